@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -52,12 +53,18 @@ public:
     int AddHook(Phase phase, std::function<void()> fn);
     void RemoveHook(int id);
 
-    // A service owned by this runtime, created on first use and destroyed with it (after every object).
+    // A service owned by this runtime, created on first use and destroyed with it (after every object). A
+    // service constructible from Runtime& is given this runtime, so that its hooks land here even when this
+    // runtime is not the current one.
     template <class T>
     T& Service() {
         auto it = services_.find(std::type_index(typeid(T)));
         if (it == services_.end()) {
-            auto holder = std::make_shared<T>();
+            std::shared_ptr<T> holder;
+            if constexpr (std::is_constructible_v<T, Runtime&>)
+                holder = std::make_shared<T>(*this);
+            else
+                holder = std::make_shared<T>();
             T* raw = holder.get();
             services_.emplace(std::type_index(typeid(T)), std::static_pointer_cast<void>(holder));
             serviceOrder_.push_back(std::static_pointer_cast<void>(holder));

@@ -440,6 +440,19 @@ void SceneObject::DestroyImmediate(SceneObject* object) {
     if (object) Runtime::Current().DestroyNow(object);
 }
 
+void SceneObject::Destroy(Component* component) {
+    if (!component) return;
+    Runtime& rt = Runtime::Current();
+    if (rt.inFrame())
+        rt.QueueDestroyComponent(component);
+    else
+        rt.DestroyComponentNow(component);
+}
+
+void SceneObject::DestroyImmediate(Component* component) {
+    if (component) Runtime::Current().DestroyComponentNow(component);
+}
+
 void SceneObject::DontDestroyOnLoad(SceneObject* object) {
     if (object) object->root()->persistent_ = true;
 }

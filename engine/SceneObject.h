@@ -31,6 +31,9 @@ public:
     static void Destroy(SceneObject* object);
     static void Destroy(SceneObject* object, float delaySeconds, bool unscaled = false);
     static void DestroyImmediate(SceneObject* object);
+    // Removes one component: at the end of the frame (at once when no frame is running), or now.
+    static void Destroy(Component* component);
+    static void DestroyImmediate(Component* component);
     // Keeps a root object (and its subtree) across scene loads; a child's root is kept.
     static void DontDestroyOnLoad(SceneObject* object);
     // Finds an active object by absolute path from a root ("/home/1" or "home/1"); null when absent.

@@ -210,6 +210,18 @@ TEST_F(LifecycleTest, DestroyImmediateClearsEveryHandleToTheSubtree) {
     EXPECT_EQ(log.back(), "p:OnDestroy");
 }
 
+TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObject) {
+    SceneObject* o = SceneObject::Create("o");
+    Ref<Probe> p(o->AddComponent<Probe>());
+    rt.Step(0.1);
+    SceneObject::Destroy(p.get());
+    EXPECT_FALSE(p);
+    EXPECT_EQ(o->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(log.back(), "p:OnDestroy");
+    rt.Step(0.1);
+    EXPECT_EQ(rt.componentCount(), 0u);
+}
+
 TEST_F(LifecycleTest, DelayedDestroyOnScaledAndRealTime) {
     SceneObject* scaled = SceneObject::Create("scaled");
     SceneObject* real = SceneObject::Create("real");

@@ -1,0 +1,25 @@
+#include "engine/camera/Screen.h"
+
+#include <algorithm>
+
+#include "engine/Runtime.h"
+
+namespace Engine {
+
+namespace {
+struct ScreenState {
+    int width = 1280;
+    int height = 720;
+};
+ScreenState& State() { return Runtime::Current().Service<ScreenState>(); }
+}  // namespace
+
+int Screen::width() { return State().width; }
+int Screen::height() { return State().height; }
+
+void Screen::SetResolution(int w, int h) {
+    State().width = std::max(1, w);
+    State().height = std::max(1, h);
+}
+
+}  // namespace Engine

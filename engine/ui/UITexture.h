@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/UIWidget.h"
+
+namespace Engine {
+
+// A widget showing a whole texture or a material (a hero picture, a background), by resource path. Only the
+// state is kept: paths, the texture's own pixel size when known, and the uv rectangle.
+class UITexture : public UIWidget {
+    ZEL_COMPONENT(UITexture)
+
+public:
+    struct Rect {
+        float x = 0, y = 0, width = 1, height = 1;
+        bool operator==(const Rect&) const = default;
+    };
+
+    const std::string& mainTexture() const { return m_texture; }
+    // The texture and its pixel size (0 when unknown).
+    void mainTexture(std::string path, int pixelWidth = 0, int pixelHeight = 0);
+    const std::string& material() const { return m_material; }
+    void material(std::string path) { m_material = std::move(path); }
+    int textureWidth() const { return m_texWidth; }
+    int textureHeight() const { return m_texHeight; }
+
+    Rect uvRect;
+    bool grey = false;
+
+    // Sizes the widget to the texture's pixel size when it is known.
+    void MakePixelPerfect() override;
+    bool SetLayoutProperty(std::string_view key, const UILayoutValue& value) override;
+
+private:
+    std::string m_texture;
+    std::string m_material;
+    int m_texWidth = 0;
+    int m_texHeight = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace Zel::DevServer {
+
+// A small TCP server on loopback that speaks either framing of the client: game frames (int32 total length,
+// uint32 id, body) or login frames (uint16 total length, uint16 id, body). It records every frame it
+// receives, can answer through a handler, and can send raw bytes, close its connections or refuse new ones,
+// so that tests and the dev server talk to the client over real sockets.
+class FrameServer {
+public:
+    enum class Framing { Game, Login };
+
+    struct Frame {
+        uint32_t id = 0;
+        std::string body;
+    };
+
+    // Called on the connection's reader thread for every received frame; `reply` sends on that connection.
+    using Handler =
+        std::function<void(const Frame& frame, const std::function<void(std::string bytes)>& reply)>;
+
+    explicit FrameServer(Framing framing);
+    ~FrameServer();
+    FrameServer(const FrameServer&) = delete;
+    FrameServer& operator=(const FrameServer&) = delete;
+
+    // Listens on 127.0.0.1 (port 0: an ephemeral one). False when it can't.
+    bool Start(uint16_t port = 0);
+    uint16_t Port() const { return m_port; }
+    // Closes the listener and every connection and waits for the threads.
+    void Stop();
+    // Stops accepting: later connects are refused. Open connections stay.
+    void StopListening();
+    // Closes every accepted connection from the server's side.
+    void CloseConnections();
+
+    void SetHandler(Handler handler);
+    Framing framing() const { return m_framing; }
+
+    // The bytes of one frame in this server's framing.
+    static std::string EncodeFrame(Framing framing, uint32_t id, std::string_view body);
+    std::string EncodeFrame(uint32_t id, std::string_view body) const {
+        return EncodeFrame(m_framing, id, body);
+    }
+    // Sends to every open connection; false when there is none.
+    bool SendRaw(std::string_view bytes);
+    bool SendFrame(uint32_t id, std::string_view body) { return SendRaw(EncodeFrame(id, body)); }
+
+    // Waits until at least `count` frames arrived (or connections were accepted); false on timeout.
+    bool WaitForFrames(size_t count, std::chrono::milliseconds timeout);
+    bool WaitForConnections(size_t count, std::chrono::milliseconds timeout);
+    std::vector<Frame> Frames() const;
+    size_t FrameCount() const;
+    size_t AcceptedCount() const;
+
+private:
+    struct Connection;
+    void AcceptLoop();
+    void ReadLoop(std::shared_ptr<Connection> connection);
+
+    const Framing m_framing;
+    int m_listenFd = -1;
+    uint16_t m_port = 0;
+    std::atomic<bool> m_stopping{false};
+    std::thread m_acceptThread;
+
+    mutable std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::vector<std::shared_ptr<Connection>> m_connections;
+    std::vector<std::thread> m_readers;
+    std::vector<Frame> m_frames;
+    size_t m_accepted = 0;
+    Handler m_handler;
+};
+
+}  // namespace Zel::DevServer

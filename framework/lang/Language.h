@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Resources.h"
+#include "framework/lang/ELanguageType.h"
+#include "framework/lang/Format.h"
+
+namespace Zel::Protocol {
+class LString;
+}
+
+namespace GameBase::Language {
+
+// Word texts by id in the current language, the languages of the edition, and language-aware loading of every
+// asset ("i18n_<lang>/<path>", then "i18n_default/<path>").
+class Language final : public Engine::Component {
+    ZEL_COMPONENT(Language)
+
+public:
+    static constexpr const char* NEED_PARSE_STR_HEAD = "$$";
+    static constexpr const char* CURRENT_LANGUAGE_KEY = "CURRENT_LANGUAGE_KEY_ZEL";
+    static constexpr const char* WordsPath = "config/words";
+    static constexpr const char* UIWordsPath = "config/uiwords";
+
+    static thread_local Language* instance;
+
+    // Raised when the edition's languages have been applied.
+    Engine::Event<> initPreCompileLanguageCompleteHandler;
+
+    // The text of a word in the current language; formatted only when values are given. "" for id 0 or
+    // without an instance; "can not find id:<id> from language dic" for an unknown id.
+    template <class... A>
+    static std::string GetLanguageById(uint32_t id, A&&... values) {
+        if constexpr (sizeof...(A) == 0) {
+            return GetLanguageByIdArgs(id, {}, false);
+        } else {
+            const Zel::FormatArg list[] = {Zel::FormatArg(std::forward<A>(values))...};
+            return GetLanguageByIdArgs(id, list, true);
+        }
+    }
+    static std::string GetLanguageByIdArgs(uint32_t id, std::span<const Zel::FormatArg> values, bool format);
+
+    // The current language's text of a multi-language server text (type 0 and 1: a JSON object keyed by
+    // language name; type 0 throws std::runtime_error on a bad one, type 1 falls back to `str`).
+    static std::string GetLanguageFromI18N(const Zel::Protocol::LString& lString);
+    static std::string GetLanguageFromI18N(std::string_view str, uint32_t type);
+
+    // Language-aware loading: the language folder first, then the default folder, then (typed form only) the
+    // default folder of `defaultPath`.
+    static std::optional<Engine::ResourceProvider::Asset> Load(std::string_view path);
+    static std::optional<std::string> LoadText(std::string_view path,
+                                               std::optional<std::string_view> defaultPath = std::nullopt);
+    static std::optional<std::string> TryLoadAsset(std::string_view csvPath) { return LoadText(csvPath); }
+
+    static std::string GetI18nPath(std::string_view path);
+    static std::string GetI18nPathDefault(std::string_view path);
+    static std::string GetLanguageName(ELanguageType type);
+
+    // Adds one word table; false (nothing changed) when the asset is missing. A malformed line throws
+    // std::runtime_error; the lines before it stay added.
+    bool ParseCSVString(std::string_view csvPath);
+    void Clear() { _languageDic.clear(); }
+    size_t WordCount() const { return _languageDic.size(); }
+
+    // Applies the edition flag ("default_lang1_lang2...", decimal language values). Throws when it holds no
+    // number (after emptying the carried list).
+    void InitPreCompileLanguage(std::string_view value);
+    void InitLanguage();
+
+    ELanguageType CurrentLanguage() const { return _currentLanguage; }
+    // Stores the language and restarts the game; nothing when it is already current.
+    void CurrentLanguage(ELanguageType value);
+    const std::vector<ELanguageType>& PreCompileLanguageTypeList() const { return _preCompileLanguageTypeList; }
+    ELanguageType PreCompileLanguageTypeDefault() const { return _preCompileLanguageTypeDefault; }
+
+    // The device's system language by its platform name ("ChineseSimplified", "Japanese", ...); read from the
+    // environment's locale until set.
+    static void SystemLanguage(std::string name);
+    static std::string SystemLanguage();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static std::optional<Engine::ResourceProvider::Asset> FetchAsset(std::string_view path);
+    std::string Lookup(uint32_t id, std::span<const Zel::FormatArg> values, bool format);
+    std::string ExpandEmbedded(std::string_view text, uint32_t ownerId);
+    void FillIfEmpty();
+
+    std::unordered_map<uint32_t, std::string> _languageDic;
+    ELanguageType _currentLanguage = ELanguageType::none;
+    std::vector<ELanguageType> _preCompileLanguageTypeList;
+    ELanguageType _preCompileLanguageTypeDefault = ELanguageType::none;
+    std::vector<uint32_t> m_evaluating;  // ids whose "$$" references are being expanded, outermost first
+};
+
+}  // namespace GameBase::Language

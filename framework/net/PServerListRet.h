@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/net/IProtocol.h"
+#include "startup/ServerData.h"
+
+namespace Zel::Net {
+
+// The server list: uint16 n; n records of uint16 serverId, cstr serverName, bool canLogin, uint8
+// eServerStatus; cstr note; uint16 lastLoginServerId (0 means the last server of the list).
+class PServerListRet final : public IProtocol {
+public:
+    const std::vector<Login::ServerData>& ServerDataList() const { return m_serverDataList; }
+    // The notice in the current language (a table of texts by language, or a plain text shown whole). Read on
+    // the main thread: the language is the main thread's.
+    std::string Note() const;
+    const std::string& RawNote() const { return m_note; }
+    uint16_t LastLoginServerId() const { return m_lastLoginServerId; }
+
+    std::string ToBytes() const override { throw NotImplementedError(); }
+    void FromBytes(MBinaryReader& reader) override;
+    EProtocolId GetProtocolId() const override { return EProtocolId::SERVER_LIST_RET; }
+    std::string ToString() const override;
+
+private:
+    std::vector<Login::ServerData> m_serverDataList;
+    std::string m_note;
+    uint16_t m_lastLoginServerId = 0;
+};
+
+}  // namespace Zel::Net

@@ -1,0 +1,201 @@
+#include "framework/net/ProtocolProxy.h"
+
+#include "engine/Time.h"
+#include "framework/log/MDebug.h"
+#include "framework/net/NetContext.h"
+#include "framework/net/ProtocolConf.h"
+#include "framework/net/SocketThread.h"
+#include "framework/net/WordText.h"
+#include "game/GameController.h"
+#include "startup/Startup.h"
+#include "ui/Alert.h"
+
+namespace Zel::Net {
+
+using GameBase::MDebug;
+
+thread_local ProtocolProxy* ProtocolProxy::instance = nullptr;
+
+namespace {
+constexpr const char* kCheckConnectedHandler = "CheckConnectedHandler";
+constexpr const char* kCheckConnStatus = "CheckConnStatus";
+constexpr const char* kDelayShowWaitingView = "DelayShowWaitingViewForSendProtocol";
+
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
+}  // namespace
+
+ProtocolProxy::ProtocolProxy() : m_net(std::make_shared<NetContext>()) {}
+
+ProtocolProxy::ProtocolProxy(const ProtocolProxy& other)
+    : Engine::Component(other), m_net(std::make_shared<NetContext>()) {}
+
+ProtocolProxy::~ProtocolProxy() = default;
+
+void ProtocolProxy::Awake() {
+    Engine::ClaimSingleton(instance, this, " more than one ProtocolProxy");
+    m_net->SetLoginMode(false);
+    m_net->eNetStatus.store(ENetStatus::WIFI);
+}
+
+void ProtocolProxy::OnDestroy() {
+    DisConnect(true);
+    Engine::ReleaseSingleton(instance, this);
+}
+
+bool ProtocolProxy::IsLoginServer() const {
+    return m_net->isLoginServer.load();
+}
+
+void ProtocolProxy::IsLoginServer(bool value) {
+    MDebug::LogWarning(std::string("IsLoginServer:") + BoolText(value));
+    m_net->SetLoginMode(value);
+}
+
+ENetStatus ProtocolProxy::NetStatus() const {
+    return m_net->eNetStatus.load();
+}
+
+void ProtocolProxy::NetStatus(ENetStatus value) {
+    m_net->eNetStatus.store(value);
+    DisConnect(false);
+    Reconnect();
+}
+
+bool ProtocolProxy::GameServerErr() const {
+    return m_net->gameServerErr.load();
+}
+
+bool ProtocolProxy::Connected() const {
+    const auto& socket = Current();
+    return socket && socket->Connected();
+}
+
+void ProtocolProxy::Connect(const std::string& host, int32_t port) {
+    _host = host;
+    _port = port;
+    try {
+        MDebug::Log(std::string("init socket==========") + BoolText(IsLoginServer()));
+        std::shared_ptr<const ProtocolTables> tables;
+        if (ProtocolConf* conf = ProtocolConf::Instance())
+            tables = conf->Tables();
+        auto socket = std::make_shared<SocketThread>(m_net, std::move(tables));
+        // The object this one replaces is closed first, so its socket and threads don't linger.
+        std::shared_ptr<SocketThread> previous = std::exchange(Current(), socket);
+        if (previous)
+            previous->Destroy(true);
+        socket->ConnThread(host, port);
+        RestartCoroutine(CheckConnectedHandler(), kCheckConnectedHandler);
+    } catch (const std::exception& e) {
+        MDebug::LogWarning("connect to " + host + ":" + std::to_string(port) + " failed: " + e.what());
+    }
+}
+
+void ProtocolProxy::DisConnect(bool dispose) {
+    StopCoroutine(kCheckConnStatus);
+    StopCoroutine(kCheckConnectedHandler);
+    if (socket_login)
+        socket_login->Destroy(dispose);
+    if (socket_game)
+        socket_game->Destroy(dispose);
+}
+
+void ProtocolProxy::Reconnect() {
+    if (Login::Startup* startup = Login::Startup::Instance())
+        startup->_isReconnect = true;
+    UI::Alert::ShowWaitingView();
+    Connect(_host, _port);
+}
+
+void ProtocolProxy::SendProtocol(const google::protobuf::Message& message) {
+    MDebug::Log(std::string(BoolText(IsLoginServer())) + " SendProtocol");
+    if (const auto& socket = Current()) {
+        socket->SendProtocol(message);
+        return;
+    }
+    MDebug::LogError("SendProtocol " + message.GetTypeName() + ": no connection in this mode");
+}
+
+void ProtocolProxy::SendProtocol(const IProtocol& message) {
+    MDebug::Log(std::string(BoolText(IsLoginServer())) + " SendProtocol");
+    if (const auto& socket = Current()) {
+        socket->SendProtocol(message);
+        return;
+    }
+    MDebug::LogError("SendProtocol " + message.ToString() + ": no connection in this mode");
+}
+
+void ProtocolProxy::ReConnLoginSucc() {
+    reConnectedComplete.Invoke();
+}
+
+void ProtocolProxy::Update() {
+    // Held for the dispatch: an observer may reconnect, which replaces the current connection object.
+    std::shared_ptr<SocketThread> socket = Current();
+    if (!socket)
+        return;
+    StopCoroutine(kDelayShowWaitingView);
+    UI::Alert::HideWaitingView();
+    socket->DispatchReceived();
+}
+
+Engine::Task ProtocolProxy::CheckConnectedHandler() {
+    const double start = Engine::Time::realtimeSinceStartup();
+    co_await Engine::NextFrame();
+    for (;;) {
+        if (Connected()) {
+            _reConnCount = 0;
+            m_net->gameServerErr.store(false);
+            RestartCoroutine(CheckConnStatus(), kCheckConnStatus);
+            connectedHandler.Invoke(true);
+            co_return;
+        }
+        if (Engine::Time::realtimeSinceStartup() - start <= CONNECT_TIMEOUT) {
+            co_await Engine::NextFrame();
+            continue;
+        }
+        DisConnect(true);
+        connectedHandler.Invoke(false);
+        co_return;
+    }
+}
+
+Engine::Task ProtocolProxy::CheckConnStatus() {
+    for (;;) {
+        co_await Engine::WaitSeconds(STATUS_CHECK_INTERVAL);
+        if (m_net->gameServerErr.load())
+            break;
+        if (!Connected()) {
+            if (++_reConnCount > MAX_RECONNECT)
+                break;
+            Reconnect();
+        }
+    }
+    ShowConnectionLost();
+}
+
+void ProtocolProxy::ShowConnectionLost() {
+    DisConnect(true);
+    UI::Alert::Confirm("", WordText(10040050), [] { Game::GameController::ReLoadGame(); });
+    UI::Alert::HideWaitingView();
+}
+
+void ProtocolProxy::DelayShowWaitingViewForSendProtocol() {
+    RestartCoroutine(DelayShowWaitingView(), kDelayShowWaitingView);
+}
+
+Engine::Task ProtocolProxy::DelayShowWaitingView() {
+    co_await Engine::WaitSeconds(0.5);
+    UI::Alert::ShowWaitingView();
+    co_await Engine::WaitSeconds(10);
+    UI::Alert::FlyWordErr(WordText(10040052));
+    co_await Engine::WaitSeconds(10);
+    UI::Alert::FlyWordErr(WordText(10040052));
+    co_await Engine::WaitSeconds(10);
+    DisConnect(true);
+    UI::Alert::HideWaitingView();
+    UI::Alert::Confirm("", WordText(10040051), [] { Game::GameController::ReLoadGame(); });
+}
+
+}  // namespace Zel::Net

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <google/protobuf/message.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Task.h"
+#include "framework/net/ENetStatus.h"
+
+namespace Zel::Net {
+
+class IProtocol;
+class SocketThread;
+struct NetContext;
+
+// The one connection front: at most one connection for the login server and one for the game server, the
+// login mode that says which is current (and selects its framing), requests sent on the current connection,
+// received messages pumped into the hub once per frame, a 12 s connect watchdog, a 2 s status check with up
+// to 10 reconnects, and the connection-lost dialog that restarts the game. Main thread only; the connections'
+// threads see the mode, the network status and the server-closed flag through a shared NetContext.
+class ProtocolProxy final : public Engine::Component {
+    ZEL_COMPONENT(ProtocolProxy)
+
+public:
+    using ConnectedHandler = Engine::Event<bool>;
+    using ReConnectedComplete = Engine::Event<>;
+
+    static constexpr double CONNECT_TIMEOUT = 12.0;
+    static constexpr double STATUS_CHECK_INTERVAL = 2.0;
+    static constexpr int32_t MAX_RECONNECT = 10;
+
+    ProtocolProxy();
+    ProtocolProxy(const ProtocolProxy& other);
+    ~ProtocolProxy() override;
+
+    static thread_local ProtocolProxy* instance;
+    static ProtocolProxy* Instance() { return instance; }
+
+    bool IsLoginServer() const;
+    // Logs "IsLoginServer:True/False", stores the mode and switches the framing sizes.
+    void IsLoginServer(bool value);
+
+    ENetStatus NetStatus() const;
+    // Stores the status, disconnects (keeping queued requests) and reconnects to the remembered address.
+    void NetStatus(ENetStatus value);
+
+    // Whether the connection of the current mode counts as connected; false while there is none.
+    bool Connected() const;
+
+    // Connects in the current mode (blocking, see SocketThread::ConnectTimeoutSeconds). A failed lookup or
+    // connect is logged and otherwise swallowed: neither the watchdog nor any subscriber hears of it.
+    void Connect(const std::string& host, int32_t port);
+    // Stops the watchdog and the status check and destroys both connections; dispose drops queued requests.
+    void DisConnect(bool dispose);
+    // Flags the reconnection for the start-up controller, opens the waiting view and connects again.
+    void Reconnect();
+
+    // Sends on the connection of the current mode. Encoding errors reach the caller; without a connection
+    // object the request is refused with an error line.
+    void SendProtocol(const google::protobuf::Message& message);
+    void SendProtocol(const IProtocol& message);
+
+    // The start-up controller calls it when the game server accepted the login after a reconnection.
+    void ReConnLoginSucc();
+
+    // Opens the waiting view after 0.5 s, complains after 10 s and 20 s, and gives up after 30 s.
+    void DelayShowWaitingViewForSendProtocol();
+
+    ConnectedHandler connectedHandler;
+    ReConnectedComplete reConnectedComplete;
+
+    // For tests: the connection objects and the reconnect count.
+    const std::shared_ptr<SocketThread>& SocketLogin() const { return socket_login; }
+    const std::shared_ptr<SocketThread>& SocketGame() const { return socket_game; }
+    int32_t ReConnCount() const { return _reConnCount; }
+    bool GameServerErr() const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    std::shared_ptr<SocketThread>& Current() { return IsLoginServer() ? socket_login : socket_game; }
+    const std::shared_ptr<SocketThread>& Current() const {
+        return IsLoginServer() ? socket_login : socket_game;
+    }
+    Engine::Task CheckConnectedHandler();
+    Engine::Task CheckConnStatus();
+    Engine::Task DelayShowWaitingView();
+    void ShowConnectionLost();
+
+    std::shared_ptr<NetContext> m_net;
+    std::string _host;
+    int32_t _port = 0;
+    int32_t _reConnCount = 0;
+    std::shared_ptr<SocketThread> socket_login;
+    std::shared_ptr<SocketThread> socket_game;
+};
+
+}  // namespace Zel::Net

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Object.h"
+#include "engine/SceneObject.h"
+#include "framework/pool/ObjectPool.h"
+
+namespace GameBase::ObjectPool {
+
+// A pool of scene objects cloned from a template (a placeholder cube without one). Idle objects are parked,
+// inactive, under `root`; handed-out ones go under `targetRoot` when it is set.
+class SceneObjectPool final : public ObjectPool<Engine::Ref<Engine::SceneObject>> {
+    ZEL_COMPONENT(SceneObjectPool)
+
+public:
+    using Handle = Engine::Ref<Engine::SceneObject>;
+
+    Handle targetRoot;
+    Handle root;
+    Handle template_;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+    Handle CreateObject() override;
+    void SetObject(Handle& t) override;
+    void ResetObject(Handle& t) override;
+    void DisposeObject(Handle& t) override;
+    bool IsUsable(const Handle& t) const override { return static_cast<bool>(t); }
+};
+
+}  // namespace GameBase::ObjectPool

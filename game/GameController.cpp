@@ -1,0 +1,517 @@
+#include "game/GameController.h"
+
+#include <algorithm>
+
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/device/Device.h"
+#include "framework/hub/Facade.h"
+#include "framework/hub/INotification.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "framework/net/ProtocolProxy.h"
+#include "game/EBaseResType.h"
+#include "game/ERefershType.h"
+#include "game/GameData.h"
+#include "game/GameProxy.h"
+#include "protocol/proto/arena.pb.h"
+#include "protocol/proto/guild.pb.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/social.pb.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+
+namespace Zel::Game {
+
+using GameBase::MDebug;
+using GameBase::Language::Language;
+namespace P = Zel::Protocol;
+
+thread_local GameController* GameController::instance = nullptr;
+thread_local bool GameController::IsBattleToMain = false;
+
+namespace {
+thread_local std::shared_ptr<IBattleEntry> t_battleEntry;
+
+constexpr const char* kLoginBundle = "LoginBundle";
+constexpr const char* kHeartBeatCheck = "HeartBeatCheck";
+constexpr const char* kLoadBattleScene = "LoadBattleScene";
+constexpr const char* kLoadHomeScene = "LoadHomeScene";
+// A device of this much memory or less asks for fewer home-town players.
+constexpr int32_t LowMemoryMB = 999;
+
+template <class T>
+std::shared_ptr<T> BodyOf(Observers::INotification* n) {
+    auto body = n ? n->Body().As<T>() : nullptr;
+    if (!body) MDebug::LogWarning(std::string("notification ") + (n ? n->Name() : "?") + " without its message");
+    return body;
+}
+
+// The maxima are not stored from resource updates.
+bool IsIgnoredMaximum(uint32_t type) {
+    switch (static_cast<EBaseResType>(type)) {
+        case EBaseResType::TiLiMax:
+        case EBaseResType::SkillPointMax:
+        case EBaseResType::JingLiMax:
+        case EBaseResType::PunitiveFreeTimeMax:
+            return true;
+        default:
+            return false;
+    }
+}
+
+template <class List>
+void ApplyBaseAttrs(GameProxy& proxy, const List& attrs) {
+    for (const P::ClientBaseAttr& attr : attrs) {
+        const auto type = static_cast<uint32_t>(attr.attrtype());
+        if (IsIgnoredMaximum(type)) continue;
+        proxy.SetBaseRes(static_cast<EBaseResType>(type), attr.attrval(), attr.retime());
+    }
+}
+
+// Element i belongs to counter i.
+template <class List>
+void ApplyCounters(GameProxy& proxy, const List& refreshPrice, const List& buyedPrice) {
+    for (int i = 0; i < refreshPrice.size(); ++i) proxy.SetRefreshCount(static_cast<ERefershType>(i), refreshPrice[i]);
+    for (int i = 0; i < buyedPrice.size(); ++i) proxy.SetBuyTimes(static_cast<ERefershType>(i), buyedPrice[i]);
+}
+}  // namespace
+
+const std::vector<GameController::Route>& GameController::Routes() {
+    using C = GameController;
+    static const std::vector<Route> routes = {
+        {"200003", &C::LOBBY2CLIENT_CHARACTER_INFO_NTF_Handler},
+        {"200018", &C::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF_Handler},
+        {"210006", &C::LOBBY2CLIENT_HEART_NTF_Handler},
+        {"200012", &C::LOBBY2CLIENT_KICK_NTF_Handler},
+        {"200320", &C::LOBBY2CLIENT_NEWDAYUPDATE_NTF_Handler},
+        {"210002", &C::LOBBY2CLIENT_GLOBAL_NTF_Handler},
+        {"200004", &C::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE_Handler},
+        {"210200", &C::LOBBY2CLIENT_REFERSHTIMES_NTF_Handler},
+        {"210202", &C::LOBBY2CLIENT_BUYPRICETIMES_RET_Handler},
+        {"210073", &C::LOBBY2CLIENT_GET_PRIZE_Handler},
+        {"210074", &C::LOBBY2CLIENT_PRIZEINFO_NTF_Handler},
+        {"210318", &C::LOBBY2CLIENT_TEAMEFFECT_NTF_Handler},
+        {"210030", &C::LOBBY2CLIENT_ACTION_RECORD_NTF_Handler},
+        {"210875", &C::CLIENT2LOBBY_CENTER_GUILD_NTF_Handler},
+    };
+    return routes;
+}
+
+void GameController::Awake() { Engine::ClaimSingleton(instance, this, "GameController must be singleton"); }
+
+void GameController::Start() {
+    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
+        for (const Route& route : Routes()) hub->RegisterObserver(route.cmd, Observers::NotifyCallback(this, route.handler));
+    } else {
+        MDebug::LogError("GameController: no notification hub; no handlers registered");
+    }
+    RestartCoroutine(HeartBeatCheck(), kHeartBeatCheck);
+}
+
+void GameController::OnDestroy() {
+    if (Observers::IFacade* hub = Observers::Facade::Instance())
+        for (const Route& route : Routes()) hub->RemoveObserver(route.cmd, Observers::NotifyCallback(this, route.handler));
+    Engine::ReleaseSingleton(instance, this);
+}
+
+void GameController::ReLoadGame() {
+    MDebug::Log("ReLoadGame");
+    for (Engine::SceneObject* root : Engine::SceneObject::Roots())
+        if (root->persistent()) Engine::SceneObject::Destroy(root);
+    Engine::SceneManager::LoadScene(0);
+}
+
+void GameController::SetBattleEntry(std::shared_ptr<IBattleEntry> entry) { t_battleEntry = std::move(entry); }
+
+IBattleEntry* GameController::BattleEntry() { return t_battleEntry.get(); }
+
+void GameController::SendProtocol(const google::protobuf::Message& message) {
+    Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance();
+    if (!proxy) {
+        MDebug::LogError("SendProtocol " + message.GetTypeName() + ": no connection front");
+        return;
+    }
+    proxy->SendProtocol(message);
+}
+
+// --- login
+
+bool GameController::LOBBY2CLIENT_CHARACTER_INFO_NTF_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_CharInfo>(n);
+    if (!msg) return false;
+    m_charInfoDone = false;
+    RestartCoroutine(LoginBundle(msg), kLoginBundle);
+    return true;
+}
+
+Engine::Task GameController::LoginBundle(std::shared_ptr<const P::LOBBY2CLIENT_CharInfo> msg) {
+    GameProxy* proxy = GameProxy::Instance();
+    if (!proxy) {
+        MDebug::LogError("character message without the player state");
+        co_return;
+    }
+    const GameData& settings = GameData::GetGameData();
+
+    // The player and the resources first: every later step and every view reads them.
+    auto info = std::make_unique<PlayerInfo>();
+    info->playerssId = msg->playerssid();
+    info->charId = msg->charid();
+    info->playerName = msg->charname();
+    info->isGM = msg->isgm();
+    info->nationalID = msg->nationalid();
+    info->openServerTime = msg->openservertime();
+    info->serverTimezoneDValue = msg->servertimezone();
+    info->createTime = msg->createtime();
+    info->realCreateTime = msg->realcreatetime();
+    info->newprogress = msg->newprogress();
+    info->heroMapBuyCount = msg->heromap_buy_count();
+    info->heroMapShareCount = msg->heromap_share_count();
+    info->position = msg->position();
+    info->crusadeCurId = msg->crusadecurid();
+    info->crusadeMaxId = msg->crusademaxid();
+    info->wearTitleId = msg->weartitleid();
+    info->activeTitleId.assign(msg->activetitleid().begin(), msg->activetitleid().end());
+    info->markList.assign(msg->marklist().begin(), msg->marklist().end());
+    info->passSecretHoleEliteMaxId = msg->passsecretholeelitemaxid();
+    info->DiagramAchieveMaxId = msg->diagramachievemaxid();
+    info->fightValueMax = msg->history_effect_max();
+    proxy->SetPlayerInfo(std::move(info));
+    proxy->ServerTimezone(msg->servertimezone());
+    proxy->SetServerTime(msg->servertime());
+    proxy->SetBaseRes(EBaseResType::Level, msg->charlevel());
+    proxy->SetBaseRes(EBaseResType::Exp, msg->charexp());
+    proxy->SetBaseRes(EBaseResType::VipLevel, msg->viplevel());
+    proxy->SetBaseRes(EBaseResType::PlayerGender, msg->gender());
+    proxy->SetBaseRes(EBaseResType::AvatarId, msg->photo());
+    proxy->SetBaseRes(EBaseResType::Recharge, msg->recharge());
+    proxy->SetBaseRes(EBaseResType::Exploits, msg->rebelarmy().dayexploits());
+    proxy->SetBaseRes(EBaseResType::BattleValue, msg->rebelarmy().battlevalue());
+    proxy->SetBaseRes(EBaseResType::PunitiveFreeTimeMax, settings.bossFreeMaxCount);
+    ApplyBaseAttrs(*proxy, msg->coins());
+    if (proxy->playerInfo()) proxy->playerInfo()->rebelArmyFreeCount = msg->rebelarmy().freecount();
+    m_loginProgress = 0.25f;
+    RequestChatRecord();
+    if (!settings.useNewHand) {
+        P::CLIENT2LOBBYProgressReq progress;
+        progress.set_newprogress(NEW_HAND_DONE);
+        SendProtocol(progress);
+    }
+
+    co_await Engine::NextFrame();
+    proxy = GameProxy::Instance();
+    if (!proxy || !proxy->playerInfo()) co_return;
+    proxy->SetFormation(std::vector<uint32_t>(msg->formation().begin(), msg->formation().end()));
+    for (const P::ClientAssistFormation& assist : msg->assistfor())
+        if (assist.type() == 1) proxy->SetSupportFormation(std::vector<uint32_t>(assist.heroid().begin(), assist.heroid().end()));
+    m_loginProgress = 0.5f;
+
+    co_await Engine::NextFrame();
+    proxy = GameProxy::Instance();
+    if (!proxy || !proxy->playerInfo()) co_return;
+    ApplyCounters(*proxy, msg->refreshprice(), msg->buyedprice());
+    m_loginProgress = 0.75f;
+
+    co_await Engine::NextFrame();
+    m_loginProgress = 1.0f;
+    m_charInfoDone = true;
+    LoginHalfDone();
+}
+
+bool GameController::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF_Handler(Observers::INotification*) {
+    m_loginDataComplete = true;
+    LoginHalfDone();
+    return true;
+}
+
+void GameController::LoginHalfDone() {
+    if (IsLoginComplete()) loginCompleteHandler.Invoke();
+}
+
+void GameController::RequestChatRecord() { SendProtocol(P::CLIENT2LOBBY_GetChatRecord_Req()); }
+
+// --- heartbeat
+
+bool GameController::LOBBY2CLIENT_HEART_NTF_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENTHeartNtf>(n);
+    if (!msg) return false;
+    m_lastHeartBeat = Engine::Time::realtimeSinceStartup();
+    P::CLIENT2LOBBYHeartRep rep;
+    rep.set_beattime(msg->beattime());
+    SendProtocol(rep);
+    return true;
+}
+
+Engine::Task GameController::HeartBeatCheck() {
+    for (;;) {
+        co_await Engine::WaitRealSeconds(HEART_BEAT_CHECK_INTERVAL);
+        CheckHeartBeat();
+    }
+}
+
+void GameController::CheckHeartBeat() {
+    Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance();
+    if (!proxy || proxy->IsLoginServer() || !proxy->Connected() || !m_lastHeartBeat) return;
+    const float limit = GameData::GetGameData().heartBeatErrorInterval;
+    if (limit <= 0) return;
+    const double silence = Engine::Time::realtimeSinceStartup() - *m_lastHeartBeat;
+    if (silence <= limit) return;
+    MDebug::LogWarning("no heartbeat for " + std::to_string(silence) + " s: reconnecting");
+    m_lastHeartBeat.reset();
+    proxy->NetStatus(proxy->NetStatus());
+}
+
+// --- kicks, day change and the player-state notifications
+
+bool GameController::LOBBY2CLIENT_KICK_NTF_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_KickNtf>(n);
+    if (!msg) return false;
+    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) proxy->DisConnect(true);
+    UI::Alert::Confirm("", Language::GetLanguageById(msg->type()), [] { GameController::ReLoadGame(); });
+    return true;
+}
+
+bool GameController::LOBBY2CLIENT_NEWDAYUPDATE_NTF_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_NewDayUpdate_Ntf>(n);
+    GameProxy* proxy = GameProxy::Instance();
+    if (!msg || !proxy || !proxy->playerInfo()) return false;
+    PlayerInfo& info = *proxy->playerInfo();
+    for (const P::CharInfoReset& reset : msg->resetitem()) {
+        switch (reset.type()) {
+            case P::eCharInfoReset_ServerTime:
+                proxy->SetServerTime(reset.value());
+                break;
+            case P::eCharInfoReset_MapBuyCount:
+                info.heroMapBuyCount = reset.value();
+                break;
+            case P::eCharInfoReset_MapShareCount:
+                info.heroMapShareCount = reset.value();
+                break;
+            case P::eCharInfoReset_DailyDiamondsConsume:
+                proxy->SetBaseRes(EBaseResType::DailyDiamondsConsume, reset.value());
+                break;
+            case P::eCharInfoReset_TaskScore:
+                proxy->SetBaseRes(EBaseResType::TaskScore, reset.value());
+                break;
+            case P::eCharInfoReset_ArenaScore:
+                proxy->SetBaseRes(EBaseResType::ArenaScore, reset.value());
+                break;
+            case P::eCharInfoReset_RebelArmyExploits:
+                proxy->SetBaseRes(EBaseResType::Exploits, reset.value());
+                break;
+            default:
+                break;  // counters of features, which read the notice themselves
+        }
+    }
+    ApplyCounters(*proxy, msg->refreshprice(), msg->buyedprice());
+    proxy->DailyResetDailyTaskPrize();
+    proxy->DailyRefreshHandler.Invoke();
+    return true;
+}
+
+bool GameController::LOBBY2CLIENT_GLOBAL_NTF_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENTGlobalNtf>(n);
+    GameProxy* proxy = GameProxy::Instance();
+    if (!msg || !proxy) return false;
+    if (msg->has_servertimezone()) proxy->ServerTimezone(msg->servertimezone());
+    proxy->SetGlobalInfo(msg->openservertime(), msg->merge_server_times(), msg->last_merge_time());
+    proxy->ParseOnlineArguments(msg->content());
+    proxy->ChatAddUrl(msg->chataddr());
+    proxy->InGameNoticeUrl(msg->noticeurl());
+    proxy->CustomerServiceMail(msg->custominfo());
+    return true;
+}
+
+bool GameController::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_CharBaseInfoUpdate>(n);
+    GameProxy* proxy = GameProxy::Instance();
+    if (!msg || !proxy) return false;
+    ApplyBaseAttrs(*proxy, msg->attrlist());
+    return true;
+}
+
+bool GameController::LOBBY2CLIENT_REFERSHTIMES_NTF_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_RefershTimes_Ntf>(n);
+    GameProxy* proxy = GameProxy::Instance();
+    if (!msg || !proxy) return false;
+    proxy->SetRefreshCount(static_cast<ERefershType>(msg->type()), msg->value());
+    return true;
+}
+
+bool GameController::LOBBY2CLIENT_BUYPRICETIMES_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_BuyPriceTimes_Ret>(n);
+    GameProxy* proxy = GameProxy::Instance();
+    if (!msg || !proxy) return false;
+    if (msg->ret() != 0) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(msg->ret()));
+        return true;
+    }
+    proxy->SetBuyTimes(static_cast<ERefershType>(msg->type()), msg->value());
+    proxy->refreshPurchaseTimesDelegate.Invoke();
+    return true;
+}
+
+bool GameController::LOBBY2CLIENT_GET_PRIZE_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENTGetPrizeRet>(n);
+    if (!msg) return false;
+    if (msg->ret() != 0) UI::Alert::FlyWordErr(Language::GetLanguageById(msg->ret()));
+    return true;
+}
+
+bool GameController::LOBBY2CLIENT_PRIZEINFO_NTF_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_PrizeInfoNtf>(n);
+    GameProxy* proxy = GameProxy::Instance();
+    if (!msg || !proxy) return false;
+    for (const P::PrizeInfo& prize : msg->item()) proxy->SetPrizeInfo(prize);
+    if (msg->has_onlinetime()) proxy->SetOnlineTime(msg->onlinetime());
+    return true;
+}
+
+bool GameController::LOBBY2CLIENT_TEAMEFFECT_NTF_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_TeamEffect_Ntf>(n);
+    GameProxy* proxy = GameProxy::Instance();
+    if (!msg || !proxy) return false;
+    proxy->SetPlayerEffect(msg->effect());
+    return true;
+}
+
+bool GameController::LOBBY2CLIENT_ACTION_RECORD_NTF_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENTActionRecordNtf>(n);
+    GameProxy* proxy = GameProxy::Instance();
+    if (!msg || !proxy) return false;
+    for (const P::ActionRecord& record : msg->action())
+        proxy->SetActionRecordTimes(static_cast<uint32_t>(record.type()), record.value());
+    return true;
+}
+
+bool GameController::CLIENT2LOBBY_CENTER_GUILD_NTF_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::Lobby2Client_CenterGuild_Ntf>(n);
+    GameProxy* proxy = GameProxy::Instance();
+    if (!msg || !proxy || !proxy->playerInfo()) return false;
+    proxy->playerInfo()->serverGuildID = msg->guild_id();
+    return true;
+}
+
+// --- requests
+
+void GameController::RequestGetPrize(int32_t choose, uint32_t para) {
+    if (!P::ePrizeGet_IsValid(choose)) {
+        MDebug::LogError("RequestGetPrize: no prize kind " + std::to_string(choose));
+        return;
+    }
+    P::CLIENT2LOBBYGetPrizeReq req;
+    req.set_choose(static_cast<P::ePrizeGet>(choose));
+    req.set_para(para);
+    SendProtocol(req);
+}
+
+void GameController::RequestPlayerList() {
+    uint32_t count = GameData::GetGameData().homePlayerNum;
+    if (Engine::Device::Get().systemMemorySize() <= LowMemoryMB) count = count * 3 / 10;
+    P::CLIENT2LOBBY_GetNearbyPlayers_Req req;
+    req.set_count(count);
+    SendProtocol(req);
+}
+
+bool GameController::SendBuyStageTimesRequest(EMapSubType type) {
+    std::optional<ERefershType> counter;
+    switch (type) {
+        case EMapSubType::Hard: counter = ERefershType::Elite; break;
+        case EMapSubType::Activity: counter = ERefershType::BuyMapTimes; break;
+        case EMapSubType::Guild: counter = ERefershType::AttackGuildMapTimes; break;
+        case EMapSubType::Epic: counter = ERefershType::Epic; break;
+        case EMapSubType::GodChallenge: counter = ERefershType::GodChallengeMapTimes; break;
+        case EMapSubType::ServerJiFenWar: counter = ERefershType::JifenChallengeTimes; break;
+        case EMapSubType::Legend: counter = ERefershType::Legend; break;
+        case EMapSubType::UnchartedElite: counter = ERefershType::UnChartedEliteTimes; break;
+        case EMapSubType::Uncharted: counter = ERefershType::UnchartedBattleTimes; break;
+        case EMapSubType::ServerTeamWar: counter = ERefershType::ServerTeamWarCanGetRewardTimes; break;
+        case EMapSubType::Ghost: break;  // the server knows the ghost counter without a type
+        default: return false;
+    }
+    P::CLIENT2LOBBY_BuyPriceTimes_Req req;
+    if (counter) req.set_type(static_cast<P::eRefershType>(*counter));
+    SendProtocol(req);
+    return true;
+}
+
+// --- scenes
+
+void GameController::CloseAllViews() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (!ui) return;
+    for (const std::string& path : ui->OpenViews()) ui->CloseView(path);
+}
+
+void GameController::BattleStartInfo(std::shared_ptr<Battle::Model::BattleStartInfo> info) {
+    IBattleEntry* entry = BattleEntry();
+    if (!info || !entry) {
+        MDebug::LogError(info ? "BattleStartInfo: no battle to enter" : "BattleStartInfo: no set-up");
+        return;
+    }
+    m_waitingEnterBattle = true;
+    m_battleStartInfo = info;
+    if (!entry->IsFirstNewHandBattle()) CloseAllViews();
+    const uint64_t serial = ++m_preloadSerial;
+    Engine::Ref<GameController> self(this);
+    entry->PreLoadRes(info, [self, serial] {
+        if (GameController* controller = self.get()) controller->BattlePreLoadResComplete(serial);
+    });
+}
+
+void GameController::BattlePreLoadResComplete(uint64_t serial) {
+    // A preload of an earlier set-up that completes late does not enter its battle.
+    if (serial != m_preloadSerial) return;
+    RestartCoroutine(LoadBattleScene(), kLoadBattleScene);
+}
+
+Engine::Task GameController::LoadBattleScene() {
+    IBattleEntry* entry = BattleEntry();
+    std::shared_ptr<Battle::Model::BattleStartInfo> info = m_battleStartInfo;
+    if (!entry || !info) {
+        m_waitingEnterBattle = false;
+        co_return;
+    }
+    const EMapSubType type = entry->MapSubType(*info);
+    auto load = Engine::SceneManager::LoadSceneAsync(entry->BattleSceneName(*info));
+    if (!load) {
+        m_waitingEnterBattle = false;
+        co_return;
+    }
+    co_await Engine::WaitUntil([load] { return load->isDone(); });
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->CloseView(type == EMapSubType::ServerJiFenWar || type == EMapSubType::ServerZhengbaWar ? SERVER_WAR_LOADING_VIEW
+                                                                                                 : LOADING_VIEW);
+    m_waitingEnterBattle = false;
+    enterBattleHandler.Invoke();
+}
+
+void GameController::LoadHome(std::function<void()> action) {
+    if (Engine::SceneManager::activeSceneName() == HOME_SCENE || IsCoroutineRunning(kLoadHomeScene)) return;
+    if (UI::UIMgr* ui = UI::UIMgr::Instance()) {
+        ui->CloseView(BATTLE_VIEW);
+        ui->CloseView(TEAM_BATTLE_VIEW);
+    }
+    RestartCoroutine(LoadHomeScene(std::move(action)), kLoadHomeScene);
+}
+
+Engine::Task GameController::LoadHomeScene(std::function<void()> action) {
+    auto load = Engine::SceneManager::LoadSceneAsync(HOME_SCENE);
+    if (!load) co_return;
+    co_await Engine::WaitUntil([load] { return load->isDone(); });
+    if (IBattleEntry* entry = BattleEntry()) entry->ClearBattle();
+    enterHomeHandler.Invoke();
+    if (action) action();
+}
+
+bool GameController::ReleaseMemory(bool force) {
+    const double now = Engine::Time::realtimeSinceStartup();
+    if (!force && m_lastReleaseMemory && now - *m_lastReleaseMemory < RELEASE_MEMORY_INTERVAL) return false;
+    m_lastReleaseMemory = now;
+    // FIXME: the engine stand-in keeps no unloadable assets yet; this only keeps the rhythm callers rely on.
+    MDebug::Log("ReleaseMemory");
+    return true;
+}
+
+}  // namespace Zel::Game

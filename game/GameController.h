@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Task.h"
+#include "game/EMapSubType.h"
+#include "game/IBattleEntry.h"
+
+namespace google::protobuf {
+class Message;
+}
+namespace Observers {
+class INotification;
+}
+namespace Zel::Protocol {
+class LOBBY2CLIENT_CharInfo;
+}
+
+namespace Zel::Game {
+
+// The main controller of the game core: receives the login bundle into the player state over several frames,
+// answers the heartbeat and watches that it keeps coming, handles day change, kicks and the global and
+// player-state notifications, and switches between the home and battle scenes.
+class GameController final : public Engine::Component {
+    ZEL_COMPONENT(GameController)
+
+public:
+    using EnterBattleHandler = Engine::Event<>;
+    using EnterHomeHandler = Engine::Event<>;
+
+    static constexpr double HEART_BEAT_CHECK_INTERVAL = 1.2;
+    static constexpr double RELEASE_MEMORY_INTERVAL = 120.0;
+    static constexpr const char* HOME_SCENE = "home_new";
+    static constexpr const char* LOADING_VIEW = "ui/loading/loading_view";
+    static constexpr const char* SERVER_WAR_LOADING_VIEW = "ui/server_war/server_war_loading_view";
+    static constexpr const char* BATTLE_VIEW = "ui/battle/battle_view";
+    static constexpr const char* TEAM_BATTLE_VIEW = "ui/team_battle/team_battle_view";
+    static constexpr uint32_t NEW_HAND_DONE = 0x7fffffff;
+
+    static thread_local GameController* instance;
+    static GameController* Instance() { return instance; }
+
+    // The full restart without ending the process: destroys the persistent roots (the objects that carry the
+    // singleton components) and loads the first scene, so every singleton is created anew and the start-up
+    // runs again. Uses no state of its own, so it works while no game controller exists.
+    static void ReLoadGame();
+
+    // The battle's side of entering a battle; installed by the battle.
+    static void SetBattleEntry(std::shared_ptr<IBattleEntry> entry);
+    static IBattleEntry* BattleEntry();
+
+    // --- scenes
+    const std::shared_ptr<Battle::Model::BattleStartInfo>& BattleStartInfo() const { return m_battleStartInfo; }
+    // Keeps the set-up, marks a battle as awaited, closes every view (but in the tutorial's first battle),
+    // preloads the battle's resources and then loads the battle scene; enterBattleHandler fires once it is up.
+    void BattleStartInfo(std::shared_ptr<Battle::Model::BattleStartInfo> info);
+    // Unless the home scene is up: closes the battle views, loads the home scene, fires enterHomeHandler and
+    // then runs the action.
+    void LoadHome(std::function<void()> action = {});
+    // Unloads what is no longer used; unforced at most once every 120 s. Returns whether it ran.
+    bool ReleaseMemory(bool force);
+
+    bool WaitingEnterBattle() const { return m_waitingEnterBattle; }
+    static thread_local bool IsBattleToMain;
+    bool ShouldBlockMainUIGuideChecking = false;
+    bool IsGuidingToBattle = false;
+    EnterBattleHandler enterBattleHandler;
+    EnterHomeHandler enterHomeHandler;
+
+    // --- requests
+    void RequestChatRecord();
+    void RequestGetPrize(int32_t choose, uint32_t para);
+    // The other players shown in the home town: GameData.homePlayerNum, 30 % of it on devices of 999 MB or less.
+    void RequestPlayerList();
+    // Buys one more try of a stage kind; false (nothing sent) for kinds that have no counter.
+    bool SendBuyStageTimesRequest(EMapSubType type);
+    // Sends through the connection front; a refusal without it is logged.
+    static void SendProtocol(const google::protobuf::Message& message);
+
+    // --- login state
+    // Both the login-data-complete notice and the character message have been handled (in either order).
+    bool IsLoginComplete() const { return m_loginDataComplete && m_charInfoDone; }
+    float LoginProgress() const { return m_loginProgress; }
+    // Raised each time both halves of a login are done.
+    Engine::Event<> loginCompleteHandler;
+
+    // --- handlers (public so that tests and the console can drive them)
+    bool LOBBY2CLIENT_CHARACTER_INFO_NTF_Handler(Observers::INotification* n);
+    bool LOBBY2CLIENT_LOGINDATACOMPLETE_NTF_Handler(Observers::INotification* n);
+    bool LOBBY2CLIENT_HEART_NTF_Handler(Observers::INotification* n);
+    bool LOBBY2CLIENT_KICK_NTF_Handler(Observers::INotification* n);
+    bool LOBBY2CLIENT_NEWDAYUPDATE_NTF_Handler(Observers::INotification* n);
+    bool LOBBY2CLIENT_GLOBAL_NTF_Handler(Observers::INotification* n);
+    bool LOBBY2CLIENT_CHAR_BASEINFO_UPDATE_Handler(Observers::INotification* n);
+    bool LOBBY2CLIENT_REFERSHTIMES_NTF_Handler(Observers::INotification* n);
+    bool LOBBY2CLIENT_BUYPRICETIMES_RET_Handler(Observers::INotification* n);
+    bool LOBBY2CLIENT_GET_PRIZE_Handler(Observers::INotification* n);
+    bool LOBBY2CLIENT_PRIZEINFO_NTF_Handler(Observers::INotification* n);
+    bool LOBBY2CLIENT_TEAMEFFECT_NTF_Handler(Observers::INotification* n);
+    bool LOBBY2CLIENT_ACTION_RECORD_NTF_Handler(Observers::INotification* n);
+    bool CLIENT2LOBBY_CENTER_GUILD_NTF_Handler(Observers::INotification* n);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    struct Route {
+        const char* cmd;
+        bool (GameController::*handler)(Observers::INotification*);
+    };
+    static const std::vector<Route>& Routes();
+
+    Engine::Task LoginBundle(std::shared_ptr<const Protocol::LOBBY2CLIENT_CharInfo> msg);
+    Engine::Task HeartBeatCheck();
+    void CheckHeartBeat();
+    void BattlePreLoadResComplete(uint64_t serial);
+    Engine::Task LoadBattleScene();
+    Engine::Task LoadHomeScene(std::function<void()> action);
+    void CloseAllViews();
+    void LoginHalfDone();
+
+    std::shared_ptr<Battle::Model::BattleStartInfo> m_battleStartInfo;
+    bool m_waitingEnterBattle = false;
+    uint64_t m_preloadSerial = 0;
+    std::optional<double> m_lastHeartBeat;  // real time of the last heartbeat notice
+    std::optional<double> m_lastReleaseMemory;
+    bool m_loginDataComplete = false;
+    bool m_charInfoDone = false;
+    float m_loginProgress = 0;
+};
+
+}  // namespace Zel::Game

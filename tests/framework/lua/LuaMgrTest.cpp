@@ -1,0 +1,227 @@
+#include "framework/lua/LuaMgr.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "framework/lang/Language.h"
+#include "tests/framework/lang/LogCapture.h"
+
+namespace {
+
+using GameBase::Core::LuaError;
+using GameBase::Core::LuaInterpreter;
+using GameBase::Core::LuaMgr;
+using GameBase::Core::LuaValue;
+using Engine::LogLevel;
+using Engine::SceneObject;
+
+// A client whose content is one of the script sets under tests/fixtures/lua, with a fresh interpreter.
+class LuaMgrTest : public ::testing::Test {
+protected:
+    void SetUp() override { LuaInterpreter::Shutdown(); }
+    void TearDown() override { LuaInterpreter::Shutdown(); }
+
+    // Creates the LuaMgr; its Start (the first reload) runs with the first frame.
+    LuaMgr* Boot(const std::string& scriptSet) {
+        Engine::Resources::Get().contentRoot(std::string(ZEL_FIXTURES) + "/lua/" + scriptSet);
+        m_root = SceneObject::Create("Managers");
+        LuaMgr* mgr = m_root->AddComponent<LuaMgr>();
+        m_runtime.Step(1.0 / 30);
+        return mgr;
+    }
+    LuaValue Global(const std::string& expression) {
+        auto values = LuaInterpreter::Instance()->DoString("return " + expression, "probe");
+        return values.empty() ? LuaValue() : values.front();
+    }
+
+    Engine::Runtime m_runtime;
+    SceneObject* m_root = nullptr;
+};
+
+TEST_F(LuaMgrTest, StartRunsTheScriptsOnceAndKeepsTheirValues) {
+    LuaMgr* mgr = Boot("good");
+    EXPECT_EQ(Global("runs").AsInteger(), 1);
+    auto values = mgr->DoFile("battleutil");
+    ASSERT_TRUE(values.has_value());
+    ASSERT_EQ(values->size(), 2u);
+    EXPECT_EQ((*values)[0].AsString(), "battle");
+    EXPECT_EQ((*values)[1].AsInteger(), 42);
+    EXPECT_EQ(Global("runs").AsInteger(), 1) << "a script that ran since the last reload is not run again";
+
+    mgr->ReLoadLuaFiles();
+    EXPECT_EQ(Global("runs").AsInteger(), 2) << "a reload runs it again in the same state";
+}
+
+TEST_F(LuaMgrTest, SecondInstanceIsRefused) {
+    Boot("good");
+    SceneObject* other = SceneObject::Create("Other");
+    try {
+        other->AddComponent<LuaMgr>();
+        FAIL() << "a second LuaMgr was accepted";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "LuaMgr must be singleton");
+    }
+}
+
+TEST_F(LuaMgrTest, ScriptsComeThroughTheLanguageFolders) {
+    Engine::Resources::Get().contentRoot(std::string(ZEL_FIXTURES) + "/lua/good");
+    SceneObject* root = SceneObject::Create("Managers");
+    auto* language = root->AddComponent<GameBase::Language::Language>();
+    language->InitPreCompileLanguage("3");
+    root->AddComponent<LuaMgr>();
+    m_runtime.Step(1.0 / 30);
+    EXPECT_EQ(Global("language").AsString(), "en_us");
+}
+
+TEST_F(LuaMgrTest, MissingScriptWarnsEachTimeAndTheOthersRun) {
+    ZelTest::LogCapture log;
+    LuaMgr* mgr = Boot("missing");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "can not find lua file:battleutil"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "can not find lua file:heroutil"));
+    EXPECT_TRUE(LuaInterpreter::Instance()->HasFunction("Present"));
+    log.Clear();
+    EXPECT_FALSE(mgr->DoFile("heroutil").has_value());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "can not find lua file:heroutil"));
+}
+
+TEST_F(LuaMgrTest, FailingScriptIsLoggedAndStopsTheReload) {
+    ZelTest::LogCapture log;
+    LuaMgr* mgr = Boot("broken");
+    // The first reload ran in Start: the failure is in the log, and the script after it did not run.
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "uimodifier"));
+    EXPECT_TRUE(LuaInterpreter::Instance()->HasFunction("Before"));
+    EXPECT_FALSE(LuaInterpreter::Instance()->HasFunction("Marker"));
+
+    log.Clear();
+    try {
+        mgr->ReLoadLuaFiles();
+        FAIL() << "the failing script did not reach the caller";
+    } catch (const LuaError& e) {
+        EXPECT_NE(std::string(e.what()).find("attempt to index a nil value"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "stack traceback"));
+    EXPECT_FALSE(LuaInterpreter::Instance()->HasFunction("Marker"));
+}
+
+TEST_F(LuaMgrTest, CallsPassMixedArgumentsAndReturnEveryResult) {
+    Boot("good");
+    SceneObject* hero = SceneObject::Create("Hero 7");
+    auto results = LuaMgr::CallFunction(
+        "Describe", {LuaValue(3), LuaValue(2.5), LuaValue(true), LuaValue("text"), LuaValue(),
+                     LuaValue(std::vector<LuaValue>{LuaValue(10), LuaValue(20), LuaValue(30)}), LuaValue::Object(hero)});
+    ASSERT_EQ(results.size(), 8u);
+    EXPECT_EQ(results[0].AsString(), "integer");
+    EXPECT_EQ(results[1].AsString(), "float");
+    EXPECT_EQ(results[2].AsString(), "boolean");
+    EXPECT_EQ(results[3].AsString(), "text!");
+    EXPECT_TRUE(results[4].AsBool());
+    EXPECT_EQ(results[5].AsInteger(), 3);
+    EXPECT_EQ(results[6].AsInteger(), 40);
+    EXPECT_EQ(results[7].AsString(), "Hero 7");
+
+    EXPECT_EQ(LuaMgr::CallFunction("CalBuffResult", {LuaValue(10), LuaValue(2), LuaValue(3)})[0].AsInteger(), 16);
+    EXPECT_FLOAT_EQ(LuaMgr::CallFunctionObject("BCalFightingCapacity", {LuaValue(), LuaValue()}), 1234.5f);
+}
+
+TEST_F(LuaMgrTest, CallFunctionObjectReadsTheLastResult) {
+    Boot("good");
+    EXPECT_FLOAT_EQ(LuaMgr::CallFunctionObject("CalTwo", {LuaValue(1), LuaValue(2.25)}), 2.25f);
+    auto two = LuaMgr::CallFunction("CalTwo", {LuaValue(7), LuaValue(8)});
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0].AsInteger(), 7);
+    EXPECT_EQ(two[1].AsInteger(), 8);
+}
+
+TEST_F(LuaMgrTest, FailedCallsReachTheCallerAndLeaveTheStackAsItWas) {
+    ZelTest::LogCapture log;
+    Boot("good");
+    LuaInterpreter& lua = *LuaInterpreter::Instance();
+    const int top = lua.StackTop();
+    struct Bad {
+        const char* function;
+        const char* message;
+    };
+    const Bad bad[] = {
+        {"CalBad", "formula failed"},
+        {"NoSuchFunction", "lua function NoSuchFunction is not defined"},
+        {"CalNothing", "returned no value"},
+        {"CalText", "where a number was expected"},
+    };
+    for (const Bad& b : bad) {
+        try {
+            LuaMgr::CallFunctionObject(b.function, {LuaValue(1)});
+            ADD_FAILURE() << b.function << " did not fail";
+        } catch (const LuaError& e) {
+            EXPECT_NE(std::string(e.what()).find(b.message), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(lua.StackTop(), top) << b.function;
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "lua error in CalBad"));
+}
+
+TEST_F(LuaMgrTest, WithoutLuaMgrCallsFail) {
+    EXPECT_THROW(LuaMgr::CallFunction("CalTwo", {}), LuaError);
+}
+
+TEST_F(LuaMgrTest, ModifyUIReceivesThePathAndTheView) {
+    Boot("good");
+    SceneObject* view = SceneObject::Create("ui/crusade/crusade_view");
+    SceneObject* title = SceneObject::Create("Title", view);
+    LuaMgr::CallFunctionModifyUI("ui/crusade/crusade_view", view);
+    EXPECT_EQ(view->name(), "ui/crusade/crusade_view*");
+    EXPECT_FALSE(title->activeSelf());
+    EXPECT_EQ(LuaMgr::CallFunction("ModifiedCount", {})[0].AsInteger(), 1);
+}
+
+TEST_F(LuaMgrTest, ModifyUIWithoutTheHookOnlyWarns) {
+    ZelTest::LogCapture log;
+    Boot("missing");
+    SceneObject* view = SceneObject::Create("v");
+    EXPECT_NO_THROW(LuaMgr::CallFunctionModifyUI("ui/v", view));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "the scripts define no ModifyUI"));
+}
+
+TEST_F(LuaMgrTest, DestroyedObjectsRaiseALuaErrorInsteadOfBeingRead) {
+    ZelTest::LogCapture log;
+    Boot("good");
+    SceneObject* hero = SceneObject::Create("Hero");
+    LuaValue handle = LuaValue::Object(hero);
+    EXPECT_EQ(LuaMgr::CallFunction("ReadName", {handle})[0].AsString(), "Hero");
+    SceneObject::DestroyImmediate(hero);
+    try {
+        LuaMgr::CallFunction("ReadName", {handle});
+        FAIL() << "a destroyed object was read";
+    } catch (const LuaError& e) {
+        EXPECT_NE(std::string(e.what()).find("SceneObject object was destroyed"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(LuaMgrTest, ScriptsRunWithoutSystemLibraries) {
+    Boot("good");
+    auto results = LuaMgr::CallFunction("Probe", {});
+    ASSERT_EQ(results.size(), 10u);
+    for (size_t i = 0; i < results.size(); ++i) EXPECT_TRUE(results[i].AsBool()) << "probe " << i;
+    // Precompiled chunks are refused: only text is loaded.
+    EXPECT_THROW(LuaInterpreter::Instance()->DoString("\x1bLua\x54", "bytecode"), LuaError);
+}
+
+TEST_F(LuaMgrTest, FrameTicksReachTheScriptHook) {
+    Boot("good");
+    int64_t before = Global("ticks").AsInteger();
+    m_runtime.Step(0.05, 3);
+    EXPECT_EQ(Global("ticks").AsInteger(), before + 3);
+    EXPECT_NEAR(Global("lastDt").AsNumber(), 0.05, 1e-6);
+}
+
+TEST_F(LuaMgrTest, ReadingResultsOfTheWrongKindFails) {
+    Boot("good");
+    auto results = LuaMgr::CallFunction("CalText", {});
+    EXPECT_THROW(results[0].AsNumber(), LuaError);
+    EXPECT_EQ(results[0].AsString(), "not a number");
+}
+
+}  // namespace

@@ -15,6 +15,9 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/motion/MotionComponents.h"
+#include "engine/ui/UILayout.h"
+#include "framework/log/ProtobufLog.h"
 
 namespace {
 
@@ -70,9 +73,13 @@ int main(int argc, char** argv) {
         clock = std::make_unique<Engine::ManualClock>();
     else
         clock = std::make_unique<Engine::RealClock>();
+    GameBase::InstallProtobufLog();
+    Engine::RegisterMotionComponents();
     Engine::Runtime runtime(std::move(clock));
     runtime.dataFolder(data);
     Engine::Resources::Get().contentRoot(args["content"].as<std::string>());
+    Engine::UILayout::Install();
+    Engine::InstallMotionLoaders();
     Engine::Time::targetFrameRate(30);
     RegisterScenes();
     Engine::SceneManager::LoadScene(0);

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/Component.h"
+#include "framework/archive/SevenZipFile.h"
+
+namespace GameBase::Core {
+
+// The LZMA packed form (the .lzma "LZMA-alone" layout with a known length and no end marker) and a worker
+// thread that codes queued jobs at below-normal priority and hands their completions back to the main thread,
+// one per frame.
+//
+//   offset 0   1 byte   properties (pb * 5 + lp) * 9 + lc; the encoder writes 0x5D (lc 3, lp 0, pb 2)
+//   offset 1   4 bytes  dictionary size, uint32 LE; the encoder writes 2^22
+//   offset 5   8 bytes  unpacked length, int64 LE
+//   offset 13  ...      LZMA1 stream
+class SevenZipUtil final : public Engine::Component {
+    ZEL_COMPONENT(SevenZipUtil)
+
+public:
+    static constexpr size_t HeaderSize = 13;
+    static constexpr uint32_t DictionarySize = 1u << 22;
+    static constexpr uint8_t PropertiesByte = 0x5D;
+    // An unpacked length above this is refused: a header from the network must not make us allocate at will.
+    static constexpr uint64_t MaxUnpackedLength = 1ull << 31;
+
+    static thread_local SevenZipUtil* instance;
+
+    SevenZipUtil() = default;
+    SevenZipUtil(const SevenZipUtil& other);
+    ~SevenZipUtil() override;
+
+    static std::string Compress(std::string_view data);
+    // Throws std::runtime_error for a header or stream that does not decode to the length it announces.
+    static std::string Decompress(std::string_view data);
+
+    void DecompressAsync(std::shared_ptr<SevenZipFile> job);
+    void CompressAsync(std::shared_ptr<SevenZipFile> job);
+    void ProcessStart();
+    void ProcessEnd();
+    bool isProcessing() const { return m_isProcessing; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // Shared with the worker, which outlives neither this state nor a ProcessEnd of its own generation.
+    struct Queues {
+        std::mutex waitLock;
+        std::deque<std::shared_ptr<SevenZipFile>> waitQueue;
+        std::mutex completeLock;
+        std::deque<std::shared_ptr<SevenZipFile>> completeQueue;
+        // The manual-reset event: set by a producer, reset by the worker before it takes the queue.
+        std::mutex eventLock;
+        std::condition_variable event;
+        bool signalled = true;
+    };
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> running;
+        std::shared_ptr<std::atomic<bool>> exited;
+    };
+
+    void Queue(std::shared_ptr<SevenZipFile> job);
+    void Signal();
+    static void Run(std::shared_ptr<Queues> queues, std::shared_ptr<std::atomic<bool>> running,
+                    std::shared_ptr<std::atomic<bool>> exited);
+    Engine::Task Dispatch();
+    void JoinRetired(bool all);
+
+    std::shared_ptr<Queues> m_queues = std::make_shared<Queues>();
+    bool m_isProcessing = false;
+    Worker m_worker;
+    std::vector<Worker> m_retired;
+    Engine::TaskHandle m_dispatch;
+};
+
+}  // namespace GameBase::Core

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "devserver/http/ResourceServer.h"
+#include "engine/Runtime.h"
+#include "framework/http/HttpRequest.h"
+#include "framework/http/MWebRequest.h"
+
+namespace {
+
+using GameBase::Http::HttpRequest;
+using GameBase::Util::MWebRequest;
+using Zel::DevServer::ResourceServer;
+
+bool WaitDone(const HttpRequest& r, int ms = 5000) {
+    for (int i = 0; i < ms && !r.isDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return r.isDone();
+}
+
+class HttpRequestTest : public ::testing::Test {
+protected:
+    Engine::Runtime m_runtime;
+    ResourceServer m_server;
+};
+
+TEST_F(HttpRequestTest, GetGivesTheBodyProgressAndDoneFlag) {
+    std::string body(300000, 'b');
+    m_server.Put("files/a.png", body);
+    auto r = HttpRequest::Get(m_server.baseUrl() + "files/a.png");
+    ASSERT_TRUE(WaitDone(*r));
+    EXPECT_EQ(r->error(), "");
+    EXPECT_EQ(r->responseCode(), 200);
+    EXPECT_EQ(r->bytes(), body);
+    EXPECT_FLOAT_EQ(r->progress(), 1.0f);
+    EXPECT_EQ(r->bytesDownloaded(), 300000);
+}
+
+TEST_F(HttpRequestTest, FailuresEndDoneWithAnErrorText) {
+    m_server.FailWith("files/broken.png", 500);
+    m_server.Put("files/stalled.png", std::string(100000, 's'));
+    m_server.Stall("files/stalled.png");
+    struct Case {
+        const char* name;
+        std::string url;
+        long timeoutMs;
+        const char* inError;
+    };
+    const std::vector<Case> cases = {
+        {"not found", m_server.baseUrl() + "files/none.png", 0, "404"},
+        {"server error", m_server.baseUrl() + "files/broken.png", 0, "500"},
+        {"refused", "http://127.0.0.1:1/x", 0, ""},
+        {"time-out", m_server.baseUrl() + "files/stalled.png", 300, ""},
+        {"not http", "file:///etc/passwd", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = HttpRequest::Get(c.url, c.timeoutMs);
+        ASSERT_TRUE(WaitDone(*r));
+        EXPECT_NE(r->error(), "");
+        EXPECT_NE(r->error().find(c.inError), std::string::npos) << r->error();
+    }
+}
+
+TEST_F(HttpRequestTest, CloseAbortsARunningTransfer) {
+    m_server.Put("files/stalled.png", std::string(100000, 's'));
+    m_server.Stall("files/stalled.png");
+    auto r = HttpRequest::Get(m_server.baseUrl() + "files/stalled.png");
+    for (int i = 0; i < 2000 && r->progress() == 0.0f; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(r->isDone());
+    EXPECT_GT(r->progress(), 0.0f);
+    r->Close();
+    ASSERT_TRUE(WaitDone(*r, 2000));
+    EXPECT_EQ(r->error(), "aborted");
+}
+
+TEST_F(HttpRequestTest, PostsSendTheirBodyAndForms) {
+    httplib::Server echo;
+    echo.Post("/upload", [](const httplib::Request& req, httplib::Response& res) {
+        std::string out = req.get_header_value("Content-Type") + "|" + req.body;
+        if (req.is_multipart_form_data())
+            for (auto& [name, file] : req.files) out += "|" + name + "=" + file.filename + ":" + file.content;
+        else
+            for (auto& [name, value] : req.params) out += "|" + name + "=" + value;
+        res.set_content(out, "text/plain");
+    });
+    echo.set_keep_alive_max_count(1);
+    int port = echo.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { echo.listen_after_bind(); });
+    std::string url = "http://127.0.0.1:" + std::to_string(port) + "/upload";
+
+    auto raw = HttpRequest::Post(url, "voice bytes", "application/octet-stream");
+    auto form = HttpRequest::PostForm(url, {{"order", "12 & 3", "", ""}, {"sign", "a=b", "", ""}});
+    auto multi = HttpRequest::PostForm(url, {{"uid", "7", "", ""}, {"file", "AMR", "v.amr", "audio/amr"}});
+    ASSERT_TRUE(WaitDone(*raw));
+    ASSERT_TRUE(WaitDone(*form));
+    ASSERT_TRUE(WaitDone(*multi));
+    echo.stop();
+    serving.join();
+
+    EXPECT_EQ(raw->text(), "application/octet-stream|voice bytes");
+    EXPECT_EQ(form->text().substr(0, form->text().find('|')), "application/x-www-form-urlencoded");
+    EXPECT_NE(form->text().find("|order=12 & 3"), std::string::npos) << form->text();
+    EXPECT_NE(form->text().find("|sign=a=b"), std::string::npos) << form->text();
+    EXPECT_NE(multi->text().find("|file=v.amr:AMR"), std::string::npos) << multi->text();
+    EXPECT_NE(multi->text().find("|uid=:7"), std::string::npos) << multi->text();
+}
+
+class MWebRequestTest : public HttpRequestTest {
+protected:
+    struct Result {
+        std::mutex lock;
+        std::condition_variable cv;
+        std::optional<std::pair<bool, std::string>> value;
+        std::thread::id thread;
+    };
+    static void Watch(MWebRequest& web, Result& result) {
+        web.onCompleteAction = [&result](bool ok, const std::string& text) {
+            std::lock_guard g(result.lock);
+            result.value = {ok, text};
+            result.thread = std::this_thread::get_id();
+            result.cv.notify_all();
+        };
+    }
+    static bool Wait(Result& r) {
+        std::unique_lock g(r.lock);
+        return r.cv.wait_for(g, std::chrono::seconds(8), [&] { return r.value.has_value(); });
+    }
+};
+
+TEST_F(MWebRequestTest, ReportsTheTextOnceAndRefusesASecondRequest) {
+    m_server.Put("notice.txt", "公告 text");
+    MWebRequest web;
+    Result result;
+    Watch(web, result);
+    web.Request(m_server.baseUrl() + "notice.txt");
+    ASSERT_TRUE(Wait(result));
+    EXPECT_EQ(*result.value, (std::pair<bool, std::string>{true, "公告 text"}));
+    EXPECT_NE(result.thread, std::this_thread::get_id());  // reported from the HTTP worker
+    EXPECT_EQ(web.requestedUrl().rfind(m_server.baseUrl() + "notice.txt?v=", 0), 0u);
+    try {
+        web.Request(m_server.baseUrl() + "notice.txt");
+        FAIL() << "a second request was accepted";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "MWebRequest can not be Request once!");
+    }
+    MWebRequest empty;
+    try {
+        empty.Request("");
+        FAIL() << "an empty address was accepted";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "MWebRequest url can not be null or empty!");
+    }
+}
+
+TEST_F(MWebRequestTest, FailureReportsFalseWithTheError) {
+    MWebRequest web;
+    Result result;
+    Watch(web, result);
+    web.Request(m_server.baseUrl() + "missing.txt?lang=en", true);
+    ASSERT_TRUE(Wait(result));
+    EXPECT_FALSE(result.value->first);
+    EXPECT_NE(result.value->second.find("404"), std::string::npos);
+    // An address with a query takes the version as one more parameter.
+    EXPECT_NE(web.requestedUrl().find("missing.txt?lang=en&v="), std::string::npos);
+
+    // Version ticks count from 1 January of year 1: today is well past 6.3e17.
+    EXPECT_GT(MWebRequest::LocalTicks(), 630000000000000000LL);
+}
+
+}  // namespace

@@ -205,6 +205,7 @@ Engine::Task GameController::LoginBundle(std::shared_ptr<const P::LOBBY2CLIENT_C
     proxy->SetFormation(std::vector<uint32_t>(msg->formation().begin(), msg->formation().end()));
     for (const P::ClientAssistFormation& assist : msg->assistfor())
         if (assist.type() == 1) proxy->SetSupportFormation(std::vector<uint32_t>(assist.heroid().begin(), assist.heroid().end()));
+    charInfoModelsHandler.Invoke(*msg);
     m_loginProgress = 0.5f;
 
     co_await Engine::NextFrame();

@@ -89,6 +89,9 @@ public:
     float LoginProgress() const { return m_loginProgress; }
     // Raised each time both halves of a login are done.
     Engine::Event<> loginCompleteHandler;
+    // Raised in the login bundle once the player state and the formations are in: the feature models (heroes,
+    // equipment) fill themselves from the character message here.
+    Engine::Event<const Protocol::LOBBY2CLIENT_CharInfo&> charInfoModelsHandler;
 
     // --- handlers (public so that tests and the console can drive them)
     bool LOBBY2CLIENT_CHARACTER_INFO_NTF_Handler(Observers::INotification* n);

@@ -211,6 +211,8 @@ const std::unordered_map<std::string, Reader>& GameDataKeys::All() {
          }},
         {"WingsNeedRes", Field(&D::wingsNeedResList)},
         {"ModuleOldFlag6", Field(&D::equipRefineMode)},
+        {"HeroStarMax", Field(&D::heroStarMax)},
+        {"FashionMode", Field(&D::fashionMode)},
         {"Sequiptimes", Field(&D::sequiptimes)},
         {"equipexchangepart", List(&D::equipExchangePart)},
         {"EquipnewList", List(&D::defaultEquipNewIdArr)},

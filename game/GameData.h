@@ -130,6 +130,8 @@ public:
     uint32_t rebirthEquipDiamonds = 0;   // RebirthEquipDiamonds
     uint8_t recycleTreasureMode = 0;     // ModuleOldFlag13
     int32_t heroWingMode = 0;            // HeroWingMode
+    uint32_t heroStarMax = 0;            // HeroStarMax; 0 leaves star levels unclamped
+    bool fashionMode = false;            // FashionMode: heroes load the fashion model variant "/a" or "/b"
     std::vector<uint32_t> propertyArr;   // PropertyArr
     std::vector<uint32_t> propertyPercentShowList;  // PropertyPercentShow
     std::vector<GameResData> TrainingItemList;  // TrainingItemList

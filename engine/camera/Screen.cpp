@@ -10,6 +10,7 @@ namespace {
 struct ScreenState {
     int width = 1280;
     int height = 720;
+    int sleepTimeout = Screen::SystemSetting;
 };
 ScreenState& State() { return Runtime::Current().Service<ScreenState>(); }
 }  // namespace
@@ -21,5 +22,8 @@ void Screen::SetResolution(int w, int h) {
     State().width = std::max(1, w);
     State().height = std::max(1, h);
 }
+
+int Screen::sleepTimeout() { return State().sleepTimeout; }
+void Screen::sleepTimeout(int value) { State().sleepTimeout = value; }
 
 }  // namespace Engine

@@ -1,0 +1,204 @@
+#include "battle/skill/BattleFormula.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <lua.hpp>
+
+#include "battle/model/BattleProxy.h"
+#include "battle/model/BattleSoldierInfo.h"
+#include "battle/soldier/SoldierInstance.h"
+#include "framework/lua/LuaClass.h"
+#include "framework/lua/LuaInterpreter.h"
+#include "framework/lua/LuaMgr.h"
+
+namespace Zel::Battle {
+namespace {
+
+using GameBase::Core::LuaClass;
+using GameBase::Core::LuaMgr;
+using GameBase::Core::LuaValue;
+using Model::BattleSoldierInfo;
+
+LuaValue InfoValue(const std::shared_ptr<BattleSoldierInfo>& info) { return LuaValue::Shared(info); }
+
+float Number(const GameBase::Core::LuaResults& r, size_t i) {
+    if (i >= r.size() || !r[i].IsNumber()) throw GameBase::Core::LuaError("battle formula returned no number");
+    return static_cast<float>(r[i].AsNumber());
+}
+
+int32_t Percent(const char* fn, const std::shared_ptr<BattleSoldierInfo>& a, const std::shared_ptr<BattleSoldierInfo>& b) {
+    float v = LuaMgr::CallFunctionObject(fn, {InfoValue(a), InfoValue(b)});
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int32_t>(std::clamp(v, -1000.0f, 1000.0f));
+}
+
+// math.random for the scripts: during a battle every draw comes from the battle's generator, so a seed fixes
+// the fight; outside a battle the interpreter's own generator serves.
+int BattleMathRandom(lua_State* L) {
+    Model::BattleProxy* b = Model::BattleProxy::instance;
+    if (!b) {
+        lua_pushvalue(L, lua_upvalueindex(1));
+        lua_insert(L, 1);
+        lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+        return lua_gettop(L);
+    }
+    int n = lua_gettop(L);
+    if (n == 0) {
+        lua_pushnumber(L, b->Random().NextDouble());
+        return 1;
+    }
+    lua_Integer lo = 1, hi = 0;
+    if (n == 1) {
+        hi = luaL_checkinteger(L, 1);
+    } else {
+        lo = luaL_checkinteger(L, 1);
+        hi = luaL_checkinteger(L, 2);
+    }
+    luaL_argcheck(L, lo <= hi, n, "interval is empty");
+    lua_Integer span = hi - lo + 1;
+    if (span <= 0 || span > INT32_MAX) return luaL_error(L, "interval too large");
+    lua_pushinteger(L, lo + b->Random().Next(0, static_cast<int32_t>(span)));
+    return 1;
+}
+
+}  // namespace
+
+void BattleFormula::RegisterTypes() {
+    auto* interp = GameBase::Core::LuaInterpreter::Instance();
+    if (!interp) return;
+    if (!interp->FindClass(typeid(BattleSoldierInfo))) {
+        LuaClass info = LuaClass::Of<BattleSoldierInfo>("BattleSoldierInfo");
+        info.Get<BattleSoldierInfo>("Hp", [](BattleSoldierInfo& i) { return LuaValue(i.Hp()); })
+            .Get<BattleSoldierInfo>("Anger", [](BattleSoldierInfo& i) { return LuaValue(i.Anger()); })
+            .Get<BattleSoldierInfo>("HpPercent", [](BattleSoldierInfo& i) { return LuaValue(i.HpPercent()); })
+            .Get<BattleSoldierInfo>("level", [](BattleSoldierInfo& i) { return LuaValue(i.level()); })
+            .Get<BattleSoldierInfo>("starLevel", [](BattleSoldierInfo& i) { return LuaValue(static_cast<uint32_t>(i.starLevel())); })
+            .Get<BattleSoldierInfo>("xmlId", [](BattleSoldierInfo& i) { return LuaValue(i.xmlId); })
+            .Get<BattleSoldierInfo>("isEnemy", [](BattleSoldierInfo& i) { return LuaValue(i.isEnemy); })
+            .Get<BattleSoldierInfo>("formulaIndex", [](BattleSoldierInfo& i) { return LuaValue(i.formulaIndex); })
+            .Get<BattleSoldierInfo>("stageIndex", [](BattleSoldierInfo& i) { return LuaValue(i.stageIndex); })
+            .Get<BattleSoldierInfo>("eSoldierType", [](BattleSoldierInfo& i) { return LuaValue(static_cast<uint32_t>(i.eSoldierType)); })
+            .Get<BattleSoldierInfo>("soldierName", [](BattleSoldierInfo& i) { return LuaValue(i.soldierName); })
+            .Get<BattleSoldierInfo>("baseAtkInterval", [](BattleSoldierInfo& i) { return LuaValue(i.baseAtkInterval); })
+            .Get<BattleSoldierInfo>("moveSpeed", [](BattleSoldierInfo& i) { return LuaValue(i.moveSpeed); })
+            .Get<BattleSoldierInfo>("propertyData", [](BattleSoldierInfo& i) {
+                // The set lives inside the record; the script's handle must not outlive it.
+                return LuaValue::Shared(std::shared_ptr<Game::PropertyData>(std::shared_ptr<void>(), &i.propertyData));
+            });
+        interp->RegisterClass(std::move(info));
+    }
+    if (!interp->FindClass(typeid(Game::PropertyData))) {
+        LuaClass pd = LuaClass::Of<Game::PropertyData>("PropertyData");
+        for (int t = 1; t < static_cast<int>(Game::EPropertyType::Max); ++t) {
+            if (!Game::PropertyData::IsAttribute(static_cast<uint32_t>(t))) continue;
+            pd.Get<Game::PropertyData>("p" + std::to_string(t), [t](Game::PropertyData& p) {
+                return LuaValue(p.GetProperty(static_cast<Game::EPropertyType>(t)));
+            });
+        }
+        pd.Get<Game::PropertyData>("hpMax", [](Game::PropertyData& p) { return LuaValue(p.hpMax); })
+            .Get<Game::PropertyData>("basePhyAtk", [](Game::PropertyData& p) { return LuaValue(p.basePhyAtk); })
+            .Get<Game::PropertyData>("basePhyDef", [](Game::PropertyData& p) { return LuaValue(p.basePhyDef); })
+            .Get<Game::PropertyData>("baseSkillDef", [](Game::PropertyData& p) { return LuaValue(p.baseSkillDef); })
+            .Get<Game::PropertyData>("baseDodge", [](Game::PropertyData& p) { return LuaValue(p.baseDodge); })
+            .Get<Game::PropertyData>("baseHit", [](Game::PropertyData& p) { return LuaValue(p.baseHit); })
+            .Get<Game::PropertyData>("baseCrit", [](Game::PropertyData& p) { return LuaValue(p.baseCrit); })
+            .Get<Game::PropertyData>("baseCritDef", [](Game::PropertyData& p) { return LuaValue(p.baseCritDef); })
+            .Get<Game::PropertyData>("baseCritDam", [](Game::PropertyData& p) { return LuaValue(p.baseCritDam); })
+            .Get<Game::PropertyData>("baseAtkSpeed", [](Game::PropertyData& p) { return LuaValue(p.baseAtkSpeed); })
+            .Get<Game::PropertyData>("baseCureAtk", [](Game::PropertyData& p) { return LuaValue(p.baseCureAtk); });
+        interp->RegisterClass(std::move(pd));
+    }
+    if (!interp->FindClass(typeid(Rows::SkillData))) {
+        LuaClass sk = LuaClass::Of<Rows::SkillData>("SkillData");
+        sk.Get<Rows::SkillData>("id", [](Rows::SkillData& s) { return LuaValue(s.id); })
+            .Get<Rows::SkillData>("eSkillType", [](Rows::SkillData& s) { return LuaValue(s.eSkillType); })
+            .Get<Rows::SkillData>("eSkillEffType", [](Rows::SkillData& s) { return LuaValue(s.eSkillEffType); });
+        interp->RegisterClass(std::move(sk));
+    }
+    if (!interp->FindClass(typeid(Soldier::SoldierInstance))) {
+        LuaClass si = LuaClass::Of<Soldier::SoldierInstance>("SoldierInstance");
+        si.Get<Soldier::SoldierInstance>("BattleSoldierInfo", [](Soldier::SoldierInstance& s) {
+              return InfoValue(s.BattleSoldierInfo());
+          })
+            .Get<Soldier::SoldierInstance>("Dead", [](Soldier::SoldierInstance& s) { return LuaValue(s.Dead()); });
+        interp->RegisterClass(std::move(si));
+    }
+    // Route math.random through the battle's generator (once per interpreter).
+    lua_State* L = interp->state();
+    if (!L) return;
+    lua_getglobal(L, "math");
+    if (lua_istable(L, -1)) {
+        lua_getfield(L, -1, "__battle_random");
+        bool installed = !lua_isnil(L, -1);
+        lua_pop(L, 1);
+        if (!installed) {
+            lua_getfield(L, -1, "random");
+            lua_pushcclosure(L, BattleMathRandom, 1);
+            lua_setfield(L, -2, "random");
+            lua_pushboolean(L, 1);
+            lua_setfield(L, -2, "__battle_random");
+        }
+    }
+    lua_pop(L, 1);
+}
+
+float BattleFormula::CalAtkInterval(float baseAtkInterval, float baseAtkSpeed) {
+    uint32_t speed = baseAtkSpeed > 0 ? static_cast<uint32_t>(baseAtkSpeed) : 0u;
+    auto r = LuaMgr::CallFunction("CalAtkInterval", {LuaValue(baseAtkInterval), LuaValue(speed)});
+    float v = Number(r, 0);
+    // A zero or negative interval would let a fighter attack every frame; keep one frame's worth at least.
+    return std::isfinite(v) && v > 0 ? v : 1.0f / 30.0f;
+}
+
+int32_t BattleFormula::CalDodge(const std::shared_ptr<Info>& a, const std::shared_ptr<Info>& b) { return Percent("CalDodge", a, b); }
+int32_t BattleFormula::CalCrit(const std::shared_ptr<Info>& a, const std::shared_ptr<Info>& b) { return Percent("CalCrit", a, b); }
+int32_t BattleFormula::CalFatal(const std::shared_ptr<Info>& a, const std::shared_ptr<Info>& b) { return Percent("CalFatal", a, b); }
+int32_t BattleFormula::CalPhyReduce(const std::shared_ptr<Info>& a, const std::shared_ptr<Info>& b) { return Percent("CalPhyReduce", a, b); }
+int32_t BattleFormula::CalMagReduce(const std::shared_ptr<Info>& a, const std::shared_ptr<Info>& b) { return Percent("CalMagReduce", a, b); }
+int32_t BattleFormula::CalTakeoffEquip(const std::shared_ptr<Info>& a, const std::shared_ptr<Info>& b) { return Percent("CalTakeoffEquip", a, b); }
+
+float BattleFormula::CalHurt(const Rows::SkillData& skill, uint16_t level, const std::shared_ptr<Info>& caster,
+                             const std::shared_ptr<Info>& receiver, bool crit, bool fatal, bool phyReduce,
+                             bool magReduce, bool takeoff, bool isPhyHurt) {
+    auto r = LuaMgr::CallFunction("CalHurt", {LuaValue::Shared(std::shared_ptr<Rows::SkillData>(std::shared_ptr<void>(), const_cast<Rows::SkillData*>(&skill))),
+                                              LuaValue(static_cast<uint32_t>(level)), InfoValue(caster), InfoValue(receiver),
+                                              LuaValue(), LuaValue(), LuaValue(crit), LuaValue(fatal), LuaValue(phyReduce),
+                                              LuaValue(magReduce), LuaValue(takeoff), LuaValue(isPhyHurt)});
+    float v = Number(r, 0);
+    return std::isfinite(v) && v > 0 ? v : 0.0f;
+}
+
+float BattleFormula::CalHpRecovery(const Rows::SkillData& skill, uint16_t level, const std::shared_ptr<Info>& caster,
+                                   const std::shared_ptr<Info>& receiver) {
+    auto r = LuaMgr::CallFunction("CalHpRecovery", {LuaValue::Shared(std::shared_ptr<Rows::SkillData>(std::shared_ptr<void>(), const_cast<Rows::SkillData*>(&skill))),
+                                                    LuaValue(static_cast<uint32_t>(level)), InfoValue(caster), InfoValue(receiver), LuaValue()});
+    float v = Number(r, 0);
+    return std::isfinite(v) ? v : 0.0f;
+}
+
+float BattleFormula::CalAngerRecovery(const Rows::SkillData& skill, uint16_t level, const std::shared_ptr<Info>& caster) {
+    auto r = LuaMgr::CallFunction("CalAngerRecovery", {LuaValue::Shared(std::shared_ptr<Rows::SkillData>(std::shared_ptr<void>(), const_cast<Rows::SkillData*>(&skill))),
+                                                       LuaValue(static_cast<uint32_t>(level)), InfoValue(caster)});
+    float v = Number(r, 0);
+    return std::isfinite(v) ? v : 0.0f;
+}
+
+std::pair<uint8_t, uint8_t> BattleFormula::CalStarNum(const SoldierList& mine, const SoldierList& enemies, int32_t rawCount,
+                                                      int32_t stageIndex, int32_t stageCount, Model::EBattleEndType endType,
+                                                      int32_t secondsLeft, float starValue1, float starValue2) {
+    std::vector<LuaValue> a, b;
+    for (auto* s : mine) a.push_back(LuaValue::Object(s));
+    for (auto* s : enemies) b.push_back(LuaValue::Object(s));
+    auto r = LuaMgr::CallFunction("CalStarNum", {LuaValue(std::move(a)), LuaValue(std::move(b)), LuaValue(rawCount),
+                                                 LuaValue(stageIndex), LuaValue(stageCount), LuaValue(endType),
+                                                 LuaValue(secondsLeft), LuaValue(starValue1), LuaValue(starValue2)});
+    auto byte = [](const GameBase::Core::LuaResults& res, size_t i) -> uint8_t {
+        if (i >= res.size() || !res[i].IsNumber()) return 0;
+        int64_t v = res[i].AsInteger();
+        return static_cast<uint8_t>(std::clamp<int64_t>(v, 0, 255));
+    };
+    return {byte(r, 0), byte(r, 1)};
+}
+
+}  // namespace Zel::Battle

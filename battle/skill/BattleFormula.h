@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "battle/model/EBattleEndType.h"
+#include "battle/model/BattleRows.h"
+
+namespace Zel::Battle::Model {
+class BattleSoldierInfo;
+}
+namespace Zel::Battle::Soldier {
+class SoldierInstance;
+}
+
+namespace Zel::Battle {
+
+// The battle's script formulas (functions of the script "battleutil"), with the values the battle passes
+// and reads. A missing function or a failing script throws GameBase::Core::LuaError to the caller.
+class BattleFormula {
+public:
+    using Info = Model::BattleSoldierInfo;
+    using SoldierList = std::vector<Soldier::SoldierInstance*>;
+
+    // Makes the battle's types known to the scripts; safe to call again.
+    static void RegisterTypes();
+
+    static float CalAtkInterval(float baseAtkInterval, float baseAtkSpeed);
+    // Chances as integer percents (truncated).
+    static int32_t CalDodge(const std::shared_ptr<Info>& caster, const std::shared_ptr<Info>& receiver);
+    static int32_t CalCrit(const std::shared_ptr<Info>& caster, const std::shared_ptr<Info>& receiver);
+    static int32_t CalFatal(const std::shared_ptr<Info>& caster, const std::shared_ptr<Info>& receiver);
+    static int32_t CalPhyReduce(const std::shared_ptr<Info>& caster, const std::shared_ptr<Info>& receiver);
+    static int32_t CalMagReduce(const std::shared_ptr<Info>& caster, const std::shared_ptr<Info>& receiver);
+    static int32_t CalTakeoffEquip(const std::shared_ptr<Info>& caster, const std::shared_ptr<Info>& receiver);
+    // Buff totals are not built yet: the scripts get nil in their place.
+    static float CalHurt(const Rows::SkillData& skill, uint16_t level, const std::shared_ptr<Info>& caster,
+                         const std::shared_ptr<Info>& receiver, bool crit, bool fatal, bool phyReduce, bool magReduce,
+                         bool takeoff, bool isPhyHurt);
+    static float CalHpRecovery(const Rows::SkillData& skill, uint16_t level, const std::shared_ptr<Info>& caster,
+                               const std::shared_ptr<Info>& receiver);
+    static float CalAngerRecovery(const Rows::SkillData& skill, uint16_t level, const std::shared_ptr<Info>& caster);
+    // Stars (0 = lost) and lose index, truncated to 0..255.
+    static std::pair<uint8_t, uint8_t> CalStarNum(const SoldierList& mine, const SoldierList& enemies,
+                                                  int32_t rawCount, int32_t stageIndex, int32_t stageCount,
+                                                  Model::EBattleEndType endType, int32_t secondsLeft,
+                                                  float starValue1, float starValue2);
+};
+
+}  // namespace Zel::Battle

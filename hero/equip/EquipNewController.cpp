@@ -1,0 +1,276 @@
+#include "hero/equip/EquipNewController.h"
+
+#include "framework/hub/Facade.h"
+#include "framework/hub/INotification.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "game/GameController.h"
+#include "hero/equip/EquipNewInfo.h"
+#include "hero/equip/EquipNewProxy.h"
+#include "protocol/proto/hero.pb.h"
+#include "ui/Alert.h"
+
+namespace Zel::Hero::Controller {
+
+using GameBase::MDebug;
+using GameBase::Language::Language;
+using Model::EquipNewProxy;
+namespace P = Zel::Protocol;
+
+thread_local EquipNewController* EquipNewController::instance = nullptr;
+
+namespace {
+template <class T>
+std::shared_ptr<T> BodyOf(Observers::INotification* n) {
+    auto body = n ? n->Body().As<T>() : nullptr;
+    if (!body) MDebug::LogWarning(std::string("notification ") + (n ? n->Name() : "?") + " without its message");
+    return body;
+}
+
+EquipNewProxy* Equips() {
+    EquipNewProxy* proxy = EquipNewProxy::instance;
+    if (!proxy) MDebug::LogError("equipment message without the equipment model");
+    return proxy;
+}
+
+bool Refused(uint32_t ret, bool hideMask) {
+    if (ret == 0) return false;
+    if (hideMask) UI::Alert::HideMaskView();
+    UI::Alert::FlyWordErr(Language::GetLanguageById(ret));
+    return true;
+}
+
+void Send(const google::protobuf::Message& message) { Game::GameController::SendProtocol(message); }
+}  // namespace
+
+const std::vector<EquipNewController::Route>& EquipNewController::Routes() {
+    using C = EquipNewController;
+    static const std::vector<Route> routes = {
+        {"200631", &C::LOBBY2CLIENT_EQUIP_RET_Handler},
+        {"200632", &C::LOBBY2CLIENT_UNEQUIP_RET_Handler},
+        {"200633", &C::LOBBY2CLIENT_STRENG_EQUIP_RET_Handler},
+        {"200634", &C::LOBBY2CLIENT_REFINE_EQUIP_RET_Handler},
+        {"200635", &C::LOBBY2CLIENT_SALE_EQUIP_RET_Handler},
+        {"200637", &C::LOBBY2CLIENT_STRENG_TREASURE_RET_Handler},
+        {"200638", &C::LOBBY2CLIENT_REFINE_TREASURE_RET_Handler},
+        {"200639", &C::LOBBY2CLIENT_CHANGEEQUIP_RET_Handler},
+        {"100681", &C::LOBBY2CLIENT_EVOLVEEQUIP_RET_Handler},
+        {"100683", &C::LOBBY2CLIENT_AWAKEEQUIP_RET_Handler},
+        {"210742", &C::LOBBY2CLIENT_REPLACEEQUIP_RET_Handler},
+    };
+    return routes;
+}
+
+void EquipNewController::Awake() { Engine::ClaimSingleton(instance, this, "EquipNewController must be singleton"); }
+
+void EquipNewController::Start() {
+    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
+        for (const Route& route : Routes()) hub->RegisterObserver(route.cmd, Observers::NotifyCallback(this, route.handler));
+    } else {
+        MDebug::LogError("EquipNewController: no notification hub; no handlers registered");
+    }
+}
+
+void EquipNewController::OnDestroy() {
+    if (Observers::IFacade* hub = Observers::Facade::Instance())
+        for (const Route& route : Routes()) hub->RemoveObserver(route.cmd, Observers::NotifyCallback(this, route.handler));
+    Engine::ReleaseSingleton(instance, this);
+}
+
+// --- requests
+
+void EquipNewController::DoOutfitEquip(uint32_t heroId, uint64_t guid) {
+    P::CLIENT2LOBBY_Equip_Req req;
+    req.set_heroid(heroId);
+    req.set_equipid(guid);
+    Send(req);
+}
+
+void EquipNewController::DoUnEquip(uint32_t heroId, uint64_t guid) {
+    P::CLIENT2LOBBY_UnEquip_Req req;
+    req.set_heroid(heroId);
+    req.set_equipid(guid);
+    Send(req);
+}
+
+void EquipNewController::DoStrengEquip(const std::vector<uint64_t>& guids, uint32_t times) {
+    P::CLIENT2LOBBY_StrengEquip_Req req;
+    for (uint64_t guid : guids) req.add_equipid(guid);
+    req.set_strengtimes(times);
+    Send(req);
+}
+
+void EquipNewController::DoRefineEquip(const std::vector<uint64_t>& guids, uint32_t, uint32_t times) {
+    P::CLIENT2LOBBY_RefineEquip_Req req;
+    for (uint64_t guid : guids) req.add_equipid(guid);
+    req.set_times(times);
+    Send(req);
+}
+
+void EquipNewController::DoStrengTreasure(uint64_t treasureGuid, const std::vector<uint64_t>& materials) {
+    P::CLIENT2LOBBY_StrengTreasure_Req req;
+    req.set_treasureid(treasureGuid);
+    for (uint64_t guid : materials) req.add_materialid(guid);
+    Send(req);
+}
+
+void EquipNewController::DoRefineTreasure(uint64_t guid) {
+    UI::Alert::ShowMaskView(0);
+    P::CLIENT2LOBBY_RefineTreasure_Req req;
+    req.set_treasureid(guid);
+    Send(req);
+}
+
+void EquipNewController::DoEvolveEqiup(uint64_t guid) {
+    P::CLIENT2LOBBY_EvolveEquip_Req req;
+    req.set_equipid(guid);
+    Send(req);
+}
+
+void EquipNewController::DoAwakeEquip(uint64_t guid) {
+    P::CLIENT2LOBBY_AwakeEquip_Req req;
+    req.set_equipid(guid);
+    Send(req);
+}
+
+void EquipNewController::DoReplaceEqiupNew(uint32_t heroId, uint64_t guid) {
+    P::CLIENT2Lobby_ReplaceEquip_Req req;
+    req.set_heroid(heroId);
+    req.set_onequipid(guid);
+    Send(req);
+}
+
+void EquipNewController::DoOneKeyChangeEqiupNew(uint32_t heroId, const std::vector<uint64_t>& guids) {
+    P::CLIENT2LOBBY_ChangeEquip_Req req;
+    req.set_heroid(heroId);
+    for (uint64_t guid : guids) req.add_equipid(guid);
+    Send(req);
+}
+
+void EquipNewController::DoSaleEquip(const std::vector<uint64_t>& guids) {
+    P::CLIENT2LOBBY_SaleEquip_Req req;
+    for (uint64_t guid : guids) req.add_equipid(guid);
+    Send(req);
+}
+
+// --- replies
+
+bool EquipNewController::LOBBY2CLIENT_EQUIP_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_Equip_Ret>(n);
+    if (!msg) return false;
+    if (Refused(msg->ret(), false)) return true;
+    if (EquipNewProxy* equips = Equips()) equips->AddHeroEquipDic(msg->heroid(), msg->equipid());
+    return true;
+}
+
+bool EquipNewController::LOBBY2CLIENT_UNEQUIP_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_UnEquip_Ret>(n);
+    if (!msg) return false;
+    if (Refused(msg->ret(), false)) return true;
+    if (EquipNewProxy* equips = Equips()) equips->RemoveHeroEquipDic(msg->heroid(), msg->equipid());
+    return true;
+}
+
+bool EquipNewController::LOBBY2CLIENT_STRENG_EQUIP_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_StrengEquip_Ret>(n);
+    if (!msg) return false;
+    if (Refused(msg->ret(), true)) return true;
+    if (EquipNewProxy* equips = Equips())
+        for (const auto& e : msg->equips())
+            equips->SetEquipStrengLevel(e.equipid(), e.strenglevel(), e.strengtimes(), e.crittimes());
+    return true;
+}
+
+bool EquipNewController::LOBBY2CLIENT_REFINE_EQUIP_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_RefineEquip_Ret>(n);
+    if (!msg) return false;
+    if (Refused(msg->ret(), true)) return true;
+    if (EquipNewProxy* equips = Equips())
+        for (const auto& e : msg->equips()) equips->SetEquipRefineLevel(e.equipid(), e.refinelevel(), 0);
+    return true;
+}
+
+bool EquipNewController::LOBBY2CLIENT_REFINE_TREASURE_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_RefineTreasure_Ret>(n);
+    if (!msg) return false;
+    if (Refused(msg->ret(), true)) return true;
+    UI::Alert::HideMaskView();
+    if (EquipNewProxy* equips = Equips()) equips->SetEquipRefineLevel(msg->treasureid(), msg->refinelevel(), 0);
+    return true;
+}
+
+bool EquipNewController::LOBBY2CLIENT_SALE_EQUIP_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_SaleEquip_Ret>(n);
+    if (!msg) return false;
+    if (Refused(msg->ret(), false)) return true;
+    if (EquipNewProxy* equips = Equips())
+        for (uint64_t guid : msg->equipid()) equips->RemoveEquip(guid);
+    return true;
+}
+
+bool EquipNewController::LOBBY2CLIENT_STRENG_TREASURE_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_StrengTreasure_Ret>(n);
+    if (!msg) return false;
+    if (Refused(msg->ret(), false)) return true;
+    if (EquipNewProxy* equips = Equips())
+        equips->SetTreasureStrengLevle(msg->treasureid(),
+                                       std::vector<uint64_t>(msg->materialid().begin(), msg->materialid().end()),
+                                       msg->strenglevel(), msg->strengexp());
+    return true;
+}
+
+bool EquipNewController::LOBBY2CLIENT_CHANGEEQUIP_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_ChangeEquip_Ret>(n);
+    if (!msg) return false;
+    if (Refused(msg->ret(), false)) return true;
+    EquipNewProxy* equips = Equips();
+    if (!equips) return true;
+    for (uint64_t guid : msg->unequipid()) equips->RemoveHeroEquipDic(msg->heroid(), guid);
+    for (uint64_t guid : msg->onequipid()) equips->AddHeroEquipDic(msg->heroid(), guid);
+    equips->setOneKeyChangeEquipNewHandler.Invoke(
+        msg->heroid(), std::vector<uint64_t>(msg->onequipid().begin(), msg->onequipid().end()));
+    return true;
+}
+
+bool EquipNewController::LOBBY2CLIENT_EVOLVEEQUIP_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_EvolveEquip_Ret>(n);
+    if (!msg) return false;
+    if (Refused(msg->ret(), false)) return true;
+    if (EquipNewProxy* equips = Equips()) equips->SetEvolve(msg->equipid(), msg->newtemplateid());
+    return true;
+}
+
+bool EquipNewController::LOBBY2CLIENT_AWAKEEQUIP_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_AwakeEquip_Ret>(n);
+    if (!msg) return false;
+    if (Refused(msg->ret(), false)) return true;
+    if (EquipNewProxy* equips = Equips()) equips->SetAwake(msg->equipid(), msg->awakelevel());
+    return true;
+}
+
+bool EquipNewController::LOBBY2CLIENT_REPLACEEQUIP_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_ReplaceEquip_Ret>(n);
+    if (!msg) return false;
+    if (Refused(msg->ret(), true)) return true;
+    UI::Alert::HideMaskView();
+    EquipNewProxy* equips = Equips();
+    if (!equips) return true;
+    // Both pieces take the strengthen level and experience they have after the swap.
+    auto levels = [&](const P::HeroEquipNew& record) {
+        if (auto piece = equips->GetEquipInfo(record.instanceid())) {
+            piece->equipStrengthenLevel = record.strenglevel();
+            piece->treasureStrengthenrExp = record.strengexp();
+        }
+    };
+    if (msg->has_unequip()) {
+        levels(msg->unequip());
+        equips->RemoveHeroEquipDic(msg->heroid(), msg->unequip().instanceid());
+    }
+    if (msg->has_onequip()) {
+        levels(msg->onequip());
+        equips->AddHeroEquipDic(msg->heroid(), msg->onequip().instanceid());
+    }
+    return true;
+}
+
+}  // namespace Zel::Hero::Controller

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "game/CSVElementAttribute.h"
+#include "game/PropertyData.h"
+
+namespace Zel::Hero::Model {
+
+// A row of "config/equipsuit": a set of pieces and its bonuses for 2, 4 and 6 worn pieces (indices 0, 1, 2).
+class EquipNewSuitData {
+public:
+    static constexpr const char* PATH = "config/equipsuit";
+    static constexpr const char* KEY = "EquipSuitID";
+
+    static const tsl::ordered_map<uint32_t, std::shared_ptr<const EquipNewSuitData>>& GetEquipNewSuitDataDic();
+    static std::shared_ptr<const EquipNewSuitData> GetEquipNewSuitDataDic(uint32_t suitId);
+    static const Game::CSVBindings<EquipNewSuitData>& Bindings();
+
+    uint32_t suitID = 0;                  // EquipSuitID
+    uint32_t suitName = 0;                // SuitName (word id)
+    uint32_t quality = 0;                 // Suit
+    std::vector<uint32_t> suitArr;        // SuitEquipID
+    std::vector<Game::PropertyData> suitAddPropertyData;      // SuitproVal, groups by "|"
+    std::vector<Game::PropertyData> suitPercentPropertyData;  // SuitproPer, groups by "|"
+};
+
+}  // namespace Zel::Hero::Model

@@ -1,0 +1,283 @@
+#include "hero/model/HeroController.h"
+
+#include "framework/hub/Facade.h"
+#include "framework/hub/INotification.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "game/GameController.h"
+#include "game/GameData.h"
+#include "hero/equip/EquipNewProxy.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/HeroProxy.h"
+#include "protocol/proto/hero.pb.h"
+#include "protocol/proto/login.pb.h"
+#include "ui/Alert.h"
+
+namespace Zel::Hero::Controller {
+
+using GameBase::MDebug;
+using GameBase::Language::Language;
+using Model::EquipNewProxy;
+using Model::HeroProxy;
+namespace P = Zel::Protocol;
+
+thread_local HeroController* HeroController::instance = nullptr;
+
+namespace {
+template <class T>
+std::shared_ptr<T> BodyOf(Observers::INotification* n) {
+    auto body = n ? n->Body().As<T>() : nullptr;
+    if (!body) MDebug::LogWarning(std::string("notification ") + (n ? n->Name() : "?") + " without its message");
+    return body;
+}
+
+HeroProxy* Heroes() {
+    HeroProxy* proxy = HeroProxy::instance;
+    if (!proxy) MDebug::LogError("hero message without the hero model");
+    return proxy;
+}
+
+// A refused request: the error word flies.
+bool Refused(uint32_t ret, bool hideMask) {
+    if (ret == 0) return false;
+    if (hideMask) UI::Alert::HideMaskView();
+    UI::Alert::FlyWordErr(Language::GetLanguageById(ret));
+    return true;
+}
+}  // namespace
+
+const std::vector<HeroController::Route>& HeroController::Routes() {
+    using C = HeroController;
+    static const std::vector<Route> routes = {
+        {"200011", &C::LOBBY2CLIENT_HEROINFO_UPDATE_Handler},
+        {"200020", &C::LOBBY2CLIENT_HERODELETE_NTF_Handler},
+        {"200111", &C::LOBBY2CLIENT_USE_EXPITEM_RET_Handler},
+        {"200102", &C::LOBBY2CLIENT_HERO_FORCE_RET_Handler},
+        {"200101", &C::LOBBY2CLIENT_HERO_EVOLUTION_RET_Handler},
+        {"200098", &C::LOBBY2CLIENT_HERO_DEIFICATION_RET_Handler},
+        {"100114", &C::LOBBY2CLIENT_HEROUPWINGS_RET_Handler},
+        {"220670", &C::LOBBY2CLIENT_PUTFASHION_RET_Handler},
+        {"210809", &C::LOBBY2CLIENT_UP_FASHION_RET_Handler},
+        {"210611", &C::LOBBY2CLIENT_WEAR_WAKE_EQUIP_RET_Handler},
+        {"210605", &C::LOBBY2CLIENT_HERO_WAKE_RET_Handler},
+        {"200104", &C::LOBBY2CLIENT_SALEHERO_RET_Handler},
+    };
+    return routes;
+}
+
+void HeroController::Awake() { Engine::ClaimSingleton(instance, this, "HeroController must be singleton"); }
+
+void HeroController::Start() {
+    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
+        for (const Route& route : Routes()) hub->RegisterObserver(route.cmd, Observers::NotifyCallback(this, route.handler));
+    } else {
+        MDebug::LogError("HeroController: no notification hub; no handlers registered");
+    }
+    if (Game::GameController* game = Game::GameController::Instance()) {
+        game->charInfoModelsHandler.Add(this, &HeroController::OnCharInfo);
+        m_hooked = true;
+    } else {
+        MDebug::LogWarning("HeroController: no game controller; the login bundle will not fill the hero model");
+    }
+}
+
+void HeroController::OnDestroy() {
+    if (Observers::IFacade* hub = Observers::Facade::Instance())
+        for (const Route& route : Routes()) hub->RemoveObserver(route.cmd, Observers::NotifyCallback(this, route.handler));
+    if (m_hooked)
+        if (Game::GameController* game = Game::GameController::Instance())
+            game->charInfoModelsHandler.Remove(this, &HeroController::OnCharInfo);
+    Engine::ReleaseSingleton(instance, this);
+}
+
+void HeroController::OnCharInfo(const P::LOBBY2CLIENT_CharInfo& msg) {
+    if (EquipNewProxy* equips = EquipNewProxy::instance) equips->InitEquipList(msg.equipnewbag());
+    if (HeroProxy* heroes = Heroes()) heroes->InitHeroList(msg.herobag());
+}
+
+// --- requests
+
+bool HeroController::RequestTrainHero(const Model::HeroInfo& hero, const std::vector<P::ClientSource>& sources) {
+    P::CLIENT2LOBBY_UseExpItem_Req req;
+    req.set_herotemplateid(hero.TemplateId());
+    for (const auto& source : sources) *req.add_sources() = source;
+    Game::GameController::SendProtocol(req);
+    return true;
+}
+
+void HeroController::DoStrengthenHero(const Model::HeroInfo& hero) {
+    const uint32_t max = hero.data ? hero.data->strengthenLevelMax : 0;
+    if (hero.StrengthenLevel() >= max) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(WordStrengthenMax));
+        return;
+    }
+    P::CLIENT2LOBBY_HeroForce_Req req;
+    req.set_templateid(hero.TemplateId());
+    Game::GameController::SendProtocol(req);
+}
+
+void HeroController::DoStarHero(const Model::HeroInfo& hero) {
+    const uint32_t max = Game::GameData::GetGameData().heroStarMax;
+    if (max > 0 && hero.StarLevel() >= max) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(WordStarMax));
+        return;
+    }
+    P::CLIENT2LOBBY_HeroEvolution_Req req;
+    req.set_templateid(hero.TemplateId());
+    Game::GameController::SendProtocol(req);
+}
+
+void HeroController::DoHuaShen(uint32_t heroId) {
+    P::CLIENT2LOBBY_HeroDeification_Req req;
+    req.set_templateid(heroId);
+    Game::GameController::SendProtocol(req);
+}
+
+void HeroController::DoUpWings(uint32_t heroId) {
+    P::CLIENT2LOBBY_HeroUpWings_Req req;
+    req.set_templateid(heroId);
+    Game::GameController::SendProtocol(req);
+}
+
+void HeroController::DoActivateFashion(uint32_t heroId, bool putOn) {
+    P::CLIENT2LOBBY_PutFashion_Req req;
+    req.set_heroid(heroId);
+    req.set_flag(putOn ? 1 : 0);
+    Game::GameController::SendProtocol(req);
+}
+
+void HeroController::UpActivateFashion(uint32_t heroId) {
+    P::CLIENT2LOBBY_UpFashion_Req req;
+    req.set_hero_id(heroId);
+    Game::GameController::SendProtocol(req);
+}
+
+void HeroController::DoAwake(uint32_t heroId) {
+    P::CLIENT2LOBBY_HeroWake_Req req;
+    req.set_templateid(heroId);
+    Game::GameController::SendProtocol(req);
+}
+
+void HeroController::DoAwakeItem(uint32_t heroId, const std::vector<uint32_t>& itemIds) {
+    P::CLIENT2LOBBY_WearWakeEquip_Req req;
+    req.set_templateid(heroId);
+    for (uint32_t id : itemIds) req.add_equipid(id);
+    Game::GameController::SendProtocol(req);
+}
+
+void HeroController::SendSellHeroesRequest(const std::vector<uint64_t>& heroIds) {
+    P::CLIENT2LOBBY_SaleHero_Req req;
+    for (uint64_t id : heroIds) req.add_templateid(static_cast<uint32_t>(id));
+    Game::GameController::SendProtocol(req);
+}
+
+// --- notifications
+
+bool HeroController::LOBBY2CLIENT_HEROINFO_UPDATE_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_HeroInfoUpdate>(n);
+    HeroProxy* heroes = Heroes();
+    if (!msg || !heroes) return false;
+    for (const auto& record : msg->heroinfo()) heroes->UpdateHeroInfo(record);
+    return true;
+}
+
+bool HeroController::LOBBY2CLIENT_HERODELETE_NTF_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_HeroDelete_Ntf>(n);
+    HeroProxy* heroes = Heroes();
+    if (!msg || !heroes) return false;
+    for (uint32_t id : msg->id()) heroes->RemoveHero(id);
+    return true;
+}
+
+// --- replies
+
+bool HeroController::LOBBY2CLIENT_USE_EXPITEM_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_UseExpItemRet>(n);
+    if (!msg) return false;
+    UI::Alert::HideMaskView();
+    if (Refused(msg->ret(), false)) return true;
+    if (HeroProxy* heroes = Heroes()) {
+        heroes->SetLevel(msg->heroid(), msg->newlevel());
+        heroes->SetExp(msg->heroid(), msg->newexp());
+    }
+    return true;
+}
+
+bool HeroController::LOBBY2CLIENT_HERO_FORCE_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_HeroForce_Ret>(n);
+    if (!msg) return false;
+    if (Refused(msg->ret(), true)) return true;
+    if (HeroProxy* heroes = Heroes()) heroes->SetStrengthenLevel(msg->templateid(), msg->newlevel());
+    return true;
+}
+
+bool HeroController::LOBBY2CLIENT_HERO_EVOLUTION_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_HeroEvolution_Ret>(n);
+    if (!msg) return false;
+    if (Refused(msg->ret(), false)) return true;
+    if (HeroProxy* heroes = Heroes()) heroes->SetStarLevel(msg->templateid(), msg->newlevel());
+    return true;
+}
+
+bool HeroController::LOBBY2CLIENT_HERO_DEIFICATION_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_HeroDeification_Ret>(n);
+    if (!msg) return false;
+    if (Refused(msg->ret(), true)) return true;
+    if (HeroProxy* heroes = Heroes()) heroes->SetHuaShenLevel(msg->templateid(), msg->newlevel(), msg->star());
+    return true;
+}
+
+bool HeroController::LOBBY2CLIENT_HEROUPWINGS_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_HeroUpWings_Ret>(n);
+    if (!msg) return false;
+    if (Refused(msg->ret(), false)) return true;
+    std::vector<Game::GameResData> sources;
+    for (const auto& s : msg->sources())
+        sources.emplace_back(static_cast<Game::EGameResType>(s.sourcetype()), s.sourceid(), s.sourcenum());
+    if (HeroProxy* heroes = Heroes()) heroes->SetWings(msg->templateid(), msg->wingslev(), msg->wingsrate(), &sources);
+    return true;
+}
+
+bool HeroController::LOBBY2CLIENT_PUTFASHION_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_PutFashion_Ret>(n);
+    if (!msg) return false;
+    if (Refused(msg->ret(), false)) return true;
+    if (HeroProxy* heroes = Heroes()) heroes->SetFashion(msg->heroid(), msg->flag() == 1);
+    return true;
+}
+
+bool HeroController::LOBBY2CLIENT_UP_FASHION_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_UpFashion_Ret>(n);
+    if (!msg) return false;
+    if (Refused(msg->ret(), false)) return true;
+    if (HeroProxy* heroes = Heroes()) heroes->SetFashionLevel(msg->hero_id(), msg->fashion_lv());
+    return true;
+}
+
+bool HeroController::LOBBY2CLIENT_WEAR_WAKE_EQUIP_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_WearWakeEquip_Ret>(n);
+    if (!msg) return false;
+    if (Refused(msg->ret(), true)) return true;
+    if (HeroProxy* heroes = Heroes())
+        heroes->SetHeroAwakeItems(msg->templateid(), std::vector<uint32_t>(msg->wakeequips().begin(), msg->wakeequips().end()));
+    return true;
+}
+
+bool HeroController::LOBBY2CLIENT_HERO_WAKE_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_HeroWake_Ret>(n);
+    if (!msg) return false;
+    if (Refused(msg->ret(), true)) return true;
+    if (HeroProxy* heroes = Heroes()) heroes->SetHeroAwakeLevel(msg->templateid(), msg->newwakelevel(), msg->property());
+    return true;
+}
+
+bool HeroController::LOBBY2CLIENT_SALEHERO_RET_Handler(Observers::INotification* n) {
+    auto msg = BodyOf<P::LOBBY2CLIENT_SaleHero_Ret>(n);
+    if (!msg) return false;
+    if (msg->ret() != 0) return true;  // a refused sale changes nothing and shows nothing
+    if (HeroProxy* heroes = Heroes())
+        for (uint32_t id : msg->heroid()) heroes->RemoveHero(id);
+    return true;
+}
+
+}  // namespace Zel::Hero::Controller

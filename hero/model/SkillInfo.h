@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "hero/data/SkillData.h"
+
+namespace Zel::Hero::Model {
+
+// One skill of a hero: its row and level.
+struct SkillInfo {
+    std::shared_ptr<const SkillData> data;
+    uint16_t level = 0;
+};
+
+}  // namespace Zel::Hero::Model

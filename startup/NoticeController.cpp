@@ -1,0 +1,64 @@
+#include "startup/NoticeController.h"
+
+#include "framework/hub/Facade.h"
+#include "framework/hub/INotification.h"
+#include "game/GameController.h"
+#include "startup/NoticeProxy.h"
+#include "startup/SettingView.h"
+
+namespace Zel::Login {
+
+thread_local NoticeController* NoticeController::instance = nullptr;
+
+namespace {
+struct Route {
+    const char* cmd;
+    bool (NoticeController::*handler)(Observers::INotification*);
+};
+const Route kRoutes[] = {
+    {"210120", &NoticeController::LOBBY2CLIENT_NOTICE_NTF_Handler},
+    {"210123", &NoticeController::LOBBY2CLIENT_NOTICEBYTASK_NTF_Handler},
+};
+}  // namespace
+
+void NoticeController::Awake() { Engine::ClaimSingleton(instance, this, "NoticeController must be singleton"); }
+
+void NoticeController::Start() {
+    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
+        for (const Route& r : kRoutes) hub->RegisterObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
+        m_hubSubscribed = true;
+    }
+}
+
+void NoticeController::OnDestroy() {
+    if (m_hubSubscribed)
+        if (Observers::IFacade* hub = Observers::Facade::Instance())
+            for (const Route& r : kRoutes) hub->RemoveObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
+    Engine::ReleaseSingleton(instance, this);
+}
+
+void NoticeController::DoGetNoticeItem(uint32_t id) {
+    Protocol::CLIENT2LOBBY_GetNoticeItem_Req req;
+    req.set_id(id);
+    Game::GameController::SendProtocol(req);
+}
+
+bool NoticeController::LOBBY2CLIENT_NOTICE_NTF_Handler(Observers::INotification* n) {
+    auto msg = n ? n->Body().As<Protocol::LOBBY2CLIENT_Notice_Ntf>() : nullptr;
+    if (!msg) return false;
+    if (NoticeProxy* proxy = NoticeProxy::Instance()) {
+        proxy->AddNotices(std::vector<Protocol::ClientNoticeInfo>(msg->item().begin(), msg->item().end()));
+        proxy->PlayNotice();
+    }
+    redPacketHandler.Invoke(*msg);
+    return true;
+}
+
+bool NoticeController::LOBBY2CLIENT_NOTICEBYTASK_NTF_Handler(Observers::INotification* n) {
+    auto msg = n ? n->Body().As<Protocol::LOBBY2CLIENT_NoticeByTask_Ntf>() : nullptr;
+    if (!msg) return false;
+    if (SettingView::ChatNoticeOn()) noticeTaskHandler.Invoke(*msg);
+    return true;
+}
+
+}  // namespace Zel::Login

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "protocol/proto/login.pb.h"
+
+namespace Observers {
+class INotification;
+}
+
+namespace Zel::Login {
+
+// The game server's broadcast notices: keeps them for the notice view, hands task notices to the chat when
+// the player's chat-notice setting is on, and claims the gift of a notice.
+class NoticeController final : public Engine::Component {
+    ZEL_COMPONENT(NoticeController)
+
+public:
+    static thread_local NoticeController* instance;
+    static NoticeController* Instance() { return instance; }
+
+    // Sends CLIENT2LOBBY_GetNoticeItem_Req (cmdId 210121) for the notice.
+    void DoGetNoticeItem(uint32_t id);
+
+    // Raised with a notice list for the chat's red packets, and with a task notice for the chat when the
+    // chat-notice setting is on; the chat subscribes.
+    Engine::Event<const Protocol::LOBBY2CLIENT_Notice_Ntf&> redPacketHandler;
+    Engine::Event<const Protocol::LOBBY2CLIENT_NoticeByTask_Ntf&> noticeTaskHandler;
+
+    bool LOBBY2CLIENT_NOTICE_NTF_Handler(Observers::INotification* n);
+    bool LOBBY2CLIENT_NOTICEBYTASK_NTF_Handler(Observers::INotification* n);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    bool m_hubSubscribed = false;
+};
+
+}  // namespace Zel::Login

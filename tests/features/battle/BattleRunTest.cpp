@@ -1,0 +1,209 @@
+#include "BattleTestWorld.h"
+
+#include <algorithm>
+
+using namespace BattleTest;
+
+namespace {
+
+std::vector<std::string> Fight(int32_t seed, std::vector<std::string>* sent = nullptr) {
+    BattleWorld world;
+    auto info = BattleWorld::StartInfo(101, seed);
+    BattleWorld::AddDefaultHeroes(*info);
+    world.Open(info);
+    EXPECT_TRUE(world.RunToEnd());
+    if (sent) *sent = world.sent;
+    return world.log;
+}
+
+}  // namespace
+
+TEST(BattleRun, TwoSidesFightHeadlessToTheEndAndReportTheOutcome) {
+    BattleWorld world;
+    auto info = BattleWorld::StartInfo(101, 7);
+    ASSERT_TRUE(info);
+    BattleWorld::AddDefaultHeroes(*info);
+    std::vector<std::pair<int32_t, int32_t>> stages;
+    world.Open(info);
+    world.battle->stageStartHandler.Add(&stages, [&](int32_t i, int32_t n) { stages.emplace_back(i, n); });
+    ASSERT_TRUE(world.RunToEnd());
+    EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::Normal);
+    EXPECT_TRUE(world.battle->KilledAllEnemy());
+    ASSERT_EQ(stages.size(), 2u);  // both waves were released
+    EXPECT_EQ(stages[0], std::make_pair(0, 2));
+    EXPECT_EQ(stages[1], std::make_pair(1, 2));
+    EXPECT_GT(world.battle->StarNum(), 0);
+    ASSERT_EQ(world.sent.size(), 1u);
+    EXPECT_EQ(world.sent[0], "Zel.Protocol.CLIENT2LOBBY_ChallengeResult isWin: 1 evaluation: " +
+                                 std::to_string(world.battle->StarNum()));
+    // The set-up got its start totals: three heroes at full hp.
+    EXPECT_FLOAT_EQ(info->myTotalHp, 1500 + 900 + 800);
+    EXPECT_EQ(info->myHpDic.size(), 3u);
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+    // Hits landed on both sides through the formula.
+    auto hits = std::count_if(world.log.begin(), world.log.end(), [](const std::string& l) { return l.find(" hp ") != std::string::npos; });
+    EXPECT_GT(hits, 10);
+}
+
+TEST(BattleRun, TheSameSeedGivesTheSameFightFrameForFrameAndAnotherSeedAnother) {
+    std::vector<std::string> sentA, sentB;
+    std::vector<std::string> a = Fight(12345, &sentA);
+    std::vector<std::string> b = Fight(12345, &sentB);
+    std::vector<std::string> c = Fight(54321);
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(sentA, sentB);
+    EXPECT_NE(a, c);
+}
+
+TEST(BattleRun, StageTimerRunningOutEndsTheBattleAsTimeOverAndLost) {
+    BattleWorld world;
+    auto info = BattleWorld::StartInfo(102, 1);  // 5 s against a giant no one can fell
+    BattleWorld::AddDefaultHeroes(*info);
+    std::vector<int32_t> counts;
+    world.Open(info);
+    world.battle->countDownHandler.Add(&counts, [&](int32_t s) { counts.push_back(s); });
+    ASSERT_TRUE(world.RunToEnd());
+    EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::TimeOver);
+    EXPECT_EQ(counts, (std::vector<int32_t>{5, 4, 3, 2, 1, 0}));
+    EXPECT_EQ(world.battle->StarNum(), 0);
+    ASSERT_EQ(world.sent.size(), 1u);
+    EXPECT_EQ(world.sent[0], "Zel.Protocol.CLIENT2LOBBY_ChallengeResult isWin: 0 evaluation: 0");
+}
+
+TEST(BattleRun, StageTimerOfZeroEndsAtOnce) {
+    BattleWorld world;
+    auto info = BattleWorld::StartInfo(103, 1);
+    BattleWorld::AddDefaultHeroes(*info);
+    world.Open(info);
+    ASSERT_TRUE(world.RunToEnd(30 * 30));
+    EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::TimeOver);
+    EXPECT_EQ(world.battle->StageLeftTime(), 0);
+}
+
+TEST(BattleRun, AReserveTakesTheSlotOfTheFallenAndOnlyAnEmptySideLoses) {
+    BattleWorld world;
+    auto info = BattleWorld::StartInfo(101, 3);
+    info->mySoldierInfoList = {nullptr, HeroRecord(Hero("lone", {}, {1001}, Attributes(500, 50, 10)), 1)};
+    info->mySupportSoldierInfoList = {HeroRecord(Hero("reserve", {}, {1001}, Attributes(500, 50, 10)), 9)};
+    std::vector<std::string> entered;
+    world.Open(info);
+    world.battle->battleAddSoldierHandler.Add(&entered, [&](std::shared_ptr<BattleSoldierInfo> r) { entered.push_back(r->soldierName); });
+    world.Step(1.0 / 30, 60);
+    ASSERT_EQ(world.battle->MySoldierList().size(), 1u);
+    SoldierInstance* lone = world.battle->MySoldierList()[0];
+    lone->ChangeHp(-10000, false, false);
+    EXPECT_TRUE(lone->Dead());
+    ASSERT_EQ(world.battle->MySoldierList().size(), 1u);
+    SoldierInstance* reserve = world.battle->MySoldierList()[0];
+    EXPECT_EQ(reserve->BattleSoldierInfo()->soldierName, "reserve");
+    EXPECT_EQ(reserve->formationIndex, 1);
+    EXPECT_EQ(reserve->BattleSoldierInfo()->formulaIndex, 1);
+    EXPECT_FLOAT_EQ(reserve->BattleSoldierInfo()->Hp(), 500);
+    EXPECT_EQ(entered, std::vector<std::string>{"reserve"});
+    EXPECT_TRUE(info->mySupportSoldierInfoList.empty());
+    EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::None);
+    // A second blow on the dead body changes nothing and raises nothing.
+    size_t logged = world.log.size();
+    lone->ChangeHp(-10, false, false);
+    EXPECT_EQ(world.log.size(), logged);
+    reserve->ChangeHp(-10000, false, false);
+    EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::Normal);
+    EXPECT_FALSE(world.battle->IsFighting());
+    // The end delegate waits 2.5 s.
+    world.Step(1.0 / 30, 70);
+    EXPECT_FALSE(world.battle->ExecutedBattleEndHandler());
+    world.Step(1.0 / 30, 10);
+    EXPECT_TRUE(world.battle->ExecutedBattleEndHandler());
+    EXPECT_EQ(world.battle->StarNum(), 0);
+}
+
+TEST(BattleRun, PauseStopsTimeAndResumesAtTheChosenSpeed) {
+    BattleWorld world;
+    auto info = BattleWorld::StartInfo(101, 3);
+    BattleWorld::AddDefaultHeroes(*info);
+    world.Open(info);
+    world.Step(1.0 / 30);
+    world.battle->CurrentSpeed(2);
+    EXPECT_EQ(Engine::Time::timeScale(), 2.0f);
+    world.battle->Pause(true);
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+    world.battle->Pause(false);
+    EXPECT_EQ(Engine::Time::timeScale(), 2.0f);
+}
+
+TEST(BattleRun, TheBattleEndsOnceAndTheReplySetsStarsAndRewards) {
+    BattleWorld world;
+    auto info = BattleWorld::StartInfo(101, 3);
+    BattleWorld::AddDefaultHeroes(*info);
+    info->rewardGameResDataList.resize(2);
+    world.Open(info);
+    world.Step(1.0 / 30, 90);
+    world.battle->EndBattle(EBattleEndType::Skip, 0);
+    world.battle->EndBattle(EBattleEndType::TimeOver, 0);  // ignored
+    EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::Skip);
+    world.Step(1.0 / 30);
+    EXPECT_TRUE(world.battle->ExecutedBattleEndHandler());
+    world.battle->SetRewardGameResDataList(nullptr);  // 255: the battle's own stars stand
+    EXPECT_EQ(world.battle->StarNum(), 0);
+    EXPECT_TRUE(info->rewardGameResDataList.empty());
+    std::vector<Zel::Game::GameResData> rewards(1);
+    world.battle->SetRewardGameResDataList(&rewards, true, true, 255);
+    EXPECT_EQ(world.battle->StarNum(), 3);
+    EXPECT_EQ(info->rewardGameResDataList.size(), 1u);
+    for (SoldierInstance* s : world.battle->EnemySoldierList()) EXPECT_FALSE(s->gameObject()->activeSelf());
+    // Each reconnection sends the same report again.
+    size_t before = world.sent.size();
+    world.battle->TcpReConnectedComplete();
+    EXPECT_EQ(world.sent.size(), before + 1);
+    EXPECT_EQ(world.sent.back(), "Zel.Protocol.CLIENT2LOBBY_ChallengeResult isWin: 1 evaluation: 3");
+}
+
+TEST(BattleRun, ScriptRandomDrawsComeFromTheBattleGenerator) {
+    BattleWorld world;
+    auto info = BattleWorld::StartInfo(101, 5);
+    BattleWorld::AddDefaultHeroes(*info);
+    world.Open(info);
+    world.Step(1.0 / 30);
+    auto* lua = GameBase::Core::LuaInterpreter::Instance();
+    ASSERT_TRUE(lua);
+    uint64_t before = world.battle->Random().draws();
+    auto r = lua->DoString("return math.random(1, 6), math.random(3), math.random()", "probe");
+    EXPECT_EQ(world.battle->Random().draws(), before + 3);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_GE(r[0].AsInteger(), 1);
+    EXPECT_LE(r[0].AsInteger(), 6);
+    EXPECT_GE(r[1].AsInteger(), 1);
+    EXPECT_LE(r[1].AsInteger(), 3);
+    EXPECT_LT(r[2].AsNumber(), 1.0);
+}
+
+TEST(BattleRun, FightersWalkToTheirPlacesAndReportReady) {
+    BattleWorld world;
+    auto info = BattleWorld::StartInfo(101, 5);
+    BattleWorld::AddDefaultHeroes(*info);
+    world.Open(info);
+    world.Step(1.0 / 30, 2);
+    ASSERT_EQ(world.battle->MySoldierList().size(), 3u);
+    SoldierInstance* blade = world.battle->MySoldierList()[0];
+    ASSERT_TRUE(blade->targetMTransform);
+    EXPECT_FLOAT_EQ(blade->Position().x, -9);  // at its born place
+    EXPECT_EQ(world.battle->ReadyForFightSoldierTotalNum(), 5);  // three heroes and the two wolves of wave 0
+    EXPECT_FALSE(world.battle->IsFighting());
+    // Entry pause 1 s, then 6 units at 4 per second: in place and fighting within 3 s.
+    world.Step(1.0 / 30, 90);
+    EXPECT_FLOAT_EQ(blade->Position().x, info->battleMapData->battleStageDataList[0].heroMTList[0].position.x);
+    EXPECT_TRUE(world.battle->IsFighting());
+    EXPECT_EQ(world.battle->ReadyForFightSoldierCurrentNum(), 5);
+}
+
+TEST(BattleRun, OnlyATeamBattleRemovesAPlayersFighter) {
+    BattleWorld world;
+    auto info = BattleWorld::StartInfo(101, 5);
+    BattleWorld::AddDefaultHeroes(*info);
+    info->mySoldierInfoList[1]->playerCharId = 77;
+    world.Open(info);
+    world.Step(1.0 / 30, 2);
+    EXPECT_EQ(world.battle->RemoveSoldier(77), -1);
+    EXPECT_EQ(world.battle->MySoldierList().size(), 3u);
+}

@@ -1,0 +1,82 @@
+#include "BattleTestWorld.h"
+
+#include "battle/skill/SkillInstance.h"
+#include "battle/soldier/SoldierBTLib.h"
+
+using namespace BattleTest;
+using Zel::Game::EModelPos;
+
+TEST(Soldier, PauseCountsAndGoesBelowZero) {
+    BattleWorld world(false);
+    SoldierInstance* s = SoldierInstance::CreateSoldierInstance(HeroRecord(Hero("h", {}, {1001}, Attributes(10, 1, 1)), 0), "");
+    s->IsPause(true);
+    s->IsPause(true);
+    EXPECT_TRUE(s->IsPause());
+    s->IsPause(false);
+    EXPECT_TRUE(s->IsPause());
+    s->IsPause(false);
+    s->IsPause(false);
+    EXPECT_EQ(s->PauseCount(), -1);
+    s->IsPause(true);  // a single pause now leaves it unpaused
+    EXPECT_FALSE(s->IsPause());
+}
+
+TEST(Soldier, AttachmentPointsFallBack) {
+    BattleWorld world(false);
+    SoldierInstance* s = SoldierInstance::CreateSoldierInstance(HeroRecord(Hero("h", {}, {1001}, Attributes(10, 1, 1)), 0), "");
+    EXPECT_EQ(s->GetTransformByPos(EModelPos::Effect1), nullptr);
+    ASSERT_NE(s->GetTransformByPos(EModelPos::Head), nullptr);
+    EXPECT_EQ(s->GetTransformByPos(EModelPos::Head)->name(), "_transformM");
+    EXPECT_EQ(s->GetTransformByPos(static_cast<EModelPos>(9)), s->gameObject());
+    EXPECT_EQ(s->GetTransformByPos(EModelPos::WeaponL), s->gameObject());
+}
+
+TEST(Soldier, SkillRotationPlaysStartSkillsOnceThenCyclesAndSurvivesEmptyLists) {
+    BattleWorld world(false);
+    struct Case {
+        std::vector<uint32_t> start, normal;
+        std::vector<uint32_t> expected;
+    } cases[] = {
+        {{1004, 1003}, {1001, 1002}, {1004, 1003, 1001, 1002, 1001, 1002}},
+        {{}, {1001}, {1001, 1001, 1001}},
+        {{1004}, {}, {1004, 0, 0}},  // no normal list: the normal attack id (0 here) rather than a crash
+    };
+    for (const auto& c : cases) {
+        auto h = Hero("h", c.start, c.normal, Attributes(10, 1, 1));
+        h->normalSkillId = 0;
+        SoldierInstance* s = SoldierInstance::CreateSoldierInstance(HeroRecord(h, 0), "");
+        std::vector<uint32_t> ids;
+        for (size_t i = 0; i < c.expected.size(); ++i) {
+            auto* skill = s->PlayNextSkill();
+            ids.push_back(skill && skill->skillData ? skill->skillData->id : 0);
+        }
+        EXPECT_EQ(ids, c.expected);
+    }
+}
+
+TEST(Soldier, TreeTextsAreReadWithTheSoldierVocabulary) {
+    auto& lib = Zel::Battle::Soldier::SoldierBTLib::Instance();
+    EXPECT_TRUE(lib.ParseBehaviourTreeFromXML("<root><sequence><find/><move_to_target/><adjust_pos/><attack/></sequence></root>"));
+    EXPECT_THROW(lib.ParseBehaviourTreeFromXML("<root><fly_away/></root>"), std::runtime_error);
+    EXPECT_THROW(lib.AddNodeParser("find", {}), std::logic_error);
+    // Two roots: the last one is the tree.
+    auto tree = lib.ParseBehaviourTreeFromXML("<bt><root><find/></root><root><sequence><find/><attack/></sequence></root></bt>");
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->Children().front()->TypeName(), "Sequence");
+}
+
+TEST(Soldier, ABodyWithoutATreeStillTakesHitsAndDiesOnce) {
+    BattleWorld world(false);
+    Engine::SceneObject* o = Engine::SceneObject::Create("Battle");
+    auto* battle = o->AddComponent<BattleProxy>();
+    SoldierInstance* s = SoldierInstance::CreateSoldierInstance(HeroRecord(Hero("h", {}, {1001}, Attributes(100, 1, 1)), 0), "missing_tree");
+    s->BattleSoldierInfo()->Hp(100);
+    battle->MySoldierList().push_back(s);
+    int kills = 0;
+    battle->killSoldierHandler.Add(&kills, [&](SoldierInstance*) { ++kills; });
+    s->ChangeHp(-150, true, false);
+    s->ChangeHp(-150, true, false);
+    EXPECT_TRUE(s->Dead());
+    EXPECT_EQ(kills, 1);
+    EXPECT_TRUE(battle->MySoldierList().empty());
+}

@@ -1,0 +1,257 @@
+// The start-up against the test peers on loopback: a login server, a resource server and a game server.
+#include <atomic>
+#include <mutex>
+
+#include <gtest/gtest.h>
+
+#include "devserver/http/ResourceServer.h"
+#include "devserver/net/FrameServer.h"
+#include "engine/device/BridgeHost.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/ui/UIButton.h"
+#include "framework/archive/SevenZipUtil.h"
+#include "framework/lang/Language.h"
+#include "framework/net/MBinaryWriter.h"
+#include "framework/net/ProtocolProxy.h"
+#include "framework/net/SocketThread.h"
+#include "framework/res/AssetBundle.h"
+#include "framework/res/ManifestInfo.h"
+#include "framework/res/ResUtil.h"
+#include "game/GameController.h"
+#include "game/GameProxy.h"
+#include "protocol/Codec.h"
+#include "protocol/proto/login.pb.h"
+#include "startup/CheckResVerController.h"
+#include "startup/LoginView.h"
+#include "startup/SettingView.h"
+#include "startup/Startup.h"
+#include "tests/startup/StartupTestWorld.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Zel::DevServer::FrameServer;
+using Zel::DevServer::ResourceServer;
+using StartupTest::StartupWorld;
+namespace P = Zel::Protocol;
+
+constexpr int Edition = 7;
+constexpr const char* ResVer = "s1";
+
+std::string Frame(uint32_t id, const google::protobuf::Message& msg) {
+    std::string body;
+    EXPECT_TRUE(P::Encode(msg, &body));
+    return FrameServer::EncodeFrame(FrameServer::Framing::Game, id, body);
+}
+
+struct StartupFlow : ::testing::Test {
+    StartupWorld world;
+    FrameServer login{FrameServer::Framing::Login};
+    FrameServer game{FrameServer::Framing::Game};
+    ResourceServer resources;
+    std::atomic<int> queuePolls{0};
+    std::atomic<uint32_t> refusal{0};  // a game-login error to answer with instead of the queue
+    std::atomic<uint32_t> queueStart{2};  // the place in the queue the first authentication reports
+
+    void SetUp() override {
+        ASSERT_TRUE(login.Start());
+        ASSERT_TRUE(game.Start());
+        world.Channel(Edition, login.Port());
+        login.SetHandler([this](const FrameServer::Frame& f, const std::function<void(std::string)>& reply) {
+            Zel::Net::MBinaryWriter w;
+            if (f.id == 7683) {
+                w.WriteByte(0);
+                reply(FrameServer::EncodeFrame(FrameServer::Framing::Login, 7680, w.ToArray()));
+            } else if (f.id == 7713) {
+                w.WriteUInt16(1);
+                w.WriteUInt16(4);
+                w.WriteStringC("Dawn");
+                w.WriteBoolean(true);
+                w.WriteByte(0);
+                w.WriteStringC("Hello");
+                w.WriteUInt16(4);
+                reply(FrameServer::EncodeFrame(FrameServer::Framing::Login, 7712, w.ToArray()));
+            } else if (f.id == 7715) {
+                w.WriteByte(0);
+                w.WriteStringC("127.0.0.1");
+                w.WriteInt32(game.Port());
+                w.WriteUInt32(99);
+                w.WriteStringC(resources.baseUrl() + "res/");
+                w.WriteStringC(ResVer);
+                reply(FrameServer::EncodeFrame(FrameServer::Framing::Login, 7714, w.ToArray()));
+            }
+        });
+        game.SetHandler([this](const FrameServer::Frame& f, const std::function<void(std::string)>& reply) {
+            if (f.id == 100015) {  // the first authentication
+                P::LOBBY2CLIENT_LoginFailed answer;
+                answer.set_error(refusal ? refusal.load() : 17);
+                answer.set_number(queueStart.load());
+                answer.set_brelogin(false);
+                reply(Frame(200000, answer));
+            } else if (f.id == 100025) {  // the queue
+                P::LOBBY2CLIENT_AuthQueue_Ret answer;
+                answer.set_ret(0);
+                answer.set_number(++queuePolls == 1 ? 1 : 0);
+                reply(Frame(100026, answer));
+            } else if (f.id == 100018) {  // the second authentication, then the login data
+                P::LOBBY2CLIENT_LoginFailed answer;
+                answer.set_error(0);
+                answer.set_brelogin(false);
+                reply(Frame(200000, answer));
+                P::LOBBY2CLIENT_CharInfo info;
+                info.set_charid(99);
+                info.set_charname("Ann");
+                info.set_charlevel(12);
+                reply(Frame(200003, info));
+                reply(Frame(200018, P::LOBBY2CLIENT_LoginDataComplete_Ntf()));
+            }
+        });
+        PublishResources();
+    }
+
+    // One bundle with a config text, and the manifest that lists it, under the version's tree.
+    void PublishResources() {
+        using namespace GameBase::ResMgr;
+        const std::string tree = std::string("res/") + ResVer + "/" + ResUtil::ResKind() + "/android/ab/";
+        const std::string served =
+            GameBase::Core::SevenZipUtil::Compress(AssetBundle::Build({{"config/hello.txt", "hello from the bundle"}}));
+        resources.Put(tree + "ui/config/hello." + ResVer + ".png", served);
+        ManifestInfo manifest;
+        auto entry = std::make_shared<AssetInfo>("ui/config/hello", static_cast<int64_t>(served.size()), 1,
+                                                 ResUtil::EncryptMD5(served), std::vector<std::string>{"config/hello"},
+                                                 1, 0);
+        manifest.Set("ui/config/hello", entry);
+        resources.Put(tree + "manifest." + ResVer + ".png", ResUtil::GetBytesFromManifest(manifest));
+    }
+
+    size_t GameFrames(uint32_t id) const {
+        size_t n = 0;
+        for (const auto& f : game.Frames()) n += f.id == id;
+        return n;
+    }
+
+    // Edition, platform login, the login view's start button, and the update dialog.
+    void UpToTheGameServer() {
+        world.Edition(Edition);
+        world.SdkLogin("user-1", "TOKEN-XYZ-SECRET");
+        ASSERT_TRUE(world.StepUntil([] {
+            auto* view = Zel::Login::LoginView::Get();
+            return view && view->StartEnabled();
+        }));
+        EXPECT_EQ(Zel::Login::LoginView::Get()->ServerName(), "Dawn");
+        EXPECT_EQ(Zel::Login::LoginView::Get()->Note(), "Hello");
+        auto* start = Zel::Login::LoginView::Get()->gameObject()->Find("core/btnStart")->GetComponent<Engine::UIButton>();
+        ASSERT_NE(start, nullptr);
+        start->onClick.Invoke();
+        // The update is offered with its version, count and size; confirming fetches it.
+        ASSERT_TRUE(world.StepUntil([] { return StartupWorld::Dialog() != nullptr; }));
+        EXPECT_EQ(StartupWorld::Dialog()->content.rfind("New version s1: 1 files of ", 0), 0u)
+            << StartupWorld::Dialog()->content;
+        StartupWorld::Dialog()->Confirm();
+        ASSERT_TRUE(world.StepUntil([this] { return GameFrames(100015) == 1; }));
+    }
+};
+
+TEST_F(StartupFlow, ReachesTheLoginDataCompleteThroughTheQueue) {
+    StartupTest::LogCapture log;
+    UpToTheGameServer();
+    // The resources of the version are in place and recorded.
+    EXPECT_EQ(Engine::Resources::Get().LoadText("config/hello").value_or(""), "hello from the bundle");
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(Zel::Login::CheckResVerController::RES_VER_KEY), ResVer);
+    EXPECT_EQ(GameBase::ResMgr::ResUtil::dynamicSuffix, ".s1");
+
+    // The first authentication carries the account and the edition.
+    P::CLIENT2LOBBY_AuthReq auth;
+    for (const auto& f : game.Frames()) {
+        if (f.id == 100015) {
+            ASSERT_TRUE(P::Decode(&auth, f.body.data(), f.body.size()));
+        }
+    }
+    EXPECT_EQ(auth.charid(), 99u);
+    EXPECT_EQ(auth.platform(), static_cast<uint32_t>(Edition));
+    EXPECT_EQ(auth.deviceuid(), "device-1");
+    EXPECT_EQ(auth.language(), 3u);
+
+    // In the queue at place 2: the position is asked for every 2 s, not before.
+    ASSERT_TRUE(world.StepUntil([] { return Zel::Login::Startup::Instance()->IsInQueue(); }, 0.0));
+    EXPECT_EQ(Zel::Login::LoginView::Get()->QueueText(), "In the queue: 2 ahead of you");
+    for (int i = 0; i < 19; ++i) world.Step(0.1);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(GameFrames(100025), 0u);
+    ASSERT_TRUE(world.StepUntil([this] { return GameFrames(100025) == 1; }, 0.1));
+    ASSERT_TRUE(world.StepUntil([] { return Zel::Login::Startup::Instance()->QueueNumber() == 1; }, 0.0));
+    ASSERT_TRUE(world.StepUntil([this] { return GameFrames(100025) == 2; }, 0.1));
+
+    // At 0 the preload runs, the second authentication goes out and the login data arrive.
+    auto* controller = Zel::Game::GameController::Instance();
+    ASSERT_TRUE(world.StepUntil([&] { return controller->IsLoginComplete(); }));
+    EXPECT_TRUE(Zel::Login::Startup::Instance()->IsPreloaded());
+    EXPECT_EQ(GameFrames(100018), 1u);
+    EXPECT_EQ(Zel::Game::GameProxy::Instance()->playerInfo()->playerName, "Ann");
+    EXPECT_TRUE(Zel::Login::Startup::Instance()->IsGameEntered());
+    EXPECT_FALSE(StartupWorld::UI()->IsOpening(Zel::Login::LoginView::PrefabPath));
+    bool reported = false;
+    for (const auto& call : Engine::BridgeHost::Get().calls()) reported |= call.args.size() == 3 && call.args[1] == "ReportLoginSuccess";
+    EXPECT_TRUE(reported);
+    EXPECT_FALSE(log.Contains("TOKEN-XYZ-SECRET"));
+}
+
+TEST_F(StartupFlow, AReconnectionLogsInAgainAndResumesTheGame) {
+    queueStart = 0;  // no queue: the preload runs at once
+    UpToTheGameServer();
+    auto* controller = Zel::Game::GameController::Instance();
+    ASSERT_TRUE(world.StepUntil([&] { return controller->IsLoginComplete(); }));
+    ASSERT_EQ(GameFrames(100018), 1u);
+    int resumed = 0;
+    auto* proxy = Zel::Net::ProtocolProxy::Instance();
+    proxy->reConnectedComplete.Add(this, [&] { ++resumed; });
+
+    // The connection goes down (not closed by the server): the status check reconnects and logs in again,
+    // and the second authentication follows at once, without another preload.
+    proxy->SocketGame()->Destroy(false);
+    world.Step(2.0);
+    EXPECT_TRUE(Zel::Login::Startup::Instance()->_isReconnect);
+    ASSERT_TRUE(world.StepUntil([&] { return resumed == 1; }));
+    EXPECT_FALSE(Zel::Login::Startup::Instance()->_isReconnect);
+    EXPECT_EQ(GameFrames(100015), 2u);
+    EXPECT_EQ(GameFrames(100018), 2u);
+    EXPECT_EQ(GameFrames(100025), 0u);
+    EXPECT_EQ(world.scenesBuilt, 1);
+    EXPECT_EQ(StartupWorld::Dialog(), nullptr);
+    proxy->reConnectedComplete.Remove(this);
+}
+
+TEST_F(StartupFlow, ARefusedLoginShowsItsWord) {
+    refusal = 666;
+    UpToTheGameServer();
+    ASSERT_TRUE(world.StepUntil([] { return StartupWorld::Dialog() != nullptr; }));
+    EXPECT_EQ(StartupWorld::Dialog()->content, "This account is suspended");
+    EXPECT_EQ(GameFrames(100025), 0u);
+    StartupWorld::Dialog()->Confirm();
+    ASSERT_TRUE(world.StepUntil([this] { return world.scenesBuilt == 2; }));
+}
+
+TEST_F(StartupFlow, ALanguageChangeIsStoredAndRestartsTheGame) {
+    world.Edition(Edition);
+    ASSERT_TRUE(world.StepUntil([] { return Zel::Login::LoginView::Get() != nullptr; }));
+    Zel::Login::LoginView::Get()->ClickSetting();
+    world.Step();
+    auto* setting = StartupWorld::UI()->Get<Zel::Login::SettingView>(Zel::Login::SettingView::PrefabPath);
+    ASSERT_NE(setting, nullptr);
+    using GameBase::Language::ELanguageType;
+    EXPECT_EQ(setting->LanguageNames(), (std::vector<std::string>{"简体中文", "English"}));
+    setting->ChooseLanguage(ELanguageType::en_us);  // the current one: nothing happens
+    world.Step();
+    EXPECT_EQ(world.scenesBuilt, 1);
+    setting->ChooseLanguage(ELanguageType::zh_cn);
+    ASSERT_TRUE(world.StepUntil([this] { return world.scenesBuilt == 2; }));
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(GameBase::Language::Language::CURRENT_LANGUAGE_KEY),
+              static_cast<int>(ELanguageType::zh_cn));
+    // The new start comes up in the stored language.
+    world.Edition(Edition);
+    world.Step();
+    EXPECT_EQ(GameBase::Language::Language::instance->CurrentLanguage(), ELanguageType::zh_cn);
+    EXPECT_EQ(StartupWorld::Word(10040061), "服务器维护中");
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/Time.h"
+#include "engine/device/AudioSink.h"
+#include "engine/ui/UIPanel.h"
+#include "tests/ui/UIWorld.h"
+#include "ui/alert/LoadingView.h"
+#include "ui/effect/DelayDestroy.h"
+#include "ui/effect/DelayDoSomething.h"
+#include "ui/effect/EffMgr.h"
+#include "ui/effect/ScrollAnimation.h"
+#include "ui/sound/SoundMgr.h"
+
+namespace {
+
+using Zel::UI::DelayDoSomething;
+using Zel::UI::SoundMgr;
+
+class Effects : public ::testing::Test {
+protected:
+    UITest::UIWorld world;
+    Engine::SceneObject* host = Engine::SceneObject::Create("host", world.root);
+};
+
+TEST_F(Effects, DelayDoSomethingRepeatsThenRemovesItself) {
+    std::vector<int> got;
+    int key = 0;
+    DelayDoSomething::Begin(1.0f, host, &key, [&](const std::any& a) { got.push_back(std::any_cast<int>(a)); }, 7,
+                            false, 2);
+    world.Step(0.9);
+    EXPECT_TRUE(got.empty());
+    world.Step(0.2);
+    EXPECT_EQ(got, (std::vector<int>{7}));
+    world.Step(1.0);
+    EXPECT_EQ(got, (std::vector<int>{7, 7}));
+    world.Step(0.1);
+    EXPECT_EQ(DelayDoSomething::Find(host, &key), nullptr);
+    world.Step(2.0);
+    EXPECT_EQ(got.size(), 2u);
+}
+
+TEST_F(Effects, DelayDoSomethingRestartsOrCancelsTheSameAction) {
+    int ran = 0, key = 0, other = 0;
+    auto action = [&](const std::any&) { ++ran; };
+    DelayDoSomething* a = DelayDoSomething::Begin(1.0f, host, &key, action);
+    world.Step(0.8);
+    EXPECT_EQ(DelayDoSomething::Begin(1.0f, host, &key, action), a);  // restarted, not doubled
+    world.Step(0.8);
+    EXPECT_EQ(ran, 0);
+    world.Step(0.3);
+    EXPECT_EQ(ran, 1);
+
+    DelayDoSomething::Begin(1.0f, host, &key, action);
+    DelayDoSomething::Begin(1.0f, host, &other, action);
+    EXPECT_EQ(DelayDoSomething::Begin(0.0f, host, &key, action), nullptr);  // cancels that one only
+    world.Step(1.1);
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(DelayDoSomething::Begin(1.0f, nullptr, &key, action), nullptr);
+}
+
+TEST_F(Effects, DelayDoSomethingOnRealTimeIgnoresTheTimeScale) {
+    int ran = 0, key = 0;
+    Engine::Time::timeScale(0.0f);
+    DelayDoSomething::Begin(0.5f, host, &key, [&](const std::any&) { ++ran; }, {}, true);
+    DelayDoSomething::Begin(0.5f, host, &ran, [&](const std::any&) { ran += 10; }, {}, false);
+    world.Step(0.6);
+    Engine::Time::timeScale(1.0f);
+    EXPECT_EQ(ran, 1);
+}
+
+TEST_F(Effects, DelayDestroyRemovesTheNodeWhenItsTimeIsUp) {
+    Engine::Ref<Engine::SceneObject> later(Engine::SceneObject::Create("later", host));
+    Engine::Ref<Engine::SceneObject> now(Engine::SceneObject::Create("now", host));
+    Zel::UI::DelayDestroy::Begin(1.0f, later.get());
+    Zel::UI::DelayDestroy::Begin(0.0f, now.get());
+    world.Step();
+    EXPECT_FALSE(now);
+    world.Step(0.5);
+    EXPECT_TRUE(later);
+    world.Step(0.6);
+    EXPECT_FALSE(later);
+}
+
+TEST_F(Effects, PlayEffHangsTheEffectAndEndsItAfterItsLife) {
+    Engine::Resources::Get().RegisterTemplate("eff/hit", [](Engine::SceneObject* parent) {
+        return Engine::SceneObject::Create("hit_template", parent);
+    });
+    Engine::Ref<Engine::SceneObject> effect(Zel::UI::EffMgr::PlayEff("hit", host, {1, 2, 3}, 0.5f, true, false, 2.0f));
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->parent(), host);
+    EXPECT_FLOAT_EQ(effect->localPosition().y, 2);
+    EXPECT_FLOAT_EQ(effect->localScale().x, 2);
+    EXPECT_NEAR(effect->localEulerAngles().y, 180, 0.01);
+    Engine::Ref<Engine::SceneObject> missing(Zel::UI::EffMgr::PlayEff("nothing", host));
+    EXPECT_TRUE(missing);  // a stand-in object, kept for ever
+    world.Step(0.6);
+    EXPECT_FALSE(effect);
+    EXPECT_TRUE(missing);
+}
+
+TEST_F(Effects, TheScrollUnrollsToItsFullWidthAndReports) {
+    auto* scroll = host->AddComponent<Zel::UI::ScrollAnimation>();
+    scroll->panel = host->AddComponent<Engine::UIPanel>();
+    scroll->leftRoller = Engine::SceneObject::Create("left", host);
+    scroll->rightRoller = Engine::SceneObject::Create("right", host);
+    int done = 0;
+    scroll->mActionWhenAnimated = [&] { ++done; };
+    scroll->speed = 450;  // full width in a second
+    world.Step(0.5);
+    EXPECT_NEAR(scroll->size(), 225, 25);
+    EXPECT_NEAR(scroll->panel->baseClipRegion().z, scroll->size() + 40, 0.01);
+    EXPECT_NEAR(scroll->leftRoller->localPosition().x, -32 - scroll->size() / 2, 0.01);
+    EXPECT_NEAR(scroll->rightRoller->localPosition().x, 32 + scroll->size() / 2, 0.01);
+    world.Step(0.6);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(scroll->enabled());
+    EXPECT_FLOAT_EQ(scroll->panel->baseClipRegion().w, 450);
+    world.Step(1.0);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(Effects, SoundEffectsRespectTheSwitchAndTheLimit) {
+    Engine::AudioSink& sink = Engine::AudioSink::Get();
+    EXPECT_TRUE(SoundMgr::PlayEff(host, "/hit"));
+    EXPECT_TRUE(SoundMgr::PlayEff(host, "/hit", 2));
+    EXPECT_TRUE(SoundMgr::PlayEff(host, "/hit", 2));
+    EXPECT_EQ(sink.PlayingCount(host, "sound/hit"), 2);
+    EXPECT_FALSE(SoundMgr::PlayEff(host, ""));
+    EXPECT_FALSE(SoundMgr::PlayEff(nullptr, "/hit"));
+    SoundMgr::EffEnable(false);
+    EXPECT_FALSE(SoundMgr::PlayEff(host, "/other"));
+    EXPECT_FALSE(SoundMgr::PlayUI(host, Zel::UI::EUISoundType::On));
+    SoundMgr::EffEnable(true);
+    EXPECT_TRUE(SoundMgr::PlayUI(host, Zel::UI::EUISoundType::On));
+    EXPECT_TRUE(sink.IsPlayingUI("sound/ui/on"));
+    SoundMgr::PlayEff(host, "/keep");
+    SoundMgr::ClearAllEffExcept({"/keep"});
+    EXPECT_FALSE(sink.IsPlaying(host, "sound/hit"));
+    EXPECT_TRUE(sink.IsPlaying(host, "sound/keep"));
+    SoundMgr::ClearAllEff();
+    EXPECT_FALSE(sink.IsPlaying(host));
+}
+
+TEST_F(Effects, MusicPlaysKnownTracksAndStopsForMissingOnes) {
+    Engine::AudioSink& sink = Engine::AudioSink::Get();
+    SoundMgr::PlayBG("/bg_home", true);
+    EXPECT_EQ(sink.music(), "sound/bg_home");
+    SoundMgr::BgEnable(false);
+    EXPECT_FALSE(sink.IsMusicPlaying());
+    SoundMgr::BgEnable(true);
+    EXPECT_EQ(sink.music(), "sound/bg_home");
+    SoundMgr::PlayBG("/no_such_track", true);
+    EXPECT_EQ(sink.music(), "");
+    SoundMgr::PlayBG("/bg_home", true);
+    SoundMgr::PlayBG("", true);
+    EXPECT_EQ(sink.music(), "");
+}
+
+TEST_F(Effects, TheLoadingViewRunsUpToFullThenClosesAndRunsTheEndAction) {
+    auto* loading = world.ui->Open<Zel::UI::LoadingView>(Zel::UI::LoadingView::PATH, Zel::UI::EUILayer::Loading);
+    ASSERT_NE(loading, nullptr);
+    loading->SetTotalNum(10);
+    loading->SetCurrNum(4);
+    EXPECT_FLOAT_EQ(loading->Progress(), 0.4f);
+    int ended = 0;
+    loading->CloseView([&] { ++ended; });
+    world.Step(1.0 / 30, 3);
+    EXPECT_FLOAT_EQ(loading->Progress(), 1.0f);
+    EXPECT_TRUE(world.ui->IsOpening(Zel::UI::LoadingView::PATH));
+    world.Step(0.25, 2);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(world.ui->IsOpening(Zel::UI::LoadingView::PATH));
+}
+
+}  // namespace

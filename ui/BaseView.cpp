@@ -1,0 +1,41 @@
+#include "ui/BaseView.h"
+
+#include "engine/ui/UILayoutValue.h"
+#include "ui/UIMgr.h"
+
+namespace Zel::UI {
+
+void BaseView::Awake() {
+    if (!core) {
+        if (Engine::SceneObject* found = gameObject()->FindChild("core")) core = found;
+    }
+    RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
+    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
+    RegisterDelegates();
+    InitFixedObjects();
+}
+
+void BaseView::Start() { OnStartProc(); }
+
+void BaseView::OnDestroy() { UnregisterDelegates(); }
+
+std::string BaseView::ViewPath() const { return gameObject() ? gameObject()->name() : std::string(); }
+
+void BaseView::ClickClose() {
+    Engine::SceneObject* target = core ? core.get() : gameObject();
+    UIUtil::PlayCloseViewAni(target, gameObject(), "RealClose", closeAniType);
+}
+
+void BaseView::RealClose() {
+    if (UIMgr* ui = UIMgr::Instance()) ui->Close(ViewPath());
+}
+
+bool BaseView::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
+    if (key == "core") {
+        core = value.Object();
+        return core.assigned();
+    }
+    return false;
+}
+
+}  // namespace Zel::UI

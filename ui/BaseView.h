@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UILayoutTarget.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::UI {
+
+// The base of the views. On creation a view follows its delegates (RegisterDelegates) and then sets its fixed
+// parts (InitFixedObjects); at its first frame OnStartProc runs; on destruction it stops following them
+// (UnregisterDelegates). ClickClose plays the close animation of `core` (the view's own object when it has
+// none) and then RealClose, which closes the view through the view manager by its path (its object's name).
+// Layouts bind "ClickClose" and "RealClose" as handlers and set `core` by path.
+class BaseView : public Engine::Component, public Engine::UILayoutTarget {
+public:
+    Engine::Ref<Engine::SceneObject> core;
+    UIUtil::EViewAniType closeAniType = UIUtil::EViewAniType::FullScreenView;
+
+    virtual void ClickClose();
+    virtual void RealClose();
+    // The layout path the view was opened under.
+    std::string ViewPath() const;
+
+    bool SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) override;
+
+protected:
+    virtual void RegisterDelegates() {}
+    virtual void UnregisterDelegates() {}
+    virtual void InitFixedObjects() {}
+    virtual void OnStartProc() {}
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+};
+
+}  // namespace Zel::UI

@@ -470,7 +470,10 @@ void Runtime::RunTasks(bool endOfFrame) {
                 default: break;
             }
         }
-        if (ready) Resume(r);
+        if (ready) {
+            r.wait.predicate = nullptr;  // a satisfied wait lets go of what its condition held
+            Resume(r);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace Engine {
@@ -87,28 +88,43 @@ struct WaitRequest {
     std::function<bool()> predicate;
 };
 
-// Awaitable waits.
+// Awaitable waits. An awaiter is trivially destructible on purpose: GCC 12 destroys some temporaries of a
+// co_await expression twice, so an awaiter owning a std::function could free what it holds twice. The predicate
+// of WaitUntil lives on the heap until the wait hands it to the runtime.
 struct WaitAwaiter {
-    WaitRequest request;
+    WaitKind kind = WaitKind::NextFrame;
+    double seconds = 0;
+    std::function<bool()>* predicate = nullptr;
+
     bool await_ready() const noexcept { return false; }
     void await_suspend(Task::Handle h);
     void await_resume() const noexcept {}
 };
 
 // Resumes in the next frame, after the per-frame updates.
-inline WaitAwaiter NextFrame() { return {WaitRequest{WaitKind::NextFrame, 0, {}}}; }
+inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0, nullptr}; }
 // Resumes at the end of the current frame, after late updates and tweens (not the same as the next frame).
-inline WaitAwaiter EndOfFrame() { return {WaitRequest{WaitKind::EndOfFrame, 0, {}}}; }
+inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0, nullptr}; }
 // Scaled game time: a time scale of 0 holds the task.
-inline WaitAwaiter WaitSeconds(double s) { return {WaitRequest{WaitKind::Seconds, s, {}}}; }
+inline WaitAwaiter WaitSeconds(double s) { return {WaitKind::Seconds, s, nullptr}; }
 // Real time, whatever the time scale.
-inline WaitAwaiter WaitRealSeconds(double s) { return {WaitRequest{WaitKind::RealSeconds, s, {}}}; }
-// Checked once per frame from the next frame on.
-inline WaitAwaiter WaitUntil(std::function<bool()> pred) {
-    return {WaitRequest{WaitKind::Until, 0, std::move(pred)}};
+inline WaitAwaiter WaitRealSeconds(double s) { return {WaitKind::RealSeconds, s, nullptr}; }
+
+// Checked once per frame from the next frame on. A lambda written inside the co_await expression is a temporary
+// that GCC 12 may destroy twice; one whose captures need destroying (a shared_ptr, a string) is therefore refused
+// at compile time: name it first (auto ready = [p] { ... }; co_await WaitUntil(ready);).
+template <class F>
+WaitAwaiter WaitUntil(F&& pred) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_reference_t<F>>,
+                  "name a predicate that owns resources before co_await WaitUntil(...)");
+    return {WaitKind::Until, 0, new std::function<bool()>(std::forward<F>(pred))};
 }
-inline WaitAwaiter WaitWhile(std::function<bool()> pred) {
-    return {WaitRequest{WaitKind::Until, 0, [p = std::move(pred)] { return !p(); }}};
+template <class F>
+WaitAwaiter WaitWhile(F&& pred) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_reference_t<F>>,
+                  "name a predicate that owns resources before co_await WaitWhile(...)");
+    std::function<bool()> inner(std::forward<F>(pred));
+    return {WaitKind::Until, 0, new std::function<bool()>([inner = std::move(inner)] { return !inner(); })};
 }
 
 }  // namespace Engine

@@ -86,7 +86,9 @@ bool CSVTable::BindRow(const CSVBindings<Row>& bindings, const std::vector<std::
     const auto& cells = m_rows[row].cells;
     for (size_t b = 0; b < bindings.size(); ++b) {
         const auto& binding = bindings[b];
-        std::string_view cell = indices[b] ? cells[*indices[b]] : std::string_view(binding.Default().value_or(""));
+        // The default text lives in the binding; value_or would hand back a temporary the view outlives.
+        const auto& fallback = binding.Default();
+        std::string_view cell = indices[b] ? cells[*indices[b]] : (fallback ? std::string_view(*fallback) : std::string_view());
         try {
             binding.Apply(out, cell);
         } catch (const std::exception& e) {

@@ -480,7 +480,8 @@ Engine::Task GameController::LoadBattleScene() {
         m_waitingEnterBattle = false;
         co_return;
     }
-    co_await Engine::WaitUntil([load] { return load->isDone(); });
+    auto loaded = [load] { return load->isDone(); };
+    co_await Engine::WaitUntil(loaded);
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->CloseView(type == EMapSubType::ServerJiFenWar || type == EMapSubType::ServerZhengbaWar ? SERVER_WAR_LOADING_VIEW
                                                                                                  : LOADING_VIEW);
@@ -500,7 +501,8 @@ void GameController::LoadHome(std::function<void()> action) {
 Engine::Task GameController::LoadHomeScene(std::function<void()> action) {
     auto load = Engine::SceneManager::LoadSceneAsync(HOME_SCENE);
     if (!load) co_return;
-    co_await Engine::WaitUntil([load] { return load->isDone(); });
+    auto loaded = [load] { return load->isDone(); };
+    co_await Engine::WaitUntil(loaded);
     if (IBattleEntry* entry = BattleEntry()) entry->ClearBattle();
     enterHomeHandler.Invoke();
     if (action) action();

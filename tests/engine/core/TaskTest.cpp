@@ -288,3 +288,27 @@ TEST_F(TaskTest, TimedCallsDieWithTheComponentButNotWithDeactivation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TaskWaitOwnership, APredicateOwningResourcesIsReleasedExactlyOnce) {
+    Runtime rt;
+    Host* h = SceneObject::Create("h")->AddComponent<Host>();
+    std::weak_ptr<int> watch;
+    long duringWait = 0, afterWait = 0;
+    auto body = [&]() -> Task {
+        auto p = std::make_shared<int>(1);
+        watch = p;
+        auto ready = [p] { return *p == 1; };
+        co_await WaitUntil(ready);
+        afterWait = p.use_count();  // ours, the named lambda's, and nothing left in the runtime
+    };
+    h->StartCoroutine(body());
+    duringWait = watch.use_count();
+    rt.Step(0.1, 3);
+    EXPECT_EQ(duringWait, 3);  // ours, the named lambda's, the runtime's copy
+    EXPECT_EQ(afterWait, 2);
+    EXPECT_TRUE(watch.expired());
+}
+
+}  // namespace

@@ -1,13 +1,25 @@
-// zel-client: the headless game client. Runs the frame loop at the target frame rate until interrupted or until
-// the requested number of frames has run.
+// zel-client: the headless game client. Runs the start-up and the frame loop; with --local against a dev server
+// of its own, with --server against another login server. Prints a line per start-up step, then offers a
+// console (or runs a script of console commands and exits).
+#include <poll.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cxxopts.hpp>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <mutex>
+#include <sstream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
+#include "app/Console.h"
+#include "app/DevServerProcess.h"
+#include "app/StartupReport.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -15,19 +27,85 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/device/BridgeHost.h"
+#include "engine/device/Device.h"
 #include "engine/motion/MotionComponents.h"
 #include "engine/ui/UILayout.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
 #include "framework/log/ProtobufLog.h"
+#include "game/GameController.h"
+#include "hero/equip/EquipNewController.h"
+#include "hero/equip/EquipNewProxy.h"
+#include "hero/model/HeroController.h"
+#include "hero/model/HeroProxy.h"
+#include "startup/StartScene.h"
+#include "startup/Startup.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::atomic<bool> g_stop{false};
 
 void OnSignal(int) { g_stop = true; }
 
-void RegisterScenes() {
-    // The start scene; the start-up sequence grows it.
-    Engine::SceneManager::Register(0, "start", [] { Engine::SceneObject::Create("start"); });
+// The edition table of the content pack with every row's login server replaced: how the client is pointed at
+// the dev server or at --server without editing the content.
+class LoginServerOverride : public Engine::ResourceProvider {
+public:
+    LoginServerOverride(const std::string& table, const std::string& host, int port) {
+        std::istringstream in(table);
+        std::string line;
+        int hostColumn = -1, portColumn = -1;
+        bool header = true;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            std::vector<std::string> cells;
+            std::stringstream row(line);
+            std::string cell;
+            while (std::getline(row, cell, ',')) cells.push_back(cell);
+            if (!line.empty() && line.back() == ',') cells.emplace_back();
+            if (header) {
+                for (size_t i = 0; i < cells.size(); ++i) {
+                    if (cells[i] == "LoginHost") hostColumn = static_cast<int>(i);
+                    if (cells[i] == "LoginPort") portColumn = static_cast<int>(i);
+                }
+                header = false;
+            } else if (hostColumn >= 0 && portColumn >= 0 && static_cast<int>(cells.size()) > std::max(hostColumn, portColumn)) {
+                cells[hostColumn] = host;
+                cells[portColumn] = std::to_string(port);
+            }
+            std::string out;
+            for (size_t i = 0; i < cells.size(); ++i) out += (i ? "," : "") + cells[i];
+            m_table += out + "\n";
+        }
+        m_valid = hostColumn >= 0 && portColumn >= 0;
+    }
+    bool valid() const { return m_valid; }
+    std::optional<Asset> Find(std::string_view path) const override {
+        if (path != "config/sdk_channel") return std::nullopt;
+        return Asset{m_table, ".csv"};
+    }
+
+private:
+    std::string m_table;
+    bool m_valid = false;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The program next to this one.
+std::string Sibling(const std::string& name) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return name;
+    return (self.parent_path() / name).string();
 }
 
 }  // namespace
@@ -35,8 +113,19 @@ void RegisterScenes() {
 int main(int argc, char** argv) {
     cxxopts::Options options("zel-client", "Headless client of the Zel game");
     options.add_options()
-        ("frames", "Stop after this many frames (0 = run until interrupted)", cxxopts::value<long>()->default_value("0"))
-        ("fast", "Step a manual clock as fast as possible instead of waiting for real time")
+        ("local", "Start a dev server of our own and play against it")
+        ("server", "Talk to the login server at HOST:PORT", cxxopts::value<std::string>()->default_value(""))
+        ("script", "Run the console commands of FILE after the start-up and exit", cxxopts::value<std::string>()->default_value(""))
+        ("user", "Platform user id of the player", cxxopts::value<std::string>()->default_value("local"))
+        ("name", "Name of a character to create for a new account", cxxopts::value<std::string>()->default_value("Newcomer"))
+        ("edition", "Edition (sdkSign) reported by the platform layer", cxxopts::value<int>()->default_value("1"))
+        ("devserver-data", "Answers of the dev server (JSON)", cxxopts::value<std::string>()->default_value("devserver/data/local.json"))
+        ("login-port", "Login port of the dev server (0: a free one)", cxxopts::value<int>()->default_value("0"))
+        ("game-port", "Game port of the dev server (0: a free one)", cxxopts::value<int>()->default_value("0"))
+        ("timeout", "Seconds the start-up may take before it counts as failed", cxxopts::value<double>()->default_value("60"))
+        ("manual", "Do not press Start or accept the update by itself")
+        ("verbose", "Write the log to the terminal instead of <data>/zel-client.log")
+        ("frames", "Stop after this many frames (0 = run until quit)", cxxopts::value<long>()->default_value("0"))
         ("data", "Folder for the client's own files (preferences, downloads)", cxxopts::value<std::string>()->default_value("."))
         ("content", "Folder of the built-in content pack", cxxopts::value<std::string>()->default_value("content"))
         ("h,help", "Show this help");
@@ -52,51 +141,201 @@ int main(int argc, char** argv) {
         return 0;
     }
     const long frames = args["frames"].as<long>();
-    const bool fast = args.count("fast") > 0;
     const std::string data = args["data"].as<std::string>();
+    const std::string content = args["content"].as<std::string>();
+    const bool local = args.count("local") > 0;
+    const std::string server = args["server"].as<std::string>();
+    const std::string script = args["script"].as<std::string>();
+    const double timeout = args["timeout"].as<double>();
     if (frames < 0) {
         std::cerr << "zel-client: --frames must not be negative" << std::endl;
         return 2;
     }
+    if (local && !server.empty()) {
+        std::cerr << "zel-client: --local and --server exclude each other" << std::endl;
+        return 2;
+    }
     std::error_code ec;
-    std::filesystem::create_directories(data, ec);
+    fs::create_directories(data, ec);
     if (ec) {
         std::cerr << "zel-client: cannot create the data folder " << data << ": " << ec.message() << std::endl;
         return 1;
     }
+    std::vector<std::string> scriptLines;
+    if (!script.empty()) {
+        std::ifstream in(script);
+        if (!in) {
+            std::cerr << "zel-client: cannot read the script " << script << std::endl;
+            return 2;
+        }
+        for (std::string line; std::getline(in, line);) scriptLines.push_back(line);
+    }
+
+    // The log goes to a file unless asked for: the terminal shows the steps and the console.
+    std::mutex logLock;
+    std::ofstream logFile;
+    if (!args.count("verbose")) {
+        logFile.open((fs::path(data) / "zel-client.log").string(), std::ios::trunc);
+        Engine::Log::SetSink([&](Engine::LogLevel, std::string_view text) {
+            std::lock_guard lock(logLock);
+            logFile << text << std::endl;
+        });
+    }
+
+    // Where the login server is.
+    std::string loginHost;
+    int loginPort = 0;
+    ZelApp::DevServerProcess devserver;
+    if (local) {
+        std::vector<std::string> devArgs{"--content", content, "--login-port",
+                                         std::to_string(args["login-port"].as<int>()), "--game-port",
+                                         std::to_string(args["game-port"].as<int>())};
+        if (const std::string file = args["devserver-data"].as<std::string>(); fs::exists(file)) {
+            devArgs.push_back("--data-file");
+            devArgs.push_back(file);
+        }
+        std::string error;
+        if (!devserver.Start(Sibling("zel-devserver"), devArgs, (fs::path(data) / "zel-devserver.log").string(), 10,
+                             &error)) {
+            std::cerr << "zel-client: " << error << std::endl;
+            return 1;
+        }
+        loginHost = "127.0.0.1";
+        loginPort = devserver.loginPort();
+        std::cout << "dev server: login 127.0.0.1:" << devserver.loginPort() << ", game 127.0.0.1:"
+                  << devserver.gamePort() << std::endl;
+    } else if (!server.empty()) {
+        const size_t colon = server.rfind(':');
+        try {
+            if (colon == std::string::npos || colon == 0) throw std::invalid_argument("no port");
+            loginHost = server.substr(0, colon);
+            size_t used = 0;
+            loginPort = std::stoi(server.substr(colon + 1), &used);
+            if (used != server.size() - colon - 1 || loginPort <= 0 || loginPort > 65535)
+                throw std::invalid_argument("bad port");
+        } catch (const std::exception&) {
+            std::cerr << "zel-client: --server wants HOST:PORT, got " << server << std::endl;
+            return 2;
+        }
+    }
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    std::signal(SIGPIPE, SIG_IGN);
 
-    std::unique_ptr<Engine::Clock> clock;
-    if (fast)
-        clock = std::make_unique<Engine::ManualClock>();
-    else
-        clock = std::make_unique<Engine::RealClock>();
     GameBase::InstallProtobufLog();
     Engine::RegisterMotionComponents();
-    Engine::Runtime runtime(std::move(clock));
+    auto runtimeOwner = std::make_unique<Engine::Runtime>(std::make_unique<Engine::RealClock>());
+    Engine::Runtime& runtime = *runtimeOwner;
     runtime.dataFolder(data);
-    Engine::Resources::Get().contentRoot(args["content"].as<std::string>());
+    Engine::Device::Get().deviceUniqueIdentifier("zel-client-" + args["user"].as<std::string>());
+    Engine::Device::Get().platformName("Android");
+    Engine::Device::Get().deviceModel("headless");
+    GameBase::Language::Language::SystemLanguage("English");
+    GameBase::MDebug::enableLog.store(true);
+    Engine::Resources& resources = Engine::Resources::Get();
+    resources.contentRoot(content);
+    if (!loginHost.empty()) {
+        auto table = std::make_shared<LoginServerOverride>(ReadFile(fs::path(content) / "config" / "sdk_channel.csv"),
+                                                           loginHost, loginPort);
+        if (!table->valid()) {
+            std::cerr << "zel-client: " << content << "/config/sdk_channel.csv has no LoginHost and LoginPort columns"
+                      << std::endl;
+            return 1;
+        }
+        resources.AddProvider(table);
+    }
     Engine::UILayout::Install();
     Engine::InstallMotionLoaders();
     Engine::Time::targetFrameRate(30);
-    RegisterScenes();
+    // The home scene is a later part of the client; until it exists, an empty scene of its name.
+    if (!Engine::SceneManager::Has(Zel::Game::GameController::HOME_SCENE))
+        Engine::SceneManager::Register(1, Zel::Game::GameController::HOME_SCENE, [] {});
+    // The features built so far add their singletons to the start scene's persistent root.
+    Zel::Login::StartSceneOptions startScene;
+    startScene.addComponents.push_back([](Engine::SceneObject* root) {
+        root->AddComponent<Zel::Hero::Model::HeroProxy>();
+        root->AddComponent<Zel::Hero::Model::EquipNewProxy>();
+        root->AddComponent<Zel::Hero::Controller::HeroController>();
+        root->AddComponent<Zel::Hero::Controller::EquipNewController>();
+    });
+    Zel::Login::InstallStartScene(std::move(startScene));
     Engine::SceneManager::LoadScene(0);
 
+    const bool online = local || !server.empty();
+    ZelApp::StartupReport report(std::cout, !args.count("manual"), args["name"].as<std::string>());
+    const void* startup = nullptr;
     long ran = 0;
     auto next = std::chrono::steady_clock::now();
-    while (!g_stop && (frames == 0 || ran < frames)) {
-        int fps = Engine::Time::targetFrameRate() > 0 ? Engine::Time::targetFrameRate() : 30;
-        if (fast) {
-            runtime.manualClock()->Advance(1.0 / fps);
-        } else {
-            next += std::chrono::microseconds(1000000 / fps);
+    auto frame = [&] {
+        const int fps = Engine::Time::targetFrameRate() > 0 ? Engine::Time::targetFrameRate() : 30;
+        next += std::chrono::microseconds(1000000 / fps);
+        const auto now = std::chrono::steady_clock::now();
+        if (next > now)
             std::this_thread::sleep_until(next);
-        }
+        else
+            next = now;  // a slow frame does not make the next ones hurry
         runtime.Loop();
         ++ran;
+        // Each new start scene hears from the platform layer: the edition, then the player's login.
+        if (Zel::Login::Startup* s = Zel::Login::Startup::Instance(); s && s != startup && online) {
+            startup = s;
+            Engine::BridgeHost::Get().Inject(
+                nlohmann::json{{"event", "edition"}, {"sdkSign", args["edition"].as<int>()}}.dump());
+            Engine::BridgeHost::Get().Inject(
+                nlohmann::json{{"event", "sdk_login"}, {"userId", args["user"].as<std::string>()}, {"token", ""}}.dump());
+        }
+        if (online) report.Poll();
+    };
+    auto running = [&] { return !g_stop && (frames == 0 || ran < frames); };
+    auto runFor = [&](double seconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (running() && std::chrono::steady_clock::now() < until) frame();
+    };
+
+    int status = 0;
+    if (online) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
+        while (running() && !report.ReachedHome() && std::chrono::steady_clock::now() < until) frame();
+        if (!report.ReachedHome() && running()) {
+            std::cout << "start-up did not reach the home scene within " << timeout
+                      << " s; last step: " << report.LastStep() << std::endl;
+            status = 1;
+        }
     }
+
+    ZelApp::Console console(std::cout, runFor);
+    if (!script.empty()) {
+        for (const auto& line : scriptLines) {
+            if (!running()) break;
+            if (line.empty() || line[0] == '#') continue;
+            std::cout << "> " << line << std::endl;
+            if (!console.Run(line)) break;
+            if (console.failed()) status = 1;
+        }
+    } else if (running()) {
+        std::cout << "console: type help for the commands" << std::endl;
+        Engine::Log::Info("console ready");
+        bool input = true;
+        while (running()) {
+            pollfd fd{STDIN_FILENO, POLLIN, 0};
+            if (input && poll(&fd, 1, 0) > 0) {
+                std::string line;
+                if (!std::getline(std::cin, line)) {
+                    input = false;
+                    break;
+                }
+                if (!console.Run(line)) break;
+            }
+            frame();
+        }
+    }
+    // A few more frames let a scene load that is under way finish before the engine is torn down.
+    for (int i = 0; i < 5; ++i) runtime.Loop();
     Engine::Log::Info("zel-client: stopped after " + std::to_string(ran) + " frames");
-    return 0;
+    // The client first (its connections close from its side), then the dev server.
+    runtimeOwner.reset();
+    devserver.Stop();
+    Engine::Log::SetSink({});
+    return status;
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace ZelApp {
+
+// The client's console: reads the open views and drives them by widget path, as a player would.
+//   screen            the open views as a widget tree
+//   views             the paths of the open views, bottom first
+//   press PATH        taps the object at PATH (for example ui_root/.../core/btnStart)
+//   type PATH TEXT    types TEXT into the input at PATH
+//   state             the player's state
+//   help, quit
+class Console {
+public:
+    // `runFrames` runs the client for a moment so that a command's effects show before the next one.
+    Console(std::ostream& out, std::function<void(double seconds)> runFrames)
+        : m_out(out), m_runFrames(std::move(runFrames)) {}
+
+    // Runs one command line; false once the player asked to quit. Errors are printed, never thrown.
+    bool Run(const std::string& line);
+    // True when the last command failed (an unknown command, a missing path).
+    bool failed() const { return m_failed; }
+
+    static void PrintState(std::ostream& out);
+
+private:
+    bool RunOne(const std::string& line);
+
+    std::ostream& m_out;
+    std::function<void(double)> m_runFrames;
+    bool m_failed = false;
+};
+
+}  // namespace ZelApp

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <ostream>
+#include <set>
+#include <string>
+
+namespace ZelApp {
+
+// Watches the start-up frame by frame and prints one readable line per step it reaches (logos, login view,
+// login server, server choice, resource check, game server, queue, preload, character, login data, home
+// scene). With `autoPlay` it also does what the player would: presses Start once the server is known, accepts
+// the update and creates the character with `characterName`.
+class StartupReport {
+public:
+    StartupReport(std::ostream& out, bool autoPlay, std::string characterName)
+        : m_out(out), m_autoPlay(autoPlay), m_characterName(std::move(characterName)) {}
+
+    void Poll();
+    bool ReachedHome() const { return m_home; }
+    // The last step printed, for a failure message.
+    const std::string& LastStep() const { return m_last; }
+
+private:
+    void Say(const std::string& key, const std::string& text);
+    bool Said(const std::string& key) const { return m_said.count(key) > 0; }
+
+    std::ostream& m_out;
+    bool m_autoPlay;
+    std::string m_characterName;
+    std::set<std::string> m_said;
+    std::string m_last;
+    std::string m_logo;
+    std::string m_dialog;
+    long m_queue = -1;
+    bool m_home = false;
+    const void* m_startup = nullptr;  // the start-up component of the current start
+};
+
+}  // namespace ZelApp

@@ -1,0 +1,461 @@
+#include "devserver/DevServer.h"
+
+#include <chrono>
+#include <limits>
+#include <type_traits>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "framework/archive/SevenZipUtil.h"
+#include "framework/net/EProtocolId.h"
+#include "framework/net/MBinaryReader.h"
+#include "framework/net/MBinaryWriter.h"
+#include "framework/res/AssetBundle.h"
+#include "framework/res/ManifestInfo.h"
+#include "framework/res/ResUtil.h"
+#include "protocol/Codec.h"
+#include "protocol/proto/login.pb.h"
+
+namespace Zel::DevServer {
+
+namespace P = Zel::Protocol;
+namespace fs = std::filesystem;
+using Net::EProtocolId;
+
+namespace {
+
+constexpr uint32_t kQueueError = 17;  // the game server's "in the queue" login answer
+
+std::string GameFrame(uint32_t id, const google::protobuf::Message& msg) {
+    std::string body;
+    P::Encode(msg, &body);
+    return FrameServer::EncodeFrame(FrameServer::Framing::Game, id, body);
+}
+
+std::string LoginFrame(EProtocolId id, const Net::MBinaryWriter& w) {
+    return FrameServer::EncodeFrame(FrameServer::Framing::Login, static_cast<uint32_t>(id), w.ToArray());
+}
+
+template <typename T>
+T Get(const nlohmann::json& j, const char* key, T fallback) {
+    if (!j.contains(key)) return fallback;
+    const nlohmann::json& v = j.at(key);
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        // The library would wrap -1 into a huge count; a number out of the field's range is an error.
+        if (!v.is_number_integer()) throw std::runtime_error(std::string(key) + " is not a whole number");
+        const auto n = v.get<int64_t>();
+        if (n < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+            (n > 0 && static_cast<uint64_t>(n) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
+            throw std::runtime_error(std::string(key) + " is out of range");
+        return static_cast<T>(n);
+    } else {
+        return v.get<T>();
+    }
+}
+
+DevServerData::Character CharacterFrom(const nlohmann::json& j, DevServerData::Character c) {
+    c.name = Get<std::string>(j, "name", c.name);
+    c.level = Get<uint32_t>(j, "level", c.level);
+    c.exp = Get<uint32_t>(j, "exp", c.exp);
+    c.vipLevel = Get<uint32_t>(j, "vipLevel", c.vipLevel);
+    c.gender = Get<uint32_t>(j, "gender", c.gender);
+    c.photo = Get<uint32_t>(j, "photo", c.photo);
+    if (j.contains("heroes")) {
+        c.heroes.clear();
+        for (const auto& h : j.at("heroes")) {
+            DevServerData::Character::Hero hero;
+            hero.templateId = Get<uint32_t>(h, "templateId", 0);
+            hero.level = Get<uint32_t>(h, "level", hero.level);
+            hero.star = Get<uint32_t>(h, "star", hero.star);
+            if (hero.templateId == 0) throw std::runtime_error("a hero without templateId");
+            c.heroes.push_back(hero);
+        }
+    }
+    return c;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace
+
+DevServerData DevServerData::FromJson(const nlohmann::json& j) {
+    DevServerData d;
+    try {
+        if (!j.is_object()) throw std::runtime_error("the top level is not an object");
+        if (j.contains("servers")) {
+            d.servers.clear();
+            for (const auto& s : j.at("servers")) {
+                Server server;
+                server.id = Get<uint16_t>(s, "id", server.id);
+                server.name = Get<std::string>(s, "name", server.name);
+                server.canLogin = Get<bool>(s, "canLogin", server.canLogin);
+                server.status = Get<uint8_t>(s, "status", server.status);
+                d.servers.push_back(server);
+            }
+        }
+        d.note = Get<std::string>(j, "note", d.note);
+        d.lastServer = Get<uint16_t>(j, "lastServer", d.lastServer);
+        d.queue = Get<uint32_t>(j, "queue", d.queue);
+        d.heartbeatSeconds = Get<double>(j, "heartbeatSeconds", d.heartbeatSeconds);
+        d.resVersion = Get<std::string>(j, "resVersion", d.resVersion);
+        if (j.contains("newCharacter")) d.newCharacter = CharacterFrom(j.at("newCharacter"), d.newCharacter);
+        if (j.contains("accounts"))
+            for (const auto& [uid, c] : j.at("accounts").items()) d.accounts[uid] = CharacterFrom(c, d.newCharacter);
+    } catch (const nlohmann::json::exception& e) {
+        throw std::runtime_error(std::string("bad dev server data: ") + e.what());
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(std::string("bad dev server data: ") + e.what());
+    }
+    if (d.servers.empty()) throw std::runtime_error("bad dev server data: no servers");
+    if (d.resVersion.empty() || !GameBase::ResMgr::ResUtil::IsSafeSubPath(d.resVersion))
+        throw std::runtime_error("bad dev server data: resVersion must be a plain name");
+    return d;
+}
+
+DevServerData DevServerData::Load(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded()) throw std::runtime_error(path + " is not valid JSON");
+    return FromJson(j);
+}
+
+DevServer::DevServer(Options options) : m_options(std::move(options)) {}
+
+DevServer::~DevServer() { Stop(); }
+
+bool DevServer::Start(std::string* error) {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    if (m_started) return true;
+    if (!m_options.contentDir.empty()) {
+        if (!fs::is_directory(m_options.contentDir)) return fail("no content folder " + m_options.contentDir);
+        try {
+            PackContent(m_options.contentDir);
+        } catch (const std::exception& e) {
+            return fail(std::string("cannot pack the content: ") + e.what());
+        }
+    }
+    m_queueLeft = m_options.data.queue;
+    for (const auto& [uid, character] : m_options.data.accounts) {
+        Account& account = AccountFor(uid);
+        account.hasCharacter = true;
+        account.character = character;
+    }
+    m_login.SetHandler([this](const FrameServer::Frame& f, const Reply& reply) { OnLogin(f, reply); });
+    m_game.SetHandler([this](const FrameServer::Frame& f, const Reply& reply) { OnGame(f, reply); });
+    if (!m_login.Start(m_options.loginPort))
+        return fail("cannot listen on login port " + std::to_string(m_options.loginPort));
+    if (!m_game.Start(m_options.gamePort))
+        return fail("cannot listen on game port " + std::to_string(m_options.gamePort));
+    if (m_resources.port() <= 0) return fail("cannot listen for the resource server");
+    m_started = true;
+    if (m_options.data.heartbeatSeconds > 0) m_heartbeat = std::thread([this] { HeartbeatLoop(); });
+    return true;
+}
+
+void DevServer::Stop() {
+    m_stopping = true;
+    m_stopSignal.notify_all();
+    if (m_heartbeat.joinable()) m_heartbeat.join();
+    m_login.Stop();
+    m_game.Stop();
+}
+
+void DevServer::DropGame(bool stayDown) {
+    if (stayDown) m_game.StopListening();
+    m_game.CloseConnections();
+    Event(stayDown ? "game server: down" : "game server: dropped the connections");
+}
+
+void DevServer::RefuseGameConnects() {
+    m_game.StopListening();
+    Event("game server: refusing connections");
+}
+
+std::vector<std::string> DevServer::TakeEvents() {
+    std::lock_guard lock(m_lock);
+    return std::exchange(m_events, {});
+}
+
+void DevServer::Event(std::string text) {
+    std::lock_guard lock(m_lock);
+    if (m_events.size() < 1000) m_events.push_back(std::move(text));
+}
+
+DevServer::Account& DevServer::AccountFor(const std::string& uid) {
+    auto it = m_accounts.find(uid);
+    if (it != m_accounts.end()) return it->second;
+    Account& account = m_accounts[uid];
+    account.uid = uid;
+    account.accountId = m_nextAccountId++;
+    account.character = m_options.data.newCharacter;
+    return account;
+}
+
+// --- the login server
+
+void DevServer::OnLogin(const FrameServer::Frame& f, const Reply& reply) {
+    Net::MBinaryWriter w;
+    try {
+        Net::MBinaryReader r(f.body);
+        switch (static_cast<EProtocolId>(f.id)) {
+            case EProtocolId::PLATFORM_LOGIN_REQ: {
+                // The device's id, then the platform's user id: the account is the user's.
+                const std::string device = r.ReadStringC();
+                std::string uid = r.ReadStringC();
+                if (uid.empty()) uid = device;
+                {
+                    std::lock_guard lock(m_lock);
+                    m_loginUid = uid;
+                    AccountFor(uid);
+                }
+                Event("login server: platform login of " + uid);
+                w.WriteByte(0);
+                reply(LoginFrame(EProtocolId::LOGIN_RET, w));
+                return;
+            }
+            case EProtocolId::SERVER_LIST_REQ: {
+                const auto& servers = m_options.data.servers;
+                w.WriteUInt16(static_cast<uint16_t>(servers.size()));
+                for (const auto& s : servers) {
+                    w.WriteUInt16(s.id);
+                    w.WriteStringC(s.name);
+                    w.WriteBoolean(s.canLogin);
+                    w.WriteByte(s.status);
+                }
+                w.WriteStringC(m_options.data.note);
+                w.WriteUInt16(m_options.data.lastServer);
+                Event("login server: server list (" + std::to_string(servers.size()) + ")");
+                reply(LoginFrame(EProtocolId::SERVER_LIST_RET, w));
+                return;
+            }
+            case EProtocolId::SERVER_CHOOSE_REQ: {
+                const uint16_t serverId = r.ReadUInt16();
+                const DevServerData::Server* chosen = nullptr;
+                for (const auto& s : m_options.data.servers)
+                    if (s.id == serverId) chosen = &s;
+                uint32_t accountId = 0;
+                {
+                    std::lock_guard lock(m_lock);
+                    accountId = AccountFor(m_loginUid).accountId;
+                }
+                if (!chosen || !chosen->canLogin) {
+                    Event("login server: refused the choice of server " + std::to_string(serverId));
+                    w.WriteByte(1);
+                    reply(LoginFrame(EProtocolId::SERVER_CHOOSE_RET, w));
+                    return;
+                }
+                w.WriteByte(0);
+                w.WriteStringC("127.0.0.1");
+                w.WriteInt32(m_game.Port());
+                w.WriteUInt32(accountId);
+                w.WriteStringC(m_resources.baseUrl() + "res/");
+                w.WriteStringC(m_options.data.resVersion);
+                Event("login server: server " + std::to_string(serverId) + " chosen, account " +
+                      std::to_string(accountId));
+                reply(LoginFrame(EProtocolId::SERVER_CHOOSE_RET, w));
+                return;
+            }
+            default:
+                Event("login server: ignored frame " + std::to_string(f.id));
+                return;
+        }
+    } catch (const std::exception& e) {
+        Event("login server: unreadable frame " + std::to_string(f.id) + ": " + e.what());
+    }
+}
+
+// --- the game server
+
+void DevServer::OnGame(const FrameServer::Frame& f, const Reply& reply) {
+    switch (f.id) {
+        case P::CLIENT2LOBBY_AUTH_TOEKN_REQ:
+        case P::CLIENT2LOBBY_AUTH_TOEKN2_REQ: {
+            const bool second = f.id == P::CLIENT2LOBBY_AUTH_TOEKN2_REQ;
+            P::CLIENT2LOBBY_AuthReq req;  // both authentications have the same fields
+            if (!P::Decode(&req, f.body.data(), f.body.size())) {
+                Event("game server: unreadable authentication");
+                return;
+            }
+            P::LOBBY2CLIENT_LoginFailed answer;
+            answer.set_brelogin(false);
+            std::unique_lock lock(m_lock);
+            Account* account = nullptr;
+            for (auto& [uid, a] : m_accounts)
+                if (a.accountId == req.charid()) account = &a;
+            if (!account) {
+                lock.unlock();
+                Event("game server: unknown account " + std::to_string(req.charid()));
+                answer.set_error(10040063);
+                reply(GameFrame(P::LOBBY2CLIENT_LOGIN_FAILED, answer));
+                return;
+            }
+            m_currentAccount = account->accountId;
+            if (!second) {
+                // The first authentication always answers with the queue; a place of 0 lets the client on at
+                // once (it preloads and authenticates a second time).
+                answer.set_error(kQueueError);
+                answer.set_number(m_queueLeft);
+                lock.unlock();
+                Event("game server: authentication of account " + std::to_string(req.charid()) + ", queue " +
+                      std::to_string(answer.number()));
+                reply(GameFrame(P::LOBBY2CLIENT_LOGIN_FAILED, answer));
+                return;
+            }
+            answer.set_error(0);
+            answer.set_bcreatechar(!account->hasCharacter);
+            Account copy = *account;
+            lock.unlock();
+            Event("game server: second authentication of account " + std::to_string(copy.accountId) +
+                  (copy.hasCharacter ? "" : " (no character yet)"));
+            reply(GameFrame(P::LOBBY2CLIENT_LOGIN_FAILED, answer));
+            if (copy.hasCharacter) SendLoginBundle(copy, reply);
+            return;
+        }
+        case P::CLIENT2LOBBY_AUTH_QUEUE_REQ: {
+            P::LOBBY2CLIENT_AuthQueue_Ret answer;
+            {
+                std::lock_guard lock(m_lock);
+                if (m_queueLeft > 0) --m_queueLeft;
+                answer.set_ret(0);
+                answer.set_number(m_queueLeft);
+            }
+            Event("game server: queue " + std::to_string(answer.number()));
+            reply(GameFrame(P::LOBBY2CLIENT_AUTH_QUEUE_RET, answer));
+            return;
+        }
+        case P::CLIENT2LOBBY_CREATE_CHAR_REQ: {
+            P::CLIENT2LOBBY_CreateCharReq req;
+            P::LOBBY2CLIENT_CreateCharFailed answer;
+            if (!P::Decode(&req, f.body.data(), f.body.size())) {
+                Event("game server: unreadable character creation");
+                return;
+            }
+            std::unique_lock lock(m_lock);
+            Account* account = nullptr;
+            for (auto& [uid, a] : m_accounts)
+                if (a.accountId == m_currentAccount) account = &a;
+            if (!account || account->hasCharacter || req.charname().empty()) {
+                lock.unlock();
+                answer.set_error(10040063);
+                Event("game server: refused a character creation");
+                reply(GameFrame(P::LOBBY2CLIENT_CREATE_CHAR_FAILED, answer));
+                return;
+            }
+            account->hasCharacter = true;
+            account->character.name = req.charname();
+            account->character.gender = req.gender();
+            Account copy = *account;
+            lock.unlock();
+            answer.set_error(0);
+            answer.set_photo(copy.character.photo);
+            Event("game server: character " + copy.character.name + " created");
+            reply(GameFrame(P::LOBBY2CLIENT_CREATE_CHAR_FAILED, answer));
+            SendLoginBundle(copy, reply);
+            return;
+        }
+        case P::CLIENT2LOBBY_HEART_REP: {
+            P::CLIENT2LOBBYHeartRep rep;
+            if (P::Decode(&rep, f.body.data(), f.body.size()))
+                Event("game server: heartbeat " + std::to_string(rep.beattime()) + " answered");
+            return;
+        }
+        default:
+            return;  // requests of features the dev server does not answer
+    }
+}
+
+void DevServer::SendLoginBundle(const Account& account, const Reply& reply) {
+    P::LOBBY2CLIENT_CharInfo info;
+    info.set_charid(account.accountId);
+    info.set_charname(account.character.name);
+    info.set_charlevel(account.character.level);
+    info.set_charexp(account.character.exp);
+    info.set_viplevel(account.character.vipLevel);
+    info.set_gender(account.character.gender);
+    info.set_photo(account.character.photo);
+    info.set_servertime(static_cast<uint32_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count()));
+    uint64_t instance = 1;
+    for (const auto& hero : account.character.heroes) {
+        P::ClientHeroInfo* h = info.add_herobag();
+        h->set_templateid(hero.templateId);
+        h->set_instanceid(instance++);
+        h->set_level(hero.level);
+        h->set_exp(0);
+        h->set_evolutionlevel(hero.star);
+        h->set_forcelevel(0);
+        if (info.formation_size() < 5) info.add_formation(hero.templateId);
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_CHARACTER_INFO_NTF, info));
+    reply(GameFrame(P::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF, P::LOBBY2CLIENT_LoginDataComplete_Ntf()));
+    Event("game server: login data of " + account.character.name + " sent");
+}
+
+void DevServer::HeartbeatLoop() {
+    const auto period = std::chrono::duration<double>(m_options.data.heartbeatSeconds);
+    std::unique_lock lock(m_stopLock);
+    while (!m_stopping) {
+        if (m_stopSignal.wait_for(lock, period, [this] { return m_stopping.load(); })) break;
+        P::LOBBY2CLIENTHeartNtf beat;
+        beat.set_beattime(++m_beat);
+        m_game.SendRaw(GameFrame(P::LOBBY2CLIENT_HEART_NTF, beat));
+    }
+}
+
+// --- resources
+
+// One bundle per folder of the content pack (the view layouts stay built in), under the version's tree of
+// every resource kind, so that the client's check finds them whichever kind it asks for.
+void DevServer::PackContent(const std::string& dir) {
+    using namespace GameBase::ResMgr;
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>> folders;
+    const fs::path root(dir);
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string rel = fs::relative(entry.path(), root).generic_string();
+        // The layouts stay built in, and so does the edition table: it names the login server, which the
+        // client needs before any download and which the local run points at this server.
+        if (rel.rfind("ui/", 0) == 0 || (fs::path(rel).parent_path() == "config" && fs::path(rel).stem() == "sdk_channel"))
+            continue;
+        const std::string folder = fs::path(rel).parent_path().generic_string();
+        folders[folder.empty() ? "root" : folder].emplace_back(rel, ReadFile(entry.path()));
+    }
+    const std::string& ver = m_options.data.resVersion;
+    ManifestInfo manifest;
+    std::vector<std::pair<std::string, std::string>> files;
+    for (auto& [folder, entries] : folders) {
+        const std::string subPath = "ui/" + folder;
+        std::vector<std::string> assets;
+        for (const auto& [name, bytes] : entries) {
+            fs::path p(name);
+            assets.push_back((p.parent_path() / p.stem()).generic_string());
+        }
+        const std::string served = GameBase::Core::SevenZipUtil::Compress(AssetBundle::Build(entries));
+        manifest.Set(subPath, std::make_shared<AssetInfo>(subPath, static_cast<int64_t>(served.size()), 1,
+                                                          ResUtil::EncryptMD5(served), assets, 1, 0));
+        files.emplace_back(subPath + "." + ver + ResUtil::ASSET_BUNDLE_SUFFIX, served);
+        files.emplace_back(subPath + ResUtil::ASSET_BUNDLE_SUFFIX, served);
+    }
+    // With the version's suffix and without: the client asks for either, depending on what it has.
+    const std::string manifestBytes = ResUtil::GetBytesFromManifest(manifest);
+    files.emplace_back(std::string("manifest.") + ver + ResUtil::ASSET_BUNDLE_SUFFIX, manifestBytes);
+    files.emplace_back(ResUtil::MANIFESTNAME, manifestBytes);
+    for (const char* kind : {ResUtil::UNSPLIT_FLAG, ResUtil::SPLIT_FLAG, ResUtil::INGAME_SPLIT_FLAG})
+        for (const auto& [path, bytes] : files)
+            m_resources.Put("res/" + ver + "/" + kind + "/android/ab/" + path, bytes);
+    m_bundleCount = folders.size();
+}
+
+}  // namespace Zel::DevServer

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/http/ResourceServer.h"
+#include "devserver/net/FrameServer.h"
+
+namespace Zel::DevServer {
+
+// What the dev server answers, read from a JSON data file (every key optional; see devserver/data/local.json).
+struct DevServerData {
+    struct Server {
+        uint16_t id = 1;
+        std::string name = "Local";
+        bool canLogin = true;
+        uint8_t status = 0;
+    };
+    struct Character {
+        std::string name;
+        uint32_t level = 1;
+        uint32_t exp = 0;
+        uint32_t vipLevel = 0;
+        uint32_t gender = 1;
+        uint32_t photo = 1;
+        struct Hero {
+            uint32_t templateId = 0;
+            uint32_t level = 1;
+            uint32_t star = 0;  // evolution level
+        };
+        std::vector<Hero> heroes;  // owned heroes; the first ones (up to 5) form the formation
+    };
+    std::vector<Server> servers{Server{}};
+    std::string note = "Welcome to the local run";
+    uint16_t lastServer = 0;
+    uint32_t queue = 0;             // places ahead in the login queue at the first authentication
+    double heartbeatSeconds = 5.0;  // 0: no heartbeats
+    std::string resVersion = "local1";
+    // Accounts that already have a character, by platform user id; any other user creates one.
+    std::map<std::string, Character> accounts;
+    Character newCharacter;  // the rest of a created character
+
+    // Throws std::runtime_error with a readable text on a malformed file.
+    static DevServerData FromJson(const nlohmann::json& j);
+    static DevServerData Load(const std::string& path);
+};
+
+// The login server, game server and resource server of the local run, on loopback. It answers the client's
+// start-up dialogue from its data and keeps each account's state in memory, so that later answers agree with
+// what the client changed (a created character stays created). It is a test peer, not a game server.
+//
+// The login dialogue of one connection is tied to the user of its platform login, and the game-server
+// requests that carry no account (queue polls, character creation) go to the account that authenticated last:
+// the dev server serves one client at a time.
+class DevServer {
+public:
+    struct Options {
+        std::string contentDir;  // packed into bundles and a manifest; empty: no resources
+        uint16_t loginPort = 0;  // 0: an ephemeral port
+        uint16_t gamePort = 0;
+        DevServerData data;
+    };
+
+    explicit DevServer(Options options);
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Packs the content, then listens. False, with a reason, when it can't.
+    bool Start(std::string* error);
+    void Stop();
+
+    uint16_t LoginPort() const { return m_login.Port(); }
+    uint16_t GamePort() const { return m_game.Port(); }
+    int ResourcePort() const { return m_resources.port(); }
+    size_t BundleCount() const { return m_bundleCount; }
+
+    // Closes the game connections; with `stayDown` also refuses every later connect.
+    void DropGame(bool stayDown);
+    // Refuses every later game connect and leaves the open ones alone (a server gone from the network).
+    void RefuseGameConnects();
+
+    FrameServer& login() { return m_login; }
+    FrameServer& game() { return m_game; }
+
+    // One line per request answered, for the dev server's own output. Thread-safe.
+    std::vector<std::string> TakeEvents();
+
+private:
+    struct Account {
+        uint32_t accountId = 0;
+        std::string uid;
+        bool hasCharacter = false;
+        DevServerData::Character character;
+    };
+    using Reply = std::function<void(std::string)>;
+
+    void OnLogin(const FrameServer::Frame& f, const Reply& reply);
+    void OnGame(const FrameServer::Frame& f, const Reply& reply);
+    void SendLoginBundle(const Account& account, const Reply& reply);
+    Account& AccountFor(const std::string& uid);  // under m_lock
+    void Event(std::string text);
+    void PackContent(const std::string& dir);
+    void HeartbeatLoop();
+
+    Options m_options;
+    FrameServer m_login{FrameServer::Framing::Login};
+    FrameServer m_game{FrameServer::Framing::Game};
+    ResourceServer m_resources;
+    size_t m_bundleCount = 0;
+
+    std::mutex m_lock;
+    std::map<std::string, Account> m_accounts;  // by platform user id
+    uint32_t m_nextAccountId = 1001;
+    std::string m_loginUid;      // the user of the latest platform login
+    uint32_t m_currentAccount = 0;  // the account that authenticated last
+    uint32_t m_queueLeft = 0;
+    std::vector<std::string> m_events;
+    uint32_t m_beat = 0;
+
+    std::atomic<bool> m_stopping{false};
+    std::mutex m_stopLock;
+    std::condition_variable m_stopSignal;
+    std::thread m_heartbeat;
+    bool m_started = false;
+};
+
+}  // namespace Zel::DevServer

@@ -1,0 +1,238 @@
+// The local run: zel-client --local against its own dev server process, and the dev server inside the test's
+// process for what needs the server's side in hand (drops, a server that stays down).
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "devserver/DevServer.h"
+#include "engine/ui/UIButton.h"
+#include "framework/net/ProtocolProxy.h"
+#include "framework/net/SocketThread.h"
+#include "game/GameController.h"
+#include "game/GameProxy.h"
+#include "game/PlayerInfo.h"
+#include "startup/LoginView.h"
+#include "startup/Startup.h"
+#include "tests/startup/StartupTestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using StartupTest::StartupWorld;
+
+// --- zel-client --local as a program
+
+struct ClientRun {
+    int status = -1;
+    std::string out;
+};
+
+fs::path AppDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app"; }
+
+ClientRun RunClient(const fs::path& data, const std::string& script, const std::string& extra = "") {
+    const fs::path scriptFile = data.string() + ".script";
+    std::ofstream(scriptFile) << script;
+    const std::string source = ZEL_SOURCE_DIR;
+    const std::string command = (AppDir() / "zel-client").string() + " --local --content " + source +
+                                "/content --devserver-data " + source + "/devserver/data/local.json --data " +
+                                data.string() + " --timeout 30 --script " + scriptFile.string() + " " + extra +
+                                " 2>&1";
+    ClientRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// Each expected line appears, in this order.
+void ExpectInOrder(const std::string& out, const std::vector<std::string>& lines) {
+    size_t at = 0;
+    for (const auto& line : lines) {
+        const size_t found = out.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing, or out of order: \"" << line << "\" in\n" << out;
+        at = found + line.size();
+    }
+}
+
+struct LocalRun : ::testing::Test {
+    fs::path data;
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+        ASSERT_TRUE(fs::exists(AppDir() / "zel-devserver")) << "build zel-client and zel-devserver first";
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        data = fs::temp_directory_path() / (std::string("zel-localrun-") + info->name());
+        fs::remove_all(data);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(data, ec);
+        fs::remove(data.string() + ".script", ec);
+    }
+};
+
+TEST_F(LocalRun, ReachesTheHomeSceneAndRunsTheScript) {
+    ClientRun run = RunClient(data, "state\nviews\nhelp\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    ExpectInOrder(run.out, {"dev server: login 127.0.0.1:", "logo: texture/logo/zel", "login view: open",
+                            "login server: logged in; servers: Dawn (1), Dusk (2); note: \"Welcome to the local run\"",
+                            "server choice: Dawn; pressing Start", "resource check: New version local1: ", " files of ",
+                            "resources: version local1 in place", "game server: connected, authenticating",
+                            "login queue: 1 ahead", "preload: words, scripts and tables loaded",
+                            "login data complete", "state: player Ann (id 1001), level 12, exp 340, vip 1",
+                            "heroes 3; scene start", "home scene: home_new", "> state", "heroes 3; scene home_new", "> views", "> help",
+                            "press PATH"});
+    // The download is kept in the data folder: a second run has nothing to fetch.
+    ClientRun again = RunClient(data, "state\n");
+    EXPECT_EQ(again.status, 0) << again.out;
+    EXPECT_EQ(again.out.find("resource check:"), std::string::npos) << again.out;
+    ExpectInOrder(again.out, {"resources: version local1 in place", "home scene: home_new"});
+}
+
+TEST_F(LocalRun, ANewAccountCreatesItsCharacter) {
+    ClientRun run = RunClient(data, "state\n", "--user newcomer-1 --name Bertha");
+    EXPECT_EQ(run.status, 0) << run.out;
+    ExpectInOrder(run.out, {"character creation: creating Bertha", "login data complete",
+                            "state: player Bertha (id 1002), level 1", "heroes 1", "home scene: home_new"});
+}
+
+TEST_F(LocalRun, AFailingCommandFailsTheScript) {
+    ClientRun run = RunClient(data, "press /Main/no/such/button\nbogus\nstate\n");
+    EXPECT_EQ(run.status, 1) << run.out;
+    ExpectInOrder(run.out, {"home scene: home_new", "error: no object at /Main/no/such/button",
+                            "error: unknown command bogus", "> state"});
+}
+
+// --- the dev server in this process, the client on a stepped clock
+
+struct LocalServer : ::testing::Test {
+    StartupWorld world;
+    std::unique_ptr<Zel::DevServer::DevServer> server;
+
+    void SetUp() override {
+        Zel::DevServer::DevServer::Options options;
+        options.contentDir = StartupTest::FixturePath();
+        options.data.heartbeatSeconds = 0;
+        options.data.resVersion = "t1";
+        options.data.accounts["user-1"].name = "Ann";
+        options.data.accounts["user-1"].level = 7;
+        server = std::make_unique<Zel::DevServer::DevServer>(options);
+        std::string error;
+        ASSERT_TRUE(server->Start(&error)) << error;
+        world.Channel(7, server->LoginPort());
+        Engine::SceneManager::Register(1, Zel::Game::GameController::HOME_SCENE, [] {});
+    }
+    // Lets a scene load under way finish: tearing the engine down with one pending reads freed memory.
+    void TearDown() override { world.Step(1.0 / 30, 5); }
+
+    size_t GameFrames(uint32_t id) const {
+        size_t n = 0;
+        for (const auto& f : server->game().Frames()) n += f.id == id;
+        return n;
+    }
+
+    // `update`: the first start downloads the version; later ones find it in place.
+    void ToTheHomeScene(bool update = true) {
+        world.Edition(7);
+        world.SdkLogin("user-1");
+        ASSERT_TRUE(world.StepUntil([] {
+            auto* view = Zel::Login::LoginView::Get();
+            return view && view->StartEnabled();
+        }));
+        Zel::Login::LoginView::Get()->gameObject()->Find("core/btnStart")->GetComponent<Engine::UIButton>()->onClick.Invoke();
+        if (update) {
+            ASSERT_TRUE(world.StepUntil([] { return StartupWorld::Dialog() != nullptr; }));
+            StartupWorld::Dialog()->Confirm();
+        }
+        ASSERT_TRUE(world.StepUntil([] {
+            auto* game = Zel::Game::GameController::Instance();
+            return game && game->IsLoginComplete() &&
+                   Engine::SceneManager::activeSceneName() == Zel::Game::GameController::HOME_SCENE;
+        }));
+        EXPECT_EQ(Zel::Game::GameProxy::Instance()->playerInfo()->playerName, "Ann");
+    }
+};
+
+TEST_F(LocalServer, AConnectionThatGoesDownIsReestablished) {
+    ToTheHomeScene();
+    ASSERT_EQ(GameFrames(100018), 1u);
+    int resumed = 0;
+    auto* proxy = Zel::Net::ProtocolProxy::Instance();
+    proxy->reConnectedComplete.Add(this, [&] { ++resumed; });
+    proxy->SocketGame()->Destroy(false);  // down, not closed by the server
+    world.Step(2.0);
+    ASSERT_TRUE(world.StepUntil([&] { return resumed == 1; }));
+    EXPECT_EQ(GameFrames(100015), 2u);
+    EXPECT_EQ(GameFrames(100018), 2u);  // the login data again, for the same account
+    EXPECT_EQ(Zel::Game::GameProxy::Instance()->playerInfo()->playerName, "Ann");
+    EXPECT_EQ(StartupWorld::Dialog(), nullptr);
+    proxy->reConnectedComplete.Remove(this);
+}
+
+TEST_F(LocalServer, AServerThatStaysDownEndsInTheRestartDialogAfterTenTries) {
+    ToTheHomeScene();
+    const int before = world.scenesBuilt;
+    auto* proxy = Zel::Net::ProtocolProxy::Instance();
+    proxy->SocketGame()->Destroy(false);  // down, not closed by the server
+    server->RefuseGameConnects();
+    // One try every 2 s; the eleventh check gives up.
+    for (int i = 0; i < Zel::Net::ProtocolProxy::MAX_RECONNECT; ++i) {
+        world.Step(2.0);
+        EXPECT_EQ(StartupWorld::Dialog(), nullptr) << "after " << i + 1 << " tries";
+        world.StepUntil([] { return false; }, 0.0, std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(proxy->ReConnCount(), Zel::Net::ProtocolProxy::MAX_RECONNECT);
+    world.Step(2.0);
+    ASSERT_TRUE(world.StepUntil([] { return StartupWorld::Dialog() != nullptr; }, 0.0));
+    EXPECT_EQ(StartupWorld::Dialog()->content, StartupWorld::Word(10040050));
+    StartupWorld::Dialog()->Confirm();
+    ASSERT_TRUE(world.StepUntil([&] { return world.scenesBuilt == before + 1; }));
+}
+
+TEST_F(LocalServer, AConnectionClosedByTheServerRestartsAndLogsInAgain) {
+    ToTheHomeScene();
+    const int before = world.scenesBuilt;
+    server->DropGame(false);
+    ASSERT_TRUE(world.StepUntil([] { return StartupWorld::Dialog() != nullptr; }, 2.0));
+    EXPECT_EQ(StartupWorld::Dialog()->content, StartupWorld::Word(10040050));
+    StartupWorld::Dialog()->Confirm();
+    ASSERT_TRUE(world.StepUntil([&] { return world.scenesBuilt == before + 1; }));
+    world.Step();
+    ToTheHomeScene(false);
+    EXPECT_EQ(GameFrames(100018), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DevServerData, ReadsTheAnswersAndRefusesMalformedOnes) {
+    using Zel::DevServer::DevServerData;
+    const DevServerData d = DevServerData::FromJson(nlohmann::json::parse(
+        R"({"servers":[{"id":3,"name":"Dawn"}],"queue":2,"accounts":{"u":{"name":"Ann","level":5}},
+            "newCharacter":{"level":2}})"));
+    ASSERT_EQ(d.servers.size(), 1u);
+    EXPECT_EQ(d.servers[0].id, 3);
+    EXPECT_EQ(d.queue, 2u);
+    EXPECT_EQ(d.accounts.at("u").level, 5u);
+    EXPECT_EQ(d.newCharacter.level, 2u);
+    const char* bad[] = {
+        R"([1,2])",                          // not an object
+        R"({"servers":[]})",                 // no server to choose
+        R"({"servers":[{"id":"x"}]})",       // wrong type
+        R"({"queue":-1})",                   // out of range
+        R"({"resVersion":"../up"})",         // a path, not a version
+    };
+    for (const char* text : bad)
+        EXPECT_THROW(DevServerData::FromJson(nlohmann::json::parse(text)), std::runtime_error) << text;
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/device/Device.h"
+#include "framework/hub/MessageOf.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
 #include "framework/lang/Language.h"
@@ -40,13 +41,6 @@ constexpr const char* kLoadBattleScene = "LoadBattleScene";
 constexpr const char* kLoadHomeScene = "LoadHomeScene";
 // A device of this much memory or less asks for fewer home-town players.
 constexpr int32_t LowMemoryMB = 999;
-
-template <class T>
-std::shared_ptr<T> BodyOf(Observers::INotification* n) {
-    auto body = n ? n->Body().As<T>() : nullptr;
-    if (!body) MDebug::LogWarning(std::string("notification ") + (n ? n->Name() : "?") + " without its message");
-    return body;
-}
 
 // The maxima are not stored from resource updates.
 bool IsIgnoredMaximum(uint32_t type) {
@@ -139,7 +133,7 @@ void GameController::SendProtocol(const google::protobuf::Message& message) {
 // --- login
 
 bool GameController::LOBBY2CLIENT_CHARACTER_INFO_NTF_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_CharInfo>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_CharInfo>(n);
     if (!msg) return false;
     m_charInfoDone = false;
     RestartCoroutine(LoginBundle(msg), kLoginBundle);
@@ -235,7 +229,7 @@ void GameController::RequestChatRecord() { SendProtocol(P::CLIENT2LOBBY_GetChatR
 // --- heartbeat
 
 bool GameController::LOBBY2CLIENT_HEART_NTF_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENTHeartNtf>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENTHeartNtf>(n);
     if (!msg) return false;
     m_lastHeartBeat = Engine::Time::realtimeSinceStartup();
     P::CLIENT2LOBBYHeartRep rep;
@@ -266,7 +260,7 @@ void GameController::CheckHeartBeat() {
 // --- kicks, day change and the player-state notifications
 
 bool GameController::LOBBY2CLIENT_KICK_NTF_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_KickNtf>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_KickNtf>(n);
     if (!msg) return false;
     if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) proxy->DisConnect(true);
     UI::Alert::Confirm("", Language::GetLanguageById(msg->type()), [] { GameController::ReLoadGame(); });
@@ -274,7 +268,7 @@ bool GameController::LOBBY2CLIENT_KICK_NTF_Handler(Observers::INotification* n) 
 }
 
 bool GameController::LOBBY2CLIENT_NEWDAYUPDATE_NTF_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_NewDayUpdate_Ntf>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_NewDayUpdate_Ntf>(n);
     GameProxy* proxy = GameProxy::Instance();
     if (!msg || !proxy || !proxy->playerInfo()) return false;
     PlayerInfo& info = *proxy->playerInfo();
@@ -312,7 +306,7 @@ bool GameController::LOBBY2CLIENT_NEWDAYUPDATE_NTF_Handler(Observers::INotificat
 }
 
 bool GameController::LOBBY2CLIENT_GLOBAL_NTF_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENTGlobalNtf>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENTGlobalNtf>(n);
     GameProxy* proxy = GameProxy::Instance();
     if (!msg || !proxy) return false;
     if (msg->has_servertimezone()) proxy->ServerTimezone(msg->servertimezone());
@@ -325,7 +319,7 @@ bool GameController::LOBBY2CLIENT_GLOBAL_NTF_Handler(Observers::INotification* n
 }
 
 bool GameController::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_CharBaseInfoUpdate>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_CharBaseInfoUpdate>(n);
     GameProxy* proxy = GameProxy::Instance();
     if (!msg || !proxy) return false;
     ApplyBaseAttrs(*proxy, msg->attrlist());
@@ -333,7 +327,7 @@ bool GameController::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE_Handler(Observers::INotif
 }
 
 bool GameController::LOBBY2CLIENT_REFERSHTIMES_NTF_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_RefershTimes_Ntf>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_RefershTimes_Ntf>(n);
     GameProxy* proxy = GameProxy::Instance();
     if (!msg || !proxy) return false;
     proxy->SetRefreshCount(static_cast<ERefershType>(msg->type()), msg->value());
@@ -341,7 +335,7 @@ bool GameController::LOBBY2CLIENT_REFERSHTIMES_NTF_Handler(Observers::INotificat
 }
 
 bool GameController::LOBBY2CLIENT_BUYPRICETIMES_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_BuyPriceTimes_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_BuyPriceTimes_Ret>(n);
     GameProxy* proxy = GameProxy::Instance();
     if (!msg || !proxy) return false;
     if (msg->ret() != 0) {
@@ -354,14 +348,14 @@ bool GameController::LOBBY2CLIENT_BUYPRICETIMES_RET_Handler(Observers::INotifica
 }
 
 bool GameController::LOBBY2CLIENT_GET_PRIZE_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENTGetPrizeRet>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENTGetPrizeRet>(n);
     if (!msg) return false;
     if (msg->ret() != 0) UI::Alert::FlyWordErr(Language::GetLanguageById(msg->ret()));
     return true;
 }
 
 bool GameController::LOBBY2CLIENT_PRIZEINFO_NTF_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_PrizeInfoNtf>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_PrizeInfoNtf>(n);
     GameProxy* proxy = GameProxy::Instance();
     if (!msg || !proxy) return false;
     for (const P::PrizeInfo& prize : msg->item()) proxy->SetPrizeInfo(prize);
@@ -370,7 +364,7 @@ bool GameController::LOBBY2CLIENT_PRIZEINFO_NTF_Handler(Observers::INotification
 }
 
 bool GameController::LOBBY2CLIENT_TEAMEFFECT_NTF_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_TeamEffect_Ntf>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_TeamEffect_Ntf>(n);
     GameProxy* proxy = GameProxy::Instance();
     if (!msg || !proxy) return false;
     proxy->SetPlayerEffect(msg->effect());
@@ -378,7 +372,7 @@ bool GameController::LOBBY2CLIENT_TEAMEFFECT_NTF_Handler(Observers::INotificatio
 }
 
 bool GameController::LOBBY2CLIENT_ACTION_RECORD_NTF_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENTActionRecordNtf>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENTActionRecordNtf>(n);
     GameProxy* proxy = GameProxy::Instance();
     if (!msg || !proxy) return false;
     for (const P::ActionRecord& record : msg->action())
@@ -387,7 +381,7 @@ bool GameController::LOBBY2CLIENT_ACTION_RECORD_NTF_Handler(Observers::INotifica
 }
 
 bool GameController::CLIENT2LOBBY_CENTER_GUILD_NTF_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::Lobby2Client_CenterGuild_Ntf>(n);
+    auto msg = Observers::MessageOf<P::Lobby2Client_CenterGuild_Ntf>(n);
     GameProxy* proxy = GameProxy::Instance();
     if (!msg || !proxy || !proxy->playerInfo()) return false;
     proxy->playerInfo()->serverGuildID = msg->guild_id();

@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "engine/camera/Screen.h"
 #include "engine/device/Device.h"
+#include "framework/hub/MessageOf.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
 #include "framework/lang/Language.h"
@@ -53,13 +54,6 @@ const Route kRoutes[] = {
     {"200001", &Startup::LOBBY2CLIENT_CREATE_CHARACTER_CMD_Handler},
     {"200002", &Startup::LOBBY2CLIENT_CREATE_CHAR_FAILED_Handler},
 };
-
-template <class T>
-std::shared_ptr<T> BodyOf(Observers::INotification* n) {
-    auto body = n ? n->Body().As<T>() : nullptr;
-    if (!body) MDebug::LogWarning(std::string("notification ") + (n ? n->Name() : "?") + " without its message");
-    return body;
-}
 
 void Restart() { Game::GameController::ReLoadGame(); }
 
@@ -203,7 +197,7 @@ void Startup::SendAuth2() {
 }
 
 bool Startup::LOBBY2CLIENT_LOGIN_FAILED_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_LoginFailed>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_LoginFailed>(n);
     if (!msg) return false;
     const uint32_t error = msg->error();
     if (error == L2C_QUEUE) {
@@ -241,7 +235,7 @@ bool Startup::LOBBY2CLIENT_LOGIN_FAILED_Handler(Observers::INotification* n) {
 }
 
 bool Startup::LOBBY2CLIENT_AUTH_QUEUE_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_AuthQueue_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_AuthQueue_Ret>(n);
     if (!msg) return false;
     if (!m_inQueue) return true;  // a late answer after the wait ended
     m_queueNumber = msg->number();
@@ -319,7 +313,7 @@ bool Startup::LOBBY2CLIENT_CREATE_CHARACTER_CMD_Handler(Observers::INotification
 }
 
 bool Startup::LOBBY2CLIENT_CREATE_CHAR_FAILED_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_CreateCharFailed>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_CreateCharFailed>(n);
     if (!msg) return false;
     const uint32_t error = msg->error();
     if (error == 0) {

@@ -161,6 +161,13 @@ TextView* Alert::Help(uint32_t wordId) {
 
 std::string Alert::ErrorSound() { return ErrorSoundOf(Game::GameData::GetGameData()); }
 
+bool Alert::FlyRetErr(uint32_t ret, bool hideMask) {
+    if (ret == 0) return false;
+    if (hideMask) HideMaskView();
+    FlyWordErr(GameBase::Language::Language::GetLanguageById(ret));
+    return true;
+}
+
 void Alert::FlyWordErr(const std::string& text) {
     if (!Manager("FlyWordErr")) return;
     Fly(FlyWord::Kind::Error, text, {0, 0, 0}, FlyWord::FONT_SIZE, Engine::Color(1, 1, 1, 1),

@@ -50,6 +50,9 @@ public:
 
     // Flies the text as an error (white, size 26) and plays the interface error sound (GameData.soundUIErr).
     static void FlyWordErr(const std::string& text);
+    // The usual answer to a reply whose ret is not 0: closes the mask when asked and flies the word whose id is
+    // the code. Returns whether the reply was a refusal.
+    static bool FlyRetErr(uint32_t ret, bool hideMask = false);
     // Flies the text as an information.
     static void FlyWordsB(const std::string& text);
     // Queues a flying attribute text; the queue plays them one after another.

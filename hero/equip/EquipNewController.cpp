@@ -1,5 +1,6 @@
 #include "hero/equip/EquipNewController.h"
 
+#include "framework/hub/MessageOf.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
 #include "framework/lang/Language.h"
@@ -20,24 +21,10 @@ namespace P = Zel::Protocol;
 thread_local EquipNewController* EquipNewController::instance = nullptr;
 
 namespace {
-template <class T>
-std::shared_ptr<T> BodyOf(Observers::INotification* n) {
-    auto body = n ? n->Body().As<T>() : nullptr;
-    if (!body) MDebug::LogWarning(std::string("notification ") + (n ? n->Name() : "?") + " without its message");
-    return body;
-}
-
 EquipNewProxy* Equips() {
     EquipNewProxy* proxy = EquipNewProxy::instance;
     if (!proxy) MDebug::LogError("equipment message without the equipment model");
     return proxy;
-}
-
-bool Refused(uint32_t ret, bool hideMask) {
-    if (ret == 0) return false;
-    if (hideMask) UI::Alert::HideMaskView();
-    UI::Alert::FlyWordErr(Language::GetLanguageById(ret));
-    return true;
 }
 
 void Send(const google::protobuf::Message& message) { Game::GameController::SendProtocol(message); }
@@ -156,25 +143,25 @@ void EquipNewController::DoSaleEquip(const std::vector<uint64_t>& guids) {
 // --- replies
 
 bool EquipNewController::LOBBY2CLIENT_EQUIP_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_Equip_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_Equip_Ret>(n);
     if (!msg) return false;
-    if (Refused(msg->ret(), false)) return true;
+    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
     if (EquipNewProxy* equips = Equips()) equips->AddHeroEquipDic(msg->heroid(), msg->equipid());
     return true;
 }
 
 bool EquipNewController::LOBBY2CLIENT_UNEQUIP_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_UnEquip_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_UnEquip_Ret>(n);
     if (!msg) return false;
-    if (Refused(msg->ret(), false)) return true;
+    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
     if (EquipNewProxy* equips = Equips()) equips->RemoveHeroEquipDic(msg->heroid(), msg->equipid());
     return true;
 }
 
 bool EquipNewController::LOBBY2CLIENT_STRENG_EQUIP_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_StrengEquip_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_StrengEquip_Ret>(n);
     if (!msg) return false;
-    if (Refused(msg->ret(), true)) return true;
+    if (UI::Alert::FlyRetErr(msg->ret(), true)) return true;
     if (EquipNewProxy* equips = Equips())
         for (const auto& e : msg->equips())
             equips->SetEquipStrengLevel(e.equipid(), e.strenglevel(), e.strengtimes(), e.crittimes());
@@ -182,36 +169,36 @@ bool EquipNewController::LOBBY2CLIENT_STRENG_EQUIP_RET_Handler(Observers::INotif
 }
 
 bool EquipNewController::LOBBY2CLIENT_REFINE_EQUIP_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_RefineEquip_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_RefineEquip_Ret>(n);
     if (!msg) return false;
-    if (Refused(msg->ret(), true)) return true;
+    if (UI::Alert::FlyRetErr(msg->ret(), true)) return true;
     if (EquipNewProxy* equips = Equips())
         for (const auto& e : msg->equips()) equips->SetEquipRefineLevel(e.equipid(), e.refinelevel(), 0);
     return true;
 }
 
 bool EquipNewController::LOBBY2CLIENT_REFINE_TREASURE_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_RefineTreasure_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_RefineTreasure_Ret>(n);
     if (!msg) return false;
-    if (Refused(msg->ret(), true)) return true;
+    if (UI::Alert::FlyRetErr(msg->ret(), true)) return true;
     UI::Alert::HideMaskView();
     if (EquipNewProxy* equips = Equips()) equips->SetEquipRefineLevel(msg->treasureid(), msg->refinelevel(), 0);
     return true;
 }
 
 bool EquipNewController::LOBBY2CLIENT_SALE_EQUIP_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_SaleEquip_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_SaleEquip_Ret>(n);
     if (!msg) return false;
-    if (Refused(msg->ret(), false)) return true;
+    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
     if (EquipNewProxy* equips = Equips())
         for (uint64_t guid : msg->equipid()) equips->RemoveEquip(guid);
     return true;
 }
 
 bool EquipNewController::LOBBY2CLIENT_STRENG_TREASURE_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_StrengTreasure_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_StrengTreasure_Ret>(n);
     if (!msg) return false;
-    if (Refused(msg->ret(), false)) return true;
+    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
     if (EquipNewProxy* equips = Equips())
         equips->SetTreasureStrengLevle(msg->treasureid(),
                                        std::vector<uint64_t>(msg->materialid().begin(), msg->materialid().end()),
@@ -220,9 +207,9 @@ bool EquipNewController::LOBBY2CLIENT_STRENG_TREASURE_RET_Handler(Observers::INo
 }
 
 bool EquipNewController::LOBBY2CLIENT_CHANGEEQUIP_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_ChangeEquip_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_ChangeEquip_Ret>(n);
     if (!msg) return false;
-    if (Refused(msg->ret(), false)) return true;
+    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
     EquipNewProxy* equips = Equips();
     if (!equips) return true;
     for (uint64_t guid : msg->unequipid()) equips->RemoveHeroEquipDic(msg->heroid(), guid);
@@ -233,25 +220,25 @@ bool EquipNewController::LOBBY2CLIENT_CHANGEEQUIP_RET_Handler(Observers::INotifi
 }
 
 bool EquipNewController::LOBBY2CLIENT_EVOLVEEQUIP_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_EvolveEquip_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_EvolveEquip_Ret>(n);
     if (!msg) return false;
-    if (Refused(msg->ret(), false)) return true;
+    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
     if (EquipNewProxy* equips = Equips()) equips->SetEvolve(msg->equipid(), msg->newtemplateid());
     return true;
 }
 
 bool EquipNewController::LOBBY2CLIENT_AWAKEEQUIP_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_AwakeEquip_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_AwakeEquip_Ret>(n);
     if (!msg) return false;
-    if (Refused(msg->ret(), false)) return true;
+    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
     if (EquipNewProxy* equips = Equips()) equips->SetAwake(msg->equipid(), msg->awakelevel());
     return true;
 }
 
 bool EquipNewController::LOBBY2CLIENT_REPLACEEQUIP_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_ReplaceEquip_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_ReplaceEquip_Ret>(n);
     if (!msg) return false;
-    if (Refused(msg->ret(), true)) return true;
+    if (UI::Alert::FlyRetErr(msg->ret(), true)) return true;
     UI::Alert::HideMaskView();
     EquipNewProxy* equips = Equips();
     if (!equips) return true;

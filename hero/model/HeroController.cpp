@@ -1,5 +1,6 @@
 #include "hero/model/HeroController.h"
 
+#include "framework/hub/MessageOf.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
 #include "framework/lang/Language.h"
@@ -24,26 +25,12 @@ namespace P = Zel::Protocol;
 thread_local HeroController* HeroController::instance = nullptr;
 
 namespace {
-template <class T>
-std::shared_ptr<T> BodyOf(Observers::INotification* n) {
-    auto body = n ? n->Body().As<T>() : nullptr;
-    if (!body) MDebug::LogWarning(std::string("notification ") + (n ? n->Name() : "?") + " without its message");
-    return body;
-}
-
 HeroProxy* Heroes() {
     HeroProxy* proxy = HeroProxy::instance;
     if (!proxy) MDebug::LogError("hero message without the hero model");
     return proxy;
 }
 
-// A refused request: the error word flies.
-bool Refused(uint32_t ret, bool hideMask) {
-    if (ret == 0) return false;
-    if (hideMask) UI::Alert::HideMaskView();
-    UI::Alert::FlyWordErr(Language::GetLanguageById(ret));
-    return true;
-}
 }  // namespace
 
 const std::vector<HeroController::Route>& HeroController::Routes() {
@@ -174,7 +161,7 @@ void HeroController::SendSellHeroesRequest(const std::vector<uint64_t>& heroIds)
 // --- notifications
 
 bool HeroController::LOBBY2CLIENT_HEROINFO_UPDATE_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_HeroInfoUpdate>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_HeroInfoUpdate>(n);
     HeroProxy* heroes = Heroes();
     if (!msg || !heroes) return false;
     for (const auto& record : msg->heroinfo()) heroes->UpdateHeroInfo(record);
@@ -182,7 +169,7 @@ bool HeroController::LOBBY2CLIENT_HEROINFO_UPDATE_Handler(Observers::INotificati
 }
 
 bool HeroController::LOBBY2CLIENT_HERODELETE_NTF_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_HeroDelete_Ntf>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_HeroDelete_Ntf>(n);
     HeroProxy* heroes = Heroes();
     if (!msg || !heroes) return false;
     for (uint32_t id : msg->id()) heroes->RemoveHero(id);
@@ -192,10 +179,10 @@ bool HeroController::LOBBY2CLIENT_HERODELETE_NTF_Handler(Observers::INotificatio
 // --- replies
 
 bool HeroController::LOBBY2CLIENT_USE_EXPITEM_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_UseExpItemRet>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_UseExpItemRet>(n);
     if (!msg) return false;
     UI::Alert::HideMaskView();
-    if (Refused(msg->ret(), false)) return true;
+    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
     if (HeroProxy* heroes = Heroes()) {
         heroes->SetLevel(msg->heroid(), msg->newlevel());
         heroes->SetExp(msg->heroid(), msg->newexp());
@@ -204,33 +191,33 @@ bool HeroController::LOBBY2CLIENT_USE_EXPITEM_RET_Handler(Observers::INotificati
 }
 
 bool HeroController::LOBBY2CLIENT_HERO_FORCE_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_HeroForce_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_HeroForce_Ret>(n);
     if (!msg) return false;
-    if (Refused(msg->ret(), true)) return true;
+    if (UI::Alert::FlyRetErr(msg->ret(), true)) return true;
     if (HeroProxy* heroes = Heroes()) heroes->SetStrengthenLevel(msg->templateid(), msg->newlevel());
     return true;
 }
 
 bool HeroController::LOBBY2CLIENT_HERO_EVOLUTION_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_HeroEvolution_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_HeroEvolution_Ret>(n);
     if (!msg) return false;
-    if (Refused(msg->ret(), false)) return true;
+    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
     if (HeroProxy* heroes = Heroes()) heroes->SetStarLevel(msg->templateid(), msg->newlevel());
     return true;
 }
 
 bool HeroController::LOBBY2CLIENT_HERO_DEIFICATION_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_HeroDeification_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_HeroDeification_Ret>(n);
     if (!msg) return false;
-    if (Refused(msg->ret(), true)) return true;
+    if (UI::Alert::FlyRetErr(msg->ret(), true)) return true;
     if (HeroProxy* heroes = Heroes()) heroes->SetHuaShenLevel(msg->templateid(), msg->newlevel(), msg->star());
     return true;
 }
 
 bool HeroController::LOBBY2CLIENT_HEROUPWINGS_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_HeroUpWings_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_HeroUpWings_Ret>(n);
     if (!msg) return false;
-    if (Refused(msg->ret(), false)) return true;
+    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
     std::vector<Game::GameResData> sources;
     for (const auto& s : msg->sources())
         sources.emplace_back(static_cast<Game::EGameResType>(s.sourcetype()), s.sourceid(), s.sourcenum());
@@ -239,40 +226,40 @@ bool HeroController::LOBBY2CLIENT_HEROUPWINGS_RET_Handler(Observers::INotificati
 }
 
 bool HeroController::LOBBY2CLIENT_PUTFASHION_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_PutFashion_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_PutFashion_Ret>(n);
     if (!msg) return false;
-    if (Refused(msg->ret(), false)) return true;
+    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
     if (HeroProxy* heroes = Heroes()) heroes->SetFashion(msg->heroid(), msg->flag() == 1);
     return true;
 }
 
 bool HeroController::LOBBY2CLIENT_UP_FASHION_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_UpFashion_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_UpFashion_Ret>(n);
     if (!msg) return false;
-    if (Refused(msg->ret(), false)) return true;
+    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
     if (HeroProxy* heroes = Heroes()) heroes->SetFashionLevel(msg->hero_id(), msg->fashion_lv());
     return true;
 }
 
 bool HeroController::LOBBY2CLIENT_WEAR_WAKE_EQUIP_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_WearWakeEquip_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_WearWakeEquip_Ret>(n);
     if (!msg) return false;
-    if (Refused(msg->ret(), true)) return true;
+    if (UI::Alert::FlyRetErr(msg->ret(), true)) return true;
     if (HeroProxy* heroes = Heroes())
         heroes->SetHeroAwakeItems(msg->templateid(), std::vector<uint32_t>(msg->wakeequips().begin(), msg->wakeequips().end()));
     return true;
 }
 
 bool HeroController::LOBBY2CLIENT_HERO_WAKE_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_HeroWake_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_HeroWake_Ret>(n);
     if (!msg) return false;
-    if (Refused(msg->ret(), true)) return true;
+    if (UI::Alert::FlyRetErr(msg->ret(), true)) return true;
     if (HeroProxy* heroes = Heroes()) heroes->SetHeroAwakeLevel(msg->templateid(), msg->newwakelevel(), msg->property());
     return true;
 }
 
 bool HeroController::LOBBY2CLIENT_SALEHERO_RET_Handler(Observers::INotification* n) {
-    auto msg = BodyOf<P::LOBBY2CLIENT_SaleHero_Ret>(n);
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_SaleHero_Ret>(n);
     if (!msg) return false;
     if (msg->ret() != 0) return true;  // a refused sale changes nothing and shows nothing
     if (HeroProxy* heroes = Heroes())

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "devserver/features/DevFeature.h"
 #include "framework/archive/SevenZipUtil.h"
 #include "framework/net/EProtocolId.h"
 #include "framework/net/MBinaryReader.h"
@@ -113,6 +114,7 @@ DevServerData DevServerData::FromJson(const nlohmann::json& j) {
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(std::string("bad dev server data: ") + e.what());
     }
+    d.raw = j;
     if (d.servers.empty()) throw std::runtime_error("bad dev server data: no servers");
     if (d.resVersion.empty() || !GameBase::ResMgr::ResUtil::IsSafeSubPath(d.resVersion))
         throw std::runtime_error("bad dev server data: resVersion must be a plain name");
@@ -127,7 +129,9 @@ DevServerData DevServerData::Load(const std::string& path) {
     return FromJson(j);
 }
 
-DevServer::DevServer(Options options) : m_options(std::move(options)) {}
+DevServer::DevServer(Options options) : m_options(std::move(options)), m_features(MakeDevFeatures()) {
+    for (auto& feature : m_features) feature->event = [this](std::string text) { Event(std::move(text)); };
+}
 
 DevServer::~DevServer() { Stop(); }
 
@@ -143,6 +147,13 @@ bool DevServer::Start(std::string* error) {
             PackContent(m_options.contentDir);
         } catch (const std::exception& e) {
             return fail(std::string("cannot pack the content: ") + e.what());
+        }
+    }
+    for (auto& feature : m_features) {
+        try {
+            feature->Configure(m_options.data.raw);
+        } catch (const std::exception& e) {
+            return fail(std::string("bad dev server data: ") + e.what());
         }
     }
     m_queueLeft = m_options.data.queue;
@@ -183,12 +194,12 @@ void DevServer::RefuseGameConnects() {
 }
 
 std::vector<std::string> DevServer::TakeEvents() {
-    std::lock_guard lock(m_lock);
+    std::lock_guard lock(m_eventLock);
     return std::exchange(m_events, {});
 }
 
 void DevServer::Event(std::string text) {
-    std::lock_guard lock(m_lock);
+    std::lock_guard lock(m_eventLock);
     if (m_events.size() < 1000) m_events.push_back(std::move(text));
 }
 
@@ -370,8 +381,16 @@ void DevServer::OnGame(const FrameServer::Frame& f, const Reply& reply) {
                 Event("game server: heartbeat " + std::to_string(rep.beattime()) + " answered");
             return;
         }
-        default:
+        default: {
+            std::lock_guard lock(m_lock);
+            Account* account = nullptr;
+            for (auto& [uid, a] : m_accounts)
+                if (a.accountId == m_currentAccount) account = &a;
+            if (!account) return;
+            for (auto& feature : m_features)
+                if (feature->OnRequest(*account, f, reply)) return;
             return;  // requests of features the dev server does not answer
+        }
     }
 }
 
@@ -399,6 +418,12 @@ void DevServer::SendLoginBundle(const Account& account, const Reply& reply) {
         if (info.formation_size() < 5) info.add_formation(hero.templateId);
     }
     reply(GameFrame(P::LOBBY2CLIENT_CHARACTER_INFO_NTF, info));
+    {
+        std::lock_guard lock(m_lock);
+        for (auto& [uid, a] : m_accounts)
+            if (a.accountId == account.accountId)
+                for (auto& feature : m_features) feature->AddToLoginBundle(a, reply);
+    }
     reply(GameFrame(P::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF, P::LOBBY2CLIENT_LoginDataComplete_Ntf()));
     Event("game server: login data of " + account.character.name + " sent");
 }

@@ -17,6 +17,8 @@
 
 namespace Zel::DevServer {
 
+class DevFeature;
+
 // What the dev server answers, read from a JSON data file (every key optional; see devserver/data/local.json).
 struct DevServerData {
     struct Server {
@@ -48,10 +50,19 @@ struct DevServerData {
     // Accounts that already have a character, by platform user id; any other user creates one.
     std::map<std::string, Character> accounts;
     Character newCharacter;  // the rest of a created character
+    nlohmann::json raw = nlohmann::json::object();  // the whole file, for the features' own keys
 
     // Throws std::runtime_error with a readable text on a malformed file.
     static DevServerData FromJson(const nlohmann::json& j);
     static DevServerData Load(const std::string& path);
+};
+
+// One account of the dev server, as its features see it.
+struct DevAccount {
+    uint32_t accountId = 0;
+    std::string uid;
+    bool hasCharacter = false;
+    DevServerData::Character character;
 };
 
 // The login server, game server and resource server of the local run, on loopback. It answers the client's
@@ -96,12 +107,7 @@ public:
     std::vector<std::string> TakeEvents();
 
 private:
-    struct Account {
-        uint32_t accountId = 0;
-        std::string uid;
-        bool hasCharacter = false;
-        DevServerData::Character character;
-    };
+    using Account = DevAccount;
     using Reply = std::function<void(std::string)>;
 
     void OnLogin(const FrameServer::Frame& f, const Reply& reply);
@@ -124,6 +130,7 @@ private:
     std::string m_loginUid;      // the user of the latest platform login
     uint32_t m_currentAccount = 0;  // the account that authenticated last
     uint32_t m_queueLeft = 0;
+    std::mutex m_eventLock;  // apart from m_lock: features log while the server's lock is held
     std::vector<std::string> m_events;
     uint32_t m_beat = 0;
 
@@ -132,6 +139,7 @@ private:
     std::condition_variable m_stopSignal;
     std::thread m_heartbeat;
     bool m_started = false;
+    std::vector<std::unique_ptr<DevFeature>> m_features;
 };
 
 }  // namespace Zel::DevServer

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/net/FrameServer.h"
+
+namespace Zel::DevServer {
+
+struct DevAccount;
+
+// One feature's answers on the dev server's game connection (the campaign, the formation, ...). Each feature
+// keeps its own per-account state and reads its own key of the data file. Calls come on the connection's
+// reader thread with the dev server's lock held, so a feature needs no lock of its own; `reply` only queues
+// bytes on the connection.
+class DevFeature {
+public:
+    using Reply = std::function<void(std::string bytes)>;
+
+    virtual ~DevFeature() = default;
+
+    // The feature's key of the data file ("" or absent: defaults). Throws std::runtime_error when malformed.
+    virtual void Configure(const nlohmann::json& data) { (void)data; }
+    // Answers a request of this feature; false when the command id is not one of its own.
+    virtual bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) = 0;
+    // Sends this feature's part of the login bundle, before the login-data-complete notification.
+    virtual void AddToLoginBundle(const DevAccount& account, const Reply& reply) {
+        (void)account;
+        (void)reply;
+    }
+    // A line for the dev server's output, set by the server before the first request.
+    std::function<void(std::string)> event;
+};
+
+// Every feature the dev server answers for; the list lives in DevFeatures.cpp.
+std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures();
+
+}  // namespace Zel::DevServer

@@ -10,7 +10,20 @@ uint32_t ValueOr0(const Map& map, Key key) {
     auto it = map.find(key);
     return it == map.end() ? 0 : it->second;
 }
+thread_local PlayerInfo::MainHeroNamesReader mainHeroNames;
 }  // namespace
+
+void PlayerInfo::SetMainHeroNamesReader(MainHeroNamesReader reader) { mainHeroNames = std::move(reader); }
+
+std::string PlayerInfo::FullName() const {
+    const auto names = mainHeroNames ? mainHeroNames() : std::nullopt;
+    return names ? names->fullName : std::string();
+}
+
+std::string PlayerInfo::ColorName() const {
+    const auto names = mainHeroNames ? mainHeroNames() : std::nullopt;
+    return names ? names->colorName : std::string();
+}
 
 uint32_t PlayerInfo::GetBaseRes(EBaseResType type) const { return ValueOr0(m_baseRes, type); }
 

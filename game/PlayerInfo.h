@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,9 +32,17 @@ public:
     // The non-empty seats of the sortie formation.
     uint32_t GetFormationHeroCount() const;
 
-    // The main hero's names; empty while no hero model provides the main hero.
-    const std::string& FullName() const { return m_fullName; }
-    const std::string& ColorName() const { return m_colorName; }
+    // The owned main hero's full and coloured names; the empty text while the player doesn't own it.
+    std::string FullName() const;
+    std::string ColorName() const;
+
+    // The hero model, a layer above, installs the reader of the main hero's names (null: none).
+    struct MainHeroNames {
+        std::string fullName;
+        std::string colorName;
+    };
+    using MainHeroNamesReader = std::function<std::optional<MainHeroNames>()>;
+    static void SetMainHeroNamesReader(MainHeroNamesReader reader);
 
     uint64_t playerssId = 0;
     uint64_t charId = 0;
@@ -71,8 +81,6 @@ private:
     tsl::ordered_map<ERefershType, uint32_t> m_buyTimes;
     tsl::ordered_map<EPrizeType, std::vector<Protocol::PrizeInfo>> m_prizeInfo;
     tsl::ordered_map<uint32_t, uint32_t> m_actionRecord;
-    std::string m_fullName;
-    std::string m_colorName;
 };
 
 }  // namespace Zel::Game

@@ -7,12 +7,14 @@
 #include "framework/log/MDebug.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "game/PlayerInfo.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "protocol/proto/hero.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "ui/Alert.h"
+#include "ui/util/GameUtil.h"
 
 namespace Zel::Hero::Controller {
 
@@ -52,7 +54,16 @@ const std::vector<HeroController::Route>& HeroController::Routes() {
     return routes;
 }
 
-void HeroController::Awake() { Engine::ClaimSingleton(instance, this, "HeroController must be singleton"); }
+void HeroController::Awake() {
+    Engine::ClaimSingleton(instance, this, "HeroController must be singleton");
+    Game::PlayerInfo::SetMainHeroNamesReader([]() -> std::optional<Game::PlayerInfo::MainHeroNames> {
+        const HeroProxy* heroes = HeroProxy::instance;
+        const uint32_t main = UI::GameUtil::GetMainHeroId();
+        HeroProxy::Hero hero = heroes && main != 0 ? heroes->GetHero(main) : nullptr;
+        if (!hero) return std::nullopt;
+        return Game::PlayerInfo::MainHeroNames{hero->FullName(), hero->ColorName()};
+    });
+}
 
 void HeroController::Start() {
     if (Observers::IFacade* hub = Observers::Facade::Instance()) {
@@ -74,6 +85,7 @@ void HeroController::OnDestroy() {
     if (m_hooked)
         if (Game::GameController* game = Game::GameController::Instance())
             game->charInfoModelsHandler.Remove(this, &HeroController::OnCharInfo);
+    if (instance == this) Game::PlayerInfo::SetMainHeroNamesReader(nullptr);
     Engine::ReleaseSingleton(instance, this);
 }
 

@@ -244,3 +244,31 @@ TEST_F(HeroSyncTest, EquipmentRepliesMovePiecesAndRevalueTheWearer) {
 }
 
 }  // namespace
+
+namespace {
+
+// The player's names come from the owned main hero: the first created-player id for a man, the second for a woman.
+TEST_F(HeroSyncTest, PlayerNamesAreThoseOfTheOwnedMainHero) {
+    Zel::Game::GameData::GetGameData().createPlayerId = {102, 103};
+    P::LOBBY2CLIENT_CharInfo man = CharInfo();
+    man.set_gender(1);
+    world.Notify("200003", man);
+    world.Step(4);
+    const Zel::Game::PlayerInfo* player = world.game->playerInfo();
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(heroes.GetHero(102));
+    EXPECT_EQ(player->FullName(), heroes.GetHero(102)->FullName());
+    EXPECT_EQ(player->ColorName(), heroes.GetHero(102)->ColorName());
+    EXPECT_FALSE(player->ColorName().empty());
+
+    P::LOBBY2CLIENT_CharInfo woman = CharInfo();  // her main hero, 103, is not owned
+    woman.set_gender(2);
+    world.Notify("200003", woman);
+    world.Step(4);
+    player = world.game->playerInfo();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->FullName(), "");
+    EXPECT_EQ(player->ColorName(), "");
+}
+
+}  // namespace

@@ -186,6 +186,24 @@ void GameProxy::SetBackupFormation(const std::vector<uint32_t>& list) {
     if (m_info.ptr) m_info.ptr->backupFormationList = list;
 }
 
+namespace {
+thread_local std::function<std::vector<uint32_t>()> ownedHeroIds;
+}
+
+void GameProxy::SetOwnedHeroIdsReader(std::function<std::vector<uint32_t>()> reader) { ownedHeroIds = std::move(reader); }
+
+std::vector<uint32_t> GameProxy::GetBackupFormation() const {
+    std::vector<uint32_t> backup;
+    if (!m_info.ptr || !ownedHeroIds) return backup;
+    const PlayerInfo& info = *m_info.ptr;
+    auto in = [](const std::vector<uint32_t>& list, uint32_t id) {
+        return std::find(list.begin(), list.end(), id) != list.end();
+    };
+    for (uint32_t id : ownedHeroIds())
+        if (id != 0 && !in(info.SortieList, id) && !in(info.supportFormationList, id)) backup.push_back(id);
+    return backup;
+}
+
 // --- server time
 
 void GameProxy::SetServerTime(uint32_t serverSeconds) {

@@ -81,6 +81,10 @@ public:
     void SetFormation(const std::vector<uint32_t>& list);
     void SetSupportFormation(const std::vector<uint32_t>& list);
     void SetBackupFormation(const std::vector<uint32_t>& list);
+    // The owned heroes in neither formation, in the hero list order; empty before the record exists.
+    std::vector<uint32_t> GetBackupFormation() const;
+    // The hero model, a layer above, installs the reader of the owned hero ids in the hero list order.
+    static void SetOwnedHeroIdsReader(std::function<std::vector<uint32_t>()> reader);
 
     // --- server time: the server's seconds at the last sync, advanced by the real time since
     void SetServerTime(uint32_t serverSeconds);

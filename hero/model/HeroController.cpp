@@ -4,13 +4,16 @@
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
 #include "framework/lang/Language.h"
+#include "engine/SafeSort.h"
 #include "framework/log/MDebug.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
+#include "hero/model/HeroUtil.h"
 #include "protocol/proto/hero.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "ui/Alert.h"
@@ -63,6 +66,17 @@ void HeroController::Awake() {
         if (!hero) return std::nullopt;
         return Game::PlayerInfo::MainHeroNames{hero->FullName(), hero->ColorName()};
     });
+    Game::GameProxy::SetOwnedHeroIdsReader([] {
+        std::vector<uint32_t> ids;
+        const HeroProxy* heroes = HeroProxy::instance;
+        if (!heroes) return ids;
+        std::vector<HeroProxy::Hero> list = heroes->GetHeroesList();
+        Engine::SafeSort(list, [](const HeroProxy::Hero& a, const HeroProxy::Hero& b) {
+            return Model::HeroUtil::CompareHeroInfo(*a, *b) < 0;
+        });
+        for (const auto& hero : list) ids.push_back(hero->TemplateId());
+        return ids;
+    });
 }
 
 void HeroController::Start() {
@@ -85,7 +99,10 @@ void HeroController::OnDestroy() {
     if (m_hooked)
         if (Game::GameController* game = Game::GameController::Instance())
             game->charInfoModelsHandler.Remove(this, &HeroController::OnCharInfo);
-    if (instance == this) Game::PlayerInfo::SetMainHeroNamesReader(nullptr);
+    if (instance == this) {
+        Game::PlayerInfo::SetMainHeroNamesReader(nullptr);
+        Game::GameProxy::SetOwnedHeroIdsReader(nullptr);
+    }
     Engine::ReleaseSingleton(instance, this);
 }
 

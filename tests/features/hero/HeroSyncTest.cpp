@@ -272,3 +272,25 @@ TEST_F(HeroSyncTest, PlayerNamesAreThoseOfTheOwnedMainHero) {
 }
 
 }  // namespace
+
+namespace {
+
+// The backup list: owned heroes in neither formation, main hero first, then higher level.
+TEST_F(HeroSyncTest, BackupFormationIsTheOwnedHeroesOutsideBothFormations) {
+    Zel::Game::GameData::GetGameData().createPlayerId = {104, 105};
+    P::LOBBY2CLIENT_CharInfo msg = CharInfo();  // 101 and 102 in the sortie formation
+    msg.set_gender(1);
+    *msg.add_herobag() = HeroRecord(103, 9);
+    *msg.add_herobag() = HeroRecord(104, 2);
+    *msg.add_herobag() = HeroRecord(106, 20);
+    *msg.add_herobag() = HeroRecord(107, 5);
+    P::ClientAssistFormation* support = msg.add_assistfor();
+    support->set_type(1);
+    support->add_heroid(107);
+    world.Notify("200003", msg);
+    world.Step(4);
+    ASSERT_EQ(heroes.Count(), 6u);
+    EXPECT_EQ(world.game->GetBackupFormation(), (std::vector<uint32_t>{104, 106, 103}));
+}
+
+}  // namespace

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <memory>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 #include "framework/archive/AsyncUnzipFile.h"
+#include "framework/archive/BatchWorker.h"
 
 namespace GameBase::Util {
 
@@ -20,38 +15,18 @@ public:
     static CSharpZipAsyn& instance();
 
     CSharpZipAsyn() = default;
-    ~CSharpZipAsyn();
     CSharpZipAsyn(const CSharpZipAsyn&) = delete;
     CSharpZipAsyn& operator=(const CSharpZipAsyn&) = delete;
 
     void UnzipFileAsync(std::shared_ptr<AsyncUnzipFile> file);
-    void ProcessStart();
-    void ProcessEnd();
-    bool isProcessing() const { return m_isProcessing; }
+    void ProcessStart() { m_worker.Start(); }
+    void ProcessEnd() { m_worker.Stop(); }
+    bool isProcessing() const { return m_worker.isRunning(); }
 
 private:
-    struct Queues {
-        std::mutex waitLock;
-        std::deque<std::shared_ptr<AsyncUnzipFile>> waitQueue;
-        std::mutex eventLock;
-        std::condition_variable event;
-        bool signalled = true;
-    };
-    struct Worker {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> running;
-        std::shared_ptr<std::atomic<bool>> exited;
-    };
+    static void Unzip(std::shared_ptr<AsyncUnzipFile>& job);
 
-    void Signal();
-    static void Run(std::shared_ptr<Queues> queues, std::shared_ptr<std::atomic<bool>> running,
-                    std::shared_ptr<std::atomic<bool>> exited);
-    void JoinRetired(bool all);
-
-    std::shared_ptr<Queues> m_queues = std::make_shared<Queues>();
-    bool m_isProcessing = false;
-    Worker m_processThread;
-    std::vector<Worker> m_retired;
+    BatchWorker<AsyncUnzipFile> m_worker{Unzip};
 };
 
 }  // namespace GameBase::Util

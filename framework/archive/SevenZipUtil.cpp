@@ -1,8 +1,6 @@
 #include "framework/archive/SevenZipUtil.h"
 
 #include <lzma.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <stdexcept>
@@ -29,11 +27,6 @@ uint64_t GetLittle(std::string_view in, size_t offset, int bytes) {
 
 std::string LzmaError(const char* what, lzma_ret rc) {
     return std::string("LZMA ") + what + " failed (code " + std::to_string(static_cast<int>(rc)) + ")";
-}
-
-// A worker below normal priority, so that unpacking never competes with the frame loop.
-void LowerThisThreadPriority() {
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
 }
 
 }  // namespace
@@ -158,15 +151,7 @@ std::string SevenZipUtil::Decompress(std::string_view data) {
 
 SevenZipUtil::SevenZipUtil(const SevenZipUtil& other) : Component(other) {}
 
-SevenZipUtil::~SevenZipUtil() {
-    // OnDestroy has normally ended the worker; a component that never woke may still hold one.
-    if (m_worker.running) {
-        m_worker.running->store(false);
-        Signal();
-        m_retired.push_back(std::move(m_worker));
-    }
-    JoinRetired(true);
-}
+SevenZipUtil::~SevenZipUtil() = default;  // the worker joins its threads
 
 void SevenZipUtil::Awake() {
     Engine::ClaimSingleton(instance, this, "SevenZipUtil must be singleton");
@@ -174,7 +159,6 @@ void SevenZipUtil::Awake() {
 
 void SevenZipUtil::OnDestroy() {
     ProcessEnd();
-    JoinRetired(true);
     Engine::ReleaseSingleton(instance, this);
 }
 
@@ -193,30 +177,15 @@ void SevenZipUtil::CompressAsync(std::shared_ptr<SevenZipFile> job) {
 }
 
 void SevenZipUtil::Queue(std::shared_ptr<SevenZipFile> job) {
-    {
-        std::lock_guard lock(m_queues->waitLock);
-        m_queues->waitQueue.push_back(std::move(job));
-    }
-    Signal();
+    m_worker.Push(std::move(job));
     ProcessStart();
-}
-
-void SevenZipUtil::Signal() {
-    {
-        std::lock_guard lock(m_queues->eventLock);
-        m_queues->signalled = true;
-    }
-    m_queues->event.notify_all();
 }
 
 void SevenZipUtil::ProcessStart() {
     if (m_isProcessing)
         return;
     m_isProcessing = true;
-    JoinRetired(false);
-    m_worker.running = std::make_shared<std::atomic<bool>>(true);
-    m_worker.exited = std::make_shared<std::atomic<bool>>(false);
-    m_worker.thread = std::thread(Run, m_queues, m_worker.running, m_worker.exited);
+    m_worker.Start();
     m_dispatch = StartCoroutine(Dispatch(), "Dispatch");
 }
 
@@ -224,76 +193,44 @@ void SevenZipUtil::ProcessEnd() {
     if (!m_isProcessing)
         return;
     m_isProcessing = false;
-    m_worker.running->store(false);
-    // Wake the worker so that it sees the flag: it codes what it finds and then leaves.
-    Signal();
-    m_retired.push_back(std::move(m_worker));
-    m_worker = Worker{};
+    m_worker.Stop();  // it codes what it holds and then leaves
     if (m_dispatch)
         StopCoroutine(m_dispatch);
     m_dispatch = {};
 }
 
-void SevenZipUtil::JoinRetired(bool all) {
-    std::erase_if(m_retired, [all](Worker& w) {
-        if (!all && !w.exited->load())
-            return false;
-        if (w.thread.joinable())
-            w.thread.join();
-        return true;
-    });
-}
-
-void SevenZipUtil::Run(std::shared_ptr<Queues> queues, std::shared_ptr<std::atomic<bool>> running,
-                       std::shared_ptr<std::atomic<bool>> exited) {
-    LowerThisThreadPriority();
-    while (running->load()) {
-        {
-            std::unique_lock lock(queues->eventLock);
-            queues->event.wait(lock, [&] { return queues->signalled; });
-            queues->signalled = false;
+void SevenZipUtil::Code(std::shared_ptr<SevenZipFile>& job, Completed& completed) {
+    // A failed job is reported to its owner and the worker goes on with the next one.
+    try {
+        if (job->isSevenZip) {
+            job->data = Decompress(job->data);
+            job->isSevenZip = false;
+        } else {
+            job->data = Compress(job->data);
+            job->isSevenZip = true;
         }
-        std::vector<std::shared_ptr<SevenZipFile>> batch;
-        {
-            std::lock_guard lock(queues->waitLock);
-            batch.assign(queues->waitQueue.begin(), queues->waitQueue.end());
-            queues->waitQueue.clear();
+        if (job->complateActionInThread) {
+            auto action = std::move(job->complateActionInThread);
+            job->complateActionInThread = nullptr;
+            action(*job);
         }
-        for (auto& job : batch) {
-            // A failed job is reported to its owner and the worker goes on with the next one.
-            try {
-                if (job->isSevenZip) {
-                    job->data = Decompress(job->data);
-                    job->isSevenZip = false;
-                } else {
-                    job->data = Compress(job->data);
-                    job->isSevenZip = true;
-                }
-                if (job->complateActionInThread) {
-                    auto action = std::move(job->complateActionInThread);
-                    job->complateActionInThread = nullptr;
-                    action(*job);
-                }
-            } catch (const std::exception& e) {
-                job->error = e.what();
-                job->complateActionInThread = nullptr;
-                Engine::Log::Error(std::string("MException:") + e.what() + " (" + job->fileName + ")");
-            }
-            std::lock_guard lock(queues->completeLock);
-            queues->completeQueue.push_back(job);
-        }
+    } catch (const std::exception& e) {
+        job->error = e.what();
+        job->complateActionInThread = nullptr;
+        Engine::Log::Error(std::string("MException:") + e.what() + " (" + job->fileName + ")");
     }
-    exited->store(true);
+    std::lock_guard lock(completed.lock);
+    completed.queue.push_back(job);
 }
 
 Engine::Task SevenZipUtil::Dispatch() {
     while (m_isProcessing) {
         std::shared_ptr<SevenZipFile> job;
         {
-            std::lock_guard lock(m_queues->completeLock);
-            if (!m_queues->completeQueue.empty()) {
-                job = std::move(m_queues->completeQueue.front());
-                m_queues->completeQueue.pop_front();
+            std::lock_guard lock(m_completed->lock);
+            if (!m_completed->queue.empty()) {
+                job = std::move(m_completed->queue.front());
+                m_completed->queue.pop_front();
             }
         }
         if (job && job->complateAction) {

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
-#include <vector>
 
 #include "engine/Component.h"
+#include "framework/archive/BatchWorker.h"
 #include "framework/archive/SevenZipFile.h"
 
 namespace GameBase::Core {
@@ -54,34 +51,19 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Shared with the worker, which outlives neither this state nor a ProcessEnd of its own generation.
-    struct Queues {
-        std::mutex waitLock;
-        std::deque<std::shared_ptr<SevenZipFile>> waitQueue;
-        std::mutex completeLock;
-        std::deque<std::shared_ptr<SevenZipFile>> completeQueue;
-        // The manual-reset event: set by a producer, reset by the worker before it takes the queue.
-        std::mutex eventLock;
-        std::condition_variable event;
-        bool signalled = true;
+    struct Completed {
+        std::mutex lock;
+        std::deque<std::shared_ptr<SevenZipFile>> queue;
     };
-    struct Worker {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> running;
-        std::shared_ptr<std::atomic<bool>> exited;
-    };
-
+    // Codes one job on the worker and queues it for the main thread; a failed job is reported to its owner.
+    static void Code(std::shared_ptr<SevenZipFile>& job, Completed& completed);
     void Queue(std::shared_ptr<SevenZipFile> job);
-    void Signal();
-    static void Run(std::shared_ptr<Queues> queues, std::shared_ptr<std::atomic<bool>> running,
-                    std::shared_ptr<std::atomic<bool>> exited);
     Engine::Task Dispatch();
-    void JoinRetired(bool all);
 
-    std::shared_ptr<Queues> m_queues = std::make_shared<Queues>();
+    std::shared_ptr<Completed> m_completed = std::make_shared<Completed>();
+    Util::BatchWorker<SevenZipFile> m_worker{
+        [completed = m_completed](std::shared_ptr<SevenZipFile>& job) { Code(job, *completed); }};
     bool m_isProcessing = false;
-    Worker m_worker;
-    std::vector<Worker> m_retired;
     Engine::TaskHandle m_dispatch;
 };
 

@@ -114,6 +114,22 @@ TEST_F(SevenZipWorker, AFailedJobIsReportedAndTheWorkerGoesOn) {
     EXPECT_EQ(results[2], "again");
 }
 
+// Every stop leaves a retired worker behind while a new one starts; none of them may be left waiting for a
+// signal another took, or the owner's end would wait for it for ever.
+TEST_F(SevenZipWorker, StoppingAndRestartingOftenLeavesNoWorkerBehind) {
+    int completed = 0;
+    for (int round = 0; round < 200; ++round) {
+        m_lzma->DecompressAsync(std::make_shared<SevenZipFile>(
+            SevenZipUtil::Compress("x"), "x", [&](SevenZipFile&) { ++completed; }, nullptr));
+        ASSERT_TRUE(Pump([&] { return completed == round + 1; })) << "round " << round;
+        m_lzma->ProcessEnd();  // and at once the next job starts another worker
+    }
+    m_lzma->DecompressAsync(std::make_shared<SevenZipFile>(
+        SevenZipUtil::Compress("y"), "y", [&](SevenZipFile&) { ++completed; }, nullptr));
+    ASSERT_TRUE(Pump([&] { return completed == 201; }));
+    // The fixture's tear-down destroys the component, which joins every worker: it returns.
+}
+
 TEST_F(SevenZipWorker, SecondInstanceIsRefused) {
     Engine::SceneObject* other = Engine::SceneObject::Create("Other");
     try {

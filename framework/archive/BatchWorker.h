@@ -1,0 +1,119 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace GameBase::Util {
+
+// Lowers the calling thread below normal priority, so that unpacking never competes with the frame loop.
+void LowerThisThreadPriority();
+
+// A queue of jobs worked off by one thread below normal priority, taken in batches. Stop lets the worker finish
+// the batch it holds and leave; the next Push starts a new worker while the old one may still be finishing.
+// Every worker is joined by the next Start (once it has left) or by the destructor.
+template <class Job>
+class BatchWorker {
+public:
+    // Runs on the worker for every job, in queue order; it must catch what it may throw.
+    using Work = std::function<void(std::shared_ptr<Job>& job)>;
+
+    explicit BatchWorker(Work work) : m_shared(std::make_shared<Shared>()) { m_shared->work = std::move(work); }
+    ~BatchWorker() {
+        Stop();
+        JoinRetired(true);
+    }
+    BatchWorker(const BatchWorker&) = delete;
+    BatchWorker& operator=(const BatchWorker&) = delete;
+
+    void Push(std::shared_ptr<Job> job) {
+        {
+            std::lock_guard lock(m_shared->waitLock);
+            m_shared->waitQueue.push_back(std::move(job));
+        }
+        Signal();
+        Start();
+    }
+
+    void Start() {
+        if (m_worker.running) return;
+        JoinRetired(false);
+        m_worker.running = std::make_shared<std::atomic<bool>>(true);
+        m_worker.exited = std::make_shared<std::atomic<bool>>(false);
+        m_worker.thread = std::thread(Run, m_shared, m_worker.running, m_worker.exited);
+    }
+
+    void Stop() {
+        if (!m_worker.running) return;
+        m_worker.running->store(false);
+        Signal();  // wakes the worker so that it sees the flag
+        m_retired.push_back(std::move(m_worker));
+        m_worker = Worker{};
+    }
+
+    bool isRunning() const { return m_worker.running != nullptr; }
+
+private:
+    // Shared with the workers, which may outlive a Stop but not the destructor.
+    struct Shared {
+        Work work;
+        std::mutex waitLock;
+        std::deque<std::shared_ptr<Job>> waitQueue;
+        // A manual-reset event: set by a producer, reset by the worker that takes the queue.
+        std::mutex eventLock;
+        std::condition_variable event;
+        bool signalled = true;
+    };
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> running;
+        std::shared_ptr<std::atomic<bool>> exited;
+    };
+
+    void Signal() {
+        {
+            std::lock_guard lock(m_shared->eventLock);
+            m_shared->signalled = true;
+        }
+        m_shared->event.notify_all();
+    }
+
+    void JoinRetired(bool all) {
+        std::erase_if(m_retired, [all](Worker& w) {
+            if (!all && !w.exited->load()) return false;
+            if (w.thread.joinable()) w.thread.join();
+            return true;
+        });
+    }
+
+    static void Run(std::shared_ptr<Shared> shared, std::shared_ptr<std::atomic<bool>> running,
+                    std::shared_ptr<std::atomic<bool>> exited) {
+        LowerThisThreadPriority();
+        while (running->load()) {
+            {
+                // A stopped worker must not sleep on: the new worker may have taken the signal that woke both.
+                std::unique_lock lock(shared->eventLock);
+                shared->event.wait(lock, [&] { return shared->signalled || !running->load(); });
+                shared->signalled = false;
+            }
+            std::deque<std::shared_ptr<Job>> batch;
+            {
+                std::lock_guard lock(shared->waitLock);
+                batch.swap(shared->waitQueue);
+            }
+            for (auto& job : batch) shared->work(job);
+        }
+        exited->store(true);
+    }
+
+    std::shared_ptr<Shared> m_shared;
+    Worker m_worker;
+    std::vector<Worker> m_retired;
+};
+
+}  // namespace GameBase::Util

@@ -2,6 +2,11 @@
 
 #include <sstream>
 
+#include "battle/controller/BattleController.h"
+#include "battle/controller/BattleResMgr.h"
+#include "battle/model/BattleProxy.h"
+#include "campaign/map/MapController.h"
+#include "campaign/map/MapProxy.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIDriver.h"
@@ -10,7 +15,12 @@
 #include "engine/ui/UITreeDump.h"
 #include "game/EBaseResType.h"
 #include "game/GameProxy.h"
+#include "framework/hub/Facade.h"
+#include "framework/hub/MessageOf.h"
+#include "framework/lang/Language.h"
+#include "game/GameController.h"
 #include "game/PlayerInfo.h"
+#include "protocol/proto/battle.pb.h"
 #include "hero/model/HeroProxy.h"
 #include "ui/UIMgr.h"
 
@@ -27,6 +37,7 @@ const char* kHelp =
     "  press PATH        tap the object at PATH\n"
     "  type PATH TEXT    type TEXT into the input at PATH\n"
     "  state             the player's state\n"
+    "  fight STAGE       challenge a campaign stage, fight it and show its stars, counts and unlocks\n"
     "  help              this list\n"
     "  quit              stop the client\n";
 
@@ -55,7 +66,132 @@ Engine::SceneObject* FindPath(std::string_view path) {
     return nullptr;
 }
 
+// --- fight STAGE
+
+constexpr double kFightBudgetSeconds = 120;  // real seconds a challenge may take, reply and battle included
+constexpr float kFightSpeed = 8;             // the battle's time scale while the console fights
+
+// The battle needs its resource cache on a persistent object and a scene for the map's battle scene. Until the
+// battle's own scene is part of the client, the console provides the least of both: the battle and its report.
+void EnsureBattleStandIns(const std::string& sceneName) {
+    if (!Zel::Battle::BattleResMgr::instance) {
+        Engine::SceneObject* holder = Engine::SceneObject::Create("BattleResMgr");
+        Engine::SceneObject::DontDestroyOnLoad(holder);
+        holder->AddComponent<Zel::Battle::BattleResMgr>();
+    }
+    if (sceneName.empty() || Engine::SceneManager::Has(sceneName)) return;
+    Engine::SceneManager::Register(100, sceneName, [] {
+        Engine::SceneObject::Create("1");
+        Engine::SceneObject* battle = Engine::SceneObject::Create("Battle");
+        battle->AddComponent<Zel::Battle::Model::BattleProxy>();
+        battle->AddComponent<Zel::Battle::Controller::BattleController>();
+    });
+}
+
+void PrintStage(std::ostream& out, const Zel::MapNew::Model::MapInfo& stage) {
+    Zel::MapNew::Model::MapProxy* maps = Zel::MapNew::Model::MapProxy::Instance();
+    const auto type = stage.data ? stage.data->mapSubType : Zel::Game::EMapSubType::Null;
+    out << "stage " << stage.MapId() << ": stars " << stage.m_uiStar << ", challenges today "
+        << stage.m_uiChallengeTimes << ", resets " << stage.m_uiResetTimes << "; highest open stage "
+        << (maps ? maps->GetMaxUnlockedMapId(type) : 0) << ", highest open chapter "
+        << (maps ? maps->GetMaxUnlockedChapterId(type) : 0) << "\n";
+}
+
 }  // namespace
+
+bool Console::Fight(const std::string& argument) {
+    namespace M = Zel::MapNew;
+    uint32_t id = 0;
+    try {
+        size_t used = 0;
+        const unsigned long v = std::stoul(argument, &used);
+        if (used != argument.size() || v == 0 || v > 0xffffffffUL) throw std::invalid_argument(argument);
+        id = static_cast<uint32_t>(v);
+    } catch (const std::exception&) {
+        m_out << "error: fight needs a STAGE id, got \"" << argument << "\"\n";
+        return false;
+    }
+    M::Model::MapProxy* maps = M::Model::MapProxy::Instance();
+    M::Controller::MapController* controller = M::Controller::MapController::Instance();
+    Observers::IFacade* hub = Observers::Facade::Instance();
+    if (!maps || !controller || !hub) {
+        m_out << "error: the campaign is not running (log in first)\n";
+        return false;
+    }
+    auto stage = maps->GetMapInfo(id, false);
+    if (!stage || !stage->data) {
+        m_out << "error: no stage " << id << "\n";
+        return false;
+    }
+    // A cache made just now starts with the next frame; it must be running before the battle preloads.
+    EnsureBattleStandIns(stage->data->mapRes);
+    m_runFrames(0.2);
+    m_out << "before: ";
+    PrintStage(m_out, *stage);
+    // The replies as they come: the challenge's (refused, or the battle starts) and the result's.
+    struct Watch {
+        bool challengeAnswered = false, resultAnswered = false;
+        uint32_t refusal = 0;
+        bool won = false;
+    };
+    auto watch = std::make_shared<Watch>();
+    const void* key = watch.get();
+    hub->RegisterObserver("200500", Observers::NotifyCallback(key, [watch](Observers::INotification* n) {
+        auto msg = Observers::MessageOf<Zel::Protocol::LOBBY2CLIENT_ChallengeInstanceRet>(n);
+        watch->challengeAnswered = true;
+        if (msg) watch->refusal = msg->ret();
+        return true;
+    }));
+    hub->RegisterObserver("200501", Observers::NotifyCallback(key, [watch](Observers::INotification* n) {
+        auto msg = Observers::MessageOf<Zel::Protocol::LOBBY2CLIENT_ChallengeResult>(n);
+        watch->resultAnswered = true;
+        if (msg) {
+            watch->refusal = msg->ret();
+            watch->won = msg->iswin();
+        }
+        return true;
+    }));
+    auto unwatch = [&] {
+        if (Observers::IFacade* h = Observers::Facade::Instance()) {
+            h->RemoveObserver("200500", Observers::NotifyCallback(key, [](Observers::INotification*) { return true; }));
+            h->RemoveObserver("200501", Observers::NotifyCallback(key, [](Observers::INotification*) { return true; }));
+        }
+    };
+    if (!controller->TryEnterFight(stage)) {
+        unwatch();
+        m_out << "fight: refused before sending (see the flying text)\n";
+        return false;
+    }
+    m_out << "fight: challenge of stage " << id << " sent\n";
+    bool sped = false;
+    for (double waited = 0; waited < kFightBudgetSeconds; waited += 0.1) {
+        m_runFrames(0.1);
+        if (watch->challengeAnswered && watch->refusal != 0) break;
+        if (auto* battle = Zel::Battle::Model::BattleProxy::instance; battle && !sped) {
+            battle->CurrentSpeed(kFightSpeed);
+            sped = true;
+            m_out << "fight: the battle runs\n";
+        }
+        if (watch->resultAnswered) break;
+    }
+    unwatch();
+    if (watch->refusal != 0) {
+        m_out << "fight: refused by the server: \"" << GameBase::Language::Language::GetLanguageById(watch->refusal)
+              << "\" (" << watch->refusal << ")\n";
+    } else if (!watch->resultAnswered) {
+        m_out << "error: no result within " << kFightBudgetSeconds << " s\n";
+        return false;
+    } else {
+        m_out << "fight: " << (watch->won ? "won" : "lost") << "\n";
+    }
+    m_out << "after: ";
+    PrintStage(m_out, *stage);
+    // Back home, as leaving the result screen would.
+    if (Zel::Battle::Model::BattleProxy::instance)
+        if (auto* game = Zel::Game::GameController::Instance()) game->LoadHome();
+    m_runFrames(0.5);
+    return watch->refusal == 0;
+}
 
 void Console::PrintState(std::ostream& out) {
     using Zel::Game::EBaseResType;
@@ -106,6 +242,10 @@ bool Console::RunOne(const std::string& line) {
             m_out << Engine::UITreeDump::Dump(ui->Root());
         } else if (command == "state") {
             PrintState(m_out);
+        } else if (command == "fight") {
+            std::string stage;
+            in >> stage;
+            if (!Fight(stage)) m_failed = true;
         } else if (command == "press") {
             std::string path;
             in >> path;

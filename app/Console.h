@@ -12,6 +12,7 @@ namespace ZelApp {
 //   press PATH        taps the object at PATH (for example ui_root/.../core/btnStart)
 //   type PATH TEXT    types TEXT into the input at PATH
 //   state             the player's state
+//   fight STAGE       challenges a campaign stage, fights it and shows its stars, counts and unlocks
 //   help, quit
 class Console {
 public:
@@ -28,6 +29,8 @@ public:
 
 private:
     bool RunOne(const std::string& line);
+    // The fight command; false when it failed or was refused.
+    bool Fight(const std::string& stage);
 
     std::ostream& m_out;
     std::function<void(double)> m_runFrames;

@@ -20,6 +20,17 @@
 #include "app/Console.h"
 #include "app/DevServerProcess.h"
 #include "app/StartupReport.h"
+#include "battle/controller/BattleScene.h"
+#include "battle/view/BattleScreens.h"
+#include "campaign/map/MapController.h"
+#include "campaign/map/MapProxy.h"
+#include "campaign/map/RegisterCampaignViews.h"
+#include "campaign/story/StoryController.h"
+#include "campaign/story/StoryProxy.h"
+#include "campaign/formation/ArrangeHeroController.h"
+#include "campaign/formation/ArrangeSupportHeroController.h"
+#include "campaign/formation/MapController.h"
+#include "campaign/formation/MapProxy.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -39,6 +50,8 @@
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/model/HeroController.h"
 #include "hero/model/HeroProxy.h"
+#include "home/HomeModelCache/CacheProxy.h"
+#include "home/HomeScenes.h"
 #include "startup/StartScene.h"
 #include "startup/Startup.h"
 
@@ -247,7 +260,10 @@ int main(int argc, char** argv) {
     }
     Engine::UILayout::Install();
     Engine::InstallMotionLoaders();
+    Zel::Battle::View::RegisterBattleViews();
+    Zel::MapNew::View::RegisterCampaignViews();
     Engine::Time::targetFrameRate(30);
+    Zel::Home::InstallHomeScenes();
     // The home scene is a later part of the client; until it exists, an empty scene of its name.
     if (!Engine::SceneManager::Has(Zel::Game::GameController::HOME_SCENE))
         Engine::SceneManager::Register(1, Zel::Game::GameController::HOME_SCENE, [] {});
@@ -258,6 +274,17 @@ int main(int argc, char** argv) {
         root->AddComponent<Zel::Hero::Model::EquipNewProxy>();
         root->AddComponent<Zel::Hero::Controller::HeroController>();
         root->AddComponent<Zel::Hero::Controller::EquipNewController>();
+        root->AddComponent<Zel::MapNew::Model::MapProxy>();
+        root->AddComponent<Zel::MapNew::Controller::MapController>();
+        root->AddComponent<Zel::Story::StoryProxy>();
+        root->AddComponent<Zel::Story::StoryController>();
+        root->AddComponent<Zel::Helper::CacheProxy>();
+        root->AddComponent<Zel::Map::Model::MapProxy>();
+        root->AddComponent<Zel::Map::Controller::MapController>();
+        root->AddComponent<Zel::Map::Controller::ArrangeHeroController>();
+        root->AddComponent<Zel::Map::Controller::ArrangeSupportHeroController>();
+        Zel::Home::AddHomeComponents(root);
+        Zel::Battle::AddBattleComponents(root);
     });
     Zel::Login::InstallStartScene(std::move(startScene));
     Engine::SceneManager::LoadScene(0);

@@ -417,6 +417,10 @@ void DevServer::SendLoginBundle(const Account& account, const Reply& reply) {
         h->set_forcelevel(0);
         if (info.formation_size() < 5) info.add_formation(hero.templateId);
     }
+    {
+        std::lock_guard lock(m_lock);
+        for (auto& feature : m_features) feature->AddToCharInfo(account, info);
+    }
     reply(GameFrame(P::LOBBY2CLIENT_CHARACTER_INFO_NTF, info));
     {
         std::lock_guard lock(m_lock);

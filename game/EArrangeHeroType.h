@@ -5,8 +5,10 @@
 namespace Zel::Game {
 
 enum class EArrangeHeroType : uint32_t {
+    Null = 0,
     Sortie = 1,
     Support = 2,
+    NoHave = 3,
 };
 
 }  // namespace Zel::Game

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/controller/BattleResMgr.h"
+#include "battle/controller/BattleScene.h"
 #include "battle/model/BattleStartInfo.h"
 #include "framework/log/MDebug.h"
 
@@ -11,6 +12,8 @@ using GameBase::MDebug;
 namespace Zel::Battle {
 
 void BattleEntry::PreLoadRes(const std::shared_ptr<Model::BattleStartInfo>& info, std::function<void()> done) {
+    // The map's scene is the battle scene under the map's name; a scene registered by that name already stays.
+    if (info) RegisterBattleScene(BattleSceneName(*info));
     BattleResMgr* res = BattleResMgr::instance;
     if (!res) {
         // Nothing to preload into: the battle builds its bodies as it goes.

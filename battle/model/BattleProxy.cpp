@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "battle/buff/PassiveSkill.h"
+#include "battle/camera/BattleCameraController.h"
+#include "battle/combo/BattleComboController.h"
 #include "battle/controller/BattleResMgr.h"
 #include "battle/skill/BattleFormula.h"
+#include "battle/soldier/BattleUtil.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -42,6 +46,8 @@ void BattleProxy::Start() {
 }
 
 void BattleProxy::OnDestroy() {
+    if (auto* cam = Controller::BattleCameraController::instance)
+        cam->winCameraEffEndAction.Remove(this, &BattleProxy::WinCameraEffEnd);
     if (auto* net = Net::ProtocolProxy::Instance()) net->reConnectedComplete.Remove(this, &BattleProxy::TcpReConnectedComplete);
     _currentSpeed = 1;
     Engine::Time::timeScale(1);
@@ -97,6 +103,17 @@ Engine::Task BattleProxy::Opening() {
         float hp = s->BattleSoldierInfo()->Hp();
         _battleStartInfo->myHpDic[s->BattleSoldierInfo()->formulaIndex] = hp;
         _battleStartInfo->myTotalHp += hp;
+    }
+    if (auto* cam = Controller::BattleCameraController::instance) {
+        Engine::Vector3 centre;
+        if (IsTeam()) {
+            centre = BattleUtil::GetSoldierCenterPos(_enemySoldierList) + Engine::Vector3{0.6f, 0, 1.6f};
+            centre.y = 0;
+        } else {
+            centre = BattleUtil::GetSoldierCenterPos(_mySoldierList);
+            centre.y = 2;
+        }
+        cam->PlayBornCameraEff(centre.x, centre.y, centre.z);
     }
     SetSoldierTargetPos();
     co_await Engine::EndOfFrame();
@@ -268,7 +285,7 @@ void BattleProxy::NextEnemySoldierList() {
         _enemySoldierList = _stageEnemyList[static_cast<size_t>(_currentStageIndex)];
         _readyForFightSoldierTotalNum += static_cast<int32_t>(_enemySoldierList.size());
         for (SoldierInstance* s : _enemySoldierList) s->gameObject()->SetActive(true);
-        // Passive skills arrive with the skills' issue.
+        Buff::PassiveSkill::CalPassiveSkill();
         for (auto* list : {&_mySoldierList, &_enemySoldierList})
             for (SoldierInstance* s : SoldierList(*list)) {
                 auto& rec = *s->BattleSoldierInfo();
@@ -282,6 +299,7 @@ void BattleProxy::NextEnemySoldierList() {
         for (SoldierInstance* s : _enemySoldierList) {
             s->ResetBtRoot();
             s->targetMTransform.reset();
+            s->ClearBuff();
         }
     } else {
         _killedAllEnemy = true;
@@ -302,8 +320,20 @@ void BattleProxy::SetSoldierTargetPos() {
     for (SoldierInstance* s : _mySoldierList)
         if (s->formationIndex >= 0 && static_cast<size_t>(s->formationIndex) < map.heroWinMTList.size())
             s->targetMTransform = map.heroWinMTList[static_cast<size_t>(s->formationIndex)];
-    // The battle camera's victory shot is not built: without it a won battle would never end, so the battle
-    // ends as though the shot ended at once.
+    if (auto* cam = Controller::BattleCameraController::instance) {
+        if (!cam->winCameraEffEndAction.Contains(this, &BattleProxy::WinCameraEffEnd))
+            cam->winCameraEffEndAction.Add(this, &BattleProxy::WinCameraEffEnd);
+        Engine::Vector3 centre = BattleUtil::GetCenterPos(map.heroWinMTList);
+        cam->PlayWinCameraEff(centre.x, centre.y, centre.z);
+        return;
+    }
+    // Without a battle camera (a headless fight) the victory shot ends at once.
+    EndBattle(EBattleEndType::Normal, 1.5f);
+}
+
+void BattleProxy::WinCameraEffEnd() {
+    if (auto* cam = Controller::BattleCameraController::instance)
+        cam->winCameraEffEndAction.Remove(this, &BattleProxy::WinCameraEffEnd);
     EndBattle(EBattleEndType::Normal, 1.5f);
 }
 
@@ -330,6 +360,7 @@ BattleProxy::SoldierInstance* BattleProxy::AddSoldier(const std::shared_ptr<Batt
     if (rec.Hp() == 0 && rec.propertyData.hpMax > 0) s->ChangeHp(rec.propertyData.hpMax, false, false);
     if (!IsTeam()) {
         if (static_cast<size_t>(slot) < stage.heroMTList.size()) s->targetMTransform = stage.heroMTList[static_cast<size_t>(slot)];
+        Buff::PassiveSkill::CalPassiveSkill(s, true);
         s->isNewAdd = true;
     }
     s->PlayBornEff();
@@ -350,6 +381,7 @@ int32_t BattleProxy::RemoveSoldier(uint64_t playerCharId) {
 }
 
 void BattleProxy::KillSoldier(SoldierInstance* soldier) {
+    Buff::PassiveSkill::CalPassiveSkill(soldier, false);
     int32_t slot = soldier->formationIndex;
     // Before the set-up is read (or without one) there are no reserves to bring in.
     static thread_local BattleStartInfo::SoldierList noReserves;
@@ -400,6 +432,7 @@ void BattleProxy::EnemyWaveCleared(SoldierInstance* dead) {
     for (SoldierInstance* s : _mySoldierList) {
         s->ResetBtRoot();
         s->targetMTransform.reset();
+        s->ClearBuff();
         s->IsPause(false);
         s->IsFroze(false);
         s->TryStopStrongSkill();
@@ -435,6 +468,7 @@ void BattleProxy::AfterFightStoryDone() {
     for (SoldierInstance* s : _mySoldierList) {
         s->ResetBtRoot();
         s->targetMTransform.reset();
+        s->ClearBuff();
     }
     NextEnemySoldierList();
 }
@@ -444,6 +478,7 @@ void BattleProxy::EndBattle(EBattleEndType type, float delay) {
     _eBattleEndType = type;
     _currentSpeed = 1;
     Engine::Time::timeScale(1);
+    if (auto* director = Controller::BattleComboController::instance) director->enabled(false);
     _isFighting = false;
     StopCoroutine("CalStageLeftTime");
     if (!_battleStartInfo || !_battleStartInfo->mapData) {
@@ -491,6 +526,7 @@ void BattleProxy::SetRewardGameResDataList(const std::vector<Game::GameResData>*
     if (serverStarNum != 255) _starNum = serverStarNum;
     if (_starNum == 0) _battleStartInfo->rewardGameResDataList.clear();
     if (rewards) _battleStartInfo->rewardGameResDataList = *rewards;
+    rewardGameResDataListSetHandler.Invoke();
 }
 
 void BattleProxy::SetWorldBossExploit(uint64_t exploit) {

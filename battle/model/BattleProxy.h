@@ -42,6 +42,8 @@ public:
     Engine::Event<SoldierInstance*> redScreenHandler;
     Engine::Event<Engine::SceneObject*, Engine::SceneObject*> createTeamBattleRewardHandler;
     Engine::Event<> destroyTeamBattleRewardHandler;
+    // The mode's reply has given the outcome (rewards, stars): the result view fills from it.
+    Engine::Event<> rewardGameResDataListSetHandler;
 
     // Scene roots: my fighters, the enemies, battle effects. Made under the battle object when not set.
     Engine::Ref<Engine::SceneObject> mySoldierRoot, enemySoldierRoot, effectRoot;
@@ -131,6 +133,7 @@ private:
     void PlayAfterFightStory();
     void AfterFightStoryDone();
     void SetSoldierTargetPos();
+    void WinCameraEffEnd();
     void ReleaseStage();
     void EnemyWaveCleared(SoldierInstance* dead);
     void PlaceSoldier(SoldierInstance* s, Engine::SceneObject* root, const MTransform& place);

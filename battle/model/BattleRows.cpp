@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "framework/log/MDebug.h"
 #include "game/ConfigCacheRegistry.h"
+#include "hero/model/HeroInfo.h"
 
 using GameBase::MDebug;
 
@@ -87,18 +88,6 @@ T Num(const Table& t, const std::vector<std::string>& row, const char* name, T f
     return v;
 }
 
-template <class T>
-std::vector<T> NumList(const Table& t, const std::vector<std::string>& row, const char* name, char sep = ':') {
-    std::vector<T> out;
-    std::string cell = t.Cell(row, name);
-    if (cell.empty() || cell == "0") return out;
-    for (auto piece : Split(cell, sep)) {
-        T v{};
-        if (ParseNumber(piece, v)) out.push_back(v);
-    }
-    return out;
-}
-
 template <class Row>
 struct Cache {
     bool loaded = false;
@@ -127,58 +116,6 @@ Cache<Row>& Rows(const char* path, Fill fill) {
     return cache;
 }
 
-const Cache<SkillData>& Skills() {
-    return Rows<SkillData>("config/skill", [](const Table& t, const std::vector<std::string>& r, SkillData& s) {
-        s.eSkillType = static_cast<ESkillType>(Num<uint32_t>(t, r, "SkillType"));
-        s.eSkillEffType = static_cast<ESkillEffType>(Num<uint32_t>(t, r, "SkillEffType"));
-        s.eSkillShowType = static_cast<ESkillShowType>(Num<uint32_t>(t, r, "SkillShowType"));
-        s.eSkillReceiverFilter1 = static_cast<ESkillReceiverFilter1>(Num<uint32_t>(t, r, "SelectTargetType_1", 2));
-        s.eSkillReceiverFilter2 = Num<uint32_t>(t, r, "SelectTargetType_2", 1);
-        std::vector<float> range = NumList<float>(t, r, "Range");
-        if (range.size() >= 2) s.skillRange = {range[0], range[1]};
-        s.releaseMaxDistance = Num<float>(t, r, "ShootDistance");
-        s.aniName = t.Cell(r, "AnimationName");
-        s.delayTimeReleaseEff = Num<float>(t, r, "DelayTimeReleaseEff");
-        s.delayTimeSkillSound = Num<float>(t, r, "skillsound_delay");
-        s.shakeDelayTimeArr = NumList<float>(t, r, "ShakeDelayTime");
-        s.delayTimeHitReceiverArr = NumList<float>(t, r, "DelayTimeHitReceiver");
-        s.spanTimeBalckScreen = Num<float>(t, r, "SpanTimeBalckScreen");
-        s.releaseAngerRecover = Num<uint32_t>(t, r, "ReleaseAngerRecover");
-        s.skillEffBaseValueIsFinal = Num<uint32_t>(t, r, "SkillEffBaseValueIsFinal") != 0;
-        s.releaseEffectRes = t.Cell(r, "ReleaseEffectRes");
-        s.chantEffectRes = t.Cell(r, "ChantEffectRes");
-        s.hitEffectRes = t.Cell(r, "HitEffectRes");
-        s.soundSkill = t.Cell(r, "SoundSkill");
-        s.soundHit = t.Cell(r, "SoundHit");
-    });
-}
-
-const Cache<MonsterData>& Monsters() {
-    return Rows<MonsterData>("config/monster", [](const Table& t, const std::vector<std::string>& r, MonsterData& m) {
-        m.monsterLv = Num<uint32_t>(t, r, "MonsterLv", 1);
-        m.monsterNameWithColor = t.Cell(r, "Name");
-        m.model = t.Cell(r, "Model");
-        m.weaponModel = t.Cell(r, "WeaponModel");
-        m.eCountry = Num<uint32_t>(t, r, "Country");
-        m.gender = Num<uint32_t>(t, r, "Gender");
-        m.heroType = Num<uint32_t>(t, r, "HeroType");
-        m.startSkillIdArr = NumList<uint32_t>(t, r, "StartSkill");
-        m.normalSkillIdArr = NumList<uint32_t>(t, r, "NormalSkill");
-        m.specialSkillIdArr = NumList<uint32_t>(t, r, "SpecialSkill");
-        m.normalSkillId = Num<uint32_t>(t, r, "NormalSkillId");
-        m.daZhaoId = Num<uint32_t>(t, r, "DaZhaoId");
-        m.soundEx = t.Cell(r, "SoundEx");
-        m.outLine = Num<uint32_t>(t, r, "OutLine") != 0;
-        m.modelSize = Num<float>(t, r, "ModelSize", 1.0f);
-        m.footHalo = Num<float>(t, r, "FootHalo");
-        m.skillIdArr = NumList<uint32_t>(t, r, "SkillId");
-        m.skillLevelArr = NumList<uint16_t>(t, r, "SkillLevel");
-        m.baseAtkInterval = Num<float>(t, r, "BaseAtkInterval", 1.0f);
-        m.isBoss = Num<uint32_t>(t, r, "IsBoss") != 0;
-        m.propertyData = ParseAttributeText(t.Cell(r, "Property"));
-    });
-}
-
 const Cache<MapData>& Maps() {
     return Rows<MapData>("config/map", [](const Table& t, const std::vector<std::string>& r, MapData& m) {
         m.eMapSubType = static_cast<Game::EMapSubType>(Num<uint32_t>(t, r, "MapSubType", 1));
@@ -192,35 +129,13 @@ const Cache<MapData>& Maps() {
         m.angerParam = Num<float>(t, r, "ManaVal", 1.0f);
         m.bgmResName = t.Cell(r, "BgmRes");
         m.newHeroID = Num<uint32_t>(t, r, "NewHeroID");
+        m.animationController = t.Cell(r, "CameraTrack");
+        m.monsterComboSkillDataString = t.Cell(r, "Comboskill");
         m.monsterWaves = MapData::ParseMonsterList(t.Cell(r, "MonsterList"));
     });
 }
 
 }  // namespace
-
-const SkillData* SkillData::GetSkillData(uint32_t id) {
-    const auto& rows = Skills().rows;
-    auto it = rows.find(id);
-    return it == rows.end() ? nullptr : &it->second;
-}
-
-const MonsterData* MonsterData::GetMonsterData(uint32_t id) {
-    const auto& rows = Monsters().rows;
-    auto it = rows.find(id);
-    return it == rows.end() ? nullptr : &it->second;
-}
-
-std::shared_ptr<MonsterData> MonsterData::GetMonsterData(const BattleMonsterData& slot) {
-    if (slot.monsterId <= 0) return nullptr;
-    const MonsterData* row = GetMonsterData(static_cast<uint32_t>(slot.monsterId));
-    if (!row) return nullptr;
-    auto copy = std::make_shared<MonsterData>(*row);
-    // "" or "0" carries no attributes: the row's own stand.
-    if (!slot.propertyDataString.empty() && slot.propertyDataString != "0")
-        copy->propertyData = ParseAttributeText(slot.propertyDataString);
-    copy->isBoss = slot.isBoss;
-    return copy;
-}
 
 const MapData* MapData::GetMapData(uint32_t id) {
     const auto& rows = Maps().rows;
@@ -281,6 +196,55 @@ Game::PropertyData ParseAttributeText(std::string_view text) {
         pd.SetProperty(static_cast<Game::EPropertyType>(type), value);
     }
     return pd;
+}
+
+}  // namespace Zel::Battle::Rows
+
+// --- heroes of the hero model
+
+namespace Zel::Battle::Rows {
+
+std::shared_ptr<HeroInfo> HeroInfo::FromHero(std::shared_ptr<Hero::Model::HeroInfo> hero) {
+    if (!hero || !hero->data) {
+        MDebug::LogWarning("battle hero: " + (hero ? "hero " + std::to_string(hero->templateId) + " has no hero row"
+                                                   : std::string("no hero")));
+        return nullptr;
+    }
+    const Hero::Model::HeroData& row = *hero->data;
+    auto h = std::make_shared<HeroInfo>();
+    h->xmlId = row.id;
+    h->level = hero->level;
+    h->StrengthenLevel = hero->StrengthenLevel();
+    h->StarLevel = hero->StarLevel();
+    h->FullName = hero->FullName();
+    h->iconAtlas100 = row.iconAtlas100;
+    h->iconName = row.iconName;
+    h->model = row.model;
+    h->weaponModel = hero->GetWeaponModel(hero->isActivateFashion);
+    h->eCountry = static_cast<uint32_t>(row.eCountry);
+    h->gender = row.gender;
+    h->eHeroType = row.heroType;
+    h->startSkillIdArr = row.startSkillIdArr;
+    h->normalSkillIdArr = row.normalSkillIdArr;
+    h->specialSkillIdArr = row.specialSkillIdArr;
+    h->normalSkillId = row.normalSkillId;
+    h->daZhaoId = row.daZhaoId;
+    h->soundEx = row.soundEx;
+    h->soundBattleReady = row.soundBattleReady;
+    h->soundBattleWin = row.soundBattleWin;
+    h->soundAtk = row.soundAtk;
+    h->soundHurt = row.soundHurt;
+    h->soundDeath = row.soundDeath;
+    h->pveAtkParam = row.pveAtkParam;
+    h->pveDefParam = row.pveDefParam;
+    h->pvpAtkParam = row.pvpAtkParam;
+    h->pvpDefParam = row.pvpDefParam;
+    h->baseAtkInterval = row.baseAtkInterval;
+    for (const auto& skill : hero->GetSkillInfoList())
+        if (skill.data) h->skillInfoList.emplace_back(skill.data->id, skill.level);
+    h->ConfigPD = hero->ConfigPD();
+    h->hero = std::move(hero);
+    return h;
 }
 
 }  // namespace Zel::Battle::Rows

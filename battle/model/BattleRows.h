@@ -1,9 +1,9 @@
 #pragma once
 
-// The config rows and hero record the battle reads, as far as the battle reads them. Their owners (the hero
-// model, the campaign rows) are not in the tree yet; these are the seam the battle codes against and are
-// meant to become aliases of the owners' classes when those land. Tables are read through the resources
-// ("config/skill", "config/monster", "config/map"), cached on first use and cleared with every config cache.
+// The config rows and hero record the battle reads, as far as the battle reads them. The skill and monster
+// rows are the hero model's; the others are the battle's own stand-ins for their owners' classes (the hero
+// model, the campaign rows). The map table is read through the resources ("config/map"), cached on first use
+// and cleared with every config cache.
 
 #include <cstdint>
 #include <map>
@@ -13,43 +13,27 @@
 #include <string_view>
 #include <vector>
 
+#include "hero/data/MonsterData.h"
+#include "hero/data/SkillData.h"
 #include "game/EMapSubType.h"
 #include "game/PropertyData.h"
 
+namespace Zel::Hero::Model {
+class HeroInfo;
+}
+
 namespace Zel::Battle::Rows {
 
-enum class ESkillType : uint32_t { Null = 0, NormalAtk = 1, Passive = 2, Initiative = 3, Condition = 4, Combination = 5, DaZhao = 6, RefineSkill = 7 };
-enum class ESkillEffType : uint32_t { Null = 0, PhyHurt = 1, MagHurt = 2, HpRecovery = 3, AngerRecovery = 4 };
-enum class ESkillShowType : uint32_t { Null = 0, DirectReceiver = 1, DirectSender = 2, DirectReceiverCenter = 3, TraceLinear = 4, TraceParabolic = 5 };
-enum class ESkillReceiverFilter1 : uint32_t { Null = 0, Friend = 1, Enemy = 2 };
-
-struct SkillRange {
-    float radius = -1;
-    float angleDegree = 0;
-};
-
-// A row of "config/skill".
-struct SkillData {
-    uint32_t id = 0;
-    ESkillType eSkillType = ESkillType::Null;
-    ESkillEffType eSkillEffType = ESkillEffType::Null;
-    ESkillShowType eSkillShowType = ESkillShowType::Null;
-    ESkillReceiverFilter1 eSkillReceiverFilter1 = ESkillReceiverFilter1::Enemy;
-    uint32_t eSkillReceiverFilter2 = 1;
-    SkillRange skillRange;
-    float releaseMaxDistance = 0;  // ShootDistance
-    std::string aniName;           // AnimationName
-    float delayTimeReleaseEff = 0;
-    float delayTimeSkillSound = 0;
-    std::vector<float> shakeDelayTimeArr;        // pairs (delay, duration)
-    std::vector<float> delayTimeHitReceiverArr;  // hit times
-    float spanTimeBalckScreen = 0;
-    uint32_t releaseAngerRecover = 0;
-    bool skillEffBaseValueIsFinal = false;
-    std::string releaseEffectRes, chantEffectRes, hitEffectRes, soundSkill, soundHit;
-
-    static const SkillData* GetSkillData(uint32_t id);
-};
+// The skill row is the hero model's "config/skill" row, which carries the battle's columns too.
+using ESkillType = Hero::Model::ESkillType;
+using ESkillEffType = Hero::Model::ESkillEffType;
+using ESkillShowType = Hero::Model::ESkillShowType;
+using ESkillReceiverFilter1 = Hero::Model::ESkillReceiverFilter1;
+using ESkillReceiverFilter3 = Hero::Model::ESkillReceiverFilter3;
+using EBuffTargetType = Hero::Model::EBuffTargetType;
+using SkillBuffConf = Hero::Model::SkillBuffConf;
+using SkillRange = Hero::Model::SkillRange;
+using SkillData = Hero::Model::SkillData;
 
 // The index of a monster slot of a wave: id 0 marks an empty slot.
 struct BattleMonsterData {
@@ -59,34 +43,16 @@ struct BattleMonsterData {
     bool isBoss = false;
 };
 
-// A row of "config/monster".
-struct MonsterData {
-    uint32_t id = 0;
-    uint32_t monsterLv = 0;
-    std::string monsterNameWithColor;
-    std::string model, weaponModel;
-    uint32_t eCountry = 0, gender = 0, heroType = 0;
-    std::vector<uint32_t> startSkillIdArr, normalSkillIdArr, specialSkillIdArr;
-    uint32_t normalSkillId = 0, daZhaoId = 0;
-    std::string soundEx;
-    bool outLine = false;
-    float modelSize = 1;
-    float footHalo = 0;
-    std::vector<uint32_t> skillIdArr;
-    std::vector<uint16_t> skillLevelArr;
-    float baseAtkInterval = 1;
-    bool isBoss = false;
-    Game::PropertyData propertyData;
-
-    static const MonsterData* GetMonsterData(uint32_t id);
-    // A copy of the row whose attributes are read from the slot's attribute text ("type:value;..."); none
-    // for an unknown id. The boss flag is the slot's.
-    static std::shared_ptr<MonsterData> GetMonsterData(const BattleMonsterData& slot);
-};
+// The monster row is the hero model's "config/monster" row, which carries the battle's columns too.
+using MonsterData = Hero::Model::MonsterData;
 
 // An owned or enemy hero as the battle entry hands it over: identity, levels, the hero row's battle columns,
 // skill levels and, when the server sent them, fixed attributes.
 struct HeroInfo {
+    // The battle's view of a hero of the hero model, which it keeps as `hero` (the stat pipeline values it).
+    // None (logged) for no hero or a hero without a hero row.
+    static std::shared_ptr<HeroInfo> FromHero(std::shared_ptr<Hero::Model::HeroInfo> hero);
+
     uint32_t xmlId = 0;
     uint32_t level = 1;
     uint32_t StrengthenLevel = 0;
@@ -102,6 +68,7 @@ struct HeroInfo {
     float baseAtkInterval = 1;
     std::vector<std::pair<uint32_t, uint16_t>> skillInfoList;  // GetSkillInfoList: (id, level) in order
     std::optional<Game::PropertyData> ConfigPD;
+    std::shared_ptr<Hero::Model::HeroInfo> hero;  // the hero model's record; none for a hand-made one
 };
 
 // A row of "config/map", the columns the battle reads.
@@ -116,6 +83,8 @@ struct MapData {
     float angerParam = 1;  // ManaVal
     std::string bgmResName;
     uint32_t newHeroID = 0;
+    std::string animationController;          // CameraTrack: the battle camera's track under "maps/"
+    std::string monsterComboSkillDataString;  // Comboskill: "stage:skill:level:p*p*p;..."
     std::vector<std::vector<BattleMonsterData>> monsterWaves;  // "$" waves, "|" slots, "*" parts
 
     static const MapData* GetMapData(uint32_t id);

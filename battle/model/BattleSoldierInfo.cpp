@@ -6,6 +6,7 @@
 
 #include "framework/log/MDebug.h"
 #include "game/GameData.h"
+#include "hero/stats/BattleUtil.h"
 
 using GameBase::MDebug;
 
@@ -25,12 +26,12 @@ BattleSoldierInfo::BattleSoldierInfo(std::shared_ptr<const Rows::MonsterData> ro
     level_ = row->monsterLv;
     strengthenLevel_ = 0;
     starLevel_ = 4;
-    eCountry = row->eCountry;
+    eCountry = static_cast<uint32_t>(row->eCountry);
     gender = row->gender;
     eHeroType = row->heroType;
     soldierModel = row->model;
     weaponModel = row->weaponModel;
-    soldierName = row->monsterNameWithColor;
+    soldierName = row->monsterNameWithColor();
     startSkillIdArr = row->startSkillIdArr;
     normalSkillIdArr = row->normalSkillIdArr;
     specialSkillIdArr = row->specialSkillIdArr;
@@ -51,9 +52,7 @@ BattleSoldierInfo::BattleSoldierInfo(std::shared_ptr<const Rows::MonsterData> ro
     baseAtkInterval = row->baseAtkInterval;
     elsePDValue = elseValue;
     elsePDPercent = elsePercent;
-    // The monster form of the stat pipeline: the row's attributes plus the extra set, raised by its percents.
-    Game::PropertyData sum = row->propertyData + elseValue;
-    propertyData = sum + sum * elsePercent * 0.01f;
+    propertyData = Zel::Battle::BattleUtil::BCalPropertyData(*row, elseValue, elsePercent);
 }
 
 BattleSoldierInfo::BattleSoldierInfo(std::shared_ptr<const Rows::HeroInfo> hero, const Game::PropertyData& fateValue,
@@ -98,13 +97,17 @@ BattleSoldierInfo::BattleSoldierInfo(std::shared_ptr<const Rows::HeroInfo> hero,
     fatePDPercent = fatePercent;
     elsePDValue = elseValue;
     elsePDPercent = elsePercent;
+    std::optional<Game::PropertyData> computed;
     if (hero->ConfigPD) {
         configPD_ = hero->ConfigPD;
         propertyData = *hero->ConfigPD;
+    } else if (hero->hero && (computed = Zel::Battle::BattleUtil::BCalPropertyData(
+                                  hero->hero, fateValue + elseValue, fatePercent + elsePercent, enemy))) {
+        propertyData = *computed;
     } else {
-        // The hero stat pipeline is not in the tree yet: without fixed attributes the hero fights with the
-        // bonus sets alone, and says so.
-        MDebug::LogWarning("BattleSoldierInfo: hero " + std::to_string(xmlId) + " has no fixed attributes");
+        // Without fixed attributes and without the stat pipeline's set (no hero model record, or its script
+        // failed) the hero fights with the bonus sets alone, and says so.
+        MDebug::LogWarning("BattleSoldierInfo: hero " + std::to_string(xmlId) + " has no attribute set");
         Game::PropertyData sum = fateValue + elseValue;
         propertyData = sum + sum * (fatePercent + elsePercent) * 0.01f;
     }

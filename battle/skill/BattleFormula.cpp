@@ -5,12 +5,15 @@
 
 #include <lua.hpp>
 
+#include "battle/buff/BuffData.h"
+#include "battle/buff/SoldierBuffs.h"
 #include "battle/model/BattleProxy.h"
 #include "battle/model/BattleSoldierInfo.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "framework/lua/LuaClass.h"
 #include "framework/lua/LuaInterpreter.h"
 #include "framework/lua/LuaMgr.h"
+#include "protocol/proto/shared_records.pb.h"
 
 namespace Zel::Battle {
 namespace {
@@ -22,9 +25,25 @@ using Model::BattleSoldierInfo;
 
 LuaValue InfoValue(const std::shared_ptr<BattleSoldierInfo>& info) { return LuaValue::Shared(info); }
 
+// Records the battle owns are lent to the scripts for the call; the handles must not be kept.
+LuaValue SkillValue(const Rows::SkillData& skill) {
+    return LuaValue::Shared(std::shared_ptr<Rows::SkillData>(std::shared_ptr<void>(), const_cast<Rows::SkillData*>(&skill)));
+}
+LuaValue BuffValue(const Buff::BuffEffect* buff) {
+    if (!buff) return LuaValue();
+    return LuaValue::Shared(std::shared_ptr<Buff::BuffEffect>(std::shared_ptr<void>(), const_cast<Buff::BuffEffect*>(buff)));
+}
+
+
 float Number(const GameBase::Core::LuaResults& r, size_t i) {
     if (i >= r.size() || !r[i].IsNumber()) throw GameBase::Core::LuaError("battle formula returned no number");
     return static_cast<float>(r[i].AsNumber());
+}
+
+// The last value a formula returns, as a number.
+float Last(const GameBase::Core::LuaResults& r) {
+    if (r.empty()) throw GameBase::Core::LuaError("battle formula returned no number");
+    return Number(r, r.size() - 1);
 }
 
 int32_t Percent(const char* fn, const std::shared_ptr<BattleSoldierInfo>& a, const std::shared_ptr<BattleSoldierInfo>& b) {
@@ -113,15 +132,60 @@ void BattleFormula::RegisterTypes() {
         LuaClass sk = LuaClass::Of<Rows::SkillData>("SkillData");
         sk.Get<Rows::SkillData>("id", [](Rows::SkillData& s) { return LuaValue(s.id); })
             .Get<Rows::SkillData>("eSkillType", [](Rows::SkillData& s) { return LuaValue(s.eSkillType); })
-            .Get<Rows::SkillData>("eSkillEffType", [](Rows::SkillData& s) { return LuaValue(s.eSkillEffType); });
+            .Get<Rows::SkillData>("eSkillEffType", [](Rows::SkillData& s) { return LuaValue(s.eSkillEffType); })
+            .Get<Rows::SkillData>("eSkillShowType", [](Rows::SkillData& s) { return LuaValue(s.eSkillShowType); })
+            .Get<Rows::SkillData>("eSkillReceiverFilter1", [](Rows::SkillData& s) { return LuaValue(s.eSkillReceiverFilter1); })
+            .Get<Rows::SkillData>("eSkillReceiverFilter3", [](Rows::SkillData& s) { return LuaValue(s.eSkillReceiverFilter3); })
+            .Get<Rows::SkillData>("skillEffBaseValue", [](Rows::SkillData& s) { return LuaValue(s.skillEffBaseValue); })
+            .Get<Rows::SkillData>("skillEffAddRatio", [](Rows::SkillData& s) { return LuaValue(s.skillEffAddRatio); })
+            .Get<Rows::SkillData>("skillEffBaseValueIsFinal", [](Rows::SkillData& s) { return LuaValue(s.skillEffBaseValueIsFinal); })
+            .Get<Rows::SkillData>("releaseAngerRecover", [](Rows::SkillData& s) { return LuaValue(s.releaseAngerRecover); })
+            .Get<Rows::SkillData>("buffFixHit", [](Rows::SkillData& s) { return LuaValue(s.buffFixHit); });
         interp->RegisterClass(std::move(sk));
+    }
+    if (!interp->FindClass(typeid(Buff::BuffEffect))) {
+        LuaClass be = LuaClass::Of<Buff::BuffEffect>("BuffEffect");
+        be.Call<Buff::BuffEffect>("GetBuffResultByType", [](Buff::BuffEffect& e, GameBase::Core::LuaArgs args) {
+            int64_t type = !args.empty() && args[0].IsNumber() ? args[0].AsInteger() : 0;
+            return GameBase::Core::LuaResults{LuaValue(e.GetBuffResultByType(static_cast<Buff::EBuffResultType>(type)))};
+        });
+        interp->RegisterClass(std::move(be));
+    }
+    if (!interp->FindClass(typeid(Protocol::ClientBattleHero))) {
+        using H = Protocol::ClientBattleHero;
+        LuaClass h = LuaClass::Of<H>("ClientBattleHero");
+        h.Get<H>("templateId", [](H& x) { return LuaValue(x.templateid()); })
+            .Get<H>("level", [](H& x) { return LuaValue(x.level()); })
+            .Get<H>("evolutionLevel", [](H& x) { return LuaValue(x.evolutionlevel()); })
+            .Get<H>("forceLevel", [](H& x) { return LuaValue(x.forcelevel()); })
+            .Get<H>("postion", [](H& x) { return LuaValue(x.postion()); })
+            .Get<H>("effect", [](H& x) { return LuaValue(x.effect()); })
+            .Get<H>("effect64", [](H& x) { return LuaValue(x.effect64()); })
+            .Get<H>("deificationlevel", [](H& x) { return LuaValue(x.deificationlevel()); })
+            .Get<H>("wingslevel", [](H& x) { return LuaValue(x.wingslevel()); })
+            .Get<H>("wakeLevel", [](H& x) { return LuaValue(x.wakelevel()); })
+            .Get<H>("attr", [](H& x) { return LuaValue(x.attr()); });
+        interp->RegisterClass(std::move(h));
     }
     if (!interp->FindClass(typeid(Soldier::SoldierInstance))) {
         LuaClass si = LuaClass::Of<Soldier::SoldierInstance>("SoldierInstance");
         si.Get<Soldier::SoldierInstance>("BattleSoldierInfo", [](Soldier::SoldierInstance& s) {
               return InfoValue(s.BattleSoldierInfo());
           })
-            .Get<Soldier::SoldierInstance>("Dead", [](Soldier::SoldierInstance& s) { return LuaValue(s.Dead()); });
+            .Get<Soldier::SoldierInstance>("Dead", [](Soldier::SoldierInstance& s) { return LuaValue(s.Dead()); })
+            .Get<Soldier::SoldierInstance>("BuffEffect", [](Soldier::SoldierInstance& s) { return BuffValue(&s.BuffEffect()); });
+        // The extra attribute pairs the scripts may lend a fighter (value set, percent set; nil for none).
+        auto pair = [](GameBase::Core::LuaArgs args, size_t i) -> const Game::PropertyData* {
+            return i < args.size() ? args[i].AsObject<Game::PropertyData>() : nullptr;
+        };
+        si.Call<Soldier::SoldierInstance>("AddElsePropertyData", [pair](Soldier::SoldierInstance& s, GameBase::Core::LuaArgs args) {
+              s.Buffs().AddElsePropertyData(pair(args, 0), pair(args, 1));
+              return GameBase::Core::LuaResults{};
+          })
+            .Call<Soldier::SoldierInstance>("RemoveElsePropertyData", [pair](Soldier::SoldierInstance& s, GameBase::Core::LuaArgs args) {
+                s.Buffs().RemoveElsePropertyData(pair(args, 0), pair(args, 1));
+                return GameBase::Core::LuaResults{};
+            });
         interp->RegisterClass(std::move(si));
     }
     // Route math.random through the battle's generator (once per interpreter).
@@ -146,7 +210,7 @@ void BattleFormula::RegisterTypes() {
 float BattleFormula::CalAtkInterval(float baseAtkInterval, float baseAtkSpeed) {
     uint32_t speed = baseAtkSpeed > 0 ? static_cast<uint32_t>(baseAtkSpeed) : 0u;
     auto r = LuaMgr::CallFunction("CalAtkInterval", {LuaValue(baseAtkInterval), LuaValue(speed)});
-    float v = Number(r, 0);
+    float v = Last(r);
     // A zero or negative interval would let a fighter attack every frame; keep one frame's worth at least.
     return std::isfinite(v) && v > 0 ? v : 1.0f / 30.0f;
 }
@@ -159,28 +223,59 @@ int32_t BattleFormula::CalMagReduce(const std::shared_ptr<Info>& a, const std::s
 int32_t BattleFormula::CalTakeoffEquip(const std::shared_ptr<Info>& a, const std::shared_ptr<Info>& b) { return Percent("CalTakeoffEquip", a, b); }
 
 float BattleFormula::CalHurt(const Rows::SkillData& skill, uint16_t level, const std::shared_ptr<Info>& caster,
-                             const std::shared_ptr<Info>& receiver, bool crit, bool fatal, bool phyReduce,
-                             bool magReduce, bool takeoff, bool isPhyHurt) {
-    auto r = LuaMgr::CallFunction("CalHurt", {LuaValue::Shared(std::shared_ptr<Rows::SkillData>(std::shared_ptr<void>(), const_cast<Rows::SkillData*>(&skill))),
-                                              LuaValue(static_cast<uint32_t>(level)), InfoValue(caster), InfoValue(receiver),
-                                              LuaValue(), LuaValue(), LuaValue(crit), LuaValue(fatal), LuaValue(phyReduce),
-                                              LuaValue(magReduce), LuaValue(takeoff), LuaValue(isPhyHurt)});
-    float v = Number(r, 0);
+                             const std::shared_ptr<Info>& receiver, const Buff::BuffEffect* casterBuff,
+                             const Buff::BuffEffect* receiverBuff, bool crit, bool fatal, bool phyReduce, bool magReduce,
+                             bool takeoff, bool isPhyHurt) {
+    auto r = LuaMgr::CallFunction("CalHurt", {SkillValue(skill), LuaValue(static_cast<uint32_t>(level)), InfoValue(caster),
+                                              InfoValue(receiver), BuffValue(casterBuff), BuffValue(receiverBuff),
+                                              LuaValue(crit), LuaValue(fatal), LuaValue(phyReduce), LuaValue(magReduce),
+                                              LuaValue(takeoff), LuaValue(isPhyHurt)});
+    float v = Last(r);
+    // A negative or broken amount would heal through a damage path; it deals nothing.
     return std::isfinite(v) && v > 0 ? v : 0.0f;
 }
 
 float BattleFormula::CalHpRecovery(const Rows::SkillData& skill, uint16_t level, const std::shared_ptr<Info>& caster,
-                                   const std::shared_ptr<Info>& receiver) {
-    auto r = LuaMgr::CallFunction("CalHpRecovery", {LuaValue::Shared(std::shared_ptr<Rows::SkillData>(std::shared_ptr<void>(), const_cast<Rows::SkillData*>(&skill))),
-                                                    LuaValue(static_cast<uint32_t>(level)), InfoValue(caster), InfoValue(receiver), LuaValue()});
-    float v = Number(r, 0);
+                                   const std::shared_ptr<Info>& receiver, const Buff::BuffEffect* receiverBuff) {
+    auto r = LuaMgr::CallFunction("CalHpRecovery", {SkillValue(skill), LuaValue(static_cast<uint32_t>(level)), InfoValue(caster),
+                                                    InfoValue(receiver), BuffValue(receiverBuff)});
+    float v = Last(r);
     return std::isfinite(v) ? v : 0.0f;
 }
 
 float BattleFormula::CalAngerRecovery(const Rows::SkillData& skill, uint16_t level, const std::shared_ptr<Info>& caster) {
-    auto r = LuaMgr::CallFunction("CalAngerRecovery", {LuaValue::Shared(std::shared_ptr<Rows::SkillData>(std::shared_ptr<void>(), const_cast<Rows::SkillData*>(&skill))),
-                                                       LuaValue(static_cast<uint32_t>(level)), InfoValue(caster)});
-    float v = Number(r, 0);
+    auto r = LuaMgr::CallFunction("CalAngerRecovery", {SkillValue(skill), LuaValue(static_cast<uint32_t>(level)), InfoValue(caster)});
+    float v = Last(r);
+    return std::isfinite(v) ? v : 0.0f;
+}
+
+float BattleFormula::CalHpSteal(float damage, const std::shared_ptr<Info>& caster, const Rows::SkillData& skill) {
+    auto r = LuaMgr::CallFunction("CalHpSteal", {LuaValue(damage), InfoValue(caster), SkillValue(skill)});
+    float v = Last(r);
+    return std::isfinite(v) ? v : 0.0f;
+}
+
+int32_t BattleFormula::CalBuffResult(int32_t baseValue, int32_t growValue, uint16_t skillLevel) {
+    auto r = LuaMgr::CallFunction("CalBuffResult", {LuaValue(baseValue), LuaValue(growValue), LuaValue(static_cast<uint32_t>(skillLevel))});
+    double v = static_cast<double>(Last(r));
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int32_t>(std::clamp(v, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
+}
+
+std::optional<Game::PropertyData> BattleFormula::CalComboSkillAddPD(uint32_t comboSkillId, const std::shared_ptr<Info>& info) {
+    auto r = LuaMgr::CallFunction("CalComboSkillAddPD", {LuaValue(comboSkillId), InfoValue(info)});
+    if (r.empty()) return std::nullopt;
+    if (Game::PropertyData* pd = r.back().AsObject<Game::PropertyData>()) return *pd;
+    return std::nullopt;
+}
+
+float BattleFormula::CalWorldBossBasePhyAtk(uint32_t paramValue, const Protocol::ClientBattleHero& hero) {
+    // Called while the battle entry builds its records, before any battle has made its types known.
+    RegisterTypes();
+    auto r = LuaMgr::CallFunction("CalWorldBossBasePhyAtk",
+                                  {LuaValue(paramValue), LuaValue::Shared(std::shared_ptr<Protocol::ClientBattleHero>(
+                                                             std::shared_ptr<void>(), const_cast<Protocol::ClientBattleHero*>(&hero)))});
+    float v = Last(r);
     return std::isfinite(v) ? v : 0.0f;
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/soldier/ai/BattleActions.h"
 #include "battle/soldier/ai/Find.h"
+#include "battle/soldier/ai/HomeActions.h"
 #include "battle/soldier/SoldierInstance.h"
 
 namespace Zel::Battle::Soldier {
@@ -38,6 +39,7 @@ SoldierBTLib::SoldierBTLib() {
     AddNodeParser("adjust_pos", [](const pugi::xml_node&, std::string_view) -> NodePtr {
         return std::make_unique<AdjustPos>();
     });
+    Home::AddHomeActionParsers(*this);
 }
 
 }  // namespace Zel::Battle::Soldier

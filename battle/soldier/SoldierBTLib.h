@@ -6,9 +6,8 @@ namespace Zel::Battle::Soldier {
 
 class SoldierInstance;
 
-// The tag vocabulary of soldier behaviour trees: the framework's sixteen tags, then the battle actions.
-// The home-town tags ("talk", "move_to_random", "adjust_pos_home") are not registered yet: a tree using them
-// is refused like any unknown tag.
+// The tag vocabulary of soldier behaviour trees: the framework's sixteen tags, the battle actions, then the
+// home-town actions ("talk", "move_to_random", "adjust_pos_home").
 class SoldierBTLib final : public GameBase::BT::BehaviourTreeLib<SoldierInstance*> {
 public:
     static SoldierBTLib& Instance();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "battle/buff/SoldierBuffs.h"
+#include "battle/combo/BattleComboController.h"
 #include "battle/controller/BattleResMgr.h"
 #include "battle/model/AniName.h"
 #include "battle/model/BattleProxy.h"
@@ -150,6 +152,11 @@ void SoldierInstance::IgnoreTimeScale(bool value) {
     _ignoreTimeScale = value;
     if (Engine::Animator* a = _animator.get())
         a->updateMode = value ? Engine::Animator::UpdateMode::UnscaledTime : Engine::Animator::UpdateMode::Normal;
+}
+
+void SoldierInstance::SetAnimatorUpdateMode(bool unscaled) {
+    if (Engine::Animator* a = _animator.get())
+        a->updateMode = unscaled ? Engine::Animator::UpdateMode::UnscaledTime : Engine::Animator::UpdateMode::Normal;
 }
 
 void SoldierInstance::IsPause(bool value) {
@@ -318,6 +325,11 @@ void SoldierInstance::StopStrongSkill() {
 }
 
 void SoldierInstance::TryStopStrongSkill() {
+    if (auto* director = Controller::BattleComboController::instance) {
+        if (_eStrongSkillType == EStrongSkillType::DaZhao) director->StopDaZhao(this);
+        else if (_eStrongSkillType == EStrongSkillType::Combo) director->StopComboSkill(this);
+    }
+    // A strong skill the director does not know of must not stay on for ever.
     if (_eStrongSkillType != EStrongSkillType::Null) StopStrongSkill();
 }
 
@@ -339,6 +351,7 @@ Skill::SkillInstance* SoldierInstance::PlayNextSkill() {
             if (BattleResMgr* res = BattleResMgr::instance) res->DestroyChildren(GetTransformByPos(Game::EModelPos::Body));
             _skillInstance->Dispose();
         }
+        if (_skillInstance) _skillInstance->ClearEffGo();
         _skillInstance = MakeSkill(_playingStrongSkillId, _playingStrongSkillLv);
         return _skillInstance.get();
     }
@@ -371,9 +384,24 @@ Skill::SkillInstance* SoldierInstance::PlayNextSkill() {
             id = _skillIdArr[static_cast<size_t>(_skillIdArrIndex++)];
         }
     }
+    if (BuffEffect().GetBuffResultByType(Buff::EBuffResultType::onlyNormalSkill) != 0) id = info.normalSkillId;
     if (_skillInstance) _skillInstance->Dispose();
     _skillInstance = MakeSkill(id, info.GetLevelBySkillId(id));
     return _skillInstance.get();
 }
+
+Buff::SoldierBuffs& SoldierInstance::Buffs() const {
+    if (!_buffs) _buffs = std::make_unique<Buff::SoldierBuffs>(const_cast<SoldierInstance*>(this));
+    return *_buffs;
+}
+
+Buff::BuffInstance* SoldierInstance::AddBuff(uint32_t buffId, uint16_t skillLevel) { return Buffs().AddBuff(buffId, skillLevel); }
+void SoldierInstance::RemoveBuff(Buff::BuffInstance* buff) { Buffs().RemoveBuff(buff); }
+void SoldierInstance::ClearBuff() { Buffs().ClearBuff(); }
+const Buff::BuffEffect& SoldierInstance::BuffEffect() const { return Buffs().Totals(); }
+void SoldierInstance::AddPassiveSkill(const Rows::SkillData& row, uint16_t level) { Buffs().AddPassiveSkill(row, level); }
+void SoldierInstance::RemovePassiveSkill(const Rows::SkillData& row, uint16_t level) { Buffs().RemovePassiveSkill(row, level); }
+void SoldierInstance::ClearPassiveSkill() { Buffs().ClearPassiveSkill(); }
+void SoldierInstance::UpdateBaseSoldierInfoPropertyData() { Buffs().UpdateBaseSoldierInfoPropertyData(); }
 
 }  // namespace Zel::Battle::Soldier

@@ -20,6 +20,11 @@ class Animator;
 namespace Zel::Battle::Skill {
 class SkillInstance;
 }
+namespace Zel::Battle::Buff {
+class BuffEffect;
+class BuffInstance;
+class SoldierBuffs;
+}
 
 namespace Zel::Battle::Soldier {
 
@@ -58,6 +63,8 @@ public:
     bool IsIdle() const;
     bool IgnoreTimeScale() const { return _ignoreTimeScale; }
     void IgnoreTimeScale(bool value);
+    // Only the animation runs on real time (the tree keeps game time).
+    void SetAnimatorUpdateMode(bool unscaled);
     bool IsPause() const { return _pauseCount > 0; }
     void IsPause(bool value);
     int32_t PauseCount() const { return _pauseCount; }
@@ -82,7 +89,7 @@ public:
 
     void PlayStrongSkill(uint32_t skillId, uint32_t skillLevel, EStrongSkillType type);
     void StopStrongSkill();
-    // Without the director a strong skill ends here directly.
+    // Ends a strong skill through the director (which counts it), or directly without one.
     void TryStopStrongSkill();
 
     // --- skill rotation
@@ -93,6 +100,17 @@ public:
     void TeamBattleSkillIndexNext() { --_teamBattleSkillIndex; }
     void TeamBattleSkillIndexReset();
     bool TeamBattleSkillIndexCanDaZhao();
+
+    // --- buffs, passive skills and attributes (kept by Buff::SoldierBuffs)
+    Buff::BuffInstance* AddBuff(uint32_t buffId, uint16_t skillLevel);
+    void RemoveBuff(Buff::BuffInstance* buff);
+    void ClearBuff();
+    const Buff::BuffEffect& BuffEffect() const;
+    void AddPassiveSkill(const Rows::SkillData& row, uint16_t level);
+    void RemovePassiveSkill(const Rows::SkillData& row, uint16_t level);
+    void ClearPassiveSkill();
+    void UpdateBaseSoldierInfoPropertyData();
+    Buff::SoldierBuffs& Buffs() const;
 
     // Local position in its side's root (both roots share one battle space).
     Engine::Vector3 Position() const;
@@ -153,6 +171,7 @@ private:
     EStrongSkillType _eStrongSkillType = EStrongSkillType::Null;
     uint32_t _playingStrongSkillId = 0;
     uint16_t _playingStrongSkillLv = 0;
+    mutable std::unique_ptr<Buff::SoldierBuffs> _buffs;
 };
 
 }  // namespace Zel::Battle::Soldier

@@ -10,6 +10,10 @@
 
 #include "devserver/net/FrameServer.h"
 
+namespace Zel::Protocol {
+class LOBBY2CLIENT_CharInfo;
+}
+
 namespace Zel::DevServer {
 
 struct DevAccount;
@@ -28,6 +32,11 @@ public:
     virtual void Configure(const nlohmann::json& data) { (void)data; }
     // Answers a request of this feature; false when the command id is not one of its own.
     virtual bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) = 0;
+    // Adds this feature's fields to the character message of the login bundle, before it is sent.
+    virtual void AddToCharInfo(const DevAccount& account, Protocol::LOBBY2CLIENT_CharInfo& info) {
+        (void)account;
+        (void)info;
+    }
     // Sends this feature's part of the login bundle, before the login-data-complete notification.
     virtual void AddToLoginBundle(const DevAccount& account, const Reply& reply) {
         (void)account;

@@ -1,9 +1,16 @@
 #include "devserver/features/DevFeature.h"
+#include "devserver/features/FormationFeature.h"
+#include "devserver/features/HomePlayers.h"
+
+#include "devserver/features/CampaignFeature.h"
 
 namespace Zel::DevServer {
 
 std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     std::vector<std::unique_ptr<DevFeature>> features;
+    features.push_back(std::make_unique<FormationFeature>());
+    features.push_back(std::make_unique<HomePlayersFeature>());
+    features.push_back(std::make_unique<CampaignFeature>());
     return features;
 }
 

@@ -1,5 +1,6 @@
 #include "hero/data/MonsterData.h"
 
+#include "battle/model/BattleRows.h"
 #include "framework/lang/Language.h"
 #include "game/ConfigTable.h"
 #include "hero/data/HeroTableCells.h"
@@ -25,10 +26,10 @@ const Game::CSVBindings<MonsterData>& MonsterData::Bindings() {
         {"Country", &R::eCountry, "0"},
         {"Gender", &R::gender, "0"},
         {"HeroType", &R::heroType, "0"},
-        {"SoundEx", &R::soundEx, ""},
+        {"ex", &R::soundEx, ""},
         {"OutLine", &R::outLine, "0"},
-        {"ModelSize", &R::modelSize, "1"},
-        {"FootHalo", &R::footHalo, ""},
+        {"MoSize", &R::modelSize, "1"},
+        {"FootHalo", &R::footHalo, "0"},
         {"IconAtlas", &R::iconAtlas, ""},
         {"Icon", &R::iconName, ""},
         {"HalfBody", &R::halfBody, ""},
@@ -39,7 +40,7 @@ const Game::CSVBindings<MonsterData>& MonsterData::Bindings() {
         {"SpecialSkill", &R::specialSkillIdArr, ""},
         {"NormalAtk", &R::normalSkillId, "0"},
         {"DaZhao", &R::daZhaoId, "0"},
-        {"AtkInterval", &R::baseAtkInterval, "0"},
+        {"AtkInterval", &R::baseAtkInterval, "1"},
         {"IsBoss", &R::isBoss, "0"},
         HeroTableCells::Property<R>("Property", &R::propertyData),
     };
@@ -48,10 +49,22 @@ const Game::CSVBindings<MonsterData>& MonsterData::Bindings() {
 
 std::shared_ptr<const MonsterData> MonsterData::GetMonsterData(uint32_t id) { return Table().Get(id); }
 
+std::shared_ptr<MonsterData> MonsterData::GetMonsterData(const Battle::Rows::BattleMonsterData& slot) {
+    if (slot.monsterId <= 0) return nullptr;
+    auto row = GetMonsterData(static_cast<uint32_t>(slot.monsterId));
+    if (!row) return nullptr;
+    auto copy = std::make_shared<MonsterData>(*row);
+    // "" or "0" carries no attributes: the row's own stand.
+    if (!slot.propertyDataString.empty() && slot.propertyDataString != "0")
+        copy->propertyData = Battle::Rows::ParseAttributeText(slot.propertyDataString);
+    copy->isBoss = slot.isBoss;
+    return copy;
+}
+
 std::string MonsterData::monsterName() const { return GameBase::Language::Language::GetLanguageById(monsterNameWordsId); }
 
 std::string MonsterData::monsterNameWithColor() const {
-    const char* colour = isBoss && !footHalo.empty() ? "ff0000" : "ffffff";
+    const char* colour = isBoss && footHalo != 0 ? "ff0000" : "ffffff";
     return std::string("[") + colour + "]" + monsterName() + "[-]";
 }
 

@@ -9,15 +9,23 @@
 #include "game/PropertyData.h"
 #include "hero/data/HeroData.h"
 
+namespace Zel::Battle::Rows {
+struct BattleMonsterData;
+}
+
 namespace Zel::Hero::Model {
 
-// A row of "config/monster".
+// A row of "config/monster": the monster's looks and the columns the battle reads.
 class MonsterData {
 public:
     static constexpr const char* PATH = "config/monster";
     static constexpr const char* KEY = "MonsterID";
 
     static std::shared_ptr<const MonsterData> GetMonsterData(uint32_t id);
+    // A copy of the row for a wave slot, whose attributes are read from the slot's attribute text
+    // ("type:value;..."; "" or "0" keeps the row's) and whose boss flag is the slot's; none for an empty slot
+    // or an id without a row. The name word stays the row's.
+    static std::shared_ptr<MonsterData> GetMonsterData(const Battle::Rows::BattleMonsterData& slot);
     static const Game::CSVBindings<MonsterData>& Bindings();
 
     // Red for a boss with a foot halo, else white.
@@ -32,13 +40,14 @@ public:
     uint32_t UseHeroModel = 0;       // UseHeroModel
     ECountry eCountry = ECountry::Null;  // Country
     uint32_t gender = 0, heroType = 0;
-    std::string soundEx;             // SoundEx
-    float outLine = 0, modelSize = 1;
-    std::string footHalo;            // FootHalo
+    std::string soundEx;             // ex
+    bool outLine = false;            // OutLine
+    float modelSize = 1;             // MoSize
+    float footHalo = 0;              // FootHalo: the boss halo's scale, 0 for none
     std::string iconAtlas, iconName, halfBody;
     std::vector<uint32_t> skillIdArr, skillLevelArr, startSkillIdArr, normalSkillIdArr, specialSkillIdArr;
     uint32_t normalSkillId = 0, daZhaoId = 0;
-    float baseAtkInterval = 0;
+    float baseAtkInterval = 1;       // AtkInterval
     bool isBoss = false;             // IsBoss
     Game::PropertyData propertyData; // Property
 };

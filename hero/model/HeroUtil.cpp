@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "engine/SceneObject.h"
 #include "framework/lang/Language.h"
@@ -20,6 +21,7 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtilLua.h"
+#include "hero/stats/StatSources.h"
 #include "ui/util/GameUtil.h"
 
 namespace Zel::Hero::Model {
@@ -41,6 +43,11 @@ bool AllIn(const std::vector<uint32_t>& members, const std::vector<uint32_t>& id
 void Reset(PropertyData& value, PropertyData& percent) {
     value.Reset();
     percent.Reset();
+}
+
+void Take(PropertyPair pair, PropertyData& value, PropertyData& percent) {
+    value = std::move(pair.value);
+    percent = std::move(pair.percent);
 }
 
 bool IsGroupFilter(ESkillReceiverFilter3 filter) {
@@ -347,9 +354,9 @@ bool HeroUtil::CheckHeroListIsHaveEquip(const std::vector<Hero>& heroes, Hero& h
 
 // --- attribute sources
 
-void HeroUtil::GetTotalTalentProperData(const HeroInfo&, PropertyData& value, PropertyData& percent) {
-    // The older per-slot equipment's talent rows are not part of this model yet.
-    Reset(value, percent);
+void HeroUtil::GetTotalTalentProperData(const HeroInfo& hero, PropertyData& value, PropertyData& percent) {
+    // The older per-slot equipment's talent rows are not part of this model: their model provides them.
+    Take(StatSources::Ask(EStatSource::Talent, hero, false), value, percent);
 }
 
 void HeroUtil::GetTotalEquipProperData(const HeroInfo& hero, PropertyData& value, PropertyData& percent) {
@@ -404,9 +411,9 @@ void HeroUtil::GetFashionContentProperData(const HeroInfo& hero, PropertyData& v
     percent = PropertyData::CalProperty(row->contentBasePercent, row->contentAddPercent, level);
 }
 
-void HeroUtil::GetTotalHuaShenProperData(const HeroInfo&, PropertyData& value, PropertyData& percent) {
-    // The deification rows are not part of this model yet.
-    Reset(value, percent);
+void HeroUtil::GetTotalHuaShenProperData(const HeroInfo& hero, PropertyData& value, PropertyData& percent) {
+    // The deification rows are not part of this model: their model provides them.
+    Take(StatSources::Ask(EStatSource::HuaShen, hero, false), value, percent);
 }
 
 void HeroUtil::GetQquipNewRefineSkill(const HeroInfo& hero, PropertyData& value, PropertyData& percent) {
@@ -441,28 +448,36 @@ void HeroUtil::GetHeroWakenProperData(const HeroInfo& hero, PropertyData& value,
 }
 
 // The sources below belong to models of other features (medals, strengthening rows, ghost diagrams, official
-// ranks, guild technology, god weapons, support formations, titles); until those exist they add nothing.
-void HeroUtil::GetMedalProperData(const HeroInfo&, PropertyData& value, PropertyData& percent) { Reset(value, percent); }
-void HeroUtil::GetStrengthenProperData(const HeroInfo&, PropertyData& value, PropertyData& percent) {
-    Reset(value, percent);
+// ranks, guild technology, god weapons, support formations, titles); they add what those models provide. The
+// account-wide five read the running battle's record instead while a battle runs.
+void HeroUtil::GetMedalProperData(const HeroInfo& hero, PropertyData& value, PropertyData& percent) {
+    Take(StatSources::Ask(EStatSource::Medal, hero, false), value, percent);
 }
-void HeroUtil::GetGhostDiagramProperData(const HeroInfo&, PropertyData& value, PropertyData& percent) {
-    Reset(value, percent);
+void HeroUtil::GetStrengthenProperData(const HeroInfo& hero, PropertyData& value, PropertyData& percent) {
+    Take(StatSources::Ask(EStatSource::Strengthen, hero, false), value, percent);
 }
-void HeroUtil::GetOffcialRankProperData(const HeroInfo&, PropertyData& value, PropertyData& percent, bool) {
-    Reset(value, percent);
+void HeroUtil::GetGhostDiagramProperData(const HeroInfo& hero, PropertyData& value, PropertyData& percent) {
+    Take(StatSources::Ask(EStatSource::GhostDiagram, hero, false), value, percent);
 }
-void HeroUtil::GetGuildTechProperData(const HeroInfo&, PropertyData& value, PropertyData& percent, bool) {
-    Reset(value, percent);
+void HeroUtil::GetOffcialRankProperData(const HeroInfo& hero, PropertyData& value, PropertyData& percent,
+                                        bool isBattleEnemy) {
+    Take(StatSources::AskAccountWide(EStatSource::OfficialRank, hero, isBattleEnemy), value, percent);
 }
-void HeroUtil::GetGodWeaponProperData(const HeroInfo&, PropertyData& value, PropertyData& percent, bool) {
-    Reset(value, percent);
+void HeroUtil::GetGuildTechProperData(const HeroInfo& hero, PropertyData& value, PropertyData& percent,
+                                      bool isBattleEnemy) {
+    Take(StatSources::AskAccountWide(EStatSource::GuildTech, hero, isBattleEnemy), value, percent);
 }
-void HeroUtil::GetSupportBonusProperData(const HeroInfo&, PropertyData& value, PropertyData& percent, bool) {
-    Reset(value, percent);
+void HeroUtil::GetGodWeaponProperData(const HeroInfo& hero, PropertyData& value, PropertyData& percent,
+                                      bool isBattleEnemy) {
+    Take(StatSources::AskAccountWide(EStatSource::GodWeapon, hero, isBattleEnemy), value, percent);
 }
-void HeroUtil::GetPlayerTitleBonusProperData(const HeroInfo&, PropertyData& value, PropertyData& percent, bool) {
-    Reset(value, percent);
+void HeroUtil::GetSupportBonusProperData(const HeroInfo& hero, PropertyData& value, PropertyData& percent,
+                                         bool isBattleEnemy) {
+    Take(StatSources::AskAccountWide(EStatSource::SupportBonus, hero, isBattleEnemy), value, percent);
+}
+void HeroUtil::GetPlayerTitleBonusProperData(const HeroInfo& hero, PropertyData& value, PropertyData& percent,
+                                             bool isBattleEnemy) {
+    Take(StatSources::AskAccountWide(EStatSource::PlayerTitle, hero, isBattleEnemy), value, percent);
 }
 
 void HeroUtil::GetAllHeroTotalSkillProperData(const std::vector<Hero>& heroes, SkillBonus& value, SkillBonus& percent) {

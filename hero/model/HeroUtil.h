@@ -103,7 +103,8 @@ public:
     static bool CheckHeroListIsHaveEquip(const std::vector<Hero>& heroes, Hero& hero,
                                          std::shared_ptr<EquipNewInfo>& piece);
 
-    // --- attribute sources: each fills a value and a percent set (both reset first)
+    // --- attribute sources: each fills a value and a percent set (both reset first). Sources of models outside
+    // the hero model come through StatSources; the account-wide five read the running battle's record instead.
     static void GetTotalTalentProperData(const HeroInfo& hero, Game::PropertyData& value, Game::PropertyData& percent);
     static void GetTotalEquipProperData(const HeroInfo& hero, Game::PropertyData& value, Game::PropertyData& percent);
     static void GetTotalSkillProperData(const HeroInfo& hero, Game::PropertyData& value, Game::PropertyData& percent);

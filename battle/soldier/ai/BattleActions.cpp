@@ -1,12 +1,17 @@
 #include "battle/soldier/ai/BattleActions.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "battle/buff/BuffData.h"
 #include "battle/model/AniName.h"
+#include "battle/camera/BattleCameraController.h"
+#include "battle/combo/BattleComboController.h"
 #include "battle/model/BattleProxy.h"
 #include "battle/skill/SkillInstance.h"
 #include "battle/soldier/BattleUtil.h"
 #include "battle/soldier/SoldierInstance.h"
+#include "battle/soldier/ai/Find.h"
 #include "framework/log/MDebug.h"
 #include "game/GameData.h"
 #include "ui/sound/SoundMgr.h"
@@ -127,7 +132,11 @@ BtStatus MoveToTarget::OnUpdate(float deltaTime) {
                 self->moveTarget = nearest;
                 return BtStatus::Success;
             }
-            // Buffs that forbid moving are not built yet: every fighter may move.
+            if (self->BuffEffect().GetBuffResultByType(Buff::EBuffResultType::restrictMove) != 0) {
+                self->moveTarget = nullptr;
+                self->TryStopStrongSkill();
+                return BtStatus::Failure;
+            }
             if (!_isRunning) {
                 _isRunning = true;
                 self->PlayAni(AniName::RUN);
@@ -234,9 +243,37 @@ void Attack::OnReset() {
     _hitedReceiverNum = 0;
 }
 
+// A strong skill darkens the scene and lifts its senders and the fighters it reaches out of the dark.
+void Attack::HighlightStrongSkill(SoldierInstance* self, Skill::SkillInstance* skill, const Rows::SkillData* row) {
+    auto* cam = Controller::BattleCameraController::instance;
+    if (!cam) return;
+    std::vector<SoldierInstance*> lifted;
+    auto lift = [&lifted](SoldierInstance* s) {
+        if (s && std::find(lifted.begin(), lifted.end(), s) == lifted.end()) lifted.push_back(s);
+    };
+    cam->BlackCamera(true);
+    std::vector<SoldierInstance*> receivers = skill->ReceiverList();
+    Find::FilterReceiverBySkillRange(self, row, receivers);
+    for (SoldierInstance* s : receivers) lift(s);
+    if (row->eSkillType == Rows::ESkillType::DaZhao) {
+        lift(self);
+    } else if (auto* director = Controller::BattleComboController::instance) {
+        if (Controller::ComboSkillInfo* combo = director->GetComboSkillInfo(row->id))
+            for (SoldierInstance* s : combo->Senders()) lift(s);
+    }
+    if (Model::BattleProxy* b = Battle())
+        for (const Rows::SkillBuffConf& conf : row->skillBuffConfArr) {
+            if (conf.eBuffTargetType == Rows::EBuffTargetType::allOpponent)
+                for (SoldierInstance* s : b->GetOpponentSoldierList(self)) lift(s);
+            else if (conf.eBuffTargetType == Rows::EBuffTargetType::allPartner)
+                for (SoldierInstance* s : b->GetPartnerSoldierList(self)) lift(s);
+        }
+    for (SoldierInstance* s : lifted) cam->HighLightTransfrom(s->gameObject(), true);
+}
+
 BtStatus Attack::OnStart() {
     SoldierInstance* self = Context();
-    // Buffs that forbid attacking are not built yet.
+    if (self->BuffEffect().GetBuffResultByType(Buff::EBuffResultType::restrictAtk) != 0) return BtStatus::Failure;
     _shakedCameraNum = 0;
     _hitedReceiverNum = 0;
     _releasedEff = false;
@@ -248,7 +285,9 @@ BtStatus Attack::OnStart() {
     _atkInterval = BattleUtil::CalAtkInterval(info->baseAtkInterval, info->propertyData.baseAtkSpeed);
     if (skill) {
         std::vector<SoldierInstance*> receivers = skill->ReceiverList();
-        if (!receivers.empty() && receivers.front()->BattleSoldierInfo()->isEnemy != info->isEnemy) {
+        bool reversed = self->BuffEffect().GetBuffResultByType(Buff::EBuffResultType::reverseFriendEnemy) != 0 &&
+                        skill->skillData && skill->skillData->eSkillReceiverFilter1 == Rows::ESkillReceiverFilter1::Enemy;
+        if (!receivers.empty() && (receivers.front()->BattleSoldierInfo()->isEnemy != info->isEnemy || reversed)) {
             SoldierInstance* nearest = nullptr;
             BattleUtil::GetMinDistance(self, receivers, nearest);
             if (nearest) LookAlong(self, nearest->Position() - self->Position());
@@ -257,6 +296,7 @@ BtStatus Attack::OnStart() {
     if (_skillData) {
         bool strong = _skillData->eSkillType == Rows::ESkillType::DaZhao ||
                       _skillData->eSkillType == Rows::ESkillType::Combination;
+        if (strong && skill) HighlightStrongSkill(self, skill, _skillData);
         if (_skillData->eSkillType != Rows::ESkillType::Combination) self->PlayAni(_skillData->aniName);
         if (skill) skill->PlayChantEff();
         if (strong) {
@@ -291,7 +331,7 @@ BtStatus Attack::OnUpdate(float deltaTime) {
         if (_shakedCameraNum >= pairs) {
             _shakedCameraNum = 255;
         } else if (_time >= shakes[2 * _shakedCameraNum]) {
-            // The battle camera is not built here; the shake is counted and its timing kept.
+            if (auto* cam = Controller::BattleCameraController::instance) cam->ShakeCamera(shakes[2 * _shakedCameraNum + 1]);
             if (++_shakedCameraNum >= pairs) _shakedCameraNum = 255;
         }
     }

@@ -12,6 +12,9 @@
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
 }
+namespace Zel::Battle::Skill {
+class SkillInstance;
+}
 
 namespace Zel::Battle::Soldier::AI {
 
@@ -102,6 +105,7 @@ protected:
     BtStatus OnUpdate(float deltaTime) override;
     void OnReset() override;
 private:
+    static void HighlightStrongSkill(SoldierInstance* self, Skill::SkillInstance* skill, const Rows::SkillData* row);
     const Rows::SkillData* _skillData = nullptr;
     float _time = std::numeric_limits<float>::quiet_NaN();
     bool _releasedEff = false;

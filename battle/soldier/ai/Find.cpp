@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/buff/BuffData.h"
 #include "battle/model/BattleProxy.h"
 #include "battle/skill/SkillInstance.h"
 #include "battle/soldier/BattleUtil.h"
@@ -50,8 +51,15 @@ List Find::CalReceiverList(SoldierInstance* sender, const Rows::SkillData* skill
     Model::BattleProxy* b = Model::BattleProxy::instance;
     if (!skill || !b) return result;
     bool enemySkill = skill->eSkillReceiverFilter1 == Rows::ESkillReceiverFilter1::Enemy;
-    // Buffs (reverseFriendEnemy) are not built yet: candidates are the plain sides.
-    List& candidates = enemySkill ? b->GetOpponentSoldierList(sender) : b->GetPartnerSoldierList(sender);
+    // Under reverseFriendEnemy an enemy skill picks among a copy of the own side (without the sender).
+    List ownCopy;
+    const bool reversed = sender->BuffEffect().GetBuffResultByType(Buff::EBuffResultType::reverseFriendEnemy) != 0;
+    if (reversed && enemySkill) {
+        for (SoldierInstance* s : b->GetPartnerSoldierList(sender))
+            if (s != sender) ownCopy.push_back(s);
+    }
+    List& candidates = reversed ? (enemySkill ? ownCopy : b->GetOpponentSoldierList(sender))
+                                : (enemySkill ? b->GetOpponentSoldierList(sender) : b->GetPartnerSoldierList(sender));
     if (candidates.empty()) return result;
     float weightX = Game::GameData::GetGameData().BattleFindWeightX;
     Engine::Vector3 from = sender->Position();

@@ -40,7 +40,7 @@ TEST(BattleRecords, AHeroWithFixedAttributesTakesThemUnchanged) {
 
 TEST(BattleRecords, AMonsterRecordLeavesOutZeroSkillsAndHasFourStars) {
     BattleWorld world(false);
-    const Rows::MonsterData* row = Rows::MonsterData::GetMonsterData(3001);
+    auto row = Rows::MonsterData::GetMonsterData(3001);
     ASSERT_TRUE(row);
     Zel::Game::PropertyData none;
     BattleSoldierInfo rec(std::make_shared<Rows::MonsterData>(*row), none, none, 1, true);

@@ -39,3 +39,22 @@ function CalStarNum(mine, enemies, rawCount, stageIndex, stageCount, endType, se
     if stars < 1 then stars = 1 end
     return stars, lost
 end
+
+-- Life steal of a physical hit: none in these fights.
+function CalHpSteal(damage, caster, skill)
+    return 0
+end
+
+-- One buff result at a skill level: base plus growth per level.
+function CalBuffResult(baseValue, growValue, skillLevel)
+    return baseValue + growValue * skillLevel
+end
+
+-- Combination skills lend no attributes here.
+function CalComboSkillAddPD(comboSkillId, info)
+    return nil
+end
+
+function CalWorldBossBasePhyAtk(paramValue, hero)
+    return 0
+end

@@ -1,0 +1,36 @@
+#include "battle/controller/BattleScene.h"
+
+#include "battle/camera/BattleCameraController.h"
+#include "battle/combo/BattleComboController.h"
+#include "battle/controller/BattleController.h"
+#include "battle/controller/BattleResMgr.h"
+#include "battle/model/BattleProxy.h"
+#include "battle/view/BattleScreens.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+
+namespace Zel::Battle {
+
+namespace {
+// Battle scenes come after the start scene and the home scenes; each needs an index of its own.
+int nextBattleSceneIndex = 100;
+}  // namespace
+
+void BuildBattleScene() {
+    Engine::SceneObject::Create("1");
+    Engine::SceneObject* battle = Engine::SceneObject::Create("Battle");
+    battle->AddComponent<Model::BattleProxy>();
+    battle->AddComponent<Controller::BattleController>();
+    battle->AddComponent<Controller::BattleComboController>();
+    battle->AddComponent<Controller::BattleCameraController>();
+    battle->AddComponent<View::BattleScreens>();
+}
+
+void RegisterBattleScene(const std::string& sceneName) {
+    if (sceneName.empty() || Engine::SceneManager::Has(sceneName)) return;
+    Engine::SceneManager::Register(nextBattleSceneIndex++, sceneName, [] { BuildBattleScene(); });
+}
+
+void AddBattleComponents(Engine::SceneObject* root) { root->AddComponent<BattleResMgr>(); }
+
+}  // namespace Zel::Battle

@@ -1,0 +1,35 @@
+#include "battle/cutin/ComboSkillEff1_1.h"
+
+#include "battle/combo/ComboSkillInfo.h"
+#include "battle/cutin/CutInText.h"
+#include "engine/Time.h"
+#include "engine/camera/Screen.h"
+#include "engine/ui/UISprite.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Battle::View {
+
+void ComboSkillEff1_1::Awake() {
+    Engine::SceneObject* root = gameObject();
+    if (!skillNameT) skillNameT = root->Find("skillNameT");
+    if (!avatarAniTemplate) avatarAniTemplate = root->Find("avatarAniTemplate");
+    if (!avatarParent) avatarParent = root->Find("avatarParent");
+    if (!blackBg)
+        if (Engine::SceneObject* bg = root->Find("blackBg")) blackBg = bg->GetComponent<Engine::UISprite>();
+}
+
+void ComboSkillEff1_1::PlayComboSkill(std::shared_ptr<Controller::ComboSkillInfo> comboSkillInfo) {
+    _csi = std::move(comboSkillInfo);
+    const Hero::Model::ComboSkillData* data = _csi ? _csi->data.get() : nullptr;
+    UI::UIUtil::SetText(skillNameT.get(), CutInText::ComboTitle(data));
+    avatars.Reset(data ? data->heroArr : std::vector<uint32_t>{});
+    UI::TransformUtil::ClearChildren(avatarParent.get(), true);
+    if (Engine::UISprite* bg = blackBg.get()) bg->width(Engine::Screen::width() * 2);
+}
+
+void ComboSkillEff1_1::Update() {
+    avatars.Step(Engine::Time::unscaledDeltaTime(), avatarAniTemplate.get(), avatarParent.get());
+}
+
+}  // namespace Zel::Battle::View

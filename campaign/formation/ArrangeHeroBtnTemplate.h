@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace Engine {
+class SceneObject;
+class UILabel;
+class UISprite;
+class UISlider;
+}  // namespace Engine
+
+namespace Zel::Hero::Model {
+class HeroInfo;
+}
+
+namespace Zel::Map::View {
+
+namespace ArrangeHelper {
+class AbstractHeroDragDropOwner;
+}
+
+// A hero button of the formation screen's list: an owned hero (draggable onto a seat) or one not owned yet,
+// with its soul-stone progress.
+class ArrangeHeroBtnTemplate final : public Engine::Component {
+    ZEL_COMPONENT(ArrangeHeroBtnTemplate)
+
+public:
+    static constexpr uint32_t WordAptitude = 10100202;
+    static constexpr uint32_t WordFateCount = 13380204;
+
+    void SetData(std::shared_ptr<Hero::Model::HeroInfo> hi, bool isHave);
+    void RefreshHeroView();
+    void RefreshHerosSoul();
+    int32_t GetFateIncrement() const;
+    void Refresh();
+    // Starts the drag look and returns the panel that will take the drop.
+    ArrangeHelper::AbstractHeroDragDropOwner* AddHeroModel();
+    void RemoveHeroModel();
+
+    bool IsHave() const { return _isHave; }
+    const std::shared_ptr<Hero::Model::HeroInfo>& HeroInfo() const { return m_HeroInfo; }
+    int32_t CachedFateIncrement() const { return m_cachedFateIncrement; }
+
+    Engine::Ref<Engine::UILabel> lbTal, lbLevel, lbName, lbFate, lbChip;
+    Engine::Ref<Engine::UISlider> chipSlider;
+    Engine::Ref<Engine::UISprite> spBG;
+    Engine::Ref<Engine::SceneObject> m_modelRoot, dragItem;
+
+protected:
+    void Awake() override;
+
+private:
+    void Bind();
+    void ShowNames();
+
+    std::shared_ptr<Hero::Model::HeroInfo> m_HeroInfo;
+    int32_t m_cachedFateIncrement = 0;
+    bool _isHave = false;
+    bool m_bound = false;
+};
+
+}  // namespace Zel::Map::View

@@ -1,0 +1,474 @@
+#include "campaign/hub/ChapterInfoDetailView.h"
+
+#include <string>
+
+#include "battle/soldier/SoldierInstance.h"
+#include "campaign/formation/ArrangeHeroMainView.h"
+#include "campaign/hub/NianYaMapView.h"
+#include "campaign/map/ChapterData.h"
+#include "campaign/map/EBattleReqType.h"
+#include "campaign/map/MapController.h"
+#include "campaign/map/MapData.h"
+#include "campaign/map/MapInfo.h"
+#include "campaign/map/MapProxy.h"
+#include "campaign/map/MapRewardData.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UITexture.h"
+#include "framework/hub/Facade.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "framework/net/ProtocolProxy.h"
+#include "game/EGameResType.h"
+#include "game/FunctionData.h"
+#include "game/GameController.h"
+#include "game/GameProxy.h"
+#include "game/PlayerExpData.h"
+#include "hero/data/MonsterData.h"
+#include "hero/view/HeroFigure.h"
+#include "hero/view/HeroPlayAniAndRotate.h"
+#include "hero/view/StarView.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/effect/ParticleSystemScaler.h"
+#include "ui/effect/RenderChanger.h"
+#include "ui/sound/SoundMgr.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::MapNew::View {
+
+using Game::EMapSubType;
+using Game::FunctionType;
+using GameBase::Language::Language;
+
+thread_local bool ChapterInfoDetailView::hasClickedFight = false;
+
+namespace {
+constexpr const char* CLEAR_MAP_VIEW = "ui/map_new/clear_map_view";
+constexpr const char* CHALLENGE_RET = "200500";
+constexpr FunctionType NianYa = FunctionType(185);
+constexpr FunctionType Clear_Map = FunctionType(81);
+
+Controller::MapController* Campaign() { return Controller::MapController::Instance(); }
+Game::GameProxy* Game_() { return Game::GameProxy::Instance(); }
+uint32_t Level() { return Game_() ? Game_()->GetBaseRes(Game::EBaseResType::Level) : 0; }
+bool MainTrack(EMapSubType t) {
+    return t == EMapSubType::Normal || t == EMapSubType::Hard || t == EMapSubType::Epic || t == EMapSubType::Legend;
+}
+}  // namespace
+
+Engine::UILabel* ChapterInfoDetailView::Label(const char* path) const {
+    Engine::SceneObject* o = gameObject()->Find(path);
+    return o ? o->GetComponent<Engine::UILabel>() : nullptr;
+}
+
+void ChapterInfoDetailView::Show(const char* path, bool on) const {
+    if (Engine::SceneObject* o = gameObject()->Find(path)) o->SetActive(on);
+}
+
+bool ChapterInfoDetailView::Shown(const char* path) const {
+    Engine::SceneObject* o = gameObject()->Find(path);
+    return o && o->activeSelf();
+}
+
+void ChapterInfoDetailView::RegisterDelegates() {
+    if (Controller::MapController* c = Campaign()) {
+        c->onClearMapResDelegate.Add(this, &ChapterInfoDetailView::Proc_ChallengeRes);
+        c->dailyRefreshDelegate.Add(this, &ChapterInfoDetailView::DailyRefresh);
+        c->resetMapTimesDelegate.Add(this, &ChapterInfoDetailView::Proc_RestMapEvaluationTimes);
+    }
+    if (Game::GameProxy* game = Game_()) {
+        game->setBaseResHandler.Add(this, &ChapterInfoDetailView::Proc_RefreshEnergy);
+        game->setFormationListHandler.Add(this, &ChapterInfoDetailView::OnSetFormationListHandler);
+        game->setSupportFormationListHandler.Add(this, &ChapterInfoDetailView::OnSetFormationListHandler);
+        game->UpdatePlayerEffectAction.Add(this, &ChapterInfoDetailView::ShowMyPower);
+    }
+    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
+        hub->RegisterObserver(CLEAR_MAP_VIEW, Observers::NotifyCallback(this, &ChapterInfoDetailView::OnCloseClearMapView));
+        hub->RegisterObserver(CHALLENGE_RET, Observers::NotifyCallback(this, &ChapterInfoDetailView::OnChallengeRet));
+    }
+    if (Net::ProtocolProxy* net = Net::ProtocolProxy::Instance())
+        net->reConnectedComplete.Add(this, &ChapterInfoDetailView::TcpReConnectedComplete);
+    m_hooked = true;
+}
+
+void ChapterInfoDetailView::UnregisterDelegates() {
+    if (!m_hooked) return;
+    if (Controller::MapController* c = Campaign()) {
+        c->onClearMapResDelegate.Remove(this, &ChapterInfoDetailView::Proc_ChallengeRes);
+        c->dailyRefreshDelegate.Remove(this, &ChapterInfoDetailView::DailyRefresh);
+        c->resetMapTimesDelegate.Remove(this, &ChapterInfoDetailView::Proc_RestMapEvaluationTimes);
+    }
+    if (Game::GameProxy* game = Game_()) {
+        game->setBaseResHandler.Remove(this, &ChapterInfoDetailView::Proc_RefreshEnergy);
+        game->setFormationListHandler.Remove(this, &ChapterInfoDetailView::OnSetFormationListHandler);
+        game->setSupportFormationListHandler.Remove(this, &ChapterInfoDetailView::OnSetFormationListHandler);
+        game->UpdatePlayerEffectAction.Remove(this, &ChapterInfoDetailView::ShowMyPower);
+    }
+    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
+        hub->RemoveObserver(CLEAR_MAP_VIEW, Observers::NotifyCallback(this, &ChapterInfoDetailView::OnCloseClearMapView));
+        hub->RemoveObserver(CHALLENGE_RET, Observers::NotifyCallback(this, &ChapterInfoDetailView::OnChallengeRet));
+    }
+    if (Net::ProtocolProxy* net = Net::ProtocolProxy::Instance())
+        net->reConnectedComplete.Remove(this, &ChapterInfoDetailView::TcpReConnectedComplete);
+}
+
+void ChapterInfoDetailView::InitFixedObjects() {
+    if (Game::GameController* gc = Game::GameController::Instance()) gc->ShouldBlockMainUIGuideChecking = true;
+    if (Engine::SceneObject* bg = gameObject()->Find("core/right/textureHeroBg"))
+        if (auto* tex = bg->GetComponent<Engine::UITexture>()) tex->mainTexture("texture/wujiang_xinxibg");
+    if (Engine::UILabel* l = Label("core/right/buttons/m_FightBtn/m_lbFight")) l->text(Language::GetLanguageById(10170014));
+    if (Engine::UILabel* l = Label("core/right/buttons/m_SetFormationBtn/m_lbSetHero")) l->text(Language::GetLanguageById(10170011));
+    if (Engine::UILabel* l = Label("core/right/buttons/resetBtn/m_lbResetMap")) l->text(Language::GetLanguageById(13360010));
+    const std::pair<const char*, void (ChapterInfoDetailView::*)()> clicks[] = {
+        {"ClickFight", &ChapterInfoDetailView::ClickFight},       {"ClickClearMap", &ChapterInfoDetailView::ClickClearMap},
+        {"ClickResetMap", &ChapterInfoDetailView::ClickResetMap}, {"ClickSetHero", &ChapterInfoDetailView::ClickSetHero},
+        {"ClickNianYa", &ChapterInfoDetailView::ClickNianYa},     {"ClickBackToHome", &ChapterInfoDetailView::ClickBackToHome},
+    };
+    for (const auto& [name, method] : clicks)
+        RegisterMessage(name, [this, method = method](const Engine::MessageArg&) { (this->*method)(); });
+    // The campaign controller opens this screen by path after choosing the stage.
+    if (Controller::MapController* c = Campaign(); c && c->TargetMapInfo()) SetMapInfo(c->TargetMapInfo());
+}
+
+void ChapterInfoDetailView::OnStartProc() {
+    if (Engine::SceneObject* bg = gameObject()->Find("bg"))
+        if (auto* tex = bg->GetComponent<Engine::UITexture>()) tex->mainTexture("texture/guanka_chuzhan_guangquan");
+    ShowMyPower();
+    UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
+}
+
+void ChapterInfoDetailView::OnDestroy() {
+    BaseView::OnDestroy();
+    m_MapInfo.reset();
+}
+
+void ChapterInfoDetailView::SetMapInfo(const MapInfoPtr& mi) {
+    if (!mi || !mi->data) {
+        GameBase::MDebug::LogWarning("stage detail: no stage");
+        return;
+    }
+    m_MapInfo = mi;
+    const Model::MapData& row = *mi->data;
+    if (Engine::UILabel* l = Label("core/right/cousumeTiLi")) {
+        const Game::GameResData cost = row.tokenCostRes.value_or(Game::GameResData{});
+        l->text(Language::GetLanguageById(10410065, UI::GameResUtil::GetGameResName(cost)) + std::to_string(cost.count));
+    }
+    if (Engine::SceneObject* stars = gameObject()->Find("core/right/starView"))
+        if (auto* view = stars->GetComponent<Hero::View::StarView>()) view->StarNum(mi->m_uiStar);
+    const bool boss = Hero::Model::MonsterData::GetMonsterData(row.bossID) != nullptr;
+    if (Engine::UILabel* l = Label("core/right/nextBossNameLabel")) l->text(Language::GetLanguageById(row.nameWordsID));
+    if (Engine::UILabel* l = Label("core/right/m_lbNextBossMapDescription")) l->text(Language::GetLanguageById(row.desWordsID));
+    if (!boss) {
+        Show("core/left", false);
+        if (Engine::SceneObject* right = gameObject()->Find("core/right")) right->localPosition({0, 0, 0});
+    }
+    InitChapterInfoWin();
+    InitMapInfoWin();
+    NianYaState();
+    Invoke("DelayCreateModel", 0.4f, [this] { RefreshBossModel(); });
+}
+
+void ChapterInfoDetailView::ShowMyPower() {
+    Game::GameProxy* game = Game_();
+    const uint64_t power = game && game->playerInfo() ? game->playerInfo()->PlayerEffect : 0;
+    if (Engine::UILabel* l = Label("core/right/myPowerLabel")) l->text(Language::GetLanguageById(10170212, UI::UIUtil::ParseResCount(power)));
+}
+
+void ChapterInfoDetailView::OnSetFormationListHandler(const std::vector<uint32_t>&) { ShowMyPower(); }
+
+void ChapterInfoDetailView::InitChapterInfoWin() {
+    // The guide's finger: only while a guided battle is under way, which needs the guide.
+}
+
+bool ChapterInfoDetailView::FirstClearCase() const { return m_MapInfo->m_uiStar == 0 || m_MapInfo->m_isIsolatedMap; }
+
+Game::GameResData ChapterInfoDetailView::Estimate(uint32_t subId, bool gold) const {
+    Game::GameResData out{Game::EGameResType::RES, subId, 0};
+    if (!m_MapInfo || !m_MapInfo->data) return out;
+    auto reward = Model::MapRewardData::GetMapRewardData(m_MapInfo->data->mapRewardID);
+    if (reward) {
+        const auto& list = FirstClearCase() ? reward->FdRewardResData() : reward->NormalRewardBaseResData();
+        for (const auto& r : list)
+            if (r.subId == subId) {
+                out.count = r.count;
+                break;
+            }
+    }
+    if (MainTrack(m_MapInfo->data->mapSubType))
+        if (auto exp = Game::PlayerExpData::GetPlayerExpData(Level()))
+            out.count = static_cast<uint32_t>(static_cast<float>(out.count) * (gold ? exp->pveMoneyMultiply : exp->expMultiply));
+    return out;
+}
+
+Game::GameResData ChapterInfoDetailView::GetCorrespondingRewardExp() const { return Estimate(101, false); }
+Game::GameResData ChapterInfoDetailView::GetCorrespondingRewardGold() const { return Estimate(103, true); }
+
+std::vector<Game::GameResData> ChapterInfoDetailView::GetCorrespondingRewardGoodsList() {
+    auto reward = m_MapInfo && m_MapInfo->data ? Model::MapRewardData::GetMapRewardData(m_MapInfo->data->mapRewardID) : nullptr;
+    Engine::UILabel* caption = Label("core/right/m_RewardTypeLabel");
+    const bool repeat = (m_MapInfo->m_uiStar > 0 && !m_MapInfo->m_isIsolatedMap) || !reward || reward->FdRewardResData().empty();
+    if (caption) caption->text(Language::GetLanguageById(repeat ? 10170213 : 10170214));
+    if (!reward) return {};
+    return repeat ? reward->GetNormalDropResList() : reward->FdRewardResData();
+}
+
+void ChapterInfoDetailView::InitMapInfoWin() {
+    if (!m_MapInfo || !m_MapInfo->data) return;
+    const Model::MapData& row = *m_MapInfo->data;
+    Show("core/right/sprEliteBossIcon", m_MapInfo->m_isIsolatedMap);
+    if (m_MapInfo->m_isIsolatedMap)
+        if (Engine::UILabel* l = Label("core/right/lbEliteBossTitle")) l->text(Language::GetLanguageById(row.nameWordsID));
+    Show("core/right/m_containerPassReward", true);
+    if (Engine::UILabel* l = Label("core/right/m_containerPassReward/m_lbRewardExp")) l->text(std::to_string(GetCorrespondingRewardExp().count));
+    const uint32_t gold = GetCorrespondingRewardGold().count;
+    Show("core/right/m_containerPassReward/m_sprRewardGold", gold != 0);
+    Show("core/right/m_containerPassReward/m_lbRewardGold", gold != 0);
+    if (Engine::UILabel* l = Label("core/right/m_containerPassReward/m_lbRewardGold")) l->text(std::to_string(gold));
+    ResetClearMapButtonAndResetMapButton();
+    ResetTimesLabel();
+    if (Engine::UILabel* l = Label("core/right/recommendPowerLabel"))
+        l->text(row.recommendFightCapacity != 0
+                    ? Language::GetLanguageById(10170207, UI::UIUtil::ParseResCount(row.recommendFightCapacity))
+                    : std::string());
+    m_shownDrops.clear();
+    Engine::SceneObject* grid = gameObject()->Find("core/right/svRewards/gdRewards");
+    if (grid) UI::TransformUtil::ClearChildren(grid, true);
+    for (const Game::GameResData& r : GetCorrespondingRewardGoodsList()) {
+        if (r.subId == 101 || r.subId == 103) continue;
+        m_shownDrops.push_back(r);
+        if (grid) {
+            Engine::SceneObject* cell = Engine::SceneObject::Create("reward" + std::to_string(m_shownDrops.size() - 1), grid);
+            cell->localScale({0.85f, 0.85f, 0.85f});
+            cell->AddComponent<Engine::UILabel>()->text(UI::GameResUtil::GetGameResName(r) + " x" + std::to_string(r.count));
+        }
+    }
+    if (grid)
+        if (auto* g = grid->GetComponent<Engine::UIGrid>()) g->Reposition();
+}
+
+void ChapterInfoDetailView::ResetClearMapButtonAndResetMapButton() {
+    if (!m_MapInfo || !m_MapInfo->data) return;
+    Controller::MapController* c = Campaign();
+    const Model::MapData& row = *m_MapInfo->data;
+    Show("core/right/buttons/m_ClearMapBtn", false);
+    Show("core/right/buttons/resetBtn", false);
+    Engine::UILabel* unlock = Label("core/right/lbUnlockCondition");
+    if (m_MapInfo->m_isIsolatedMap) {
+        const Model::MapProxy* proxy = Model::MapProxy::Instance();
+        if (m_MapInfo->m_uiStar > 0) {
+            Show("core/right/buttons/m_FightBtn", false);
+            Show("core/right/buttons/m_SetFormationBtn", false);
+            if (unlock) unlock->text(Language::GetLanguageById(14844008));
+            return;
+        }
+        if (proxy && row.chapterID >= proxy->GetMaxUnlockedChapterId(EMapSubType::Hard)) {
+            Show("core/right/buttons/m_FightBtn", false);
+            Show("core/right/buttons/m_SetFormationBtn", false);
+            std::string name;
+            if (auto chapter = Model::ChapterData::GetChapterData(row.chapterID))
+                if (const auto* ids = chapter->GetMapIds(EMapSubType::Hard); ids && !ids->empty())
+                    if (auto last = Model::MapData::GetMapData(ids->back())) name = Language::GetLanguageById(last->nameWordsID);
+            if (unlock) unlock->text(Language::GetLanguageById(14844007, name));
+            return;
+        }
+    }
+    if (unlock) unlock->text("");
+    const bool timesOver = c && c->IsMapChallengeTimesOver(*m_MapInfo);
+    bool sweepShown = false;
+    if (m_MapInfo->m_uiStar == 3 && !timesOver) {
+        if (Engine::UILabel* l = Label("core/right/buttons/m_ClearMapBtn/m_lbClearMap"))
+            l->text(Language::GetLanguageById(10170013, c ? c->GetDisplayCanChallengeTimes(*m_MapInfo) : 0));
+        Show("core/right/buttons/m_ClearMapBtn", true);
+        sweepShown = true;
+        const bool open = Game_() && Game_()->FunctionIsOpen(Clear_Map, false);
+        UI::UIUtil::ChangeButtonColor(open, gameObject()->Find("core/right/buttons/m_ClearMapBtn"));
+    }
+    Show("core/right/buttons/resetBtn",
+         !sweepShown && m_MapInfo->m_uiStar >= 1 && timesOver && c && c->MaxResetTimesNotZero(*m_MapInfo));
+}
+
+void ChapterInfoDetailView::ResetTimesLabel() {
+    if (!m_MapInfo || !m_MapInfo->data) return;
+    const Model::MapData& row = *m_MapInfo->data;
+    Engine::UILabel* times = Label("core/right/times");
+    Engine::UILabel* level = Label("core/right/levelLimit");
+    std::string timesText;
+    if (row.enterCount != 0) {
+        const uint32_t left = row.enterCount > m_MapInfo->m_uiChallengeTimes ? row.enterCount - m_MapInfo->m_uiChallengeTimes : 0;
+        timesText = Language::GetLanguageById(14844003, left, row.enterCount);
+    }
+    const std::string levelText = Language::GetLanguageById(14500104, row.enterPlayerLv);
+    if (timesText.empty()) {
+        if (times) times->text(levelText);
+        if (level) level->text("");
+    } else {
+        if (times) times->text(timesText);
+        if (level) level->text(levelText);
+    }
+}
+
+void ChapterInfoDetailView::NianYaState() {
+    if (!m_MapInfo || !m_MapInfo->data) return;
+    auto row = Game::FunctionData::GetFunctionData(NianYa);
+    Engine::SceneObject* button = gameObject()->Find("core/right/buttons/btn_nianya");
+    if (!button) return;
+    if (row && m_MapInfo->m_uiStar != 3 && Level() >= row->playerLevel) {
+        const uint32_t vip = Game_() ? Game_()->GetBaseRes(Game::EBaseResType::VipLevel) : 0;
+        std::string caption = Language::GetLanguageById(10170064);
+        if (vip < row->vipLevel) caption += "\n" + Language::GetLanguageById(10170065, row->vipLevel);
+        if (Engine::SceneObject* l = button->Find("label"))
+            if (auto* label = l->GetComponent<Engine::UILabel>()) label->text(caption);
+        button->SetActive(m_MapInfo->data->Fightwin != 0);
+    } else {
+        button->SetActive(false);
+    }
+}
+
+void ChapterInfoDetailView::RefreshBossModel() {
+    if (!m_MapInfo || !m_MapInfo->data) return;
+    auto monster = Hero::Model::MonsterData::GetMonsterData(m_MapInfo->data->bossID);
+    Engine::SceneObject* root = gameObject()->Find("core/left/m_tranChapterModelRoot");
+    if (!monster || !root) return;
+    UI::TransformUtil::ClearChildren(root, true);
+    Battle::Soldier::SoldierInstance* si = Hero::View::HeroFigure::CreateSoldierInstance(monster, "show", nullptr);
+    const Engine::UIPanel* panel = gameObject()->GetComponent<Engine::UIPanel>();
+    si->gameObject()->AddComponent<UI::RenderChanger>()->ChangeSortingOrder((panel ? panel->sortingOrder() : 0) + 1);
+    Hero::View::HeroFigure* figure = Hero::View::HeroFigure::Of(si);
+    if (figure) figure->nameLabelShown = false;
+    si->gameObject()->SetParent(root, false);
+    if (figure) figure->detailShown = true;
+    root->localScale(Engine::Vector3{60, 60, 60} * monster->modelSize);
+    UI::ParticleSystemScaler::SetParticleSystemScale(root, 0.3f);
+    auto* rotate = si->gameObject()->AddComponent<Hero::View::HeroPlayAniAndRotate>();
+    rotate->isDrag = true;
+    rotate->isUI = true;
+    if (figure) figure->ShowCapsuleCollider(true);
+    UI::TransformUtil::SetLayerRecursion(si->gameObject(), 5);
+    si->PlayAni("idle_attack");
+    UI::SoundMgr::PlayEff(si->gameObject(), monster->soundEx);
+}
+
+bool ChapterInfoDetailView::TimesUp() const {
+    if (!m_MapInfo || !m_MapInfo->data) return false;
+    const EMapSubType t = m_MapInfo->data->mapSubType;
+    if (t != EMapSubType::Activity && t != EMapSubType::GodChallenge) return false;
+    return m_MapInfo->m_uiChallengeTimes >= m_MapInfo->data->enterCount;
+}
+
+void ChapterInfoDetailView::ClickFight() {
+    if (hasClickedFight || !m_MapInfo) return;
+    if (Controller::MapController* c = Campaign(); c && c->TryEnterFight(m_MapInfo)) hasClickedFight = true;
+}
+
+void ChapterInfoDetailView::ClickClearMap() {
+    Game::GameProxy* game = Game_();
+    if (!game || !game->FunctionIsOpen(Clear_Map, true) || !m_MapInfo) return;
+    if (Controller::MapController* c = Campaign()) c->TryClearMap(m_MapInfo, 0);
+}
+
+void ChapterInfoDetailView::ClickResetMap() {
+    if (Controller::MapController* c = Campaign(); c && m_MapInfo) c->TryResetMap(m_MapInfo);
+}
+
+void ChapterInfoDetailView::ClickSetHero() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (auto* view = ui ? ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH) : nullptr)
+        view->SetInfo(Game::EChallengeType::maze);
+}
+
+void ChapterInfoDetailView::ClickNianYa() {
+    if (!m_MapInfo || !m_MapInfo->data) return;
+    const Model::MapData& row = *m_MapInfo->data;
+    Game::GameProxy* game = Game_();
+    auto fn = Game::FunctionData::GetFunctionData(NianYa);
+    if (!game || !fn) return;
+    if (game->GetBaseRes(Game::EBaseResType::VipLevel) < fn->vipLevel) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(10170066, fn->vipLevel));
+        return;
+    }
+    if (Level() < row.enterPlayerLv) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(14500104, row.enterPlayerLv));
+        return;
+    }
+    if (row.tokenCostRes && row.tokenCostRes->count > 0 &&
+        UI::GameResUtil::GetGameResCount(*row.tokenCostRes) / row.tokenCostRes->count < 1) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(8));
+        return;
+    }
+    // The bag's capacity checks belong to the bag, which answers "not full" until it exists.
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto* panel = ui->Open<NianYaMapView>(NIANYA_VIEW)) panel->SetBaseData(m_MapInfo);
+}
+
+void ChapterInfoDetailView::ClickBackToHome() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(UI::EUILayer::PanelMin);
+}
+
+void ChapterInfoDetailView::RealClose() {
+    if (Game::GameController* gc = Game::GameController::Instance()) {
+        gc->ShouldBlockMainUIGuideChecking = false;
+        gc->IsGuidingToBattle = false;
+    }
+    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(m_strPrefabPath);
+}
+
+void ChapterInfoDetailView::Reread() {
+    if (!m_MapInfo || !m_MapInfo->data) return;
+    if (Model::MapProxy* proxy = Model::MapProxy::Instance())
+        if (auto fresh = proxy->GetMapInfo(m_MapInfo->data->mapID, false)) m_MapInfo = fresh;
+}
+
+void ChapterInfoDetailView::Proc_ChallengeRes(uint32_t) {
+    if (!m_MapInfo) return;
+    Reread();
+    if (Engine::SceneObject* stars = gameObject()->Find("core/right/starView"))
+        if (auto* view = stars->GetComponent<Hero::View::StarView>()) view->StarNum(m_MapInfo->m_uiStar);
+    InitMapInfoWin();
+    NianYaState();
+    ResetClearMapButtonAndResetMapButton();
+}
+
+void ChapterInfoDetailView::Proc_RefreshEnergy(Game::EBaseResType type, uint32_t, uint32_t) {
+    NianYaState();
+    if (type == Game::EBaseResType::TiLi) {
+        ResetClearMapButtonAndResetMapButton();
+        ResetTimesLabel();
+    }
+}
+
+void ChapterInfoDetailView::Proc_RestMapEvaluationTimes(uint32_t mapId) {
+    if (!m_MapInfo || !m_MapInfo->data || m_MapInfo->data->mapID != mapId) return;
+    Reread();
+    ResetClearMapButtonAndResetMapButton();
+    ResetTimesLabel();
+}
+
+void ChapterInfoDetailView::DailyRefresh() {
+    hasClickedFight = false;
+    if (m_MapInfo && m_MapInfo->data && m_MapInfo->data->mapSubType == EMapSubType::Normal) {
+        ResetClearMapButtonAndResetMapButton();
+        ResetTimesLabel();
+    }
+}
+
+bool ChapterInfoDetailView::OnCloseClearMapView(Observers::INotification*) {
+    ResetClearMapButtonAndResetMapButton();
+    ResetTimesLabel();
+    return true;
+}
+
+void ChapterInfoDetailView::TcpReConnectedComplete() { hasClickedFight = false; }
+
+bool ChapterInfoDetailView::OnChallengeRet(Observers::INotification*) {
+    // Any challenge reply, refused or not, frees the challenge button.
+    hasClickedFight = false;
+    return true;
+}
+
+}  // namespace Zel::MapNew::View

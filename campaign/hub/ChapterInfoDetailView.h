@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Object.h"
+#include "game/EBaseResType.h"
+#include "game/GameResData.h"
+#include "ui/BaseView.h"
+
+namespace Engine {
+class UILabel;
+class UIGrid;
+class UIPanel;
+}  // namespace Engine
+
+namespace Observers {
+class INotification;
+}
+
+namespace Zel::MapNew::Model {
+class MapInfo;
+}
+
+namespace Zel::Hero::View {
+class StarView;
+}
+
+namespace Zel::MapNew::View {
+
+// The last step before a campaign battle: the stage's boss, rewards, stars and times, and the buttons that
+// challenge, sweep, reset, set the formation or overwhelm the stage.
+class ChapterInfoDetailView final : public UI::BaseView {
+    ZEL_COMPONENT(ChapterInfoDetailView)
+
+public:
+    using MapInfoPtr = std::shared_ptr<Model::MapInfo>;
+    static constexpr const char* m_strPrefabPath = "ui/map_new/chapter_info_detail_view";
+    static constexpr const char* NIANYA_VIEW = "ui/map_new/nianya_map_view";
+
+    // A challenge request of this screen is on its way (shared by every instance).
+    static thread_local bool hasClickedFight;
+
+    void SetMapInfo(const MapInfoPtr& mi);
+    void TutorialHideIndicator() {}
+
+    void ClickFight();
+    void ClickClearMap();
+    void ClickResetMap();
+    void ClickSetHero();
+    void ClickNianYa();
+    void ClickBackToHome();
+    void RealClose() override;
+
+    void Proc_ChallengeRes(uint32_t mapId);
+    void Proc_RefreshEnergy(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
+    void Proc_RestMapEvaluationTimes(uint32_t mapId);
+    void DailyRefresh();
+    bool OnCloseClearMapView(Observers::INotification* n);
+    void TcpReConnectedComplete();
+    bool OnChallengeRet(Observers::INotification* n);
+    void OnSetFormationListHandler(const std::vector<uint32_t>& list);
+    void ShowMyPower();
+
+    // The estimates shown (first-clear or repeat, multiplied by the player level's row on the main tracks).
+    Game::GameResData GetCorrespondingRewardExp() const;
+    Game::GameResData GetCorrespondingRewardGold() const;
+    std::vector<Game::GameResData> GetCorrespondingRewardGoodsList();
+    bool TimesUp() const;
+
+    const MapInfoPtr& MapInfo() const { return m_MapInfo; }
+    const std::vector<Game::GameResData>& ShownDrops() const { return m_shownDrops; }
+
+protected:
+    void RegisterDelegates() override;
+    void UnregisterDelegates() override;
+    void InitFixedObjects() override;
+    void OnStartProc() override;
+    void OnDestroy() override;
+
+private:
+    Engine::UILabel* Label(const char* path) const;
+    void Show(const char* path, bool on) const;
+    bool Shown(const char* path) const;
+    void InitChapterInfoWin();
+    void InitMapInfoWin();
+    void NianYaState();
+    void ResetClearMapButtonAndResetMapButton();
+    void ResetTimesLabel();
+    void RefreshBossModel();
+    bool FirstClearCase() const;
+    Game::GameResData Estimate(uint32_t subId, bool gold) const;
+    void Reread();
+
+    MapInfoPtr m_MapInfo;
+    std::vector<Game::GameResData> m_shownDrops;
+    bool m_hooked = false;
+};
+
+}  // namespace Zel::MapNew::View

@@ -1,0 +1,24 @@
+#include "campaign/hub/HubViews.h"
+
+#include "campaign/hub/BattleTypeTemplate.h"
+#include "campaign/hub/ChapterInfoDetailView.h"
+#include "campaign/hub/NianYaMapView.h"
+#include "campaign/hub/SelectChallengeChapterView.h"
+#include "campaign/hub/SelectBattleTypeView.h"
+#include "engine/ComponentRegistry.h"
+#include "hero/view/HeroPlayAniAndRotate.h"
+#include "hero/view/StarView.h"
+
+namespace Zel::MapNew {
+
+void RegisterHubViews() {
+    Engine::ComponentRegistry::Register<View::SelectBattleTypeView>();
+    Engine::ComponentRegistry::Register<View::BattleTypeTemplate>();
+    Engine::ComponentRegistry::Register<View::ChapterInfoDetailView>();
+    Engine::ComponentRegistry::Register<View::NianYaMapView>();
+    Engine::ComponentRegistry::Register<View::SelectChallengeChapterView>();
+    Engine::ComponentRegistry::Register<Hero::View::StarView>();
+    Engine::ComponentRegistry::Register<Hero::View::HeroPlayAniAndRotate>();
+}
+
+}  // namespace Zel::MapNew

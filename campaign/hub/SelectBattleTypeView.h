@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Object.h"
+#include "game/FunctionType.h"
+#include "ui/BaseView.h"
+
+namespace Zel::MapNew::View {
+
+class BattleTypeTemplate;
+
+// The battle-mode hub: one card per mode, in the order the global setting gives, each opening its mode.
+class SelectBattleTypeView final : public UI::BaseView {
+    ZEL_COMPONENT(SelectBattleTypeView)
+
+public:
+    static constexpr const char* PREFAB_PATH = "ui/map_new/select_battle_type_view";
+
+    // The first card of a mode, or null.
+    BattleTypeTemplate* GetButtonByFunc(Game::FunctionType func) const;
+    void ClickFunction(Game::FunctionType func);
+    void RealClose() override;
+
+    void ResetTreasureChapterChestReminder();
+    void ResetHasExploitRewardToReceiveReminder();
+    void ResetCrossServerFightReminder();
+    void ResetServerTeamWarReminder();
+    void ResetUnchartedReminder();
+    void ResetArenaShopReminder();
+    void ResetGodChallengeReminder();
+    void ResetTerritoryReminder(uint32_t territoryId = 0);
+
+    std::vector<Engine::Ref<BattleTypeTemplate>> battleTypes;
+    bool whenExitLoadHome = false;
+
+protected:
+    void InitFixedObjects() override;
+    void OnStartProc() override;
+    void RegisterDelegates() override;
+    void UnregisterDelegates() override;
+    void OnDestroy() override;
+
+private:
+    // Shows a card's dot when its mode is open and `waiting` says something waits there.
+    void SetReminder(Game::FunctionType func, bool waiting);
+    bool m_hooked = false;
+};
+
+}  // namespace Zel::MapNew::View

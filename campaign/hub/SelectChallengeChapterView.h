@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "engine/Object.h"
+#include "engine/Task.h"
+#include "game/EBaseResType.h"
+#include "game/EMapSubType.h"
+#include "game/FunctionType.h"
+#include "ui/BaseView.h"
+
+namespace Engine {
+class UIToggle;
+}
+
+namespace Zel::MapNew::Model {
+class ActivityInfo;
+}
+
+namespace Zel::MapNew::View {
+
+class ChapterBtnView;
+
+// The challenge chapters: the daily activity chapters and the god-challenge chapters in four tabs by country,
+// with the day's remaining times.
+class SelectChallengeChapterView final : public UI::BaseView {
+    ZEL_COMPONENT(SelectChallengeChapterView)
+
+public:
+    static constexpr const char* PREFAB_PATH = "ui/map_new/select_challenge_chapter_view";
+    static constexpr const char* ACTIVITY_CHAPTER_INFO_VIEW = "ui/map_new/activity_chapter_info_view";
+
+    void SwitchMapType(Game::EMapSubType type);
+    void OpenChapterWithFunc(Game::FunctionType func);
+    void ClickGoActivityChapter();
+    void ClickGoGodChallengeChapter();
+    void ClickGodChallengeTag(Engine::UIToggle* toggle);
+    void ClickChapterBtn(ChapterBtnView* button);
+    void ClickBuyTimes();
+    void ClickBackToHome();
+    void RealClose() override;
+
+    void RefreshChapters();
+    void ResetTotalRemainTimes();
+    void Proc_PlayerLvUp(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
+    void BuyTotalTimesSuccessHandler() { ResetTotalRemainTimes(); }
+
+    Game::EMapSubType CurrentMapSubType() const { return m_eCurMapSubType; }
+    int32_t godChallengeCurrentIndex() const { return _godChallengeCurrentIndex; }
+    void godChallengeCurrentIndex(int32_t v) { _godChallengeCurrentIndex = v; }
+    // The festivity ids of the chapter buttons shown, in order.
+    std::vector<uint32_t> ShownChapters() const;
+
+    float tweenScaleDelayUnitTimer = 1.0f;
+
+protected:
+    void InitFixedObjects() override;
+    void OnStartProc() override;
+    void RegisterDelegates() override;
+    void UnregisterDelegates() override;
+    void OnDestroy() override;
+
+private:
+    static int32_t getNearestTab();
+    Engine::SceneObject* Grid() const;
+    void RefreshUI();
+    void SetChosenMarkPosition(Engine::UIToggle* toggle);
+    Engine::UIToggle* Tab(int32_t index) const;
+    Engine::Task updateChosenPos();
+    Engine::Task DelayOpenSpecificChapter(Game::FunctionType func);
+
+    Game::EMapSubType m_eCurMapSubType = Game::EMapSubType::Activity;
+    int32_t _godChallengeCurrentIndex = 1;
+    tsl::ordered_map<uint32_t, Engine::Ref<ChapterBtnView>> m_dictChapterBtns;
+    bool m_hooked = false;
+};
+
+}  // namespace Zel::MapNew::View

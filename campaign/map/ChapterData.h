@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "game/CSVElementAttribute.h"
+#include "game/EMapSubType.h"
+#include "game/GameResData.h"
+
+namespace Zel::MapNew::Model {
+
+// A row of "config/chapter": one chapter with its stages per track, its star chests, its in-map chests and
+// map layouts per track, its challenge letter and its epic bosses.
+class ChapterData {
+public:
+    static constexpr const char* PATH = "config/chapter";
+    static constexpr const char* KEY = "ChapterID";
+
+    struct ChapterChest {
+        int32_t requireStarCount = 0;
+        std::vector<Game::GameResData> rewards;
+    };
+    struct ChapterMapData {
+        int16_t pointsId = 0;
+        std::vector<int32_t> mapChestAfterStageIndex;
+        std::vector<std::vector<Game::GameResData>> mapChestRewards;
+    };
+
+    static std::shared_ptr<const ChapterData> GetChapterData(uint32_t id);
+    static const tsl::ordered_map<uint32_t, std::shared_ptr<const ChapterData>>& GetChapterDataDic();
+    static void Clear();
+    static const Game::CSVBindings<ChapterData>& Bindings();
+
+    // The stage ids of a track, or null.
+    const std::vector<uint32_t>* GetMapIds(Game::EMapSubType type) const;
+    // Elite_Boss: the special stage whatever the index; otherwise the id at idx, 0 when there is none.
+    uint32_t GetMapID(Game::EMapSubType type, int32_t idx) const;
+    uint32_t GetSpecialMapID(Game::EMapSubType type, int32_t idx) const;
+    int32_t GetMapCount(Game::EMapSubType type) const;
+    // -1 when absent, 0 when the track has no list.
+    int32_t GetMapIdx(Game::EMapSubType type, uint32_t mapId) const;
+    bool IsFinalStage(Game::EMapSubType type, uint32_t mapId) const;
+    int32_t GetChapterChestRequireStar(Game::EMapSubType type, int32_t index) const;
+    std::vector<Game::GameResData> GetChapterChestRewards(Game::EMapSubType type, int32_t index) const;
+    std::vector<Game::GameResData> GetChapterMapChestRewards(Game::EMapSubType type, int32_t index) const;
+    int16_t GetMapPointsId(Game::EMapSubType type) const;
+    // Null when the track has no in-map chests.
+    const std::vector<int32_t>* GetMapChestAfterStageIndex(Game::EMapSubType type) const;
+
+    std::string ToString() const;
+
+    uint32_t chapterID = 0;
+    uint32_t nameUIWordsID = 0;
+    std::string chapterPic, chapterBG, chapterIcon;
+    uint8_t challengeMapIndex = 0;
+    uint32_t challengeStoryId = 0;
+    std::string challengeBodyModel;
+    uint32_t challengeTitleId = 0, challengeContentId = 0, challengeButtonId = 0;
+    uint32_t specialMapId = 0;
+    std::vector<uint32_t> epicBossQuality;
+    std::vector<uint32_t> epicBossMapId;
+
+    std::map<Game::EMapSubType, std::vector<uint32_t>> _getMapIDArr;
+    std::map<Game::EMapSubType, ChapterMapData> chapterMapDatas{{Game::EMapSubType::Normal, {}},
+                                                                {Game::EMapSubType::Hard, {}},
+                                                                {Game::EMapSubType::Epic, {}},
+                                                                {Game::EMapSubType::Legend, {}}};
+    std::map<Game::EMapSubType, std::vector<ChapterChest>> chapterChests;
+
+    // Cell readers of the bound text columns (they read back as the empty text).
+    void SetMapIds(Game::EMapSubType type, std::string_view cell);
+    void SetChest(Game::EMapSubType type, int index, std::string_view cell);
+    void SetPoints(std::string_view cell);
+    void SetMapChests(Game::EMapSubType type, std::string_view cell);
+    void SetEpicBosses(std::string_view cell);
+};
+
+}  // namespace Zel::MapNew::Model

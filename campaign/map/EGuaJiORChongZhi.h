@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Zel::MapNew {
+
+// What the stage picker of the chapter achievement screen is choosing stages for.
+enum class EGuaJiORChongZhi : uint8_t { None = 0, GuaJi = 1, ChongZhi = 2 };
+
+}  // namespace Zel::MapNew

@@ -1,0 +1,115 @@
+#include "campaign/map/EpicBossListView.h"
+#include "campaign/map/EpicBossTemplate.h"
+
+#include "campaign/formation/ArrangeHeroMainView.h"
+#include "campaign/map/ChapterInfoView.h"
+#include "campaign/map/MapController.h"
+#include "campaign/map/MapData.h"
+#include "campaign/map/MapProxy.h"
+#include "campaign/map/MapRewardData.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UILayoutValue.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITexture.h"
+#include "framework/lang/Language.h"
+#include "game/EChallengeType.h"
+#include "game/GameProxy.h"
+#include "game/PlayerExpData.h"
+#include "hero/data/MonsterData.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/component/CommonCoinUI.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::MapNew::View {
+
+namespace {
+using Controller::MapController;
+using GameBase::Language::Language;
+constexpr int UI_LAYER = 5;
+
+template <class T>
+Engine::Ref<T> Widget(Engine::SceneObject* root, std::string_view path) {
+    Engine::SceneObject* o = root->Find(path);
+    return o ? Engine::Ref<T>(o->GetComponent<T>()) : Engine::Ref<T>();
+}
+
+const std::vector<Model::EpicBossInfo>* Bosses() {
+    Model::MapProxy* proxy = Model::MapProxy::Instance();
+    return proxy ? &proxy->EpicBossList() : nullptr;
+}
+
+ChapterInfoView* ChapterScreen() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    return ui ? ui->Get<ChapterInfoView>(ChapterInfoView::PrefabPath) : nullptr;
+}
+
+void SetText(Engine::UILabel* label, uint32_t word) {
+    if (label) label->text(Language::GetLanguageById(word));
+}
+}  // namespace
+
+// --- list
+
+void EpicBossListView::Awake() {
+    Engine::SceneObject* self = gameObject();
+    lbTitle = Widget<Engine::UILabel>(self, "core/lbTitle");
+    lbHint = Widget<Engine::UILabel>(self, "core/lbHint");
+    sv = Widget<Engine::UIScrollView>(self, "core/sv");
+    gd = Widget<Engine::UIGrid>(self, "core/sv/gd");
+    templateObj = self->Find("core/template");
+    RegisterMessage("OnAnimated", [this](const Engine::MessageArg&) { OnAnimated(); });
+    RegisterMessage("ClickHelp", [](const Engine::MessageArg&) { UI::Alert::Help(14849005); });
+    RegisterMessage("ClickOpenStage", [this](const Engine::MessageArg& arg) {
+        if (const int* index = std::get_if<int>(&arg)) ClickOpenStage(*index);
+    });
+    BaseView::Awake();
+}
+
+void EpicBossListView::InitFixedObjects() {
+    if (templateObj) templateObj->SetActive(false);
+    SetText(lbTitle.get(), 14844012);
+    SetText(lbHint.get(), 14844013);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && lbTitle) ui->AddEffect(lbTitle->gameObject(), "ui_epicboss", gameObject(), false);
+}
+
+void EpicBossListView::OnStartProc() {
+    ChapterInfoView* screen = ChapterScreen();
+    const Engine::Vector3 from = screen && screen->goEpicBossHint ? screen->goEpicBossHint->localPosition() : Engine::Vector3{};
+    UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), from, {0, 0, 0}, animationSpeed, gameObject(), "OnAnimated");
+}
+
+void EpicBossListView::OnAnimated() { RefreshList(); }
+
+void EpicBossListView::RefreshList() {
+    const auto* bosses = Bosses();
+    if (!gd || !templateObj || !bosses) return;
+    for (size_t i = 0; i < bosses->size(); ++i) {
+        Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templateObj.get(), gd->gameObject());
+        copy->name("boss_" + std::to_string(i));
+        copy->SetActive(true);
+        if (auto* entry = copy->GetComponent<EpicBossTemplate>()) entry->SetInfo(static_cast<int32_t>(i));
+        if (auto* button = copy->GetComponentInChildren<Engine::UIButton>(true)) {
+            button->onClick.Clear();
+            Engine::UILayoutValue::AddMessage(button->onClick, this, "ClickOpenStage", static_cast<int>(i));
+        }
+    }
+    gd->Reposition();
+    if (sv) sv->ResetPosition();
+}
+
+void EpicBossListView::ClickClose() {
+    // The list shrinks back into the chapter screen's banner (into itself without the chapter screen).
+    UI::UIUtil::PlayCloseViewAni(core ? core.get() : gameObject(), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::FullScreenView);
+}
+
+void EpicBossListView::ClickOpenStage(int32_t index) {
+    if (MapController* controller = MapController::Instance()) controller->TryOpenEpicBossStageView(index);
+}
+
+}  // namespace Zel::MapNew::View

@@ -1,0 +1,178 @@
+#include "campaign/map/EpicBossStageView.h"
+
+#include "campaign/formation/ArrangeHeroMainView.h"
+#include "campaign/map/ChapterInfoView.h"
+#include "campaign/map/MapController.h"
+#include "campaign/map/MapData.h"
+#include "campaign/map/MapProxy.h"
+#include "campaign/map/MapRewardData.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UILayoutValue.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITexture.h"
+#include "framework/lang/Language.h"
+#include "game/EChallengeType.h"
+#include "game/GameProxy.h"
+#include "game/PlayerExpData.h"
+#include "hero/data/MonsterData.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/component/CommonCoinUI.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::MapNew::View {
+
+namespace {
+using Controller::MapController;
+using GameBase::Language::Language;
+constexpr int UI_LAYER = 5;
+
+template <class T>
+Engine::Ref<T> Widget(Engine::SceneObject* root, std::string_view path) {
+    Engine::SceneObject* o = root->Find(path);
+    return o ? Engine::Ref<T>(o->GetComponent<T>()) : Engine::Ref<T>();
+}
+
+const std::vector<Model::EpicBossInfo>* Bosses() {
+    Model::MapProxy* proxy = Model::MapProxy::Instance();
+    return proxy ? &proxy->EpicBossList() : nullptr;
+}
+
+ChapterInfoView* ChapterScreen() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    return ui ? ui->Get<ChapterInfoView>(ChapterInfoView::PrefabPath) : nullptr;
+}
+
+void SetText(Engine::UILabel* label, uint32_t word) {
+    if (label) label->text(Language::GetLanguageById(word));
+}
+}  // namespace
+
+// --- stage
+
+void EpicBossStageView::Awake() {
+    Engine::SceneObject* self = gameObject();
+    lbTitle = Widget<Engine::UILabel>(self, "core/lbTitle");
+    lbSetFormationBtn = Widget<Engine::UILabel>(self, "core/btnFormation/lbSetFormationBtn");
+    lbCloseBtn = Widget<Engine::UILabel>(self, "core/btnClose/lbCloseBtn");
+    lbFightBtn = Widget<Engine::UILabel>(self, "core/btnFight/lbFightBtn");
+    lbClearRewardWord = Widget<Engine::UILabel>(self, "core/lbClearRewardWord");
+    lbAdditionalRewardWord = Widget<Engine::UILabel>(self, "core/lbAdditionalRewardWord");
+    lbBossName = Widget<Engine::UILabel>(self, "core/lbBossName");
+    lbBossDialog = Widget<Engine::UILabel>(self, "core/lbBossDialog");
+    lbEnergyCost = Widget<Engine::UILabel>(self, "core/lbEnergyCost");
+    enemyNode = self->Find("core/enemyNode");
+    baseReward1 = Widget<UI::CommonCoinUI>(self, "core/baseReward1");
+    baseReward2 = Widget<UI::CommonCoinUI>(self, "core/baseReward2");
+    gdRewards = Widget<Engine::UIGrid>(self, "core/gdRewards");
+    RegisterMessage("RefreshUI", [this](const Engine::MessageArg&) { RefreshUI(); });
+    RegisterMessage("ClickFight", [this](const Engine::MessageArg&) { ClickFight(); });
+    RegisterMessage("ClickSetFormation", [this](const Engine::MessageArg&) { ClickSetFormation(); });
+    BaseView::Awake();
+}
+
+void EpicBossStageView::InitFixedObjects() {
+    SetText(lbTitle.get(), 14840054);
+    SetText(lbSetFormationBtn.get(), 14840051);
+    SetText(lbCloseBtn.get(), 14840052);
+    SetText(lbFightBtn.get(), 14840053);
+    SetText(lbClearRewardWord.get(), 14840056);
+    SetText(lbAdditionalRewardWord.get(), 14840057);
+}
+
+void EpicBossStageView::SetData(int32_t index) {
+    mIndex = index;
+    ChapterInfoView* screen = ChapterScreen();
+    Engine::SceneObject* banner = screen ? screen->goEpicBossHint2.get() : nullptr;
+    if (!banner || !banner->activeInHierarchy()) {
+        RefreshUI();
+        return;
+    }
+    UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), banner->localPosition(), {0, 0, 0}, animationSpeed,
+                                gameObject(), "RefreshUI");
+}
+
+void EpicBossStageView::SplitRewards(uint32_t rewardId, Game::GameResData& exp, Game::GameResData& gold,
+                                     std::vector<Game::GameResData>& others) {
+    exp = Game::GameResData(Game::EGameResType::RES, static_cast<uint32_t>(Game::EBaseResType::Exp), 0);
+    gold = Game::GameResData(Game::EGameResType::RES, static_cast<uint32_t>(Game::EBaseResType::Gold), 0);
+    others.clear();
+    if (auto row = Model::MapRewardData::GetMapRewardData(rewardId))
+        for (const Game::GameResData& res : row->FdRewardResData()) {
+            if (res.subId == static_cast<uint32_t>(Game::EBaseResType::Exp))
+                exp.count += res.count;
+            else if (res.subId == static_cast<uint32_t>(Game::EBaseResType::Gold))
+                gold.count += res.count;
+            else
+                others.push_back(res.Clone());
+        }
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    if (auto levelRow = Game::PlayerExpData::GetPlayerExpData(game ? game->GetBaseRes(Game::EBaseResType::Level) : 0)) {
+        exp.count = static_cast<decltype(exp.count)>(exp.count * levelRow->expMultiply);
+        gold.count = static_cast<decltype(gold.count)>(gold.count * levelRow->pveMoneyMultiply);
+    }
+}
+
+void EpicBossStageView::RefreshUI() {
+    const auto* bosses = Bosses();
+    if (!bosses || mIndex < 0 || static_cast<size_t>(mIndex) >= bosses->size()) return;
+    const Model::EpicBossInfo& boss = (*bosses)[mIndex];
+    auto row = Model::MapData::GetMapData(boss.MapId());
+    if (!row) return;
+    SetText(lbBossName.get(), row->bossNameUIWord);
+    SetText(lbBossDialog.get(), row->desWordsID);
+    if (enemyNode) {
+        for (int i = enemyNode->childCount() - 1; i >= 0; --i) Engine::SceneObject::DestroyImmediate(enemyNode->GetChild(i));
+        auto monster = Hero::Model::MonsterData::GetMonsterData(row->bossID);
+        Engine::SceneObject* picture = Engine::SceneObject::Create("b1", enemyNode.get());
+        auto* texture = picture->AddComponent<Engine::UITexture>();
+        if (monster) texture->mainTexture("texture_hero/" + monster->halfBody + "/b1");
+        texture->depth(5);
+        picture->SetLayerRecursively(UI_LAYER);
+    }
+    if (lbEnergyCost)
+        lbEnergyCost->text(Language::GetLanguageById(14840055, row->tokenCostRes ? row->tokenCostRes->count : 0));
+    Game::GameResData exp, gold;
+    std::vector<Game::GameResData> others;
+    SplitRewards(row->mapRewardID, exp, gold, others);
+    if (baseReward1) baseReward1->SetGameResType(exp, 0, -1, false);
+    if (baseReward2) baseReward2->SetGameResType(gold, 0, -1, false);
+    if (gdRewards) {
+        Engine::SceneObject* grid = gdRewards->gameObject();
+        for (int i = grid->childCount() - 1; i >= 0; --i) Engine::SceneObject::DestroyImmediate(grid->GetChild(i));
+        for (const Game::GameResData& res : others)
+            if (UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(grid)) {
+                icon->isShowCount = true;
+                icon->Scale(80);
+                icon->isShowTip = true;
+                icon->isEnabledCollider = true;
+                icon->GameResData(res);
+            }
+        gdRewards->Reposition();
+    }
+    // The guild's share of the exp is not part of this client: the whole amount shows as the base.
+    if (baseReward1 && baseReward1->lbCoinCount)
+        baseReward1->lbCoinCount->text(Language::GetLanguageById(14844016, exp.count));
+}
+
+void EpicBossStageView::ClickClose() {
+    UI::UIUtil::PlayCloseViewAni(core ? core.get() : gameObject(), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::FullScreenView);
+}
+
+void EpicBossStageView::ClickFight() {
+    if (MapController* controller = MapController::Instance()) controller->TryStartEpicBossFight(mIndex);
+}
+
+void EpicBossStageView::ClickSetFormation() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (!ui) return;
+    if (auto* formation = ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH))
+        formation->SetInfo(Game::EChallengeType::maze);
+}
+
+}  // namespace Zel::MapNew::View

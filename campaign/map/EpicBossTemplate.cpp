@@ -1,0 +1,72 @@
+#include "campaign/map/EpicBossTemplate.h"
+
+#include "campaign/formation/ArrangeHeroMainView.h"
+#include "campaign/map/ChapterInfoView.h"
+#include "campaign/map/MapController.h"
+#include "campaign/map/MapData.h"
+#include "campaign/map/MapProxy.h"
+#include "campaign/map/MapRewardData.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UILayoutValue.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITexture.h"
+#include "framework/lang/Language.h"
+#include "game/EChallengeType.h"
+#include "game/GameProxy.h"
+#include "game/PlayerExpData.h"
+#include "hero/data/MonsterData.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/component/CommonCoinUI.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::MapNew::View {
+
+namespace {
+using Controller::MapController;
+using GameBase::Language::Language;
+constexpr int UI_LAYER = 5;
+
+template <class T>
+Engine::Ref<T> Widget(Engine::SceneObject* root, std::string_view path) {
+    Engine::SceneObject* o = root->Find(path);
+    return o ? Engine::Ref<T>(o->GetComponent<T>()) : Engine::Ref<T>();
+}
+
+const std::vector<Model::EpicBossInfo>* Bosses() {
+    Model::MapProxy* proxy = Model::MapProxy::Instance();
+    return proxy ? &proxy->EpicBossList() : nullptr;
+}
+
+}  // namespace
+
+// --- entry
+
+void EpicBossTemplate::Awake() {
+    lbChapter = Widget<Engine::UILabel>(gameObject(), "lbChapter");
+    lbName = Widget<Engine::UILabel>(gameObject(), "lbName");
+    lbDefeatedMark = Widget<Engine::UILabel>(gameObject(), "lbDefeatedMark");
+    iconNode = gameObject()->Find("iconNode");
+}
+
+void EpicBossTemplate::SetInfo(int32_t index) {
+    mIndex = index;
+    const auto* bosses = Bosses();
+    if (!bosses || index < 0 || static_cast<size_t>(index) >= bosses->size()) return;
+    const Model::EpicBossInfo& boss = (*bosses)[index];
+    if (lbChapter) lbChapter->text(boss.ChapterName());
+    if (lbName) lbName->text(boss.BossName());
+    if (lbDefeatedMark) lbDefeatedMark->text(boss.Defeated() ? Language::GetLanguageById(14844008) : std::string());
+    if (!iconView && iconNode) iconView = UI::GameResUtil::GetBaseResBigView(iconNode.get());
+    if (iconView) {
+        iconView->gameObject()->SetActive(true);
+        auto monster = Hero::Model::MonsterData::GetMonsterData(boss.BossId());
+        iconView->SetResInfo(boss.BossQuality(), monster ? monster->iconAtlas : "", monster ? monster->iconName : "");
+    }
+}
+
+}  // namespace Zel::MapNew::View

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "game/CSVElementAttribute.h"
+#include "game/GameResData.h"
+
+namespace Zel::MapNew::Model {
+
+// A row of "config/mapreward": the first-clear rewards, the base resources of every win and the possible drops.
+class MapRewardData {
+public:
+    static constexpr const char* PATH = "config/mapreward";
+    static constexpr const char* KEY = "RewardID";
+
+    static std::shared_ptr<const MapRewardData> GetMapRewardData(uint32_t id);
+    static const tsl::ordered_map<uint32_t, std::shared_ptr<const MapRewardData>>& GetMapRewardDataDic();
+    static void Clear();
+    static const Game::CSVBindings<MapRewardData>& Bindings();
+
+    const std::vector<Game::GameResData>& FdRewardResData() const { return _fdRewardResData; }
+    const std::vector<Game::GameResData>& NormalRewardBaseResData() const { return _normalRewardBaseResData; }
+    const std::vector<Game::GameResData>& NormalRewardItemResData() const { return _normalRewardItemResData; }
+    // The base resources followed by the item drops.
+    std::vector<Game::GameResData> GetNormalDropResList() const;
+
+    uint32_t rewardID = 0;
+    std::vector<Game::GameResData> _fdRewardResData;
+    std::vector<Game::GameResData> _normalRewardBaseResData;
+    std::vector<Game::GameResData> _normalRewardItemResData;
+};
+
+}  // namespace Zel::MapNew::Model

@@ -1,0 +1,337 @@
+#include "devserver/features/CampaignFeature.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "devserver/DevServer.h"
+#include "protocol/Codec.h"
+#include "protocol/proto/battle.pb.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/packet_def.pb.h"
+#include "protocol/proto/shared_records.pb.h"
+
+namespace Zel::DevServer {
+
+namespace P = Zel::Protocol;
+
+namespace {
+std::string Frame(uint32_t id, const google::protobuf::Message& msg) {
+    std::string body;
+    P::Encode(msg, &body);
+    return FrameServer::EncodeFrame(FrameServer::Framing::Game, id, body);
+}
+
+uint32_t Id(const std::string& text, const char* what) {
+    size_t used = 0;
+    unsigned long v = 0;
+    try {
+        v = std::stoul(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || text.empty() || v > 0xffffffffUL)
+        throw std::runtime_error(std::string("campaign: ") + what + " \"" + text + "\" is not a number");
+    return static_cast<uint32_t>(v);
+}
+
+uint32_t Count(const nlohmann::json& j, const char* what) {
+    if (!j.is_number_unsigned()) throw std::runtime_error(std::string("campaign: ") + what + " wants a number of 0 or more");
+    return j.get<uint32_t>();
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> Pairs(const nlohmann::json& j, const char* what) {
+    std::vector<std::pair<uint32_t, uint32_t>> out;
+    if (!j.is_array()) throw std::runtime_error(std::string("campaign: ") + what + " wants [[id, count], ...]");
+    for (const auto& p : j) {
+        if (!p.is_array() || p.size() != 2) throw std::runtime_error(std::string("campaign: ") + what + " wants [[id, count], ...]");
+        out.emplace_back(Count(p[0], what), Count(p[1], what));
+    }
+    return out;
+}
+}  // namespace
+
+void CampaignFeature::Configure(const nlohmann::json& data) {
+    m_tracks.clear();
+    m_stages.clear();
+    m_startStars.clear();
+    m_progress.clear();
+    if (!data.contains("campaign")) return;
+    const nlohmann::json& c = data.at("campaign");
+    if (!c.is_object()) throw std::runtime_error("campaign: wants an object");
+    auto readReward = [](const nlohmann::json& r) {
+        if (!r.is_object()) throw std::runtime_error("campaign: a reward wants an object");
+        Reward out;
+        if (r.contains("exp")) out.exp = Count(r.at("exp"), "exp");
+        if (r.contains("heroExp")) out.heroExp = Count(r.at("heroExp"), "heroExp");
+        if (r.contains("coins")) out.coins = Pairs(r.at("coins"), "coins");
+        if (r.contains("items")) out.items = Pairs(r.at("items"), "items");
+        return out;
+    };
+    if (c.contains("reward")) m_reward = readReward(c.at("reward"));
+    if (c.contains("tracks")) {
+        if (!c.at("tracks").is_object()) throw std::runtime_error("campaign: tracks wants an object");
+        for (const auto& [track, ids] : c.at("tracks").items()) {
+            const uint32_t t = Id(track, "track");
+            if (!ids.is_array()) throw std::runtime_error("campaign: track " + track + " wants a list of stage ids");
+            for (const auto& id : ids) {
+                const uint32_t stage = Count(id, "stage id");
+                if (m_stages.contains(stage)) throw std::runtime_error("campaign: stage " + std::to_string(stage) + " listed twice");
+                m_stages[stage] = Stage{t, static_cast<int>(m_tracks[t].size()), 0, m_reward};
+                m_tracks[t].push_back(stage);
+            }
+        }
+    }
+    if (c.contains("stages")) {
+        for (const auto& [id, s] : c.at("stages").items()) {
+            auto it = m_stages.find(Id(id, "stage id"));
+            if (it == m_stages.end()) throw std::runtime_error("campaign: stage " + id + " is in no track");
+            if (!s.is_object()) throw std::runtime_error("campaign: stage " + id + " wants an object");
+            if (s.contains("enterCount")) it->second.enterCount = Count(s.at("enterCount"), "enterCount");
+            if (s.contains("reward")) it->second.reward = readReward(s.at("reward"));
+        }
+    }
+    if (c.contains("accounts")) {
+        for (const auto& [uid, a] : c.at("accounts").items()) {
+            if (!a.is_object() || (a.contains("stars") && !a.at("stars").is_object()))
+                throw std::runtime_error("campaign: account " + uid + " wants {\"stars\": {...}}");
+            if (!a.contains("stars")) continue;
+            for (const auto& [id, stars] : a.at("stars").items()) {
+                const uint32_t stage = Id(id, "stage id");
+                const uint32_t n = Count(stars, "stars");
+                if (!m_stages.contains(stage) || n > 3)
+                    throw std::runtime_error("campaign: account " + uid + ": stage " + id + " unknown or stars above 3");
+                m_startStars[uid][stage] = n;
+            }
+        }
+    }
+}
+
+CampaignFeature::Progress& CampaignFeature::ProgressOf(const DevAccount& account) {
+    auto it = m_progress.find(account.uid);
+    if (it != m_progress.end()) return it->second;
+    Progress& p = m_progress[account.uid];
+    if (auto s = m_startStars.find(account.uid); s != m_startStars.end())
+        for (const auto& [stage, stars] : s->second) p.stages[stage].stars = stars;
+    return p;
+}
+
+bool CampaignFeature::IsOpen(const Progress& p, uint32_t stageId) const {
+    auto it = m_stages.find(stageId);
+    if (it == m_stages.end()) return false;
+    if (it->second.index == 0) return true;
+    const uint32_t before = m_tracks.at(it->second.track)[it->second.index - 1];
+    auto r = p.stages.find(before);
+    return r != p.stages.end() && r->second.stars > 0;
+}
+
+bool CampaignFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    switch (frame.id) {
+        case P::CLIENT2LOBBY_CHALLENGE_INSTANCE_REQ: Challenge(account, frame, reply); return true;
+        case P::CLIENT2LOBBY_CHALLENGE_RESULT: Result(account, frame, reply); return true;
+        case P::CLIENT2LOBBY_GET_CHAPTERREWARD_REQ: Chest(account, frame, reply); return true;
+        case P::CLIENT2LOBBY_RESETEVALUATIONTIMES_REQ: Reset(account, frame, reply); return true;
+        case P::CLIENT2LOBBY_ONEKEYRESETSWEEP_REQ: ResetAll(account, frame, reply); return true;
+        default: return false;
+    }
+}
+
+void CampaignFeature::FillReward(const Reward& reward, P::InstanceReward& out) {
+    out.set_rewardexp(reward.exp);
+    out.set_heroexp(reward.heroExp);
+    for (const auto& [type, count] : reward.coins) {
+        P::CoinInfo* c = out.add_coin();
+        c->set_cointype(type);
+        c->set_coinnum(count);
+    }
+    for (const auto& [id, count] : reward.items) {
+        P::ItemInfo* i = out.add_opt_items();
+        i->set_templateid(id);
+        i->set_totalnum(count);
+    }
+}
+
+void CampaignFeature::FillBattlePlayer(const DevAccount& account, P::ClientBattlePlayer& out) {
+    const auto& ch = account.character;
+    out.set_charid(account.accountId);
+    out.set_charname(ch.name);
+    out.set_charlevel(ch.level);
+    out.set_photo(ch.photo);
+    out.set_effect(0);
+    out.set_viplevel(ch.vipLevel);
+    out.set_position(0);
+    out.set_isrobot(0);
+    // The formation is the first heroes, as in the login bundle.
+    for (size_t slot = 0; slot < ch.heroes.size() && slot < 5; ++slot) {
+        P::ClientBattleHero* h = out.add_hero();
+        h->set_templateid(ch.heroes[slot].templateId);
+        h->set_level(ch.heroes[slot].level);
+        h->set_evolutionlevel(ch.heroes[slot].star);
+        h->set_forcelevel(0);
+        h->set_effect(0);
+        h->set_postion(static_cast<uint32_t>(slot));
+    }
+}
+
+void CampaignFeature::Challenge(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_ChallengeInstanceReq req;
+    P::LOBBY2CLIENT_ChallengeInstanceRet ret;
+    if (!P::Decode(&req, frame.body.data(), frame.body.size())) {
+        if (event) event("campaign: unreadable challenge");
+        return;
+    }
+    Progress& p = ProgressOf(account);
+    ret.set_instanceid(req.instanceid());
+    Record record;
+    if (auto r = p.stages.find(req.instanceid()); r != p.stages.end()) record = r->second;
+    auto stage = m_stages.find(req.instanceid());
+    const uint32_t passes = req.sweeptimes() == 0 ? 1 : req.sweeptimes();
+    uint32_t refusal = 0;
+    if (stage == m_stages.end() || !IsOpen(p, req.instanceid()))
+        refusal = kLocked;
+    else if (req.sweeptimes() > 0 && record.stars < 3)
+        refusal = kSweepNeedsStars;
+    else if (stage->second.enterCount > 0 && record.challengeTimes + passes > stage->second.enterCount)
+        refusal = kTimesOver;
+    ret.set_ret(refusal);
+    if (refusal == 0) {
+        for (uint32_t i = 0; i < passes; ++i) FillReward(stage->second.reward, *ret.add_rewardlist());
+        if (req.sweeptimes() == 0) FillBattlePlayer(account, *ret.mutable_battle_player());
+        p.pendingStage = req.instanceid();
+    }
+    if (event)
+        event("campaign: challenge of stage " + std::to_string(req.instanceid()) +
+              (refusal ? " refused (" + std::to_string(refusal) + ")" : std::string(" accepted")));
+    reply(Frame(P::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET, ret));
+}
+
+void CampaignFeature::Result(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_ChallengeResult req;
+    P::LOBBY2CLIENT_ChallengeResult ret;
+    if (!P::Decode(&req, frame.body.data(), frame.body.size())) {
+        if (event) event("campaign: unreadable challenge result");
+        return;
+    }
+    Progress& p = ProgressOf(account);
+    const uint32_t stageId = p.pendingStage;
+    ret.set_instanceid(stageId);
+    if (stageId == 0 || req.evaluation() > 3) {
+        ret.set_ret(kNoChallenge);
+        if (event) event("campaign: result without a challenge (or stars above 3) refused");
+        reply(Frame(P::LOBBY2CLIENT_CHALLENGE_RESULT, ret));
+        return;
+    }
+    p.pendingStage = 0;
+    Record& record = p.stages[stageId];
+    const bool won = req.iswin() != 0 && req.evaluation() > 0;
+    if (won) {
+        record.stars = std::max(record.stars, req.evaluation());
+        record.challengeTimes += 1;
+    } else if (record.stars == 0) {
+        record.fails += 1;
+    }
+    ret.set_ret(0);
+    ret.set_iswin(won);
+    ret.set_failtimes(won ? 0 : record.fails);
+    ret.set_heromap_share_count(0);
+    P::ClientInstanceEvaluation* e = ret.mutable_evaluation();
+    e->set_instanceid(stageId);
+    e->set_evaluation(record.stars);
+    e->set_challengetimes(record.challengeTimes);
+    e->set_resettimes(record.resetTimes);
+    if (event)
+        event("campaign: stage " + std::to_string(stageId) + (won ? " won with " : " lost, ") +
+              std::to_string(record.stars) + " stars");
+    reply(Frame(P::LOBBY2CLIENT_CHALLENGE_RESULT, ret));
+}
+
+void CampaignFeature::Chest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_GetChapterReward_Req req;
+    P::LOBBY2CLIENT_GetChapterReward_Ret ret;
+    if (!P::Decode(&req, frame.body.data(), frame.body.size())) return;
+    Progress& p = ProgressOf(account);
+    ret.set_chapterid(req.chapterid());
+    ret.set_boxindex(req.boxindex());
+    ret.set_copytype(req.copytype());
+    ret.set_boxtype(req.boxtype());
+    std::vector<bool>& taken = p.chests[{req.chapterid(), req.copytype() * 2 + (req.boxtype() ? 1 : 0)}];
+    if (req.boxindex() >= 32 || (req.boxindex() < taken.size() && taken[req.boxindex()])) {
+        ret.set_ret(kChestRefused);
+    } else {
+        if (taken.size() <= req.boxindex()) taken.resize(req.boxindex() + 1, false);
+        taken[req.boxindex()] = true;
+        ret.set_ret(0);
+    }
+    reply(Frame(P::LOBBY2CLIENT_GET_CHAPTERREWARD_RET, ret));
+}
+
+void CampaignFeature::Reset(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_ResetEvaluationTimes_Req req;
+    P::LOBBY2CLIENT_ResetEvaluationTimes_Ret ret;
+    if (!P::Decode(&req, frame.body.data(), frame.body.size())) return;
+    Progress& p = ProgressOf(account);
+    ret.set_instanceid(req.instanceid());
+    if (!m_stages.contains(req.instanceid())) {
+        ret.set_ret(kLocked);
+    } else {
+        Record& r = p.stages[req.instanceid()];
+        r.resetTimes += 1;
+        r.challengeTimes = 0;
+        ret.set_ret(0);
+        ret.set_times(r.resetTimes);
+        ret.set_challengetimes(0);
+    }
+    reply(Frame(P::LOBBY2CLIENT_RESETEVALUATIONTIMES_RET, ret));
+}
+
+void CampaignFeature::ResetAll(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2Lobby_OneKeyResetSweep_Req req;
+    P::LOBBY2CLIENT_OneKeyResetSweep_Ret ret;
+    if (!P::Decode(&req, frame.body.data(), frame.body.size())) return;
+    Progress& p = ProgressOf(account);
+    ret.set_ret(0);
+    for (uint32_t id : req.mapid()) {
+        if (!m_stages.contains(id)) continue;
+        Record& r = p.stages[id];
+        r.resetTimes += 1;
+        r.challengeTimes = 0;
+        P::DBEvaluation* e = ret.add_mapinfo();
+        e->set_instanceid(id);
+        e->set_evaluation(r.stars);
+        e->set_challengetimes(0);
+        e->set_resettimes(r.resetTimes);
+    }
+    reply(Frame(P::LOBBY2CLIENT_ONEKEYRESETSWEEP_RET, ret));
+}
+
+void CampaignFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_CharInfo& info) {
+    Progress& p = ProgressOf(account);
+    for (const auto& [stage, r] : p.stages) {
+        P::ClientInstanceEvaluation* e = info.add_instanceevaluation();
+        e->set_instanceid(stage);
+        e->set_evaluation(r.stars);
+        e->set_challengetimes(r.challengeTimes);
+        e->set_resettimes(r.resetTimes);
+    }
+    std::map<uint32_t, P::DBChapterBox*> boxes;
+    for (const auto& [key, taken] : p.chests) {
+        const auto [chapter, kind] = key;
+        P::DBChapterBox*& box = boxes[chapter];
+        if (!box) {
+            box = info.add_chapterbox();
+            box->set_id(chapter);
+        }
+        const uint32_t track = kind / 2;
+        if (kind % 2 == 1) {
+            P::ChapterMapBox* m = box->add_mapbox();
+            m->set_maptype(track);
+            for (bool t : taken) m->add_got(t);
+            continue;
+        }
+        auto* list = track == 1 ? box->mutable_got() : track == 2 ? box->mutable_elite_got()
+                     : track == 13 ? box->mutable_epic_got() : track == 19 ? box->mutable_legend_got() : nullptr;
+        if (list)
+            for (bool t : taken) list->Add(t ? 1 : 0);
+    }
+}
+
+}  // namespace Zel::DevServer

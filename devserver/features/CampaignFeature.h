@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "devserver/features/DevFeature.h"
+
+namespace Zel::Protocol {
+class ClientBattlePlayer;
+class InstanceReward;
+}
+
+namespace Zel::DevServer {
+
+// The campaign on the dev server: challenges (fights and sweeps) of the stages it knows, their results with
+// stars, daily counts and the next stage unlocked, chapter chests, resets, and the campaign part of the login
+// bundle. Reads the key "campaign" of the data file:
+//   "tracks":   {"<sub-type>": [stage ids in play order], ...}; a stage opens once the one before it has stars
+//   "stages":   {"<stage id>": {"enterCount": n, "reward": {...}}}   (optional per stage)
+//   "reward":   {"exp": n, "heroExp": n, "coins": [[type, count], ...], "items": [[id, count], ...]}, each pass
+//   "accounts": {"<uid>": {"stars": {"<stage id>": stars, ...}}}   (the progress an account starts with)
+class CampaignFeature final : public DevFeature {
+public:
+    // Refusal words of the dev server's answers.
+    static constexpr uint32_t kLocked = 14849001;
+    static constexpr uint32_t kTimesOver = 10180006;
+    static constexpr uint32_t kSweepNeedsStars = 10170051;
+    static constexpr uint32_t kNoChallenge = 10170066;
+    static constexpr uint32_t kChestRefused = 131;
+
+    void Configure(const nlohmann::json& data) override;
+    bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
+    void AddToCharInfo(const DevAccount& account, Protocol::LOBBY2CLIENT_CharInfo& info) override;
+
+private:
+    struct Reward {
+        uint32_t exp = 0, heroExp = 0;
+        std::vector<std::pair<uint32_t, uint32_t>> coins, items;
+    };
+    struct Stage {
+        uint32_t track = 0;
+        int index = 0;          // position in its track
+        uint32_t enterCount = 0;  // 0: no daily limit
+        Reward reward;
+    };
+    struct Record {
+        uint32_t stars = 0, challengeTimes = 0, resetTimes = 0, fails = 0;
+    };
+    struct Progress {
+        std::map<uint32_t, Record> stages;
+        std::map<std::pair<uint32_t, uint32_t>, std::vector<bool>> chests;  // (chapter, track) -> taken
+        uint32_t pendingStage = 0;  // the stage of the last accepted fight, until its result
+    };
+
+    bool IsOpen(const Progress& p, uint32_t stageId) const;
+    void Challenge(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void Result(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void Chest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void Reset(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void ResetAll(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    static void FillReward(const Reward& reward, Protocol::InstanceReward& out);
+    static void FillBattlePlayer(const DevAccount& account, Protocol::ClientBattlePlayer& out);
+    Progress& ProgressOf(const DevAccount& account);
+
+    std::map<uint32_t, std::vector<uint32_t>> m_tracks;
+    std::map<uint32_t, Stage> m_stages;
+    Reward m_reward;
+    std::map<std::string, std::map<uint32_t, uint32_t>> m_startStars;
+    std::map<std::string, Progress> m_progress;  // by platform user id
+};
+
+}  // namespace Zel::DevServer

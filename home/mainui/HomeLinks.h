@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Zel::MainUI {
+
+// What the main screen and the homes ask of subsystems this client does not have yet (the guide). Each hook
+// answers as the game does with no guide running until its subsystem installs its own.
+struct HomeLinks {
+    std::function<bool()> inNewHand;                       // the main-line guide runs
+    std::function<std::string()> currentFunctionOpenName;  // the function-open guide that runs, or ""
+
+    static HomeLinks& Get() {
+        static thread_local HomeLinks links;
+        return links;
+    }
+    static bool InNewHand() { return Get().inNewHand && Get().inNewHand(); }
+    static std::string CurrentFunctionOpenName() {
+        return Get().currentFunctionOpenName ? Get().currentFunctionOpenName() : std::string();
+    }
+    // Neither guide runs.
+    static bool NoGuide() { return !InNewHand() && CurrentFunctionOpenName().empty(); }
+};
+
+}  // namespace Zel::MainUI

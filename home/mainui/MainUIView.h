@@ -1,0 +1,165 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/SceneObject.h"
+#include "engine/Vector.h"
+#include "game/EBaseResType.h"
+#include "game/ERefershType.h"
+#include "ui/BaseView.h"
+
+namespace Engine {
+class UILabel;
+class UISprite;
+}
+namespace Observers {
+class INotification;
+}
+namespace Zel::Hero::Model {
+class HeroInfo;
+class EquipNewInfo;
+}
+
+namespace Zel::MainUI {
+
+class UICustomMainButton;
+
+// The main screen over the home: the player panel (name, level, experience, VIP, power, portrait), the
+// resource counters, the feature buttons with their sub-menus and red dots, the function-open reward entry,
+// the recharge and event prompts and the equipment tip. Its widgets are found in its layout by name (the
+// field names); a widget the layout lacks is simply not shown.
+class MainUIView final : public UI::BaseView {
+    ZEL_COMPONENT(MainUIView)
+
+public:
+    static constexpr const char* PrefabPath = "ui/mainui/main_ui_view";
+    static constexpr const char* NOTIFICATION_USER_OPERATION = "NOTIFICATION_USER_OPERATION";
+    static constexpr const char* NEW_HAND_OPEN_MAIN_UI_SUB_MENU = "NEW_HAND_OPEN_MAIN_UI_SUB_MENU";
+    static constexpr uint32_t RechargePointItem = 125021510;
+
+    static thread_local bool videoDidLoad;
+    // The open main screen, or null.
+    static MainUIView* Get();
+
+    // --- player panel
+    void InitPlayerInfo();
+    void SetBaseResHandler(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
+    void SetPlayerNameHandler(const std::string& oldName, const std::string& newName);
+    void SetPlayerPower();
+    void UpdateExpBar();
+    static void SetVIPLevelSprite(uint32_t level, Engine::UISprite* decadeSprite, Engine::UISprite* unitSprite);
+    void SetPhoto(uint32_t photoId, Engine::UISprite* sprite);
+    void ShowHeroAwake();
+
+    // --- buttons and sub-menus
+    // Runs a click handler by its name (as the layout's buttons do); false for an unknown name.
+    bool Click(const std::string& handler, int32_t argument = 0);
+    void ResetBtnParent(Engine::SceneObject* button, bool show);
+    void BtnSortByOrder();
+    void RefreshFunctionOpenBtn();
+    void RefreshVideoAD();
+    void ShowNewUserOpenUrl();
+    void ShowChatBtn(bool show);
+    void RefreshEditionButtons();
+    void RefreshFunctionButtons();
+    // Sub-menus by type 1..7; the one open (0 when none).
+    void ToggleSubMenu(int type);
+    int OpenSubMenu() const;
+    bool IsSubMenuOpen(int type) const;
+    // A tap anywhere: closes the open sub-menu when the tap is outside it and its opener.
+    void OnSimpleTap(Engine::Vector2 screen);
+    void HideAllSubMenusNew();
+    void DelayHideAllSubMenus();
+
+    // --- red dots
+    void RecomputeDots(const std::string& source);
+    void RefreshAllDots();
+    void RefreshShopReminderByFunc(uint32_t func, bool show);
+    bool Dot(std::string_view buttonName) const;
+    bool ObjectActive(std::string_view name) const;
+
+    // --- prompts
+    void ShowActivityHandle();
+    void UpdateRechargeReminder(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
+    void RefreshRechargeActicityHandler();
+    void RefreshStrongHandler();
+    void RefreshSevenDayBtnHandler();
+    void RefreshFirstPayHideHandler();
+    void FirstRechargeTimeUpdate();
+    // Seven-day kinds: 0 the server's, 1 to 4 the individual ones.
+    void UpdateSevenDaysDataHandler(int kind);
+    void CloseSevendayHandler(int kind);
+    void RefreshSpanServerShop();
+    void RefreshCrossServerShopBtn();
+    void InitEquipTip();
+    void QuickGetEquip();
+
+    // Texts as the player sees them, for the console and tests.
+    std::string LabelText(std::string_view name) const;
+    std::string SpriteName(std::string_view name) const;
+    Engine::SceneObject* Widget(std::string_view name) const;
+    UICustomMainButton* Button(std::string_view name) const;
+
+    void RealClose() override {}
+    void CloseHandler();
+
+protected:
+    void Awake() override;
+    void RegisterDelegates() override;
+    void UnregisterDelegates() override;
+    void InitFixedObjects() override;
+    void OnStartProc() override;
+
+private:
+    struct Handler {
+        std::function<void(MainUIView&, int32_t)> run;
+    };
+    static const std::map<std::string, Handler, std::less<>>& Handlers();
+
+    void SetLabel(std::string_view name, const std::string& text);
+    void SetActive(std::string_view name, bool active);
+    void SetDot(std::string_view buttonName, bool show);
+    void Home(uint32_t func, bool show);
+    bool Open(uint32_t func) const;
+    bool OpenWithTips(uint32_t func) const;
+    void OpenFunction(uint32_t func, uint64_t value = 0);
+    void OpenView(const std::string& path);
+
+    void OnHeroLevel(uint64_t guid, uint32_t oldLevel, uint32_t newLevel, std::shared_ptr<const Hero::Model::HeroInfo> old);
+    void OnHeroStar(uint64_t guid, uint32_t oldLevel, uint32_t newLevel, std::shared_ptr<const Hero::Model::HeroInfo> old);
+    void OnHeroAdded(std::shared_ptr<Hero::Model::HeroInfo> hero);
+    void OnHeroRemoved(uint64_t guid);
+    void OnFormation(const std::vector<uint32_t>& list);
+    void OnRefreshCount(Game::ERefershType type, uint32_t value);
+    void OnFeedChanged(const std::string& source);
+    void OnVideoState(bool loaded);
+    void OnTap(Engine::Vector2 screen);
+
+    // Dot rules and roll-ups.
+    void ShowHeroReminder();
+    void ShowMailReminder();
+    void RefreshLTSubMenuReminder();
+    void ShowBottomRightSwitchReminder();
+    void ShowRewardReminder();
+    void RefreshBagNewReminder();
+    void ShowActivityReminder();
+    void ProcItems(bool removal);
+    void RefreshAllShopReminder();
+
+    std::map<std::string, Engine::Ref<Engine::SceneObject>, std::less<>> m_widgets;
+    std::vector<Engine::Ref<Engine::SceneObject>> m_topRight;
+    std::shared_ptr<Hero::Model::HeroInfo> hero;
+    std::shared_ptr<Hero::Model::EquipNewInfo> equipNewInfo;
+    bool shouldCheckBattleFinger = true;
+    bool isShowHand = false;
+    bool m_registered = false;
+};
+
+}  // namespace Zel::MainUI

@@ -1,0 +1,101 @@
+// The battle's script formulas: names, argument order and the conversion of their results.
+#include "SkillTestWorld.h"
+#include "battle/skill/BattleFormula.h"
+#include "protocol/proto/shared_records.pb.h"
+
+namespace SkillTest {
+namespace {
+
+using Zel::Battle::BattleFormula;
+
+TEST(FormulaTest, ChancesAndBuffValuesTruncateTowardZero) {
+    SkillWorld w;
+    auto* me = w.Add("me", false, Attributes(1000));
+    auto* foe = w.Add("foe", true, Attributes(1000));
+    const auto& a = me->BattleSoldierInfo();
+    const auto& b = foe->BattleSoldierInfo();
+    struct Case {
+        const char* script;
+        int32_t want;
+    };
+    for (Case c : {Case{"chance.CalCrit = 12.9", 12}, Case{"chance.CalCrit = -3.5", -3}, Case{"chance.CalCrit = 100", 100}}) {
+        w.Lua(c.script);
+        EXPECT_EQ(BattleFormula::CalCrit(a, b), c.want) << c.script;
+    }
+    w.Lua("chance.CalDodge = 0.9 chance.CalFatal = 1 chance.CalPhyReduce = 2 chance.CalMagReduce = 3 chance.CalTakeoffEquip = 4");
+    EXPECT_EQ(BattleFormula::CalDodge(a, b), 0);
+    EXPECT_EQ(BattleFormula::CalFatal(a, b), 1);
+    EXPECT_EQ(BattleFormula::CalPhyReduce(a, b), 2);
+    EXPECT_EQ(BattleFormula::CalMagReduce(a, b), 3);
+    EXPECT_EQ(BattleFormula::CalTakeoffEquip(a, b), 4);
+    EXPECT_EQ(BattleFormula::CalBuffResult(3, 2, 4), 11);
+    w.Lua("function CalBuffResult(b, g, l) return -5.7 end");
+    EXPECT_EQ(BattleFormula::CalBuffResult(1, 1, 1), -5);
+}
+
+TEST(FormulaTest, StarsTakeTheFirstTwoResults) {
+    SkillWorld w;
+    struct Case {
+        const char* result;
+        uint8_t stars, lose;
+    };
+    for (Case c : {Case{"{3, 0}", 3, 0}, Case{"{2.9, 1.7}", 2, 1}, Case{"{0, 1}", 0, 1}}) {
+        w.Lua(std::string("starResult = ") + c.result);
+        auto [stars, lose] = BattleFormula::CalStarNum({}, {}, 3, 0, 1, Zel::Battle::Model::EBattleEndType::Normal, 10, 0, 0);
+        EXPECT_EQ(stars, c.stars) << c.result;
+        EXPECT_EQ(lose, c.lose) << c.result;
+    }
+}
+
+TEST(FormulaTest, DamageGetsTheLevelAndBothBuffTotals) {
+    SkillWorld w;
+    auto* me = w.Add("me", false, Attributes(1000));
+    auto* foe = w.Add("foe", true, Attributes(1000));
+    foe->AddBuff(3010, 1);  // hurtCancel: the final-value skill hits all the same
+    w.Lua("chance.CalCrit = 100");
+    w.Calls();
+    w.Cast(2005, me, {foe}, 3)->Hit();
+    EXPECT_NE(w.Calls().find("CalHurt 2005 lv3 100001 cancel1"), std::string::npos);
+    // The scripts may ask any result of a buff total.
+    w.Lua("function CalHpRecovery(skill, level, caster, receiver, buff) return buff:GetBuffResultByType(42) * 7 end");
+    EXPECT_FLOAT_EQ(BattleFormula::CalHpRecovery(*Rows::SkillData::GetSkillData(2003), 1, me->BattleSoldierInfo(),
+                                                 foe->BattleSoldierInfo(), &foe->BuffEffect()),
+                    7);
+}
+
+TEST(FormulaTest, OtherFormulasAndMissingOnes) {
+    SkillWorld w;
+    auto* me = w.Add("me", false, Attributes(1000));
+    Zel::Protocol::ClientBattleHero hero;
+    EXPECT_FLOAT_EQ(BattleFormula::CalWorldBossBasePhyAtk(7, hero), 14);
+    EXPECT_FALSE(BattleFormula::CalComboSkillAddPD(1, me->BattleSoldierInfo()).has_value());
+    w.Lua("stealPercent = 10");
+    EXPECT_FLOAT_EQ(BattleFormula::CalHpSteal(250, me->BattleSoldierInfo(), *Rows::SkillData::GetSkillData(2001)), 25);
+    // A missing formula is a fault of the scripts: the call fails instead of inventing a value.
+    w.Lua("CalHpSteal = nil");
+    EXPECT_THROW(BattleFormula::CalHpSteal(250, me->BattleSoldierInfo(), *Rows::SkillData::GetSkillData(2001)),
+                 GameBase::Core::LuaError);
+}
+
+TEST(FormulaTest, ScriptsLendAndWithdrawExtraAttributes) {
+    SkillWorld w;
+    auto* ogre = w.AddMonster("ogre", false, 1000);
+    auto* donor = w.Add("donor", false, Attributes(500, 30));
+    w.Lua("function Lend(a, b) a:AddElsePropertyData(b.BattleSoldierInfo.propertyData, nil) end "
+          "function Withdraw(a, b) a:RemoveElsePropertyData(b.BattleSoldierInfo.propertyData, nil) end "
+          "function Totals(a) return a.BuffEffect:GetBuffResultByType(42) end");
+    using GameBase::Core::LuaMgr;
+    using GameBase::Core::LuaValue;
+    LuaMgr::CallFunction("Lend", {LuaValue::Object(ogre), LuaValue::Object(donor)});
+    EXPECT_FLOAT_EQ(ogre->BattleSoldierInfo()->propertyData.basePhyAtk, 80);
+    EXPECT_FLOAT_EQ(ogre->BattleSoldierInfo()->propertyData.hpMax, 1500);
+    LuaMgr::CallFunction("Withdraw", {LuaValue::Object(ogre), LuaValue::Object(donor)});
+    EXPECT_FLOAT_EQ(ogre->BattleSoldierInfo()->propertyData.basePhyAtk, 50);
+    ogre->AddBuff(3010, 1);
+    auto r = LuaMgr::CallFunction("Totals", {LuaValue::Object(ogre)});
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(r.front().AsInteger(), 1);
+}
+
+}  // namespace
+}  // namespace SkillTest

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include "BattleViewWorld.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UITable.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResSmallView.h"
+
+using namespace BattleViewTest;
+using Zel::Battle::View::BattleResultView;
+using Zel::Game::EBaseResType;
+using Zel::Game::EGameResType;
+using Zel::Game::EMapSubType;
+using Zel::Game::GameResData;
+
+namespace {
+
+// Fights a fixture map to its end with the player at a level and experience.
+BattleResultView* FightToResult(ScreensWorld& world, uint32_t mapId, uint32_t level, uint32_t exp) {
+    world.game->SetBaseRes(EBaseResType::Level, level);
+    world.game->SetBaseRes(EBaseResType::Exp, exp);
+    if (!world.Start(mapId)) return nullptr;
+    if (!world.battle.RunToEnd()) return nullptr;
+    world.Step();
+    return world.Result();
+}
+
+// A tap on the screen away from the view's buttons.
+void TapScreen(ScreensWorld& world) {
+    Engine::UIDriver().TapScreen({640, 700});
+    world.Step();
+}
+
+bool Active(BattleResultView* v, const char* path) {
+    Engine::SceneObject* o = v->gameObject()->Find(path);
+    return o && o->activeInHierarchy();
+}
+
+TEST(BattleResult, AWonCampaignFightShowsVictoryStarsRewardsAndTheLevelBarOnceTheReplyCame) {
+    ScreensWorld world;
+    BattleResultView* view = FightToResult(world, 101, 1, 40);
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(world.battle.battle->StarNum(), 0);
+    // Opened empty: taps do nothing until the server has answered.
+    EXPECT_FALSE(Active(view, "notBoss/common/succ"));
+    EXPECT_FALSE(Active(view, "notBoss/common/fail"));
+    TapScreen(world);
+    EXPECT_TRUE(world.ui->IsOpening(BattleResultView::PATH));
+    const std::vector<GameResData> rewards = {{EGameResType::RES, static_cast<uint32_t>(EBaseResType::Exp), 30},
+                                              {EGameResType::ITEM, 121000060, 2},
+                                              {EGameResType::RES, static_cast<uint32_t>(EBaseResType::Gold), 500}};
+    world.battle.battle->SetRewardGameResDataList(&rewards);
+    EXPECT_TRUE(view->CanClose());
+    EXPECT_TRUE(view->succ);
+    EXPECT_TRUE(Active(view, "notBoss/common/succ"));
+    EXPECT_FALSE(Active(view, "notBoss/common/fail"));
+    EXPECT_FALSE(Active(view, "notBoss/common/howTo"));
+    EXPECT_TRUE(Active(view, "notBoss/common/reward"));
+    EXPECT_FALSE(Active(view, "notBoss/common/battleAgain"));
+    int stars = 0;
+    for (int i = 0; i < 3; ++i) stars += Active(view, ("notBoss/common/stars/star" + std::to_string(i)).c_str());
+    EXPECT_EQ(stars, world.battle.battle->StarNum());
+    EXPECT_EQ(view->rewardParent->gameObject()->childCount(), 1) << "one big icon: the item";
+    EXPECT_EQ(view->baseResTable->gameObject()->childCount(), 2) << "two small icons: experience and gold";
+    // 40 + 30 of the 100 a level-1 player needs: the bar runs from 0.4 to 0.7 within half a second.
+    world.Step(20);
+    EXPECT_FLOAT_EQ(view->levelSlider->value(), 0.7f);
+    EXPECT_EQ(view->levelLabel->text(), "Level:1");
+    EXPECT_FALSE(view->WaitingShowLevelUpView());
+}
+
+TEST(BattleResult, ExperienceAcrossTwoLevelsWrapsOnceAndWaitsForTheLevelUpPopUp) {
+    ScreensWorld world;
+    BattleResultView* view = FightToResult(world, 101, 1, 90);
+    ASSERT_NE(view, nullptr);
+    // 90 + 250: level 1 needs 100, level 2 needs 200, 40 of level 3's 400 remain.
+    const std::vector<GameResData> rewards = {{EGameResType::RES, static_cast<uint32_t>(EBaseResType::Exp), 250}};
+    world.battle.battle->SetRewardGameResDataList(&rewards);
+    world.game->SetBaseRes(EBaseResType::Level, 3);
+    EXPECT_TRUE(view->WaitingShowLevelUpView());
+    bool sawSecondPhase = false;
+    for (int i = 0; i < 40; ++i) {
+        world.Step();
+        sawSecondPhase = sawSecondPhase || view->levelLabel->text() == "Level:2";
+    }
+    EXPECT_TRUE(sawSecondPhase) << "the level before + 1 during the second phase";
+    EXPECT_EQ(view->levelLabel->text(), "Level:3");
+    EXPECT_FLOAT_EQ(view->levelSlider->value(), 0.1f);
+    // A tap during the wait shows the pop-up at once instead of leaving.
+    TapScreen(world);
+    EXPECT_TRUE(world.ui->IsOpening(Zel::Game::GameProxy::LEVELUP_VIEW));
+    EXPECT_TRUE(world.ui->IsOpening(BattleResultView::PATH));
+    EXPECT_FALSE(view->gameObject()->activeSelf());
+    EXPECT_TRUE(world.links->chapters.empty());
+    // Closing the pop-up continues with the return.
+    world.game->LevelUpCloseAction()();
+    world.Step();
+    EXPECT_FALSE(world.ui->IsOpening(BattleResultView::PATH));
+    ASSERT_EQ(world.links->chapters.size(), 1u);
+}
+
+TEST(BattleResult, ReachingTheLevelCapLeavesTheBarStillAndShowsNoPopUp) {
+    ScreensWorld world;
+    Zel::Game::GameData::GetGameData().playerLvLimit = 2;
+    BattleResultView* view = FightToResult(world, 101, 1, 90);
+    ASSERT_NE(view, nullptr);
+    const std::vector<GameResData> rewards = {{EGameResType::RES, static_cast<uint32_t>(EBaseResType::Exp), 50}};
+    world.battle.battle->SetRewardGameResDataList(&rewards);
+    world.Step(20);
+    EXPECT_FALSE(view->WaitingShowLevelUpView());
+    EXPECT_FLOAT_EQ(view->levelSlider->value(), 0.0f);
+}
+
+TEST(BattleResult, ALostCampaignFightShowsDefeatWaysToGrowAndStopsAutoAdvance) {
+    ScreensWorld world;
+    world.links->IsAutoCarry(true);
+    world.links->AutoCrusadeFight(true);
+    BattleResultView* view = FightToResult(world, 102, 1, 40);  // a 5 s stage against a giant
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(world.battle.battle->StarNum(), 0);
+    world.battle.battle->SetRewardGameResDataList(nullptr);
+    EXPECT_FALSE(view->succ);
+    EXPECT_FALSE(Active(view, "notBoss/common/succ"));
+    EXPECT_TRUE(Active(view, "notBoss/common/fail"));
+    EXPECT_TRUE(Active(view, "notBoss/common/howTo"));
+    EXPECT_FALSE(Active(view, "notBoss/common/reward"));
+    EXPECT_FALSE(Active(view, "notBoss/common/starLabels"));
+    EXPECT_FALSE(Active(view, "notBoss/common/battleAgain")) << "outside a function-open guide";
+    EXPECT_FALSE(world.links->IsAutoCarry());
+    EXPECT_FALSE(world.links->AutoCrusadeFight());
+    world.Step(20);
+    EXPECT_FLOAT_EQ(view->levelSlider->value(), 0.4f) << "a defeat gains no experience";
+    // Leaving returns to the chapter of the stage fought.
+    TapScreen(world);
+    EXPECT_FALSE(world.ui->IsOpening(BattleResultView::PATH));
+    ASSERT_EQ(world.links->chapters.size(), 1u);
+    EXPECT_EQ(world.links->chapters[0].first, EMapSubType::Normal);
+    EXPECT_EQ(world.links->chapters[0].second, 102u);
+    EXPECT_TRUE(world.ui->IsOpening("ui/alert/help_view"));
+}
+
+TEST(BattleResult, AWorldBossResultWithoutExploitsShowsMeritZero) {
+    ScreensWorld world;
+    ASSERT_NE(world.Start(101), nullptr);
+    world.ui->Open<BattleResultView>(BattleResultView::PATH);
+    world.Step();
+    BattleResultView* view = world.Result();
+    auto start = std::make_shared<Zel::Battle::Model::BattleStartInfo>(*world.battle.battle->BattleStartInfo());
+    start->eMapSubType = EMapSubType::WorldBoss;
+    start->worldBossExploit = 77;
+    start->rewardGameResDataList = {{EGameResType::RES, static_cast<uint32_t>(EBaseResType::BattleValue), 9}};
+    view->SetBattleResult(Zel::Battle::Model::EBattleEndType::None, 3, 0, start);
+    EXPECT_TRUE(Active(view, "boss"));
+    EXPECT_FALSE(Active(view, "notBoss"));
+    EXPECT_EQ(view->bossGongXunLabel->text(), "Merit: 0");
+    EXPECT_EQ(view->bossZhanGongLabel->text(), "Battle value: 9");
+    start->rewardGameResDataList.push_back({EGameResType::RES, static_cast<uint32_t>(EBaseResType::Exploits), 5});
+    view->SetBattleResult(Zel::Battle::Model::EBattleEndType::None, 3, 0, start);
+    EXPECT_EQ(view->bossGongXunLabel->text(), "Merit: 77");
+}
+
+TEST(BattleResult, ACrossServerTeamWarWithOneBestFighterHidesTheSecondName) {
+    ScreensWorld world;
+    ASSERT_NE(world.Start(101), nullptr);
+    BattleResultView* view = world.ui->Open<BattleResultView>(BattleResultView::PATH);
+    world.Step();
+    auto start = std::make_shared<Zel::Battle::Model::BattleStartInfo>(*world.battle.battle->BattleStartInfo());
+    start->eMapSubType = EMapSubType::ServerTeamWar;
+    view->mvpNames = {"Zhao Yun"};
+    view->SetBattleResult(Zel::Battle::Model::EBattleEndType::Normal, 3, 0, start);
+    EXPECT_EQ(view->lbMvp1->text(), "Zhao Yun");
+    EXPECT_FALSE(view->lbMvp2->gameObject()->activeSelf());
+    EXPECT_FALSE(Active(view, "notBoss/common/expBar"));
+    view->mvpNames.clear();
+    view->SetBattleResult(Zel::Battle::Model::EBattleEndType::Normal, 0, 0, start);
+    EXPECT_EQ(view->lbMvp1->text(), "None");
+    EXPECT_TRUE(Active(view, "notBoss/common/fail"));
+}
+
+struct ExitCase {
+    EMapSubType type;
+    bool opened;       // the mode's screen was opened (no home scene now)
+    size_t chapters;   // chapter requests made
+};
+
+TEST(BattleResult, TheReturnOpensTheScreenOfTheModeFoughtOrNone) {
+    for (const ExitCase& c : {ExitCase{EMapSubType::Normal, true, 1}, ExitCase{EMapSubType::Elite_Boss, true, 1},
+                              ExitCase{EMapSubType::Team, false, 0}, ExitCase{EMapSubType::PK, false, 0},
+                              ExitCase{EMapSubType::Null, false, 0}, ExitCase{EMapSubType::Expedition, false, 0},
+                              ExitCase{EMapSubType::ServerTeamWar, false, 0}}) {
+        ScreensWorld world;
+        ASSERT_NE(world.Start(101), nullptr);
+        BattleResultView* view = world.ui->Open<BattleResultView>(BattleResultView::PATH);
+        world.Step();
+        auto start = std::make_shared<Zel::Battle::Model::BattleStartInfo>(*world.battle.battle->BattleStartInfo());
+        start->eMapSubType = c.type;
+        view->SetBattleResult(Zel::Battle::Model::EBattleEndType::Normal, 3, 0, start);
+        EXPECT_EQ(view->OpenExitBattleView(), c.opened) << static_cast<int>(c.type);
+        EXPECT_EQ(world.links->chapters.size(), c.chapters) << static_cast<int>(c.type);
+    }
+}
+
+struct AutoCase {
+    const char* name;
+    uint32_t costCount;  // of the player's level as the stage's cost; the player is level 5
+    bool enter;          // the next fight starts
+    bool autoUse;
+    int entered, eaten;
+    size_t chapters;
+    bool confirm;        // the "not enough stamina" dialog
+};
+
+TEST(BattleResult, AutoAdvanceEntersTheNextFightOrEatsOrFallsBackToTheChapter) {
+    struct AutoLinks : TestLinks {
+        uint32_t cost = 1;
+        bool enter = true, autoUse = false;
+        int entered = 0, eaten = 0;
+        std::optional<GameResData> AutoCarryStageCost() override {
+            return GameResData{EGameResType::RES, static_cast<uint32_t>(EBaseResType::Level), cost};
+        }
+        bool IsAutoUse() override { return autoUse; }
+        void AutoEat(const GameResData&) override { ++eaten; }
+        bool TryEnterAutoCarryFight() override {
+            ++entered;
+            return enter;
+        }
+    };
+    for (const AutoCase& c : {AutoCase{"EntersTheNextFight", 1, true, false, 1, 0, 0, false},
+                              AutoCase{"RefusedEntryGoesToTheChapter", 1, false, false, 1, 0, 1, false},
+                              AutoCase{"TooLittleStaminaEatsAnItem", 10, true, true, 0, 1, 0, false},
+                              AutoCase{"TooLittleStaminaWithoutItemsAsksAndGoesToTheChapter", 10, true, false, 0, 0, 1,
+                                       true}}) {
+        ScreensWorld world;
+        auto links = std::make_shared<AutoLinks>();
+        links->cost = c.costCount;
+        links->enter = c.enter;
+        links->autoUse = c.autoUse;
+        world.links = links;
+        Zel::Battle::View::BattleScreenLinks::Set(links);
+        links->IsUserClose(false);
+        BattleResultView* view = FightToResult(world, 101, 5, 0);
+        ASSERT_NE(view, nullptr) << c.name;
+        links->IsAutoCarry(true);  // a win keeps it on
+        world.battle.battle->SetRewardGameResDataList(nullptr);
+        view->CloseHandler();
+        world.Step();
+        EXPECT_EQ(links->entered, c.entered) << c.name;
+        EXPECT_EQ(links->eaten, c.eaten) << c.name;
+        EXPECT_EQ(links->chapters.size(), c.chapters) << c.name;
+        EXPECT_EQ(world.ui->IsOpening("ui/alert/select_view"), c.confirm) << c.name;
+        EXPECT_TRUE(links->IsUserClose()) << c.name;
+        if (c.chapters) {
+            EXPECT_FALSE(links->IsAutoCarry()) << c.name;
+        }
+    }
+}
+
+}  // namespace

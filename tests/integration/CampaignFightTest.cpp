@@ -1,0 +1,188 @@
+// The road of one campaign request against the dev server in this process: the challenge, the battle fought
+// headless on a stepped clock, its report, and the stage's stars, counts and unlocks from the reply.
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "battle/controller/BattleController.h"
+#include "battle/controller/BattleResMgr.h"
+#include "battle/model/BattleProxy.h"
+#include "campaign/map/MapController.h"
+#include "campaign/map/MapProxy.h"
+#include "devserver/DevServer.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/UIButton.h"
+#include "game/GameController.h"
+#include "game/GameProxy.h"
+#include "startup/LoginView.h"
+#include "startup/StartScene.h"
+#include "tests/startup/StartupTestWorld.h"
+
+namespace {
+
+using StartupTest::StartupWorld;
+using Zel::MapNew::Controller::MapController;
+using Zel::MapNew::Model::MapProxy;
+namespace P = Zel::Protocol;
+
+constexpr uint32_t kFirst = 1010101, kSecond = 1010102, kNextChapter = 1010201;
+
+struct CampaignFight : ::testing::Test {
+    StartupWorld world;
+    std::unique_ptr<Zel::DevServer::DevServer> server;
+
+    void SetUp() override {
+        const std::string content = std::string(ZEL_SOURCE_DIR) + "/content";
+        Zel::DevServer::DevServer::Options options;
+        options.contentDir = content;
+        options.data = Zel::DevServer::DevServerData::Load(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json");
+        options.data.heartbeatSeconds = 0;
+        options.data.queue = 0;
+        server = std::make_unique<Zel::DevServer::DevServer>(options);
+        std::string error;
+        ASSERT_TRUE(server->Start(&error)) << error;
+        Engine::Resources::Get().contentRoot(content);
+        world.Channel(7, server->LoginPort());
+        Engine::SceneManager::Register(1, Zel::Game::GameController::HOME_SCENE, [] {});
+        // The battle scene of the demo maps: the battle and its report, as the battle's scene holds them.
+        Engine::SceneManager::Register(2, "battle_scene", [] {
+            Engine::SceneObject::Create("1");
+            Engine::SceneObject* battle = Engine::SceneObject::Create("Battle");
+            battle->AddComponent<Zel::Battle::Model::BattleProxy>();
+            battle->AddComponent<Zel::Battle::Controller::BattleController>();
+        });
+        // The start scene again, with the campaign and the battle cache on its persistent root.
+        Engine::SceneManager::Register(0, "start", [] {
+            Zel::Login::StartSceneOptions start;
+            start.addComponents.push_back([](Engine::SceneObject* root) {
+                root->AddComponent<Zel::Battle::BattleResMgr>();
+                root->AddComponent<MapProxy>();
+                root->AddComponent<MapController>();
+            });
+            Zel::Login::BuildStartScene(start);
+        });
+        Zel::Game::GameController::ReLoadGame();
+        world.Step();
+        ToTheHomeScene();
+    }
+    void TearDown() override { world.Step(1.0 / 30, 5); }
+
+    void ToTheHomeScene() {
+        world.Edition(7);
+        world.SdkLogin("local");
+        ASSERT_TRUE(world.StepUntil([] {
+            auto* view = Zel::Login::LoginView::Get();
+            return view && view->StartEnabled();
+        }));
+        Zel::Login::LoginView::Get()->gameObject()->Find("core/btnStart")->GetComponent<Engine::UIButton>()->onClick.Invoke();
+        ASSERT_TRUE(world.StepUntil([] { return StartupWorld::Dialog() != nullptr; }));
+        StartupWorld::Dialog()->Confirm();
+        ASSERT_TRUE(world.StepUntil([] {
+            auto* game = Zel::Game::GameController::Instance();
+            return game && game->IsLoginComplete() &&
+                   Engine::SceneManager::activeSceneName() == Zel::Game::GameController::HOME_SCENE;
+        }, 0.05, std::chrono::seconds(30)));
+    }
+
+    size_t GameFrames(uint32_t id) const {
+        size_t n = 0;
+        for (const auto& f : server->game().Frames()) n += f.id == id;
+        return n;
+    }
+
+    // Challenges a stage and steps until its result has been applied.
+    bool Fight(uint32_t stageId) {
+        MapController* controller = MapController::Instance();
+        auto stage = MapProxy::Instance()->GetMapInfo(stageId, false);
+        bool applied = false;
+        controller->onClearMapResDelegate.Add(this, [&](uint32_t) { applied = true; });
+        const bool sent = controller->TryEnterFight(stage);
+        // The battle runs on game time: 1/30 s frames, with a little real time for the sockets.
+        const bool done = sent && world.StepUntil([&] { return applied; }, 1.0 / 30, std::chrono::seconds(60));
+        controller->onClearMapResDelegate.Remove(this);
+        return done;
+    }
+};
+
+TEST_F(CampaignFight, AStageIsChallengedFoughtReportedAndItsResultApplied) {
+    MapProxy* maps = MapProxy::Instance();
+    ASSERT_NE(maps, nullptr);
+    EXPECT_EQ(maps->GetMaxUnlockedMapId(Zel::Game::EMapSubType::Normal), kFirst);
+    ASSERT_TRUE(Fight(kFirst));
+    auto stage = maps->GetMapInfo(kFirst, false);
+    EXPECT_GT(stage->m_uiStar, 0u);
+    EXPECT_EQ(stage->m_uiChallengeTimes, 1u);
+    EXPECT_EQ(maps->GetMaxUnlockedMapId(Zel::Game::EMapSubType::Normal), kSecond);
+    EXPECT_EQ(GameFrames(100500), 1u);
+    EXPECT_EQ(GameFrames(100501), 1u);
+    // Fought again: the stars stay, the count goes on.
+    ASSERT_TRUE(Fight(kFirst));
+    EXPECT_EQ(stage->m_uiChallengeTimes, 2u);
+    EXPECT_GT(stage->m_uiStar, 0u);
+    EXPECT_EQ(maps->GetMaxUnlockedMapId(Zel::Game::EMapSubType::Normal), kSecond);
+}
+
+TEST_F(CampaignFight, AChallengeTheServerRefusesShowsItsWordAndChangesNothing) {
+    MapProxy* maps = MapProxy::Instance();
+    // The next chapter's stage is locked on the server; the client sends it (the stage screen would not offer it).
+    auto stage = maps->GetMapInfo(kNextChapter, false);
+    ASSERT_TRUE(MapController::Instance()->TryEnterFight(stage));
+    ASSERT_TRUE(world.StepUntil([] { return !StartupWorld::FlyTexts().empty(); }));
+    world.Step(1.0 / 30, 3);
+    EXPECT_EQ(StartupWorld::FlyTexts(), std::vector<std::string>{StartupWorld::Word(14849001)});
+    EXPECT_EQ(StartupWorld::Word(14849001), "This stage is still locked");
+    EXPECT_EQ(Zel::Battle::Model::BattleProxy::instance, nullptr);
+    EXPECT_FALSE(Zel::Game::GameController::Instance()->WaitingEnterBattle());
+    EXPECT_EQ(stage->m_uiStar, 0u);
+    EXPECT_EQ(stage->m_uiChallengeTimes, 0u);
+    EXPECT_EQ(maps->GetMaxUnlockedMapId(Zel::Game::EMapSubType::Normal), kFirst);
+    EXPECT_EQ(GameFrames(100501), 0u);
+}
+
+// --- the same road through the local run's console
+
+std::filesystem::path AppDir() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app"; }
+
+TEST(CampaignConsole, TheFightCommandChallengesFightsAndShowsTheOutcome) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    const fs::path data = fs::temp_directory_path() / "zel-campaign-console";
+    fs::remove_all(data);
+    const fs::path script = data.string() + ".script";
+    std::ofstream(script) << "fight 1010101\nfight 1010101\nfight 1010201\nfight x\nquit\n";
+    const std::string source = ZEL_SOURCE_DIR;
+    const std::string command = (AppDir() / "zel-client").string() + " --local --content " + source +
+                                "/content --devserver-data " + source + "/devserver/data/local.json --data " +
+                                data.string() + " --timeout 30 --script " + script.string() + " 2>&1";
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::array<char, 4096> buffer{};
+    for (size_t n = 0; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    fs::remove_all(data);
+    fs::remove(script);
+    EXPECT_TRUE(WIFEXITED(status));
+    // The script fails (a refused fight and a bad argument), so the client exits 1.
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    size_t at = 0;
+    for (const std::string line : {
+             "before: stage 1010101: stars 0, challenges today 0, resets 0; highest open stage 1010101",
+             "fight: the battle runs", "fight: won",
+             "after: stage 1010101: stars 3, challenges today 1, resets 0; highest open stage 1010102",
+             "after: stage 1010101: stars 3, challenges today 2, resets 0; highest open stage 1010102",
+             "fight: refused by the server: \"This stage is still locked\" (14849001)",
+             "after: stage 1010201: stars 0, challenges today 0, resets 0; highest open stage 1010102",
+             "error: fight needs a STAGE id, got \"x\""}) {
+        const size_t found = out.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing, or out of order: \"" << line << "\" in\n" << out;
+        at = found + line.size();
+    }
+}
+
+}  // namespace

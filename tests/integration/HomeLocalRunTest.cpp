@@ -1,0 +1,140 @@
+// The local run after login: the main screen over the new home, as the console prints it, and the nearby
+// players the dev server sends for the home town.
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "devserver/DevServer.h"
+#include "devserver/features/HomePlayers.h"
+#include "devserver/net/FrameServer.h"
+#include "protocol/Codec.h"
+#include "protocol/proto/login.pb.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path AppDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app"; }
+
+std::string RunClient(const fs::path& data, const std::string& script, int& status) {
+    const fs::path scriptFile = data.string() + ".script";
+    std::ofstream(scriptFile) << script;
+    const std::string source = ZEL_SOURCE_DIR;
+    const std::string command = (AppDir() / "zel-client").string() + " --local --content " + source +
+                                "/content --devserver-data " + source + "/devserver/data/local.json --data " +
+                                data.string() + " --timeout 30 --script " + scriptFile.string() + " 2>&1";
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    fs::remove(scriptFile);
+    return out;
+}
+
+// The console's line for a widget of the main screen.
+std::string LineOf(const std::string& out, const std::string& path) {
+    const std::string prefix = "/Main/ui/mainui/main_ui_view/" + path + "  ";
+    const size_t at = out.find(prefix);
+    if (at == std::string::npos) return {};
+    return out.substr(at, out.find('\n', at) - at);
+}
+
+TEST(HomeLocalRun, TheMainScreenOpensAfterLoginWithTheButtonsOfThePlayersLevel) {
+    ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    const fs::path data = fs::temp_directory_path() / "zel-home-localrun";
+    fs::remove_all(data);
+    int status = -1;
+    const std::string out = RunClient(data, "screen\nviews\n", status);
+    EXPECT_EQ(status, 0) << out;
+    const size_t home = out.find("home scene: home_new");
+    ASSERT_NE(home, std::string::npos) << out;
+    ASSERT_NE(out.find("> screen", home), std::string::npos) << out;
+    ASSERT_NE(out.find("/Main/ui/mainui/main_ui_view  UIPanel,MainUIView  active"), std::string::npos) << out;
+    // The account of the data file is at level 12: heroes and tasks open at 1, the guild at 18.
+    struct Case {
+        const char* path;
+        bool shown;
+    };
+    for (const Case& c : {Case{"bottomBar/btnHero", true}, Case{"bottomBar/btnTask", true},
+                          Case{"bottomBar/btnArmyGroup", false}, Case{"tableTopRight/btnCharge", true}}) {
+        const std::string line = LineOf(out, c.path);
+        ASSERT_FALSE(line.empty()) << c.path << "\n" << out;
+        EXPECT_NE(line.find(c.shown ? "  active" : "  inactive"), std::string::npos) << line;
+    }
+    EXPECT_NE(LineOf(out, "resources/goldLabel").find("text=\"0\""), std::string::npos) << out;
+    EXPECT_NE(out.find("> views\nui/mainui/main_ui_view"), std::string::npos) << out;
+    // The home asked for the nearby players and the dev server sent the three of its data file.
+    std::ifstream devLog(data / "zel-devserver.log");
+    std::stringstream dev;
+    dev << devLog.rdbuf();
+    EXPECT_NE(dev.str().find("home: 3 nearby players sent"), std::string::npos) << dev.str();
+    std::error_code ec;
+    fs::remove_all(data, ec);
+}
+
+// --- the dev server's side
+
+TEST(HomeDevServer, ReadsTheNearbyPlayersAndRefusesMalformedOnes) {
+    using Zel::DevServer::HomePlayersFeature;
+    struct Bad {
+        const char* json;
+        const char* why;
+    };
+    for (const Bad& b : {Bad{R"({"home": []})", "not an object"}, Bad{R"({"home": {"nearbyPlayers": {}}})", "not a list"},
+                         Bad{R"({"home": {"nearbyPlayers": [{"name": "x"}]}})", "charId"},
+                         Bad{R"({"home": {"nearbyPlayers": [{"charId": -5}]}})", "charId"},
+                         Bad{R"({"home": {"nearbyPlayers": [{"charId": 5, "level": "high"}]}})", "bad field"}}) {
+        HomePlayersFeature feature;
+        try {
+            feature.Configure(nlohmann::json::parse(b.json));
+            ADD_FAILURE() << "accepted " << b.json;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(b.why), std::string::npos) << e.what();
+        }
+    }
+    HomePlayersFeature none;
+    none.Configure(nlohmann::json::parse(R"({"servers": []})"));
+    EXPECT_TRUE(none.Players().empty());
+}
+
+TEST(HomeDevServer, AnswersWithAtMostTheCountAskedForAndNeverTheAskerHimself) {
+    namespace P = Zel::Protocol;
+    Zel::DevServer::HomePlayersFeature feature;
+    feature.Configure(nlohmann::json::parse(
+        R"({"home": {"nearbyPlayers": [{"charId": 1001}, {"charId": 2001, "name": "Bea"}, {"charId": 2002}, {"charId": 2003}]}})"));
+    Zel::DevServer::DevAccount account;
+    account.accountId = 1001;
+    P::CLIENT2LOBBY_GetNearbyPlayers_Req req;
+    req.set_count(2);
+    std::string body;
+    ASSERT_TRUE(P::Encode(req, &body));
+    std::vector<std::string> replies;
+    ASSERT_TRUE(feature.OnRequest(account, {P::CLIENT2LOBBY_GETNEARBYPLAYERS_REQ, body},
+                                  [&](std::string bytes) { replies.push_back(std::move(bytes)); }));
+    ASSERT_EQ(replies.size(), 1u);
+    // The body follows the game framing's header, as long as the header of an empty frame.
+    using Zel::DevServer::FrameServer;
+    const std::string empty = FrameServer::EncodeFrame(FrameServer::Framing::Game, P::LOBBY2CLIENT_GETNEARBYPLAYERS_RET, "");
+    const std::string& frame = replies[0];
+    ASSERT_GT(frame.size(), empty.size());
+    P::LOBBY2CLIENT_GetNearbyPlayers_Ret ret;
+    ASSERT_TRUE(P::Decode(&ret, frame.data() + empty.size(), frame.size() - empty.size()));
+    ASSERT_EQ(ret.players_size(), 2);
+    EXPECT_EQ(ret.players(0).charid(), 2001u);
+    EXPECT_EQ(ret.players(0).name(), "Bea");
+    EXPECT_EQ(ret.players(1).charid(), 2002u);
+    // Another command is not this feature's.
+    EXPECT_FALSE(feature.OnRequest(account, {100005, body}, [](std::string) {}));
+}
+
+}  // namespace

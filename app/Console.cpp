@@ -2,9 +2,8 @@
 
 #include <sstream>
 
-#include "battle/controller/BattleController.h"
-#include "battle/controller/BattleResMgr.h"
 #include "battle/model/BattleProxy.h"
+#include "battle/view/BattleResultView.h"
 #include "campaign/map/MapController.h"
 #include "campaign/map/MapProxy.h"
 #include "engine/SceneManager.h"
@@ -70,23 +69,7 @@ Engine::SceneObject* FindPath(std::string_view path) {
 
 constexpr double kFightBudgetSeconds = 120;  // real seconds a challenge may take, reply and battle included
 constexpr float kFightSpeed = 8;             // the battle's time scale while the console fights
-
-// The battle needs its resource cache on a persistent object and a scene for the map's battle scene. Until the
-// battle's own scene is part of the client, the console provides the least of both: the battle and its report.
-void EnsureBattleStandIns(const std::string& sceneName) {
-    if (!Zel::Battle::BattleResMgr::instance) {
-        Engine::SceneObject* holder = Engine::SceneObject::Create("BattleResMgr");
-        Engine::SceneObject::DontDestroyOnLoad(holder);
-        holder->AddComponent<Zel::Battle::BattleResMgr>();
-    }
-    if (sceneName.empty() || Engine::SceneManager::Has(sceneName)) return;
-    Engine::SceneManager::Register(100, sceneName, [] {
-        Engine::SceneObject::Create("1");
-        Engine::SceneObject* battle = Engine::SceneObject::Create("Battle");
-        battle->AddComponent<Zel::Battle::Model::BattleProxy>();
-        battle->AddComponent<Zel::Battle::Controller::BattleController>();
-    });
-}
+constexpr double kLeaveResultSeconds = 10;   // real seconds the result may take before it lets itself be left
 
 void PrintStage(std::ostream& out, const Zel::MapNew::Model::MapInfo& stage) {
     Zel::MapNew::Model::MapProxy* maps = Zel::MapNew::Model::MapProxy::Instance();
@@ -123,9 +106,6 @@ bool Console::Fight(const std::string& argument) {
         m_out << "error: no stage " << id << "\n";
         return false;
     }
-    // A cache made just now starts with the next frame; it must be running before the battle preloads.
-    EnsureBattleStandIns(stage->data->mapRes);
-    m_runFrames(0.2);
     m_out << "before: ";
     PrintStage(m_out, *stage);
     // The replies as they come: the challenge's (refused, or the battle starts) and the result's.
@@ -186,10 +166,23 @@ bool Console::Fight(const std::string& argument) {
     }
     m_out << "after: ";
     PrintStage(m_out, *stage);
-    // Back home, as leaving the result screen would.
+    // Leave the result as a player's tap would (it waits for its level bar first): back to the mode's screen.
+    for (double waited = 0; waited < kLeaveResultSeconds; waited += 0.25) {
+        Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance();
+        auto* result = ui ? ui->Get<Zel::Battle::View::BattleResultView>(Zel::Battle::View::BattleResultView::PATH) : nullptr;
+        if (!result) break;
+        result->CloseHandler();
+        m_runFrames(0.25);
+    }
+    m_runFrames(0.5);
+    // A mode without a screen of its own to return to: home, as its screen would on leaving.
     if (Zel::Battle::Model::BattleProxy::instance)
         if (auto* game = Zel::Game::GameController::Instance()) game->LoadHome();
     m_runFrames(0.5);
+    m_out << "fight: back on";
+    if (Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance())
+        for (const std::string& path : ui->OpenViews()) m_out << " " << path;
+    m_out << " (scene " << Engine::SceneManager::activeSceneName() << ")\n";
     return watch->refusal == 0;
 }
 

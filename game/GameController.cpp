@@ -497,7 +497,8 @@ Engine::Task GameController::LoadHomeScene(std::function<void()> action) {
     if (!load) co_return;
     auto loaded = [load] { return load->isDone(); };
     co_await Engine::WaitUntil(loaded);
-    if (IBattleEntry* entry = BattleEntry()) entry->ClearBattle();
+    // A battle entered while the home scene loaded keeps its preload: clearing it would never let it start.
+    if (IBattleEntry* entry = BattleEntry(); entry && !m_waitingEnterBattle) entry->ClearBattle();
     enterHomeHandler.Invoke();
     if (action) action();
 }

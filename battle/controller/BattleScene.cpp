@@ -31,6 +31,11 @@ void RegisterBattleScene(const std::string& sceneName) {
     Engine::SceneManager::Register(nextBattleSceneIndex++, sceneName, [] { BuildBattleScene(); });
 }
 
-void AddBattleComponents(Engine::SceneObject* root) { root->AddComponent<BattleResMgr>(); }
+void AddBattleComponents(Engine::SceneObject* root) {
+    // The cache parks its pooled objects under its own object and clears them all: it needs one of its own.
+    Engine::SceneObject* cache = Engine::SceneObject::Create("BattleResMgr");
+    cache->SetParent(root, false);
+    cache->AddComponent<BattleResMgr>();
+}
 
 }  // namespace Zel::Battle

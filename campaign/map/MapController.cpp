@@ -6,6 +6,8 @@
 
 #include "battle/model/BattleProxy.h"
 #include "battle/model/BattleStartInfo.h"
+#include "battle/view/BattleResultView.h"
+#include "campaign/hub/ChapterInfoDetailView.h"
 #include "campaign/map/ActivityData.h"
 #include "campaign/map/ChapterChallengeLetterView.h"
 #include "campaign/map/ChapterInfoView.h"
@@ -200,6 +202,8 @@ bool MapController::S2C_ChallengeRet(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_ChallengeInstanceRet>(n);
     if (!msg) return false;
     MapProxy* proxy = MapProxy::Instance();
+    // The stage screen's fight button works again after every answer.
+    View::ChapterInfoDetailView::hasClickedFight = false;
     if (msg->ret() != 0) {
         FlyWord(msg->ret());
         MDebug::LogWarning(std::string("isAutoCarry:") + (proxy && proxy->isAutoCarry ? "True" : "False"));
@@ -249,7 +253,10 @@ bool MapController::S2C_ChallengeRes(Observers::INotification* n) {
     Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance;
     if (msg->ret() != 0) {
         FlyWord(msg->ret());
-        // The result view's own close latch belongs to the battle's result screen.
+        if (battle)
+            if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                if (auto* result = ui->Get<Battle::View::BattleResultView>(Battle::View::BattleResultView::PATH))
+                    result->unlockCanClose();
         return false;
     }
     Game::GameProxy* game = Game_();

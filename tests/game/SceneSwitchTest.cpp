@@ -100,6 +100,17 @@ TEST_F(SceneSwitch, ALatePreloadOfAnEarlierSetupDoesNotEnterIt) {
     EXPECT_EQ(controller.BattleStartInfo(), second);
 }
 
+TEST_F(SceneSwitch, ABattleEnteredWhileTheHomeSceneLoadsKeepsItsPreload) {
+    controller.LoadHome();
+    controller.BattleStartInfo(NewSetup());
+    ASSERT_TRUE(world.StepUntil([&] { return !events.empty(); }));
+    EXPECT_EQ(events, (std::vector<std::string>{"home"})) << "the battle's preload was cleared";
+    ASSERT_EQ(battle->pending.size(), 1u);
+    battle->pending[0]();
+    ASSERT_TRUE(world.StepUntil([&] { return events.size() == 2; }));
+    EXPECT_EQ(events.back(), "battle");
+}
+
 TEST_F(SceneSwitch, WithoutABattleNothingIsAwaited) {
     GameController::SetBattleEntry(nullptr);
     GameTest::LogCapture log;

@@ -11,6 +11,8 @@
 
 #include "battle/controller/BattleController.h"
 #include "battle/controller/BattleResMgr.h"
+#include "battle/controller/BattleScene.h"
+#include "battle/view/BattleScreens.h"
 #include "battle/model/BattleProxy.h"
 #include "campaign/map/MapController.h"
 #include "campaign/map/MapProxy.h"
@@ -47,20 +49,15 @@ struct CampaignFight : ::testing::Test {
         std::string error;
         ASSERT_TRUE(server->Start(&error)) << error;
         Engine::Resources::Get().contentRoot(content);
+        Zel::Battle::View::RegisterBattleViews();
         world.Channel(7, server->LoginPort());
         Engine::SceneManager::Register(1, Zel::Game::GameController::HOME_SCENE, [] {});
-        // The battle scene of the demo maps: the battle and its report, as the battle's scene holds them.
-        Engine::SceneManager::Register(2, "battle_scene", [] {
-            Engine::SceneObject::Create("1");
-            Engine::SceneObject* battle = Engine::SceneObject::Create("Battle");
-            battle->AddComponent<Zel::Battle::Model::BattleProxy>();
-            battle->AddComponent<Zel::Battle::Controller::BattleController>();
-        });
-        // The start scene again, with the campaign and the battle cache on its persistent root.
+        // The start scene again, with the campaign and the battle cache on its persistent root; the battle
+        // registers its own scene under the map's scene name when the battle is entered.
         Engine::SceneManager::Register(0, "start", [] {
             Zel::Login::StartSceneOptions start;
             start.addComponents.push_back([](Engine::SceneObject* root) {
-                root->AddComponent<Zel::Battle::BattleResMgr>();
+                Zel::Battle::AddBattleComponents(root);
                 root->AddComponent<MapProxy>();
                 root->AddComponent<MapController>();
             });

@@ -2,6 +2,7 @@
 // stand between a tap and a request.
 #include <gtest/gtest.h>
 
+#include "campaign/hub/ChapterInfoDetailView.h"
 #include "campaign/map/MapNewUtil.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/features/campaign/CampaignWorld.h"
@@ -101,6 +102,7 @@ TEST(MapController, ARefusedChallengeShowsItsWordStopsAutoAdvanceAndKeepsTheStat
     CampaignWorld world;
     world.Login({{110, 3}});
     world.maps->isAutoCarry = true;
+    Zel::MapNew::View::ChapterInfoDetailView::hasClickedFight = true;
     world.campaign->SendMsg_C2S_ChallengeReq(111, 0, EBattleReqType::BATTLE, false);
     P::LOBBY2CLIENT_ChallengeInstanceRet ret;
     ret.set_ret(14849001);
@@ -109,6 +111,7 @@ TEST(MapController, ARefusedChallengeShowsItsWordStopsAutoAdvanceAndKeepsTheStat
     world.Step();
     EXPECT_EQ(world.FlyTexts(), std::vector<std::string>{CampaignWorld::Word(14849001)});
     EXPECT_FALSE(world.maps->isAutoCarry);
+    EXPECT_FALSE(Zel::MapNew::View::ChapterInfoDetailView::hasClickedFight);  // the fight button works again
     EXPECT_EQ(world.campaign->BattleReqType(), EBattleReqType::BATTLE);
     EXPECT_EQ(world.maps->CurrentBattleMapInfo(), nullptr);
     EXPECT_EQ(world.controller->BattleStartInfo(), nullptr);

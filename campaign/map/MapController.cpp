@@ -12,6 +12,7 @@
 #include "campaign/map/ChapterChallengeLetterView.h"
 #include "campaign/map/ChapterInfoView.h"
 #include "campaign/map/ClearMapView.h"
+#include "campaign/map/EpicBossStageView.h"
 #include "campaign/map/MapNewUtil.h"
 #include "campaign/map/MapProxy.h"
 #include "engine/Random.h"
@@ -869,7 +870,7 @@ void MapController::TryOpenEpicBossStageView(int32_t index) {
     }
     if (boss.ChapterId() != _defaultChapterId) OpenChapter(TrackOf(EMapSubType::Epic_Boss), boss.ChapterId(), 0);
     if (UI::UIMgr* ui = Ui()) {
-        ui->Open(EPIC_BOSS_STAGE_VIEW);
+        if (auto* view = ui->Open<View::EpicBossStageView>(EPIC_BOSS_STAGE_VIEW)) view->SetData(index);
         ui->Close(EPIC_BOSS_LIST_VIEW);
     }
 }

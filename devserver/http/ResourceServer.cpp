@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <thread>
 
 namespace Zel::DevServer {
 
@@ -14,6 +15,12 @@ ResourceServer::ResourceServer() : m_server(std::make_unique<httplib::Server>())
     m_server->set_keep_alive_max_count(1);
     m_port = m_server->bind_to_any_port("127.0.0.1");
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    // A stop that comes before the listener runs is lost and the listener then runs for ever: the server is
+    // ready only once it listens.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    if (m_port > 0)
+        while (!m_server->is_running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 ResourceServer::~ResourceServer() {

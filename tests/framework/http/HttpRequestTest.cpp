@@ -175,3 +175,15 @@ TEST_F(MWebRequestTest, FailureReportsFalseWithTheError) {
 }
 
 }  // namespace
+
+namespace {
+
+// A server stopped the moment it was made must still stop: its listener may not have started yet.
+TEST(ResourceServerLifetime, MadeAndDestroyedAtOnceStops) {
+    for (int i = 0; i < 100; ++i) {
+        Zel::DevServer::ResourceServer server;
+        ASSERT_GT(server.port(), 0);
+    }
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "battle/skill/BattleFormula.h"
 #include "battle/soldier/BattleUtil.h"
 #include "battle/soldier/SoldierInstance.h"
+#include "battle/soldier/ai/BattleActions.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -32,7 +33,10 @@ namespace {
 const Game::GameData& GD() { return Game::GameData::GetGameData(); }
 }  // namespace
 
-void BattleProxy::Awake() { Engine::ClaimSingleton(instance, this, "BattleProxy must be singleton"); }
+void BattleProxy::Awake() {
+    Engine::ClaimSingleton(instance, this, "BattleProxy must be singleton");
+    Soldier::AI::AdjustPos::ResetBodySize();
+}
 
 void BattleProxy::Start() {
     auto root = [&](Engine::Ref<Engine::SceneObject>& slot, const char* name) {

@@ -33,7 +33,7 @@ void LookAlong(SoldierInstance* s, Engine::Vector3 d) {
 
 }  // namespace
 
-thread_local float AdjustPos::BODY_SIZE = 1.5f;
+thread_local float AdjustPos::BODY_SIZE = AdjustPos::DEFAULT_BODY_SIZE;
 
 BtStatus BattleReady::OnUpdate(float deltaTime) {
     SoldierInstance* self = Context();

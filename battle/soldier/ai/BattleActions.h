@@ -76,8 +76,11 @@ private:
 class AdjustPos final : public SoldierAction {
 public:
     static constexpr int32_t _findAdjustPosTimeMax = 25;
-    // Shared by every fighter; shrinks when stepping aside fails twice. Tests put it back.
+    // Shared by every fighter of a battle; shrinks when stepping aside fails twice, and each battle starts
+    // with the full size again (it would otherwise shrink from battle to battle and make fighters overlap).
+    static constexpr float DEFAULT_BODY_SIZE = 1.5f;
     static thread_local float BODY_SIZE;
+    static void ResetBodySize() { BODY_SIZE = DEFAULT_BODY_SIZE; }
     std::string TypeName() const override { return "AdjustPos"; }
 protected:
     BtStatus OnStart() override;

@@ -56,6 +56,20 @@ TEST(BattleRun, TheSameSeedGivesTheSameFightFrameForFrameAndAnotherSeedAnother) 
     EXPECT_NE(a, c);
 }
 
+// Stepping aside shrinks the fighters' shared body size; a battle that starts after one that shrank it starts
+// with the full size again, and fights as a first battle would.
+TEST(BattleRun, EachBattleStartsWithTheFullBodySize) {
+    const std::vector<std::string> fresh = Fight(777);
+    BattleWorld world;
+    Zel::Battle::Soldier::AI::AdjustPos::BODY_SIZE = 0.3f;  // as an earlier battle of the process may leave it
+    auto info = BattleWorld::StartInfo(101, 777);
+    BattleWorld::AddDefaultHeroes(*info);
+    world.Open(info);
+    EXPECT_FLOAT_EQ(Zel::Battle::Soldier::AI::AdjustPos::BODY_SIZE, Zel::Battle::Soldier::AI::AdjustPos::DEFAULT_BODY_SIZE);
+    ASSERT_TRUE(world.RunToEnd());
+    EXPECT_EQ(world.log, fresh);
+}
+
 TEST(BattleRun, StageTimerRunningOutEndsTheBattleAsTimeOverAndLost) {
     BattleWorld world;
     auto info = BattleWorld::StartInfo(102, 1);  // 5 s against a giant no one can fell

@@ -6,6 +6,7 @@
 #include "battle/model/BattleProxy.h"
 #include "battle/skill/BattleEff.h"
 #include "battle/soldier/SoldierInstance.h"
+#include "battle/view/SoldierHeadView.h"
 #include "hero/stats/BattleUtil.h"
 
 namespace Zel::Battle::Buff {
@@ -89,6 +90,7 @@ BuffInstance* SoldierBuffs::AddBuff(uint32_t buffId, uint16_t skillLevel) {
     UpdateBaseSoldierInfoPropertyData();
     _buffList.emplace_back(buff);
     FreezeByTotals(true);
+    if (View::SoldierHeadView* head = _owner->SoldierHeadView()) head->AddBuff(*row);
     if (!row->effectRes.empty())
         buff->effGo = Skill::BattleEff::Play(row->effectRes, _owner->GetTransformByPos(row->effectDummy),
                                              Skill::BattleEff::FOREVER, info && info->isEnemy, true, 1.0f);
@@ -118,6 +120,7 @@ void SoldierBuffs::RemoveBuff(BuffInstance* buff) {
     UpdateBaseSoldierInfoPropertyData();
     if (!row->effectRes.empty()) Skill::BattleEff::Park(buff->effGo.get());
     FreezeByTotals(false);
+    if (View::SoldierHeadView* head = _owner->SoldierHeadView()) head->RemoveBuff(row->id);
     Notify(_owner);
     Engine::SceneObject::Destroy(buff);
 }
@@ -132,6 +135,7 @@ void SoldierBuffs::ClearBuff() {
     _buffPDValue = PropertyData();
     _buffPDPercent = PropertyData();
     UpdateBaseSoldierInfoPropertyData();
+    if (View::SoldierHeadView* head = _owner->SoldierHeadView()) head->ClearBuff();
     Notify(_owner);
 }
 

@@ -11,11 +11,13 @@
 #include "battle/soldier/BattleUtil.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "battle/soldier/ai/BattleActions.h"
+#include "battle/view/SoldierHeadView.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/anim/Primitive.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "framework/hub/Facade.h"
 #include "framework/log/MDebug.h"
 #include "framework/net/ProtocolProxy.h"
@@ -31,6 +33,18 @@ thread_local BattleProxy* BattleProxy::instance = nullptr;
 
 namespace {
 const Game::GameData& GD() { return Game::GameData::GetGameData(); }
+
+// A fighter entering the battle shows its name, its hp and (unless hidden) its hp bar over the other layers.
+void DressHeadView(Soldier::SoldierInstance* s, bool showHpBar) {
+    View::SoldierHeadView* head = s->SoldierHeadView();
+    if (!head) return;
+    const BattleSoldierInfo& rec = *s->BattleSoldierInfo();
+    head->SoldierHp(rec.propertyData.hpMax > 0 ? rec.Hp() / rec.propertyData.hpMax : 0.0f);
+    head->ShowNameLabel(true);
+    head->NameLabelSize(45);
+    head->ShowHpBar(showHpBar, rec.isEnemy, rec.monsterData && rec.monsterData->isBoss);
+    head->gameObject()->SetLayerRecursively(Engine::LayerMask::NameToLayer("SoldierHeadView"));
+}
 }  // namespace
 
 void BattleProxy::Awake() {
@@ -172,6 +186,7 @@ void BattleProxy::BuildEnemyWaves() {
             if (info.eMapSubType == Game::EMapSubType::Guild) s->BattleSoldierInfo()->Hp(rec->Hp());
             if (GD().IsPvp(info.eMapSubType))
                 s->BattleSoldierInfo()->DynamicHpMax(s->BattleSoldierInfo()->propertyData.hpMax * GD().baoDiHPMaxPercent);
+            DressHeadView(s, true);
             PlaceSoldier(s, enemySoldierRoot.get(), places[static_cast<size_t>(index)]);
             s->formationIndex = index;
             s->ChangeAnger(info.mapData->addAngerEnemy + s->BattleSoldierInfo()->propertyData.baseStartAddAnger, false, false);
@@ -196,6 +211,7 @@ void BattleProxy::BuildMySide() {
         SoldierInstance* s = Body(rec);
         if (GD().IsPvp(info.eMapSubType))
             s->BattleSoldierInfo()->DynamicHpMax(s->BattleSoldierInfo()->propertyData.hpMax * GD().baoDiHPMaxPercent);
+        DressHeadView(s, info.eMapSubType != Game::EMapSubType::Team);
         s->formationIndex = index;
         PlaceSoldier(s, mySoldierRoot.get(), info.battleMapData->heroBornMTList[static_cast<size_t>(index)]);
         s->ChangeAnger(info.mapData->addAngerMy + s->BattleSoldierInfo()->propertyData.baseStartAddAnger, false, false);
@@ -351,6 +367,7 @@ BattleProxy::SoldierInstance* BattleProxy::AddSoldier(const std::shared_ptr<Batt
         return nullptr;
     }
     SoldierInstance* s = Body(info);
+    DressHeadView(s, !(IsTeam() && !info->isEnemy));
     s->formationIndex = static_cast<int8_t>(slot);
     if (info->isEnemy) {
         PlaceSoldier(s, enemySoldierRoot.get(), places[static_cast<size_t>(slot)]);

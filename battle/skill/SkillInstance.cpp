@@ -267,6 +267,7 @@ void SkillInstance::Hit() {
                 const bool phy = skillData->eSkillEffType == E::PhyHurt;
                 if (Roll(b, BattleFormula::CalDodge(casterInfo, ri))) {
                     dodged = anyDodge = true;
+                    r->DodgeReceiverEff();
                     break;
                 }
                 const Buff::BuffEffect& rb = r->BuffEffect();
@@ -338,8 +339,7 @@ void SkillInstance::Hit() {
             for (SoldierInstance* t : targets) AddBuffTo(t, conf, t);
         }
     }
-    // The dodge flourishes belong to the head view; a dodge changes nothing else here.
-    (void)anyDodge;
+    if (anyDodge) caster->DodgeSenderEff();
 
     const int64_t killAnger = static_cast<int64_t>(gd.killAnger);
     if (combo) {

@@ -1,14 +1,18 @@
 #include "battle/soldier/SoldierInstance.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/buff/SoldierBuffs.h"
+#include "battle/camera/BattleCameraController.h"
 #include "battle/combo/BattleComboController.h"
 #include "battle/controller/BattleResMgr.h"
 #include "battle/model/AniName.h"
 #include "battle/model/BattleProxy.h"
 #include "battle/skill/SkillInstance.h"
 #include "battle/soldier/SoldierBTLib.h"
+#include "battle/view/SoldierHeadView.h"
+#include "engine/camera/Camera.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
@@ -65,12 +69,30 @@ SoldierInstance* SoldierInstance::CreateSoldierInstance(std::shared_ptr<Model::B
     s->_battleSoldierInfo = std::move(info);
     s->_btRootName = btRootName;
     s->ChangeModel(s->_battleSoldierInfo ? s->_battleSoldierInfo->soldierModel : std::string());
+    Engine::SceneObject* hpNode = s->_transformHPBar ? s->_transformHPBar.get() : body;
+    View::SoldierHeadView* head = View::SoldierHeadView::GetSoldierHeadView(s, hpNode);
+    head->gameObject()->localPosition(Engine::Vector3::zero());
+    head->SoldierName(s->_battleSoldierInfo ? s->_battleSoldierInfo->soldierName : std::string());
+    head->SoldierHp(1);
+    s->_soldierHeadView = head;
+    if (btRootName != "simple_hero") head->EnableDepth(true);
+    // A resized body keeps its head view at the common size.
+    const float size = s->_battleSoldierInfo ? s->_battleSoldierInfo->modelSize : 1.0f;
+    if (std::fabs(size - 1.0f) > 0.000001f * std::max(1.0f, std::fabs(size))) {
+        body->localScale(Engine::Vector3{size, size, size});
+        const float inv = size == 0 ? 1.0f : 1.0f / size;
+        hpNode->localScale(Engine::Vector3{inv, inv, inv});
+    }
     // Battle fighters show their weapon effect.
     s->_showWeaponEff = true;
     return s;
 }
 
 void SoldierInstance::ChangeModel(const std::string& modelPath) {
+    // The head view hangs inside the model: keep it (and the hp-bar node's scale) across the change.
+    const Engine::Vector3 hpScale = _transformHPBar ? _transformHPBar->localScale() : Engine::Vector3::one();
+    View::SoldierHeadView* head = _soldierHeadView.get();
+    if (head) head->gameObject()->SetParent(gameObject(), false);
     if (Engine::SceneObject* old = _soldierModel.get()) Engine::SceneObject::DestroyImmediate(old);
     if (Engine::SceneObject* oldM = _transformM.get()) Engine::SceneObject::DestroyImmediate(oldM);
     Engine::Resources& res = Engine::Resources::Get();
@@ -105,6 +127,17 @@ void SoldierInstance::ChangeModel(const std::string& modelPath) {
     if (!wp) wp = find("Bip001_WeaponL");
     _transformWeaponPos = wp ? wp : m;
     _animator = model->GetComponentInChildren<Engine::Animator>(true);
+    if (head) head->gameObject()->SetParent(_transformHPBar.get(), false);
+    if (!(hpScale == Engine::Vector3::one())) _transformHPBar->localScale(hpScale);
+}
+
+View::SoldierHeadView* SoldierInstance::SoldierHeadView() const { return _soldierHeadView.get(); }
+
+void SoldierInstance::SetSoldierHeadViewTargetTransfrom() {
+    View::SoldierHeadView* head = _soldierHeadView.get();
+    if (!head || !_battleSoldierInfo) return;
+    if (auto* cam = Controller::BattleCameraController::instance)
+        if (Engine::Camera* c = cam->battleCamera.get()) head->targetTransfrom = c->gameObject();
 }
 
 Engine::SceneObject* SoldierInstance::GetTransformByPos(Game::EModelPos pos) const {
@@ -172,11 +205,12 @@ void SoldierInstance::IsFroze(bool value) {
     if (Engine::Animator* a = _animator.get()) a->speed = value ? 0.0f : 1.0f;
 }
 
-void SoldierInstance::OnEnable() {}
+void SoldierInstance::OnEnable() { SetSoldierHeadViewTargetTransfrom(); }
 
 void SoldierInstance::Start() {
     BuildTree();
     _resetBtRoot = 0;
+    SetSoldierHeadViewTargetTransfrom();
 }
 
 void SoldierInstance::BuildTree() {
@@ -206,7 +240,8 @@ void SoldierInstance::Update() {
     }
 }
 
-void SoldierInstance::ChangeHp(float addedHp, bool showFly, bool, bool, bool, bool, bool) {
+void SoldierInstance::ChangeHp(float addedHp, bool showFly, bool crit, bool isFatal, bool isPhyReduce, bool isMagReduce,
+                               bool isTakeoffEquip) {
     if (_dead || !_battleSoldierInfo) return;
     Model::BattleSoldierInfo& info = *_battleSoldierInfo;
     float oldHp = info.Hp();
@@ -216,11 +251,26 @@ void SoldierInstance::ChangeHp(float addedHp, bool showFly, bool, bool, bool, bo
             if (auto* hub = Observers::Facade::Notifier()) hub->SendNotification("TEAM_BATTLE_MONSTER_CHANGE_HP");
         info.Hp(info.propertyData.hpMax);
         showFly = false;
+    } else if (View::SoldierHeadView* head = _soldierHeadView.get()) {
+        const float hpMax = info.propertyData.hpMax;
+        head->SoldierHp(hpMax > 0 ? info.Hp() / hpMax : 0.0f);
     }
     if (info.Hp() != oldHp)
         if (Model::BattleProxy* b = Battle()) b->changeSoldierHpHandler.Invoke(this, oldHp, info.Hp());
     if (info.Hp() <= 0) Die();
-    (void)showFly;  // flying numbers belong to the head view, which is not built here
+    if (!showFly) return;
+    if (View::SoldierHeadView* head = _soldierHeadView.get(); head && head->gameObject()->activeInHierarchy())
+        head->FlyHp(addedHp, crit, isFatal, isPhyReduce, isMagReduce, isTakeoffEquip);
+}
+
+void SoldierInstance::DodgeSenderEff() {
+    if (!_battleSoldierInfo || _battleSoldierInfo->isEnemy) return;
+    if (View::SoldierHeadView* head = _soldierHeadView.get()) head->FlyDodgeSender();
+}
+
+void SoldierInstance::DodgeReceiverEff() {
+    if (!_battleSoldierInfo || _battleSoldierInfo->isEnemy) return;
+    if (View::SoldierHeadView* head = _soldierHeadView.get()) head->FlyDodgeReceiver();
 }
 
 void SoldierInstance::Die() {
@@ -249,12 +299,15 @@ Engine::Task SoldierInstance::FadeOut() {
     SetAlpha(0);
 }
 
-void SoldierInstance::ChangeAnger(float addedAnger, bool, bool) {
+void SoldierInstance::ChangeAnger(float addedAnger, bool showFly, bool kill) {
     if (!_battleSoldierInfo) return;
     float oldAnger = _battleSoldierInfo->Anger();
     _battleSoldierInfo->Anger(oldAnger + addedAnger);
     if (_battleSoldierInfo->Anger() != oldAnger)
         if (Model::BattleProxy* b = Battle()) b->changeSoldierAngerHandler.Invoke(this, oldAnger, _battleSoldierInfo->Anger());
+    if (!showFly) return;
+    if (View::SoldierHeadView* head = _soldierHeadView.get(); head && head->gameObject()->activeInHierarchy())
+        head->FlyAnger(addedAnger, kill);
 }
 
 void SoldierInstance::PlayDeadEff() {

@@ -26,6 +26,10 @@ class BuffInstance;
 class SoldierBuffs;
 }
 
+namespace Zel::Battle::View {
+class SoldierHeadView;
+}
+
 namespace Zel::Battle::Soldier {
 
 enum class EStrongSkillType : uint8_t { Null = 0, Combo = 1, DaZhao = 2 };
@@ -49,6 +53,10 @@ public:
 
     // --- attachment and looks
     Engine::SceneObject* GetTransformByPos(Game::EModelPos pos) const;
+    // The name, hp and flying-text widget over the figure; null when it has none (or it is gone).
+    View::SoldierHeadView* SoldierHeadView() const;
+    // Points the head view at the camera it must face (the battle camera for a fighter).
+    void SetSoldierHeadViewTargetTransfrom();
     // Rebuilds the model under the body root and finds its attachment points.
     void ChangeModel(const std::string& modelPath);
     float Alpha() const { return _alpha; }
@@ -86,6 +94,9 @@ public:
     void PlayDeadEff();
     void PlayBornEff();
     void PlayBornEffFinsh();
+    // The dodge words over a fighter of the player's side (enemies show none).
+    void DodgeSenderEff();
+    void DodgeReceiverEff();
 
     void PlayStrongSkill(uint32_t skillId, uint32_t skillLevel, EStrongSkillType type);
     void StopStrongSkill();
@@ -154,6 +165,7 @@ private:
     bool _showWeaponEff = true;
     bool _showWeaponTrailer = true;
     Engine::Ref<Engine::Animator> _animator;
+    Engine::Ref<View::SoldierHeadView> _soldierHeadView;
     std::string _btRootName;
     std::unique_ptr<BtRoot> _btRoot;
     std::shared_ptr<Model::BattleSoldierInfo> _battleSoldierInfo;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "campaign/hub/ActivityChapterInfoView.h"
 #include "campaign/map/ActivityData.h"
 #include "campaign/map/ActivityInfo.h"
 #include "campaign/map/ChapterBtnView.h"
@@ -238,8 +239,9 @@ void SelectChallengeChapterView::ClickChapterBtn(ChapterBtnView* button) {
             return;
         }
     }
-    // The activity chapter screen takes the chapter and its refresh kind once it exists.
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Open(ACTIVITY_CHAPTER_INFO_VIEW);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto* view = ui->Open<ActivityChapterInfoView>(ACTIVITY_CHAPTER_INFO_VIEW))
+            view->SetActivityInfoAndType(button->m_ActivityInfo, Model::MapProxy::GetRefershTypeById(chapter.festivityID));
 }
 
 void SelectChallengeChapterView::OpenChapterWithFunc(Game::FunctionType func) {

@@ -7,6 +7,7 @@
 #include "battle/model/BattleProxy.h"
 #include "battle/model/BattleStartInfo.h"
 #include "battle/view/BattleResultView.h"
+#include "campaign/hub/ActivityChapterInfoView.h"
 #include "campaign/hub/ChapterInfoDetailView.h"
 #include "campaign/map/ActivityData.h"
 #include "campaign/map/ChapterChallengeLetterView.h"
@@ -742,14 +743,17 @@ void MapController::OpenChapter(EMapSubType type, uint32_t defaultChapterId, uin
         return;
     }
     if (type == EMapSubType::Activity || type == EMapSubType::GodChallenge) {
-        if (UI::UIMgr* ui = Ui()) ui->Open(ACTIVITY_CHAPTER_INFO_VIEW);
+        UI::UIMgr* ui = Ui();
+        auto* view = ui ? ui->Open<MapNew::View::ActivityChapterInfoView>(ACTIVITY_CHAPTER_INFO_VIEW) : nullptr;
         MapProxy* proxy = MapProxy::Instance();
-        if (!proxy) return;
+        if (!proxy || !view) return;
         try {
             auto activity = proxy->GetActivityInfo(defaultChapterId == 0 ? 1 : defaultChapterId);
-            if (activity)
-                MDebug::Log("activity chapter " + std::to_string(activity->ChapterId()) + " (stage " +
-                            std::to_string(defaultMapId) + ") chosen");
+            if (activity) {
+                view->SetActivityInfoAndType(activity, MapProxy::GetRefershTypeById(activity->ChapterId()));
+                if (defaultMapId != 0)
+                    if (auto stage = proxy->GetMapInfo(defaultMapId, true)) view->SetMapInfo(stage);
+            }
         } catch (const std::exception& e) {
             MDebug::LogWarning(std::string("OpenChapter: ") + e.what());
         }

@@ -1,0 +1,471 @@
+#include "campaign/hub/ActivityChapterInfoView.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "battle/soldier/SoldierInstance.h"
+#include "campaign/formation/ArrangeHeroMainView.h"
+#include "campaign/hub/MapBtnView.h"
+#include "campaign/map/ActivityData.h"
+#include "campaign/map/ActivityInfo.h"
+#include "campaign/map/EBattleReqType.h"
+#include "campaign/map/MapController.h"
+#include "campaign/map/MapData.h"
+#include "campaign/map/MapInfo.h"
+#include "campaign/map/MapProxy.h"
+#include "campaign/map/MapRewardData.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITexture.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "game/EGameResType.h"
+#include "game/GameController.h"
+#include "game/GameData.h"
+#include "game/GameProxy.h"
+#include "game/RefreshData.h"
+#include "game/VipData.h"
+#include "hero/data/MonsterData.h"
+#include "hero/view/HeroFigure.h"
+#include "hero/view/HeroPlayAniAndRotate.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/effect/ParticleSystemScaler.h"
+#include "ui/effect/RenderChanger.h"
+#include "ui/sound/SoundMgr.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::MapNew::View {
+
+using Game::EMapSubType;
+using Game::ERefershType;
+using GameBase::Language::Language;
+using GameBase::MDebug;
+
+namespace {
+constexpr const char* GRID = "core/left/m_svMapList/m_gdMapList";
+constexpr const char* TEMPLATE = "core/left/m_T_MapBtn";
+constexpr const char* RIGHT = "core/right/";
+
+Controller::MapController* Campaign() { return Controller::MapController::Instance(); }
+Game::GameProxy* Game_() { return Game::GameProxy::Instance(); }
+
+void LoadTexture(Engine::SceneObject* root, const char* path, const char* texture) {
+    if (Engine::SceneObject* o = root->Find(path))
+        if (auto* t = o->GetComponent<Engine::UITexture>()) t->mainTexture(texture);
+}
+}  // namespace
+
+void ActivityChapterInfoView::Show(const char* path, bool on) const {
+    if (Engine::SceneObject* o = gameObject()->Find(path)) o->SetActive(on);
+}
+
+void ActivityChapterInfoView::Text(const char* path, const std::string& text) const {
+    if (Engine::SceneObject* o = gameObject()->Find(path))
+        if (auto* l = o->GetComponent<Engine::UILabel>()) l->text(text);
+}
+
+void ActivityChapterInfoView::RegisterDelegates() {
+    Game::GameProxy* game = Game_();
+    if (!game) return;
+    game->setBaseResHandler.Add(this, &ActivityChapterInfoView::Proc_PlayerLvUp);
+    game->setFormationListHandler.Add(this, &ActivityChapterInfoView::OnSetFormationListHandler);
+    game->setSupportFormationListHandler.Add(this, &ActivityChapterInfoView::OnSetFormationListHandler);
+    game->UpdatePlayerEffectAction.Add(this, &ActivityChapterInfoView::ShowMyPower);
+    game->refreshPurchaseTimesDelegate.Add(this, &ActivityChapterInfoView::RefreshRemainTimes);
+    m_hooked = true;
+}
+
+void ActivityChapterInfoView::UnregisterDelegates() {
+    Game::GameProxy* game = Game_();
+    if (!m_hooked || !game) return;
+    game->setBaseResHandler.Remove(this, &ActivityChapterInfoView::Proc_PlayerLvUp);
+    game->setFormationListHandler.Remove(this, &ActivityChapterInfoView::OnSetFormationListHandler);
+    game->setSupportFormationListHandler.Remove(this, &ActivityChapterInfoView::OnSetFormationListHandler);
+    game->UpdatePlayerEffectAction.Remove(this, &ActivityChapterInfoView::ShowMyPower);
+    game->refreshPurchaseTimesDelegate.Remove(this, &ActivityChapterInfoView::RefreshRemainTimes);
+}
+
+void ActivityChapterInfoView::InitFixedObjects() {
+    if (Game::GameController* gc = Game::GameController::Instance()) gc->ShouldBlockMainUIGuideChecking = true;
+    Text("core/right/buttons/m_FightBtn/m_lbFight", Language::GetLanguageById(10170014));
+    Text("core/right/buttons/m_SetFormationBtn/m_lbSetHero", Language::GetLanguageById(10170011));
+    Text("core/right/buttons/resetBtn/m_lbResetMap", Language::GetLanguageById(13360010));
+    const std::pair<const char*, void (ActivityChapterInfoView::*)()> clicks[] = {
+        {"ClickFight", &ActivityChapterInfoView::ClickFight},
+        {"ClickSetHero", &ActivityChapterInfoView::ClickSetHero},
+        {"ClickBackToHome", &ActivityChapterInfoView::ClickBackToHome},
+        {"ClickBuyTodayTimes", &ActivityChapterInfoView::ClickBuyTodayTimes},
+        {"ClickResetMap", &ActivityChapterInfoView::ClickResetMap},
+        {"ClickConfimResetMap", &ActivityChapterInfoView::ClickConfimResetMap},
+    };
+    for (const auto& [name, method] : clicks)
+        RegisterMessage(name, [this, method = method](const Engine::MessageArg&) { (this->*method)(); });
+}
+
+void ActivityChapterInfoView::SetActivityInfoAndType(const ActivityInfoPtr& info, ERefershType type) {
+    if (!info || !info->data) {
+        MDebug::LogError("activity chapter: no chapter given");
+        return;
+    }
+    m_ActivityInfo = info;
+    if (info->IsChallengeInfo()) {
+        m_eCurMapSubType = EMapSubType::GodChallenge;
+        Show("core/left/BuyTimesBtn", false);
+        Show("core/left/lbActivityRemainTimes", false);
+    } else {
+        m_eCurMapSubType = EMapSubType::Activity;
+        m_eRefershType = type;
+        RefreshRemainTimes();
+    }
+}
+
+void ActivityChapterInfoView::SetMapInfo(const MapInfoPtr& mi) {
+    if (!mi || !mi->data) {
+        MDebug::LogWarning("activity chapter: no stage");
+        return;
+    }
+    m_MapInfo = mi;
+    LoadTexture(gameObject(), "core/left/textureListBg", "texture/wujiang_huawen_bg");
+    LoadTexture(gameObject(), "core/right/textureHeroBg", "texture/wujiang_xinxibg");
+    Text("core/right/nextBossNameLabel", Language::GetLanguageById(mi->data->bossNameUIWord));
+}
+
+void ActivityChapterInfoView::OnStartProc() {
+    m_dictMapBtn.emplace();
+    LoadTexture(gameObject(), "bg", "texture/guanka_chuzhan_guangquan");
+    ShowMyPower();
+    InitChapterInfoWinEx();
+    UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
+    Invoke("DelayCreateModel", 0.4f, [this] { RefreshBossModel(); });
+}
+
+void ActivityChapterInfoView::OnDestroy() {
+    BaseView::OnDestroy();
+    if (m_dictMapBtn) m_dictMapBtn->clear();
+    m_dictMapBtn.reset();
+    m_MapInfo.reset();
+}
+
+void ActivityChapterInfoView::ShowMyPower() {
+    Game::GameProxy* game = Game_();
+    const uint64_t power = game && game->playerInfo() ? game->playerInfo()->PlayerEffect : 0;
+    Text("core/right/myPowerLabel", Language::GetLanguageById(10170212, UI::UIUtil::ParseResCount(power)));
+}
+
+void ActivityChapterInfoView::InitChapterInfoWinEx() {
+    Engine::SceneObject* grid = gameObject()->Find(GRID);
+    if (grid) UI::TransformUtil::ClearChildren(grid, true);
+    Engine::SceneObject* templ = gameObject()->Find(TEMPLATE);
+    if (!m_ActivityInfo || !m_ActivityInfo->data) {
+        // Opened without a chapter: nothing to list, and nothing to fight.
+        MDebug::LogError("activity chapter: opened without a chapter");
+        if (templ) templ->SetActive(false);
+        return;
+    }
+    for (int32_t i = 0; i < m_ActivityInfo->GetMapCount(); ++i) {
+        try {
+            CloneMapBtn(templ, m_ActivityInfo->GetMapInfoByIndex(i));
+        } catch (const std::exception& e) {
+            // One bad stage row leaves the others listed.
+            MDebug::LogError(e.what());
+        }
+    }
+    if (templ) templ->SetActive(false);
+    if (grid)
+        if (auto* g = grid->GetComponent<Engine::UIGrid>()) g->Reposition();
+    if (Engine::SceneObject* sv = gameObject()->Find("core/left/m_svMapList"))
+        if (auto* s = sv->GetComponent<Engine::UIScrollView>()) s->ResetPosition();
+    Text("core/left/m_lbActivityDescription", Language::GetLanguageById(m_ActivityInfo->data->fesDes));
+    Show("core/left/m_lbActivityDescription", true);
+    ResetNewMapIndicator();
+    Show("core/right/m_lbNextBossMapDescription", false);
+}
+
+MapBtnView* ActivityChapterInfoView::CloneMapBtn(Engine::SceneObject* templ, const MapInfoPtr& mi) {
+    Engine::SceneObject* grid = gameObject()->Find(GRID);
+    if (!templ || !mi || !mi->data || !grid) throw std::runtime_error("Clone map btn failed: null map info.");
+    if (!templ->activeSelf()) templ->SetActive(true);
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, grid);
+    copy->name("map" + std::to_string(mi->data->mapID));
+    auto* button = copy->GetComponent<MapBtnView>();
+    if (!button) throw std::runtime_error("Clone map btn failed: the template has no stage button.");
+    button->SetTempletValue(mi);
+    if (auto* press = copy->GetComponent<Engine::UIButton>())
+        press->onClick.Add(button, [self = Engine::Ref<ActivityChapterInfoView>(this), target = Engine::Ref<MapBtnView>(button)] {
+            if (ActivityChapterInfoView* view = self.get()) view->ClickMapBtn(target.get());
+        });
+    if (!m_dictMapBtn->contains(mi->data->mapID)) (*m_dictMapBtn)[mi->data->mapID] = button;
+    return button;
+}
+
+std::vector<MapBtnView*> ActivityChapterInfoView::Buttons() const {
+    std::vector<MapBtnView*> out;
+    if (m_dictMapBtn)
+        for (const auto& [id, ref] : *m_dictMapBtn)
+            if (ref) out.push_back(ref.get());
+    return out;
+}
+
+MapBtnView* ActivityChapterInfoView::ChosenButton() const { return _mapBtnView.get(); }
+
+void ActivityChapterInfoView::ResetNewMapIndicator() {
+    const std::vector<MapBtnView*> buttons = Buttons();
+    const uint32_t shown = m_MapInfo ? m_MapInfo->MapId() : 0;
+    MapBtnView* chosen = nullptr;
+    int32_t chosenIndex = -1;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const MapInfoPtr& mi = buttons[i]->MapInfo();
+        if (!mi || !mi->data) continue;
+        const EMapSubType t = mi->data->mapSubType;
+        const bool activity = t == EMapSubType::Activity || t == EMapSubType::GodChallenge;
+        if (shown != 0 && mi->MapId() == shown) {
+            chosen = buttons[i];
+            chosenIndex = static_cast<int32_t>(i);
+            break;
+        }
+        if (mi->isLock()) continue;
+        if (activity) {
+            chosen = buttons[i];
+            chosenIndex = static_cast<int32_t>(i);
+        } else if (mi->m_uiStar == 0) {
+            chosen = buttons[i];
+            chosenIndex = static_cast<int32_t>(i);
+            break;
+        }
+    }
+    if (!chosen && !buttons.empty()) {
+        const bool activity = m_eCurMapSubType == EMapSubType::Activity || m_eCurMapSubType == EMapSubType::GodChallenge;
+        chosenIndex = activity ? 0 : static_cast<int32_t>(buttons.size()) - 1;
+        chosen = buttons[chosenIndex];
+    }
+    if (!chosen) {
+        MDebug::LogWarning("activity chapter: no stage to choose");
+        return;
+    }
+    if (chosenIndex > 4) NavigateTo(chosen);
+    SetMapInfo(chosen->MapInfo());
+    ChooseButton(chosen);
+    InitMapInfoWin();
+}
+
+void ActivityChapterInfoView::NavigateTo(MapBtnView* button) {
+    Engine::SceneObject* sv = gameObject()->Find("core/left/m_svMapList");
+    auto* scroll = sv ? sv->GetComponent<Engine::UIScrollView>() : nullptr;
+    if (!scroll || !button) return;
+    sv->localPosition({0, -button->gameObject()->position().y, 0});
+    scroll->RestrictWithinBounds(true);
+}
+
+void ActivityChapterInfoView::ChooseButton(MapBtnView* button) {
+    if (MapBtnView* previous = _mapBtnView.get()) previous->SetChosen(false);
+    _mapBtnView = button;
+    if (button) button->SetChosen(true);
+}
+
+Game::GameResData ActivityChapterInfoView::Estimate(uint32_t subId) const {
+    Game::GameResData out{Game::EGameResType::RES, subId, 0};
+    if (!m_MapInfo || !m_MapInfo->data) return out;
+    auto reward = Model::MapRewardData::GetMapRewardData(m_MapInfo->data->mapRewardID);
+    if (!reward) return out;
+    const auto& list = m_MapInfo->m_uiStar > 0 ? reward->NormalRewardBaseResData() : reward->FdRewardResData();
+    for (const auto& r : list)
+        if (r.subId == subId) {
+            out.count = r.count;
+            break;
+        }
+    return out;
+}
+
+std::vector<Game::GameResData> ActivityChapterInfoView::GetCorrespondingRewardGoodsList() {
+    if (!m_MapInfo || !m_MapInfo->data) return {};
+    auto reward = Model::MapRewardData::GetMapRewardData(m_MapInfo->data->mapRewardID);
+    const bool repeat = m_MapInfo->m_uiStar > 0 || !reward || reward->FdRewardResData().empty();
+    Text("core/right/m_RewardTypeLabel", Language::GetLanguageById(repeat ? 10170213 : 10170214));
+    if (!reward) return {};
+    return repeat ? reward->GetNormalDropResList() : reward->FdRewardResData();
+}
+
+void ActivityChapterInfoView::InitMapInfoWin() {
+    if (!m_MapInfo || !m_MapInfo->data) return;
+    const Model::MapData& row = *m_MapInfo->data;
+    Show("core/right/m_containerPassReward", true);
+    Text("core/right/m_containerPassReward/m_lbRewardExp", std::to_string(GetCorrespondingRewardExp().count));
+    const uint32_t gold = GetCorrespondingRewardGold().count;
+    Show("core/right/m_containerPassReward/m_sprRewardGold", gold != 0);
+    Show("core/right/m_containerPassReward/m_lbRewardGold", gold != 0);
+    Text("core/right/m_containerPassReward/m_lbRewardGold", std::to_string(gold));
+    Show("core/right/buttons/resetBtn", false);
+    Text("core/right/recommendPowerLabel",
+         row.recommendFightCapacity != 0
+             ? Language::GetLanguageById(10170207, UI::UIUtil::ParseResCount(row.recommendFightCapacity))
+             : std::string());
+    m_shownDrops.clear();
+    Engine::SceneObject* grid = gameObject()->Find("core/right/svRewards/gdRewards");
+    if (grid) UI::TransformUtil::ClearChildren(grid, true);
+    for (const Game::GameResData& r : GetCorrespondingRewardGoodsList()) {
+        if (r.subId == 101 || r.subId == 103) continue;
+        m_shownDrops.push_back(r);
+        if (grid) {
+            Engine::SceneObject* cell = Engine::SceneObject::Create("reward" + std::to_string(m_shownDrops.size() - 1), grid);
+            cell->localScale({0.85f, 0.85f, 0.85f});
+            cell->AddComponent<Engine::UILabel>()->text(UI::GameResUtil::GetGameResName(r) + " x" + std::to_string(r.count));
+        }
+    }
+    if (grid)
+        if (auto* g = grid->GetComponent<Engine::UIGrid>()) g->Reposition();
+}
+
+void ActivityChapterInfoView::RefreshRemainTimes() {
+    if (m_eCurMapSubType != EMapSubType::Activity || !m_ActivityInfo || !m_ActivityInfo->data) return;
+    Game::GameProxy* game = Game_();
+    const uint32_t daily = m_ActivityInfo->data->enterCount;
+    const uint32_t bought = game ? game->GetBuyTimes(m_eRefershType) : 0;
+    const uint32_t used = game ? game->GetRefreshCount(m_eRefershType) : 0;
+    // More used than held (a stale count) shows none left rather than a wrapped figure.
+    const uint32_t left = bought + daily > used ? bought + daily - used : 0;
+    Text("core/left/lbActivityRemainTimes", Language::GetLanguageById(10170209, left, daily));
+}
+
+void ActivityChapterInfoView::RefreshBossModel() {
+    if (!m_MapInfo || !m_MapInfo->data) return;
+    auto monster = Hero::Model::MonsterData::GetMonsterData(m_MapInfo->data->bossID);
+    Engine::SceneObject* root = gameObject()->Find("core/mid/m_tranChapterModelRoot");
+    if (!root) return;
+    UI::TransformUtil::ClearChildren(root, true);
+    if (!monster) {
+        MDebug::LogWarning("activity chapter: stage " + std::to_string(m_MapInfo->MapId()) + " names no boss row");
+        return;
+    }
+    Battle::Soldier::SoldierInstance* si = Hero::View::HeroFigure::CreateSoldierInstance(monster, "show", nullptr);
+    if (!si) return;
+    const Engine::UIPanel* panel = gameObject()->GetComponent<Engine::UIPanel>();
+    si->gameObject()->AddComponent<UI::RenderChanger>()->ChangeSortingOrder((panel ? panel->sortingOrder() : 0) + 1);
+    Hero::View::HeroFigure* figure = Hero::View::HeroFigure::Of(si);
+    if (figure) figure->nameLabelShown = false;
+    si->gameObject()->SetParent(root, false);
+    UI::ParticleSystemScaler::SetParticleSystemScale(root, 0.3f);
+    auto* rotate = si->gameObject()->AddComponent<Hero::View::HeroPlayAniAndRotate>();
+    rotate->isDrag = true;
+    rotate->isUI = true;
+    if (figure) figure->ShowCapsuleCollider(true);
+    UI::TransformUtil::SetLayerRecursion(si->gameObject(), 5);
+    root->localScale(Engine::Vector3{60, 60, 60} * monster->modelSize);
+    si->PlayAni("idle_attack");
+    UI::SoundMgr::PlayEff(si->gameObject(), monster->soundEx);
+}
+
+void ActivityChapterInfoView::ClickMapBtn(MapBtnView* button) {
+    if (!button || !button->MapInfo() || !button->MapInfo()->data) return;
+    const MapInfoPtr mi = button->MapInfo();
+    if (mi->isLock()) {
+        UI::Alert::FlyWordErr(mi->LockReason());
+        return;
+    }
+    SetMapInfo(mi);
+    ChooseButton(button);
+    InitMapInfoWin();
+    RefreshBossModel();
+}
+
+void ActivityChapterInfoView::ClickFight() {
+    if (hasClickedFight) return;
+    Controller::MapController* c = Campaign();
+    Game::GameProxy* game = Game_();
+    if (!m_MapInfo || !m_MapInfo->data || !m_ActivityInfo || !m_ActivityInfo->data || !c || !game) {
+        MDebug::LogWarning("activity chapter: no stage to fight");
+        return;
+    }
+    if (m_eCurMapSubType == EMapSubType::GodChallenge) {
+        auto vip = Game::VipData::GetVipData(game->GetBaseRes(Game::EBaseResType::VipLevel));
+        const uint32_t limit = (vip ? vip->godChallengeMapTimes : 0) + game->GetBuyTimes(ERefershType::GodChallengeMapTimes);
+        if (game->GetRefreshCount(ERefershType::GodChallengeMapTimes) >= limit) {
+            c->ShowBuyMapCount(EMapSubType::GodChallenge, nullptr);
+            return;
+        }
+    } else if (game->GetRefreshCount(m_eRefershType) >= game->GetBuyTimes(m_eRefershType) + m_ActivityInfo->data->enterCount) {
+        ClickBuyTodayTimes();
+        return;
+    }
+    const std::vector<uint32_t>* formation = game->GetFormation();
+    bool empty = true;
+    if (formation)
+        for (uint32_t id : *formation) empty = empty && id == 0;
+    if (empty) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(10170031));
+        return;
+    }
+    if (c->NotEnoughStamina(*m_MapInfo)) {
+        c->ShowBuyStaminaTips();
+        return;
+    }
+    c->SendMsg_C2S_ChallengeReq(m_MapInfo->data->mapID, 0, Game::EBattleReqType::BATTLE, false);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        UI::SoundMgr::PlayUISound(Game::GameData::GetGameData().soundUIbtfight, ui->gameObject());
+    hasClickedFight = true;
+}
+
+void ActivityChapterInfoView::ClickBuyTodayTimes() {
+    if (Controller::MapController* c = Campaign()) c->BuyActivityTodayTimes(m_eRefershType);
+}
+
+void ActivityChapterInfoView::ClickSetHero() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (auto* view = ui ? ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH) : nullptr)
+        view->SetInfo(Game::EChallengeType::maze);
+}
+
+void ActivityChapterInfoView::ClickBackToHome() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(UI::EUILayer::PanelMin);
+}
+
+void ActivityChapterInfoView::ClickConfimResetMap() {
+    Game::GameProxy* game = Game_();
+    Controller::MapController* c = Campaign();
+    if (!m_MapInfo || !m_MapInfo->data || !game || !c) return;
+    const uint32_t price = Game::RefreshData::GetrefreshValueArrByIndex(static_cast<ERefershType>(9), m_MapInfo->m_uiResetTimes);
+    if (game->GetBaseRes(Game::EBaseResType::Diamond) >= price)
+        c->SendMsg_C2S_ResetEvaluationTimes(m_MapInfo->data->mapID);
+    else
+        MDebug::LogWarning("activity chapter: not enough diamonds to reset stage " + std::to_string(m_MapInfo->MapId()));
+}
+
+void ActivityChapterInfoView::RealClose() {
+    if (Game::GameController* gc = Game::GameController::Instance()) {
+        gc->ShouldBlockMainUIGuideChecking = false;
+        gc->IsGuidingToBattle = false;
+    }
+    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(m_strPrefabPath);
+}
+
+void ActivityChapterInfoView::Proc_PlayerLvUp(Game::EBaseResType type, uint32_t, uint32_t) {
+    if (type != Game::EBaseResType::Level || !m_ActivityInfo || !m_ActivityInfo->data) return;
+    Model::MapProxy* proxy = Model::MapProxy::Instance();
+    if (!proxy) return;
+    try {
+        if (auto fresh = proxy->GetActivityInfo(m_ActivityInfo->data->festivityID)) m_ActivityInfo = fresh;
+        ResetMapBtn();
+    } catch (const std::exception& e) {
+        MDebug::LogError(std::string("activity chapter: ") + e.what());
+    }
+}
+
+void ActivityChapterInfoView::ResetMapBtn() {
+    Model::MapProxy* proxy = Model::MapProxy::Instance();
+    if (!proxy) return;
+    for (MapBtnView* button : Buttons()) {
+        if (!button->MapInfo()) continue;
+        if (auto fresh = proxy->GetMapInfo(button->MapInfo()->MapId(), true)) button->SetTempletValue(fresh);
+    }
+    // Refilling recolours every button as not chosen; the choice itself stays.
+    if (MapBtnView* chosen = _mapBtnView.get()) chosen->SetChosen(true);
+}
+
+}  // namespace Zel::MapNew::View

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "engine/Object.h"
+#include "game/EBaseResType.h"
+#include "game/EMapSubType.h"
+#include "game/ERefershType.h"
+#include "game/GameResData.h"
+#include "ui/BaseView.h"
+
+namespace Zel::MapNew::Model {
+class ActivityInfo;
+class MapInfo;
+}  // namespace Zel::MapNew::Model
+
+namespace Zel::MapNew::View {
+
+class MapBtnView;
+
+// One daily-activity or god-challenge chapter: its stages as buttons and, for the chosen one, the boss, rewards
+// and the challenge and formation buttons, with the day's remaining times of an activity chapter.
+class ActivityChapterInfoView final : public UI::BaseView {
+    ZEL_COMPONENT(ActivityChapterInfoView)
+
+public:
+    using MapInfoPtr = std::shared_ptr<Model::MapInfo>;
+    using ActivityInfoPtr = std::shared_ptr<Model::ActivityInfo>;
+    static constexpr const char* m_strPrefabPath = "ui/map_new/activity_chapter_info_view";
+
+    // Called by the opener before the first frame.
+    void SetActivityInfoAndType(const ActivityInfoPtr& info, Game::ERefershType type);
+    void SetMapInfo(const MapInfoPtr& mi);
+    void NavigateToMap(const MapInfoPtr& mi) { SetMapInfo(mi); }
+
+    void ClickMapBtn(MapBtnView* button);
+    void ClickFight();
+    void ClickSetHero();
+    void ClickBackToHome();
+    void ClickBuyTodayTimes();
+    void ClickResetMap() {}
+    void ClickConfimResetMap();
+    void RealClose() override;
+
+    void RefreshRemainTimes();
+    void ShowMyPower();
+    void Proc_PlayerLvUp(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
+    void OnSetFormationListHandler(const std::vector<uint32_t>&) {}
+    void DailyRefresh() { hasClickedFight = false; }
+
+    Game::GameResData GetCorrespondingRewardExp() const { return Estimate(101); }
+    Game::GameResData GetCorrespondingRewardGold() const { return Estimate(103); }
+    std::vector<Game::GameResData> GetCorrespondingRewardGoodsList();
+
+    const MapInfoPtr& MapInfo() const { return m_MapInfo; }
+    const ActivityInfoPtr& ActivityInfo() const { return m_ActivityInfo; }
+    MapBtnView* ChosenButton() const;
+    Game::EMapSubType CurrentMapSubType() const { return m_eCurMapSubType; }
+    Game::ERefershType RefreshType() const { return m_eRefershType; }
+    const std::vector<Game::GameResData>& ShownDrops() const { return m_shownDrops; }
+    // The stage buttons, in list order.
+    std::vector<MapBtnView*> Buttons() const;
+
+    // Set once a challenge request has left this screen; a new screen starts clear.
+    bool hasClickedFight = false;
+
+protected:
+    void RegisterDelegates() override;
+    void UnregisterDelegates() override;
+    void InitFixedObjects() override;
+    void OnStartProc() override;
+    void OnDestroy() override;
+
+private:
+    void Show(const char* path, bool on) const;
+    void Text(const char* path, const std::string& text) const;
+    void InitChapterInfoWinEx();
+    MapBtnView* CloneMapBtn(Engine::SceneObject* templ, const MapInfoPtr& mi);
+    void ResetNewMapIndicator();
+    void ChooseButton(MapBtnView* button);
+    void NavigateTo(MapBtnView* button);
+    void InitMapInfoWin();
+    void RefreshBossModel();
+    void ResetMapBtn();
+    Game::GameResData Estimate(uint32_t subId) const;
+
+    ActivityInfoPtr m_ActivityInfo;
+    Game::EMapSubType m_eCurMapSubType = Game::EMapSubType::Activity;
+    Game::ERefershType m_eRefershType = static_cast<Game::ERefershType>(128);
+    MapInfoPtr m_MapInfo;
+    Engine::Ref<MapBtnView> _mapBtnView;
+    std::optional<tsl::ordered_map<uint32_t, Engine::Ref<MapBtnView>>> m_dictMapBtn;
+    std::vector<Game::GameResData> m_shownDrops;
+    bool m_hooked = false;
+};
+
+}  // namespace Zel::MapNew::View

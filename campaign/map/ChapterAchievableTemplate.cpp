@@ -11,6 +11,7 @@
 #include "framework/lang/Language.h"
 #include "game/CSVCells.h"
 #include "ui/UIMgr.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::MapNew::View {
@@ -21,12 +22,6 @@ using Game::EMapSubType;
 using GameBase::Language::Language;
 
 ChapterAchievableController& Store() { return ChapterAchievableController::getInstance(); }
-
-template <class T>
-Engine::Ref<T> Widget(Engine::SceneObject* root, std::string_view path) {
-    Engine::SceneObject* o = root->Find(path);
-    return o ? Engine::Ref<T>(o->GetComponent<T>()) : Engine::Ref<T>();
-}
 
 void Place(Engine::UILabel* label, Engine::Vector3 position) {
     if (label) label->gameObject()->localPosition(position);
@@ -40,12 +35,12 @@ ChapterAchievableView* Screen() {
 
 void ChapterAchievableTemplate::Awake() {
     Engine::SceneObject* self = gameObject();
-    chapterName = Widget<Engine::UILabel>(self, "chapterName");
-    chapterStar = Widget<Engine::UILabel>(self, "chapterStar");
-    chapterState = Widget<Engine::UILabel>(self, "chapterState");
-    chapterReward = Widget<Engine::UILabel>(self, "chapterReward");
+    chapterName = UI::FindWidget<Engine::UILabel>(self, "chapterName");
+    chapterStar = UI::FindWidget<Engine::UILabel>(self, "chapterStar");
+    chapterState = UI::FindWidget<Engine::UILabel>(self, "chapterState");
+    chapterReward = UI::FindWidget<Engine::UILabel>(self, "chapterReward");
     goBtn = self->Find("goBtn");
-    go = Widget<Engine::UILabel>(self, "goBtn/go");
+    go = UI::FindWidget<Engine::UILabel>(self, "goBtn/go");
     reminder = self->Find("reminder");
     RegisterMessage("click_select", [this](const Engine::MessageArg&) { click_select(); });
     RegisterMessage("ClickGo", [this](const Engine::MessageArg&) { ClickGo(); });

@@ -11,18 +11,13 @@
 #include "game/GameProxy.h"
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::MapNew::View {
 
 namespace {
 using GameBase::Language::Language;
-
-template <class T>
-Engine::Ref<T> Widget(Engine::SceneObject* root, std::string_view path) {
-    Engine::SceneObject* o = root->Find(path);
-    return o ? Engine::Ref<T>(o->GetComponent<T>()) : Engine::Ref<T>();
-}
 
 void Show(Engine::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
@@ -31,18 +26,18 @@ void Show(Engine::Component* c, bool on) {
 
 void ChapterBtnView::Awake() {
     Engine::SceneObject* self = gameObject();
-    m_teChapterBg = Widget<Engine::UITexture>(self, "m_teChapterBg");
-    m_texHero = Widget<Engine::UITexture>(self, "m_texHero");
-    m_spChapterNameBG = Widget<Engine::UISprite>(self, "m_spChapterNameBG");
-    m_spClear = Widget<Engine::UISprite>(self, "m_spClear");
-    m_lbChapterNo = Widget<Engine::UILabel>(self, "m_containerChapterInfo/m_lbChapterNo");
-    m_lbChapterName = Widget<Engine::UILabel>(self, "m_containerChapterInfo/m_lbChapterName");
-    m_lbUnlockCondition = Widget<Engine::UILabel>(self, "m_containerChapterInfo/m_lbUnlockCondition");
-    m_labelActivityName1 = Widget<Engine::UILabel>(self, "m_containerActivityInfo/m_labelActivityName1");
-    m_labelActivityCondition = Widget<Engine::UILabel>(self, "m_containerActivityInfo/m_labelActivityCondition");
-    m_labelActivityNameBG1 = Widget<Engine::UISprite>(self, "m_containerActivityInfo/m_labelActivityNameBG1");
-    m_labelActivityNameBG2 = Widget<Engine::UISprite>(self, "m_containerActivityInfo/m_labelActivityNameBG2");
-    unOpenDescLabel = Widget<Engine::UILabel>(self, "unOpenDescLabel");
+    m_teChapterBg = UI::FindWidget<Engine::UITexture>(self, "m_teChapterBg");
+    m_texHero = UI::FindWidget<Engine::UITexture>(self, "m_texHero");
+    m_spChapterNameBG = UI::FindWidget<Engine::UISprite>(self, "m_spChapterNameBG");
+    m_spClear = UI::FindWidget<Engine::UISprite>(self, "m_spClear");
+    m_lbChapterNo = UI::FindWidget<Engine::UILabel>(self, "m_containerChapterInfo/m_lbChapterNo");
+    m_lbChapterName = UI::FindWidget<Engine::UILabel>(self, "m_containerChapterInfo/m_lbChapterName");
+    m_lbUnlockCondition = UI::FindWidget<Engine::UILabel>(self, "m_containerChapterInfo/m_lbUnlockCondition");
+    m_labelActivityName1 = UI::FindWidget<Engine::UILabel>(self, "m_containerActivityInfo/m_labelActivityName1");
+    m_labelActivityCondition = UI::FindWidget<Engine::UILabel>(self, "m_containerActivityInfo/m_labelActivityCondition");
+    m_labelActivityNameBG1 = UI::FindWidget<Engine::UISprite>(self, "m_containerActivityInfo/m_labelActivityNameBG1");
+    m_labelActivityNameBG2 = UI::FindWidget<Engine::UISprite>(self, "m_containerActivityInfo/m_labelActivityNameBG2");
+    unOpenDescLabel = UI::FindWidget<Engine::UILabel>(self, "unOpenDescLabel");
     m_spriteHasChestToReceiveReminder = self->Find("m_spriteHasChestToReceiveReminder");
     m_goGodChallengeEffNode = self->Find("m_goGodChallengeEffNode");
     m_goActivityEffNode = self->Find("m_goActivityEffNode");

@@ -8,6 +8,7 @@
 #include "framework/lang/Language.h"
 #include "ui/UIMgr.h"
 #include "ui/effect/ScrollAnimation.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::MapNew::View {
@@ -16,25 +17,20 @@ namespace {
 using GameBase::Language::Language;
 constexpr int UI_LAYER = 5;
 
-template <class T>
-Engine::Ref<T> Widget(Engine::SceneObject* root, std::string_view path) {
-    Engine::SceneObject* o = root->Find(path);
-    return o ? Engine::Ref<T>(o->GetComponent<T>()) : Engine::Ref<T>();
-}
 }  // namespace
 
 void ChapterChallengeLetterView::Awake() {
     Engine::SceneObject* self = gameObject();
-    lbTitle = Widget<Engine::UILabel>(self, "core/lbTitle");
-    lbContent = Widget<Engine::UILabel>(self, "core/lbContent");
+    lbTitle = UI::FindWidget<Engine::UILabel>(self, "core/lbTitle");
+    lbContent = UI::FindWidget<Engine::UILabel>(self, "core/lbContent");
     modelNode = self->Find("core/modelNode");
     goClearMark = self->Find("core/goClearMark");
-    lbClear = Widget<Engine::UILabel>(self, "core/goClearMark/lbClear");
-    scrollAnimation = Widget<UI::ScrollAnimation>(self, "core/scroll");
+    lbClear = UI::FindWidget<Engine::UILabel>(self, "core/goClearMark/lbClear");
+    scrollAnimation = UI::FindWidget<UI::ScrollAnimation>(self, "core/scroll");
     goCloseBtn = self->Find("core/goCloseBtn");
-    textureBgL = Widget<Engine::UITexture>(self, "core/scroll/textureBgL");
-    textureBgR = Widget<Engine::UITexture>(self, "core/scroll/textureBgR");
-    textureContent = Widget<Engine::UITexture>(self, "core/scroll/textureContent");
+    textureBgL = UI::FindWidget<Engine::UITexture>(self, "core/scroll/textureBgL");
+    textureBgR = UI::FindWidget<Engine::UITexture>(self, "core/scroll/textureBgR");
+    textureContent = UI::FindWidget<Engine::UITexture>(self, "core/scroll/textureContent");
     RegisterMessage("OnAnimated", [this](const Engine::MessageArg&) { OnAnimated(); });
     BaseView::Awake();
 }

@@ -30,6 +30,7 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::MapNew::View {
@@ -41,12 +42,6 @@ using GameBase::Language::Language;
 using Model::MapProxy;
 
 constexpr const char* EPIC_BOSS_LIST_VIEW = "ui/map_new/epic_boss_list_view";
-
-template <class T>
-Engine::Ref<T> Widget(Engine::SceneObject* root, std::string_view path) {
-    Engine::SceneObject* o = root->Find(path);
-    return o ? Engine::Ref<T>(o->GetComponent<T>()) : Engine::Ref<T>();
-}
 
 void Post(const std::string& name) {
     if (auto* hub = Observers::Facade::Notifier()) hub->SendNotification(name);
@@ -96,37 +91,37 @@ void ChapterInfoView::Awake() {
 
 void ChapterInfoView::Bind() {
     Engine::SceneObject* root = gameObject();
-    sv = Widget<Engine::UIScrollView>(root, "core/sv");
-    gd = Widget<Engine::UIGrid>(root, "core/sv/gd");
-    center = Widget<Engine::UICenterOnChild>(root, "core/sv/gd");
+    sv = UI::FindWidget<Engine::UIScrollView>(root, "core/sv");
+    gd = UI::FindWidget<Engine::UIGrid>(root, "core/sv/gd");
+    center = UI::FindWidget<Engine::UICenterOnChild>(root, "core/sv/gd");
     templateObj = root->Find("core/template");
-    lbCurrentSubType = Widget<Engine::UILabel>(root, "core/lbCurrentSubType");
-    lbChapterName = Widget<Engine::UILabel>(root, "core/lbChapterName");
+    lbCurrentSubType = UI::FindWidget<Engine::UILabel>(root, "core/lbCurrentSubType");
+    lbChapterName = UI::FindWidget<Engine::UILabel>(root, "core/lbChapterName");
     lbSubTypeBtns.clear();
     for (const char* path : {"core/btnNormal/bg/Label", "core/btnElite/bg/Label", "core/btnEpic/bg/Label",
                              "core/btnLegend/bg/Label"})
-        lbSubTypeBtns.push_back(Widget<Engine::UILabel>(root, path));
+        lbSubTypeBtns.push_back(UI::FindWidget<Engine::UILabel>(root, path));
     btnElite = root->Find("core/btnElite");
     btnEpic = root->Find("core/btnEpic");
     btnLegend = root->Find("core/btnLegend");
-    chestNode = Widget<ChapterChestSubNode>(root, "core/chestNode");
-    spLeftBtn = Widget<Engine::UISprite>(root, "core/btnLeft");
-    spRightBtn = Widget<Engine::UISprite>(root, "core/btnRight");
+    chestNode = UI::FindWidget<ChapterChestSubNode>(root, "core/chestNode");
+    spLeftBtn = UI::FindWidget<Engine::UISprite>(root, "core/btnLeft");
+    spRightBtn = UI::FindWidget<Engine::UISprite>(root, "core/btnRight");
     goUnlockChapterEffect = root->Find("core/goUnlockChapterEffect");
     goChallengeLetterBtn = root->Find("core/goChallengeLetterBtn");
-    lbChallengeLetterTitle = Widget<Engine::UILabel>(root, "core/goChallengeLetterBtn/lbChallengeLetterTitle");
+    lbChallengeLetterTitle = UI::FindWidget<Engine::UILabel>(root, "core/goChallengeLetterBtn/lbChallengeLetterTitle");
     remainTimesNode = root->Find("core/remainTimesNode");
-    lbRemainTimes = Widget<Engine::UILabel>(root, "core/remainTimesNode/lbRemainTimes");
-    labelAchievable = Widget<Engine::UILabel>(root, "core/btnAchievable/labelAchievable");
+    lbRemainTimes = UI::FindWidget<Engine::UILabel>(root, "core/remainTimesNode/lbRemainTimes");
+    labelAchievable = UI::FindWidget<Engine::UILabel>(root, "core/btnAchievable/labelAchievable");
     achievableReminder = root->Find("core/btnAchievable/achievableReminder");
-    lvAutoCarry = Widget<Engine::UILabel>(root, "core/btnAutoCarry/lvAutoCarry");
-    m_AutoCarrySprite = Widget<Engine::UISprite>(root, "core/btnAutoCarry");
+    lvAutoCarry = UI::FindWidget<Engine::UILabel>(root, "core/btnAutoCarry/lvAutoCarry");
+    m_AutoCarrySprite = UI::FindWidget<Engine::UISprite>(root, "core/btnAutoCarry");
     goEpicBossHint = root->Find("core/goEpicBossHint");
-    lbEpicBossHint = Widget<Engine::UILabel>(root, "core/goEpicBossHint/lbEpicBossHint");
+    lbEpicBossHint = UI::FindWidget<Engine::UILabel>(root, "core/goEpicBossHint/lbEpicBossHint");
     goEpicBossHint2 = root->Find("core/goEpicBossHint2");
     epicBossIconNode = root->Find("core/goEpicBossHint2/epicBossIconNode");
-    lbEpicBossName = Widget<Engine::UILabel>(root, "core/goEpicBossHint2/lbEpicBossName");
-    lbEpicBossHintWord = Widget<Engine::UILabel>(root, "core/goEpicBossHint2/lbEpicBossHintWord");
+    lbEpicBossName = UI::FindWidget<Engine::UILabel>(root, "core/goEpicBossHint2/lbEpicBossName");
+    lbEpicBossHintWord = UI::FindWidget<Engine::UILabel>(root, "core/goEpicBossHint2/lbEpicBossHintWord");
     goEpicReminder = root->Find("core/btnEpic/goEpicReminder");
     goLegendReminder = root->Find("core/btnLegend/goLegendReminder");
 }

@@ -11,28 +11,24 @@
 #include "game/EGameResType.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/TransformUtil.h"
 
 namespace Zel::MapNew::View {
 
 namespace {
 using GameBase::Language::Language;
-template <class T>
-Engine::Ref<T> Widget(Engine::SceneObject* root, std::string_view path) {
-    Engine::SceneObject* o = root->Find(path);
-    return o ? Engine::Ref<T>(o->GetComponent<T>()) : Engine::Ref<T>();
-}
 }  // namespace
 
 void ClearMapResultBtnView::Awake() {
     Engine::SceneObject* self = gameObject();
-    timesLabel = Widget<Engine::UILabel>(self, "timesLabel");
+    timesLabel = UI::FindWidget<Engine::UILabel>(self, "timesLabel");
     expNode = self->Find("rewardBaseResTable/expNode");
     goldNode = self->Find("rewardBaseResTable/goldNode");
-    expValueLabel = Widget<Engine::UILabel>(self, "rewardBaseResTable/expNode/expValueLabel");
-    goldValueLabel = Widget<Engine::UILabel>(self, "rewardBaseResTable/goldNode/goldValueLabel");
-    rewardBaseResTable = Widget<Engine::UITable>(self, "rewardBaseResTable");
-    rewardItemGrid = Widget<Engine::UIGrid>(self, "rewardItemGrid");
-    noRewardLabel = Widget<Engine::UILabel>(self, "noRewardLabel");
+    expValueLabel = UI::FindWidget<Engine::UILabel>(self, "rewardBaseResTable/expNode/expValueLabel");
+    goldValueLabel = UI::FindWidget<Engine::UILabel>(self, "rewardBaseResTable/goldNode/goldValueLabel");
+    rewardBaseResTable = UI::FindWidget<Engine::UITable>(self, "rewardBaseResTable");
+    rewardItemGrid = UI::FindWidget<Engine::UIGrid>(self, "rewardItemGrid");
+    noRewardLabel = UI::FindWidget<Engine::UILabel>(self, "noRewardLabel");
 }
 
 void ClearMapResultBtnView::Start() {

@@ -20,6 +20,7 @@
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::MapNew::View {
@@ -28,12 +29,6 @@ namespace {
 using Controller::MapController;
 using Game::EBaseResType;
 using GameBase::Language::Language;
-
-template <class T>
-Engine::Ref<T> Widget(Engine::SceneObject* root, std::string_view path) {
-    Engine::SceneObject* o = root->Find(path);
-    return o ? Engine::Ref<T>(o->GetComponent<T>()) : Engine::Ref<T>();
-}
 
 uint32_t PlayerRes(EBaseResType type) {
     Game::GameProxy* game = Game::GameProxy::Instance();
@@ -51,13 +46,13 @@ void ClearMapView::Awake() {
     Engine::SceneObject* self = gameObject();
     m_goCore = self->Find("core");
     m_Mask = self->Find("core/mask");
-    m_lbTitle = Widget<Engine::UILabel>(self, "core/lbTitle");
-    m_lbClearFinish = Widget<Engine::UILabel>(self, "core/btnFinish/lbClearFinish");
-    playerLvLabel = Widget<Engine::UILabel>(self, "core/playerLvLabel");
-    playerExpBar = Widget<Engine::UIProgressBar>(self, "core/playerExpBar");
-    m_clearMapResultBtnTemplate = Widget<ClearMapResultBtnView>(self, "core/template");
-    svClearMapResult = Widget<Engine::UIScrollView>(self, "core/sv");
-    m_gdClearMapResult = Widget<Engine::UIGrid>(self, "core/sv/grid");
+    m_lbTitle = UI::FindWidget<Engine::UILabel>(self, "core/lbTitle");
+    m_lbClearFinish = UI::FindWidget<Engine::UILabel>(self, "core/btnFinish/lbClearFinish");
+    playerLvLabel = UI::FindWidget<Engine::UILabel>(self, "core/playerLvLabel");
+    playerExpBar = UI::FindWidget<Engine::UIProgressBar>(self, "core/playerExpBar");
+    m_clearMapResultBtnTemplate = UI::FindWidget<ClearMapResultBtnView>(self, "core/template");
+    svClearMapResult = UI::FindWidget<Engine::UIScrollView>(self, "core/sv");
+    m_gdClearMapResult = UI::FindWidget<Engine::UIGrid>(self, "core/sv/grid");
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("ClcikClearFinish", [this](const Engine::MessageArg&) { ClcikClearFinish(); });
     RegisterMessage("ClcikStop", [this](const Engine::MessageArg&) { ClcikStop(); });
@@ -100,7 +95,7 @@ void ClearMapView::Init() {
     if (Engine::SceneObject* button = FinishButton()) button->SetActive(false);
     if (m_Mask) m_Mask->SetActive(true);
     baozi = m_goCore ? m_goCore->Find("baozi") : nullptr;
-    baozi_num = baozi ? Widget<Engine::UILabel>(baozi.get(), "Label_num") : Engine::Ref<Engine::UILabel>();
+    baozi_num = baozi ? UI::FindWidget<Engine::UILabel>(baozi.get(), "Label_num") : Engine::Ref<Engine::UILabel>();
     showBaoziNum();
     SetPlayerLvAndExp();
     if (!isGuaJi) {
@@ -121,7 +116,7 @@ void ClearMapView::showBaoziNum() {
 
 void ClearMapView::showBaozi() {
     if (!baozi) return;
-    if (auto surplus = Widget<Engine::UILabel>(baozi.get(), "Label_surplus"))
+    if (auto surplus = UI::FindWidget<Engine::UILabel>(baozi.get(), "Label_surplus"))
         surplus->text(Language::GetLanguageById(
             14700410, UI::GameResUtil::GetGameResColorName({Game::EGameResType::ITEM, BAOZI_ID, 1},
                                                            UI::GameResUtil::GetGameResColor({Game::EGameResType::ITEM, BAOZI_ID, 1}))));

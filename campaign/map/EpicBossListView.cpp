@@ -23,6 +23,7 @@
 #include "ui/component/CommonCoinUI.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::MapNew::View {
@@ -31,12 +32,6 @@ namespace {
 using Controller::MapController;
 using GameBase::Language::Language;
 constexpr int UI_LAYER = 5;
-
-template <class T>
-Engine::Ref<T> Widget(Engine::SceneObject* root, std::string_view path) {
-    Engine::SceneObject* o = root->Find(path);
-    return o ? Engine::Ref<T>(o->GetComponent<T>()) : Engine::Ref<T>();
-}
 
 const std::vector<Model::EpicBossInfo>* Bosses() {
     Model::MapProxy* proxy = Model::MapProxy::Instance();
@@ -57,10 +52,10 @@ void SetText(Engine::UILabel* label, uint32_t word) {
 
 void EpicBossListView::Awake() {
     Engine::SceneObject* self = gameObject();
-    lbTitle = Widget<Engine::UILabel>(self, "core/lbTitle");
-    lbHint = Widget<Engine::UILabel>(self, "core/lbHint");
-    sv = Widget<Engine::UIScrollView>(self, "core/sv");
-    gd = Widget<Engine::UIGrid>(self, "core/sv/gd");
+    lbTitle = UI::FindWidget<Engine::UILabel>(self, "core/lbTitle");
+    lbHint = UI::FindWidget<Engine::UILabel>(self, "core/lbHint");
+    sv = UI::FindWidget<Engine::UIScrollView>(self, "core/sv");
+    gd = UI::FindWidget<Engine::UIGrid>(self, "core/sv/gd");
     templateObj = self->Find("core/template");
     RegisterMessage("OnAnimated", [this](const Engine::MessageArg&) { OnAnimated(); });
     RegisterMessage("ClickHelp", [](const Engine::MessageArg&) { UI::Alert::Help(14849005); });

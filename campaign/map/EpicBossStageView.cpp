@@ -22,6 +22,7 @@
 #include "ui/component/CommonCoinUI.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::MapNew::View {
@@ -30,12 +31,6 @@ namespace {
 using Controller::MapController;
 using GameBase::Language::Language;
 constexpr int UI_LAYER = 5;
-
-template <class T>
-Engine::Ref<T> Widget(Engine::SceneObject* root, std::string_view path) {
-    Engine::SceneObject* o = root->Find(path);
-    return o ? Engine::Ref<T>(o->GetComponent<T>()) : Engine::Ref<T>();
-}
 
 const std::vector<Model::EpicBossInfo>* Bosses() {
     Model::MapProxy* proxy = Model::MapProxy::Instance();
@@ -56,19 +51,19 @@ void SetText(Engine::UILabel* label, uint32_t word) {
 
 void EpicBossStageView::Awake() {
     Engine::SceneObject* self = gameObject();
-    lbTitle = Widget<Engine::UILabel>(self, "core/lbTitle");
-    lbSetFormationBtn = Widget<Engine::UILabel>(self, "core/btnFormation/lbSetFormationBtn");
-    lbCloseBtn = Widget<Engine::UILabel>(self, "core/btnClose/lbCloseBtn");
-    lbFightBtn = Widget<Engine::UILabel>(self, "core/btnFight/lbFightBtn");
-    lbClearRewardWord = Widget<Engine::UILabel>(self, "core/lbClearRewardWord");
-    lbAdditionalRewardWord = Widget<Engine::UILabel>(self, "core/lbAdditionalRewardWord");
-    lbBossName = Widget<Engine::UILabel>(self, "core/lbBossName");
-    lbBossDialog = Widget<Engine::UILabel>(self, "core/lbBossDialog");
-    lbEnergyCost = Widget<Engine::UILabel>(self, "core/lbEnergyCost");
+    lbTitle = UI::FindWidget<Engine::UILabel>(self, "core/lbTitle");
+    lbSetFormationBtn = UI::FindWidget<Engine::UILabel>(self, "core/btnFormation/lbSetFormationBtn");
+    lbCloseBtn = UI::FindWidget<Engine::UILabel>(self, "core/btnClose/lbCloseBtn");
+    lbFightBtn = UI::FindWidget<Engine::UILabel>(self, "core/btnFight/lbFightBtn");
+    lbClearRewardWord = UI::FindWidget<Engine::UILabel>(self, "core/lbClearRewardWord");
+    lbAdditionalRewardWord = UI::FindWidget<Engine::UILabel>(self, "core/lbAdditionalRewardWord");
+    lbBossName = UI::FindWidget<Engine::UILabel>(self, "core/lbBossName");
+    lbBossDialog = UI::FindWidget<Engine::UILabel>(self, "core/lbBossDialog");
+    lbEnergyCost = UI::FindWidget<Engine::UILabel>(self, "core/lbEnergyCost");
     enemyNode = self->Find("core/enemyNode");
-    baseReward1 = Widget<UI::CommonCoinUI>(self, "core/baseReward1");
-    baseReward2 = Widget<UI::CommonCoinUI>(self, "core/baseReward2");
-    gdRewards = Widget<Engine::UIGrid>(self, "core/gdRewards");
+    baseReward1 = UI::FindWidget<UI::CommonCoinUI>(self, "core/baseReward1");
+    baseReward2 = UI::FindWidget<UI::CommonCoinUI>(self, "core/baseReward2");
+    gdRewards = UI::FindWidget<Engine::UIGrid>(self, "core/gdRewards");
     RegisterMessage("RefreshUI", [this](const Engine::MessageArg&) { RefreshUI(); });
     RegisterMessage("ClickFight", [this](const Engine::MessageArg&) { ClickFight(); });
     RegisterMessage("ClickSetFormation", [this](const Engine::MessageArg&) { ClickSetFormation(); });

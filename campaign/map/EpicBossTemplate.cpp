@@ -22,6 +22,7 @@
 #include "ui/component/CommonCoinUI.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::MapNew::View {
@@ -30,12 +31,6 @@ namespace {
 using Controller::MapController;
 using GameBase::Language::Language;
 constexpr int UI_LAYER = 5;
-
-template <class T>
-Engine::Ref<T> Widget(Engine::SceneObject* root, std::string_view path) {
-    Engine::SceneObject* o = root->Find(path);
-    return o ? Engine::Ref<T>(o->GetComponent<T>()) : Engine::Ref<T>();
-}
 
 const std::vector<Model::EpicBossInfo>* Bosses() {
     Model::MapProxy* proxy = Model::MapProxy::Instance();
@@ -47,9 +42,9 @@ const std::vector<Model::EpicBossInfo>* Bosses() {
 // --- entry
 
 void EpicBossTemplate::Awake() {
-    lbChapter = Widget<Engine::UILabel>(gameObject(), "lbChapter");
-    lbName = Widget<Engine::UILabel>(gameObject(), "lbName");
-    lbDefeatedMark = Widget<Engine::UILabel>(gameObject(), "lbDefeatedMark");
+    lbChapter = UI::FindWidget<Engine::UILabel>(gameObject(), "lbChapter");
+    lbName = UI::FindWidget<Engine::UILabel>(gameObject(), "lbName");
+    lbDefeatedMark = UI::FindWidget<Engine::UILabel>(gameObject(), "lbDefeatedMark");
     iconNode = gameObject()->Find("iconNode");
 }
 

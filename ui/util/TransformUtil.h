@@ -2,9 +2,8 @@
 
 #include <string_view>
 
-namespace Engine {
-class SceneObject;
-}
+#include "engine/Object.h"
+#include "engine/SceneObject.h"
 
 namespace Zel::UI {
 
@@ -22,5 +21,13 @@ public:
     // Whether a touch at the screen point would land on a UI collider; false without a UI camera.
     static bool IsHitUI(float x, float y);
 };
+
+// The component T on the object at `path` below `root`, as a handle; null when the object or the component is
+// missing. Views bind their widgets with it.
+template <class T>
+Engine::Ref<T> FindWidget(Engine::SceneObject* root, std::string_view path) {
+    Engine::SceneObject* o = root ? root->Find(path) : nullptr;
+    return o ? Engine::Ref<T>(o->GetComponent<T>()) : Engine::Ref<T>();
+}
 
 }  // namespace Zel::UI

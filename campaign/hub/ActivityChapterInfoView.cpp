@@ -7,6 +7,7 @@
 #include "battle/soldier/SoldierInstance.h"
 #include "campaign/formation/ArrangeHeroMainView.h"
 #include "campaign/hub/MapBtnView.h"
+#include "campaign/hub/StageDrops.h"
 #include "campaign/map/ActivityData.h"
 #include "campaign/map/ActivityInfo.h"
 #include "campaign/map/EBattleReqType.h"
@@ -307,20 +308,7 @@ void ActivityChapterInfoView::InitMapInfoWin() {
          row.recommendFightCapacity != 0
              ? Language::GetLanguageById(10170207, UI::UIUtil::ParseResCount(row.recommendFightCapacity))
              : std::string());
-    m_shownDrops.clear();
-    Engine::SceneObject* grid = gameObject()->Find("core/right/svRewards/gdRewards");
-    if (grid) UI::TransformUtil::ClearChildren(grid, true);
-    for (const Game::GameResData& r : GetCorrespondingRewardGoodsList()) {
-        if (r.subId == 101 || r.subId == 103) continue;
-        m_shownDrops.push_back(r);
-        if (grid) {
-            Engine::SceneObject* cell = Engine::SceneObject::Create("reward" + std::to_string(m_shownDrops.size() - 1), grid);
-            cell->localScale({0.85f, 0.85f, 0.85f});
-            cell->AddComponent<Engine::UILabel>()->text(UI::GameResUtil::GetGameResName(r) + " x" + std::to_string(r.count));
-        }
-    }
-    if (grid)
-        if (auto* g = grid->GetComponent<Engine::UIGrid>()) g->Reposition();
+    m_shownDrops = ShowStageDrops(gameObject(), GetCorrespondingRewardGoodsList());
 }
 
 void ActivityChapterInfoView::RefreshRemainTimes() {

@@ -33,16 +33,6 @@ using Controller::MapController;
 using GameBase::Language::Language;
 constexpr int UI_LAYER = 5;
 
-const std::vector<Model::EpicBossInfo>* Bosses() {
-    Model::MapProxy* proxy = Model::MapProxy::Instance();
-    return proxy ? &proxy->EpicBossList() : nullptr;
-}
-
-ChapterInfoView* ChapterScreen() {
-    UI::UIMgr* ui = UI::UIMgr::Instance();
-    return ui ? ui->Get<ChapterInfoView>(ChapterInfoView::PrefabPath) : nullptr;
-}
-
 void SetText(Engine::UILabel* label, uint32_t word) {
     if (label) label->text(Language::GetLanguageById(word));
 }
@@ -73,7 +63,7 @@ void EpicBossListView::InitFixedObjects() {
 }
 
 void EpicBossListView::OnStartProc() {
-    ChapterInfoView* screen = ChapterScreen();
+    ChapterInfoView* screen = ChapterInfoView::Current();
     const Engine::Vector3 from = screen && screen->goEpicBossHint ? screen->goEpicBossHint->localPosition() : Engine::Vector3{};
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), from, {0, 0, 0}, animationSpeed, gameObject(), "OnAnimated");
 }
@@ -81,7 +71,7 @@ void EpicBossListView::OnStartProc() {
 void EpicBossListView::OnAnimated() { RefreshList(); }
 
 void EpicBossListView::RefreshList() {
-    const auto* bosses = Bosses();
+    const auto* bosses = Model::MapProxy::CurrentEpicBossList();
     if (!gd || !templateObj || !bosses) return;
     for (size_t i = 0; i < bosses->size(); ++i) {
         Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templateObj.get(), gd->gameObject());

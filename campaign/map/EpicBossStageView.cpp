@@ -32,16 +32,6 @@ using Controller::MapController;
 using GameBase::Language::Language;
 constexpr int UI_LAYER = 5;
 
-const std::vector<Model::EpicBossInfo>* Bosses() {
-    Model::MapProxy* proxy = Model::MapProxy::Instance();
-    return proxy ? &proxy->EpicBossList() : nullptr;
-}
-
-ChapterInfoView* ChapterScreen() {
-    UI::UIMgr* ui = UI::UIMgr::Instance();
-    return ui ? ui->Get<ChapterInfoView>(ChapterInfoView::PrefabPath) : nullptr;
-}
-
 void SetText(Engine::UILabel* label, uint32_t word) {
     if (label) label->text(Language::GetLanguageById(word));
 }
@@ -81,7 +71,7 @@ void EpicBossStageView::InitFixedObjects() {
 
 void EpicBossStageView::SetData(int32_t index) {
     mIndex = index;
-    ChapterInfoView* screen = ChapterScreen();
+    ChapterInfoView* screen = ChapterInfoView::Current();
     Engine::SceneObject* banner = screen ? screen->goEpicBossHint2.get() : nullptr;
     if (!banner || !banner->activeInHierarchy()) {
         RefreshUI();
@@ -113,7 +103,7 @@ void EpicBossStageView::SplitRewards(uint32_t rewardId, Game::GameResData& exp, 
 }
 
 void EpicBossStageView::RefreshUI() {
-    const auto* bosses = Bosses();
+    const auto* bosses = Model::MapProxy::CurrentEpicBossList();
     if (!bosses || mIndex < 0 || static_cast<size_t>(mIndex) >= bosses->size()) return;
     const Model::EpicBossInfo& boss = (*bosses)[mIndex];
     auto row = Model::MapData::GetMapData(boss.MapId());

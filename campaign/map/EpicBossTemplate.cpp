@@ -31,12 +31,6 @@ namespace {
 using Controller::MapController;
 using GameBase::Language::Language;
 constexpr int UI_LAYER = 5;
-
-const std::vector<Model::EpicBossInfo>* Bosses() {
-    Model::MapProxy* proxy = Model::MapProxy::Instance();
-    return proxy ? &proxy->EpicBossList() : nullptr;
-}
-
 }  // namespace
 
 // --- entry
@@ -50,7 +44,7 @@ void EpicBossTemplate::Awake() {
 
 void EpicBossTemplate::SetInfo(int32_t index) {
     mIndex = index;
-    const auto* bosses = Bosses();
+    const auto* bosses = Model::MapProxy::CurrentEpicBossList();
     if (!bosses || index < 0 || static_cast<size_t>(index) >= bosses->size()) return;
     const Model::EpicBossInfo& boss = (*bosses)[index];
     if (lbChapter) lbChapter->text(boss.ChapterName());

@@ -73,6 +73,8 @@ public:
     int32_t GetEpicBossIndexByChapterId(uint32_t chapterId) const;
     bool ExistsEpicBoss() const;
     const std::vector<EpicBossInfo>& EpicBossList() const { return mEpicBossList; }
+    // The running campaign's epic bosses; null while there is no campaign state.
+    static const std::vector<EpicBossInfo>* CurrentEpicBossList() { return instance ? &instance->mEpicBossList : nullptr; }
     MapInfoPtr CurrentBattleMapInfo() const { return _currentBattleMap; }
     uint32_t UnlockedEffChapterId() const { return m_playingUnlockEffChapterId; }
     uint32_t UnlockedEffStageId() const { return m_playingUnlockEffStageId; }

@@ -21,10 +21,13 @@
 #include "app/DevServerProcess.h"
 #include "app/StartupReport.h"
 #include "battle/controller/BattleScene.h"
+#include "battle/team/TeamBattleController.h"
+#include "battle/team/TeamBattleProxy.h"
 #include "battle/view/BattleScreens.h"
 #include "campaign/map/MapController.h"
 #include "campaign/map/MapProxy.h"
 #include "campaign/map/RegisterCampaignViews.h"
+#include "hero/view/RegisterHeroViews.h"
 #include "campaign/story/StoryController.h"
 #include "campaign/story/StoryProxy.h"
 #include "campaign/formation/ArrangeHeroController.h"
@@ -46,8 +49,10 @@
 #include "framework/log/MDebug.h"
 #include "framework/log/ProtobufLog.h"
 #include "game/GameController.h"
+#include "hero/equip/EquipController.h"
 #include "hero/equip/EquipNewController.h"
 #include "hero/equip/EquipNewProxy.h"
+#include "hero/equip/EquipProxy.h"
 #include "hero/model/HeroController.h"
 #include "hero/model/HeroProxy.h"
 #include "home/HomeModelCache/CacheProxy.h"
@@ -262,6 +267,7 @@ int main(int argc, char** argv) {
     Engine::InstallMotionLoaders();
     Zel::Battle::View::RegisterBattleViews();
     Zel::MapNew::View::RegisterCampaignViews();
+    Zel::Hero::View::RegisterHeroViews();
     Engine::Time::targetFrameRate(30);
     Zel::Home::InstallHomeScenes();
     // The home scene is a later part of the client; until it exists, an empty scene of its name.
@@ -274,6 +280,8 @@ int main(int argc, char** argv) {
         root->AddComponent<Zel::Hero::Model::EquipNewProxy>();
         root->AddComponent<Zel::Hero::Controller::HeroController>();
         root->AddComponent<Zel::Hero::Controller::EquipNewController>();
+        root->AddComponent<Zel::Hero::Model::EquipProxy>();
+        root->AddComponent<Zel::Hero::Controller::EquipController>();
         root->AddComponent<Zel::MapNew::Model::MapProxy>();
         root->AddComponent<Zel::MapNew::Controller::MapController>();
         root->AddComponent<Zel::Story::StoryProxy>();
@@ -285,6 +293,8 @@ int main(int argc, char** argv) {
         root->AddComponent<Zel::Map::Controller::ArrangeSupportHeroController>();
         Zel::Home::AddHomeComponents(root);
         Zel::Battle::AddBattleComponents(root);
+        root->AddComponent<Zel::TeamBattle::Model::TeamBattleProxy>();
+        root->AddComponent<Zel::TeamBattle::Controller::TeamBattleController>();
     });
     Zel::Login::InstallStartScene(std::move(startScene));
     Engine::SceneManager::LoadScene(0);

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "battle/controller/BattleController.h"
@@ -61,8 +62,9 @@ double RunBattle(benchmark::State& state, int32_t seed) {
     auto* res = managers->AddComponent<Zel::Battle::BattleResMgr>();
     runtime.Step(1.0 / 30);
     auto info = std::make_shared<BattleStartInfo>();
-    info->mapData = std::make_shared<Rows::MapData>(*Rows::MapData::GetMapData(105));
-    info->eMapSubType = info->mapData->eMapSubType;
+    info->mapData = Rows::MapData::GetMapData(105);
+    if (!info->mapData) throw std::runtime_error("battle_sim: map 105 has no row");
+    info->eMapSubType = info->mapData->mapSubType;
     info->battleMapData = Zel::Battle::Model::BattleMapData::Load(info->mapData->battleMapFile);
     info->randomSeed = seed;
     info->mySoldierInfoList = {Hero("blade", 1001, 3200, 95, 0),  Hero("shield", 1001, 4000, 70, 1),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -16,6 +17,7 @@
 #include "game/ERefershType.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "platform/SdkBase.h"
 #include "protocol/proto/arena.pb.h"
 #include "protocol/proto/guild.pb.h"
 #include "protocol/proto/login.pb.h"
@@ -89,6 +91,9 @@ const std::vector<GameController::Route>& GameController::Routes() {
         {"210318", &C::LOBBY2CLIENT_TEAMEFFECT_NTF_Handler},
         {"210030", &C::LOBBY2CLIENT_ACTION_RECORD_NTF_Handler},
         {"210875", &C::CLIENT2LOBBY_CENTER_GUILD_NTF_Handler},
+        {"200200", &C::S2C_AddThings_Handler},
+        {"200201", &C::S2C_ReduceThings_Handler},
+        {"210031", &C::LOBBY2CLIENT_RECHARGE_NTF_Handler},
     };
     return routes;
 }
@@ -115,6 +120,37 @@ void GameController::ReLoadGame() {
     for (Engine::SceneObject* root : Engine::SceneObject::Roots())
         if (root->persistent()) Engine::SceneObject::Destroy(root);
     Engine::SceneManager::LoadScene(0);
+}
+
+const std::vector<std::string_view>& GameController::GameComponents() {
+    static const std::vector<std::string_view> names = {
+        "UnchartedController", "UnchartedProxy", "GhostController", "GhostProxy",
+        "DiaoChanRewardController", "DiaoChanRewardProxy",
+    };
+    return names;
+}
+
+int GameController::InitGame() {
+    Engine::SceneObject* object = gameObject();
+    if (!object) return 0;
+    int added = 0;
+    for (std::string_view name : GameComponents()) {
+        bool present = false;
+        for (Engine::Component* c : object->GetComponents<Engine::Component>())
+            if (c->ClassName() == name) present = true;
+        if (present) continue;
+        if (!Engine::ComponentRegistry::Has(name)) {
+            MDebug::Log("InitGame: " + std::string(name) + " is not in this client");
+            continue;
+        }
+        try {
+            if (object->AddComponent(name)) ++added;
+        } catch (const std::exception& e) {
+            // A second singleton of the class (added elsewhere) refuses to wake; the first one stays in charge.
+            MDebug::LogError("InitGame: " + std::string(name) + ": " + e.what());
+        }
+    }
+    return added;
 }
 
 void GameController::SetBattleEntry(std::shared_ptr<IBattleEntry> entry) { t_battleEntry = std::move(entry); }
@@ -159,6 +195,7 @@ Engine::Task GameController::LoginBundle(std::shared_ptr<const P::LOBBY2CLIENT_C
     info->serverTimezoneDValue = msg->servertimezone();
     info->createTime = msg->createtime();
     info->realCreateTime = msg->realcreatetime();
+    info->createTimeToSevenDay = msg->createtime();
     info->newprogress = msg->newprogress();
     info->heroMapBuyCount = msg->heromap_buy_count();
     info->heroMapShareCount = msg->heromap_share_count();
@@ -225,6 +262,8 @@ void GameController::LoginHalfDone() {
 }
 
 void GameController::RequestChatRecord() { SendProtocol(P::CLIENT2LOBBY_GetChatRecord_Req()); }
+
+void GameController::WatchVideoADComplete() { SendProtocol(P::Client2Lobby_WatchAd_Req()); }
 
 // --- heartbeat
 
@@ -301,6 +340,8 @@ bool GameController::LOBBY2CLIENT_NEWDAYUPDATE_NTF_Handler(Observers::INotificat
     }
     ApplyCounters(*proxy, msg->refreshprice(), msg->buyedprice());
     proxy->DailyResetDailyTaskPrize();
+    proxy->ResetOnlineRewards();
+    newDayModelsHandler.Invoke(*msg);
     proxy->DailyRefreshHandler.Invoke();
     return true;
 }
@@ -322,7 +363,10 @@ bool GameController::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE_Handler(Observers::INotif
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_CharBaseInfoUpdate>(n);
     GameProxy* proxy = GameProxy::Instance();
     if (!msg || !proxy) return false;
+    const uint32_t oldExp = proxy->GetBaseRes(EBaseResType::Exp);
+    const uint32_t oldLevel = proxy->GetBaseRes(EBaseResType::Level);
     ApplyBaseAttrs(*proxy, msg->attrlist());
+    baseInfoModelsHandler.Invoke(*msg, oldExp, oldLevel);
     return true;
 }
 
@@ -350,7 +394,21 @@ bool GameController::LOBBY2CLIENT_BUYPRICETIMES_RET_Handler(Observers::INotifica
 bool GameController::LOBBY2CLIENT_GET_PRIZE_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENTGetPrizeRet>(n);
     if (!msg) return false;
-    if (msg->ret() != 0) UI::Alert::FlyWordErr(Language::GetLanguageById(msg->ret()));
+    if (msg->ret() != 0) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(msg->ret()));
+        return true;
+    }
+    switch (msg->choose()) {
+        case P::ePrizeGet_GuildMapReward:
+        case P::ePrizeGet_GuildTechnologyReward:
+        case P::ePrizeGet_GuildCopyPassReward:
+            guildPrizeRetHandler.Invoke(*msg);
+            break;
+        default:
+            commonPrizeRetHandler.Invoke(*msg);
+            break;
+    }
+    prizeRetDoneHandler.Invoke();
     return true;
 }
 
@@ -358,8 +416,18 @@ bool GameController::LOBBY2CLIENT_PRIZEINFO_NTF_Handler(Observers::INotification
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_PrizeInfoNtf>(n);
     GameProxy* proxy = GameProxy::Instance();
     if (!msg || !proxy) return false;
+    if (!proxy->FunctionOpenRewardListBuilt()) proxy->BuildFunctionOpenRewardList();
+    // The online time first: an online time of 0 starts a new day for the online prizes, and the records of
+    // this same notice must survive that reset.
+    if (msg->has_onlinetime()) {
+        proxy->SetOnlineTime(msg->onlinetime());
+        if (msg->onlinetime() == 0) {
+            proxy->ResetOnlineRewards();
+            proxy->DailyRefreshHandler.Invoke();
+        }
+    }
     for (const P::PrizeInfo& prize : msg->item()) proxy->SetPrizeInfo(prize);
-    if (msg->has_onlinetime()) proxy->SetOnlineTime(msg->onlinetime());
+    prizeInfoModelsHandler.Invoke(*msg);
     return true;
 }
 
@@ -385,6 +453,40 @@ bool GameController::CLIENT2LOBBY_CENTER_GUILD_NTF_Handler(Observers::INotificat
     GameProxy* proxy = GameProxy::Instance();
     if (!msg || !proxy || !proxy->playerInfo()) return false;
     proxy->playerInfo()->serverGuildID = msg->guild_id();
+    return true;
+}
+
+bool GameController::S2C_AddThings_Handler(Observers::INotification* n) {
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_SendThings>(n);
+    if (!msg) return false;
+    sendThingsModelsHandler.Invoke(*msg);
+    if (Observers::INotifier* hub = Observers::Facade::Notifier()) hub->SendNotification(NOTIFICATION_GOT_NEW_REWARDS);
+    return true;
+}
+
+bool GameController::S2C_ReduceThings_Handler(Observers::INotification* n) {
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_ReduceThings>(n);
+    if (!msg) return false;
+    reduceThingsModelsHandler.Invoke(*msg);
+    return true;
+}
+
+bool GameController::LOBBY2CLIENT_RECHARGE_NTF_Handler(Observers::INotification* n) {
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_Recharge_Ntf>(n);
+    if (!msg) return false;
+    if (msg->iapprize_size() > 0) {
+        std::vector<GameResData> rewards;
+        for (const P::ClientSource& source : msg->iapprize()) rewards.emplace_back(source);
+        if (awardListHandler.Empty()) MDebug::LogWarning("recharge rewards without a reward pop-up");
+        awardListHandler.Invoke(rewards);
+    } else {
+        UI::Alert::FlyWordsB(Language::GetLanguageById(WORD_RECHARGE_DONE) + "+" + std::to_string(msg->dollar()));
+    }
+    rechargeModelsHandler.Invoke(*msg);
+    if (Platform::SdkBase* sdk = Platform::SdkBase::Instance())
+        sdk->CallSdkRechargeComplete(*msg);
+    else
+        MDebug::LogWarning("recharge notice without the platform bridge");
     return true;
 }
 

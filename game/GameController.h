@@ -5,11 +5,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Task.h"
 #include "game/EMapSubType.h"
+#include "game/GameResData.h"
 #include "game/IBattleEntry.h"
 
 namespace google::protobuf {
@@ -20,6 +23,13 @@ class INotification;
 }
 namespace Zel::Protocol {
 class LOBBY2CLIENT_CharInfo;
+class LOBBY2CLIENT_NewDayUpdate_Ntf;
+class LOBBY2CLIENT_PrizeInfoNtf;
+class LOBBY2CLIENT_SendThings;
+class LOBBY2CLIENT_ReduceThings;
+class LOBBY2CLIENT_Recharge_Ntf;
+class LOBBY2CLIENTGetPrizeRet;
+class LOBBY2CLIENT_CharBaseInfoUpdate;
 }
 
 namespace Zel::Game {
@@ -42,6 +52,10 @@ public:
     static constexpr const char* BATTLE_VIEW = "ui/battle/battle_view";
     static constexpr const char* TEAM_BATTLE_VIEW = "ui/team_battle/team_battle_view";
     static constexpr uint32_t NEW_HAND_DONE = 0x7fffffff;
+    static constexpr const char* NOTIFICATION_GOT_NEW_REWARDS = "NOTIFICATION_GOT_NEW_REWARDS";
+    static constexpr uint32_t WORD_RECHARGE_DONE = 10320007;
+    // The components InitGame adds to the controller's own object, in this order.
+    static const std::vector<std::string_view>& GameComponents();
 
     static thread_local GameController* instance;
     static GameController* Instance() { return instance; }
@@ -50,6 +64,10 @@ public:
     // singleton components) and loads the first scene, so every singleton is created anew and the start-up
     // runs again. Uses no state of its own, so it works while no game controller exists.
     static void ReLoadGame();
+    // Adds the game components that are not part of the start scene (GameComponents) to this controller's own
+    // object, each once; run by the start-up's preload after the config caches are cleared. A class that no
+    // feature has registered yet is skipped with a log line. Returns how many were added.
+    int InitGame();
 
     // The battle's side of entering a battle; installed by the battle.
     static void SetBattleEntry(std::shared_ptr<IBattleEntry> entry);
@@ -75,6 +93,8 @@ public:
 
     // --- requests
     void RequestChatRecord();
+    // Reports a watched video advertisement to the game server.
+    void WatchVideoADComplete();
     void RequestGetPrize(int32_t choose, uint32_t para);
     // The other players shown in the home town: GameData.homePlayerNum, 30 % of it on devices of 999 MB or less.
     void RequestPlayerList();
@@ -92,6 +112,26 @@ public:
     // Raised in the login bundle once the player state and the formations are in: the feature models (heroes,
     // equipment) fill themselves from the character message here.
     Engine::Event<const Protocol::LOBBY2CLIENT_CharInfo&> charInfoModelsHandler;
+    // Raised by the day change after the player state's own resets and before DailyRefreshHandler: the feature
+    // models renew their daily state from the notice here.
+    Engine::Event<const Protocol::LOBBY2CLIENT_NewDayUpdate_Ntf&> newDayModelsHandler;
+    // Raised after a base-info update was applied, with the experience and level from before it.
+    Engine::Event<const Protocol::LOBBY2CLIENT_CharBaseInfoUpdate&, uint32_t, uint32_t> baseInfoModelsHandler;
+    // Raised after a prize notice was applied to the player state.
+    Engine::Event<const Protocol::LOBBY2CLIENT_PrizeInfoNtf&> prizeInfoModelsHandler;
+    // The models of items, heroes, equipment and seeds apply added and removed things here; after an add the
+    // controller posts NOTIFICATION_GOT_NEW_REWARDS.
+    Engine::Event<const Protocol::LOBBY2CLIENT_SendThings&> sendThingsModelsHandler;
+    Engine::Event<const Protocol::LOBBY2CLIENT_ReduceThings&> reduceThingsModelsHandler;
+    // A completed recharge, after its rewards were announced: the recharge shop takes its goods here.
+    Engine::Event<const Protocol::LOBBY2CLIENT_Recharge_Ntf&> rechargeModelsHandler;
+    // Rewards to show in the reward pop-up.
+    Engine::Event<const std::vector<GameResData>&> awardListHandler;
+    // A granted prize claim: the guild's kinds (3, 4, 7) go to guildPrizeRetHandler, every other kind to
+    // commonPrizeRetHandler; then prizeRetDoneHandler is raised for both.
+    Engine::Event<const Protocol::LOBBY2CLIENTGetPrizeRet&> guildPrizeRetHandler;
+    Engine::Event<const Protocol::LOBBY2CLIENTGetPrizeRet&> commonPrizeRetHandler;
+    Engine::Event<> prizeRetDoneHandler;
 
     // --- handlers (public so that tests and the console can drive them)
     bool LOBBY2CLIENT_CHARACTER_INFO_NTF_Handler(Observers::INotification* n);
@@ -108,6 +148,9 @@ public:
     bool LOBBY2CLIENT_TEAMEFFECT_NTF_Handler(Observers::INotification* n);
     bool LOBBY2CLIENT_ACTION_RECORD_NTF_Handler(Observers::INotification* n);
     bool CLIENT2LOBBY_CENTER_GUILD_NTF_Handler(Observers::INotification* n);
+    bool S2C_AddThings_Handler(Observers::INotification* n);
+    bool S2C_ReduceThings_Handler(Observers::INotification* n);
+    bool LOBBY2CLIENT_RECHARGE_NTF_Handler(Observers::INotification* n);
 
 protected:
     void Awake() override;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <tsl/ordered_map.h>
+
 #include "engine/Vector.h"
 #include "game/EMapSubType.h"
 #include "game/GameResData.h"
@@ -45,6 +47,7 @@ public:
     float logoutTime = 0;                // LogoutTime, seconds of pause before a full restart
     int32_t targetFrameRate = 30;        // TargetFrameRate
     uint32_t homePlayerNum = 0;          // HomePlayerNum
+    uint32_t noticeLimit = 0;            // NoticeLimit: the level from which the in-game notices show
 
     // --- battle
     std::string soldierFootShadowNormal; // SoldierFootShadowNormal
@@ -96,6 +99,7 @@ public:
     std::string soundUIjinglian, soundTreasureStrengthen, soundUIpvp, soundUIfightxuezhan, SoundUIfightpanjun;
     std::string nextSound;               // SoundXunLongNext
     std::string soundUIeaten, soundUITurnTable, soundBgServerTeamBattle, soundUIServerTeamBattle;
+    std::string soundUIErr;              // SoundUIErr: the interface error sound
 
     // --- campaign, formation, home
     float firstRechargeProbility = 0;    // FirstRechargeProbility
@@ -114,6 +118,15 @@ public:
     float homeCameraFieldOfViewMin = 0;  // HomeCameraFieldOfViewMin
     std::string moveTargetEffString;     // MoveTargetEffString
     uint8_t ShowMainCity = 1;            // Enablebackground
+    uint32_t VideoADTimes = 0;           // VideoADTimes: watched advertisements a day
+    std::vector<uint32_t> showFaceBooks; // ShowFaceBooks: the editions that show the FaceBook button
+    float showGuideFingerWaitTime = 0;   // ShowGuideFingerWaitTime, seconds
+    uint32_t showBattleGuideFingerBeforeStageClearIndex = 0;  // ShowBattleGuideFingerBeforeStageClearIndex
+    std::string helpUrl1085, supportUrl1085;  // HelpUrl1085, SupportUrl1085
+    uint32_t newShare2Level = 0;         // NewShare2Level
+    std::string newShareUrl2;            // NewShareUrl2
+    std::string soundUIClickOn;          // SoundUIClickOn
+    uint8_t storyHeroType = 0;           // StoryHeroType
     float HomeNewCameraSpeed = 0;        // HomeCameraSpeed
     float HomeNewLeftLimit = 0;          // HomeLeft
     float HomeNewRightLimit = 0;         // HomeRight
@@ -132,7 +145,14 @@ public:
     int32_t heroWingMode = 0;            // HeroWingMode
     uint32_t heroStarMax = 0;            // HeroStarMax; 0 leaves star levels unclamped
     bool fashionMode = false;            // FashionMode: heroes load the fashion model variant "/a" or "/b"
-    std::vector<uint32_t> propertyArr;   // PropertyArr
+    std::vector<uint32_t> propertyArr;   // PropertyShow
+    std::vector<uint32_t> propertyIllustratedArr;  // PropertyIllustratedShow: the attributes of the illustrated screen
+    std::vector<uint32_t> bagGhostTypeArr;  // BagGhost, separated by ":"; the first is the ghost page
+    uint32_t sellPercentage = 0;         // SellPercentage: percent of the strengthening gold paid back on a sale
+    uint32_t huaShenLevel = 0;           // HuaShenLevel: hero level a deification needs
+    uint32_t huaShenStrengthenLevel = 0; // HuaShenStrengthenLevel: strengthen level a deification needs
+    std::vector<uint32_t> heroNamePrefixArr;  // HeroNamePrefix: word ids of the name prefixes by strengthen level
+    uint32_t wakeShopMax = 0;            // Wakeshop: marked ids of the awakening shop
     std::vector<uint32_t> propertyPercentShowList;  // PropertyPercentShow
     std::vector<GameResData> TrainingItemList;  // TrainingItemList
     uint32_t trainingItemCashRate = 0;   // TrainingItemCashRate
@@ -143,6 +163,7 @@ public:
     std::vector<uint32_t> equipExchangePart{1, 2, 3, 4};  // equipexchangepart
     std::vector<uint32_t> defaultEquipNewIdArr;  // EquipnewList
     std::vector<GameResData> equipRefineItemList;  // Equipexp
+    std::vector<uint32_t> equipLimitArr;  // EquipLimit: hero level that unlocks each older equipment slot
     std::vector<uint32_t> specialtreasureList;  // Specialtreasure
     bool isNewGame = false;              // IsNewGame
 
@@ -193,6 +214,8 @@ public:
     uint32_t bossDoubleStartTime = 0, bossDoubleEndTime = 0;  // BossDoubleTime "start-end"
     std::vector<GameResData> ghostBattleRefreshCostList;  // GhostBattleRefreshCost
     std::vector<GameResData> ghostBoxSource;              // GhostBoxSource
+    uint32_t ghostAttackFreeTimes = 0;      // GhostAttackFreeTimes: free ghost fights a day
+    uint32_t ghostBattleRefreshFreeCount = 0;  // GhostBattleRefreshFreeCount: free opponent refreshes a day
     uint8_t unchartedFreeBattleTimes = 0;   // SecretHoleAttackFree
     uint8_t unchartedFreeOpenBoxTimes = 0;  // SecretHoleOpenBoxFree
     uint8_t unchartedOpenBoxMaxTimes = 0;   // SecretHoleOpenBoxMax
@@ -224,8 +247,12 @@ public:
     std::vector<std::pair<uint32_t, uint32_t>> GuildAddition;  // GuildAddPer "count:percent;..."
     std::vector<uint32_t> Citybattleproportion, Cumulativeresource, Investigationtimes;  // separated by ":"
     uint32_t sevenDayActiveTime = 0, sevenDayActiveOpenTime = 0;
-    std::map<int32_t, std::vector<int32_t>> SingleSevenDayActiveTime;  // "key:start:end;..."
+    // "key:start:end;...", in the setting's order
+    tsl::ordered_map<int32_t, std::vector<int32_t>> SingleSevenDayActiveTime;
     std::vector<uint32_t> SevenDayWords, SevenDaySaleWords;           // SingleSevenDayWords "title:sale;..."
+    std::map<uint32_t, uint32_t> tljudgeDic;  // Tljudge "function:threshold;...": the advice's resource thresholds
+    std::string aideBody;                // AideBody: the advice figure's body material
+    GameResData changeNationalCostRes;   // ChangeNationalCost, first entry
 
 private:
     std::vector<Engine::Vector3> m_homeRandomPos;  // HomeRandomPos "x:z;...", shuffled once when parsed

@@ -9,6 +9,8 @@
 #include "framework/log/MDebug.h"
 #include "game/FunctionData.h"
 #include "game/GameData.h"
+#include "game/OnlineRewardData.h"
+#include "game/OnlineRewardInfo.h"
 #include "game/PlayerExpData.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
@@ -141,6 +143,53 @@ void GameProxy::SetPrizeInfo(const Protocol::PrizeInfo& prize) {
             list.push_back(prize);
     }
     if (type == EPrizeType::TaskScore) setTaskScoreRewardHandler.Invoke(prize.type(), prize);
+    if (type == EPrizeType::OnlineGift) {
+        for (const auto& entry : OnlineRewardInfoList()) {
+            if (prize.value() < 0 || entry->Id() != static_cast<uint32_t>(prize.value())) continue;
+            // Held here: a handler may reorder or rebuild the list.
+            std::shared_ptr<OnlineRewardInfo> reward = entry;
+            reward->UpdateRewardInfo(&prize);
+            setOnlineRewardHandler.Invoke(*reward);
+            break;
+        }
+    }
+    if (type == EPrizeType::FunctionReward && prize.got() == 1 && prize.value() >= 0) {
+        const auto id = static_cast<uint32_t>(prize.value());
+        auto it = std::find_if(m_functionRewards.begin(), m_functionRewards.end(),
+                               [id](const auto& row) { return row->functionId == id; });
+        if (it != m_functionRewards.end()) {
+            m_functionRewards.erase(it);
+            refreshFunctionRewardHandler.Invoke();
+        }
+    }
+}
+
+std::vector<std::shared_ptr<OnlineRewardInfo>>& GameProxy::OnlineRewardInfoList() {
+    if (!m_onlineRewardsBuilt) {
+        m_onlineRewardsBuilt = true;
+        for (const auto& [id, row] : OnlineRewardData::GetOnlineRewardDataDic())
+            m_onlineRewards.push_back(std::make_shared<OnlineRewardInfo>(row));
+    }
+    return m_onlineRewards;
+}
+
+void GameProxy::ResetOnlineRewards() {
+    for (const auto& reward : m_onlineRewards) reward->UpdateRewardInfo(nullptr);
+}
+
+void GameProxy::BuildFunctionOpenRewardList() {
+    m_functionRewardsBuilt = true;
+    m_functionRewards.clear();
+    for (const auto& [id, row] : FunctionData::GetFunctionDataDic())
+        if (row->isDisplay) m_functionRewards.push_back(row);
+    // Stable: rows of one level keep their table order.
+    std::stable_sort(m_functionRewards.begin(), m_functionRewards.end(),
+                     [](const auto& a, const auto& b) { return a->playerLevel < b->playerLevel; });
+}
+
+std::shared_ptr<const FunctionData> GameProxy::NextFunctionOpenReward() const {
+    // The receiving index stays 0: claimed entries leave the list.
+    return m_functionRewards.empty() ? nullptr : m_functionRewards.front();
 }
 
 void GameProxy::DailyResetDailyTaskPrize() {

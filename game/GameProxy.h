@@ -20,11 +20,13 @@
 
 namespace Zel::Game {
 
-// The edition's start-up settings that the player state carries.
 class FunctionData;
+class OnlineRewardInfo;
 
+// The edition's start-up settings that the player state carries.
 struct BaseConfigVO {
     int32_t sdkSign = 0;  // the edition number
+    int32_t paysign = 0;  // the edition's payment path
     Login::ServerData currentServerData;
 };
 
@@ -72,6 +74,18 @@ public:
     // A record with `reset` empties its kind; one whose value is listed updates `got`; others are appended.
     void SetPrizeInfo(const Protocol::PrizeInfo& prize);
     void DailyResetDailyTaskPrize();
+    // The online prizes, one per row of config/onlinereward in table order, built on first use. A prize record
+    // of kind OnlineGift updates the prize whose id is its value and raises setOnlineRewardHandler with it.
+    std::vector<std::shared_ptr<OnlineRewardInfo>>& OnlineRewardInfoList();
+    // Drops every online prize's record (a new day, or an online time of 0).
+    void ResetOnlineRewards();
+    // The functions that reward their opening (config/function rows with IsDisplay, by opening level), built
+    // once by the first prize notice; a claimed record of kind FunctionReward removes its entry and raises
+    // refreshFunctionRewardHandler. The current entry, or null.
+    std::shared_ptr<const FunctionData> NextFunctionOpenReward() const;
+    const std::vector<std::shared_ptr<const FunctionData>>& FunctionOpenRewardList() const { return m_functionRewards; }
+    bool FunctionOpenRewardListBuilt() const { return m_functionRewardsBuilt; }
+    void BuildFunctionOpenRewardList();
     void SetActionRecordTimes(uint32_t kind, uint32_t value);
 
     // --- formations (the player record's lists themselves; null before the record exists)
@@ -93,6 +107,7 @@ public:
     // The server-local date and time: server seconds shifted by the server's time-zone hours.
     std::tm ServerTime() const;
     int32_t ServerTimezone() const { return m_serverTimezone; }
+    int32_t TimeZone() const { return m_serverTimezone; }
     void ServerTimezone(int32_t hours) { m_serverTimezone = hours; }
     // Seconds online today: the last reported online time plus the server seconds since it arrived.
     void SetOnlineTime(uint32_t seconds);
@@ -157,6 +172,7 @@ public:
     Engine::Event<> CrusadeResetTimesAction;
     Engine::Event<> DailyRefreshHandler;
     Engine::Event<> refreshFunctionRewardHandler;
+    Engine::Event<const OnlineRewardInfo&> setOnlineRewardHandler;
     Engine::Event<> refreshPurchaseTimesDelegate;
     Engine::Event<> refreshServerTeamWinTimesHandler;
 
@@ -181,6 +197,10 @@ private:
     uint32_t m_levelShown = 0;
     std::function<void()> m_levelUpCloseAction;
     std::unordered_map<uint32_t, FunctionWindow> m_functionWindows;
+    std::vector<std::shared_ptr<OnlineRewardInfo>> m_onlineRewards;
+    bool m_onlineRewardsBuilt = false;
+    std::vector<std::shared_ptr<const FunctionData>> m_functionRewards;
+    bool m_functionRewardsBuilt = false;
 
     int64_t m_serverTicks = 0;        // server time at the last sync, 100-ns ticks since 1970
     double m_serverSyncRealtime = 0;  // real time of that sync

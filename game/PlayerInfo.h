@@ -54,6 +54,7 @@ public:
     int32_t serverTimezoneDValue = 0;  // hours of the server's time zone
     uint32_t createTime = 0;
     uint32_t realCreateTime = 0;
+    uint64_t createTimeToSevenDay = 0;  // seconds since 1970 the seven-day events count from ("createtime")
     uint32_t newprogress = 0;
     uint64_t PlayerEffect = 0;       // fighting power
     uint64_t fightValueMax = 0;      // the highest power reached

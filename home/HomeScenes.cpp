@@ -12,12 +12,13 @@
 #include "home/homenew/HomeNewCameraController.h"
 #include "home/homenew/HomeNewNpcInstance.h"
 #include "home/homenew/HomeNewProxy.h"
-#include "home/mainui/FunctionOpenReward.h"
 #include "home/mainui/FunctionOpenRewardView.h"
 #include "home/mainui/MainUIView.h"
 #include "home/mainui/UICustomMainButton.h"
 #include "home/model/HomePlayers.h"
 #include "home/model/HomeProxy.h"
+#include "ui/UIMgr.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Home {
 
@@ -53,7 +54,6 @@ void RegisterHomeComponents() {
 }
 
 void AddHomeComponents(Engine::SceneObject* root) {
-    root->AddComponent<MainUI::FunctionOpenReward>();
     root->AddComponent<Model::HomePlayers>();
 }
 
@@ -90,8 +90,20 @@ void BuildHomeTownScene() {
     control->homeCamera = camera;
 }
 
+void InstallHomeHooks() {
+    UI::UIMgr::homeVisibility = [](bool all, bool decoration) {
+        Model::HomeProxy::HideHomeAll(all);
+        if (!all) Model::HomeProxy::HideHomeDecoration(decoration);
+    };
+    UI::UIUtil::walkToNpc = [](uint32_t npcId) {
+        Controller::HomeCameraController* camera = Controller::HomeCameraController::Instance();
+        return camera && camera->isActiveAndEnabled() && camera->MoveToNpc(npcId);
+    };
+}
+
 void InstallHomeScenes() {
     RegisterHomeComponents();
+    InstallHomeHooks();
     Engine::SceneManager::Register(1, Game::GameController::HOME_SCENE, [] { BuildHomeNewScene(); });
     Engine::SceneManager::Register(HOME_TOWN_SCENE_INDEX, HOME_TOWN_SCENE, [] { BuildHomeTownScene(); });
 }

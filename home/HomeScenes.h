@@ -15,6 +15,9 @@ void RegisterHomeComponents();
 // Registers the scenes: the new home of NPC buildings (with the player's and the nearby players' figures
 // walking among them) under the game core's home scene, and the 3D home town with its camera.
 void InstallHomeScenes();
+// What the view layer asks of the homes: hiding the town behind full-screen views and walking to a building
+// before its view opens (part of InstallHomeScenes).
+void InstallHomeHooks();
 // The home's singletons that live with the start scene's persistent root.
 void AddHomeComponents(Engine::SceneObject* root);
 

@@ -11,7 +11,6 @@
 #include "game/GameProxy.h"
 #include "platform/SdkBase.h"
 #include "platform/SdkChannelData.h"
-#include "protocol/proto/login.pb.h"
 #include "ui/Alert.h"
 
 namespace Zel::Platform {
@@ -75,7 +74,11 @@ void PlatformController::OnVideoMessage(const std::string& kind) {
     const bool loaded = kind == "video_did_load";
     videoDidLoad = loaded;
     videoStateHandler.Invoke(loaded);
-    if (kind == "videoAD_succ") Game::GameController::SendProtocol(Protocol::Client2Lobby_WatchAd_Req());
+    if (kind != "videoAD_succ") return;
+    if (Game::GameController* game = Game::GameController::Instance())
+        game->WatchVideoADComplete();
+    else
+        MDebug::LogWarning("a watched video advert with no game to report it to");
 }
 
 void PlatformController::ShowVideoAD() {

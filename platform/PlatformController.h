@@ -46,8 +46,8 @@ public:
     void TalkingUmengDataEvent(const std::string& key);
     bool IsFirstRun() const { return m_firstRun; }
 
-    // The rewarded video: whether one is loaded, raised with the new state; videoAD_succ also asks the server
-    // for the advert's reward.
+    // The rewarded video: whether one is loaded, raised with the new state; videoAD_succ then reports the
+    // watched advert (GameController::WatchVideoADComplete), which asks the server for its reward.
     bool videoDidLoad = false;
     Engine::Event<bool> videoStateHandler;
     void OnVideoMessage(const std::string& kind);

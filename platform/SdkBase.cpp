@@ -239,11 +239,14 @@ std::string SdkBase::RemoteSetting(const std::string& key) const {
 
 void SdkBase::ApplyEdition(int32_t sign, const std::string& i18nFlag) {
     sdkSign = sign;
-    if (Game::GameProxy* proxy = Game::GameProxy::Instance()) proxy->baseConfigVO.sdkSign = sign;
+    auto row = SdkChannelData::GetSdkChannelData(sign);
+    if (Game::GameProxy* proxy = Game::GameProxy::Instance()) {
+        proxy->baseConfigVO.sdkSign = sign;
+        proxy->baseConfigVO.paysign = row ? row->paysign : 0;
+    }
     if (Login::LoginServerController* login = Login::LoginServerController::Instance()) login->sdkSign = sign;
     std::string flag = i18nFlag;
-    if (flag.empty())
-        if (auto row = SdkChannelData::GetSdkChannelData(sign)) flag = row->i18n;
+    if (flag.empty() && row) flag = row->i18n;
     if (flag.empty()) {
         MDebug::LogWarning("edition " + std::to_string(sign) + " names no languages; the device's language decides");
         flag = "0";
@@ -266,8 +269,8 @@ void SdkBase::OnBridgeMessage(const std::string& message) {
         return;
     }
     const std::string kind = Text(j, "event");
-    // Only the kind is logged: messages carry account tokens and receipts.
-    MDebug::Log("bridge message: " + kind);
+    // Only the kind is logged (cut short): messages carry account tokens and receipts.
+    MDebug::Log("bridge message: " + kind.substr(0, 40));
     if (kind == "edition") {
         auto sign = Integer(j, "sdkSign");
         if (!sign || *sign < 0 || *sign > INT32_MAX) {

@@ -11,7 +11,10 @@ namespace Zel::Login {
 
 void CreateView::Awake() {
     RegisterMessage("ClickGender", [this](const Engine::MessageArg& arg) {
-        if (const int* g = std::get_if<int>(&arg); g && (*g == 1 || *g == 2)) gender = static_cast<uint32_t>(*g);
+        if (const int* g = std::get_if<int>(&arg); g && (*g == 1 || *g == 2)) {
+            gender = static_cast<uint32_t>(*g);
+            RefreshGender();
+        }
     });
     RegisterMessage("ClickCreate", [this](const Engine::MessageArg&) {
         std::string name;
@@ -19,6 +22,14 @@ void CreateView::Awake() {
             if (auto* input = o->GetComponent<Engine::UIInput>()) name = input->value();
         Create(name, gender);
     });
+}
+
+void CreateView::Start() { RefreshGender(); }
+
+void CreateView::RefreshGender() {
+    for (uint32_t g : {1u, 2u})
+        if (Engine::SceneObject* mark = gameObject()->Find("core/btnGender" + std::to_string(g) + "/chosen"))
+            mark->SetActive(gender == g);
 }
 
 bool CreateView::Create(const std::string& name, uint32_t chosenGender) {
@@ -33,6 +44,7 @@ bool CreateView::Create(const std::string& name, uint32_t chosenGender) {
     req.set_gender(chosenGender);
     req.set_charname(name);
     m_waiting = true;
+    m_sentName = name;
     Game::GameController::SendProtocol(req);
     return true;
 }

@@ -8,8 +8,9 @@
 namespace Zel::Login {
 
 // The character creation view of a new account: a name (the input at "core/nameInput" when the layout has
-// one) and a gender (1 or 2). A name the client already knows to be invalid is refused with its word; else
-// the request goes out and the view waits for the answer (the start-up controller handles it).
+// one) and a gender (1 or 2: the buttons "core/btnGender1" and "core/btnGender2", whose "chosen" child marks
+// the pick). A name the client already knows to be invalid is refused with its word; else the request goes
+// out and the view waits for the answer (the start-up controller handles it).
 class CreateView final : public Engine::Component {
     ZEL_COMPONENT(CreateView)
 
@@ -21,14 +22,20 @@ public:
     // The server refused the name: the player may try again.
     void Refused() { m_waiting = false; }
     bool IsWaiting() const { return m_waiting; }
+    // The name of the last request sent.
+    const std::string& SentName() const { return m_sentName; }
 
     uint32_t gender = 1;
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
+    void RefreshGender();
+
     bool m_waiting = false;
+    std::string m_sentName;
 };
 
 }  // namespace Zel::Login

@@ -61,6 +61,13 @@ std::string ClientVersion() {
 }
 
 void Restart() { Game::GameController::ReLoadGame(); }
+
+// The login server's download address goes to the device's browser: only a web address is let through.
+bool IsWebAddress(const std::string& url) {
+    std::string head = url.substr(0, 8);
+    for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
+}
 }  // namespace
 
 void LoginServerController::Awake() {
@@ -222,7 +229,11 @@ bool LoginServerController::ChooseServerComplete(Observers::INotification* n) {
     if (msg->Result() == 2) {
         const std::string download = msg->ClientDownLoadPath();
         UI::Alert::Confirm("", Language::GetLanguageById(ClientTooOldWord, msg->ServerVer()), [download] {
-            if (!download.empty() && Engine::Runtime::TryCurrent()) Engine::WebView::Get().OpenURL(download);
+            if (!IsWebAddress(download)) {
+                MDebug::LogWarning("the login server's client download address is not a web address; not opened");
+                return;
+            }
+            if (Engine::Runtime::TryCurrent()) Engine::WebView::Get().OpenURL(download);
         });
         return true;
     }

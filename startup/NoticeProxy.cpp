@@ -1,6 +1,7 @@
 #include "startup/NoticeProxy.h"
 
 #include "game/EBaseResType.h"
+#include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "ui/UIMgr.h"
 
@@ -29,7 +30,7 @@ bool NoticeProxy::PlayNotice() {
     if (!ui || m_notices.empty() || !isLoading || ui->IsOpening(LOTTERY_VIEW)) return false;
     Game::GameProxy* proxy = Game::GameProxy::Instance();
     const uint32_t level = proxy ? proxy->GetBaseRes(Game::EBaseResType::Level) : 0;
-    if (level < noticeLimit) return false;
+    if (level < Game::GameData::GetGameData().noticeLimit) return false;
     return ui->Open(NOTICE_VIEW, UI::EUILayer::Notice) != nullptr;
 }
 

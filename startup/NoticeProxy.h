@@ -22,15 +22,13 @@ public:
 
     // Whether notices may play (the game has been entered and nothing holds them back).
     bool isLoading = false;
-    // The player level from which notices play.
-    uint32_t noticeLimit = 0;
 
     void AddNotices(const std::vector<Protocol::ClientNoticeInfo>& notices);
     // Takes the oldest waiting notice; false when there is none.
     bool PopNotice(Protocol::ClientNoticeInfo& out);
     const std::vector<Protocol::ClientNoticeInfo>& Notices() const { return m_notices; }
     // Opens the notice view on the notice layer when notices wait, isLoading holds, the lottery view is closed
-    // and the player's level reaches noticeLimit. Returns whether it opened (or was open).
+    // and the player's level reaches the global setting noticeLimit. Returns whether it opened (or was open).
     bool PlayNotice();
 
     Engine::Event<> noticeChangedHandler;

@@ -4,10 +4,12 @@
 
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILayoutValue.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "ui/UIMgr.h"
 
 namespace Zel::Login {
 
@@ -18,7 +20,13 @@ void SettingView::Awake() {
     RegisterMessage("ChooseLanguage", [this](const Engine::MessageArg& arg) {
         if (const int* value = std::get_if<int>(&arg)) ChooseLanguage(static_cast<ELanguageType>(*value));
     });
-    RegisterMessage("ToggleChatNotice", [](const Engine::MessageArg&) { SetChatNotice(!ChatNoticeOn()); });
+    RegisterMessage("ToggleChatNotice", [this](const Engine::MessageArg&) {
+        SetChatNotice(!ChatNoticeOn());
+        RefreshChatNotice();
+    });
+    RegisterMessage("ClickClose", [](const Engine::MessageArg&) {
+        if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PrefabPath);
+    });
 }
 
 void SettingView::Start() { Refresh(); }
@@ -29,7 +37,12 @@ std::vector<std::string> SettingView::LanguageNames() const {
     return names;
 }
 
+void SettingView::RefreshChatNotice() {
+    if (Engine::SceneObject* check = gameObject()->Find("core/chatNotice/check")) check->SetActive(ChatNoticeOn());
+}
+
 void SettingView::Refresh() {
+    RefreshChatNotice();
     m_languages.clear();
     if (Language::instance) m_languages = Language::instance->PreCompileLanguageTypeList();
     Engine::SceneObject* list = gameObject()->Find("core/languages");
@@ -44,6 +57,7 @@ void SettingView::Refresh() {
         if (auto* button = item->GetComponent<Engine::UIButton>())
             Engine::UILayoutValue::AddMessage(button->onClick, this, "ChooseLanguage", static_cast<int>(type));
     }
+    if (auto* grid = list->GetComponent<Engine::UIGrid>()) grid->Reposition();
 }
 
 void SettingView::ChooseLanguage(ELanguageType type) {

@@ -24,6 +24,9 @@ public:
     // The language's entry: nothing when it is the current one or the edition doesn't carry it.
     void ChooseLanguage(GameBase::Language::ELanguageType type);
 
+    // The check mark at "core/chatNotice/check" follows the setting.
+    void RefreshChatNotice();
+
     static bool ChatNoticeOn();
     static void SetChatNotice(bool on);
 

@@ -13,6 +13,7 @@
 #include "framework/res/ResMgr.h"
 #include "game/GameController.h"
 #include "game/GameProxy.h"
+#include "platform/AdvertisementButton.h"
 #include "platform/PlatformController.h"
 #include "platform/SdkBase.h"
 #include "startup/CheckResVerController.h"
@@ -40,6 +41,7 @@ void RegisterStartupComponents() {
     Engine::ComponentRegistry::Register<ServerListView>();
     Engine::ComponentRegistry::Register<SettingView>();
     Engine::ComponentRegistry::Register<CreateView>();
+    Engine::ComponentRegistry::Register<Platform::AdvertisementButton>();
 }
 
 Engine::SceneObject* BuildStartScene(const StartSceneOptions& options) {

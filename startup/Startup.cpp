@@ -296,6 +296,8 @@ Engine::Task Startup::PreLoadGameResCoroutine() {
             MDebug::LogError(std::string("preload: config/uiwords: ") + e.what());
         }
     }
+    // The game's own components come after the caches were emptied, so that they read the new tables.
+    if (Game::GameController* game = Game::GameController::Instance()) game->InitGame();
     m_preloaded = true;
 }
 
@@ -318,8 +320,15 @@ bool Startup::LOBBY2CLIENT_CREATE_CHAR_FAILED_Handler(Observers::INotification* 
     const uint32_t error = msg->error();
     if (error == 0) {
         if (Observers::INotifier* hub = Observers::Facade::Notifier()) hub->SendNotification(NEW_HAND_CREATED_PLAYER);
-        if (Game::GameProxy* proxy = Game::GameProxy::Instance())
+        CreateView* view = Views() ? Views()->Get<CreateView>(CreateView::PrefabPath) : nullptr;
+        // The character message that follows carries the same; until then the player state shows the choice.
+        if (Game::GameProxy* proxy = Game::GameProxy::Instance(); proxy && proxy->playerInfo()) {
             proxy->SetBaseRes(Game::EBaseResType::AvatarId, msg->photo());
+            if (view) {
+                proxy->playerInfo()->playerName = view->SentName();
+                proxy->SetBaseRes(Game::EBaseResType::PlayerGender, view->gender);
+            }
+        }
         if (UI::UIMgr* ui = Views()) ui->Close(CreateView::PrefabPath);
         return true;
     }

@@ -61,7 +61,8 @@ public:
     void SendAuth();
     void SendAuth2();
     // The frame-stepped preload run on every entry to the game server: empties every config cache, reloads
-    // the words, the Lua scripts (next frame the UI words) and the global settings.
+    // the words, the Lua scripts (next frame the UI words) and the global settings, then adds the game's own
+    // components (GameController::InitGame).
     Engine::Task PreLoadGameResCoroutine();
 
     // --- state, for views and tests

@@ -1,7 +1,5 @@
 #include "ui/Alert.h"
 
-#include <sstream>
-
 #include "engine/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -47,27 +45,6 @@ SelectView* OpenSelect(const char* what, const std::string& title, const std::st
 }
 
 void DoNothing() {}
-
-// The setting's value straight from the settings text, for a settings class that does not hold it.
-std::string SettingFromText(const std::string& key) {
-    auto text = GameBase::Language::Language::LoadText(Game::GameData::PATH);
-    if (!text) return {};
-    std::istringstream lines(*text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind(key + ",", 0) == 0) return line.substr(key.size() + 1);
-    }
-    return {};
-}
-
-template <class Settings>
-std::string ErrorSoundOf(const Settings& settings) {
-    if constexpr (requires { settings.soundUIErr; })
-        return settings.soundUIErr;
-    else
-        return SettingFromText("SoundUIErr");
-}
 
 void Fly(FlyWord::Kind kind, const std::string& text, Engine::Vector3 position, int fontSize, Engine::Color color,
          Engine::Color effectColor, Engine::SceneObject* parent, std::function<void()> callBack) {
@@ -159,7 +136,7 @@ TextView* Alert::Help(uint32_t wordId) {
     return view;
 }
 
-std::string Alert::ErrorSound() { return ErrorSoundOf(Game::GameData::GetGameData()); }
+std::string Alert::ErrorSound() { return Game::GameData::GetGameData().soundUIErr; }
 
 bool Alert::FlyRetErr(uint32_t ret, bool hideMask) {
     if (ret == 0) return false;

@@ -75,7 +75,7 @@ public:
     // Opens the auto-walk notice on the fly-word layer, or closes it.
     static Engine::SceneObject* ShowAutoFindPathView(bool show);
 
-    // The interface error sound's path (global setting SoundUIErr).
+    // The interface error sound's path (GameData.soundUIErr).
     static std::string ErrorSound();
 };
 

@@ -15,6 +15,7 @@
 #include "ui/effect/DelayDestroy.h"
 #include "ui/effect/RenderChanger.h"
 #include "ui/effect/ScrollAnimation.h"
+#include "ui/widgets/RegisterWidgets.h"
 
 namespace Zel::UI {
 
@@ -34,6 +35,7 @@ void RegisterViews() {
     ComponentRegistry::Register<RenderChanger>();
     ComponentRegistry::Register<ScrollAnimation>();
     ComponentRegistry::Register<DelayDestroy>();
+    RegisterWidgets();
 }
 
 }  // namespace Zel::UI

@@ -20,6 +20,7 @@ namespace Zel::UI {
 using GameBase::MDebug;
 
 thread_local UIMgr* UIMgr::instance = nullptr;
+thread_local UIMgr::HomeVisibility UIMgr::homeVisibility;
 
 void UIMgr::Awake() { Engine::ClaimSingleton(instance, this, "UIMgr must be singleton"); }
 
@@ -92,6 +93,7 @@ Engine::SceneObject* UIMgr::OpenImpl(const std::string& path, std::optional<int3
         it->order = ++m_order;
         if (!view->activeSelf()) view->SetActive(true);
         PlaceInDrawOrder();
+        ApplyFullScreen();
         return view;
     }
 
@@ -106,7 +108,10 @@ Engine::SceneObject* UIMgr::OpenImpl(const std::string& path, std::optional<int3
         if (Engine::SceneObject* hub = Get(SELECT_BATTLE_TYPE_VIEW)) hub->SetActive(false);
     Engine::Ref<Engine::SceneObject> alive(view);
     GameBase::Core::LuaMgr::CallFunctionModifyUI(path, view);
-    if (alive) Publish(path, "open", view);
+    if (alive) {
+        ApplyFullScreen();
+        Publish(path, "open", view);
+    }
     // An observer of the open may have closed it again.
     return alive && !alive->destroying() ? alive.get() : nullptr;
 }
@@ -141,6 +146,7 @@ void UIMgr::Close(const std::string& path, bool immediate) {
     Prune();
     if (!Remove(path, immediate)) return;
     if (Game::GameController* game = Game::GameController::Instance()) game->ReleaseMemory(false);
+    ApplyFullScreen();
     Publish(path, "close", nullptr);
 }
 
@@ -161,6 +167,7 @@ void UIMgr::CloseAll() {
     for (const std::string& p : paths) Remove(p, false);
     if (!paths.empty())
         if (Game::GameController* game = Game::GameController::Instance()) game->ReleaseMemory(false);
+    if (!paths.empty()) ApplyFullScreen();
     for (const std::string& p : paths) Publish(p, "close", nullptr);
 }
 
@@ -244,6 +251,15 @@ const std::vector<std::string>& UIMgr::FullScreenViews() {
         "ui/server_war/jifen_view", "ui/server_war/zhengba_view", "ui/server_war/server_war_loading_view",
     };
     return views;
+}
+
+void UIMgr::ApplyFullScreen() {
+    const bool full = IsFullScreenViewOpen();
+    if (Engine::SceneObject* main = Get(MAIN_UI_VIEW); main && main->activeSelf() == full) main->SetActive(!full);
+    if (homeVisibility) {
+        HomeVisibility apply = homeVisibility;
+        apply(full, full);
+    }
 }
 
 bool UIMgr::IsFullScreenViewOpen() const {

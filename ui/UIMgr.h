@@ -99,10 +99,15 @@ public:
     Engine::SceneObject* AddEffect(Engine::SceneObject* parent, const std::string& effectName,
                                    Engine::SceneObject* viewRoot, bool showParent);
 
-    // The views that cover the whole screen: while one is open the home town and the main menu are hidden
-    // (they check this when "UIMGR_OPEN_CLOSE_ONE_VIEW" tells them of an open or a close).
+    // The views that cover the whole screen: while one is open the home town and the main screen are hidden.
+    // After every open and close (before "UIMGR_OPEN_CLOSE_ONE_VIEW" goes out) the manager hides or shows the
+    // main screen and tells the home town through `homeVisibility` (hide all, hide decoration), which the home
+    // installs; the flags are kept by the home also while no town exists.
     static const std::vector<std::string>& FullScreenViews();
     bool IsFullScreenViewOpen() const;
+    static constexpr const char* MAIN_UI_VIEW = "ui/mainui/main_ui_view";
+    using HomeVisibility = std::function<void(bool hideAll, bool hideDecoration)>;
+    static thread_local HomeVisibility homeVisibility;
 
     // The open views' paths, oldest first.
     std::vector<std::string> OpenViews() const;
@@ -147,6 +152,7 @@ private:
     Engine::SceneObject* Build(const std::string& path) const;
     int32_t NextPanelLayer(const Engine::SceneObject* except) const;
     void PlaceInDrawOrder();
+    void ApplyFullScreen();
     void Prune();
     void Publish(const std::string& path, const char* type, Engine::SceneObject* view);
     // Removes the entry and destroys its view; returns false when the path is not open.

@@ -62,10 +62,14 @@ std::map<uint8_t, MonsterComboSkillData> MonsterComboSkillData::Parse(std::strin
 std::optional<MonsterComboSkillData> MonsterComboSkillData::GetMonsterComboSkillDataByStageIndex(const Rows::MapData& map,
                                                                                                int32_t stageIndex) {
     if (stageIndex < 0 || stageIndex > 255) return std::nullopt;
-    auto all = Parse(map.monsterComboSkillDataString);
-    auto it = all.find(static_cast<uint8_t>(stageIndex));
-    if (it == all.end()) return std::nullopt;
-    return it->second;
+    const auto* entry = map.GetMonsterComboSkillDataByStageIndex(static_cast<uint8_t>(stageIndex));
+    if (!entry) return std::nullopt;
+    MonsterComboSkillData d;
+    d.stageIndex = entry->stageIndex;
+    d.comboSkillId = entry->comboSkillId;
+    d.skillLevel = entry->skillLevel;
+    d.monsterPosArr = entry->monsterPosArr;
+    return d;
 }
 
 }  // namespace Zel::Battle::Controller

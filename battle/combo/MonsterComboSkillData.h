@@ -6,8 +6,11 @@
 #include <string_view>
 #include <vector>
 
+namespace Zel::MapNew::Model {
+class MapData;
+}
 namespace Zel::Battle::Rows {
-struct MapData;
+using MapData = MapNew::Model::MapData;
 }
 
 namespace Zel::Battle::Controller {

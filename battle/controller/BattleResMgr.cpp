@@ -93,7 +93,8 @@ void BattleResMgr::PreLoadRes(std::shared_ptr<Model::BattleStartInfo> info) {
     if (Rows::IsPveBattle(info->eMapSubType) && info->mapData && info->battleMapData) {
         int32_t waves = static_cast<int32_t>(info->battleMapData->battleStageDataList.size());
         for (int32_t w = 0; w < waves; ++w) {
-            std::vector<Rows::BattleMonsterData> slots = Rows::MapData::GetMonsterDatasByMapIdAndWave(info->mapData->id, w);
+            const auto* wave = Rows::MapData::GetMonsterDatasByMapIdAndWave(info->mapData->mapID, w);
+            std::vector<Rows::BattleMonsterData> slots = wave ? *wave : std::vector<Rows::BattleMonsterData>();
             for (size_t i = 0; i < slots.size(); ++i) {
                 if (slots[i].monsterId == 0) continue;
                 std::shared_ptr<Rows::MonsterData> row = Rows::MonsterData::GetMonsterData(slots[i]);

@@ -11,6 +11,9 @@
 #include "battle/soldier/BattleUtil.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "battle/soldier/ai/BattleActions.h"
+#include "battle/team/TeamBattleInstance.h"
+#include "battle/team/TeamBattleProxy.h"
+#include "battle/team/TeamBattleView.h"
 #include "battle/view/SoldierHeadView.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -23,6 +26,7 @@
 #include "framework/net/ProtocolProxy.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
 
 using GameBase::MDebug;
@@ -34,8 +38,10 @@ thread_local BattleProxy* BattleProxy::instance = nullptr;
 namespace {
 const Game::GameData& GD() { return Game::GameData::GetGameData(); }
 
-// A fighter entering the battle shows its name, its hp and (unless hidden) its hp bar over the other layers.
+// A fighter entering the battle shows its foot shadow, its name, its hp and (unless hidden) its hp bar over the
+// other layers.
 void DressHeadView(Soldier::SoldierInstance* s, bool showHpBar) {
+    s->ShowFootShadow(true);
     View::SoldierHeadView* head = s->SoldierHeadView();
     if (!head) return;
     const BattleSoldierInfo& rec = *s->BattleSoldierInfo();
@@ -112,6 +118,7 @@ Engine::Task BattleProxy::Opening() {
         co_return;
     }
     _random.Seed(_battleStartInfo->randomSeed);
+    if (IsTeam()) OpenTeamBattle();
     BuildEnemyWaves();
     BuildMySide();
     NextEnemySoldierList();
@@ -144,6 +151,20 @@ Engine::Task BattleProxy::Opening() {
     battleStartHandler.Invoke();
 }
 
+void BattleProxy::OpenTeamBattle() {
+    if (auto* raid = TeamBattle::Model::TeamBattleProxy::instance)
+        raid->ResetRewardData();
+    else
+        MDebug::LogError("team battle without the raid model: no boss hp, rewards or members");
+    if (auto* ui = UI::UIMgr::Instance()) {
+        TeamBattle::View::Battle::RegisterTeamBattleViews();
+        ui->Open(Game::GameController::TEAM_BATTLE_VIEW, UI::EUILayer::MainUI);
+    }
+    if (!gameObject()->GetComponent<TeamBattle::TeamBattleInstance>())
+        gameObject()->AddComponent<TeamBattle::TeamBattleInstance>();
+    _isFighting = true;
+}
+
 void BattleProxy::BuildEnemyWaves() {
     const auto& info = *_battleStartInfo;
     std::vector<BattleStartInfo::SoldierList> waves;
@@ -151,7 +172,8 @@ void BattleProxy::BuildEnemyWaves() {
         int32_t count = static_cast<int32_t>(info.battleMapData->battleStageDataList.size());
         for (int32_t w = 0; w < count; ++w) {
             BattleStartInfo::SoldierList wave;
-            for (const auto& slot : Rows::MapData::GetMonsterDatasByMapIdAndWave(info.mapData->id, w)) {
+            const auto* slots = Rows::MapData::GetMonsterDatasByMapIdAndWave(info.mapData->mapID, w);
+            for (const auto& slot : slots ? *slots : std::vector<Rows::BattleMonsterData>()) {
                 std::shared_ptr<Rows::MonsterData> row = slot.monsterId != 0 ? Rows::MonsterData::GetMonsterData(slot) : nullptr;
                 if (!row) {
                     wave.push_back(nullptr);
@@ -184,6 +206,9 @@ void BattleProxy::BuildEnemyWaves() {
             rec->formulaIndex = index;
             SoldierInstance* s = Body(rec);
             if (info.eMapSubType == Game::EMapSubType::Guild) s->BattleSoldierInfo()->Hp(rec->Hp());
+            if (IsTeam())
+                if (auto* raid = TeamBattle::Model::TeamBattleProxy::instance)
+                    s->BattleSoldierInfo()->Hp(static_cast<float>(raid->GetBossHp()));
             if (GD().IsPvp(info.eMapSubType))
                 s->BattleSoldierInfo()->DynamicHpMax(s->BattleSoldierInfo()->propertyData.hpMax * GD().baoDiHPMaxPercent);
             DressHeadView(s, true);
@@ -625,7 +650,7 @@ void BattleProxy::ShowBoxOpen(Engine::SceneObject* node) {
 
 Engine::Task BattleProxy::BoxOpenTask(Engine::Ref<Engine::SceneObject> effect) {
     co_await Engine::WaitSeconds(1.0);
-    // The reward display itself is the team-battle mode's (not in the tree yet).
+    if (auto* raid = TeamBattle::Model::TeamBattleProxy::instance) raid->ShowBoxReward();
     if (Engine::SceneObject* e = effect.get()) {
         if (BattleResMgr* res = BattleResMgr::instance)
             res->DestroyRescource(e);

@@ -127,6 +127,7 @@ private:
     Engine::Task CalStageLeftTime();
     Engine::Task LaterEndBattle(float delay);
     Engine::Task RedScreen(SoldierInstance* dead);
+    void OpenTeamBattle();
     void BuildEnemyWaves();
     void BuildMySide();
     void NextEnemySoldierList();

@@ -1,11 +1,9 @@
 #include "battle/model/BattleRows.h"
 
 #include <charconv>
-#include <unordered_map>
 
-#include "engine/Resources.h"
+#include "campaign/map/MapNewUtil.h"
 #include "framework/log/MDebug.h"
-#include "game/ConfigCacheRegistry.h"
 #include "hero/model/HeroInfo.h"
 
 using GameBase::MDebug;
@@ -39,146 +37,9 @@ bool ParseNumber(std::string_view s, T& out) {
     return ec == std::errc() && end == s.data() + s.size();
 }
 
-// A table: header names to column index, then rows of cells. Rows with a bad id are dropped (logged).
-struct Table {
-    std::unordered_map<std::string, size_t> columns;
-    std::vector<std::vector<std::string>> rows;
-
-    std::string Cell(const std::vector<std::string>& row, const char* name) const {
-        auto it = columns.find(name);
-        if (it == columns.end() || it->second >= row.size()) return {};
-        return row[it->second];
-    }
-};
-
-Table LoadTable(const char* path) {
-    Table t;
-    std::optional<std::string> text = Engine::Resources::Get().LoadText(path);
-    if (!text) {
-        MDebug::LogWarning(std::string("battle table missing: ") + path);
-        return t;
-    }
-    std::vector<std::string_view> lines = Split(*text, '\n');
-    bool header = true;
-    for (std::string_view line : lines) {
-        line = Trim(line);
-        if (line.empty()) continue;
-        std::vector<std::string_view> cells = Split(line, ',');
-        if (header) {
-            for (size_t i = 0; i < cells.size(); ++i) t.columns.emplace(std::string(Trim(cells[i])), i);
-            header = false;
-            continue;
-        }
-        std::vector<std::string> row;
-        for (auto c : cells) row.emplace_back(Trim(c));
-        t.rows.push_back(std::move(row));
-    }
-    return t;
-}
-
-template <class T>
-T Num(const Table& t, const std::vector<std::string>& row, const char* name, T fallback = T{}) {
-    T v{};
-    std::string cell = t.Cell(row, name);
-    if (cell.empty()) return fallback;
-    if (!ParseNumber(cell, v)) {
-        MDebug::LogWarning(std::string("battle table: bad number in ") + name + ": " + cell);
-        return fallback;
-    }
-    return v;
-}
-
-template <class Row>
-struct Cache {
-    bool loaded = false;
-    std::map<uint32_t, Row> rows;
-};
-
-template <class Row, class Fill>
-Cache<Row>& Rows(const char* path, Fill fill) {
-    static thread_local Cache<Row> cache;
-    Game::ConfigCacheRegistry::Register(&cache, path, [] { cache = Cache<Row>(); });
-    if (!cache.loaded) {
-        cache.loaded = true;
-        Table t = LoadTable(path);
-        for (const auto& r : t.rows) {
-            uint32_t id = 0;
-            if (!ParseNumber(t.Cell(r, "ID"), id)) {
-                MDebug::LogWarning(std::string(path) + ": row without a readable ID skipped");
-                continue;
-            }
-            Row row;
-            row.id = id;
-            fill(t, r, row);
-            cache.rows[id] = std::move(row);
-        }
-    }
-    return cache;
-}
-
-const Cache<MapData>& Maps() {
-    return Rows<MapData>("config/map", [](const Table& t, const std::vector<std::string>& r, MapData& m) {
-        m.eMapSubType = static_cast<Game::EMapSubType>(Num<uint32_t>(t, r, "MapSubType", 1));
-        m.mapRes = t.Cell(r, "MapRes");
-        m.battleMapFile = t.Cell(r, "Asset");
-        m.qualificationTime = Num<int32_t>(t, r, "QualificationTime");
-        m.mapStarValue1 = Num<float>(t, r, "MapStarValue1");
-        m.mapStarValue2 = Num<float>(t, r, "MapStarValue2");
-        m.addAngerMy = Num<float>(t, r, "AddAngerMy");
-        m.addAngerEnemy = Num<float>(t, r, "AddAngerEnemy");
-        m.angerParam = Num<float>(t, r, "ManaVal", 1.0f);
-        m.bgmResName = t.Cell(r, "BgmRes");
-        m.newHeroID = Num<uint32_t>(t, r, "NewHeroID");
-        m.animationController = t.Cell(r, "CameraTrack");
-        m.monsterComboSkillDataString = t.Cell(r, "Comboskill");
-        m.monsterWaves = MapData::ParseMonsterList(t.Cell(r, "MonsterList"));
-    });
-}
-
 }  // namespace
 
-const MapData* MapData::GetMapData(uint32_t id) {
-    const auto& rows = Maps().rows;
-    auto it = rows.find(id);
-    return it == rows.end() ? nullptr : &it->second;
-}
-
-std::vector<BattleMonsterData> MapData::GetMonsterDatasByMapIdAndWave(uint32_t mapId, int32_t wave) {
-    const MapData* map = GetMapData(mapId);
-    if (!map || wave < 0 || static_cast<size_t>(wave) >= map->monsterWaves.size()) return {};
-    return map->monsterWaves[static_cast<size_t>(wave)];
-}
-
-std::vector<std::vector<BattleMonsterData>> MapData::ParseMonsterList(std::string_view cell) {
-    std::vector<std::vector<BattleMonsterData>> waves;
-    cell = Trim(cell);
-    if (cell.empty() || cell == "0") return waves;
-    for (auto waveText : Split(cell, '$')) {
-        std::vector<BattleMonsterData> wave;
-        for (auto slotText : Split(waveText, '|')) {
-            std::vector<std::string_view> parts = Split(slotText, '*');
-            BattleMonsterData slot;
-            if (!parts.empty() && !ParseNumber(parts[0], slot.monsterId)) slot.monsterId = 0;
-            if (parts.size() > 1 && !ParseNumber(parts[1], slot.monsterNameWordId)) slot.monsterNameWordId = 0;
-            if (parts.size() > 2) slot.propertyDataString = std::string(parts[2]);
-            if (parts.size() > 3) slot.isBoss = Trim(parts[3]) == "1";
-            wave.push_back(std::move(slot));
-        }
-        waves.push_back(std::move(wave));
-    }
-    return waves;
-}
-
-bool IsPveBattle(Game::EMapSubType type) {
-    using E = Game::EMapSubType;
-    switch (type) {
-        case E::Normal: case E::Hard: case E::Activity: case E::Epic: case E::GodChallenge: case E::Legend:
-        case E::Elite_Boss: case E::Epic_Boss:
-            return true;
-        default:
-            return false;
-    }
-}
+bool IsPveBattle(Game::EMapSubType type) { return MapNew::MapNewUtil::IsPveBattle(type); }
 
 Game::PropertyData ParseAttributeText(std::string_view text) {
     Game::PropertyData pd;

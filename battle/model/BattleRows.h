@@ -1,9 +1,7 @@
 #pragma once
 
-// The config rows and hero record the battle reads, as far as the battle reads them. The skill and monster
-// rows are the hero model's; the others are the battle's own stand-ins for their owners' classes (the hero
-// model, the campaign rows). The map table is read through the resources ("config/map"), cached on first use
-// and cleared with every config cache.
+// The config rows and hero record the battle reads. The skill and monster rows are the hero model's and the
+// map row the campaign's; the hero record is the battle's view of a hero of the hero model.
 
 #include <cstdint>
 #include <map>
@@ -13,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/model/BattleMonsterData.h"
+#include "campaign/map/MapData.h"
 #include "hero/data/MonsterData.h"
 #include "hero/data/SkillData.h"
 #include "game/EMapSubType.h"
@@ -34,14 +34,6 @@ using EBuffTargetType = Hero::Model::EBuffTargetType;
 using SkillBuffConf = Hero::Model::SkillBuffConf;
 using SkillRange = Hero::Model::SkillRange;
 using SkillData = Hero::Model::SkillData;
-
-// The index of a monster slot of a wave: id 0 marks an empty slot.
-struct BattleMonsterData {
-    int32_t monsterId = 0;
-    int32_t monsterNameWordId = 0;
-    std::string propertyDataString;
-    bool isBoss = false;
-};
 
 // The monster row is the hero model's "config/monster" row, which carries the battle's columns too.
 using MonsterData = Hero::Model::MonsterData;
@@ -71,31 +63,10 @@ struct HeroInfo {
     std::shared_ptr<Hero::Model::HeroInfo> hero;  // the hero model's record; none for a hand-made one
 };
 
-// A row of "config/map", the columns the battle reads.
-struct MapData {
-    uint32_t id = 0;
-    Game::EMapSubType eMapSubType = Game::EMapSubType::Normal;
-    std::string mapRes;
-    std::string battleMapFile;
-    int32_t qualificationTime = 0;
-    float mapStarValue1 = 0, mapStarValue2 = 0;
-    float addAngerMy = 0, addAngerEnemy = 0;
-    float angerParam = 1;  // ManaVal
-    std::string bgmResName;
-    uint32_t newHeroID = 0;
-    std::string animationController;          // CameraTrack: the battle camera's track under "maps/"
-    std::string monsterComboSkillDataString;  // Comboskill: "stage:skill:level:p*p*p;..."
-    std::vector<std::vector<BattleMonsterData>> monsterWaves;  // "$" waves, "|" slots, "*" parts
+// The map row is the campaign's "config/map" row, which carries the battle's columns too.
+using MapData = MapNew::Model::MapData;
 
-    static const MapData* GetMapData(uint32_t id);
-    // The slots of one wave; empty for an unknown map or wave.
-    static std::vector<BattleMonsterData> GetMonsterDatasByMapIdAndWave(uint32_t mapId, int32_t wave);
-    // Reads a monster column; bad numbers make the slot empty (id 0) rather than refuse the row.
-    static std::vector<std::vector<BattleMonsterData>> ParseMonsterList(std::string_view cell);
-};
-
-// The battle-entry rule the battle needs (owned by the campaign's battle entry): sub-types whose enemy
-// waves come from the map row.
+// Sub-types whose enemy waves come from the map row: the campaign battle entry's rule.
 bool IsPveBattle(Game::EMapSubType type);
 
 // "type:value;type:value" attribute text.

@@ -18,9 +18,29 @@
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Primitive.h"
+#include "engine/effects/Material.h"
+#include "engine/effects/Renderer.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
 #include "framework/hub/Facade.h"
 #include "framework/log/MDebug.h"
+#include "framework/lang/Language.h"
 #include "game/GameData.h"
+#include "hero/data/HeroData.h"
+#include "hero/data/MonsterData.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/HeroUtil.h"
+#include "home/controller/HomeCameraController.h"
+#include "home/model/HomeSoldierInstance.h"
+#include "home/model/NpcData.h"
+#include "ui/UIMgr.h"
+#include "ui/effect/EffMgr.h"
+#include "ui/effect/ParticleSystemScaler.h"
+#include "ui/effect/RenderChanger.h"
+#include "ui/util/GameUtil.h"
+#include "ui/util/UIUtil.h"
 #include "ui/sound/SoundMgr.h"
 
 using GameBase::MDebug;
@@ -48,73 +68,255 @@ SoldierInstance::SoldierInstance(const SoldierInstance& other)
       compareZ(other.compareZ),
       compareX(other.compareX),
       formationIndex(other.formationIndex),
+      heroInfo(other.heroInfo),
+      npcData(other.npcData),
+      homePlayerInfo(other.homePlayerInfo),
+      monsterData(other.monsterData),
+      _wingModelPath(other._wingModelPath),
       _soldierModelPath(other._soldierModelPath),
       _blackValue(other._blackValue),
       _alpha(other._alpha),
       _gray(other._gray),
       _showWeaponEff(other._showWeaponEff),
       _showWeaponTrailer(other._showWeaponTrailer),
+      _showCapsuleCollider(other._showCapsuleCollider),
       _btRootName(other._btRootName),
       _battleSoldierInfo(other._battleSoldierInfo),
       _teamBattleSkillIndex(other._teamBattleSkillIndex) {}
 
 SoldierInstance::~SoldierInstance() = default;
 
-SoldierInstance* SoldierInstance::CreateSoldierInstance(std::shared_ptr<Model::BattleSoldierInfo> info,
-                                                        const std::string& btRootName, Engine::SceneObject* parent) {
-    Engine::SceneObject* body = Engine::SceneObject::Create(info ? info->soldierName : "soldier", parent);
+SoldierInstance* SoldierInstance::MakeBody(const std::string& name, Engine::SceneObject* parent) {
+    Engine::SceneObject* body = Engine::SceneObject::Create(name, parent);
     auto* s = body->AddComponent<SoldierInstance>();
     s->_teamBattleSkillIndex = Engine::Random::Range(5, 8);
-    s->_showWeaponEff = false;
+    s->ShowWeaponEff(false);
+    s->AniWithWeaponTrailer(false);
+    return s;
+}
+
+View::SoldierHeadView* SoldierInstance::HangHeadView() {
+    Engine::SceneObject* hpNode = _transformHPBar ? _transformHPBar.get() : gameObject();
+    View::SoldierHeadView* head = View::SoldierHeadView::GetSoldierHeadView(this, hpNode);
+    head->gameObject()->localPosition(Engine::Vector3::zero());
+    head->SoldierHp(1);
+    _soldierHeadView = head;
+    return head;
+}
+
+SoldierInstance* SoldierInstance::CreateSoldierInstance(std::shared_ptr<Model::BattleSoldierInfo> info,
+                                                        const std::string& btRootName, Engine::SceneObject* parent) {
+    SoldierInstance* s = MakeBody(info ? info->soldierName : "soldier", parent);
+    Engine::SceneObject* body = s->gameObject();
+    // A fighter always has a body to be hit and to carry effects: a cube stands in for a missing or empty model.
+    if (info && info->eSoldierType == Model::ESoldierType::Monster) {
+        // The record holds the row of its xmlId (with the wave's attributes); the table is asked only without.
+        auto row = info->monsterData ? info->monsterData : Hero::Model::MonsterData::GetMonsterData(info->xmlId);
+        if (!row) MDebug::LogWarning("soldier " + std::to_string(info->xmlId) + ": no monster row; a cube stands in");
+        s->ReplaceModel(body, row ? row->model : std::string(), CTRL_ALL, true);
+    } else if (info && info->eSoldierType == Model::ESoldierType::Hero) {
+        s->ReplaceModel(body, info->soldierModel, CTRL_ALL, true);
+        s->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(info->heroInfo ? info->heroInfo->hero.get() : nullptr));
+    }
     s->_battleSoldierInfo = std::move(info);
     s->_btRootName = btRootName;
-    s->ChangeModel(s->_battleSoldierInfo ? s->_battleSoldierInfo->soldierModel : std::string());
-    Engine::SceneObject* hpNode = s->_transformHPBar ? s->_transformHPBar.get() : body;
-    View::SoldierHeadView* head = View::SoldierHeadView::GetSoldierHeadView(s, hpNode);
-    head->gameObject()->localPosition(Engine::Vector3::zero());
+    s->ChangeWeapon(s->_battleSoldierInfo ? s->_battleSoldierInfo->weaponModel : std::string());
+    View::SoldierHeadView* head = s->HangHeadView();
     head->SoldierName(s->_battleSoldierInfo ? s->_battleSoldierInfo->soldierName : std::string());
-    head->SoldierHp(1);
-    s->_soldierHeadView = head;
     if (btRootName != "simple_hero") head->EnableDepth(true);
+    s->ShowFootShadow(false);
     // A resized body keeps its head view at the common size.
     const float size = s->_battleSoldierInfo ? s->_battleSoldierInfo->modelSize : 1.0f;
     if (std::fabs(size - 1.0f) > 0.000001f * std::max(1.0f, std::fabs(size))) {
         body->localScale(Engine::Vector3{size, size, size});
         const float inv = size == 0 ? 1.0f : 1.0f / size;
-        hpNode->localScale(Engine::Vector3{inv, inv, inv});
+        if (Engine::SceneObject* hpNode = s->_transformHPBar.get()) hpNode->localScale(Engine::Vector3{inv, inv, inv});
     }
+    const float halo = s->_battleSoldierInfo ? s->_battleSoldierInfo->footHalo : 0.0f;
+    if (halo != 0)
+        if (Engine::SceneObject* e = UI::EffMgr::PlayEff(Game::GameData::GetGameData().bossHaloPath, body))
+            e->localScale(Engine::Vector3{halo, halo, halo});
     // Battle fighters show their weapon effect.
-    s->_showWeaponEff = true;
+    s->ShowWeaponEff(true);
     return s;
 }
 
-void SoldierInstance::ChangeModel(const std::string& modelPath) {
-    // The head view hangs inside the model: keep it (and the hp-bar node's scale) across the change.
+SoldierInstance* SoldierInstance::CreateSoldierInstance(std::shared_ptr<Hero::Model::HeroInfo> hero,
+                                                        const std::string& ctrlName) {
+    SoldierInstance* s = MakeBody(hero ? hero->RealName() : std::string("hero"), nullptr);
+    if (!hero) MDebug::LogWarning("CreateSoldierInstance: no hero; the figure stays bare");
+    s->RefreshModel(hero, ctrlName);
+    s->HangHeadView();
+    s->_btRootName = "simple_hero";
+    s->RefreshHeroInfo(std::move(hero));
+    return s;
+}
+
+SoldierInstance* SoldierInstance::CreateSoldierInstance(std::shared_ptr<const Hero::Model::MonsterData> row,
+                                                        const std::string& ctrlName) {
+    SoldierInstance* s = MakeBody(row ? row->monsterName() : std::string("monster"), nullptr);
+    s->monsterData = row;
+    if (row) {
+        s->ChangeSoldierModel(s->gameObject(), row->model, false, ctrlName);
+        if (row->UseHeroModel) s->ChangeWeapon(row->weaponModel);
+    } else {
+        MDebug::LogWarning("CreateSoldierInstance: no monster row; the figure stays bare");
+    }
+    View::SoldierHeadView* head = s->HangHeadView();
+    head->SoldierName(row ? row->monsterName() : std::string());
+    head->StarNum(0);
+    s->_btRootName = "simple_hero";
+    return s;
+}
+
+SoldierInstance* SoldierInstance::CreateSoldierInstance(std::shared_ptr<const Home::Model::NpcData> row,
+                                                        const std::string& ctrlName) {
+    const std::string name = row ? GameBase::Language::Language::GetLanguageById(row->npcNameWordsId) : std::string();
+    SoldierInstance* s = MakeBody(row ? name : std::string("npc"), nullptr);
+    if (!row) MDebug::LogWarning("CreateSoldierInstance: no NPC row; the figure stays bare");
+    if (row) s->ChangeSoldierModel(s->gameObject(), row->model, false, ctrlName);
+    s->npcData = row;
+    if (row) {
+        s->gameObject()->localPosition(row->position);
+        s->gameObject()->localRotation(Engine::Quaternion::Euler(0, row->rotationY, 0));
+    }
+    View::SoldierHeadView* head = s->HangHeadView();
+    head->gameObject()->localScale(Engine::Vector3{1.5f, 1.5f, 1.5f});
+    head->SoldierName(UI::UIUtil::FormatBBCodeString(Engine::Color{237 / 255.0f, 237 / 255.0f, 21 / 255.0f, 1}, name));
+    if (head->nameLabel && head->nameLabelForNpc) head->nameLabel->font(head->nameLabelForNpc->font());
+    head->StarNum(0);
+    head->EnableDepth(true);
+    head->ShowNameLabel(true);
+    s->ChangeWeapon(row ? row->weaponModel : std::string());
+    if (row && row->modelHeight > 0)
+        s->ShowCapsuleCollider(true, row->modelHeight, row->modelRadius);
+    else
+        s->ShowCapsuleCollider(true);
+    s->ShowFootShadow(false);
+    s->_btRootName = "home_npc";
+    return s;
+}
+
+Home::HomeSoldierInstance* SoldierInstance::CreateSoldierInstance(const Home::Model::HomePlayerInfo& player,
+                                                                  const std::string& btRootName,
+                                                                  const std::string& ctrlName, bool showTitle) {
+    SoldierInstance* s = MakeBody(player.playerName, nullptr);
+    auto* walker = s->gameObject()->AddComponent<Home::HomeSoldierInstance>();
+    walker->homePlayerInfo = player;
+    auto row = player.HeroData();
+    if (row)
+        s->ChangeSoldierModel(s->gameObject(), Hero::Model::HeroUtil::GetHeroModel(row->model, player.isActiveFashion),
+                              false, ctrlName);
+    else
+        MDebug::LogWarning("CreateSoldierInstance: player " + std::to_string(player.guid) + " has no hero row");
+    s->homePlayerInfo = player;
+    View::SoldierHeadView* head = s->HangHeadView();
+    head->gameObject()->localScale(Engine::Vector3{1.5f, 1.5f, 1.5f});
+    head->SoldierName(player.ColorName());
+    head->StarNum(0);
+    head->EnableDepth(true);
+    head->ShowNameLabel(true);
+    if (btRootName == "simple_hero")
+        head->SoldierNational(player.nationalID, true);
+    else if (btRootName == "home_player")
+        head->SoldierNational(player.nationalID, false);
+    // Title rows are not in the client yet: a player's title is not shown.
+    if (showTitle && player.playerTitle != 0)
+        MDebug::Log("home player " + std::to_string(player.guid) + ": title " + std::to_string(player.playerTitle) +
+                    " has no title row to show");
+    head->ShowPlayerTitle(false, nullptr);
+    s->_btRootName = btRootName;
+    s->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(player));
+    if (row) s->ChangeWeapon(player.isActiveFashion ? row->weaponModel_B : row->weaponModel_A);
+    s->ShowCapsuleCollider(true);
+    s->ShowFootShadow(true);
+    return walker;
+}
+
+void SoldierInstance::RefreshModel(std::shared_ptr<Hero::Model::HeroInfo> hero, const std::string& ctrlName) {
+    if (!hero || !hero->data) {
+        MDebug::LogWarning("RefreshModel: no hero or hero row; the model stays");
+        return;
+    }
+    ChangeSoldierModel(gameObject(), Hero::Model::HeroUtil::GetHeroModel(hero->data->model, hero->isActivateFashion),
+                       false, ctrlName);
+}
+
+void SoldierInstance::RefreshHeroInfo(std::shared_ptr<Hero::Model::HeroInfo> hero) {
+    if (!hero) {
+        MDebug::LogWarning("RefreshHeroInfo: no hero");
+        return;
+    }
+    heroInfo = std::move(hero);
+    if (View::SoldierHeadView* head = _soldierHeadView.get()) {
+        head->SoldierName(heroInfo->FullName());
+        head->StarNum(static_cast<uint8_t>(heroInfo->StarLevel() - 1));
+    }
+    ChangeWeapon(heroInfo->GetWeaponModel(heroInfo->isActivateFashion));
+    UI::ParticleSystemScaler::SetParticleSystemScale(gameObject(), 0.3f);
+    ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(heroInfo.get()));
+    if (auto* changer = GetComponent<UI::RenderChanger>()) changer->ChangeSortingOrder();
+}
+
+void SoldierInstance::ChangeSoldierModel(Engine::SceneObject* parent, const std::string& soldierModelName,
+                                         bool /*isMonsterModel*/, const std::string& ctrlName) {
+    ReplaceModel(parent, soldierModelName, ctrlName, false);
+}
+
+void SoldierInstance::ChangeModel(const std::string& modelPath) { ReplaceModel(gameObject(), modelPath, CTRL_ALL, true); }
+
+void SoldierInstance::ReplaceModel(Engine::SceneObject* parent, const std::string& name, const std::string& ctrlName,
+                                   bool cubeForEmpty) {
+    Engine::SceneObject* body = gameObject();
+    // A parent inside the model about to go would go with it.
+    if (!parent || (_soldierModel && parent->IsChildOf(_soldierModel.get()))) parent = body;
     const Engine::Vector3 hpScale = _transformHPBar ? _transformHPBar->localScale() : Engine::Vector3::one();
+    // The head view and the weapon hang inside the model: keep them on the body while it is replaced.
     View::SoldierHeadView* head = _soldierHeadView.get();
-    if (head) head->gameObject()->SetParent(gameObject(), false);
+    if (head) head->gameObject()->SetParent(body, false);
+    Engine::SceneObject* weapon = _weaponModel.get();
+    if (weapon) weapon->SetParent(body, false);
     if (Engine::SceneObject* old = _soldierModel.get()) Engine::SceneObject::DestroyImmediate(old);
     if (Engine::SceneObject* oldM = _transformM.get()) Engine::SceneObject::DestroyImmediate(oldM);
-    Engine::Resources& res = Engine::Resources::Get();
+    _soldierModel = nullptr;
+    _animator = nullptr;
     Engine::SceneObject* model = nullptr;
-    if (!modelPath.empty() && (res.HasTemplate(modelPath) || res.Exists(modelPath)))
-        model = res.Instantiate(modelPath, gameObject());
-    if (!model) model = Engine::Primitive::CreateCube(gameObject());
+    if (!name.empty())
+        model = Hero::Model::HeroUtil::LoadHeroOrMonsterModel(name, ctrlName);
+    else if (cubeForEmpty)
+        model = Engine::Primitive::CreateCube(nullptr);
+    if (!model) {
+        // No model: the head view and the weapon stay on the body root rather than float free.
+        ResetSoldierModelPos();
+        return;
+    }
+    model->SetParent(parent, false);
     _soldierModel = model;
-    _soldierModelPath = modelPath;
-    Engine::SceneObject* m = Engine::SceneObject::Create("_transformM", model);
-    _transformM = m;
-    auto find = [&](const char* name) -> Engine::SceneObject* { return gameObject()->FindDeep(name); };
+    _transformM = Engine::SceneObject::Create("_transformM", model);
+    _animator = model->GetComponentInChildren<Engine::Animator>(true);
+    ResetSoldierModelPos();
+    if (head) head->gameObject()->SetParent(_transformHPBar.get(), false);
+    if (weapon) weapon->SetParent(_transformWeaponPos.get(), false);
+    if (!(hpScale == Engine::Vector3::one())) _transformHPBar->localScale(hpScale);
+    if (_showCapsuleCollider) ShowCapsuleCollider(true, CAPSULE_HEIGHT, CAPSULE_RADIUS);
+    _soldierModelPath = name;
+}
+
+void SoldierInstance::ResetSoldierModelPos() {
+    Engine::SceneObject* body = gameObject();
+    Engine::SceneObject* m = _transformM.get();
+    auto find = [&](const char* name) -> Engine::SceneObject* { return body->FindDeep(name); };
     auto orM = [&](const char* name) -> Engine::SceneObject* {
         Engine::SceneObject* f = find(name);
         return f ? f : m;
     };
+    Engine::SceneObject* weaponHost = _weaponModel ? _weaponModel.get() : body;
     _transformBody = orM("_transformBody");
     _transformFoot = orM("_transformFoot");
     _transformHandL = orM("_transformHandL");
     _transformHandR = orM("_transformHandR");
-    _transformWeaponL = find("_transformWeaponL");
-    _transformWeaponR = find("_transformWeaponR");
+    _transformWeaponL = weaponHost->FindDeep("_transformWeaponL");
+    _transformWeaponR = weaponHost->FindDeep("_transformWeaponR");
     _transformHead = orM("_transformHead");
     _transformMouth = orM("_transformMouth");
     _transformWeaponTrailer = orM("_transformWeaponTrailer");
@@ -126,18 +328,143 @@ void SoldierInstance::ChangeModel(const std::string& modelPath) {
     Engine::SceneObject* wp = find("Bip001_WeaponR");
     if (!wp) wp = find("Bip001_WeaponL");
     _transformWeaponPos = wp ? wp : m;
-    _animator = model->GetComponentInChildren<Engine::Animator>(true);
-    if (head) head->gameObject()->SetParent(_transformHPBar.get(), false);
-    if (!(hpScale == Engine::Vector3::one())) _transformHPBar->localScale(hpScale);
+    ShowWeaponEff(_showWeaponEff);
+    AniWithWeaponTrailer(false);
+}
+
+void SoldierInstance::ChangeWeapon(const std::string& weaponModelName) {
+    if (Engine::SceneObject* old = _weaponModel.get()) Engine::SceneObject::DestroyImmediate(old);
+    _weaponModel = nullptr;
+    if (!weaponModelName.empty()) {
+        Engine::SceneObject* weapon = Hero::Model::HeroUtil::LoadWeaponModel(weaponModelName);
+        weapon->SetParent(_transformWeaponPos ? _transformWeaponPos.get() : gameObject(), false);
+        _weaponModel = weapon;
+    }
+    ResetWeaponModelPos();
+}
+
+void SoldierInstance::ChangeWing(const std::string& wingModelName) {
+    if (Engine::SceneObject* old = _wingModel.get()) Engine::SceneObject::DestroyImmediate(old);
+    _wingModel = nullptr;
+    if (wingModelName.empty()) return;
+    Engine::SceneObject* wing = Hero::Model::HeroUtil::LoadWingModel(wingModelName);
+    wing->SetParent(_transformWing ? _transformWing.get() : gameObject(), false);
+    _wingModel = wing;
+    _wingModelPath = "wings/" + wingModelName;
+}
+
+void SoldierInstance::ResetWeaponModelPos() {
+    Engine::SceneObject* host = _weaponModel ? _weaponModel.get() : gameObject();
+    _transformWeaponL = host->FindDeep("_transformWeaponL");
+    _transformWeaponR = host->FindDeep("_transformWeaponR");
+    _transformWeaponTrailer = host->FindDeep("_transformWeaponTrailer");
+    _transformWeaponEff = gameObject()->FindDeep("_transformWeaponEff");
+    ShowWeaponEff(_showWeaponEff);
+    AniWithWeaponTrailer(false);
+}
+
+void SoldierInstance::ShowOwnNode(Engine::SceneObject* node, bool show) {
+    // Missing points fall back to one shared node that carries the head view, weapon and wings too.
+    if (!node || node == _transformM.get() || node == gameObject()) return;
+    node->SetActive(show);
+}
+
+void SoldierInstance::ShowWeaponEff(bool value) {
+    _showWeaponEff = value;
+    ShowOwnNode(_transformWeaponEff.get(), value);
+}
+
+void SoldierInstance::AniWithWeaponTrailer(bool value) {
+    ShowOwnNode(_transformWeaponTrailer.get(), value && _showWeaponTrailer);
+}
+
+template <class F>
+void SoldierInstance::ForCharacterMaterials(bool withWeapon, F&& f) {
+    for (Engine::Renderer* r : gameObject()->GetComponentsInChildren<Engine::Renderer>(true)) {
+        const auto& shared = r->sharedMaterial();
+        if (!shared || shared->shader.empty()) continue;
+        const std::string& sh = shared->shader;
+        if (sh == UI::GameUtil::CharacterShader || sh == UI::GameUtil::CharacterWingShader ||
+            (withWeapon && sh == UI::GameUtil::CharacterWeaponShader))
+            f(*r->material());
+    }
+}
+
+void SoldierInstance::Alpha(float value) {
+    _alpha = value;
+    const bool shown = value >= 0.95f;
+    if (Engine::SceneObject* shadow = _footShadow.get()) shadow->SetActive(shown);
+    if (Engine::SceneObject* weapon = _weaponModel.get()) weapon->SetActive(shown);
+    if (_showWeaponEff) ShowOwnNode(_transformWeaponEff.get(), shown);
+    ForCharacterMaterials(false, [value](Engine::Material& m) { m.SetFloat("_Alpha", value); });
+}
+
+void SoldierInstance::BlackValue(float value) {
+    if (value == _blackValue) return;
+    _blackValue = value;
+    ForCharacterMaterials(true, [value](Engine::Material& m) { m.SetFloat("_BlackValue", value); });
+}
+
+void SoldierInstance::Gray(bool value) {
+    if (value == _gray) return;
+    _gray = value;
+    ForCharacterMaterials(true, [value](Engine::Material& m) { m.SetFloat("_GrayValue", value ? 1.0f : 0.0f); });
+}
+
+void SoldierInstance::ShowDetail() {
+    for (Engine::Renderer* r : gameObject()->GetComponentsInChildren<Engine::Renderer>(true)) {
+        const auto& shared = r->sharedMaterial();
+        if (!shared || shared->shader != UI::GameUtil::CharacterShader) continue;
+        auto detail = std::make_shared<Engine::Material>(_soldierModelPath + "_m", UI::GameUtil::CharacterShader);
+        detail->mainTexture = shared->mainTexture;
+        r->sharedMaterial(std::move(detail));
+    }
+}
+
+void SoldierInstance::ShowFootShadow(bool show) {
+    if (!show) {
+        if (Engine::SceneObject* shadow = _footShadow.get()) Engine::SceneObject::DestroyImmediate(shadow);
+        _footShadow = nullptr;
+        return;
+    }
+    if (_footShadow) return;
+    _footShadow = UI::EffMgr::PlayEff(Game::GameData::GetGameData().soldierFootShadowNormal, gameObject());
+}
+
+void SoldierInstance::ShowCapsuleCollider(bool show, float height, float radius) {
+    _showCapsuleCollider = show;
+    Engine::SceneObject* foot = _transformFoot.get();
+    if (!foot) return;
+    auto* capsule = foot->GetComponent<Engine::CapsuleCollider>();
+    if (!show) {
+        if (capsule) Engine::SceneObject::DestroyImmediate(capsule);
+        return;
+    }
+    if (capsule) return;
+    capsule = foot->AddComponent<Engine::CapsuleCollider>();
+    capsule->height = height;
+    capsule->radius = radius;
+    capsule->direction = 1;
+    capsule->center = Engine::Vector3{0, height / 2, 0};
+    foot->tag("Hero");
 }
 
 View::SoldierHeadView* SoldierInstance::SoldierHeadView() const { return _soldierHeadView.get(); }
 
 void SoldierInstance::SetSoldierHeadViewTargetTransfrom() {
     View::SoldierHeadView* head = _soldierHeadView.get();
-    if (!head || !_battleSoldierInfo) return;
-    if (auto* cam = Controller::BattleCameraController::instance)
-        if (Engine::Camera* c = cam->battleCamera.get()) head->targetTransfrom = c->gameObject();
+    if (!head) return;
+    Engine::SceneObject* target = nullptr;
+    if (_battleSoldierInfo) {
+        if (auto* cam = Controller::BattleCameraController::instance)
+            if (Engine::Camera* c = cam->battleCamera.get()) target = c->gameObject();
+    } else if (gameObject()->layer() == Engine::LayerMask::NameToLayer("UI")) {
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            if (Engine::UICamera* c = ui->uiCamera.get()) target = c->gameObject();
+    } else if (auto* home = Home::Controller::HomeCameraController::Instance()) {
+        if (Engine::Camera* c = home->homeCamera.get()) target = c->gameObject();
+    }
+    if (target) head->targetTransfrom = target;
 }
 
 Engine::SceneObject* SoldierInstance::GetTransformByPos(Game::EModelPos pos) const {
@@ -174,6 +501,14 @@ void SoldierInstance::PlayAni(const std::string& aniName, bool fromIdle) {
     if (fromIdle && !current.IsName(Model::AniName::IDLE_ATTACK)) return;
     if (current.IsName(aniName) && current.loop) return;
     a->CrossFade(aniName, 0, 0);
+    if (aniName == "skill1" || aniName == "attack1" || aniName == "combo_skill" || aniName == "win") {
+        AniWithWeaponTrailer(true);
+        // The trail lasts as long as the state that was playing before the switch.
+        CancelInvoke("AniWithWeaponTrailerComplate");
+        Invoke("AniWithWeaponTrailerComplate", current.length, [this] { AniWithWeaponTrailerComplate(); });
+    } else {
+        AniWithWeaponTrailer(false);
+    }
 }
 
 bool SoldierInstance::IsIdle() const {

@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "framework/bt/Root.h"
 #include "game/PropertyData.h"
+#include "home/model/HomePlayerInfo.h"
 
 namespace Engine {
 class Animator;
@@ -28,6 +29,16 @@ class SoldierBuffs;
 
 namespace Zel::Battle::View {
 class SoldierHeadView;
+}
+namespace Zel::Hero::Model {
+class HeroInfo;
+class MonsterData;
+}
+namespace Zel::Home {
+class HomeSoldierInstance;
+}
+namespace Zel::Home::Model {
+class NpcData;
 }
 
 namespace Zel::Battle::Soldier {
@@ -46,25 +57,83 @@ public:
     SoldierInstance(const SoldierInstance& other);
     ~SoldierInstance() override;
 
+    // Controller variants of a figure's model.
+    static constexpr const char* CTRL_ALL = "all";
+    static constexpr float CAPSULE_HEIGHT = 2.5f;
+    static constexpr float CAPSULE_RADIUS = 0.65f;
+
     // A battle fighter for a record: a body root with the record's model (a cube when the model is missing),
-    // driven by the tree "config/ai/" + btRootName. Returned active, under `parent`.
+    // wings, weapon, head view, boss halo, driven by the tree "config/ai/" + btRootName. Returned active,
+    // under `parent`.
     static SoldierInstance* CreateSoldierInstance(std::shared_ptr<Model::BattleSoldierInfo> info,
                                                   const std::string& btRootName, Engine::SceneObject* parent = nullptr);
+    // A display figure of a hero, named after it, on the tree "simple_hero"; the model in the controller
+    // variant `ctrlName`. A null hero gives a bare body (logged).
+    static SoldierInstance* CreateSoldierInstance(std::shared_ptr<Hero::Model::HeroInfo> heroInfo,
+                                                  const std::string& ctrlName);
+    // A display figure of a monster row on the tree "simple_hero". A null row gives a bare body (logged).
+    static SoldierInstance* CreateSoldierInstance(std::shared_ptr<const Hero::Model::MonsterData> monsterData,
+                                                  const std::string& ctrlName);
+    // A home-town NPC at its row's place, with its name, weapon and touch collider, on the tree "home_npc".
+    static SoldierInstance* CreateSoldierInstance(std::shared_ptr<const Home::Model::NpcData> npcData,
+                                                  const std::string& ctrlName);
+    // A home-town player with name, nation mark, title, wings, weapon, collider and foot shadow; returns the
+    // walking component on the same object.
+    static Home::HomeSoldierInstance* CreateSoldierInstance(const Home::Model::HomePlayerInfo& homePlayerInfo,
+                                                            const std::string& btRootName, const std::string& ctrlName,
+                                                            bool showTitle);
+
+    // --- model, weapon, wings
+    // The hero's model (its fashion variant when the costume is active) in a controller variant.
+    void RefreshModel(std::shared_ptr<Hero::Model::HeroInfo> hero, const std::string& ctrlName);
+    // Name, stars, weapon and wings of the hero; its particles at 0.3 and the sorting order re-applied.
+    void RefreshHeroInfo(std::shared_ptr<Hero::Model::HeroInfo> hero);
+    // Replaces the character model under `parent`; the head view, the weapon and the hp-bar node's scale carry
+    // over, the wings and the touch collider go with the old model. An empty name leaves no model.
+    void ChangeSoldierModel(Engine::SceneObject* parent, const std::string& soldierModelName, bool isMonsterModel,
+                            const std::string& ctrlName);
+    // ChangeSoldierModel under the body root in the "all" variant, a cube also for an empty name.
+    void ChangeModel(const std::string& modelPath);
+    void ChangeWeapon(const std::string& weaponModelName);
+    void ChangeWing(const std::string& wingModelName);
+    void ResetWeaponModelPos();
+    void ResetSoldierModelPos();
+    const std::string& SoldierModelPath() const { return _soldierModelPath; }
+    const std::string& WingModelPath() const { return _wingModelPath; }
+    Engine::SceneObject* SoldierModel() const { return _soldierModel.get(); }
+    Engine::SceneObject* WeaponModel() const { return _weaponModel.get(); }
+    Engine::SceneObject* WingModel() const { return _wingModel.get(); }
+    Engine::SceneObject* WeaponPos() const { return _transformWeaponPos.get(); }
+    Engine::SceneObject* HPBarPos() const { return _transformHPBar.get(); }
 
     // --- attachment and looks
     Engine::SceneObject* GetTransformByPos(Game::EModelPos pos) const;
     // The name, hp and flying-text widget over the figure; null when it has none (or it is gone).
     View::SoldierHeadView* SoldierHeadView() const;
-    // Points the head view at the camera it must face (the battle camera for a fighter).
+    Engine::SceneObject* FootShadow() const { return _footShadow.get(); }
+    // Points the head view at the camera it must face: the battle camera for a fighter, the UI camera for a
+    // figure on the UI layer, else the home-town camera.
     void SetSoldierHeadViewTargetTransfrom();
-    // Rebuilds the model under the body root and finds its attachment points.
-    void ChangeModel(const std::string& modelPath);
+    // Character-shader renderers take the detailed material (model path + "_m").
+    void ShowDetail();
+    void SetSortingOrder(Engine::SceneObject*) {}
+    void ShowFootShadow(bool show);
+    void ShowCapsuleCollider(bool show) { ShowCapsuleCollider(show, CAPSULE_HEIGHT, CAPSULE_RADIUS); }
+    // A vertical capsule on the foot node, tagged "Hero" (what home-town and hero-screen taps accept).
+    void ShowCapsuleCollider(bool show, float height, float radius);
+    bool ShowWeaponEff() const { return _showWeaponEff; }
+    void ShowWeaponEff(bool value);
     float Alpha() const { return _alpha; }
-    void SetAlpha(float value) { _alpha = value; }
+    // Weapon, weapon effect and foot shadow show from 0.95 up; character and wing materials take "_Alpha".
+    void Alpha(float value);
+    void SetAlpha(float value) { Alpha(value); }
     float BlackValue() const { return _blackValue; }
-    void SetBlackValue(float value) { _blackValue = value; }
+    void BlackValue(float value);
     bool Gray() const { return _gray; }
-    void SetGray(bool value) { _gray = value; }
+    void Gray(bool value);
+    // The weapon trail shows while an attacking animation plays.
+    void AniWithWeaponTrailer(bool value);
+    void AniWithWeaponTrailerComplate() { AniWithWeaponTrailer(false); }
 
     // --- animation and state
     void PlayAni(const std::string& aniName, bool fromIdle = false);
@@ -137,8 +206,11 @@ public:
     bool isNewAdd = false;
     int8_t formationIndex = -1;
     std::optional<Model::MTransform> targetMTransform;
-    // Set by the creation of a battle fighter: its weapon effect shows.
-    bool showWeaponEff() const { return _showWeaponEff; }
+    // What a figure outside battle shows.
+    std::shared_ptr<Hero::Model::HeroInfo> heroInfo;
+    std::shared_ptr<const Home::Model::NpcData> npcData;
+    std::optional<Home::Model::HomePlayerInfo> homePlayerInfo;
+    std::shared_ptr<const Hero::Model::MonsterData> monsterData;
 
 protected:
     void OnEnable() override;
@@ -152,7 +224,19 @@ private:
     Engine::Task BornFadeIn(bool unscaled);
     Engine::Task BornFinish(bool unscaled);
     std::shared_ptr<Skill::SkillInstance> MakeSkill(uint32_t id, uint16_t level);
+    static SoldierInstance* MakeBody(const std::string& name, Engine::SceneObject* parent);
+    // A head view at the hp-bar point (the body root when there is none), hp bar full.
+    View::SoldierHeadView* HangHeadView();
+    void ReplaceModel(Engine::SceneObject* parent, const std::string& name, const std::string& ctrlName, bool cubeForEmpty);
+    // Shows or hides a node found in the model; the shared fallback node is never hidden.
+    void ShowOwnNode(Engine::SceneObject* node, bool show);
+    template <class F>
+    void ForCharacterMaterials(bool withWeapon, F&& f);
 
+    Engine::Ref<Engine::SceneObject> _footShadow;
+    Engine::Ref<Engine::SceneObject> _weaponModel;
+    Engine::Ref<Engine::SceneObject> _wingModel;
+    std::string _wingModelPath;
     Engine::Ref<Engine::SceneObject> _soldierModel;
     std::string _soldierModelPath;
     Engine::Ref<Engine::SceneObject> _transformM;
@@ -164,6 +248,7 @@ private:
     bool _gray = false;
     bool _showWeaponEff = true;
     bool _showWeaponTrailer = true;
+    bool _showCapsuleCollider = false;
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<View::SoldierHeadView> _soldierHeadView;
     std::string _btRootName;

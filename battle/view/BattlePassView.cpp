@@ -51,7 +51,7 @@ void BattlePassView::Start() {
     if (titleLabel) titleLabel->text(Language::GetLanguageById(10310401));
     const Model::BattleProxy* b = Model::BattleProxy::instance;
     const auto* start = b ? b->BattleStartInfo().get() : nullptr;
-    const uint32_t mapId = start && start->mapData ? start->mapData->id : 0;
+    const uint32_t mapId = start && start->mapData ? start->mapData->mapID : 0;
     const EMapSubType type = start ? start->eMapSubType : EMapSubType::Null;
     const std::vector<Game::GameResData> rewards = BattleScreenLinks::Get().FirstClearRewards(mapId);
     if (rewardParent)

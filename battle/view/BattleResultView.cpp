@@ -168,7 +168,7 @@ void BattleResultView::InitUI() {
     Show(failGo, false);
 }
 
-uint32_t BattleResultView::MapId() const { return _start && _start->mapData ? _start->mapData->id : 0; }
+uint32_t BattleResultView::MapId() const { return _start && _start->mapData ? _start->mapData->mapID : 0; }
 
 void BattleResultView::ShowRewards(bool skipGuildExp, bool animateCounts) {
     std::vector<Game::GameResData> list = _start ? _start->rewardGameResDataList : std::vector<Game::GameResData>{};
@@ -539,7 +539,7 @@ bool BattleResultView::OpenExitBattleView(const Outcome& outcome) {
     BattleScreenLinks& links = Links();
     const uint32_t mapId = outcome.MapId();
     const EMapSubType type = outcome.subType;
-    const EMapSubType rowType = outcome.start && outcome.start->mapData ? outcome.start->mapData->eMapSubType : type;
+    const EMapSubType rowType = outcome.start && outcome.start->mapData ? outcome.start->mapData->mapSubType : type;
     switch (type) {
         case EMapSubType::Normal: case EMapSubType::Hard: case EMapSubType::Epic: case EMapSubType::Legend:
         case EMapSubType::Elite_Boss: case EMapSubType::Epic_Boss:

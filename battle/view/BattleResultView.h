@@ -80,7 +80,7 @@ public:
         Game::EMapSubType subType = Game::EMapSubType::Null;
         bool succ = false;
         std::shared_ptr<Model::BattleStartInfo> start;
-        uint32_t MapId() const { return start && start->mapData ? start->mapData->id : 0; }
+        uint32_t MapId() const { return start && start->mapData ? start->mapData->mapID : 0; }
     };
     Outcome GetOutcome() const { return {_subType, succ, _start}; }
     static void ShowChapter(const Outcome& outcome);

@@ -11,6 +11,7 @@
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "home/mainui/ReminderFeed.h"
 #include "ui/UIMgr.h"
 #include "ui/util/UIUtil.h"
 
@@ -18,9 +19,15 @@ namespace Zel::MapNew::View {
 
 using Game::FunctionType;
 
+namespace {
+MainUI::ReminderFeed& Feed() { return MainUI::ReminderFeed::Get(); }
+bool StartsWith(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+}  // namespace
+
 void SelectBattleTypeView::RegisterDelegates() {
-    // The other modes' models raise their own refreshes once they exist; the formation and the player state
-    // already do.
+    // The modes whose models are not part of this client answer through the reminder feed, as on the main
+    // screen; the formation and the player state raise their own refreshes.
+    Feed().changed.Add(this, &SelectBattleTypeView::OnFeedChanged);
     if (Map::Model::MapProxy* proxy = Map::Model::MapProxy::instance) {
         proxy->DailyRefreshHandler.Add(this, &SelectBattleTypeView::ResetGodChallengeReminder);
         m_hooked = true;
@@ -30,6 +37,7 @@ void SelectBattleTypeView::RegisterDelegates() {
 }
 
 void SelectBattleTypeView::UnregisterDelegates() {
+    Feed().changed.Remove(this, &SelectBattleTypeView::OnFeedChanged);
     if (m_hooked)
         if (Map::Model::MapProxy* proxy = Map::Model::MapProxy::instance)
             proxy->DailyRefreshHandler.Remove(this, &SelectBattleTypeView::ResetGodChallengeReminder);
@@ -82,17 +90,41 @@ void SelectBattleTypeView::SetReminder(FunctionType func, bool waiting) {
     card->ShowReminder(game && game->FunctionIsOpen(func, false) && waiting);
 }
 
-// Until the treasure, world-boss, cross-server, uncharted, shop, arena and territory models exist nothing waits
-// in those modes; their cards keep the dot off.
-void SelectBattleTypeView::ResetTreasureChapterChestReminder() { SetReminder(FunctionType::Treasure, false); }
-void SelectBattleTypeView::ResetHasExploitRewardToReceiveReminder() { SetReminder(FunctionType::RebelArmy, false); }
+void SelectBattleTypeView::ResetTreasureChapterChestReminder() {
+    SetReminder(FunctionType::Treasure, Feed().Test("TreasureProxy.HasUpopenedChest") ||
+                                            Feed().Test("TreasureProxy.CanShowReminder(2)") ||
+                                            Feed().Test("TreasureProxy.CanShowReminder(5)"));
+}
+void SelectBattleTypeView::ResetHasExploitRewardToReceiveReminder() {
+    SetReminder(FunctionType::RebelArmy, Feed().Test("WorldBossProxy.MainUIReminder"));
+}
 void SelectBattleTypeView::ResetCrossServerFightReminder() {
     if (BattleTypeTemplate* card = GetButtonByFunc(FunctionType::ServerWar)) card->ShowReminder(false);
 }
-void SelectBattleTypeView::ResetServerTeamWarReminder() { SetReminder(FunctionType::ServerTeamWar, false); }
-void SelectBattleTypeView::ResetUnchartedReminder() { SetReminder(FunctionType::Uncharted, false); }
-void SelectBattleTypeView::ResetArenaShopReminder() { SetReminder(FunctionType::Arena, false); }
-void SelectBattleTypeView::ResetTerritoryReminder(uint32_t) { SetReminder(FunctionType::Territory, false); }
+void SelectBattleTypeView::ResetServerTeamWarReminder() {
+    SetReminder(FunctionType::ServerTeamWar, Feed().Test("ServerTeamWarController.ShowReminder"));
+}
+void SelectBattleTypeView::ResetUnchartedReminder() {
+    SetReminder(FunctionType::Uncharted, Feed().Test("UnchartedProxy.OnSaleGoodsInfo") ||
+                                             Feed().Test("UnchartedProxy.ReadOpenChapterTimes"));
+}
+void SelectBattleTypeView::ResetArenaShopReminder() {
+    SetReminder(FunctionType::Arena,
+                Feed().Test("ShopController.ArenaReminder") || Feed().Test("ArenaProxy.CanShowAreneScoreRed"));
+}
+void SelectBattleTypeView::ResetTerritoryReminder(uint32_t) {
+    SetReminder(FunctionType::Territory, Feed().Test("TerritoryProxy.HasRewardToReceive"));
+}
+
+// Stands for the delegates of the models that answer through the feed.
+void SelectBattleTypeView::OnFeedChanged(const std::string& name) {
+    if (StartsWith(name, "TreasureProxy.")) ResetTreasureChapterChestReminder();
+    if (StartsWith(name, "WorldBossProxy.")) ResetHasExploitRewardToReceiveReminder();
+    if (StartsWith(name, "ServerTeamWarController.")) ResetServerTeamWarReminder();
+    if (StartsWith(name, "UnchartedProxy.")) ResetUnchartedReminder();
+    if (StartsWith(name, "ShopController.") || StartsWith(name, "ArenaProxy.")) ResetArenaShopReminder();
+    if (StartsWith(name, "TerritoryProxy.")) ResetTerritoryReminder();
+}
 
 void SelectBattleTypeView::ResetGodChallengeReminder() {
     uint32_t remain = 0, total = 0;

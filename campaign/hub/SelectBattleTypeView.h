@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/Object.h"
@@ -44,6 +45,7 @@ protected:
 private:
     // Shows a card's dot when its mode is open and `waiting` says something waits there.
     void SetReminder(Game::FunctionType func, bool waiting);
+    void OnFeedChanged(const std::string& name);
     bool m_hooked = false;
 };
 

@@ -786,7 +786,7 @@ bool MapController::OpenExitBattleView() {
     if (!battle || !battle->BattleStartInfo()) return false;
     const auto& info = *battle->BattleStartInfo();
     const EMapSubType type = info.eMapSubType;
-    const uint32_t mapId = info.mapData ? info.mapData->id : 0;
+    const uint32_t mapId = info.mapData ? info.mapData->mapID : 0;
     auto row = Model::MapData::GetMapData(mapId);
     const uint32_t chapter = row ? row->chapterID : 0;
     Game::GameProxy* game = Game_();

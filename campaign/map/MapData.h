@@ -9,7 +9,7 @@
 
 #include <tsl/ordered_map.h>
 
-#include "battle/model/BattleRows.h"
+#include "battle/model/BattleMonsterData.h"
 #include "campaign/map/MonsterComboSkillData.h"
 #include "game/CSVElementAttribute.h"
 #include "game/EMapSubType.h"

@@ -54,21 +54,18 @@ bool In(EMapSubType type, std::initializer_list<EMapSubType> set) {
 
 // The map rows of a set-up; false (logged) when the map has none.
 bool SetMapRows(Battle::Model::BattleStartInfo& info, uint32_t mapId) {
-    const Battle::Rows::MapData* battleRow = Battle::Rows::MapData::GetMapData(mapId);
-    if (!Model::MapData::GetMapData(mapId) && !battleRow) {
+    auto row = Model::MapData::GetMapData(mapId);
+    if (!row) {
         MDebug::LogError("battle set-up: map " + std::to_string(mapId) + " has no row");
         return false;
     }
-    if (battleRow) info.mapData = std::make_shared<Battle::Rows::MapData>(*battleRow);
+    info.mapData = std::move(row);
     return true;
 }
 
 // The battle map of a set-up; false (logged) when it cannot be loaded.
 bool LoadBattleMap(Battle::Model::BattleStartInfo& info, uint32_t mapId) {
-    auto campaignRow = Model::MapData::GetMapData(mapId);
-    const std::string file = campaignRow ? campaignRow->battleMapFile
-                             : info.mapData ? info.mapData->battleMapFile
-                                            : std::string();
+    const std::string file = info.mapData ? info.mapData->battleMapFile : std::string();
     info.battleMapData = Battle::Model::BattleMapData::Load(file);
     if (!info.battleMapData) {
         MDebug::LogError("battle set-up: map " + std::to_string(mapId) + " has no battle map " + file);

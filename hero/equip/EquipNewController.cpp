@@ -191,7 +191,7 @@ bool EquipNewController::LOBBY2CLIENT_SALE_EQUIP_RET_Handler(Observers::INotific
     if (!msg) return false;
     if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
     if (EquipNewProxy* equips = Equips())
-        for (uint64_t guid : msg->equipid()) equips->RemoveEquip(guid);
+        equips->RemoveEquipList(std::vector<uint64_t>(msg->equipid().begin(), msg->equipid().end()));
     return true;
 }
 

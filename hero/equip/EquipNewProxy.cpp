@@ -162,14 +162,23 @@ void EquipNewProxy::Detach(const Piece& piece) {
         }
 }
 
-void EquipNewProxy::RemoveEquip(uint64_t guid) {
+bool EquipNewProxy::Remove(uint64_t guid) {
     Piece piece = Owned(guid, "RemoveEquip");
-    if (!piece) return;
+    if (!piece) return false;
     const uint64_t wearer = piece->isEquippedOnHeroId;
     Detach(piece);
     m_equips.erase(guid);
     if (wearer != 0) RefreshHero(wearer);
     removeEquipHandler.Invoke(guid, piece);
+    return true;
+}
+
+void EquipNewProxy::RemoveEquip(uint64_t guid) { RemoveEquipList({guid}); }
+
+void EquipNewProxy::RemoveEquipList(const std::vector<uint64_t>& guids) {
+    bool removed = false;
+    for (uint64_t guid : guids) removed = Remove(guid) || removed;
+    if (removed) deleteEquipUpdateHandler.Invoke();
 }
 
 bool EquipNewProxy::AddHeroEquipDic(uint64_t heroGuid, uint64_t guid) {
@@ -252,10 +261,12 @@ void EquipNewProxy::SetTreasureStrengLevle(uint64_t guid, const std::vector<uint
     const uint32_t old = piece->equipStrengthenLevel;
     piece->equipStrengthenLevel = level;
     piece->treasureStrengthenrExp = experience;
+    std::vector<uint64_t> used;
     for (uint64_t material : materials) {
         // The treasure itself is never its own material.
-        if (material != guid && GetEquipInfo(material)) RemoveEquip(material);
+        if (material != guid && GetEquipInfo(material)) used.push_back(material);
     }
+    RemoveEquipList(used);
     RefreshWearer(*piece);
     setTreasureStrengExpHandler.Invoke(guid, old, level, experience);
 }

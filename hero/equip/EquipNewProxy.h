@@ -41,6 +41,7 @@ public:
     using SetOneKeyChangeEquipNewHandler = Engine::Event<uint32_t, std::vector<uint64_t>>;
     using AddEquipListHandle = Engine::Event<std::vector<Piece>>;
     using RemoveEquipHandler = Engine::Event<uint64_t, Piece>;
+    using DeleteEquipUpdateHandler = Engine::Event<>;
 
     static thread_local EquipNewProxy* instance;
 
@@ -72,6 +73,9 @@ public:
     // --- changes (after the server confirmed them)
     void AddEquipList(const std::vector<Piece>& pieces);
     void RemoveEquip(uint64_t guid);
+    // Removes each owned piece (raising removeEquipHandler for each), then deleteEquipUpdateHandler once when any
+    // was removed.
+    void RemoveEquipList(const std::vector<uint64_t>& guids);
     // Puts a piece on a hero; a piece it wore in the same part comes off first. False (logged) for an unknown
     // hero or piece.
     bool AddHeroEquipDic(uint64_t heroGuid, uint64_t guid);
@@ -92,6 +96,7 @@ public:
     SetOneKeyChangeEquipNewHandler setOneKeyChangeEquipNewHandler;
     AddEquipListHandle addEquipListHandle;
     RemoveEquipHandler removeEquipHandler;
+    DeleteEquipUpdateHandler deleteEquipUpdateHandler;
 
 protected:
     void Awake() override;
@@ -99,6 +104,7 @@ protected:
 
 private:
     Piece Owned(uint64_t guid, const char* what) const;
+    bool Remove(uint64_t guid);
     // The wearer's master rows and attributes follow its pieces.
     void RefreshWearer(const EquipNewInfo& piece);
     void RefreshHero(uint64_t heroGuid);

@@ -3,9 +3,16 @@
 #include <algorithm>
 
 #include "framework/lang/Language.h"
+#include "game/EBaseResType.h"
+#include "game/GameProxy.h"
+#include "game/PlayerExpData.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewProxy.h"
+#include "hero/equip/EquipNewStrengData.h"
 #include "hero/model/HeroInfo.h"
+#include "hero/model/HeroProxy.h"
+#include "hero/model/HeroUtil.h"
+#include "ui/component/GameResUtil.h"
 
 namespace Zel::Hero::Model {
 
@@ -31,6 +38,51 @@ int32_t EquipNewUtil::CompareEquipNewFata(const EquipNewInfo& a, const EquipNewI
 }
 
 int32_t EquipNewUtil::CompareEquipNewData(const EquipNewData& a, const EquipNewData& b) { return Desc(a.quality, b.quality); }
+
+int32_t EquipNewUtil::CompareEquipInfoOnSell(const EquipNewInfo& a, const EquipNewInfo& b) {
+    if (int32_t c = Desc(b.Quality(), a.Quality())) return c;
+    if (int32_t c = Desc(b.equipRefine, a.equipRefine)) return c;
+    if (int32_t c = Desc(b.equipStrengthenLevel, a.equipStrengthenLevel)) return c;
+    return Desc(a.guid, b.guid);
+}
+
+uint32_t EquipNewUtil::EquipNewStrengLimit() {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    if (!game) return 0;
+    auto row = Game::PlayerExpData::GetPlayerExpData(game->GetBaseRes(Game::EBaseResType::Level));
+    return row ? row->strengthenLimit : 0;
+}
+
+bool EquipNewUtil::CheckEquipCanStrength(const EquipNewInfo& piece) {
+    if (!piece.data || piece.equipStrengthenLevel >= EquipNewStrengLimit()) return false;
+    auto row = EquipNewStrengData::GetEquipNewStrengData(piece.equipStrengthenLevel + 1);
+    const std::vector<Game::GameResData>* cost = row ? row->GetStrengCost(piece.data->costID) : nullptr;
+    if (!cost || cost->empty()) return false;
+    return UI::GameResUtil::GetGameResCount(cost->front()) >= cost->front().count;
+}
+
+namespace {
+// The pieces worn by the owned heroes of the sortie formation.
+template <class Test>
+bool AnySortiePiece(Test test) {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    HeroProxy* heroes = HeroProxy::instance;
+    const std::vector<uint32_t>* formation = game ? game->GetFormation() : nullptr;
+    if (!heroes || !formation) return false;
+    for (const auto& hero : heroes->GetHeroesList(*formation))
+        for (const auto& piece : hero->EquipNewList())
+            if (piece && test(*piece)) return true;
+    return false;
+}
+}  // namespace
+
+bool EquipNewUtil::CheckAllHeroEquipCanStrength() {
+    return AnySortiePiece([](const EquipNewInfo& piece) { return CheckEquipCanStrength(piece); });
+}
+
+bool EquipNewUtil::CheckAllHeroEquipCanRefine() {
+    return AnySortiePiece([](const EquipNewInfo& piece) { return HeroUtil::CheckEquipNewRefine(&piece); });
+}
 
 std::vector<EquipNewUtil::Piece> EquipNewUtil::GetAllEquip(uint32_t part) {
     std::vector<Piece> pieces;

@@ -25,6 +25,18 @@ public:
     static int32_t CompareEquipNewFata(const EquipNewInfo& a, const EquipNewInfo& b);
     // Equipment rows by quality, higher first; equal qualities compare equal.
     static int32_t CompareEquipNewData(const EquipNewData& a, const EquipNewData& b);
+    // Sell order: lower quality, lower refine level, lower strengthen level, then larger guid first.
+    static int32_t CompareEquipInfoOnSell(const EquipNewInfo& a, const EquipNewInfo& b);
+
+    // The strengthen limit of the player's level ("StrengthenLimit" of "config/playerexp"); 0 without a row.
+    static uint32_t EquipNewStrengLimit();
+    // Below the strengthen limit, a cost row for the next level in the piece's cost column, and its first
+    // cost covered.
+    static bool CheckEquipCanStrength(const EquipNewInfo& piece);
+    // Some piece worn by a hero of the sortie formation can be strengthened / refined
+    // (HeroUtil::CheckEquipNewRefine).
+    static bool CheckAllHeroEquipCanStrength();
+    static bool CheckAllHeroEquipCanRefine();
 
     // The unworn owned pieces of a part (all parts for 0), in EquipList order.
     static std::vector<Piece> GetAllEquip(uint32_t part);

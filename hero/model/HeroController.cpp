@@ -13,6 +13,7 @@
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
+#include "hero/model/HeroResSources.h"
 #include "hero/model/HeroUtil.h"
 #include "protocol/proto/hero.pb.h"
 #include "protocol/proto/login.pb.h"
@@ -59,6 +60,7 @@ const std::vector<HeroController::Route>& HeroController::Routes() {
 
 void HeroController::Awake() {
     Engine::ClaimSingleton(instance, this, "HeroController must be singleton");
+    Model::InstallHeroResSources();
     Game::PlayerInfo::SetMainHeroNamesReader([]() -> std::optional<Game::PlayerInfo::MainHeroNames> {
         const HeroProxy* heroes = HeroProxy::instance;
         const uint32_t main = UI::GameUtil::GetMainHeroId();

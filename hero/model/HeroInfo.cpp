@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "framework/log/MDebug.h"
 #include "game/GameData.h"
@@ -10,6 +11,7 @@
 #include "hero/equip/EquipNewSuitData.h"
 #include "hero/equip/EquipNewUtil.h"
 #include "hero/model/HeroColor.h"
+#include "protocol/proto/raid.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 
 namespace Zel::Hero::Model {
@@ -48,7 +50,7 @@ HeroInfo::HeroInfo(const Protocol::ClientHeroInfo& r)
     heroName = r.heroname();
     for (const auto& s : r.sources())
         sources.emplace_back(static_cast<Game::EGameResType>(s.sourcetype()), s.sourceid(), s.sourcenum());
-    for (const auto& e : r.equip()) equip.push_back({e.templateid(), e.star()});
+    for (const auto& e : r.equip()) equip.emplace_back(e);
     skillLevels.assign(r.skilllevel().begin(), r.skilllevel().end());
     comboSkill.assign(r.comboskill().begin(), r.comboskill().end());
     fateIds.assign(r.fateid().begin(), r.fateid().end());
@@ -75,7 +77,7 @@ HeroInfo::HeroInfo(const Protocol::ClientBattleHero& r)
     if (r.has_property()) SetAwakeAttributes(r.property());
     power = r.has_effect64() ? r.effect64() : r.effect();
     heroName = r.heroname();
-    for (const auto& e : r.equip()) equip.push_back({e.templateid(), e.star()});
+    for (const auto& e : r.equip()) equip.emplace_back(e);
     skillLevels.assign(r.skilllevel().begin(), r.skilllevel().end());
     for (const auto& piece : r.equipnew()) {
         auto info = std::make_shared<EquipNewInfo>(piece);
@@ -88,6 +90,23 @@ HeroInfo::HeroInfo(const Protocol::ClientBattleHero& r)
     }
     SetHeroSkillInfo();
     SetMasterInfo();
+}
+
+HeroInfo::HeroInfo(const Protocol::ClientRaidTeamInfo& member) : HeroInfo(member.photo(), 1, 0) {
+    guid = member.photo();
+    heroName = member.charname();
+    if (member.hero_size() == 0) {
+        // The server always sends one raid hero; without it the portrait keeps the template's initial values.
+        GameBase::MDebug::LogWarning("raid member " + std::to_string(member.charid()) + " carries no raid hero");
+        return;
+    }
+    const Protocol::ClientRaidTeamHeroInfo& first = member.hero(0);
+    StarLevel(first.evolutionlevel());
+    StrengthenLevel(first.forcelevel());
+    wingsLevel = first.wingslevel();
+    isActivateFashion = first.isfashion() != 0;
+    fashionLv = first.fashion_lv();
+    SetHeroSkillInfo();
 }
 
 std::shared_ptr<HeroInfo> HeroInfo::GetMockInitHeroInfo(uint32_t id) { return std::make_shared<HeroInfo>(id); }

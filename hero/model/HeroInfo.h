@@ -11,11 +11,13 @@
 #include "game/GameResData.h"
 #include "game/PropertyData.h"
 #include "hero/data/HeroData.h"
+#include "hero/equip/EquipInfo.h"
 #include "hero/model/SkillInfo.h"
 
 namespace Zel::Protocol {
 class ClientHeroInfo;
 class ClientBattleHero;
+class ClientRaidTeamInfo;
 class WakeAttr;
 }  // namespace Zel::Protocol
 
@@ -23,12 +25,6 @@ namespace Zel::Hero::Model {
 
 class EquipNewInfo;
 class EquipNewGoalData;
-
-// A slot of the older per-slot equipment a hero carries.
-struct HeroOldEquip {
-    uint32_t templateId = 0;
-    uint32_t star = 0;
-};
 
 // One hero: an owned one (guid = its template id), another player's from a battle record, or a bare one for
 // display.
@@ -45,6 +41,9 @@ public:
     explicit HeroInfo(const Protocol::ClientHeroInfo& record);
     // A hero of a battle side; when `attr` holds a server attribute text it becomes the fixed ConfigPD.
     explicit HeroInfo(const Protocol::ClientBattleHero& record);
+    // A raid member's portrait hero: the member's portrait template at level 1 with the star, strengthen, wings
+    // and costume values of the member's first raid hero, named after the member.
+    explicit HeroInfo(const Protocol::ClientRaidTeamInfo& member);
 
     // A display hero of a template at its initial state: level 1, star = base star.
     static std::shared_ptr<HeroInfo> GetMockInitHeroInfo(uint32_t templateId);
@@ -62,6 +61,7 @@ public:
     // Clamped to 15.
     void HuaShenLevel(uint32_t value);
     uint32_t WingLv() const { return wingsLevel; }
+    uint32_t WingRate() const { return wingsRate; }
 
     // The name the player gave, else the template's name.
     std::string RealName() const;
@@ -91,6 +91,7 @@ public:
     // The worn suits: suit id to the number of distinct worn pieces of the suit.
     void SetSuitInfo();
     const std::map<uint32_t, uint32_t>& SuitInfo() const { return m_suitInfo; }
+    const std::map<uint32_t, uint32_t>& ActivateSuitIdDic() const { return m_suitInfo; }
     uint32_t GetMasterLevel(uint32_t kind) const;
     // The next awakening's items, or none at the end of the list.
     const std::vector<Game::GameResData>* GetWakeNeedEquipResList() const;
@@ -110,7 +111,7 @@ public:
     uint64_t power = 0;
     std::string heroName;  // given by the player, UTF-8; empty for the template's name
     std::vector<Game::GameResData> sources;
-    std::vector<HeroOldEquip> equip;
+    std::vector<EquipInfo> equip;  // the older per-slot equipment, by slot
     std::vector<uint32_t> skillLevels;
     std::vector<uint32_t> comboSkill;
     std::vector<uint32_t> fateIds;

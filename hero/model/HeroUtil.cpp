@@ -4,6 +4,8 @@
 #include <set>
 #include <utility>
 
+#include "campaign/formation/ArrangeSupportHeroController.h"
+#include "campaign/formation/CheerData.h"
 #include "engine/SceneObject.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
@@ -79,6 +81,15 @@ ESkillReceiverFilter3 CountryFilter(ECountry country) {
         case ECountry::WeiLai: return ESkillReceiverFilter3::WeiLai;
         default: return ESkillReceiverFilter3::Null;
     }
+}
+
+bool InEitherFormation(const HeroInfo& hero) {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    if (!game) return false;
+    const uint32_t id = hero.TemplateId();
+    for (const std::vector<uint32_t>* list : {game->GetFormation(), game->GetSupportFormation()})
+        if (list && Contains(*list, id)) return true;
+    return false;
 }
 
 template <class Map, class Key>
@@ -451,7 +462,9 @@ void HeroUtil::GetHeroWakenProperData(const HeroInfo& hero, PropertyData& value,
 // ranks, guild technology, god weapons, support formations, titles); they add what those models provide. The
 // account-wide five read the running battle's record instead while a battle runs.
 void HeroUtil::GetMedalProperData(const HeroInfo& hero, PropertyData& value, PropertyData& percent) {
-    Take(StatSources::Ask(EStatSource::Medal, hero, false), value, percent);
+    // Medals count only for heroes of the main or the support formation.
+    Reset(value, percent);
+    if (InEitherFormation(hero)) Take(StatSources::Ask(EStatSource::Medal, hero, false), value, percent);
 }
 void HeroUtil::GetStrengthenProperData(const HeroInfo& hero, PropertyData& value, PropertyData& percent) {
     Take(StatSources::Ask(EStatSource::Strengthen, hero, false), value, percent);
@@ -461,7 +474,12 @@ void HeroUtil::GetGhostDiagramProperData(const HeroInfo& hero, PropertyData& val
 }
 void HeroUtil::GetOffcialRankProperData(const HeroInfo& hero, PropertyData& value, PropertyData& percent,
                                         bool isBattleEnemy) {
-    Take(StatSources::AskAccountWide(EStatSource::OfficialRank, hero, isBattleEnemy), value, percent);
+    PropertyPair pair;
+    if (StatSources::FromRunningBattle(EStatSource::OfficialRank, isBattleEnemy, pair)) return Take(std::move(pair), value, percent);
+    // Outside a battle the rank's total reaches only a battle enemy and the heroes of the two formations.
+    Reset(value, percent);
+    if (isBattleEnemy || InEitherFormation(hero))
+        Take(StatSources::Ask(EStatSource::OfficialRank, hero, isBattleEnemy), value, percent);
 }
 void HeroUtil::GetGuildTechProperData(const HeroInfo& hero, PropertyData& value, PropertyData& percent,
                                       bool isBattleEnemy) {
@@ -473,7 +491,17 @@ void HeroUtil::GetGodWeaponProperData(const HeroInfo& hero, PropertyData& value,
 }
 void HeroUtil::GetSupportBonusProperData(const HeroInfo& hero, PropertyData& value, PropertyData& percent,
                                          bool isBattleEnemy) {
-    Take(StatSources::AskAccountWide(EStatSource::SupportBonus, hero, isBattleEnemy), value, percent);
+    PropertyPair pair;
+    if (StatSources::FromRunningBattle(EStatSource::SupportBonus, isBattleEnemy, pair) ||
+        StatSources::IsProvided(EStatSource::SupportBonus))
+        return Take(StatSources::AskAccountWide(EStatSource::SupportBonus, hero, isBattleEnemy), value, percent);
+    // The support tier in effect gives its row's own sets.
+    Reset(value, percent);
+    const Map::Controller::ArrangeSupportHeroController* support = Map::Controller::ArrangeSupportHeroController::instance;
+    if (auto tier = support ? support->GetCurrentEffectCheerData(true) : nullptr) {
+        value = tier->pdBaseValue;
+        percent = tier->pdBasePercent;
+    }
 }
 void HeroUtil::GetPlayerTitleBonusProperData(const HeroInfo& hero, PropertyData& value, PropertyData& percent,
                                              bool isBattleEnemy) {

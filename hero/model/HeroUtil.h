@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Resources.h"
+#include "game/FunctionType.h"
 #include "game/PropertyData.h"
 #include "game/RecycleResData.h"
 #include "hero/data/ComboSkillData.h"
@@ -19,9 +20,13 @@
 namespace Engine {
 class SceneObject;
 }
+namespace Zel::Home::Model {
+struct HomePlayerInfo;
+}
 
 namespace Zel::Hero::Model {
 
+class EquipInfo;
 class EquipNewInfo;
 class HeroInfo;
 class MonsterData;
@@ -86,6 +91,22 @@ public:
     // A copy of the model of that name in "weapons" or "wings"; a plain cube when there is none.
     static Engine::SceneObject* LoadWeaponModel(const std::string& name);
     static Engine::SceneObject* LoadWingModel(const std::string& name);
+    // Figure models (defined in HeroUtilModels.cpp). A copy of the model at `modelPath` (a plain cube when it
+    // is missing) whose animator takes the controller variant at the path less its last two characters, "/",
+    // `ctrlName`; the model keeps its own controller when there is no such variant.
+    static Engine::SceneObject* LoadHeroOrMonsterModel(const std::string& modelPath, const std::string& ctrlName);
+    // The half-body model "texture_hero/{body}/b1" on the UI layer (a picture object when there is no model);
+    // null (logged) without a body name or row.
+    static Engine::SceneObject* LoadHeroBodyB1(std::string_view bodyName);
+    static Engine::SceneObject* LoadHeroBodyB1(const HeroData* row);
+    static Engine::SceneObject* LoadHeroBodyB1(const MonsterData* row);
+    // A new picture object of the hero's half body for UI use; null (logged) without a row or body name.
+    static Engine::SceneObject* LoadHeroBodyB2(const HeroData* row);
+    // The UI effect "effui/ui_effect_" + the path's segment between its first and second "/" at each of the
+    // figure's effect points 1 and 2 that exists, sorted at `sortingOrder` + 1. Returns how many were hung.
+    static int32_t LoadHeroEffect(Engine::SceneObject* figure, const std::string& modelPath, int32_t sortingOrder);
+    // The wing model of a home-town player: his figure's hero row at his wing level.
+    static std::string GetWingsModelName(const Home::Model::HomePlayerInfo& player);
 
     // --- orders
     // Main hero, sortie formation, support formation, higher level, higher star, larger guid; 0 only for equal
@@ -102,6 +123,50 @@ public:
     // false with nothing for an empty list.
     static bool CheckHeroListIsHaveEquip(const std::vector<Hero>& heroes, Hero& hero,
                                          std::shared_ptr<EquipNewInfo>& piece);
+    // Bag order: as CompareHeroInfo (main hero, sortie, support, level, star, larger hero id).
+    static int32_t CompareHeroInfoInNewBag(const HeroInfo& a, const HeroInfo& b);
+    // Sell order: higher star, higher strengthen level, higher level, larger hero id.
+    static int32_t CompareHeroInfoOnSell(const HeroInfo& a, const HeroInfo& b);
+
+    // --- red-dot tests. Costs are judged with GameResUtil::GetGameResCount; each test needs its function open.
+    // Strengthen: below the row's maximum, the next step's hero level reached and its costs covered.
+    static bool CheckHeroStengthenState(const HeroInfo* hero);
+    // Level-up: below the hero level cap of the player's level with a training item owned.
+    static bool CheckHeroUpgradeState(const HeroInfo* hero);
+    // Some older equipment slot of the hero passes CheckTalentStrengthenState.
+    static bool CheckHeroTalentStrengthenState(const HeroInfo* hero);
+    // An older piece with a next row whose hero level is reached and whose upgrade cost is covered.
+    static bool CheckTalentStrengthenState(const EquipInfo* equip, const HeroInfo* hero);
+    // Deification: below 15, the next row's star reached and its costs covered.
+    static bool CheckHeroHuaShenState(const HeroInfo* hero);
+    // Wings: a next wings level exists and the current step's cost is covered.
+    static bool CheckHeroWing(const HeroInfo* hero);
+    // Costume: the costume's cost item covers the amount of the current costume level.
+    static bool CheckHeroFashionActivate(const HeroInfo* hero);
+    // Awakening: a next level, its hero level reached, every awakening item worn and its resources covered.
+    static bool CheckHeroWakenUpgrade(const HeroInfo* hero);
+    // An empty slot that an owned piece can fill, or a worn piece that can be strengthened or refined.
+    static bool CheckHeroEquipmentsCanUpgrade(const HeroInfo* hero);
+    // EquipRefine (and TreasureRefine for a treasure) open, below "RefineLim", a cost row for the next refine
+    // level and every cost of it owned.
+    static bool CheckEquipNewRefine(const EquipNewInfo* piece);
+    // The main hero below GameData.heroStarMax, the player at the opening level of function 69, and gold and
+    // soul items covering the next star (costs at index star - 1, index 4 from star 6 on).
+    static bool CheckMainHeroUpgradeStarState(const HeroInfo* hero);
+    // Train: the level-up test; Break: the strengthen test; any other type: strengthen, level-up,
+    // talent-strengthen, equipment or deification, in that order.
+    static bool CheckHeroRedPoint(const HeroInfo* hero, Game::FunctionType type);
+    // An open seat of the sortie / support formation is empty while an owned hero stands in neither formation.
+    static bool CheckFormationSolt();
+    static bool CheckSupportSolt();
+    // Some hero of the sortie formation shows the red dot of that function.
+    static bool CheckHerosRedPoint(Game::FunctionType type);
+    // Some hero of the sortie formation passes the talent-strengthen / wings / deification test.
+    static bool CheckAllHeroTalentStrengthenState();
+    static bool CheckAllHeroWing();
+    static bool CheckAllHeroChangeGod();
+    // The number of older equipment slots whose unlock level (GameData.equipLimitArr) the hero's level reaches.
+    static void GetHeroTalentTotal(uint32_t& total, const HeroInfo* hero);
 
     // --- attribute sources: each fills a value and a percent set (both reset first). Sources of models outside
     // the hero model come through StatSources; the account-wide five read the running battle's record instead.

@@ -23,7 +23,8 @@ struct PropertyPair {
 
 // Where the feature models that grant hero bonuses outside the hero model (talents, deification, medals,
 // strengthening, ghost diagrams, official ranks, guild technology, god weapons, support formations, titles) plug
-// into the stat pipeline. A source that no model provides yet adds an empty pair.
+// into the stat pipeline. A source that no model provides yet adds an empty pair; the support bonus falls back
+// on the support tier in effect while no provider is set.
 class StatSources {
 public:
     using Provider = std::function<PropertyPair(const HeroInfo& hero, bool isBattleEnemy)>;

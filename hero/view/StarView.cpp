@@ -64,12 +64,15 @@ void StarView::StarNum(uint32_t value) {
         const MapNew::Model::MapProxy* campaign = Campaign();
         if (lit > 0 && campaign && campaign->isAutoCarry)
             if (Engine::UISprite* last = starIconArr[lit - 1].get())
-                if (auto* tween = last->gameObject()->GetComponent<Engine::UITweener>())
+                if (auto* tween = last->gameObject()->GetComponent<Engine::UITweener>()) {
+                    // A row redrawn during the advance keeps one close on its last star, not one per redraw.
+                    tween->onFinished.Remove(this);
                     tween->AddOnFinished(
                         [self = Engine::Ref<StarView>(this)] {
                             if (StarView* view = self.get()) view->CloseHander();
                         },
                         this);
+                }
     } else if (autoAlignCenter) {
         if (auto* grid = gameObject()->GetComponentInChildren<Engine::UIGrid>(true)) {
             grid->enabled(true);

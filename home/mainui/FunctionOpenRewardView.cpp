@@ -7,8 +7,8 @@
 #include "game/EBaseResType.h"
 #include "game/FunctionData.h"
 #include "game/GameController.h"
+#include "game/EPrizeType.h"
 #include "game/GameProxy.h"
-#include "home/mainui/FunctionOpenReward.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
@@ -45,7 +45,8 @@ void FunctionOpenRewardView::SetLabel(const char* name, const std::string& text)
 }
 
 void FunctionOpenRewardView::ShowNextRewardInfo() {
-    auto r = FunctionOpenReward::Current();
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    auto r = game ? game->NextFunctionOpenReward() : nullptr;
     if (!r) {
         RealClose();
         return;
@@ -56,8 +57,7 @@ void FunctionOpenRewardView::ShowNextRewardInfo() {
     SetLabel("lbName", Language::GetLanguageById(r->functionNameWordsId));
     SetLabel("lbDesc", Language::GetLanguageById(r->wordsId));
     SetLabel("lbConditionWord", Language::GetLanguageById(10021001, r->playerLevel));
-    Game::GameProxy* game = Game::GameProxy::Instance();
-    const uint32_t level = game ? game->GetBaseRes(Game::EBaseResType::Level) : 0;
+    const uint32_t level = game->GetBaseRes(Game::EBaseResType::Level);
     if (Engine::SceneObject* b = gameObject()->FindDeep("btnGetReward")) b->SetActive(level >= r->playerLevel);
     if (Engine::SceneObject* c = gameObject()->FindDeep("lbConditionWord")) c->SetActive(level < r->playerLevel);
     Engine::SceneObject* table = gameObject()->FindDeep("tblRewards");
@@ -77,7 +77,7 @@ void FunctionOpenRewardView::ShowNextRewardInfo() {
 }
 
 void FunctionOpenRewardView::ClickReceiveReward() {
-    if (auto* controller = Game::GameController::Instance()) controller->RequestGetPrize(FunctionOpenReward::FunctionRewardPrize, functionId);
+    if (auto* controller = Game::GameController::Instance()) controller->RequestGetPrize(static_cast<int32_t>(Game::EPrizeType::FunctionReward), functionId);
 }
 
 void FunctionOpenRewardView::ClickClose() { RealClose(); }

@@ -32,7 +32,6 @@
 #include "home/homenew/HomeNewProxy.h"
 #include "home/mainui/HomeLinks.h"
 #include "home/mainui/HomeSettings.h"
-#include "home/mainui/FunctionOpenReward.h"
 #include "engine/device/WebView.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/TimeUtil.h"
@@ -620,7 +619,8 @@ void MainUIView::BtnSortByOrder() {
 
 void MainUIView::RefreshFunctionOpenBtn() {
     auto row116 = Game::FunctionData::GetFunctionData(116u);
-    auto next = FunctionOpenReward::Current();
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    auto next = game ? game->NextFunctionOpenReward() : nullptr;
     if (!row116 || !row116->isShow || !next || !Open(116)) {
         SetActive("btnFunctionReward", false);
         return;

@@ -92,6 +92,7 @@ TEST_F(GameControllerTest, RecordedCharacterMessageFillsThePlayerStateOverSevera
     EXPECT_EQ(info.serverTimezoneDValue, 8);
     EXPECT_EQ(info.fightValueMax, 98765u);
     EXPECT_EQ(info.heroMapBuyCount, 2u);
+    EXPECT_EQ(info.createTimeToSevenDay, 1760000000u);
     EXPECT_EQ(proxy.GetBaseRes(EBaseResType::Level), 12u);
     EXPECT_EQ(proxy.GetBaseRes(EBaseResType::Exp), 340u);
     EXPECT_EQ(proxy.GetBaseRes(EBaseResType::VipLevel), 2u);

@@ -28,13 +28,19 @@ const char* kSettings =
     "auctionup,10;20;30\n"
     "BossPlayTime,36000-79200\n"
     "GuildRitual,1:103:1000;10:20:1|1:104:50;50:100:5\n"
-    "SingleSevenDayActiveTime,1:0:7;bad;2:3:9\n"
+    "SingleSevenDayActiveTime,2:3:9;bad;1:0:7\n"
+    "NoticeLimit,12\n"
+    "SoundUIErr,sound/ui_err\n"
     "SingleSevenDayWords,100:200;300;400:500\n"
     "LevelUpSpeed,0.5:0.2;1:0.1\n"
     "HomeCameraLocation,1;2.5;-3\n"
     "Servercompareopentime,2026:3:1\n"
     "CardEffectDays,1:30;2:0\n"
     "HomeRandomPos,1:2;3:4;5:6\n"
+    "PropertyShow,1:2;5\n"
+    "Tljudge,76:300;28:20\n"
+    "ChangeNationalCost,1:104:200;2:9:1\n"
+    "BagGhost,8:9\n"
     "SomeFeatureKey,whatever\n";
 
 TEST(GameData, ReadsTypedSettingsAndSpecialForms) {
@@ -64,6 +70,15 @@ TEST(GameData, ReadsTypedSettingsAndSpecialForms) {
     EXPECT_EQ(d->GuildRitualDataList[1].ritualProgress, 5u);
     EXPECT_EQ(d->SingleSevenDayActiveTime.size(), 2u);
     EXPECT_EQ(d->SingleSevenDayActiveTime.at(2), (std::vector<int32_t>{3, 9}));
+    std::vector<int32_t> sevenDayKeys;  // in the setting's order, not sorted
+    for (const auto& [key, range] : d->SingleSevenDayActiveTime) sevenDayKeys.push_back(key);
+    EXPECT_EQ(sevenDayKeys, (std::vector<int32_t>{2, 1}));
+    EXPECT_EQ(d->noticeLimit, 12u);
+    EXPECT_EQ(d->propertyArr, (std::vector<uint32_t>{1, 2, 5}));
+    EXPECT_EQ(d->tljudgeDic, (std::map<uint32_t, uint32_t>{{28, 20}, {76, 300}}));
+    EXPECT_EQ(d->changeNationalCostRes, GameResData(EGameResType::RES, 104, 200));
+    EXPECT_EQ(d->bagGhostTypeArr, (std::vector<uint32_t>{8, 9}));
+    EXPECT_EQ(d->soundUIErr, "sound/ui_err");
     EXPECT_EQ(d->SevenDayWords, (std::vector<uint32_t>{100, 400}));
     EXPECT_EQ(d->SevenDaySaleWords, (std::vector<uint32_t>{200, 500}));
     ASSERT_EQ(d->GetLevelUpSpeed().size(), 2u);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "battle/controller/BattleController.h"
@@ -148,7 +150,7 @@ std::filesystem::path AppDir() { return std::filesystem::read_symlink("/proc/sel
 TEST(CampaignConsole, TheFightCommandChallengesFightsAndShowsTheOutcome) {
     namespace fs = std::filesystem;
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
-    const fs::path data = fs::temp_directory_path() / "zel-campaign-console";
+    const fs::path data = fs::temp_directory_path() / ("zel-campaign-console-" + std::to_string(getpid()));
     fs::remove_all(data);
     const fs::path script = data.string() + ".script";
     std::ofstream(script) << "fight 1010101\nfight 1010101\nfight 1010201\nfight x\nquit\n";

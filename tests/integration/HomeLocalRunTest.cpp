@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "devserver/DevServer.h"
@@ -51,7 +53,7 @@ std::string LineOf(const std::string& out, const std::string& path) {
 
 TEST(HomeLocalRun, TheMainScreenOpensAfterLoginWithTheButtonsOfThePlayersLevel) {
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
-    const fs::path data = fs::temp_directory_path() / "zel-home-localrun";
+    const fs::path data = fs::temp_directory_path() / ("zel-home-localrun-" + std::to_string(getpid()));
     fs::remove_all(data);
     int status = -1;
     const std::string out = RunClient(data, "screen\nviews\n", status);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "devserver/DevServer.h"
@@ -69,7 +71,7 @@ struct LocalRun : ::testing::Test {
         ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
         ASSERT_TRUE(fs::exists(AppDir() / "zel-devserver")) << "build zel-client and zel-devserver first";
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        data = fs::temp_directory_path() / (std::string("zel-localrun-") + info->name());
+        data = fs::temp_directory_path() / ("zel-localrun-" + std::to_string(getpid()) + "-" + info->name());
         fs::remove_all(data);
     }
     void TearDown() override {

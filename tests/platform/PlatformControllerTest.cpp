@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "devserver/net/FrameServer.h"
 #include "engine/device/BridgeHost.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/device/WebView.h"
+#include "framework/net/ProtocolProxy.h"
 #include "game/GameController.h"
 #include "platform/SdkBase.h"
 #include "tests/startup/StartupTestWorld.h"
@@ -85,7 +87,20 @@ TEST_F(Platform, AnalyticsEventsGoOutOnlyOnTheFirstRun) {
     EXPECT_TRUE(Actions().empty());
 }
 
-TEST_F(Platform, VideoMessagesSetTheAdvertState) {
+TEST_F(Platform, VideoMessagesSetTheAdvertStateAndAWatchedAdvertIsReported) {
+    using Zel::DevServer::FrameServer;
+    FrameServer game{FrameServer::Framing::Game};
+    ASSERT_TRUE(game.Start());
+    auto* proxy = Zel::Net::ProtocolProxy::Instance();
+    proxy->IsLoginServer(false);
+    proxy->Connect("127.0.0.1", game.Port());
+    ASSERT_TRUE(world.StepUntil([proxy] { return proxy->Connected(); }));
+    auto watched = [&game] {
+        size_t n = 0;
+        for (const auto& f : game.Frames()) n += f.id == 210839;
+        return n;
+    };
+
     std::vector<bool> states;
     pc().videoStateHandler.Add(this, [&](bool loaded) { states.push_back(loaded); });
     world.Bridge({{"event", "video_did_load"}});
@@ -95,6 +110,9 @@ TEST_F(Platform, VideoMessagesSetTheAdvertState) {
     world.Step();
     EXPECT_FALSE(pc().videoDidLoad);
     EXPECT_EQ(states, (std::vector<bool>{true, false}));
+    ASSERT_TRUE(game.WaitForFrames(1, std::chrono::seconds(5)));
+    EXPECT_FALSE(game.WaitForFrames(2, std::chrono::milliseconds(200)));
+    EXPECT_EQ(watched(), 1u);  // only the watched advert asks for the reward
     pc().videoStateHandler.Remove(this);
 }
 

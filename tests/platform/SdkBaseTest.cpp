@@ -103,11 +103,17 @@ TEST_F(Sdk, TheEditionMessageAppliesTheNumberAndTheLanguagesOfItsRow) {
     EXPECT_TRUE(sdk.editionApplied);
     EXPECT_EQ(sdk.sdkSign, 7);
     EXPECT_EQ(Zel::Game::GameProxy::Instance()->baseConfigVO.sdkSign, 7);
+    EXPECT_EQ(Zel::Game::GameProxy::Instance()->baseConfigVO.paysign, 1);  // PaySign of the row
     auto* language = GameBase::Language::Language::instance;
     using GameBase::Language::ELanguageType;
     EXPECT_EQ(language->PreCompileLanguageTypeList(), (std::vector<ELanguageType>{ELanguageType::zh_cn, ELanguageType::en_us}));
     EXPECT_EQ(language->CurrentLanguage(), ELanguageType::en_us);  // from the device's language
     EXPECT_EQ(StartupTest::StartupWorld::Word(10040061), "The server is under maintenance");
+    // An edition the table doesn't know keeps no pay sign of the one before.
+    world.Edition(8);
+    world.Step();
+    EXPECT_EQ(Zel::Game::GameProxy::Instance()->baseConfigVO.sdkSign, 8);
+    EXPECT_EQ(Zel::Game::GameProxy::Instance()->baseConfigVO.paysign, 0);
 }
 
 TEST_F(Sdk, MalformedMessagesAreRefusedAndChangeNothing) {

@@ -102,6 +102,19 @@ TEST_F(LoginServer, RefusedChoicesShowTheirWords) {
     StartupWorld::Dialog()->Confirm();
     EXPECT_EQ(Engine::WebView::Get().record().back().url, "https://download.example/zel");
     world.Step();
+    // Only a web address goes to the browser.
+    const size_t opened = Engine::WebView::Get().record().size();
+    for (const char* address : {"javascript:alert(1)", "file:///data/zel", "intent://x#Intent;end", ""}) {
+        Zel::Net::MBinaryWriter odd;
+        odd.WriteByte(2);
+        odd.WriteStringC("2.0.0");
+        odd.WriteStringC(address);
+        Publish<Zel::Net::PServerChooseRet>("7714", odd);
+        ASSERT_NE(StartupWorld::Dialog(), nullptr);
+        StartupWorld::Dialog()->Confirm();
+        world.Step();
+        EXPECT_EQ(Engine::WebView::Get().record().size(), opened) << address;
+    }
 
     Zel::Net::MBinaryWriter refused;
     refused.WriteByte(5);

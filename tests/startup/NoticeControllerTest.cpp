@@ -4,6 +4,7 @@
 
 #include "framework/hub/Facade.h"
 #include "game/EBaseResType.h"
+#include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "startup/NoticeProxy.h"
 #include "startup/SettingView.h"
@@ -27,7 +28,7 @@ struct Notices : ::testing::Test {
 TEST_F(Notices, NoticesPlayOnlyWhenAllowed) {
     auto& proxy = *NoticeProxy::Instance();
     auto* ui = StartupTest::StartupWorld::UI();
-    proxy.noticeLimit = 10;
+    Zel::Game::GameData::SetGameData(Zel::Game::GameData::Parse("NoticeLimit,10\n"));
     auto info = std::make_unique<Zel::Game::PlayerInfo>();
     Zel::Game::GameProxy::Instance()->SetPlayerInfo(std::move(info));
     Zel::Game::GameProxy::Instance()->SetBaseRes(Zel::Game::EBaseResType::Level, 9);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Time.h"
 #include "engine/camera/Screen.h"
 #include "engine/device/BridgeHost.h"
 #include "framework/hub/Facade.h"
+#include "game/ConfigCacheRegistry.h"
+#include "game/GameController.h"
 #include "platform/SdkBase.h"
 #include "protocol/proto/login.pb.h"
 #include "startup/CreateView.h"
@@ -18,6 +21,20 @@ namespace {
 
 using Zel::Login::Startup;
 using StartupTest::StartupWorld;
+
+// Stands for one of the game's own components, which the preload adds; it notes whether the config caches
+// had been emptied when it woke.
+thread_local bool t_cacheEmptied = false;
+thread_local int t_woken = 0;
+thread_local bool t_cacheEmptiedAtWake = false;
+class GhostProxy final : public Engine::Component {
+    ZEL_COMPONENT(GhostProxy)
+protected:
+    void Awake() override {
+        ++t_woken;
+        t_cacheEmptiedAtWake = t_cacheEmptied;
+    }
+};
 
 struct Start : ::testing::Test {
     StartupWorld world;
@@ -126,6 +143,24 @@ TEST_F(Start, TheGameServerConnectWaitsForBothWordTables) {
     auto* dialog = StartupWorld::Dialog();
     ASSERT_NE(dialog, nullptr);  // a connect that fails at once is reported, not waited on for ever
     EXPECT_EQ(dialog->content, StartupWorld::Word(Startup::ConnectFailedWord));
+}
+
+TEST_F(Start, ThePreloadAddsTheGamesOwnComponentsOnceAfterEmptyingTheCaches) {
+    Engine::ComponentRegistry::Register<GhostProxy>();
+    t_cacheEmptied = false;
+    t_woken = 0;
+    static const int owner = 0;
+    Zel::Game::ConfigCacheRegistry::Register(&owner, "config/ghost", [] { t_cacheEmptied = true; });
+    auto* game = Zel::Game::GameController::Instance();
+    ASSERT_NE(game, nullptr);
+    for (int run = 0; run < 2; ++run) {
+        Startup::Instance()->StartCoroutine(Startup::Instance()->PreLoadGameResCoroutine());
+        world.Step(1.0 / 30, 3);
+    }
+    EXPECT_TRUE(Startup::Instance()->IsPreloaded());
+    EXPECT_EQ(t_woken, 1);
+    EXPECT_TRUE(t_cacheEmptiedAtWake);
+    EXPECT_EQ(game->gameObject()->GetComponents<GhostProxy>().size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,64 @@ TEST_F(Effects, PlayEffHangsTheEffectAndEndsItAfterItsLife) {
     world.Step(0.6);
     EXPECT_FALSE(effect);
     EXPECT_TRUE(missing);
+}
+
+// A battle cache with a pool of ready copies under its own object.
+class PoolCache final : public Zel::UI::IEffectCache {
+public:
+    explicit PoolCache(Engine::SceneObject* home) : home(home) {}
+    bool MUsing() const override { return inUse; }
+    Engine::SceneObject* GetResource(const std::string& path) override {
+        taken.push_back(path);
+        for (const auto& c : home->children())
+            if (!c->activeSelf()) {
+                c->SetActive(true);
+                return c.get();
+            }
+        return nullptr;
+    }
+    void DestroyRescource(Engine::SceneObject* o) override {
+        parked.push_back(o);
+        o->SetParent(home.get(), true);
+        o->SetActive(false);
+    }
+    Engine::Ref<Engine::SceneObject> home;
+    bool inUse = true;
+    std::vector<std::string> taken;
+    std::vector<Engine::SceneObject*> parked;
+};
+
+TEST_F(Effects, WhileTheBattleCacheIsInUseEffectsComeFromItAndGoBackToIt) {
+    Engine::Resources::Get().RegisterTemplate("eff/hit", [](Engine::SceneObject* parent) {
+        return Engine::SceneObject::Create("hit_template", parent);
+    });
+    Engine::SceneObject* pool = Engine::SceneObject::Create("pool", world.root);
+    Engine::SceneObject* ready = Engine::SceneObject::Create("eff/hit", pool);
+    ready->SetActive(false);
+    auto cache = std::make_shared<PoolCache>(pool);
+    Zel::UI::EffMgr::SetBattleCache(cache);
+
+    Engine::SceneObject* effect = Zel::UI::EffMgr::PlayEff("hit", host, {1, 0, 0}, 0.5f, false, true);
+    EXPECT_EQ(effect, ready);
+    EXPECT_EQ(effect->parent(), host);
+    EXPECT_TRUE(effect->activeSelf());
+    EXPECT_EQ(cache->taken, (std::vector<std::string>{"eff/hit"}));
+    world.Step(0.6);
+    ASSERT_EQ(cache->parked.size(), 1u);  // parked back, not destroyed
+    EXPECT_EQ(cache->parked[0], ready);
+    EXPECT_FALSE(ready->destroying());
+    EXPECT_EQ(ready->parent(), pool);
+
+    // Not in use: a fresh copy, destroyed at the end of its life.
+    cache->inUse = false;
+    Engine::Ref<Engine::SceneObject> fresh(Zel::UI::EffMgr::PlayEff("hit", host, 0.5f));
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh.get(), ready);
+    EXPECT_EQ(cache->taken.size(), 1u);
+    world.Step(0.6);
+    EXPECT_FALSE(fresh);
+    EXPECT_EQ(cache->parked.size(), 1u);
+    Zel::UI::EffMgr::SetBattleCache(nullptr);
 }
 
 TEST_F(Effects, TheScrollUnrollsToItsFullWidthAndReports) {

@@ -2,6 +2,8 @@
 
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "framework/log/MDebug.h"
@@ -11,6 +13,8 @@
 
 namespace Zel::UI {
 
+thread_local GameResBigView::TipHandler GameResBigView::showTip;
+
 void GameResBigView::Awake() {
     Engine::UIBinder parts(gameObject());
     if (!icon) icon = parts.TryGet<Engine::UISprite>("icon");
@@ -18,6 +22,7 @@ void GameResBigView::Awake() {
     if (!nameLabel) nameLabel = parts.TryGet<Engine::UILabel>("name");
     if (!count) count = parts.TryGet<Engine::UILabel>("count");
     if (!redPoint) redPoint = gameObject()->Find("redPoint");
+    if (!ownResCount) ownResCount = parts.TryGet<Engine::UILabel>("ownResCount");
     RegisterMessage("OnClick", [this](const Engine::MessageArg&) { OnClick(); });
 }
 
@@ -33,6 +38,7 @@ void GameResBigView::GameResData(const Game::GameResData& res) {
     }
     if (frame) frame->spriteName(GameResUtil::GetFrameByQuality(GameResUtil::GetGameResQuality(res)));
     if (nameLabel) nameLabel->text(GameResUtil::GetGameResName(res));
+    if (ownResCount) ownResCount->text(UIUtil::ParseResCount(m_owned));
     if (count)
         count->text(IsShowOwnAndCount ? UIUtil::ParseResCount(m_owned) + "/" + UIUtil::ParseResCount(res.count)
                                       : UIUtil::ParseResCount(res.count));
@@ -43,19 +49,65 @@ void GameResBigView::GameResData(const Game::GameResData& res) {
     Refresh();
 }
 
+namespace {
+// Moves the part by a changed offset only, so a caller that places the part itself keeps its place.
+void MoveBy(Engine::SceneObject* part, float offset, float& applied) {
+    if (offset == applied) return;
+    Engine::Vector3 p = part->localPosition();
+    part->localPosition({p.x, p.y + offset - applied, p.z});
+    applied = offset;
+}
+}  // namespace
+
 void GameResBigView::Refresh() {
     const bool bound = m_res.eGameResType != Game::EGameResType::Null && !m_plain;
+    auto show = [](Engine::SceneObject* o, bool on) {
+        if (o && o->activeSelf() != on) o->SetActive(on);
+    };
     if (nameLabel) {
-        const bool show = bound && isShowName && !IsShowOwnAndCount;
-        if (nameLabel->gameObject()->activeSelf() != show) nameLabel->gameObject()->SetActive(show);
+        show(nameLabel->gameObject(), bound && isShowName && !IsShowOwnAndCount && !IsShowOwnResCount);
+        MoveBy(nameLabel->gameObject(), nameYOffset, m_nameOffsetApplied);
     }
-    if (count) {
-        const bool show = bound && (isShowCount || IsShowOwnAndCount);
-        if (count->gameObject()->activeSelf() != show) count->gameObject()->SetActive(show);
+    if (count) show(count->gameObject(), bound && (isShowCount || IsShowOwnAndCount) && !IsShowOwnResCount);
+    if (ownResCount) {
+        show(ownResCount->gameObject(), bound && IsShowOwnResCount);
+        MoveBy(ownResCount->gameObject(), ownResCountYOffset, m_ownOffsetApplied);
     }
     if (redPoint && redPoint->activeSelf() != m_redPoint) redPoint->SetActive(m_redPoint);
     if (auto* collider = gameObject()->GetComponent<Engine::UIBoxCollider>())
         if (collider->enabled() != isEnabledCollider) collider->enabled(isEnabledCollider);
+}
+
+void GameResBigView::SetEQuality(uint32_t quality) {
+    if (frame) frame->spriteName(GameResUtil::GetFrameByQuality(quality));
+}
+
+void GameResBigView::IsShowBg(bool show) {
+    if (auto* bg = gameObject()->GetComponent<Engine::UISprite>()) bg->enabled(show);
+}
+
+void GameResBigView::IsShowBorderFrame(bool show) {
+    if (frame && frame->gameObject()->activeSelf() != show) frame->gameObject()->SetActive(show);
+}
+
+void GameResBigView::SetNameLength(int width) {
+    if (!nameLabel || width <= 0) return;
+    // A fixed width: longer names shrink into it.
+    nameLabel->overflowMethod(Engine::UILabel::Overflow::ShrinkContent);
+    nameLabel->width(width);
+}
+
+void GameResBigView::SetDragScrollView(Engine::UIScrollView* scrollView) {
+    auto* drag = gameObject()->GetComponent<Engine::UIDragScrollView>();
+    if (!drag) drag = gameObject()->AddComponent<Engine::UIDragScrollView>();
+    drag->scrollView = Engine::Ref<Engine::UIScrollView>(scrollView);
+    drag->enabled(true);
+}
+
+void GameResBigView::IsShowDragScrollView(bool on) {
+    auto* drag = gameObject()->GetComponent<Engine::UIDragScrollView>();
+    if (on && !drag) drag = gameObject()->AddComponent<Engine::UIDragScrollView>();
+    if (drag) drag->enabled(on);
 }
 
 void GameResBigView::Scale(float pixels) {
@@ -96,7 +148,25 @@ void GameResBigView::SetResInfo(uint32_t quality, const std::string& atlas, cons
     Refresh();
 }
 
-bool GameResBigView::CheckNeedRes() const { return GameResUtil::GetGameResCount(m_res) >= m_res.count; }
+bool GameResBigView::CheckNeedRes() const {
+    if (GameResUtil::GetGameResCount(m_res) >= m_res.count) return true;
+    UIUtil::ShowResTips(m_res, Game::ResTipsType::Lack);
+    return false;
+}
+
+void GameResBigView::OnPress(bool pressed) {
+    if (!isShowTip || m_res.eGameResType == Game::EGameResType::Null) return;
+    if (!pressed) {
+        if (UIMgr* ui = UIMgr::Instance()) ui->Close(TIPS_VIEW);
+        return;
+    }
+    if (showTip) {
+        TipHandler handler = showTip;
+        handler(this);
+    } else {
+        GameBase::MDebug::LogWarning("GameResBigView: no tips view for " + m_res.ToString());
+    }
+}
 
 void GameResBigView::OnClick() {
     if (onClickAction1) {
@@ -104,8 +174,7 @@ void GameResBigView::OnClick() {
         action(this);
         return;
     }
-    if (isShowResDrop)
-        GameBase::MDebug::Log("GameResBigView: where-to-get tips for " + m_res.ToString() + " are not available");
+    if (isShowResDrop) UIUtil::ShowResTips(m_res, Game::ResTipsType::Normal);
 }
 
 }  // namespace Zel::UI

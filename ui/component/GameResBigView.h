@@ -7,10 +7,12 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/ui/UIEventReceiver.h"
 #include "game/GameResData.h"
 
 namespace Engine {
 class UILabel;
+class UIScrollView;
 class UISprite;
 }  // namespace Engine
 
@@ -18,11 +20,16 @@ namespace Zel::UI {
 
 // The common big reward icon ("ui/common/game_res_big_view"): frame, icon, name and count of one GameResData,
 // with switches for what shows. Its parts: "frame", "icon", "name", "count", "redPoint" (all optional).
-class GameResBigView final : public Engine::Component {
+class GameResBigView final : public Engine::Component, public Engine::UIEventReceiver {
     ZEL_COMPONENT(GameResBigView)
 
 public:
     static constexpr float ICON_SIZE = 100.0f;  // the icon's own size in pixels
+    static constexpr const char* TIPS_VIEW = "ui/tips/tips_view";
+    // Opens the tips view for a pressed icon (the items feature's tips view installs it); releasing the icon
+    // closes "ui/tips/tips_view".
+    using TipHandler = std::function<void(GameResBigView*)>;
+    static thread_local TipHandler showTip;
 
     bool isShowName = true;
     bool isShowCount = true;
@@ -33,6 +40,12 @@ public:
     bool isEnabledCollider = true;
     // Owned and needed counts ("owned/needed") instead of the count and the name.
     bool IsShowOwnAndCount = false;
+    // The owned count alone ("ownResCount" part) instead of the count, the name and the owned-and-needed text.
+    bool IsShowOwnResCount = false;
+    // Vertical offsets of the name and of the owned count from their places in the layout (a change moves them
+    // by the difference).
+    float nameYOffset = 0;
+    float ownResCountYOffset = 0;
     bool IsShowDetail = false;
     // Set when the data is bound: whether the player holds the needed count.
     bool isEnough = false;
@@ -44,6 +57,7 @@ public:
     Engine::Ref<Engine::UILabel> nameLabel;
     Engine::Ref<Engine::UILabel> count;
     Engine::Ref<Engine::SceneObject> redPoint;
+    Engine::Ref<Engine::UILabel> ownResCount;
 
     // Binds and draws a record; an empty one shows the bare frame greyed.
     void GameResData(const Game::GameResData& res);
@@ -56,15 +70,27 @@ public:
     void SetGray();
     void SetNormal();
     bool IsGray() const { return m_gray; }
+    // The frame of a quality.
+    void SetEQuality(uint32_t quality);
+    // Shows or hides the background (the icon's own picture) and the quality frame.
+    void IsShowBg(bool show);
+    void IsShowBorderFrame(bool show);
+    // The width of the name.
+    void SetNameLength(int width);
+    // A drag on the icon moves the scroll view (null: the nearest one above); false switches it off.
+    void SetDragScrollView(Engine::UIScrollView* scrollView);
+    void IsShowDragScrollView(bool on);
     // A plain frame and icon without a resource: count and name hidden.
     void SetResInfo(uint32_t quality, const std::string& atlas, const std::string& sprite);
-    // Whether the owned amount reaches the record's count.
+    // Whether the owned amount reaches the record's count; when not, the lack tips for it show.
     bool CheckNeedRes() const;
     // The owned amount read when the record was bound reaches its count.
     bool CheckNeedResLimit() const { return m_owned >= m_res.count; }
 
     // The tap.
-    void OnClick();
+    void OnClick() override;
+    // With isShowTip, pressing shows the resource's tips until the release.
+    void OnPress(bool pressed) override;
 
 protected:
     void Awake() override;
@@ -76,6 +102,8 @@ private:
     Game::GameResData m_res;
     uint64_t m_owned = 0;
     float m_pixels = ICON_SIZE;
+    float m_nameOffsetApplied = 0;
+    float m_ownOffsetApplied = 0;
     bool m_redPoint = false;
     bool m_gray = false;
     bool m_plain = false;

@@ -15,7 +15,8 @@ class DelayDestroy final : public Engine::Component {
 public:
     float delay = 0;
     bool ignoreTimeScale = false;
-    // The object belongs to the battle resource cache; it is destroyed all the same while there is none.
+    // The object belongs to the battle resource cache and goes back to it; it is destroyed all the same while
+    // no cache is in use.
     bool throughBattleCache = false;
 
     // Starts (or restarts) the countdown on the node; a delay of 0 or less destroys it at once.

@@ -10,13 +10,30 @@
 
 namespace Zel::UI {
 
+namespace {
+thread_local std::shared_ptr<IEffectCache> t_battleCache;
+}  // namespace
+
+void EffMgr::SetBattleCache(std::shared_ptr<IEffectCache> cache) { t_battleCache = std::move(cache); }
+
+IEffectCache* EffMgr::BattleCache() { return t_battleCache && t_battleCache->MUsing() ? t_battleCache.get() : nullptr; }
+
 Engine::SceneObject* EffMgr::PlayEff(const std::string& name, Engine::SceneObject* parent, Engine::Vector3 localPosition,
                                      float lifeSpan, bool mirror, bool ignoreTimeScale, float scale) {
     if (name.empty()) return nullptr;
     const std::string path = FOLDER + name;
-    Engine::SceneObject* effect = Engine::Resources::Get().Exists(path) || Engine::Resources::Get().HasTemplate(path)
-                                      ? Engine::Resources::Get().Instantiate(path, parent)
-                                      : nullptr;
+    Engine::SceneObject* effect = nullptr;
+    bool cached = false;
+    if (IEffectCache* cache = BattleCache()) {
+        effect = cache->GetResource(path);
+        if (effect) {
+            cached = true;
+            effect->SetParent(parent, false);
+            if (!effect->activeSelf()) effect->SetActive(true);
+        }
+    }
+    if (!effect && (Engine::Resources::Get().Exists(path) || Engine::Resources::Get().HasTemplate(path)))
+        effect = Engine::Resources::Get().Instantiate(path, parent);
     if (!effect) {
         GameBase::MDebug::LogWarning("EffMgr.PlayEff: no effect " + path);
         effect = Engine::SceneObject::Create(name, parent);
@@ -24,12 +41,11 @@ Engine::SceneObject* EffMgr::PlayEff(const std::string& name, Engine::SceneObjec
     effect->localPosition(localPosition);
     effect->localScale({scale, scale, scale});
     effect->localRotation(mirror ? Engine::Quaternion::Euler(0, 180, 0) : Engine::Quaternion::identity());
-    if (ignoreTimeScale) {
-        for (Engine::Effect* e : effect->GetComponentsInChildren<Engine::Effect>(true)) e->ignoreTimeScale = true;
-        for (Engine::ParticleSystem* p : effect->GetComponentsInChildren<Engine::ParticleSystem>(true))
-            p->useUnscaledTime = true;
-    }
-    if (lifeSpan < FOREVER) DelayDestroy::Begin(lifeSpan, effect, ignoreTimeScale, false);
+    // A copy back from the cache may have run on real time before: the clock is set either way.
+    for (Engine::Effect* e : effect->GetComponentsInChildren<Engine::Effect>(true)) e->ignoreTimeScale = ignoreTimeScale;
+    for (Engine::ParticleSystem* p : effect->GetComponentsInChildren<Engine::ParticleSystem>(true))
+        p->useUnscaledTime = ignoreTimeScale;
+    if (lifeSpan < FOREVER) DelayDestroy::Begin(lifeSpan, effect, ignoreTimeScale, cached);
     return effect;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "engine/Vector.h"
@@ -11,16 +12,32 @@ class SceneObject;
 
 namespace Zel::UI {
 
+// The battle's resource cache as the effects see it (the battle installs it): while the cache is in use,
+// effects are taken from it and parked back in it instead of being built and destroyed.
+class IEffectCache {
+public:
+    virtual ~IEffectCache() = default;
+    virtual bool MUsing() const = 0;
+    // A ready, active copy of the path, or null.
+    virtual Engine::SceneObject* GetResource(const std::string& path) = 0;
+    // Takes the object back (inactive, under the cache).
+    virtual void DestroyRescource(Engine::SceneObject* object) = 0;
+};
+
 // Plays effects ("eff/" + name) under a node.
 class EffMgr {
 public:
+    static void SetBattleCache(std::shared_ptr<IEffectCache> cache);
+    // The installed cache while it is in use, else null.
+    static IEffectCache* BattleCache();
+
     static constexpr const char* FOLDER = "eff/";
     static constexpr float FOREVER = std::numeric_limits<float>::max();
 
-    // Hangs a copy of "eff/" + name (a plain object named after it when the effect is missing) under the
-    // parent at the local position and scale, rotated by the mirror rotation (180 degrees about up) when
-    // `mirror`; with `ignoreTimeScale` its particles and effect clocks run on real time. It is destroyed after
-    // `lifeSpan` seconds (on the same clock) unless that is FOREVER. Returns it.
+    // Hangs a copy of "eff/" + name (from the battle cache while it is in use; a plain object named after it
+    // when the effect is missing) under the parent at the local position and scale, rotated by the mirror rotation (180 degrees about up) when
+    // `mirror`; with `ignoreTimeScale` its particles and effect clocks run on real time. It is destroyed (a
+    // cached one parked back) after `lifeSpan` seconds on the same clock unless that is FOREVER. Returns it.
     static Engine::SceneObject* PlayEff(const std::string& name, Engine::SceneObject* parent, Engine::Vector3 localPosition,
                                         float lifeSpan = FOREVER, bool mirror = false, bool ignoreTimeScale = false,
                                         float scale = 1.0f);

@@ -9,6 +9,7 @@
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/util/TimeUtil.h"
 
 namespace Zel::UI {
@@ -67,6 +68,14 @@ std::string GameUtil::GetColorStringByQuality(uint32_t quality) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
     return hex;
+}
+
+Engine::Color GameUtil::GetColorByGameRes(const Game::GameResData& res) {
+    return GetColorByQuality(GameResUtil::GetGameResQuality(res));
+}
+
+std::string GameUtil::GetColorNameByQuality(uint32_t quality) {
+    return quality >= 1 && quality <= 9 ? Language::GetLanguageById(WordQualityColorBase + quality) : std::string();
 }
 
 uint32_t GameUtil::GetMainHeroId(Game::EGender gender) {

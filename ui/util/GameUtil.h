@@ -8,6 +8,7 @@
 #include "game/EBaseResType.h"
 #include "game/EGender.h"
 #include "game/EQuality.h"
+#include "game/GameResData.h"
 
 namespace Zel::UI {
 
@@ -18,6 +19,10 @@ public:
     static constexpr uint32_t WordNameTooShort = 10220051;
     static constexpr uint32_t WordNameTooLong = 10220052;
     static constexpr uint32_t CountryWei = 1, CountryShu = 2, CountryWu = 3, CountryQunXiong = 4, CountryWeiLai = 5;
+    // Shaders of figure materials; the looks of a figure (alpha, darkening, grey) are floats of these.
+    static constexpr const char* CharacterShader = "Zel/Character";
+    static constexpr const char* CharacterWingShader = "Zel/CharacterWing";
+    static constexpr const char* CharacterWeaponShader = "Zel/CharacterWeapon";
 
     // Whether the player chose, today, not to be reminded again of `key`: the preference named by the
     // character id in decimal followed by the key holds today's local date.
@@ -34,6 +39,11 @@ public:
     static Engine::Color GetColorByQuality(Game::EQuality quality) { return GetColorByQuality(static_cast<uint32_t>(quality)); }
     // The quality colour as a rich-text colour code, "rrggbb".
     static std::string GetColorStringByQuality(uint32_t quality);
+    // The colour of the resource's quality.
+    static Engine::Color GetColorByGameRes(const Game::GameResData& res);
+    // The name of a quality's colour: word 10100580 + quality (1 to 9), "" otherwise.
+    static constexpr uint32_t WordQualityColorBase = 10100580;
+    static std::string GetColorNameByQuality(uint32_t quality);
 
     // The main-hero id of a gender from `GameData.createPlayerId` (Male the first, Female the second); 0
     // otherwise.

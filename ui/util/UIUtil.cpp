@@ -1,14 +1,23 @@
 #include "ui/util/UIUtil.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "engine/SceneObject.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/TweenValue.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "framework/hub/Facade.h"
 #include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "game/GameData.h"
+#include "game/GameProxy.h"
+#include "ui/UIMgr.h"
+#include "ui/component/GameResSource.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/util/ViewAniState.h"
 
 namespace Zel::UI {
@@ -198,5 +207,216 @@ int32_t UIUtil::ArrangeIconDepthByAtlas(std::string_view atlas, int32_t depth) {
 }
 
 std::string UIUtil::GetShopName(uint32_t shopKind) { return Language::GetLanguageById(WordShopBase + shopKind); }
+
+}  // namespace Zel::UI
+
+// --- names and pictures
+
+namespace Zel::UI {
+
+namespace {
+
+// At most two decimals, without trailing zeros ("12.5", "3", "-0.25").
+std::string TwoDecimals(double value) {
+    const double rounded = std::nearbyint(value * 100.0) / 100.0;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", rounded);
+    std::string out(text);
+    while (!out.empty() && out.back() == '0') out.pop_back();
+    if (!out.empty() && out.back() == '.') out.pop_back();
+    return out == "-0" ? "0" : out;
+}
+
+bool IsPercentShown(Game::EPropertyType type) {
+    const auto& list = Game::GameData::GetGameData().propertyPercentShowList;
+    return std::find(list.begin(), list.end(), static_cast<uint32_t>(type)) != list.end();
+}
+
+std::string ValueText(float value, bool isShowWan, float limit) {
+    return isShowWan ? UIUtil::ParsePropertyValue(value, limit, 1000) : TwoDecimals(value);
+}
+
+// The non-zero attributes of a set in attribute order, BaseHp's left out when asked.
+std::vector<std::pair<Game::EPropertyType, float>> NonZero(const Game::PropertyData* set, bool isShowBaseHP) {
+    std::vector<std::pair<Game::EPropertyType, float>> out;
+    if (!set) return out;
+    for (const auto& [type, value] : set->GetPropertiesNotZero()) {
+        if (!isShowBaseHP && type == Game::EPropertyType::Hp) continue;
+        out.emplace_back(type, value);
+    }
+    return out;
+}
+
+}  // namespace
+
+thread_local UIUtil::ResTipsHandler UIUtil::showResTips;
+thread_local UIUtil::WalkToNpc UIUtil::walkToNpc;
+
+std::string UIUtil::GetHeroType(uint32_t heroType) {
+    return heroType == 0 ? std::string() : Language::GetLanguageById(WordHeroTypeBase + heroType);
+}
+
+std::string UIUtil::GetItemBagPageName(EItemPageType page) {
+    switch (page) {
+        case EItemPageType::Consume: return Language::GetLanguageById(10140040);
+        case EItemPageType::Stuff: return Language::GetLanguageById(10140041);
+        case EItemPageType::HeroSoul: return Language::GetLanguageById(10140042);
+        case EItemPageType::EquipChip: return Language::GetLanguageById(10140043);
+        case EItemPageType::Fashion: return Language::GetLanguageById(10140045);
+        case EItemPageType::AwkeItem: return Language::GetLanguageById(10140063);
+    }
+    return {};
+}
+
+void UIUtil::SetBuffIcon(Engine::UISprite* sprite, const std::string& iconName) {
+    if (!sprite) return;
+    if (UIMgr* ui = UIMgr::Instance())
+        if (auto atlas = ui->GetAtlas(BUFF_ATLAS)) sprite->atlas(atlas);
+    sprite->spriteName(iconName);
+}
+
+void UIUtil::SetHeroPhoto(Engine::UISprite* sprite, uint32_t heroId) {
+    const IGameResSource* heroes = GameResUtil::GetSource(Game::EGameResType::HERO);
+    if (!heroes || !heroes->Has(heroId)) {
+        GameBase::MDebug::LogError("heroid not exist,heroid=" + std::to_string(heroId));
+        return;
+    }
+    if (!sprite) return;
+    if (UIMgr* ui = UIMgr::Instance())
+        if (auto atlas = ui->GetAtlas(heroes->Atlas(heroId, false))) sprite->atlas(atlas);
+    sprite->spriteName(heroes->Icon(heroId, false));
+}
+
+// --- costs
+
+bool UIUtil::CheckNeedBaseRes(const Game::GameResData& cost, Game::EBaseResType type) {
+    Game::GameProxy* proxy = Game::GameProxy::Instance();
+    if (proxy && proxy->GetBaseRes(type) >= cost.count) return true;
+    ShowResTips(cost, Game::ResTipsType::Lack);
+    return false;
+}
+
+void UIUtil::ShowResTips(const Game::GameResData& res, Game::ResTipsType type) {
+    if (showResTips) {
+        ResTipsHandler handler = showResTips;
+        handler(res, type);
+        return;
+    }
+    GameBase::MDebug::LogWarning("UIUtil.ShowResTips: no tips view for " + res.ToString());
+}
+
+// --- attribute texts
+
+std::string UIUtil::GetPropertyNameByType(Game::EPropertyType type) {
+    return Language::GetLanguageById(WordPropertyNameBase + static_cast<uint32_t>(type));
+}
+
+std::string UIUtil::ParsePropertyValue(float value, float limit, float unit) {
+    if (value < limit || !(unit > 0)) return TwoDecimals(value);
+    const double shortened = std::nearbyint(static_cast<double>(value) / unit) / 10.0;
+    return Language::GetLanguageById(WordTenThousands, TwoDecimals(shortened));
+}
+
+void UIUtil::GetPropertyValue(const Game::PropertyData* add, const Game::PropertyData* percent,
+                              const Game::PropertyData* growAdd, const Game::PropertyData* growPercent,
+                              std::vector<std::string>& names, std::vector<std::string>& values, bool isShowWan,
+                              float limit, bool isShowBaseHP) {
+    const auto percentLines = NonZero(percent, isShowBaseHP);
+    const auto addLines = NonZero(add, isShowBaseHP);
+    if (percentLines.empty() && addLines.empty()) {
+        // Nothing gained yet: the attributes that would grow, each at 0.
+        for (const Game::PropertyData* grow : {growPercent, growAdd})
+            for (const auto& [type, value] : NonZero(grow, isShowBaseHP)) {
+                names.push_back(GetPropertyNameByType(type));
+                values.push_back("0");
+            }
+        return;
+    }
+    for (const auto& [type, value] : percentLines) {
+        names.push_back(GetPropertyNameByType(type));
+        values.push_back(Language::GetLanguageById(WordPercent, ValueText(value, isShowWan, limit)));
+    }
+    for (const auto& [type, value] : addLines) {
+        names.push_back(GetPropertyNameByType(type));
+        const std::string text = ValueText(value, isShowWan, limit);
+        values.push_back(IsPercentShown(type) ? Language::GetLanguageById(WordPercent, text) : text);
+    }
+}
+
+void UIUtil::ReadPropertyValue(std::vector<std::string>& names, std::vector<std::string>& values,
+                               const Game::PropertyData* add, const Game::PropertyData* percent) {
+    GetPropertyValue(add, percent, nullptr, nullptr, names, values);
+}
+
+std::string UIUtil::GetPropertyDataDescribe(const Game::PropertyData* add, const Game::PropertyData* percent,
+                                            bool uiForm, bool fateForm, const std::vector<Game::EPropertyType>& types,
+                                            bool showReduce, bool isShowBaseHP) {
+    auto keep = [&](Game::EPropertyType type, float value) {
+        if (!types.empty() && std::find(types.begin(), types.end(), type) == types.end()) return false;
+        return showReduce || value > 0;
+    };
+    Game::PropertyData shownAdd, shownPercent;
+    for (const auto& [type, value] : NonZero(add, isShowBaseHP))
+        if (keep(type, value)) shownAdd.SetProperty(type, value);
+    for (const auto& [type, value] : NonZero(percent, isShowBaseHP))
+        if (keep(type, value)) shownPercent.SetProperty(type, value);
+    std::vector<std::string> names, values;
+    GetPropertyValue(&shownAdd, &shownPercent, nullptr, nullptr, names, values, false, 0, isShowBaseHP);
+    const char* separator = uiForm && !fateForm ? "" : "\n";
+    std::string out;
+    for (size_t i = 0; i < names.size(); ++i)
+        out += Language::GetLanguageById(WordPropertyLine, names[i], values[i]) + separator;
+    return out;
+}
+
+std::string UIUtil::GetSuitDetail(const Game::PropertyData* add, const Game::PropertyData* percent) {
+    std::vector<std::string> names, values;
+    GetPropertyValue(add, percent, nullptr, nullptr, names, values);
+    std::string out;
+    for (size_t i = 0; i < names.size(); ++i) out += Language::GetLanguageById(WordPropertyLine, names[i], values[i]);
+    return out;
+}
+
+Game::PropertyData UIUtil::TidyPropertyAddtionList(const std::vector<Game::PropertyData>& sets) {
+    Game::PropertyData sum;
+    for (const Game::PropertyData& set : sets) sum += set;
+    return sum;
+}
+
+// --- views in the home town's buildings
+
+bool UIUtil::OpenViewAfterWalk(uint32_t npcId, const std::string& path, const std::function<void()>& direct) {
+    if (walkToNpc) {
+        WalkToNpc walk = walkToNpc;
+        if (walk(npcId)) {
+            if (Observers::INotifier* hub = Observers::Facade::Notifier())
+                hub->SendNotification(OPEN_VIEW_START_MOVE, std::make_shared<std::string>(path));
+            return true;
+        }
+    }
+    if (direct) direct();
+    return false;
+}
+
+void UIUtil::OpenSelectBattleTypeView(const std::function<void()>& end) {
+    OpenViewAfterWalk(NPC_BATTLE_TYPE, SELECT_BATTLE_TYPE_VIEW, [&end] { OpenSelectBattleTypeViewDirect(end); });
+}
+
+void UIUtil::OpenSelectBattleTypeViewDirect(const std::function<void()>& end) {
+    if (UIMgr* ui = UIMgr::Instance()) ui->Open(SELECT_BATTLE_TYPE_VIEW);
+    if (end) end();
+}
+
+void UIUtil::OpenChapterView() { OpenViewAfterWalk(NPC_CHAPTER, CHAPTER_VIEW, [] { OpenChapterViewDirect(); }); }
+
+void UIUtil::OpenChapterViewDirect() {
+    if (UIMgr* ui = UIMgr::Instance()) ui->Open(CHAPTER_VIEW);
+}
+
+void UIUtil::OpenLotteryView() { OpenViewAfterWalk(NPC_LOTTERY, LOTTERY_VIEW, [] { OpenLotteryViewDirect(); }); }
+
+void UIUtil::OpenLotteryViewDirect() {
+    if (UIMgr* ui = UIMgr::Instance()) ui->Open(LOTTERY_VIEW);
+}
 
 }  // namespace Zel::UI

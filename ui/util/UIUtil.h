@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,6 +10,11 @@
 #include "engine/Color.h"
 #include "engine/Object.h"
 #include "engine/Vector.h"
+#include "game/EBaseResType.h"
+#include "game/EPropertyType.h"
+#include "game/GameResData.h"
+#include "game/PropertyData.h"
+#include "game/ResTipsType.h"
 
 namespace Engine {
 class SceneObject;
@@ -32,6 +38,21 @@ public:
     static constexpr float NORMAL_VIEW_POP = 1.2f;
     static constexpr uint32_t WordTenThousands = 100100301;
     static constexpr uint32_t WordShopBase = 10015000;
+    static constexpr uint32_t WordPropertyLine = 10100556;     // {0} attribute name, {1} value
+    static constexpr uint32_t WordPercent = 10100590;          // {0} value: a percent value
+    static constexpr uint32_t WordPropertyNameBase = 10100500;  // + EPropertyType: the attribute's name
+    static constexpr uint32_t WordHeroTypeBase = 10100570;      // + hero type: its display name
+    static constexpr uint32_t WordNoActivity = 137000030;
+    // Pages of the bag.
+    enum class EItemPageType : int32_t { Consume = 0, Stuff = 1, HeroSoul = 2, EquipChip = 3, Fashion = 5, AwkeItem = 6 };
+    // Shown above a view that opens after the home-town walk to its building; the body is its layout path.
+    static constexpr const char* OPEN_VIEW_START_MOVE = "OPEN_VIEW_START_MOVE";
+    static constexpr const char* SELECT_BATTLE_TYPE_VIEW = "ui/map_new/select_battle_type_view";
+    static constexpr const char* CHAPTER_VIEW = "ui/map_new/chapter_info_view";
+    static constexpr const char* LOTTERY_VIEW = "ui/lottery/lottery_view";
+    static constexpr uint32_t NPC_ACTIVITY = 3, NPC_RANK = 4, NPC_BATTLE_TYPE = 5, NPC_LOTTERY = 6, NPC_GUILD = 7,
+                              NPC_CHAPTER = 8;
+    static constexpr const char* BUFF_ATLAS = "buff";
     static constexpr uint64_t RES_COUNT_LIMIT = 1000000;
     static constexpr uint64_t RES_COUNT_UNIT = 10000;
 
@@ -97,6 +118,67 @@ public:
     static int32_t ArrangeIconDepthByAtlas(std::string_view atlas, int32_t depth);
     // Word 10015000 + the shop kind.
     static std::string GetShopName(uint32_t shopKind);
+    // The display name of a hero type (word 10100570 + type); empty for 0.
+    static std::string GetHeroType(uint32_t heroType);
+    // Consume 10140040, Stuff 10140041, HeroSoul 10140042, EquipChip 10140043, Fashion 10140045, AwkeItem
+    // 10140063; "" for any other page.
+    static std::string GetItemBagPageName(EItemPageType page);
+    // The named icon of the atlas "buff" on the sprite.
+    static void SetBuffIcon(Engine::UISprite* sprite, const std::string& iconName);
+    // The hero's portrait (its row's atlas and icon) on the sprite; an id without a row logs
+    // "heroid not exist,heroid=" and the id and leaves the sprite.
+    static void SetHeroPhoto(Engine::UISprite* sprite, uint32_t heroId);
+
+    // Whether the player holds the cost's count of the base resource; otherwise shows the lack tips for the
+    // cost and answers false.
+    static bool CheckNeedBaseRes(const Game::GameResData& cost, Game::EBaseResType type);
+    // The ways of getting a resource (the items feature's tips view installs it). Without one the request is
+    // logged.
+    using ResTipsHandler = std::function<void(const Game::GameResData&, Game::ResTipsType)>;
+    static thread_local ResTipsHandler showResTips;
+    static void ShowResTips(const Game::GameResData& res, Game::ResTipsType type);
+
+    // Attribute texts.
+    static std::string GetPropertyNameByType(Game::EPropertyType type);
+    // The number with at most 2 decimals; at `limit` and above word 100100301 with (number / unit rounded,
+    // divided by 10).
+    static std::string ParsePropertyValue(float value, float limit, float unit);
+    // One name and one value text per non-zero attribute, the percent set first (word 10100590), then the
+    // added set (percent too for the types of GameData.propertyPercentShowList). When both sets are empty the
+    // names come from the growth sets with the value "0". `isShowWan` writes values through ParsePropertyValue
+    // (limit, 1000); `isShowBaseHP` false leaves out BaseHp's attribute Hp.
+    static void GetPropertyValue(const Game::PropertyData* add, const Game::PropertyData* percent,
+                                 const Game::PropertyData* growAdd, const Game::PropertyData* growPercent,
+                                 std::vector<std::string>& names, std::vector<std::string>& values,
+                                 bool isShowWan = false, float limit = 0, bool isShowBaseHP = true);
+    // The non-zero attributes of the flat and the percent set as names and value texts.
+    static void ReadPropertyValue(std::vector<std::string>& names, std::vector<std::string>& values,
+                                  const Game::PropertyData* add, const Game::PropertyData* percent);
+    // Word 10100556 with (name, value) per non-zero attribute of the two sets; in the plain form each entry ends
+    // in "\n", in the UI form (not the fate form) they follow each other; "" when there is nothing. A type list,
+    // when not empty, keeps only those types.
+    static std::string GetPropertyDataDescribe(const Game::PropertyData* add, const Game::PropertyData* percent,
+                                               bool uiForm = false, bool fateForm = false,
+                                               const std::vector<Game::EPropertyType>& types = {},
+                                               bool showReduce = true, bool isShowBaseHP = true);
+    // Word 10100556 with (name, value) per attribute line, joined; "" when there is none.
+    static std::string GetSuitDetail(const Game::PropertyData* add, const Game::PropertyData* percent);
+    // The sum of the sets (a new set).
+    static Game::PropertyData TidyPropertyAddtionList(const std::vector<Game::PropertyData>& sets);
+
+    // Opening views that sit in buildings of the home town: while the town camera can walk the main player to
+    // the building's NPC, the walk starts, "OPEN_VIEW_START_MOVE" goes out with the view's path and the town
+    // opens the view on arrival (true); otherwise `direct` runs at once (false).
+    using WalkToNpc = std::function<bool(uint32_t npcId)>;
+    static thread_local WalkToNpc walkToNpc;
+    static bool OpenViewAfterWalk(uint32_t npcId, const std::string& path, const std::function<void()>& direct);
+    // The battle-mode hub; `end` runs only when it opened at once.
+    static void OpenSelectBattleTypeView(const std::function<void()>& end = {});
+    static void OpenSelectBattleTypeViewDirect(const std::function<void()>& end = {});
+    static void OpenChapterView();
+    static void OpenChapterViewDirect();
+    static void OpenLotteryView();
+    static void OpenLotteryViewDirect();
 };
 
 }  // namespace Zel::UI

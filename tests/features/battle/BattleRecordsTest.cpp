@@ -61,7 +61,9 @@ TEST(BattleRecords, AMonsterRecordLeavesOutZeroSkillsAndHasFourStars) {
 }
 
 TEST(BattleRecords, MonsterColumnsSplitIntoWavesAndSlots) {
-    auto waves = Rows::MapData::ParseMonsterList("3001*7*4:10*0|0*0*0*0$3002*0*0*1");
+    Rows::MapData row;
+    row.SetMonsters("3001*7*4:10*0|0*0*0*0$3002*0*0*1");
+    const auto& waves = row.mapMonsterDatas;
     ASSERT_EQ(waves.size(), 2u);
     ASSERT_EQ(waves[0].size(), 2u);
     ASSERT_EQ(waves[1].size(), 1u);
@@ -71,7 +73,8 @@ TEST(BattleRecords, MonsterColumnsSplitIntoWavesAndSlots) {
     EXPECT_EQ(waves[0][1].monsterId, 0);
     EXPECT_TRUE(waves[1][0].isBoss);
     EXPECT_FALSE(waves[0][0].isBoss);
-    EXPECT_EQ(Rows::MapData::ParseMonsterList("x*1|3001").front().front().monsterId, 0);  // unreadable: empty slot
+    // An unreadable slot refuses the row (and with it the table) rather than playing a wave short.
+    EXPECT_ANY_THROW(row.SetMonsters("x*1|3001"));
 }
 
 TEST(BattleRecords, BattleMapsComeFromAssetsOrFromATree) {

@@ -99,10 +99,10 @@ struct BattleWorld {
 
     static std::shared_ptr<BattleStartInfo> StartInfo(uint32_t mapId, int32_t seed) {
         auto info = std::make_shared<BattleStartInfo>();
-        const Rows::MapData* map = Rows::MapData::GetMapData(mapId);
+        auto map = Rows::MapData::GetMapData(mapId);
         if (!map) return nullptr;
-        info->mapData = std::make_shared<Rows::MapData>(*map);
-        info->eMapSubType = map->eMapSubType;
+        info->mapData = map;
+        info->eMapSubType = map->mapSubType;
         info->battleMapData = Zel::Battle::Model::BattleMapData::Load(map->battleMapFile);
         info->randomSeed = seed;
         return info;

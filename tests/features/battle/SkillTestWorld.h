@@ -81,8 +81,8 @@ struct SkillWorld {
         Engine::SceneObject::Create("1");
         info = std::make_shared<BattleStartInfo>();
         auto map = std::make_shared<Rows::MapData>();
-        map->id = 1;
-        map->eMapSubType = subType;
+        map->mapID = 1;
+        map->mapSubType = subType;
         map->angerParam = 2;
         info->mapData = map;
         info->eMapSubType = subType;

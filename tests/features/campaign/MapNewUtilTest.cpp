@@ -46,7 +46,7 @@ TEST(MapNewUtil, TwoSetUpsOfOneStageDifferOnlyInTheirSeed) {
     EXPECT_NE(a->randomSeed, b->randomSeed);
     EXPECT_EQ(a->eMapSubType, E::Normal);
     ASSERT_NE(a->mapData, nullptr);
-    EXPECT_EQ(a->mapData->id, 110u);
+    EXPECT_EQ(a->mapData->mapID, 110u);
     EXPECT_EQ(a->mapData->mapRes, b->mapData->mapRes);
     ASSERT_NE(a->battleMapData, nullptr);
     EXPECT_EQ(a->battleMapData->heroBornMTList.size(), b->battleMapData->heroBornMTList.size());
@@ -74,7 +74,7 @@ TEST(MapNewUtil, TheTutorialTeamHasAnEmptyThirdSlot) {
     }
     EXPECT_EQ(info->myFightingCapacity(), 4294967295u);
     EXPECT_EQ(info->enemyFightingCapacity(), 0u);
-    EXPECT_EQ(info->mapData->id, 110u);  // the first map of the settings
+    EXPECT_EQ(info->mapData->mapID, 110u);  // the first map of the settings
 }
 
 TEST(MapNewUtil, StarChestsLightTheRedDotOnlyWhenReadyAndNotTaken) {

@@ -53,7 +53,7 @@ struct HeroWorld {
     Zel::Hero::Controller::HeroController* heroController = nullptr;
     Zel::Hero::Controller::EquipNewController* equipController = nullptr;
 
-    HeroWorld() {
+    explicit HeroWorld(const std::string& contentRoot = FixturePath()) {
         data = std::filesystem::temp_directory_path() /
                ("zel-hero-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(data);
@@ -62,7 +62,7 @@ struct HeroWorld {
         GameBase::MDebug::enableLog = true;
         GameBase::Core::LuaInterpreter::Shutdown();
         GameBase::Language::Language::SystemLanguage("English");
-        Engine::Resources::Get().contentRoot(FixturePath());
+        Engine::Resources::Get().contentRoot(contentRoot);
         Zel::Game::ConfigCacheRegistry::ClearAll();
         Zel::Game::GameData::SetGameData(nullptr);
         root = Engine::SceneObject::Create("Main");

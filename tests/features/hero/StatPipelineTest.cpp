@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/model/BattleRows.h"
+#include "campaign/formation/ArrangeSupportHeroController.h"
 #include "battle/model/BattleSoldierInfo.h"
 #include "hero/data/MonsterData.h"
 #include "hero/stats/BattleUtil.h"
@@ -77,6 +78,7 @@ TEST_P(StatSourcesTest, SourcesSummedThroughTheScript) {
     StatTest::StatWorld world;
     const SourceCase& c = GetParam();
     world.Own({HeroRecord(101)});
+    world.game->SetFormation({101});  // medals and the official rank reach formation heroes
     world.PlayerLevel(c.supportAssistOpen ? 20 : 1);
     for (const auto& [source, pair] : c.sources) Give(source, pair.value, pair.percent);
     auto set = BattleUtil::BCalPropertyData(world.heroes->GetHeroByDataID(101), c.extraValue, c.extraPercent, false);
@@ -97,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StatSourcesTest, ::testing::ValuesIn(SourceCases
 TEST(StatPipelineTest, AccountWideSourcesReadTheRunningBattlesSide) {
     StatTest::StatWorld world;
     world.Own({HeroRecord(101)});
+    world.game->SetFormation({101});
     Give(EStatSource::OfficialRank, PD(0, 50, 0));
     Give(EStatSource::Medal, PD(0, 0, 5));
     auto hero = world.heroes->GetHeroByDataID(101);
@@ -118,6 +121,48 @@ TEST(StatPipelineTest, AccountWideSourcesReadTheRunningBattlesSide) {
 
     world.StopBattle();
     EXPECT_FLOAT_EQ(BattleUtil::BCalPropertyData(hero, {}, {}, true)->basePhyAtk, 150);
+}
+
+TEST(StatPipelineTest, RankAndMedalsReachOnlyFormationHeroesOutsideABattle) {
+    StatTest::StatWorld world;
+    world.Own({HeroRecord(101), HeroRecord(102)});
+    Give(EStatSource::OfficialRank, PD(0, 50, 0));
+    Give(EStatSource::Medal, PD(0, 0, 5));
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> formation, support;
+        bool enemy;
+        float atk, def;
+    } cases[] = {
+        {"in neither formation", {102}, {}, false, 100, 20},
+        {"in the sortie formation", {101}, {}, false, 150, 25},
+        {"in the support formation", {102}, {0, 101}, false, 150, 25},
+        {"valued as a battle enemy", {102}, {}, true, 150, 20},
+    };
+    for (const Case& c : cases) {
+        world.game->SetFormation(c.formation);
+        world.game->SetSupportFormation(c.support);
+        auto set = BattleUtil::BCalPropertyData(world.heroes->GetHeroByDataID(101), {}, {}, c.enemy);
+        ASSERT_TRUE(set.has_value()) << c.name;
+        EXPECT_FLOAT_EQ(set->basePhyAtk, c.atk) << c.name;
+        EXPECT_FLOAT_EQ(set->basePhyDef, c.def) << c.name;
+    }
+}
+
+TEST(StatPipelineTest, SupportBonusIsTheTierInEffectWithoutAProvider) {
+    StatTest::StatWorld world;
+    world.root->AddComponent<Zel::Map::Controller::ArrangeSupportHeroController>();
+    world.runtime.Step(0.0);
+    world.Own({HeroRecord(101), HeroRecord(102)});
+    world.game->SetFormation({101});
+    world.game->SetSupportFormation({102});  // one support hero at level 1 reaches tier 1: 30 attack
+    auto hero = world.heroes->GetHeroByDataID(101);
+    world.PlayerLevel(9);  // the support function opens at 10
+    EXPECT_FLOAT_EQ(BattleUtil::BCalPropertyData(hero, {}, {}, false)->basePhyAtk, 100);
+    world.PlayerLevel(10);
+    EXPECT_FLOAT_EQ(BattleUtil::BCalPropertyData(hero, {}, {}, false)->basePhyAtk, 130);
+    world.game->SetSupportFormation({});
+    EXPECT_FLOAT_EQ(BattleUtil::BCalPropertyData(hero, {}, {}, false)->basePhyAtk, 100);
 }
 
 TEST(StatPipelineTest, ScriptResultThatIsNotASetGivesNone) {
@@ -208,6 +253,7 @@ TEST(StatCapacityTest, TotalCapacityOfSortieAndSupport) {
 TEST(StatCapacityTest, BaseAttributesFromTheirScripts) {
     StatTest::StatWorld world;
     world.Own({HeroRecord(101, 2)});
+    world.game->SetFormation({101});
     PropertyData force, forcePercent;
     force.force = 5;
     force.intelligence = 7;

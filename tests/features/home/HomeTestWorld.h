@@ -24,7 +24,6 @@
 #include "game/PlayerInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "home/HomeScenes.h"
-#include "home/mainui/FunctionOpenReward.h"
 #include "home/mainui/MainUIView.h"
 #include "home/mainui/ReminderFeed.h"
 #include "home/model/HomePlayers.h"

@@ -240,17 +240,17 @@ TEST(FunctionOpenRewards, ListInLevelOrderLessClaimedOnes) {
     MainUIView* view = world.OpenMainScreen();
     EXPECT_FALSE(view->ObjectActive("btnFunctionReward"));  // no notice yet
     world.Notify("210074", Prize(1, 1, 7));                 // another prize kind builds the list and removes nothing
-    auto* list = Zel::MainUI::FunctionOpenReward::Instance();
+    auto* list = Zel::Game::GameProxy::Instance();
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->List().size(), 3u);
-    EXPECT_EQ(list->Next()->functionId, 23u);  // 15, then 18, then 20
+    ASSERT_EQ(list->FunctionOpenRewardList().size(), 3u);
+    EXPECT_EQ(list->NextFunctionOpenReward()->functionId, 23u);  // 15, then 18, then 20
     view->RefreshFunctionOpenBtn();
     EXPECT_TRUE(view->ObjectActive("btnFunctionReward"));
     EXPECT_TRUE(view->ObjectActive("goFunctionRewardReminder"));  // level 16 reaches 15
     world.Notify("210074", Prize(5, 0, 23));  // not yet got: stays
-    EXPECT_EQ(list->Next()->functionId, 23u);
+    EXPECT_EQ(list->NextFunctionOpenReward()->functionId, 23u);
     world.Notify("210074", Prize(5, 1, 23));
-    EXPECT_EQ(list->Next()->functionId, 54u);
+    EXPECT_EQ(list->NextFunctionOpenReward()->functionId, 54u);
     EXPECT_FALSE(view->ObjectActive("goFunctionRewardReminder"));  // 18 is above 16
 }
 

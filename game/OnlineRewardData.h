@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "game/CSVElementAttribute.h"
+#include "game/GameResData.h"
+
+namespace Zel::Game {
+
+// A row of "config/onlinereward": the seconds online a prize needs and what it gives.
+class OnlineRewardData {
+public:
+    static constexpr const char* PATH = "config/onlinereward";
+    static constexpr const char* KEY = "id";
+
+    static const tsl::ordered_map<uint32_t, std::shared_ptr<const OnlineRewardData>>& GetOnlineRewardDataDic();
+    // The row of an id, or null.
+    static std::shared_ptr<const OnlineRewardData> GetGetOnlineRewardData(uint32_t id);
+    static void Clear();
+    static const CSVBindings<OnlineRewardData>& Bindings();
+
+    uint32_t id = 0;                     // id
+    uint32_t onlineTime = 0;             // OnlineTime: seconds online needed
+    std::vector<GameResData> prizeArray; // OnlinePrize
+};
+
+}  // namespace Zel::Game

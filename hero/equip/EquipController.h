@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Component.h"
+
+namespace Observers {
+class INotification;
+}
+
+namespace Zel::Hero::Controller {
+
+// Sends the older equipment's strengthen request and applies its answer to the older equipment model.
+class EquipController final : public Engine::Component {
+    ZEL_COMPONENT(EquipController)
+
+public:
+    static thread_local EquipController* instance;
+
+    // The hero's config id travels as 32 bits; `opType` is the server's operation kind.
+    void DoUpgradeEquip(uint64_t heroTemplateId, uint32_t index, uint32_t opType);
+
+    bool LOBBY2CLIENT_EQUIP_FORCE_RET_Handler(Observers::INotification* n);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+};
+
+}  // namespace Zel::Hero::Controller

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Zel::Hero::Model {
+
+// Installs what the reward helpers of the views need to know about heroes and equipment as rewards and costs:
+// names, descriptions, qualities, icons and owned counts from the hero and equipment rows and models.
+void InstallHeroResSources();
+
+}  // namespace Zel::Hero::Model

@@ -1,0 +1,124 @@
+// The model loaders of HeroUtil: figure models with their controller variant, half-body pictures, UI effects
+// of a figure, and the wings of a home-town player.
+#include "battle/soldier/SoldierInstance.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/Primitive.h"
+#include "engine/effects/Renderer.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/ui/UITexture.h"
+#include "framework/log/MDebug.h"
+#include "hero/data/HeroData.h"
+#include "hero/data/MonsterData.h"
+#include "hero/data/WingsData.h"
+#include "hero/model/HeroUtil.h"
+#include "home/model/HomePlayerInfo.h"
+
+using GameBase::MDebug;
+
+namespace Zel::Hero::Model {
+
+namespace {
+
+bool HasAsset(const std::string& path) {
+    Engine::Resources& res = Engine::Resources::Get();
+    return !path.empty() && (res.HasTemplate(path) || res.Exists(path));
+}
+
+// A picture object of a half body: a texture widget showing `texture`, on the UI layer.
+Engine::SceneObject* PictureObject(const std::string& name, const std::string& texture) {
+    Engine::SceneObject* o = Engine::SceneObject::Create(name);
+    o->AddComponent<Engine::UITexture>()->mainTexture(texture);
+    return o;
+}
+
+}  // namespace
+
+Engine::SceneObject* HeroUtil::LoadHeroOrMonsterModel(const std::string& modelPath, const std::string& ctrlName) {
+    Engine::SceneObject* model = nullptr;
+    if (HasAsset(modelPath)) model = Engine::Resources::Get().Instantiate(modelPath);
+    if (!model) {
+        MDebug::LogWarning("LoadHeroOrMonsterModel: no model \"" + modelPath + "\"; a cube stands in");
+        return Engine::Primitive::CreateCube(nullptr);
+    }
+    if (modelPath.size() < 2 || ctrlName.empty()) return model;
+    const std::string variant = modelPath.substr(0, modelPath.size() - 2) + "/" + ctrlName;
+    if (!HasAsset(variant)) return model;
+    if (auto* animator = model->GetComponentInChildren<Engine::Animator>(true)) {
+        if (auto controller = Engine::AnimatorController::Load(variant))
+            animator->runtimeAnimatorController(std::move(controller));
+    }
+    return model;
+}
+
+Engine::SceneObject* HeroUtil::LoadHeroBodyB1(std::string_view bodyName) {
+    if (bodyName.empty()) {
+        MDebug::LogWarning("LoadHeroBodyB1: no half-body name");
+        return nullptr;
+    }
+    const std::string path = "texture_hero/" + std::string(bodyName) + "/b1";
+    Engine::SceneObject* body = HasAsset(path) ? Engine::Resources::Get().Instantiate(path) : nullptr;
+    if (!body) body = PictureObject("b1", path);
+    body->SetLayerRecursively(Engine::LayerMask::NameToLayer("UI"));
+    return body;
+}
+
+Engine::SceneObject* HeroUtil::LoadHeroBodyB1(const HeroData* row) {
+    if (!row) {
+        MDebug::LogWarning("LoadHeroBodyB1: no hero row");
+        return nullptr;
+    }
+    return LoadHeroBodyB1(std::string_view(row->halfBody));
+}
+
+Engine::SceneObject* HeroUtil::LoadHeroBodyB1(const MonsterData* row) {
+    if (!row) {
+        MDebug::LogWarning("LoadHeroBodyB1: no monster row");
+        return nullptr;
+    }
+    return LoadHeroBodyB1(std::string_view(row->halfBody));
+}
+
+Engine::SceneObject* HeroUtil::LoadHeroBodyB2(const HeroData* row) {
+    if (!row || row->halfBody.empty()) {
+        MDebug::LogWarning("LoadHeroBodyB2: no hero row or half-body name");
+        return nullptr;
+    }
+    Engine::SceneObject* picture = PictureObject("b2", "texture_hero/" + row->halfBody + "/b2");
+    picture->SetLayerRecursively(Engine::LayerMask::NameToLayer("UI"));
+    return picture;
+}
+
+int32_t HeroUtil::LoadHeroEffect(Engine::SceneObject* figure, const std::string& modelPath, int32_t sortingOrder) {
+    auto* si = figure ? figure->GetComponent<Battle::Soldier::SoldierInstance>() : nullptr;
+    if (!si) return 0;
+    const size_t first = modelPath.find('/');
+    if (first == std::string::npos) return 0;
+    const size_t second = modelPath.find('/', first + 1);
+    const std::string segment =
+        modelPath.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    if (segment.empty()) return 0;
+    const std::string path = "effui/ui_effect_" + segment;
+    int32_t hung = 0;
+    for (Game::EModelPos pos : {Game::EModelPos::Effect1, Game::EModelPos::Effect2}) {
+        Engine::SceneObject* point = si->GetTransformByPos(pos);
+        if (!point) continue;
+        Engine::SceneObject* effect = HasAsset(path) ? Engine::Resources::Get().Instantiate(path, point) : nullptr;
+        // Most figures have no UI effect; a missing one is not worth a log line per figure.
+        if (!effect) continue;
+        for (Engine::Renderer* r : effect->GetComponentsInChildren<Engine::Renderer>(true)) r->sortingOrder = sortingOrder + 1;
+        ++hung;
+    }
+    return hung;
+}
+
+std::string HeroUtil::GetWingsModelName(const Home::Model::HomePlayerInfo& player) {
+    auto row = player.HeroData();
+    if (!row || player.wingLv == 0 || player.wingLv >= row->wingsID.size()) return {};
+    auto wings = WingsData::GetWingsData(row->wingsID[player.wingLv]);
+    return wings ? wings->wingMod : std::string();
+}
+
+}  // namespace Zel::Hero::Model

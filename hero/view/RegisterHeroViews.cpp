@@ -1,0 +1,23 @@
+#include "hero/view/RegisterHeroViews.h"
+
+#include "engine/ComponentRegistry.h"
+#include "hero/view/HeroStarView.h"
+#include "hero/view/HeroStrengthenResView.h"
+#include "hero/view/HeroViewStar.h"
+#include "hero/view/StarSuccessView.h"
+#include "hero/view/StarView.h"
+#include "hero/view/UpgradeStarEffect.h"
+
+namespace Zel::Hero::View {
+
+void RegisterHeroViews() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<StarView>();
+    ComponentRegistry::Register<HeroStrengthenResView>();
+    ComponentRegistry::Register<HeroViewStar>();
+    ComponentRegistry::Register<StarSuccessView>();
+    ComponentRegistry::Register<UpgradeStarEffect>();
+    ComponentRegistry::Register<HeroStarView>();
+}
+
+}  // namespace Zel::Hero::View

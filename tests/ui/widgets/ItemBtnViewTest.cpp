@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/UILabel.h"
+#include "framework/lang/Language.h"
+#include "tests/ui/widgets/WidgetWorld.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/widgets/ItemBtnView.h"
+
+namespace {
+
+using Zel::Game::EGameResType;
+using Zel::Game::GameResData;
+using Zel::UI::GameResBigView;
+using Zel::UI::ItemBtnView;
+
+class ItemCell : public ::testing::Test {
+protected:
+    WidgetTest::WidgetWorld world;
+    ItemBtnView* cell = nullptr;
+
+    void SetUp() override {
+        auto asset = GameBase::Language::Language::Load(ItemBtnView::TEMPLATE_PATH);
+        ASSERT_TRUE(asset.has_value());
+        Engine::SceneObject* built = world.Build(asset->bytes);
+        ASSERT_NE(built, nullptr);
+        cell = built->GetComponent<ItemBtnView>();
+        ASSERT_NE(cell, nullptr);
+    }
+    GameResBigView* Icon() const { return cell->iconRoot->GetComponentInChildren<GameResBigView>(true); }
+};
+
+TEST_F(ItemCell, TheFirstFillMakesTheIconAndDecidesWhetherTheNameShows) {
+    EXPECT_EQ(Icon(), nullptr);
+    cell->SetTempletValue(GameResData(EGameResType::RES, 103, 500), false);
+    GameResBigView* icon = Icon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(cell->resBigView.get(), icon);
+    EXPECT_EQ(cell->m_uiItemCfgId, 103u);
+    EXPECT_EQ(icon->GameResData(), GameResData(EGameResType::RES, 103, 500));
+    EXPECT_FALSE(icon->isShowName);
+    EXPECT_TRUE(icon->isShowCount);
+    EXPECT_FALSE(icon->IsShowRedPoint());
+    EXPECT_FLOAT_EQ(icon->nameLabel->gameObject()->localPosition().y, ItemBtnView::NAME_Y_OFFSET);
+    EXPECT_EQ(icon->nameLabel->width(), ItemBtnView::NAME_WIDTH);
+
+    // A later fill reuses the icon and keeps the name hidden.
+    cell->SetTempletValue(GameResData(EGameResType::ITEM, 121000070, 3), true);
+    EXPECT_EQ(Icon(), icon);
+    EXPECT_EQ(cell->iconRoot->childCount(), 1);
+    EXPECT_FALSE(icon->isShowName);
+    EXPECT_EQ(cell->m_uiItemCfgId, 121000070u);
+    EXPECT_EQ(icon->GameResData().count, 3u);
+}
+
+TEST_F(ItemCell, TheSelectionFrameFollowsTheSelectionOnceTheIconExists) {
+    cell->SetSelected(true);  // before the first fill: only remembered
+    EXPECT_FALSE(cell->selectFrame->activeSelf());
+    cell->SetTempletValue(GameResData(EGameResType::RES, 103, 1), true);
+    EXPECT_TRUE(cell->selectFrame->activeSelf());
+    cell->SetSelected(false);
+    EXPECT_FALSE(cell->selectFrame->activeSelf());
+    cell->SetTempletValue(GameResData(EGameResType::RES, 104, 1), true);
+    EXPECT_FALSE(cell->selectFrame->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/ui/UILabel.h"
+#include "framework/lang/Language.h"
+#include "game/FunctionType.h"
+#include "tests/ui/widgets/WidgetWorld.h"
+#include "ui/widgets/RechargeTipsView.h"
+
+namespace {
+
+using Zel::Game::EBaseResType;
+using Zel::Game::FunctionType;
+using Zel::Tips::View::RechargeTipsView;
+using Language = GameBase::Language::Language;
+
+class RechargeTips : public ::testing::Test {
+protected:
+    WidgetTest::WidgetWorld world;
+    std::vector<uint64_t> recharged;
+
+    void SetUp() override {
+        world.game->SetBaseRes(EBaseResType::Level, 50);
+        world.game->RegisterFunctionWindow(FunctionType::Recharge, [this](uint64_t v) { recharged.push_back(v); });
+    }
+    Engine::SceneObject* Part(const char* path) { return world.ui->Get(RechargeTipsView::PrefabPath)->Find(path); }
+};
+
+TEST_F(RechargeTips, ShowsTheCallersMessageAndConfirmOpensTheRechargeScreen) {
+    RechargeTipsView* tips = RechargeTipsView::Open("Raise your VIP level to buy more");
+    ASSERT_NE(tips, nullptr);
+    world.Step();
+    EXPECT_EQ(tips->contentLabel->text(), "Raise your VIP level to buy more");
+    EXPECT_EQ(tips->cofirmLabel->text(), Language::GetLanguageById(RechargeTipsView::WordConfirm));
+
+    world.Tap(Part("core/confirmBtn"));
+    EXPECT_EQ(recharged, (std::vector<uint64_t>{0}));
+    EXPECT_FALSE(world.ui->IsOpening(RechargeTipsView::PrefabPath));  // at once, no close animation
+}
+
+TEST_F(RechargeTips, CloseButtonClosesAfterItsAnimationWithoutRecharging) {
+    world.Watch(RechargeTipsView::PrefabPath);
+    RechargeTipsView::Open("text");
+    world.Step(0.3, 2);  // the open animation
+    world.Tap(Part("core/closeBtn"));
+    EXPECT_TRUE(world.ui->IsOpening(RechargeTipsView::PrefabPath));
+    world.Step(0.1, 3);
+    EXPECT_FALSE(world.ui->IsOpening(RechargeTipsView::PrefabPath));
+    EXPECT_TRUE(recharged.empty());
+    EXPECT_EQ(world.seen.events, (std::vector<std::string>{std::string(RechargeTipsView::PrefabPath) + ":open",
+                                                           std::string(RechargeTipsView::PrefabPath) + ":close"}));
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "ui/widgets/ItemBtnView.h"
+
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UILayoutValue.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+
+namespace Zel::UI {
+
+GameResBigView* ItemBtnView::Icon(bool showName) {
+    if (resBigView) return resBigView.get();
+    Engine::SceneObject* root = iconRoot ? iconRoot.get() : gameObject();
+    GameResBigView* icon = GameResUtil::GetBaseResBigView(root, iconRoot.assigned());
+    if (!icon) return nullptr;
+    resBigView = icon;
+    icon->isShowName = showName;
+    icon->isShowCount = true;
+    if (Engine::UILabel* name = icon->nameLabel.get()) {
+        name->overflowMethod(Engine::UILabel::Overflow::ResizeHeight);
+        name->width(NAME_WIDTH);
+        name->height(NAME_HEIGHT);
+        Engine::Vector3 p = name->gameObject()->localPosition();
+        name->gameObject()->localPosition({p.x, NAME_Y_OFFSET, p.z});
+    }
+    if (Engine::SceneObject* dot = icon->redPoint.get()) {
+        Engine::Vector3 p = dot->localPosition();
+        dot->localPosition({40, 40, p.z});
+    }
+    return icon;
+}
+
+void ItemBtnView::SetTempletValue(const Game::GameResData& res, bool showName) {
+    m_res = res;
+    GameResBigView* icon = Icon(showName);
+    if (icon) {
+        icon->IsShowRedPoint(false);
+        icon->GameResData(res);
+    }
+    ApplySelection();
+    m_uiItemCfgId = res.subId;
+}
+
+void ItemBtnView::SetSelected(bool selected) {
+    isSelected = selected;
+    ApplySelection();
+}
+
+void ItemBtnView::ApplySelection() {
+    if (resBigView && selectFrame) selectFrame->SetActive(isSelected);
+}
+
+bool ItemBtnView::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
+    if (key == "iconRoot") {
+        iconRoot = value.Object();
+        return iconRoot.assigned();
+    }
+    if (key == "selectFrame") {
+        selectFrame = value.Object();
+        return selectFrame.assigned();
+    }
+    return false;
+}
+
+}  // namespace Zel::UI

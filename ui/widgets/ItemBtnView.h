@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/ui/UILayoutTarget.h"
+#include "game/GameResData.h"
+
+namespace Zel::UI {
+
+class GameResBigView;
+
+// One cell of an item list: a big reward icon under `iconRoot` with its count, an optional name and a selection
+// frame. The icon is made on the first fill and kept; the first fill decides whether the name shows. The
+// guide finds cells by `m_uiItemCfgId`.
+class ItemBtnView final : public Engine::Component, public Engine::UILayoutTarget {
+    ZEL_COMPONENT(ItemBtnView)
+
+public:
+    static constexpr const char* TEMPLATE_PATH = "ui/widgets/item_btn_view";
+    static constexpr int NAME_WIDTH = 105;
+    static constexpr int NAME_HEIGHT = 40;
+    static constexpr float NAME_Y_OFFSET = -74;
+
+    uint32_t m_uiItemCfgId = 0;
+    uint32_t m_tabIndex = 0;
+    Engine::Ref<Engine::SceneObject> iconRoot;
+    // Shown while the cell is selected (when the layout has one).
+    Engine::Ref<Engine::SceneObject> selectFrame;
+    Engine::Ref<GameResBigView> resBigView;
+    bool isSelected = false;
+
+    // Shows a reward or resource triple: its icon and count, no red point; `m_uiItemCfgId` becomes its id.
+    void SetTempletValue(const Game::GameResData& res, bool showName);
+    void SetSelected(bool selected);
+    const Game::GameResData& GameResData() const { return m_res; }
+
+    bool SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) override;
+
+private:
+    GameResBigView* Icon(bool showName);
+    void ApplySelection();
+
+    Game::GameResData m_res;
+};
+
+}  // namespace Zel::UI

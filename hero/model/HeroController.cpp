@@ -10,6 +10,7 @@
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
@@ -89,6 +90,7 @@ void HeroController::Start() {
     }
     if (Game::GameController* game = Game::GameController::Instance()) {
         game->charInfoModelsHandler.Add(this, &HeroController::OnCharInfo);
+        game->sendThingsModelsHandler.Add(this, &HeroController::OnSendThings);
         m_hooked = true;
     } else {
         MDebug::LogWarning("HeroController: no game controller; the login bundle will not fill the hero model");
@@ -99,8 +101,10 @@ void HeroController::OnDestroy() {
     if (Observers::IFacade* hub = Observers::Facade::Instance())
         for (const Route& route : Routes()) hub->RemoveObserver(route.cmd, Observers::NotifyCallback(this, route.handler));
     if (m_hooked)
-        if (Game::GameController* game = Game::GameController::Instance())
+        if (Game::GameController* game = Game::GameController::Instance()) {
             game->charInfoModelsHandler.Remove(this, &HeroController::OnCharInfo);
+            game->sendThingsModelsHandler.Remove(this, &HeroController::OnSendThings);
+        }
     if (instance == this) {
         Game::PlayerInfo::SetMainHeroNamesReader(nullptr);
         Game::GameProxy::SetOwnedHeroIdsReader(nullptr);
@@ -111,6 +115,18 @@ void HeroController::OnDestroy() {
 void HeroController::OnCharInfo(const P::LOBBY2CLIENT_CharInfo& msg) {
     if (EquipNewProxy* equips = EquipNewProxy::instance) equips->InitEquipList(msg.equipnewbag());
     if (HeroProxy* heroes = Heroes()) heroes->InitHeroList(msg.herobag());
+}
+
+// Things given by the server: the pieces first, so that the heroes that wear them find them.
+void HeroController::OnSendThings(const P::LOBBY2CLIENT_SendThings& msg) {
+    if (EquipNewProxy* equips = EquipNewProxy::instance; equips && msg.equipnew_size() > 0) {
+        std::vector<EquipNewProxy::Piece> pieces;
+        pieces.reserve(static_cast<size_t>(msg.equipnew_size()));
+        for (const auto& record : msg.equipnew()) pieces.push_back(std::make_shared<Model::EquipNewInfo>(record));
+        equips->AddEquipList(pieces);
+    }
+    if (HeroProxy* heroes = Heroes())
+        for (const auto& record : msg.heros()) heroes->UpdateHeroInfo(record);
 }
 
 // --- requests

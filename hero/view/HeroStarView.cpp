@@ -6,7 +6,6 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/view/HeroViewStar.h"
-#include "hero/view/StarSuccessView.h"
 #include "hero/view/UpgradeStarEffect.h"
 #include "ui/UIMgr.h"
 #include "ui/util/TransformUtil.h"
@@ -64,12 +63,9 @@ void HeroStarView::SetStarLevelHandler(uint64_t guid, uint32_t oldStar, uint32_t
     if (!m_hero || guid != m_hero->guid) return;
     oldHeroInfo = old;
     UpgradeStar();
-    if (newStar > oldStar) {
-        if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            if (auto* popup = ui->Open<StarSuccessView>(StarSuccessView::PrefabPath))
-                popup->SetInfo(m_hero, oldStar, newStar, old);
+    // The hero screens only refresh and play the flight; the success pop-up belongs to the official-rank screen.
+    if (newStar > oldStar)
         if (UpgradeStarEffect* effect = starEffect.get()) effect->Begin(newStar);
-    }
 }
 
 void HeroStarView::SetBaseResHandler(Game::EBaseResType type, uint32_t, uint32_t) {

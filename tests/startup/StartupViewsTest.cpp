@@ -56,8 +56,10 @@ struct Views : ::testing::Test {
         if (!o) return false;
         const Engine::Vector2 point = ui.ScreenPointOf(o);
         Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(point);
+        // Judged before the tap: a tap that restarts the game destroys the view it hit.
+        const bool reaches = hit && hit->IsChildOf(o);
         ui.TapScreen(point);
-        return hit && hit->IsChildOf(o);
+        return reaches;
     }
 
     // The edition's start up to the login view.

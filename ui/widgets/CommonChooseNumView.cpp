@@ -125,6 +125,7 @@ void CommonChooseNumView::ClickMinus(uint32_t step) {
 }
 
 void CommonChooseNumView::ClickConfirm() {
+    if (m_confirmed) return;
     if (m_limit != 0 && LimitLeft() == 0) {
         ShowLimitReached();
         return;

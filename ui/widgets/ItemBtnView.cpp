@@ -15,12 +15,11 @@ GameResBigView* ItemBtnView::Icon(bool showName) {
     resBigView = icon;
     icon->isShowName = showName;
     icon->isShowCount = true;
+    icon->nameYOffset = NAME_Y_OFFSET;
     if (Engine::UILabel* name = icon->nameLabel.get()) {
         name->overflowMethod(Engine::UILabel::Overflow::ResizeHeight);
         name->width(NAME_WIDTH);
         name->height(NAME_HEIGHT);
-        Engine::Vector3 p = name->gameObject()->localPosition();
-        name->gameObject()->localPosition({p.x, NAME_Y_OFFSET, p.z});
     }
     if (Engine::SceneObject* dot = icon->redPoint.get()) {
         Engine::Vector3 p = dot->localPosition();

@@ -92,6 +92,27 @@ TEST_F(HeroSyncTest, UpdateNotificationReplacesOrAddsHeroesAndDeleteRemovesThem)
     EXPECT_EQ(heroes.Count(), 2u) << "an empty update changes nothing";
 }
 
+TEST_F(HeroSyncTest, GivenThingsAddHeroesAndPiecesToTheModel) {
+    Login();
+    std::vector<uint32_t> added;
+    heroes.addHeroHandler.Add(&added, [&](HeroProxy::Hero h) { added.push_back(h->TemplateId()); });
+    P::LOBBY2CLIENT_SendThings given;
+    P::ClientHeroInfo zhaoYun = HeroRecord(103, 7);
+    *zhaoYun.add_equipnewlist() = PieceRecord(3002, 70003);
+    *given.add_heros() = zhaoYun;
+    *given.add_equipnew() = PieceRecord(3002, 70003);
+    world.Notify("200200", given);
+
+    EXPECT_EQ(added, (std::vector<uint32_t>{103}));
+    ASSERT_TRUE(heroes.GetHero(103));
+    EXPECT_EQ(heroes.GetHero(103)->level, 7);
+    ASSERT_TRUE(heroes.GetHero(103)->HeroPD()) << "a given hero is valued like any other";
+    ASSERT_TRUE(equips.GetEquipInfo(70003));
+    EXPECT_EQ(equips.GetEquipInfo(70003)->EquippedOnHeroId(), 103u) << "the given hero wears the given piece";
+    EXPECT_EQ(equips.Count(), 3u);
+    EXPECT_EQ(heroes.Count(), 3u);
+}
+
 TEST_F(HeroSyncTest, ChangeRepliesRaiseDelegatesWithTheOldCopy) {
     Login();
     struct Change {

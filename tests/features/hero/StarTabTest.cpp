@@ -140,7 +140,7 @@ TEST(StarTab, BaseAttributesOfBothSidesComeFromTheFormulas) {
     EXPECT_EQ(w.world.heroes->GetHero(102)->StarLevel(), 3);
 }
 
-TEST(StarTab, AStarUpIsSentAndItsReplyShowsTheSuccessViewWithTheNewStars) {
+TEST(StarTab, AStarUpIsSentAndItsReplyRefreshesTheTabWhileTheSuccessViewComparesBothStars) {
     StarWorld w;
     w.items->counts[131102] = 10;
     w.Own(1000, {{102, 3}});
@@ -149,10 +149,19 @@ TEST(StarTab, AStarUpIsSentAndItsReplyShowsTheSuccessViewWithTheNewStars) {
     w.world.Tap(w.Part(HeroStarView::PrefabPath, "core/star/upgradeStarBtn"));
     ASSERT_TRUE(w.WaitStarUps(1));
     EXPECT_EQ(w.StarUps(), (std::vector<uint32_t>{102}));
-    ASSERT_TRUE(w.world.StepUntil([&] { return w.world.ui->Get(StarSuccessView::PrefabPath) != nullptr; }));
-    EXPECT_EQ(w.world.heroes->GetHero(102)->StarLevel(), 4);
-
+    ASSERT_TRUE(w.world.StepUntil([&] { return w.world.heroes->GetHero(102)->StarLevel() == 4; }));
+    w.Settle();
+    // The hero screens only refresh on a star rise: the pop-up is the official-rank screen's to open.
+    EXPECT_EQ(w.world.ui->Get(StarSuccessView::PrefabPath), nullptr);
+    auto* host = w.world.ui->Get<HeroStarView>(HeroStarView::PrefabPath);
+    ASSERT_NE(host, nullptr);
+    ASSERT_NE(host->oldHeroInfo, nullptr);
     const std::string popup = StarSuccessView::PrefabPath;
+    auto* shown = w.world.ui->Open<StarSuccessView>(popup);
+    ASSERT_NE(shown, nullptr);
+    shown->SetInfo(w.world.heroes->GetHero(102), 3, 4, host->oldHeroInfo);
+    w.Settle();
+
     auto row = [&](const char* path) {
         return StarWorld::Look(w.Part(popup, path)->GetComponent<Zel::Hero::View::StarView>());
     };
@@ -307,11 +316,15 @@ TEST(StarTab, AStarBeyondTheMaximumFromTheServerIsShownAsTheMaximum) {
     HeroStarView* view = w.Open(102);
     ASSERT_NE(view, nullptr);
     view->content->ClickStarHandler();
-    ASSERT_TRUE(w.world.StepUntil([&] { return w.world.ui->Get(StarSuccessView::PrefabPath) != nullptr; }));
+    ASSERT_TRUE(w.world.StepUntil([&] { return w.world.heroes->GetHero(102)->StarLevel() != 3; }));
+    w.Settle();
     EXPECT_EQ(w.world.heroes->GetHero(102)->StarLevel(), 7);
     EXPECT_TRUE(w.TabShows("maxStar"));
     EXPECT_FALSE(w.TabShows("upgradeStarBtn"));
-    auto* popup = w.world.ui->Get<StarSuccessView>(StarSuccessView::PrefabPath);
+    auto* popup = w.world.ui->Open<StarSuccessView>(StarSuccessView::PrefabPath);
+    ASSERT_NE(popup, nullptr);
+    popup->SetInfo(w.world.heroes->GetHero(102), 3, w.world.heroes->GetHero(102)->StarLevel(), view->oldHeroInfo);
+    w.Settle();
     EXPECT_EQ(StarWorld::Look(popup->currStar.get()), "******");
     EXPECT_EQ(StarWorld::Look(popup->prevStar.get()), "***ooo");
 }

@@ -4,6 +4,7 @@
 #include "framework/lang/Language.h"
 #include "tests/ui/widgets/WidgetWorld.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/widgets/ItemBtnView.h"
 
 namespace {
@@ -40,8 +41,12 @@ TEST_F(ItemCell, TheFirstFillMakesTheIconAndDecidesWhetherTheNameShows) {
     EXPECT_FALSE(icon->isShowName);
     EXPECT_TRUE(icon->isShowCount);
     EXPECT_FALSE(icon->IsShowRedPoint());
-    EXPECT_FLOAT_EQ(icon->nameLabel->gameObject()->localPosition().y, ItemBtnView::NAME_Y_OFFSET);
     EXPECT_EQ(icon->nameLabel->width(), ItemBtnView::NAME_WIDTH);
+    // The name sits lower than on a plain icon by the cell's offset.
+    GameResBigView* plain = Zel::UI::GameResUtil::GetGameResBigView(world.root);
+    world.Step();
+    EXPECT_FLOAT_EQ(icon->nameLabel->gameObject()->localPosition().y,
+                    plain->nameLabel->gameObject()->localPosition().y + ItemBtnView::NAME_Y_OFFSET);
 
     // A later fill reuses the icon and keeps the name hidden.
     cell->SetTempletValue(GameResData(EGameResType::ITEM, 121000070, 3), true);

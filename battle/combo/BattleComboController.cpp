@@ -206,7 +206,7 @@ void BattleComboController::BuildMonsterSide(const SoldierList& enemies) {
     const auto& start = b ? b->BattleStartInfo() : nullptr;
     std::optional<MonsterComboSkillData> row;
     if (start && start->mapData)
-        row = MonsterComboSkillData::GetMonsterComboSkillDataByStageIndex(*start->mapData, b->CurrentStageIndex() + 1);
+        row = GetMonsterComboSkillDataByStageIndex(*start->mapData, b->CurrentStageIndex() + 1);
     auto data = row ? Hero::Model::ComboSkillData::GetComboSkillData(row->comboSkillId) : nullptr;
     if (row && !data) MDebug::LogWarning("monster combination " + std::to_string(row->comboSkillId) + " has no row");
     if (!data) {

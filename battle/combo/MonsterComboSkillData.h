@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <string_view>
-#include <vector>
+
+#include "campaign/map/MonsterComboSkillData.h"
 
 namespace Zel::MapNew::Model {
 class MapData;
@@ -15,20 +14,10 @@ using MapData = MapNew::Model::MapData;
 
 namespace Zel::Battle::Controller {
 
-// The combination skill that a stage's monsters release together: the stage (numbered from 1), the
-// combination row, its level and the formation seats of the senders (held from 0; the table writes them
-// from 1).
-struct MonsterComboSkillData {
-    uint8_t stageIndex = 0;
-    uint32_t comboSkillId = 0;
-    uint16_t skillLevel = 0;
-    std::vector<uint8_t> monsterPosArr;
+// The combination skill that a stage's monsters release together, as the map row reads it.
+using MonsterComboSkillData = MapNew::Model::MonsterComboSkillData;
 
-    // "stage:skill:level:p*p*p;..." by stage; "" and "0" hold none. A malformed entry is skipped (logged).
-    static std::map<uint8_t, MonsterComboSkillData> Parse(std::string_view cell);
-    // The entry of the map row for a stage number, if any.
-    static std::optional<MonsterComboSkillData> GetMonsterComboSkillDataByStageIndex(const Rows::MapData& map,
-                                                                                   int32_t stageIndex);
-};
+// The entry of the map row for a stage number (numbered from 1), if any.
+std::optional<MonsterComboSkillData> GetMonsterComboSkillDataByStageIndex(const Rows::MapData& map, int32_t stageIndex);
 
 }  // namespace Zel::Battle::Controller

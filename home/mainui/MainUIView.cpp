@@ -32,7 +32,7 @@
 #include "home/homenew/HomeNewProxy.h"
 #include "home/mainui/HomeLinks.h"
 #include "home/mainui/HomeSettings.h"
-#include "engine/device/WebView.h"
+#include "ui/widgets/WebViewIngame.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/TimeUtil.h"
 #include "home/mainui/ReminderFeed.h"
@@ -272,7 +272,7 @@ void MainUIView::InitFixedObjects() {
     if (GameProxy* game = GameProxy::Instance()) {
         SetActive("btnCustomerService", !game->GameNameInCS().empty());
         if (HomeLinks::NoGuide() && !game->InGameNoticeUrl().empty()) {
-            Engine::WebView::Get().Open(game->InGameNoticeUrl());
+            UI::WebViewIngame::Open(game->InGameNoticeUrl());
             game->InGameNoticeUrl("");
         }
     }

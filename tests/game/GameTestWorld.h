@@ -26,35 +26,11 @@
 #include "game/GameProxy.h"
 #include "startup/Startup.h"
 #include "ui/UIMgr.h"
+#include "tests/support/LogCapture.h"
 
 namespace GameTest {
 
-// Records every log line while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        m_previous = Engine::Log::SetSink([this](Engine::LogLevel, std::string_view text) {
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_lines.emplace_back(text);
-        });
-    }
-    ~LogCapture() { Engine::Log::SetSink(m_previous); }
-    bool Contains(std::string_view text) const {
-        std::lock_guard<std::mutex> lock(m_lock);
-        for (const auto& line : m_lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> Lines() const {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_lines;
-    }
-
-private:
-    mutable std::mutex m_lock;
-    std::vector<std::string> m_lines;
-    Engine::Log::Sink m_previous;
-};
+using LogCapture = ZelTest::LogCapture;
 
 inline std::string FixturePath(std::string_view name = "") { return std::string(ZEL_FIXTURES) + "/game/" + std::string(name); }
 

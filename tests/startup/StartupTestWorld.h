@@ -32,31 +32,11 @@
 #include "ui/UIMgr.h"
 #include "ui/alert/FlyWord.h"
 #include "ui/alert/SelectView.h"
+#include "tests/support/LogCapture.h"
 
 namespace StartupTest {
 
-// Records every log line while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        m_previous = Engine::Log::SetSink([this](Engine::LogLevel, std::string_view text) {
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_lines.emplace_back(text);
-        });
-    }
-    ~LogCapture() { Engine::Log::SetSink(m_previous); }
-    bool Contains(std::string_view text) const {
-        std::lock_guard<std::mutex> lock(m_lock);
-        for (const auto& line : m_lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-private:
-    mutable std::mutex m_lock;
-    std::vector<std::string> m_lines;
-    Engine::Log::Sink m_previous;
-};
+using LogCapture = ZelTest::LogCapture;
 
 // Assets a test writes at run time (a channel row with a live port), asked before the folders.
 class MemoryProvider : public Engine::ResourceProvider {

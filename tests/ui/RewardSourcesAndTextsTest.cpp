@@ -20,6 +20,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -55,20 +56,7 @@ public:
     std::any Row(uint32_t id) const override { return Has(id) ? std::any(rows.at(id).name) : std::any(); }
 };
 
-// Keeps the log lines while it lives.
-struct LogLines {
-    std::vector<std::string> lines;
-    Engine::Log::Sink previous;
-    LogLines() {
-        previous = Engine::Log::SetSink([this](Engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
-    }
-    ~LogLines() { Engine::Log::SetSink(previous); }
-    bool Has(const std::string& text) const {
-        for (const std::string& l : lines)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-};
+using LogLines = ZelTest::LogCapture;
 
 class RewardSources : public ::testing::Test {
 protected:
@@ -222,7 +210,7 @@ TEST_F(RewardSources, ABaseResourceCostIsCheckedAgainstThePlayer) {
     UIUtil::showResTips = nullptr;
     LogLines log;
     EXPECT_FALSE(UIUtil::CheckNeedBaseRes(more, EBaseResType::Gold));
-    EXPECT_TRUE(log.Has("no tips view"));
+    EXPECT_TRUE(log.Contains("no tips view"));
 }
 
 TEST_F(RewardSources, HeroPortraitsComeFromTheRowAndAMissingRowLeavesTheSprite) {
@@ -233,7 +221,7 @@ TEST_F(RewardSources, HeroPortraitsComeFromTheRowAndAMissingRowLeavesTheSprite) 
     LogLines log;
     UIUtil::SetHeroPhoto(sprite, 404);
     EXPECT_EQ(sprite->spriteName(), "icon_7");
-    EXPECT_TRUE(log.Has("heroid not exist,heroid=404"));
+    EXPECT_TRUE(log.Contains("heroid not exist,heroid=404"));
 }
 
 TEST_F(RewardSources, RewardListsSortByKindThenQualityThenId) {

@@ -133,7 +133,7 @@ TEST(BridgeHostTest, MalformedMessagesAreLoggedAndDropped) {
     for (const Received& r : listener.received) got.push_back(r.message);
     EXPECT_EQ(got, expected);
     size_t dropped = 0;
-    for (const std::string& line : log.lines())
+    for (const std::string& line : log.Lines())
         if (line.find("bridge message dropped") != std::string::npos) ++dropped;
     EXPECT_EQ(dropped, malformed);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "tests/support/LogCapture.h"
 
 namespace Engine::DeviceTest {
 
@@ -34,33 +35,6 @@ private:
     std::filesystem::path m_path;
 };
 
-// Collects the engine's log lines while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        m_previous = Log::SetSink([this](LogLevel, std::string_view text) {
-            std::lock_guard lock(m_mutex);
-            m_lines.emplace_back(text);
-        });
-    }
-    ~LogCapture() { Log::SetSink(std::move(m_previous)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> lines() {
-        std::lock_guard lock(m_mutex);
-        return m_lines;
-    }
-    bool Contains(std::string_view part) {
-        for (const std::string& line : lines())
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::string> m_lines;
-    Log::Sink m_previous;
-};
+using LogCapture = ZelTest::LogCapture;
 
 }  // namespace Engine::DeviceTest

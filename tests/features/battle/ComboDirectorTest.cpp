@@ -1,13 +1,15 @@
 #include "ComboTestWorld.h"
 
 #include "battle/combo/MonsterComboSkillData.h"
+#include "campaign/map/MapData.h"
+#include "game/CSVTable.h"
 #include "engine/physics/LayerMask.h"
 
 #include <algorithm>
 
 using namespace ComboTest;
 using Zel::Battle::Controller::ComboSkillInfo;
-using Zel::Battle::Controller::MonsterComboSkillData;
+using Zel::Battle::Controller::GetMonsterComboSkillDataByStageIndex;
 
 namespace {
 
@@ -176,17 +178,24 @@ TEST(ComboDirector, MonsterCombinationBySeatOrSingleUltimates) {
     }
 }
 
-// The map cell of monster combinations: stages from 1, seats written from 1 and held from 0; bad entries are
-// skipped.
-TEST(ComboDirector, MonsterCombinationCellsParse) {
-    auto all = MonsterComboSkillData::Parse("1:804:2:1*3;3:805:1:2;x:1:1:1;4:806:1:0;5:807:1");
-    ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(all.at(1).comboSkillId, 804u);
-    EXPECT_EQ(all.at(1).skillLevel, 2u);
-    EXPECT_EQ(all.at(1).monsterPosArr, (std::vector<uint8_t>{0, 2}));
-    EXPECT_EQ(all.at(3).monsterPosArr, (std::vector<uint8_t>{1}));
-    EXPECT_TRUE(MonsterComboSkillData::Parse("0").empty());
-    EXPECT_TRUE(MonsterComboSkillData::Parse("").empty());
+// The monster combinations the battle takes from the map row: stages from 1, seats written from 1 and held
+// from 0; a stage number outside the row's range names none.
+TEST(ComboDirector, MonsterCombinationsComeFromTheMapRow) {
+    Zel::Game::CSVTable maps;
+    ASSERT_TRUE(maps.Load("config/map", "MapID,Comboskill\n1,1:804:2:1*3;3:805:1:2\n2,0\n"));
+    auto rows = maps.BindByKey<uint32_t, Zel::MapNew::Model::MapData>(Zel::MapNew::Model::MapData::Bindings(), "MapID");
+    ASSERT_TRUE(rows.has_value());
+    const auto& row = *rows->at(1);
+    auto first = GetMonsterComboSkillDataByStageIndex(row, 1);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->comboSkillId, 804u);
+    EXPECT_EQ(first->skillLevel, 2u);
+    EXPECT_EQ(first->monsterPosArr, (std::vector<uint8_t>{0, 2}));
+    ASSERT_TRUE(GetMonsterComboSkillDataByStageIndex(row, 3).has_value());
+    EXPECT_EQ(GetMonsterComboSkillDataByStageIndex(row, 3)->monsterPosArr, (std::vector<uint8_t>{1}));
+    for (int32_t stage : {0, 2, -1, 256, 257})
+        EXPECT_FALSE(GetMonsterComboSkillDataByStageIndex(row, stage).has_value()) << stage;
+    EXPECT_FALSE(GetMonsterComboSkillDataByStageIndex(*rows->at(2), 1).has_value()) << "\"0\" holds none";
 }
 
 // A strong skill the battle refuses (the fight is over) is not left counted: the freeze ends at once.

@@ -8,6 +8,7 @@
 #include "BattleTestWorld.h"
 #include "campaign/formation/MapController.h"
 #include "engine/Log.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -15,20 +16,7 @@ using namespace BattleTest;
 using Zel::Battle::Controller::BattleReportLinks;
 using E = Zel::Game::EMapSubType;
 
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = Engine::Log::SetSink([this](Engine::LogLevel, std::string_view text) { lines_.emplace_back(text); });
-    }
-    ~LogCapture() { Engine::Log::SetSink(previous_); }
-    bool Contains(std::string_view text) const {
-        return std::any_of(lines_.begin(), lines_.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
-    }
-
-private:
-    std::vector<std::string> lines_;
-    decltype(Engine::Log::SetSink(nullptr)) previous_;
-};
+using LogCapture = ZelTest::LogCapture;
 
 struct LinksReset {
     LinksReset() { BattleReportLinks::Reset(); }

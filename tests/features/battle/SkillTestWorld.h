@@ -22,6 +22,7 @@
 #include "framework/lua/LuaMgr.h"
 #include "game/ConfigCacheRegistry.h"
 #include "game/GameData.h"
+#include "tests/support/LogCapture.h"
 
 namespace SkillTest {
 
@@ -34,23 +35,7 @@ using Zel::Battle::Skill::SkillInstance;
 using Zel::Battle::Soldier::SoldierInstance;
 namespace Rows = Zel::Battle::Rows;
 
-// Records every log line while alive.
-class LogLines {
-public:
-    LogLines() {
-        m_previous = Engine::Log::SetSink([this](Engine::LogLevel, std::string_view text) { m_lines.emplace_back(text); });
-    }
-    ~LogLines() { Engine::Log::SetSink(m_previous); }
-    bool Contains(std::string_view text) const {
-        for (const auto& l : m_lines)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-private:
-    std::vector<std::string> m_lines;
-    decltype(Engine::Log::SetSink(nullptr)) m_previous;
-};
+using LogLines = ZelTest::LogCapture;
 
 inline Zel::Game::PropertyData Attributes(float hpMax, float atk = 50) {
     Zel::Game::PropertyData pd;

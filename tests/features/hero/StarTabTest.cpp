@@ -10,6 +10,7 @@
 #include "hero/view/HeroStrengthenResView.h"
 #include "tests/features/hero/StarTestWorld.h"
 #include "ui/util/GameUtil.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -27,28 +28,7 @@ namespace P = Zel::Protocol;
 
 constexpr uint32_t kNoCost = 4294967295u;
 
-// Records the log lines that contain a text.
-class LogLines {
-public:
-    LogLines() {
-        m_previous = Engine::Log::SetSink([this](Engine::LogLevel, std::string_view text) {
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_lines.emplace_back(text);
-        });
-    }
-    ~LogLines() { Engine::Log::SetSink(m_previous); }
-    bool Contains(std::string_view text) const {
-        std::lock_guard<std::mutex> lock(m_lock);
-        for (const auto& line : m_lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    }
-
-private:
-    mutable std::mutex m_lock;
-    std::vector<std::string> m_lines;
-    Engine::Log::Sink m_previous;
-};
+using LogLines = ZelTest::LogCapture;
 
 bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;

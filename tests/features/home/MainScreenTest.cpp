@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/device/WebView.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITouch.h"
 #include "framework/lang/Language.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "tests/game/GameTestWorld.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/widgets/WebViewIngame.h"
 #include "protocol/proto/login.pb.h"
 #include "tests/features/home/HomeTestWorld.h"
 #include "ui/util/TimeUtil.h"
@@ -336,6 +338,8 @@ TEST(MainScreenPanel, TheInGameNoticeOpensOnce) {
     world.game->InGameNoticeUrl("https://notice.example/today");
     world.OpenMainScreen();
     EXPECT_TRUE(world.game->InGameNoticeUrl().empty());
+    EXPECT_TRUE(world.ui->IsOpening(Zel::UI::WebViewIngame::PATH)) << "the notice shows in the in-game web view";
+    EXPECT_EQ(Engine::WebView::Get().url(), "https://notice.example/today");
     world.ui->Close(MainUIView::PrefabPath);
     world.Step();
     world.OpenMainScreen();

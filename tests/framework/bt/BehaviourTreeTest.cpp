@@ -10,7 +10,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
-#include "tests/framework/lang/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "framework/effect/AnimationEventDispatcher.h"
 #include "framework/effect/FrameAnimation.h"
 #include "framework/effect/UVAnimation.h"
-#include "tests/framework/lang/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

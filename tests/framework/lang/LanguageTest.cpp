@@ -11,7 +11,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "game/GameProxy.h"
 #include "protocol/proto/shared_records.pb.h"
-#include "tests/framework/lang/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

@@ -26,19 +26,19 @@ TEST_F(LogSwitch, OffWritesNothingAtAnyLevel) {
     MDebug::Log("info line");
     MDebug::LogWarning("warning line");
     MDebug::LogError("error line");
-    EXPECT_TRUE(logs.Lines().empty());
+    EXPECT_TRUE(logs.Entries().empty());
     MDebug::enableLog = true;
     MDebug::LogError("error line");
-    ASSERT_EQ(logs.Lines().size(), 1u);
-    EXPECT_EQ(logs.Lines()[0].first, Engine::LogLevel::Error);
+    ASSERT_EQ(logs.Entries().size(), 1u);
+    EXPECT_EQ(logs.Entries()[0].first, Engine::LogLevel::Error);
 }
 
 TEST_F(LogSwitch, TimeDebugIgnoresTheSwitch) {
     ZelNetTest::LogCapture logs;
     MDebug::enableLog = false;
     TimeDebug::Log("load");
-    ASSERT_EQ(logs.Lines().size(), 1u);
-    EXPECT_TRUE(logs.Lines()[0].second.starts_with("load:"));
+    ASSERT_EQ(logs.Entries().size(), 1u);
+    EXPECT_TRUE(logs.Entries()[0].second.starts_with("load:"));
     EXPECT_EQ(TimeDebug::Line("x", 3.25f), "x:3.25");
 }
 

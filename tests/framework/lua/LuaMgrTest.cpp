@@ -8,7 +8,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "framework/lang/Language.h"
-#include "tests/framework/lang/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

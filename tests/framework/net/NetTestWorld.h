@@ -17,44 +17,11 @@
 #include "framework/net/ProtocolProxy.h"
 #include "startup/Startup.h"
 #include "ui/UIMgr.h"
+#include "tests/support/LogCapture.h"
 
 namespace ZelNetTest {
 
-// Records every log line while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        m_previous = Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view text) {
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_lines.emplace_back(level, std::string(text));
-        });
-    }
-    ~LogCapture() { Engine::Log::SetSink(m_previous); }
-    bool Contains(std::string_view text) const {
-        std::lock_guard<std::mutex> lock(m_lock);
-        for (auto& [level, line] : m_lines)
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    size_t Count(std::string_view text) const {
-        std::lock_guard<std::mutex> lock(m_lock);
-        size_t n = 0;
-        for (auto& [level, line] : m_lines)
-            if (line.find(text) != std::string::npos)
-                ++n;
-        return n;
-    }
-    std::vector<std::pair<Engine::LogLevel, std::string>> Lines() const {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_lines;
-    }
-
-private:
-    mutable std::mutex m_lock;
-    std::vector<std::pair<Engine::LogLevel, std::string>> m_lines;
-    Engine::Log::Sink m_previous;
-};
+using LogCapture = ZelTest::LogCapture;
 
 // Records the notifications it is registered for.
 struct Recorder {

@@ -6,7 +6,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Renderer.h"
 #include "framework/pool/RefObject.h"
-#include "tests/framework/lang/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 

@@ -186,7 +186,7 @@ TEST_F(ZipHelperTest, EntriesThatWouldLeaveTheFolderAreRefused) {
         &archive, (m_data / "out").string(), nullptr, nullptr, nullptr,
         [&](const std::string& f) { files.push_back(f); }, nullptr, nullptr));
     EXPECT_EQ(files, std::vector<std::string>{"ok.png"});
-    EXPECT_EQ(log.Count("entry refused"), 2);
+    EXPECT_EQ(log.Count("entry refused"), 2u);
     EXPECT_FALSE(std::filesystem::exists(m_data / "escaped.png"));
     EXPECT_FALSE(std::filesystem::exists(m_data.parent_path() / "escaped2.png"));
 }

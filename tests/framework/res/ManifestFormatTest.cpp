@@ -182,7 +182,7 @@ TEST(ManifestFormat, SubPathsThatLeaveTheDataFolderAreRefused) {
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->Count(), 1u);
     EXPECT_TRUE(read->Contains("ui/good"));
-    EXPECT_EQ(log.Count("entry refused"), static_cast<int>(bad.size()));
+    EXPECT_EQ(log.Count("entry refused"), bad.size());
 }
 
 TEST(ManifestFormat, AssetPathsMapToTheirBundle) {

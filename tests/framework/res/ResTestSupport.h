@@ -27,6 +27,7 @@
 #include "framework/res/ResUtil.h"
 #include "game/GameProxy.h"
 #include "ui/UIMgr.h"
+#include "tests/support/LogCapture.h"
 
 namespace ResTest {
 
@@ -35,37 +36,7 @@ using GameBase::ResMgr::AssetInfo;
 using GameBase::ResMgr::ManifestInfo;
 using GameBase::ResMgr::ResUtil;
 
-// Collects the engine's log lines while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        m_previous = Engine::Log::SetSink([this](Engine::LogLevel, std::string_view text) {
-            std::lock_guard lock(m_lock);
-            m_lines.emplace_back(text);
-        });
-    }
-    ~LogCapture() { Engine::Log::SetSink(m_previous); }
-    bool Contains(std::string_view piece) const {
-        std::lock_guard lock(m_lock);
-        for (auto& l : m_lines)
-            if (l.find(piece) != std::string::npos)
-                return true;
-        return false;
-    }
-    int Count(std::string_view piece) const {
-        std::lock_guard lock(m_lock);
-        int n = 0;
-        for (auto& l : m_lines)
-            if (l.find(piece) != std::string::npos)
-                ++n;
-        return n;
-    }
-
-private:
-    mutable std::mutex m_lock;
-    std::vector<std::string> m_lines;
-    Engine::Log::Sink m_previous;
-};
+using LogCapture = ZelTest::LogCapture;
 
 inline std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -251,7 +251,7 @@ TEST_F(UpdateFlowTest, WrongDigestIsRetriedToTheLimitThenTheRestartDialog) {
     EXPECT_FALSE(dialog->HasClose());
     // The counter reaches 19 as the eighteenth attempt begins: seventeen fetches were made.
     EXPECT_EQ(m_server.RequestCount(RemoteFile("ui/bad")), 17);
-    EXPECT_EQ(log.Count("MD5验证失败ui/bad"), 17);
+    EXPECT_EQ(log.Count("MD5验证失败ui/bad"), 17u);
     EXPECT_TRUE(m_mgr->loadingList().empty());
     EXPECT_TRUE(m_mgr->waitingList().empty());
     Frames(2);
@@ -291,7 +291,7 @@ TEST_F(UpdateFlowTest, BrokenDownloadsAreRetriedUpToTheJobsLimit) {
     EXPECT_EQ(errors, (std::vector<std::string>{"ui/cut", "ui/missing", "ui/zip"}));
     for (const char* sub : {"ui/missing", "ui/cut", "ui/zip"}) {
         EXPECT_EQ(m_server.RequestCount(RemoteFile(sub)), 2) << sub;
-        EXPECT_EQ(log.Count(std::string("ResObj:[_subPath:") + sub + "_md5Hash:"), 1) << sub;
+        EXPECT_EQ(log.Count(std::string("ResObj:[_subPath:") + sub + "_md5Hash:"), 1u) << sub;
     }
     EXPECT_FALSE(std::filesystem::exists(LocalFile("ui/cut")));
     EXPECT_FALSE(m_mgr->localManifest->Contains("ui/cut"));  // recorded only once stored

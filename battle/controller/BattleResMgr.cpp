@@ -9,12 +9,37 @@
 #include "framework/log/MDebug.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "ui/effect/EffMgr.h"
 
 using GameBase::MDebug;
 
 namespace Zel::Battle {
 
 thread_local BattleResMgr* BattleResMgr::instance = nullptr;
+
+namespace {
+
+// The cache as the effect player sees it; it holds the cache weakly, and an object handed back after the cache
+// is gone is destroyed.
+class EffectCache final : public UI::IEffectCache {
+public:
+    explicit EffectCache(BattleResMgr* mgr) : _mgr(mgr) {}
+    bool MUsing() const override { return _mgr && _mgr->MUsing(); }
+    Engine::SceneObject* GetResource(const std::string& path) override {
+        return _mgr ? _mgr->GetResource(path) : nullptr;
+    }
+    void DestroyRescource(Engine::SceneObject* object) override {
+        if (BattleResMgr* mgr = _mgr.get())
+            mgr->DestroyRescource(object);
+        else if (object)
+            Engine::SceneObject::Destroy(object);
+    }
+
+private:
+    Engine::Ref<BattleResMgr> _mgr;
+};
+
+}  // namespace
 
 void BattleResMgr::Awake() {
     Engine::ClaimSingleton(instance, this, "BattleResMgr must be singleton");
@@ -24,6 +49,8 @@ void BattleResMgr::Awake() {
 void BattleResMgr::Start() { _parentTransform = gameObject(); }
 
 void BattleResMgr::OnDestroy() {
+    UI::EffMgr::RemoveBattleCache(_effectCache.get());
+    _effectCache.reset();
     _assetDic.clear();
     _goListDic.clear();
     _soldierInstanceList.clear();
@@ -158,6 +185,8 @@ Engine::Task BattleResMgr::LoadTask(std::vector<std::shared_ptr<Model::BattleSol
         }
     }
     _mUsing = true;
+    if (!_effectCache) _effectCache = std::make_shared<EffectCache>(this);
+    UI::EffMgr::SetBattleCache(_effectCache);
     preLoadResComplete.Invoke();
 }
 
@@ -215,6 +244,7 @@ void BattleResMgr::DestroyChildren(Engine::SceneObject* node) {
 
 void BattleResMgr::Clear() {
     StopCoroutine("LoadTask");
+    UI::EffMgr::RemoveBattleCache(_effectCache.get());
     _battleStartInfo.reset();
     _assetDic.clear();
     _goListDic.clear();

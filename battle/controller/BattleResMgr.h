@@ -14,6 +14,9 @@
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
 }
+namespace Zel::UI {
+class IEffectCache;
+}
 
 namespace Zel::Battle {
 
@@ -65,6 +68,8 @@ private:
     std::vector<Engine::Ref<SoldierInstance>> _soldierInstanceList;
     std::shared_ptr<Model::BattleStartInfo> _battleStartInfo;
     tsl::ordered_map<std::string, int> _counts;
+    // What the effect player takes effects from while this cache is in use.
+    std::shared_ptr<UI::IEffectCache> _effectCache;
 };
 
 }  // namespace Zel::Battle

@@ -60,7 +60,7 @@ HeroInfo::HeroInfo(const Protocol::ClientHeroInfo& r)
         equipNewList.push_back(std::move(info));
     }
     SetHeroSkillInfo();
-    SetMasterInfo();
+    ReSetMasterLevel();
 }
 
 HeroInfo::HeroInfo(const Protocol::ClientBattleHero& r)
@@ -89,7 +89,7 @@ HeroInfo::HeroInfo(const Protocol::ClientBattleHero& r)
         if (!configPD) GameBase::MDebug::LogWarning("hero " + std::to_string(templateId) + ": attribute text refused");
     }
     SetHeroSkillInfo();
-    SetMasterInfo();
+    ReSetMasterLevel();
 }
 
 HeroInfo::HeroInfo(const Protocol::ClientRaidTeamInfo& member) : HeroInfo(member.photo(), 1, 0) {
@@ -225,7 +225,6 @@ void HeroInfo::SetMasterInfo() {
     for (const Kind& k : kinds) {
         m_masterData[k.kind - 1] =
             k.complete ? EquipNewUtil::GetEquipNewGoalData(k.value, static_cast<EEquipNewGoalType>(k.kind)) : nullptr;
-        UpdateMasterLevel(k.kind);
     }
     SetSuitInfo();
 }

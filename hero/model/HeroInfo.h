@@ -83,10 +83,15 @@ public:
     void SetHeroSkillInfo();
     void SetAwakeAttributes(const Protocol::WakeAttr& attributes);
 
-    // Master rows (kinds 1 to 6) from the worn pieces; SetMasterInfo recomputes all six.
+    // Master rows (kinds 1 to 6) from the worn pieces; SetMasterInfo recomputes all six rows. The recorded master
+    // levels lag behind until UpdateMasterLevel (or ReSetMasterLevel, which records all six), so that the level-up
+    // notices can tell which masters were newly reached.
     std::shared_ptr<const EquipNewGoalData> GetMasterData(uint32_t kind) const;
     void SetMasterInfo();
-    void ReSetMasterLevel() { SetMasterInfo(); }
+    void ReSetMasterLevel() {
+        SetMasterInfo();
+        for (uint32_t kind = 1; kind <= MasterKinds; ++kind) UpdateMasterLevel(kind);
+    }
     void UpdateMasterLevel(uint32_t kind);
     // The worn suits: suit id to the number of distinct worn pieces of the suit.
     void SetSuitInfo();

@@ -7,6 +7,7 @@
 #include "hero/equip/EquipNewData.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/model/HeroProxy.h"
+#include "hero/model/HeroTexts.h"
 #include "ui/component/GameResSource.h"
 #include "ui/component/GameResUtil.h"
 
@@ -101,6 +102,7 @@ public:
 void InstallHeroResSources() {
     UI::GameResUtil::SetSource(Game::EGameResType::HERO, std::make_shared<HeroResSource>());
     UI::GameResUtil::SetSource(Game::EGameResType::EQUIP, std::make_shared<EquipResSource>());
+    InstallHeroTexts();
 }
 
 }  // namespace Zel::Hero::Model

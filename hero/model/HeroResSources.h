@@ -3,7 +3,8 @@
 namespace Zel::Hero::Model {
 
 // Installs what the reward helpers of the views need to know about heroes and equipment as rewards and costs:
-// names, descriptions, qualities, icons and owned counts from the hero and equipment rows and models.
+// names, descriptions, qualities, icons and owned counts from the hero and equipment rows and models; and the
+// hero texts of UIUtil (HeroTexts).
 void InstallHeroResSources();
 
 }  // namespace Zel::Hero::Model

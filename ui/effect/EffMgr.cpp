@@ -16,6 +16,10 @@ thread_local std::shared_ptr<IEffectCache> t_battleCache;
 
 void EffMgr::SetBattleCache(std::shared_ptr<IEffectCache> cache) { t_battleCache = std::move(cache); }
 
+void EffMgr::RemoveBattleCache(const IEffectCache* cache) {
+    if (cache && t_battleCache.get() == cache) t_battleCache.reset();
+}
+
 IEffectCache* EffMgr::BattleCache() { return t_battleCache && t_battleCache->MUsing() ? t_battleCache.get() : nullptr; }
 
 Engine::SceneObject* EffMgr::PlayEff(const std::string& name, Engine::SceneObject* parent, Engine::Vector3 localPosition,

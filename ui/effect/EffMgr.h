@@ -28,6 +28,8 @@ public:
 class EffMgr {
 public:
     static void SetBattleCache(std::shared_ptr<IEffectCache> cache);
+    // Uninstalls the cache when it is the installed one (a later battle's cache stays).
+    static void RemoveBattleCache(const IEffectCache* cache);
     // The installed cache while it is in use, else null.
     static IEffectCache* BattleCache();
 

@@ -420,3 +420,103 @@ void UIUtil::OpenLotteryViewDirect() {
 }
 
 }  // namespace Zel::UI
+
+// --- heroes
+
+namespace Zel::UI {
+
+namespace {
+
+thread_local std::shared_ptr<const IHeroTexts> t_heroTexts;
+
+// The installed texts, or null with the call logged.
+const IHeroTexts* TextsFor(const char* what) {
+    if (!t_heroTexts) GameBase::MDebug::LogWarning(std::string("UIUtil.") + what + ": the hero model is not there");
+    return t_heroTexts.get();
+}
+
+}  // namespace
+
+void UIUtil::SetHeroTexts(std::shared_ptr<const IHeroTexts> texts) { t_heroTexts = std::move(texts); }
+
+const IHeroTexts* UIUtil::HeroTexts() { return t_heroTexts.get(); }
+
+std::string UIUtil::GetHeroPrefixByStrengthenLevel(uint32_t level) {
+    const auto& prefixes = Game::GameData::GetGameData().heroNamePrefixArr;
+    if (level == 0 || level > prefixes.size()) return {};
+    return Language::GetLanguageById(prefixes[level - 1]);
+}
+
+std::string UIUtil::GetFatePrompt(const IHeroTexts::FateData* fate, const IHeroTexts::HeroData* hero) {
+    const IHeroTexts* texts = TextsFor("GetFatePrompt");
+    return texts && fate && hero ? texts->GetFatePrompt(*fate, *hero) : std::string();
+}
+
+std::string UIUtil::GetFateDescribe(const IHeroTexts::FateData* fate) {
+    const IHeroTexts* texts = TextsFor("GetFateDescribe");
+    return texts && fate ? texts->GetFateDescribe(*fate) : std::string();
+}
+
+std::string UIUtil::GetHeroFateShowDetail(const IHeroTexts::HeroInfo* hero) {
+    const IHeroTexts* texts = TextsFor("GetHeroFateShowDetail");
+    return texts && hero ? texts->GetHeroFateShowDetail(*hero) : std::string();
+}
+
+std::string UIUtil::BreakSkillDesc(const IHeroTexts::SkillData* skill) {
+    const IHeroTexts* texts = TextsFor("BreakSkillDesc");
+    return texts && skill ? texts->BreakSkillDesc(*skill) : std::string();
+}
+
+void UIUtil::PromptFashion(const IHeroTexts::HeroInfo* hero, Game::PropertyData& add, Game::PropertyData& percent) {
+    add = {};
+    percent = {};
+    if (const IHeroTexts* texts = TextsFor("PromptFashion"); texts && hero) texts->PromptFashion(*hero, add, percent);
+}
+
+void UIUtil::PromptWings(const IHeroTexts::HeroInfo* hero, const IHeroTexts::HeroInfo* old, Game::PropertyData& add,
+                         Game::PropertyData& percent) {
+    add = {};
+    percent = {};
+    if (const IHeroTexts* texts = TextsFor("PromptWings"); texts && hero) texts->PromptWings(*hero, old, add, percent);
+}
+
+void UIUtil::PromptHeroWaken(const IHeroTexts::HeroInfo* hero, const IHeroTexts::HeroInfo* old,
+                             Game::PropertyData& add, Game::PropertyData& percent) {
+    add = {};
+    percent = {};
+    if (const IHeroTexts* texts = TextsFor("PromptHeroWaken"); texts && hero)
+        texts->PromptHeroWaken(*hero, old, add, percent);
+}
+
+std::string UIUtil::PromptMaster(IHeroTexts::HeroInfo* hero, IHeroTexts::PropertyList& add,
+                                 IHeroTexts::PropertyList& percent) {
+    add.clear();
+    percent.clear();
+    const IHeroTexts* texts = TextsFor("PromptMaster");
+    return texts && hero ? texts->PromptMaster(*hero, add, percent) : std::string();
+}
+
+std::string UIUtil::PromptMasterByCloseUI(const IHeroTexts::HeroInfo* copy, const IHeroTexts::HeroInfo* hero,
+                                          IHeroTexts::PropertyList& add, IHeroTexts::PropertyList& percent) {
+    add.clear();
+    percent.clear();
+    const IHeroTexts* texts = TextsFor("PromptMasterByCloseUI");
+    return texts && copy && hero ? texts->PromptMasterByCloseUI(*copy, *hero, add, percent) : std::string();
+}
+
+bool UIUtil::ChosenDefaultHero(uint64_t heroGuid) {
+    const IHeroTexts* texts = TextsFor("ChosenDefaultHero");
+    return texts && texts->ChosenDefaultHero(heroGuid);
+}
+
+bool UIUtil::OpenEquipNewStrengthenViewDirect(const std::vector<uint64_t>& values) {
+    const IHeroTexts* texts = TextsFor("OpenEquipNewStrengthenViewDirect");
+    return texts && texts->OpenEquipNewStrengthenViewDirect(values);
+}
+
+bool UIUtil::OpenEquipNewSystemStrengViewDirect(const std::vector<uint64_t>& values) {
+    const IHeroTexts* texts = TextsFor("OpenEquipNewSystemStrengViewDirect");
+    return texts && texts->OpenEquipNewSystemStrengViewDirect(values);
+}
+
+}  // namespace Zel::UI

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "game/GameResData.h"
 #include "game/PropertyData.h"
 #include "game/ResTipsType.h"
+#include "ui/util/IHeroTexts.h"
 
 namespace Engine {
 class SceneObject;
@@ -179,6 +181,41 @@ public:
     static void OpenChapterViewDirect();
     static void OpenLotteryView();
     static void OpenLotteryViewDirect();
+
+    // --- heroes: answered by the texts the hero model installs; without them each call is logged and gives an
+    // empty text, empty sets or false. A missing row gives the same empty answer.
+    static void SetHeroTexts(std::shared_ptr<const IHeroTexts> texts);
+    static const IHeroTexts* HeroTexts();
+    // The name prefix of a strengthen level: word GameData.heroNamePrefixArr[level - 1] for levels 1 to the
+    // list's length, else "".
+    static std::string GetHeroPrefixByStrengthenLevel(uint32_t level);
+    // Word 10100565 with (hero name, fate description), then "\n".
+    static std::string GetFatePrompt(const IHeroTexts::FateData* fate, const IHeroTexts::HeroData* hero);
+    static std::string GetFateDescribe(const IHeroTexts::FateData* fate);
+    // Every fate of the hero, one line each, active ones marked.
+    static std::string GetHeroFateShowDetail(const IHeroTexts::HeroInfo* hero);
+    // The attribute bonus of a break skill at level 1 in the form of GetSuitDetail; "" for other skills.
+    static std::string BreakSkillDesc(const IHeroTexts::SkillData* skill);
+    static void PromptFashion(const IHeroTexts::HeroInfo* hero, Game::PropertyData& add, Game::PropertyData& percent);
+    static void PromptWings(const IHeroTexts::HeroInfo* hero, const IHeroTexts::HeroInfo* old, Game::PropertyData& add,
+                            Game::PropertyData& percent);
+    static void PromptHeroWaken(const IHeroTexts::HeroInfo* hero, const IHeroTexts::HeroInfo* old,
+                                Game::PropertyData& add, Game::PropertyData& percent);
+    // Words 10410053 to 10410056 (equip strengthen, equip refine, treasure strengthen, treasure refine) with the
+    // goal level for each master kind whose goal level differs from the one last recorded on the hero, joined by
+    // "\n"; the lists get those masters' sets; the new levels are recorded.
+    static std::string PromptMaster(IHeroTexts::HeroInfo* hero, IHeroTexts::PropertyList& add,
+                                    IHeroTexts::PropertyList& percent);
+    // The same for the kinds whose goal level differs between the copy and the hero, recording nothing.
+    static std::string PromptMasterByCloseUI(const IHeroTexts::HeroInfo* copy, const IHeroTexts::HeroInfo* hero,
+                                             IHeroTexts::PropertyList& add, IHeroTexts::PropertyList& percent);
+    // The open hero screen shows that owned hero.
+    static bool ChosenDefaultHero(uint64_t heroGuid);
+    // values: [tab index, item guid]: the equipment detail screen for the item and its wearer on that tab.
+    static bool OpenEquipNewStrengthenViewDirect(const std::vector<uint64_t>& values);
+    // values: [tab index (0 when empty), optional hero guid]: the hero screen, then the set-strengthen screen for
+    // its current hero.
+    static bool OpenEquipNewSystemStrengViewDirect(const std::vector<uint64_t>& values);
 };
 
 }  // namespace Zel::UI

@@ -1,0 +1,130 @@
+#include "hero/model/HeroTexts.h"
+
+#include <memory>
+
+#include "framework/lang/Language.h"
+#include "hero/data/FateData.h"
+#include "hero/data/HeroData.h"
+#include "hero/data/SkillData.h"
+#include "hero/equip/EquipNewGoalData.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/HeroUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Hero::Model {
+
+namespace {
+
+using Game::PropertyData;
+using GameBase::Language::Language;
+
+void Append(std::string& text, const std::string& line) {
+    if (!text.empty())
+        text += "\n";
+    text += line;
+}
+
+// The notice of a master kind whose goal level changed, with the master's sets; nothing when the new state
+// has no master row (there is no level to announce and nothing it adds).
+void Notice(const EquipNewGoalData* row, uint32_t kind, std::string& text, UI::IHeroTexts::PropertyList& add,
+            UI::IHeroTexts::PropertyList& percent) {
+    if (!row)
+        return;
+    Append(text, Language::GetLanguageById(HeroTexts::WordMasterBase + kind, row->goalLevel));
+    add.push_back(row->goalPropertyAdd);
+    percent.push_back(row->goalPropertyPercent);
+}
+
+uint32_t GoalLevel(const HeroInfo& hero, uint32_t kind) {
+    auto row = hero.GetMasterData(kind);
+    return row ? row->goalLevel : 0;
+}
+
+}  // namespace
+
+std::string HeroTexts::GetFatePrompt(const FateData& fate, const HeroData& hero) const {
+    return Language::GetLanguageById(WordFatePrompt, hero.Name(), GetFateDescribe(fate)) + "\n";
+}
+
+std::string HeroTexts::GetFateDescribe(const FateData& fate) const {
+    return Language::GetLanguageById(fate.desUIWordID);
+}
+
+std::string HeroTexts::GetHeroFateShowDetail(const HeroInfo& hero) const {
+    std::string text;
+    if (!hero.data)
+        return text;
+    for (uint32_t id : hero.data->fateIDArr) {
+        auto fate = FateData::GetFateData(id);
+        if (!fate)
+            continue;
+        const std::string describe = GetFateDescribe(*fate);
+        Append(text, HeroUtil::CheckActivateFate(fate.get(), &hero)
+                         ? Language::GetLanguageById(WordFateActive, describe)
+                         : describe);
+    }
+    return text;
+}
+
+// The kinds whose rows carry an attribute bonus: break skills of the strengthen steps, passive and refine
+// skills.
+std::string HeroTexts::BreakSkillDesc(const SkillData& skill) const {
+    if (skill.uiSkillType != BreakUiSkillType && skill.eSkillType != ESkillType::Passive &&
+        skill.eSkillType != ESkillType::RefineSkill)
+        return {};
+    const PropertyData add = PropertyData::CalProperty(skill.pdBaseValue, skill.pdAddValue, 1);
+    const PropertyData percent = PropertyData::CalProperty(skill.pdBasePercent, skill.pdAddPercent, 1);
+    return UI::UIUtil::GetSuitDetail(&add, &percent);
+}
+
+void HeroTexts::PromptFashion(const HeroInfo& hero, PropertyData& add, PropertyData& percent) const {
+    HeroUtil::GetFashionContentProperData(hero, add, percent);
+}
+
+void HeroTexts::PromptWings(const HeroInfo& hero, const HeroInfo* old, PropertyData& add,
+                            PropertyData& percent) const {
+    HeroUtil::GetWingsProperData(hero, add, percent);
+    if (!old)
+        return;
+    PropertyData oldAdd, oldPercent;
+    HeroUtil::GetWingsProperData(*old, oldAdd, oldPercent);
+    add = add - oldAdd;
+    percent = percent - oldPercent;
+}
+
+void HeroTexts::PromptHeroWaken(const HeroInfo& hero, const HeroInfo* old, PropertyData& add,
+                                PropertyData& percent) const {
+    HeroUtil::GetHeroWakenProperData(hero, add, percent);
+    if (!old)
+        return;
+    PropertyData oldAdd, oldPercent;
+    HeroUtil::GetHeroWakenProperData(*old, oldAdd, oldPercent);
+    add = add - oldAdd;
+    percent = percent - oldPercent;
+}
+
+std::string HeroTexts::PromptMaster(HeroInfo& hero, PropertyList& add, PropertyList& percent) const {
+    std::string text;
+    for (uint32_t kind = 1; kind <= NoticedMasterKinds; ++kind) {
+        if (GoalLevel(hero, kind) == hero.GetMasterLevel(kind))
+            continue;
+        Notice(hero.GetMasterData(kind).get(), kind, text, add, percent);
+        hero.UpdateMasterLevel(kind);
+    }
+    return text;
+}
+
+std::string HeroTexts::PromptMasterByCloseUI(const HeroInfo& copy, const HeroInfo& hero, PropertyList& add,
+                                             PropertyList& percent) const {
+    std::string text;
+    for (uint32_t kind = 1; kind <= NoticedMasterKinds; ++kind)
+        if (GoalLevel(copy, kind) != GoalLevel(hero, kind))
+            Notice(hero.GetMasterData(kind).get(), kind, text, add, percent);
+    return text;
+}
+
+void InstallHeroTexts() {
+    UI::UIUtil::SetHeroTexts(std::make_shared<HeroTexts>());
+}
+
+}  // namespace Zel::Hero::Model

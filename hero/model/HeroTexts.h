@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/util/IHeroTexts.h"
+
+namespace Zel::Hero::Model {
+
+// The hero texts of UIUtil, answered from the hero, fate, skill and master rows and the hero's attribute
+// sources.
+class HeroTexts final : public UI::IHeroTexts {
+public:
+    static constexpr uint32_t WordFatePrompt = 10100565;  // {0} hero name, {1} fate description
+    static constexpr uint32_t WordFateActive = 10100563;  // {0} an active fate's text
+    static constexpr uint32_t WordMasterBase = 10410052;  // + master kind 1 to 4: {0} the goal level
+    static constexpr uint32_t BreakUiSkillType = 21;
+    static constexpr uint32_t NoticedMasterKinds = 4;
+
+    std::string GetFatePrompt(const FateData& fate, const HeroData& hero) const override;
+    std::string GetFateDescribe(const FateData& fate) const override;
+    std::string GetHeroFateShowDetail(const HeroInfo& hero) const override;
+    std::string BreakSkillDesc(const SkillData& skill) const override;
+    void PromptFashion(const HeroInfo& hero, Game::PropertyData& add,
+                       Game::PropertyData& percent) const override;
+    void PromptWings(const HeroInfo& hero, const HeroInfo* old, Game::PropertyData& add,
+                     Game::PropertyData& percent) const override;
+    void PromptHeroWaken(const HeroInfo& hero, const HeroInfo* old, Game::PropertyData& add,
+                         Game::PropertyData& percent) const override;
+    std::string PromptMaster(HeroInfo& hero, PropertyList& add, PropertyList& percent) const override;
+    std::string PromptMasterByCloseUI(const HeroInfo& copy, const HeroInfo& hero, PropertyList& add,
+                                      PropertyList& percent) const override;
+};
+
+// Installs HeroTexts for UIUtil.
+void InstallHeroTexts();
+
+}  // namespace Zel::Hero::Model

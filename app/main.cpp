@@ -55,6 +55,7 @@
 #include "hero/equip/EquipProxy.h"
 #include "hero/model/HeroController.h"
 #include "hero/model/HeroProxy.h"
+#include "hero/view/InputHeroControl.h"
 #include "home/HomeModelCache/CacheProxy.h"
 #include "home/HomeScenes.h"
 #include "startup/StartScene.h"
@@ -287,6 +288,7 @@ int main(int argc, char** argv) {
         root->AddComponent<Zel::Story::StoryProxy>();
         root->AddComponent<Zel::Story::StoryController>();
         root->AddComponent<Zel::Helper::CacheProxy>();
+        root->AddComponent<Zel::Hero::InputHeroControl>();
         root->AddComponent<Zel::Map::Model::MapProxy>();
         root->AddComponent<Zel::Map::Controller::MapController>();
         root->AddComponent<Zel::Map::Controller::ArrangeHeroController>();

@@ -19,7 +19,9 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
+#include "battle/view/SoldierHeadView.h"
 #include "hero/view/HeroFigure.h"
+#include "ui/effect/ParticleSystemScaler.h"
 #include "ui/UIMgr.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
@@ -143,13 +145,16 @@ ArrangeHelper::AbstractHeroDragDropOwner* ArrangeHeroBtnTemplate::AddHeroModel()
     if (!m_HeroInfo) return owner;
     if (sortieCtl) sortieCtl->GetHeroModel(m_HeroInfo->TemplateId(), 0);
     // A see-through copy follows the finger.
-    Battle::Soldier::SoldierInstance* si = Hero::View::HeroFigure::CreateSoldierInstance(m_HeroInfo, "show", m_modelRoot.get());
-    if (auto* figure = Hero::View::HeroFigure::Of(si)) {
-        figure->levelLabelShown = false;
-        figure->starRowShown = false;
-        figure->nameLabelShown = true;
-        figure->soldierName = m_HeroInfo->FullName();
+    Battle::Soldier::SoldierInstance* si = Battle::Soldier::SoldierInstance::CreateSoldierInstance(m_HeroInfo, "show");
+    UI::ParticleSystemScaler::SetParticleSystemScale(si->gameObject(), 0.3f);
+    if (Battle::View::SoldierHeadView* head = si->SoldierHeadView()) {
+        head->ShowLevelLabel(false);
+        head->ShowStarView(false);
+        head->ShowNameLabel(true);
+        head->SoldierName(m_HeroInfo->FullName());
     }
+    UI::TransformUtil::SetLayerRecursion(si->gameObject(), Hero::View::HeroFigure::UILayer());
+    if (Engine::SceneObject* root = m_modelRoot.get()) si->gameObject()->SetParent(root, false);
     si->SetAlpha(0.5f);
     return owner;
 }

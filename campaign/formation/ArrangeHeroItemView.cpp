@@ -13,6 +13,7 @@
 #include "framework/lang/Language.h"
 #include "game/GameProxy.h"
 #include "hero/model/HeroInfo.h"
+#include "battle/view/SoldierHeadView.h"
 #include "hero/view/HeroFigure.h"
 #include "ui/UIMgr.h"
 #include "ui/util/GameUtil.h"
@@ -97,12 +98,15 @@ void ArrangeHeroItemView::SetSoldierInstance(Battle::Soldier::SoldierInstance* s
     if (tipLabelNoHero) tipLabelNoHero->text("");
     _soldierInstance = si;
     if (si) {
-        Hero::View::HeroFigure* figure = Hero::View::HeroFigure::Of(si);
-        if (figure) figure->headViewZ = 100;
+        if (Battle::View::SoldierHeadView* head = si->SoldierHeadView()) {
+            Engine::Vector3 at = head->gameObject()->localPosition();
+            at.z = 100;
+            head->gameObject()->localPosition(at);
+        }
         if (Engine::SceneObject* parent = ModelParent()) si->gameObject()->SetParent(parent, false);
-        _heroId = figure ? figure->HeroId() : 0;
+        _heroId = Hero::View::HeroFigure::HeroId(si);
         Show(btnRemove, ShowRemoveFor(true));
-        SetHaloColor(figure && figure->heroInfo ? figure->heroInfo->StarLevel() : 0);
+        SetHaloColor(si->heroInfo ? si->heroInfo->StarLevel() : 0);
     } else {
         Show(btnRemove, false);
         SetHaloDefaultColor();

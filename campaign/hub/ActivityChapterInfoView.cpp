@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/soldier/SoldierInstance.h"
+#include "battle/view/SoldierHeadView.h"
 #include "campaign/formation/ArrangeHeroMainView.h"
 #include "campaign/hub/MapBtnView.h"
 #include "campaign/hub/StageDrops.h"
@@ -332,19 +333,17 @@ void ActivityChapterInfoView::RefreshBossModel() {
         MDebug::LogWarning("activity chapter: stage " + std::to_string(m_MapInfo->MapId()) + " names no boss row");
         return;
     }
-    Battle::Soldier::SoldierInstance* si = Hero::View::HeroFigure::CreateSoldierInstance(monster, "show", nullptr);
-    if (!si) return;
+    Battle::Soldier::SoldierInstance* si = Battle::Soldier::SoldierInstance::CreateSoldierInstance(monster, "show");
     const Engine::UIPanel* panel = gameObject()->GetComponent<Engine::UIPanel>();
     si->gameObject()->AddComponent<UI::RenderChanger>()->ChangeSortingOrder((panel ? panel->sortingOrder() : 0) + 1);
-    Hero::View::HeroFigure* figure = Hero::View::HeroFigure::Of(si);
-    if (figure) figure->nameLabelShown = false;
+    if (Battle::View::SoldierHeadView* head = si->SoldierHeadView()) head->ShowNameLabel(false);
     si->gameObject()->SetParent(root, false);
     UI::ParticleSystemScaler::SetParticleSystemScale(root, 0.3f);
     auto* rotate = si->gameObject()->AddComponent<Hero::View::HeroPlayAniAndRotate>();
     rotate->isDrag = true;
     rotate->isUI = true;
-    if (figure) figure->ShowCapsuleCollider(true);
-    UI::TransformUtil::SetLayerRecursion(si->gameObject(), 5);
+    si->ShowCapsuleCollider(true);
+    UI::TransformUtil::SetLayerRecursion(si->gameObject(), Hero::View::HeroFigure::UILayer());
     root->localScale(Engine::Vector3{60, 60, 60} * monster->modelSize);
     si->PlayAni("idle_attack");
     UI::SoundMgr::PlayEff(si->gameObject(), monster->soundEx);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/soldier/SoldierInstance.h"
+#include "battle/view/SoldierHeadView.h"
 #include "campaign/formation/ArrangeHeroMainView.h"
 #include "campaign/hub/NianYaMapView.h"
 #include "campaign/hub/StageDrops.h"
@@ -29,6 +30,7 @@
 #include "game/GameProxy.h"
 #include "game/PlayerExpData.h"
 #include "hero/data/MonsterData.h"
+#include "hero/model/HeroUtil.h"
 #include "hero/view/HeroFigure.h"
 #include "hero/view/HeroPlayAniAndRotate.h"
 #include "hero/view/StarView.h"
@@ -324,20 +326,21 @@ void ChapterInfoDetailView::RefreshBossModel() {
     Engine::SceneObject* root = gameObject()->Find("core/left/m_tranChapterModelRoot");
     if (!monster || !root) return;
     UI::TransformUtil::ClearChildren(root, true);
-    Battle::Soldier::SoldierInstance* si = Hero::View::HeroFigure::CreateSoldierInstance(monster, "show", nullptr);
+    Battle::Soldier::SoldierInstance* si = Battle::Soldier::SoldierInstance::CreateSoldierInstance(monster, "show");
     const Engine::UIPanel* panel = gameObject()->GetComponent<Engine::UIPanel>();
-    si->gameObject()->AddComponent<UI::RenderChanger>()->ChangeSortingOrder((panel ? panel->sortingOrder() : 0) + 1);
-    Hero::View::HeroFigure* figure = Hero::View::HeroFigure::Of(si);
-    if (figure) figure->nameLabelShown = false;
+    const int order = panel ? panel->sortingOrder() : 0;
+    si->gameObject()->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(order + 1);
+    if (Battle::View::SoldierHeadView* head = si->SoldierHeadView()) head->ShowNameLabel(false);
     si->gameObject()->SetParent(root, false);
-    if (figure) figure->detailShown = true;
+    si->ShowDetail();
+    Hero::Model::HeroUtil::LoadHeroEffect(si->gameObject(), monster->model, order);
     root->localScale(Engine::Vector3{60, 60, 60} * monster->modelSize);
     UI::ParticleSystemScaler::SetParticleSystemScale(root, 0.3f);
     auto* rotate = si->gameObject()->AddComponent<Hero::View::HeroPlayAniAndRotate>();
     rotate->isDrag = true;
     rotate->isUI = true;
-    if (figure) figure->ShowCapsuleCollider(true);
-    UI::TransformUtil::SetLayerRecursion(si->gameObject(), 5);
+    si->ShowCapsuleCollider(true);
+    UI::TransformUtil::SetLayerRecursion(si->gameObject(), Hero::View::HeroFigure::UILayer());
     si->PlayAni("idle_attack");
     UI::SoundMgr::PlayEff(si->gameObject(), monster->soundEx);
 }

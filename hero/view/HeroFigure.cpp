@@ -1,94 +1,65 @@
 #include "hero/view/HeroFigure.h"
 
-#include "battle/model/AniName.h"
 #include "battle/soldier/SoldierInstance.h"
+#include "battle/view/SoldierHeadView.h"
 #include "engine/SceneObject.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "game/GameData.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/ui/UIPanel.h"
+#include "framework/log/MDebug.h"
 #include "hero/data/HeroData.h"
-#include "hero/data/MonsterData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroUtil.h"
+#include "hero/view/HeroPlayAniAndRotate.h"
+#include "ui/effect/ParticleSystemScaler.h"
+#include "ui/effect/RenderChanger.h"
+#include "ui/util/TransformUtil.h"
 
 namespace Zel::Hero::View {
 
 using Battle::Soldier::SoldierInstance;
+using GameBase::MDebug;
 
-namespace {
-std::string ModelOf(const Model::HeroInfo& hero) {
-    if (!hero.data) return {};
-    return Model::HeroUtil::GetHeroModel(hero.data->model, hero.isActivateFashion);
-}
-}  // namespace
-
-SoldierInstance* HeroFigure::CreateSoldierInstance(std::shared_ptr<Model::HeroInfo> hero, const std::string& controlSet,
-                                                   Engine::SceneObject* parent) {
-    SoldierInstance* si = SoldierInstance::CreateSoldierInstance(nullptr, "", parent);
-    auto* figure = si->gameObject()->AddComponent<HeroFigure>();
-    figure->RefreshModel(std::move(hero), controlSet);
-    return si;
+int HeroFigure::UILayer() {
+    const int layer = Engine::LayerMask::NameToLayer("UI");
+    return layer >= 0 ? layer : 5;
 }
 
-SoldierInstance* HeroFigure::CreateSoldierInstance(std::shared_ptr<const Model::MonsterData> monster,
-                                                   const std::string& controlSet, Engine::SceneObject* parent) {
-    SoldierInstance* si = SoldierInstance::CreateSoldierInstance(nullptr, "", parent);
-    auto* figure = si->gameObject()->AddComponent<HeroFigure>();
-    figure->monsterData = monster;
-    figure->controlSet = controlSet;
-    if (monster) {
-        si->gameObject()->name(monster->monsterNameWithColor());
-        figure->soldierName = monster->monsterNameWithColor();
-        si->ChangeModel(monster->model);
+uint32_t HeroFigure::HeroId(const SoldierInstance* si) {
+    if (!si || !si->heroInfo) return 0;
+    return si->heroInfo->TemplateId();
+}
+
+SoldierInstance* HeroFigure::CreateModel(Engine::SceneObject* modelContainer, const Engine::UIPanel* parentPanel,
+                                         std::shared_ptr<Model::HeroInfo> hero, const Options& options) {
+    if (!modelContainer) {
+        MDebug::LogWarning("HeroFigure: no container for the figure");
+        return nullptr;
     }
-    figure->PlayIdle();
-    return si;
-}
-
-HeroFigure* HeroFigure::Of(const SoldierInstance* si) { return si ? Of(si->gameObject()) : nullptr; }
-
-HeroFigure* HeroFigure::Of(const Engine::SceneObject* figure) {
-    return figure ? figure->GetComponent<HeroFigure>() : nullptr;
-}
-
-void HeroFigure::RefreshModel(std::shared_ptr<Model::HeroInfo> hero, const std::string& set) {
-    heroInfo = std::move(hero);
-    controlSet = set;
-    if (auto* si = GetComponent<SoldierInstance>(); si && heroInfo) {
-        si->ChangeModel(ModelOf(*heroInfo));
-        RefreshHeroInfo(heroInfo);
+    // At most one figure hangs in a container.
+    UI::TransformUtil::ClearChildren(modelContainer, true);
+    if (!hero) {
+        MDebug::LogWarning("HeroFigure: no hero to show");
+        return nullptr;
     }
-    PlayIdle();
-}
-
-void HeroFigure::RefreshHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
-    if (!hero) return;
-    heroInfo = std::move(hero);
-    soldierName = heroInfo->FullName();
-    gameObject()->name(heroInfo->RealName());
-}
-
-void HeroFigure::ShowCapsuleCollider(bool show) {
-    m_capsule = show;
-    auto* si = GetComponent<SoldierInstance>();
-    Engine::SceneObject* foot = si ? si->GetTransformByPos(Game::EModelPos::Foot) : gameObject();
-    if (!foot) return;
-    auto* capsule = foot->GetComponent<Engine::CapsuleCollider>();
-    if (show && !capsule) capsule = foot->AddComponent<Engine::CapsuleCollider>();
-    if (!capsule) return;
-    capsule->height = 2.5f;
-    capsule->radius = 0.65f;
-    capsule->center = {0, 1.25f, 0};
-    capsule->enabled(show);
-    foot->tag(DefaultTag);
-}
-
-uint32_t HeroFigure::HeroId() const {
-    if (heroInfo) return heroInfo->TemplateId();
-    return 0;
-}
-
-void HeroFigure::PlayIdle() {
-    if (auto* si = GetComponent<SoldierInstance>()) si->PlayAni(Battle::Model::AniName::IDLE_ATTACK);
+    const int order = parentPanel ? parentPanel->sortingOrder() : 0;
+    SoldierInstance* si = SoldierInstance::CreateSoldierInstance(hero, ControlSet);
+    if (Battle::View::SoldierHeadView* head = si->SoldierHeadView()) head->ShowNameLabel(false);
+    si->ChangeWing(options.wingModel ? *options.wingModel : Model::HeroUtil::GetWingsModelName(hero.get()));
+    if (options.weaponEff) si->ShowWeaponEff(true);
+    Engine::SceneObject* body = si->gameObject();
+    body->SetParent(modelContainer, false);
+    UI::ParticleSystemScaler::SetParticleSystemScale(modelContainer, options.particleFactor, true);
+    body->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(order + 1);
+    auto* tap = body->AddComponent<HeroPlayAniAndRotate>();
+    tap->isDrag = true;
+    tap->isUI = true;
+    si->ShowCapsuleCollider(true);
+    if (options.detailAndEffect) {
+        si->ShowDetail();
+        if (hero->data) Model::HeroUtil::LoadHeroEffect(body, hero->data->model, order);
+    }
+    UI::TransformUtil::SetLayerRecursion(body, UILayer());
+    return si;
 }
 
 }  // namespace Zel::Hero::View

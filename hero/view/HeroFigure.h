@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "engine/Component.h"
+namespace Engine {
+class SceneObject;
+class UIPanel;
+}  // namespace Engine
 
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
@@ -12,59 +16,39 @@ class SoldierInstance;
 
 namespace Zel::Hero::Model {
 class HeroInfo;
-class MonsterData;
-}  // namespace Zel::Hero::Model
+}
 
 namespace Zel::Hero::View {
 
-// The display side of a figure shown on a view or in the home: which hero or monster it is, its control set,
-// and the state of its head view (name, level label, star row) and of its looks that a renderer would show.
-// It rides on the figure's SoldierInstance object; the battle's fighter record is not needed for display.
-class HeroFigure final : public Engine::Component {
-    ZEL_COMPONENT(HeroFigure)
-
+// The way every hero screen builds the hero figure it shows: the battle's body in its "show" set, hung under the
+// screen's container, drawn just above the screen's panel, turnable and tappable on the UI layer. The body and
+// its looks belong to SoldierInstance; this only puts the screen's steps in their one order.
+class HeroFigure final {
 public:
-    static constexpr const char* DefaultTag = "Hero";
+    static constexpr const char* ControlSet = "show";
 
-    // A figure of an owned (or bare) hero in a control set ("show", "idle"), idle, under `parent`.
-    static Battle::Soldier::SoldierInstance* CreateSoldierInstance(std::shared_ptr<Model::HeroInfo> hero,
-                                                                  const std::string& controlSet,
-                                                                  Engine::SceneObject* parent = nullptr);
-    static Battle::Soldier::SoldierInstance* CreateSoldierInstance(std::shared_ptr<const Model::MonsterData> monster,
-                                                                  const std::string& controlSet,
-                                                                  Engine::SceneObject* parent = nullptr);
-    // The figure component of a figure object (its own object).
-    static HeroFigure* Of(const Battle::Soldier::SoldierInstance* si);
-    static HeroFigure* Of(const Engine::SceneObject* figure);
+    struct Options {
+        // Factor of the particle systems under the container (hero screens 2.4, formation 0.3, wing views 0.4).
+        float particleFactor = 2.4f;
+        // The weapon effect; the wing views leave it off.
+        bool weaponEff = true;
+        // Detailed materials and the hero's UI effect; the classic hero screen has neither.
+        bool detailAndEffect = true;
+        // The wings to wear; unset: the hero's current wings. The wing views pass the row they show.
+        std::optional<std::string> wingModel;
+    };
 
-    // Rebuilds the model for a hero in a control set, keeping the object.
-    void RefreshModel(std::shared_ptr<Model::HeroInfo> hero, const std::string& controlSet);
-    // Takes the hero's current name into the head view.
-    void RefreshHeroInfo(std::shared_ptr<Model::HeroInfo> hero);
-    // The pick collider: a capsule of height 2.5 and radius 0.65 on the foot point, tagged "Hero".
-    void ShowCapsuleCollider(bool show);
-    bool CapsuleColliderShown() const { return m_capsule; }
+    // Replaces the figure under `modelContainer` by one of `hero` drawn at `parentPanel`'s sorting order + 1.
+    // Returns the body (its HeroPlayAniAndRotate is on the same object), or null without container or hero
+    // (logged; the container is left empty).
+    static Battle::Soldier::SoldierInstance* CreateModel(Engine::SceneObject* modelContainer,
+                                                        const Engine::UIPanel* parentPanel,
+                                                        std::shared_ptr<Model::HeroInfo> hero, const Options& options);
 
-    uint32_t HeroId() const;
-
-    std::shared_ptr<Model::HeroInfo> heroInfo;
-    std::shared_ptr<const Model::MonsterData> monsterData;
-    std::string controlSet;
-    // head view
-    std::string soldierName;
-    bool nameLabelShown = true;
-    bool levelLabelShown = true;
-    bool starRowShown = true;
-    float headViewZ = 0;
-    // looks
-    std::string wingModel;
-    bool weaponEffShown = false;
-    bool detailShown = false;
-    bool footShadowShown = false;
-
-private:
-    void PlayIdle();
-    bool m_capsule = false;
+    // The config id of the hero a body shows; 0 for a monster or a bare body.
+    static uint32_t HeroId(const Battle::Soldier::SoldierInstance* si);
+    // The engine layer the UI camera draws and the hero input picks in.
+    static int UILayer();
 };
 
 }  // namespace Zel::Hero::View

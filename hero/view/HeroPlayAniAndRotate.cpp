@@ -5,7 +5,6 @@
 #include "hero/data/HeroData.h"
 #include "hero/data/MonsterData.h"
 #include "hero/model/HeroInfo.h"
-#include "hero/view/HeroFigure.h"
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
 
@@ -16,14 +15,14 @@ Battle::Soldier::SoldierInstance* HeroPlayAniAndRotate::Body() const {
 }
 
 void HeroPlayAniAndRotate::Start() {
-    const HeroFigure* figure = HeroFigure::Of(gameObject());
+    const Battle::Soldier::SoldierInstance* si = Body();
     _aniSound.clear();
-    if (figure && figure->heroInfo && figure->heroInfo->data) {
-        const Model::HeroData& d = *figure->heroInfo->data;
-        _aniSound = {d.soundShow, d.soundEx, d.soundBattleReady, d.soundBattleWin};
+    if (si && si->heroInfo) {
+        if (const Model::HeroData* d = si->heroInfo->data.get())
+            _aniSound = {d->soundShow, d->soundEx, d->soundBattleReady, d->soundBattleWin};
         _isHeroData = true;
-    } else if (figure && figure->monsterData) {
-        _aniSound.assign(3, figure->monsterData->soundEx);
+    } else if (si && si->monsterData) {
+        _aniSound.assign(3, si->monsterData->soundEx);
         _isHeroData = false;
     }
 }
@@ -36,8 +35,8 @@ void HeroPlayAniAndRotate::Click(bool overUI) {
         return;
     }
     if (clickModelAction) {
-        const HeroFigure* figure = HeroFigure::Of(gameObject());
-        clickModelAction(figure ? figure->HeroId() : 0);
+        const Battle::Soldier::SoldierInstance* si = Body();
+        clickModelAction(si && si->heroInfo ? si->heroInfo->TemplateId() : 0);
     }
     if ((!isUI && overUI) || !Body()) return;
     PlayAnimat();

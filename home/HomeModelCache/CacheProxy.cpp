@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/soldier/SoldierInstance.h"
+#include "battle/view/SoldierHeadView.h"
 #include "engine/SceneObject.h"
 #include "engine/device/Device.h"
 #include "engine/physics/LayerMask.h"
@@ -12,7 +13,7 @@
 #include "home/homenew/HomeNewProxy.h"
 #include "home/model/NpcData.h"
 #include "hero/model/HeroProxy.h"
-#include "hero/view/HeroFigure.h"
+#include "hero/model/HeroUtil.h"
 #include "ui/effect/ParticleSystemScaler.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
@@ -21,11 +22,14 @@ namespace Zel::Helper {
 
 using Battle::Soldier::SoldierInstance;
 using GameBase::MDebug;
-using Hero::View::HeroFigure;
 
 thread_local CacheProxy* CacheProxy::instance = nullptr;
 
 namespace {
+constexpr const char* kHeroControlSet = "idle";
+constexpr const char* kNpcControlSet = "idle";
+constexpr int32_t kNpcEffectOrder = 110;
+
 int UILayer() {
     const int layer = Engine::LayerMask::NameToLayer("UI");
     return layer >= 0 ? layer : 5;
@@ -64,20 +68,19 @@ SoldierInstance* CacheProxy::GetHero(uint32_t heroId, uint32_t formationType) {
         return nullptr;
     }
     if (SoldierInstance* kept = Alive(_heroDic, heroId)) {
-        if (HeroFigure* figure = HeroFigure::Of(kept)) {
-            figure->RefreshModel(hero, "idle");
-            figure->RefreshHeroInfo(hero);
-        }
+        // A changed costume, wing or name shows on the kept model.
+        kept->RefreshModel(hero, kHeroControlSet);
+        kept->RefreshHeroInfo(hero);
         UI::TransformUtil::SetLayerRecursion(kept->gameObject(), UILayer());
         return kept;
     }
-    SoldierInstance* si = HeroFigure::CreateSoldierInstance(hero, "idle", nullptr);
+    SoldierInstance* si = SoldierInstance::CreateSoldierInstance(hero, kHeroControlSet);
     UI::ParticleSystemScaler::SetParticleSystemScale(si->gameObject(), 0.3f, true);
-    if (HeroFigure* figure = HeroFigure::Of(si)) {
-        figure->levelLabelShown = false;
-        figure->soldierName = hero->FullName();
-        figure->nameLabelShown = true;
-        figure->starRowShown = false;
+    if (Battle::View::SoldierHeadView* head = si->SoldierHeadView()) {
+        head->ShowLevelLabel(false);
+        head->SoldierName(hero->FullName());
+        head->ShowNameLabel(true);
+        head->ShowStarView(false);
     }
     UI::TransformUtil::SetLayerRecursion(si->gameObject(), UILayer());
     si->gameObject()->SetParent(Root(), false);
@@ -113,6 +116,34 @@ bool CacheProxy::RecallAllHeros() {
         }
     }
     return true;
+}
+
+SoldierInstance* CacheProxy::GetNpc(uint32_t npcId) {
+    auto kept = _npcDic.find(npcId);
+    if (kept != _npcDic.end()) {
+        if (SoldierInstance* si = kept->second.get()) {
+            if (si->npcData) {
+                if (Battle::View::SoldierHeadView* head = si->SoldierHeadView())
+                    head->SoldierName(YellowNpcName(si->npcData->npcNameWordsId));
+                si->gameObject()->name(GameBase::Language::Language::GetLanguageById(si->npcData->npcNameWordsId));
+            }
+            return si;
+        }
+        _npcDic.erase(kept);  // destroyed with a town that did not leave it here
+    }
+    auto row = Home::Model::NpcData::GetNpcData(npcId);
+    if (!row) {
+        MDebug::LogWarning("CacheProxy: no figure for NPC " + std::to_string(npcId) + " without a config/npc row");
+        return nullptr;
+    }
+    SoldierInstance* si = SoldierInstance::CreateSoldierInstance(row, kNpcControlSet);
+    si->ShowFootShadow(true);
+    if (Battle::View::SoldierHeadView* head = si->SoldierHeadView())
+        UI::TransformUtil::SetLayerRecursion(head->gameObject(), Engine::LayerMask::NameToLayer("Default"));
+    si->gameObject()->SetParent(Root(), false);
+    Hero::Model::HeroUtil::LoadHeroEffect(si->gameObject(), row->model, kNpcEffectOrder);
+    if (_memoryEnough) _npcDic[npcId] = si;
+    return si;
 }
 
 std::string CacheProxy::YellowNpcName(uint32_t npcNameWordsId) {

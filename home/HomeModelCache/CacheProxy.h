@@ -46,6 +46,9 @@ public:
     // The formation screen went away: forgets the temporary models and parks the lasting ones.
     bool RecallAllHeros();
 
+    // The figure of a 3D-town NPC (a row of config/npc), kept for later towns when memory suffices; a kept one
+    // gets its name again. Null for an id without a row (logged).
+    Battle::Soldier::SoldierInstance* GetNpc(uint32_t npcId);
     // The building of a new-home NPC (a row of config/npc); a kept one gets its name plate and red point
     // recomputed. Null for an id without a row (logged).
     HomeNew::Model::HomeNewNpcInstance* GetHomeNewNpc(uint32_t npcId);
@@ -71,6 +74,7 @@ private:
     bool _memoryEnough = false;
     Dic _heroDic;
     Dic _tempHeroDic;
+    Dic _npcDic;
     tsl::ordered_map<uint32_t, Engine::Ref<HomeNew::Model::HomeNewNpcInstance>> _homeNewNpcDic;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/soldier/SoldierInstance.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/camera/Camera.h"
@@ -146,14 +147,16 @@ void HomeCameraController::OnTap(Engine::Vector2 screen) {
                                   Engine::LayerMask::GetMask({"Default"})))
         return;
     if (hit.tag() == "Hero") {
-        HomeSoldierInstance* figure = nullptr;
-        for (Engine::SceneObject* o = hit.gameObject(); o && !figure; o = o->parent()) figure = o->GetComponent<HomeSoldierInstance>();
+        // The collider sits on the body's foot point; the body is above it.
+        Battle::Soldier::SoldierInstance* figure = nullptr;
+        for (Engine::SceneObject* o = hit.gameObject(); o && !figure; o = o->parent())
+            figure = o->GetComponent<Battle::Soldier::SoldierInstance>();
         if (!figure) return;
         if (figure->npcData) {
             HandleNpc(*figure, true, {});
         } else if (figure->homePlayerInfo) {
             HomeProxy* home = HomeProxy::Instance();
-            if (home && figure == home->MainPlayer()) return;
+            if (home && home->MainPlayer() && figure->gameObject() == home->MainPlayer()->gameObject()) return;
             if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Open(kFriendInfoView);
         }
         return;
@@ -176,13 +179,13 @@ void HomeCameraController::WalkToPoint(Engine::Vector3 point) {
 bool HomeCameraController::MoveToNpc(uint32_t npcId, HomeSoldierInstance::Params values) {
     HomeProxy* home = HomeProxy::Instance();
     if (!home || !home->npcRoot.get() || !home->npcRoot->activeInHierarchy()) return false;
-    HomeSoldierInstance* npc = home->GetNpcById(npcId);
+    Battle::Soldier::SoldierInstance* npc = home->GetNpcById(npcId);
     if (!npc) return false;
     HandleNpc(*npc, false, std::move(values));
     return true;
 }
 
-void HomeCameraController::HandleNpc(HomeSoldierInstance& npc, bool fromTap, HomeSoldierInstance::Params values) {
+void HomeCameraController::HandleNpc(Battle::Soldier::SoldierInstance& npc, bool fromTap, HomeSoldierInstance::Params values) {
     _currentClickedNPC = &npc;
     if (fromTap)
         UI::Alert::ShowAutoFindPathView(false);
@@ -203,7 +206,7 @@ void HomeCameraController::HandleNpc(HomeSoldierInstance& npc, bool fromTap, Hom
 
 void HomeCameraController::MovedToNpc(bool success, const HomeSoldierInstance::Params&) {
     UI::Alert::ShowAutoFindPathView(false);
-    HomeSoldierInstance* npc = _currentClickedNPC.get();
+    Battle::Soldier::SoldierInstance* npc = _currentClickedNPC.get();
     if (!success || !npc || !npc->npcData) return;
     for (const NpcRole& role : kRoles) {
         if (role.npc != npc->npcData->id) continue;

@@ -10,6 +10,9 @@
 #include "engine/ui/UILayoutTarget.h"
 #include "home/model/HomeSoldierInstance.h"
 
+namespace Zel::Battle::Soldier {
+class SoldierInstance;
+}
 
 namespace Zel::Home::Controller {
 
@@ -70,11 +73,11 @@ protected:
 private:
     Engine::Camera* Cam() const;
     void WalkToPoint(Engine::Vector3 point);
-    void HandleNpc(HomeSoldierInstance& npc, bool fromTap, HomeSoldierInstance::Params values);
+    void HandleNpc(Battle::Soldier::SoldierInstance& npc, bool fromTap, HomeSoldierInstance::Params values);
     void MovedToNpc(bool success, const HomeSoldierInstance::Params& values);
 
     Engine::Ref<Engine::SceneObject> _moveTargetEffGo;
-    Engine::Ref<HomeSoldierInstance> _currentClickedNPC;
+    Engine::Ref<Battle::Soldier::SoldierInstance> _currentClickedNPC;
     bool isLongTap = false;
     double pressStartTime = 0;
     bool m_listening = false;

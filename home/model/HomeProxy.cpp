@@ -1,12 +1,16 @@
 #include "home/model/HomeProxy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "battle/soldier/SoldierInstance.h"
+#include "battle/soldier/ai/HomeActions.h"
+#include "battle/view/SoldierHeadView.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/device/PlayerPrefs.h"
-#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/ui/UILayoutValue.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/NotifyCallback.h"
@@ -15,6 +19,11 @@
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "home/controller/HomeCameraController.h"
+#include "hero/data/HeroData.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/HeroProxy.h"
+#include "hero/model/HeroUtil.h"
+#include "home/HomeModelCache/CacheProxy.h"
 #include "home/mainui/HomeLinks.h"
 #include "home/mainui/MainUIView.h"
 #include "home/model/HomePlayers.h"
@@ -25,6 +34,7 @@
 #include "ui/EUILayer.h"
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
+#include "ui/util/TransformUtil.h"
 
 namespace Zel::Home::Model {
 
@@ -38,9 +48,10 @@ thread_local bool HomeProxy::_isFirstOpen = true;
 
 namespace {
 constexpr const char* kLoadingView = "ui/loading/loading_view";
-constexpr const char* kFigureTag = "Hero";
-// Seconds an other player stands before he wanders on.
-constexpr float kWanderPauseMin = 2.0f, kWanderPauseMax = 6.0f;
+// The own figure stands still under the player's taps; the others stroll under their tree.
+constexpr const char* kOwnTree = "simple_hero";
+constexpr const char* kOtherTree = "home_player";
+constexpr const char* kControlSet = "home";
 
 bool IgnoredView(const std::string& path) {
     return path == "ui/alert/alert_view" || path == "ui/loading/waiting_view" || path == "ui/home/auto_findpath_view";
@@ -82,16 +93,6 @@ void HomeProxy::ApplyHide() const {
         if (root->get()) (*root)->SetActive(!_hideHomeDecoration);
 }
 
-HomeSoldierInstance* HomeProxy::MakeFigure(const std::string& name, Engine::SceneObject* parent) {
-    Engine::SceneObject* object = Engine::SceneObject::Create(name, parent);
-    object->tag(kFigureTag);
-    auto* capsule = object->AddComponent<Engine::CapsuleCollider>();
-    capsule->height = 2.5f;
-    capsule->radius = 0.65f;
-    capsule->center = {0, 1.25f, 0};
-    return object->AddComponent<HomeSoldierInstance>();
-}
-
 void HomeProxy::Start() {
     Game::GameProxy* game = Game::GameProxy::Instance();
     const uint64_t charId = game && game->playerInfo() ? game->playerInfo()->charId : 0;
@@ -107,6 +108,12 @@ void HomeProxy::Start() {
         game->setPlayerNameHendler.Add(this, &HomeProxy::OnPlayerName);
         game->setBaseResHandler.Add(this, &HomeProxy::OnBaseRes);
         m_subscribed = true;
+    }
+    if (Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance) {
+        heroes->setFashionHandler.Add(this, &HomeProxy::OnFashion);
+        heroes->setWingsLevelHandler.Add(this, &HomeProxy::OnWingsLevel);
+        heroes->setStarLevelHandler.Add(this, &HomeProxy::OnStarLevel);
+        m_heroSubscribed = true;
     }
     if (HomePlayers* players = HomePlayers::Instance()) players->nearbyChanged.Add(this, &HomeProxy::PlaceOtherPlayers);
     const std::string& music = Game::GameData::GetGameData().soundBgHome;
@@ -147,6 +154,12 @@ void HomeProxy::OnDestroy() {
             game->setPlayerNameHendler.Remove(this, &HomeProxy::OnPlayerName);
             game->setBaseResHandler.Remove(this, &HomeProxy::OnBaseRes);
         }
+    if (m_heroSubscribed)
+        if (Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance) {
+            heroes->setFashionHandler.Remove(this, &HomeProxy::OnFashion);
+            heroes->setWingsLevelHandler.Remove(this, &HomeProxy::OnWingsLevel);
+            heroes->setStarLevelHandler.Remove(this, &HomeProxy::OnStarLevel);
+        }
     if (HomePlayers* players = HomePlayers::Instance()) players->nearbyChanged.Remove(this, &HomeProxy::PlaceOtherPlayers);
     if (m_started) SaveMainPlayerPosAndRot();
     Engine::ReleaseSingleton(instance, this);
@@ -186,6 +199,15 @@ bool HomeProxy::SaveMainPlayerPosAndRot() {
 
 // --- placing the figures
 
+HomeSoldierInstance* HomeProxy::MakePlayer(const HomePlayerInfo& info, bool own) {
+    HomeSoldierInstance* figure = Battle::Soldier::SoldierInstance::CreateSoldierInstance(
+        info, own ? kOwnTree : kOtherTree, kControlSet, true);
+    if (auto* body = figure->GetComponent<Battle::Soldier::SoldierInstance>())
+        if (Battle::View::SoldierHeadView* head = body->SoldierHeadView())
+            UI::TransformUtil::SetLayerRecursion(head->gameObject(), Engine::LayerMask::NameToLayer("Default"));
+    return figure;
+}
+
 void HomeProxy::PlaceMainPlayer() {
     std::optional<HomePlayerInfo> own = HomePlayers::OwnPlayer();
     if (!own) {
@@ -193,8 +215,8 @@ void HomeProxy::PlaceMainPlayer() {
         return;
     }
     Engine::SceneObject* parent = playerRoot.get() ? playerRoot->parent() : gameObject();
-    HomeSoldierInstance* figure = MakeFigure("MainPlayer", parent);
-    figure->homePlayerInfo = *own;
+    HomeSoldierInstance* figure = MakePlayer(*own, true);
+    figure->gameObject()->SetParent(parent, false);
     figure->gameObject()->localPosition(GetMainPlayerPos());
     figure->gameObject()->localRotation(GetMainPlayerRot());
     _mainPlayer = figure;
@@ -205,15 +227,15 @@ void HomeProxy::PlaceNpcs() {
     _npcDic.clear();
     if (!npcRoot.get()) return;
     while (npcRoot->childCount() > 0) Engine::SceneObject::DestroyImmediate(npcRoot->GetChild(0));
+    Helper::CacheProxy* cache = Helper::CacheProxy::instance;
+    if (!cache) {
+        MDebug::LogError("HomeProxy: no model cache; the town has no NPCs");
+        return;
+    }
     for (const auto& [id, row] : NpcData::GetNpcDataDic()) {
-        HomeSoldierInstance* figure = MakeFigure("npc_" + std::to_string(id), npcRoot.get());
-        figure->npcData = row;
-        figure->gameObject()->localPosition(row->position);
-        figure->gameObject()->localRotation(Engine::Quaternion::Euler(0, row->rotationY, 0));
-        if (auto* capsule = figure->GetComponent<Engine::CapsuleCollider>(); capsule && row->modelHeight > 0) {
-            capsule->height = row->modelHeight;
-            capsule->radius = row->modelRadius;
-        }
+        Battle::Soldier::SoldierInstance* figure = cache->GetNpc(id);
+        if (!figure) continue;
+        figure->gameObject()->SetParent(npcRoot.get(), false);
         _npcDic[id] = figure;
     }
 }
@@ -223,53 +245,32 @@ void HomeProxy::PlaceOtherPlayers() {
     if (!players || !playerRoot.get() || !m_started) return;
     for (const HomePlayerInfo& info : players->Nearby()) {
         if (_playerDic.count(info.guid)) continue;
-        HomeSoldierInstance* figure = MakeFigure("player_" + std::to_string(info.guid), playerRoot.get());
-        figure->homePlayerInfo = info;
+        HomeSoldierInstance* figure = MakePlayer(info, false);
+        figure->gameObject()->SetParent(playerRoot.get(), false);
         SetPlayerRawPosAI(*figure);
         _playerDic[info.guid] = figure;
         figure->EnableNavMeshAgent(true);
-        m_nextWander[info.guid] = Engine::Time::time() + Engine::Random::Range(kWanderPauseMin, kWanderPauseMax);
     }
 }
 
 void HomeProxy::SetPlayerRawPosAI(HomeSoldierInstance& figure) {
-    const auto& npcs = NpcData::GetNpcDataDic();
     Engine::SceneObject* o = figure.gameObject();
-    if (Engine::Random::Range(0, 100) < 70 && !npcs.empty()) {
-        auto it = npcs.begin();
-        std::advance(it, Engine::Random::Range(0, static_cast<int>(npcs.size())));
-        const NpcData& npc = *it->second;
-        Engine::Vector3 dir{Engine::Random::Range(-1.0f, 1.0f), 0, Engine::Random::Range(-1.0f, 1.0f)};
-        dir = dir.sqrMagnitude() > 0 ? dir.normalized() : Engine::Vector3::forward();
-        o->localPosition(npc.position + dir * NpcMoveSpan(npc.id));
-        o->LookAt(npc.position);
-        return;
+    if (Engine::Random::Range(0, 100) < 70) {
+        // The same draw as the strolling tree's.
+        if (auto row = Battle::Soldier::AI::Home::MoveToRandom::GetRandomNpc()) {
+            const NpcData& npc = *row;
+            Engine::Vector3 dir{Engine::Random::Range(-1.0f, 1.0f), 0, Engine::Random::Range(-1.0f, 1.0f)};
+            dir = dir.sqrMagnitude() > 0 ? dir.normalized() : Engine::Vector3::forward();
+            o->localPosition(npc.position + dir * NpcMoveSpan(npc.id));
+            o->LookAt(npc.position);
+            return;
+        }
     }
     o->localPosition(Game::GameData::GetGameData().GetHomeRandomPos());
     o->localRotation(Engine::Quaternion::Euler(0, static_cast<float>(Engine::Random::Range(0, 360)), 0));
 }
 
-bool HomeProxy::WanderOnce(HomeSoldierInstance& figure) {
-    const auto& npcs = NpcData::GetNpcDataDic();
-    if (npcs.empty()) return figure.MoveTo(Game::GameData::GetGameData().GetHomeRandomPos(), 0);
-    auto it = npcs.begin();
-    std::advance(it, Engine::Random::Range(0, static_cast<int>(npcs.size())));
-    return figure.MoveTo(it->second->position, NpcMoveSpan(it->first));
-}
-
-void HomeProxy::Update() {
-    const double now = Engine::Time::time();
-    for (auto& [guid, ref] : _playerDic) {
-        HomeSoldierInstance* figure = ref.get();
-        if (!figure || figure->IsMoving()) continue;
-        double& next = m_nextWander[guid];
-        if (now < next) continue;
-        WanderOnce(*figure);
-        next = now + Engine::Random::Range(kWanderPauseMin, kWanderPauseMax);
-    }
-}
-
-HomeSoldierInstance* HomeProxy::GetNpcById(uint32_t npcId) const {
+Battle::Soldier::SoldierInstance* HomeProxy::GetNpcById(uint32_t npcId) const {
     auto it = _npcDic.find(npcId);
     return it == _npcDic.end() ? nullptr : it->second.get();
 }
@@ -284,7 +285,6 @@ bool HomeProxy::RemovePlayer(uint64_t charId) {
     if (it == _playerDic.end()) return false;
     if (HomeSoldierInstance* figure = it->second.get()) Engine::SceneObject::Destroy(figure->gameObject());
     _playerDic.erase(it);
-    m_nextWander.erase(charId);
     return true;
 }
 
@@ -292,7 +292,6 @@ void HomeProxy::RemovePlayerAll() {
     if (playerRoot.get())
         while (playerRoot->childCount() > 0) Engine::SceneObject::DestroyImmediate(playerRoot->GetChild(0));
     _playerDic.clear();
-    m_nextWander.clear();
 }
 
 // --- reactions
@@ -310,13 +309,84 @@ bool HomeProxy::OnViewOpenClose(Observers::INotification* n) {
     return true;
 }
 
+Battle::Soldier::SoldierInstance* HomeProxy::MainBody() const {
+    HomeSoldierInstance* main = _mainPlayer.get();
+    if (!main || !main->homePlayerInfo) return nullptr;
+    return main->GetComponent<Battle::Soldier::SoldierInstance>();
+}
+
+void HomeProxy::KeepRecord(const HomePlayerInfo& record) {
+    if (Battle::Soldier::SoldierInstance* body = MainBody()) body->homePlayerInfo = record;
+}
+
+void HomeProxy::ShowRecordLook(const HomePlayerInfo& record) {
+    Battle::Soldier::SoldierInstance* body = MainBody();
+    auto row = record.HeroData();
+    if (!body || !row) return;
+    body->ChangeSoldierModel(body->gameObject(), Hero::Model::HeroUtil::GetHeroModel(row->model, record.isActiveFashion),
+                             false, kControlSet);
+    body->ChangeWeapon(record.isActiveFashion ? row->weaponModel_B : row->weaponModel_A);
+    body->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(record));
+}
+
+void HomeProxy::ShowRecordName(const HomePlayerInfo& record) {
+    if (Battle::Soldier::SoldierInstance* body = MainBody())
+        if (Battle::View::SoldierHeadView* head = body->SoldierHeadView()) head->SoldierName(record.ColorName());
+}
+
 void HomeProxy::OnPlayerName(const std::string&, const std::string& newName) {
-    if (HomeSoldierInstance* main = _mainPlayer.get(); main && main->homePlayerInfo) main->homePlayerInfo->playerName = newName;
+    HomeSoldierInstance* main = _mainPlayer.get();
+    if (!main || !main->homePlayerInfo) return;
+    main->homePlayerInfo->playerName = newName;
+    KeepRecord(*main->homePlayerInfo);
+    ShowRecordName(*main->homePlayerInfo);
 }
 
 void HomeProxy::OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t newValue) {
     if (type != Game::EBaseResType::AvatarId) return;
-    if (HomeSoldierInstance* main = _mainPlayer.get(); main && main->homePlayerInfo) main->homePlayerInfo->photoId = newValue;
+    HomeSoldierInstance* main = _mainPlayer.get();
+    if (!main || !main->homePlayerInfo) return;
+    HomePlayerInfo& record = *main->homePlayerInfo;
+    record.photoId = newValue;
+    KeepRecord(record);
+    Battle::Soldier::SoldierInstance* body = MainBody();
+    if (!body) return;
+    // The figure shows the new portrait hero: the owned one as he is dressed, else the record's look.
+    Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance;
+    auto hero = heroes ? heroes->GetHero(newValue) : nullptr;
+    if (hero && hero->data) {
+        body->ChangeSoldierModel(body->gameObject(), Hero::Model::HeroUtil::GetHeroModel(hero->data->model, hero->isActivateFashion),
+                                 false, kControlSet);
+        body->ChangeWeapon(hero->isActivateFashion ? hero->data->weaponModel_B : hero->data->weaponModel_A);
+        body->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(hero.get()));
+    } else {
+        ShowRecordLook(record);
+    }
+}
+
+void HomeProxy::OnFashion(uint32_t heroId, bool active) {
+    HomeSoldierInstance* main = _mainPlayer.get();
+    if (!main || !main->homePlayerInfo || heroId != main->homePlayerInfo->photoId) return;
+    main->homePlayerInfo->isActiveFashion = active;
+    KeepRecord(*main->homePlayerInfo);
+    ShowRecordLook(*main->homePlayerInfo);
+}
+
+void HomeProxy::OnWingsLevel(uint64_t guid, uint32_t, uint32_t newValue, Hero::Model::HeroProxy::OldCopy) {
+    HomeSoldierInstance* main = _mainPlayer.get();
+    if (!main || !main->homePlayerInfo || guid != main->homePlayerInfo->photoId) return;
+    main->homePlayerInfo->wingLv = newValue;
+    KeepRecord(*main->homePlayerInfo);
+    if (Battle::Soldier::SoldierInstance* body = MainBody())
+        body->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(*main->homePlayerInfo));
+}
+
+void HomeProxy::OnStarLevel(uint64_t guid, uint32_t, uint32_t newValue, Hero::Model::HeroProxy::OldCopy) {
+    HomeSoldierInstance* main = _mainPlayer.get();
+    if (!main || !main->homePlayerInfo || guid != main->homePlayerInfo->photoId) return;
+    main->homePlayerInfo->starLevel = static_cast<uint8_t>(std::min<uint32_t>(newValue, 0xff));
+    KeepRecord(*main->homePlayerInfo);
+    ShowRecordName(*main->homePlayerInfo);
 }
 
 }  // namespace Zel::Home::Model

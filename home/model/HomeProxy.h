@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 
 #include <tsl/ordered_map.h>
 
@@ -13,6 +12,7 @@
 #include "engine/Vector.h"
 #include "engine/ui/UILayoutTarget.h"
 #include "game/EBaseResType.h"
+#include "hero/model/HeroProxy.h"
 #include "home/model/HomePlayerInfo.h"
 
 namespace Observers {
@@ -22,13 +22,16 @@ class INotification;
 namespace Zel::Home {
 class HomeSoldierInstance;
 }
+namespace Zel::Battle::Soldier {
+class SoldierInstance;
+}
 
 namespace Zel::Home::Model {
 
 // The 3D home town: the main player, the NPC figures and the other players' figures, walking on the
 // navigation mesh. It keeps the main player's place in the device's preference store per character, stops his
-// walk when a view opens or closes, hides the town behind full-screen views, and lets the other players
-// wander from NPC to NPC.
+// walk when a view opens or closes and hides the town behind full-screen views; the other players wander from
+// NPC to NPC under their behaviour tree.
 class HomeProxy final : public Engine::Component, public Engine::UILayoutTarget {
     ZEL_COMPONENT(HomeProxy)
 
@@ -49,7 +52,7 @@ public:
     static bool HomeAllHidden() { return _hideHomeAll; }
     static float NpcMoveSpan(uint32_t npcId) { return npcId == 2 ? 5.0f : 3.5f; }
 
-    HomeSoldierInstance* GetNpcById(uint32_t npcId) const;
+    Battle::Soldier::SoldierInstance* GetNpcById(uint32_t npcId) const;
     const tsl::ordered_map<uint64_t, Engine::Ref<HomeSoldierInstance>>& PlayerDic() const { return _playerDic; }
     HomeSoldierInstance* MainPlayer() const { return _mainPlayer.get(); }
     HomeSoldierInstance* GetPlayer(uint64_t charId) const;
@@ -63,8 +66,6 @@ public:
 
     // Places the players of the list who have no figure yet (the nearby-players reply may come later).
     void PlaceOtherPlayers();
-    // Sends an idle other player towards a random NPC (or a free point); false when he cannot walk.
-    bool WanderOnce(HomeSoldierInstance& figure);
 
     bool SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) override;
 
@@ -73,31 +74,39 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
     void OnDestroy() override;
 
 private:
-    static HomeSoldierInstance* MakeFigure(const std::string& name, Engine::SceneObject* parent);
+    // A walking figure of a player: the own one or another's, with its head view on the world layer.
+    static HomeSoldierInstance* MakePlayer(const HomePlayerInfo& info, bool own);
     void PlaceMainPlayer();
     void PlaceNpcs();
     void SetPlayerRawPosAI(HomeSoldierInstance& figure);
     bool OnViewOpenClose(Observers::INotification* n);
     void OnPlayerName(const std::string& oldName, const std::string& newName);
     void OnBaseRes(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
+    void OnFashion(uint32_t heroId, bool active);
+    void OnWingsLevel(uint64_t guid, uint32_t oldValue, uint32_t newValue, Hero::Model::HeroProxy::OldCopy old);
+    void OnStarLevel(uint64_t guid, uint32_t oldValue, uint32_t newValue, Hero::Model::HeroProxy::OldCopy old);
+    // The main player's body (null without one) and what it shows of his record.
+    Battle::Soldier::SoldierInstance* MainBody() const;
+    void KeepRecord(const HomePlayerInfo& record);
+    void ShowRecordLook(const HomePlayerInfo& record);
+    void ShowRecordName(const HomePlayerInfo& record);
     void ApplyHide() const;
 
     static thread_local bool _hideHomeAll;
     static thread_local bool _hideHomeDecoration;
     static thread_local bool _isFirstOpen;
 
-    tsl::ordered_map<uint32_t, Engine::Ref<HomeSoldierInstance>> _npcDic;
+    tsl::ordered_map<uint32_t, Engine::Ref<Battle::Soldier::SoldierInstance>> _npcDic;
     tsl::ordered_map<uint64_t, Engine::Ref<HomeSoldierInstance>> _playerDic;
-    std::unordered_map<uint64_t, double> m_nextWander;
     Engine::Ref<HomeSoldierInstance> _mainPlayer;
     std::string HOME_MAIN_PLAYER_POS_X, HOME_MAIN_PLAYER_POS_Z, HOME_MAIN_PLAYER_ROT_Y;
     bool m_started = false;
     bool m_observing = false;
     bool m_subscribed = false;
+    bool m_heroSubscribed = false;
 };
 
 }  // namespace Zel::Home::Model

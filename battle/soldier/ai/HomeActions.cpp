@@ -42,7 +42,9 @@ std::vector<std::shared_ptr<const NpcData>>& NpcList() {
 }
 
 View::SoldierHeadView* HeadView(SoldierInstance* s) {
-    return s ? s->gameObject()->GetComponentInChildren<View::SoldierHeadView>(true) : nullptr;
+    if (!s) return nullptr;
+    if (View::SoldierHeadView* own = s->SoldierHeadView()) return own;
+    return s->gameObject()->GetComponentInChildren<View::SoldierHeadView>(true);
 }
 
 bool IsZero(Engine::Vector3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
@@ -114,12 +116,17 @@ BtStatus Talk::OnStart() {
         if (head) head->Talk("");
         return BtStatus::Success;
     }
+    // The body carries what it is: an NPC row or a player's record (the walking component holds a copy).
     HomeSoldierInstance* home = self ? self->GetComponent<HomeSoldierInstance>() : nullptr;
-    if (home && home->npcData) {
-        uint32_t word = home->npcData->GetRandomWordsId();
+    std::shared_ptr<const NpcData> npc = self ? self->npcData : nullptr;
+    if (!npc && home) npc = home->npcData;
+    const Zel::Home::Model::HomePlayerInfo* player =
+        self && self->homePlayerInfo ? &*self->homePlayerInfo : home && home->homePlayerInfo ? &*home->homePlayerInfo : nullptr;
+    if (npc) {
+        uint32_t word = npc->GetRandomWordsId();
         if (head) head->Talk(word != 0 ? Language::GetLanguageById(word) : std::string());
-    } else if (home && home->homePlayerInfo) {
-        auto hero = home->homePlayerInfo->HeroData();
+    } else if (player) {
+        auto hero = player->HeroData();
         if (head) head->Talk(hero && hero->jokeDescWordsId != 0 ? Language::GetLanguageById(hero->jokeDescWordsId) : std::string());
         self->PlayAni(Model::AniName::WIN, true);
     }

@@ -134,7 +134,8 @@ TEST(HomeAction, TalkShowsTheNpcWordsOrHidesTheBubble) {
     SoldierInstance* body = npcFigure->GetComponent<SoldierInstance>();
     if (!body) body = npcFigure->AddComponent<SoldierInstance>();
     Engine::ComponentRegistry::Register<Zel::Battle::View::SoldierHeadView>();
-    auto* head = Zel::Battle::View::SoldierHeadView::GetSoldierHeadView(body, npcFigure);
+    auto* head = body->SoldierHeadView() ? body->SoldierHeadView()
+                                         : Zel::Battle::View::SoldierHeadView::GetSoldierHeadView(body, npcFigure);
     ASSERT_NE(head, nullptr);
     town.Step();
     Home::Talk talk("hello");

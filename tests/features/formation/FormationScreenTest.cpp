@@ -206,7 +206,7 @@ TEST(ModelCache, LastingAndTemporaryModels) {
         EXPECT_EQ(first == second, c.same);
         EXPECT_EQ(world.cache->LastingCount(), c.lasting);
         EXPECT_EQ(world.cache->TemporaryCount(), c.temporary);
-        EXPECT_EQ(Zel::Hero::View::HeroFigure::Of(second)->HeroId(), 101u);
+        EXPECT_EQ(Zel::Hero::View::HeroFigure::HeroId(second), 101u);
         world.cache->RecallAllHeros();
         EXPECT_EQ(world.cache->TemporaryCount(), 0u);
     }

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/view/BattleScreens.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "engine/device/Device.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/motion/MotionComponents.h"
 #include "engine/nav/NavMesh.h"
@@ -23,6 +25,7 @@
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "hero/model/HeroProxy.h"
+#include "home/HomeModelCache/CacheProxy.h"
 #include "home/HomeScenes.h"
 #include "home/mainui/MainUIView.h"
 #include "home/mainui/ReminderFeed.h"
@@ -46,17 +49,20 @@ struct HomeWorld {
     Zel::UI::UIMgr* ui = nullptr;
     Zel::Game::GameProxy* game = nullptr;
 
-    explicit HomeWorld(uint64_t charId = 1001, uint32_t level = 12) {
+    explicit HomeWorld(uint64_t charId = 1001, uint32_t level = 12, int memoryMB = 2048) {
         data = std::filesystem::temp_directory_path() /
                ("zel-home-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
         runtime.dataFolder(data.string());
+        Engine::Device::Get().systemMemorySize(memoryMB);
         Engine::UILayout::Install();
         Engine::RegisterMotionComponents();
         Zel::UI::RegisterViews();
         Zel::Home::RegisterHomeComponents();
+        // The figures' head views.
+        Zel::Battle::View::RegisterBattleViews();
         Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
         fixtures = std::make_shared<UITest::FolderProvider>(std::string(ZEL_FIXTURES) + "/home");
         Engine::Resources::Get().AddProvider(fixtures);
@@ -76,6 +82,7 @@ struct HomeWorld {
         game = root->AddComponent<Zel::Game::GameProxy>();
         root->AddComponent<Zel::Game::GameController>();
         root->AddComponent<Zel::Hero::Model::HeroProxy>();
+        root->AddComponent<Zel::Helper::CacheProxy>();
         Zel::Home::AddHomeComponents(root);
         auto info = std::make_unique<Zel::Game::PlayerInfo>();
         info->charId = charId;

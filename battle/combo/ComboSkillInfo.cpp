@@ -47,4 +47,11 @@ std::vector<ComboSkillInfo::SoldierInstance*> ComboSkillInfo::Senders() const {
     return out;
 }
 
+uint64_t ComboSkillInfo::GetComboSkillPlayerCharId() const {
+    if (senderSoldierList.empty()) return 0;
+    const SoldierInstance* first = senderSoldierList.front().get();
+    const auto* info = first ? first->BattleSoldierInfo().get() : nullptr;
+    return info ? info->playerCharId : 0;
+}
+
 }  // namespace Zel::Battle::Controller

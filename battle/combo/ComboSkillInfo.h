@@ -33,6 +33,8 @@ public:
     bool HasSender(const SoldierInstance* soldier) const;
     // Senders still alive in the scene (destroyed bodies read as gone).
     std::vector<SoldierInstance*> Senders() const;
+    // The character of the first sender (whose player the combination belongs to); 0 without senders.
+    uint64_t GetComboSkillPlayerCharId() const;
 
     // A soldier's ultimate priority: its hero's power times the hero row's gradeVal; 0 without a hero record.
     // The battle's hero record carries no power: the power is the player's own hero of that id, so enemy

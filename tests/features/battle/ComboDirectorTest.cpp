@@ -128,14 +128,19 @@ TEST(ComboDirector, OnlyTheFirstTwoOfThreeCombinationsPlay) {
 // survivor takes its solo combination or becomes an ultimate candidate, and a dead candidate just leaves.
 TEST(ComboDirector, RostersFollowTheStageAndTheDeaths) {
     StrongSkillWorld world;
-    world.OpenWith(204, {StrongSkillWorld::StrongHero(101, 0), StrongSkillWorld::StrongHero(102, 1), StrongSkillWorld::StrongHero(104, 2)},
-                   true, false);
+    auto guanInfo = StrongSkillWorld::StrongHero(101, 0);
+    auto zhangInfo = StrongSkillWorld::StrongHero(102, 1);
+    guanInfo->playerCharId = 77;
+    zhangInfo->playerCharId = 78;
+    world.OpenWith(204, {guanInfo, zhangInfo, StrongSkillWorld::StrongHero(104, 2)}, true, false);
     ASSERT_TRUE(world.StepUntil([&] { return world.battle->IsFighting(); }));
     ASSERT_EQ(world.director->MyComboSkillInfoList().size(), 1u);
     auto combo = world.director->MyComboSkillInfoList().front();
     EXPECT_EQ(combo->data->comboSkillID, 801u);
     ASSERT_EQ(combo->senderSoldierList.size(), 2u);
     EXPECT_EQ(combo->level, 3u);
+    EXPECT_EQ(combo->GetComboSkillPlayerCharId(), 77u) << "the first sender's character";
+    EXPECT_EQ(ComboSkillInfo().GetComboSkillPlayerCharId(), 0u) << "no senders";
     auto& mine = world.battle->MySoldierList();
     SoldierInstance* guan = mine[0];
     SoldierInstance* zhang = mine[1];
@@ -146,6 +151,7 @@ TEST(ComboDirector, RostersFollowTheStageAndTheDeaths) {
     ASSERT_EQ(world.director->MyComboSkillInfoList().size(), 1u);
     EXPECT_EQ(world.director->MyComboSkillInfoList().front()->data->comboSkillID, 902u);
     EXPECT_EQ(world.director->MyComboSkillInfoList().front()->Senders(), (std::vector<SoldierInstance*>{zhang}));
+    EXPECT_EQ(world.director->MyComboSkillInfoList().front()->GetComboSkillPlayerCharId(), 78u);
     // The lone hero falls: it leaves the candidates.
     alone->ChangeHp(-1e9f, false, false);
     EXPECT_TRUE(world.director->MyComboSkillInfoExceptList().empty());

@@ -36,8 +36,8 @@ void Resources::RemoveProvider(const ResourceProvider* provider) {
     std::erase_if(providers_, [provider](const auto& p) { return p.get() == provider; });
 }
 
-std::optional<ResourceProvider::Asset> Resources::FindInFolder(std::string_view path) const {
-    fs::path full = fs::path(contentRoot_) / fs::path(std::string(path));
+std::optional<ResourceProvider::Asset> Resources::FindInFolder(const std::string& folder, std::string_view path) {
+    fs::path full = fs::path(folder) / fs::path(std::string(path));
     std::error_code ec;
     fs::path dir = full.parent_path();
     std::string stem = full.filename().string();
@@ -68,7 +68,7 @@ std::optional<ResourceProvider::Asset> Resources::Find(std::string_view path) co
     }
     for (auto it = providers_.rbegin(); it != providers_.rend(); ++it)
         if (auto a = (*it)->Find(path)) return a;
-    return FindInFolder(path);
+    return FindInFolder(contentRoot_, path);
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) const {

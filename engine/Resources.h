@@ -54,9 +54,11 @@ public:
 
     // A resource path is relative, uses '/', and never leaves the root.
     static bool IsSafePath(std::string_view path);
+    // The asset of a path below a folder: the file of that name without its extension (the first by name when
+    // several share it), or of exactly that name.
+    static std::optional<ResourceProvider::Asset> FindInFolder(const std::string& folder, std::string_view path);
 
 private:
-    std::optional<ResourceProvider::Asset> FindInFolder(std::string_view path) const;
 
     std::string contentRoot_ = "content";
     std::vector<std::shared_ptr<ResourceProvider>> providers_;

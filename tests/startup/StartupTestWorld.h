@@ -33,26 +33,13 @@
 #include "ui/alert/FlyWord.h"
 #include "ui/alert/SelectView.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TestProviders.h"
 
 namespace StartupTest {
 
 using LogCapture = ZelTest::LogCapture;
 
-// Assets a test writes at run time (a channel row with a live port), asked before the folders.
-class MemoryProvider : public Engine::ResourceProvider {
-public:
-    void Put(std::string path, std::string bytes, std::string extension = ".csv") {
-        m_assets[std::move(path)] = Asset{std::move(bytes), std::move(extension)};
-    }
-    std::optional<Asset> Find(std::string_view path) const override {
-        auto it = m_assets.find(std::string(path));
-        if (it == m_assets.end()) return std::nullopt;
-        return it->second;
-    }
-
-private:
-    std::map<std::string, Asset> m_assets;
-};
+using MemoryProvider = ZelTest::MemoryProvider;
 
 // The real view layouts of the content pack ("ui/..." only), so that tests press the views the player sees.
 class LayoutProvider : public Engine::ResourceProvider {

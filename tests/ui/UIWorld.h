@@ -23,30 +23,11 @@
 #include "game/GameData.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
+#include "tests/support/TestProviders.h"
 
 namespace UITest {
 
-// Serves the files of a folder by path without extension, ahead of the content pack.
-class FolderProvider final : public Engine::ResourceProvider {
-public:
-    explicit FolderProvider(std::filesystem::path folder) : m_folder(std::move(folder)) {}
-    std::optional<Asset> Find(std::string_view path) const override {
-        const std::filesystem::path wanted = m_folder / std::string(path);
-        std::error_code ec;
-        if (!std::filesystem::is_directory(wanted.parent_path(), ec)) return std::nullopt;
-        for (const auto& entry : std::filesystem::directory_iterator(wanted.parent_path(), ec)) {
-            if (!entry.is_regular_file() || entry.path().stem() != wanted.filename()) continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            return Asset{bytes.str(), entry.path().extension().string()};
-        }
-        return std::nullopt;
-    }
-
-private:
-    std::filesystem::path m_folder;
-};
+using FolderProvider = ZelTest::FolderProvider;
 
 // Records notifications as "name:type".
 struct Seen {

@@ -15,6 +15,7 @@
 #include "framework/hub/Facade.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
+#include "tests/support/TestProviders.h"
 
 namespace ComboTest {
 
@@ -25,31 +26,7 @@ using BattleTest::BattleSoldierInfo;
 using BattleTest::EBattleEndType;
 using BattleTest::SoldierInstance;
 
-// Serves the files of a folder by path without extension, ahead of the content root; with a prefix, only
-// the paths under it.
-class FolderProvider final : public Engine::ResourceProvider {
-public:
-    FolderProvider(std::filesystem::path folder, std::string prefix = {})
-        : m_folder(std::move(folder)), m_prefix(std::move(prefix)) {}
-    std::optional<Asset> Find(std::string_view path) const override {
-        if (!m_prefix.empty() && path.substr(0, m_prefix.size()) != m_prefix) return std::nullopt;
-        const std::filesystem::path wanted = m_folder / std::string(path);
-        std::error_code ec;
-        if (!std::filesystem::is_directory(wanted.parent_path(), ec)) return std::nullopt;
-        for (const auto& entry : std::filesystem::directory_iterator(wanted.parent_path(), ec)) {
-            if (!entry.is_regular_file() || entry.path().stem() != wanted.filename()) continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            return Asset{bytes.str(), entry.path().extension().string()};
-        }
-        return std::nullopt;
-    }
-
-private:
-    std::filesystem::path m_folder;
-    std::string m_prefix;
-};
+using FolderProvider = ZelTest::FolderProvider;
 
 // The battle world with the strong-skill and camera fixtures (tests/fixtures/battle/camera) in front of the
 // battle fixtures; on request the real cut-in layouts of content/ui/battle with a view manager, the

@@ -49,24 +49,11 @@
 #include "startup/Startup.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
+#include "tests/support/TestProviders.h"
 
 namespace FormationTest {
 
-// Assets that a test puts in front of the content pack.
-class MemoryProvider : public Engine::ResourceProvider {
-public:
-    void Put(std::string path, std::string bytes, std::string extension = ".csv") {
-        m_assets[std::move(path)] = Asset{std::move(bytes), std::move(extension)};
-    }
-    std::optional<Asset> Find(std::string_view path) const override {
-        auto it = m_assets.find(std::string(path));
-        if (it == m_assets.end()) return std::nullopt;
-        return it->second;
-    }
-
-private:
-    std::map<std::string, Asset> m_assets;
-};
+using MemoryProvider = ZelTest::MemoryProvider;
 
 // A client on a manual clock with the content pack (tables, words, the real view layouts), a UI root and
 // camera, the game core, the hero model and the formation's singletons.

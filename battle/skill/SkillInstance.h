@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "battle/model/BattleRows.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "engine/Object.h"
 
 namespace Engine {
 class SceneObject;
-}
-namespace Zel::Battle::Soldier {
-class SoldierInstance;
 }
 namespace Zel::Battle::Buff {
 class BuffInstance;

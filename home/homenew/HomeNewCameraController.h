@@ -12,16 +12,13 @@
 #include "engine/Vector.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/UILayoutTarget.h"
+#include "home/homenew/HomeNewNpcInstance.h"
 
 namespace Zel::Home::Model {
 class NpcData;
 }
 namespace Zel::Game {
 class FunctionData;
-}
-
-namespace Zel::HomeNew::Model {
-class HomeNewNpcInstance;
 }
 
 namespace Zel::HomeNew::Controller {

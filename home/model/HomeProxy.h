@@ -14,14 +14,12 @@
 #include "game/EBaseResType.h"
 #include "hero/model/HeroProxy.h"
 #include "home/model/HomePlayerInfo.h"
+#include "home/model/HomeSoldierInstance.h"
 
 namespace Observers {
 class INotification;
 }
 
-namespace Zel::Home {
-class HomeSoldierInstance;
-}
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
 }

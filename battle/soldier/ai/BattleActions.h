@@ -5,13 +5,11 @@
 #include <string>
 
 #include "battle/model/BattleRows.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector.h"
 #include "framework/bt/Action.h"
 
-namespace Zel::Battle::Soldier {
-class SoldierInstance;
-}
 namespace Zel::Battle::Skill {
 class SkillInstance;
 }

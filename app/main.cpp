@@ -58,6 +58,7 @@
 #include "hero/view/InputHeroControl.h"
 #include "home/HomeModelCache/CacheProxy.h"
 #include "home/HomeScenes.h"
+#include "startup/InstallFrameworkHooks.h"
 #include "startup/StartScene.h"
 #include "startup/Startup.h"
 
@@ -243,6 +244,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     GameBase::InstallProtobufLog();
+    Zel::Login::InstallFrameworkHooks();
     Engine::RegisterMotionComponents();
     auto runtimeOwner = std::make_unique<Engine::Runtime>(std::make_unique<Engine::RealClock>());
     Engine::Runtime& runtime = *runtimeOwner;

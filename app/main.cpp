@@ -23,11 +23,8 @@
 #include "battle/controller/BattleScene.h"
 #include "battle/team/TeamBattleController.h"
 #include "battle/team/TeamBattleProxy.h"
-#include "battle/view/BattleScreens.h"
 #include "campaign/map/MapController.h"
 #include "campaign/map/MapProxy.h"
-#include "campaign/map/RegisterCampaignViews.h"
-#include "hero/view/RegisterHeroViews.h"
 #include "campaign/story/StoryController.h"
 #include "campaign/story/StoryProxy.h"
 #include "campaign/formation/ArrangeHeroController.h"
@@ -35,6 +32,7 @@
 #include "campaign/formation/MapController.h"
 #include "campaign/formation/MapProxy.h"
 #include "engine/Clock.h"
+#include "engine/RegisterEngineComponents.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -45,6 +43,8 @@
 #include "engine/device/Device.h"
 #include "engine/motion/MotionComponents.h"
 #include "engine/ui/UILayout.h"
+#include "features/RegisterFeatureComponents.h"
+#include "framework/RegisterFrameworkComponents.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "framework/log/ProtobufLog.h"
@@ -58,6 +58,8 @@
 #include "hero/view/InputHeroControl.h"
 #include "home/HomeModelCache/CacheProxy.h"
 #include "home/HomeScenes.h"
+#include "startup/InstallFrameworkHooks.h"
+#include "startup/RegisterCoreComponents.h"
 #include "startup/StartScene.h"
 #include "startup/Startup.h"
 
@@ -243,7 +245,12 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     GameBase::InstallProtobufLog();
-    Engine::RegisterMotionComponents();
+    Zel::Login::InstallFrameworkHooks();
+    // Every library's components, by explicit calls: a static library drops what nothing calls.
+    Engine::RegisterEngineComponents();
+    GameBase::RegisterFrameworkComponents();
+    Zel::Login::RegisterCoreComponents();
+    Zel::Features::RegisterFeatureComponents();
     auto runtimeOwner = std::make_unique<Engine::Runtime>(std::make_unique<Engine::RealClock>());
     Engine::Runtime& runtime = *runtimeOwner;
     runtime.dataFolder(data);
@@ -266,9 +273,6 @@ int main(int argc, char** argv) {
     }
     Engine::UILayout::Install();
     Engine::InstallMotionLoaders();
-    Zel::Battle::View::RegisterBattleViews();
-    Zel::MapNew::View::RegisterCampaignViews();
-    Zel::Hero::View::RegisterHeroViews();
     Engine::Time::targetFrameRate(30);
     Zel::Home::InstallHomeScenes();
     // The home scene is a later part of the client; until it exists, an empty scene of its name.

@@ -102,7 +102,6 @@ void InstallHomeHooks() {
 }
 
 void InstallHomeScenes() {
-    RegisterHomeComponents();
     InstallHomeHooks();
     Engine::SceneManager::Register(1, Game::GameController::HOME_SCENE, [] { BuildHomeNewScene(); });
     Engine::SceneManager::Register(HOME_TOWN_SCENE_INDEX, HOME_TOWN_SCENE, [] { BuildHomeTownScene(); });

@@ -1,19 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "startup/EServerStatus.h"
+#include "framework/net/ServerData.h"
 
 namespace Zel::Login {
 
-// One game server of the server list.
-struct ServerData {
-    uint16_t serverId = 0;
-    std::string serverName;
-    bool canLogin = false;
-    EServerStatus eServerStatus = EServerStatus::Normal;
-    bool hasLogined = false;
-};
+// The server list keeps the login server's records as they arrive.
+using Net::EServerStatus;
+using Net::ServerData;
 
 }  // namespace Zel::Login

@@ -1,6 +1,5 @@
 #include "startup/StartScene.h"
 
-#include "engine/ComponentRegistry.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UILayout.h"
@@ -13,35 +12,21 @@
 #include "framework/res/ResMgr.h"
 #include "game/GameController.h"
 #include "game/GameProxy.h"
-#include "platform/AdvertisementButton.h"
 #include "platform/PlatformController.h"
 #include "platform/SdkBase.h"
 #include "startup/CheckResVerController.h"
-#include "startup/CreateView.h"
-#include "startup/LoginBgView.h"
 #include "startup/LoginServerController.h"
-#include "startup/LoginView.h"
-#include "startup/LogoView.h"
 #include "startup/NoticeController.h"
 #include "startup/NoticeProxy.h"
-#include "startup/ServerListView.h"
-#include "startup/SettingView.h"
+#include "startup/RegisterCoreComponents.h"
 #include "startup/Startup.h"
-#include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
 
 namespace Zel::Login {
 
 void RegisterStartupComponents() {
     Engine::UILayout::Install();
-    UI::RegisterViews();
-    Engine::ComponentRegistry::Register<LoginView>();
-    Engine::ComponentRegistry::Register<LoginBgView>();
-    Engine::ComponentRegistry::Register<LogoView>();
-    Engine::ComponentRegistry::Register<ServerListView>();
-    Engine::ComponentRegistry::Register<SettingView>();
-    Engine::ComponentRegistry::Register<CreateView>();
-    Engine::ComponentRegistry::Register<Platform::AdvertisementButton>();
+    RegisterCoreComponents();
 }
 
 Engine::SceneObject* BuildStartScene(const StartSceneOptions& options) {

@@ -15,8 +15,8 @@ struct StartSceneOptions {
     std::vector<std::function<void(Engine::SceneObject* root)>> addComponents;
 };
 
-// Registers the widget classes, the layout loader and the start-up's view components with the current
-// runtime's registries. Safe to call more than once.
+// Installs the layout loader of the current runtime and registers the core's components
+// (RegisterCoreComponents). Safe to call more than once.
 void RegisterStartupComponents();
 
 // Builds the start scene now: one persistent root "Main" with the hub, the connection front and its registry,

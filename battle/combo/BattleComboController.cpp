@@ -9,7 +9,6 @@
 #include "battle/cutin/ComboSkillEff1.h"
 #include "battle/cutin/ComboSkillEff2.h"
 #include "battle/cutin/CutInText.h"
-#include "battle/cutin/CutInViews.h"
 #include "battle/cutin/DaZhaoSkillEff.h"
 #include "battle/model/BattleProxy.h"
 #include "battle/model/BattleRows.h"
@@ -73,7 +72,6 @@ void UnhighlightRoots() {
 
 void BattleComboController::Awake() {
     Engine::ClaimSingleton(instance, this, "BattleComboController must be singleton");
-    View::RegisterCutInViews();
 }
 
 void BattleComboController::OnEnable() {

@@ -13,7 +13,6 @@
 #include "battle/soldier/ai/BattleActions.h"
 #include "battle/team/TeamBattleInstance.h"
 #include "battle/team/TeamBattleProxy.h"
-#include "battle/team/TeamBattleView.h"
 #include "battle/view/SoldierHeadView.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -156,10 +155,8 @@ void BattleProxy::OpenTeamBattle() {
         raid->ResetRewardData();
     else
         MDebug::LogError("team battle without the raid model: no boss hp, rewards or members");
-    if (auto* ui = UI::UIMgr::Instance()) {
-        TeamBattle::View::Battle::RegisterTeamBattleViews();
+    if (auto* ui = UI::UIMgr::Instance())
         ui->Open(Game::GameController::TEAM_BATTLE_VIEW, UI::EUILayer::MainUI);
-    }
     if (!gameObject()->GetComponent<TeamBattle::TeamBattleInstance>())
         gameObject()->AddComponent<TeamBattle::TeamBattleInstance>();
     _isFighting = true;

@@ -1,8 +1,6 @@
 #include "campaign/formation/MapController.h"
 
-#include "campaign/formation/FormationViews.h"
 #include "campaign/formation/MapProxy.h"
-#include "campaign/hub/HubViews.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
@@ -38,8 +36,6 @@ const Route kRoutes[] = {
 
 void MapController::Awake() {
     Engine::ClaimSingleton(instance, this, "MapController must be singleton.");
-    RegisterFormationViews();
-    MapNew::RegisterHubViews();
 }
 
 void MapController::Start() {

@@ -14,7 +14,7 @@ struct Keyframe {
 };
 
 // A curve of Hermite segments between keys, clamped before the first and after the last key. Tweens shape
-// their factor with one; the Parts' "move and scale curves" are evaluated over time with it.
+// their factor with one; the move and scale curves of views and effects are evaluated over time with it.
 class AnimationCurve {
 public:
     AnimationCurve() = default;

@@ -6,10 +6,8 @@
 #include <stdexcept>
 
 #include "engine/device/PlayerPrefs.h"
+#include "framework/FrameworkHooks.h"
 #include "framework/log/MDebug.h"
-#include "game/CSVUtil.h"
-#include "game/GameController.h"
-#include "game/GameProxy.h"
 #include <nlohmann/json.hpp>
 #include "protocol/proto/shared_records.pb.h"
 
@@ -176,7 +174,7 @@ std::string Language::Lookup(uint32_t id, std::span<const Zel::FormatArg> values
         result = it->second;
     }
     // Without a player state the edition's default (VIP shown) holds.
-    if (Zel::Game::GameProxy::instance && !Zel::Game::GameProxy::instance->ShowVip()) {
+    if (!FrameworkHooks::ShowVip()) {
         RemoveAll(result, "VIP");
         RemoveAll(result, "vip");
     }
@@ -298,7 +296,9 @@ void Language::InitLanguage() {
 
 void Language::InitPreCompileLanguage(std::string_view value) {
     _preCompileLanguageTypeList.clear();
-    std::vector<uint32_t> numbers = Zel::Game::CSVUtil::GetArrayByString(value, "_");
+    if (!FrameworkHooks::parseNumbers)
+        throw std::logic_error("the edition's language flag cannot be read: no table number reader is installed");
+    std::vector<uint32_t> numbers = FrameworkHooks::parseNumbers(value, "_");
     if (numbers.empty()) throw std::invalid_argument("the edition's language flag \"" + std::string(value) +
                                                      "\" names no language");
     _preCompileLanguageTypeDefault = static_cast<ELanguageType>(numbers[0]);
@@ -315,7 +315,7 @@ void Language::CurrentLanguage(ELanguageType value) {
     if (value == _currentLanguage) return;
     _currentLanguage = value;
     Engine::PlayerPrefs::SetInt(CURRENT_LANGUAGE_KEY, static_cast<int32_t>(value));
-    Zel::Game::GameController::ReLoadGame();
+    FrameworkHooks::ReloadGame();
 }
 
 }  // namespace GameBase::Language

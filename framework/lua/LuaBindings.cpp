@@ -1,9 +1,12 @@
 #include "framework/lua/LuaBindings.h"
 
+#include <map>
+#include <mutex>
+#include <vector>
+
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "framework/lua/LuaInterpreter.h"
-#include "game/GameProxy.h"
 
 namespace GameBase::Core {
 
@@ -70,23 +73,34 @@ void BindTime(LuaInterpreter& lua) {
     lua.RegisterClass(std::move(cls));
 }
 
-// GameProxy.instance -> GameProxy|nil; proxy.ShowVip
-void BindGameProxy(LuaInterpreter& lua) {
-    using Zel::Game::GameProxy;
-    LuaClass cls = LuaClass::Of<GameProxy>("GameProxy");
-    cls.Get<GameProxy>("ShowVip", [](GameProxy& p) { return LuaValue(p.ShowVip()); });
-    lua.RegisterClass(std::move(cls));
-    LuaClass statics = LuaClass::Static("GameProxy");
-    statics.StaticGet("instance", [] { return LuaValue::Object(GameProxy::instance); });
-    lua.RegisterClass(std::move(statics));
+// The bindings of the layers above, by name; filled at start-up, read by every new interpreter.
+struct AddedTypes {
+    std::mutex mutex;
+    std::map<std::string, ExposedTypes> binders;
+};
+AddedTypes& Added() {
+    static AddedTypes added;
+    return added;
 }
 
 }  // namespace
 
+void AddExposedTypes(std::string name, ExposedTypes bind) {
+    AddedTypes& added = Added();
+    std::lock_guard lock(added.mutex);
+    added.binders[std::move(name)] = std::move(bind);
+}
+
 void RegisterExposedTypes(LuaInterpreter& interpreter) {
     BindSceneObject(interpreter);
     BindTime(interpreter);
-    BindGameProxy(interpreter);
+    std::vector<ExposedTypes> binders;
+    {
+        AddedTypes& added = Added();
+        std::lock_guard lock(added.mutex);
+        for (const auto& [name, bind] : added.binders) binders.push_back(bind);
+    }
+    for (const ExposedTypes& bind : binders) bind(interpreter);
 }
 
 }  // namespace GameBase::Core

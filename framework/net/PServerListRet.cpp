@@ -7,14 +7,14 @@ namespace Zel::Net {
 
 void PServerListRet::FromBytes(MBinaryReader& reader) {
     uint16_t count = reader.ReadUInt16();
-    std::vector<Login::ServerData> list;
+    std::vector<ServerData> list;
     list.reserve(count);
     for (uint16_t i = 0; i < count; ++i) {
-        Login::ServerData data;
+        ServerData data;
         data.serverId = reader.ReadUInt16();
         data.serverName = reader.ReadStringC();
         data.canLogin = reader.ReadBoolean();
-        data.eServerStatus = static_cast<Login::EServerStatus>(reader.ReadByte());
+        data.eServerStatus = static_cast<EServerStatus>(reader.ReadByte());
         list.push_back(std::move(data));
     }
     std::string note = reader.ReadStringC();

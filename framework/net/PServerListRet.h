@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/net/IProtocol.h"
-#include "startup/ServerData.h"
+#include "framework/net/ServerData.h"
 
 namespace Zel::Net {
 
@@ -13,7 +13,7 @@ namespace Zel::Net {
 // eServerStatus; cstr note; uint16 lastLoginServerId (0 means the last server of the list).
 class PServerListRet final : public IProtocol {
 public:
-    const std::vector<Login::ServerData>& ServerDataList() const { return m_serverDataList; }
+    const std::vector<ServerData>& ServerDataList() const { return m_serverDataList; }
     // The notice in the current language (a table of texts by language, or a plain text shown whole). Read on
     // the main thread: the language is the main thread's.
     std::string Note() const;
@@ -26,7 +26,7 @@ public:
     std::string ToString() const override;
 
 private:
-    std::vector<Login::ServerData> m_serverDataList;
+    std::vector<ServerData> m_serverDataList;
     std::string m_note;
     uint16_t m_lastLoginServerId = 0;
 };

@@ -1,14 +1,12 @@
 #include "framework/net/ProtocolProxy.h"
 
 #include "engine/Time.h"
+#include "framework/FrameworkHooks.h"
 #include "framework/log/MDebug.h"
 #include "framework/net/NetContext.h"
 #include "framework/net/ProtocolConf.h"
 #include "framework/net/SocketThread.h"
 #include "framework/net/WordText.h"
-#include "game/GameController.h"
-#include "startup/Startup.h"
-#include "ui/Alert.h"
 
 namespace Zel::Net {
 
@@ -102,9 +100,8 @@ void ProtocolProxy::DisConnect(bool dispose) {
 }
 
 void ProtocolProxy::Reconnect() {
-    if (Login::Startup* startup = Login::Startup::Instance())
-        startup->_isReconnect = true;
-    UI::Alert::ShowWaitingView();
+    GameBase::FrameworkHooks::MarkReconnect();
+    GameBase::FrameworkHooks::ShowWaitingView();
     Connect(_host, _port);
 }
 
@@ -136,7 +133,7 @@ void ProtocolProxy::Update() {
     if (!socket)
         return;
     StopCoroutine(kDelayShowWaitingView);
-    UI::Alert::HideWaitingView();
+    GameBase::FrameworkHooks::HideWaitingView();
     socket->DispatchReceived();
 }
 
@@ -177,8 +174,8 @@ Engine::Task ProtocolProxy::CheckConnStatus() {
 
 void ProtocolProxy::ShowConnectionLost() {
     DisConnect(true);
-    UI::Alert::Confirm("", WordText(10040050), [] { Game::GameController::ReLoadGame(); });
-    UI::Alert::HideWaitingView();
+    GameBase::FrameworkHooks::Confirm("", WordText(10040050), [] { GameBase::FrameworkHooks::ReloadGame(); });
+    GameBase::FrameworkHooks::HideWaitingView();
 }
 
 void ProtocolProxy::DelayShowWaitingViewForSendProtocol() {
@@ -187,15 +184,15 @@ void ProtocolProxy::DelayShowWaitingViewForSendProtocol() {
 
 Engine::Task ProtocolProxy::DelayShowWaitingView() {
     co_await Engine::WaitSeconds(0.5);
-    UI::Alert::ShowWaitingView();
+    GameBase::FrameworkHooks::ShowWaitingView();
     co_await Engine::WaitSeconds(10);
-    UI::Alert::FlyWordErr(WordText(10040052));
+    GameBase::FrameworkHooks::FlyWordErr(WordText(10040052));
     co_await Engine::WaitSeconds(10);
-    UI::Alert::FlyWordErr(WordText(10040052));
+    GameBase::FrameworkHooks::FlyWordErr(WordText(10040052));
     co_await Engine::WaitSeconds(10);
     DisConnect(true);
-    UI::Alert::HideWaitingView();
-    UI::Alert::Confirm("", WordText(10040051), [] { Game::GameController::ReLoadGame(); });
+    GameBase::FrameworkHooks::HideWaitingView();
+    GameBase::FrameworkHooks::Confirm("", WordText(10040051), [] { GameBase::FrameworkHooks::ReloadGame(); });
 }
 
 }  // namespace Zel::Net

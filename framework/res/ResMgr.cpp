@@ -10,11 +10,10 @@
 #include "engine/SceneObject.h"
 #include "engine/device/Device.h"
 #include "framework/lang/Language.h"
+#include "framework/FrameworkHooks.h"
 #include "framework/log/MDebug.h"
 #include "framework/res/ResPreload.h"
 #include "framework/res/ResUtil.h"
-#include "game/GameController.h"
-#include "ui/Alert.h"
 
 namespace GameBase::ResMgr {
 
@@ -127,7 +126,7 @@ std::optional<ResMgr::Asset> ResMgr::Load(std::string_view path, std::string_vie
 std::optional<ResMgr::Asset> ResMgr::GetRes(const std::string& subPath, std::string_view resName) {
     if (Waiting(subPath)) {
         m_maskWaiting.insert(subPath);
-        Zel::UI::Alert::ShowMaskView();
+        FrameworkHooks::ShowMaskView();
         return std::nullopt;
     }
     if (std::optional<Asset> a = GetResFromMemory(subPath, resName))
@@ -410,15 +409,15 @@ void ResMgr::OnLoaderTryLoadNum(ResLoader* loader) {
     _waitingList.clear();
     _loadingList.clear();
     if (!m_maskWaiting.empty())
-        Zel::UI::Alert::HideMaskView();
+        FrameworkHooks::HideMaskView();
     m_maskWaiting.clear();
-    Zel::UI::Alert::Confirm("", GameBase::Language::Language::GetLanguageById(ResFailedWordId),
-                            [] { Zel::Game::GameController::ReLoadGame(); });
+    FrameworkHooks::Confirm("", GameBase::Language::Language::GetLanguageById(ResFailedWordId),
+                            [] { FrameworkHooks::ReloadGame(); });
 }
 
 void ResMgr::JobEnded(const std::string& subPath) {
     if (m_maskWaiting.erase(subPath) && m_maskWaiting.empty())
-        Zel::UI::Alert::HideMaskView();
+        FrameworkHooks::HideMaskView();
 }
 
 bool ResMgr::RemoveRes(const std::string& subPath) {
@@ -469,7 +468,7 @@ void ResMgr::RemoveAllRes(bool unloadAllLoadedObjects, bool clearListAfterAllDow
     _waitingList.clear();
     _loadingList.clear();
     if (!m_maskWaiting.empty())
-        Zel::UI::Alert::HideMaskView();
+        FrameworkHooks::HideMaskView();
     m_maskWaiting.clear();
 }
 

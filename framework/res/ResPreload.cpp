@@ -7,11 +7,10 @@
 #include "framework/archive/SevenZipUtil.h"
 #include "framework/http/HttpRequest.h"
 #include "framework/lang/Language.h"
+#include "framework/FrameworkHooks.h"
 #include "framework/log/MDebug.h"
 #include "framework/res/ResMgr.h"
 #include "framework/res/ResUtil.h"
-#include "game/GameController.h"
-#include "ui/Alert.h"
 
 namespace GameBase::ResMgr {
 
@@ -96,9 +95,9 @@ void ResPreload::LoadRemoteManifest() {
 }
 
 void ResPreload::GiveUpManifest(const std::string& url) {
-    Zel::UI::Alert::HideWaitingView();
-    Zel::UI::Alert::Confirm("", GameBase::Language::Language::GetLanguageById(ManifestFailedWordId, url),
-                            [] { Zel::Game::GameController::ReLoadGame(); });
+    FrameworkHooks::HideWaitingView();
+    FrameworkHooks::Confirm("", GameBase::Language::Language::GetLanguageById(ManifestFailedWordId, url),
+                            [] { FrameworkHooks::ReloadGame(); });
 }
 
 // One request after another until a manifest reads, at most MaxManifestRequests of them.

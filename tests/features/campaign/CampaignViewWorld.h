@@ -143,7 +143,7 @@ struct CampaignViewWorld {
         return done();
     }
     // An object of an open view by its path inside the view; null when the view or the object is missing.
-    Engine::SceneObject* Part(const std::string& view, const std::string& path) const {
+    Engine::SceneObject* FindInView(const std::string& view, const std::string& path) const {
         Engine::SceneObject* root = ui->Get(view);
         return root ? root->Find(path) : nullptr;
     }

@@ -59,11 +59,11 @@ struct AchievableWorld : CampaignViewWorld {
         ASSERT_NE(view, nullptr);
     }
     ChapterAchievableTemplate* Row(uint32_t chapterId) const {
-        Engine::SceneObject* o = Part(VIEW, "core/sv/wraproot/" + std::to_string(chapterId));
+        Engine::SceneObject* o = FindInView(VIEW, "core/sv/wraproot/" + std::to_string(chapterId));
         return o ? o->GetComponent<ChapterAchievableTemplate>() : nullptr;
     }
     void Tab(int index) {
-        Tap(Part(VIEW, "core/tags/tab" + std::to_string(index)));
+        Tap(FindInView(VIEW, "core/tags/tab" + std::to_string(index)));
         Step();
     }
 };
@@ -74,7 +74,7 @@ TEST(ChapterAchievableViewTest, ChaptersToWorkOnComeFirstThenTheFinishedOnes) {
     EXPECT_EQ(w.view->AllMapId(), (std::vector<uint32_t>{1, 3, 4, 6, 7, 2, 5}));
     EXPECT_EQ(w.view->Perfect(), (std::vector<uint32_t>{1, 2, 3, 4, 5, 6}));
     // Only the first eight rows exist; with more than four chapters the list recycles them.
-    EXPECT_NE(w.Part(VIEW, "core/sv/wraproot")->GetComponent<Engine::UICustomWrapContent>(), nullptr);
+    EXPECT_NE(w.FindInView(VIEW, "core/sv/wraproot")->GetComponent<Engine::UICustomWrapContent>(), nullptr);
     ChapterAchievableTemplate* finished = w.Row(2);
     ASSERT_NE(finished, nullptr);
     EXPECT_FALSE(finished->goBtn->activeSelf());  // nothing left to do in chapter 2
@@ -125,10 +125,10 @@ TEST(ChapterAchievableViewTest, AutoSweepTicksAChapterAndStartsWithTheChoiceStor
     ASSERT_TRUE(w.Tap(open->sp_select.get()));
     EXPECT_FALSE(Store::getInstance().all.contains(7));
 
-    ASSERT_TRUE(w.Tap(w.Part(VIEW, "core/panel_right/btn_start")));
+    ASSERT_TRUE(w.Tap(w.FindInView(VIEW, "core/panel_right/btn_start")));
     w.Step();
     ASSERT_TRUE(w.ui->IsOpening(Zel::UI::SelectView::PATH));
-    ASSERT_TRUE(w.Tap(w.Part(Zel::UI::SelectView::PATH, "core/btnConfirm")));
+    ASSERT_TRUE(w.Tap(w.FindInView(Zel::UI::SelectView::PATH, "core/btnConfirm")));
     w.Step(0.1, 2);
     EXPECT_EQ(Engine::PlayerPrefs::GetString("4242"), R"({"3":[301,302]})");
     ASSERT_TRUE(w.ui->IsOpening(Zel::MapNew::View::ClearMapView::PrefabPath));
@@ -139,7 +139,7 @@ TEST(ChapterAchievableViewTest, StartingWithNothingTickedIsRefused) {
     AchievableWorld w;
     w.Open();
     w.Tab(4);
-    ASSERT_TRUE(w.Tap(w.Part(VIEW, "core/panel_right/btn_start")));
+    ASSERT_TRUE(w.Tap(w.FindInView(VIEW, "core/panel_right/btn_start")));
     w.Step();
     EXPECT_FALSE(w.ui->IsOpening(Zel::UI::SelectView::PATH));
     EXPECT_FALSE(w.ui->IsOpening(Zel::MapNew::View::ClearMapView::PrefabPath));
@@ -157,7 +157,7 @@ TEST(ChapterAchievableViewTest, ThePickerEditsSingleStagesAndTellsTheRowOnClosin
     ASSERT_TRUE(w.Tap(row->goBtn.get()));
     w.Step();
     ASSERT_TRUE(w.ui->IsOpening(PICKER));
-    Engine::SceneObject* grid = w.Part(PICKER, "core/sv/grid");
+    Engine::SceneObject* grid = w.FindInView(PICKER, "core/sv/grid");
     ASSERT_EQ(grid->childCount(), 3);
     auto stage = [&](uint32_t id) { return grid->Find(std::to_string(id))->GetComponent<ChapterAchievableSelectTemplate>(); };
     EXPECT_TRUE(stage(401)->Ticked());
@@ -167,7 +167,7 @@ TEST(ChapterAchievableViewTest, ThePickerEditsSingleStagesAndTellsTheRowOnClosin
     ASSERT_TRUE(w.Tap(stage(401)->gameObject()));
     ASSERT_TRUE(w.Tap(stage(402)->gameObject()));
     EXPECT_TRUE(Store::getInstance().all.at(4).empty());
-    ASSERT_TRUE(w.Tap(w.Part(PICKER, "core/Btn_Close")));
+    ASSERT_TRUE(w.Tap(w.FindInView(PICKER, "core/Btn_Close")));
     w.Step(0.5, 3);
     EXPECT_FALSE(w.ui->IsOpening(PICKER));
     EXPECT_FALSE(row->Ticked());

@@ -44,16 +44,16 @@ TEST(ChapterChallengeLetterViewTest, TheLetterUnrollsStampsAClearedChallengeAndO
         w.Step();
         ChapterChallengeLetterView* letter = w.OpenLetter(1);
         w.Step();
-        EXPECT_EQ(w.Text(w.Part(LETTER, "core/lbTitle")), "Letter");
+        EXPECT_EQ(w.Text(w.FindInView(LETTER, "core/lbTitle")), "Letter");
         letter->ClickClose();  // still flying: ignored
         w.Step(0.1);
         EXPECT_TRUE(w.ui->IsOpening(LETTER));
-        EXPECT_FALSE(w.Part(LETTER, "core/goCloseBtn")->activeSelf());
+        EXPECT_FALSE(w.FindInView(LETTER, "core/goCloseBtn")->activeSelf());
         ASSERT_TRUE(w.StepUntil([&] { return letter->CanClose(); }, 3));
-        EXPECT_EQ(w.Part(LETTER, "core/goClearMark")->activeSelf(), c.stamped);
-        EXPECT_TRUE(w.Part(LETTER, "core/goCloseBtn")->activeSelf());
+        EXPECT_EQ(w.FindInView(LETTER, "core/goClearMark")->activeSelf(), c.stamped);
+        EXPECT_TRUE(w.FindInView(LETTER, "core/goCloseBtn")->activeSelf());
         EXPECT_EQ(w.refreshed, 0);
-        ASSERT_TRUE(w.Tap(w.Part(LETTER, "core/goCloseBtn")));
+        ASSERT_TRUE(w.Tap(w.FindInView(LETTER, "core/goCloseBtn")));
         w.Step(0.1, 5);
         EXPECT_FALSE(w.ui->IsOpening(LETTER));
         EXPECT_EQ(w.refreshed, 1);

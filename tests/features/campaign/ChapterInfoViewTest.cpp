@@ -48,7 +48,7 @@ struct MapWorld : CampaignViewWorld {
         return ids;
     }
     bool Disabled(const char* button) const {
-        auto* sprite = Part(VIEW, std::string("core/") + button)->GetComponent<Engine::UISprite>();
+        auto* sprite = FindInView(VIEW, std::string("core/") + button)->GetComponent<Engine::UISprite>();
         return sprite->color() == Zel::UI::UIUtil::BTN_DISABLE_COLOR;
     }
 };
@@ -74,7 +74,7 @@ TEST(ChapterInfoViewTest, OpeningBuildsThreePagesAroundTheDefaultChapter) {
         EXPECT_EQ(w.Pages(*view), c.pages);
         const std::vector<std::string> names = {"",         "Peach Garden", "Yellow Turbans", "Hulao Pass", "Xuzhou",
                                                 "Guandu",   "Red Cliffs",   "Jingzhou",       "Yizhou"};
-        EXPECT_EQ(w.Text(w.Part(VIEW, "core/lbChapterName")), "Chapter " + std::to_string(c.chapter) + " " + names[c.chapter]);
+        EXPECT_EQ(w.Text(w.FindInView(VIEW, "core/lbChapterName")), "Chapter " + std::to_string(c.chapter) + " " + names[c.chapter]);
         EXPECT_EQ(w.Disabled("btnLeft"), c.chapter == 1);
         EXPECT_EQ(w.Disabled("btnRight"), c.chapter == 8);
     }
@@ -101,7 +101,7 @@ TEST(ChapterInfoViewTest, PagingRightKeepsAtMostFivePagesAndFollowsTheChapter) {
     ASSERT_NE(view, nullptr);
     for (uint32_t n = 1; n <= 6; ++n) {
         SCOPED_TRACE(n);
-        ASSERT_TRUE(w.Tap(w.Part(VIEW, "core/btnRight")));
+        ASSERT_TRUE(w.Tap(w.FindInView(VIEW, "core/btnRight")));
         w.Step(1.0 / 30, 30);
         EXPECT_EQ(view->GetCurrentChapterViewId(), 1 + n);
         EXPECT_LE(view->Templates().size(), ChapterInfoView::MAX_PAGES);
@@ -115,11 +115,11 @@ TEST(ChapterInfoViewTest, PagingRightKeepsAtMostFivePagesAndFollowsTheChapter) {
     }
     EXPECT_EQ(w.Pages(*view), (std::vector<uint32_t>{4, 5, 6, 7, 8}));
     EXPECT_FALSE(w.Disabled("btnRight"));
-    ASSERT_TRUE(w.Tap(w.Part(VIEW, "core/btnRight")));
+    ASSERT_TRUE(w.Tap(w.FindInView(VIEW, "core/btnRight")));
     w.Step(1.0 / 30, 30);
     EXPECT_EQ(view->GetCurrentChapterViewId(), 8u);
     EXPECT_TRUE(w.Disabled("btnRight"));  // chapter 8 is the last one
-    ASSERT_TRUE(w.Tap(w.Part(VIEW, "core/btnLeft")));
+    ASSERT_TRUE(w.Tap(w.FindInView(VIEW, "core/btnLeft")));
     w.Step(1.0 / 30, 30);
     EXPECT_EQ(view->GetCurrentChapterViewId(), 7u);
 }
@@ -129,11 +129,11 @@ TEST(ChapterInfoViewTest, TheRightButtonStopsAtTheHighestUnlockedChapter) {
     ChapterInfoView* view = w.Open(1);
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(w.Disabled("btnRight"));
-    ASSERT_TRUE(w.Tap(w.Part(VIEW, "core/btnRight")));
+    ASSERT_TRUE(w.Tap(w.FindInView(VIEW, "core/btnRight")));
     w.Step(1.0 / 30, 30);
     EXPECT_EQ(view->GetCurrentChapterViewId(), 2u);
     EXPECT_TRUE(w.Disabled("btnRight"));
-    ASSERT_TRUE(w.Tap(w.Part(VIEW, "core/btnRight")));  // disabled: nothing happens
+    ASSERT_TRUE(w.Tap(w.FindInView(VIEW, "core/btnRight")));  // disabled: nothing happens
     w.Step(1.0 / 30, 30);
     EXPECT_EQ(view->GetCurrentChapterViewId(), 2u);
 }
@@ -186,7 +186,7 @@ TEST(ChapterInfoViewTest, AStarChestIsClaimedOnceItsStarsAreReached) {
     ChapterInfoView* view = w.Open(1);
     ASSERT_NE(view, nullptr);
     auto chest = [&](int i) { return view->chestNode->chestSubViews[i].get(); };
-    EXPECT_EQ(w.Text(w.Part(VIEW, "core/chestNode/lbTotalStar")), "7/9");
+    EXPECT_EQ(w.Text(w.FindInView(VIEW, "core/chestNode/lbTotalStar")), "7/9");
     EXPECT_EQ(chest(0)->Stat(), 1);
     EXPECT_EQ(chest(2)->Stat(), 0);
     EXPECT_EQ(view->GetChapterChestAtIndex(2), nullptr);
@@ -250,7 +250,7 @@ TEST(ChapterInfoViewTest, AClosedInMapChestShowsItsRewardsInstead) {
     w.Step();
     EXPECT_TRUE(w.sent.empty());
     EXPECT_TRUE(w.ui->IsOpening(Zel::MapNew::View::ChapterChestPreviewView::PrefabPath));
-    EXPECT_EQ(w.Text(w.Part(Zel::MapNew::View::ChapterChestPreviewView::PrefabPath, "core/titleLabel")), "Stage chest");
+    EXPECT_EQ(w.Text(w.FindInView(Zel::MapNew::View::ChapterChestPreviewView::PrefabPath, "core/titleLabel")), "Stage chest");
 }
 
 TEST(ChapterInfoViewTest, ATrackSwitchRebuildsThePagesOnlyWhenTheTrackChanges) {
@@ -267,7 +267,7 @@ TEST(ChapterInfoViewTest, ATrackSwitchRebuildsThePagesOnlyWhenTheTrackChanges) {
     EXPECT_EQ(w.mapController->DefaultMapType(), EMapSubType::Hard);
     EXPECT_EQ(seen.events.size(), 1u);
     EXPECT_NE(view->Templates(), before);
-    EXPECT_EQ(w.Text(w.Part(VIEW, "core/lbCurrentSubType")), "Hard");
+    EXPECT_EQ(w.Text(w.FindInView(VIEW, "core/lbCurrentSubType")), "Hard");
 }
 
 TEST(ChapterInfoViewTest, AutoAdvanceNeedsItsLevelOrVipAndThenFightsTheNewestStage) {
@@ -276,7 +276,7 @@ TEST(ChapterInfoViewTest, AutoAdvanceNeedsItsLevelOrVipAndThenFightsTheNewestSta
     w.game->SetBaseRes(Zel::Game::EBaseResType::TiLi, 60);
     ChapterInfoView* view = w.Open(2);
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(w.Tap(w.Part(VIEW, "core/btnAutoCarry")));
+    ASSERT_TRUE(w.Tap(w.FindInView(VIEW, "core/btnAutoCarry")));
     w.Step();
     auto words = w.root->GetComponentsInChildren<Zel::UI::FlyWord>();
     ASSERT_EQ(words.size(), 1u);
@@ -284,9 +284,9 @@ TEST(ChapterInfoViewTest, AutoAdvanceNeedsItsLevelOrVipAndThenFightsTheNewestSta
     EXPECT_FALSE(w.ui->IsOpening(Zel::UI::SelectView::PATH));
 
     w.game->SetBaseRes(Zel::Game::EBaseResType::VipLevel, 5);
-    ASSERT_TRUE(w.Tap(w.Part(VIEW, "core/btnAutoCarry")));
+    ASSERT_TRUE(w.Tap(w.FindInView(VIEW, "core/btnAutoCarry")));
     w.Step();
-    ASSERT_TRUE(w.Tap(w.Part(Zel::UI::SelectView::PATH, "core/btnConfirm")));
+    ASSERT_TRUE(w.Tap(w.FindInView(Zel::UI::SelectView::PATH, "core/btnConfirm")));
     w.Step();
     ASSERT_FALSE(w.sent.empty());
     const auto& req = static_cast<const Zel::Protocol::CLIENT2LOBBY_ChallengeInstanceReq&>(*w.sent[0]);
@@ -307,9 +307,9 @@ TEST(ChapterInfoViewTest, ThePreviewFillsItsKindsAndTakesOnlyChapterChests) {
     ChapterChestPreviewView* preview = open();
     preview->titleLabel->text("layout title");
     preview->SetSacrificeBox({Zel::Game::EGameResType::ITEM, 3001, 2}, 5);
-    EXPECT_EQ(w.Text(w.Part(PREVIEW, "core/titleLabel")), "layout title");
-    EXPECT_EQ(w.Text(w.Part(PREVIEW, "core/promptLabel")), "");
-    EXPECT_EQ(w.Part(PREVIEW, "core/rewardResGrid")->childCount(), 1);
+    EXPECT_EQ(w.Text(w.FindInView(PREVIEW, "core/titleLabel")), "layout title");
+    EXPECT_EQ(w.Text(w.FindInView(PREVIEW, "core/promptLabel")), "");
+    EXPECT_EQ(w.FindInView(PREVIEW, "core/rewardResGrid")->childCount(), 1);
     preview->ClickReceive();
     w.Step(0.5, 2);
     EXPECT_TRUE(w.sent.empty());
@@ -317,8 +317,8 @@ TEST(ChapterInfoViewTest, ThePreviewFillsItsKindsAndTakesOnlyChapterChests) {
     // A chapter's copper chest: its title, the three copper rewards; take sends the claim and closes.
     preview = open();
     preview->SetInfo(w.maps->GetChapterById(2), 0, EMapSubType::Normal, 0);
-    EXPECT_EQ(w.Text(w.Part(PREVIEW, "core/titleLabel")), "Copper chest");
-    EXPECT_EQ(w.Part(PREVIEW, "core/rewardResGrid")->childCount(), 1);
+    EXPECT_EQ(w.Text(w.FindInView(PREVIEW, "core/titleLabel")), "Copper chest");
+    EXPECT_EQ(w.FindInView(PREVIEW, "core/rewardResGrid")->childCount(), 1);
     preview->ClickReceive();
     w.Step(0.5, 2);
     EXPECT_EQ(w.SentNames(), (std::vector<std::string>{"CLIENT2LOBBY_GetChapterReward_Req"}));

@@ -72,9 +72,9 @@ struct SweepWorld : CampaignViewWorld {
         mapController->onClearMapRetDelegate.Invoke({}, rewards);
         mapController->onClearMapResDelegate.Invoke(mapId);
     }
-    size_t Rows() const { return Part(VIEW, "core/sv/grid")->childCount(); }
-    bool FinishShown() const { return Part(VIEW, "core/btnFinish")->activeSelf(); }
-    std::string FinishCaption() const { return Text(Part(VIEW, "core/btnFinish/lbClearFinish")); }
+    size_t Rows() const { return FindInView(VIEW, "core/sv/grid")->childCount(); }
+    bool FinishShown() const { return FindInView(VIEW, "core/btnFinish")->activeSelf(); }
+    std::string FinishCaption() const { return Text(FindInView(VIEW, "core/btnFinish/lbClearFinish")); }
 };
 
 TEST(ClearMapViewTest, ASingleSweepSendsOneRequestForTheChosenCountAndShowsItsRows) {
@@ -83,17 +83,17 @@ TEST(ClearMapViewTest, ASingleSweepSendsOneRequestForTheChosenCountAndShowsItsRo
     w.Step(0.1);
     ASSERT_EQ(w.Sweeps(), (std::vector<std::pair<uint32_t, uint32_t>>{{101, 3}}));
     EXPECT_EQ(w.SentNames().back(), "CLIENT2LOBBY_ChallengeResult");
-    EXPECT_TRUE(w.Part(VIEW, "core/mask")->activeSelf());
+    EXPECT_TRUE(w.FindInView(VIEW, "core/mask")->activeSelf());
     w.Reply(101, 3);
     w.Step(0.1, 10);
     EXPECT_EQ(w.Rows(), 3u);
-    EXPECT_EQ(w.Text(w.Part(VIEW, "core/sv/grid/row_3/timesLabel")), "Sweep 3");
-    EXPECT_EQ(w.Text(w.Part(VIEW, "core/sv/grid/row_1/rewardBaseResTable/expNode/expValueLabel")), "20");
-    EXPECT_EQ(w.Text(w.Part(VIEW, "core/sv/grid/row_1/rewardBaseResTable/goldNode/goldValueLabel")), "50");
+    EXPECT_EQ(w.Text(w.FindInView(VIEW, "core/sv/grid/row_3/timesLabel")), "Sweep 3");
+    EXPECT_EQ(w.Text(w.FindInView(VIEW, "core/sv/grid/row_1/rewardBaseResTable/expNode/expValueLabel")), "20");
+    EXPECT_EQ(w.Text(w.FindInView(VIEW, "core/sv/grid/row_1/rewardBaseResTable/goldNode/goldValueLabel")), "50");
     EXPECT_TRUE(w.FinishShown());
-    EXPECT_FALSE(w.Part(VIEW, "core/mask")->activeSelf());
+    EXPECT_FALSE(w.FindInView(VIEW, "core/mask")->activeSelf());
     EXPECT_EQ(w.Sweeps().size(), 1u);
-    ASSERT_TRUE(w.Tap(w.Part(VIEW, "core/btnFinish")));
+    ASSERT_TRUE(w.Tap(w.FindInView(VIEW, "core/btnFinish")));
     w.Step();
     EXPECT_FALSE(w.ui->IsOpening(VIEW));
 }
@@ -151,8 +151,8 @@ TEST(ClearMapViewTest, AnEmptyChoiceEndsAtOnceAndMoreThanTwentyRowsKeepTheNewest
     w.mapController->onClearMapRetDelegate.Invoke({}, rewards);
     w.Step();
     EXPECT_EQ(w.Rows(), ClearMapView::MAX_ROWS);
-    EXPECT_EQ(w.Part(VIEW, "core/sv/grid")->GetChild(0)->name(), "row_6");
-    EXPECT_LT(w.Part(VIEW, "core/sv/grid/row_25")->localPosition().y, w.Part(VIEW, "core/sv/grid/row_24")->localPosition().y);
+    EXPECT_EQ(w.FindInView(VIEW, "core/sv/grid")->GetChild(0)->name(), "row_6");
+    EXPECT_LT(w.FindInView(VIEW, "core/sv/grid/row_25")->localPosition().y, w.FindInView(VIEW, "core/sv/grid/row_24")->localPosition().y);
 }
 
 TEST(ClearMapViewTest, WithoutStaminaNothingIsSentAndTheRunEnds) {
@@ -175,12 +175,12 @@ TEST(ClearMapViewTest, TheStopButtonHaltsAnAutoSweepAndASecondTapCloses) {
     store.addChapterOneMaps(1, 102);
     w.AutoSweep();
     w.Step();  // the first request is scheduled, not sent yet
-    ASSERT_TRUE(w.Tap(w.Part(VIEW, "core/btnFinish")));
+    ASSERT_TRUE(w.Tap(w.FindInView(VIEW, "core/btnFinish")));
     w.Step(0.1, 5);
     EXPECT_TRUE(w.Sweeps().empty());
     EXPECT_EQ(w.FinishCaption(), "Finished");
     EXPECT_TRUE(w.ui->IsOpening(VIEW));
-    ASSERT_TRUE(w.Tap(w.Part(VIEW, "core/btnFinish")));
+    ASSERT_TRUE(w.Tap(w.FindInView(VIEW, "core/btnFinish")));
     w.Step();
     EXPECT_FALSE(w.ui->IsOpening(VIEW));
 }

@@ -42,7 +42,7 @@ TEST(EpicBossListViewTest, TheListShowsEveryBossWithItsDefeatedMarkAndAnEmptyLis
         BossWorld w(c.bosses);
         w.ui->Open(EpicBossListView::PrefabPath);
         w.Step(0.1, 10);  // the list is filled when the open animation ends
-        Engine::SceneObject* grid = w.Part(EpicBossListView::PrefabPath, "core/sv/gd");
+        Engine::SceneObject* grid = w.FindInView(EpicBossListView::PrefabPath, "core/sv/gd");
         ASSERT_EQ(static_cast<size_t>(grid->childCount()), c.marks.size());
         for (size_t i = 0; i < c.marks.size(); ++i) {
             Engine::SceneObject* entry = grid->GetChild(static_cast<int>(i));
@@ -58,7 +58,7 @@ TEST(EpicBossListViewTest, TheStageViewSplitsExpAndGoldFromTheOtherRewards) {
     auto* stage = w.ui->Get<EpicBossStageView>(EpicBossStageView::PrefabPath);
     stage->SetData(0);
     w.Step();
-    EXPECT_EQ(w.Text(w.Part(EpicBossStageView::PrefabPath, "core/lbEnergyCost")), "Stamina 20");
+    EXPECT_EQ(w.Text(w.FindInView(EpicBossStageView::PrefabPath, "core/lbEnergyCost")), "Stamina 20");
     // Reward row 90: exp 100 + 20, gold 300 and two of item 3001; level 10 doubles exp and triples gold.
     Zel::Game::GameResData exp, gold;
     std::vector<Zel::Game::GameResData> others;
@@ -67,8 +67,8 @@ TEST(EpicBossListViewTest, TheStageViewSplitsExpAndGoldFromTheOtherRewards) {
     EXPECT_EQ(gold.count, 900u);
     ASSERT_EQ(others.size(), 1u);
     EXPECT_EQ(others[0].subId, 3001u);
-    EXPECT_EQ(w.Part(EpicBossStageView::PrefabPath, "core/gdRewards")->childCount(), 1);
-    EXPECT_EQ(w.Text(w.Part(EpicBossStageView::PrefabPath, "core/baseReward1/count")), "Exp 240");
+    EXPECT_EQ(w.FindInView(EpicBossStageView::PrefabPath, "core/gdRewards")->childCount(), 1);
+    EXPECT_EQ(w.Text(w.FindInView(EpicBossStageView::PrefabPath, "core/baseReward1/count")), "Exp 240");
     // A row without exp or gold: both 0.
     EpicBossStageView::SplitRewards(12345, exp, gold, others);
     EXPECT_EQ(exp.count, 0u);

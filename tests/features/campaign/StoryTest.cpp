@@ -87,7 +87,7 @@ TEST(StoryTest, AStoryPlaysToItsEndAndRunsTheActionOnce) {
     w.Step();
     EXPECT_TRUE(w.Open());
     // Line 1 by Guan Yu on the left; the right side (nobody yet) stays empty.
-    EXPECT_EQ(w.Text(w.Part(StoryView::PrefabPath, "core/leftName")), "Guan Yu");
+    EXPECT_EQ(w.Text(w.FindInView(StoryView::PrefabPath, "core/leftName")), "Guan Yu");
     EXPECT_EQ(w.view->ModelIdLeft(), 110u);
     ASSERT_TRUE(w.StepUntil([&] { return w.view->ShowDialogFinish(); }, 5));
     EXPECT_EQ(w.Shown(), "Who goes");
@@ -108,7 +108,7 @@ TEST(StoryTest, SpeakersAreGreyedAndNotRebuiltAndTheMainHeroShowsThePlayersName)
     ASSERT_TRUE(w.StepUntil(lineDone, 5));
     w.TapScreen();  // line 2: Zhang Fei on the right
     w.Step();
-    EXPECT_EQ(w.Text(w.Part(StoryView::PrefabPath, "core/leftName")), "Zhang Fei");
+    EXPECT_EQ(w.Text(w.FindInView(StoryView::PrefabPath, "core/leftName")), "Zhang Fei");
     auto* rightPicture = right->GetComponentInChildren<Engine::UITexture>();
     auto* leftPicture = left->GetComponentInChildren<Engine::UITexture>();
     ASSERT_NE(rightPicture, nullptr);
@@ -127,7 +127,7 @@ TEST(StoryTest, SpeakersAreGreyedAndNotRebuiltAndTheMainHeroShowsThePlayersName)
     w.Step();
     EXPECT_EQ(w.view->ModelIdRight(), 900u);
     EXPECT_EQ(w.view->RightBuilds(), 2);
-    EXPECT_EQ(w.Text(w.Part(StoryView::PrefabPath, "core/leftName")), "Liu Bei");
+    EXPECT_EQ(w.Text(w.FindInView(StoryView::PrefabPath, "core/leftName")), "Liu Bei");
 }
 
 TEST(StoryTest, ATapSpeedsTheTextUpAndASecondTapMovesOn) {
@@ -138,11 +138,11 @@ TEST(StoryTest, ATapSpeedsTheTextUpAndASecondTapMovesOn) {
     EXPECT_FALSE(w.view->ShowDialogFinish());
     w.TapScreen();
     EXPECT_EQ(w.view->CurrentSpeed(), 100.0f);
-    EXPECT_EQ(w.Text(w.Part(StoryView::PrefabPath, "core/leftName")), "Guan Yu");  // still the first line
+    EXPECT_EQ(w.Text(w.FindInView(StoryView::PrefabPath, "core/leftName")), "Guan Yu");  // still the first line
     ASSERT_TRUE(w.StepUntil([&] { return w.view->ShowDialogFinish(); }, 0.5));
     w.TapScreen();
     w.Step();
-    EXPECT_EQ(w.Text(w.Part(StoryView::PrefabPath, "core/leftName")), "Zhang Fei");
+    EXPECT_EQ(w.Text(w.FindInView(StoryView::PrefabPath, "core/leftName")), "Zhang Fei");
     EXPECT_EQ(w.view->CurrentSpeed(), 10.0f);
 }
 
@@ -180,7 +180,7 @@ TEST(StoryTest, ALineWhoseHeroHasNoRowShowsItsTextWithoutASpeaker) {
     ASSERT_TRUE(w.StepUntil([&] { return w.view->ShowDialogFinish(); }, 5));
     EXPECT_EQ(w.Shown(), "Who goes");
     EXPECT_EQ(w.view->ModelIdLeft(), 0u);
-    EXPECT_EQ(w.Text(w.Part(StoryView::PrefabPath, "core/leftName")), "");
+    EXPECT_EQ(w.Text(w.FindInView(StoryView::PrefabPath, "core/leftName")), "");
 }
 
 // A speed of 0 ("DefaultSpeed" missing) would never show a character: the story would never end and its

@@ -65,7 +65,7 @@ TEST(LoginReplies, ServerListTakesTheLastServerWhenNoneWasLoggedIn) {
     ASSERT_EQ(list.ServerDataList().size(), 3u);
     EXPECT_EQ(list.ServerDataList()[0].serverName, names[0]);  // UTF-8 comes back unchanged
     EXPECT_FALSE(list.ServerDataList()[1].canLogin);
-    EXPECT_EQ(list.ServerDataList()[2].eServerStatus, Zel::Login::EServerStatus::Hot);
+    EXPECT_EQ(list.ServerDataList()[2].eServerStatus, Zel::Net::EServerStatus::Hot);
     EXPECT_EQ(list.LastLoginServerId(), 102);
     EXPECT_EQ(list.Note(), "plain notice");
 

@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-namespace Zel::Login {
+namespace Zel::Net {
 
+// The state the login server reports for a game server.
 enum class EServerStatus : int32_t {
     Normal = 0,
     Latest = 1,
@@ -11,4 +12,4 @@ enum class EServerStatus : int32_t {
     Maintain = 3,
 };
 
-}  // namespace Zel::Login
+}  // namespace Zel::Net

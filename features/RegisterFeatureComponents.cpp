@@ -1,0 +1,25 @@
+#include "features/RegisterFeatureComponents.h"
+
+#include "battle/cutin/CutInViews.h"
+#include "battle/team/TeamBattleView.h"
+#include "battle/view/BattleScreens.h"
+#include "campaign/formation/FormationViews.h"
+#include "campaign/hub/HubViews.h"
+#include "campaign/map/RegisterCampaignViews.h"
+#include "hero/view/RegisterHeroViews.h"
+#include "home/HomeScenes.h"
+
+namespace Zel::Features {
+
+void RegisterFeatureComponents() {
+    Hero::View::RegisterHeroViews();
+    Battle::View::RegisterBattleViews();
+    Battle::View::RegisterCutInViews();
+    TeamBattle::View::Battle::RegisterTeamBattleViews();
+    Map::RegisterFormationViews();
+    MapNew::RegisterHubViews();
+    MapNew::View::RegisterCampaignViews();
+    Home::RegisterHomeComponents();
+}
+
+}  // namespace Zel::Features

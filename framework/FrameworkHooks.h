@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace GameBase {
+
+// What the framework asks of the game above it: the full restart, its few dialogs, the reconnect flag, the
+// VIP flag and the tables' number lists. The core installs them once at start-up, before the first frame
+// (Zel::Login::InstallFrameworkHooks); they are only read afterwards. A hook left empty does nothing, so the
+// framework also runs without the game (the dev server, the framework's own benchmarks).
+struct FrameworkHooks {
+    using Action = std::function<void()>;
+
+    // The full restart of the client.
+    static inline Action reloadGame;
+    // A confirm dialog: title, content and the action of its confirm button.
+    static inline std::function<void(const std::string& title, const std::string& content, Action confirm)>
+        confirm;
+    static inline Action showWaitingView;
+    static inline Action hideWaitingView;
+    static inline Action showMaskView;
+    static inline Action hideMaskView;
+    // A short error text flown over the screen.
+    static inline std::function<void(const std::string& text)> flyWordErr;
+    // Marks the coming connection as a reconnection: the game's login then resumes instead of entering anew.
+    static inline Action markReconnect;
+    // Whether words may speak of VIP; without the hook (or without a player) the edition's default, yes.
+    static inline std::function<bool()> showVip;
+    // "3_1_2" as numbers, by the tables' rules (std::invalid_argument / std::out_of_range on a bad piece).
+    static inline std::function<std::vector<uint32_t>(std::string_view text, std::string_view separators)>
+        parseNumbers;
+
+    static void ReloadGame() { Call(reloadGame); }
+    static void Confirm(const std::string& title, const std::string& content, Action action) {
+        if (confirm) confirm(title, content, std::move(action));
+    }
+    static void ShowWaitingView() { Call(showWaitingView); }
+    static void HideWaitingView() { Call(hideWaitingView); }
+    static void ShowMaskView() { Call(showMaskView); }
+    static void HideMaskView() { Call(hideMaskView); }
+    static void FlyWordErr(const std::string& text) {
+        if (flyWordErr) flyWordErr(text);
+    }
+    static void MarkReconnect() { Call(markReconnect); }
+    static bool ShowVip() { return !showVip || showVip(); }
+
+private:
+    static void Call(const Action& action) {
+        if (action) action();
+    }
+};
+
+}  // namespace GameBase

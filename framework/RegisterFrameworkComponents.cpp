@@ -1,0 +1,17 @@
+#include "framework/RegisterFrameworkComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "framework/effect/AnimationEventDispatcher.h"
+#include "framework/effect/FrameAnimation.h"
+#include "framework/effect/UVAnimation.h"
+
+namespace GameBase {
+
+void RegisterFrameworkComponents() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<Effect::FrameAnimation>();
+    ComponentRegistry::Register<Effect::UVAnimation>();
+    ComponentRegistry::Register<Effect::AnimationEventDispatcher>();
+}
+
+}  // namespace GameBase

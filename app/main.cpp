@@ -54,6 +54,7 @@
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/equip/EquipProxy.h"
 #include "hero/model/HeroController.h"
+#include "items/rewards/RegisterItemViews.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/view/InputHeroControl.h"
 #include "home/HomeModelCache/CacheProxy.h"
@@ -269,6 +270,7 @@ int main(int argc, char** argv) {
     Zel::Battle::View::RegisterBattleViews();
     Zel::MapNew::View::RegisterCampaignViews();
     Zel::Hero::View::RegisterHeroViews();
+    Zel::Item::RegisterItemViews();
     Engine::Time::targetFrameRate(30);
     Zel::Home::InstallHomeScenes();
     // The home scene is a later part of the client; until it exists, an empty scene of its name.
@@ -293,6 +295,7 @@ int main(int argc, char** argv) {
         root->AddComponent<Zel::Map::Controller::MapController>();
         root->AddComponent<Zel::Map::Controller::ArrangeHeroController>();
         root->AddComponent<Zel::Map::Controller::ArrangeSupportHeroController>();
+        Zel::Item::AddItemComponents(root);
         Zel::Home::AddHomeComponents(root);
         Zel::Battle::AddBattleComponents(root);
         root->AddComponent<Zel::TeamBattle::Model::TeamBattleProxy>();

@@ -117,7 +117,10 @@ void GetAwardView::ClickClose() {
 }
 
 void GetAwardView::OnDestroy() {
-    UI::Alert::HideMaskView();
+    // A pop-up replaced by a newer one leaves the mask to its successor.
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    Engine::SceneObject* current = ui ? ui->Get(PrefabPath) : nullptr;
+    if (!current || current == gameObject()) UI::Alert::HideMaskView();
     if (onFinishAction) {
         auto act = std::move(onFinishAction);
         onFinishAction = nullptr;

@@ -87,8 +87,12 @@ TEST_F(Popup, ClicksCountOnlyFromHalfASecondAfterTheStart) {
 
 TEST_F(Popup, ASecondListInOneFrameReplacesTheFirstWithoutLeftoverCells) {
     int firstDone = 0;
-    world.awards->SetAwardListWithFinish({kGold, kOre, kHero}, [&] { ++firstDone; });
-    world.awards->SetAwardList(std::vector<GameResData>{kOre});
+    // Both lists come inside one frame, as replies do, so the first pop-up is destroyed at its end.
+    world.awards->Invoke("TwoLists", 0, [&] {
+        world.awards->SetAwardListWithFinish({kGold, kOre, kHero}, [&] { ++firstDone; });
+        world.awards->SetAwardList(std::vector<GameResData>{kOre});
+    });
+    world.Step(0.01);
     world.Step(0.0);
     ASSERT_TRUE(View());
     EXPECT_EQ(View()->transformList.size(), 1u);
@@ -96,6 +100,8 @@ TEST_F(Popup, ASecondListInOneFrameReplacesTheFirstWithoutLeftoverCells) {
     ASSERT_TRUE(grid);
     EXPECT_EQ(grid->children().size(), 1u);
     EXPECT_EQ(firstDone, 1);
+    // The replaced pop-up leaves the input mask to the new one until its first reveal.
+    EXPECT_TRUE(world.ui->IsOpening(Zel::UI::MaskView::PATH));
 }
 
 TEST_F(Popup, ATaskShowsItsRewardsWithoutTheTaskScore) {

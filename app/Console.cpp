@@ -21,6 +21,7 @@
 #include "game/PlayerInfo.h"
 #include "protocol/proto/battle.pb.h"
 #include "hero/model/HeroProxy.h"
+#include "items/model/ItemProxy.h"
 #include "ui/UIMgr.h"
 
 namespace ZelApp {
@@ -35,7 +36,7 @@ const char* kHelp =
     "  views             the open views\n"
     "  press PATH        tap the object at PATH\n"
     "  type PATH TEXT    type TEXT into the input at PATH\n"
-    "  state             the player's state\n"
+    "  state             the player's state and owned item stacks\n"
     "  fight STAGE       challenge a campaign stage, fight it and show its stars, counts and unlocks\n"
     "  help              this list\n"
     "  quit              stop the client\n";
@@ -200,6 +201,13 @@ void Console::PrintState(std::ostream& out) {
         << ", diamonds " << proxy->GetBaseRes(EBaseResType::Diamond) << ", stamina "
         << proxy->GetBaseRes(EBaseResType::TiLi) << ", heroes "
         << (Zel::Hero::Model::HeroProxy::instance ? Zel::Hero::Model::HeroProxy::instance->Count() : 0) << "; scene " << Engine::SceneManager::activeSceneName() << "\n";
+    // The owned stacks in the item model's order, one per line.
+    if (const Zel::Item::Model::ItemProxy* items = Zel::Item::Model::ItemProxy::Instance()) {
+        out << "items: " << items->Count() << " stacks\n";
+        for (const auto& stack : items->GetItemInfoList())
+            out << "  item " << stack->GetItemId() << " x" << stack->m_uiCount << " ("
+                << GameBase::Language::Language::GetLanguageById(stack->data->nameUiWordsId) << ")\n";
+    }
 }
 
 bool Console::Run(const std::string& line) {

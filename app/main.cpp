@@ -297,6 +297,7 @@ int main(int argc, char** argv) {
         root->AddComponent<Zel::Map::Controller::MapController>();
         root->AddComponent<Zel::Map::Controller::ArrangeHeroController>();
         root->AddComponent<Zel::Map::Controller::ArrangeSupportHeroController>();
+        Zel::Item::AddItemComponents(root);
         Zel::Home::AddHomeComponents(root);
         Zel::Battle::AddBattleComponents(root);
         root->AddComponent<Zel::TeamBattle::Model::TeamBattleProxy>();

@@ -74,6 +74,17 @@ DevServerData::Character CharacterFrom(const nlohmann::json& j, DevServerData::C
             c.heroes.push_back(hero);
         }
     }
+    c.gold = Get<uint32_t>(j, "gold", c.gold);
+    if (j.contains("items")) {
+        const nlohmann::json& list = j.at("items");
+        if (!list.is_array()) throw std::runtime_error("items wants [[item id, count], ...]");
+        c.items.clear();
+        for (const auto& entry : list) {
+            if (!entry.is_array() || entry.size() != 2 || !entry[0].is_number_unsigned() || !entry[1].is_number_unsigned())
+                throw std::runtime_error("items wants [[item id, count], ...]");
+            c.items[entry[0].get<uint32_t>()] += entry[1].get<uint32_t>();
+        }
+    }
     return c;
 }
 

@@ -40,6 +40,9 @@ struct DevServerData {
             uint32_t star = 0;  // evolution level
         };
         std::vector<Hero> heroes;  // owned heroes; the first ones (up to 5) form the formation
+        uint32_t gold = 0;
+        // Owned item stacks by item id (totals); the item and campaign answers change them.
+        std::map<uint32_t, uint32_t> items;
     };
     std::vector<Server> servers{Server{}};
     std::string note = "Welcome to the local run";

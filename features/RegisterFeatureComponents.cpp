@@ -8,6 +8,7 @@
 #include "campaign/map/RegisterCampaignViews.h"
 #include "hero/view/RegisterHeroViews.h"
 #include "home/HomeScenes.h"
+#include "items/rewards/RegisterItemViews.h"
 
 namespace Zel::Features {
 
@@ -20,6 +21,7 @@ void RegisterFeatureComponents() {
     MapNew::RegisterHubViews();
     MapNew::View::RegisterCampaignViews();
     Home::RegisterHomeComponents();
+    Item::RegisterItemViews();
 }
 
 }  // namespace Zel::Features

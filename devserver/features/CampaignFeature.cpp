@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "devserver/DevServer.h"
+#include "devserver/features/ItemsFeature.h"
 #include "protocol/Codec.h"
 #include "protocol/proto/battle.pb.h"
 #include "protocol/proto/login.pb.h"
@@ -242,6 +243,9 @@ void CampaignFeature::Result(DevAccount& account, const FrameServer::Frame& fram
         event("campaign: stage " + std::to_string(stageId) + (won ? " won with " : " lost, ") +
               std::to_string(record.stars) + " stars");
     reply(Frame(P::LOBBY2CLIENT_CHALLENGE_RESULT, ret));
+    // The stage's items go into the bag as the server's add-things notice.
+    if (auto stage = m_stages.find(stageId); won && stage != m_stages.end() && !stage->second.reward.items.empty())
+        reply(ItemsFeature::Grant(account, stage->second.reward.items));
 }
 
 void CampaignFeature::Chest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {

@@ -3,6 +3,7 @@
 #include "devserver/features/HomePlayers.h"
 
 #include "devserver/features/CampaignFeature.h"
+#include "devserver/features/ItemsFeature.h"
 
 namespace Zel::DevServer {
 
@@ -11,6 +12,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<FormationFeature>());
     features.push_back(std::make_unique<HomePlayersFeature>());
     features.push_back(std::make_unique<CampaignFeature>());
+    features.push_back(std::make_unique<ItemsFeature>());
     return features;
 }
 

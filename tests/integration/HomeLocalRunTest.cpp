@@ -73,7 +73,8 @@ TEST(HomeLocalRun, TheMainScreenOpensAfterLoginWithTheButtonsOfThePlayersLevel) 
         ASSERT_FALSE(line.empty()) << c.path << "\n" << out;
         EXPECT_NE(line.find(c.shown ? "  active" : "  inactive"), std::string::npos) << line;
     }
-    EXPECT_NE(LineOf(out, "resources/goldLabel").find("text=\"0\""), std::string::npos) << out;
+    // The gold of the account in the data file, from the login bundle.
+    EXPECT_NE(LineOf(out, "resources/goldLabel").find("text=\"5000\""), std::string::npos) << out;
     EXPECT_NE(out.find("> views\nui/mainui/main_ui_view"), std::string::npos) << out;
     // The home asked for the nearby players and the dev server sent the three of its data file.
     std::ifstream devLog(data / "zel-devserver.log");

@@ -99,6 +99,13 @@ TEST_F(LocalRun, ReachesTheHomeSceneAndRunsTheScript) {
     ExpectInOrder(again.out, {"resources: version local1 in place", "home scene: home_new"});
 }
 
+TEST_F(LocalRun, TheBagArrivesAtLoginAndAWonStageAddsItsItem) {
+    ClientRun run = RunClient(data, "state\nfight 1010101\nstate\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    ExpectInOrder(run.out, {"> state", "gold 5000", "items: 6 stacks", "  item 5001 x3 (Iron Ore)",
+                            "  item 125000002 x1 (Pick-one Chest)", "fight: won", "> state", "  item 5001 x4 (Iron Ore)"});
+}
+
 TEST_F(LocalRun, ANewAccountCreatesItsCharacter) {
     ClientRun run = RunClient(data, "state\n", "--user newcomer-1 --name Bertha");
     EXPECT_EQ(run.status, 0) << run.out;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "devserver/features/DevFeature.h"
+
+namespace Zel::DevServer {
+
+// Items on the dev server: the bag of the login bundle (each account's "items" and "gold" in the data file),
+// sales, item use and combination, and compound and resolve. Reads the key "items" of the data file:
+//   "sellPrice": {"<item id>": gold per piece}   items without a price cannot be sold
+//   "use":       {"<item id>": [[type, id, count], ...]}   what using one piece gives (choose-one items: one
+//                entry per choice, the chosen one is given)
+//   "combine":   {"<item id>": {"need": n, "gives": [type, id, count]}}
+class ItemsFeature final : public DevFeature {
+public:
+    static constexpr uint32_t kCannotSell = 10140070;
+    static constexpr uint32_t kNotHeld = 10140071;
+
+    void Configure(const nlohmann::json& data) override;
+    bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
+    void AddToCharInfo(const DevAccount& account, Protocol::LOBBY2CLIENT_CharInfo& info) override;
+    void AddToLoginBundle(const DevAccount& account, const Reply& reply) override;
+
+    // The stack changes of a grant (new totals), applied to the account, as the add-things notice.
+    static std::string Grant(DevAccount& account, const std::vector<std::pair<uint32_t, uint32_t>>& items);
+
+private:
+    struct Source {
+        uint32_t type = 0, id = 0, count = 0;
+    };
+    struct Combine {
+        uint32_t need = 0;
+        Source gives;
+    };
+
+    void Sale(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void UseOrCombine(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void Compound(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    // Takes `count` of the item; the remove-things notice with the new total, or empty when not held.
+    static std::string Take(DevAccount& account, uint32_t id, uint32_t count);
+
+    std::map<uint32_t, uint32_t> m_sellPrice;
+    std::map<uint32_t, std::vector<Source>> m_use;
+    std::map<uint32_t, Combine> m_combine;
+};
+
+}  // namespace Zel::DevServer

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "game/GameResData.h"
+
+namespace Observers {
+class INotification;
+}
+namespace google::protobuf {
+class Message;
+}
+namespace Zel::Protocol {
+class ClientSource;
+class LOBBY2CLIENT_SendThings;
+class LOBBY2CLIENT_ReduceThings;
+}  // namespace Zel::Protocol
+
+namespace Zel::Item::Controller {
+
+// The item replies of the game server (the full list, sale, use and combine, compound) and the three item
+// requests; it also applies the items of the game core's add-things and remove-things notices and tells the
+// reward widgets the names of items. A singleton component of the start scene.
+class ItemController final : public Engine::Component {
+    ZEL_COMPONENT(ItemController)
+
+public:
+    enum class ECombineType : uint32_t { Combine = 1, Use = 2 };
+
+    static constexpr uint32_t WordFreeTime = 10032019;
+    static constexpr uint32_t STAMINA_SOURCE = 102;
+    static constexpr uint32_t PUNITIVE_FREE_TIME = 124;
+
+    static thread_local ItemController* instance;
+    static ItemController* Instance() { return instance; }
+
+    // Where requests go: the connection's SendProtocol unless replaced.
+    std::function<void(const google::protobuf::Message&)> sendProtocol;
+
+    // --- requests
+    void SendMsg_C2S_SaleItem(uint32_t uiItemCfgID, uint32_t uiCount);
+    // Sells the whole held count of each id; ids without a stack are left out (logged).
+    void SendMsg_C2S_SaleItem(const std::vector<uint64_t>& uiItemCfgIDs);
+    void SendMsg_C2S_CombineItem(uint32_t id, ECombineType type, uint32_t num, uint32_t selectIndex);
+    void SendMsg_C2S_CompoundItem(uint32_t itemID, uint32_t count, uint32_t operation);
+    static Game::GameResData GetResData(const Protocol::ClientSource& source);
+
+    // --- replies
+    bool S2C_RecvAllItem(Observers::INotification* n);
+    bool S2C_SaleItemRet(Observers::INotification* n);
+    bool S2C_CombineItemRet(Observers::INotification* n);
+    bool S2C_CompoundItemRet(Observers::INotification* n);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    struct Route {
+        const char* cmd;
+        bool (ItemController::*handler)(Observers::INotification*);
+    };
+    static const std::vector<Route>& Routes();
+    void Send(const google::protobuf::Message& message);
+    void OnSendThings(const Protocol::LOBBY2CLIENT_SendThings& msg);
+    void OnReduceThings(const Protocol::LOBBY2CLIENT_ReduceThings& msg);
+
+    bool m_registered = false;
+    bool m_hooked = false;
+};
+
+}  // namespace Zel::Item::Controller

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/GameResData.h"
+#include "game/RecycleResData.h"
+#include "items/model/DropData.h"
+#include "items/model/ItemData.h"
+
+namespace Zel::Item::Model {
+
+class ItemInfo;
+
+// The item rules several views and models share: the use-restriction check and its text, the three orderings
+// of item lists, the drop-place parser and the conversions of stacks into reward and recycle values.
+class ItemUtil {
+public:
+    static constexpr uint32_t WordLevel = 10140046;
+    static constexpr uint32_t WordFightingCapacity = 10140047;
+    static constexpr uint32_t WordVip = 10140048;
+    static constexpr uint32_t WordGender = 10140049;
+    static constexpr uint32_t WordRestrictEnd = 10140050;
+    static constexpr uint32_t WordMale = 10140060;
+    static constexpr uint32_t WordFemale = 10140061;
+
+    // The item a running guide step forces the player to pick (0: none); the guide installs the reader.
+    static thread_local std::function<uint32_t()> speicificItemIdReader;
+    static uint32_t SpeicificItemID() { return speicificItemIdReader ? speicificItemIdReader() : 0; }
+
+    // Walks the restrictions in order, appending each tested kind's text, and stops at the first that fails.
+    static void CheckItemRestric(const ItemData::RestrictDic* restrictDic, bool& isUse, std::string& restricContent);
+    // Only Consumable items carry restrictions; any other item may be used.
+    static void CheckItemRestric(const ItemData& itemData, bool& isUse, std::string& restricContent);
+    // Every restriction of a Consumable, each followed by ",", then word 10140050; nothing is tested.
+    static std::string GetItemRestric(const ItemData& itemData);
+
+    // The item model's order: the forced item, absent entries first, then item id.
+    static int32_t CompareItemInfo(const ItemInfo* a, const ItemInfo* b);
+    // The fragment tabs' order: the forced item, absent entries, combinable first, higher quality, larger
+    // count, smaller id. With `showNotOwned` (the bag's switch that lists fragments of heroes not owned),
+    // stacks of count 0 go after every held one and among themselves by the same keys.
+    static int32_t CompareItemInfoInNewBag(const ItemInfo* a, const ItemInfo* b, bool showNotOwned = false);
+    // The same tabs while selling: the forced item, absent entries, lower quality, smaller count, smaller id.
+    static int32_t CompareItemInfoInNewBagOnSell(const ItemInfo* a, const ItemInfo* b);
+
+    // Drop places: entries "type:subID" joined by ";"; an entry without two numbers is skipped (logged).
+    static std::vector<DropData> ParseGameResData(std::string_view value);
+
+    static std::vector<Game::GameResData> GetGameResDataList(const std::vector<const ItemInfo*>& itemList);
+    static Game::RecycleResData GetRecycleResData(const ItemInfo& item);
+    static std::vector<Game::RecycleResData> GetRecycleResDataList(const std::vector<const ItemInfo*>& itemList);
+};
+
+}  // namespace Zel::Item::Model

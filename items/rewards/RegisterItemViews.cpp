@@ -1,0 +1,39 @@
+#include "items/rewards/RegisterItemViews.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/SceneObject.h"
+#include "items/itembag/SelectNumView.h"
+#include "items/model/ItemController.h"
+#include "items/model/ItemProxy.h"
+#include "items/rewards/GetAwardController.h"
+#include "items/rewards/GetAwardProxy.h"
+#include "items/rewards/GetAwardView.h"
+#include "items/rewards/GetSelectAwardView.h"
+#include "items/rewards/TemplateSelectAward.h"
+#include "items/rewards/templateAward.h"
+#include "items/tips/TipsView.h"
+
+namespace Zel::Item {
+
+void RegisterItemViews() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<GetAward::View::GetAwardView>();
+    ComponentRegistry::Register<GetAward::View::templateAward>();
+    ComponentRegistry::Register<GetAward::View::GetSelectAwardView>();
+    ComponentRegistry::Register<GetAward::View::TemplateSelectAward>();
+    ComponentRegistry::Register<View::SelectNumView>();
+    ComponentRegistry::Register<Tips::View::TipsView>();
+    ComponentRegistry::Register<Model::ItemProxy>();
+    ComponentRegistry::Register<Controller::ItemController>();
+    ComponentRegistry::Register<GetAward::Model::GetAwardProxy>();
+    ComponentRegistry::Register<GetAward::Controller::GetAwardController>();
+}
+
+void AddItemComponents(Engine::SceneObject* root) {
+    root->AddComponent<Model::ItemProxy>();
+    root->AddComponent<Controller::ItemController>();
+    root->AddComponent<GetAward::Model::GetAwardProxy>();
+    root->AddComponent<GetAward::Controller::GetAwardController>();
+}
+
+}  // namespace Zel::Item

@@ -1,0 +1,146 @@
+// The dev server's item answers: sales, item use and choose-one picks, checked before anything changes.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/DevServer.h"
+#include "devserver/features/ItemsFeature.h"
+#include "protocol/Codec.h"
+#include "protocol/proto/hero.pb.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/packet_def.pb.h"
+
+namespace {
+
+namespace P = Zel::Protocol;
+using Zel::DevServer::ItemsFeature;
+
+struct Replies {
+    std::vector<std::pair<uint32_t, std::string>> frames;  // (cmd, body)
+    ItemsFeature::Reply Sink() {
+        return [this](std::string bytes) {
+            ASSERT_GE(bytes.size(), 8u);
+            uint32_t cmd = 0;
+            std::memcpy(&cmd, bytes.data() + 4, 4);
+            frames.emplace_back(cmd, bytes.substr(8));
+        };
+    }
+    template <class T>
+    std::optional<T> Last(uint32_t cmd) const {
+        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+            if (it->first == cmd) {
+                T msg;
+                if (P::Decode(&msg, it->second.data(), it->second.size())) return msg;
+            }
+        return std::nullopt;
+    }
+};
+
+struct ItemsDevServer : ::testing::Test {
+    ItemsFeature feature;
+    Zel::DevServer::DevAccount account;
+    Replies replies;
+
+    void SetUp() override {
+        feature.Configure(nlohmann::json::parse(R"({"items": {
+            "sellPrice": {"5001": 50},
+            "use": {"9": [[1, 103, 100], [2, 5001, 2]]}}})"));
+        account.character.gold = 10;
+        account.character.items = {{5001, 4}, {9, 3}, {7, 1}};
+    }
+    template <class T>
+    void Ask(uint32_t cmd, const T& req) {
+        std::string body;
+        P::Encode(req, &body);
+        ASSERT_TRUE(feature.OnRequest(account, {cmd, body}, replies.Sink()));
+    }
+    static P::CLIENT2LOBBY_SaleItemReq Sale(std::vector<std::pair<uint32_t, uint32_t>> list) {
+        P::CLIENT2LOBBY_SaleItemReq req;
+        for (auto [id, n] : list) {
+            P::ItemInfo* r = req.add_items();
+            r->set_templateid(id);
+            r->set_totalnum(n);
+        }
+        return req;
+    }
+};
+
+TEST_F(ItemsDevServer, ASalePaysGoldAndReportsTheNewTotals) {
+    Ask(P::CLIENT2LOBBY_SALE_ITEM_REQ, Sale({{5001, 3}}));
+    auto ret = replies.Last<P::LOBBY2CLIENT_SaleItemRet>(P::LOBBY2CLIENT_SALE_ITEM_RET);
+    ASSERT_TRUE(ret);
+    EXPECT_EQ(ret->ret(), 0u);
+    ASSERT_EQ(ret->items_size(), 1);
+    EXPECT_EQ(ret->items(0).totalnum(), 1u);
+    ASSERT_EQ(ret->sources_size(), 1);
+    EXPECT_EQ(ret->sources(0).sourcenum(), 150u);
+    EXPECT_EQ(account.character.gold, 160u);
+    auto gold = replies.Last<P::LOBBY2CLIENT_CharBaseInfoUpdate>(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE);
+    ASSERT_TRUE(gold);
+    EXPECT_EQ(gold->attrlist(0).attrval(), 160u);
+}
+
+TEST_F(ItemsDevServer, ARefusedSaleChangesNothing) {
+    // columns: request, refusal word
+    const std::pair<std::vector<std::pair<uint32_t, uint32_t>>, uint32_t> cases[] = {
+        {{{7, 1}}, ItemsFeature::kCannotSell},             // no price
+        {{{5001, 5}}, ItemsFeature::kNotHeld},             // more than held
+        {{{5001, 1}, {7, 1}}, ItemsFeature::kCannotSell},  // one bad entry refuses the whole sale
+        {{}, ItemsFeature::kNotHeld},
+    };
+    for (const auto& [list, word] : cases) {
+        Ask(P::CLIENT2LOBBY_SALE_ITEM_REQ, Sale(list));
+        auto ret = replies.Last<P::LOBBY2CLIENT_SaleItemRet>(P::LOBBY2CLIENT_SALE_ITEM_RET);
+        ASSERT_TRUE(ret);
+        EXPECT_EQ(ret->ret(), word);
+        EXPECT_EQ(ret->sources_size(), 0);
+    }
+    EXPECT_EQ(account.character.items.at(5001), 4u);
+    EXPECT_EQ(account.character.gold, 10u);
+}
+
+TEST_F(ItemsDevServer, UsingAChooseOneItemGivesTheChosenEntryOnly) {
+    P::CLIENT2LOBBY_SynItemReq req;
+    req.set_itemid(9);
+    req.set_composetype(2);
+    req.set_itemnum(2);
+    req.set_usegotidx(2);
+    Ask(P::CLIENT2LOBBY_SYN_ITEM_REQ, req);
+    auto ret = replies.Last<P::LOBBY2CLIENT_SynItemRet>(P::LOBBY2CLIENT_SYN_ITEM_RET);
+    ASSERT_TRUE(ret);
+    EXPECT_EQ(ret->ret(), 0u);
+    ASSERT_EQ(ret->items_size(), 1);
+    EXPECT_EQ(ret->items(0).sourceid(), 5001u);
+    EXPECT_EQ(ret->items(0).sourcenum(), 4u);
+    EXPECT_EQ(account.character.items.at(9), 1u);
+    EXPECT_EQ(account.character.items.at(5001), 8u);
+    auto reduce = replies.Last<P::LOBBY2CLIENT_ReduceThings>(P::LOBBY2CLIENT_REDUCE_THINGS_NTF);
+    ASSERT_TRUE(reduce);
+    EXPECT_EQ(reduce->items(0).totalnum(), 1u);
+    auto add = replies.Last<P::LOBBY2CLIENT_SendThings>(P::LOBBY2CLIENT_SEND_THINGS_NTF);
+    ASSERT_TRUE(add);
+    EXPECT_EQ(add->items(0).totalnum(), 8u);
+}
+
+TEST_F(ItemsDevServer, MalformedItemDataIsRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([1])", "items: wants an object"},
+        {R"({"sellPrice": {"x": 5}})", "is not a number"},
+        {R"({"use": {"9": [[1, 2]]}})", "a reward wants [type, id, count]"},
+        {R"({"combine": {"9": {"need": 2}}})", "wants {\"need\""},
+    };
+    for (const auto& [text, reason] : cases) {
+        ItemsFeature f;
+        std::string error;
+        try {
+            f.Configure(nlohmann::json{{"items", nlohmann::json::parse(text)}});
+        } catch (const std::runtime_error& e) {
+            error = e.what();
+        }
+        EXPECT_NE(error.find(reason), std::string::npos) << text << ": " << error;
+    }
+}
+
+}  // namespace

@@ -54,6 +54,7 @@
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/equip/EquipProxy.h"
 #include "hero/model/HeroController.h"
+#include "items/rewards/RegisterItemViews.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/view/InputHeroControl.h"
 #include "home/HomeModelCache/CacheProxy.h"

@@ -12,6 +12,7 @@
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/unknown_field_set.h>
+#include <google/protobuf/wire_format_lite.h>
 
 #include "protocol/CodecSink.h"
 #include "protocol/MessageTypes.h"
@@ -563,6 +564,12 @@ char* Sink::Unknown(char* p, const UnknownFieldSet& unknown, const Descriptor* t
 char* Sink::BadEnum(const char* field, int value, const char* enumType)
 {
     return Fail(std::string(field) + ": " + std::to_string(value) + " is not a member of " + enumType);
+}
+
+void CheckText(const std::string& value, const char* field)
+{
+    google::protobuf::internal::WireFormatLite::VerifyUtf8String(
+        value.data(), static_cast<int>(value.size()), google::protobuf::internal::WireFormatLite::PARSE, field);
 }
 
 bool CheckUnknown(const UnknownFieldSet& unknown, const Descriptor* type, std::string* error)

@@ -134,6 +134,9 @@ struct TypeCodec {
     bool (*check)(const google::protobuf::Message&, std::string*);
 };
 
+// Logs (through libprotobuf's log) a text field holding invalid UTF-8; the value is kept.
+void CheckText(const std::string& value, const char* field);
+
 // Every type of the protocol, written by the build from the .proto files.
 const TypeCodec* GeneratedCodecs(size_t* count);
 

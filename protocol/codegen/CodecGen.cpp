@@ -278,6 +278,15 @@ void Emit(std::ostream& out, const Descriptor* type)
     out << "    if (!m.unknown_fields().empty() && !CheckUnknown(m.unknown_fields(), " << cls
         << "::descriptor(), error))\n        return false;\n";
     for (const FieldDescriptor* f : fields) {
+        if (f->type() == FieldDescriptor::TYPE_STRING) {
+            // Text is checked as the reflection parser checks it: invalid UTF-8 is kept, and logged.
+            const std::string name = Accessor(f);
+            const std::string check = "CheckText(x, " + Quote(f->full_name()) + ");";
+            if (f->is_repeated())
+                out << "    for (const auto& x : m." << name << "()) " << check << "\n";
+            else
+                out << "    if (m.has_" << name << "()) { const auto& x = m." << name << "(); " << check << " }\n";
+        }
         if (f->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
             continue;
         const std::string name = Accessor(f);

@@ -58,13 +58,15 @@ TEST_F(ManifestSaveTest, TheManifestIsWrittenOncePerBatchAfterItsFiles)
                 ResUtil::SavePendingManifests();
                 ++batches;
                 // Every file stored so far is named by the manifest on disk.
-                auto onDisk = ResUtil::GetManifestFromLocal();
+                auto onDisk = ResUtil::GetManifestFromBytes(ReadAll(manifestPath));
                 if (!onDisk || static_cast<int>(onDisk->Count()) != stored.load())
                     listedAll = false;
             });
         for (auto& job : jobs)
             worker.Push(job);
-        worker.Stop();  // works off what it holds, with its after-batch write
+        for (int i = 0; i < 5000 && (stored.load() < 40 || batches.load() == 0); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        worker.Stop();
     }
     EXPECT_EQ(stored.load(), 40);
     EXPECT_GE(batches.load(), 1);

@@ -27,7 +27,7 @@ using Zel::Battle::Model::BattleSoldierInfo;
 using Zel::Battle::Model::BattleStartInfo;
 
 std::string Fixtures() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/fixtures/battle").string();
+    return (std::filesystem::path(ZEL_SOURCE_DIR) / "tests/fixtures/battle").string();
 }
 
 std::shared_ptr<BattleSoldierInfo> Hero(const char* name, uint32_t skill, float hp, float atk, int32_t slot) {
@@ -105,4 +105,5 @@ void BM_BattleSixAgainstSix(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BattleSixAgainstSix)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// Several battles per figure: run with --benchmark_min_time=3 or more.
+BENCHMARK(BM_BattleSixAgainstSix)->Unit(benchmark::kMillisecond);

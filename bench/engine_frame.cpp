@@ -38,4 +38,25 @@ void BM_Frame(benchmark::State& state) {
 
 BENCHMARK(BM_Frame)->Args({10000, 1000})->Args({1000, 100})->Args({10000, 0})->Unit(benchmark::kMicrosecond);
 
+class Idle : public Engine::Component {
+    ZEL_COMPONENT(Idle)
+};
+
+// As screens are built: objects six deep, four components in five with no per-frame work of their own.
+void BM_FrameNested(benchmark::State& state) {
+    const int components = static_cast<int>(state.range(0));
+    Engine::Runtime rt;
+    Engine::SceneObject* parent = nullptr;
+    for (int i = 0; i < components; ++i) {
+        if (i % 60 == 0) parent = Engine::SceneObject::Create("root" + std::to_string(i));
+        else if (i % 10 == 0) parent = Engine::SceneObject::Create("o" + std::to_string(i), parent);
+        if (i % 5 == 0) parent->AddComponent<Ticker>();
+        else parent->AddComponent<Idle>();
+    }
+    for (auto _ : state) rt.Step(1.0 / 30);
+    state.counters["components"] = components;
+}
+
+BENCHMARK(BM_FrameNested)->Arg(10000)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

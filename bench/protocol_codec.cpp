@@ -1,9 +1,12 @@
-// Encode and decode through the game codec against plain libprotobuf on the same messages.
+// Encode and decode through the game codec against plain libprotobuf (classes generated for speed) on the same
+// messages: a heartbeat, a hero record, the login bundle and a long repeated list. The codec's reflection walk,
+// still used for types the build did not generate, runs beside them as the earlier figure.
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "protocol/Codec.h"
+#include "protocol/CodecSink.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/social.pb.h"
 
@@ -94,6 +97,18 @@ LOBBY2CLIENT_CharInfo MakeCharInfo()
     return m;
 }
 
+LOBBY2CLIENTHeartNtf MakeHeartbeat()
+{
+    LOBBY2CLIENTHeartNtf m;
+    m.set_beattime(1767139200);
+    return m;
+}
+
+ClientHeroInfo MakeHero()
+{
+    return MakeCharInfo().herobag(7);
+}
+
 // A reply with a long list of records.
 LOBBY2CLIENT_FriendList_Ret MakeFriendList()
 {
@@ -141,6 +156,44 @@ const LOBBY2CLIENT_FriendList_Ret& Sample()
 {
     static const auto m = Settled(MakeFriendList());
     return m;
+}
+
+template <>
+const LOBBY2CLIENTHeartNtf& Sample()
+{
+    static const auto m = Settled(MakeHeartbeat());
+    return m;
+}
+template <>
+const ClientHeroInfo& Sample()
+{
+    static const auto m = Settled(MakeHero());
+    return m;
+}
+
+template <typename T>
+void EncodeReflection(benchmark::State& state)
+{
+    const T& msg = Sample<T>();
+    std::string out;
+    for (auto _ : state) {
+        Detail::EncodeByReflection(msg, &out, nullptr);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * out.size()));
+}
+
+template <typename T>
+void DecodeReflection(benchmark::State& state)
+{
+    std::string wire;
+    Encode(Sample<T>(), &wire);
+    T msg;
+    for (auto _ : state) {
+        const bool ok = Detail::DecodeByReflection(&msg, wire.data(), wire.size(), nullptr);
+        benchmark::DoNotOptimize(ok);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * wire.size()));
 }
 
 template <typename T>
@@ -218,17 +271,37 @@ void DecodeLibprotobufPartial(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * wire.size()));
 }
 
+BENCHMARK_TEMPLATE(EncodeCodec, LOBBY2CLIENTHeartNtf);
+BENCHMARK_TEMPLATE(EncodeLibprotobuf, LOBBY2CLIENTHeartNtf);
+BENCHMARK_TEMPLATE(EncodeLibprotobufPartial, LOBBY2CLIENTHeartNtf);
+BENCHMARK_TEMPLATE(EncodeReflection, LOBBY2CLIENTHeartNtf);
+BENCHMARK_TEMPLATE(DecodeCodec, LOBBY2CLIENTHeartNtf);
+BENCHMARK_TEMPLATE(DecodeLibprotobuf, LOBBY2CLIENTHeartNtf);
+BENCHMARK_TEMPLATE(DecodeLibprotobufPartial, LOBBY2CLIENTHeartNtf);
+BENCHMARK_TEMPLATE(DecodeReflection, LOBBY2CLIENTHeartNtf);
+BENCHMARK_TEMPLATE(EncodeCodec, ClientHeroInfo);
+BENCHMARK_TEMPLATE(EncodeLibprotobuf, ClientHeroInfo);
+BENCHMARK_TEMPLATE(EncodeLibprotobufPartial, ClientHeroInfo);
+BENCHMARK_TEMPLATE(EncodeReflection, ClientHeroInfo);
+BENCHMARK_TEMPLATE(DecodeCodec, ClientHeroInfo);
+BENCHMARK_TEMPLATE(DecodeLibprotobuf, ClientHeroInfo);
+BENCHMARK_TEMPLATE(DecodeLibprotobufPartial, ClientHeroInfo);
+BENCHMARK_TEMPLATE(DecodeReflection, ClientHeroInfo);
 BENCHMARK_TEMPLATE(EncodeCodec, LOBBY2CLIENT_CharInfo);
 BENCHMARK_TEMPLATE(EncodeLibprotobuf, LOBBY2CLIENT_CharInfo);
 BENCHMARK_TEMPLATE(EncodeLibprotobufPartial, LOBBY2CLIENT_CharInfo);
+BENCHMARK_TEMPLATE(EncodeReflection, LOBBY2CLIENT_CharInfo);
 BENCHMARK_TEMPLATE(DecodeCodec, LOBBY2CLIENT_CharInfo);
 BENCHMARK_TEMPLATE(DecodeLibprotobuf, LOBBY2CLIENT_CharInfo);
 BENCHMARK_TEMPLATE(DecodeLibprotobufPartial, LOBBY2CLIENT_CharInfo);
+BENCHMARK_TEMPLATE(DecodeReflection, LOBBY2CLIENT_CharInfo);
 BENCHMARK_TEMPLATE(EncodeCodec, LOBBY2CLIENT_FriendList_Ret);
 BENCHMARK_TEMPLATE(EncodeLibprotobuf, LOBBY2CLIENT_FriendList_Ret);
 BENCHMARK_TEMPLATE(EncodeLibprotobufPartial, LOBBY2CLIENT_FriendList_Ret);
+BENCHMARK_TEMPLATE(EncodeReflection, LOBBY2CLIENT_FriendList_Ret);
 BENCHMARK_TEMPLATE(DecodeCodec, LOBBY2CLIENT_FriendList_Ret);
 BENCHMARK_TEMPLATE(DecodeLibprotobuf, LOBBY2CLIENT_FriendList_Ret);
 BENCHMARK_TEMPLATE(DecodeLibprotobufPartial, LOBBY2CLIENT_FriendList_Ret);
+BENCHMARK_TEMPLATE(DecodeReflection, LOBBY2CLIENT_FriendList_Ret);
 
 }  // namespace

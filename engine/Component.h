@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/Message.h"
@@ -71,6 +73,16 @@ public:
     bool HandleMessage(std::string_view name, const MessageArg& arg);
     bool HasMessage(std::string_view name) const;
 
+    // Which of Update, LateUpdate and FixedUpdate the class overrides: the frame loop visits only those.
+    enum FrameWorkBit : uint8_t { kUpdates = 1, kLateUpdates = 2, kFixedUpdates = 4 };
+    virtual uint8_t FrameWork() const { return kUpdates | kLateUpdates | kFixedUpdates; }
+    template <class U, class L, class F>
+    static constexpr uint8_t FrameWorkOf() {
+        using None = void (Component::*)();
+        return (std::is_same_v<U, None> ? 0 : kUpdates) | (std::is_same_v<L, None> ? 0 : kLateUpdates) |
+               (std::is_same_v<F, None> ? 0 : kFixedUpdates);
+    }
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -89,6 +101,8 @@ private:
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable did not yet
     bool destroyed_ = false;
     size_t slot_ = SIZE_MAX;       // index in the runtime's component list
+    size_t tickSlot_ = SIZE_MAX;   // index in its list of components with per-frame work
+    uint8_t frameWork_ = 0;
     std::unordered_map<std::string, std::function<void(const MessageArg&)>> messages_;
 
     friend class SceneObject;
@@ -116,4 +130,8 @@ public:                                                                         
     std::string_view ClassName() const override { return kClassName; }              \
     std::unique_ptr<::Engine::Component> CloneComponent() const override {          \
         return std::make_unique<Class>(*this);                                      \
+    }                                                                               \
+    uint8_t FrameWork() const override {                                            \
+        return ::Engine::Component::FrameWorkOf<decltype(&Class::Update), decltype(&Class::LateUpdate), \
+                                                decltype(&Class::FixedUpdate)>();   \
     }

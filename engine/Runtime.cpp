@@ -115,11 +115,11 @@ void Runtime::Step(double seconds, int frames) {
 }
 
 template <class F>
-void Runtime::ForEachComponent(F&& f) {
+void Runtime::ForEachComponent(uint8_t work, F&& f) {
     // Index loop: components made during the phase are appended and not started yet, so they are skipped.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || !c->enabled_ || c->destroyed_) continue;
+    for (size_t i = 0; i < ticking_.size(); ++i) {
+        Component* c = ticking_[i];
+        if (!c || !(c->frameWork_ & work) || !c->started_ || !c->enabled_ || c->destroyed_) continue;
         SceneObject* o = c->gameObject_;
         if (!o || !o->activeInHierarchy()) continue;
         f(c);
@@ -149,17 +149,19 @@ void Runtime::Loop() {
         while (t.fixedTime + t.fixedDeltaTime <= t.time + 1e-9 && guard++ < 1000) {
             t.fixedTime += t.fixedDeltaTime;
             t.inFixed = true;
-            ForEachComponent([](Component* c) { Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
+            ForEachComponent(Component::kFixedUpdates,
+                             [](Component* c) { Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
             t.inFixed = false;
         }
         if (guard >= 1000) t.fixedTime = t.time;
     }
 
-    ForEachComponent([](Component* c) { Guarded(c, "Update", [c] { c->Update(); }); });
+    ForEachComponent(Component::kUpdates, [](Component* c) { Guarded(c, "Update", [c] { c->Update(); }); });
     RunTimedCalls();
     RunTasks(false);
     RunHooks(Phase::AfterUpdate);
-    ForEachComponent([](Component* c) { Guarded(c, "LateUpdate", [c] { c->LateUpdate(); }); });
+    ForEachComponent(Component::kLateUpdates,
+                     [](Component* c) { Guarded(c, "LateUpdate", [c] { c->LateUpdate(); }); });
     RunHooks(Phase::Motion);
     t.inEndOfFrame = true;
     RunTasks(true);
@@ -187,6 +189,12 @@ void Runtime::RegisterComponent(Component* c) {
     c->slot_ = components_.size();
     components_.push_back(c);
     ++liveComponents_;
+    c->frameWork_ = c->FrameWork();
+    if (c->frameWork_) {
+        c->tickSlot_ = ticking_.size();
+        ticking_.push_back(c);
+        ++liveTicking_;
+    }
 }
 
 void Runtime::UnregisterComponent(Component* c) {
@@ -195,6 +203,11 @@ void Runtime::UnregisterComponent(Component* c) {
         --liveComponents_;
     }
     c->slot_ = SIZE_MAX;
+    if (c->tickSlot_ < ticking_.size() && ticking_[c->tickSlot_] == c) {
+        ticking_[c->tickSlot_] = nullptr;
+        --liveTicking_;
+    }
+    c->tickSlot_ = SIZE_MAX;
 }
 
 void Runtime::QueueStart(Component* c) { pendingStart_.emplace_back(c); }
@@ -347,6 +360,16 @@ void Runtime::Compact() {
                 live.push_back(c);
             }
         components_ = std::move(live);
+    }
+    if (ticking_.size() > 64 && liveTicking_ * 2 < ticking_.size()) {
+        std::vector<Component*> live;
+        live.reserve(liveTicking_);
+        for (Component* c : ticking_)
+            if (c) {
+                c->tickSlot_ = live.size();
+                live.push_back(c);
+            }
+        ticking_ = std::move(live);
     }
     std::erase_if(tasks_, [](const std::unique_ptr<TaskRecord>& r) { return r->done && !r->running; });
     std::erase_if(timedCalls_, [](const TimedCall& c) { return c.cancelled; });

@@ -129,7 +129,7 @@ private:
     void DestroyComponentCallbacks(Component* c);
     void Compact();
     template <class F>
-    void ForEachComponent(F&& f);
+    void ForEachComponent(uint8_t work, F&& f);
 
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<TimingState> timing_;
@@ -141,6 +141,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> components_;
     size_t liveComponents_ = 0;
+    std::vector<Component*> ticking_;  // those with per-frame work, in the same order
+    size_t liveTicking_ = 0;
     std::vector<RefBase> pendingStart_;
     std::vector<RefBase> pendingDestroy_;
     std::vector<RefBase> pendingComponentDestroy_;

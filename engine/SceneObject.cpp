@@ -17,6 +17,7 @@ SceneObject::SceneObject(const SceneObject& other)
       tag_(other.tag_),
       layer_(other.layer_),
       activeSelf_(other.activeSelf_),
+      activeInHierarchy_(other.activeSelf_),
       localPosition_(other.localPosition_),
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
@@ -45,10 +46,11 @@ std::vector<SceneObject*> SceneObject::Roots() {
 
 bool SceneObject::IsDead(const Component* c) { return c->destroyed_; }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+void SceneObject::RefreshActiveInHierarchy() {
+    bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // the subtree below already agrees
+    activeInHierarchy_ = now;
+    for (auto& ch : children_) ch->RefreshActiveInHierarchy();
 }
 
 bool SceneObject::persistent() const {
@@ -67,6 +69,7 @@ void SceneObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     bool now = activeInHierarchy();
     if (was != now) PropagateActivation(now);
 }
@@ -193,6 +196,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 
 void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, int index) {
     child->parent_ = this;
+    child->RefreshActiveInHierarchy();
     if (index < 0 || index >= static_cast<int>(children_.size()))
         children_.push_back(std::move(child));
     else
@@ -217,6 +221,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     } else {
         persistent_ = false;
         Runtime::Current().RegisterRoot(std::move(self));
+        RefreshActiveInHierarchy();
     }
     if (worldPositionStays) {
         position(wp);

@@ -54,7 +54,8 @@ public:
     void SetLayerRecursively(int layer, std::string_view skipName = {});
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date on every activation and parent change: the frame loop asks it of every component.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool persistent() const;
     // True once destruction was requested (the object still reads live until it is carried out).
@@ -182,6 +183,7 @@ private:
     std::unique_ptr<SceneObject> Detach();
     void AdoptChild(std::unique_ptr<SceneObject> child, int index = -1);
     void PropagateActivation(bool nowActive);
+    void RefreshActiveInHierarchy();
     static SceneObject* CloneTree(const SceneObject* original, class CloneScope& scope,
                                   std::vector<SceneObject*>& made);
 
@@ -189,6 +191,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroying_ = false;
     bool persistent_ = false;
     SceneObject* parent_ = nullptr;

@@ -6,12 +6,15 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/unknown_field_set.h>
+#include <google/protobuf/wire_format_lite.h>
 
+#include "protocol/CodecSink.h"
 #include "protocol/MessageTypes.h"
 
 namespace Zel::Protocol {
@@ -504,21 +507,8 @@ private:
 bool CheckDecoded(const Message& msg, const MessagePlan& plan, std::string* error)
 {
     const Reflection* refl = msg.GetReflection();
-    const UnknownFieldSet& unknown = refl->GetUnknownFields(msg);
-    for (int i = 0; i < unknown.field_count(); ++i) {
-        const google::protobuf::UnknownField& u = unknown.field(i);
-        const FieldDescriptor* field = plan.type->FindFieldByNumber(u.number());
-        if (!field)
-            continue;
-        if (error) {
-            if (field->type() == FieldDescriptor::TYPE_ENUM && u.type() == google::protobuf::UnknownField::TYPE_VARINT)
-                *error = field->full_name() + ": " + std::to_string(static_cast<int64_t>(u.varint())) +
-                         " is not a member of " + field->enum_type()->full_name();
-            else
-                *error = field->full_name() + ": wrong wire type";
-        }
+    if (!Detail::CheckUnknown(refl->GetUnknownFields(msg), plan.type, error))
         return false;
-    }
     for (const FieldPlan* fp : plan.records) {
         if (fp->rule == Rule::Repeated) {
             const int count = refl->FieldSize(msg, fp->field);
@@ -536,7 +526,72 @@ bool CheckDecoded(const Message& msg, const MessagePlan& plan, std::string* erro
 
 }  // namespace
 
-bool Encode(const google::protobuf::Message& msg, std::string* out, std::string* error)
+namespace Detail {
+
+char* Sink::Grow(char* p, size_t n)
+{
+    const size_t used = static_cast<size_t>(p - m_begin);
+    m_out.resize(std::max({used + n, 2 * m_out.size(), size_t{256}}));
+    m_begin = m_out.data();
+    m_end = m_begin + m_out.size();
+    return m_begin + used;
+}
+
+char* Sink::Widen(char* p, size_t at, size_t length)
+{
+    char buf[10];
+    const size_t n = static_cast<size_t>(Varint(buf, length) - buf);
+    p = Need(p, n - 1);
+    char* body = m_begin + at + 1;
+    std::memmove(body + n - 1, body, length);
+    std::memcpy(m_begin + at, buf, n);
+    return p + n - 1;
+}
+
+char* Sink::Unknown(char* p, const UnknownFieldSet& unknown, const Descriptor* type)
+{
+    for (int i = 0; i < unknown.field_count(); ++i) {
+        const int number = unknown.field(i).number();
+        if (type->FindFieldByNumber(number))
+            return Fail(type->full_name() + ": field " + std::to_string(number) + " holds a value that can't be encoded");
+    }
+    std::string bytes;
+    unknown.SerializeToString(&bytes);
+    p = Need(p, bytes.size());
+    return Raw(p, bytes.data(), bytes.size());
+}
+
+char* Sink::BadEnum(const char* field, int value, const char* enumType)
+{
+    return Fail(std::string(field) + ": " + std::to_string(value) + " is not a member of " + enumType);
+}
+
+void CheckText(const std::string& value, const char* field)
+{
+    google::protobuf::internal::WireFormatLite::VerifyUtf8String(
+        value.data(), static_cast<int>(value.size()), google::protobuf::internal::WireFormatLite::PARSE, field);
+}
+
+bool CheckUnknown(const UnknownFieldSet& unknown, const Descriptor* type, std::string* error)
+{
+    for (int i = 0; i < unknown.field_count(); ++i) {
+        const google::protobuf::UnknownField& u = unknown.field(i);
+        const FieldDescriptor* field = type->FindFieldByNumber(u.number());
+        if (!field)
+            continue;
+        if (error) {
+            if (field->type() == FieldDescriptor::TYPE_ENUM && u.type() == google::protobuf::UnknownField::TYPE_VARINT)
+                *error = field->full_name() + ": " + std::to_string(static_cast<int64_t>(u.varint())) +
+                         " is not a member of " + field->enum_type()->full_name();
+            else
+                *error = field->full_name() + ": wrong wire type";
+        }
+        return false;
+    }
+    return true;
+}
+
+bool EncodeByReflection(const google::protobuf::Message& msg, std::string* out, std::string* error)
 {
     out->clear();
     Encoder encoder(out);
@@ -548,7 +603,7 @@ bool Encode(const google::protobuf::Message& msg, std::string* out, std::string*
     return false;
 }
 
-bool Decode(google::protobuf::Message* msg, const void* data, size_t size, std::string* error)
+bool DecodeByReflection(google::protobuf::Message* msg, const void* data, size_t size, std::string* error)
 {
     msg->Clear();
     if (size > static_cast<size_t>(INT_MAX)) {
@@ -562,6 +617,73 @@ bool Decode(google::protobuf::Message* msg, const void* data, size_t size, std::
         return false;
     }
     return CheckDecoded(*msg, Plans().Get(msg->GetDescriptor()), error);
+}
+
+}  // namespace Detail
+
+namespace {
+
+// The generated code of the message's own class; null for a type the build did not generate (a dynamic
+// message, even of a protocol type, has its own class).
+const Detail::TypeCodec* GeneratedFor(const Message& msg)
+{
+    // Messages of one type tend to come in runs.
+    thread_local const std::type_info* lastClass = nullptr;
+    thread_local const Detail::TypeCodec* lastCodec = nullptr;
+    const std::type_info* cls = &typeid(msg);
+    if (cls == lastClass)
+        return lastCodec;
+    static const std::unordered_map<const Descriptor*, const Detail::TypeCodec*> table = [] {
+        std::unordered_map<const Descriptor*, const Detail::TypeCodec*> map;
+        size_t count = 0;
+        const Detail::TypeCodec* codecs = Detail::GeneratedCodecs(&count);
+        map.reserve(count);
+        for (size_t i = 0; i < count; ++i)
+            map.emplace(codecs[i].descriptor(), &codecs[i]);
+        return map;
+    }();
+    auto found = table.find(msg.GetDescriptor());
+    lastCodec = found != table.end() && *found->second->type == *cls ? found->second : nullptr;
+    lastClass = cls;
+    return lastCodec;
+}
+
+}  // namespace
+
+bool Encode(const google::protobuf::Message& msg, std::string* out, std::string* error)
+{
+    const Detail::TypeCodec* codec = GeneratedFor(msg);
+    if (!codec)
+        return Detail::EncodeByReflection(msg, out, error);
+    Detail::Sink sink(out);
+    if (char* end = codec->encode(msg, sink, sink.Start())) {
+        sink.Finish(end);
+        return true;
+    }
+    out->clear();
+    if (error)
+        *error = sink.Error();
+    return false;
+}
+
+bool Decode(google::protobuf::Message* msg, const void* data, size_t size, std::string* error)
+{
+    const Detail::TypeCodec* codec = GeneratedFor(*msg);
+    if (!codec)
+        return Detail::DecodeByReflection(msg, data, size, error);
+    if (size > static_cast<size_t>(INT_MAX)) {
+        msg->Clear();
+        if (error)
+            *error = msg->GetDescriptor()->full_name() + ": body too large";
+        return false;
+    }
+    // Parsing clears the message first.
+    if (!msg->ParsePartialFromArray(data, static_cast<int>(size))) {
+        if (error)
+            *error = msg->GetDescriptor()->full_name() + ": malformed body";
+        return false;
+    }
+    return codec->check(*msg, error);
 }
 
 std::unique_ptr<google::protobuf::Message> NewMessage(std::string_view typeName)

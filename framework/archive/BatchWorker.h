@@ -16,14 +16,18 @@ void LowerThisThreadPriority();
 
 // A queue of jobs worked off by one thread below normal priority, taken in batches. Stop lets the worker finish
 // the batch it holds and leave; the next Push starts a new worker while the old one may still be finishing.
-// Every worker is joined by the next Start (once it has left) or by the destructor.
+// Every worker is joined by the next Start (once it has left) or by the destructor. An after-batch call, when
+// given, runs on the worker once each batch is worked off (also the last one before a stop).
 template <class Job>
 class BatchWorker {
 public:
     // Runs on the worker for every job, in queue order; it must catch what it may throw.
     using Work = std::function<void(std::shared_ptr<Job>& job)>;
 
-    explicit BatchWorker(Work work) : m_shared(std::make_shared<Shared>()) { m_shared->work = std::move(work); }
+    explicit BatchWorker(Work work, std::function<void()> afterBatch = {}) : m_shared(std::make_shared<Shared>()) {
+        m_shared->work = std::move(work);
+        m_shared->afterBatch = std::move(afterBatch);
+    }
     ~BatchWorker() {
         Stop();
         JoinRetired(true);
@@ -62,6 +66,7 @@ private:
     // Shared with the workers, which may outlive a Stop but not the destructor.
     struct Shared {
         Work work;
+        std::function<void()> afterBatch;
         std::mutex waitLock;
         std::deque<std::shared_ptr<Job>> waitQueue;
         // A manual-reset event: set by a producer, reset by the worker that takes the queue.
@@ -107,6 +112,7 @@ private:
                 batch.swap(shared->waitQueue);
             }
             for (auto& job : batch) shared->work(job);
+            if (!batch.empty() && shared->afterBatch) shared->afterBatch();
         }
         exited->store(true);
     }

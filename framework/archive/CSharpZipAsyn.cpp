@@ -1,6 +1,7 @@
 #include "framework/archive/CSharpZipAsyn.h"
 
 #include "framework/log/MDebug.h"
+#include "framework/res/ResUtil.h"
 
 namespace GameBase::Util {
 
@@ -13,6 +14,9 @@ void CSharpZipAsyn::UnzipFileAsync(std::shared_ptr<AsyncUnzipFile> file) {
     if (file)
         m_worker.Push(std::move(file));
 }
+
+// What the batch stored is recorded in one manifest write.
+void CSharpZipAsyn::AfterBatch() { ResMgr::ResUtil::SavePendingManifests(); }
 
 void CSharpZipAsyn::Unzip(std::shared_ptr<AsyncUnzipFile>& job) {
     // A job that throws fails alone; the worker goes on with the next one.

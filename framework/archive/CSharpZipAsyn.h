@@ -26,7 +26,9 @@ public:
 private:
     static void Unzip(std::shared_ptr<AsyncUnzipFile>& job);
 
-    BatchWorker<AsyncUnzipFile> m_worker{Unzip};
+    static void AfterBatch();
+
+    BatchWorker<AsyncUnzipFile> m_worker{Unzip, AfterBatch};
 };
 
 }  // namespace GameBase::Util

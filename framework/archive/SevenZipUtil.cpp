@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "framework/log/MDebug.h"
+#include "framework/res/ResUtil.h"
 
 namespace GameBase::Core {
 
@@ -198,6 +199,9 @@ void SevenZipUtil::ProcessEnd() {
         StopCoroutine(m_dispatch);
     m_dispatch = {};
 }
+
+// What the batch stored is recorded in one manifest write.
+void SevenZipUtil::AfterBatch() { ResMgr::ResUtil::SavePendingManifests(); }
 
 void SevenZipUtil::Code(std::shared_ptr<SevenZipFile>& job, Completed& completed) {
     // A failed job is reported to its owner and the worker goes on with the next one.

@@ -62,7 +62,8 @@ private:
 
     std::shared_ptr<Completed> m_completed = std::make_shared<Completed>();
     Util::BatchWorker<SevenZipFile> m_worker{
-        [completed = m_completed](std::shared_ptr<SevenZipFile>& job) { Code(job, *completed); }};
+        [completed = m_completed](std::shared_ptr<SevenZipFile>& job) { Code(job, *completed); }, AfterBatch};
+    static void AfterBatch();
     bool m_isProcessing = false;
     Engine::TaskHandle m_dispatch;
 };

@@ -262,7 +262,7 @@ Engine::Task ResLoader::Attempts(bool retryFirst) {
                     if (done.manifestInfo) {
                         if (entry)
                             done.manifestInfo->Set(subPath, entry);
-                        ResUtil::SaveManifestTo(manifestPath, *done.manifestInfo);
+                        ResUtil::SaveManifestLater(manifestPath, done.manifestInfo);
                     }
                 });
             _bytes.clear();
@@ -307,7 +307,7 @@ void ResLoader::StartUnzip() {
             if (local && archiveEntry)
                 local->Set(subPath, archiveEntry);
             if (local)
-                ResUtil::SaveManifestTo(manifestPath, *local);
+                ResUtil::SaveManifestLater(manifestPath, local);
             state->finished.store(true);
             LogFile::Log("UnzipComplete, subPath=" + subPath +
                          ", manifestSize=" + std::to_string(local ? local->Count() : 0));

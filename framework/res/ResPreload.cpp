@@ -272,6 +272,8 @@ void ResPreload::OnComplete(std::string subPath, ResLoader*, std::shared_ptr<Ass
     ++_currentNum;
     if (!_diffAssetDic.empty())
         return;
+    // The workers write the manifest once per batch; what the last batch recorded is on disk before we go on.
+    ResUtil::SavePendingManifests();
     bool allDone = mgr && (!mgr->ingameDownloadRes || _diffIngameAssetDic.empty());
     if (allDone) {
         DetachFromManager();

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -230,6 +232,48 @@ void ResUtil::SaveManifestTo(const std::string& fullPath, const ManifestInfo& ma
     // The snapshot is taken under the save lock too: otherwise an older snapshot could be written last.
     std::lock_guard lock(SaveLock());
     WriteFile(fullPath, GetBytesFromManifest(manifest));
+}
+
+namespace {
+std::mutex& PendingLock() {
+    static std::mutex lock;
+    return lock;
+}
+std::vector<std::pair<std::string, std::shared_ptr<ManifestInfo>>>& Pending() {
+    static std::vector<std::pair<std::string, std::shared_ptr<ManifestInfo>>> pending;
+    return pending;
+}
+}  // namespace
+
+void ResUtil::SaveManifestLater(const std::string& fullPath, std::shared_ptr<ManifestInfo> manifest) {
+    if (!manifest)
+        return;
+    std::lock_guard lock(PendingLock());
+    for (auto& [path, m] : Pending()) {
+        if (path == fullPath && m == manifest)
+            return;
+    }
+    Pending().emplace_back(fullPath, std::move(manifest));
+}
+
+void ResUtil::SavePendingManifests() {
+    // Held through the writes: a caller that finds nothing pending returns only once a write under way is done.
+    static std::mutex flushing;
+    std::lock_guard flush(flushing);
+    std::vector<std::pair<std::string, std::shared_ptr<ManifestInfo>>> pending;
+    {
+        std::lock_guard lock(PendingLock());
+        pending.swap(Pending());
+    }
+    for (auto& [path, manifest] : pending) {
+        try {
+            SaveManifestTo(path, *manifest);
+        } catch (const std::exception& e) {
+            // The files stay stored; the next batch writes the manifest again.
+            MDebug::LogError(std::string("manifest not saved: ") + e.what());
+            SaveManifestLater(path, manifest);
+        }
+    }
 }
 
 void ResUtil::SaveManifest2Local(const ManifestInfo& manifest) {

@@ -8,7 +8,7 @@
 
 #include "battle/model/BattleMapData.h"
 #include "battle/model/BattleSoldierInfo.h"
-#include "battle/soldier/EModelPos.h"
+#include "hero/data/EModelPos.h"
 #include "engine/Component.h"
 #include "framework/bt/Root.h"
 #include "game/PropertyData.h"

@@ -56,7 +56,7 @@
 #include "hero/model/HeroController.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/view/InputHeroControl.h"
-#include "home/HomeModelCache/CacheProxy.h"
+#include "battle/soldier/CacheProxy.h"
 #include "home/HomeScenes.h"
 #include "startup/StartScene.h"
 #include "startup/Startup.h"

@@ -7,7 +7,7 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/stats/StatSources.h"
-#include "home/HomeModelCache/CacheProxy.h"
+#include "battle/soldier/CacheProxy.h"
 
 namespace Zel::Map::Controller {
 

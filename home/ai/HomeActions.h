@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "battle/soldier/SoldierInstance.h"
 #include "engine/Object.h"
 #include "engine/Vector.h"
 #include "framework/bt/Action.h"
 
 namespace Zel::Battle::Soldier {
-class SoldierInstance;
 class SoldierBTLib;
 }
 namespace Zel::Home {

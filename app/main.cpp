@@ -57,7 +57,7 @@
 #include "items/rewards/RegisterItemViews.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/view/InputHeroControl.h"
-#include "home/HomeModelCache/CacheProxy.h"
+#include "battle/soldier/CacheProxy.h"
 #include "home/HomeScenes.h"
 #include "startup/InstallFrameworkHooks.h"
 #include "startup/RegisterCoreComponents.h"

@@ -1,5 +1,7 @@
 #include "home/HomeScenes.h"
 
+#include "battle/soldier/SoldierBTLib.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -8,6 +10,7 @@
 #include "engine/physics/Bounds.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/GameController.h"
+#include "home/ai/HomeActions.h"
 #include "home/controller/HomeCameraController.h"
 #include "home/homenew/HomeNewCameraController.h"
 #include "home/homenew/HomeNewNpcInstance.h"
@@ -90,7 +93,18 @@ void BuildHomeTownScene() {
     control->homeCamera = camera;
 }
 
+void InstallHomeActions() {
+    Battle::Soldier::SoldierBTLib::AddActionTags(&Battle::Soldier::AI::Home::AddHomeActionParsers);
+}
+
 void InstallHomeHooks() {
+    InstallHomeActions();
+    // A figure outside the battle and the UI faces the town's camera.
+    Battle::Soldier::SoldierInstance::sceneCamera = []() -> Engine::SceneObject* {
+        Controller::HomeCameraController* home = Controller::HomeCameraController::Instance();
+        Engine::Camera* camera = home ? home->homeCamera.get() : nullptr;
+        return camera ? camera->gameObject() : nullptr;
+    };
     UI::UIMgr::homeVisibility = [](bool all, bool decoration) {
         Model::HomeProxy::HideHomeAll(all);
         if (!all) Model::HomeProxy::HideHomeDecoration(decoration);

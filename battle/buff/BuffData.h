@@ -8,7 +8,7 @@
 
 #include <tsl/ordered_map.h>
 
-#include "battle/soldier/EModelPos.h"
+#include "hero/data/EModelPos.h"
 #include "game/CSVElementAttribute.h"
 #include "game/PropertyData.h"
 

@@ -4,7 +4,7 @@
 
 #include "battle/controller/BattleResMgr.h"
 #include "battle/model/BattleProxy.h"
-#include "battle/soldier/BattleUtil.h"
+#include "hero/stats/BattleUtil.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "battle/combo/MonsterComboSkillData.h"
 
-#include "campaign/map/MapData.h"
+#include "battle/model/MapData.h"
 
 namespace Zel::Battle::Controller {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "campaign/map/MonsterComboSkillData.h"
+#include "battle/model/MonsterComboSkillData.h"
 
 namespace Zel::MapNew::Model {
 class MapData;

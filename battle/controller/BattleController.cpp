@@ -1,7 +1,6 @@
 #include "battle/controller/BattleController.h"
 
 #include "battle/model/BattleProxy.h"
-#include "campaign/formation/MapController.h"
 #include "engine/Numbers.h"
 #include "framework/log/MDebug.h"
 #include "framework/net/ProtocolProxy.h"
@@ -21,6 +20,7 @@ using GameBase::MDebug;
 namespace Zel::Battle::Controller {
 
 thread_local BattleController* BattleController::instance = nullptr;
+thread_local Engine::Event<uint32_t> BattleController::onStageStars;
 
 namespace {
 thread_local BattleReportLinks links;
@@ -71,7 +71,7 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
     switch (type) {
         case E::Normal: case E::Hard: case E::Activity: case E::Epic: case E::GodChallenge: case E::Legend:
         case E::Elite_Boss: case E::Epic_Boss: {
-            if (auto* map = Map::Controller::MapController::instance) map->_Star(starNum);
+            onStageStars.Invoke(starNum);
             Protocol::CLIENT2LOBBY_ChallengeResult req;
             req.set_iswin(won ? 1 : 0);
             req.set_evaluation(starNum);

@@ -7,6 +7,7 @@
 
 #include "battle/model/EBattleEndType.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 
 namespace google::protobuf {
 class Message;
@@ -46,6 +47,9 @@ class BattleController final : public Engine::Component {
     ZEL_COMPONENT(BattleController)
 public:
     static thread_local BattleController* instance;
+    // A campaign stage's fight ended with this many stars (0 for a loss), before its result goes to the server;
+    // the campaign's formation keeps the stars.
+    static thread_local Engine::Event<uint32_t> onStageStars;
 
     // Where reports go; the connection's SendProtocol unless replaced (headless runs record them).
     std::function<void(const google::protobuf::Message&)> sendProtocol;

@@ -8,7 +8,6 @@
 #include "battle/combo/BattleComboController.h"
 #include "battle/controller/BattleResMgr.h"
 #include "battle/skill/BattleFormula.h"
-#include "battle/soldier/BattleUtil.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "battle/soldier/ai/BattleActions.h"
 #include "battle/team/TeamBattleInstance.h"
@@ -25,6 +24,8 @@
 #include "framework/net/ProtocolProxy.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "hero/stats/BattleUtil.h"
+#include "hero/stats/StatSources.h"
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
 
@@ -52,9 +53,52 @@ void DressHeadView(Soldier::SoldierInstance* s, bool showHpBar) {
 }
 }  // namespace
 
+namespace {
+
+using Hero::Model::EStatSource;
+using Hero::Model::PropertyPair;
+using Hero::Model::StatSources;
+
+// The five account-wide stat sources of the running battle's record, for the hero model's stat pipeline.
+bool RunningBattleSource(EStatSource source, bool isBattleEnemy, PropertyPair& out) {
+    const BattleProxy* battle = BattleProxy::instance;
+    if (!battle || battle->eBattleEndType() != EBattleEndType::None) return false;
+    const auto& info = battle->BattleStartInfo();
+    if (!info) return false;
+    const BattleStartInfo& r = *info;
+    const bool e = isBattleEnemy;
+    switch (source) {
+        case EStatSource::OfficialRank:
+            out = {e ? r.enemyOfficialRankPDValue : r.myOfficialRankPDValue,
+                   e ? r.enemyOfficialRankPDPercent : r.myOfficialRankPDPercent};
+            return true;
+        case EStatSource::GuildTech:
+            out = {e ? r.enemyGuildSkillPDValue : r.myGuildSkillPDValue,
+                   e ? r.enemyGuildSkillPDPercent : r.myGuildSkillPDPercent};
+            return true;
+        case EStatSource::GodWeapon:
+            out = {e ? r.enemyGodWeaponPDValue : r.myGodWeaponPDValue,
+                   e ? r.enemyGodWeaponPDPercent : r.myGodWeaponPDPercent};
+            return true;
+        case EStatSource::SupportBonus:
+            out = {e ? r.enemySupportBonusPDValue : r.mySupportBonusPDValue,
+                   e ? r.enemySupportBonusPDPercent : r.mySupportBonusPDPercent};
+            return true;
+        case EStatSource::PlayerTitle:
+            out = {e ? r.enemyPlayerTitleBonusPDValue : r.myPlayerTitleBonusPDValue,
+                   e ? r.enemyPlayerTitleBonusPDPercent : r.myPlayerTitleBonusPDPercent};
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 void BattleProxy::Awake() {
     Engine::ClaimSingleton(instance, this, "BattleProxy must be singleton");
     Soldier::AI::AdjustPos::ResetBodySize();
+    StatSources::InstallRunningBattle(&RunningBattleSource);
 }
 
 void BattleProxy::Start() {
@@ -74,6 +118,7 @@ void BattleProxy::OnDestroy() {
     if (auto* net = Net::ProtocolProxy::Instance()) net->reConnectedComplete.Remove(this, &BattleProxy::TcpReConnectedComplete);
     _currentSpeed = 1;
     Engine::Time::timeScale(1);
+    if (instance == this) StatSources::InstallRunningBattle(nullptr);
     Engine::ReleaseSingleton(instance, this);
 }
 

@@ -1,62 +1,21 @@
 #include "battle/model/BattleRows.h"
 
-#include <charconv>
-
-#include "campaign/map/MapNewUtil.h"
 #include "framework/log/MDebug.h"
 #include "hero/model/HeroInfo.h"
 
 using GameBase::MDebug;
 
 namespace Zel::Battle::Rows {
-namespace {
 
-std::vector<std::string_view> Split(std::string_view s, char sep) {
-    std::vector<std::string_view> out;
-    size_t start = 0;
-    for (;;) {
-        size_t p = s.find(sep, start);
-        out.push_back(s.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
-        if (p == std::string_view::npos) break;
-        start = p + 1;
+bool IsPveBattle(Game::EMapSubType type) {
+    using E = Game::EMapSubType;
+    switch (type) {
+        case E::Normal: case E::Hard: case E::Activity: case E::Epic: case E::GodChallenge: case E::SearchDragonBoss:
+        case E::Legend: case E::Territory: case E::UnchartedElite: case E::Ghost: case E::Elite_Boss: case E::Epic_Boss:
+            return true;
+        default:
+            return false;
     }
-    return out;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.back() == '\r' || s.back() == ' ')) s.remove_suffix(1);
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    return s;
-}
-
-template <class T>
-bool ParseNumber(std::string_view s, T& out) {
-    s = Trim(s);
-    if (s.empty()) return false;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size();
-}
-
-}  // namespace
-
-bool IsPveBattle(Game::EMapSubType type) { return MapNew::MapNewUtil::IsPveBattle(type); }
-
-Game::PropertyData ParseAttributeText(std::string_view text) {
-    Game::PropertyData pd;
-    text = Trim(text);
-    if (text.empty() || text == "0") return pd;
-    for (auto item : Split(text, ';')) {
-        std::vector<std::string_view> kv = Split(item, ':');
-        uint32_t type = 0;
-        float value = 0;
-        if (kv.size() != 2 || !ParseNumber(kv[0], type) || !ParseNumber(kv[1], value) ||
-            !Game::PropertyData::IsAttribute(type)) {
-            if (!Trim(item).empty()) MDebug::LogWarning("attribute text: item skipped: " + std::string(item));
-            continue;
-        }
-        pd.SetProperty(static_cast<Game::EPropertyType>(type), value);
-    }
-    return pd;
 }
 
 }  // namespace Zel::Battle::Rows

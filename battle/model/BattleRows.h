@@ -1,7 +1,7 @@
 #pragma once
 
-// The config rows and hero record the battle reads. The skill and monster rows are the hero model's and the
-// map row the campaign's; the hero record is the battle's view of a hero of the hero model.
+// The config rows and hero record the battle reads. The skill and monster rows are the hero model's; the map
+// row is shared with the campaign; the hero record is the battle's view of a hero of the hero model.
 
 #include <cstdint>
 #include <map>
@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/model/BattleMonsterData.h"
-#include "campaign/map/MapData.h"
+#include "battle/model/MapData.h"
+#include "hero/data/BattleMonsterData.h"
 #include "hero/data/MonsterData.h"
 #include "hero/data/SkillData.h"
 #include "game/EMapSubType.h"
@@ -63,13 +63,12 @@ struct HeroInfo {
     std::shared_ptr<Hero::Model::HeroInfo> hero;  // the hero model's record; none for a hand-made one
 };
 
-// The map row is the campaign's "config/map" row, which carries the battle's columns too.
+// The map row "config/map" carries the campaign's columns and the battle's; the battle reads its own.
 using MapData = MapNew::Model::MapData;
+// One monster slot of a wave of a map row.
+using BattleMonsterData = Hero::Model::BattleMonsterData;
 
-// Sub-types whose enemy waves come from the map row: the campaign battle entry's rule.
+// Sub-types whose enemy waves come from the map row.
 bool IsPveBattle(Game::EMapSubType type);
-
-// "type:value;type:value" attribute text.
-Game::PropertyData ParseAttributeText(std::string_view text);
 
 }  // namespace Zel::Battle::Rows

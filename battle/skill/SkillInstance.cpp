@@ -11,7 +11,7 @@
 #include "battle/model/BattleProxy.h"
 #include "battle/skill/BattleEff.h"
 #include "battle/skill/BattleFormula.h"
-#include "battle/soldier/BattleUtil.h"
+#include "hero/stats/BattleUtil.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "battle/soldier/ai/Find.h"
 #include "engine/Random.h"

@@ -1,15 +1,56 @@
 #include "battle/soldier/SoldierBTLib.h"
 
+#include <algorithm>
+#include <deque>
+#include <mutex>
+#include <vector>
+
 #include "battle/soldier/ai/BattleActions.h"
 #include "battle/soldier/ai/Find.h"
-#include "battle/soldier/ai/HomeActions.h"
 #include "battle/soldier/SoldierInstance.h"
 
 namespace Zel::Battle::Soldier {
 
+namespace {
+
+// Libraries are read-only once built and shared by every body (of every client thread); a tag set added later
+// builds a new one, and the older ones stay alive for the trees being parsed with them.
+struct Libraries {
+    std::mutex mutex;
+    std::vector<SoldierBTLib::AddTags> tagSets;
+    std::deque<SoldierBTLib> built;
+};
+
+Libraries& Libs() {
+    static Libraries libs;
+    return libs;
+}
+
+SoldierBTLib& Latest(Libraries& libs) {
+    if (libs.built.empty()) {
+        SoldierBTLib& lib = libs.built.emplace_back();
+        for (SoldierBTLib::AddTags add : libs.tagSets) add(lib);
+    }
+    return libs.built.back();
+}
+
+}  // namespace
+
 SoldierBTLib& SoldierBTLib::Instance() {
-    static SoldierBTLib lib;  // read-only after construction; shared by every body
-    return lib;
+    Libraries& libs = Libs();
+    std::lock_guard lock(libs.mutex);
+    return Latest(libs);
+}
+
+void SoldierBTLib::AddActionTags(AddTags addTags) {
+    if (!addTags) return;
+    Libraries& libs = Libs();
+    std::lock_guard lock(libs.mutex);
+    if (std::find(libs.tagSets.begin(), libs.tagSets.end(), addTags) != libs.tagSets.end()) return;
+    libs.tagSets.push_back(addTags);
+    if (libs.built.empty()) return;
+    SoldierBTLib& lib = libs.built.emplace_back();
+    for (AddTags add : libs.tagSets) add(lib);
 }
 
 SoldierBTLib::SoldierBTLib() {
@@ -39,7 +80,6 @@ SoldierBTLib::SoldierBTLib() {
     AddNodeParser("adjust_pos", [](const pugi::xml_node&, std::string_view) -> NodePtr {
         return std::make_unique<AdjustPos>();
     });
-    Home::AddHomeActionParsers(*this);
 }
 
 }  // namespace Zel::Battle::Soldier

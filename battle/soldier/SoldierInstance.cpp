@@ -23,24 +23,18 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/UICamera.h"
-#include "engine/ui/UILabel.h"
 #include "framework/hub/Facade.h"
 #include "framework/log/MDebug.h"
-#include "framework/lang/Language.h"
 #include "game/GameData.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/MonsterData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroUtil.h"
-#include "home/controller/HomeCameraController.h"
-#include "home/model/HomeSoldierInstance.h"
-#include "home/model/NpcData.h"
 #include "ui/UIMgr.h"
 #include "ui/effect/EffMgr.h"
 #include "ui/effect/ParticleSystemScaler.h"
 #include "ui/effect/RenderChanger.h"
 #include "ui/util/GameUtil.h"
-#include "ui/util/UIUtil.h"
 #include "ui/sound/SoundMgr.h"
 
 using GameBase::MDebug;
@@ -61,6 +55,8 @@ void PlaySound(Engine::SceneObject* at, const std::string& path, int limit = 0) 
 
 }  // namespace
 
+thread_local SoldierInstance::SceneCamera SoldierInstance::sceneCamera;
+
 SoldierInstance::SoldierInstance() = default;
 
 SoldierInstance::SoldierInstance(const SoldierInstance& other)
@@ -69,8 +65,6 @@ SoldierInstance::SoldierInstance(const SoldierInstance& other)
       compareX(other.compareX),
       formationIndex(other.formationIndex),
       heroInfo(other.heroInfo),
-      npcData(other.npcData),
-      homePlayerInfo(other.homePlayerInfo),
       monsterData(other.monsterData),
       _wingModelPath(other._wingModelPath),
       _soldierModelPath(other._soldierModelPath),
@@ -167,70 +161,6 @@ SoldierInstance* SoldierInstance::CreateSoldierInstance(std::shared_ptr<const He
     head->StarNum(0);
     s->_btRootName = "simple_hero";
     return s;
-}
-
-SoldierInstance* SoldierInstance::CreateSoldierInstance(std::shared_ptr<const Home::Model::NpcData> row,
-                                                        const std::string& ctrlName) {
-    const std::string name = row ? GameBase::Language::Language::GetLanguageById(row->npcNameWordsId) : std::string();
-    SoldierInstance* s = MakeBody(row ? name : std::string("npc"), nullptr);
-    if (!row) MDebug::LogWarning("CreateSoldierInstance: no NPC row; the figure stays bare");
-    if (row) s->ChangeSoldierModel(s->gameObject(), row->model, false, ctrlName);
-    s->npcData = row;
-    if (row) {
-        s->gameObject()->localPosition(row->position);
-        s->gameObject()->localRotation(Engine::Quaternion::Euler(0, row->rotationY, 0));
-    }
-    View::SoldierHeadView* head = s->HangHeadView();
-    head->gameObject()->localScale(Engine::Vector3{1.5f, 1.5f, 1.5f});
-    head->SoldierName(UI::UIUtil::FormatBBCodeString(Engine::Color{237 / 255.0f, 237 / 255.0f, 21 / 255.0f, 1}, name));
-    if (head->nameLabel && head->nameLabelForNpc) head->nameLabel->font(head->nameLabelForNpc->font());
-    head->StarNum(0);
-    head->EnableDepth(true);
-    head->ShowNameLabel(true);
-    s->ChangeWeapon(row ? row->weaponModel : std::string());
-    if (row && row->modelHeight > 0)
-        s->ShowCapsuleCollider(true, row->modelHeight, row->modelRadius);
-    else
-        s->ShowCapsuleCollider(true);
-    s->ShowFootShadow(false);
-    s->_btRootName = "home_npc";
-    return s;
-}
-
-Home::HomeSoldierInstance* SoldierInstance::CreateSoldierInstance(const Home::Model::HomePlayerInfo& player,
-                                                                  const std::string& btRootName,
-                                                                  const std::string& ctrlName, bool showTitle) {
-    SoldierInstance* s = MakeBody(player.playerName, nullptr);
-    auto* walker = s->gameObject()->AddComponent<Home::HomeSoldierInstance>();
-    walker->homePlayerInfo = player;
-    auto row = player.HeroData();
-    if (row)
-        s->ChangeSoldierModel(s->gameObject(), Hero::Model::HeroUtil::GetHeroModel(row->model, player.isActiveFashion),
-                              false, ctrlName);
-    else
-        MDebug::LogWarning("CreateSoldierInstance: player " + std::to_string(player.guid) + " has no hero row");
-    s->homePlayerInfo = player;
-    View::SoldierHeadView* head = s->HangHeadView();
-    head->gameObject()->localScale(Engine::Vector3{1.5f, 1.5f, 1.5f});
-    head->SoldierName(player.ColorName());
-    head->StarNum(0);
-    head->EnableDepth(true);
-    head->ShowNameLabel(true);
-    if (btRootName == "simple_hero")
-        head->SoldierNational(player.nationalID, true);
-    else if (btRootName == "home_player")
-        head->SoldierNational(player.nationalID, false);
-    // Title rows are not in the client yet: a player's title is not shown.
-    if (showTitle && player.playerTitle != 0)
-        MDebug::Log("home player " + std::to_string(player.guid) + ": title " + std::to_string(player.playerTitle) +
-                    " has no title row to show");
-    head->ShowPlayerTitle(false, nullptr);
-    s->_btRootName = btRootName;
-    s->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(player));
-    if (row) s->ChangeWeapon(player.isActiveFashion ? row->weaponModel_B : row->weaponModel_A);
-    s->ShowCapsuleCollider(true);
-    s->ShowFootShadow(true);
-    return walker;
 }
 
 void SoldierInstance::RefreshModel(std::shared_ptr<Hero::Model::HeroInfo> hero, const std::string& ctrlName) {
@@ -461,8 +391,8 @@ void SoldierInstance::SetSoldierHeadViewTargetTransfrom() {
     } else if (gameObject()->layer() == Engine::LayerMask::NameToLayer("UI")) {
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
             if (Engine::UICamera* c = ui->uiCamera.get()) target = c->gameObject();
-    } else if (auto* home = Home::Controller::HomeCameraController::Instance()) {
-        if (Engine::Camera* c = home->homeCamera.get()) target = c->gameObject();
+    } else if (sceneCamera) {
+        target = sceneCamera();
     }
     if (target) head->targetTransfrom = target;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,11 +9,10 @@
 
 #include "battle/model/BattleMapData.h"
 #include "battle/model/BattleSoldierInfo.h"
-#include "battle/soldier/EModelPos.h"
+#include "hero/data/EModelPos.h"
 #include "engine/Component.h"
 #include "framework/bt/Root.h"
 #include "game/PropertyData.h"
-#include "home/model/HomePlayerInfo.h"
 
 namespace Engine {
 class Animator;
@@ -33,12 +33,6 @@ class SoldierHeadView;
 namespace Zel::Hero::Model {
 class HeroInfo;
 class MonsterData;
-}
-namespace Zel::Home {
-class HomeSoldierInstance;
-}
-namespace Zel::Home::Model {
-class NpcData;
 }
 
 namespace Zel::Battle::Soldier {
@@ -74,14 +68,11 @@ public:
     // A display figure of a monster row on the tree "simple_hero". A null row gives a bare body (logged).
     static SoldierInstance* CreateSoldierInstance(std::shared_ptr<const Hero::Model::MonsterData> monsterData,
                                                   const std::string& ctrlName);
-    // A home-town NPC at its row's place, with its name, weapon and touch collider, on the tree "home_npc".
-    static SoldierInstance* CreateSoldierInstance(std::shared_ptr<const Home::Model::NpcData> npcData,
-                                                  const std::string& ctrlName);
-    // A home-town player with name, nation mark, title, wings, weapon, collider and foot shadow; returns the
-    // walking component on the same object.
-    static Home::HomeSoldierInstance* CreateSoldierInstance(const Home::Model::HomePlayerInfo& homePlayerInfo,
-                                                            const std::string& btRootName, const std::string& ctrlName,
-                                                            bool showTitle);
+    // The bare figure the creation paths start from: a body named `name` under `parent`, its weapon effect and
+    // trail off; the figures of other features (the home town's) build on it.
+    static SoldierInstance* MakeBody(const std::string& name, Engine::SceneObject* parent);
+    // A head view at the hp-bar point (the body root when there is none), hp bar full.
+    View::SoldierHeadView* HangHeadView();
 
     // --- model, weapon, wings
     // The hero's model (its fashion variant when the costume is active) in a controller variant.
@@ -112,8 +103,10 @@ public:
     View::SoldierHeadView* SoldierHeadView() const;
     Engine::SceneObject* FootShadow() const { return _footShadow.get(); }
     // Points the head view at the camera it must face: the battle camera for a fighter, the UI camera for a
-    // figure on the UI layer, else the home-town camera.
+    // figure on the UI layer, else the one `sceneCamera` names (the home town installs its camera).
     void SetSoldierHeadViewTargetTransfrom();
+    using SceneCamera = std::function<Engine::SceneObject*()>;
+    static thread_local SceneCamera sceneCamera;
     // Character-shader renderers take the detailed material (model path + "_m").
     void ShowDetail();
     void SetSortingOrder(Engine::SceneObject*) {}
@@ -155,6 +148,8 @@ public:
     void ResetBtRoot() { _resetBtRoot = 2; }
     BtRoot* Tree() const { return _btRoot.get(); }
     const std::string& BtRootName() const { return _btRootName; }
+    // The tree "config/ai/" + name, built when the figure starts.
+    void BtRootName(const std::string& name) { _btRootName = name; }
 
     void ChangeHp(float addedHp, bool showFly, bool crit) { ChangeHp(addedHp, showFly, crit, false, false, false, false); }
     void ChangeHp(float addedHp, bool showFly, bool crit, bool isFatal, bool isPhyReduce, bool isMagReduce,
@@ -208,8 +203,6 @@ public:
     std::optional<Model::MTransform> targetMTransform;
     // What a figure outside battle shows.
     std::shared_ptr<Hero::Model::HeroInfo> heroInfo;
-    std::shared_ptr<const Home::Model::NpcData> npcData;
-    std::optional<Home::Model::HomePlayerInfo> homePlayerInfo;
     std::shared_ptr<const Hero::Model::MonsterData> monsterData;
 
 protected:
@@ -224,9 +217,6 @@ private:
     Engine::Task BornFadeIn(bool unscaled);
     Engine::Task BornFinish(bool unscaled);
     std::shared_ptr<Skill::SkillInstance> MakeSkill(uint32_t id, uint16_t level);
-    static SoldierInstance* MakeBody(const std::string& name, Engine::SceneObject* parent);
-    // A head view at the hp-bar point (the body root when there is none), hp bar full.
-    View::SoldierHeadView* HangHeadView();
     void ReplaceModel(Engine::SceneObject* parent, const std::string& name, const std::string& ctrlName, bool cubeForEmpty);
     // Shows or hides a node found in the model; the shared fallback node is never hidden.
     void ShowOwnNode(Engine::SceneObject* node, bool show);

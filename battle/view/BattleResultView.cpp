@@ -4,7 +4,7 @@
 
 #include "battle/model/BattleProxy.h"
 #include "battle/view/BattleScreenLinks.h"
-#include "campaign/map/MapData.h"
+#include "battle/model/MapData.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBinder.h"
@@ -166,6 +166,12 @@ void BattleResultView::Start() {}
 void BattleResultView::InitUI() {
     Show(succGo, false);
     Show(failGo, false);
+}
+
+void BattleResultView::UnlockOpenResultView() {
+    if (!Model::BattleProxy::instance) return;
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto* result = ui->Get<BattleResultView>(PATH)) result->unlockCanClose();
 }
 
 uint32_t BattleResultView::MapId() const { return _start && _start->mapData ? _start->mapData->mapID : 0; }

@@ -3,11 +3,6 @@
 #include "battle/combo/BattleComboController.h"
 #include "battle/model/BattleProxy.h"
 #include "battle/soldier/SoldierInstance.h"
-#include "campaign/map/MapController.h"
-#include "campaign/map/MapData.h"
-#include "campaign/map/MapInfo.h"
-#include "campaign/map/MapProxy.h"
-#include "campaign/map/MapRewardData.h"
 #include "framework/log/MDebug.h"
 
 using GameBase::MDebug;
@@ -28,6 +23,19 @@ BattleScreenLinks& BattleScreenLinks::Get() {
 }
 
 void BattleScreenLinks::Set(std::shared_ptr<BattleScreenLinks> links) { Slot() = std::move(links); }
+
+namespace {
+std::shared_ptr<BattleCampaignLinks>& CampaignSlot() {
+    static thread_local std::shared_ptr<BattleCampaignLinks> campaign;
+    return campaign;
+}
+}  // namespace
+
+void BattleScreenLinks::InstallCampaign(std::shared_ptr<BattleCampaignLinks> campaign) {
+    CampaignSlot() = std::move(campaign);
+}
+
+BattleCampaignLinks* BattleScreenLinks::Campaign() { return CampaignSlot().get(); }
 
 namespace {
 Controller::BattleComboController* Director() { return Controller::BattleComboController::instance; }
@@ -61,74 +69,45 @@ void BattleScreenLinks::PlayStrongSkill(const std::vector<std::shared_ptr<Model:
     }
 }
 
-namespace {
-MapNew::Model::MapProxy* Maps() { return MapNew::Model::MapProxy::instance; }
-MapNew::Controller::MapController* MapCtl() { return MapNew::Controller::MapController::Instance(); }
-
-// The highest unlocked stage of the default track.
-std::shared_ptr<MapNew::Model::MapInfo> AutoCarryStage() {
-    MapNew::Model::MapProxy* maps = Maps();
-    MapNew::Controller::MapController* ctl = MapCtl();
-    if (!maps || !ctl) return nullptr;
-    return maps->GetMapInfo(maps->GetMaxUnlockedMapId(ctl->DefaultMapType()), false);
-}
-}  // namespace
-
-bool BattleScreenLinks::IsAutoCarry() { return Maps() ? Maps()->isAutoCarry : m_autoCarry; }
+bool BattleScreenLinks::IsAutoCarry() { return Campaign() ? Campaign()->IsAutoCarry() : m_autoCarry; }
 void BattleScreenLinks::IsAutoCarry(bool value) {
     m_autoCarry = value;
-    if (Maps()) Maps()->isAutoCarry = value;
+    if (Campaign()) Campaign()->IsAutoCarry(value);
 }
-bool BattleScreenLinks::IsUserClose() { return Maps() ? Maps()->isUserClose : m_userClose; }
+bool BattleScreenLinks::IsUserClose() { return Campaign() ? Campaign()->IsUserClose() : m_userClose; }
 void BattleScreenLinks::IsUserClose(bool value) {
     m_userClose = value;
-    if (Maps()) Maps()->isUserClose = value;
+    if (Campaign()) Campaign()->IsUserClose(value);
 }
-bool BattleScreenLinks::IsAutoUse() { return Maps() && Maps()->isAutoUse; }
-bool BattleScreenLinks::NeedCheckTask() { return Maps() && Maps()->needCheckTask; }
-uint32_t BattleScreenLinks::UnlockedEffChapterId() { return Maps() ? Maps()->UnlockedEffChapterId() : 0; }
+bool BattleScreenLinks::IsAutoUse() { return Campaign() && Campaign()->IsAutoUse(); }
+bool BattleScreenLinks::NeedCheckTask() { return Campaign() && Campaign()->NeedCheckTask(); }
+uint32_t BattleScreenLinks::UnlockedEffChapterId() { return Campaign() ? Campaign()->UnlockedEffChapterId() : 0; }
 
 std::optional<Game::GameResData> BattleScreenLinks::AutoCarryStageCost() {
-    auto stage = AutoCarryStage();
-    if (!stage || !stage->data) return std::nullopt;
-    return stage->data->tokenCostRes.value_or(Game::GameResData{});
+    return Campaign() ? Campaign()->AutoCarryStageCost() : std::nullopt;
 }
 
 void BattleScreenLinks::AutoEat(const Game::GameResData& cost) {
-    if (MapNew::Controller::MapController* ctl = MapCtl()) {
-        ctl->autoEat(cost);
-        return;
-    }
+    if (Campaign() && Campaign()->AutoEat(cost)) return;
     MDebug::Log("battle screens: no campaign to eat a stamina item; auto-advance stops");
     IsAutoCarry(false);
 }
 
 bool BattleScreenLinks::TryEnterAutoCarryFight() {
-    auto stage = AutoCarryStage();
-    if (!stage) {
-        MDebug::Log("battle screens: no campaign stage to enter next");
-        return false;
-    }
-    return MapCtl()->TryEnterFight(stage);
+    if (Campaign()) return Campaign()->TryEnterAutoCarryFight();
+    MDebug::Log("battle screens: no campaign stage to enter next");
+    return false;
 }
 
 bool BattleScreenLinks::OpenChapter(Game::EMapSubType type, uint32_t mapId) {
-    MapNew::Controller::MapController* ctl = MapCtl();
-    if (!ctl) {
-        MDebug::Log("battle screens: no chapter screen for track " + std::to_string(static_cast<int>(type)) +
-                    " map " + std::to_string(mapId));
-        return false;
-    }
-    auto row = MapNew::Model::MapData::GetMapData(mapId);
-    ctl->OpenChapter(type, row ? row->chapterID : 0, mapId);
-    return true;
+    if (Campaign() && Campaign()->OpenChapter(type, mapId)) return true;
+    MDebug::Log("battle screens: no chapter screen for track " + std::to_string(static_cast<int>(type)) + " map " +
+                std::to_string(mapId));
+    return false;
 }
 
 void BattleScreenLinks::ChallengeAgain(uint32_t mapId) {
-    if (MapNew::Controller::MapController* ctl = MapCtl()) {
-        ctl->SendMsg_C2S_ChallengeReq(mapId, 0, Game::EBattleReqType::BATTLE, false);
-        return;
-    }
+    if (Campaign() && Campaign()->ChallengeAgain(mapId)) return;
     MDebug::Log("battle screens: no campaign to challenge map " + std::to_string(mapId) + " again");
 }
 
@@ -143,13 +122,9 @@ void BattleScreenLinks::ModeBattleAgain(Game::EMapSubType type) {
 }
 
 std::vector<Game::GameResData> BattleScreenLinks::FirstClearRewards(uint32_t mapId) {
-    auto map = MapNew::Model::MapData::GetMapData(mapId);
-    auto rewards = map ? MapNew::Model::MapRewardData::GetMapRewardData(map->mapRewardID) : nullptr;
-    if (!rewards) {
-        MDebug::Log("battle screens: no first-clear reward row for map " + std::to_string(mapId));
-        return {};
-    }
-    return rewards->FdRewardResData();
+    if (Campaign()) return Campaign()->FirstClearRewards(mapId);
+    MDebug::Log("battle screens: no first-clear reward row for map " + std::to_string(mapId));
+    return {};
 }
 
 }  // namespace Zel::Battle::View

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/model/BattleSoldierInfo.h"
+#include "battle/view/BattleCampaignLinks.h"
 #include "game/EMapSubType.h"
 #include "game/GameResData.h"
 
@@ -22,9 +23,9 @@ namespace Zel::Battle::View {
 
 // What the battle screens ask of the features around the battle: the guide, the campaign's auto-advance and
 // chapter screens, the crusade's auto-fight, the other modes' screens and the ultimate director. The defaults
-// go to the campaign (MapProxy, MapController) and the director when they run; for the features not in the
-// client yet they answer "no guide running, no mode screen" (the home scene loads) and log what was asked.
-// A feature that lands installs a subclass with its answers (Set).
+// go to the campaign's installed answers (BattleCampaignLinks) and the director when they run; for the
+// features not in the client yet they answer "no guide running, no mode screen" (the home scene loads) and log
+// what was asked. A feature that lands installs a subclass with its answers (Set).
 class BattleScreenLinks {
 public:
     virtual ~BattleScreenLinks() = default;
@@ -32,6 +33,9 @@ public:
     static BattleScreenLinks& Get();
     // Null puts the defaults back.
     static void Set(std::shared_ptr<BattleScreenLinks> links);
+    // The campaign's answers; null withdraws them.
+    static void InstallCampaign(std::shared_ptr<BattleCampaignLinks> campaign);
+    static BattleCampaignLinks* Campaign();
 
     // --- guide
     // The main-line guide runs.
@@ -58,7 +62,7 @@ public:
         return {};
     }
 
-    // --- campaign (the campaign's state and controller when they run, else kept here)
+    // --- campaign (the campaign's answers while it runs, else kept here)
     virtual bool IsAutoCarry();
     virtual void IsAutoCarry(bool value);
     virtual bool IsUserClose();

@@ -2,7 +2,7 @@
 
 #include "battle/soldier/SoldierInstance.h"
 #include "campaign/formation/FormationSeats.h"
-#include "home/HomeModelCache/CacheProxy.h"
+#include "battle/soldier/CacheProxy.h"
 
 namespace Zel::Map::Controller {
 

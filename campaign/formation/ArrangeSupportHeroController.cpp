@@ -6,7 +6,8 @@
 #include "game/GameProxy.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
-#include "home/HomeModelCache/CacheProxy.h"
+#include "hero/stats/StatSources.h"
+#include "battle/soldier/CacheProxy.h"
 
 namespace Zel::Map::Controller {
 
@@ -16,6 +17,13 @@ thread_local ArrangeSupportHeroController* ArrangeSupportHeroController::instanc
 
 void ArrangeSupportHeroController::Awake() {
     Engine::ClaimSingleton(instance, this, "ArrangeSupportHeroController must be singleton");
+    // The stat pipeline's support bonus falls back on the tier in effect.
+    Hero::Model::StatSources::InstallSupportTier([](Hero::Model::PropertyPair& out) {
+        auto tier = instance ? instance->GetCurrentEffectCheerData(true) : nullptr;
+        if (!tier) return false;
+        out = {tier->pdBaseValue, tier->pdBasePercent};
+        return true;
+    });
 }
 
 void ArrangeSupportHeroController::Start() {
@@ -36,6 +44,7 @@ void ArrangeSupportHeroController::OnDestroy() {
     if (m_hookedGame)
         if (Game::GameProxy* game = Game::GameProxy::Instance())
             game->setBaseResHandler.Remove(this, &ArrangeSupportHeroController::RefreshAssistBonusPropByPlayerLevel);
+    if (instance == this) Hero::Model::StatSources::InstallSupportTier(nullptr);
     Engine::ReleaseSingleton(instance, this);
 }
 

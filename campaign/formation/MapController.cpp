@@ -1,5 +1,6 @@
 #include "campaign/formation/MapController.h"
 
+#include "battle/controller/BattleController.h"
 #include "campaign/formation/MapProxy.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
@@ -36,6 +37,7 @@ const Route kRoutes[] = {
 
 void MapController::Awake() {
     Engine::ClaimSingleton(instance, this, "MapController must be singleton.");
+    Battle::Controller::BattleController::onStageStars.Add(this, static_cast<void (MapController::*)(uint32_t)>(&MapController::_Star));
 }
 
 void MapController::Start() {
@@ -49,6 +51,7 @@ void MapController::Start() {
 }
 
 void MapController::OnDestroy() {
+    Battle::Controller::BattleController::onStageStars.Remove(this, static_cast<void (MapController::*)(uint32_t)>(&MapController::_Star));
     if (m_registered)
         if (Observers::IFacade* hub = Observers::Facade::Instance())
             for (const Route& r : kRoutes) hub->RemoveObserver(r.cmd, Observers::NotifyCallback(this, r.handler));

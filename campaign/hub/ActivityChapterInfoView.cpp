@@ -13,7 +13,7 @@
 #include "campaign/map/ActivityInfo.h"
 #include "campaign/map/EBattleReqType.h"
 #include "campaign/map/MapController.h"
-#include "campaign/map/MapData.h"
+#include "battle/model/MapData.h"
 #include "campaign/map/MapInfo.h"
 #include "campaign/map/MapProxy.h"
 #include "campaign/map/MapRewardData.h"

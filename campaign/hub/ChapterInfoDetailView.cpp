@@ -10,7 +10,7 @@
 #include "campaign/map/ChapterData.h"
 #include "campaign/map/EBattleReqType.h"
 #include "campaign/map/MapController.h"
-#include "campaign/map/MapData.h"
+#include "battle/model/MapData.h"
 #include "campaign/map/MapInfo.h"
 #include "campaign/map/MapProxy.h"
 #include "campaign/map/MapRewardData.h"

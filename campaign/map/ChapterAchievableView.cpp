@@ -7,7 +7,7 @@
 #include "campaign/map/ChapterAchievableTemplate.h"
 #include "campaign/map/ClearMapView.h"
 #include "campaign/map/MapController.h"
-#include "campaign/map/MapData.h"
+#include "battle/model/MapData.h"
 #include "campaign/map/MapNewUtil.h"
 #include "campaign/map/MapProxy.h"
 #include "engine/motion/TweenPosition.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "campaign/map/ChapterData.h"
-#include "campaign/map/MapData.h"
+#include "battle/model/MapData.h"
 
 namespace Zel::Protocol {
 class EpicBoss;

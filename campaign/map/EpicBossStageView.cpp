@@ -3,7 +3,7 @@
 #include "campaign/formation/ArrangeHeroMainView.h"
 #include "campaign/map/ChapterInfoView.h"
 #include "campaign/map/MapController.h"
-#include "campaign/map/MapData.h"
+#include "battle/model/MapData.h"
 #include "campaign/map/MapProxy.h"
 #include "campaign/map/MapRewardData.h"
 #include "engine/ui/UIButton.h"

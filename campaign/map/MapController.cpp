@@ -240,10 +240,16 @@ bool MapController::S2C_ChallengeRet(Observers::INotification* n) {
         rewardLists.push_back(std::move(list));
         heroExpList.push_back(pass.heroexp());
     }
-    if (proxy)
-        proxy->ChallengeRet(msg->has_battle_player() ? &msg->battle_player() : nullptr, msg->instanceid(), heroExpList,
-                            rewardLists, _battleReqType);
-    else
+    if (proxy) {
+        // A fight reply gives the battle to start; the controller starts it.
+        if (auto info = proxy->ChallengeRet(msg->has_battle_player() ? &msg->battle_player() : nullptr,
+                                            msg->instanceid(), heroExpList, rewardLists, _battleReqType)) {
+            if (Game::GameController* game = Game::GameController::Instance())
+                game->BattleStartInfo(info);
+            else
+                MDebug::LogError("challenge reply: no game controller to start the battle");
+        }
+    } else
         MDebug::LogError("challenge reply: no campaign state");
     _battleReqType = Game::EBattleReqType::NONE;
     return true;
@@ -255,10 +261,7 @@ bool MapController::S2C_ChallengeRes(Observers::INotification* n) {
     Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance;
     if (msg->ret() != 0) {
         FlyWord(msg->ret());
-        if (battle)
-            if (UI::UIMgr* ui = UI::UIMgr::Instance())
-                if (auto* result = ui->Get<Battle::View::BattleResultView>(Battle::View::BattleResultView::PATH))
-                    result->unlockCanClose();
+        Battle::View::BattleResultView::UnlockOpenResultView();
         return false;
     }
     Game::GameProxy* game = Game_();

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "campaign/map/MapData.h"
+#include "battle/model/MapData.h"
 
 namespace Zel::MapNew::Model {
 

@@ -7,7 +7,7 @@
 #include "battle/model/BattleSoldierInfo.h"
 #include "battle/model/BattleStartInfo.h"
 #include "campaign/map/ChapterInfo.h"
-#include "campaign/map/MapData.h"
+#include "battle/model/MapData.h"
 #include "campaign/map/MapProxy.h"
 #include "campaign/map/StageMapData.h"
 #include "engine/Random.h"
@@ -131,10 +131,8 @@ bool MapNewUtil::IsMainBattle(EMapSubType t) {
     return In(t, {E::Normal, E::Hard, E::Epic, E::Legend, E::Elite_Boss, E::Epic_Boss});
 }
 bool MapNewUtil::IsChallengeBattle(EMapSubType t) { return In(t, {E::Activity, E::GodChallenge}); }
-bool MapNewUtil::IsPveBattle(EMapSubType t) {
-    return In(t, {E::Normal, E::Hard, E::Activity, E::Epic, E::GodChallenge, E::SearchDragonBoss, E::Legend,
-                  E::Territory, E::UnchartedElite, E::Ghost, E::Elite_Boss, E::Epic_Boss});
-}
+// The battle reads its enemy waves by the same rule.
+bool MapNewUtil::IsPveBattle(EMapSubType t) { return Battle::Rows::IsPveBattle(t); }
 bool MapNewUtil::IsMonsterBattle(EMapSubType t) {
     return IsPveBattle(t) || In(t, {E::Team, E::WorldBoss, E::Guild});
 }

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "battle/model/BattleStartInfo.h"
+#include "battle/view/BattleScreenLinks.h"
+#include "campaign/map/MapBattleLinks.h"
 #include "campaign/map/MapController.h"
 #include "campaign/map/MapNewUtil.h"
 #include "framework/hub/Facade.h"
@@ -47,7 +49,11 @@ uint32_t PlayerLevel() {
 }
 }  // namespace
 
-void MapProxy::Awake() { Engine::ClaimSingleton(instance, this, "MapProxy must be singleton."); }
+void MapProxy::Awake() {
+    Engine::ClaimSingleton(instance, this, "MapProxy must be singleton.");
+    // The battle screens ask the campaign through its links while the campaign's state exists.
+    Battle::View::BattleScreenLinks::InstallCampaign(std::make_shared<MapBattleLinks>());
+}
 
 void MapProxy::Start() {
     if (Game::GameController* game = Game::GameController::Instance())
@@ -63,6 +69,7 @@ void MapProxy::OnDestroy() {
         game->charInfoModelsHandler.Remove(this, &MapProxy::OnCharInfo);
     if (Observers::IFacade* hub = Observers::Facade::Instance())
         hub->RemoveObserver(kNewDay, Observers::NotifyCallback(this, &MapProxy::OnNewDay));
+    if (instance == this) Battle::View::BattleScreenLinks::InstallCampaign(nullptr);
     Engine::ReleaseSingleton(instance, this);
 }
 
@@ -259,30 +266,27 @@ void MapProxy::InitChestGotStat(const P::DBChapterBox& chapterBox) {
                                     std::vector<bool>(box.got().begin(), box.got().end()));
 }
 
-void MapProxy::ChallengeRet(const P::ClientBattlePlayer* myBattlePlayer, uint32_t mapId,
+std::shared_ptr<Battle::Model::BattleStartInfo> MapProxy::ChallengeRet(const P::ClientBattlePlayer* myBattlePlayer, uint32_t mapId,
                             const std::vector<uint32_t>& heroExpList,
                             const std::vector<std::vector<Game::GameResData>>& rewardLists,
                             Game::EBattleReqType battleReqType) {
     _currentBattleMap = GetMapInfo(mapId, false);
     if (!_currentBattleMap || !_currentBattleMap->data) {
         MDebug::LogWarning("challenge reply for unknown stage " + std::to_string(mapId));
-        return;
+        return nullptr;
     }
     if (battleReqType == Game::EBattleReqType::BATTLE) {
         auto info = MapNewUtil::InitBattleStartInfo(_currentBattleMap->data->mapSubType, mapId, myBattlePlayer, nullptr);
-        if (!info) return;
+        if (!info) return nullptr;
         // A fight reply carries one pass; without it the fight has no announced rewards.
         if (!heroExpList.empty()) info->rewardHeroExp = heroExpList.front();
         if (!rewardLists.empty()) info->rewardGameResDataList = rewardLists.front();
         info->enemyFightingCapacity(_currentBattleMap->data->recommendFightCapacity);
-        if (Game::GameController* game = Game::GameController::Instance())
-            game->BattleStartInfo(info);
-        else
-            MDebug::LogError("challenge reply: no game controller to start the battle");
-        return;
+        return info;
     }
     if (Controller::MapController* c = Controller::MapController::Instance())
         c->onClearMapRetDelegate.Invoke(heroExpList, rewardLists);
+    return nullptr;
 }
 
 void MapProxy::UpdateMapInfo(const P::LOBBY2CLIENT_ChallengeResult& challengeResult, bool shouldRecordUnlockData) {

@@ -19,6 +19,9 @@
 #include "game/ERefershType.h"
 #include "game/GameResData.h"
 
+namespace Zel::Battle::Model {
+class BattleStartInfo;
+}
 namespace Observers {
 class INotification;
 }
@@ -85,9 +88,11 @@ public:
     void InitAllMapInfo(const Evaluations& evaluations, bool onInit);
     void FixPlayerAllActivityMapInfo(const FestivityInfos* festivityInfos, bool forceReset);
     void InitChestGotStat(const Protocol::DBChapterBox& chapterBox);
-    void ChallengeRet(const Protocol::ClientBattlePlayer* myBattlePlayer, uint32_t mapId,
-                      const std::vector<uint32_t>& heroExpList,
-                      const std::vector<std::vector<Game::GameResData>>& rewardLists, Game::EBattleReqType battleReqType);
+    // A fight reply gives the set-up of the battle its controller starts; a sweep reply tells the clear view
+    // (and gives none); an unknown stage gives none (logged).
+    std::shared_ptr<Battle::Model::BattleStartInfo> ChallengeRet(
+        const Protocol::ClientBattlePlayer* myBattlePlayer, uint32_t mapId, const std::vector<uint32_t>& heroExpList,
+        const std::vector<std::vector<Game::GameResData>>& rewardLists, Game::EBattleReqType battleReqType);
     void UpdateMapInfo(const Protocol::LOBBY2CLIENT_ChallengeResult& challengeResult, bool shouldRecordUnlockData);
     void ReduceActivityChapterRemainTimes(uint32_t chapterId);
     void ResetMapEnterTimes(uint32_t mapId, uint32_t resetTimes, uint32_t challengeTimes);

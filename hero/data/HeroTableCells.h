@@ -16,6 +16,9 @@ public:
     // An attribute cell: entries "type:value" joined by ";"; "" and "0" give an empty set. An entry that is not
     // of that form or names no attribute throws std::invalid_argument, which refuses the table.
     static Game::PropertyData ParseProperty(std::string_view cell);
+    // The lenient form of a wave slot's attribute text ("type:value;type:value"): an entry that is not of that
+    // form or names no attribute is skipped (logged); "" and "0" give an empty set.
+    static Game::PropertyData ParseAttributeText(std::string_view text);
     // Groups of attribute cells separated by "|".
     static std::vector<Game::PropertyData> ParsePropertyGroups(std::string_view cell);
     // Groups of reward cells separated by "|" (entries by ";").

@@ -1,6 +1,6 @@
 #include "hero/data/MonsterData.h"
 
-#include "battle/model/BattleRows.h"
+#include "hero/data/BattleMonsterData.h"
 #include "framework/lang/Language.h"
 #include "game/ConfigTable.h"
 #include "hero/data/HeroTableCells.h"
@@ -49,14 +49,14 @@ const Game::CSVBindings<MonsterData>& MonsterData::Bindings() {
 
 std::shared_ptr<const MonsterData> MonsterData::GetMonsterData(uint32_t id) { return Table().Get(id); }
 
-std::shared_ptr<MonsterData> MonsterData::GetMonsterData(const Battle::Rows::BattleMonsterData& slot) {
+std::shared_ptr<MonsterData> MonsterData::GetMonsterData(const BattleMonsterData& slot) {
     if (slot.monsterId <= 0) return nullptr;
     auto row = GetMonsterData(static_cast<uint32_t>(slot.monsterId));
     if (!row) return nullptr;
     auto copy = std::make_shared<MonsterData>(*row);
     // "" or "0" carries no attributes: the row's own stand.
     if (!slot.propertyDataString.empty() && slot.propertyDataString != "0")
-        copy->propertyData = Battle::Rows::ParseAttributeText(slot.propertyDataString);
+        copy->propertyData = HeroTableCells::ParseAttributeText(slot.propertyDataString);
     copy->isBoss = slot.isBoss;
     return copy;
 }

@@ -9,11 +9,9 @@
 #include "game/PropertyData.h"
 #include "hero/data/HeroData.h"
 
-namespace Zel::Battle::Rows {
-struct BattleMonsterData;
-}
-
 namespace Zel::Hero::Model {
+
+struct BattleMonsterData;
 
 // A row of "config/monster": the monster's looks and the columns the battle reads.
 class MonsterData {
@@ -25,7 +23,7 @@ public:
     // A copy of the row for a wave slot, whose attributes are read from the slot's attribute text
     // ("type:value;..."; "" or "0" keeps the row's) and whose boss flag is the slot's; none for an empty slot
     // or an id without a row. The name word stays the row's.
-    static std::shared_ptr<MonsterData> GetMonsterData(const Battle::Rows::BattleMonsterData& slot);
+    static std::shared_ptr<MonsterData> GetMonsterData(const BattleMonsterData& slot);
     static const Game::CSVBindings<MonsterData>& Bindings();
 
     // Red for a boss with a foot halo, else white.

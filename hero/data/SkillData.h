@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/soldier/EModelPos.h"
+#include "hero/data/EModelPos.h"
 #include "game/CSVElementAttribute.h"
 #include "game/PropertyData.h"
 

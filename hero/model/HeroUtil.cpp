@@ -4,8 +4,6 @@
 #include <set>
 #include <utility>
 
-#include "campaign/formation/ArrangeSupportHeroController.h"
-#include "campaign/formation/CheerData.h"
 #include "engine/SceneObject.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
@@ -497,11 +495,8 @@ void HeroUtil::GetSupportBonusProperData(const HeroInfo& hero, PropertyData& val
         return Take(StatSources::AskAccountWide(EStatSource::SupportBonus, hero, isBattleEnemy), value, percent);
     // The support tier in effect gives its row's own sets.
     Reset(value, percent);
-    const Map::Controller::ArrangeSupportHeroController* support = Map::Controller::ArrangeSupportHeroController::instance;
-    if (auto tier = support ? support->GetCurrentEffectCheerData(true) : nullptr) {
-        value = tier->pdBaseValue;
-        percent = tier->pdBasePercent;
-    }
+    PropertyPair tier;
+    if (StatSources::SupportTierInEffect(tier)) Take(std::move(tier), value, percent);
 }
 void HeroUtil::GetPlayerTitleBonusProperData(const HeroInfo& hero, PropertyData& value, PropertyData& percent,
                                              bool isBattleEnemy) {

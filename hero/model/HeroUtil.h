@@ -104,8 +104,10 @@ public:
     static Engine::SceneObject* LoadHeroBodyB2(const HeroData* row);
     // The UI effect "effui/ui_effect_" + the path's segment between its first and second "/" at each of the
     // figure's effect points 1 and 2 that exists, sorted at `sortingOrder` + 1. Returns how many were hung.
+    // (Defined by the figure unit, battle/soldier/HeroUtilEffects.cpp.)
     static int32_t LoadHeroEffect(Engine::SceneObject* figure, const std::string& modelPath, int32_t sortingOrder);
-    // The wing model of a home-town player: his figure's hero row at his wing level.
+    // The wing model of a home-town player: his figure's hero row at his wing level (defined by the home town,
+    // home/model/HomePlayerInfo.cpp).
     static std::string GetWingsModelName(const Home::Model::HomePlayerInfo& player);
 
     // --- orders
@@ -156,7 +158,8 @@ public:
     // Train: the level-up test; Break: the strengthen test; any other type: strengthen, level-up,
     // talent-strengthen, equipment or deification, in that order.
     static bool CheckHeroRedPoint(const HeroInfo* hero, Game::FunctionType type);
-    // An open seat of the sortie / support formation is empty while an owned hero stands in neither formation.
+    // An open seat of the sortie / support formation is empty while an owned hero stands in neither formation
+    // (defined by the formation, campaign/formation/HeroUtilFormationChecks.cpp).
     static bool CheckFormationSolt();
     static bool CheckSupportSolt();
     // Some hero of the sortie formation shows the red dot of that function.

@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "campaign/formation/FormationSeats.h"
 #include "framework/log/MDebug.h"
 #include "game/EBaseResType.h"
 #include "game/FunctionData.h"
@@ -194,31 +193,6 @@ bool HeroUtil::CheckHeroRedPoint(const HeroInfo* hero, FunctionType type) {
                    CheckHeroHuaShenState(hero);
     }
 }
-
-namespace {
-bool SeatCanBeFilled(bool sortie) {
-    Game::GameProxy* game = Game::GameProxy::Instance();
-    const std::vector<uint32_t>* list = game ? (sortie ? game->GetFormation() : game->GetSupportFormation()) : nullptr;
-    if (!list || game->GetBackupFormation().empty()) return false;
-    std::array<std::shared_ptr<const Game::FunctionData>, Map::FormationSeats::SeatCount> rows;
-    try {
-        rows = Map::FormationSeats::ReadRows(sortie);
-    } catch (const std::runtime_error& e) {
-        GameBase::MDebug::LogWarning(std::string("formation seat red dot: ") + e.what());
-        return false;
-    }
-    const uint32_t level = Map::FormationSeats::PlayerLevel();
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const bool empty = i >= list->size() || (*list)[i] == 0;
-        if (empty && Map::FormationSeats::IsOpen(*rows[i], level)) return true;
-    }
-    return false;
-}
-}  // namespace
-
-bool HeroUtil::CheckFormationSolt() { return SeatCanBeFilled(true); }
-
-bool HeroUtil::CheckSupportSolt() { return Open(FunctionType::SupportAssist) && SeatCanBeFilled(false); }
 
 bool HeroUtil::CheckHerosRedPoint(FunctionType type) {
     return AnySortieHero([type](const HeroInfo* hero) { return CheckHeroRedPoint(hero, type); });

@@ -1,20 +1,17 @@
-// The model loaders of HeroUtil: figure models with their controller variant, half-body pictures, UI effects
-// of a figure, and the wings of a home-town player.
-#include "battle/soldier/SoldierInstance.h"
+// The model loaders of HeroUtil: figure models with their controller variant and half-body pictures. The UI
+// effects of a figure are hung by the figure unit (battle/soldier/HeroUtilEffects.cpp) and the wings of a
+// home-town player are the home town's (home/model/HomePlayerInfo.cpp).
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/Primitive.h"
-#include "engine/effects/Renderer.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/UITexture.h"
 #include "framework/log/MDebug.h"
 #include "hero/data/HeroData.h"
 #include "hero/data/MonsterData.h"
-#include "hero/data/WingsData.h"
 #include "hero/model/HeroUtil.h"
-#include "home/model/HomePlayerInfo.h"
 
 using GameBase::MDebug;
 
@@ -89,36 +86,6 @@ Engine::SceneObject* HeroUtil::LoadHeroBodyB2(const HeroData* row) {
     Engine::SceneObject* picture = PictureObject("b2", "texture_hero/" + row->halfBody + "/b2");
     picture->SetLayerRecursively(Engine::LayerMask::NameToLayer("UI"));
     return picture;
-}
-
-int32_t HeroUtil::LoadHeroEffect(Engine::SceneObject* figure, const std::string& modelPath, int32_t sortingOrder) {
-    auto* si = figure ? figure->GetComponent<Battle::Soldier::SoldierInstance>() : nullptr;
-    if (!si) return 0;
-    const size_t first = modelPath.find('/');
-    if (first == std::string::npos) return 0;
-    const size_t second = modelPath.find('/', first + 1);
-    const std::string segment =
-        modelPath.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
-    if (segment.empty()) return 0;
-    const std::string path = "effui/ui_effect_" + segment;
-    int32_t hung = 0;
-    for (Game::EModelPos pos : {Game::EModelPos::Effect1, Game::EModelPos::Effect2}) {
-        Engine::SceneObject* point = si->GetTransformByPos(pos);
-        if (!point) continue;
-        Engine::SceneObject* effect = HasAsset(path) ? Engine::Resources::Get().Instantiate(path, point) : nullptr;
-        // Most figures have no UI effect; a missing one is not worth a log line per figure.
-        if (!effect) continue;
-        for (Engine::Renderer* r : effect->GetComponentsInChildren<Engine::Renderer>(true)) r->sortingOrder = sortingOrder + 1;
-        ++hung;
-    }
-    return hung;
-}
-
-std::string HeroUtil::GetWingsModelName(const Home::Model::HomePlayerInfo& player) {
-    auto row = player.HeroData();
-    if (!row || player.wingLv == 0 || player.wingLv >= row->wingsID.size()) return {};
-    auto wings = WingsData::GetWingsData(row->wingsID[player.wingLv]);
-    return wings ? wings->wingMod : std::string();
 }
 
 }  // namespace Zel::Hero::Model

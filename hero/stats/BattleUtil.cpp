@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "battle/model/BattleRows.h"
 #include "framework/log/MDebug.h"
 #include "framework/lua/LuaInterpreter.h"
 #include "framework/lua/LuaMgr.h"

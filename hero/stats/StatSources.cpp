@@ -3,9 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "battle/model/BattleProxy.h"
-#include "battle/model/BattleStartInfo.h"
-
 namespace Zel::Hero::Model {
 
 namespace {
@@ -15,6 +12,16 @@ constexpr size_t kCount = static_cast<size_t>(EStatSource::Count);
 std::array<StatSources::Provider, kCount>& Providers() {
     static thread_local std::array<StatSources::Provider, kCount> providers;
     return providers;
+}
+
+StatSources::RunningBattle& RunningBattleSlot() {
+    static thread_local StatSources::RunningBattle battle;
+    return battle;
+}
+
+StatSources::SupportTier& SupportTierSlot() {
+    static thread_local StatSources::SupportTier tier;
+    return tier;
 }
 
 size_t IndexOf(EStatSource source) {
@@ -44,38 +51,18 @@ PropertyPair StatSources::Ask(EStatSource source, const HeroInfo& hero, bool isB
     return Providers()[i](hero, isBattleEnemy);
 }
 
+void StatSources::InstallRunningBattle(RunningBattle runningBattle) { RunningBattleSlot() = std::move(runningBattle); }
+
 bool StatSources::FromRunningBattle(EStatSource source, bool isBattleEnemy, PropertyPair& out) {
-    using Battle::Model::BattleProxy;
-    const BattleProxy* battle = BattleProxy::instance;
-    if (!battle || battle->eBattleEndType() != Battle::Model::EBattleEndType::None) return false;
-    const auto& info = battle->BattleStartInfo();
-    if (!info) return false;
-    const Battle::Model::BattleStartInfo& r = *info;
-    const bool e = isBattleEnemy;
-    switch (source) {
-        case EStatSource::OfficialRank:
-            out = {e ? r.enemyOfficialRankPDValue : r.myOfficialRankPDValue,
-                   e ? r.enemyOfficialRankPDPercent : r.myOfficialRankPDPercent};
-            return true;
-        case EStatSource::GuildTech:
-            out = {e ? r.enemyGuildSkillPDValue : r.myGuildSkillPDValue,
-                   e ? r.enemyGuildSkillPDPercent : r.myGuildSkillPDPercent};
-            return true;
-        case EStatSource::GodWeapon:
-            out = {e ? r.enemyGodWeaponPDValue : r.myGodWeaponPDValue,
-                   e ? r.enemyGodWeaponPDPercent : r.myGodWeaponPDPercent};
-            return true;
-        case EStatSource::SupportBonus:
-            out = {e ? r.enemySupportBonusPDValue : r.mySupportBonusPDValue,
-                   e ? r.enemySupportBonusPDPercent : r.mySupportBonusPDPercent};
-            return true;
-        case EStatSource::PlayerTitle:
-            out = {e ? r.enemyPlayerTitleBonusPDValue : r.myPlayerTitleBonusPDValue,
-                   e ? r.enemyPlayerTitleBonusPDPercent : r.myPlayerTitleBonusPDPercent};
-            return true;
-        default:
-            return false;
-    }
+    const RunningBattle& battle = RunningBattleSlot();
+    return battle && battle(source, isBattleEnemy, out);
+}
+
+void StatSources::InstallSupportTier(SupportTier supportTier) { SupportTierSlot() = std::move(supportTier); }
+
+bool StatSources::SupportTierInEffect(PropertyPair& out) {
+    const SupportTier& tier = SupportTierSlot();
+    return tier && tier(out);
 }
 
 PropertyPair StatSources::AskAccountWide(EStatSource source, const HeroInfo& hero, bool isBattleEnemy) {

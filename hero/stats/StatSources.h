@@ -40,6 +40,16 @@ public:
     // battle record's while a battle runs: the side isBattleEnemy names. False (out untouched) when no battle runs
     // or the source is not one of the five.
     static bool FromRunningBattle(EStatSource source, bool isBattleEnemy, PropertyPair& out);
+    // The battle, which stands above the hero model, hands its record down through this reader while it exists
+    // (the battle proxy installs it and withdraws it with an empty one).
+    using RunningBattle = std::function<bool(EStatSource source, bool isBattleEnemy, PropertyPair& out)>;
+    static void InstallRunningBattle(RunningBattle runningBattle);
+
+    // The sets of the support tier in effect, which the support bonus gives while no provider is set; the
+    // support formation (above the hero model) installs the reader while it exists. False without a tier.
+    using SupportTier = std::function<bool(PropertyPair& out)>;
+    static void InstallSupportTier(SupportTier supportTier);
+    static bool SupportTierInEffect(PropertyPair& out);
 
     // The account-wide sources: the running battle's pair, else the provider's.
     static PropertyPair AskAccountWide(EStatSource source, const HeroInfo& hero, bool isBattleEnemy);

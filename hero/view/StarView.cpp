@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "campaign/map/MapProxy.h"
+#include "battle/view/BattleScreenLinks.h"
 #include "engine/SceneObject.h"
 #include "engine/motion/UITweener.h"
 #include "engine/ui/UIGrid.h"
@@ -14,7 +14,8 @@
 namespace Zel::Hero::View {
 
 namespace {
-MapNew::Model::MapProxy* Campaign() { return MapNew::Model::MapProxy::Instance(); }
+// The campaign stands above the hero screens: its auto-advance state comes through the battle's links.
+Battle::View::BattleCampaignLinks* Campaign() { return Battle::View::BattleScreenLinks::Campaign(); }
 }  // namespace
 
 void StarView::Awake() { Bind(); }
@@ -61,8 +62,8 @@ void StarView::StarNum(uint32_t value) {
         }
     }
     if (disableWithGrayColor) {
-        const MapNew::Model::MapProxy* campaign = Campaign();
-        if (lit > 0 && campaign && campaign->isAutoCarry)
+        Battle::View::BattleCampaignLinks* campaign = Campaign();
+        if (lit > 0 && campaign && campaign->IsAutoCarry())
             if (Engine::UISprite* last = starIconArr[lit - 1].get())
                 if (auto* tween = last->gameObject()->GetComponent<Engine::UITweener>()) {
                     // A row redrawn during the advance keeps one close on its last star, not one per redraw.
@@ -91,19 +92,19 @@ void StarView::SetStarNumForBattleResultView(uint32_t starCount, int32_t lostInd
         if (Engine::UISprite* star = starIconArr[i].get()) star->gameObject()->SetActive(true);
     if (lostIndex >= 0 && static_cast<size_t>(lostIndex) < starIconArr.size())
         if (Engine::UISprite* lost = starIconArr[lostIndex].get()) lost->gameObject()->SetActive(false);
-    if (const MapNew::Model::MapProxy* campaign = Campaign(); campaign && campaign->isAutoCarry) CloseHander();
+    if (Battle::View::BattleCampaignLinks* campaign = Campaign(); campaign && campaign->IsAutoCarry()) CloseHander();
 }
 
 void StarView::CloseHander() { StartCoroutine(autoCarryClose(), "autoCarryClose"); }
 
 Engine::Task StarView::autoCarryClose() {
     co_await Engine::WaitSeconds(1.0);
-    MapNew::Model::MapProxy* campaign = Campaign();
-    if (campaign && campaign->isAutoCarry) {
-        campaign->isUserClose = false;
+    Battle::View::BattleCampaignLinks* campaign = Campaign();
+    if (campaign && campaign->IsAutoCarry()) {
+        campaign->IsUserClose(false);
         if (closeAction) closeAction();
     } else if (campaign) {
-        campaign->isUserClose = true;
+        campaign->IsUserClose(true);
     }
 }
 

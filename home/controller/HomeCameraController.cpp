@@ -151,10 +151,11 @@ void HomeCameraController::OnTap(Engine::Vector2 screen) {
         Battle::Soldier::SoldierInstance* figure = nullptr;
         for (Engine::SceneObject* o = hit.gameObject(); o && !figure; o = o->parent())
             figure = o->GetComponent<Battle::Soldier::SoldierInstance>();
-        if (!figure) return;
-        if (figure->npcData) {
+        HomeSoldierInstance* town = HomeSoldierInstance::Of(figure);
+        if (!town) return;
+        if (town->npcData) {
             HandleNpc(*figure, true, {});
-        } else if (figure->homePlayerInfo) {
+        } else if (town->homePlayerInfo) {
             HomeProxy* home = HomeProxy::Instance();
             if (home && home->MainPlayer() && figure->gameObject() == home->MainPlayer()->gameObject()) return;
             if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Open(kFriendInfoView);
@@ -193,9 +194,10 @@ void HomeCameraController::HandleNpc(Battle::Soldier::SoldierInstance& npc, bool
         UI::Alert::ShowAutoFindPathView(true);
     HomeProxy* home = HomeProxy::Instance();
     HomeSoldierInstance* main = home ? home->MainPlayer() : nullptr;
-    if (main && npc.npcData) {
+    const HomeSoldierInstance* town = HomeSoldierInstance::Of(&npc);
+    if (main && town && town->npcData) {
         Engine::Ref<HomeCameraController> self(this);
-        main->MoveTo(npc.gameObject()->localPosition(), HomeProxy::NpcMoveSpan(npc.npcData->id),
+        main->MoveTo(npc.gameObject()->localPosition(), HomeProxy::NpcMoveSpan(town->npcData->id),
                      [self](bool ok, const HomeSoldierInstance::Params& v) {
                          if (HomeCameraController* c = self.get()) c->MovedToNpc(ok, v);
                      },
@@ -207,9 +209,10 @@ void HomeCameraController::HandleNpc(Battle::Soldier::SoldierInstance& npc, bool
 void HomeCameraController::MovedToNpc(bool success, const HomeSoldierInstance::Params&) {
     UI::Alert::ShowAutoFindPathView(false);
     Battle::Soldier::SoldierInstance* npc = _currentClickedNPC.get();
-    if (!success || !npc || !npc->npcData) return;
+    const HomeSoldierInstance* town = HomeSoldierInstance::Of(npc);
+    if (!success || !town || !town->npcData) return;
     for (const NpcRole& role : kRoles) {
-        if (role.npc != npc->npcData->id) continue;
+        if (role.npc != town->npcData->id) continue;
         if (role.view) {
             if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Open(role.view);
         } else if (Game::GameProxy* game = Game::GameProxy::Instance()) {

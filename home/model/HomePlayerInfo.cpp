@@ -7,6 +7,8 @@
 #include "hero/data/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
+#include "hero/model/HeroUtil.h"
+#include "hero/data/WingsData.h"
 #include "protocol/proto/login.pb.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
@@ -51,3 +53,15 @@ std::shared_ptr<const Hero::Model::HeroData> HomePlayerInfo::HeroData() const {
 }
 
 }  // namespace Zel::Home::Model
+
+namespace Zel::Hero::Model {
+
+// HeroUtil's form for a home-town player: the home town owns the record.
+std::string HeroUtil::GetWingsModelName(const Home::Model::HomePlayerInfo& player) {
+    auto row = player.HeroData();
+    if (!row || player.wingLv == 0 || player.wingLv >= row->wingsID.size()) return {};
+    auto wings = WingsData::GetWingsData(row->wingsID[player.wingLv]);
+    return wings ? wings->wingMod : std::string();
+}
+
+}  // namespace Zel::Hero::Model

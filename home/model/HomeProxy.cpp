@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/soldier/SoldierInstance.h"
-#include "battle/soldier/ai/HomeActions.h"
+#include "home/ai/HomeActions.h"
 #include "battle/view/SoldierHeadView.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -23,7 +23,8 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
-#include "home/HomeModelCache/CacheProxy.h"
+#include "battle/soldier/CacheProxy.h"
+#include "home/HomeModelCache/HomeNpcCache.h"
 #include "home/mainui/HomeLinks.h"
 #include "home/mainui/MainUIView.h"
 #include "home/model/HomePlayers.h"
@@ -200,7 +201,7 @@ bool HomeProxy::SaveMainPlayerPosAndRot() {
 // --- placing the figures
 
 HomeSoldierInstance* HomeProxy::MakePlayer(const HomePlayerInfo& info, bool own) {
-    HomeSoldierInstance* figure = Battle::Soldier::SoldierInstance::CreateSoldierInstance(
+    HomeSoldierInstance* figure = HomeSoldierInstance::CreateSoldierInstance(
         info, own ? kOwnTree : kOtherTree, kControlSet, true);
     if (auto* body = figure->GetComponent<Battle::Soldier::SoldierInstance>())
         if (Battle::View::SoldierHeadView* head = body->SoldierHeadView())
@@ -233,7 +234,7 @@ void HomeProxy::PlaceNpcs() {
         return;
     }
     for (const auto& [id, row] : NpcData::GetNpcDataDic()) {
-        Battle::Soldier::SoldierInstance* figure = cache->GetNpc(id);
+        Battle::Soldier::SoldierInstance* figure = Helper::HomeNpcCache::GetNpc(*cache, id);
         if (!figure) continue;
         figure->gameObject()->SetParent(npcRoot.get(), false);
         _npcDic[id] = figure;
@@ -315,10 +316,6 @@ Battle::Soldier::SoldierInstance* HomeProxy::MainBody() const {
     return main->GetComponent<Battle::Soldier::SoldierInstance>();
 }
 
-void HomeProxy::KeepRecord(const HomePlayerInfo& record) {
-    if (Battle::Soldier::SoldierInstance* body = MainBody()) body->homePlayerInfo = record;
-}
-
 void HomeProxy::ShowRecordLook(const HomePlayerInfo& record) {
     Battle::Soldier::SoldierInstance* body = MainBody();
     auto row = record.HeroData();
@@ -338,7 +335,6 @@ void HomeProxy::OnPlayerName(const std::string&, const std::string& newName) {
     HomeSoldierInstance* main = _mainPlayer.get();
     if (!main || !main->homePlayerInfo) return;
     main->homePlayerInfo->playerName = newName;
-    KeepRecord(*main->homePlayerInfo);
     ShowRecordName(*main->homePlayerInfo);
 }
 
@@ -348,7 +344,6 @@ void HomeProxy::OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t newValue) 
     if (!main || !main->homePlayerInfo) return;
     HomePlayerInfo& record = *main->homePlayerInfo;
     record.photoId = newValue;
-    KeepRecord(record);
     Battle::Soldier::SoldierInstance* body = MainBody();
     if (!body) return;
     // The figure shows the new portrait hero: the owned one as he is dressed, else the record's look.
@@ -368,7 +363,6 @@ void HomeProxy::OnFashion(uint32_t heroId, bool active) {
     HomeSoldierInstance* main = _mainPlayer.get();
     if (!main || !main->homePlayerInfo || heroId != main->homePlayerInfo->photoId) return;
     main->homePlayerInfo->isActiveFashion = active;
-    KeepRecord(*main->homePlayerInfo);
     ShowRecordLook(*main->homePlayerInfo);
 }
 
@@ -376,7 +370,6 @@ void HomeProxy::OnWingsLevel(uint64_t guid, uint32_t, uint32_t newValue, Hero::M
     HomeSoldierInstance* main = _mainPlayer.get();
     if (!main || !main->homePlayerInfo || guid != main->homePlayerInfo->photoId) return;
     main->homePlayerInfo->wingLv = newValue;
-    KeepRecord(*main->homePlayerInfo);
     if (Battle::Soldier::SoldierInstance* body = MainBody())
         body->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(*main->homePlayerInfo));
 }
@@ -385,7 +378,6 @@ void HomeProxy::OnStarLevel(uint64_t guid, uint32_t, uint32_t newValue, Hero::Mo
     HomeSoldierInstance* main = _mainPlayer.get();
     if (!main || !main->homePlayerInfo || guid != main->homePlayerInfo->photoId) return;
     main->homePlayerInfo->starLevel = static_cast<uint8_t>(std::min<uint32_t>(newValue, 0xff));
-    KeepRecord(*main->homePlayerInfo);
     ShowRecordName(*main->homePlayerInfo);
 }
 

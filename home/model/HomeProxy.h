@@ -88,7 +88,6 @@ private:
     void OnStarLevel(uint64_t guid, uint32_t oldValue, uint32_t newValue, Hero::Model::HeroProxy::OldCopy old);
     // The main player's body (null without one) and what it shows of his record.
     Battle::Soldier::SoldierInstance* MainBody() const;
-    void KeepRecord(const HomePlayerInfo& record);
     void ShowRecordLook(const HomePlayerInfo& record);
     void ShowRecordName(const HomePlayerInfo& record);
     void ApplyHide() const;

@@ -3,12 +3,90 @@
 #include <limits>
 
 #include "battle/soldier/SoldierInstance.h"
+#include "battle/view/SoldierHeadView.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/ui/UILabel.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
 #include "game/GameData.h"
+#include "hero/data/HeroData.h"
+#include "hero/model/HeroUtil.h"
 #include "home/model/HomeProxy.h"
+#include "home/model/NpcData.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Home {
+
+using Battle::Soldier::SoldierInstance;
+using GameBase::MDebug;
+
+SoldierInstance* HomeSoldierInstance::CreateSoldierInstance(std::shared_ptr<const Model::NpcData> row,
+                                                            const std::string& ctrlName) {
+    const std::string name = row ? GameBase::Language::Language::GetLanguageById(row->npcNameWordsId) : std::string();
+    SoldierInstance* s = SoldierInstance::MakeBody(row ? name : std::string("npc"), nullptr);
+    if (!row) MDebug::LogWarning("CreateSoldierInstance: no NPC row; the figure stays bare");
+    if (row) s->ChangeSoldierModel(s->gameObject(), row->model, false, ctrlName);
+    s->gameObject()->AddComponent<HomeSoldierInstance>()->npcData = row;
+    if (row) {
+        s->gameObject()->localPosition(row->position);
+        s->gameObject()->localRotation(Engine::Quaternion::Euler(0, row->rotationY, 0));
+    }
+    Battle::View::SoldierHeadView* head = s->HangHeadView();
+    head->gameObject()->localScale(Engine::Vector3{1.5f, 1.5f, 1.5f});
+    head->SoldierName(UI::UIUtil::FormatBBCodeString(Engine::Color{237 / 255.0f, 237 / 255.0f, 21 / 255.0f, 1}, name));
+    if (head->nameLabel && head->nameLabelForNpc) head->nameLabel->font(head->nameLabelForNpc->font());
+    head->StarNum(0);
+    head->EnableDepth(true);
+    head->ShowNameLabel(true);
+    s->ChangeWeapon(row ? row->weaponModel : std::string());
+    if (row && row->modelHeight > 0)
+        s->ShowCapsuleCollider(true, row->modelHeight, row->modelRadius);
+    else
+        s->ShowCapsuleCollider(true);
+    s->ShowFootShadow(false);
+    s->BtRootName("home_npc");
+    return s;
+}
+
+HomeSoldierInstance* HomeSoldierInstance::CreateSoldierInstance(const Model::HomePlayerInfo& player,
+                                                                const std::string& btRootName,
+                                                                const std::string& ctrlName, bool showTitle) {
+    SoldierInstance* s = SoldierInstance::MakeBody(player.playerName, nullptr);
+    auto* walker = s->gameObject()->AddComponent<HomeSoldierInstance>();
+    walker->homePlayerInfo = player;
+    auto row = player.HeroData();
+    if (row)
+        s->ChangeSoldierModel(s->gameObject(), Hero::Model::HeroUtil::GetHeroModel(row->model, player.isActiveFashion),
+                              false, ctrlName);
+    else
+        MDebug::LogWarning("CreateSoldierInstance: player " + std::to_string(player.guid) + " has no hero row");
+    Battle::View::SoldierHeadView* head = s->HangHeadView();
+    head->gameObject()->localScale(Engine::Vector3{1.5f, 1.5f, 1.5f});
+    head->SoldierName(player.ColorName());
+    head->StarNum(0);
+    head->EnableDepth(true);
+    head->ShowNameLabel(true);
+    if (btRootName == "simple_hero")
+        head->SoldierNational(player.nationalID, true);
+    else if (btRootName == "home_player")
+        head->SoldierNational(player.nationalID, false);
+    // Title rows are not in the client yet: a player's title is not shown.
+    if (showTitle && player.playerTitle != 0)
+        MDebug::Log("home player " + std::to_string(player.guid) + ": title " + std::to_string(player.playerTitle) +
+                    " has no title row to show");
+    head->ShowPlayerTitle(false, nullptr);
+    s->BtRootName(btRootName);
+    s->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(player));
+    if (row) s->ChangeWeapon(player.isActiveFashion ? row->weaponModel_B : row->weaponModel_A);
+    s->ShowCapsuleCollider(true);
+    s->ShowFootShadow(true);
+    return walker;
+}
+
+HomeSoldierInstance* HomeSoldierInstance::Of(const SoldierInstance* figure) {
+    return figure ? figure->GetComponent<HomeSoldierInstance>() : nullptr;
+}
 
 void HomeSoldierInstance::Awake() { configuredSpeed = Game::GameData::GetGameData().homeSoldierSpeed; }
 

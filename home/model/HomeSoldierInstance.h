@@ -16,6 +16,9 @@
 #include "home/model/HomePlayerInfo.h"
 
 
+namespace Zel::Battle::Soldier {
+class SoldierInstance;
+}
 namespace Zel::Home::Model {
 class NpcData;
 }
@@ -36,6 +39,18 @@ public:
     std::shared_ptr<const Model::NpcData> npcData;
     float configuredSpeed = 20.0f;
     Engine::Vector3 moveToTargetNpcPos;
+
+    // A home-town NPC at its row's place, with its name, weapon and touch collider, on the tree "home_npc"; the
+    // row rides on this component of the figure.
+    static Battle::Soldier::SoldierInstance* CreateSoldierInstance(std::shared_ptr<const Model::NpcData> npcData,
+                                                                   const std::string& ctrlName);
+    // A home-town player with name, nation mark, title, wings, weapon, collider and foot shadow; returns the
+    // walking component on the same object.
+    static HomeSoldierInstance* CreateSoldierInstance(const Model::HomePlayerInfo& homePlayerInfo,
+                                                      const std::string& btRootName, const std::string& ctrlName,
+                                                      bool showTitle);
+    // The home component of a figure (null for a figure that is not the town's).
+    static HomeSoldierInstance* Of(const Battle::Soldier::SoldierInstance* figure);
 
     // True when a walk started; false when already within the stop distance (the handler then ran with true)
     // or when the agent refused the target (the handler does not run).

@@ -9,7 +9,7 @@
 #include "battle/combo/BattleComboController.h"
 #include "battle/model/BattleProxy.h"
 #include "battle/skill/SkillInstance.h"
-#include "battle/soldier/BattleUtil.h"
+#include "hero/stats/BattleUtil.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "battle/soldier/ai/Find.h"
 #include "framework/log/MDebug.h"

@@ -6,7 +6,7 @@
 #include "battle/buff/BuffData.h"
 #include "battle/model/BattleProxy.h"
 #include "battle/skill/SkillInstance.h"
-#include "battle/soldier/BattleUtil.h"
+#include "hero/stats/BattleUtil.h"
 #include "battle/soldier/Sector.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Random.h"

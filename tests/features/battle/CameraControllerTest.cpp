@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/soldier/BattleUtil.h"
+#include "hero/stats/BattleUtil.h"
 #include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/motion/TweenShake.h"

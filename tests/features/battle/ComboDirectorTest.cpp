@@ -1,7 +1,7 @@
 #include "ComboTestWorld.h"
 
 #include "battle/combo/MonsterComboSkillData.h"
-#include "campaign/map/MapData.h"
+#include "battle/model/MapData.h"
 #include "game/CSVTable.h"
 #include "engine/physics/LayerMask.h"
 

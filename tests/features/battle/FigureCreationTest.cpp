@@ -1,23 +1,13 @@
-// The creation paths of figures: battle fighters, display heroes and monsters, home-town NPCs and players.
+// The creation paths of figures: battle fighters, display heroes and monsters.
 #include <gtest/gtest.h>
 
 #include "FigureWorld.h"
 #include "engine/anim/Animator.h"
-#include "home/model/HomePlayerInfo.h"
-#include "home/model/HomeSoldierInstance.h"
-#include "home/model/NpcData.h"
 
 using namespace FigureTest;
 using Zel::Game::EModelPos;
 
 namespace {
-
-const Engine::SceneObject* Capsule(const SoldierInstance* s, Engine::CapsuleCollider** out = nullptr) {
-    Engine::SceneObject* foot = s->GetTransformByPos(EModelPos::Foot);
-    auto* c = foot ? foot->GetComponent<Engine::CapsuleCollider>() : nullptr;
-    if (out) *out = c;
-    return c ? foot : nullptr;
-}
 
 int ActiveStars(const SoldierHeadView* head) {
     int n = 0;
@@ -155,77 +145,6 @@ TEST(FigureCreationTest, DisplayMonsterCarriesAWeaponOnlyWhenItUsesAHeroModel) {
     }
 }
 
-TEST(FigureCreationTest, HomeNpcStandsAtItsPlaceWithACollider) {
-    FigureWorld world;
-    struct Case {
-        float height, radius, wantHeight, wantRadius;
-    };
-    for (const Case& c : {Case{3.0f, 1.0f, 3.0f, 1.0f}, Case{0, 0.2f, 2.5f, 0.65f}}) {
-        auto row = std::make_shared<Zel::Home::Model::NpcData>();
-        row->id = 2;
-        row->model = "npc/smith/a";
-        row->weaponModel = "weapon_gy";
-        row->position = {10, 0, -4};
-        row->rotationY = 90;
-        row->modelHeight = c.height;
-        row->modelRadius = c.radius;
-        SoldierInstance* s = SoldierInstance::CreateSoldierInstance(std::shared_ptr<const Zel::Home::Model::NpcData>(row), "idle");
-        EXPECT_EQ(s->npcData, row);
-        EXPECT_EQ(s->gameObject()->localPosition(), (Engine::Vector3{10, 0, -4}));
-        EXPECT_NEAR(s->gameObject()->localRotation().eulerAngles().y, 90, 0.01);
-        EXPECT_EQ(s->BtRootName(), "home_npc");
-        EXPECT_NE(s->WeaponModel(), nullptr);
-        EXPECT_EQ(s->FootShadow(), nullptr);
-        Engine::CapsuleCollider* capsule = nullptr;
-        const Engine::SceneObject* foot = Capsule(s, &capsule);
-        ASSERT_NE(foot, nullptr) << c.height;
-        EXPECT_EQ(foot->name(), "_transformFoot");
-        EXPECT_EQ(foot->tag(), "Hero");
-        EXPECT_FLOAT_EQ(capsule->height, c.wantHeight);
-        EXPECT_FLOAT_EQ(capsule->radius, c.wantRadius);
-        EXPECT_FLOAT_EQ(capsule->center.y, c.wantHeight / 2);
-        SoldierHeadView* head = s->SoldierHeadView();
-        ASSERT_NE(head, nullptr);
-        EXPECT_FLOAT_EQ(head->gameObject()->localScale().x, 1.5f);
-        EXPECT_TRUE(head->EnableDepth());
-        ASSERT_TRUE(head->nameLabel);
-        EXPECT_TRUE(head->nameLabel->gameObject()->activeSelf());
-        // The NPC's name word in the colour (237, 237, 21).
-        EXPECT_TRUE(head->nameLabel->text().starts_with("[EDED15]")) << head->nameLabel->text();
-        EXPECT_TRUE(head->nameLabel->text().ends_with("[-]")) << head->nameLabel->text();
-        Engine::SceneObject::DestroyImmediate(s->gameObject());
-    }
-}
-
-TEST(FigureCreationTest, HomePlayerWalksWithWingsWeaponColliderAndShadow) {
-    FigureWorld world;
-    Zel::Home::Model::HomePlayerInfo player;
-    player.guid = 77;
-    player.playerName = "Liu";
-    player.photoId = 101;
-    player.wingLv = 1;
-    player.isActiveFashion = true;
-    Zel::Home::HomeSoldierInstance* walker = SoldierInstance::CreateSoldierInstance(player, "home_player", "home", false);
-    ASSERT_NE(walker, nullptr);
-    auto* s = walker->GetComponent<SoldierInstance>();
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->gameObject()->name(), "Liu");
-    ASSERT_TRUE(s->homePlayerInfo);
-    EXPECT_EQ(s->homePlayerInfo->guid, 77u);
-    ASSERT_TRUE(walker->homePlayerInfo);
-    EXPECT_EQ(s->SoldierModelPath(), "hero/guanyu/b") << "the costume model of the player's hero";
-    ASSERT_NE(s->WeaponModel(), nullptr);
-    EXPECT_NE(s->WeaponModel()->FindDeep("blade_b"), nullptr) << "the costume weapon";
-    EXPECT_EQ(s->WingModelPath(), "wings/wing_a");
-    EXPECT_NE(s->FootShadow(), nullptr);
-    Engine::CapsuleCollider* capsule = nullptr;
-    ASSERT_NE(Capsule(s, &capsule), nullptr);
-    EXPECT_FLOAT_EQ(capsule->height, 2.5f);
-    EXPECT_FLOAT_EQ(capsule->radius, 0.65f);
-    EXPECT_EQ(s->BtRootName(), "home_player");
-    EXPECT_FLOAT_EQ(s->SoldierHeadView()->gameObject()->localScale().y, 1.5f);
-}
-
 TEST(FigureCreationTest, MissingModelsAndRowsAreLoggedAndNeverCrash) {
     FigureWorld world;
     // A model without descriptor: a cube with the fallback points.
@@ -259,10 +178,8 @@ TEST(FigureCreationTest, MissingModelsAndRowsAreLoggedAndNeverCrash) {
     auto rowless = std::make_shared<HeroInfo>(424242u);
     SoldierInstance* bare = SoldierInstance::CreateSoldierInstance(rowless, "show");
     SoldierInstance* none = SoldierInstance::CreateSoldierInstance(std::shared_ptr<HeroInfo>(), "show");
-    SoldierInstance* noNpc =
-        SoldierInstance::CreateSoldierInstance(std::shared_ptr<const Zel::Home::Model::NpcData>(), "idle");
     noRow->Alpha(0.5f);
-    for (SoldierInstance* s : {noModel, bare, none, noNpc}) {
+    for (SoldierInstance* s : {noModel, bare, none}) {
         ASSERT_NE(s->SoldierHeadView(), nullptr);
         EXPECT_EQ(s->SoldierHeadView()->gameObject()->parent(), s->gameObject());
         EXPECT_EQ(s->GetTransformByPos(EModelPos::Foot), s->gameObject());

@@ -7,7 +7,6 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UITexture.h"
-#include "home/controller/HomeCameraController.h"
 #include "hero/model/HeroUtil.h"
 #include "ui/UIMgr.h"
 #include "ui/effect/RenderChanger.h"
@@ -192,15 +191,16 @@ TEST(FigureLooksTest, RefreshHeroInfoTakesNameStarsWeaponWingsAndSortingOrder) {
     EXPECT_TRUE(world.Warned("RefreshHeroInfo"));
 }
 
-TEST(FigureLooksTest, HeadViewFacesTheUiCameraOnTheUiLayerElseTheHomeCamera) {
+TEST(FigureLooksTest, HeadViewFacesTheUiCameraOnTheUiLayerElseTheInstalledSceneCamera) {
     FigureWorld world;
     Engine::SceneObject* uiRoot = Engine::SceneObject::Create("UIRoot");
     auto* ui = uiRoot->AddComponent<Zel::UI::UIMgr>();
     Engine::SceneObject* uiCam = Engine::SceneObject::Create("UICamera", uiRoot);
     ui->uiCamera = uiCam->AddComponent<Engine::UICamera>();
     Engine::SceneObject* homeCam = Engine::SceneObject::Create("HomeCamera");
-    auto* home = homeCam->AddComponent<Zel::Home::Controller::HomeCameraController>();
-    home->homeCamera = homeCam->AddComponent<Engine::Camera>();
+    Engine::Ref<Engine::SceneObject> installed = homeCam;
+    const SoldierInstance::SceneCamera before = SoldierInstance::sceneCamera;
+    SoldierInstance::sceneCamera = [&installed] { return installed.get(); };
 
     SoldierInstance* onUi = SoldierInstance::CreateSoldierInstance(FigureWorld::Guanyu(), "show");
     onUi->gameObject()->layer(Engine::LayerMask::NameToLayer("UI"));
@@ -212,7 +212,12 @@ TEST(FigureLooksTest, HeadViewFacesTheUiCameraOnTheUiLayerElseTheHomeCamera) {
     Engine::SceneObject::DestroyImmediate(homeCam);
     SoldierInstance* later = SoldierInstance::CreateSoldierInstance(FigureWorld::Guanyu(), "show");
     later->SetSoldierHeadViewTargetTransfrom();
-    EXPECT_EQ(later->SoldierHeadView()->targetTransfrom.get(), nullptr) << "no home camera: nothing changes";
+    EXPECT_EQ(later->SoldierHeadView()->targetTransfrom.get(), nullptr) << "no scene camera: nothing changes";
+    SoldierInstance::sceneCamera = nullptr;
+    SoldierInstance* unhooked = SoldierInstance::CreateSoldierInstance(FigureWorld::Guanyu(), "show");
+    unhooked->SetSoldierHeadViewTargetTransfrom();
+    EXPECT_EQ(unhooked->SoldierHeadView()->targetTransfrom.get(), nullptr) << "no hook: nothing changes";
+    SoldierInstance::sceneCamera = before;
 }
 
 TEST(FigureLooksTest, HeroEffectsHalfBodiesAndLoadersRefuseBadInput) {

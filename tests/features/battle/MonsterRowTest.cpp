@@ -20,7 +20,7 @@
 namespace {
 
 using Zel::Battle::Model::BattleSoldierInfo;
-using Zel::Battle::Rows::BattleMonsterData;
+using Zel::Hero::Model::BattleMonsterData;
 using Zel::Battle::Rows::MonsterData;
 using Zel::Game::EPropertyType;
 

@@ -65,6 +65,29 @@ TEST(Soldier, TreeTextsAreReadWithTheSoldierVocabulary) {
     EXPECT_EQ(tree->Children().front()->TypeName(), "Sequence");
 }
 
+namespace {
+void AddTestWaveTag(Zel::Battle::Soldier::SoldierBTLib& lib) {
+    using NodePtr = std::unique_ptr<GameBase::BT::Node<SoldierInstance*>>;
+    lib.AddNodeParser("test_wave", [](const pugi::xml_node&, std::string_view) -> NodePtr {
+        return std::make_unique<GameBase::BT::ReturnSuccess<SoldierInstance*>>();
+    });
+}
+}  // namespace
+
+// A feature above the battle adds its tags through the library's hook, once however often it installs them.
+TEST(Soldier, AddedTagSetsReachLaterTreesOnce) {
+    using Zel::Battle::Soldier::SoldierBTLib;
+    SoldierBTLib& before = SoldierBTLib::Instance();
+    EXPECT_THROW(before.ParseBehaviourTreeFromXML("<root><test_wave/></root>"), std::runtime_error);
+    SoldierBTLib::AddActionTags(&AddTestWaveTag);
+    SoldierBTLib::AddActionTags(&AddTestWaveTag);  // a second add of the same tags would throw in the library
+    SoldierBTLib::AddActionTags(nullptr);
+    auto tree = SoldierBTLib::Instance().ParseBehaviourTreeFromXML("<root><sequence><find/><test_wave/></sequence></root>");
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->Children().front()->Children().size(), 2u);
+    EXPECT_TRUE(before.ParseBehaviourTreeFromXML("<root><find/></root>")) << "a library handed out earlier stays usable";
+}
+
 TEST(Soldier, ABodyWithoutATreeStillTakesHitsAndDiesOnce) {
     BattleWorld world(false);
     Engine::SceneObject* o = Engine::SceneObject::Create("Battle");

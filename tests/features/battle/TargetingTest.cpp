@@ -1,6 +1,6 @@
 #include "BattleTestWorld.h"
 
-#include "battle/soldier/BattleUtil.h"
+#include "hero/stats/BattleUtil.h"
 #include "battle/soldier/ai/Find.h"
 
 using namespace BattleTest;

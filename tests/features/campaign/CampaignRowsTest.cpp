@@ -3,7 +3,7 @@
 
 #include "campaign/map/ActivityData.h"
 #include "campaign/map/ChapterData.h"
-#include "campaign/map/MapData.h"
+#include "battle/model/MapData.h"
 #include "campaign/map/StageMapData.h"
 #include "game/CSVTable.h"
 #include "tests/features/campaign/CampaignWorld.h"

@@ -14,7 +14,6 @@
 #include "campaign/formation/SupportAssistantView.h"
 #include "engine/ui/UILabel.h"
 #include "hero/view/HeroFigure.h"
-#include "home/model/NpcData.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/features/formation/FormationWorld.h"
 #include "ui/alert/TodayAlertView.h"
@@ -222,27 +221,6 @@ TEST(ModelCache, RemovingAModelDestroysItAndUnknownHeroesGetNone) {
     EXPECT_FALSE(model);
     EXPECT_EQ(world.cache->GetHero(555, 0), nullptr);
     world.cache->RemoveHeroModel(555);
-}
-
-}  // namespace
-
-namespace {
-
-TEST(ModelCache, NewHomeBuildingsAreKeptOnlyWithEnoughMemory) {
-    for (int memory : {2048, 999}) {
-        SCOPED_TRACE(memory);
-        FormationTest::FormationWorld world(memory);
-        world.Player(5, {});
-        const auto& rows = Zel::Home::Model::NpcData::GetNpcDataDic();
-        ASSERT_FALSE(rows.empty());
-        const uint32_t id = rows.begin()->first;
-        auto* first = world.cache->GetHomeNewNpc(id);
-        ASSERT_NE(first, nullptr);
-        world.cache->DestroyNpcs();
-        auto* second = world.cache->GetHomeNewNpc(id);
-        EXPECT_EQ(first == second, memory > 999);
-        EXPECT_EQ(world.cache->GetHomeNewNpc(4000000000u), nullptr);
-    }
 }
 
 }  // namespace

@@ -44,7 +44,7 @@
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/model/HeroController.h"
 #include "hero/model/HeroProxy.h"
-#include "home/HomeModelCache/CacheProxy.h"
+#include "battle/soldier/CacheProxy.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "startup/Startup.h"
 #include "ui/RegisterViews.h"

@@ -18,7 +18,8 @@
 #include "hero/data/HeroData.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
-#include "home/HomeModelCache/CacheProxy.h"
+#include "battle/soldier/CacheProxy.h"
+#include "home/HomeModelCache/HomeNpcCache.h"
 #include "home/model/HomeProxy.h"
 #include "home/model/HomeSoldierInstance.h"
 #include "home/model/NpcData.h"
@@ -66,7 +67,8 @@ TEST(HomeFigures, NpcsAreCachedBodiesOnTheirTreeWithTheTapColliderOnTheFoot) {
         SoldierInstance* npc = home->GetNpcById(id);
         ASSERT_NE(npc, nullptr);
         EXPECT_TRUE(npc->gameObject()->IsChildOf(home->npcRoot.get()));
-        EXPECT_EQ(npc->npcData, row);
+        ASSERT_NE(HomeSoldierInstance::Of(npc), nullptr);
+        EXPECT_EQ(HomeSoldierInstance::Of(npc)->npcData, row);
         EXPECT_EQ(npc->BtRootName(), "home_npc");
         EXPECT_NE(npc->Tree(), nullptr) << "the NPC tree must exist";
         EXPECT_EQ(npc->gameObject()->localPosition(), row->position);
@@ -107,8 +109,8 @@ TEST(HomeFigures, PlayersWalkOnTheirTreesAndTheOwnFigureStandsStill) {
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->BtRootName(), "simple_hero");
     EXPECT_NE(own->Tree(), nullptr);
-    ASSERT_TRUE(own->homePlayerInfo);
-    EXPECT_EQ(own->homePlayerInfo->guid, 1001u);
+    ASSERT_TRUE(home->MainPlayer()->homePlayerInfo);
+    EXPECT_EQ(home->MainPlayer()->homePlayerInfo->guid, 1001u);
     const Engine::Vector3 ownStart = own->gameObject()->localPosition();
     std::map<uint64_t, Engine::Vector3> start;
     for (const auto& [id, walker] : home->PlayerDic()) {
@@ -136,7 +138,7 @@ TEST(HomeFigures, TheOwnFigureFollowsHisPortraitHeroAndItsCostume) {
     // A portrait hero the player doesn't own shows as the record says.
     town.game->SetBaseRes(Zel::Game::EBaseResType::AvatarId, 102);
     EXPECT_EQ(own->SoldierModelPath(), "models/hero/zhangfei/a");
-    EXPECT_EQ(own->homePlayerInfo->photoId, 102u);
+    EXPECT_EQ(HomeProxy::Instance()->MainPlayer()->homePlayerInfo->photoId, 102u);
     auto* heroes = Zel::Hero::Model::HeroProxy::instance;
     ASSERT_NE(heroes, nullptr);
     // Another hero's costume changes nothing; the portrait hero's does.
@@ -162,10 +164,29 @@ TEST(HomeFigures, TheCacheKeepsNpcFiguresOnlyWithEnoughMemory) {
         Zel::Helper::CacheProxy* cache = Zel::Helper::CacheProxy::instance;
         ASSERT_NE(cache, nullptr);
         ASSERT_EQ(cache->MemoryEnough(), memory > 999);
-        SoldierInstance* first = cache->GetNpc(1);
+        SoldierInstance* first = Zel::Helper::HomeNpcCache::GetNpc(*cache, 1);
         ASSERT_NE(first, nullptr);
-        EXPECT_EQ(cache->GetNpc(1) == first, memory > 999);
-        EXPECT_EQ(cache->GetNpc(4000000000u), nullptr);
+        EXPECT_EQ(Zel::Helper::HomeNpcCache::GetNpc(*cache, 1) == first, memory > 999);
+        EXPECT_EQ(Zel::Helper::HomeNpcCache::GetNpc(*cache, 4000000000u), nullptr);
+    }
+}
+
+TEST(HomeFigures, TheCacheKeepsNewHomeBuildingsOnlyWithEnoughMemory) {
+    using Zel::Helper::HomeNpcCache;
+    for (int memory : {2048, 999}) {
+        SCOPED_TRACE(memory);
+        Town town(memory);
+        Zel::Helper::CacheProxy* cache = Zel::Helper::CacheProxy::instance;
+        ASSERT_NE(cache, nullptr);
+        const auto& rows = Zel::Home::Model::NpcData::GetNpcDataDic();
+        ASSERT_FALSE(rows.empty());
+        const uint32_t id = rows.begin()->first;
+        auto* first = HomeNpcCache::GetHomeNewNpc(*cache, id);
+        ASSERT_NE(first, nullptr);
+        HomeNpcCache::DestroyNpcs(*cache);
+        auto* second = HomeNpcCache::GetHomeNewNpc(*cache, id);
+        EXPECT_EQ(first == second, memory > 999);
+        EXPECT_EQ(HomeNpcCache::GetHomeNewNpc(*cache, 4000000000u), nullptr);
     }
 }
 

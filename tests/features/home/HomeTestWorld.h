@@ -25,7 +25,7 @@
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "hero/model/HeroProxy.h"
-#include "home/HomeModelCache/CacheProxy.h"
+#include "battle/soldier/CacheProxy.h"
 #include "home/HomeScenes.h"
 #include "home/mainui/MainUIView.h"
 #include "home/mainui/ReminderFeed.h"
@@ -61,6 +61,8 @@ struct HomeWorld {
         Engine::RegisterMotionComponents();
         Zel::UI::RegisterViews();
         Zel::Home::RegisterHomeComponents();
+        // The town's tree actions, as the client installs them.
+        Zel::Home::InstallHomeActions();
         // The figures' head views.
         Zel::Battle::View::RegisterBattleViews();
         Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");

@@ -7,7 +7,6 @@
 
 #include "engine/Component.h"
 #include "battle/soldier/SoldierInstance.h"
-#include "home/homenew/HomeNewNpcInstance.h"
 #include "engine/Object.h"
 
 namespace Engine {
@@ -18,15 +17,12 @@ namespace Zel::Battle::Soldier {
 class SoldierInstance;
 }
 
-namespace Zel::HomeNew::Model {
-class HomeNewNpcInstance;
-}
-
 namespace Zel::Helper {
 
 // Keeps the hero models that the formation seats show, so that a later formation screen reuses them. Lasting
 // models (formation type 0, enough memory) are parked under `cacheRoot` when the screen goes away; the others
 // die with the screen. Entries are weak: a model destroyed with its parent is simply gone from the cache.
+// Features above the battle keep their own figures here by group (the home town's NPCs and buildings).
 class CacheProxy final : public Engine::Component {
     ZEL_COMPONENT(CacheProxy)
 
@@ -46,16 +42,11 @@ public:
     // The formation screen went away: forgets the temporary models and parks the lasting ones.
     bool RecallAllHeros();
 
-    // The figure of a 3D-town NPC (a row of config/npc), kept for later towns when memory suffices; a kept one
-    // gets its name again. Null for an id without a row (logged).
-    Battle::Soldier::SoldierInstance* GetNpc(uint32_t npcId);
-    // The building of a new-home NPC (a row of config/npc); a kept one gets its name plate and red point
-    // recomputed. Null for an id without a row (logged).
-    HomeNew::Model::HomeNewNpcInstance* GetHomeNewNpc(uint32_t npcId);
-    // The new home goes away: parks the kept buildings (or forgets them when memory is short).
-    bool DestroyNpcs();
-    // The yellow name of an NPC.
-    static std::string YellowNpcName(uint32_t npcNameWordsId);
+    // The kept figures of a group, by id; weak like the heroes (a dead entry reads null).
+    using Kept = tsl::ordered_map<uint32_t, Engine::Ref<Engine::Component>>;
+    Kept& KeptGroup(const std::string& group) { return _kept[group]; }
+    // Where kept figures wait out of sight: an inactive child of this component's object unless the scene set one.
+    Engine::SceneObject* Root();
 
     bool MemoryEnough() const { return _memoryEnough; }
     size_t LastingCount() const { return _heroDic.size(); }
@@ -69,13 +60,11 @@ protected:
 private:
     using Dic = tsl::ordered_map<uint32_t, Engine::Ref<Battle::Soldier::SoldierInstance>>;
     static Battle::Soldier::SoldierInstance* Alive(Dic& dic, uint32_t heroId);
-    Engine::SceneObject* Root();
 
     bool _memoryEnough = false;
     Dic _heroDic;
     Dic _tempHeroDic;
-    Dic _npcDic;
-    tsl::ordered_map<uint32_t, Engine::Ref<HomeNew::Model::HomeNewNpcInstance>> _homeNewNpcDic;
+    tsl::ordered_map<std::string, Kept> _kept;
 };
 
 }  // namespace Zel::Helper

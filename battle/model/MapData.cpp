@@ -1,4 +1,4 @@
-#include "campaign/map/MapData.h"
+#include "battle/model/MapData.h"
 
 #include <stdexcept>
 
@@ -144,10 +144,10 @@ void MapData::SetComboSkills(std::string_view cell) {
 void MapData::SetMonsters(std::string_view cell) {
     mapMonsterDatas.clear();
     for (std::string_view wave : CSVCells::Split(cell, "$")) {
-        std::vector<Battle::Rows::BattleMonsterData> slots;
+        std::vector<Hero::Model::BattleMonsterData> slots;
         for (std::string_view monster : CSVCells::Split(wave, "|")) {
             std::vector<std::string_view> parts = CSVCells::Split(monster, "*");
-            Battle::Rows::BattleMonsterData m;
+            Hero::Model::BattleMonsterData m;
             if (!parts.empty()) m.monsterId = CSVCells::Parse<int32_t>(parts[0]);
             if (parts.size() > 1) m.monsterNameWordId = CSVCells::Parse<int32_t>(parts[1]);
             if (parts.size() > 2) m.propertyDataString = std::string(parts[2]);
@@ -176,7 +176,7 @@ const MonsterComboSkillData* MapData::GetMonsterComboSkillDataByStageIndex(uint8
     return it == _monsterComboSkillData->end() ? nullptr : &it->second;
 }
 
-const std::vector<Battle::Rows::BattleMonsterData>* MapData::GetMonsterDatasByMapIdAndWave(uint32_t mapId,
+const std::vector<Hero::Model::BattleMonsterData>* MapData::GetMonsterDatasByMapIdAndWave(uint32_t mapId,
                                                                                           int32_t wave) {
     auto row = GetMapData(mapId);
     if (!row || row->mapMonsterDatas.empty() || wave < 0 ||

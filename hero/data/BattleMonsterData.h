@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Zel::Battle::Rows {
+namespace Zel::Hero::Model {
 
 // One monster slot of a wave of a map row: id 0 marks an empty slot.
 struct BattleMonsterData {
@@ -13,4 +13,4 @@ struct BattleMonsterData {
     bool isBoss = false;
 };
 
-}  // namespace Zel::Battle::Rows
+}  // namespace Zel::Hero::Model

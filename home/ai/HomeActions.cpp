@@ -1,4 +1,4 @@
-#include "battle/soldier/ai/HomeActions.h"
+#include "home/ai/HomeActions.h"
 
 #include <vector>
 
@@ -116,12 +116,10 @@ BtStatus Talk::OnStart() {
         if (head) head->Talk("");
         return BtStatus::Success;
     }
-    // The body carries what it is: an NPC row or a player's record (the walking component holds a copy).
+    // The home component carries what the figure is: an NPC row or a player's record.
     HomeSoldierInstance* home = self ? self->GetComponent<HomeSoldierInstance>() : nullptr;
-    std::shared_ptr<const NpcData> npc = self ? self->npcData : nullptr;
-    if (!npc && home) npc = home->npcData;
-    const Zel::Home::Model::HomePlayerInfo* player =
-        self && self->homePlayerInfo ? &*self->homePlayerInfo : home && home->homePlayerInfo ? &*home->homePlayerInfo : nullptr;
+    std::shared_ptr<const NpcData> npc = home ? home->npcData : nullptr;
+    const Zel::Home::Model::HomePlayerInfo* player = home && home->homePlayerInfo ? &*home->homePlayerInfo : nullptr;
     if (npc) {
         uint32_t word = npc->GetRandomWordsId();
         if (head) head->Talk(word != 0 ? Language::GetLanguageById(word) : std::string());

@@ -1,9 +1,11 @@
-#include "battle/soldier/BattleUtil.h"
+// The battle's operations of BattleUtil: distances, centre points and orderings of fighters.
+#include "hero/stats/BattleUtil.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "battle/model/BattleMapData.h"
 #include "battle/model/BattleProxy.h"
 #include "battle/skill/BattleFormula.h"
 #include "battle/soldier/SoldierInstance.h"

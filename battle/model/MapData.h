@@ -9,8 +9,8 @@
 
 #include <tsl/ordered_map.h>
 
-#include "battle/model/BattleMonsterData.h"
-#include "campaign/map/MonsterComboSkillData.h"
+#include "hero/data/BattleMonsterData.h"
+#include "battle/model/MonsterComboSkillData.h"
 #include "game/CSVElementAttribute.h"
 #include "game/EMapSubType.h"
 #include "game/GameResData.h"
@@ -35,7 +35,7 @@ public:
     uint32_t GetStoryId(uint8_t stageIndex, int32_t pos) const;
     const MonsterComboSkillData* GetMonsterComboSkillDataByStageIndex(uint8_t stageIndex) const;
     // The slots of one wave; null for an unknown stage, no waves or a wave past the last.
-    static const std::vector<Battle::Rows::BattleMonsterData>* GetMonsterDatasByMapIdAndWave(uint32_t mapId,
+    static const std::vector<Hero::Model::BattleMonsterData>* GetMonsterDatasByMapIdAndWave(uint32_t mapId,
                                                                                            int32_t wave);
     // Items, equipment, diamonds and guild coins count as goods.
     static bool IsRewardGoods(const Game::GameResData& res);
@@ -76,7 +76,7 @@ public:
     std::string battleMapFile;
     std::optional<std::map<std::string, uint32_t>> _storyDic;
     std::optional<std::map<uint8_t, MonsterComboSkillData>> _monsterComboSkillData;
-    std::vector<std::vector<Battle::Rows::BattleMonsterData>> mapMonsterDatas;
+    std::vector<std::vector<Hero::Model::BattleMonsterData>> mapMonsterDatas;
 
     void SetTokenCost(std::string_view cell);
     void SetStories(std::string_view cell);

@@ -2,7 +2,7 @@
 
 #include "battle/soldier/SoldierBTLib.h"
 #include "battle/soldier/SoldierInstance.h"
-#include "battle/soldier/ai/HomeActions.h"
+#include "home/ai/HomeActions.h"
 #include "battle/view/SoldierHeadView.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Random.h"
@@ -152,8 +152,11 @@ TEST(HomeAction, TalkShowsTheNpcWordsOrHidesTheBubble) {
     EXPECT_FALSE(head->talkLabel->gameObject()->activeInHierarchy());
 }
 
-// The tree library knows the three tags; "talk" takes its content.
+// The tree library knows the three tags once the home installs them (again and again, as every client does);
+// "talk" takes its content.
 TEST(HomeAction, TreesWithTheHomeTagsAreRead) {
+    Zel::Home::InstallHomeActions();
+    Zel::Home::InstallHomeActions();
     const char* xml = R"(<bt><root><sequence><move_to_random/><adjust_pos_home/><talk talk_content="hi"/></sequence></root></bt>)";
     auto root = Zel::Battle::Soldier::SoldierBTLib::Instance().ParseBehaviourTreeFromXML(xml);
     ASSERT_NE(root, nullptr);

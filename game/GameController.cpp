@@ -101,17 +101,12 @@ const std::vector<GameController::Route>& GameController::Routes() {
 void GameController::Awake() { Engine::ClaimSingleton(instance, this, "GameController must be singleton"); }
 
 void GameController::Start() {
-    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
-        for (const Route& route : Routes()) hub->RegisterObserver(route.cmd, Observers::NotifyCallback(this, route.handler));
-    } else {
-        MDebug::LogError("GameController: no notification hub; no handlers registered");
-    }
+    m_routes.Register(this, Routes(), "GameController");
     RestartCoroutine(HeartBeatCheck(), kHeartBeatCheck);
 }
 
 void GameController::OnDestroy() {
-    if (Observers::IFacade* hub = Observers::Facade::Instance())
-        for (const Route& route : Routes()) hub->RemoveObserver(route.cmd, Observers::NotifyCallback(this, route.handler));
+    m_routes.Remove();
     Engine::ReleaseSingleton(instance, this);
 }
 

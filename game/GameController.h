@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Task.h"
+#include "framework/hub/RouteTable.h"
 #include "game/EMapSubType.h"
 #include "game/GameResData.h"
 #include "game/IBattleEntry.h"
@@ -158,11 +159,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Route {
-        const char* cmd;
-        bool (GameController::*handler)(Observers::INotification*);
-    };
+    using Route = Observers::Route<GameController>;
     static const std::vector<Route>& Routes();
+    Observers::RouteTable m_routes;
 
     Engine::Task LoginBundle(std::shared_ptr<const Protocol::LOBBY2CLIENT_CharInfo> msg);
     Engine::Task HeartBeatCheck();

@@ -12,6 +12,7 @@
 #include "framework/crypto/RSAUtil.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
+#include "framework/hub/RouteTable.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "framework/net/ProtocolProxy.h"
@@ -78,11 +79,7 @@ std::string UrlEncode(std::string_view text) {
     return out;
 }
 
-struct Route {
-    const char* cmd;
-    bool (SdkBase::*handler)(Observers::INotification*);
-};
-const Route kRoutes[] = {
+const Observers::Route<SdkBase> kRoutes[] = {
     {"200018", &SdkBase::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF_Handler},
     {"210830", &SdkBase::LOBBY2CLIENT_KEEP_LOGIN_NTF_Handler},
 };
@@ -94,17 +91,12 @@ void SdkBase::Awake() {
 }
 
 void SdkBase::Start() {
-    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
-        for (const Route& r : kRoutes) hub->RegisterObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
-        m_subscribed = true;
-    }
+    m_routes.Register(this, kRoutes, "SdkBase");
 }
 
 void SdkBase::OnDestroy() {
     if (Engine::Runtime::TryCurrent()) Engine::BridgeHost::Get().onMessage.Remove(this, &SdkBase::OnBridgeMessage);
-    if (m_subscribed)
-        if (Observers::IFacade* hub = Observers::Facade::Instance())
-            for (const Route& r : kRoutes) hub->RemoveObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
+    m_routes.Remove();
     Engine::ReleaseSingleton(instance, this);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
+#include "framework/hub/RouteTable.h"
 #include "game/GameController.h"
 #include "startup/NoticeProxy.h"
 #include "startup/SettingView.h"
@@ -11,11 +12,7 @@ namespace Zel::Login {
 thread_local NoticeController* NoticeController::instance = nullptr;
 
 namespace {
-struct Route {
-    const char* cmd;
-    bool (NoticeController::*handler)(Observers::INotification*);
-};
-const Route kRoutes[] = {
+const Observers::Route<NoticeController> kRoutes[] = {
     {"210120", &NoticeController::LOBBY2CLIENT_NOTICE_NTF_Handler},
     {"210123", &NoticeController::LOBBY2CLIENT_NOTICEBYTASK_NTF_Handler},
 };
@@ -24,16 +21,11 @@ const Route kRoutes[] = {
 void NoticeController::Awake() { Engine::ClaimSingleton(instance, this, "NoticeController must be singleton"); }
 
 void NoticeController::Start() {
-    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
-        for (const Route& r : kRoutes) hub->RegisterObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
-        m_hubSubscribed = true;
-    }
+    m_routes.Register(this, kRoutes, "NoticeController");
 }
 
 void NoticeController::OnDestroy() {
-    if (m_hubSubscribed)
-        if (Observers::IFacade* hub = Observers::Facade::Instance())
-            for (const Route& r : kRoutes) hub->RemoveObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
+    m_routes.Remove();
     Engine::ReleaseSingleton(instance, this);
 }
 

@@ -6,6 +6,7 @@
 #include "framework/hub/MessageOf.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
+#include "framework/hub/RouteTable.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "framework/lua/LuaMgr.h"
@@ -44,11 +45,7 @@ constexpr const char* kPreload = "PreLoadGameRes";
 constexpr const char* kAuthQueue = "AuthQueue";
 constexpr const char* kWatchdog = "CheckConnectedHandler";
 
-struct Route {
-    const char* cmd;
-    bool (Startup::*handler)(Observers::INotification*);
-};
-const Route kRoutes[] = {
+const Observers::Route<Startup> kRoutes[] = {
     {"200000", &Startup::LOBBY2CLIENT_LOGIN_FAILED_Handler},
     {"100026", &Startup::LOBBY2CLIENT_AUTH_QUEUE_RET_Handler},
     {"200001", &Startup::LOBBY2CLIENT_CREATE_CHARACTER_CMD_Handler},
@@ -81,10 +78,7 @@ void Startup::Awake() {
 void Startup::Start() {
     Engine::Time::targetFrameRate(StartFrameRate);
     Engine::Screen::sleepTimeout(Engine::Screen::NeverSleep);
-    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
-        for (const Route& r : kRoutes) hub->RegisterObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
-        m_hubSubscribed = true;
-    }
+    m_routes.Register(this, kRoutes, "Startup");
     if (Platform::SdkBase* sdk = Platform::SdkBase::Instance()) sdk->sdkLoginHandler.Add(this, &Startup::OnSdkLogin);
     if (Game::GameController* game = Game::GameController::Instance())
         game->loginCompleteHandler.Add(this, &Startup::OnLoginComplete);
@@ -92,9 +86,7 @@ void Startup::Start() {
 }
 
 void Startup::OnDestroy() {
-    if (m_hubSubscribed)
-        if (Observers::IFacade* hub = Observers::Facade::Instance())
-            for (const Route& r : kRoutes) hub->RemoveObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
+    m_routes.Remove();
     if (Platform::SdkBase* sdk = Platform::SdkBase::Instance()) sdk->sdkLoginHandler.RemoveAll(this);
     if (Game::GameController* game = Game::GameController::Instance()) game->loginCompleteHandler.RemoveAll(this);
     if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance())

@@ -6,6 +6,7 @@
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
+#include "framework/hub/RouteTable.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/GameController.h"
@@ -24,11 +25,7 @@ namespace P = Zel::Protocol;
 thread_local MapController* MapController::instance = nullptr;
 
 namespace {
-struct Route {
-    const char* cmd;
-    bool (MapController::*handler)(Observers::INotification*);
-};
-const Route kRoutes[] = {
+const Observers::Route<MapController> kRoutes[] = {
     {"200005", &MapController::S2C_ChangeFormationRet},
     {"200310", &MapController::S2C_FESTIVITY_NTF_Handler},
     {"200507", &MapController::S2C_ResetMapEvaluationTimesRet},
@@ -42,20 +39,10 @@ void MapController::Awake() {
     MapNew::RegisterHubViews();
 }
 
-void MapController::Start() {
-    Observers::IFacade* hub = Observers::Facade::Instance();
-    if (!hub) {
-        MDebug::LogError("formation MapController: no notification hub; no handlers registered");
-        return;
-    }
-    for (const Route& r : kRoutes) hub->RegisterObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
-    m_registered = true;
-}
+void MapController::Start() { m_routes.Register(this, kRoutes, "formation MapController"); }
 
 void MapController::OnDestroy() {
-    if (m_registered)
-        if (Observers::IFacade* hub = Observers::Facade::Instance())
-            for (const Route& r : kRoutes) hub->RemoveObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
+    m_routes.Remove();
     Engine::ReleaseSingleton(instance, this);
 }
 

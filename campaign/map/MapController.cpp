@@ -117,28 +117,11 @@ const std::vector<MapController::Route>& MapController::Routes() {
 }
 
 void MapController::Awake() { Engine::ClaimSingleton(instance, this, "MapController must be singleton"); }
-void MapController::Start() { RegisterProtocol(); }
+void MapController::Start() { _routes.Register(this, Routes(), "MapController"); }
 void MapController::OnDestroy() {
-    UnregisterProtocol();
+    _routes.Remove();
     if (Game_()) Game_()->setBaseResHandler.Remove(this, &MapController::UpdateEnergyHandler);
     Engine::ReleaseSingleton(instance, this);
-}
-
-void MapController::RegisterProtocol() {
-    Observers::IFacade* hub = Observers::Facade::Instance();
-    if (!hub) {
-        MDebug::LogError("MapController: no notification hub; no handlers registered");
-        return;
-    }
-    for (const Route& r : Routes()) hub->RegisterObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
-    _protocolRegistered = true;
-}
-
-void MapController::UnregisterProtocol() {
-    Observers::IFacade* hub = Observers::Facade::Instance();
-    if (!hub || !_protocolRegistered) return;
-    for (const Route& r : Routes()) hub->RemoveObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
-    _protocolRegistered = false;
 }
 
 void MapController::Send(const google::protobuf::Message& message) {

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Task.h"
+#include "framework/hub/RouteTable.h"
 #include "game/DelegatesDefine.h"
 #include "game/EBaseResType.h"
 #include "game/EMapSubType.h"
@@ -149,13 +150,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Route {
-        const char* cmd;
-        bool (MapController::*handler)(Observers::INotification*);
-    };
+    using Route = Observers::Route<MapController>;
     static const std::vector<Route>& Routes();
-    void RegisterProtocol();
-    void UnregisterProtocol();
     void Send(const google::protobuf::Message& message);
     Engine::Task OpenChapterChestTask(int32_t index);
     static void ShowLackTips(Game::EGameResType type, uint32_t subId);
@@ -164,7 +160,7 @@ private:
     uint32_t _defaultChapterId = 0;
     Game::EBattleReqType _battleReqType = Game::EBattleReqType::NONE;
     MapInfoPtr _targetMapInfo;
-    bool _protocolRegistered = false;
+    Observers::RouteTable _routes;
 };
 
 }  // namespace Zel::MapNew::Controller

@@ -51,16 +51,11 @@ const std::vector<EquipNewController::Route>& EquipNewController::Routes() {
 void EquipNewController::Awake() { Engine::ClaimSingleton(instance, this, "EquipNewController must be singleton"); }
 
 void EquipNewController::Start() {
-    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
-        for (const Route& route : Routes()) hub->RegisterObserver(route.cmd, Observers::NotifyCallback(this, route.handler));
-    } else {
-        MDebug::LogError("EquipNewController: no notification hub; no handlers registered");
-    }
+    m_routes.Register(this, Routes(), "EquipNewController");
 }
 
 void EquipNewController::OnDestroy() {
-    if (Observers::IFacade* hub = Observers::Facade::Instance())
-        for (const Route& route : Routes()) hub->RemoveObserver(route.cmd, Observers::NotifyCallback(this, route.handler));
+    m_routes.Remove();
     Engine::ReleaseSingleton(instance, this);
 }
 

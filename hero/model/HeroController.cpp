@@ -83,11 +83,7 @@ void HeroController::Awake() {
 }
 
 void HeroController::Start() {
-    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
-        for (const Route& route : Routes()) hub->RegisterObserver(route.cmd, Observers::NotifyCallback(this, route.handler));
-    } else {
-        MDebug::LogError("HeroController: no notification hub; no handlers registered");
-    }
+    m_routes.Register(this, Routes(), "HeroController");
     if (Game::GameController* game = Game::GameController::Instance()) {
         game->charInfoModelsHandler.Add(this, &HeroController::OnCharInfo);
         game->sendThingsModelsHandler.Add(this, &HeroController::OnSendThings);
@@ -98,8 +94,7 @@ void HeroController::Start() {
 }
 
 void HeroController::OnDestroy() {
-    if (Observers::IFacade* hub = Observers::Facade::Instance())
-        for (const Route& route : Routes()) hub->RemoveObserver(route.cmd, Observers::NotifyCallback(this, route.handler));
+    m_routes.Remove();
     if (m_hooked)
         if (Game::GameController* game = Game::GameController::Instance()) {
             game->charInfoModelsHandler.Remove(this, &HeroController::OnCharInfo);

@@ -17,6 +17,7 @@
 #include "game/ERefershType.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "game/SendSeam.h"
 #include "platform/SdkBase.h"
 #include "protocol/proto/arena.pb.h"
 #include "protocol/proto/guild.pb.h"
@@ -153,6 +154,10 @@ void GameController::SetBattleEntry(std::shared_ptr<IBattleEntry> entry) { t_bat
 IBattleEntry* GameController::BattleEntry() { return t_battleEntry.get(); }
 
 void GameController::SendProtocol(const google::protobuf::Message& message) {
+    if (const SendSeam::Sink* seam = SendSeam::Current()) {
+        (*seam)(message);
+        return;
+    }
     Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance();
     if (!proxy) {
         MDebug::LogError("SendProtocol " + message.GetTypeName() + ": no connection front");

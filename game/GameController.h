@@ -101,7 +101,7 @@ public:
     void RequestPlayerList();
     // Buys one more try of a stage kind; false (nothing sent) for kinds that have no counter.
     bool SendBuyStageTimesRequest(EMapSubType type);
-    // Sends through the connection front; a refusal without it is logged.
+    // Sends through the connection front, or to the SendSeam in use; a refusal without either is logged.
     static void SendProtocol(const google::protobuf::Message& message);
 
     // --- login state

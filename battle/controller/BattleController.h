@@ -8,10 +8,6 @@
 #include "battle/model/EBattleEndType.h"
 #include "engine/Component.h"
 
-namespace google::protobuf {
-class Message;
-}
-
 namespace Zel::Battle::Controller {
 
 // What an outcome report needs to know of the mode that started the battle and that the battle itself does not
@@ -47,9 +43,6 @@ class BattleController final : public Engine::Component {
 public:
     static thread_local BattleController* instance;
 
-    // Where reports go; the connection's SendProtocol unless replaced (headless runs record them).
-    std::function<void(const google::protobuf::Message&)> sendProtocol;
-
     void BattleEndHandler(Model::EBattleEndType endType, uint8_t starNum);
     void ClearBattleSoundForStringSkill();
 
@@ -59,7 +52,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Send(const google::protobuf::Message& message);
     void ReportWorldBoss(bool won, bool skipped);
     void ReportGuild(bool won);
     std::vector<std::string> _clickHeroSoundList;

@@ -124,13 +124,6 @@ void MapController::OnDestroy() {
     Engine::ReleaseSingleton(instance, this);
 }
 
-void MapController::Send(const google::protobuf::Message& message) {
-    if (sendProtocol) {
-        sendProtocol(message);
-        return;
-    }
-    Game::GameController::SendProtocol(message);
-}
 
 // --- requests
 
@@ -141,14 +134,14 @@ void MapController::SendMsg_C2S_ChallengeReq(uint32_t uiMapID, uint32_t uiClearT
     req.set_instanceid(uiMapID);
     req.set_sweeptimes(uiClearTimes);
     req.set_overwhelm(is_nianya);
-    Send(req);
+    Game::GameController::SendProtocol(req);
 }
 
 void MapController::SendMsg_C2S_FinishChallenge(uint32_t uiWin, uint32_t uiStars) {
     P::CLIENT2LOBBY_ChallengeResult req;
     req.set_iswin(uiWin);
     req.set_evaluation(uiStars);
-    Send(req);
+    Game::GameController::SendProtocol(req);
 }
 
 void MapController::SendRetrieveChapterRewardReq(uint32_t chapterId, int32_t chestIndex, EMapSubType mapSubType,
@@ -162,7 +155,7 @@ void MapController::SendRetrieveChapterRewardReq(uint32_t chapterId, int32_t che
     req.set_copytype(static_cast<uint32_t>(mapSubType));
     req.set_boxindex(static_cast<uint32_t>(chestIndex));
     req.set_boxtype(chestType);
-    Send(req);
+    Game::GameController::SendProtocol(req);
 }
 
 void MapController::SendResetTimesReq(uint32_t mapId) { SendMsg_C2S_ResetEvaluationTimes(mapId); }
@@ -170,13 +163,13 @@ void MapController::SendResetTimesReq(uint32_t mapId) { SendMsg_C2S_ResetEvaluat
 void MapController::SendMsg_C2S_ResetEvaluationTimes(uint32_t uiMapID) {
     P::CLIENT2LOBBY_ResetEvaluationTimes_Req req;
     req.set_instanceid(uiMapID);
-    Send(req);
+    Game::GameController::SendProtocol(req);
 }
 
 void MapController::SendMsg_C2S_resetAllMapReq(const std::vector<uint32_t>& maps) {
     P::CLIENT2Lobby_OneKeyResetSweep_Req req;
     for (uint32_t id : maps) req.add_mapid(id);
-    Send(req);
+    Game::GameController::SendProtocol(req);
 }
 
 void MapController::SendHandler(const VOID_VOID_delegate& dlg) { dlg.Invoke(); }
@@ -618,7 +611,7 @@ void MapController::BuyActivityTodayTimes(ERefershType refreshType) {
                            }
                            P::CLIENT2LOBBY_BuyPriceTimes_Req req;
                            req.set_type(static_cast<P::eRefershType>(refreshType));
-                           self.get()->Send(req);
+                           Game::GameController::SendProtocol(req);
                        });
 }
 
@@ -869,7 +862,7 @@ void MapController::TryStartEpicBossFight(int32_t index) {
     P::CLIENT2LOBBY_ChallengeInstanceReq req;
     req.set_instanceid(proxy->EpicBossList()[index].MapId());
     req.set_sweeptimes(0);
-    Send(req);
+    Game::GameController::SendProtocol(req);
 }
 
 void MapController::OpenChapterChest(int32_t index) { RestartCoroutine(OpenChapterChestTask(index), kChapterChestTask); }

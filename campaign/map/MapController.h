@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "campaign/map/EBattleReqType.h"
@@ -18,9 +17,6 @@
 
 namespace Observers {
 class INotification;
-}
-namespace google::protobuf {
-class Message;
 }
 namespace Zel::Protocol {
 class LOBBY2CLIENT_ChallengeResult;
@@ -80,9 +76,6 @@ public:
     VOID_VOID_delegate dailyRefreshDelegate;
     // Written and read by the challenge-chapter selection view only.
     int32_t NearestGodChallenge = 0;
-
-    // Where requests go: the connection's SendProtocol unless replaced.
-    std::function<void(const google::protobuf::Message&)> sendProtocol;
 
     // --- requests
     void SendMsg_C2S_ChallengeReq(uint32_t uiMapID, uint32_t uiClearTimes, Game::EBattleReqType battleReqType,
@@ -152,7 +145,6 @@ protected:
 private:
     using Route = Observers::Route<MapController>;
     static const std::vector<Route>& Routes();
-    void Send(const google::protobuf::Message& message);
     Engine::Task OpenChapterChestTask(int32_t index);
     static void ShowLackTips(Game::EGameResType type, uint32_t subId);
 

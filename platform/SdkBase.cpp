@@ -15,6 +15,7 @@
 #include "framework/hub/RouteTable.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "framework/net/CommandName.h"
 #include "framework/net/ProtocolProxy.h"
 #include "game/EBaseResType.h"
 #include "game/GameController.h"
@@ -80,8 +81,8 @@ std::string UrlEncode(std::string_view text) {
 }
 
 const Observers::Route<SdkBase> kRoutes[] = {
-    {"200018", &SdkBase::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF_Handler},
-    {"210830", &SdkBase::LOBBY2CLIENT_KEEP_LOGIN_NTF_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF), &SdkBase::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_KEEP_LOGIN_NTF), &SdkBase::LOBBY2CLIENT_KEEP_LOGIN_NTF_Handler},
 };
 }  // namespace
 

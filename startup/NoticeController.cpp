@@ -3,6 +3,7 @@
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/RouteTable.h"
+#include "framework/net/CommandName.h"
 #include "game/GameController.h"
 #include "startup/NoticeProxy.h"
 #include "startup/SettingView.h"
@@ -13,8 +14,8 @@ thread_local NoticeController* NoticeController::instance = nullptr;
 
 namespace {
 const Observers::Route<NoticeController> kRoutes[] = {
-    {"210120", &NoticeController::LOBBY2CLIENT_NOTICE_NTF_Handler},
-    {"210123", &NoticeController::LOBBY2CLIENT_NOTICEBYTASK_NTF_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NOTICE_NTF), &NoticeController::LOBBY2CLIENT_NOTICE_NTF_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NOTICEBYTASK_NTF), &NoticeController::LOBBY2CLIENT_NOTICEBYTASK_NTF_Handler},
 };
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "framework/lua/LuaMgr.h"
+#include "framework/net/CommandName.h"
 #include "framework/net/ProtocolProxy.h"
 #include "framework/net/WordText.h"
 #include "game/ConfigCacheRegistry.h"
@@ -46,10 +47,10 @@ constexpr const char* kAuthQueue = "AuthQueue";
 constexpr const char* kWatchdog = "CheckConnectedHandler";
 
 const Observers::Route<Startup> kRoutes[] = {
-    {"200000", &Startup::LOBBY2CLIENT_LOGIN_FAILED_Handler},
-    {"100026", &Startup::LOBBY2CLIENT_AUTH_QUEUE_RET_Handler},
-    {"200001", &Startup::LOBBY2CLIENT_CREATE_CHARACTER_CMD_Handler},
-    {"200002", &Startup::LOBBY2CLIENT_CREATE_CHAR_FAILED_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_LOGIN_FAILED), &Startup::LOBBY2CLIENT_LOGIN_FAILED_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_AUTH_QUEUE_RET), &Startup::LOBBY2CLIENT_AUTH_QUEUE_RET_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHARACTER_CMD), &Startup::LOBBY2CLIENT_CREATE_CHARACTER_CMD_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHAR_FAILED), &Startup::LOBBY2CLIENT_CREATE_CHAR_FAILED_Handler},
 };
 
 void Restart() { Game::GameController::ReLoadGame(); }

@@ -9,6 +9,7 @@
 #include "framework/hub/RouteTable.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "framework/net/CommandName.h"
 #include "game/GameController.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
@@ -26,10 +27,10 @@ thread_local MapController* MapController::instance = nullptr;
 
 namespace {
 const Observers::Route<MapController> kRoutes[] = {
-    {"200005", &MapController::S2C_ChangeFormationRet},
-    {"200310", &MapController::S2C_FESTIVITY_NTF_Handler},
-    {"200507", &MapController::S2C_ResetMapEvaluationTimesRet},
-    {"210012", &MapController::S2C_BuyActivityMapTimesRet},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHANGE_FORMATION_RET), &MapController::S2C_ChangeFormationRet},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_FESTIVITY_NTF), &MapController::S2C_FESTIVITY_NTF_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_RESETEVALUATIONTIMES_RET), &MapController::S2C_ResetMapEvaluationTimesRet},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_BUYMAPTIMES_RET), &MapController::S2C_BuyActivityMapTimesRet},
 };
 }  // namespace
 

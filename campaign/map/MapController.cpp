@@ -21,6 +21,7 @@
 #include "framework/hub/MessageOf.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "framework/net/CommandName.h"
 #include "framework/net/ProtocolProxy.h"
 #include "game/FunctionType.h"
 #include "game/GameController.h"
@@ -106,12 +107,12 @@ bool IsMainTrackOrBoss(EMapSubType t) {
 const std::vector<MapController::Route>& MapController::Routes() {
     using C = MapController;
     static const std::vector<Route> routes = {
-        {"200500", &C::S2C_ChallengeRet},
-        {"200501", &C::S2C_ChallengeRes},
-        {"200507", &C::S2C_ResetMapEvaluationTimesRet},
-        {"200503", &C::S2C_GetChapterRewardRet},
-        {"210628", &C::LOBBY2CLIENT_REFRESHEPICBOSS_NTF},
-        {"210733", &C::oneKeyResetSweep_ret},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), &C::S2C_ChallengeRet},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_RESULT), &C::S2C_ChallengeRes},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_RESETEVALUATIONTIMES_RET), &C::S2C_ResetMapEvaluationTimesRet},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GET_CHAPTERREWARD_RET), &C::S2C_GetChapterRewardRet},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REFRESHEPICBOSS_NTF), &C::LOBBY2CLIENT_REFRESHEPICBOSS_NTF},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_ONEKEYRESETSWEEP_RET), &C::oneKeyResetSweep_ret},
     };
     return routes;
 }

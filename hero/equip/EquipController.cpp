@@ -7,6 +7,7 @@
 #include "framework/hub/MessageOf.h"
 #include "framework/hub/RouteTable.h"
 #include "framework/log/MDebug.h"
+#include "framework/net/CommandName.h"
 #include "game/GameController.h"
 #include "hero/equip/EquipProxy.h"
 #include "protocol/proto/hero.pb.h"
@@ -21,7 +22,7 @@ thread_local EquipController* EquipController::instance = nullptr;
 
 namespace {
 const Observers::Route<EquipController> kRoutes[] = {
-    {"200103", &EquipController::LOBBY2CLIENT_EQUIP_FORCE_RET_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_EQUIP_FORCE_RET), &EquipController::LOBBY2CLIENT_EQUIP_FORCE_RET_Handler},
 };
 }  // namespace
 

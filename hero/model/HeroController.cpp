@@ -6,6 +6,7 @@
 #include "framework/lang/Language.h"
 #include "engine/SafeSort.h"
 #include "framework/log/MDebug.h"
+#include "framework/net/CommandName.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
@@ -43,18 +44,18 @@ HeroProxy* Heroes() {
 const std::vector<HeroController::Route>& HeroController::Routes() {
     using C = HeroController;
     static const std::vector<Route> routes = {
-        {"200011", &C::LOBBY2CLIENT_HEROINFO_UPDATE_Handler},
-        {"200020", &C::LOBBY2CLIENT_HERODELETE_NTF_Handler},
-        {"200111", &C::LOBBY2CLIENT_USE_EXPITEM_RET_Handler},
-        {"200102", &C::LOBBY2CLIENT_HERO_FORCE_RET_Handler},
-        {"200101", &C::LOBBY2CLIENT_HERO_EVOLUTION_RET_Handler},
-        {"200098", &C::LOBBY2CLIENT_HERO_DEIFICATION_RET_Handler},
-        {"100114", &C::LOBBY2CLIENT_HEROUPWINGS_RET_Handler},
-        {"220670", &C::LOBBY2CLIENT_PUTFASHION_RET_Handler},
-        {"210809", &C::LOBBY2CLIENT_UP_FASHION_RET_Handler},
-        {"210611", &C::LOBBY2CLIENT_WEAR_WAKE_EQUIP_RET_Handler},
-        {"210605", &C::LOBBY2CLIENT_HERO_WAKE_RET_Handler},
-        {"200104", &C::LOBBY2CLIENT_SALEHERO_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEROINFO_UPDATE), &C::LOBBY2CLIENT_HEROINFO_UPDATE_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERODELETE_NTF), &C::LOBBY2CLIENT_HERODELETE_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_USE_EXPITEM_RET), &C::LOBBY2CLIENT_USE_EXPITEM_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERO_FORCE_RET), &C::LOBBY2CLIENT_HERO_FORCE_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERO_EVOLUTION_RET), &C::LOBBY2CLIENT_HERO_EVOLUTION_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERO_DEIFICATION_RET), &C::LOBBY2CLIENT_HERO_DEIFICATION_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEROUPWINGS_RET), &C::LOBBY2CLIENT_HEROUPWINGS_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PUTFASHION_RET), &C::LOBBY2CLIENT_PUTFASHION_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_UP_FASHION_RET), &C::LOBBY2CLIENT_UP_FASHION_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_WEAR_WAKE_EQUIP_RET), &C::LOBBY2CLIENT_WEAR_WAKE_EQUIP_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERO_WAKE_RET), &C::LOBBY2CLIENT_HERO_WAKE_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SALEHERO_RET), &C::LOBBY2CLIENT_SALEHERO_RET_Handler},
     };
     return routes;
 }

@@ -17,6 +17,7 @@
 #include "campaign/map/MapProxy.h"
 #include "campaign/map/RegisterCampaignViews.h"
 #include "engine/ui/UILabel.h"
+#include "framework/net/CommandName.h"
 #include "game/SendSeam.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/features/formation/FormationWorld.h"
@@ -238,7 +239,7 @@ TEST_F(ActivityChapter, TheChallengeButtonSendsOneRequestPerScreenWithinTheDaysT
     // Even a refused challenge leaves this screen's button inert; a new screen starts clear.
     P::LOBBY2CLIENT_ChallengeInstanceRet refused;
     refused.set_ret(10180006);
-    world.Notify("200500", refused);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), refused);
     world.Step();
     world.Tap(fight);
     EXPECT_EQ(Challenges(), 1u);

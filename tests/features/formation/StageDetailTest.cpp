@@ -13,6 +13,7 @@
 #include "campaign/map/MapProxy.h"
 #include "campaign/map/RegisterCampaignViews.h"
 #include "engine/ui/UILabel.h"
+#include "framework/net/CommandName.h"
 #include "game/SendSeam.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/features/formation/FormationWorld.h"
@@ -85,7 +86,7 @@ TEST_F(StageDetail, TheFightButtonOpensOneFightUntilTheReplyOrADailyRefresh) {
     // Any reply to the challenge, even a refusal, frees the button.
     P::LOBBY2CLIENT_ChallengeInstanceRet refused;
     refused.set_ret(10180006);
-    world.Notify("200500", refused);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), refused);
     world.Step();
     EXPECT_FALSE(ChapterInfoDetailView::hasClickedFight);
     world.Tap(fight);

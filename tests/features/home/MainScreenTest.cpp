@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITouch.h"
 #include "framework/lang/Language.h"
+#include "framework/net/CommandName.h"
 #include "game/FunctionData.h"
 #include "home/mainui/FunctionOpenRewardView.h"
 #include "home/mainui/HomeSettings.h"
@@ -241,7 +242,7 @@ TEST(FunctionOpenRewards, ListInLevelOrderLessClaimedOnes) {
     HomeWorld world(1001, 16);
     MainUIView* view = world.OpenMainScreen();
     EXPECT_FALSE(view->ObjectActive("btnFunctionReward"));  // no notice yet
-    world.Notify("210074", Prize(1, 1, 7));                 // another prize kind builds the list and removes nothing
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(1, 1, 7));                 // another prize kind builds the list and removes nothing
     auto* list = Zel::Game::GameProxy::Instance();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->FunctionOpenRewardList().size(), 3u);
@@ -249,9 +250,9 @@ TEST(FunctionOpenRewards, ListInLevelOrderLessClaimedOnes) {
     view->RefreshFunctionOpenBtn();
     EXPECT_TRUE(view->ObjectActive("btnFunctionReward"));
     EXPECT_TRUE(view->ObjectActive("goFunctionRewardReminder"));  // level 16 reaches 15
-    world.Notify("210074", Prize(5, 0, 23));  // not yet got: stays
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(5, 0, 23));  // not yet got: stays
     EXPECT_EQ(list->NextFunctionOpenReward()->functionId, 23u);
-    world.Notify("210074", Prize(5, 1, 23));
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(5, 1, 23));
     EXPECT_EQ(list->NextFunctionOpenReward()->functionId, 54u);
     EXPECT_FALSE(view->ObjectActive("goFunctionRewardReminder"));  // 18 is above 16
 }
@@ -259,8 +260,8 @@ TEST(FunctionOpenRewards, ListInLevelOrderLessClaimedOnes) {
 TEST(FunctionOpenRewards, TheViewShowsEachRewardAndClosesWhenNoneIsLeft) {
     HomeWorld world(1001, 20);
     world.OpenMainScreen();
-    world.Notify("210074", Prize(5, 1, 23));
-    world.Notify("210074", Prize(5, 1, 54));
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(5, 1, 23));
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(5, 1, 54));
     auto* view = world.ui->Open<Zel::MainUI::FunctionOpenRewardView>(Zel::MainUI::FunctionOpenRewardView::PrefabPath);
     world.Step();
     ASSERT_TRUE(world.ui->IsOpening(Zel::MainUI::FunctionOpenRewardView::PrefabPath));
@@ -276,7 +277,7 @@ TEST(FunctionOpenRewards, TheViewShowsEachRewardAndClosesWhenNoneIsLeft) {
     EXPECT_TRUE(view->gameObject()->FindDeep("btnGetReward")->activeSelf());
     view->ClickReceiveReward();  // the claim itself changes nothing here
     EXPECT_EQ(view->functionId, 38u);
-    world.Notify("210074", Prize(5, 1, 38));
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(5, 1, 38));
     world.Step();
     EXPECT_FALSE(world.ui->IsOpening(Zel::MainUI::FunctionOpenRewardView::PrefabPath));
 }

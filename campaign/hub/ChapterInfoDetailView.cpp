@@ -67,8 +67,7 @@ bool MainTrack(EMapSubType t) {
 }  // namespace
 
 Engine::UILabel* ChapterInfoDetailView::Label(const char* path) const {
-    Engine::SceneObject* o = gameObject()->Find(path);
-    return o ? o->GetComponent<Engine::UILabel>() : nullptr;
+    return Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>(path);
 }
 
 void ChapterInfoDetailView::Show(const char* path, bool on) const {

@@ -12,6 +12,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UITouch.h"
 #include "engine/ui/UITreeDump.h"
+#include "framework/net/CommandName.h"
 #include "game/EBaseResType.h"
 #include "game/GameProxy.h"
 #include "framework/hub/Facade.h"
@@ -117,13 +118,13 @@ bool Console::Fight(const std::string& argument) {
     };
     auto watch = std::make_shared<Watch>();
     const void* key = watch.get();
-    hub->RegisterObserver("200500", Observers::NotifyCallback(key, [watch](Observers::INotification* n) {
+    hub->RegisterObserver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), Observers::NotifyCallback(key, [watch](Observers::INotification* n) {
         auto msg = Observers::MessageOf<Zel::Protocol::LOBBY2CLIENT_ChallengeInstanceRet>(n);
         watch->challengeAnswered = true;
         if (msg) watch->refusal = msg->ret();
         return true;
     }));
-    hub->RegisterObserver("200501", Observers::NotifyCallback(key, [watch](Observers::INotification* n) {
+    hub->RegisterObserver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_RESULT), Observers::NotifyCallback(key, [watch](Observers::INotification* n) {
         auto msg = Observers::MessageOf<Zel::Protocol::LOBBY2CLIENT_ChallengeResult>(n);
         watch->resultAnswered = true;
         if (msg) {
@@ -134,8 +135,8 @@ bool Console::Fight(const std::string& argument) {
     }));
     auto unwatch = [&] {
         if (Observers::IFacade* h = Observers::Facade::Instance()) {
-            h->RemoveObserver("200500", Observers::NotifyCallback(key, [](Observers::INotification*) { return true; }));
-            h->RemoveObserver("200501", Observers::NotifyCallback(key, [](Observers::INotification*) { return true; }));
+            h->RemoveObserver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), Observers::NotifyCallback(key, [](Observers::INotification*) { return true; }));
+            h->RemoveObserver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_RESULT), Observers::NotifyCallback(key, [](Observers::INotification*) { return true; }));
         }
     };
     if (!controller->TryEnterFight(stage)) {

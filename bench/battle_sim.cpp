@@ -18,6 +18,7 @@
 #include "framework/lua/LuaMgr.h"
 #include "game/ConfigCacheRegistry.h"
 #include "game/GameData.h"
+#include "game/SendSeam.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ double RunBattle(benchmark::State& state, int32_t seed) {
     Engine::SceneObject* battleObject = Engine::SceneObject::Create("Battle");
     auto* battle = battleObject->AddComponent<BattleProxy>();
     battle->BattleStartInfo(info);
-    auto* controller = battleObject->AddComponent<Zel::Battle::Controller::BattleController>();
-    controller->sendProtocol = [](const google::protobuf::Message&) {};
+    battleObject->AddComponent<Zel::Battle::Controller::BattleController>();
+    Zel::Game::SendSeam quiet([](const google::protobuf::Message&) {});
     state.ResumeTiming();
     int frames = 0;
     while (!battle->ExecutedBattleEndHandler() && frames < 30 * 1200) {

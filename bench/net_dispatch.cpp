@@ -13,6 +13,7 @@
 #include "framework/hub/Facade.h"
 #include "framework/hub/NotifyCallback.h"
 #include "framework/log/MDebug.h"
+#include "framework/net/CommandName.h"
 #include "framework/net/NetContext.h"
 #include "framework/net/ProtocolConf.h"
 #include "framework/net/SocketThread.h"
@@ -46,9 +47,10 @@ struct Client {
         root->AddComponent<Observers::Facade>();
         auto* conf = root->AddComponent<Zel::Net::ProtocolConf>();
         runtime.Step(0.0);
-        for (const char* id : {"210006", "200018", "210377"})
+        for (Zel::Protocol::PacketDef id : {Zel::Protocol::LOBBY2CLIENT_HEART_NTF, Zel::Protocol::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF,
+                                            Zel::Protocol::LOBBY2CLIENT_SERVERTEAMINVITED_NTF})
             Observers::Facade::Instance()->RegisterObserver(
-                id, Observers::NotifyCallback(&counter, &Counter::On));
+                Zel::Net::CommandName(id), Observers::NotifyCallback(&counter, &Counter::On));
         server.Start();
         socket = std::make_unique<Zel::Net::SocketThread>(net, conf->Tables());
         socket->ConnThread("127.0.0.1", server.Port());

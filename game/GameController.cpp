@@ -12,11 +12,13 @@
 #include "framework/hub/INotification.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "framework/net/CommandName.h"
 #include "framework/net/ProtocolProxy.h"
 #include "game/EBaseResType.h"
 #include "game/ERefershType.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "game/SendSeam.h"
 #include "platform/SdkBase.h"
 #include "protocol/proto/arena.pb.h"
 #include "protocol/proto/guild.pb.h"
@@ -77,23 +79,23 @@ void ApplyCounters(GameProxy& proxy, const List& refreshPrice, const List& buyed
 const std::vector<GameController::Route>& GameController::Routes() {
     using C = GameController;
     static const std::vector<Route> routes = {
-        {"200003", &C::LOBBY2CLIENT_CHARACTER_INFO_NTF_Handler},
-        {"200018", &C::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF_Handler},
-        {"210006", &C::LOBBY2CLIENT_HEART_NTF_Handler},
-        {"200012", &C::LOBBY2CLIENT_KICK_NTF_Handler},
-        {"200320", &C::LOBBY2CLIENT_NEWDAYUPDATE_NTF_Handler},
-        {"210002", &C::LOBBY2CLIENT_GLOBAL_NTF_Handler},
-        {"200004", &C::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE_Handler},
-        {"210200", &C::LOBBY2CLIENT_REFERSHTIMES_NTF_Handler},
-        {"210202", &C::LOBBY2CLIENT_BUYPRICETIMES_RET_Handler},
-        {"210073", &C::LOBBY2CLIENT_GET_PRIZE_Handler},
-        {"210074", &C::LOBBY2CLIENT_PRIZEINFO_NTF_Handler},
-        {"210318", &C::LOBBY2CLIENT_TEAMEFFECT_NTF_Handler},
-        {"210030", &C::LOBBY2CLIENT_ACTION_RECORD_NTF_Handler},
-        {"210875", &C::CLIENT2LOBBY_CENTER_GUILD_NTF_Handler},
-        {"200200", &C::S2C_AddThings_Handler},
-        {"200201", &C::S2C_ReduceThings_Handler},
-        {"210031", &C::LOBBY2CLIENT_RECHARGE_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHARACTER_INFO_NTF), &C::LOBBY2CLIENT_CHARACTER_INFO_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF), &C::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEART_NTF), &C::LOBBY2CLIENT_HEART_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_KICK_NTF), &C::LOBBY2CLIENT_KICK_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NEWDAYUPDATE_NTF), &C::LOBBY2CLIENT_NEWDAYUPDATE_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GLOBAL_NTF), &C::LOBBY2CLIENT_GLOBAL_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE), &C::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REFERSHTIMES_NTF), &C::LOBBY2CLIENT_REFERSHTIMES_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_BUYPRICETIMES_RET), &C::LOBBY2CLIENT_BUYPRICETIMES_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GET_PRIZE_RET), &C::LOBBY2CLIENT_GET_PRIZE_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), &C::LOBBY2CLIENT_PRIZEINFO_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_TEAMEFFECT_NTF), &C::LOBBY2CLIENT_TEAMEFFECT_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_ACTION_RECORD_NTF), &C::LOBBY2CLIENT_ACTION_RECORD_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CENTER_GUILD_NTF), &C::CLIENT2LOBBY_CENTER_GUILD_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SEND_THINGS_NTF), &C::S2C_AddThings_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REDUCE_THINGS_NTF), &C::S2C_ReduceThings_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_RECHARGE_NTF), &C::LOBBY2CLIENT_RECHARGE_NTF_Handler},
     };
     return routes;
 }
@@ -101,17 +103,12 @@ const std::vector<GameController::Route>& GameController::Routes() {
 void GameController::Awake() { Engine::ClaimSingleton(instance, this, "GameController must be singleton"); }
 
 void GameController::Start() {
-    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
-        for (const Route& route : Routes()) hub->RegisterObserver(route.cmd, Observers::NotifyCallback(this, route.handler));
-    } else {
-        MDebug::LogError("GameController: no notification hub; no handlers registered");
-    }
+    m_routes.Register(this, Routes(), "GameController");
     RestartCoroutine(HeartBeatCheck(), kHeartBeatCheck);
 }
 
 void GameController::OnDestroy() {
-    if (Observers::IFacade* hub = Observers::Facade::Instance())
-        for (const Route& route : Routes()) hub->RemoveObserver(route.cmd, Observers::NotifyCallback(this, route.handler));
+    m_routes.Remove();
     Engine::ReleaseSingleton(instance, this);
 }
 
@@ -158,6 +155,10 @@ void GameController::SetBattleEntry(std::shared_ptr<IBattleEntry> entry) { t_bat
 IBattleEntry* GameController::BattleEntry() { return t_battleEntry.get(); }
 
 void GameController::SendProtocol(const google::protobuf::Message& message) {
+    if (const SendSeam::Sink* seam = SendSeam::Current()) {
+        (*seam)(message);
+        return;
+    }
     Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance();
     if (!proxy) {
         MDebug::LogError("SendProtocol " + message.GetTypeName() + ": no connection front");

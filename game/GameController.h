@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Task.h"
+#include "framework/hub/RouteTable.h"
 #include "game/EMapSubType.h"
 #include "game/GameResData.h"
 #include "game/IBattleEntry.h"
@@ -100,7 +101,7 @@ public:
     void RequestPlayerList();
     // Buys one more try of a stage kind; false (nothing sent) for kinds that have no counter.
     bool SendBuyStageTimesRequest(EMapSubType type);
-    // Sends through the connection front; a refusal without it is logged.
+    // Sends through the connection front, or to the SendSeam in use; a refusal without either is logged.
     static void SendProtocol(const google::protobuf::Message& message);
 
     // --- login state
@@ -158,11 +159,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Route {
-        const char* cmd;
-        bool (GameController::*handler)(Observers::INotification*);
-    };
+    using Route = Observers::Route<GameController>;
     static const std::vector<Route>& Routes();
+    Observers::RouteTable m_routes;
 
     Engine::Task LoginBundle(std::shared_ptr<const Protocol::LOBBY2CLIENT_CharInfo> msg);
     Engine::Task HeartBeatCheck();

@@ -12,8 +12,10 @@
 #include "framework/crypto/RSAUtil.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
+#include "framework/hub/RouteTable.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "framework/net/CommandName.h"
 #include "framework/net/ProtocolProxy.h"
 #include "game/EBaseResType.h"
 #include "game/GameController.h"
@@ -78,13 +80,9 @@ std::string UrlEncode(std::string_view text) {
     return out;
 }
 
-struct Route {
-    const char* cmd;
-    bool (SdkBase::*handler)(Observers::INotification*);
-};
-const Route kRoutes[] = {
-    {"200018", &SdkBase::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF_Handler},
-    {"210830", &SdkBase::LOBBY2CLIENT_KEEP_LOGIN_NTF_Handler},
+const Observers::Route<SdkBase> kRoutes[] = {
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF), &SdkBase::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_KEEP_LOGIN_NTF), &SdkBase::LOBBY2CLIENT_KEEP_LOGIN_NTF_Handler},
 };
 }  // namespace
 
@@ -94,17 +92,12 @@ void SdkBase::Awake() {
 }
 
 void SdkBase::Start() {
-    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
-        for (const Route& r : kRoutes) hub->RegisterObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
-        m_subscribed = true;
-    }
+    m_routes.Register(this, kRoutes, "SdkBase");
 }
 
 void SdkBase::OnDestroy() {
     if (Engine::Runtime::TryCurrent()) Engine::BridgeHost::Get().onMessage.Remove(this, &SdkBase::OnBridgeMessage);
-    if (m_subscribed)
-        if (Observers::IFacade* hub = Observers::Facade::Instance())
-            for (const Route& r : kRoutes) hub->RemoveObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
+    m_routes.Remove();
     Engine::ReleaseSingleton(instance, this);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "framework/hub/RouteTable.h"
 
 namespace Observers {
 class INotification;
@@ -113,7 +114,7 @@ private:
 
     std::map<std::string, std::string> m_remoteSettings;
     std::optional<double> m_pausedAt;  // real time of the last pause
-    bool m_subscribed = false;
+    Observers::RouteTable m_routes;
 };
 
 }  // namespace Zel::Platform

@@ -7,6 +7,7 @@
 #include "engine/device/WebView.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
+#include "framework/hub/RouteTable.h"
 #include "framework/lang/Format.h"
 #include "framework/log/MDebug.h"
 #include "framework/net/PLastLoginServerListRet.h"
@@ -37,11 +38,7 @@ using GameBase::Language::Language;
 thread_local LoginServerController* LoginServerController::instance = nullptr;
 
 namespace {
-struct Route {
-    const char* cmd;
-    bool (LoginServerController::*handler)(Observers::INotification*);
-};
-const Route kRoutes[] = {
+const Observers::Route<LoginServerController> kRoutes[] = {
     {"7680", &LoginServerController::LoginComplete},
     {"7712", &LoginServerController::ServerListComplete},
     {"7714", &LoginServerController::ChooseServerComplete},
@@ -75,18 +72,13 @@ void LoginServerController::Awake() {
 }
 
 void LoginServerController::Start() {
-    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
-        for (const Route& r : kRoutes) hub->RegisterObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
-        m_hubSubscribed = true;
-    }
+    m_routes.Register(this, kRoutes, "LoginServerController");
 }
 
 void LoginServerController::OnDestroy() {
     if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance())
         proxy->connectedHandler.Remove(this, &LoginServerController::ConnectConfigServerComplete);
-    if (m_hubSubscribed)
-        if (Observers::IFacade* hub = Observers::Facade::Instance())
-            for (const Route& r : kRoutes) hub->RemoveObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
+    m_routes.Remove();
     Engine::ReleaseSingleton(instance, this);
 }
 

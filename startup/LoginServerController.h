@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "framework/hub/RouteTable.h"
 #include "startup/ServerData.h"
 
 namespace Observers {
@@ -78,7 +79,7 @@ private:
     uint16_t m_lastLoginServerId = 0;
     uint16_t m_selectedServerId = 0;
     bool m_choosing = false;
-    bool m_hubSubscribed = false;
+    Observers::RouteTable m_routes;
 };
 
 }  // namespace Zel::Login

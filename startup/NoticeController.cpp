@@ -2,6 +2,8 @@
 
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
+#include "framework/hub/RouteTable.h"
+#include "framework/net/CommandName.h"
 #include "game/GameController.h"
 #include "startup/NoticeProxy.h"
 #include "startup/SettingView.h"
@@ -11,29 +13,20 @@ namespace Zel::Login {
 thread_local NoticeController* NoticeController::instance = nullptr;
 
 namespace {
-struct Route {
-    const char* cmd;
-    bool (NoticeController::*handler)(Observers::INotification*);
-};
-const Route kRoutes[] = {
-    {"210120", &NoticeController::LOBBY2CLIENT_NOTICE_NTF_Handler},
-    {"210123", &NoticeController::LOBBY2CLIENT_NOTICEBYTASK_NTF_Handler},
+const Observers::Route<NoticeController> kRoutes[] = {
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NOTICE_NTF), &NoticeController::LOBBY2CLIENT_NOTICE_NTF_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NOTICEBYTASK_NTF), &NoticeController::LOBBY2CLIENT_NOTICEBYTASK_NTF_Handler},
 };
 }  // namespace
 
 void NoticeController::Awake() { Engine::ClaimSingleton(instance, this, "NoticeController must be singleton"); }
 
 void NoticeController::Start() {
-    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
-        for (const Route& r : kRoutes) hub->RegisterObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
-        m_hubSubscribed = true;
-    }
+    m_routes.Register(this, kRoutes, "NoticeController");
 }
 
 void NoticeController::OnDestroy() {
-    if (m_hubSubscribed)
-        if (Observers::IFacade* hub = Observers::Facade::Instance())
-            for (const Route& r : kRoutes) hub->RemoveObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
+    m_routes.Remove();
     Engine::ReleaseSingleton(instance, this);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "framework/hub/RouteTable.h"
 #include "protocol/proto/login.pb.h"
 
 namespace Observers {
@@ -38,7 +39,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool m_hubSubscribed = false;
+    Observers::RouteTable m_routes;
 };
 
 }  // namespace Zel::Login

@@ -6,9 +6,11 @@
 #include "framework/hub/MessageOf.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
+#include "framework/hub/RouteTable.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "framework/lua/LuaMgr.h"
+#include "framework/net/CommandName.h"
 #include "framework/net/ProtocolProxy.h"
 #include "framework/net/WordText.h"
 #include "game/ConfigCacheRegistry.h"
@@ -44,15 +46,11 @@ constexpr const char* kPreload = "PreLoadGameRes";
 constexpr const char* kAuthQueue = "AuthQueue";
 constexpr const char* kWatchdog = "CheckConnectedHandler";
 
-struct Route {
-    const char* cmd;
-    bool (Startup::*handler)(Observers::INotification*);
-};
-const Route kRoutes[] = {
-    {"200000", &Startup::LOBBY2CLIENT_LOGIN_FAILED_Handler},
-    {"100026", &Startup::LOBBY2CLIENT_AUTH_QUEUE_RET_Handler},
-    {"200001", &Startup::LOBBY2CLIENT_CREATE_CHARACTER_CMD_Handler},
-    {"200002", &Startup::LOBBY2CLIENT_CREATE_CHAR_FAILED_Handler},
+const Observers::Route<Startup> kRoutes[] = {
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_LOGIN_FAILED), &Startup::LOBBY2CLIENT_LOGIN_FAILED_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_AUTH_QUEUE_RET), &Startup::LOBBY2CLIENT_AUTH_QUEUE_RET_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHARACTER_CMD), &Startup::LOBBY2CLIENT_CREATE_CHARACTER_CMD_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHAR_FAILED), &Startup::LOBBY2CLIENT_CREATE_CHAR_FAILED_Handler},
 };
 
 void Restart() { Game::GameController::ReLoadGame(); }
@@ -81,10 +79,7 @@ void Startup::Awake() {
 void Startup::Start() {
     Engine::Time::targetFrameRate(StartFrameRate);
     Engine::Screen::sleepTimeout(Engine::Screen::NeverSleep);
-    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
-        for (const Route& r : kRoutes) hub->RegisterObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
-        m_hubSubscribed = true;
-    }
+    m_routes.Register(this, kRoutes, "Startup");
     if (Platform::SdkBase* sdk = Platform::SdkBase::Instance()) sdk->sdkLoginHandler.Add(this, &Startup::OnSdkLogin);
     if (Game::GameController* game = Game::GameController::Instance())
         game->loginCompleteHandler.Add(this, &Startup::OnLoginComplete);
@@ -92,9 +87,7 @@ void Startup::Start() {
 }
 
 void Startup::OnDestroy() {
-    if (m_hubSubscribed)
-        if (Observers::IFacade* hub = Observers::Facade::Instance())
-            for (const Route& r : kRoutes) hub->RemoveObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
+    m_routes.Remove();
     if (Platform::SdkBase* sdk = Platform::SdkBase::Instance()) sdk->sdkLoginHandler.RemoveAll(this);
     if (Game::GameController* game = Game::GameController::Instance()) game->loginCompleteHandler.RemoveAll(this);
     if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance())

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Task.h"
+#include "framework/hub/RouteTable.h"
 
 namespace Observers {
 class INotification;
@@ -95,7 +96,7 @@ private:
     void RefreshLoginView();
 
     bool m_subscribedToConnect = false;
-    bool m_hubSubscribed = false;
+    Observers::RouteTable m_routes;
     bool m_loginStarted = false;
     bool m_loginViewShown = false;
     bool m_preloaded = false;

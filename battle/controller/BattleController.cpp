@@ -3,7 +3,6 @@
 #include "battle/model/BattleProxy.h"
 #include "engine/Numbers.h"
 #include "framework/log/MDebug.h"
-#include "framework/net/ProtocolProxy.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "protocol/proto/arena.pb.h"
@@ -48,16 +47,6 @@ void BattleController::OnDestroy() {
     Engine::ReleaseSingleton(instance, this);
 }
 
-void BattleController::Send(const google::protobuf::Message& message) {
-    if (sendProtocol) {
-        sendProtocol(message);
-        return;
-    }
-    if (auto* net = Net::ProtocolProxy::Instance())
-        net->SendProtocol(message);
-    else
-        MDebug::LogError("battle outcome not sent: no connection");
-}
 
 void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t starNum) {
     if (auto* gc = Game::GameController::Instance()) gc->RequestPlayerList();
@@ -75,14 +64,14 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             Protocol::CLIENT2LOBBY_ChallengeResult req;
             req.set_iswin(won ? 1 : 0);
             req.set_evaluation(starNum);
-            Send(req);
+            Game::GameController::SendProtocol(req);
             break;
         }
         case E::Arena: {
             Protocol::CLIENT2LOBBY_ChallengeArenaResult req;
             req.set_bwin(won);
             req.set_isskip(skipped ? 1 : 0);
-            Send(req);
+            Game::GameController::SendProtocol(req);
             break;
         }
         case E::Expedition: {
@@ -93,7 +82,7 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             req.set_bwin(won);
             req.set_bsweep(false);
             req.set_isskip(skipped ? 1 : 0);
-            Send(req);
+            Game::GameController::SendProtocol(req);
             break;
         }
         case E::WorldBoss:
@@ -111,20 +100,20 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             req.set_opt(0);  // One
             req.set_iswin(won ? 1 : 0);
             req.set_isskip(skipped ? 1 : 0);
-            Send(req);
+            Game::GameController::SendProtocol(req);
             break;
         }
         case E::Guild_War: {
             Protocol::CLIENT2LOBBY_AttackGuildWarEnemyResult_Req req;
             req.set_iswin(won);
-            Send(req);
+            Game::GameController::SendProtocol(req);
             break;
         }
         case E::ServerJiFenWar: case E::ServerZhengbaWar: {
             Protocol::CLIENT2LOBBY_ServerWarAttackResult_Req req;
             req.set_iswin(won);
             req.set_isskip(skipped ? 1 : 0);
-            Send(req);
+            Game::GameController::SendProtocol(req);
             break;
         }
         case E::SearchDragonPlayer: case E::SearchDragonBoss: {
@@ -136,7 +125,7 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             req.set_iswin(won);
             req.set_tomb_id(*search);
             req.set_isboss(type == E::SearchDragonBoss);
-            Send(req);
+            Game::GameController::SendProtocol(req);
             break;
         }
         case E::Territory: {
@@ -145,7 +134,7 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             Protocol::CLIENT2LOBBY_AttackPlayerTerritoryResult_Req req;
             req.set_chapterid(*territory);
             req.set_iswin(won);
-            Send(req);
+            Game::GameController::SendProtocol(req);
             break;
         }
         case E::UnchartedElite: {
@@ -158,25 +147,25 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             Protocol::CLIENT2LOBBY_AttackSecretHoleResultElite_Req req;
             req.set_iswin(won);
             req.set_eliteid(*elite);
-            Send(req);
+            Game::GameController::SendProtocol(req);
             break;
         }
         case E::Ghost: {
             Protocol::CLIENT2LOBBY_GeneralExerciseResult_Req req;
             req.set_iswin(won);
-            Send(req);
+            Game::GameController::SendProtocol(req);
             break;
         }
         case E::CenterCity: {
             Protocol::Client2Lobby_AttackCityResult_Req req;
             req.set_iswin(won);
-            Send(req);
+            Game::GameController::SendProtocol(req);
             break;
         }
         case E::Uncharted: {
             Protocol::CLIENT2LOBBY_AttackSecretHoleResult_Req req;
             req.set_iswin(won);
-            Send(req);
+            Game::GameController::SendProtocol(req);
             break;
         }
         default:  // Team, PK, ServerTeamWar and anything else report nothing
@@ -204,7 +193,7 @@ void BattleController::ReportWorldBoss(bool won, bool skipped) {
     req.set_harmbig(harm);
     req.set_curhealthbig(remainder);
     req.set_targetcharid(boss->ownerUserId);
-    Send(req);
+    Game::GameController::SendProtocol(req);
 }
 
 void BattleController::ReportGuild(bool won) {
@@ -224,7 +213,7 @@ void BattleController::ReportGuild(bool won) {
                 break;
             }
     }
-    Send(req);
+    Game::GameController::SendProtocol(req);
 }
 
 void BattleController::ClearBattleSoundForStringSkill() {

@@ -9,10 +9,6 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 
-namespace google::protobuf {
-class Message;
-}
-
 namespace Zel::Battle::Controller {
 
 // What an outcome report needs to know of the mode that started the battle and that the battle itself does not
@@ -51,9 +47,6 @@ public:
     // the campaign's formation keeps the stars.
     static thread_local Engine::Event<uint32_t> onStageStars;
 
-    // Where reports go; the connection's SendProtocol unless replaced (headless runs record them).
-    std::function<void(const google::protobuf::Message&)> sendProtocol;
-
     void BattleEndHandler(Model::EBattleEndType endType, uint8_t starNum);
     void ClearBattleSoundForStringSkill();
 
@@ -63,7 +56,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Send(const google::protobuf::Message& message);
     void ReportWorldBoss(bool won, bool skipped);
     void ReportGuild(bool won);
     std::vector<std::string> _clickHeroSoundList;

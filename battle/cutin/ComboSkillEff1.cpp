@@ -3,6 +3,7 @@
 #include "battle/combo/ComboSkillInfo.h"
 #include "battle/cutin/ComboSkillEff1_1.h"
 #include "battle/cutin/ComboSkillEff1_2.h"
+#include "engine/ui/UIBinder.h"
 #include "ui/UIMgr.h"
 #include "ui/effect/FxEventDispatcher.h"
 
@@ -11,9 +12,9 @@ namespace Zel::Battle::View {
 void ComboSkillEff1::Awake() {
     Engine::SceneObject* root = gameObject();
     if (!comboSkillEff1_1)
-        if (Engine::SceneObject* o = root->Find("comboSkillEff1_1")) comboSkillEff1_1 = o->GetComponent<ComboSkillEff1_1>();
+        comboSkillEff1_1 = Engine::UIBinder(root).TryGet<ComboSkillEff1_1>("comboSkillEff1_1");
     if (!comboSkillEff1_2)
-        if (Engine::SceneObject* o = root->Find("comboSkillEff1_2")) comboSkillEff1_2 = o->GetComponent<ComboSkillEff1_2>();
+        comboSkillEff1_2 = Engine::UIBinder(root).TryGet<ComboSkillEff1_2>("comboSkillEff1_2");
     if (effectRoots.empty())
         if (Engine::SceneObject* roots = root->Find("effectRoots"))
             for (int i = 0; i < roots->childCount(); ++i) effectRoots.emplace_back(roots->GetChild(i));

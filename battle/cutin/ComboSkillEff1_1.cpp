@@ -4,6 +4,7 @@
 #include "battle/cutin/CutInText.h"
 #include "engine/Time.h"
 #include "engine/camera/Screen.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UISprite.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
@@ -16,7 +17,7 @@ void ComboSkillEff1_1::Awake() {
     if (!avatarAniTemplate) avatarAniTemplate = root->Find("avatarAniTemplate");
     if (!avatarParent) avatarParent = root->Find("avatarParent");
     if (!blackBg)
-        if (Engine::SceneObject* bg = root->Find("blackBg")) blackBg = bg->GetComponent<Engine::UISprite>();
+        blackBg = Engine::UIBinder(root).TryGet<Engine::UISprite>("blackBg");
 }
 
 void ComboSkillEff1_1::PlayComboSkill(std::shared_ptr<Controller::ComboSkillInfo> comboSkillInfo) {

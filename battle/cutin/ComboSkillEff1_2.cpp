@@ -5,6 +5,7 @@
 #include "battle/cutin/CutInText.h"
 #include "engine/camera/Screen.h"
 #include "engine/motion/TweenPosition.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UISprite.h"
 #include "ui/util/TransformUtil.h"
@@ -12,11 +13,6 @@
 
 namespace Zel::Battle::View {
 namespace {
-
-Engine::UISprite* SpriteAt(Engine::SceneObject* root, std::string_view path) {
-    Engine::SceneObject* o = root->Find(path);
-    return o ? o->GetComponent<Engine::UISprite>() : nullptr;
-}
 
 void Band(const std::shared_ptr<Controller::ComboSkillInfo>& csi, Engine::SceneObject* title,
           Engine::SceneObject* avatarTemplate, Engine::SceneObject* parent) {
@@ -37,12 +33,12 @@ void ComboSkillEff1_2::Awake() {
     topSkillNameT = root->Find("topGo/topSkillNameT");
     topAvatarAniTemplate = root->Find("topGo/topAvatarAniTemplate");
     topAvatarParent = root->Find("topGo/topAvatarParent");
-    topBlackBg = SpriteAt(root, "topGo/topBlackBg");
+    topBlackBg = Engine::UIBinder(root).TryGet<Engine::UISprite>("topGo/topBlackBg");
     bottomGo = root->Find("bottomGo");
     bottomSkillNameT = root->Find("bottomGo/bottomSkillNameT");
     bottomAvatarAniTemplate = root->Find("bottomGo/bottomAvatarAniTemplate");
     bottomAvatarParent = root->Find("bottomGo/bottomAvatarParent");
-    bottomBlackBg = SpriteAt(root, "bottomGo/bottomBlackBg");
+    bottomBlackBg = Engine::UIBinder(root).TryGet<Engine::UISprite>("bottomGo/bottomBlackBg");
 }
 
 void ComboSkillEff1_2::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include "battle/cutin/CutInText.h"
 #include "battle/cutin/DaZhaoSkillEff1_1.h"
+#include "engine/ui/UIBinder.h"
 #include "hero/data/SkillData.h"
 #include "ui/UIMgr.h"
 #include "ui/effect/FxEventDispatcher.h"
@@ -11,7 +12,7 @@ namespace Zel::Battle::View {
 void DaZhaoSkillEff::Awake() {
     Engine::SceneObject* root = gameObject();
     if (!daZhaoSkillEff1_1)
-        if (Engine::SceneObject* band = root->Find("daZhaoSkillEff1_1")) daZhaoSkillEff1_1 = band->GetComponent<DaZhaoSkillEff1_1>();
+        daZhaoSkillEff1_1 = Engine::UIBinder(root).TryGet<DaZhaoSkillEff1_1>("daZhaoSkillEff1_1");
     if (effectRoots.empty())
         if (Engine::SceneObject* roots = root->Find("effectRoots"))
             for (int i = 0; i < roots->childCount(); ++i) effectRoots.emplace_back(roots->GetChild(i));

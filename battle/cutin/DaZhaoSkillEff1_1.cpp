@@ -2,6 +2,7 @@
 
 #include "engine/Time.h"
 #include "engine/camera/Screen.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UISprite.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
@@ -14,7 +15,7 @@ void DaZhaoSkillEff1_1::Awake() {
     if (!avatarAniTemplate) avatarAniTemplate = root->Find("avatarAniTemplate");
     if (!avatarParent) avatarParent = root->Find("avatarParent");
     if (!blackBg)
-        if (Engine::SceneObject* bg = root->Find("blackBg")) blackBg = bg->GetComponent<Engine::UISprite>();
+        blackBg = Engine::UIBinder(root).TryGet<Engine::UISprite>("blackBg");
 }
 
 void DaZhaoSkillEff1_1::PlayDaZhaoSkill(const std::string& skillName, uint32_t heroID) {

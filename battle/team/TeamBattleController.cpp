@@ -4,8 +4,8 @@
 
 #include "battle/team/TeamBattleProxy.h"
 #include "framework/log/MDebug.h"
-#include "framework/net/ProtocolProxy.h"
 #include "game/FunctionType.h"
+#include "game/GameController.h"
 #include "game/GameProxy.h"
 
 using GameBase::MDebug;
@@ -20,16 +20,6 @@ void TeamBattleController::Awake() {
 
 void TeamBattleController::OnDestroy() { Engine::ReleaseSingleton(instance, this); }
 
-void TeamBattleController::Send(const google::protobuf::Message& message) {
-    if (sendProtocol) {
-        sendProtocol(message);
-        return;
-    }
-    if (auto* net = Net::ProtocolProxy::Instance())
-        net->SendProtocol(message);
-    else
-        MDebug::LogError("raid request not sent: no connection");
-}
 
 void TeamBattleController::C2SOptRaidTeam(Protocol::RaidTeamOpt opt, uint32_t charId, uint64_t leaderId) {
     if (opt == Protocol::RTO_ENTER) {
@@ -40,7 +30,7 @@ void TeamBattleController::C2SOptRaidTeam(Protocol::RaidTeamOpt opt, uint32_t ch
     req.set_opt(opt);
     req.set_leaderid(leaderId);
     req.set_charid(charId);
-    Send(req);
+    Game::GameController::SendProtocol(req);
 }
 
 void TeamBattleController::KeepBattleRestart(const Protocol::LOBBY2CLIENTRaidTeamNtf& notice) {

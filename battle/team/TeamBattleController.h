@@ -1,15 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "engine/Component.h"
 #include "protocol/proto/raid.pb.h"
-
-namespace google::protobuf {
-class Message;
-}
 
 namespace Zel::TeamBattle::Controller {
 
@@ -19,9 +14,6 @@ class TeamBattleController final : public Engine::Component {
     ZEL_COMPONENT(TeamBattleController)
 public:
     static thread_local TeamBattleController* instance;
-
-    // Where requests go; the connection's SendProtocol unless replaced (headless runs record them).
-    std::function<void(const google::protobuf::Message&)> sendProtocol;
 
     // A raid-room operation: the acted-on character id travels in a 32-bit field (its low 32 bits).
     void C2SOptRaidTeam(Protocol::RaidTeamOpt opt, uint32_t charId, uint64_t leaderId);
@@ -40,7 +32,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Send(const google::protobuf::Message& message);
 
     std::optional<Protocol::LOBBY2CLIENTRaidTeamNtf> _battleRestartProtocolCache;
     bool _hasBattleRestartProtocolCache = false;

@@ -5,8 +5,10 @@
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
+#include "framework/hub/RouteTable.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "framework/net/CommandName.h"
 #include "game/GameController.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
@@ -23,15 +25,11 @@ namespace P = Zel::Protocol;
 thread_local MapController* MapController::instance = nullptr;
 
 namespace {
-struct Route {
-    const char* cmd;
-    bool (MapController::*handler)(Observers::INotification*);
-};
-const Route kRoutes[] = {
-    {"200005", &MapController::S2C_ChangeFormationRet},
-    {"200310", &MapController::S2C_FESTIVITY_NTF_Handler},
-    {"200507", &MapController::S2C_ResetMapEvaluationTimesRet},
-    {"210012", &MapController::S2C_BuyActivityMapTimesRet},
+const Observers::Route<MapController> kRoutes[] = {
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHANGE_FORMATION_RET), &MapController::S2C_ChangeFormationRet},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_FESTIVITY_NTF), &MapController::S2C_FESTIVITY_NTF_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_RESETEVALUATIONTIMES_RET), &MapController::S2C_ResetMapEvaluationTimesRet},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_BUYMAPTIMES_RET), &MapController::S2C_BuyActivityMapTimesRet},
 };
 }  // namespace
 
@@ -40,21 +38,11 @@ void MapController::Awake() {
     Battle::Controller::BattleController::onStageStars.Add(this, static_cast<void (MapController::*)(uint32_t)>(&MapController::_Star));
 }
 
-void MapController::Start() {
-    Observers::IFacade* hub = Observers::Facade::Instance();
-    if (!hub) {
-        MDebug::LogError("formation MapController: no notification hub; no handlers registered");
-        return;
-    }
-    for (const Route& r : kRoutes) hub->RegisterObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
-    m_registered = true;
-}
+void MapController::Start() { m_routes.Register(this, kRoutes, "formation MapController"); }
 
 void MapController::OnDestroy() {
     Battle::Controller::BattleController::onStageStars.Remove(this, static_cast<void (MapController::*)(uint32_t)>(&MapController::_Star));
-    if (m_registered)
-        if (Observers::IFacade* hub = Observers::Facade::Instance())
-            for (const Route& r : kRoutes) hub->RemoveObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
+    m_routes.Remove();
     Engine::ReleaseSingleton(instance, this);
 }
 

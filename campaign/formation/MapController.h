@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "framework/hub/RouteTable.h"
 
 namespace Observers {
 class INotification;
@@ -43,7 +44,7 @@ protected:
 
 private:
     uint32_t m_uiStar = 0;
-    bool m_registered = false;
+    Observers::RouteTable m_routes;
 };
 
 }  // namespace Zel::Map::Controller

@@ -1,6 +1,7 @@
 #include "campaign/formation/SupportAssistantTemplate.h"
 
 #include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
@@ -22,16 +23,13 @@ uint32_t SupportAssistantTemplate::HeroId() const { return _info ? _info->Templa
 void SupportAssistantTemplate::SetInfo(std::shared_ptr<Hero::Model::HeroInfo> hi, uint32_t reqLevel) {
     _info = std::move(hi);
     if (!_info || !_info->data) return;
-    auto label = [this](const char* path) -> Engine::UILabel* {
-        Engine::SceneObject* o = gameObject()->Find(path);
-        return o ? o->GetComponent<Engine::UILabel>() : nullptr;
-    };
+    const Engine::UIBinder parts(gameObject());
     if (Engine::SceneObject* tex = gameObject()->Find("texHeroModel"))
         if (auto* t = tex->GetComponent<Engine::UITexture>())
             if (Hero::Model::HeroUtil::LoadHeroBodyMat(_info->data.get()))
                 t->material("texture_hero/" + std::to_string(_info->TemplateId()) + "/b0_m");
-    if (Engine::UILabel* l = label("lbHeroName")) l->text(_info->data->NameWithColor());
-    if (Engine::UILabel* l = label("lbProgress"))
+    if (Engine::UILabel* l = parts.TryGet<Engine::UILabel>("lbHeroName")) l->text(_info->data->NameWithColor());
+    if (Engine::UILabel* l = parts.TryGet<Engine::UILabel>("lbProgress"))
         l->text(GameBase::Language::Language::GetLanguageById(13380302, _info->level, reqLevel));
     if (Engine::SceneObject* bar = gameObject()->Find("prgProgress"))
         if (auto* p = bar->GetComponent<Engine::UIProgressBar>())

@@ -23,6 +23,7 @@
 #include "framework/hub/Facade.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "framework/net/CommandName.h"
 #include "framework/net/ProtocolProxy.h"
 #include "game/EGameResType.h"
 #include "game/FunctionData.h"
@@ -53,7 +54,7 @@ thread_local bool ChapterInfoDetailView::hasClickedFight = false;
 
 namespace {
 constexpr const char* CLEAR_MAP_VIEW = "ui/map_new/clear_map_view";
-constexpr const char* CHALLENGE_RET = "200500";
+const std::string CHALLENGE_RET = Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET);
 constexpr FunctionType NianYa = FunctionType(185);
 constexpr FunctionType Clear_Map = FunctionType(81);
 
@@ -66,8 +67,7 @@ bool MainTrack(EMapSubType t) {
 }  // namespace
 
 Engine::UILabel* ChapterInfoDetailView::Label(const char* path) const {
-    Engine::SceneObject* o = gameObject()->Find(path);
-    return o ? o->GetComponent<Engine::UILabel>() : nullptr;
+    return Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>(path);
 }
 
 void ChapterInfoDetailView::Show(const char* path, bool on) const {

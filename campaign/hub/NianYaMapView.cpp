@@ -8,6 +8,7 @@
 #include "campaign/map/MapController.h"
 #include "campaign/map/MapInfo.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -95,7 +96,7 @@ void NianYaMapView::Proc_ChallengeRet(const std::vector<uint32_t>&, const std::v
 
 void NianYaMapView::Proc_ChallengeRes(const Protocol::LOBBY2CLIENT_ChallengeResult& result) {
     Engine::UILabel* label = nullptr;
-    if (Engine::SceneObject* r = gameObject()->Find("core/m_lbResult")) label = r->GetComponent<Engine::UILabel>();
+    label = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/m_lbResult");
     if (result.iswin()) {
         if (label) label->text(Language::GetLanguageById(10170067));
         Engine::SceneObject* templ = gameObject()->Find("core/template");

@@ -11,16 +11,19 @@
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
-#include "home/mainui/ReminderFeed.h"
+#include "ui/reminder/ReminderFeed.h"
 #include "ui/UIMgr.h"
+#include "ui/reminder/ReminderNames.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::MapNew::View {
 
+namespace R = Zel::UI::Reminder;
+
 using Game::FunctionType;
 
 namespace {
-MainUI::ReminderFeed& Feed() { return MainUI::ReminderFeed::Get(); }
+UI::ReminderFeed& Feed() { return UI::ReminderFeed::Get(); }
 bool StartsWith(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 }  // namespace
 
@@ -91,39 +94,39 @@ void SelectBattleTypeView::SetReminder(FunctionType func, bool waiting) {
 }
 
 void SelectBattleTypeView::ResetTreasureChapterChestReminder() {
-    SetReminder(FunctionType::Treasure, Feed().Test("TreasureProxy.HasUpopenedChest") ||
-                                            Feed().Test("TreasureProxy.CanShowReminder(2)") ||
-                                            Feed().Test("TreasureProxy.CanShowReminder(5)"));
+    SetReminder(FunctionType::Treasure, Feed().Test(R::TreasureProxy::HasUpopenedChest) ||
+                                            Feed().Test(R::TreasureProxy::CanShowReminder(2)) ||
+                                            Feed().Test(R::TreasureProxy::CanShowReminder(5)));
 }
 void SelectBattleTypeView::ResetHasExploitRewardToReceiveReminder() {
-    SetReminder(FunctionType::RebelArmy, Feed().Test("WorldBossProxy.MainUIReminder"));
+    SetReminder(FunctionType::RebelArmy, Feed().Test(R::WorldBossProxy::MainUIReminder));
 }
 void SelectBattleTypeView::ResetCrossServerFightReminder() {
     if (BattleTypeTemplate* card = GetButtonByFunc(FunctionType::ServerWar)) card->ShowReminder(false);
 }
 void SelectBattleTypeView::ResetServerTeamWarReminder() {
-    SetReminder(FunctionType::ServerTeamWar, Feed().Test("ServerTeamWarController.ShowReminder"));
+    SetReminder(FunctionType::ServerTeamWar, Feed().Test(R::ServerTeamWarController::ShowReminder));
 }
 void SelectBattleTypeView::ResetUnchartedReminder() {
-    SetReminder(FunctionType::Uncharted, Feed().Test("UnchartedProxy.OnSaleGoodsInfo") ||
-                                             Feed().Test("UnchartedProxy.ReadOpenChapterTimes"));
+    SetReminder(FunctionType::Uncharted, Feed().Test(R::UnchartedProxy::OnSaleGoodsInfo) ||
+                                             Feed().Test(R::UnchartedProxy::ReadOpenChapterTimes));
 }
 void SelectBattleTypeView::ResetArenaShopReminder() {
     SetReminder(FunctionType::Arena,
-                Feed().Test("ShopController.ArenaReminder") || Feed().Test("ArenaProxy.CanShowAreneScoreRed"));
+                Feed().Test(R::ShopController::ArenaReminder) || Feed().Test(R::ArenaProxy::CanShowAreneScoreRed));
 }
 void SelectBattleTypeView::ResetTerritoryReminder(uint32_t) {
-    SetReminder(FunctionType::Territory, Feed().Test("TerritoryProxy.HasRewardToReceive"));
+    SetReminder(FunctionType::Territory, Feed().Test(R::TerritoryProxy::HasRewardToReceive));
 }
 
 // Stands for the delegates of the models that answer through the feed.
 void SelectBattleTypeView::OnFeedChanged(const std::string& name) {
-    if (StartsWith(name, "TreasureProxy.")) ResetTreasureChapterChestReminder();
-    if (StartsWith(name, "WorldBossProxy.")) ResetHasExploitRewardToReceiveReminder();
-    if (StartsWith(name, "ServerTeamWarController.")) ResetServerTeamWarReminder();
-    if (StartsWith(name, "UnchartedProxy.")) ResetUnchartedReminder();
-    if (StartsWith(name, "ShopController.") || StartsWith(name, "ArenaProxy.")) ResetArenaShopReminder();
-    if (StartsWith(name, "TerritoryProxy.")) ResetTerritoryReminder();
+    if (StartsWith(name, R::TreasureProxy::Owner)) ResetTreasureChapterChestReminder();
+    if (StartsWith(name, R::WorldBossProxy::Owner)) ResetHasExploitRewardToReceiveReminder();
+    if (StartsWith(name, R::ServerTeamWarController::Owner)) ResetServerTeamWarReminder();
+    if (StartsWith(name, R::UnchartedProxy::Owner)) ResetUnchartedReminder();
+    if (StartsWith(name, R::ShopController::Owner) || StartsWith(name, R::ArenaProxy::Owner)) ResetArenaShopReminder();
+    if (StartsWith(name, R::TerritoryProxy::Owner)) ResetTerritoryReminder();
 }
 
 void SelectBattleTypeView::ResetGodChallengeReminder() {

@@ -10,6 +10,7 @@
 #include "campaign/map/MapProxy.h"
 #include "engine/SafeSort.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -90,8 +91,7 @@ int32_t SelectChallengeChapterView::getNearestTab() {
 }
 
 Engine::UIToggle* SelectChallengeChapterView::Tab(int32_t index) const {
-    Engine::SceneObject* o = gameObject()->Find("core/godChallenge/tabs/tab" + std::to_string(index));
-    return o ? o->GetComponent<Engine::UIToggle>() : nullptr;
+    return Engine::UIBinder(gameObject()).TryGet<Engine::UIToggle>("core/godChallenge/tabs/tab" + std::to_string(index));
 }
 
 Engine::SceneObject* SelectChallengeChapterView::Grid() const {

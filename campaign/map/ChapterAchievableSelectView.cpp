@@ -6,6 +6,7 @@
 #include "campaign/map/ChapterInfo.h"
 #include "campaign/map/MapController.h"
 #include "campaign/map/MapProxy.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -97,7 +98,7 @@ void ChapterAchievableSelectTemplate::click_this() {
 
 void ChapterAchievableSelectView::Awake() {
     core = gameObject()->Find("core");
-    if (Engine::SceneObject* o = gameObject()->Find("core/sv/grid")) grid = o->GetComponent<Engine::UIGrid>();
+    grid = Engine::UIBinder(gameObject()).TryGet<Engine::UIGrid>("core/sv/grid");
     RegisterMessage("click_select_all", [this](const Engine::MessageArg&) { click_select_all(); });
     RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });

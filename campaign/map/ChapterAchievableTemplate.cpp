@@ -3,6 +3,7 @@
 #include "campaign/map/ChapterAchievableController.h"
 #include "campaign/map/ChapterAchievableView.h"
 #include "campaign/map/MapNewUtil.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILayoutValue.h"
@@ -11,7 +12,6 @@
 #include "framework/lang/Language.h"
 #include "game/CSVCells.h"
 #include "ui/UIMgr.h"
-#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::MapNew::View {
@@ -35,12 +35,12 @@ ChapterAchievableView* Screen() {
 
 void ChapterAchievableTemplate::Awake() {
     Engine::SceneObject* self = gameObject();
-    chapterName = UI::FindWidget<Engine::UILabel>(self, "chapterName");
-    chapterStar = UI::FindWidget<Engine::UILabel>(self, "chapterStar");
-    chapterState = UI::FindWidget<Engine::UILabel>(self, "chapterState");
-    chapterReward = UI::FindWidget<Engine::UILabel>(self, "chapterReward");
+    chapterName = Engine::UIBinder(self).TryGet<Engine::UILabel>("chapterName");
+    chapterStar = Engine::UIBinder(self).TryGet<Engine::UILabel>("chapterStar");
+    chapterState = Engine::UIBinder(self).TryGet<Engine::UILabel>("chapterState");
+    chapterReward = Engine::UIBinder(self).TryGet<Engine::UILabel>("chapterReward");
     goBtn = self->Find("goBtn");
-    go = UI::FindWidget<Engine::UILabel>(self, "goBtn/go");
+    go = Engine::UIBinder(self).TryGet<Engine::UILabel>("goBtn/go");
     reminder = self->Find("reminder");
     RegisterMessage("click_select", [this](const Engine::MessageArg&) { click_select(); });
     RegisterMessage("ClickGo", [this](const Engine::MessageArg&) { ClickGo(); });

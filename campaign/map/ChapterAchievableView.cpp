@@ -11,6 +11,7 @@
 #include "campaign/map/MapNewUtil.h"
 #include "campaign/map/MapProxy.h"
 #include "engine/motion/TweenPosition.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICustomWrapContent.h"
 #include "engine/ui/UIGrid.h"
@@ -71,9 +72,9 @@ uint64_t Held(uint32_t itemId) { return UI::GameResUtil::GetGameResCount({Game::
 void ChapterAchievableView::Awake() {
     Engine::SceneObject* self = gameObject();
     core = self->Find("core");
-    if (Engine::SceneObject* o = self->Find("core/sv/grid")) grid = o->GetComponent<Engine::UIGrid>();
-    if (Engine::SceneObject* o = self->Find("core/sv")) scrollView = o->GetComponent<Engine::UIScrollView>();
-    if (Engine::SceneObject* o = self->Find("core/tags")) tagsGrid = o->GetComponent<Engine::UIGrid>();
+    grid = Engine::UIBinder(self).TryGet<Engine::UIGrid>("core/sv/grid");
+    scrollView = Engine::UIBinder(self).TryGet<Engine::UIScrollView>("core/sv");
+    tagsGrid = Engine::UIBinder(self).TryGet<Engine::UIGrid>("core/tags");
     templateObj = self->Find("core/template");
     toggleList.clear();
     for (int i = 0; i < 6; ++i)

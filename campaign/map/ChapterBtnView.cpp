@@ -3,6 +3,7 @@
 #include "campaign/map/MapController.h"
 #include "engine/Time.h"
 #include "engine/motion/TweenScale.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
@@ -11,7 +12,6 @@
 #include "game/GameProxy.h"
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
-#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::MapNew::View {
@@ -26,18 +26,18 @@ void Show(Engine::Component* c, bool on) {
 
 void ChapterBtnView::Awake() {
     Engine::SceneObject* self = gameObject();
-    m_teChapterBg = UI::FindWidget<Engine::UITexture>(self, "m_teChapterBg");
-    m_texHero = UI::FindWidget<Engine::UITexture>(self, "m_texHero");
-    m_spChapterNameBG = UI::FindWidget<Engine::UISprite>(self, "m_spChapterNameBG");
-    m_spClear = UI::FindWidget<Engine::UISprite>(self, "m_spClear");
-    m_lbChapterNo = UI::FindWidget<Engine::UILabel>(self, "m_containerChapterInfo/m_lbChapterNo");
-    m_lbChapterName = UI::FindWidget<Engine::UILabel>(self, "m_containerChapterInfo/m_lbChapterName");
-    m_lbUnlockCondition = UI::FindWidget<Engine::UILabel>(self, "m_containerChapterInfo/m_lbUnlockCondition");
-    m_labelActivityName1 = UI::FindWidget<Engine::UILabel>(self, "m_containerActivityInfo/m_labelActivityName1");
-    m_labelActivityCondition = UI::FindWidget<Engine::UILabel>(self, "m_containerActivityInfo/m_labelActivityCondition");
-    m_labelActivityNameBG1 = UI::FindWidget<Engine::UISprite>(self, "m_containerActivityInfo/m_labelActivityNameBG1");
-    m_labelActivityNameBG2 = UI::FindWidget<Engine::UISprite>(self, "m_containerActivityInfo/m_labelActivityNameBG2");
-    unOpenDescLabel = UI::FindWidget<Engine::UILabel>(self, "unOpenDescLabel");
+    m_teChapterBg = Engine::UIBinder(self).TryGet<Engine::UITexture>("m_teChapterBg");
+    m_texHero = Engine::UIBinder(self).TryGet<Engine::UITexture>("m_texHero");
+    m_spChapterNameBG = Engine::UIBinder(self).TryGet<Engine::UISprite>("m_spChapterNameBG");
+    m_spClear = Engine::UIBinder(self).TryGet<Engine::UISprite>("m_spClear");
+    m_lbChapterNo = Engine::UIBinder(self).TryGet<Engine::UILabel>("m_containerChapterInfo/m_lbChapterNo");
+    m_lbChapterName = Engine::UIBinder(self).TryGet<Engine::UILabel>("m_containerChapterInfo/m_lbChapterName");
+    m_lbUnlockCondition = Engine::UIBinder(self).TryGet<Engine::UILabel>("m_containerChapterInfo/m_lbUnlockCondition");
+    m_labelActivityName1 = Engine::UIBinder(self).TryGet<Engine::UILabel>("m_containerActivityInfo/m_labelActivityName1");
+    m_labelActivityCondition = Engine::UIBinder(self).TryGet<Engine::UILabel>("m_containerActivityInfo/m_labelActivityCondition");
+    m_labelActivityNameBG1 = Engine::UIBinder(self).TryGet<Engine::UISprite>("m_containerActivityInfo/m_labelActivityNameBG1");
+    m_labelActivityNameBG2 = Engine::UIBinder(self).TryGet<Engine::UISprite>("m_containerActivityInfo/m_labelActivityNameBG2");
+    unOpenDescLabel = Engine::UIBinder(self).TryGet<Engine::UILabel>("unOpenDescLabel");
     m_spriteHasChestToReceiveReminder = self->Find("m_spriteHasChestToReceiveReminder");
     m_goGodChallengeEffNode = self->Find("m_goGodChallengeEffNode");
     m_goActivityEffNode = self->Find("m_goActivityEffNode");

@@ -3,12 +3,12 @@
 #include "campaign/map/ChapterInfoView.h"
 #include "campaign/map/MapController.h"
 #include "engine/motion/TweenScale.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "ui/UIMgr.h"
 #include "ui/effect/ScrollAnimation.h"
-#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::MapNew::View {
@@ -21,16 +21,16 @@ constexpr int UI_LAYER = 5;
 
 void ChapterChallengeLetterView::Awake() {
     Engine::SceneObject* self = gameObject();
-    lbTitle = UI::FindWidget<Engine::UILabel>(self, "core/lbTitle");
-    lbContent = UI::FindWidget<Engine::UILabel>(self, "core/lbContent");
+    lbTitle = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/lbTitle");
+    lbContent = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/lbContent");
     modelNode = self->Find("core/modelNode");
     goClearMark = self->Find("core/goClearMark");
-    lbClear = UI::FindWidget<Engine::UILabel>(self, "core/goClearMark/lbClear");
-    scrollAnimation = UI::FindWidget<UI::ScrollAnimation>(self, "core/scroll");
+    lbClear = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/goClearMark/lbClear");
+    scrollAnimation = Engine::UIBinder(self).TryGet<UI::ScrollAnimation>("core/scroll");
     goCloseBtn = self->Find("core/goCloseBtn");
-    textureBgL = UI::FindWidget<Engine::UITexture>(self, "core/scroll/textureBgL");
-    textureBgR = UI::FindWidget<Engine::UITexture>(self, "core/scroll/textureBgR");
-    textureContent = UI::FindWidget<Engine::UITexture>(self, "core/scroll/textureContent");
+    textureBgL = Engine::UIBinder(self).TryGet<Engine::UITexture>("core/scroll/textureBgL");
+    textureBgR = Engine::UIBinder(self).TryGet<Engine::UITexture>("core/scroll/textureBgR");
+    textureContent = Engine::UIBinder(self).TryGet<Engine::UITexture>("core/scroll/textureContent");
     RegisterMessage("OnAnimated", [this](const Engine::MessageArg&) { OnAnimated(); });
     BaseView::Awake();
 }

@@ -1,6 +1,7 @@
 #include "campaign/map/ChapterChestPreviewView.h"
 
 #include "campaign/map/MapController.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "framework/lang/Language.h"
@@ -20,9 +21,9 @@ constexpr uint32_t WordChestTitle = 10170061;  // + 0 copper, 1 silver, 2 gold
 
 void ChapterChestPreviewView::Awake() {
     core = gameObject()->Find("core");
-    if (Engine::SceneObject* o = gameObject()->Find("core/titleLabel")) titleLabel = o->GetComponent<Engine::UILabel>();
-    if (Engine::SceneObject* o = gameObject()->Find("core/promptLabel")) promptLabel = o->GetComponent<Engine::UILabel>();
-    if (Engine::SceneObject* o = gameObject()->Find("core/rewardResGrid")) rewardResGrid = o->GetComponent<Engine::UIGrid>();
+    titleLabel = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/titleLabel");
+    promptLabel = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/promptLabel");
+    rewardResGrid = Engine::UIBinder(gameObject()).TryGet<Engine::UIGrid>("core/rewardResGrid");
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("ClickReceive", [this](const Engine::MessageArg&) { ClickReceive(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });

@@ -1,6 +1,7 @@
 #include "campaign/map/ChapterChestSubNode.h"
 
 #include "campaign/map/ChapterChestSubView.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "framework/lang/Format.h"
@@ -8,8 +9,8 @@
 namespace Zel::MapNew::View {
 
 void ChapterChestSubNode::Awake() {
-    if (Engine::SceneObject* o = gameObject()->Find("lbTotalStar")) lbTotalStar = o->GetComponent<Engine::UILabel>();
-    if (Engine::SceneObject* o = gameObject()->Find("progress")) progress = o->GetComponent<Engine::UIProgressBar>();
+    lbTotalStar = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("lbTotalStar");
+    progress = Engine::UIBinder(gameObject()).TryGet<Engine::UIProgressBar>("progress");
     chestSubViews.clear();
     for (ChapterChestSubView* view : gameObject()->GetComponentsInChildren<ChapterChestSubView>(true))
         chestSubViews.emplace_back(view);

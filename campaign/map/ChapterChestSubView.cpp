@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "ui/UIMgr.h"
@@ -9,8 +10,8 @@
 namespace Zel::MapNew::View {
 
 void ChapterChestSubView::Awake() {
-    if (Engine::SceneObject* o = gameObject()->Find("chestPic")) chestPic = o->GetComponent<Engine::UISprite>();
-    if (Engine::SceneObject* o = gameObject()->Find("lbRequireStar")) lbRequireStar = o->GetComponent<Engine::UILabel>();
+    chestPic = Engine::UIBinder(gameObject()).TryGet<Engine::UISprite>("chestPic");
+    lbRequireStar = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("lbRequireStar");
     canOpenEffect = gameObject()->Find("canOpenEffect");
 }
 

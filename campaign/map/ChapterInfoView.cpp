@@ -11,6 +11,7 @@
 #include "campaign/map/MapNewUtil.h"
 #include "campaign/map/MapProxy.h"
 #include "campaign/map/MapTemplate.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -30,7 +31,6 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
-#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::MapNew::View {
@@ -91,37 +91,37 @@ void ChapterInfoView::Awake() {
 
 void ChapterInfoView::Bind() {
     Engine::SceneObject* root = gameObject();
-    sv = UI::FindWidget<Engine::UIScrollView>(root, "core/sv");
-    gd = UI::FindWidget<Engine::UIGrid>(root, "core/sv/gd");
-    center = UI::FindWidget<Engine::UICenterOnChild>(root, "core/sv/gd");
+    sv = Engine::UIBinder(root).TryGet<Engine::UIScrollView>("core/sv");
+    gd = Engine::UIBinder(root).TryGet<Engine::UIGrid>("core/sv/gd");
+    center = Engine::UIBinder(root).TryGet<Engine::UICenterOnChild>("core/sv/gd");
     templateObj = root->Find("core/template");
-    lbCurrentSubType = UI::FindWidget<Engine::UILabel>(root, "core/lbCurrentSubType");
-    lbChapterName = UI::FindWidget<Engine::UILabel>(root, "core/lbChapterName");
+    lbCurrentSubType = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/lbCurrentSubType");
+    lbChapterName = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/lbChapterName");
     lbSubTypeBtns.clear();
     for (const char* path : {"core/btnNormal/bg/Label", "core/btnElite/bg/Label", "core/btnEpic/bg/Label",
                              "core/btnLegend/bg/Label"})
-        lbSubTypeBtns.push_back(UI::FindWidget<Engine::UILabel>(root, path));
+        lbSubTypeBtns.push_back(Engine::UIBinder(root).TryGet<Engine::UILabel>(path));
     btnElite = root->Find("core/btnElite");
     btnEpic = root->Find("core/btnEpic");
     btnLegend = root->Find("core/btnLegend");
-    chestNode = UI::FindWidget<ChapterChestSubNode>(root, "core/chestNode");
-    spLeftBtn = UI::FindWidget<Engine::UISprite>(root, "core/btnLeft");
-    spRightBtn = UI::FindWidget<Engine::UISprite>(root, "core/btnRight");
+    chestNode = Engine::UIBinder(root).TryGet<ChapterChestSubNode>("core/chestNode");
+    spLeftBtn = Engine::UIBinder(root).TryGet<Engine::UISprite>("core/btnLeft");
+    spRightBtn = Engine::UIBinder(root).TryGet<Engine::UISprite>("core/btnRight");
     goUnlockChapterEffect = root->Find("core/goUnlockChapterEffect");
     goChallengeLetterBtn = root->Find("core/goChallengeLetterBtn");
-    lbChallengeLetterTitle = UI::FindWidget<Engine::UILabel>(root, "core/goChallengeLetterBtn/lbChallengeLetterTitle");
+    lbChallengeLetterTitle = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/goChallengeLetterBtn/lbChallengeLetterTitle");
     remainTimesNode = root->Find("core/remainTimesNode");
-    lbRemainTimes = UI::FindWidget<Engine::UILabel>(root, "core/remainTimesNode/lbRemainTimes");
-    labelAchievable = UI::FindWidget<Engine::UILabel>(root, "core/btnAchievable/labelAchievable");
+    lbRemainTimes = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/remainTimesNode/lbRemainTimes");
+    labelAchievable = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/btnAchievable/labelAchievable");
     achievableReminder = root->Find("core/btnAchievable/achievableReminder");
-    lvAutoCarry = UI::FindWidget<Engine::UILabel>(root, "core/btnAutoCarry/lvAutoCarry");
-    m_AutoCarrySprite = UI::FindWidget<Engine::UISprite>(root, "core/btnAutoCarry");
+    lvAutoCarry = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/btnAutoCarry/lvAutoCarry");
+    m_AutoCarrySprite = Engine::UIBinder(root).TryGet<Engine::UISprite>("core/btnAutoCarry");
     goEpicBossHint = root->Find("core/goEpicBossHint");
-    lbEpicBossHint = UI::FindWidget<Engine::UILabel>(root, "core/goEpicBossHint/lbEpicBossHint");
+    lbEpicBossHint = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/goEpicBossHint/lbEpicBossHint");
     goEpicBossHint2 = root->Find("core/goEpicBossHint2");
     epicBossIconNode = root->Find("core/goEpicBossHint2/epicBossIconNode");
-    lbEpicBossName = UI::FindWidget<Engine::UILabel>(root, "core/goEpicBossHint2/lbEpicBossName");
-    lbEpicBossHintWord = UI::FindWidget<Engine::UILabel>(root, "core/goEpicBossHint2/lbEpicBossHintWord");
+    lbEpicBossName = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/goEpicBossHint2/lbEpicBossName");
+    lbEpicBossHintWord = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/goEpicBossHint2/lbEpicBossHintWord");
     goEpicReminder = root->Find("core/btnEpic/goEpicReminder");
     goLegendReminder = root->Find("core/btnLegend/goLegendReminder");
 }

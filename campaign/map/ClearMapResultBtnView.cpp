@@ -1,6 +1,7 @@
 #include "campaign/map/ClearMapResultBtnView.h"
 
 #include "campaign/map/ClearMapView.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -11,7 +12,6 @@
 #include "game/EGameResType.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
-#include "ui/util/TransformUtil.h"
 
 namespace Zel::MapNew::View {
 
@@ -21,14 +21,14 @@ using GameBase::Language::Language;
 
 void ClearMapResultBtnView::Awake() {
     Engine::SceneObject* self = gameObject();
-    timesLabel = UI::FindWidget<Engine::UILabel>(self, "timesLabel");
+    timesLabel = Engine::UIBinder(self).TryGet<Engine::UILabel>("timesLabel");
     expNode = self->Find("rewardBaseResTable/expNode");
     goldNode = self->Find("rewardBaseResTable/goldNode");
-    expValueLabel = UI::FindWidget<Engine::UILabel>(self, "rewardBaseResTable/expNode/expValueLabel");
-    goldValueLabel = UI::FindWidget<Engine::UILabel>(self, "rewardBaseResTable/goldNode/goldValueLabel");
-    rewardBaseResTable = UI::FindWidget<Engine::UITable>(self, "rewardBaseResTable");
-    rewardItemGrid = UI::FindWidget<Engine::UIGrid>(self, "rewardItemGrid");
-    noRewardLabel = UI::FindWidget<Engine::UILabel>(self, "noRewardLabel");
+    expValueLabel = Engine::UIBinder(self).TryGet<Engine::UILabel>("rewardBaseResTable/expNode/expValueLabel");
+    goldValueLabel = Engine::UIBinder(self).TryGet<Engine::UILabel>("rewardBaseResTable/goldNode/goldValueLabel");
+    rewardBaseResTable = Engine::UIBinder(self).TryGet<Engine::UITable>("rewardBaseResTable");
+    rewardItemGrid = Engine::UIBinder(self).TryGet<Engine::UIGrid>("rewardItemGrid");
+    noRewardLabel = Engine::UIBinder(self).TryGet<Engine::UILabel>("noRewardLabel");
 }
 
 void ClearMapResultBtnView::Start() {

@@ -8,6 +8,7 @@
 #include "campaign/map/ClearMapResultBtnView.h"
 #include "campaign/map/MapController.h"
 #include "campaign/map/MapProxy.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -20,7 +21,6 @@
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
-#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::MapNew::View {
@@ -46,13 +46,13 @@ void ClearMapView::Awake() {
     Engine::SceneObject* self = gameObject();
     m_goCore = self->Find("core");
     m_Mask = self->Find("core/mask");
-    m_lbTitle = UI::FindWidget<Engine::UILabel>(self, "core/lbTitle");
-    m_lbClearFinish = UI::FindWidget<Engine::UILabel>(self, "core/btnFinish/lbClearFinish");
-    playerLvLabel = UI::FindWidget<Engine::UILabel>(self, "core/playerLvLabel");
-    playerExpBar = UI::FindWidget<Engine::UIProgressBar>(self, "core/playerExpBar");
-    m_clearMapResultBtnTemplate = UI::FindWidget<ClearMapResultBtnView>(self, "core/template");
-    svClearMapResult = UI::FindWidget<Engine::UIScrollView>(self, "core/sv");
-    m_gdClearMapResult = UI::FindWidget<Engine::UIGrid>(self, "core/sv/grid");
+    m_lbTitle = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/lbTitle");
+    m_lbClearFinish = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/btnFinish/lbClearFinish");
+    playerLvLabel = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/playerLvLabel");
+    playerExpBar = Engine::UIBinder(self).TryGet<Engine::UIProgressBar>("core/playerExpBar");
+    m_clearMapResultBtnTemplate = Engine::UIBinder(self).TryGet<ClearMapResultBtnView>("core/template");
+    svClearMapResult = Engine::UIBinder(self).TryGet<Engine::UIScrollView>("core/sv");
+    m_gdClearMapResult = Engine::UIBinder(self).TryGet<Engine::UIGrid>("core/sv/grid");
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("ClcikClearFinish", [this](const Engine::MessageArg&) { ClcikClearFinish(); });
     RegisterMessage("ClcikStop", [this](const Engine::MessageArg&) { ClcikStop(); });
@@ -95,7 +95,7 @@ void ClearMapView::Init() {
     if (Engine::SceneObject* button = FinishButton()) button->SetActive(false);
     if (m_Mask) m_Mask->SetActive(true);
     baozi = m_goCore ? m_goCore->Find("baozi") : nullptr;
-    baozi_num = baozi ? UI::FindWidget<Engine::UILabel>(baozi.get(), "Label_num") : Engine::Ref<Engine::UILabel>();
+    baozi_num = baozi ? Engine::UIBinder(baozi.get()).TryGet<Engine::UILabel>("Label_num") : Engine::Ref<Engine::UILabel>();
     showBaoziNum();
     SetPlayerLvAndExp();
     if (!isGuaJi) {
@@ -116,7 +116,7 @@ void ClearMapView::showBaoziNum() {
 
 void ClearMapView::showBaozi() {
     if (!baozi) return;
-    if (auto surplus = UI::FindWidget<Engine::UILabel>(baozi.get(), "Label_surplus"))
+    if (auto surplus = Engine::UIBinder(baozi.get()).TryGet<Engine::UILabel>("Label_surplus"))
         surplus->text(Language::GetLanguageById(
             14700410, UI::GameResUtil::GetGameResColorName({Game::EGameResType::ITEM, BAOZI_ID, 1},
                                                            UI::GameResUtil::GetGameResColor({Game::EGameResType::ITEM, BAOZI_ID, 1}))));

@@ -7,6 +7,7 @@
 #include "battle/model/MapData.h"
 #include "campaign/map/MapProxy.h"
 #include "campaign/map/MapRewardData.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -23,7 +24,6 @@
 #include "ui/component/CommonCoinUI.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
-#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::MapNew::View {
@@ -42,10 +42,10 @@ void SetText(Engine::UILabel* label, uint32_t word) {
 
 void EpicBossListView::Awake() {
     Engine::SceneObject* self = gameObject();
-    lbTitle = UI::FindWidget<Engine::UILabel>(self, "core/lbTitle");
-    lbHint = UI::FindWidget<Engine::UILabel>(self, "core/lbHint");
-    sv = UI::FindWidget<Engine::UIScrollView>(self, "core/sv");
-    gd = UI::FindWidget<Engine::UIGrid>(self, "core/sv/gd");
+    lbTitle = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/lbTitle");
+    lbHint = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/lbHint");
+    sv = Engine::UIBinder(self).TryGet<Engine::UIScrollView>("core/sv");
+    gd = Engine::UIBinder(self).TryGet<Engine::UIGrid>("core/sv/gd");
     templateObj = self->Find("core/template");
     RegisterMessage("OnAnimated", [this](const Engine::MessageArg&) { OnAnimated(); });
     RegisterMessage("ClickHelp", [](const Engine::MessageArg&) { UI::Alert::Help(14849005); });

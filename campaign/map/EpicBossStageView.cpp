@@ -6,6 +6,7 @@
 #include "battle/model/MapData.h"
 #include "campaign/map/MapProxy.h"
 #include "campaign/map/MapRewardData.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -22,7 +23,6 @@
 #include "ui/component/CommonCoinUI.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
-#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::MapNew::View {
@@ -41,19 +41,19 @@ void SetText(Engine::UILabel* label, uint32_t word) {
 
 void EpicBossStageView::Awake() {
     Engine::SceneObject* self = gameObject();
-    lbTitle = UI::FindWidget<Engine::UILabel>(self, "core/lbTitle");
-    lbSetFormationBtn = UI::FindWidget<Engine::UILabel>(self, "core/btnFormation/lbSetFormationBtn");
-    lbCloseBtn = UI::FindWidget<Engine::UILabel>(self, "core/btnClose/lbCloseBtn");
-    lbFightBtn = UI::FindWidget<Engine::UILabel>(self, "core/btnFight/lbFightBtn");
-    lbClearRewardWord = UI::FindWidget<Engine::UILabel>(self, "core/lbClearRewardWord");
-    lbAdditionalRewardWord = UI::FindWidget<Engine::UILabel>(self, "core/lbAdditionalRewardWord");
-    lbBossName = UI::FindWidget<Engine::UILabel>(self, "core/lbBossName");
-    lbBossDialog = UI::FindWidget<Engine::UILabel>(self, "core/lbBossDialog");
-    lbEnergyCost = UI::FindWidget<Engine::UILabel>(self, "core/lbEnergyCost");
+    lbTitle = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/lbTitle");
+    lbSetFormationBtn = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/btnFormation/lbSetFormationBtn");
+    lbCloseBtn = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/btnClose/lbCloseBtn");
+    lbFightBtn = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/btnFight/lbFightBtn");
+    lbClearRewardWord = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/lbClearRewardWord");
+    lbAdditionalRewardWord = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/lbAdditionalRewardWord");
+    lbBossName = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/lbBossName");
+    lbBossDialog = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/lbBossDialog");
+    lbEnergyCost = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/lbEnergyCost");
     enemyNode = self->Find("core/enemyNode");
-    baseReward1 = UI::FindWidget<UI::CommonCoinUI>(self, "core/baseReward1");
-    baseReward2 = UI::FindWidget<UI::CommonCoinUI>(self, "core/baseReward2");
-    gdRewards = UI::FindWidget<Engine::UIGrid>(self, "core/gdRewards");
+    baseReward1 = Engine::UIBinder(self).TryGet<UI::CommonCoinUI>("core/baseReward1");
+    baseReward2 = Engine::UIBinder(self).TryGet<UI::CommonCoinUI>("core/baseReward2");
+    gdRewards = Engine::UIBinder(self).TryGet<Engine::UIGrid>("core/gdRewards");
     RegisterMessage("RefreshUI", [this](const Engine::MessageArg&) { RefreshUI(); });
     RegisterMessage("ClickFight", [this](const Engine::MessageArg&) { ClickFight(); });
     RegisterMessage("ClickSetFormation", [this](const Engine::MessageArg&) { ClickSetFormation(); });

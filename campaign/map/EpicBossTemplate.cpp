@@ -6,6 +6,7 @@
 #include "battle/model/MapData.h"
 #include "campaign/map/MapProxy.h"
 #include "campaign/map/MapRewardData.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -22,7 +23,6 @@
 #include "ui/component/CommonCoinUI.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
-#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::MapNew::View {
@@ -36,9 +36,9 @@ constexpr int UI_LAYER = 5;
 // --- entry
 
 void EpicBossTemplate::Awake() {
-    lbChapter = UI::FindWidget<Engine::UILabel>(gameObject(), "lbChapter");
-    lbName = UI::FindWidget<Engine::UILabel>(gameObject(), "lbName");
-    lbDefeatedMark = UI::FindWidget<Engine::UILabel>(gameObject(), "lbDefeatedMark");
+    lbChapter = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("lbChapter");
+    lbName = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("lbName");
+    lbDefeatedMark = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("lbDefeatedMark");
     iconNode = gameObject()->Find("iconNode");
 }
 

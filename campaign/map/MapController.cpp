@@ -21,6 +21,7 @@
 #include "framework/hub/MessageOf.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "framework/net/CommandName.h"
 #include "framework/net/ProtocolProxy.h"
 #include "game/FunctionType.h"
 #include "game/GameController.h"
@@ -106,48 +107,24 @@ bool IsMainTrackOrBoss(EMapSubType t) {
 const std::vector<MapController::Route>& MapController::Routes() {
     using C = MapController;
     static const std::vector<Route> routes = {
-        {"200500", &C::S2C_ChallengeRet},
-        {"200501", &C::S2C_ChallengeRes},
-        {"200507", &C::S2C_ResetMapEvaluationTimesRet},
-        {"200503", &C::S2C_GetChapterRewardRet},
-        {"210628", &C::LOBBY2CLIENT_REFRESHEPICBOSS_NTF},
-        {"210733", &C::oneKeyResetSweep_ret},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), &C::S2C_ChallengeRet},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_RESULT), &C::S2C_ChallengeRes},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_RESETEVALUATIONTIMES_RET), &C::S2C_ResetMapEvaluationTimesRet},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GET_CHAPTERREWARD_RET), &C::S2C_GetChapterRewardRet},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REFRESHEPICBOSS_NTF), &C::LOBBY2CLIENT_REFRESHEPICBOSS_NTF},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_ONEKEYRESETSWEEP_RET), &C::oneKeyResetSweep_ret},
     };
     return routes;
 }
 
 void MapController::Awake() { Engine::ClaimSingleton(instance, this, "MapController must be singleton"); }
-void MapController::Start() { RegisterProtocol(); }
+void MapController::Start() { _routes.Register(this, Routes(), "MapController"); }
 void MapController::OnDestroy() {
-    UnregisterProtocol();
+    _routes.Remove();
     if (Game_()) Game_()->setBaseResHandler.Remove(this, &MapController::UpdateEnergyHandler);
     Engine::ReleaseSingleton(instance, this);
 }
 
-void MapController::RegisterProtocol() {
-    Observers::IFacade* hub = Observers::Facade::Instance();
-    if (!hub) {
-        MDebug::LogError("MapController: no notification hub; no handlers registered");
-        return;
-    }
-    for (const Route& r : Routes()) hub->RegisterObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
-    _protocolRegistered = true;
-}
-
-void MapController::UnregisterProtocol() {
-    Observers::IFacade* hub = Observers::Facade::Instance();
-    if (!hub || !_protocolRegistered) return;
-    for (const Route& r : Routes()) hub->RemoveObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
-    _protocolRegistered = false;
-}
-
-void MapController::Send(const google::protobuf::Message& message) {
-    if (sendProtocol) {
-        sendProtocol(message);
-        return;
-    }
-    Game::GameController::SendProtocol(message);
-}
 
 // --- requests
 
@@ -158,14 +135,14 @@ void MapController::SendMsg_C2S_ChallengeReq(uint32_t uiMapID, uint32_t uiClearT
     req.set_instanceid(uiMapID);
     req.set_sweeptimes(uiClearTimes);
     req.set_overwhelm(is_nianya);
-    Send(req);
+    Game::GameController::SendProtocol(req);
 }
 
 void MapController::SendMsg_C2S_FinishChallenge(uint32_t uiWin, uint32_t uiStars) {
     P::CLIENT2LOBBY_ChallengeResult req;
     req.set_iswin(uiWin);
     req.set_evaluation(uiStars);
-    Send(req);
+    Game::GameController::SendProtocol(req);
 }
 
 void MapController::SendRetrieveChapterRewardReq(uint32_t chapterId, int32_t chestIndex, EMapSubType mapSubType,
@@ -179,7 +156,7 @@ void MapController::SendRetrieveChapterRewardReq(uint32_t chapterId, int32_t che
     req.set_copytype(static_cast<uint32_t>(mapSubType));
     req.set_boxindex(static_cast<uint32_t>(chestIndex));
     req.set_boxtype(chestType);
-    Send(req);
+    Game::GameController::SendProtocol(req);
 }
 
 void MapController::SendResetTimesReq(uint32_t mapId) { SendMsg_C2S_ResetEvaluationTimes(mapId); }
@@ -187,13 +164,13 @@ void MapController::SendResetTimesReq(uint32_t mapId) { SendMsg_C2S_ResetEvaluat
 void MapController::SendMsg_C2S_ResetEvaluationTimes(uint32_t uiMapID) {
     P::CLIENT2LOBBY_ResetEvaluationTimes_Req req;
     req.set_instanceid(uiMapID);
-    Send(req);
+    Game::GameController::SendProtocol(req);
 }
 
 void MapController::SendMsg_C2S_resetAllMapReq(const std::vector<uint32_t>& maps) {
     P::CLIENT2Lobby_OneKeyResetSweep_Req req;
     for (uint32_t id : maps) req.add_mapid(id);
-    Send(req);
+    Game::GameController::SendProtocol(req);
 }
 
 void MapController::SendHandler(const VOID_VOID_delegate& dlg) { dlg.Invoke(); }
@@ -638,7 +615,7 @@ void MapController::BuyActivityTodayTimes(ERefershType refreshType) {
                            }
                            P::CLIENT2LOBBY_BuyPriceTimes_Req req;
                            req.set_type(static_cast<P::eRefershType>(refreshType));
-                           self.get()->Send(req);
+                           Game::GameController::SendProtocol(req);
                        });
 }
 
@@ -889,7 +866,7 @@ void MapController::TryStartEpicBossFight(int32_t index) {
     P::CLIENT2LOBBY_ChallengeInstanceReq req;
     req.set_instanceid(proxy->EpicBossList()[index].MapId());
     req.set_sweeptimes(0);
-    Send(req);
+    Game::GameController::SendProtocol(req);
 }
 
 void MapController::OpenChapterChest(int32_t index) { RestartCoroutine(OpenChapterChestTask(index), kChapterChestTask); }

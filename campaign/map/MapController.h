@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "campaign/map/EBattleReqType.h"
@@ -9,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Task.h"
+#include "framework/hub/RouteTable.h"
 #include "game/DelegatesDefine.h"
 #include "game/EBaseResType.h"
 #include "game/EMapSubType.h"
@@ -17,9 +17,6 @@
 
 namespace Observers {
 class INotification;
-}
-namespace google::protobuf {
-class Message;
 }
 namespace Zel::Protocol {
 class LOBBY2CLIENT_ChallengeResult;
@@ -79,9 +76,6 @@ public:
     VOID_VOID_delegate dailyRefreshDelegate;
     // Written and read by the challenge-chapter selection view only.
     int32_t NearestGodChallenge = 0;
-
-    // Where requests go: the connection's SendProtocol unless replaced.
-    std::function<void(const google::protobuf::Message&)> sendProtocol;
 
     // --- requests
     void SendMsg_C2S_ChallengeReq(uint32_t uiMapID, uint32_t uiClearTimes, Game::EBattleReqType battleReqType,
@@ -149,14 +143,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Route {
-        const char* cmd;
-        bool (MapController::*handler)(Observers::INotification*);
-    };
+    using Route = Observers::Route<MapController>;
     static const std::vector<Route>& Routes();
-    void RegisterProtocol();
-    void UnregisterProtocol();
-    void Send(const google::protobuf::Message& message);
     Engine::Task OpenChapterChestTask(int32_t index);
     static void ShowLackTips(Game::EGameResType type, uint32_t subId);
 
@@ -164,7 +152,7 @@ private:
     uint32_t _defaultChapterId = 0;
     Game::EBattleReqType _battleReqType = Game::EBattleReqType::NONE;
     MapInfoPtr _targetMapInfo;
-    bool _protocolRegistered = false;
+    Observers::RouteTable _routes;
 };
 
 }  // namespace Zel::MapNew::Controller

@@ -11,6 +11,7 @@
 #include "framework/hub/MessageOf.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "framework/net/CommandName.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
@@ -32,7 +33,7 @@ thread_local MapProxy* MapProxy::instance = nullptr;
 
 namespace {
 constexpr EMapSubType kTracks[] = {EMapSubType::Normal, EMapSubType::Hard, EMapSubType::Epic, EMapSubType::Legend};
-constexpr const char* kNewDay = "200320";
+const std::string kNewDay = Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NEWDAYUPDATE_NTF);
 
 // A cap of 0 (setting absent) caps nothing.
 uint32_t Capped(uint32_t chapter) {

@@ -6,6 +6,7 @@
 #include "campaign/map/MapController.h"
 #include "campaign/map/MapProxy.h"
 #include "engine/motion/TweenPosition.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -27,7 +28,7 @@ Engine::Color StateColor(bool disabled) { return disabled ? UI::UIUtil::BTN_DISA
 
 void MapStageNode::Awake() {
     Engine::SceneObject* self = gameObject();
-    if (Engine::SceneObject* o = self->Find("spPoint")) spPoint = o->GetComponent<Engine::UISprite>();
+    spPoint = Engine::UIBinder(self).TryGet<Engine::UISprite>("spPoint");
     lbStageName.assign(STYLE_COUNT, {});
     spIcon.assign(STYLE_COUNT, {});
     spBorder.assign(STYLE_COUNT, {});
@@ -35,14 +36,14 @@ void MapStageNode::Awake() {
     for (int i = 0; i < STYLE_COUNT; ++i) {
         Engine::SceneObject* style = self->Find("style" + std::to_string(i));
         if (!style) continue;
-        if (Engine::SceneObject* o = style->Find("border")) spBorder[i] = o->GetComponent<Engine::UISprite>();
-        if (Engine::SceneObject* o = style->Find("icon")) spIcon[i] = o->GetComponent<Engine::UISprite>();
-        if (Engine::SceneObject* o = style->Find("name")) lbStageName[i] = o->GetComponent<Engine::UILabel>();
+        spBorder[i] = Engine::UIBinder(style).TryGet<Engine::UISprite>("border");
+        spIcon[i] = Engine::UIBinder(style).TryGet<Engine::UISprite>("icon");
+        lbStageName[i] = Engine::UIBinder(style).TryGet<Engine::UILabel>("name");
         for (int j = 0; j < 3; ++j) gotStars[i * 3 + j] = style->Find("star" + std::to_string(j + 1));
     }
     goUnlockEffect = self->Find("goUnlockEffect");
     goBubble = self->Find("goBubble");
-    if (Engine::SceneObject* o = self->Find("goBubble/lbBubble")) lbBubble = o->GetComponent<Engine::UILabel>();
+    lbBubble = Engine::UIBinder(self).TryGet<Engine::UILabel>("goBubble/lbBubble");
     goEpicCurrentMapEffect = self->Find("goEpicCurrentMapEffect");
     goEliteBossNotClearEffect = self->Find("goEliteBossNotClearEffect");
     newHandObj = self->Find("newHandObj");

@@ -8,6 +8,7 @@
 #include "campaign/map/MapController.h"
 #include "campaign/map/MapProxy.h"
 #include "campaign/map/MapStageNode.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UITexture.h"
@@ -38,7 +39,7 @@ void MapTemplate::Awake() {
         texBg = o->GetComponent<Engine::UITexture>();
         maskCollider = o->GetComponent<Engine::UIBoxCollider>();
     }
-    if (Engine::SceneObject* o = self->Find("texSandBox")) texSandBox = o->GetComponent<Engine::UITexture>();
+    texSandBox = Engine::UIBinder(self).TryGet<Engine::UITexture>("texSandBox");
     RegisterMessage("ClickMapChest", [this](const Engine::MessageArg& arg) {
         if (const int* index = std::get_if<int>(&arg); index && *index >= 0 && *index < static_cast<int>(_mapChests.size()))
             ClickMapChest(_mapChests[*index].get());

@@ -6,6 +6,7 @@
 #include "engine/device/AudioSink.h"
 #include "engine/motion/TweenAlpha.h"
 #include "engine/motion/TweenPosition.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITexture.h"
@@ -72,8 +73,8 @@ void StoryView::Awake() {
     goLeft = root->Find("core/goLeft");
     goRight = root->Find("core/goRight");
     goTag = root->Find("core/goTag");
-    if (Engine::SceneObject* o = root->Find("core/leftName")) leftName = o->GetComponent<Engine::UILabel>();
-    if (Engine::SceneObject* o = root->Find("core/labelContent")) labelContent = o->GetComponent<Engine::UILabel>();
+    leftName = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/leftName");
+    labelContent = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/labelContent");
     RegisterMessage("ClickScreenHandler", [this](const Engine::MessageArg&) { ClickScreenHandler(); });
     _storyDialogList.emplace();
     mUseTexutreHero = Setting<uint32_t>("StoryHeroType", 0) == 0;

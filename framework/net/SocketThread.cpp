@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "framework/hub/Facade.h"
+#include "framework/net/CommandName.h"
 #include "framework/log/MDebug.h"
 #include "framework/net/DecodeError.h"
 #include "framework/net/NetContext.h"
@@ -243,7 +244,7 @@ void SocketThread::DispatchReceived() {
         core.recvQueue->pop_front();
         core.recvCount.fetch_sub(1, std::memory_order_relaxed);
         if (Observers::INotifier* hub = Observers::Facade::Notifier())
-            hub->SendNotification(std::to_string(item.ProtocolId), std::move(item.Protocol));
+            hub->SendNotification(CommandName(item.ProtocolId), std::move(item.Protocol));
     }
 }
 

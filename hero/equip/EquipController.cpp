@@ -5,7 +5,9 @@
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
+#include "framework/hub/RouteTable.h"
 #include "framework/log/MDebug.h"
+#include "framework/net/CommandName.h"
 #include "game/GameController.h"
 #include "hero/equip/EquipProxy.h"
 #include "protocol/proto/hero.pb.h"
@@ -19,23 +21,19 @@ namespace P = Zel::Protocol;
 thread_local EquipController* EquipController::instance = nullptr;
 
 namespace {
-constexpr const char* kForceRet = "200103";
-}
+const Observers::Route<EquipController> kRoutes[] = {
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_EQUIP_FORCE_RET), &EquipController::LOBBY2CLIENT_EQUIP_FORCE_RET_Handler},
+};
+}  // namespace
 
 void EquipController::Awake() { Engine::ClaimSingleton(instance, this, "EquipController must be singleton"); }
 
 void EquipController::Start() {
-    if (Observers::IFacade* hub = Observers::Facade::Instance())
-        hub->RegisterObserver(kForceRet,
-                              Observers::NotifyCallback(this, &EquipController::LOBBY2CLIENT_EQUIP_FORCE_RET_Handler));
-    else
-        MDebug::LogError("EquipController: no notification hub; no handlers registered");
+    m_routes.Register(this, kRoutes, "EquipController");
 }
 
 void EquipController::OnDestroy() {
-    if (Observers::IFacade* hub = Observers::Facade::Instance())
-        hub->RemoveObserver(kForceRet,
-                            Observers::NotifyCallback(this, &EquipController::LOBBY2CLIENT_EQUIP_FORCE_RET_Handler));
+    m_routes.Remove();
     Engine::ReleaseSingleton(instance, this);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/Component.h"
+#include "framework/hub/RouteTable.h"
 
 namespace Observers {
 class INotification;
@@ -26,6 +27,9 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+private:
+    Observers::RouteTable m_routes;
 };
 
 }  // namespace Zel::Hero::Controller

@@ -5,6 +5,7 @@
 #include "framework/hub/INotification.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "framework/net/CommandName.h"
 #include "game/GameController.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewProxy.h"
@@ -33,17 +34,17 @@ void Send(const google::protobuf::Message& message) { Game::GameController::Send
 const std::vector<EquipNewController::Route>& EquipNewController::Routes() {
     using C = EquipNewController;
     static const std::vector<Route> routes = {
-        {"200631", &C::LOBBY2CLIENT_EQUIP_RET_Handler},
-        {"200632", &C::LOBBY2CLIENT_UNEQUIP_RET_Handler},
-        {"200633", &C::LOBBY2CLIENT_STRENG_EQUIP_RET_Handler},
-        {"200634", &C::LOBBY2CLIENT_REFINE_EQUIP_RET_Handler},
-        {"200635", &C::LOBBY2CLIENT_SALE_EQUIP_RET_Handler},
-        {"200637", &C::LOBBY2CLIENT_STRENG_TREASURE_RET_Handler},
-        {"200638", &C::LOBBY2CLIENT_REFINE_TREASURE_RET_Handler},
-        {"200639", &C::LOBBY2CLIENT_CHANGEEQUIP_RET_Handler},
-        {"100681", &C::LOBBY2CLIENT_EVOLVEEQUIP_RET_Handler},
-        {"100683", &C::LOBBY2CLIENT_AWAKEEQUIP_RET_Handler},
-        {"210742", &C::LOBBY2CLIENT_REPLACEEQUIP_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_EQUIP_RET), &C::LOBBY2CLIENT_EQUIP_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_UNEQUIP_RET), &C::LOBBY2CLIENT_UNEQUIP_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_STRENG_EQUIP_RET), &C::LOBBY2CLIENT_STRENG_EQUIP_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REFINE_EQUIP_RET), &C::LOBBY2CLIENT_REFINE_EQUIP_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SALE_EQUIP_RET), &C::LOBBY2CLIENT_SALE_EQUIP_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_STRENG_TREASURE_RET), &C::LOBBY2CLIENT_STRENG_TREASURE_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REFINE_TREASURE_RET), &C::LOBBY2CLIENT_REFINE_TREASURE_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHANGEEQUIP_RET), &C::LOBBY2CLIENT_CHANGEEQUIP_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_EVOLVEEQUIP_RET), &C::LOBBY2CLIENT_EVOLVEEQUIP_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_AWAKEEQUIP_RET), &C::LOBBY2CLIENT_AWAKEEQUIP_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REPLACEEQUIP_RET), &C::LOBBY2CLIENT_REPLACEEQUIP_RET_Handler},
     };
     return routes;
 }
@@ -51,16 +52,11 @@ const std::vector<EquipNewController::Route>& EquipNewController::Routes() {
 void EquipNewController::Awake() { Engine::ClaimSingleton(instance, this, "EquipNewController must be singleton"); }
 
 void EquipNewController::Start() {
-    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
-        for (const Route& route : Routes()) hub->RegisterObserver(route.cmd, Observers::NotifyCallback(this, route.handler));
-    } else {
-        MDebug::LogError("EquipNewController: no notification hub; no handlers registered");
-    }
+    m_routes.Register(this, Routes(), "EquipNewController");
 }
 
 void EquipNewController::OnDestroy() {
-    if (Observers::IFacade* hub = Observers::Facade::Instance())
-        for (const Route& route : Routes()) hub->RemoveObserver(route.cmd, Observers::NotifyCallback(this, route.handler));
+    m_routes.Remove();
     Engine::ReleaseSingleton(instance, this);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "framework/hub/RouteTable.h"
 
 namespace Observers {
 class INotification;
@@ -51,11 +52,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Route {
-        const char* cmd;
-        bool (EquipNewController::*handler)(Observers::INotification*);
-    };
+    using Route = Observers::Route<EquipNewController>;
     static const std::vector<Route>& Routes();
+    Observers::RouteTable m_routes;
 };
 
 }  // namespace Zel::Hero::Controller

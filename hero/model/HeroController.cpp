@@ -6,6 +6,7 @@
 #include "framework/lang/Language.h"
 #include "engine/SafeSort.h"
 #include "framework/log/MDebug.h"
+#include "framework/net/CommandName.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
@@ -43,18 +44,18 @@ HeroProxy* Heroes() {
 const std::vector<HeroController::Route>& HeroController::Routes() {
     using C = HeroController;
     static const std::vector<Route> routes = {
-        {"200011", &C::LOBBY2CLIENT_HEROINFO_UPDATE_Handler},
-        {"200020", &C::LOBBY2CLIENT_HERODELETE_NTF_Handler},
-        {"200111", &C::LOBBY2CLIENT_USE_EXPITEM_RET_Handler},
-        {"200102", &C::LOBBY2CLIENT_HERO_FORCE_RET_Handler},
-        {"200101", &C::LOBBY2CLIENT_HERO_EVOLUTION_RET_Handler},
-        {"200098", &C::LOBBY2CLIENT_HERO_DEIFICATION_RET_Handler},
-        {"100114", &C::LOBBY2CLIENT_HEROUPWINGS_RET_Handler},
-        {"220670", &C::LOBBY2CLIENT_PUTFASHION_RET_Handler},
-        {"210809", &C::LOBBY2CLIENT_UP_FASHION_RET_Handler},
-        {"210611", &C::LOBBY2CLIENT_WEAR_WAKE_EQUIP_RET_Handler},
-        {"210605", &C::LOBBY2CLIENT_HERO_WAKE_RET_Handler},
-        {"200104", &C::LOBBY2CLIENT_SALEHERO_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEROINFO_UPDATE), &C::LOBBY2CLIENT_HEROINFO_UPDATE_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERODELETE_NTF), &C::LOBBY2CLIENT_HERODELETE_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_USE_EXPITEM_RET), &C::LOBBY2CLIENT_USE_EXPITEM_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERO_FORCE_RET), &C::LOBBY2CLIENT_HERO_FORCE_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERO_EVOLUTION_RET), &C::LOBBY2CLIENT_HERO_EVOLUTION_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERO_DEIFICATION_RET), &C::LOBBY2CLIENT_HERO_DEIFICATION_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEROUPWINGS_RET), &C::LOBBY2CLIENT_HEROUPWINGS_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PUTFASHION_RET), &C::LOBBY2CLIENT_PUTFASHION_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_UP_FASHION_RET), &C::LOBBY2CLIENT_UP_FASHION_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_WEAR_WAKE_EQUIP_RET), &C::LOBBY2CLIENT_WEAR_WAKE_EQUIP_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERO_WAKE_RET), &C::LOBBY2CLIENT_HERO_WAKE_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SALEHERO_RET), &C::LOBBY2CLIENT_SALEHERO_RET_Handler},
     };
     return routes;
 }
@@ -83,11 +84,7 @@ void HeroController::Awake() {
 }
 
 void HeroController::Start() {
-    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
-        for (const Route& route : Routes()) hub->RegisterObserver(route.cmd, Observers::NotifyCallback(this, route.handler));
-    } else {
-        MDebug::LogError("HeroController: no notification hub; no handlers registered");
-    }
+    m_routes.Register(this, Routes(), "HeroController");
     if (Game::GameController* game = Game::GameController::Instance()) {
         game->charInfoModelsHandler.Add(this, &HeroController::OnCharInfo);
         game->sendThingsModelsHandler.Add(this, &HeroController::OnSendThings);
@@ -98,8 +95,7 @@ void HeroController::Start() {
 }
 
 void HeroController::OnDestroy() {
-    if (Observers::IFacade* hub = Observers::Facade::Instance())
-        for (const Route& route : Routes()) hub->RemoveObserver(route.cmd, Observers::NotifyCallback(this, route.handler));
+    m_routes.Remove();
     if (m_hooked)
         if (Game::GameController* game = Game::GameController::Instance()) {
             game->charInfoModelsHandler.Remove(this, &HeroController::OnCharInfo);

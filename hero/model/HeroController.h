@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "framework/hub/RouteTable.h"
 
 namespace Observers {
 class INotification;
@@ -67,11 +68,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Route {
-        const char* cmd;
-        bool (HeroController::*handler)(Observers::INotification*);
-    };
+    using Route = Observers::Route<HeroController>;
     static const std::vector<Route>& Routes();
+    Observers::RouteTable m_routes;
     bool m_hooked = false;
 };
 

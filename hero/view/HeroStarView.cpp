@@ -1,6 +1,7 @@
 #include "hero/view/HeroStarView.h"
 
 #include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
 #include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
 #include "hero/model/HeroInfo.h"
@@ -8,7 +9,6 @@
 #include "hero/view/HeroViewStar.h"
 #include "hero/view/UpgradeStarEffect.h"
 #include "ui/UIMgr.h"
-#include "ui/util/TransformUtil.h"
 
 namespace Zel::Hero::View {
 
@@ -24,8 +24,8 @@ HeroStarView* HeroStarView::Open(std::shared_ptr<Model::HeroInfo> hero) {
 }
 
 void HeroStarView::InitFixedObjects() {
-    content = UI::FindWidget<HeroViewStar>(gameObject(), "core/star");
-    starEffect = UI::FindWidget<UpgradeStarEffect>(gameObject(), "core/upgradeStarEffect");
+    content = Engine::UIBinder(gameObject()).TryGet<HeroViewStar>("core/star");
+    starEffect = Engine::UIBinder(gameObject()).TryGet<UpgradeStarEffect>("core/upgradeStarEffect");
     RegisterMessage("UpgradeStar", [this](const Engine::MessageArg&) { UpgradeStar(); });
 }
 

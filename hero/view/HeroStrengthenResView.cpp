@@ -1,6 +1,7 @@
 #include "hero/view/HeroStrengthenResView.h"
 
 #include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
@@ -8,7 +9,6 @@
 #include "hero/model/HeroProxy.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
-#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Hero::View {
@@ -47,8 +47,8 @@ void HeroStrengthenResView::Awake() {
 void HeroStrengthenResView::Bind() {
     if (m_bound) return;
     m_bound = true;
-    if (!resIcon) resIcon = UI::FindWidget<Engine::UISprite>(gameObject(), "resIcon");
-    if (!resCount) resCount = UI::FindWidget<Engine::UILabel>(gameObject(), "resCount");
+    if (!resIcon) resIcon = Engine::UIBinder(gameObject()).TryGet<Engine::UISprite>("resIcon");
+    if (!resCount) resCount = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("resCount");
     if (!soulFrame) soulFrame = gameObject()->Find("soulFrame");
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -21,7 +22,6 @@
 #include "hero/view/StarView.h"
 #include "ui/Alert.h"
 #include "ui/util/GameUtil.h"
-#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Hero::View {
@@ -60,38 +60,37 @@ void HeroViewStar::Bind() {
     if (m_bound) return;
     m_bound = true;
     Engine::SceneObject* root = gameObject();
-    using UI::FindWidget;
     if (itemRes.empty())
         for (int i = 0;; ++i) {
-            auto cell = FindWidget<HeroStrengthenResView>(root, "grid/itemRes" + std::to_string(i));
+            auto cell = Engine::UIBinder(root).TryGet<HeroStrengthenResView>("grid/itemRes" + std::to_string(i));
             if (!cell) break;
             itemRes.push_back(cell);
         }
-    currHeroName = FindWidget<Engine::UILabel>(root, "curr/currHeroName");
-    futureHeroName = FindWidget<Engine::UILabel>(root, "next/futureHeroName");
-    currStarGrid = FindWidget<Engine::UIGrid>(root, "curr/currStarGrid");
-    nextStarGrid = FindWidget<Engine::UIGrid>(root, "next/nextStarGrid");
-    currStar = FindWidget<StarView>(root, "curr/currStarGrid");
-    nextStar = FindWidget<StarView>(root, "next/nextStarGrid");
-    currForceGrow = FindWidget<Engine::UILabel>(root, "curr/currForceGrow");
-    currCommandGrow = FindWidget<Engine::UILabel>(root, "curr/currCommandGrow");
-    currIntelligenceGrow = FindWidget<Engine::UILabel>(root, "curr/currIntelligenceGrow");
-    currForce = FindWidget<Engine::UILabel>(root, "curr/currForce");
-    currCommand = FindWidget<Engine::UILabel>(root, "curr/currCommand");
-    currIntelligence = FindWidget<Engine::UILabel>(root, "curr/currIntelligence");
-    nextForceGrow = FindWidget<Engine::UILabel>(root, "next/nextForceGrow");
-    nextCommandGrow = FindWidget<Engine::UILabel>(root, "next/nextCommandGrow");
-    nextIntelligenceGrow = FindWidget<Engine::UILabel>(root, "next/nextIntelligenceGrow");
-    nextForce = FindWidget<Engine::UILabel>(root, "next/nextForce");
-    nextCommand = FindWidget<Engine::UILabel>(root, "next/nextCommand");
-    nextIntelligence = FindWidget<Engine::UILabel>(root, "next/nextIntelligence");
-    grid = FindWidget<Engine::UIGrid>(root, "grid");
-    starTitle = FindWidget<Engine::UILabel>(root, "starTitle");
-    currencyCount = FindWidget<Engine::UILabel>(root, "currencyCount");
-    upgradeCurrencyIcon = FindWidget<Engine::UISprite>(root, "upgradeCurrencyIcon");
-    upgradeStarBtn = FindWidget<Engine::UIButton>(root, "upgradeStarBtn");
-    btnLabel = FindWidget<Engine::UILabel>(root, "upgradeStarBtn/btnLabel");
-    maxStar = FindWidget<Engine::UILabel>(root, "maxStar");
+    currHeroName = Engine::UIBinder(root).TryGet<Engine::UILabel>("curr/currHeroName");
+    futureHeroName = Engine::UIBinder(root).TryGet<Engine::UILabel>("next/futureHeroName");
+    currStarGrid = Engine::UIBinder(root).TryGet<Engine::UIGrid>("curr/currStarGrid");
+    nextStarGrid = Engine::UIBinder(root).TryGet<Engine::UIGrid>("next/nextStarGrid");
+    currStar = Engine::UIBinder(root).TryGet<StarView>("curr/currStarGrid");
+    nextStar = Engine::UIBinder(root).TryGet<StarView>("next/nextStarGrid");
+    currForceGrow = Engine::UIBinder(root).TryGet<Engine::UILabel>("curr/currForceGrow");
+    currCommandGrow = Engine::UIBinder(root).TryGet<Engine::UILabel>("curr/currCommandGrow");
+    currIntelligenceGrow = Engine::UIBinder(root).TryGet<Engine::UILabel>("curr/currIntelligenceGrow");
+    currForce = Engine::UIBinder(root).TryGet<Engine::UILabel>("curr/currForce");
+    currCommand = Engine::UIBinder(root).TryGet<Engine::UILabel>("curr/currCommand");
+    currIntelligence = Engine::UIBinder(root).TryGet<Engine::UILabel>("curr/currIntelligence");
+    nextForceGrow = Engine::UIBinder(root).TryGet<Engine::UILabel>("next/nextForceGrow");
+    nextCommandGrow = Engine::UIBinder(root).TryGet<Engine::UILabel>("next/nextCommandGrow");
+    nextIntelligenceGrow = Engine::UIBinder(root).TryGet<Engine::UILabel>("next/nextIntelligenceGrow");
+    nextForce = Engine::UIBinder(root).TryGet<Engine::UILabel>("next/nextForce");
+    nextCommand = Engine::UIBinder(root).TryGet<Engine::UILabel>("next/nextCommand");
+    nextIntelligence = Engine::UIBinder(root).TryGet<Engine::UILabel>("next/nextIntelligence");
+    grid = Engine::UIBinder(root).TryGet<Engine::UIGrid>("grid");
+    starTitle = Engine::UIBinder(root).TryGet<Engine::UILabel>("starTitle");
+    currencyCount = Engine::UIBinder(root).TryGet<Engine::UILabel>("currencyCount");
+    upgradeCurrencyIcon = Engine::UIBinder(root).TryGet<Engine::UISprite>("upgradeCurrencyIcon");
+    upgradeStarBtn = Engine::UIBinder(root).TryGet<Engine::UIButton>("upgradeStarBtn");
+    btnLabel = Engine::UIBinder(root).TryGet<Engine::UILabel>("upgradeStarBtn/btnLabel");
+    maxStar = Engine::UIBinder(root).TryGet<Engine::UILabel>("maxStar");
     RegisterMessage("ClickStarHandler", [this](const Engine::MessageArg&) { ClickStarHandler(); });
 }
 

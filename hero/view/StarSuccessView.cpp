@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
@@ -14,7 +15,6 @@
 #include "hero/view/StarView.h"
 #include "ui/UIMgr.h"
 #include "ui/util/GameUtil.h"
-#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Hero::View {
@@ -57,24 +57,23 @@ void StarSuccessView::Bind() {
     if (m_bound) return;
     m_bound = true;
     Engine::SceneObject* root = gameObject();
-    using UI::FindWidget;
     core = root->Find("core");
     titleLabelT = root->Find("core/title");
-    hint = FindWidget<Engine::UILabel>(root, "core/hint");
-    prevName = FindWidget<Engine::UILabel>(root, "core/prev/prevName");
-    currName = FindWidget<Engine::UILabel>(root, "core/curr/currName");
-    prevStar = FindWidget<StarView>(root, "core/prev/prevStar");
-    currStar = FindWidget<StarView>(root, "core/curr/currStar");
-    currForceGrow = FindWidget<Engine::UILabel>(root, "core/curr/currForceGrow");
-    currCommandGrow = FindWidget<Engine::UILabel>(root, "core/curr/currCommandGrow");
-    currIntelligenceGrow = FindWidget<Engine::UILabel>(root, "core/curr/currIntelligenceGrow");
-    currForce = FindWidget<Engine::UILabel>(root, "core/curr/currForce");
-    currCommand = FindWidget<Engine::UILabel>(root, "core/curr/currCommand");
-    prevForceGrow = FindWidget<Engine::UILabel>(root, "core/prev/prevForceGrow");
-    prevCommandGrow = FindWidget<Engine::UILabel>(root, "core/prev/prevCommandGrow");
-    prevIntelligenceGrow = FindWidget<Engine::UILabel>(root, "core/prev/prevIntelligenceGrow");
-    prevForce = FindWidget<Engine::UILabel>(root, "core/prev/prevForce");
-    prevCommand = FindWidget<Engine::UILabel>(root, "core/prev/prevCommand");
+    hint = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/hint");
+    prevName = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/prev/prevName");
+    currName = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/curr/currName");
+    prevStar = Engine::UIBinder(root).TryGet<StarView>("core/prev/prevStar");
+    currStar = Engine::UIBinder(root).TryGet<StarView>("core/curr/currStar");
+    currForceGrow = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/curr/currForceGrow");
+    currCommandGrow = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/curr/currCommandGrow");
+    currIntelligenceGrow = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/curr/currIntelligenceGrow");
+    currForce = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/curr/currForce");
+    currCommand = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/curr/currCommand");
+    prevForceGrow = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/prev/prevForceGrow");
+    prevCommandGrow = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/prev/prevCommandGrow");
+    prevIntelligenceGrow = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/prev/prevIntelligenceGrow");
+    prevForce = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/prev/prevForce");
+    prevCommand = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/prev/prevCommand");
 }
 
 void StarSuccessView::SetInfo(std::shared_ptr<Model::HeroInfo> hero, uint32_t prevCount, uint32_t currCount,

@@ -3,6 +3,7 @@
 #include "engine/SceneObject.h"
 #include "engine/motion/TweenAlpha.h"
 #include "engine/motion/TweenPosition.h"
+#include "engine/ui/UIBinder.h"
 #include "engine/ui/UILayoutValue.h"
 #include "framework/log/MDebug.h"
 #include "game/GameData.h"
@@ -25,7 +26,7 @@ void UpgradeStarEffect::Bind() {
     if (!from) from = root->Find("from");
     if (!effect) effect = root->Find("effect");
     if (!fr)
-        if (Engine::SceneObject* glow = root->Find("glow")) fr = glow->GetComponent<Engine::TweenAlpha>();
+        fr = Engine::UIBinder(root).TryGet<Engine::TweenAlpha>("glow");
     if (effects.empty())
         if (Engine::SceneObject* list = root->Find("effects"))
             for (const auto& child : list->children()) effects.emplace_back(child.get());

@@ -14,15 +14,18 @@
 #include "game/GameProxy.h"
 #include "home/homenew/HomeNewNpcInstance.h"
 #include "home/mainui/MainUIView.h"
-#include "home/mainui/ReminderFeed.h"
+#include "ui/reminder/ReminderFeed.h"
 #include "home/model/NpcData.h"
 #include "platform/SdkBase.h"
 #include "home/mainui/HomeLinks.h"
 #include "ui/EUILayer.h"
 #include "ui/UIMgr.h"
+#include "ui/reminder/ReminderNames.h"
 #include "ui/sound/SoundMgr.h"
 
 namespace Zel::HomeNew::Model {
+
+namespace R = Zel::UI::Reminder;
 
 using GameBase::MDebug;
 using Home::Model::NpcData;
@@ -39,22 +42,22 @@ bool Open(uint32_t functionId) {
 }
 
 // What lights a building's red point, by function: the queries of the feature models behind it.
-const std::vector<std::pair<uint32_t, std::vector<const char*>>>& ReminderSources() {
-    static const std::vector<std::pair<uint32_t, std::vector<const char*>>> table = {
-        {7, {"LotteryUtil.CheckRecruit"}},
-        {25, {"ShopController.ArenaReminder", "ArenaProxy.CanShowAreneScoreRed"}},
-        {43, {"WorldBossProxy.MainUIReminder"}},
-        {54, {"GuildProxy.ShowMainReminder"}},
-        {76, {"TreasureProxy.HasUpopenedChest", "TreasureProxy.CanShowReminder(2)", "TreasureProxy.CanShowReminder(5)"}},
-        {82, {"OfficialRankController.RefreshOfficialRankReminder"}},
-        {87, {"MapProxy.CalTotalRemainTimes(14)"}},
-        {102, {"ServerTeamWarController.ShowReminder"}},
-        {133, {"TerritoryProxy.HasRewardToReceive"}},
-        {142, {"MedalProxy.CanShowReminder"}},
-        {196, {"ComposeUtil.CheckComposeRestric"}},
-        {218, {"ShopProxy.CheckReminder(37)", "ShopProxy.CheckReminder(26)", "ShopProxy.CheckReminder(41)",
-               "ShopProxy.CheckReminder(55)", "ShopProxy.CheckReminder(44)", "ShopProxy.CheckReminder(103)"}},
-        {219, {"ShopProxy.CheckReminder(110)"}},
+const std::vector<std::pair<uint32_t, std::vector<std::string>>>& ReminderSources() {
+    static const std::vector<std::pair<uint32_t, std::vector<std::string>>> table = {
+        {7, {R::LotteryUtil::CheckRecruit}},
+        {25, {R::ShopController::ArenaReminder, R::ArenaProxy::CanShowAreneScoreRed}},
+        {43, {R::WorldBossProxy::MainUIReminder}},
+        {54, {R::GuildProxy::ShowMainReminder}},
+        {76, {R::TreasureProxy::HasUpopenedChest, R::TreasureProxy::CanShowReminder(2), R::TreasureProxy::CanShowReminder(5)}},
+        {82, {R::OfficialRankController::RefreshOfficialRankReminder}},
+        {87, {R::MapProxy::CalTotalRemainTimes(14)}},
+        {102, {R::ServerTeamWarController::ShowReminder}},
+        {133, {R::TerritoryProxy::HasRewardToReceive}},
+        {142, {R::MedalProxy::CanShowReminder}},
+        {196, {R::ComposeUtil::CheckComposeRestric}},
+        {218, {R::ShopProxy::CheckReminder(37), R::ShopProxy::CheckReminder(26), R::ShopProxy::CheckReminder(41),
+               R::ShopProxy::CheckReminder(55), R::ShopProxy::CheckReminder(44), R::ShopProxy::CheckReminder(103)}},
+        {219, {R::ShopProxy::CheckReminder(110)}},
     };
     return table;
 }
@@ -131,10 +134,10 @@ std::vector<uint32_t> HomeNewProxy::GetShowSubFunc(const NpcData& npc) {
 
 bool HomeNewProxy::GetReminderShowByFunc(uint32_t functionId) {
     if (!Open(functionId)) return false;
-    const MainUI::ReminderFeed& feed = MainUI::ReminderFeed::Get();
+    const UI::ReminderFeed& feed = UI::ReminderFeed::Get();
     for (const auto& [func, sources] : ReminderSources()) {
         if (func != functionId) continue;
-        return std::any_of(sources.begin(), sources.end(), [&](const char* s) { return feed.Test(s); });
+        return std::any_of(sources.begin(), sources.end(), [&](const std::string& s) { return feed.Test(s); });
     }
     return false;
 }

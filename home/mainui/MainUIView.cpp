@@ -32,10 +32,11 @@
 #include "home/homenew/HomeNewProxy.h"
 #include "home/mainui/HomeLinks.h"
 #include "home/mainui/HomeSettings.h"
+#include "ui/reminder/ReminderNames.h"
 #include "ui/widgets/WebViewIngame.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/TimeUtil.h"
-#include "home/mainui/ReminderFeed.h"
+#include "ui/reminder/ReminderFeed.h"
 #include "home/mainui/UICustomMainButton.h"
 #include "platform/PlatformController.h"
 #include "platform/SdkBase.h"
@@ -49,6 +50,8 @@ using GameBase::Language::Language;
 using GameBase::MDebug;
 using Game::EBaseResType;
 using Game::GameProxy;
+using UI::ReminderFeed;
+namespace R = UI::Reminder;
 
 thread_local bool MainUIView::videoDidLoad = false;
 
@@ -261,9 +264,9 @@ void MainUIView::RefreshFunctionButtons() {
 
 void MainUIView::InitFixedObjects() {
     RefreshFunctionButtons();
-    SetDot("btnTask", Feed().Test("TaskProxy.MainTaskHasFinish"));
-    SetDot("btnDailyTask", Feed().Test("TaskProxy.EveryDayTaskHasFinish"));
-    SetDot("btnChenJiuTask", Feed().Test("TaskProxy.AchievementTaskHasFinish"));
+    SetDot("btnTask", Feed().Test(R::TaskProxy::MainTaskHasFinish));
+    SetDot("btnDailyTask", Feed().Test(R::TaskProxy::EveryDayTaskHasFinish));
+    SetDot("btnChenJiuTask", Feed().Test(R::TaskProxy::AchievementTaskHasFinish));
     SetActive("equipTip", false);
     SetLabel("btnCopy", Language::GetLanguageById(10020012));
     SetLabel("lbNormalCopyBtn", Language::GetLanguageById(10020065));
@@ -327,7 +330,7 @@ void MainUIView::InitPlayerInfo() {
     SetLabel("tiLiLabel", Fraction(Res(EBaseResType::TiLi), Res(EBaseResType::TiLiMax)));
     SetLabel("goldLabel", UI::UIUtil::ParseResCount(Res(EBaseResType::Gold)));
     SetLabel("diamondLabel", UI::UIUtil::ParseResCount(Res(EBaseResType::Diamond)));
-    const int64_t points = Feed().Value("ItemProxy.GetItemCount(125021510)");
+    const int64_t points = Feed().Value(R::ItemProxy::GetItemCount(125021510));
     SetLabel("lbRechargePoint", UI::UIUtil::ParseResCount(static_cast<uint64_t>(std::max<int64_t>(points, 0))));
 }
 
@@ -465,7 +468,7 @@ void MainUIView::OnRefreshCount(Game::ERefershType type, uint32_t) {
 }
 
 void MainUIView::ShowHeroAwake() {
-    SetDot("btnHeroAwake", Feed().Test("HeroUtil.CheckAllHeroCanAwake"));
+    SetDot("btnHeroAwake", Feed().Test(R::HeroUtil::CheckAllHeroCanAwake));
     ShowBottomRightSwitchReminder();
 }
 
@@ -568,7 +571,7 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
         {"ClickRank", view("ui/rank/rank_view")},
         {"ClickTiLi", view("ui/alert/buy_game_res_tips_view")},
         {"ClickSevenDayRanking", Handler{[](V& v, int32_t) {
-             if (Feed().Test("SevenDayRankingProxy.CanOpenFunc")) v.OpenView("ui/seven_day_ranking/seven_day_ranking_view");
+             if (Feed().Test(R::SevenDayRankingProxy::CanOpenFunc)) v.OpenView("ui/seven_day_ranking/seven_day_ranking_view");
          }}},
         {"ClickOpenNewUserUrl", Handler{[](V&, int32_t) {
              // The invite address carries the character id encrypted under the edition's public key; this
@@ -665,7 +668,7 @@ void MainUIView::RefreshEditionButtons() {
     SetActive("btnBBS", e == 1036 || e == 1037);
     const bool groupA = InGroupA(e) && game->ShowShareFaceBook();
     SetActive("btn2025FaceBookInvite", groupA && e == 2025);
-    SetActive("btn2025FanPage", groupA && Feed().Test("SdkChannelData.fanPageURL"));
+    SetActive("btn2025FanPage", groupA && Feed().Test(R::SdkChannelData::fanPageURL));
     for (const char* name : {"btn2025FaceBookShare", "btn2025Help", "btn2025PersonalCenter", "btnHaiwaiCenter"})
         SetActive(name, groupA);
     SetActive("btn1085Help", e == 1085);
@@ -764,113 +767,115 @@ void MainUIView::OnFeedChanged(const std::string& source) { RecomputeDots(source
 void MainUIView::RecomputeDots(const std::string& source) {
     const ReminderFeed& f = Feed();
     auto starts = [&source](std::string_view prefix) { return source.rfind(prefix, 0) == 0; };
-    if (starts("MailProxy")) ShowMailReminder();
-    if (starts("HeroUtil.CheckFormationSolt") || starts("HeroUtil.CheckSupportSolt") || starts("HeroUtil.CheckHerosRedPoint"))
+    if (starts(R::MailProxy::Owner)) ShowMailReminder();
+    if (starts(R::HeroUtil::CheckFormationSolt) || starts(R::HeroUtil::CheckSupportSolt) || starts(R::HeroUtil::CheckHerosRedPoint))
         ShowHeroReminder();
-    if (starts("HeroUtil.CheckAllHeroCanAwake")) ShowHeroAwake();
-    if (starts("FriendProxy")) {
-        SetDot("btnSocial", f.Test("FriendProxy.HasReminerApply") || f.Test("FriendProxy.HasReminerGive") ||
-                                f.Test("FriendProxy.HasReminerRecv"));
+    if (starts(R::HeroUtil::CheckAllHeroCanAwake)) ShowHeroAwake();
+    if (starts(R::FriendProxy::Owner)) {
+        SetDot("btnSocial", f.Test(R::FriendProxy::HasReminerApply) || f.Test(R::FriendProxy::HasReminerGive) ||
+                                f.Test(R::FriendProxy::HasReminerRecv));
         ShowBottomRightSwitchReminder();
     }
-    if (starts("PlayerTitleProxy")) {
-        SetDot("btnPlayerTitle", Open(149) && f.Test("PlayerTitleProxy.ShowReminder"));
+    if (starts(R::PlayerTitleProxy::Owner)) {
+        SetDot("btnPlayerTitle", Open(149) && f.Test(R::PlayerTitleProxy::ShowReminder));
         ShowBottomRightSwitchReminder();
     }
-    if (starts("RecycleUtil")) {
-        SetDot("btnRecycle", f.Test("RecycleUtil.CheckRecycleReminder"));
+    if (starts(R::RecycleUtil::Owner)) {
+        SetDot("btnRecycle", f.Test(R::RecycleUtil::CheckRecycleReminder));
         ShowBottomRightSwitchReminder();
     }
-    if (starts("GodWeaponProxy")) {
-        SetDot("btnGodWeapon", f.Test("GodWeaponProxy.ShowMainReminder"));
+    if (starts(R::GodWeaponProxy::Owner)) {
+        SetDot("btnGodWeapon", f.Test(R::GodWeaponProxy::ShowMainReminder));
         ShowBottomRightSwitchReminder();
     }
-    if (starts("DiaoChanRewardUtil")) {
-        SetDot("btnDiaoChanReward", f.Test("DiaoChanRewardUtil.CheckOfflineExp") || f.Test("DiaoChanRewardUtil.CheckFindRes") ||
-                                        f.Test("DiaoChanRewardUtil.CheckSevenDay") ||
-                                        f.Test("DiaoChanRewardUtil.CheckNewSignIsNeedBeOpt"));
+    if (starts(R::DiaoChanRewardUtil::Owner)) {
+        SetDot("btnDiaoChanReward", f.Test(R::DiaoChanRewardUtil::CheckOfflineExp) || f.Test(R::DiaoChanRewardUtil::CheckFindRes) ||
+                                        f.Test(R::DiaoChanRewardUtil::CheckSevenDay) ||
+                                        f.Test(R::DiaoChanRewardUtil::CheckNewSignIsNeedBeOpt));
         ShowRewardReminder();
     }
-    if (starts("TaskProxy.MainTaskHasFinish")) {
-        SetDot("btnTask", f.Test("TaskProxy.MainTaskHasFinish"));
+    if (starts(R::TaskProxy::MainTaskHasFinish)) {
+        SetDot("btnTask", f.Test(R::TaskProxy::MainTaskHasFinish));
         RefreshLTSubMenuReminder();
     }
-    if (starts("TaskProxy.EveryDayTaskHasFinish")) {
-        SetDot("btnDailyTask", f.Test("TaskProxy.EveryDayTaskHasFinish") && Open(61));
+    if (starts(R::TaskProxy::EveryDayTaskHasFinish)) {
+        SetDot("btnDailyTask", f.Test(R::TaskProxy::EveryDayTaskHasFinish) && Open(61));
         RefreshLTSubMenuReminder();
     }
-    if (starts("TaskProxy.AchievementTaskHasFinish")) {
-        SetDot("btnChenJiuTask", f.Test("TaskProxy.AchievementTaskHasFinish") && Open(118));
+    if (starts(R::TaskProxy::AchievementTaskHasFinish)) {
+        SetDot("btnChenJiuTask", f.Test(R::TaskProxy::AchievementTaskHasFinish) && Open(118));
         RefreshLTSubMenuReminder();
     }
-    if (starts("CompareProxy")) {
-        SetDot("btnGodRank", f.Test("CompareProxy.RefreshIconReminder"));
-        Home(208, f.Test("CompareProxy.RefreshIconReminder"));
+    if (starts(R::CompareProxy::Owner)) {
+        SetDot("btnGodRank", f.Test(R::CompareProxy::RefreshIconReminder));
+        Home(208, f.Test(R::CompareProxy::RefreshIconReminder));
         RefreshLTSubMenuReminder();
     }
-    if (starts("MedalProxy")) {
-        SetDot("medalBtn", f.Test("MedalProxy.CanShowReminder"));
-        Home(142, f.Test("MedalProxy.CanShowReminder"));
+    if (starts(R::MedalProxy::Owner)) {
+        SetDot("medalBtn", f.Test(R::MedalProxy::CanShowReminder));
+        Home(142, f.Test(R::MedalProxy::CanShowReminder));
         RefreshLTSubMenuReminder();
     }
-    if (starts("LotteryUtil")) Home(7, f.Test("LotteryUtil.CheckRecruit"));
-    if (starts("GuildProxy")) Home(54, f.Test("GuildProxy.ShowMainReminder"));
-    if (starts("OfficialRankController")) Home(82, f.Test("OfficialRankController.RefreshOfficialRankReminder"));
-    if (starts("ServerTeamWarController")) Home(102, f.Test("ServerTeamWarController.ShowReminder"));
-    if (starts("WorldBossProxy")) Home(43, f.Test("WorldBossProxy.MainUIReminder"));
-    if (starts("MapProxy.CalTotalRemainTimes(14)")) Home(87, f.Test("MapProxy.CalTotalRemainTimes(14)"));
-    if (starts("ShopController.ArenaReminder") || starts("ArenaProxy"))
-        Home(25, f.Test("ShopController.ArenaReminder") || f.Test("ArenaProxy.CanShowAreneScoreRed"));
-    if (starts("TerritoryProxy")) Home(133, f.Test("TerritoryProxy.HasRewardToReceive"));
-    if (starts("TreasureProxy"))
-        Home(76, f.Test("TreasureProxy.HasUpopenedChest") || f.Test("TreasureProxy.CanShowReminder(2)") ||
-                     f.Test("TreasureProxy.CanShowReminder(5)"));
-    if (starts("MapNewUtil")) SetActive("norCopyReminder", f.Test("MapNewUtil.CheckAllIsShowReminder"));
-    if (starts("ActivityProxy")) {
+    if (starts(R::LotteryUtil::Owner)) Home(7, f.Test(R::LotteryUtil::CheckRecruit));
+    if (starts(R::GuildProxy::Owner)) Home(54, f.Test(R::GuildProxy::ShowMainReminder));
+    if (starts(R::OfficialRankController::Owner)) Home(82, f.Test(R::OfficialRankController::RefreshOfficialRankReminder));
+    if (starts(R::ServerTeamWarController::Owner)) Home(102, f.Test(R::ServerTeamWarController::ShowReminder));
+    if (starts(R::WorldBossProxy::Owner)) Home(43, f.Test(R::WorldBossProxy::MainUIReminder));
+    if (starts(R::MapProxy::CalTotalRemainTimes(14))) Home(87, f.Test(R::MapProxy::CalTotalRemainTimes(14)));
+    if (starts(R::ShopController::ArenaReminder) || starts(R::ArenaProxy::Owner))
+        Home(25, f.Test(R::ShopController::ArenaReminder) || f.Test(R::ArenaProxy::CanShowAreneScoreRed));
+    if (starts(R::TerritoryProxy::Owner)) Home(133, f.Test(R::TerritoryProxy::HasRewardToReceive));
+    if (starts(R::TreasureProxy::Owner))
+        Home(76, f.Test(R::TreasureProxy::HasUpopenedChest) || f.Test(R::TreasureProxy::CanShowReminder(2)) ||
+                     f.Test(R::TreasureProxy::CanShowReminder(5)));
+    if (starts(R::MapNewUtil::Owner)) SetActive("norCopyReminder", f.Test(R::MapNewUtil::CheckAllIsShowReminder));
+    if (starts(R::ActivityProxy::Owner)) {
         ShowActivityReminder();
         ShowActivityHandle();
     }
-    if (starts("ItemProxy") || starts("ComposeUtil")) ProcItems(false);
-    if (starts("ShopProxy")) RefreshAllShopReminder();
-    if (starts("RechargeShopProxy")) {
+    if (starts(R::ItemProxy::Owner) || starts(R::ComposeUtil::Owner)) ProcItems(false);
+    if (starts(R::ShopProxy::Owner)) RefreshAllShopReminder();
+    if (starts(R::RechargeShopProxy::Owner)) {
         UpdateRechargeReminder(EBaseResType::VipLevel, 0, 0);
         RefreshRechargeActicityHandler();
     }
-    if (starts("StrongActivityProxy")) RefreshStrongHandler();
-    if (starts("SevendaysAwardProxy")) {
+    if (starts(R::StrongActivityProxy::Owner)) RefreshStrongHandler();
+    if (starts(R::SevendaysAwardProxy::Owner)) {
         RefreshSevenDayBtnHandler();
         for (int kind = 0; kind <= 4; ++kind) {
             UpdateSevenDaysDataHandler(kind);
             CloseSevendayHandler(kind);
         }
     }
-    if (starts("FirstRechargeProxy")) RefreshFirstPayHideHandler();
-    if (starts("ShopProxy.GetShopInfosByFunc") || starts("ActivityProxy.GetClientActivityByType(99)")) {
+    if (starts(R::FirstRechargeProxy::Owner)) RefreshFirstPayHideHandler();
+    if (starts(R::ShopProxy::GetShopInfosByFuncAny) || starts(R::ActivityProxy::GetClientActivityByType(99))) {
         RefreshSpanServerShop();
         RefreshCrossServerShopBtn();
     }
 }
 
 void MainUIView::RefreshAllDots() {
-    for (const char* source :
-         {"MailProxy", "HeroUtil.CheckFormationSolt", "FriendProxy", "PlayerTitleProxy", "MapNewUtil", "MedalProxy",
-          "GuildProxy", "OfficialRankController", "ServerTeamWarController", "RecycleUtil", "GodWeaponProxy",
-          "DiaoChanRewardUtil", "ItemProxy", "LotteryUtil", "ShopProxy", "TaskProxy.EveryDayTaskHasFinish",
-          "WorldBossProxy", "MapProxy.CalTotalRemainTimes(14)", "ArenaProxy", "TerritoryProxy", "TreasureProxy",
-          "CompareProxy"})
+    const std::string sources[] = {
+        R::MailProxy::Owner, R::HeroUtil::CheckFormationSolt, R::FriendProxy::Owner, R::PlayerTitleProxy::Owner,
+        R::MapNewUtil::Owner, R::MedalProxy::Owner, R::GuildProxy::Owner, R::OfficialRankController::Owner,
+        R::ServerTeamWarController::Owner, R::RecycleUtil::Owner, R::GodWeaponProxy::Owner,
+        R::DiaoChanRewardUtil::Owner, R::ItemProxy::Owner, R::LotteryUtil::Owner, R::ShopProxy::Owner,
+        R::TaskProxy::EveryDayTaskHasFinish, R::WorldBossProxy::Owner, R::MapProxy::CalTotalRemainTimes(14),
+        R::ArenaProxy::Owner, R::TerritoryProxy::Owner, R::TreasureProxy::Owner, R::CompareProxy::Owner};
+    for (const std::string& source : sources)
         RecomputeDots(source);
     SetDot("btnBagNewTreasure", false);
 }
 
 void MainUIView::ShowMailReminder() {
-    SetDot("btnMail", Feed().Value("MailProxy.unReadMailNum") > 0);
+    SetDot("btnMail", Feed().Value(R::MailProxy::unReadMailNum) > 0);
     RefreshLTSubMenuReminder();
 }
 
 void MainUIView::ShowHeroReminder() {
     const ReminderFeed& f = Feed();
-    SetDot("btnHero", f.Test("HeroUtil.CheckFormationSolt") || f.Test("HeroUtil.CheckSupportSolt") ||
-                          f.Test("HeroUtil.CheckHerosRedPoint"));
+    SetDot("btnHero", f.Test(R::HeroUtil::CheckFormationSolt) || f.Test(R::HeroUtil::CheckSupportSolt) ||
+                          f.Test(R::HeroUtil::CheckHerosRedPoint));
 }
 
 void MainUIView::RefreshLTSubMenuReminder() {
@@ -893,39 +898,39 @@ void MainUIView::RefreshBagNewReminder() {
     SetDot("btnNewBag", Dot("btnBag") || Dot("btnBagNewEquip") || Dot("btnBagNewHero"));
 }
 
-void MainUIView::ShowActivityReminder() { SetActive("activityReminder", Feed().Test("ActivityProxy.CanActivityGetReward(1)")); }
+void MainUIView::ShowActivityReminder() { SetActive("activityReminder", Feed().Test(R::ActivityProxy::CanActivityGetReward(1))); }
 
 void MainUIView::ProcItems(bool) {
     const ReminderFeed& f = Feed();
     ShowHeroReminder();
-    SetDot("btnRecycle", f.Test("RecycleUtil.CheckRecycleReminder"));
+    SetDot("btnRecycle", f.Test(R::RecycleUtil::CheckRecycleReminder));
     ShowBottomRightSwitchReminder();
     ShowHeroAwake();
     ShowActivityReminder();
-    SetDot("btnBag", f.Test("ItemProxy.HasHeroSoulCanCombine") || f.Test("ItemProxy.HasConsumeItem") ||
-                         f.Test("ItemProxy.HasChipCanCombineByPage(1)"));
-    Home(196, f.Test("ComposeUtil.CheckComposeRestric"));
-    SetDot("btnBagNewHero", f.Test("ItemProxy.HasHeroSoulCanCombine"));
-    SetDot("btnBagNewEquip", f.Test("ItemProxy.HasChipCanCombineByPage(4)"));
+    SetDot("btnBag", f.Test(R::ItemProxy::HasHeroSoulCanCombine) || f.Test(R::ItemProxy::HasConsumeItem) ||
+                         f.Test(R::ItemProxy::HasChipCanCombineByPage(1)));
+    Home(196, f.Test(R::ComposeUtil::CheckComposeRestric));
+    SetDot("btnBagNewHero", f.Test(R::ItemProxy::HasHeroSoulCanCombine));
+    SetDot("btnBagNewEquip", f.Test(R::ItemProxy::HasChipCanCombineByPage(4)));
     RefreshBagNewReminder();
-    const int64_t points = f.Value("ItemProxy.GetItemCount(125021510)");
+    const int64_t points = f.Value(R::ItemProxy::GetItemCount(125021510));
     SetLabel("lbRechargePoint", UI::UIUtil::ParseResCount(static_cast<uint64_t>(std::max<int64_t>(points, 0))));
 }
 
 void MainUIView::RefreshAllShopReminder() {
     const ReminderFeed& f = Feed();
-    auto shop = [&f](uint32_t n) { return f.Test("ShopProxy.CheckReminder(" + std::to_string(n) + ")"); };
+    auto shop = [&f](uint32_t n) { return f.Test(R::ShopProxy::CheckReminder(std::to_string(n))); };
     SetDot("btnUnchartedShop", shop(110));
     SetDot("btnRechargeShop", false);
     SetDot("btnSpanServerShop", false);
     SetDot("btnHeroAwakeShop", shop(141));
     SetDot("btnSystemShop", shop(37) || shop(26) || shop(41) || shop(55) || shop(44) || shop(103));
-    SetDot("btnShop", f.Test("ShopProxy.AllShopReminder"));
+    SetDot("btnShop", f.Test(R::ShopProxy::AllShopReminder));
 }
 
 void MainUIView::RefreshShopReminderByFunc(uint32_t func, bool show) {
     const ReminderFeed& f = Feed();
-    auto shop = [&f](uint32_t n) { return f.Test("ShopProxy.CheckReminder(" + std::to_string(n) + ")"); };
+    auto shop = [&f](uint32_t n) { return f.Test(R::ShopProxy::CheckReminder(std::to_string(n))); };
     switch (func) {
         case 26: case 41: case 44: case 55: case 103: case 218: {
             bool x = show;
@@ -953,41 +958,41 @@ void MainUIView::RefreshShopReminderByFunc(uint32_t func, bool show) {
 void MainUIView::ShowActivityHandle() {
     if (!Open(9)) return;
     const ReminderFeed& f = Feed();
-    if (f.Value("ActivityProxy.ClientActivityCount") == 0) {
+    if (f.Value(R::ActivityProxy::ClientActivityCount) == 0) {
         for (const char* dot : {"activityReminder", "welfareReminder", "jijinReminder", "everyDayRechargeRewardeminder",
                                 "newFirstRechargeRewardeminder"})
             SetActive(dot, false);
         for (const char* b : {"btnEveryDayRechargeReward", "btnNewFirstRechargeReward", "btnEveryDayRecharge"}) SetActive(b, false);
         return;
     }
-    SetActive("activityReminder", f.Test("ActivityProxy.CanActivityGetReward(1)"));
-    SetActive("welfareReminder", f.Test("ActivityProxy.CanActivityGetReward(2)"));
-    SetActive("jijinReminder", f.Test("ActivityProxy.CanActivityGetReward(4)"));
-    SetActive("everyDayRechargeRewardeminder", f.Test("ActivityProxy.CanEveryDayRechargeRewardGetReward"));
-    SetActive("newFirstRechargeRewardeminder", f.Test("ActivityProxy.CanNewFirstRechargeRewardGetReward"));
+    SetActive("activityReminder", f.Test(R::ActivityProxy::CanActivityGetReward(1)));
+    SetActive("welfareReminder", f.Test(R::ActivityProxy::CanActivityGetReward(2)));
+    SetActive("jijinReminder", f.Test(R::ActivityProxy::CanActivityGetReward(4)));
+    SetActive("everyDayRechargeRewardeminder", f.Test(R::ActivityProxy::CanEveryDayRechargeRewardGetReward));
+    SetActive("newFirstRechargeRewardeminder", f.Test(R::ActivityProxy::CanNewFirstRechargeRewardGetReward));
 }
 
 void MainUIView::UpdateRechargeReminder(EBaseResType type, uint32_t, uint32_t) {
     if (type == EBaseResType::Diamond || type == EBaseResType::Level || type == EBaseResType::VipLevel)
-        SetActive("rechargeReminder", Feed().Test("RechargeShopProxy.CanBuyVipGift"));
+        SetActive("rechargeReminder", Feed().Test(R::RechargeShopProxy::CanBuyVipGift));
     ShowHeroAwake();
 }
 
 void MainUIView::RefreshRechargeActicityHandler() {
-    ResetBtnParent(Widget("btnSecret"), Feed().Test("RechargeShopProxy.CanOpenRechargeActivity") && Open(83));
+    ResetBtnParent(Widget("btnSecret"), Feed().Test(R::RechargeShopProxy::CanOpenRechargeActivity) && Open(83));
 }
 
 void MainUIView::RefreshStrongHandler() {
     auto row = Game::FunctionData::GetFunctionData(90u);
     const ReminderFeed& f = Feed();
-    const bool show = row && row->isShow && f.Has("StrongActivityProxy.GetBtnStatus") &&
-                      f.Value("StrongActivityProxy.GetBtnStatus") != 3 && f.Test("StrongActivityProxy.Rewards");
+    const bool show = row && row->isShow && f.Has(R::StrongActivityProxy::GetBtnStatus) &&
+                      f.Value(R::StrongActivityProxy::GetBtnStatus) != 3 && f.Test(R::StrongActivityProxy::Rewards);
     ResetBtnParent(Widget("btnStrongActivity"), show);
 }
 
 void MainUIView::RefreshSevenDayBtnHandler() {
     auto row = Game::FunctionData::GetFunctionData(99u);
-    const int64_t individuals = Feed().Value("SevendaysAwardProxy.GetIndividualityList");
+    const int64_t individuals = Feed().Value(R::SevendaysAwardProxy::GetIndividualityList);
     for (int i = 1; i <= 4; ++i) {
         Engine::SceneObject* b = Widget("btn7DayUnit" + std::to_string(i));
         if (b) b->SetActive(i - 1 < individuals && row && row->isShow);
@@ -997,7 +1002,7 @@ void MainUIView::RefreshSevenDayBtnHandler() {
 void MainUIView::RefreshFirstPayHideHandler() {
     CancelInvoke("FirstRechargeTimeUpdate");
     const ReminderFeed& f = Feed();
-    switch (f.Value("FirstRechargeProxy.GetFirstRechargeTextType")) {
+    switch (f.Value(R::FirstRechargeProxy::GetFirstRechargeTextType)) {
         case 4: ResetBtnParent(Widget("btnFirstRechargeRepeatedly"), false); break;
         case 2: ResetBtnParent(Widget("btnFirstRechargeRepeatedly"), true); break;
         case 1:
@@ -1006,12 +1011,12 @@ void MainUIView::RefreshFirstPayHideHandler() {
             break;
         default: break;  // other kinds leave the button as it is
     }
-    ResetBtnParent(Widget("btnFirstRechargeActivity"), f.Test("FirstRechargeProxy.GetFirstRechargeActivity"));
-    ResetBtnParent(Widget("btnFirstRechargeOnce"), f.Test("FirstRechargeProxy.CanShowFirstRechargeOnce"));
+    ResetBtnParent(Widget("btnFirstRechargeActivity"), f.Test(R::FirstRechargeProxy::GetFirstRechargeActivity));
+    ResetBtnParent(Widget("btnFirstRechargeOnce"), f.Test(R::FirstRechargeProxy::CanShowFirstRechargeOnce));
 }
 
 void MainUIView::FirstRechargeTimeUpdate() {
-    const int64_t seconds = Feed().Value("FirstRechargeProxy.GetCdTime");
+    const int64_t seconds = Feed().Value(R::FirstRechargeProxy::GetCdTime);
     if (seconds <= 0) {
         CancelInvoke("FirstRechargeTimeUpdate");
         ResetBtnParent(Widget("btnFirstRechargeRepeatedly"), false);
@@ -1023,24 +1028,24 @@ void MainUIView::FirstRechargeTimeUpdate() {
 
 void MainUIView::UpdateSevenDaysDataHandler(int kind) {
     const std::string k = std::to_string(kind);
-    if (Feed().Test("SevendaysAwardProxy.closeSevenday(" + k + ")")) return;
+    if (Feed().Test(R::SevendaysAwardProxy::closeSevenday(k))) return;
     const int entry = kind >= 1 && kind <= 4 ? kind : 0;
-    SetDot("btn7DayUnit" + std::to_string(entry), Feed().Test("SevendaysAwardProxy.GetTipsDays(" + k + ")"));
+    SetDot("btn7DayUnit" + std::to_string(entry), Feed().Test(R::SevendaysAwardProxy::GetTipsDays(k)));
     ShowRewardReminder();
 }
 
 void MainUIView::CloseSevendayHandler(int kind) {
-    if (!Feed().Test("SevendaysAwardProxy.closeSevenday(" + std::to_string(kind) + ")")) return;
+    if (!Feed().Test(R::SevendaysAwardProxy::closeSevenday(std::to_string(kind)))) return;
     if (kind >= 0 && kind <= 4) SetActive("btn7DayUnit" + std::to_string(kind), false);
     BtnSortByOrder();
 }
 
 void MainUIView::RefreshSpanServerShop() {
-    SetActive("btnSpanServerShop", Feed().Test("ActivityProxy.GetClientActivityByType(99)") &&
-                                       Feed().Test("ShopProxy.GetShopInfosByFunc(104)"));
+    SetActive("btnSpanServerShop", Feed().Test(R::ActivityProxy::GetClientActivityByType(99)) &&
+                                       Feed().Test(R::ShopProxy::GetShopInfosByFunc(104)));
 }
 
-void MainUIView::RefreshCrossServerShopBtn() { SetActive("btnRechargeShop", Feed().Test("ShopProxy.GetShopInfosByFunc(93)")); }
+void MainUIView::RefreshCrossServerShopBtn() { SetActive("btnRechargeShop", Feed().Test(R::ShopProxy::GetShopInfosByFunc(93))); }
 
 void MainUIView::InitEquipTip() {
     if (!HomeLinks::NoGuide()) return;

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "framework/net/CommandName.h"
 #include "home/model/HomePlayerInfo.h"
 
 namespace Observers {
@@ -21,7 +22,7 @@ class HomePlayers final : public Engine::Component {
     ZEL_COMPONENT(HomePlayers)
 
 public:
-    static constexpr const char* NEARBY_PLAYERS_RET = "220666";
+    static inline const std::string NEARBY_PLAYERS_RET = Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GETNEARBYPLAYERS_RET);
 
     static thread_local HomePlayers* instance;
     static HomePlayers* Instance() { return instance; }

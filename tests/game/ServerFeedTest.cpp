@@ -14,6 +14,7 @@
 #include "engine/device/BridgeHost.h"
 #include "framework/hub/NotifyCallback.h"
 #include "framework/lang/Language.h"
+#include "framework/net/CommandName.h"
 #include "game/FunctionData.h"
 #include "game/GameController.h"
 #include "game/GameProxy.h"
@@ -57,7 +58,7 @@ protected:
     void SetUp() override { proxy.SetPlayerInfo(std::make_unique<PlayerInfo>()); }
 
     template <class M>
-    void Notify(const char* cmd, const M& msg) {
+    void Notify(const std::string& cmd, const M& msg) {
         world.hub->SendNotification(cmd, Observers::NotificationBody(std::make_shared<M>(msg)));
     }
     std::vector<std::string> FlyingTexts() {
@@ -148,7 +149,7 @@ TEST_P(PrizeRouteTable, AGrantedClaimGoesToItsFeatureARefusalOnlyFliesItsWord) {
     P::LOBBY2CLIENTGetPrizeRet ret;
     ret.set_ret(c.ret);
     ret.set_choose(c.choose);
-    Notify("210073", ret);
+    Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GET_PRIZE_RET), ret);
     EXPECT_EQ(guild, c.guild);
     EXPECT_EQ(common, c.common);
     EXPECT_EQ(done, c.done);
@@ -184,10 +185,10 @@ TEST_F(ServerFeed, AddedThingsReachTheModelsBeforeTheNewRewardsNoticeRemovedThin
     P::LOBBY2CLIENT_SendThings add;
     add.add_items();
     add.add_items();
-    Notify("200200", add);
+    Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SEND_THINGS_NTF), add);
     P::LOBBY2CLIENT_ReduceThings reduce;
     reduce.add_items();
-    Notify("200201", reduce);
+    Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REDUCE_THINGS_NTF), reduce);
     EXPECT_EQ(order, (std::vector<std::string>{"models:2", "notice", "reduce:1"}));
     world.hub->RemoveObserver(GameController::NOTIFICATION_GOT_NEW_REWARDS, Observers::NotifyCallback(&watcher, &Watcher::On));
 }
@@ -210,7 +211,7 @@ TEST_F(ServerFeed, ARechargeShowsItsRewardsOrTheAmountThenTellsTheShopAndThePlat
     source->set_sourcetype(1);
     source->set_sourceid(104);
     source->set_sourcenum(600);
-    Notify("210031", withPrize);
+    Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_RECHARGE_NTF), withPrize);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], (std::vector<GameResData>{GameResData(EGameResType::RES, 104, 600)}));
     EXPECT_TRUE(FlyingTexts().empty());
@@ -220,7 +221,7 @@ TEST_F(ServerFeed, ARechargeShowsItsRewardsOrTheAmountThenTellsTheShopAndThePlat
     Engine::BridgeHost::Get().ClearCalls();
     P::LOBBY2CLIENT_Recharge_Ntf plain;
     plain.set_dollar(30);
-    Notify("210031", plain);
+    Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_RECHARGE_NTF), plain);
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_EQ(FlyingTexts(), std::vector<std::string>{Language::GetLanguageById(GameController::WORD_RECHARGE_DONE) + "+30"});
     EXPECT_EQ(shops, 2);
@@ -243,7 +244,7 @@ TEST_F(ServerFeed, ABaseInfoUpdateTellsTheModelsTheExperienceAndLevelFromBeforeI
         attr->set_attrtype(type);
         attr->set_attrval(value);
     }
-    Notify("200004", update);
+    Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE), update);
     EXPECT_EQ(seen, (std::vector<std::vector<uint32_t>>{{950, 9, 10, 20}}));
 }
 
@@ -258,7 +259,7 @@ TEST_F(ServerFeed, OnlinePrizesFollowTheirRecordsAndTheOnlineTime) {
     proxy.setOnlineRewardHandler.Add(&updated, [&](const OnlineRewardInfo& info) { updated.push_back(info.Id()); });
 
     proxy.SetServerTime(1'000'000);
-    Notify("210074", PrizeNotice({Prize(1, 2, 1), Prize(1, 99, 1), Prize(2, 2, 1)}, 900));
+    Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), PrizeNotice({Prize(1, 2, 1), Prize(1, 99, 1), Prize(2, 2, 1)}, 900));
     EXPECT_EQ(updated, std::vector<uint32_t>{2});  // the unknown id and the other kind touch nothing
     EXPECT_TRUE(list[0]->IsCanGet());              // 300 s reached
     EXPECT_TRUE(list[1]->IsGot());
@@ -272,7 +273,7 @@ TEST_F(ServerFeed, OnlinePrizesFollowTheirRecordsAndTheOnlineTime) {
     // An online time of 0 starts the day again, but keeps what the same notice reports.
     int daily = 0;
     proxy.DailyRefreshHandler.Add(&daily, [&] { ++daily; });
-    Notify("210074", PrizeNotice({Prize(1, 3, 1)}, 0));
+    Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), PrizeNotice({Prize(1, 3, 1)}, 0));
     EXPECT_FALSE(list[1]->IsGot());
     EXPECT_TRUE(list[2]->IsGot());
     EXPECT_EQ(daily, 1);
@@ -286,7 +287,7 @@ TEST_F(ServerFeed, OnlinePrizesFollowTheirRecordsAndTheOnlineTime) {
         EXPECT_EQ(daily, 1) << "the models renew before DailyRefreshHandler";
         ++models;
     });
-    Notify("200320", day);
+    Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NEWDAYUPDATE_NTF), day);
     EXPECT_FALSE(list[2]->IsGot());
     EXPECT_EQ(models, 1);
     EXPECT_EQ(daily, 2);
@@ -298,21 +299,21 @@ TEST_F(ServerFeed, FunctionOpenRewardsGoByLevelAndLeaveWhenClaimed) {
     EXPECT_EQ(proxy.NextFunctionOpenReward(), nullptr);  // built by the first prize notice
     int refreshed = 0;
     proxy.refreshFunctionRewardHandler.Add(&refreshed, [&] { ++refreshed; });
-    Notify("210074", PrizeNotice({}));
+    Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), PrizeNotice({}));
     std::vector<uint32_t> ids;
     for (const auto& row : proxy.FunctionOpenRewardList()) ids.push_back(row->functionId);
     EXPECT_EQ(ids, (std::vector<uint32_t>{27, 28, 25, 26, 5}));  // level 1, 1, 10, 10, 11; ties in table order
 
-    Notify("210074", PrizeNotice({Prize(5, 27, 0), Prize(5, 404, 1), Prize(1, 28, 1)}));
+    Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), PrizeNotice({Prize(5, 27, 0), Prize(5, 404, 1), Prize(1, 28, 1)}));
     EXPECT_EQ(proxy.NextFunctionOpenReward()->functionId, 27u);
     EXPECT_EQ(refreshed, 0);
 
-    Notify("210074", PrizeNotice({Prize(5, 27, 1), Prize(5, 28, 1)}));
+    Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), PrizeNotice({Prize(5, 27, 1), Prize(5, 28, 1)}));
     EXPECT_EQ(proxy.NextFunctionOpenReward()->functionId, 25u);
     EXPECT_EQ(refreshed, 2);
 
     // Later notices don't rebuild the list: claimed entries stay gone.
-    Notify("210074", PrizeNotice({}));
+    Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), PrizeNotice({}));
     EXPECT_EQ(proxy.FunctionOpenRewardList().size(), 3u);
 }
 

@@ -1,3 +1,4 @@
+#include "framework/net/CommandName.h"
 #include "platform/SdkBase.h"
 
 #include <gtest/gtest.h>
@@ -80,11 +81,11 @@ TEST_F(Sdk, OutgoingCallsCarryTheirModuleActionAndText) {
 TEST_F(Sdk, LoginDataCompleteAndLoginDaysAreReported) {
     Player();
     auto* hub = Observers::Facade::Notifier();
-    hub->SendNotification("200018", Observers::NotificationBody(
+    hub->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF), Observers::NotificationBody(
                                         std::make_shared<Zel::Protocol::LOBBY2CLIENT_LoginDataComplete_Ntf>()));
     auto days = std::make_shared<Zel::Protocol::Lobby2Client_KeepLogin_Ntf>();
     days->set_days(9);
-    hub->SendNotification("210830", Observers::NotificationBody(days));
+    hub->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_KEEP_LOGIN_NTF), Observers::NotificationBody(days));
     auto calls = Calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0][1], "ReportLoginSuccess");

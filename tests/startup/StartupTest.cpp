@@ -1,3 +1,4 @@
+#include "framework/net/CommandName.h"
 #include "startup/Startup.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ TEST_F(Start, ARefusedGameLoginShowsItsWordAndRestarts) {
     world.Step();
     auto refusal = std::make_shared<Zel::Protocol::LOBBY2CLIENT_LoginFailed>();
     refusal->set_error(666);
-    Publish("200000", refusal);
+    Publish(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_LOGIN_FAILED), refusal);
     auto* dialog = StartupWorld::Dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->content, "This account is suspended");
@@ -95,7 +96,7 @@ TEST_F(Start, TheCharacterAnswersOfTheServer) {
     world.Channel(7, 1);
     world.Edition(7);
     world.Step();
-    Publish("200001", std::make_shared<Zel::Protocol::LOBBY2CLIENT_CreateCharCmd>());
+    Publish(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHARACTER_CMD), std::make_shared<Zel::Protocol::LOBBY2CLIENT_CreateCharCmd>());
     auto* view = StartupWorld::UI()->Get<Zel::Login::CreateView>(Zel::Login::CreateView::PrefabPath);
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->Create("ab", 1));  // too short: refused here, nothing sent
@@ -113,7 +114,7 @@ TEST_F(Start, TheCharacterAnswersOfTheServer) {
                                                     Observers::NotifyCallback(&counter, &Counter::On));
     auto dirty = std::make_shared<Zel::Protocol::LOBBY2CLIENT_CreateCharFailed>();
     dirty->set_error(Startup::L2C_DIRTY_WORD);
-    Publish("200002", dirty);
+    Publish(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHAR_FAILED), dirty);
     EXPECT_EQ(StartupWorld::Dialog(), nullptr);  // a flying word, not a dialog
     EXPECT_EQ(created, 0);
     EXPECT_TRUE(StartupWorld::UI()->IsOpening(Zel::Login::CreateView::PrefabPath));
@@ -121,7 +122,7 @@ TEST_F(Start, TheCharacterAnswersOfTheServer) {
     auto ok = std::make_shared<Zel::Protocol::LOBBY2CLIENT_CreateCharFailed>();
     ok->set_error(0);
     ok->set_photo(3);
-    Publish("200002", ok);
+    Publish(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHAR_FAILED), ok);
     EXPECT_EQ(created, 1);
     EXPECT_FALSE(StartupWorld::UI()->IsOpening(Zel::Login::CreateView::PrefabPath));
     Observers::Facade::Instance()->RemoveObserver(Startup::NEW_HAND_CREATED_PLAYER,

@@ -10,6 +10,7 @@
 #include "engine/ui/UITouch.h"
 #include "framework/hub/Facade.h"
 #include "framework/lang/Language.h"
+#include "framework/net/CommandName.h"
 #include "framework/net/ProtocolProxy.h"
 #include "game/EBaseResType.h"
 #include "game/GameProxy.h"
@@ -155,14 +156,14 @@ struct Creation : Views {
         auto msg = std::make_shared<P::LOBBY2CLIENT_CreateCharFailed>();
         msg->set_error(error);
         msg->set_photo(photo);
-        Observers::Facade::Notifier()->SendNotification("200002", Observers::NotificationBody(msg));
+        Observers::Facade::Notifier()->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHAR_FAILED), Observers::NotificationBody(msg));
     }
 };
 
 TEST_F(Creation, TheChosenGenderAndNameGoOutAndAreKeptOnSuccess) {
     auto player = std::make_unique<Zel::Game::PlayerInfo>();
     Zel::Game::GameProxy::Instance()->SetPlayerInfo(std::move(player));
-    Observers::Facade::Notifier()->SendNotification("200001");  // the server asks for the character
+    Observers::Facade::Notifier()->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHARACTER_CMD));  // the server asks for the character
     world.Step();
     const char* view = Zel::Login::CreateView::PrefabPath;
     ASSERT_NE(StartupWorld::UI()->Get(view), nullptr);
@@ -191,7 +192,7 @@ TEST_F(Creation, ARefusedNameLeavesThePlayerStateAndLetsThePlayerTryAgain) {
     auto player = std::make_unique<Zel::Game::PlayerInfo>();
     player->playerName = "old";
     Zel::Game::GameProxy::Instance()->SetPlayerInfo(std::move(player));
-    Observers::Facade::Notifier()->SendNotification("200001");
+    Observers::Facade::Notifier()->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHARACTER_CMD));
     world.Step();
     Name("Badword");
     ASSERT_TRUE(Tap(Zel::Login::CreateView::PrefabPath, "core/btnCreate"));

@@ -22,12 +22,4 @@ public:
     static bool IsHitUI(float x, float y);
 };
 
-// The component T on the object at `path` below `root`, as a handle; null when the object or the component is
-// missing. Views bind their widgets with it.
-template <class T>
-Engine::Ref<T> FindWidget(Engine::SceneObject* root, std::string_view path) {
-    Engine::SceneObject* o = root ? root->Find(path) : nullptr;
-    return o ? Engine::Ref<T>(o->GetComponent<T>()) : Engine::Ref<T>();
-}
-
 }  // namespace Zel::UI

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "game/ConfigCacheRegistry.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "game/SendSeam.h"
 #include <google/protobuf/message.h>
 
 namespace BattleTest {
@@ -77,6 +79,7 @@ struct BattleWorld {
     BattleProxy* battle = nullptr;
     BattleController* controller = nullptr;
     std::vector<std::string> sent;  // "<type> <text form>" of every report
+    std::optional<Zel::Game::SendSeam> sendSeam;  // every request sent, recorded instead
     std::vector<std::string> log;   // the fight's events, in order
 
     explicit BattleWorld(bool withResMgr = true) {
@@ -131,9 +134,9 @@ struct BattleWorld {
         battle = battleObject->AddComponent<BattleProxy>();
         battle->BattleStartInfo(info);
         controller = battleObject->AddComponent<BattleController>();
-        controller->sendProtocol = [this](const google::protobuf::Message& m) {
+        sendSeam.emplace([this](const google::protobuf::Message& m) {
             sent.push_back(m.GetTypeName() + " " + m.ShortDebugString());
-        };
+        });
         Record();
     }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "BattleTestWorld.h"
@@ -21,6 +22,7 @@
 #include "framework/hub/Facade.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "game/SendSeam.h"
 #include "hero/data/MonsterData.h"
 #include "hero/model/HeroInfo.h"
 #include "view/BattleViewWorld.h"
@@ -112,6 +114,7 @@ struct RaidWorld {
     TeamBattleProxy* raid = nullptr;
     TeamBattleController* controller = nullptr;
     std::vector<std::string> requests;
+    std::optional<Zel::Game::SendSeam> sendSeam;  // every request sent, recorded instead
     std::vector<std::string> chat;
 
     RaidWorld() {
@@ -124,9 +127,9 @@ struct RaidWorld {
         game->SetServerTime(1'700'000'000);
         raid = world.managers->AddComponent<TeamBattleProxy>();
         controller = world.managers->AddComponent<TeamBattleController>();
-        controller->sendProtocol = [this](const google::protobuf::Message& m) {
+        sendSeam.emplace([this](const google::protobuf::Message& m) {
             requests.push_back(m.GetTypeName() + " " + m.ShortDebugString());
-        };
+        });
         raid->addTeamChatHandler.Add(this, [this](std::string text, bool) { chat.push_back(text); });
         world.Step(1.0 / 30);
     }
@@ -337,6 +340,7 @@ struct RaidScreenWorld {
     TeamBattleProxy* raid = nullptr;
     TeamBattleController* controller = nullptr;
     std::vector<std::string> requests;
+    std::optional<Zel::Game::SendSeam> sendSeam;  // every request sent, recorded instead
 
     RaidScreenWorld() {
         const std::string words =
@@ -347,9 +351,6 @@ struct RaidScreenWorld {
         GameBase::Language::Language::instance->InitPreCompileLanguage("3");
         raid = screens.root->AddComponent<TeamBattleProxy>();
         controller = screens.root->AddComponent<TeamBattleController>();
-        controller->sendProtocol = [this](const google::protobuf::Message& m) {
-            requests.push_back(m.GetTypeName() + " " + m.ShortDebugString());
-        };
         screens.game->playerInfo()->charId = Me;
         P::ClientRaidTeamArmy army = Army(3002, 450, 30, 6);
         raid->SetMyTeamRoomInfo(army);
@@ -361,6 +362,10 @@ struct RaidScreenWorld {
         info->enemySoldierInfoList = {std::make_shared<BattleSoldierInfo>(boss, none, none, 0, true)};
         info->mySoldierInfoList = {HeroRecord(Hero("blade", {}, {1001}, Attributes(1500, 110, 40)), 0)};
         screens.battle.Open(info);
+        // After the battle's own seam, so that the raid's requests come here.
+        sendSeam.emplace([this](const google::protobuf::Message& m) {
+            requests.push_back(m.GetTypeName() + " " + m.ShortDebugString());
+        });
         screens.Step(3);
     }
     TeamBattleView* View() const { return screens.ui->Get<TeamBattleView>(TeamBattleView::PrefabPath); }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "game/SendSeam.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/ui/UIWorld.h"
 #include "ui/RegisterViews.h"
@@ -51,6 +53,7 @@ struct CampaignViewWorld {
     Zel::MapNew::Controller::MapController* mapController = nullptr;
     // The requests the campaign controller sent, oldest first.
     std::vector<std::shared_ptr<google::protobuf::Message>> sent;
+    std::optional<Zel::Game::SendSeam> sendSeam;  // every request sent, recorded instead
     Engine::UIDriver driver;
     bool keepData = false;
 
@@ -83,11 +86,11 @@ struct CampaignViewWorld {
         storyProxy = root->AddComponent<Zel::Story::StoryProxy>();
         maps = root->AddComponent<Zel::MapNew::Model::MapProxy>();
         mapController = root->AddComponent<Zel::MapNew::Controller::MapController>();
-        mapController->sendProtocol = [this](const google::protobuf::Message& message) {
+        sendSeam.emplace([this](const google::protobuf::Message& message) {
             std::shared_ptr<google::protobuf::Message> copy(message.New());
             copy->CopyFrom(message);
             sent.push_back(std::move(copy));
-        };
+        });
         language->InitPreCompileLanguage("3");
         runtime.Step(0.0);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "game/SendSeam.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/FlyWord.h"
@@ -43,6 +45,7 @@ struct CampaignWorld {
     MapProxy* maps = nullptr;
     MapController* campaign = nullptr;
     std::vector<std::shared_ptr<google::protobuf::Message>> sent;
+    std::optional<Zel::Game::SendSeam> sendSeam;  // every request sent, recorded instead
 
     CampaignWorld() {
         GameBase::Language::Language::SystemLanguage("English");
@@ -59,11 +62,11 @@ struct CampaignWorld {
         maps = root->AddComponent<MapProxy>();
         campaign = root->AddComponent<MapController>();
         language->InitPreCompileLanguage("3");
-        campaign->sendProtocol = [this](const google::protobuf::Message& m) {
+        sendSeam.emplace([this](const google::protobuf::Message& m) {
             std::shared_ptr<google::protobuf::Message> copy(m.New());
             copy->CopyFrom(m);
             sent.push_back(copy);
-        };
+        });
         game->SetPlayerInfo(std::make_unique<Zel::Game::PlayerInfo>());
         game->SetBaseRes(Zel::Game::EBaseResType::Level, 25);
         game->SetBaseRes(Zel::Game::EBaseResType::VipLevel, 1);

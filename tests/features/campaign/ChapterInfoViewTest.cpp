@@ -11,6 +11,7 @@
 #include "campaign/map/MapStageNode.h"
 #include "campaign/map/MapTemplate.h"
 #include "engine/ui/UISprite.h"
+#include "framework/net/CommandName.h"
 #include "ui/alert/FlyWord.h"
 #include "ui/alert/SelectView.h"
 #include "protocol/proto/battle.pb.h"
@@ -211,7 +212,7 @@ TEST(ChapterInfoViewTest, AStarChestIsClaimedOnceItsStarsAreReached) {
     ret.set_copytype(static_cast<uint32_t>(EMapSubType::Normal));
     ret.set_boxindex(0);
     ret.set_boxtype(0);
-    w.hub->SendNotification("200503", Observers::NotificationBody(std::make_shared<decltype(ret)>(ret)));
+    w.hub->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GET_CHAPTERREWARD_RET), Observers::NotificationBody(std::make_shared<decltype(ret)>(ret)));
     w.Step();
     EXPECT_EQ(chest(0)->Stat(), 2);
     EXPECT_EQ(chest(0)->chestPic->spriteName(), "icon_baoxiang_kai1");
@@ -234,7 +235,7 @@ TEST(ChapterInfoViewTest, AnInMapChestIsSentOnceUntilItsReplyAndALockedOneShowsI
     ret.set_copytype(static_cast<uint32_t>(EMapSubType::Normal));
     ret.set_boxindex(0);
     ret.set_boxtype(1);
-    w.hub->SendNotification("200503", Observers::NotificationBody(std::make_shared<decltype(ret)>(ret)));
+    w.hub->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GET_CHAPTERREWARD_RET), Observers::NotificationBody(std::make_shared<decltype(ret)>(ret)));
     w.Step();
     EXPECT_EQ(node->spChest->spriteName(), "icon_baoxiang_kai1");
     EXPECT_FALSE(node->CanOpen());

@@ -4,6 +4,7 @@
 
 #include "campaign/hub/ChapterInfoDetailView.h"
 #include "campaign/map/MapNewUtil.h"
+#include "framework/net/CommandName.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/features/campaign/CampaignWorld.h"
 
@@ -84,7 +85,7 @@ TEST(MapController, ASweepReplyFoldsEachPassIntoOneRewardList) {
     seed->set_totalnum(2);
     *ret.add_rewardlist() = first;
     *ret.add_rewardlist() = Pass(0, 40);
-    world.Deliver("200500", ret);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), ret);
     ASSERT_EQ(lists.size(), 2u);
     const std::vector<GameResData> expected = {
         {EGameResType::RES, 103, 150}, {EGameResType::RES, 101, 25}, {EGameResType::ITEM, 5001, 4},
@@ -107,7 +108,7 @@ TEST(MapController, ARefusedChallengeShowsItsWordStopsAutoAdvanceAndKeepsTheStat
     P::LOBBY2CLIENT_ChallengeInstanceRet ret;
     ret.set_ret(14849001);
     ret.set_instanceid(111);
-    world.Deliver("200500", ret);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), ret);
     world.Step();
     EXPECT_EQ(world.FlyTexts(), std::vector<std::string>{CampaignWorld::Word(14849001)});
     EXPECT_FALSE(world.maps->isAutoCarry);
@@ -125,7 +126,7 @@ TEST(MapController, ARefusedChallengeShowsItsWordStopsAutoAdvanceAndKeepsTheStat
     e->set_evaluation(3);
     e->set_challengetimes(1);
     e->set_resettimes(0);
-    world.Deliver("200501", res);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_RESULT), res);
     EXPECT_EQ(world.maps->GetMapInfo(111, false)->m_uiStar, 0u);
     EXPECT_EQ(world.maps->GetMaxUnlockedMapId(E::Normal), 111u);
 }
@@ -153,8 +154,8 @@ TEST(MapController, AResultUpdatesTheStageAndAnnouncesOnlyAFirstNormalClear) {
         e->set_resettimes(0);
         return res;
     };
-    world.Deliver("200501", result(111, 2, 1));
-    world.Deliver("200501", result(111, 3, 2));
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_RESULT), result(111, 2, 1));
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_RESULT), result(111, 3, 2));
     EXPECT_EQ(cleared, std::vector<uint32_t>{111});
     EXPECT_EQ(applied, (std::vector<uint32_t>{111, 111}));
     auto stage = world.maps->GetMapInfo(111, false);
@@ -164,7 +165,7 @@ TEST(MapController, AResultUpdatesTheStageAndAnnouncesOnlyAFirstNormalClear) {
     EXPECT_EQ(world.maps->GetMaxUnlockedMapId(E::Normal), 112u);
     EXPECT_EQ(world.game->playerInfo()->heroMapShareCount, 4u);
     // A result for a stage without a row is refused, logged, and applies nothing.
-    world.Deliver("200501", result(404, 3, 1));
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_RESULT), result(404, 3, 1));
     EXPECT_EQ(applied.size(), 2u);
 }
 
@@ -184,10 +185,10 @@ TEST(MapController, ChestResetAndBossReplies) {
     chest.set_boxindex(2);
     chest.set_copytype(1);
     chest.set_boxtype(0);
-    world.Deliver("200503", chest);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GET_CHAPTERREWARD_RET), chest);
     chest.set_boxindex(1);
     chest.set_boxtype(1);
-    world.Deliver("200503", chest);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GET_CHAPTERREWARD_RET), chest);
     EXPECT_EQ(chapterChests, 1);
     EXPECT_EQ(mapChests, std::vector<uint32_t>{1});
     auto chapter = world.maps->GetChapterById(1);
@@ -198,7 +199,7 @@ TEST(MapController, ChestResetAndBossReplies) {
     reset.set_instanceid(110);
     reset.set_times(1);
     reset.set_challengetimes(0);
-    world.Deliver("200507", reset);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_RESETEVALUATIONTIMES_RET), reset);
     EXPECT_EQ(world.maps->GetMapInfo(110, false)->m_uiResetTimes, 1u);
     P::LOBBY2CLIENT_OneKeyResetSweep_Ret all;
     all.set_ret(0);
@@ -209,7 +210,7 @@ TEST(MapController, ChestResetAndBossReplies) {
         e->set_challengetimes(0);
         e->set_resettimes(2);
     }
-    world.Deliver("210733", all);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_ONEKEYRESETSWEEP_RET), all);
     EXPECT_EQ(resets, (std::vector<uint32_t>{110, 110, 111}));
     EXPECT_EQ(allResets, std::vector<uint32_t>{0});
     EXPECT_EQ(world.maps->GetMapInfo(111, false)->m_uiResetTimes, 2u);
@@ -218,7 +219,7 @@ TEST(MapController, ChestResetAndBossReplies) {
     b->set_chapterid(1);
     b->set_mapid(1312);
     b->set_state(0);
-    world.Deliver("210628", boss);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REFRESHEPICBOSS_NTF), boss);
     EXPECT_EQ(bosses, 1);
     ASSERT_NE(world.maps->GetEpicBossByChapterId(1), nullptr);
     EXPECT_EQ(world.maps->GetEpicBossByChapterId(1)->MapId(), 1312u);

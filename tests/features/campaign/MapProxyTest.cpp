@@ -1,6 +1,7 @@
 // The campaign state: unlocks from the server's records, entering, remaining daily times, chests and bosses.
 #include <gtest/gtest.h>
 
+#include "framework/net/CommandName.h"
 #include "protocol/proto/battle.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "tests/features/campaign/CampaignWorld.h"
@@ -124,7 +125,7 @@ TEST(MapProxy, AnEliteBossStageIsEnterableOnceWhileItsChapterIsBelowTheHardChapt
     e->set_evaluation(3);
     e->set_challengetimes(1);
     e->set_resettimes(0);
-    world.Deliver("200320", day);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NEWDAYUPDATE_NTF), day);
     EXPECT_EQ(boss->m_uiStar, 3u);
     EXPECT_TRUE(boss->isLock());
     EXPECT_FALSE(world.maps->CanEnterStage(*boss, true));

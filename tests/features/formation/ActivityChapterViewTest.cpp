@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "campaign/map/MapProxy.h"
 #include "campaign/map/RegisterCampaignViews.h"
 #include "engine/ui/UILabel.h"
+#include "framework/net/CommandName.h"
+#include "game/SendSeam.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/features/formation/FormationWorld.h"
 #include "ui/alert/FlyWord.h"
@@ -59,6 +62,7 @@ protected:
     Zel::MapNew::Model::MapProxy* chapters = nullptr;
     Zel::MapNew::Controller::MapController* campaign = nullptr;
     std::vector<std::shared_ptr<google::protobuf::Message>> sent;
+    std::optional<Zel::Game::SendSeam> sendSeam;  // every request sent, recorded instead
 
     void SetUp() override {
         std::string maps =
@@ -78,11 +82,11 @@ protected:
                              "RewardID,FDReward,StaticRewards,ClassicReward\n0,1:104:50,1:103:100;1:101:20,2:5001:1\n");
         chapters = world.root->AddComponent<Zel::MapNew::Model::MapProxy>();
         campaign = world.root->AddComponent<Zel::MapNew::Controller::MapController>();
-        campaign->sendProtocol = [this](const google::protobuf::Message& m) {
+        sendSeam.emplace([this](const google::protobuf::Message& m) {
             std::shared_ptr<google::protobuf::Message> copy(m.New());
             copy->CopyFrom(m);
             sent.push_back(copy);
-        };
+        });
         world.Step();
         Zel::MapNew::RegisterHubViews();
         Zel::MapNew::View::RegisterCampaignViews();
@@ -235,7 +239,7 @@ TEST_F(ActivityChapter, TheChallengeButtonSendsOneRequestPerScreenWithinTheDaysT
     // Even a refused challenge leaves this screen's button inert; a new screen starts clear.
     P::LOBBY2CLIENT_ChallengeInstanceRet refused;
     refused.set_ret(10180006);
-    world.Notify("200500", refused);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), refused);
     world.Step();
     world.Tap(fight);
     EXPECT_EQ(Challenges(), 1u);

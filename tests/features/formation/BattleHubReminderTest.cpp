@@ -7,14 +7,17 @@
 #include "campaign/hub/BattleTypeTemplate.h"
 #include "campaign/hub/HubViews.h"
 #include "campaign/hub/SelectBattleTypeView.h"
-#include "home/mainui/ReminderFeed.h"
+#include "ui/reminder/ReminderFeed.h"
 #include "tests/features/formation/FormationWorld.h"
+#include "ui/reminder/ReminderNames.h"
 
 namespace {
 
+namespace R = Zel::UI::Reminder;
+
 using FormationTest::FormationWorld;
 using Zel::Game::FunctionType;
-using Zel::MainUI::ReminderFeed;
+using Zel::UI::ReminderFeed;
 using Zel::MapNew::View::SelectBattleTypeView;
 
 // The modes whose models are not in this client light their cards' dots from the answers the reminder feed
@@ -61,23 +64,23 @@ TEST_F(BattleHubReminders, ModesWithoutAModelShowNoDot) {
 }
 
 TEST_F(BattleHubReminders, EachCardFollowsItsOwnAnswersWhileTheHubIsOpen) {
-    Answer("WorldBossProxy.MainUIReminder", 1);  // known before the hub opens
+    Answer(R::WorldBossProxy::MainUIReminder, 1);  // known before the hub opens
     SelectBattleTypeView* hub = Open();
     ASSERT_NE(hub, nullptr);
     struct Step {
-        const char* query;
+        std::string query;
         int64_t value;
         FunctionType card;
         bool shown;
     };
     const std::vector<Step> steps = {
-        {"TreasureProxy.CanShowReminder(5)", 1, FunctionType::Treasure, true},
-        {"TreasureProxy.CanShowReminder(5)", 0, FunctionType::Treasure, false},
-        {"ServerTeamWarController.ShowReminder", 1, FunctionType::ServerTeamWar, true},
-        {"UnchartedProxy.ReadOpenChapterTimes", 2, FunctionType::Uncharted, true},
-        {"ArenaProxy.CanShowAreneScoreRed", 1, FunctionType::Arena, true},
+        {R::TreasureProxy::CanShowReminder(5), 1, FunctionType::Treasure, true},
+        {R::TreasureProxy::CanShowReminder(5), 0, FunctionType::Treasure, false},
+        {R::ServerTeamWarController::ShowReminder, 1, FunctionType::ServerTeamWar, true},
+        {R::UnchartedProxy::ReadOpenChapterTimes, 2, FunctionType::Uncharted, true},
+        {R::ArenaProxy::CanShowAreneScoreRed, 1, FunctionType::Arena, true},
         // The territory is not open at level 40: its answer is not shown.
-        {"TerritoryProxy.HasRewardToReceive", 1, FunctionType::Territory, false},
+        {R::TerritoryProxy::HasRewardToReceive, 1, FunctionType::Territory, false},
     };
     std::map<FunctionType, bool> expected = Dots(hub);
     EXPECT_TRUE(expected[FunctionType::RebelArmy]);

@@ -5,6 +5,7 @@
 
 #include "campaign/formation/ArrangeHeroUtil.h"
 #include "campaign/formation/CheerData.h"
+#include "framework/net/CommandName.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/features/formation/FormationWorld.h"
 #include "ui/alert/FlyWord.h"
@@ -80,7 +81,7 @@ TEST(FormationReply, AcceptedChangeUpdatesThePlayerAndTellsTheListenersInOrder) 
     P::LOBBY2CLIENT_ChangeFormation_Ret ret;
     ret.set_ret(0);
     for (uint32_t id : {102u, 0u, 101u, 0u, 0u, 0u}) ret.add_formation(id);
-    world.Notify("200005", ret);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHANGE_FORMATION_RET), ret);
     world.Step();
     EXPECT_EQ(*world.game->GetFormation(), (List{102, 0, 101, 0, 0, 0}));
     // An empty assist list empties the player's support list; the temporary one keeps its entries.
@@ -99,7 +100,7 @@ TEST(FormationReply, RefusedChangeShowsTheWordAndChangesNothing) {
     P::LOBBY2CLIENT_ChangeFormation_Ret ret;
     ret.set_ret(10170060);
     ret.add_formation(102);
-    world.Notify("200005", ret);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHANGE_FORMATION_RET), ret);
     world.Step();
     auto words = world.root->GetComponentsInChildren<Zel::UI::FlyWord>();
     ASSERT_EQ(words.size(), 1u);

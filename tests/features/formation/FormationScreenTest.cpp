@@ -13,6 +13,7 @@
 #include "campaign/formation/SupportAssistantTemplate.h"
 #include "campaign/formation/SupportAssistantView.h"
 #include "engine/ui/UILabel.h"
+#include "framework/net/CommandName.h"
 #include "hero/view/HeroFigure.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/features/formation/FormationWorld.h"
@@ -50,7 +51,7 @@ protected:
         ret.set_ret(0);
         for (uint32_t id : formation) ret.add_formation(id);
         for (uint32_t id : support) ret.add_assistformation(id);
-        world.Notify("200005", ret);
+        world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHANGE_FORMATION_RET), ret);
         world.Step();
     }
 };

@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "campaign/map/MapProxy.h"
 #include "campaign/map/RegisterCampaignViews.h"
 #include "engine/ui/UILabel.h"
+#include "framework/net/CommandName.h"
+#include "game/SendSeam.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/features/formation/FormationWorld.h"
 #include "ui/alert/FlyWord.h"
@@ -29,15 +32,16 @@ protected:
     FormationWorld world;
     Zel::MapNew::Controller::MapController* campaign = nullptr;
     std::vector<std::shared_ptr<google::protobuf::Message>> sent;
+    std::optional<Zel::Game::SendSeam> sendSeam;  // every request sent, recorded instead
 
     void SetUp() override {
         world.root->AddComponent<Zel::MapNew::Model::MapProxy>();
         campaign = world.root->AddComponent<Zel::MapNew::Controller::MapController>();
-        campaign->sendProtocol = [this](const google::protobuf::Message& m) {
+        sendSeam.emplace([this](const google::protobuf::Message& m) {
             std::shared_ptr<google::protobuf::Message> copy(m.New());
             copy->CopyFrom(m);
             sent.push_back(copy);
-        };
+        });
         world.Step();
         Zel::MapNew::RegisterHubViews();
         Zel::MapNew::View::RegisterCampaignViews();
@@ -82,7 +86,7 @@ TEST_F(StageDetail, TheFightButtonOpensOneFightUntilTheReplyOrADailyRefresh) {
     // Any reply to the challenge, even a refusal, frees the button.
     P::LOBBY2CLIENT_ChallengeInstanceRet refused;
     refused.set_ret(10180006);
-    world.Notify("200500", refused);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), refused);
     world.Step();
     EXPECT_FALSE(ChapterInfoDetailView::hasClickedFight);
     world.Tap(fight);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/net/CommandName.h"
 #include "game/EBaseResType.h"
 #include "hero/data/TuiJianData.h"
 #include "hero/equip/EquipController.h"
@@ -335,7 +336,7 @@ TEST_F(HeroChecksTest, OlderEquipmentStrengthenAnswerReplacesTheSlot) {
         auto* e = msg.mutable_newequipinfo();
         e->set_templateid(templateId);
         e->set_star(1);
-        world.Notify("200103", msg);
+        world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_EQUIP_FORCE_RET), msg);
     };
     GameTest::LogCapture log;
     answer(0, 101, 0, 502);
@@ -424,7 +425,7 @@ TEST_F(HeroChecksTest, SaleRemovesOwnedPiecesAndTellsOnceThatPiecesWereDeleted) 
     P::LOBBY2CLIENT_SaleEquip_Ret sale;
     sale.set_ret(0);
     for (uint64_t guid : {70001u, 99999u, 70002u}) sale.add_equipid(guid);
-    world.Notify("200635", sale);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SALE_EQUIP_RET), sale);
     EXPECT_EQ(removed, 2);
     EXPECT_EQ(deleted, 1);
     EXPECT_EQ(world.equips->Count(), 1u);
@@ -433,7 +434,7 @@ TEST_F(HeroChecksTest, SaleRemovesOwnedPiecesAndTellsOnceThatPiecesWereDeleted) 
     P::LOBBY2CLIENT_SaleEquip_Ret unknown;
     unknown.set_ret(0);
     unknown.add_equipid(99999);
-    world.Notify("200635", unknown);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SALE_EQUIP_RET), unknown);
     EXPECT_EQ(deleted, 1);  // nothing was removed
     world.equips->removeEquipHandler.Remove(&removed);
     world.equips->deleteEquipUpdateHandler.Remove(&deleted);

@@ -3,6 +3,7 @@
 #include <any>
 #include <memory>
 
+#include "framework/net/CommandName.h"
 #include "hero/data/HeroData.h"
 #include "protocol/proto/login.pb.h"
 #include "tests/features/hero/HeroTestWorld.h"
@@ -26,7 +27,7 @@ TEST(HeroResSources, RewardHelpersReadHeroAndEquipmentRowsAndOwnership) {
     *msg.add_herobag() = guanYu;
     *msg.add_equipnewbag() = HeroTest::PieceRecord(3001, 70001, 5, 2);
     *msg.add_equipnewbag() = HeroTest::PieceRecord(3002, 70002);
-    world.Notify("200003", msg);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHARACTER_INFO_NTF), msg);
     world.Step(4);
 
     const GameResData owned(EGameResType::HERO, 101, 1), other(EGameResType::HERO, 102, 1);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/net/CommandName.h"
 #include "hero/data/HeroExpData.h"
 #include "hero/data/MonsterData.h"
 #include "hero/equip/EquipNewUtil.h"
@@ -228,10 +229,10 @@ TEST_F(HeroReplyTest, WingsReplyRaisesLevelOrRateAndCostumeReplyRevaluesEveryHer
     wings.set_templateid(101);
     wings.set_wingslev(0);
     wings.set_wingsrate(30);
-    world.Notify("100114", wings);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEROUPWINGS_RET), wings);
     wings.set_wingslev(1);
     wings.set_wingsrate(0);
-    world.Notify("100114", wings);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEROUPWINGS_RET), wings);
     EXPECT_EQ(events, (std::vector<std::string>{"rate 101 0->30", "level 101 0->1"}));
     // Wings row 901 at wings level 1: +10 + 5 hp.
     EXPECT_FLOAT_EQ(heroes.GetHero(101)->HeroPD()->hpMax, 1015);
@@ -242,14 +243,14 @@ TEST_F(HeroReplyTest, WingsReplyRaisesLevelOrRateAndCostumeReplyRevaluesEveryHer
     up.set_ret(0);
     up.set_hero_id(101);
     up.set_fashion_lv(1);
-    world.Notify("210809", up);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_UP_FASHION_RET), up);
     EXPECT_EQ(fashion, (std::vector<std::pair<uint32_t, bool>>{{101, true}}));
     EXPECT_FLOAT_EQ(heroes.GetHero(102)->HeroPD()->hpMax, 1000) << "the collection bonus reaches the other hero";
     P::LOBBY2CLIENT_PutFashion_Ret put;
     put.set_ret(0);
     put.set_heroid(101);
     put.set_flag(0);
-    world.Notify("220670", put);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PUTFASHION_RET), put);
     EXPECT_FALSE(heroes.GetHero(101)->isActivateFashion);
     EXPECT_FLOAT_EQ(heroes.GetHero(102)->HeroPD()->hpMax, 900);
 }
@@ -261,9 +262,9 @@ TEST_F(HeroReplyTest, AwakeningRepliesReplaceItemsAndCapTheLevel) {
     wear.set_ret(0);
     wear.set_templateid(101);
     wear.add_wakeequips(11);
-    world.Notify("210611", wear);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_WEAR_WAKE_EQUIP_RET), wear);
     wear.add_wakeequips(12);
-    world.Notify("210611", wear);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_WEAR_WAKE_EQUIP_RET), wear);
     EXPECT_EQ(added, (std::vector<uint32_t>{12})) << "only the ids that were not worn before";
 
     P::LOBBY2CLIENT_HeroWake_Ret wake;
@@ -273,7 +274,7 @@ TEST_F(HeroReplyTest, AwakeningRepliesReplaceItemsAndCapTheLevel) {
     auto* prop = wake.mutable_property()->add_prop();
     prop->set_index(4);
     prop->set_base(300);
-    world.Notify("210605", wake);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERO_WAKE_RET), wake);
     auto hero = heroes.GetHero(101);
     EXPECT_EQ(hero->awakeLevel, 2u) << "capped at the count of the row's awakening resources";
     EXPECT_TRUE(hero->awakeItemList.empty());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/net/CommandName.h"
 #include "protocol/proto/hero.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "tests/features/hero/HeroTestWorld.h"
@@ -35,7 +36,7 @@ protected:
     EquipNewProxy& equips = *world.equips;
 
     void Login() {
-        world.Notify("200003", CharInfo());
+        world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHARACTER_INFO_NTF), CharInfo());
         world.Step(4);
     }
 };
@@ -73,7 +74,7 @@ TEST_F(HeroSyncTest, UpdateNotificationReplacesOrAddsHeroesAndDeleteRemovesThem)
     P::LOBBY2CLIENT_HeroInfoUpdate update;
     *update.add_heroinfo() = HeroRecord(101, 20);  // takes its piece off
     *update.add_heroinfo() = HeroRecord(103, 5);
-    world.Notify("200011", update);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEROINFO_UPDATE), update);
 
     EXPECT_EQ(added, (std::vector<uint32_t>{101, 103}));
     EXPECT_EQ(heroes.Count(), 3u);
@@ -84,11 +85,11 @@ TEST_F(HeroSyncTest, UpdateNotificationReplacesOrAddsHeroesAndDeleteRemovesThem)
 
     P::LOBBY2CLIENT_HeroDelete_Ntf del;
     del.add_id(102);
-    world.Notify("200020", del);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERODELETE_NTF), del);
     EXPECT_EQ(removed, (std::vector<uint64_t>{102}));
     EXPECT_FALSE(heroes.IsAlreadyHaveHero(102));
 
-    world.Notify("200011", P::LOBBY2CLIENT_HeroInfoUpdate());
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEROINFO_UPDATE), P::LOBBY2CLIENT_HeroInfoUpdate());
     EXPECT_EQ(heroes.Count(), 2u) << "an empty update changes nothing";
 }
 
@@ -101,7 +102,7 @@ TEST_F(HeroSyncTest, GivenThingsAddHeroesAndPiecesToTheModel) {
     *zhaoYun.add_equipnewlist() = PieceRecord(3002, 70003);
     *given.add_heros() = zhaoYun;
     *given.add_equipnew() = PieceRecord(3002, 70003);
-    world.Notify("200200", given);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SEND_THINGS_NTF), given);
 
     EXPECT_EQ(added, (std::vector<uint32_t>{103}));
     ASSERT_TRUE(heroes.GetHero(103));
@@ -132,7 +133,7 @@ TEST_F(HeroSyncTest, ChangeRepliesRaiseDelegatesWithTheOldCopy) {
     train.set_heroid(102);
     train.set_newlevel(7);
     train.set_newexp(33);
-    world.Notify("200111", train);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_USE_EXPITEM_RET), train);
     ASSERT_EQ(levels.size(), 1u);
     EXPECT_EQ(levels[0].guid, 102u);
     EXPECT_EQ(levels[0].oldValue, 3u);
@@ -144,14 +145,14 @@ TEST_F(HeroSyncTest, ChangeRepliesRaiseDelegatesWithTheOldCopy) {
     force.set_ret(0);
     force.set_templateid(101);
     force.set_newlevel(1);
-    world.Notify("200102", force);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERO_FORCE_RET), force);
     ASSERT_EQ(strengthens.size(), 1u);
     EXPECT_EQ(strengthens[0].newValue, 1u);
     EXPECT_EQ(heroes.GetHero(101)->GetSkillInfoList().size(), 2u) << "strengthen 1 unlocks the second skill";
 
     force.set_ret(77);
     force.set_newlevel(9);
-    world.Notify("200102", force);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERO_FORCE_RET), force);
     EXPECT_EQ(heroes.GetHero(101)->StrengthenLevel(), 1) << "a refused reply changes nothing";
     EXPECT_EQ(strengthens.size(), 1u);
 }
@@ -166,27 +167,27 @@ TEST_F(HeroSyncTest, NotificationsForHeroesNotOwnedAreLoggedAndIgnored) {
 
     P::LOBBY2CLIENT_HeroDelete_Ntf del;
     del.add_id(555);
-    world.Notify("200020", del);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERODELETE_NTF), del);
     P::LOBBY2CLIENT_UseExpItemRet train;
     train.set_ret(0);
     train.set_heroid(555);
     train.set_newlevel(9);
-    world.Notify("200111", train);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_USE_EXPITEM_RET), train);
     P::LOBBY2CLIENT_HeroEvolution_Ret star;
     star.set_ret(0);
     star.set_templateid(555);
     star.set_newlevel(6);
-    world.Notify("200101", star);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERO_EVOLUTION_RET), star);
     P::LOBBY2CLIENT_HeroWake_Ret wake;
     wake.set_ret(0);
     wake.set_templateid(555);
     wake.set_newwakelevel(1);
-    world.Notify("210605", wake);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERO_WAKE_RET), wake);
     P::LOBBY2CLIENT_Equip_Ret wear;
     wear.set_ret(0);
     wear.set_heroid(555);
     wear.set_equipid(70002);
-    world.Notify("200631", wear);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_EQUIP_RET), wear);
     P::LOBBY2CLIENT_StrengEquip_Ret streng;
     streng.set_ret(0);
     auto* e = streng.add_equips();
@@ -194,7 +195,7 @@ TEST_F(HeroSyncTest, NotificationsForHeroesNotOwnedAreLoggedAndIgnored) {
     e->set_strenglevel(3);
     e->set_strengtimes(1);
     e->set_crittimes(0);
-    world.Notify("200633", streng);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_STRENG_EQUIP_RET), streng);
 
     EXPECT_EQ(raised, 0);
     EXPECT_EQ(heroes.Count(), 2u);
@@ -206,7 +207,7 @@ TEST_F(HeroSyncTest, NotificationsForHeroesNotOwnedAreLoggedAndIgnored) {
     EXPECT_TRUE(log.Contains("AddHeroEquipDic: hero 555 is not owned"));
     EXPECT_TRUE(log.Contains("SetEquipStrengLevel: equipment 99999 is not owned"));
 
-    world.hub->SendNotification("200011");  // no body at all
+    world.hub->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEROINFO_UPDATE));  // no body at all
     EXPECT_TRUE(log.Contains("notification 200011 without its message"));
 }
 
@@ -221,7 +222,7 @@ TEST_F(HeroSyncTest, EquipmentRepliesMovePiecesAndRevalueTheWearer) {
     wear.set_ret(0);
     wear.set_heroid(101);
     wear.set_equipid(70002);
-    world.Notify("200631", wear);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_EQUIP_RET), wear);
     EXPECT_EQ(fitted, (std::vector<std::pair<uint64_t, uint64_t>>{{101, 70002}}));
     EXPECT_EQ(removed, (std::vector<std::pair<uint64_t, uint64_t>>{{101, 70001}}));
     auto guanYu = heroes.GetHero(101);
@@ -244,7 +245,7 @@ TEST_F(HeroSyncTest, EquipmentRepliesMovePiecesAndRevalueTheWearer) {
     e->set_strenglevel(4);
     e->set_strengtimes(4);
     e->set_crittimes(1);
-    world.Notify("200633", streng);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_STRENG_EQUIP_RET), streng);
     EXPECT_EQ(levels, (std::vector<uint32_t>{0, 4}));
     EXPECT_FLOAT_EQ(guanYu->HeroPD()->basePhyAtk, 100 + 30 + 3 * 4 + 10);
 
@@ -252,14 +253,14 @@ TEST_F(HeroSyncTest, EquipmentRepliesMovePiecesAndRevalueTheWearer) {
     off.set_ret(0);
     off.set_heroid(101);
     off.set_equipid(70002);
-    world.Notify("200632", off);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_UNEQUIP_RET), off);
     EXPECT_TRUE(guanYu->EquipNewList().empty());
     EXPECT_EQ(equips.GetEquipNewByHeroID(101)->size(), 0u);
 
     P::LOBBY2CLIENT_SaleEquip_Ret sale;
     sale.set_ret(0);
     sale.add_equipid(70001);
-    world.Notify("200635", sale);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SALE_EQUIP_RET), sale);
     EXPECT_FALSE(equips.GetEquipInfo(70001));
     EXPECT_EQ(equips.Count(), 1u);
 }
@@ -273,7 +274,7 @@ TEST_F(HeroSyncTest, PlayerNamesAreThoseOfTheOwnedMainHero) {
     Zel::Game::GameData::GetGameData().createPlayerId = {102, 103};
     P::LOBBY2CLIENT_CharInfo man = CharInfo();
     man.set_gender(1);
-    world.Notify("200003", man);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHARACTER_INFO_NTF), man);
     world.Step(4);
     const Zel::Game::PlayerInfo* player = world.game->playerInfo();
     ASSERT_TRUE(player);
@@ -284,7 +285,7 @@ TEST_F(HeroSyncTest, PlayerNamesAreThoseOfTheOwnedMainHero) {
 
     P::LOBBY2CLIENT_CharInfo woman = CharInfo();  // her main hero, 103, is not owned
     woman.set_gender(2);
-    world.Notify("200003", woman);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHARACTER_INFO_NTF), woman);
     world.Step(4);
     player = world.game->playerInfo();
     ASSERT_TRUE(player);
@@ -308,7 +309,7 @@ TEST_F(HeroSyncTest, BackupFormationIsTheOwnedHeroesOutsideBothFormations) {
     P::ClientAssistFormation* support = msg.add_assistfor();
     support->set_type(1);
     support->add_heroid(107);
-    world.Notify("200003", msg);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHARACTER_INFO_NTF), msg);
     world.Step(4);
     ASSERT_EQ(heroes.Count(), 6u);
     EXPECT_EQ(world.game->GetBackupFormation(), (std::vector<uint32_t>{104, 106, 103}));

@@ -12,8 +12,11 @@
 #include "tests/features/home/HomeTestWorld.h"
 #include "tests/game/GameTestWorld.h"
 #include "ui/alert/FlyWord.h"
+#include "ui/reminder/ReminderNames.h"
 
 namespace {
+
+namespace R = Zel::UI::Reminder;
 
 using HomeTest::HomeWorld;
 using Zel::HomeNew::Controller::HomeNewCameraController;
@@ -84,12 +87,12 @@ TEST_F(HomeNew, AnOpenBuildingWithSeveralFunctionsShowsTheirButtons) {
 TEST_F(HomeNew, ARedPointStaysLitWhileAnotherFunctionOfTheBuildingHasSomething) {
     Start(20);
     auto* view = Building(1)->HomeNewNpcView();  // system shop 218 and general shop 37
-    world->Provide("ShopProxy.CheckReminder(26)", 1);  // a family shop: the system-shop NPC reads it
+    world->Provide(R::ShopProxy::CheckReminder(26), 1);  // a family shop: the system-shop NPC reads it
     HomeNewProxy::Instance()->SetFuncReminder(37, true);
     EXPECT_TRUE(view->ReminderShown());
     HomeNewProxy::Instance()->SetFuncReminder(37, false);
     EXPECT_TRUE(view->ReminderShown()) << "218 still has something";
-    world->Provide("ShopProxy.CheckReminder(26)", 0);
+    world->Provide(R::ShopProxy::CheckReminder(26), 0);
     HomeNewProxy::Instance()->SetFuncReminder(37, false);
     EXPECT_FALSE(view->ReminderShown());
     // A function no building hosts changes nothing.
@@ -99,9 +102,9 @@ TEST_F(HomeNew, ARedPointStaysLitWhileAnotherFunctionOfTheBuildingHasSomething) 
 
 TEST_F(HomeNew, TheMainScreensDotsReachTheBuildings) {
     Start(20);
-    world->Provide("GuildProxy.ShowMainReminder", 1);
+    world->Provide(R::GuildProxy::ShowMainReminder, 1);
     EXPECT_TRUE(Building(7)->HomeNewNpcView()->ReminderShown());
-    world->Provide("GuildProxy.ShowMainReminder", 0);
+    world->Provide(R::GuildProxy::ShowMainReminder, 0);
     EXPECT_FALSE(Building(7)->HomeNewNpcView()->ReminderShown());
 }
 

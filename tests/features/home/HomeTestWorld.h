@@ -28,7 +28,7 @@
 #include "battle/soldier/CacheProxy.h"
 #include "home/HomeScenes.h"
 #include "home/mainui/MainUIView.h"
-#include "home/mainui/ReminderFeed.h"
+#include "ui/reminder/ReminderFeed.h"
 #include "home/model/HomePlayers.h"
 #include "home/model/NpcData.h"
 #include "tests/ui/UIWorld.h"
@@ -71,7 +71,7 @@ struct HomeWorld {
         GameBase::Language::Language::SystemLanguage("English");
         Zel::Game::ConfigCacheRegistry::ClearAll();
         Zel::Game::GameData::SetGameData(nullptr);
-        Zel::MainUI::ReminderFeed::Get().Clear();
+        Zel::UI::ReminderFeed::Get().Clear();
         Engine::UICamera::SetScreenSize(1280, 720);
         root = Engine::SceneObject::Create("Main");
         Engine::SceneObject::DontDestroyOnLoad(root);
@@ -99,7 +99,7 @@ struct HomeWorld {
         runtime.Step(0.0);
         Engine::NavMesh::ClearWalkableBounds();
         Engine::Resources::Get().RemoveProvider(fixtures.get());
-        Zel::MainUI::ReminderFeed::Get().Clear();
+        Zel::UI::ReminderFeed::Get().Clear();
         Zel::Game::ConfigCacheRegistry::ClearAll();
         Zel::Game::GameData::SetGameData(nullptr);
         GameBase::Language::Language::SystemLanguage("");
@@ -118,8 +118,8 @@ struct HomeWorld {
 
     // A feature model's red-dot query with a value the test sets.
     void Provide(const std::string& name, int64_t value) {
-        Zel::MainUI::ReminderFeed::Get().Provide(name, [value] { return value; });
-        Zel::MainUI::ReminderFeed::Get().Changed(name);
+        Zel::UI::ReminderFeed::Get().Provide(name, [value] { return value; });
+        Zel::UI::ReminderFeed::Get().Changed(name);
     }
 
     template <class T>

@@ -10,6 +10,7 @@
 #include "engine/ui/UITouch.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/Physics.h"
+#include "framework/net/CommandName.h"
 #include "home/controller/HomeCameraController.h"
 #include "home/model/HomeProxy.h"
 #include "home/model/HomeSoldierInstance.h"
@@ -90,7 +91,7 @@ TEST(HomeTownPlayers, TheNearbyReplyPlacesEachCharacterOnceAndTheyWalk) {
     PlayerPrefs::DeleteAll();
     StartTown(world);
     // The own character, a repeat, and one more than the three asked for.
-    world.Notify("220666", Nearby({2001, 1001, 2002, 2001, 2003, 2004}));
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GETNEARBYPLAYERS_RET), Nearby({2001, 1001, 2002, 2001, 2003, 2004}));
     world.Step();
     HomeProxy* town = HomeProxy::Instance();
     ASSERT_EQ(town->PlayerDic().size(), 3u);
@@ -98,7 +99,7 @@ TEST(HomeTownPlayers, TheNearbyReplyPlacesEachCharacterOnceAndTheyWalk) {
     EXPECT_EQ(town->GetPlayer(2004), nullptr);
     EXPECT_EQ(town->GetPlayer(2001)->homePlayerInfo->level, 0xffff);
     // A second reply with the same players adds none.
-    world.Notify("220666", Nearby({2001, 2002}));
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GETNEARBYPLAYERS_RET), Nearby({2001, 2002}));
     EXPECT_EQ(town->PlayerDic().size(), 3u);
     // Within ten seconds every other player has walked somewhere.
     std::map<uint64_t, Engine::Vector3> start;

@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITouch.h"
 #include "framework/lang/Language.h"
+#include "framework/net/CommandName.h"
 #include "game/FunctionData.h"
 #include "home/mainui/FunctionOpenRewardView.h"
 #include "home/mainui/HomeSettings.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "tests/game/GameTestWorld.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/reminder/ReminderNames.h"
 #include "ui/widgets/WebViewIngame.h"
 #include "protocol/proto/login.pb.h"
 #include "tests/features/home/HomeTestWorld.h"
@@ -23,6 +25,8 @@
 #include "ui/util/UIUtil.h"
 
 namespace {
+
+namespace R = Zel::UI::Reminder;
 
 using GameBase::Language::Language;
 using HomeTest::HomeWorld;
@@ -150,29 +154,29 @@ TEST(MainScreenSubMenus, TheBackgroundGrowsWithTheShownButtons) {
 
 TEST(MainScreenDots, FollowTheFeatureModels) {
     struct Case {
-        const char* source;
+        std::string source;
         int64_t value;
         const char* dot;
         bool lit;
     };
     // At level 12: daily task (10) and mail are open, medal (25) is not.
     const std::vector<Case> cases = {
-        {"MailProxy.unReadMailNum", 3, "btnMail", true},
-        {"MailProxy.unReadMailNum", 0, "btnMail", false},
-        {"MailProxy.unReadMailNum", 2, "btnBWTreasures", true},
-        {"TaskProxy.EveryDayTaskHasFinish", 1, "btnDailyTask", true},
-        {"TaskProxy.EveryDayTaskHasFinish", 1, "btnBWTreasures", true},
-        {"TaskProxy.AchievementTaskHasFinish", 1, "btnBWTreasures", true},
-        {"MedalProxy.CanShowReminder", 1, "btnBWTreasures", false},
-        {"HeroUtil.CheckFormationSolt", 1, "btnHero", true},
-        {"FriendProxy.HasReminerGive", 1, "bottomRightSwitchReminder", true},
-        {"RecycleUtil.CheckRecycleReminder", 1, "btnRecycle", true},
-        {"ItemProxy.HasHeroSoulCanCombine", 1, "btnNewBag", true},
-        {"ShopProxy.CheckReminder(110)", 1, "btnUnchartedShop", true},
-        {"ShopProxy.CheckReminder(37)", 1, "btnSystemShop", true},
-        {"ShopProxy.AllShopReminder", 1, "btnShop", true},
-        {"DiaoChanRewardUtil.CheckFindRes", 1, "rewardReminder", true},
-        {"MapNewUtil.CheckAllIsShowReminder", 1, "norCopyReminder", true},
+        {R::MailProxy::unReadMailNum, 3, "btnMail", true},
+        {R::MailProxy::unReadMailNum, 0, "btnMail", false},
+        {R::MailProxy::unReadMailNum, 2, "btnBWTreasures", true},
+        {R::TaskProxy::EveryDayTaskHasFinish, 1, "btnDailyTask", true},
+        {R::TaskProxy::EveryDayTaskHasFinish, 1, "btnBWTreasures", true},
+        {R::TaskProxy::AchievementTaskHasFinish, 1, "btnBWTreasures", true},
+        {R::MedalProxy::CanShowReminder, 1, "btnBWTreasures", false},
+        {R::HeroUtil::CheckFormationSolt, 1, "btnHero", true},
+        {R::FriendProxy::HasReminerGive, 1, "bottomRightSwitchReminder", true},
+        {R::RecycleUtil::CheckRecycleReminder, 1, "btnRecycle", true},
+        {R::ItemProxy::HasHeroSoulCanCombine, 1, "btnNewBag", true},
+        {R::ShopProxy::CheckReminder(110), 1, "btnUnchartedShop", true},
+        {R::ShopProxy::CheckReminder(37), 1, "btnSystemShop", true},
+        {R::ShopProxy::AllShopReminder, 1, "btnShop", true},
+        {R::DiaoChanRewardUtil::CheckFindRes, 1, "rewardReminder", true},
+        {R::MapNewUtil::CheckAllIsShowReminder, 1, "norCopyReminder", true},
     };
     for (const Case& c : cases) {
         HomeWorld world;
@@ -185,22 +189,22 @@ TEST(MainScreenDots, FollowTheFeatureModels) {
 TEST(MainScreenDots, AnAchievementCountsEvenWhileItsFunctionIsClosed) {
     HomeWorld world(1001, 5);  // achievements open at 10
     MainUIView* view = world.OpenMainScreen();
-    world.Provide("TaskProxy.AchievementTaskHasFinish", 1);
+    world.Provide(R::TaskProxy::AchievementTaskHasFinish, 1);
     EXPECT_FALSE(view->Dot("btnChenJiuTask"));
-    world.Provide("TaskProxy.EveryDayTaskHasFinish", 1);
+    world.Provide(R::TaskProxy::EveryDayTaskHasFinish, 1);
     EXPECT_FALSE(view->Dot("btnDailyTask"));
     EXPECT_FALSE(view->Dot("btnBWTreasures"));
 }
 
 TEST(MainScreenDots, TheStateBeforeOpeningIsShownAtOnceAndAClosedViewHearsNothing) {
     HomeWorld world;
-    world.Provide("MailProxy.unReadMailNum", 1);
+    world.Provide(R::MailProxy::unReadMailNum, 1);
     MainUIView* view = world.OpenMainScreen();
     EXPECT_TRUE(view->Dot("btnMail"));
     world.ui->Close(MainUIView::PrefabPath);
     world.Step();
     EXPECT_EQ(MainUIView::Get(), nullptr);
-    world.Provide("MailProxy.unReadMailNum", 0);  // must not reach the destroyed view
+    world.Provide(R::MailProxy::unReadMailNum, 0);  // must not reach the destroyed view
     view = world.OpenMainScreen();
     EXPECT_FALSE(view->Dot("btnMail"));
 }
@@ -209,8 +213,8 @@ TEST(MainScreenDots, AQueryThatThrowsReadsAsNoDot) {
     HomeWorld world;
     MainUIView* view = world.OpenMainScreen();
     GameTest::LogCapture log;
-    Zel::MainUI::ReminderFeed::Get().Provide("MailProxy.unReadMailNum", []() -> int64_t { throw std::runtime_error("no mail box"); });
-    Zel::MainUI::ReminderFeed::Get().Changed("MailProxy.unReadMailNum");
+    Zel::UI::ReminderFeed::Get().Provide(R::MailProxy::unReadMailNum, []() -> int64_t { throw std::runtime_error("no mail box"); });
+    Zel::UI::ReminderFeed::Get().Changed(R::MailProxy::unReadMailNum);
     EXPECT_FALSE(view->Dot("btnMail"));
     EXPECT_TRUE(log.Contains("red dot query MailProxy.unReadMailNum failed: no mail box"));
 }
@@ -241,7 +245,7 @@ TEST(FunctionOpenRewards, ListInLevelOrderLessClaimedOnes) {
     HomeWorld world(1001, 16);
     MainUIView* view = world.OpenMainScreen();
     EXPECT_FALSE(view->ObjectActive("btnFunctionReward"));  // no notice yet
-    world.Notify("210074", Prize(1, 1, 7));                 // another prize kind builds the list and removes nothing
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(1, 1, 7));                 // another prize kind builds the list and removes nothing
     auto* list = Zel::Game::GameProxy::Instance();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->FunctionOpenRewardList().size(), 3u);
@@ -249,9 +253,9 @@ TEST(FunctionOpenRewards, ListInLevelOrderLessClaimedOnes) {
     view->RefreshFunctionOpenBtn();
     EXPECT_TRUE(view->ObjectActive("btnFunctionReward"));
     EXPECT_TRUE(view->ObjectActive("goFunctionRewardReminder"));  // level 16 reaches 15
-    world.Notify("210074", Prize(5, 0, 23));  // not yet got: stays
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(5, 0, 23));  // not yet got: stays
     EXPECT_EQ(list->NextFunctionOpenReward()->functionId, 23u);
-    world.Notify("210074", Prize(5, 1, 23));
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(5, 1, 23));
     EXPECT_EQ(list->NextFunctionOpenReward()->functionId, 54u);
     EXPECT_FALSE(view->ObjectActive("goFunctionRewardReminder"));  // 18 is above 16
 }
@@ -259,8 +263,8 @@ TEST(FunctionOpenRewards, ListInLevelOrderLessClaimedOnes) {
 TEST(FunctionOpenRewards, TheViewShowsEachRewardAndClosesWhenNoneIsLeft) {
     HomeWorld world(1001, 20);
     world.OpenMainScreen();
-    world.Notify("210074", Prize(5, 1, 23));
-    world.Notify("210074", Prize(5, 1, 54));
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(5, 1, 23));
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(5, 1, 54));
     auto* view = world.ui->Open<Zel::MainUI::FunctionOpenRewardView>(Zel::MainUI::FunctionOpenRewardView::PrefabPath);
     world.Step();
     ASSERT_TRUE(world.ui->IsOpening(Zel::MainUI::FunctionOpenRewardView::PrefabPath));
@@ -276,7 +280,7 @@ TEST(FunctionOpenRewards, TheViewShowsEachRewardAndClosesWhenNoneIsLeft) {
     EXPECT_TRUE(view->gameObject()->FindDeep("btnGetReward")->activeSelf());
     view->ClickReceiveReward();  // the claim itself changes nothing here
     EXPECT_EQ(view->functionId, 38u);
-    world.Notify("210074", Prize(5, 1, 38));
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(5, 1, 38));
     world.Step();
     EXPECT_FALSE(world.ui->IsOpening(Zel::MainUI::FunctionOpenRewardView::PrefabPath));
 }
@@ -289,19 +293,19 @@ TEST(MainScreenPrompts, ATimedFirstRechargeCountsDownAndHidesAtZero) {
     HomeWorld world;
     MainUIView* view = world.OpenMainScreen();
     ASSERT_FALSE(view->ObjectActive("btnFirstRechargeRepeatedly"));
-    world.Provide("FirstRechargeProxy.GetCdTime", 65);
-    world.Provide("FirstRechargeProxy.GetFirstRechargeTextType", 1);
+    world.Provide(R::FirstRechargeProxy::GetCdTime, 65);
+    world.Provide(R::FirstRechargeProxy::GetFirstRechargeTextType, 1);
     world.Step();
     EXPECT_TRUE(view->ObjectActive("btnFirstRechargeRepeatedly"));
     EXPECT_EQ(view->LabelText("labelFirstRechargeRepeatedly"),
               Language::GetLanguageById(137000129, std::string(), Zel::UI::TimeUtil::FormatTimeToHMS(65)));
-    Zel::MainUI::ReminderFeed::Get().Provide("FirstRechargeProxy.GetCdTime", [] { return int64_t{0}; });
+    Zel::UI::ReminderFeed::Get().Provide(R::FirstRechargeProxy::GetCdTime, [] { return int64_t{0}; });
     world.Step(40);  // the next tick
     EXPECT_FALSE(view->ObjectActive("btnFirstRechargeRepeatedly"));
     // Kind 3 leaves the button as it was; kind 2 shows it without a countdown.
-    world.Provide("FirstRechargeProxy.GetFirstRechargeTextType", 3);
+    world.Provide(R::FirstRechargeProxy::GetFirstRechargeTextType, 3);
     EXPECT_FALSE(view->ObjectActive("btnFirstRechargeRepeatedly"));
-    world.Provide("FirstRechargeProxy.GetFirstRechargeTextType", 2);
+    world.Provide(R::FirstRechargeProxy::GetFirstRechargeTextType, 2);
     world.Step(40);
     EXPECT_TRUE(view->ObjectActive("btnFirstRechargeRepeatedly"));
 }
@@ -309,11 +313,11 @@ TEST(MainScreenPrompts, ATimedFirstRechargeCountsDownAndHidesAtZero) {
 TEST(MainScreenPrompts, AClosedSevenDayKindKeepsItsDotAndHidesItsButton) {
     HomeWorld world;
     MainUIView* view = world.OpenMainScreen();
-    world.Provide("SevendaysAwardProxy.GetTipsDays(0)", 2);
+    world.Provide(R::SevendaysAwardProxy::GetTipsDays(0), 2);
     EXPECT_TRUE(view->Dot("btn7DayUnit0"));
     EXPECT_TRUE(view->ObjectActive("rewardReminder"));
-    world.Provide("SevendaysAwardProxy.closeSevenday(0)", 1);
-    world.Provide("SevendaysAwardProxy.GetTipsDays(0)", 0);
+    world.Provide(R::SevendaysAwardProxy::closeSevenday(0), 1);
+    world.Provide(R::SevendaysAwardProxy::GetTipsDays(0), 0);
     EXPECT_TRUE(view->Dot("btn7DayUnit0")) << "a closed kind keeps its dot";
     EXPECT_FALSE(view->ObjectActive("btn7DayUnit0"));
 }

@@ -10,6 +10,7 @@
 
 #include "devserver/net/FrameServer.h"
 #include "framework/hub/NotifyCallback.h"
+#include "framework/net/CommandName.h"
 #include "framework/net/NetContext.h"
 #include "framework/net/SocketThread.h"
 #include "protocol/Codec.h"
@@ -54,8 +55,8 @@ protected:
 };
 
 TEST_F(Socket, MessagesReceivedBetweenFramesArePublishedNextFrameInArrivalOrder) {
-    Listen("210006");
-    Listen("200018");
+    Listen(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEART_NTF));
+    Listen(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF));
     Connect();
     ASSERT_TRUE(socket->Connected());
     server.SendRaw(HeartFrame(1) + FrameServer::EncodeFrame(FrameServer::Framing::Game, 200018, "") +
@@ -63,14 +64,14 @@ TEST_F(Socket, MessagesReceivedBetweenFramesArePublishedNextFrameInArrivalOrder)
     ASSERT_TRUE(ZelNetTest::WaitFor([&] { return socket->QueuedReceived() == 3; }));
     EXPECT_TRUE(recorder.seen.empty());  // nothing is published off the main thread's dispatch
     socket->DispatchReceived();
-    ASSERT_EQ(recorder.Names(), (std::vector<std::string>{"210006", "200018", "210006"}));
+    ASSERT_EQ(recorder.Names(), (std::vector<std::string>{Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEART_NTF), Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF), Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEART_NTF)}));
     EXPECT_EQ(recorder.seen[0].body.As<P::LOBBY2CLIENTHeartNtf>()->beattime(), 1u);
     EXPECT_EQ(recorder.seen[2].body.As<P::LOBBY2CLIENTHeartNtf>()->beattime(), 3u);
     EXPECT_FALSE(recorder.seen[0].type.has_value());
 }
 
 TEST_F(Socket, ObserverThatDestroysTheConnectionEndsTheDispatch) {
-    Listen("210006");
+    Listen(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEART_NTF));
     recorder.also = [&](Observers::INotification*) { socket->Destroy(true); };
     Connect();
     server.SendRaw(HeartFrame(1) + HeartFrame(2) + HeartFrame(3));
@@ -83,7 +84,7 @@ TEST_F(Socket, ObserverThatDestroysTheConnectionEndsTheDispatch) {
 }
 
 TEST_F(Socket, ObserverThatSendsDuringTheDispatch) {
-    Listen("210006");
+    Listen(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEART_NTF));
     recorder.also = [&](Observers::INotification* n) {
         P::CLIENT2LOBBYHeartRep rep;
         rep.set_beattime(n->Body().As<P::LOBBY2CLIENTHeartNtf>()->beattime());
@@ -147,7 +148,7 @@ TEST_F(Socket, OwnDestroyIsNotTakenForAServerClose) {
 
 TEST_F(Socket, BadLengthEndsReadingWithALogLine) {
     ZelNetTest::LogCapture logs;
-    Listen("210006");
+    Listen(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEART_NTF));
     Connect();
     std::string bad = {0x03, 0x00, 0x00, 0x00};
     server.SendRaw(HeartFrame(1) + bad + HeartFrame(2));

@@ -1,10 +1,10 @@
-#include "home/mainui/ReminderFeed.h"
+#include "ui/reminder/ReminderFeed.h"
 
 #include <exception>
 
 #include "framework/log/MDebug.h"
 
-namespace Zel::MainUI {
+namespace Zel::UI {
 
 ReminderFeed& ReminderFeed::Get() {
     static thread_local ReminderFeed feed;
@@ -34,4 +34,4 @@ int64_t ReminderFeed::Value(std::string_view name) const {
     }
 }
 
-}  // namespace Zel::MainUI
+}  // namespace Zel::UI

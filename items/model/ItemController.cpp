@@ -6,6 +6,7 @@
 #include "framework/hub/MessageOf.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "framework/net/CommandName.h"
 #include "game/EBaseResType.h"
 #include "game/GameController.h"
 #include "items/model/ItemProxy.h"
@@ -13,6 +14,7 @@
 #include "items/rewards/GetAwardController.h"
 #include "protocol/proto/hero.pb.h"
 #include "protocol/proto/login.pb.h"
+#include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "ui/Alert.h"
 #include "ui/component/GameResUtil.h"
@@ -44,10 +46,10 @@ void ShowRewards(const std::vector<Game::GameResData>& rewards) {
 const std::vector<ItemController::Route>& ItemController::Routes() {
     using C = ItemController;
     static const std::vector<Route> routes = {
-        {"200205", &C::S2C_RecvAllItem},
-        {"200010", &C::S2C_SaleItemRet},
-        {"200009", &C::S2C_CombineItemRet},
-        {"210607", &C::S2C_CompoundItemRet},
+        {Net::CommandName(P::LOBBY2CLIENT_LOAD_BAG_RET), &C::S2C_RecvAllItem},
+        {Net::CommandName(P::LOBBY2CLIENT_SALE_ITEM_RET), &C::S2C_SaleItemRet},
+        {Net::CommandName(P::LOBBY2CLIENT_SYN_ITEM_RET), &C::S2C_CombineItemRet},
+        {Net::CommandName(P::LOBBY2CLIENT_SYN_WAKEEQUIP_RET), &C::S2C_CompoundItemRet},
     };
     return routes;
 }
@@ -58,12 +60,7 @@ void ItemController::Awake() {
 }
 
 void ItemController::Start() {
-    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
-        for (const Route& r : Routes()) hub->RegisterObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
-        m_registered = true;
-    } else {
-        MDebug::LogError("ItemController: no notification hub; no handlers registered");
-    }
+    m_routes.Register(this, Routes(), "ItemController");
     if (Game::GameController* game = Game::GameController::Instance()) {
         game->sendThingsModelsHandler.Add(this, &ItemController::OnSendThings);
         game->reduceThingsModelsHandler.Add(this, &ItemController::OnReduceThings);
@@ -74,9 +71,7 @@ void ItemController::Start() {
 }
 
 void ItemController::OnDestroy() {
-    if (m_registered)
-        if (Observers::IFacade* hub = Observers::Facade::Instance())
-            for (const Route& r : Routes()) hub->RemoveObserver(r.cmd, Observers::NotifyCallback(this, r.handler));
+    m_routes.Remove();
     if (m_hooked)
         if (Game::GameController* game = Game::GameController::Instance()) {
             game->sendThingsModelsHandler.Remove(this, &ItemController::OnSendThings);
@@ -85,13 +80,7 @@ void ItemController::OnDestroy() {
     Engine::ReleaseSingleton(instance, this);
 }
 
-void ItemController::Send(const google::protobuf::Message& message) {
-    if (sendProtocol) {
-        sendProtocol(message);
-        return;
-    }
-    Game::GameController::SendProtocol(message);
-}
+void ItemController::Send(const google::protobuf::Message& message) { Game::GameController::SendProtocol(message); }
 
 void ItemController::OnSendThings(const P::LOBBY2CLIENT_SendThings& msg) {
     if (msg.items_size() == 0) return;

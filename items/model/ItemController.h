@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "framework/hub/RouteTable.h"
 #include "game/GameResData.h"
 
 namespace Observers {
@@ -37,9 +38,6 @@ public:
     static thread_local ItemController* instance;
     static ItemController* Instance() { return instance; }
 
-    // Where requests go: the connection's SendProtocol unless replaced.
-    std::function<void(const google::protobuf::Message&)> sendProtocol;
-
     // --- requests
     void SendMsg_C2S_SaleItem(uint32_t uiItemCfgID, uint32_t uiCount);
     // Sells the whole held count of each id; ids without a stack are left out (logged).
@@ -60,16 +58,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Route {
-        const char* cmd;
-        bool (ItemController::*handler)(Observers::INotification*);
-    };
+    using Route = Observers::Route<ItemController>;
     static const std::vector<Route>& Routes();
     void Send(const google::protobuf::Message& message);
     void OnSendThings(const Protocol::LOBBY2CLIENT_SendThings& msg);
     void OnReduceThings(const Protocol::LOBBY2CLIENT_ReduceThings& msg);
 
-    bool m_registered = false;
+    Observers::RouteTable m_routes;
     bool m_hooked = false;
 };
 

@@ -6,7 +6,7 @@
 #include "framework/log/MDebug.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
-#include "home/mainui/ReminderFeed.h"
+#include "ui/reminder/ReminderFeed.h"
 #include "items/model/ItemUtil.h"
 #include "items/rewards/GetAwardController.h"
 #include "platform/SdkBase.h"
@@ -40,7 +40,7 @@ bool OwnsHero(uint32_t heroId) {
 
 void ItemProxy::Awake() {
     Engine::ClaimSingleton(instance, this, "ItemProxy must be singleton.");
-    auto& feed = MainUI::ReminderFeed::Get();
+    auto& feed = UI::ReminderFeed::Get();
     feed.Provide(REMINDER_HAS_CONSUME_ITEM, [] { return instance && instance->HasConsumeItem() ? 1 : 0; });
     feed.Provide(REMINDER_HAS_HERO_SOUL_CAN_COMBINE, [] { return instance && instance->HasHeroSoulCanCombine() ? 1 : 0; });
     feed.Provide(REMINDER_CHIP_PAGE_CONSUME, [] { return instance && instance->HasChipCanCombineByPage(1) ? 1 : 0; });
@@ -50,19 +50,19 @@ void ItemProxy::Awake() {
 
 void ItemProxy::OnDestroy() {
     if (instance == this) {
-        auto& feed = MainUI::ReminderFeed::Get();
-        for (const char* name : {REMINDER_HAS_CONSUME_ITEM, REMINDER_HAS_HERO_SOUL_CAN_COMBINE, REMINDER_CHIP_PAGE_CONSUME,
-                                 REMINDER_CHIP_PAGE_EQUIP, REMINDER_DIAMOND_ITEM_COUNT})
-            feed.Withdraw(name);
+        auto& feed = UI::ReminderFeed::Get();
+        for (const std::string* name : {&REMINDER_HAS_CONSUME_ITEM, &REMINDER_HAS_HERO_SOUL_CAN_COMBINE, &REMINDER_CHIP_PAGE_CONSUME,
+                                 &REMINDER_CHIP_PAGE_EQUIP, &REMINDER_DIAMOND_ITEM_COUNT})
+            feed.Withdraw(*name);
     }
     Engine::ReleaseSingleton(instance, this);
 }
 
 void ItemProxy::ReminderChanged() const {
-    auto& feed = MainUI::ReminderFeed::Get();
-    for (const char* name : {REMINDER_HAS_CONSUME_ITEM, REMINDER_HAS_HERO_SOUL_CAN_COMBINE, REMINDER_CHIP_PAGE_CONSUME,
-                             REMINDER_CHIP_PAGE_EQUIP, REMINDER_DIAMOND_ITEM_COUNT})
-        feed.Changed(name);
+    auto& feed = UI::ReminderFeed::Get();
+    for (const std::string* name : {&REMINDER_HAS_CONSUME_ITEM, &REMINDER_HAS_HERO_SOUL_CAN_COMBINE, &REMINDER_CHIP_PAGE_CONSUME,
+                             &REMINDER_CHIP_PAGE_EQUIP, &REMINDER_DIAMOND_ITEM_COUNT})
+        feed.Changed(*name);
 }
 
 // --- queries

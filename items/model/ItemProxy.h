@@ -7,6 +7,7 @@
 #include <google/protobuf/repeated_ptr_field.h>
 #include <tsl/ordered_map.h>
 
+#include "ui/reminder/ReminderNames.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "game/GameResData.h"
@@ -40,11 +41,11 @@ public:
 
     static constexpr const char* ITEM_BAG_VIEW = "ui/itembag/item_bag_view";
     // The red-dot queries the main screen reads.
-    static constexpr const char* REMINDER_HAS_CONSUME_ITEM = "ItemProxy.HasConsumeItem";
-    static constexpr const char* REMINDER_HAS_HERO_SOUL_CAN_COMBINE = "ItemProxy.HasHeroSoulCanCombine";
-    static constexpr const char* REMINDER_CHIP_PAGE_CONSUME = "ItemProxy.HasChipCanCombineByPage(1)";
-    static constexpr const char* REMINDER_CHIP_PAGE_EQUIP = "ItemProxy.HasChipCanCombineByPage(4)";
-    static constexpr const char* REMINDER_DIAMOND_ITEM_COUNT = "ItemProxy.GetItemCount(125021510)";
+    static inline const std::string REMINDER_HAS_CONSUME_ITEM = UI::Reminder::ItemProxy::HasConsumeItem;
+    static inline const std::string REMINDER_HAS_HERO_SOUL_CAN_COMBINE = UI::Reminder::ItemProxy::HasHeroSoulCanCombine;
+    static inline const std::string REMINDER_CHIP_PAGE_CONSUME = UI::Reminder::ItemProxy::HasChipCanCombineByPage(1);
+    static inline const std::string REMINDER_CHIP_PAGE_EQUIP = UI::Reminder::ItemProxy::HasChipCanCombineByPage(4);
+    static inline const std::string REMINDER_DIAMOND_ITEM_COUNT = UI::Reminder::ItemProxy::GetItemCount(125021510);
 
     static thread_local ItemProxy* instance;
     static ItemProxy* Instance() { return instance; }

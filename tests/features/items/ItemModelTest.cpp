@@ -6,7 +6,7 @@
 
 #include "engine/Random.h"
 #include "engine/device/BridgeHost.h"
-#include "home/mainui/ReminderFeed.h"
+#include "ui/reminder/ReminderFeed.h"
 #include "items/rewards/GetAwardView.h"
 #include "protocol/proto/login.pb.h"
 #include "tests/features/items/ItemsWorld.h"
@@ -85,13 +85,13 @@ TEST(ItemModel, TheGameCoresAddAndRemoveNoticesChangeTheStacks) {
     P::ItemInfo* r = add.add_items();
     r->set_templateid(5001);
     r->set_totalnum(6);
-    world.Deliver("200200", add);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SEND_THINGS_NTF), add);
     EXPECT_EQ(world.items->GetItemCount(5001), 6u);
     P::LOBBY2CLIENT_ReduceThings reduce;
     r = reduce.add_items();
     r->set_templateid(5001);
     r->set_totalnum(0);
-    world.Deliver("200201", reduce);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REDUCE_THINGS_NTF), reduce);
     EXPECT_EQ(world.items->GetItemInfo(5001), nullptr);
 }
 
@@ -109,7 +109,7 @@ TEST(ItemModel, AnAcceptedSaleUpdatesStacksAndShowsItsRewards) {
     P::ItemInfo* left = ret.add_items();
     left->set_templateid(5001);
     left->set_totalnum(0);
-    world.Deliver("200010", ret);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SALE_ITEM_RET), ret);
     EXPECT_EQ(world.items->GetItemInfo(5001), nullptr);
     EXPECT_EQ(codes, std::vector<uint32_t>{0});
     ASSERT_TRUE(world.ui->IsOpening(GetAwardView::PrefabPath));
@@ -128,7 +128,7 @@ TEST(ItemModel, ARefusedSaleShowsItsWordAndChangesNothing) {
     P::ItemInfo* left = ret.add_items();
     left->set_templateid(5001);
     left->set_totalnum(0);
-    world.Deliver("200010", ret);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SALE_ITEM_RET), ret);
     EXPECT_EQ(world.items->GetItemCount(5001), 5u);
     EXPECT_FALSE(world.ui->IsOpening(GetAwardView::PrefabPath));
     EXPECT_EQ(world.FlyTexts(), std::vector<std::string>{"Cannot be sold"});
@@ -143,10 +143,10 @@ TEST(ItemModel, AUseErrorWithoutServerTextShowsTheWordOfItsCode) {
     ret.set_ret(10140070);
     ret.set_type(1);
     ret.set_useditemid(32003001);
-    world.Deliver("200009", ret);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SYN_ITEM_RET), ret);
     ret.set_ret(5);
     ret.set_err_str("server says no");
-    world.Deliver("200009", ret);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SYN_ITEM_RET), ret);
     EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{"Cannot be sold", "server says no"}));
     EXPECT_EQ(combines, 0);
 }
@@ -162,7 +162,7 @@ TEST(ItemModel, UseRepliesShowRewardsExceptTheHiddenStaminaAndFreeTries) {
         s->set_sourcetype(type);
         s->set_sourceid(id);
         s->set_sourcenum(n);
-        world.Deliver("200009", ret);
+        world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SYN_ITEM_RET), ret);
     };
     int combines = 0;
     world.items->Event_CombineChipHandler.Add(&combines, [&] { ++combines; });
@@ -198,7 +198,7 @@ TEST(ItemModel, SendersBuildTheItemRequests) {
 
 TEST(ItemModel, TheMainScreensRedDotsReadTheModel) {
     ItemsWorld world;
-    auto& feed = Zel::MainUI::ReminderFeed::Get();
+    auto& feed = Zel::UI::ReminderFeed::Get();
     std::vector<std::string> changed;
     feed.changed.Add(&changed, [&](const std::string& name) { changed.push_back(name); });
     EXPECT_FALSE(feed.Test(ItemProxy::REMINDER_HAS_CONSUME_ITEM));

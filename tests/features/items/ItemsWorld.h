@@ -20,6 +20,8 @@
 #include "framework/lang/Language.h"
 #include "game/ConfigCacheRegistry.h"
 #include "game/GameController.h"
+#include "framework/net/CommandName.h"
+#include "game/SendSeam.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
@@ -59,6 +61,7 @@ struct ItemsWorld {
     ItemController* itemController = nullptr;
     Zel::GetAward::Controller::GetAwardController* awards = nullptr;
     std::vector<std::shared_ptr<google::protobuf::Message>> sent;
+    std::unique_ptr<Zel::Game::SendSeam> seam;
 
     ItemsWorld() {
         Engine::UILayout::Install();
@@ -87,11 +90,11 @@ struct ItemsWorld {
         items = ItemProxy::Instance();
         itemController = ItemController::Instance();
         awards = Zel::GetAward::Controller::GetAwardController::Instance();
-        itemController->sendProtocol = [this](const google::protobuf::Message& m) {
+        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
             std::shared_ptr<google::protobuf::Message> copy(m.New());
             copy->CopyFrom(m);
             sent.push_back(copy);
-        };
+        });
         language->InitPreCompileLanguage("3");
         game->SetPlayerInfo(std::make_unique<Zel::Game::PlayerInfo>());
         runtime.Step(0.0);
@@ -122,7 +125,7 @@ struct ItemsWorld {
             r->set_templateid(id);
             r->set_totalnum(n);
         }
-        Deliver("200205", bag);
+        Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_LOAD_BAG_RET), bag);
     }
 
     static google::protobuf::RepeatedPtrField<P::ItemInfo> Records(const std::vector<std::pair<uint32_t, uint32_t>>& list) {

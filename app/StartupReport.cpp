@@ -35,9 +35,9 @@ void StartupReport::Poll() {
     if (!ui || !startup) return;
 
     // A full restart builds everything anew: the start-up is reported again.
-    if (startup != m_startup) {
+    if (startup->InstanceId() != m_startup) {
         if (m_startup) Say("", "restart: the start-up runs again");
-        m_startup = startup;
+        m_startup = startup->InstanceId();
         m_said.clear();
         m_logo.clear();
         m_queue = -1;
@@ -71,7 +71,12 @@ void StartupReport::Poll() {
             const bool update = check && check->IsChecking() && !startup->IsGameEntered();
             Say("", std::string(update ? "resource check: " : "dialog: ") + m_dialog +
                         (update && m_autoPlay ? "; accepting" : ""));
-            if (update && m_autoPlay) dialog->Confirm();
+            if (update && m_autoPlay) {
+                // Confirming may restart the game, which frees the start-up and the views read below; the
+                // next poll looks at what is there then.
+                dialog->Confirm();
+                return;
+            }
         }
     } else {
         m_dialog.clear();

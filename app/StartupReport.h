@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <set>
 #include <string>
@@ -33,7 +34,8 @@ private:
     std::string m_dialog;
     long m_queue = -1;
     bool m_home = false;
-    const void* m_startup = nullptr;  // the start-up component of the current start
+    // The start-up component of the current start, by identity: a new one may reuse the freed one's address.
+    uint64_t m_startup = 0;
 };
 
 }  // namespace ZelApp

@@ -48,7 +48,11 @@
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "framework/log/ProtobufLog.h"
+#include "game/EssentialTables.h"
 #include "game/GameController.h"
+#include "hero/data/HeroData.h"
+#include "hero/data/MonsterData.h"
+#include "hero/data/SkillData.h"
 #include "hero/equip/EquipController.h"
 #include "hero/equip/EquipNewController.h"
 #include "hero/equip/EquipNewProxy.h"
@@ -304,12 +308,16 @@ int main(int argc, char** argv) {
         root->AddComponent<Zel::TeamBattle::Model::TeamBattleProxy>();
         root->AddComponent<Zel::TeamBattle::Controller::TeamBattleController>();
     });
+    // Without these there is no battle to fight: a start-up that cannot read them stops and says so.
+    Zel::Game::EssentialTables::Require(Zel::Hero::Model::HeroData::PATH, Zel::Hero::Model::HeroData::KEY);
+    Zel::Game::EssentialTables::Require(Zel::Hero::Model::SkillData::PATH, Zel::Hero::Model::SkillData::KEY);
+    Zel::Game::EssentialTables::Require(Zel::Hero::Model::MonsterData::PATH, Zel::Hero::Model::MonsterData::KEY);
     Zel::Login::InstallStartScene(std::move(startScene));
     Engine::SceneManager::LoadScene(0);
 
     const bool online = local || !server.empty();
     ZelApp::StartupReport report(std::cout, !args.count("manual"), args["name"].as<std::string>());
-    const void* startup = nullptr;
+    uint64_t startup = 0;  // by identity: a restarted start-up may reuse the freed one's address
     long ran = 0;
     auto next = std::chrono::steady_clock::now();
     auto frame = [&] {
@@ -323,8 +331,8 @@ int main(int argc, char** argv) {
         runtime.Loop();
         ++ran;
         // Each new start scene hears from the platform layer: the edition, then the player's login.
-        if (Zel::Login::Startup* s = Zel::Login::Startup::Instance(); s && s != startup && online) {
-            startup = s;
+        if (Zel::Login::Startup* s = Zel::Login::Startup::Instance(); s && s->InstanceId() != startup && online) {
+            startup = s->InstanceId();
             Engine::BridgeHost::Get().Inject(
                 nlohmann::json{{"event", "edition"}, {"sdkSign", args["edition"].as<int>()}}.dump());
             Engine::BridgeHost::Get().Inject(

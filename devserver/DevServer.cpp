@@ -117,6 +117,7 @@ DevServerData DevServerData::FromJson(const nlohmann::json& j) {
         d.queue = Get<uint32_t>(j, "queue", d.queue);
         d.heartbeatSeconds = Get<double>(j, "heartbeatSeconds", d.heartbeatSeconds);
         d.resVersion = Get<std::string>(j, "resVersion", d.resVersion);
+        d.resBaseUrl = Get<std::string>(j, "resBaseUrl", d.resBaseUrl);
         if (j.contains("newCharacter")) d.newCharacter = CharacterFrom(j.at("newCharacter"), d.newCharacter);
         if (j.contains("accounts"))
             for (const auto& [uid, c] : j.at("accounts").items()) d.accounts[uid] = CharacterFrom(c, d.newCharacter);
@@ -281,7 +282,8 @@ void DevServer::OnLogin(const FrameServer::Frame& f, const Reply& reply) {
                 w.WriteStringC("127.0.0.1");
                 w.WriteInt32(m_game.Port());
                 w.WriteUInt32(accountId);
-                w.WriteStringC(m_resources.baseUrl() + "res/");
+                w.WriteStringC(m_options.data.resBaseUrl.empty() ? m_resources.baseUrl() + "res/"
+                                                                 : m_options.data.resBaseUrl);
                 w.WriteStringC(m_options.data.resVersion);
                 Event("login server: server " + std::to_string(serverId) + " chosen, account " +
                       std::to_string(accountId));

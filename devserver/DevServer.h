@@ -50,6 +50,9 @@ struct DevServerData {
     uint32_t queue = 0;             // places ahead in the login queue at the first authentication
     double heartbeatSeconds = 5.0;  // 0: no heartbeats
     std::string resVersion = "local1";
+    // The resource base the server choice names; empty: our own resource server. Another one (e.g. a closed
+    // port) tries the client's handling of an unreachable resource server.
+    std::string resBaseUrl;
     // Accounts that already have a character, by platform user id; any other user creates one.
     std::map<std::string, Character> accounts;
     Character newCharacter;  // the rest of a created character

@@ -41,10 +41,9 @@ bool CSVTable::Load(std::string_view table, std::string_view text) {
             continue;
         }
         if (cells.size() < m_columns.size()) {
-            Refuse(line, m_columns[cells.size()], "the row has " + std::to_string(cells.size()) + " of " +
-                                                      std::to_string(m_columns.size()) + " cells");
-            m_rows.clear();
-            return false;
+            RefuseRow(line, m_columns[cells.size()], "the row has " + std::to_string(cells.size()) + " of " +
+                                                         std::to_string(m_columns.size()) + " cells");
+            continue;
         }
         m_rows.push_back({line, std::move(cells)});
     }
@@ -64,6 +63,11 @@ std::optional<size_t> CSVTable::ColumnIndex(std::string_view column) const {
 void CSVTable::Refuse(size_t line, std::string_view column, std::string_view why) const {
     MDebug::LogWarning("config table " + m_table + " refused: line " + std::to_string(line) + " column \"" +
                        std::string(column) + "\": " + std::string(why));
+}
+
+void CSVTable::RefuseRow(size_t line, std::string_view column, std::string_view why) const {
+    MDebug::LogWarning("config table " + m_table + " line " + std::to_string(line) + " refused, column \"" +
+                       std::string(column) + "\": " + std::string(why) + "; the other rows are kept");
 }
 
 void CSVTable::Warn(size_t line, std::string_view column, std::string_view why) const {

@@ -17,16 +17,17 @@
 namespace Zel::Game {
 
 // A config table in memory: the first line names the columns, every further non-empty line is a row of cells
-// separated by ",", without quoting. Reading a table is all or nothing: a row with fewer cells than the title
-// row, or a cell that does not convert to its field, refuses the whole table with one log line that names the
-// table, the line and the column. Rows come out in file order.
+// separated by ",", without quoting. One bad row does not cost the others: a row with fewer cells than the
+// title row, or with a cell (or key) that does not convert to its field, is refused with a log line that names
+// the table, the line and the column, and the other rows are kept. Only a table without a title row or without
+// its key column is refused whole. Rows come out in file order.
 class CSVTable {
 public:
     // The text of a config table or settings asset. Every config text goes through here: the language-aware
     // loader (the language folder, then the default folder, then the plain path). nullopt when absent.
     static std::optional<std::string> LoadText(std::string_view path);
 
-    // Splits a table text. False (logged) when it has no title row or a row is short.
+    // Splits a table text. False (logged) when it has no title row; a short row is refused (logged) alone.
     bool Load(std::string_view table, std::string_view text);
 
     const std::string& Table() const { return m_table; }
@@ -38,11 +39,11 @@ public:
     const std::vector<std::string_view>& Cells(size_t row) const { return m_rows[row].cells; }
     size_t Line(size_t row) const { return m_rows[row].line; }
 
-    // The rows bound to Row; nullopt when a cell does not convert (logged).
+    // The rows bound to Row; a row with a cell that does not convert is left out (logged).
     template <class Row>
     std::optional<std::vector<std::shared_ptr<const Row>>> Bind(const CSVBindings<Row>& bindings) const;
-    // The rows keyed by a column's value; nullopt when the column is absent or a key or cell does not convert.
-    // A key seen twice keeps the later row (logged).
+    // The rows keyed by a column's value; nullopt when the key column is absent. A row whose key or cell does
+    // not convert is left out (logged); a key seen twice keeps the later row (logged).
     template <class Key, class Row>
     std::optional<tsl::ordered_map<Key, std::shared_ptr<const Row>>> BindByKey(const CSVBindings<Row>& bindings,
                                                                                std::string_view keyColumn) const;
@@ -50,6 +51,7 @@ public:
     // The one log line of a refused table, and a warning about a row that is kept.
     void Refuse(size_t line, std::string_view column, std::string_view why) const;
     void Warn(size_t line, std::string_view column, std::string_view why) const;
+    void RefuseRow(size_t line, std::string_view column, std::string_view why) const;
 
 private:
     struct RowCells {
@@ -92,7 +94,7 @@ bool CSVTable::BindRow(const CSVBindings<Row>& bindings, const std::vector<std::
         try {
             binding.Apply(out, cell);
         } catch (const std::exception& e) {
-            Refuse(m_rows[row].line, binding.Column(), e.what());
+            RefuseRow(m_rows[row].line, binding.Column(), e.what());
             return false;
         }
     }
@@ -106,7 +108,7 @@ std::optional<std::vector<std::shared_ptr<const Row>>> CSVTable::Bind(const CSVB
     rows.reserve(m_rows.size());
     for (size_t r = 0; r < m_rows.size(); ++r) {
         auto row = std::make_shared<Row>();
-        if (!BindRow(bindings, indices, r, *row)) return std::nullopt;
+        if (!BindRow(bindings, indices, r, *row)) continue;
         rows.push_back(std::move(row));
     }
     return rows;
@@ -128,11 +130,11 @@ std::optional<tsl::ordered_map<Key, std::shared_ptr<const Row>>> CSVTable::BindB
         try {
             key = CSVCellReader<Key>::Read(m_rows[r].cells[*keyIndex]);
         } catch (const std::exception& e) {
-            Refuse(m_rows[r].line, keyColumn, e.what());
-            return std::nullopt;
+            RefuseRow(m_rows[r].line, keyColumn, e.what());
+            continue;
         }
         auto row = std::make_shared<Row>();
-        if (!BindRow(bindings, indices, r, *row)) return std::nullopt;
+        if (!BindRow(bindings, indices, r, *row)) continue;
         auto [it, added] = rows.insert_or_assign(std::move(key), std::move(row));
         if (!added) Warn(m_rows[r].line, keyColumn, "key seen twice; the later row is kept");
     }

@@ -129,11 +129,13 @@ void LoginServerController::ConnectConfigServerComplete(bool connected) {
         return;
     proxy->SendProtocol(Net::PPlateformLoginReq(deviceUid, platformUserId, static_cast<uint16_t>(sdkSign),
                                                 deviceName, deviceModel, "", ""));
+    proxy->AwaitReply("the platform login");
 }
 
 bool LoginServerController::LoginComplete(Observers::INotification* n) {
     auto msg = BodyOf<Net::PLoginRet>(n);
     if (!msg) return false;
+    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) proxy->ReplyArrived();
     if (msg->LoginResult() != 0) {
         MDebug::LogWarning("the login server refused the login: " + std::to_string(msg->LoginResult()));
         UI::Alert::Confirm("", Language::GetLanguageById(LoginRefusedWord, static_cast<uint32_t>(msg->LoginResult())),
@@ -141,13 +143,17 @@ bool LoginServerController::LoginComplete(Observers::INotification* n) {
         return true;
     }
     const std::string version = ClientVersion();
-    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) proxy->SendProtocol(Net::PServerListReq(version, version));
+    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) {
+        proxy->SendProtocol(Net::PServerListReq(version, version));
+        proxy->AwaitReply("the server list request");
+    }
     return true;
 }
 
 bool LoginServerController::ServerListComplete(Observers::INotification* n) {
     auto msg = BodyOf<Net::PServerListRet>(n);
     if (!msg) return false;
+    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) proxy->ReplyArrived();
     m_serverDataList = msg->ServerDataList();
     m_note = msg->Note();
     m_lastLoginServerId = msg->LastLoginServerId();
@@ -212,12 +218,14 @@ void LoginServerController::ChooseServer(uint16_t serverId) {
     m_selectedServerId = serverId;
     if (Game::GameProxy* game = Game::GameProxy::Instance()) game->baseConfigVO.currentServerData = *server;
     proxy->SendProtocol(Net::PServerChooseReq(serverId, ClientVersion()));
+    proxy->AwaitReply("the server choice");
 }
 
 bool LoginServerController::ChooseServerComplete(Observers::INotification* n) {
     auto msg = BodyOf<Net::PServerChooseRet>(n);
     if (!msg) return false;
     m_choosing = false;
+    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) proxy->ReplyArrived();
     if (msg->Result() == 2) {
         const std::string download = msg->ClientDownLoadPath();
         UI::Alert::Confirm("", Language::GetLanguageById(ClientTooOldWord, msg->ServerVer()), [download] {

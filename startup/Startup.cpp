@@ -1,5 +1,7 @@
 #include "startup/Startup.h"
 
+#include <vector>
+
 #include "engine/Time.h"
 #include "engine/camera/Screen.h"
 #include "engine/device/Device.h"
@@ -15,6 +17,7 @@
 #include "framework/net/WordText.h"
 #include "game/ConfigCacheRegistry.h"
 #include "game/EBaseResType.h"
+#include "game/EssentialTables.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
@@ -52,6 +55,12 @@ const Observers::Route<Startup> kRoutes[] = {
     {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHARACTER_CMD), &Startup::LOBBY2CLIENT_CREATE_CHARACTER_CMD_Handler},
     {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHAR_FAILED), &Startup::LOBBY2CLIENT_CREATE_CHAR_FAILED_Handler},
 };
+
+// The queue's poll is a request of the authentication: its answer is waited for with the same bound.
+void SendQueuePoll() {
+    Game::GameController::SendProtocol(P::CLIENT2LOBBY_AuthQueueReq());
+    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) proxy->AwaitReply("the login queue poll");
+}
 
 void Restart() { Game::GameController::ReLoadGame(); }
 
@@ -180,18 +189,23 @@ void Startup::ConnectGameServerComplete(bool connected) {
 }
 
 void Startup::SendAuth() {
-    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance())
+    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) {
         proxy->SendProtocol(AuthRequest<P::CLIENT2LOBBY_AuthReq>(accountId));
+        proxy->AwaitReply("the authentication");
+    }
 }
 
 void Startup::SendAuth2() {
-    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance())
+    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) {
         proxy->SendProtocol(AuthRequest<P::CLIENT2LOBBY_Auth2Req>(accountId));
+        proxy->AwaitReply("the authentication");
+    }
 }
 
 bool Startup::LOBBY2CLIENT_LOGIN_FAILED_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_LoginFailed>(n);
     if (!msg) return false;
+    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) proxy->ReplyArrived();
     const uint32_t error = msg->error();
     if (error == L2C_QUEUE) {
         m_inQueue = true;
@@ -201,7 +215,7 @@ bool Startup::LOBBY2CLIENT_LOGIN_FAILED_Handler(Observers::INotification* n) {
             QueueDone();
         } else {
             CancelInvoke(kAuthQueue);
-            Invoke(kAuthQueue, QueuePollSeconds, [] { Game::GameController::SendProtocol(P::CLIENT2LOBBY_AuthQueueReq()); });
+            Invoke(kAuthQueue, QueuePollSeconds, SendQueuePoll);
         }
         return true;
     }
@@ -231,13 +245,14 @@ bool Startup::LOBBY2CLIENT_AUTH_QUEUE_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_AuthQueue_Ret>(n);
     if (!msg) return false;
     if (!m_inQueue) return true;  // a late answer after the wait ended
+    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) proxy->ReplyArrived();
     m_queueNumber = msg->number();
     RefreshLoginView();
     CancelInvoke(kAuthQueue);
     if (m_queueNumber == 0)
         QueueDone();
     else
-        Invoke(kAuthQueue, QueuePollSeconds, [] { Game::GameController::SendProtocol(P::CLIENT2LOBBY_AuthQueueReq()); });
+        Invoke(kAuthQueue, QueuePollSeconds, SendQueuePoll);
     return true;
 }
 
@@ -252,15 +267,18 @@ void Startup::QueueDone() {
 
 Engine::Task Startup::PreloadThenAuth2() {
     co_await PreLoadGameResCoroutine();
+    if (m_stopped) co_return;
     SendAuth2();
 }
 
 Engine::Task Startup::PreloadThenAccept(bool createChar) {
     co_await PreLoadGameResCoroutine();
+    if (m_stopped) co_return;
     LoginAccepted(createChar);
 }
 
 Engine::Task Startup::PreLoadGameResCoroutine() {
+    m_stopped = false;
     Game::ConfigCacheRegistry::ClearAll();
     // The settings may have come with the update: read them again.
     Game::GameData::SetGameData(nullptr);
@@ -273,6 +291,7 @@ Engine::Task Startup::PreLoadGameResCoroutine() {
             MDebug::LogError(std::string("preload: config/words: ") + e.what());
         }
     }
+    const size_t words = language ? language->WordCount() : 0;
     if (GameBase::Core::LuaMgr* lua = GameBase::Core::LuaMgr::instance) {
         try {
             lua->ReLoadLuaFiles();
@@ -288,6 +307,20 @@ Engine::Task Startup::PreLoadGameResCoroutine() {
         } catch (const std::exception& e) {
             MDebug::LogError(std::string("preload: config/uiwords: ") + e.what());
         }
+    }
+    // Without its words or an essential table the game would run on as if nothing were wrong (battles
+    // without heroes, texts without words): stop here and say so.
+    std::vector<std::string> refused = Game::EssentialTables::Refused();
+    if (words == 0) refused.insert(refused.begin(), std::string(Language::WordsPath) + " has no words");
+    if (!refused.empty()) {
+        std::string reasons;
+        for (const std::string& r : refused) reasons += (reasons.empty() ? "" : "; ") + r;
+        MDebug::LogError("start-up stopped: the game cannot run without its tables: " + reasons);
+        m_stopped = true;
+        if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) proxy->DisConnect(true);
+        UI::Alert::HideWaitingView();
+        UI::Alert::Confirm("", std::string(DamagedDataText) + reasons, Restart);
+        co_return;
     }
     // The game's own components come after the caches were emptied, so that they read the new tables.
     if (Game::GameController* game = Game::GameController::Instance()) game->InitGame();

@@ -30,6 +30,8 @@ public:
     static constexpr uint32_t L2C_QUEUE = 17;
     static constexpr uint32_t L2C_DIRTY_WORD = 56;
     static constexpr uint32_t ConnectFailedWord = 10040051;
+    // Plain text: the words themselves may be what is damaged.
+    static constexpr const char* DamagedDataText = "The game data is damaged; restart the game. ";
     static constexpr const char* LOGO_VIEW = "ui/startup/logo_view";
     static constexpr const char* LOGIN_BG_VIEW = "ui/startup/login_bg_view";
     static constexpr const char* NEW_HAND_CREATED_PLAYER = "NEW_HAND_CREATED_PLAYER";
@@ -68,6 +70,8 @@ public:
 
     // --- state, for views and tests
     bool IsPreloaded() const { return m_preloaded; }
+    // The preload found a table the game cannot run without unusable: the start-up stopped with a dialog.
+    bool IsStopped() const { return m_stopped; }
     bool IsInQueue() const { return m_inQueue; }
     uint32_t QueueNumber() const { return m_queueNumber; }
     bool IsGameEntered() const { return m_gameEntered; }
@@ -100,6 +104,7 @@ private:
     bool m_loginStarted = false;
     bool m_loginViewShown = false;
     bool m_preloaded = false;
+    bool m_stopped = false;
     bool m_inQueue = false;
     uint32_t m_queueNumber = 0;
     bool m_gameEntered = false;

@@ -26,6 +26,7 @@
 #include "game/GameData.h"
 #include "hero/stats/BattleUtil.h"
 #include "hero/stats/StatSources.h"
+#include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
 
@@ -159,6 +160,19 @@ Engine::Task BattleProxy::Opening() {
     if (auto* gc = Game::GameController::Instance(); gc && gc->BattleStartInfo()) _battleStartInfo = gc->BattleStartInfo();
     if (!_battleStartInfo || !_battleStartInfo->battleMapData || !_battleStartInfo->mapData) {
         MDebug::LogError("BattleProxy: no battle set-up with a map to play");
+        co_return;
+    }
+    // Without its formulas every hit and the stars would fail each frame and the battle would never end: it
+    // ends here, with the reason, and the player goes back home.
+    if (std::vector<std::string> missing = BattleFormula::MissingFormulas(); !missing.empty()) {
+        std::string names;
+        for (const std::string& m : missing) names += (names.empty() ? "" : ", ") + m;
+        _failedToStart = "the battle cannot run: the formula scripts do not define " + names;
+        MDebug::LogError("BattleProxy: " + _failedToStart);
+        _isFighting = false;
+        UI::Alert::Confirm("", "The battle cannot run: its formulas are missing (" + names + ").", [] {
+            if (Game::GameController* game = Game::GameController::Instance()) game->LoadHome();
+        });
         co_return;
     }
     _random.Seed(_battleStartInfo->randomSeed);

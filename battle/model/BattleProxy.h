@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/model/BattleRandom.h"
@@ -100,6 +101,8 @@ public:
     // The reconnect hook: fires the end delegate again once it has fired.
     void TcpReConnectedComplete();
     bool ExecutedBattleEndHandler() const { return _executeBattleEndHandler; }
+    // Why the battle could not run (its formulas are missing); empty for a battle that runs.
+    const std::string& FailedToStart() const { return _failedToStart; }
 
     // Team battles: reward boxes dropped near a node, tapped open, and the list of boxes on the ground.
     void ShowBoxDown(Engine::SceneObject* node);
@@ -144,6 +147,7 @@ private:
     bool IsTeam() const;
 
     bool _executeBattleEndHandler = false;
+    std::string _failedToStart;
     bool _isFighting = false;
     bool _killedAllEnemy = false;
     bool _pause = false;

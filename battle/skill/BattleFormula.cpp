@@ -83,6 +83,18 @@ int BattleMathRandom(lua_State* L) {
 
 }  // namespace
 
+std::vector<std::string> BattleFormula::MissingFormulas() {
+    static const char* const kNeeded[] = {"CalAtkInterval", "CalDodge",    "CalCrit",         "CalFatal",
+                                          "CalPhyReduce",   "CalMagReduce", "CalTakeoffEquip", "CalHurt",
+                                          "CalHpRecovery",  "CalAngerRecovery", "CalHpSteal",  "CalBuffResult",
+                                          "CalStarNum"};
+    auto* interp = GameBase::Core::LuaInterpreter::Instance();
+    std::vector<std::string> missing;
+    for (const char* name : kNeeded)
+        if (!interp || !interp->HasFunction(name)) missing.emplace_back(name);
+    return missing;
+}
+
 void BattleFormula::RegisterTypes() {
     auto* interp = GameBase::Core::LuaInterpreter::Instance();
     if (!interp) return;

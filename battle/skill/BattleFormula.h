@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,8 @@ public:
 
     // Makes the battle's types known to the scripts; safe to call again.
     static void RegisterTypes();
+    // The formula functions a battle needs that the scripts do not define (all of them without a script state).
+    static std::vector<std::string> MissingFormulas();
 
     static float CalAtkInterval(float baseAtkInterval, float baseAtkSpeed);
     // Chances as integer percents (truncated).

@@ -96,12 +96,18 @@ std::string SevenZipUtil::Decompress(std::string_view data) {
     if (options.lc + options.lp > LZMA_LCLP_MAX)
         throw std::runtime_error("LZMA lc + lp above 4");
     options.dict_size = static_cast<uint32_t>(GetLittle(data, 1, 4));
+    // The decoder allocates the whole dictionary up front: a header may not make it take gigabytes.
+    if (options.dict_size > MaxDictionarySize)
+        throw std::runtime_error("LZMA dictionary of " + std::to_string(options.dict_size) + " bytes is too large");
     if (options.dict_size < LZMA_DICT_SIZE_MIN)
         options.dict_size = LZMA_DICT_SIZE_MIN;
     const uint64_t length = GetLittle(data, 5, 8);
     const bool knownLength = length != UINT64_MAX;
     if (knownLength && length > MaxUnpackedLength)
         throw std::runtime_error("LZMA unpacked length too large");
+    // Nothing refers back further than what was unpacked.
+    if (knownLength && length < options.dict_size)
+        options.dict_size = std::max<uint32_t>(static_cast<uint32_t>(length), LZMA_DICT_SIZE_MIN);
     // A known length ends the stream; an end marker right at that length is accepted too.
     options.ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;
     options.ext_size_low = static_cast<uint32_t>(length);

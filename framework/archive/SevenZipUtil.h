@@ -29,6 +29,8 @@ public:
     static constexpr uint8_t PropertiesByte = 0x5D;
     // An unpacked length above this is refused: a header from the network must not make us allocate at will.
     static constexpr uint64_t MaxUnpackedLength = 1ull << 31;
+    // The largest dictionary of the format's presets (xz -9); the encoder here writes 2^22.
+    static constexpr uint32_t MaxDictionarySize = 64u << 20;
 
     static thread_local SevenZipUtil* instance;
 

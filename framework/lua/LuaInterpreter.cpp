@@ -255,14 +255,33 @@ struct LuaInterpreter::Binding {
         throw LuaError(std::string("lua panic: ") + (message ? message : "?"));
     }
 
+    // Counts every block of the state; a growth past the cap is refused, which Lua raises as a memory error.
     static void* Allocate(void* ud, void* ptr, size_t oldSize, size_t newSize) {
-        (void)ud;
-        (void)oldSize;
+        auto& owner = *static_cast<LuaInterpreter*>(ud);
+        const size_t held = ptr ? oldSize : 0;  // without a block, oldSize names the kind of object
         if (newSize == 0) {
             std::free(ptr);
+            owner.m_memoryUsed -= held;
             return nullptr;
         }
-        return std::realloc(ptr, newSize);
+        if (newSize > held && owner.m_memoryUsed - held + newSize > owner.m_memoryCap) {
+            owner.m_memoryRefused = true;
+            return nullptr;
+        }
+        void* block = std::realloc(ptr, newSize);
+        if (block) owner.m_memoryUsed = owner.m_memoryUsed - held + newSize;
+        return block;
+    }
+
+    static constexpr int kHookInterval = 10'000;
+
+    // Called every kHookInterval instructions of any coroutine of the state.
+    static void CountHook(lua_State* L, lua_Debug*) {
+        LuaInterpreter& owner = Owner(L);
+        owner.m_instructionsLeft -= kHookInterval;
+        if (owner.m_instructionsLeft < 0)
+            luaL_error(L, "script stopped: it ran past its budget of %I instructions in one call",
+                       static_cast<lua_Integer>(owner.m_instructionBudget));
     }
 };
 
@@ -277,6 +296,7 @@ LuaInterpreter::LuaInterpreter() : m_alive(std::make_shared<bool>(true)) {
     m_state = lua_newstate(&Binding::Allocate, this);
     if (!m_state) throw std::bad_alloc();
     lua_atpanic(m_state, &Binding::Panic);
+    lua_sethook(m_state, &Binding::CountHook, LUA_MASKCOUNT, Binding::kHookInterval);
 }
 
 LuaInterpreter::~LuaInterpreter() {
@@ -380,9 +400,24 @@ int LuaInterpreter::StackTop() const { return lua_gettop(m_state); }
 
 LuaResults LuaInterpreter::Run(int baseTop, int argCount, std::string_view what) {
     lua_State* L = m_state;
-    int status = lua_pcall(L, argCount, LUA_MULTRET, baseTop + 1);
+    if (m_callDepth == 0) {
+        m_instructionsLeft = m_instructionBudget;
+        m_memoryRefused = false;
+    }
+    ++m_callDepth;
+    int status;
+    try {
+        status = lua_pcall(L, argCount, LUA_MULTRET, baseTop + 1);
+    } catch (...) {
+        --m_callDepth;
+        throw;
+    }
+    --m_callDepth;
     if (status != LUA_OK) {
         std::string message = lua_tostring(L, -1) ? lua_tostring(L, -1) : "unknown lua error";
+        if (status == LUA_ERRMEM && m_memoryRefused)
+            message = "script stopped: the scripts' memory would pass its cap of " + std::to_string(m_memoryCap) +
+                      " bytes";
         lua_settop(L, baseTop);
         MDebug::LogError("lua error in " + std::string(what) + ": " + message);
         throw LuaError(message);

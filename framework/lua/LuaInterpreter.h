@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,9 +22,16 @@ namespace GameBase::Core {
 // hooks need: base (without dofile, loadfile, load and require), string (without dump), table, math, utf8 and
 // coroutine. There is no os, io, package or debug library, and chunks are loaded as text only (no bytecode).
 // print() goes to the client's log. math.random is seeded from the engine's random source.
+//
+// A script can neither hang nor exhaust the client: each call from C++ (a chunk, a function, a tick) may run
+// at most InstructionBudget() virtual-machine instructions, and the whole state may hold at most MemoryCap()
+// bytes. Going over either ends the call with a LuaError that says which limit was hit.
 class LuaInterpreter {
 public:
     enum class Tick { Update, LateUpdate, FixedUpdate };
+
+    static constexpr int64_t DefaultInstructionBudget = 50'000'000;
+    static constexpr size_t DefaultMemoryCap = 256u * 1024 * 1024;
 
     LuaInterpreter();
     ~LuaInterpreter();
@@ -59,6 +68,12 @@ public:
     void RegisterClass(LuaClass cls);
     const LuaClass* FindClass(std::type_index type) const;
 
+    int64_t InstructionBudget() const { return m_instructionBudget; }
+    void InstructionBudget(int64_t instructions) { m_instructionBudget = instructions; }
+    size_t MemoryCap() const { return m_memoryCap; }
+    void MemoryCap(size_t bytes) { m_memoryCap = bytes; }
+    size_t MemoryUsed() const { return m_memoryUsed; }
+
     // Stack depth, for tests that check the call protocol leaves the stack unchanged.
     int StackTop() const;
 
@@ -72,6 +87,12 @@ private:
     void InstallClass(const LuaClass& cls);
     LuaResults Run(int baseTop, int argCount, std::string_view what);
 
+    int64_t m_instructionBudget = DefaultInstructionBudget;
+    int64_t m_instructionsLeft = 0;
+    int m_callDepth = 0;  // calls into Lua under way; a call from a binding shares the outer call's budget
+    size_t m_memoryCap = DefaultMemoryCap;
+    size_t m_memoryUsed = 0;
+    bool m_memoryRefused = false;
     lua_State* m_state = nullptr;
     bool m_started = false;
     std::shared_ptr<bool> m_alive;

@@ -34,9 +34,19 @@ void LuaMgr::FixedUpdate() {
 // The interpreter stays for the next LuaMgr of this thread.
 void LuaMgr::OnDestroy() { Engine::ReleaseSingleton(instance, this); }
 
-void LuaMgr::ReLoadLuaFiles() {
+std::vector<std::string> LuaMgr::ReLoadLuaFiles() {
     _luaFileDic.clear();
-    for (const char* name : ScriptNames) DoFile(name);
+    std::vector<std::string> failed;
+    for (const char* name : ScriptNames) {
+        try {
+            DoFile(name);
+        } catch (const LuaError& e) {
+            // Logged with its traceback by the interpreter; a broken script must not keep the others away.
+            MDebug::LogError(std::string("lua file ") + name + " failed to load; the other scripts still load");
+            failed.emplace_back(name);
+        }
+    }
+    return failed;
 }
 
 std::optional<LuaResults> LuaMgr::DoFile(std::string_view fileName) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Component.h"
 #include "framework/lua/LuaInterpreter.h"
@@ -27,8 +28,9 @@ public:
     static thread_local LuaMgr* instance;
 
     // Forgets what ran and runs the three scripts again in order, in the same state (globals are redefined, not
-    // cleared). A failing script throws LuaError and the scripts after it do not run.
-    void ReLoadLuaFiles();
+    // cleared). Each script loads on its own: one that fails is logged and the others still run. Returns the
+    // names of the scripts that failed.
+    std::vector<std::string> ReLoadLuaFiles();
     // The values the script returned; run only when it has not run since the last reload. None (with a
     // warning) when the asset is missing.
     std::optional<LuaResults> DoFile(std::string_view fileName);

@@ -1,5 +1,8 @@
 #include "framework/net/PServerListRet.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "framework/lang/Language.h"
 #include "framework/net/MBinaryReader.h"
 
@@ -14,7 +17,11 @@ void PServerListRet::FromBytes(MBinaryReader& reader) {
         data.serverId = reader.ReadUInt16();
         data.serverName = reader.ReadStringC();
         data.canLogin = reader.ReadBoolean();
-        data.eServerStatus = static_cast<EServerStatus>(reader.ReadByte());
+        const uint8_t status = reader.ReadByte();
+        // Like an enumeration of the game messages, a status outside its values refuses the message.
+        if (status > static_cast<uint8_t>(EServerStatus::Maintain))
+            throw std::runtime_error("server status " + std::to_string(status) + " out of range");
+        data.eServerStatus = static_cast<EServerStatus>(status);
         list.push_back(std::move(data));
     }
     std::string note = reader.ReadStringC();

@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kCheckConnectedHandler = "CheckConnectedHandler";
 constexpr const char* kCheckConnStatus = "CheckConnStatus";
 constexpr const char* kDelayShowWaitingView = "DelayShowWaitingViewForSendProtocol";
+constexpr const char* kReplyWatch = "ReplyWatch";
 
 const char* BoolText(bool value) {
     return value ? "True" : "False";
@@ -83,6 +84,8 @@ void ProtocolProxy::Connect(const std::string& host, int32_t port) {
         std::shared_ptr<SocketThread> previous = std::exchange(Current(), socket);
         if (previous)
             previous->Destroy(true);
+        // The flag belongs to the connection it was set for.
+        m_net->gameServerErr.store(false);
         socket->ConnThread(host, port);
         RestartCoroutine(CheckConnectedHandler(), kCheckConnectedHandler);
     } catch (const std::exception& e) {
@@ -91,6 +94,7 @@ void ProtocolProxy::Connect(const std::string& host, int32_t port) {
 }
 
 void ProtocolProxy::DisConnect(bool dispose) {
+    StopCoroutine(kReplyWatch);
     StopCoroutine(kCheckConnStatus);
     StopCoroutine(kCheckConnectedHandler);
     if (socket_login)
@@ -148,7 +152,8 @@ Engine::Task ProtocolProxy::CheckConnectedHandler() {
             connectedHandler.Invoke(true);
             co_return;
         }
-        if (Engine::Time::realtimeSinceStartup() - start <= CONNECT_TIMEOUT) {
+        // A connection that was lost before it was seen up (its first frame was broken) is not waited for.
+        if (!m_net->gameServerErr.load() && Engine::Time::realtimeSinceStartup() - start <= CONNECT_TIMEOUT) {
             co_await Engine::NextFrame();
             continue;
         }
@@ -176,6 +181,24 @@ void ProtocolProxy::ShowConnectionLost() {
     DisConnect(true);
     GameBase::FrameworkHooks::Confirm("", WordText(10040050), [] { GameBase::FrameworkHooks::ReloadGame(); });
     GameBase::FrameworkHooks::HideWaitingView();
+}
+
+void ProtocolProxy::AwaitReply(const std::string& what, double seconds) {
+    RestartCoroutine(ReplyWatch(what, seconds), kReplyWatch);
+}
+
+void ProtocolProxy::ReplyArrived() {
+    StopCoroutine(kReplyWatch);
+}
+
+Engine::Task ProtocolProxy::ReplyWatch(std::string what, double seconds) {
+    // Real time: the wait is for the server, not for the game's clock.
+    const double start = Engine::Time::realtimeSinceStartup();
+    do co_await Engine::NextFrame();
+    while (Engine::Time::realtimeSinceStartup() - start < seconds);
+    MDebug::LogError("no answer to " + what + " within " + std::to_string(static_cast<int>(seconds)) +
+                     " s; the connection counts as lost");
+    ShowConnectionLost();
 }
 
 void ProtocolProxy::DelayShowWaitingViewForSendProtocol() {

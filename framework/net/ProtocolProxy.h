@@ -32,6 +32,7 @@ public:
     static constexpr double CONNECT_TIMEOUT = 12.0;
     static constexpr double STATUS_CHECK_INTERVAL = 2.0;
     static constexpr int32_t MAX_RECONNECT = 10;
+    static constexpr double REPLY_TIMEOUT = 15.0;
 
     ProtocolProxy();
     ProtocolProxy(const ProtocolProxy& other);
@@ -64,6 +65,12 @@ public:
     void SendProtocol(const google::protobuf::Message& message);
     void SendProtocol(const IProtocol& message);
 
+    // Bounds the wait for the answer to a request of the login dialogue or the authentication: unless
+    // ReplyArrived comes first, after `seconds` the connection counts as lost (the connection-lost dialog).
+    // A new wait replaces the running one; DisConnect ends it.
+    void AwaitReply(const std::string& what, double seconds = REPLY_TIMEOUT);
+    void ReplyArrived();
+
     // The start-up controller calls it when the game server accepted the login after a reconnection.
     void ReConnLoginSucc();
 
@@ -92,6 +99,7 @@ private:
     Engine::Task CheckConnectedHandler();
     Engine::Task CheckConnStatus();
     Engine::Task DelayShowWaitingView();
+    Engine::Task ReplyWatch(std::string what, double seconds);
     void ShowConnectionLost();
 
     std::shared_ptr<NetContext> m_net;

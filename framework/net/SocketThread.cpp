@@ -288,9 +288,16 @@ void SocketThread::RecvThread(std::shared_ptr<Core> core) {
             if (!ParseProcotol(*core))
                 break;
         } catch (const std::exception& e) {
-            // A frame that can't be taken apart ends this connection's reading; the connection is recovered
-            // by the heartbeat check through the connection front.
-            MDebug::LogError(std::string("receive thread ends: ") + e.what());
+            // Nothing after a frame that can't be taken apart can be framed again, so the connection is lost:
+            // it stops counting as connected and the connection front treats it as closed by the server.
+            MDebug::LogError(std::string("receive thread ends, the connection is lost: ") + e.what());
+            core->up.store(false);
+            if (!core->destroyed.load())
+                core->net->gameServerErr.store(true);
+            const int fd = core->fd.load();
+            if (fd >= 0)
+                ::shutdown(fd, SHUT_RDWR);
+            core->waitSend.Set();
             break;
         }
     }

@@ -161,6 +161,7 @@ Engine::Task ResLoader::Attempts(bool retryFirst) {
         if (remoteEntry)
             _remoteAssetInfo = remoteEntry;
         std::string localPath;
+        bool openedLocal = false;
         if (localEntry && remoteEntry && *localEntry == *remoteEntry &&
             ResUtil::ExistsInLocal(subPath + ResUtil::ASSET_BUNDLE_SUFFIX, localPath)) {
             _formLocal = true;
@@ -179,6 +180,15 @@ Engine::Task ResLoader::Attempts(bool retryFirst) {
                 continue;
             }
             _assetBundle = opening.assetBundle();
+            openedLocal = _assetBundle != nullptr;
+            if (!openedLocal) {
+                // A damaged copy (truncated, overwritten) is repaired from the server instead of being trusted.
+                MDebug::LogWarning("ResLoader " + subPath + ": the stored copy does not open; fetching it again");
+                _formLocal = false;
+                _bytes.clear();
+            }
+        }
+        if (openedLocal) {
             _state = EResLoaderState::Complete;
             CurrentProgress(1.0f);
             if (m_cancelled)

@@ -175,8 +175,18 @@ ResMgr::Bundle ResMgr::GetResFromDisk(const std::string& subPath) {
         }
     }
     Bundle b = AssetBundle::LoadFromFile(localPath, subPath);
-    if (b)
+    if (b) {
         AddToCache(subPath, b);
+    } else if (std::shared_ptr<AssetInfo> remote = remoteManifest ? remoteManifest->Find(subPath) : nullptr) {
+        // A damaged stored copy (truncated, overwritten) is fetched again instead of being given up for good;
+        // the loader finds it does not open and replaces it.
+        if (!Waiting(subPath) && !Loading(subPath)) {
+            MDebug::LogWarning("ResMgr: the stored copy of " + subPath + " does not open; fetching it again");
+            PushRes(ResObj(subPath, remote->Md5Hash(), 0, 3));
+        }
+    } else {
+        MDebug::LogWarning("ResMgr: the stored copy of " + subPath + " does not open");
+    }
     return b;
 }
 

@@ -292,8 +292,18 @@ std::shared_ptr<ManifestInfo> ResUtil::GetManifestFromLocal() {
 }
 
 std::shared_ptr<ManifestInfo> ResUtil::GetManifestFromBytes(std::string_view bytes) {
+    std::string body;
     try {
-        std::string body = Core::SevenZipUtil::Decompress(bytes);
+        body = Core::SevenZipUtil::Decompress(bytes);
+    } catch (const std::exception& e) {
+        MDebug::Log(std::string("GetManifestFromBytes:") + e.what());
+        return nullptr;
+    }
+    return GetManifestFromBody(body);
+}
+
+std::shared_ptr<ManifestInfo> ResUtil::GetManifestFromBody(std::string_view body) {
+    try {
         BodyReader r(body);
         auto manifest = std::make_shared<ManifestInfo>();
         manifest->version = r.U32();

@@ -57,6 +57,8 @@ public:
     static std::shared_ptr<ManifestInfo> GetManifestFromLocal();
     // Null (logged) for anything that is not a whole manifest.
     static std::shared_ptr<ManifestInfo> GetManifestFromBytes(std::string_view bytes);
+    // The same from the unpacked body.
+    static std::shared_ptr<ManifestInfo> GetManifestFromBody(std::string_view body);
     static std::string GetBytesFromManifest(const ManifestInfo& manifest);
     static bool DelAllLocalAbRes();
     static bool DelLocalAbRes(std::string_view subPath);

@@ -104,30 +104,41 @@ struct MalformedCase {
     const char* name;
     const char* text;
     const char* logged;  // the refusal line names the table, the line and the column
+    std::vector<uint32_t> kept;  // the ids of the rows that are kept; none: the whole table is refused
+    bool wholeTable = false;
 };
 
 const MalformedCase kMalformed[] = {
-    {"short row", "Id,Delta,Level\n1,2,3\n2,5\n", "config table config/bad refused: line 3 column \"Level\""},
+    {"short row", "Id,Delta,Level\n1,2,3\n2,5\n4,1,1\n",
+     "config table config/bad line 3 refused, column \"Level\": the row has 2 of 3 cells; the other rows are kept",
+     {1, 4}},
     {"text in a number cell", "Id,Delta,Level\n1,2,3\n2,two,3\n",
-     "config table config/bad refused: line 3 column \"Delta\": \"two\" is not a signed 32-bit number"},
-    {"number too large", "Id,Delta,Level\n1,2,70000\n", "refused: line 2 column \"Level\""},
-    {"negative unsigned", "Id,Delta,Level\n1,2,-3\n", "refused: line 2 column \"Level\""},
-    {"number with trailing text", "Id,Delta,Level\n1,2,3x\n", "refused: line 2 column \"Level\""},
-    {"key not a number", "Id,Delta,Level\nfirst,2,3\n", "refused: line 2 column \"Id\""},
-    {"bad reward entry", "Id,Reward\n1,1:103\n", "refused: line 2 column \"Reward\": reward \"1:103\""},
-    {"key column missing", "Key,Delta\n1,2\n", "refused: line 1 column \"Id\": the key column is missing"},
-    {"empty text", "", "refused: line 1 column \"\": the table has no title row"},
+     "config table config/bad line 3 refused, column \"Delta\": \"two\" is not a signed 32-bit number", {1}},
+    {"number too large", "Id,Delta,Level\n1,2,70000\n2,2,7\n", "line 2 refused, column \"Level\"", {2}},
+    {"negative unsigned", "Id,Delta,Level\n1,2,-3\n", "line 2 refused, column \"Level\"", {}},
+    {"number with trailing text", "Id,Delta,Level\n1,2,3x\n3,1,1\n", "line 2 refused, column \"Level\"", {3}},
+    {"key not a number", "Id,Delta,Level\nfirst,2,3\n2,1,1\n", "line 2 refused, column \"Id\"", {2}},
+    {"bad reward entry", "Id,Reward\n1,1:103\n", "line 2 refused, column \"Reward\": reward \"1:103\"", {}},
+    {"key column missing", "Key,Delta\n1,2\n", "refused: line 1 column \"Id\": the key column is missing", {}, true},
+    {"empty text", "", "refused: line 1 column \"\": the table has no title row", {}, true},
 };
 
 class CSVTableRefuses : public ::testing::TestWithParam<MalformedCase> {};
 
-TEST_P(CSVTableRefuses, TheWholeTableWithOneLineNamingTableRowAndColumn) {
+TEST_P(CSVTableRefuses, TheBadRowOrAStructurelessTableWithOneLineNamingTableRowAndColumn) {
     GameTest::LogCapture log;
     CSVTable table;
     std::optional<tsl::ordered_map<uint32_t, std::shared_ptr<const SampleRow>>> rows;
     if (table.Load("config/bad", GetParam().text)) rows = table.BindByKey<uint32_t, SampleRow>(SampleRow::Bindings(), "Id");
-    EXPECT_FALSE(rows.has_value());
     EXPECT_TRUE(log.Contains(GetParam().logged)) << (log.Lines().empty() ? "" : log.Lines().back());
+    if (GetParam().wholeTable) {
+        EXPECT_FALSE(rows.has_value());
+        return;
+    }
+    ASSERT_TRUE(rows.has_value());
+    std::vector<uint32_t> kept;
+    for (const auto& [id, row] : *rows) kept.push_back(id);
+    EXPECT_EQ(kept, GetParam().kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Malformed, CSVTableRefuses, ::testing::ValuesIn(kMalformed),
@@ -224,12 +235,20 @@ TEST_F(ConfigCache, ClearAllMakesEveryTableReadAgain) {
     EXPECT_NE(std::find(names.begin(), names.end(), "config/vip"), names.end());
 }
 
-TEST_F(ConfigCache, RefusedTableReadsAsEmptyAndKeepsNoRow) {
+TEST_F(ConfigCache, ABadRowIsRefusedAndTheOthersAreKept) {
     GameTest::LogCapture log;
     Write("function", "FunctionId,OpenConditionLv,ISShow\n5,1,1\n25,ten,1\n");
-    EXPECT_FALSE(FunctionData::GetFunctionData(FunctionType::Recharge));
+    EXPECT_TRUE(FunctionData::GetFunctionData(FunctionType::Recharge));  // row 5
+    EXPECT_EQ(FunctionData::GetFunctionDataDic().size(), 1u);
+    EXPECT_FALSE(FunctionData::GetFunctionDataDic().contains(25));
+    EXPECT_TRUE(log.Contains("config table config/function line 3 refused, column \"OpenConditionLv\""));
+}
+
+TEST_F(ConfigCache, ATableWithoutItsKeyColumnReadsAsEmpty) {
+    GameTest::LogCapture log;
+    Write("function", "Id,OpenConditionLv,ISShow\n5,1,1\n");
     EXPECT_TRUE(FunctionData::GetFunctionDataDic().empty());
-    EXPECT_TRUE(log.Contains("config table config/function refused: line 3 column \"OpenConditionLv\""));
+    EXPECT_TRUE(log.Contains("config table config/function refused: line 1 column \"FunctionId\""));
 }
 
 TEST_F(ConfigCache, RefreshPriceStepsStopAtTheLast) {

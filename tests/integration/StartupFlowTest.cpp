@@ -1,11 +1,13 @@
 // The start-up against the test peers on loopback: a login server, a resource server and a game server.
 #include <atomic>
 #include <mutex>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "devserver/http/ResourceServer.h"
 #include "devserver/net/FrameServer.h"
+#include "engine/Time.h"
 #include "engine/device/BridgeHost.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIButton.h"
@@ -52,12 +54,24 @@ struct StartupFlow : ::testing::Test {
     std::atomic<int> queuePolls{0};
     std::atomic<uint32_t> refusal{0};  // a game-login error to answer with instead of the queue
     std::atomic<uint32_t> queueStart{2};  // the place in the queue the first authentication reports
+    // A hostile peer: for a request id, the bytes to send instead of the answer ("" says nothing at all).
+    using Hostile = std::function<std::optional<std::string>(uint32_t requestId)>;
+    Hostile hostileLogin;
+    Hostile hostileGame;
+    static bool Misbehave(const Hostile& hostile, uint32_t id, const std::function<void(std::string)>& reply) {
+        if (!hostile) return false;
+        std::optional<std::string> bytes = hostile(id);
+        if (!bytes) return false;
+        if (!bytes->empty()) reply(*bytes);
+        return true;
+    }
 
     void SetUp() override {
         ASSERT_TRUE(login.Start());
         ASSERT_TRUE(game.Start());
         world.Channel(Edition, login.Port());
         login.SetHandler([this](const FrameServer::Frame& f, const std::function<void(std::string)>& reply) {
+            if (Misbehave(hostileLogin, f.id, reply)) return;
             Zel::Net::MBinaryWriter w;
             if (f.id == 7683) {
                 w.WriteByte(0);
@@ -82,6 +96,7 @@ struct StartupFlow : ::testing::Test {
             }
         });
         game.SetHandler([this](const FrameServer::Frame& f, const std::function<void(std::string)>& reply) {
+            if (Misbehave(hostileGame, f.id, reply)) return;
             if (f.id == 100015) {  // the first authentication
                 P::LOBBY2CLIENT_LoginFailed answer;
                 answer.set_error(refusal ? refusal.load() : 17);
@@ -252,6 +267,145 @@ TEST_F(StartupFlow, ALanguageChangeIsStoredAndRestartsTheGame) {
     world.Step();
     EXPECT_EQ(GameBase::Language::Language::instance->CurrentLanguage(), ELanguageType::zh_cn);
     EXPECT_EQ(StartupWorld::Word(10040061), "服务器维护中");
+}
+
+// A hostile server never leaves the start-up hanging: a bad frame ends the connection as a lost one at the next
+// status check, and a request without an answer (silence, or a header whose body never comes) ends the same
+// way once its bounded wait is over. Either way the connection-lost dialog offers the restart.
+struct HostileCase {
+    const char* name;
+    uint32_t requestId;  // the request the server misbehaves on
+    std::string bytes;   // what it sends instead of the answer
+    double bound;        // seconds of client time by which the dialog must be up
+};
+
+std::string LoginFrame(uint32_t id, const std::string& body) {
+    return FrameServer::EncodeFrame(FrameServer::Framing::Login, id, body);
+}
+
+constexpr double kBadFrameBound = Zel::Net::ProtocolProxy::STATUS_CHECK_INTERVAL + 0.5;
+constexpr double kSilenceBound = Zel::Net::ProtocolProxy::REPLY_TIMEOUT + 0.5;
+
+// Steps the client until the connection-lost dialog is up; the client time it took, or a negative value.
+double UntilConnectionLost(StartupWorld& world, double bound) {
+    const double start = Engine::Time::realtimeSinceStartup();
+    const bool shown = world.StepUntil(
+        [&] {
+            auto* dialog = StartupWorld::Dialog();
+            return (dialog && dialog->content == StartupWorld::Word(10040050)) ||
+                   Engine::Time::realtimeSinceStartup() - start > bound + 5;
+        },
+        0.1, std::chrono::seconds(30));
+    const double took = Engine::Time::realtimeSinceStartup() - start;
+    auto* dialog = StartupWorld::Dialog();
+    return shown && dialog && dialog->content == StartupWorld::Word(10040050) ? took : -1;
+}
+
+TEST_F(StartupFlow, AHostileLoginServerEndsInTheConnectionLostDialog) {
+    const std::string oneServer = [] {
+        Zel::Net::MBinaryWriter w;
+        w.WriteUInt16(5);  // five servers claimed, one given
+        w.WriteUInt16(4);
+        w.WriteStringC("Dawn");
+        w.WriteBoolean(true);
+        w.WriteByte(0);
+        return w.ToArray();
+    }();
+    const HostileCase cases[] = {
+        {"length below the header", 7683, std::string("\x02\x00\x00\x1e", 4), kBadFrameBound},
+        {"short login body", 7683, LoginFrame(7680, ""), kBadFrameBound},
+        {"list with more entries than it holds", 7713, LoginFrame(7712, oneServer), kBadFrameBound},
+        {"server list status out of range", 7713,
+         LoginFrame(7712, std::string("\x01\x00\x04\x00" "Dawn\x00\x01\x09" "\x00\x04\x00", 14)), kBadFrameBound},
+        {"silence after the platform login", 7683, "", kSilenceBound},
+        {"a header whose body never comes", 7713, std::string("\x40\x00\xe0\x1e", 4), kSilenceBound},
+        {"silence after the server choice", 7715, "", kSilenceBound},
+    };
+    for (const HostileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartupTest::LogCapture log;
+        const uint32_t misbehaveOn = c.requestId;
+        const std::string bytes = c.bytes;
+        hostileLogin = [misbehaveOn, bytes](uint32_t id) -> std::optional<std::string> {
+            if (id == misbehaveOn) return bytes;
+            return std::nullopt;
+        };
+        const int scenes = world.scenesBuilt;
+        world.Edition(Edition);
+        world.SdkLogin("user-1");
+        if (c.requestId == 7715) {
+            ASSERT_TRUE(world.StepUntil([] {
+                auto* view = Zel::Login::LoginView::Get();
+                return view && view->StartEnabled();
+            }));
+            Zel::Login::LoginView::Get()->gameObject()->Find("core/btnStart")->GetComponent<Engine::UIButton>()->onClick.Invoke();
+        }
+        const double took = UntilConnectionLost(world, c.bound);
+        EXPECT_GE(took, 0) << "no connection-lost dialog";
+        EXPECT_LE(took, c.bound);
+        EXPECT_FALSE(Zel::Net::ProtocolProxy::Instance()->Connected());
+        // Confirming restarts the game, ready for the next case.
+        if (auto* dialog = StartupWorld::Dialog()) dialog->Confirm();
+        ASSERT_TRUE(world.StepUntil([&] { return world.scenesBuilt == scenes + 1; }));
+        world.Step();
+    }
+}
+
+TEST_F(StartupFlow, AHostileGameServerEndsInTheConnectionLostDialogBeforeTheFirstHeartbeat) {
+    P::LOBBY2CLIENT_LoginFailed queued;
+    queued.set_error(17);
+    queued.set_number(1);
+    queued.set_brelogin(false);
+    const std::string queueAnswer = Frame(200000, queued);
+    // cmdId (field 1) is an enumeration; 0x7fffffff is none of its values.
+    const std::string enumOutOfRange = FrameServer::EncodeFrame(
+        FrameServer::Framing::Game, 200000, std::string("\x08\xff\xff\xff\xff\x07\x10\x11\x18\x00", 10));
+    const HostileCase cases[] = {
+        {"length above the cap", 100015, std::string("\xff\xff\xff\x7f\x40\x0d\x03\x00", 8), kBadFrameBound},
+        {"length below the header", 100015, std::string("\x04\x00\x00\x00", 4), kBadFrameBound},
+        {"enumeration value out of range", 100015, enumOutOfRange, kBadFrameBound},
+        {"malformed queue reply", 100025,
+         FrameServer::EncodeFrame(FrameServer::Framing::Game, 100026, std::string("\x10\xff", 2)), kBadFrameBound},
+        {"silent authentication", 100015, "", kSilenceBound},
+        {"a header whose body never comes", 100015, std::string("\x40\x00\x00\x00\x40\x0d\x03\x00", 8),
+         kSilenceBound},
+        {"silent queue poll", 100025, "", kSilenceBound},
+    };
+    for (const HostileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint32_t misbehaveOn = c.requestId;
+        const std::string bytes = c.bytes;
+        hostileGame = [misbehaveOn, bytes, queueAnswer](uint32_t id) -> std::optional<std::string> {
+            if (id == misbehaveOn) return bytes;
+            if (id == 100015 && misbehaveOn == 100025) return queueAnswer;  // into the queue, then the poll
+            return std::nullopt;
+        };
+        const size_t before = GameFrames(100015);
+        const int scenes = world.scenesBuilt;
+        world.Edition(Edition);
+        world.SdkLogin("user-1");
+        ASSERT_TRUE(world.StepUntil([] {
+            auto* view = Zel::Login::LoginView::Get();
+            return view && view->StartEnabled();
+        }));
+        Zel::Login::LoginView::Get()->gameObject()->Find("core/btnStart")->GetComponent<Engine::UIButton>()->onClick.Invoke();
+        // The update is offered on the first start only; later starts find it in place.
+        ASSERT_TRUE(world.StepUntil([&] {
+            if (auto* dialog = StartupWorld::Dialog(); dialog && dialog->content.rfind("New version", 0) == 0)
+                dialog->Confirm();
+            return GameFrames(100015) == before + 1;
+        }));
+        if (c.requestId == 100025) {
+            ASSERT_TRUE(world.StepUntil([] { return Zel::Login::Startup::Instance()->IsInQueue(); }, 0.0));
+        }
+        const double took = UntilConnectionLost(world, c.bound + (c.requestId == 100025 ? 2.0 : 0.0));
+        EXPECT_GE(took, 0) << "no connection-lost dialog";
+        EXPECT_LE(took, c.bound + (c.requestId == 100025 ? 2.0 : 0.0));
+        EXPECT_FALSE(Zel::Net::ProtocolProxy::Instance()->Connected());
+        if (auto* dialog = StartupWorld::Dialog()) dialog->Confirm();
+        ASSERT_TRUE(world.StepUntil([&] { return world.scenesBuilt == scenes + 1; }));
+        world.Step();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/Time.h"
 #include "engine/camera/Screen.h"
@@ -16,6 +19,7 @@
 #include "startup/LoginBgView.h"
 #include "startup/LoginView.h"
 #include "startup/LogoView.h"
+#include "game/EssentialTables.h"
 #include "tests/startup/StartupTestWorld.h"
 
 namespace {
@@ -162,6 +166,49 @@ TEST_F(Start, ThePreloadAddsTheGamesOwnComponentsOnceAfterEmptyingTheCaches) {
     EXPECT_EQ(t_woken, 1);
     EXPECT_TRUE(t_cacheEmptiedAtWake);
     EXPECT_EQ(game->gameObject()->GetComponents<GhostProxy>().size(), 1u);
+}
+
+// A table the game cannot run without stops the start-up with a message instead of running on without it;
+// a table that is fine lets the preload finish.
+TEST_F(Start, AnEssentialTableThatCannotBeUsedStopsTheStartUpWithAMessage) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> text;  // nullopt: the table is missing
+        const char* reason;               // empty: the preload finishes
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, "config/essential is missing"},
+        {"without its key column", "Name,Level\nAnn,1\n", "config/essential has no column HeroID"},
+        {"without rows", "HeroID,Name\n", "config/essential has no rows"},
+        {"fine, one bad row aside", "HeroID,Name\n101,Ann\n102\n", ""},
+    };
+    Zel::Game::EssentialTables::Require("config/essential", "HeroID");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.text) world.overrides->Put("config/essential", *c.text);
+        StartupTest::LogCapture log;
+        Startup::Instance()->StartCoroutine(Startup::Instance()->PreLoadGameResCoroutine());
+        world.Step(1.0 / 30, 3);
+        auto* dialog = StartupWorld::Dialog();
+        if (std::string(c.reason).empty()) {
+            EXPECT_TRUE(Startup::Instance()->IsPreloaded());
+            EXPECT_FALSE(Startup::Instance()->IsStopped());
+            EXPECT_EQ(dialog, nullptr);
+            continue;
+        }
+        EXPECT_FALSE(Startup::Instance()->IsPreloaded());
+        EXPECT_TRUE(Startup::Instance()->IsStopped());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_NE(dialog->content.find(c.reason), std::string::npos) << dialog->content;
+        EXPECT_EQ(dialog->content.rfind(Startup::DamagedDataText, 0), 0u);
+        EXPECT_TRUE(log.Contains(std::string("start-up stopped: the game cannot run without its tables: ") + c.reason));
+        // Its confirmation restarts the game.
+        const int scenes = world.scenesBuilt;
+        dialog->Confirm();
+        world.Step();
+        EXPECT_EQ(world.scenesBuilt, scenes + 1);
+    }
+    Zel::Game::EssentialTables::Clear();
 }
 
 }  // namespace

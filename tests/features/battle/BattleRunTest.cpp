@@ -1,5 +1,7 @@
 #include "BattleTestWorld.h"
 
+#include "tests/support/LogCapture.h"
+
 #include <algorithm>
 
 using namespace BattleTest;
@@ -221,3 +223,24 @@ TEST(BattleRun, OnlyATeamBattleRemovesAPlayersFighter) {
     EXPECT_EQ(world.battle->RemoveSoldier(77), -1);
     EXPECT_EQ(world.battle->MySoldierList().size(), 3u);
 }
+
+// A broken formula script (here: the functions are gone) ends the battle at once with the reason, instead of
+// failing every hit of an endless battle; nothing is reported as a result.
+TEST(BattleRun, ABattleWithoutItsFormulasEndsWithAClearError) {
+    BattleWorld world;
+    GameBase::Core::LuaInterpreter::Instance()->DoString("CalHurt = nil CalStarNum = nil", "broken");
+    auto info = BattleWorld::StartInfo(101, 7);
+    ASSERT_TRUE(info);
+    BattleWorld::AddDefaultHeroes(*info);
+    ZelTest::LogCapture log;
+    world.Open(info);
+    world.Step(1.0 / 30, 60);
+    EXPECT_EQ(world.battle->FailedToStart(),
+              "the battle cannot run: the formula scripts do not define CalHurt, CalStarNum");
+    EXPECT_TRUE(log.Contains("BattleProxy: the battle cannot run: the formula scripts do not define CalHurt, CalStarNum"));
+    EXPECT_FALSE(world.battle->IsFighting());
+    EXPECT_TRUE(world.battle->MySoldierList().empty());
+    EXPECT_TRUE(world.sent.empty());
+    EXPECT_FALSE(log.Contains("is not defined"));
+}
+

@@ -147,12 +147,12 @@ TEST(MonsterRow, NameIsRedOnlyForABossWithAFootHalo) {
     }
 }
 
-TEST(MonsterRow, ABadCellRefusesTheTableWithALogLineAndNoRows) {
+TEST(MonsterRow, ABadCellRefusesItsRowWithALogLineAndKeepsTheOthers) {
     Tables tables(kFixtures + "/monster/bad");
     GameTest::LogCapture log;
-    EXPECT_EQ(MonsterData::GetMonsterData(7101), nullptr);
+    EXPECT_NE(MonsterData::GetMonsterData(7101), nullptr);
     EXPECT_EQ(MonsterData::GetMonsterData(BattleMonsterData{7102, 0, "", false}), nullptr);
-    EXPECT_TRUE(log.Contains("config table config/monster refused: line 3 column \"MoSize\""));
+    EXPECT_TRUE(log.Contains("config table config/monster line 3 refused, column \"MoSize\""));
 }
 
 // The demo content: every hero and monster row names a model descriptor that exists, in the forms the

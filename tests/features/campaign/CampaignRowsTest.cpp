@@ -85,16 +85,21 @@ TEST(CampaignRows, ChapterLookupsAtTheEdges) {
     EXPECT_EQ(three->GetMapPointsId(E::Normal), 0);
 }
 
-TEST(CampaignRows, ABadChestCellRefusesTheChapterTable) {
+TEST(CampaignRows, ABadChestCellRefusesItsChapterRow) {
     CampaignWorld world;
     Zel::Game::CSVTable table;
-    ASSERT_TRUE(table.Load("config/chapter", "ChapterID,CopperChest\n1,x|1:103:5\n"));
-    EXPECT_FALSE((table.BindByKey<uint32_t, ChapterData>(ChapterData::Bindings(), "ChapterID").has_value()));
+    ASSERT_TRUE(table.Load("config/chapter", "ChapterID,CopperChest\n1,x|1:103:5\n2,0\n"));
+    auto chapters = table.BindByKey<uint32_t, ChapterData>(ChapterData::Bindings(), "ChapterID");
+    ASSERT_TRUE(chapters.has_value());
+    EXPECT_FALSE(chapters->contains(1));
+    EXPECT_TRUE(chapters->contains(2));
     ASSERT_TRUE(table.Load("config/chapter", "ChapterID,CopperChest,Comboskill\n1,0,\n"));
-    EXPECT_TRUE((table.BindByKey<uint32_t, ChapterData>(ChapterData::Bindings(), "ChapterID").has_value()));
+    EXPECT_TRUE((table.BindByKey<uint32_t, ChapterData>(ChapterData::Bindings(), "ChapterID")->contains(1)));
     Zel::Game::CSVTable maps;
     ASSERT_TRUE(maps.Load("config/map", "MapID,Comboskill\n1,1:3001:2:1;1:3002:1:2\n"));
-    EXPECT_FALSE((maps.BindByKey<uint32_t, MapData>(MapData::Bindings(), "MapID").has_value()));
+    auto rows = maps.BindByKey<uint32_t, MapData>(MapData::Bindings(), "MapID");
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_FALSE(rows->contains(1));
 }
 
 TEST(CampaignRows, FestivityRows) {

@@ -88,23 +88,25 @@ TEST_F(LuaMgrTest, MissingScriptWarnsEachTimeAndTheOthersRun) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "can not find lua file:heroutil"));
 }
 
-TEST_F(LuaMgrTest, FailingScriptIsLoggedAndStopsTheReload) {
+TEST_F(LuaMgrTest, FailingScriptIsLoggedAndTheOthersStillLoad) {
     ZelTest::LogCapture log;
     LuaMgr* mgr = Boot("broken");
-    // The first reload ran in Start: the failure is in the log, and the script after it did not run.
+    // The first reload ran in Start: the failure is in the log, and the script after it ran all the same.
     EXPECT_TRUE(log.Contains(LogLevel::Error, "uimodifier"));
     EXPECT_TRUE(LuaInterpreter::Instance()->HasFunction("Before"));
-    EXPECT_FALSE(LuaInterpreter::Instance()->HasFunction("Marker"));
+    EXPECT_TRUE(LuaInterpreter::Instance()->HasFunction("Marker"));
 
     log.Clear();
+    EXPECT_EQ(mgr->ReLoadLuaFiles(), std::vector<std::string>{"uimodifier"});
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "attempt to index a nil value"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "stack traceback"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "lua file uimodifier failed to load"));
     try {
-        mgr->ReLoadLuaFiles();
-        FAIL() << "the failing script did not reach the caller";
+        mgr->DoFile("uimodifier");
+        FAIL() << "the failing script did not reach the caller of DoFile";
     } catch (const LuaError& e) {
         EXPECT_NE(std::string(e.what()).find("attempt to index a nil value"), std::string::npos) << e.what();
     }
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "stack traceback"));
-    EXPECT_FALSE(LuaInterpreter::Instance()->HasFunction("Marker"));
 }
 
 TEST_F(LuaMgrTest, CallsPassMixedArgumentsAndReturnEveryResult) {
@@ -222,6 +224,46 @@ TEST_F(LuaMgrTest, ReadingResultsOfTheWrongKindFails) {
     auto results = LuaMgr::CallFunction("CalText", {});
     EXPECT_THROW(results[0].AsNumber(), LuaError);
     EXPECT_EQ(results[0].AsString(), "not a number");
+}
+
+// Scripts come from downloaded bundles: neither an endless loop nor endless allocation may take the client down.
+TEST_F(LuaMgrTest, RunawayScriptsAreStoppedWithTheirErrors) {
+    Boot("good");
+    LuaInterpreter& lua = *LuaInterpreter::Instance();
+    lua.InstructionBudget(2'000'000);
+    lua.MemoryCap(lua.MemoryUsed() + 8u * 1024 * 1024);
+    struct Case {
+        const char* name;
+        const char* chunk;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"loop", "while true do end", "ran past its budget of 2000000 instructions"},
+        {"loop in a coroutine", "coroutine.wrap(function() local n = 0 while true do n = n + 1 end end)()",
+         "ran past its budget"},
+        {"allocation", "local t = {} for i = 1, 1e9 do t[i] = string.rep('x', 1 << 20) .. i end",
+         "memory would pass its cap"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZelTest::LogCapture log;
+        const int top = lua.StackTop();
+        try {
+            lua.DoString(std::string("function Runaway() ") + c.chunk + " end", "runaway");
+            lua.Call("Runaway", {});
+            FAIL() << "the script was not stopped";
+        } catch (const LuaError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.error));
+        EXPECT_EQ(lua.StackTop(), top);
+        // The state is still usable: the next call gets a fresh budget and the freed memory back.
+        lua.DoString("Runaway = nil collectgarbage()", "cleanup");
+        EXPECT_EQ(Global("1 + 1").AsInteger(), 2);
+    }
+    // A call well within the budget is not disturbed by the earlier ones.
+    EXPECT_EQ(Global("(function() local s = 0 for i = 1, 100000 do s = s + i end return s end)()").AsInteger(),
+              5000050000);
 }
 
 }  // namespace

@@ -248,4 +248,41 @@ TEST_F(Proxy, SecondConnectionFrontIsRefused) {
     }
 }
 
+TEST_F(Proxy, AnUnansweredRequestEndsInTheConnectionLostDialogAfterItsWait) {
+    ConnectUp();
+    ZelNetTest::LogCapture log;
+    proxy.AwaitReply("the probe", 5.0);
+    world.Step(1.0, 4);
+    EXPECT_EQ(Dialog(), nullptr);
+    world.Step(1.0, 2);
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_EQ(Dialog()->content, Zel::Net::WordText(10040050));
+    EXPECT_FALSE(proxy.Connected());
+    EXPECT_TRUE(log.Contains("no answer to the probe within 5 s"));
+}
+
+TEST_F(Proxy, AnAnswerOrADisconnectEndsTheWait) {
+    ConnectUp();
+    proxy.AwaitReply("the probe", 5.0);
+    world.Step(1.0, 4);
+    proxy.ReplyArrived();
+    world.Step(1.0, 10);
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_TRUE(proxy.Connected());
+    proxy.AwaitReply("the probe", 5.0);
+    proxy.DisConnect(true);
+    world.Step(1.0, 10);
+    EXPECT_EQ(Dialog(), nullptr);
+}
+
+TEST_F(Proxy, AConnectionBrokenBeforeItWasSeenUpIsNotWaitedFor) {
+    proxy.Connect("127.0.0.1", server.Port());
+    ASSERT_TRUE(server.WaitForConnections(1, 5s));
+    server.SendRaw(std::string("\x01\x00\x00\x00", 4));  // a length below the header
+    ASSERT_TRUE(ZelNetTest::WaitFor([&] { return proxy.GameServerErr(); }));
+    world.Step(0.1);
+    world.Step(0.1);
+    EXPECT_EQ(outcomes.connected, (std::vector<bool>{false}));
+}
+
 }  // namespace

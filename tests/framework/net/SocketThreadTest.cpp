@@ -156,6 +156,11 @@ TEST_F(Socket, BadLengthEndsReadingWithALogLine) {
     socket->DispatchReceived();
     EXPECT_EQ(recorder.seen.size(), 1u);  // frames after the faulty one are not read
     EXPECT_TRUE(logs.Contains("below the header size"));
+    // Nothing more can be framed on this stream: the connection is lost, as if the server had closed it, and
+    // the server sees it closed.
+    EXPECT_FALSE(socket->Connected());
+    EXPECT_TRUE(net->gameServerErr.load());
+    EXPECT_TRUE(logs.Contains("the connection is lost"));
 }
 
 TEST_F(Socket, ConnectFailuresReachTheCaller) {

@@ -54,6 +54,20 @@ TEST(SevenZip, TruncatedOrCorruptStreamsAreErrors) {
     std::string boastful = packed;
     boastful[5 + 3] = 0x40;
     EXPECT_THROW(SevenZipUtil::Decompress(boastful), std::runtime_error);
+    // A header that asks for a 4 GiB dictionary is refused before the decoder allocates it.
+    std::string greedy = packed;
+    for (int i = 1; i <= 4; ++i) greedy[i] = '\xff';
+    try {
+        SevenZipUtil::Decompress(greedy);
+        FAIL() << "the dictionary was accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("dictionary of 4294967295 bytes is too large"), std::string::npos) << e.what();
+    }
+    // A large dictionary for a short stream is only as large as the stream.
+    std::string roomy = packed;
+    roomy[4] = 0x04;  // 64 MiB
+    roomy[1] = roomy[2] = roomy[3] = 0;
+    EXPECT_EQ(SevenZipUtil::Decompress(roomy), SevenZipUtil::Decompress(packed));
 }
 
 class SevenZipWorker : public ResClient {};

@@ -394,4 +394,25 @@ TEST_F(UpdateFlowTest, SecondResPreloadIsRefused) {
     }
 }
 
+TEST_F(UpdateFlowTest, ATruncatedStoredBundleIsFetchedAgain) {
+    const std::string bundle = Publish("ui/hero", {{"ui/hero/layout.xml", "<from the server/>"}});
+    PublishManifest();
+    // On the device with the matching entry, but cut short (a crash while it was written, a full disk).
+    Stored("ui/hero", bundle.substr(0, bundle.size() / 2), m_remote.Find("ui/hero"));
+    StartLocal();
+    m_mgr->remoteManifest = std::make_shared<ManifestInfo>(m_remote);
+    LogCapture log;
+    EXPECT_EQ(m_mgr->GetRes("ui/hero"), nullptr);
+    EXPECT_TRUE(log.Contains("the stored copy of ui/hero does not open; fetching it again"));
+    ASSERT_TRUE(Pump([&] { return m_mgr->loadingList().empty() && m_mgr->waitingList().empty() &&
+                                  ReadAll(LocalFile("ui/hero")) == bundle; }));
+    EXPECT_EQ(m_server.RequestCount(RemoteFile("ui/hero")), 1);
+    EXPECT_TRUE(log.Contains("ResLoader ui/hero: the stored copy does not open; fetching it again"));
+    Frames(2);
+    auto repaired = m_mgr->GetRes("ui/hero", "ui/hero/layout");
+    ASSERT_TRUE(repaired.has_value());
+    EXPECT_EQ(repaired->bytes, "<from the server/>");
+    EXPECT_NE(m_mgr->localManifest->Find("ui/hero"), nullptr);
+}
+
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "battle/buff/BuffData.h"
 #include "battle/camera/BattleCameraController.h"
-#include "battle/combo/MonsterComboSkillData.h"
+#include "battle/model/MonsterComboSkillData.h"
 #include "battle/controller/BattleResMgr.h"
 #include "battle/cutin/ComboSkillEff1.h"
 #include "battle/cutin/ComboSkillEff2.h"

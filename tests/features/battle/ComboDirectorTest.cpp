@@ -1,6 +1,6 @@
 #include "ComboTestWorld.h"
 
-#include "battle/combo/MonsterComboSkillData.h"
+#include "battle/model/MonsterComboSkillData.h"
 #include "battle/model/MapData.h"
 #include "game/CSVTable.h"
 #include "engine/physics/LayerMask.h"

@@ -1,4 +1,4 @@
-#include "battle/combo/MonsterComboSkillData.h"
+#include "battle/model/MonsterComboSkillData.h"
 
 #include "battle/model/MapData.h"
 

@@ -2,10 +2,10 @@
 
 #include <sstream>
 
-#include "battle/model/BattleProxy.h"
-#include "battle/view/BattleResultView.h"
-#include "campaign/map/MapController.h"
-#include "campaign/map/MapProxy.h"
+#include "battle/BattleProxy.h"
+#include "battle/BattleResultView.h"
+#include "campaign/mapnew/MapController.h"
+#include "campaign/mapnew/MapProxy.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIDriver.h"

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "battle/controller/BattleController.h"
-#include "battle/controller/BattleResMgr.h"
-#include "battle/model/BattleProxy.h"
+#include "battle/BattleController.h"
+#include "battle/BattleResMgr.h"
+#include "battle/BattleProxy.h"
 #include "battle/soldier/ai/BattleActions.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"

@@ -8,7 +8,7 @@
 
 #include <tsl/ordered_map.h>
 
-#include "hero/data/EModelPos.h"
+#include "hero/model/EModelPos.h"
 #include "game/CSVElementAttribute.h"
 #include "game/PropertyData.h"
 

@@ -1,6 +1,6 @@
 #include "battle/buff/PassiveSkill.h"
 
-#include "battle/model/BattleProxy.h"
+#include "battle/BattleProxy.h"
 #include "battle/soldier/SoldierInstance.h"
 
 namespace Zel::Battle::Buff {

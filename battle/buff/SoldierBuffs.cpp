@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "battle/buff/BuffInstance.h"
-#include "battle/model/BattleProxy.h"
+#include "battle/BattleProxy.h"
 #include "battle/skill/BattleEff.h"
 #include "battle/soldier/SoldierInstance.h"
-#include "battle/view/SoldierHeadView.h"
+#include "battle/SoldierHeadView.h"
 #include "hero/stats/BattleUtil.h"
 
 namespace Zel::Battle::Buff {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/buff/BuffData.h"
-#include "battle/model/BattleRows.h"
+#include "battle/BattleRows.h"
 #include "engine/Object.h"
 #include "game/PropertyData.h"
 

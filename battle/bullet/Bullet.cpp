@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/controller/BattleResMgr.h"
-#include "battle/model/BattleProxy.h"
+#include "battle/BattleResMgr.h"
+#include "battle/BattleProxy.h"
 #include "battle/skill/BattleEff.h"
 #include "battle/skill/SkillInstance.h"
 #include "battle/soldier/SoldierInstance.h"

@@ -1,6 +1,6 @@
 #include "battle/skill/BattleEff.h"
 
-#include "battle/controller/BattleResMgr.h"
+#include "battle/BattleResMgr.h"
 #include "engine/Quaternion.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"

@@ -7,8 +7,8 @@
 
 #include "battle/buff/BuffData.h"
 #include "battle/buff/SoldierBuffs.h"
-#include "battle/model/BattleProxy.h"
-#include "battle/model/BattleSoldierInfo.h"
+#include "battle/BattleProxy.h"
+#include "battle/BattleSoldierInfo.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "framework/lua/LuaClass.h"
 #include "framework/lua/LuaInterpreter.h"

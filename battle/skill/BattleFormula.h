@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "battle/model/EBattleEndType.h"
-#include "battle/model/BattleRows.h"
+#include "battle/EBattleEndType.h"
+#include "battle/BattleRows.h"
 
 namespace Zel::Battle::Model {
 class BattleSoldierInfo;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "battle/model/BattleRows.h"
+#include "battle/BattleRows.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Object.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/model/BattleMapData.h"
-#include "battle/model/BattleProxy.h"
+#include "battle/BattleMapData.h"
+#include "battle/BattleProxy.h"
 #include "battle/skill/BattleFormula.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/SafeSort.h"

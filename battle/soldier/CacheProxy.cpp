@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/soldier/SoldierInstance.h"
-#include "battle/view/SoldierHeadView.h"
+#include "battle/SoldierHeadView.h"
 #include "engine/SceneObject.h"
 #include "engine/device/Device.h"
 #include "engine/physics/LayerMask.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/model/BattleMapData.h"
-#include "battle/model/BattleSoldierInfo.h"
-#include "hero/data/EModelPos.h"
+#include "battle/BattleMapData.h"
+#include "battle/BattleSoldierInfo.h"
+#include "hero/model/EModelPos.h"
 #include "engine/Component.h"
 #include "framework/bt/Root.h"
 #include "game/PropertyData.h"

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/controller/BattleResMgr.h"
-#include "battle/model/BattleProxy.h"
+#include "battle/BattleResMgr.h"
+#include "battle/BattleProxy.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "battle/team/TeamBattleController.h"
-#include "battle/view/SoldierHeadView.h"
+#include "battle/SoldierHeadView.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/effects/ParticleSystem.h"
 #include "framework/hub/Facade.h"
 #include "framework/log/MDebug.h"
 #include "game/GameController.h"
-#include "hero/data/MonsterData.h"
+#include "hero/model/MonsterData.h"
 #include "hero/model/HeroInfo.h"
 #include "ui/UIMgr.h"
 

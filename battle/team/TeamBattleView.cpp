@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/camera/BattleCameraController.h"
-#include "battle/model/BattleProxy.h"
+#include "battle/BattleCameraController.h"
+#include "battle/BattleProxy.h"
 #include "battle/team/TeamBattleController.h"
 #include "battle/team/TeamBattleInstance.h"
 #include "battle/team/TeamBattleProxy.h"
@@ -21,7 +21,7 @@
 #include "framework/log/MDebug.h"
 #include "game/GameController.h"
 #include "game/GameProxy.h"
-#include "hero/data/MonsterData.h"
+#include "hero/model/MonsterData.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "campaign/map/MapInfo.h"
+#include "campaign/mapnew/MapInfo.h"
 #include "engine/Color.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UILabel.h"

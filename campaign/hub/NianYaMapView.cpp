@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "campaign/formation/MapController.h"
-#include "campaign/map/ClearMapResultBtnView.h"
-#include "campaign/map/EBattleReqType.h"
 #include "campaign/map/MapController.h"
-#include "campaign/map/MapInfo.h"
+#include "campaign/mapnew/ClearMapResultBtnView.h"
+#include "campaign/mapnew/EBattleReqType.h"
+#include "campaign/mapnew/MapController.h"
+#include "campaign/mapnew/MapInfo.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "campaign/formation/MapProxy.h"
-#include "campaign/hub/BattleTypeTemplate.h"
 #include "campaign/map/MapProxy.h"
+#include "campaign/hub/BattleTypeTemplate.h"
+#include "campaign/mapnew/MapProxy.h"
 #include "engine/SceneObject.h"
 #include "game/EMapSubType.h"
 #include "game/GameController.h"

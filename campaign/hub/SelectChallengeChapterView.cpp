@@ -3,11 +3,11 @@
 #include <string>
 
 #include "campaign/hub/ActivityChapterInfoView.h"
-#include "campaign/map/ActivityData.h"
-#include "campaign/map/ActivityInfo.h"
-#include "campaign/map/ChapterBtnView.h"
-#include "campaign/map/MapController.h"
-#include "campaign/map/MapProxy.h"
+#include "campaign/mapnew/ActivityData.h"
+#include "campaign/mapnew/ActivityInfo.h"
+#include "campaign/mapnew/ChapterBtnView.h"
+#include "campaign/mapnew/MapController.h"
+#include "campaign/mapnew/MapProxy.h"
 #include "engine/SafeSort.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"

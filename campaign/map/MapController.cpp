@@ -1,165 +1,62 @@
 #include "campaign/map/MapController.h"
 
-#include <ctime>
-#include <map>
-#include <tsl/ordered_map.h>
-
-#include "battle/model/BattleProxy.h"
-#include "battle/model/BattleStartInfo.h"
-#include "battle/view/BattleResultView.h"
-#include "campaign/hub/ActivityChapterInfoView.h"
-#include "campaign/hub/ChapterInfoDetailView.h"
-#include "campaign/map/ActivityData.h"
-#include "campaign/map/ChapterChallengeLetterView.h"
-#include "campaign/map/ChapterInfoView.h"
-#include "campaign/map/ClearMapView.h"
-#include "campaign/map/EpicBossStageView.h"
-#include "campaign/map/MapNewUtil.h"
+#include "battle/BattleController.h"
 #include "campaign/map/MapProxy.h"
-#include "engine/Random.h"
 #include "framework/hub/Facade.h"
+#include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
+#include "framework/hub/RouteTable.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "framework/net/CommandName.h"
-#include "framework/net/ProtocolProxy.h"
-#include "game/FunctionType.h"
 #include "game/GameController.h"
-#include "game/GameData.h"
 #include "game/GameProxy.h"
-#include "game/RefreshData.h"
-#include "game/VipData.h"
+#include "game/PlayerInfo.h"
+#include "hero/model/HeroProxy.h"
 #include "protocol/proto/battle.pb.h"
-#include "protocol/proto/arena.pb.h"
-#include "campaign/story/StoryController.h"
-#include "protocol/proto/login.pb.h"
 #include "ui/Alert.h"
-#include "ui/UIMgr.h"
-#include "ui/component/GameResUtil.h"
-#include "ui/sound/SoundMgr.h"
+
+namespace Zel::Map::Controller {
 
 using GameBase::MDebug;
 using GameBase::Language::Language;
-
-namespace Zel::MapNew::Controller {
-
-using Game::EBaseResType;
-using Game::EGameResType;
-using Game::EMapSubType;
-using Game::ERefershType;
-using Model::MapProxy;
 namespace P = Zel::Protocol;
 
 thread_local MapController* MapController::instance = nullptr;
 
 namespace {
-constexpr const char* kChapterChestTask = "OpenChapterChest";
-constexpr uint32_t kTutorialHomeMaps[] = {510010020, 510010030, 510010050};
-
-void FlyWord(uint32_t wordId) { UI::Alert::FlyWordErr(Language::GetLanguageById(wordId)); }
-
-Game::GameProxy* Game_() { return Game::GameProxy::Instance(); }
-
-std::shared_ptr<const Game::VipData> PlayerVip() {
-    Game::GameProxy* game = Game_();
-    return Game::VipData::GetVipData(game ? game->GetBaseRes(EBaseResType::VipLevel) : 0);
-}
-
-uint32_t BoughtToday(ERefershType type) { return Game_() ? Game_()->GetBuyTimes(type) : 0; }
-uint32_t UsedToday(ERefershType type) { return Game_() ? Game_()->GetRefreshCount(type) : 0; }
-
-uint64_t Owned(EGameResType type, uint32_t subId) { return UI::GameResUtil::GetGameResCount({type, subId, 0}); }
-
-UI::UIMgr* Ui() {
-    UI::UIMgr* ui = UI::UIMgr::Instance();
-    if (!ui) MDebug::LogWarning("campaign: no view manager; the screen is not shown");
-    return ui;
-}
-
-// The VIP reset limit per stage and day of a track; nullopt for a track without resets.
-std::optional<uint32_t> ResetLimit(EMapSubType type) {
-    auto vip = PlayerVip();
-    switch (type) {
-        case EMapSubType::Normal: return vip ? vip->resetNormalMapMax : 0;
-        case EMapSubType::Hard: return vip ? vip->resetEliteMapMax : 0;
-        case EMapSubType::Epic: return vip ? vip->resetEpicMapMax : 0;
-        case EMapSubType::Legend: return vip ? vip->resetLegendMapMax : 0;
-        default: return std::nullopt;
-    }
-}
-
-std::optional<ERefershType> ResetPriceRow(EMapSubType type) {
-    switch (type) {
-        case EMapSubType::Normal: return static_cast<ERefershType>(65);
-        case EMapSubType::Hard: return ERefershType::Elite;
-        case EMapSubType::Epic: return ERefershType::Epic;
-        case EMapSubType::Legend: return ERefershType::Legend;
-        default: return std::nullopt;
-    }
-}
-
-bool IsMainTrackOrBoss(EMapSubType t) {
-    return t == EMapSubType::Normal || t == EMapSubType::Hard || t == EMapSubType::Epic || t == EMapSubType::Legend ||
-           t == EMapSubType::Elite_Boss || t == EMapSubType::Epic_Boss;
-}
+const Observers::Route<MapController> kRoutes[] = {
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHANGE_FORMATION_RET), &MapController::S2C_ChangeFormationRet},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_FESTIVITY_NTF), &MapController::S2C_FESTIVITY_NTF_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_RESETEVALUATIONTIMES_RET), &MapController::S2C_ResetMapEvaluationTimesRet},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_BUYMAPTIMES_RET), &MapController::S2C_BuyActivityMapTimesRet},
+};
 }  // namespace
 
-const std::vector<MapController::Route>& MapController::Routes() {
-    using C = MapController;
-    static const std::vector<Route> routes = {
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), &C::S2C_ChallengeRet},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_RESULT), &C::S2C_ChallengeRes},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_RESETEVALUATIONTIMES_RET), &C::S2C_ResetMapEvaluationTimesRet},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GET_CHAPTERREWARD_RET), &C::S2C_GetChapterRewardRet},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REFRESHEPICBOSS_NTF), &C::LOBBY2CLIENT_REFRESHEPICBOSS_NTF},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_ONEKEYRESETSWEEP_RET), &C::oneKeyResetSweep_ret},
-    };
-    return routes;
+void MapController::Awake() {
+    Engine::ClaimSingleton(instance, this, "MapController must be singleton.");
+    Battle::Controller::BattleController::onStageStars.Add(this, static_cast<void (MapController::*)(uint32_t)>(&MapController::_Star));
 }
 
-void MapController::Awake() { Engine::ClaimSingleton(instance, this, "MapController must be singleton"); }
-void MapController::Start() { _routes.Register(this, Routes(), "MapController"); }
+void MapController::Start() { m_routes.Register(this, kRoutes, "formation MapController"); }
+
 void MapController::OnDestroy() {
-    _routes.Remove();
-    if (Game_()) Game_()->setBaseResHandler.Remove(this, &MapController::UpdateEnergyHandler);
+    Battle::Controller::BattleController::onStageStars.Remove(this, static_cast<void (MapController::*)(uint32_t)>(&MapController::_Star));
+    m_routes.Remove();
     Engine::ReleaseSingleton(instance, this);
 }
 
-
-// --- requests
-
-void MapController::SendMsg_C2S_ChallengeReq(uint32_t uiMapID, uint32_t uiClearTimes, Game::EBattleReqType battleReqType,
-                                             bool is_nianya) {
-    _battleReqType = battleReqType;
-    P::CLIENT2LOBBY_ChallengeInstanceReq req;
-    req.set_instanceid(uiMapID);
-    req.set_sweeptimes(uiClearTimes);
-    req.set_overwhelm(is_nianya);
+void MapController::SendMsg_C2S_ChangeFormation(const std::vector<uint32_t>& listHeroID,
+                                                const std::vector<uint32_t>& assistHeroIDList, uint32_t type) {
+    P::CLIENT2LOBBY_ChangeFormation_Req req;
+    for (uint32_t id : listHeroID) req.add_formation(id);
+    for (uint32_t id : assistHeroIDList) req.add_assistformation(id);
+    if (P::ChangeFormationType_IsValid(static_cast<int>(type)))
+        req.set_type(static_cast<P::ChangeFormationType>(type));
+    else
+        req.set_type(P::ChangeFormationType_Copy);
     Game::GameController::SendProtocol(req);
 }
-
-void MapController::SendMsg_C2S_FinishChallenge(uint32_t uiWin, uint32_t uiStars) {
-    P::CLIENT2LOBBY_ChallengeResult req;
-    req.set_iswin(uiWin);
-    req.set_evaluation(uiStars);
-    Game::GameController::SendProtocol(req);
-}
-
-void MapController::SendRetrieveChapterRewardReq(uint32_t chapterId, int32_t chestIndex, EMapSubType mapSubType,
-                                                 uint32_t chestType) {
-    if (chestIndex < 0) {
-        MDebug::LogWarning("chapter chest request with a negative index refused");
-        return;
-    }
-    P::CLIENT2LOBBY_GetChapterReward_Req req;
-    req.set_chapterid(chapterId);
-    req.set_copytype(static_cast<uint32_t>(mapSubType));
-    req.set_boxindex(static_cast<uint32_t>(chestIndex));
-    req.set_boxtype(chestType);
-    Game::GameController::SendProtocol(req);
-}
-
-void MapController::SendResetTimesReq(uint32_t mapId) { SendMsg_C2S_ResetEvaluationTimes(mapId); }
 
 void MapController::SendMsg_C2S_ResetEvaluationTimes(uint32_t uiMapID) {
     P::CLIENT2LOBBY_ResetEvaluationTimes_Req req;
@@ -167,718 +64,48 @@ void MapController::SendMsg_C2S_ResetEvaluationTimes(uint32_t uiMapID) {
     Game::GameController::SendProtocol(req);
 }
 
-void MapController::SendMsg_C2S_resetAllMapReq(const std::vector<uint32_t>& maps) {
-    P::CLIENT2Lobby_OneKeyResetSweep_Req req;
-    for (uint32_t id : maps) req.add_mapid(id);
-    Game::GameController::SendProtocol(req);
-}
+void MapController::SendMsg_C2S_BuyActivityMapTimes() { Game::GameController::SendProtocol(P::CLIENT2LOBBY_BuyMapTimesReq{}); }
 
-void MapController::SendHandler(const VOID_VOID_delegate& dlg) { dlg.Invoke(); }
-
-// --- replies
-
-bool MapController::S2C_ChallengeRet(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_ChallengeInstanceRet>(n);
+bool MapController::S2C_ChangeFormationRet(Observers::INotification* n) {
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_ChangeFormation_Ret>(n);
     if (!msg) return false;
-    MapProxy* proxy = MapProxy::Instance();
-    // The stage screen's fight button works again after every answer.
-    View::ChapterInfoDetailView::hasClickedFight = false;
     if (msg->ret() != 0) {
-        FlyWord(msg->ret());
-        MDebug::LogWarning(std::string("isAutoCarry:") + (proxy && proxy->isAutoCarry ? "True" : "False"));
-        if (proxy && proxy->isAutoCarry) {
-            proxy->isAutoCarry = false;
-            ShowChapter();
-        }
+        UI::Alert::FlyWordErr(Language::GetLanguageById(msg->ret()));
         return false;
     }
-    std::vector<uint32_t> heroExpList;
-    std::vector<std::vector<Game::GameResData>> rewardLists;
-    for (const P::InstanceReward& pass : msg->rewardlist()) {
-        tsl::ordered_map<uint32_t, uint32_t> coins, items, heroes, equips, seeds;
-        for (const P::CoinInfo& c : pass.coin()) coins[c.cointype()] += c.coinnum();
-        for (const P::ItemInfo& i : pass.opt_items()) items[i.templateid()] += i.totalnum();
-        for (uint32_t h : pass.heros()) heroes[h] += 1;
-        for (uint32_t e : pass.equip()) equips[e] += 1;
-        for (const P::SeedSource& s : pass.seeds()) seeds[s.seedid()] += s.totalnum();
-        std::vector<Game::GameResData> list;
-        Game::GameResData exp(EGameResType::RES, static_cast<uint32_t>(EBaseResType::Exp), pass.rewardexp());
-        for (const auto& [type, sum] : coins) {
-            if (type == static_cast<uint32_t>(EBaseResType::Exp))
-                exp.count += sum;
-            else
-                list.emplace_back(EGameResType::RES, type, sum);
-        }
-        list.push_back(exp);
-        for (const auto& [id, sum] : items) list.emplace_back(EGameResType::ITEM, id, sum);
-        for (const auto& [id, sum] : seeds) list.emplace_back(EGameResType::Seed, id, sum);
-        for (const auto& [id, sum] : heroes) list.emplace_back(EGameResType::HERO, id, sum);
-        for (const auto& [id, sum] : equips) list.emplace_back(EGameResType::EQUIP, id, sum);
-        rewardLists.push_back(std::move(list));
-        heroExpList.push_back(pass.heroexp());
+    const std::vector<uint32_t> formation(msg->formation().begin(), msg->formation().end());
+    const std::vector<uint32_t> assist(msg->assistformation().begin(), msg->assistformation().end());
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    if (!game || !game->playerInfo()) {
+        MDebug::LogWarning("formation reply before the player state; ignored");
+        return false;
     }
-    if (proxy) {
-        // A fight reply gives the battle to start; the controller starts it.
-        if (auto info = proxy->ChallengeRet(msg->has_battle_player() ? &msg->battle_player() : nullptr,
-                                            msg->instanceid(), heroExpList, rewardLists, _battleReqType)) {
-            if (Game::GameController* game = Game::GameController::Instance())
-                game->BattleStartInfo(info);
-            else
-                MDebug::LogError("challenge reply: no game controller to start the battle");
-        }
-    } else
-        MDebug::LogError("challenge reply: no campaign state");
-    _battleReqType = Game::EBattleReqType::NONE;
+    game->SetFormation(formation);
+    // The player state keeps the lists only; the attributes that depend on them are the hero model's.
+    if (auto* heroes = Hero::Model::HeroProxy::instance) heroes->SetFormationHeroPropertyData();
+    game->SetSupportFormation(assist);
+    if (Model::MapProxy* proxy = Model::MapProxy::instance) {
+        proxy->ChangeFormationSuccess(formation);
+        proxy->ChangeSupportFormationSuccess(assist);
+    }
     return true;
 }
 
-bool MapController::S2C_ChallengeRes(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_ChallengeResult>(n);
+bool MapController::S2C_FESTIVITY_NTF_Handler(Observers::INotification*) { return true; }
+
+bool MapController::S2C_ResetMapEvaluationTimesRet(Observers::INotification*) { return true; }
+
+bool MapController::S2C_BuyActivityMapTimesRet(Observers::INotification* n) {
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_BuyMapTimesRet>(n);
     if (!msg) return false;
-    Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance;
     if (msg->ret() != 0) {
-        FlyWord(msg->ret());
-        Battle::View::BattleResultView::UnlockOpenResultView();
+        UI::Alert::FlyWordErr(Language::GetLanguageById(msg->ret()));
         return false;
     }
-    Game::GameProxy* game = Game_();
-    if (game && game->playerInfo()) game->playerInfo()->heroMapShareCount = msg->heromap_share_count();
-    MapProxy* proxy = MapProxy::Instance();
-    auto row = Model::MapData::GetMapData(msg->instanceid());
-    if (!row) {
-        MDebug::LogWarning("challenge result for stage " + std::to_string(msg->instanceid()) + " without a row ignored");
-        return false;
-    }
-    MapInfoPtr stage;
-    if (proxy) {
-        if (row->mapSubType != EMapSubType::Activity && row->mapSubType != EMapSubType::GodChallenge) {
-            stage = proxy->GetMapInfo(msg->instanceid(), false);
-            if (stage && msg->iswin() && row->mapSubType == EMapSubType::Normal && stage->m_uiStar == 0)
-                if (Observers::INotifier* hub = Observers::Facade::Notifier())
-                    hub->SendNotification(NEW_HAND_NORMAL_STAGE_CLEAR, std::make_shared<uint32_t>(msg->instanceid()));
-            proxy->UpdateMapInfo(*msg, true);
-        } else {
-            try {
-                stage = proxy->GetMapInfo(msg->instanceid(), true);
-                if (msg->iswin()) proxy->ReduceActivityChapterRemainTimes(row->chapterID);
-                if (stage && msg->has_evaluation()) {
-                    stage->m_uiStar = msg->evaluation().evaluation();
-                    stage->m_uiChallengeTimes = msg->evaluation().challengetimes();
-                }
-                proxy->FixPlayerAllActivityMapInfo(nullptr, false);
-            } catch (const std::exception& e) {
-                MDebug::LogError(std::string("challenge result: ") + e.what());
-            }
-        }
-    }
-    if (msg->has_boss() && msg->boss().index() != 0)
-        MDebug::Log("a world boss was found; the world boss notice is not part of this client yet");
-    onClearMapResDelegate.Invoke(msg->instanceid());
-    onClearMapResNianYaDelegate.Invoke(*msg);
-    if (battle) battle->SetRewardGameResDataList(nullptr);
-    // The first-recharge offer after a lost normal stage belongs to the recharge screens, not built here.
-    if (stage && row->mapSubType == EMapSubType::Normal && stage->m_uiStar == 0 && msg->failtimes() > 0) {
-        const bool open = msg->failtimes() == 1 ||
-                          Engine::Random::Range(0, 100) <= Game::GameData::GetGameData().firstRechargeProbility;
-        if (open) MDebug::Log("first-recharge offer due; the recharge screens are not part of this client yet");
-    }
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    if (game && game->playerInfo()) game->playerInfo()->heroMapBuyCount = msg->count();
+    if (Model::MapProxy* proxy = Model::MapProxy::instance) proxy->BuyActivityMapTimesSuccess();
     return true;
 }
 
-bool MapController::S2C_GetChapterRewardRet(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_GetChapterReward_Ret>(n);
-    if (!msg) throw std::logic_error("S2C: reveive null message (get chapter reward ret).");
-    if (msg->ret() != 0) {
-        FlyWord(msg->ret());
-        return false;
-    }
-    if (MapProxy* proxy = MapProxy::Instance()) {
-        std::vector<Game::GameResData> rewards = proxy->SetChapterChestReceived(
-            msg->chapterid(), static_cast<EMapSubType>(msg->copytype()), static_cast<int32_t>(msg->boxindex()),
-            msg->boxtype());
-        MDebug::Log("chapter chest taken: " + std::to_string(rewards.size()) + " rewards");
-    }
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(CHAPTER_CHEST_PREVIEW_VIEW);
-    if (msg->boxtype() != 0)
-        refreshChapterMapChestDelegate.Invoke(msg->boxindex());
-    else
-        refreshChapterChestDelegate.Invoke();
-    return true;
-}
-
-bool MapController::S2C_ResetMapEvaluationTimesRet(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_ResetEvaluationTimes_Ret>(n);
-    if (!msg) throw std::logic_error("S2C: reveive null message (reset map evaluation ret).");
-    if (msg->ret() != 0) {
-        FlyWord(msg->ret());
-        return false;
-    }
-    if (MapProxy* proxy = MapProxy::Instance())
-        proxy->ResetMapEnterTimes(msg->instanceid(), msg->times(), msg->challengetimes());
-    resetMapTimesDelegate.Invoke(msg->instanceid());
-    return true;
-}
-
-bool MapController::oneKeyResetSweep_ret(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_OneKeyResetSweep_Ret>(n);
-    if (!msg) throw std::logic_error("S2C: reveive null message (reset map evaluation ret).");
-    if (msg->ret() != 0) {
-        FlyWord(msg->ret());
-        return false;
-    }
-    MapProxy* proxy = MapProxy::Instance();
-    for (const P::DBEvaluation& e : msg->mapinfo()) {
-        if (proxy) proxy->ResetMapEnterTimes(e.instanceid(), e.resettimes(), e.challengetimes());
-        resetMapTimesDelegate.Invoke(e.instanceid());
-    }
-    resetAllMapTimesDelegate.Invoke(0);
-    return true;
-}
-
-bool MapController::LOBBY2CLIENT_REFRESHEPICBOSS_NTF(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_RefreshEpicBoss_Ntf>(n);
-    if (!msg) return false;
-    if (MapProxy* proxy = MapProxy::Instance()) proxy->ResetEpicBossList(msg->epicboss());
-    refreshEpicBossDelegate.Invoke();
-    return true;
-}
-
-// --- stage entry
-
-bool MapController::TryEnterFight(const MapInfoPtr& mi) {
-    if (!mi || !mi->data) {
-        MDebug::LogWarning("TryEnterFight: no stage");
-        return false;
-    }
-    const Model::MapData& row = *mi->data;
-    if (IsMapChallengeTimesOver(*mi)) {
-        switch (MapNewUtil::CanBuyMapTimesInDetailView(row.mapSubType)) {
-            case 1: ShowBuyMapCount(row.mapSubType, mi); break;
-            case 2: TryResetMap(mi); break;
-            default: FlyWord(10180006); break;
-        }
-        return false;
-    }
-    Game::GameProxy* game = Game_();
-    const std::vector<uint32_t>* formation = game ? game->GetFormation() : nullptr;
-    bool empty = true;
-    if (formation)
-        for (uint32_t id : *formation) empty = empty && id == 0;
-    if (empty) {
-        FlyWord(10170031);
-        return false;
-    }
-    if (NotEnoughStamina(*mi)) {
-        if (row.tokenCostRes->eGameResType == EGameResType::RES)
-            ShowBuyStaminaTips();
-        else
-            ShowLackTips(row.tokenCostRes->eGameResType, row.tokenCostRes->subId);
-        return false;
-    }
-    if ((row.mapSubType == EMapSubType::Normal || row.mapSubType == EMapSubType::Hard ||
-         row.mapSubType == EMapSubType::Epic) &&
-        game->GetBaseRes(EBaseResType::Level) < row.enterPlayerLv) {
-        if (UI::UIMgr* ui = Ui()) {
-            ui->Open(LEVEL_UP_ALERT_VIEW);
-            if (ui->IsOpen(CHAPTER_INFO_DETAIL_VIEW)) ui->Close(CHAPTER_INFO_DETAIL_VIEW);
-        }
-        MDebug::Log("stage " + std::to_string(row.mapID) + " needs player level " + std::to_string(row.enterPlayerLv));
-        return false;
-    }
-    if (MapProxy* proxy = MapProxy::Instance()) {
-        // The main task model is not part of this client yet: nothing to check after the battle.
-        proxy->needCheckTask = true;
-        proxy->needCheckTask = false;
-    }
-    SendMsg_C2S_ChallengeReq(row.mapID, 0, Game::EBattleReqType::BATTLE, false);
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        UI::SoundMgr::PlayUISound(Game::GameData::GetGameData().soundUIbtfight, ui->gameObject());
-    return true;
-}
-
-bool MapController::IsMapChallengeTimesOver(const Model::MapInfo& mi) const {
-    if (!mi.data) return true;
-    const Model::MapData& row = *mi.data;
-    switch (row.mapSubType) {
-        case EMapSubType::Epic:
-        case EMapSubType::Legend: {
-            uint32_t remain = 0, total = 0;
-            bool shown = false;
-            if (MapProxy* proxy = MapProxy::Instance()) proxy->CalTotalRemainTimes(_defaultMapType, remain, total, shown);
-            return mi.m_uiChallengeTimes == row.enterCount || (total != 0 && remain == 0);
-        }
-        case EMapSubType::Elite_Boss:
-        case EMapSubType::Epic_Boss:
-            return false;
-        case EMapSubType::GodChallenge: {
-            auto vip = PlayerVip();
-            const uint32_t times = vip ? vip->godChallengeMapTimes : 0;
-            return times + BoughtToday(ERefershType::GodChallengeMapTimes) ==
-                   UsedToday(ERefershType::GodChallengeMapTimes);
-        }
-        default:
-            return row.enterCount != 0 && mi.m_uiChallengeTimes == row.enterCount;
-    }
-}
-
-uint32_t MapController::GetDisplayCanChallengeTimes(const Model::MapInfo& mi) const {
-    if (!mi.data) return 0;
-    const Model::MapData& row = *mi.data;
-    uint64_t byStamina = 0;
-    if (row.tokenCostRes && row.tokenCostRes->count > 0)
-        byStamina = UI::GameResUtil::GetGameResCount(*row.tokenCostRes) / row.tokenCostRes->count;
-    const uint64_t byCount = row.enterCount == 0 ? 2147483647u
-                             : row.enterCount > mi.m_uiChallengeTimes ? row.enterCount - mi.m_uiChallengeTimes
-                                                                      : 0;
-    uint32_t remain = 99, total = 0;
-    bool shown = false;
-    if (MapProxy* proxy = MapProxy::Instance()) proxy->CalTotalRemainTimes(row.mapSubType, remain, total, shown);
-    uint64_t result = std::min<uint64_t>(byCount, 10);
-    if (byStamina != 0) result = std::min(result, byStamina);
-    return static_cast<uint32_t>(std::min<uint64_t>(result, remain));
-}
-
-bool MapController::NotEnoughStamina(const Model::MapInfo& mi) const {
-    if (!mi.data || !mi.data->tokenCostRes) return false;
-    return UI::GameResUtil::GetGameResCount(*mi.data->tokenCostRes) < mi.data->tokenCostRes->count;
-}
-
-void MapController::ShowBuyStaminaTips() {
-    if (UI::UIMgr* ui = Ui()) ui->Open(BUY_GAME_RES_TIPS_VIEW);
-    MDebug::Log("buy stamina: word 10170049, item " + std::to_string(STAMINA_ITEM));
-}
-
-void MapController::ShowLackTips(EGameResType type, uint32_t subId) {
-    MDebug::LogWarning("lack of " + std::to_string(static_cast<uint32_t>(type)) + ":" + std::to_string(subId) +
-                       "; the lack tips are not part of this client yet");
-}
-
-bool MapController::HasResetTimes(const Model::MapInfo& info) const {
-    if (!info.data) return false;
-    std::optional<uint32_t> limit = ResetLimit(info.data->mapSubType);
-    return limit && info.m_uiResetTimes < *limit;
-}
-
-bool MapController::MaxResetTimesNotZero(const Model::MapInfo& info) const {
-    if (!info.data) return false;
-    std::optional<uint32_t> limit = ResetLimit(info.data->mapSubType);
-    return limit && *limit != 0;
-}
-
-uint32_t MapController::getRefreshDiamond(const Model::MapInfo& mi) const {
-    if (!mi.data) return 0;
-    std::optional<ERefershType> row = ResetPriceRow(mi.data->mapSubType);
-    return row ? Game::RefreshData::GetrefreshValueArrByIndex(*row, mi.m_uiResetTimes) : 0;
-}
-
-void MapController::TryResetMap(const MapInfoPtr& mi) {
-    if (!mi || !mi->data) return;
-    if (!HasResetTimes(*mi)) {
-        ShowLackTips(EGameResType::RES, static_cast<uint32_t>(EBaseResType::VipLevel));
-        return;
-    }
-    std::optional<ERefershType> row = ResetPriceRow(mi->data->mapSubType);
-    if (!row) return;
-    const uint32_t price = Game::RefreshData::GetrefreshValueArrByIndex(*row, mi->m_uiResetTimes);
-    const uint32_t mapId = mi->data->mapID;
-    Engine::Ref<MapController> self(this);
-    UI::Alert::Confirm(Language::GetLanguageById(13360029), Language::GetLanguageById(10140006),
-                       Game::GameResData(EGameResType::ITEM, PURCHASE_ITEM, price), [self, mapId, price] {
-                           MapController* c = self.get();
-                           if (!c) return;
-                           if (Owned(EGameResType::ITEM, PURCHASE_ITEM) >= price)
-                               c->SendResetTimesReq(mapId);
-                           else
-                               ShowLackTips(EGameResType::ITEM, PURCHASE_ITEM);
-                       });
-}
-
-void MapController::ShowBuyMapCount(EMapSubType mapSubType, const MapInfoPtr& info) {
-    _targetMapInfo = info;
-    auto row = MapNewUtil::GetBuyMapCountRefreshData(mapSubType);
-    if (!row) {
-        FlyWord(14900027);
-        return;
-    }
-    Engine::Ref<MapController> self(this);
-    auto on = [self](void (MapController::*action)()) {
-        return [self, action] {
-            if (MapController* c = self.get()) (c->*action)();
-        };
-    };
-    const auto diamond = [](uint32_t price) {
-        return Game::GameResData(EGameResType::RES, static_cast<uint32_t>(EBaseResType::Diamond), price);
-    };
-    switch (mapSubType) {
-        case EMapSubType::Normal:
-            if (!info) return;
-            if (!HasResetTimes(*info)) {
-                ShowLackTips(EGameResType::RES, static_cast<uint32_t>(EBaseResType::VipLevel));
-                return;
-            }
-            UI::Alert::Confirm(Language::GetLanguageById(13360029), Language::GetLanguageById(10140006),
-                               diamond(row->GetrefreshValueArrByIndex(info->m_uiResetTimes)),
-                               on(&MapController::ClickConfimResetMap));
-            return;
-        case EMapSubType::Epic:
-        case EMapSubType::Legend: {
-            if (!info) return;
-            const ERefershType t = mapSubType == EMapSubType::Epic ? ERefershType::Epic : ERefershType::Legend;
-            UI::Alert::Confirm(Language::GetLanguageById(14849003), Language::GetLanguageById(10140006),
-                               diamond(row->GetrefreshValueArrByIndex(BoughtToday(t))),
-                               on(mapSubType == EMapSubType::Epic ? &MapController::ClickConfirmBuyEpicMapCount
-                                                                  : &MapController::ClickConfirmBuyLegendMapCount));
-            return;
-        }
-        case EMapSubType::GodChallenge:
-            UI::Alert::Confirm(Language::GetLanguageById(10170215), Language::GetLanguageById(10140006),
-                               Game::GameResData(EGameResType::ITEM, PURCHASE_ITEM,
-                                                 row->GetrefreshValueArrByIndex(
-                                                     BoughtToday(ERefershType::GodChallengeMapTimes))),
-                               on(&MapController::ClickConfirmBuyGodChallengeMapCount));
-            return;
-        default:
-            return;
-    }
-}
-
-void MapController::ClickConfimResetMap() {
-    if (!_targetMapInfo || !_targetMapInfo->data) return;
-    const uint32_t price = Game::RefreshData::GetrefreshValueArrByIndex(ERefershType::Elite, _targetMapInfo->m_uiResetTimes);
-    if (Game_() && Game_()->GetBaseRes(EBaseResType::Diamond) < price) {
-        ShowLackTips(EGameResType::RES, static_cast<uint32_t>(EBaseResType::Diamond));
-        return;
-    }
-    SendMsg_C2S_ResetEvaluationTimes(_targetMapInfo->data->mapID);
-}
-
-namespace {
-// The shared recheck of the time purchases: VIP shown, the limit, the price in diamonds or the item.
-void BuyStageTimes(EMapSubType track, ERefershType counter, uint32_t limit, bool payInItem) {
-    Game::GameProxy* game = Game_();
-    if (!game) return;
-    if (!game->ShowVip()) {
-        FlyWord(10610025);
-        return;
-    }
-    const uint32_t bought = game->GetBuyTimes(counter);
-    if (bought >= limit) {
-        MDebug::LogWarning("purchase limit of the VIP level reached");
-        return;
-    }
-    const uint32_t price = Game::RefreshData::GetrefreshValueArrByIndex(counter, bought);
-    const uint64_t owned = payInItem ? Owned(EGameResType::ITEM, MapController::PURCHASE_ITEM)
-                                     : game->GetBaseRes(EBaseResType::Diamond);
-    if (owned < price) {
-        MDebug::LogWarning(payInItem ? "not enough purchase items" : "not enough diamonds");
-        return;
-    }
-    if (Game::GameController* gc = Game::GameController::Instance()) gc->SendBuyStageTimesRequest(track);
-}
-}  // namespace
-
-void MapController::ClickConfirmBuyEpicMapCount() {
-    auto vip = PlayerVip();
-    BuyStageTimes(EMapSubType::Epic, ERefershType::Epic, vip ? vip->epicMapTimes : 0, false);
-}
-
-void MapController::ClickConfirmBuyLegendMapCount() {
-    auto vip = PlayerVip();
-    BuyStageTimes(EMapSubType::Legend, ERefershType::Legend, vip ? vip->legendMapTimes : 0, false);
-}
-
-void MapController::ClickConfirmBuyGodChallengeMapCount() {
-    auto vip = PlayerVip();
-    BuyStageTimes(EMapSubType::GodChallenge, ERefershType::GodChallengeMapTimes, vip ? vip->godChallengeBuyTimes : 0,
-                  true);
-}
-
-void MapController::BuyActivityTodayTimes(ERefershType refreshType) {
-    const uint32_t price = Game::RefreshData::GetrefreshValueArrByIndex(refreshType, BoughtToday(refreshType));
-    Engine::Ref<MapController> self(this);
-    UI::Alert::Confirm(Language::GetLanguageById(13360041), Language::GetLanguageById(14409913),
-                       Game::GameResData(EGameResType::ITEM, PURCHASE_ITEM, price), [self, refreshType, price] {
-                           Game::GameProxy* game = Game_();
-                           if (!self.get() || !game) return;
-                           if (!game->ShowVip()) {
-                               FlyWord(10610025);
-                               return;
-                           }
-                           auto vip = PlayerVip();
-                           if (game->GetBuyTimes(refreshType) >= (vip ? vip->godChallengeMapTimes : 0)) {
-                               ShowLackTips(EGameResType::RES, static_cast<uint32_t>(EBaseResType::VipLevel));
-                               return;
-                           }
-                           if (Owned(EGameResType::ITEM, PURCHASE_ITEM) < price) {
-                               ShowLackTips(EGameResType::ITEM, PURCHASE_ITEM);
-                               return;
-                           }
-                           P::CLIENT2LOBBY_BuyPriceTimes_Req req;
-                           req.set_type(static_cast<P::eRefershType>(refreshType));
-                           Game::GameController::SendProtocol(req);
-                       });
-}
-
-void MapController::TryResetAllMap(const std::vector<uint32_t>& maps, uint32_t diamondNum) {
-    Engine::Ref<MapController> self(this);
-    UI::Alert::Confirm(Language::GetLanguageById(14844050), Language::GetLanguageById(10140006),
-                       Game::GameResData(EGameResType::ITEM, PURCHASE_ITEM, diamondNum), [self, maps, diamondNum] {
-                           MapController* c = self.get();
-                           if (!c) return;
-                           if (Owned(EGameResType::ITEM, PURCHASE_ITEM) >= diamondNum)
-                               c->SendMsg_C2S_resetAllMapReq(maps);
-                           else
-                               ShowLackTips(EGameResType::ITEM, PURCHASE_ITEM);
-                       });
-}
-
-void MapController::TryClearMap(const MapInfoPtr& mi, uint32_t touchTimes) {
-    if (!mi || !mi->data) return;
-    if (mi->m_uiStar <= 2) {
-        FlyWord(10170051);
-        return;
-    }
-    // The bag's limits are not part of this client yet: the bags are never full here.
-    if (NotEnoughStamina(*mi)) {
-        if (mi->data->tokenCostRes->eGameResType == EGameResType::RES)
-            ShowBuyStaminaTips();
-        else
-            ShowLackTips(mi->data->tokenCostRes->eGameResType, mi->data->tokenCostRes->subId);
-        return;
-    }
-    const uint32_t times = GetDisplayCanChallengeTimes(*mi);
-    if (times == 0) {
-        FlyWord(10171003);
-        return;
-    }
-    UI::UIMgr* ui = Ui();
-    View::ClearMapView* view = ui ? ui->Open<View::ClearMapView>(CLEAR_MAP_VIEW) : nullptr;
-    if (!view) return;
-    view->touchTimes = touchTimes;
-    view->SetBaseData(mi, times);
-}
-
-void MapController::TryClearMaps(bool autoUser) {
-    UI::UIMgr* ui = Ui();
-    if (View::ClearMapView* view = ui ? ui->Open<View::ClearMapView>(CLEAR_MAP_VIEW) : nullptr) view->StartGuaJI(autoUser);
-}
-
-void MapController::autoEat(const Game::GameResData& res) {
-    Game::GameProxy* game = Game_();
-    MapProxy* proxy = MapProxy::Instance();
-    if (game && Owned(EGameResType::ITEM, STAMINA_ITEM) >= 1 && res.eGameResType == EGameResType::RES) {
-        game->setBaseResHandler.Remove(this, &MapController::UpdateEnergyHandler);
-        game->setBaseResHandler.Add(this, &MapController::UpdateEnergyHandler);
-        MDebug::Log("eating one stamina item");
-        return;
-    }
-    if (proxy) proxy->isAutoCarry = false;
-    ShowChapter();
-    FlyWord(17910029);
-}
-
-void MapController::UpdateEnergyHandler(EBaseResType type, uint32_t, uint32_t) {
-    if (type != EBaseResType::TiLi) return;
-    if (Game_()) Game_()->setBaseResHandler.Remove(this, &MapController::UpdateEnergyHandler);
-    MapProxy* proxy = MapProxy::Instance();
-    if (!proxy) return;
-    MapInfoPtr stage = proxy->GetMapInfo(proxy->GetMaxUnlockedMapId(_defaultMapType), false);
-    proxy->isAutoCarry = true;
-    if (!TryEnterFight(stage)) {
-        proxy->isAutoCarry = false;
-        ShowChapter();
-    }
-}
-
-// --- chapter navigation
-
-EMapSubType MapController::TrackOf(EMapSubType type) {
-    if (type == EMapSubType::Epic_Boss)
-        return Game::GameData::GetGameData().epicBossBelongToEpic != 0 ? EMapSubType::Legend : EMapSubType::Epic;
-    if (type == EMapSubType::Elite_Boss) return EMapSubType::Hard;
-    return type;
-}
-
-void MapController::SetCurrentMapType(EMapSubType type) { _defaultMapType = TrackOf(type); }
-
-void MapController::RefreshDefaultChapterId() {
-    MapProxy* proxy = MapProxy::Instance();
-    const uint32_t pending = proxy ? proxy->UnlockedEffChapterId() : 0;
-    const uint32_t highest = proxy ? proxy->GetMaxUnlockedChapterId(_defaultMapType) : 0;
-    _defaultChapterId = pending == 0 || pending > highest ? highest : pending;
-    if (_defaultChapterId == 0) _defaultChapterId = 1;
-}
-
-void MapController::OpenChapter(EMapSubType type, uint32_t defaultChapterId, uint32_t defaultMapId) {
-    SetCurrentMapType(type);
-    _defaultChapterId = defaultChapterId;
-    if (_defaultChapterId == 0) RefreshDefaultChapterId();
-    if (IsMainTrackOrBoss(type)) {
-        UI::UIMgr* ui = Ui();
-        if (!ui) return;
-        if (!ui->IsOpen(CHAPTER_INFO_VIEW))
-            ui->Open(CHAPTER_INFO_VIEW);
-        else
-            refreshDefaultChapterDelegate.Invoke();
-        return;
-    }
-    if (type == EMapSubType::Activity || type == EMapSubType::GodChallenge) {
-        UI::UIMgr* ui = Ui();
-        auto* view = ui ? ui->Open<MapNew::View::ActivityChapterInfoView>(ACTIVITY_CHAPTER_INFO_VIEW) : nullptr;
-        MapProxy* proxy = MapProxy::Instance();
-        if (!proxy || !view) return;
-        try {
-            auto activity = proxy->GetActivityInfo(defaultChapterId == 0 ? 1 : defaultChapterId);
-            if (activity) {
-                view->SetActivityInfoAndType(activity, MapProxy::GetRefershTypeById(activity->ChapterId()));
-                if (defaultMapId != 0)
-                    if (auto stage = proxy->GetMapInfo(defaultMapId, true)) view->SetMapInfo(stage);
-            }
-        } catch (const std::exception& e) {
-            MDebug::LogWarning(std::string("OpenChapter: ") + e.what());
-        }
-    }
-}
-
-void MapController::OpenMapInfo(const MapInfoPtr& mi) {
-    if (!mi || !mi->data) return;
-    MapProxy* proxy = MapProxy::Instance();
-    if (!mi->m_isIsolatedMap && (!proxy || mi->data->mapID > proxy->GetMaxUnlockedMapId(mi->data->mapSubType))) {
-        FlyWord(14849001);
-        return;
-    }
-    _targetMapInfo = mi;
-    if (UI::UIMgr* ui = Ui()) ui->Open(CHAPTER_INFO_DETAIL_VIEW);
-}
-
-void MapController::ShowChapter() {
-    Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance;
-    const auto& info = battle ? battle->BattleStartInfo() : nullptr;
-    // The tutorial is not part of this client yet: it never runs, so its way home never applies.
-    (void)kTutorialHomeMaps;
-    (void)info;
-    if (OpenExitBattleView()) return;
-    if (Game::GameController* gc = Game::GameController::Instance()) gc->LoadHome();
-}
-
-bool MapController::OpenExitBattleView() {
-    Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance;
-    if (!battle || !battle->BattleStartInfo()) return false;
-    const auto& info = *battle->BattleStartInfo();
-    const EMapSubType type = info.eMapSubType;
-    const uint32_t mapId = info.mapData ? info.mapData->mapID : 0;
-    auto row = Model::MapData::GetMapData(mapId);
-    const uint32_t chapter = row ? row->chapterID : 0;
-    Game::GameProxy* game = Game_();
-    auto open = [game](uint32_t function, const char* path) {
-        if (!game || !game->FunctionIsOpen(static_cast<Game::FunctionType>(function), true)) return false;
-        if (UI::UIMgr* ui = Ui()) ui->Open(path);
-        return true;
-    };
-    switch (type) {
-        case EMapSubType::Normal: case EMapSubType::Hard: case EMapSubType::Epic: case EMapSubType::Legend:
-        case EMapSubType::Elite_Boss: case EMapSubType::Epic_Boss:
-            OpenChapter(type, chapter, mapId);
-            return true;
-        case EMapSubType::Activity: case EMapSubType::GodChallenge:
-            if (UI::UIMgr* ui = Ui()) ui->Open(SELECT_CHALLENGE_CHAPTER_VIEW);
-            OpenChapter(type, chapter, mapId);
-            return true;
-        case EMapSubType::Expedition: return open(40, "ui/crusade/crusade_view");
-        case EMapSubType::Treasure: return open(76, "ui/treasure/treasure_view");
-        case EMapSubType::CenterCity: return open(207, "ui/center_city/center_city_view");
-        case EMapSubType::ServerJiFenWar:
-        case EMapSubType::ServerZhengbaWar:
-            if (UI::UIMgr* ui = Ui()) {
-                ui->Open("ui/server_war/server_war_view");
-                ui->Open(type == EMapSubType::ServerJiFenWar ? "ui/server_war/jifen_view" : "ui/server_war/zhengba_view");
-            }
-            return true;
-        case EMapSubType::Ghost:
-            if (UI::UIMgr* ui = Ui()) {
-                ui->Open("ui/ghost/ghost_view");
-                ui->Open("ui/ghost/ghost_battle_view");
-            }
-            return true;
-        case EMapSubType::Arena: case EMapSubType::WorldBoss: case EMapSubType::Guild: case EMapSubType::Guild_War:
-        case EMapSubType::Territory:
-            MDebug::LogWarning("return from battle: the screens of sub-type " + std::to_string(static_cast<uint32_t>(type)) +
-                               " are not part of this client yet");
-            return false;
-        default:
-            return false;
-    }
-}
-
-void MapController::TryShowChallengeLetter(uint32_t chapterId, bool autoShow) {
-    if (_defaultMapType != EMapSubType::Normal) return;
-    MapProxy* proxy = MapProxy::Instance();
-    auto chapter = proxy ? proxy->GetChapterById(chapterId) : nullptr;
-    if (!chapter) return;
-    auto show = [chapter] {
-        UI::UIMgr* ui = Ui();
-        if (auto* view = ui ? ui->Open<View::ChapterChallengeLetterView>(CHAPTER_CHALLENGE_LETTER_VIEW) : nullptr)
-            view->SetData(chapter);
-    };
-    if (autoShow) {
-        if (chapter->CanAutoShowChallengeLetterOnNew() && chapter->data->challengeStoryId != 0) {
-            if (Story::StoryController* story = Story::StoryController::Instance())
-                story->PlayStory(chapter->data->challengeStoryId, show);
-            else
-                show();  // no story player: the letter at once
-            return;
-        }
-        if (chapter->CanAutoShowNewChallengeLetterOnCleared()) show();
-        return;
-    }
-    if (chapter->ChallengeMapReached()) show();
-}
-
-bool MapController::ActivityChapterIsOpenDayOfWeek(const Model::ActivityData& activityData) {
-    Game::GameProxy* game = Game_();
-    if (!game) return false;
-    const std::tm now = game->ServerTime();
-    const uint32_t day = now.tm_wday == 0 ? 7 : static_cast<uint32_t>(now.tm_wday);
-    for (uint32_t d : activityData.openDayOfWeekArr)
-        if (d == day) return true;
-    return false;
-}
-
-void MapController::TryOpenEpicBossStageView(int32_t index) {
-    MapProxy* proxy = MapProxy::Instance();
-    if (!proxy || index < 0 || static_cast<size_t>(index) >= proxy->EpicBossList().size()) return;
-    const Model::EpicBossInfo& boss = proxy->EpicBossList()[index];
-    if (boss.Defeated()) {
-        FlyWord(14849006);
-        return;
-    }
-    if (boss.ChapterId() != _defaultChapterId) OpenChapter(TrackOf(EMapSubType::Epic_Boss), boss.ChapterId(), 0);
-    if (UI::UIMgr* ui = Ui()) {
-        if (auto* view = ui->Open<View::EpicBossStageView>(EPIC_BOSS_STAGE_VIEW)) view->SetData(index);
-        ui->Close(EPIC_BOSS_LIST_VIEW);
-    }
-}
-
-void MapController::TryStartEpicBossFight(int32_t index) {
-    MapProxy* proxy = MapProxy::Instance();
-    if (!proxy || index < 0 || static_cast<size_t>(index) >= proxy->EpicBossList().size()) return;
-    _battleReqType = Game::EBattleReqType::BATTLE;
-    P::CLIENT2LOBBY_ChallengeInstanceReq req;
-    req.set_instanceid(proxy->EpicBossList()[index].MapId());
-    req.set_sweeptimes(0);
-    Game::GameController::SendProtocol(req);
-}
-
-void MapController::OpenChapterChest(int32_t index) { RestartCoroutine(OpenChapterChestTask(index), kChapterChestTask); }
-
-Engine::Task MapController::OpenChapterChestTask(int32_t index) {
-    co_await Engine::EndOfFrame();
-    UI::UIMgr* ui = UI::UIMgr::Instance();
-    if (!ui || !ui->IsOpen(CHAPTER_INFO_VIEW)) {
-        MDebug::LogWarning("OpenChapterChest: the chapter screen is not open");
-        co_return;
-    }
-    if (auto* view = ui->Get<View::ChapterInfoView>(CHAPTER_INFO_VIEW)) view->ClickChapterChest(index);
-}
-
-}  // namespace Zel::MapNew::Controller
+}  // namespace Zel::Map::Controller

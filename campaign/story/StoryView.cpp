@@ -15,7 +15,7 @@
 #include "game/CSVCells.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
-#include "hero/data/HeroData.h"
+#include "hero/model/HeroData.h"
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/GameUtil.h"

@@ -1,7 +1,7 @@
 #include "hero/equip/EquipData.h"
 
 #include "game/ConfigTable.h"
-#include "hero/data/HeroTableCells.h"
+#include "hero/model/HeroTableCells.h"
 
 namespace Zel::Hero::Model {
 

@@ -3,7 +3,7 @@
 #include "framework/lang/Language.h"
 #include "game/CSVCells.h"
 #include "game/ConfigTable.h"
-#include "hero/data/HeroTableCells.h"
+#include "hero/model/HeroTableCells.h"
 #include "hero/model/HeroColor.h"
 
 namespace Zel::Hero::Model {

@@ -4,7 +4,7 @@
 
 #include "game/ConfigCacheRegistry.h"
 #include "game/ConfigTable.h"
-#include "hero/data/HeroTableCells.h"
+#include "hero/model/HeroTableCells.h"
 
 namespace Zel::Hero::Model {
 

@@ -1,6 +1,6 @@
 #include "hero/equip/EquipNewInfo.h"
 
-#include "hero/data/FateData.h"
+#include "hero/model/FateData.h"
 #include "hero/model/HeroInfo.h"
 #include "protocol/proto/shared_records.pb.h"
 

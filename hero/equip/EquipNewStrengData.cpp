@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/ConfigTable.h"
-#include "hero/data/HeroTableCells.h"
+#include "hero/model/HeroTableCells.h"
 
 namespace Zel::Hero::Model {
 

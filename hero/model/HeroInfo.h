@@ -10,7 +10,7 @@
 
 #include "game/GameResData.h"
 #include "game/PropertyData.h"
-#include "hero/data/HeroData.h"
+#include "hero/model/HeroData.h"
 #include "hero/equip/EquipInfo.h"
 #include "hero/model/SkillInfo.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/lang/Language.h"
-#include "hero/data/HeroData.h"
+#include "hero/model/HeroData.h"
 #include "hero/equip/EquipNewData.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/model/HeroProxy.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "framework/lang/Language.h"
-#include "hero/data/FateData.h"
-#include "hero/data/HeroData.h"
-#include "hero/data/SkillData.h"
+#include "hero/model/FateData.h"
+#include "hero/model/HeroData.h"
+#include "hero/model/SkillData.h"
 #include "hero/equip/EquipNewGoalData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroUtil.h"

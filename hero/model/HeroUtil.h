@@ -12,10 +12,10 @@
 #include "game/FunctionType.h"
 #include "game/PropertyData.h"
 #include "game/RecycleResData.h"
-#include "hero/data/ComboSkillData.h"
-#include "hero/data/FateData.h"
-#include "hero/data/HeroData.h"
-#include "hero/data/SkillData.h"
+#include "hero/model/ComboSkillData.h"
+#include "hero/model/FateData.h"
+#include "hero/model/HeroData.h"
+#include "hero/model/SkillData.h"
 
 namespace Engine {
 class SceneObject;

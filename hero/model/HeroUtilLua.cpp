@@ -4,8 +4,8 @@
 
 #include "framework/lua/LuaClass.h"
 #include "framework/lua/LuaInterpreter.h"
-#include "hero/data/FashionData.h"
-#include "hero/data/HeroData.h"
+#include "hero/model/FashionData.h"
+#include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 
 namespace Zel::Hero::Model {

@@ -9,8 +9,8 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/UITexture.h"
 #include "framework/log/MDebug.h"
-#include "hero/data/HeroData.h"
-#include "hero/data/MonsterData.h"
+#include "hero/model/HeroData.h"
+#include "hero/model/MonsterData.h"
 #include "hero/model/HeroUtil.h"
 
 using GameBase::MDebug;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "hero/data/SkillData.h"
+#include "hero/model/SkillData.h"
 
 namespace Zel::Hero::Model {
 

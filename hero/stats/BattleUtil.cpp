@@ -7,7 +7,7 @@
 #include "framework/lua/LuaInterpreter.h"
 #include "framework/lua/LuaMgr.h"
 #include "game/GameProxy.h"
-#include "hero/data/MonsterData.h"
+#include "hero/model/MonsterData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"

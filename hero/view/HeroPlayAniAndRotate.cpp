@@ -2,8 +2,8 @@
 
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/SceneObject.h"
-#include "hero/data/HeroData.h"
-#include "hero/data/MonsterData.h"
+#include "hero/model/HeroData.h"
+#include "hero/model/MonsterData.h"
 #include "hero/model/HeroInfo.h"
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"

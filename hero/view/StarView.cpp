@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/view/BattleScreenLinks.h"
+#include "battle/BattleScreenLinks.h"
 #include "engine/SceneObject.h"
 #include "engine/motion/UITweener.h"
 #include "engine/ui/UIGrid.h"

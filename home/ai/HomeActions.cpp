@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "battle/model/AniName.h"
+#include "battle/AniName.h"
 #include "battle/soldier/SoldierBTLib.h"
 #include "battle/soldier/SoldierInstance.h"
-#include "battle/view/SoldierHeadView.h"
+#include "battle/SoldierHeadView.h"
 #include "engine/Quaternion.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
@@ -14,10 +14,10 @@
 #include "framework/log/MDebug.h"
 #include "game/ConfigCacheRegistry.h"
 #include "game/GameData.h"
-#include "hero/data/HeroData.h"
-#include "home/model/HomeProxy.h"
-#include "home/model/HomeSoldierInstance.h"
-#include "home/model/NpcData.h"
+#include "hero/model/HeroData.h"
+#include "home/HomeProxy.h"
+#include "home/HomeSoldierInstance.h"
+#include "home/NpcData.h"
 
 namespace Zel::Battle::Soldier::AI::Home {
 namespace {

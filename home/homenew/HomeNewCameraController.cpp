@@ -18,7 +18,7 @@
 #include "game/GameProxy.h"
 #include "home/homenew/HomeNewNpcInstance.h"
 #include "home/homenew/HomeNewProxy.h"
-#include "home/model/NpcData.h"
+#include "home/NpcData.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 

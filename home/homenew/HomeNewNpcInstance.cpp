@@ -9,7 +9,7 @@
 #include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
 #include "home/homenew/HomeNewProxy.h"
-#include "home/model/NpcData.h"
+#include "home/NpcData.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::HomeNew::Model {

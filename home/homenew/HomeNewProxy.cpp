@@ -15,7 +15,7 @@
 #include "home/homenew/HomeNewNpcInstance.h"
 #include "home/mainui/MainUIView.h"
 #include "ui/reminder/ReminderFeed.h"
-#include "home/model/NpcData.h"
+#include "home/NpcData.h"
 #include "platform/SdkBase.h"
 #include "home/mainui/HomeLinks.h"
 #include "ui/EUILayer.h"

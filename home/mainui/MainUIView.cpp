@@ -23,7 +23,7 @@
 #include "game/GameProxy.h"
 #include "game/PlayerExpData.h"
 #include "game/PlayerInfo.h"
-#include "hero/data/HeroData.h"
+#include "hero/model/HeroData.h"
 #include "hero/equip/EquipNewController.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/model/HeroInfo.h"

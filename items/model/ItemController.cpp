@@ -1,6 +1,6 @@
 #include "items/model/ItemController.h"
 
-#include "campaign/map/ChapterAchievableController.h"
+#include "campaign/mapnew/ChapterAchievableController.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"

@@ -11,13 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/controller/BattleController.h"
-#include "battle/controller/BattleResMgr.h"
-#include "battle/controller/BattleScene.h"
-#include "battle/view/BattleScreens.h"
-#include "battle/model/BattleProxy.h"
-#include "campaign/map/MapController.h"
-#include "campaign/map/MapProxy.h"
+#include "battle/BattleController.h"
+#include "battle/BattleResMgr.h"
+#include "battle/BattleScene.h"
+#include "battle/BattleScreens.h"
+#include "battle/BattleProxy.h"
+#include "campaign/mapnew/MapController.h"
+#include "campaign/mapnew/MapProxy.h"
 #include "devserver/DevServer.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/UIButton.h"

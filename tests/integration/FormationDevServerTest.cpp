@@ -6,21 +6,21 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "campaign/formation/ArrangeHeroItemView.h"
+#include "campaign/map/ArrangeHeroItemView.h"
 #include "campaign/hub/BattleTypeTemplate.h"
 #include "campaign/hub/ChapterInfoDetailView.h"
 #include "campaign/hub/HubViews.h"
 #include "campaign/hub/SelectBattleTypeView.h"
-#include "campaign/map/MapController.h"
-#include "campaign/map/MapInfo.h"
-#include "campaign/map/MapProxy.h"
+#include "campaign/mapnew/MapController.h"
+#include "campaign/mapnew/MapInfo.h"
+#include "campaign/mapnew/MapProxy.h"
 #include "devserver/DevServer.h"
 #include "devserver/features/FormationFeature.h"
 #include "engine/ui/UILabel.h"
 #include "protocol/Codec.h"
 #include "protocol/proto/battle.pb.h"
 #include "protocol/proto/login.pb.h"
-#include "tests/features/formation/FormationWorld.h"
+#include "tests/campaign/map/FormationWorld.h"
 #include "ui/alert/FlyWord.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "engine/Log.h"
 #include "game/GameData.h"
-#include "hero/data/FateData.h"
-#include "hero/data/HeroData.h"
-#include "hero/data/SkillData.h"
+#include "hero/model/FateData.h"
+#include "hero/model/HeroData.h"
+#include "hero/model/SkillData.h"
 #include "tests/ui/UIWorld.h"
 #include "ui/util/IHeroTexts.h"
 #include "ui/util/UIUtil.h"

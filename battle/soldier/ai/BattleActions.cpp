@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "battle/buff/BuffData.h"
-#include "battle/model/AniName.h"
-#include "battle/camera/BattleCameraController.h"
-#include "battle/combo/BattleComboController.h"
-#include "battle/model/BattleProxy.h"
+#include "battle/AniName.h"
+#include "battle/BattleCameraController.h"
+#include "battle/BattleComboController.h"
+#include "battle/BattleProxy.h"
 #include "battle/skill/SkillInstance.h"
 #include "hero/stats/BattleUtil.h"
 #include "battle/soldier/SoldierInstance.h"

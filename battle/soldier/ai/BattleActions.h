@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "battle/model/BattleRows.h"
+#include "battle/BattleRows.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/buff/BuffData.h"
-#include "battle/model/BattleProxy.h"
+#include "battle/BattleProxy.h"
 #include "battle/skill/SkillInstance.h"
 #include "hero/stats/BattleUtil.h"
 #include "battle/soldier/Sector.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/model/BattleRows.h"
+#include "battle/BattleRows.h"
 #include "framework/bt/Action.h"
 
 namespace Zel::Battle::Soldier {

@@ -1,0 +1,227 @@
+#include "battle/BattleController.h"
+
+#include "battle/BattleProxy.h"
+#include "engine/Numbers.h"
+#include "framework/log/MDebug.h"
+#include "game/GameController.h"
+#include "game/GameData.h"
+#include "protocol/proto/arena.pb.h"
+#include "protocol/proto/battle.pb.h"
+#include "protocol/proto/cross_war.pb.h"
+#include "protocol/proto/ghost.pb.h"
+#include "protocol/proto/guild.pb.h"
+#include "protocol/proto/raid.pb.h"
+#include "protocol/proto/territory.pb.h"
+#include "ui/sound/SoundMgr.h"
+
+using GameBase::MDebug;
+
+namespace Zel::Battle::Controller {
+
+thread_local BattleController* BattleController::instance = nullptr;
+thread_local Engine::Event<uint32_t> BattleController::onStageStars;
+
+namespace {
+thread_local BattleReportLinks links;
+
+// A mode value the report cannot do without; none (logged) when the mode has not answered.
+template <class T>
+std::optional<T> Ask(const std::function<std::optional<T>()>& source, const char* what) {
+    std::optional<T> v = source ? source() : std::nullopt;
+    if (!v) MDebug::LogError(std::string("battle outcome not sent: ") + what + " unknown");
+    return v;
+}
+}  // namespace
+
+BattleReportLinks& BattleReportLinks::Get() { return links; }
+void BattleReportLinks::Reset() { links = BattleReportLinks(); }
+
+void BattleController::Awake() { Engine::ClaimSingleton(instance, this, "BattleController must be singleton"); }
+
+void BattleController::Start() {
+    if (auto* b = Model::BattleProxy::instance) b->battleEndHandler.Add(this, &BattleController::BattleEndHandler);
+}
+
+void BattleController::OnDestroy() {
+    if (auto* b = Model::BattleProxy::instance) b->battleEndHandler.Remove(this, &BattleController::BattleEndHandler);
+    Engine::ReleaseSingleton(instance, this);
+}
+
+
+void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t starNum) {
+    if (auto* gc = Game::GameController::Instance()) gc->RequestPlayerList();
+    if (auto* entry = Game::GameController::BattleEntry(); entry && entry->IsFirstNewHandBattle()) return;
+    Model::BattleProxy* battle = Model::BattleProxy::instance;
+    if (!battle || !battle->BattleStartInfo()) return;
+    bool won = starNum > 0;
+    bool skipped = endType == Model::EBattleEndType::Skip;
+    using E = Game::EMapSubType;
+    const E type = battle->BattleStartInfo()->eMapSubType;
+    switch (type) {
+        case E::Normal: case E::Hard: case E::Activity: case E::Epic: case E::GodChallenge: case E::Legend:
+        case E::Elite_Boss: case E::Epic_Boss: {
+            onStageStars.Invoke(starNum);
+            Protocol::CLIENT2LOBBY_ChallengeResult req;
+            req.set_iswin(won ? 1 : 0);
+            req.set_evaluation(starNum);
+            Game::GameController::SendProtocol(req);
+            break;
+        }
+        case E::Arena: {
+            Protocol::CLIENT2LOBBY_ChallengeArenaResult req;
+            req.set_bwin(won);
+            req.set_isskip(skipped ? 1 : 0);
+            Game::GameController::SendProtocol(req);
+            break;
+        }
+        case E::Expedition: {
+            auto level = Ask(links.crusadeCurrLevelIndex, "expedition level");
+            if (!level) break;
+            Protocol::CLIENT2LOBBY_ExpeditionResult req;
+            req.set_chapterid(*level);
+            req.set_bwin(won);
+            req.set_bsweep(false);
+            req.set_isskip(skipped ? 1 : 0);
+            Game::GameController::SendProtocol(req);
+            break;
+        }
+        case E::WorldBoss:
+            ReportWorldBoss(won, skipped);
+            break;
+        case E::Guild:
+            ReportGuild(won);
+            break;
+        case E::Treasure: {
+            auto target = Ask(links.treasureTarget, "treasure robbed");
+            if (!target) break;
+            Protocol::CLIENT2LOBBYRobTreasureBattleEndReq req;
+            req.set_itemid(target->itemId);
+            req.set_treasureid(target->treasureId);
+            req.set_opt(0);  // One
+            req.set_iswin(won ? 1 : 0);
+            req.set_isskip(skipped ? 1 : 0);
+            Game::GameController::SendProtocol(req);
+            break;
+        }
+        case E::Guild_War: {
+            Protocol::CLIENT2LOBBY_AttackGuildWarEnemyResult_Req req;
+            req.set_iswin(won);
+            Game::GameController::SendProtocol(req);
+            break;
+        }
+        case E::ServerJiFenWar: case E::ServerZhengbaWar: {
+            Protocol::CLIENT2LOBBY_ServerWarAttackResult_Req req;
+            req.set_iswin(won);
+            req.set_isskip(skipped ? 1 : 0);
+            Game::GameController::SendProtocol(req);
+            break;
+        }
+        case E::SearchDragonPlayer: case E::SearchDragonBoss: {
+            auto search = Ask(links.searchDragonCurrSearchID, "search event");
+            if (!search) break;
+            MDebug::LogWarning("search event " + std::to_string(*search) + " done, won " + std::to_string(won));
+            Protocol::CLIENT2LOBBY_SearchTombEventDone_Req req;
+            req.set_choose(1);
+            req.set_iswin(won);
+            req.set_tomb_id(*search);
+            req.set_isboss(type == E::SearchDragonBoss);
+            Game::GameController::SendProtocol(req);
+            break;
+        }
+        case E::Territory: {
+            auto territory = Ask(links.territoryChapterId, "territory attacked");
+            if (!territory) break;
+            Protocol::CLIENT2LOBBY_AttackPlayerTerritoryResult_Req req;
+            req.set_chapterid(*territory);
+            req.set_iswin(won);
+            Game::GameController::SendProtocol(req);
+            break;
+        }
+        case E::UnchartedElite: {
+            // Only while an elite is being attacked; otherwise nothing is reported.
+            auto elite = links.unchartedEliteId ? links.unchartedEliteId() : std::nullopt;
+            if (!elite) {
+                MDebug::LogWarning("battle outcome of an elite fight not sent: no elite is being attacked");
+                break;
+            }
+            Protocol::CLIENT2LOBBY_AttackSecretHoleResultElite_Req req;
+            req.set_iswin(won);
+            req.set_eliteid(*elite);
+            Game::GameController::SendProtocol(req);
+            break;
+        }
+        case E::Ghost: {
+            Protocol::CLIENT2LOBBY_GeneralExerciseResult_Req req;
+            req.set_iswin(won);
+            Game::GameController::SendProtocol(req);
+            break;
+        }
+        case E::CenterCity: {
+            Protocol::Client2Lobby_AttackCityResult_Req req;
+            req.set_iswin(won);
+            Game::GameController::SendProtocol(req);
+            break;
+        }
+        case E::Uncharted: {
+            Protocol::CLIENT2LOBBY_AttackSecretHoleResult_Req req;
+            req.set_iswin(won);
+            Game::GameController::SendProtocol(req);
+            break;
+        }
+        default:  // Team, PK, ServerTeamWar and anything else report nothing
+            break;
+    }
+}
+
+void BattleController::ReportWorldBoss(bool won, bool skipped) {
+    Model::BattleProxy* battle = Model::BattleProxy::instance;
+    float left = 0;
+    for (Soldier::SoldierInstance* s : battle->EnemySoldierList())
+        if (s && s->BattleSoldierInfo()) left += s->BattleSoldierInfo()->Hp();
+    const uint64_t remainder = won ? 0 : Engine::Numbers::Truncate<uint64_t>(left);
+    auto boss = Ask(links.currentAttackWorldBossInfo, "world boss attacked");
+    if (!boss) return;
+    // The boss may have less health left on the server than the fight's bodies hold; the damage is never
+    // below 0 (the plain subtraction would wrap to an enormous value).
+    const uint64_t harm = Engine::Numbers::SubtractFloorZero(boss->curHealth, remainder);
+    if (links.worldBossHarm) links.worldBossHarm(harm);
+    Protocol::CLIENT2LOBBYRebelArmyBattleEndReq req;
+    req.set_bwin(won);
+    req.set_isskip(skipped);
+    req.set_curhealth(0);
+    req.set_harm(0);
+    req.set_harmbig(harm);
+    req.set_curhealthbig(remainder);
+    req.set_targetcharid(boss->ownerUserId);
+    Game::GameController::SendProtocol(req);
+}
+
+void BattleController::ReportGuild(bool won) {
+    Model::BattleProxy* battle = Model::BattleProxy::instance;
+    const auto& info = *battle->BattleStartInfo();
+    Protocol::CLIENT2LOBBY_AttackGuildMapResult_Req req;
+    req.set_iswin(won);
+    req.set_mapid(info.mapData ? info.mapData->mapID : 0);
+    for (int32_t slot = 0; slot < 6; ++slot) {
+        Protocol::GuildMapMonster* m = req.add_monster();
+        m->set_monster_id(static_cast<uint32_t>(slot));
+        if (auto it = info.enemyHpDic.find(slot); it != info.enemyHpDic.end())
+            m->set_hp_max(Engine::Numbers::Truncate<uint32_t>(it->second));
+        for (Soldier::SoldierInstance* s : battle->EnemySoldierList())
+            if (s && s->formationIndex == slot && s->BattleSoldierInfo()) {
+                m->set_hp_per(Engine::Numbers::Truncate<uint32_t>(s->BattleSoldierInfo()->Hp()));
+                break;
+            }
+    }
+    Game::GameController::SendProtocol(req);
+}
+
+void BattleController::ClearBattleSoundForStringSkill() {
+    if (_clickHeroSoundList.empty()) {
+        const std::string& base = Game::GameData::GetGameData().soundUIhero;
+        for (int i = 1; i <= 5; ++i) _clickHeroSoundList.push_back(base + std::to_string(i));
+    }
+    UI::SoundMgr::ClearAllEffExcept(_clickHeroSoundList);
+}
+
+}  // namespace Zel::Battle::Controller

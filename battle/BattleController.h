@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/EBattleEndType.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+namespace Zel::Battle::Controller {
+
+// What an outcome report needs to know of the mode that started the battle and that the battle itself does not
+// hold: the expedition level, the world boss attacked, the treasure robbed, the search event, the territory and
+// the elite boss attacked. Each mode installs its answer; a report whose mode has not answered is not sent
+// (logged), since a report naming the wrong level, boss or treasure would be taken by the server as given.
+struct BattleReportLinks {
+    struct WorldBossTarget {
+        uint64_t curHealth = 0;    // the attacked boss's current health as the mode knows it
+        uint64_t ownerUserId = 0;  // the player who found it
+    };
+    struct TreasureTarget {
+        uint32_t itemId = 0;  // the fragment being robbed
+        uint32_t treasureId = 0;
+    };
+
+    std::function<std::optional<uint32_t>()> crusadeCurrLevelIndex;
+    std::function<std::optional<WorldBossTarget>()> currentAttackWorldBossInfo;
+    std::function<void(uint64_t)> worldBossHarm;  // the damage of the fight, kept by the world-boss model
+    std::function<std::optional<TreasureTarget>()> treasureTarget;
+    std::function<std::optional<uint32_t>()> searchDragonCurrSearchID;
+    std::function<std::optional<uint32_t>()> territoryChapterId;
+    std::function<std::optional<uint32_t>()> unchartedEliteId;  // none while no elite is attacked
+
+    static BattleReportLinks& Get();
+    static void Reset();
+};
+
+// Reports a battle's outcome to the server in the form its mode asks for, once the battle's end delegate
+// fires. A singleton component beside the battle, which must exist when this starts.
+class BattleController final : public Engine::Component {
+    ZEL_COMPONENT(BattleController)
+public:
+    static thread_local BattleController* instance;
+    // A campaign stage's fight ended with this many stars (0 for a loss), before its result goes to the server;
+    // the campaign's formation keeps the stars.
+    static thread_local Engine::Event<uint32_t> onStageStars;
+
+    void BattleEndHandler(Model::EBattleEndType endType, uint8_t starNum);
+    void ClearBattleSoundForStringSkill();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void ReportWorldBoss(bool won, bool skipped);
+    void ReportGuild(bool won);
+    std::vector<std::string> _clickHeroSoundList;
+};
+
+}  // namespace Zel::Battle::Controller

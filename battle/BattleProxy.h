@@ -1,0 +1,176 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleRandom.h"
+#include "battle/BattleStartInfo.h"
+#include "battle/EBattleEndType.h"
+#include "engine/Component.h"
+#include "battle/soldier/SoldierInstance.h"
+#include "engine/Event.h"
+
+namespace Zel::Battle::Soldier {
+class SoldierInstance;
+}
+
+namespace Zel::Battle::Model {
+
+// The running battle: builds both sides from the set-up, leads the stages with their timer, speed and pause,
+// reacts to deaths and reserves, owns the seeded generator, ends once with its stars and tells its listeners
+// through its delegates. A singleton component of the battle scene.
+class BattleProxy final : public Engine::Component {
+    ZEL_COMPONENT(BattleProxy)
+public:
+    using SoldierInstance = Soldier::SoldierInstance;
+    using SoldierList = std::vector<SoldierInstance*>;
+
+    static thread_local BattleProxy* instance;
+
+    Engine::Event<SoldierInstance*> changeBuffEffectHandler;
+    Engine::Event<SoldierInstance*, float, float> changeSoldierHpHandler;
+    Engine::Event<SoldierInstance*, float, float> changeSoldierAngerHandler;
+    Engine::Event<SoldierInstance*> killSoldierHandler;
+    Engine::Event<SoldierInstance*> addSupportSoldierHandler;
+    Engine::Event<int32_t, int32_t> stageStartHandler;
+    Engine::Event<int32_t> stageEndHandler;
+    Engine::Event<> battleStartHandler;
+    Engine::Event<std::shared_ptr<BattleSoldierInfo>> battleAddSoldierHandler;
+    Engine::Event<EBattleEndType, uint8_t> battleEndHandler;
+    Engine::Event<int32_t> countDownHandler;
+    Engine::Event<SoldierInstance*> redScreenHandler;
+    Engine::Event<Engine::SceneObject*, Engine::SceneObject*> createTeamBattleRewardHandler;
+    Engine::Event<> destroyTeamBattleRewardHandler;
+    // The mode's reply has given the outcome (rewards, stars): the result view fills from it.
+    Engine::Event<> rewardGameResDataListSetHandler;
+
+    // Scene roots: my fighters, the enemies, battle effects. Made under the battle object when not set.
+    Engine::Ref<Engine::SceneObject> mySoldierRoot, enemySoldierRoot, effectRoot;
+
+    BattleRandom& Random() { return _random; }
+    SoldierList& MySoldierList() { return _mySoldierList; }
+    SoldierList& EnemySoldierList() { return _enemySoldierList; }
+    const std::shared_ptr<Model::BattleStartInfo>& BattleStartInfo() const { return _battleStartInfo; }
+    bool IsFighting() const { return _isFighting; }
+    void IsFighting(bool value) { _isFighting = value; }
+    bool KilledAllEnemy() const { return _killedAllEnemy; }
+    int32_t CurrentStageIndex() const { return _currentStageIndex; }
+    int32_t TotalStageNum() const { return _totalStageNum; }
+    SoldierInstance* WaitPlaySoundWinSI() const { return _waitPlaySoundWinSI.get(); }
+    EBattleEndType eBattleEndType() const { return _eBattleEndType; }
+    uint8_t StarNum() const { return _starNum; }
+    uint8_t StarLoseIndex() const { return _starLoseIndex; }
+    int32_t StageLeftTime() const { return _stateLeftTime; }
+    int32_t MySoldierListRawCount() const { return _mySoldierListRawCount; }
+    bool IsPlayingStory() const { return _isPlayingStory; }
+    bool IsPlayNewHeroView() const { return _isPlayNewHeroView; }
+    int32_t ReadyForFightSoldierCurrentNum() const { return _readyForFightSoldierCurrentNum; }
+    int32_t ReadyForFightSoldierTotalNum() const { return _readyForFightSoldierTotalNum; }
+
+    bool Pause() const { return _pause; }
+    void Pause(bool value);
+    float CurrentSpeed() const { return _currentSpeed; }
+    void CurrentSpeed(float value);
+
+    bool ReadyForFight();
+    void OneSoldierReadyForFight();
+    SoldierList& GetOpponentSoldierList(const SoldierInstance* soldier);
+    SoldierList& GetPartnerSoldierList(const SoldierInstance* soldier);
+    SoldierInstance* AddSoldier(const std::shared_ptr<BattleSoldierInfo>& info, int32_t slot);
+    // Only in a team battle: takes a player's fighter off my side; its former index, or -1.
+    int32_t RemoveSoldier(uint64_t playerCharId);
+    void KillSoldier(SoldierInstance* soldier);
+    void ChangeBuffEffect(SoldierInstance* s) { changeBuffEffectHandler.Invoke(s); }
+    void ChangeSoldierHp(SoldierInstance* s, float oldHp, float newHp) { changeSoldierHpHandler.Invoke(s, oldHp, newHp); }
+    void ChangeSoldierAnger(SoldierInstance* s, float o, float n) { changeSoldierAngerHandler.Invoke(s, o, n); }
+    void NewAddSoldierSkill(SoldierInstance* s) { addSupportSoldierHandler.Invoke(s); }
+
+    // Ends the battle once: stars from the formula, then the end task after `delay` seconds.
+    void EndBattle(EBattleEndType type, float delay);
+    void SetRewardGameResDataList(const std::vector<Game::GameResData>* rewards) {
+        SetRewardGameResDataList(rewards, false, false, 255);
+    }
+    void SetRewardGameResDataList(const std::vector<Game::GameResData>* rewards, uint8_t serverStarNum) {
+        SetRewardGameResDataList(rewards, false, false, serverStarNum);
+    }
+    void SetRewardGameResDataList(const std::vector<Game::GameResData>* rewards, bool skipped, bool won,
+                                  uint8_t serverStarNum);
+    void SetWorldBossExploit(uint64_t exploit);
+    // The reconnect hook: fires the end delegate again once it has fired.
+    void TcpReConnectedComplete();
+    bool ExecutedBattleEndHandler() const { return _executeBattleEndHandler; }
+    // Why the battle could not run (its formulas are missing); empty for a battle that runs.
+    const std::string& FailedToStart() const { return _failedToStart; }
+
+    // Team battles: reward boxes dropped near a node, tapped open, and the list of boxes on the ground.
+    void ShowBoxDown(Engine::SceneObject* node);
+    void ShowBoxOpen(Engine::SceneObject* node);
+    void RemoveBoxDownEffect(Engine::SceneObject* box);
+    void ClearOpenBoxEffects();
+    std::vector<Engine::SceneObject*> BoxDownEffects() const;
+
+    // Plays a pooled effect under the effect root at a local position after `delay` seconds of game time and
+    // parks it after `life` seconds.
+    void PlayEffectLater(const std::string& path, Engine::Vector3 localPos, float delay, float life);
+    // The set-up to play when no main controller holds one (headless runs); read when the battle starts.
+    void BattleStartInfo(std::shared_ptr<Model::BattleStartInfo> info) { _battleStartInfo = std::move(info); }
+
+    // Every wave's bodies, built at start.
+    const std::vector<SoldierList>& StageEnemyList() const { return _stageEnemyList; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Task Opening();
+    Engine::Task CalStageLeftTime();
+    Engine::Task LaterEndBattle(float delay);
+    Engine::Task RedScreen(SoldierInstance* dead);
+    void OpenTeamBattle();
+    void BuildEnemyWaves();
+    void BuildMySide();
+    void NextEnemySoldierList();
+    void PlayAfterFightStory();
+    void AfterFightStoryDone();
+    void SetSoldierTargetPos();
+    void WinCameraEffEnd();
+    void ReleaseStage();
+    void EnemyWaveCleared(SoldierInstance* dead);
+    void PlaceSoldier(SoldierInstance* s, Engine::SceneObject* root, const MTransform& place);
+    int32_t DrawIndex(size_t count);
+    SoldierInstance* Body(const std::shared_ptr<BattleSoldierInfo>& info);
+    Engine::Task EffectTask(std::string path, Engine::Vector3 localPos, float delay, float life);
+    bool IsTeam() const;
+
+    bool _executeBattleEndHandler = false;
+    std::string _failedToStart;
+    bool _isFighting = false;
+    bool _killedAllEnemy = false;
+    bool _pause = false;
+    float _currentSpeed = 1;
+    SoldierList _mySoldierList;
+    int32_t _mySoldierListRawCount = 0;
+    SoldierList _enemySoldierList;
+    std::shared_ptr<Model::BattleStartInfo> _battleStartInfo;
+    std::vector<SoldierList> _stageEnemyList;
+    int32_t _currentStageIndex = -1;
+    int32_t _totalStageNum = 0;
+    int32_t _readyForFightSoldierCurrentNum = -1;
+    int32_t _readyForFightSoldierTotalNum = 0;
+    int32_t _stateLeftTime = 0;
+    bool _isPlayingStory = false;
+    Engine::Ref<SoldierInstance> _waitPlaySoundWinSI;
+    bool _isPlayNewHeroView = false;
+    BattleRandom _random;
+    EBattleEndType _eBattleEndType = EBattleEndType::None;
+    uint8_t _starNum = 0;
+    uint8_t _starLoseIndex = 0;
+    std::vector<Engine::Ref<Engine::SceneObject>> _boxDownEffects;
+    Engine::Task BoxOpenTask(Engine::Ref<Engine::SceneObject> effect);
+};
+
+}  // namespace Zel::Battle::Model

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/BattleSoldierInfo.h"
+#include "battle/BattleCampaignLinks.h"
+#include "game/EMapSubType.h"
+#include "game/GameResData.h"
+
+namespace Zel::Battle::Soldier {
+class SoldierInstance;
+}
+namespace Zel::Battle::Buff {
+class BuffData;
+}
+
+namespace Zel::Battle::View {
+
+// What the battle screens ask of the features around the battle: the guide, the campaign's auto-advance and
+// chapter screens, the crusade's auto-fight, the other modes' screens and the ultimate director. The defaults
+// go to the campaign's installed answers (BattleCampaignLinks) and the director when they run; for the
+// features not in the client yet they answer "no guide running, no mode screen" (the home scene loads) and log
+// what was asked. A feature that lands installs a subclass with its answers (Set).
+class BattleScreenLinks {
+public:
+    virtual ~BattleScreenLinks() = default;
+
+    static BattleScreenLinks& Get();
+    // Null puts the defaults back.
+    static void Set(std::shared_ptr<BattleScreenLinks> links);
+    // The campaign's answers; null withdraws them.
+    static void InstallCampaign(std::shared_ptr<BattleCampaignLinks> campaign);
+    static BattleCampaignLinks* Campaign();
+
+    // --- guide
+    // The main-line guide runs.
+    virtual bool InNewHand() { return false; }
+    // A function-open guide runs.
+    virtual bool InFunctionOpenStep() { return false; }
+    virtual std::string CurrentFunctionOpenName() { return {}; }
+    // The battle being fought is the first tutorial battle (it shows no result view).
+    virtual bool IsFirstTutorialBattle() { return false; }
+    // The main-line guide object carries the step component of that name.
+    virtual bool GuideHasStep(std::string_view /*name*/) { return false; }
+
+    // --- ultimate director
+    // The director's flags (kept here while no director runs).
+    virtual bool AutoReleaseMySkill();
+    virtual void AutoReleaseMySkill(bool value);
+    virtual bool ShowComboAni();
+    virtual void ShowComboAni(bool value);
+    // Releases the ultimates of these heroes, in this order: through the director, else each hero's own start.
+    virtual void PlayStrongSkill(const std::vector<std::shared_ptr<Model::BattleSoldierInfo>>& heroes);
+
+    // --- buffs: the rows of the soldier's buffs that restrict its hero item (result restrictUI), in order
+    virtual std::vector<std::shared_ptr<const Buff::BuffData>> RestrictingBuffs(Soldier::SoldierInstance*) {
+        return {};
+    }
+
+    // --- campaign (the campaign's answers while it runs, else kept here)
+    virtual bool IsAutoCarry();
+    virtual void IsAutoCarry(bool value);
+    virtual bool IsUserClose();
+    virtual void IsUserClose(bool value);
+    virtual bool IsAutoUse();
+    virtual bool NeedCheckTask();
+    virtual bool MainTaskComplete() { return false; }
+    virtual uint32_t UnlockedEffChapterId();
+    // The cost of one challenge of the highest unlocked stage of the default track (count 0 when free); none
+    // when there is no such stage.
+    virtual std::optional<Game::GameResData> AutoCarryStageCost();
+    // Eats a stamina item for that cost, or stops auto-advance.
+    virtual void AutoEat(const Game::GameResData& cost);
+    // Enters the fight of that stage; true when the fight starts.
+    virtual bool TryEnterAutoCarryFight();
+    // Opens the chapter view of the track and map; true when a screen opened.
+    virtual bool OpenChapter(Game::EMapSubType type, uint32_t mapId);
+    // The same campaign stage again (a challenge request with no sweep).
+    virtual void ChallengeAgain(uint32_t mapId);
+
+    // --- crusade
+    virtual bool AutoCrusadeFight() { return m_autoCrusade; }
+    virtual void AutoCrusadeFight(bool value) { m_autoCrusade = value; }
+
+    // --- other modes whose screens are opened by their controllers (arena, world boss, guild, guild war,
+    // territory, uncharted); true when a screen opened or was requested.
+    virtual bool OpenModeScreen(Game::EMapSubType type, bool succ);
+    // The world boss's damage of the last fight.
+    virtual uint64_t WorldBossHarm() { return 0; }
+    // Fight again outside the campaign (arena, world boss).
+    virtual void ModeBattleAgain(Game::EMapSubType type);
+
+    // --- first-clear rewards of a map (its reward row's first-clear list)
+    virtual std::vector<Game::GameResData> FirstClearRewards(uint32_t mapId);
+
+private:
+    bool m_autoRelease = true;
+    bool m_showComboAni = false;
+    bool m_autoCarry = false;
+    bool m_userClose = false;
+    bool m_autoCrusade = false;
+};
+
+}  // namespace Zel::Battle::View

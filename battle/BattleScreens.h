@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/EBattleEndType.h"
+#include "engine/Component.h"
+
+namespace Zel::Battle::View {
+
+// The battle screens of one battle, beside its BattleProxy on the battle object: opens the HUD when the
+// battle starts, the result view (empty) when it ends and fills it when the mode's reply has given the
+// outcome. Team raids and the first tutorial battle show no result view; a friend duel fills it at once.
+class BattleScreens final : public Engine::Component {
+    ZEL_COMPONENT(BattleScreens)
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void BattleEnd(Model::EBattleEndType type, uint8_t starNum);
+    void RewardsSet();
+    void Fill();
+    bool _subscribed = false;
+    uint32_t _cachedLevel = 0;
+    uint32_t _cachedExp = 0;
+};
+
+// Registers the battle screens' component classes for layouts to name. Call once at start-up.
+void RegisterBattleViews();
+
+}  // namespace Zel::Battle::View

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/CutInAvatars.h"
+#include "engine/Component.h"
+
+namespace Engine {
+class UISprite;
+}
+namespace Zel::Battle::Controller {
+class ComboSkillInfo;
+}
+
+namespace Zel::Battle::View {
+
+// The one-combination band: its title and its heroes' avatars one after another every 0.2 s.
+class ComboSkillEff1_1 final : public Engine::Component {
+    ZEL_COMPONENT(ComboSkillEff1_1)
+
+public:
+    Engine::Ref<Engine::SceneObject> skillNameT, avatarAniTemplate, avatarParent;
+    Engine::Ref<Engine::UISprite> blackBg;
+    std::shared_ptr<Controller::ComboSkillInfo> _csi;
+    CutInAvatars avatars;
+
+    void PlayComboSkill(std::shared_ptr<Controller::ComboSkillInfo> comboSkillInfo);
+
+protected:
+    void Awake() override;
+    void Update() override;
+};
+
+}  // namespace Zel::Battle::View

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/CutInAvatars.h"
+#include "engine/Component.h"
+
+namespace Engine {
+class UISprite;
+}
+
+namespace Zel::Battle::View {
+
+// The band of the ultimate cut-in: the skill's name and the hero's half-body picture after 0.2 s.
+class DaZhaoSkillEff1_1 final : public Engine::Component {
+    ZEL_COMPONENT(DaZhaoSkillEff1_1)
+
+public:
+    Engine::Ref<Engine::SceneObject> skillNameT, avatarAniTemplate, avatarParent;
+    Engine::Ref<Engine::UISprite> blackBg;
+    uint32_t _heroID = 0;
+    CutInAvatars avatars;
+
+    void PlayDaZhaoSkill(const std::string& skillName, uint32_t heroID);
+
+protected:
+    void Awake() override;
+    void Update() override;
+};
+
+}  // namespace Zel::Battle::View

@@ -1,7 +1,0 @@
-#include "campaign/formation/MapProxy.h"
-
-namespace Zel::Map::Model {
-
-thread_local MapProxy* MapProxy::instance = nullptr;
-
-}  // namespace Zel::Map::Model

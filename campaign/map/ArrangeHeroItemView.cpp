@@ -1,0 +1,147 @@
+#include "campaign/map/ArrangeHeroItemView.h"
+
+#include "battle/soldier/SoldierInstance.h"
+#include "campaign/map/ArrangeHeroController.h"
+#include "campaign/map/ArrangeHeroMainView.h"
+#include "campaign/map/ArrangeHeroView.h"
+#include "campaign/map/ArrangeSupportHeroView.h"
+#include "campaign/map/FormationSeats.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
+#include "framework/lang/Language.h"
+#include "game/GameProxy.h"
+#include "hero/model/HeroInfo.h"
+#include "battle/SoldierHeadView.h"
+#include "hero/view/HeroFigure.h"
+#include "ui/UIMgr.h"
+#include "ui/util/GameUtil.h"
+
+namespace Zel::Map::View {
+
+using GameBase::Language::Language;
+
+namespace {
+void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
+    if (Engine::SceneObject* s = o.get()) s->SetActive(on);
+}
+void ShowLabel(const Engine::Ref<Engine::UILabel>& l, bool on) {
+    if (Engine::UILabel* s = l.get()) s->gameObject()->SetActive(on);
+}
+}  // namespace
+
+void ArrangeHeroItemView::Awake() { Bind(); }
+
+void ArrangeHeroItemView::Bind() {
+    if (m_bound) return;
+    m_bound = true;
+    Engine::UIBinder parts(gameObject());
+    haloTexture = parts.TryGet<Engine::UITexture>("halo");
+    tipRoot = gameObject()->Find("tipRoot");
+    tipLabel = parts.TryGet<Engine::UILabel>("tipRoot/tipLabel");
+    tipLabelNoHero = parts.TryGet<Engine::UILabel>("tipLabelNoHero");
+    spSuo = gameObject()->Find("tipRoot/spSuo");
+    btnRemove = gameObject()->Find("btnRemove");
+    noBG = gameObject()->Find("noBG");
+    lbNo = parts.TryGet<Engine::UILabel>("lbNo");
+    dragItem = gameObject()->Find("heroDragDropContainer/heroDragDropItem");
+    modelRoot = gameObject()->Find("heroDragDropContainer/heroDragDropItem/heroModelRoot");
+    RegisterMessage("ClickRemoveBtn", [this](const Engine::MessageArg&) { ClickRemoveBtn(); });
+}
+
+void ArrangeHeroItemView::Start() {
+    if (Engine::UITexture* halo = haloTexture.get()) halo->mainTexture(HALO_TEXTURE);
+    if (_heroId == 0 && tipLabelNoHero) tipLabelNoHero->text(Language::GetLanguageById(WordEmptySeat));
+    if (Game::GameProxy* game = Game::GameProxy::Instance()) {
+        game->setFormationListHandler.Add(this, &ArrangeHeroItemView::OnSetFormationListHandler);
+        m_hooked = true;
+    }
+}
+
+void ArrangeHeroItemView::OnDestroy() {
+    if (m_hooked)
+        if (Game::GameProxy* game = Game::GameProxy::Instance())
+            game->setFormationListHandler.Remove(this, &ArrangeHeroItemView::OnSetFormationListHandler);
+}
+
+const std::vector<uint32_t>* ArrangeHeroItemView::SortieList() {
+    if (Controller::ArrangeHeroController* c = Controller::ArrangeHeroController::instance)
+        if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && ui->IsOpening(ArrangeHeroMainView::PREFAB_PATH))
+            return c->GetTempSortieHeroIDList();
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    return game ? game->GetFormation() : nullptr;
+}
+
+bool ArrangeHeroItemView::ShowRemoveFor(bool hasHero) const {
+    if (!_isOpen || !hasHero) return false;
+    return !_isSortie || FormationSeats::CountHeroes(SortieList()) != 1;
+}
+
+void ArrangeHeroItemView::IsOpen(bool value) {
+    Bind();
+    _isOpen = value;
+    Show(tipRoot, !value);
+    ShowLabel(tipLabel, !value);
+    Show(spSuo, !value);
+    ShowLabel(tipLabelNoHero, value);
+    Show(btnRemove, ShowRemoveFor(_heroId != 0));
+}
+
+Engine::SceneObject* ArrangeHeroItemView::ModelParent() const {
+    return gameObject()->Find("heroDragDropContainer/heroDragDropItem/heroModelRoot");
+}
+
+void ArrangeHeroItemView::SetSoldierInstance(Battle::Soldier::SoldierInstance* si, bool isSortie) {
+    Bind();
+    _isSortie = isSortie;
+    if (tipLabelNoHero) tipLabelNoHero->text("");
+    _soldierInstance = si;
+    if (si) {
+        if (Battle::View::SoldierHeadView* head = si->SoldierHeadView()) {
+            Engine::Vector3 at = head->gameObject()->localPosition();
+            at.z = 100;
+            head->gameObject()->localPosition(at);
+        }
+        if (Engine::SceneObject* parent = ModelParent()) si->gameObject()->SetParent(parent, false);
+        _heroId = Hero::View::HeroFigure::HeroId(si);
+        Show(btnRemove, ShowRemoveFor(true));
+        SetHaloColor(si->heroInfo ? si->heroInfo->StarLevel() : 0);
+    } else {
+        Show(btnRemove, false);
+        SetHaloDefaultColor();
+        _heroId = 0;
+        if (_isOpen && tipLabelNoHero) tipLabelNoHero->text(Language::GetLanguageById(WordEmptySeat));
+    }
+    Show(noBG, !isSortie);
+}
+
+void ArrangeHeroItemView::SetHaloColor(uint32_t starLevel) {
+    Bind();
+    if (Engine::UITexture* halo = haloTexture.get()) halo->color(UI::GameUtil::GetColorByHeroStar(starLevel));
+}
+
+void ArrangeHeroItemView::SetHaloDefaultColor() {
+    Bind();
+    if (Engine::UITexture* halo = haloTexture.get()) halo->color(Engine::Color{1, 1, 1, 1});
+}
+
+void ArrangeHeroItemView::ClickRemoveBtn() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    auto* main = ui ? ui->Open<ArrangeHeroMainView>(ArrangeHeroMainView::PREFAB_PATH) : nullptr;
+    if (!main) return;
+    if (_isSortie) {
+        if (ArrangeHeroView* panel = main->arrangeHeroView.get()) panel->ClickHeroModel(this);
+    } else if (ArrangeSupportHeroView* panel = main->arrangeSupportHeroView.get()) {
+        panel->ClickHeroModel(this);
+    }
+}
+
+void ArrangeHeroItemView::SetDragItemActive() { Show(dragItem, true); }
+
+void ArrangeHeroItemView::OnSetFormationListHandler(const std::vector<uint32_t>&) {
+    if (!_isSortie) return;
+    Show(btnRemove, ShowRemoveFor(_heroId != 0));
+}
+
+}  // namespace Zel::Map::View

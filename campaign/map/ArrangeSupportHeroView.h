@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "campaign/map/FormationPanel.h"
+
+namespace Zel::Map::View {
+
+// The support panel: the six seats of the heroes that stay out of the fight and lend the support bonus.
+class ArrangeSupportHeroView final : public FormationPanel {
+    ZEL_COMPONENT(ArrangeSupportHeroView)
+
+public:
+    static constexpr const char* m_strPrefabPath = "ui/map/arrange_support_hero_view";
+
+    ArrangeSupportHeroView() : FormationPanel(false) {}
+
+    void Init() override;
+    void AddHeroToSupport(int32_t position, uint32_t heroID) { AddHero(position, heroID); }
+    void ChangeHeroToSupport(uint32_t removeID, uint32_t addID) { ChangeHero(removeID, addID); }
+    // The support bonus overview, opened from this panel.
+    void ClickSupportAssist();
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace Zel::Map::View

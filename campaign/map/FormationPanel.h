@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "campaign/map/AbstractHeroDragDropOwner.h"
+#include "engine/Object.h"
+#include "game/EChallengeType.h"
+
+namespace Engine {
+class SceneObject;
+class UILabel;
+class UIPanel;
+}  // namespace Engine
+
+namespace Zel::Map::View {
+
+class ArrangeHeroItemView;
+class ArrangeHeroMainView;
+
+// What the sortie and the support panels share: six seats showing the seated heroes' models, the edits of
+// the temporary list, each sent to the server at once, and the placing of models when the server confirms.
+// The two differ in their list, seat rows, words and model kind (see the subclasses).
+class FormationPanel : public ArrangeHelper::AbstractHeroDragDropOwner {
+public:
+    static constexpr const char* TODAY_ALERT_KEY = "huanjiangTips";
+    static constexpr uint32_t WordSameCost = 10100441;
+
+    explicit FormationPanel(bool sortie) : m_sortie(sortie) {}
+
+    void SetInfo(ArrangeHeroMainView* mainView, Game::EChallengeType type);
+    virtual void Init();
+
+    // Puts a hero into a seat, places its model and sends the formation.
+    void AddHero(int32_t position, uint32_t heroID);
+    // Replaces a seated hero; the new model shows when the server confirms.
+    void ChangeHero(uint32_t removeID, uint32_t addID);
+    // The seat's remove button: takes its hero out and sends the formation.
+    void ClickHeroModel(ArrangeHeroItemView* seat);
+
+    void ChangeHeroSeat(int32_t seatFrom, int32_t seatTo) override;
+    void RemoveHeroSeat(int32_t seatTarget) override;
+    void RemoveAndAddHero(int32_t removeSeat, uint32_t addID) override;
+
+    void ResetHeroModel();
+    void ResetSlotLimitTips();
+    void AddHeroModelToFormation(int32_t position, uint32_t heroID);
+    void RemoveHeroModelFromFormation(int32_t position);
+
+    void Proc_ChangeFormationSuccess(const std::vector<uint32_t>& listSortieHeroID);
+    void Proc_ChangeSupportFormationSuccess(const std::vector<uint32_t>& listSupportHeroID);
+
+    ArrangeHeroItemView* Seat(int32_t index) const;
+    bool IsInitComplete() const { return _isInitComplete; }
+    uint32_t PendingHeroId() const { return _addHeroID; }
+    Game::EChallengeType ChallengeType() const { return m_challengeType; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void BindSeats();
+    // The confirmation of a change, for this panel's side.
+    void Confirmed();
+    std::vector<uint32_t>* TempList() const;
+    uint32_t ModelKind() const { return m_sortie ? 0u : 1u; }
+    int32_t PanelOrder() const;
+    void SendFormation() const;
+    static void CloseChangeFormationView();
+
+    bool m_sortie;
+    Game::EChallengeType m_challengeType = Game::EChallengeType::Null;
+    std::vector<Engine::Ref<ArrangeHeroItemView>> heroItemViewList;
+    bool _isInitComplete = false;
+    Engine::Ref<ArrangeHeroMainView> _ahmv;
+    int32_t _addPosition = 0;
+    uint32_t _addHeroID = 0;
+    bool m_hooked = false;
+};
+
+}  // namespace Zel::Map::View

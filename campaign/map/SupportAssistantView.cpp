@@ -1,0 +1,146 @@
+#include "campaign/map/SupportAssistantView.h"
+
+#include <string>
+
+#include "campaign/map/CheerData.h"
+#include "campaign/map/FormationSeats.h"
+#include "campaign/map/SupportAssistantTemplate.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
+#include "framework/lang/Language.h"
+#include "game/GameProxy.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/HeroProxy.h"
+#include "ui/UIMgr.h"
+#include "ui/util/TransformUtil.h"
+
+namespace Zel::Map::View {
+
+using GameBase::Language::Language;
+using Hero::Model::HeroProxy;
+using Model::CheerData;
+
+namespace {
+const std::vector<uint32_t>* Saved() {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    return game ? game->GetSupportFormation() : nullptr;
+}
+}  // namespace
+
+void SupportAssistantView::Text(const char* path, const std::string& text) const {
+    if (Engine::SceneObject* o = gameObject()->Find(path))
+        if (auto* l = o->GetComponent<Engine::UILabel>()) l->text(text);
+}
+
+void SupportAssistantView::InitFixedObjects() {
+    Text("core/lbTitle", Language::GetLanguageById(13380300));
+    Text("core/lbDesc", Language::GetLanguageById(13380301));
+    if (Engine::SceneObject* t = gameObject()->Find("core/templateHero")) t->SetActive(false);
+    if (Engine::SceneObject* bg = gameObject()->Find("core/texBg"))
+        if (auto* tex = bg->GetComponent<Engine::UITexture>()) tex->mainTexture(BG_TEXTURE);
+}
+
+void SupportAssistantView::RegisterDelegates() {
+    if (HeroProxy* heroes = HeroProxy::instance) {
+        heroes->setLevelHandler.Add(this, &SupportAssistantView::SetLevelHandler);
+        m_hooked = true;
+    }
+    SetFormation();
+    RefreshHeroList();
+}
+
+void SupportAssistantView::UnregisterDelegates() {
+    if (m_hooked)
+        if (HeroProxy* heroes = HeroProxy::instance) heroes->setLevelHandler.Remove(this, &SupportAssistantView::SetLevelHandler);
+}
+
+std::vector<uint32_t> SupportAssistantView::SupportLevels() const {
+    std::vector<uint32_t> levels;
+    const HeroProxy* heroes = HeroProxy::instance;
+    if (const std::vector<uint32_t>* saved = Saved())
+        for (uint32_t id : *saved) {
+            if (id == 0) continue;
+            auto hero = heroes ? heroes->GetHero(id) : nullptr;
+            levels.push_back(hero ? hero->level : 0);
+        }
+    return levels;
+}
+
+void SupportAssistantView::SetFormation() {
+    std::vector<uint32_t> levels = SupportLevels();
+    _data = CheerData::GetDataById(CheerData::GetNextIdByLevel(levels));
+}
+
+void SupportAssistantView::RefreshHeroList() {
+    Engine::SceneObject* grid = gameObject()->Find("core/svHeroes/gdHeroes");
+    Engine::SceneObject* templ = gameObject()->Find("core/templateHero");
+    if (grid) UI::TransformUtil::ClearChildren(grid, true);
+    mListItems.clear();
+    const HeroProxy* heroes = HeroProxy::instance;
+    if (grid && templ && heroes && Saved())
+        for (uint32_t id : *Saved()) {
+            if (id == 0) continue;
+            Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, grid);
+            auto* item = row->GetComponent<SupportAssistantTemplate>();
+            if (!item) continue;
+            mListItems.emplace_back(item);
+            item->SetInfo(heroes->GetHero(id), _data ? _data->requiredLevel : 0);
+            row->SetActive(true);
+        }
+    if (grid)
+        if (auto* g = grid->GetComponent<Engine::UIGrid>()) g->Reposition();
+    RefreshDataChange();
+}
+
+void SupportAssistantView::RefreshDataChange() {
+    const uint32_t n = CheerData::GetCount();
+    if (!_data) {
+        // An empty bonus table: no tier now, none to come.
+        Text("core/tier1/lbNoDetailHint1", Language::GetLanguageById(13380304));
+        Text("core/tier2/lbNoDetailHint2", Language::GetLanguageById(13380305));
+        return;
+    }
+    // The bonus texts themselves are the attribute description of the view manager's helpers, not yet
+    // part of this client: the tiers show their conditions.
+    if (_data->id == 1) {
+        Text("core/tier1/lbRequireLevel1", "");
+        Text("core/tier1/lbEffect1", "");
+        Text("core/tier1/lbNoDetailHint1", Language::GetLanguageById(13380304));
+    } else if (auto r = CheerData::GetDataById(_data->id - 1)) {
+        Text("core/tier1/lbNoDetailHint1", "");
+        Text("core/tier1/lbRequireLevel1", Language::GetLanguageById(13380303, r->cheerNum, r->requiredLevel));
+    }
+    if (_data->id != n) {
+        Text("core/tier2/lbNoDetailHint2", "");
+        Text("core/tier2/lbRequireLevel2", Language::GetLanguageById(13380303, _data->cheerNum, _data->requiredLevel));
+    } else {
+        Text("core/tier2/lbRequireLevel2", "");
+        Text("core/tier2/lbEffect2", "");
+        Text("core/tier2/lbNoDetailHint2", Language::GetLanguageById(13380305));
+    }
+}
+
+void SupportAssistantView::SetLevelHandler(uint64_t guid, uint32_t, uint32_t,
+                                           std::shared_ptr<const Hero::Model::HeroInfo> oldHeroInfo) {
+    if (!oldHeroInfo || !FormationSeats::Holds(Saved(), oldHeroInfo->TemplateId())) return;
+    std::vector<uint32_t> levels = SupportLevels();
+    auto next = CheerData::GetDataById(CheerData::GetNextIdByLevel(levels));
+    if (!next || !_data || next->id != _data->id) {
+        _data = next;
+        RefreshDataChange();
+        RefreshHeroList();
+        return;
+    }
+    const HeroProxy* heroes = HeroProxy::instance;
+    for (const auto& ref : mListItems)
+        if (SupportAssistantTemplate* row = ref.get(); row && row->HeroId() == oldHeroInfo->TemplateId())
+            row->SetInfo(heroes ? heroes->GetHero(guid) : nullptr, _data->requiredLevel);
+}
+
+void SupportAssistantView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PrefabPath);
+}
+
+}  // namespace Zel::Map::View

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "campaign/mapnew/ChapterInfo.h"
+#include "engine/Color.h"
+#include "engine/Object.h"
+#include "engine/Task.h"
+#include "game/EBaseResType.h"
+#include "game/EMapSubType.h"
+#include "ui/BaseView.h"
+
+namespace Engine {
+class SceneObject;
+class UICenterOnChild;
+class UIGrid;
+class UILabel;
+class UIScrollView;
+class UISprite;
+}  // namespace Engine
+
+namespace Observers {
+class INotification;
+}
+
+namespace Zel::MapNew::View {
+
+class ChapterChestSubNode;
+class MapTemplate;
+
+// The chapter map: one page per chapter scrolled sideways, with the stage and chest nodes of the track that
+// the campaign controller shows (its DefaultMapType and DefaultChapterId). The player switches tracks, pages
+// between chapters, opens stages, takes star chests, reads the challenge letter and reaches the epic boss,
+// the auto-sweep selection and auto-advance. At most five pages live, the current one and its neighbours
+// visible.
+class ChapterInfoView final : public UI::BaseView {
+    ZEL_COMPONENT(ChapterInfoView)
+
+public:
+    static constexpr const char* PrefabPath = "ui/map_new/chapter_info_view";
+    static constexpr const char* ACHIEVABLE_VIEW = "ui/map_new/chapter_achievable_view";
+    static constexpr const char* NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP = "NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP";
+    static constexpr const char* NEW_HAND_REFRESHED_CHAPTER_LIST = "NEW_HAND_REFRESHED_CHAPTER_LIST";
+    static constexpr const char* NEW_HAND_SWITCHED_TO_NEXT_CHAPTER = "NEW_HAND_SWITCHED_TO_NEXT_CHAPTER";
+    static constexpr const char* NEW_HAND_SWITCHED_MODE = "NEW_HAND_SWITCHED_MODE";
+    static constexpr size_t MAX_PAGES = 5;
+
+    // The track colours of the chapter screens.
+    static constexpr Engine::Color NEW_CHAPTER_COLOR_GREEN{0.43f, 0.91f, 0.35f, 1};
+    static constexpr Engine::Color NEW_CHAPTER_COLOR_YELLOW{1.0f, 0.85f, 0.26f, 1};
+    static constexpr Engine::Color NEW_CHAPTER_COLOR_RED{0.93f, 0.27f, 0.23f, 1};
+    static constexpr Engine::Color NEW_CHAPTER_COLOR_ORANGE{1.0f, 0.55f, 0.13f, 1};
+    static constexpr Engine::Color NEW_CHAPTER_COLOR_BLUE{0.31f, 0.67f, 1.0f, 1};
+    static constexpr Engine::Color NEW_CHAPTER_COLOR_GRAY_MASK{0.55f, 0.55f, 0.55f, 1};
+    static constexpr Engine::Color NEW_CHAPTER_COLOR_PURPLE_MASK{0.62f, 0.45f, 0.85f, 1};
+    static constexpr Engine::Color NEW_CHAPTER_COLOR_RED_MASK{0.85f, 0.4f, 0.4f, 1};
+
+    static ChapterInfoView* Current();
+
+    // Refresh entries.
+    void RefreshSize();
+    void DoneRefreshSize();
+    void refreshDefaultChapter();
+    void Proc_ChallengeRes(uint32_t mapId);
+    void RefreshChapterMapChestAtIndex(uint32_t index);
+    void RefreshChestProgress();
+    void RefreshRemainTimes();
+    void RefreshFuncButtons();
+    void SetBaseResHandler(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
+    void ShowUnlockingChapterEffect();
+    void RefreshChallengeLetter();
+    void RefreshEpicBossHint();
+    void RefreshEpicBossReminder();
+    void SetMapSubType(Game::EMapSubType type);
+
+    // Handlers of the layout's controls.
+    void ClickSwitchNormal();
+    void ClickSwitchElite();
+    void ClickSwitchEpic();
+    void ClickSwitchLegend();
+    void ClickPageLeft();
+    void ClickPageRight();
+    void ClickChallengeLetter();
+    void ClickOpenEpicBossStageView();
+    void ClickOpenEpicBossView();
+    void ClickAchievableHandler();
+    void ClickChapterChest(int32_t index);
+    void ClickAutoCarryBtn();
+    // The confirm action of auto-advance; `autoUse` lets stamina items pay when stamina runs out.
+    void StartAutoCarry(bool autoUse);
+
+    // Guide accessors.
+    Engine::SceneObject* GetNewestMap(Game::EMapSubType type) const;
+    Engine::SceneObject* GetMapAtIndex(int32_t index) const;
+    Engine::SceneObject* GetStageChestAtIndex(int32_t index) const;
+    Engine::SceneObject* GetChapterChestAtIndex(int32_t index) const;
+    uint32_t GetCurrentChapterViewId() const;
+
+    const std::vector<Engine::Ref<MapTemplate>>& Templates() const { return templates; }
+    int32_t CurrentIndex() const { return _currentIndex; }
+    MapTemplate* CurrentPage() const;
+
+    Engine::Ref<Engine::UIScrollView> sv;
+    Engine::Ref<Engine::UIGrid> gd;
+    Engine::Ref<Engine::UICenterOnChild> center;
+    Engine::Ref<Engine::SceneObject> templateObj;
+    Engine::Ref<Engine::UILabel> lbCurrentSubType, lbChapterName, lbChallengeLetterTitle, lbRemainTimes;
+    std::vector<Engine::Ref<Engine::UILabel>> lbSubTypeBtns;
+    Engine::Ref<Engine::SceneObject> btnElite, btnEpic, btnLegend;
+    Engine::Ref<ChapterChestSubNode> chestNode;
+    Engine::Ref<Engine::UISprite> spLeftBtn, spRightBtn;
+    Engine::Ref<Engine::SceneObject> goUnlockChapterEffect, goChallengeLetterBtn, remainTimesNode, achievableReminder;
+    Engine::Ref<Engine::SceneObject> goEpicBossHint, goEpicBossHint2, epicBossIconNode, goEpicReminder,
+        goLegendReminder;
+    Engine::Ref<Engine::UILabel> labelAchievable, lbEpicBossHint, lbEpicBossName, lbEpicBossHintWord, lvAutoCarry;
+    Engine::Ref<Engine::UISprite> m_AutoCarrySprite;
+
+    Engine::Ref<Engine::SceneObject> _newestMapOne, _newestMapTwo, _newestMapThree;
+
+protected:
+    void RegisterDelegates() override;
+    void UnregisterDelegates() override;
+    void InitFixedObjects() override;
+    void OnStartProc() override;
+    void RealClose() override;
+    void Awake() override;
+
+private:
+    void Bind();
+    void RefreshChapters(bool onInit);
+    void SwitchChapter(bool playScrollEffect);
+    void OnCenter();
+    void RefreshPageButton();
+    void RefreshReminder();
+    MapTemplate* NewPage(uint32_t chapterId, Engine::Vector3 position, bool atFront);
+    bool OnUserOperation(Observers::INotification* n);
+    Engine::Task DelaySwitchChapterToDefault();
+
+    std::vector<Engine::Ref<MapTemplate>> templates;
+    int32_t _currentIndex = 0;
+    uint32_t _initChapterId = 0;
+    bool _hasUpdatedSize = false;
+    bool _centering = false;
+    bool shouldCheckBattleFinger = true;
+    bool isWhichNewHand = true;
+};
+
+}  // namespace Zel::MapNew::View

@@ -1,0 +1,163 @@
+#include "campaign/mapnew/EpicBossStageView.h"
+
+#include "campaign/map/ArrangeHeroMainView.h"
+#include "campaign/mapnew/ChapterInfoView.h"
+#include "campaign/mapnew/MapController.h"
+#include "battle/MapData.h"
+#include "campaign/mapnew/MapProxy.h"
+#include "campaign/mapnew/MapRewardData.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UILayoutValue.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITexture.h"
+#include "framework/lang/Language.h"
+#include "game/EChallengeType.h"
+#include "game/GameProxy.h"
+#include "game/PlayerExpData.h"
+#include "hero/model/MonsterData.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/component/CommonCoinUI.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::MapNew::View {
+
+namespace {
+using Controller::MapController;
+using GameBase::Language::Language;
+constexpr int UI_LAYER = 5;
+
+void SetText(Engine::UILabel* label, uint32_t word) {
+    if (label) label->text(Language::GetLanguageById(word));
+}
+}  // namespace
+
+// --- stage
+
+void EpicBossStageView::Awake() {
+    Engine::SceneObject* self = gameObject();
+    lbTitle = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/lbTitle");
+    lbSetFormationBtn = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/btnFormation/lbSetFormationBtn");
+    lbCloseBtn = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/btnClose/lbCloseBtn");
+    lbFightBtn = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/btnFight/lbFightBtn");
+    lbClearRewardWord = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/lbClearRewardWord");
+    lbAdditionalRewardWord = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/lbAdditionalRewardWord");
+    lbBossName = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/lbBossName");
+    lbBossDialog = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/lbBossDialog");
+    lbEnergyCost = Engine::UIBinder(self).TryGet<Engine::UILabel>("core/lbEnergyCost");
+    enemyNode = self->Find("core/enemyNode");
+    baseReward1 = Engine::UIBinder(self).TryGet<UI::CommonCoinUI>("core/baseReward1");
+    baseReward2 = Engine::UIBinder(self).TryGet<UI::CommonCoinUI>("core/baseReward2");
+    gdRewards = Engine::UIBinder(self).TryGet<Engine::UIGrid>("core/gdRewards");
+    RegisterMessage("RefreshUI", [this](const Engine::MessageArg&) { RefreshUI(); });
+    RegisterMessage("ClickFight", [this](const Engine::MessageArg&) { ClickFight(); });
+    RegisterMessage("ClickSetFormation", [this](const Engine::MessageArg&) { ClickSetFormation(); });
+    BaseView::Awake();
+}
+
+void EpicBossStageView::InitFixedObjects() {
+    SetText(lbTitle.get(), 14840054);
+    SetText(lbSetFormationBtn.get(), 14840051);
+    SetText(lbCloseBtn.get(), 14840052);
+    SetText(lbFightBtn.get(), 14840053);
+    SetText(lbClearRewardWord.get(), 14840056);
+    SetText(lbAdditionalRewardWord.get(), 14840057);
+}
+
+void EpicBossStageView::SetData(int32_t index) {
+    mIndex = index;
+    ChapterInfoView* screen = ChapterInfoView::Current();
+    Engine::SceneObject* banner = screen ? screen->goEpicBossHint2.get() : nullptr;
+    if (!banner || !banner->activeInHierarchy()) {
+        RefreshUI();
+        return;
+    }
+    UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), banner->localPosition(), {0, 0, 0}, animationSpeed,
+                                gameObject(), "RefreshUI");
+}
+
+void EpicBossStageView::SplitRewards(uint32_t rewardId, Game::GameResData& exp, Game::GameResData& gold,
+                                     std::vector<Game::GameResData>& others) {
+    exp = Game::GameResData(Game::EGameResType::RES, static_cast<uint32_t>(Game::EBaseResType::Exp), 0);
+    gold = Game::GameResData(Game::EGameResType::RES, static_cast<uint32_t>(Game::EBaseResType::Gold), 0);
+    others.clear();
+    if (auto row = Model::MapRewardData::GetMapRewardData(rewardId))
+        for (const Game::GameResData& res : row->FdRewardResData()) {
+            if (res.subId == static_cast<uint32_t>(Game::EBaseResType::Exp))
+                exp.count += res.count;
+            else if (res.subId == static_cast<uint32_t>(Game::EBaseResType::Gold))
+                gold.count += res.count;
+            else
+                others.push_back(res.Clone());
+        }
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    if (auto levelRow = Game::PlayerExpData::GetPlayerExpData(game ? game->GetBaseRes(Game::EBaseResType::Level) : 0)) {
+        exp.count = static_cast<decltype(exp.count)>(exp.count * levelRow->expMultiply);
+        gold.count = static_cast<decltype(gold.count)>(gold.count * levelRow->pveMoneyMultiply);
+    }
+}
+
+void EpicBossStageView::RefreshUI() {
+    const auto* bosses = Model::MapProxy::CurrentEpicBossList();
+    if (!bosses || mIndex < 0 || static_cast<size_t>(mIndex) >= bosses->size()) return;
+    const Model::EpicBossInfo& boss = (*bosses)[mIndex];
+    auto row = Model::MapData::GetMapData(boss.MapId());
+    if (!row) return;
+    SetText(lbBossName.get(), row->bossNameUIWord);
+    SetText(lbBossDialog.get(), row->desWordsID);
+    if (enemyNode) {
+        for (int i = enemyNode->childCount() - 1; i >= 0; --i) Engine::SceneObject::DestroyImmediate(enemyNode->GetChild(i));
+        auto monster = Hero::Model::MonsterData::GetMonsterData(row->bossID);
+        Engine::SceneObject* picture = Engine::SceneObject::Create("b1", enemyNode.get());
+        auto* texture = picture->AddComponent<Engine::UITexture>();
+        if (monster) texture->mainTexture("texture_hero/" + monster->halfBody + "/b1");
+        texture->depth(5);
+        picture->SetLayerRecursively(UI_LAYER);
+    }
+    if (lbEnergyCost)
+        lbEnergyCost->text(Language::GetLanguageById(14840055, row->tokenCostRes ? row->tokenCostRes->count : 0));
+    Game::GameResData exp, gold;
+    std::vector<Game::GameResData> others;
+    SplitRewards(row->mapRewardID, exp, gold, others);
+    if (baseReward1) baseReward1->SetGameResType(exp, 0, -1, false);
+    if (baseReward2) baseReward2->SetGameResType(gold, 0, -1, false);
+    if (gdRewards) {
+        Engine::SceneObject* grid = gdRewards->gameObject();
+        for (int i = grid->childCount() - 1; i >= 0; --i) Engine::SceneObject::DestroyImmediate(grid->GetChild(i));
+        for (const Game::GameResData& res : others)
+            if (UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(grid)) {
+                icon->isShowCount = true;
+                icon->Scale(80);
+                icon->isShowTip = true;
+                icon->isEnabledCollider = true;
+                icon->GameResData(res);
+            }
+        gdRewards->Reposition();
+    }
+    // The guild's share of the exp is not part of this client: the whole amount shows as the base.
+    if (baseReward1 && baseReward1->lbCoinCount)
+        baseReward1->lbCoinCount->text(Language::GetLanguageById(14844016, exp.count));
+}
+
+void EpicBossStageView::ClickClose() {
+    UI::UIUtil::PlayCloseViewAni(core ? core.get() : gameObject(), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::FullScreenView);
+}
+
+void EpicBossStageView::ClickFight() {
+    if (MapController* controller = MapController::Instance()) controller->TryStartEpicBossFight(mIndex);
+}
+
+void EpicBossStageView::ClickSetFormation() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (!ui) return;
+    if (auto* formation = ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH))
+        formation->SetInfo(Game::EChallengeType::maze);
+}
+
+}  // namespace Zel::MapNew::View

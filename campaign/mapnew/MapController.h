@@ -1,0 +1,158 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "campaign/mapnew/EBattleReqType.h"
+#include "campaign/mapnew/MapInfo.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Task.h"
+#include "framework/hub/RouteTable.h"
+#include "game/DelegatesDefine.h"
+#include "game/EBaseResType.h"
+#include "game/EMapSubType.h"
+#include "game/ERefershType.h"
+#include "game/GameResData.h"
+
+namespace Observers {
+class INotification;
+}
+namespace Zel::Protocol {
+class LOBBY2CLIENT_ChallengeResult;
+}
+namespace Zel::MapNew::Model {
+class ActivityData;
+}
+
+namespace Zel::MapNew::Controller {
+
+// The campaign's protocol controller: sends every campaign request, handles the campaign replies and notices,
+// decides whether a stage may be fought, swept, reset or bought, knows which track and chapter the chapter
+// screen shows, and leads the way back from a battle. A singleton component of the start scene.
+class MapController final : public Engine::Component {
+    ZEL_COMPONENT(MapController)
+
+public:
+    using VOID_VOID_delegate = Game::DelegatesDefine::VOID_VOID_delegate;
+    using VOID_UINT_delegate = Game::DelegatesDefine::VOID_UINT_delegate;
+    using ChallengeRetHandler =
+        Engine::Event<const std::vector<uint32_t>&, const std::vector<std::vector<Game::GameResData>>&>;
+    using ClearMapResNianYaDelegate = Engine::Event<const Protocol::LOBBY2CLIENT_ChallengeResult&>;
+    using MapInfoPtr = std::shared_ptr<Model::MapInfo>;
+
+    static constexpr const char* CHAPTER_INFO_VIEW = "ui/map_new/chapter_info_view";
+    static constexpr const char* ACTIVITY_CHAPTER_INFO_VIEW = "ui/map_new/activity_chapter_info_view";
+    static constexpr const char* CHAPTER_INFO_DETAIL_VIEW = "ui/map_new/chapter_info_detail_view";
+    static constexpr const char* SELECT_CHALLENGE_CHAPTER_VIEW = "ui/map_new/select_challenge_chapter_view";
+    static constexpr const char* EPIC_BOSS_STAGE_VIEW = "ui/map_new/epic_boss_stage_view";
+    static constexpr const char* EPIC_BOSS_LIST_VIEW = "ui/map_new/epic_boss_list_view";
+    static constexpr const char* CHAPTER_CHEST_PREVIEW_VIEW = "ui/map_new/chapter_chest_preview_view";
+    static constexpr const char* CHAPTER_CHALLENGE_LETTER_VIEW = "ui/map_new/chapter_challenge_letter_view";
+    static constexpr const char* CLEAR_MAP_VIEW = "ui/map_new/clear_map_view";
+    static constexpr const char* LEVEL_UP_ALERT_VIEW = "ui/alert/level_up_alert_view";
+    static constexpr const char* BUY_GAME_RES_TIPS_VIEW = "ui/alert/buy_game_res_tips_view";
+    static constexpr const char* WORLD_BOSS_NOTIFICATION_VIEW = "ui/world_boss/world_boss_notification_view";
+    static constexpr const char* NEW_HAND_NORMAL_STAGE_CLEAR = "NEW_HAND_NORMAL_STAGE_CLEAR";
+    static constexpr uint32_t PURCHASE_ITEM = 125021510;
+    static constexpr uint32_t STAMINA_ITEM = 121000060;
+
+    static thread_local MapController* instance;
+    static MapController* Instance() { return instance; }
+
+    // --- delegates of the open campaign views
+    VOID_VOID_delegate refreshDefaultChapterDelegate;
+    VOID_VOID_delegate refreshChapterChestDelegate;
+    VOID_VOID_delegate showUnlockingChapterEffectDelegate;
+    VOID_UINT_delegate refreshChapterMapChestDelegate;
+    VOID_VOID_delegate showChallengeLetterDelegate;
+    VOID_UINT_delegate resetMapTimesDelegate;
+    VOID_UINT_delegate resetAllMapTimesDelegate;
+    VOID_VOID_delegate refreshEpicBossDelegate;
+    VOID_VOID_delegate OnClickChooseTimesHandler;
+    ChallengeRetHandler onClearMapRetDelegate;
+    VOID_UINT_delegate onClearMapResDelegate;
+    ClearMapResNianYaDelegate onClearMapResNianYaDelegate;
+    VOID_VOID_delegate dailyRefreshDelegate;
+    // Written and read by the challenge-chapter selection view only.
+    int32_t NearestGodChallenge = 0;
+
+    // --- requests
+    void SendMsg_C2S_ChallengeReq(uint32_t uiMapID, uint32_t uiClearTimes, Game::EBattleReqType battleReqType,
+                                  bool is_nianya);
+    void SendMsg_C2S_FinishChallenge(uint32_t uiWin, uint32_t uiStars);
+    void SendRetrieveChapterRewardReq(uint32_t chapterId, int32_t chestIndex, Game::EMapSubType mapSubType,
+                                      uint32_t chestType);
+    void SendResetTimesReq(uint32_t mapId);
+    void SendMsg_C2S_ResetEvaluationTimes(uint32_t uiMapID);
+    void SendMsg_C2S_resetAllMapReq(const std::vector<uint32_t>& maps);
+    void SendHandler(const VOID_VOID_delegate& dlg);
+    Game::EBattleReqType BattleReqType() const { return _battleReqType; }
+
+    // --- replies
+    bool S2C_ChallengeRet(Observers::INotification* n);
+    bool S2C_ChallengeRes(Observers::INotification* n);
+    bool S2C_ResetMapEvaluationTimesRet(Observers::INotification* n);
+    bool S2C_GetChapterRewardRet(Observers::INotification* n);
+    bool LOBBY2CLIENT_REFRESHEPICBOSS_NTF(Observers::INotification* n);
+    bool oneKeyResetSweep_ret(Observers::INotification* n);
+
+    // --- stage entry, times, resets, purchases and sweeps
+    bool TryEnterFight(const MapInfoPtr& mi);
+    bool IsMapChallengeTimesOver(const Model::MapInfo& mi) const;
+    uint32_t GetDisplayCanChallengeTimes(const Model::MapInfo& mi) const;
+    bool NotEnoughStamina(const Model::MapInfo& mi) const;
+    void ShowBuyStaminaTips();
+    void TryResetMap(const MapInfoPtr& mi);
+    bool HasResetTimes(const Model::MapInfo& info) const;
+    bool MaxResetTimesNotZero(const Model::MapInfo& info) const;
+    uint32_t getRefreshDiamond(const Model::MapInfo& mi) const;
+    void ShowBuyMapCount(Game::EMapSubType mapSubType, const MapInfoPtr& info);
+    void ClickConfimResetMap();
+    void ClickConfirmBuyEpicMapCount();
+    void ClickConfirmBuyLegendMapCount();
+    void ClickConfirmBuyGodChallengeMapCount();
+    void BuyActivityTodayTimes(Game::ERefershType refreshType);
+    void TryResetAllMap(const std::vector<uint32_t>& maps, uint32_t diamondNum);
+    void TryClearMap(const MapInfoPtr& mi, uint32_t touchTimes);
+    void TryClearMaps(bool autoUser);
+    void autoEat(const Game::GameResData& res);
+    void UpdateEnergyHandler(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
+    const MapInfoPtr& TargetMapInfo() const { return _targetMapInfo; }
+
+    // --- chapter navigation and the return from battle
+    Game::EMapSubType DefaultMapType() const { return _defaultMapType; }
+    uint32_t DefaultChapterId() const { return _defaultChapterId; }
+    void SetCurrentMapType(Game::EMapSubType type);
+    void RefreshDefaultChapterId();
+    void OpenChapter(Game::EMapSubType type, uint32_t defaultChapterId, uint32_t defaultMapId);
+    void OpenMapInfo(const MapInfoPtr& mi);
+    void ShowChapter();
+    bool OpenExitBattleView();
+    void TryShowChallengeLetter(uint32_t chapterId, bool autoShow);
+    static bool ActivityChapterIsOpenDayOfWeek(const Model::ActivityData& activityData);
+    void TryOpenEpicBossStageView(int32_t index);
+    void TryStartEpicBossFight(int32_t index);
+    void OpenChapterChest(int32_t index);
+    // The track a sub-type's chapter screen shows (the boss sub-types map onto their track).
+    static Game::EMapSubType TrackOf(Game::EMapSubType type);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    using Route = Observers::Route<MapController>;
+    static const std::vector<Route>& Routes();
+    Engine::Task OpenChapterChestTask(int32_t index);
+    static void ShowLackTips(Game::EGameResType type, uint32_t subId);
+
+    Game::EMapSubType _defaultMapType = Game::EMapSubType::Null;
+    uint32_t _defaultChapterId = 0;
+    Game::EBattleReqType _battleReqType = Game::EBattleReqType::NONE;
+    MapInfoPtr _targetMapInfo;
+    Observers::RouteTable _routes;
+};
+
+}  // namespace Zel::MapNew::Controller

@@ -1,0 +1,286 @@
+#include "home/HomeCameraController.h"
+
+#include <algorithm>
+
+#include "battle/soldier/SoldierInstance.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/camera/Camera.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/UILayoutValue.h"
+#include "engine/ui/UITouch.h"
+#include "framework/log/MDebug.h"
+#include "game/FunctionType.h"
+#include "game/GameData.h"
+#include "game/GameProxy.h"
+#include "home/HomeProxy.h"
+#include "home/NpcData.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+
+namespace Zel::Home::Controller {
+
+using GameBase::MDebug;
+using Model::HomeProxy;
+
+thread_local HomeController* HomeController::instance = nullptr;
+thread_local HomeCameraController* HomeCameraController::instance = nullptr;
+
+namespace {
+constexpr const char* kFriendInfoView = "ui/friend/friend_info_view";
+constexpr const char* kRankView = "ui/rank/rank_view";
+
+// What an NPC's feature is: a function window, or a view of its own.
+struct NpcRole {
+    uint32_t npc;
+    uint32_t function;
+    const char* view;
+};
+constexpr NpcRole kRoles[] = {
+    {1, 37, nullptr},  // the shop
+    {3, 9, nullptr},   // the activities
+    {4, 0, kRankView},  // the rankings
+    {5, 0, UI::UIMgr::SELECT_BATTLE_TYPE_VIEW},  // the battle-mode hub
+    {6, 62, nullptr},  // recruitment
+    {7, 54, nullptr},  // the guild
+    {8, 13, nullptr},  // the chapter map
+};
+}  // namespace
+
+bool HomeCameraController::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
+    if (key == "homeCamera") {
+        homeCamera = value.ComponentAt<Engine::Camera>();
+        return homeCamera.assigned();
+    }
+    Engine::Ref<Engine::SceneObject>* marker = key == "limitTXMin"   ? &limitTXMin
+                                               : key == "limitTXMax" ? &limitTXMax
+                                               : key == "limitTZMin" ? &limitTZMin
+                                               : key == "limitTZMax" ? &limitTZMax
+                                                                     : nullptr;
+    if (marker) {
+        *marker = value.Object();
+        return marker->assigned();
+    }
+    if (key == "distance" || key == "height" || key == "rotation" || key == "longTapTime") {
+        auto v = value.Float();
+        if (!v) return false;
+        (key == "distance" ? distance : key == "height" ? height : key == "rotation" ? rotation : longTapTime) = *v;
+        return true;
+    }
+    if (key == "detalVector3") {
+        auto v = value.Vec3();
+        if (!v) return false;
+        detalVector3 = *v;
+        return true;
+    }
+    return false;
+}
+
+Engine::Camera* HomeCameraController::Cam() const { return homeCamera.get() ? homeCamera.get() : Engine::Camera::main(); }
+
+void HomeCameraController::Awake() {
+    Engine::ClaimSingleton(instance, this, "HomeCameraController must be singleton");
+    if (Engine::Camera* camera = Cam()) camera->fieldOfView = Game::GameData::GetGameData().homeCameraFieldOfViewDefault > 0
+                                                                  ? Game::GameData::GetGameData().homeCameraFieldOfViewDefault
+                                                                  : camera->fieldOfView;
+}
+
+void HomeCameraController::OnDestroy() { Engine::ReleaseSingleton(instance, this); }
+
+void HomeCameraController::OnEnable() {
+    if (m_listening) return;
+    m_listening = true;
+    Engine::UITouch& touch = Engine::UITouch::Get();
+    touch.onTap.Add(this, &HomeCameraController::OnTap);
+    touch.onTouchStart.Add(this, &HomeCameraController::OnTouchStart);
+    touch.onTouchMove.Add(this, &HomeCameraController::OnTouchMove);
+    touch.onTouchEnd.Add(this, &HomeCameraController::OnTouchEnd);
+    touch.onPinch.Add(this, &HomeCameraController::OnPinch);
+}
+
+void HomeCameraController::OnDisable() {
+    if (!m_listening) return;
+    m_listening = false;
+    Engine::UITouch& touch = Engine::UITouch::Get();
+    touch.onTap.Remove(this, &HomeCameraController::OnTap);
+    touch.onTouchStart.Remove(this, &HomeCameraController::OnTouchStart);
+    touch.onTouchMove.Remove(this, &HomeCameraController::OnTouchMove);
+    touch.onTouchEnd.Remove(this, &HomeCameraController::OnTouchEnd);
+    touch.onPinch.Remove(this, &HomeCameraController::OnPinch);
+}
+
+void HomeCameraController::LateUpdate() { Follow(); }
+
+void HomeCameraController::Follow() {
+    HomeProxy* home = HomeProxy::Instance();
+    HomeSoldierInstance* main = home ? home->MainPlayer() : nullptr;
+    Engine::Camera* camera = Cam();
+    if (!main || !camera) return;
+    const Engine::Vector3 p = main->gameObject()->position();
+    const Engine::Vector3 delta = Engine::Quaternion::Euler(0, rotation, 0) * Engine::Vector3::forward() * distance;
+    Engine::Vector3 c = p - delta;
+    c.y = p.y + height;
+    const bool xBound = limitTXMin.get() && limitTXMax.get();
+    const bool zBound = limitTZMin.get() && limitTZMax.get();
+    const float xMin = xBound ? limitTXMin->localPosition().x : 0, xMax = xBound ? limitTXMax->localPosition().x : 0;
+    const float zMin = zBound ? limitTZMin->localPosition().z : 0, zMax = zBound ? limitTZMax->localPosition().z : 0;
+    if (xBound) c.x = std::clamp(c.x, xMin, std::max(xMin, xMax));
+    if (zBound) c.z = std::clamp(c.z, zMin, std::max(zMin, zMax));
+    camera->gameObject()->localPosition(c);
+    const Engine::Vector3 lookTarget = p + detalVector3;
+    const Engine::Vector3 limitPos = lookTarget - delta;
+    const bool inside = (!xBound || (limitPos.x >= xMin && limitPos.x <= xMax)) &&
+                        (!zBound || (limitPos.z >= zMin && limitPos.z <= zMax));
+    if (inside)
+        camera->gameObject()->LookAt(lookTarget);
+    else
+        camera->gameObject()->LookAt(Engine::Vector3{c.x, lookTarget.y, c.z} + delta);
+}
+
+void HomeCameraController::OnTap(Engine::Vector2 screen) {
+    if (Engine::UITouch::Get().IsHitUI(screen)) return;
+    Engine::Camera* camera = Cam();
+    if (!camera) return;
+    Engine::RaycastHit hit;
+    if (!Engine::Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y, 0}), hit, Engine::Physics::Infinity,
+                                  Engine::LayerMask::GetMask({"Default"})))
+        return;
+    if (hit.tag() == "Hero") {
+        // The collider sits on the body's foot point; the body is above it.
+        Battle::Soldier::SoldierInstance* figure = nullptr;
+        for (Engine::SceneObject* o = hit.gameObject(); o && !figure; o = o->parent())
+            figure = o->GetComponent<Battle::Soldier::SoldierInstance>();
+        HomeSoldierInstance* town = HomeSoldierInstance::Of(figure);
+        if (!town) return;
+        if (town->npcData) {
+            HandleNpc(*figure, true, {});
+        } else if (town->homePlayerInfo) {
+            HomeProxy* home = HomeProxy::Instance();
+            if (home && home->MainPlayer() && figure->gameObject() == home->MainPlayer()->gameObject()) return;
+            if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Open(kFriendInfoView);
+        }
+        return;
+    }
+    WalkToPoint(hit.point);
+}
+
+void HomeCameraController::WalkToPoint(Engine::Vector3 point) {
+    UI::Alert::ShowAutoFindPathView(false);
+    HomeProxy* home = HomeProxy::Instance();
+    HomeSoldierInstance* main = home ? home->MainPlayer() : nullptr;
+    if (!main) return;
+    Engine::Ref<HomeCameraController> self(this);
+    if (main->MoveTo(point, 0, [self](bool, const HomeSoldierInstance::Params&) {
+            if (HomeCameraController* c = self.get()) c->HideMoveTargetEffGo();
+        }))
+        ShowMoveTargetEffGo(point);
+}
+
+bool HomeCameraController::MoveToNpc(uint32_t npcId, HomeSoldierInstance::Params values) {
+    HomeProxy* home = HomeProxy::Instance();
+    if (!home || !home->npcRoot.get() || !home->npcRoot->activeInHierarchy()) return false;
+    Battle::Soldier::SoldierInstance* npc = home->GetNpcById(npcId);
+    if (!npc) return false;
+    HandleNpc(*npc, false, std::move(values));
+    return true;
+}
+
+void HomeCameraController::HandleNpc(Battle::Soldier::SoldierInstance& npc, bool fromTap, HomeSoldierInstance::Params values) {
+    _currentClickedNPC = &npc;
+    if (fromTap)
+        UI::Alert::ShowAutoFindPathView(false);
+    else if (Game::GameData::GetGameData().ShowMainCity <= 0)
+        UI::Alert::ShowAutoFindPathView(true);
+    HomeProxy* home = HomeProxy::Instance();
+    HomeSoldierInstance* main = home ? home->MainPlayer() : nullptr;
+    const HomeSoldierInstance* town = HomeSoldierInstance::Of(&npc);
+    if (main && town && town->npcData) {
+        Engine::Ref<HomeCameraController> self(this);
+        main->MoveTo(npc.gameObject()->localPosition(), HomeProxy::NpcMoveSpan(town->npcData->id),
+                     [self](bool ok, const HomeSoldierInstance::Params& v) {
+                         if (HomeCameraController* c = self.get()) c->MovedToNpc(ok, v);
+                     },
+                     std::move(values));
+    }
+    HideMoveTargetEffGo();
+}
+
+void HomeCameraController::MovedToNpc(bool success, const HomeSoldierInstance::Params&) {
+    UI::Alert::ShowAutoFindPathView(false);
+    Battle::Soldier::SoldierInstance* npc = _currentClickedNPC.get();
+    const HomeSoldierInstance* town = HomeSoldierInstance::Of(npc);
+    if (!success || !town || !town->npcData) return;
+    for (const NpcRole& role : kRoles) {
+        if (role.npc != town->npcData->id) continue;
+        if (role.view) {
+            if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Open(role.view);
+        } else if (Game::GameProxy* game = Game::GameProxy::Instance()) {
+            game->OpenFunctionWindow(static_cast<Game::FunctionType>(role.function), 0);
+        }
+    }
+}
+
+const char* HomeCameraController::NpcFeatureView(uint32_t npcId) {
+    for (const NpcRole& role : kRoles)
+        if (role.npc == npcId) return role.view ? role.view : "function";
+    return "";
+}
+
+void HomeCameraController::OnTouchStart(Engine::Vector2 screen) {
+    if (Engine::UITouch::Get().IsHitUI(screen)) return;
+    pressStartTime = Engine::Time::realtimeSinceStartup();
+    isLongTap = false;
+}
+
+void HomeCameraController::OnTouchMove(Engine::Vector2 screen, Engine::Vector2) {
+    if (Engine::UITouch::Get().IsHitUI(screen)) return;
+    if (!isLongTap) {
+        if (pressStartTime <= 0 || Engine::Time::realtimeSinceStartup() - pressStartTime < longTapTime) return;
+        isLongTap = true;
+    }
+    Engine::Camera* camera = Cam();
+    if (!camera) return;
+    Engine::RaycastHit hit;
+    if (Engine::Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y, 0}), hit, Engine::Physics::Infinity,
+                                 Engine::LayerMask::GetMask({"Default"})))
+        WalkToPoint(hit.point);
+}
+
+void HomeCameraController::OnTouchEnd(Engine::Vector2 screen) {
+    if (Engine::UITouch::Get().IsHitUI(screen)) return;
+    isLongTap = false;
+    pressStartTime = 0;
+}
+
+void HomeCameraController::OnPinch(float change) {
+    Engine::Camera* camera = Cam();
+    if (!camera) return;
+    const Game::GameData& data = Game::GameData::GetGameData();
+    // Fingers closing (a negative change) widen the view; opening them narrows it.
+    if (change < 0)
+        camera->fieldOfView = std::min(camera->fieldOfView + 0.8f, data.homeCameraFieldOfViewMax);
+    else if (change > 0)
+        camera->fieldOfView = std::max(camera->fieldOfView - 0.8f, data.homeCameraFieldOfViewMin);
+}
+
+void HomeCameraController::ShowMoveTargetEffGo(Engine::Vector3 point) {
+    if (!_moveTargetEffGo.get()) {
+        Engine::SceneObject* mark = nullptr;
+        const std::string& name = Game::GameData::GetGameData().moveTargetEffString;
+        if (!name.empty()) mark = Engine::Resources::Get().Instantiate("eff/" + name, gameObject());
+        if (!mark) mark = Engine::SceneObject::Create("moveTargetEffGo", gameObject());
+        mark->name("moveTargetEffGo");
+        _moveTargetEffGo = mark;
+    }
+    _moveTargetEffGo->SetActive(true);
+    _moveTargetEffGo->localPosition({point.x, point.y + 0.01f, point.z});
+}
+
+void HomeCameraController::HideMoveTargetEffGo() {
+    if (_moveTargetEffGo.get()) _moveTargetEffGo->SetActive(false);
+}
+
+bool HomeCameraController::MarkShown() const { return _moveTargetEffGo.get() && _moveTargetEffGo->activeSelf(); }
+
+}  // namespace Zel::Home::Controller

@@ -1,0 +1,118 @@
+#include "home/HomeNpcCache.h"
+
+#include <string>
+
+#include "battle/soldier/CacheProxy.h"
+#include "battle/soldier/SoldierInstance.h"
+#include "battle/SoldierHeadView.h"
+#include "engine/SceneObject.h"
+#include "engine/physics/LayerMask.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "hero/model/HeroUtil.h"
+#include "home/homenew/HomeNewNpcInstance.h"
+#include "home/homenew/HomeNewProxy.h"
+#include "home/HomeSoldierInstance.h"
+#include "home/NpcData.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Helper {
+
+using Battle::Soldier::SoldierInstance;
+using GameBase::MDebug;
+using HomeNew::Model::HomeNewNpcInstance;
+
+namespace {
+constexpr const char* kNpcGroup = "npc";
+constexpr const char* kHomeNewNpcGroup = "homeNewNpc";
+constexpr const char* kNpcControlSet = "idle";
+constexpr int32_t kNpcEffectOrder = 110;
+
+// The live entry of `id` in a group; a dead one is dropped.
+template <class T>
+T* Alive(CacheProxy::Kept& group, uint32_t id) {
+    auto it = group.find(id);
+    if (it == group.end()) return nullptr;
+    if (T* kept = dynamic_cast<T*>(it->second.get())) return kept;
+    group.erase(it);  // destroyed with a scene that did not leave it here
+    return nullptr;
+}
+}  // namespace
+
+SoldierInstance* HomeNpcCache::GetNpc(CacheProxy& cache, uint32_t npcId) {
+    CacheProxy::Kept& npcs = cache.KeptGroup(kNpcGroup);
+    if (SoldierInstance* si = Alive<SoldierInstance>(npcs, npcId)) {
+        if (const Home::HomeSoldierInstance* town = Home::HomeSoldierInstance::Of(si); town && town->npcData) {
+            if (Battle::View::SoldierHeadView* head = si->SoldierHeadView())
+                head->SoldierName(YellowNpcName(town->npcData->npcNameWordsId));
+            si->gameObject()->name(GameBase::Language::Language::GetLanguageById(town->npcData->npcNameWordsId));
+        }
+        return si;
+    }
+    auto row = Home::Model::NpcData::GetNpcData(npcId);
+    if (!row) {
+        MDebug::LogWarning("CacheProxy: no figure for NPC " + std::to_string(npcId) + " without a config/npc row");
+        return nullptr;
+    }
+    SoldierInstance* si = Home::HomeSoldierInstance::CreateSoldierInstance(row, kNpcControlSet);
+    si->ShowFootShadow(true);
+    if (Battle::View::SoldierHeadView* head = si->SoldierHeadView())
+        UI::TransformUtil::SetLayerRecursion(head->gameObject(), Engine::LayerMask::NameToLayer("Default"));
+    si->gameObject()->SetParent(cache.Root(), false);
+    Hero::Model::HeroUtil::LoadHeroEffect(si->gameObject(), row->model, kNpcEffectOrder);
+    if (cache.MemoryEnough()) npcs[npcId] = si;
+    return si;
+}
+
+std::string HomeNpcCache::YellowNpcName(uint32_t npcNameWordsId) {
+    return UI::UIUtil::FormatBBCodeString(Engine::Color{0.92941177f, 0.92941177f, 0.08235294f, 1},
+                                          GameBase::Language::Language::GetLanguageById(npcNameWordsId));
+}
+
+HomeNewNpcInstance* HomeNpcCache::GetHomeNewNpc(CacheProxy& cache, uint32_t npcId) {
+    auto row = Home::Model::NpcData::GetNpcData(npcId);
+    if (!row) {
+        MDebug::LogWarning("CacheProxy: no building for NPC " + std::to_string(npcId) + " without a config/npc row");
+        return nullptr;
+    }
+    CacheProxy::Kept& buildings = cache.KeptGroup(kHomeNewNpcGroup);
+    if (HomeNewNpcInstance* kept = Alive<HomeNewNpcInstance>(buildings, npcId)) {
+        const std::string name = GameBase::Language::Language::GetLanguageById(row->npcNameWordsId);
+        if (HomeNew::View::HomeNewNpcView* view = kept->HomeNewNpcView()) {
+            view->NpcName(HomeNew::Model::HomeNewProxy::IsCanShowSubFuncView(*row) != 0 ? std::string()
+                                                                                       : YellowNpcName(row->npcNameWordsId));
+            view->coreSize(row->CoreSize);
+            const HomeNew::Model::HomeNewProxy* home = HomeNew::Model::HomeNewProxy::Instance();
+            view->SetReminder(home && home->GetReminderShowByNpcID(npcId));
+        }
+        kept->gameObject()->name(name);
+        return kept;
+    }
+    HomeNewNpcInstance* building = HomeNewNpcInstance::CreateNpcInstance(row);
+    if (!building) return nullptr;
+    if (HomeNew::View::HomeNewNpcView* view = building->HomeNewNpcView())
+        UI::TransformUtil::SetLayerRecursion(view->gameObject(), Engine::LayerMask::NameToLayer("Default"));
+    building->gameObject()->SetParent(cache.Root(), false);
+    if (cache.MemoryEnough()) buildings[npcId] = building;
+    return building;
+}
+
+bool HomeNpcCache::DestroyNpcs(CacheProxy& cache) {
+    CacheProxy::Kept& buildings = cache.KeptGroup(kHomeNewNpcGroup);
+    if (!cache.MemoryEnough()) {
+        buildings.clear();
+        return true;
+    }
+    for (auto it = buildings.begin(); it != buildings.end();) {
+        if (Engine::Component* building = it->second.get()) {
+            building->gameObject()->SetParent(cache.Root(), false);
+            ++it;
+        } else {
+            it = buildings.erase(it);
+        }
+    }
+    return true;
+}
+
+}  // namespace Zel::Helper

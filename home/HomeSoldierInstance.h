@@ -1,0 +1,86 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Vector.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "home/HomePlayerInfo.h"
+
+
+namespace Zel::Battle::Soldier {
+class SoldierInstance;
+}
+namespace Zel::Home::Model {
+class NpcData;
+}
+
+namespace Zel::Home {
+
+// The walking of a home-town figure on the navigation mesh: a walk to a point ends when the figure is within
+// the stop distance on the ground plane (height ignored), or, with false, when it stops making progress.
+// It carries the record of the player it shows, or the row of the NPC it is.
+class HomeSoldierInstance final : public Engine::Component {
+    ZEL_COMPONENT(HomeSoldierInstance)
+
+public:
+    using Params = std::vector<std::any>;
+    using MoveCompleteHandler = std::function<void(bool succ, const Params& params)>;
+
+    std::optional<Model::HomePlayerInfo> homePlayerInfo;
+    std::shared_ptr<const Model::NpcData> npcData;
+    float configuredSpeed = 20.0f;
+    Engine::Vector3 moveToTargetNpcPos;
+
+    // A home-town NPC at its row's place, with its name, weapon and touch collider, on the tree "home_npc"; the
+    // row rides on this component of the figure.
+    static Battle::Soldier::SoldierInstance* CreateSoldierInstance(std::shared_ptr<const Model::NpcData> npcData,
+                                                                   const std::string& ctrlName);
+    // A home-town player with name, nation mark, title, wings, weapon, collider and foot shadow; returns the
+    // walking component on the same object.
+    static HomeSoldierInstance* CreateSoldierInstance(const Model::HomePlayerInfo& homePlayerInfo,
+                                                      const std::string& btRootName, const std::string& ctrlName,
+                                                      bool showTitle);
+    // The home component of a figure (null for a figure that is not the town's).
+    static HomeSoldierInstance* Of(const Battle::Soldier::SoldierInstance* figure);
+
+    // True when a walk started; false when already within the stop distance (the handler then ran with true)
+    // or when the agent refused the target (the handler does not run).
+    bool MoveTo(Engine::Vector3 target, float stopDistance, MoveCompleteHandler handler = {}, Params params = {});
+    // True on the frame a walk ends by arrival.
+    bool CheckMoveComplete();
+    void EnableNavMeshAgent(bool enable);
+    bool IsMoving() const { return _isMoving; }
+    Engine::NavMeshAgent* Agent() const { return _navMeshAgent.get(); }
+    // The animation last played ("run", "idle_attack", ...).
+    const std::string& CurrentAnimation() const { return m_animation; }
+    void PlayAnimation(const std::string& name);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    bool EndWalk(bool result);
+
+    MoveCompleteHandler _moveCompleteHandler;
+    Params _moveCompleteHandlerParams;
+    Engine::Vector3 _moveTarget;
+    float _moveSpanSquare = 0;
+    bool _isMoving = false;
+    Engine::Ref<Engine::NavMeshAgent> _navMeshAgent;
+    Engine::Vector3 _lastPos{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                             std::numeric_limits<float>::max()};
+    int8_t _moveErrTime = 0;
+    std::string m_animation;
+};
+
+}  // namespace Zel::Home

@@ -1,0 +1,220 @@
+#include "ComboTestWorld.h"
+
+#include "battle/MonsterComboSkillData.h"
+#include "battle/MapData.h"
+#include "game/CSVTable.h"
+#include "engine/physics/LayerMask.h"
+
+#include <algorithm>
+
+using namespace ComboTest;
+using Zel::Battle::Controller::ComboSkillInfo;
+using Zel::Battle::Controller::GetMonsterComboSkillDataByStageIndex;
+
+namespace {
+
+// What the director did, frame by frame.
+struct Watch {
+    std::vector<std::string> events;
+    float lowestScale = 1;
+    bool frozenWhilePlaying = false;
+
+    void Attach(BattleComboController* d) {
+        d->playDaZhaoAction.Add(this, [this](SoldierInstance* s) { events.push_back("play dazhao " + s->BattleSoldierInfo()->soldierName); });
+        d->stopDaZhaoAction.Add(this, [this](SoldierInstance* s) { events.push_back("stop dazhao " + s->BattleSoldierInfo()->soldierName); });
+        d->playComboSkillActoin.Add(this, [this](bool enemy) { events.push_back(enemy ? "play combo enemy" : "play combo mine"); });
+        d->stopComboSkillActoin.Add(this, [this] { events.push_back("stop combo"); });
+    }
+    size_t Count(const std::string& e) const { return static_cast<size_t>(std::count(events.begin(), events.end(), e)); }
+};
+
+}  // namespace
+
+// An ultimate and a combination each freeze the battle (time scale 0) while their senders play on real time;
+// when they stop the battle runs again at its speed and the fight goes on to its end.
+TEST(ComboDirector, UltimateAndCombinationFreezeTimeAndTheFightResumes) {
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> heroes;
+        const char* played;
+        const char* stopped;
+    };
+    const Case cases[] = {
+        {"ultimate", {104}, "play dazhao hero104", "stop dazhao hero104"},
+        {"combination", {101, 102}, "play combo mine", "stop combo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StrongSkillWorld world;
+        std::vector<std::shared_ptr<BattleSoldierInfo>> heroes;
+        for (size_t i = 0; i < c.heroes.size(); ++i) heroes.push_back(StrongSkillWorld::StrongHero(c.heroes[i], static_cast<int32_t>(i)));
+        world.OpenWith(201, heroes, true, true);
+        Watch watch;
+        watch.Attach(world.director);
+        ASSERT_TRUE(world.StepUntil([&] { return watch.Count(c.played) > 0; }));
+        EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+        // While frozen, the senders act on real time and nobody else moves.
+        bool sawStrong = false, sawBlack = false, sawLifted = false;
+        const int lifted = Engine::LayerMask::NameToLayer("BlackExcept");
+        ASSERT_TRUE(world.StepUntil([&] {
+            sawBlack = sawBlack || world.camera->IsBlack();
+            for (SoldierInstance* s : world.battle->MySoldierList())
+                if (s->StrongSkillType() != EStrongSkillType::Null) {
+                    sawStrong = true;
+                    sawLifted = sawLifted || s->gameObject()->layer() == lifted;
+                    EXPECT_TRUE(s->IgnoreTimeScale());
+                }
+            return watch.Count(c.stopped) > 0;
+        }, 30 * 10));
+        EXPECT_TRUE(sawStrong);
+        // The attack darkened the scene with its senders lifted out; the end put both back.
+        EXPECT_TRUE(sawBlack);
+        EXPECT_TRUE(sawLifted);
+        EXPECT_FALSE(world.camera->IsBlack());
+        for (SoldierInstance* s : world.battle->MySoldierList()) EXPECT_NE(s->gameObject()->layer(), lifted);
+        EXPECT_EQ(Engine::Time::timeScale(), world.battle->CurrentSpeed());
+        EXPECT_EQ(world.director->DaZhaoPlayingNum(), 0);
+        EXPECT_FALSE(world.director->IsPlayingComboSkill());
+        for (SoldierInstance* s : world.battle->MySoldierList()) EXPECT_EQ(s->StrongSkillType(), EStrongSkillType::Null);
+        ASSERT_TRUE(world.RunToEnd());
+        EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::Normal);
+        EXPECT_GT(world.battle->StarNum(), 0);
+        EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+    }
+}
+
+// With auto-release off the player's full heroes wait for the battle screen; the enemy still releases.
+TEST(ComboDirector, AutoReleaseOffLeavesMyHeroesToTheScreenButNotTheEnemy) {
+    StrongSkillWorld world;
+    world.OpenWith(205, {StrongSkillWorld::StrongHero(104, 0)}, true, false);
+    world.director->autoReleaseMySkill = false;
+    std::vector<bool> enemyPlays;
+    world.battle->changeSoldierAngerHandler.Add(&enemyPlays, [&](SoldierInstance* s, float o, float n) {
+        if (s->BattleSoldierInfo()->isEnemy && o >= 1000 && n == 0) enemyPlays.push_back(true);
+    });
+    // The map gives my hero no anger; fill it before the fight starts.
+    world.Step(1.0 / 30);
+    SoldierInstance* mine = world.battle->MySoldierList().front();
+    mine->ChangeAnger(1000, false, false);
+    ASSERT_TRUE(world.StepUntil([&] { return world.battle->IsFighting(); }));
+    world.Step(1.0 / 30, 30);
+    EXPECT_FALSE(enemyPlays.empty());  // the ogre spent its full anger on its ultimate
+    EXPECT_EQ(mine->BattleSoldierInfo()->Anger(), 1000.0f);
+    EXPECT_NE(mine->StrongSkillType(), EStrongSkillType::DaZhao);
+    // The screen's release: the hero plays its ultimate.
+    ASSERT_TRUE(world.StepUntil([&] { return world.director->DaZhaoPlayingNum() == 0 && !world.director->IsPlayingComboSkill(); }));
+    world.director->PlayStrongSkill({mine->BattleSoldierInfo()});
+    EXPECT_EQ(mine->StrongSkillType(), EStrongSkillType::DaZhao);
+    EXPECT_EQ(mine->BattleSoldierInfo()->Anger(), 0.0f);
+}
+
+// Three ready combinations handed over at once: only the first two play.
+TEST(ComboDirector, OnlyTheFirstTwoOfThreeCombinationsPlay) {
+    StrongSkillWorld world;
+    world.OpenWith(201, {StrongSkillWorld::StrongHero(111, 0), StrongSkillWorld::StrongHero(112, 1), StrongSkillWorld::StrongHero(113, 2)},
+                   true, false);
+    int groups = 0;
+    world.director->playComboSkillActoin.Add(&groups, [&](bool) { ++groups; });
+    ASSERT_TRUE(world.StepUntil([&] { return world.director->IsPlayingComboSkill(); }));
+    EXPECT_EQ(groups, 1);
+    EXPECT_EQ(world.director->MyComboSkillInfoList().size(), 3u);
+    EXPECT_EQ(world.director->CacheComboSkillInfoList().size(), 2u);
+    int combos = 0;
+    for (SoldierInstance* s : world.battle->MySoldierList()) combos += s->StrongSkillType() == EStrongSkillType::Combo;
+    EXPECT_EQ(combos, 2);
+}
+
+// Stage rosters: heroes of a combination become its senders, the others release alone; when a sender dies each
+// survivor takes its solo combination or becomes an ultimate candidate, and a dead candidate just leaves.
+TEST(ComboDirector, RostersFollowTheStageAndTheDeaths) {
+    StrongSkillWorld world;
+    auto guanInfo = StrongSkillWorld::StrongHero(101, 0);
+    auto zhangInfo = StrongSkillWorld::StrongHero(102, 1);
+    guanInfo->playerCharId = 77;
+    zhangInfo->playerCharId = 78;
+    world.OpenWith(204, {guanInfo, zhangInfo, StrongSkillWorld::StrongHero(104, 2)}, true, false);
+    ASSERT_TRUE(world.StepUntil([&] { return world.battle->IsFighting(); }));
+    ASSERT_EQ(world.director->MyComboSkillInfoList().size(), 1u);
+    auto combo = world.director->MyComboSkillInfoList().front();
+    EXPECT_EQ(combo->data->comboSkillID, 801u);
+    ASSERT_EQ(combo->senderSoldierList.size(), 2u);
+    EXPECT_EQ(combo->level, 3u);
+    EXPECT_EQ(combo->GetComboSkillPlayerCharId(), 77u) << "the first sender's character";
+    EXPECT_EQ(ComboSkillInfo().GetComboSkillPlayerCharId(), 0u) << "no senders";
+    auto& mine = world.battle->MySoldierList();
+    SoldierInstance* guan = mine[0];
+    SoldierInstance* zhang = mine[1];
+    SoldierInstance* alone = mine[2];
+    EXPECT_EQ(world.director->MyComboSkillInfoExceptList(), (std::vector<SoldierInstance*>{alone}));
+    // Guan falls: Zhang has a solo combination (902) and takes it.
+    guan->ChangeHp(-1e9f, false, false);
+    ASSERT_EQ(world.director->MyComboSkillInfoList().size(), 1u);
+    EXPECT_EQ(world.director->MyComboSkillInfoList().front()->data->comboSkillID, 902u);
+    EXPECT_EQ(world.director->MyComboSkillInfoList().front()->Senders(), (std::vector<SoldierInstance*>{zhang}));
+    EXPECT_EQ(world.director->MyComboSkillInfoList().front()->GetComboSkillPlayerCharId(), 78u);
+    // The lone hero falls: it leaves the candidates.
+    alone->ChangeHp(-1e9f, false, false);
+    EXPECT_TRUE(world.director->MyComboSkillInfoExceptList().empty());
+}
+
+// Monster battles take the stage's combination from the map row by formation seat; an empty seat falls back
+// to single ultimates.
+TEST(ComboDirector, MonsterCombinationBySeatOrSingleUltimates) {
+    struct Case {
+        uint32_t map;
+        size_t combos;
+        size_t alone;
+    };
+    for (const Case& c : {Case{206, 1, 1}, Case{207, 0, 2}, Case{205, 0, 1}}) {
+        SCOPED_TRACE(c.map);
+        StrongSkillWorld world;
+        world.OpenWith(c.map, {StrongSkillWorld::StrongHero(104, 0)}, true, false);
+        world.director->autoReleaseMySkill = false;
+        world.director->enabled(false);  // rosters only: nothing releases
+        ASSERT_TRUE(world.StepUntil([&] { return world.battle->IsFighting(); }));
+        EXPECT_EQ(world.director->EnemyComboSkillInfoList().size(), c.combos);
+        EXPECT_EQ(world.director->EnemyComboSkillInfoExceptList().size(), c.alone);
+        if (c.combos == 1) {
+            auto senders = world.director->EnemyComboSkillInfoList().front()->Senders();
+            ASSERT_EQ(senders.size(), 2u);
+            EXPECT_EQ(senders[0]->BattleSoldierInfo()->formulaIndex, 0);
+            EXPECT_EQ(senders[1]->BattleSoldierInfo()->formulaIndex, 1);
+            EXPECT_EQ(world.director->EnemyComboSkillInfoList().front()->level, 1u);
+        }
+    }
+}
+
+// The monster combinations the battle takes from the map row: stages from 1, seats written from 1 and held
+// from 0; a stage number outside the row's range names none.
+TEST(ComboDirector, MonsterCombinationsComeFromTheMapRow) {
+    Zel::Game::CSVTable maps;
+    ASSERT_TRUE(maps.Load("config/map", "MapID,Comboskill\n1,1:804:2:1*3;3:805:1:2\n2,0\n"));
+    auto rows = maps.BindByKey<uint32_t, Zel::MapNew::Model::MapData>(Zel::MapNew::Model::MapData::Bindings(), "MapID");
+    ASSERT_TRUE(rows.has_value());
+    const auto& row = *rows->at(1);
+    auto first = GetMonsterComboSkillDataByStageIndex(row, 1);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->comboSkillId, 804u);
+    EXPECT_EQ(first->skillLevel, 2u);
+    EXPECT_EQ(first->monsterPosArr, (std::vector<uint8_t>{0, 2}));
+    ASSERT_TRUE(GetMonsterComboSkillDataByStageIndex(row, 3).has_value());
+    EXPECT_EQ(GetMonsterComboSkillDataByStageIndex(row, 3)->monsterPosArr, (std::vector<uint8_t>{1}));
+    for (int32_t stage : {0, 2, -1, 256, 257})
+        EXPECT_FALSE(GetMonsterComboSkillDataByStageIndex(row, stage).has_value()) << stage;
+    EXPECT_FALSE(GetMonsterComboSkillDataByStageIndex(*rows->at(2), 1).has_value()) << "\"0\" holds none";
+}
+
+// A strong skill the battle refuses (the fight is over) is not left counted: the freeze ends at once.
+TEST(ComboDirector, ARefusedUltimateDoesNotHoldTheFreeze) {
+    StrongSkillWorld world;
+    world.OpenWith(204, {StrongSkillWorld::StrongHero(104, 0)}, true, false);
+    ASSERT_TRUE(world.StepUntil([&] { return world.battle->IsFighting(); }));
+    world.director->enabled(false);
+    SoldierInstance* hero = world.battle->MySoldierList().front();
+    hero->ChangeAnger(1000, false, false);
+    world.battle->IsFighting(false);
+    world.director->PlayDaZhao(hero, false);
+    EXPECT_EQ(hero->StrongSkillType(), EStrongSkillType::Null);
+    EXPECT_EQ(world.director->DaZhaoPlayingNum(), 0);
+    EXPECT_EQ(Engine::Time::timeScale(), world.battle->CurrentSpeed());
+}

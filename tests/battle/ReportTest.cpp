@@ -1,0 +1,178 @@
+// The outcome report of every mode that has one, from a headless fight: the request the battle sends at its end.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "BattleTestWorld.h"
+#include "campaign/map/MapController.h"
+#include "engine/Log.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using namespace BattleTest;
+using Zel::Battle::Controller::BattleReportLinks;
+using E = Zel::Game::EMapSubType;
+
+using LogCapture = ZelTest::LogCapture;
+
+struct LinksReset {
+    LinksReset() { BattleReportLinks::Reset(); }
+    ~LinksReset() { BattleReportLinks::Reset(); }
+};
+
+// A fight of the fixture's two-stage map played as a battle of `type`: three heroes against two wolves given by the
+// set-up, won; or lost at once on a map whose stage time is 0. Runs to the end delegate and returns what was sent.
+std::vector<std::string> Fight(E type, bool strong, const std::function<void(BattleWorld&)>& midway = {}) {
+    BattleWorld world;
+    auto info = BattleWorld::StartInfo(strong ? 104 : 103, 11);
+    info->eMapSubType = type;
+    BattleWorld::AddDefaultHeroes(*info);
+    auto wolf = Zel::Hero::Model::MonsterData::GetMonsterData(3001);
+    Zel::Game::PropertyData none;
+    info->enemySoldierInfoList = {std::make_shared<BattleSoldierInfo>(wolf, none, none, 0, true),
+                                  std::make_shared<BattleSoldierInfo>(wolf, none, none, 1, true)};
+    world.Open(info);
+    if (midway) {
+        world.Step(1.0 / 30, 30 * 4);
+        midway(world);
+    }
+    EXPECT_TRUE(world.RunToEnd()) << static_cast<int>(type);
+    return world.sent;
+}
+
+bool Has(const std::string& text, std::initializer_list<const char*> parts) {
+    for (const char* p : parts)
+        if (text.find(p) == std::string::npos) return false;
+    return true;
+}
+
+TEST(Report, EachModeSendsItsResultWithTheOutcome) {
+    LinksReset reset;
+    auto& links = BattleReportLinks::Get();
+    links.crusadeCurrLevelIndex = [] { return std::optional<uint32_t>(7); };
+    links.treasureTarget = [] { return std::optional<BattleReportLinks::TreasureTarget>({{121, 55}}); };
+    links.searchDragonCurrSearchID = [] { return std::optional<uint32_t>(31); };
+    links.territoryChapterId = [] { return std::optional<uint32_t>(4); };
+    links.unchartedEliteId = [] { return std::optional<uint32_t>(12); };
+    struct Case {
+        E type;
+        bool strong;
+        const char* message;
+        std::initializer_list<const char*> fields;
+    };
+    const Case cases[] = {
+        {E::Expedition, true, "CLIENT2LOBBY_ExpeditionResult", {"chapterId: 7", "bWin: true", "bSweep: false", "isSkip: 0"}},
+        {E::Expedition, false, "CLIENT2LOBBY_ExpeditionResult", {"chapterId: 7", "bWin: false"}},
+        {E::Treasure, true, "CLIENT2LOBBYRobTreasureBattleEndReq", {"itemId: 121", "treasureId: 55", "opt: 0", "iswin: 1", "isSkip: 0"}},
+        {E::Guild_War, false, "CLIENT2LOBBY_AttackGuildWarEnemyResult_Req", {"iswin: false"}},
+        {E::ServerJiFenWar, true, "CLIENT2LOBBY_ServerWarAttackResult_Req", {"iswin: true", "isSkip: 0"}},
+        {E::ServerZhengbaWar, false, "CLIENT2LOBBY_ServerWarAttackResult_Req", {"iswin: false"}},
+        {E::SearchDragonPlayer, true, "CLIENT2LOBBY_SearchTombEventDone_Req", {"choose: 1", "iswin: true", "tomb_id: 31", "isboss: false"}},
+        {E::SearchDragonBoss, false, "CLIENT2LOBBY_SearchTombEventDone_Req", {"iswin: false", "tomb_id: 31", "isboss: true"}},
+        {E::Territory, true, "CLIENT2LOBBY_AttackPlayerTerritoryResult_Req", {"chapterid: 4", "iswin: true"}},
+        {E::UnchartedElite, true, "CLIENT2LOBBY_AttackSecretHoleResultElite_Req", {"iswin: true", "eliteId: 12"}},
+        {E::Ghost, false, "CLIENT2LOBBY_GeneralExerciseResult_Req", {"iswin: false"}},
+        {E::CenterCity, true, "Client2Lobby_AttackCityResult_Req", {"isWin: true"}},
+        {E::Uncharted, false, "CLIENT2LOBBY_AttackSecretHoleResult_Req", {"iswin: false"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> sent = Fight(c.type, c.strong);
+        ASSERT_EQ(sent.size(), 1u) << static_cast<int>(c.type);
+        EXPECT_EQ(sent[0].substr(0, sent[0].find(' ')), std::string("Zel.Protocol.") + c.message) << sent[0];
+        EXPECT_TRUE(Has(sent[0], c.fields)) << sent[0];
+    }
+}
+
+TEST(Report, ASkippedFightSaysSo) {
+    LinksReset reset;
+    for (E type : {E::ServerJiFenWar, E::Treasure}) {
+        BattleReportLinks::Get().treasureTarget = [] { return std::optional<BattleReportLinks::TreasureTarget>({{1, 2}}); };
+        auto sent = Fight(type, true, [](BattleWorld& w) { w.battle->EndBattle(EBattleEndType::Skip, 0); });
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_NE(sent[0].find("isSkip: 1"), std::string::npos) << sent[0];
+    }
+}
+
+TEST(Report, AGuildRaidReportsEachSlotsHpAtTheEnd) {
+    LinksReset reset;
+    auto sent = Fight(E::Guild, false);
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string& r = sent[0];
+    EXPECT_NE(r.find("Zel.Protocol.CLIENT2LOBBY_AttackGuildMapResult_Req"), std::string::npos);
+    EXPECT_NE(r.find("mapId: 103"), std::string::npos);
+    EXPECT_NE(r.find("iswin: false"), std::string::npos);
+    size_t monsters = 0;
+    for (size_t at = r.find("monster {"); at != std::string::npos; at = r.find("monster {", at + 1)) ++monsters;
+    EXPECT_EQ(monsters, 6u);
+    // Both wolves survive the lost fight untouched: their slots carry their hp left and their hp at the start.
+    EXPECT_NE(r.find("monster { monster_id: 0 hp_per: 600 hp_max: 600 }"), std::string::npos) << r;
+    EXPECT_NE(r.find("monster { monster_id: 1 hp_per: 600 hp_max: 600 }"), std::string::npos) << r;
+    EXPECT_NE(r.find("monster { monster_id: 5 }"), std::string::npos) << r;  // nobody in slot 5
+}
+
+TEST(Report, AWorldBossFightReportsItsDamageNeverBelowZero) {
+    LinksReset reset;
+    uint64_t harm = 999;
+    auto& links = BattleReportLinks::Get();
+    links.worldBossHarm = [&](uint64_t h) { harm = h; };
+    struct Case {
+        bool strong;
+        uint64_t curHealth;
+        const char* note;
+    };
+    for (const Case& c : {Case{true, 5000, "won: the whole health"}, Case{false, 5000, "lost: health minus what is left"},
+                          Case{false, 10, "lost against a boss the server says is almost dead: 0, not a wrapped number"}}) {
+        links.currentAttackWorldBossInfo = [&] {
+            return std::optional<BattleReportLinks::WorldBossTarget>({{c.curHealth, 77}});
+        };
+        auto sent = Fight(E::WorldBoss, c.strong);
+        ASSERT_EQ(sent.size(), 1u) << c.note;
+        const std::string& r = sent[0];
+        EXPECT_NE(r.find("Zel.Protocol.CLIENT2LOBBYRebelArmyBattleEndReq"), std::string::npos) << c.note;
+        EXPECT_NE(r.find("targetcharId: 77"), std::string::npos) << c.note;
+        EXPECT_NE(r.find("curHealth: 0"), std::string::npos) << c.note;
+        EXPECT_NE(r.find("harm: 0"), std::string::npos) << c.note;
+        EXPECT_NE(r.find(std::string("harmBig: ") + std::to_string(harm)), std::string::npos) << c.note << " " << r;
+        if (c.strong) {
+            EXPECT_EQ(harm, 5000u) << c.note;
+            EXPECT_NE(r.find("curhealthbig: 0"), std::string::npos) << c.note;
+        } else if (c.curHealth == 5000) {
+            EXPECT_EQ(harm, 3800u) << c.note;  // both wolves were left with their 600 hp
+            EXPECT_NE(r.find("curhealthbig: 1200"), std::string::npos) << c.note << " " << r;
+        } else {
+            EXPECT_EQ(harm, 0u) << c.note;
+        }
+    }
+}
+
+TEST(Report, AModeThatHasNotSaidWhatWasFoughtSendsNothing) {
+    LinksReset reset;
+    for (E type : {E::Expedition, E::Treasure, E::SearchDragonPlayer, E::Territory, E::WorldBoss, E::UnchartedElite}) {
+        LogCapture log;
+        EXPECT_TRUE(Fight(type, true).empty()) << static_cast<int>(type);
+        EXPECT_TRUE(log.Contains("battle outcome")) << static_cast<int>(type);
+    }
+}
+
+TEST(Report, ACampaignReportKeepsTheStarsInTheFormationController) {
+    LinksReset reset;
+    BattleWorld world;
+    auto* formation = world.managers->AddComponent<Zel::Map::Controller::MapController>();
+    auto info = BattleWorld::StartInfo(101, 5);
+    BattleWorld::AddDefaultHeroes(*info);
+    world.Open(info);
+    ASSERT_TRUE(world.RunToEnd());
+    ASSERT_EQ(world.sent.size(), 1u);
+    EXPECT_GT(formation->_Star(), 0u);
+    EXPECT_NE(world.sent[0].find("evaluation: " + std::to_string(formation->_Star())), std::string::npos);
+}
+
+TEST(Report, PkAndTeamWarBattlesReportNothing) {
+    LinksReset reset;  // (a raid battle never ends by itself; that it reports nothing is a raid test)
+    for (E type : {E::PK, E::ServerTeamWar}) EXPECT_TRUE(Fight(type, true).empty()) << static_cast<int>(type);
+}
+
+}  // namespace

@@ -1,0 +1,471 @@
+// A raid battle headless: the boss takes the raid's boss hp, members take and free seats, the boss bar follows the
+// raid's clock, a restart notice pays the defeated boss and drops a box that opens when its effect has played out
+// and pays the oldest box; and the raid screen's taps.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "BattleTestWorld.h"
+#include "battle/team/TeamBattleController.h"
+#include "battle/team/TeamBattleInstance.h"
+#include "battle/team/TeamBattleProxy.h"
+#include "battle/team/TeamBattleView.h"
+#include "battle/SoldierHeadView.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/motion/MotionComponents.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/ui/UIProgressBar.h"
+#include "framework/hub/Facade.h"
+#include "game/GameProxy.h"
+#include "game/PlayerInfo.h"
+#include "game/SendSeam.h"
+#include "hero/model/MonsterData.h"
+#include "hero/model/HeroInfo.h"
+#include "tests/battle/BattleViewWorld.h"
+
+namespace {
+
+using namespace BattleTest;
+using Zel::TeamBattle::TeamBattleInstance;
+using Zel::TeamBattle::Controller::TeamBattleController;
+using Zel::TeamBattle::Model::TeamBattlePlayerInfo;
+using Zel::TeamBattle::Model::TeamBattleProxy;
+using Zel::TeamBattle::View::Battle::TeamBattleRewardView;
+using Zel::TeamBattle::View::Battle::TeamBattleView;
+namespace P = Zel::Protocol;
+
+constexpr uint64_t Me = 900;
+
+std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The hero table and hero formulas the members' portrait heroes need, and a box whose drop effect plays 1 s.
+class RaidAssets final : public Engine::ResourceProvider {
+public:
+    std::optional<Asset> Find(std::string_view path) const override {
+        const std::filesystem::path fixtures(ZEL_FIXTURES);
+        if (path == "config/hero") return Asset{ReadFile(fixtures / "battle/camera/config/hero.csv"), ".csv"};
+        if (path == "i18n_default/config/lua/heroutil")
+            return Asset{ReadFile(fixtures / "hero/stats/i18n_default/config/lua/heroutil.lua"), ".lua"};
+        if (path == "eff/treasure_down")
+            return Asset{R"({"kind": "effect", "duration": 1.0,
+                            "particles": [{"name": "fall", "duration": 1.0, "loop": false}]})",
+                         ".json"};
+        return std::nullopt;
+    }
+};
+
+P::ClientRaidTeamInfo Member(uint64_t id, uint32_t photo) {
+    P::ClientRaidTeamInfo m;
+    m.set_charid(id);
+    m.set_charname("m" + std::to_string(id));
+    m.set_photo(photo);
+    auto* hero = m.add_hero();
+    hero->set_heroindex(photo);
+    hero->set_evolutionlevel(2);
+    return m;
+}
+
+P::ClientRaidTeamArmy Army(uint32_t boss, uint32_t hp, uint32_t seconds, uint32_t count) {
+    P::ClientRaidTeamArmy a;
+    a.set_leaderid(Me);
+    a.set_index(1);
+    a.set_status(P::RTS_BATTLEING);
+    a.set_monsterindex(boss);
+    a.set_maxhealth(hp);
+    a.set_needtime(seconds);
+    a.set_count(count);
+    return a;
+}
+
+P::ClientSource Source(uint32_t type, uint32_t id, uint32_t num) {
+    P::ClientSource s;
+    s.set_sourcetype(type);
+    s.set_sourceid(id);
+    s.set_sourcenum(num);
+    return s;
+}
+
+// The raid model and controller beside a battle world, the hub and the player (character 900) on server time.
+struct RaidWorld {
+    BattleWorld world;
+    std::shared_ptr<BattleViewTest::ContentUiProvider> layouts = [] {
+        auto l = std::make_shared<BattleViewTest::ContentUiProvider>();
+        Engine::Resources::Get().AddProvider(l);
+        Engine::UILayout::Install();
+        return l;
+    }();
+    std::shared_ptr<RaidAssets> assets = [] {
+        auto a = std::make_shared<RaidAssets>();
+        Engine::Resources::Get().AddProvider(a);
+        Engine::InstallMotionLoaders();
+        // The hero formulas came with the assets: read the scripts again.
+        GameBase::Core::LuaMgr::instance->ReLoadLuaFiles();
+        return a;
+    }();
+    TeamBattleProxy* raid = nullptr;
+    TeamBattleController* controller = nullptr;
+    std::vector<std::string> requests;
+    std::optional<Zel::Game::SendSeam> sendSeam;  // every request sent, recorded instead
+    std::vector<std::string> chat;
+
+    RaidWorld() {
+        Zel::Battle::View::RegisterBattleViews();
+        world.managers->AddComponent<Observers::Facade>();
+        auto* game = world.managers->AddComponent<Zel::Game::GameProxy>();
+        auto info = std::make_unique<Zel::Game::PlayerInfo>();
+        info->charId = Me;
+        game->SetPlayerInfo(std::move(info));
+        game->SetServerTime(1'700'000'000);
+        raid = world.managers->AddComponent<TeamBattleProxy>();
+        controller = world.managers->AddComponent<TeamBattleController>();
+        sendSeam.emplace([this](const google::protobuf::Message& m) {
+            requests.push_back(m.GetTypeName() + " " + m.ShortDebugString());
+        });
+        raid->addTeamChatHandler.Add(this, [this](std::string text, bool) { chat.push_back(text); });
+        world.Step(1.0 / 30);
+    }
+    ~RaidWorld() {
+        Engine::Resources::Get().RemoveProvider(assets.get());
+        Engine::Resources::Get().RemoveProvider(layouts.get());
+    }
+
+    void Join(uint64_t id, uint32_t photo = 101) {
+        auto member = TeamBattlePlayerInfo::From(Member(id, photo));
+        ASSERT_TRUE(member);
+        raid->AddMemberToRoom(id, *member);
+    }
+
+    // The room fighting boss 3001 (`hp` hit points for `seconds`), the player in it, and the battle opened with
+    // the player's fighter against the boss.
+    void Open(uint32_t hp, uint32_t seconds) {
+        P::ClientRaidTeamArmy army = Army(3001, hp, seconds, 3);
+        raid->SetMyTeamRoomInfo(army);
+        raid->SetKillBossNT(army, false);
+        raid->SetTempTime();
+        Join(Me);
+        auto info = BattleWorld::StartInfo(107, 9);
+        ASSERT_NE(info, nullptr);
+        // The player's own fighter attacks (the fixture's portrait heroes have no skills), so the boss is hit.
+        auto record = HeroRecord(Hero("blade", {}, {1001}, Attributes(1500, 110, 40)), 0);
+        record->playerCharId = Me;
+        Zel::Game::PropertyData none;
+        info->mySoldierInfoList = {record};
+        auto boss = Zel::Hero::Model::MonsterData::GetMonsterData(3001);
+        ASSERT_NE(boss, nullptr);
+        info->enemySoldierInfoList = {std::make_shared<BattleSoldierInfo>(boss, none, none, 0, true)};
+        world.Open(info);
+        world.Step(1.0 / 30, 3);
+    }
+    SoldierInstance* Boss() const {
+        auto& enemies = world.battle->EnemySoldierList();
+        return enemies.empty() ? nullptr : enemies.front();
+    }
+    std::vector<uint64_t> Fighters() const {
+        std::vector<uint64_t> ids;
+        for (SoldierInstance* s : world.battle->MySoldierList()) ids.push_back(s->BattleSoldierInfo()->playerCharId);
+        return ids;
+    }
+};
+
+TEST(TeamBattle, TheBossTakesTheRaidsHpAndMembersTakeAndFreeSeats) {
+    RaidWorld w;
+    w.Open(450, 30);
+    ASSERT_NE(TeamBattleInstance::instance, nullptr);
+    EXPECT_TRUE(w.world.battle->IsFighting());  // from the start, without a stage release
+    ASSERT_NE(w.Boss(), nullptr);
+    EXPECT_FLOAT_EQ(w.Boss()->BattleSoldierInfo()->Hp(), 450);  // the raid's boss hp, not the row's 600
+    EXPECT_EQ(w.Fighters(), (std::vector<uint64_t>{Me}));
+
+    w.Join(901);
+    w.Join(902);
+    EXPECT_EQ(w.Fighters(), (std::vector<uint64_t>{Me, 901, 902}));
+    EXPECT_EQ(TeamBattleInstance::instance->Seats()[2], 902u);
+
+    // A member who leaves loses fighter and seat; the next to join takes that seat.
+    w.raid->RemoveMemberFromRoom(901);
+    EXPECT_EQ(w.Fighters(), (std::vector<uint64_t>{Me, 902}));
+    EXPECT_EQ(TeamBattleInstance::instance->Seats()[1], 0u);
+    w.Join(903);
+    EXPECT_EQ(TeamBattleInstance::instance->Seats()[1], 903u);
+
+    // Six seats: a seventh member gets no fighter.
+    for (uint64_t id : {904, 905, 906}) w.Join(id);
+    EXPECT_EQ(TeamBattleInstance::instance->GetEmptySeat(), -1);
+    w.Join(907);
+    EXPECT_EQ(w.Fighters().size(), 6u);
+    EXPECT_EQ(std::count(TeamBattleInstance::instance->Seats().begin(), TeamBattleInstance::instance->Seats().end(), 907u), 0);
+
+    // Hits never kill in a raid: after a minute of fighting everybody stands at full hp.
+    w.world.Step(1.0 / 30, 30 * 60);
+    EXPECT_EQ(w.Fighters().size(), 6u);
+    for (SoldierInstance* s : w.world.battle->MySoldierList())
+        EXPECT_FLOAT_EQ(s->BattleSoldierInfo()->Hp(), s->BattleSoldierInfo()->propertyData.hpMax);
+    EXPECT_FALSE(w.world.battle->ExecutedBattleEndHandler());
+    EXPECT_TRUE(w.world.sent.empty());  // a raid battle reports nothing
+}
+
+TEST(TeamBattle, TheBarFollowsTheClockAndARestartPaysTheBossAndDropsABox) {
+    RaidWorld w;
+    w.Open(450, 10);
+    SoldierInstance* first = w.Boss();
+    ASSERT_NE(first, nullptr);
+    auto bar = [&](SoldierInstance* s) {
+        auto* head = s->SoldierHeadView();
+        return head && head->hpBar ? head->hpBar->value() : -1.0f;
+    };
+    w.world.Step(1.0 / 30, 30);
+    const float before = bar(first);
+    w.world.Step(1.0 / 30, 30 * 3);
+    // Boss hits move the bar with the clock: 3 of the boss's 10 s take 30 % of the bar (hits come about once a
+    // second, so the bar may lag by one).
+    EXPECT_GT(before, 0.0f);
+    EXPECT_NEAR(before - bar(first), 0.3f, 0.12f);
+    const size_t linesBefore = w.chat.size();
+    const Engine::Vector3 bossAt = first->Position();
+
+    P::LOBBY2CLIENTRaidTeamNtf notice;
+    *notice.mutable_team() = Army(3002, 500, 10, 4);
+    notice.set_attackcount(1);
+    *notice.add_sources() = Source(2, 500, 3);  // the boxed part, also listed among the boss's rewards
+    *notice.add_sources() = Source(1, 103, 100);
+    *notice.add_boxes() = Source(2, 500, 3);
+    w.controller->KeepBattleRestart(notice);
+    // The notice waits while the old boss's bar still runs.
+    w.world.Step(1.0 / 30, 30 * 3);
+    EXPECT_EQ(w.Boss(), first);
+    EXPECT_TRUE(w.controller->CanSetNextBattleData());
+    EXPECT_EQ(w.raid->GetRewardDic().size(), 0u);
+
+    // The bar runs out; the next hit applies the notice: plain rewards paid, the box queued and dropped.
+    for (int i = 0; i < 30 * 8 && w.controller->CanSetNextBattleData(); ++i) w.world.Step(1.0 / 30);
+    EXPECT_FALSE(w.controller->CanSetNextBattleData());
+    ASSERT_EQ(w.raid->GetRewardDic().size(), 1u);  // the boxed entry is not paid twice
+    EXPECT_EQ(w.raid->GetRewardDic().begin()->second.count, 100u);
+    EXPECT_EQ(w.raid->GetBoxRewardNumber(), 1u);
+    ASSERT_EQ(w.world.battle->BoxDownEffects().size(), 1u);
+    Engine::SceneObject* box = w.world.battle->BoxDownEffects().front();
+    EXPECT_LE(std::abs(box->position().x - bossAt.x), 3.0f);
+    EXPECT_LE(std::abs(box->position().z - bossAt.z), 3.0f);
+    EXPECT_EQ(w.chat.size(), linesBefore + 2);  // the heading and the reward line
+
+    // The old boss dies; 2.8 s later the new boss stands and fights with the bar shown again.
+    w.world.Step(1.0 / 30, 30 * 3);
+    ASSERT_NE(w.Boss(), nullptr);
+    EXPECT_EQ(w.Boss()->BattleSoldierInfo()->xmlId, 3002u);
+    EXPECT_TRUE(w.raid->ShowHpBar());
+    for (SoldierInstance* s : w.world.battle->MySoldierList()) EXPECT_FALSE(s->IsWaiting());
+
+    // The box's drop effect has played out: it opened by itself and, a second later, paid the box.
+    EXPECT_TRUE(w.world.battle->BoxDownEffects().empty());
+    w.world.Step(1.0 / 30, 40);
+    EXPECT_EQ(w.raid->GetBoxRewardNumber(), 0u);
+    ASSERT_EQ(w.raid->GetRewardDic().size(), 2u);
+    EXPECT_EQ(w.chat.size(), linesBefore + 4);
+}
+
+TEST(TeamBattle, RewardsAndBoxesAsTheModelKeepsThem) {
+    RaidWorld w;
+    // Two kinds with one id are two tally entries; one kind and id adds up.
+    w.raid->AddRewardToDic({Source(2, 7, 1), Source(1, 7, 10), Source(2, 7, 2)});
+    ASSERT_EQ(w.raid->GetRewardDic().size(), 2u);
+    EXPECT_EQ(w.raid->GetRewardDic().at({Zel::Game::EGameResType::ITEM, 7}).count, 3u);
+    // An empty list writes nothing.
+    EXPECT_FALSE(w.raid->SetTeamBattleReward({}, TeamBattleProxy::WordBossRewards));
+    EXPECT_TRUE(w.chat.empty());
+    // Boxes pay in queue order, one per opening; none waiting pays nothing.
+    w.raid->AddRewardToList({Source(2, 1, 1)});
+    w.raid->AddRewardToList({Source(2, 2, 1)});
+    EXPECT_EQ(w.raid->GetShowBoxRewardList()->front().subId, 1u);
+    w.raid->ShowBoxReward();
+    EXPECT_EQ(w.raid->GetShowBoxRewardList()->front().subId, 2u);
+    w.raid->ShowBoxReward();
+    EXPECT_FALSE(w.raid->GetShowBoxRewardList());
+    w.raid->ShowBoxReward();
+    EXPECT_EQ(w.raid->GetRewardDic().size(), 4u);
+    // A new raid battle starts with an empty tally and no box left from the last one.
+    w.raid->AddRewardToList({Source(2, 3, 1)});
+    w.raid->ResetRewardData();
+    EXPECT_TRUE(w.raid->GetRewardDic().empty());
+    EXPECT_EQ(w.raid->GetBoxRewardNumber(), 0u);
+}
+
+TEST(TeamBattle, TwentyWaitingBoxesDropNoMoreAndPayTheBoxedPartPlainly) {
+    RaidWorld w;
+    for (int i = 0; i < 20; ++i) w.raid->AddRewardToList({Source(2, 1, 1)});
+    P::LOBBY2CLIENTRaidTeamNtf notice;
+    *notice.mutable_team() = Army(3002, 500, 10, 4);
+    *notice.add_sources() = Source(2, 500, 3);
+    *notice.add_boxes() = Source(2, 500, 3);
+    w.controller->KeepBattleRestart(notice);
+    w.controller->SetTeamBattleReward();
+    EXPECT_FALSE(w.raid->ShowBox());
+    EXPECT_EQ(w.raid->GetBoxRewardNumber(), 20u);
+    EXPECT_EQ(w.raid->GetRewardDic().at({Zel::Game::EGameResType::ITEM, 500}).count, 3u);
+}
+
+TEST(TeamBattle, ABossClockReadsFullWhileHiddenAndEmptyWhenRunOut) {
+    RaidWorld w;
+    P::ClientRaidTeamArmy army = Army(3001, 100, 10, 0);
+    w.raid->SetKillBossNT(army, false);
+    w.raid->SetTempTime();
+    w.raid->ShowHpBar(true);
+    EXPECT_FLOAT_EQ(w.raid->GetBossHpScale(), 1.0f);
+    w.world.Step(1.0, 5);
+    EXPECT_NEAR(w.raid->GetBossHpScale(), 0.5f, 0.01f);
+    w.world.Step(1.0, 6);
+    EXPECT_FLOAT_EQ(w.raid->GetBossHpScale(), 0.0f);
+    w.raid->RemoveHeroHpBar();
+    EXPECT_FLOAT_EQ(w.raid->GetBossHpScale(), 1.0f);
+    // With the server offset the bar ends at the server's end time, here 4 s from now.
+    army.set_endtime(static_cast<uint32_t>(Zel::Game::GameProxy::Instance()->ServerTimeTicksSEC() + 4));
+    w.raid->SetKillBossNT(army, true);
+    w.raid->SetTempTime();
+    w.raid->ShowHpBar(true);
+    EXPECT_NEAR(w.raid->GetBossHpScale(), 0.4f, 0.02f);
+}
+
+// --- the raid screen
+
+struct RaidScreenWorld {
+    BattleViewTest::ScreensWorld screens;
+    TeamBattleProxy* raid = nullptr;
+    TeamBattleController* controller = nullptr;
+    std::vector<std::string> requests;
+    std::optional<Zel::Game::SendSeam> sendSeam;  // every request sent, recorded instead
+
+    RaidScreenWorld() {
+        const std::string words =
+            "id,zh_cn,zh_tw,en_us\n14500301,{0},{0},Bosses beaten {0}\n10100567,{0},{0},Lv.{0}\n"
+            "10310101,x,x,Leave the raid?\n";
+        for (const char* path : {"i18n_default/config/words", "i18n_en_us/config/words", "config/words"})
+            screens.content->texts[path] = words;
+        GameBase::Language::Language::instance->InitPreCompileLanguage("3");
+        raid = screens.root->AddComponent<TeamBattleProxy>();
+        controller = screens.root->AddComponent<TeamBattleController>();
+        screens.game->playerInfo()->charId = Me;
+        P::ClientRaidTeamArmy army = Army(3002, 450, 30, 6);
+        raid->SetMyTeamRoomInfo(army);
+        raid->SetKillBossNT(army, false);
+        raid->SetTempTime();
+        auto info = BattleWorld::StartInfo(107, 4);
+        auto boss = Zel::Hero::Model::MonsterData::GetMonsterData(3002);
+        Zel::Game::PropertyData none;
+        info->enemySoldierInfoList = {std::make_shared<BattleSoldierInfo>(boss, none, none, 0, true)};
+        info->mySoldierInfoList = {HeroRecord(Hero("blade", {}, {1001}, Attributes(1500, 110, 40)), 0)};
+        screens.battle.Open(info);
+        // After the battle's own seam, so that the raid's requests come here.
+        sendSeam.emplace([this](const google::protobuf::Message& m) {
+            requests.push_back(m.GetTypeName() + " " + m.ShortDebugString());
+        });
+        screens.Step(3);
+    }
+    TeamBattleView* View() const { return screens.ui->Get<TeamBattleView>(TeamBattleView::PrefabPath); }
+};
+
+TEST(TeamBattleScreen, OpensInPlaceOfTheHudWithTheBossAndASpeedOneAndAHalfTimes) {
+    RaidScreenWorld w;
+    TeamBattleView* view = w.View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(w.screens.Hud(), nullptr);
+    EXPECT_FLOAT_EQ(w.screens.battle.battle->CurrentSpeed(), 1.5f);
+    ASSERT_NE(view->m_lbKillCount.get(), nullptr);
+    EXPECT_EQ(view->m_lbKillCount->text(), "Bosses beaten 6");
+    EXPECT_EQ(view->m_lbLevel->text(), "Lv.8");  // monster 3002 is level 8
+    // The next boss's labels come with the boss change.
+    w.raid->ResetBattleData(Army(3001, 450, 30, 7));
+    EXPECT_EQ(view->m_lbKillCount->text(), "Bosses beaten 7");
+    EXPECT_EQ(view->m_lbLevel->text(), "Lv.5");
+    // The bar follows the clock on boss hits, never showing empty for a living boss.
+    w.screens.Step(30 * 5);
+    EXPECT_LT(view->m_sliderHp->value(), 1.0f);
+    EXPECT_GT(view->m_sliderHp->value(), 0.0f);
+    w.raid->RemoveHeroHpBar();
+    EXPECT_FALSE(view->m_sliderHp->gameObject()->activeSelf());
+    // The raid's lines reach its chat, at most 30 kept.
+    w.raid->addTeamChatHandler.Invoke("a line", false);
+    EXPECT_EQ(view->ChatLines(), (std::vector<std::string>{"a line"}));
+    for (int i = 0; i < 35; ++i) w.raid->addTeamChatHandler.Invoke("line " + std::to_string(i), false);
+    ASSERT_EQ(view->ChatLines().size(), 30u);
+    EXPECT_EQ(view->ChatLines().front(), "line 5");
+}
+
+TEST(TeamBattleScreen, TheRewardButtonOpensTheTallyAndItGrowsWithNewRewards) {
+    RaidScreenWorld w;
+    ASSERT_NE(w.View(), nullptr);
+    w.raid->AddRewardToDic({Source(1, 103, 50)});
+    w.screens.Tap(w.View()->gameObject()->Find("btnReward"));
+    w.screens.Step(2);
+    auto* tally = w.screens.ui->Get<TeamBattleRewardView>(TeamBattleView::RewardViewPath);
+    ASSERT_NE(tally, nullptr);
+    ASSERT_EQ(tally->Shown().size(), 1u);
+    w.raid->AddRewardToDic({Source(1, 103, 25), Source(2, 7, 1)});
+    ASSERT_EQ(tally->Shown().size(), 2u);
+    EXPECT_EQ(tally->Shown()[0].count, 75u);
+    w.screens.Tap(tally->gameObject()->Find("btnClose"));
+    w.screens.Step(2);
+    EXPECT_EQ(w.screens.ui->Get<TeamBattleRewardView>(TeamBattleView::RewardViewPath), nullptr);
+}
+
+TEST(TeamBattleScreen, LeavingAsksFirstAndThenSendsTheCancelWithTheRoomLeader) {
+    RaidScreenWorld w;
+    ASSERT_NE(w.View(), nullptr);
+    w.screens.Tap(w.View()->gameObject()->Find("btnClose"));
+    w.screens.Step(2);
+    EXPECT_TRUE(w.requests.empty());  // nothing before the confirmation
+    Engine::SceneObject* dialog = w.screens.ui->Get("ui/alert/select_view");
+    ASSERT_NE(dialog, nullptr);
+    w.screens.Tap(dialog->Find("core/btnConfirm"));
+    w.screens.Step(2);
+    ASSERT_EQ(w.requests.size(), 1u);
+    EXPECT_NE(w.requests[0].find("CLIENT2LOBBYOptRaidTeamReq"), std::string::npos);
+    EXPECT_NE(w.requests[0].find("opt: RTO_CANCEL"), std::string::npos);
+    EXPECT_NE(w.requests[0].find("leaderId: 900"), std::string::npos);
+    EXPECT_NE(w.requests[0].find("charId: 900"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TeamBattleScreen, AnOpenedBoxRaisesItsRewardsForASecond) {
+    RaidScreenWorld w;
+    ASSERT_NE(w.View(), nullptr);
+    w.raid->AddRewardToList({Source(2, 7, 1), Source(1, 103, 20)});
+    Engine::SceneObject* node = Engine::SceneObject::Create("node");
+    node->position({2, 0, 3});
+    w.screens.battle.battle->ShowBoxOpen(node);
+    ASSERT_EQ(w.View()->RewardIcons().size(), 2u);
+    Engine::SceneObject* icon = w.View()->RewardIcons().front().get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->layer(), Engine::LayerMask::NameToLayer("SoldierHeadView"));
+    w.screens.Step(12);
+    EXPECT_GT(icon->position().y, 0.5f);  // rising
+    w.screens.Step(45);
+    EXPECT_TRUE(w.View()->RewardIcons().empty());
+    EXPECT_EQ(w.raid->GetBoxRewardNumber(), 0u);  // and the box was paid
+    EXPECT_EQ(w.raid->GetRewardDic().size(), 2u);
+}
+
+TEST(TeamBattle, TheRoomGoneEndsTheRaidBattlesCompanion) {
+    RaidWorld w;
+    w.Open(450, 30);
+    ASSERT_NE(TeamBattleInstance::instance, nullptr);
+    w.world.battle->ShowBoxDown(w.world.battle->MySoldierList().front()->gameObject());
+    ASSERT_EQ(w.world.battle->BoxDownEffects().size(), 1u);
+    w.raid->TeamCancel();
+    w.world.Step(1.0 / 30, 2);
+    EXPECT_EQ(TeamBattleInstance::instance, nullptr);
+    EXPECT_TRUE(w.world.battle->BoxDownEffects().empty());  // the battle forgets the boxes on the field
+    EXPECT_FALSE(w.raid->MyTeamRoomInfo());
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "campaign/hub/BattleTypeTemplate.h"
+#include "campaign/hub/HubViews.h"
+#include "campaign/hub/SelectBattleTypeView.h"
+#include "ui/reminder/ReminderFeed.h"
+#include "tests/campaign/map/FormationWorld.h"
+#include "ui/reminder/ReminderNames.h"
+
+namespace {
+
+namespace R = Zel::UI::Reminder;
+
+using FormationTest::FormationWorld;
+using Zel::Game::FunctionType;
+using Zel::UI::ReminderFeed;
+using Zel::MapNew::View::SelectBattleTypeView;
+
+// The modes whose models are not in this client light their cards' dots from the answers the reminder feed
+// holds, as the main screen does; an answer nobody provides keeps the dot off.
+class BattleHubReminders : public ::testing::Test {
+protected:
+    FormationWorld world;
+
+    void SetUp() override { ReminderFeed::Get().Clear(); }
+    void TearDown() override { ReminderFeed::Get().Clear(); }
+
+    // Treasure 76, world boss 43, team war 102, uncharted 109, arena 25 and territory 133, all open at level 40
+    // but the territory (level 50).
+    SelectBattleTypeView* Open() {
+        world.overrides->Put("config/global", "ModuleOldFlag11,76;43;102;109;25;133\n");
+        world.overrides->Put("config/function",
+                             "FunctionId,OpenConditionLv,OpenConditionVip,ISOrOpen,ISShow\n"
+                             "76,10,0,0,1\n43,10,0,0,1\n102,10,0,0,1\n109,10,0,0,1\n25,10,0,0,1\n133,50,0,0,1\n");
+        Zel::Game::GameData::SetGameData(nullptr);
+        world.Player(40, {{101, 10}});
+        Zel::MapNew::RegisterHubViews();
+        auto* hub = world.ui->Open<SelectBattleTypeView>(SelectBattleTypeView::PREFAB_PATH);
+        world.Step(2);
+        return hub;
+    }
+    static std::map<FunctionType, bool> Dots(SelectBattleTypeView* hub) {
+        std::map<FunctionType, bool> out;
+        for (FunctionType t : {FunctionType::Treasure, FunctionType::RebelArmy, FunctionType::ServerTeamWar,
+                               FunctionType::Uncharted, FunctionType::Arena, FunctionType::Territory})
+            if (auto* card = hub->GetButtonByFunc(t)) out[t] = card->ReminderShown();
+        return out;
+    }
+    static void Answer(const std::string& name, int64_t value) {
+        ReminderFeed::Get().Provide(name, [value] { return value; });
+        ReminderFeed::Get().Changed(name);
+    }
+};
+
+TEST_F(BattleHubReminders, ModesWithoutAModelShowNoDot) {
+    SelectBattleTypeView* hub = Open();
+    ASSERT_NE(hub, nullptr);
+    for (const auto& [type, shown] : Dots(hub)) EXPECT_FALSE(shown) << static_cast<int>(type);
+    EXPECT_EQ(Dots(hub).size(), 6u);
+}
+
+TEST_F(BattleHubReminders, EachCardFollowsItsOwnAnswersWhileTheHubIsOpen) {
+    Answer(R::WorldBossProxy::MainUIReminder, 1);  // known before the hub opens
+    SelectBattleTypeView* hub = Open();
+    ASSERT_NE(hub, nullptr);
+    struct Step {
+        std::string query;
+        int64_t value;
+        FunctionType card;
+        bool shown;
+    };
+    const std::vector<Step> steps = {
+        {R::TreasureProxy::CanShowReminder(5), 1, FunctionType::Treasure, true},
+        {R::TreasureProxy::CanShowReminder(5), 0, FunctionType::Treasure, false},
+        {R::ServerTeamWarController::ShowReminder, 1, FunctionType::ServerTeamWar, true},
+        {R::UnchartedProxy::ReadOpenChapterTimes, 2, FunctionType::Uncharted, true},
+        {R::ArenaProxy::CanShowAreneScoreRed, 1, FunctionType::Arena, true},
+        // The territory is not open at level 40: its answer is not shown.
+        {R::TerritoryProxy::HasRewardToReceive, 1, FunctionType::Territory, false},
+    };
+    std::map<FunctionType, bool> expected = Dots(hub);
+    EXPECT_TRUE(expected[FunctionType::RebelArmy]);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.query);
+        Answer(s.query, s.value);
+        expected[s.card] = s.shown;
+        EXPECT_EQ(Dots(hub), expected);
+    }
+    // The level that opens the territory shows the answer it already has when the hub is opened again.
+    world.ui->Close(SelectBattleTypeView::PREFAB_PATH, true);
+    world.Step();
+    world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 50);
+    hub = world.ui->Open<SelectBattleTypeView>(SelectBattleTypeView::PREFAB_PATH);
+    world.Step(2);
+    EXPECT_TRUE(Dots(hub)[FunctionType::Territory]);
+}
+
+}  // namespace

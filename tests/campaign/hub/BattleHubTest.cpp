@@ -1,0 +1,110 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "campaign/hub/BattleTypeTemplate.h"
+#include "campaign/hub/HubViews.h"
+#include "campaign/hub/SelectBattleTypeView.h"
+#include "engine/ui/UILabel.h"
+#include "tests/campaign/map/FormationWorld.h"
+
+namespace {
+
+using FormationTest::FormationWorld;
+using Zel::Game::FunctionType;
+using Zel::MapNew::View::BattleTypeTemplate;
+using Zel::MapNew::View::SelectBattleTypeView;
+
+class BattleHub : public ::testing::Test {
+protected:
+    FormationWorld world;
+
+    SelectBattleTypeView* Open(uint32_t level, const std::string& modes) {
+        world.overrides->Put("config/global", "ModuleOldFlag11," + modes + "\n");
+        Zel::Game::GameData::SetGameData(nullptr);
+        world.Player(level, {{101, 10}});
+        Zel::MapNew::RegisterHubViews();
+        auto* hub = world.ui->Open<SelectBattleTypeView>(SelectBattleTypeView::PREFAB_PATH);
+        world.Step(2);
+        return hub;
+    }
+    static std::string Name(BattleTypeTemplate* card) { return card->lbTypeName->text(); }
+};
+
+TEST_F(BattleHub, CardsFollowTheSettingsOrderWithTheirOpenStates) {
+    SelectBattleTypeView* hub = Open(11, "25;13;30");
+    ASSERT_NE(hub, nullptr);
+    ASSERT_EQ(hub->battleTypes.size(), 6u);
+    struct Row {
+        FunctionType type;
+        std::string name;
+        bool open;
+        int32_t level;
+    };
+    const std::vector<Row> rows = {
+        {FunctionType::Arena, "Arena", true, 10},
+        {FunctionType::NormalCopymap, "Campaign", true, 1},
+        {FunctionType::DailyCopymap, "Daily stages", false, 12},
+        // The setting is shorter than the layout: the rest are empty cards.
+        {FunctionType::Null, "Coming soon", false, BattleTypeTemplate::EmptyCardLevel},
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        BattleTypeTemplate* card = hub->battleTypes[i].get();
+        EXPECT_EQ(card->enmType, rows[i].type);
+        EXPECT_EQ(Name(card), rows[i].name);
+        EXPECT_EQ(card->IsOpenLook(), rows[i].open);
+        EXPECT_EQ(card->PlayerLevel(), rows[i].level);
+    }
+    EXPECT_EQ(hub->GetButtonByFunc(FunctionType::DailyCopymap), hub->battleTypes[2].get());
+    EXPECT_EQ(hub->GetButtonByFunc(FunctionType::Crusade), nullptr);
+}
+
+TEST_F(BattleHub, ALockedCardOpensOnTheLevelUpAndStopsWatching) {
+    SelectBattleTypeView* hub = Open(11, "13;30");
+    BattleTypeTemplate* daily = hub->GetButtonByFunc(FunctionType::DailyCopymap);
+    EXPECT_TRUE(daily->lbRequireLevel->gameObject()->activeSelf());
+    EXPECT_EQ(daily->lbRequireLevel->text(), "Needs level 12");
+    EXPECT_TRUE(daily->WatchesLevel());
+    world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 12);
+    EXPECT_TRUE(daily->IsOpenLook());
+    EXPECT_FALSE(daily->lbRequireLevel->gameObject()->activeSelf());
+    EXPECT_TRUE(daily->goEffect->activeSelf());
+    EXPECT_FALSE(daily->WatchesLevel());
+}
+
+TEST_F(BattleHub, AModeWithoutARowIsAGreyPlaceholder) {
+    SelectBattleTypeView* hub = Open(50, "13;999");
+    BattleTypeTemplate* card = hub->battleTypes[1].get();
+    EXPECT_FALSE(card->IsOpenLook());
+    EXPECT_EQ(Name(card), "Coming soon");
+    EXPECT_FALSE(card->lbRequireLevel->gameObject()->activeSelf());
+}
+
+TEST_F(BattleHub, ClicksLeaveForTheModeAndDecideTheWayHome) {
+    SelectBattleTypeView* hub = Open(30, "13;188;30");
+    std::vector<uint64_t> opened;
+    world.game->RegisterFunctionWindow(FunctionType::NormalCopymap, [&](uint64_t v) { opened.push_back(13 + v); });
+    world.game->RegisterFunctionWindow(FunctionType::Plant, [&](uint64_t v) { opened.push_back(188 + v); });
+    auto* controller = Zel::Game::GameController::Instance();
+    controller->ShouldBlockMainUIGuideChecking = true;
+    world.Tap(hub->battleTypes[0]->gameObject());
+    EXPECT_TRUE(hub->whenExitLoadHome);
+    EXPECT_TRUE(controller->ShouldBlockMainUIGuideChecking);
+    world.Tap(hub->battleTypes[1]->gameObject());
+    EXPECT_FALSE(hub->whenExitLoadHome);
+    EXPECT_FALSE(controller->ShouldBlockMainUIGuideChecking);
+    EXPECT_EQ(opened, (std::vector<uint64_t>{13, 188}));
+}
+
+TEST_F(BattleHub, ALockedModeIsNotEntered) {
+    SelectBattleTypeView* hub = Open(11, "30");
+    bool opened = false;
+    world.game->RegisterFunctionWindow(FunctionType::DailyCopymap, [&](uint64_t) { opened = true; });
+    hub->ClickFunction(FunctionType::DailyCopymap);
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(hub->whenExitLoadHome);
+}
+
+}  // namespace

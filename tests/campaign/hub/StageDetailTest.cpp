@@ -1,0 +1,170 @@
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "campaign/hub/ChapterInfoDetailView.h"
+#include "campaign/hub/HubViews.h"
+#include "campaign/hub/NianYaMapView.h"
+#include "campaign/mapnew/MapController.h"
+#include "campaign/mapnew/MapInfo.h"
+#include "campaign/mapnew/MapProxy.h"
+#include "campaign/mapnew/RegisterCampaignViews.h"
+#include "engine/ui/UILabel.h"
+#include "framework/net/CommandName.h"
+#include "game/SendSeam.h"
+#include "protocol/proto/battle.pb.h"
+#include "tests/campaign/map/FormationWorld.h"
+#include "ui/alert/FlyWord.h"
+
+namespace {
+
+using FormationTest::FormationWorld;
+using Zel::MapNew::View::ChapterInfoDetailView;
+namespace P = Zel::Protocol;
+
+// The stage detail screen of a campaign stage, over the campaign's model and controller; the requests the
+// controller sends are kept.
+class StageDetail : public ::testing::Test {
+protected:
+    FormationWorld world;
+    Zel::MapNew::Controller::MapController* campaign = nullptr;
+    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
+    std::optional<Zel::Game::SendSeam> sendSeam;  // every request sent, recorded instead
+
+    void SetUp() override {
+        world.root->AddComponent<Zel::MapNew::Model::MapProxy>();
+        campaign = world.root->AddComponent<Zel::MapNew::Controller::MapController>();
+        sendSeam.emplace([this](const google::protobuf::Message& m) {
+            std::shared_ptr<google::protobuf::Message> copy(m.New());
+            copy->CopyFrom(m);
+            sent.push_back(copy);
+        });
+        world.Step();
+        Zel::MapNew::RegisterHubViews();
+        Zel::MapNew::View::RegisterCampaignViews();
+        ChapterInfoDetailView::hasClickedFight = false;
+    }
+    void TearDown() override { ChapterInfoDetailView::hasClickedFight = false; }
+
+    // The screen of stage 101 of the content pack.
+    ChapterInfoDetailView* Open(uint32_t stars) {
+        auto mi = std::make_shared<Zel::MapNew::Model::MapInfo>(101);
+        mi->m_uiStar = stars;
+        mi->m_bLock = false;
+        auto* view = world.ui->Open<ChapterInfoDetailView>(ChapterInfoDetailView::m_strPrefabPath);
+        if (view) view->SetMapInfo(mi);
+        world.Step(2);
+        return view;
+    }
+    std::vector<P::CLIENT2LOBBY_ChallengeInstanceReq> Challenges() const {
+        std::vector<P::CLIENT2LOBBY_ChallengeInstanceReq> out;
+        for (const auto& m : sent)
+            if (auto* req = dynamic_cast<P::CLIENT2LOBBY_ChallengeInstanceReq*>(m.get())) out.push_back(*req);
+        return out;
+    }
+    std::string Text(ChapterInfoDetailView* view, const char* path) { return Text(view->gameObject(), path); }
+    std::string Text(Engine::SceneObject* view, const char* path) {
+        return view->Find(path)->GetComponent<Engine::UILabel>()->text();
+    }
+};
+
+TEST_F(StageDetail, TheFightButtonOpensOneFightUntilTheReplyOrADailyRefresh) {
+    world.Player(10, {{101, 10}}, {101});
+    ChapterInfoDetailView* view = Open(0);
+    ASSERT_NE(view, nullptr);
+    Engine::SceneObject* fight = view->gameObject()->Find("core/right/buttons/m_FightBtn");
+    world.Tap(fight);
+    ASSERT_EQ(Challenges().size(), 1u);
+    EXPECT_EQ(Challenges()[0].instanceid(), 101u);
+    EXPECT_EQ(Challenges()[0].sweeptimes(), 0u);
+    EXPECT_TRUE(ChapterInfoDetailView::hasClickedFight);
+    world.Tap(fight);
+    EXPECT_EQ(Challenges().size(), 1u);
+    // Any reply to the challenge, even a refusal, frees the button.
+    P::LOBBY2CLIENT_ChallengeInstanceRet refused;
+    refused.set_ret(10180006);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), refused);
+    world.Step();
+    EXPECT_FALSE(ChapterInfoDetailView::hasClickedFight);
+    world.Tap(fight);
+    EXPECT_EQ(Challenges().size(), 2u);
+    view->DailyRefresh();
+    world.Tap(fight);
+    EXPECT_EQ(Challenges().size(), 3u);
+}
+
+TEST_F(StageDetail, AnEmptyFormationIsRefusedWithItsWord) {
+    world.Player(10, {{101, 10}}, {});
+    ChapterInfoDetailView* view = Open(0);
+    world.Tap(view->gameObject()->Find("core/right/buttons/m_FightBtn"));
+    EXPECT_TRUE(Challenges().empty());
+    EXPECT_FALSE(ChapterInfoDetailView::hasClickedFight);
+    auto words = world.root->GetComponentsInChildren<Zel::UI::FlyWord>();
+    ASSERT_FALSE(words.empty());
+    EXPECT_EQ(words.back()->text, FormationWorld::Word(10170031));
+}
+
+TEST_F(StageDetail, RewardsFollowTheStarsAndTheButtonsOpenTheFormation) {
+    world.overrides->Put("config/mapreward", "RewardID,FDReward,StaticRewards,ClassicReward\n0,1:104:50,1:103:100;1:101:20,2:5001:1\n");
+    world.Player(10, {{101, 10}}, {101});
+    struct Case {
+        uint32_t stars;
+        uint32_t caption;
+        size_t drops;
+    };
+    for (const Case& c : std::vector<Case>{{0, 10170214, 1}, {2, 10170213, 1}}) {
+        SCOPED_TRACE(c.stars);
+        ChapterInfoDetailView* view = Open(c.stars);
+        EXPECT_EQ(Text(view, "core/right/m_RewardTypeLabel"), FormationWorld::Word(c.caption));
+        // Exp and gold never count as drops.
+        EXPECT_EQ(view->ShownDrops().size(), c.drops);
+        for (const auto& r : view->ShownDrops()) EXPECT_TRUE(r.subId != 101 && r.subId != 103);
+        EXPECT_EQ(view->GetCorrespondingRewardGold().count == 0,
+                  !view->gameObject()->Find("core/right/m_containerPassReward/m_lbRewardGold")->activeSelf());
+        world.ui->Close(ChapterInfoDetailView::m_strPrefabPath, true);
+        world.Step();
+    }
+    ChapterInfoDetailView* view = Open(0);
+    world.Tap(view->gameObject()->Find("core/right/buttons/m_SetFormationBtn"));
+    EXPECT_NE(world.ui->Get(Zel::Map::View::ArrangeHeroMainView::PREFAB_PATH), nullptr);
+}
+
+TEST_F(StageDetail, OverwhelmAsksForOneMarkedSweepAndReportsAWinAtOnce) {
+    world.Player(30, {{101, 10}}, {101});
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win ? "win" : "loss");
+        sent.clear();
+        auto mi = std::make_shared<Zel::MapNew::Model::MapInfo>(101);
+        auto* panel = world.ui->Open<Zel::MapNew::View::NianYaMapView>(Zel::MapNew::View::NianYaMapView::m_strPrefabPath);
+        ASSERT_NE(panel, nullptr);
+        panel->SetBaseData(mi);
+        world.Step();
+        ASSERT_EQ(sent.size(), 2u);
+        auto* challenge = dynamic_cast<P::CLIENT2LOBBY_ChallengeInstanceReq*>(sent[0].get());
+        auto* result = dynamic_cast<P::CLIENT2LOBBY_ChallengeResult*>(sent[1].get());
+        ASSERT_NE(challenge, nullptr);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(challenge->instanceid(), 101u);
+        EXPECT_EQ(challenge->sweeptimes(), 1u);
+        EXPECT_TRUE(challenge->overwhelm());
+        EXPECT_EQ(result->iswin(), 1u);
+        EXPECT_EQ(result->evaluation(), 3u);
+        EXPECT_TRUE(panel->gameObject()->Find("m_Mask")->activeSelf());
+        P::LOBBY2CLIENT_ChallengeResult reply;
+        reply.set_ret(0);
+        reply.set_instanceid(101);
+        reply.set_iswin(win);
+        campaign->onClearMapResNianYaDelegate.Invoke(reply);
+        EXPECT_EQ(Text(panel->gameObject(), "core/m_lbResult"), FormationWorld::Word(win ? 10170067 : 10170068));
+        EXPECT_TRUE(panel->gameObject()->Find("core/finish")->activeSelf());
+        EXPECT_FALSE(panel->gameObject()->Find("m_Mask")->activeSelf());
+        EXPECT_EQ(panel->gameObject()->Find("core/sv/m_gdClearMapResult")->childCount(), win ? 1 : 0);
+        world.Tap(panel->gameObject()->Find("core/finish"));
+        EXPECT_EQ(world.ui->Get(Zel::MapNew::View::NianYaMapView::m_strPrefabPath), nullptr);
+    }
+}
+
+}  // namespace

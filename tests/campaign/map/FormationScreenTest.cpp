@@ -1,0 +1,266 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/soldier/SoldierInstance.h"
+#include "campaign/map/ArrangeHeroBtnTemplate.h"
+#include "campaign/map/ArrangeHeroItemView.h"
+#include "campaign/map/ArrangeHeroView.h"
+#include "campaign/map/ChangeFormationItem.h"
+#include "campaign/map/ChangeFormationView.h"
+#include "campaign/map/CheerData.h"
+#include "campaign/map/SupportAssistantTemplate.h"
+#include "campaign/map/SupportAssistantView.h"
+#include "engine/ui/UILabel.h"
+#include "framework/net/CommandName.h"
+#include "hero/view/HeroFigure.h"
+#include "protocol/proto/battle.pb.h"
+#include "tests/campaign/map/FormationWorld.h"
+#include "ui/alert/TodayAlertView.h"
+
+namespace {
+
+using FormationTest::FormationWorld;
+using Zel::Map::View::ArrangeHeroMainView;
+using List = std::vector<uint32_t>;
+namespace P = Zel::Protocol;
+
+const std::string kMain = ArrangeHeroMainView::PREFAB_PATH;
+
+class FormationScreen : public ::testing::Test {
+protected:
+    FormationWorld world;
+
+    ArrangeHeroMainView* Open(uint32_t level, const List& formation) {
+        world.Player(level, {{101, 30}, {102, 20}, {103, 10}}, formation);
+        ArrangeHeroMainView* view = world.OpenFormation();
+        EXPECT_NE(view, nullptr);
+        return view;
+    }
+    Engine::SceneObject* Part(const std::string& part) { return world.ViewPart(kMain, part); }
+    Engine::SceneObject* Seat(int i, const char* side = "objSortie") {
+        return Part(std::string("core/") + side + "/seats/seat" + std::to_string(i));
+    }
+    Zel::Map::View::ArrangeHeroItemView* SeatView(int i, const char* side = "objSortie") {
+        return Seat(i, side)->GetComponent<Zel::Map::View::ArrangeHeroItemView>();
+    }
+    Engine::SceneObject* HeroButton(uint32_t id) { return Part("core/heroList/grid/hero" + std::to_string(id)); }
+    void Confirm(const List& formation, const List& support = {}) {
+        P::LOBBY2CLIENT_ChangeFormation_Ret ret;
+        ret.set_ret(0);
+        for (uint32_t id : formation) ret.add_formation(id);
+        for (uint32_t id : support) ret.add_assistformation(id);
+        world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHANGE_FORMATION_RET), ret);
+        world.Step();
+    }
+};
+
+TEST_F(FormationScreen, OpensWithTheSeatedHeroesOutOfTheList) {
+    Open(5, {101, 0, 0, 0, 0, 0});
+    EXPECT_EQ(SeatView(0)->HeroId(), 101u);
+    EXPECT_EQ(SeatView(1)->HeroId(), 0u);
+    EXPECT_EQ(SeatView(1)->tipLabelNoHero->text(), FormationWorld::Word(10170075));
+    // Seat 3 opens at level 10: locked, with its level.
+    EXPECT_FALSE(SeatView(3)->IsOpen());
+    EXPECT_EQ(SeatView(3)->tipLabel->text(), "Opens at level 10");
+    EXPECT_FALSE(HeroButton(101)->activeSelf());
+    EXPECT_TRUE(HeroButton(102)->activeSelf());
+    EXPECT_TRUE(HeroButton(103)->activeSelf());
+    // The last sortie hero can't be removed.
+    EXPECT_FALSE(Seat(0)->Find("btnRemove")->activeSelf());
+}
+
+TEST_F(FormationScreen, AHeroDraggedOntoASeatWaitsForTheServerToLeaveTheList) {
+    Open(5, {101, 0, 0, 0, 0, 0});
+    world.DragTo(HeroButton(102)->Find("container/dragItem"), Seat(2)->Find("heroDragDropContainer"));
+    EXPECT_EQ(*world.sortie->GetTempSortieHeroIDList(), (List{101, 0, 102, 0, 0, 0}));
+    EXPECT_EQ(*world.game->GetFormation(), (List{101, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(SeatView(2)->HeroId(), 102u);
+    EXPECT_TRUE(HeroButton(102)->activeSelf());  // until the reply
+    Confirm({101, 0, 102, 0, 0, 0});
+    EXPECT_FALSE(HeroButton(102)->activeSelf());
+    EXPECT_TRUE(Seat(0)->Find("btnRemove")->activeSelf());
+    EXPECT_TRUE(Seat(2)->Find("btnRemove")->activeSelf());
+}
+
+TEST_F(FormationScreen, DropsThatChangeNothing) {
+    Open(5, {101, 0, 0, 0, 0, 0});
+    struct Case {
+        const char* name;
+        std::string from, to;
+    };
+    const std::vector<Case> cases = {
+        {"list hero on a locked empty seat", "core/heroList/grid/hero102/container/dragItem",
+         "core/objSortie/seats/seat4/heroDragDropContainer"},
+        {"list hero back on the list", "core/heroList/grid/hero102/container/dragItem",
+         "core/heroList/grid/hero103/container"},
+        {"empty seat", "core/objSortie/seats/seat1/heroDragDropContainer/heroDragDropItem",
+         "core/objSortie/seats/seat2/heroDragDropContainer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.DragTo(Part(c.from), Part(c.to));
+        EXPECT_EQ(*world.sortie->GetTempSortieHeroIDList(), (List{101, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(SeatView(0)->HeroId(), 101u);
+        EXPECT_NE(Part(c.from), nullptr);
+    }
+}
+
+TEST_F(FormationScreen, ASeatsModelSwapsSeatsOrReturnsFromTheRemoveArea) {
+    Open(5, {101, 102, 0, 0, 0, 0});
+    // The remove area shows only during a drag; a drop there returns the model.
+    Engine::SceneObject* remove = Part("core/removeArea");
+    remove->SetActive(true);
+    world.DragTo(Seat(0)->Find("heroDragDropContainer/heroDragDropItem"), remove);
+    EXPECT_EQ(*world.sortie->GetTempSortieHeroIDList(), (List{101, 102, 0, 0, 0, 0}));
+    EXPECT_FALSE(remove->activeSelf());
+    EXPECT_EQ(SeatView(0)->HeroId(), 101u);
+
+    world.DragTo(Seat(0)->Find("heroDragDropContainer/heroDragDropItem"), Seat(2)->Find("heroDragDropContainer"));
+    EXPECT_EQ(*world.sortie->GetTempSortieHeroIDList(), (List{0, 102, 101, 0, 0, 0}));
+    EXPECT_EQ(SeatView(2)->HeroId(), 101u);
+    EXPECT_EQ(SeatView(0)->HeroId(), 0u);
+    ASSERT_NE(SeatView(2)->SoldierInstance(), nullptr);
+    EXPECT_TRUE(SeatView(2)->SoldierInstance()->gameObject()->IsChildOf(Seat(2)));
+}
+
+TEST_F(FormationScreen, ReplacingASameCostHeroAsksFirstAndTheModelFollowsTheReply) {
+    world.overrides->Put("config/hero",
+                         "HeroID,NameUIWordsID,BaseStar,HeroMod,costtype\n101,9101,5,hero/a,1\n102,9102,4,hero/b,1\n"
+                         "103,9103,5,hero/c,2\n");
+    Open(5, {101, 0, 0, 0, 0, 0});
+    world.DragTo(HeroButton(102)->Find("container/dragItem"), Seat(0)->Find("heroDragDropContainer"));
+    auto* dialog = world.ui->Get<Zel::UI::TodayAlertView>(Zel::UI::TodayAlertView::PATH);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Content2(), FormationWorld::Word(10100441));
+    EXPECT_EQ(*world.sortie->GetTempSortieHeroIDList(), (List{101, 0, 0, 0, 0, 0}));
+    dialog->Confirm();
+    world.Step();
+    EXPECT_EQ(*world.sortie->GetTempSortieHeroIDList(), (List{102, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(SeatView(0)->HeroId(), 0u);  // shown only once the server agrees
+    Confirm({102, 0, 0, 0, 0, 0});
+    EXPECT_EQ(SeatView(0)->HeroId(), 102u);
+    // A different cost kind swaps at once.
+    world.DragTo(HeroButton(103)->Find("container/dragItem"), Seat(0)->Find("heroDragDropContainer"));
+    EXPECT_EQ(*world.sortie->GetTempSortieHeroIDList(), (List{103, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(FormationScreen, TheSeatDialogPlacesThePickedHeroAndShowsSeatsInBattleOrder) {
+    Open(5, {101, 0, 0, 0, 0, 0});
+    world.Tap(HeroButton(103)->Find("container/dragItem"));
+    auto* dialog = world.ui->Get<Zel::Map::View::ChangeFormationView>(Zel::Map::View::ChangeFormationView::PREFAB_PATH);
+    ASSERT_NE(dialog, nullptr);
+    // Item 4 shows seat 0 (hero 101); item 5 shows seat 3, locked below level 10.
+    EXPECT_EQ(dialog->Item(4)->HeroId(), 101u);
+    EXPECT_FALSE(dialog->Item(5)->IsOpen());
+    EXPECT_TRUE(dialog->Item(5)->m_lockObj->activeSelf());
+    EXPECT_TRUE(dialog->Item(3)->m_nullObj->activeSelf());  // seat 1, open and empty
+    world.Tap(dialog->Item(3)->m_nullObj.get());
+    EXPECT_EQ(*world.sortie->GetTempSortieHeroIDList(), (List{101, 103, 0, 0, 0, 0}));
+    world.Step(10);
+    EXPECT_EQ(world.ui->Get(Zel::Map::View::ChangeFormationView::PREFAB_PATH), nullptr);
+}
+
+TEST_F(FormationScreen, TabsSwitchTheSideAndTheHint) {
+    Open(30, {101});
+    world.Tap(Part("core/tabs/tabSupport"));
+    EXPECT_FALSE(world.sortie->isSortie);
+    EXPECT_TRUE(Part("core/objSupport")->activeSelf());
+    EXPECT_EQ(Part("core/lbTips")->GetComponent<Engine::UILabel>()->text(), FormationWorld::Word(10170074));
+    world.DragTo(HeroButton(102)->Find("container/dragItem"), Seat(1, "objSupport")->Find("heroDragDropContainer"));
+    EXPECT_EQ(*world.support->GetTempSupportHeroIDList(), (List{0, 102, 0, 0, 0, 0}));
+    world.Tap(Part("core/tabs/tabSortie"));
+    EXPECT_TRUE(world.sortie->isSortie);
+    EXPECT_EQ(Part("core/lbTips")->GetComponent<Engine::UILabel>()->text(), "");
+}
+
+TEST_F(FormationScreen, ClosingParksTheLastingModels) {
+    Open(5, {101, 102, 0, 0, 0, 0});
+    Engine::Ref<Zel::Battle::Soldier::SoldierInstance> model = SeatView(0)->SoldierInstance();
+    ASSERT_TRUE(model);
+    world.Tap(Part("core/btnClose"));
+    world.Step(15);
+    EXPECT_EQ(world.ui->Get(kMain), nullptr);
+    ASSERT_TRUE(model);  // survived the screen
+    EXPECT_EQ(model->gameObject()->parent(), world.cache->cacheRoot.get());
+    // The next screen reuses it.
+    world.OpenFormation();
+    EXPECT_EQ(SeatView(0)->SoldierInstance(), model.get());
+}
+
+TEST(ModelCache, LastingAndTemporaryModels) {
+    struct Case {
+        int memory;
+        uint32_t type;
+        bool same;
+        size_t lasting, temporary;
+    };
+    for (const Case& c : std::vector<Case>{{2048, 0, true, 1, 0}, {2048, 1, false, 0, 1}, {999, 0, false, 0, 1}}) {
+        SCOPED_TRACE(std::to_string(c.memory) + " MB, type " + std::to_string(c.type));
+        FormationWorld world(c.memory);
+        world.Player(5, {{101, 30}});
+        auto* first = world.cache->GetHero(101, c.type);
+        auto* second = world.cache->GetHero(101, c.type);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first == second, c.same);
+        EXPECT_EQ(world.cache->LastingCount(), c.lasting);
+        EXPECT_EQ(world.cache->TemporaryCount(), c.temporary);
+        EXPECT_EQ(Zel::Hero::View::HeroFigure::HeroId(second), 101u);
+        world.cache->RecallAllHeros();
+        EXPECT_EQ(world.cache->TemporaryCount(), 0u);
+    }
+}
+
+TEST(ModelCache, RemovingAModelDestroysItAndUnknownHeroesGetNone) {
+    FormationWorld world;
+    world.Player(5, {{101, 30}});
+    Engine::Ref<Zel::Battle::Soldier::SoldierInstance> model = world.cache->GetHero(101, 0);
+    world.cache->RecallAllHeros();
+    ASSERT_TRUE(model);
+    world.cache->RemoveHeroModel(101);
+    EXPECT_FALSE(model);
+    EXPECT_EQ(world.cache->GetHero(555, 0), nullptr);
+    world.cache->RemoveHeroModel(555);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SupportBonusView, ShowsTheSavedSupportHeroesAndTheTiers) {
+    FormationTest::FormationWorld world;
+    // The content's tiers: 1 hero at 30, 2 at 40, 4 at 60, then the end mark.
+    struct Case {
+        std::vector<std::pair<uint32_t, uint32_t>> heroes;
+        uint32_t next;
+        std::string now, later;
+    };
+    const std::vector<Case> cases = {
+        {{{101, 20}, {102, 10}}, 1, "No bonus yet", "1 support heroes at level 30"},
+        {{{101, 70}, {102, 70}, {103, 70}, {104, 70}}, 4, "4 support heroes at level 60", "Highest tier reached"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.next);
+        std::vector<uint32_t> support;
+        for (auto [id, level] : c.heroes) support.insert(support.end(), {0u, id});
+        world.Player(30, c.heroes, {101}, support);
+        auto* view = world.ui->Open<Zel::Map::View::SupportAssistantView>(Zel::Map::View::SupportAssistantView::PrefabPath);
+        ASSERT_NE(view, nullptr);
+        world.Step();
+        ASSERT_NE(view->NextTier(), nullptr);
+        EXPECT_EQ(view->NextTier()->id, c.next);
+        ASSERT_EQ(view->Rows().size(), c.heroes.size());
+        for (size_t i = 0; i < c.heroes.size(); ++i) EXPECT_EQ(view->Rows()[i]->HeroId(), c.heroes[i].first);
+        auto text = [&](const char* a, const char* b) {
+            const std::string t = view->gameObject()->Find(a)->GetComponent<Engine::UILabel>()->text();
+            return t.empty() ? view->gameObject()->Find(b)->GetComponent<Engine::UILabel>()->text() : t;
+        };
+        EXPECT_EQ(text("core/tier1/lbNoDetailHint1", "core/tier1/lbRequireLevel1"), c.now);
+        EXPECT_EQ(text("core/tier2/lbNoDetailHint2", "core/tier2/lbRequireLevel2"), c.later);
+        world.ui->Close(Zel::Map::View::SupportAssistantView::PrefabPath, true);
+        world.Step();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "campaign/mapnew/ActivityData.h"
+#include "campaign/mapnew/ActivityInfo.h"
+#include "campaign/mapnew/ChapterBtnView.h"
+#include "engine/motion/TweenScale.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
+#include "tests/campaign/mapnew/CampaignViewWorld.h"
+#include "ui/util/UIUtil.h"
+
+namespace {
+
+using CampaignViewTest::CampaignViewWorld;
+using Zel::Game::EMapSubType;
+using Zel::MapNew::View::ChapterBtnView;
+
+constexpr uint32_t MONDAY_NOON = 4 * 86400 + 12 * 3600;  // 1970-01-05 was a Monday
+
+// A chapter button as the list's template has it: hero picture, closed text and the scale-in.
+ChapterBtnView* MakeButton(Engine::SceneObject* parent) {
+    Engine::SceneObject* button = Engine::SceneObject::Create("chapter_btn", parent);
+    button->SetActive(false);
+    Engine::SceneObject::Create("m_texHero", button)->AddComponent<Engine::UITexture>();
+    Engine::SceneObject::Create("unOpenDescLabel", button)->AddComponent<Engine::UILabel>();
+    Engine::SceneObject::Create("m_goGodChallengeEffNode", button);
+    Engine::SceneObject::Create("m_goActivityEffNode", button);
+    Engine::SceneObject::Create("m_containerActivityInfo", button);
+    auto* tween = button->AddComponent<Engine::TweenScale>();
+    tween->from = {0, 0, 0};
+    tween->duration = 0.2f;
+    auto* view = button->AddComponent<ChapterBtnView>();
+    button->SetActive(true);
+    return view;
+}
+
+TEST(ChapterBtnViewTest, OpenStateFollowsTheWeekdayTheFunctionAndTheKindOfChapter) {
+    struct Case {
+        uint32_t festivity;
+        uint32_t day;  // days after Monday
+        bool open;
+        std::string text;
+        EMapSubType type;
+    };
+    const std::vector<Case> cases = {
+        {1, 0, true, "", EMapSubType::Activity},                  // open on Mondays
+        {1, 1, false, "Closed today", EMapSubType::Activity},     // not on Tuesdays
+        {2, 0, true, "Opens at level 5", EMapSubType::Activity},  // its function opens at level 5
+        {50, 1, true, "", EMapSubType::GodChallenge},             // god challenges are always open
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.festivity * 10 + c.day);
+        CampaignViewWorld w;
+        w.NewPlayer();
+        w.game->SetBaseRes(Zel::Game::EBaseResType::Level, 1);
+        w.game->SetServerTime(MONDAY_NOON + c.day * 86400);
+        ChapterBtnView* view = MakeButton(w.root);
+        w.Step();
+        view->SetTempletValue(std::make_shared<Zel::MapNew::Model::ActivityInfo>(
+                                  Zel::MapNew::Model::ActivityData::GetActivityData(c.festivity)),
+                              0, 0.1f);
+        EXPECT_EQ(view->IsOpening(), c.open);
+        EXPECT_EQ(view->m_MapSubType, c.type);
+        EXPECT_FALSE(view->BIsLocked());
+        const bool grey = !c.text.empty();
+        EXPECT_EQ(view->unOpenDescLabel->gameObject()->activeSelf(), grey);
+        if (grey) {
+            EXPECT_EQ(view->unOpenDescLabel->text(), c.text);
+        }
+        EXPECT_EQ(view->m_texHero->color(), grey ? Zel::UI::UIUtil::BTN_DISABLE_COLOR : Zel::UI::UIUtil::BTN_ENABLE_COLOR);
+    }
+}
+
+TEST(ChapterBtnViewTest, ButtonsPopInOneAfterAnother) {
+    CampaignViewWorld w;
+    w.NewPlayer();
+    w.game->SetServerTime(MONDAY_NOON);
+    ChapterBtnView* first = MakeButton(w.root);
+    ChapterBtnView* fourth = MakeButton(w.root);
+    w.Step();
+    auto chapter = std::make_shared<Zel::MapNew::Model::ActivityInfo>(Zel::MapNew::Model::ActivityData::GetActivityData(1));
+    first->SetTempletValue(chapter, 0, 0.1f);
+    fourth->SetTempletValue(chapter, 3, 0.1f);
+    w.Step(0.1, 3);  // 0.3 s: the first has popped in, the fourth only starts
+    EXPECT_GT(first->gameObject()->localScale().x, 0.99f);
+    EXPECT_LT(fourth->gameObject()->localScale().x, 0.5f);
+    w.Step(0.1, 3);
+    EXPECT_GT(fourth->gameObject()->localScale().x, 0.99f);
+}
+
+}  // namespace

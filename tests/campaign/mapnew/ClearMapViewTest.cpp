@@ -1,0 +1,188 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "campaign/mapnew/ChapterAchievableController.h"
+#include "campaign/mapnew/ChapterInfo.h"
+#include "campaign/mapnew/ClearMapView.h"
+#include "protocol/proto/battle.pb.h"
+#include "tests/campaign/mapnew/CampaignViewWorld.h"
+#include "ui/alert/SelectView.h"
+
+namespace {
+
+using CampaignViewTest::CampaignViewWorld;
+using Store = Zel::MapNew::Controller::ChapterAchievableController;
+using Zel::Game::EBaseResType;
+using Zel::Game::EGameResType;
+using Zel::Game::GameResData;
+using Zel::MapNew::View::ClearMapView;
+
+constexpr const char* VIEW = ClearMapView::PrefabPath;
+
+// Chapters 1 to 3 cleared with three stars; every stage allows 5 sweeps a day at 6 stamina each.
+struct SweepWorld : CampaignViewWorld {
+    ClearMapView* view = nullptr;
+
+    explicit SweepWorld(uint32_t stamina = 120) {
+        Store::DropInstance();
+        NewPlayer();
+        game->SetBaseRes(EBaseResType::Level, 10);
+        game->SetBaseRes(EBaseResType::TiLi, stamina);
+        std::vector<Record> records;
+        for (uint32_t c = 1; c <= 3; ++c)
+            for (uint32_t k = 1; k <= 3; ++k) records.push_back({c * 100 + k, 3});
+        Progress(records);
+    }
+    ~SweepWorld() { Store::DropInstance(); }
+
+    std::shared_ptr<Zel::MapNew::Model::MapInfo> Stage(uint32_t mapId) { return maps->GetMapInfo(mapId, false); }
+    // What the campaign controller does for a sweep from the stage screen.
+    void SingleSweep(uint32_t mapId, uint32_t touch) {
+        ui->Open(VIEW);
+        view = ui->Get<ClearMapView>(VIEW);
+        ASSERT_NE(view, nullptr);
+        view->touchTimes = touch;
+        auto stage = Stage(mapId);
+        view->SetBaseData(stage, mapController->GetDisplayCanChallengeTimes(*stage));
+    }
+    void AutoSweep() {
+        ui->Open(VIEW);
+        view = ui->Get<ClearMapView>(VIEW);
+        ASSERT_NE(view, nullptr);
+        view->StartGuaJI(false);
+    }
+    // The sweep requests sent: stage and sweep count.
+    std::vector<std::pair<uint32_t, uint32_t>> Sweeps() const {
+        std::vector<std::pair<uint32_t, uint32_t>> sweeps;
+        for (const auto& m : sent)
+            if (auto* req = dynamic_cast<const Zel::Protocol::CLIENT2LOBBY_ChallengeInstanceReq*>(m.get()))
+                sweeps.emplace_back(req->instanceid(), req->sweeptimes());
+        return sweeps;
+    }
+    // The server's answer to the last sweep: one reward list per sweep, the stage's times used up by them.
+    void Reply(uint32_t mapId, uint32_t sweeps) {
+        std::vector<std::vector<GameResData>> rewards;
+        for (uint32_t i = 0; i < sweeps; ++i)
+            rewards.push_back({{EGameResType::RES, 101, 20}, {EGameResType::RES, 103, 50}, {EGameResType::ITEM, 3001, 1}});
+        auto stage = Stage(mapId);
+        stage->m_uiChallengeTimes += sweeps;
+        game->SetBaseRes(EBaseResType::TiLi, game->GetBaseRes(EBaseResType::TiLi) - 6 * sweeps);
+        mapController->onClearMapRetDelegate.Invoke({}, rewards);
+        mapController->onClearMapResDelegate.Invoke(mapId);
+    }
+    size_t Rows() const { return FindInView(VIEW, "core/sv/grid")->childCount(); }
+    bool FinishShown() const { return FindInView(VIEW, "core/btnFinish")->activeSelf(); }
+    std::string FinishCaption() const { return Text(FindInView(VIEW, "core/btnFinish/lbClearFinish")); }
+};
+
+TEST(ClearMapViewTest, ASingleSweepSendsOneRequestForTheChosenCountAndShowsItsRows) {
+    SweepWorld w;
+    w.SingleSweep(101, 3);
+    w.Step(0.1);
+    ASSERT_EQ(w.Sweeps(), (std::vector<std::pair<uint32_t, uint32_t>>{{101, 3}}));
+    EXPECT_EQ(w.SentNames().back(), "CLIENT2LOBBY_ChallengeResult");
+    EXPECT_TRUE(w.FindInView(VIEW, "core/mask")->activeSelf());
+    w.Reply(101, 3);
+    w.Step(0.1, 10);
+    EXPECT_EQ(w.Rows(), 3u);
+    EXPECT_EQ(w.Text(w.FindInView(VIEW, "core/sv/grid/row_3/timesLabel")), "Sweep 3");
+    EXPECT_EQ(w.Text(w.FindInView(VIEW, "core/sv/grid/row_1/rewardBaseResTable/expNode/expValueLabel")), "20");
+    EXPECT_EQ(w.Text(w.FindInView(VIEW, "core/sv/grid/row_1/rewardBaseResTable/goldNode/goldValueLabel")), "50");
+    EXPECT_TRUE(w.FinishShown());
+    EXPECT_FALSE(w.FindInView(VIEW, "core/mask")->activeSelf());
+    EXPECT_EQ(w.Sweeps().size(), 1u);
+    ASSERT_TRUE(w.Tap(w.FindInView(VIEW, "core/btnFinish")));
+    w.Step();
+    EXPECT_FALSE(w.ui->IsOpening(VIEW));
+}
+
+// Resuming a single sweep after its level-up view closed used to send the sweep again, spending stamina the
+// player never meant to spend.
+TEST(ClearMapViewTest, ALevelUpDuringASingleSweepDoesNotSendASecondSweep) {
+    SweepWorld w;
+    w.SingleSweep(101, 3);
+    w.Step(0.1);
+    ASSERT_EQ(w.Sweeps().size(), 1u);
+    w.game->SetBaseRes(EBaseResType::Level, 11);  // the sweep's exp lifts the player a level
+    EXPECT_TRUE(w.view->TryTriggerLevelUpView());
+    w.Reply(101, 3);
+    ASSERT_TRUE(w.game->LevelUpCloseAction());
+    w.game->LevelUpCloseAction()();
+    EXPECT_FALSE(w.view->TryTriggerLevelUpView());
+    w.Step(0.1, 20);
+    EXPECT_EQ(w.Sweeps(), (std::vector<std::pair<uint32_t, uint32_t>>{{101, 3}}));
+    EXPECT_EQ(w.game->GetBaseRes(EBaseResType::TiLi), 120u - 18u);
+}
+
+TEST(ClearMapViewTest, TheAutoSweepWalksTheChoiceSkippingStagesWithoutTimes) {
+    SweepWorld w;
+    w.Stage(102)->m_uiChallengeTimes = 5;  // used up today
+    Store& store = Store::getInstance();
+    store.curr_type = Zel::MapNew::EGuaJiORChongZhi::GuaJi;
+    store.addChapterOneMaps(1, 101);
+    store.addChapterOneMaps(1, 102);
+    store.getMapsInChapter(2);  // an empty entry
+    store.addChapterOneMaps(3, 301);
+    w.AutoSweep();
+    w.Step(0.1, 2);
+    EXPECT_EQ(w.FinishCaption(), "Stop");
+    ASSERT_EQ(w.Sweeps(), (std::vector<std::pair<uint32_t, uint32_t>>{{101, 5}}));
+    w.Reply(101, 5);
+    w.Step(0.1, 5);
+    ASSERT_EQ(w.Sweeps(), (std::vector<std::pair<uint32_t, uint32_t>>{{101, 5}, {301, 5}}));
+    w.Reply(301, 5);
+    w.Step(0.1, 5);
+    EXPECT_EQ(w.Sweeps().size(), 2u);
+    EXPECT_EQ(w.Rows(), 10u);
+    EXPECT_TRUE(w.FinishShown());
+    EXPECT_EQ(w.FinishCaption(), "Finished");
+}
+
+TEST(ClearMapViewTest, AnEmptyChoiceEndsAtOnceAndMoreThanTwentyRowsKeepTheNewest) {
+    SweepWorld w;
+    w.AutoSweep();
+    w.Step(0.1, 3);
+    EXPECT_TRUE(w.sent.empty());
+    EXPECT_TRUE(w.FinishShown());
+    EXPECT_EQ(w.FinishCaption(), "Finished");
+    std::vector<std::vector<GameResData>> rewards(25, {{EGameResType::ITEM, 3001, 1}});
+    w.mapController->onClearMapRetDelegate.Invoke({}, rewards);
+    w.Step();
+    EXPECT_EQ(w.Rows(), ClearMapView::MAX_ROWS);
+    EXPECT_EQ(w.FindInView(VIEW, "core/sv/grid")->GetChild(0)->name(), "row_6");
+    EXPECT_LT(w.FindInView(VIEW, "core/sv/grid/row_25")->localPosition().y, w.FindInView(VIEW, "core/sv/grid/row_24")->localPosition().y);
+}
+
+TEST(ClearMapViewTest, WithoutStaminaNothingIsSentAndTheRunEnds) {
+    SweepWorld w(5);  // one sweep costs 6
+    Store& store = Store::getInstance();
+    store.curr_type = Zel::MapNew::EGuaJiORChongZhi::GuaJi;
+    store.addChapterOneMaps(1, 101);
+    w.AutoSweep();
+    w.Step(0.1, 3);
+    EXPECT_TRUE(w.Sweeps().empty());
+    EXPECT_TRUE(w.FinishShown());
+    EXPECT_TRUE(w.ui->IsOpening(Zel::UI::SelectView::PATH));
+}
+
+TEST(ClearMapViewTest, TheStopButtonHaltsAnAutoSweepAndASecondTapCloses) {
+    SweepWorld w;
+    Store& store = Store::getInstance();
+    store.curr_type = Zel::MapNew::EGuaJiORChongZhi::GuaJi;
+    store.addChapterOneMaps(1, 101);
+    store.addChapterOneMaps(1, 102);
+    w.AutoSweep();
+    w.Step();  // the first request is scheduled, not sent yet
+    ASSERT_TRUE(w.Tap(w.FindInView(VIEW, "core/btnFinish")));
+    w.Step(0.1, 5);
+    EXPECT_TRUE(w.Sweeps().empty());
+    EXPECT_EQ(w.FinishCaption(), "Finished");
+    EXPECT_TRUE(w.ui->IsOpening(VIEW));
+    ASSERT_TRUE(w.Tap(w.FindInView(VIEW, "core/btnFinish")));
+    w.Step();
+    EXPECT_FALSE(w.ui->IsOpening(VIEW));
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "campaign/mapnew/EpicBossListView.h"
+#include "campaign/mapnew/EpicBossStageView.h"
+#include "campaign/mapnew/EpicBossTemplate.h"
+#include "tests/campaign/mapnew/CampaignViewWorld.h"
+
+namespace {
+
+using CampaignViewTest::CampaignViewWorld;
+using Zel::MapNew::View::EpicBossListView;
+using Zel::MapNew::View::EpicBossStageView;
+using Zel::MapNew::View::EpicBossTemplate;
+
+struct BossWorld : CampaignViewWorld {
+    explicit BossWorld(const std::vector<std::pair<uint32_t, uint32_t>>& bosses) {
+        NewPlayer();
+        game->SetBaseRes(Zel::Game::EBaseResType::Level, 10);
+        Progress({{101, 3}});
+        google::protobuf::RepeatedPtrField<Zel::Protocol::EpicBoss> list;
+        for (auto [chapter, state] : bosses) {
+            auto* b = list.Add();
+            b->set_chapterid(chapter);
+            b->set_mapid(chapter * 1000 + 901);
+            b->set_state(state);
+        }
+        maps->ResetEpicBossList(list);
+    }
+};
+
+TEST(EpicBossListViewTest, TheListShowsEveryBossWithItsDefeatedMarkAndAnEmptyListNone) {
+    struct Case {
+        std::vector<std::pair<uint32_t, uint32_t>> bosses;
+        std::vector<std::string> marks;
+    };
+    const std::vector<Case> cases = {{{{1, 0}, {2, 1}}, {"", "Defeated"}}, {{}, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bosses.size());
+        BossWorld w(c.bosses);
+        w.ui->Open(EpicBossListView::PrefabPath);
+        w.Step(0.1, 10);  // the list is filled when the open animation ends
+        Engine::SceneObject* grid = w.FindInView(EpicBossListView::PrefabPath, "core/sv/gd");
+        ASSERT_EQ(static_cast<size_t>(grid->childCount()), c.marks.size());
+        for (size_t i = 0; i < c.marks.size(); ++i) {
+            Engine::SceneObject* entry = grid->GetChild(static_cast<int>(i));
+            EXPECT_EQ(entry->GetComponent<EpicBossTemplate>()->Index(), static_cast<int32_t>(i));
+            EXPECT_EQ(w.Text(entry->Find("lbDefeatedMark")), c.marks[i]);
+        }
+    }
+}
+
+TEST(EpicBossListViewTest, TheStageViewSplitsExpAndGoldFromTheOtherRewards) {
+    BossWorld w({{1, 0}});
+    w.ui->Open(EpicBossStageView::PrefabPath);
+    auto* stage = w.ui->Get<EpicBossStageView>(EpicBossStageView::PrefabPath);
+    stage->SetData(0);
+    w.Step();
+    EXPECT_EQ(w.Text(w.FindInView(EpicBossStageView::PrefabPath, "core/lbEnergyCost")), "Stamina 20");
+    // Reward row 90: exp 100 + 20, gold 300 and two of item 3001; level 10 doubles exp and triples gold.
+    Zel::Game::GameResData exp, gold;
+    std::vector<Zel::Game::GameResData> others;
+    EpicBossStageView::SplitRewards(90, exp, gold, others);
+    EXPECT_EQ(exp.count, 240u);
+    EXPECT_EQ(gold.count, 900u);
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_EQ(others[0].subId, 3001u);
+    EXPECT_EQ(w.FindInView(EpicBossStageView::PrefabPath, "core/gdRewards")->childCount(), 1);
+    EXPECT_EQ(w.Text(w.FindInView(EpicBossStageView::PrefabPath, "core/baseReward1/count")), "Exp 240");
+    // A row without exp or gold: both 0.
+    EpicBossStageView::SplitRewards(12345, exp, gold, others);
+    EXPECT_EQ(exp.count, 0u);
+    EXPECT_EQ(gold.count, 0u);
+    EXPECT_TRUE(others.empty());
+    // An index past the list leaves the view unfilled.
+    stage->SetData(5);
+    EXPECT_EQ(stage->mIndex, 5);
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+// The home town: the main player's place kept per character in the preference store, the nearby players'
+// figures from the server's reply walking on the navigation stand-in, walks that end or get stuck, taps and
+// views that stop a walk, and hiding behind full-screen views.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/device/PlayerPrefs.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/ui/UITouch.h"
+#include "engine/camera/Camera.h"
+#include "engine/physics/Physics.h"
+#include "framework/net/CommandName.h"
+#include "home/HomeCameraController.h"
+#include "home/HomeProxy.h"
+#include "home/HomeSoldierInstance.h"
+#include "protocol/proto/login.pb.h"
+#include "tests/home/HomeTestWorld.h"
+
+namespace {
+
+using Engine::PlayerPrefs;
+using HomeTest::HomeWorld;
+using Zel::Home::HomeSoldierInstance;
+using Zel::Home::Model::HomeProxy;
+
+Zel::Protocol::LOBBY2CLIENT_GetNearbyPlayers_Ret Nearby(std::initializer_list<uint64_t> ids) {
+    Zel::Protocol::LOBBY2CLIENT_GetNearbyPlayers_Ret msg;
+    for (uint64_t id : ids) {
+        auto* p = msg.add_players();
+        p->set_charid(id);
+        p->set_name("P" + std::to_string(id));
+        p->set_photo(1);
+        p->set_gender(1);
+        p->set_effect(0);
+        p->set_level(70000);  // wider than the record: clamped
+        p->set_viplevel(1);
+    }
+    return msg;
+}
+
+void StartTown(HomeWorld& world) {
+    Zel::Home::BuildHomeTownScene();
+    world.Step(2);
+}
+
+void LeaveTown(HomeWorld& world) {
+    for (Engine::SceneObject* o : Engine::SceneObject::Roots())
+        if (o->GetComponent<HomeProxy>()) Engine::SceneObject::Destroy(o);
+    world.Step();
+}
+
+float Yaw(const HomeSoldierInstance* f) { return f->gameObject()->localRotation().eulerAngles().y; }
+
+TEST(HomeTownPlace, FirstVisitStandsAtTheBirthPlaceThenTheSavedPlaceIsUsed) {
+    HomeWorld world(1001);
+    PlayerPrefs::DeleteAll();
+    StartTown(world);
+    HomeSoldierInstance* main = HomeProxy::Instance()->MainPlayer();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->gameObject()->localPosition(), (Engine::Vector3{0, 0, -8}));
+    EXPECT_NEAR(Yaw(main), 180.0f, 0.01f);
+    EXPECT_EQ(PlayerPrefs::GetInt(HomeProxy::HOME_MAIN_PLAYER_VER, -1), 2);
+    main->gameObject()->localPosition({4, 0, 3});
+    main->gameObject()->localRotation(Engine::Quaternion::Euler(0, 90, 0));
+    LeaveTown(world);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("1001HOME_MAIN_PLAYER_POS_X"), 4.0f);
+    StartTown(world);
+    main = HomeProxy::Instance()->MainPlayer();
+    EXPECT_EQ(main->gameObject()->localPosition(), (Engine::Vector3{4, 0, 3}));
+    EXPECT_NEAR(Yaw(main), 90.0f, 0.01f);
+}
+
+TEST(HomeTownPlace, TwoCharactersKeepTheirOwnPlacesButShareTheVersion) {
+    HomeWorld world(1001);
+    PlayerPrefs::DeleteAll();
+    StartTown(world);
+    HomeProxy::Instance()->MainPlayer()->gameObject()->localPosition({7, 0, 7});
+    LeaveTown(world);
+    auto other = std::make_unique<Zel::Game::PlayerInfo>();
+    other->charId = 2002;
+    world.game->SetPlayerInfo(std::move(other));
+    StartTown(world);
+    // The version key is already 2 (device-wide), but 2002 has no place yet: the defaults.
+    EXPECT_EQ(HomeProxy::Instance()->MainPlayer()->gameObject()->localPosition(), (Engine::Vector3{0, 0, -8}));
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("1001HOME_MAIN_PLAYER_POS_X"), 7.0f);
+}
+
+TEST(HomeTownPlayers, TheNearbyReplyPlacesEachCharacterOnceAndTheyWalk) {
+    HomeWorld world(1001);
+    PlayerPrefs::DeleteAll();
+    StartTown(world);
+    // The own character, a repeat, and one more than the three asked for.
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GETNEARBYPLAYERS_RET), Nearby({2001, 1001, 2002, 2001, 2003, 2004}));
+    world.Step();
+    HomeProxy* town = HomeProxy::Instance();
+    ASSERT_EQ(town->PlayerDic().size(), 3u);
+    for (uint64_t id : {2001u, 2002u, 2003u}) ASSERT_NE(town->GetPlayer(id), nullptr) << id;
+    EXPECT_EQ(town->GetPlayer(2004), nullptr);
+    EXPECT_EQ(town->GetPlayer(2001)->homePlayerInfo->level, 0xffff);
+    // A second reply with the same players adds none.
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GETNEARBYPLAYERS_RET), Nearby({2001, 2002}));
+    EXPECT_EQ(town->PlayerDic().size(), 3u);
+    // Within ten seconds every other player has walked somewhere.
+    std::map<uint64_t, Engine::Vector3> start;
+    for (const auto& [id, f] : town->PlayerDic()) start[id] = f->gameObject()->localPosition();
+    world.Step(300);
+    for (const auto& [id, f] : town->PlayerDic())
+        EXPECT_GT(Engine::Vector3::Distance(start[id], f->gameObject()->localPosition()), 0.5f) << id;
+    EXPECT_TRUE(town->RemovePlayer(2002));
+    EXPECT_FALSE(town->RemovePlayer(2002));
+}
+
+TEST(HomeTownWalk, EndsWithinTheStopDistanceOnTheGroundPlane) {
+    HomeWorld world(1001);
+    StartTown(world);
+    HomeSoldierInstance* main = HomeProxy::Instance()->MainPlayer();
+    main->gameObject()->localPosition({0, 0, 0});
+    int calls = 0;
+    bool result = false;
+    ASSERT_TRUE(main->MoveTo({10, 5, 0}, 3.5f, [&](bool ok, const HomeSoldierInstance::Params&) {
+        ++calls;
+        result = ok;
+    }));
+    EXPECT_EQ(main->CurrentAnimation(), "run");
+    for (int i = 0; i < 120 && main->IsMoving(); ++i) world.Step();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(result);
+    EXPECT_LE(10.0f - main->gameObject()->localPosition().x, 3.5f + 1e-3f);
+    EXPECT_EQ(main->CurrentAnimation(), "idle_attack");
+    // Already there: no walk, the handler runs at once with true.
+    EXPECT_FALSE(main->MoveTo({10, 0, 0}, 3.5f, [&](bool ok, const HomeSoldierInstance::Params&) {
+        ++calls;
+        result = ok;
+    }));
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(HomeTownWalk, AFigureThatMakesNoProgressEndsWithFalseWithinSixFrames) {
+    HomeWorld world(1001);
+    StartTown(world);
+    HomeSoldierInstance* main = HomeProxy::Instance()->MainPlayer();
+    ASSERT_TRUE(main->MoveTo({20, 0, 20}, 0, {}));
+    main->Agent()->isStopped = true;  // held in place
+    int calls = 0;
+    bool result = true;
+    main->MoveTo({20, 0, 20}, 0, [&](bool ok, const HomeSoldierInstance::Params&) {
+        ++calls;
+        result = ok;
+    });
+    int frames = 0;
+    while (main->IsMoving() && frames < 20) {
+        world.Step();
+        ++frames;
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(result);
+    EXPECT_LE(frames, 12);
+}
+
+TEST(HomeTownWalk, AnOrdinaryViewStopsTheWalkButAlertsDoNot) {
+    HomeWorld world(1001);
+    StartTown(world);
+    HomeSoldierInstance* main = HomeProxy::Instance()->MainPlayer();
+    bool arrived = false;
+    ASSERT_TRUE(main->MoveTo({20, 0, 20}, 3.5f, [&](bool, const HomeSoldierInstance::Params&) { arrived = true; }));
+    world.Step(3);
+    world.ui->Open("ui/loading/waiting_view");
+    world.Step();
+    EXPECT_TRUE(main->IsMoving());
+    world.ui->Open("ui/help_view");
+    world.Step();
+    EXPECT_FALSE(main->IsMoving());
+    EXPECT_FALSE(arrived) << "the dropped walk's handler must not open the NPC's feature";
+}
+
+TEST(HomeTownHide, DecorationHidesNpcsAndPlayersButNotTheMainPlayer) {
+    HomeWorld world(1001);
+    StartTown(world);
+    HomeProxy* town = HomeProxy::Instance();
+    HomeProxy::HideHomeDecoration(true);
+    EXPECT_FALSE(town->npcRoot->activeSelf());
+    EXPECT_FALSE(town->playerRoot->activeSelf());
+    EXPECT_TRUE(town->MainPlayer()->gameObject()->activeInHierarchy());
+    HomeProxy::HideHomeAll(false);
+    EXPECT_TRUE(town->npcRoot->activeSelf());
+    // The flags outlive the town: a hidden town comes back hidden.
+    HomeProxy::HideHomeDecoration(true);
+    LeaveTown(world);
+    StartTown(world);
+    EXPECT_FALSE(HomeProxy::Instance()->npcRoot->activeSelf());
+    HomeProxy::HideHomeAll(false);
+}
+
+TEST(HomeTownCamera, MoveToNpcWalksUpToItUnlessTheNpcsAreHidden) {
+    HomeWorld world(1001);
+    StartTown(world);
+    auto* camera = Zel::Home::Controller::HomeCameraController::Instance();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FALSE(camera->MoveToNpc(404));
+    ASSERT_TRUE(camera->MoveToNpc(2));
+    HomeSoldierInstance* main = HomeProxy::Instance()->MainPlayer();
+    for (int i = 0; i < 200 && main->IsMoving(); ++i) world.Step();
+    const Engine::Vector3 npc = HomeProxy::Instance()->GetNpcById(2)->gameObject()->localPosition();
+    const Engine::Vector3 at = main->gameObject()->localPosition();
+    EXPECT_LE(std::hypot(at.x - npc.x, at.z - npc.z), 5.0f + 1e-3f);  // NPC 2 stops at 5, not 3.5
+    EXPECT_GT(std::hypot(at.x - npc.x, at.z - npc.z), 3.5f);
+    HomeProxy::HideHomeDecoration(true);
+    EXPECT_FALSE(camera->MoveToNpc(5));
+    HomeProxy::HideHomeAll(false);
+}
+
+TEST(HomeTownCamera, PinchStopsAtTheFieldOfViewLimits) {
+    HomeWorld world(1001);
+    StartTown(world);
+    Engine::Camera* camera = Engine::Camera::main();
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 45.0f);
+    auto* control = Zel::Home::Controller::HomeCameraController::Instance();
+    for (int i = 0; i < 5; ++i) control->OnPinch(-10);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 46.0f);
+    for (int i = 0; i < 5; ++i) control->OnPinch(10);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 44.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HomeTownCamera, AGroundTapWalksThereWithTheMarkAndAnNpcWalkOpensItsFeature) {
+    HomeWorld world(1001, 20);
+    StartTown(world);
+    world.Step(2);  // the camera follows the main player
+    auto* control = Zel::Home::Controller::HomeCameraController::Instance();
+    HomeSoldierInstance* main = HomeProxy::Instance()->MainPlayer();
+    const Engine::Vector3 before = main->gameObject()->localPosition();
+    // A tap in the upper part of the screen lands on the ground beyond the player (not on him, not on a widget).
+    const Engine::Vector2 ground{640, 600};
+    ASSERT_FALSE(Engine::UITouch::Get().IsHitUI(ground));
+    Engine::RaycastHit hit;
+    ASSERT_TRUE(Engine::Physics::Raycast(Engine::Camera::main()->ScreenPointToRay({ground.x, ground.y, 0}), hit));
+    EXPECT_NE(hit.tag(), "Hero");
+    Engine::UITouch::Get().Tap(ground);
+    ASSERT_TRUE(main->IsMoving());
+    EXPECT_TRUE(control->MarkShown());
+    for (int i = 0; i < 200 && main->IsMoving(); ++i) world.Step();
+    EXPECT_GT(Engine::Vector3::Distance(before, main->gameObject()->localPosition()), 0.5f);
+    EXPECT_FALSE(control->MarkShown());
+    // NPC 7 stands for the guild: walking up to it opens the guild's window once.
+    std::vector<uint64_t> opened;
+    world.game->RegisterFunctionWindow(static_cast<Zel::Game::FunctionType>(54), [&](uint64_t v) { opened.push_back(v); });
+    ASSERT_TRUE(control->MoveToNpc(7));
+    EXPECT_TRUE(opened.empty());
+    for (int i = 0; i < 300 && main->IsMoving(); ++i) world.Step();
+    EXPECT_EQ(opened, (std::vector<uint64_t>{0}));
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// The new home: buildings from the NPC table, their name plates and red points, taps and the sideways camera.
+#include <gtest/gtest.h>
+
+#include "engine/Time.h"
+#include "engine/ui/UITouch.h"
+#include "engine/camera/Camera.h"
+#include "engine/physics/BoxCollider.h"
+#include "framework/lang/Language.h"
+#include "home/homenew/HomeNewCameraController.h"
+#include "home/homenew/HomeNewNpcInstance.h"
+#include "home/homenew/HomeNewProxy.h"
+#include "tests/home/HomeTestWorld.h"
+#include "tests/game/GameTestWorld.h"
+#include "ui/alert/FlyWord.h"
+#include "ui/reminder/ReminderNames.h"
+
+namespace {
+
+namespace R = Zel::UI::Reminder;
+
+using HomeTest::HomeWorld;
+using Zel::HomeNew::Controller::HomeNewCameraController;
+using Zel::HomeNew::Model::HomeNewNpcInstance;
+using Zel::HomeNew::Model::HomeNewProxy;
+
+struct HomeNew : ::testing::Test {
+    std::unique_ptr<HomeWorld> world;
+    void Start(uint32_t level) {
+        world = std::make_unique<HomeWorld>(1001, level);
+        Zel::Home::BuildHomeNewScene();
+        world->Step(2);
+    }
+    HomeNewNpcInstance* Building(uint32_t id) { return HomeNewProxy::Instance()->GetNpcById(id); }
+};
+
+TEST_F(HomeNew, PlacesEveryBuildingAndOpensTheMainScreen) {
+    Start(12);
+    ASSERT_NE(HomeNewProxy::Instance(), nullptr);
+    for (uint32_t id : {1u, 2u, 5u, 7u, 9u}) EXPECT_NE(Building(id), nullptr) << id;
+    EXPECT_EQ(Building(5)->gameObject()->localPosition(), (Engine::Vector3{0, 0, 10}));
+    EXPECT_TRUE(world->ui->IsOpening(Zel::MainUI::MainUIView::PrefabPath));
+    auto* box = Building(5)->GetComponent<Engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(Building(5)->gameObject()->CompareTag(HomeNewNpcInstance::TAG));
+    // A row whose box has fewer than three numbers gets no click box (and is logged), not a crash.
+    EXPECT_EQ(Building(9)->GetComponent<Engine::BoxCollider>(), nullptr);
+}
+
+TEST_F(HomeNew, ALockedBuildingHidesItsPlateUntilTheLevelOpensIt) {
+    Start(12);  // building 5 hosts arena 25 and arena shop 26, both at 20
+    auto* view = Building(5)->HomeNewNpcView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->NpcName().empty());
+    EXPECT_FALSE(view->nameBG->activeSelf());
+    EXPECT_EQ(HomeNewProxy::IsCanShowSubFuncView(*Building(5)->npcData), 20u);
+    EXPECT_FALSE(Building(1)->HomeNewNpcView()->NpcName().empty());  // the shop is open
+    world->Level(20);
+    EXPECT_FALSE(view->NpcName().empty());
+    EXPECT_TRUE(view->nameBG->activeSelf());
+}
+
+TEST_F(HomeNew, TappingALockedBuildingSaysAtWhichLevelItOpens) {
+    Start(12);
+    HomeNewCameraController::Instance()->ClickNpcBuilding(5);
+    world->Step();
+    const std::string expected = GameBase::Language::Language::GetLanguageById(
+        10040410, GameBase::Language::Language::GetLanguageById(9505), 20);
+    bool shown = false;
+    for (Engine::SceneObject* o : Engine::SceneObject::Roots())
+        for (auto* fly : o->GetComponentsInChildren<Zel::UI::FlyWord>(true)) shown = shown || fly->text == expected;
+    EXPECT_TRUE(shown) << expected;
+    EXPECT_FALSE(world->ui->IsOpening(Zel::HomeNew::Model::HomeNewSubFuncView::PrefabPath));
+}
+
+TEST_F(HomeNew, AnOpenBuildingWithSeveralFunctionsShowsTheirButtons) {
+    Start(20);
+    HomeNewCameraController::Instance()->ClickNpcBuilding(5);
+    world->Step();
+    auto* pop = world->ui->Get<Zel::HomeNew::Model::HomeNewSubFuncView>(Zel::HomeNew::Model::HomeNewSubFuncView::PrefabPath);
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->ButtonCount(), 2u);
+    EXPECT_NE(pop->GetSubFuncTemplate(25), nullptr);
+    EXPECT_NE(pop->GetSubFuncTemplate(26), nullptr);
+    EXPECT_EQ(pop->GetSubFuncTemplate(54), nullptr);
+}
+
+TEST_F(HomeNew, ARedPointStaysLitWhileAnotherFunctionOfTheBuildingHasSomething) {
+    Start(20);
+    auto* view = Building(1)->HomeNewNpcView();  // system shop 218 and general shop 37
+    world->Provide(R::ShopProxy::CheckReminder(26), 1);  // a family shop: the system-shop NPC reads it
+    HomeNewProxy::Instance()->SetFuncReminder(37, true);
+    EXPECT_TRUE(view->ReminderShown());
+    HomeNewProxy::Instance()->SetFuncReminder(37, false);
+    EXPECT_TRUE(view->ReminderShown()) << "218 still has something";
+    world->Provide(R::ShopProxy::CheckReminder(26), 0);
+    HomeNewProxy::Instance()->SetFuncReminder(37, false);
+    EXPECT_FALSE(view->ReminderShown());
+    // A function no building hosts changes nothing.
+    HomeNewProxy::Instance()->SetFuncReminder(142, true);
+    EXPECT_FALSE(view->ReminderShown());
+}
+
+TEST_F(HomeNew, TheMainScreensDotsReachTheBuildings) {
+    Start(20);
+    world->Provide(R::GuildProxy::ShowMainReminder, 1);
+    EXPECT_TRUE(Building(7)->HomeNewNpcView()->ReminderShown());
+    world->Provide(R::GuildProxy::ShowMainReminder, 0);
+    EXPECT_FALSE(Building(7)->HomeNewNpcView()->ReminderShown());
+}
+
+TEST_F(HomeNew, NearerBuildingsDrawOverFartherOnes) {
+    Start(12);
+    // Building 1 at z 6 and building 7 at z 6 draw alike; moving one back by 0.001 puts it 10000 steps below.
+    auto* near = Building(1)->HomeNewNpcView();
+    auto* far = Building(7)->HomeNewNpcView();
+    ASSERT_TRUE(near->EnableDepth());
+    auto depthOf = [](Zel::HomeNew::View::HomeNewNpcView* v) {
+        return v->nameLabel->GetComponent<Engine::UIWidget>()->depth();
+    };
+    EXPECT_EQ(depthOf(near), depthOf(far));
+    Building(1)->gameObject()->localPosition({-20, 0, 0});
+    Building(7)->gameObject()->localPosition({20, 0, 0.001f});
+    world->Step();
+    EXPECT_EQ(depthOf(near) - depthOf(far), 10000);
+    EXPECT_EQ(depthOf(near), 3);  // z 0: the layout depth
+}
+
+TEST_F(HomeNew, TheCameraStopsAtItsLimitsAndJumpsToABuilding) {
+    Start(12);
+    auto* control = HomeNewCameraController::Instance();
+    Engine::Camera* camera = Engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->gameObject()->position(), (Engine::Vector3{0, 12, -20}));
+    Engine::UITouch::Get().Drag({200, 360}, {-10000, 360}, 5);  // finger to the left: the camera goes right
+    EXPECT_FLOAT_EQ(control->TargetPos.x, 30.0f);
+    world->Step(200);
+    EXPECT_NEAR(camera->gameObject()->position().x, 30.0f, 0.11f);
+    control->ChangeCameraToNpcObj(1);  // x -20
+    world->runtime.Step(Engine::Time::fixedDeltaTime());
+    EXPECT_FLOAT_EQ(camera->gameObject()->position().x, -20.0f);
+    GameTest::LogCapture log;
+    control->ChangeCameraToNpcObj(404);
+    EXPECT_TRUE(log.Contains("找不到npc"));
+    EXPECT_EQ(HomeNewProxy::Instance()->GetNpcWorldPosition(404), Engine::Vector3::zero());
+}
+
+}  // namespace

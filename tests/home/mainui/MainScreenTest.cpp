@@ -1,0 +1,367 @@
+// The main screen: the player panel, the buttons that appear as their functions open, the sub-menus and the
+// red dots that follow the feature models.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/device/WebView.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITouch.h"
+#include "framework/lang/Language.h"
+#include "framework/net/CommandName.h"
+#include "game/FunctionData.h"
+#include "home/mainui/FunctionOpenRewardView.h"
+#include "home/mainui/HomeSettings.h"
+#include "home/mainui/UICustomMainButton.h"
+#include "engine/ui/UIProgressBar.h"
+#include "tests/game/GameTestWorld.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/reminder/ReminderNames.h"
+#include "ui/widgets/WebViewIngame.h"
+#include "protocol/proto/login.pb.h"
+#include "tests/home/HomeTestWorld.h"
+#include "ui/util/TimeUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace {
+
+namespace R = Zel::UI::Reminder;
+
+using GameBase::Language::Language;
+using HomeTest::HomeWorld;
+using Zel::Game::EBaseResType;
+using Zel::MainUI::MainUIView;
+
+TEST(MainScreenButtons, AppearAsTheirFunctionsOpenWithTheLevel) {
+    struct Case {
+        uint32_t level;
+        const char* button;
+        bool shown;
+    };
+    // Fixture levels: friend 15, guild 18, recycle 20, daily task 10, lottery 8 but its row is not shown.
+    const std::vector<Case> cases = {
+        {1, "btnHero", true},     {1, "btnSocial", false},   {14, "btnSocial", false}, {15, "btnSocial", true},
+        {17, "btnArmyGroup", false}, {18, "btnArmyGroup", true}, {19, "btnRecycle", false}, {20, "btnRecycle", true},
+        {9, "btnDailyTask", false}, {10, "btnDailyTask", true}, {30, "btnLottery", false},
+    };
+    for (const Case& c : cases) {
+        HomeWorld world(1001, c.level);
+        MainUIView* view = world.OpenMainScreen();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->ObjectActive(c.button), c.shown) << c.button << " at level " << c.level;
+    }
+}
+
+TEST(MainScreenButtons, ALevelRiseShowsTheButtonWithoutReopening) {
+    HomeWorld world(1001, 14);
+    MainUIView* view = world.OpenMainScreen();
+    ASSERT_FALSE(view->ObjectActive("btnSocial"));
+    world.Level(15);
+    EXPECT_TRUE(view->ObjectActive("btnSocial"));
+    EXPECT_EQ(view->LabelText("levelLabel"), Language::GetLanguageById(10100420, std::string("15")));
+}
+
+TEST(MainScreenPanel, ShowsVipDigitsAndCounts) {
+    HomeWorld world;
+    world.game->SetBaseRes(EBaseResType::VipLevel, 0);
+    MainUIView* view = world.OpenMainScreen();
+    EXPECT_FALSE(view->ObjectActive("vipSprite"));
+    struct Vip {
+        uint32_t level;
+        const char* decade;
+        const char* unit;  // null: hidden
+    };
+    for (const Vip& v : std::vector<Vip>{{9, "vip_9", nullptr}, {12, "vip_1", "vip_2"}, {10, "vip_1", "vip_0"}}) {
+        world.game->SetBaseRes(EBaseResType::VipLevel, v.level);
+        EXPECT_TRUE(view->ObjectActive("vipSprite")) << v.level;
+        EXPECT_EQ(view->SpriteName("vipLevelDecade"), v.decade) << v.level;
+        EXPECT_EQ(view->ObjectActive("vipLevelUnit"), v.unit != nullptr) << v.level;
+        if (v.unit) {
+            EXPECT_EQ(view->SpriteName("vipLevelUnit"), v.unit) << v.level;
+        }
+    }
+    struct Count {
+        uint32_t gold;
+        std::string text;
+    };
+    for (const Count& c : std::vector<Count>{{999999, "999999"},
+                                             {1000000, Language::GetLanguageById(100100301, 100)},
+                                             {1234567, Language::GetLanguageById(100100301, 123)}}) {
+        world.game->SetBaseRes(EBaseResType::Gold, c.gold);
+        EXPECT_EQ(view->LabelText("goldLabel"), c.text) << c.gold;
+    }
+    world.game->SetBaseRes(EBaseResType::TiLiMax, 120);
+    world.game->SetBaseRes(EBaseResType::TiLi, 54);
+    EXPECT_EQ(view->LabelText("tiLiLabel"), "54/120");
+}
+
+TEST(MainScreenPanel, ExperienceBarIsExpOverTheLevelsNeed) {
+    HomeWorld world;  // level 12 needs 800
+    world.game->SetBaseRes(EBaseResType::Exp, 200);
+    MainUIView* view = world.OpenMainScreen();
+    auto* bar = view->Widget("sliderExp")->GetComponent<Engine::UIProgressBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->value(), 0.25f);
+    // A level without its row keeps the bar and logs the table fault instead of dividing by nothing.
+    GameTest::LogCapture log;
+    world.Level(13);
+    EXPECT_FLOAT_EQ(bar->value(), 0.25f);
+    EXPECT_TRUE(log.Contains("config/playerexp has no usable row for level 13"));
+}
+
+TEST(MainScreenSubMenus, AtMostOneIsOpenAndATapOutsideClosesIt) {
+    HomeWorld world;
+    MainUIView* view = world.OpenMainScreen();
+    UITest::Seen seen;
+    world.hub->RegisterObserver(MainUIView::NEW_HAND_OPEN_MAIN_UI_SUB_MENU, Observers::NotifyCallback(&seen, &UITest::Seen::On));
+    Engine::UIDriver driver;
+    auto tap = [&](Engine::Vector2 point) {
+        driver.TapScreen(point);
+        world.Step(15);
+    };
+    auto opener = [&](const char* name) { return driver.ScreenPointOf(view->Widget(name)); };
+    tap(opener("btnShop"));
+    EXPECT_EQ(view->OpenSubMenu(), 2);
+    tap(opener("btnReward"));
+    EXPECT_EQ(view->OpenSubMenu(), 5);
+    EXPECT_FALSE(view->IsSubMenuOpen(2));
+    // A tap on empty screen closes it; a tap on the opener opens it again and the next closes it.
+    ASSERT_EQ(Engine::UITouch::Get().HitTest({900, 400}), nullptr) << "the empty spot is covered";
+    tap({900, 400});
+    EXPECT_EQ(view->OpenSubMenu(), 0);
+    tap(opener("btnShop"));
+    tap(opener("btnShop"));
+    EXPECT_EQ(view->OpenSubMenu(), 0);
+    EXPECT_EQ(seen.events, (std::vector<std::string>{
+                               "NEW_HAND_OPEN_MAIN_UI_SUB_MENU:open", "NEW_HAND_OPEN_MAIN_UI_SUB_MENU:open",
+                               "NEW_HAND_OPEN_MAIN_UI_SUB_MENU:open", "NEW_HAND_OPEN_MAIN_UI_SUB_MENU:close"}));
+}
+
+TEST(MainScreenSubMenus, TheBackgroundGrowsWithTheShownButtons) {
+    HomeWorld world(1001, 20);
+    MainUIView* view = world.OpenMainScreen();
+    view->ToggleSubMenu(1);
+    // The bottom-right menu shows social, recycle, rank, customer service off, settings ...: count its active
+    // buttons and expect rows of two at (2 x 10 + 95) each, plus 25.
+    Engine::SceneObject* table = view->Widget("goBottomRightSubMenu")->FindChild("Table");
+    int active = 0;
+    for (int i = 0; i < table->childCount(); ++i) active += table->GetChild(i)->activeSelf() ? 1 : 0;
+    const int rows = (active + 1) / 2;
+    auto* border = view->Widget("goBottomRightSubMenu")->FindChild("Sprite Border")->GetComponent<Engine::UISprite>();
+    EXPECT_EQ(border->height(), rows * 115 + 25) << active << " buttons";
+}
+
+TEST(MainScreenDots, FollowTheFeatureModels) {
+    struct Case {
+        std::string source;
+        int64_t value;
+        const char* dot;
+        bool lit;
+    };
+    // At level 12: daily task (10) and mail are open, medal (25) is not.
+    const std::vector<Case> cases = {
+        {R::MailProxy::unReadMailNum, 3, "btnMail", true},
+        {R::MailProxy::unReadMailNum, 0, "btnMail", false},
+        {R::MailProxy::unReadMailNum, 2, "btnBWTreasures", true},
+        {R::TaskProxy::EveryDayTaskHasFinish, 1, "btnDailyTask", true},
+        {R::TaskProxy::EveryDayTaskHasFinish, 1, "btnBWTreasures", true},
+        {R::TaskProxy::AchievementTaskHasFinish, 1, "btnBWTreasures", true},
+        {R::MedalProxy::CanShowReminder, 1, "btnBWTreasures", false},
+        {R::HeroUtil::CheckFormationSolt, 1, "btnHero", true},
+        {R::FriendProxy::HasReminerGive, 1, "bottomRightSwitchReminder", true},
+        {R::RecycleUtil::CheckRecycleReminder, 1, "btnRecycle", true},
+        {R::ItemProxy::HasHeroSoulCanCombine, 1, "btnNewBag", true},
+        {R::ShopProxy::CheckReminder(110), 1, "btnUnchartedShop", true},
+        {R::ShopProxy::CheckReminder(37), 1, "btnSystemShop", true},
+        {R::ShopProxy::AllShopReminder, 1, "btnShop", true},
+        {R::DiaoChanRewardUtil::CheckFindRes, 1, "rewardReminder", true},
+        {R::MapNewUtil::CheckAllIsShowReminder, 1, "norCopyReminder", true},
+    };
+    for (const Case& c : cases) {
+        HomeWorld world;
+        MainUIView* view = world.OpenMainScreen();
+        world.Provide(c.source, c.value);
+        EXPECT_EQ(view->Dot(c.dot), c.lit) << c.source << " = " << c.value << " -> " << c.dot;
+    }
+}
+
+TEST(MainScreenDots, AnAchievementCountsEvenWhileItsFunctionIsClosed) {
+    HomeWorld world(1001, 5);  // achievements open at 10
+    MainUIView* view = world.OpenMainScreen();
+    world.Provide(R::TaskProxy::AchievementTaskHasFinish, 1);
+    EXPECT_FALSE(view->Dot("btnChenJiuTask"));
+    world.Provide(R::TaskProxy::EveryDayTaskHasFinish, 1);
+    EXPECT_FALSE(view->Dot("btnDailyTask"));
+    EXPECT_FALSE(view->Dot("btnBWTreasures"));
+}
+
+TEST(MainScreenDots, TheStateBeforeOpeningIsShownAtOnceAndAClosedViewHearsNothing) {
+    HomeWorld world;
+    world.Provide(R::MailProxy::unReadMailNum, 1);
+    MainUIView* view = world.OpenMainScreen();
+    EXPECT_TRUE(view->Dot("btnMail"));
+    world.ui->Close(MainUIView::PrefabPath);
+    world.Step();
+    EXPECT_EQ(MainUIView::Get(), nullptr);
+    world.Provide(R::MailProxy::unReadMailNum, 0);  // must not reach the destroyed view
+    view = world.OpenMainScreen();
+    EXPECT_FALSE(view->Dot("btnMail"));
+}
+
+TEST(MainScreenDots, AQueryThatThrowsReadsAsNoDot) {
+    HomeWorld world;
+    MainUIView* view = world.OpenMainScreen();
+    GameTest::LogCapture log;
+    Zel::UI::ReminderFeed::Get().Provide(R::MailProxy::unReadMailNum, []() -> int64_t { throw std::runtime_error("no mail box"); });
+    Zel::UI::ReminderFeed::Get().Changed(R::MailProxy::unReadMailNum);
+    EXPECT_FALSE(view->Dot("btnMail"));
+    EXPECT_TRUE(log.Contains("red dot query MailProxy.unReadMailNum failed: no mail box"));
+}
+
+TEST(MainScreenDots, ShopReportsByFunctionLightTheHostingBuilding) {
+    HomeWorld world;
+    MainUIView* view = world.OpenMainScreen();
+    // No new home here: the report only must not fail; the home side is covered with the buildings.
+    view->RefreshShopReminderByFunc(37, true);
+    view->RefreshShopReminderByFunc(141, true);
+    EXPECT_TRUE(view->Dot("btnHeroAwakeShop"));
+    view->RefreshShopReminderByFunc(104, true);
+    EXPECT_TRUE(view->Dot("btnRechargeShop"));
+}
+
+// --- the function-open rewards
+
+Zel::Protocol::LOBBY2CLIENT_PrizeInfoNtf Prize(int32_t type, int32_t got, int32_t value) {
+    Zel::Protocol::LOBBY2CLIENT_PrizeInfoNtf msg;
+    auto* p = msg.add_item();
+    p->set_type(type);
+    p->set_got(got);
+    p->set_value(value);
+    return msg;
+}
+
+TEST(FunctionOpenRewards, ListInLevelOrderLessClaimedOnes) {
+    HomeWorld world(1001, 16);
+    MainUIView* view = world.OpenMainScreen();
+    EXPECT_FALSE(view->ObjectActive("btnFunctionReward"));  // no notice yet
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(1, 1, 7));                 // another prize kind builds the list and removes nothing
+    auto* list = Zel::Game::GameProxy::Instance();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->FunctionOpenRewardList().size(), 3u);
+    EXPECT_EQ(list->NextFunctionOpenReward()->functionId, 23u);  // 15, then 18, then 20
+    view->RefreshFunctionOpenBtn();
+    EXPECT_TRUE(view->ObjectActive("btnFunctionReward"));
+    EXPECT_TRUE(view->ObjectActive("goFunctionRewardReminder"));  // level 16 reaches 15
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(5, 0, 23));  // not yet got: stays
+    EXPECT_EQ(list->NextFunctionOpenReward()->functionId, 23u);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(5, 1, 23));
+    EXPECT_EQ(list->NextFunctionOpenReward()->functionId, 54u);
+    EXPECT_FALSE(view->ObjectActive("goFunctionRewardReminder"));  // 18 is above 16
+}
+
+TEST(FunctionOpenRewards, TheViewShowsEachRewardAndClosesWhenNoneIsLeft) {
+    HomeWorld world(1001, 20);
+    world.OpenMainScreen();
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(5, 1, 23));
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(5, 1, 54));
+    auto* view = world.ui->Open<Zel::MainUI::FunctionOpenRewardView>(Zel::MainUI::FunctionOpenRewardView::PrefabPath);
+    world.Step();
+    ASSERT_TRUE(world.ui->IsOpening(Zel::MainUI::FunctionOpenRewardView::PrefabPath));
+    EXPECT_EQ(view->functionId, 38u);
+    Engine::SceneObject* table = view->gameObject()->FindDeep("tblRewards");
+    ASSERT_EQ(table->childCount(), 3);  // three rewards
+    for (int i = 0; i < 3; ++i) {
+        auto* icon = table->GetChild(i)->GetComponent<Zel::UI::GameResBigView>();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_FLOAT_EQ(icon->Scale(), 70);
+        EXPECT_FALSE(icon->isShowName);
+    }
+    EXPECT_TRUE(view->gameObject()->FindDeep("btnGetReward")->activeSelf());
+    view->ClickReceiveReward();  // the claim itself changes nothing here
+    EXPECT_EQ(view->functionId, 38u);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(5, 1, 38));
+    world.Step();
+    EXPECT_FALSE(world.ui->IsOpening(Zel::MainUI::FunctionOpenRewardView::PrefabPath));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainScreenPrompts, ATimedFirstRechargeCountsDownAndHidesAtZero) {
+    HomeWorld world;
+    MainUIView* view = world.OpenMainScreen();
+    ASSERT_FALSE(view->ObjectActive("btnFirstRechargeRepeatedly"));
+    world.Provide(R::FirstRechargeProxy::GetCdTime, 65);
+    world.Provide(R::FirstRechargeProxy::GetFirstRechargeTextType, 1);
+    world.Step();
+    EXPECT_TRUE(view->ObjectActive("btnFirstRechargeRepeatedly"));
+    EXPECT_EQ(view->LabelText("labelFirstRechargeRepeatedly"),
+              Language::GetLanguageById(137000129, std::string(), Zel::UI::TimeUtil::FormatTimeToHMS(65)));
+    Zel::UI::ReminderFeed::Get().Provide(R::FirstRechargeProxy::GetCdTime, [] { return int64_t{0}; });
+    world.Step(40);  // the next tick
+    EXPECT_FALSE(view->ObjectActive("btnFirstRechargeRepeatedly"));
+    // Kind 3 leaves the button as it was; kind 2 shows it without a countdown.
+    world.Provide(R::FirstRechargeProxy::GetFirstRechargeTextType, 3);
+    EXPECT_FALSE(view->ObjectActive("btnFirstRechargeRepeatedly"));
+    world.Provide(R::FirstRechargeProxy::GetFirstRechargeTextType, 2);
+    world.Step(40);
+    EXPECT_TRUE(view->ObjectActive("btnFirstRechargeRepeatedly"));
+}
+
+TEST(MainScreenPrompts, AClosedSevenDayKindKeepsItsDotAndHidesItsButton) {
+    HomeWorld world;
+    MainUIView* view = world.OpenMainScreen();
+    world.Provide(R::SevendaysAwardProxy::GetTipsDays(0), 2);
+    EXPECT_TRUE(view->Dot("btn7DayUnit0"));
+    EXPECT_TRUE(view->ObjectActive("rewardReminder"));
+    world.Provide(R::SevendaysAwardProxy::closeSevenday(0), 1);
+    world.Provide(R::SevendaysAwardProxy::GetTipsDays(0), 0);
+    EXPECT_TRUE(view->Dot("btn7DayUnit0")) << "a closed kind keeps its dot";
+    EXPECT_FALSE(view->ObjectActive("btn7DayUnit0"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainScreenButtons, TheVideoButtonHidesOnceTodaysAdsAreWatched) {
+    HomeWorld world;
+    MainUIView* view = world.OpenMainScreen();
+    MainUIView::videoDidLoad = true;
+    view->RefreshVideoAD();
+    EXPECT_TRUE(view->ObjectActive("WatchVideoADObj"));
+    world.game->SetRefreshCount(static_cast<Zel::Game::ERefershType>(75), 3);  // the fixture's VideoADTimes
+    EXPECT_FALSE(view->ObjectActive("WatchVideoADObj"));
+    EXPECT_FALSE(MainUIView::videoDidLoad);
+}
+
+TEST(MainScreenPanel, TheInGameNoticeOpensOnce) {
+    HomeWorld world;
+    world.game->InGameNoticeUrl("https://notice.example/today");
+    world.OpenMainScreen();
+    EXPECT_TRUE(world.game->InGameNoticeUrl().empty());
+    EXPECT_TRUE(world.ui->IsOpening(Zel::UI::WebViewIngame::PATH)) << "the notice shows in the in-game web view";
+    EXPECT_EQ(Engine::WebView::Get().url(), "https://notice.example/today");
+    world.ui->Close(MainUIView::PrefabPath);
+    world.Step();
+    world.OpenMainScreen();
+    EXPECT_TRUE(world.game->InGameNoticeUrl().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainScreenSettings, ReadTheirKeysAndKeepDefaultsForBadValues) {
+    GameTest::LogCapture log;
+    const auto s = Zel::MainUI::HomeSettings::Parse("# settings\nVideoADTimes,4\nNewShare2Level,x\nShowFaceBooks,7;9;\nOther,1\n");
+    EXPECT_EQ(s.VideoADTimes, 4u);
+    EXPECT_EQ(s.newShare2Level, 0u);
+    EXPECT_EQ(s.showFaceBooks, (std::vector<uint32_t>{7, 9}));
+    EXPECT_TRUE(log.Contains("config/global key \"NewShare2Level\""));
+    EXPECT_TRUE(Zel::MainUI::HomeSettings::Parse("ShowFaceBooks,7;q").showFaceBooks.empty());
+}
+
+}  // namespace

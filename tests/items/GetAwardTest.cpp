@@ -1,0 +1,187 @@
+// The reward pop-up, its reward list and the choose-one dialog with its number picker.
+#include <gtest/gtest.h>
+
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIToggle.h"
+#include "items/itembag/SelectNumView.h"
+#include "items/rewards/GetAwardView.h"
+#include "items/rewards/GetSelectAwardView.h"
+#include "tests/items/ItemsWorld.h"
+#include "ui/alert/MaskView.h"
+
+namespace {
+
+using namespace ItemsTest;
+using Zel::Game::EGameResType;
+using Zel::Game::GameResData;
+using Zel::GetAward::Model::GetAwardProxy;
+using Zel::GetAward::View::GetAwardView;
+using Zel::GetAward::View::GetSelectAwardView;
+
+const GameResData kGold{EGameResType::RES, 103, 500}, kOre{EGameResType::ITEM, 5001, 2},
+    kTitleA{EGameResType::TITLE, 7, 1}, kTitleB{EGameResType::TITLE, 8, 1}, kHero{EGameResType::HERO, 101, 1};
+
+std::vector<GameResData> Shown() {
+    std::vector<GameResData> out;
+    for (const auto& a : GetAwardProxy::Instance()->GetAwardList()) out.push_back(*a);
+    return out;
+}
+
+TEST(GetAward, AListWithATitleShowsOnlyItsTitles) {
+    ItemsWorld world;
+    struct Case {
+        const char* name;
+        std::vector<GameResData> given, shown;
+    };
+    const Case cases[] = {
+        {"no title", {kGold, kOre}, {kGold, kOre}},
+        {"title among others", {kGold, kOre, kTitleA, kHero}, {kTitleA}},
+        {"titles around gold", {kTitleA, kGold, kTitleB}, {kTitleA, kTitleB}},
+    };
+    for (const Case& c : cases) {
+        GetAwardProxy::Instance()->InitAward(c.given);
+        EXPECT_EQ(Shown(), c.shown) << c.name;
+    }
+}
+
+struct Popup : ::testing::Test {
+    ItemsWorld world;
+    GetAwardView* View() { return world.ui->Get<GetAwardView>(GetAwardView::PrefabPath); }
+};
+
+TEST_F(Popup, RewardsAreRevealedOneByOneAndThePopupClosesByItself) {
+    bool finished = false;
+    world.awards->SetAwardListWithFinish({kGold, kOre, kHero}, [&] { finished = true; });
+    world.Step(0.0);  // the pop-up starts and builds its cells
+    ASSERT_TRUE(View());
+    EXPECT_EQ(View()->transformList.size(), 3u);
+    world.Step(0.01);  // its first frame: the first cell shows
+    EXPECT_EQ(View()->RevealedCount(), 1u);
+    EXPECT_FALSE(world.ui->IsOpening(Zel::UI::MaskView::PATH));
+    world.Step(0.15);
+    EXPECT_EQ(View()->RevealedCount(), 1u);
+    world.Step(0.07);
+    EXPECT_EQ(View()->RevealedCount(), 2u);  // about 0.2 after the first
+    world.Step(0.22);
+    EXPECT_EQ(View()->RevealedCount(), 3u);
+    world.Step(0.1, 20);  // 2.0 after the last
+    EXPECT_TRUE(world.ui->IsOpening(GetAwardView::PrefabPath));
+    world.Step(0.1, 5);  // about 2.2 after the last, with a frame of slack per delayed step
+    EXPECT_FALSE(world.ui->IsOpening(GetAwardView::PrefabPath));
+    EXPECT_TRUE(finished);
+}
+
+TEST_F(Popup, ClicksCountOnlyFromHalfASecondAfterTheStart) {
+    bool finished = false;
+    world.awards->SetAwardListWithFinish({kGold}, [&] { finished = true; });
+    world.Step(0.0);
+    world.Step(0.1, 3);
+    View()->ClickClose();
+    EXPECT_TRUE(world.ui->IsOpening(GetAwardView::PrefabPath));
+    world.Step(0.1, 3);
+    View()->ClickClose();
+    world.Step(0.0);
+    EXPECT_FALSE(world.ui->IsOpening(GetAwardView::PrefabPath));
+    EXPECT_TRUE(finished);
+}
+
+TEST_F(Popup, ASecondListInOneFrameReplacesTheFirstWithoutLeftoverCells) {
+    int firstDone = 0;
+    // Both lists come inside one frame, as replies do, so the first pop-up is destroyed at its end.
+    world.awards->Invoke("TwoLists", 0, [&] {
+        world.awards->SetAwardListWithFinish({kGold, kOre, kHero}, [&] { ++firstDone; });
+        world.awards->SetAwardList(std::vector<GameResData>{kOre});
+    });
+    world.Step(0.01);
+    world.Step(0.0);
+    ASSERT_TRUE(View());
+    EXPECT_EQ(View()->transformList.size(), 1u);
+    Engine::SceneObject* grid = View()->grid.get();
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->children().size(), 1u);
+    EXPECT_EQ(firstDone, 1);
+    // The replaced pop-up leaves the input mask to the new one until its first reveal.
+    EXPECT_TRUE(world.ui->IsOpening(Zel::UI::MaskView::PATH));
+}
+
+TEST_F(Popup, ATaskShowsItsRewardsWithoutTheTaskScore) {
+    Zel::GetAward::Controller::GetAwardController::taskRewardReader =
+        [](uint32_t id) -> std::optional<std::vector<GameResData>> {
+        if (id != 9) return std::nullopt;
+        return std::vector<GameResData>{{EGameResType::RES, 132, 10}, kGold};
+    };
+    world.awards->SetTaskAward(8);
+    EXPECT_FALSE(world.ui->IsOpening(GetAwardView::PrefabPath));
+    world.awards->SetTaskAward(9);
+    EXPECT_TRUE(world.ui->IsOpening(GetAwardView::PrefabPath));
+    EXPECT_EQ(Shown(), std::vector<GameResData>{kGold});
+    Zel::GetAward::Controller::GetAwardController::taskRewardReader = nullptr;
+}
+
+struct ChooseOne : ::testing::Test {
+    ItemsWorld world;
+    GetSelectAwardView* Open(bool isSetNum, int32_t max, std::vector<GameResData> choices,
+                             std::vector<std::pair<int32_t, int32_t>>& got) {
+        auto* view = world.ui->Open<GetSelectAwardView>(GetSelectAwardView::PrefabPath);
+        view->Open([&got](int32_t i, int32_t n) { got.emplace_back(i, n); }, choices, isSetNum, max, 125000002, -1,
+                   10032020, 10032021, 135100002);
+        world.Step(0.0);
+        return view;
+    }
+};
+
+TEST_F(ChooseOne, TwoChoicesSitNarrowAndConfirmWithoutAChoiceStays) {
+    std::vector<std::pair<int32_t, int32_t>> got;
+    GetSelectAwardView* view = Open(false, 1, {kGold, kOre}, got);
+    EXPECT_FLOAT_EQ(view->grid->localPosition().x, -114);
+    EXPECT_FLOAT_EQ(view->grid->GetComponent<Engine::UIGrid>()->cellWidth, 227);
+    EXPECT_EQ(view->toggleList.size(), 2u);
+    view->ClickConfirm();
+    EXPECT_TRUE(got.empty());
+    EXPECT_TRUE(world.ui->IsOpening(GetSelectAwardView::PrefabPath));
+    EXPECT_EQ(world.FlyTexts(), std::vector<std::string>{"Pick one first"});
+}
+
+TEST_F(ChooseOne, TheChoiceAndTheCountGoToTheCaller) {
+    std::vector<std::pair<int32_t, int32_t>> got;
+    GetSelectAwardView* view = Open(true, 5, {kGold, kOre, kHero}, got);
+    EXPECT_FLOAT_EQ(view->grid->localPosition().x, -169);
+    view->toggleList[2]->value(true);
+    view->selectNum->ClickAddtionMultipeHandler(10);  // clamped to the held count
+    EXPECT_EQ(view->selectNum->resultNum, 5);
+    view->selectNum->ClickMinusMultipeHandler(1);
+    view->ClickConfirm();
+    EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{2, 4}}));
+    EXPECT_FALSE(world.ui->IsOpening(GetSelectAwardView::PrefabPath));
+}
+
+TEST_F(ChooseOne, ClosingHandsNothingToTheCaller) {
+    std::vector<std::pair<int32_t, int32_t>> got;
+    GetSelectAwardView* view = Open(false, 1, {kGold, kOre}, got);
+    view->toggleList[0]->value(true);
+    view->ClickClose();
+    world.Step(0.1, 10);
+    EXPECT_FALSE(world.ui->IsOpening(GetSelectAwardView::PrefabPath));
+    EXPECT_TRUE(got.empty());
+}
+
+TEST(SelectNum, StepsStayWithinOneAndTheLimitAndAHeldButtonJumpsAfterTwoSeconds) {
+    ItemsWorld world;
+    auto* o = Engine::SceneObject::Create("picker", world.root);
+    auto* picker = o->AddComponent<Zel::Item::View::SelectNumView>();
+    std::vector<int32_t> seen;
+    picker->Init(1, [&](int32_t n) { seen.push_back(n); }, 5, 5001);
+    picker->ClickAddtionMultipeHandler(10);
+    picker->ClickMinusMultipeHandler(10);
+    EXPECT_EQ(seen, (std::vector<int32_t>{5, 1}));
+    picker->ClickMaxPress();
+    world.Step(0.5, 2);
+    picker->ClickRelease();
+    picker->ClickMaxPress();
+    world.Step(0.5, 3);
+    EXPECT_EQ(picker->resultNum, 1);  // 1.5 s after the second press
+    world.Step(0.5, 2);
+    EXPECT_EQ(picker->resultNum, 5);
+}
+
+}  // namespace

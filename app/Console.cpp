@@ -12,17 +12,17 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UITouch.h"
 #include "engine/ui/UITreeDump.h"
-#include "framework/net/CommandName.h"
-#include "game/EBaseResType.h"
-#include "game/GameProxy.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/MessageOf.h"
 #include "framework/lang/Language.h"
+#include "framework/net/CommandName.h"
+#include "game/EBaseResType.h"
 #include "game/GameController.h"
+#include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
-#include "protocol/proto/battle.pb.h"
 #include "hero/model/HeroProxy.h"
 #include "items/model/ItemProxy.h"
+#include "protocol/proto/battle.pb.h"
 #include "ui/UIMgr.h"
 
 namespace ZelApp {
@@ -42,27 +42,36 @@ const char* kHelp =
     "  help              this list\n"
     "  quit              stop the client\n";
 
-// Object names may hold '/' (a view is named after its layout path), so a path is matched against names rather
-// than split: "/Main/ui/alert/select_view/core/btnConfirm" finds "Main", then "ui/alert/select_view", ...
+// Object names may hold '/' (a view is named after its layout path), so a path is matched against names
+// rather than split: "/Main/ui/alert/select_view/core/btnConfirm" finds "Main", then "ui/alert/select_view",
+// ...
 Engine::SceneObject* FindUnder(Engine::SceneObject* object, std::string_view rest) {
-    if (rest.empty()) return object;
-    if (rest.front() != '/') return nullptr;
+    if (rest.empty())
+        return object;
+    if (rest.front() != '/')
+        return nullptr;
     rest.remove_prefix(1);
     for (const auto& owned : object->children()) {
         Engine::SceneObject* child = owned.get();
-        if (child->destroying()) continue;
+        if (child->destroying())
+            continue;
         const std::string& name = child->name();
-        if (rest.substr(0, name.size()) != name) continue;
-        if (Engine::SceneObject* found = FindUnder(child, rest.substr(name.size()))) return found;
+        if (rest.substr(0, name.size()) != name)
+            continue;
+        if (Engine::SceneObject* found = FindUnder(child, rest.substr(name.size())))
+            return found;
     }
     return nullptr;
 }
 
 Engine::SceneObject* FindPath(std::string_view path) {
-    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    if (!path.empty() && path.front() == '/')
+        path.remove_prefix(1);
     for (Engine::SceneObject* root : Engine::SceneObject::Roots()) {
-        if (root->destroying() || path.substr(0, root->name().size()) != root->name()) continue;
-        if (Engine::SceneObject* found = FindUnder(root, path.substr(root->name().size()))) return found;
+        if (root->destroying() || path.substr(0, root->name().size()) != root->name())
+            continue;
+        if (Engine::SceneObject* found = FindUnder(root, path.substr(root->name().size())))
+            return found;
     }
     return nullptr;
 }
@@ -90,7 +99,8 @@ bool Console::Fight(const std::string& argument) {
     try {
         size_t used = 0;
         const unsigned long v = std::stoul(argument, &used);
-        if (used != argument.size() || v == 0 || v > 0xffffffffUL) throw std::invalid_argument(argument);
+        if (used != argument.size() || v == 0 || v > 0xffffffffUL)
+            throw std::invalid_argument(argument);
         id = static_cast<uint32_t>(v);
     } catch (const std::exception&) {
         m_out << "error: fight needs a STAGE id, got \"" << argument << "\"\n";
@@ -118,25 +128,31 @@ bool Console::Fight(const std::string& argument) {
     };
     auto watch = std::make_shared<Watch>();
     const void* key = watch.get();
-    hub->RegisterObserver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), Observers::NotifyCallback(key, [watch](Observers::INotification* n) {
-        auto msg = Observers::MessageOf<Zel::Protocol::LOBBY2CLIENT_ChallengeInstanceRet>(n);
-        watch->challengeAnswered = true;
-        if (msg) watch->refusal = msg->ret();
-        return true;
-    }));
-    hub->RegisterObserver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_RESULT), Observers::NotifyCallback(key, [watch](Observers::INotification* n) {
-        auto msg = Observers::MessageOf<Zel::Protocol::LOBBY2CLIENT_ChallengeResult>(n);
-        watch->resultAnswered = true;
-        if (msg) {
-            watch->refusal = msg->ret();
-            watch->won = msg->iswin();
-        }
-        return true;
-    }));
+    hub->RegisterObserver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET),
+                          Observers::NotifyCallback(key, [watch](Observers::INotification* n) {
+                              auto msg =
+                                  Observers::MessageOf<Zel::Protocol::LOBBY2CLIENT_ChallengeInstanceRet>(n);
+                              watch->challengeAnswered = true;
+                              if (msg)
+                                  watch->refusal = msg->ret();
+                              return true;
+                          }));
+    hub->RegisterObserver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_RESULT),
+                          Observers::NotifyCallback(key, [watch](Observers::INotification* n) {
+                              auto msg = Observers::MessageOf<Zel::Protocol::LOBBY2CLIENT_ChallengeResult>(n);
+                              watch->resultAnswered = true;
+                              if (msg) {
+                                  watch->refusal = msg->ret();
+                                  watch->won = msg->iswin();
+                              }
+                              return true;
+                          }));
     auto unwatch = [&] {
         if (Observers::IFacade* h = Observers::Facade::Instance()) {
-            h->RemoveObserver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), Observers::NotifyCallback(key, [](Observers::INotification*) { return true; }));
-            h->RemoveObserver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_RESULT), Observers::NotifyCallback(key, [](Observers::INotification*) { return true; }));
+            h->RemoveObserver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET),
+                              Observers::NotifyCallback(key, [](Observers::INotification*) { return true; }));
+            h->RemoveObserver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_RESULT),
+                              Observers::NotifyCallback(key, [](Observers::INotification*) { return true; }));
         }
     };
     if (!controller->TryEnterFight(stage)) {
@@ -148,18 +164,21 @@ bool Console::Fight(const std::string& argument) {
     bool sped = false;
     for (double waited = 0; waited < kFightBudgetSeconds; waited += 0.1) {
         m_runFrames(0.1);
-        if (watch->challengeAnswered && watch->refusal != 0) break;
+        if (watch->challengeAnswered && watch->refusal != 0)
+            break;
         if (auto* battle = Zel::Battle::Model::BattleProxy::instance; battle && !sped) {
             battle->CurrentSpeed(kFightSpeed);
             sped = true;
             m_out << "fight: the battle runs\n";
         }
-        if (watch->resultAnswered) break;
+        if (watch->resultAnswered)
+            break;
     }
     unwatch();
     if (watch->refusal != 0) {
-        m_out << "fight: refused by the server: \"" << GameBase::Language::Language::GetLanguageById(watch->refusal)
-              << "\" (" << watch->refusal << ")\n";
+        m_out << "fight: refused by the server: \""
+              << GameBase::Language::Language::GetLanguageById(watch->refusal) << "\" (" << watch->refusal
+              << ")\n";
     } else if (!watch->resultAnswered) {
         m_out << "error: no result within " << kFightBudgetSeconds << " s\n";
         return false;
@@ -171,15 +190,19 @@ bool Console::Fight(const std::string& argument) {
     // Leave the result as a player's tap would (it waits for its level bar first): back to the mode's screen.
     for (double waited = 0; waited < kLeaveResultSeconds; waited += 0.25) {
         Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance();
-        auto* result = ui ? ui->Get<Zel::Battle::View::BattleResultView>(Zel::Battle::View::BattleResultView::PATH) : nullptr;
-        if (!result) break;
+        auto* result =
+            ui ? ui->Get<Zel::Battle::View::BattleResultView>(Zel::Battle::View::BattleResultView::PATH)
+               : nullptr;
+        if (!result)
+            break;
         result->CloseHandler();
         m_runFrames(0.25);
     }
     m_runFrames(0.5);
     // A mode without a screen of its own to return to: home, as its screen would on leaving.
     if (Zel::Battle::Model::BattleProxy::instance)
-        if (auto* game = Zel::Game::GameController::Instance()) game->LoadHome();
+        if (auto* game = Zel::Game::GameController::Instance())
+            game->LoadHome();
     m_runFrames(0.5);
     m_out << "fight: back on";
     if (Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance())
@@ -197,11 +220,13 @@ void Console::PrintState(std::ostream& out) {
     }
     const Zel::Game::PlayerInfo& info = *proxy->playerInfo();
     out << "state: player " << info.playerName << " (id " << info.charId << ")"
-        << ", level " << proxy->GetBaseRes(EBaseResType::Level) << ", exp " << proxy->GetBaseRes(EBaseResType::Exp)
-        << ", vip " << proxy->GetBaseRes(EBaseResType::VipLevel) << ", gold " << proxy->GetBaseRes(EBaseResType::Gold)
-        << ", diamonds " << proxy->GetBaseRes(EBaseResType::Diamond) << ", stamina "
-        << proxy->GetBaseRes(EBaseResType::TiLi) << ", heroes "
-        << (Zel::Hero::Model::HeroProxy::instance ? Zel::Hero::Model::HeroProxy::instance->Count() : 0) << "; scene " << Engine::SceneManager::activeSceneName() << "\n";
+        << ", level " << proxy->GetBaseRes(EBaseResType::Level) << ", exp "
+        << proxy->GetBaseRes(EBaseResType::Exp) << ", vip " << proxy->GetBaseRes(EBaseResType::VipLevel)
+        << ", gold " << proxy->GetBaseRes(EBaseResType::Gold) << ", diamonds "
+        << proxy->GetBaseRes(EBaseResType::Diamond) << ", stamina " << proxy->GetBaseRes(EBaseResType::TiLi)
+        << ", heroes "
+        << (Zel::Hero::Model::HeroProxy::instance ? Zel::Hero::Model::HeroProxy::instance->Count() : 0)
+        << "; scene " << Engine::SceneManager::activeSceneName() << "\n";
     // The owned stacks in the item model's order, one per line.
     if (const Zel::Item::Model::ItemProxy* items = Zel::Item::Model::ItemProxy::Instance()) {
         out << "items: " << items->Count() << " stacks\n";
@@ -222,7 +247,8 @@ bool Console::RunOne(const std::string& line) {
     std::istringstream in(line);
     std::string command;
     in >> command;
-    if (command.empty() || command[0] == '#') return true;
+    if (command.empty() || command[0] == '#')
+        return true;
     auto fail = [&](const std::string& why) {
         m_out << "error: " << why << "\n";
         m_failed = true;
@@ -236,25 +262,31 @@ bool Console::RunOne(const std::string& line) {
             return false;
         } else if (command == "views") {
             Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance();
-            if (!ui) return fail("no view manager");
+            if (!ui)
+                return fail("no view manager");
             for (const auto& view : ui->OpenViews()) m_out << view << "\n";
         } else if (command == "screen") {
             Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance();
-            if (!ui) return fail("no view manager");
+            if (!ui)
+                return fail("no view manager");
             m_out << Engine::UITreeDump::Dump(ui->Root());
         } else if (command == "state") {
             PrintState(m_out);
         } else if (command == "fight") {
             std::string stage;
             in >> stage;
-            if (!Fight(stage)) m_failed = true;
+            if (!Fight(stage))
+                m_failed = true;
         } else if (command == "press") {
             std::string path;
             in >> path;
-            if (path.empty()) return fail("press needs a PATH");
+            if (path.empty())
+                return fail("press needs a PATH");
             Engine::SceneObject* object = FindPath(path);
-            if (!object) return fail("no object at " + path);
-            // A tap at the object's screen point, so that whatever covers it takes the touch, as for a player.
+            if (!object)
+                return fail("no object at " + path);
+            // A tap at the object's screen point, so that whatever covers it takes the touch, as for a
+            // player.
             const Engine::Vector2 point = driver.ScreenPointOf(object);
             Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(point);
             const bool reached = hit && hit->IsChildOf(object);
@@ -266,11 +298,14 @@ bool Console::RunOne(const std::string& line) {
             in >> path;
             std::string text;
             std::getline(in >> std::ws, text);
-            if (path.empty()) return fail("type needs a PATH and a TEXT");
+            if (path.empty())
+                return fail("type needs a PATH and a TEXT");
             Engine::SceneObject* object = FindPath(path);
-            if (!object) return fail("no object at " + path);
+            if (!object)
+                return fail("no object at " + path);
             auto* input = object->GetComponent<Engine::UIInput>();
-            if (!input) return fail(path + " is no input");
+            if (!input)
+                return fail(path + " is no input");
             Engine::UITouch::Get().selectedObject(object);
             input->isSelected(true);
             input->Insert(text);

@@ -15,18 +15,23 @@
 
 namespace ZelApp {
 
-DevServerProcess::~DevServerProcess() { Stop(); }
+DevServerProcess::~DevServerProcess() {
+    Stop();
+}
 
 bool DevServerProcess::Start(const std::string& program, const std::vector<std::string>& args,
                              const std::string& logFile, double timeoutSeconds, std::string* error) {
     auto fail = [&](std::string why) {
-        if (error) *error = std::move(why);
+        if (error)
+            *error = std::move(why);
         Stop();
         return false;
     };
-    if (access(program.c_str(), X_OK) != 0) return fail("no dev server program at " + program);
+    if (access(program.c_str(), X_OK) != 0)
+        return fail("no dev server program at " + program);
     const int out = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (out < 0) return fail("cannot write " + logFile + ": " + std::strerror(errno));
+    if (out < 0)
+        return fail("cannot write " + logFile + ": " + std::strerror(errno));
     const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
     std::vector<std::string> argvStore;
     argvStore.push_back(program);
@@ -39,7 +44,8 @@ bool DevServerProcess::Start(const std::string& program, const std::vector<std::
     if (m_pid == 0) {
         // The dev server must not outlive the client, even when the client is killed.
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (getppid() != parent) _exit(1);
+        if (getppid() != parent)
+            _exit(1);
         dup2(in, STDIN_FILENO);
         dup2(out, STDOUT_FILENO);
         dup2(out, STDERR_FILENO);
@@ -47,8 +53,10 @@ bool DevServerProcess::Start(const std::string& program, const std::vector<std::
         _exit(127);
     }
     close(out);
-    if (in >= 0) close(in);
-    if (m_pid < 0) return fail(std::string("cannot start the dev server: ") + std::strerror(errno));
+    if (in >= 0)
+        close(in);
+    if (m_pid < 0)
+        return fail(std::string("cannot start the dev server: ") + std::strerror(errno));
 
     const std::regex ready(R"(ready login=(\d+) game=(\d+))");
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
@@ -77,7 +85,8 @@ bool DevServerProcess::Start(const std::string& program, const std::vector<std::
 }
 
 void DevServerProcess::Stop() {
-    if (m_pid <= 0) return;
+    if (m_pid <= 0)
+        return;
     kill(m_pid, SIGTERM);
     for (int i = 0; i < 100; ++i) {
         if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {

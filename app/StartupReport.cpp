@@ -22,7 +22,8 @@ using namespace Zel;
 
 void StartupReport::Say(const std::string& key, const std::string& text) {
     if (!key.empty()) {
-        if (Said(key)) return;
+        if (Said(key))
+            return;
         m_said.insert(key);
     }
     m_last = text;
@@ -32,11 +33,13 @@ void StartupReport::Say(const std::string& key, const std::string& text) {
 void StartupReport::Poll() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     Login::Startup* startup = Login::Startup::Instance();
-    if (!ui || !startup) return;
+    if (!ui || !startup)
+        return;
 
     // A full restart builds everything anew: the start-up is reported again.
     if (startup->InstanceId() != m_startup) {
-        if (m_startup) Say("", "restart: the start-up runs again");
+        if (m_startup)
+            Say("", "restart: the start-up runs again");
         m_startup = startup->InstanceId();
         m_said.clear();
         m_logo.clear();
@@ -49,19 +52,23 @@ void StartupReport::Poll() {
         Say("", "logo: " + m_logo);
     }
     Login::LoginView* login = Login::LoginView::Get();
-    if (login) Say("login_view", "login view: open");
+    if (login)
+        Say("login_view", "login view: open");
 
-    if (Login::LoginServerController* ls = Login::LoginServerController::Instance(); ls && !ls->ServerDataList().empty()) {
+    if (Login::LoginServerController* ls = Login::LoginServerController::Instance();
+        ls && !ls->ServerDataList().empty()) {
         std::string servers;
         for (const auto& s : ls->ServerDataList())
             servers += (servers.empty() ? "" : ", ") + s.serverName + " (" + std::to_string(s.serverId) + ")";
         Say("server_list", "login server: logged in; servers: " + servers + "; note: \"" + ls->Note() + "\"");
     }
     if (login && login->StartEnabled() && !Said("start")) {
-        Say("start", "server choice: " + login->ServerName() + (m_autoPlay ? "; pressing Start" : "; press Start"));
+        Say("start",
+            "server choice: " + login->ServerName() + (m_autoPlay ? "; pressing Start" : "; press Start"));
         if (m_autoPlay)
             if (Engine::SceneObject* button = login->gameObject()->Find("core/btnStart"))
-                if (auto* b = button->GetComponent<Engine::UIButton>()) b->onClick.Invoke();
+                if (auto* b = button->GetComponent<Engine::UIButton>())
+                    b->onClick.Invoke();
     }
 
     if (auto* dialog = ui->Get<UI::SelectView>(UI::SelectView::PATH)) {
@@ -85,9 +92,9 @@ void StartupReport::Poll() {
     Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance();
     if (proxy && !proxy->IsLoginServer() && proxy->Connected()) {
         if (!Said("game_server")) {
-            const std::string ver =
-                Engine::PlayerPrefs::GetString(Login::CheckResVerController::RES_VER_KEY);
-            Say("resources", "resources: version " + (ver.empty() ? std::string("(built in)") : ver) + " in place");
+            const std::string ver = Engine::PlayerPrefs::GetString(Login::CheckResVerController::RES_VER_KEY);
+            Say("resources",
+                "resources: version " + (ver.empty() ? std::string("(built in)") : ver) + " in place");
         }
         Say("game_server", "game server: connected, authenticating");
     }
@@ -95,16 +102,19 @@ void StartupReport::Poll() {
         m_queue = startup->QueueNumber();
         Say("", "login queue: " + std::to_string(m_queue) + " ahead");
     }
-    if (startup->IsPreloaded()) Say("preload", "preload: words, scripts and tables loaded; authenticating again");
+    if (startup->IsPreloaded())
+        Say("preload", "preload: words, scripts and tables loaded; authenticating again");
 
-    if (auto* create = ui->Get<Login::CreateView>(Login::CreateView::PrefabPath); create && !create->IsWaiting()) {
+    if (auto* create = ui->Get<Login::CreateView>(Login::CreateView::PrefabPath);
+        create && !create->IsWaiting()) {
         if (!Said("create")) {
             if (!m_autoPlay)
                 Say("create", "character creation: waiting for a name");
             else if (create->Create(m_characterName, 1))
                 Say("create", "character creation: creating " + m_characterName);
             else
-                Say("create", "character creation: the name " + m_characterName + " was refused; waiting for a name");
+                Say("create",
+                    "character creation: the name " + m_characterName + " was refused; waiting for a name");
         }
     }
 
@@ -114,7 +124,8 @@ void StartupReport::Poll() {
         Console::PrintState(m_out);
         m_out.flush();
     }
-    if (game && game->IsLoginComplete() && Engine::SceneManager::activeSceneName() == Game::GameController::HOME_SCENE) {
+    if (game && game->IsLoginComplete() &&
+        Engine::SceneManager::activeSceneName() == Game::GameController::HOME_SCENE) {
         if (!Said("home")) {
             Say("home", std::string("home scene: ") + Game::GameController::HOME_SCENE);
             m_home = true;

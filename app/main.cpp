@@ -1,6 +1,6 @@
-// zel-client: the headless game client. Runs the start-up and the frame loop; with --local against a dev server
-// of its own, with --server against another login server. Prints a line per start-up step, then offers a
-// console (or runs a script of console commands and exits).
+// zel-client: the headless game client. Runs the start-up and the frame loop; with --local against a dev
+// server of its own, with --server against another login server. Prints a line per start-up step, then offers
+// a console (or runs a script of console commands and exits).
 #include <poll.h>
 #include <unistd.h>
 
@@ -12,28 +12,28 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
-
-#include <nlohmann/json.hpp>
 
 #include "app/Console.h"
 #include "app/DevServerProcess.h"
 #include "app/StartupReport.h"
 #include "battle/BattleScene.h"
+#include "battle/soldier/CacheProxy.h"
 #include "battle/team/TeamBattleController.h"
 #include "battle/team/TeamBattleProxy.h"
-#include "campaign/mapnew/MapController.h"
-#include "campaign/mapnew/MapProxy.h"
-#include "campaign/story/StoryController.h"
-#include "campaign/story/StoryProxy.h"
 #include "campaign/map/ArrangeHeroController.h"
 #include "campaign/map/ArrangeSupportHeroController.h"
 #include "campaign/map/MapController.h"
 #include "campaign/map/MapProxy.h"
+#include "campaign/mapnew/MapController.h"
+#include "campaign/mapnew/MapProxy.h"
+#include "campaign/story/StoryController.h"
+#include "campaign/story/StoryProxy.h"
 #include "engine/Clock.h"
-#include "engine/RegisterEngineComponents.h"
 #include "engine/Log.h"
+#include "engine/RegisterEngineComponents.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
@@ -50,19 +50,18 @@
 #include "framework/log/ProtobufLog.h"
 #include "game/EssentialTables.h"
 #include "game/GameController.h"
-#include "hero/model/HeroData.h"
-#include "hero/model/MonsterData.h"
-#include "hero/model/SkillData.h"
 #include "hero/equip/EquipController.h"
 #include "hero/equip/EquipNewController.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/equip/EquipProxy.h"
 #include "hero/model/HeroController.h"
-#include "items/rewards/RegisterItemViews.h"
+#include "hero/model/HeroData.h"
 #include "hero/model/HeroProxy.h"
+#include "hero/model/MonsterData.h"
+#include "hero/model/SkillData.h"
 #include "hero/view/InputHeroControl.h"
-#include "battle/soldier/CacheProxy.h"
 #include "home/HomeScenes.h"
+#include "items/rewards/RegisterItemViews.h"
 #include "startup/InstallFrameworkHooks.h"
 #include "startup/RegisterCoreComponents.h"
 #include "startup/StartScene.h"
@@ -74,7 +73,9 @@ namespace fs = std::filesystem;
 
 std::atomic<bool> g_stop{false};
 
-void OnSignal(int) { g_stop = true; }
+void OnSignal(int) {
+    g_stop = true;
+}
 
 // The edition table of the content pack with every row's login server replaced: how the client is pointed at
 // the dev server or at --server without editing the content.
@@ -86,19 +87,24 @@ public:
         int hostColumn = -1, portColumn = -1;
         bool header = true;
         while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
             std::vector<std::string> cells;
             std::stringstream row(line);
             std::string cell;
             while (std::getline(row, cell, ',')) cells.push_back(cell);
-            if (!line.empty() && line.back() == ',') cells.emplace_back();
+            if (!line.empty() && line.back() == ',')
+                cells.emplace_back();
             if (header) {
                 for (size_t i = 0; i < cells.size(); ++i) {
-                    if (cells[i] == "LoginHost") hostColumn = static_cast<int>(i);
-                    if (cells[i] == "LoginPort") portColumn = static_cast<int>(i);
+                    if (cells[i] == "LoginHost")
+                        hostColumn = static_cast<int>(i);
+                    if (cells[i] == "LoginPort")
+                        portColumn = static_cast<int>(i);
                 }
                 header = false;
-            } else if (hostColumn >= 0 && portColumn >= 0 && static_cast<int>(cells.size()) > std::max(hostColumn, portColumn)) {
+            } else if (hostColumn >= 0 && portColumn >= 0 &&
+                       static_cast<int>(cells.size()) > std::max(hostColumn, portColumn)) {
                 cells[hostColumn] = host;
                 cells[portColumn] = std::to_string(port);
             }
@@ -110,7 +116,8 @@ public:
     }
     bool valid() const { return m_valid; }
     std::optional<Asset> Find(std::string_view path) const override {
-        if (path != "config/sdk_channel") return std::nullopt;
+        if (path != "config/sdk_channel")
+            return std::nullopt;
         return Asset{m_table, ".csv"};
     }
 
@@ -130,7 +137,8 @@ std::string ReadFile(const fs::path& path) {
 std::string Sibling(const std::string& name) {
     std::error_code ec;
     fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return name;
+    if (ec)
+        return name;
     return (self.parent_path() / name).string();
 }
 
@@ -138,23 +146,30 @@ std::string Sibling(const std::string& name) {
 
 int main(int argc, char** argv) {
     cxxopts::Options options("zel-client", "Headless client of the Zel game");
-    options.add_options()
-        ("local", "Start a dev server of our own and play against it")
-        ("server", "Talk to the login server at HOST:PORT", cxxopts::value<std::string>()->default_value(""))
-        ("script", "Run the console commands of FILE after the start-up and exit", cxxopts::value<std::string>()->default_value(""))
-        ("user", "Platform user id of the player", cxxopts::value<std::string>()->default_value("local"))
-        ("name", "Name of a character to create for a new account", cxxopts::value<std::string>()->default_value("Newcomer"))
-        ("edition", "Edition (sdkSign) reported by the platform layer", cxxopts::value<int>()->default_value("1"))
-        ("devserver-data", "Answers of the dev server (JSON)", cxxopts::value<std::string>()->default_value("devserver/data/local.json"))
-        ("login-port", "Login port of the dev server (0: a free one)", cxxopts::value<int>()->default_value("0"))
-        ("game-port", "Game port of the dev server (0: a free one)", cxxopts::value<int>()->default_value("0"))
-        ("timeout", "Seconds the start-up may take before it counts as failed", cxxopts::value<double>()->default_value("60"))
-        ("manual", "Do not press Start or accept the update by itself")
-        ("verbose", "Write the log to the terminal instead of <data>/zel-client.log")
-        ("frames", "Stop after this many frames (0 = run until quit)", cxxopts::value<long>()->default_value("0"))
-        ("data", "Folder for the client's own files (preferences, downloads)", cxxopts::value<std::string>()->default_value("."))
-        ("content", "Folder of the built-in content pack", cxxopts::value<std::string>()->default_value("content"))
-        ("h,help", "Show this help");
+    options.add_options()("local", "Start a dev server of our own and play against it")(
+        "server", "Talk to the login server at HOST:PORT", cxxopts::value<std::string>()->default_value(""))(
+        "script", "Run the console commands of FILE after the start-up and exit",
+        cxxopts::value<std::string>()->default_value(""))(
+        "user", "Platform user id of the player", cxxopts::value<std::string>()->default_value("local"))(
+        "name", "Name of a character to create for a new account",
+        cxxopts::value<std::string>()->default_value("Newcomer"))(
+        "edition", "Edition (sdkSign) reported by the platform layer",
+        cxxopts::value<int>()->default_value("1"))(
+        "devserver-data", "Answers of the dev server (JSON)",
+        cxxopts::value<std::string>()->default_value("devserver/data/local.json"))(
+        "login-port", "Login port of the dev server (0: a free one)",
+        cxxopts::value<int>()->default_value("0"))("game-port", "Game port of the dev server (0: a free one)",
+                                                   cxxopts::value<int>()->default_value("0"))(
+        "timeout", "Seconds the start-up may take before it counts as failed",
+        cxxopts::value<double>()->default_value("60"))("manual",
+                                                       "Do not press Start or accept the update by itself")(
+        "verbose", "Write the log to the terminal instead of <data>/zel-client.log")(
+        "frames", "Stop after this many frames (0 = run until quit)",
+        cxxopts::value<long>()->default_value("0"))(
+        "data", "Folder for the client's own files (preferences, downloads)",
+        cxxopts::value<std::string>()->default_value("."))(
+        "content", "Folder of the built-in content pack",
+        cxxopts::value<std::string>()->default_value("content"))("h,help", "Show this help");
     cxxopts::ParseResult args;
     try {
         args = options.parse(argc, argv);
@@ -184,7 +199,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::create_directories(data, ec);
     if (ec) {
-        std::cerr << "zel-client: cannot create the data folder " << data << ": " << ec.message() << std::endl;
+        std::cerr << "zel-client: cannot create the data folder " << data << ": " << ec.message()
+                  << std::endl;
         return 1;
     }
     std::vector<std::string> scriptLines;
@@ -213,27 +229,28 @@ int main(int argc, char** argv) {
     int loginPort = 0;
     ZelApp::DevServerProcess devserver;
     if (local) {
-        std::vector<std::string> devArgs{"--content", content, "--login-port",
-                                         std::to_string(args["login-port"].as<int>()), "--game-port",
-                                         std::to_string(args["game-port"].as<int>())};
+        std::vector<std::string> devArgs{"--content",    content,
+                                         "--login-port", std::to_string(args["login-port"].as<int>()),
+                                         "--game-port",  std::to_string(args["game-port"].as<int>())};
         if (const std::string file = args["devserver-data"].as<std::string>(); fs::exists(file)) {
             devArgs.push_back("--data-file");
             devArgs.push_back(file);
         }
         std::string error;
-        if (!devserver.Start(Sibling("zel-devserver"), devArgs, (fs::path(data) / "zel-devserver.log").string(), 10,
-                             &error)) {
+        if (!devserver.Start(Sibling("zel-devserver"), devArgs,
+                             (fs::path(data) / "zel-devserver.log").string(), 10, &error)) {
             std::cerr << "zel-client: " << error << std::endl;
             return 1;
         }
         loginHost = "127.0.0.1";
         loginPort = devserver.loginPort();
-        std::cout << "dev server: login 127.0.0.1:" << devserver.loginPort() << ", game 127.0.0.1:"
-                  << devserver.gamePort() << std::endl;
+        std::cout << "dev server: login 127.0.0.1:" << devserver.loginPort()
+                  << ", game 127.0.0.1:" << devserver.gamePort() << std::endl;
     } else if (!server.empty()) {
         const size_t colon = server.rfind(':');
         try {
-            if (colon == std::string::npos || colon == 0) throw std::invalid_argument("no port");
+            if (colon == std::string::npos || colon == 0)
+                throw std::invalid_argument("no port");
             loginHost = server.substr(0, colon);
             size_t used = 0;
             loginPort = std::stoi(server.substr(colon + 1), &used);
@@ -267,11 +284,11 @@ int main(int argc, char** argv) {
     Engine::Resources& resources = Engine::Resources::Get();
     resources.contentRoot(content);
     if (!loginHost.empty()) {
-        auto table = std::make_shared<LoginServerOverride>(ReadFile(fs::path(content) / "config" / "sdk_channel.csv"),
-                                                           loginHost, loginPort);
+        auto table = std::make_shared<LoginServerOverride>(
+            ReadFile(fs::path(content) / "config" / "sdk_channel.csv"), loginHost, loginPort);
         if (!table->valid()) {
-            std::cerr << "zel-client: " << content << "/config/sdk_channel.csv has no LoginHost and LoginPort columns"
-                      << std::endl;
+            std::cerr << "zel-client: " << content
+                      << "/config/sdk_channel.csv has no LoginHost and LoginPort columns" << std::endl;
             return 1;
         }
         resources.AddProvider(table);
@@ -311,7 +328,8 @@ int main(int argc, char** argv) {
     // Without these there is no battle to fight: a start-up that cannot read them stops and says so.
     Zel::Game::EssentialTables::Require(Zel::Hero::Model::HeroData::PATH, Zel::Hero::Model::HeroData::KEY);
     Zel::Game::EssentialTables::Require(Zel::Hero::Model::SkillData::PATH, Zel::Hero::Model::SkillData::KEY);
-    Zel::Game::EssentialTables::Require(Zel::Hero::Model::MonsterData::PATH, Zel::Hero::Model::MonsterData::KEY);
+    Zel::Game::EssentialTables::Require(Zel::Hero::Model::MonsterData::PATH,
+                                        Zel::Hero::Model::MonsterData::KEY);
     Zel::Login::InstallStartScene(std::move(startScene));
     Engine::SceneManager::LoadScene(0);
 
@@ -331,14 +349,18 @@ int main(int argc, char** argv) {
         runtime.Loop();
         ++ran;
         // Each new start scene hears from the platform layer: the edition, then the player's login.
-        if (Zel::Login::Startup* s = Zel::Login::Startup::Instance(); s && s->InstanceId() != startup && online) {
+        if (Zel::Login::Startup* s = Zel::Login::Startup::Instance();
+            s && s->InstanceId() != startup && online) {
             startup = s->InstanceId();
             Engine::BridgeHost::Get().Inject(
                 nlohmann::json{{"event", "edition"}, {"sdkSign", args["edition"].as<int>()}}.dump());
-            Engine::BridgeHost::Get().Inject(
-                nlohmann::json{{"event", "sdk_login"}, {"userId", args["user"].as<std::string>()}, {"token", ""}}.dump());
+            Engine::BridgeHost::Get().Inject(nlohmann::json{
+                {"event", "sdk_login"},
+                {"userId", args["user"].as<std::string>()},
+                {"token", ""}}.dump());
         }
-        if (online) report.Poll();
+        if (online)
+            report.Poll();
     };
     auto running = [&] { return !g_stop && (frames == 0 || ran < frames); };
     auto runFor = [&](double seconds) {
@@ -360,11 +382,15 @@ int main(int argc, char** argv) {
     ZelApp::Console console(std::cout, runFor);
     if (!script.empty()) {
         for (const auto& line : scriptLines) {
-            if (!running()) break;
-            if (line.empty() || line[0] == '#') continue;
+            if (!running())
+                break;
+            if (line.empty() || line[0] == '#')
+                continue;
             std::cout << "> " << line << std::endl;
-            if (!console.Run(line)) break;
-            if (console.failed()) status = 1;
+            if (!console.Run(line))
+                break;
+            if (console.failed())
+                status = 1;
         }
     } else if (running()) {
         std::cout << "console: type help for the commands" << std::endl;
@@ -378,7 +404,8 @@ int main(int argc, char** argv) {
                     input = false;
                     break;
                 }
-                if (!console.Run(line)) break;
+                if (!console.Run(line))
+                    break;
             }
             frame();
         }

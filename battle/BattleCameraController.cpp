@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "battle/BattleResMgr.h"
 #include "battle/BattleProxy.h"
-#include "hero/stats/BattleUtil.h"
+#include "battle/BattleResMgr.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -25,6 +24,7 @@
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/GameData.h"
+#include "hero/stats/BattleUtil.h"
 #include "ui/effect/FxEventDispatcher.h"
 #include "ui/util/TransformUtil.h"
 
@@ -36,7 +36,9 @@ thread_local BattleCameraController* BattleCameraController::instance = nullptr;
 
 namespace {
 
-Model::BattleProxy* Battle() { return Model::BattleProxy::instance; }
+Model::BattleProxy* Battle() {
+    return Model::BattleProxy::instance;
+}
 
 int Layer(const char* name) {
     int l = Engine::LayerMask::NameToLayer(name);
@@ -59,7 +61,8 @@ void BattleCameraController::Awake() {
 void BattleCameraController::BuildMissingRig() {
     Engine::SceneObject* self = gameObject();
     auto node = [](Engine::Ref<Engine::SceneObject>& slot, const char* name, Engine::SceneObject* parent) {
-        if (!slot) slot = Engine::SceneObject::Create(name, parent);
+        if (!slot)
+            slot = Engine::SceneObject::Create(name, parent);
         return slot.get();
     };
     Engine::SceneObject* root = node(battleCameraRoot, "battleCameraRoot", self);
@@ -72,7 +75,8 @@ void BattleCameraController::BuildMissingRig() {
         animator = a;
     }
     Engine::SceneObject* trackNode = animator->gameObject();
-    if (!trackNode->GetComponentInChildren<UI::FxEventDispatcher>(true)) trackNode->AddComponent<UI::FxEventDispatcher>();
+    if (!trackNode->GetComponentInChildren<UI::FxEventDispatcher>(true))
+        trackNode->AddComponent<UI::FxEventDispatcher>();
     if (!battleCamera) {
         Engine::SceneObject* cam = Engine::SceneObject::Create("battleCamera", trackNode);
         cam->tag("MainCamera");
@@ -125,7 +129,8 @@ void BattleCameraController::OnDestroy() {
 
 void BattleCameraController::SetAnimationController() {
     Engine::Animator* a = animator.get();
-    if (!a || a->runtimeAnimatorController()) return;
+    if (!a || a->runtimeAnimatorController())
+        return;
     Model::BattleProxy* b = Battle();
     const auto& info = b ? b->BattleStartInfo() : nullptr;
     if (!info || !info->mapData || info->mapData->animationController.empty()) {
@@ -134,7 +139,8 @@ void BattleCameraController::SetAnimationController() {
     }
     std::string path = std::string(TRACK_FOLDER) + info->mapData->animationController;
     std::optional<std::string> text = GameBase::Language::Language::LoadText(path);
-    if (!text) text = Engine::Resources::Get().LoadText(path);
+    if (!text)
+        text = Engine::Resources::Get().LoadText(path);
     std::shared_ptr<const Engine::AnimatorController> track =
         text ? Engine::AnimatorController::Parse(*text, path) : nullptr;
     if (!track) {
@@ -146,8 +152,10 @@ void BattleCameraController::SetAnimationController() {
 
 void BattleCameraController::PlayBornCameraEff(float x, float y, float z) {
     SetAnimationController();
-    if (Engine::SceneObject* root = battleCameraRoot.get()) root->position({x, y, z});
-    if (Engine::Animator* a = animator.get()) a->enabled(false);
+    if (Engine::SceneObject* root = battleCameraRoot.get())
+        root->position({x, y, z});
+    if (Engine::Animator* a = animator.get())
+        a->enabled(false);
     RestartCoroutine(FlowCameraRoot(), "FlowCameraRoot");
 }
 
@@ -158,9 +166,11 @@ Engine::Task BattleCameraController::FlowCameraRoot() {
         co_await Engine::EndOfFrame();
         Model::BattleProxy* b = Battle();
         Engine::SceneObject* root = battleCameraRoot.get();
-        if (!b || !root) continue;
+        if (!b || !root)
+            continue;
         list = b->MySoldierList();
-        if (list.empty()) continue;
+        if (list.empty())
+            continue;
         Engine::Vector3 at = root->localPosition();
         if (b->IsFighting()) {
             fightingLastTime = true;
@@ -193,13 +203,15 @@ void BattleCameraController::PlayWinCameraEff(float x, float y, float z) {
 }
 
 Engine::Task BattleCameraController::PlayWinCameraStart(Engine::Vector3 centre) {
-    if (Engine::SceneObject* root = battleCameraRoot.get()) Engine::TweenPosition::Begin(root, 0.5f, centre);
+    if (Engine::SceneObject* root = battleCameraRoot.get())
+        Engine::TweenPosition::Begin(root, 0.5f, centre);
     if (Engine::Animator* a = animator.get())
         Engine::TweenRotation::Begin(a->gameObject(), 0.5f, Engine::Quaternion::Euler(40, 55, 0));
     co_await Engine::WaitSeconds(0.5);
     Engine::Animator* a = animator.get();
     auto track = a ? a->runtimeAnimatorController() : nullptr;
-    UI::FxEventDispatcher* dispatcher = a ? a->gameObject()->GetComponentInChildren<UI::FxEventDispatcher>(true) : nullptr;
+    UI::FxEventDispatcher* dispatcher =
+        a ? a->gameObject()->GetComponentInChildren<UI::FxEventDispatcher>(true) : nullptr;
     // Without a track holding the flight (or anything to report its end) nothing would ever end the battle.
     if (!track || track->FindState(WIN_STATE) < 0 || !dispatcher) {
         MDebug::LogWarning("battle camera: no win flight on the camera track; the battle ends without it");
@@ -214,7 +226,8 @@ Engine::Task BattleCameraController::PlayWinCameraStart(Engine::Vector3 centre) 
     while (!_winEnded) {
         co_await Engine::NextFrame();
         Engine::Animator* now = animator.get();
-        if (_winEnded) break;
+        if (_winEnded)
+            break;
         if (!now || now->currentStateName() != WIN_STATE || now->IsCurrentStateFinished()) {
             MDebug::LogWarning("battle camera: the win flight ended without its end event");
             PlayWinCameraEffEnd(_winDispatcher.get());
@@ -224,9 +237,11 @@ Engine::Task BattleCameraController::PlayWinCameraStart(Engine::Vector3 centre) 
 }
 
 void BattleCameraController::PlayWinCameraEffEnd(UI::FxEventDispatcher* dispatcher) {
-    if (dispatcher) dispatcher->onFxEndAction.Remove(this, &BattleCameraController::PlayWinCameraEffEnd);
+    if (dispatcher)
+        dispatcher->onFxEndAction.Remove(this, &BattleCameraController::PlayWinCameraEffEnd);
     _winDispatcher.reset();
-    if (_winEnded) return;
+    if (_winEnded)
+        return;
     _winEnded = true;
     winCameraEffEndAction.Invoke();
 }
@@ -235,67 +250,88 @@ void BattleCameraController::PlayWinCameraEffEnd(UI::FxEventDispatcher* dispatch
 
 void BattleCameraController::ShakeCamera(float spanTime) {
     Engine::SceneObject* node = battleCameraShake.get();
-    if (!node) return;
+    if (!node)
+        return;
     node->localPosition(Engine::Vector3::zero());
     Engine::TweenShake* shake = Engine::Tween::ShakePosition(node, {0.6f, 0.6f, 0.6f}, spanTime, true);
-    if (shake) shake->SetOnFinished([this] { ShakeCameraFinsh(); });
+    if (shake)
+        shake->SetOnFinished([this] { ShakeCameraFinsh(); });
 }
 
 void BattleCameraController::ShakeCameraFinsh() {
-    if (Engine::SceneObject* node = battleCameraShake.get()) node->localPosition(Engine::Vector3::zero());
+    if (Engine::SceneObject* node = battleCameraShake.get())
+        node->localPosition(Engine::Vector3::zero());
 }
 
 void BattleCameraController::ZoomInCamera() {
     Engine::Camera* cam = battleCamera.get();
-    if (!cam) return;
+    if (!cam)
+        return;
     _isZoomCamera = true;
     _zoomStartFildOfView = cam->fieldOfView;
     float start = _zoomStartFildOfView;
     // The pulse keeps the view as it is while it runs; only its end puts the saved value back.
-    Engine::Tween::Value(gameObject(), start, start * 0.8f, 0.5f, [](float) {}, true)->SetOnFinished([this, start] {
-        Engine::Tween::Value(gameObject(), start * 0.8f, start, 0.5f, [](float) {}, true, 0.3f)->SetOnFinished([this] {
-            if (Engine::Camera* c = battleCamera.get()) c->fieldOfView = _zoomStartFildOfView;
-            _isZoomCamera = false;
+    Engine::Tween::Value(
+        gameObject(), start, start * 0.8f, 0.5f, [](float) {}, true)
+        ->SetOnFinished([this, start] {
+            Engine::Tween::Value(
+                gameObject(), start * 0.8f, start, 0.5f, [](float) {}, true, 0.3f)
+                ->SetOnFinished([this] {
+                    if (Engine::Camera* c = battleCamera.get())
+                        c->fieldOfView = _zoomStartFildOfView;
+                    _isZoomCamera = false;
+                });
         });
-    });
 }
 
 // --- black screen and highlight
 
-void BattleCameraController::ScaleHeadViews(Engine::SceneObject* node, float scale, bool onlyOutsideHighlight) {
-    if (!node) return;
+void BattleCameraController::ScaleHeadViews(Engine::SceneObject* node, float scale,
+                                            bool onlyOutsideHighlight) {
+    if (!node)
+        return;
     const int highlighted = Layer(LAYER_BLACK_EXCEPT);
     if (node->name() == HEAD_VIEW_NAME) {
         node->localScale(Engine::Vector3::one() * scale);
         return;
     }
-    if (onlyOutsideHighlight && node->GetComponent<Soldier::SoldierInstance>() && node->layer() == highlighted) return;
-    for (int i = 0; i < node->childCount(); ++i) ScaleHeadViews(node->GetChild(i), scale, onlyOutsideHighlight);
+    if (onlyOutsideHighlight && node->GetComponent<Soldier::SoldierInstance>() &&
+        node->layer() == highlighted)
+        return;
+    for (int i = 0; i < node->childCount(); ++i)
+        ScaleHeadViews(node->GetChild(i), scale, onlyOutsideHighlight);
 }
 
 void BattleCameraController::BlackCamera(bool blackScale, Engine::Color color) {
     _blackScale = blackScale;
-    if (Engine::Camera* cam = blackCamera.get()) cam->gameObject()->SetActive(blackScale);
+    if (Engine::Camera* cam = blackCamera.get())
+        cam->gameObject()->SetActive(blackScale);
     if (Engine::SceneObject* board = cameraBlackBoard.get()) {
         board->SetActive(blackScale);
         if (blackScale)
-            if (auto* sprite = board->GetComponentInChildren<Engine::UISprite>(true)) sprite->color(color);
+            if (auto* sprite = board->GetComponentInChildren<Engine::UISprite>(true))
+                sprite->color(color);
     }
     Model::BattleProxy* b = Battle();
-    if (!b) return;
+    if (!b)
+        return;
     for (auto* list : {&b->MySoldierList(), &b->EnemySoldierList()})
-        for (Soldier::SoldierInstance* s : *list) ScaleHeadViews(s->gameObject(), blackScale ? 0.0f : 1.0f, blackScale);
+        for (Soldier::SoldierInstance* s : *list)
+            ScaleHeadViews(s->gameObject(), blackScale ? 0.0f : 1.0f, blackScale);
 }
 
 void BattleCameraController::HighLightTransfrom(Engine::SceneObject* node, bool highLight) {
-    if (!node) return;
+    if (!node)
+        return;
     node->SetLayerRecursively(Layer(highLight ? LAYER_BLACK_EXCEPT : LAYER_DEFAULT), HEAD_VIEW_NAME);
-    if (highLight) ScaleHeadViews(node, 1.0f, false);
+    if (highLight)
+        ScaleHeadViews(node, 1.0f, false);
 }
 
 void BattleCameraController::LateUpdate() {
     Engine::Camera* main = battleCamera.get();
-    if (!main) return;
+    if (!main)
+        return;
     if (_blackScale)
         if (Engine::Camera* black = blackCamera.get()) {
             black->CopyFrom(*main);
@@ -319,35 +355,48 @@ void BattleCameraController::OnTouchStart(Engine::Vector2 position) {
 }
 
 void BattleCameraController::OnTouchMove(Engine::Vector2, Engine::Vector2 delta) {
-    if (_dragRotating) _dragDelta = _dragDelta + delta;
+    if (_dragRotating)
+        _dragDelta = _dragDelta + delta;
 }
 
-void BattleCameraController::OnTouchEnd(Engine::Vector2) { _dragRotating = false; }
+void BattleCameraController::OnTouchEnd(Engine::Vector2) {
+    _dragRotating = false;
+}
 
 void BattleCameraController::Update() {
-    if (!_dragRotating) return;
+    if (!_dragRotating)
+        return;
     Engine::Vector2 delta = _dragDelta;
     _dragDelta = {};
     Engine::SceneObject* pivot = battleCameraRPS.get();
-    if (!pivot || (delta.x == 0 && delta.y == 0)) return;
+    if (!pivot || (delta.x == 0 && delta.y == 0))
+        return;
     Engine::Vector3 e = pivot->localRotation().eulerAngles();
     e.x += -delta.y * DRAG_FACTOR;
     e.y += delta.x * DRAG_FACTOR;
-    if (e.y > 180) e.y -= 360;
-    if (e.y < -180) e.y += 360;
+    if (e.y > 180)
+        e.y -= 360;
+    if (e.y < -180)
+        e.y += 360;
     // The maximum is tested first, as the limits were always applied.
-    if (e.x > _bcRotationXMax) e.x = _bcRotationXMax;
-    else if (e.x < _bcRotationXMin) e.x = _bcRotationXMin;
-    if (e.y > _bcRotationYMax) e.y = _bcRotationYMax;
-    else if (e.y < _bcRotationYMin) e.y = _bcRotationYMin;
+    if (e.x > _bcRotationXMax)
+        e.x = _bcRotationXMax;
+    else if (e.x < _bcRotationXMin)
+        e.x = _bcRotationXMin;
+    if (e.y > _bcRotationYMax)
+        e.y = _bcRotationYMax;
+    else if (e.y < _bcRotationYMin)
+        e.y = _bcRotationYMin;
     pivot->localRotation(Engine::Quaternion::Euler(e.x, e.y, e.z));
 }
 
 void BattleCameraController::OnPinch(float distanceChange) {
     Engine::Camera* cam = battleCamera.get();
-    if (!cam || _isZoomCamera || distanceChange == 0) return;
+    if (!cam || _isZoomCamera || distanceChange == 0)
+        return;
     Engine::Vector2 at = Engine::UITouch::Get().lastTouchPosition();
-    if (UI::TransformUtil::IsHitUI(at.x, at.y)) return;
+    if (UI::TransformUtil::IsHitUI(at.x, at.y))
+        return;
     const Game::GameData& gd = Game::GameData::GetGameData();
     if (distanceChange < 0)
         cam->fieldOfView = std::min(cam->fieldOfView + PINCH_STEP, gd.battleCameraFieldOfViewMax);
@@ -357,13 +406,17 @@ void BattleCameraController::OnPinch(float distanceChange) {
 
 void BattleCameraController::OnTap(Engine::Vector2 position) {
     Engine::Camera* cam = battleCamera.get();
-    if (!cam || UI::TransformUtil::IsHitUI(position.x, position.y)) return;
+    if (!cam || UI::TransformUtil::IsHitUI(position.x, position.y))
+        return;
     Engine::RaycastHit hit;
-    if (!Engine::Physics::Raycast(cam->ScreenPointToRay({position.x, position.y, 0}), hit)) return;
-    if (hit.tag() != BOX_TAG) return;
+    if (!Engine::Physics::Raycast(cam->ScreenPointToRay({position.x, position.y, 0}), hit))
+        return;
+    if (hit.tag() != BOX_TAG)
+        return;
     Engine::SceneObject* box = hit.gameObject() ? hit.gameObject()->parent() : nullptr;
     Model::BattleProxy* b = Battle();
-    if (!box || !b) return;
+    if (!box || !b)
+        return;
     b->RemoveBoxDownEffect(box);
     b->ShowBoxOpen(box);
     if (BattleResMgr* res = BattleResMgr::instance)

@@ -10,7 +10,7 @@
 namespace Engine {
 class Animator;
 class Camera;
-}
+}  // namespace Engine
 namespace Zel::UI {
 class FxEventDispatcher;
 }

@@ -9,9 +9,10 @@
 
 namespace Zel::Battle::View {
 
-// What the battle screens ask of the campaign, which stands above the battle: its auto-advance state, the next
-// stage, its chapter screens and the first-clear rewards of a map. The campaign installs its answers while its
-// map state exists (BattleScreenLinks::InstallCampaign); without them BattleScreenLinks keeps its own state.
+// What the battle screens ask of the campaign, which stands above the battle: its auto-advance state, the
+// next stage, its chapter screens and the first-clear rewards of a map. The campaign installs its answers
+// while its map state exists (BattleScreenLinks::InstallCampaign); without them BattleScreenLinks keeps its
+// own state.
 class BattleCampaignLinks {
 public:
     virtual ~BattleCampaignLinks() = default;

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "battle/buff/BuffData.h"
 #include "battle/BattleCameraController.h"
-#include "battle/MonsterComboSkillData.h"
+#include "battle/BattleProxy.h"
 #include "battle/BattleResMgr.h"
+#include "battle/BattleRows.h"
+#include "battle/BattleSoldierInfo.h"
 #include "battle/ComboSkillEff1.h"
 #include "battle/ComboSkillEff2.h"
 #include "battle/CutInText.h"
 #include "battle/DaZhaoSkillEff.h"
-#include "battle/BattleProxy.h"
-#include "battle/BattleRows.h"
-#include "battle/BattleSoldierInfo.h"
-#include "battle/soldier/SoldierInstance.h"
+#include "battle/MonsterComboSkillData.h"
 #include "battle/SoldierHeadView.h"
+#include "battle/buff/BuffData.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "engine/Resources.h"
 #include "engine/SafeSort.h"
 #include "engine/SceneObject.h"
@@ -37,8 +37,12 @@ thread_local BattleComboController* BattleComboController::instance = nullptr;
 
 namespace {
 
-Model::BattleProxy* Battle() { return Model::BattleProxy::instance; }
-BattleCameraController* Camera() { return BattleCameraController::instance; }
+Model::BattleProxy* Battle() {
+    return Model::BattleProxy::instance;
+}
+BattleCameraController* Camera() {
+    return BattleCameraController::instance;
+}
 
 bool IsMonsterBattle(Game::EMapSubType type) {
     using T = Game::EMapSubType;
@@ -61,7 +65,8 @@ View::SoldierHeadView* HeadView(Soldier::SoldierInstance* s) {
 void UnhighlightRoots() {
     BattleCameraController* cam = Camera();
     Model::BattleProxy* b = Battle();
-    if (!cam || !b) return;
+    if (!cam || !b)
+        return;
     cam->HighLightTransfrom(b->enemySoldierRoot.get(), false);
     cam->HighLightTransfrom(b->mySoldierRoot.get(), false);
 }
@@ -75,7 +80,8 @@ void BattleComboController::Awake() {
 }
 
 void BattleComboController::OnEnable() {
-    if (_subscribed) return;
+    if (_subscribed)
+        return;
     Model::BattleProxy* b = Battle();
     if (!b) {
         MDebug::LogWarning("BattleComboController: no battle to follow");
@@ -95,8 +101,10 @@ void BattleComboController::OnDestroy() {
         b->killSoldierHandler.Remove(this, &BattleComboController::KillSoldierHandler);
         b->addSupportSoldierHandler.Remove(this, &BattleComboController::StageAddSupportHeroHandler);
     }
-    if (View::DaZhaoSkillEff* v = _daZhaoEff.get()) v->onEndAction.Remove(this, &BattleComboController::PlayDaZhaoAni1End);
-    if (View::ComboSkillEff1* v = _comboEff1.get()) v->onEndAction.Remove(this, &BattleComboController::PlayComboAni1End);
+    if (View::DaZhaoSkillEff* v = _daZhaoEff.get())
+        v->onEndAction.Remove(this, &BattleComboController::PlayDaZhaoAni1End);
+    if (View::ComboSkillEff1* v = _comboEff1.get())
+        v->onEndAction.Remove(this, &BattleComboController::PlayComboAni1End);
     if (UI::FxEventDispatcher* d = _comboEff2Dispatcher.get())
         d->onFxEndAction.Remove(this, &BattleComboController::PlayComboAni2End);
     Engine::ReleaseSingleton(instance, this);
@@ -104,7 +112,9 @@ void BattleComboController::OnDestroy() {
 
 // --- helpers
 
-float BattleComboController::AngerMax() { return static_cast<float>(Game::GameData::GetGameData().angerMax); }
+float BattleComboController::AngerMax() {
+    return static_cast<float>(Game::GameData::GetGameData().angerMax);
+}
 
 bool BattleComboController::IsRestrictUI(const SoldierInstance* soldier) {
     return soldier && soldier->BuffEffect().GetBuffResultByType(Buff::EBuffResultType::restrictUI) != 0;
@@ -113,30 +123,37 @@ bool BattleComboController::IsRestrictUI(const SoldierInstance* soldier) {
 BattleComboController::SoldierList BattleComboController::Alive(const RefList& list) {
     SoldierList out;
     for (const auto& r : list)
-        if (SoldierInstance* s = r.get()) out.push_back(s);
+        if (SoldierInstance* s = r.get())
+            out.push_back(s);
     return out;
 }
 
 bool BattleComboController::Contains(const RefList& list, const SoldierInstance* soldier) {
-    return std::any_of(list.begin(), list.end(), [soldier](const Engine::Ref<SoldierInstance>& r) { return r.get() == soldier; });
+    return std::any_of(list.begin(), list.end(),
+                       [soldier](const Engine::Ref<SoldierInstance>& r) { return r.get() == soldier; });
 }
 
 uint64_t BattleComboController::HeroDaZhaoActionPriority(const SoldierInstance* soldier) const {
     for (const Priority& p : _heroDaZhaoActionPriority)
-        if (p.soldier.get() == soldier) return p.value;
+        if (p.soldier.get() == soldier)
+            return p.value;
     return 0;
 }
 
 void BattleComboController::EnterPriority(SoldierInstance* soldier) {
-    if (!soldier) return;
+    if (!soldier)
+        return;
     for (const Priority& p : _heroDaZhaoActionPriority)
-        if (p.soldier.get() == soldier) return;
-    _heroDaZhaoActionPriority.push_back({soldier, ComboSkillInfo::GetHeroActionPriority(soldier->BattleSoldierInfo().get())});
+        if (p.soldier.get() == soldier)
+            return;
+    _heroDaZhaoActionPriority.push_back(
+        {soldier, ComboSkillInfo::GetHeroActionPriority(soldier->BattleSoldierInfo().get())});
 }
 
 bool BattleComboController::ComboReady(const ComboSkillInfo& info) const {
     std::vector<SoldierInstance*> senders = info.Senders();
-    if (senders.empty() || senders.size() != info.senderSoldierList.size()) return false;
+    if (senders.empty() || senders.size() != info.senderSoldierList.size())
+        return false;
     const float max = AngerMax();
     return std::all_of(senders.begin(), senders.end(), [max](SoldierInstance* s) {
         return s->BattleSoldierInfo() && s->BattleSoldierInfo()->Anger() >= max && !IsRestrictUI(s);
@@ -149,14 +166,17 @@ void BattleComboController::BuildHeroSide(const SoldierList& soldiers, ComboList
     std::vector<uint32_t> ids;
     std::vector<std::pair<uint32_t, SoldierInstance*>> byId;  // the first soldier of an id
     for (SoldierInstance* s : soldiers) {
-        if (!s || !s->BattleSoldierInfo()) continue;
+        if (!s || !s->BattleSoldierInfo())
+            continue;
         uint32_t id = s->BattleSoldierInfo()->xmlId;
         ids.push_back(id);
-        if (std::none_of(byId.begin(), byId.end(), [id](const auto& e) { return e.first == id; })) byId.emplace_back(id, s);
+        if (std::none_of(byId.begin(), byId.end(), [id](const auto& e) { return e.first == id; }))
+            byId.emplace_back(id, s);
     }
     auto soldierOf = [&byId](uint32_t id) -> SoldierInstance* {
         for (const auto& e : byId)
-            if (e.first == id) return e.second;
+            if (e.first == id)
+                return e.second;
         return nullptr;
     };
     std::vector<Hero::Model::HeroUtil::Combo> rows;
@@ -177,7 +197,8 @@ void BattleComboController::BuildHeroSide(const SoldierList& soldiers, ComboList
             info->senderSoldierList.emplace_back(s);
             level = std::min(level, s->BattleSoldierInfo()->GetLevelBySkillId(row->skillID));
         }
-        if (!complete || info->senderSoldierList.empty()) continue;
+        if (!complete || info->senderSoldierList.empty())
+            continue;
         info->level = level;
         info->UpdateActionPriority();
         for (const auto& r : info->senderSoldierList) senders.push_back(r.get());
@@ -185,7 +206,8 @@ void BattleComboController::BuildHeroSide(const SoldierList& soldiers, ComboList
     }
     // Everyone who sends no combination releases alone (a second soldier of a hero id included).
     for (SoldierInstance* s : soldiers) {
-        if (!s || !s->BattleSoldierInfo() || std::find(senders.begin(), senders.end(), s) != senders.end()) continue;
+        if (!s || !s->BattleSoldierInfo() || std::find(senders.begin(), senders.end(), s) != senders.end())
+            continue;
         except.emplace_back(s);
         EnterPriority(s);
     }
@@ -194,8 +216,10 @@ void BattleComboController::BuildHeroSide(const SoldierList& soldiers, ComboList
 void BattleComboController::BuildMonsterSide(const SoldierList& enemies) {
     auto alone = [&](const std::vector<SoldierInstance*>& skip) {
         for (SoldierInstance* s : enemies) {
-            if (!s || !s->BattleSoldierInfo() || s->BattleSoldierInfo()->daZhaoId == 0) continue;
-            if (std::find(skip.begin(), skip.end(), s) != skip.end()) continue;
+            if (!s || !s->BattleSoldierInfo() || s->BattleSoldierInfo()->daZhaoId == 0)
+                continue;
+            if (std::find(skip.begin(), skip.end(), s) != skip.end())
+                continue;
             _enemyComboSkillInfoExceptList.emplace_back(s);
             EnterPriority(s);
         }
@@ -206,7 +230,8 @@ void BattleComboController::BuildMonsterSide(const SoldierList& enemies) {
     if (start && start->mapData)
         row = GetMonsterComboSkillDataByStageIndex(*start->mapData, b->CurrentStageIndex() + 1);
     auto data = row ? Hero::Model::ComboSkillData::GetComboSkillData(row->comboSkillId) : nullptr;
-    if (row && !data) MDebug::LogWarning("monster combination " + std::to_string(row->comboSkillId) + " has no row");
+    if (row && !data)
+        MDebug::LogWarning("monster combination " + std::to_string(row->comboSkillId) + " has no row");
     if (!data) {
         alone({});
         return;
@@ -217,7 +242,8 @@ void BattleComboController::BuildMonsterSide(const SoldierList& enemies) {
     std::vector<SoldierInstance*> senders;
     for (uint8_t seat : row->monsterPosArr) {
         auto it = std::find_if(enemies.begin(), enemies.end(), [seat](SoldierInstance* s) {
-            return s && s->BattleSoldierInfo() && static_cast<uint8_t>(s->BattleSoldierInfo()->formulaIndex) == seat;
+            return s && s->BattleSoldierInfo() &&
+                   static_cast<uint8_t>(s->BattleSoldierInfo()->formulaIndex) == seat;
         });
         if (it == enemies.end()) {
             alone({});
@@ -236,7 +262,8 @@ void BattleComboController::StageStartHandler(int32_t, int32_t) {
     _myComboSkillInfoExceptList.clear();
     _myComboSkillInfoList.clear();
     Model::BattleProxy* b = Battle();
-    if (!b) return;
+    if (!b)
+        return;
     BuildHeroSide(b->MySoldierList(), _myComboSkillInfoList, _myComboSkillInfoExceptList);
     _enemyComboSkillInfoList.clear();
     _enemyComboSkillInfoExceptList.clear();
@@ -254,11 +281,13 @@ void BattleComboController::StageEndHandler(int32_t) {
 }
 
 void BattleComboController::KillSoldierHandler(SoldierInstance* si2) {
-    if (!si2 || !si2->BattleSoldierInfo()) return;
+    if (!si2 || !si2->BattleSoldierInfo())
+        return;
     bool enemy = si2->BattleSoldierInfo()->isEnemy;
     ComboList& combos = enemy ? _enemyComboSkillInfoList : _myComboSkillInfoList;
     RefList& except = enemy ? _enemyComboSkillInfoExceptList : _myComboSkillInfoExceptList;
-    auto at = std::find_if(except.begin(), except.end(), [si2](const Engine::Ref<SoldierInstance>& r) { return r.get() == si2; });
+    auto at = std::find_if(except.begin(), except.end(),
+                           [si2](const Engine::Ref<SoldierInstance>& r) { return r.get() == si2; });
     if (at != except.end()) {
         except.erase(at);
         return;
@@ -269,7 +298,8 @@ void BattleComboController::KillSoldierHandler(SoldierInstance* si2) {
             continue;
         }
         for (SoldierInstance* other : combos[i]->Senders()) {
-            if (other == si2 || Contains(except, other)) continue;
+            if (other == si2 || Contains(except, other))
+                continue;
             if (auto solo = Hero::Model::HeroUtil::CalSingleComboSkill(other->BattleSoldierInfo()->xmlId)) {
                 auto info = std::make_shared<ComboSkillInfo>();
                 info->data = solo;
@@ -286,7 +316,8 @@ void BattleComboController::KillSoldierHandler(SoldierInstance* si2) {
 }
 
 void BattleComboController::StageAddSupportHeroHandler(SoldierInstance* si2) {
-    if (!si2) return;
+    if (!si2)
+        return;
     _myComboSkillInfoExceptList.emplace_back(si2);
     EnterPriority(si2);
 }
@@ -294,16 +325,19 @@ void BattleComboController::StageAddSupportHeroHandler(SoldierInstance* si2) {
 // --- readiness and release
 
 void BattleComboController::Update() {
-    if (_isPlayingComboSkill || _isPlayingComboSkillAni || _isPlayingDaZhaoSkillAni || _daZhaoPlayingNum > 0) return;
+    if (_isPlayingComboSkill || _isPlayingComboSkillAni || _isPlayingDaZhaoSkillAni || _daZhaoPlayingNum > 0)
+        return;
     Model::BattleProxy* b = Battle();
-    if (!b || !b->IsFighting()) return;
+    if (!b || !b->IsFighting())
+        return;
     if (autoReleaseMySkill)
         CheckReleaseAllTeamSkill();
     else
         CheckReleaseSkill(true);
     if (b->BattleStartInfo() && b->BattleStartInfo()->eMapSubType == Game::EMapSubType::Team) {
         for (SoldierInstance* s : SoldierList(b->MySoldierList())) {
-            if (s->TeamBattleSkillIndex() >= 1) continue;
+            if (s->TeamBattleSkillIndex() >= 1)
+                continue;
             s->TeamBattleSkillIndexReset();
             PlayDaZhao(s, false);
         }
@@ -311,11 +345,13 @@ void BattleComboController::Update() {
 }
 
 void BattleComboController::CheckReleaseAllTeamSkill() {
-    if (_isPlayingComboSkill) return;
+    if (_isPlayingComboSkill)
+        return;
     ComboList ready;
     for (const ComboList* list : {&_enemyComboSkillInfoList, &_myComboSkillInfoList})
         for (const ComboPtr& c : *list)
-            if (ComboReady(*c)) ready.push_back(c);
+            if (ComboReady(*c))
+                ready.push_back(c);
     if (!ready.empty()) {
         auto key = [](const ComboPtr& c) {
             std::vector<SoldierInstance*> senders = c->Senders();
@@ -324,11 +360,13 @@ void BattleComboController::CheckReleaseAllTeamSkill() {
         };
         Engine::SafeSort(ready, [&key](const ComboPtr& a, const ComboPtr& b) {
             uint64_t pa = a->ActionPriority(), pb = b->ActionPriority();
-            if (pa != pb) return pa > pb;
+            if (pa != pb)
+                return pa > pb;
             return key(a) < key(b);
         });
         auto isEnemy = [this](const ComboPtr& c) {
-            return std::find(_enemyComboSkillInfoList.begin(), _enemyComboSkillInfoList.end(), c) != _enemyComboSkillInfoList.end();
+            return std::find(_enemyComboSkillInfoList.begin(), _enemyComboSkillInfoList.end(), c) !=
+                   _enemyComboSkillInfoList.end();
         };
         ComboList run;
         bool runEnemy = isEnemy(ready.front());
@@ -343,20 +381,25 @@ void BattleComboController::CheckReleaseAllTeamSkill() {
         }
         PlayComboSkillList(run, runEnemy);
     }
-    if (_isPlayingComboSkill) return;
+    if (_isPlayingComboSkill)
+        return;
     const float max = AngerMax();
     SoldierList candidates;
     for (const RefList* list : {&_enemyComboSkillInfoExceptList, &_myComboSkillInfoExceptList})
         for (SoldierInstance* s : Alive(*list))
-            if (s->BattleSoldierInfo()->Anger() >= max && s->BattleSoldierInfo()->daZhaoId != 0) candidates.push_back(s);
+            if (s->BattleSoldierInfo()->Anger() >= max && s->BattleSoldierInfo()->daZhaoId != 0)
+                candidates.push_back(s);
     auto key = [](const SoldierInstance* s) {
         const auto& info = *s->BattleSoldierInfo();
-        uint64_t who = info.playerCharId != 0 ? info.playerCharId : static_cast<uint64_t>(static_cast<int64_t>(s->formationIndex) + 1);
+        uint64_t who = info.playerCharId != 0
+                           ? info.playerCharId
+                           : static_cast<uint64_t>(static_cast<int64_t>(s->formationIndex) + 1);
         return static_cast<uint64_t>(info.daZhaoId) * who;
     };
     Engine::SafeSort(candidates, [this, &key](SoldierInstance* a, SoldierInstance* b) {
         uint64_t pa = HeroDaZhaoActionPriority(a), pb = HeroDaZhaoActionPriority(b);
-        if (pa != pb) return pa > pb;
+        if (pa != pb)
+            return pa > pb;
         return key(a) < key(b);
     });
     // Bodies are destroyed only at a frame's end, so every candidate of this pass still exists.
@@ -364,21 +407,28 @@ void BattleComboController::CheckReleaseAllTeamSkill() {
 }
 
 void BattleComboController::CheckReleaseSkill(bool isEnemy) {
-    if (_isPlayingComboSkill) return;
+    if (_isPlayingComboSkill)
+        return;
     const float max = AngerMax();
     for (SoldierInstance* s : Alive(isEnemy ? _enemyComboSkillInfoExceptList : _myComboSkillInfoExceptList))
-        if (s->BattleSoldierInfo()->Anger() >= max) PlayDaZhao(s, isEnemy);
+        if (s->BattleSoldierInfo()->Anger() >= max)
+            PlayDaZhao(s, isEnemy);
     ComboList ready;
     for (const ComboPtr& c : isEnemy ? _enemyComboSkillInfoList : _myComboSkillInfoList)
-        if (ComboReady(*c)) ready.push_back(c);
-    if (!ready.empty()) PlayComboSkillList(ready, isEnemy);
+        if (ComboReady(*c))
+            ready.push_back(c);
+    if (!ready.empty())
+        PlayComboSkillList(ready, isEnemy);
 }
 
-BattleComboController::SoldierInstance* BattleComboController::GetCanSkillSoldierInstance(uint32_t soldierXmlId) const {
+BattleComboController::SoldierInstance* BattleComboController::GetCanSkillSoldierInstance(
+    uint32_t soldierXmlId) const {
     Model::BattleProxy* b = Battle();
-    if (!b) return nullptr;
+    if (!b)
+        return nullptr;
     for (SoldierInstance* s : b->MySoldierList()) {
-        if (!s || !s->BattleSoldierInfo() || s->BattleSoldierInfo()->xmlId != soldierXmlId) continue;
+        if (!s || !s->BattleSoldierInfo() || s->BattleSoldierInfo()->xmlId != soldierXmlId)
+            continue;
         const auto& info = *s->BattleSoldierInfo();
         return info.Anger() >= AngerMax() && info.Hp() > 0 && !IsRestrictUI(s) ? s : nullptr;
     }
@@ -387,22 +437,27 @@ BattleComboController::SoldierInstance* BattleComboController::GetCanSkillSoldie
 
 void BattleComboController::PauseAllHeroAndEnemy(bool pause) {
     Model::BattleProxy* b = Battle();
-    if (!b) return;
+    if (!b)
+        return;
     for (auto* list : {&b->MySoldierList(), &b->EnemySoldierList()})
         for (SoldierInstance* s : SoldierList(*list)) s->IsPause(pause);
 }
 
-void BattleComboController::PlayStrongSkill(const std::vector<std::shared_ptr<Model::BattleSoldierInfo>>& infos) {
+void BattleComboController::PlayStrongSkill(
+    const std::vector<std::shared_ptr<Model::BattleSoldierInfo>>& infos) {
     Model::BattleProxy* b = Battle();
-    if (!b || !b->IsFighting()) return;
+    if (!b || !b->IsFighting())
+        return;
     const float max = AngerMax();
     std::vector<uint32_t> ids;
     for (const auto& info : infos)
-        if (info && info->Hp() > 0 && info->Anger() >= max) ids.push_back(info->xmlId);
+        if (info && info->Hp() > 0 && info->Anger() >= max)
+            ids.push_back(info->xmlId);
     std::vector<Hero::Model::HeroUtil::Combo> rows;
     std::vector<uint32_t> inCombo, inNone;
     Hero::Model::HeroUtil::CalComboSkillHero(ids, 2, rows, inCombo, inNone);
-    if (!inNone.empty()) PlayDaZhaoList(inNone);
+    if (!inNone.empty())
+        PlayDaZhaoList(inNone);
     ComboList list;
     for (const auto& row : rows) {
         auto info = std::make_shared<ComboSkillInfo>();
@@ -418,16 +473,19 @@ void BattleComboController::PlayStrongSkill(const std::vector<std::shared_ptr<Mo
             info->senderSoldierList.emplace_back(s);
             level = std::min(level, s->BattleSoldierInfo()->GetLevelBySkillId(row->skillID));
         }
-        if (!complete) continue;
+        if (!complete)
+            continue;
         info->level = level;
         info->UpdateActionPriority();
         list.push_back(std::move(info));
     }
-    if (!list.empty()) PlayComboSkillList(list, false);
+    if (!list.empty())
+        PlayComboSkillList(list, false);
 }
 
 void BattleComboController::PlayDaZhaoList(const std::vector<uint32_t>& ids) {
-    if (_isPlayingComboSkillAni) return;
+    if (_isPlayingComboSkillAni)
+        return;
     newHandPlayDazhaoSkillActoin.Invoke(false);
     for (uint32_t id : ids) PlayDaZhao(GetCanSkillSoldierInstance(id), false);
 }
@@ -435,9 +493,12 @@ void BattleComboController::PlayDaZhaoList(const std::vector<uint32_t>& ids) {
 // --- ultimates
 
 void BattleComboController::PlayDaZhao(SoldierInstance* soldier, bool isEnemy) {
-    if (!soldier || !soldier->BattleSoldierInfo() || soldier->Dead() || IsRestrictUI(soldier)) return;
-    if (soldier->StrongSkillType() != Soldier::EStrongSkillType::Null) return;
-    if (soldier->BattleSoldierInfo()->daZhaoId == 0 || _isPlayingDaZhaoSkillAni) return;
+    if (!soldier || !soldier->BattleSoldierInfo() || soldier->Dead() || IsRestrictUI(soldier))
+        return;
+    if (soldier->StrongSkillType() != Soldier::EStrongSkillType::Null)
+        return;
+    if (soldier->BattleSoldierInfo()->daZhaoId == 0 || _isPlayingDaZhaoSkillAni)
+        return;
     ++_daZhaoPlayingNum;
     if (isEnemy) {
         if (View::SoldierHeadView* head = HeadView(soldier))
@@ -455,7 +516,8 @@ void BattleComboController::PlayDaZhao(SoldierInstance* soldier, bool isEnemy) {
 
 void BattleComboController::StartDaZhaoSkill(SoldierInstance* soldier) {
     const auto& info = *soldier->BattleSoldierInfo();
-    soldier->PlayStrongSkill(info.daZhaoId, info.GetLevelBySkillId(info.daZhaoId), Soldier::EStrongSkillType::DaZhao);
+    soldier->PlayStrongSkill(info.daZhaoId, info.GetLevelBySkillId(info.daZhaoId),
+                             Soldier::EStrongSkillType::DaZhao);
     // Refused (the fight is over): nothing would ever stop it, so it counts as ended now.
     if (soldier->StrongSkillType() != Soldier::EStrongSkillType::DaZhao) {
         soldier->gameObject()->localScale(Engine::Vector3::one());
@@ -463,7 +525,8 @@ void BattleComboController::StartDaZhaoSkill(SoldierInstance* soldier) {
         return;
     }
     PlaySoundEx(soldier);
-    if (!info.isEnemy) playDaZhaoAction.Invoke(soldier);
+    if (!info.isEnemy)
+        playDaZhaoAction.Invoke(soldier);
 }
 
 void BattleComboController::PlayDaZhaoAni1() {
@@ -474,7 +537,8 @@ void BattleComboController::PlayDaZhaoAni1() {
         return;
     }
     float enlarge = Game::GameData::GetGameData().BattleSkillSoldierEnlarge;
-    if (enlarge > 0) s->gameObject()->localScale(Engine::Vector3::one() * enlarge);
+    if (enlarge > 0)
+        s->gameObject()->localScale(Engine::Vector3::one() * enlarge);
     UI::UIMgr* ui = UI::UIMgr::instance;
     View::DaZhaoSkillEff* view = ui ? ui->Open<View::DaZhaoSkillEff>(View::DaZhaoSkillEff::PATH) : nullptr;
     uint32_t daZhaoId = s->BattleSoldierInfo()->daZhaoId;
@@ -507,7 +571,8 @@ void BattleComboController::PlayDaZhaoAni1End() {
     SoldierInstance* s = _skillSoldier.get();
     // A soldier killed during the cut-in would hold its strong skill for ever.
     if (!Living(s)) {
-        if (s) s->gameObject()->localScale(Engine::Vector3::one());
+        if (s)
+            s->gameObject()->localScale(Engine::Vector3::one());
         DaZhaoEnded();
         return;
     }
@@ -517,16 +582,19 @@ void BattleComboController::PlayDaZhaoAni1End() {
 
 void BattleComboController::DaZhaoEnded() {
     --_daZhaoPlayingNum;
-    if (_daZhaoPlayingNum > 0) return;
+    if (_daZhaoPlayingNum > 0)
+        return;
     _daZhaoPlayingNum = 0;
-    if (BattleCameraController* cam = Camera()) cam->BlackCamera(false);
+    if (BattleCameraController* cam = Camera())
+        cam->BlackCamera(false);
     UnhighlightRoots();
     RestoreTimeScale();
     PlayComboSkillListReal();
 }
 
 void BattleComboController::StopDaZhao(SoldierInstance* soldier) {
-    if (!soldier || soldier->StrongSkillType() != Soldier::EStrongSkillType::DaZhao) return;
+    if (!soldier || soldier->StrongSkillType() != Soldier::EStrongSkillType::DaZhao)
+        return;
     soldier->StopStrongSkill();
     DaZhaoEnded();
     stopDaZhaoAction.Invoke(soldier);
@@ -534,13 +602,15 @@ void BattleComboController::StopDaZhao(SoldierInstance* soldier) {
 
 void BattleComboController::RestoreTimeScale() {
     Model::BattleProxy* b = Battle();
-    if (b && !b->Pause()) Engine::Time::timeScale(b->CurrentSpeed());
+    if (b && !b->Pause())
+        Engine::Time::timeScale(b->CurrentSpeed());
 }
 
 // --- combinations
 
 void BattleComboController::PlayComboSkillList(const ComboList& list, bool isEnemy) {
-    if (_isPlayingComboSkill || list.empty()) return;
+    if (_isPlayingComboSkill || list.empty())
+        return;
     playComboSkillActoin.Invoke(isEnemy);
     Engine::Time::timeScale(0);
     _isPlayingComboSkill = true;
@@ -564,7 +634,8 @@ void BattleComboController::PlayComboSkillList(const ComboList& list, bool isEne
 }
 
 void BattleComboController::PlayComboAni1() {
-    if (!_isPlayingComboSkill) return;
+    if (!_isPlayingComboSkill)
+        return;
     UI::UIMgr* ui = UI::UIMgr::instance;
     View::ComboSkillEff1* view = ui ? ui->Open<View::ComboSkillEff1>(View::ComboSkillEff1::PATH) : nullptr;
     if (!view) {
@@ -577,17 +648,19 @@ void BattleComboController::PlayComboAni1() {
 }
 
 void BattleComboController::PlayComboAni1End() {
-    if (View::ComboSkillEff1* view = _comboEff1.get()) view->onEndAction.Remove(this, &BattleComboController::PlayComboAni1End);
+    if (View::ComboSkillEff1* view = _comboEff1.get())
+        view->onEndAction.Remove(this, &BattleComboController::PlayComboAni1End);
     _comboEff1.reset();
     PlayComboAni2();
 }
 
 Engine::Task BattleComboController::PlayComboAni1ForMonster() {
     for (const ComboPtr& c : ComboList(_cacheComboSkillInfoList)) {
-        std::string text = GameBase::Language::Language::GetLanguageById(View::CutInText::WORD_ENEMY_COMBO,
-                                                                         View::CutInText::ComboName(c->data.get()));
+        std::string text = GameBase::Language::Language::GetLanguageById(
+            View::CutInText::WORD_ENEMY_COMBO, View::CutInText::ComboName(c->data.get()));
         for (SoldierInstance* s : c->Senders()) {
-            if (View::SoldierHeadView* head = HeadView(s)) head->FlyComboSkill(text);
+            if (View::SoldierHeadView* head = HeadView(s))
+                head->FlyComboSkill(text);
             s->SetAnimatorUpdateMode(true);
         }
     }
@@ -603,15 +676,20 @@ void BattleComboController::PlayComboAni1ForMonsterEnd() {
 }
 
 void BattleComboController::PlayComboAni2() {
-    if (!_isPlayingComboSkill) return;
+    if (!_isPlayingComboSkill)
+        return;
     Model::BattleProxy* b = Battle();
     Engine::SceneObject* stage = nullptr;
-    if (showComboAni && b) stage = Engine::Resources::Get().Instantiate(View::ComboSkillEff2::PATH, b->effectRoot.get());
+    if (showComboAni && b)
+        stage = Engine::Resources::Get().Instantiate(View::ComboSkillEff2::PATH, b->effectRoot.get());
     View::ComboSkillEff2* eff = stage ? stage->GetComponentInChildren<View::ComboSkillEff2>(true) : nullptr;
-    UI::FxEventDispatcher* dispatcher = stage ? stage->GetComponentInChildren<UI::FxEventDispatcher>(true) : nullptr;
+    UI::FxEventDispatcher* dispatcher =
+        stage ? stage->GetComponentInChildren<UI::FxEventDispatcher>(true) : nullptr;
     if (showComboAni && (!eff || !dispatcher)) {
-        MDebug::LogWarning("combination stage " + std::string(View::ComboSkillEff2::PATH) + " missing or without its end event");
-        if (stage) Engine::SceneObject::Destroy(stage);
+        MDebug::LogWarning("combination stage " + std::string(View::ComboSkillEff2::PATH) +
+                           " missing or without its end event");
+        if (stage)
+            Engine::SceneObject::Destroy(stage);
         stage = nullptr;
     }
     if (!stage) {
@@ -633,8 +711,14 @@ void BattleComboController::PlayComboAni2() {
         }
     for (int32_t i = 0; i < n && i < 2; ++i) {
         const ComboPtr& c = _cacheComboSkillInfoList[static_cast<size_t>(i)];
-        Engine::SceneObject* heroParent = (n == 1 ? eff->heroModelParent1_1 : i == 0 ? eff->heroModelParent2_1 : eff->heroModelParent2_2).get();
-        Engine::SceneObject* effParent = (n == 1 ? eff->configEffParent1_1 : i == 0 ? eff->configEffParent2_1 : eff->configEffParent2_2).get();
+        Engine::SceneObject* heroParent = (n == 1   ? eff->heroModelParent1_1
+                                           : i == 0 ? eff->heroModelParent2_1
+                                                    : eff->heroModelParent2_2)
+                                              .get();
+        Engine::SceneObject* effParent = (n == 1   ? eff->configEffParent1_1
+                                          : i == 0 ? eff->configEffParent2_1
+                                                   : eff->configEffParent2_2)
+                                             .get();
         if (res && effParent && !c->data->effectRes.empty()) {
             if (Engine::SceneObject* fx = res->GetResource("eff/" + c->data->effectRes)) {
                 fx->SetParent(effParent, false);
@@ -649,7 +733,8 @@ void BattleComboController::PlayComboAni2() {
         const int32_t m = static_cast<int32_t>(senders.size());
         for (int32_t j = 0; j < m && heroParent; ++j) {
             SoldierInstance* real = senders[static_cast<size_t>(j)];
-            SoldierInstance* body = SoldierInstance::CreateSoldierInstance(real->BattleSoldierInfo(), DISPLAY_TREE, heroParent);
+            SoldierInstance* body =
+                SoldierInstance::CreateSoldierInstance(real->BattleSoldierInfo(), DISPLAY_TREE, heroParent);
             body->gameObject()->SetLayerRecursively(heroParent->layer());
             body->Position({static_cast<float>(1 - m + 2 * j), 0, 0});
             body->IgnoreTimeScale(true);
@@ -660,15 +745,18 @@ void BattleComboController::PlayComboAni2() {
     _comboEff2Dispatcher = dispatcher;
     dispatcher->onFxEndAction.Add(this, &BattleComboController::PlayComboAni2End);
     if (BattleCameraController* cam = Camera())
-        if (Engine::Camera* c = cam->battleCamera.get()) c->enabled(false);
+        if (Engine::Camera* c = cam->battleCamera.get())
+            c->enabled(false);
 }
 
 void BattleComboController::PlayComboAni2End(UI::FxEventDispatcher* dispatcher) {
     if (BattleCameraController* cam = Camera())
-        if (Engine::Camera* c = cam->battleCamera.get()) c->enabled(true);
+        if (Engine::Camera* c = cam->battleCamera.get())
+            c->enabled(true);
     stopComboSkillActoin.Invoke();
     _isPlayingComboSkillAni = false;
-    if (dispatcher) dispatcher->onFxEndAction.Remove(this, &BattleComboController::PlayComboAni2End);
+    if (dispatcher)
+        dispatcher->onFxEndAction.Remove(this, &BattleComboController::PlayComboAni2End);
     _comboEff2Dispatcher.reset();
     if (View::ComboSkillEff2* eff = _comboEff2.get()) {
         Engine::SceneObject* top = eff->gameObject();
@@ -680,7 +768,8 @@ void BattleComboController::PlayComboAni2End(UI::FxEventDispatcher* dispatcher) 
 }
 
 void BattleComboController::PlayComboSkillListReal() {
-    if (_comboCutInShowing) return;  // the group's cut-in still shows: it starts the skills when it ends
+    if (_comboCutInShowing)
+        return;  // the group's cut-in still shows: it starts the skills when it ends
     for (size_t i = 0; i < _cacheComboSkillInfoList.size();) {
         ComboPtr c = _cacheComboSkillInfoList[i];
         std::vector<SoldierInstance*> senders = c->Senders();
@@ -705,7 +794,8 @@ void BattleComboController::PlayComboSkillListReal() {
                     player = s;
                     break;
                 }
-        if (player) player->PlayStrongSkill(c->data->skillID, c->level, Soldier::EStrongSkillType::Combo);
+        if (player)
+            player->PlayStrongSkill(c->data->skillID, c->level, Soldier::EStrongSkillType::Combo);
         // No living sender, or the fight refused the skill: the entry ends now.
         if (!player || player->StrongSkillType() != Soldier::EStrongSkillType::Combo) {
             EndComboEntry(i);
@@ -716,14 +806,17 @@ void BattleComboController::PlayComboSkillListReal() {
 }
 
 void BattleComboController::EndComboEntry(size_t index) {
-    if (index >= _cacheComboSkillInfoList.size()) return;
+    if (index >= _cacheComboSkillInfoList.size())
+        return;
     ComboPtr c = _cacheComboSkillInfoList[index];
     for (SoldierInstance* s : c->Senders()) {
         s->ChangeAnger(-s->BattleSoldierInfo()->Anger(), false, false);
-        if (s->StrongSkillType() == Soldier::EStrongSkillType::Combo) s->StopStrongSkill();
+        if (s->StrongSkillType() == Soldier::EStrongSkillType::Combo)
+            s->StopStrongSkill();
     }
     _cacheComboSkillInfoList.erase(_cacheComboSkillInfoList.begin() + static_cast<std::ptrdiff_t>(index));
-    if (!_cacheComboSkillInfoList.empty()) return;
+    if (!_cacheComboSkillInfoList.empty())
+        return;
     RestoreTimeScale();
     _isPlayingComboSkill = false;
     _isPlayingComboSkillAni = false;
@@ -736,14 +829,16 @@ void BattleComboController::EndComboEntry(size_t index) {
         }
     _pausedDaZhao.clear();
     if (!resumed) {
-        if (BattleCameraController* cam = Camera()) cam->BlackCamera(false);
+        if (BattleCameraController* cam = Camera())
+            cam->BlackCamera(false);
         UnhighlightRoots();
     }
     stopComboSkillActoin.Invoke();
 }
 
 void BattleComboController::StopComboSkill(SoldierInstance* soldier) {
-    if (!soldier || !_isPlayingComboSkill || _cacheComboSkillInfoList.empty()) return;
+    if (!soldier || !_isPlayingComboSkill || _cacheComboSkillInfoList.empty())
+        return;
     for (size_t i = 0; i < _cacheComboSkillInfoList.size(); ++i)
         if (_cacheComboSkillInfoList[i]->HasSender(soldier)) {
             EndComboEntry(i);
@@ -753,7 +848,8 @@ void BattleComboController::StopComboSkill(SoldierInstance* soldier) {
 
 ComboSkillInfo* BattleComboController::GetComboSkillInfo(uint32_t skillId) const {
     for (const ComboPtr& c : _cacheComboSkillInfoList)
-        if (c->data && c->data->skillID == skillId) return c.get();
+        if (c->data && c->data->skillID == skillId)
+            return c.get();
     return nullptr;
 }
 

@@ -16,7 +16,7 @@ namespace Zel::Battle::View {
 class DaZhaoSkillEff;
 class ComboSkillEff1;
 class ComboSkillEff2;
-}
+}  // namespace Zel::Battle::View
 namespace Zel::UI {
 class FxEventDispatcher;
 }

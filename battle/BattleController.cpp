@@ -28,38 +28,55 @@ thread_local BattleReportLinks links;
 template <class T>
 std::optional<T> Ask(const std::function<std::optional<T>()>& source, const char* what) {
     std::optional<T> v = source ? source() : std::nullopt;
-    if (!v) MDebug::LogError(std::string("battle outcome not sent: ") + what + " unknown");
+    if (!v)
+        MDebug::LogError(std::string("battle outcome not sent: ") + what + " unknown");
     return v;
 }
 }  // namespace
 
-BattleReportLinks& BattleReportLinks::Get() { return links; }
-void BattleReportLinks::Reset() { links = BattleReportLinks(); }
+BattleReportLinks& BattleReportLinks::Get() {
+    return links;
+}
+void BattleReportLinks::Reset() {
+    links = BattleReportLinks();
+}
 
-void BattleController::Awake() { Engine::ClaimSingleton(instance, this, "BattleController must be singleton"); }
+void BattleController::Awake() {
+    Engine::ClaimSingleton(instance, this, "BattleController must be singleton");
+}
 
 void BattleController::Start() {
-    if (auto* b = Model::BattleProxy::instance) b->battleEndHandler.Add(this, &BattleController::BattleEndHandler);
+    if (auto* b = Model::BattleProxy::instance)
+        b->battleEndHandler.Add(this, &BattleController::BattleEndHandler);
 }
 
 void BattleController::OnDestroy() {
-    if (auto* b = Model::BattleProxy::instance) b->battleEndHandler.Remove(this, &BattleController::BattleEndHandler);
+    if (auto* b = Model::BattleProxy::instance)
+        b->battleEndHandler.Remove(this, &BattleController::BattleEndHandler);
     Engine::ReleaseSingleton(instance, this);
 }
 
-
 void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t starNum) {
-    if (auto* gc = Game::GameController::Instance()) gc->RequestPlayerList();
-    if (auto* entry = Game::GameController::BattleEntry(); entry && entry->IsFirstNewHandBattle()) return;
+    if (auto* gc = Game::GameController::Instance())
+        gc->RequestPlayerList();
+    if (auto* entry = Game::GameController::BattleEntry(); entry && entry->IsFirstNewHandBattle())
+        return;
     Model::BattleProxy* battle = Model::BattleProxy::instance;
-    if (!battle || !battle->BattleStartInfo()) return;
+    if (!battle || !battle->BattleStartInfo())
+        return;
     bool won = starNum > 0;
     bool skipped = endType == Model::EBattleEndType::Skip;
     using E = Game::EMapSubType;
     const E type = battle->BattleStartInfo()->eMapSubType;
     switch (type) {
-        case E::Normal: case E::Hard: case E::Activity: case E::Epic: case E::GodChallenge: case E::Legend:
-        case E::Elite_Boss: case E::Epic_Boss: {
+        case E::Normal:
+        case E::Hard:
+        case E::Activity:
+        case E::Epic:
+        case E::GodChallenge:
+        case E::Legend:
+        case E::Elite_Boss:
+        case E::Epic_Boss: {
             onStageStars.Invoke(starNum);
             Protocol::CLIENT2LOBBY_ChallengeResult req;
             req.set_iswin(won ? 1 : 0);
@@ -76,7 +93,8 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
         }
         case E::Expedition: {
             auto level = Ask(links.crusadeCurrLevelIndex, "expedition level");
-            if (!level) break;
+            if (!level)
+                break;
             Protocol::CLIENT2LOBBY_ExpeditionResult req;
             req.set_chapterid(*level);
             req.set_bwin(won);
@@ -93,7 +111,8 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             break;
         case E::Treasure: {
             auto target = Ask(links.treasureTarget, "treasure robbed");
-            if (!target) break;
+            if (!target)
+                break;
             Protocol::CLIENT2LOBBYRobTreasureBattleEndReq req;
             req.set_itemid(target->itemId);
             req.set_treasureid(target->treasureId);
@@ -109,17 +128,21 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
             Game::GameController::SendProtocol(req);
             break;
         }
-        case E::ServerJiFenWar: case E::ServerZhengbaWar: {
+        case E::ServerJiFenWar:
+        case E::ServerZhengbaWar: {
             Protocol::CLIENT2LOBBY_ServerWarAttackResult_Req req;
             req.set_iswin(won);
             req.set_isskip(skipped ? 1 : 0);
             Game::GameController::SendProtocol(req);
             break;
         }
-        case E::SearchDragonPlayer: case E::SearchDragonBoss: {
+        case E::SearchDragonPlayer:
+        case E::SearchDragonBoss: {
             auto search = Ask(links.searchDragonCurrSearchID, "search event");
-            if (!search) break;
-            MDebug::LogWarning("search event " + std::to_string(*search) + " done, won " + std::to_string(won));
+            if (!search)
+                break;
+            MDebug::LogWarning("search event " + std::to_string(*search) + " done, won " +
+                               std::to_string(won));
             Protocol::CLIENT2LOBBY_SearchTombEventDone_Req req;
             req.set_choose(1);
             req.set_iswin(won);
@@ -130,7 +153,8 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
         }
         case E::Territory: {
             auto territory = Ask(links.territoryChapterId, "territory attacked");
-            if (!territory) break;
+            if (!territory)
+                break;
             Protocol::CLIENT2LOBBY_AttackPlayerTerritoryResult_Req req;
             req.set_chapterid(*territory);
             req.set_iswin(won);
@@ -177,14 +201,17 @@ void BattleController::ReportWorldBoss(bool won, bool skipped) {
     Model::BattleProxy* battle = Model::BattleProxy::instance;
     float left = 0;
     for (Soldier::SoldierInstance* s : battle->EnemySoldierList())
-        if (s && s->BattleSoldierInfo()) left += s->BattleSoldierInfo()->Hp();
+        if (s && s->BattleSoldierInfo())
+            left += s->BattleSoldierInfo()->Hp();
     const uint64_t remainder = won ? 0 : Engine::Numbers::Truncate<uint64_t>(left);
     auto boss = Ask(links.currentAttackWorldBossInfo, "world boss attacked");
-    if (!boss) return;
+    if (!boss)
+        return;
     // The boss may have less health left on the server than the fight's bodies hold; the damage is never
     // below 0 (the plain subtraction would wrap to an enormous value).
     const uint64_t harm = Engine::Numbers::SubtractFloorZero(boss->curHealth, remainder);
-    if (links.worldBossHarm) links.worldBossHarm(harm);
+    if (links.worldBossHarm)
+        links.worldBossHarm(harm);
     Protocol::CLIENT2LOBBYRebelArmyBattleEndReq req;
     req.set_bwin(won);
     req.set_isskip(skipped);

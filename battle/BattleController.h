@@ -11,10 +11,11 @@
 
 namespace Zel::Battle::Controller {
 
-// What an outcome report needs to know of the mode that started the battle and that the battle itself does not
-// hold: the expedition level, the world boss attacked, the treasure robbed, the search event, the territory and
-// the elite boss attacked. Each mode installs its answer; a report whose mode has not answered is not sent
-// (logged), since a report naming the wrong level, boss or treasure would be taken by the server as given.
+// What an outcome report needs to know of the mode that started the battle and that the battle itself does
+// not hold: the expedition level, the world boss attacked, the treasure robbed, the search event, the
+// territory and the elite boss attacked. Each mode installs its answer; a report whose mode has not answered
+// is not sent (logged), since a report naming the wrong level, boss or treasure would be taken by the server
+// as given.
 struct BattleReportLinks {
     struct WorldBossTarget {
         uint64_t curHealth = 0;    // the attacked boss's current health as the mode knows it
@@ -43,8 +44,8 @@ class BattleController final : public Engine::Component {
     ZEL_COMPONENT(BattleController)
 public:
     static thread_local BattleController* instance;
-    // A campaign stage's fight ended with this many stars (0 for a loss), before its result goes to the server;
-    // the campaign's formation keeps the stars.
+    // A campaign stage's fight ended with this many stars (0 for a loss), before its result goes to the
+    // server; the campaign's formation keeps the stars.
     static thread_local Engine::Event<uint32_t> onStageStars;
 
     void BattleEndHandler(Model::EBattleEndType endType, uint8_t starNum);

@@ -22,8 +22,10 @@ MTransform Capture(const Engine::SceneObject* node) {
 
 std::vector<MTransform> CaptureChildren(const Engine::SceneObject* node, int limit) {
     std::vector<MTransform> out;
-    if (!node) return out;
-    for (int i = 0; i < node->childCount() && (limit < 0 || i < limit); ++i) out.push_back(Capture(node->GetChild(i)));
+    if (!node)
+        return out;
+    for (int i = 0; i < node->childCount() && (limit < 0 || i < limit); ++i)
+        out.push_back(Capture(node->GetChild(i)));
     return out;
 }
 
@@ -36,7 +38,8 @@ MTransform ReadPlace(const nlohmann::json& j) {
     if (j.contains("r")) {
         const auto& r = j.at("r");
         t.rotation = Engine::Quaternion{r.at(0).get<float>(), r.at(1).get<float>(), r.at(2).get<float>(),
-                                        r.at(3).get<float>()}.normalized();
+                                        r.at(3).get<float>()}
+                         .normalized();
     }
     return t;
 }
@@ -52,7 +55,8 @@ std::vector<MTransform> ReadPlaces(const nlohmann::json& j, const char* key) {
 
 std::shared_ptr<BattleMapData> BattleMapData::FromTransform(const Engine::SceneObject* root) {
     auto data = std::make_shared<BattleMapData>();
-    if (!root) return data;
+    if (!root)
+        return data;
     data->heroBornMTList = CaptureChildren(root->FindChild("hero_born"), 6);
     data->cameraBornMT = Capture(root->FindChild("camera_born"));
     data->heroWinMTList = CaptureChildren(root->FindChild("hero_win"), 6);
@@ -76,21 +80,26 @@ std::shared_ptr<BattleMapData> BattleMapData::Parse(std::string_view json) {
         nlohmann::json j = nlohmann::json::parse(json);
         auto data = std::make_shared<BattleMapData>();
         data->heroBornMTList = ReadPlaces(j, "heroBornMTList");
-        if (j.contains("cameraBornMT")) data->cameraBornMT = ReadPlace(j.at("cameraBornMT"));
+        if (j.contains("cameraBornMT"))
+            data->cameraBornMT = ReadPlace(j.at("cameraBornMT"));
         data->heroWinMTList = ReadPlaces(j, "heroWinMTList");
-        if (j.contains("cameraWinMT")) data->cameraWinMT = ReadPlace(j.at("cameraWinMT"));
+        if (j.contains("cameraWinMT"))
+            data->cameraWinMT = ReadPlace(j.at("cameraWinMT"));
         if (j.contains("battleStageDataList")) {
             for (const auto& s : j.at("battleStageDataList")) {
                 BattleStageData stage;
                 stage.heroMTList = ReadPlaces(s, "heroMTList");
                 stage.monsterMTList = ReadPlaces(s, "monsterMTList");
-                if (s.contains("cameraMT")) stage.cameraMT = ReadPlace(s.at("cameraMT"));
-                if (s.contains("cameraRotateMT")) stage.cameraRotateMT = ReadPlace(s.at("cameraRotateMT"));
+                if (s.contains("cameraMT"))
+                    stage.cameraMT = ReadPlace(s.at("cameraMT"));
+                if (s.contains("cameraRotateMT"))
+                    stage.cameraRotateMT = ReadPlace(s.at("cameraRotateMT"));
                 data->battleStageDataList.push_back(std::move(stage));
             }
         }
         // The battle indexes these by slot; a short list would read past its end.
-        if (data->heroBornMTList.size() < 6 || data->heroWinMTList.size() < 6 || data->battleStageDataList.empty()) {
+        if (data->heroBornMTList.size() < 6 || data->heroWinMTList.size() < 6 ||
+            data->battleStageDataList.empty()) {
             MDebug::LogError("battle map needs 6 born and 6 win places and at least one stage");
             return nullptr;
         }

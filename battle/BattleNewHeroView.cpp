@@ -24,9 +24,12 @@ namespace Zel::Battle::View {
 namespace {
 template <class T>
 void Text(const Engine::Ref<T>& label, const std::string& text) {
-    if (label) label->text(text);
+    if (label)
+        label->text(text);
 }
-std::string Whole(float v) { return std::to_string(static_cast<int64_t>(v)); }
+std::string Whole(float v) {
+    return std::to_string(static_cast<int64_t>(v));
+}
 }  // namespace
 
 void BattleNewHeroView::Awake() {
@@ -49,7 +52,8 @@ void BattleNewHeroView::Awake() {
     clickDescLabel = p.TryGet<Engine::UILabel>("core/clickDesc");
     propertyLabelList.clear();
     for (int i = 0; i < 4; ++i)
-        if (auto* l = p.TryGet<Engine::UILabel>("core/property/p" + std::to_string(i))) propertyLabelList.emplace_back(l);
+        if (auto* l = p.TryGet<Engine::UILabel>("core/property/p" + std::to_string(i)))
+            propertyLabelList.emplace_back(l);
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
 }
@@ -64,7 +68,8 @@ void BattleNewHeroView::Start() {
 }
 
 Engine::Task BattleNewHeroView::OpenAnimation() {
-    if (core) UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
+    if (core)
+        UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
     // The opening animation's end event: the NormalView animation runs this long on real time.
     co_await Engine::WaitRealSeconds(OPEN_ANI_SECONDS);
     AniComplate();
@@ -97,16 +102,20 @@ void BattleNewHeroView::HeroData(std::shared_ptr<const Hero::Model::HeroData> ro
         Text(propertyLabelList[3], Whole(h.propertyData.basePhyDef));
     }
     if (h.combosSkillIDArr.empty()) {
-        if (comboBlock) comboBlock->SetActive(false);
+        if (comboBlock)
+            comboBlock->SetActive(false);
     } else {
-        if (comboBlock) comboBlock->SetActive(true);
+        if (comboBlock)
+            comboBlock->SetActive(true);
         auto combo = Hero::Model::ComboSkillData::GetComboSkillData(h.combosSkillIDArr.front());
         decltype(Hero::Model::SkillData::GetSkillData(0)) skill{};
-        if (combo) skill = Hero::Model::SkillData::GetSkillData(combo->skillID);
+        if (combo)
+            skill = Hero::Model::SkillData::GetSkillData(combo->skillID);
         Text(labelComboTitle, Language::GetLanguageById(10310505));
         if (skill) {
             Text(labelComboTitleValue, Language::GetLanguageById(skill->nameWordsId));
-            Text(labelComboContent, Language::GetLanguageById(skill->descWordsId, skill->GetDescWordValue(1)));
+            Text(labelComboContent,
+                 Language::GetLanguageById(skill->descWordsId, skill->GetDescWordValue(1)));
         }
     }
     if (avatarRoot)
@@ -115,22 +124,26 @@ void BattleNewHeroView::HeroData(std::shared_ptr<const Hero::Model::HeroData> ro
 }
 
 void BattleNewHeroView::AniComplate() {
-    if (clickDescLabel) clickDescLabel->gameObject()->SetActive(true);
+    if (clickDescLabel)
+        clickDescLabel->gameObject()->SetActive(true);
     Invoke("LaterCanClose", LATER_CLOSE_SECONDS, [this] { LaterCanClose(); });
 }
 
 void BattleNewHeroView::LaterCanClose() {
     UI::Alert::HideMaskView();
     _canClose = true;
-    if (BattleScreenLinks::Get().IsAutoCarry()) ClickClose();
+    if (BattleScreenLinks::Get().IsAutoCarry())
+        ClickClose();
 }
 
 void BattleNewHeroView::ClickClose() {
     // Taps while the mask is up never reach here; a second close is ignored.
-    if (!_canClose || _closing) return;
+    if (!_canClose || _closing)
+        return;
     _closing = true;
     if (core)
-        UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
+        UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose",
+                                     UI::UIUtil::EViewAniType::NormalView);
     else
         RealClose();
 }
@@ -138,8 +151,10 @@ void BattleNewHeroView::ClickClose() {
 void BattleNewHeroView::RealClose() {
     std::function<void()> action = std::move(closeAction);
     closeAction = nullptr;
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PATH);
-    if (action) action();
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PATH);
+    if (action)
+        action();
 }
 
 }  // namespace Zel::Battle::View

@@ -17,8 +17,8 @@ class HeroData;
 namespace Zel::Battle::View {
 
 // The pop-up of a hero joining the player's side in the last stage of a campaign map
-// ("ui/battle/battle_new_hero_view"). Blocks input with the mask until 0.3 s after its opening animation; with
-// auto-advance on it then closes itself. Closing runs `closeAction` (the battle's continuation).
+// ("ui/battle/battle_new_hero_view"). Blocks input with the mask until 0.3 s after its opening animation;
+// with auto-advance on it then closes itself. Closing runs `closeAction` (the battle's continuation).
 class BattleNewHeroView final : public Engine::Component {
     ZEL_COMPONENT(BattleNewHeroView)
 public:
@@ -27,9 +27,9 @@ public:
     static constexpr float LATER_CLOSE_SECONDS = 0.3f;
 
     Engine::Ref<Engine::SceneObject> core, avatarRoot, comboBlock;
-    Engine::Ref<Engine::UILabel> labelCountry, labelNameContent, labelZiZhi, labelZiZhiValue, labelHeroTypeTitle,
-        labelHeroTypeContent, labelDaZhaoTitle, labelDaZhaoTitleValue, labelDaZhaoContent, labelComboTitle,
-        labelComboTitleValue, labelComboContent, clickDescLabel;
+    Engine::Ref<Engine::UILabel> labelCountry, labelNameContent, labelZiZhi, labelZiZhiValue,
+        labelHeroTypeTitle, labelHeroTypeContent, labelDaZhaoTitle, labelDaZhaoTitleValue, labelDaZhaoContent,
+        labelComboTitle, labelComboTitleValue, labelComboContent, clickDescLabel;
     std::vector<Engine::Ref<Engine::UILabel>> propertyLabelList;
     std::function<void()> closeAction;
 

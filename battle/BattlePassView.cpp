@@ -20,18 +20,22 @@ namespace Zel::Battle::View {
 
 namespace {
 bool IsMainBattle(EMapSubType t) {
-    return t == EMapSubType::Normal || t == EMapSubType::Hard || t == EMapSubType::Epic || t == EMapSubType::Legend ||
-           t == EMapSubType::Elite_Boss || t == EMapSubType::Epic_Boss;
+    return t == EMapSubType::Normal || t == EMapSubType::Hard || t == EMapSubType::Epic ||
+           t == EMapSubType::Legend || t == EMapSubType::Elite_Boss || t == EMapSubType::Epic_Boss;
 }
 bool ApplyMultiplySettings(EMapSubType t) {
-    return t == EMapSubType::Normal || t == EMapSubType::Hard || t == EMapSubType::Epic || t == EMapSubType::Legend;
+    return t == EMapSubType::Normal || t == EMapSubType::Hard || t == EMapSubType::Epic ||
+           t == EMapSubType::Legend;
 }
 }  // namespace
 
-Game::GameResData BattlePassView::Displayed(const Game::GameResData& reward, EMapSubType type, uint32_t playerLevel) {
-    if (reward.eGameResType != Game::EGameResType::RES || !ApplyMultiplySettings(type)) return reward;
+Game::GameResData BattlePassView::Displayed(const Game::GameResData& reward, EMapSubType type,
+                                            uint32_t playerLevel) {
+    if (reward.eGameResType != Game::EGameResType::RES || !ApplyMultiplySettings(type))
+        return reward;
     auto row = Game::PlayerExpData::GetPlayerExpData(playerLevel);
-    if (!row) return reward;
+    if (!row)
+        return reward;
     Game::GameResData copy = reward;
     if (reward.subId == static_cast<uint32_t>(Game::EBaseResType::Gold) && IsMainBattle(type))
         copy.count = static_cast<uint32_t>(reward.count * row->pveMoneyMultiply);
@@ -48,20 +52,23 @@ void BattlePassView::Awake() {
 }
 
 void BattlePassView::Start() {
-    if (titleLabel) titleLabel->text(Language::GetLanguageById(10310401));
+    if (titleLabel)
+        titleLabel->text(Language::GetLanguageById(10310401));
     const Model::BattleProxy* b = Model::BattleProxy::instance;
     const auto* start = b ? b->BattleStartInfo().get() : nullptr;
     const uint32_t mapId = start && start->mapData ? start->mapData->mapID : 0;
     const EMapSubType type = start ? start->eMapSubType : EMapSubType::Null;
     const std::vector<Game::GameResData> rewards = BattleScreenLinks::Get().FirstClearRewards(mapId);
     if (rewardParent)
-        for (const auto& child : rewardParent->gameObject()->children()) Engine::SceneObject::Destroy(child.get());
+        for (const auto& child : rewardParent->gameObject()->children())
+            Engine::SceneObject::Destroy(child.get());
     Game::GameProxy* gp = Game::GameProxy::Instance();
     const uint32_t level = gp && gp->playerInfo() ? gp->GetBaseRes(Game::EBaseResType::Level) : 0;
     _shown.clear();
     for (const auto& reward : rewards) {
         _shown.push_back(Displayed(reward, type, level));
-        if (!rewardParent) continue;
+        if (!rewardParent)
+            continue;
         if (UI::GameResBigView* icon = UI::GameResUtil::GetGameResBigView(rewardParent->gameObject())) {
             icon->isShowTip = true;
             icon->isShowCount = true;
@@ -69,7 +76,8 @@ void BattlePassView::Start() {
             icon->GameResData(_shown.back());
         }
     }
-    if (rewardParent) rewardParent->Reposition();
+    if (rewardParent)
+        rewardParent->Reposition();
     if (bgSprite && rewardParent)
         bgSprite->width(static_cast<int>(rewardParent->cellWidth * static_cast<float>(rewards.size())) + 40);
 }

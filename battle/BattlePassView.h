@@ -30,7 +30,8 @@ public:
     // The rewards as shown (counts multiplied where the campaign's settings say so).
     const std::vector<Game::GameResData>& Shown() const { return _shown; }
     // The reward as the icon shows it in a battle of that sub-type at the player's level.
-    static Game::GameResData Displayed(const Game::GameResData& reward, Game::EMapSubType type, uint32_t playerLevel);
+    static Game::GameResData Displayed(const Game::GameResData& reward, Game::EMapSubType type,
+                                       uint32_t playerLevel);
 
 protected:
     void Awake() override;

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "battle/buff/PassiveSkill.h"
 #include "battle/BattleCameraController.h"
 #include "battle/BattleComboController.h"
 #include "battle/BattleResMgr.h"
+#include "battle/SoldierHeadView.h"
+#include "battle/buff/PassiveSkill.h"
 #include "battle/skill/BattleFormula.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "battle/soldier/ai/BattleActions.h"
 #include "battle/team/TeamBattleInstance.h"
 #include "battle/team/TeamBattleProxy.h"
-#include "battle/SoldierHeadView.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -37,14 +37,17 @@ namespace Zel::Battle::Model {
 thread_local BattleProxy* BattleProxy::instance = nullptr;
 
 namespace {
-const Game::GameData& GD() { return Game::GameData::GetGameData(); }
+const Game::GameData& GD() {
+    return Game::GameData::GetGameData();
+}
 
-// A fighter entering the battle shows its foot shadow, its name, its hp and (unless hidden) its hp bar over the
-// other layers.
+// A fighter entering the battle shows its foot shadow, its name, its hp and (unless hidden) its hp bar over
+// the other layers.
 void DressHeadView(Soldier::SoldierInstance* s, bool showHpBar) {
     s->ShowFootShadow(true);
     View::SoldierHeadView* head = s->SoldierHeadView();
-    if (!head) return;
+    if (!head)
+        return;
     const BattleSoldierInfo& rec = *s->BattleSoldierInfo();
     head->SoldierHp(rec.propertyData.hpMax > 0 ? rec.Hp() / rec.propertyData.hpMax : 0.0f);
     head->ShowNameLabel(true);
@@ -63,9 +66,11 @@ using Hero::Model::StatSources;
 // The five account-wide stat sources of the running battle's record, for the hero model's stat pipeline.
 bool RunningBattleSource(EStatSource source, bool isBattleEnemy, PropertyPair& out) {
     const BattleProxy* battle = BattleProxy::instance;
-    if (!battle || battle->eBattleEndType() != EBattleEndType::None) return false;
+    if (!battle || battle->eBattleEndType() != EBattleEndType::None)
+        return false;
     const auto& info = battle->BattleStartInfo();
-    if (!info) return false;
+    if (!info)
+        return false;
     const BattleStartInfo& r = *info;
     const bool e = isBattleEnemy;
     switch (source) {
@@ -104,7 +109,8 @@ void BattleProxy::Awake() {
 
 void BattleProxy::Start() {
     auto root = [&](Engine::Ref<Engine::SceneObject>& slot, const char* name) {
-        if (!slot) slot = Engine::SceneObject::Create(name, gameObject());
+        if (!slot)
+            slot = Engine::SceneObject::Create(name, gameObject());
     };
     root(mySoldierRoot, "mySoldierRoot");
     root(enemySoldierRoot, "enemySoldierRoot");
@@ -116,10 +122,12 @@ void BattleProxy::Start() {
 void BattleProxy::OnDestroy() {
     if (auto* cam = Controller::BattleCameraController::instance)
         cam->winCameraEffEndAction.Remove(this, &BattleProxy::WinCameraEffEnd);
-    if (auto* net = Net::ProtocolProxy::Instance()) net->reConnectedComplete.Remove(this, &BattleProxy::TcpReConnectedComplete);
+    if (auto* net = Net::ProtocolProxy::Instance())
+        net->reConnectedComplete.Remove(this, &BattleProxy::TcpReConnectedComplete);
     _currentSpeed = 1;
     Engine::Time::timeScale(1);
-    if (instance == this) StatSources::InstallRunningBattle(nullptr);
+    if (instance == this)
+        StatSources::InstallRunningBattle(nullptr);
     Engine::ReleaseSingleton(instance, this);
 }
 
@@ -139,13 +147,16 @@ void BattleProxy::CurrentSpeed(float value) {
 
 int32_t BattleProxy::DrawIndex(size_t count) {
     // A side without fighters has nobody to draw; -1 says so instead of indexing an empty list.
-    if (count == 0) return -1;
+    if (count == 0)
+        return -1;
     return _random.Next(0, static_cast<int32_t>(count));
 }
 
 Soldier::SoldierInstance* BattleProxy::Body(const std::shared_ptr<BattleSoldierInfo>& info) {
-    if (BattleResMgr* res = BattleResMgr::instance) return res->GetSoldierInstance(info);
-    return SoldierInstance::CreateSoldierInstance(info, IsTeam() ? "team_battle_soldier" : "common_soldier", nullptr);
+    if (BattleResMgr* res = BattleResMgr::instance)
+        return res->GetSoldierInstance(info);
+    return SoldierInstance::CreateSoldierInstance(info, IsTeam() ? "team_battle_soldier" : "common_soldier",
+                                                  nullptr);
 }
 
 void BattleProxy::PlaceSoldier(SoldierInstance* s, Engine::SceneObject* root, const MTransform& place) {
@@ -155,9 +166,12 @@ void BattleProxy::PlaceSoldier(SoldierInstance* s, Engine::SceneObject* root, co
 }
 
 Engine::Task BattleProxy::Opening() {
-    if (auto* net = Net::ProtocolProxy::Instance()) net->reConnectedComplete.Add(this, &BattleProxy::TcpReConnectedComplete);
-    if (!Engine::SceneObject::FindAbsolute("/1")) throw std::logic_error("BattleProxy staticBatchRoot must not be null!!");
-    if (auto* gc = Game::GameController::Instance(); gc && gc->BattleStartInfo()) _battleStartInfo = gc->BattleStartInfo();
+    if (auto* net = Net::ProtocolProxy::Instance())
+        net->reConnectedComplete.Add(this, &BattleProxy::TcpReConnectedComplete);
+    if (!Engine::SceneObject::FindAbsolute("/1"))
+        throw std::logic_error("BattleProxy staticBatchRoot must not be null!!");
+    if (auto* gc = Game::GameController::Instance(); gc && gc->BattleStartInfo())
+        _battleStartInfo = gc->BattleStartInfo();
     if (!_battleStartInfo || !_battleStartInfo->battleMapData || !_battleStartInfo->mapData) {
         MDebug::LogError("BattleProxy: no battle set-up with a map to play");
         co_return;
@@ -171,12 +185,14 @@ Engine::Task BattleProxy::Opening() {
         MDebug::LogError("BattleProxy: " + _failedToStart);
         _isFighting = false;
         UI::Alert::Confirm("", "The battle cannot run: its formulas are missing (" + names + ").", [] {
-            if (Game::GameController* game = Game::GameController::Instance()) game->LoadHome();
+            if (Game::GameController* game = Game::GameController::Instance())
+                game->LoadHome();
         });
         co_return;
     }
     _random.Seed(_battleStartInfo->randomSeed);
-    if (IsTeam()) OpenTeamBattle();
+    if (IsTeam())
+        OpenTeamBattle();
     BuildEnemyWaves();
     BuildMySide();
     NextEnemySoldierList();
@@ -230,13 +246,14 @@ void BattleProxy::BuildEnemyWaves() {
             BattleStartInfo::SoldierList wave;
             const auto* slots = Rows::MapData::GetMonsterDatasByMapIdAndWave(info.mapData->mapID, w);
             for (const auto& slot : slots ? *slots : std::vector<Rows::BattleMonsterData>()) {
-                std::shared_ptr<Rows::MonsterData> row = slot.monsterId != 0 ? Rows::MonsterData::GetMonsterData(slot) : nullptr;
+                std::shared_ptr<Rows::MonsterData> row =
+                    slot.monsterId != 0 ? Rows::MonsterData::GetMonsterData(slot) : nullptr;
                 if (!row) {
                     wave.push_back(nullptr);
                     continue;
                 }
-                auto rec = std::make_shared<BattleSoldierInfo>(row, Game::PropertyData(), Game::PropertyData(),
-                                                              static_cast<int32_t>(wave.size()), true);
+                auto rec = std::make_shared<BattleSoldierInfo>(
+                    row, Game::PropertyData(), Game::PropertyData(), static_cast<int32_t>(wave.size()), true);
                 rec->stageIndex = w;
                 wave.push_back(rec);
             }
@@ -248,11 +265,15 @@ void BattleProxy::BuildEnemyWaves() {
     _stageEnemyList.clear();
     for (size_t w = 0; w < waves.size(); ++w) {
         SoldierList bodies;
-        const auto& places = info.battleMapData->battleStageDataList[std::min(w, info.battleMapData->battleStageDataList.size() - 1)].monsterMTList;
+        const auto& places =
+            info.battleMapData
+                ->battleStageDataList[std::min(w, info.battleMapData->battleStageDataList.size() - 1)]
+                .monsterMTList;
         int8_t slot = 0;
         for (const auto& rec : waves[w]) {
             int8_t index = slot++;
-            if (!rec) continue;
+            if (!rec)
+                continue;
             // A slot without a place on the map cannot stand anywhere; it is left out (logged).
             if (static_cast<size_t>(index) >= places.size()) {
                 MDebug::LogWarning("battle map has no enemy place for slot " + std::to_string(index));
@@ -261,16 +282,20 @@ void BattleProxy::BuildEnemyWaves() {
             rec->isEnemy = true;
             rec->formulaIndex = index;
             SoldierInstance* s = Body(rec);
-            if (info.eMapSubType == Game::EMapSubType::Guild) s->BattleSoldierInfo()->Hp(rec->Hp());
+            if (info.eMapSubType == Game::EMapSubType::Guild)
+                s->BattleSoldierInfo()->Hp(rec->Hp());
             if (IsTeam())
                 if (auto* raid = TeamBattle::Model::TeamBattleProxy::instance)
                     s->BattleSoldierInfo()->Hp(static_cast<float>(raid->GetBossHp()));
             if (GD().IsPvp(info.eMapSubType))
-                s->BattleSoldierInfo()->DynamicHpMax(s->BattleSoldierInfo()->propertyData.hpMax * GD().baoDiHPMaxPercent);
+                s->BattleSoldierInfo()->DynamicHpMax(s->BattleSoldierInfo()->propertyData.hpMax *
+                                                     GD().baoDiHPMaxPercent);
             DressHeadView(s, true);
             PlaceSoldier(s, enemySoldierRoot.get(), places[static_cast<size_t>(index)]);
             s->formationIndex = index;
-            s->ChangeAnger(info.mapData->addAngerEnemy + s->BattleSoldierInfo()->propertyData.baseStartAddAnger, false, false);
+            s->ChangeAnger(
+                info.mapData->addAngerEnemy + s->BattleSoldierInfo()->propertyData.baseStartAddAnger, false,
+                false);
             s->gameObject()->SetActive(false);
             bodies.push_back(s);
         }
@@ -284,18 +309,21 @@ void BattleProxy::BuildMySide() {
     int8_t slot = 0;
     for (const auto& rec : info.mySoldierInfoList) {
         int8_t index = slot++;
-        if (!rec) continue;
+        if (!rec)
+            continue;
         if (index >= 6) {
             MDebug::LogWarning("battle: my slot " + std::to_string(index) + " is beyond the formation");
             continue;
         }
         SoldierInstance* s = Body(rec);
         if (GD().IsPvp(info.eMapSubType))
-            s->BattleSoldierInfo()->DynamicHpMax(s->BattleSoldierInfo()->propertyData.hpMax * GD().baoDiHPMaxPercent);
+            s->BattleSoldierInfo()->DynamicHpMax(s->BattleSoldierInfo()->propertyData.hpMax *
+                                                 GD().baoDiHPMaxPercent);
         DressHeadView(s, info.eMapSubType != Game::EMapSubType::Team);
         s->formationIndex = index;
         PlaceSoldier(s, mySoldierRoot.get(), info.battleMapData->heroBornMTList[static_cast<size_t>(index)]);
-        s->ChangeAnger(info.mapData->addAngerMy + s->BattleSoldierInfo()->propertyData.baseStartAddAnger, false, false);
+        s->ChangeAnger(info.mapData->addAngerMy + s->BattleSoldierInfo()->propertyData.baseStartAddAnger,
+                       false, false);
         _mySoldierList.push_back(s);
         s->IsPause(true);
         s->gameObject()->SetActive(false);
@@ -304,15 +332,19 @@ void BattleProxy::BuildMySide() {
 }
 
 bool BattleProxy::ReadyForFight() {
-    if (_readyForFightSoldierCurrentNum < _readyForFightSoldierTotalNum) return false;
-    if (!_killedAllEnemy) _isFighting = true;
+    if (_readyForFightSoldierCurrentNum < _readyForFightSoldierTotalNum)
+        return false;
+    if (!_killedAllEnemy)
+        _isFighting = true;
     return !_isPlayingStory && !_isPlayNewHeroView;
 }
 
 void BattleProxy::OneSoldierReadyForFight() {
     ++_readyForFightSoldierCurrentNum;
-    if (_readyForFightSoldierCurrentNum != _readyForFightSoldierTotalNum) return;
-    if (!_battleStartInfo || !_battleStartInfo->mapData) return;  // nothing to release before the set-up
+    if (_readyForFightSoldierCurrentNum != _readyForFightSoldierTotalNum)
+        return;
+    if (!_battleStartInfo || !_battleStartInfo->mapData)
+        return;  // nothing to release before the set-up
     if (_killedAllEnemy) {
         int32_t i = DrawIndex(_mySoldierList.size());
         _waitPlaySoundWinSI = i >= 0 ? _mySoldierList[static_cast<size_t>(i)] : nullptr;
@@ -336,9 +368,11 @@ void BattleProxy::ReleaseStage() {
         if (!s->BattleSoldierInfo()->soundBattleReady.empty())
             UI::SoundMgr::PlayEff(s->gameObject(), s->BattleSoldierInfo()->soundBattleReady);
     }
-    if (auto* hub = Observers::Facade::Notifier()) hub->SendNotification("NEW_HAND_CHECKING_STAGE_CONDITION");
+    if (auto* hub = Observers::Facade::Notifier())
+        hub->SendNotification("NEW_HAND_CHECKING_STAGE_CONDITION");
     // A wave whose slots are all empty has nobody to kill, so no death would ever close it.
-    if (_enemySoldierList.empty() && !IsTeam()) EnemyWaveCleared(nullptr);
+    if (_enemySoldierList.empty() && !IsTeam())
+        EnemyWaveCleared(nullptr);
 }
 
 Engine::Task BattleProxy::CalStageLeftTime() {
@@ -390,7 +424,8 @@ void BattleProxy::NextEnemySoldierList() {
         for (auto* list : {&_mySoldierList, &_enemySoldierList})
             for (SoldierInstance* s : SoldierList(*list)) {
                 auto& rec = *s->BattleSoldierInfo();
-                if (rec.Hp() == 0 && rec.propertyData.hpMax > 0) s->ChangeHp(rec.propertyData.hpMax, false, false);
+                if (rec.Hp() == 0 && rec.propertyData.hpMax > 0)
+                    s->ChangeHp(rec.propertyData.hpMax, false, false);
             }
         _battleStartInfo->enemyHpDic.clear();
         for (SoldierInstance* s : _enemySoldierList)
@@ -411,11 +446,13 @@ void BattleProxy::NextEnemySoldierList() {
 void BattleProxy::SetSoldierTargetPos() {
     const auto& map = *_battleStartInfo->battleMapData;
     if (!_killedAllEnemy) {
-        const auto& stage = map.battleStageDataList[static_cast<size_t>(std::clamp(_currentStageIndex, 0, static_cast<int32_t>(map.battleStageDataList.size()) - 1))];
+        const auto& stage = map.battleStageDataList[static_cast<size_t>(
+            std::clamp(_currentStageIndex, 0, static_cast<int32_t>(map.battleStageDataList.size()) - 1))];
         for (SoldierInstance* s : _mySoldierList)
             if (s->formationIndex >= 0 && static_cast<size_t>(s->formationIndex) < stage.heroMTList.size())
                 s->targetMTransform = stage.heroMTList[static_cast<size_t>(s->formationIndex)];
-        for (SoldierInstance* s : _enemySoldierList) s->targetMTransform = MTransform{s->Position(), s->Rotation()};
+        for (SoldierInstance* s : _enemySoldierList)
+            s->targetMTransform = MTransform{s->Position(), s->Rotation()};
         return;
     }
     for (SoldierInstance* s : _mySoldierList)
@@ -438,10 +475,13 @@ void BattleProxy::WinCameraEffEnd() {
     EndBattle(EBattleEndType::Normal, 1.5f);
 }
 
-BattleProxy::SoldierInstance* BattleProxy::AddSoldier(const std::shared_ptr<BattleSoldierInfo>& info, int32_t slot) {
-    if (!info || !_battleStartInfo || !_battleStartInfo->battleMapData) return nullptr;
+BattleProxy::SoldierInstance* BattleProxy::AddSoldier(const std::shared_ptr<BattleSoldierInfo>& info,
+                                                      int32_t slot) {
+    if (!info || !_battleStartInfo || !_battleStartInfo->battleMapData)
+        return nullptr;
     const auto& map = *_battleStartInfo->battleMapData;
-    const auto& stage = map.battleStageDataList[static_cast<size_t>(std::clamp(_currentStageIndex, 0, static_cast<int32_t>(map.battleStageDataList.size()) - 1))];
+    const auto& stage = map.battleStageDataList[static_cast<size_t>(
+        std::clamp(_currentStageIndex, 0, static_cast<int32_t>(map.battleStageDataList.size()) - 1))];
     const auto& places = info->isEnemy ? map.battleStageDataList.front().monsterMTList : map.heroBornMTList;
     if (slot < 0 || static_cast<size_t>(slot) >= places.size()) {
         MDebug::LogWarning("AddSoldier: no place for slot " + std::to_string(slot));
@@ -459,9 +499,11 @@ BattleProxy::SoldierInstance* BattleProxy::AddSoldier(const std::shared_ptr<Batt
     }
     s->ChangeAnger(s->BattleSoldierInfo()->propertyData.baseStartAddAnger, false, false);
     auto& rec = *s->BattleSoldierInfo();
-    if (rec.Hp() == 0 && rec.propertyData.hpMax > 0) s->ChangeHp(rec.propertyData.hpMax, false, false);
+    if (rec.Hp() == 0 && rec.propertyData.hpMax > 0)
+        s->ChangeHp(rec.propertyData.hpMax, false, false);
     if (!IsTeam()) {
-        if (static_cast<size_t>(slot) < stage.heroMTList.size()) s->targetMTransform = stage.heroMTList[static_cast<size_t>(slot)];
+        if (static_cast<size_t>(slot) < stage.heroMTList.size())
+            s->targetMTransform = stage.heroMTList[static_cast<size_t>(slot)];
         Buff::PassiveSkill::CalPassiveSkill(s, true);
         s->isNewAdd = true;
     }
@@ -470,13 +512,16 @@ BattleProxy::SoldierInstance* BattleProxy::AddSoldier(const std::shared_ptr<Batt
 }
 
 int32_t BattleProxy::RemoveSoldier(uint64_t playerCharId) {
-    if (!IsTeam()) return -1;
+    if (!IsTeam())
+        return -1;
     for (size_t i = 0; i < _mySoldierList.size(); ++i) {
         SoldierInstance* s = _mySoldierList[i];
-        if (s->BattleSoldierInfo()->playerCharId != playerCharId) continue;
+        if (s->BattleSoldierInfo()->playerCharId != playerCharId)
+            continue;
         s->TryStopStrongSkill();
         _mySoldierList.erase(_mySoldierList.begin() + static_cast<std::ptrdiff_t>(i));
-        if (BattleResMgr* res = BattleResMgr::instance) res->DestroyRescource(s->gameObject());
+        if (BattleResMgr* res = BattleResMgr::instance)
+            res->DestroyRescource(s->gameObject());
         return static_cast<int32_t>(i);
     }
     return -1;
@@ -510,7 +555,8 @@ void BattleProxy::KillSoldier(SoldierInstance* soldier) {
         return;
     }
     auto enemy = std::find(_enemySoldierList.begin(), _enemySoldierList.end(), soldier);
-    if (enemy == _enemySoldierList.end()) return;
+    if (enemy == _enemySoldierList.end())
+        return;
     _enemySoldierList.erase(enemy);
     killSoldierHandler.Invoke(soldier);
     auto& reserves = _battleStartInfo ? _battleStartInfo->enemySupportSoldierInfoList : noReserves;
@@ -524,7 +570,8 @@ void BattleProxy::KillSoldier(SoldierInstance* soldier) {
         }
         return;
     }
-    if (!_enemySoldierList.empty() || IsTeam()) return;
+    if (!_enemySoldierList.empty() || IsTeam())
+        return;
     EnemyWaveCleared(soldier);
 }
 
@@ -554,7 +601,8 @@ Engine::Task BattleProxy::RedScreen(SoldierInstance* dead) {
     redScreenHandler.Invoke(dead);
     co_await Engine::WaitRealSeconds(1.5);
     // An end that came meanwhile (time over) has put the scale to 1; the slow motion must not undo it.
-    if (_eBattleEndType == EBattleEndType::None) Engine::Time::timeScale(_currentSpeed);
+    if (_eBattleEndType == EBattleEndType::None)
+        Engine::Time::timeScale(_currentSpeed);
     UI::SoundMgr::PlayUISound(GD().soundUIfightwin);
     Invoke("PlayAfterFightStory", 1.5f, [this] { PlayAfterFightStory(); });
 }
@@ -576,11 +624,13 @@ void BattleProxy::AfterFightStoryDone() {
 }
 
 void BattleProxy::EndBattle(EBattleEndType type, float delay) {
-    if (_eBattleEndType != EBattleEndType::None) return;
+    if (_eBattleEndType != EBattleEndType::None)
+        return;
     _eBattleEndType = type;
     _currentSpeed = 1;
     Engine::Time::timeScale(1);
-    if (auto* director = Controller::BattleComboController::instance) director->enabled(false);
+    if (auto* director = Controller::BattleComboController::instance)
+        director->enabled(false);
     _isFighting = false;
     StopCoroutine("CalStageLeftTime");
     if (!_battleStartInfo || !_battleStartInfo->mapData) {
@@ -606,18 +656,21 @@ void BattleProxy::EndBattle(EBattleEndType type, float delay) {
 }
 
 Engine::Task BattleProxy::LaterEndBattle(float delay) {
-    if (delay > 0) co_await Engine::WaitSeconds(delay);
+    if (delay > 0)
+        co_await Engine::WaitSeconds(delay);
     // The HUD and the result view are the battle screens' (not here); a PK battle shows its result at once.
-    if (_battleStartInfo->eMapSubType == Game::EMapSubType::PK) SetRewardGameResDataList(nullptr, false, false, 255);
+    if (_battleStartInfo->eMapSubType == Game::EMapSubType::PK)
+        SetRewardGameResDataList(nullptr, false, false, 255);
     if (!battleEndHandler.Empty()) {
         battleEndHandler.Invoke(_eBattleEndType, _starNum);
         _executeBattleEndHandler = true;
     }
 }
 
-void BattleProxy::SetRewardGameResDataList(const std::vector<Game::GameResData>* rewards, bool skipped, bool won,
-                                           uint8_t serverStarNum) {
-    if (!_battleStartInfo) return;
+void BattleProxy::SetRewardGameResDataList(const std::vector<Game::GameResData>* rewards, bool skipped,
+                                           bool won, uint8_t serverStarNum) {
+    if (!_battleStartInfo)
+        return;
     if (skipped) {
         _starNum = won ? 3 : 0;
         for (SoldierInstance* s : SoldierList(won ? _enemySoldierList : _mySoldierList)) {
@@ -625,26 +678,33 @@ void BattleProxy::SetRewardGameResDataList(const std::vector<Game::GameResData>*
             s->gameObject()->SetActive(false);
         }
     }
-    if (serverStarNum != 255) _starNum = serverStarNum;
-    if (_starNum == 0) _battleStartInfo->rewardGameResDataList.clear();
-    if (rewards) _battleStartInfo->rewardGameResDataList = *rewards;
+    if (serverStarNum != 255)
+        _starNum = serverStarNum;
+    if (_starNum == 0)
+        _battleStartInfo->rewardGameResDataList.clear();
+    if (rewards)
+        _battleStartInfo->rewardGameResDataList = *rewards;
     rewardGameResDataListSetHandler.Invoke();
 }
 
 void BattleProxy::SetWorldBossExploit(uint64_t exploit) {
-    if (_battleStartInfo) _battleStartInfo->worldBossExploit = exploit;
+    if (_battleStartInfo)
+        _battleStartInfo->worldBossExploit = exploit;
 }
 
 void BattleProxy::TcpReConnectedComplete() {
-    if (_executeBattleEndHandler) battleEndHandler.Invoke(_eBattleEndType, _starNum);
+    if (_executeBattleEndHandler)
+        battleEndHandler.Invoke(_eBattleEndType, _starNum);
 }
 
-void BattleProxy::PlayEffectLater(const std::string& path, Engine::Vector3 localPos, float delay, float life) {
+void BattleProxy::PlayEffectLater(const std::string& path, Engine::Vector3 localPos, float delay,
+                                  float life) {
     StartCoroutine(EffectTask(path, localPos, delay, life));
 }
 
 Engine::Task BattleProxy::EffectTask(std::string path, Engine::Vector3 localPos, float delay, float life) {
-    if (delay > 0) co_await Engine::WaitSeconds(delay);
+    if (delay > 0)
+        co_await Engine::WaitSeconds(delay);
     BattleResMgr* res = BattleResMgr::instance;
     Engine::SceneObject* o = res ? res->GetResource(path) : Engine::Primitive::CreateCube(nullptr);
     o->SetParent(effectRoot.get(), false);
@@ -663,7 +723,8 @@ Engine::Task BattleProxy::EffectTask(std::string path, Engine::Vector3 localPos,
 namespace {
 
 Engine::SceneObject* TakeEffect(const std::string& path) {
-    if (BattleResMgr* res = BattleResMgr::instance) return res->GetResource(path);
+    if (BattleResMgr* res = BattleResMgr::instance)
+        return res->GetResource(path);
     Engine::SceneObject* o = Engine::Primitive::CreateCube(nullptr);
     o->name(path);
     return o;
@@ -672,7 +733,8 @@ Engine::SceneObject* TakeEffect(const std::string& path) {
 }  // namespace
 
 void BattleProxy::ShowBoxDown(Engine::SceneObject* node) {
-    if (!node) return;
+    if (!node)
+        return;
     Engine::SceneObject* box = TakeEffect("eff/treasure_down");
     box->SetParent(effectRoot.get(), false);
     Engine::Vector3 at = node->position();
@@ -684,7 +746,8 @@ void BattleProxy::ShowBoxDown(Engine::SceneObject* node) {
     _boxDownEffects.emplace_back(box);
     // The touch collider goes on the box's foot node; a placeholder box gets that node made for it.
     Engine::SceneObject* foot = box->FindDeep("_transformFoot");
-    if (!foot) foot = Engine::SceneObject::Create("_transformFoot", box);
+    if (!foot)
+        foot = Engine::SceneObject::Create("_transformFoot", box);
     if (!foot->GetComponent<Engine::CapsuleCollider>()) {
         auto* capsule = foot->AddComponent<Engine::CapsuleCollider>();
         capsule->height = 2.5f;
@@ -695,7 +758,8 @@ void BattleProxy::ShowBoxDown(Engine::SceneObject* node) {
 }
 
 void BattleProxy::ShowBoxOpen(Engine::SceneObject* node) {
-    if (!node) return;
+    if (!node)
+        return;
     Engine::SceneObject* effect = TakeEffect("eff/treasure_open");
     effect->SetParent(effectRoot.get(), false);
     effect->position(node->position());
@@ -706,7 +770,8 @@ void BattleProxy::ShowBoxOpen(Engine::SceneObject* node) {
 
 Engine::Task BattleProxy::BoxOpenTask(Engine::Ref<Engine::SceneObject> effect) {
     co_await Engine::WaitSeconds(1.0);
-    if (auto* raid = TeamBattle::Model::TeamBattleProxy::instance) raid->ShowBoxReward();
+    if (auto* raid = TeamBattle::Model::TeamBattleProxy::instance)
+        raid->ShowBoxReward();
     if (Engine::SceneObject* e = effect.get()) {
         if (BattleResMgr* res = BattleResMgr::instance)
             res->DestroyRescource(e);
@@ -717,15 +782,19 @@ Engine::Task BattleProxy::BoxOpenTask(Engine::Ref<Engine::SceneObject> effect) {
 }
 
 void BattleProxy::RemoveBoxDownEffect(Engine::SceneObject* box) {
-    std::erase_if(_boxDownEffects, [box](const Engine::Ref<Engine::SceneObject>& r) { return r.get() == box; });
+    std::erase_if(_boxDownEffects,
+                  [box](const Engine::Ref<Engine::SceneObject>& r) { return r.get() == box; });
 }
 
-void BattleProxy::ClearOpenBoxEffects() { _boxDownEffects.clear(); }
+void BattleProxy::ClearOpenBoxEffects() {
+    _boxDownEffects.clear();
+}
 
 std::vector<Engine::SceneObject*> BattleProxy::BoxDownEffects() const {
     std::vector<Engine::SceneObject*> out;
     for (const auto& r : _boxDownEffects)
-        if (r.get()) out.push_back(r.get());
+        if (r.get())
+            out.push_back(r.get());
     return out;
 }
 

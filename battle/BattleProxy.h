@@ -8,8 +8,8 @@
 #include "battle/BattleRandom.h"
 #include "battle/BattleStartInfo.h"
 #include "battle/EBattleEndType.h"
-#include "engine/Component.h"
 #include "battle/soldier/SoldierInstance.h"
+#include "engine/Component.h"
 #include "engine/Event.h"
 
 namespace Zel::Battle::Soldier {
@@ -83,8 +83,12 @@ public:
     int32_t RemoveSoldier(uint64_t playerCharId);
     void KillSoldier(SoldierInstance* soldier);
     void ChangeBuffEffect(SoldierInstance* s) { changeBuffEffectHandler.Invoke(s); }
-    void ChangeSoldierHp(SoldierInstance* s, float oldHp, float newHp) { changeSoldierHpHandler.Invoke(s, oldHp, newHp); }
-    void ChangeSoldierAnger(SoldierInstance* s, float o, float n) { changeSoldierAngerHandler.Invoke(s, o, n); }
+    void ChangeSoldierHp(SoldierInstance* s, float oldHp, float newHp) {
+        changeSoldierHpHandler.Invoke(s, oldHp, newHp);
+    }
+    void ChangeSoldierAnger(SoldierInstance* s, float o, float n) {
+        changeSoldierAngerHandler.Invoke(s, o, n);
+    }
     void NewAddSoldierSkill(SoldierInstance* s) { addSupportSoldierHandler.Invoke(s); }
 
     // Ends the battle once: stars from the formula, then the end task after `delay` seconds.

@@ -4,8 +4,8 @@
 
 namespace Zel::Battle::Model {
 
-// The battle's own seeded generator (xorshift64*, seeded through splitmix64). Fixed arithmetic, so a seed gives
-// the same draws on every machine; every chance roll of a fight comes from here.
+// The battle's own seeded generator (xorshift64*, seeded through splitmix64). Fixed arithmetic, so a seed
+// gives the same draws on every machine; every chance roll of a fight comes from here.
 class BattleRandom {
 public:
     explicit BattleRandom(int32_t seed = 0) { Seed(seed); }
@@ -17,7 +17,8 @@ public:
     }
     // An integer from lo up to hi - 1; lo when hi <= lo.
     int32_t Next(int32_t lo, int32_t hi) {
-        if (hi <= lo) return lo;
+        if (hi <= lo)
+            return lo;
         uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo);
         return static_cast<int32_t>(lo + static_cast<int64_t>(NextU64() % span));
     }

@@ -19,8 +19,8 @@ thread_local BattleResMgr* BattleResMgr::instance = nullptr;
 
 namespace {
 
-// The cache as the effect player sees it; it holds the cache weakly, and an object handed back after the cache
-// is gone is destroyed.
+// The cache as the effect player sees it; it holds the cache weakly, and an object handed back after the
+// cache is gone is destroyed.
 class EffectCache final : public UI::IEffectCache {
 public:
     explicit EffectCache(BattleResMgr* mgr) : _mgr(mgr) {}
@@ -43,10 +43,13 @@ private:
 
 void BattleResMgr::Awake() {
     Engine::ClaimSingleton(instance, this, "BattleResMgr must be singleton");
-    if (!Game::GameController::BattleEntry()) Game::GameController::SetBattleEntry(std::make_shared<BattleEntry>());
+    if (!Game::GameController::BattleEntry())
+        Game::GameController::SetBattleEntry(std::make_shared<BattleEntry>());
 }
 
-void BattleResMgr::Start() { _parentTransform = gameObject(); }
+void BattleResMgr::Start() {
+    _parentTransform = gameObject();
+}
 
 void BattleResMgr::OnDestroy() {
     UI::EffMgr::RemoveBattleCache(_effectCache.get());
@@ -54,13 +57,15 @@ void BattleResMgr::OnDestroy() {
     _assetDic.clear();
     _goListDic.clear();
     _soldierInstanceList.clear();
-    if (auto* gc = Game::GameController::Instance()) gc->ReleaseMemory(true);
+    if (auto* gc = Game::GameController::Instance())
+        gc->ReleaseMemory(true);
     Engine::ReleaseSingleton(instance, this);
 }
 
 std::string BattleResMgr::BtRootName() const {
-    return _battleStartInfo && _battleStartInfo->eMapSubType == Game::EMapSubType::Team ? "team_battle_soldier"
-                                                                                        : "common_soldier";
+    return _battleStartInfo && _battleStartInfo->eMapSubType == Game::EMapSubType::Team
+               ? "team_battle_soldier"
+               : "common_soldier";
 }
 
 void BattleResMgr::Count(const std::string& path, int firstCount) {
@@ -73,10 +78,14 @@ void BattleResMgr::Count(const std::string& path, int firstCount) {
 
 void BattleResMgr::CountSkill(uint32_t skillId) {
     const Rows::SkillData* s = Rows::SkillData::GetSkillData(skillId);
-    if (!s) return;
-    if (!s->releaseEffectRes.empty()) Count("eff/" + s->releaseEffectRes, 1);
-    if (!s->chantEffectRes.empty()) Count("eff/" + s->chantEffectRes, 1);
-    if (!s->hitEffectRes.empty()) Count("eff/" + s->hitEffectRes, 8);
+    if (!s)
+        return;
+    if (!s->releaseEffectRes.empty())
+        Count("eff/" + s->releaseEffectRes, 1);
+    if (!s->chantEffectRes.empty())
+        Count("eff/" + s->chantEffectRes, 1);
+    if (!s->hitEffectRes.empty())
+        Count("eff/" + s->hitEffectRes, 8);
 }
 
 void BattleResMgr::PreLoadRes(std::shared_ptr<Model::BattleStartInfo> info) {
@@ -111,7 +120,8 @@ void BattleResMgr::PreLoadRes(std::shared_ptr<Model::BattleStartInfo> info) {
     std::vector<std::shared_ptr<Model::BattleSoldierInfo>> soldiers(info->mySoldierInfoList);
     std::vector<std::shared_ptr<Model::BattleSoldierInfo>> supports(info->mySupportSoldierInfoList);
     for (const auto& s : info->mySoldierInfoList) {
-        if (!s) continue;
+        if (!s)
+            continue;
         Count("eff/" + gd.heroBornEff, 1);
         for (uint32_t id : s->SkillIdList()) CountSkill(id);
         CountSkill(s->normalSkillId);
@@ -121,15 +131,19 @@ void BattleResMgr::PreLoadRes(std::shared_ptr<Model::BattleStartInfo> info) {
         int32_t waves = static_cast<int32_t>(info->battleMapData->battleStageDataList.size());
         for (int32_t w = 0; w < waves; ++w) {
             const auto* wave = Rows::MapData::GetMonsterDatasByMapIdAndWave(info->mapData->mapID, w);
-            std::vector<Rows::BattleMonsterData> slots = wave ? *wave : std::vector<Rows::BattleMonsterData>();
+            std::vector<Rows::BattleMonsterData> slots =
+                wave ? *wave : std::vector<Rows::BattleMonsterData>();
             for (size_t i = 0; i < slots.size(); ++i) {
-                if (slots[i].monsterId == 0) continue;
+                if (slots[i].monsterId == 0)
+                    continue;
                 std::shared_ptr<Rows::MonsterData> row = Rows::MonsterData::GetMonsterData(slots[i]);
-                if (!row) continue;
-                soldiers.push_back(std::make_shared<Model::BattleSoldierInfo>(row, Game::PropertyData(), Game::PropertyData(),
-                                                                             static_cast<int32_t>(i), true));
+                if (!row)
+                    continue;
+                soldiers.push_back(std::make_shared<Model::BattleSoldierInfo>(
+                    row, Game::PropertyData(), Game::PropertyData(), static_cast<int32_t>(i), true));
                 for (uint32_t id : row->skillIdArr)
-                    if (id != 0) CountSkill(id);
+                    if (id != 0)
+                        CountSkill(id);
             }
         }
     } else {
@@ -145,8 +159,10 @@ void BattleResMgr::PreLoadRes(std::shared_ptr<Model::BattleStartInfo> info) {
 Engine::SceneObject* BattleResMgr::MakeObject(const std::string& path, Engine::SceneObject* parent) {
     Engine::Resources& res = Engine::Resources::Get();
     Engine::SceneObject* o = nullptr;
-    if (res.HasTemplate(path) || res.Exists(path)) o = res.Instantiate(path, parent);
-    if (!o) o = Engine::Primitive::CreateCube(parent);
+    if (res.HasTemplate(path) || res.Exists(path))
+        o = res.Instantiate(path, parent);
+    if (!o)
+        o = Engine::Primitive::CreateCube(parent);
     return o;
 }
 
@@ -154,7 +170,8 @@ Engine::Task BattleResMgr::LoadTask(std::vector<std::shared_ptr<Model::BattleSol
                                     std::vector<std::shared_ptr<Model::BattleSoldierInfo>> supports) {
     co_await Engine::NextFrame();
     for (auto it = _counts.begin(); it != _counts.end(); ++it)
-        if (it->second > MAX_PRELOAD_PER_PATH) it.value() = MAX_PRELOAD_PER_PATH;
+        if (it->second > MAX_PRELOAD_PER_PATH)
+            it.value() = MAX_PRELOAD_PER_PATH;
     Engine::Resources& res = Engine::Resources::Get();
     // Copy: the loop yields, and a new preload may replace the map meanwhile (it restarts this task).
     std::vector<std::pair<std::string, int>> entries(_counts.begin(), _counts.end());
@@ -171,7 +188,8 @@ Engine::Task BattleResMgr::LoadTask(std::vector<std::shared_ptr<Model::BattleSol
         }
         co_await Engine::NextFrame();
     }
-    if (auto* gc = Game::GameController::Instance()) gc->ReleaseMemory(true);
+    if (auto* gc = Game::GameController::Instance())
+        gc->ReleaseMemory(true);
     std::string tree = BtRootName();
     for (auto* batch : {&soldiers, &supports}) {
         for (const auto& info : *batch) {
@@ -185,20 +203,23 @@ Engine::Task BattleResMgr::LoadTask(std::vector<std::shared_ptr<Model::BattleSol
         }
     }
     _mUsing = true;
-    if (!_effectCache) _effectCache = std::make_shared<EffectCache>(this);
+    if (!_effectCache)
+        _effectCache = std::make_shared<EffectCache>(this);
     UI::EffMgr::SetBattleCache(_effectCache);
     preLoadResComplete.Invoke();
 }
 
-Battle::Soldier::SoldierInstance* BattleResMgr::GetSoldierInstance(const std::shared_ptr<Model::BattleSoldierInfo>& info) {
+Battle::Soldier::SoldierInstance* BattleResMgr::GetSoldierInstance(
+    const std::shared_ptr<Model::BattleSoldierInfo>& info) {
     for (const auto& ref : _soldierInstanceList) {
         SoldierInstance* s = ref.get();
-        if (!s || s->gameObject()->activeSelf()) continue;
+        if (!s || s->gameObject()->activeSelf())
+            continue;
         const auto& held = s->BattleSoldierInfo();
         bool same = held == info;
         if (!same && held && info && held->monsterData && info->monsterData) {
-            same = held->monsterData->id == info->monsterData->id && held->formulaIndex == info->formulaIndex &&
-                   held->stageIndex == info->stageIndex;
+            same = held->monsterData->id == info->monsterData->id &&
+                   held->formulaIndex == info->formulaIndex && held->stageIndex == info->stageIndex;
         }
         if (same) {
             s->gameObject()->SetActive(true);
@@ -236,7 +257,8 @@ void BattleResMgr::DestroyRescource(Engine::SceneObject* object) {
 }
 
 void BattleResMgr::DestroyChildren(Engine::SceneObject* node) {
-    if (!node) return;
+    if (!node)
+        return;
     std::vector<Engine::SceneObject*> children;
     for (const auto& c : node->children()) children.push_back(c.get());
     for (auto* c : children) DestroyRescource(c);
@@ -252,16 +274,19 @@ void BattleResMgr::Clear() {
     std::vector<Engine::SceneObject*> children;
     for (const auto& c : gameObject()->children()) children.push_back(c.get());
     for (auto* c : children) Engine::SceneObject::Destroy(c);
-    if (auto* gc = Game::GameController::Instance()) gc->ReleaseMemory(true);
+    if (auto* gc = Game::GameController::Instance())
+        gc->ReleaseMemory(true);
     _mUsing = false;
 }
 
 size_t BattleResMgr::PooledCount(const std::string& path) const {
     auto it = _goListDic.find(path);
-    if (it == _goListDic.end()) return 0;
+    if (it == _goListDic.end())
+        return 0;
     size_t n = 0;
     for (const auto& r : it->second)
-        if (r.get()) ++n;
+        if (r.get())
+            ++n;
     return n;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "battle/BattleStartInfo.h"
 #include "engine/Component.h"

@@ -36,20 +36,29 @@ using Zel::Game::EMapSubType;
 namespace Zel::Battle::View {
 
 namespace {
-const Game::GameData& GD() { return Game::GameData::GetGameData(); }
-BattleScreenLinks& Links() { return BattleScreenLinks::Get(); }
-std::string Word(uint32_t id) { return Language::GetLanguageById(id); }
+const Game::GameData& GD() {
+    return Game::GameData::GetGameData();
+}
+BattleScreenLinks& Links() {
+    return BattleScreenLinks::Get();
+}
+std::string Word(uint32_t id) {
+    return Language::GetLanguageById(id);
+}
 
 void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (o) o->SetActive(on);
+    if (o)
+        o->SetActive(on);
 }
 template <class T>
 void ShowW(const Engine::Ref<T>& w, bool on) {
-    if (w) w->gameObject()->SetActive(on);
+    if (w)
+        w->gameObject()->SetActive(on);
 }
 template <class T>
 void Text(const Engine::Ref<T>& label, const std::string& text) {
-    if (label) label->text(text);
+    if (label)
+        label->text(text);
 }
 
 uint32_t PlayerRes(Game::EBaseResType type) {
@@ -80,7 +89,8 @@ void LoadHome(std::function<void()> action = {}) {
 }
 
 void SetTitles(Engine::SceneObject* parent, const std::string& text) {
-    if (parent) UI::UIUtil::SetText(parent, text);
+    if (parent)
+        UI::UIUtil::SetText(parent, text);
 }
 }  // namespace
 
@@ -97,7 +107,8 @@ void BattleResultView::BindParts() {
     starLabelObj = obj("notBoss/common/starLabels");
     starLabelArr.clear();
     for (int i = 0; i < 3; ++i)
-        starLabelArr.emplace_back(p.TryGet<Engine::UILabel>("notBoss/common/starLabels/l" + std::to_string(i)));
+        starLabelArr.emplace_back(
+            p.TryGet<Engine::UILabel>("notBoss/common/starLabels/l" + std::to_string(i)));
     expBarGo = obj("notBoss/common/expBar");
     levelLabel = p.TryGet<Engine::UILabel>("notBoss/common/expBar/level");
     levelSlider = p.TryGet<Engine::UIProgressBar>("notBoss/common/expBar/slider");
@@ -137,7 +148,8 @@ void BattleResultView::Awake() {
     RegisterMessage("ClickOpenFailC", [this](const Engine::MessageArg&) { ClickOpenFailC(); });
     RegisterMessage("ClickBattleAgain", [this](const Engine::MessageArg&) { ClickBattleAgain(); });
     RegisterMessage("PlayStarHitSound", [this](const Engine::MessageArg&) { PlayStarHitSound(); });
-    // The fixed texts are set here rather than at the first frame: the outcome may be filled in the same frame.
+    // The fixed texts are set here rather than at the first frame: the outcome may be filled in the same
+    // frame.
     Show(howToStrengthenContentGo, false);
     Show(starLabelObj, false);
     Show(starView, false);
@@ -169,17 +181,23 @@ void BattleResultView::InitUI() {
 }
 
 void BattleResultView::UnlockOpenResultView() {
-    if (!Model::BattleProxy::instance) return;
+    if (!Model::BattleProxy::instance)
+        return;
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        if (auto* result = ui->Get<BattleResultView>(PATH)) result->unlockCanClose();
+        if (auto* result = ui->Get<BattleResultView>(PATH))
+            result->unlockCanClose();
 }
 
-uint32_t BattleResultView::MapId() const { return _start && _start->mapData ? _start->mapData->mapID : 0; }
+uint32_t BattleResultView::MapId() const {
+    return _start && _start->mapData ? _start->mapData->mapID : 0;
+}
 
 void BattleResultView::ShowRewards(bool skipGuildExp, bool animateCounts) {
-    std::vector<Game::GameResData> list = _start ? _start->rewardGameResDataList : std::vector<Game::GameResData>{};
+    std::vector<Game::GameResData> list =
+        _start ? _start->rewardGameResDataList : std::vector<Game::GameResData>{};
     std::stable_sort(list.begin(), list.end(), [](const Game::GameResData& a, const Game::GameResData& b) {
-        if (a.eGameResType != b.eGameResType) return a.eGameResType < b.eGameResType;
+        if (a.eGameResType != b.eGameResType)
+            return a.eGameResType < b.eGameResType;
         return a.subId < b.subId;
     });
     if (baseResTable)
@@ -187,9 +205,11 @@ void BattleResultView::ShowRewards(bool skipGuildExp, bool animateCounts) {
             Engine::SceneObject::Destroy(child.get());
     for (const auto& res : list) {
         if (res.eGameResType != Game::EGameResType::RES) {
-            if (!rewardParent) continue;
+            if (!rewardParent)
+                continue;
             UI::GameResBigView* big = UI::GameResUtil::GetGameResBigView(rewardParent->gameObject());
-            if (!big) continue;
+            if (!big)
+                continue;
             big->isShowTip = true;
             big->isEnabledCollider = true;
             big->isShowCount = true;
@@ -198,10 +218,13 @@ void BattleResultView::ShowRewards(bool skipGuildExp, bool animateCounts) {
             ShowW(getDebrisTips, _subType == EMapSubType::Treasure);
             continue;
         }
-        if (skipGuildExp && res.subId == static_cast<uint32_t>(Game::EBaseResType::GuildExp)) continue;
-        if (!baseResTable) continue;
+        if (skipGuildExp && res.subId == static_cast<uint32_t>(Game::EBaseResType::GuildExp))
+            continue;
+        if (!baseResTable)
+            continue;
         UI::GameResSmallView* small = UI::GameResUtil::GetGameResSmallView(baseResTable->gameObject());
-        if (!small) continue;
+        if (!small)
+            continue;
         small->useIncreaseAni = animateCounts;
         // The guild-technology share of the experience is not known here yet: the whole count is the base.
         small->GameResData(res);
@@ -220,7 +243,8 @@ void BattleResultView::SetBattleResult(Model::EBattleEndType, int32_t starNum, u
     _starNum = starNum > 0 ? static_cast<uint32_t>(starNum) : 0;
     _canClose = true;
     if (rewardParent)
-        for (const auto& child : rewardParent->gameObject()->children()) Engine::SceneObject::Destroy(child.get());
+        for (const auto& child : rewardParent->gameObject()->children())
+            Engine::SceneObject::Destroy(child.get());
     ShowW(failReasonLabel, false);
     const auto& gd = GD();
     const bool anyReward = !start->rewardGameResDataList.empty();
@@ -233,7 +257,8 @@ void BattleResultView::SetBattleResult(Model::EBattleEndType, int32_t starNum, u
         Show(starView, true);
         bool exploits = false;
         for (const auto& r : start->rewardGameResDataList) {
-            if (r.eGameResType != Game::EGameResType::RES) continue;
+            if (r.eGameResType != Game::EGameResType::RES)
+                continue;
             if (r.subId == static_cast<uint32_t>(Game::EBaseResType::BattleValue))
                 Text(bossZhanGongLabel, Language::GetLanguageById(10310083, r.count));
             if (r.subId == static_cast<uint32_t>(Game::EBaseResType::Exploits)) {
@@ -241,7 +266,8 @@ void BattleResultView::SetBattleResult(Model::EBattleEndType, int32_t starNum, u
                 exploits = true;
             }
         }
-        if (!exploits) Text(bossGongXunLabel, Language::GetLanguageById(10310082, 0));
+        if (!exploits)
+            Text(bossGongXunLabel, Language::GetLanguageById(10310082, 0));
         Text(bossShangHaiLabel, Language::GetLanguageById(10310081, Links().WorldBossHarm()));
         return;
     }
@@ -264,17 +290,21 @@ void BattleResultView::SetBattleResult(Model::EBattleEndType, int32_t starNum, u
             Show(succGo, false);
         }
         Show(failGo, !succ);
-        if (_subType == EMapSubType::PK) return;
+        if (_subType == EMapSubType::PK)
+            return;
         Text(lbMvpWord, Word(14834003));
         Text(lbMvp1, mvpNames.empty() ? Word(14834005) : mvpNames[0]);
         ShowW(lbMvp2, mvpNames.size() >= 2);
-        if (mvpNames.size() >= 2) Text(lbMvp2, mvpNames[1]);
+        if (mvpNames.size() >= 2)
+            Text(lbMvp2, mvpNames[1]);
         ShowRewards(true, true);
         Show(howToStrengthenContentGo, false);
         Show(rewardContentGo, anyReward);
         ShowW(baseResTable, true);
-        if (baseResTable) baseResTable->Reposition();
-        if (rewardParent) rewardParent->Reposition();
+        if (baseResTable)
+            baseResTable->Reposition();
+        if (rewardParent)
+            rewardParent->Reposition();
         return;
     }
 
@@ -301,22 +331,28 @@ void BattleResultView::SetBattleResult(Model::EBattleEndType, int32_t starNum, u
         if (auto row = MapNew::Model::MapData::GetMapData(MapId()))
             Text(starLabelArr[2], Language::GetLanguageById(row->mapStar3WordId, row->mapStarValue2));
     }
-    if (baseResTable) baseResTable->Reposition();
-    if (rewardParent) rewardParent->Reposition();
+    if (baseResTable)
+        baseResTable->Reposition();
+    if (rewardParent)
+        rewardParent->Reposition();
     Show(howToStrengthenContentGo, !succ);
     Show(rewardContentGo, anyReward);
 
     uint32_t expGained = 0;
     if (succ) {
-        if (gameObject()->activeInHierarchy()) StartCoroutine(autoCrusadeFight(), "autoCrusadeFight");
+        if (gameObject()->activeInHierarchy())
+            StartCoroutine(autoCrusadeFight(), "autoCrusadeFight");
         Show(succGo, true);
         Show(starLabelObj, true);
         Show(failGo, false);
         // A review is asked for the configured chapter only (an unset setting of 0 would match every win).
-        if (_subType == EMapSubType::Normal && gd.commentMapId != 0 && Links().UnlockedEffChapterId() == gd.commentMapId)
-            if (auto* pc = Platform::PlatformController::Instance()) pc->AlertComment();
+        if (_subType == EMapSubType::Normal && gd.commentMapId != 0 &&
+            Links().UnlockedEffChapterId() == gd.commentMapId)
+            if (auto* pc = Platform::PlatformController::Instance())
+                pc->AlertComment();
         for (const auto& r : start->rewardGameResDataList)
-            if (r.eGameResType == Game::EGameResType::RES && r.subId == static_cast<uint32_t>(Game::EBaseResType::Exp)) {
+            if (r.eGameResType == Game::EGameResType::RES &&
+                r.subId == static_cast<uint32_t>(Game::EBaseResType::Exp)) {
                 expGained = r.count;
                 break;
             }
@@ -329,9 +365,14 @@ void BattleResultView::SetBattleResult(Model::EBattleEndType, int32_t starNum, u
                 Show(battleAgainBtn, true);
                 ShowW(baseResTable, false);
                 break;
-            case EMapSubType::Hard: case EMapSubType::Activity: case EMapSubType::Epic:
-            case EMapSubType::GodChallenge: case EMapSubType::Legend: case EMapSubType::Ghost:
-            case EMapSubType::Elite_Boss: case EMapSubType::Epic_Boss:
+            case EMapSubType::Hard:
+            case EMapSubType::Activity:
+            case EMapSubType::Epic:
+            case EMapSubType::GodChallenge:
+            case EMapSubType::Legend:
+            case EMapSubType::Ghost:
+            case EMapSubType::Elite_Boss:
+            case EMapSubType::Epic_Boss:
                 ShowW(baseResTable, false);
                 break;
             case EMapSubType::Arena:
@@ -340,7 +381,8 @@ void BattleResultView::SetBattleResult(Model::EBattleEndType, int32_t starNum, u
             default:
                 break;
         }
-        if (!(Links().InNewHand() && !Links().CurrentFunctionOpenName().empty())) Show(battleAgainBtn, false);
+        if (!(Links().InNewHand() && !Links().CurrentFunctionOpenName().empty()))
+            Show(battleAgainBtn, false);
         UI::SoundMgr::PlayBG(gd.soundUImapfail, false);
         Show(succGo, false);
         Show(failGo, true);
@@ -358,7 +400,8 @@ void BattleResultView::LevelBar(uint32_t expGained) {
     uint32_t level = levelBefore;
     auto needOf = [](uint32_t lv, uint64_t total) -> uint64_t {
         auto row = Game::PlayerExpData::GetPlayerExpData(lv);
-        if (row && row->playerExp > 0) return row->playerExp;
+        if (row && row->playerExp > 0)
+            return row->playerExp;
         // A level without a row (or with no experience to the next) fills the bar with what there is.
         return total > 0 ? total : 1;
     };
@@ -368,17 +411,20 @@ void BattleResultView::LevelBar(uint32_t expGained) {
     const uint32_t cap = GD().playerLvLimit;
     while (total >= need) {
         ++level;
-        if (cap > 0 && level >= cap) return;
+        if (cap > 0 && level >= cap)
+            return;
         total -= need;
         need = needOf(level, total);
-        if (total == 0) break;
+        if (total == 0)
+            break;
     }
     const float from = static_cast<float>(cachedExp) / static_cast<float>(firstNeed);
     const float to = static_cast<float>(total) / static_cast<float>(need);
     const uint32_t gained = level - levelBefore;
     if (gameObject()->activeInHierarchy()) {
         StartCoroutine(ProgressLevelSlider(from, to, gained), "ProgressLevelSlider");
-        if (gained > 0) RestartCoroutine(ShowLevelUpView(3), "ShowLevelUpView");
+        if (gained > 0)
+            RestartCoroutine(ShowLevelUpView(3), "ShowLevelUpView");
     }
 }
 
@@ -386,7 +432,8 @@ Engine::Task BattleResultView::ProgressLevelSlider(float from, float to, uint32_
     const int fps = Engine::Time::targetFrameRate() > 0 ? Engine::Time::targetFrameRate() : 30;
     const std::string word = Word(10310001) + ":";
     float bar = from;
-    if (levelSlider) levelSlider->value(bar);
+    if (levelSlider)
+        levelSlider->value(bar);
     Text(levelLabel, word + std::to_string(cachedLevel));
     float start = from;
     if (levels > 0) {
@@ -394,35 +441,42 @@ Engine::Task BattleResultView::ProgressLevelSlider(float from, float to, uint32_
         while (step > 0 && bar < 1) {
             co_await Engine::NextFrame();
             bar += step;
-            if (levelSlider) levelSlider->value(std::min(bar, 1.0f));
+            if (levelSlider)
+                levelSlider->value(std::min(bar, 1.0f));
         }
         bar = 0;
         start = 0;
-        if (levelSlider) levelSlider->value(0);
+        if (levelSlider)
+            levelSlider->value(0);
         Text(levelLabel, word + std::to_string(cachedLevel + 1));
     }
     const float step = (to - start) / static_cast<float>(fps) * 2;
     while (step > 0 && bar < to) {
         co_await Engine::NextFrame();
         bar += step;
-        if (levelSlider) levelSlider->value(std::min(bar, to));
+        if (levelSlider)
+            levelSlider->value(std::min(bar, to));
     }
-    if (levelSlider) levelSlider->value(to);
+    if (levelSlider)
+        levelSlider->value(to);
     Text(levelLabel, word + std::to_string(PlayerRes(Game::EBaseResType::Level)));
 }
 
 Engine::Task BattleResultView::ShowLevelUpView(float seconds) {
     _waitingShowLevelUpView = true;
-    if (seconds > 0) co_await Engine::WaitRealSeconds(seconds);
+    if (seconds > 0)
+        co_await Engine::WaitRealSeconds(seconds);
     _waitingShowLevelUpView = false;
     Engine::Ref<BattleResultView> self(this);
     auto close = [self] {
-        if (self) self->CloseHandler();
+        if (self)
+            self->CloseHandler();
     };
     Game::GameProxy* gp = Game::GameProxy::Instance();
     if (gp && gp->TriggerLevel(close)) {
         gameObject()->SetActive(false);
-        if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(UI::EUILayer::TIPS);
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            ui->Close(UI::EUILayer::TIPS);
     } else {
         CloseHandler();
     }
@@ -430,24 +484,32 @@ Engine::Task BattleResultView::ShowLevelUpView(float seconds) {
 
 Engine::Task BattleResultView::autoCrusadeFight() {
     co_await Engine::WaitSeconds(0.5);
-    if (Links().AutoCrusadeFight()) ShowChapter();
+    if (Links().AutoCrusadeFight())
+        ShowChapter();
 }
 
-void BattleResultView::PlayStarHitSound() { UI::SoundMgr::PlayUISound(GD().soundUIstar, gameObject()); }
+void BattleResultView::PlayStarHitSound() {
+    UI::SoundMgr::PlayUISound(GD().soundUIstar, gameObject());
+}
 
 void BattleResultView::ClickOpenFailA() {
-    if (!FunctionOpen(Game::FunctionType::Explore)) return;
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PATH);
+    if (!FunctionOpen(Game::FunctionType::Explore))
+        return;
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PATH);
     LoadHome([] { OpenScreen("ui/lottery/lottery_view"); });
 }
 
 void BattleResultView::ClickOpenFailB() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PATH);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PATH);
     OpenScreen("ui/hero/hero_arrange_view");
     LoadHome();
 }
 
-void BattleResultView::ClickOpenFailC() { ClickOpenFailB(); }
+void BattleResultView::ClickOpenFailC() {
+    ClickOpenFailB();
+}
 
 void BattleResultView::ClickBattleAgain() {
     if (Links().InNewHand()) {
@@ -456,12 +518,18 @@ void BattleResultView::ClickBattleAgain() {
     }
     Show(battleAgainBtn, false);
     switch (_subType) {
-        case EMapSubType::Normal: case EMapSubType::Hard: case EMapSubType::Activity: case EMapSubType::Epic:
-        case EMapSubType::GodChallenge: case EMapSubType::Legend: case EMapSubType::Elite_Boss:
+        case EMapSubType::Normal:
+        case EMapSubType::Hard:
+        case EMapSubType::Activity:
+        case EMapSubType::Epic:
+        case EMapSubType::GodChallenge:
+        case EMapSubType::Legend:
+        case EMapSubType::Elite_Boss:
         case EMapSubType::Epic_Boss:
             Links().ChallengeAgain(MapId());
             break;
-        case EMapSubType::Arena: case EMapSubType::WorldBoss:
+        case EMapSubType::Arena:
+        case EMapSubType::WorldBoss:
             Links().ModeBattleAgain(_subType);
             break;
         default:
@@ -472,7 +540,8 @@ void BattleResultView::ClickBattleAgain() {
 // --- return from the battle
 
 void BattleResultView::CloseHandler() {
-    if (!_canClose) return;
+    if (!_canClose)
+        return;
     if (_waitingShowLevelUpView) {
         StopCoroutine("ShowLevelUpView");
         RestartCoroutine(ShowLevelUpView(0), "ShowLevelUpView");
@@ -481,20 +550,27 @@ void BattleResultView::CloseHandler() {
     // From here on only the copy is used: the close may destroy this view at once (a hidden view is).
     const Outcome outcome = GetOutcome();
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    if (ui) ui->Close(PATH);
-    if (!Model::BattleProxy::instance) return;
-    if (ui && ui->IsOpening(SERVER_TEAM_MAIN_VIEW)) return;
+    if (ui)
+        ui->Close(PATH);
+    if (!Model::BattleProxy::instance)
+        return;
+    if (ui && ui->IsOpening(SERVER_TEAM_MAIN_VIEW))
+        return;
     if (outcome.subType == EMapSubType::Treasure && outcome.succ) {
         // The box view runs the chapter step when its animation ends; until it exists the step runs here.
-        if (!OpenScreen(TREASURE_OPEN_BOX_VIEW)) ShowChapter(outcome);
+        if (!OpenScreen(TREASURE_OPEN_BOX_VIEW))
+            ShowChapter(outcome);
         return;
     }
     BattleScreenLinks& links = Links();
     const uint32_t mapId = outcome.MapId();
     const bool firstScriptMap = mapId == 510010020 || mapId == 510010030 || mapId == 510010050;
-    if (links.InNewHand() && GD().tutorialMode == 0 && firstScriptMap) links.IsAutoCarry(false);
-    if (links.InNewHand() && GD().tutorialMode == 1 && !links.GuideHasStep("TW01300")) links.IsAutoCarry(false);
-    if (links.InFunctionOpenStep()) links.IsAutoCarry(false);
+    if (links.InNewHand() && GD().tutorialMode == 0 && firstScriptMap)
+        links.IsAutoCarry(false);
+    if (links.InNewHand() && GD().tutorialMode == 1 && !links.GuideHasStep("TW01300"))
+        links.IsAutoCarry(false);
+    if (links.InFunctionOpenStep())
+        links.IsAutoCarry(false);
     if (links.IsAutoCarry() && !links.IsUserClose()) {
         links.IsUserClose(true);
         const std::optional<Game::GameResData> cost = links.AutoCarryStageCost();
@@ -509,7 +585,8 @@ void BattleResultView::CloseHandler() {
                 return;
             }
             links.IsAutoCarry(false);
-            UI::Alert::ConfirmWithClose("", Word(8), [] {}, [] {});
+            UI::Alert::ConfirmWithClose(
+                "", Word(8), [] {}, [] {});
         } else if (cost && links.TryEnterAutoCarryFight()) {
             return;
         }
@@ -519,8 +596,12 @@ void BattleResultView::CloseHandler() {
     ShowChapter(outcome);
 }
 
-void BattleResultView::ShowChapter() { ShowChapter(GetOutcome()); }
-bool BattleResultView::OpenExitBattleView() { return OpenExitBattleView(GetOutcome()); }
+void BattleResultView::ShowChapter() {
+    ShowChapter(GetOutcome());
+}
+bool BattleResultView::OpenExitBattleView() {
+    return OpenExitBattleView(GetOutcome());
+}
 
 void BattleResultView::ShowChapter(const Outcome& outcome) {
     BattleScreenLinks& links = Links();
@@ -545,17 +626,28 @@ bool BattleResultView::OpenExitBattleView(const Outcome& outcome) {
     BattleScreenLinks& links = Links();
     const uint32_t mapId = outcome.MapId();
     const EMapSubType type = outcome.subType;
-    const EMapSubType rowType = outcome.start && outcome.start->mapData ? outcome.start->mapData->mapSubType : type;
+    const EMapSubType rowType =
+        outcome.start && outcome.start->mapData ? outcome.start->mapData->mapSubType : type;
     switch (type) {
-        case EMapSubType::Normal: case EMapSubType::Hard: case EMapSubType::Epic: case EMapSubType::Legend:
-        case EMapSubType::Elite_Boss: case EMapSubType::Epic_Boss:
+        case EMapSubType::Normal:
+        case EMapSubType::Hard:
+        case EMapSubType::Epic:
+        case EMapSubType::Legend:
+        case EMapSubType::Elite_Boss:
+        case EMapSubType::Epic_Boss:
             return links.OpenChapter(type, mapId);
-        case EMapSubType::Activity: case EMapSubType::GodChallenge:
-            if (!OpenScreen("ui/map_new/select_challenge_chapter_view")) return false;
+        case EMapSubType::Activity:
+        case EMapSubType::GodChallenge:
+            if (!OpenScreen("ui/map_new/select_challenge_chapter_view"))
+                return false;
             links.OpenChapter(rowType, mapId);
             return true;
-        case EMapSubType::Arena: case EMapSubType::WorldBoss: case EMapSubType::Guild:
-        case EMapSubType::Guild_War: case EMapSubType::Territory: case EMapSubType::UnchartedElite:
+        case EMapSubType::Arena:
+        case EMapSubType::WorldBoss:
+        case EMapSubType::Guild:
+        case EMapSubType::Guild_War:
+        case EMapSubType::Territory:
+        case EMapSubType::UnchartedElite:
         case EMapSubType::Uncharted:
             return links.OpenModeScreen(type, outcome.succ);
         case EMapSubType::Expedition:
@@ -563,21 +655,26 @@ bool BattleResultView::OpenExitBattleView(const Outcome& outcome) {
         case EMapSubType::Treasure:
             return FunctionOpen(Game::FunctionType::Treasure) && OpenScreen("ui/treasure/treasure_view");
         case EMapSubType::ServerJiFenWar:
-            if (!OpenScreen("ui/server_war/server_war_view")) return false;
+            if (!OpenScreen("ui/server_war/server_war_view"))
+                return false;
             OpenScreen("ui/server_war/jifen_view");
             return true;
         case EMapSubType::ServerZhengbaWar:
-            if (!OpenScreen("ui/server_war/server_war_view")) return false;
+            if (!OpenScreen("ui/server_war/server_war_view"))
+                return false;
             OpenScreen("ui/server_war/zhengba_view");
             return true;
-        case EMapSubType::SearchDragonPlayer: case EMapSubType::SearchDragonBoss:
+        case EMapSubType::SearchDragonPlayer:
+        case EMapSubType::SearchDragonBoss:
             return OpenScreen("ui/search_dragon_get_gold/search_dragon_get_gold_view") != nullptr;
         case EMapSubType::Ghost:
-            if (!OpenScreen("ui/ghost/ghost_view")) return false;
+            if (!OpenScreen("ui/ghost/ghost_view"))
+                return false;
             OpenScreen("ui/ghost/ghost_battle_view");
             return true;
         case EMapSubType::CenterCity:
-            return FunctionOpen(Game::FunctionType::ServerCenterCity) && OpenScreen("ui/center_city/center_city_view");
+            return FunctionOpen(Game::FunctionType::ServerCenterCity) &&
+                   OpenScreen("ui/center_city/center_city_view");
         default:
             return false;
     }

@@ -40,7 +40,8 @@ public:
     Engine::Ref<Engine::UITable> baseResTable;
     Engine::Ref<Engine::UIGrid> rewardParent;
     Engine::Ref<Engine::SceneObject> rewardContentGo, howToStrengthenContentGo;
-    Engine::Ref<Engine::UILabel> getDebrisTips, clickScreenLabel, descLabel, battleAgainLabel, failReasonLabel;
+    Engine::Ref<Engine::UILabel> getDebrisTips, clickScreenLabel, descLabel, battleAgainLabel,
+        failReasonLabel;
     Engine::Ref<Engine::SceneObject> battleAgainBtn;
     Engine::Ref<Engine::UILabel> failLabelA, failLabelB, failLabelC;
     Engine::Ref<Engine::SceneObject> failReminderA, failReminderB, failReminderC;

@@ -10,8 +10,18 @@ namespace Zel::Battle::Rows {
 bool IsPveBattle(Game::EMapSubType type) {
     using E = Game::EMapSubType;
     switch (type) {
-        case E::Normal: case E::Hard: case E::Activity: case E::Epic: case E::GodChallenge: case E::SearchDragonBoss:
-        case E::Legend: case E::Territory: case E::UnchartedElite: case E::Ghost: case E::Elite_Boss: case E::Epic_Boss:
+        case E::Normal:
+        case E::Hard:
+        case E::Activity:
+        case E::Epic:
+        case E::GodChallenge:
+        case E::SearchDragonBoss:
+        case E::Legend:
+        case E::Territory:
+        case E::UnchartedElite:
+        case E::Ghost:
+        case E::Elite_Boss:
+        case E::Epic_Boss:
             return true;
         default:
             return false;
@@ -26,8 +36,9 @@ namespace Zel::Battle::Rows {
 
 std::shared_ptr<HeroInfo> HeroInfo::FromHero(std::shared_ptr<Hero::Model::HeroInfo> hero) {
     if (!hero || !hero->data) {
-        MDebug::LogWarning("battle hero: " + (hero ? "hero " + std::to_string(hero->templateId) + " has no hero row"
-                                                   : std::string("no hero")));
+        MDebug::LogWarning("battle hero: " +
+                           (hero ? "hero " + std::to_string(hero->templateId) + " has no hero row"
+                                 : std::string("no hero")));
         return nullptr;
     }
     const Hero::Model::HeroData& row = *hero->data;
@@ -61,7 +72,8 @@ std::shared_ptr<HeroInfo> HeroInfo::FromHero(std::shared_ptr<Hero::Model::HeroIn
     h->pvpDefParam = row.pvpDefParam;
     h->baseAtkInterval = row.baseAtkInterval;
     for (const auto& skill : hero->GetSkillInfoList())
-        if (skill.data) h->skillInfoList.emplace_back(skill.data->id, skill.level);
+        if (skill.data)
+            h->skillInfoList.emplace_back(skill.data->id, skill.level);
     h->ConfigPD = hero->ConfigPD();
     h->hero = std::move(hero);
     return h;

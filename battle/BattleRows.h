@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "battle/MapData.h"
+#include "game/EMapSubType.h"
+#include "game/PropertyData.h"
 #include "hero/model/BattleMonsterData.h"
 #include "hero/model/MonsterData.h"
 #include "hero/model/SkillData.h"
-#include "game/EMapSubType.h"
-#include "game/PropertyData.h"
 
 namespace Zel::Hero::Model {
 class HeroInfo;

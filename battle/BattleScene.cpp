@@ -3,8 +3,8 @@
 #include "battle/BattleCameraController.h"
 #include "battle/BattleComboController.h"
 #include "battle/BattleController.h"
-#include "battle/BattleResMgr.h"
 #include "battle/BattleProxy.h"
+#include "battle/BattleResMgr.h"
 #include "battle/BattleScreens.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -27,7 +27,8 @@ void BuildBattleScene() {
 }
 
 void RegisterBattleScene(const std::string& sceneName) {
-    if (sceneName.empty() || Engine::SceneManager::Has(sceneName)) return;
+    if (sceneName.empty() || Engine::SceneManager::Has(sceneName))
+        return;
     Engine::SceneManager::Register(nextBattleSceneIndex++, sceneName, [] { BuildBattleScene(); });
 }
 

@@ -18,11 +18,14 @@ std::shared_ptr<BattleScreenLinks>& Slot() {
 
 BattleScreenLinks& BattleScreenLinks::Get() {
     auto& slot = Slot();
-    if (!slot) slot = std::make_shared<BattleScreenLinks>();
+    if (!slot)
+        slot = std::make_shared<BattleScreenLinks>();
     return *slot;
 }
 
-void BattleScreenLinks::Set(std::shared_ptr<BattleScreenLinks> links) { Slot() = std::move(links); }
+void BattleScreenLinks::Set(std::shared_ptr<BattleScreenLinks> links) {
+    Slot() = std::move(links);
+}
 
 namespace {
 std::shared_ptr<BattleCampaignLinks>& CampaignSlot() {
@@ -35,33 +38,46 @@ void BattleScreenLinks::InstallCampaign(std::shared_ptr<BattleCampaignLinks> cam
     CampaignSlot() = std::move(campaign);
 }
 
-BattleCampaignLinks* BattleScreenLinks::Campaign() { return CampaignSlot().get(); }
+BattleCampaignLinks* BattleScreenLinks::Campaign() {
+    return CampaignSlot().get();
+}
 
 namespace {
-Controller::BattleComboController* Director() { return Controller::BattleComboController::instance; }
+Controller::BattleComboController* Director() {
+    return Controller::BattleComboController::instance;
+}
 }  // namespace
 
-bool BattleScreenLinks::AutoReleaseMySkill() { return Director() ? Director()->autoReleaseMySkill : m_autoRelease; }
+bool BattleScreenLinks::AutoReleaseMySkill() {
+    return Director() ? Director()->autoReleaseMySkill : m_autoRelease;
+}
 void BattleScreenLinks::AutoReleaseMySkill(bool value) {
     m_autoRelease = value;
-    if (Director()) Director()->autoReleaseMySkill = value;
+    if (Director())
+        Director()->autoReleaseMySkill = value;
 }
-bool BattleScreenLinks::ShowComboAni() { return Director() ? Director()->showComboAni : m_showComboAni; }
+bool BattleScreenLinks::ShowComboAni() {
+    return Director() ? Director()->showComboAni : m_showComboAni;
+}
 void BattleScreenLinks::ShowComboAni(bool value) {
     m_showComboAni = value;
-    if (Director()) Director()->showComboAni = value;
+    if (Director())
+        Director()->showComboAni = value;
 }
 
-void BattleScreenLinks::PlayStrongSkill(const std::vector<std::shared_ptr<Model::BattleSoldierInfo>>& heroes) {
+void BattleScreenLinks::PlayStrongSkill(
+    const std::vector<std::shared_ptr<Model::BattleSoldierInfo>>& heroes) {
     if (Controller::BattleComboController* director = Director()) {
         director->PlayStrongSkill(heroes);
         return;
     }
     // Without the director each picked hero starts its own ultimate.
     Model::BattleProxy* battle = Model::BattleProxy::instance;
-    if (!battle) return;
+    if (!battle)
+        return;
     for (const auto& info : heroes) {
-        if (!info || info->daZhaoId == 0) continue;
+        if (!info || info->daZhaoId == 0)
+            continue;
         for (Soldier::SoldierInstance* s : battle->MySoldierList())
             if (s && s->BattleSoldierInfo() == info)
                 s->PlayStrongSkill(info->daZhaoId, info->GetLevelBySkillId(info->daZhaoId),
@@ -69,50 +85,67 @@ void BattleScreenLinks::PlayStrongSkill(const std::vector<std::shared_ptr<Model:
     }
 }
 
-bool BattleScreenLinks::IsAutoCarry() { return Campaign() ? Campaign()->IsAutoCarry() : m_autoCarry; }
+bool BattleScreenLinks::IsAutoCarry() {
+    return Campaign() ? Campaign()->IsAutoCarry() : m_autoCarry;
+}
 void BattleScreenLinks::IsAutoCarry(bool value) {
     m_autoCarry = value;
-    if (Campaign()) Campaign()->IsAutoCarry(value);
+    if (Campaign())
+        Campaign()->IsAutoCarry(value);
 }
-bool BattleScreenLinks::IsUserClose() { return Campaign() ? Campaign()->IsUserClose() : m_userClose; }
+bool BattleScreenLinks::IsUserClose() {
+    return Campaign() ? Campaign()->IsUserClose() : m_userClose;
+}
 void BattleScreenLinks::IsUserClose(bool value) {
     m_userClose = value;
-    if (Campaign()) Campaign()->IsUserClose(value);
+    if (Campaign())
+        Campaign()->IsUserClose(value);
 }
-bool BattleScreenLinks::IsAutoUse() { return Campaign() && Campaign()->IsAutoUse(); }
-bool BattleScreenLinks::NeedCheckTask() { return Campaign() && Campaign()->NeedCheckTask(); }
-uint32_t BattleScreenLinks::UnlockedEffChapterId() { return Campaign() ? Campaign()->UnlockedEffChapterId() : 0; }
+bool BattleScreenLinks::IsAutoUse() {
+    return Campaign() && Campaign()->IsAutoUse();
+}
+bool BattleScreenLinks::NeedCheckTask() {
+    return Campaign() && Campaign()->NeedCheckTask();
+}
+uint32_t BattleScreenLinks::UnlockedEffChapterId() {
+    return Campaign() ? Campaign()->UnlockedEffChapterId() : 0;
+}
 
 std::optional<Game::GameResData> BattleScreenLinks::AutoCarryStageCost() {
     return Campaign() ? Campaign()->AutoCarryStageCost() : std::nullopt;
 }
 
 void BattleScreenLinks::AutoEat(const Game::GameResData& cost) {
-    if (Campaign() && Campaign()->AutoEat(cost)) return;
+    if (Campaign() && Campaign()->AutoEat(cost))
+        return;
     MDebug::Log("battle screens: no campaign to eat a stamina item; auto-advance stops");
     IsAutoCarry(false);
 }
 
 bool BattleScreenLinks::TryEnterAutoCarryFight() {
-    if (Campaign()) return Campaign()->TryEnterAutoCarryFight();
+    if (Campaign())
+        return Campaign()->TryEnterAutoCarryFight();
     MDebug::Log("battle screens: no campaign stage to enter next");
     return false;
 }
 
 bool BattleScreenLinks::OpenChapter(Game::EMapSubType type, uint32_t mapId) {
-    if (Campaign() && Campaign()->OpenChapter(type, mapId)) return true;
-    MDebug::Log("battle screens: no chapter screen for track " + std::to_string(static_cast<int>(type)) + " map " +
-                std::to_string(mapId));
+    if (Campaign() && Campaign()->OpenChapter(type, mapId))
+        return true;
+    MDebug::Log("battle screens: no chapter screen for track " + std::to_string(static_cast<int>(type)) +
+                " map " + std::to_string(mapId));
     return false;
 }
 
 void BattleScreenLinks::ChallengeAgain(uint32_t mapId) {
-    if (Campaign() && Campaign()->ChallengeAgain(mapId)) return;
+    if (Campaign() && Campaign()->ChallengeAgain(mapId))
+        return;
     MDebug::Log("battle screens: no campaign to challenge map " + std::to_string(mapId) + " again");
 }
 
 bool BattleScreenLinks::OpenModeScreen(Game::EMapSubType type, bool) {
-    MDebug::Log("battle screens: no screen to return to for sub-type " + std::to_string(static_cast<int>(type)));
+    MDebug::Log("battle screens: no screen to return to for sub-type " +
+                std::to_string(static_cast<int>(type)));
     return false;
 }
 
@@ -122,7 +155,8 @@ void BattleScreenLinks::ModeBattleAgain(Game::EMapSubType type) {
 }
 
 std::vector<Game::GameResData> BattleScreenLinks::FirstClearRewards(uint32_t mapId) {
-    if (Campaign()) return Campaign()->FirstClearRewards(mapId);
+    if (Campaign())
+        return Campaign()->FirstClearRewards(mapId);
     MDebug::Log("battle screens: no first-clear reward row for map " + std::to_string(mapId));
     return {};
 }

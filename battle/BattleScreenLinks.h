@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/BattleSoldierInfo.h"
 #include "battle/BattleCampaignLinks.h"
+#include "battle/BattleSoldierInfo.h"
 #include "game/EMapSubType.h"
 #include "game/GameResData.h"
 
@@ -24,8 +24,8 @@ namespace Zel::Battle::View {
 // What the battle screens ask of the features around the battle: the guide, the campaign's auto-advance and
 // chapter screens, the crusade's auto-fight, the other modes' screens and the ultimate director. The defaults
 // go to the campaign's installed answers (BattleCampaignLinks) and the director when they run; for the
-// features not in the client yet they answer "no guide running, no mode screen" (the home scene loads) and log
-// what was asked. A feature that lands installs a subclass with its answers (Set).
+// features not in the client yet they answer "no guide running, no mode screen" (the home scene loads) and
+// log what was asked. A feature that lands installs a subclass with its answers (Set).
 class BattleScreenLinks {
 public:
     virtual ~BattleScreenLinks() = default;
@@ -54,7 +54,8 @@ public:
     virtual void AutoReleaseMySkill(bool value);
     virtual bool ShowComboAni();
     virtual void ShowComboAni(bool value);
-    // Releases the ultimates of these heroes, in this order: through the director, else each hero's own start.
+    // Releases the ultimates of these heroes, in this order: through the director, else each hero's own
+    // start.
     virtual void PlayStrongSkill(const std::vector<std::shared_ptr<Model::BattleSoldierInfo>>& heroes);
 
     // --- buffs: the rows of the soldier's buffs that restrict its hero item (result restrictUI), in order

@@ -1,8 +1,8 @@
 #include "battle/BattleScreens.h"
 
-#include "battle/BattleProxy.h"
 #include "battle/BattleNewHeroView.h"
 #include "battle/BattlePassView.h"
+#include "battle/BattleProxy.h"
 #include "battle/BattleResultView.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/BattleSoldierItem.h"
@@ -18,7 +18,9 @@ using GameBase::MDebug;
 namespace Zel::Battle::View {
 
 namespace {
-Model::BattleProxy* Battle() { return Model::BattleProxy::instance; }
+Model::BattleProxy* Battle() {
+    return Model::BattleProxy::instance;
+}
 
 uint32_t PlayerRes(Game::EBaseResType type) {
     Game::GameProxy* gp = Game::GameProxy::Instance();
@@ -30,12 +32,14 @@ void BattleScreens::Start() {
     Model::BattleProxy* b = Battle();
     UI::UIMgr* ui = UI::UIMgr::Instance();
     if (!b || !ui) {
-        MDebug::LogWarning("BattleScreens: no battle or no view manager; the battle runs without its screens");
+        MDebug::LogWarning(
+            "BattleScreens: no battle or no view manager; the battle runs without its screens");
         return;
     }
     // Before the battle's opening frame ends, so the HUD hears the battle start.
     const auto& info = b->BattleStartInfo();
-    if (!info || info->eMapSubType != Game::EMapSubType::Team) ui->Open<BattleView>(BattleView::PATH, UI::EUILayer::MainUI);
+    if (!info || info->eMapSubType != Game::EMapSubType::Team)
+        ui->Open<BattleView>(BattleView::PATH, UI::EUILayer::MainUI);
     _cachedLevel = PlayerRes(Game::EBaseResType::Level);
     _cachedExp = PlayerRes(Game::EBaseResType::Exp);
     b->battleEndHandler.Add(this, &BattleScreens::BattleEnd);
@@ -53,30 +57,38 @@ void BattleScreens::OnDestroy() {
 void BattleScreens::BattleEnd(Model::EBattleEndType, uint8_t) {
     Model::BattleProxy* b = Battle();
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    if (!b || !ui || !b->BattleStartInfo()) return;
+    if (!b || !ui || !b->BattleStartInfo())
+        return;
     const Game::EMapSubType type = b->BattleStartInfo()->eMapSubType;
-    if (type == Game::EMapSubType::Team || BattleScreenLinks::Get().IsFirstTutorialBattle()) return;
+    if (type == Game::EMapSubType::Team || BattleScreenLinks::Get().IsFirstTutorialBattle())
+        return;
     // The end fires again after a reconnection: the view already open is kept as it is.
-    if (ui->IsOpening(BattleResultView::PATH)) return;
+    if (ui->IsOpening(BattleResultView::PATH))
+        return;
     BattleResultView* view = ui->Open<BattleResultView>(BattleResultView::PATH, UI::EUILayer::MainUI);
-    if (!view) return;
+    if (!view)
+        return;
     view->cachedLevel = _cachedLevel;
     view->cachedExp = _cachedExp;
     view->InitUI();
-    if (type == Game::EMapSubType::PK) Fill();
+    if (type == Game::EMapSubType::PK)
+        Fill();
 }
 
 void BattleScreens::RewardsSet() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    if (ui && ui->IsOpening(BattleResultView::PATH)) Fill();
+    if (ui && ui->IsOpening(BattleResultView::PATH))
+        Fill();
 }
 
 void BattleScreens::Fill() {
     Model::BattleProxy* b = Battle();
     UI::UIMgr* ui = UI::UIMgr::Instance();
     BattleResultView* view = ui ? ui->Get<BattleResultView>(BattleResultView::PATH) : nullptr;
-    if (!b || !view) return;
-    view->SetBattleResult(Model::EBattleEndType::None, b->StarNum(), b->StarLoseIndex(), b->BattleStartInfo());
+    if (!b || !view)
+        return;
+    view->SetBattleResult(Model::EBattleEndType::None, b->StarNum(), b->StarLoseIndex(),
+                          b->BattleStartInfo());
 }
 
 void RegisterBattleViews() {

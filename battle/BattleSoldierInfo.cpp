@@ -13,13 +13,14 @@ using GameBase::MDebug;
 namespace Zel::Battle::Model {
 
 BattleSoldierInfo::BattleSoldierInfo(std::shared_ptr<const Rows::MonsterData> row,
-                                     const Game::PropertyData& elseValue, const Game::PropertyData& elsePercent,
-                                     int32_t index, bool enemy)
+                                     const Game::PropertyData& elseValue,
+                                     const Game::PropertyData& elsePercent, int32_t index, bool enemy)
     : pveAtkParam(std::numeric_limits<float>::quiet_NaN()),
       pveDefParam(std::numeric_limits<float>::quiet_NaN()),
       pvpAtkParam(std::numeric_limits<float>::quiet_NaN()),
       pvpDefParam(std::numeric_limits<float>::quiet_NaN()) {
-    if (!row) throw std::invalid_argument("BattleSoldierInfo needs a monster row");
+    if (!row)
+        throw std::invalid_argument("BattleSoldierInfo needs a monster row");
     eSoldierType = ESoldierType::Monster;
     monsterData = row;
     xmlId = row->id;
@@ -45,7 +46,8 @@ BattleSoldierInfo::BattleSoldierInfo(std::shared_ptr<const Rows::MonsterData> ro
     modelSize = row->modelSize;
     footHalo = row->footHalo;
     for (size_t i = 0; i < row->skillIdArr.size(); ++i) {
-        if (row->skillIdArr[i] == 0) continue;
+        if (row->skillIdArr[i] == 0)
+            continue;
         uint16_t lv = i < row->skillLevelArr.size() ? row->skillLevelArr[i] : 0;
         skillLevels.insert_or_assign(row->skillIdArr[i], lv);
     }
@@ -55,10 +57,13 @@ BattleSoldierInfo::BattleSoldierInfo(std::shared_ptr<const Rows::MonsterData> ro
     propertyData = Zel::Battle::BattleUtil::BCalPropertyData(*row, elseValue, elsePercent);
 }
 
-BattleSoldierInfo::BattleSoldierInfo(std::shared_ptr<const Rows::HeroInfo> hero, const Game::PropertyData& fateValue,
-                                     const Game::PropertyData& fatePercent, const Game::PropertyData& elseValue,
+BattleSoldierInfo::BattleSoldierInfo(std::shared_ptr<const Rows::HeroInfo> hero,
+                                     const Game::PropertyData& fateValue,
+                                     const Game::PropertyData& fatePercent,
+                                     const Game::PropertyData& elseValue,
                                      const Game::PropertyData& elsePercent, int32_t index, bool enemy) {
-    if (!hero) throw std::invalid_argument("BattleSoldierInfo needs a hero");
+    if (!hero)
+        throw std::invalid_argument("BattleSoldierInfo needs a hero");
     eSoldierType = ESoldierType::Hero;
     heroInfo = hero;
     xmlId = hero->xmlId;
@@ -114,21 +119,26 @@ BattleSoldierInfo::BattleSoldierInfo(std::shared_ptr<const Rows::HeroInfo> hero,
 }
 
 void BattleSoldierInfo::Hp(float value) {
-    if (!(value > 0)) value = 0;
-    if (value > propertyData.hpMax) value = propertyData.hpMax;
+    if (!(value > 0))
+        value = 0;
+    if (value > propertyData.hpMax)
+        value = propertyData.hpMax;
     hp_ = value;
 }
 
 void BattleSoldierInfo::Anger(float value) {
     float max = static_cast<float>(Game::GameData::GetGameData().angerMax);
-    if (!(value > 0)) value = 0;
-    if (value > max) value = max;
+    if (!(value > 0))
+        value = 0;
+    if (value > max)
+        value = max;
     anger_ = value;
 }
 
 void BattleSoldierInfo::DynamicHpMax(float value) {
     dynamicHpMax_ = value;
-    if (value > 0) propertyData.hpMax = value;
+    if (value > 0)
+        propertyData.hpMax = value;
 }
 
 std::vector<uint32_t> BattleSoldierInfo::SkillIdList() const {
@@ -138,10 +148,12 @@ std::vector<uint32_t> BattleSoldierInfo::SkillIdList() const {
     return out;
 }
 
-std::vector<const Rows::SkillData*> BattleSoldierInfo::GetSkillDataListByESkillType(Rows::ESkillType type) const {
+std::vector<const Rows::SkillData*> BattleSoldierInfo::GetSkillDataListByESkillType(
+    Rows::ESkillType type) const {
     std::vector<const Rows::SkillData*> out;
     for (uint32_t id : SkillIdList())
-        if (const Rows::SkillData* s = Rows::SkillData::GetSkillData(id); s && s->eSkillType == type) out.push_back(s);
+        if (const Rows::SkillData* s = Rows::SkillData::GetSkillData(id); s && s->eSkillType == type)
+            out.push_back(s);
     return out;
 }
 

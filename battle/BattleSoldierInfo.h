@@ -1,12 +1,12 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "battle/BattleRows.h"
 #include "game/PropertyData.h"
@@ -20,8 +20,9 @@ enum class ESoldierType : uint8_t { Hero = 1, Monster = 2 };
 class BattleSoldierInfo {
 public:
     // A monster of a wave: its attributes are the row's plus the extra value set. Throws for a null row.
-    BattleSoldierInfo(std::shared_ptr<const Rows::MonsterData> monsterData, const Game::PropertyData& elsePDValue,
-                      const Game::PropertyData& elsePDPercent, int32_t formulaIndex, bool isEnemy);
+    BattleSoldierInfo(std::shared_ptr<const Rows::MonsterData> monsterData,
+                      const Game::PropertyData& elsePDValue, const Game::PropertyData& elsePDPercent,
+                      int32_t formulaIndex, bool isEnemy);
     // A hero: a fixed attribute set when the hero has one (no bonus applied), else the stat pipeline's.
     BattleSoldierInfo(std::shared_ptr<const Rows::HeroInfo> heroInfo, const Game::PropertyData& fatePDValue,
                       const Game::PropertyData& fatePDPercent, const Game::PropertyData& elsePDValue,

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/buff/BuffData.h"
 #include "battle/BattleResMgr.h"
 #include "battle/BattleView.h"
+#include "battle/buff/BuffData.h"
 #include "engine/Time.h"
 #include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBinder.h"
@@ -43,32 +43,42 @@ void BattleSoldierItem::BindParts() {
     starGrid = gameObject()->Find("stars");
     smallStars.clear();
     for (int i = 0; i < 5; ++i)
-        if (Engine::SceneObject* s = gameObject()->Find("stars/star" + std::to_string(i))) smallStars.emplace_back(s);
+        if (Engine::SceneObject* s = gameObject()->Find("stars/star" + std::to_string(i)))
+            smallStars.emplace_back(s);
 }
 
 void BattleSoldierItem::EnsureParts() {
     // Items are bound to records before their first activation; the parts are found on first use.
-    if (_bound) return;
+    if (_bound)
+        return;
     _bound = true;
     BindParts();
-    if (boxCollider) _boxColliderRawSize = boxCollider->size;
+    if (boxCollider)
+        _boxColliderRawSize = boxCollider->size;
 }
 
-void BattleSoldierItem::Awake() { EnsureParts(); }
+void BattleSoldierItem::Awake() {
+    EnsureParts();
+}
 
 void BattleSoldierItem::Start() {
-    if (angerFullObj) angerFullObj->SetActive(false);
+    if (angerFullObj)
+        angerFullObj->SetActive(false);
     isSkill = false;
 }
 
 void BattleSoldierItem::Update() {
-    if (!isSkill) return;
-    if (angerFullObj && !angerFullObj->activeSelf()) angerFullObj->SetActive(true);
+    if (!isSkill)
+        return;
+    if (angerFullObj && !angerFullObj->activeSelf())
+        angerFullObj->SetActive(true);
     const double now = Engine::Time::unscaledTime();
-    if (lastTime == 0) lastTime = now;
+    if (lastTime == 0)
+        lastTime = now;
     curTime = now;
     if (curTime - lastTime > kAngerFullSeconds) {
-        if (angerFullObj) angerFullObj->SetActive(false);
+        if (angerFullObj)
+            angerFullObj->SetActive(false);
         isSkill = false;
         lastTime = 0;
         curTime = 0;
@@ -76,16 +86,20 @@ void BattleSoldierItem::Update() {
 }
 
 void BattleSoldierItem::TouchEnabled(bool on) {
-    if (boxCollider) boxCollider->enabled(on);
+    if (boxCollider)
+        boxCollider->enabled(on);
 }
 
 void BattleSoldierItem::SetGray(bool gray) {
     const Engine::Color c = gray ? UI::UIUtil::GrayColor : UI::UIUtil::NormalColor;
-    if (soldierAvatar) soldierAvatar->color(c);
-    if (bigStar) bigStar->color(c);
+    if (soldierAvatar)
+        soldierAvatar->color(c);
+    if (bigStar)
+        bigStar->color(c);
     if (starGrid)
         for (const auto& star : smallStars)
-            if (auto* sprite = star ? star->GetComponent<Engine::UISprite>() : nullptr) sprite->color(c);
+            if (auto* sprite = star ? star->GetComponent<Engine::UISprite>() : nullptr)
+                sprite->color(c);
 }
 
 Engine::Task BattleSoldierItem::ScaleTo(float scale, float seconds) {
@@ -113,44 +127,56 @@ void BattleSoldierItem::BattleSoldierInfo(std::shared_ptr<Model::BattleSoldierIn
     const bool active = gameObject()->activeInHierarchy();
     if (r.Hp() <= 0) {
         SetGray(true);
-        if (hpSlider) hpSlider->gameObject()->SetActive(false);
-        if (angerSlider) angerSlider->gameObject()->SetActive(false);
+        if (hpSlider)
+            hpSlider->gameObject()->SetActive(false);
+        if (angerSlider)
+            angerSlider->gameObject()->SetActive(false);
         TouchEnabled(false);
-        if (old && battleView) battleView->RefreshAllCanComboLine();
-        if (active) RestartCoroutine(ScaleTo(1, kTweenSeconds), "Scale");
+        if (old && battleView)
+            battleView->RefreshAllCanComboLine();
+        if (active)
+            RestartCoroutine(ScaleTo(1, kTweenSeconds), "Scale");
         return;
     }
     if (soldierAvatar) {
-        if (UI::UIMgr* ui = UI::UIMgr::Instance()) soldierAvatar->atlas(ui->GetAtlas(r.soldierAvatarAtlas));
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            soldierAvatar->atlas(ui->GetAtlas(r.soldierAvatarAtlas));
         soldierAvatar->spriteName(r.soldierAvatarSprite);
     }
     SetGray(false);
     const std::string frame = UI::GameResUtil::GetFrameByQuality(r.starLevel());
-    if (slodierBorder && !frame.empty()) slodierBorder->spriteName(frame);
+    if (slodierBorder && !frame.empty())
+        slodierBorder->spriteName(frame);
     SetStarNum(static_cast<int>(r.starLevel()) - 1);
     if (hpSlider) {
         hpSlider->gameObject()->SetActive(true);
         const float hp = r.propertyData.hpMax > 0 ? r.Hp() / r.propertyData.hpMax : 0.0f;
         hpSlider->value(hp);
-        if (hpSliderTex) hpSliderTex->spriteName(hp > 0.5f ? "hp_full" : hp > 0.2f ? "hp_half" : "hp_low");
+        if (hpSliderTex)
+            hpSliderTex->spriteName(hp > 0.5f ? "hp_full" : hp > 0.2f ? "hp_half" : "hp_low");
     }
-    if (angerSlider) angerSlider->gameObject()->SetActive(true);
+    if (angerSlider)
+        angerSlider->gameObject()->SetActive(true);
     const auto& gd = Game::GameData::GetGameData();
     const float previous = angerSlider ? angerSlider->value() : 0.0f;
     const float anger = gd.angerMax > 0 ? r.Anger() / static_cast<float>(gd.angerMax) : 1.0f;
-    if (angerSlider) angerSlider->value(anger);
+    if (angerSlider)
+        angerSlider->value(anger);
     if (anger >= 1) {
         TouchEnabled(true);
         isSkill = true;
         lastTime = 0;
         if (previous < 1) {
             UI::SoundMgr::PlayUISound(gd.soundUIpower, gameObject());
-            if (old && battleView) battleView->RefreshAllCanComboLine();
+            if (old && battleView)
+                battleView->RefreshAllCanComboLine();
         }
     } else {
         if (previous >= 1) {
-            if (active) RestartCoroutine(ScaleTo(1, kTweenSeconds), "Scale");
-            if (old && battleView) battleView->RefreshAllCanComboLine();
+            if (active)
+                RestartCoroutine(ScaleTo(1, kTweenSeconds), "Scale");
+            if (old && battleView)
+                battleView->RefreshAllCanComboLine();
         }
         TouchEnabled(false);
     }
@@ -159,24 +185,33 @@ void BattleSoldierItem::BattleSoldierInfo(std::shared_ptr<Model::BattleSoldierIn
 void BattleSoldierItem::SetStarNum(int n) {
     EnsureParts();
     for (const auto& star : smallStars)
-        if (star) star->SetActive(false);
-    if (bigStar) bigStar->gameObject()->SetActive(false);
-    if (spareStar) spareStar->gameObject()->SetActive(false);
-    if (bigStarLabel) bigStarLabel->text("");
-    if (n <= 0) return;
+        if (star)
+            star->SetActive(false);
+    if (bigStar)
+        bigStar->gameObject()->SetActive(false);
+    if (spareStar)
+        spareStar->gameObject()->SetActive(false);
+    if (bigStarLabel)
+        bigStarLabel->text("");
+    if (n <= 0)
+        return;
     if (n > 5) {
-        if (bigStar) bigStar->gameObject()->SetActive(true);
-        if (bigStarLabel) bigStarLabel->text(std::to_string(n));
+        if (bigStar)
+            bigStar->gameObject()->SetActive(true);
+        if (bigStarLabel)
+            bigStarLabel->text(std::to_string(n));
         return;
     }
     for (int i = 0; i < n && i < static_cast<int>(smallStars.size()); ++i)
-        if (smallStars[i]) smallStars[i]->SetActive(true);
+        if (smallStars[i])
+            smallStars[i]->SetActive(true);
 }
 
 void BattleSoldierItem::ChangeHero(std::shared_ptr<Model::BattleSoldierInfo> info) {
     EnsureParts();
     SetGray(true);
-    if (changeHeroEffectObj) changeHeroEffectObj->SetActive(true);
+    if (changeHeroEffectObj)
+        changeHeroEffectObj->SetActive(true);
     if (gameObject()->activeInHierarchy())
         RestartCoroutine(LaterHideHeroEffect(std::move(info)), "ChangeHero");
     else
@@ -189,14 +224,16 @@ Engine::Task BattleSoldierItem::LaterHideHeroEffect(std::shared_ptr<Model::Battl
 }
 
 void BattleSoldierItem::hiddenHeroEffect(std::shared_ptr<Model::BattleSoldierInfo> info) {
-    if (changeHeroEffectObj) changeHeroEffectObj->SetActive(false);
+    if (changeHeroEffectObj)
+        changeHeroEffectObj->SetActive(false);
     BattleSoldierInfo(std::move(info));
 }
 
 void BattleSoldierItem::RestrictByBuff(const std::vector<std::shared_ptr<const Buff::BuffData>>* buffs) {
     EnsureParts();
     _restricted = buffs && !buffs->empty();
-    if (battleView) battleView->RefreshAllCanComboLine();
+    if (battleView)
+        battleView->RefreshAllCanComboLine();
     BattleResMgr* res = BattleResMgr::instance;
     for (const auto& go : _buffGoList)
         if (go) {
@@ -207,15 +244,20 @@ void BattleSoldierItem::RestrictByBuff(const std::vector<std::shared_ptr<const B
         }
     _buffGoList.clear();
     if (!_restricted) {
-        if (boxCollider) boxCollider->size = _boxColliderRawSize;
+        if (boxCollider)
+            boxCollider->size = _boxColliderRawSize;
         return;
     }
-    if (boxCollider) boxCollider->size = Engine::Vector3{};
-    if (!res) return;
+    if (boxCollider)
+        boxCollider->size = Engine::Vector3{};
+    if (!res)
+        return;
     for (const auto& buff : *buffs) {
-        if (!buff || buff->effectResUI.empty()) continue;
+        if (!buff || buff->effectResUI.empty())
+            continue;
         Engine::SceneObject* eff = res->GetResource("effui/" + buff->effectResUI);
-        if (!eff) continue;
+        if (!eff)
+            continue;
         eff->SetParent(gameObject(), false);
         eff->localPosition({0, 0, -1});
         _buffGoList.emplace_back(eff);
@@ -224,35 +266,42 @@ void BattleSoldierItem::RestrictByBuff(const std::vector<std::shared_ptr<const B
 
 Engine::Task BattleSoldierItem::FadeSelected(bool on) {
     Engine::UISprite* sprite = selectedSprite.get();
-    if (!sprite) co_return;
+    if (!sprite)
+        co_return;
     const float from = sprite->alpha();
     const float to = on ? 1.0f : 0.0f;
     float t = 0;
     while (t < kTweenSeconds) {
         co_await Engine::NextFrame();
-        if (!selectedSprite) co_return;
+        if (!selectedSprite)
+            co_return;
         t += Engine::Time::unscaledDeltaTime();
         sprite->alpha(from + (to - from) * std::min(1.0f, t / kTweenSeconds));
     }
-    if (!_selected) sprite->gameObject()->SetActive(false);
+    if (!_selected)
+        sprite->gameObject()->SetActive(false);
 }
 
 void BattleSoldierItem::Selected(bool value) {
     EnsureParts();
-    if (_selected == value) return;
+    if (_selected == value)
+        return;
     _selected = value;
-    if (!selectedSprite) return;
+    if (!selectedSprite)
+        return;
     selectedSprite->gameObject()->SetActive(true);
     if (gameObject()->activeInHierarchy())
         RestartCoroutine(FadeSelected(value), "Selected");
     else {
         selectedSprite->alpha(value ? 1.0f : 0.0f);
-        if (!value) selectedSprite->gameObject()->SetActive(false);
+        if (!value)
+            selectedSprite->gameObject()->SetActive(false);
     }
 }
 
 void BattleSoldierItem::OnPress(bool pressed) {
-    if (!battleView) return;
+    if (!battleView)
+        return;
     if (pressed)
         battleView->PressBattleSoldierItem(this);
     else
@@ -260,7 +309,8 @@ void BattleSoldierItem::OnPress(bool pressed) {
 }
 
 void BattleSoldierItem::OnDragOver(Engine::SceneObject*) {
-    if (battleView) battleView->DragOverBattleSoldierItem(this);
+    if (battleView)
+        battleView->DragOverBattleSoldierItem(this);
 }
 
 }  // namespace Zel::Battle::View

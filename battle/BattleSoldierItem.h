@@ -33,7 +33,8 @@ class BattleSoldierItem final : public Engine::Component, public Engine::UIEvent
 public:
     Engine::Ref<Engine::UIBoxCollider> boxCollider;
     Engine::Ref<Engine::UIProgressBar> hpSlider, angerSlider;
-    Engine::Ref<Engine::UISprite> hpSliderTex, soldierAvatar, slodierBorder, selectedSprite, bigStar, spareStar;
+    Engine::Ref<Engine::UISprite> hpSliderTex, soldierAvatar, slodierBorder, selectedSprite, bigStar,
+        spareStar;
     Engine::Ref<Engine::UILabel> bigStarLabel;
     Engine::Ref<Engine::SceneObject> angerFullObj, changeHeroEffectObj, starGrid;
     std::vector<Engine::Ref<Engine::SceneObject>> smallStars;

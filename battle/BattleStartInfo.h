@@ -22,9 +22,9 @@ public:
 
     std::shared_ptr<const Rows::MapData> mapData;
     std::shared_ptr<BattleMapData> battleMapData;
-    SoldierList mySoldierInfoList;          // index = formation slot; entries may be null
-    SoldierList enemySoldierInfoList;       // the single wave of battles that are not PvE
-    SoldierList mySupportSoldierInfoList;   // reserves, taken from the front
+    SoldierList mySoldierInfoList;         // index = formation slot; entries may be null
+    SoldierList enemySoldierInfoList;      // the single wave of battles that are not PvE
+    SoldierList mySupportSoldierInfoList;  // reserves, taken from the front
     SoldierList enemySupportSoldierInfoList;
 
     uint64_t myFightingCapacity() const { return myFightingCapacity_; }
@@ -34,9 +34,9 @@ public:
 
     std::string myPlayerName, myServerName;
     uint32_t myPhotoId = 0;
-    Game::PropertyData myOfficialRankPDValue, myOfficialRankPDPercent, myGuildSkillPDValue, myGuildSkillPDPercent,
-        myGodWeaponPDValue, myGodWeaponPDPercent, mySupportBonusPDValue, mySupportBonusPDPercent,
-        myPlayerTitleBonusPDValue, myPlayerTitleBonusPDPercent;
+    Game::PropertyData myOfficialRankPDValue, myOfficialRankPDPercent, myGuildSkillPDValue,
+        myGuildSkillPDPercent, myGodWeaponPDValue, myGodWeaponPDPercent, mySupportBonusPDValue,
+        mySupportBonusPDPercent, myPlayerTitleBonusPDValue, myPlayerTitleBonusPDPercent;
     std::string enemyPlayerName, enemyServerName;
     uint32_t enemyPhotoId = 0;
     Game::PropertyData enemyOfficialRankPDValue, enemyOfficialRankPDPercent, enemyGuildSkillPDValue,

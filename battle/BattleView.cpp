@@ -7,9 +7,9 @@
 #include "battle/BattleComboController.h"
 #include "battle/BattleProxy.h"
 #include "battle/BattleRows.h"
-#include "battle/soldier/SoldierInstance.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/BattleSoldierItem.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "engine/Time.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIBinder.h"
@@ -25,8 +25,8 @@
 #include "framework/log/MDebug.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
-#include "hero/model/MonsterData.h"
 #include "hero/model/HeroUtil.h"
+#include "hero/model/MonsterData.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
@@ -41,11 +41,19 @@ namespace {
 constexpr int kItemCount = 6;
 constexpr float kFadeSeconds = 0.5f;
 
-const Game::GameData& GD() { return Game::GameData::GetGameData(); }
-Model::BattleProxy* Battle() { return Model::BattleProxy::instance; }
-BattleScreenLinks& Links() { return BattleScreenLinks::Get(); }
+const Game::GameData& GD() {
+    return Game::GameData::GetGameData();
+}
+Model::BattleProxy* Battle() {
+    return Model::BattleProxy::instance;
+}
+BattleScreenLinks& Links() {
+    return BattleScreenLinks::Get();
+}
 
-std::string Word(uint32_t id) { return Language::GetLanguageById(id); }
+std::string Word(uint32_t id) {
+    return Language::GetLanguageById(id);
+}
 
 uint32_t BaseRes(Game::EBaseResType type) {
     Game::GameProxy* gp = Game::GameProxy::Instance();
@@ -53,13 +61,16 @@ uint32_t BaseRes(Game::EBaseResType type) {
 }
 
 void ActivateChild(Engine::SceneObject* parent, const std::string& name) {
-    if (!parent) return;
-    if (Engine::SceneObject* child = parent->FindChild(name)) child->SetActive(true);
+    if (!parent)
+        return;
+    if (Engine::SceneObject* child = parent->FindChild(name))
+        child->SetActive(true);
 }
 }  // namespace
 
 void BattleView::Notify(const char* name) {
-    if (auto* hub = Observers::Facade::Notifier()) hub->SendNotification(name);
+    if (auto* hub = Observers::Facade::Notifier())
+        hub->SendNotification(name);
 }
 
 void BattleView::BindParts() {
@@ -89,12 +100,15 @@ void BattleView::Awake() {
     BindParts();
     RegisterMessage("ClickChangeSpeed", [this](const Engine::MessageArg&) { ClickChangeSpeed(); });
     RegisterMessage("ClickAutoSkillToggle", [this](const Engine::MessageArg&) { ClickAutoSkillToggle(); });
-    RegisterMessage("ClickShowComboAniToggle", [this](const Engine::MessageArg&) { ClickShowComboAniToggle(); });
+    RegisterMessage("ClickShowComboAniToggle",
+                    [this](const Engine::MessageArg&) { ClickShowComboAniToggle(); });
     RegisterMessage("ClickSkipBattle", [this](const Engine::MessageArg&) { ClickSkipBattle(); });
     RegisterMessage("ClickExitBattle", [this](const Engine::MessageArg&) { ClickExitBattle(); });
 
-    if (showComboAnimSelectedLabel) showComboAnimSelectedLabel->text(Word(10310044));
-    if (skipLabel) skipLabel->text(Word(10310043));
+    if (showComboAnimSelectedLabel)
+        showComboAnimSelectedLabel->text(Word(10310044));
+    if (skipLabel)
+        skipLabel->text(Word(10310043));
     Game::GameProxy* gp = Game::GameProxy::Instance();
     const std::string charId = std::to_string(gp && gp->playerInfo() ? gp->playerInfo()->charId : 0);
     AUTO_RELEASE_SKILL = charId + "_AUTO_RELEASE_SKILL";
@@ -104,7 +118,8 @@ void BattleView::Awake() {
     Subscribe();
     if (skipBattleBtn) {
         const auto* info = Battle() ? Battle()->BattleStartInfo().get() : nullptr;
-        skipBattleBtn->SetActive(info && info->canSkipControlledByServer && GD().CanSkipBattle(info->eMapSubType));
+        skipBattleBtn->SetActive(info && info->canSkipControlledByServer &&
+                                 GD().CanSkipBattle(info->eMapSubType));
     }
     AutoReleaseSkill(true);
     ShowComboAni();
@@ -112,13 +127,16 @@ void BattleView::Awake() {
     ChangeBattleSpeed(static_cast<uint8_t>(std::clamp(stored, 0, 255)));
     ShowBossBar(nullptr);
     for (Engine::UILabel* label : {showComboAnimSelectedLabel.get(), skipLabel.get()}) {
-        if (!label) continue;
+        if (!label)
+            continue;
         label->gradientBottom = colorLabelBottom;
         label->effectColor = colorLabelShadow;
     }
 }
 
-void BattleView::OnDestroy() { Unsubscribe(); }
+void BattleView::OnDestroy() {
+    Unsubscribe();
+}
 
 void BattleView::Subscribe() {
     Model::BattleProxy* b = Battle();
@@ -145,7 +163,8 @@ void BattleView::Subscribe() {
 }
 
 void BattleView::Unsubscribe() {
-    if (!_subscribed) return;
+    if (!_subscribed)
+        return;
     _subscribed = false;
     if (Model::BattleProxy* b = Battle()) {
         b->changeSoldierHpHandler.RemoveAll(this);
@@ -168,77 +187,97 @@ void BattleView::Unsubscribe() {
 Engine::Task BattleView::Fade(float from, float to, bool deactivateAtEnd) {
     // Real time: the HUD also fades while a cut-in holds the time scale at 0.
     float t = 0;
-    if (panel) panel->alpha(from);
+    if (panel)
+        panel->alpha(from);
     while (t < kFadeSeconds) {
         co_await Engine::NextFrame();
         t += Engine::Time::unscaledDeltaTime();
-        if (panel) panel->alpha(from + (to - from) * std::min(1.0f, t / kFadeSeconds));
+        if (panel)
+            panel->alpha(from + (to - from) * std::min(1.0f, t / kFadeSeconds));
     }
-    if (deactivateAtEnd) gameObject()->SetActive(false);
+    if (deactivateAtEnd)
+        gameObject()->SetActive(false);
 }
 
 void BattleView::HideView(bool) {
-    if (!_isShowing) return;
+    if (!_isShowing)
+        return;
     _isShowing = false;
-    if (gameObject()->activeInHierarchy()) RestartCoroutine(Fade(1, 0, true), "Fade");
+    if (gameObject()->activeInHierarchy())
+        RestartCoroutine(Fade(1, 0, true), "Fade");
 }
 
 void BattleView::ShowView() {
-    if (_isShowing) return;
+    if (_isShowing)
+        return;
     _isShowing = true;
     gameObject()->SetActive(true);
     RestartCoroutine(Fade(0, 1, false), "Fade");
 }
 
 BattleSoldierItem* BattleView::ItemOf(const Soldier::SoldierInstance* si) const {
-    if (!si || !si->BattleSoldierInfo()) return nullptr;
+    if (!si || !si->BattleSoldierInfo())
+        return nullptr;
     const int32_t index = si->BattleSoldierInfo()->formulaIndex;
-    if (index < 0 || index >= static_cast<int32_t>(battleSoldierItemList.size())) return nullptr;
+    if (index < 0 || index >= static_cast<int32_t>(battleSoldierItemList.size()))
+        return nullptr;
     return battleSoldierItemList[index].get();
 }
 
 void BattleView::Rebind(Soldier::SoldierInstance* si) {
-    if (BattleSoldierItem* item = ItemOf(si)) item->BattleSoldierInfo(si->BattleSoldierInfo());
+    if (BattleSoldierItem* item = ItemOf(si))
+        item->BattleSoldierInfo(si->BattleSoldierInfo());
 }
 
 void BattleView::ChangeSoldierHpHandler(Soldier::SoldierInstance* si, float, float) {
-    if (!si || !si->BattleSoldierInfo()) return;
+    if (!si || !si->BattleSoldierInfo())
+        return;
     const Model::BattleSoldierInfo& info = *si->BattleSoldierInfo();
     if (info.isEnemy) {
-        if (info.monsterData && info.monsterData->isBoss) ChangeBossBarProgress(info.Hp(), info.propertyData.hpMax);
+        if (info.monsterData && info.monsterData->isBoss)
+            ChangeBossBarProgress(info.Hp(), info.propertyData.hpMax);
         return;
     }
     Rebind(si);
 }
 
 void BattleView::ChangeSoldierAngerHandler(Soldier::SoldierInstance* si, float, float) {
-    if (si && si->BattleSoldierInfo() && !si->BattleSoldierInfo()->isEnemy) Rebind(si);
+    if (si && si->BattleSoldierInfo() && !si->BattleSoldierInfo()->isEnemy)
+        Rebind(si);
 }
 
 void BattleView::StageStartHandler(int32_t stageIndex, int32_t totalNum) {
     if (Model::BattleProxy* b = Battle()) {
         for (Soldier::SoldierInstance* s : b->EnemySoldierList()) {
             const auto& info = s ? s->BattleSoldierInfo() : nullptr;
-            if (!info || !info->monsterData || !info->monsterData->isBoss) continue;
+            if (!info || !info->monsterData || !info->monsterData->isBoss)
+                continue;
             ShowBossBar(info->monsterData.get());
             ChangeBossBarProgress(info->Hp(), info->propertyData.hpMax);
             break;
         }
     }
     ShowView();
-    if (stageProgressLabel) stageProgressLabel->text(std::to_string(stageIndex + 1) + "/" + std::to_string(totalNum));
+    if (stageProgressLabel)
+        stageProgressLabel->text(std::to_string(stageIndex + 1) + "/" + std::to_string(totalNum));
 }
 
-void BattleView::StageEndHandler(int32_t) { HideView(); }
-void BattleView::RedScreenHandler(Soldier::SoldierInstance*) { HideView(); }
+void BattleView::StageEndHandler(int32_t) {
+    HideView();
+}
+void BattleView::RedScreenHandler(Soldier::SoldierInstance*) {
+    HideView();
+}
 void BattleView::BattleEndHandler(Model::EBattleEndType, uint8_t) {}
 
 void BattleView::BattleStartHandler() {
     if (soldierItemGrid) {
-        for (Engine::SceneObject* child : soldierItemGrid->GetChildList()) Engine::SceneObject::Destroy(child);
+        for (Engine::SceneObject* child : soldierItemGrid->GetChildList())
+            Engine::SceneObject::Destroy(child);
         // Inactive children too: the grid lists only what it lays out.
         for (const auto& child : soldierItemGrid->gameObject()->children())
-            if (!child->destroying()) Engine::SceneObject::Destroy(child.get());
+            if (!child->destroying())
+                Engine::SceneObject::Destroy(child.get());
     }
     battleSoldierItemList.clear();
     if (!soldierItemTemplate || !soldierItemGrid) {
@@ -258,10 +297,11 @@ void BattleView::BattleStartHandler() {
     const auto* start = Battle() ? Battle()->BattleStartInfo().get() : nullptr;
     if (start) {
         for (const auto& record : start->mySoldierInfoList) {
-            if (!record) continue;
+            if (!record)
+                continue;
             if (record->formulaIndex < 0 || record->formulaIndex >= kItemCount) {
-                MDebug::LogWarning("BattleView: hero at formation index " + std::to_string(record->formulaIndex) +
-                                   " has no item");
+                MDebug::LogWarning("BattleView: hero at formation index " +
+                                   std::to_string(record->formulaIndex) + " has no item");
                 continue;
             }
             BattleSoldierItem* item = battleSoldierItemList[record->formulaIndex].get();
@@ -273,20 +313,24 @@ void BattleView::BattleStartHandler() {
 }
 
 void BattleView::BatttleAddSoldierHandler(std::shared_ptr<Model::BattleSoldierInfo> info) {
-    if (!info || info->formulaIndex < 0 || info->formulaIndex >= static_cast<int32_t>(battleSoldierItemList.size()))
+    if (!info || info->formulaIndex < 0 ||
+        info->formulaIndex >= static_cast<int32_t>(battleSoldierItemList.size()))
         return;
     BattleSoldierItem* item = battleSoldierItemList[info->formulaIndex].get();
-    if (!item) return;
+    if (!item)
+        return;
     item->gameObject()->SetActive(true);
     item->ChangeHero(std::move(info));
 }
 
 void BattleView::CountDownHandler(int32_t leftTime) {
-    if (leftTimeLabel) leftTimeLabel->text(UI::TimeUtil::FormatTimeToDHMS(leftTime));
+    if (leftTimeLabel)
+        leftTimeLabel->text(UI::TimeUtil::FormatTimeToDHMS(leftTime));
 }
 
 void BattleView::ShowBossBar(const Rows::MonsterData* row) {
-    if (!bossBar) return;
+    if (!bossBar)
+        return;
     if (!row) {
         bossBar->SetActive(false);
         return;
@@ -295,27 +339,35 @@ void BattleView::ShowBossBar(const Rows::MonsterData* row) {
     // The battle's monster row carries no icon; the hero model's row of the same id does.
     auto looks = Hero::Model::MonsterData::GetMonsterData(row->id);
     if (bossAvatar && looks) {
-        if (UI::UIMgr* ui = UI::UIMgr::Instance()) bossAvatar->atlas(ui->GetAtlas(looks->iconAtlas));
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            bossAvatar->atlas(ui->GetAtlas(looks->iconAtlas));
         bossAvatar->spriteName(looks->iconName);
     }
-    if (bossNameLabel) bossNameLabel->text(looks ? looks->monsterNameWithColor() : row->monsterNameWithColor());
+    if (bossNameLabel)
+        bossNameLabel->text(looks ? looks->monsterNameWithColor() : row->monsterNameWithColor());
 }
 
 void BattleView::ChangeBossBarProgress(float current, float max) {
-    if (bossBarSlider) bossBarSlider->value(max <= 0 ? 1.0f : current / max);
-    auto whole = [](float v) { return std::to_string(v > 0 && std::isfinite(v) ? static_cast<uint64_t>(v) : 0); };
-    if (bossBarLabel) bossBarLabel->text(whole(current) + "/" + whole(max));
+    if (bossBarSlider)
+        bossBarSlider->value(max <= 0 ? 1.0f : current / max);
+    auto whole = [](float v) {
+        return std::to_string(v > 0 && std::isfinite(v) ? static_cast<uint64_t>(v) : 0);
+    };
+    if (bossBarLabel)
+        bossBarLabel->text(whole(current) + "/" + whole(max));
 }
 
 void BattleView::AutoReleaseSkill(bool on) {
-    if (autoSkillUIToggle) autoSkillUIToggle->Set(on, false);
+    if (autoSkillUIToggle)
+        autoSkillUIToggle->Set(on, false);
     Engine::PlayerPrefs::SetInt(AUTO_RELEASE_SKILL, on ? 1 : 0);
     Links().AutoReleaseMySkill(on);
 }
 
 void BattleView::ShowComboAni(bool, bool) {
     Links().ShowComboAni(false);
-    if (showComboAniUIToggle) showComboAniUIToggle->gameObject()->SetActive(false);
+    if (showComboAniUIToggle)
+        showComboAniUIToggle->gameObject()->SetActive(false);
 }
 
 void BattleView::ChangeBattleSpeed(uint8_t speed) {
@@ -325,7 +377,8 @@ void BattleView::ChangeBattleSpeed(uint8_t speed) {
     auto allowed = [&](int32_t lvReq, int32_t vipReq) {
         return vipReq < 0 || lvReq < 0 || vip >= vipReq || level >= lvReq;
     };
-    if (speed != 2 && speed != 3) speed = 1;
+    if (speed != 2 && speed != 3)
+        speed = 1;
     if (speed == 2 && !allowed(gd.battleSpeedx2lv, gd.battleSpeedx2vip)) {
         UI::Alert::FlyWordErr(Language::GetLanguageById(10310302, gd.battleSpeedx2lv, gd.battleSpeedx2vip));
         speed = 1;
@@ -336,8 +389,11 @@ void BattleView::ChangeBattleSpeed(uint8_t speed) {
     const bool paused = std::fabs(Engine::Time::timeScale()) < 1e-4f;
     _currentSpeed = speed;
     Engine::PlayerPrefs::SetInt(BATTLE_SPEED, speed);
-    if (speedBtnCore) speedBtnCore->spriteName("fight_btn_x" + std::to_string(speed));
-    float factor = speed == 3 ? gd.battleSpeedx3speed : speed == 2 ? gd.battleSpeedx2speed : gd.battleSpeedx1speed;
+    if (speedBtnCore)
+        speedBtnCore->spriteName("fight_btn_x" + std::to_string(speed));
+    float factor = speed == 3   ? gd.battleSpeedx3speed
+                   : speed == 2 ? gd.battleSpeedx2speed
+                                : gd.battleSpeedx1speed;
     if (!(factor > 0)) {
         // A missing speed setting would freeze the battle at time scale 0.
         MDebug::LogWarning("BattleView: no positive factor for speed step " + std::to_string(speed) +
@@ -349,17 +405,20 @@ void BattleView::ChangeBattleSpeed(uint8_t speed) {
     else
         Engine::Time::timeScale(factor);
     Engine::Time::timeScale(factor);
-    if (paused) Engine::Time::timeScale(0);
+    if (paused)
+        Engine::Time::timeScale(0);
 }
 
 void BattleView::ClickChangeSpeed() {
-    if (!_isShowing) return;
+    if (!_isShowing)
+        return;
     ChangeBattleSpeed(static_cast<uint8_t>(_currentSpeed + 1));
     Notify(NEW_HAND_CLICKED_SPEED_UP);
 }
 
 void BattleView::ClickAutoSkillToggle() {
-    if (!autoSkillUIToggle) return;
+    if (!autoSkillUIToggle)
+        return;
     if (!_isShowing) {
         autoSkillUIToggle->Set(Links().AutoReleaseMySkill(), false);
         return;
@@ -376,32 +435,39 @@ void BattleView::ClickAutoSkillToggle() {
 
 void BattleView::ClickShowComboAniToggle() {
     if (!_isShowing) {
-        if (showComboAniUIToggle) showComboAniUIToggle->Set(Links().ShowComboAni(), false);
+        if (showComboAniUIToggle)
+            showComboAniUIToggle->Set(Links().ShowComboAni(), false);
         return;
     }
     ShowComboAni();
 }
 
 void BattleView::ClickSkipBattle() {
-    if (!_isShowing) return;
-    if (Model::BattleProxy* b = Battle()) b->EndBattle(Model::EBattleEndType::Skip, 0);
+    if (!_isShowing)
+        return;
+    if (Model::BattleProxy* b = Battle())
+        b->EndBattle(Model::EBattleEndType::Skip, 0);
 }
 
 void BattleView::ClickExitBattle() {
-    if (!_isShowing) return;
+    if (!_isShowing)
+        return;
     if (Links().InNewHand()) {
         UI::Alert::FlyWordErr(Word(10310350));
         return;
     }
-    if (Model::BattleProxy* b = Battle()) b->Pause(true);
+    if (Model::BattleProxy* b = Battle())
+        b->Pause(true);
     Engine::Ref<BattleView> self(this);
     UI::Alert::ConfirmWithClose(
         "", Word(10310101),
         [self] {
-            if (self) self->ConfirmExitBattle();
+            if (self)
+                self->ConfirmExitBattle();
         },
         [self] {
-            if (self) self->CancelExitBattle();
+            if (self)
+                self->CancelExitBattle();
         });
 }
 
@@ -414,21 +480,25 @@ void BattleView::ConfirmExitBattle() {
 }
 
 void BattleView::CancelExitBattle() {
-    if (Model::BattleProxy* b = Battle()) b->Pause(false);
+    if (Model::BattleProxy* b = Battle())
+        b->Pause(false);
 }
 
 // --- hero items, combination lines, ultimate gesture
 
 void BattleView::ChangeBuffEffectHandler(Soldier::SoldierInstance* si) {
-    if (!si || !si->BattleSoldierInfo() || si->BattleSoldierInfo()->isEnemy) return;
+    if (!si || !si->BattleSoldierInfo() || si->BattleSoldierInfo()->isEnemy)
+        return;
     BattleSoldierItem* item = ItemOf(si);
-    if (!item) return;
+    if (!item)
+        return;
     const auto buffs = Links().RestrictingBuffs(si);
     item->RestrictByBuff(buffs.empty() ? nullptr : &buffs);
 }
 
 void BattleView::HideAllCanComboLine() {
-    if (!lineListComboSkillCan) return;
+    if (!lineListComboSkillCan)
+        return;
     for (const auto& child : lineListComboSkillCan->children()) child->SetActive(false);
 }
 
@@ -441,32 +511,40 @@ void BattleView::HideAllActivedComboLine() {
 void BattleView::RefreshAllCanComboLine() {
     HideAllCanComboLine();
     Model::BattleProxy* b = Battle();
-    if (!b) return;
+    if (!b)
+        return;
     const float angerMax = static_cast<float>(GD().angerMax);
     std::map<uint32_t, Soldier::SoldierInstance*> collected;
     std::vector<uint32_t> ids;
     for (Soldier::SoldierInstance* s : b->MySoldierList()) {
         const auto& info = s ? s->BattleSoldierInfo() : nullptr;
-        if (!info || info->Anger() < angerMax || info->Hp() <= 0) continue;
-        if (!Links().RestrictingBuffs(s).empty()) continue;
-        if (collected.count(info->xmlId)) continue;
+        if (!info || info->Anger() < angerMax || info->Hp() <= 0)
+            continue;
+        if (!Links().RestrictingBuffs(s).empty())
+            continue;
+        if (collected.count(info->xmlId))
+            continue;
         collected[info->xmlId] = s;
         ids.push_back(info->xmlId);
     }
-    if (collected.empty()) return;
+    if (collected.empty())
+        return;
     std::vector<Hero::Model::HeroUtil::Combo> combos;
     std::vector<uint32_t> inCombo, inNone;
     Hero::Model::HeroUtil::CalComboSkillHero(ids, 255, combos, inCombo, inNone);
     HideAllCanComboLine();
     HideAllActivedComboLine();
     for (const auto& item : battleSoldierItemList)
-        if (item) item->Selected(false);
+        if (item)
+            item->Selected(false);
     for (const auto& combo : combos) {
-        if (!combo) continue;
+        if (!combo)
+            continue;
         std::vector<int32_t> indices;
         for (uint32_t heroId : combo->heroArr) {
             auto it = collected.find(heroId);
-            if (it != collected.end()) indices.push_back(it->second->BattleSoldierInfo()->formulaIndex);
+            if (it != collected.end())
+                indices.push_back(it->second->BattleSoldierInfo()->formulaIndex);
         }
         std::sort(indices.begin(), indices.end());
         for (size_t i = 0; i < indices.size(); ++i) {
@@ -479,21 +557,25 @@ void BattleView::RefreshAllCanComboLine() {
 }
 
 bool BattleView::CanAddSoldierItem(const BattleSoldierItem* item) const {
-    if (!item || !item->BattleSoldierInfo()) return false;
+    if (!item || !item->BattleSoldierInfo())
+        return false;
     const auto& info = *item->BattleSoldierInfo();
     return info.Hp() > 0 && info.Anger() >= static_cast<float>(GD().angerMax);
 }
 
 void BattleView::PressBattleSoldierItem(BattleSoldierItem* item) {
-    if (!_isShowing || !CanAddSoldierItem(item)) return;
-    _skillBattleSoldierItemList = std::vector<Engine::Ref<BattleSoldierItem>>{Engine::Ref<BattleSoldierItem>(item)};
+    if (!_isShowing || !CanAddSoldierItem(item))
+        return;
+    _skillBattleSoldierItemList =
+        std::vector<Engine::Ref<BattleSoldierItem>>{Engine::Ref<BattleSoldierItem>(item)};
     item->Selected(true);
     _prevBattleSoldierItem = item;
     UI::SoundMgr::PlayUISound(GD().soundUIhero + "1", item->gameObject());
 }
 
 void BattleView::DragOverBattleSoldierItem(BattleSoldierItem* item) {
-    if (!_isShowing || !_skillBattleSoldierItemList || !CanAddSoldierItem(item)) return;
+    if (!_isShowing || !_skillBattleSoldierItemList || !CanAddSoldierItem(item))
+        return;
     item->Selected(true);
     auto& list = *_skillBattleSoldierItemList;
     if (std::none_of(list.begin(), list.end(), [&](const auto& r) { return r.get() == item; })) {
@@ -512,19 +594,23 @@ void BattleView::DragOverBattleSoldierItem(BattleSoldierItem* item) {
 }
 
 void BattleView::ReleaseBattleSoldierItem(BattleSoldierItem*, float touchX) {
-    if (!_isShowing || !_skillBattleSoldierItemList) return;
+    if (!_isShowing || !_skillBattleSoldierItemList)
+        return;
     std::vector<std::shared_ptr<Model::BattleSoldierInfo>> heroes;
     for (const auto& item : *_skillBattleSoldierItemList) {
-        if (!item) continue;
+        if (!item)
+            continue;
         item->Selected(false);
-        if (item->BattleSoldierInfo()) heroes.push_back(item->BattleSoldierInfo());
+        if (item->BattleSoldierInfo())
+            heroes.push_back(item->BattleSoldierInfo());
     }
     Model::BattleProxy* b = Battle();
     const bool fire = touchX > Engine::UICamera::screenWidth() / 2.0f && b && b->IsFighting();
     _skillBattleSoldierItemList.reset();
     _prevBattleSoldierItem = nullptr;
     HideAllActivedComboLine();
-    if (fire) Links().PlayStrongSkill(heroes);
+    if (fire)
+        Links().PlayStrongSkill(heroes);
 }
 
 }  // namespace Zel::Battle::View

@@ -34,9 +34,11 @@ public:
     static inline thread_local PairOf titles;          // by activeTitleId (asked only when it has entries)
     static inline thread_local PairOf unchartedBuffs;  // by secrethole_buff (asked only in uncharted battles)
     // The support row of a cheer id: its own base value and base percent sets; none without a row.
-    static inline thread_local std::function<std::optional<Hero::Model::PropertyPair>(uint32_t cheerId)> cheerRow;
+    static inline thread_local std::function<std::optional<Hero::Model::PropertyPair>(uint32_t cheerId)>
+        cheerRow;
     // The festivity row of the start record's battle map chapter; none without a row.
-    static inline thread_local std::function<std::optional<GodChallengeBonus>(const BattleStartInfo&)> godChallengeRow;
+    static inline thread_local std::function<std::optional<GodChallengeBonus>(const BattleStartInfo&)>
+        godChallengeRow;
 
     static void Reset() {
         officialRank = guildSkills = godWeapons = titles = unchartedBuffs = nullptr;

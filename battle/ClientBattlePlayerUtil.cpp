@@ -39,7 +39,8 @@ namespace {
 
 constexpr size_t kSlots = 6;
 
-PropertyPair Read(const ClientBattlePlayerSources::PairOf& reader, const Protocol::ClientBattlePlayer& player) {
+PropertyPair Read(const ClientBattlePlayerSources::PairOf& reader,
+                  const Protocol::ClientBattlePlayer& player) {
     return reader ? reader(player) : PropertyPair{};
 }
 
@@ -48,7 +49,8 @@ float WorldBossBasePhyAtk(uint32_t parameter, const Protocol::ClientBattleHero& 
     try {
         return BattleFormula::CalWorldBossBasePhyAtk(parameter, record);
     } catch (const GameBase::Core::LuaError& e) {
-        MDebug::LogError("CalWorldBossBasePhyAtk failed for hero " + std::to_string(record.templateid()) + ": " + e.what());
+        MDebug::LogError("CalWorldBossBasePhyAtk failed for hero " + std::to_string(record.templateid()) +
+                         ": " + e.what());
         return 0;
     }
 }
@@ -64,19 +66,21 @@ const PropertyData& EntryOr(const std::map<uint32_t, PropertyData>& map, uint32_
 }
 
 // The battle's fighter record of one server hero; none (logged) for a hero without a hero row.
-std::shared_ptr<BattleSoldierInfo> Fighter(const Protocol::ClientBattleHero& record, const Hero::Model::HeroFateDetail& fates,
-                                           const PropertyData& elseValue, const PropertyData& elsePercent, int32_t index,
-                                           bool isEnemy, uint64_t charId) {
+std::shared_ptr<BattleSoldierInfo> Fighter(const Protocol::ClientBattleHero& record,
+                                           const Hero::Model::HeroFateDetail& fates,
+                                           const PropertyData& elseValue, const PropertyData& elsePercent,
+                                           int32_t index, bool isEnemy, uint64_t charId) {
     auto hero = std::make_shared<Hero::Model::HeroInfo>(record);
     auto battleHero = Rows::HeroInfo::FromHero(hero);
     if (!battleHero) {
-        MDebug::LogWarning("battle player " + std::to_string(charId) + ": hero " + std::to_string(record.templateid()) +
-                           " refused (no hero row)");
+        MDebug::LogWarning("battle player " + std::to_string(charId) + ": hero " +
+                           std::to_string(record.templateid()) + " refused (no hero row)");
         return nullptr;
     }
     const uint32_t id = hero->TemplateId();
-    auto info = std::make_shared<BattleSoldierInfo>(battleHero, EntryOr(fates.fateAdd, id), EntryOr(fates.fatePercent, id),
-                                                    elseValue, elsePercent, index, isEnemy);
+    auto info = std::make_shared<BattleSoldierInfo>(battleHero, EntryOr(fates.fateAdd, id),
+                                                    EntryOr(fates.fatePercent, id), elseValue, elsePercent,
+                                                    index, isEnemy);
     info->formulaIndex = static_cast<int32_t>(record.postion());
     info->playerCharId = charId;
     return info;
@@ -84,14 +88,19 @@ std::shared_ptr<BattleSoldierInfo> Fighter(const Protocol::ClientBattleHero& rec
 
 }  // namespace
 
-void BattleUtil::ParseClientBattlePlayer(const Protocol::ClientBattlePlayer* my, const Protocol::ClientBattlePlayer* enemy,
-                                         BattleStartInfo& startInfo, EMapSubType mapSubType, uint32_t parameter) {
-    if (my) ParseClientBattlePlayer(*my, startInfo, false, mapSubType, parameter);
-    if (enemy) ParseClientBattlePlayer(*enemy, startInfo, true, mapSubType, parameter);
+void BattleUtil::ParseClientBattlePlayer(const Protocol::ClientBattlePlayer* my,
+                                         const Protocol::ClientBattlePlayer* enemy,
+                                         BattleStartInfo& startInfo, EMapSubType mapSubType,
+                                         uint32_t parameter) {
+    if (my)
+        ParseClientBattlePlayer(*my, startInfo, false, mapSubType, parameter);
+    if (enemy)
+        ParseClientBattlePlayer(*enemy, startInfo, true, mapSubType, parameter);
 }
 
-void BattleUtil::ParseClientBattlePlayer(const Protocol::ClientBattlePlayer& player, BattleStartInfo& startInfo,
-                                         bool isEnemy, EMapSubType mapSubType, uint32_t parameter) {
+void BattleUtil::ParseClientBattlePlayer(const Protocol::ClientBattlePlayer& player,
+                                         BattleStartInfo& startInfo, bool isEnemy, EMapSubType mapSubType,
+                                         uint32_t parameter) {
     BattleStartInfo& r = startInfo;
     const uint64_t charId = player.charid();
 
@@ -104,16 +113,19 @@ void BattleUtil::ParseClientBattlePlayer(const Protocol::ClientBattlePlayer& pla
     (isEnemy ? r.enemyServerName : r.myServerName) = player.server_name();
     (isEnemy ? r.enemyPhotoId : r.myPhotoId) = player.photo();
 
-    // Account-wide bonuses: kept on the start record, where the stat pipeline reads them while the battle runs.
+    // Account-wide bonuses: kept on the start record, where the stat pipeline reads them while the battle
+    // runs.
     const PropertyPair rank = Read(ClientBattlePlayerSources::officialRank, player);
     const PropertyPair guild = Read(ClientBattlePlayerSources::guildSkills, player);
     const PropertyPair god = Read(ClientBattlePlayerSources::godWeapons, player);
     PropertyPair support;
     if (player.cheerid() != 0) {
         Game::GameProxy* game = Game::GameProxy::Instance();
-        const bool open = !isEnemy || (game && game->FunctionIsOpen(Game::FunctionType::SupportAssist, false));
+        const bool open =
+            !isEnemy || (game && game->FunctionIsOpen(Game::FunctionType::SupportAssist, false));
         if (open && ClientBattlePlayerSources::cheerRow)
-            if (auto row = ClientBattlePlayerSources::cheerRow(player.cheerid())) support = *row;
+            if (auto row = ClientBattlePlayerSources::cheerRow(player.cheerid()))
+                support = *row;
     }
     const PropertyPair title =
         player.activetitleid_size() > 0 ? Read(ClientBattlePlayerSources::titles, player) : PropertyPair{};
@@ -136,7 +148,8 @@ void BattleUtil::ParseClientBattlePlayer(const Protocol::ClientBattlePlayer& pla
     }
 
     BattleStartInfo::SoldierList& fighters = isEnemy ? r.enemySoldierInfoList : r.mySoldierInfoList;
-    BattleStartInfo::SoldierList& supports = isEnemy ? r.enemySupportSoldierInfoList : r.mySupportSoldierInfoList;
+    BattleStartInfo::SoldierList& supports =
+        isEnemy ? r.enemySupportSoldierInfoList : r.mySupportSoldierInfoList;
     fighters.assign(kSlots, nullptr);
     supports.clear();
 
@@ -144,14 +157,16 @@ void BattleUtil::ParseClientBattlePlayer(const Protocol::ClientBattlePlayer& pla
     std::vector<HeroPtr> team, supportTeam;
     for (const auto& h : player.hero()) team.push_back(std::make_shared<Hero::Model::HeroInfo>(h));
     for (const auto& h : player.assist_hero()) team.push_back(std::make_shared<Hero::Model::HeroInfo>(h));
-    for (const auto& h : player.assist_hero()) supportTeam.push_back(std::make_shared<Hero::Model::HeroInfo>(h));
+    for (const auto& h : player.assist_hero())
+        supportTeam.push_back(std::make_shared<Hero::Model::HeroInfo>(h));
     Hero::Model::HeroFateDetail fates;
     Hero::Model::HeroUtil::CalHeroFateDetail(team, supportTeam, fates);
 
     // The mode's bonus.
     PropertyPair mode;
     using E = EMapSubType;
-    if (mapSubType == E::Arena || mapSubType == E::Expedition || mapSubType == E::WorldBoss || mapSubType == E::Guild_War) {
+    if (mapSubType == E::Arena || mapSubType == E::Expedition || mapSubType == E::WorldBoss ||
+        mapSubType == E::Guild_War) {
         if (auto vip = Game::VipData::GetVipData(player.viplevel())) {
             const Game::VipData& v = *vip;
             const PropertyData* sets[4] = {};
@@ -179,7 +194,8 @@ void BattleUtil::ParseClientBattlePlayer(const Protocol::ClientBattlePlayer& pla
     } else if (mapSubType == E::GodChallenge && !isEnemy) {
         Model::GodChallengeBonus row;
         if (ClientBattlePlayerSources::godChallengeRow)
-            if (auto found = ClientBattlePlayerSources::godChallengeRow(r)) row = *found;
+            if (auto found = ClientBattlePlayerSources::godChallengeRow(r))
+                row = *found;
         r.godChallengeSpecificHeroId = row.godChallengeSpecificHeroId;
         r.godChallengeSpecificSkillIds.clear();
         if (row.godChallengeSpecificHeroId != 0) {
@@ -217,31 +233,37 @@ void BattleUtil::ParseClientBattlePlayer(const Protocol::ClientBattlePlayer& pla
     for (int i = 0; i < player.hero_size(); ++i) {
         const Protocol::ClientBattleHero& record = player.hero(i);
         if (record.postion() >= kSlots) {
-            MDebug::LogWarning("battle player " + std::to_string(charId) + ": hero " + std::to_string(record.templateid()) +
-                               " refused (slot " + std::to_string(record.postion()) + " is not 0 to 5)");
+            MDebug::LogWarning("battle player " + std::to_string(charId) + ": hero " +
+                               std::to_string(record.templateid()) + " refused (slot " +
+                               std::to_string(record.postion()) + " is not 0 to 5)");
             continue;
         }
         const float attack = worldBoss && !isEnemy ? WorldBossBasePhyAtk(parameter, record) : 0.0f;
         const bool override = !Approximately(attack, 0);
         auto info = Fighter(record, fates, elseValue, elsePercent, i, isEnemy, charId);
-        if (!info) continue;
+        if (!info)
+            continue;
         if (override) {
             // The script's value is the hero's physical attack, untouched by bonuses.
             info->propertyData.basePhyAtk = attack;
-            if (info->fatePDValue) info->fatePDValue->basePhyAtk = 0;
-            if (info->fatePDPercent) info->fatePDPercent->basePhyAtk = 0;
+            if (info->fatePDValue)
+                info->fatePDValue->basePhyAtk = 0;
+            if (info->fatePDPercent)
+                info->fatePDPercent->basePhyAtk = 0;
             info->elsePDValue.basePhyAtk = 0;
             info->elsePDPercent.basePhyAtk = 0;
         }
         if (fighters[record.postion()])
-            MDebug::LogWarning("battle player " + std::to_string(charId) + ": slot " + std::to_string(record.postion()) +
-                               " named twice; the later hero takes it");
+            MDebug::LogWarning("battle player " + std::to_string(charId) + ": slot " +
+                               std::to_string(record.postion()) + " named twice; the later hero takes it");
         fighters[record.postion()] = std::move(info);
     }
-    if (worldBoss) return;
+    if (worldBoss)
+        return;
     for (int i = 0; i < player.assist_hero_size(); ++i) {
         auto info = Fighter(player.assist_hero(i), fates, elseValue, elsePercent, i, isEnemy, charId);
-        if (info) supports.push_back(std::move(info));
+        if (info)
+            supports.push_back(std::move(info));
     }
 }
 

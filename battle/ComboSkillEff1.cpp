@@ -1,8 +1,8 @@
 #include "battle/ComboSkillEff1.h"
 
-#include "battle/ComboSkillInfo.h"
 #include "battle/ComboSkillEff1_1.h"
 #include "battle/ComboSkillEff1_2.h"
+#include "battle/ComboSkillInfo.h"
 #include "engine/ui/UIBinder.h"
 #include "ui/UIMgr.h"
 #include "ui/effect/FxEventDispatcher.h"
@@ -21,18 +21,22 @@ void ComboSkillEff1::Awake() {
 }
 
 void ComboSkillEff1::OnDestroy() {
-    if (UI::FxEventDispatcher* d = _dispatcher.get()) d->onFxEndAction.Remove(this, &ComboSkillEff1::OnFxEndAction);
+    if (UI::FxEventDispatcher* d = _dispatcher.get())
+        d->onFxEndAction.Remove(this, &ComboSkillEff1::OnFxEndAction);
 }
 
 void ComboSkillEff1::Effect(size_t root) {
     if (root < effectRoots.size() && effectRoots[root])
-        if (auto* ui = UI::UIMgr::instance) ui->AddEffect(effectRoots[root].get(), DECORATIVE_EFFECT, gameObject(), true);
+        if (auto* ui = UI::UIMgr::instance)
+            ui->AddEffect(effectRoots[root].get(), DECORATIVE_EFFECT, gameObject(), true);
 }
 
 void ComboSkillEff1::Listen(Engine::SceneObject* band) {
-    UI::FxEventDispatcher* dispatcher = band ? band->GetComponentInChildren<UI::FxEventDispatcher>(true) : nullptr;
+    UI::FxEventDispatcher* dispatcher =
+        band ? band->GetComponentInChildren<UI::FxEventDispatcher>(true) : nullptr;
     _dispatcher = dispatcher;
-    if (dispatcher) dispatcher->onFxEndAction.Add(this, &ComboSkillEff1::OnFxEndAction);
+    if (dispatcher)
+        dispatcher->onFxEndAction.Add(this, &ComboSkillEff1::OnFxEndAction);
 }
 
 void ComboSkillEff1::PlayComboSkill(const ComboList& list) {
@@ -41,7 +45,8 @@ void ComboSkillEff1::PlayComboSkill(const ComboList& list) {
     ComboSkillEff1_2* two = comboSkillEff1_2.get();
     if (list.size() == 1 && one) {
         Effect(0);
-        if (two) two->gameObject()->SetActive(false);
+        if (two)
+            two->gameObject()->SetActive(false);
         one->gameObject()->SetActive(true);
         one->PlayComboSkill(list.front());
         Listen(one->gameObject());
@@ -50,7 +55,8 @@ void ComboSkillEff1::PlayComboSkill(const ComboList& list) {
     if (list.size() == 2 && two) {
         Effect(1);
         Effect(2);
-        if (one) one->gameObject()->SetActive(false);
+        if (one)
+            one->gameObject()->SetActive(false);
         two->gameObject()->SetActive(true);
         two->PlayComboSkill(list[0], list[1]);
         Listen(two->gameObject());
@@ -60,7 +66,8 @@ void ComboSkillEff1::PlayComboSkill(const ComboList& list) {
 }
 
 void ComboSkillEff1::OnFxEndAction(UI::FxEventDispatcher* dispatcher) {
-    if (dispatcher) dispatcher->onFxEndAction.Remove(this, &ComboSkillEff1::OnFxEndAction);
+    if (dispatcher)
+        dispatcher->onFxEndAction.Remove(this, &ComboSkillEff1::OnFxEndAction);
     _dispatcher.reset();
     End();
 }
@@ -68,7 +75,8 @@ void ComboSkillEff1::OnFxEndAction(UI::FxEventDispatcher* dispatcher) {
 void ComboSkillEff1::End() {
     // Closing outside a frame destroys the view at once: its listeners are taken first.
     Engine::Event<> end = onEndAction;
-    if (auto* ui = UI::UIMgr::instance) ui->Close(PATH);
+    if (auto* ui = UI::UIMgr::instance)
+        ui->Close(PATH);
     end.Invoke();
 }
 

@@ -13,9 +13,12 @@ namespace Zel::Battle::View {
 
 void ComboSkillEff1_1::Awake() {
     Engine::SceneObject* root = gameObject();
-    if (!skillNameT) skillNameT = root->Find("skillNameT");
-    if (!avatarAniTemplate) avatarAniTemplate = root->Find("avatarAniTemplate");
-    if (!avatarParent) avatarParent = root->Find("avatarParent");
+    if (!skillNameT)
+        skillNameT = root->Find("skillNameT");
+    if (!avatarAniTemplate)
+        avatarAniTemplate = root->Find("avatarAniTemplate");
+    if (!avatarParent)
+        avatarParent = root->Find("avatarParent");
     if (!blackBg)
         blackBg = Engine::UIBinder(root).TryGet<Engine::UISprite>("blackBg");
 }
@@ -26,7 +29,8 @@ void ComboSkillEff1_1::PlayComboSkill(std::shared_ptr<Controller::ComboSkillInfo
     UI::UIUtil::SetText(skillNameT.get(), CutInText::ComboTitle(data));
     avatars.Reset(data ? data->heroArr : std::vector<uint32_t>{});
     UI::TransformUtil::ClearChildren(avatarParent.get(), true);
-    if (Engine::UISprite* bg = blackBg.get()) bg->width(Engine::Screen::width() * 2);
+    if (Engine::UISprite* bg = blackBg.get())
+        bg->width(Engine::Screen::width() * 2);
 }
 
 void ComboSkillEff1_1::Update() {

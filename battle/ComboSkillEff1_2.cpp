@@ -22,7 +22,8 @@ void Band(const std::shared_ptr<Controller::ComboSkillInfo>& csi, Engine::SceneO
     if (data)
         for (uint32_t hero : data->heroArr) CutInAvatars::AddAvatar(avatarTemplate, parent, hero);
     if (parent)
-        if (auto* grid = parent->GetComponent<Engine::UIGrid>()) grid->Reposition();
+        if (auto* grid = parent->GetComponent<Engine::UIGrid>())
+            grid->Reposition();
 }
 
 }  // namespace
@@ -43,13 +44,17 @@ void ComboSkillEff1_2::Awake() {
 
 void ComboSkillEff1_2::OnEnable() {
     // Only the first enable slides the bands in.
-    if (_slid) return;
+    if (_slid)
+        return;
     _slid = true;
     const float w = static_cast<float>(Engine::Screen::width());
-    if (Engine::UISprite* s = topBlackBg.get()) s->width(static_cast<int>(2 * w));
-    if (Engine::UISprite* s = bottomBlackBg.get()) s->width(static_cast<int>(2 * w));
+    if (Engine::UISprite* s = topBlackBg.get())
+        s->width(static_cast<int>(2 * w));
+    if (Engine::UISprite* s = bottomBlackBg.get())
+        s->width(static_cast<int>(2 * w));
     auto slide = [](Engine::SceneObject* band, float dx) {
-        if (!band) return;
+        if (!band)
+            return;
         Engine::Vector3 home = band->localPosition();
         band->localPosition({home.x + dx, home.y, home.z});
         auto* t = Engine::TweenPosition::Begin(band, 0.5f, home);

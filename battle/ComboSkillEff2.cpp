@@ -5,7 +5,8 @@ namespace Zel::Battle::View {
 void ComboSkillEff2::Awake() {
     Engine::SceneObject* root = gameObject();
     auto bind = [root](Engine::Ref<Engine::SceneObject>& slot, const char* name) {
-        if (!slot) slot = root->FindDeep(name);
+        if (!slot)
+            slot = root->FindDeep(name);
     };
     bind(heroModelParent1_1, "heroModelParent1_1");
     bind(heroModelParent2_1, "heroModelParent2_1");
@@ -18,8 +19,10 @@ void ComboSkillEff2::Awake() {
 }
 
 void ComboSkillEff2::ComboNum(int32_t value) {
-    if (Engine::SceneObject* one = comboOneEff.get()) one->SetActive(value == 1);
-    if (Engine::SceneObject* two = comboTwoEff.get()) two->SetActive(value == 2);
+    if (Engine::SceneObject* one = comboOneEff.get())
+        one->SetActive(value == 1);
+    if (Engine::SceneObject* two = comboTwoEff.get())
+        two->SetActive(value == 2);
 }
 
 }  // namespace Zel::Battle::View

@@ -14,10 +14,13 @@ void CutInAvatars::Reset(std::vector<uint32_t> heroIds) {
     _currentTime = 0;
 }
 
-void CutInAvatars::Step(float unscaledDeltaTime, Engine::SceneObject* avatarTemplate, Engine::SceneObject* parent) {
-    if (_currentHeroIndex >= _heroTotalNum) return;
+void CutInAvatars::Step(float unscaledDeltaTime, Engine::SceneObject* avatarTemplate,
+                        Engine::SceneObject* parent) {
+    if (_currentHeroIndex >= _heroTotalNum)
+        return;
     _currentTime += unscaledDeltaTime;
-    if (_currentTime <= AVATAR_INTERVAL) return;
+    if (_currentTime <= AVATAR_INTERVAL)
+        return;
     AddAvatar(avatarTemplate, parent, _heroIds[static_cast<size_t>(_currentHeroIndex)]);
     _currentTime = 0;
     ++_currentHeroIndex;
@@ -25,7 +28,8 @@ void CutInAvatars::Step(float unscaledDeltaTime, Engine::SceneObject* avatarTemp
 
 Engine::SceneObject* CutInAvatars::AddAvatar(Engine::SceneObject* avatarTemplate, Engine::SceneObject* parent,
                                              uint32_t heroId) {
-    if (!avatarTemplate || !parent) return nullptr;
+    if (!avatarTemplate || !parent)
+        return nullptr;
     Engine::SceneObject* avatar = Engine::SceneObject::Instantiate(avatarTemplate, parent);
     avatar->name("avatar_" + std::to_string(heroId));
     avatar->SetActive(true);
@@ -36,9 +40,11 @@ Engine::SceneObject* CutInAvatars::AddAvatar(Engine::SceneObject* avatarTemplate
         Engine::SceneObject* body = Engine::SceneObject::Create(row ? "body_" + row->halfBody : "body", ani);
         body->layer(avatar->layer());
         auto* texture = body->AddComponent<Engine::UITexture>();
-        if (row && !row->halfBody.empty()) texture->material("texture_hero/" + row->halfBody + "/b0_m");
+        if (row && !row->halfBody.empty())
+            texture->material("texture_hero/" + row->halfBody + "/b0_m");
     }
-    if (auto* grid = parent->GetComponent<Engine::UIGrid>()) grid->Reposition();
+    if (auto* grid = parent->GetComponent<Engine::UIGrid>())
+        grid->Reposition();
     return avatar;
 }
 

@@ -8,7 +8,7 @@
 namespace Engine {
 class SceneObject;
 class UIGrid;
-}
+}  // namespace Engine
 
 namespace Zel::Battle::View {
 

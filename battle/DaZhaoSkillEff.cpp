@@ -19,7 +19,8 @@ void DaZhaoSkillEff::Awake() {
 }
 
 void DaZhaoSkillEff::OnDestroy() {
-    if (UI::FxEventDispatcher* d = _dispatcher.get()) d->onFxEndAction.Remove(this, &DaZhaoSkillEff::OnFxEndAction);
+    if (UI::FxEventDispatcher* d = _dispatcher.get())
+        d->onFxEndAction.Remove(this, &DaZhaoSkillEff::OnFxEndAction);
 }
 
 void DaZhaoSkillEff::PlayDaZhaoSkill(const Hero::Model::SkillData* daZhaoSkillData, uint32_t heroID) {
@@ -29,16 +30,20 @@ void DaZhaoSkillEff::PlayDaZhaoSkill(const Hero::Model::SkillData* daZhaoSkillDa
         return;
     }
     if (!effectRoots.empty() && effectRoots.front())
-        if (auto* ui = UI::UIMgr::instance) ui->AddEffect(effectRoots.front().get(), DECORATIVE_EFFECT, gameObject(), true);
+        if (auto* ui = UI::UIMgr::instance)
+            ui->AddEffect(effectRoots.front().get(), DECORATIVE_EFFECT, gameObject(), true);
     band->gameObject()->SetActive(true);
     band->PlayDaZhaoSkill(CutInText::SkillName(daZhaoSkillData->id), heroID);
-    UI::FxEventDispatcher* dispatcher = band->gameObject()->GetComponentInChildren<UI::FxEventDispatcher>(true);
+    UI::FxEventDispatcher* dispatcher =
+        band->gameObject()->GetComponentInChildren<UI::FxEventDispatcher>(true);
     _dispatcher = dispatcher;
-    if (dispatcher) dispatcher->onFxEndAction.Add(this, &DaZhaoSkillEff::OnFxEndAction);
+    if (dispatcher)
+        dispatcher->onFxEndAction.Add(this, &DaZhaoSkillEff::OnFxEndAction);
 }
 
 void DaZhaoSkillEff::OnFxEndAction(UI::FxEventDispatcher* dispatcher) {
-    if (dispatcher) dispatcher->onFxEndAction.Remove(this, &DaZhaoSkillEff::OnFxEndAction);
+    if (dispatcher)
+        dispatcher->onFxEndAction.Remove(this, &DaZhaoSkillEff::OnFxEndAction);
     _dispatcher.reset();
     End();
 }
@@ -46,7 +51,8 @@ void DaZhaoSkillEff::OnFxEndAction(UI::FxEventDispatcher* dispatcher) {
 void DaZhaoSkillEff::End() {
     // Closing outside a frame destroys the view at once: its listeners are taken first.
     Engine::Event<> end = onEndAction;
-    if (auto* ui = UI::UIMgr::instance) ui->Close(PATH);
+    if (auto* ui = UI::UIMgr::instance)
+        ui->Close(PATH);
     end.Invoke();
 }
 

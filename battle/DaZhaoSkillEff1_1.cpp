@@ -11,9 +11,12 @@ namespace Zel::Battle::View {
 
 void DaZhaoSkillEff1_1::Awake() {
     Engine::SceneObject* root = gameObject();
-    if (!skillNameT) skillNameT = root->Find("skillNameT");
-    if (!avatarAniTemplate) avatarAniTemplate = root->Find("avatarAniTemplate");
-    if (!avatarParent) avatarParent = root->Find("avatarParent");
+    if (!skillNameT)
+        skillNameT = root->Find("skillNameT");
+    if (!avatarAniTemplate)
+        avatarAniTemplate = root->Find("avatarAniTemplate");
+    if (!avatarParent)
+        avatarParent = root->Find("avatarParent");
     if (!blackBg)
         blackBg = Engine::UIBinder(root).TryGet<Engine::UISprite>("blackBg");
 }
@@ -23,7 +26,8 @@ void DaZhaoSkillEff1_1::PlayDaZhaoSkill(const std::string& skillName, uint32_t h
     UI::UIUtil::SetText(skillNameT.get(), skillName);
     avatars.Reset({heroID});
     UI::TransformUtil::ClearChildren(avatarParent.get(), true);
-    if (Engine::UISprite* bg = blackBg.get()) bg->width(Engine::Screen::width() * 2);
+    if (Engine::UISprite* bg = blackBg.get())
+        bg->width(Engine::Screen::width() * 2);
 }
 
 void DaZhaoSkillEff1_1::Update() {

@@ -20,8 +20,10 @@ bool LayoutAnimator::SetLayoutProperty(std::string_view key, const Engine::UILay
 
 void LayoutAnimator::Awake() {
     Engine::Animator* animator = gameObject()->GetComponent<Engine::Animator>();
-    if (!animator) animator = gameObject()->AddComponent<Engine::Animator>();
-    animator->updateMode = unscaled ? Engine::Animator::UpdateMode::UnscaledTime : Engine::Animator::UpdateMode::Normal;
+    if (!animator)
+        animator = gameObject()->AddComponent<Engine::Animator>();
+    animator->updateMode =
+        unscaled ? Engine::Animator::UpdateMode::UnscaledTime : Engine::Animator::UpdateMode::Normal;
     // A missing track leaves the animator without states (logged by the loader).
     if (!controller.empty() && !animator->runtimeAnimatorController())
         animator->runtimeAnimatorController(Engine::AnimatorController::Load(controller));

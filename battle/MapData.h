@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -7,13 +9,11 @@
 #include <string>
 #include <vector>
 
-#include <tsl/ordered_map.h>
-
-#include "hero/model/BattleMonsterData.h"
 #include "battle/MonsterComboSkillData.h"
 #include "game/CSVElementAttribute.h"
 #include "game/EMapSubType.h"
 #include "game/GameResData.h"
+#include "hero/model/BattleMonsterData.h"
 
 namespace Zel::MapNew::Model {
 
@@ -36,7 +36,7 @@ public:
     const MonsterComboSkillData* GetMonsterComboSkillDataByStageIndex(uint8_t stageIndex) const;
     // The slots of one wave; null for an unknown stage, no waves or a wave past the last.
     static const std::vector<Hero::Model::BattleMonsterData>* GetMonsterDatasByMapIdAndWave(uint32_t mapId,
-                                                                                           int32_t wave);
+                                                                                            int32_t wave);
     // Items, equipment, diamonds and guild coins count as goods.
     static bool IsRewardGoods(const Game::GameResData& res);
 

@@ -28,6 +28,7 @@ namespace Zel::Battle::Controller {
 using MonsterComboSkillData = MapNew::Model::MonsterComboSkillData;
 
 // The entry of the map row for a stage number (numbered from 1), if any.
-std::optional<MonsterComboSkillData> GetMonsterComboSkillDataByStageIndex(const Rows::MapData& map, int32_t stageIndex);
+std::optional<MonsterComboSkillData> GetMonsterComboSkillDataByStageIndex(const Rows::MapData& map,
+                                                                          int32_t stageIndex);
 
 }  // namespace Zel::Battle::Controller

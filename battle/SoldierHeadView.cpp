@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "battle/buff/BuffData.h"
 #include "battle/BattleProxy.h"
+#include "battle/buff/BuffData.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBinder.h"
@@ -28,12 +28,16 @@ namespace Zel::Battle::View {
 // --- FlyTextEnd
 
 bool FlyTextEnd::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
-    if (key != "life") return false;
-    if (auto v = value.Float()) life = *v;
+    if (key != "life")
+        return false;
+    if (auto v = value.Float())
+        life = *v;
     return true;
 }
 
-void FlyTextEnd::OnEnable() { RestartCoroutine(Countdown(), "Countdown"); }
+void FlyTextEnd::OnEnable() {
+    RestartCoroutine(Countdown(), "Countdown");
+}
 
 Engine::Task FlyTextEnd::Countdown() {
     co_await Engine::WaitRealSeconds(life);
@@ -44,7 +48,8 @@ Engine::Task FlyTextEnd::Countdown() {
 
 FlyTextPools* FlyTextPools::ForBattle() {
     Model::BattleProxy* b = Model::BattleProxy::instance;
-    if (!b) return nullptr;
+    if (!b)
+        return nullptr;
     FlyTextPools* pools = b->GetComponent<FlyTextPools>();
     return pools ? pools : b->gameObject()->AddComponent<FlyTextPools>();
 }
@@ -59,7 +64,8 @@ void FlyTextPools::Awake() {
     _parking->SetActive(false);
     auto asset = Language::Load(PATH);
     if (!asset) {
-        MDebug::LogWarning(std::string("FlyTextPools: no layout \"") + PATH + "\"; flying texts are not shown");
+        MDebug::LogWarning(std::string("FlyTextPools: no layout \"") + PATH +
+                           "\"; flying texts are not shown");
         return;
     }
     // Built under the inactive parking node so the templates never run.
@@ -67,17 +73,21 @@ void FlyTextPools::Awake() {
 }
 
 Engine::SceneObject* FlyTextPools::Get(int kind) {
-    if (kind < 0 || kind >= KINDS) return nullptr;
+    if (kind < 0 || kind >= KINDS)
+        return nullptr;
     auto& parked = _parked[kind];
     while (!parked.empty()) {
         Engine::Ref<Engine::SceneObject> go = parked.back();
         parked.pop_back();
-        if (go) return go.get();
+        if (go)
+            return go.get();
     }
-    if (!_templates) return nullptr;
+    if (!_templates)
+        return nullptr;
     const std::string name(1, static_cast<char>('A' + kind));
     Engine::SceneObject* original = _templates->FindChild(name);
-    if (!original) return nullptr;
+    if (!original)
+        return nullptr;
     ++_made[kind];
     Engine::SceneObject* copy = Engine::SceneObject::Instantiate(original, _parking.get());
     copy->name(name);
@@ -85,17 +95,21 @@ Engine::SceneObject* FlyTextPools::Get(int kind) {
 }
 
 void FlyTextPools::Release(int kind, Engine::SceneObject* go) {
-    if (!go || kind < 0 || kind >= KINDS) return;
+    if (!go || kind < 0 || kind >= KINDS)
+        return;
     go->SetActive(false);
     go->SetParent(_parking.get(), false);
     _parked[kind].emplace_back(go);
 }
 
-size_t FlyTextPools::ParkedCount(int kind) const { return kind >= 0 && kind < KINDS ? _parked[kind].size() : 0; }
+size_t FlyTextPools::ParkedCount(int kind) const {
+    return kind >= 0 && kind < KINDS ? _parked[kind].size() : 0;
+}
 
 // --- SoldierHeadView
 
-SoldierHeadView* SoldierHeadView::GetSoldierHeadView(Soldier::SoldierInstance* si, Engine::SceneObject* parent) {
+SoldierHeadView* SoldierHeadView::GetSoldierHeadView(Soldier::SoldierInstance* si,
+                                                     Engine::SceneObject* parent) {
     auto asset = Language::Load(PATH);
     Engine::SceneObject* root = asset ? Engine::UILayout::Build(asset->bytes, parent, PATH) : nullptr;
     if (!root) {
@@ -104,7 +118,8 @@ SoldierHeadView* SoldierHeadView::GetSoldierHeadView(Soldier::SoldierInstance* s
     }
     root->name("SoldierHeadView");
     SoldierHeadView* view = root->GetComponent<SoldierHeadView>();
-    if (!view) view = root->AddComponent<SoldierHeadView>();
+    if (!view)
+        view = root->AddComponent<SoldierHeadView>();
     view->_si = si;
     return view;
 }
@@ -126,7 +141,8 @@ void SoldierHeadView::BindParts() {
     buffRootUIGrid = p.TryGet<Engine::UIGrid>("buffs");
     buffTemplate = gameObject()->Find("buffTemplate");
     flyRoot = gameObject()->Find("fly");
-    if (!flyRoot) flyRoot = gameObject();
+    if (!flyRoot)
+        flyRoot = gameObject();
 }
 
 void SoldierHeadView::Awake() {
@@ -142,63 +158,76 @@ void SoldierHeadView::Awake() {
 void SoldierHeadView::OnDestroy() {
     // Texts still playing go with the view (they are its children); queued ones are dropped.
     for (const auto& end : _playing)
-        if (end) end->onEnd.RemoveAll(this);
+        if (end)
+            end->onEnd.RemoveAll(this);
     _playing.clear();
 }
 
 void SoldierHeadView::Relayout() {
-    if (itemTabel) itemTabel->Reposition();
+    if (itemTabel)
+        itemTabel->Reposition();
 }
 
 void SoldierHeadView::ShowHpBar(bool show, bool isEnemy, bool isBoss) {
     if (hpBar) {
         hpBar->gameObject()->SetActive(show);
         if (show) {
-            if (hpBarBossIcon) hpBarBossIcon->SetActive(isBoss);
-            if (hpBarFill) hpBarFill->spriteName(UI::UIUtil::GetBattleSolderHPBar(isEnemy));
+            if (hpBarBossIcon)
+                hpBarBossIcon->SetActive(isBoss);
+            if (hpBarFill)
+                hpBarFill->spriteName(UI::UIUtil::GetBattleSolderHPBar(isEnemy));
         }
     }
     Relayout();
 }
 
 void SoldierHeadView::SoldierHp(float value) {
-    if (hpBar) hpBar->value(value);
+    if (hpBar)
+        hpBar->value(value);
 }
 
 void SoldierHeadView::ShowNameLabel(bool show) {
-    if (nameLabel) nameLabel->gameObject()->SetActive(show);
+    if (nameLabel)
+        nameLabel->gameObject()->SetActive(show);
     Relayout();
 }
 
 void SoldierHeadView::NameLabelSize(int size) {
-    if (nameLabel) nameLabel->fontSize(size);
+    if (nameLabel)
+        nameLabel->fontSize(size);
     Relayout();
 }
 
 void SoldierHeadView::SoldierName(const std::string& name) {
-    if (nameLabel) nameLabel->text(name);
+    if (nameLabel)
+        nameLabel->text(name);
     Relayout();
 }
 
 void SoldierHeadView::SetSoldierLevel(const std::string& level, const std::string& jobIcon) {
-    if (levelLabel) levelLabel->text(level);
-    if (jobIconSpirte) jobIconSpirte->spriteName(jobIcon);
+    if (levelLabel)
+        levelLabel->text(level);
+    if (jobIconSpirte)
+        jobIconSpirte->spriteName(jobIcon);
     Relayout();
 }
 
 void SoldierHeadView::ShowLevelLabel(bool show) {
-    if (levelLabel && levelLabel->gameObject()->parent()) levelLabel->gameObject()->parent()->SetActive(show);
+    if (levelLabel && levelLabel->gameObject()->parent())
+        levelLabel->gameObject()->parent()->SetActive(show);
     Relayout();
 }
 
 void SoldierHeadView::StarNum(uint32_t n) {
     if (starView)
-        for (int i = 0; i < starView->childCount(); ++i) starView->GetChild(i)->SetActive(static_cast<uint32_t>(i) < n);
+        for (int i = 0; i < starView->childCount(); ++i)
+            starView->GetChild(i)->SetActive(static_cast<uint32_t>(i) < n);
     Relayout();
 }
 
 void SoldierHeadView::ShowStarView(bool show) {
-    if (starView) starView->SetActive(show);
+    if (starView)
+        starView->SetActive(show);
     Relayout();
 }
 
@@ -212,7 +241,8 @@ void SoldierHeadView::ShowPlayerTitle(bool show, const HeadViewTitle* title) {
         const bool on = show && title;
         sprPlayerTitle->gameObject()->SetActive(on);
         if (on) {
-            if (UI::UIMgr* ui = UI::UIMgr::Instance()) sprPlayerTitle->atlas(ui->GetAtlas(title->atlasName));
+            if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                sprPlayerTitle->atlas(ui->GetAtlas(title->atlasName));
             sprPlayerTitle->spriteName(title->iconName);
             if (lbTitle) {
                 lbTitle->text(Language::GetLanguageById(title->titleNameId));
@@ -229,12 +259,14 @@ void SoldierHeadView::Talk(const std::string& text) {
         ShowTalkLabel(false);
         return;
     }
-    if (talkLabel) talkLabel->text(text);
+    if (talkLabel)
+        talkLabel->text(text);
     ShowTalkLabel(true);
 }
 
 void SoldierHeadView::ShowTalkLabel(bool show) {
-    if (talkLabel) talkLabel->gameObject()->SetActive(show);
+    if (talkLabel)
+        talkLabel->gameObject()->SetActive(show);
     Relayout();
 }
 
@@ -242,7 +274,8 @@ void SoldierHeadView::EnableDepth(bool value) {
     _enableDepth = value;
     _needChangeDepthUIWidget.clear();
     _needChangeDepthUIWidgetDepth.clear();
-    if (!value) return;
+    if (!value)
+        return;
     for (Engine::UIWidget* w : gameObject()->GetComponentsInChildren<Engine::UIWidget>(true)) {
         _needChangeDepthUIWidget.emplace_back(w);
         _needChangeDepthUIWidgetDepth.push_back(w->depth());
@@ -250,7 +283,8 @@ void SoldierHeadView::EnableDepth(bool value) {
 }
 
 int SoldierHeadView::DepthBase() const {
-    if (!_si) return 0;
+    if (!_si)
+        return 0;
     const float z = _si->gameObject()->localPosition().z * Z_WEIGHT;
     // Far outside the int range the depth would be meaningless; clamp rather than overflow.
     return static_cast<int>(std::clamp(z, -2.0e9f, 2.0e9f));
@@ -265,14 +299,17 @@ void SoldierHeadView::AddBuff(const Buff::BuffData& row) {
             icon = _buffPool.back().get();
             _buffPool.pop_back();
         }
-        if (!icon) icon = Engine::SceneObject::Instantiate(buffTemplate.get(), buffRootUIGrid->gameObject());
+        if (!icon)
+            icon = Engine::SceneObject::Instantiate(buffTemplate.get(), buffRootUIGrid->gameObject());
         icon->SetParent(buffRootUIGrid->gameObject(), false);
         icon->SetActive(true);
         if (auto* sprite = icon->GetComponent<Engine::UISprite>()) {
-            if (UI::UIMgr* ui = UI::UIMgr::Instance()) sprite->atlas(ui->GetAtlas(row.iconAtlas));
+            if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                sprite->atlas(ui->GetAtlas(row.iconAtlas));
             sprite->spriteName(row.icon);
         }
-        if (auto old = _buffDic.find(row.id); old != _buffDic.end() && old->second && old->second.get() != icon) {
+        if (auto old = _buffDic.find(row.id);
+            old != _buffDic.end() && old->second && old->second.get() != icon) {
             old->second->SetActive(false);
             _buffPool.push_back(old->second);
         }
@@ -287,41 +324,48 @@ void SoldierHeadView::AddBuff(const Buff::BuffData& row) {
     }
     const std::string word = row.flyWordsId ? Language::GetLanguageById(row.flyWordsId) : std::string();
     if (!word.empty()) {
-        const Engine::Color c = row.isDeBuff ? Engine::Color::FromBytes(254, 56, 98) : Engine::Color::FromBytes(239, 247, 249);
+        const Engine::Color c =
+            row.isDeBuff ? Engine::Color::FromBytes(254, 56, 98) : Engine::Color::FromBytes(239, 247, 249);
         PlayEff(J, word, c, c);
     }
 }
 
 void SoldierHeadView::RemoveBuff(uint32_t buffId) {
     auto it = _buffDic.find(buffId);
-    if (it == _buffDic.end()) return;
+    if (it == _buffDic.end())
+        return;
     if (it->second) {
         it->second->SetActive(false);
         _buffPool.push_back(it->second);
     }
     _buffDic.erase(it);
-    if (buffRootUIGrid) buffRootUIGrid->Reposition();
+    if (buffRootUIGrid)
+        buffRootUIGrid->Reposition();
 }
 
 void SoldierHeadView::ClearBuff() {
     for (auto& [id, go] : _buffDic)
-        if (go) Engine::SceneObject::Destroy(go.get());
+        if (go)
+            Engine::SceneObject::Destroy(go.get());
     _buffDic.clear();
 }
 
 // --- flying texts
 
 std::optional<std::string> SoldierHeadView::NumberText(float change) {
-    if (!std::isfinite(change) || std::fabs(change) < 1e-6f) return std::nullopt;
+    if (!std::isfinite(change) || std::fabs(change) < 1e-6f)
+        return std::nullopt;
     const double whole = std::floor(std::fabs(static_cast<double>(change)));
-    if (whole >= 1.8e19) return std::to_string(UINT64_MAX);
+    if (whole >= 1.8e19)
+        return std::to_string(UINT64_MAX);
     return std::to_string(static_cast<uint64_t>(whole));
 }
 
 void SoldierHeadView::FlyHp(float change, bool crit, bool isFatal, bool isPhyReduce, bool isMagReduce,
                             bool isTakeoffEquip) {
     const auto number = NumberText(change);
-    if (!number) return;
+    if (!number)
+        return;
     std::string text;
     int kind;
     if (crit || isFatal || isTakeoffEquip) {
@@ -341,19 +385,33 @@ void SoldierHeadView::FlyHp(float change, bool crit, bool isFatal, bool isPhyRed
 
 void SoldierHeadView::FlyAnger(float change, bool isKill) {
     const auto number = NumberText(change);
-    if (!number) return;
+    if (!number)
+        return;
     PlayEff(change < 0 ? F : E, isKill ? Language::GetLanguageById(10310052, *number) : *number);
 }
 
-void SoldierHeadView::FlyDodgeSender() { PlayEff(G, Language::GetLanguageById(10310053)); }
-void SoldierHeadView::FlyDodgeReceiver() { PlayEff(G, Language::GetLanguageById(10310054)); }
-void SoldierHeadView::FlyComboSkill(const std::string& name) { PlayEff(K, name); }
-void SoldierHeadView::FlyDaZhaoSkill(const std::string& name) { PlayEff(L, name); }
-void SoldierHeadView::FlyLevel(uint32_t) { PlayEff(H, ""); }
-void SoldierHeadView::FlyExp(uint32_t) { PlayEff(I, ""); }
+void SoldierHeadView::FlyDodgeSender() {
+    PlayEff(G, Language::GetLanguageById(10310053));
+}
+void SoldierHeadView::FlyDodgeReceiver() {
+    PlayEff(G, Language::GetLanguageById(10310054));
+}
+void SoldierHeadView::FlyComboSkill(const std::string& name) {
+    PlayEff(K, name);
+}
+void SoldierHeadView::FlyDaZhaoSkill(const std::string& name) {
+    PlayEff(L, name);
+}
+void SoldierHeadView::FlyLevel(uint32_t) {
+    PlayEff(H, "");
+}
+void SoldierHeadView::FlyExp(uint32_t) {
+    PlayEff(I, "");
+}
 
 void SoldierHeadView::PlayEff(int kind, const std::string& msg, Engine::Color top, Engine::Color bottom) {
-    if (kind < 0 || kind >= _effQueueListCount) return;
+    if (kind < 0 || kind >= _effQueueListCount)
+        return;
     static constexpr int kDepthLabel[12] = {6, 7, 6, 7, 7, 7, 8, 8, 8, 8, 10, 10};
     static constexpr int kDepthBg[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 9};
     TmpCls entry;
@@ -370,14 +428,16 @@ void SoldierHeadView::LateUpdate() {
     if (_enableDepth) {
         const int base = DepthBase();
         for (size_t i = 0; i < _needChangeDepthUIWidget.size(); ++i)
-            if (auto* w = _needChangeDepthUIWidget[i].get()) w->depth(_needChangeDepthUIWidgetDepth[i] + base);
+            if (auto* w = _needChangeDepthUIWidget[i].get())
+                w->depth(_needChangeDepthUIWidgetDepth[i] + base);
     }
     if (targetTransfrom && targetTransfrom->rotation() != gameObject()->rotation())
         gameObject()->rotation(targetTransfrom->rotation());
     // Real time: the texts keep flowing while the battle is paused or slowed.
     const float dt = Engine::Time::unscaledDeltaTime();
     for (int i = _effQueueListCount - 1; i >= 0; --i) {
-        if (_effQueueDelayArr[i] > 0) _effQueueDelayArr[i] -= dt;
+        if (_effQueueDelayArr[i] > 0)
+            _effQueueDelayArr[i] -= dt;
         if (!_effQueueList[i].empty() && _effQueueDelayArr[i] <= 0) {
             _effQueueDelayArr[i] = QUEUE_INTERVAL;
             TmpCls entry = std::move(_effQueueList[i].front());
@@ -390,7 +450,8 @@ void SoldierHeadView::LateUpdate() {
 void SoldierHeadView::Play(TmpCls entry) {
     FlyTextPools* pools = FlyTextPools::ForBattle();
     Engine::SceneObject* go = pools ? pools->Get(entry.kind) : nullptr;
-    if (!go) return;
+    if (!go)
+        return;
     go->SetParent(flyRoot.get(), false);
     go->SetActive(false);
     auto* label = go->GetComponentInChildren<Engine::UILabel>(true);
@@ -399,7 +460,8 @@ void SoldierHeadView::Play(TmpCls entry) {
         return;
     }
     FlyTextEnd* end = go->GetComponent<FlyTextEnd>();
-    if (!end) end = go->AddComponent<FlyTextEnd>();
+    if (!end)
+        end = go->AddComponent<FlyTextEnd>();
     entry.go = go;
     label->text(entry.msg);
     if (entry.colorTop != Engine::Color(0, 0, 0, 0)) {
@@ -408,9 +470,11 @@ void SoldierHeadView::Play(TmpCls entry) {
     }
     if (_enableDepth) {
         const int base = DepthBase();
-        if (entry.depthLabel != 0) label->depth(base + entry.depthLabel);
+        if (entry.depthLabel != 0)
+            label->depth(base + entry.depthLabel);
         if (entry.depthBg != 0)
-            if (auto* bg = go->GetComponentInChildren<Engine::UISprite>(true)) bg->depth(base + entry.depthBg);
+            if (auto* bg = go->GetComponentInChildren<Engine::UISprite>(true))
+                bg->depth(base + entry.depthBg);
     }
     end->data = std::make_shared<TmpCls>(std::move(entry));
     end->onEnd.Add(this, &SoldierHeadView::ClearEff);
@@ -419,12 +483,14 @@ void SoldierHeadView::Play(TmpCls entry) {
 }
 
 void SoldierHeadView::ClearEff(FlyTextEnd* end) {
-    if (!end) return;
+    if (!end)
+        return;
     end->onEnd.RemoveAll(this);
     std::erase_if(_playing, [end](const Engine::Ref<FlyTextEnd>& r) { return !r || r.get() == end; });
     auto entry = std::static_pointer_cast<TmpCls>(end->data);
     end->data.reset();
-    if (FlyTextPools* pools = FlyTextPools::ForBattleIfAny()) pools->Release(entry ? entry->kind : 0, end->gameObject());
+    if (FlyTextPools* pools = FlyTextPools::ForBattleIfAny())
+        pools->Release(entry ? entry->kind : 0, end->gameObject());
 }
 
 }  // namespace Zel::Battle::View

@@ -117,7 +117,8 @@ public:
     Engine::Ref<Engine::UIGrid> buffRootUIGrid;
     Engine::Ref<Engine::SceneObject> buffTemplate;
 
-    static SoldierHeadView* GetSoldierHeadView(Soldier::SoldierInstance* si, Engine::SceneObject* parent = nullptr);
+    static SoldierHeadView* GetSoldierHeadView(Soldier::SoldierInstance* si,
+                                               Engine::SceneObject* parent = nullptr);
 
     void ShowHpBar(bool show, bool isEnemy, bool isBoss);
     void SoldierHp(float value);
@@ -140,7 +141,8 @@ public:
     void ClearBuff();
     size_t BuffIconCount() const { return _buffDic.size(); }
 
-    void FlyHp(float change, bool crit, bool isFatal, bool isPhyReduce, bool isMagReduce, bool isTakeoffEquip);
+    void FlyHp(float change, bool crit, bool isFatal, bool isPhyReduce, bool isMagReduce,
+               bool isTakeoffEquip);
     void FlyAnger(float change, bool isKill);
     void FlyDodgeSender();
     void FlyDodgeReceiver();
@@ -148,7 +150,8 @@ public:
     void FlyDaZhaoSkill(const std::string& name);
     void FlyLevel(uint32_t amount);
     void FlyExp(uint32_t amount);
-    void PlayEff(int kind, const std::string& msg, Engine::Color top = {0, 0, 0, 0}, Engine::Color bottom = {0, 0, 0, 0});
+    void PlayEff(int kind, const std::string& msg, Engine::Color top = {0, 0, 0, 0},
+                 Engine::Color bottom = {0, 0, 0, 0});
     size_t QueuedCount(int kind) const { return kind >= 0 && kind < 12 ? _effQueueList[kind].size() : 0; }
 
     // The text of a number change: none when about 0, else the whole absolute value.

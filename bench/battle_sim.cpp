@@ -7,8 +7,8 @@
 #include <string>
 
 #include "battle/BattleController.h"
-#include "battle/BattleResMgr.h"
 #include "battle/BattleProxy.h"
+#include "battle/BattleResMgr.h"
 #include "battle/soldier/ai/BattleActions.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -64,7 +64,8 @@ double RunBattle(benchmark::State& state, int32_t seed) {
     runtime.Step(1.0 / 30);
     auto info = std::make_shared<BattleStartInfo>();
     info->mapData = Rows::MapData::GetMapData(105);
-    if (!info->mapData) throw std::runtime_error("battle_sim: map 105 has no row");
+    if (!info->mapData)
+        throw std::runtime_error("battle_sim: map 105 has no row");
     info->eMapSubType = info->mapData->mapSubType;
     info->battleMapData = Zel::Battle::Model::BattleMapData::Load(info->mapData->battleMapFile);
     info->randomSeed = seed;

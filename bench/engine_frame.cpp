@@ -27,10 +27,12 @@ void BM_Frame(benchmark::State& state) {
     for (int i = 0; i < components; ++i) {
         // Ten components per object under a hundred roots, as views and battle figures nest them.
         static Engine::SceneObject* parent = nullptr;
-        if (i % 10 == 0) parent = Engine::SceneObject::Create("o" + std::to_string(i));
+        if (i % 10 == 0)
+            parent = Engine::SceneObject::Create("o" + std::to_string(i));
         tickers.push_back(parent->AddComponent<Ticker>());
     }
-    for (int i = 0; i < tasks; ++i) tickers[static_cast<size_t>(i) % tickers.size()]->StartCoroutine(Waiter());
+    for (int i = 0; i < tasks; ++i)
+        tickers[static_cast<size_t>(i) % tickers.size()]->StartCoroutine(Waiter());
     for (auto _ : state) rt.Step(1.0 / 30);
     state.counters["components"] = components;
     state.counters["tasks"] = tasks;
@@ -48,10 +50,14 @@ void BM_FrameNested(benchmark::State& state) {
     Engine::Runtime rt;
     Engine::SceneObject* parent = nullptr;
     for (int i = 0; i < components; ++i) {
-        if (i % 60 == 0) parent = Engine::SceneObject::Create("root" + std::to_string(i));
-        else if (i % 10 == 0) parent = Engine::SceneObject::Create("o" + std::to_string(i), parent);
-        if (i % 5 == 0) parent->AddComponent<Ticker>();
-        else parent->AddComponent<Idle>();
+        if (i % 60 == 0)
+            parent = Engine::SceneObject::Create("root" + std::to_string(i));
+        else if (i % 10 == 0)
+            parent = Engine::SceneObject::Create("o" + std::to_string(i), parent);
+        if (i % 5 == 0)
+            parent->AddComponent<Ticker>();
+        else
+            parent->AddComponent<Idle>();
     }
     for (auto _ : state) rt.Step(1.0 / 30);
     state.counters["components"] = components;

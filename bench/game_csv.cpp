@@ -22,13 +22,15 @@ constexpr int kRows = 10'000;
 // "config/function" with every column filled the way real rows are.
 std::string FunctionTable() {
     std::string text =
-        "FunctionId,OpenConditionLv,OpenConditionVip,IconAtlas,Iconid,IconName,ISOrOpen,ISShow,IsDisplay,WordsID,"
+        "FunctionId,OpenConditionLv,OpenConditionVip,IconAtlas,Iconid,IconName,ISOrOpen,ISShow,IsDisplay,"
+        "WordsID,"
         "Words,Reward,SDKID\n";
     for (int i = 1; i <= kRows; ++i) {
         text += std::to_string(i) + "," + std::to_string(i % 90) + "," + std::to_string(i % 15) +
                 ",main_atlas,icon_" + std::to_string(i) + "," + std::to_string(136000000 + i) + "," +
-                std::to_string(i % 2) + ",1,1," + std::to_string(10000 + i) + ",function " + std::to_string(i) +
-                ",1:103:" + std::to_string(i * 10) + ";2:" + std::to_string(5000 + i) + ":2,7;9\n";
+                std::to_string(i % 2) + ",1,1," + std::to_string(10000 + i) + ",function " +
+                std::to_string(i) + ",1:103:" + std::to_string(i * 10) + ";2:" + std::to_string(5000 + i) +
+                ":2,7;9\n";
     }
     return text;
 }
@@ -38,8 +40,8 @@ std::string VipTable() {
     std::string text = "VipLv,BuyDiamondVal,EliteMapMax,ArenaBattle,BloodyBattle,WorldBossBattle,GuildWar\n";
     for (int i = 0; i < kRows; ++i) {
         const std::string bonus = "4:" + std::to_string(i) + ":10:0.5:0.1;5:20:2:0:0;7:3:1:0.2:0";
-        text += std::to_string(i) + "," + std::to_string(i * 100) + ",5," + bonus + "," + bonus + "," + bonus + "," +
-                bonus + "\n";
+        text += std::to_string(i) + "," + std::to_string(i * 100) + ",5," + bonus + "," + bonus + "," +
+                bonus + "," + bonus + "\n";
     }
     return text;
 }

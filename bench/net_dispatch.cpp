@@ -47,8 +47,9 @@ struct Client {
         root->AddComponent<Observers::Facade>();
         auto* conf = root->AddComponent<Zel::Net::ProtocolConf>();
         runtime.Step(0.0);
-        for (Zel::Protocol::PacketDef id : {Zel::Protocol::LOBBY2CLIENT_HEART_NTF, Zel::Protocol::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF,
-                                            Zel::Protocol::LOBBY2CLIENT_SERVERTEAMINVITED_NTF})
+        for (Zel::Protocol::PacketDef id :
+             {Zel::Protocol::LOBBY2CLIENT_HEART_NTF, Zel::Protocol::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF,
+              Zel::Protocol::LOBBY2CLIENT_SERVERTEAMINVITED_NTF})
             Observers::Facade::Instance()->RegisterObserver(
                 Zel::Net::CommandName(id), Observers::NotifyCallback(&counter, &Counter::On));
         server.Start();

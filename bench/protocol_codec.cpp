@@ -1,9 +1,9 @@
-// Encode and decode through the game codec against plain libprotobuf (classes generated for speed) on the same
-// messages: a heartbeat, a hero record, the login bundle and a long repeated list. The codec's reflection walk,
-// still used for types the build did not generate, runs beside them as the earlier figure.
-#include <string>
-
+// Encode and decode through the game codec against plain libprotobuf (classes generated for speed) on the
+// same messages: a heartbeat, a hero record, the login bundle and a long repeated list. The codec's
+// reflection walk, still used for types the build did not generate, runs beside them as the earlier figure.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "protocol/Codec.h"
 #include "protocol/CodecSink.h"
@@ -15,8 +15,7 @@ namespace {
 using namespace Zel::Protocol;
 
 // A character message as a player some weeks into the game receives it at login.
-LOBBY2CLIENT_CharInfo MakeCharInfo()
-{
+LOBBY2CLIENT_CharInfo MakeCharInfo() {
     LOBBY2CLIENT_CharInfo m;
     m.set_playerssid(9001);
     m.set_charid(0x0001000200030004ull);
@@ -25,8 +24,7 @@ LOBBY2CLIENT_CharInfo MakeCharInfo()
     m.set_charlevel(62);
     m.set_vipexp(8800);
     m.set_viplevel(7);
-    for (uint32_t i = 0; i < 5; ++i)
-        m.add_formation(1001 + i);
+    for (uint32_t i = 0; i < 5; ++i) m.add_formation(1001 + i);
     for (uint32_t i = 0; i < 60; ++i) {
         ClientQuest* q = m.add_quests();
         q->set_questid(5000 + i);
@@ -43,8 +41,7 @@ LOBBY2CLIENT_CharInfo MakeCharInfo()
         h->set_exp(4000 + i);
         h->set_evolutionlevel(5);
         h->set_forcelevel(3);
-        for (uint32_t s = 0; s < 4; ++s)
-            h->add_skilllevel(10 + s);
+        for (uint32_t s = 0; s < 4; ++s) h->add_skilllevel(10 + s);
         for (uint32_t e = 0; e < 4; ++e) {
             h->add_equipnew(0x200000000ull + i * 4 + e);
             HeroEquipNew* eq = h->add_equipnewlist();
@@ -53,8 +50,7 @@ LOBBY2CLIENT_CharInfo MakeCharInfo()
             eq->set_strenglevel(40);
             eq->set_refinelevel(5);
         }
-        for (uint32_t f = 0; f < 3; ++f)
-            h->add_fateid(700 + f);
+        for (uint32_t f = 0; f < 3; ++f) h->add_fateid(700 + f);
         for (uint32_t p = 0; p < 3; ++p) {
             Property* prop = h->mutable_property()->add_prop();
             prop->set_index(p);
@@ -97,21 +93,18 @@ LOBBY2CLIENT_CharInfo MakeCharInfo()
     return m;
 }
 
-LOBBY2CLIENTHeartNtf MakeHeartbeat()
-{
+LOBBY2CLIENTHeartNtf MakeHeartbeat() {
     LOBBY2CLIENTHeartNtf m;
     m.set_beattime(1767139200);
     return m;
 }
 
-ClientHeroInfo MakeHero()
-{
+ClientHeroInfo MakeHero() {
     return MakeCharInfo().herobag(7);
 }
 
 // A reply with a long list of records.
-LOBBY2CLIENT_FriendList_Ret MakeFriendList()
-{
+LOBBY2CLIENT_FriendList_Ret MakeFriendList() {
     LOBBY2CLIENT_FriendList_Ret m;
     for (uint32_t i = 0; i < 500; ++i) {
         ClientFriendInfo* f = i < 300 ? m.add_friendlist() : m.add_recommandlist();
@@ -131,11 +124,10 @@ LOBBY2CLIENT_FriendList_Ret MakeFriendList()
     return m;
 }
 
-// Sent once through the codec, so that every required field holds a value and plain libprotobuf (which refuses
-// unset required fields) writes exactly the same bytes.
+// Sent once through the codec, so that every required field holds a value and plain libprotobuf (which
+// refuses unset required fields) writes exactly the same bytes.
 template <typename T>
-T Settled(const T& built)
-{
+T Settled(const T& built) {
     std::string wire;
     Encode(built, &wire);
     T settled;
@@ -146,34 +138,29 @@ T Settled(const T& built)
 template <typename T>
 const T& Sample();
 template <>
-const LOBBY2CLIENT_CharInfo& Sample()
-{
+const LOBBY2CLIENT_CharInfo& Sample() {
     static const auto m = Settled(MakeCharInfo());
     return m;
 }
 template <>
-const LOBBY2CLIENT_FriendList_Ret& Sample()
-{
+const LOBBY2CLIENT_FriendList_Ret& Sample() {
     static const auto m = Settled(MakeFriendList());
     return m;
 }
 
 template <>
-const LOBBY2CLIENTHeartNtf& Sample()
-{
+const LOBBY2CLIENTHeartNtf& Sample() {
     static const auto m = Settled(MakeHeartbeat());
     return m;
 }
 template <>
-const ClientHeroInfo& Sample()
-{
+const ClientHeroInfo& Sample() {
     static const auto m = Settled(MakeHero());
     return m;
 }
 
 template <typename T>
-void EncodeReflection(benchmark::State& state)
-{
+void EncodeReflection(benchmark::State& state) {
     const T& msg = Sample<T>();
     std::string out;
     for (auto _ : state) {
@@ -184,8 +171,7 @@ void EncodeReflection(benchmark::State& state)
 }
 
 template <typename T>
-void DecodeReflection(benchmark::State& state)
-{
+void DecodeReflection(benchmark::State& state) {
     std::string wire;
     Encode(Sample<T>(), &wire);
     T msg;
@@ -197,8 +183,7 @@ void DecodeReflection(benchmark::State& state)
 }
 
 template <typename T>
-void EncodeCodec(benchmark::State& state)
-{
+void EncodeCodec(benchmark::State& state) {
     const T& msg = Sample<T>();
     std::string out;
     for (auto _ : state) {
@@ -209,8 +194,7 @@ void EncodeCodec(benchmark::State& state)
 }
 
 template <typename T>
-void EncodeLibprotobuf(benchmark::State& state)
-{
+void EncodeLibprotobuf(benchmark::State& state) {
     const T& msg = Sample<T>();
     std::string out;
     for (auto _ : state) {
@@ -221,8 +205,7 @@ void EncodeLibprotobuf(benchmark::State& state)
 }
 
 template <typename T>
-void EncodeLibprotobufPartial(benchmark::State& state)
-{
+void EncodeLibprotobufPartial(benchmark::State& state) {
     const T& msg = Sample<T>();
     std::string out;
     for (auto _ : state) {
@@ -233,8 +216,7 @@ void EncodeLibprotobufPartial(benchmark::State& state)
 }
 
 template <typename T>
-void DecodeCodec(benchmark::State& state)
-{
+void DecodeCodec(benchmark::State& state) {
     std::string wire;
     Encode(Sample<T>(), &wire);
     T msg;
@@ -246,8 +228,7 @@ void DecodeCodec(benchmark::State& state)
 }
 
 template <typename T>
-void DecodeLibprotobuf(benchmark::State& state)
-{
+void DecodeLibprotobuf(benchmark::State& state) {
     std::string wire;
     Encode(Sample<T>(), &wire);
     T msg;
@@ -259,8 +240,7 @@ void DecodeLibprotobuf(benchmark::State& state)
 }
 
 template <typename T>
-void DecodeLibprotobufPartial(benchmark::State& state)
-{
+void DecodeLibprotobufPartial(benchmark::State& state) {
     std::string wire;
     Encode(Sample<T>(), &wire);
     T msg;

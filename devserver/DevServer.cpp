@@ -1,12 +1,12 @@
 #include "devserver/DevServer.h"
 
 #include <chrono>
-#include <limits>
-#include <type_traits>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
+#include <type_traits>
 
 #include "devserver/features/DevFeature.h"
 #include "framework/archive/SevenZipUtil.h"
@@ -41,11 +41,13 @@ std::string LoginFrame(EProtocolId id, const Net::MBinaryWriter& w) {
 
 template <typename T>
 T Get(const nlohmann::json& j, const char* key, T fallback) {
-    if (!j.contains(key)) return fallback;
+    if (!j.contains(key))
+        return fallback;
     const nlohmann::json& v = j.at(key);
     if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
         // The library would wrap -1 into a huge count; a number out of the field's range is an error.
-        if (!v.is_number_integer()) throw std::runtime_error(std::string(key) + " is not a whole number");
+        if (!v.is_number_integer())
+            throw std::runtime_error(std::string(key) + " is not a whole number");
         const auto n = v.get<int64_t>();
         if (n < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
             (n > 0 && static_cast<uint64_t>(n) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
@@ -70,17 +72,20 @@ DevServerData::Character CharacterFrom(const nlohmann::json& j, DevServerData::C
             hero.templateId = Get<uint32_t>(h, "templateId", 0);
             hero.level = Get<uint32_t>(h, "level", hero.level);
             hero.star = Get<uint32_t>(h, "star", hero.star);
-            if (hero.templateId == 0) throw std::runtime_error("a hero without templateId");
+            if (hero.templateId == 0)
+                throw std::runtime_error("a hero without templateId");
             c.heroes.push_back(hero);
         }
     }
     c.gold = Get<uint32_t>(j, "gold", c.gold);
     if (j.contains("items")) {
         const nlohmann::json& list = j.at("items");
-        if (!list.is_array()) throw std::runtime_error("items wants [[item id, count], ...]");
+        if (!list.is_array())
+            throw std::runtime_error("items wants [[item id, count], ...]");
         c.items.clear();
         for (const auto& entry : list) {
-            if (!entry.is_array() || entry.size() != 2 || !entry[0].is_number_unsigned() || !entry[1].is_number_unsigned())
+            if (!entry.is_array() || entry.size() != 2 || !entry[0].is_number_unsigned() ||
+                !entry[1].is_number_unsigned())
                 throw std::runtime_error("items wants [[item id, count], ...]");
             c.items[entry[0].get<uint32_t>()] += entry[1].get<uint32_t>();
         }
@@ -100,7 +105,8 @@ std::string ReadFile(const fs::path& path) {
 DevServerData DevServerData::FromJson(const nlohmann::json& j) {
     DevServerData d;
     try {
-        if (!j.is_object()) throw std::runtime_error("the top level is not an object");
+        if (!j.is_object())
+            throw std::runtime_error("the top level is not an object");
         if (j.contains("servers")) {
             d.servers.clear();
             for (const auto& s : j.at("servers")) {
@@ -118,16 +124,19 @@ DevServerData DevServerData::FromJson(const nlohmann::json& j) {
         d.heartbeatSeconds = Get<double>(j, "heartbeatSeconds", d.heartbeatSeconds);
         d.resVersion = Get<std::string>(j, "resVersion", d.resVersion);
         d.resBaseUrl = Get<std::string>(j, "resBaseUrl", d.resBaseUrl);
-        if (j.contains("newCharacter")) d.newCharacter = CharacterFrom(j.at("newCharacter"), d.newCharacter);
+        if (j.contains("newCharacter"))
+            d.newCharacter = CharacterFrom(j.at("newCharacter"), d.newCharacter);
         if (j.contains("accounts"))
-            for (const auto& [uid, c] : j.at("accounts").items()) d.accounts[uid] = CharacterFrom(c, d.newCharacter);
+            for (const auto& [uid, c] : j.at("accounts").items())
+                d.accounts[uid] = CharacterFrom(c, d.newCharacter);
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(std::string("bad dev server data: ") + e.what());
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(std::string("bad dev server data: ") + e.what());
     }
     d.raw = j;
-    if (d.servers.empty()) throw std::runtime_error("bad dev server data: no servers");
+    if (d.servers.empty())
+        throw std::runtime_error("bad dev server data: no servers");
     if (d.resVersion.empty() || !GameBase::ResMgr::ResUtil::IsSafeSubPath(d.resVersion))
         throw std::runtime_error("bad dev server data: resVersion must be a plain name");
     return d;
@@ -135,9 +144,11 @@ DevServerData DevServerData::FromJson(const nlohmann::json& j) {
 
 DevServerData DevServerData::Load(const std::string& path) {
     std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
     nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded()) throw std::runtime_error(path + " is not valid JSON");
+    if (j.is_discarded())
+        throw std::runtime_error(path + " is not valid JSON");
     return FromJson(j);
 }
 
@@ -145,16 +156,21 @@ DevServer::DevServer(Options options) : m_options(std::move(options)), m_feature
     for (auto& feature : m_features) feature->event = [this](std::string text) { Event(std::move(text)); };
 }
 
-DevServer::~DevServer() { Stop(); }
+DevServer::~DevServer() {
+    Stop();
+}
 
 bool DevServer::Start(std::string* error) {
     auto fail = [&](std::string why) {
-        if (error) *error = std::move(why);
+        if (error)
+            *error = std::move(why);
         return false;
     };
-    if (m_started) return true;
+    if (m_started)
+        return true;
     if (!m_options.contentDir.empty()) {
-        if (!fs::is_directory(m_options.contentDir)) return fail("no content folder " + m_options.contentDir);
+        if (!fs::is_directory(m_options.contentDir))
+            return fail("no content folder " + m_options.contentDir);
         try {
             PackContent(m_options.contentDir);
         } catch (const std::exception& e) {
@@ -180,22 +196,26 @@ bool DevServer::Start(std::string* error) {
         return fail("cannot listen on login port " + std::to_string(m_options.loginPort));
     if (!m_game.Start(m_options.gamePort))
         return fail("cannot listen on game port " + std::to_string(m_options.gamePort));
-    if (m_resources.port() <= 0) return fail("cannot listen for the resource server");
+    if (m_resources.port() <= 0)
+        return fail("cannot listen for the resource server");
     m_started = true;
-    if (m_options.data.heartbeatSeconds > 0) m_heartbeat = std::thread([this] { HeartbeatLoop(); });
+    if (m_options.data.heartbeatSeconds > 0)
+        m_heartbeat = std::thread([this] { HeartbeatLoop(); });
     return true;
 }
 
 void DevServer::Stop() {
     m_stopping = true;
     m_stopSignal.notify_all();
-    if (m_heartbeat.joinable()) m_heartbeat.join();
+    if (m_heartbeat.joinable())
+        m_heartbeat.join();
     m_login.Stop();
     m_game.Stop();
 }
 
 void DevServer::DropGame(bool stayDown) {
-    if (stayDown) m_game.StopListening();
+    if (stayDown)
+        m_game.StopListening();
     m_game.CloseConnections();
     Event(stayDown ? "game server: down" : "game server: dropped the connections");
 }
@@ -212,12 +232,14 @@ std::vector<std::string> DevServer::TakeEvents() {
 
 void DevServer::Event(std::string text) {
     std::lock_guard lock(m_eventLock);
-    if (m_events.size() < 1000) m_events.push_back(std::move(text));
+    if (m_events.size() < 1000)
+        m_events.push_back(std::move(text));
 }
 
 DevServer::Account& DevServer::AccountFor(const std::string& uid) {
     auto it = m_accounts.find(uid);
-    if (it != m_accounts.end()) return it->second;
+    if (it != m_accounts.end())
+        return it->second;
     Account& account = m_accounts[uid];
     account.uid = uid;
     account.accountId = m_nextAccountId++;
@@ -236,7 +258,8 @@ void DevServer::OnLogin(const FrameServer::Frame& f, const Reply& reply) {
                 // The device's id, then the platform's user id: the account is the user's.
                 const std::string device = r.ReadStringC();
                 std::string uid = r.ReadStringC();
-                if (uid.empty()) uid = device;
+                if (uid.empty())
+                    uid = device;
                 {
                     std::lock_guard lock(m_lock);
                     m_loginUid = uid;
@@ -266,7 +289,8 @@ void DevServer::OnLogin(const FrameServer::Frame& f, const Reply& reply) {
                 const uint16_t serverId = r.ReadUInt16();
                 const DevServerData::Server* chosen = nullptr;
                 for (const auto& s : m_options.data.servers)
-                    if (s.id == serverId) chosen = &s;
+                    if (s.id == serverId)
+                        chosen = &s;
                 uint32_t accountId = 0;
                 {
                     std::lock_guard lock(m_lock);
@@ -316,7 +340,8 @@ void DevServer::OnGame(const FrameServer::Frame& f, const Reply& reply) {
             std::unique_lock lock(m_lock);
             Account* account = nullptr;
             for (auto& [uid, a] : m_accounts)
-                if (a.accountId == req.charid()) account = &a;
+                if (a.accountId == req.charid())
+                    account = &a;
             if (!account) {
                 lock.unlock();
                 Event("game server: unknown account " + std::to_string(req.charid()));
@@ -343,14 +368,16 @@ void DevServer::OnGame(const FrameServer::Frame& f, const Reply& reply) {
             Event("game server: second authentication of account " + std::to_string(copy.accountId) +
                   (copy.hasCharacter ? "" : " (no character yet)"));
             reply(GameFrame(P::LOBBY2CLIENT_LOGIN_FAILED, answer));
-            if (copy.hasCharacter) SendLoginBundle(copy, reply);
+            if (copy.hasCharacter)
+                SendLoginBundle(copy, reply);
             return;
         }
         case P::CLIENT2LOBBY_AUTH_QUEUE_REQ: {
             P::LOBBY2CLIENT_AuthQueue_Ret answer;
             {
                 std::lock_guard lock(m_lock);
-                if (m_queueLeft > 0) --m_queueLeft;
+                if (m_queueLeft > 0)
+                    --m_queueLeft;
                 answer.set_ret(0);
                 answer.set_number(m_queueLeft);
             }
@@ -368,7 +395,8 @@ void DevServer::OnGame(const FrameServer::Frame& f, const Reply& reply) {
             std::unique_lock lock(m_lock);
             Account* account = nullptr;
             for (auto& [uid, a] : m_accounts)
-                if (a.accountId == m_currentAccount) account = &a;
+                if (a.accountId == m_currentAccount)
+                    account = &a;
             if (!account || account->hasCharacter || req.charname().empty()) {
                 lock.unlock();
                 answer.set_error(10040063);
@@ -398,10 +426,13 @@ void DevServer::OnGame(const FrameServer::Frame& f, const Reply& reply) {
             std::lock_guard lock(m_lock);
             Account* account = nullptr;
             for (auto& [uid, a] : m_accounts)
-                if (a.accountId == m_currentAccount) account = &a;
-            if (!account) return;
+                if (a.accountId == m_currentAccount)
+                    account = &a;
+            if (!account)
+                return;
             for (auto& feature : m_features)
-                if (feature->OnRequest(*account, f, reply)) return;
+                if (feature->OnRequest(*account, f, reply))
+                    return;
             return;  // requests of features the dev server does not answer
         }
     }
@@ -428,7 +459,8 @@ void DevServer::SendLoginBundle(const Account& account, const Reply& reply) {
         h->set_exp(0);
         h->set_evolutionlevel(hero.star);
         h->set_forcelevel(0);
-        if (info.formation_size() < 5) info.add_formation(hero.templateId);
+        if (info.formation_size() < 5)
+            info.add_formation(hero.templateId);
     }
     {
         std::lock_guard lock(m_lock);
@@ -449,7 +481,8 @@ void DevServer::HeartbeatLoop() {
     const auto period = std::chrono::duration<double>(m_options.data.heartbeatSeconds);
     std::unique_lock lock(m_stopLock);
     while (!m_stopping) {
-        if (m_stopSignal.wait_for(lock, period, [this] { return m_stopping.load(); })) break;
+        if (m_stopSignal.wait_for(lock, period, [this] { return m_stopping.load(); }))
+            break;
         P::LOBBY2CLIENTHeartNtf beat;
         beat.set_beattime(++m_beat);
         m_game.SendRaw(GameFrame(P::LOBBY2CLIENT_HEART_NTF, beat));
@@ -465,11 +498,13 @@ void DevServer::PackContent(const std::string& dir) {
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> folders;
     const fs::path root(dir);
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (!entry.is_regular_file()) continue;
+        if (!entry.is_regular_file())
+            continue;
         const std::string rel = fs::relative(entry.path(), root).generic_string();
         // The layouts stay built in, and so does the edition table: it names the login server, which the
         // client needs before any download and which the local run points at this server.
-        if (rel.rfind("ui/", 0) == 0 || (fs::path(rel).parent_path() == "config" && fs::path(rel).stem() == "sdk_channel"))
+        if (rel.rfind("ui/", 0) == 0 ||
+            (fs::path(rel).parent_path() == "config" && fs::path(rel).stem() == "sdk_channel"))
             continue;
         const std::string folder = fs::path(rel).parent_path().generic_string();
         folders[folder.empty() ? "root" : folder].emplace_back(rel, ReadFile(entry.path()));

@@ -6,11 +6,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "devserver/http/ResourceServer.h"
 #include "devserver/net/FrameServer.h"
@@ -19,7 +18,8 @@ namespace Zel::DevServer {
 
 class DevFeature;
 
-// What the dev server answers, read from a JSON data file (every key optional; see devserver/data/local.json).
+// What the dev server answers, read from a JSON data file (every key optional; see
+// devserver/data/local.json).
 struct DevServerData {
     struct Server {
         uint16_t id = 1;
@@ -55,7 +55,7 @@ struct DevServerData {
     std::string resBaseUrl;
     // Accounts that already have a character, by platform user id; any other user creates one.
     std::map<std::string, Character> accounts;
-    Character newCharacter;  // the rest of a created character
+    Character newCharacter;                         // the rest of a created character
     nlohmann::json raw = nlohmann::json::object();  // the whole file, for the features' own keys
 
     // Throws std::runtime_error with a readable text on a malformed file.
@@ -133,7 +133,7 @@ private:
     std::mutex m_lock;
     std::map<std::string, Account> m_accounts;  // by platform user id
     uint32_t m_nextAccountId = 1001;
-    std::string m_loginUid;      // the user of the latest platform login
+    std::string m_loginUid;         // the user of the latest platform login
     uint32_t m_currentAccount = 0;  // the account that authenticated last
     uint32_t m_queueLeft = 0;
     std::mutex m_eventLock;  // apart from m_lock: features log while the server's lock is held

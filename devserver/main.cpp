@@ -16,19 +16,21 @@
 namespace {
 
 std::atomic<bool> g_stop{false};
-void OnSignal(int) { g_stop = true; }
+void OnSignal(int) {
+    g_stop = true;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     cxxopts::Options options("zel-devserver", "Login, game and resource servers of the Zel local run");
-    options.add_options()
-        ("content", "Content pack to serve as bundles", cxxopts::value<std::string>()->default_value("content"))
-        ("data-file", "JSON file of the answers (servers, accounts, queue)", cxxopts::value<std::string>()->default_value(""))
-        ("login-port", "Login server port (0: a free one)", cxxopts::value<int>()->default_value("0"))
-        ("game-port", "Game server port (0: a free one)", cxxopts::value<int>()->default_value("0"))
-        ("quiet", "Print only the ready line")
-        ("h,help", "Show this help");
+    options.add_options()("content", "Content pack to serve as bundles",
+                          cxxopts::value<std::string>()->default_value("content"))(
+        "data-file", "JSON file of the answers (servers, accounts, queue)",
+        cxxopts::value<std::string>()->default_value(""))("login-port", "Login server port (0: a free one)",
+                                                          cxxopts::value<int>()->default_value("0"))(
+        "game-port", "Game server port (0: a free one)", cxxopts::value<int>()->default_value("0"))(
+        "quiet", "Print only the ready line")("h,help", "Show this help");
     cxxopts::ParseResult args;
     try {
         args = options.parse(argc, argv);
@@ -92,7 +94,8 @@ int main(int argc, char** argv) {
             usleep(100000);
         }
         for (const auto& event : server.TakeEvents())
-            if (!quiet) std::cout << event << std::endl;
+            if (!quiet)
+                std::cout << event << std::endl;
     }
     server.Stop();
     return 0;

@@ -28,7 +28,8 @@ class ManualClock final : public Clock {
 public:
     double Now() const override { return now_; }
     void Advance(double seconds) {
-        if (seconds > 0) now_ += seconds;
+        if (seconds > 0)
+            now_ += seconds;
     }
 
 private:

@@ -10,13 +10,16 @@ Component::Component(const Component& other) : Object(other), enabled_(other.ena
 Component::~Component() {
     Invalidate();
     if (slot_ != SIZE_MAX)
-        if (Runtime* rt = Runtime::TryCurrent()) rt->UnregisterComponent(this);
+        if (Runtime* rt = Runtime::TryCurrent())
+            rt->UnregisterComponent(this);
 }
 
 void Component::enabled(bool value) {
-    if (value == enabled_) return;
+    if (value == enabled_)
+        return;
     enabled_ = value;
-    if (!gameObject_ || !awake_ || destroyed_ || !gameObject_->activeInHierarchy()) return;
+    if (!gameObject_ || !awake_ || destroyed_ || !gameObject_->activeInHierarchy())
+        return;
     if (value && !onEnableCalled_) {
         onEnableCalled_ = true;
         OnEnable();
@@ -35,14 +38,21 @@ TaskHandle Component::StartCoroutine(Task task, std::string name) {
 }
 
 void Component::StopCoroutine(const TaskHandle& handle) {
-    if (handle) Runtime::Current().StopTask(handle.id());
+    if (handle)
+        Runtime::Current().StopTask(handle.id());
 }
 
-void Component::StopCoroutine(std::string_view name) { Runtime::Current().StopTasks(this, name); }
+void Component::StopCoroutine(std::string_view name) {
+    Runtime::Current().StopTasks(this, name);
+}
 
-void Component::StopAllCoroutines() { Runtime::Current().StopAllTasks(this); }
+void Component::StopAllCoroutines() {
+    Runtime::Current().StopAllTasks(this);
+}
 
-bool Component::IsCoroutineRunning(std::string_view name) const { return Runtime::Current().TaskRunning(this, name); }
+bool Component::IsCoroutineRunning(std::string_view name) const {
+    return Runtime::Current().TaskRunning(this, name);
+}
 
 TaskHandle Component::RestartCoroutine(Task task, std::string name) {
     StopCoroutine(std::string_view(name));
@@ -56,11 +66,13 @@ void Component::Invoke(std::string name, float delaySeconds, std::function<void(
 void Component::Invoke(std::string name, float delaySeconds) {
     std::string key = name;
     Invoke(std::move(name), delaySeconds, [this, key] {
-        if (!HandleMessage(key, {})) Log::Warning("timed call \"" + key + "\" has no handler on " + std::string(ClassName()));
+        if (!HandleMessage(key, {}))
+            Log::Warning("timed call \"" + key + "\" has no handler on " + std::string(ClassName()));
     });
 }
 
-void Component::InvokeRepeating(std::string name, float delaySeconds, float rateSeconds, std::function<void()> action) {
+void Component::InvokeRepeating(std::string name, float delaySeconds, float rateSeconds,
+                                std::function<void()> action) {
     if (rateSeconds <= 0) {
         Log::Warning("repeating call \"" + name + "\" needs a positive rate; it runs once");
         Invoke(std::move(name), delaySeconds, std::move(action));
@@ -74,13 +86,21 @@ void Component::InvokeRepeating(std::string name, float delaySeconds, float rate
     InvokeRepeating(std::move(name), delaySeconds, rateSeconds, [this, key] { HandleMessage(key, {}); });
 }
 
-void Component::CancelInvoke(std::string_view name) { Runtime::Current().CancelTimedCalls(this, name, false); }
+void Component::CancelInvoke(std::string_view name) {
+    Runtime::Current().CancelTimedCalls(this, name, false);
+}
 
-void Component::CancelInvoke() { Runtime::Current().CancelTimedCalls(this, {}, true); }
+void Component::CancelInvoke() {
+    Runtime::Current().CancelTimedCalls(this, {}, true);
+}
 
-bool Component::IsInvoking(std::string_view name) const { return Runtime::Current().HasTimedCall(this, name, false); }
+bool Component::IsInvoking(std::string_view name) const {
+    return Runtime::Current().HasTimedCall(this, name, false);
+}
 
-bool Component::IsInvoking() const { return Runtime::Current().HasTimedCall(this, {}, true); }
+bool Component::IsInvoking() const {
+    return Runtime::Current().HasTimedCall(this, {}, true);
+}
 
 void Component::RegisterMessage(std::string name, std::function<void(const MessageArg&)> handler) {
     messages_[std::move(name)] = std::move(handler);
@@ -88,12 +108,15 @@ void Component::RegisterMessage(std::string name, std::function<void(const Messa
 
 bool Component::HandleMessage(std::string_view name, const MessageArg& arg) {
     auto it = messages_.find(std::string(name));
-    if (it == messages_.end() || !it->second) return false;
+    if (it == messages_.end() || !it->second)
+        return false;
     auto handler = it->second;  // the handler may re-register itself
     handler(arg);
     return true;
 }
 
-bool Component::HasMessage(std::string_view name) const { return messages_.count(std::string(name)) != 0; }
+bool Component::HasMessage(std::string_view name) const {
+    return messages_.count(std::string(name)) != 0;
+}
 
 }  // namespace Engine

@@ -16,14 +16,15 @@
 
 namespace Engine {
 
-// Behaviour attached to a scene object. Lifecycle, in order: Awake when the object is (or first becomes) active
-// in the hierarchy; OnEnable on every enable; Start once, before the first Update it gets; Update, LateUpdate and
-// FixedUpdate while active and enabled; OnDisable; OnDestroy (only if it woke). Frame-stepped tasks stop when the
-// object is deactivated or the component destroyed; timed calls stop only when it is destroyed.
+// Behaviour attached to a scene object. Lifecycle, in order: Awake when the object is (or first becomes)
+// active in the hierarchy; OnEnable on every enable; Start once, before the first Update it gets; Update,
+// LateUpdate and FixedUpdate while active and enabled; OnDisable; OnDestroy (only if it woke). Frame-stepped
+// tasks stop when the object is deactivated or the component destroyed; timed calls stop only when it is
+// destroyed.
 //
 // Every concrete component declares ZEL_COMPONENT(ClassName) at the top of its class: it names the class and
-// lets Instantiate copy it. A copy keeps the fields (handles into the cloned tree follow the clone) but none of
-// the lifecycle state, tasks, timed calls or message handlers: register those in Awake.
+// lets Instantiate copy it. A copy keeps the fields (handles into the cloned tree follow the clone) but none
+// of the lifecycle state, tasks, timed calls or message handlers: register those in Awake.
 class Component : public Object {
 public:
     Component() = default;
@@ -61,7 +62,8 @@ public:
     void Invoke(std::string name, float delaySeconds, std::function<void()> action);
     // Calls the message handler registered under `name`.
     void Invoke(std::string name, float delaySeconds);
-    void InvokeRepeating(std::string name, float delaySeconds, float rateSeconds, std::function<void()> action);
+    void InvokeRepeating(std::string name, float delaySeconds, float rateSeconds,
+                         std::function<void()> action);
     void InvokeRepeating(std::string name, float delaySeconds, float rateSeconds);
     void CancelInvoke(std::string_view name);
     void CancelInvoke();
@@ -100,8 +102,8 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable did not yet
     bool destroyed_ = false;
-    size_t slot_ = SIZE_MAX;       // index in the runtime's component list
-    size_t tickSlot_ = SIZE_MAX;   // index in its list of components with per-frame work
+    size_t slot_ = SIZE_MAX;      // index in the runtime's component list
+    size_t tickSlot_ = SIZE_MAX;  // index in its list of components with per-frame work
     uint8_t frameWork_ = 0;
     std::unordered_map<std::string, std::function<void(const MessageArg&)>> messages_;
 
@@ -112,26 +114,30 @@ private:
 // Claims a singleton slot in Awake; throws std::logic_error(text) when another instance holds it.
 template <class T>
 void ClaimSingleton(T*& slot, T* self, const char* text) {
-    if (slot != nullptr && slot != self) throw std::logic_error(text);
+    if (slot != nullptr && slot != self)
+        throw std::logic_error(text);
     slot = self;
 }
 
 // Releases the slot in OnDestroy if this instance holds it.
 template <class T>
 void ReleaseSingleton(T*& slot, T* self) {
-    if (slot == self) slot = nullptr;
+    if (slot == self)
+        slot = nullptr;
 }
 
 }  // namespace Engine
 
-#define ZEL_COMPONENT(Class)                                                        \
-public:                                                                             \
-    static constexpr std::string_view kClassName = #Class;                          \
-    std::string_view ClassName() const override { return kClassName; }              \
-    std::unique_ptr<::Engine::Component> CloneComponent() const override {          \
-        return std::make_unique<Class>(*this);                                      \
-    }                                                                               \
-    uint8_t FrameWork() const override {                                            \
+#define ZEL_COMPONENT(Class)                                                                            \
+public:                                                                                                 \
+    static constexpr std::string_view kClassName = #Class;                                              \
+    std::string_view ClassName() const override {                                                       \
+        return kClassName;                                                                              \
+    }                                                                                                   \
+    std::unique_ptr<::Engine::Component> CloneComponent() const override {                              \
+        return std::make_unique<Class>(*this);                                                          \
+    }                                                                                                   \
+    uint8_t FrameWork() const override {                                                                \
         return ::Engine::Component::FrameWorkOf<decltype(&Class::Update), decltype(&Class::LateUpdate), \
-                                                decltype(&Class::FixedUpdate)>();   \
+                                                decltype(&Class::FixedUpdate)>();                       \
     }

@@ -30,7 +30,8 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view className)
         Table& t = Get();
         std::lock_guard lock(t.mutex);
         auto it = t.factories.find(className);
-        if (it == t.factories.end()) return nullptr;
+        if (it == t.factories.end())
+            return nullptr;
         f = it->second;
     }
     return f();

@@ -10,8 +10,8 @@ namespace Engine {
 
 class Component;
 
-// Creates components by class name, for layouts that name the classes to attach. The table is filled by code at
-// start-up (not by static initialisers, which a static library may drop) and only read afterwards.
+// Creates components by class name, for layouts that name the classes to attach. The table is filled by code
+// at start-up (not by static initialisers, which a static library may drop) and only read afterwards.
 class ComponentRegistry {
 public:
     using Factory = std::function<std::unique_ptr<Component>()>;

@@ -10,11 +10,11 @@
 
 namespace Engine {
 
-// A multicast delegate. Handlers are added and removed one at a time; a handler's identity is its receiver and
-// method (or an explicit key for free callables). Invoke calls the handlers in the order they were added, over a
-// copy of the list, so handlers may add, remove, or destroy their owner while being called. A handler whose
-// receiver is a destroyed scene object or component is skipped. Copying an event copies its handlers; inside a
-// clone they follow the cloned receivers.
+// A multicast delegate. Handlers are added and removed one at a time; a handler's identity is its receiver
+// and method (or an explicit key for free callables). Invoke calls the handlers in the order they were added,
+// over a copy of the list, so handlers may add, remove, or destroy their owner while being called. A handler
+// whose receiver is a destroyed scene object or component is skipped. Copying an event copies its handlers;
+// inside a clone they follow the cloned receivers.
 template <class... Args>
 class Event {
 public:
@@ -58,7 +58,8 @@ public:
     bool Contains(R* receiver, void (R::*method)(Args...)) const {
         Entry probe = MakeEntry(receiver, method);
         for (const Entry& e : entries_)
-            if (Same(e, probe)) return true;
+            if (Same(e, probe))
+                return true;
         return false;
     }
 
@@ -66,11 +67,13 @@ public:
     template <class R>
     void RemoveAll(R* receiver) {
         const void* key = KeyOf(receiver);
-        std::erase_if(entries_, [&](const Entry& e) { return Receiver(e) == key || (e.free && e.raw == receiver); });
+        std::erase_if(entries_,
+                      [&](const Entry& e) { return Receiver(e) == key || (e.free && e.raw == receiver); });
     }
 
     void Invoke(Args... args) const {
-        if (entries_.empty()) return;
+        if (entries_.empty())
+            return;
         std::vector<Entry> snapshot = entries_;
         for (const Entry& e : snapshot) {
             if (e.free) {
@@ -79,7 +82,8 @@ public:
             }
             if (e.isObject) {
                 Object* target = e.ref.object();
-                if (!target) continue;
+                if (!target)
+                    continue;
                 e.bound(target, nullptr, args...);
             } else {
                 e.bound(nullptr, const_cast<void*>(e.raw), args...);
@@ -97,7 +101,7 @@ private:
 
     struct Entry {
         bool isObject = false;
-        RefBase ref;              // receiver when it is a scene object or component
+        RefBase ref;                // receiver when it is a scene object or component
         const void* raw = nullptr;  // receiver otherwise, or the key of a free callable
         MethodBytes method{};
         const void* methodType = nullptr;
@@ -120,10 +124,14 @@ private:
         if constexpr (std::is_base_of_v<Object, R>) {
             e.isObject = true;
             e.ref = RefBase(receiver);
-            e.bound = [method](Object* target, void*, Args... args) { (static_cast<R*>(target)->*method)(args...); };
+            e.bound = [method](Object* target, void*, Args... args) {
+                (static_cast<R*>(target)->*method)(args...);
+            };
         } else {
             e.raw = receiver;
-            e.bound = [method](Object*, void* target, Args... args) { (static_cast<R*>(target)->*method)(args...); };
+            e.bound = [method](Object*, void* target, Args... args) {
+                (static_cast<R*>(target)->*method)(args...);
+            };
         }
         return e;
     }
@@ -136,7 +144,9 @@ private:
             return receiver;
     }
 
-    static const void* Receiver(const Entry& e) { return e.isObject ? e.ref.object() : (e.free ? nullptr : e.raw); }
+    static const void* Receiver(const Entry& e) {
+        return e.isObject ? e.ref.object() : (e.free ? nullptr : e.raw);
+    }
 
     static bool Same(const Entry& a, const Entry& b) {
         return !a.free && !b.free && a.methodType == b.methodType && a.method == b.method &&

@@ -19,9 +19,12 @@ Log::Sink& CurrentSink() {
 }
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -50,7 +53,8 @@ std::unordered_map<std::string, Repeats>& RepeatTable() {
 void Log::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(SinkMutex());
     auto& table = RepeatTable();
-    if (table.size() > 4096) table.clear();
+    if (table.size() > 4096)
+        table.clear();
     const auto now = std::chrono::steady_clock::now();
     auto [it, fresh] = table.try_emplace(std::string(text), Repeats{now, 0, 0});
     Repeats& r = it->second;

@@ -12,8 +12,8 @@ enum class LogLevel { Info, Warning, Error };
 // standard error. Safe to call from any thread.
 //
 // A line that comes again and again (a fault hit every frame) is rate-limited: each text passes at most
-// RepeatsPerWindow times per RepeatWindowSeconds; the first copy held back says so, and the next copy after the
-// window tells how many were held back.
+// RepeatsPerWindow times per RepeatWindowSeconds; the first copy held back says so, and the next copy after
+// the window tells how many were held back.
 class Log {
 public:
     static constexpr int RepeatsPerWindow = 50;

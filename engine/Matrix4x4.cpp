@@ -68,7 +68,8 @@ Vector4 Matrix4x4::operator*(Vector4 v) const {
 
 Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
     Vector4 r = *this * Vector4{p.x, p.y, p.z, 1};
-    if (std::fabs(r.w) < 1e-12f) return {r.x, r.y, r.z};
+    if (std::fabs(r.w) < 1e-12f)
+        return {r.x, r.y, r.z};
     return {r.x / r.w, r.y / r.w, r.z / r.w};
 }
 
@@ -93,16 +94,20 @@ Matrix4x4 Matrix4x4::inverse() const {
     for (int c = 0; c < 4; ++c) {
         int pivot = c;
         for (int r = c + 1; r < 4; ++r)
-            if (std::fabs(a[r][c]) > std::fabs(a[pivot][c])) pivot = r;
-        if (std::fabs(a[pivot][c]) < 1e-12) return Matrix4x4{};
+            if (std::fabs(a[r][c]) > std::fabs(a[pivot][c]))
+                pivot = r;
+        if (std::fabs(a[pivot][c]) < 1e-12)
+            return Matrix4x4{};
         if (pivot != c)
             for (int j = 0; j < 8; ++j) std::swap(a[c][j], a[pivot][j]);
         double d = a[c][c];
         for (int j = 0; j < 8; ++j) a[c][j] /= d;
         for (int r = 0; r < 4; ++r) {
-            if (r == c) continue;
+            if (r == c)
+                continue;
             double f = a[r][c];
-            if (f == 0) continue;
+            if (f == 0)
+                continue;
             for (int j = 0; j < 8; ++j) a[r][j] -= f * a[c][j];
         }
     }

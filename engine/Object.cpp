@@ -11,26 +11,34 @@ std::atomic<uint64_t> g_nextId{1};
 thread_local CloneScope* t_activeClone = nullptr;
 }  // namespace
 
-Object::Object() : token_(std::make_shared<ObjectToken>()), id_(g_nextId++) { token_->target = this; }
+Object::Object() : token_(std::make_shared<ObjectToken>()), id_(g_nextId++) {
+    token_->target = this;
+}
 
 Object::Object(const Object&) : Object() {}
 
-Object::~Object() { Invalidate(); }
+Object::~Object() {
+    Invalidate();
+}
 
 void Object::Invalidate() {
-    if (token_) token_->target = nullptr;
+    if (token_)
+        token_->target = nullptr;
 }
 
 RefBase::RefBase(const RefBase& other) : token_(other.token_) {
-    if (t_activeClone) t_activeClone->Track(this);
+    if (t_activeClone)
+        t_activeClone->Track(this);
 }
 
 RefBase::RefBase(RefBase&& other) noexcept : token_(std::move(other.token_)) {
-    if (t_activeClone) t_activeClone->Track(this);
+    if (t_activeClone)
+        t_activeClone->Track(this);
 }
 
 RefBase::~RefBase() {
-    if (t_activeClone) t_activeClone->Untrack(this);
+    if (t_activeClone)
+        t_activeClone->Untrack(this);
 }
 
 struct CloneScope::State {
@@ -38,25 +46,37 @@ struct CloneScope::State {
     std::unordered_set<RefBase*> refs;
 };
 
-CloneScope::CloneScope() : state_(std::make_unique<State>()), previous_(t_activeClone) { t_activeClone = this; }
+CloneScope::CloneScope() : state_(std::make_unique<State>()), previous_(t_activeClone) {
+    t_activeClone = this;
+}
 
-CloneScope::~CloneScope() { t_activeClone = previous_; }
+CloneScope::~CloneScope() {
+    t_activeClone = previous_;
+}
 
-CloneScope* CloneScope::Active() { return t_activeClone; }
+CloneScope* CloneScope::Active() {
+    return t_activeClone;
+}
 
 void CloneScope::MapObject(const Object* original, const Object* copy) {
     state_->copies[original->Token().get()] = copy->Token();
 }
 
-void CloneScope::Track(RefBase* ref) { state_->refs.insert(ref); }
+void CloneScope::Track(RefBase* ref) {
+    state_->refs.insert(ref);
+}
 
-void CloneScope::Untrack(RefBase* ref) { state_->refs.erase(ref); }
+void CloneScope::Untrack(RefBase* ref) {
+    state_->refs.erase(ref);
+}
 
 void CloneScope::Finish() {
     for (RefBase* ref : state_->refs) {
-        if (!ref->token_) continue;
+        if (!ref->token_)
+            continue;
         auto it = state_->copies.find(ref->token_.get());
-        if (it != state_->copies.end()) ref->token_ = it->second;
+        if (it != state_->copies.end())
+            ref->token_ = it->second;
     }
     state_->refs.clear();
 }

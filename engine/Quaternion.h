@@ -16,7 +16,8 @@ struct Quaternion {
     static Quaternion AngleAxis(float degrees, Vector3 axis);
     static Quaternion Euler(float x, float y, float z);
     static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
-    // Rotation that looks along `forward` with `up` as close to up as possible. A zero forward gives identity.
+    // Rotation that looks along `forward` with `up` as close to up as possible. A zero forward gives
+    // identity.
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
     static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
     static float Angle(Quaternion a, Quaternion b);

@@ -8,7 +8,8 @@
 namespace Engine {
 
 // A seedable source of random numbers with the engine's range conventions: integer ranges exclude the upper
-// bound, float ranges include both ends. The engine has one per client (Random::Engine()); battles make their own.
+// bound, float ranges include both ends. The engine has one per client (Random::Engine()); battles make their
+// own.
 class RandomSource {
 public:
     explicit RandomSource(uint32_t seed = 5489u) : gen_(seed) {}

@@ -23,13 +23,14 @@ public:
     virtual std::optional<Asset> Find(std::string_view path) const = 0;
 };
 
-// Built-in resources: a folder tree, providers added later (bundles) in front of it, code-defined templates by
-// path, and loaders that turn an asset of a given extension into a scene object tree (layouts, models).
+// Built-in resources: a folder tree, providers added later (bundles) in front of it, code-defined templates
+// by path, and loaders that turn an asset of a given extension into a scene object tree (layouts, models).
 // One per client (a runtime service).
 class Resources {
 public:
     using Builder = std::function<SceneObject*(SceneObject* parent)>;
-    using Loader = std::function<SceneObject*(std::string_view path, const std::string& bytes, SceneObject* parent)>;
+    using Loader =
+        std::function<SceneObject*(std::string_view path, const std::string& bytes, SceneObject* parent)>;
 
     static Resources& Get();
 
@@ -56,10 +57,10 @@ public:
     static bool IsSafePath(std::string_view path);
     // The asset of a path below a folder: the file of that name without its extension (the first by name when
     // several share it), or of exactly that name.
-    static std::optional<ResourceProvider::Asset> FindInFolder(const std::string& folder, std::string_view path);
+    static std::optional<ResourceProvider::Asset> FindInFolder(const std::string& folder,
+                                                               std::string_view path);
 
 private:
-
     std::string contentRoot_ = "content";
     std::vector<std::shared_ptr<ResourceProvider>> providers_;
     std::vector<std::pair<std::string, Builder>> templates_;

@@ -21,7 +21,8 @@ void Guarded(const Component* c, const char* what, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        Log::Error(std::string(what) + " of " + std::string(c ? c->ClassName() : "?") + " failed: " + e.what());
+        Log::Error(std::string(what) + " of " + std::string(c ? c->ClassName() : "?") +
+                   " failed: " + e.what());
     } catch (...) {
         Log::Error(std::string(what) + " of " + std::string(c ? c->ClassName() : "?") + " failed");
     }
@@ -46,8 +47,10 @@ struct Runtime::DelayedDestroy {
     bool unscaled;
 };
 
-Runtime::Runtime(std::unique_ptr<Clock> clock) : clock_(std::move(clock)), timing_(std::make_unique<TimingState>()) {
-    if (!clock_) clock_ = std::make_unique<ManualClock>();
+Runtime::Runtime(std::unique_ptr<Clock> clock)
+    : clock_(std::move(clock)), timing_(std::make_unique<TimingState>()) {
+    if (!clock_)
+        clock_ = std::make_unique<ManualClock>();
     timing_->lastClock = clock_->Now();
     // A stalled real frame must not fast-forward the game; a manual clock steps exactly what the caller asks.
     timing_->maximumDeltaTime = manualClock() ? std::numeric_limits<float>::infinity() : 1.0f / 3.0f;
@@ -73,13 +76,18 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::Current() {
-    if (!t_current) throw std::logic_error("no engine runtime on this thread");
+    if (!t_current)
+        throw std::logic_error("no engine runtime on this thread");
     return *t_current;
 }
 
-Runtime* Runtime::TryCurrent() { return t_current; }
+Runtime* Runtime::TryCurrent() {
+    return t_current;
+}
 
-size_t Runtime::componentCount() const { return liveComponents_; }
+size_t Runtime::componentCount() const {
+    return liveComponents_;
+}
 
 int Runtime::AddHook(Phase phase, std::function<void()> fn) {
     int id = nextHookId_++;
@@ -94,9 +102,11 @@ void Runtime::RemoveHook(int id) {
 void Runtime::RunHooks(Phase phase) {
     std::vector<Hook> snapshot;
     for (auto& h : hooks_)
-        if (h.phase == phase) snapshot.push_back(h);
+        if (h.phase == phase)
+            snapshot.push_back(h);
     for (auto& h : snapshot) {
-        if (std::none_of(hooks_.begin(), hooks_.end(), [&](const Hook& x) { return x.id == h.id; })) continue;
+        if (std::none_of(hooks_.begin(), hooks_.end(), [&](const Hook& x) { return x.id == h.id; }))
+            continue;
         try {
             h.fn();
         } catch (const std::exception& e) {
@@ -107,7 +117,8 @@ void Runtime::RunHooks(Phase phase) {
 
 void Runtime::Step(double seconds, int frames) {
     ManualClock* mc = manualClock();
-    if (!mc) throw std::logic_error("Step needs a manual clock");
+    if (!mc)
+        throw std::logic_error("Step needs a manual clock");
     for (int i = 0; i < frames; ++i) {
         mc->Advance(seconds);
         Loop();
@@ -119,15 +130,18 @@ void Runtime::ForEachComponent(uint8_t work, F&& f) {
     // Index loop: components made during the phase are appended and not started yet, so they are skipped.
     for (size_t i = 0; i < ticking_.size(); ++i) {
         Component* c = ticking_[i];
-        if (!c || !(c->frameWork_ & work) || !c->started_ || !c->enabled_ || c->destroyed_) continue;
+        if (!c || !(c->frameWork_ & work) || !c->started_ || !c->enabled_ || c->destroyed_)
+            continue;
         SceneObject* o = c->gameObject_;
-        if (!o || !o->activeInHierarchy()) continue;
+        if (!o || !o->activeInHierarchy())
+            continue;
         f(c);
     }
 }
 
 void Runtime::Loop() {
-    if (inFrame_) throw std::logic_error("Loop called inside a frame");
+    if (inFrame_)
+        throw std::logic_error("Loop called inside a frame");
     inFrame_ = true;
     TimingState& t = *timing_;
     double now = clock_->Now();
@@ -153,7 +167,8 @@ void Runtime::Loop() {
                              [](Component* c) { Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); }); });
             t.inFixed = false;
         }
-        if (guard >= 1000) t.fixedTime = t.time;
+        if (guard >= 1000)
+            t.fixedTime = t.time;
     }
 
     ForEachComponent(Component::kUpdates, [](Component* c) { Guarded(c, "Update", [c] { c->Update(); }); });
@@ -172,7 +187,9 @@ void Runtime::Loop() {
     inFrame_ = false;
 }
 
-void Runtime::RegisterRoot(std::unique_ptr<SceneObject> root) { roots_.push_back(std::move(root)); }
+void Runtime::RegisterRoot(std::unique_ptr<SceneObject> root) {
+    roots_.push_back(std::move(root));
+}
 
 std::unique_ptr<SceneObject> Runtime::ReleaseRoot(SceneObject* root) {
     for (auto it = roots_.begin(); it != roots_.end(); ++it) {
@@ -210,14 +227,17 @@ void Runtime::UnregisterComponent(Component* c) {
     c->tickSlot_ = SIZE_MAX;
 }
 
-void Runtime::QueueStart(Component* c) { pendingStart_.emplace_back(c); }
+void Runtime::QueueStart(Component* c) {
+    pendingStart_.emplace_back(c);
+}
 
 void Runtime::RunStarts() {
     // Newly started components may create more; those are started in the same pass, in creation order.
     std::vector<RefBase> keep;
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         auto* c = static_cast<Component*>(pendingStart_[i].object());
-        if (!c || c->destroyed_ || c->started_) continue;
+        if (!c || c->destroyed_ || c->started_)
+            continue;
         if (!c->isActiveAndEnabled()) {
             keep.push_back(pendingStart_[i]);
             continue;
@@ -229,7 +249,8 @@ void Runtime::RunStarts() {
 }
 
 void Runtime::QueueDestroy(SceneObject* o, double delay, bool unscaled) {
-    if (!o) return;
+    if (!o)
+        return;
     if (delay > 0) {
         double base = unscaled ? timing_->unscaledTime : timing_->time;
         delayedDestroy_.push_back({RefBase(o), base + delay, unscaled});
@@ -240,7 +261,8 @@ void Runtime::QueueDestroy(SceneObject* o, double delay, bool unscaled) {
 }
 
 void Runtime::DestroyNow(SceneObject* o) {
-    if (!o) return;
+    if (!o)
+        return;
     if (destroyDepth_ > 0 && !tearingDown_) {
         // Called from a destroy callback: finish the current destruction first.
         QueueDestroy(o, 0, false);
@@ -269,23 +291,27 @@ void Runtime::RunDestroyCallbacks(SceneObject* o) {
 }
 
 void Runtime::DestroyComponentCallbacks(Component* c) {
-    if (c->destroyed_) return;
+    if (c->destroyed_)
+        return;
     c->destroyed_ = true;
     if (c->onEnableCalled_) {
         c->onEnableCalled_ = false;
         Guarded(c, "OnDisable", [c] { c->OnDisable(); });
     }
-    if (c->awake_) Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+    if (c->awake_)
+        Guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
     StopAllTasks(c);
     CancelTimedCalls(c, {}, true);
 }
 
 void Runtime::QueueDestroyComponent(Component* c) {
-    if (c) pendingComponentDestroy_.emplace_back(c);
+    if (c)
+        pendingComponentDestroy_.emplace_back(c);
 }
 
 void Runtime::DestroyComponentNow(Component* c) {
-    if (!c || !c->gameObject_) return;
+    if (!c || !c->gameObject_)
+        return;
     SceneObject* o = c->gameObject_;
     ++destroyDepth_;
     DestroyComponentCallbacks(c);
@@ -300,20 +326,24 @@ void Runtime::DestroyComponentNow(Component* c) {
 }
 
 void Runtime::RunDestruction() {
-    for (int round = 0; round < 100 && (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()); ++round) {
+    for (int round = 0; round < 100 && (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty());
+         ++round) {
         std::vector<RefBase> comps = std::move(pendingComponentDestroy_);
         pendingComponentDestroy_.clear();
         for (auto& r : comps)
-            if (auto* c = static_cast<Component*>(r.object())) DestroyComponentNow(c);
+            if (auto* c = static_cast<Component*>(r.object()))
+                DestroyComponentNow(c);
         std::vector<RefBase> batch = std::move(pendingDestroy_);
         pendingDestroy_.clear();
         for (auto& r : batch)
-            if (auto* o = static_cast<SceneObject*>(r.object())) DestroyNow(o);
+            if (auto* o = static_cast<SceneObject*>(r.object()))
+                DestroyNow(o);
     }
     if (!delayedDestroy_.empty()) {
         std::vector<DelayedDestroy> due;
         std::erase_if(delayedDestroy_, [&](const DelayedDestroy& d) {
-            if (!d.object.object()) return true;
+            if (!d.object.object())
+                return true;
             double now = d.unscaled ? timing_->unscaledTime : timing_->time;
             if (now + 1e-9 >= d.due) {
                 due.push_back(d);
@@ -322,7 +352,8 @@ void Runtime::RunDestruction() {
             return false;
         });
         for (auto& d : due)
-            if (auto* o = static_cast<SceneObject*>(d.object.object())) DestroyNow(o);
+            if (auto* o = static_cast<SceneObject*>(d.object.object()))
+                DestroyNow(o);
     }
     while (!pendingScene_.empty()) {
         auto build = std::move(pendingScene_.front());
@@ -334,12 +365,15 @@ void Runtime::RunDestruction() {
 void Runtime::LoadSceneNow(std::function<void()> build) {
     std::vector<SceneObject*> doomed;
     for (auto& r : roots_)
-        if (!r->persistent_) doomed.push_back(r.get());
+        if (!r->persistent_)
+            doomed.push_back(r.get());
     std::vector<RefBase> refs(doomed.begin(), doomed.end());
     for (auto& r : refs)
-        if (auto* o = static_cast<SceneObject*>(r.object())) DestroyNow(o);
+        if (auto* o = static_cast<SceneObject*>(r.object()))
+            DestroyNow(o);
     timing_->levelLoadTime = timing_->time;
-    if (build) build();
+    if (build)
+        build();
 }
 
 void Runtime::QueueSceneLoad(std::function<void()> build) {
@@ -378,7 +412,8 @@ void Runtime::Compact() {
 // ---- tasks ----
 
 TaskHandle Runtime::StartTask(Component* owner, Task task, std::string name) {
-    if (!task.valid()) return {};
+    if (!task.valid())
+        return {};
     if (!owner || !owner->gameObject_ || !owner->gameObject_->activeInHierarchy() || owner->destroyed_) {
         Log::Warning("task \"" + name + "\" not started: its object is inactive or destroyed");
         return {};
@@ -408,13 +443,18 @@ void Runtime::SetWait(TaskRecord* record, WaitRequest request) {
     record->wait = std::move(request);
     record->waitFrame = t.frameCount;
     switch (record->wait.kind) {
-        case WaitKind::Seconds: record->waitStart = t.time; break;
-        case WaitKind::RealSeconds: record->waitStart = clock_->Now(); break;
+        case WaitKind::Seconds:
+            record->waitStart = t.time;
+            break;
+        case WaitKind::RealSeconds:
+            record->waitStart = clock_->Now();
+            break;
         case WaitKind::EndOfFrame:
             // Awaited during the end-of-frame pass (or outside any frame): the next frame's end.
             record->waitFrame = (t.inEndOfFrame || !inFrame_) ? t.frameCount + 1 : t.frameCount;
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -424,7 +464,8 @@ void Runtime::Resume(TaskRecord& r) {
         Task::Handle h = r.stack.back();
         r.childPushed = false;
         h.resume();
-        if (r.cancelled) break;
+        if (r.cancelled)
+            break;
         if (h.done()) {
             std::exception_ptr error = h.promise().error;
             h.destroy();
@@ -442,11 +483,13 @@ void Runtime::Resume(TaskRecord& r) {
             }
             continue;  // the awaiting task goes on at once
         }
-        if (r.childPushed) continue;  // run the awaited task until its first wait
+        if (r.childPushed)
+            continue;  // run the awaited task until its first wait
         break;
     }
     r.running = false;
-    if (r.cancelled || r.stack.empty()) FinishRecord(r);
+    if (r.cancelled || r.stack.empty())
+        FinishRecord(r);
 }
 
 void Runtime::FinishRecord(TaskRecord& r) {
@@ -466,7 +509,8 @@ void Runtime::RunTasks(bool endOfFrame) {
     size_t count = tasks_.size();
     for (size_t i = 0; i < count && i < tasks_.size(); ++i) {
         TaskRecord& r = *tasks_[i];
-        if (r.done || r.cancelled || r.running) continue;
+        if (r.done || r.cancelled || r.running)
+            continue;
         if (!r.owner.object()) {
             FinishRecord(r);
             continue;
@@ -478,9 +522,15 @@ void Runtime::RunTasks(bool endOfFrame) {
         } else if (w.kind != WaitKind::EndOfFrame && t.frameCount > r.waitFrame) {
             switch (w.kind) {
                 case WaitKind::None:
-                case WaitKind::NextFrame: ready = true; break;
-                case WaitKind::Seconds: ready = t.time + 1e-9 >= r.waitStart + w.seconds; break;
-                case WaitKind::RealSeconds: ready = clock_->Now() + 1e-9 >= r.waitStart + w.seconds; break;
+                case WaitKind::NextFrame:
+                    ready = true;
+                    break;
+                case WaitKind::Seconds:
+                    ready = t.time + 1e-9 >= r.waitStart + w.seconds;
+                    break;
+                case WaitKind::RealSeconds:
+                    ready = clock_->Now() + 1e-9 >= r.waitStart + w.seconds;
+                    break;
                 case WaitKind::Until:
                     try {
                         ready = !w.predicate || w.predicate();
@@ -490,7 +540,8 @@ void Runtime::RunTasks(bool endOfFrame) {
                         continue;
                     }
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
         if (ready) {
@@ -502,48 +553,63 @@ void Runtime::RunTasks(bool endOfFrame) {
 
 void Runtime::StopTask(uint64_t id) {
     for (auto& r : tasks_)
-        if (r->id == id && !r->done) FinishRecord(*r);
+        if (r->id == id && !r->done)
+            FinishRecord(*r);
 }
 
 void Runtime::StopTasks(Component* owner, std::string_view name) {
     for (auto& r : tasks_)
-        if (r->ownerRaw == owner && r->name == name && !r->done) FinishRecord(*r);
+        if (r->ownerRaw == owner && r->name == name && !r->done)
+            FinishRecord(*r);
 }
 
 void Runtime::StopAllTasks(Component* owner) {
     for (auto& r : tasks_)
-        if (r->ownerRaw == owner && !r->done) FinishRecord(*r);
+        if (r->ownerRaw == owner && !r->done)
+            FinishRecord(*r);
 }
 
 bool Runtime::TaskRunning(uint64_t id) const {
     for (auto& r : tasks_)
-        if (r->id == id) return !r->done && !r->cancelled;
+        if (r->id == id)
+            return !r->done && !r->cancelled;
     return false;
 }
 
 bool Runtime::TaskRunning(const Component* owner, std::string_view name) const {
     for (auto& r : tasks_)
-        if (r->ownerRaw == owner && r->name == name && !r->done && !r->cancelled) return true;
+        if (r->ownerRaw == owner && r->name == name && !r->done && !r->cancelled)
+            return true;
     return false;
 }
 
 // ---- timed calls ----
 
-void Runtime::AddTimedCall(Component* owner, std::string name, double delay, double rate, std::function<void()> fn) {
-    if (!owner || owner->destroyed_) return;
-    TimedCall call{nextCallId_++, RefBase(owner), owner, std::move(name), timing_->time + std::max(0.0, delay),
-                   rate, timing_->frameCount, std::move(fn)};
+void Runtime::AddTimedCall(Component* owner, std::string name, double delay, double rate,
+                           std::function<void()> fn) {
+    if (!owner || owner->destroyed_)
+        return;
+    TimedCall call{nextCallId_++,
+                   RefBase(owner),
+                   owner,
+                   std::move(name),
+                   timing_->time + std::max(0.0, delay),
+                   rate,
+                   timing_->frameCount,
+                   std::move(fn)};
     timedCalls_.push_back(std::move(call));
 }
 
 void Runtime::CancelTimedCalls(const Component* owner, std::string_view name, bool all) {
     for (auto& c : timedCalls_)
-        if (c.ownerRaw == owner && (all || c.name == name)) c.cancelled = true;
+        if (c.ownerRaw == owner && (all || c.name == name))
+            c.cancelled = true;
 }
 
 bool Runtime::HasTimedCall(const Component* owner, std::string_view name, bool any) const {
     for (auto& c : timedCalls_)
-        if (!c.cancelled && c.ownerRaw == owner && (any || c.name == name) && c.owner.object()) return true;
+        if (!c.cancelled && c.ownerRaw == owner && (any || c.name == name) && c.owner.object())
+            return true;
     return false;
 }
 
@@ -551,12 +617,14 @@ void Runtime::RunTimedCalls() {
     TimingState& t = *timing_;
     size_t count = timedCalls_.size();
     for (size_t i = 0; i < count && i < timedCalls_.size(); ++i) {
-        if (timedCalls_[i].cancelled) continue;
+        if (timedCalls_[i].cancelled)
+            continue;
         if (!timedCalls_[i].owner.object()) {
             timedCalls_[i].cancelled = true;
             continue;
         }
-        if (timedCalls_[i].frame >= t.frameCount) continue;
+        if (timedCalls_[i].frame >= t.frameCount)
+            continue;
         int guard = 0;
         while (!timedCalls_[i].cancelled && timedCalls_[i].due <= t.time + 1e-9 && guard++ < 1000) {
             uint64_t id = timedCalls_[i].id;
@@ -567,10 +635,13 @@ void Runtime::RunTimedCalls() {
             else
                 timedCalls_[i].cancelled = true;
             Guarded(owner, "timed call", [&] {
-                if (fn) fn();
+                if (fn)
+                    fn();
             });
-            if (i >= timedCalls_.size() || timedCalls_[i].id != id) break;
-            if (!timedCalls_[i].owner.object()) timedCalls_[i].cancelled = true;
+            if (i >= timedCalls_.size() || timedCalls_[i].id != id)
+                break;
+            if (!timedCalls_[i].owner.object())
+                timedCalls_[i].cancelled = true;
         }
     }
 }

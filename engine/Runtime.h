@@ -17,16 +17,16 @@ namespace Engine {
 class Component;
 class SceneObject;
 
-// Everything one client owns on its main thread: the clock and frame timing, the scene objects and components,
-// the running tasks and timed calls, the scenes, and the device services. One runtime is current per thread;
-// tests make their own, with a manual clock, and throw it away.
+// Everything one client owns on its main thread: the clock and frame timing, the scene objects and
+// components, the running tasks and timed calls, the scenes, and the device services. One runtime is current
+// per thread; tests make their own, with a manual clock, and throw it away.
 class Runtime {
 public:
     enum class Phase {
-        Input,       // injected touches, bridge messages
-        AfterUpdate, // after Update, timed calls and tasks, before LateUpdate
-        Motion,      // after LateUpdate: tweens, animation
-        EndOfFrame,  // after end-of-frame tasks, before destruction
+        Input,        // injected touches, bridge messages
+        AfterUpdate,  // after Update, timed calls and tasks, before LateUpdate
+        Motion,       // after LateUpdate: tweens, animation
+        EndOfFrame,   // after end-of-frame tasks, before destruction
     };
 
     explicit Runtime(std::unique_ptr<Clock> clock = std::make_unique<ManualClock>());
@@ -105,7 +105,8 @@ public:
     void SetWait(TaskRecord* record, WaitRequest request);
     void PushChild(TaskRecord* record, Task::Handle child);
 
-    void AddTimedCall(Component* owner, std::string name, double delay, double rate, std::function<void()> fn);
+    void AddTimedCall(Component* owner, std::string name, double delay, double rate,
+                      std::function<void()> fn);
     void CancelTimedCalls(const Component* owner, std::string_view name, bool all);
     bool HasTimedCall(const Component* owner, std::string_view name, bool any) const;
 
@@ -162,6 +163,8 @@ private:
 };
 
 // Runs one frame of the current runtime.
-inline void Loop() { Runtime::Current().Loop(); }
+inline void Loop() {
+    Runtime::Current().Loop();
+}
 
 }  // namespace Engine

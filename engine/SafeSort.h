@@ -14,7 +14,8 @@ namespace Engine {
 template <class T, class Less>
 void SafeSort(std::vector<T>& items, Less less) {
     const size_t n = items.size();
-    if (n < 2) return;
+    if (n < 2)
+        return;
     std::vector<T> buffer;
     buffer.reserve(n);
     for (size_t width = 1; width < n; width *= 2) {

@@ -25,30 +25,36 @@ struct SceneState {
     int hook = 0;
 };
 
-SceneState& State() { return Runtime::Current().Service<SceneState>(); }
+SceneState& State() {
+    return Runtime::Current().Service<SceneState>();
+}
 
 const Scene* FindScene(int index) {
     for (auto& s : State().scenes)
-        if (s.index == index) return &s;
+        if (s.index == index)
+            return &s;
     return nullptr;
 }
 
 const Scene* FindScene(std::string_view name) {
     for (auto& s : State().scenes)
-        if (s.name == name) return &s;
+        if (s.name == name)
+            return &s;
     return nullptr;
 }
 
 void Load(int index) {
     Runtime::Current().QueueSceneLoad([index] {
         const Scene* s = FindScene(index);
-        if (!s) return;
+        if (!s)
+            return;
         SceneState& st = State();
         st.active = s->index;
         st.activeName = s->name;
         SceneManager::Builder build = s->build;
         std::string name = s->name;
-        if (build) build();
+        if (build)
+            build();
         st.loaded.Invoke(name);
     });
 }
@@ -62,7 +68,9 @@ void SceneManager::Register(int index, std::string name, Builder build) {
     scenes.push_back({index, std::move(name), std::move(build)});
 }
 
-bool SceneManager::Has(std::string_view name) { return FindScene(name) != nullptr; }
+bool SceneManager::Has(std::string_view name) {
+    return FindScene(name) != nullptr;
+}
 
 bool SceneManager::LoadScene(int index) {
     if (!FindScene(index)) {
@@ -134,8 +142,14 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(std::string_vie
     return LoadSceneAsync(s->index);
 }
 
-int SceneManager::activeSceneIndex() { return State().active; }
-const std::string& SceneManager::activeSceneName() { return State().activeName; }
-Event<const std::string&>& SceneManager::sceneLoaded() { return State().loaded; }
+int SceneManager::activeSceneIndex() {
+    return State().active;
+}
+const std::string& SceneManager::activeSceneName() {
+    return State().activeName;
+}
+Event<const std::string&>& SceneManager::sceneLoaded() {
+    return State().loaded;
+}
 
 }  // namespace Engine

@@ -44,11 +44,14 @@ std::vector<SceneObject*> SceneObject::Roots() {
     return out;
 }
 
-bool SceneObject::IsDead(const Component* c) { return c->destroyed_; }
+bool SceneObject::IsDead(const Component* c) {
+    return c->destroyed_;
+}
 
 void SceneObject::RefreshActiveInHierarchy() {
     bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
-    if (now == activeInHierarchy_) return;  // the subtree below already agrees
+    if (now == activeInHierarchy_)
+        return;  // the subtree below already agrees
     activeInHierarchy_ = now;
     for (auto& ch : children_) ch->RefreshActiveInHierarchy();
 }
@@ -66,12 +69,14 @@ SceneObject* SceneObject::root() {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (active == activeSelf_) return;
+    if (active == activeSelf_)
+        return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
     RefreshActiveInHierarchy();
     bool now = activeInHierarchy();
-    if (was != now) PropagateActivation(now);
+    if (was != now)
+        PropagateActivation(now);
 }
 
 void SceneObject::PropagateActivation(bool nowActive) {
@@ -80,16 +85,19 @@ void SceneObject::PropagateActivation(bool nowActive) {
     // Index loops: an Awake may add components or children.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        if (c->destroyed_) continue;
+        if (c->destroyed_)
+            continue;
         if (nowActive) {
             if (!c->awake_) {
                 c->awake_ = true;
                 try {
                     c->Awake();
                 } catch (const std::exception& e) {
-                    Log::Error(std::string("Awake of ") + std::string(c->ClassName()) + " failed: " + e.what());
+                    Log::Error(std::string("Awake of ") + std::string(c->ClassName()) +
+                               " failed: " + e.what());
                 }
-                if (!self.object() || activeSelf_ == false) return;
+                if (!self.object() || activeSelf_ == false)
+                    return;
                 rt.QueueStart(c);
             }
             if (c->enabled_ && !c->onEnableCalled_ && !c->destroyed_) {
@@ -97,9 +105,11 @@ void SceneObject::PropagateActivation(bool nowActive) {
                 try {
                     c->OnEnable();
                 } catch (const std::exception& e) {
-                    Log::Error(std::string("OnEnable of ") + std::string(c->ClassName()) + " failed: " + e.what());
+                    Log::Error(std::string("OnEnable of ") + std::string(c->ClassName()) +
+                               " failed: " + e.what());
                 }
-                if (!self.object()) return;
+                if (!self.object())
+                    return;
             }
         } else {
             if (c->onEnableCalled_) {
@@ -107,17 +117,21 @@ void SceneObject::PropagateActivation(bool nowActive) {
                 try {
                     c->OnDisable();
                 } catch (const std::exception& e) {
-                    Log::Error(std::string("OnDisable of ") + std::string(c->ClassName()) + " failed: " + e.what());
+                    Log::Error(std::string("OnDisable of ") + std::string(c->ClassName()) +
+                               " failed: " + e.what());
                 }
-                if (!self.object()) return;
+                if (!self.object())
+                    return;
             }
             rt.StopAllTasks(c);
         }
     }
     for (size_t i = 0; i < children_.size(); ++i) {
         SceneObject* ch = children_[i].get();
-        if (ch->activeSelf_) ch->PropagateActivation(nowActive);
-        if (!self.object()) return;
+        if (ch->activeSelf_)
+            ch->PropagateActivation(nowActive);
+        if (!self.object())
+            return;
     }
 }
 
@@ -127,7 +141,8 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
     Runtime& rt = Runtime::Current();
     rt.RegisterComponent(raw);
-    if (!activeInHierarchy()) return;
+    if (!activeInHierarchy())
+        return;
     raw->awake_ = true;
     try {
         raw->Awake();
@@ -137,7 +152,8 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
         raw->destroyed_ = true;
         auto it = std::find_if(components_.begin(), components_.end(),
                                [raw](const std::unique_ptr<Component>& p) { return p.get() == raw; });
-        if (it != components_.end()) components_.erase(it);
+        if (it != components_.end())
+            components_.erase(it);
         throw;
     }
     rt.QueueStart(raw);
@@ -159,7 +175,8 @@ Component* SceneObject::AddComponent(std::string_view className) {
 }
 
 bool SceneObject::SendMessage(std::string_view message, const MessageArg& arg) {
-    if (!activeInHierarchy()) return false;
+    if (!activeInHierarchy())
+        return false;
     std::vector<RefBase> targets;
     for (auto& c : components_) targets.emplace_back(c.get());
     bool handled = false;
@@ -174,7 +191,8 @@ bool SceneObject::BroadcastMessage(std::string_view message, const MessageArg& a
     std::vector<RefBase> kids;
     for (auto& ch : children_) kids.emplace_back(ch.get());
     for (auto& r : kids)
-        if (auto* o = static_cast<SceneObject*>(r.object())) handled = o->BroadcastMessage(message, arg) || handled;
+        if (auto* o = static_cast<SceneObject*>(r.object()))
+            handled = o->BroadcastMessage(message, arg) || handled;
     return handled;
 }
 
@@ -182,7 +200,8 @@ bool SceneObject::BroadcastMessage(std::string_view message, const MessageArg& a
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
     SceneObject* p = parent_;
-    if (!p) return Runtime::Current().ReleaseRoot(this);
+    if (!p)
+        return Runtime::Current().ReleaseRoot(this);
     for (auto it = p->children_.begin(); it != p->children_.end(); ++it) {
         if (it->get() == this) {
             std::unique_ptr<SceneObject> out = std::move(*it);
@@ -204,7 +223,8 @@ void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, int index) {
 }
 
 void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
-    if (newParent == parent_) return;
+    if (newParent == parent_)
+        return;
     for (SceneObject* o = newParent; o; o = o->parent_)
         if (o == this) {
             Log::Error("SetParent refused: " + name_ + " would become its own ancestor");
@@ -215,7 +235,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     Vector3 ws = lossyScale();
     bool was = activeInHierarchy();
     std::unique_ptr<SceneObject> self = Detach();
-    if (!self) return;
+    if (!self)
+        return;
     if (newParent) {
         newParent->AdoptChild(std::move(self));
     } else {
@@ -231,37 +252,43 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
         localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
     }
     bool now = activeInHierarchy();
-    if (was != now) PropagateActivation(now);
+    if (was != now)
+        PropagateActivation(now);
 }
 
 SceneObject* SceneObject::GetChild(int index) const {
-    if (index < 0 || index >= static_cast<int>(children_.size())) return nullptr;
+    if (index < 0 || index >= static_cast<int>(children_.size()))
+        return nullptr;
     return children_[index].get();
 }
 
 int SceneObject::GetSiblingIndex() const {
     const auto& list = parent_ ? parent_->children_ : Runtime::Current().roots();
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == this) return static_cast<int>(i);
+        if (list[i].get() == this)
+            return static_cast<int>(i);
     return -1;
 }
 
 void SceneObject::SetSiblingIndex(int index) {
-    if (!parent_) return;
+    if (!parent_)
+        return;
     SceneObject* p = parent_;
     std::unique_ptr<SceneObject> self = Detach();
     p->AdoptChild(std::move(self), index);
 }
 
 void SceneObject::SetAsLastSibling() {
-    if (!parent_) return;
+    if (!parent_)
+        return;
     SceneObject* p = parent_;
     std::unique_ptr<SceneObject> self = Detach();
     p->AdoptChild(std::move(self));
 }
 
 void SceneObject::SetAsFirstSibling() {
-    if (!parent_) return;
+    if (!parent_)
+        return;
     SceneObject* p = parent_;
     std::unique_ptr<SceneObject> self = Detach();
     p->AdoptChild(std::move(self), 0);
@@ -269,7 +296,8 @@ void SceneObject::SetAsFirstSibling() {
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {
     for (auto& ch : children_)
-        if (ch->name_ == name) return ch.get();
+        if (ch->name_ == name)
+            return ch.get();
     return nullptr;
 }
 
@@ -278,9 +306,12 @@ SceneObject* SceneObject::Find(std::string_view path) const {
     size_t pos = 0;
     while (pos <= path.size() && cur) {
         size_t slash = path.find('/', pos);
-        std::string_view part = path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos);
-        if (!part.empty()) cur = cur->FindChild(part);
-        if (slash == std::string_view::npos) break;
+        std::string_view part =
+            path.substr(pos, slash == std::string_view::npos ? std::string_view::npos : slash - pos);
+        if (!part.empty())
+            cur = cur->FindChild(part);
+        if (slash == std::string_view::npos)
+            break;
         pos = slash + 1;
     }
     return const_cast<SceneObject*>(cur);
@@ -288,27 +319,33 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 
 SceneObject* SceneObject::FindDeep(std::string_view name) const {
     for (auto& ch : children_) {
-        if (ch->name_ == name) return ch.get();
-        if (SceneObject* found = ch->FindDeep(name)) return found;
+        if (ch->name_ == name)
+            return ch.get();
+        if (SceneObject* found = ch->FindDeep(name))
+            return found;
     }
     return nullptr;
 }
 
 SceneObject* SceneObject::FindAbsolute(std::string_view path) {
-    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    if (!path.empty() && path.front() == '/')
+        path.remove_prefix(1);
     size_t slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
     for (auto& r : Runtime::Current().roots()) {
-        if (r->name_ != rootName || r->destroying_) continue;
+        if (r->name_ != rootName || r->destroying_)
+            continue;
         SceneObject* found = slash == std::string_view::npos ? r.get() : r->Find(path.substr(slash + 1));
-        if (found && found->activeInHierarchy()) return found;
+        if (found && found->activeInHierarchy())
+            return found;
     }
     return nullptr;
 }
 
 bool SceneObject::IsChildOf(const SceneObject* ancestor) const {
     for (const SceneObject* o = this; o; o = o->parent_)
-        if (o == ancestor) return true;
+        if (o == ancestor)
+            return true;
     return false;
 }
 
@@ -320,7 +357,8 @@ std::string SceneObject::Path() const {
 void SceneObject::SetLayerRecursively(int layer, std::string_view skipName) {
     layer_ = layer;
     for (auto& ch : children_) {
-        if (!skipName.empty() && ch->name_ == skipName) continue;
+        if (!skipName.empty() && ch->name_ == skipName)
+            continue;
         ch->SetLayerRecursively(layer, skipName);
     }
 }
@@ -345,7 +383,8 @@ Quaternion SceneObject::rotation() const {
 }
 
 void SceneObject::rotation(Quaternion world) {
-    localRotation_ = parent_ ? (Quaternion::Inverse(parent_->rotation()) * world).normalized() : world.normalized();
+    localRotation_ =
+        parent_ ? (Quaternion::Inverse(parent_->rotation()) * world).normalized() : world.normalized();
 }
 
 Vector3 SceneObject::lossyScale() const {
@@ -369,32 +408,37 @@ void SceneObject::Rotate(Vector3 axis, float degrees, bool worldSpace) {
 
 void SceneObject::LookAt(Vector3 target, Vector3 worldUp) {
     Vector3 dir = target - position();
-    if (dir.sqrMagnitude() < 1e-12f) return;
+    if (dir.sqrMagnitude() < 1e-12f)
+        return;
     rotation(Quaternion::LookRotation(dir, worldUp));
 }
 
 // ---- life and death ----
 
-SceneObject* SceneObject::CloneTree(const SceneObject* original, CloneScope& scope, std::vector<SceneObject*>& made) {
+SceneObject* SceneObject::CloneTree(const SceneObject* original, CloneScope& scope,
+                                    std::vector<SceneObject*>& made) {
     auto* copy = new SceneObject(*original);
     scope.MapObject(original, copy);
     made.push_back(copy);
     for (auto& c : original->components_) {
-        if (c->destroyed_) continue;
+        if (c->destroyed_)
+            continue;
         std::unique_ptr<Component> cc = c->CloneComponent();
         scope.MapObject(c.get(), cc.get());
         cc->gameObject_ = copy;
         copy->components_.push_back(std::move(cc));
     }
     for (auto& ch : original->children_) {
-        if (ch->destroying_) continue;
+        if (ch->destroying_)
+            continue;
         std::unique_ptr<SceneObject> child(CloneTree(ch.get(), scope, made));
         copy->AdoptChild(std::move(child));
     }
     return copy;
 }
 
-SceneObject* SceneObject::Instantiate(const SceneObject* original, SceneObject* parent, bool worldPositionStays) {
+SceneObject* SceneObject::Instantiate(const SceneObject* original, SceneObject* parent,
+                                      bool worldPositionStays) {
     if (!original) {
         Log::Error("Instantiate of a null object refused");
         return nullptr;
@@ -419,12 +463,14 @@ SceneObject* SceneObject::Instantiate(const SceneObject* original, SceneObject* 
     }
     for (SceneObject* o : made)
         for (auto& c : o->components_) rt.RegisterComponent(c.get());
-    if (copy->activeInHierarchy()) copy->PropagateActivation(true);
+    if (copy->activeInHierarchy())
+        copy->PropagateActivation(true);
     return copy;
 }
 
 void SceneObject::Destroy(SceneObject* object) {
-    if (!object) return;
+    if (!object)
+        return;
     Runtime& rt = Runtime::Current();
     if (rt.inFrame())
         rt.QueueDestroy(object, 0, false);
@@ -433,7 +479,8 @@ void SceneObject::Destroy(SceneObject* object) {
 }
 
 void SceneObject::Destroy(SceneObject* object, float delaySeconds, bool unscaled) {
-    if (!object) return;
+    if (!object)
+        return;
     if (delaySeconds <= 0) {
         Destroy(object);
         return;
@@ -442,11 +489,13 @@ void SceneObject::Destroy(SceneObject* object, float delaySeconds, bool unscaled
 }
 
 void SceneObject::DestroyImmediate(SceneObject* object) {
-    if (object) Runtime::Current().DestroyNow(object);
+    if (object)
+        Runtime::Current().DestroyNow(object);
 }
 
 void SceneObject::Destroy(Component* component) {
-    if (!component) return;
+    if (!component)
+        return;
     Runtime& rt = Runtime::Current();
     if (rt.inFrame())
         rt.QueueDestroyComponent(component);
@@ -455,11 +504,13 @@ void SceneObject::Destroy(Component* component) {
 }
 
 void SceneObject::DestroyImmediate(Component* component) {
-    if (component) Runtime::Current().DestroyComponentNow(component);
+    if (component)
+        Runtime::Current().DestroyComponentNow(component);
 }
 
 void SceneObject::DontDestroyOnLoad(SceneObject* object) {
-    if (object) object->root()->persistent_ = true;
+    if (object)
+        object->root()->persistent_ = true;
 }
 
 }  // namespace Engine

@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-void Task::Awaiter::await_suspend(Handle parent) { Runtime::Current().PushChild(parent.promise().record, child); }
+void Task::Awaiter::await_suspend(Handle parent) {
+    Runtime::Current().PushChild(parent.promise().record, child);
+}
 
 void WaitAwaiter::await_suspend(Task::Handle h) {
     WaitRequest request{kind, seconds, {}};

@@ -39,7 +39,8 @@ public:
     Task(Task&& o) noexcept : handle_(std::exchange(o.handle_, nullptr)) {}
     Task& operator=(Task&& o) noexcept {
         if (this != &o) {
-            if (handle_) handle_.destroy();
+            if (handle_)
+                handle_.destroy();
             handle_ = std::exchange(o.handle_, nullptr);
         }
         return *this;
@@ -47,7 +48,8 @@ public:
     Task(const Task&) = delete;
     Task& operator=(const Task&) = delete;
     ~Task() {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
     }
 
     bool valid() const { return static_cast<bool>(handle_); }
@@ -89,8 +91,8 @@ struct WaitRequest {
 };
 
 // Awaitable waits. An awaiter is trivially destructible on purpose: GCC 12 destroys some temporaries of a
-// co_await expression twice, so an awaiter owning a std::function could free what it holds twice. The predicate
-// of WaitUntil lives on the heap until the wait hands it to the runtime.
+// co_await expression twice, so an awaiter owning a std::function could free what it holds twice. The
+// predicate of WaitUntil lives on the heap until the wait hands it to the runtime.
 struct WaitAwaiter {
     WaitKind kind = WaitKind::NextFrame;
     double seconds = 0;
@@ -102,27 +104,37 @@ struct WaitAwaiter {
 };
 
 // Resumes in the next frame, after the per-frame updates.
-inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0, nullptr}; }
+inline WaitAwaiter NextFrame() {
+    return {WaitKind::NextFrame, 0, nullptr};
+}
 // Resumes at the end of the current frame, after late updates and tweens (not the same as the next frame).
-inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0, nullptr}; }
+inline WaitAwaiter EndOfFrame() {
+    return {WaitKind::EndOfFrame, 0, nullptr};
+}
 // Scaled game time: a time scale of 0 holds the task.
-inline WaitAwaiter WaitSeconds(double s) { return {WaitKind::Seconds, s, nullptr}; }
+inline WaitAwaiter WaitSeconds(double s) {
+    return {WaitKind::Seconds, s, nullptr};
+}
 // Real time, whatever the time scale.
-inline WaitAwaiter WaitRealSeconds(double s) { return {WaitKind::RealSeconds, s, nullptr}; }
+inline WaitAwaiter WaitRealSeconds(double s) {
+    return {WaitKind::RealSeconds, s, nullptr};
+}
 
-// Checked once per frame from the next frame on. A lambda written inside the co_await expression is a temporary
-// that GCC 12 may destroy twice; one whose captures need destroying (a shared_ptr, a string) is therefore refused
-// at compile time: name it first (auto ready = [p] { ... }; co_await WaitUntil(ready);).
+// Checked once per frame from the next frame on. A lambda written inside the co_await expression is a
+// temporary that GCC 12 may destroy twice; one whose captures need destroying (a shared_ptr, a string) is
+// therefore refused at compile time: name it first (auto ready = [p] { ... }; co_await WaitUntil(ready);).
 template <class F>
 WaitAwaiter WaitUntil(F&& pred) {
-    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_reference_t<F>>,
-                  "name a predicate that owns resources before co_await WaitUntil(...)");
+    static_assert(
+        std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_reference_t<F>>,
+        "name a predicate that owns resources before co_await WaitUntil(...)");
     return {WaitKind::Until, 0, new std::function<bool()>(std::forward<F>(pred))};
 }
 template <class F>
 WaitAwaiter WaitWhile(F&& pred) {
-    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_reference_t<F>>,
-                  "name a predicate that owns resources before co_await WaitWhile(...)");
+    static_assert(
+        std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_reference_t<F>>,
+        "name a predicate that owns resources before co_await WaitWhile(...)");
     std::function<bool()> inner(std::forward<F>(pred));
     return {WaitKind::Until, 0, new std::function<bool()>([inner = std::move(inner)] { return !inner(); })};
 }

@@ -18,9 +18,9 @@ struct TaskRecord {
     std::string name;
     std::vector<Task::Handle> stack;  // outermost first; the last one runs
     WaitRequest wait;
-    int64_t waitFrame = 0;    // frame in which the wait began
-    double waitStart = 0;     // scaled or real time at which it began
-    bool running = false;     // inside Resume
+    int64_t waitFrame = 0;  // frame in which the wait began
+    double waitStart = 0;   // scaled or real time at which it began
+    bool running = false;   // inside Resume
     bool childPushed = false;
     bool cancelled = false;
     bool done = false;

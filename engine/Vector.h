@@ -74,13 +74,15 @@ struct Vector3 {
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
         Vector3 d = target - current;
         float m = d.magnitude();
-        if (m <= maxDelta || m < 1e-6f) return target;
+        if (m <= maxDelta || m < 1e-6f)
+            return target;
         return current + d / m * maxDelta;
     }
     // Angle in degrees between two directions, 0..180.
     static float Angle(Vector3 a, Vector3 b) {
         float denom = std::sqrt(a.sqrMagnitude() * b.sqrMagnitude());
-        if (denom < 1e-15f) return 0;
+        if (denom < 1e-15f)
+            return 0;
         float c = Dot(a, b) / denom;
         c = c < -1 ? -1 : (c > 1 ? 1 : c);
         return std::acos(c) * 57.29578f;
@@ -98,11 +100,21 @@ namespace Mathf {
 inline constexpr float PI = 3.14159265358979f;
 inline constexpr float Deg2Rad = PI / 180.0f;
 inline constexpr float Rad2Deg = 180.0f / PI;
-inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline float Clamp01(float v) { return Clamp(v, 0, 1); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline float InverseLerp(float a, float b, float v) { return a == b ? 0 : Clamp01((v - a) / (b - a)); }
+inline float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline float Clamp01(float v) {
+    return Clamp(v, 0, 1);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline float InverseLerp(float a, float b, float v) {
+    return a == b ? 0 : Clamp01((v - a) / (b - a));
+}
 // Relative comparison with a floor for values near zero, as the engine's Approximately does.
 inline bool Approximately(float a, float b) {
     float scale = std::fmax(std::fabs(a), std::fabs(b));
@@ -111,12 +123,15 @@ inline bool Approximately(float a, float b) {
 // Wraps an angle into [0, 360).
 inline float Repeat360(float degrees) {
     float r = std::fmod(degrees, 360.0f);
-    if (r < 0) r += 360.0f;
-    if (r >= 360.0f) r -= 360.0f;
+    if (r < 0)
+        r += 360.0f;
+    if (r >= 360.0f)
+        r -= 360.0f;
     return r;
 }
 inline float MoveTowards(float current, float target, float maxDelta) {
-    if (std::fabs(target - current) <= maxDelta) return target;
+    if (std::fabs(target - current) <= maxDelta)
+        return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
 }  // namespace Mathf

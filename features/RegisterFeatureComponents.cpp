@@ -1,10 +1,10 @@
 #include "features/RegisterFeatureComponents.h"
 
+#include "battle/BattleScreens.h"
 #include "battle/CutInViews.h"
 #include "battle/team/TeamBattleView.h"
-#include "battle/BattleScreens.h"
-#include "campaign/map/FormationViews.h"
 #include "campaign/hub/HubViews.h"
+#include "campaign/map/FormationViews.h"
 #include "campaign/mapnew/RegisterCampaignViews.h"
 #include "hero/view/RegisterHeroViews.h"
 #include "home/HomeScenes.h"

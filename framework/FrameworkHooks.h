@@ -36,21 +36,24 @@ struct FrameworkHooks {
 
     static void ReloadGame() { Call(reloadGame); }
     static void Confirm(const std::string& title, const std::string& content, Action action) {
-        if (confirm) confirm(title, content, std::move(action));
+        if (confirm)
+            confirm(title, content, std::move(action));
     }
     static void ShowWaitingView() { Call(showWaitingView); }
     static void HideWaitingView() { Call(hideWaitingView); }
     static void ShowMaskView() { Call(showMaskView); }
     static void HideMaskView() { Call(hideMaskView); }
     static void FlyWordErr(const std::string& text) {
-        if (flyWordErr) flyWordErr(text);
+        if (flyWordErr)
+            flyWordErr(text);
     }
     static void MarkReconnect() { Call(markReconnect); }
     static bool ShowVip() { return !showVip || showVip(); }
 
 private:
     static void Call(const Action& action) {
-        if (action) action();
+        if (action)
+            action();
     }
 };
 

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ZelFuzz::QuietLog();
     using namespace Zel::Game;
     CSVTable table;
-    if (!table.Load("fuzz", std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
+    if (!table.Load("fuzz", std::string_view(reinterpret_cast<const char*>(data), size)))
+        return 0;
     (void)table.BindByKey<uint32_t, PlayerExpData>(PlayerExpData::Bindings(), PlayerExpData::KEY);
     (void)table.BindByKey<uint32_t, FunctionData>(FunctionData::Bindings(), FunctionData::KEY);
     (void)table.Bind<NationalData>(NationalData::Bindings());

@@ -1,6 +1,6 @@
 // Decodes any bytes into any message type. Input: two bytes choose the type, the rest is the body.
-// A body that decodes must encode again (unless a required enumeration is missing), and what it encodes to must
-// decode and encode to the very same bytes.
+// A body that decodes must encode again (unless a required enumeration is missing), and what it encodes to
+// must decode and encode to the very same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,8 +9,7 @@
 #include "protocol/Codec.h"
 #include "protocol/MessageTypes.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2)
         return 0;
     const auto& types = Zel::Protocol::AllMessageTypes();

@@ -1,8 +1,8 @@
 #pragma once
 
 // The receive side of one connection over any bytes: the stream splitter and the decoding of every frame in
-// the framing of one mode, the bytes handed over in reads of varying size as the socket would. Every outcome is
-// a decoded frame or a DecodeError; anything else is a fault.
+// the framing of one mode, the bytes handed over in reads of varying size as the socket would. Every outcome
+// is a decoded frame or a DecodeError; anything else is a fault.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -24,7 +24,8 @@ class Control {
 public:
     Control(const uint8_t*& data, size_t& size) : m_data(data), m_size(size) {}
     uint8_t Byte() {
-        if (m_size == 0) return 0;
+        if (m_size == 0)
+            return 0;
         --m_size;
         return *m_data++;
     }

@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ZelFuzz::QuietLog();
     try {
-        (void)GameBase::Core::SevenZipUtil::Decompress(std::string_view(reinterpret_cast<const char*>(data), size));
+        (void)GameBase::Core::SevenZipUtil::Decompress(
+            std::string_view(reinterpret_cast<const char*>(data), size));
     } catch (const std::runtime_error&) {
     }
     return 0;

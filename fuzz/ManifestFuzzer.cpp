@@ -11,9 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ZelFuzz::QuietLog();
     using GameBase::ResMgr::ResUtil;
     auto manifest = ResUtil::GetManifestFromBody(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!manifest) return 0;
+    if (!manifest)
+        return 0;
     const std::string packed = ResUtil::GetBytesFromManifest(*manifest);
     auto back = ResUtil::GetManifestFromBytes(packed);
-    if (!back || back->Count() != manifest->Count()) std::abort();
+    if (!back || back->Count() != manifest->Count())
+        std::abort();
     return 0;
 }

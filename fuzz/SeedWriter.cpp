@@ -47,7 +47,8 @@ struct Corpus {
 std::vector<fs::path> FilesWithExtension(const fs::path& root, const std::string& ext) {
     std::vector<fs::path> out;
     for (const auto& e : fs::recursive_directory_iterator(root))
-        if (e.is_regular_file() && e.path().extension() == ext) out.push_back(e.path());
+        if (e.is_regular_file() && e.path().extension() == ext)
+            out.push_back(e.path());
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -75,20 +76,22 @@ int main(int argc, char** argv) {
     for (const auto& f : FilesWithExtension(content / "ui", ".xml")) xml.Add(ReadFile(f));
 
     Corpus bridge(out / "bridge_json_fuzzer");
-    for (const char* m : {R"({"event":"edition","sdkSign":1})", R"({"event":"sdk_login","userId":"local","token":""})",
-                          R"({"event":"remote_setting","key":"ShopIsMycard","value":"1"})", R"({"event":"net","status":0})"})
+    for (const char* m :
+         {R"({"event":"edition","sdkSign":1})", R"({"event":"sdk_login","userId":"local","token":""})",
+          R"({"event":"remote_setting","key":"ShopIsMycard","value":"1"})", R"({"event":"net","status":0})"})
         bridge.Add(m);
 
     // Bundles: a few small content files packed as LZMA, and a zip archive of the start-up layouts.
     Corpus lzma(out / "lzma_bundle_fuzzer");
     const auto jsons = FilesWithExtension(content, ".json");
-    for (size_t i = 0; i < jsons.size() && i < 6; ++i) lzma.Add(GameBase::Core::SevenZipUtil::Compress(ReadFile(jsons[i])));
+    for (size_t i = 0; i < jsons.size() && i < 6; ++i)
+        lzma.Add(GameBase::Core::SevenZipUtil::Compress(ReadFile(jsons[i])));
     Corpus zip(out / "zip_bundle_fuzzer");
     {
         const fs::path archive = fs::temp_directory_path() / "zel-fuzz-seed.zip";
         GameBase::Util::CSharpZipHelper helper;
-        if (helper.Zip((content / "ui" / "startup").string(), archive.string(), 6, nullptr, nullptr, nullptr, nullptr,
-                       nullptr))
+        if (helper.Zip((content / "ui" / "startup").string(), archive.string(), 6, nullptr, nullptr, nullptr,
+                       nullptr, nullptr))
             zip.Add(ReadFile(archive));
         fs::remove(archive);
     }
@@ -99,13 +102,15 @@ int main(int argc, char** argv) {
         GameBase::ResMgr::ManifestInfo info;
         int n = 0;
         for (const auto& f : FilesWithExtension(content / "ui", ".xml")) {
-            if (++n > 8) break;
+            if (++n > 8)
+                break;
             const std::string sub = fs::relative(f, content).replace_extension("").string();
-            info.Add(sub, std::make_shared<GameBase::ResMgr::AssetInfo>(sub, static_cast<int64_t>(fs::file_size(f)),
-                                                                        1700000000 + n, std::string(32, 'a'),
-                                                                        std::vector<std::string>{sub + ".xml"}, 3, 1));
+            info.Add(sub, std::make_shared<GameBase::ResMgr::AssetInfo>(
+                              sub, static_cast<int64_t>(fs::file_size(f)), 1700000000 + n,
+                              std::string(32, 'a'), std::vector<std::string>{sub + ".xml"}, 3, 1));
         }
-        manifest.Add(GameBase::Core::SevenZipUtil::Decompress(GameBase::ResMgr::ResUtil::GetBytesFromManifest(info)));
+        manifest.Add(
+            GameBase::Core::SevenZipUtil::Decompress(GameBase::ResMgr::ResUtil::GetBytesFromManifest(info)));
     }
 
     // Frames: every game message id with an empty body, and the login server's replies.
@@ -120,9 +125,11 @@ int main(int argc, char** argv) {
     std::string stream(1, '\x40');
     for (size_t i = 0; i < types.size(); ++i) {
         const uint32_t id = tables->GetIdByType(types[i]);
-        if (id == 0) continue;
+        if (id == 0)
+            continue;
         const std::string frame = FrameServer::EncodeFrame(FrameServer::Framing::Game, id, "");
-        if (i % 16 == 0) game.Add(std::string(1, '\xff') + frame);
+        if (i % 16 == 0)
+            game.Add(std::string(1, '\xff') + frame);
         stream += frame;
     }
     game.Add(stream);
@@ -147,26 +154,45 @@ int main(int argc, char** argv) {
     };
     const std::string loginRet = loginFrame(7680, std::string(1, '\0'));
     const std::string list = loginFrame(7712, LoginBody([](auto& w) {
-        w.WriteUInt16(2);
-        w.WriteUInt16(1); w.WriteStringC("Dawn"); w.WriteBoolean(true); w.WriteByte(0);
-        w.WriteUInt16(2); w.WriteStringC("Dusk"); w.WriteBoolean(true); w.WriteByte(3);
-        w.WriteStringC(R"({"English":"Welcome"})");
-        w.WriteUInt16(0);
-    }));
+                                            w.WriteUInt16(2);
+                                            w.WriteUInt16(1);
+                                            w.WriteStringC("Dawn");
+                                            w.WriteBoolean(true);
+                                            w.WriteByte(0);
+                                            w.WriteUInt16(2);
+                                            w.WriteStringC("Dusk");
+                                            w.WriteBoolean(true);
+                                            w.WriteByte(3);
+                                            w.WriteStringC(R"({"English":"Welcome"})");
+                                            w.WriteUInt16(0);
+                                        }));
     const std::string choose = loginFrame(7714, LoginBody([](auto& w) {
-        w.WriteByte(0); w.WriteStringC("127.0.0.1"); w.WriteInt32(7001); w.WriteUInt32(42);
-        w.WriteStringC("http://127.0.0.1:8080/res/"); w.WriteStringC("local1");
-    }));
+                                              w.WriteByte(0);
+                                              w.WriteStringC("127.0.0.1");
+                                              w.WriteInt32(7001);
+                                              w.WriteUInt32(42);
+                                              w.WriteStringC("http://127.0.0.1:8080/res/");
+                                              w.WriteStringC("local1");
+                                          }));
     const std::string old = loginFrame(7714, LoginBody([](auto& w) {
-        w.WriteByte(2); w.WriteStringC("2.0.0"); w.WriteStringC("http://127.0.0.1/client");
-    }));
+                                           w.WriteByte(2);
+                                           w.WriteStringC("2.0.0");
+                                           w.WriteStringC("http://127.0.0.1/client");
+                                       }));
     const std::string last = loginFrame(7718, LoginBody([](auto& w) {
-        w.WriteUInt16(2); w.WriteUInt16(1); w.WriteUInt32(0); w.WriteUInt16(2); w.WriteUInt32(0);
-    }));
-    for (const std::string* f : {&loginRet, &list, &choose, &old, &last}) login.Add(std::string(1, '\x07') + *f);
+                                            w.WriteUInt16(2);
+                                            w.WriteUInt16(1);
+                                            w.WriteUInt32(0);
+                                            w.WriteUInt16(2);
+                                            w.WriteUInt32(0);
+                                        }));
+    for (const std::string* f : {&loginRet, &list, &choose, &old, &last})
+        login.Add(std::string(1, '\x07') + *f);
     login.Add(std::string(1, '\xff') + loginRet + list + last + choose);
 
-    std::printf("seeds: csv %d, xml %d, bridge %d, lzma %d, zip %d, manifest %d, game %d, login %d, codec %d\n", csv.count,
-                xml.count, bridge.count, lzma.count, zip.count, manifest.count, game.count, login.count, decode.count);
+    std::printf(
+        "seeds: csv %d, xml %d, bridge %d, lzma %d, zip %d, manifest %d, game %d, login %d, codec %d\n",
+        csv.count, xml.count, bridge.count, lzma.count, zip.count, manifest.count, game.count, login.count,
+        decode.count);
     return 0;
 }

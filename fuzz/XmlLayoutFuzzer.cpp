@@ -12,10 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ZelFuzz::QuietLog();
     static Engine::Runtime runtime;
     std::string error;
-    Engine::SceneObject* built = Engine::UILayout::Build(std::string_view(reinterpret_cast<const char*>(data), size),
-                                                         nullptr, "fuzz", &error);
+    Engine::SceneObject* built = Engine::UILayout::Build(
+        std::string_view(reinterpret_cast<const char*>(data), size), nullptr, "fuzz", &error);
     if (!built) {
-        if (error.empty()) std::abort();
+        if (error.empty())
+            std::abort();
         return 0;
     }
     Engine::SceneObject::DestroyImmediate(built);

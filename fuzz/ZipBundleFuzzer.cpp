@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     helper.UnzipFile(&bytes, out.string(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     // Nothing may land beside the output folder.
     for (const auto& entry : fs::directory_iterator(root, ec))
-        if (entry.path() != out) std::abort();
+        if (entry.path() != out)
+            std::abort();
     fs::remove_all(root, ec);
     return 0;
 }

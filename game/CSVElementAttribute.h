@@ -24,7 +24,8 @@ struct CSVCellReader {
             return std::string(cell);
         } else if constexpr (std::is_same_v<T, std::vector<uint32_t>>) {
             std::vector<uint32_t> values;
-            for (std::string_view piece : CSVCells::Split(cell, ";")) values.push_back(CSVCells::Parse<uint32_t>(piece));
+            for (std::string_view piece : CSVCells::Split(cell, ";"))
+                values.push_back(CSVCells::Parse<uint32_t>(piece));
             return values;
         } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
             return CSVCells::GetStrArrayByString(cell, ";");
@@ -35,7 +36,8 @@ struct CSVCellReader {
             return static_cast<T>(CSVCellReader<U>::Read(cell));
         } else {
             static_assert(std::is_arithmetic_v<T>, "no cell reader for this field type");
-            if (CSVCells::Trim(cell).empty()) return T{};
+            if (CSVCells::Trim(cell).empty())
+                return T{};
             return CSVCells::Parse<T>(cell);
         }
     }
@@ -52,9 +54,11 @@ public:
         : m_column(std::move(column)), m_set(std::move(set)), m_default(std::move(defaultText)) {}
 
     template <class T>
-    CSVElementAttribute(std::string column, T Row::*member, std::optional<std::string> defaultText = std::nullopt)
+    CSVElementAttribute(std::string column, T Row::*member,
+                        std::optional<std::string> defaultText = std::nullopt)
         : CSVElementAttribute(
-              std::move(column), [member](Row& row, std::string_view cell) { row.*member = CSVCellReader<T>::Read(cell); },
+              std::move(column),
+              [member](Row& row, std::string_view cell) { row.*member = CSVCellReader<T>::Read(cell); },
               std::move(defaultText)) {}
 
     const std::string& Column() const { return m_column; }

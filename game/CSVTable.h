@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -9,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include <tsl/ordered_map.h>
-
 #include "game/CSVCells.h"
 #include "game/CSVElementAttribute.h"
 
@@ -18,9 +18,9 @@ namespace Zel::Game {
 
 // A config table in memory: the first line names the columns, every further non-empty line is a row of cells
 // separated by ",", without quoting. One bad row does not cost the others: a row with fewer cells than the
-// title row, or with a cell (or key) that does not convert to its field, is refused with a log line that names
-// the table, the line and the column, and the other rows are kept. Only a table without a title row or without
-// its key column is refused whole. Rows come out in file order.
+// title row, or with a cell (or key) that does not convert to its field, is refused with a log line that
+// names the table, the line and the column, and the other rows are kept. Only a table without a title row or
+// without its key column is refused whole. Rows come out in file order.
 class CSVTable {
 public:
     // The text of a config table or settings asset. Every config text goes through here: the language-aware
@@ -45,8 +45,8 @@ public:
     // The rows keyed by a column's value; nullopt when the key column is absent. A row whose key or cell does
     // not convert is left out (logged); a key seen twice keeps the later row (logged).
     template <class Key, class Row>
-    std::optional<tsl::ordered_map<Key, std::shared_ptr<const Row>>> BindByKey(const CSVBindings<Row>& bindings,
-                                                                               std::string_view keyColumn) const;
+    std::optional<tsl::ordered_map<Key, std::shared_ptr<const Row>>> BindByKey(
+        const CSVBindings<Row>& bindings, std::string_view keyColumn) const;
 
     // The one log line of a refused table, and a warning about a row that is kept.
     void Refuse(size_t line, std::string_view column, std::string_view why) const;
@@ -59,8 +59,8 @@ private:
         std::vector<std::string_view> cells;
     };
     template <class Row>
-    bool BindRow(const CSVBindings<Row>& bindings, const std::vector<std::optional<size_t>>& indices, size_t row,
-                 Row& out) const;
+    bool BindRow(const CSVBindings<Row>& bindings, const std::vector<std::optional<size_t>>& indices,
+                 size_t row, Row& out) const;
     template <class Row>
     std::vector<std::optional<size_t>> Resolve(const CSVBindings<Row>& bindings) const;
     void LogMissingColumn(std::string_view column) const;
@@ -77,7 +77,8 @@ std::vector<std::optional<size_t>> CSVTable::Resolve(const CSVBindings<Row>& bin
     indices.reserve(bindings.size());
     for (const auto& binding : bindings) {
         indices.push_back(ColumnIndex(binding.Column()));
-        if (!indices.back() && !binding.Default()) LogMissingColumn(binding.Column());
+        if (!indices.back() && !binding.Default())
+            LogMissingColumn(binding.Column());
     }
     return indices;
 }
@@ -90,7 +91,8 @@ bool CSVTable::BindRow(const CSVBindings<Row>& bindings, const std::vector<std::
         const auto& binding = bindings[b];
         // The default text lives in the binding; value_or would hand back a temporary the view outlives.
         const auto& fallback = binding.Default();
-        std::string_view cell = indices[b] ? cells[*indices[b]] : (fallback ? std::string_view(*fallback) : std::string_view());
+        std::string_view cell =
+            indices[b] ? cells[*indices[b]] : (fallback ? std::string_view(*fallback) : std::string_view());
         try {
             binding.Apply(out, cell);
         } catch (const std::exception& e) {
@@ -102,13 +104,15 @@ bool CSVTable::BindRow(const CSVBindings<Row>& bindings, const std::vector<std::
 }
 
 template <class Row>
-std::optional<std::vector<std::shared_ptr<const Row>>> CSVTable::Bind(const CSVBindings<Row>& bindings) const {
+std::optional<std::vector<std::shared_ptr<const Row>>> CSVTable::Bind(
+    const CSVBindings<Row>& bindings) const {
     const auto indices = Resolve(bindings);
     std::vector<std::shared_ptr<const Row>> rows;
     rows.reserve(m_rows.size());
     for (size_t r = 0; r < m_rows.size(); ++r) {
         auto row = std::make_shared<Row>();
-        if (!BindRow(bindings, indices, r, *row)) continue;
+        if (!BindRow(bindings, indices, r, *row))
+            continue;
         rows.push_back(std::move(row));
     }
     return rows;
@@ -134,9 +138,11 @@ std::optional<tsl::ordered_map<Key, std::shared_ptr<const Row>>> CSVTable::BindB
             continue;
         }
         auto row = std::make_shared<Row>();
-        if (!BindRow(bindings, indices, r, *row)) continue;
+        if (!BindRow(bindings, indices, r, *row))
+            continue;
         auto [it, added] = rows.insert_or_assign(std::move(key), std::move(row));
-        if (!added) Warn(m_rows[r].line, keyColumn, "key seen twice; the later row is kept");
+        if (!added)
+            Warn(m_rows[r].line, keyColumn, "key seen twice; the later row is kept");
     }
     return rows;
 }

@@ -12,8 +12,10 @@ namespace {
 uint32_t ParseUInt32(std::string_view piece) {
     size_t first = piece.find_first_not_of(" \t");
     size_t last = piece.find_last_not_of(" \t");
-    std::string_view digits = first == std::string_view::npos ? std::string_view() : piece.substr(first, last - first + 1);
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    std::string_view digits =
+        first == std::string_view::npos ? std::string_view() : piece.substr(first, last - first + 1);
+    if (!digits.empty() && digits.front() == '+')
+        digits.remove_prefix(1);
     uint32_t value = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (ec == std::errc::result_out_of_range)
@@ -30,8 +32,10 @@ std::vector<uint32_t> CSVUtil::GetArrayByString(std::string_view str, std::strin
     size_t start = 0;
     while (start <= str.size()) {
         size_t end = str.find_first_of(symbol, start);
-        if (end == std::string_view::npos) end = str.size();
-        if (end > start) result.push_back(ParseUInt32(str.substr(start, end - start)));
+        if (end == std::string_view::npos)
+            end = str.size();
+        if (end > start)
+            result.push_back(ParseUInt32(str.substr(start, end - start)));
         start = end + 1;
     }
     return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -7,8 +9,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "framework/log/MDebug.h"
 #include "game/CSVCells.h"
@@ -31,11 +31,14 @@ public:
     static constexpr std::string_view SYMBOL_FOURTH = "|";
     static constexpr std::string_view SYMBOL_FIVE = "$";
 
-    // The rows of a table keyed by the named column, in file order; empty when the table is absent or refused.
+    // The rows of a table keyed by the named column, in file order; empty when the table is absent or
+    // refused.
     template <class Row, class Key = uint32_t>
-    static tsl::ordered_map<Key, std::shared_ptr<const Row>> Parse(std::string_view path, std::string_view keyColumn);
+    static tsl::ordered_map<Key, std::shared_ptr<const Row>> Parse(std::string_view path,
+                                                                   std::string_view keyColumn);
     template <class Row, class Key = uint32_t>
-    static tsl::ordered_map<Key, std::shared_ptr<const Row>> ParseEx(std::string_view path, std::string_view keyColumn) {
+    static tsl::ordered_map<Key, std::shared_ptr<const Row>> ParseEx(std::string_view path,
+                                                                     std::string_view keyColumn) {
         return Parse<Row, Key>(path, keyColumn);
     }
     // The rows of a table in file order.
@@ -43,7 +46,8 @@ public:
     static std::vector<std::shared_ptr<const Row>> Parse(std::string_view path);
 
     // Splits `str` at any of the separator characters, drops empty pieces and reads each piece as an unsigned
-    // 32-bit decimal number. A piece that is not one throws std::invalid_argument (std::out_of_range when too big).
+    // 32-bit decimal number. A piece that is not one throws std::invalid_argument (std::out_of_range when too
+    // big).
     static std::vector<uint32_t> GetArrayByString(std::string_view str, std::string_view symbol = ";");
     // Entries "a:b" joined by ";" as pairs; an entry without ":" or with a part that is not a number throws.
     static std::vector<std::pair<uint32_t, uint32_t>> GetPairArrayByString(std::string_view str) {
@@ -54,25 +58,28 @@ public:
     }
     // Entries "type:subId:count" joined by ";"; "" and "0" give none; a fourth field of an entry goes to
     // *fourth when asked for. A malformed entry throws std::invalid_argument.
-    static std::vector<GameResData> ParseGameResData(std::string_view cell, std::vector<uint32_t>* fourth = nullptr) {
+    static std::vector<GameResData> ParseGameResData(std::string_view cell,
+                                                     std::vector<uint32_t>* fourth = nullptr) {
         return CSVCells::ParseGameResData(cell, fourth);
     }
-    static std::vector<std::vector<GameResData>> ParseGameResDataList(std::string_view cell,
-                                                                      std::string_view groupSymbol = SYMBOL_FOURTH,
-                                                                      std::string_view entrySymbol = SYMBOL_FIRST) {
+    static std::vector<std::vector<GameResData>> ParseGameResDataList(
+        std::string_view cell, std::string_view groupSymbol = SYMBOL_FOURTH,
+        std::string_view entrySymbol = SYMBOL_FIRST) {
         return CSVCells::ParseGameResDataList(cell, groupSymbol, entrySymbol);
     }
 };
 
 template <class Row, class Key>
-tsl::ordered_map<Key, std::shared_ptr<const Row>> CSVUtil::Parse(std::string_view path, std::string_view keyColumn) {
+tsl::ordered_map<Key, std::shared_ptr<const Row>> CSVUtil::Parse(std::string_view path,
+                                                                 std::string_view keyColumn) {
     std::optional<std::string> text = CSVTable::LoadText(path);
     if (!text) {
         GameBase::MDebug::LogWarning("config table " + std::string(path) + " not found");
         return {};
     }
     CSVTable table;
-    if (!table.Load(path, *text)) return {};
+    if (!table.Load(path, *text))
+        return {};
     auto rows = table.BindByKey<Key, Row>(Row::Bindings(), keyColumn);
     return rows ? std::move(*rows) : tsl::ordered_map<Key, std::shared_ptr<const Row>>();
 }
@@ -85,7 +92,8 @@ std::vector<std::shared_ptr<const Row>> CSVUtil::Parse(std::string_view path) {
         return {};
     }
     CSVTable table;
-    if (!table.Load(path, *text)) return {};
+    if (!table.Load(path, *text))
+        return {};
     auto rows = table.Bind<Row>(Row::Bindings());
     return rows ? std::move(*rows) : std::vector<std::shared_ptr<const Row>>();
 }

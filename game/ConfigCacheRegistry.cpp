@@ -10,13 +10,15 @@ std::vector<ConfigCacheRegistry::Entry>& ConfigCacheRegistry::Entries() {
 }
 
 void ConfigCacheRegistry::Register(const void* owner, std::string name, std::function<void()> clear) {
-    if (IsRegistered(owner)) return;
+    if (IsRegistered(owner))
+        return;
     Entries().push_back({owner, std::move(name), std::move(clear)});
 }
 
 bool ConfigCacheRegistry::IsRegistered(const void* owner) {
     for (const Entry& e : Entries())
-        if (e.owner == owner) return true;
+        if (e.owner == owner)
+            return true;
     return false;
 }
 

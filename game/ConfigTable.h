@@ -1,12 +1,12 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "framework/log/MDebug.h"
 #include "game/CSVTable.h"
@@ -23,12 +23,14 @@ class ConfigTable {
 public:
     using Map = tsl::ordered_map<Key, std::shared_ptr<const Row>>;
 
-    ConfigTable(std::string path, std::string keyColumn) : m_path(std::move(path)), m_keyColumn(std::move(keyColumn)) {}
+    ConfigTable(std::string path, std::string keyColumn)
+        : m_path(std::move(path)), m_keyColumn(std::move(keyColumn)) {}
     ConfigTable(const ConfigTable&) = delete;
     ConfigTable& operator=(const ConfigTable&) = delete;
 
     const Map& All() {
-        if (!m_rows) Fill();
+        if (!m_rows)
+            Fill();
         return *m_rows;
     }
     std::shared_ptr<const Row> Get(const Key& key) {
@@ -50,8 +52,10 @@ private:
             return;
         }
         CSVTable table;
-        if (!table.Load(m_path, *text)) return;
-        if (auto rows = table.BindByKey<Key, Row>(Row::Bindings(), m_keyColumn)) m_rows = std::move(*rows);
+        if (!table.Load(m_path, *text))
+            return;
+        if (auto rows = table.BindByKey<Key, Row>(Row::Bindings(), m_keyColumn))
+            m_rows = std::move(*rows);
     }
 
     std::string m_path;
@@ -70,7 +74,8 @@ public:
     ConfigList& operator=(const ConfigList&) = delete;
 
     const List& All() {
-        if (!m_rows) Fill();
+        if (!m_rows)
+            Fill();
         return *m_rows;
     }
     void Clear() { m_rows.reset(); }
@@ -85,8 +90,10 @@ private:
             return;
         }
         CSVTable table;
-        if (!table.Load(m_path, *text)) return;
-        if (auto rows = table.Bind<Row>(Row::Bindings())) m_rows = std::move(*rows);
+        if (!table.Load(m_path, *text))
+            return;
+        if (auto rows = table.Bind<Row>(Row::Bindings()))
+            m_rows = std::move(*rows);
     }
 
     std::string m_path;

@@ -25,7 +25,8 @@ std::vector<Required>& List() {
 void EssentialTables::Require(std::string path, std::string keyColumn) {
     std::lock_guard lock(Lock());
     for (const Required& r : List())
-        if (r.path == path) return;
+        if (r.path == path)
+            return;
     List().push_back({std::move(path), std::move(keyColumn)});
 }
 

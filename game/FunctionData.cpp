@@ -36,17 +36,23 @@ const CSVBindings<FunctionData>& FunctionData::Bindings() {
     return bindings;
 }
 
-std::shared_ptr<const FunctionData> FunctionData::GetFunctionData(uint32_t id) { return Table().Get(id); }
+std::shared_ptr<const FunctionData> FunctionData::GetFunctionData(uint32_t id) {
+    return Table().Get(id);
+}
 
 const tsl::ordered_map<uint32_t, std::shared_ptr<const FunctionData>>& FunctionData::GetFunctionDataDic() {
     return Table().All();
 }
 
-void FunctionData::Clear() { Table().Clear(); }
+void FunctionData::Clear() {
+    Table().Clear();
+}
 
 bool FunctionData::AllowsEdition(int32_t sdkSign) const {
-    if (sdkID.empty()) return true;
-    return sdkSign >= 0 && std::find(sdkID.begin(), sdkID.end(), static_cast<uint32_t>(sdkSign)) != sdkID.end();
+    if (sdkID.empty())
+        return true;
+    return sdkSign >= 0 &&
+           std::find(sdkID.begin(), sdkID.end(), static_cast<uint32_t>(sdkSign)) != sdkID.end();
 }
 
 }  // namespace Zel::Game

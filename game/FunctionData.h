@@ -1,11 +1,11 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "game/CSVElementAttribute.h"
 #include "game/FunctionType.h"
@@ -31,22 +31,22 @@ public:
     // Whether the edition may use the function: an empty edition list allows every edition.
     bool AllowsEdition(int32_t sdkSign) const;
 
-    uint32_t functionId = 0;              // FunctionId
-    uint16_t playerLevel = 0;             // OpenConditionLv
-    uint16_t vipLevel = 0;                // OpenConditionVip
-    std::string iconAtlas;                // IconAtlas
-    std::string iconName;                 // Iconid
-    uint32_t functionNameWordsId = 0;     // IconName
-    bool isOrOpen = false;                // ISOrOpen: level or VIP suffices
-    bool isShow = false;                  // ISShow
-    bool isDisplay = false;               // IsDisplay
-    uint32_t wordsId = 0;                 // WordsID
-    std::string words;                    // Words
-    std::vector<GameResData> reward;      // Reward: the function-open reward
-    std::vector<uint32_t> sdkID;          // SDKID: the editions that have the function; empty for all
+    uint32_t functionId = 0;                 // FunctionId
+    uint16_t playerLevel = 0;                // OpenConditionLv
+    uint16_t vipLevel = 0;                   // OpenConditionVip
+    std::string iconAtlas;                   // IconAtlas
+    std::string iconName;                    // Iconid
+    uint32_t functionNameWordsId = 0;        // IconName
+    bool isOrOpen = false;                   // ISOrOpen: level or VIP suffices
+    bool isShow = false;                     // ISShow
+    bool isDisplay = false;                  // IsDisplay
+    uint32_t wordsId = 0;                    // WordsID
+    std::string words;                       // Words
+    std::vector<GameResData> reward;         // Reward: the function-open reward
+    std::vector<uint32_t> sdkID;             // SDKID: the editions that have the function; empty for all
     uint32_t descriptionContentWordsId = 0;  // GetUiText2
-    uint32_t newBagFuncWordsId = 0;       // GetUiText1
-    uint32_t levelpackDescWordsId = 0;    // LevelpackDesc
+    uint32_t newBagFuncWordsId = 0;          // GetUiText1
+    uint32_t levelpackDescWordsId = 0;       // LevelpackDesc
 };
 
 }  // namespace Zel::Game

@@ -7,9 +7,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/device/Device.h"
-#include "framework/hub/MessageOf.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
+#include "framework/hub/MessageOf.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "framework/net/CommandName.h"
@@ -63,7 +63,8 @@ template <class List>
 void ApplyBaseAttrs(GameProxy& proxy, const List& attrs) {
     for (const P::ClientBaseAttr& attr : attrs) {
         const auto type = static_cast<uint32_t>(attr.attrtype());
-        if (IsIgnoredMaximum(type)) continue;
+        if (IsIgnoredMaximum(type))
+            continue;
         proxy.SetBaseRes(static_cast<EBaseResType>(type), attr.attrval(), attr.retime());
     }
 }
@@ -71,36 +72,52 @@ void ApplyBaseAttrs(GameProxy& proxy, const List& attrs) {
 // Element i belongs to counter i.
 template <class List>
 void ApplyCounters(GameProxy& proxy, const List& refreshPrice, const List& buyedPrice) {
-    for (int i = 0; i < refreshPrice.size(); ++i) proxy.SetRefreshCount(static_cast<ERefershType>(i), refreshPrice[i]);
-    for (int i = 0; i < buyedPrice.size(); ++i) proxy.SetBuyTimes(static_cast<ERefershType>(i), buyedPrice[i]);
+    for (int i = 0; i < refreshPrice.size(); ++i)
+        proxy.SetRefreshCount(static_cast<ERefershType>(i), refreshPrice[i]);
+    for (int i = 0; i < buyedPrice.size(); ++i)
+        proxy.SetBuyTimes(static_cast<ERefershType>(i), buyedPrice[i]);
 }
 }  // namespace
 
 const std::vector<GameController::Route>& GameController::Routes() {
     using C = GameController;
     static const std::vector<Route> routes = {
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHARACTER_INFO_NTF), &C::LOBBY2CLIENT_CHARACTER_INFO_NTF_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF), &C::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHARACTER_INFO_NTF),
+         &C::LOBBY2CLIENT_CHARACTER_INFO_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF),
+         &C::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF_Handler},
         {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEART_NTF), &C::LOBBY2CLIENT_HEART_NTF_Handler},
         {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_KICK_NTF), &C::LOBBY2CLIENT_KICK_NTF_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NEWDAYUPDATE_NTF), &C::LOBBY2CLIENT_NEWDAYUPDATE_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NEWDAYUPDATE_NTF),
+         &C::LOBBY2CLIENT_NEWDAYUPDATE_NTF_Handler},
         {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GLOBAL_NTF), &C::LOBBY2CLIENT_GLOBAL_NTF_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE), &C::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REFERSHTIMES_NTF), &C::LOBBY2CLIENT_REFERSHTIMES_NTF_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_BUYPRICETIMES_RET), &C::LOBBY2CLIENT_BUYPRICETIMES_RET_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GET_PRIZE_RET), &C::LOBBY2CLIENT_GET_PRIZE_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), &C::LOBBY2CLIENT_PRIZEINFO_NTF_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_TEAMEFFECT_NTF), &C::LOBBY2CLIENT_TEAMEFFECT_NTF_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_ACTION_RECORD_NTF), &C::LOBBY2CLIENT_ACTION_RECORD_NTF_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CENTER_GUILD_NTF), &C::CLIENT2LOBBY_CENTER_GUILD_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE),
+         &C::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REFERSHTIMES_NTF),
+         &C::LOBBY2CLIENT_REFERSHTIMES_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_BUYPRICETIMES_RET),
+         &C::LOBBY2CLIENT_BUYPRICETIMES_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GET_PRIZE_RET),
+         &C::LOBBY2CLIENT_GET_PRIZE_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF),
+         &C::LOBBY2CLIENT_PRIZEINFO_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_TEAMEFFECT_NTF),
+         &C::LOBBY2CLIENT_TEAMEFFECT_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_ACTION_RECORD_NTF),
+         &C::LOBBY2CLIENT_ACTION_RECORD_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CENTER_GUILD_NTF),
+         &C::CLIENT2LOBBY_CENTER_GUILD_NTF_Handler},
         {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SEND_THINGS_NTF), &C::S2C_AddThings_Handler},
         {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REDUCE_THINGS_NTF), &C::S2C_ReduceThings_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_RECHARGE_NTF), &C::LOBBY2CLIENT_RECHARGE_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_RECHARGE_NTF),
+         &C::LOBBY2CLIENT_RECHARGE_NTF_Handler},
     };
     return routes;
 }
 
-void GameController::Awake() { Engine::ClaimSingleton(instance, this, "GameController must be singleton"); }
+void GameController::Awake() {
+    Engine::ClaimSingleton(instance, this, "GameController must be singleton");
+}
 
 void GameController::Start() {
     m_routes.Register(this, Routes(), "GameController");
@@ -115,44 +132,54 @@ void GameController::OnDestroy() {
 void GameController::ReLoadGame() {
     MDebug::Log("ReLoadGame");
     for (Engine::SceneObject* root : Engine::SceneObject::Roots())
-        if (root->persistent()) Engine::SceneObject::Destroy(root);
+        if (root->persistent())
+            Engine::SceneObject::Destroy(root);
     Engine::SceneManager::LoadScene(0);
 }
 
 const std::vector<std::string_view>& GameController::GameComponents() {
     static const std::vector<std::string_view> names = {
-        "UnchartedController", "UnchartedProxy", "GhostController", "GhostProxy",
-        "DiaoChanRewardController", "DiaoChanRewardProxy",
+        "UnchartedController", "UnchartedProxy",           "GhostController",
+        "GhostProxy",          "DiaoChanRewardController", "DiaoChanRewardProxy",
     };
     return names;
 }
 
 int GameController::InitGame() {
     Engine::SceneObject* object = gameObject();
-    if (!object) return 0;
+    if (!object)
+        return 0;
     int added = 0;
     for (std::string_view name : GameComponents()) {
         bool present = false;
         for (Engine::Component* c : object->GetComponents<Engine::Component>())
-            if (c->ClassName() == name) present = true;
-        if (present) continue;
+            if (c->ClassName() == name)
+                present = true;
+        if (present)
+            continue;
         if (!Engine::ComponentRegistry::Has(name)) {
             MDebug::Log("InitGame: " + std::string(name) + " is not in this client");
             continue;
         }
         try {
-            if (object->AddComponent(name)) ++added;
+            if (object->AddComponent(name))
+                ++added;
         } catch (const std::exception& e) {
-            // A second singleton of the class (added elsewhere) refuses to wake; the first one stays in charge.
+            // A second singleton of the class (added elsewhere) refuses to wake; the first one stays in
+            // charge.
             MDebug::LogError("InitGame: " + std::string(name) + ": " + e.what());
         }
     }
     return added;
 }
 
-void GameController::SetBattleEntry(std::shared_ptr<IBattleEntry> entry) { t_battleEntry = std::move(entry); }
+void GameController::SetBattleEntry(std::shared_ptr<IBattleEntry> entry) {
+    t_battleEntry = std::move(entry);
+}
 
-IBattleEntry* GameController::BattleEntry() { return t_battleEntry.get(); }
+IBattleEntry* GameController::BattleEntry() {
+    return t_battleEntry.get();
+}
 
 void GameController::SendProtocol(const google::protobuf::Message& message) {
     if (const SendSeam::Sink* seam = SendSeam::Current()) {
@@ -171,7 +198,8 @@ void GameController::SendProtocol(const google::protobuf::Message& message) {
 
 bool GameController::LOBBY2CLIENT_CHARACTER_INFO_NTF_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_CharInfo>(n);
-    if (!msg) return false;
+    if (!msg)
+        return false;
     m_charInfoDone = false;
     RestartCoroutine(LoginBundle(msg), kLoginBundle);
     return true;
@@ -222,7 +250,8 @@ Engine::Task GameController::LoginBundle(std::shared_ptr<const P::LOBBY2CLIENT_C
     proxy->SetBaseRes(EBaseResType::BattleValue, msg->rebelarmy().battlevalue());
     proxy->SetBaseRes(EBaseResType::PunitiveFreeTimeMax, settings.bossFreeMaxCount);
     ApplyBaseAttrs(*proxy, msg->coins());
-    if (proxy->playerInfo()) proxy->playerInfo()->rebelArmyFreeCount = msg->rebelarmy().freecount();
+    if (proxy->playerInfo())
+        proxy->playerInfo()->rebelArmyFreeCount = msg->rebelarmy().freecount();
     m_loginProgress = 0.25f;
     RequestChatRecord();
     if (!settings.useNewHand) {
@@ -233,16 +262,19 @@ Engine::Task GameController::LoginBundle(std::shared_ptr<const P::LOBBY2CLIENT_C
 
     co_await Engine::NextFrame();
     proxy = GameProxy::Instance();
-    if (!proxy || !proxy->playerInfo()) co_return;
+    if (!proxy || !proxy->playerInfo())
+        co_return;
     proxy->SetFormation(std::vector<uint32_t>(msg->formation().begin(), msg->formation().end()));
     for (const P::ClientAssistFormation& assist : msg->assistfor())
-        if (assist.type() == 1) proxy->SetSupportFormation(std::vector<uint32_t>(assist.heroid().begin(), assist.heroid().end()));
+        if (assist.type() == 1)
+            proxy->SetSupportFormation(std::vector<uint32_t>(assist.heroid().begin(), assist.heroid().end()));
     charInfoModelsHandler.Invoke(*msg);
     m_loginProgress = 0.5f;
 
     co_await Engine::NextFrame();
     proxy = GameProxy::Instance();
-    if (!proxy || !proxy->playerInfo()) co_return;
+    if (!proxy || !proxy->playerInfo())
+        co_return;
     ApplyCounters(*proxy, msg->refreshprice(), msg->buyedprice());
     m_loginProgress = 0.75f;
 
@@ -259,18 +291,24 @@ bool GameController::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF_Handler(Observers::INoti
 }
 
 void GameController::LoginHalfDone() {
-    if (IsLoginComplete()) loginCompleteHandler.Invoke();
+    if (IsLoginComplete())
+        loginCompleteHandler.Invoke();
 }
 
-void GameController::RequestChatRecord() { SendProtocol(P::CLIENT2LOBBY_GetChatRecord_Req()); }
+void GameController::RequestChatRecord() {
+    SendProtocol(P::CLIENT2LOBBY_GetChatRecord_Req());
+}
 
-void GameController::WatchVideoADComplete() { SendProtocol(P::Client2Lobby_WatchAd_Req()); }
+void GameController::WatchVideoADComplete() {
+    SendProtocol(P::Client2Lobby_WatchAd_Req());
+}
 
 // --- heartbeat
 
 bool GameController::LOBBY2CLIENT_HEART_NTF_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENTHeartNtf>(n);
-    if (!msg) return false;
+    if (!msg)
+        return false;
     m_lastHeartBeat = Engine::Time::realtimeSinceStartup();
     P::CLIENT2LOBBYHeartRep rep;
     rep.set_beattime(msg->beattime());
@@ -287,11 +325,14 @@ Engine::Task GameController::HeartBeatCheck() {
 
 void GameController::CheckHeartBeat() {
     Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance();
-    if (!proxy || proxy->IsLoginServer() || !proxy->Connected() || !m_lastHeartBeat) return;
+    if (!proxy || proxy->IsLoginServer() || !proxy->Connected() || !m_lastHeartBeat)
+        return;
     const float limit = GameData::GetGameData().heartBeatErrorInterval;
-    if (limit <= 0) return;
+    if (limit <= 0)
+        return;
     const double silence = Engine::Time::realtimeSinceStartup() - *m_lastHeartBeat;
-    if (silence <= limit) return;
+    if (silence <= limit)
+        return;
     MDebug::LogWarning("no heartbeat for " + std::to_string(silence) + " s: reconnecting");
     m_lastHeartBeat.reset();
     proxy->NetStatus(proxy->NetStatus());
@@ -301,8 +342,10 @@ void GameController::CheckHeartBeat() {
 
 bool GameController::LOBBY2CLIENT_KICK_NTF_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_KickNtf>(n);
-    if (!msg) return false;
-    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) proxy->DisConnect(true);
+    if (!msg)
+        return false;
+    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance())
+        proxy->DisConnect(true);
     UI::Alert::Confirm("", Language::GetLanguageById(msg->type()), [] { GameController::ReLoadGame(); });
     return true;
 }
@@ -310,7 +353,8 @@ bool GameController::LOBBY2CLIENT_KICK_NTF_Handler(Observers::INotification* n) 
 bool GameController::LOBBY2CLIENT_NEWDAYUPDATE_NTF_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_NewDayUpdate_Ntf>(n);
     GameProxy* proxy = GameProxy::Instance();
-    if (!msg || !proxy || !proxy->playerInfo()) return false;
+    if (!msg || !proxy || !proxy->playerInfo())
+        return false;
     PlayerInfo& info = *proxy->playerInfo();
     for (const P::CharInfoReset& reset : msg->resetitem()) {
         switch (reset.type()) {
@@ -350,8 +394,10 @@ bool GameController::LOBBY2CLIENT_NEWDAYUPDATE_NTF_Handler(Observers::INotificat
 bool GameController::LOBBY2CLIENT_GLOBAL_NTF_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENTGlobalNtf>(n);
     GameProxy* proxy = GameProxy::Instance();
-    if (!msg || !proxy) return false;
-    if (msg->has_servertimezone()) proxy->ServerTimezone(msg->servertimezone());
+    if (!msg || !proxy)
+        return false;
+    if (msg->has_servertimezone())
+        proxy->ServerTimezone(msg->servertimezone());
     proxy->SetGlobalInfo(msg->openservertime(), msg->merge_server_times(), msg->last_merge_time());
     proxy->ParseOnlineArguments(msg->content());
     proxy->ChatAddUrl(msg->chataddr());
@@ -363,7 +409,8 @@ bool GameController::LOBBY2CLIENT_GLOBAL_NTF_Handler(Observers::INotification* n
 bool GameController::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_CharBaseInfoUpdate>(n);
     GameProxy* proxy = GameProxy::Instance();
-    if (!msg || !proxy) return false;
+    if (!msg || !proxy)
+        return false;
     const uint32_t oldExp = proxy->GetBaseRes(EBaseResType::Exp);
     const uint32_t oldLevel = proxy->GetBaseRes(EBaseResType::Level);
     ApplyBaseAttrs(*proxy, msg->attrlist());
@@ -374,7 +421,8 @@ bool GameController::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE_Handler(Observers::INotif
 bool GameController::LOBBY2CLIENT_REFERSHTIMES_NTF_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_RefershTimes_Ntf>(n);
     GameProxy* proxy = GameProxy::Instance();
-    if (!msg || !proxy) return false;
+    if (!msg || !proxy)
+        return false;
     proxy->SetRefreshCount(static_cast<ERefershType>(msg->type()), msg->value());
     return true;
 }
@@ -382,7 +430,8 @@ bool GameController::LOBBY2CLIENT_REFERSHTIMES_NTF_Handler(Observers::INotificat
 bool GameController::LOBBY2CLIENT_BUYPRICETIMES_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_BuyPriceTimes_Ret>(n);
     GameProxy* proxy = GameProxy::Instance();
-    if (!msg || !proxy) return false;
+    if (!msg || !proxy)
+        return false;
     if (msg->ret() != 0) {
         UI::Alert::FlyWordErr(Language::GetLanguageById(msg->ret()));
         return true;
@@ -394,7 +443,8 @@ bool GameController::LOBBY2CLIENT_BUYPRICETIMES_RET_Handler(Observers::INotifica
 
 bool GameController::LOBBY2CLIENT_GET_PRIZE_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENTGetPrizeRet>(n);
-    if (!msg) return false;
+    if (!msg)
+        return false;
     if (msg->ret() != 0) {
         UI::Alert::FlyWordErr(Language::GetLanguageById(msg->ret()));
         return true;
@@ -416,8 +466,10 @@ bool GameController::LOBBY2CLIENT_GET_PRIZE_Handler(Observers::INotification* n)
 bool GameController::LOBBY2CLIENT_PRIZEINFO_NTF_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_PrizeInfoNtf>(n);
     GameProxy* proxy = GameProxy::Instance();
-    if (!msg || !proxy) return false;
-    if (!proxy->FunctionOpenRewardListBuilt()) proxy->BuildFunctionOpenRewardList();
+    if (!msg || !proxy)
+        return false;
+    if (!proxy->FunctionOpenRewardListBuilt())
+        proxy->BuildFunctionOpenRewardList();
     // The online time first: an online time of 0 starts a new day for the online prizes, and the records of
     // this same notice must survive that reset.
     if (msg->has_onlinetime()) {
@@ -435,7 +487,8 @@ bool GameController::LOBBY2CLIENT_PRIZEINFO_NTF_Handler(Observers::INotification
 bool GameController::LOBBY2CLIENT_TEAMEFFECT_NTF_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_TeamEffect_Ntf>(n);
     GameProxy* proxy = GameProxy::Instance();
-    if (!msg || !proxy) return false;
+    if (!msg || !proxy)
+        return false;
     proxy->SetPlayerEffect(msg->effect());
     return true;
 }
@@ -443,7 +496,8 @@ bool GameController::LOBBY2CLIENT_TEAMEFFECT_NTF_Handler(Observers::INotificatio
 bool GameController::LOBBY2CLIENT_ACTION_RECORD_NTF_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENTActionRecordNtf>(n);
     GameProxy* proxy = GameProxy::Instance();
-    if (!msg || !proxy) return false;
+    if (!msg || !proxy)
+        return false;
     for (const P::ActionRecord& record : msg->action())
         proxy->SetActionRecordTimes(static_cast<uint32_t>(record.type()), record.value());
     return true;
@@ -452,36 +506,43 @@ bool GameController::LOBBY2CLIENT_ACTION_RECORD_NTF_Handler(Observers::INotifica
 bool GameController::CLIENT2LOBBY_CENTER_GUILD_NTF_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::Lobby2Client_CenterGuild_Ntf>(n);
     GameProxy* proxy = GameProxy::Instance();
-    if (!msg || !proxy || !proxy->playerInfo()) return false;
+    if (!msg || !proxy || !proxy->playerInfo())
+        return false;
     proxy->playerInfo()->serverGuildID = msg->guild_id();
     return true;
 }
 
 bool GameController::S2C_AddThings_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_SendThings>(n);
-    if (!msg) return false;
+    if (!msg)
+        return false;
     sendThingsModelsHandler.Invoke(*msg);
-    if (Observers::INotifier* hub = Observers::Facade::Notifier()) hub->SendNotification(NOTIFICATION_GOT_NEW_REWARDS);
+    if (Observers::INotifier* hub = Observers::Facade::Notifier())
+        hub->SendNotification(NOTIFICATION_GOT_NEW_REWARDS);
     return true;
 }
 
 bool GameController::S2C_ReduceThings_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_ReduceThings>(n);
-    if (!msg) return false;
+    if (!msg)
+        return false;
     reduceThingsModelsHandler.Invoke(*msg);
     return true;
 }
 
 bool GameController::LOBBY2CLIENT_RECHARGE_NTF_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_Recharge_Ntf>(n);
-    if (!msg) return false;
+    if (!msg)
+        return false;
     if (msg->iapprize_size() > 0) {
         std::vector<GameResData> rewards;
         for (const P::ClientSource& source : msg->iapprize()) rewards.emplace_back(source);
-        if (awardListHandler.Empty()) MDebug::LogWarning("recharge rewards without a reward pop-up");
+        if (awardListHandler.Empty())
+            MDebug::LogWarning("recharge rewards without a reward pop-up");
         awardListHandler.Invoke(rewards);
     } else {
-        UI::Alert::FlyWordsB(Language::GetLanguageById(WORD_RECHARGE_DONE) + "+" + std::to_string(msg->dollar()));
+        UI::Alert::FlyWordsB(Language::GetLanguageById(WORD_RECHARGE_DONE) + "+" +
+                             std::to_string(msg->dollar()));
     }
     rechargeModelsHandler.Invoke(*msg);
     if (Platform::SdkBase* sdk = Platform::SdkBase::Instance())
@@ -506,7 +567,8 @@ void GameController::RequestGetPrize(int32_t choose, uint32_t para) {
 
 void GameController::RequestPlayerList() {
     uint32_t count = GameData::GetGameData().homePlayerNum;
-    if (Engine::Device::Get().systemMemorySize() <= LowMemoryMB) count = count * 3 / 10;
+    if (Engine::Device::Get().systemMemorySize() <= LowMemoryMB)
+        count = count * 3 / 10;
     P::CLIENT2LOBBY_GetNearbyPlayers_Req req;
     req.set_count(count);
     SendProtocol(req);
@@ -515,21 +577,44 @@ void GameController::RequestPlayerList() {
 bool GameController::SendBuyStageTimesRequest(EMapSubType type) {
     std::optional<ERefershType> counter;
     switch (type) {
-        case EMapSubType::Hard: counter = ERefershType::Elite; break;
-        case EMapSubType::Activity: counter = ERefershType::BuyMapTimes; break;
-        case EMapSubType::Guild: counter = ERefershType::AttackGuildMapTimes; break;
-        case EMapSubType::Epic: counter = ERefershType::Epic; break;
-        case EMapSubType::GodChallenge: counter = ERefershType::GodChallengeMapTimes; break;
-        case EMapSubType::ServerJiFenWar: counter = ERefershType::JifenChallengeTimes; break;
-        case EMapSubType::Legend: counter = ERefershType::Legend; break;
-        case EMapSubType::UnchartedElite: counter = ERefershType::UnChartedEliteTimes; break;
-        case EMapSubType::Uncharted: counter = ERefershType::UnchartedBattleTimes; break;
-        case EMapSubType::ServerTeamWar: counter = ERefershType::ServerTeamWarCanGetRewardTimes; break;
-        case EMapSubType::Ghost: break;  // the server knows the ghost counter without a type
-        default: return false;
+        case EMapSubType::Hard:
+            counter = ERefershType::Elite;
+            break;
+        case EMapSubType::Activity:
+            counter = ERefershType::BuyMapTimes;
+            break;
+        case EMapSubType::Guild:
+            counter = ERefershType::AttackGuildMapTimes;
+            break;
+        case EMapSubType::Epic:
+            counter = ERefershType::Epic;
+            break;
+        case EMapSubType::GodChallenge:
+            counter = ERefershType::GodChallengeMapTimes;
+            break;
+        case EMapSubType::ServerJiFenWar:
+            counter = ERefershType::JifenChallengeTimes;
+            break;
+        case EMapSubType::Legend:
+            counter = ERefershType::Legend;
+            break;
+        case EMapSubType::UnchartedElite:
+            counter = ERefershType::UnChartedEliteTimes;
+            break;
+        case EMapSubType::Uncharted:
+            counter = ERefershType::UnchartedBattleTimes;
+            break;
+        case EMapSubType::ServerTeamWar:
+            counter = ERefershType::ServerTeamWarCanGetRewardTimes;
+            break;
+        case EMapSubType::Ghost:
+            break;  // the server knows the ghost counter without a type
+        default:
+            return false;
     }
     P::CLIENT2LOBBY_BuyPriceTimes_Req req;
-    if (counter) req.set_type(static_cast<P::eRefershType>(*counter));
+    if (counter)
+        req.set_type(static_cast<P::eRefershType>(*counter));
     SendProtocol(req);
     return true;
 }
@@ -538,7 +623,8 @@ bool GameController::SendBuyStageTimesRequest(EMapSubType type) {
 
 void GameController::CloseAllViews() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    if (!ui) return;
+    if (!ui)
+        return;
     for (const std::string& path : ui->OpenViews()) ui->CloseView(path);
 }
 
@@ -550,17 +636,20 @@ void GameController::BattleStartInfo(std::shared_ptr<Battle::Model::BattleStartI
     }
     m_waitingEnterBattle = true;
     m_battleStartInfo = info;
-    if (!entry->IsFirstNewHandBattle()) CloseAllViews();
+    if (!entry->IsFirstNewHandBattle())
+        CloseAllViews();
     const uint64_t serial = ++m_preloadSerial;
     Engine::Ref<GameController> self(this);
     entry->PreLoadRes(info, [self, serial] {
-        if (GameController* controller = self.get()) controller->BattlePreLoadResComplete(serial);
+        if (GameController* controller = self.get())
+            controller->BattlePreLoadResComplete(serial);
     });
 }
 
 void GameController::BattlePreLoadResComplete(uint64_t serial) {
     // A preload of an earlier set-up that completes late does not enter its battle.
-    if (serial != m_preloadSerial) return;
+    if (serial != m_preloadSerial)
+        return;
     RestartCoroutine(LoadBattleScene(), kLoadBattleScene);
 }
 
@@ -580,14 +669,16 @@ Engine::Task GameController::LoadBattleScene() {
     auto loaded = [load] { return load->isDone(); };
     co_await Engine::WaitUntil(loaded);
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        ui->CloseView(type == EMapSubType::ServerJiFenWar || type == EMapSubType::ServerZhengbaWar ? SERVER_WAR_LOADING_VIEW
-                                                                                                 : LOADING_VIEW);
+        ui->CloseView(type == EMapSubType::ServerJiFenWar || type == EMapSubType::ServerZhengbaWar
+                          ? SERVER_WAR_LOADING_VIEW
+                          : LOADING_VIEW);
     m_waitingEnterBattle = false;
     enterBattleHandler.Invoke();
 }
 
 void GameController::LoadHome(std::function<void()> action) {
-    if (Engine::SceneManager::activeSceneName() == HOME_SCENE || IsCoroutineRunning(kLoadHomeScene)) return;
+    if (Engine::SceneManager::activeSceneName() == HOME_SCENE || IsCoroutineRunning(kLoadHomeScene))
+        return;
     if (UI::UIMgr* ui = UI::UIMgr::Instance()) {
         ui->CloseView(BATTLE_VIEW);
         ui->CloseView(TEAM_BATTLE_VIEW);
@@ -597,18 +688,22 @@ void GameController::LoadHome(std::function<void()> action) {
 
 Engine::Task GameController::LoadHomeScene(std::function<void()> action) {
     auto load = Engine::SceneManager::LoadSceneAsync(HOME_SCENE);
-    if (!load) co_return;
+    if (!load)
+        co_return;
     auto loaded = [load] { return load->isDone(); };
     co_await Engine::WaitUntil(loaded);
     // A battle entered while the home scene loaded keeps its preload: clearing it would never let it start.
-    if (IBattleEntry* entry = BattleEntry(); entry && !m_waitingEnterBattle) entry->ClearBattle();
+    if (IBattleEntry* entry = BattleEntry(); entry && !m_waitingEnterBattle)
+        entry->ClearBattle();
     enterHomeHandler.Invoke();
-    if (action) action();
+    if (action)
+        action();
 }
 
 bool GameController::ReleaseMemory(bool force) {
     const double now = Engine::Time::realtimeSinceStartup();
-    if (!force && m_lastReleaseMemory && now - *m_lastReleaseMemory < RELEASE_MEMORY_INTERVAL) return false;
+    if (!force && m_lastReleaseMemory && now - *m_lastReleaseMemory < RELEASE_MEMORY_INTERVAL)
+        return false;
     m_lastReleaseMemory = now;
     // FIXME: the engine stand-in keeps no unloadable assets yet; this only keeps the rhythm callers rely on.
     MDebug::Log("ReleaseMemory");

@@ -31,7 +31,7 @@ class LOBBY2CLIENT_ReduceThings;
 class LOBBY2CLIENT_Recharge_Ntf;
 class LOBBY2CLIENTGetPrizeRet;
 class LOBBY2CLIENT_CharBaseInfoUpdate;
-}
+}  // namespace Zel::Protocol
 
 namespace Zel::Game {
 
@@ -75,9 +75,12 @@ public:
     static IBattleEntry* BattleEntry();
 
     // --- scenes
-    const std::shared_ptr<Battle::Model::BattleStartInfo>& BattleStartInfo() const { return m_battleStartInfo; }
+    const std::shared_ptr<Battle::Model::BattleStartInfo>& BattleStartInfo() const {
+        return m_battleStartInfo;
+    }
     // Keeps the set-up, marks a battle as awaited, closes every view (but in the tutorial's first battle),
-    // preloads the battle's resources and then loads the battle scene; enterBattleHandler fires once it is up.
+    // preloads the battle's resources and then loads the battle scene; enterBattleHandler fires once it is
+    // up.
     void BattleStartInfo(std::shared_ptr<Battle::Model::BattleStartInfo> info);
     // Unless the home scene is up: closes the battle views, loads the home scene, fires enterHomeHandler and
     // then runs the action.
@@ -97,7 +100,8 @@ public:
     // Reports a watched video advertisement to the game server.
     void WatchVideoADComplete();
     void RequestGetPrize(int32_t choose, uint32_t para);
-    // The other players shown in the home town: GameData.homePlayerNum, 30 % of it on devices of 999 MB or less.
+    // The other players shown in the home town: GameData.homePlayerNum, 30 % of it on devices of 999 MB or
+    // less.
     void RequestPlayerList();
     // Buys one more try of a stage kind; false (nothing sent) for kinds that have no counter.
     bool SendBuyStageTimesRequest(EMapSubType type);
@@ -113,8 +117,8 @@ public:
     // Raised in the login bundle once the player state and the formations are in: the feature models (heroes,
     // equipment) fill themselves from the character message here.
     Engine::Event<const Protocol::LOBBY2CLIENT_CharInfo&> charInfoModelsHandler;
-    // Raised by the day change after the player state's own resets and before DailyRefreshHandler: the feature
-    // models renew their daily state from the notice here.
+    // Raised by the day change after the player state's own resets and before DailyRefreshHandler: the
+    // feature models renew their daily state from the notice here.
     Engine::Event<const Protocol::LOBBY2CLIENT_NewDayUpdate_Ntf&> newDayModelsHandler;
     // Raised after a base-info update was applied, with the experience and level from before it.
     Engine::Event<const Protocol::LOBBY2CLIENT_CharBaseInfoUpdate&, uint32_t, uint32_t> baseInfoModelsHandler;

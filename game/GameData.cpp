@@ -24,7 +24,8 @@ using Reader = std::function<void(GameData&, std::string_view)>;
 
 std::vector<uint32_t> UIntList(std::string_view cell) {
     std::vector<uint32_t> values;
-    for (std::string_view piece : CSVCells::Split(cell, ";:")) values.push_back(CSVCells::Parse<uint32_t>(piece));
+    for (std::string_view piece : CSVCells::Split(cell, ";:"))
+        values.push_back(CSVCells::Parse<uint32_t>(piece));
     return values;
 }
 
@@ -42,23 +43,28 @@ std::map<uint32_t, uint32_t> UIntMap(std::string_view cell) {
 // "a-b" seconds of the day.
 std::pair<uint32_t, uint32_t> DashPair(std::string_view cell) {
     const size_t dash = cell.find('-');
-    if (dash == std::string_view::npos) throw std::invalid_argument("\"" + std::string(cell) + "\" is not start-end");
-    return {CSVCells::Parse<uint32_t>(cell.substr(0, dash)), CSVCells::Parse<uint32_t>(cell.substr(dash + 1))};
+    if (dash == std::string_view::npos)
+        throw std::invalid_argument("\"" + std::string(cell) + "\" is not start-end");
+    return {CSVCells::Parse<uint32_t>(cell.substr(0, dash)),
+            CSVCells::Parse<uint32_t>(cell.substr(dash + 1))};
 }
 
 // "hhmm:hhmm" with the given fallback for any other form.
 std::pair<uint32_t, uint32_t> OpenClose(std::string_view cell, uint32_t closeFallback) {
     std::vector<std::string_view> parts = CSVCells::Split(cell, ":");
-    if (parts.size() != 2) return {0, closeFallback};
+    if (parts.size() != 2)
+        return {0, closeFallback};
     auto open = CSVCells::TryParse<uint32_t>(parts[0]);
     auto close = CSVCells::TryParse<uint32_t>(parts[1]);
-    if (!open || !close) return {0, closeFallback};
+    if (!open || !close)
+        return {0, closeFallback};
     return {*open, *close};
 }
 
 std::string HourMinute(std::string_view hhmm) {
     std::string text(CSVCells::Trim(hhmm));
-    if (text.size() > 2) text.insert(2, ":");
+    if (text.size() > 2)
+        text.insert(2, ":");
     return text;
 }
 
@@ -437,7 +443,8 @@ void GameDataKeys::HomeRandomPos(GameData& d, std::string_view cell) {
     std::vector<Engine::Vector3> points;
     for (std::string_view entry : CSVCells::Split(cell, ";")) {
         std::vector<std::string_view> parts = CSVCells::Split(entry, ":");
-        if (parts.size() != 2) throw std::invalid_argument("\"" + std::string(entry) + "\" is not x:z");
+        if (parts.size() != 2)
+            throw std::invalid_argument("\"" + std::string(entry) + "\" is not x:z");
         points.emplace_back(CSVCells::Parse<float>(parts[0]), 0.0f, CSVCells::Parse<float>(parts[1]));
     }
     if (Engine::Runtime::TryCurrent()) {
@@ -455,18 +462,22 @@ std::unique_ptr<GameData> GameData::Parse(std::string_view text) {
     const auto& keys = GameDataKeys::All();
     size_t lineNumber = 0;
     std::string_view rest = text;
-    if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
+    if (rest.substr(0, 3) == "\xEF\xBB\xBF")
+        rest.remove_prefix(3);
     while (!rest.empty()) {
         const size_t end = rest.find('\n');
         std::string_view line = CSVCells::Trim(rest.substr(0, end));
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         ++lineNumber;
-        if (line.empty() || line.front() == '#') continue;
+        if (line.empty() || line.front() == '#')
+            continue;
         const size_t comma = line.find(',');
         std::string key(CSVCells::Trim(line.substr(0, comma)));
-        std::string_view value = comma == std::string_view::npos ? std::string_view() : CSVCells::Trim(line.substr(comma + 1));
+        std::string_view value =
+            comma == std::string_view::npos ? std::string_view() : CSVCells::Trim(line.substr(comma + 1));
         auto it = keys.find(key);
-        if (it == keys.end()) continue;  // settings of features that read them themselves
+        if (it == keys.end())
+            continue;  // settings of features that read them themselves
         try {
             it->second(*data, value);
         } catch (const std::exception& e) {
@@ -480,13 +491,16 @@ std::unique_ptr<GameData> GameData::Parse(std::string_view text) {
 GameData& GameData::GetGameData() {
     if (!t_gameData) {
         std::optional<std::string> text = CSVTable::LoadText(PATH);
-        if (!text) MDebug::LogWarning(std::string(PATH) + " not found; every setting keeps its default");
+        if (!text)
+            MDebug::LogWarning(std::string(PATH) + " not found; every setting keeps its default");
         t_gameData = Parse(text ? *text : std::string());
     }
     return *t_gameData;
 }
 
-void GameData::SetGameData(std::unique_ptr<GameData> data) { t_gameData = std::move(data); }
+void GameData::SetGameData(std::unique_ptr<GameData> data) {
+    t_gameData = std::move(data);
+}
 
 bool GameData::IsPvp(EMapSubType type) const {
     return std::find(pvpMapSubTypeArr.begin(), pvpMapSubTypeArr.end(), static_cast<uint32_t>(type)) !=
@@ -494,13 +508,15 @@ bool GameData::IsPvp(EMapSubType type) const {
 }
 
 bool GameData::CanSkipBattle(EMapSubType type) const {
-    return std::find(skipBattleMapSubTypeArr.begin(), skipBattleMapSubTypeArr.end(), static_cast<uint32_t>(type)) !=
-           skipBattleMapSubTypeArr.end();
+    return std::find(skipBattleMapSubTypeArr.begin(), skipBattleMapSubTypeArr.end(),
+                     static_cast<uint32_t>(type)) != skipBattleMapSubTypeArr.end();
 }
 
 Engine::Vector3 GameData::GetHomeRandomPos() {
-    if (m_homeRandomPos.empty()) return {};
-    if (m_homeRandomIndex >= m_homeRandomPos.size()) m_homeRandomIndex = 0;
+    if (m_homeRandomPos.empty())
+        return {};
+    if (m_homeRandomIndex >= m_homeRandomPos.size())
+        m_homeRandomIndex = 0;
     return m_homeRandomPos[m_homeRandomIndex++];
 }
 

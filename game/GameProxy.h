@@ -74,8 +74,9 @@ public:
     // A record with `reset` empties its kind; one whose value is listed updates `got`; others are appended.
     void SetPrizeInfo(const Protocol::PrizeInfo& prize);
     void DailyResetDailyTaskPrize();
-    // The online prizes, one per row of config/onlinereward in table order, built on first use. A prize record
-    // of kind OnlineGift updates the prize whose id is its value and raises setOnlineRewardHandler with it.
+    // The online prizes, one per row of config/onlinereward in table order, built on first use. A prize
+    // record of kind OnlineGift updates the prize whose id is its value and raises setOnlineRewardHandler
+    // with it.
     std::vector<std::shared_ptr<OnlineRewardInfo>>& OnlineRewardInfoList();
     // Drops every online prize's record (a new day, or an online time of 0).
     void ResetOnlineRewards();
@@ -83,7 +84,9 @@ public:
     // once by the first prize notice; a claimed record of kind FunctionReward removes its entry and raises
     // refreshFunctionRewardHandler. The current entry, or null.
     std::shared_ptr<const FunctionData> NextFunctionOpenReward() const;
-    const std::vector<std::shared_ptr<const FunctionData>>& FunctionOpenRewardList() const { return m_functionRewards; }
+    const std::vector<std::shared_ptr<const FunctionData>>& FunctionOpenRewardList() const {
+        return m_functionRewards;
+    }
     bool FunctionOpenRewardListBuilt() const { return m_functionRewardsBuilt; }
     void BuildFunctionOpenRewardList();
     void SetActionRecordTimes(uint32_t kind, uint32_t value);
@@ -186,7 +189,8 @@ private:
     // Owns the record; a copy of the component (an instantiated clone) gets its own copy of it.
     struct OwnedInfo {
         OwnedInfo() = default;
-        OwnedInfo(const OwnedInfo& other) : ptr(other.ptr ? std::make_unique<PlayerInfo>(*other.ptr) : nullptr) {}
+        OwnedInfo(const OwnedInfo& other)
+            : ptr(other.ptr ? std::make_unique<PlayerInfo>(*other.ptr) : nullptr) {}
         OwnedInfo& operator=(const OwnedInfo& other) {
             ptr = other.ptr ? std::make_unique<PlayerInfo>(*other.ptr) : nullptr;
             return *this;

@@ -16,7 +16,8 @@ namespace Zel::Game {
 class GameResData {
 public:
     GameResData() = default;
-    GameResData(EGameResType type, uint32_t subId, uint32_t count) : eGameResType(type), subId(subId), count(count) {}
+    GameResData(EGameResType type, uint32_t subId, uint32_t count)
+        : eGameResType(type), subId(subId), count(count) {}
     explicit GameResData(const Protocol::ClientSource& source) { SetGameResData(source); }
     virtual ~GameResData() = default;
 

@@ -10,7 +10,9 @@ namespace Zel::Game {
 class GuildRitualData {
 public:
     // The cost as a reward triple: resType, sub id costType, count cost.
-    GameResData ConvertToResData() const { return GameResData(static_cast<EGameResType>(resType), costType, cost); }
+    GameResData ConvertToResData() const {
+        return GameResData(static_cast<EGameResType>(resType), costType, cost);
+    }
 
     int32_t resType = 0;
     uint32_t costType = 0;

@@ -22,12 +22,16 @@ const CSVBindings<NationalData>& NationalData::Bindings() {
     return bindings;
 }
 
-std::shared_ptr<const NationalData> NationalData::GetNationalData(uint32_t id) { return Table().Get(id); }
+std::shared_ptr<const NationalData> NationalData::GetNationalData(uint32_t id) {
+    return Table().Get(id);
+}
 
 const tsl::ordered_map<uint32_t, std::shared_ptr<const NationalData>>& NationalData::GetNationalDataDic() {
     return Table().All();
 }
 
-void NationalData::Clear() { Table().Clear(); }
+void NationalData::Clear() {
+    Table().Clear();
+}
 
 }  // namespace Zel::Game

@@ -6,7 +6,8 @@ namespace Zel::Game {
 
 namespace {
 ConfigTable<OnlineRewardData, uint32_t>& Table() {
-    static thread_local ConfigTable<OnlineRewardData, uint32_t> table(OnlineRewardData::PATH, OnlineRewardData::KEY);
+    static thread_local ConfigTable<OnlineRewardData, uint32_t> table(OnlineRewardData::PATH,
+                                                                      OnlineRewardData::KEY);
     return table;
 }
 }  // namespace
@@ -21,12 +22,17 @@ const CSVBindings<OnlineRewardData>& OnlineRewardData::Bindings() {
     return bindings;
 }
 
-const tsl::ordered_map<uint32_t, std::shared_ptr<const OnlineRewardData>>& OnlineRewardData::GetOnlineRewardDataDic() {
+const tsl::ordered_map<uint32_t, std::shared_ptr<const OnlineRewardData>>&
+OnlineRewardData::GetOnlineRewardDataDic() {
     return Table().All();
 }
 
-std::shared_ptr<const OnlineRewardData> OnlineRewardData::GetGetOnlineRewardData(uint32_t id) { return Table().Get(id); }
+std::shared_ptr<const OnlineRewardData> OnlineRewardData::GetGetOnlineRewardData(uint32_t id) {
+    return Table().Get(id);
+}
 
-void OnlineRewardData::Clear() { Table().Clear(); }
+void OnlineRewardData::Clear() {
+    Table().Clear();
+}
 
 }  // namespace Zel::Game

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "game/CSVElementAttribute.h"
 #include "game/GameResData.h"
@@ -17,15 +17,16 @@ public:
     static constexpr const char* PATH = "config/onlinereward";
     static constexpr const char* KEY = "id";
 
-    static const tsl::ordered_map<uint32_t, std::shared_ptr<const OnlineRewardData>>& GetOnlineRewardDataDic();
+    static const tsl::ordered_map<uint32_t, std::shared_ptr<const OnlineRewardData>>&
+    GetOnlineRewardDataDic();
     // The row of an id, or null.
     static std::shared_ptr<const OnlineRewardData> GetGetOnlineRewardData(uint32_t id);
     static void Clear();
     static const CSVBindings<OnlineRewardData>& Bindings();
 
-    uint32_t id = 0;                     // id
-    uint32_t onlineTime = 0;             // OnlineTime: seconds online needed
-    std::vector<GameResData> prizeArray; // OnlinePrize
+    uint32_t id = 0;                      // id
+    uint32_t onlineTime = 0;              // OnlineTime: seconds online needed
+    std::vector<GameResData> prizeArray;  // OnlinePrize
 };
 
 }  // namespace Zel::Game

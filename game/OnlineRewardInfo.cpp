@@ -12,7 +12,8 @@ void OnlineRewardInfo::UpdateRewardInfo(const Protocol::PrizeInfo* prize) {
 }
 
 bool OnlineRewardInfo::IsCanGet() const {
-    if (!Data || IsGot()) return false;
+    if (!Data || IsGot())
+        return false;
     const GameProxy* proxy = GameProxy::Instance();
     return proxy && proxy->OnlineTime() >= int64_t{Data->onlineTime};
 }

@@ -14,7 +14,8 @@ template <class F>
 uint32_t SumLevels(uint32_t oldLevel, uint32_t newLevel, F field) {
     uint32_t sum = 0;
     for (uint32_t level = oldLevel + 1; level <= newLevel && level > oldLevel; ++level)
-        if (auto row = Table().Get(level)) sum += field(*row);
+        if (auto row = Table().Get(level))
+            sum += field(*row);
     return sum;
 }
 }  // namespace
@@ -40,7 +41,9 @@ const CSVBindings<PlayerExpData>& PlayerExpData::Bindings() {
     return bindings;
 }
 
-std::shared_ptr<const PlayerExpData> PlayerExpData::GetPlayerExpData(uint32_t level) { return Table().Get(level); }
+std::shared_ptr<const PlayerExpData> PlayerExpData::GetPlayerExpData(uint32_t level) {
+    return Table().Get(level);
+}
 
 const tsl::ordered_map<uint32_t, std::shared_ptr<const PlayerExpData>>& PlayerExpData::GetPlayerExpDataDic() {
     return Table().All();
@@ -64,6 +67,8 @@ uint32_t PlayerExpData::GetFriendCount(uint32_t playerLevel) {
     return row ? row->friendsCountLimit : 0;
 }
 
-void PlayerExpData::Clear() { Table().Clear(); }
+void PlayerExpData::Clear() {
+    Table().Clear();
+}
 
 }  // namespace Zel::Game

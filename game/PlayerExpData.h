@@ -1,9 +1,9 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
-
-#include <tsl/ordered_map.h>
 
 #include "game/CSVElementAttribute.h"
 
@@ -27,20 +27,20 @@ public:
     static void Clear();
     static const CSVBindings<PlayerExpData>& Bindings();
 
-    uint32_t playerLv = 0;                 // PlayerLv
-    uint32_t playerExp = 0;                // PlayerExp: experience from this level to the next
-    uint32_t playerExpSum = 0;             // PlayerExpSum
-    float expMultiply = 0;                 // PlayerExpMul
-    float pveMoneyMultiply = 0;            // pve_money
-    uint32_t tiLiReward = 0;               // TokenAddVal
-    uint32_t jingliReward = 0;             // JingliAddVal
-    uint32_t functionIdOpened = 0;         // FunctionId: the function this level opens
-    uint32_t functionIdCurrent = 0;        // FunctionId as well
-    uint32_t functionIdNext = 0;           // NextFunction
+    uint32_t playerLv = 0;                     // PlayerLv
+    uint32_t playerExp = 0;                    // PlayerExp: experience from this level to the next
+    uint32_t playerExpSum = 0;                 // PlayerExpSum
+    float expMultiply = 0;                     // PlayerExpMul
+    float pveMoneyMultiply = 0;                // pve_money
+    uint32_t tiLiReward = 0;                   // TokenAddVal
+    uint32_t jingliReward = 0;                 // JingliAddVal
+    uint32_t functionIdOpened = 0;             // FunctionId: the function this level opens
+    uint32_t functionIdCurrent = 0;            // FunctionId as well
+    uint32_t functionIdNext = 0;               // NextFunction
     uint16_t nextFunctionNeedPlayerLevel = 0;  // NextFunctionLv
-    uint32_t strengthenLimit = 0;          // StrengthenLimit
-    uint32_t friendsCountLimit = 0;        // FriendsLimit
-    uint32_t heroLvMax = 0;                // HeroLvMax
+    uint32_t strengthenLimit = 0;              // StrengthenLimit
+    uint32_t friendsCountLimit = 0;            // FriendsLimit
+    uint32_t heroLvMax = 0;                    // HeroLvMax
 };
 
 }  // namespace Zel::Game

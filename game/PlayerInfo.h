@@ -1,12 +1,12 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "game/EBaseResRecoveTimerType.h"
 #include "game/EBaseResType.h"
@@ -50,18 +50,18 @@ public:
     bool isGM = false;
     uint32_t nationalID = 0;
     uint32_t serverGuildID = 0;
-    int64_t openServerTime = 0;      // seconds since 1970 at which the game server opened
+    int64_t openServerTime = 0;        // seconds since 1970 at which the game server opened
     int32_t serverTimezoneDValue = 0;  // hours of the server's time zone
     uint32_t createTime = 0;
     uint32_t realCreateTime = 0;
     uint64_t createTimeToSevenDay = 0;  // seconds since 1970 the seven-day events count from ("createtime")
     uint32_t newprogress = 0;
-    uint64_t PlayerEffect = 0;       // fighting power
-    uint64_t fightValueMax = 0;      // the highest power reached
+    uint64_t PlayerEffect = 0;   // fighting power
+    uint64_t fightValueMax = 0;  // the highest power reached
     uint32_t heroMapBuyCount = 0;
     uint32_t heroMapShareCount = 0;
     uint32_t rebelArmyFreeCount = 0;  // mirrors resource 124
-    uint32_t position = 0;           // official rank
+    uint32_t position = 0;            // official rank
     uint32_t crusadeCurId = 0;
     uint32_t crusadeMaxId = 0;
     uint32_t wearTitleId = 0;

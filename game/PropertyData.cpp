@@ -75,7 +75,9 @@ const std::array<PropertyData::Field, kCount>& PropertyData::Fields() {
     return fields;
 }
 
-bool PropertyData::IsAttribute(uint32_t type) { return type < kCount && Fields()[type] != nullptr; }
+bool PropertyData::IsAttribute(uint32_t type) {
+    return type < kCount && Fields()[type] != nullptr;
+}
 
 float PropertyData::GetProperty(EPropertyType type) const {
     const auto index = static_cast<uint32_t>(type);
@@ -84,13 +86,15 @@ float PropertyData::GetProperty(EPropertyType type) const {
 
 void PropertyData::SetProperty(EPropertyType type, float value) {
     const auto index = static_cast<uint32_t>(type);
-    if (IsAttribute(index)) this->*Fields()[index] = value;
+    if (IsAttribute(index))
+        this->*Fields()[index] = value;
 }
 
 tsl::ordered_map<EPropertyType, float> PropertyData::GetPropertiesNotZero() const {
     tsl::ordered_map<EPropertyType, float> result;
     for (size_t i = 0; i < kCount; ++i)
-        if (Fields()[i] && this->*Fields()[i] != 0.0f) result.emplace(static_cast<EPropertyType>(i), this->*Fields()[i]);
+        if (Fields()[i] && this->*Fields()[i] != 0.0f)
+            result.emplace(static_cast<EPropertyType>(i), this->*Fields()[i]);
     return result;
 }
 
@@ -98,7 +102,8 @@ template <class Op>
 PropertyData PropertyData::Combine(const PropertyData& other, Op op) const {
     PropertyData result;
     for (Field field : Fields())
-        if (field) result.*field = op(this->*field, other.*field);
+        if (field)
+            result.*field = op(this->*field, other.*field);
     return result;
 }
 
@@ -128,28 +133,35 @@ PropertyData PropertyData::operator/(float divisor) const {
 
 bool PropertyData::operator==(const PropertyData& other) const {
     for (Field field : Fields())
-        if (field && this->*field != other.*field) return false;
+        if (field && this->*field != other.*field)
+            return false;
     return true;
 }
 
 std::optional<PropertyData> PropertyData::op_Addition(const PropertyData* a, const PropertyData* b) {
-    if (!a && !b) return std::nullopt;
-    if (!a) return *b;
-    if (!b) return *a;
+    if (!a && !b)
+        return std::nullopt;
+    if (!a)
+        return *b;
+    if (!b)
+        return *a;
     return *a + *b;
 }
 
 std::optional<PropertyData> PropertyData::op_Subtraction(const PropertyData* a, const PropertyData* b) {
-    if (!a || !b) return std::nullopt;
+    if (!a || !b)
+        return std::nullopt;
     return *a - *b;
 }
 
-PropertyData PropertyData::CalProperty(const PropertyData& baseData, const PropertyData& addData, float level) {
+PropertyData PropertyData::CalProperty(const PropertyData& baseData, const PropertyData& addData,
+                                       float level) {
     return baseData + addData * level;
 }
 
 std::optional<PropertyData> PropertyData::PasePropertyDataFromString(std::string_view text) {
-    if (text.empty()) return std::nullopt;
+    if (text.empty())
+        return std::nullopt;
     std::vector<std::string_view> pieces = CSVCells::Split(text, ";");
     if (pieces.size() < kTextPieces) {
         MDebug::LogWarning("attribute text with " + std::to_string(pieces.size()) + " of " +
@@ -158,7 +170,8 @@ std::optional<PropertyData> PropertyData::PasePropertyDataFromString(std::string
     }
     PropertyData data;
     for (size_t position = 0; position < kTextPieces; ++position) {
-        if (position == kUnreadPosition) continue;
+        if (position == kUnreadPosition)
+            continue;
         auto value = CSVCells::TryParse<float>(pieces[position]);
         if (!value) {
             MDebug::LogWarning("attribute text: piece " + std::to_string(position) + " \"" +
@@ -171,14 +184,15 @@ std::optional<PropertyData> PropertyData::PasePropertyDataFromString(std::string
 }
 
 void PropertyData::PaseBasePvAddPvBasePpAddPpFromString(std::string_view cell, PropertyData& baseValue,
-                                                         PropertyData& addValue, PropertyData& basePercent,
-                                                         PropertyData& addPercent) {
+                                                        PropertyData& addValue, PropertyData& basePercent,
+                                                        PropertyData& addPercent) {
     PropertyData parsed[4];
     if (cell != "0") {
         for (std::string_view item : CSVCells::Split(cell, ";")) {
             std::vector<std::string_view> parts = CSVCells::Split(item, ":");
             if (parts.size() != 5)
-                throw std::invalid_argument("attribute bonus \"" + std::string(item) + "\" is not type:bv:av:bp:ap");
+                throw std::invalid_argument("attribute bonus \"" + std::string(item) +
+                                            "\" is not type:bv:av:bp:ap");
             const uint32_t type = CSVCells::Parse<uint32_t>(parts[0]);
             if (!IsAttribute(type))
                 throw std::invalid_argument("attribute bonus \"" + std::string(item) + "\": no attribute " +
@@ -197,7 +211,8 @@ void PropertyData::ReadProperties(const google::protobuf::RepeatedPtrField<Proto
                                   PropertyData& base, PropertyData& per) {
     for (const Protocol::Property& p : list) {
         if (!IsAttribute(p.index())) {
-            MDebug::LogWarning("attribute record with unknown number " + std::to_string(p.index()) + " skipped");
+            MDebug::LogWarning("attribute record with unknown number " + std::to_string(p.index()) +
+                               " skipped");
             continue;
         }
         base.SetProperty(static_cast<EPropertyType>(p.index()), p.base());

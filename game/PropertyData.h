@@ -1,11 +1,11 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include <tsl/ordered_map.h>
 
 #include "game/EPropertyType.h"
 
@@ -50,9 +50,10 @@ public:
     // base + add × level.
     static PropertyData CalProperty(const PropertyData& baseData, const PropertyData& addData, float level);
 
-    // An attribute text as the server sends it with a battle hero: at least 41 decimal numbers separated by ";"
-    // (empty pieces dropped), read by position; position 2 is not read and force, intelligence and command stay
-    // 0. None for an empty text, a text with fewer than 41 pieces or a piece that is not a number (logged).
+    // An attribute text as the server sends it with a battle hero: at least 41 decimal numbers separated by
+    // ";" (empty pieces dropped), read by position; position 2 is not read and force, intelligence and
+    // command stay 0. None for an empty text, a text with fewer than 41 pieces or a piece that is not a
+    // number (logged).
     static std::optional<PropertyData> PasePropertyDataFromString(std::string_view text);
 
     // A bonus cell: items "type:baseValue:addValue:basePercent:addPercent" joined by ";"; "" or "0" for none.

@@ -11,7 +11,8 @@ namespace Zel::Game {
 
 namespace {
 ConfigTable<RandomNameData, uint32_t>& Table() {
-    static thread_local ConfigTable<RandomNameData, uint32_t> table(RandomNameData::PATH, RandomNameData::KEY);
+    static thread_local ConfigTable<RandomNameData, uint32_t> table(RandomNameData::PATH,
+                                                                    RandomNameData::KEY);
     return table;
 }
 }  // namespace
@@ -27,24 +28,30 @@ const CSVBindings<RandomNameData>& RandomNameData::Bindings() {
     return bindings;
 }
 
-const tsl::ordered_map<uint32_t, std::shared_ptr<const RandomNameData>>& RandomNameData::GetRandomNameDataDic() {
+const tsl::ordered_map<uint32_t, std::shared_ptr<const RandomNameData>>&
+RandomNameData::GetRandomNameDataDic() {
     return Table().All();
 }
 
-void RandomNameData::Clear() { Table().Clear(); }
+void RandomNameData::Clear() {
+    Table().Clear();
+}
 
 std::string RandomNameData::GetRandomName(uint32_t gender) {
     const bool male = gender != static_cast<uint32_t>(EGender::Female);
     const bool female = gender != static_cast<uint32_t>(EGender::Male);
     std::vector<const std::string*> families, givens;
     for (const auto& [id, row] : GetRandomNameDataDic()) {
-        if (!row->firstName.empty()) families.push_back(&row->firstName);
-        if (male && !row->maleName.empty()) givens.push_back(&row->maleName);
-        if (female && !row->femaleName.empty()) givens.push_back(&row->femaleName);
+        if (!row->firstName.empty())
+            families.push_back(&row->firstName);
+        if (male && !row->maleName.empty())
+            givens.push_back(&row->maleName);
+        if (female && !row->femaleName.empty())
+            givens.push_back(&row->femaleName);
     }
     if (givens.empty()) {
-        GameBase::MDebug::LogWarning("GetRandomName: no given name for gender " + std::to_string(gender) + " in " +
-                                     PATH);
+        GameBase::MDebug::LogWarning("GetRandomName: no given name for gender " + std::to_string(gender) +
+                                     " in " + PATH);
         return {};
     }
     Engine::RandomSource& random = Engine::Random::Engine();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include <tsl/ordered_map.h>
 
 #include "game/CSVElementAttribute.h"
 

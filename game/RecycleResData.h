@@ -7,8 +7,8 @@
 
 namespace Zel::Game {
 
-// A recycle slot or selection entry: a resource with the instance id of the hero or equipment piece, the ids of
-// identical pieces grouped into the same entry, and how many are recycled.
+// A recycle slot or selection entry: a resource with the instance id of the hero or equipment piece, the ids
+// of identical pieces grouped into the same entry, and how many are recycled.
 class RecycleResData : public GameResData {
 public:
     using GameResData::GameResData;

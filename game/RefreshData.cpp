@@ -22,7 +22,8 @@ const CSVBindings<RefreshData>& RefreshData::Bindings() {
 
 std::shared_ptr<const RefreshData> RefreshData::GetRefreshData(uint32_t type) {
     auto row = Table().Get(type);
-    if (!row) GameBase::MDebug::Log("can not find id:" + std::to_string(type));
+    if (!row)
+        GameBase::MDebug::Log("can not find id:" + std::to_string(type));
     return row;
 }
 
@@ -32,10 +33,13 @@ uint32_t RefreshData::GetrefreshValueArrByIndex(ERefershType type, size_t index)
 }
 
 uint32_t RefreshData::GetrefreshValueArrByIndex(size_t index) const {
-    if (refreshValueArr.empty()) return 0;
+    if (refreshValueArr.empty())
+        return 0;
     return index < refreshValueArr.size() ? refreshValueArr[index] : refreshValueArr.back();
 }
 
-void RefreshData::Clear() { Table().Clear(); }
+void RefreshData::Clear() {
+    Table().Clear();
+}
 
 }  // namespace Zel::Game

@@ -28,8 +28,8 @@ public:
     // The value at `index`; an index at or past the end gives the last value (0 for an empty list).
     uint32_t GetrefreshValueArrByIndex(size_t index) const;
 
-    uint32_t refreshType = 0;              // RefreshType
-    std::vector<uint32_t> refreshValueArr; // RefreshValue, separated by ";"
+    uint32_t refreshType = 0;               // RefreshType
+    std::vector<uint32_t> refreshValueArr;  // RefreshValue, separated by ";"
 };
 
 }  // namespace Zel::Game

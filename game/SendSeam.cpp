@@ -11,9 +11,13 @@ namespace {
 thread_local std::vector<SendSeam*> t_seams;
 }  // namespace
 
-SendSeam::SendSeam(Sink sink) : m_sink(std::move(sink)) { t_seams.push_back(this); }
+SendSeam::SendSeam(Sink sink) : m_sink(std::move(sink)) {
+    t_seams.push_back(this);
+}
 
-SendSeam::~SendSeam() { t_seams.erase(std::remove(t_seams.begin(), t_seams.end(), this), t_seams.end()); }
+SendSeam::~SendSeam() {
+    t_seams.erase(std::remove(t_seams.begin(), t_seams.end(), this), t_seams.end());
+}
 
 const SendSeam::Sink* SendSeam::Current() {
     return !t_seams.empty() && t_seams.back()->m_sink ? &t_seams.back()->m_sink : nullptr;

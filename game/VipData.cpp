@@ -66,8 +66,8 @@ const CSVBindings<VipData>& VipData::Bindings() {
         {"WakeRefreshTime", &R::wakeRefreshTime, "0"},
         Bonus("ArenaBattle", &R::arenaBattleBaseValue, &R::arenaBattleAddValue, &R::arenaBattleBasePercent,
               &R::arenaBattleAddPercent),
-        Bonus("BloodyBattle", &R::bloodyBattleBaseValue, &R::bloodyBattleAddValue, &R::bloodyBattleBasePercent,
-              &R::bloodyBattleAddPercent),
+        Bonus("BloodyBattle", &R::bloodyBattleBaseValue, &R::bloodyBattleAddValue,
+              &R::bloodyBattleBasePercent, &R::bloodyBattleAddPercent),
         Bonus("WorldBossBattle", &R::worldBossBattleBaseValue, &R::worldBossBattleAddValue,
               &R::worldBossBattleBasePercent, &R::worldBossBattleAddPercent),
         Bonus("GuildWar", &R::guildWarBaseValue, &R::guildWarAddValue, &R::guildWarBasePercent,
@@ -76,15 +76,21 @@ const CSVBindings<VipData>& VipData::Bindings() {
     return bindings;
 }
 
-std::shared_ptr<const VipData> VipData::GetVipData(uint32_t vipLevel) { return Table().Get(vipLevel); }
+std::shared_ptr<const VipData> VipData::GetVipData(uint32_t vipLevel) {
+    return Table().Get(vipLevel);
+}
 
-const tsl::ordered_map<uint32_t, std::shared_ptr<const VipData>>& VipData::GetVipDataDic() { return Table().All(); }
+const tsl::ordered_map<uint32_t, std::shared_ptr<const VipData>>& VipData::GetVipDataDic() {
+    return Table().All();
+}
 
 uint32_t VipData::GetVipMaxLV() {
     const size_t rows = Table().All().size();
     return rows == 0 ? 0 : static_cast<uint32_t>(rows - 1);
 }
 
-void VipData::Clear() { Table().Clear(); }
+void VipData::Clear() {
+    Table().Clear();
+}
 
 }  // namespace Zel::Game

@@ -38,13 +38,13 @@ struct NpcRole {
     const char* view;
 };
 constexpr NpcRole kRoles[] = {
-    {1, 37, nullptr},  // the shop
-    {3, 9, nullptr},   // the activities
-    {4, 0, kRankView},  // the rankings
+    {1, 37, nullptr},                            // the shop
+    {3, 9, nullptr},                             // the activities
+    {4, 0, kRankView},                           // the rankings
     {5, 0, UI::UIMgr::SELECT_BATTLE_TYPE_VIEW},  // the battle-mode hub
-    {6, 62, nullptr},  // recruitment
-    {7, 54, nullptr},  // the guild
-    {8, 13, nullptr},  // the chapter map
+    {6, 62, nullptr},                            // recruitment
+    {7, 54, nullptr},                            // the guild
+    {8, 13, nullptr},                            // the chapter map
 };
 }  // namespace
 
@@ -64,32 +64,43 @@ bool HomeCameraController::SetLayoutProperty(std::string_view key, const Engine:
     }
     if (key == "distance" || key == "height" || key == "rotation" || key == "longTapTime") {
         auto v = value.Float();
-        if (!v) return false;
-        (key == "distance" ? distance : key == "height" ? height : key == "rotation" ? rotation : longTapTime) = *v;
+        if (!v)
+            return false;
+        (key == "distance"   ? distance
+         : key == "height"   ? height
+         : key == "rotation" ? rotation
+                             : longTapTime) = *v;
         return true;
     }
     if (key == "detalVector3") {
         auto v = value.Vec3();
-        if (!v) return false;
+        if (!v)
+            return false;
         detalVector3 = *v;
         return true;
     }
     return false;
 }
 
-Engine::Camera* HomeCameraController::Cam() const { return homeCamera.get() ? homeCamera.get() : Engine::Camera::main(); }
+Engine::Camera* HomeCameraController::Cam() const {
+    return homeCamera.get() ? homeCamera.get() : Engine::Camera::main();
+}
 
 void HomeCameraController::Awake() {
     Engine::ClaimSingleton(instance, this, "HomeCameraController must be singleton");
-    if (Engine::Camera* camera = Cam()) camera->fieldOfView = Game::GameData::GetGameData().homeCameraFieldOfViewDefault > 0
-                                                                  ? Game::GameData::GetGameData().homeCameraFieldOfViewDefault
-                                                                  : camera->fieldOfView;
+    if (Engine::Camera* camera = Cam())
+        camera->fieldOfView = Game::GameData::GetGameData().homeCameraFieldOfViewDefault > 0
+                                  ? Game::GameData::GetGameData().homeCameraFieldOfViewDefault
+                                  : camera->fieldOfView;
 }
 
-void HomeCameraController::OnDestroy() { Engine::ReleaseSingleton(instance, this); }
+void HomeCameraController::OnDestroy() {
+    Engine::ReleaseSingleton(instance, this);
+}
 
 void HomeCameraController::OnEnable() {
-    if (m_listening) return;
+    if (m_listening)
+        return;
     m_listening = true;
     Engine::UITouch& touch = Engine::UITouch::Get();
     touch.onTap.Add(this, &HomeCameraController::OnTap);
@@ -100,7 +111,8 @@ void HomeCameraController::OnEnable() {
 }
 
 void HomeCameraController::OnDisable() {
-    if (!m_listening) return;
+    if (!m_listening)
+        return;
     m_listening = false;
     Engine::UITouch& touch = Engine::UITouch::Get();
     touch.onTap.Remove(this, &HomeCameraController::OnTap);
@@ -110,23 +122,31 @@ void HomeCameraController::OnDisable() {
     touch.onPinch.Remove(this, &HomeCameraController::OnPinch);
 }
 
-void HomeCameraController::LateUpdate() { Follow(); }
+void HomeCameraController::LateUpdate() {
+    Follow();
+}
 
 void HomeCameraController::Follow() {
     HomeProxy* home = HomeProxy::Instance();
     HomeSoldierInstance* main = home ? home->MainPlayer() : nullptr;
     Engine::Camera* camera = Cam();
-    if (!main || !camera) return;
+    if (!main || !camera)
+        return;
     const Engine::Vector3 p = main->gameObject()->position();
-    const Engine::Vector3 delta = Engine::Quaternion::Euler(0, rotation, 0) * Engine::Vector3::forward() * distance;
+    const Engine::Vector3 delta =
+        Engine::Quaternion::Euler(0, rotation, 0) * Engine::Vector3::forward() * distance;
     Engine::Vector3 c = p - delta;
     c.y = p.y + height;
     const bool xBound = limitTXMin.get() && limitTXMax.get();
     const bool zBound = limitTZMin.get() && limitTZMax.get();
-    const float xMin = xBound ? limitTXMin->localPosition().x : 0, xMax = xBound ? limitTXMax->localPosition().x : 0;
-    const float zMin = zBound ? limitTZMin->localPosition().z : 0, zMax = zBound ? limitTZMax->localPosition().z : 0;
-    if (xBound) c.x = std::clamp(c.x, xMin, std::max(xMin, xMax));
-    if (zBound) c.z = std::clamp(c.z, zMin, std::max(zMin, zMax));
+    const float xMin = xBound ? limitTXMin->localPosition().x : 0,
+                xMax = xBound ? limitTXMax->localPosition().x : 0;
+    const float zMin = zBound ? limitTZMin->localPosition().z : 0,
+                zMax = zBound ? limitTZMax->localPosition().z : 0;
+    if (xBound)
+        c.x = std::clamp(c.x, xMin, std::max(xMin, xMax));
+    if (zBound)
+        c.z = std::clamp(c.z, zMin, std::max(zMin, zMax));
     camera->gameObject()->localPosition(c);
     const Engine::Vector3 lookTarget = p + detalVector3;
     const Engine::Vector3 limitPos = lookTarget - delta;
@@ -139,12 +159,14 @@ void HomeCameraController::Follow() {
 }
 
 void HomeCameraController::OnTap(Engine::Vector2 screen) {
-    if (Engine::UITouch::Get().IsHitUI(screen)) return;
+    if (Engine::UITouch::Get().IsHitUI(screen))
+        return;
     Engine::Camera* camera = Cam();
-    if (!camera) return;
+    if (!camera)
+        return;
     Engine::RaycastHit hit;
-    if (!Engine::Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y, 0}), hit, Engine::Physics::Infinity,
-                                  Engine::LayerMask::GetMask({"Default"})))
+    if (!Engine::Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y, 0}), hit,
+                                  Engine::Physics::Infinity, Engine::LayerMask::GetMask({"Default"})))
         return;
     if (hit.tag() == "Hero") {
         // The collider sits on the body's foot point; the body is above it.
@@ -152,13 +174,16 @@ void HomeCameraController::OnTap(Engine::Vector2 screen) {
         for (Engine::SceneObject* o = hit.gameObject(); o && !figure; o = o->parent())
             figure = o->GetComponent<Battle::Soldier::SoldierInstance>();
         HomeSoldierInstance* town = HomeSoldierInstance::Of(figure);
-        if (!town) return;
+        if (!town)
+            return;
         if (town->npcData) {
             HandleNpc(*figure, true, {});
         } else if (town->homePlayerInfo) {
             HomeProxy* home = HomeProxy::Instance();
-            if (home && home->MainPlayer() && figure->gameObject() == home->MainPlayer()->gameObject()) return;
-            if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Open(kFriendInfoView);
+            if (home && home->MainPlayer() && figure->gameObject() == home->MainPlayer()->gameObject())
+                return;
+            if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                ui->Open(kFriendInfoView);
         }
         return;
     }
@@ -169,24 +194,29 @@ void HomeCameraController::WalkToPoint(Engine::Vector3 point) {
     UI::Alert::ShowAutoFindPathView(false);
     HomeProxy* home = HomeProxy::Instance();
     HomeSoldierInstance* main = home ? home->MainPlayer() : nullptr;
-    if (!main) return;
+    if (!main)
+        return;
     Engine::Ref<HomeCameraController> self(this);
     if (main->MoveTo(point, 0, [self](bool, const HomeSoldierInstance::Params&) {
-            if (HomeCameraController* c = self.get()) c->HideMoveTargetEffGo();
+            if (HomeCameraController* c = self.get())
+                c->HideMoveTargetEffGo();
         }))
         ShowMoveTargetEffGo(point);
 }
 
 bool HomeCameraController::MoveToNpc(uint32_t npcId, HomeSoldierInstance::Params values) {
     HomeProxy* home = HomeProxy::Instance();
-    if (!home || !home->npcRoot.get() || !home->npcRoot->activeInHierarchy()) return false;
+    if (!home || !home->npcRoot.get() || !home->npcRoot->activeInHierarchy())
+        return false;
     Battle::Soldier::SoldierInstance* npc = home->GetNpcById(npcId);
-    if (!npc) return false;
+    if (!npc)
+        return false;
     HandleNpc(*npc, false, std::move(values));
     return true;
 }
 
-void HomeCameraController::HandleNpc(Battle::Soldier::SoldierInstance& npc, bool fromTap, HomeSoldierInstance::Params values) {
+void HomeCameraController::HandleNpc(Battle::Soldier::SoldierInstance& npc, bool fromTap,
+                                     HomeSoldierInstance::Params values) {
     _currentClickedNPC = &npc;
     if (fromTap)
         UI::Alert::ShowAutoFindPathView(false);
@@ -197,11 +227,13 @@ void HomeCameraController::HandleNpc(Battle::Soldier::SoldierInstance& npc, bool
     const HomeSoldierInstance* town = HomeSoldierInstance::Of(&npc);
     if (main && town && town->npcData) {
         Engine::Ref<HomeCameraController> self(this);
-        main->MoveTo(npc.gameObject()->localPosition(), HomeProxy::NpcMoveSpan(town->npcData->id),
-                     [self](bool ok, const HomeSoldierInstance::Params& v) {
-                         if (HomeCameraController* c = self.get()) c->MovedToNpc(ok, v);
-                     },
-                     std::move(values));
+        main->MoveTo(
+            npc.gameObject()->localPosition(), HomeProxy::NpcMoveSpan(town->npcData->id),
+            [self](bool ok, const HomeSoldierInstance::Params& v) {
+                if (HomeCameraController* c = self.get())
+                    c->MovedToNpc(ok, v);
+            },
+            std::move(values));
     }
     HideMoveTargetEffGo();
 }
@@ -210,11 +242,14 @@ void HomeCameraController::MovedToNpc(bool success, const HomeSoldierInstance::P
     UI::Alert::ShowAutoFindPathView(false);
     Battle::Soldier::SoldierInstance* npc = _currentClickedNPC.get();
     const HomeSoldierInstance* town = HomeSoldierInstance::Of(npc);
-    if (!success || !town || !town->npcData) return;
+    if (!success || !town || !town->npcData)
+        return;
     for (const NpcRole& role : kRoles) {
-        if (role.npc != town->npcData->id) continue;
+        if (role.npc != town->npcData->id)
+            continue;
         if (role.view) {
-            if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Open(role.view);
+            if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                ui->Open(role.view);
         } else if (Game::GameProxy* game = Game::GameProxy::Instance()) {
             game->OpenFunctionWindow(static_cast<Game::FunctionType>(role.function), 0);
         }
@@ -223,39 +258,46 @@ void HomeCameraController::MovedToNpc(bool success, const HomeSoldierInstance::P
 
 const char* HomeCameraController::NpcFeatureView(uint32_t npcId) {
     for (const NpcRole& role : kRoles)
-        if (role.npc == npcId) return role.view ? role.view : "function";
+        if (role.npc == npcId)
+            return role.view ? role.view : "function";
     return "";
 }
 
 void HomeCameraController::OnTouchStart(Engine::Vector2 screen) {
-    if (Engine::UITouch::Get().IsHitUI(screen)) return;
+    if (Engine::UITouch::Get().IsHitUI(screen))
+        return;
     pressStartTime = Engine::Time::realtimeSinceStartup();
     isLongTap = false;
 }
 
 void HomeCameraController::OnTouchMove(Engine::Vector2 screen, Engine::Vector2) {
-    if (Engine::UITouch::Get().IsHitUI(screen)) return;
+    if (Engine::UITouch::Get().IsHitUI(screen))
+        return;
     if (!isLongTap) {
-        if (pressStartTime <= 0 || Engine::Time::realtimeSinceStartup() - pressStartTime < longTapTime) return;
+        if (pressStartTime <= 0 || Engine::Time::realtimeSinceStartup() - pressStartTime < longTapTime)
+            return;
         isLongTap = true;
     }
     Engine::Camera* camera = Cam();
-    if (!camera) return;
+    if (!camera)
+        return;
     Engine::RaycastHit hit;
-    if (Engine::Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y, 0}), hit, Engine::Physics::Infinity,
-                                 Engine::LayerMask::GetMask({"Default"})))
+    if (Engine::Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y, 0}), hit,
+                                 Engine::Physics::Infinity, Engine::LayerMask::GetMask({"Default"})))
         WalkToPoint(hit.point);
 }
 
 void HomeCameraController::OnTouchEnd(Engine::Vector2 screen) {
-    if (Engine::UITouch::Get().IsHitUI(screen)) return;
+    if (Engine::UITouch::Get().IsHitUI(screen))
+        return;
     isLongTap = false;
     pressStartTime = 0;
 }
 
 void HomeCameraController::OnPinch(float change) {
     Engine::Camera* camera = Cam();
-    if (!camera) return;
+    if (!camera)
+        return;
     const Game::GameData& data = Game::GameData::GetGameData();
     // Fingers closing (a negative change) widen the view; opening them narrows it.
     if (change < 0)
@@ -268,8 +310,10 @@ void HomeCameraController::ShowMoveTargetEffGo(Engine::Vector3 point) {
     if (!_moveTargetEffGo.get()) {
         Engine::SceneObject* mark = nullptr;
         const std::string& name = Game::GameData::GetGameData().moveTargetEffString;
-        if (!name.empty()) mark = Engine::Resources::Get().Instantiate("eff/" + name, gameObject());
-        if (!mark) mark = Engine::SceneObject::Create("moveTargetEffGo", gameObject());
+        if (!name.empty())
+            mark = Engine::Resources::Get().Instantiate("eff/" + name, gameObject());
+        if (!mark)
+            mark = Engine::SceneObject::Create("moveTargetEffGo", gameObject());
         mark->name("moveTargetEffGo");
         _moveTargetEffGo = mark;
     }
@@ -278,9 +322,12 @@ void HomeCameraController::ShowMoveTargetEffGo(Engine::Vector3 point) {
 }
 
 void HomeCameraController::HideMoveTargetEffGo() {
-    if (_moveTargetEffGo.get()) _moveTargetEffGo->SetActive(false);
+    if (_moveTargetEffGo.get())
+        _moveTargetEffGo->SetActive(false);
 }
 
-bool HomeCameraController::MarkShown() const { return _moveTargetEffGo.get() && _moveTargetEffGo->activeSelf(); }
+bool HomeCameraController::MarkShown() const {
+    return _moveTargetEffGo.get() && _moveTargetEffGo->activeSelf();
+}
 
 }  // namespace Zel::Home::Controller

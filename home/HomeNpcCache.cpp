@@ -2,18 +2,18 @@
 
 #include <string>
 
+#include "battle/SoldierHeadView.h"
 #include "battle/soldier/CacheProxy.h"
 #include "battle/soldier/SoldierInstance.h"
-#include "battle/SoldierHeadView.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/LayerMask.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "hero/model/HeroUtil.h"
-#include "home/homenew/HomeNewNpcInstance.h"
-#include "home/homenew/HomeNewProxy.h"
 #include "home/HomeSoldierInstance.h"
 #include "home/NpcData.h"
+#include "home/homenew/HomeNewNpcInstance.h"
+#include "home/homenew/HomeNewProxy.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -33,8 +33,10 @@ constexpr int32_t kNpcEffectOrder = 110;
 template <class T>
 T* Alive(CacheProxy::Kept& group, uint32_t id) {
     auto it = group.find(id);
-    if (it == group.end()) return nullptr;
-    if (T* kept = dynamic_cast<T*>(it->second.get())) return kept;
+    if (it == group.end())
+        return nullptr;
+    if (T* kept = dynamic_cast<T*>(it->second.get()))
+        return kept;
     group.erase(it);  // destroyed with a scene that did not leave it here
     return nullptr;
 }
@@ -43,16 +45,19 @@ T* Alive(CacheProxy::Kept& group, uint32_t id) {
 SoldierInstance* HomeNpcCache::GetNpc(CacheProxy& cache, uint32_t npcId) {
     CacheProxy::Kept& npcs = cache.KeptGroup(kNpcGroup);
     if (SoldierInstance* si = Alive<SoldierInstance>(npcs, npcId)) {
-        if (const Home::HomeSoldierInstance* town = Home::HomeSoldierInstance::Of(si); town && town->npcData) {
+        if (const Home::HomeSoldierInstance* town = Home::HomeSoldierInstance::Of(si);
+            town && town->npcData) {
             if (Battle::View::SoldierHeadView* head = si->SoldierHeadView())
                 head->SoldierName(YellowNpcName(town->npcData->npcNameWordsId));
-            si->gameObject()->name(GameBase::Language::Language::GetLanguageById(town->npcData->npcNameWordsId));
+            si->gameObject()->name(
+                GameBase::Language::Language::GetLanguageById(town->npcData->npcNameWordsId));
         }
         return si;
     }
     auto row = Home::Model::NpcData::GetNpcData(npcId);
     if (!row) {
-        MDebug::LogWarning("CacheProxy: no figure for NPC " + std::to_string(npcId) + " without a config/npc row");
+        MDebug::LogWarning("CacheProxy: no figure for NPC " + std::to_string(npcId) +
+                           " without a config/npc row");
         return nullptr;
     }
     SoldierInstance* si = Home::HomeSoldierInstance::CreateSoldierInstance(row, kNpcControlSet);
@@ -61,7 +66,8 @@ SoldierInstance* HomeNpcCache::GetNpc(CacheProxy& cache, uint32_t npcId) {
         UI::TransformUtil::SetLayerRecursion(head->gameObject(), Engine::LayerMask::NameToLayer("Default"));
     si->gameObject()->SetParent(cache.Root(), false);
     Hero::Model::HeroUtil::LoadHeroEffect(si->gameObject(), row->model, kNpcEffectOrder);
-    if (cache.MemoryEnough()) npcs[npcId] = si;
+    if (cache.MemoryEnough())
+        npcs[npcId] = si;
     return si;
 }
 
@@ -73,15 +79,17 @@ std::string HomeNpcCache::YellowNpcName(uint32_t npcNameWordsId) {
 HomeNewNpcInstance* HomeNpcCache::GetHomeNewNpc(CacheProxy& cache, uint32_t npcId) {
     auto row = Home::Model::NpcData::GetNpcData(npcId);
     if (!row) {
-        MDebug::LogWarning("CacheProxy: no building for NPC " + std::to_string(npcId) + " without a config/npc row");
+        MDebug::LogWarning("CacheProxy: no building for NPC " + std::to_string(npcId) +
+                           " without a config/npc row");
         return nullptr;
     }
     CacheProxy::Kept& buildings = cache.KeptGroup(kHomeNewNpcGroup);
     if (HomeNewNpcInstance* kept = Alive<HomeNewNpcInstance>(buildings, npcId)) {
         const std::string name = GameBase::Language::Language::GetLanguageById(row->npcNameWordsId);
         if (HomeNew::View::HomeNewNpcView* view = kept->HomeNewNpcView()) {
-            view->NpcName(HomeNew::Model::HomeNewProxy::IsCanShowSubFuncView(*row) != 0 ? std::string()
-                                                                                       : YellowNpcName(row->npcNameWordsId));
+            view->NpcName(HomeNew::Model::HomeNewProxy::IsCanShowSubFuncView(*row) != 0
+                              ? std::string()
+                              : YellowNpcName(row->npcNameWordsId));
             view->coreSize(row->CoreSize);
             const HomeNew::Model::HomeNewProxy* home = HomeNew::Model::HomeNewProxy::Instance();
             view->SetReminder(home && home->GetReminderShowByNpcID(npcId));
@@ -90,11 +98,13 @@ HomeNewNpcInstance* HomeNpcCache::GetHomeNewNpc(CacheProxy& cache, uint32_t npcI
         return kept;
     }
     HomeNewNpcInstance* building = HomeNewNpcInstance::CreateNpcInstance(row);
-    if (!building) return nullptr;
+    if (!building)
+        return nullptr;
     if (HomeNew::View::HomeNewNpcView* view = building->HomeNewNpcView())
         UI::TransformUtil::SetLayerRecursion(view->gameObject(), Engine::LayerMask::NameToLayer("Default"));
     building->gameObject()->SetParent(cache.Root(), false);
-    if (cache.MemoryEnough()) buildings[npcId] = building;
+    if (cache.MemoryEnough())
+        buildings[npcId] = building;
     return building;
 }
 

@@ -48,7 +48,8 @@ std::string HomePlayerInfo::ColorName() const {
 }
 
 std::shared_ptr<const Hero::Model::HeroData> HomePlayerInfo::HeroData() const {
-    if (auto row = Hero::Model::HeroData::GetHeroData(photoId)) return row;
+    if (auto row = Hero::Model::HeroData::GetHeroData(photoId))
+        return row;
     return Hero::Model::HeroData::GetHeroData(1);
 }
 
@@ -59,7 +60,8 @@ namespace Zel::Hero::Model {
 // HeroUtil's form for a home-town player: the home town owns the record.
 std::string HeroUtil::GetWingsModelName(const Home::Model::HomePlayerInfo& player) {
     auto row = player.HeroData();
-    if (!row || player.wingLv == 0 || player.wingLv >= row->wingsID.size()) return {};
+    if (!row || player.wingLv == 0 || player.wingLv >= row->wingsID.size())
+        return {};
     auto wings = WingsData::GetWingsData(row->wingsID[player.wingLv]);
     return wings ? wings->wingMod : std::string();
 }

@@ -20,12 +20,15 @@ using GameBase::MDebug;
 
 thread_local HomePlayers* HomePlayers::instance = nullptr;
 
-void HomePlayers::Awake() { Engine::ClaimSingleton(instance, this, "HomePlayers must be singleton"); }
+void HomePlayers::Awake() {
+    Engine::ClaimSingleton(instance, this, "HomePlayers must be singleton");
+}
 
 void HomePlayers::Start() {
     if (Observers::IFacade* hub = Observers::Facade::Instance()) {
-        hub->RegisterObserver(NEARBY_PLAYERS_RET,
-                              Observers::NotifyCallback(this, &HomePlayers::LOBBY2CLIENT_GETNEARBYPLAYERS_RET_Handler));
+        hub->RegisterObserver(
+            NEARBY_PLAYERS_RET,
+            Observers::NotifyCallback(this, &HomePlayers::LOBBY2CLIENT_GETNEARBYPLAYERS_RET_Handler));
         m_registered = true;
     }
     if (Game::GameController* controller = Game::GameController::Instance())
@@ -35,21 +38,24 @@ void HomePlayers::Start() {
 void HomePlayers::OnDestroy() {
     if (m_registered)
         if (Observers::IFacade* hub = Observers::Facade::Instance())
-            hub->RemoveObserver(NEARBY_PLAYERS_RET,
-                                Observers::NotifyCallback(this, &HomePlayers::LOBBY2CLIENT_GETNEARBYPLAYERS_RET_Handler));
+            hub->RemoveObserver(
+                NEARBY_PLAYERS_RET,
+                Observers::NotifyCallback(this, &HomePlayers::LOBBY2CLIENT_GETNEARBYPLAYERS_RET_Handler));
     if (Game::GameController* controller = Game::GameController::Instance())
         controller->loginCompleteHandler.Remove(this, &HomePlayers::OnLoginComplete);
     Engine::ReleaseSingleton(instance, this);
 }
 
 void HomePlayers::OnLoginComplete() {
-    if (Game::GameController* controller = Game::GameController::Instance()) controller->RequestPlayerList();
+    if (Game::GameController* controller = Game::GameController::Instance())
+        controller->RequestPlayerList();
 }
 
 std::optional<HomePlayerInfo> HomePlayers::OwnPlayer() {
     Game::GameProxy* game = Game::GameProxy::Instance();
     const Game::PlayerInfo* info = game ? game->playerInfo() : nullptr;
-    if (!info) return std::nullopt;
+    if (!info)
+        return std::nullopt;
     HomePlayerInfo own;
     own.guid = info->charId;
     own.playerName = info->playerName;
@@ -63,7 +69,8 @@ std::optional<HomePlayerInfo> HomePlayers::OwnPlayer() {
 
 bool HomePlayers::LOBBY2CLIENT_GETNEARBYPLAYERS_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_GetNearbyPlayers_Ret>(n);
-    if (!msg) return false;
+    if (!msg)
+        return false;
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const uint64_t own = game && game->playerInfo() ? game->playerInfo()->charId : 0;
     const uint32_t limit = Game::GameData::GetGameData().homePlayerNum;
@@ -71,9 +78,11 @@ bool HomePlayers::LOBBY2CLIENT_GETNEARBYPLAYERS_RET_Handler(Observers::INotifica
     std::unordered_set<uint64_t> seen;
     for (const P::NearbyPlayer& p : msg->players()) {
         // The own character and repeats are not other players; a reply longer than asked for is cut.
-        if (p.charid() == own || !seen.insert(p.charid()).second) continue;
+        if (p.charid() == own || !seen.insert(p.charid()).second)
+            continue;
         if (limit > 0 && players.size() >= limit) {
-            MDebug::LogWarning("nearby players: the reply holds more than the " + std::to_string(limit) + " asked for; the rest are dropped");
+            MDebug::LogWarning("nearby players: the reply holds more than the " + std::to_string(limit) +
+                               " asked for; the rest are dropped");
             break;
         }
         players.push_back(HomePlayerInfo::FromNearby(p));

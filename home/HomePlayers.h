@@ -22,7 +22,8 @@ class HomePlayers final : public Engine::Component {
     ZEL_COMPONENT(HomePlayers)
 
 public:
-    static inline const std::string NEARBY_PLAYERS_RET = Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GETNEARBYPLAYERS_RET);
+    static inline const std::string NEARBY_PLAYERS_RET =
+        Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GETNEARBYPLAYERS_RET);
 
     static thread_local HomePlayers* instance;
     static HomePlayers* Instance() { return instance; }

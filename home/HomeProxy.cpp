@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/soldier/SoldierInstance.h"
-#include "home/ai/HomeActions.h"
 #include "battle/SoldierHeadView.h"
+#include "battle/soldier/CacheProxy.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/device/PlayerPrefs.h"
@@ -18,18 +18,18 @@
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
-#include "home/HomeCameraController.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
-#include "battle/soldier/CacheProxy.h"
+#include "home/HomeCameraController.h"
 #include "home/HomeNpcCache.h"
-#include "home/mainui/HomeLinks.h"
-#include "home/mainui/MainUIView.h"
 #include "home/HomePlayers.h"
 #include "home/HomeSoldierInstance.h"
 #include "home/NpcData.h"
+#include "home/ai/HomeActions.h"
+#include "home/mainui/HomeLinks.h"
+#include "home/mainui/MainUIView.h"
 #include "platform/SdkBase.h"
 #include "ui/Alert.h"
 #include "ui/EUILayer.h"
@@ -55,16 +55,18 @@ constexpr const char* kOtherTree = "home_player";
 constexpr const char* kControlSet = "home";
 
 bool IgnoredView(const std::string& path) {
-    return path == "ui/alert/alert_view" || path == "ui/loading/waiting_view" || path == "ui/home/auto_findpath_view";
+    return path == "ui/alert/alert_view" || path == "ui/loading/waiting_view" ||
+           path == "ui/home/auto_findpath_view";
 }
 }  // namespace
 
 bool HomeProxy::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
     Engine::Ref<Engine::SceneObject>* field = key == "npcRoot"      ? &npcRoot
-                                             : key == "playerRoot" ? &playerRoot
-                                             : key == "effRoot"    ? &effRoot
-                                                                   : nullptr;
-    if (!field) return false;
+                                              : key == "playerRoot" ? &playerRoot
+                                              : key == "effRoot"    ? &effRoot
+                                                                    : nullptr;
+    if (!field)
+        return false;
     *field = value.Object();
     return field->assigned();
 }
@@ -86,12 +88,14 @@ void HomeProxy::HideHomeAll(bool hide) {
 
 void HomeProxy::HideHomeDecoration(bool hide) {
     _hideHomeDecoration = hide;
-    if (instance) instance->ApplyHide();
+    if (instance)
+        instance->ApplyHide();
 }
 
 void HomeProxy::ApplyHide() const {
     for (const auto* root : {&npcRoot, &playerRoot, &effRoot})
-        if (root->get()) (*root)->SetActive(!_hideHomeDecoration);
+        if (root->get())
+            (*root)->SetActive(!_hideHomeDecoration);
 }
 
 void HomeProxy::Start() {
@@ -100,7 +104,8 @@ void HomeProxy::Start() {
     HOME_MAIN_PLAYER_POS_X = std::to_string(charId) + "HOME_MAIN_PLAYER_POS_X";
     HOME_MAIN_PLAYER_POS_Z = std::to_string(charId) + "HOME_MAIN_PLAYER_POS_Z";
     HOME_MAIN_PLAYER_ROT_Y = std::to_string(charId) + "HOME_MAIN_PLAYER_ROT_Y";
-    if (!Engine::SceneObject::FindAbsolute(STATIC_ROOT)) throw std::runtime_error("HomeProxy staticBatchRoot must not be null!!");
+    if (!Engine::SceneObject::FindAbsolute(STATIC_ROOT))
+        throw std::runtime_error("HomeProxy staticBatchRoot must not be null!!");
     m_started = true;
     PlaceMainPlayer();
     PlaceNpcs();
@@ -116,26 +121,33 @@ void HomeProxy::Start() {
         heroes->setStarLevelHandler.Add(this, &HomeProxy::OnStarLevel);
         m_heroSubscribed = true;
     }
-    if (HomePlayers* players = HomePlayers::Instance()) players->nearbyChanged.Add(this, &HomeProxy::PlaceOtherPlayers);
+    if (HomePlayers* players = HomePlayers::Instance())
+        players->nearbyChanged.Add(this, &HomeProxy::PlaceOtherPlayers);
     const std::string& music = Game::GameData::GetGameData().soundBgHome;
-    if (!music.empty()) UI::SoundMgr::PlayBG(music, true);
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Open<MainUI::MainUIView>(MainUI::MainUIView::PrefabPath, UI::EUILayer::MainUI);
+    if (!music.empty())
+        UI::SoundMgr::PlayBG(music, true);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open<MainUI::MainUIView>(MainUI::MainUIView::PrefabPath, UI::EUILayer::MainUI);
     // Both stored flags, read before the first one overwrites the second.
     const bool all = _hideHomeAll, decoration = _hideHomeDecoration;
     HideHomeAll(all);
     HideHomeDecoration(decoration);
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(kLoadingView);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(kLoadingView);
     if (_isFirstOpen) {
         _isFirstOpen = false;
         if (!MainUI::HomeLinks::InNewHand())
-            if (Platform::SdkBase* sdk = Platform::SdkBase::Instance()) sdk->CommonUnityCallSdk("Default", "ShowAdView", "");
+            if (Platform::SdkBase* sdk = Platform::SdkBase::Instance())
+                sdk->CommonUnityCallSdk("Default", "ShowAdView", "");
     }
 }
 
 void HomeProxy::OnEnable() {
-    if (m_observing) return;
+    if (m_observing)
+        return;
     if (Observers::IFacade* hub = Observers::Facade::Instance()) {
-        hub->RegisterObserver(UI::UIMgr::UIMGR_OPEN_CLOSE_ONE_VIEW, Observers::NotifyCallback(this, &HomeProxy::OnViewOpenClose));
+        hub->RegisterObserver(UI::UIMgr::UIMGR_OPEN_CLOSE_ONE_VIEW,
+                              Observers::NotifyCallback(this, &HomeProxy::OnViewOpenClose));
         m_observing = true;
     }
 }
@@ -143,10 +155,13 @@ void HomeProxy::OnEnable() {
 void HomeProxy::OnDisable() {
     if (m_observing)
         if (Observers::IFacade* hub = Observers::Facade::Instance())
-            hub->RemoveObserver(UI::UIMgr::UIMGR_OPEN_CLOSE_ONE_VIEW, Observers::NotifyCallback(this, &HomeProxy::OnViewOpenClose));
+            hub->RemoveObserver(UI::UIMgr::UIMGR_OPEN_CLOSE_ONE_VIEW,
+                                Observers::NotifyCallback(this, &HomeProxy::OnViewOpenClose));
     m_observing = false;
-    if (UI::UIMgr::Instance()) UI::Alert::ShowAutoFindPathView(false);
-    if (auto* camera = Controller::HomeCameraController::Instance()) camera->HideMoveTargetEffGo();
+    if (UI::UIMgr::Instance())
+        UI::Alert::ShowAutoFindPathView(false);
+    if (auto* camera = Controller::HomeCameraController::Instance())
+        camera->HideMoveTargetEffGo();
 }
 
 void HomeProxy::OnDestroy() {
@@ -161,8 +176,10 @@ void HomeProxy::OnDestroy() {
             heroes->setWingsLevelHandler.Remove(this, &HomeProxy::OnWingsLevel);
             heroes->setStarLevelHandler.Remove(this, &HomeProxy::OnStarLevel);
         }
-    if (HomePlayers* players = HomePlayers::Instance()) players->nearbyChanged.Remove(this, &HomeProxy::PlaceOtherPlayers);
-    if (m_started) SaveMainPlayerPosAndRot();
+    if (HomePlayers* players = HomePlayers::Instance())
+        players->nearbyChanged.Remove(this, &HomeProxy::PlaceOtherPlayers);
+    if (m_started)
+        SaveMainPlayerPosAndRot();
     Engine::ReleaseSingleton(instance, this);
 }
 
@@ -174,7 +191,8 @@ Engine::Vector3 HomeProxy::GetMainPlayerPos() const {
         pos.x = PlayerPrefs::GetFloat(HOME_MAIN_PLAYER_POS_X, BORN_POSITION_X);
         pos.z = PlayerPrefs::GetFloat(HOME_MAIN_PLAYER_POS_Z, BORN_POSITION_Z);
         // A stored place that is no number (a damaged store) falls back to the birth place.
-        if (!std::isfinite(pos.x) || !std::isfinite(pos.z)) pos = {BORN_POSITION_X, 0, BORN_POSITION_Z};
+        if (!std::isfinite(pos.x) || !std::isfinite(pos.z))
+            pos = {BORN_POSITION_X, 0, BORN_POSITION_Z};
     } else {
         PlayerPrefs::SetInt(HOME_MAIN_PLAYER_VER, CURRENT_HOME_VER);
     }
@@ -183,13 +201,15 @@ Engine::Vector3 HomeProxy::GetMainPlayerPos() const {
 
 Engine::Quaternion HomeProxy::GetMainPlayerRot() const {
     float yaw = PlayerPrefs::GetFloat(HOME_MAIN_PLAYER_ROT_Y, 180);
-    if (!std::isfinite(yaw)) yaw = 180;
+    if (!std::isfinite(yaw))
+        yaw = 180;
     return Engine::Quaternion::Euler(0, yaw, 0);
 }
 
 bool HomeProxy::SaveMainPlayerPosAndRot() {
     HomeSoldierInstance* main = _mainPlayer.get();
-    if (!main || HOME_MAIN_PLAYER_POS_X.empty()) return false;
+    if (!main || HOME_MAIN_PLAYER_POS_X.empty())
+        return false;
     const Engine::Vector3 at = main->gameObject()->localPosition();
     PlayerPrefs::SetFloat(HOME_MAIN_PLAYER_POS_X, at.x);
     PlayerPrefs::SetFloat(HOME_MAIN_PLAYER_POS_Z, at.z);
@@ -201,11 +221,12 @@ bool HomeProxy::SaveMainPlayerPosAndRot() {
 // --- placing the figures
 
 HomeSoldierInstance* HomeProxy::MakePlayer(const HomePlayerInfo& info, bool own) {
-    HomeSoldierInstance* figure = HomeSoldierInstance::CreateSoldierInstance(
-        info, own ? kOwnTree : kOtherTree, kControlSet, true);
+    HomeSoldierInstance* figure =
+        HomeSoldierInstance::CreateSoldierInstance(info, own ? kOwnTree : kOtherTree, kControlSet, true);
     if (auto* body = figure->GetComponent<Battle::Soldier::SoldierInstance>())
         if (Battle::View::SoldierHeadView* head = body->SoldierHeadView())
-            UI::TransformUtil::SetLayerRecursion(head->gameObject(), Engine::LayerMask::NameToLayer("Default"));
+            UI::TransformUtil::SetLayerRecursion(head->gameObject(),
+                                                 Engine::LayerMask::NameToLayer("Default"));
     return figure;
 }
 
@@ -226,7 +247,8 @@ void HomeProxy::PlaceMainPlayer() {
 
 void HomeProxy::PlaceNpcs() {
     _npcDic.clear();
-    if (!npcRoot.get()) return;
+    if (!npcRoot.get())
+        return;
     while (npcRoot->childCount() > 0) Engine::SceneObject::DestroyImmediate(npcRoot->GetChild(0));
     Helper::CacheProxy* cache = Helper::CacheProxy::instance;
     if (!cache) {
@@ -235,7 +257,8 @@ void HomeProxy::PlaceNpcs() {
     }
     for (const auto& [id, row] : NpcData::GetNpcDataDic()) {
         Battle::Soldier::SoldierInstance* figure = Helper::HomeNpcCache::GetNpc(*cache, id);
-        if (!figure) continue;
+        if (!figure)
+            continue;
         figure->gameObject()->SetParent(npcRoot.get(), false);
         _npcDic[id] = figure;
     }
@@ -243,9 +266,11 @@ void HomeProxy::PlaceNpcs() {
 
 void HomeProxy::PlaceOtherPlayers() {
     HomePlayers* players = HomePlayers::Instance();
-    if (!players || !playerRoot.get() || !m_started) return;
+    if (!players || !playerRoot.get() || !m_started)
+        return;
     for (const HomePlayerInfo& info : players->Nearby()) {
-        if (_playerDic.count(info.guid)) continue;
+        if (_playerDic.count(info.guid))
+            continue;
         HomeSoldierInstance* figure = MakePlayer(info, false);
         figure->gameObject()->SetParent(playerRoot.get(), false);
         SetPlayerRawPosAI(*figure);
@@ -283,8 +308,10 @@ HomeSoldierInstance* HomeProxy::GetPlayer(uint64_t charId) const {
 
 bool HomeProxy::RemovePlayer(uint64_t charId) {
     auto it = _playerDic.find(charId);
-    if (it == _playerDic.end()) return false;
-    if (HomeSoldierInstance* figure = it->second.get()) Engine::SceneObject::Destroy(figure->gameObject());
+    if (it == _playerDic.end())
+        return false;
+    if (HomeSoldierInstance* figure = it->second.get())
+        Engine::SceneObject::Destroy(figure->gameObject());
     _playerDic.erase(it);
     return true;
 }
@@ -298,60 +325,75 @@ void HomeProxy::RemovePlayerAll() {
 // --- reactions
 
 bool HomeProxy::OnViewOpenClose(Observers::INotification* n) {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) HideHomeAll(ui->IsFullScreenViewOpen());
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        HideHomeAll(ui->IsFullScreenViewOpen());
     HomeSoldierInstance* main = _mainPlayer.get();
-    if (!main) return false;
-    if (!main->IsMoving()) return true;
+    if (!main)
+        return false;
+    if (!main->IsMoving())
+        return true;
     const std::string* path = n ? n->Body().As<std::string>().get() : nullptr;
-    if (path && IgnoredView(*path)) return true;
+    if (path && IgnoredView(*path))
+        return true;
     UI::Alert::ShowAutoFindPathView(false);
     main->MoveTo(main->gameObject()->localPosition(), 0, {}, {});
-    if (auto* camera = Controller::HomeCameraController::Instance()) camera->HideMoveTargetEffGo();
+    if (auto* camera = Controller::HomeCameraController::Instance())
+        camera->HideMoveTargetEffGo();
     return true;
 }
 
 Battle::Soldier::SoldierInstance* HomeProxy::MainBody() const {
     HomeSoldierInstance* main = _mainPlayer.get();
-    if (!main || !main->homePlayerInfo) return nullptr;
+    if (!main || !main->homePlayerInfo)
+        return nullptr;
     return main->GetComponent<Battle::Soldier::SoldierInstance>();
 }
 
 void HomeProxy::ShowRecordLook(const HomePlayerInfo& record) {
     Battle::Soldier::SoldierInstance* body = MainBody();
     auto row = record.HeroData();
-    if (!body || !row) return;
-    body->ChangeSoldierModel(body->gameObject(), Hero::Model::HeroUtil::GetHeroModel(row->model, record.isActiveFashion),
-                             false, kControlSet);
+    if (!body || !row)
+        return;
+    body->ChangeSoldierModel(body->gameObject(),
+                             Hero::Model::HeroUtil::GetHeroModel(row->model, record.isActiveFashion), false,
+                             kControlSet);
     body->ChangeWeapon(record.isActiveFashion ? row->weaponModel_B : row->weaponModel_A);
     body->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(record));
 }
 
 void HomeProxy::ShowRecordName(const HomePlayerInfo& record) {
     if (Battle::Soldier::SoldierInstance* body = MainBody())
-        if (Battle::View::SoldierHeadView* head = body->SoldierHeadView()) head->SoldierName(record.ColorName());
+        if (Battle::View::SoldierHeadView* head = body->SoldierHeadView())
+            head->SoldierName(record.ColorName());
 }
 
 void HomeProxy::OnPlayerName(const std::string&, const std::string& newName) {
     HomeSoldierInstance* main = _mainPlayer.get();
-    if (!main || !main->homePlayerInfo) return;
+    if (!main || !main->homePlayerInfo)
+        return;
     main->homePlayerInfo->playerName = newName;
     ShowRecordName(*main->homePlayerInfo);
 }
 
 void HomeProxy::OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t newValue) {
-    if (type != Game::EBaseResType::AvatarId) return;
+    if (type != Game::EBaseResType::AvatarId)
+        return;
     HomeSoldierInstance* main = _mainPlayer.get();
-    if (!main || !main->homePlayerInfo) return;
+    if (!main || !main->homePlayerInfo)
+        return;
     HomePlayerInfo& record = *main->homePlayerInfo;
     record.photoId = newValue;
     Battle::Soldier::SoldierInstance* body = MainBody();
-    if (!body) return;
+    if (!body)
+        return;
     // The figure shows the new portrait hero: the owned one as he is dressed, else the record's look.
     Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance;
     auto hero = heroes ? heroes->GetHero(newValue) : nullptr;
     if (hero && hero->data) {
-        body->ChangeSoldierModel(body->gameObject(), Hero::Model::HeroUtil::GetHeroModel(hero->data->model, hero->isActivateFashion),
-                                 false, kControlSet);
+        body->ChangeSoldierModel(
+            body->gameObject(),
+            Hero::Model::HeroUtil::GetHeroModel(hero->data->model, hero->isActivateFashion), false,
+            kControlSet);
         body->ChangeWeapon(hero->isActivateFashion ? hero->data->weaponModel_B : hero->data->weaponModel_A);
         body->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(hero.get()));
     } else {
@@ -361,14 +403,16 @@ void HomeProxy::OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t newValue) 
 
 void HomeProxy::OnFashion(uint32_t heroId, bool active) {
     HomeSoldierInstance* main = _mainPlayer.get();
-    if (!main || !main->homePlayerInfo || heroId != main->homePlayerInfo->photoId) return;
+    if (!main || !main->homePlayerInfo || heroId != main->homePlayerInfo->photoId)
+        return;
     main->homePlayerInfo->isActiveFashion = active;
     ShowRecordLook(*main->homePlayerInfo);
 }
 
 void HomeProxy::OnWingsLevel(uint64_t guid, uint32_t, uint32_t newValue, Hero::Model::HeroProxy::OldCopy) {
     HomeSoldierInstance* main = _mainPlayer.get();
-    if (!main || !main->homePlayerInfo || guid != main->homePlayerInfo->photoId) return;
+    if (!main || !main->homePlayerInfo || guid != main->homePlayerInfo->photoId)
+        return;
     main->homePlayerInfo->wingLv = newValue;
     if (Battle::Soldier::SoldierInstance* body = MainBody())
         body->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(*main->homePlayerInfo));
@@ -376,7 +420,8 @@ void HomeProxy::OnWingsLevel(uint64_t guid, uint32_t, uint32_t newValue, Hero::M
 
 void HomeProxy::OnStarLevel(uint64_t guid, uint32_t, uint32_t newValue, Hero::Model::HeroProxy::OldCopy) {
     HomeSoldierInstance* main = _mainPlayer.get();
-    if (!main || !main->homePlayerInfo || guid != main->homePlayerInfo->photoId) return;
+    if (!main || !main->homePlayerInfo || guid != main->homePlayerInfo->photoId)
+        return;
     main->homePlayerInfo->starLevel = static_cast<uint8_t>(std::min<uint32_t>(newValue, 0xff));
     ShowRecordName(*main->homePlayerInfo);
 }

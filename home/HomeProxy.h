@@ -1,9 +1,9 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <string>
-
-#include <tsl/ordered_map.h>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -51,7 +51,9 @@ public:
     static float NpcMoveSpan(uint32_t npcId) { return npcId == 2 ? 5.0f : 3.5f; }
 
     Battle::Soldier::SoldierInstance* GetNpcById(uint32_t npcId) const;
-    const tsl::ordered_map<uint64_t, Engine::Ref<HomeSoldierInstance>>& PlayerDic() const { return _playerDic; }
+    const tsl::ordered_map<uint64_t, Engine::Ref<HomeSoldierInstance>>& PlayerDic() const {
+        return _playerDic;
+    }
     HomeSoldierInstance* MainPlayer() const { return _mainPlayer.get(); }
     HomeSoldierInstance* GetPlayer(uint64_t charId) const;
     bool RemovePlayer(uint64_t charId);
@@ -84,8 +86,10 @@ private:
     void OnPlayerName(const std::string& oldName, const std::string& newName);
     void OnBaseRes(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
     void OnFashion(uint32_t heroId, bool active);
-    void OnWingsLevel(uint64_t guid, uint32_t oldValue, uint32_t newValue, Hero::Model::HeroProxy::OldCopy old);
-    void OnStarLevel(uint64_t guid, uint32_t oldValue, uint32_t newValue, Hero::Model::HeroProxy::OldCopy old);
+    void OnWingsLevel(uint64_t guid, uint32_t oldValue, uint32_t newValue,
+                      Hero::Model::HeroProxy::OldCopy old);
+    void OnStarLevel(uint64_t guid, uint32_t oldValue, uint32_t newValue,
+                     Hero::Model::HeroProxy::OldCopy old);
     // The main player's body (null without one) and what it shows of his record.
     Battle::Soldier::SoldierInstance* MainBody() const;
     void ShowRecordLook(const HomePlayerInfo& record);

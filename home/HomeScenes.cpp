@@ -10,16 +10,16 @@
 #include "engine/physics/Bounds.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/GameController.h"
-#include "home/ai/HomeActions.h"
 #include "home/HomeCameraController.h"
+#include "home/HomePlayers.h"
+#include "home/HomeProxy.h"
+#include "home/ai/HomeActions.h"
 #include "home/homenew/HomeNewCameraController.h"
 #include "home/homenew/HomeNewNpcInstance.h"
 #include "home/homenew/HomeNewProxy.h"
 #include "home/mainui/FunctionOpenRewardView.h"
 #include "home/mainui/MainUIView.h"
 #include "home/mainui/UICustomMainButton.h"
-#include "home/HomePlayers.h"
-#include "home/HomeProxy.h"
 #include "ui/UIMgr.h"
 #include "ui/util/UIUtil.h"
 
@@ -107,7 +107,8 @@ void InstallHomeHooks() {
     };
     UI::UIMgr::homeVisibility = [](bool all, bool decoration) {
         Model::HomeProxy::HideHomeAll(all);
-        if (!all) Model::HomeProxy::HideHomeDecoration(decoration);
+        if (!all)
+            Model::HomeProxy::HideHomeDecoration(decoration);
     };
     UI::UIUtil::walkToNpc = [](uint32_t npcId) {
         Controller::HomeCameraController* camera = Controller::HomeCameraController::Instance();

@@ -15,8 +15,8 @@ void RegisterHomeComponents();
 // Registers the scenes: the new home of NPC buildings (with the player's and the nearby players' figures
 // walking among them) under the game core's home scene, and the 3D home town with its camera.
 void InstallHomeScenes();
-// What the view layer and the figures ask of the homes: hiding the town behind full-screen views, walking to a
-// building before its view opens, the town's tree actions and the camera its figures face (part of
+// What the view layer and the figures ask of the homes: hiding the town behind full-screen views, walking to
+// a building before its view opens, the town's tree actions and the camera its figures face (part of
 // InstallHomeScenes).
 void InstallHomeHooks();
 // The town's tree actions ("talk", "move_to_random", "adjust_pos_home") in the soldier tree library (part of

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "battle/soldier/SoldierInstance.h"
 #include "battle/SoldierHeadView.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/ui/UILabel.h"
@@ -23,10 +23,13 @@ using GameBase::MDebug;
 
 SoldierInstance* HomeSoldierInstance::CreateSoldierInstance(std::shared_ptr<const Model::NpcData> row,
                                                             const std::string& ctrlName) {
-    const std::string name = row ? GameBase::Language::Language::GetLanguageById(row->npcNameWordsId) : std::string();
+    const std::string name =
+        row ? GameBase::Language::Language::GetLanguageById(row->npcNameWordsId) : std::string();
     SoldierInstance* s = SoldierInstance::MakeBody(row ? name : std::string("npc"), nullptr);
-    if (!row) MDebug::LogWarning("CreateSoldierInstance: no NPC row; the figure stays bare");
-    if (row) s->ChangeSoldierModel(s->gameObject(), row->model, false, ctrlName);
+    if (!row)
+        MDebug::LogWarning("CreateSoldierInstance: no NPC row; the figure stays bare");
+    if (row)
+        s->ChangeSoldierModel(s->gameObject(), row->model, false, ctrlName);
     s->gameObject()->AddComponent<HomeSoldierInstance>()->npcData = row;
     if (row) {
         s->gameObject()->localPosition(row->position);
@@ -34,8 +37,10 @@ SoldierInstance* HomeSoldierInstance::CreateSoldierInstance(std::shared_ptr<cons
     }
     Battle::View::SoldierHeadView* head = s->HangHeadView();
     head->gameObject()->localScale(Engine::Vector3{1.5f, 1.5f, 1.5f});
-    head->SoldierName(UI::UIUtil::FormatBBCodeString(Engine::Color{237 / 255.0f, 237 / 255.0f, 21 / 255.0f, 1}, name));
-    if (head->nameLabel && head->nameLabelForNpc) head->nameLabel->font(head->nameLabelForNpc->font());
+    head->SoldierName(
+        UI::UIUtil::FormatBBCodeString(Engine::Color{237 / 255.0f, 237 / 255.0f, 21 / 255.0f, 1}, name));
+    if (head->nameLabel && head->nameLabelForNpc)
+        head->nameLabel->font(head->nameLabelForNpc->font());
     head->StarNum(0);
     head->EnableDepth(true);
     head->ShowNameLabel(true);
@@ -57,10 +62,12 @@ HomeSoldierInstance* HomeSoldierInstance::CreateSoldierInstance(const Model::Hom
     walker->homePlayerInfo = player;
     auto row = player.HeroData();
     if (row)
-        s->ChangeSoldierModel(s->gameObject(), Hero::Model::HeroUtil::GetHeroModel(row->model, player.isActiveFashion),
-                              false, ctrlName);
+        s->ChangeSoldierModel(s->gameObject(),
+                              Hero::Model::HeroUtil::GetHeroModel(row->model, player.isActiveFashion), false,
+                              ctrlName);
     else
-        MDebug::LogWarning("CreateSoldierInstance: player " + std::to_string(player.guid) + " has no hero row");
+        MDebug::LogWarning("CreateSoldierInstance: player " + std::to_string(player.guid) +
+                           " has no hero row");
     Battle::View::SoldierHeadView* head = s->HangHeadView();
     head->gameObject()->localScale(Engine::Vector3{1.5f, 1.5f, 1.5f});
     head->SoldierName(player.ColorName());
@@ -73,12 +80,13 @@ HomeSoldierInstance* HomeSoldierInstance::CreateSoldierInstance(const Model::Hom
         head->SoldierNational(player.nationalID, false);
     // Title rows are not in the client yet: a player's title is not shown.
     if (showTitle && player.playerTitle != 0)
-        MDebug::Log("home player " + std::to_string(player.guid) + ": title " + std::to_string(player.playerTitle) +
-                    " has no title row to show");
+        MDebug::Log("home player " + std::to_string(player.guid) + ": title " +
+                    std::to_string(player.playerTitle) + " has no title row to show");
     head->ShowPlayerTitle(false, nullptr);
     s->BtRootName(btRootName);
     s->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(player));
-    if (row) s->ChangeWeapon(player.isActiveFashion ? row->weaponModel_B : row->weaponModel_A);
+    if (row)
+        s->ChangeWeapon(player.isActiveFashion ? row->weaponModel_B : row->weaponModel_A);
     s->ShowCapsuleCollider(true);
     s->ShowFootShadow(true);
     return walker;
@@ -88,14 +96,18 @@ HomeSoldierInstance* HomeSoldierInstance::Of(const SoldierInstance* figure) {
     return figure ? figure->GetComponent<HomeSoldierInstance>() : nullptr;
 }
 
-void HomeSoldierInstance::Awake() { configuredSpeed = Game::GameData::GetGameData().homeSoldierSpeed; }
+void HomeSoldierInstance::Awake() {
+    configuredSpeed = Game::GameData::GetGameData().homeSoldierSpeed;
+}
 
 void HomeSoldierInstance::PlayAnimation(const std::string& name) {
     m_animation = name;
-    if (auto* body = GetComponent<Battle::Soldier::SoldierInstance>()) body->PlayAni(name);
+    if (auto* body = GetComponent<Battle::Soldier::SoldierInstance>())
+        body->PlayAni(name);
 }
 
-bool HomeSoldierInstance::MoveTo(Engine::Vector3 target, float stopDistance, MoveCompleteHandler handler, Params params) {
+bool HomeSoldierInstance::MoveTo(Engine::Vector3 target, float stopDistance, MoveCompleteHandler handler,
+                                 Params params) {
     moveToTargetNpcPos = stopDistance > 0 ? target : Engine::Vector3::zero();
     _moveErrTime = 0;
     _moveTarget = target;
@@ -103,9 +115,11 @@ bool HomeSoldierInstance::MoveTo(Engine::Vector3 target, float stopDistance, Mov
     _moveCompleteHandler = std::move(handler);
     _moveCompleteHandlerParams = std::move(params);
     _isMoving = true;
-    if (CheckMoveComplete()) return false;
+    if (CheckMoveComplete())
+        return false;
     Engine::NavMeshAgent* agent = _navMeshAgent.get();
-    if (agent) agent->ResetPath();
+    if (agent)
+        agent->ResetPath();
     if (agent && agent->SetDestination(target)) {
         PlayAnimation("run");
         return true;
@@ -117,45 +131,57 @@ bool HomeSoldierInstance::MoveTo(Engine::Vector3 target, float stopDistance, Mov
 
 bool HomeSoldierInstance::EndWalk(bool result) {
     _isMoving = false;
-    if (!result) _moveErrTime = 0;
-    if (Engine::NavMeshAgent* agent = _navMeshAgent.get()) agent->ResetPath();
+    if (!result)
+        _moveErrTime = 0;
+    if (Engine::NavMeshAgent* agent = _navMeshAgent.get())
+        agent->ResetPath();
     PlayAnimation("idle_attack");
     MoveCompleteHandler handler = std::move(_moveCompleteHandler);
     Params params = std::move(_moveCompleteHandlerParams);
     _moveCompleteHandler = {};
     _moveCompleteHandlerParams.clear();
-    if (handler) handler(result, params);
+    if (handler)
+        handler(result, params);
     return result;
 }
 
 bool HomeSoldierInstance::CheckMoveComplete() {
-    if (!_isMoving) return false;
+    if (!_isMoving)
+        return false;
     const Engine::Vector3 at = gameObject()->localPosition();
     if (++_moveErrTime > 5) {
         _moveErrTime = 0;
-        if (at == _lastPos) return EndWalk(false);
+        if (at == _lastPos)
+            return EndWalk(false);
         _lastPos = at;
     }
     const float dx = at.x - _moveTarget.x;
     const float dz = at.z - _moveTarget.z;
-    if (dx * dx + dz * dz <= _moveSpanSquare) return EndWalk(true);
+    if (dx * dx + dz * dz <= _moveSpanSquare)
+        return EndWalk(true);
     return false;
 }
 
-void HomeSoldierInstance::Update() { CheckMoveComplete(); }
+void HomeSoldierInstance::Update() {
+    CheckMoveComplete();
+}
 
 void HomeSoldierInstance::EnableNavMeshAgent(bool enable) {
-    if (!Model::HomeProxy::Instance()) return;
+    if (!Model::HomeProxy::Instance())
+        return;
     if (!enable) {
-        if (Engine::NavMeshAgent* agent = _navMeshAgent.get()) agent->enabled(false);
+        if (Engine::NavMeshAgent* agent = _navMeshAgent.get())
+            agent->enabled(false);
         return;
     }
     if (!_navMeshAgent.get()) {
         Engine::NavMeshHit hit;
-        if (Engine::NavMesh::SamplePosition(gameObject()->position(), hit, 500, Engine::NavMesh::WalkableArea))
+        if (Engine::NavMesh::SamplePosition(gameObject()->position(), hit, 500,
+                                            Engine::NavMesh::WalkableArea))
             gameObject()->position(hit.position);
         Engine::NavMeshAgent* agent = gameObject()->GetComponent<Engine::NavMeshAgent>();
-        if (!agent) agent = gameObject()->AddComponent<Engine::NavMeshAgent>();
+        if (!agent)
+            agent = gameObject()->AddComponent<Engine::NavMeshAgent>();
         agent->acceleration = std::numeric_limits<float>::max();
         agent->angularSpeed = std::numeric_limits<float>::max();
         agent->speed = configuredSpeed;

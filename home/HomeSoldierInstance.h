@@ -15,7 +15,6 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "home/HomePlayerInfo.h"
 
-
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
 }
@@ -40,21 +39,22 @@ public:
     float configuredSpeed = 20.0f;
     Engine::Vector3 moveToTargetNpcPos;
 
-    // A home-town NPC at its row's place, with its name, weapon and touch collider, on the tree "home_npc"; the
-    // row rides on this component of the figure.
-    static Battle::Soldier::SoldierInstance* CreateSoldierInstance(std::shared_ptr<const Model::NpcData> npcData,
-                                                                   const std::string& ctrlName);
+    // A home-town NPC at its row's place, with its name, weapon and touch collider, on the tree "home_npc";
+    // the row rides on this component of the figure.
+    static Battle::Soldier::SoldierInstance* CreateSoldierInstance(
+        std::shared_ptr<const Model::NpcData> npcData, const std::string& ctrlName);
     // A home-town player with name, nation mark, title, wings, weapon, collider and foot shadow; returns the
     // walking component on the same object.
     static HomeSoldierInstance* CreateSoldierInstance(const Model::HomePlayerInfo& homePlayerInfo,
-                                                      const std::string& btRootName, const std::string& ctrlName,
-                                                      bool showTitle);
+                                                      const std::string& btRootName,
+                                                      const std::string& ctrlName, bool showTitle);
     // The home component of a figure (null for a figure that is not the town's).
     static HomeSoldierInstance* Of(const Battle::Soldier::SoldierInstance* figure);
 
     // True when a walk started; false when already within the stop distance (the handler then ran with true)
     // or when the agent refused the target (the handler does not run).
-    bool MoveTo(Engine::Vector3 target, float stopDistance, MoveCompleteHandler handler = {}, Params params = {});
+    bool MoveTo(Engine::Vector3 target, float stopDistance, MoveCompleteHandler handler = {},
+                Params params = {});
     // True on the frame a walk ends by arrival.
     bool CheckMoveComplete();
     void EnableNavMeshAgent(bool enable);

@@ -18,7 +18,8 @@ template <class T>
 std::vector<T> Lenient(std::string_view cell) {
     std::vector<T> out;
     for (std::string_view piece : CSVCells::Split(cell, ";"))
-        if (auto v = CSVCells::TryParse<T>(piece)) out.push_back(*v);
+        if (auto v = CSVCells::TryParse<T>(piece))
+            out.push_back(*v);
     return out;
 }
 }  // namespace
@@ -46,15 +47,23 @@ const Game::CSVBindings<NpcData>& NpcData::Bindings() {
     return bindings;
 }
 
-const tsl::ordered_map<uint32_t, std::shared_ptr<const NpcData>>& NpcData::GetNpcDataDic() { return Table().All(); }
+const tsl::ordered_map<uint32_t, std::shared_ptr<const NpcData>>& NpcData::GetNpcDataDic() {
+    return Table().All();
+}
 
-std::shared_ptr<const NpcData> NpcData::GetNpcData(uint32_t id) { return Table().Get(id); }
+std::shared_ptr<const NpcData> NpcData::GetNpcData(uint32_t id) {
+    return Table().Get(id);
+}
 
-void NpcData::Clear() { Table().Clear(); }
+void NpcData::Clear() {
+    Table().Clear();
+}
 
 uint32_t NpcData::GetRandomWordsId() const {
-    if (randomWordsIdArr.empty()) return 0;
-    return randomWordsIdArr[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(randomWordsIdArr.size())))];
+    if (randomWordsIdArr.empty())
+        return 0;
+    return randomWordsIdArr[static_cast<size_t>(
+        Engine::Random::Range(0, static_cast<int>(randomWordsIdArr.size())))];
 }
 
 }  // namespace Zel::Home::Model

@@ -17,7 +17,8 @@ void AdvertisementButton::Awake() {
 }
 
 void AdvertisementButton::SetData() {
-    if (gameObject()) gameObject()->SetActive(VideoLoaded());
+    if (gameObject())
+        gameObject()->SetActive(VideoLoaded());
 }
 
 void AdvertisementButton::Click() {
@@ -26,7 +27,8 @@ void AdvertisementButton::Click() {
         SetData();
         return;
     }
-    if (PlatformController* platform = PlatformController::Instance()) platform->ShowVideoAD();
+    if (PlatformController* platform = PlatformController::Instance())
+        platform->ShowVideoAD();
 }
 
 }  // namespace Zel::Platform

@@ -23,32 +23,39 @@ thread_local PlatformController* PlatformController::instance = nullptr;
 void PlatformController::Awake() {
     Engine::ClaimSingleton(instance, this, "PlatformController must be singleton");
     m_firstRun = !Engine::PlayerPrefs::HasKey(FIRST_RUN_KEY);
-    if (m_firstRun) Engine::PlayerPrefs::SetInt(FIRST_RUN_KEY, 1);
+    if (m_firstRun)
+        Engine::PlayerPrefs::SetInt(FIRST_RUN_KEY, 1);
 }
 
-void PlatformController::OnDestroy() { Engine::ReleaseSingleton(instance, this); }
+void PlatformController::OnDestroy() {
+    Engine::ReleaseSingleton(instance, this);
+}
 
 void PlatformController::ShareGame(int32_t platform, const std::string& text, ShareDelegate callback) {
     m_shareCallback = std::move(callback);
     if (SdkBase* sdk = SdkBase::Instance())
-        sdk->TraditionalCallSdk(SdkBase::DefaultModule, "Share", Json{{"platform", platform}, {"text", text}}.dump());
+        sdk->TraditionalCallSdk(SdkBase::DefaultModule, "Share",
+                                Json{{"platform", platform}, {"text", text}}.dump());
 }
 
 void PlatformController::OnShareResult(int32_t platform, int32_t stCode, const std::string& errorMsg) {
     ShareDelegate callback = std::move(m_shareCallback);
     m_shareCallback = nullptr;
-    if (callback) callback(platform, stCode, errorMsg);
+    if (callback)
+        callback(platform, stCode, errorMsg);
 }
 
 void PlatformController::AlertComment() {
     auto row = SdkChannelData::GetSdkChannelData();
-    if (!row || row->commentURL.empty() || row->commentURL == "0") return;
+    if (!row || row->commentURL.empty() || row->commentURL == "0")
+        return;
     if (row->commentMode == 1) {
         uint32_t serverId = 0;
         std::string roleId = "0";
         if (Game::GameProxy* proxy = Game::GameProxy::Instance()) {
             serverId = proxy->baseConfigVO.currentServerData.serverId;
-            if (const Game::PlayerInfo* player = proxy->playerInfo()) roleId = std::to_string(player->charId);
+            if (const Game::PlayerInfo* player = proxy->playerInfo())
+                roleId = std::to_string(player->charId);
         }
         if (SdkBase* sdk = SdkBase::Instance())
             sdk->TraditionalCallSdk(SdkBase::DefaultModule, "EvaluateGame",
@@ -58,23 +65,28 @@ void PlatformController::AlertComment() {
     using GameBase::Language::Language;
     const std::string url = row->commentURL;
     // The dialog has one button: its word leads the text.
-    UI::Alert::Confirm(Language::GetLanguageById(CommentTitleWord),
-                       Language::GetLanguageById(CommentTextWord) + "\n" + Language::GetLanguageById(CommentConfirmWord),
-                       [url] {
-                           if (Engine::Runtime::TryCurrent()) Engine::WebView::Get().OpenURL(url);
-                       });
+    UI::Alert::Confirm(
+        Language::GetLanguageById(CommentTitleWord),
+        Language::GetLanguageById(CommentTextWord) + "\n" + Language::GetLanguageById(CommentConfirmWord),
+        [url] {
+            if (Engine::Runtime::TryCurrent())
+                Engine::WebView::Get().OpenURL(url);
+        });
 }
 
 void PlatformController::TalkingUmengDataEvent(const std::string& key) {
-    if (!m_firstRun) return;
-    if (SdkBase* sdk = SdkBase::Instance()) sdk->TraditionalCallSdk(SdkBase::DefaultModule, "TalkingDataEvent", key);
+    if (!m_firstRun)
+        return;
+    if (SdkBase* sdk = SdkBase::Instance())
+        sdk->TraditionalCallSdk(SdkBase::DefaultModule, "TalkingDataEvent", key);
 }
 
 void PlatformController::OnVideoMessage(const std::string& kind) {
     const bool loaded = kind == "video_did_load";
     videoDidLoad = loaded;
     videoStateHandler.Invoke(loaded);
-    if (kind != "videoAD_succ") return;
+    if (kind != "videoAD_succ")
+        return;
     if (Game::GameController* game = Game::GameController::Instance())
         game->WatchVideoADComplete();
     else
@@ -82,7 +94,8 @@ void PlatformController::OnVideoMessage(const std::string& kind) {
 }
 
 void PlatformController::ShowVideoAD() {
-    if (SdkBase* sdk = SdkBase::Instance()) sdk->CallSdkByFunctionName("show_videoAD");
+    if (SdkBase* sdk = SdkBase::Instance())
+        sdk->CallSdkByFunctionName("show_videoAD");
 }
 
 }  // namespace Zel::Platform

@@ -34,7 +34,9 @@ public:
     // Shares the text on a platform; the callback gets the result once the Android layer reports it. A share
     // started while another waits replaces it (the earlier callback hears nothing).
     void ShareGame(int32_t platform, const std::string& text, ShareDelegate callback);
-    void ShareGame(const std::string& text, ShareDelegate callback) { ShareGame(FACEBOOK, text, std::move(callback)); }
+    void ShareGame(const std::string& text, ShareDelegate callback) {
+        ShareGame(FACEBOOK, text, std::move(callback));
+    }
     void OnShareResult(int32_t platform, int32_t stCode, const std::string& errorMsg);
 
     // Asks the player to rate the game: nothing when the edition's comment address is empty or "0"; editions

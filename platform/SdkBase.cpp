@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <climits>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/Runtime.h"
@@ -43,22 +42,28 @@ std::shared_ptr<T> BodyOf(Observers::INotification* n) {
 
 std::string Text(const Json& j, const char* key) {
     auto it = j.find(key);
-    if (it == j.end()) return {};
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number_integer()) return std::to_string(it->get<int64_t>());
+    if (it == j.end())
+        return {};
+    if (it->is_string())
+        return it->get<std::string>();
+    if (it->is_number_integer())
+        return std::to_string(it->get<int64_t>());
     return {};
 }
 
 std::optional<int64_t> Integer(const Json& j, const char* key) {
     auto it = j.find(key);
-    if (it == j.end()) return std::nullopt;
-    if (it->is_number_integer()) return it->get<int64_t>();
+    if (it == j.end())
+        return std::nullopt;
+    if (it->is_number_integer())
+        return it->get<int64_t>();
     if (it->is_string()) {
         try {
             size_t used = 0;
             const std::string s = it->get<std::string>();
             int64_t v = std::stoll(s, &used);
-            if (used == s.size()) return v;
+            if (used == s.size())
+                return v;
         } catch (const std::exception&) {
         }
     }
@@ -81,14 +86,17 @@ std::string UrlEncode(std::string_view text) {
 }
 
 const Observers::Route<SdkBase> kRoutes[] = {
-    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF), &SdkBase::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF_Handler},
-    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_KEEP_LOGIN_NTF), &SdkBase::LOBBY2CLIENT_KEEP_LOGIN_NTF_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF),
+     &SdkBase::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_KEEP_LOGIN_NTF),
+     &SdkBase::LOBBY2CLIENT_KEEP_LOGIN_NTF_Handler},
 };
 }  // namespace
 
 void SdkBase::Awake() {
     Engine::ClaimSingleton(instance, this, "SdkBase must be singleton");
-    if (Engine::Runtime::TryCurrent()) Engine::BridgeHost::Get().onMessage.Add(this, &SdkBase::OnBridgeMessage);
+    if (Engine::Runtime::TryCurrent())
+        Engine::BridgeHost::Get().onMessage.Add(this, &SdkBase::OnBridgeMessage);
 }
 
 void SdkBase::Start() {
@@ -96,19 +104,23 @@ void SdkBase::Start() {
 }
 
 void SdkBase::OnDestroy() {
-    if (Engine::Runtime::TryCurrent()) Engine::BridgeHost::Get().onMessage.Remove(this, &SdkBase::OnBridgeMessage);
+    if (Engine::Runtime::TryCurrent())
+        Engine::BridgeHost::Get().onMessage.Remove(this, &SdkBase::OnBridgeMessage);
     m_routes.Remove();
     Engine::ReleaseSingleton(instance, this);
 }
 
 // --- outgoing
 
-void SdkBase::TraditionalCallSdk(const std::string& module, const std::string& action, const std::string& params) {
-    if (!Engine::Runtime::TryCurrent()) return;
+void SdkBase::TraditionalCallSdk(const std::string& module, const std::string& action,
+                                 const std::string& params) {
+    if (!Engine::Runtime::TryCurrent())
+        return;
     Engine::BridgeHost::Get().CallPlatform(PlatformCall, {module, action, params});
 }
 
-void SdkBase::CommonUnityCallSdk(const std::string& module, const std::string& action, const std::string& text) {
+void SdkBase::CommonUnityCallSdk(const std::string& module, const std::string& action,
+                                 const std::string& text) {
     TraditionalCallSdk(module, action, text);
 }
 
@@ -116,7 +128,9 @@ void SdkBase::CallSdkByFunctionName(const std::string& name) {
     TraditionalCallSdk(DefaultModule, name, Json{{"function", name}}.dump());
 }
 
-void SdkBase::SdkLogin() { TraditionalCallSdk(DefaultModule, "Login", ""); }
+void SdkBase::SdkLogin() {
+    TraditionalCallSdk(DefaultModule, "Login", "");
+}
 
 void SdkBase::ReportLoginSuccess() {
     Json info = Json::object();
@@ -136,8 +150,9 @@ void SdkBase::ReportLoginSuccess() {
 }
 
 void SdkBase::CallSdkRechargeComplete(const Protocol::LOBBY2CLIENT_Recharge_Ntf& msg) {
-    TraditionalCallSdk(DefaultModule, "RechargeComplete",
-                       Json{{"money", msg.money()}, {"shopid", msg.shopid()}, {"dollar", msg.dollar()}}.dump());
+    TraditionalCallSdk(
+        DefaultModule, "RechargeComplete",
+        Json{{"money", msg.money()}, {"shopid", msg.shopid()}, {"dollar", msg.dollar()}}.dump());
 }
 
 void SdkBase::CallSdkLoginDays(uint32_t days) {
@@ -158,12 +173,15 @@ void SdkBase::CallSdkContactGM() {
         level = proxy->GetBaseRes(Game::EBaseResType::Level);
         vip = proxy->GetBaseRes(Game::EBaseResType::VipLevel);
     }
-    TraditionalCallSdk(DefaultModule, "ContactGM",
-                       Zel::Format("ServerId={0}|RoleId={1}|RoleName={2}|RoleLevel={3}|CreateTime={4}|VipLevel={5}",
-                                   serverId, roleId, roleName, level, createTime, vip));
+    TraditionalCallSdk(
+        DefaultModule, "ContactGM",
+        Zel::Format("ServerId={0}|RoleId={1}|RoleName={2}|RoleLevel={3}|CreateTime={4}|VipLevel={5}",
+                    serverId, roleId, roleName, level, createTime, vip));
 }
 
-void SdkBase::SetGoodsLookup(GoodsLookup lookup) { t_goodsLookup = std::move(lookup); }
+void SdkBase::SetGoodsLookup(GoodsLookup lookup) {
+    t_goodsLookup = std::move(lookup);
+}
 
 void SdkBase::Recharge(uint32_t shopId) {
     std::optional<RechargeGoods> goods = t_goodsLookup ? t_goodsLookup(shopId) : std::nullopt;
@@ -175,25 +193,28 @@ void SdkBase::Recharge(uint32_t shopId) {
     uint32_t serverId = 0;
     if (Game::GameProxy* proxy = Game::GameProxy::Instance()) {
         serverId = proxy->baseConfigVO.currentServerData.serverId;
-        if (const Game::PlayerInfo* player = proxy->playerInfo()) roleId = std::to_string(player->charId);
+        if (const Game::PlayerInfo* player = proxy->playerInfo())
+            roleId = std::to_string(player->charId);
     }
     const std::string name = GameBase::Language::Language::GetLanguageById(goods->nameWordId);
     auto row = SdkChannelData::GetSdkChannelData();
     if (row && !row->payUrl.empty()) {
-        std::string query = "shopId=" + std::to_string(goods->shopId) + "&price=" + std::to_string(goods->priceCents) +
-                            "&currency=" + UrlEncode(goods->currency) + "&productId=" +
-                            UrlEncode(goods->productStringID) + "&serverId=" + std::to_string(serverId) +
-                            "&roleId=" + roleId;
+        std::string query =
+            "shopId=" + std::to_string(goods->shopId) + "&price=" + std::to_string(goods->priceCents) +
+            "&currency=" + UrlEncode(goods->currency) + "&productId=" + UrlEncode(goods->productStringID) +
+            "&serverId=" + std::to_string(serverId) + "&roleId=" + roleId;
         if (!row->payPrivateKey.empty()) {
             try {
                 query += "&sign=" + UrlEncode(GameBase::Core::RSAUtil::sign(query, row->payPrivateKey));
             } catch (const std::exception& e) {
                 // The key itself never goes to the log.
-                MDebug::LogError(std::string("Recharge: the edition's payment key does not sign: ") + e.what());
+                MDebug::LogError(std::string("Recharge: the edition's payment key does not sign: ") +
+                                 e.what());
                 return;
             }
         }
-        if (Engine::Runtime::TryCurrent()) Engine::WebView::Get().Open(row->payUrl + "?" + query);
+        if (Engine::Runtime::TryCurrent())
+            Engine::WebView::Get().Open(row->payUrl + "?" + query);
         return;
     }
     TraditionalCallSdk(DefaultModule, "Pay",
@@ -209,17 +230,19 @@ void SdkBase::Recharge(uint32_t shopId) {
 
 std::string SdkBase::ChangeDollorToYueNanDun(const std::string& price) {
     static const std::pair<const char*, const char*> tiers[] = {
-        {"0.99", "22.000 VND"},   {"1.99", "45.000 VND"},   {"2.99", "69.000 VND"},     {"4.99", "115.000 VND"},
-        {"9.99", "229.000 VND"},  {"19.99", "459.000 VND"}, {"29.99", "689.000 VND"},   {"49.99", "1.149.000 VND"},
-        {"99.99", "2.299.000 VND"},
+        {"0.99", "22.000 VND"},   {"1.99", "45.000 VND"},     {"2.99", "69.000 VND"},
+        {"4.99", "115.000 VND"},  {"9.99", "229.000 VND"},    {"19.99", "459.000 VND"},
+        {"29.99", "689.000 VND"}, {"49.99", "1.149.000 VND"}, {"99.99", "2.299.000 VND"},
     };
     for (const auto& [dollar, dong] : tiers)
-        if (price == dollar) return dong;
+        if (price == dollar)
+            return dong;
     return price;
 }
 
 std::string SdkBase::UnityCallTraditional() const {
-    if (sdkSign == MyCardSdkSign) return "1";
+    if (sdkSign == MyCardSdkSign)
+        return "1";
     return RemoteSetting("ShopIsMycard");
 }
 
@@ -237,11 +260,14 @@ void SdkBase::ApplyEdition(int32_t sign, const std::string& i18nFlag) {
         proxy->baseConfigVO.sdkSign = sign;
         proxy->baseConfigVO.paysign = row ? row->paysign : 0;
     }
-    if (Login::LoginServerController* login = Login::LoginServerController::Instance()) login->sdkSign = sign;
+    if (Login::LoginServerController* login = Login::LoginServerController::Instance())
+        login->sdkSign = sign;
     std::string flag = i18nFlag;
-    if (flag.empty() && row) flag = row->i18n;
+    if (flag.empty() && row)
+        flag = row->i18n;
     if (flag.empty()) {
-        MDebug::LogWarning("edition " + std::to_string(sign) + " names no languages; the device's language decides");
+        MDebug::LogWarning("edition " + std::to_string(sign) +
+                           " names no languages; the device's language decides");
         flag = "0";
     }
     if (GameBase::Language::Language* language = GameBase::Language::Language::instance) {
@@ -292,7 +318,8 @@ void SdkBase::OnBridgeMessage(const std::string& message) {
         if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance())
             proxy->NetStatus(static_cast<Net::ENetStatus>(*status));
     } else if (kind == "video_did_load" || kind == "videoAD_succ") {
-        if (PlatformController* pc = PlatformController::Instance()) pc->OnVideoMessage(kind);
+        if (PlatformController* pc = PlatformController::Instance())
+            pc->OnVideoMessage(kind);
     } else if (kind == "share_result") {
         if (PlatformController* pc = PlatformController::Instance())
             pc->OnShareResult(static_cast<int32_t>(Integer(j, "platform").value_or(0)),
@@ -306,7 +333,8 @@ void SdkBase::OnBridgeMessage(const std::string& message) {
         quorvatIconAction.Invoke();
     } else if (kind == "remote_setting") {
         const std::string key = Text(j, "key");
-        if (key.empty()) return;
+        if (key.empty())
+            return;
         m_remoteSettings[key] = Text(j, "value");
     } else if (kind == "pause") {
         OnPause();
@@ -317,10 +345,13 @@ void SdkBase::OnBridgeMessage(const std::string& message) {
     }
 }
 
-void SdkBase::OnPause() { m_pausedAt = Engine::Time::realtimeSinceStartup(); }
+void SdkBase::OnPause() {
+    m_pausedAt = Engine::Time::realtimeSinceStartup();
+}
 
 void SdkBase::OnResume() {
-    if (!m_pausedAt) return;
+    if (!m_pausedAt)
+        return;
     const double paused = Engine::Time::realtimeSinceStartup() - *m_pausedAt;
     m_pausedAt.reset();
     const float limit = Game::GameData::GetGameData().logoutTime;
@@ -337,7 +368,8 @@ bool SdkBase::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF_Handler(Observers::INotificatio
 
 bool SdkBase::LOBBY2CLIENT_KEEP_LOGIN_NTF_Handler(Observers::INotification* n) {
     auto msg = BodyOf<Protocol::Lobby2Client_KeepLogin_Ntf>(n);
-    if (!msg) return false;
+    if (!msg)
+        return false;
     CallSdkLoginDays(msg->days());
     return true;
 }

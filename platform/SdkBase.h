@@ -22,16 +22,16 @@ namespace Zel::Platform {
 // One recharge good as the payment needs it; the recharge shop installs the lookup (SetGoodsLookup).
 struct RechargeGoods {
     uint32_t shopId = 0;
-    uint32_t priceCents = 0;       // basePrice.count
+    uint32_t priceCents = 0;  // basePrice.count
     uint32_t nameWordId = 0;
     std::string productStringID;
     std::string currency;
 };
 
 // The bridge to the Android layer, through the engine's bridge host. Outgoing calls go to the bridge class's
-// static call "platformCall" with three texts (module, action, parameters). Incoming messages are JSON objects
-// whose "event" names their kind; each kind is applied here or handed to the platform controller. Texts that a
-// message carries for the SDK (tokens, receipts) are never written to the log.
+// static call "platformCall" with three texts (module, action, parameters). Incoming messages are JSON
+// objects whose "event" names their kind; each kind is applied here or handed to the platform controller.
+// Texts that a message carries for the SDK (tokens, receipts) are never written to the log.
 class SdkBase final : public Engine::Component {
     ZEL_COMPONENT(SdkBase)
 
@@ -63,7 +63,8 @@ public:
     Engine::Event<int32_t> bindSuccHandler;
 
     // --- calls into the Android layer
-    // Passes the three texts to the bridge's "platformCall"; its answer is ignored. Nothing without a runtime.
+    // Passes the three texts to the bridge's "platformCall"; its answer is ignored. Nothing without a
+    // runtime.
     void TraditionalCallSdk(const std::string& module, const std::string& action, const std::string& params);
     void CommonUnityCallSdk(const std::string& module, const std::string& action, const std::string& text);
     // Module "Default", action = name, parameters the JSON {"function": name}.

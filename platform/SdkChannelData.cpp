@@ -7,7 +7,8 @@ namespace Zel::Platform {
 
 namespace {
 Game::ConfigTable<SdkChannelData, int32_t>& Table() {
-    static thread_local Game::ConfigTable<SdkChannelData, int32_t> table(SdkChannelData::PATH, SdkChannelData::KEY);
+    static thread_local Game::ConfigTable<SdkChannelData, int32_t> table(SdkChannelData::PATH,
+                                                                         SdkChannelData::KEY);
     return table;
 }
 }  // namespace
@@ -43,10 +44,13 @@ std::shared_ptr<const SdkChannelData> SdkChannelData::GetSdkChannelData(int32_t 
     return Table().Get(sdkSign);
 }
 
-const tsl::ordered_map<int32_t, std::shared_ptr<const SdkChannelData>>& SdkChannelData::GetSdkChannelDataDic() {
+const tsl::ordered_map<int32_t, std::shared_ptr<const SdkChannelData>>&
+SdkChannelData::GetSdkChannelDataDic() {
     return Table().All();
 }
 
-void SdkChannelData::Clear() { Table().Clear(); }
+void SdkChannelData::Clear() {
+    Table().Clear();
+}
 
 }  // namespace Zel::Platform

@@ -1,5 +1,9 @@
 #include "protocol/Codec.h"
 
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/unknown_field_set.h>
+#include <google/protobuf/wire_format_lite.h>
+
 #include <algorithm>
 #include <bit>
 #include <climits>
@@ -9,10 +13,6 @@
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
-
-#include <google/protobuf/descriptor.h>
-#include <google/protobuf/unknown_field_set.h>
-#include <google/protobuf/wire_format_lite.h>
 
 #include "protocol/CodecSink.h"
 #include "protocol/MessageTypes.h"
@@ -51,34 +51,32 @@ struct FieldPlan {
 
 struct MessagePlan {
     const Descriptor* type = nullptr;
-    std::vector<FieldPlan> fields;            // ascending field number
-    std::vector<const FieldPlan*> records;    // the record-typed ones, for the decode check
+    std::vector<FieldPlan> fields;          // ascending field number
+    std::vector<const FieldPlan*> records;  // the record-typed ones, for the decode check
 };
 
-int WireTypeOf(FieldDescriptor::Type type)
-{
+int WireTypeOf(FieldDescriptor::Type type) {
     switch (type) {
-    case FieldDescriptor::TYPE_DOUBLE:
-    case FieldDescriptor::TYPE_FIXED64:
-    case FieldDescriptor::TYPE_SFIXED64:
-        return 1;
-    case FieldDescriptor::TYPE_FLOAT:
-    case FieldDescriptor::TYPE_FIXED32:
-    case FieldDescriptor::TYPE_SFIXED32:
-        return 5;
-    case FieldDescriptor::TYPE_STRING:
-    case FieldDescriptor::TYPE_BYTES:
-    case FieldDescriptor::TYPE_MESSAGE:
-        return 2;
-    case FieldDescriptor::TYPE_GROUP:
-        return 3;
-    default:
-        return 0;
+        case FieldDescriptor::TYPE_DOUBLE:
+        case FieldDescriptor::TYPE_FIXED64:
+        case FieldDescriptor::TYPE_SFIXED64:
+            return 1;
+        case FieldDescriptor::TYPE_FLOAT:
+        case FieldDescriptor::TYPE_FIXED32:
+        case FieldDescriptor::TYPE_SFIXED32:
+            return 5;
+        case FieldDescriptor::TYPE_STRING:
+        case FieldDescriptor::TYPE_BYTES:
+        case FieldDescriptor::TYPE_MESSAGE:
+            return 2;
+        case FieldDescriptor::TYPE_GROUP:
+            return 3;
+        default:
+            return 0;
     }
 }
 
-uint8_t PutVarint(uint64_t value, char* buf)
-{
+uint8_t PutVarint(uint64_t value, char* buf) {
     uint8_t n = 0;
     while (value >= 0x80) {
         buf[n++] = static_cast<char>(value | 0x80);
@@ -90,8 +88,7 @@ uint8_t PutVarint(uint64_t value, char* buf)
 
 class PlanCache {
 public:
-    const MessagePlan& Get(const Descriptor* type)
-    {
+    const MessagePlan& Get(const Descriptor* type) {
         thread_local const MessagePlan* last = nullptr;
         if (last && last->type == type)
             return *last;
@@ -102,8 +99,7 @@ public:
 
 private:
     // Called with m_mutex held; record types refer to each other, so a plan is entered before its fields are.
-    const MessagePlan& Build(const Descriptor* type)
-    {
+    const MessagePlan& Build(const Descriptor* type) {
         auto found = m_plans.find(type);
         if (found != m_plans.end())
             return *found->second;
@@ -112,8 +108,7 @@ private:
         m_plans.emplace(type, std::move(owned));
         plan.type = type;
         std::vector<const FieldDescriptor*> fields;
-        for (int i = 0; i < type->field_count(); ++i)
-            fields.push_back(type->field(i));
+        for (int i = 0; i < type->field_count(); ++i) fields.push_back(type->field(i));
         std::sort(fields.begin(), fields.end(), [](auto* a, auto* b) { return a->number() < b->number(); });
         plan.fields.resize(fields.size());
         for (size_t i = 0; i < fields.size(); ++i) {
@@ -121,7 +116,9 @@ private:
             FieldPlan& fp = plan.fields[i];
             fp.field = field;
             fp.type = field->type();
-            fp.rule = field->is_repeated() ? Rule::Repeated : field->is_required() ? Rule::Required : Rule::Optional;
+            fp.rule = field->is_repeated()   ? Rule::Repeated
+                      : field->is_required() ? Rule::Required
+                                             : Rule::Optional;
             const uint64_t number = static_cast<uint64_t>(field->number());
             fp.keySize = PutVarint(number << 3 | static_cast<uint64_t>(WireTypeOf(fp.type)), fp.key);
             if (fp.type == FieldDescriptor::TYPE_GROUP)
@@ -145,8 +142,7 @@ private:
     std::unordered_map<const Descriptor*, std::unique_ptr<MessagePlan>> m_plans;
 };
 
-PlanCache& Plans()
-{
+PlanCache& Plans() {
     static PlanCache cache;
     return cache;
 }
@@ -155,8 +151,7 @@ class Encoder {
 public:
     explicit Encoder(std::string* out) : m_out(*out) {}
 
-    bool Message(const google::protobuf::Message& msg, const MessagePlan& plan)
-    {
+    bool Message(const google::protobuf::Message& msg, const MessagePlan& plan) {
         const Reflection* refl = msg.GetReflection();
         for (const FieldPlan& fp : plan.fields) {
             if (fp.rule == Rule::Repeated) {
@@ -171,8 +166,8 @@ public:
         }
         const UnknownFieldSet& unknown = refl->GetUnknownFields(msg);
         if (!unknown.empty()) {
-            // Reflection parks a closed enumeration's foreign value among the unknown fields under the field's
-            // own number; writing it back would smuggle the value out.
+            // Reflection parks a closed enumeration's foreign value among the unknown fields under the
+            // field's own number; writing it back would smuggle the value out.
             for (int i = 0; i < unknown.field_count(); ++i) {
                 const int number = unknown.field(i).number();
                 if (plan.type->FindFieldByNumber(number))
@@ -189,254 +184,251 @@ public:
     const std::string& Error() const { return m_error; }
 
 private:
-    bool Singular(const google::protobuf::Message& msg, const Reflection* refl, const FieldPlan& fp)
-    {
+    bool Singular(const google::protobuf::Message& msg, const Reflection* refl, const FieldPlan& fp) {
         const FieldDescriptor* f = fp.field;
         const bool required = fp.rule == Rule::Required;
         switch (fp.type) {
-        case FieldDescriptor::TYPE_STRING: {
-            if (!refl->HasField(msg, f))
-                return true;
-            std::string scratch;
-            const std::string& value = refl->GetStringReference(msg, f, &scratch);
-            if (!required && value.empty())
-                return true;
-            Key(fp);
-            Bytes(value);
-            return true;
-        }
-        case FieldDescriptor::TYPE_BYTES: {
-            // Bytes have no default but absence, so a present empty value is written.
-            if (!refl->HasField(msg, f))
-                return true;
-            std::string scratch;
-            Key(fp);
-            Bytes(refl->GetStringReference(msg, f, &scratch));
-            return true;
-        }
-        case FieldDescriptor::TYPE_MESSAGE:
-        case FieldDescriptor::TYPE_GROUP:
-            if (!refl->HasField(msg, f))
-                return true;
-            return Record(refl->GetMessage(msg, f), fp);
-        case FieldDescriptor::TYPE_ENUM: {
-            const int value = refl->GetEnumValue(msg, f);
-            if (required) {
-                if (!fp.enumHasZero && !refl->HasField(msg, f))
-                    return Fail(f->full_name() + ": 0 is not a member of " + fp.enumType->full_name());
-            } else if (value == fp.enumDefault) {
+            case FieldDescriptor::TYPE_STRING: {
+                if (!refl->HasField(msg, f))
+                    return true;
+                std::string scratch;
+                const std::string& value = refl->GetStringReference(msg, f, &scratch);
+                if (!required && value.empty())
+                    return true;
+                Key(fp);
+                Bytes(value);
                 return true;
             }
-            if (!fp.enumType->FindValueByNumber(value))
-                return Fail(f->full_name() + ": " + std::to_string(value) + " is not a member of " +
-                            fp.enumType->full_name());
-            Key(fp);
-            Varint(static_cast<uint64_t>(static_cast<int64_t>(value)));
-            return true;
-        }
-        default:
-            return Scalar(msg, refl, fp, required);
+            case FieldDescriptor::TYPE_BYTES: {
+                // Bytes have no default but absence, so a present empty value is written.
+                if (!refl->HasField(msg, f))
+                    return true;
+                std::string scratch;
+                Key(fp);
+                Bytes(refl->GetStringReference(msg, f, &scratch));
+                return true;
+            }
+            case FieldDescriptor::TYPE_MESSAGE:
+            case FieldDescriptor::TYPE_GROUP:
+                if (!refl->HasField(msg, f))
+                    return true;
+                return Record(refl->GetMessage(msg, f), fp);
+            case FieldDescriptor::TYPE_ENUM: {
+                const int value = refl->GetEnumValue(msg, f);
+                if (required) {
+                    if (!fp.enumHasZero && !refl->HasField(msg, f))
+                        return Fail(f->full_name() + ": 0 is not a member of " + fp.enumType->full_name());
+                } else if (value == fp.enumDefault) {
+                    return true;
+                }
+                if (!fp.enumType->FindValueByNumber(value))
+                    return Fail(f->full_name() + ": " + std::to_string(value) + " is not a member of " +
+                                fp.enumType->full_name());
+                Key(fp);
+                Varint(static_cast<uint64_t>(static_cast<int64_t>(value)));
+                return true;
+            }
+            default:
+                return Scalar(msg, refl, fp, required);
         }
     }
 
-    bool Scalar(const google::protobuf::Message& msg, const Reflection* refl, const FieldPlan& fp, bool required)
-    {
+    bool Scalar(const google::protobuf::Message& msg, const Reflection* refl, const FieldPlan& fp,
+                bool required) {
         const FieldDescriptor* f = fp.field;
         switch (fp.type) {
-        case FieldDescriptor::TYPE_UINT32: {
-            const uint32_t v = refl->GetUInt32(msg, f);
-            if (required || v != f->default_value_uint32()) {
-                Key(fp);
-                Varint(v);
+            case FieldDescriptor::TYPE_UINT32: {
+                const uint32_t v = refl->GetUInt32(msg, f);
+                if (required || v != f->default_value_uint32()) {
+                    Key(fp);
+                    Varint(v);
+                }
+                return true;
             }
-            return true;
-        }
-        case FieldDescriptor::TYPE_UINT64: {
-            const uint64_t v = refl->GetUInt64(msg, f);
-            if (required || v != f->default_value_uint64()) {
-                Key(fp);
-                Varint(v);
+            case FieldDescriptor::TYPE_UINT64: {
+                const uint64_t v = refl->GetUInt64(msg, f);
+                if (required || v != f->default_value_uint64()) {
+                    Key(fp);
+                    Varint(v);
+                }
+                return true;
             }
-            return true;
-        }
-        case FieldDescriptor::TYPE_INT32: {
-            const int32_t v = refl->GetInt32(msg, f);
-            if (required || v != f->default_value_int32()) {
-                Key(fp);
-                Varint(static_cast<uint64_t>(static_cast<int64_t>(v)));
+            case FieldDescriptor::TYPE_INT32: {
+                const int32_t v = refl->GetInt32(msg, f);
+                if (required || v != f->default_value_int32()) {
+                    Key(fp);
+                    Varint(static_cast<uint64_t>(static_cast<int64_t>(v)));
+                }
+                return true;
             }
-            return true;
-        }
-        case FieldDescriptor::TYPE_INT64: {
-            const int64_t v = refl->GetInt64(msg, f);
-            if (required || v != f->default_value_int64()) {
-                Key(fp);
-                Varint(static_cast<uint64_t>(v));
+            case FieldDescriptor::TYPE_INT64: {
+                const int64_t v = refl->GetInt64(msg, f);
+                if (required || v != f->default_value_int64()) {
+                    Key(fp);
+                    Varint(static_cast<uint64_t>(v));
+                }
+                return true;
             }
-            return true;
+            case FieldDescriptor::TYPE_SINT32: {
+                const int32_t v = refl->GetInt32(msg, f);
+                if (required || v != f->default_value_int32()) {
+                    Key(fp);
+                    Varint((static_cast<uint32_t>(v) << 1) ^ static_cast<uint32_t>(v >> 31));
+                }
+                return true;
+            }
+            case FieldDescriptor::TYPE_SINT64: {
+                const int64_t v = refl->GetInt64(msg, f);
+                if (required || v != f->default_value_int64()) {
+                    Key(fp);
+                    Varint((static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63));
+                }
+                return true;
+            }
+            case FieldDescriptor::TYPE_BOOL: {
+                const bool v = refl->GetBool(msg, f);
+                if (required || v != f->default_value_bool()) {
+                    Key(fp);
+                    Varint(v ? 1 : 0);
+                }
+                return true;
+            }
+            case FieldDescriptor::TYPE_FLOAT: {
+                const float v = refl->GetFloat(msg, f);
+                if (required || v != f->default_value_float()) {
+                    Key(fp);
+                    Fixed32(std::bit_cast<uint32_t>(v));
+                }
+                return true;
+            }
+            case FieldDescriptor::TYPE_DOUBLE: {
+                const double v = refl->GetDouble(msg, f);
+                if (required || v != f->default_value_double()) {
+                    Key(fp);
+                    Fixed64(std::bit_cast<uint64_t>(v));
+                }
+                return true;
+            }
+            case FieldDescriptor::TYPE_FIXED32: {
+                const uint32_t v = refl->GetUInt32(msg, f);
+                if (required || v != f->default_value_uint32()) {
+                    Key(fp);
+                    Fixed32(v);
+                }
+                return true;
+            }
+            case FieldDescriptor::TYPE_SFIXED32: {
+                const int32_t v = refl->GetInt32(msg, f);
+                if (required || v != f->default_value_int32()) {
+                    Key(fp);
+                    Fixed32(static_cast<uint32_t>(v));
+                }
+                return true;
+            }
+            case FieldDescriptor::TYPE_FIXED64: {
+                const uint64_t v = refl->GetUInt64(msg, f);
+                if (required || v != f->default_value_uint64()) {
+                    Key(fp);
+                    Fixed64(v);
+                }
+                return true;
+            }
+            case FieldDescriptor::TYPE_SFIXED64: {
+                const int64_t v = refl->GetInt64(msg, f);
+                if (required || v != f->default_value_int64()) {
+                    Key(fp);
+                    Fixed64(static_cast<uint64_t>(v));
+                }
+                return true;
+            }
+            default:
+                return Fail(f->full_name() + ": unsupported field type");
         }
-        case FieldDescriptor::TYPE_SINT32: {
-            const int32_t v = refl->GetInt32(msg, f);
-            if (required || v != f->default_value_int32()) {
+    }
+
+    bool Element(const google::protobuf::Message& msg, const Reflection* refl, const FieldPlan& fp, int i) {
+        const FieldDescriptor* f = fp.field;
+        switch (fp.type) {
+            case FieldDescriptor::TYPE_UINT32:
+                Key(fp);
+                Varint(refl->GetRepeatedUInt32(msg, f, i));
+                return true;
+            case FieldDescriptor::TYPE_UINT64:
+                Key(fp);
+                Varint(refl->GetRepeatedUInt64(msg, f, i));
+                return true;
+            case FieldDescriptor::TYPE_INT32:
+                Key(fp);
+                Varint(static_cast<uint64_t>(static_cast<int64_t>(refl->GetRepeatedInt32(msg, f, i))));
+                return true;
+            case FieldDescriptor::TYPE_INT64:
+                Key(fp);
+                Varint(static_cast<uint64_t>(refl->GetRepeatedInt64(msg, f, i)));
+                return true;
+            case FieldDescriptor::TYPE_SINT32: {
+                const int32_t v = refl->GetRepeatedInt32(msg, f, i);
                 Key(fp);
                 Varint((static_cast<uint32_t>(v) << 1) ^ static_cast<uint32_t>(v >> 31));
+                return true;
             }
-            return true;
-        }
-        case FieldDescriptor::TYPE_SINT64: {
-            const int64_t v = refl->GetInt64(msg, f);
-            if (required || v != f->default_value_int64()) {
+            case FieldDescriptor::TYPE_SINT64: {
+                const int64_t v = refl->GetRepeatedInt64(msg, f, i);
                 Key(fp);
                 Varint((static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63));
+                return true;
             }
-            return true;
-        }
-        case FieldDescriptor::TYPE_BOOL: {
-            const bool v = refl->GetBool(msg, f);
-            if (required || v != f->default_value_bool()) {
+            case FieldDescriptor::TYPE_BOOL:
                 Key(fp);
-                Varint(v ? 1 : 0);
-            }
-            return true;
-        }
-        case FieldDescriptor::TYPE_FLOAT: {
-            const float v = refl->GetFloat(msg, f);
-            if (required || v != f->default_value_float()) {
+                Varint(refl->GetRepeatedBool(msg, f, i) ? 1 : 0);
+                return true;
+            case FieldDescriptor::TYPE_FLOAT:
                 Key(fp);
-                Fixed32(std::bit_cast<uint32_t>(v));
-            }
-            return true;
-        }
-        case FieldDescriptor::TYPE_DOUBLE: {
-            const double v = refl->GetDouble(msg, f);
-            if (required || v != f->default_value_double()) {
+                Fixed32(std::bit_cast<uint32_t>(refl->GetRepeatedFloat(msg, f, i)));
+                return true;
+            case FieldDescriptor::TYPE_DOUBLE:
                 Key(fp);
-                Fixed64(std::bit_cast<uint64_t>(v));
-            }
-            return true;
-        }
-        case FieldDescriptor::TYPE_FIXED32: {
-            const uint32_t v = refl->GetUInt32(msg, f);
-            if (required || v != f->default_value_uint32()) {
+                Fixed64(std::bit_cast<uint64_t>(refl->GetRepeatedDouble(msg, f, i)));
+                return true;
+            case FieldDescriptor::TYPE_FIXED32:
                 Key(fp);
-                Fixed32(v);
-            }
-            return true;
-        }
-        case FieldDescriptor::TYPE_SFIXED32: {
-            const int32_t v = refl->GetInt32(msg, f);
-            if (required || v != f->default_value_int32()) {
+                Fixed32(refl->GetRepeatedUInt32(msg, f, i));
+                return true;
+            case FieldDescriptor::TYPE_SFIXED32:
                 Key(fp);
-                Fixed32(static_cast<uint32_t>(v));
-            }
-            return true;
-        }
-        case FieldDescriptor::TYPE_FIXED64: {
-            const uint64_t v = refl->GetUInt64(msg, f);
-            if (required || v != f->default_value_uint64()) {
+                Fixed32(static_cast<uint32_t>(refl->GetRepeatedInt32(msg, f, i)));
+                return true;
+            case FieldDescriptor::TYPE_FIXED64:
                 Key(fp);
-                Fixed64(v);
-            }
-            return true;
-        }
-        case FieldDescriptor::TYPE_SFIXED64: {
-            const int64_t v = refl->GetInt64(msg, f);
-            if (required || v != f->default_value_int64()) {
+                Fixed64(refl->GetRepeatedUInt64(msg, f, i));
+                return true;
+            case FieldDescriptor::TYPE_SFIXED64:
                 Key(fp);
-                Fixed64(static_cast<uint64_t>(v));
+                Fixed64(static_cast<uint64_t>(refl->GetRepeatedInt64(msg, f, i)));
+                return true;
+            case FieldDescriptor::TYPE_ENUM: {
+                const int value = refl->GetRepeatedEnumValue(msg, f, i);
+                if (!fp.enumType->FindValueByNumber(value))
+                    return Fail(f->full_name() + ": " + std::to_string(value) + " is not a member of " +
+                                fp.enumType->full_name());
+                Key(fp);
+                Varint(static_cast<uint64_t>(static_cast<int64_t>(value)));
+                return true;
             }
-            return true;
-        }
-        default:
-            return Fail(f->full_name() + ": unsupported field type");
-        }
-    }
-
-    bool Element(const google::protobuf::Message& msg, const Reflection* refl, const FieldPlan& fp, int i)
-    {
-        const FieldDescriptor* f = fp.field;
-        switch (fp.type) {
-        case FieldDescriptor::TYPE_UINT32:
-            Key(fp);
-            Varint(refl->GetRepeatedUInt32(msg, f, i));
-            return true;
-        case FieldDescriptor::TYPE_UINT64:
-            Key(fp);
-            Varint(refl->GetRepeatedUInt64(msg, f, i));
-            return true;
-        case FieldDescriptor::TYPE_INT32:
-            Key(fp);
-            Varint(static_cast<uint64_t>(static_cast<int64_t>(refl->GetRepeatedInt32(msg, f, i))));
-            return true;
-        case FieldDescriptor::TYPE_INT64:
-            Key(fp);
-            Varint(static_cast<uint64_t>(refl->GetRepeatedInt64(msg, f, i)));
-            return true;
-        case FieldDescriptor::TYPE_SINT32: {
-            const int32_t v = refl->GetRepeatedInt32(msg, f, i);
-            Key(fp);
-            Varint((static_cast<uint32_t>(v) << 1) ^ static_cast<uint32_t>(v >> 31));
-            return true;
-        }
-        case FieldDescriptor::TYPE_SINT64: {
-            const int64_t v = refl->GetRepeatedInt64(msg, f, i);
-            Key(fp);
-            Varint((static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63));
-            return true;
-        }
-        case FieldDescriptor::TYPE_BOOL:
-            Key(fp);
-            Varint(refl->GetRepeatedBool(msg, f, i) ? 1 : 0);
-            return true;
-        case FieldDescriptor::TYPE_FLOAT:
-            Key(fp);
-            Fixed32(std::bit_cast<uint32_t>(refl->GetRepeatedFloat(msg, f, i)));
-            return true;
-        case FieldDescriptor::TYPE_DOUBLE:
-            Key(fp);
-            Fixed64(std::bit_cast<uint64_t>(refl->GetRepeatedDouble(msg, f, i)));
-            return true;
-        case FieldDescriptor::TYPE_FIXED32:
-            Key(fp);
-            Fixed32(refl->GetRepeatedUInt32(msg, f, i));
-            return true;
-        case FieldDescriptor::TYPE_SFIXED32:
-            Key(fp);
-            Fixed32(static_cast<uint32_t>(refl->GetRepeatedInt32(msg, f, i)));
-            return true;
-        case FieldDescriptor::TYPE_FIXED64:
-            Key(fp);
-            Fixed64(refl->GetRepeatedUInt64(msg, f, i));
-            return true;
-        case FieldDescriptor::TYPE_SFIXED64:
-            Key(fp);
-            Fixed64(static_cast<uint64_t>(refl->GetRepeatedInt64(msg, f, i)));
-            return true;
-        case FieldDescriptor::TYPE_ENUM: {
-            const int value = refl->GetRepeatedEnumValue(msg, f, i);
-            if (!fp.enumType->FindValueByNumber(value))
-                return Fail(f->full_name() + ": " + std::to_string(value) + " is not a member of " +
-                            fp.enumType->full_name());
-            Key(fp);
-            Varint(static_cast<uint64_t>(static_cast<int64_t>(value)));
-            return true;
-        }
-        case FieldDescriptor::TYPE_STRING:
-        case FieldDescriptor::TYPE_BYTES: {
-            std::string scratch;
-            Key(fp);
-            Bytes(refl->GetRepeatedStringReference(msg, f, i, &scratch));
-            return true;
-        }
-        case FieldDescriptor::TYPE_MESSAGE:
-        case FieldDescriptor::TYPE_GROUP:
-            return Record(refl->GetRepeatedMessage(msg, f, i), fp);
+            case FieldDescriptor::TYPE_STRING:
+            case FieldDescriptor::TYPE_BYTES: {
+                std::string scratch;
+                Key(fp);
+                Bytes(refl->GetRepeatedStringReference(msg, f, i, &scratch));
+                return true;
+            }
+            case FieldDescriptor::TYPE_MESSAGE:
+            case FieldDescriptor::TYPE_GROUP:
+                return Record(refl->GetRepeatedMessage(msg, f, i), fp);
         }
         return Fail(f->full_name() + ": unsupported field type");
     }
 
-    bool Record(const google::protobuf::Message& sub, const FieldPlan& fp)
-    {
+    bool Record(const google::protobuf::Message& sub, const FieldPlan& fp) {
         Key(fp);
         if (fp.type == FieldDescriptor::TYPE_GROUP) {
             if (!Message(sub, *fp.sub))
@@ -444,8 +436,8 @@ private:
             m_out.append(fp.endKey, fp.endKeySize);
             return true;
         }
-        // The length goes in front of the body: reserve one byte, which fits bodies below 128 bytes, and widen
-        // it afterwards for longer ones. Cheaper than sizing every record twice.
+        // The length goes in front of the body: reserve one byte, which fits bodies below 128 bytes, and
+        // widen it afterwards for longer ones. Cheaper than sizing every record twice.
         const size_t at = m_out.size();
         m_out.push_back('\0');
         if (!Message(sub, *fp.sub))
@@ -464,36 +456,29 @@ private:
 
     void Key(const FieldPlan& fp) { m_out.append(fp.key, fp.keySize); }
 
-    void Varint(uint64_t value)
-    {
+    void Varint(uint64_t value) {
         char buf[10];
         m_out.append(buf, PutVarint(value, buf));
     }
 
-    void Fixed32(uint32_t value)
-    {
+    void Fixed32(uint32_t value) {
         char buf[4];
-        for (int i = 0; i < 4; ++i)
-            buf[i] = static_cast<char>(value >> (8 * i));
+        for (int i = 0; i < 4; ++i) buf[i] = static_cast<char>(value >> (8 * i));
         m_out.append(buf, 4);
     }
 
-    void Fixed64(uint64_t value)
-    {
+    void Fixed64(uint64_t value) {
         char buf[8];
-        for (int i = 0; i < 8; ++i)
-            buf[i] = static_cast<char>(value >> (8 * i));
+        for (int i = 0; i < 8; ++i) buf[i] = static_cast<char>(value >> (8 * i));
         m_out.append(buf, 8);
     }
 
-    void Bytes(const std::string& value)
-    {
+    void Bytes(const std::string& value) {
         Varint(value.size());
         m_out.append(value);
     }
 
-    bool Fail(std::string error)
-    {
+    bool Fail(std::string error) {
         m_error = std::move(error);
         return false;
     }
@@ -504,8 +489,7 @@ private:
 
 // libprotobuf keeps what it can't place (a closed enumeration's foreign value, a known field number with the
 // wrong wire type) among the unknown fields; under the game's rules both fail the decoding.
-bool CheckDecoded(const Message& msg, const MessagePlan& plan, std::string* error)
-{
+bool CheckDecoded(const Message& msg, const MessagePlan& plan, std::string* error) {
     const Reflection* refl = msg.GetReflection();
     if (!Detail::CheckUnknown(refl->GetUnknownFields(msg), plan.type, error))
         return false;
@@ -528,8 +512,7 @@ bool CheckDecoded(const Message& msg, const MessagePlan& plan, std::string* erro
 
 namespace Detail {
 
-char* Sink::Grow(char* p, size_t n)
-{
+char* Sink::Grow(char* p, size_t n) {
     const size_t used = static_cast<size_t>(p - m_begin);
     m_out.resize(std::max({used + n, 2 * m_out.size(), size_t{256}}));
     m_begin = m_out.data();
@@ -537,8 +520,7 @@ char* Sink::Grow(char* p, size_t n)
     return m_begin + used;
 }
 
-char* Sink::Widen(char* p, size_t at, size_t length)
-{
+char* Sink::Widen(char* p, size_t at, size_t length) {
     char buf[10];
     const size_t n = static_cast<size_t>(Varint(buf, length) - buf);
     p = Need(p, n - 1);
@@ -548,12 +530,12 @@ char* Sink::Widen(char* p, size_t at, size_t length)
     return p + n - 1;
 }
 
-char* Sink::Unknown(char* p, const UnknownFieldSet& unknown, const Descriptor* type)
-{
+char* Sink::Unknown(char* p, const UnknownFieldSet& unknown, const Descriptor* type) {
     for (int i = 0; i < unknown.field_count(); ++i) {
         const int number = unknown.field(i).number();
         if (type->FindFieldByNumber(number))
-            return Fail(type->full_name() + ": field " + std::to_string(number) + " holds a value that can't be encoded");
+            return Fail(type->full_name() + ": field " + std::to_string(number) +
+                        " holds a value that can't be encoded");
     }
     std::string bytes;
     unknown.SerializeToString(&bytes);
@@ -561,26 +543,25 @@ char* Sink::Unknown(char* p, const UnknownFieldSet& unknown, const Descriptor* t
     return Raw(p, bytes.data(), bytes.size());
 }
 
-char* Sink::BadEnum(const char* field, int value, const char* enumType)
-{
+char* Sink::BadEnum(const char* field, int value, const char* enumType) {
     return Fail(std::string(field) + ": " + std::to_string(value) + " is not a member of " + enumType);
 }
 
-void CheckText(const std::string& value, const char* field)
-{
+void CheckText(const std::string& value, const char* field) {
     google::protobuf::internal::WireFormatLite::VerifyUtf8String(
-        value.data(), static_cast<int>(value.size()), google::protobuf::internal::WireFormatLite::PARSE, field);
+        value.data(), static_cast<int>(value.size()), google::protobuf::internal::WireFormatLite::PARSE,
+        field);
 }
 
-bool CheckUnknown(const UnknownFieldSet& unknown, const Descriptor* type, std::string* error)
-{
+bool CheckUnknown(const UnknownFieldSet& unknown, const Descriptor* type, std::string* error) {
     for (int i = 0; i < unknown.field_count(); ++i) {
         const google::protobuf::UnknownField& u = unknown.field(i);
         const FieldDescriptor* field = type->FindFieldByNumber(u.number());
         if (!field)
             continue;
         if (error) {
-            if (field->type() == FieldDescriptor::TYPE_ENUM && u.type() == google::protobuf::UnknownField::TYPE_VARINT)
+            if (field->type() == FieldDescriptor::TYPE_ENUM &&
+                u.type() == google::protobuf::UnknownField::TYPE_VARINT)
                 *error = field->full_name() + ": " + std::to_string(static_cast<int64_t>(u.varint())) +
                          " is not a member of " + field->enum_type()->full_name();
             else
@@ -591,8 +572,7 @@ bool CheckUnknown(const UnknownFieldSet& unknown, const Descriptor* type, std::s
     return true;
 }
 
-bool EncodeByReflection(const google::protobuf::Message& msg, std::string* out, std::string* error)
-{
+bool EncodeByReflection(const google::protobuf::Message& msg, std::string* out, std::string* error) {
     out->clear();
     Encoder encoder(out);
     if (encoder.Message(msg, Plans().Get(msg.GetDescriptor())))
@@ -603,8 +583,7 @@ bool EncodeByReflection(const google::protobuf::Message& msg, std::string* out, 
     return false;
 }
 
-bool DecodeByReflection(google::protobuf::Message* msg, const void* data, size_t size, std::string* error)
-{
+bool DecodeByReflection(google::protobuf::Message* msg, const void* data, size_t size, std::string* error) {
     msg->Clear();
     if (size > static_cast<size_t>(INT_MAX)) {
         if (error)
@@ -625,8 +604,7 @@ namespace {
 
 // The generated code of the message's own class; null for a type the build did not generate (a dynamic
 // message, even of a protocol type, has its own class).
-const Detail::TypeCodec* GeneratedFor(const Message& msg)
-{
+const Detail::TypeCodec* GeneratedFor(const Message& msg) {
     // Messages of one type tend to come in runs.
     thread_local const std::type_info* lastClass = nullptr;
     thread_local const Detail::TypeCodec* lastCodec = nullptr;
@@ -638,8 +616,7 @@ const Detail::TypeCodec* GeneratedFor(const Message& msg)
         size_t count = 0;
         const Detail::TypeCodec* codecs = Detail::GeneratedCodecs(&count);
         map.reserve(count);
-        for (size_t i = 0; i < count; ++i)
-            map.emplace(codecs[i].descriptor(), &codecs[i]);
+        for (size_t i = 0; i < count; ++i) map.emplace(codecs[i].descriptor(), &codecs[i]);
         return map;
     }();
     auto found = table.find(msg.GetDescriptor());
@@ -650,8 +627,7 @@ const Detail::TypeCodec* GeneratedFor(const Message& msg)
 
 }  // namespace
 
-bool Encode(const google::protobuf::Message& msg, std::string* out, std::string* error)
-{
+bool Encode(const google::protobuf::Message& msg, std::string* out, std::string* error) {
     const Detail::TypeCodec* codec = GeneratedFor(msg);
     if (!codec)
         return Detail::EncodeByReflection(msg, out, error);
@@ -666,8 +642,7 @@ bool Encode(const google::protobuf::Message& msg, std::string* out, std::string*
     return false;
 }
 
-bool Decode(google::protobuf::Message* msg, const void* data, size_t size, std::string* error)
-{
+bool Decode(google::protobuf::Message* msg, const void* data, size_t size, std::string* error) {
     const Detail::TypeCodec* codec = GeneratedFor(*msg);
     if (!codec)
         return Detail::DecodeByReflection(msg, data, size, error);
@@ -686,8 +661,7 @@ bool Decode(google::protobuf::Message* msg, const void* data, size_t size, std::
     return codec->check(*msg, error);
 }
 
-std::unique_ptr<google::protobuf::Message> NewMessage(std::string_view typeName)
-{
+std::unique_ptr<google::protobuf::Message> NewMessage(std::string_view typeName) {
     ProtocolFiles();  // registers every file with the generated pool
     std::string fullName;
     if (typeName.find('.') == std::string_view::npos) {
@@ -698,7 +672,8 @@ std::unique_ptr<google::protobuf::Message> NewMessage(std::string_view typeName)
     } else {
         return nullptr;
     }
-    const Descriptor* type = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(fullName);
+    const Descriptor* type =
+        google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(fullName);
     if (!type)
         return nullptr;
     const Message* prototype = google::protobuf::MessageFactory::generated_factory()->GetPrototype(type);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <google/protobuf/message.h>
+
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <google/protobuf/message.h>
 
 namespace Zel::Protocol {
 
@@ -18,12 +18,12 @@ namespace Zel::Protocol {
 // - enumerations are closed: a value outside its enumeration fails encoding and decoding;
 // - a missing required field is not an error.
 
-// Encodes by run-time type following the wire rules into *out (replacing its contents); false (and *error set)
-// when a value can't be encoded.
+// Encodes by run-time type following the wire rules into *out (replacing its contents); false (and *error
+// set) when a value can't be encoded.
 bool Encode(const google::protobuf::Message& msg, std::string* out, std::string* error = nullptr);
 
-// Decodes into msg (cleared first); false with *error on a malformed body or an enumeration value out of range.
-// On failure msg holds whatever was read so far; callers drop it.
+// Decodes into msg (cleared first); false with *error on a malformed body or an enumeration value out of
+// range. On failure msg holds whatever was read so far; callers drop it.
 bool Decode(google::protobuf::Message* msg, const void* data, size_t size, std::string* error = nullptr);
 
 // Creates an empty message of the named type ("Zel.Protocol.X" or "X"); null when unknown.

@@ -1,7 +1,11 @@
 #pragma once
 
-// The writer behind the generated per-type encoders, and what they and the codec share. Not for other callers:
-// they go through Encode and Decode.
+// The writer behind the generated per-type encoders, and what they and the codec share. Not for other
+// callers: they go through Encode and Decode.
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/unknown_field_set.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -9,18 +13,13 @@
 #include <string>
 #include <string_view>
 
-#include <google/protobuf/descriptor.h>
-#include <google/protobuf/message.h>
-#include <google/protobuf/unknown_field_set.h>
-
 namespace Zel::Protocol::Detail {
 
 // The output string seen as a buffer. The generated encoders keep the write position in a local pointer (so
 // that it stays in a register), ask for room once per run of fixed-size fields and write unchecked after.
 class Sink {
 public:
-    explicit Sink(std::string* out) : m_out(*out)
-    {
+    explicit Sink(std::string* out) : m_out(*out) {
         m_out.clear();
         m_out.resize(m_out.capacity());
         m_begin = m_out.data();
@@ -36,14 +35,12 @@ public:
     // A record's length goes in front of its body: one byte is kept, which fits bodies below 128 bytes, and
     // widened afterwards for longer ones. Cheaper than sizing every record twice. Room for the byte is asked
     // for with the key.
-    size_t OpenRecord(char*& p)
-    {
+    size_t OpenRecord(char*& p) {
         const size_t at = static_cast<size_t>(p - m_begin);
         *p++ = 0;
         return at;
     }
-    char* CloseRecord(char* p, size_t at)
-    {
+    char* CloseRecord(char* p, size_t at) {
         const size_t length = static_cast<size_t>(p - m_begin) - at - 1;
         if (length < 0x80) {
             m_begin[at] = static_cast<char>(length);
@@ -54,11 +51,11 @@ public:
 
     // The unknown fields come after the known ones; null when one of them sits under a known field's number
     // (reflection parks a closed enumeration's foreign value there, and writing it would smuggle it out).
-    char* Unknown(char* p, const google::protobuf::UnknownFieldSet& unknown, const google::protobuf::Descriptor* type);
+    char* Unknown(char* p, const google::protobuf::UnknownFieldSet& unknown,
+                  const google::protobuf::Descriptor* type);
 
     // Null, for the encoder to return.
-    char* Fail(std::string error)
-    {
+    char* Fail(std::string error) {
         m_error = std::move(error);
         return nullptr;
     }
@@ -79,18 +76,15 @@ private:
 };
 
 // Unchecked writes at p: Need came first.
-inline char* Raw(char* p, const char* data, size_t n)
-{
+inline char* Raw(char* p, const char* data, size_t n) {
     std::memcpy(p, data, n);
     return p + n;
 }
-inline char* Byte(char* p, uint8_t b)
-{
+inline char* Byte(char* p, uint8_t b) {
     *p = static_cast<char>(b);
     return p + 1;
 }
-inline char* Varint(char* p, uint64_t v)
-{
+inline char* Varint(char* p, uint64_t v) {
     while (v >= 0x80) {
         *p++ = static_cast<char>(v | 0x80);
         v >>= 7;
@@ -98,29 +92,23 @@ inline char* Varint(char* p, uint64_t v)
     *p++ = static_cast<char>(v);
     return p;
 }
-inline char* Varint32(char* p, uint32_t v)
-{
+inline char* Varint32(char* p, uint32_t v) {
     if (v < 0x80) {
         *p = static_cast<char>(v);
         return p + 1;
     }
     return Varint(p, v);
 }
-inline char* Fixed32(char* p, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<char>(v >> (8 * i));
+inline char* Fixed32(char* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<char>(v >> (8 * i));
     return p + 4;
 }
-inline char* Fixed64(char* p, uint64_t v)
-{
-    for (int i = 0; i < 8; ++i)
-        p[i] = static_cast<char>(v >> (8 * i));
+inline char* Fixed64(char* p, uint64_t v) {
+    for (int i = 0; i < 8; ++i) p[i] = static_cast<char>(v >> (8 * i));
     return p + 8;
 }
 
-inline char* Sink::KeyBytes(char* p, const char* key, size_t keySize, const std::string& value)
-{
+inline char* Sink::KeyBytes(char* p, const char* key, size_t keySize, const std::string& value) {
     p = Need(p, keySize + 10 + value.size());
     p = Varint32(Raw(p, key, keySize), static_cast<uint32_t>(value.size()));
     return Raw(p, value.data(), value.size());

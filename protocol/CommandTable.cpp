@@ -61,20 +61,17 @@ constexpr std::array<uint32_t, 12> kRegisteredTwice = {
 constexpr std::array<uint32_t, 2> kFirst = {210006, 210007};
 constexpr std::array<uint32_t, 2> kLast = {210900, 210901};
 
-std::string_view ShortName(std::string_view typeName)
-{
+std::string_view ShortName(std::string_view typeName) {
     if (typeName.substr(0, kPackagePrefix.size()) == kPackagePrefix)
         return typeName.substr(kPackagePrefix.size());
     return typeName;
 }
 
-bool IsLeftOutName(std::string_view shortName)
-{
+bool IsLeftOutName(std::string_view shortName) {
     return std::find(kLeftOut.begin(), kLeftOut.end(), shortName) != kLeftOut.end();
 }
 
-int Rank(uint32_t id)
-{
+int Rank(uint32_t id) {
     for (size_t i = 0; i < kFirst.size(); ++i) {
         if (kFirst[i] == id)
             return static_cast<int>(i) - 2;
@@ -88,8 +85,7 @@ int Rank(uint32_t id)
 
 }  // namespace
 
-uint32_t CommandIdOf(const google::protobuf::Descriptor& type)
-{
+uint32_t CommandIdOf(const google::protobuf::Descriptor& type) {
     const google::protobuf::FieldDescriptor* field = type.FindFieldByNumber(1);
     if (!field || field->name() != "cmdId" || field->type() != google::protobuf::FieldDescriptor::TYPE_ENUM ||
         field->enum_type()->full_name() != "Zel.Protocol.PacketDef" || !field->has_default_value())
@@ -97,24 +93,21 @@ uint32_t CommandIdOf(const google::protobuf::Descriptor& type)
     return static_cast<uint32_t>(field->default_value_enum()->number());
 }
 
-uint32_t CommandIdOf(std::string_view typeName)
-{
+uint32_t CommandIdOf(std::string_view typeName) {
     const std::unique_ptr<google::protobuf::Message> msg = NewMessage(typeName);
     return msg ? CommandIdOf(*msg->GetDescriptor()) : 0;
 }
 
-bool IsLeftOutOfRegistry(const google::protobuf::Descriptor& type)
-{
-    return type.file()->package() == "Zel.Protocol" && IsLeftOutName(type.full_name().substr(kPackagePrefix.size()));
+bool IsLeftOutOfRegistry(const google::protobuf::Descriptor& type) {
+    return type.file()->package() == "Zel.Protocol" &&
+           IsLeftOutName(type.full_name().substr(kPackagePrefix.size()));
 }
 
-bool IsLeftOutOfRegistry(std::string_view typeName)
-{
+bool IsLeftOutOfRegistry(std::string_view typeName) {
     return IsLeftOutName(ShortName(typeName));
 }
 
-const std::vector<CommandEntry>& RegisteredCommands()
-{
+const std::vector<CommandEntry>& RegisteredCommands() {
     static const std::vector<CommandEntry> rows = [] {
         std::vector<CommandEntry> found;
         for (const google::protobuf::Descriptor* type : AllMessageTypes()) {
@@ -131,7 +124,8 @@ const std::vector<CommandEntry>& RegisteredCommands()
         ordered.reserve(found.size() + kRegisteredTwice.size());
         for (const CommandEntry& row : found) {
             ordered.push_back(row);
-            if (std::find(kRegisteredTwice.begin(), kRegisteredTwice.end(), row.cmdId) != kRegisteredTwice.end())
+            if (std::find(kRegisteredTwice.begin(), kRegisteredTwice.end(), row.cmdId) !=
+                kRegisteredTwice.end())
                 ordered.push_back(row);
         }
         return ordered;

@@ -25,17 +25,15 @@ namespace Zel::Protocol {
 
 namespace {
 
-void AddNested(const google::protobuf::Descriptor* type, std::vector<const google::protobuf::Descriptor*>* out)
-{
+void AddNested(const google::protobuf::Descriptor* type,
+               std::vector<const google::protobuf::Descriptor*>* out) {
     out->push_back(type);
-    for (int i = 0; i < type->nested_type_count(); ++i)
-        AddNested(type->nested_type(i), out);
+    for (int i = 0; i < type->nested_type_count(); ++i) AddNested(type->nested_type(i), out);
 }
 
 }  // namespace
 
-const std::vector<const google::protobuf::FileDescriptor*>& ProtocolFiles()
-{
+const std::vector<const google::protobuf::FileDescriptor*>& ProtocolFiles() {
     // One type per file is enough to reach the file's descriptor (and to keep its object file linked).
     static const std::vector<const google::protobuf::FileDescriptor*> files = {
         PacketDef_descriptor()->file(),
@@ -60,15 +58,14 @@ const std::vector<const google::protobuf::FileDescriptor*>& ProtocolFiles()
     return files;
 }
 
-const std::vector<const google::protobuf::Descriptor*>& AllMessageTypes()
-{
+const std::vector<const google::protobuf::Descriptor*>& AllMessageTypes() {
     static const std::vector<const google::protobuf::Descriptor*> types = [] {
         std::vector<const google::protobuf::Descriptor*> all;
         for (const google::protobuf::FileDescriptor* file : ProtocolFiles()) {
-            for (int i = 0; i < file->message_type_count(); ++i)
-                AddNested(file->message_type(i), &all);
+            for (int i = 0; i < file->message_type_count(); ++i) AddNested(file->message_type(i), &all);
         }
-        std::sort(all.begin(), all.end(), [](const auto* a, const auto* b) { return a->full_name() < b->full_name(); });
+        std::sort(all.begin(), all.end(),
+                  [](const auto* a, const auto* b) { return a->full_name() < b->full_name(); });
         return all;
     }();
     return types;

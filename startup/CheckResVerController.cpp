@@ -49,21 +49,26 @@ void CheckResVerController::OnDestroy() {
 std::vector<std::string> CheckResVerController::ExclusionPatterns() {
     const int32_t current = CurrentLanguageValue();
     std::vector<std::string> patterns;
-    for (int32_t v = static_cast<int32_t>(ELanguageType::zh_cn); v < static_cast<int32_t>(ELanguageType::Max); ++v)
-        if (v != current) patterns.push_back("^i18n_" + GameBase::Language::LanguageTypeName(static_cast<ELanguageType>(v)));
+    for (int32_t v = static_cast<int32_t>(ELanguageType::zh_cn); v < static_cast<int32_t>(ELanguageType::Max);
+         ++v)
+        if (v != current)
+            patterns.push_back("^i18n_" +
+                               GameBase::Language::LanguageTypeName(static_cast<ELanguageType>(v)));
     return patterns;
 }
 
 std::string CheckResVerController::SizeText(int64_t bytes) {
     constexpr int64_t MB = 1024 * 1024;
-    if (bytes < MB) return std::to_string((std::max<int64_t>(bytes, 0) + 1023) / 1024) + "kb";
+    if (bytes < MB)
+        return std::to_string((std::max<int64_t>(bytes, 0) + 1023) / 1024) + "kb";
     char text[32];
     std::snprintf(text, sizeof text, "%.2fM", static_cast<double>(bytes) / MB);
     return text;
 }
 
 ResPreload* CheckResVerController::Preloader() {
-    if (ResPreload::instance) return ResPreload::instance;
+    if (ResPreload::instance)
+        return ResPreload::instance;
     return gameObject()->AddComponent<ResPreload>();
 }
 
@@ -94,7 +99,8 @@ void CheckResVerController::StartCheck(const std::string& resVersion) {
         Finish();
         return;
     }
-    if (LoginView* view = LoginView::Get()) view->SetProgress(0, "");
+    if (LoginView* view = LoginView::Get())
+        view->SetProgress(0, "");
     ResPreload* preload = Preloader();
     preload->checkedVersionHandler.Add(this, &CheckResVerController::OnCheckedVersion);
     preload->completeHandler.Add(this, &CheckResVerController::OnComplete);
@@ -102,13 +108,15 @@ void CheckResVerController::StartCheck(const std::string& resVersion) {
 }
 
 void CheckResVerController::OnCheckedVersion(ResPreload* sender, int64_t totalBytes, int32_t count) {
-    if (count <= 0) return;  // the preloader reports completion itself
+    if (count <= 0)
+        return;  // the preloader reports completion itself
     Engine::Ref<CheckResVerController> self(this);
     Engine::Ref<ResPreload> preload(sender);
     auto start = [self, preload] {
         CheckResVerController* me = self.get();
         ResPreload* p = preload.get();
-        if (!me || !p) return;
+        if (!me || !p)
+            return;
         p->progressHandler.Add(me, &CheckResVerController::OnProgress);
         p->ingameUpdateCompleteHandler.Add(me, &CheckResVerController::OnIngameComplete);
         p->Preload();
@@ -118,27 +126,36 @@ void CheckResVerController::OnCheckedVersion(ResPreload* sender, int64_t totalBy
         return;
     }
     UI::Alert::HideWaitingView();
-    UI::Alert::Confirm("", Language::GetLanguageById(UpdateAskWord, m_resVersion, count, SizeText(totalBytes)), start);
+    UI::Alert::Confirm(
+        "", Language::GetLanguageById(UpdateAskWord, m_resVersion, count, SizeText(totalBytes)), start);
 }
 
 void CheckResVerController::OnProgress(ResPreload*, std::string, float progress, int32_t totalNum,
                                        int32_t currentNum, float, bool) {
     LoginView* view = LoginView::Get();
-    if (!view || totalNum <= 0) return;
-    const float done = std::clamp((static_cast<float>(currentNum - 1) + progress) / static_cast<float>(totalNum), 0.0f, 1.0f);
-    view->SetProgress(done, Language::GetLanguageById(UpdateProgressWord, std::min(currentNum, totalNum), totalNum));
+    if (!view || totalNum <= 0)
+        return;
+    const float done = std::clamp(
+        (static_cast<float>(currentNum - 1) + progress) / static_cast<float>(totalNum), 0.0f, 1.0f);
+    view->SetProgress(
+        done, Language::GetLanguageById(UpdateProgressWord, std::min(currentNum, totalNum), totalNum));
 }
 
 void CheckResVerController::OnComplete(ResPreload* sender) {
-    if (m_finished) return;
+    if (m_finished)
+        return;
     ResMgr* res = ResMgr::instance;
-    if (res) res->RemoveAllRes(false, true);
+    if (res)
+        res->RemoveAllRes(false, true);
     // Without fetching in the game everything is in place; with it, only when nothing waits for the game.
-    if (!res || !res->ingameDownloadRes || (sender && sender->diffIngameAssetDic().empty())) RecordVersion();
+    if (!res || !res->ingameDownloadRes || (sender && sender->diffIngameAssetDic().empty()))
+        RecordVersion();
     Finish();
 }
 
-void CheckResVerController::OnIngameComplete(ResPreload*) { RecordVersion(); }
+void CheckResVerController::OnIngameComplete(ResPreload*) {
+    RecordVersion();
+}
 
 void CheckResVerController::RecordVersion() {
     Engine::PlayerPrefs::SetString(RES_VER_KEY, m_resVersion);
@@ -148,7 +165,8 @@ void CheckResVerController::RecordVersion() {
 void CheckResVerController::ResumeInGame() {
     ResMgr* res = ResMgr::instance;
     ResPreload* preload = ResPreload::instance;
-    if (!res || !res->ingameDownloadRes || !preload) return;
+    if (!res || !res->ingameDownloadRes || !preload)
+        return;
     if (!preload->progressHandler.Contains(this, &CheckResVerController::OnProgress))
         preload->progressHandler.Add(this, &CheckResVerController::OnProgress);
     if (!preload->ingameUpdateCompleteHandler.Contains(this, &CheckResVerController::OnIngameComplete))
@@ -157,11 +175,14 @@ void CheckResVerController::ResumeInGame() {
 }
 
 void CheckResVerController::Finish() {
-    if (m_finished) return;
+    if (m_finished)
+        return;
     m_finished = true;
     m_checking = false;
-    if (LoginView* view = LoginView::Get()) view->SetProgress(1, "");
-    if (Startup* startup = Startup::Instance()) startup->ConnectGameServer();
+    if (LoginView* view = LoginView::Get())
+        view->SetProgress(1, "");
+    if (Startup* startup = Startup::Instance())
+        startup->ConnectGameServer();
 }
 
 }  // namespace Zel::Login

@@ -23,7 +23,7 @@ class CheckResVerController final : public Engine::Component {
 public:
     static constexpr const char* RES_VER_KEY = "ZEL_RES_VER_FAN";
     static constexpr const char* LANGUAGE_KEY = "ZEL_OLD_LANGUAGE_RES_VER";
-    static constexpr uint32_t UpdateAskWord = 10220101;      // {0} version, {1} count, {2} size
+    static constexpr uint32_t UpdateAskWord = 10220101;       // {0} version, {1} count, {2} size
     static constexpr uint32_t UpdateProgressWord = 10220102;  // {0} done, {1} total
 
     static thread_local CheckResVerController* instance;
@@ -47,8 +47,8 @@ protected:
 
 private:
     void OnCheckedVersion(GameBase::ResMgr::ResPreload* sender, int64_t totalBytes, int32_t count);
-    void OnProgress(GameBase::ResMgr::ResPreload* sender, std::string subPath, float progress, int32_t totalNum,
-                    int32_t currentNum, float loadSpeed, bool isUnzipping);
+    void OnProgress(GameBase::ResMgr::ResPreload* sender, std::string subPath, float progress,
+                    int32_t totalNum, int32_t currentNum, float loadSpeed, bool isUnzipping);
     void OnComplete(GameBase::ResMgr::ResPreload* sender);
     void OnIngameComplete(GameBase::ResMgr::ResPreload* sender);
     void RecordVersion();

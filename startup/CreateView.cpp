@@ -19,12 +19,15 @@ void CreateView::Awake() {
     RegisterMessage("ClickCreate", [this](const Engine::MessageArg&) {
         std::string name;
         if (Engine::SceneObject* o = gameObject()->Find("core/nameInput"))
-            if (auto* input = o->GetComponent<Engine::UIInput>()) name = input->value();
+            if (auto* input = o->GetComponent<Engine::UIInput>())
+                name = input->value();
         Create(name, gender);
     });
 }
 
-void CreateView::Start() { RefreshGender(); }
+void CreateView::Start() {
+    RefreshGender();
+}
 
 void CreateView::RefreshGender() {
     for (uint32_t g : {1u, 2u})
@@ -33,8 +36,10 @@ void CreateView::RefreshGender() {
 }
 
 bool CreateView::Create(const std::string& name, uint32_t chosenGender) {
-    if (m_waiting) return false;
-    if (chosenGender != 1 && chosenGender != 2) return false;
+    if (m_waiting)
+        return false;
+    if (chosenGender != 1 && chosenGender != 2)
+        return false;
     if (const uint32_t word = UI::GameUtil::IsValidPlayerName(name); word != 0) {
         UI::Alert::FlyWordErr(GameBase::Language::Language::GetLanguageById(word));
         return false;

@@ -44,7 +44,8 @@ void InstallFrameworkHooks() {
     FrameworkHooks::hideMaskView = [] { UI::Alert::HideMaskView(); };
     FrameworkHooks::flyWordErr = [](const std::string& text) { UI::Alert::FlyWordErr(text); };
     FrameworkHooks::markReconnect = [] {
-        if (Startup* startup = Startup::Instance()) startup->_isReconnect = true;
+        if (Startup* startup = Startup::Instance())
+            startup->_isReconnect = true;
     };
     FrameworkHooks::showVip = [] {
         return !Game::GameProxy::instance || Game::GameProxy::instance->ShowVip();

@@ -13,8 +13,8 @@
 #include "framework/net/PLastLoginServerListRet.h"
 #include "framework/net/PLoginRet.h"
 #include "framework/net/PPlateformLoginReq.h"
-#include "framework/net/PServerChooseRet.h"
 #include "framework/net/PServerChooseReq.h"
+#include "framework/net/PServerChooseRet.h"
 #include "framework/net/PServerListReq.h"
 #include "framework/net/PServerListRet.h"
 #include "framework/net/ProtocolProxy.h"
@@ -48,7 +48,8 @@ const Observers::Route<LoginServerController> kRoutes[] = {
 template <class T>
 std::shared_ptr<T> BodyOf(Observers::INotification* n) {
     auto body = n ? n->Body().As<T>() : nullptr;
-    if (!body) MDebug::LogWarning(std::string("login notice ") + (n ? n->Name() : "?") + " without its message");
+    if (!body)
+        MDebug::LogWarning(std::string("login notice ") + (n ? n->Name() : "?") + " without its message");
     return body;
 }
 
@@ -57,7 +58,9 @@ std::string ClientVersion() {
     return startup ? startup->clientVerString : std::string("1.0.0");
 }
 
-void Restart() { Game::GameController::ReLoadGame(); }
+void Restart() {
+    Game::GameController::ReLoadGame();
+}
 
 // The login server's download address goes to the device's browser: only a web address is let through.
 bool IsWebAddress(const std::string& url) {
@@ -112,8 +115,10 @@ void LoginServerController::StartLogin() {
         proxy->connectedHandler.Add(this, &LoginServerController::ConnectConfigServerComplete);
     MDebug::Log("connecting to the login server " + row->loginHost + ":" + std::to_string(row->loginPort));
     proxy->Connect(row->loginHost, row->loginPort);
-    // A connect that failed at once starts no watchdog and tells nobody; say so here rather than wait forever.
-    if (!proxy->IsCoroutineRunning("CheckConnectedHandler")) ConnectConfigServerComplete(false);
+    // A connect that failed at once starts no watchdog and tells nobody; say so here rather than wait
+    // forever.
+    if (!proxy->IsCoroutineRunning("CheckConnectedHandler"))
+        ConnectConfigServerComplete(false);
 }
 
 void LoginServerController::ConnectConfigServerComplete(bool connected) {
@@ -134,12 +139,15 @@ void LoginServerController::ConnectConfigServerComplete(bool connected) {
 
 bool LoginServerController::LoginComplete(Observers::INotification* n) {
     auto msg = BodyOf<Net::PLoginRet>(n);
-    if (!msg) return false;
-    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) proxy->ReplyArrived();
+    if (!msg)
+        return false;
+    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance())
+        proxy->ReplyArrived();
     if (msg->LoginResult() != 0) {
         MDebug::LogWarning("the login server refused the login: " + std::to_string(msg->LoginResult()));
-        UI::Alert::Confirm("", Language::GetLanguageById(LoginRefusedWord, static_cast<uint32_t>(msg->LoginResult())),
-                           Restart);
+        UI::Alert::Confirm(
+            "", Language::GetLanguageById(LoginRefusedWord, static_cast<uint32_t>(msg->LoginResult())),
+            Restart);
         return true;
     }
     const std::string version = ClientVersion();
@@ -152,22 +160,25 @@ bool LoginServerController::LoginComplete(Observers::INotification* n) {
 
 bool LoginServerController::ServerListComplete(Observers::INotification* n) {
     auto msg = BodyOf<Net::PServerListRet>(n);
-    if (!msg) return false;
-    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) proxy->ReplyArrived();
+    if (!msg)
+        return false;
+    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance())
+        proxy->ReplyArrived();
     m_serverDataList = msg->ServerDataList();
     m_note = msg->Note();
     m_lastLoginServerId = msg->LastLoginServerId();
     MarkLogined();
     m_selectedServerId = FindServer(m_lastLoginServerId) ? m_lastLoginServerId
-                         : m_serverDataList.empty()     ? 0
-                                                        : m_serverDataList.back().serverId;
+                         : m_serverDataList.empty()      ? 0
+                                                         : m_serverDataList.back().serverId;
     RefreshLoginView();
     return true;
 }
 
 bool LoginServerController::LastLoginServerListComplete(Observers::INotification* n) {
     auto msg = BodyOf<Net::PLastLoginServerListRet>(n);
-    if (!msg) return false;
+    if (!msg)
+        return false;
     m_lastLogined = msg->LastLoginServerList();
     MarkLogined();
     return true;
@@ -176,17 +187,20 @@ bool LoginServerController::LastLoginServerListComplete(Observers::INotification
 void LoginServerController::MarkLogined() {
     for (ServerData& server : m_serverDataList)
         for (uint16_t id : m_lastLogined)
-            if (server.serverId == id) server.hasLogined = true;
+            if (server.serverId == id)
+                server.hasLogined = true;
 }
 
 const ServerData* LoginServerController::FindServer(uint16_t serverId) const {
     for (const ServerData& server : m_serverDataList)
-        if (server.serverId == serverId) return &server;
+        if (server.serverId == serverId)
+            return &server;
     return nullptr;
 }
 
 bool LoginServerController::SelectServer(uint16_t serverId) {
-    if (!FindServer(serverId)) return false;
+    if (!FindServer(serverId))
+        return false;
     m_selectedServerId = serverId;
     RefreshLoginView();
     return true;
@@ -194,7 +208,8 @@ bool LoginServerController::SelectServer(uint16_t serverId) {
 
 void LoginServerController::RefreshLoginView() {
     LoginView* view = LoginView::Get();
-    if (!view) return;
+    if (!view)
+        return;
     const ServerData* server = FindServer(m_selectedServerId);
     view->SetServer(server ? server->serverName : std::string());
     view->SetNote(m_note);
@@ -211,35 +226,42 @@ void LoginServerController::ChooseServer(uint16_t serverId) {
         UI::Alert::FlyWordErr(Net::WordText(ServerMaintainWord));
         return;
     }
-    if (m_choosing) return;  // one choice at a time; the answer decides
+    if (m_choosing)
+        return;  // one choice at a time; the answer decides
     Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance();
-    if (!proxy) return;
+    if (!proxy)
+        return;
     m_choosing = true;
     m_selectedServerId = serverId;
-    if (Game::GameProxy* game = Game::GameProxy::Instance()) game->baseConfigVO.currentServerData = *server;
+    if (Game::GameProxy* game = Game::GameProxy::Instance())
+        game->baseConfigVO.currentServerData = *server;
     proxy->SendProtocol(Net::PServerChooseReq(serverId, ClientVersion()));
     proxy->AwaitReply("the server choice");
 }
 
 bool LoginServerController::ChooseServerComplete(Observers::INotification* n) {
     auto msg = BodyOf<Net::PServerChooseRet>(n);
-    if (!msg) return false;
+    if (!msg)
+        return false;
     m_choosing = false;
-    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) proxy->ReplyArrived();
+    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance())
+        proxy->ReplyArrived();
     if (msg->Result() == 2) {
         const std::string download = msg->ClientDownLoadPath();
         UI::Alert::Confirm("", Language::GetLanguageById(ClientTooOldWord, msg->ServerVer()), [download] {
             if (!IsWebAddress(download)) {
-                MDebug::LogWarning("the login server's client download address is not a web address; not opened");
+                MDebug::LogWarning(
+                    "the login server's client download address is not a web address; not opened");
                 return;
             }
-            if (Engine::Runtime::TryCurrent()) Engine::WebView::Get().OpenURL(download);
+            if (Engine::Runtime::TryCurrent())
+                Engine::WebView::Get().OpenURL(download);
         });
         return true;
     }
     if (msg->Result() != 0) {
-        UI::Alert::Confirm("", Language::GetLanguageById(ChooseRefusedWord, static_cast<uint32_t>(msg->Result())),
-                           [] {});
+        UI::Alert::Confirm(
+            "", Language::GetLanguageById(ChooseRefusedWord, static_cast<uint32_t>(msg->Result())), [] {});
         return true;
     }
     const std::string& resVer = msg->ResVer();
@@ -248,7 +270,8 @@ bool LoginServerController::ChooseServerComplete(Observers::INotification* n) {
     std::string lower = resVer;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     // Never set back to empty: a later login without a versioned tree keeps the suffix it had.
-    if (!lower.empty() && lower[0] == 's') GameBase::ResMgr::ResUtil::dynamicSuffix = "." + resVer;
+    if (!lower.empty() && lower[0] == 's')
+        GameBase::ResMgr::ResUtil::dynamicSuffix = "." + resVer;
     Startup* startup = Startup::Instance();
     if (startup) {
         startup->resVersion = resVer;

@@ -23,10 +23,10 @@ class LoginServerController final : public Engine::Component {
 public:
     // Word ids of the login server's refusals.
     static constexpr uint32_t ConnectFailedWord = 10040051;
-    static constexpr uint32_t LoginRefusedWord = 10040060;     // {0}: the login server's code
+    static constexpr uint32_t LoginRefusedWord = 10040060;  // {0}: the login server's code
     static constexpr uint32_t ServerMaintainWord = 10040061;
-    static constexpr uint32_t ClientTooOldWord = 10040062;     // {0}: the server's version
-    static constexpr uint32_t ChooseRefusedWord = 10040063;    // {0}: the login server's code
+    static constexpr uint32_t ClientTooOldWord = 10040062;   // {0}: the server's version
+    static constexpr uint32_t ChooseRefusedWord = 10040063;  // {0}: the login server's code
     static constexpr uint32_t NoLoginServerWord = 10040065;
 
     static thread_local LoginServerController* instance;

@@ -33,9 +33,11 @@ void LoginView::OnDestroy() {
 }
 
 void LoginView::SetLabel(const char* path, const std::string& text) {
-    if (!gameObject()) return;
+    if (!gameObject())
+        return;
     if (Engine::SceneObject* o = gameObject()->Find(path))
-        if (auto* label = o->GetComponent<Engine::UILabel>()) label->text(text);
+        if (auto* label = o->GetComponent<Engine::UILabel>())
+            label->text(text);
 }
 
 void LoginView::SetServer(const std::string& serverName) {
@@ -53,7 +55,8 @@ void LoginView::SetProgress(float progress, const std::string& text) {
     m_progressText = text;
     if (gameObject())
         if (Engine::SceneObject* o = gameObject()->Find("core/progress"))
-            if (auto* bar = o->GetComponent<Engine::UIProgressBar>()) bar->value(progress);
+            if (auto* bar = o->GetComponent<Engine::UIProgressBar>())
+                bar->value(progress);
     SetLabel("core/progressText", text);
 }
 
@@ -67,22 +70,29 @@ void LoginView::SetStartEnabled(bool enabled) {
     m_startEnabled = enabled;
     if (gameObject())
         if (Engine::SceneObject* o = gameObject()->Find("core/btnStart"))
-            if (auto* button = o->GetComponent<Engine::UIButton>()) button->isEnabled(enabled);
+            if (auto* button = o->GetComponent<Engine::UIButton>())
+                button->isEnabled(enabled);
 }
 
-void LoginView::RefreshTexts() { SetQueue(m_queueNumber); }
+void LoginView::RefreshTexts() {
+    SetQueue(m_queueNumber);
+}
 
 void LoginView::ClickStart() {
-    if (!m_startEnabled) return;
-    if (LoginServerController* login = LoginServerController::Instance()) login->ChooseServer(login->SelectedServerId());
+    if (!m_startEnabled)
+        return;
+    if (LoginServerController* login = LoginServerController::Instance())
+        login->ChooseServer(login->SelectedServerId());
 }
 
 void LoginView::ClickServerList() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Open<ServerListView>(ServerListView::PrefabPath);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open<ServerListView>(ServerListView::PrefabPath);
 }
 
 void LoginView::ClickSetting() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Open<SettingView>(SettingView::PrefabPath);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open<SettingView>(SettingView::PrefabPath);
 }
 
 }  // namespace Zel::Login

@@ -9,7 +9,7 @@
 namespace Engine {
 class UILabel;
 class UIProgressBar;
-}
+}  // namespace Engine
 
 namespace Zel::Login {
 

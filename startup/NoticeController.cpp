@@ -14,12 +14,16 @@ thread_local NoticeController* NoticeController::instance = nullptr;
 
 namespace {
 const Observers::Route<NoticeController> kRoutes[] = {
-    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NOTICE_NTF), &NoticeController::LOBBY2CLIENT_NOTICE_NTF_Handler},
-    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NOTICEBYTASK_NTF), &NoticeController::LOBBY2CLIENT_NOTICEBYTASK_NTF_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NOTICE_NTF),
+     &NoticeController::LOBBY2CLIENT_NOTICE_NTF_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NOTICEBYTASK_NTF),
+     &NoticeController::LOBBY2CLIENT_NOTICEBYTASK_NTF_Handler},
 };
 }  // namespace
 
-void NoticeController::Awake() { Engine::ClaimSingleton(instance, this, "NoticeController must be singleton"); }
+void NoticeController::Awake() {
+    Engine::ClaimSingleton(instance, this, "NoticeController must be singleton");
+}
 
 void NoticeController::Start() {
     m_routes.Register(this, kRoutes, "NoticeController");
@@ -38,7 +42,8 @@ void NoticeController::DoGetNoticeItem(uint32_t id) {
 
 bool NoticeController::LOBBY2CLIENT_NOTICE_NTF_Handler(Observers::INotification* n) {
     auto msg = n ? n->Body().As<Protocol::LOBBY2CLIENT_Notice_Ntf>() : nullptr;
-    if (!msg) return false;
+    if (!msg)
+        return false;
     if (NoticeProxy* proxy = NoticeProxy::Instance()) {
         proxy->AddNotices(std::vector<Protocol::ClientNoticeInfo>(msg->item().begin(), msg->item().end()));
         proxy->PlayNotice();
@@ -49,8 +54,10 @@ bool NoticeController::LOBBY2CLIENT_NOTICE_NTF_Handler(Observers::INotification*
 
 bool NoticeController::LOBBY2CLIENT_NOTICEBYTASK_NTF_Handler(Observers::INotification* n) {
     auto msg = n ? n->Body().As<Protocol::LOBBY2CLIENT_NoticeByTask_Ntf>() : nullptr;
-    if (!msg) return false;
-    if (SettingView::ChatNoticeOn()) noticeTaskHandler.Invoke(*msg);
+    if (!msg)
+        return false;
+    if (SettingView::ChatNoticeOn())
+        noticeTaskHandler.Invoke(*msg);
     return true;
 }
 

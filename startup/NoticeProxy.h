@@ -27,8 +27,9 @@ public:
     // Takes the oldest waiting notice; false when there is none.
     bool PopNotice(Protocol::ClientNoticeInfo& out);
     const std::vector<Protocol::ClientNoticeInfo>& Notices() const { return m_notices; }
-    // Opens the notice view on the notice layer when notices wait, isLoading holds, the lottery view is closed
-    // and the player's level reaches the global setting noticeLimit. Returns whether it opened (or was open).
+    // Opens the notice view on the notice layer when notices wait, isLoading holds, the lottery view is
+    // closed and the player's level reaches the global setting noticeLimit. Returns whether it opened (or was
+    // open).
     bool PlayNotice();
 
     Engine::Event<> noticeChangedHandler;

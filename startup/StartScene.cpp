@@ -49,7 +49,8 @@ Engine::SceneObject* BuildStartScene(const StartSceneOptions& options) {
     root->AddComponent<NoticeProxy>();
     root->AddComponent<NoticeController>();
     for (const auto& add : options.addComponents)
-        if (add) add(root);
+        if (add)
+            add(root);
     root->AddComponent<Startup>();
     return root;
 }

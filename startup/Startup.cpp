@@ -5,9 +5,9 @@
 #include "engine/Time.h"
 #include "engine/camera/Screen.h"
 #include "engine/device/Device.h"
-#include "framework/hub/MessageOf.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
+#include "framework/hub/MessageOf.h"
 #include "framework/hub/RouteTable.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
@@ -50,21 +50,30 @@ constexpr const char* kAuthQueue = "AuthQueue";
 constexpr const char* kWatchdog = "CheckConnectedHandler";
 
 const Observers::Route<Startup> kRoutes[] = {
-    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_LOGIN_FAILED), &Startup::LOBBY2CLIENT_LOGIN_FAILED_Handler},
-    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_AUTH_QUEUE_RET), &Startup::LOBBY2CLIENT_AUTH_QUEUE_RET_Handler},
-    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHARACTER_CMD), &Startup::LOBBY2CLIENT_CREATE_CHARACTER_CMD_Handler},
-    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHAR_FAILED), &Startup::LOBBY2CLIENT_CREATE_CHAR_FAILED_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_LOGIN_FAILED),
+     &Startup::LOBBY2CLIENT_LOGIN_FAILED_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_AUTH_QUEUE_RET),
+     &Startup::LOBBY2CLIENT_AUTH_QUEUE_RET_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHARACTER_CMD),
+     &Startup::LOBBY2CLIENT_CREATE_CHARACTER_CMD_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHAR_FAILED),
+     &Startup::LOBBY2CLIENT_CREATE_CHAR_FAILED_Handler},
 };
 
 // The queue's poll is a request of the authentication: its answer is waited for with the same bound.
 void SendQueuePoll() {
     Game::GameController::SendProtocol(P::CLIENT2LOBBY_AuthQueueReq());
-    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) proxy->AwaitReply("the login queue poll");
+    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance())
+        proxy->AwaitReply("the login queue poll");
 }
 
-void Restart() { Game::GameController::ReLoadGame(); }
+void Restart() {
+    Game::GameController::ReLoadGame();
+}
 
-UI::UIMgr* Views() { return UI::UIMgr::Instance(); }
+UI::UIMgr* Views() {
+    return UI::UIMgr::Instance();
+}
 
 template <class Req>
 Req AuthRequest(uint32_t accountId) {
@@ -75,8 +84,10 @@ Req AuthRequest(uint32_t accountId) {
     req.set_devicename(device.platformName());
     req.set_devicetype(device.deviceModel());
     req.set_deviceuid(device.deviceUniqueIdentifier());
-    if (Platform::SdkBase* sdk = Platform::SdkBase::Instance()) req.set_platform(static_cast<uint32_t>(sdk->sdkSign));
-    if (Language::instance) req.set_language(static_cast<uint32_t>(Language::instance->CurrentLanguage()));
+    if (Platform::SdkBase* sdk = Platform::SdkBase::Instance())
+        req.set_platform(static_cast<uint32_t>(sdk->sdkSign));
+    if (Language::instance)
+        req.set_language(static_cast<uint32_t>(Language::instance->CurrentLanguage()));
     return req;
 }
 }  // namespace
@@ -89,16 +100,20 @@ void Startup::Start() {
     Engine::Time::targetFrameRate(StartFrameRate);
     Engine::Screen::sleepTimeout(Engine::Screen::NeverSleep);
     m_routes.Register(this, kRoutes, "Startup");
-    if (Platform::SdkBase* sdk = Platform::SdkBase::Instance()) sdk->sdkLoginHandler.Add(this, &Startup::OnSdkLogin);
+    if (Platform::SdkBase* sdk = Platform::SdkBase::Instance())
+        sdk->sdkLoginHandler.Add(this, &Startup::OnSdkLogin);
     if (Game::GameController* game = Game::GameController::Instance())
         game->loginCompleteHandler.Add(this, &Startup::OnLoginComplete);
-    if (Platform::SdkBase::Instance()) RestartCoroutine(StartSequence(), kStartSequence);
+    if (Platform::SdkBase::Instance())
+        RestartCoroutine(StartSequence(), kStartSequence);
 }
 
 void Startup::OnDestroy() {
     m_routes.Remove();
-    if (Platform::SdkBase* sdk = Platform::SdkBase::Instance()) sdk->sdkLoginHandler.RemoveAll(this);
-    if (Game::GameController* game = Game::GameController::Instance()) game->loginCompleteHandler.RemoveAll(this);
+    if (Platform::SdkBase* sdk = Platform::SdkBase::Instance())
+        sdk->sdkLoginHandler.RemoveAll(this);
+    if (Game::GameController* game = Game::GameController::Instance())
+        game->loginCompleteHandler.RemoveAll(this);
     if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance())
         proxy->connectedHandler.Remove(this, &Startup::ConnectGameServerComplete);
     Engine::ReleaseSingleton(instance, this);
@@ -118,20 +133,25 @@ Engine::Task Startup::StartSequence() {
     auto row = Platform::SdkChannelData::GetSdkChannelData();
     const std::vector<std::string> logos = row ? row->logos : std::vector<std::string>{};
     for (const std::string& logo : logos) {
-        if (logo.empty()) continue;
+        if (logo.empty())
+            continue;
         if (UI::UIMgr* ui = Views())
-            if (LogoView* view = ui->Open<LogoView>(LOGO_VIEW, UI::EUILayer::Loading)) view->SetTexture(logo);
+            if (LogoView* view = ui->Open<LogoView>(LOGO_VIEW, UI::EUILayer::Loading))
+                view->SetTexture(logo);
         co_await Engine::WaitSeconds(LogoSeconds);
-        if (UI::UIMgr* ui = Views()) ui->Close(LOGO_VIEW);
+        if (UI::UIMgr* ui = Views())
+            ui->Close(LOGO_VIEW);
     }
     MainBGTEX = row ? row->loginBg : std::string();
     if (UI::UIMgr* ui = Views()) {
-        if (LoginBgView* bg = ui->Open<LoginBgView>(LOGIN_BG_VIEW, UI::EUILayer::MainUI)) bg->SetTexture(MainBGTEX);
+        if (LoginBgView* bg = ui->Open<LoginBgView>(LOGIN_BG_VIEW, UI::EUILayer::MainUI))
+            bg->SetTexture(MainBGTEX);
         ui->Open<LoginView>(LoginView::PrefabPath);
     }
     m_loginViewShown = true;
     Platform::SdkBase* sdk = Platform::SdkBase::Instance();
-    if (!sdk) co_return;
+    if (!sdk)
+        co_return;
     if (!sdk->platformUserId.empty())
         OnSdkLogin(sdk->platformUserId);
     else
@@ -140,7 +160,8 @@ Engine::Task Startup::StartSequence() {
 
 void Startup::OnSdkLogin(const std::string&) {
     // A login reported before the login view is up waits for it; one login-server dialogue per start.
-    if (m_loginStarted || !m_loginViewShown) return;
+    if (m_loginStarted || !m_loginViewShown)
+        return;
     LoginServerController* login = LoginServerController::Instance();
     if (!login) {
         MDebug::LogError("Startup: no login-server controller");
@@ -152,12 +173,15 @@ void Startup::OnSdkLogin(const std::string&) {
 
 // --- the game server
 
-void Startup::ConnectGameServer() { RestartCoroutine(ConnectGameServerTask(), kConnectGameServer); }
+void Startup::ConnectGameServer() {
+    RestartCoroutine(ConnectGameServerTask(), kConnectGameServer);
+}
 
 Engine::Task Startup::ConnectGameServerTask() {
     bool warned = false;
     while (!Language::TryLoadAsset(Language::WordsPath) || !Language::TryLoadAsset(Language::UIWordsPath)) {
-        if (!warned) MDebug::LogWarning("Startup: the word tables cannot be loaded yet; retrying every second");
+        if (!warned)
+            MDebug::LogWarning("Startup: the word tables cannot be loaded yet; retrying every second");
         warned = true;
         co_await Engine::WaitSeconds(WordTableRetrySeconds);
     }
@@ -173,8 +197,10 @@ Engine::Task Startup::ConnectGameServerTask() {
     }
     UI::Alert::ShowWaitingView();
     proxy->Connect(gameHost, gamePort);
-    // A connect that failed at once starts no watchdog and tells nobody; say so here rather than wait forever.
-    if (!proxy->IsCoroutineRunning(kWatchdog)) ConnectGameServerComplete(false);
+    // A connect that failed at once starts no watchdog and tells nobody; say so here rather than wait
+    // forever.
+    if (!proxy->IsCoroutineRunning(kWatchdog))
+        ConnectGameServerComplete(false);
 }
 
 void Startup::ConnectGameServerComplete(bool connected) {
@@ -185,7 +211,8 @@ void Startup::ConnectGameServerComplete(bool connected) {
         return;
     }
     UI::Alert::Confirm("", Net::WordText(ConnectFailedWord), Restart);
-    if (UI::UIMgr* ui = Views()) ui->Close(Game::GameController::LOADING_VIEW);
+    if (UI::UIMgr* ui = Views())
+        ui->Close(Game::GameController::LOADING_VIEW);
 }
 
 void Startup::SendAuth() {
@@ -204,8 +231,10 @@ void Startup::SendAuth2() {
 
 bool Startup::LOBBY2CLIENT_LOGIN_FAILED_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_LoginFailed>(n);
-    if (!msg) return false;
-    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) proxy->ReplyArrived();
+    if (!msg)
+        return false;
+    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance())
+        proxy->ReplyArrived();
     const uint32_t error = msg->error();
     if (error == L2C_QUEUE) {
         m_inQueue = true;
@@ -230,7 +259,8 @@ bool Startup::LOBBY2CLIENT_LOGIN_FAILED_Handler(Observers::INotification* n) {
     }
     if (_isReconnect) {
         _isReconnect = false;
-        if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) proxy->ReConnLoginSucc();
+        if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance())
+            proxy->ReConnLoginSucc();
         UI::Alert::HideMaskView();
         return true;
     }
@@ -243,9 +273,12 @@ bool Startup::LOBBY2CLIENT_LOGIN_FAILED_Handler(Observers::INotification* n) {
 
 bool Startup::LOBBY2CLIENT_AUTH_QUEUE_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_AuthQueue_Ret>(n);
-    if (!msg) return false;
-    if (!m_inQueue) return true;  // a late answer after the wait ended
-    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) proxy->ReplyArrived();
+    if (!msg)
+        return false;
+    if (!m_inQueue)
+        return true;  // a late answer after the wait ended
+    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance())
+        proxy->ReplyArrived();
     m_queueNumber = msg->number();
     RefreshLoginView();
     CancelInvoke(kAuthQueue);
@@ -267,13 +300,15 @@ void Startup::QueueDone() {
 
 Engine::Task Startup::PreloadThenAuth2() {
     co_await PreLoadGameResCoroutine();
-    if (m_stopped) co_return;
+    if (m_stopped)
+        co_return;
     SendAuth2();
 }
 
 Engine::Task Startup::PreloadThenAccept(bool createChar) {
     co_await PreLoadGameResCoroutine();
-    if (m_stopped) co_return;
+    if (m_stopped)
+        co_return;
     LoginAccepted(createChar);
 }
 
@@ -311,28 +346,33 @@ Engine::Task Startup::PreLoadGameResCoroutine() {
     // Without its words or an essential table the game would run on as if nothing were wrong (battles
     // without heroes, texts without words): stop here and say so.
     std::vector<std::string> refused = Game::EssentialTables::Refused();
-    if (words == 0) refused.insert(refused.begin(), std::string(Language::WordsPath) + " has no words");
+    if (words == 0)
+        refused.insert(refused.begin(), std::string(Language::WordsPath) + " has no words");
     if (!refused.empty()) {
         std::string reasons;
         for (const std::string& r : refused) reasons += (reasons.empty() ? "" : "; ") + r;
         MDebug::LogError("start-up stopped: the game cannot run without its tables: " + reasons);
         m_stopped = true;
-        if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance()) proxy->DisConnect(true);
+        if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance())
+            proxy->DisConnect(true);
         UI::Alert::HideWaitingView();
         UI::Alert::Confirm("", std::string(DamagedDataText) + reasons, Restart);
         co_return;
     }
     // The game's own components come after the caches were emptied, so that they read the new tables.
-    if (Game::GameController* game = Game::GameController::Instance()) game->InitGame();
+    if (Game::GameController* game = Game::GameController::Instance())
+        game->InitGame();
     m_preloaded = true;
 }
 
 void Startup::LoginAccepted(bool createChar) {
-    if (createChar) OpenCreateView();
+    if (createChar)
+        OpenCreateView();
 }
 
 void Startup::OpenCreateView() {
-    if (UI::UIMgr* ui = Views()) ui->Open<CreateView>(CreateView::PrefabPath);
+    if (UI::UIMgr* ui = Views())
+        ui->Open<CreateView>(CreateView::PrefabPath);
 }
 
 bool Startup::LOBBY2CLIENT_CREATE_CHARACTER_CMD_Handler(Observers::INotification*) {
@@ -342,10 +382,12 @@ bool Startup::LOBBY2CLIENT_CREATE_CHARACTER_CMD_Handler(Observers::INotification
 
 bool Startup::LOBBY2CLIENT_CREATE_CHAR_FAILED_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_CreateCharFailed>(n);
-    if (!msg) return false;
+    if (!msg)
+        return false;
     const uint32_t error = msg->error();
     if (error == 0) {
-        if (Observers::INotifier* hub = Observers::Facade::Notifier()) hub->SendNotification(NEW_HAND_CREATED_PLAYER);
+        if (Observers::INotifier* hub = Observers::Facade::Notifier())
+            hub->SendNotification(NEW_HAND_CREATED_PLAYER);
         CreateView* view = Views() ? Views()->Get<CreateView>(CreateView::PrefabPath) : nullptr;
         // The character message that follows carries the same; until then the player state shows the choice.
         if (Game::GameProxy* proxy = Game::GameProxy::Instance(); proxy && proxy->playerInfo()) {
@@ -355,35 +397,41 @@ bool Startup::LOBBY2CLIENT_CREATE_CHAR_FAILED_Handler(Observers::INotification* 
                 proxy->SetBaseRes(Game::EBaseResType::PlayerGender, view->gender);
             }
         }
-        if (UI::UIMgr* ui = Views()) ui->Close(CreateView::PrefabPath);
+        if (UI::UIMgr* ui = Views())
+            ui->Close(CreateView::PrefabPath);
         return true;
     }
     if (error == L2C_DIRTY_WORD)
         UI::Alert::FlyWordErr(Language::GetLanguageById(error));
     else
         UI::Alert::Confirm("", Language::GetLanguageById(error), [] {});
-    if (CreateView* view = Views() ? Views()->Get<CreateView>(CreateView::PrefabPath) : nullptr) view->Refused();
+    if (CreateView* view = Views() ? Views()->Get<CreateView>(CreateView::PrefabPath) : nullptr)
+        view->Refused();
     return true;
 }
 
 void Startup::OnLoginComplete() {
-    if (m_gameEntered) return;
+    if (m_gameEntered)
+        return;
     m_gameEntered = true;
     if (UI::UIMgr* ui = Views()) {
         ui->Close(LoginView::PrefabPath);
         ui->Close(LOGIN_BG_VIEW);
         ui->Close(CreateView::PrefabPath);
     }
-    if (CheckResVerController* check = CheckResVerController::Instance()) check->ResumeInGame();
+    if (CheckResVerController* check = CheckResVerController::Instance())
+        check->ResumeInGame();
     if (NoticeProxy* notices = NoticeProxy::Instance()) {
         notices->isLoading = true;
         notices->PlayNotice();
     }
-    if (Game::GameController* game = Game::GameController::Instance()) game->LoadHome();
+    if (Game::GameController* game = Game::GameController::Instance())
+        game->LoadHome();
 }
 
 void Startup::RefreshLoginView() {
-    if (LoginView* view = LoginView::Get()) view->SetQueue(m_inQueue ? m_queueNumber : 0);
+    if (LoginView* view = LoginView::Get())
+        view->SetQueue(m_inQueue ? m_queueNumber : 0);
 }
 
 }  // namespace Zel::Login

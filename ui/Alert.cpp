@@ -23,15 +23,18 @@ namespace {
 
 UIMgr* Manager(const char* what) {
     UIMgr* ui = UIMgr::Instance();
-    if (!ui) MDebug::LogError(std::string("Alert.") + what + ": no view manager");
+    if (!ui)
+        MDebug::LogError(std::string("Alert.") + what + ": no view manager");
     return ui;
 }
 
 SelectView* OpenSelect(const char* what, const std::string& title, const std::string& content) {
     UIMgr* ui = Manager(what);
-    if (!ui) return nullptr;
+    if (!ui)
+        return nullptr;
     SelectView* view = ui->Open<SelectView>(SelectView::PATH, EUILayer::Select);
-    if (!view) return nullptr;
+    if (!view)
+        return nullptr;
     // An open dialog is refilled whole: nothing of the previous question stays.
     view->title = title;
     view->content = content;
@@ -46,11 +49,14 @@ SelectView* OpenSelect(const char* what, const std::string& title, const std::st
 
 void DoNothing() {}
 
-void Fly(FlyWord::Kind kind, const std::string& text, Engine::Vector3 position, int fontSize, Engine::Color color,
-         Engine::Color effectColor, Engine::SceneObject* parent, std::function<void()> callBack) {
+void Fly(FlyWord::Kind kind, const std::string& text, Engine::Vector3 position, int fontSize,
+         Engine::Color color, Engine::Color effectColor, Engine::SceneObject* parent,
+         std::function<void()> callBack) {
     UIMgr* ui = Manager("FlyWord");
-    if (!ui) return;
-    Engine::SceneObject* item = Engine::SceneObject::Create(Alert::FLY_WORD_NAME, parent ? parent : ui->Root());
+    if (!ui)
+        return;
+    Engine::SceneObject* item =
+        Engine::SceneObject::Create(Alert::FLY_WORD_NAME, parent ? parent : ui->Root());
     item->localPosition(position);
     auto* panel = item->AddComponent<Engine::UIPanel>();
     panel->sortingOrder(static_cast<int32_t>(EUILayer::FlyWord));
@@ -72,16 +78,19 @@ void Fly(FlyWord::Kind kind, const std::string& text, Engine::Vector3 position, 
 
 }  // namespace
 
-SelectView* Alert::Confirm(const std::string& title, const std::string& content, std::function<void()> confirm) {
+SelectView* Alert::Confirm(const std::string& title, const std::string& content,
+                           std::function<void()> confirm) {
     SelectView* view = OpenSelect("Confirm", title, content);
-    if (view) view->confirmAction = std::move(confirm);
+    if (view)
+        view->confirmAction = std::move(confirm);
     return view;
 }
 
-SelectView* Alert::Confirm(const std::string& title, const std::string& content, const std::string& confirmText,
-                           std::function<void()> confirm) {
+SelectView* Alert::Confirm(const std::string& title, const std::string& content,
+                           const std::string& confirmText, std::function<void()> confirm) {
     SelectView* view = OpenSelect("Confirm", title, content);
-    if (!view) return nullptr;
+    if (!view)
+        return nullptr;
     view->confirmText = confirmText;
     view->confirmAction = std::move(confirm);
     view->closeAction = DoNothing;
@@ -92,18 +101,20 @@ SelectView* Alert::Confirm(const std::string& title, const std::string& content,
                            std::optional<Game::GameResData> cost, std::function<void()> confirm,
                            std::function<void()> cancel) {
     SelectView* view = OpenSelect("Confirm", title, content);
-    if (!view) return nullptr;
+    if (!view)
+        return nullptr;
     view->cost = std::move(cost);
     view->confirmAction = std::move(confirm);
     view->cancelAction = std::move(cancel);
     return view;
 }
 
-SelectView* Alert::Confirm(const std::string& title, const std::string& content, const std::string& confirmText,
-                           const std::string& cancelText, std::function<void()> confirm,
-                           std::function<void()> cancel) {
+SelectView* Alert::Confirm(const std::string& title, const std::string& content,
+                           const std::string& confirmText, const std::string& cancelText,
+                           std::function<void()> confirm, std::function<void()> cancel) {
     SelectView* view = OpenSelect("Confirm", title, content);
-    if (!view) return nullptr;
+    if (!view)
+        return nullptr;
     view->confirmText = confirmText;
     view->cancelText = cancelText;
     view->confirmAction = std::move(confirm);
@@ -114,7 +125,8 @@ SelectView* Alert::Confirm(const std::string& title, const std::string& content,
 SelectView* Alert::ConfirmWithClose(const std::string& title, const std::string& content,
                                     std::function<void()> confirm, std::function<void()> close) {
     SelectView* view = OpenSelect("ConfirmWithClose", title, content);
-    if (!view) return nullptr;
+    if (!view)
+        return nullptr;
     view->confirmAction = std::move(confirm);
     view->closeAction = close ? std::move(close) : std::function<void()>(DoNothing);
     return view;
@@ -122,92 +134,116 @@ SelectView* Alert::ConfirmWithClose(const std::string& title, const std::string&
 
 TextView* Alert::ConfirmFunctionNotAvailable(const std::string& text) {
     UIMgr* ui = Manager("ConfirmFunctionNotAvailable");
-    if (!ui) return nullptr;
+    if (!ui)
+        return nullptr;
     TextView* view = ui->Open<TextView>(TextView::ERROR_PATH, EUILayer::Select);
-    if (view) view->SetText(text);
+    if (view)
+        view->SetText(text);
     return view;
 }
 
 TextView* Alert::Help(uint32_t wordId) {
     UIMgr* ui = Manager("Help");
-    if (!ui) return nullptr;
+    if (!ui)
+        return nullptr;
     TextView* view = ui->Open<TextView>(TextView::HELP_PATH);
-    if (view) view->SetText(GameBase::Language::Language::GetLanguageById(wordId));
+    if (view)
+        view->SetText(GameBase::Language::Language::GetLanguageById(wordId));
     return view;
 }
 
-std::string Alert::ErrorSound() { return Game::GameData::GetGameData().soundUIErr; }
+std::string Alert::ErrorSound() {
+    return Game::GameData::GetGameData().soundUIErr;
+}
 
 bool Alert::FlyRetErr(uint32_t ret, bool hideMask) {
-    if (ret == 0) return false;
-    if (hideMask) HideMaskView();
+    if (ret == 0)
+        return false;
+    if (hideMask)
+        HideMaskView();
     FlyWordErr(GameBase::Language::Language::GetLanguageById(ret));
     return true;
 }
 
 void Alert::FlyWordErr(const std::string& text) {
-    if (!Manager("FlyWordErr")) return;
+    if (!Manager("FlyWordErr"))
+        return;
     Fly(FlyWord::Kind::Error, text, {0, 0, 0}, FlyWord::FONT_SIZE, Engine::Color(1, 1, 1, 1),
         Engine::Color(0, 0, 0, 1), nullptr, {});
     SoundMgr::PlayUISound(ErrorSound());
 }
 
 void Alert::FlyWordsB(const std::string& text) {
-    Fly(FlyWord::Kind::Info, text, {0, 0, 0}, FlyWord::FONT_SIZE, Engine::Color(1, 1, 1, 1), Engine::Color(0, 0, 0, 1),
-        nullptr, {});
+    Fly(FlyWord::Kind::Info, text, {0, 0, 0}, FlyWord::FONT_SIZE, Engine::Color(1, 1, 1, 1),
+        Engine::Color(0, 0, 0, 1), nullptr, {});
 }
 
-void Alert::FlyWordsProperty(const std::string& text) { FlyWordsProperty(text, {0, 0, 0}); }
+void Alert::FlyWordsProperty(const std::string& text) {
+    FlyWordsProperty(text, {0, 0, 0});
+}
 
-void Alert::FlyWordsProperty(const std::string& text, Engine::Vector3 position, int fontSize, Engine::Color fontColor,
-                             Engine::Color effectColor, Engine::SceneObject* parent, std::function<void()> callBack) {
+void Alert::FlyWordsProperty(const std::string& text, Engine::Vector3 position, int fontSize,
+                             Engine::Color fontColor, Engine::Color effectColor, Engine::SceneObject* parent,
+                             std::function<void()> callBack) {
     UIMgr* ui = Manager("FlyWordsProperty");
-    if (!ui) return;
+    if (!ui)
+        return;
     FlyWordQueue* queue = ui->gameObject()->GetComponent<FlyWordQueue>();
-    if (!queue) queue = ui->gameObject()->AddComponent<FlyWordQueue>();
+    if (!queue)
+        queue = ui->gameObject()->AddComponent<FlyWordQueue>();
     Engine::Ref<Engine::SceneObject> where(parent);
     const bool hadParent = parent != nullptr;
     queue->Push([=, callBack = std::move(callBack)]() mutable {
         // A parent that went away while the text waited drops it.
-        if (hadParent && !where) return;
-        Fly(FlyWord::Kind::Property, text, position, fontSize, fontColor, effectColor, where.get(), std::move(callBack));
+        if (hadParent && !where)
+            return;
+        Fly(FlyWord::Kind::Property, text, position, fontSize, fontColor, effectColor, where.get(),
+            std::move(callBack));
     });
 }
 
 void Alert::StopEffCQueue() {
     if (UIMgr* ui = UIMgr::Instance())
-        if (FlyWordQueue* queue = ui->gameObject()->GetComponent<FlyWordQueue>()) queue->Clear();
+        if (FlyWordQueue* queue = ui->gameObject()->GetComponent<FlyWordQueue>())
+            queue->Clear();
 }
 
 Engine::SceneObject* Alert::ShowWaitingView() {
     UIMgr* ui = Manager("ShowWaitingView");
-    if (!ui) return nullptr;
+    if (!ui)
+        return nullptr;
     WaitingView* view = ui->Open<WaitingView>(WaitingView::PATH, EUILayer::Loading);
-    if (!view) return nullptr;
+    if (!view)
+        return nullptr;
     view->description.clear();
     return view->gameObject();
 }
 
 void Alert::HideWaitingView() {
-    if (UIMgr* ui = UIMgr::Instance()) ui->Close(WaitingView::PATH);
+    if (UIMgr* ui = UIMgr::Instance())
+        ui->Close(WaitingView::PATH);
 }
 
 Engine::SceneObject* Alert::ShowMaskView(float seconds) {
     UIMgr* ui = Manager("ShowMaskView");
-    if (!ui) return nullptr;
+    if (!ui)
+        return nullptr;
     MaskView* view = ui->Open<MaskView>(MaskView::PATH, EUILayer::Loading);
-    if (!view) return nullptr;
+    if (!view)
+        return nullptr;
     view->SetTimeLimit(seconds);
     return view->gameObject();
 }
 
 void Alert::HideMaskView() {
-    if (UIMgr* ui = UIMgr::Instance()) ui->Close(MaskView::PATH);
+    if (UIMgr* ui = UIMgr::Instance())
+        ui->Close(MaskView::PATH);
 }
 
 Engine::SceneObject* Alert::ShowAutoFindPathView(bool show) {
     UIMgr* ui = Manager("ShowAutoFindPathView");
-    if (!ui) return nullptr;
+    if (!ui)
+        return nullptr;
     if (!show) {
         ui->Close(AUTO_FIND_PATH_VIEW);
         return nullptr;

@@ -28,18 +28,19 @@ public:
 
     // The confirm dialog on the Select layer with a confirm button that runs `confirm`, and neither a cancel
     // nor a close button.
-    static SelectView* Confirm(const std::string& title, const std::string& content, std::function<void()> confirm);
-    // The same with the confirm button labelled `confirmText`, and a close button that only closes.
-    static SelectView* Confirm(const std::string& title, const std::string& content, const std::string& confirmText,
+    static SelectView* Confirm(const std::string& title, const std::string& content,
                                std::function<void()> confirm);
+    // The same with the confirm button labelled `confirmText`, and a close button that only closes.
+    static SelectView* Confirm(const std::string& title, const std::string& content,
+                               const std::string& confirmText, std::function<void()> confirm);
     // The dialog showing a cost (none: no cost line), with a cancel button when `cancel` is given.
     static SelectView* Confirm(const std::string& title, const std::string& content,
                                std::optional<Game::GameResData> cost, std::function<void()> confirm,
                                std::function<void()> cancel = {});
     // Confirm and cancel buttons with their labels and actions (either action may be empty).
-    static SelectView* Confirm(const std::string& title, const std::string& content, const std::string& confirmText,
-                               const std::string& cancelText, std::function<void()> confirm,
-                               std::function<void()> cancel);
+    static SelectView* Confirm(const std::string& title, const std::string& content,
+                               const std::string& confirmText, const std::string& cancelText,
+                               std::function<void()> confirm, std::function<void()> cancel);
     // A confirm and a close button, no cancel button; an empty action only closes.
     static SelectView* ConfirmWithClose(const std::string& title, const std::string& content,
                                         std::function<void()> confirm, std::function<void()> close);
@@ -50,8 +51,8 @@ public:
 
     // Flies the text as an error (white, size 26) and plays the interface error sound (GameData.soundUIErr).
     static void FlyWordErr(const std::string& text);
-    // The usual answer to a reply whose ret is not 0: closes the mask when asked and flies the word whose id is
-    // the code. Returns whether the reply was a refusal.
+    // The usual answer to a reply whose ret is not 0: closes the mask when asked and flies the word whose id
+    // is the code. Returns whether the reply was a refusal.
     static bool FlyRetErr(uint32_t ret, bool hideMask = false);
     // Flies the text as an information.
     static void FlyWordsB(const std::string& text);

@@ -7,7 +7,8 @@ namespace Zel::UI {
 
 void BaseView::Awake() {
     if (!core) {
-        if (Engine::SceneObject* found = gameObject()->FindChild("core")) core = found;
+        if (Engine::SceneObject* found = gameObject()->FindChild("core"))
+            core = found;
     }
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
@@ -15,11 +16,17 @@ void BaseView::Awake() {
     InitFixedObjects();
 }
 
-void BaseView::Start() { OnStartProc(); }
+void BaseView::Start() {
+    OnStartProc();
+}
 
-void BaseView::OnDestroy() { UnregisterDelegates(); }
+void BaseView::OnDestroy() {
+    UnregisterDelegates();
+}
 
-std::string BaseView::ViewPath() const { return gameObject() ? gameObject()->name() : std::string(); }
+std::string BaseView::ViewPath() const {
+    return gameObject() ? gameObject()->name() : std::string();
+}
 
 void BaseView::ClickClose() {
     Engine::SceneObject* target = core ? core.get() : gameObject();
@@ -27,7 +34,8 @@ void BaseView::ClickClose() {
 }
 
 void BaseView::RealClose() {
-    if (UIMgr* ui = UIMgr::Instance()) ui->Close(ViewPath());
+    if (UIMgr* ui = UIMgr::Instance())
+        ui->Close(ViewPath());
 }
 
 bool BaseView::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {

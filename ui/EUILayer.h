@@ -20,7 +20,8 @@ enum class EUILayer : int32_t {
 };
 
 constexpr bool IsPanelLayer(int32_t layer) {
-    return layer >= static_cast<int32_t>(EUILayer::PanelMin) && layer <= static_cast<int32_t>(EUILayer::PanelMax);
+    return layer >= static_cast<int32_t>(EUILayer::PanelMin) &&
+           layer <= static_cast<int32_t>(EUILayer::PanelMax);
 }
 
 }  // namespace Zel::UI

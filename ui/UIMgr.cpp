@@ -22,13 +22,18 @@ using GameBase::MDebug;
 thread_local UIMgr* UIMgr::instance = nullptr;
 thread_local UIMgr::HomeVisibility UIMgr::homeVisibility;
 
-void UIMgr::Awake() { Engine::ClaimSingleton(instance, this, "UIMgr must be singleton"); }
-
-void UIMgr::Start() {
-    if (!uiCamera) uiCamera = Root()->GetComponentInChildren<Engine::UICamera>(true);
+void UIMgr::Awake() {
+    Engine::ClaimSingleton(instance, this, "UIMgr must be singleton");
 }
 
-void UIMgr::OnDestroy() { Engine::ReleaseSingleton(instance, this); }
+void UIMgr::Start() {
+    if (!uiCamera)
+        uiCamera = Root()->GetComponentInChildren<Engine::UICamera>(true);
+}
+
+void UIMgr::OnDestroy() {
+    Engine::ReleaseSingleton(instance, this);
+}
 
 Engine::SceneObject* UIMgr::Root() const {
     Engine::SceneObject* r = root.get();
@@ -40,7 +45,9 @@ void UIMgr::Prune() {
     std::erase_if(m_open, [](const OpenEntry& e) { return !e.view || e.view->destroying(); });
 }
 
-Engine::SceneObject* UIMgr::Open(const std::string& path) { return OpenImpl(path, std::nullopt, {}); }
+Engine::SceneObject* UIMgr::Open(const std::string& path) {
+    return OpenImpl(path, std::nullopt, {});
+}
 
 Engine::SceneObject* UIMgr::Open(const std::string& path, EUILayer layer) {
     return OpenImpl(path, static_cast<int32_t>(layer), {});
@@ -49,8 +56,10 @@ Engine::SceneObject* UIMgr::Open(const std::string& path, EUILayer layer) {
 int32_t UIMgr::NextPanelLayer(const Engine::SceneObject* except) const {
     int32_t highest = -1;
     for (const OpenEntry& e : m_open)
-        if (e.view && e.view.get() != except && IsPanelLayer(e.layer)) highest = std::max(highest, e.layer);
-    if (highest < 0) return static_cast<int32_t>(EUILayer::PanelMin);
+        if (e.view && e.view.get() != except && IsPanelLayer(e.layer))
+            highest = std::max(highest, e.layer);
+    if (highest < 0)
+        return static_cast<int32_t>(EUILayer::PanelMin);
     // Past the last panel layer views share it rather than climbing into the tips and dialogs.
     return std::min(highest + LAYER_STEP, static_cast<int32_t>(EUILayer::PanelMax));
 }
@@ -65,19 +74,22 @@ Engine::SceneObject* UIMgr::Build(const std::string& path) const {
         if (asset->extension == ".xml") {
             std::string error;
             view = Engine::UILayout::Build(asset->bytes, parent, path, &error);
-            if (!view) MDebug::LogError("UIMgr.Open " + path + ": bad layout: " + error);
+            if (!view)
+                MDebug::LogError("UIMgr.Open " + path + ": bad layout: " + error);
         } else {
             MDebug::LogError("UIMgr.Open " + path + ": not a layout (" + asset->extension + ")");
         }
     } else {
         MDebug::LogWarning("UIMgr.Open " + path + ": no layout, opening an empty view");
     }
-    if (!view) view = Engine::SceneObject::Create(path, parent);
+    if (!view)
+        view = Engine::SceneObject::Create(path, parent);
     view->name(path);
     return view;
 }
 
-Engine::SceneObject* UIMgr::OpenImpl(const std::string& path, std::optional<int32_t> layer, const Builder& build) {
+Engine::SceneObject* UIMgr::OpenImpl(const std::string& path, std::optional<int32_t> layer,
+                                     const Builder& build) {
     Prune();
     if (path.empty() || !Engine::Resources::IsSafePath(path)) {
         MDebug::LogError("UIMgr.Open: refused the path \"" + path + "\"");
@@ -91,7 +103,8 @@ Engine::SceneObject* UIMgr::OpenImpl(const std::string& path, std::optional<int3
         SetSortingOrder(view, target, old);
         it->layer = target;
         it->order = ++m_order;
-        if (!view->activeSelf()) view->SetActive(true);
+        if (!view->activeSelf())
+            view->SetActive(true);
         PlaceInDrawOrder();
         ApplyFullScreen();
         return view;
@@ -99,13 +112,15 @@ Engine::SceneObject* UIMgr::OpenImpl(const std::string& path, std::optional<int3
 
     const int32_t target = layer ? *layer : NextPanelLayer(nullptr);
     Engine::SceneObject* view = Build(path);
-    if (build) build(view);
+    if (build)
+        build(view);
     SetSortingOrder(view, target, 0);
     m_open.push_back({path, target, ++m_order, Engine::Ref<Engine::SceneObject>(view)});
     PlaceInDrawOrder();
     // The country war covers the battle-mode hub it is entered from; the hub shows again when re-opened.
     if (path == SERVER_WAR_VIEW)
-        if (Engine::SceneObject* hub = Get(SELECT_BATTLE_TYPE_VIEW)) hub->SetActive(false);
+        if (Engine::SceneObject* hub = Get(SELECT_BATTLE_TYPE_VIEW))
+            hub->SetActive(false);
     Engine::Ref<Engine::SceneObject> alive(view);
     GameBase::Core::LuaMgr::CallFunctionModifyUI(path, view);
     if (alive) {
@@ -121,7 +136,8 @@ void UIMgr::PlaceInDrawOrder() {
     // among equals.
     std::vector<const OpenEntry*> sorted;
     for (const OpenEntry& e : m_open)
-        if (e.view && e.view->parent() == Root()) sorted.push_back(&e);
+        if (e.view && e.view->parent() == Root())
+            sorted.push_back(&e);
     std::stable_sort(sorted.begin(), sorted.end(), [](const OpenEntry* a, const OpenEntry* b) {
         return a->layer != b->layer ? a->layer < b->layer : a->order < b->order;
     });
@@ -130,7 +146,8 @@ void UIMgr::PlaceInDrawOrder() {
 
 bool UIMgr::Remove(const std::string& path, bool immediate) {
     auto it = std::find_if(m_open.begin(), m_open.end(), [&](const OpenEntry& e) { return e.path == path; });
-    if (it == m_open.end()) return false;
+    if (it == m_open.end())
+        return false;
     Engine::SceneObject* view = it->view.get();
     m_open.erase(it);
     if (view) {
@@ -144,8 +161,10 @@ bool UIMgr::Remove(const std::string& path, bool immediate) {
 
 void UIMgr::Close(const std::string& path, bool immediate) {
     Prune();
-    if (!Remove(path, immediate)) return;
-    if (Game::GameController* game = Game::GameController::Instance()) game->ReleaseMemory(false);
+    if (!Remove(path, immediate))
+        return;
+    if (Game::GameController* game = Game::GameController::Instance())
+        game->ReleaseMemory(false);
     ApplyFullScreen();
     Publish(path, "close", nullptr);
 }
@@ -156,7 +175,8 @@ void UIMgr::Close(EUILayer layer) {
     std::vector<std::string> paths;
     for (const OpenEntry& e : m_open) {
         const int32_t recorded = IsPanelLayer(e.layer) ? static_cast<int32_t>(EUILayer::PanelMin) : e.layer;
-        if (recorded == wanted) paths.push_back(e.path);
+        if (recorded == wanted)
+            paths.push_back(e.path);
     }
     for (const std::string& p : paths) Close(p);
 }
@@ -166,15 +186,18 @@ void UIMgr::CloseAll() {
     std::vector<std::string> paths = OpenViews();
     for (const std::string& p : paths) Remove(p, false);
     if (!paths.empty())
-        if (Game::GameController* game = Game::GameController::Instance()) game->ReleaseMemory(false);
-    if (!paths.empty()) ApplyFullScreen();
+        if (Game::GameController* game = Game::GameController::Instance())
+            game->ReleaseMemory(false);
+    if (!paths.empty())
+        ApplyFullScreen();
     for (const std::string& p : paths) Publish(p, "close", nullptr);
 }
 
 void UIMgr::CloseAllExcept(const std::string& path) {
     Prune();
     for (const std::string& p : OpenViews()) {
-        if (p == path) continue;
+        if (p == path)
+            continue;
         Close(p);
         Publish(p, "close", nullptr);
     }
@@ -182,28 +205,34 @@ void UIMgr::CloseAllExcept(const std::string& path) {
 
 Engine::SceneObject* UIMgr::Get(const std::string& path) const {
     for (const OpenEntry& e : m_open)
-        if (e.path == path && e.view && !e.view->destroying()) return e.view.get();
+        if (e.path == path && e.view && !e.view->destroying())
+            return e.view.get();
     return nullptr;
 }
 
 std::string UIMgr::GetTopUIPath() const {
     const OpenEntry* top = nullptr;
     for (const OpenEntry& e : m_open) {
-        if (!e.view || e.view->destroying()) continue;
-        if (!top || e.layer > top->layer || (e.layer == top->layer && e.order > top->order)) top = &e;
+        if (!e.view || e.view->destroying())
+            continue;
+        if (!top || e.layer > top->layer || (e.layer == top->layer && e.order > top->order))
+            top = &e;
     }
     return top ? top->path : std::string();
 }
 
 int32_t UIMgr::GetOriginalLayer(const Engine::SceneObject* viewRoot) const {
-    if (!viewRoot) return 0;
+    if (!viewRoot)
+        return 0;
     for (const OpenEntry& e : m_open)
-        if (e.view.get() == viewRoot && !viewRoot->destroying()) return e.layer;
+        if (e.view.get() == viewRoot && !viewRoot->destroying())
+            return e.layer;
     return 0;
 }
 
 void UIMgr::SetSortingOrder(Engine::SceneObject* target, int32_t newLayer, int32_t oldLayer) {
-    if (!target) return;
+    if (!target)
+        return;
     const int32_t shift = newLayer - oldLayer;
     for (Engine::UIPanel* panel : target->GetComponentsInChildren<Engine::UIPanel>(true)) {
         panel->sortingOrder(panel->sortingOrder() + shift);
@@ -217,10 +246,12 @@ void UIMgr::SetSortingOrder(Engine::SceneObject* target, int32_t newLayer, int32
 }
 
 std::shared_ptr<const Engine::UIAtlas> UIMgr::GetAtlas(std::string_view name) const {
-    if (name.empty()) return nullptr;
+    if (name.empty())
+        return nullptr;
     for (const char* folder : {ATLAS_CONFIG_FOLDER, ATLAS_FOLDER}) {
         const std::string path = std::string(folder) + std::string(name);
-        if (Engine::Resources::Get().Exists(path)) return Engine::UIAtlas::Load(path);
+        if (Engine::Resources::Get().Exists(path))
+            return Engine::UIAtlas::Load(path);
     }
     MDebug::LogWarning("UIMgr.GetAtlas: no atlas " + std::string(name));
     return nullptr;
@@ -228,12 +259,16 @@ std::shared_ptr<const Engine::UIAtlas> UIMgr::GetAtlas(std::string_view name) co
 
 Engine::SceneObject* UIMgr::AddEffect(Engine::SceneObject* parent, const std::string& effectName,
                                       Engine::SceneObject* viewRoot, bool showParent) {
-    if (!parent || effectName.empty()) return nullptr;
-    if (showParent && !parent->activeSelf()) parent->SetActive(true);
-    if (Engine::SceneObject* existing = parent->FindChild(effectName)) return existing;
+    if (!parent || effectName.empty())
+        return nullptr;
+    if (showParent && !parent->activeSelf())
+        parent->SetActive(true);
+    if (Engine::SceneObject* existing = parent->FindChild(effectName))
+        return existing;
     const std::string path = EFFECT_FOLDER + effectName;
     Engine::SceneObject* effect = Engine::Resources::Get().Instantiate(path, parent);
-    if (!effect) return nullptr;
+    if (!effect)
+        return nullptr;
     effect->name(effectName);
     // The effect keeps its own depths and place; only its sorting follows the owner's layer.
     if (const int32_t layer = GetOriginalLayer(viewRoot); layer != 0) {
@@ -255,7 +290,8 @@ const std::vector<std::string>& UIMgr::FullScreenViews() {
 
 void UIMgr::ApplyFullScreen() {
     const bool full = IsFullScreenViewOpen();
-    if (Engine::SceneObject* main = Get(MAIN_UI_VIEW); main && main->activeSelf() == full) main->SetActive(!full);
+    if (Engine::SceneObject* main = Get(MAIN_UI_VIEW); main && main->activeSelf() == full)
+        main->SetActive(!full);
     if (homeVisibility) {
         HomeVisibility apply = homeVisibility;
         apply(full, full);
@@ -273,19 +309,22 @@ bool UIMgr::IsFullScreenViewOpen() const {
 std::vector<std::string> UIMgr::OpenViews() const {
     std::vector<std::string> out;
     for (const OpenEntry& e : m_open)
-        if (e.view && !e.view->destroying()) out.push_back(e.path);
+        if (e.view && !e.view->destroying())
+            out.push_back(e.path);
     return out;
 }
 
 EUILayer UIMgr::LayerOf(const std::string& path) const {
     for (const OpenEntry& e : m_open)
-        if (e.path == path && e.view && !e.view->destroying()) return static_cast<EUILayer>(e.layer);
+        if (e.path == path && e.view && !e.view->destroying())
+            return static_cast<EUILayer>(e.layer);
     return EUILayer::MainUI;
 }
 
 void UIMgr::Publish(const std::string& path, const char* type, Engine::SceneObject* view) {
     Observers::INotifier* hub = Observers::Facade::Notifier();
-    if (!hub) return;
+    if (!hub)
+        return;
     if (view)
         hub->SendNotification(path, std::make_shared<Engine::Ref<Engine::SceneObject>>(view), type);
     else

@@ -22,8 +22,8 @@ namespace Zel::UI {
 
 // Opens and closes views by layout path, at most one per path. A view is built from the layout at its path,
 // placed under the UI root, named after the path and sorted on its layer. Every open is published at the hub
-// under the path (type "open", body the view's scene object) and then as "UIMGR_OPEN_CLOSE_ONE_VIEW" (body the
-// path, type "open"); every close likewise with type "close".
+// under the path (type "open", body the view's scene object) and then as "UIMGR_OPEN_CLOSE_ONE_VIEW" (body
+// the path, type "open"); every close likewise with type "close".
 class UIMgr final : public Engine::Component {
     ZEL_COMPONENT(UIMgr)
 
@@ -48,8 +48,8 @@ public:
     Engine::Ref<Engine::UICamera> uiCamera;
     Engine::SceneObject* Root() const;
 
-    // Opens the view on the next panel layer, or on `layer`, and returns its scene object. A view already open
-    // is brought back to the top of its layer and returned, with no notification. A path whose layout is
+    // Opens the view on the next panel layer, or on `layer`, and returns its scene object. A view already
+    // open is brought back to the top of its layer and returned, with no notification. A path whose layout is
     // missing gets an empty view (logged), so that code-defined views and dialogs still work without content.
     Engine::SceneObject* Open(const std::string& path);
     Engine::SceneObject* Open(const std::string& path, EUILayer layer);
@@ -101,8 +101,8 @@ public:
 
     // The views that cover the whole screen: while one is open the home town and the main screen are hidden.
     // After every open and close (before "UIMGR_OPEN_CLOSE_ONE_VIEW" goes out) the manager hides or shows the
-    // main screen and tells the home town through `homeVisibility` (hide all, hide decoration), which the home
-    // installs; the flags are kept by the home also while no town exists.
+    // main screen and tells the home town through `homeVisibility` (hide all, hide decoration), which the
+    // home installs; the flags are kept by the home also while no town exists.
     static const std::vector<std::string>& FullScreenViews();
     bool IsFullScreenViewOpen() const;
     static constexpr const char* MAIN_UI_VIEW = "ui/mainui/main_ui_view";
@@ -141,14 +141,16 @@ private:
 
     template <class T>
     static void AddIfMissing(Engine::SceneObject* view) {
-        if (!view->GetComponent<T>()) view->AddComponent<T>();
+        if (!view->GetComponent<T>())
+            view->AddComponent<T>();
     }
     template <class T>
     static T* Typed(Engine::SceneObject* view) {
         return view ? view->GetComponent<T>() : nullptr;
     }
 
-    Engine::SceneObject* OpenImpl(const std::string& path, std::optional<int32_t> layer, const Builder& build);
+    Engine::SceneObject* OpenImpl(const std::string& path, std::optional<int32_t> layer,
+                                  const Builder& build);
     Engine::SceneObject* Build(const std::string& path) const;
     int32_t NextPanelLayer(const Engine::SceneObject* except) const;
     void PlaceInDrawOrder();

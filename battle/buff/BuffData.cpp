@@ -24,9 +24,7 @@ bool Flag(std::string_view cell) {
 
 const Game::CSVBindings<BuffData>& BuffData::Bindings() {
     using R = BuffData;
-    auto flag = [](bool R::*m) {
-        return [m](R& r, std::string_view c) { r.*m = Flag(c); };
-    };
+    auto flag = [](bool R::*m) { return [m](R& r, std::string_view c) { r.*m = Flag(c); }; };
     static const Game::CSVBindings<R> bindings = {
         {"BuffID", &R::id},
         {"BuffIcon", &R::icon, ""},
@@ -48,8 +46,8 @@ const Game::CSVBindings<BuffData>& BuffData::Bindings() {
         {"IsBad", flag(&R::isBad), "0"},
         {"BuffAddPro",
          [](R& r, std::string_view c) {
-             Game::PropertyData::PaseBasePvAddPvBasePpAddPpFromString(c, r.pdBaseValue, r.pdAddValue, r.pdBasePercent,
-                                                                      r.pdAddPercent);
+             Game::PropertyData::PaseBasePvAddPvBasePpAddPpFromString(c, r.pdBaseValue, r.pdAddValue,
+                                                                      r.pdBasePercent, r.pdAddPercent);
          },
          "0"},
         // One unreadable results cell would refuse the whole table and with it every buff of the game; only
@@ -60,8 +58,9 @@ const Game::CSVBindings<BuffData>& BuffData::Bindings() {
                  r.buffResultList = ParseBuffResultList(c);
              } catch (const std::exception& e) {
                  r.unreadable = true;
-                 GameBase::MDebug::LogWarning("config/buff " + std::to_string(r.id) + ": BuffResult not read (" +
-                                              e.what() + "); the buff is left out");
+                 GameBase::MDebug::LogWarning("config/buff " + std::to_string(r.id) +
+                                              ": BuffResult not read (" + e.what() +
+                                              "); the buff is left out");
              }
          },
          ""},
@@ -72,9 +71,11 @@ const Game::CSVBindings<BuffData>& BuffData::Bindings() {
 std::vector<BuffResult> BuffData::ParseBuffResultList(std::string_view cell) {
     std::vector<BuffResult> out;
     for (std::string_view item : Game::CSVCells::Split(cell, ";")) {
-        if (Game::CSVCells::Trim(item).empty()) continue;
+        if (Game::CSVCells::Trim(item).empty())
+            continue;
         std::vector<std::string_view> parts = Game::CSVCells::Split(item, ":");
-        if (parts.size() != 3) throw std::invalid_argument("buff result item is not type:base:grow: " + std::string(item));
+        if (parts.size() != 3)
+            throw std::invalid_argument("buff result item is not type:base:grow: " + std::string(item));
         BuffResult r;
         r.eBuffResultType = static_cast<EBuffResultType>(Game::CSVCells::Parse<int32_t>(parts[0]));
         r.baseValue = Game::CSVCells::Parse<int32_t>(parts[1]);
@@ -84,19 +85,25 @@ std::vector<BuffResult> BuffData::ParseBuffResultList(std::string_view cell) {
     return out;
 }
 
-const BuffData::Dic& BuffData::GetBuffDataDic() { return Table().All(); }
+const BuffData::Dic& BuffData::GetBuffDataDic() {
+    return Table().All();
+}
 
 std::shared_ptr<const BuffData> BuffData::GetBuffData(uint32_t id) {
     auto row = Table().Get(id);
     return row && !row->unreadable ? row : nullptr;
 }
 
-void BuffData::Clear() { Table().Clear(); }
+void BuffData::Clear() {
+    Table().Clear();
+}
 
 BuffEffect::BuffEffect(const std::vector<BuffResult>* resultList, uint16_t skillLevel) {
-    if (!resultList) return;
+    if (!resultList)
+        return;
     for (const BuffResult& r : *resultList)
-        _buffResultDic[static_cast<int32_t>(r.eBuffResultType)] += BattleFormula::CalBuffResult(r.baseValue, r.growValue, skillLevel);
+        _buffResultDic[static_cast<int32_t>(r.eBuffResultType)] +=
+            BattleFormula::CalBuffResult(r.baseValue, r.growValue, skillLevel);
 }
 
 void BuffEffect::AddBuffEffect(const BuffEffect& other) {
@@ -106,7 +113,8 @@ void BuffEffect::AddBuffEffect(const BuffEffect& other) {
 void BuffEffect::RemoveBuffEffect(const BuffEffect& other) {
     for (const auto& [type, value] : other._buffResultDic) {
         auto it = _buffResultDic.find(type);
-        if (it == _buffResultDic.end()) continue;
+        if (it == _buffResultDic.end())
+            continue;
         if (it->second == value)
             _buffResultDic.erase(it);
         else

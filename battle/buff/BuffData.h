@@ -1,16 +1,16 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <tsl/ordered_map.h>
-
-#include "hero/model/EModelPos.h"
 #include "game/CSVElementAttribute.h"
 #include "game/PropertyData.h"
+#include "hero/model/EModelPos.h"
 
 namespace Zel::Battle::Buff {
 

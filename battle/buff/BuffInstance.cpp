@@ -30,18 +30,22 @@ void BuffInstance::Start() {
     }
     _soldierInstance = GetComponent<Soldier::SoldierInstance>();
     ResetTime();
-    if (!_buffData->buffSound.empty()) UI::SoundMgr::PlayEff(gameObject(), _buffData->buffSound);
+    if (!_buffData->buffSound.empty())
+        UI::SoundMgr::PlayEff(gameObject(), _buffData->buffSound);
 }
 
 void BuffInstance::Update() {
-    if (!_buffData || !_soldierInstance) return;
+    if (!_buffData || !_soldierInstance)
+        return;
     if (_buffData->totalTime <= static_cast<float>(Engine::Time::time() - _startTime)) {
         _soldierInstance->RemoveBuff(this);
         return;
     }
-    if (_buffData->intervalTime <= 0) return;
+    if (_buffData->intervalTime <= 0)
+        return;
     _intervalTime += Engine::Time::deltaTime();
-    if (_intervalTime < _buffData->intervalTime) return;
+    if (_intervalTime < _buffData->intervalTime)
+        return;
     _intervalTime = 0;
     Tick();
 }
@@ -49,17 +53,21 @@ void BuffInstance::Update() {
 void BuffInstance::Tick() {
     Soldier::SoldierInstance* s = _soldierInstance;
     const auto& info = s->BattleSoldierInfo();
-    if (!info) return;
-    if (int32_t v = _buffEffect.GetBuffResultByType(EBuffResultType::pvHp); v != 0) s->ChangeHp(static_cast<float>(v), true, false);
+    if (!info)
+        return;
+    if (int32_t v = _buffEffect.GetBuffResultByType(EBuffResultType::pvHp); v != 0)
+        s->ChangeHp(static_cast<float>(v), true, false);
     if (int32_t v = _buffEffect.GetBuffResultByType(EBuffResultType::pvAnger); v != 0)
         s->ChangeAnger(static_cast<float>(v), true, false);
     if (int32_t v = _buffEffect.GetBuffResultByType(EBuffResultType::ppHp); v != 0) {
         float a = std::trunc(static_cast<float>(v) * info->Hp() / 100.0f);
-        if (a != 0) s->ChangeHp(a, true, false);
+        if (a != 0)
+            s->ChangeHp(a, true, false);
     }
     if (int32_t v = _buffEffect.GetBuffResultByType(EBuffResultType::ppAnger); v != 0) {
         float a = std::trunc(static_cast<float>(v) * info->Anger() / 100.0f);
-        if (a != 0) s->ChangeAnger(a, true, false);
+        if (a != 0)
+            s->ChangeAnger(a, true, false);
     }
     if (changedHp != 0) {
         if (_buffEffect.GetBuffResultByType(EBuffResultType::hpPlus) != 0)

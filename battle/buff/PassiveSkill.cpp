@@ -7,11 +7,13 @@ namespace Zel::Battle::Buff {
 
 void PassiveSkill::CalPassiveSkill(Soldier::SoldierInstance* soldier, bool add) {
     Model::BattleProxy* b = Model::BattleProxy::instance;
-    if (!b || !soldier || !soldier->BattleSoldierInfo()) return;
+    if (!b || !soldier || !soldier->BattleSoldierInfo())
+        return;
     const auto& info = *soldier->BattleSoldierInfo();
     for (const Rows::SkillData* row : info.GetSkillDataListByESkillType(Rows::ESkillType::Passive)) {
         uint16_t level = info.GetLevelBySkillId(row->id);
-        if (level == 0) continue;
+        if (level == 0)
+            continue;
         SoldierList side;
         if (row->eSkillReceiverFilter1 == Rows::ESkillReceiverFilter1::Enemy)
             side = b->GetOpponentSoldierList(soldier);
@@ -19,9 +21,11 @@ void PassiveSkill::CalPassiveSkill(Soldier::SoldierInstance* soldier, bool add) 
             side = b->GetPartnerSoldierList(soldier);
         const uint32_t f3 = static_cast<uint32_t>(row->eSkillReceiverFilter3);
         for (Soldier::SoldierInstance* target : side) {
-            if (!target || !target->BattleSoldierInfo()) continue;
+            if (!target || !target->BattleSoldierInfo())
+                continue;
             bool hit = f3 == 2 || (f3 >= 3 && f3 <= 7 && target->BattleSoldierInfo()->eCountry == f3 - 2);
-            if (!hit) continue;
+            if (!hit)
+                continue;
             if (add)
                 target->AddPassiveSkill(*row, level);
             else
@@ -33,7 +37,8 @@ void PassiveSkill::CalPassiveSkill(Soldier::SoldierInstance* soldier, bool add) 
 PassiveSkill::SoldierList PassiveSkill::CalPassiveSkill() {
     SoldierList all;
     Model::BattleProxy* b = Model::BattleProxy::instance;
-    if (!b) return all;
+    if (!b)
+        return all;
     all = b->MySoldierList();
     all.insert(all.end(), b->EnemySoldierList().begin(), b->EnemySoldierList().end());
     for (auto* s : all) s->ClearPassiveSkill();

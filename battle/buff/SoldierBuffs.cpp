@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "battle/buff/BuffInstance.h"
 #include "battle/BattleProxy.h"
+#include "battle/SoldierHeadView.h"
+#include "battle/buff/BuffInstance.h"
 #include "battle/skill/BattleEff.h"
 #include "battle/soldier/SoldierInstance.h"
-#include "battle/SoldierHeadView.h"
 #include "hero/stats/BattleUtil.h"
 
 namespace Zel::Battle::Buff {
@@ -14,7 +14,9 @@ namespace {
 
 using Game::PropertyData;
 
-Model::BattleProxy* Battle() { return Model::BattleProxy::instance; }
+Model::BattleProxy* Battle() {
+    return Model::BattleProxy::instance;
+}
 
 Game::EMapSubType SubType() {
     Model::BattleProxy* b = Battle();
@@ -27,7 +29,8 @@ PropertyData Bonus(const PropertyData& base, const PropertyData& add, uint16_t l
 }
 
 void Notify(Soldier::SoldierInstance* s) {
-    if (Model::BattleProxy* b = Battle()) b->changeBuffEffectHandler.Invoke(s);
+    if (Model::BattleProxy* b = Battle())
+        b->changeBuffEffectHandler.Invoke(s);
 }
 
 }  // namespace
@@ -35,33 +38,42 @@ void Notify(Soldier::SoldierInstance* s) {
 std::vector<BuffInstance*> SoldierBuffs::BuffList() const {
     std::vector<BuffInstance*> out;
     for (const auto& r : _buffList)
-        if (BuffInstance* b = r.get()) out.push_back(b);
+        if (BuffInstance* b = r.get())
+            out.push_back(b);
     return out;
 }
 
 BuffInstance* SoldierBuffs::AddBuff(uint32_t buffId, uint16_t skillLevel) {
-    if (SubType() == Game::EMapSubType::Team) return nullptr;
+    if (SubType() == Game::EMapSubType::Team)
+        return nullptr;
     std::shared_ptr<const BuffData> row = BuffData::GetBuffData(buffId);
-    if (!row) return nullptr;
+    if (!row)
+        return nullptr;
     const auto& info = _owner->BattleSoldierInfo();
-    if (!row->isToBoss && info && info->monsterData && info->monsterData->isBoss) return nullptr;
+    if (!row->isToBoss && info && info->monsterData && info->monsterData->isBoss)
+        return nullptr;
 
     std::vector<BuffInstance*> cleared;
     for (const BuffResult& r : row->buffResultList) {
         bool bad = r.eBuffResultType == EBuffResultType::ClearBadBuff;
         bool good = r.eBuffResultType == EBuffResultType::ClearGoodBuf;
-        if (!bad && !good) continue;
+        if (!bad && !good)
+            continue;
         for (BuffInstance* held : BuffList()) {
-            if (!(bad ? held->Data()->isBad : held->Data()->isGood)) continue;
-            if (std::find(cleared.begin(), cleared.end(), held) == cleared.end()) cleared.push_back(held);
+            if (!(bad ? held->Data()->isBad : held->Data()->isGood))
+                continue;
+            if (std::find(cleared.begin(), cleared.end(), held) == cleared.end())
+                cleared.push_back(held);
         }
     }
     for (BuffInstance* b : cleared) RemoveBuff(b);
 
     for (BuffInstance* held : BuffList()) {
-        if (held->Data()->id != buffId) continue;
+        if (held->Data()->id != buffId)
+            continue;
         held->ResetTime();
-        if (!row->isBuffAdd) return nullptr;
+        if (!row->isBuffAdd)
+            return nullptr;
         // Stacking adds one more set of results and one more attribute bonus, both kept on the instance, so
         // that removing it later takes away exactly what it brought.
         BuffEffect once(&row->buffResultList, held->SkillLevel());
@@ -76,8 +88,10 @@ BuffInstance* SoldierBuffs::AddBuff(uint32_t buffId, uint16_t skillLevel) {
     }
 
     for (BuffInstance* held : BuffList()) {
-        if (held->Data()->priorityLv != row->priorityLv) continue;
-        if (held->Data()->priorityNum > row->priorityNum) return nullptr;
+        if (held->Data()->priorityLv != row->priorityLv)
+            continue;
+        if (held->Data()->priorityNum > row->priorityNum)
+            return nullptr;
         RemoveBuff(held);
         break;
     }
@@ -90,7 +104,8 @@ BuffInstance* SoldierBuffs::AddBuff(uint32_t buffId, uint16_t skillLevel) {
     UpdateBaseSoldierInfoPropertyData();
     _buffList.emplace_back(buff);
     FreezeByTotals(true);
-    if (View::SoldierHeadView* head = _owner->SoldierHeadView()) head->AddBuff(*row);
+    if (View::SoldierHeadView* head = _owner->SoldierHeadView())
+        head->AddBuff(*row);
     if (!row->effectRes.empty())
         buff->effGo = Skill::BattleEff::Play(row->effectRes, _owner->GetTransformByPos(row->effectDummy),
                                              Skill::BattleEff::FOREVER, info && info->isEnemy, true, 1.0f);
@@ -109,25 +124,33 @@ void SoldierBuffs::FreezeByTotals(bool added) {
 }
 
 void SoldierBuffs::RemoveBuff(BuffInstance* buff) {
-    if (!buff) return;
-    auto it = std::find_if(_buffList.begin(), _buffList.end(), [buff](const auto& r) { return r.get() == buff; });
-    if (it == _buffList.end()) return;
+    if (!buff)
+        return;
+    auto it =
+        std::find_if(_buffList.begin(), _buffList.end(), [buff](const auto& r) { return r.get() == buff; });
+    if (it == _buffList.end())
+        return;
     _buffList.erase(it);
     const auto& row = buff->Data();
     _buffEffect.RemoveBuffEffect(buff->Effect());
-    _buffPDValue = _buffPDValue - Bonus(row->pdBaseValue, row->pdAddValue, buff->SkillLevel(), buff->StackCount());
-    _buffPDPercent = _buffPDPercent - Bonus(row->pdBasePercent, row->pdAddPercent, buff->SkillLevel(), buff->StackCount());
+    _buffPDValue =
+        _buffPDValue - Bonus(row->pdBaseValue, row->pdAddValue, buff->SkillLevel(), buff->StackCount());
+    _buffPDPercent =
+        _buffPDPercent - Bonus(row->pdBasePercent, row->pdAddPercent, buff->SkillLevel(), buff->StackCount());
     UpdateBaseSoldierInfoPropertyData();
-    if (!row->effectRes.empty()) Skill::BattleEff::Park(buff->effGo.get());
+    if (!row->effectRes.empty())
+        Skill::BattleEff::Park(buff->effGo.get());
     FreezeByTotals(false);
-    if (View::SoldierHeadView* head = _owner->SoldierHeadView()) head->RemoveBuff(row->id);
+    if (View::SoldierHeadView* head = _owner->SoldierHeadView())
+        head->RemoveBuff(row->id);
     Notify(_owner);
     Engine::SceneObject::Destroy(buff);
 }
 
 void SoldierBuffs::ClearBuff() {
     for (BuffInstance* b : BuffList()) {
-        if (!b->Data()->effectRes.empty()) Skill::BattleEff::Park(b->effGo.get());
+        if (!b->Data()->effectRes.empty())
+            Skill::BattleEff::Park(b->effGo.get());
         Engine::SceneObject::Destroy(b);
     }
     _buffList.clear();
@@ -135,37 +158,43 @@ void SoldierBuffs::ClearBuff() {
     _buffPDValue = PropertyData();
     _buffPDPercent = PropertyData();
     UpdateBaseSoldierInfoPropertyData();
-    if (View::SoldierHeadView* head = _owner->SoldierHeadView()) head->ClearBuff();
+    if (View::SoldierHeadView* head = _owner->SoldierHeadView())
+        head->ClearBuff();
     Notify(_owner);
 }
 
 void SoldierBuffs::AddPassiveSkill(const Rows::SkillData& row, uint16_t level) {
-    if (row.eSkillType != Rows::ESkillType::Passive) return;
+    if (row.eSkillType != Rows::ESkillType::Passive)
+        return;
     _passiveSkillPDValue = _passiveSkillPDValue + Bonus(row.pdBaseValue, row.pdAddValue, level);
     _passiveSkillPDPercent = _passiveSkillPDPercent + Bonus(row.pdBasePercent, row.pdAddPercent, level);
     UpdateBaseSoldierInfoPropertyData();
     if (!row.releaseEffectRes.empty()) {
         const auto& info = _owner->BattleSoldierInfo();
-        Engine::SceneObject* eff = Skill::BattleEff::Play(row.releaseEffectRes, _owner->GetTransformByPos(row.releaseDummy),
-                                                          Skill::BattleEff::FOREVER, info && info->isEnemy, false,
-                                                          row.skillEffectEnlarge);
+        Engine::SceneObject* eff = Skill::BattleEff::Play(
+            row.releaseEffectRes, _owner->GetTransformByPos(row.releaseDummy), Skill::BattleEff::FOREVER,
+            info && info->isEnemy, false, row.skillEffectEnlarge);
         _passiveSkillEffectDic[row.id].emplace_back(eff);
     }
 }
 
 void SoldierBuffs::RemovePassiveSkill(const Rows::SkillData& row, uint16_t level) {
-    if (row.eSkillType != Rows::ESkillType::Passive) return;
+    if (row.eSkillType != Rows::ESkillType::Passive)
+        return;
     _passiveSkillPDValue = _passiveSkillPDValue - Bonus(row.pdBaseValue, row.pdAddValue, level);
     _passiveSkillPDPercent = _passiveSkillPDPercent - Bonus(row.pdBasePercent, row.pdAddPercent, level);
     UpdateBaseSoldierInfoPropertyData();
-    if (row.releaseEffectRes.empty()) return;
+    if (row.releaseEffectRes.empty())
+        return;
     auto it = _passiveSkillEffectDic.find(row.id);
-    if (it == _passiveSkillEffectDic.end()) return;
+    if (it == _passiveSkillEffectDic.end())
+        return;
     if (!it->second.empty()) {
         Skill::BattleEff::Park(it->second.front().get());
         it->second.erase(it->second.begin());
     }
-    if (it->second.empty()) _passiveSkillEffectDic.erase(it);
+    if (it->second.empty())
+        _passiveSkillEffectDic.erase(it);
 }
 
 void SoldierBuffs::ClearPassiveSkill() {
@@ -184,13 +213,15 @@ size_t SoldierBuffs::PassiveSkillEffectCount(uint32_t skillId) const {
 
 void SoldierBuffs::UpdateBaseSoldierInfoPropertyData() {
     const auto& infoPtr = _owner->BattleSoldierInfo();
-    if (!infoPtr) return;
+    if (!infoPtr)
+        return;
     Model::BattleSoldierInfo& info = *infoPtr;
     bool keepAtk = SubType() == Game::EMapSubType::WorldBoss && !info.isEnemy;
     float phyAtk = info.propertyData.basePhyAtk;
-    PropertyData value = _passiveSkillPDValue + _buffPDValue + info.fatePDValue.value_or(PropertyData()) + info.elsePDValue;
-    PropertyData percent =
-        _passiveSkillPDPercent + _buffPDPercent + info.fatePDPercent.value_or(PropertyData()) + info.elsePDPercent;
+    PropertyData value =
+        _passiveSkillPDValue + _buffPDValue + info.fatePDValue.value_or(PropertyData()) + info.elsePDValue;
+    PropertyData percent = _passiveSkillPDPercent + _buffPDPercent +
+                           info.fatePDPercent.value_or(PropertyData()) + info.elsePDPercent;
     std::optional<PropertyData> computed;
     if (info.monsterData) {
         info.propertyData = BattleUtil::BCalPropertyData(*info.monsterData, value, percent);
@@ -206,22 +237,29 @@ void SoldierBuffs::UpdateBaseSoldierInfoPropertyData() {
     }
     info.propertyData = info.propertyData + _comboSkillPDValue;
     info.DynamicHpMax(info.DynamicHpMax());
-    if (keepAtk) info.propertyData.basePhyAtk = phyAtk;
+    if (keepAtk)
+        info.propertyData.basePhyAtk = phyAtk;
 }
 
 void SoldierBuffs::AddElsePropertyData(const PropertyData* value, const PropertyData* percent) {
     const auto& info = _owner->BattleSoldierInfo();
-    if (!info) return;
-    if (value) info->elsePDValue = info->elsePDValue + *value;
-    if (percent) info->elsePDPercent = info->elsePDPercent + *percent;
+    if (!info)
+        return;
+    if (value)
+        info->elsePDValue = info->elsePDValue + *value;
+    if (percent)
+        info->elsePDPercent = info->elsePDPercent + *percent;
     UpdateBaseSoldierInfoPropertyData();
 }
 
 void SoldierBuffs::RemoveElsePropertyData(const PropertyData* value, const PropertyData* percent) {
     const auto& info = _owner->BattleSoldierInfo();
-    if (!info) return;
-    if (value) info->elsePDValue = info->elsePDValue - *value;
-    if (percent) info->elsePDPercent = info->elsePDPercent - *percent;
+    if (!info)
+        return;
+    if (value)
+        info->elsePDValue = info->elsePDValue - *value;
+    if (percent)
+        info->elsePDPercent = info->elsePDPercent - *percent;
     UpdateBaseSoldierInfoPropertyData();
 }
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "battle/buff/BuffData.h"
 #include "battle/BattleRows.h"
+#include "battle/buff/BuffData.h"
 #include "engine/Object.h"
 #include "game/PropertyData.h"
 

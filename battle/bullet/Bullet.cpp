@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/BattleResMgr.h"
 #include "battle/BattleProxy.h"
+#include "battle/BattleResMgr.h"
 #include "battle/skill/BattleEff.h"
 #include "battle/skill/SkillInstance.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Quaternion.h"
-#include "engine/Time.h"
 #include "engine/Resources.h"
+#include "engine/Time.h"
 #include "engine/anim/Primitive.h"
 #include "game/GameData.h"
 
@@ -30,21 +30,26 @@ Engine::SceneObject* Bullet::TakeObject(const std::string& name) {
         o = res->GetResource(path);
     } else {
         Engine::Resources& r = Engine::Resources::Get();
-        if (r.HasTemplate(path) || r.Exists(path)) o = r.Instantiate(path, nullptr);
-        if (!o) o = Engine::Primitive::CreateCube(nullptr);
+        if (r.HasTemplate(path) || r.Exists(path))
+            o = r.Instantiate(path, nullptr);
+        if (!o)
+            o = Engine::Primitive::CreateCube(nullptr);
         o->name(path);
     }
     return o;
 }
 
-void Bullet::Setup(Bullet* b, Engine::SceneObject* o, Soldier::SoldierInstance* sender, Soldier::SoldierInstance* receiver,
-                   std::shared_ptr<Skill::SkillInstance> skill, bool ignoreTimeScale) {
+void Bullet::Setup(Bullet* b, Engine::SceneObject* o, Soldier::SoldierInstance* sender,
+                   Soldier::SoldierInstance* receiver, std::shared_ptr<Skill::SkillInstance> skill,
+                   bool ignoreTimeScale) {
     Model::BattleProxy* battle = Model::BattleProxy::instance;
     o->SetParent(battle ? battle->effectRoot.get() : nullptr, false);
     b->sender = sender;
     b->receiver = receiver;
-    Game::EModelPos dummy = skill && skill->skillData ? skill->skillData->releaseDummy : Game::EModelPos::Body;
-    if (sender) o->position(sender->GetTransformByPos(dummy)->position());
+    Game::EModelPos dummy =
+        skill && skill->skillData ? skill->skillData->releaseDummy : Game::EModelPos::Body;
+    if (sender)
+        o->position(sender->GetTransformByPos(dummy)->position());
     o->localRotation(Engine::Quaternion::identity());
     b->skillInstance = std::move(skill);
     o->SetActive(true);
@@ -57,25 +62,30 @@ float Bullet::Step() const {
 }
 
 Engine::Vector3 Bullet::TargetPos() const {
-    if (const Soldier::SoldierInstance* r = receiver.get()) return BodyPos(r);
+    if (const Soldier::SoldierInstance* r = receiver.get())
+        return BodyPos(r);
     return recvPos;
 }
 
 Engine::Vector3 Bullet::SenderBodyPos() const {
-    if (const Soldier::SoldierInstance* s = sender.get()) return BodyPos(s);
+    if (const Soldier::SoldierInstance* s = sender.get())
+        return BodyPos(s);
     return gameObject()->position();
 }
 
 void Bullet::OnHit() {
-    if (_hit) return;
+    if (_hit)
+        return;
     _hit = true;
     std::shared_ptr<Skill::SkillInstance> skill = std::move(skillInstance);
-    if (skill) skill->HitFromBullet(receiver.get());
+    if (skill)
+        skill->HitFromBullet(receiver.get());
     Skill::BattleEff::Park(gameObject());
 }
 
 void Bullet::OnAutoDestroy() {
-    if (skillInstance) skillInstance->Dispose();
+    if (skillInstance)
+        skillInstance->Dispose();
 }
 
 void LinearBullet::Start() {
@@ -87,7 +97,8 @@ void LinearBullet::Start() {
 }
 
 void LinearBullet::Update() {
-    if (_hit) return;
+    if (_hit)
+        return;
     Engine::SceneObject* o = gameObject();
     Engine::Vector3 target = TargetPos();
     Engine::Vector3 pos = o->position();
@@ -108,11 +119,13 @@ void LinearBullet::Update() {
         return;
     }
     _lastInLeft = inLeft;
-    if (!(target == pos)) o->rotation(Engine::Quaternion::LookRotation(target - pos));
+    if (!(target == pos))
+        o->rotation(Engine::Quaternion::LookRotation(target - pos));
 }
 
 void LinearBullet::OnDestroy() {
-    if (!_hit) OnAutoDestroy();
+    if (!_hit)
+        OnAutoDestroy();
 }
 
 void ParabolicBullet::Start() {
@@ -130,7 +143,8 @@ void ParabolicBullet::Start() {
 }
 
 void ParabolicBullet::Update() {
-    if (_hit) return;
+    if (_hit)
+        return;
     Engine::SceneObject* o = gameObject();
     _elapsedTime += Step();
     const Engine::Vector3 origin = SenderBodyPos();

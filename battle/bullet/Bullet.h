@@ -33,9 +33,11 @@ public:
     template <class T>
     static Engine::SceneObject* PlayBullet(const std::string& name, Soldier::SoldierInstance* sender,
                                            Soldier::SoldierInstance* receiver,
-                                           std::shared_ptr<Skill::SkillInstance> skill, bool ignoreTimeScale) {
+                                           std::shared_ptr<Skill::SkillInstance> skill,
+                                           bool ignoreTimeScale) {
         Engine::SceneObject* o = TakeObject(name);
-        if (T* old = o->GetComponent<T>()) Engine::SceneObject::DestroyImmediate(old);
+        if (T* old = o->GetComponent<T>())
+            Engine::SceneObject::DestroyImmediate(old);
         T* b = o->AddComponent<T>();
         Setup(b, o, sender, receiver, std::move(skill), ignoreTimeScale);
         return o;
@@ -59,8 +61,9 @@ protected:
 
 private:
     static Engine::SceneObject* TakeObject(const std::string& name);
-    static void Setup(Bullet* b, Engine::SceneObject* o, Soldier::SoldierInstance* sender, Soldier::SoldierInstance* receiver,
-                      std::shared_ptr<Skill::SkillInstance> skill, bool ignoreTimeScale);
+    static void Setup(Bullet* b, Engine::SceneObject* o, Soldier::SoldierInstance* sender,
+                      Soldier::SoldierInstance* receiver, std::shared_ptr<Skill::SkillInstance> skill,
+                      bool ignoreTimeScale);
 };
 
 // Homes in on the receiver's body in a straight line at the bullet speed; hits when it passes the target's x,

@@ -14,14 +14,16 @@ namespace Zel::Battle::Skill {
 void BattleEffLife::Update() {
     bool unscaled = ignoreTimeScale && !paused;
     life -= unscaled ? Engine::Time::unscaledDeltaTime() : Engine::Time::deltaTime();
-    if (life > 0) return;
+    if (life > 0)
+        return;
     enabled(false);
     BattleEff::Park(gameObject());
 }
 
-Engine::SceneObject* BattleEff::Play(const std::string& name, Engine::SceneObject* parent, float life, bool mirror,
-                                     bool unscaled, float scale, Engine::Vector3 localPos) {
-    if (name.empty()) return nullptr;
+Engine::SceneObject* BattleEff::Play(const std::string& name, Engine::SceneObject* parent, float life,
+                                     bool mirror, bool unscaled, float scale, Engine::Vector3 localPos) {
+    if (name.empty())
+        return nullptr;
     const std::string path = "eff/" + name;
     Engine::SceneObject* o = nullptr;
     if (BattleResMgr* res = BattleResMgr::instance) {
@@ -38,7 +40,8 @@ Engine::SceneObject* BattleEff::Play(const std::string& name, Engine::SceneObjec
     SetUnscaled(o, unscaled);
     BattleEffLife* l = o->GetComponent<BattleEffLife>();
     if (life < FOREVER) {
-        if (!l) l = o->AddComponent<BattleEffLife>();
+        if (!l)
+            l = o->AddComponent<BattleEffLife>();
         l->life = life;
         l->ignoreTimeScale = unscaled;
         l->paused = false;
@@ -50,8 +53,10 @@ Engine::SceneObject* BattleEff::Play(const std::string& name, Engine::SceneObjec
 }
 
 void BattleEff::Park(Engine::SceneObject* object) {
-    if (!object) return;
-    if (BattleEffLife* l = object->GetComponent<BattleEffLife>()) l->enabled(false);
+    if (!object)
+        return;
+    if (BattleEffLife* l = object->GetComponent<BattleEffLife>())
+        l->enabled(false);
     if (BattleResMgr* res = BattleResMgr::instance)
         res->DestroyRescource(object);
     else
@@ -59,11 +64,15 @@ void BattleEff::Park(Engine::SceneObject* object) {
 }
 
 void BattleEff::SetUnscaled(Engine::SceneObject* object, bool unscaled) {
-    if (!object) return;
-    for (Engine::Effect* e : object->GetComponentsInChildren<Engine::Effect>(true)) e->ignoreTimeScale = unscaled;
-    for (Engine::ParticleSystem* p : object->GetComponentsInChildren<Engine::ParticleSystem>(true)) p->useUnscaledTime = unscaled;
+    if (!object)
+        return;
+    for (Engine::Effect* e : object->GetComponentsInChildren<Engine::Effect>(true))
+        e->ignoreTimeScale = unscaled;
+    for (Engine::ParticleSystem* p : object->GetComponentsInChildren<Engine::ParticleSystem>(true))
+        p->useUnscaledTime = unscaled;
     for (Engine::Animator* a : object->GetComponentsInChildren<Engine::Animator>(true))
-        a->updateMode = unscaled ? Engine::Animator::UpdateMode::UnscaledTime : Engine::Animator::UpdateMode::Normal;
+        a->updateMode =
+            unscaled ? Engine::Animator::UpdateMode::UnscaledTime : Engine::Animator::UpdateMode::Normal;
 }
 
 }  // namespace Zel::Battle::Skill

@@ -29,8 +29,9 @@ public:
 
     // Under `parent` at `localPos`, scaled, turned about up when `mirror`; with `unscaled` its animations and
     // particles run on real time. It is parked after `life` seconds unless that is FOREVER.
-    static Engine::SceneObject* Play(const std::string& name, Engine::SceneObject* parent, float life, bool mirror,
-                                     bool unscaled, float scale, Engine::Vector3 localPos = Engine::Vector3::zero());
+    static Engine::SceneObject* Play(const std::string& name, Engine::SceneObject* parent, float life,
+                                     bool mirror, bool unscaled, float scale,
+                                     Engine::Vector3 localPos = Engine::Vector3::zero());
     // Back to the cache (destroyed when there is none); nothing for a gone object.
     static void Park(Engine::SceneObject* object);
     // Switches the real-time stepping of its animations and particles.

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <lua.hpp>
 
-#include "battle/buff/BuffData.h"
-#include "battle/buff/SoldierBuffs.h"
 #include "battle/BattleProxy.h"
 #include "battle/BattleSoldierInfo.h"
+#include "battle/buff/BuffData.h"
+#include "battle/buff/SoldierBuffs.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "framework/lua/LuaClass.h"
 #include "framework/lua/LuaInterpreter.h"
@@ -23,32 +22,40 @@ using GameBase::Core::LuaMgr;
 using GameBase::Core::LuaValue;
 using Model::BattleSoldierInfo;
 
-LuaValue InfoValue(const std::shared_ptr<BattleSoldierInfo>& info) { return LuaValue::Shared(info); }
+LuaValue InfoValue(const std::shared_ptr<BattleSoldierInfo>& info) {
+    return LuaValue::Shared(info);
+}
 
 // Records the battle owns are lent to the scripts for the call; the handles must not be kept.
 LuaValue SkillValue(const Rows::SkillData& skill) {
-    return LuaValue::Shared(std::shared_ptr<Rows::SkillData>(std::shared_ptr<void>(), const_cast<Rows::SkillData*>(&skill)));
+    return LuaValue::Shared(
+        std::shared_ptr<Rows::SkillData>(std::shared_ptr<void>(), const_cast<Rows::SkillData*>(&skill)));
 }
 LuaValue BuffValue(const Buff::BuffEffect* buff) {
-    if (!buff) return LuaValue();
-    return LuaValue::Shared(std::shared_ptr<Buff::BuffEffect>(std::shared_ptr<void>(), const_cast<Buff::BuffEffect*>(buff)));
+    if (!buff)
+        return LuaValue();
+    return LuaValue::Shared(
+        std::shared_ptr<Buff::BuffEffect>(std::shared_ptr<void>(), const_cast<Buff::BuffEffect*>(buff)));
 }
 
-
 float Number(const GameBase::Core::LuaResults& r, size_t i) {
-    if (i >= r.size() || !r[i].IsNumber()) throw GameBase::Core::LuaError("battle formula returned no number");
+    if (i >= r.size() || !r[i].IsNumber())
+        throw GameBase::Core::LuaError("battle formula returned no number");
     return static_cast<float>(r[i].AsNumber());
 }
 
 // The last value a formula returns, as a number.
 float Last(const GameBase::Core::LuaResults& r) {
-    if (r.empty()) throw GameBase::Core::LuaError("battle formula returned no number");
+    if (r.empty())
+        throw GameBase::Core::LuaError("battle formula returned no number");
     return Number(r, r.size() - 1);
 }
 
-int32_t Percent(const char* fn, const std::shared_ptr<BattleSoldierInfo>& a, const std::shared_ptr<BattleSoldierInfo>& b) {
+int32_t Percent(const char* fn, const std::shared_ptr<BattleSoldierInfo>& a,
+                const std::shared_ptr<BattleSoldierInfo>& b) {
     float v = LuaMgr::CallFunctionObject(fn, {InfoValue(a), InfoValue(b)});
-    if (!std::isfinite(v)) return 0;
+    if (!std::isfinite(v))
+        return 0;
     return static_cast<int32_t>(std::clamp(v, -1000.0f, 1000.0f));
 }
 
@@ -76,7 +83,8 @@ int BattleMathRandom(lua_State* L) {
     }
     luaL_argcheck(L, lo <= hi, n, "interval is empty");
     lua_Integer span = hi - lo + 1;
-    if (span <= 0 || span > INT32_MAX) return luaL_error(L, "interval too large");
+    if (span <= 0 || span > INT32_MAX)
+        return luaL_error(L, "interval too large");
     lua_pushinteger(L, lo + b->Random().Next(0, static_cast<int32_t>(span)));
     return 1;
 }
@@ -84,83 +92,111 @@ int BattleMathRandom(lua_State* L) {
 }  // namespace
 
 std::vector<std::string> BattleFormula::MissingFormulas() {
-    static const char* const kNeeded[] = {"CalAtkInterval", "CalDodge",    "CalCrit",         "CalFatal",
-                                          "CalPhyReduce",   "CalMagReduce", "CalTakeoffEquip", "CalHurt",
-                                          "CalHpRecovery",  "CalAngerRecovery", "CalHpSteal",  "CalBuffResult",
-                                          "CalStarNum"};
+    static const char* const kNeeded[] = {
+        "CalAtkInterval", "CalDodge",        "CalCrit",   "CalFatal",      "CalPhyReduce",
+        "CalMagReduce",   "CalTakeoffEquip", "CalHurt",   "CalHpRecovery", "CalAngerRecovery",
+        "CalHpSteal",     "CalBuffResult",   "CalStarNum"};
     auto* interp = GameBase::Core::LuaInterpreter::Instance();
     std::vector<std::string> missing;
     for (const char* name : kNeeded)
-        if (!interp || !interp->HasFunction(name)) missing.emplace_back(name);
+        if (!interp || !interp->HasFunction(name))
+            missing.emplace_back(name);
     return missing;
 }
 
 void BattleFormula::RegisterTypes() {
     auto* interp = GameBase::Core::LuaInterpreter::Instance();
-    if (!interp) return;
+    if (!interp)
+        return;
     if (!interp->FindClass(typeid(BattleSoldierInfo))) {
         LuaClass info = LuaClass::Of<BattleSoldierInfo>("BattleSoldierInfo");
         info.Get<BattleSoldierInfo>("Hp", [](BattleSoldierInfo& i) { return LuaValue(i.Hp()); })
             .Get<BattleSoldierInfo>("Anger", [](BattleSoldierInfo& i) { return LuaValue(i.Anger()); })
             .Get<BattleSoldierInfo>("HpPercent", [](BattleSoldierInfo& i) { return LuaValue(i.HpPercent()); })
             .Get<BattleSoldierInfo>("level", [](BattleSoldierInfo& i) { return LuaValue(i.level()); })
-            .Get<BattleSoldierInfo>("starLevel", [](BattleSoldierInfo& i) { return LuaValue(static_cast<uint32_t>(i.starLevel())); })
+            .Get<BattleSoldierInfo>(
+                "starLevel",
+                [](BattleSoldierInfo& i) { return LuaValue(static_cast<uint32_t>(i.starLevel())); })
             .Get<BattleSoldierInfo>("xmlId", [](BattleSoldierInfo& i) { return LuaValue(i.xmlId); })
             .Get<BattleSoldierInfo>("isEnemy", [](BattleSoldierInfo& i) { return LuaValue(i.isEnemy); })
-            .Get<BattleSoldierInfo>("formulaIndex", [](BattleSoldierInfo& i) { return LuaValue(i.formulaIndex); })
+            .Get<BattleSoldierInfo>("formulaIndex",
+                                    [](BattleSoldierInfo& i) { return LuaValue(i.formulaIndex); })
             .Get<BattleSoldierInfo>("stageIndex", [](BattleSoldierInfo& i) { return LuaValue(i.stageIndex); })
-            .Get<BattleSoldierInfo>("eSoldierType", [](BattleSoldierInfo& i) { return LuaValue(static_cast<uint32_t>(i.eSoldierType)); })
-            .Get<BattleSoldierInfo>("soldierName", [](BattleSoldierInfo& i) { return LuaValue(i.soldierName); })
-            .Get<BattleSoldierInfo>("baseAtkInterval", [](BattleSoldierInfo& i) { return LuaValue(i.baseAtkInterval); })
+            .Get<BattleSoldierInfo>(
+                "eSoldierType",
+                [](BattleSoldierInfo& i) { return LuaValue(static_cast<uint32_t>(i.eSoldierType)); })
+            .Get<BattleSoldierInfo>("soldierName",
+                                    [](BattleSoldierInfo& i) { return LuaValue(i.soldierName); })
+            .Get<BattleSoldierInfo>("baseAtkInterval",
+                                    [](BattleSoldierInfo& i) { return LuaValue(i.baseAtkInterval); })
             .Get<BattleSoldierInfo>("moveSpeed", [](BattleSoldierInfo& i) { return LuaValue(i.moveSpeed); })
             .Get<BattleSoldierInfo>("propertyData", [](BattleSoldierInfo& i) {
                 // The set lives inside the record; the script's handle must not outlive it.
-                return LuaValue::Shared(std::shared_ptr<Game::PropertyData>(std::shared_ptr<void>(), &i.propertyData));
+                return LuaValue::Shared(
+                    std::shared_ptr<Game::PropertyData>(std::shared_ptr<void>(), &i.propertyData));
             });
         interp->RegisterClass(std::move(info));
     }
     if (!interp->FindClass(typeid(Game::PropertyData))) {
         LuaClass pd = LuaClass::Of<Game::PropertyData>("PropertyData");
         for (int t = 1; t < static_cast<int>(Game::EPropertyType::Max); ++t) {
-            if (!Game::PropertyData::IsAttribute(static_cast<uint32_t>(t))) continue;
+            if (!Game::PropertyData::IsAttribute(static_cast<uint32_t>(t)))
+                continue;
             pd.Get<Game::PropertyData>("p" + std::to_string(t), [t](Game::PropertyData& p) {
                 return LuaValue(p.GetProperty(static_cast<Game::EPropertyType>(t)));
             });
         }
         pd.Get<Game::PropertyData>("hpMax", [](Game::PropertyData& p) { return LuaValue(p.hpMax); })
-            .Get<Game::PropertyData>("basePhyAtk", [](Game::PropertyData& p) { return LuaValue(p.basePhyAtk); })
-            .Get<Game::PropertyData>("basePhyDef", [](Game::PropertyData& p) { return LuaValue(p.basePhyDef); })
-            .Get<Game::PropertyData>("baseSkillDef", [](Game::PropertyData& p) { return LuaValue(p.baseSkillDef); })
+            .Get<Game::PropertyData>("basePhyAtk",
+                                     [](Game::PropertyData& p) { return LuaValue(p.basePhyAtk); })
+            .Get<Game::PropertyData>("basePhyDef",
+                                     [](Game::PropertyData& p) { return LuaValue(p.basePhyDef); })
+            .Get<Game::PropertyData>("baseSkillDef",
+                                     [](Game::PropertyData& p) { return LuaValue(p.baseSkillDef); })
             .Get<Game::PropertyData>("baseDodge", [](Game::PropertyData& p) { return LuaValue(p.baseDodge); })
             .Get<Game::PropertyData>("baseHit", [](Game::PropertyData& p) { return LuaValue(p.baseHit); })
             .Get<Game::PropertyData>("baseCrit", [](Game::PropertyData& p) { return LuaValue(p.baseCrit); })
-            .Get<Game::PropertyData>("baseCritDef", [](Game::PropertyData& p) { return LuaValue(p.baseCritDef); })
-            .Get<Game::PropertyData>("baseCritDam", [](Game::PropertyData& p) { return LuaValue(p.baseCritDam); })
-            .Get<Game::PropertyData>("baseAtkSpeed", [](Game::PropertyData& p) { return LuaValue(p.baseAtkSpeed); })
-            .Get<Game::PropertyData>("baseCureAtk", [](Game::PropertyData& p) { return LuaValue(p.baseCureAtk); });
+            .Get<Game::PropertyData>("baseCritDef",
+                                     [](Game::PropertyData& p) { return LuaValue(p.baseCritDef); })
+            .Get<Game::PropertyData>("baseCritDam",
+                                     [](Game::PropertyData& p) { return LuaValue(p.baseCritDam); })
+            .Get<Game::PropertyData>("baseAtkSpeed",
+                                     [](Game::PropertyData& p) { return LuaValue(p.baseAtkSpeed); })
+            .Get<Game::PropertyData>("baseCureAtk",
+                                     [](Game::PropertyData& p) { return LuaValue(p.baseCureAtk); });
         interp->RegisterClass(std::move(pd));
     }
     if (!interp->FindClass(typeid(Rows::SkillData))) {
         LuaClass sk = LuaClass::Of<Rows::SkillData>("SkillData");
         sk.Get<Rows::SkillData>("id", [](Rows::SkillData& s) { return LuaValue(s.id); })
             .Get<Rows::SkillData>("eSkillType", [](Rows::SkillData& s) { return LuaValue(s.eSkillType); })
-            .Get<Rows::SkillData>("eSkillEffType", [](Rows::SkillData& s) { return LuaValue(s.eSkillEffType); })
-            .Get<Rows::SkillData>("eSkillShowType", [](Rows::SkillData& s) { return LuaValue(s.eSkillShowType); })
-            .Get<Rows::SkillData>("eSkillReceiverFilter1", [](Rows::SkillData& s) { return LuaValue(s.eSkillReceiverFilter1); })
-            .Get<Rows::SkillData>("eSkillReceiverFilter3", [](Rows::SkillData& s) { return LuaValue(s.eSkillReceiverFilter3); })
-            .Get<Rows::SkillData>("skillEffBaseValue", [](Rows::SkillData& s) { return LuaValue(s.skillEffBaseValue); })
-            .Get<Rows::SkillData>("skillEffAddRatio", [](Rows::SkillData& s) { return LuaValue(s.skillEffAddRatio); })
-            .Get<Rows::SkillData>("skillEffBaseValueIsFinal", [](Rows::SkillData& s) { return LuaValue(s.skillEffBaseValueIsFinal); })
-            .Get<Rows::SkillData>("releaseAngerRecover", [](Rows::SkillData& s) { return LuaValue(s.releaseAngerRecover); })
+            .Get<Rows::SkillData>("eSkillEffType",
+                                  [](Rows::SkillData& s) { return LuaValue(s.eSkillEffType); })
+            .Get<Rows::SkillData>("eSkillShowType",
+                                  [](Rows::SkillData& s) { return LuaValue(s.eSkillShowType); })
+            .Get<Rows::SkillData>("eSkillReceiverFilter1",
+                                  [](Rows::SkillData& s) { return LuaValue(s.eSkillReceiverFilter1); })
+            .Get<Rows::SkillData>("eSkillReceiverFilter3",
+                                  [](Rows::SkillData& s) { return LuaValue(s.eSkillReceiverFilter3); })
+            .Get<Rows::SkillData>("skillEffBaseValue",
+                                  [](Rows::SkillData& s) { return LuaValue(s.skillEffBaseValue); })
+            .Get<Rows::SkillData>("skillEffAddRatio",
+                                  [](Rows::SkillData& s) { return LuaValue(s.skillEffAddRatio); })
+            .Get<Rows::SkillData>("skillEffBaseValueIsFinal",
+                                  [](Rows::SkillData& s) { return LuaValue(s.skillEffBaseValueIsFinal); })
+            .Get<Rows::SkillData>("releaseAngerRecover",
+                                  [](Rows::SkillData& s) { return LuaValue(s.releaseAngerRecover); })
             .Get<Rows::SkillData>("buffFixHit", [](Rows::SkillData& s) { return LuaValue(s.buffFixHit); });
         interp->RegisterClass(std::move(sk));
     }
     if (!interp->FindClass(typeid(Buff::BuffEffect))) {
         LuaClass be = LuaClass::Of<Buff::BuffEffect>("BuffEffect");
-        be.Call<Buff::BuffEffect>("GetBuffResultByType", [](Buff::BuffEffect& e, GameBase::Core::LuaArgs args) {
-            int64_t type = !args.empty() && args[0].IsNumber() ? args[0].AsInteger() : 0;
-            return GameBase::Core::LuaResults{LuaValue(e.GetBuffResultByType(static_cast<Buff::EBuffResultType>(type)))};
-        });
+        be.Call<Buff::BuffEffect>(
+            "GetBuffResultByType", [](Buff::BuffEffect& e, GameBase::Core::LuaArgs args) {
+                int64_t type = !args.empty() && args[0].IsNumber() ? args[0].AsInteger() : 0;
+                return GameBase::Core::LuaResults{
+                    LuaValue(e.GetBuffResultByType(static_cast<Buff::EBuffResultType>(type)))};
+            });
         interp->RegisterClass(std::move(be));
     }
     if (!interp->FindClass(typeid(Protocol::ClientBattleHero))) {
@@ -181,28 +217,33 @@ void BattleFormula::RegisterTypes() {
     }
     if (!interp->FindClass(typeid(Soldier::SoldierInstance))) {
         LuaClass si = LuaClass::Of<Soldier::SoldierInstance>("SoldierInstance");
-        si.Get<Soldier::SoldierInstance>("BattleSoldierInfo", [](Soldier::SoldierInstance& s) {
-              return InfoValue(s.BattleSoldierInfo());
-          })
-            .Get<Soldier::SoldierInstance>("Dead", [](Soldier::SoldierInstance& s) { return LuaValue(s.Dead()); })
-            .Get<Soldier::SoldierInstance>("BuffEffect", [](Soldier::SoldierInstance& s) { return BuffValue(&s.BuffEffect()); });
+        si.Get<Soldier::SoldierInstance>(
+              "BattleSoldierInfo",
+              [](Soldier::SoldierInstance& s) { return InfoValue(s.BattleSoldierInfo()); })
+            .Get<Soldier::SoldierInstance>("Dead",
+                                           [](Soldier::SoldierInstance& s) { return LuaValue(s.Dead()); })
+            .Get<Soldier::SoldierInstance>(
+                "BuffEffect", [](Soldier::SoldierInstance& s) { return BuffValue(&s.BuffEffect()); });
         // The extra attribute pairs the scripts may lend a fighter (value set, percent set; nil for none).
         auto pair = [](GameBase::Core::LuaArgs args, size_t i) -> const Game::PropertyData* {
             return i < args.size() ? args[i].AsObject<Game::PropertyData>() : nullptr;
         };
-        si.Call<Soldier::SoldierInstance>("AddElsePropertyData", [pair](Soldier::SoldierInstance& s, GameBase::Core::LuaArgs args) {
-              s.Buffs().AddElsePropertyData(pair(args, 0), pair(args, 1));
-              return GameBase::Core::LuaResults{};
-          })
-            .Call<Soldier::SoldierInstance>("RemoveElsePropertyData", [pair](Soldier::SoldierInstance& s, GameBase::Core::LuaArgs args) {
-                s.Buffs().RemoveElsePropertyData(pair(args, 0), pair(args, 1));
-                return GameBase::Core::LuaResults{};
-            });
+        si.Call<Soldier::SoldierInstance>("AddElsePropertyData",
+                                          [pair](Soldier::SoldierInstance& s, GameBase::Core::LuaArgs args) {
+                                              s.Buffs().AddElsePropertyData(pair(args, 0), pair(args, 1));
+                                              return GameBase::Core::LuaResults{};
+                                          })
+            .Call<Soldier::SoldierInstance>(
+                "RemoveElsePropertyData", [pair](Soldier::SoldierInstance& s, GameBase::Core::LuaArgs args) {
+                    s.Buffs().RemoveElsePropertyData(pair(args, 0), pair(args, 1));
+                    return GameBase::Core::LuaResults{};
+                });
         interp->RegisterClass(std::move(si));
     }
     // Route math.random through the battle's generator (once per interpreter).
     lua_State* L = interp->state();
-    if (!L) return;
+    if (!L)
+        return;
     lua_getglobal(L, "math");
     if (lua_istable(L, -1)) {
         lua_getfield(L, -1, "__battle_random");
@@ -227,81 +268,112 @@ float BattleFormula::CalAtkInterval(float baseAtkInterval, float baseAtkSpeed) {
     return std::isfinite(v) && v > 0 ? v : 1.0f / 30.0f;
 }
 
-int32_t BattleFormula::CalDodge(const std::shared_ptr<Info>& a, const std::shared_ptr<Info>& b) { return Percent("CalDodge", a, b); }
-int32_t BattleFormula::CalCrit(const std::shared_ptr<Info>& a, const std::shared_ptr<Info>& b) { return Percent("CalCrit", a, b); }
-int32_t BattleFormula::CalFatal(const std::shared_ptr<Info>& a, const std::shared_ptr<Info>& b) { return Percent("CalFatal", a, b); }
-int32_t BattleFormula::CalPhyReduce(const std::shared_ptr<Info>& a, const std::shared_ptr<Info>& b) { return Percent("CalPhyReduce", a, b); }
-int32_t BattleFormula::CalMagReduce(const std::shared_ptr<Info>& a, const std::shared_ptr<Info>& b) { return Percent("CalMagReduce", a, b); }
-int32_t BattleFormula::CalTakeoffEquip(const std::shared_ptr<Info>& a, const std::shared_ptr<Info>& b) { return Percent("CalTakeoffEquip", a, b); }
+int32_t BattleFormula::CalDodge(const std::shared_ptr<Info>& a, const std::shared_ptr<Info>& b) {
+    return Percent("CalDodge", a, b);
+}
+int32_t BattleFormula::CalCrit(const std::shared_ptr<Info>& a, const std::shared_ptr<Info>& b) {
+    return Percent("CalCrit", a, b);
+}
+int32_t BattleFormula::CalFatal(const std::shared_ptr<Info>& a, const std::shared_ptr<Info>& b) {
+    return Percent("CalFatal", a, b);
+}
+int32_t BattleFormula::CalPhyReduce(const std::shared_ptr<Info>& a, const std::shared_ptr<Info>& b) {
+    return Percent("CalPhyReduce", a, b);
+}
+int32_t BattleFormula::CalMagReduce(const std::shared_ptr<Info>& a, const std::shared_ptr<Info>& b) {
+    return Percent("CalMagReduce", a, b);
+}
+int32_t BattleFormula::CalTakeoffEquip(const std::shared_ptr<Info>& a, const std::shared_ptr<Info>& b) {
+    return Percent("CalTakeoffEquip", a, b);
+}
 
-float BattleFormula::CalHurt(const Rows::SkillData& skill, uint16_t level, const std::shared_ptr<Info>& caster,
-                             const std::shared_ptr<Info>& receiver, const Buff::BuffEffect* casterBuff,
-                             const Buff::BuffEffect* receiverBuff, bool crit, bool fatal, bool phyReduce, bool magReduce,
-                             bool takeoff, bool isPhyHurt) {
-    auto r = LuaMgr::CallFunction("CalHurt", {SkillValue(skill), LuaValue(static_cast<uint32_t>(level)), InfoValue(caster),
-                                              InfoValue(receiver), BuffValue(casterBuff), BuffValue(receiverBuff),
-                                              LuaValue(crit), LuaValue(fatal), LuaValue(phyReduce), LuaValue(magReduce),
-                                              LuaValue(takeoff), LuaValue(isPhyHurt)});
+float BattleFormula::CalHurt(const Rows::SkillData& skill, uint16_t level,
+                             const std::shared_ptr<Info>& caster, const std::shared_ptr<Info>& receiver,
+                             const Buff::BuffEffect* casterBuff, const Buff::BuffEffect* receiverBuff,
+                             bool crit, bool fatal, bool phyReduce, bool magReduce, bool takeoff,
+                             bool isPhyHurt) {
+    auto r = LuaMgr::CallFunction(
+        "CalHurt",
+        {SkillValue(skill), LuaValue(static_cast<uint32_t>(level)), InfoValue(caster), InfoValue(receiver),
+         BuffValue(casterBuff), BuffValue(receiverBuff), LuaValue(crit), LuaValue(fatal), LuaValue(phyReduce),
+         LuaValue(magReduce), LuaValue(takeoff), LuaValue(isPhyHurt)});
     float v = Last(r);
     // A negative or broken amount would heal through a damage path; it deals nothing.
     return std::isfinite(v) && v > 0 ? v : 0.0f;
 }
 
-float BattleFormula::CalHpRecovery(const Rows::SkillData& skill, uint16_t level, const std::shared_ptr<Info>& caster,
-                                   const std::shared_ptr<Info>& receiver, const Buff::BuffEffect* receiverBuff) {
-    auto r = LuaMgr::CallFunction("CalHpRecovery", {SkillValue(skill), LuaValue(static_cast<uint32_t>(level)), InfoValue(caster),
-                                                    InfoValue(receiver), BuffValue(receiverBuff)});
+float BattleFormula::CalHpRecovery(const Rows::SkillData& skill, uint16_t level,
+                                   const std::shared_ptr<Info>& caster, const std::shared_ptr<Info>& receiver,
+                                   const Buff::BuffEffect* receiverBuff) {
+    auto r = LuaMgr::CallFunction(
+        "CalHpRecovery", {SkillValue(skill), LuaValue(static_cast<uint32_t>(level)), InfoValue(caster),
+                          InfoValue(receiver), BuffValue(receiverBuff)});
     float v = Last(r);
     return std::isfinite(v) ? v : 0.0f;
 }
 
-float BattleFormula::CalAngerRecovery(const Rows::SkillData& skill, uint16_t level, const std::shared_ptr<Info>& caster) {
-    auto r = LuaMgr::CallFunction("CalAngerRecovery", {SkillValue(skill), LuaValue(static_cast<uint32_t>(level)), InfoValue(caster)});
+float BattleFormula::CalAngerRecovery(const Rows::SkillData& skill, uint16_t level,
+                                      const std::shared_ptr<Info>& caster) {
+    auto r = LuaMgr::CallFunction(
+        "CalAngerRecovery", {SkillValue(skill), LuaValue(static_cast<uint32_t>(level)), InfoValue(caster)});
     float v = Last(r);
     return std::isfinite(v) ? v : 0.0f;
 }
 
-float BattleFormula::CalHpSteal(float damage, const std::shared_ptr<Info>& caster, const Rows::SkillData& skill) {
+float BattleFormula::CalHpSteal(float damage, const std::shared_ptr<Info>& caster,
+                                const Rows::SkillData& skill) {
     auto r = LuaMgr::CallFunction("CalHpSteal", {LuaValue(damage), InfoValue(caster), SkillValue(skill)});
     float v = Last(r);
     return std::isfinite(v) ? v : 0.0f;
 }
 
 int32_t BattleFormula::CalBuffResult(int32_t baseValue, int32_t growValue, uint16_t skillLevel) {
-    auto r = LuaMgr::CallFunction("CalBuffResult", {LuaValue(baseValue), LuaValue(growValue), LuaValue(static_cast<uint32_t>(skillLevel))});
+    auto r = LuaMgr::CallFunction("CalBuffResult", {LuaValue(baseValue), LuaValue(growValue),
+                                                    LuaValue(static_cast<uint32_t>(skillLevel))});
     double v = static_cast<double>(Last(r));
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int32_t>(std::clamp(v, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
+    if (!std::isfinite(v))
+        return 0;
+    return static_cast<int32_t>(
+        std::clamp(v, static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
 }
 
-std::optional<Game::PropertyData> BattleFormula::CalComboSkillAddPD(uint32_t comboSkillId, const std::shared_ptr<Info>& info) {
+std::optional<Game::PropertyData> BattleFormula::CalComboSkillAddPD(uint32_t comboSkillId,
+                                                                    const std::shared_ptr<Info>& info) {
     auto r = LuaMgr::CallFunction("CalComboSkillAddPD", {LuaValue(comboSkillId), InfoValue(info)});
-    if (r.empty()) return std::nullopt;
-    if (Game::PropertyData* pd = r.back().AsObject<Game::PropertyData>()) return *pd;
+    if (r.empty())
+        return std::nullopt;
+    if (Game::PropertyData* pd = r.back().AsObject<Game::PropertyData>())
+        return *pd;
     return std::nullopt;
 }
 
 float BattleFormula::CalWorldBossBasePhyAtk(uint32_t paramValue, const Protocol::ClientBattleHero& hero) {
     // Called while the battle entry builds its records, before any battle has made its types known.
     RegisterTypes();
-    auto r = LuaMgr::CallFunction("CalWorldBossBasePhyAtk",
-                                  {LuaValue(paramValue), LuaValue::Shared(std::shared_ptr<Protocol::ClientBattleHero>(
-                                                             std::shared_ptr<void>(), const_cast<Protocol::ClientBattleHero*>(&hero)))});
+    auto r =
+        LuaMgr::CallFunction("CalWorldBossBasePhyAtk",
+                             {LuaValue(paramValue),
+                              LuaValue::Shared(std::shared_ptr<Protocol::ClientBattleHero>(
+                                  std::shared_ptr<void>(), const_cast<Protocol::ClientBattleHero*>(&hero)))});
     float v = Last(r);
     return std::isfinite(v) ? v : 0.0f;
 }
 
-std::pair<uint8_t, uint8_t> BattleFormula::CalStarNum(const SoldierList& mine, const SoldierList& enemies, int32_t rawCount,
-                                                      int32_t stageIndex, int32_t stageCount, Model::EBattleEndType endType,
-                                                      int32_t secondsLeft, float starValue1, float starValue2) {
+std::pair<uint8_t, uint8_t> BattleFormula::CalStarNum(const SoldierList& mine, const SoldierList& enemies,
+                                                      int32_t rawCount, int32_t stageIndex,
+                                                      int32_t stageCount, Model::EBattleEndType endType,
+                                                      int32_t secondsLeft, float starValue1,
+                                                      float starValue2) {
     std::vector<LuaValue> a, b;
     for (auto* s : mine) a.push_back(LuaValue::Object(s));
     for (auto* s : enemies) b.push_back(LuaValue::Object(s));
-    auto r = LuaMgr::CallFunction("CalStarNum", {LuaValue(std::move(a)), LuaValue(std::move(b)), LuaValue(rawCount),
-                                                 LuaValue(stageIndex), LuaValue(stageCount), LuaValue(endType),
-                                                 LuaValue(secondsLeft), LuaValue(starValue1), LuaValue(starValue2)});
+    auto r = LuaMgr::CallFunction(
+        "CalStarNum", {LuaValue(std::move(a)), LuaValue(std::move(b)), LuaValue(rawCount),
+                       LuaValue(stageIndex), LuaValue(stageCount), LuaValue(endType), LuaValue(secondsLeft),
+                       LuaValue(starValue1), LuaValue(starValue2)});
     auto byte = [](const GameBase::Core::LuaResults& res, size_t i) -> uint8_t {
-        if (i >= res.size() || !res[i].IsNumber()) return 0;
+        if (i >= res.size() || !res[i].IsNumber())
+            return 0;
         int64_t v = res[i].AsInteger();
         return static_cast<uint8_t>(std::clamp<int64_t>(v, 0, 255));
     };

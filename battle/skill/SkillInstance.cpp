@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/AniName.h"
+#include "battle/BattleComboController.h"
+#include "battle/BattleProxy.h"
 #include "battle/buff/BuffData.h"
 #include "battle/buff/BuffInstance.h"
 #include "battle/bullet/Bullet.h"
-#include "battle/BattleComboController.h"
-#include "battle/AniName.h"
-#include "battle/BattleProxy.h"
 #include "battle/skill/BattleEff.h"
 #include "battle/skill/BattleFormula.h"
-#include "hero/stats/BattleUtil.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "battle/soldier/ai/Find.h"
 #include "engine/Random.h"
 #include "framework/log/MDebug.h"
 #include "game/GameData.h"
+#include "hero/stats/BattleUtil.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/MathUtil.h"
 
@@ -26,11 +26,17 @@ namespace {
 using Buff::EBuffResultType;
 using Rows::EBuffTargetType;
 
-Model::BattleProxy* Battle() { return Model::BattleProxy::instance; }
+Model::BattleProxy* Battle() {
+    return Model::BattleProxy::instance;
+}
 
-bool Roll(Model::BattleProxy* b, int32_t chance) { return b->Random().Next(0, 100) < chance; }
+bool Roll(Model::BattleProxy* b, int32_t chance) {
+    return b->Random().Next(0, 100) < chance;
+}
 
-bool Alive(const Soldier::SoldierInstance* s) { return s && s->BattleSoldierInfo() && !s->Dead(); }
+bool Alive(const Soldier::SoldierInstance* s) {
+    return s && s->BattleSoldierInfo() && !s->Dead();
+}
 
 float HpPercent(const Soldier::SoldierInstance* s) {
     const auto& i = *s->BattleSoldierInfo();
@@ -42,20 +48,25 @@ float HpPercent(const Soldier::SoldierInstance* s) {
 thread_local std::function<std::optional<SkillInstance::SoldierList>(uint32_t)> SkillInstance::comboSenders;
 
 std::optional<SkillInstance::SoldierList> SkillInstance::ComboSenders(uint32_t skillId) {
-    if (comboSenders) return comboSenders(skillId);
+    if (comboSenders)
+        return comboSenders(skillId);
     auto* director = Controller::BattleComboController::instance;
     Controller::ComboSkillInfo* info = director ? director->GetComboSkillInfo(skillId) : nullptr;
-    if (!info) return std::nullopt;
+    if (!info)
+        return std::nullopt;
     SoldierList out;
     for (const auto& s : info->senderSoldierList)
-        if (SoldierInstance* alive = s.get()) out.push_back(alive);
+        if (SoldierInstance* alive = s.get())
+            out.push_back(alive);
     return out;
 }
 
 SkillInstance::SkillInstance(uint32_t skillId, uint16_t level, SoldierInstance* sender)
     : skillData(Rows::SkillData::GetSkillData(skillId)), skillLevel(level), _sender(sender) {
-    if (sender) _ignoreTimeScale = sender->IgnoreTimeScale();
-    if (!skillData) GameBase::MDebug::LogWarning("SkillInstance: no config/skill row " + std::to_string(skillId));
+    if (sender)
+        _ignoreTimeScale = sender->IgnoreTimeScale();
+    if (!skillData)
+        GameBase::MDebug::LogWarning("SkillInstance: no config/skill row " + std::to_string(skillId));
 }
 
 void SkillInstance::DelDeadReceivers() {
@@ -76,52 +87,62 @@ void SkillInstance::ReceiverList(const std::vector<SoldierInstance*>& list) {
 }
 
 void SkillInstance::KeepEff(Engine::SceneObject* eff) {
-    if (!eff) return;
+    if (!eff)
+        return;
     _effGOList.emplace_back(eff);
-    if (_isPause) IsPause(true);
+    if (_isPause)
+        IsPause(true);
 }
 
 std::vector<Engine::SceneObject*> SkillInstance::EffGOList() const {
     std::vector<Engine::SceneObject*> out;
     for (const auto& e : _effGOList)
-        if (Engine::SceneObject* o = e.get()) out.push_back(o);
+        if (Engine::SceneObject* o = e.get())
+            out.push_back(o);
     return out;
 }
 
 void SkillInstance::PlayChantEff() {
     SoldierInstance* caster = _sender.get();
-    if (!caster || !skillData || skillData->chantEffectRes.empty()) return;
+    if (!caster || !skillData || skillData->chantEffectRes.empty())
+        return;
     KeepEff(BattleEff::Play(skillData->chantEffectRes, caster->GetTransformByPos(skillData->chantDummy),
-                            skillData->spanTimeChantEffect, caster->BattleSoldierInfo()->isEnemy, _ignoreTimeScale, 1.0f));
+                            skillData->spanTimeChantEffect, caster->BattleSoldierInfo()->isEnemy,
+                            _ignoreTimeScale, 1.0f));
 }
 
 void SkillInstance::PlayReleaseEff() {
     SoldierInstance* caster = _sender.get();
-    if (!caster || !skillData || skillData->releaseEffectRes.empty()) return;
+    if (!caster || !skillData || skillData->releaseEffectRes.empty())
+        return;
     std::vector<SoldierInstance*> receivers = ReceiverList();
-    if (receivers.empty()) return;
+    if (receivers.empty())
+        return;
     const bool mirror = caster->BattleSoldierInfo()->isEnemy;
     const std::string& res = skillData->releaseEffectRes;
     using S = Rows::ESkillShowType;
     switch (skillData->eSkillShowType) {
         case S::DirectReceiver:
             for (SoldierInstance* r : receivers)
-                KeepEff(BattleEff::Play(res, r->GetTransformByPos(skillData->releaseDummy), skillData->spanTimeReleaseEff,
-                                        mirror, _ignoreTimeScale, skillData->skillEffectEnlarge));
+                KeepEff(BattleEff::Play(res, r->GetTransformByPos(skillData->releaseDummy),
+                                        skillData->spanTimeReleaseEff, mirror, _ignoreTimeScale,
+                                        skillData->skillEffectEnlarge));
             break;
         case S::DirectSender:
-            KeepEff(BattleEff::Play(res, caster->GetTransformByPos(skillData->releaseDummy), skillData->spanTimeReleaseEff,
-                                    mirror, _ignoreTimeScale, skillData->skillEffectEnlarge));
+            KeepEff(BattleEff::Play(res, caster->GetTransformByPos(skillData->releaseDummy),
+                                    skillData->spanTimeReleaseEff, mirror, _ignoreTimeScale,
+                                    skillData->skillEffectEnlarge));
             break;
         case S::DirectReceiverCenter: {
             Model::BattleProxy* b = Battle();
-            if (!b) break;
+            if (!b)
+                break;
             const auto& side = skillData->eSkillReceiverFilter1 == Rows::ESkillReceiverFilter1::Friend
                                    ? b->GetPartnerSoldierList(caster)
                                    : b->GetOpponentSoldierList(caster);
             Engine::Vector3 centre = BattleUtil::GetSoldierCenterPos(side);
-            KeepEff(BattleEff::Play(res, b->effectRoot.get(), skillData->spanTimeReleaseEff, mirror, _ignoreTimeScale, 1.0f,
-                                    centre));
+            KeepEff(BattleEff::Play(res, b->effectRoot.get(), skillData->spanTimeReleaseEff, mirror,
+                                    _ignoreTimeScale, 1.0f, centre));
             break;
         }
         case S::TraceLinear:
@@ -129,9 +150,12 @@ void SkillInstance::PlayReleaseEff() {
             std::shared_ptr<SkillInstance> self = weak_from_this().lock();
             bool linear = skillData->eSkillShowType == S::TraceLinear;
             for (SoldierInstance* r : receivers) {
-                if (r->Dead()) continue;
-                Engine::SceneObject* o = linear ? Bullet::Bullet::PlayBullet<Bullet::LinearBullet>(res, caster, r, self, _ignoreTimeScale)
-                                                : Bullet::Bullet::PlayBullet<Bullet::ParabolicBullet>(res, caster, r, self, _ignoreTimeScale);
+                if (r->Dead())
+                    continue;
+                Engine::SceneObject* o = linear ? Bullet::Bullet::PlayBullet<Bullet::LinearBullet>(
+                                                      res, caster, r, self, _ignoreTimeScale)
+                                                : Bullet::Bullet::PlayBullet<Bullet::ParabolicBullet>(
+                                                      res, caster, r, self, _ignoreTimeScale);
                 KeepEff(o);
             }
             break;
@@ -146,8 +170,10 @@ void SkillInstance::IsPause(bool value) {
     for (Engine::SceneObject* o : EffGOList()) {
         // Real-time stepping is off while paused; the self-destruction then counts (held) scaled time.
         BattleEff::SetUnscaled(o, !value && _ignoreTimeScale);
-        if (auto* life = o->GetComponent<BattleEffLife>()) life->paused = value;
-        if (auto* bullet = o->GetComponent<Bullet::Bullet>()) bullet->paused = value;
+        if (auto* life = o->GetComponent<BattleEffLife>())
+            life->paused = value;
+        if (auto* bullet = o->GetComponent<Bullet::Bullet>())
+            bullet->paused = value;
     }
 }
 
@@ -158,22 +184,28 @@ void SkillInstance::ClearEffGo() {
 
 void SkillInstance::HitFromBullet(SoldierInstance* target) {
     _receiverList.clear();
-    if (target) _receiverList.emplace_back(target);
+    if (target)
+        _receiverList.emplace_back(target);
     Hit();
 }
 
-void SkillInstance::CalBuffChangeHpHpMinusHpPlus(Buff::BuffInstance* buff, SoldierInstance* holder, SoldierInstance* caster,
-                                                 SoldierInstance* receiver) {
-    if (!buff || !holder || !caster || !receiver || !caster->BattleSoldierInfo()) return;
+void SkillInstance::CalBuffChangeHpHpMinusHpPlus(Buff::BuffInstance* buff, SoldierInstance* holder,
+                                                 SoldierInstance* caster, SoldierInstance* receiver) {
+    if (!buff || !holder || !caster || !receiver || !caster->BattleSoldierInfo())
+        return;
     int32_t v = buff->Effect().GetBuffResultByType(EBuffResultType::hpMinus);
-    if (v == 0) v = buff->Effect().GetBuffResultByType(EBuffResultType::hpPlus);
-    if (v == 0) return;
+    if (v == 0)
+        v = buff->Effect().GetBuffResultByType(EBuffResultType::hpPlus);
+    if (v == 0)
+        return;
     buff->changedHp = static_cast<float>(v) * caster->BattleSoldierInfo()->propertyData.basePhyAtk * 0.01f;
 }
 
-void SkillInstance::AddBuffTo(SoldierInstance* target, const Rows::SkillBuffConf& conf, SoldierInstance* receiver) {
+void SkillInstance::AddBuffTo(SoldierInstance* target, const Rows::SkillBuffConf& conf,
+                              SoldierInstance* receiver) {
     Model::BattleProxy* b = Battle();
-    if (!target || !Roll(b, conf.triggerRandom)) return;
+    if (!target || !Roll(b, conf.triggerRandom))
+        return;
     if (Buff::BuffInstance* buff = target->AddBuff(conf.buffId, skillLevel))
         CalBuffChangeHpHpMinusHpPlus(buff, target, _sender.get(), receiver ? receiver : target);
 }
@@ -181,7 +213,8 @@ void SkillInstance::AddBuffTo(SoldierInstance* target, const Rows::SkillBuffConf
 void SkillInstance::Hit() {
     Model::BattleProxy* b = Battle();
     SoldierInstance* caster = _sender.get();
-    if (!b || !b->IsFighting() || !caster || !skillData || !caster->BattleSoldierInfo()) return;
+    if (!b || !b->IsFighting() || !caster || !skillData || !caster->BattleSoldierInfo())
+        return;
     const Game::GameData& gd = Game::GameData::GetGameData();
     const auto& casterInfo = caster->BattleSoldierInfo();
     using ST = Rows::ESkillType;
@@ -203,7 +236,8 @@ void SkillInstance::Hit() {
         ReceiverList(receivers);
     }
     std::optional<SoldierList> senders;
-    if (combo) senders = ComboSenders(skillData->id);
+    if (combo)
+        senders = ComboSenders(skillData->id);
 
     if (_isFirstHit) {
         for (const Rows::SkillBuffConf& conf : skillData->skillBuffConfArr) {
@@ -213,7 +247,8 @@ void SkillInstance::Hit() {
             switch (conf.eBuffTargetType) {
                 case EBuffTargetType::sender:
                     if (combo) {
-                        if (senders) targets = *senders;
+                        if (senders)
+                            targets = *senders;
                     } else {
                         targets.push_back(caster);
                     }
@@ -222,17 +257,21 @@ void SkillInstance::Hit() {
                     targets = partners;
                     break;
                 case EBuffTargetType::partnerRandom1:
-                    if (n > 0) targets.push_back(partners[static_cast<size_t>(Engine::Random::Range(0, n))]);
+                    if (n > 0)
+                        targets.push_back(partners[static_cast<size_t>(Engine::Random::Range(0, n))]);
                     break;
                 case EBuffTargetType::partnerRandom2:
                 case EBuffTargetType::partnerRandom3: {
-                    int32_t want = std::min(conf.eBuffTargetType == EBuffTargetType::partnerRandom2 ? 2 : 3, n);
-                    for (int32_t i : UI::MathUtil::Random(0, n, want)) targets.push_back(partners[static_cast<size_t>(i)]);
+                    int32_t want =
+                        std::min(conf.eBuffTargetType == EBuffTargetType::partnerRandom2 ? 2 : 3, n);
+                    for (int32_t i : UI::MathUtil::Random(0, n, want))
+                        targets.push_back(partners[static_cast<size_t>(i)]);
                     break;
                 }
                 case EBuffTargetType::partnerHpLess60:
                     for (SoldierInstance* p : partners)
-                        if (HpPercent(p) <= 0.6f) targets.push_back(p);
+                        if (HpPercent(p) <= 0.6f)
+                            targets.push_back(p);
                     break;
                 case EBuffTargetType::partnerHpMin3:
                     BattleUtil::Sort(partners, BattleUtil::SoldierCompareHpPercent);
@@ -253,12 +292,16 @@ void SkillInstance::Hit() {
     const size_t count = receivers.size();
     for (size_t i = 0; i < count; ++i) {
         SoldierInstance* r = receivers[i];
-        if (!Alive(r)) continue;
+        if (!Alive(r))
+            continue;
         const auto& ri = r->BattleSoldierInfo();
         const float hpBefore = ri->Hp();
-        if (!(hpBefore > 0)) continue;
-        if (Roll(b, gd.randomSndHit) && !skillData->soundHit.empty()) UI::SoundMgr::PlayEff(r->gameObject(), skillData->soundHit);
-        if (Roll(b, gd.randomSndHurt) && !ri->soundHurt.empty()) UI::SoundMgr::PlayEff(r->gameObject(), ri->soundHurt, 1);
+        if (!(hpBefore > 0))
+            continue;
+        if (Roll(b, gd.randomSndHit) && !skillData->soundHit.empty())
+            UI::SoundMgr::PlayEff(r->gameObject(), skillData->soundHit);
+        if (Roll(b, gd.randomSndHurt) && !ri->soundHurt.empty())
+            UI::SoundMgr::PlayEff(r->gameObject(), ri->soundHurt, 1);
         bool damaged = false;
         bool dodged = false;
         switch (skillData->eSkillEffType) {
@@ -272,58 +315,72 @@ void SkillInstance::Hit() {
                 }
                 const Buff::BuffEffect& rb = r->BuffEffect();
                 bool cancelled = !skillData->skillEffBaseValueIsFinal &&
-                                 (rb.GetBuffResultByType(phy ? EBuffResultType::phyHurtCancel : EBuffResultType::magHurtCancel) != 0 ||
+                                 (rb.GetBuffResultByType(phy ? EBuffResultType::phyHurtCancel
+                                                             : EBuffResultType::magHurtCancel) != 0 ||
                                   rb.GetBuffResultByType(EBuffResultType::hurtCancel) != 0);
-                if (cancelled) break;
+                if (cancelled)
+                    break;
                 const bool crit = Roll(b, BattleFormula::CalCrit(casterInfo, ri));
                 const bool fatal = Roll(b, BattleFormula::CalFatal(casterInfo, ri));
-                const bool reduce = Roll(b, phy ? BattleFormula::CalPhyReduce(casterInfo, ri) : BattleFormula::CalMagReduce(casterInfo, ri));
+                const bool reduce = Roll(b, phy ? BattleFormula::CalPhyReduce(casterInfo, ri)
+                                                : BattleFormula::CalMagReduce(casterInfo, ri));
                 const bool takeoff = Roll(b, BattleFormula::CalTakeoffEquip(casterInfo, ri));
                 const bool phyReduce = phy && reduce, magReduce = !phy && reduce;
-                const float damage = BattleFormula::CalHurt(*skillData, skillLevel, casterInfo, ri, &caster->BuffEffect(), &rb,
-                                                            crit, fatal, phyReduce, magReduce, takeoff, phy);
+                const float damage =
+                    BattleFormula::CalHurt(*skillData, skillLevel, casterInfo, ri, &caster->BuffEffect(), &rb,
+                                           crit, fatal, phyReduce, magReduce, takeoff, phy);
                 damaged = true;
                 if (int32_t v = rb.GetBuffResultByType(EBuffResultType::defHurt2HP); v != 0) {
-                    r->ChangeHp(damage * std::max(0.0f, 1.0f + static_cast<float>(v) / 100.0f), true, crit, fatal, phyReduce,
-                                magReduce, takeoff);
+                    r->ChangeHp(damage * std::max(0.0f, 1.0f + static_cast<float>(v) / 100.0f), true, crit,
+                                fatal, phyReduce, magReduce, takeoff);
                 } else {
                     r->ChangeHp(-damage, true, crit, fatal, phyReduce, magReduce, takeoff);
-                    if (ri->Hp() > 0) r->PlayAni(Model::AniName::HIT, true);
-                    if (phy) stolen += BattleFormula::CalHpSteal(damage, casterInfo, *skillData);
+                    if (ri->Hp() > 0)
+                        r->PlayAni(Model::AniName::HIT, true);
+                    if (phy)
+                        stolen += BattleFormula::CalHpSteal(damage, casterInfo, *skillData);
                 }
-                int32_t s = rb.GetBuffResultByType(phy ? EBuffResultType::phyHurtBounce : EBuffResultType::magHurtBounce) +
+                int32_t s = rb.GetBuffResultByType(phy ? EBuffResultType::phyHurtBounce
+                                                       : EBuffResultType::magHurtBounce) +
                             rb.GetBuffResultByType(EBuffResultType::hurtBounce);
                 float f = 1.0f + static_cast<float>(s) / 100.0f;
                 if (s >= 1 && f > 0) {
                     caster->ChangeHp(-damage * f, true, crit, fatal, phyReduce, magReduce, takeoff);
-                    if (casterInfo->Hp() > 0) caster->PlayAni(Model::AniName::HIT, true);
+                    if (casterInfo->Hp() > 0)
+                        caster->PlayAni(Model::AniName::HIT, true);
                 }
                 break;
             }
             case E::HpRecovery:
-                r->ChangeHp(BattleFormula::CalHpRecovery(*skillData, skillLevel, casterInfo, ri, &r->BuffEffect()), true, false);
+                r->ChangeHp(
+                    BattleFormula::CalHpRecovery(*skillData, skillLevel, casterInfo, ri, &r->BuffEffect()),
+                    true, false);
                 break;
             case E::AngerRecovery:
-                r->ChangeAnger(BattleFormula::CalAngerRecovery(*skillData, skillLevel, casterInfo), false, false);
+                r->ChangeAnger(BattleFormula::CalAngerRecovery(*skillData, skillLevel, casterInfo), false,
+                               false);
                 break;
             default:
                 break;
         }
         if (_isFirstHit && !dodged)
             for (const Rows::SkillBuffConf& conf : skillData->skillBuffConfArr)
-                if (conf.eBuffTargetType == EBuffTargetType::receiver) AddBuffTo(r, conf, r);
+                if (conf.eBuffTargetType == EBuffTargetType::receiver)
+                    AddBuffTo(r, conf, r);
         if (damaged) {
             if (ri->Hp() <= 0) {
                 ++kills;
             } else if (ri->Hp() < hpBefore && ri->propertyData.hpMax > 0) {
                 int64_t before = static_cast<int64_t>(hpBefore / ri->propertyData.hpMax * 100.0f);
                 int64_t now = static_cast<int64_t>(ri->Hp() / ri->propertyData.hpMax * 100.0f);
-                r->ChangeAnger(static_cast<float>((before - now) * static_cast<int64_t>(gd.hitAddAnger)), false, false);
+                r->ChangeAnger(static_cast<float>((before - now) * static_cast<int64_t>(gd.hitAddAnger)),
+                               false, false);
             }
         }
         if (!skillData->hitEffectRes.empty())
-            KeepEff(BattleEff::Play(skillData->hitEffectRes, r->GetTransformByPos(skillData->hitDummy), gd.battleSoldierHitSpanTime,
-                                    casterInfo->isEnemy, _ignoreTimeScale, 1.0f));
+            KeepEff(BattleEff::Play(skillData->hitEffectRes, r->GetTransformByPos(skillData->hitDummy),
+                                    gd.battleSoldierHitSpanTime, casterInfo->isEnemy, _ignoreTimeScale,
+                                    1.0f));
     }
 
     if (_isFirstHit) {
@@ -334,12 +391,14 @@ void SkillInstance::Hit() {
             } else if (conf.eBuffTargetType == EBuffTargetType::opponentHpMin1) {
                 SoldierList& opponents = b->GetOpponentSoldierList(caster);
                 BattleUtil::Sort(opponents, BattleUtil::SoldierCompareHpPercent);
-                if (!opponents.empty()) targets.push_back(opponents.back());
+                if (!opponents.empty())
+                    targets.push_back(opponents.back());
             }
             for (SoldierInstance* t : targets) AddBuffTo(t, conf, t);
         }
     }
-    if (anyDodge) caster->DodgeSenderEff();
+    if (anyDodge)
+        caster->DodgeSenderEff();
 
     const int64_t killAnger = static_cast<int64_t>(gd.killAnger);
     if (combo) {
@@ -348,14 +407,19 @@ void SkillInstance::Hit() {
             const int64_t each = kills * killAnger / n;
             const float hpEach = stolen / static_cast<float>(n);
             for (SoldierInstance* s : *senders) {
-                if (!s) continue;
-                if (kills > 0 && each > 0) s->ChangeAnger(static_cast<float>(each), true, true);
-                if (hpEach > 0) s->ChangeHp(hpEach, true, false);
+                if (!s)
+                    continue;
+                if (kills > 0 && each > 0)
+                    s->ChangeAnger(static_cast<float>(each), true, true);
+                if (hpEach > 0)
+                    s->ChangeHp(hpEach, true, false);
             }
         }
     } else {
-        if (kills > 0 && !caster->Dead()) caster->ChangeAnger(static_cast<float>(kills * killAnger), true, true);
-        if (stolen > 0) caster->ChangeHp(stolen, true, false);
+        if (kills > 0 && !caster->Dead())
+            caster->ChangeAnger(static_cast<float>(kills * killAnger), true, true);
+        if (stolen > 0)
+            caster->ChangeHp(stolen, true, false);
     }
     _isFirstHit = false;
 }

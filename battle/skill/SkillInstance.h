@@ -63,8 +63,8 @@ public:
 
     // The hp per tick of a freshly added damage- or healing-over-time buff: the buff's hpMinus (else hpPlus)
     // value as a percent of the caster's physical attack.
-    static void CalBuffChangeHpHpMinusHpPlus(Buff::BuffInstance* buff, SoldierInstance* holder, SoldierInstance* caster,
-                                             SoldierInstance* receiver);
+    static void CalBuffChangeHpHpMinusHpPlus(Buff::BuffInstance* buff, SoldierInstance* holder,
+                                             SoldierInstance* caster, SoldierInstance* receiver);
 
 private:
     void AddBuffTo(SoldierInstance* target, const Rows::SkillBuffConf& conf, SoldierInstance* receiver);

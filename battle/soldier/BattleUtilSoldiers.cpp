@@ -1,6 +1,4 @@
 // The battle's operations of BattleUtil: distances, centre points and orderings of fighters.
-#include "hero/stats/BattleUtil.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -10,6 +8,7 @@
 #include "battle/skill/BattleFormula.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/SafeSort.h"
+#include "hero/stats/BattleUtil.h"
 
 namespace Zel::Battle {
 namespace {
@@ -18,18 +17,22 @@ constexpr float PI = 3.1415927f;
 constexpr float TWO_PI = 6.2831855f;
 
 int Descending(float a, float b) {
-    if (a > b) return -1;
-    if (a < b) return 1;
+    if (a > b)
+        return -1;
+    if (a < b)
+        return 1;
     return 0;
 }
 
 }  // namespace
 
-bool BattleUtil::IsPointInSector(float cx, float cy, float ux, float uy, float radius, float angleDegree, float px,
-                                 float py) {
-    if (radius <= 0 || angleDegree < 0 || angleDegree > 360) return true;
+bool BattleUtil::IsPointInSector(float cx, float cy, float ux, float uy, float radius, float angleDegree,
+                                 float px, float py) {
+    if (radius <= 0 || angleDegree < 0 || angleDegree > 360)
+        return true;
     float dx = px - cx, dy = py - cy;
-    if (dx * dx + dy * dy > radius * radius) return false;
+    if (dx * dx + dy * dy > radius * radius)
+        return false;
     float a = std::atan2(dy, dx);
     float d = std::atan2(uy, ux);
     float h = angleDegree * PI / 180.0f;
@@ -38,7 +41,8 @@ bool BattleUtil::IsPointInSector(float cx, float cy, float ux, float uy, float r
 }
 
 Engine::Vector3 BattleUtil::GetCenterPos(const std::vector<Model::MTransform>& list) {
-    if (list.empty()) return {0, 0, 0};
+    if (list.empty())
+        return {0, 0, 0};
     float minX = list[0].position.x, maxX = minX, minZ = list[0].position.z, maxZ = minZ;
     for (const auto& t : list) {
         minX = std::min(minX, t.position.x);
@@ -60,12 +64,14 @@ Engine::Vector3 BattleUtil::GetSoldierMaxXPos(const SoldierList& list) {
     Engine::Vector3 best{0, -1, 0};
     for (const SoldierInstance* s : list) {
         Engine::Vector3 p = s->Position();
-        if (best.y == -1 || p.x > best.x) best = p;
+        if (best.y == -1 || p.x > best.x)
+            best = p;
     }
     return best;
 }
 
-float BattleUtil::GetMinDistance(const SoldierInstance* soldier, const SoldierList& list, SoldierInstance*& nearest) {
+float BattleUtil::GetMinDistance(const SoldierInstance* soldier, const SoldierList& list,
+                                 SoldierInstance*& nearest) {
     nearest = nullptr;
     float min = std::numeric_limits<float>::max();
     Engine::Vector3 from = soldier->Position();
@@ -82,8 +88,10 @@ float BattleUtil::GetMinDistance(const SoldierInstance* soldier, const SoldierLi
 int BattleUtil::SoldierComparePos(const SoldierInstance* a, const SoldierInstance* b) {
     float da = a->compareZ * a->compareZ + a->compareX * a->compareX;
     float db = b->compareZ * b->compareZ + b->compareX * b->compareX;
-    if (da < db) return -1;
-    if (da > db) return 1;
+    if (da < db)
+        return -1;
+    if (da > db)
+        return 1;
     return SoldierCompareFormulaIndex(a, b);
 }
 
@@ -108,12 +116,14 @@ int BattleUtil::SoldierCompareAnger(const SoldierInstance* a, const SoldierInsta
 }
 
 int BattleUtil::SoldierComparePhyAtk(const SoldierInstance* a, const SoldierInstance* b) {
-    int r = Descending(a->BattleSoldierInfo()->propertyData.basePhyAtk, b->BattleSoldierInfo()->propertyData.basePhyAtk);
+    int r = Descending(a->BattleSoldierInfo()->propertyData.basePhyAtk,
+                       b->BattleSoldierInfo()->propertyData.basePhyAtk);
     return r != 0 ? r : SoldierComparePos(a, b);
 }
 
 int BattleUtil::SoldierComparePhyDef(const SoldierInstance* a, const SoldierInstance* b) {
-    int r = Descending(a->BattleSoldierInfo()->propertyData.basePhyDef, b->BattleSoldierInfo()->propertyData.basePhyDef);
+    int r = Descending(a->BattleSoldierInfo()->propertyData.basePhyDef,
+                       b->BattleSoldierInfo()->propertyData.basePhyDef);
     return r != 0 ? r : SoldierComparePos(a, b);
 }
 
@@ -125,12 +135,14 @@ int BattleUtil::SoldierCompareMagDef(const SoldierInstance* a, const SoldierInst
 
 int BattleUtil::SoldierCompareRandom(const SoldierInstance*, const SoldierInstance*) {
     Model::BattleProxy* battle = Model::BattleProxy::instance;
-    if (!battle) return 0;
+    if (!battle)
+        return 0;
     return battle->Random().Next(0, 2) == 0 ? 1 : -1;
 }
 
 void BattleUtil::Sort(SoldierList& list, int (*compare)(const SoldierInstance*, const SoldierInstance*)) {
-    Engine::SafeSort(list, [compare](const SoldierInstance* a, const SoldierInstance* b) { return compare(a, b) < 0; });
+    Engine::SafeSort(
+        list, [compare](const SoldierInstance* a, const SoldierInstance* b) { return compare(a, b) < 0; });
 }
 
 float BattleUtil::CalAtkInterval(float baseAtkInterval, float baseAtkSpeed) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/soldier/SoldierInstance.h"
 #include "battle/SoldierHeadView.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "engine/SceneObject.h"
 #include "engine/device/Device.h"
 #include "engine/physics/LayerMask.h"
@@ -29,11 +29,17 @@ int UILayer() {
 }
 }  // namespace
 
-void CacheProxy::Awake() { Engine::ClaimSingleton(instance, this, "CacheProxy must be singleton"); }
+void CacheProxy::Awake() {
+    Engine::ClaimSingleton(instance, this, "CacheProxy must be singleton");
+}
 
-void CacheProxy::Start() { _memoryEnough = Engine::Device::Get().systemMemorySize() > MemoryEnoughMB; }
+void CacheProxy::Start() {
+    _memoryEnough = Engine::Device::Get().systemMemorySize() > MemoryEnoughMB;
+}
 
-void CacheProxy::OnDestroy() { Engine::ReleaseSingleton(instance, this); }
+void CacheProxy::OnDestroy() {
+    Engine::ReleaseSingleton(instance, this);
+}
 
 Engine::SceneObject* CacheProxy::Root() {
     if (!cacheRoot) {
@@ -47,8 +53,10 @@ Engine::SceneObject* CacheProxy::Root() {
 
 SoldierInstance* CacheProxy::Alive(Dic& dic, uint32_t heroId) {
     auto it = dic.find(heroId);
-    if (it == dic.end()) return nullptr;
-    if (SoldierInstance* si = it->second.get()) return si;
+    if (it == dic.end())
+        return nullptr;
+    if (SoldierInstance* si = it->second.get())
+        return si;
     dic.erase(it);  // destroyed with the screen that held it
     return nullptr;
 }
@@ -57,7 +65,8 @@ SoldierInstance* CacheProxy::GetHero(uint32_t heroId, uint32_t formationType) {
     Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance;
     auto hero = heroes ? heroes->GetHero(heroId) : nullptr;
     if (!hero) {
-        MDebug::LogWarning("CacheProxy: no model for hero " + std::to_string(heroId) + " the player doesn't own");
+        MDebug::LogWarning("CacheProxy: no model for hero " + std::to_string(heroId) +
+                           " the player doesn't own");
         return nullptr;
     }
     if (SoldierInstance* kept = Alive(_heroDic, heroId)) {
@@ -89,7 +98,8 @@ void CacheProxy::RemoveHeroModel(uint32_t heroId) {
         si = Alive(_tempHeroDic, heroId);
         from = &_tempHeroDic;
     }
-    if (!si) return;
+    if (!si)
+        return;
     from->erase(heroId);
     Engine::SceneObject::DestroyImmediate(si->gameObject());
 }

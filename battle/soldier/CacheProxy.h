@@ -1,12 +1,12 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <string>
 
-#include <tsl/ordered_map.h>
-
-#include "engine/Component.h"
 #include "battle/soldier/SoldierInstance.h"
+#include "engine/Component.h"
 #include "engine/Object.h"
 
 namespace Engine {
@@ -45,7 +45,8 @@ public:
     // The kept figures of a group, by id; weak like the heroes (a dead entry reads null).
     using Kept = tsl::ordered_map<uint32_t, Engine::Ref<Engine::Component>>;
     Kept& KeptGroup(const std::string& group) { return _kept[group]; }
-    // Where kept figures wait out of sight: an inactive child of this component's object unless the scene set one.
+    // Where kept figures wait out of sight: an inactive child of this component's object unless the scene set
+    // one.
     Engine::SceneObject* Root();
 
     bool MemoryEnough() const { return _memoryEnough; }

@@ -5,9 +5,9 @@
 #include <mutex>
 #include <vector>
 
+#include "battle/soldier/SoldierInstance.h"
 #include "battle/soldier/ai/BattleActions.h"
 #include "battle/soldier/ai/Find.h"
-#include "battle/soldier/SoldierInstance.h"
 
 namespace Zel::Battle::Soldier {
 
@@ -43,12 +43,15 @@ SoldierBTLib& SoldierBTLib::Instance() {
 }
 
 void SoldierBTLib::AddActionTags(AddTags addTags) {
-    if (!addTags) return;
+    if (!addTags)
+        return;
     Libraries& libs = Libs();
     std::lock_guard lock(libs.mutex);
-    if (std::find(libs.tagSets.begin(), libs.tagSets.end(), addTags) != libs.tagSets.end()) return;
+    if (std::find(libs.tagSets.begin(), libs.tagSets.end(), addTags) != libs.tagSets.end())
+        return;
     libs.tagSets.push_back(addTags);
-    if (libs.built.empty()) return;
+    if (libs.built.empty())
+        return;
     SoldierBTLib& lib = libs.built.emplace_back();
     for (AddTags add : libs.tagSets) add(lib);
 }
@@ -60,7 +63,8 @@ SoldierBTLib::SoldierBTLib() {
     AddNodeParser("show_ani", [](const pugi::xml_node& x, std::string_view) -> NodePtr {
         return std::make_unique<ShowAni>(BTAttributes::Text(x, "ani_name").value_or(""));
     });
-    AddNodeParser("find", [](const pugi::xml_node&, std::string_view) -> NodePtr { return std::make_unique<Find>(); });
+    AddNodeParser(
+        "find", [](const pugi::xml_node&, std::string_view) -> NodePtr { return std::make_unique<Find>(); });
     AddNodeParser("move_to_ready_pos", [](const pugi::xml_node&, std::string_view) -> NodePtr {
         return std::make_unique<MoveToReadyPos>();
     });
@@ -70,7 +74,9 @@ SoldierBTLib::SoldierBTLib() {
     AddNodeParser("waiting_move", [](const pugi::xml_node&, std::string_view) -> NodePtr {
         return std::make_unique<WaitingMove>();
     });
-    AddNodeParser("attack", [](const pugi::xml_node&, std::string_view) -> NodePtr { return std::make_unique<Attack>(); });
+    AddNodeParser("attack", [](const pugi::xml_node&, std::string_view) -> NodePtr {
+        return std::make_unique<Attack>();
+    });
     AddNodeParser("battle_ready", [](const pugi::xml_node&, std::string_view) -> NodePtr {
         return std::make_unique<BattleReady>();
     });

@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/buff/SoldierBuffs.h"
+#include "battle/AniName.h"
 #include "battle/BattleCameraController.h"
 #include "battle/BattleComboController.h"
-#include "battle/BattleResMgr.h"
-#include "battle/AniName.h"
 #include "battle/BattleProxy.h"
+#include "battle/BattleResMgr.h"
+#include "battle/SoldierHeadView.h"
+#include "battle/buff/SoldierBuffs.h"
 #include "battle/skill/SkillInstance.h"
 #include "battle/soldier/SoldierBTLib.h"
-#include "battle/SoldierHeadView.h"
-#include "engine/camera/Camera.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Primitive.h"
+#include "engine/camera/Camera.h"
 #include "engine/effects/Material.h"
 #include "engine/effects/Renderer.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -27,22 +27,24 @@
 #include "framework/log/MDebug.h"
 #include "game/GameData.h"
 #include "hero/model/HeroData.h"
-#include "hero/model/MonsterData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroUtil.h"
+#include "hero/model/MonsterData.h"
 #include "ui/UIMgr.h"
 #include "ui/effect/EffMgr.h"
 #include "ui/effect/ParticleSystemScaler.h"
 #include "ui/effect/RenderChanger.h"
-#include "ui/util/GameUtil.h"
 #include "ui/sound/SoundMgr.h"
+#include "ui/util/GameUtil.h"
 
 using GameBase::MDebug;
 
 namespace Zel::Battle::Soldier {
 namespace {
 
-Model::BattleProxy* Battle() { return Model::BattleProxy::instance; }
+Model::BattleProxy* Battle() {
+    return Model::BattleProxy::instance;
+}
 
 bool IsTeamBattle() {
     Model::BattleProxy* b = Battle();
@@ -50,7 +52,8 @@ bool IsTeamBattle() {
 }
 
 void PlaySound(Engine::SceneObject* at, const std::string& path, int limit = 0) {
-    if (!path.empty()) UI::SoundMgr::PlayEff(at, path, limit);
+    if (!path.empty())
+        UI::SoundMgr::PlayEff(at, path, limit);
 }
 
 }  // namespace
@@ -99,32 +102,41 @@ View::SoldierHeadView* SoldierInstance::HangHeadView() {
 }
 
 SoldierInstance* SoldierInstance::CreateSoldierInstance(std::shared_ptr<Model::BattleSoldierInfo> info,
-                                                        const std::string& btRootName, Engine::SceneObject* parent) {
+                                                        const std::string& btRootName,
+                                                        Engine::SceneObject* parent) {
     SoldierInstance* s = MakeBody(info ? info->soldierName : "soldier", parent);
     Engine::SceneObject* body = s->gameObject();
-    // A fighter always has a body to be hit and to carry effects: a cube stands in for a missing or empty model.
+    // A fighter always has a body to be hit and to carry effects: a cube stands in for a missing or empty
+    // model.
     if (info && info->eSoldierType == Model::ESoldierType::Monster) {
-        // The record holds the row of its xmlId (with the wave's attributes); the table is asked only without.
-        auto row = info->monsterData ? info->monsterData : Hero::Model::MonsterData::GetMonsterData(info->xmlId);
-        if (!row) MDebug::LogWarning("soldier " + std::to_string(info->xmlId) + ": no monster row; a cube stands in");
+        // The record holds the row of its xmlId (with the wave's attributes); the table is asked only
+        // without.
+        auto row =
+            info->monsterData ? info->monsterData : Hero::Model::MonsterData::GetMonsterData(info->xmlId);
+        if (!row)
+            MDebug::LogWarning("soldier " + std::to_string(info->xmlId) +
+                               ": no monster row; a cube stands in");
         s->ReplaceModel(body, row ? row->model : std::string(), CTRL_ALL, true);
     } else if (info && info->eSoldierType == Model::ESoldierType::Hero) {
         s->ReplaceModel(body, info->soldierModel, CTRL_ALL, true);
-        s->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(info->heroInfo ? info->heroInfo->hero.get() : nullptr));
+        s->ChangeWing(
+            Hero::Model::HeroUtil::GetWingsModelName(info->heroInfo ? info->heroInfo->hero.get() : nullptr));
     }
     s->_battleSoldierInfo = std::move(info);
     s->_btRootName = btRootName;
     s->ChangeWeapon(s->_battleSoldierInfo ? s->_battleSoldierInfo->weaponModel : std::string());
     View::SoldierHeadView* head = s->HangHeadView();
     head->SoldierName(s->_battleSoldierInfo ? s->_battleSoldierInfo->soldierName : std::string());
-    if (btRootName != "simple_hero") head->EnableDepth(true);
+    if (btRootName != "simple_hero")
+        head->EnableDepth(true);
     s->ShowFootShadow(false);
     // A resized body keeps its head view at the common size.
     const float size = s->_battleSoldierInfo ? s->_battleSoldierInfo->modelSize : 1.0f;
     if (std::fabs(size - 1.0f) > 0.000001f * std::max(1.0f, std::fabs(size))) {
         body->localScale(Engine::Vector3{size, size, size});
         const float inv = size == 0 ? 1.0f : 1.0f / size;
-        if (Engine::SceneObject* hpNode = s->_transformHPBar.get()) hpNode->localScale(Engine::Vector3{inv, inv, inv});
+        if (Engine::SceneObject* hpNode = s->_transformHPBar.get())
+            hpNode->localScale(Engine::Vector3{inv, inv, inv});
     }
     const float halo = s->_battleSoldierInfo ? s->_battleSoldierInfo->footHalo : 0.0f;
     if (halo != 0)
@@ -138,7 +150,8 @@ SoldierInstance* SoldierInstance::CreateSoldierInstance(std::shared_ptr<Model::B
 SoldierInstance* SoldierInstance::CreateSoldierInstance(std::shared_ptr<Hero::Model::HeroInfo> hero,
                                                         const std::string& ctrlName) {
     SoldierInstance* s = MakeBody(hero ? hero->RealName() : std::string("hero"), nullptr);
-    if (!hero) MDebug::LogWarning("CreateSoldierInstance: no hero; the figure stays bare");
+    if (!hero)
+        MDebug::LogWarning("CreateSoldierInstance: no hero; the figure stays bare");
     s->RefreshModel(hero, ctrlName);
     s->HangHeadView();
     s->_btRootName = "simple_hero";
@@ -152,7 +165,8 @@ SoldierInstance* SoldierInstance::CreateSoldierInstance(std::shared_ptr<const He
     s->monsterData = row;
     if (row) {
         s->ChangeSoldierModel(s->gameObject(), row->model, false, ctrlName);
-        if (row->UseHeroModel) s->ChangeWeapon(row->weaponModel);
+        if (row->UseHeroModel)
+            s->ChangeWeapon(row->weaponModel);
     } else {
         MDebug::LogWarning("CreateSoldierInstance: no monster row; the figure stays bare");
     }
@@ -168,8 +182,9 @@ void SoldierInstance::RefreshModel(std::shared_ptr<Hero::Model::HeroInfo> hero, 
         MDebug::LogWarning("RefreshModel: no hero or hero row; the model stays");
         return;
     }
-    ChangeSoldierModel(gameObject(), Hero::Model::HeroUtil::GetHeroModel(hero->data->model, hero->isActivateFashion),
-                       false, ctrlName);
+    ChangeSoldierModel(gameObject(),
+                       Hero::Model::HeroUtil::GetHeroModel(hero->data->model, hero->isActivateFashion), false,
+                       ctrlName);
 }
 
 void SoldierInstance::RefreshHeroInfo(std::shared_ptr<Hero::Model::HeroInfo> hero) {
@@ -185,7 +200,8 @@ void SoldierInstance::RefreshHeroInfo(std::shared_ptr<Hero::Model::HeroInfo> her
     ChangeWeapon(heroInfo->GetWeaponModel(heroInfo->isActivateFashion));
     UI::ParticleSystemScaler::SetParticleSystemScale(gameObject(), 0.3f);
     ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(heroInfo.get()));
-    if (auto* changer = GetComponent<UI::RenderChanger>()) changer->ChangeSortingOrder();
+    if (auto* changer = GetComponent<UI::RenderChanger>())
+        changer->ChangeSortingOrder();
 }
 
 void SoldierInstance::ChangeSoldierModel(Engine::SceneObject* parent, const std::string& soldierModelName,
@@ -193,21 +209,28 @@ void SoldierInstance::ChangeSoldierModel(Engine::SceneObject* parent, const std:
     ReplaceModel(parent, soldierModelName, ctrlName, false);
 }
 
-void SoldierInstance::ChangeModel(const std::string& modelPath) { ReplaceModel(gameObject(), modelPath, CTRL_ALL, true); }
+void SoldierInstance::ChangeModel(const std::string& modelPath) {
+    ReplaceModel(gameObject(), modelPath, CTRL_ALL, true);
+}
 
-void SoldierInstance::ReplaceModel(Engine::SceneObject* parent, const std::string& name, const std::string& ctrlName,
-                                   bool cubeForEmpty) {
+void SoldierInstance::ReplaceModel(Engine::SceneObject* parent, const std::string& name,
+                                   const std::string& ctrlName, bool cubeForEmpty) {
     Engine::SceneObject* body = gameObject();
     // A parent inside the model about to go would go with it.
-    if (!parent || (_soldierModel && parent->IsChildOf(_soldierModel.get()))) parent = body;
+    if (!parent || (_soldierModel && parent->IsChildOf(_soldierModel.get())))
+        parent = body;
     const Engine::Vector3 hpScale = _transformHPBar ? _transformHPBar->localScale() : Engine::Vector3::one();
     // The head view and the weapon hang inside the model: keep them on the body while it is replaced.
     View::SoldierHeadView* head = _soldierHeadView.get();
-    if (head) head->gameObject()->SetParent(body, false);
+    if (head)
+        head->gameObject()->SetParent(body, false);
     Engine::SceneObject* weapon = _weaponModel.get();
-    if (weapon) weapon->SetParent(body, false);
-    if (Engine::SceneObject* old = _soldierModel.get()) Engine::SceneObject::DestroyImmediate(old);
-    if (Engine::SceneObject* oldM = _transformM.get()) Engine::SceneObject::DestroyImmediate(oldM);
+    if (weapon)
+        weapon->SetParent(body, false);
+    if (Engine::SceneObject* old = _soldierModel.get())
+        Engine::SceneObject::DestroyImmediate(old);
+    if (Engine::SceneObject* oldM = _transformM.get())
+        Engine::SceneObject::DestroyImmediate(oldM);
     _soldierModel = nullptr;
     _animator = nullptr;
     Engine::SceneObject* model = nullptr;
@@ -225,10 +248,14 @@ void SoldierInstance::ReplaceModel(Engine::SceneObject* parent, const std::strin
     _transformM = Engine::SceneObject::Create("_transformM", model);
     _animator = model->GetComponentInChildren<Engine::Animator>(true);
     ResetSoldierModelPos();
-    if (head) head->gameObject()->SetParent(_transformHPBar.get(), false);
-    if (weapon) weapon->SetParent(_transformWeaponPos.get(), false);
-    if (!(hpScale == Engine::Vector3::one())) _transformHPBar->localScale(hpScale);
-    if (_showCapsuleCollider) ShowCapsuleCollider(true, CAPSULE_HEIGHT, CAPSULE_RADIUS);
+    if (head)
+        head->gameObject()->SetParent(_transformHPBar.get(), false);
+    if (weapon)
+        weapon->SetParent(_transformWeaponPos.get(), false);
+    if (!(hpScale == Engine::Vector3::one()))
+        _transformHPBar->localScale(hpScale);
+    if (_showCapsuleCollider)
+        ShowCapsuleCollider(true, CAPSULE_HEIGHT, CAPSULE_RADIUS);
     _soldierModelPath = name;
 }
 
@@ -256,14 +283,16 @@ void SoldierInstance::ResetSoldierModelPos() {
     _transformEffect2 = find("_transformEffect2");
     _transformHPBar = orM("_transformHPBar");
     Engine::SceneObject* wp = find("Bip001_WeaponR");
-    if (!wp) wp = find("Bip001_WeaponL");
+    if (!wp)
+        wp = find("Bip001_WeaponL");
     _transformWeaponPos = wp ? wp : m;
     ShowWeaponEff(_showWeaponEff);
     AniWithWeaponTrailer(false);
 }
 
 void SoldierInstance::ChangeWeapon(const std::string& weaponModelName) {
-    if (Engine::SceneObject* old = _weaponModel.get()) Engine::SceneObject::DestroyImmediate(old);
+    if (Engine::SceneObject* old = _weaponModel.get())
+        Engine::SceneObject::DestroyImmediate(old);
     _weaponModel = nullptr;
     if (!weaponModelName.empty()) {
         Engine::SceneObject* weapon = Hero::Model::HeroUtil::LoadWeaponModel(weaponModelName);
@@ -274,9 +303,11 @@ void SoldierInstance::ChangeWeapon(const std::string& weaponModelName) {
 }
 
 void SoldierInstance::ChangeWing(const std::string& wingModelName) {
-    if (Engine::SceneObject* old = _wingModel.get()) Engine::SceneObject::DestroyImmediate(old);
+    if (Engine::SceneObject* old = _wingModel.get())
+        Engine::SceneObject::DestroyImmediate(old);
     _wingModel = nullptr;
-    if (wingModelName.empty()) return;
+    if (wingModelName.empty())
+        return;
     Engine::SceneObject* wing = Hero::Model::HeroUtil::LoadWingModel(wingModelName);
     wing->SetParent(_transformWing ? _transformWing.get() : gameObject(), false);
     _wingModel = wing;
@@ -295,7 +326,8 @@ void SoldierInstance::ResetWeaponModelPos() {
 
 void SoldierInstance::ShowOwnNode(Engine::SceneObject* node, bool show) {
     // Missing points fall back to one shared node that carries the head view, weapon and wings too.
-    if (!node || node == _transformM.get() || node == gameObject()) return;
+    if (!node || node == _transformM.get() || node == gameObject())
+        return;
     node->SetActive(show);
 }
 
@@ -312,7 +344,8 @@ template <class F>
 void SoldierInstance::ForCharacterMaterials(bool withWeapon, F&& f) {
     for (Engine::Renderer* r : gameObject()->GetComponentsInChildren<Engine::Renderer>(true)) {
         const auto& shared = r->sharedMaterial();
-        if (!shared || shared->shader.empty()) continue;
+        if (!shared || shared->shader.empty())
+            continue;
         const std::string& sh = shared->shader;
         if (sh == UI::GameUtil::CharacterShader || sh == UI::GameUtil::CharacterWingShader ||
             (withWeapon && sh == UI::GameUtil::CharacterWeaponShader))
@@ -323,29 +356,37 @@ void SoldierInstance::ForCharacterMaterials(bool withWeapon, F&& f) {
 void SoldierInstance::Alpha(float value) {
     _alpha = value;
     const bool shown = value >= 0.95f;
-    if (Engine::SceneObject* shadow = _footShadow.get()) shadow->SetActive(shown);
-    if (Engine::SceneObject* weapon = _weaponModel.get()) weapon->SetActive(shown);
-    if (_showWeaponEff) ShowOwnNode(_transformWeaponEff.get(), shown);
+    if (Engine::SceneObject* shadow = _footShadow.get())
+        shadow->SetActive(shown);
+    if (Engine::SceneObject* weapon = _weaponModel.get())
+        weapon->SetActive(shown);
+    if (_showWeaponEff)
+        ShowOwnNode(_transformWeaponEff.get(), shown);
     ForCharacterMaterials(false, [value](Engine::Material& m) { m.SetFloat("_Alpha", value); });
 }
 
 void SoldierInstance::BlackValue(float value) {
-    if (value == _blackValue) return;
+    if (value == _blackValue)
+        return;
     _blackValue = value;
     ForCharacterMaterials(true, [value](Engine::Material& m) { m.SetFloat("_BlackValue", value); });
 }
 
 void SoldierInstance::Gray(bool value) {
-    if (value == _gray) return;
+    if (value == _gray)
+        return;
     _gray = value;
-    ForCharacterMaterials(true, [value](Engine::Material& m) { m.SetFloat("_GrayValue", value ? 1.0f : 0.0f); });
+    ForCharacterMaterials(true,
+                          [value](Engine::Material& m) { m.SetFloat("_GrayValue", value ? 1.0f : 0.0f); });
 }
 
 void SoldierInstance::ShowDetail() {
     for (Engine::Renderer* r : gameObject()->GetComponentsInChildren<Engine::Renderer>(true)) {
         const auto& shared = r->sharedMaterial();
-        if (!shared || shared->shader != UI::GameUtil::CharacterShader) continue;
-        auto detail = std::make_shared<Engine::Material>(_soldierModelPath + "_m", UI::GameUtil::CharacterShader);
+        if (!shared || shared->shader != UI::GameUtil::CharacterShader)
+            continue;
+        auto detail =
+            std::make_shared<Engine::Material>(_soldierModelPath + "_m", UI::GameUtil::CharacterShader);
         detail->mainTexture = shared->mainTexture;
         r->sharedMaterial(std::move(detail));
     }
@@ -353,24 +394,29 @@ void SoldierInstance::ShowDetail() {
 
 void SoldierInstance::ShowFootShadow(bool show) {
     if (!show) {
-        if (Engine::SceneObject* shadow = _footShadow.get()) Engine::SceneObject::DestroyImmediate(shadow);
+        if (Engine::SceneObject* shadow = _footShadow.get())
+            Engine::SceneObject::DestroyImmediate(shadow);
         _footShadow = nullptr;
         return;
     }
-    if (_footShadow) return;
+    if (_footShadow)
+        return;
     _footShadow = UI::EffMgr::PlayEff(Game::GameData::GetGameData().soldierFootShadowNormal, gameObject());
 }
 
 void SoldierInstance::ShowCapsuleCollider(bool show, float height, float radius) {
     _showCapsuleCollider = show;
     Engine::SceneObject* foot = _transformFoot.get();
-    if (!foot) return;
+    if (!foot)
+        return;
     auto* capsule = foot->GetComponent<Engine::CapsuleCollider>();
     if (!show) {
-        if (capsule) Engine::SceneObject::DestroyImmediate(capsule);
+        if (capsule)
+            Engine::SceneObject::DestroyImmediate(capsule);
         return;
     }
-    if (capsule) return;
+    if (capsule)
+        return;
     capsule = foot->AddComponent<Engine::CapsuleCollider>();
     capsule->height = height;
     capsule->radius = radius;
@@ -379,57 +425,99 @@ void SoldierInstance::ShowCapsuleCollider(bool show, float height, float radius)
     foot->tag("Hero");
 }
 
-View::SoldierHeadView* SoldierInstance::SoldierHeadView() const { return _soldierHeadView.get(); }
+View::SoldierHeadView* SoldierInstance::SoldierHeadView() const {
+    return _soldierHeadView.get();
+}
 
 void SoldierInstance::SetSoldierHeadViewTargetTransfrom() {
     View::SoldierHeadView* head = _soldierHeadView.get();
-    if (!head) return;
+    if (!head)
+        return;
     Engine::SceneObject* target = nullptr;
     if (_battleSoldierInfo) {
         if (auto* cam = Controller::BattleCameraController::instance)
-            if (Engine::Camera* c = cam->battleCamera.get()) target = c->gameObject();
+            if (Engine::Camera* c = cam->battleCamera.get())
+                target = c->gameObject();
     } else if (gameObject()->layer() == Engine::LayerMask::NameToLayer("UI")) {
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            if (Engine::UICamera* c = ui->uiCamera.get()) target = c->gameObject();
+            if (Engine::UICamera* c = ui->uiCamera.get())
+                target = c->gameObject();
     } else if (sceneCamera) {
         target = sceneCamera();
     }
-    if (target) head->targetTransfrom = target;
+    if (target)
+        head->targetTransfrom = target;
 }
 
 Engine::SceneObject* SoldierInstance::GetTransformByPos(Game::EModelPos pos) const {
     using P = Game::EModelPos;
     Engine::SceneObject* node = nullptr;
     switch (pos) {
-        case P::Body: node = _transformBody.get(); break;
-        case P::Foot: node = _transformFoot.get(); break;
-        case P::HandL: node = _transformHandL.get(); break;
-        case P::HandR: node = _transformHandR.get(); break;
-        case P::WeaponL: node = _transformWeaponL.get(); break;
-        case P::WeaponR: node = _transformWeaponR.get(); break;
-        case P::Head: node = _transformHead.get(); break;
-        case P::Mouth: node = _transformMouth.get(); break;
-        case P::WeaponTrailer: node = _transformWeaponTrailer.get(); break;
-        case P::WeaponEff: node = _transformWeaponEff.get(); break;
-        case P::Wing: node = _transformWing.get(); break;
-        case P::Effect1: return _transformEffect1.get();
-        case P::Effect2: return _transformEffect2.get();
-        default: break;
+        case P::Body:
+            node = _transformBody.get();
+            break;
+        case P::Foot:
+            node = _transformFoot.get();
+            break;
+        case P::HandL:
+            node = _transformHandL.get();
+            break;
+        case P::HandR:
+            node = _transformHandR.get();
+            break;
+        case P::WeaponL:
+            node = _transformWeaponL.get();
+            break;
+        case P::WeaponR:
+            node = _transformWeaponR.get();
+            break;
+        case P::Head:
+            node = _transformHead.get();
+            break;
+        case P::Mouth:
+            node = _transformMouth.get();
+            break;
+        case P::WeaponTrailer:
+            node = _transformWeaponTrailer.get();
+            break;
+        case P::WeaponEff:
+            node = _transformWeaponEff.get();
+            break;
+        case P::Wing:
+            node = _transformWing.get();
+            break;
+        case P::Effect1:
+            return _transformEffect1.get();
+        case P::Effect2:
+            return _transformEffect2.get();
+        default:
+            break;
     }
     return node ? node : gameObject();
 }
 
-Engine::Vector3 SoldierInstance::Position() const { return gameObject()->localPosition(); }
-void SoldierInstance::Position(Engine::Vector3 p) { gameObject()->localPosition(p); }
-Engine::Quaternion SoldierInstance::Rotation() const { return gameObject()->localRotation(); }
-void SoldierInstance::Rotation(Engine::Quaternion q) { gameObject()->localRotation(q); }
+Engine::Vector3 SoldierInstance::Position() const {
+    return gameObject()->localPosition();
+}
+void SoldierInstance::Position(Engine::Vector3 p) {
+    gameObject()->localPosition(p);
+}
+Engine::Quaternion SoldierInstance::Rotation() const {
+    return gameObject()->localRotation();
+}
+void SoldierInstance::Rotation(Engine::Quaternion q) {
+    gameObject()->localRotation(q);
+}
 
 void SoldierInstance::PlayAni(const std::string& aniName, bool fromIdle) {
     Engine::Animator* a = _animator.get();
-    if (!a || _isFroze || _pauseCount > 0) return;
+    if (!a || _isFroze || _pauseCount > 0)
+        return;
     Engine::AnimatorStateInfo current = a->GetCurrentAnimatorStateInfo(0);
-    if (fromIdle && !current.IsName(Model::AniName::IDLE_ATTACK)) return;
-    if (current.IsName(aniName) && current.loop) return;
+    if (fromIdle && !current.IsName(Model::AniName::IDLE_ATTACK))
+        return;
+    if (current.IsName(aniName) && current.loop)
+        return;
     a->CrossFade(aniName, 0, 0);
     if (aniName == "skill1" || aniName == "attack1" || aniName == "combo_skill" || aniName == "win") {
         AniWithWeaponTrailer(true);
@@ -449,28 +537,36 @@ bool SoldierInstance::IsIdle() const {
 void SoldierInstance::IgnoreTimeScale(bool value) {
     _ignoreTimeScale = value;
     if (Engine::Animator* a = _animator.get())
-        a->updateMode = value ? Engine::Animator::UpdateMode::UnscaledTime : Engine::Animator::UpdateMode::Normal;
+        a->updateMode =
+            value ? Engine::Animator::UpdateMode::UnscaledTime : Engine::Animator::UpdateMode::Normal;
 }
 
 void SoldierInstance::SetAnimatorUpdateMode(bool unscaled) {
     if (Engine::Animator* a = _animator.get())
-        a->updateMode = unscaled ? Engine::Animator::UpdateMode::UnscaledTime : Engine::Animator::UpdateMode::Normal;
+        a->updateMode =
+            unscaled ? Engine::Animator::UpdateMode::UnscaledTime : Engine::Animator::UpdateMode::Normal;
 }
 
 void SoldierInstance::IsPause(bool value) {
     _pauseCount += value ? 1 : -1;
     bool running = _pauseCount < 1;
-    if (Engine::Animator* a = _animator.get()) a->speed = running ? 1.0f : 0.0f;
-    if (_skillInstance) _skillInstance->IsPause(!running);
+    if (Engine::Animator* a = _animator.get())
+        a->speed = running ? 1.0f : 0.0f;
+    if (_skillInstance)
+        _skillInstance->IsPause(!running);
 }
 
 void SoldierInstance::IsFroze(bool value) {
-    if (value == _isFroze) return;
+    if (value == _isFroze)
+        return;
     _isFroze = value;
-    if (Engine::Animator* a = _animator.get()) a->speed = value ? 0.0f : 1.0f;
+    if (Engine::Animator* a = _animator.get())
+        a->speed = value ? 0.0f : 1.0f;
 }
 
-void SoldierInstance::OnEnable() { SetSoldierHeadViewTargetTransfrom(); }
+void SoldierInstance::OnEnable() {
+    SetSoldierHeadViewTargetTransfrom();
+}
 
 void SoldierInstance::Start() {
     BuildTree();
@@ -480,7 +576,8 @@ void SoldierInstance::Start() {
 
 void SoldierInstance::BuildTree() {
     _btRoot.reset();
-    if (_btRootName.empty()) return;
+    if (_btRootName.empty())
+        return;
     std::optional<std::string> text = Engine::Resources::Get().LoadText("config/ai/" + _btRootName);
     if (!text) {
         MDebug::LogError("soldier tree missing: config/ai/" + _btRootName);
@@ -488,7 +585,8 @@ void SoldierInstance::BuildTree() {
     }
     try {
         _btRoot = SoldierBTLib::Instance().ParseBehaviourTreeFromXML(*text);
-        if (_btRoot) _btRoot->Context(this);
+        if (_btRoot)
+            _btRoot->Context(this);
     } catch (const std::exception& e) {
         MDebug::LogError("soldier tree " + _btRootName + ": " + e.what());
         _btRoot.reset();
@@ -501,19 +599,22 @@ void SoldierInstance::Update() {
         _btRoot->Update(dt);
     }
     if (_resetBtRoot > 0) {
-        if (--_resetBtRoot == 0 && _btRoot) _btRoot->Reset();
+        if (--_resetBtRoot == 0 && _btRoot)
+            _btRoot->Reset();
     }
 }
 
-void SoldierInstance::ChangeHp(float addedHp, bool showFly, bool crit, bool isFatal, bool isPhyReduce, bool isMagReduce,
-                               bool isTakeoffEquip) {
-    if (_dead || !_battleSoldierInfo) return;
+void SoldierInstance::ChangeHp(float addedHp, bool showFly, bool crit, bool isFatal, bool isPhyReduce,
+                               bool isMagReduce, bool isTakeoffEquip) {
+    if (_dead || !_battleSoldierInfo)
+        return;
     Model::BattleSoldierInfo& info = *_battleSoldierInfo;
     float oldHp = info.Hp();
     info.Hp(oldHp + addedHp);
     if (IsTeamBattle()) {
         if (info.isEnemy)
-            if (auto* hub = Observers::Facade::Notifier()) hub->SendNotification("TEAM_BATTLE_MONSTER_CHANGE_HP");
+            if (auto* hub = Observers::Facade::Notifier())
+                hub->SendNotification("TEAM_BATTLE_MONSTER_CHANGE_HP");
         info.Hp(info.propertyData.hpMax);
         showFly = false;
     } else if (View::SoldierHeadView* head = _soldierHeadView.get()) {
@@ -521,25 +622,33 @@ void SoldierInstance::ChangeHp(float addedHp, bool showFly, bool crit, bool isFa
         head->SoldierHp(hpMax > 0 ? info.Hp() / hpMax : 0.0f);
     }
     if (info.Hp() != oldHp)
-        if (Model::BattleProxy* b = Battle()) b->changeSoldierHpHandler.Invoke(this, oldHp, info.Hp());
-    if (info.Hp() <= 0) Die();
-    if (!showFly) return;
+        if (Model::BattleProxy* b = Battle())
+            b->changeSoldierHpHandler.Invoke(this, oldHp, info.Hp());
+    if (info.Hp() <= 0)
+        Die();
+    if (!showFly)
+        return;
     if (View::SoldierHeadView* head = _soldierHeadView.get(); head && head->gameObject()->activeInHierarchy())
         head->FlyHp(addedHp, crit, isFatal, isPhyReduce, isMagReduce, isTakeoffEquip);
 }
 
 void SoldierInstance::DodgeSenderEff() {
-    if (!_battleSoldierInfo || _battleSoldierInfo->isEnemy) return;
-    if (View::SoldierHeadView* head = _soldierHeadView.get()) head->FlyDodgeSender();
+    if (!_battleSoldierInfo || _battleSoldierInfo->isEnemy)
+        return;
+    if (View::SoldierHeadView* head = _soldierHeadView.get())
+        head->FlyDodgeSender();
 }
 
 void SoldierInstance::DodgeReceiverEff() {
-    if (!_battleSoldierInfo || _battleSoldierInfo->isEnemy) return;
-    if (View::SoldierHeadView* head = _soldierHeadView.get()) head->FlyDodgeReceiver();
+    if (!_battleSoldierInfo || _battleSoldierInfo->isEnemy)
+        return;
+    if (View::SoldierHeadView* head = _soldierHeadView.get())
+        head->FlyDodgeReceiver();
 }
 
 void SoldierInstance::Die() {
-    if (Model::BattleProxy* b = Battle()) b->KillSoldier(this);
+    if (Model::BattleProxy* b = Battle())
+        b->KillSoldier(this);
     PlayAni(Model::AniName::IDLE_ATTACK);
     _dead = true;
     TryStopStrongSkill();
@@ -565,12 +674,15 @@ Engine::Task SoldierInstance::FadeOut() {
 }
 
 void SoldierInstance::ChangeAnger(float addedAnger, bool showFly, bool kill) {
-    if (!_battleSoldierInfo) return;
+    if (!_battleSoldierInfo)
+        return;
     float oldAnger = _battleSoldierInfo->Anger();
     _battleSoldierInfo->Anger(oldAnger + addedAnger);
     if (_battleSoldierInfo->Anger() != oldAnger)
-        if (Model::BattleProxy* b = Battle()) b->changeSoldierAngerHandler.Invoke(this, oldAnger, _battleSoldierInfo->Anger());
-    if (!showFly) return;
+        if (Model::BattleProxy* b = Battle())
+            b->changeSoldierAngerHandler.Invoke(this, oldAnger, _battleSoldierInfo->Anger());
+    if (!showFly)
+        return;
     if (View::SoldierHeadView* head = _soldierHeadView.get(); head && head->gameObject()->activeInHierarchy())
         head->FlyAnger(addedAnger, kill);
 }
@@ -585,7 +697,8 @@ void SoldierInstance::PlayBornEff() {
     bool unscaled = isNewAdd;
     StartCoroutine(BornFinish(unscaled), "PlayBornEffFinsh");
     const Game::GameData& gd = Game::GameData::GetGameData();
-    if (Model::BattleProxy* b = Battle()) b->PlayEffectLater("eff/" + gd.heroBornEff, Position(), 0.0f, 1.5f);
+    if (Model::BattleProxy* b = Battle())
+        b->PlayEffectLater("eff/" + gd.heroBornEff, Position(), 0.0f, 1.5f);
     PlaySound(gameObject(), gd.heroBornSnd);
     SetAlpha(0);
     StartCoroutine(BornFadeIn(unscaled), "BornFadeIn");
@@ -617,20 +730,25 @@ void SoldierInstance::PlayBornEffFinsh() {
     --_pauseCount;
     if (isNewAdd) {
         isNewAdd = false;
-        if (Model::BattleProxy* b = Battle()) b->addSupportSoldierHandler.Invoke(this);
+        if (Model::BattleProxy* b = Battle())
+            b->addSupportSoldierHandler.Invoke(this);
     }
 }
 
 void SoldierInstance::PlayStrongSkill(uint32_t skillId, uint32_t skillLevel, EStrongSkillType type) {
     Model::BattleProxy* b = Battle();
     if (!b || !b->IsFighting()) {
-        MDebug::Log(std::string("PlayStrongSkill IsFighting==false") + (type == EStrongSkillType::Combo ? "Combo" : type == EStrongSkillType::DaZhao ? "DaZhao" : "Null"));
+        MDebug::Log(std::string("PlayStrongSkill IsFighting==false") +
+                    (type == EStrongSkillType::Combo    ? "Combo"
+                     : type == EStrongSkillType::DaZhao ? "DaZhao"
+                                                        : "Null"));
         return;
     }
     _eStrongSkillType = type;
     _playingStrongSkillId = skillId;
     _playingStrongSkillLv = static_cast<uint16_t>(skillLevel);
-    if (_btRoot) _btRoot->Reset();
+    if (_btRoot)
+        _btRoot->Reset();
     IgnoreTimeScale(true);
 }
 
@@ -644,17 +762,23 @@ void SoldierInstance::StopStrongSkill() {
 
 void SoldierInstance::TryStopStrongSkill() {
     if (auto* director = Controller::BattleComboController::instance) {
-        if (_eStrongSkillType == EStrongSkillType::DaZhao) director->StopDaZhao(this);
-        else if (_eStrongSkillType == EStrongSkillType::Combo) director->StopComboSkill(this);
+        if (_eStrongSkillType == EStrongSkillType::DaZhao)
+            director->StopDaZhao(this);
+        else if (_eStrongSkillType == EStrongSkillType::Combo)
+            director->StopComboSkill(this);
     }
     // A strong skill the director does not know of must not stay on for ever.
-    if (_eStrongSkillType != EStrongSkillType::Null) StopStrongSkill();
+    if (_eStrongSkillType != EStrongSkillType::Null)
+        StopStrongSkill();
 }
 
-void SoldierInstance::TeamBattleSkillIndexReset() { _teamBattleSkillIndex = Engine::Random::Range(5, 8); }
+void SoldierInstance::TeamBattleSkillIndexReset() {
+    _teamBattleSkillIndex = Engine::Random::Range(5, 8);
+}
 
 bool SoldierInstance::TeamBattleSkillIndexCanDaZhao() {
-    if (_teamBattleSkillIndex > 0) return false;
+    if (_teamBattleSkillIndex > 0)
+        return false;
     TeamBattleSkillIndexReset();
     return true;
 }
@@ -666,14 +790,17 @@ std::shared_ptr<Skill::SkillInstance> SoldierInstance::MakeSkill(uint32_t id, ui
 Skill::SkillInstance* SoldierInstance::PlayNextSkill() {
     if (_eStrongSkillType != EStrongSkillType::Null) {
         if (_skillInstance) {
-            if (BattleResMgr* res = BattleResMgr::instance) res->DestroyChildren(GetTransformByPos(Game::EModelPos::Body));
+            if (BattleResMgr* res = BattleResMgr::instance)
+                res->DestroyChildren(GetTransformByPos(Game::EModelPos::Body));
             _skillInstance->Dispose();
         }
-        if (_skillInstance) _skillInstance->ClearEffGo();
+        if (_skillInstance)
+            _skillInstance->ClearEffGo();
         _skillInstance = MakeSkill(_playingStrongSkillId, _playingStrongSkillLv);
         return _skillInstance.get();
     }
-    if (!_battleSoldierInfo) return nullptr;
+    if (!_battleSoldierInfo)
+        return nullptr;
     const Model::BattleSoldierInfo& info = *_battleSoldierInfo;
     uint32_t id = 0;
     bool found = false;
@@ -698,28 +825,48 @@ Skill::SkillInstance* SoldierInstance::PlayNextSkill() {
         if (_skillIdArr.empty()) {
             id = info.normalSkillId;
         } else {
-            if (_skillIdArrIndex >= static_cast<int32_t>(_skillIdArr.size())) _skillIdArrIndex = 0;
+            if (_skillIdArrIndex >= static_cast<int32_t>(_skillIdArr.size()))
+                _skillIdArrIndex = 0;
             id = _skillIdArr[static_cast<size_t>(_skillIdArrIndex++)];
         }
     }
-    if (BuffEffect().GetBuffResultByType(Buff::EBuffResultType::onlyNormalSkill) != 0) id = info.normalSkillId;
-    if (_skillInstance) _skillInstance->Dispose();
+    if (BuffEffect().GetBuffResultByType(Buff::EBuffResultType::onlyNormalSkill) != 0)
+        id = info.normalSkillId;
+    if (_skillInstance)
+        _skillInstance->Dispose();
     _skillInstance = MakeSkill(id, info.GetLevelBySkillId(id));
     return _skillInstance.get();
 }
 
 Buff::SoldierBuffs& SoldierInstance::Buffs() const {
-    if (!_buffs) _buffs = std::make_unique<Buff::SoldierBuffs>(const_cast<SoldierInstance*>(this));
+    if (!_buffs)
+        _buffs = std::make_unique<Buff::SoldierBuffs>(const_cast<SoldierInstance*>(this));
     return *_buffs;
 }
 
-Buff::BuffInstance* SoldierInstance::AddBuff(uint32_t buffId, uint16_t skillLevel) { return Buffs().AddBuff(buffId, skillLevel); }
-void SoldierInstance::RemoveBuff(Buff::BuffInstance* buff) { Buffs().RemoveBuff(buff); }
-void SoldierInstance::ClearBuff() { Buffs().ClearBuff(); }
-const Buff::BuffEffect& SoldierInstance::BuffEffect() const { return Buffs().Totals(); }
-void SoldierInstance::AddPassiveSkill(const Rows::SkillData& row, uint16_t level) { Buffs().AddPassiveSkill(row, level); }
-void SoldierInstance::RemovePassiveSkill(const Rows::SkillData& row, uint16_t level) { Buffs().RemovePassiveSkill(row, level); }
-void SoldierInstance::ClearPassiveSkill() { Buffs().ClearPassiveSkill(); }
-void SoldierInstance::UpdateBaseSoldierInfoPropertyData() { Buffs().UpdateBaseSoldierInfoPropertyData(); }
+Buff::BuffInstance* SoldierInstance::AddBuff(uint32_t buffId, uint16_t skillLevel) {
+    return Buffs().AddBuff(buffId, skillLevel);
+}
+void SoldierInstance::RemoveBuff(Buff::BuffInstance* buff) {
+    Buffs().RemoveBuff(buff);
+}
+void SoldierInstance::ClearBuff() {
+    Buffs().ClearBuff();
+}
+const Buff::BuffEffect& SoldierInstance::BuffEffect() const {
+    return Buffs().Totals();
+}
+void SoldierInstance::AddPassiveSkill(const Rows::SkillData& row, uint16_t level) {
+    Buffs().AddPassiveSkill(row, level);
+}
+void SoldierInstance::RemovePassiveSkill(const Rows::SkillData& row, uint16_t level) {
+    Buffs().RemovePassiveSkill(row, level);
+}
+void SoldierInstance::ClearPassiveSkill() {
+    Buffs().ClearPassiveSkill();
+}
+void SoldierInstance::UpdateBaseSoldierInfoPropertyData() {
+    Buffs().UpdateBaseSoldierInfoPropertyData();
+}
 
 }  // namespace Zel::Battle::Soldier

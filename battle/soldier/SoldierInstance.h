@@ -9,10 +9,10 @@
 
 #include "battle/BattleMapData.h"
 #include "battle/BattleSoldierInfo.h"
-#include "hero/model/EModelPos.h"
 #include "engine/Component.h"
 #include "framework/bt/Root.h"
 #include "game/PropertyData.h"
+#include "hero/model/EModelPos.h"
 
 namespace Engine {
 class Animator;
@@ -25,7 +25,7 @@ namespace Zel::Battle::Buff {
 class BuffEffect;
 class BuffInstance;
 class SoldierBuffs;
-}
+}  // namespace Zel::Battle::Buff
 
 namespace Zel::Battle::View {
 class SoldierHeadView;
@@ -33,7 +33,7 @@ class SoldierHeadView;
 namespace Zel::Hero::Model {
 class HeroInfo;
 class MonsterData;
-}
+}  // namespace Zel::Hero::Model
 
 namespace Zel::Battle::Soldier {
 
@@ -41,7 +41,8 @@ enum class EStrongSkillType : uint8_t { Null = 0, Combo = 1, DaZhao = 2 };
 enum class ESkillRoutine : uint8_t { Null = 0, Start = 1, Normal = 2 };
 
 // One figure in a 3-D scene; in a battle a fighter: it ticks its behaviour tree every frame, changes hp and
-// anger with the battle's events, dies, and carries its skill rotation. Its model and looks are kept as state.
+// anger with the battle's events, dies, and carries its skill rotation. Its model and looks are kept as
+// state.
 class SoldierInstance final : public Engine::Component {
     ZEL_COMPONENT(SoldierInstance)
 public:
@@ -60,7 +61,8 @@ public:
     // wings, weapon, head view, boss halo, driven by the tree "config/ai/" + btRootName. Returned active,
     // under `parent`.
     static SoldierInstance* CreateSoldierInstance(std::shared_ptr<Model::BattleSoldierInfo> info,
-                                                  const std::string& btRootName, Engine::SceneObject* parent = nullptr);
+                                                  const std::string& btRootName,
+                                                  Engine::SceneObject* parent = nullptr);
     // A display figure of a hero, named after it, on the tree "simple_hero"; the model in the controller
     // variant `ctrlName`. A null hero gives a bare body (logged).
     static SoldierInstance* CreateSoldierInstance(std::shared_ptr<Hero::Model::HeroInfo> heroInfo,
@@ -68,8 +70,8 @@ public:
     // A display figure of a monster row on the tree "simple_hero". A null row gives a bare body (logged).
     static SoldierInstance* CreateSoldierInstance(std::shared_ptr<const Hero::Model::MonsterData> monsterData,
                                                   const std::string& ctrlName);
-    // The bare figure the creation paths start from: a body named `name` under `parent`, its weapon effect and
-    // trail off; the figures of other features (the home town's) build on it.
+    // The bare figure the creation paths start from: a body named `name` under `parent`, its weapon effect
+    // and trail off; the figures of other features (the home town's) build on it.
     static SoldierInstance* MakeBody(const std::string& name, Engine::SceneObject* parent);
     // A head view at the hp-bar point (the body root when there is none), hp bar full.
     View::SoldierHeadView* HangHeadView();
@@ -79,10 +81,10 @@ public:
     void RefreshModel(std::shared_ptr<Hero::Model::HeroInfo> hero, const std::string& ctrlName);
     // Name, stars, weapon and wings of the hero; its particles at 0.3 and the sorting order re-applied.
     void RefreshHeroInfo(std::shared_ptr<Hero::Model::HeroInfo> hero);
-    // Replaces the character model under `parent`; the head view, the weapon and the hp-bar node's scale carry
-    // over, the wings and the touch collider go with the old model. An empty name leaves no model.
-    void ChangeSoldierModel(Engine::SceneObject* parent, const std::string& soldierModelName, bool isMonsterModel,
-                            const std::string& ctrlName);
+    // Replaces the character model under `parent`; the head view, the weapon and the hp-bar node's scale
+    // carry over, the wings and the touch collider go with the old model. An empty name leaves no model.
+    void ChangeSoldierModel(Engine::SceneObject* parent, const std::string& soldierModelName,
+                            bool isMonsterModel, const std::string& ctrlName);
     // ChangeSoldierModel under the body root in the "all" variant, a cube also for an empty name.
     void ChangeModel(const std::string& modelPath);
     void ChangeWeapon(const std::string& weaponModelName);
@@ -151,7 +153,9 @@ public:
     // The tree "config/ai/" + name, built when the figure starts.
     void BtRootName(const std::string& name) { _btRootName = name; }
 
-    void ChangeHp(float addedHp, bool showFly, bool crit) { ChangeHp(addedHp, showFly, crit, false, false, false, false); }
+    void ChangeHp(float addedHp, bool showFly, bool crit) {
+        ChangeHp(addedHp, showFly, crit, false, false, false, false);
+    }
     void ChangeHp(float addedHp, bool showFly, bool crit, bool isFatal, bool isPhyReduce, bool isMagReduce,
                   bool isTakeoffEquip);
     void ChangeAnger(float addedAnger, bool showFly, bool kill);
@@ -217,7 +221,8 @@ private:
     Engine::Task BornFadeIn(bool unscaled);
     Engine::Task BornFinish(bool unscaled);
     std::shared_ptr<Skill::SkillInstance> MakeSkill(uint32_t id, uint16_t level);
-    void ReplaceModel(Engine::SceneObject* parent, const std::string& name, const std::string& ctrlName, bool cubeForEmpty);
+    void ReplaceModel(Engine::SceneObject* parent, const std::string& name, const std::string& ctrlName,
+                      bool cubeForEmpty);
     // Shows or hides a node found in the model; the shared fallback node is never hidden.
     void ShowOwnNode(Engine::SceneObject* node, bool show);
     template <class F>

@@ -32,7 +32,6 @@ protected:
     void OnDestroy() override;
 
 private:
-
     std::optional<Protocol::LOBBY2CLIENTRaidTeamNtf> _battleRestartProtocolCache;
     bool _hasBattleRestartProtocolCache = false;
 };

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <vector>
 
-#include "battle/BattleResMgr.h"
 #include "battle/BattleProxy.h"
+#include "battle/BattleResMgr.h"
+#include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "battle/team/TeamBattleController.h"
-#include "battle/SoldierHeadView.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/effects/ParticleSystem.h"
 #include "framework/hub/Facade.h"
 #include "framework/log/MDebug.h"
 #include "game/GameController.h"
-#include "hero/model/MonsterData.h"
 #include "hero/model/HeroInfo.h"
+#include "hero/model/MonsterData.h"
 #include "ui/UIMgr.h"
 
 using GameBase::MDebug;
@@ -29,23 +29,32 @@ using Battle::Model::BattleProxy;
 using Battle::Model::BattleSoldierInfo;
 using Battle::Soldier::SoldierInstance;
 
-Model::TeamBattleProxy* Proxy() { return Model::TeamBattleProxy::instance; }
-BattleProxy* Battle() { return BattleProxy::instance; }
+Model::TeamBattleProxy* Proxy() {
+    return Model::TeamBattleProxy::instance;
+}
+BattleProxy* Battle() {
+    return BattleProxy::instance;
+}
 
 SoldierInstance* FirstEnemy() {
     BattleProxy* b = Battle();
-    if (!b) return nullptr;
+    if (!b)
+        return nullptr;
     for (SoldierInstance* s : b->EnemySoldierList())
-        if (s) return s;
+        if (s)
+            return s;
     return nullptr;
 }
 
 void SetBar(SoldierInstance* s, float value) {
-    if (auto* head = s ? s->SoldierHeadView() : nullptr) head->SoldierHp(value);
+    if (auto* head = s ? s->SoldierHeadView() : nullptr)
+        head->SoldierHp(value);
 }
 }  // namespace
 
-void TeamBattleInstance::Awake() { Engine::ClaimSingleton(instance, this, "TeamBattleInstance must be singleton"); }
+void TeamBattleInstance::Awake() {
+    Engine::ClaimSingleton(instance, this, "TeamBattleInstance must be singleton");
+}
 
 void TeamBattleInstance::Start() {
     if (Observers::IFacade* hub = Observers::Facade::Instance())
@@ -77,14 +86,16 @@ void TeamBattleInstance::OnDestroy() {
         p->disposeTeamBattleHandler.Remove(this, &TeamBattleInstance::DisposeTeamBattle);
         p->changeTeamBattleMonsterHandler.Remove(this, &TeamBattleInstance::ChangeTeamBattleMonster);
     }
-    if (BattleProxy* b = Battle()) b->ClearOpenBoxEffects();
+    if (BattleProxy* b = Battle())
+        b->ClearOpenBoxEffects();
     Engine::ReleaseSingleton(instance, this);
 }
 
 void TeamBattleInstance::InitCheckSoldierInstance() {
     Model::TeamBattleProxy* p = Proxy();
     BattleProxy* b = Battle();
-    if (!p || !b) return;
+    if (!p || !b)
+        return;
     const auto& members = p->TeamMemberDic();
     std::vector<uint64_t> gone;
     std::vector<uint64_t> seated;
@@ -102,13 +113,15 @@ void TeamBattleInstance::InitCheckSoldierInstance() {
     // Copy: adding a member's fighter must not see the map change under it.
     std::vector<Model::TeamBattlePlayerInfo> missing;
     for (const auto& [id, member] : members)
-        if (std::find(seated.begin(), seated.end(), id) == seated.end()) missing.push_back(member);
+        if (std::find(seated.begin(), seated.end(), id) == seated.end())
+            missing.push_back(member);
     for (auto& member : missing) AddTeamBattlePlayerInfo(std::move(member));
 }
 
 int32_t TeamBattleInstance::GetEmptySeat() const {
     for (size_t i = 0; i < _seatArr.size(); ++i)
-        if (_seatArr[i] == 0) return static_cast<int32_t>(i);
+        if (_seatArr[i] == 0)
+            return static_cast<int32_t>(i);
     return -1;
 }
 
@@ -116,41 +129,51 @@ void TeamBattleInstance::AddTeamBattlePlayerInfo(Model::TeamBattlePlayerInfo pla
     const uint64_t id = player.crti.charid();
     const int32_t seat = GetEmptySeat();
     if (seat < 0) {
-        MDebug::LogWarning("TeamBattleInstance AddSoldierInstance warning because have not empty seat.charid=" +
-                           std::to_string(id));
+        MDebug::LogWarning(
+            "TeamBattleInstance AddSoldierInstance warning because have not empty seat.charid=" +
+            std::to_string(id));
         return;
     }
     BattleProxy* b = Battle();
-    if (!b) return;
+    if (!b)
+        return;
     auto hero = Battle::Rows::HeroInfo::FromHero(std::make_shared<Hero::Model::HeroInfo>(player.crti));
-    if (!hero) return;  // logged: the member's portrait hero has no row
+    if (!hero)
+        return;  // logged: the member's portrait hero has no row
     Game::PropertyData none;
     auto record = std::make_shared<BattleSoldierInfo>(hero, none, none, none, none, seat, false);
     record->playerCharId = id;
-    if (!b->AddSoldier(record, seat)) return;  // logged: no place for the seat
+    if (!b->AddSoldier(record, seat))
+        return;  // logged: no place for the seat
     _seatArr[static_cast<size_t>(seat)] = id;
 }
 
 void TeamBattleInstance::RemoveTeamBattlePlayerInfo(uint64_t charId) {
-    if (BattleProxy* b = Battle()) b->RemoveSoldier(charId);
+    if (BattleProxy* b = Battle())
+        b->RemoveSoldier(charId);
     auto it = std::find(_seatArr.begin(), _seatArr.end(), charId);
-    if (it != _seatArr.end()) *it = 0;
+    if (it != _seatArr.end())
+        *it = 0;
 }
 
 void TeamBattleInstance::DisposeTeamBattle() {
-    if (auto* ui = UI::UIMgr::Instance()) ui->CloseAll();
-    if (auto* gc = Game::GameController::Instance()) gc->LoadHome();
+    if (auto* ui = UI::UIMgr::Instance())
+        ui->CloseAll();
+    if (auto* gc = Game::GameController::Instance())
+        gc->LoadHome();
     Engine::SceneObject::Destroy(this);
 }
 
 bool TeamBattleInstance::ChangeMonsterHP(Observers::INotification*) {
     SoldierInstance* boss = FirstEnemy();
     Model::TeamBattleProxy* p = Proxy();
-    if (!boss || !p) return true;
+    if (!boss || !p)
+        return true;
     const float scale = p->GetBossHpScale();
     SetBar(boss, scale);
     // One waiting task is enough: every later hit would otherwise start one more that polls for ever.
-    if (scale <= 0 && !_waitingForNextBoss) StartCoroutine(SetNextBattleData(), "SetNextBattleData");
+    if (scale <= 0 && !_waitingForNextBoss)
+        StartCoroutine(SetNextBattleData(), "SetNextBattleData");
     return true;
 }
 
@@ -159,12 +182,14 @@ Engine::Task TeamBattleInstance::SetNextBattleData() {
     co_await Engine::WaitSeconds(0.5);
     for (;;) {
         Controller::TeamBattleController* c = Controller::TeamBattleController::instance;
-        if (c && c->CanSetNextBattleData()) break;
+        if (c && c->CanSetNextBattleData())
+            break;
         co_await Engine::WaitSeconds(0.5);
     }
     _waitingForNextBoss = false;
     SoldierInstance* boss = FirstEnemy();
-    if (!boss) co_return;
+    if (!boss)
+        co_return;
     Engine::SceneObject* at = Engine::SceneObject::Create("boxDropPoint");
     at->position(boss->gameObject()->position());
     Controller::TeamBattleController* c = Controller::TeamBattleController::instance;
@@ -172,7 +197,8 @@ Engine::Task TeamBattleInstance::SetNextBattleData() {
     c->BattleRestartReal();
     Model::TeamBattleProxy* p = Proxy();
     if (p && p->ShowBox())
-        if (BattleProxy* b = Battle()) b->ShowBoxDown(at);
+        if (BattleProxy* b = Battle())
+            b->ShowBoxDown(at);
     Engine::SceneObject::Destroy(at);
 }
 
@@ -197,11 +223,13 @@ Engine::Task TeamBattleInstance::ChangeTeamBattleMonsterStep2(uint32_t monsterId
             s->IsWaiting(true);
         }
     co_await Engine::WaitSeconds(2.01);
-    if (Model::TeamBattleProxy* p = Proxy()) p->addHeroHpBarHandler.Invoke();
+    if (Model::TeamBattleProxy* p = Proxy())
+        p->addHeroHpBarHandler.Invoke();
     if (BattleProxy* b = Battle()) {
         auto row = Hero::Model::MonsterData::GetMonsterData(monsterId);
         if (!row) {
-            MDebug::LogError("raid boss " + std::to_string(monsterId) + " has no monster row; no boss enters");
+            MDebug::LogError("raid boss " + std::to_string(monsterId) +
+                             " has no monster row; no boss enters");
         } else {
             const int32_t slot = Engine::Random::Range(0, 6);
             Game::PropertyData none;
@@ -218,15 +246,19 @@ Engine::Task TeamBattleInstance::ChangeTeamBattleMonsterStep2(uint32_t monsterId
     }
 }
 
-void TeamBattleInstance::Update() { ScanBoxes(); }
+void TeamBattleInstance::Update() {
+    ScanBoxes();
+}
 
 void TeamBattleInstance::ScanBoxes() {
     BattleProxy* b = Battle();
-    if (!b) return;
+    if (!b)
+        return;
     // The list is read anew after every opening: opening removes the box from it.
     for (size_t i = 0;;) {
         std::vector<Engine::SceneObject*> boxes = b->BoxDownEffects();
-        if (i >= boxes.size()) return;
+        if (i >= boxes.size())
+            return;
         Engine::SceneObject* box = boxes[i];
         bool playing = false;
         for (Engine::ParticleSystem* ps : box->GetComponentsInChildren<Engine::ParticleSystem>(true)) {

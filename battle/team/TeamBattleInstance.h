@@ -14,9 +14,9 @@ class INotification;
 namespace Zel::TeamBattle {
 
 // Runs beside a raid battle: keeps one seat per member on the player's side, adds and removes members'
-// fighters as they join and leave, moves the boss bar on each boss hit, brings on the next boss when the server
-// says so, and opens reward boxes whose drop effect has played out. Added to the battle object when a raid
-// battle starts and destroyed with it.
+// fighters as they join and leave, moves the boss bar on each boss hit, brings on the next boss when the
+// server says so, and opens reward boxes whose drop effect has played out. Added to the battle object when a
+// raid battle starts and destroyed with it.
 class TeamBattleInstance final : public Engine::Component {
     ZEL_COMPONENT(TeamBattleInstance)
 public:

@@ -36,9 +36,13 @@ std::optional<TeamBattlePlayerInfo> TeamBattlePlayerInfo::From(const Protocol::C
     return info;
 }
 
-void TeamBattleProxy::Awake() { Engine::ClaimSingleton(instance, this, "TeamBattleProxy must be singleton"); }
+void TeamBattleProxy::Awake() {
+    Engine::ClaimSingleton(instance, this, "TeamBattleProxy must be singleton");
+}
 
-void TeamBattleProxy::OnDestroy() { Engine::ReleaseSingleton(instance, this); }
+void TeamBattleProxy::OnDestroy() {
+    Engine::ReleaseSingleton(instance, this);
+}
 
 int64_t TeamBattleProxy::NowTicks() const {
     Game::GameProxy* game = Game::GameProxy::Instance();
@@ -46,7 +50,8 @@ int64_t TeamBattleProxy::NowTicks() const {
 }
 
 bool TeamBattleProxy::AddMemberToRoom(uint64_t charId, const TeamBattlePlayerInfo& info) {
-    if (_teamMemberDic.contains(charId)) RemoveMemberFromRoom(charId);
+    if (_teamMemberDic.contains(charId))
+        RemoveMemberFromRoom(charId);
     _teamMemberDic[charId] = info;
     addTeamBattlePlayerInfoHandler.Invoke(info);
     addTeamChatHandler.Invoke(Language::GetLanguageById(WordMemberJoined, info.crti.charname()), false);
@@ -55,7 +60,8 @@ bool TeamBattleProxy::AddMemberToRoom(uint64_t charId, const TeamBattlePlayerInf
 
 bool TeamBattleProxy::RemoveMemberFromRoom(uint64_t charId) {
     auto it = _teamMemberDic.find(charId);
-    if (it == _teamMemberDic.end()) return false;
+    if (it == _teamMemberDic.end())
+        return false;
     addTeamChatHandler.Invoke(Language::GetLanguageById(WordMemberLeft, it->second.crti.charname()), false);
     _teamMemberDic.erase(it);
     removeTeamBattlePlayerInfoHandler.Invoke(charId);
@@ -71,9 +77,11 @@ bool TeamBattleProxy::TeamCancel() {
 
 bool TeamBattleProxy::SetKillBossNT(const Protocol::ClientRaidTeamArmy& army, bool withServerOffset) {
     _killBossNT = static_cast<int64_t>(army.needtime()) * TicksPerSecond;
-    _serverInterval = withServerOffset ? NowTicks() + (static_cast<int64_t>(army.needtime()) -
-                                                       static_cast<int64_t>(army.endtime())) * TicksPerSecond
-                                       : 0;
+    _serverInterval =
+        withServerOffset
+            ? NowTicks() + (static_cast<int64_t>(army.needtime()) - static_cast<int64_t>(army.endtime())) *
+                               TicksPerSecond
+            : 0;
     _getBossHpST = NowTicks();
     return true;
 }
@@ -86,10 +94,13 @@ bool TeamBattleProxy::SetTempTime() {
 }
 
 float TeamBattleProxy::GetBossHpScale() const {
-    if (!_showHpBar) return 1.0f;
-    if (_tempKillBossNT == 0) return 0.0f;
+    if (!_showHpBar)
+        return 1.0f;
+    if (_tempKillBossNT == 0)
+        return 0.0f;
     const int64_t left = _tempGetBossHpST + _tempKillBossNT - _tempServerInterval - NowTicks();
-    if (left <= 0) return 0.0f;
+    if (left <= 0)
+        return 0.0f;
     return static_cast<float>(static_cast<double>(left) / static_cast<double>(_tempKillBossNT));
 }
 
@@ -122,8 +133,10 @@ bool TeamBattleProxy::AddRewardToList(std::vector<Protocol::ClientSource> box) {
     return true;
 }
 
-bool TeamBattleProxy::SetTeamBattleReward(const std::vector<Protocol::ClientSource>& rewards, uint32_t wordId) {
-    if (rewards.empty()) return false;
+bool TeamBattleProxy::SetTeamBattleReward(const std::vector<Protocol::ClientSource>& rewards,
+                                          uint32_t wordId) {
+    if (rewards.empty())
+        return false;
     if (!addTeamChatHandler.Empty()) {
         addTeamChatHandler.Invoke(Language::GetLanguageById(wordId), false);
         addTeamChatHandler.Invoke(GetRewardString(rewards), true);
@@ -138,7 +151,8 @@ std::string TeamBattleProxy::GetRewardString(const std::vector<Protocol::ClientS
         Game::GameResData res = UI::GameResUtil::ConvertGameResDataFromClientSource(source);
         std::string hex = UI::GameResUtil::GetGameResColor(res).ToHex();
         std::transform(hex.begin(), hex.end(), hex.begin(), [](unsigned char c) { return std::toupper(c); });
-        out += "[" + hex + "]" + UI::GameResUtil::GetGameResName(res) + "x" + std::to_string(res.count) + "[-],";
+        out +=
+            "[" + hex + "]" + UI::GameResUtil::GetGameResName(res) + "x" + std::to_string(res.count) + "[-],";
     }
     return out;
 }
@@ -148,19 +162,22 @@ void TeamBattleProxy::AddRewardToDic(const std::vector<Protocol::ClientSource>& 
         Game::GameResData res = UI::GameResUtil::ConvertGameResDataFromClientSource(source);
         addRewardHandler.Invoke(res);
         auto [it, added] = _rewardDic.try_emplace(RewardKey{res.eGameResType, res.subId}, res);
-        if (!added) it.value().count += res.count;
+        if (!added)
+            it.value().count += res.count;
     }
 }
 
 void TeamBattleProxy::ShowBoxReward() {
-    if (_boxRewardList.empty()) return;
+    if (_boxRewardList.empty())
+        return;
     std::vector<Protocol::ClientSource> box = std::move(_boxRewardList.front());
     _boxRewardList.pop_front();
     SetTeamBattleReward(box, WordBoxRewards);
 }
 
 std::optional<std::vector<Game::GameResData>> TeamBattleProxy::GetShowBoxRewardList() const {
-    if (_boxRewardList.empty()) return std::nullopt;
+    if (_boxRewardList.empty())
+        return std::nullopt;
     std::vector<Game::GameResData> out;
     for (const auto& source : _boxRewardList.front())
         out.push_back(UI::GameResUtil::ConvertGameResDataFromClientSource(source));
@@ -168,7 +185,8 @@ std::optional<std::vector<Game::GameResData>> TeamBattleProxy::GetShowBoxRewardL
 }
 
 void TeamBattleProxy::ShowUnableToGetRewards() {
-    if (!addTeamChatHandler.Empty()) addTeamChatHandler.Invoke(Language::GetLanguageById(WordNoMoreRewards), false);
+    if (!addTeamChatHandler.Empty())
+        addTeamChatHandler.Invoke(Language::GetLanguageById(WordNoMoreRewards), false);
 }
 
 }  // namespace Zel::TeamBattle::Model

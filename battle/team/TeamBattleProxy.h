@@ -1,13 +1,13 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -39,16 +39,17 @@ struct TeamBattlePlayerInfo {
     static std::optional<TeamBattlePlayerInfo> From(const Protocol::ClientRaidTeamInfo& record);
 };
 
-// The raid's model as far as its battle needs it: the player's room and its members, the boss clock that drives
-// the boss bar, the reward tally of the running raid battle and the queue of reward boxes not yet opened. A
-// singleton component that lives as long as the process.
+// The raid's model as far as its battle needs it: the player's room and its members, the boss clock that
+// drives the boss bar, the reward tally of the running raid battle and the queue of reward boxes not yet
+// opened. A singleton component that lives as long as the process.
 class TeamBattleProxy final : public Engine::Component {
     ZEL_COMPONENT(TeamBattleProxy)
 public:
     static constexpr int64_t TicksPerSecond = 10'000'000;
     // Words of the raid chat lines.
     static constexpr uint32_t WordMemberJoined = 14500303, WordMemberLeft = 14500304,
-                              WordBossRewards = 14500302, WordBoxRewards = 14500310, WordNoMoreRewards = 14500308;
+                              WordBossRewards = 14500302, WordBoxRewards = 14500310,
+                              WordNoMoreRewards = 14500308;
 
     static thread_local TeamBattleProxy* instance;
 
@@ -110,8 +111,8 @@ public:
     // Pays out the oldest waiting box, whichever box on the field was opened.
     void ShowBoxReward();
     std::optional<std::vector<Game::GameResData>> GetShowBoxRewardList() const;
-    // A new raid battle starts with an empty tally and no waiting boxes: a box left from an earlier battle would
-    // otherwise pay that battle's rewards at this battle's first opening.
+    // A new raid battle starts with an empty tally and no waiting boxes: a box left from an earlier battle
+    // would otherwise pay that battle's rewards at this battle's first opening.
     void ResetRewardData() {
         _rewardDic.clear();
         _boxRewardList.clear();

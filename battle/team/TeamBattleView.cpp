@@ -33,8 +33,12 @@ using GameBase::Language::Language;
 namespace Zel::TeamBattle::View::Battle {
 
 namespace {
-Model::TeamBattleProxy* Proxy() { return Model::TeamBattleProxy::instance; }
-Zel::Battle::Model::BattleProxy* Fight() { return Zel::Battle::Model::BattleProxy::instance; }
+Model::TeamBattleProxy* Proxy() {
+    return Model::TeamBattleProxy::instance;
+}
+Zel::Battle::Model::BattleProxy* Fight() {
+    return Zel::Battle::Model::BattleProxy::instance;
+}
 }  // namespace
 
 void RegisterTeamBattleViews() {
@@ -54,8 +58,10 @@ void TeamBattleView::Awake() {
     m_sliderHp = p.TryGet<Engine::UIProgressBar>("boss/hp");
     m_lbReward = p.TryGet<Engine::UILabel>("btnReward/label");
     m_chatTable = p.TryGet<Engine::UITable>("chat/table");
-    if (Engine::SceneObject* t = gameObject()->Find("chat/template")) m_teamChatTemp = t;
-    if (auto* l = m_lbReward.get()) l->text(Language::GetLanguageById(WordReward));
+    if (Engine::SceneObject* t = gameObject()->Find("chat/template"))
+        m_teamChatTemp = t;
+    if (auto* l = m_lbReward.get())
+        l->text(Language::GetLanguageById(WordReward));
     if (Model::TeamBattleProxy* raid = Proxy()) {
         raid->changeTeamBattleMonsterHandler.Add(this, &TeamBattleView::ChangeTeamBattleMonsterHandler);
         raid->addTeamChatHandler.Add(this, &TeamBattleView::AddTeamChatHandler);
@@ -74,10 +80,13 @@ void TeamBattleView::Start() {
                               Observers::NotifyCallback(this, &TeamBattleView::ChangeMonsterHP));
         _observing = true;
     }
-    if (Model::TeamBattleProxy* raid = Proxy()) ShowBossLabels(raid->GetBossId(), raid->GetCount());
-    if (Engine::SceneObject* t = m_teamChatTemp.get()) t->SetActive(false);
+    if (Model::TeamBattleProxy* raid = Proxy())
+        ShowBossLabels(raid->GetBossId(), raid->GetCount());
+    if (Engine::SceneObject* t = m_teamChatTemp.get())
+        t->SetActive(false);
     AddHeroHpBar();
-    if (auto* fight = Fight()) fight->CurrentSpeed(fight->CurrentSpeed() * 1.5f);
+    if (auto* fight = Fight())
+        fight->CurrentSpeed(fight->CurrentSpeed() * 1.5f);
 }
 
 void TeamBattleView::OnDestroy() {
@@ -98,14 +107,18 @@ void TeamBattleView::OnDestroy() {
 }
 
 void TeamBattleView::ShowBossLabels(uint32_t monsterId, uint32_t count) {
-    if (auto* l = m_lbKillCount.get()) l->text(Language::GetLanguageById(WordKillCount, count));
+    if (auto* l = m_lbKillCount.get())
+        l->text(Language::GetLanguageById(WordKillCount, count));
     auto row = Hero::Model::MonsterData::GetMonsterData(monsterId);
     if (!row) {
-        if (monsterId != 0) MDebug::LogWarning("raid boss " + std::to_string(monsterId) + " has no monster row");
+        if (monsterId != 0)
+            MDebug::LogWarning("raid boss " + std::to_string(monsterId) + " has no monster row");
         return;
     }
-    if (auto* l = m_lbBossName.get()) l->text(row->monsterNameWithColor());
-    if (auto* l = m_lbLevel.get()) l->text(Language::GetLanguageById(WordLevel, row->monsterLv));
+    if (auto* l = m_lbBossName.get())
+        l->text(row->monsterNameWithColor());
+    if (auto* l = m_lbLevel.get())
+        l->text(Language::GetLanguageById(WordLevel, row->monsterLv));
 }
 
 void TeamBattleView::ChangeTeamBattleMonsterHandler(uint32_t monsterId, uint32_t, uint32_t, uint16_t count) {
@@ -115,32 +128,39 @@ void TeamBattleView::ChangeTeamBattleMonsterHandler(uint32_t monsterId, uint32_t
 bool TeamBattleView::ChangeMonsterHP(Observers::INotification*) {
     Engine::UIProgressBar* bar = m_sliderHp.get();
     Model::TeamBattleProxy* raid = Proxy();
-    if (!bar || !raid || !bar->gameObject()->activeSelf()) return false;
+    if (!bar || !raid || !bar->gameObject()->activeSelf())
+        return false;
     float value = raid->GetBossHpScale();
     // A living boss never shows an empty bar.
-    if (value > 0 && value < 0.01f) value = 0.01f;
+    if (value > 0 && value < 0.01f)
+        value = 0.01f;
     bar->value(value);
     return true;
 }
 
 void TeamBattleView::AddHeroHpBar() {
-    if (auto* bar = m_sliderHp.get()) bar->gameObject()->SetActive(true);
+    if (auto* bar = m_sliderHp.get())
+        bar->gameObject()->SetActive(true);
 }
 
 void TeamBattleView::RemoveHeroHpBar() {
-    if (auto* bar = m_sliderHp.get()) bar->gameObject()->SetActive(false);
+    if (auto* bar = m_sliderHp.get())
+        bar->gameObject()->SetActive(false);
 }
 
 void TeamBattleView::AddTeamChatHandler(std::string text, bool /*effect*/) {
     Engine::UITable* table = m_chatTable.get();
     Engine::SceneObject* templ = m_teamChatTemp.get();
-    if (text.empty() || !table || !templ) return;
+    if (text.empty() || !table || !templ)
+        return;
     const auto& rows = table->gameObject()->children();
-    if (static_cast<int>(rows.size()) >= MAX_SHOW_NUMBER) Engine::SceneObject::DestroyImmediate(rows.front().get());
+    if (static_cast<int>(rows.size()) >= MAX_SHOW_NUMBER)
+        Engine::SceneObject::DestroyImmediate(rows.front().get());
     Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, table->gameObject());
     row->name("line");
     row->SetActive(true);
-    if (auto* label = row->GetComponent<Engine::UILabel>()) label->text(text);
+    if (auto* label = row->GetComponent<Engine::UILabel>())
+        label->text(text);
     table->Reposition();
 }
 
@@ -148,15 +168,18 @@ std::vector<std::string> TeamBattleView::ChatLines() const {
     std::vector<std::string> out;
     if (Engine::UITable* table = m_chatTable.get())
         for (const auto& row : table->gameObject()->children())
-            if (auto* label = row->GetComponent<Engine::UILabel>()) out.push_back(label->text());
+            if (auto* label = row->GetComponent<Engine::UILabel>())
+                out.push_back(label->text());
     return out;
 }
 
 void TeamBattleView::CreateBoxReward(Engine::SceneObject* effectRoot, Engine::SceneObject* box) {
     Model::TeamBattleProxy* raid = Proxy();
-    if (!raid || !effectRoot || !box) return;
+    if (!raid || !effectRoot || !box)
+        return;
     auto rewards = raid->GetShowBoxRewardList();
-    if (!rewards) return;
+    if (!rewards)
+        return;
     const int layer = Engine::LayerMask::NameToLayer("SoldierHeadView");
     for (const Game::GameResData& reward : *rewards) {
         UI::GameResBigView* icon = UI::GameResUtil::GetGameResBigView(effectRoot);
@@ -183,20 +206,24 @@ void TeamBattleView::CreateBoxReward(Engine::SceneObject* effectRoot, Engine::Sc
 
 void TeamBattleView::Update() {
     Engine::SceneObject* camera = targetTransfrom.get();
-    if (!camera || viewList.empty()) return;
+    if (!camera || viewList.empty())
+        return;
     Engine::SceneObject* newest = viewList.back().get();
-    if (newest && !(newest->rotation() == camera->rotation())) newest->rotation(camera->rotation());
+    if (newest && !(newest->rotation() == camera->rotation()))
+        newest->rotation(camera->rotation());
 }
 
 void TeamBattleView::DestroyReward() {
     targetTransfrom = nullptr;
     for (auto& icon : viewList)
-        if (Engine::SceneObject* o = icon.get()) Engine::SceneObject::Destroy(o);
+        if (Engine::SceneObject* o = icon.get())
+            Engine::SceneObject::Destroy(o);
     viewList.clear();
 }
 
 void TeamBattleView::ClickBoxBtn() {
-    if (auto* ui = UI::UIMgr::Instance()) ui->Open(RewardViewPath);
+    if (auto* ui = UI::UIMgr::Instance())
+        ui->Open(RewardViewPath);
 }
 
 void TeamBattleView::ClickCloseBtn() {
@@ -204,7 +231,8 @@ void TeamBattleView::ClickCloseBtn() {
 }
 
 void TeamBattleView::ConfirmExit() {
-    if (auto* gc = Game::GameController::Instance()) gc->RequestPlayerList();
+    if (auto* gc = Game::GameController::Instance())
+        gc->RequestPlayerList();
     Game::GameProxy* game = Game::GameProxy::Instance();
     const uint64_t me = game && game->playerInfo() ? game->playerInfo()->charId : 0;
     const uint64_t leader = Proxy() ? Proxy()->GetLeaderId() : 0;
@@ -220,7 +248,8 @@ void TeamBattleRewardView::Awake() {
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     Engine::UIBinder p(gameObject());
     titleLabel = p.TryGet<Engine::UILabel>("title");
-    if (Engine::SceneObject* g = gameObject()->Find("grid")) rewardResGrid = g;
+    if (Engine::SceneObject* g = gameObject()->Find("grid"))
+        rewardResGrid = g;
 }
 
 void TeamBattleRewardView::Start() {
@@ -229,7 +258,8 @@ void TeamBattleRewardView::Start() {
         _subscribed = true;
         for (const auto& [key, reward] : raid->GetRewardDic()) AddCell(reward);
     }
-    if (auto* l = titleLabel.get()) l->text(Language::GetLanguageById(WordTitle));
+    if (auto* l = titleLabel.get())
+        l->text(Language::GetLanguageById(WordTitle));
 }
 
 void TeamBattleRewardView::OnDestroy() {
@@ -257,7 +287,8 @@ void TeamBattleRewardView::AddRewardHandler(Game::GameResData reward) {
     }
     it->reward.count += reward.count;
     if (Engine::SceneObject* o = it->view.get())
-        if (auto* icon = o->GetComponent<UI::GameResBigView>()) icon->GameResData(it->reward);
+        if (auto* icon = o->GetComponent<UI::GameResBigView>())
+            icon->GameResData(it->reward);
 }
 
 std::vector<Game::GameResData> TeamBattleRewardView::Shown() const {
@@ -267,7 +298,8 @@ std::vector<Game::GameResData> TeamBattleRewardView::Shown() const {
 }
 
 void TeamBattleRewardView::ClickClose() {
-    if (auto* ui = UI::UIMgr::Instance()) ui->Close(TeamBattleView::RewardViewPath);
+    if (auto* ui = UI::UIMgr::Instance())
+        ui->Close(TeamBattleView::RewardViewPath);
 }
 
 }  // namespace Zel::TeamBattle::View::Battle

@@ -21,9 +21,9 @@ class INotification;
 
 namespace Zel::TeamBattle::View::Battle {
 
-// The screen over a raid battle ("ui/team_battle/team_battle_view"): the boss's name, level, defeated count and
-// bar, the raid's system lines (members joining and leaving, rewards), the icons rising from an opened box,
-// the reward tally button and the exit button. Opened by the battle in place of its HUD.
+// The screen over a raid battle ("ui/team_battle/team_battle_view"): the boss's name, level, defeated count
+// and bar, the raid's system lines (members joining and leaving, rewards), the icons rising from an opened
+// box, the reward tally button and the exit button. Opened by the battle in place of its HUD.
 class TeamBattleView final : public Engine::Component {
     ZEL_COMPONENT(TeamBattleView)
 public:

@@ -4,16 +4,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "battle/soldier/SoldierInstance.h"
+#include "battle/MapData.h"
 #include "battle/SoldierHeadView.h"
-#include "campaign/map/ArrangeHeroMainView.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "campaign/hub/MapBtnView.h"
 #include "campaign/hub/StageDrops.h"
+#include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/mapnew/ActivityData.h"
 #include "campaign/mapnew/ActivityInfo.h"
 #include "campaign/mapnew/EBattleReqType.h"
 #include "campaign/mapnew/MapController.h"
-#include "battle/MapData.h"
 #include "campaign/mapnew/MapInfo.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/mapnew/MapRewardData.h"
@@ -48,35 +48,43 @@ namespace Zel::MapNew::View {
 
 using Game::EMapSubType;
 using Game::ERefershType;
-using GameBase::Language::Language;
 using GameBase::MDebug;
+using GameBase::Language::Language;
 
 namespace {
 constexpr const char* GRID = "core/left/m_svMapList/m_gdMapList";
 constexpr const char* TEMPLATE = "core/left/m_T_MapBtn";
 constexpr const char* RIGHT = "core/right/";
 
-Controller::MapController* Campaign() { return Controller::MapController::Instance(); }
-Game::GameProxy* Game_() { return Game::GameProxy::Instance(); }
+Controller::MapController* Campaign() {
+    return Controller::MapController::Instance();
+}
+Game::GameProxy* Game_() {
+    return Game::GameProxy::Instance();
+}
 
 void LoadTexture(Engine::SceneObject* root, const char* path, const char* texture) {
     if (Engine::SceneObject* o = root->Find(path))
-        if (auto* t = o->GetComponent<Engine::UITexture>()) t->mainTexture(texture);
+        if (auto* t = o->GetComponent<Engine::UITexture>())
+            t->mainTexture(texture);
 }
 }  // namespace
 
 void ActivityChapterInfoView::Show(const char* path, bool on) const {
-    if (Engine::SceneObject* o = gameObject()->Find(path)) o->SetActive(on);
+    if (Engine::SceneObject* o = gameObject()->Find(path))
+        o->SetActive(on);
 }
 
 void ActivityChapterInfoView::Text(const char* path, const std::string& text) const {
     if (Engine::SceneObject* o = gameObject()->Find(path))
-        if (auto* l = o->GetComponent<Engine::UILabel>()) l->text(text);
+        if (auto* l = o->GetComponent<Engine::UILabel>())
+            l->text(text);
 }
 
 void ActivityChapterInfoView::RegisterDelegates() {
     Game::GameProxy* game = Game_();
-    if (!game) return;
+    if (!game)
+        return;
     game->setBaseResHandler.Add(this, &ActivityChapterInfoView::Proc_PlayerLvUp);
     game->setFormationListHandler.Add(this, &ActivityChapterInfoView::OnSetFormationListHandler);
     game->setSupportFormationListHandler.Add(this, &ActivityChapterInfoView::OnSetFormationListHandler);
@@ -87,7 +95,8 @@ void ActivityChapterInfoView::RegisterDelegates() {
 
 void ActivityChapterInfoView::UnregisterDelegates() {
     Game::GameProxy* game = Game_();
-    if (!m_hooked || !game) return;
+    if (!m_hooked || !game)
+        return;
     game->setBaseResHandler.Remove(this, &ActivityChapterInfoView::Proc_PlayerLvUp);
     game->setFormationListHandler.Remove(this, &ActivityChapterInfoView::OnSetFormationListHandler);
     game->setSupportFormationListHandler.Remove(this, &ActivityChapterInfoView::OnSetFormationListHandler);
@@ -96,7 +105,8 @@ void ActivityChapterInfoView::UnregisterDelegates() {
 }
 
 void ActivityChapterInfoView::InitFixedObjects() {
-    if (Game::GameController* gc = Game::GameController::Instance()) gc->ShouldBlockMainUIGuideChecking = true;
+    if (Game::GameController* gc = Game::GameController::Instance())
+        gc->ShouldBlockMainUIGuideChecking = true;
     Text("core/right/buttons/m_FightBtn/m_lbFight", Language::GetLanguageById(10170014));
     Text("core/right/buttons/m_SetFormationBtn/m_lbSetHero", Language::GetLanguageById(10170011));
     Text("core/right/buttons/resetBtn/m_lbResetMap", Language::GetLanguageById(13360010));
@@ -151,7 +161,8 @@ void ActivityChapterInfoView::OnStartProc() {
 
 void ActivityChapterInfoView::OnDestroy() {
     BaseView::OnDestroy();
-    if (m_dictMapBtn) m_dictMapBtn->clear();
+    if (m_dictMapBtn)
+        m_dictMapBtn->clear();
     m_dictMapBtn.reset();
     m_MapInfo.reset();
 }
@@ -164,12 +175,14 @@ void ActivityChapterInfoView::ShowMyPower() {
 
 void ActivityChapterInfoView::InitChapterInfoWinEx() {
     Engine::SceneObject* grid = gameObject()->Find(GRID);
-    if (grid) UI::TransformUtil::ClearChildren(grid, true);
+    if (grid)
+        UI::TransformUtil::ClearChildren(grid, true);
     Engine::SceneObject* templ = gameObject()->Find(TEMPLATE);
     if (!m_ActivityInfo || !m_ActivityInfo->data) {
         // Opened without a chapter: nothing to list, and nothing to fight.
         MDebug::LogError("activity chapter: opened without a chapter");
-        if (templ) templ->SetActive(false);
+        if (templ)
+            templ->SetActive(false);
         return;
     }
     for (int32_t i = 0; i < m_ActivityInfo->GetMapCount(); ++i) {
@@ -180,11 +193,14 @@ void ActivityChapterInfoView::InitChapterInfoWinEx() {
             MDebug::LogError(e.what());
         }
     }
-    if (templ) templ->SetActive(false);
+    if (templ)
+        templ->SetActive(false);
     if (grid)
-        if (auto* g = grid->GetComponent<Engine::UIGrid>()) g->Reposition();
+        if (auto* g = grid->GetComponent<Engine::UIGrid>())
+            g->Reposition();
     if (Engine::SceneObject* sv = gameObject()->Find("core/left/m_svMapList"))
-        if (auto* s = sv->GetComponent<Engine::UIScrollView>()) s->ResetPosition();
+        if (auto* s = sv->GetComponent<Engine::UIScrollView>())
+            s->ResetPosition();
     Text("core/left/m_lbActivityDescription", Language::GetLanguageById(m_ActivityInfo->data->fesDes));
     Show("core/left/m_lbActivityDescription", true);
     ResetNewMapIndicator();
@@ -193,18 +209,24 @@ void ActivityChapterInfoView::InitChapterInfoWinEx() {
 
 MapBtnView* ActivityChapterInfoView::CloneMapBtn(Engine::SceneObject* templ, const MapInfoPtr& mi) {
     Engine::SceneObject* grid = gameObject()->Find(GRID);
-    if (!templ || !mi || !mi->data || !grid) throw std::runtime_error("Clone map btn failed: null map info.");
-    if (!templ->activeSelf()) templ->SetActive(true);
+    if (!templ || !mi || !mi->data || !grid)
+        throw std::runtime_error("Clone map btn failed: null map info.");
+    if (!templ->activeSelf())
+        templ->SetActive(true);
     Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, grid);
     copy->name("map" + std::to_string(mi->data->mapID));
     auto* button = copy->GetComponent<MapBtnView>();
-    if (!button) throw std::runtime_error("Clone map btn failed: the template has no stage button.");
+    if (!button)
+        throw std::runtime_error("Clone map btn failed: the template has no stage button.");
     button->SetTempletValue(mi);
     if (auto* press = copy->GetComponent<Engine::UIButton>())
-        press->onClick.Add(button, [self = Engine::Ref<ActivityChapterInfoView>(this), target = Engine::Ref<MapBtnView>(button)] {
-            if (ActivityChapterInfoView* view = self.get()) view->ClickMapBtn(target.get());
+        press->onClick.Add(button, [self = Engine::Ref<ActivityChapterInfoView>(this),
+                                    target = Engine::Ref<MapBtnView>(button)] {
+            if (ActivityChapterInfoView* view = self.get())
+                view->ClickMapBtn(target.get());
         });
-    if (!m_dictMapBtn->contains(mi->data->mapID)) (*m_dictMapBtn)[mi->data->mapID] = button;
+    if (!m_dictMapBtn->contains(mi->data->mapID))
+        (*m_dictMapBtn)[mi->data->mapID] = button;
     return button;
 }
 
@@ -212,11 +234,14 @@ std::vector<MapBtnView*> ActivityChapterInfoView::Buttons() const {
     std::vector<MapBtnView*> out;
     if (m_dictMapBtn)
         for (const auto& [id, ref] : *m_dictMapBtn)
-            if (ref) out.push_back(ref.get());
+            if (ref)
+                out.push_back(ref.get());
     return out;
 }
 
-MapBtnView* ActivityChapterInfoView::ChosenButton() const { return _mapBtnView.get(); }
+MapBtnView* ActivityChapterInfoView::ChosenButton() const {
+    return _mapBtnView.get();
+}
 
 void ActivityChapterInfoView::ResetNewMapIndicator() {
     const std::vector<MapBtnView*> buttons = Buttons();
@@ -225,7 +250,8 @@ void ActivityChapterInfoView::ResetNewMapIndicator() {
     int32_t chosenIndex = -1;
     for (size_t i = 0; i < buttons.size(); ++i) {
         const MapInfoPtr& mi = buttons[i]->MapInfo();
-        if (!mi || !mi->data) continue;
+        if (!mi || !mi->data)
+            continue;
         const EMapSubType t = mi->data->mapSubType;
         const bool activity = t == EMapSubType::Activity || t == EMapSubType::GodChallenge;
         if (shown != 0 && mi->MapId() == shown) {
@@ -233,7 +259,8 @@ void ActivityChapterInfoView::ResetNewMapIndicator() {
             chosenIndex = static_cast<int32_t>(i);
             break;
         }
-        if (mi->isLock()) continue;
+        if (mi->isLock())
+            continue;
         if (activity) {
             chosen = buttons[i];
             chosenIndex = static_cast<int32_t>(i);
@@ -244,7 +271,8 @@ void ActivityChapterInfoView::ResetNewMapIndicator() {
         }
     }
     if (!chosen && !buttons.empty()) {
-        const bool activity = m_eCurMapSubType == EMapSubType::Activity || m_eCurMapSubType == EMapSubType::GodChallenge;
+        const bool activity =
+            m_eCurMapSubType == EMapSubType::Activity || m_eCurMapSubType == EMapSubType::GodChallenge;
         chosenIndex = activity ? 0 : static_cast<int32_t>(buttons.size()) - 1;
         chosen = buttons[chosenIndex];
     }
@@ -252,7 +280,8 @@ void ActivityChapterInfoView::ResetNewMapIndicator() {
         MDebug::LogWarning("activity chapter: no stage to choose");
         return;
     }
-    if (chosenIndex > 4) NavigateTo(chosen);
+    if (chosenIndex > 4)
+        NavigateTo(chosen);
     SetMapInfo(chosen->MapInfo());
     ChooseButton(chosen);
     InitMapInfoWin();
@@ -261,23 +290,29 @@ void ActivityChapterInfoView::ResetNewMapIndicator() {
 void ActivityChapterInfoView::NavigateTo(MapBtnView* button) {
     Engine::SceneObject* sv = gameObject()->Find("core/left/m_svMapList");
     auto* scroll = sv ? sv->GetComponent<Engine::UIScrollView>() : nullptr;
-    if (!scroll || !button) return;
+    if (!scroll || !button)
+        return;
     sv->localPosition({0, -button->gameObject()->position().y, 0});
     scroll->RestrictWithinBounds(true);
 }
 
 void ActivityChapterInfoView::ChooseButton(MapBtnView* button) {
-    if (MapBtnView* previous = _mapBtnView.get()) previous->SetChosen(false);
+    if (MapBtnView* previous = _mapBtnView.get())
+        previous->SetChosen(false);
     _mapBtnView = button;
-    if (button) button->SetChosen(true);
+    if (button)
+        button->SetChosen(true);
 }
 
 Game::GameResData ActivityChapterInfoView::Estimate(uint32_t subId) const {
     Game::GameResData out{Game::EGameResType::RES, subId, 0};
-    if (!m_MapInfo || !m_MapInfo->data) return out;
+    if (!m_MapInfo || !m_MapInfo->data)
+        return out;
     auto reward = Model::MapRewardData::GetMapRewardData(m_MapInfo->data->mapRewardID);
-    if (!reward) return out;
-    const auto& list = m_MapInfo->m_uiStar > 0 ? reward->NormalRewardBaseResData() : reward->FdRewardResData();
+    if (!reward)
+        return out;
+    const auto& list =
+        m_MapInfo->m_uiStar > 0 ? reward->NormalRewardBaseResData() : reward->FdRewardResData();
     for (const auto& r : list)
         if (r.subId == subId) {
             out.count = r.count;
@@ -287,16 +322,19 @@ Game::GameResData ActivityChapterInfoView::Estimate(uint32_t subId) const {
 }
 
 std::vector<Game::GameResData> ActivityChapterInfoView::GetCorrespondingRewardGoodsList() {
-    if (!m_MapInfo || !m_MapInfo->data) return {};
+    if (!m_MapInfo || !m_MapInfo->data)
+        return {};
     auto reward = Model::MapRewardData::GetMapRewardData(m_MapInfo->data->mapRewardID);
     const bool repeat = m_MapInfo->m_uiStar > 0 || !reward || reward->FdRewardResData().empty();
     Text("core/right/m_RewardTypeLabel", Language::GetLanguageById(repeat ? 10170213 : 10170214));
-    if (!reward) return {};
+    if (!reward)
+        return {};
     return repeat ? reward->GetNormalDropResList() : reward->FdRewardResData();
 }
 
 void ActivityChapterInfoView::InitMapInfoWin() {
-    if (!m_MapInfo || !m_MapInfo->data) return;
+    if (!m_MapInfo || !m_MapInfo->data)
+        return;
     const Model::MapData& row = *m_MapInfo->data;
     Show("core/right/m_containerPassReward", true);
     Text("core/right/m_containerPassReward/m_lbRewardExp", std::to_string(GetCorrespondingRewardExp().count));
@@ -313,7 +351,8 @@ void ActivityChapterInfoView::InitMapInfoWin() {
 }
 
 void ActivityChapterInfoView::RefreshRemainTimes() {
-    if (m_eCurMapSubType != EMapSubType::Activity || !m_ActivityInfo || !m_ActivityInfo->data) return;
+    if (m_eCurMapSubType != EMapSubType::Activity || !m_ActivityInfo || !m_ActivityInfo->data)
+        return;
     Game::GameProxy* game = Game_();
     const uint32_t daily = m_ActivityInfo->data->enterCount;
     const uint32_t bought = game ? game->GetBuyTimes(m_eRefershType) : 0;
@@ -324,19 +363,25 @@ void ActivityChapterInfoView::RefreshRemainTimes() {
 }
 
 void ActivityChapterInfoView::RefreshBossModel() {
-    if (!m_MapInfo || !m_MapInfo->data) return;
+    if (!m_MapInfo || !m_MapInfo->data)
+        return;
     auto monster = Hero::Model::MonsterData::GetMonsterData(m_MapInfo->data->bossID);
     Engine::SceneObject* root = gameObject()->Find("core/mid/m_tranChapterModelRoot");
-    if (!root) return;
+    if (!root)
+        return;
     UI::TransformUtil::ClearChildren(root, true);
     if (!monster) {
-        MDebug::LogWarning("activity chapter: stage " + std::to_string(m_MapInfo->MapId()) + " names no boss row");
+        MDebug::LogWarning("activity chapter: stage " + std::to_string(m_MapInfo->MapId()) +
+                           " names no boss row");
         return;
     }
-    Battle::Soldier::SoldierInstance* si = Battle::Soldier::SoldierInstance::CreateSoldierInstance(monster, "show");
+    Battle::Soldier::SoldierInstance* si =
+        Battle::Soldier::SoldierInstance::CreateSoldierInstance(monster, "show");
     const Engine::UIPanel* panel = gameObject()->GetComponent<Engine::UIPanel>();
-    si->gameObject()->AddComponent<UI::RenderChanger>()->ChangeSortingOrder((panel ? panel->sortingOrder() : 0) + 1);
-    if (Battle::View::SoldierHeadView* head = si->SoldierHeadView()) head->ShowNameLabel(false);
+    si->gameObject()->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(
+        (panel ? panel->sortingOrder() : 0) + 1);
+    if (Battle::View::SoldierHeadView* head = si->SoldierHeadView())
+        head->ShowNameLabel(false);
     si->gameObject()->SetParent(root, false);
     UI::ParticleSystemScaler::SetParticleSystemScale(root, 0.3f);
     auto* rotate = si->gameObject()->AddComponent<Hero::View::HeroPlayAniAndRotate>();
@@ -350,7 +395,8 @@ void ActivityChapterInfoView::RefreshBossModel() {
 }
 
 void ActivityChapterInfoView::ClickMapBtn(MapBtnView* button) {
-    if (!button || !button->MapInfo() || !button->MapInfo()->data) return;
+    if (!button || !button->MapInfo() || !button->MapInfo()->data)
+        return;
     const MapInfoPtr mi = button->MapInfo();
     if (mi->isLock()) {
         UI::Alert::FlyWordErr(mi->LockReason());
@@ -363,7 +409,8 @@ void ActivityChapterInfoView::ClickMapBtn(MapBtnView* button) {
 }
 
 void ActivityChapterInfoView::ClickFight() {
-    if (hasClickedFight) return;
+    if (hasClickedFight)
+        return;
     Controller::MapController* c = Campaign();
     Game::GameProxy* game = Game_();
     if (!m_MapInfo || !m_MapInfo->data || !m_ActivityInfo || !m_ActivityInfo->data || !c || !game) {
@@ -372,12 +419,14 @@ void ActivityChapterInfoView::ClickFight() {
     }
     if (m_eCurMapSubType == EMapSubType::GodChallenge) {
         auto vip = Game::VipData::GetVipData(game->GetBaseRes(Game::EBaseResType::VipLevel));
-        const uint32_t limit = (vip ? vip->godChallengeMapTimes : 0) + game->GetBuyTimes(ERefershType::GodChallengeMapTimes);
+        const uint32_t limit =
+            (vip ? vip->godChallengeMapTimes : 0) + game->GetBuyTimes(ERefershType::GodChallengeMapTimes);
         if (game->GetRefreshCount(ERefershType::GodChallengeMapTimes) >= limit) {
             c->ShowBuyMapCount(EMapSubType::GodChallenge, nullptr);
             return;
         }
-    } else if (game->GetRefreshCount(m_eRefershType) >= game->GetBuyTimes(m_eRefershType) + m_ActivityInfo->data->enterCount) {
+    } else if (game->GetRefreshCount(m_eRefershType) >=
+               game->GetBuyTimes(m_eRefershType) + m_ActivityInfo->data->enterCount) {
         ClickBuyTodayTimes();
         return;
     }
@@ -400,28 +449,35 @@ void ActivityChapterInfoView::ClickFight() {
 }
 
 void ActivityChapterInfoView::ClickBuyTodayTimes() {
-    if (Controller::MapController* c = Campaign()) c->BuyActivityTodayTimes(m_eRefershType);
+    if (Controller::MapController* c = Campaign())
+        c->BuyActivityTodayTimes(m_eRefershType);
 }
 
 void ActivityChapterInfoView::ClickSetHero() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    if (auto* view = ui ? ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH) : nullptr)
+    if (auto* view =
+            ui ? ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH)
+               : nullptr)
         view->SetInfo(Game::EChallengeType::maze);
 }
 
 void ActivityChapterInfoView::ClickBackToHome() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(UI::EUILayer::PanelMin);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(UI::EUILayer::PanelMin);
 }
 
 void ActivityChapterInfoView::ClickConfimResetMap() {
     Game::GameProxy* game = Game_();
     Controller::MapController* c = Campaign();
-    if (!m_MapInfo || !m_MapInfo->data || !game || !c) return;
-    const uint32_t price = Game::RefreshData::GetrefreshValueArrByIndex(static_cast<ERefershType>(9), m_MapInfo->m_uiResetTimes);
+    if (!m_MapInfo || !m_MapInfo->data || !game || !c)
+        return;
+    const uint32_t price =
+        Game::RefreshData::GetrefreshValueArrByIndex(static_cast<ERefershType>(9), m_MapInfo->m_uiResetTimes);
     if (game->GetBaseRes(Game::EBaseResType::Diamond) >= price)
         c->SendMsg_C2S_ResetEvaluationTimes(m_MapInfo->data->mapID);
     else
-        MDebug::LogWarning("activity chapter: not enough diamonds to reset stage " + std::to_string(m_MapInfo->MapId()));
+        MDebug::LogWarning("activity chapter: not enough diamonds to reset stage " +
+                           std::to_string(m_MapInfo->MapId()));
 }
 
 void ActivityChapterInfoView::RealClose() {
@@ -429,15 +485,19 @@ void ActivityChapterInfoView::RealClose() {
         gc->ShouldBlockMainUIGuideChecking = false;
         gc->IsGuidingToBattle = false;
     }
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(m_strPrefabPath);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(m_strPrefabPath);
 }
 
 void ActivityChapterInfoView::Proc_PlayerLvUp(Game::EBaseResType type, uint32_t, uint32_t) {
-    if (type != Game::EBaseResType::Level || !m_ActivityInfo || !m_ActivityInfo->data) return;
+    if (type != Game::EBaseResType::Level || !m_ActivityInfo || !m_ActivityInfo->data)
+        return;
     Model::MapProxy* proxy = Model::MapProxy::Instance();
-    if (!proxy) return;
+    if (!proxy)
+        return;
     try {
-        if (auto fresh = proxy->GetActivityInfo(m_ActivityInfo->data->festivityID)) m_ActivityInfo = fresh;
+        if (auto fresh = proxy->GetActivityInfo(m_ActivityInfo->data->festivityID))
+            m_ActivityInfo = fresh;
         ResetMapBtn();
     } catch (const std::exception& e) {
         MDebug::LogError(std::string("activity chapter: ") + e.what());
@@ -446,13 +506,17 @@ void ActivityChapterInfoView::Proc_PlayerLvUp(Game::EBaseResType type, uint32_t,
 
 void ActivityChapterInfoView::ResetMapBtn() {
     Model::MapProxy* proxy = Model::MapProxy::Instance();
-    if (!proxy) return;
+    if (!proxy)
+        return;
     for (MapBtnView* button : Buttons()) {
-        if (!button->MapInfo()) continue;
-        if (auto fresh = proxy->GetMapInfo(button->MapInfo()->MapId(), true)) button->SetTempletValue(fresh);
+        if (!button->MapInfo())
+            continue;
+        if (auto fresh = proxy->GetMapInfo(button->MapInfo()->MapId(), true))
+            button->SetTempletValue(fresh);
     }
     // Refilling recolours every button as not chosen; the choice itself stays.
-    if (MapBtnView* chosen = _mapBtnView.get()) chosen->SetChosen(true);
+    if (MapBtnView* chosen = _mapBtnView.get())
+        chosen->SetChosen(true);
 }
 
 }  // namespace Zel::MapNew::View

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "engine/Object.h"
 #include "game/EBaseResType.h"
@@ -24,8 +24,8 @@ namespace Zel::MapNew::View {
 
 class MapBtnView;
 
-// One daily-activity or god-challenge chapter: its stages as buttons and, for the chosen one, the boss, rewards
-// and the challenge and formation buttons, with the day's remaining times of an activity chapter.
+// One daily-activity or god-challenge chapter: its stages as buttons and, for the chosen one, the boss,
+// rewards and the challenge and formation buttons, with the day's remaining times of an activity chapter.
 class ActivityChapterInfoView final : public UI::BaseView {
     ZEL_COMPONENT(ActivityChapterInfoView)
 

@@ -24,34 +24,54 @@ using GameBase::Language::Language;
 
 uint32_t BattleTypeTemplate::NameWord(FunctionType type) {
     switch (static_cast<uint32_t>(type)) {
-        case 13: return 14000001;
-        case 25: return 14000005;
-        case 30: return 14000003;
-        case 40: return 14000004;
-        case 43: return 14000006;
-        case 73: return 14000010;
-        case 76: return 14000007;
-        case 89: return 14000008;
-        case 101: return 14000012;
-        case 102: return 14000011;
-        case 109: return 15000001;
-        case 133: return 139100001;
-        case 140: return 13920121;
-        case 188: return 14000013;
-        case 207: return 19380001;
-        default: return 0;
+        case 13:
+            return 14000001;
+        case 25:
+            return 14000005;
+        case 30:
+            return 14000003;
+        case 40:
+            return 14000004;
+        case 43:
+            return 14000006;
+        case 73:
+            return 14000010;
+        case 76:
+            return 14000007;
+        case 89:
+            return 14000008;
+        case 101:
+            return 14000012;
+        case 102:
+            return 14000011;
+        case 109:
+            return 15000001;
+        case 133:
+            return 139100001;
+        case 140:
+            return 13920121;
+        case 188:
+            return 14000013;
+        case 207:
+            return 19380001;
+        default:
+            return 0;
     }
 }
 
-void BattleTypeTemplate::Awake() { Bind(); }
+void BattleTypeTemplate::Awake() {
+    Bind();
+}
 
 bool BattleTypeTemplate::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
     if (key == "itemIndex") {
-        if (auto v = value.Int(); v && *v >= 0 && *v < 256) return itemIndex = static_cast<uint8_t>(*v), true;
+        if (auto v = value.Int(); v && *v >= 0 && *v < 256)
+            return itemIndex = static_cast<uint8_t>(*v), true;
         return false;
     }
     if (key == "texName") {
-        if (auto v = value.Int(); v && *v >= 0) return texName = static_cast<uint32_t>(*v), true;
+        if (auto v = value.Int(); v && *v >= 0)
+            return texName = static_cast<uint32_t>(*v), true;
         return false;
     }
     const std::pair<const char*, Engine::Color*> colours[] = {
@@ -63,14 +83,16 @@ bool BattleTypeTemplate::SetLayoutProperty(std::string_view key, const Engine::U
     };
     for (const auto& [name, field] : colours)
         if (key == name) {
-            if (auto c = value.ColorValue()) return *field = *c, true;
+            if (auto c = value.ColorValue())
+                return *field = *c, true;
             return false;
         }
     return false;
 }
 
 void BattleTypeTemplate::Bind() {
-    if (m_bound) return;
+    if (m_bound)
+        return;
     m_bound = true;
     Engine::UIBinder parts(gameObject());
     texHero = parts.TryGet<Engine::UITexture>("texHero");
@@ -85,30 +107,39 @@ void BattleTypeTemplate::Bind() {
 
 void BattleTypeTemplate::Start() {
     Bind();
-    if (lbRequireLevel) lbRequireLevel->gameObject()->SetActive(false);
+    if (lbRequireLevel)
+        lbRequireLevel->gameObject()->SetActive(false);
     if (Engine::UITexture* hero = texHero.get())
-        if (Hero::Model::HeroUtil::LoadHeroBodyMat(texName)) hero->material("texture_hero/" + std::to_string(texName) + "/b0_m");
+        if (Hero::Model::HeroUtil::LoadHeroBodyMat(texName))
+            hero->material("texture_hero/" + std::to_string(texName) + "/b0_m");
     if (enmType != FunctionType::Null) {
         Game::GameProxy* game = Game::GameProxy::Instance();
-        if (lbRequireLevel && game) lbRequireLevel->text(game->FunctionUnopenTips(enmType));
+        if (lbRequireLevel && game)
+            lbRequireLevel->text(game->FunctionUnopenTips(enmType));
         if (const uint32_t word = NameWord(enmType); word != 0 && lbTypeName)
             lbTypeName->text(Language::GetLanguageById(word));
         RefreshOpenStat();
         Watch(true);
     } else {
         _playerLv = EmptyCardLevel;
-        if (lbTypeName) lbTypeName->text(Language::GetLanguageById(WordEmptyCard));
+        if (lbTypeName)
+            lbTypeName->text(Language::GetLanguageById(WordEmptyCard));
         Grey();
-        if (lbTypeName) lbTypeName->gradientTop = lbTypeName->gradientBottom = Engine::Color{0.5f, 0.5f, 0.5f, 1};
+        if (lbTypeName)
+            lbTypeName->gradientTop = lbTypeName->gradientBottom = Engine::Color{0.5f, 0.5f, 0.5f, 1};
     }
-    if (Engine::UITexture* eff = texEff2.get()) eff->mainTexture(EFF2_TEXTURE);
+    if (Engine::UITexture* eff = texEff2.get())
+        eff->mainTexture(EFF2_TEXTURE);
 }
 
-void BattleTypeTemplate::OnDestroy() { Watch(false); }
+void BattleTypeTemplate::OnDestroy() {
+    Watch(false);
+}
 
 void BattleTypeTemplate::Watch(bool on) {
     Game::GameProxy* game = Game::GameProxy::Instance();
-    if (!game || on == m_watching) return;
+    if (!game || on == m_watching)
+        return;
     if (on)
         game->setBaseResHandler.Add(this, &BattleTypeTemplate::SetBaseResHandler);
     else
@@ -117,18 +148,26 @@ void BattleTypeTemplate::Watch(bool on) {
 }
 
 void BattleTypeTemplate::ShowReminder(bool show) {
-    if (Engine::SceneObject* dot = goReminder.get()) dot->SetActive(show);
+    if (Engine::SceneObject* dot = goReminder.get())
+        dot->SetActive(show);
 }
 
-bool BattleTypeTemplate::ReminderShown() const { return goReminder && goReminder->activeSelf(); }
+bool BattleTypeTemplate::ReminderShown() const {
+    return goReminder && goReminder->activeSelf();
+}
 
 void BattleTypeTemplate::Grey() {
     m_openLook = false;
-    if (texHero) texHero->color(disbColor);
-    if (texEff2) texEff2->color(disbColor);
-    if (sprTitleBorder) sprTitleBorder->color(disbColor);
-    if (sprBodyBorder) sprBodyBorder->color(disbColor);
-    if (Engine::SceneObject* effect = goEffect.get()) effect->SetActive(false);
+    if (texHero)
+        texHero->color(disbColor);
+    if (texEff2)
+        texEff2->color(disbColor);
+    if (sprTitleBorder)
+        sprTitleBorder->color(disbColor);
+    if (sprBodyBorder)
+        sprBodyBorder->color(disbColor);
+    if (Engine::SceneObject* effect = goEffect.get())
+        effect->SetActive(false);
 }
 
 void BattleTypeTemplate::RefreshOpenStat() {
@@ -140,15 +179,20 @@ void BattleTypeTemplate::RefreshOpenStat() {
         const uint32_t level = game ? game->GetBaseRes(Game::EBaseResType::Level) : 0;
         if (static_cast<int64_t>(level) >= _playerLv) {
             m_openLook = true;
-            if (texHero) texHero->color(UI::UIUtil::BTN_ENABLE_COLOR);
-            if (texEff2) texEff2->color(texEffColor);
-            if (sprTitleBorder) sprTitleBorder->color(borderTitleColor);
-            if (sprBodyBorder) sprBodyBorder->color(borderBodyColor);
+            if (texHero)
+                texHero->color(UI::UIUtil::BTN_ENABLE_COLOR);
+            if (texEff2)
+                texEff2->color(texEffColor);
+            if (sprTitleBorder)
+                sprTitleBorder->color(borderTitleColor);
+            if (sprBodyBorder)
+                sprBodyBorder->color(borderBodyColor);
             if (lbTypeName) {
                 lbTypeName->gradientTop = labelGradientTopColor;
                 lbTypeName->gradientBottom = labelGradientBottomColor;
             }
-            if (lbRequireLevel) lbRequireLevel->gameObject()->SetActive(false);
+            if (lbRequireLevel)
+                lbRequireLevel->gameObject()->SetActive(false);
             if (Engine::SceneObject* effect = goEffect.get()) {
                 effect->SetActive(true);
                 Engine::SceneObject* view = gameObject()->root();
@@ -161,8 +205,10 @@ void BattleTypeTemplate::RefreshOpenStat() {
             return;
         }
         Grey();
-        if (lbTypeName) lbTypeName->gradientTop = lbTypeName->gradientBottom = grey;
-        if (lbRequireLevel) lbRequireLevel->gameObject()->SetActive(true);
+        if (lbTypeName)
+            lbTypeName->gradientTop = lbTypeName->gradientBottom = grey;
+        if (lbRequireLevel)
+            lbRequireLevel->gameObject()->SetActive(true);
         return;
     }
     Grey();
@@ -170,29 +216,38 @@ void BattleTypeTemplate::RefreshOpenStat() {
         lbTypeName->gradientTop = lbTypeName->gradientBottom = grey;
         lbTypeName->text(Language::GetLanguageById(WordEmptyCard));
     }
-    if (lbRequireLevel) lbRequireLevel->gameObject()->SetActive(false);
+    if (lbRequireLevel)
+        lbRequireLevel->gameObject()->SetActive(false);
 }
 
 void BattleTypeTemplate::SetBaseResHandler(Game::EBaseResType type, uint32_t, uint32_t) {
-    if (type == Game::EBaseResType::Level) RefreshOpenStat();
+    if (type == Game::EBaseResType::Level)
+        RefreshOpenStat();
 }
 
 Engine::Task BattleTypeTemplate::Glow(Engine::Ref<Engine::SceneObject> effect) {
     Engine::SceneObject* e = effect.get();
-    if (!e) co_return;
+    if (!e)
+        co_return;
     Engine::SceneObject* plane = e->Find("Plane/Plane1");
     auto* animator = e->GetComponentInChildren<Engine::Animator>(true);
-    if (!plane) co_return;
+    if (!plane)
+        co_return;
     Engine::Ref<Engine::SceneObject> light(plane);
     Engine::Ref<Engine::Animator> anim(animator);
     co_await Engine::NextFrame();
-    if (!effect || !effect->activeInHierarchy()) co_return;
-    if (light) light->SetActive(false);
-    if (anim) anim->enabled(false);
+    if (!effect || !effect->activeInHierarchy())
+        co_return;
+    if (light)
+        light->SetActive(false);
+    if (anim)
+        anim->enabled(false);
     co_await Engine::WaitSeconds(Engine::Random::Range(0.0f, 2.0f));
     if (effect && effect->activeInHierarchy()) {
-        if (anim) anim->enabled(true);
-        if (light) light->SetActive(true);
+        if (anim)
+            anim->enabled(true);
+        if (light)
+            light->SetActive(true);
     }
 }
 

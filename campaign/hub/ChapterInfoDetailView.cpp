@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "battle/soldier/SoldierInstance.h"
+#include "battle/MapData.h"
 #include "battle/SoldierHeadView.h"
-#include "campaign/map/ArrangeHeroMainView.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "campaign/hub/NianYaMapView.h"
 #include "campaign/hub/StageDrops.h"
+#include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/mapnew/ChapterData.h"
 #include "campaign/mapnew/EBattleReqType.h"
 #include "campaign/mapnew/MapController.h"
-#include "battle/MapData.h"
 #include "campaign/mapnew/MapInfo.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/mapnew/MapRewardData.h"
@@ -30,8 +30,8 @@
 #include "game/GameController.h"
 #include "game/GameProxy.h"
 #include "game/PlayerExpData.h"
-#include "hero/model/MonsterData.h"
 #include "hero/model/HeroUtil.h"
+#include "hero/model/MonsterData.h"
 #include "hero/view/HeroFigure.h"
 #include "hero/view/HeroPlayAniAndRotate.h"
 #include "hero/view/StarView.h"
@@ -58,11 +58,18 @@ const std::string CHALLENGE_RET = Zel::Net::CommandName(Zel::Protocol::LOBBY2CLI
 constexpr FunctionType NianYa = FunctionType(185);
 constexpr FunctionType Clear_Map = FunctionType(81);
 
-Controller::MapController* Campaign() { return Controller::MapController::Instance(); }
-Game::GameProxy* Game_() { return Game::GameProxy::Instance(); }
-uint32_t Level() { return Game_() ? Game_()->GetBaseRes(Game::EBaseResType::Level) : 0; }
+Controller::MapController* Campaign() {
+    return Controller::MapController::Instance();
+}
+Game::GameProxy* Game_() {
+    return Game::GameProxy::Instance();
+}
+uint32_t Level() {
+    return Game_() ? Game_()->GetBaseRes(Game::EBaseResType::Level) : 0;
+}
 bool MainTrack(EMapSubType t) {
-    return t == EMapSubType::Normal || t == EMapSubType::Hard || t == EMapSubType::Epic || t == EMapSubType::Legend;
+    return t == EMapSubType::Normal || t == EMapSubType::Hard || t == EMapSubType::Epic ||
+           t == EMapSubType::Legend;
 }
 }  // namespace
 
@@ -71,7 +78,8 @@ Engine::UILabel* ChapterInfoDetailView::Label(const char* path) const {
 }
 
 void ChapterInfoDetailView::Show(const char* path, bool on) const {
-    if (Engine::SceneObject* o = gameObject()->Find(path)) o->SetActive(on);
+    if (Engine::SceneObject* o = gameObject()->Find(path))
+        o->SetActive(on);
 }
 
 bool ChapterInfoDetailView::Shown(const char* path) const {
@@ -92,8 +100,10 @@ void ChapterInfoDetailView::RegisterDelegates() {
         game->UpdatePlayerEffectAction.Add(this, &ChapterInfoDetailView::ShowMyPower);
     }
     if (Observers::IFacade* hub = Observers::Facade::Instance()) {
-        hub->RegisterObserver(CLEAR_MAP_VIEW, Observers::NotifyCallback(this, &ChapterInfoDetailView::OnCloseClearMapView));
-        hub->RegisterObserver(CHALLENGE_RET, Observers::NotifyCallback(this, &ChapterInfoDetailView::OnChallengeRet));
+        hub->RegisterObserver(CLEAR_MAP_VIEW,
+                              Observers::NotifyCallback(this, &ChapterInfoDetailView::OnCloseClearMapView));
+        hub->RegisterObserver(CHALLENGE_RET,
+                              Observers::NotifyCallback(this, &ChapterInfoDetailView::OnChallengeRet));
     }
     if (Net::ProtocolProxy* net = Net::ProtocolProxy::Instance())
         net->reConnectedComplete.Add(this, &ChapterInfoDetailView::TcpReConnectedComplete);
@@ -101,7 +111,8 @@ void ChapterInfoDetailView::RegisterDelegates() {
 }
 
 void ChapterInfoDetailView::UnregisterDelegates() {
-    if (!m_hooked) return;
+    if (!m_hooked)
+        return;
     if (Controller::MapController* c = Campaign()) {
         c->onClearMapResDelegate.Remove(this, &ChapterInfoDetailView::Proc_ChallengeRes);
         c->dailyRefreshDelegate.Remove(this, &ChapterInfoDetailView::DailyRefresh);
@@ -114,34 +125,46 @@ void ChapterInfoDetailView::UnregisterDelegates() {
         game->UpdatePlayerEffectAction.Remove(this, &ChapterInfoDetailView::ShowMyPower);
     }
     if (Observers::IFacade* hub = Observers::Facade::Instance()) {
-        hub->RemoveObserver(CLEAR_MAP_VIEW, Observers::NotifyCallback(this, &ChapterInfoDetailView::OnCloseClearMapView));
-        hub->RemoveObserver(CHALLENGE_RET, Observers::NotifyCallback(this, &ChapterInfoDetailView::OnChallengeRet));
+        hub->RemoveObserver(CLEAR_MAP_VIEW,
+                            Observers::NotifyCallback(this, &ChapterInfoDetailView::OnCloseClearMapView));
+        hub->RemoveObserver(CHALLENGE_RET,
+                            Observers::NotifyCallback(this, &ChapterInfoDetailView::OnChallengeRet));
     }
     if (Net::ProtocolProxy* net = Net::ProtocolProxy::Instance())
         net->reConnectedComplete.Remove(this, &ChapterInfoDetailView::TcpReConnectedComplete);
 }
 
 void ChapterInfoDetailView::InitFixedObjects() {
-    if (Game::GameController* gc = Game::GameController::Instance()) gc->ShouldBlockMainUIGuideChecking = true;
+    if (Game::GameController* gc = Game::GameController::Instance())
+        gc->ShouldBlockMainUIGuideChecking = true;
     if (Engine::SceneObject* bg = gameObject()->Find("core/right/textureHeroBg"))
-        if (auto* tex = bg->GetComponent<Engine::UITexture>()) tex->mainTexture("texture/wujiang_xinxibg");
-    if (Engine::UILabel* l = Label("core/right/buttons/m_FightBtn/m_lbFight")) l->text(Language::GetLanguageById(10170014));
-    if (Engine::UILabel* l = Label("core/right/buttons/m_SetFormationBtn/m_lbSetHero")) l->text(Language::GetLanguageById(10170011));
-    if (Engine::UILabel* l = Label("core/right/buttons/resetBtn/m_lbResetMap")) l->text(Language::GetLanguageById(13360010));
+        if (auto* tex = bg->GetComponent<Engine::UITexture>())
+            tex->mainTexture("texture/wujiang_xinxibg");
+    if (Engine::UILabel* l = Label("core/right/buttons/m_FightBtn/m_lbFight"))
+        l->text(Language::GetLanguageById(10170014));
+    if (Engine::UILabel* l = Label("core/right/buttons/m_SetFormationBtn/m_lbSetHero"))
+        l->text(Language::GetLanguageById(10170011));
+    if (Engine::UILabel* l = Label("core/right/buttons/resetBtn/m_lbResetMap"))
+        l->text(Language::GetLanguageById(13360010));
     const std::pair<const char*, void (ChapterInfoDetailView::*)()> clicks[] = {
-        {"ClickFight", &ChapterInfoDetailView::ClickFight},       {"ClickClearMap", &ChapterInfoDetailView::ClickClearMap},
-        {"ClickResetMap", &ChapterInfoDetailView::ClickResetMap}, {"ClickSetHero", &ChapterInfoDetailView::ClickSetHero},
-        {"ClickNianYa", &ChapterInfoDetailView::ClickNianYa},     {"ClickBackToHome", &ChapterInfoDetailView::ClickBackToHome},
+        {"ClickFight", &ChapterInfoDetailView::ClickFight},
+        {"ClickClearMap", &ChapterInfoDetailView::ClickClearMap},
+        {"ClickResetMap", &ChapterInfoDetailView::ClickResetMap},
+        {"ClickSetHero", &ChapterInfoDetailView::ClickSetHero},
+        {"ClickNianYa", &ChapterInfoDetailView::ClickNianYa},
+        {"ClickBackToHome", &ChapterInfoDetailView::ClickBackToHome},
     };
     for (const auto& [name, method] : clicks)
         RegisterMessage(name, [this, method = method](const Engine::MessageArg&) { (this->*method)(); });
     // The campaign controller opens this screen by path after choosing the stage.
-    if (Controller::MapController* c = Campaign(); c && c->TargetMapInfo()) SetMapInfo(c->TargetMapInfo());
+    if (Controller::MapController* c = Campaign(); c && c->TargetMapInfo())
+        SetMapInfo(c->TargetMapInfo());
 }
 
 void ChapterInfoDetailView::OnStartProc() {
     if (Engine::SceneObject* bg = gameObject()->Find("bg"))
-        if (auto* tex = bg->GetComponent<Engine::UITexture>()) tex->mainTexture("texture/guanka_chuzhan_guangquan");
+        if (auto* tex = bg->GetComponent<Engine::UITexture>())
+            tex->mainTexture("texture/guanka_chuzhan_guangquan");
     ShowMyPower();
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
 }
@@ -160,16 +183,21 @@ void ChapterInfoDetailView::SetMapInfo(const MapInfoPtr& mi) {
     const Model::MapData& row = *mi->data;
     if (Engine::UILabel* l = Label("core/right/cousumeTiLi")) {
         const Game::GameResData cost = row.tokenCostRes.value_or(Game::GameResData{});
-        l->text(Language::GetLanguageById(10410065, UI::GameResUtil::GetGameResName(cost)) + std::to_string(cost.count));
+        l->text(Language::GetLanguageById(10410065, UI::GameResUtil::GetGameResName(cost)) +
+                std::to_string(cost.count));
     }
     if (Engine::SceneObject* stars = gameObject()->Find("core/right/starView"))
-        if (auto* view = stars->GetComponent<Hero::View::StarView>()) view->StarNum(mi->m_uiStar);
+        if (auto* view = stars->GetComponent<Hero::View::StarView>())
+            view->StarNum(mi->m_uiStar);
     const bool boss = Hero::Model::MonsterData::GetMonsterData(row.bossID) != nullptr;
-    if (Engine::UILabel* l = Label("core/right/nextBossNameLabel")) l->text(Language::GetLanguageById(row.nameWordsID));
-    if (Engine::UILabel* l = Label("core/right/m_lbNextBossMapDescription")) l->text(Language::GetLanguageById(row.desWordsID));
+    if (Engine::UILabel* l = Label("core/right/nextBossNameLabel"))
+        l->text(Language::GetLanguageById(row.nameWordsID));
+    if (Engine::UILabel* l = Label("core/right/m_lbNextBossMapDescription"))
+        l->text(Language::GetLanguageById(row.desWordsID));
     if (!boss) {
         Show("core/left", false);
-        if (Engine::SceneObject* right = gameObject()->Find("core/right")) right->localPosition({0, 0, 0});
+        if (Engine::SceneObject* right = gameObject()->Find("core/right"))
+            right->localPosition({0, 0, 0});
     }
     InitChapterInfoWin();
     InitMapInfoWin();
@@ -180,20 +208,26 @@ void ChapterInfoDetailView::SetMapInfo(const MapInfoPtr& mi) {
 void ChapterInfoDetailView::ShowMyPower() {
     Game::GameProxy* game = Game_();
     const uint64_t power = game && game->playerInfo() ? game->playerInfo()->PlayerEffect : 0;
-    if (Engine::UILabel* l = Label("core/right/myPowerLabel")) l->text(Language::GetLanguageById(10170212, UI::UIUtil::ParseResCount(power)));
+    if (Engine::UILabel* l = Label("core/right/myPowerLabel"))
+        l->text(Language::GetLanguageById(10170212, UI::UIUtil::ParseResCount(power)));
 }
 
-void ChapterInfoDetailView::OnSetFormationListHandler(const std::vector<uint32_t>&) { ShowMyPower(); }
+void ChapterInfoDetailView::OnSetFormationListHandler(const std::vector<uint32_t>&) {
+    ShowMyPower();
+}
 
 void ChapterInfoDetailView::InitChapterInfoWin() {
     // The guide's finger: only while a guided battle is under way, which needs the guide.
 }
 
-bool ChapterInfoDetailView::FirstClearCase() const { return m_MapInfo->m_uiStar == 0 || m_MapInfo->m_isIsolatedMap; }
+bool ChapterInfoDetailView::FirstClearCase() const {
+    return m_MapInfo->m_uiStar == 0 || m_MapInfo->m_isIsolatedMap;
+}
 
 Game::GameResData ChapterInfoDetailView::Estimate(uint32_t subId, bool gold) const {
     Game::GameResData out{Game::EGameResType::RES, subId, 0};
-    if (!m_MapInfo || !m_MapInfo->data) return out;
+    if (!m_MapInfo || !m_MapInfo->data)
+        return out;
     auto reward = Model::MapRewardData::GetMapRewardData(m_MapInfo->data->mapRewardID);
     if (reward) {
         const auto& list = FirstClearCase() ? reward->FdRewardResData() : reward->NormalRewardBaseResData();
@@ -205,45 +239,61 @@ Game::GameResData ChapterInfoDetailView::Estimate(uint32_t subId, bool gold) con
     }
     if (MainTrack(m_MapInfo->data->mapSubType))
         if (auto exp = Game::PlayerExpData::GetPlayerExpData(Level()))
-            out.count = static_cast<uint32_t>(static_cast<float>(out.count) * (gold ? exp->pveMoneyMultiply : exp->expMultiply));
+            out.count = static_cast<uint32_t>(static_cast<float>(out.count) *
+                                              (gold ? exp->pveMoneyMultiply : exp->expMultiply));
     return out;
 }
 
-Game::GameResData ChapterInfoDetailView::GetCorrespondingRewardExp() const { return Estimate(101, false); }
-Game::GameResData ChapterInfoDetailView::GetCorrespondingRewardGold() const { return Estimate(103, true); }
+Game::GameResData ChapterInfoDetailView::GetCorrespondingRewardExp() const {
+    return Estimate(101, false);
+}
+Game::GameResData ChapterInfoDetailView::GetCorrespondingRewardGold() const {
+    return Estimate(103, true);
+}
 
 std::vector<Game::GameResData> ChapterInfoDetailView::GetCorrespondingRewardGoodsList() {
-    auto reward = m_MapInfo && m_MapInfo->data ? Model::MapRewardData::GetMapRewardData(m_MapInfo->data->mapRewardID) : nullptr;
+    auto reward = m_MapInfo && m_MapInfo->data
+                      ? Model::MapRewardData::GetMapRewardData(m_MapInfo->data->mapRewardID)
+                      : nullptr;
     Engine::UILabel* caption = Label("core/right/m_RewardTypeLabel");
-    const bool repeat = (m_MapInfo->m_uiStar > 0 && !m_MapInfo->m_isIsolatedMap) || !reward || reward->FdRewardResData().empty();
-    if (caption) caption->text(Language::GetLanguageById(repeat ? 10170213 : 10170214));
-    if (!reward) return {};
+    const bool repeat = (m_MapInfo->m_uiStar > 0 && !m_MapInfo->m_isIsolatedMap) || !reward ||
+                        reward->FdRewardResData().empty();
+    if (caption)
+        caption->text(Language::GetLanguageById(repeat ? 10170213 : 10170214));
+    if (!reward)
+        return {};
     return repeat ? reward->GetNormalDropResList() : reward->FdRewardResData();
 }
 
 void ChapterInfoDetailView::InitMapInfoWin() {
-    if (!m_MapInfo || !m_MapInfo->data) return;
+    if (!m_MapInfo || !m_MapInfo->data)
+        return;
     const Model::MapData& row = *m_MapInfo->data;
     Show("core/right/sprEliteBossIcon", m_MapInfo->m_isIsolatedMap);
     if (m_MapInfo->m_isIsolatedMap)
-        if (Engine::UILabel* l = Label("core/right/lbEliteBossTitle")) l->text(Language::GetLanguageById(row.nameWordsID));
+        if (Engine::UILabel* l = Label("core/right/lbEliteBossTitle"))
+            l->text(Language::GetLanguageById(row.nameWordsID));
     Show("core/right/m_containerPassReward", true);
-    if (Engine::UILabel* l = Label("core/right/m_containerPassReward/m_lbRewardExp")) l->text(std::to_string(GetCorrespondingRewardExp().count));
+    if (Engine::UILabel* l = Label("core/right/m_containerPassReward/m_lbRewardExp"))
+        l->text(std::to_string(GetCorrespondingRewardExp().count));
     const uint32_t gold = GetCorrespondingRewardGold().count;
     Show("core/right/m_containerPassReward/m_sprRewardGold", gold != 0);
     Show("core/right/m_containerPassReward/m_lbRewardGold", gold != 0);
-    if (Engine::UILabel* l = Label("core/right/m_containerPassReward/m_lbRewardGold")) l->text(std::to_string(gold));
+    if (Engine::UILabel* l = Label("core/right/m_containerPassReward/m_lbRewardGold"))
+        l->text(std::to_string(gold));
     ResetClearMapButtonAndResetMapButton();
     ResetTimesLabel();
     if (Engine::UILabel* l = Label("core/right/recommendPowerLabel"))
-        l->text(row.recommendFightCapacity != 0
-                    ? Language::GetLanguageById(10170207, UI::UIUtil::ParseResCount(row.recommendFightCapacity))
-                    : std::string());
+        l->text(
+            row.recommendFightCapacity != 0
+                ? Language::GetLanguageById(10170207, UI::UIUtil::ParseResCount(row.recommendFightCapacity))
+                : std::string());
     m_shownDrops = ShowStageDrops(gameObject(), GetCorrespondingRewardGoodsList());
 }
 
 void ChapterInfoDetailView::ResetClearMapButtonAndResetMapButton() {
-    if (!m_MapInfo || !m_MapInfo->data) return;
+    if (!m_MapInfo || !m_MapInfo->data)
+        return;
     Controller::MapController* c = Campaign();
     const Model::MapData& row = *m_MapInfo->data;
     Show("core/right/buttons/m_ClearMapBtn", false);
@@ -254,7 +304,8 @@ void ChapterInfoDetailView::ResetClearMapButtonAndResetMapButton() {
         if (m_MapInfo->m_uiStar > 0) {
             Show("core/right/buttons/m_FightBtn", false);
             Show("core/right/buttons/m_SetFormationBtn", false);
-            if (unlock) unlock->text(Language::GetLanguageById(14844008));
+            if (unlock)
+                unlock->text(Language::GetLanguageById(14844008));
             return;
         }
         if (proxy && row.chapterID >= proxy->GetMaxUnlockedChapterId(EMapSubType::Hard)) {
@@ -263,12 +314,15 @@ void ChapterInfoDetailView::ResetClearMapButtonAndResetMapButton() {
             std::string name;
             if (auto chapter = Model::ChapterData::GetChapterData(row.chapterID))
                 if (const auto* ids = chapter->GetMapIds(EMapSubType::Hard); ids && !ids->empty())
-                    if (auto last = Model::MapData::GetMapData(ids->back())) name = Language::GetLanguageById(last->nameWordsID);
-            if (unlock) unlock->text(Language::GetLanguageById(14844007, name));
+                    if (auto last = Model::MapData::GetMapData(ids->back()))
+                        name = Language::GetLanguageById(last->nameWordsID);
+            if (unlock)
+                unlock->text(Language::GetLanguageById(14844007, name));
             return;
         }
     }
-    if (unlock) unlock->text("");
+    if (unlock)
+        unlock->text("");
     const bool timesOver = c && c->IsMapChallengeTimesOver(*m_MapInfo);
     bool sweepShown = false;
     if (m_MapInfo->m_uiStar == 3 && !timesOver) {
@@ -284,36 +338,47 @@ void ChapterInfoDetailView::ResetClearMapButtonAndResetMapButton() {
 }
 
 void ChapterInfoDetailView::ResetTimesLabel() {
-    if (!m_MapInfo || !m_MapInfo->data) return;
+    if (!m_MapInfo || !m_MapInfo->data)
+        return;
     const Model::MapData& row = *m_MapInfo->data;
     Engine::UILabel* times = Label("core/right/times");
     Engine::UILabel* level = Label("core/right/levelLimit");
     std::string timesText;
     if (row.enterCount != 0) {
-        const uint32_t left = row.enterCount > m_MapInfo->m_uiChallengeTimes ? row.enterCount - m_MapInfo->m_uiChallengeTimes : 0;
+        const uint32_t left = row.enterCount > m_MapInfo->m_uiChallengeTimes
+                                  ? row.enterCount - m_MapInfo->m_uiChallengeTimes
+                                  : 0;
         timesText = Language::GetLanguageById(14844003, left, row.enterCount);
     }
     const std::string levelText = Language::GetLanguageById(14500104, row.enterPlayerLv);
     if (timesText.empty()) {
-        if (times) times->text(levelText);
-        if (level) level->text("");
+        if (times)
+            times->text(levelText);
+        if (level)
+            level->text("");
     } else {
-        if (times) times->text(timesText);
-        if (level) level->text(levelText);
+        if (times)
+            times->text(timesText);
+        if (level)
+            level->text(levelText);
     }
 }
 
 void ChapterInfoDetailView::NianYaState() {
-    if (!m_MapInfo || !m_MapInfo->data) return;
+    if (!m_MapInfo || !m_MapInfo->data)
+        return;
     auto row = Game::FunctionData::GetFunctionData(NianYa);
     Engine::SceneObject* button = gameObject()->Find("core/right/buttons/btn_nianya");
-    if (!button) return;
+    if (!button)
+        return;
     if (row && m_MapInfo->m_uiStar != 3 && Level() >= row->playerLevel) {
         const uint32_t vip = Game_() ? Game_()->GetBaseRes(Game::EBaseResType::VipLevel) : 0;
         std::string caption = Language::GetLanguageById(10170064);
-        if (vip < row->vipLevel) caption += "\n" + Language::GetLanguageById(10170065, row->vipLevel);
+        if (vip < row->vipLevel)
+            caption += "\n" + Language::GetLanguageById(10170065, row->vipLevel);
         if (Engine::SceneObject* l = button->Find("label"))
-            if (auto* label = l->GetComponent<Engine::UILabel>()) label->text(caption);
+            if (auto* label = l->GetComponent<Engine::UILabel>())
+                label->text(caption);
         button->SetActive(m_MapInfo->data->Fightwin != 0);
     } else {
         button->SetActive(false);
@@ -321,16 +386,20 @@ void ChapterInfoDetailView::NianYaState() {
 }
 
 void ChapterInfoDetailView::RefreshBossModel() {
-    if (!m_MapInfo || !m_MapInfo->data) return;
+    if (!m_MapInfo || !m_MapInfo->data)
+        return;
     auto monster = Hero::Model::MonsterData::GetMonsterData(m_MapInfo->data->bossID);
     Engine::SceneObject* root = gameObject()->Find("core/left/m_tranChapterModelRoot");
-    if (!monster || !root) return;
+    if (!monster || !root)
+        return;
     UI::TransformUtil::ClearChildren(root, true);
-    Battle::Soldier::SoldierInstance* si = Battle::Soldier::SoldierInstance::CreateSoldierInstance(monster, "show");
+    Battle::Soldier::SoldierInstance* si =
+        Battle::Soldier::SoldierInstance::CreateSoldierInstance(monster, "show");
     const Engine::UIPanel* panel = gameObject()->GetComponent<Engine::UIPanel>();
     const int order = panel ? panel->sortingOrder() : 0;
     si->gameObject()->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(order + 1);
-    if (Battle::View::SoldierHeadView* head = si->SoldierHeadView()) head->ShowNameLabel(false);
+    if (Battle::View::SoldierHeadView* head = si->SoldierHeadView())
+        head->ShowNameLabel(false);
     si->gameObject()->SetParent(root, false);
     si->ShowDetail();
     Hero::Model::HeroUtil::LoadHeroEffect(si->gameObject(), monster->model, order);
@@ -346,39 +415,50 @@ void ChapterInfoDetailView::RefreshBossModel() {
 }
 
 bool ChapterInfoDetailView::TimesUp() const {
-    if (!m_MapInfo || !m_MapInfo->data) return false;
+    if (!m_MapInfo || !m_MapInfo->data)
+        return false;
     const EMapSubType t = m_MapInfo->data->mapSubType;
-    if (t != EMapSubType::Activity && t != EMapSubType::GodChallenge) return false;
+    if (t != EMapSubType::Activity && t != EMapSubType::GodChallenge)
+        return false;
     return m_MapInfo->m_uiChallengeTimes >= m_MapInfo->data->enterCount;
 }
 
 void ChapterInfoDetailView::ClickFight() {
-    if (hasClickedFight || !m_MapInfo) return;
-    if (Controller::MapController* c = Campaign(); c && c->TryEnterFight(m_MapInfo)) hasClickedFight = true;
+    if (hasClickedFight || !m_MapInfo)
+        return;
+    if (Controller::MapController* c = Campaign(); c && c->TryEnterFight(m_MapInfo))
+        hasClickedFight = true;
 }
 
 void ChapterInfoDetailView::ClickClearMap() {
     Game::GameProxy* game = Game_();
-    if (!game || !game->FunctionIsOpen(Clear_Map, true) || !m_MapInfo) return;
-    if (Controller::MapController* c = Campaign()) c->TryClearMap(m_MapInfo, 0);
+    if (!game || !game->FunctionIsOpen(Clear_Map, true) || !m_MapInfo)
+        return;
+    if (Controller::MapController* c = Campaign())
+        c->TryClearMap(m_MapInfo, 0);
 }
 
 void ChapterInfoDetailView::ClickResetMap() {
-    if (Controller::MapController* c = Campaign(); c && m_MapInfo) c->TryResetMap(m_MapInfo);
+    if (Controller::MapController* c = Campaign(); c && m_MapInfo)
+        c->TryResetMap(m_MapInfo);
 }
 
 void ChapterInfoDetailView::ClickSetHero() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    if (auto* view = ui ? ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH) : nullptr)
+    if (auto* view =
+            ui ? ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH)
+               : nullptr)
         view->SetInfo(Game::EChallengeType::maze);
 }
 
 void ChapterInfoDetailView::ClickNianYa() {
-    if (!m_MapInfo || !m_MapInfo->data) return;
+    if (!m_MapInfo || !m_MapInfo->data)
+        return;
     const Model::MapData& row = *m_MapInfo->data;
     Game::GameProxy* game = Game_();
     auto fn = Game::FunctionData::GetFunctionData(NianYa);
-    if (!game || !fn) return;
+    if (!game || !fn)
+        return;
     if (game->GetBaseRes(Game::EBaseResType::VipLevel) < fn->vipLevel) {
         UI::Alert::FlyWordErr(Language::GetLanguageById(10170066, fn->vipLevel));
         return;
@@ -394,11 +474,13 @@ void ChapterInfoDetailView::ClickNianYa() {
     }
     // The bag's capacity checks belong to the bag, which answers "not full" until it exists.
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        if (auto* panel = ui->Open<NianYaMapView>(NIANYA_VIEW)) panel->SetBaseData(m_MapInfo);
+        if (auto* panel = ui->Open<NianYaMapView>(NIANYA_VIEW))
+            panel->SetBaseData(m_MapInfo);
 }
 
 void ChapterInfoDetailView::ClickBackToHome() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(UI::EUILayer::PanelMin);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(UI::EUILayer::PanelMin);
 }
 
 void ChapterInfoDetailView::RealClose() {
@@ -406,20 +488,25 @@ void ChapterInfoDetailView::RealClose() {
         gc->ShouldBlockMainUIGuideChecking = false;
         gc->IsGuidingToBattle = false;
     }
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(m_strPrefabPath);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(m_strPrefabPath);
 }
 
 void ChapterInfoDetailView::Reread() {
-    if (!m_MapInfo || !m_MapInfo->data) return;
+    if (!m_MapInfo || !m_MapInfo->data)
+        return;
     if (Model::MapProxy* proxy = Model::MapProxy::Instance())
-        if (auto fresh = proxy->GetMapInfo(m_MapInfo->data->mapID, false)) m_MapInfo = fresh;
+        if (auto fresh = proxy->GetMapInfo(m_MapInfo->data->mapID, false))
+            m_MapInfo = fresh;
 }
 
 void ChapterInfoDetailView::Proc_ChallengeRes(uint32_t) {
-    if (!m_MapInfo) return;
+    if (!m_MapInfo)
+        return;
     Reread();
     if (Engine::SceneObject* stars = gameObject()->Find("core/right/starView"))
-        if (auto* view = stars->GetComponent<Hero::View::StarView>()) view->StarNum(m_MapInfo->m_uiStar);
+        if (auto* view = stars->GetComponent<Hero::View::StarView>())
+            view->StarNum(m_MapInfo->m_uiStar);
     InitMapInfoWin();
     NianYaState();
     ResetClearMapButtonAndResetMapButton();
@@ -434,7 +521,8 @@ void ChapterInfoDetailView::Proc_RefreshEnergy(Game::EBaseResType type, uint32_t
 }
 
 void ChapterInfoDetailView::Proc_RestMapEvaluationTimes(uint32_t mapId) {
-    if (!m_MapInfo || !m_MapInfo->data || m_MapInfo->data->mapID != mapId) return;
+    if (!m_MapInfo || !m_MapInfo->data || m_MapInfo->data->mapID != mapId)
+        return;
     Reread();
     ResetClearMapButtonAndResetMapButton();
     ResetTimesLabel();
@@ -454,7 +542,9 @@ bool ChapterInfoDetailView::OnCloseClearMapView(Observers::INotification*) {
     return true;
 }
 
-void ChapterInfoDetailView::TcpReConnectedComplete() { hasClickedFight = false; }
+void ChapterInfoDetailView::TcpReConnectedComplete() {
+    hasClickedFight = false;
+}
 
 bool ChapterInfoDetailView::OnChallengeRet(Observers::INotification*) {
     // Any challenge reply, refused or not, frees the challenge button.

@@ -18,12 +18,14 @@ using Game::EMapSubType;
 using GameBase::Language::Language;
 
 void MapBtnView::Show(const char* path, bool on) const {
-    if (Engine::SceneObject* o = gameObject()->Find(path)) o->SetActive(on);
+    if (Engine::SceneObject* o = gameObject()->Find(path))
+        o->SetActive(on);
 }
 
 void MapBtnView::Text(const char* path, const std::string& text) const {
     if (Engine::SceneObject* o = gameObject()->Find(path))
-        if (auto* l = o->GetComponent<Engine::UILabel>()) l->text(text);
+        if (auto* l = o->GetComponent<Engine::UILabel>())
+            l->text(text);
 }
 
 void MapBtnView::SetTempletValue(const MapInfoPtr& mi) {
@@ -42,9 +44,12 @@ void MapBtnView::SetTempletValue(const MapInfoPtr& mi) {
     Text("m_mapLevel", Language::GetLanguageById(14430009, row.enterPlayerLv));
     SetMapMark(row.mapMarkAtlas, row.mapIcon);
     setBossMapMask(row.isBossMap);
-    if (row.mapSubType == EMapSubType::GodChallenge) InitActivityMap(false);
-    else if (row.mapSubType == EMapSubType::Activity) InitActivityMap(true);
-    Text("consumeStaminaNode/m_lbStaminaCost", std::to_string(row.tokenCostRes ? row.tokenCostRes->count : 0));
+    if (row.mapSubType == EMapSubType::GodChallenge)
+        InitActivityMap(false);
+    else if (row.mapSubType == EMapSubType::Activity)
+        InitActivityMap(true);
+    Text("consumeStaminaNode/m_lbStaminaCost",
+         std::to_string(row.tokenCostRes ? row.tokenCostRes->count : 0));
 }
 
 void MapBtnView::SetMapMark(const std::string& atlas, const std::string& icon) {
@@ -55,15 +60,19 @@ void MapBtnView::SetMapMark(const std::string& atlas, const std::string& icon) {
     }
     Engine::SceneObject* o = gameObject()->Find("m_spMapIcon");
     auto* sprite = o ? o->GetComponent<Engine::UISprite>() : nullptr;
-    if (!sprite) return;
+    if (!sprite)
+        return;
     if (atlas != "Main")
-        if (UI::UIMgr* ui = UI::UIMgr::Instance()) sprite->atlas(ui->GetAtlas(atlas));
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            sprite->atlas(ui->GetAtlas(atlas));
     sprite->depth(UI::UIUtil::ArrangeIconDepthByAtlas(atlas, 21));
     sprite->spriteName(icon);
     o->SetActive(true);
 }
 
-void MapBtnView::setBossMapMask(bool on) { Show("m_spBossMapMask", on); }
+void MapBtnView::setBossMapMask(bool on) {
+    Show("m_spBossMapMask", on);
+}
 
 void MapBtnView::InitActivityMap(bool showLevel) {
     const bool locked = m_MapInfo->isLock();
@@ -87,7 +96,8 @@ void MapBtnView::SetStar(uint32_t count) {
 void MapBtnView::SetBgColorAsChosen(bool chosen) {
     Engine::SceneObject* o = gameObject()->Find("m_spBG");
     auto* sprite = o ? o->GetComponent<Engine::UISprite>() : nullptr;
-    if (!sprite) return;
+    if (!sprite)
+        return;
     const bool unlocked = m_MapInfo && !m_MapInfo->isLock();
     sprite->color(chosen || unlocked ? Engine::Color{1, 1, 1} : Engine::Color{0.58f, 0.58f, 0.58f});
 }

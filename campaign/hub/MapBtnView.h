@@ -11,8 +11,8 @@ class MapInfo;
 
 namespace Zel::MapNew::View {
 
-// One stage button of the activity chapter screen: number or icon, name, stars, lock and its reason, level and
-// stamina cost, and the mark of the chosen stage.
+// One stage button of the activity chapter screen: number or icon, name, stars, lock and its reason, level
+// and stamina cost, and the mark of the chosen stage.
 class MapBtnView final : public Engine::Component {
     ZEL_COMPONENT(MapBtnView)
 

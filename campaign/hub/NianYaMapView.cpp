@@ -25,7 +25,9 @@ namespace Zel::MapNew::View {
 using GameBase::Language::Language;
 
 namespace {
-Controller::MapController* Campaign() { return Controller::MapController::Instance(); }
+Controller::MapController* Campaign() {
+    return Controller::MapController::Instance();
+}
 }  // namespace
 
 void NianYaMapView::Awake() {
@@ -39,7 +41,8 @@ void NianYaMapView::Start() {
         c->onClearMapRetDelegate.Add(this, &NianYaMapView::Proc_ChallengeRet);
         c->onClearMapResNianYaDelegate.Add(this, &NianYaMapView::Proc_ChallengeRes);
     }
-    if (Game::GameProxy* game = Game::GameProxy::Instance()) game->setBaseResHandler.Add(this, &NianYaMapView::Proc_PlayerLvUp);
+    if (Game::GameProxy* game = Game::GameProxy::Instance())
+        game->setBaseResHandler.Add(this, &NianYaMapView::Proc_PlayerLvUp);
     m_hooked = true;
     Init();
 }
@@ -62,11 +65,15 @@ void NianYaMapView::Init() {
     _prevLevel = game ? game->GetBaseRes(Game::EBaseResType::Level) : 0;
     _prevExp = game ? game->GetBaseRes(Game::EBaseResType::Exp) : 0;
     if (Engine::SceneObject* t = gameObject()->Find("core/m_lbTitle"))
-        if (auto* l = t->GetComponent<Engine::UILabel>()) l->text(Language::GetLanguageById(10170027));
+        if (auto* l = t->GetComponent<Engine::UILabel>())
+            l->text(Language::GetLanguageById(10170027));
     if (Engine::SceneObject* f = gameObject()->Find("core/finish/m_lbClearFinish"))
-        if (auto* l = f->GetComponent<Engine::UILabel>()) l->text(Language::GetLanguageById(14844041));
-    if (Engine::SceneObject* finish = gameObject()->Find("core/finish")) finish->SetActive(false);
-    if (Engine::SceneObject* mask = gameObject()->Find("m_Mask")) mask->SetActive(true);
+        if (auto* l = f->GetComponent<Engine::UILabel>())
+            l->text(Language::GetLanguageById(14844041));
+    if (Engine::SceneObject* finish = gameObject()->Find("core/finish"))
+        finish->SetActive(false);
+    if (Engine::SceneObject* mask = gameObject()->Find("m_Mask"))
+        mask->SetActive(true);
     SetPlayerLvAndExp(_prevLevel, _prevExp);
     if (!m_MapInfo || !m_MapInfo->data) {
         // Nothing to overwhelm: let the player leave instead of waiting behind the mask.
@@ -81,24 +88,30 @@ void NianYaMapView::Init() {
 
 void NianYaMapView::SetPlayerLvAndExp(uint32_t level, uint32_t exp) {
     if (Engine::SceneObject* grid = gameObject()->Find("core/sv/m_gdClearMapResult"))
-        if (auto* g = grid->GetComponent<Engine::UIGrid>()) g->Reposition();
+        if (auto* g = grid->GetComponent<Engine::UIGrid>())
+            g->Reposition();
     if (Engine::SceneObject* lv = gameObject()->Find("core/playerLvLabel"))
-        if (auto* l = lv->GetComponent<Engine::UILabel>()) l->text(Language::GetLanguageById(10180005, level));
+        if (auto* l = lv->GetComponent<Engine::UILabel>())
+            l->text(Language::GetLanguageById(10180005, level));
     auto row = Game::PlayerExpData::GetPlayerExpData(level);
     const float needed = row ? static_cast<float>(row->playerExp) : 0.0f;
     if (Engine::SceneObject* bar = gameObject()->Find("core/playerExpBar"))
-        if (auto* p = bar->GetComponent<Engine::UIProgressBar>()) p->value(needed > 0 ? static_cast<float>(exp) / needed : 0.0f);
+        if (auto* p = bar->GetComponent<Engine::UIProgressBar>())
+            p->value(needed > 0 ? static_cast<float>(exp) / needed : 0.0f);
 }
 
-void NianYaMapView::Proc_ChallengeRet(const std::vector<uint32_t>&, const std::vector<std::vector<Game::GameResData>>& rewards) {
-    if (!rewards.empty()) gameResDataList = rewards.front();
+void NianYaMapView::Proc_ChallengeRet(const std::vector<uint32_t>&,
+                                      const std::vector<std::vector<Game::GameResData>>& rewards) {
+    if (!rewards.empty())
+        gameResDataList = rewards.front();
 }
 
 void NianYaMapView::Proc_ChallengeRes(const Protocol::LOBBY2CLIENT_ChallengeResult& result) {
     Engine::UILabel* label = nullptr;
     label = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/m_lbResult");
     if (result.iswin()) {
-        if (label) label->text(Language::GetLanguageById(10170067));
+        if (label)
+            label->text(Language::GetLanguageById(10170067));
         Engine::SceneObject* templ = gameObject()->Find("core/template");
         Engine::SceneObject* grid = gameObject()->Find("core/sv/m_gdClearMapResult");
         if (templ && grid) {
@@ -116,34 +129,43 @@ void NianYaMapView::Proc_ChallengeRes(const Protocol::LOBBY2CLIENT_ChallengeResu
 }
 
 void NianYaMapView::showCloseBtn() {
-    if (Engine::SceneObject* finish = gameObject()->Find("core/finish")) finish->SetActive(true);
-    if (Engine::SceneObject* mask = gameObject()->Find("m_Mask")) mask->SetActive(false);
+    if (Engine::SceneObject* finish = gameObject()->Find("core/finish"))
+        finish->SetActive(true);
+    if (Engine::SceneObject* mask = gameObject()->Find("m_Mask"))
+        mask->SetActive(false);
 }
 
 void NianYaMapView::Proc_PlayerLvUp(Game::EBaseResType type, uint32_t, uint32_t) {
-    if (type != Game::EBaseResType::Level) return;
+    if (type != Game::EBaseResType::Level)
+        return;
     m_pause = true;
     Game::GameProxy* game = Game::GameProxy::Instance();
-    if (!game) return;
+    if (!game)
+        return;
     Engine::Ref<NianYaMapView> self(this);
     game->TriggerLevel([self] {
-        if (NianYaMapView* view = self.get()) view->CloseLevelUpView();
+        if (NianYaMapView* view = self.get())
+            view->CloseLevelUpView();
     });
     SetPlayerLvAndExp(game->GetBaseRes(Game::EBaseResType::Level), game->GetBaseRes(Game::EBaseResType::Exp));
 }
 
 void NianYaMapView::CloseLevelUpView() {
-    if (_closing) ClickClose();
+    if (_closing)
+        ClickClose();
 }
 
 void NianYaMapView::ClickClose() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(m_strPrefabPath);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(m_strPrefabPath);
 }
 
 void NianYaMapView::SendClearMapMsg() {
-    if (!m_MapInfo || !m_MapInfo->data) return;
+    if (!m_MapInfo || !m_MapInfo->data)
+        return;
     ++m_currentClearTimes;
-    if (Map::Controller::MapController* formation = Map::Controller::MapController::instance) formation->_Star(3);
+    if (Map::Controller::MapController* formation = Map::Controller::MapController::instance)
+        formation->_Star(3);
     if (Controller::MapController* c = Campaign()) {
         c->SendMsg_C2S_ChallengeReq(m_MapInfo->data->mapID, 1, Game::EBattleReqType::CLEAR_UP, false);
         c->SendMsg_C2S_FinishChallenge(1, 3);

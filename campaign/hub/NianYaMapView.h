@@ -30,7 +30,8 @@ public:
     void Clearing(bool value) { _clearing = value; }
     void ClickClose();
 
-    void Proc_ChallengeRet(const std::vector<uint32_t>& heroExp, const std::vector<std::vector<Game::GameResData>>& rewards);
+    void Proc_ChallengeRet(const std::vector<uint32_t>& heroExp,
+                           const std::vector<std::vector<Game::GameResData>>& rewards);
     void Proc_ChallengeRes(const Protocol::LOBBY2CLIENT_ChallengeResult& result);
     void Proc_PlayerLvUp(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
     void CloseLevelUpView();

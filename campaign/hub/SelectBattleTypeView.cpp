@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "campaign/map/MapProxy.h"
 #include "campaign/hub/BattleTypeTemplate.h"
+#include "campaign/map/MapProxy.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "engine/SceneObject.h"
 #include "game/EMapSubType.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
-#include "ui/reminder/ReminderFeed.h"
 #include "ui/UIMgr.h"
+#include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
 #include "ui/util/UIUtil.h"
 
@@ -23,8 +23,12 @@ namespace R = Zel::UI::Reminder;
 using Game::FunctionType;
 
 namespace {
-UI::ReminderFeed& Feed() { return UI::ReminderFeed::Get(); }
-bool StartsWith(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+UI::ReminderFeed& Feed() {
+    return UI::ReminderFeed::Get();
+}
+bool StartsWith(const std::string& s, std::string_view prefix) {
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
 }  // namespace
 
 void SelectBattleTypeView::RegisterDelegates() {
@@ -52,18 +56,21 @@ void SelectBattleTypeView::InitFixedObjects() {
     battleTypes.clear();
     if (Engine::SceneObject* cards = gameObject()->Find("core/cards"))
         for (const auto& child : cards->children())
-            if (auto* card = child->GetComponent<BattleTypeTemplate>()) battleTypes.emplace_back(card);
+            if (auto* card = child->GetComponent<BattleTypeTemplate>())
+                battleTypes.emplace_back(card);
     const std::vector<uint32_t>& modes = Game::GameData::GetGameData().selectBattleTypeMode;
     for (size_t i = 0; i < battleTypes.size(); ++i) {
         BattleTypeTemplate* card = battleTypes[i].get();
-        if (!card) continue;
+        if (!card)
+            continue;
         // A setting shorter than the layout leaves the remaining cards empty rather than reading past it.
         card->enmType = i < modes.size() ? static_cast<FunctionType>(modes[i]) : FunctionType::Null;
     }
     RegisterMessage("ClickCard", [this](const Engine::MessageArg& arg) {
-        if (const int* index = std::get_if<int>(&arg); index && *index >= 0 &&
-                                                       *index < static_cast<int>(battleTypes.size()))
-            if (BattleTypeTemplate* card = battleTypes[*index].get()) ClickFunction(card->enmType);
+        if (const int* index = std::get_if<int>(&arg);
+            index && *index >= 0 && *index < static_cast<int>(battleTypes.size()))
+            if (BattleTypeTemplate* card = battleTypes[*index].get())
+                ClickFunction(card->enmType);
     });
 }
 
@@ -74,7 +81,8 @@ void SelectBattleTypeView::OnStartProc() {
     ResetCrossServerFightReminder();
     ResetServerTeamWarReminder();
     const auto& modes = Game::GameData::GetGameData().selectBattleTypeMode;
-    if (std::find(modes.begin(), modes.end(), 109u) != modes.end()) ResetUnchartedReminder();
+    if (std::find(modes.begin(), modes.end(), 109u) != modes.end())
+        ResetUnchartedReminder();
     ResetArenaShopReminder();
     ResetGodChallengeReminder();
     ResetTerritoryReminder();
@@ -82,13 +90,15 @@ void SelectBattleTypeView::OnStartProc() {
 
 BattleTypeTemplate* SelectBattleTypeView::GetButtonByFunc(FunctionType func) const {
     for (const auto& ref : battleTypes)
-        if (BattleTypeTemplate* card = ref.get(); card && card->enmType == func) return card;
+        if (BattleTypeTemplate* card = ref.get(); card && card->enmType == func)
+            return card;
     return nullptr;
 }
 
 void SelectBattleTypeView::SetReminder(FunctionType func, bool waiting) {
     BattleTypeTemplate* card = GetButtonByFunc(func);
-    if (!card) return;
+    if (!card)
+        return;
     Game::GameProxy* game = Game::GameProxy::Instance();
     card->ShowReminder(game && game->FunctionIsOpen(func, false) && waiting);
 }
@@ -102,7 +112,8 @@ void SelectBattleTypeView::ResetHasExploitRewardToReceiveReminder() {
     SetReminder(FunctionType::RebelArmy, Feed().Test(R::WorldBossProxy::MainUIReminder));
 }
 void SelectBattleTypeView::ResetCrossServerFightReminder() {
-    if (BattleTypeTemplate* card = GetButtonByFunc(FunctionType::ServerWar)) card->ShowReminder(false);
+    if (BattleTypeTemplate* card = GetButtonByFunc(FunctionType::ServerWar))
+        card->ShowReminder(false);
 }
 void SelectBattleTypeView::ResetServerTeamWarReminder() {
     SetReminder(FunctionType::ServerTeamWar, Feed().Test(R::ServerTeamWarController::ShowReminder));
@@ -112,8 +123,8 @@ void SelectBattleTypeView::ResetUnchartedReminder() {
                                              Feed().Test(R::UnchartedProxy::ReadOpenChapterTimes));
 }
 void SelectBattleTypeView::ResetArenaShopReminder() {
-    SetReminder(FunctionType::Arena,
-                Feed().Test(R::ShopController::ArenaReminder) || Feed().Test(R::ArenaProxy::CanShowAreneScoreRed));
+    SetReminder(FunctionType::Arena, Feed().Test(R::ShopController::ArenaReminder) ||
+                                         Feed().Test(R::ArenaProxy::CanShowAreneScoreRed));
 }
 void SelectBattleTypeView::ResetTerritoryReminder(uint32_t) {
     SetReminder(FunctionType::Territory, Feed().Test(R::TerritoryProxy::HasRewardToReceive));
@@ -121,12 +132,18 @@ void SelectBattleTypeView::ResetTerritoryReminder(uint32_t) {
 
 // Stands for the delegates of the models that answer through the feed.
 void SelectBattleTypeView::OnFeedChanged(const std::string& name) {
-    if (StartsWith(name, R::TreasureProxy::Owner)) ResetTreasureChapterChestReminder();
-    if (StartsWith(name, R::WorldBossProxy::Owner)) ResetHasExploitRewardToReceiveReminder();
-    if (StartsWith(name, R::ServerTeamWarController::Owner)) ResetServerTeamWarReminder();
-    if (StartsWith(name, R::UnchartedProxy::Owner)) ResetUnchartedReminder();
-    if (StartsWith(name, R::ShopController::Owner) || StartsWith(name, R::ArenaProxy::Owner)) ResetArenaShopReminder();
-    if (StartsWith(name, R::TerritoryProxy::Owner)) ResetTerritoryReminder();
+    if (StartsWith(name, R::TreasureProxy::Owner))
+        ResetTreasureChapterChestReminder();
+    if (StartsWith(name, R::WorldBossProxy::Owner))
+        ResetHasExploitRewardToReceiveReminder();
+    if (StartsWith(name, R::ServerTeamWarController::Owner))
+        ResetServerTeamWarReminder();
+    if (StartsWith(name, R::UnchartedProxy::Owner))
+        ResetUnchartedReminder();
+    if (StartsWith(name, R::ShopController::Owner) || StartsWith(name, R::ArenaProxy::Owner))
+        ResetArenaShopReminder();
+    if (StartsWith(name, R::TerritoryProxy::Owner))
+        ResetTerritoryReminder();
 }
 
 void SelectBattleTypeView::ResetGodChallengeReminder() {
@@ -139,7 +156,8 @@ void SelectBattleTypeView::ResetGodChallengeReminder() {
 
 void SelectBattleTypeView::ClickFunction(FunctionType func) {
     Game::GameProxy* game = Game::GameProxy::Instance();
-    if (!game || !game->FunctionIsOpen(func, true)) return;
+    if (!game || !game->FunctionIsOpen(func, true))
+        return;
     if (func != FunctionType::NormalCopymap)
         if (Game::GameController* controller = Game::GameController::Instance())
             controller->ShouldBlockMainUIGuideChecking = false;
@@ -152,13 +170,15 @@ void SelectBattleTypeView::RealClose() {
         controller->ShouldBlockMainUIGuideChecking = false;
         controller->IsGuidingToBattle = false;
     }
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PREFAB_PATH);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PREFAB_PATH);
 }
 
 void SelectBattleTypeView::OnDestroy() {
     BaseView::OnDestroy();
     Game::GameController* controller = Game::GameController::Instance();
-    if (whenExitLoadHome && controller && !controller->WaitingEnterBattle()) controller->LoadHome();
+    if (whenExitLoadHome && controller && !controller->WaitingEnterBattle())
+        controller->LoadHome();
 }
 
 }  // namespace Zel::MapNew::View

@@ -30,29 +30,33 @@
 namespace Zel::MapNew::View {
 
 using Game::EMapSubType;
-using GameBase::Language::Language;
 using GameBase::MDebug;
+using GameBase::Language::Language;
 
 namespace {
 void SetLabel(Engine::SceneObject* root, const char* path, const std::string& text) {
     if (Engine::SceneObject* o = root->Find(path))
-        if (auto* l = o->GetComponent<Engine::UILabel>()) l->text(text);
+        if (auto* l = o->GetComponent<Engine::UILabel>())
+            l->text(text);
 }
 }  // namespace
 
 void SelectChallengeChapterView::RegisterDelegates() {
     if (Game::GameProxy* game = Game::GameProxy::Instance()) {
         game->setBaseResHandler.Add(this, &SelectChallengeChapterView::Proc_PlayerLvUp);
-        game->refreshPurchaseTimesDelegate.Add(this, &SelectChallengeChapterView::BuyTotalTimesSuccessHandler);
+        game->refreshPurchaseTimesDelegate.Add(this,
+                                               &SelectChallengeChapterView::BuyTotalTimesSuccessHandler);
         m_hooked = true;
     }
 }
 
 void SelectChallengeChapterView::UnregisterDelegates() {
-    if (!m_hooked) return;
+    if (!m_hooked)
+        return;
     if (Game::GameProxy* game = Game::GameProxy::Instance()) {
         game->setBaseResHandler.Remove(this, &SelectChallengeChapterView::Proc_PlayerLvUp);
-        game->refreshPurchaseTimesDelegate.Remove(this, &SelectChallengeChapterView::BuyTotalTimesSuccessHandler);
+        game->refreshPurchaseTimesDelegate.Remove(this,
+                                                  &SelectChallengeChapterView::BuyTotalTimesSuccessHandler);
     }
 }
 
@@ -61,27 +65,34 @@ void SelectChallengeChapterView::InitFixedObjects() {
     SetLabel(gameObject(), "core/btnGoGodChallenge/Label", Language::GetLanguageById(14000009));
     SetLabel(gameObject(), "core/remainTimes/lbTotalRemainTimesWord", Language::GetLanguageById(10171009));
     if (Engine::SceneObject* bg = gameObject()->Find("texBg"))
-        if (auto* t = bg->GetComponent<Engine::UITexture>()) t->mainTexture("texture/huodongbeijing");
-    RegisterMessage("ClickGoActivityChapter", [this](const Engine::MessageArg&) { ClickGoActivityChapter(); });
-    RegisterMessage("ClickGoGodChallengeChapter", [this](const Engine::MessageArg&) { ClickGoGodChallengeChapter(); });
+        if (auto* t = bg->GetComponent<Engine::UITexture>())
+            t->mainTexture("texture/huodongbeijing");
+    RegisterMessage("ClickGoActivityChapter",
+                    [this](const Engine::MessageArg&) { ClickGoActivityChapter(); });
+    RegisterMessage("ClickGoGodChallengeChapter",
+                    [this](const Engine::MessageArg&) { ClickGoGodChallengeChapter(); });
     RegisterMessage("ClickBuyTimes", [this](const Engine::MessageArg&) { ClickBuyTimes(); });
     RegisterMessage("ClickBackToHome", [this](const Engine::MessageArg&) { ClickBackToHome(); });
     for (int32_t i = 1; i <= 4; ++i)
-        if (Engine::UIToggle* tab = Tab(i)) tab->onChange.Add(this, &SelectChallengeChapterView::ClickGodChallengeTag);
+        if (Engine::UIToggle* tab = Tab(i))
+            tab->onChange.Add(this, &SelectChallengeChapterView::ClickGodChallengeTag);
 }
 
 void SelectChallengeChapterView::OnStartProc() {
-    const char* captions[] = {"core/godChallenge/tabs/tab1/labelWeiT", "core/godChallenge/tabs/tab2/labelShuT",
-                              "core/godChallenge/tabs/tab3/labelWuT", "core/godChallenge/tabs/tab4/labelQunxiongT"};
+    const char* captions[] = {"core/godChallenge/tabs/tab1/labelWeiT",
+                              "core/godChallenge/tabs/tab2/labelShuT", "core/godChallenge/tabs/tab3/labelWuT",
+                              "core/godChallenge/tabs/tab4/labelQunxiongT"};
     for (uint32_t i = 0; i < 4; ++i)
-        if (Engine::SceneObject* o = gameObject()->Find(captions[i])) UI::UIUtil::SetText(o, Language::GetLanguageById(100100511 + i));
+        if (Engine::SceneObject* o = gameObject()->Find(captions[i]))
+            UI::UIUtil::SetText(o, Language::GetLanguageById(100100511 + i));
     _godChallengeCurrentIndex = getNearestTab();
 }
 
 void SelectChallengeChapterView::OnDestroy() {
     BaseView::OnDestroy();
     Game::GameController* gc = Game::GameController::Instance();
-    if (gc && !gc->WaitingEnterBattle()) gc->LoadHome();
+    if (gc && !gc->WaitingEnterBattle())
+        gc->LoadHome();
 }
 
 int32_t SelectChallengeChapterView::getNearestTab() {
@@ -91,21 +102,23 @@ int32_t SelectChallengeChapterView::getNearestTab() {
 }
 
 Engine::UIToggle* SelectChallengeChapterView::Tab(int32_t index) const {
-    return Engine::UIBinder(gameObject()).TryGet<Engine::UIToggle>("core/godChallenge/tabs/tab" + std::to_string(index));
+    return Engine::UIBinder(gameObject())
+        .TryGet<Engine::UIToggle>("core/godChallenge/tabs/tab" + std::to_string(index));
 }
 
 Engine::SceneObject* SelectChallengeChapterView::Grid() const {
     return gameObject()->Find(m_eCurMapSubType == EMapSubType::GodChallenge ? "core/godChallenge/sv/grid"
-                                                                             : "core/activity/sv/grid");
+                                                                            : "core/activity/sv/grid");
 }
 
 void SelectChallengeChapterView::SetChosenMarkPosition(Engine::UIToggle* toggle) {
     Engine::SceneObject* mark = gameObject()->Find("core/godChallenge/trsChosenToggleMark");
-    if (!toggle || !mark) return;
+    if (!toggle || !mark)
+        return;
     const Engine::Vector3 w = toggle->gameObject()->position();
     const Engine::Vector3 l = toggle->gameObject()->localPosition();
-    MDebug::Log("chosen tab at " + std::to_string(w.x) + "," + std::to_string(w.y) + ":" + std::to_string(l.x) + "," +
-                std::to_string(l.y));
+    MDebug::Log("chosen tab at " + std::to_string(w.x) + "," + std::to_string(w.y) + ":" +
+                std::to_string(l.x) + "," + std::to_string(l.y));
     mark->position(w);
 }
 
@@ -126,41 +139,55 @@ Engine::Task SelectChallengeChapterView::updateChosenPos() {
 
 void SelectChallengeChapterView::RefreshUI() {
     const bool god = m_eCurMapSubType == EMapSubType::GodChallenge;
-    if (Engine::SceneObject* o = gameObject()->Find("core/activity")) o->SetActive(!god);
-    if (Engine::SceneObject* o = gameObject()->Find("core/godChallenge")) o->SetActive(god);
+    if (Engine::SceneObject* o = gameObject()->Find("core/activity"))
+        o->SetActive(!god);
+    if (Engine::SceneObject* o = gameObject()->Find("core/godChallenge"))
+        o->SetActive(god);
     SetLabel(gameObject(), "core/lbTitle", Language::GetLanguageById(god ? 14000009 : 14000003));
-    if (Engine::SceneObject* o = gameObject()->Find("core/btnGoGodChallenge")) o->localScale(Engine::Vector3{1, 1, 1} * (god ? 1.0f : 0.7f));
-    if (Engine::SceneObject* o = gameObject()->Find("core/btnGoActivity")) o->localScale(Engine::Vector3{1, 1, 1} * (god ? 0.7f : 1.0f));
+    if (Engine::SceneObject* o = gameObject()->Find("core/btnGoGodChallenge"))
+        o->localScale(Engine::Vector3{1, 1, 1} * (god ? 1.0f : 0.7f));
+    if (Engine::SceneObject* o = gameObject()->Find("core/btnGoActivity"))
+        o->localScale(Engine::Vector3{1, 1, 1} * (god ? 0.7f : 1.0f));
     ResetTotalRemainTimes();
 }
 
 void SelectChallengeChapterView::ResetTotalRemainTimes() {
     uint32_t remain = 0, total = 0;
     bool show = false;
-    if (const Model::MapProxy* proxy = Model::MapProxy::Instance()) proxy->CalTotalRemainTimes(m_eCurMapSubType, remain, total, show);
-    if (Engine::SceneObject* group = gameObject()->Find("core/remainTimes")) group->SetActive(show);
-    if (Engine::SceneObject* buy = gameObject()->Find("core/buyTimesBtn")) buy->SetActive(true);
-    if (show) SetLabel(gameObject(), "core/remainTimes/m_TotalRemainTimesLabel", Language::GetLanguageById(10171007, remain, total));
+    if (const Model::MapProxy* proxy = Model::MapProxy::Instance())
+        proxy->CalTotalRemainTimes(m_eCurMapSubType, remain, total, show);
+    if (Engine::SceneObject* group = gameObject()->Find("core/remainTimes"))
+        group->SetActive(show);
+    if (Engine::SceneObject* buy = gameObject()->Find("core/buyTimesBtn"))
+        buy->SetActive(true);
+    if (show)
+        SetLabel(gameObject(), "core/remainTimes/m_TotalRemainTimesLabel",
+                 Language::GetLanguageById(10171007, remain, total));
 }
 
 void SelectChallengeChapterView::RefreshChapters() {
     Engine::SceneObject* grid = Grid();
-    if (grid) UI::TransformUtil::ClearChildren(grid, true);
+    if (grid)
+        UI::TransformUtil::ClearChildren(grid, true);
     m_dictChapterBtns.clear();
     Engine::SceneObject* templ = gameObject()->Find("core/goChapterTemplate");
     Model::MapProxy* proxy = Model::MapProxy::Instance();
     std::vector<std::shared_ptr<const Model::ActivityData>> rows;
     for (const auto& [id, row] : Model::ActivityData::GetActivityDataDic())
-        if (row) rows.push_back(row);
+        if (row)
+            rows.push_back(row);
     Engine::SafeSort(rows, [](const auto& a, const auto& b) { return a->festivityID < b->festivityID; });
     const bool god = m_eCurMapSubType == EMapSubType::GodChallenge;
     int32_t position = 0;
     for (const auto& row : rows) {
-        if (row->IsChallengeInfo() != god) continue;
-        if (god && row->country != _godChallengeCurrentIndex) continue;
+        if (row->IsChallengeInfo() != god)
+            continue;
+        if (god && row->country != _godChallengeCurrentIndex)
+            continue;
         std::shared_ptr<Model::ActivityInfo> info;
         try {
-            if (proxy) info = proxy->GetActivityInfo(row->festivityID);
+            if (proxy)
+                info = proxy->GetActivityInfo(row->festivityID);
         } catch (const std::exception& e) {
             // Chapter states come with the login bundle; before it the list stays empty.
             MDebug::LogError(std::string("challenge chapters: ") + e.what());
@@ -173,64 +200,78 @@ void SelectChallengeChapterView::RefreshChapters() {
         Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, grid);
         copy->name("chapter" + std::to_string(row->festivityID));
         auto* button = copy->GetComponent<ChapterBtnView>();
-        if (!button) continue;
+        if (!button)
+            continue;
         button->SetTempletValue(info, position, tweenScaleDelayUnitTimer);
         if (auto* press = copy->GetComponent<Engine::UIButton>())
             press->onClick.Add(button, [self = Engine::Ref<SelectChallengeChapterView>(this),
                                         target = Engine::Ref<ChapterBtnView>(button)] {
-                if (SelectChallengeChapterView* view = self.get()) view->ClickChapterBtn(target.get());
+                if (SelectChallengeChapterView* view = self.get())
+                    view->ClickChapterBtn(target.get());
             });
-        if (!m_dictChapterBtns.contains(row->festivityID)) m_dictChapterBtns[row->festivityID] = button;
+        if (!m_dictChapterBtns.contains(row->festivityID))
+            m_dictChapterBtns[row->festivityID] = button;
         copy->SetActive(true);
         ++position;
     }
     if (grid)
-        if (auto* g = grid->GetComponent<Engine::UIGrid>()) g->Reposition();
+        if (auto* g = grid->GetComponent<Engine::UIGrid>())
+            g->Reposition();
 }
 
 std::vector<uint32_t> SelectChallengeChapterView::ShownChapters() const {
     std::vector<uint32_t> ids;
     for (const auto& [id, ref] : m_dictChapterBtns)
-        if (ref) ids.push_back(id);
+        if (ref)
+            ids.push_back(id);
     return ids;
 }
 
 void SelectChallengeChapterView::ClickGoActivityChapter() {
-    if (m_eCurMapSubType == EMapSubType::GodChallenge) SwitchMapType(EMapSubType::Activity);
+    if (m_eCurMapSubType == EMapSubType::GodChallenge)
+        SwitchMapType(EMapSubType::Activity);
 }
 
 void SelectChallengeChapterView::ClickGoGodChallengeChapter() {
-    if (m_eCurMapSubType != EMapSubType::Activity) return;
+    if (m_eCurMapSubType != EMapSubType::Activity)
+        return;
     SwitchMapType(EMapSubType::GodChallenge);
     Engine::UIToggle* tab = Tab(_godChallengeCurrentIndex);
     SetChosenMarkPosition(tab);
-    if (tab) tab->value(true);
+    if (tab)
+        tab->value(true);
     ClickGodChallengeTag(tab);
 }
 
 void SelectChallengeChapterView::ClickGodChallengeTag(Engine::UIToggle* toggle) {
-    if (!toggle || !toggle->value()) return;
+    if (!toggle || !toggle->value())
+        return;
     SetChosenMarkPosition(toggle);
     for (int32_t i = 1; i <= 4; ++i)
         if (Tab(i) == toggle) {
             _godChallengeCurrentIndex = i;
-            if (Controller::MapController* c = Controller::MapController::Instance()) c->NearestGodChallenge = i;
+            if (Controller::MapController* c = Controller::MapController::Instance())
+                c->NearestGodChallenge = i;
         }
     RefreshChapters();
 }
 
 void SelectChallengeChapterView::ClickChapterBtn(ChapterBtnView* button) {
-    if (!button || !button->m_ActivityInfo || !button->m_ActivityInfo->data) return;
+    if (!button || !button->m_ActivityInfo || !button->m_ActivityInfo->data)
+        return;
     const Model::ActivityData& chapter = *button->m_ActivityInfo->data;
     auto fn = Game::FunctionData::GetFunctionData(chapter.functionId);
-    if (!fn || !fn->isShow) return;
+    if (!fn || !fn->isShow)
+        return;
     Game::GameProxy* game = Game::GameProxy::Instance();
-    if (!game) return;
+    if (!game)
+        return;
     if (game->ShowVip() && game->GetBaseRes(Game::EBaseResType::VipLevel) < fn->vipLevel) {
         UI::Alert::FlyWordErr(Language::GetLanguageById(136000009));
         return;
     }
-    if (!game->FunctionIsOpen(static_cast<Game::FunctionType>(chapter.functionId), true)) return;
+    if (!game->FunctionIsOpen(static_cast<Game::FunctionType>(chapter.functionId), true))
+        return;
     if (!chapter.IsChallengeInfo()) {
         const bool open = Controller::MapController::ActivityChapterIsOpenDayOfWeek(chapter);
         button->IsOpening(open);
@@ -241,7 +282,8 @@ void SelectChallengeChapterView::ClickChapterBtn(ChapterBtnView* button) {
     }
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         if (auto* view = ui->Open<ActivityChapterInfoView>(ACTIVITY_CHAPTER_INFO_VIEW))
-            view->SetActivityInfoAndType(button->m_ActivityInfo, Model::MapProxy::GetRefershTypeById(chapter.festivityID));
+            view->SetActivityInfoAndType(button->m_ActivityInfo,
+                                         Model::MapProxy::GetRefershTypeById(chapter.festivityID));
 }
 
 void SelectChallengeChapterView::OpenChapterWithFunc(Game::FunctionType func) {
@@ -261,19 +303,23 @@ Engine::Task SelectChallengeChapterView::DelayOpenSpecificChapter(Game::Function
 }
 
 void SelectChallengeChapterView::ClickBuyTimes() {
-    if (Controller::MapController* c = Controller::MapController::Instance()) c->ShowBuyMapCount(m_eCurMapSubType, nullptr);
+    if (Controller::MapController* c = Controller::MapController::Instance())
+        c->ShowBuyMapCount(m_eCurMapSubType, nullptr);
 }
 
 void SelectChallengeChapterView::ClickBackToHome() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(UI::EUILayer::PanelMin);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(UI::EUILayer::PanelMin);
 }
 
 void SelectChallengeChapterView::Proc_PlayerLvUp(Game::EBaseResType type, uint32_t, uint32_t) {
-    if (type == Game::EBaseResType::Level) RefreshChapters();
+    if (type == Game::EBaseResType::Level)
+        RefreshChapters();
 }
 
 void SelectChallengeChapterView::RealClose() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PREFAB_PATH);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PREFAB_PATH);
 }
 
 }  // namespace Zel::MapNew::View

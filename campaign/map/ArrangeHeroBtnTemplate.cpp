@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "campaign/map/ArrangeHeroController.h"
 #include "campaign/map/ArrangeHeroMainView.h"
@@ -19,10 +20,9 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
-#include "battle/SoldierHeadView.h"
 #include "hero/view/HeroFigure.h"
-#include "ui/effect/ParticleSystemScaler.h"
 #include "ui/UIMgr.h"
+#include "ui/effect/ParticleSystemScaler.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -32,10 +32,13 @@ using GameBase::Language::Language;
 using Hero::Model::HeroProxy;
 using Hero::Model::HeroUtil;
 
-void ArrangeHeroBtnTemplate::Awake() { Bind(); }
+void ArrangeHeroBtnTemplate::Awake() {
+    Bind();
+}
 
 void ArrangeHeroBtnTemplate::Bind() {
-    if (m_bound) return;
+    if (m_bound)
+        return;
     m_bound = true;
     Engine::UIBinder parts(gameObject());
     lbTal = parts.TryGet<Engine::UILabel>("lbTal");
@@ -55,13 +58,17 @@ void ArrangeHeroBtnTemplate::Bind() {
 }
 
 void ArrangeHeroBtnTemplate::ShowNames() {
-    if (!m_HeroInfo) return;
-    if (lbName) lbName->text(m_HeroInfo->FullName());
+    if (!m_HeroInfo)
+        return;
+    if (lbName)
+        lbName->text(m_HeroInfo->FullName());
     const float grade = m_HeroInfo->data ? m_HeroInfo->data->gradeVal : 0.0f;
     std::string gradeText = std::to_string(grade);
     gradeText.erase(gradeText.find_last_not_of('0') + 1);
-    if (!gradeText.empty() && gradeText.back() == '.') gradeText.pop_back();
-    if (lbTal) lbTal->text(Language::GetLanguageById(WordAptitude) + gradeText);
+    if (!gradeText.empty() && gradeText.back() == '.')
+        gradeText.pop_back();
+    if (lbTal)
+        lbTal->text(Language::GetLanguageById(WordAptitude) + gradeText);
 }
 
 void ArrangeHeroBtnTemplate::SetData(std::shared_ptr<Hero::Model::HeroInfo> hi, bool isHave) {
@@ -69,21 +76,29 @@ void ArrangeHeroBtnTemplate::SetData(std::shared_ptr<Hero::Model::HeroInfo> hi, 
     m_HeroInfo = std::move(hi);
     _isHave = isHave;
     ShowNames();
-    if (lbFate) lbFate->text("");
+    if (lbFate)
+        lbFate->text("");
     if (isHave) {
-        if (lbLevel) lbLevel->text(m_HeroInfo ? std::to_string(m_HeroInfo->level) : "");
-        if (spBG) spBG->color(UI::UIUtil::NormalColor);
-        if (chipSlider) chipSlider->gameObject()->SetActive(false);
+        if (lbLevel)
+            lbLevel->text(m_HeroInfo ? std::to_string(m_HeroInfo->level) : "");
+        if (spBG)
+            spBG->color(UI::UIUtil::NormalColor);
+        if (chipSlider)
+            chipSlider->gameObject()->SetActive(false);
     } else {
-        if (lbLevel) lbLevel->text("");
-        if (spBG) spBG->color(UI::UIUtil::GrayColor);
-        if (chipSlider) chipSlider->gameObject()->SetActive(true);
+        if (lbLevel)
+            lbLevel->text("");
+        if (spBG)
+            spBG->color(UI::UIUtil::GrayColor);
+        if (chipSlider)
+            chipSlider->gameObject()->SetActive(true);
         RefreshHerosSoul();
     }
 }
 
 void ArrangeHeroBtnTemplate::RefreshHeroView() {
-    if (!m_HeroInfo) return;
+    if (!m_HeroInfo)
+        return;
     const HeroProxy* heroes = HeroProxy::instance;
     if (auto fresh = heroes ? heroes->GetHero(m_HeroInfo->guid) : nullptr) {
         m_HeroInfo = fresh;
@@ -92,22 +107,28 @@ void ArrangeHeroBtnTemplate::RefreshHeroView() {
 }
 
 void ArrangeHeroBtnTemplate::RefreshHerosSoul() {
-    if (_isHave || !m_HeroInfo || !m_HeroInfo->data) return;
+    if (_isHave || !m_HeroInfo || !m_HeroInfo->data)
+        return;
     // The bag keeps the soul stones; until it is known the player holds none.
     const uint32_t owned = 0;
     const uint32_t needed = static_cast<uint32_t>(m_HeroInfo->data->heroSoulResData.count);
-    if (chipSlider) chipSlider->value(needed == 0 ? 0.0f : static_cast<float>(owned) / static_cast<float>(needed));
-    if (lbChip) lbChip->text(std::to_string(owned) + "/" + std::to_string(needed));
+    if (chipSlider)
+        chipSlider->value(needed == 0 ? 0.0f : static_cast<float>(owned) / static_cast<float>(needed));
+    if (lbChip)
+        lbChip->text(std::to_string(owned) + "/" + std::to_string(needed));
 }
 
 int32_t ArrangeHeroBtnTemplate::GetFateIncrement() const {
-    if (!_isHave || !m_HeroInfo) return 0;
+    if (!_isHave || !m_HeroInfo)
+        return 0;
     const HeroProxy* heroes = HeroProxy::instance;
     auto* sortieCtl = Controller::ArrangeHeroController::instance;
     auto* supportCtl = Controller::ArrangeSupportHeroController::instance;
-    if (!heroes || !sortieCtl || !supportCtl) return 0;
+    if (!heroes || !sortieCtl || !supportCtl)
+        return 0;
     std::vector<HeroProxy::Hero> group = heroes->GetHeroesList(sortieCtl->GetTempSortieHeroIDList());
-    const std::vector<HeroProxy::Hero> support = heroes->GetHeroesList(supportCtl->GetTempSupportHeroIDList());
+    const std::vector<HeroProxy::Hero> support =
+        heroes->GetHeroesList(supportCtl->GetTempSupportHeroIDList());
     Hero::Model::HeroFateDetail detail;
     HeroUtil::CalHeroFateDetail(group, support, detail);
     const uint32_t me = m_HeroInfo->TemplateId();
@@ -115,8 +136,10 @@ int32_t ArrangeHeroBtnTemplate::GetFateIncrement() const {
     for (const auto& fate : HeroUtil::GetFateList(group, Hero::Model::EFateType::HeroFate)) {
         const bool active = std::any_of(detail.activeHeroFates.begin(), detail.activeHeroFates.end(),
                                         [&](const auto& f) { return f->fateID == fate->fateID; });
-        if (active) continue;
-        if (std::find(fate->fateHeroEquipArr.begin(), fate->fateHeroEquipArr.end(), me) != fate->fateHeroEquipArr.end())
+        if (active)
+            continue;
+        if (std::find(fate->fateHeroEquipArr.begin(), fate->fateHeroEquipArr.end(), me) !=
+            fate->fateHeroEquipArr.end())
             ++count;
     }
     m_HeroInfo->SortingFateCount = count;
@@ -130,8 +153,10 @@ void ArrangeHeroBtnTemplate::Refresh() {
 }
 
 ArrangeHelper::AbstractHeroDragDropOwner* ArrangeHeroBtnTemplate::AddHeroModel() {
-    if (spBG) spBG->color(UI::UIUtil::GrayColor);
-    if (Engine::SceneObject* root = m_modelRoot.get()) UI::TransformUtil::ClearChildren(root, true);
+    if (spBG)
+        spBG->color(UI::UIUtil::GrayColor);
+    if (Engine::SceneObject* root = m_modelRoot.get())
+        UI::TransformUtil::ClearChildren(root, true);
     UI::UIMgr* ui = UI::UIMgr::Instance();
     auto* main = ui ? ui->Open<ArrangeHeroMainView>(ArrangeHeroMainView::PREFAB_PATH) : nullptr;
     ArrangeHelper::AbstractHeroDragDropOwner* owner = nullptr;
@@ -142,10 +167,13 @@ ArrangeHelper::AbstractHeroDragDropOwner* ArrangeHeroBtnTemplate::AddHeroModel()
         else
             owner = main->arrangeSupportHeroView.get();
     }
-    if (!m_HeroInfo) return owner;
-    if (sortieCtl) sortieCtl->GetHeroModel(m_HeroInfo->TemplateId(), 0);
+    if (!m_HeroInfo)
+        return owner;
+    if (sortieCtl)
+        sortieCtl->GetHeroModel(m_HeroInfo->TemplateId(), 0);
     // A see-through copy follows the finger.
-    Battle::Soldier::SoldierInstance* si = Battle::Soldier::SoldierInstance::CreateSoldierInstance(m_HeroInfo, "show");
+    Battle::Soldier::SoldierInstance* si =
+        Battle::Soldier::SoldierInstance::CreateSoldierInstance(m_HeroInfo, "show");
     UI::ParticleSystemScaler::SetParticleSystemScale(si->gameObject(), 0.3f);
     if (Battle::View::SoldierHeadView* head = si->SoldierHeadView()) {
         head->ShowLevelLabel(false);
@@ -154,15 +182,19 @@ ArrangeHelper::AbstractHeroDragDropOwner* ArrangeHeroBtnTemplate::AddHeroModel()
         head->SoldierName(m_HeroInfo->FullName());
     }
     UI::TransformUtil::SetLayerRecursion(si->gameObject(), Hero::View::HeroFigure::UILayer());
-    if (Engine::SceneObject* root = m_modelRoot.get()) si->gameObject()->SetParent(root, false);
+    if (Engine::SceneObject* root = m_modelRoot.get())
+        si->gameObject()->SetParent(root, false);
     si->SetAlpha(0.5f);
     return owner;
 }
 
 void ArrangeHeroBtnTemplate::RemoveHeroModel() {
-    if (spBG) spBG->color(UI::UIUtil::NormalColor);
-    if (Engine::SceneObject* root = m_modelRoot.get()) UI::TransformUtil::ClearChildren(root, true);
-    if (Engine::SceneObject* item = dragItem.get()) item->SetActive(true);
+    if (spBG)
+        spBG->color(UI::UIUtil::NormalColor);
+    if (Engine::SceneObject* root = m_modelRoot.get())
+        UI::TransformUtil::ClearChildren(root, true);
+    if (Engine::SceneObject* item = dragItem.get())
+        item->SetActive(true);
 }
 
 }  // namespace Zel::Map::View

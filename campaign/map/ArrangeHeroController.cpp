@@ -1,8 +1,8 @@
 #include "campaign/map/ArrangeHeroController.h"
 
+#include "battle/soldier/CacheProxy.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "campaign/map/FormationSeats.h"
-#include "battle/soldier/CacheProxy.h"
 
 namespace Zel::Map::Controller {
 
@@ -12,7 +12,9 @@ void ArrangeHeroController::Awake() {
     Engine::ClaimSingleton(instance, this, "ArrangeHeroController must be singleton.");
 }
 
-void ArrangeHeroController::OnDestroy() { Engine::ReleaseSingleton(instance, this); }
+void ArrangeHeroController::OnDestroy() {
+    Engine::ReleaseSingleton(instance, this);
+}
 
 void ArrangeHeroController::SetTempSortieHeroList(const std::vector<uint32_t>* list) {
     m_listSortieHeroID.List() = list ? *list : std::vector<uint32_t>{};
@@ -20,7 +22,8 @@ void ArrangeHeroController::SetTempSortieHeroList(const std::vector<uint32_t>* l
 
 int32_t ArrangeHeroController::RemoveTempSortieHero(uint32_t removeHeroID) {
     const int32_t seat = m_listSortieHeroID.Remove(removeHeroID);
-    if (Helper::CacheProxy* cache = Helper::CacheProxy::instance) cache->RemoveHeroModel(removeHeroID);
+    if (Helper::CacheProxy* cache = Helper::CacheProxy::instance)
+        cache->RemoveHeroModel(removeHeroID);
     return seat;
 }
 

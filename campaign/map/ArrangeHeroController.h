@@ -32,7 +32,9 @@ public:
     void AddTempSortieHero(int32_t pos, uint32_t newHeroID) { m_listSortieHeroID.Add(pos, newHeroID); }
     // Also drops the hero's cached model, whether it was listed or not.
     int32_t RemoveTempSortieHero(uint32_t removeHeroID);
-    void ChangeSeatTempSortieHero(int32_t seatA, int32_t seatB) { m_listSortieHeroID.ChangeSeat(seatA, seatB); }
+    void ChangeSeatTempSortieHero(int32_t seatA, int32_t seatB) {
+        m_listSortieHeroID.ChangeSeat(seatA, seatB);
+    }
     // The cached figure of a hero for a formation type (0 sortie, 1 support); null without the cache.
     Engine::SceneObject* GetHeroModel(uint32_t uiHeroID, uint32_t formationType);
     // Consecutive open sortie seats from seat 0, at least 1.

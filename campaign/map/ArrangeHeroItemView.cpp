@@ -1,5 +1,6 @@
 #include "campaign/map/ArrangeHeroItemView.h"
 
+#include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "campaign/map/ArrangeHeroController.h"
 #include "campaign/map/ArrangeHeroMainView.h"
@@ -13,7 +14,6 @@
 #include "framework/lang/Language.h"
 #include "game/GameProxy.h"
 #include "hero/model/HeroInfo.h"
-#include "battle/SoldierHeadView.h"
 #include "hero/view/HeroFigure.h"
 #include "ui/UIMgr.h"
 #include "ui/util/GameUtil.h"
@@ -24,17 +24,22 @@ using GameBase::Language::Language;
 
 namespace {
 void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
-    if (Engine::SceneObject* s = o.get()) s->SetActive(on);
+    if (Engine::SceneObject* s = o.get())
+        s->SetActive(on);
 }
 void ShowLabel(const Engine::Ref<Engine::UILabel>& l, bool on) {
-    if (Engine::UILabel* s = l.get()) s->gameObject()->SetActive(on);
+    if (Engine::UILabel* s = l.get())
+        s->gameObject()->SetActive(on);
 }
 }  // namespace
 
-void ArrangeHeroItemView::Awake() { Bind(); }
+void ArrangeHeroItemView::Awake() {
+    Bind();
+}
 
 void ArrangeHeroItemView::Bind() {
-    if (m_bound) return;
+    if (m_bound)
+        return;
     m_bound = true;
     Engine::UIBinder parts(gameObject());
     haloTexture = parts.TryGet<Engine::UITexture>("halo");
@@ -51,8 +56,10 @@ void ArrangeHeroItemView::Bind() {
 }
 
 void ArrangeHeroItemView::Start() {
-    if (Engine::UITexture* halo = haloTexture.get()) halo->mainTexture(HALO_TEXTURE);
-    if (_heroId == 0 && tipLabelNoHero) tipLabelNoHero->text(Language::GetLanguageById(WordEmptySeat));
+    if (Engine::UITexture* halo = haloTexture.get())
+        halo->mainTexture(HALO_TEXTURE);
+    if (_heroId == 0 && tipLabelNoHero)
+        tipLabelNoHero->text(Language::GetLanguageById(WordEmptySeat));
     if (Game::GameProxy* game = Game::GameProxy::Instance()) {
         game->setFormationListHandler.Add(this, &ArrangeHeroItemView::OnSetFormationListHandler);
         m_hooked = true;
@@ -74,7 +81,8 @@ const std::vector<uint32_t>* ArrangeHeroItemView::SortieList() {
 }
 
 bool ArrangeHeroItemView::ShowRemoveFor(bool hasHero) const {
-    if (!_isOpen || !hasHero) return false;
+    if (!_isOpen || !hasHero)
+        return false;
     return !_isSortie || FormationSeats::CountHeroes(SortieList()) != 1;
 }
 
@@ -95,7 +103,8 @@ Engine::SceneObject* ArrangeHeroItemView::ModelParent() const {
 void ArrangeHeroItemView::SetSoldierInstance(Battle::Soldier::SoldierInstance* si, bool isSortie) {
     Bind();
     _isSortie = isSortie;
-    if (tipLabelNoHero) tipLabelNoHero->text("");
+    if (tipLabelNoHero)
+        tipLabelNoHero->text("");
     _soldierInstance = si;
     if (si) {
         if (Battle::View::SoldierHeadView* head = si->SoldierHeadView()) {
@@ -103,7 +112,8 @@ void ArrangeHeroItemView::SetSoldierInstance(Battle::Soldier::SoldierInstance* s
             at.z = 100;
             head->gameObject()->localPosition(at);
         }
-        if (Engine::SceneObject* parent = ModelParent()) si->gameObject()->SetParent(parent, false);
+        if (Engine::SceneObject* parent = ModelParent())
+            si->gameObject()->SetParent(parent, false);
         _heroId = Hero::View::HeroFigure::HeroId(si);
         Show(btnRemove, ShowRemoveFor(true));
         SetHaloColor(si->heroInfo ? si->heroInfo->StarLevel() : 0);
@@ -111,36 +121,44 @@ void ArrangeHeroItemView::SetSoldierInstance(Battle::Soldier::SoldierInstance* s
         Show(btnRemove, false);
         SetHaloDefaultColor();
         _heroId = 0;
-        if (_isOpen && tipLabelNoHero) tipLabelNoHero->text(Language::GetLanguageById(WordEmptySeat));
+        if (_isOpen && tipLabelNoHero)
+            tipLabelNoHero->text(Language::GetLanguageById(WordEmptySeat));
     }
     Show(noBG, !isSortie);
 }
 
 void ArrangeHeroItemView::SetHaloColor(uint32_t starLevel) {
     Bind();
-    if (Engine::UITexture* halo = haloTexture.get()) halo->color(UI::GameUtil::GetColorByHeroStar(starLevel));
+    if (Engine::UITexture* halo = haloTexture.get())
+        halo->color(UI::GameUtil::GetColorByHeroStar(starLevel));
 }
 
 void ArrangeHeroItemView::SetHaloDefaultColor() {
     Bind();
-    if (Engine::UITexture* halo = haloTexture.get()) halo->color(Engine::Color{1, 1, 1, 1});
+    if (Engine::UITexture* halo = haloTexture.get())
+        halo->color(Engine::Color{1, 1, 1, 1});
 }
 
 void ArrangeHeroItemView::ClickRemoveBtn() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     auto* main = ui ? ui->Open<ArrangeHeroMainView>(ArrangeHeroMainView::PREFAB_PATH) : nullptr;
-    if (!main) return;
+    if (!main)
+        return;
     if (_isSortie) {
-        if (ArrangeHeroView* panel = main->arrangeHeroView.get()) panel->ClickHeroModel(this);
+        if (ArrangeHeroView* panel = main->arrangeHeroView.get())
+            panel->ClickHeroModel(this);
     } else if (ArrangeSupportHeroView* panel = main->arrangeSupportHeroView.get()) {
         panel->ClickHeroModel(this);
     }
 }
 
-void ArrangeHeroItemView::SetDragItemActive() { Show(dragItem, true); }
+void ArrangeHeroItemView::SetDragItemActive() {
+    Show(dragItem, true);
+}
 
 void ArrangeHeroItemView::OnSetFormationListHandler(const std::vector<uint32_t>&) {
-    if (!_isSortie) return;
+    if (!_isSortie)
+        return;
     Show(btnRemove, ShowRemoveFor(_heroId != 0));
 }
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Component.h"
 #include "battle/soldier/SoldierInstance.h"
+#include "engine/Component.h"
 #include "engine/Object.h"
 
 namespace Engine {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/soldier/CacheProxy.h"
 #include "campaign/map/ArrangeHeroBtnTemplate.h"
 #include "campaign/map/ArrangeHeroController.h"
 #include "campaign/map/ArrangeHeroView.h"
@@ -26,7 +27,6 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
-#include "battle/soldier/CacheProxy.h"
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/GameUtil.h"
@@ -55,7 +55,8 @@ void ArrangeHeroMainView::Awake() {
 }
 
 void ArrangeHeroMainView::Bind() {
-    if (m_bound) return;
+    if (m_bound)
+        return;
     m_bound = true;
     Engine::UIBinder parts(gameObject());
     core = gameObject()->Find("core");
@@ -69,10 +70,12 @@ void ArrangeHeroMainView::Bind() {
     lbFateDetail = parts.TryGet<Engine::UILabel>("core/btnFate/Label");
     lbPower = parts.TryGet<Engine::UILabel>("core/lbPower");
     lbTips = parts.TryGet<Engine::UILabel>("core/lbTips");
-    toggleList = {parts.TryGet<Engine::UIToggle>("core/tabs/tabSortie"), parts.TryGet<Engine::UIToggle>("core/tabs/tabSupport")};
+    toggleList = {parts.TryGet<Engine::UIToggle>("core/tabs/tabSortie"),
+                  parts.TryGet<Engine::UIToggle>("core/tabs/tabSupport")};
     lbNumList.clear();
     for (int i = 0; i < 6; ++i)
-        if (Engine::UILabel* l = parts.TryGet<Engine::UILabel>("core/numbers/num" + std::to_string(i))) lbNumList.emplace_back(l);
+        if (Engine::UILabel* l = parts.TryGet<Engine::UILabel>("core/numbers/num" + std::to_string(i)))
+            lbNumList.emplace_back(l);
     m_template = gameObject()->Find("core/heroList/template");
     m_grid = parts.TryGet<Engine::UIGrid>("core/heroList/grid");
     m_svSelectHero = parts.TryGet<Engine::UIScrollView>("core/heroList");
@@ -82,11 +85,14 @@ void ArrangeHeroMainView::SetInfo(Game::EChallengeType challengeType, const void
     Bind();
     m_challengeType = challengeType;
     Game::GameProxy* game = Game::GameProxy::Instance();
-    if (ArrangeHeroController* c = ArrangeHeroController::instance) c->SetTempSortieHeroList(game ? game->GetFormation() : nullptr);
+    if (ArrangeHeroController* c = ArrangeHeroController::instance)
+        c->SetTempSortieHeroList(game ? game->GetFormation() : nullptr);
     if (ArrangeSupportHeroController* c = ArrangeSupportHeroController::instance)
         c->SetTempSupportHeroIDList(game ? game->GetSupportFormation() : nullptr);
-    if (ArrangeHeroView* p = arrangeHeroView.get()) p->SetInfo(this, challengeType);
-    if (ArrangeSupportHeroView* p = arrangeSupportHeroView.get()) p->SetInfo(this, challengeType);
+    if (ArrangeHeroView* p = arrangeHeroView.get())
+        p->SetInfo(this, challengeType);
+    if (ArrangeSupportHeroView* p = arrangeSupportHeroView.get())
+        p->SetInfo(this, challengeType);
 }
 
 void ArrangeHeroMainView::Start() {
@@ -96,77 +102,96 @@ void ArrangeHeroMainView::Start() {
     }
     showTips = !UI::GameUtil::GetTodayAlert("huanjiangTips");
     if (Engine::UITexture* bg = UI::TransformUtil::FindChildAccurately(gameObject(), "bg")
-                                    ? UI::TransformUtil::FindChildAccurately(gameObject(), "bg")->GetComponent<Engine::UITexture>()
+                                    ? UI::TransformUtil::FindChildAccurately(gameObject(), "bg")
+                                          ->GetComponent<Engine::UITexture>()
                                     : nullptr)
         bg->mainTexture(BG_TEXTURE);
-    if (core) UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
+    if (core)
+        UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
     Init();
 }
 
 void ArrangeHeroMainView::OnDestroy() {
-    if (Helper::CacheProxy* cache = Helper::CacheProxy::instance) cache->RecallAllHeros();
+    if (Helper::CacheProxy* cache = Helper::CacheProxy::instance)
+        cache->RecallAllHeros();
     if (m_hooked)
         if (Game::GameProxy* game = Game::GameProxy::Instance())
             game->UpdatePlayerEffectAction.Remove(this, &ArrangeHeroMainView::ServerUpdatePower);
 }
 
 void ArrangeHeroMainView::Init() {
-    if (arrangeHeroLabel) arrangeHeroLabel->text(Language::GetLanguageById(10170011));
-    if (arrangeSupportHeroLabel) arrangeSupportHeroLabel->text(Language::GetLanguageById(10170206));
-    if (lbFateDetail) lbFateDetail->text(Language::GetLanguageById(13380006));
+    if (arrangeHeroLabel)
+        arrangeHeroLabel->text(Language::GetLanguageById(10170011));
+    if (arrangeSupportHeroLabel)
+        arrangeSupportHeroLabel->text(Language::GetLanguageById(10170206));
+    if (lbFateDetail)
+        lbFateDetail->text(Language::GetLanguageById(13380006));
     for (size_t i = 0; i < lbNumList.size(); ++i)
-        if (Engine::UILabel* l = lbNumList[i].get()) l->text(Language::GetLanguageById(14100613, static_cast<int>(i + 1)));
+        if (Engine::UILabel* l = lbNumList[i].get())
+            l->text(Language::GetLanguageById(14100613, static_cast<int>(i + 1)));
     const int group = UI::UIMgr::Instance() ? UI::UIMgr::Instance()->ToggleGroupIndex() : 1000;
     for (auto& toggle : toggleList)
         if (Engine::UIToggle* t = toggle.get()) {
             t->group = group;
             t->onChange.Add(this, &ArrangeHeroMainView::ClickTag);
         }
-    if (ArrangeHeroController* c = ArrangeHeroController::instance) c->isSortie = true;
-    if (objSortie) objSortie->SetActive(true);
-    if (objSupport) objSupport->SetActive(false);
+    if (ArrangeHeroController* c = ArrangeHeroController::instance)
+        c->isSortie = true;
+    if (objSortie)
+        objSortie->SetActive(true);
+    if (objSupport)
+        objSupport->SetActive(false);
     RefreshPower();
     InitHeroBtnList();
     RefreshHeroBtnList(true);
-    if (Observers::INotifier* hub = Observers::Facade::Notifier()) hub->SendNotification(NEW_HAND_REFRESHED_HERO_ARRANGE_LIST);
+    if (Observers::INotifier* hub = Observers::Facade::Notifier())
+        hub->SendNotification(NEW_HAND_REFRESHED_HERO_ARRANGE_LIST);
 }
 
 void ArrangeHeroMainView::CloneButton(std::shared_ptr<Hero::Model::HeroInfo> hero, bool owned) {
     Engine::SceneObject* templ = m_template.get();
     Engine::UIGrid* grid = m_grid.get();
-    if (!templ || !grid || !hero) return;
+    if (!templ || !grid || !hero)
+        return;
     Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, grid->gameObject());
     copy->name("hero" + std::to_string(hero->TemplateId()));
     copy->SetActive(true);
     auto* button = copy->GetComponent<ArrangeHeroBtnTemplate>();
-    if (!button) return;
+    if (!button)
+        return;
     button->SetData(hero, owned);
     _selectHeroButtonDictionary[hero->TemplateId()] = button;
 }
 
 void ArrangeHeroMainView::InitHeroBtnList() {
     Engine::UIGrid* grid = m_grid.get();
-    if (!grid) return;
+    if (!grid)
+        return;
     UI::TransformUtil::ClearChildren(grid->gameObject(), true);
     _selectHeroButtonDictionary.clear();
     grid->Reposition();
-    if (m_svSelectHero) m_svSelectHero->ResetPosition();
+    if (m_svSelectHero)
+        m_svSelectHero->ResetPosition();
     const HeroProxy* heroes = HeroProxy::instance;
     std::vector<uint32_t> ids = heroes ? heroes->GetHeroeIDsList() : std::vector<uint32_t>{};
     Engine::SafeSort(ids, [&](uint32_t a, uint32_t b) {
         auto ha = heroes->GetHero(a);
         auto hb = heroes->GetHero(b);
-        if (!ha || !hb) return false;
-        if (ha->StarLevel() != hb->StarLevel()) return ha->StarLevel() > hb->StarLevel();
+        if (!ha || !hb)
+            return false;
+        if (ha->StarLevel() != hb->StarLevel())
+            return ha->StarLevel() > hb->StarLevel();
         return ha->level > hb->level;
     });
     for (uint32_t id : ids) CloneButton(heroes->GetHero(id), true);
     for (const auto& [id, row] : Hero::Model::HeroData::GetHeroDataDic()) {
-        if (!row || !row->isShowInTeam || (heroes && heroes->GetHero(id))) continue;
+        if (!row || !row->isShowInTeam || (heroes && heroes->GetHero(id)))
+            continue;
         CloneButton(std::make_shared<Hero::Model::HeroInfo>(id), false);
     }
     grid->Reposition();
-    if (m_svSelectHero) m_svSelectHero->ResetPosition();
+    if (m_svSelectHero)
+        m_svSelectHero->ResetPosition();
 }
 
 void ArrangeHeroMainView::RefreshHeroBtnList(bool isInit) {
@@ -174,17 +199,21 @@ void ArrangeHeroMainView::RefreshHeroBtnList(bool isInit) {
     ArrangeSupportHeroController* support = ArrangeSupportHeroController::instance;
     for (auto& [id, ref] : _selectHeroButtonDictionary) {
         ArrangeHeroBtnTemplate* button = ref.get();
-        if (!button) continue;
+        if (!button)
+            continue;
         const uint32_t heroId = static_cast<uint32_t>(id);
-        const bool seated = (sortie && sortie->IsSelected(heroId)) || (support && support->IsSelected(heroId));
+        const bool seated =
+            (sortie && sortie->IsSelected(heroId)) || (support && support->IsSelected(heroId));
         button->gameObject()->SetActive(!seated);
-        if (!isInit && !seated) button->RefreshHeroView();
+        if (!isInit && !seated)
+            button->RefreshHeroView();
     }
     if (Engine::UIGrid* grid = m_grid.get()) {
         grid->hideInactive = true;
         grid->Reposition();
     }
-    if (m_svSelectHero) m_svSelectHero->ResetPosition();
+    if (m_svSelectHero)
+        m_svSelectHero->ResetPosition();
 }
 
 void ArrangeHeroMainView::ResetActivateFateCount() {
@@ -194,7 +223,8 @@ void ArrangeHeroMainView::ResetActivateFateCount() {
     size_t count = 0;
     if (heroes && sortie && support) {
         std::vector<HeroProxy::Hero> team = heroes->GetHeroesList(sortie->GetTempSortieHeroIDList());
-        const std::vector<HeroProxy::Hero> helpers = heroes->GetHeroesList(support->GetTempSupportHeroIDList());
+        const std::vector<HeroProxy::Hero> helpers =
+            heroes->GetHeroesList(support->GetTempSupportHeroIDList());
         Hero::Model::HeroFateDetail detail;
         Hero::Model::HeroUtil::CalHeroFateDetail(team, helpers, detail);
         std::vector<uint32_t> distinct;
@@ -203,7 +233,8 @@ void ArrangeHeroMainView::ResetActivateFateCount() {
                 distinct.push_back(fate->fateID);
         count = distinct.size();
     }
-    if (lbFate) lbFate->text(Language::GetLanguageById(13380004, static_cast<int>(count)));
+    if (lbFate)
+        lbFate->text(Language::GetLanguageById(13380004, static_cast<int>(count)));
 }
 
 Engine::SceneObject* ArrangeHeroMainView::GetSpecificPosition(int32_t index) const {
@@ -215,39 +246,51 @@ void ArrangeHeroMainView::ConfirmFormation() {
     ArrangeHeroController* sortie = ArrangeHeroController::instance;
     ArrangeSupportHeroController* support = ArrangeSupportHeroController::instance;
     if (Controller::MapController* map = Controller::MapController::instance; map && sortie && support)
-        map->SendMsg_C2S_ChangeFormation(*sortie->GetTempSortieHeroIDList(), *support->GetTempSupportHeroIDList(),
+        map->SendMsg_C2S_ChangeFormation(*sortie->GetTempSortieHeroIDList(),
+                                         *support->GetTempSupportHeroIDList(),
                                          Controller::MapController::ChangeFormationType_Copy);
     UI::UIUtil::PlayCloseViewAni(core ? core.get() : gameObject(), gameObject(), "RealClose",
                                  UI::UIUtil::EViewAniType::NormalView);
 }
 
 void ArrangeHeroMainView::RealClose() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PREFAB_PATH);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PREFAB_PATH);
 }
 
-void ArrangeHeroMainView::ClickClose() { ConfirmFormation(); }
+void ArrangeHeroMainView::ClickClose() {
+    ConfirmFormation();
+}
 
 void ArrangeHeroMainView::ClickTag(Engine::UIToggle* clickedToggle) {
-    if (!clickedToggle || !clickedToggle->value()) return;
+    if (!clickedToggle || !clickedToggle->value())
+        return;
     if (!_hasChosenDefaultTab)
         _hasChosenDefaultTab = true;
     else
         UI::SoundMgr::PlayUI(gameObject(), UI::EUISoundType::On);
     const bool support = toggleList.size() > 1 && toggleList[1].get() == clickedToggle;
-    if (ArrangeHeroController* c = ArrangeHeroController::instance) c->isSortie = !support;
-    if (objSortie) objSortie->SetActive(!support);
-    if (objSupport) objSupport->SetActive(support);
-    if (lbTips) lbTips->text(support ? Language::GetLanguageById(10170074) : "");
+    if (ArrangeHeroController* c = ArrangeHeroController::instance)
+        c->isSortie = !support;
+    if (objSortie)
+        objSortie->SetActive(!support);
+    if (objSupport)
+        objSupport->SetActive(support);
+    if (lbTips)
+        lbTips->text(support ? Language::GetLanguageById(10170074) : "");
 }
 
 void ArrangeHeroMainView::ClictFateBtn() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Open("ui/map/fate_detail_view");
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open("ui/map/fate_detail_view");
 }
 
 void ArrangeHeroMainView::ClickHeroBtn(ArrangeHeroBtnTemplate* ahbt) {
-    if (!ahbt || !ahbt->HeroInfo()) return;
+    if (!ahbt || !ahbt->HeroInfo())
+        return;
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    if (!ui) return;
+    if (!ui)
+        return;
     if (!ahbt->IsHave()) {
         m_template2 = ahbt->gameObject();
         // The ways of getting a hero's soul stones belong to the bag, which shows them when it exists.
@@ -255,18 +298,22 @@ void ArrangeHeroMainView::ClickHeroBtn(ArrangeHeroBtnTemplate* ahbt) {
         return;
     }
     m_template2 = nullptr;
-    if (auto* dialog = ui->Open<ChangeFormationView>(ChangeFormationView::PREFAB_PATH)) dialog->InitView();
+    if (auto* dialog = ui->Open<ChangeFormationView>(ChangeFormationView::PREFAB_PATH))
+        dialog->InitView();
     clickHeroID = ahbt->HeroInfo()->TemplateId();
 }
 
 void ArrangeHeroMainView::RefreshPower() {
     const uint64_t power = PlayerPower();
     _currentPower = static_cast<uint32_t>(power);
-    if (lbPower) lbPower->text(std::to_string(power));
+    if (lbPower)
+        lbPower->text(std::to_string(power));
     ResetActivateFateCount();
 }
 
-void ArrangeHeroMainView::ServerUpdatePower() { ResetPower(true); }
+void ArrangeHeroMainView::ServerUpdatePower() {
+    ResetPower(true);
+}
 
 void ArrangeHeroMainView::ResetPower(bool withFx) {
     const uint64_t power = PlayerPower();
@@ -276,7 +323,8 @@ void ArrangeHeroMainView::ResetPower(bool withFx) {
         Engine::Ref<ArrangeHeroMainView> self(this);
         Engine::Tween::Value(gameObject(), static_cast<float>(_currentPower), static_cast<float>(next), 1.0f,
                              [self](float v) {
-                                 if (ArrangeHeroMainView* view = self.get()) view->OnPowerUpdate(v);
+                                 if (ArrangeHeroMainView* view = self.get())
+                                     view->OnPowerUpdate(v);
                              });
         lbPower->gameObject()->localScale({1, 1, 1});
         Engine::Tween::PunchScale(lbPower->gameObject(), {0.6f, 0.6f, 0}, 1.0f);
@@ -288,8 +336,11 @@ void ArrangeHeroMainView::ResetPower(bool withFx) {
 
 void ArrangeHeroMainView::OnPowerUpdate(float powerFloatValue) {
     const double rounded = std::nearbyint(static_cast<double>(powerFloatValue));
-    const uint32_t shown = rounded <= 0 ? 0u : rounded >= 4294967295.0 ? 4294967295u : static_cast<uint32_t>(rounded);
-    if (lbPower) lbPower->text(std::to_string(shown));
+    const uint32_t shown = rounded <= 0              ? 0u
+                           : rounded >= 4294967295.0 ? 4294967295u
+                                                     : static_cast<uint32_t>(rounded);
+    if (lbPower)
+        lbPower->text(std::to_string(shown));
 }
 
 }  // namespace Zel::Map::View

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -36,7 +36,8 @@ class ArrangeHeroMainView final : public Engine::Component {
 
 public:
     static constexpr const char* PREFAB_PATH = "ui/map/arrange_hero_main_view";
-    static constexpr const char* NEW_HAND_REFRESHED_HERO_ARRANGE_LIST = "NEW_HAND_REFRESHED_HERO_ARRANGE_LIST";
+    static constexpr const char* NEW_HAND_REFRESHED_HERO_ARRANGE_LIST =
+        "NEW_HAND_REFRESHED_HERO_ARRANGE_LIST";
     static constexpr const char* BG_TEXTURE = "texture/xunlongmap_5";
 
     // Called by the opener in the frame it opened the screen; `arena` is not used.
@@ -61,7 +62,8 @@ public:
     Engine::Ref<ArrangeHeroView> arrangeHeroView;
     Engine::Ref<ArrangeSupportHeroView> arrangeSupportHeroView;
     Engine::Ref<Engine::SceneObject> core, objSortie, objSupport, m_template, m_template2;
-    Engine::Ref<Engine::UILabel> arrangeHeroLabel, arrangeSupportHeroLabel, lbFate, lbFateDetail, lbPower, lbTips;
+    Engine::Ref<Engine::UILabel> arrangeHeroLabel, arrangeSupportHeroLabel, lbFate, lbFateDetail, lbPower,
+        lbTips;
     std::vector<Engine::Ref<Engine::UIToggle>> toggleList;
     std::vector<Engine::Ref<Engine::UILabel>> lbNumList;
     Engine::Ref<Engine::UIGrid> m_grid;

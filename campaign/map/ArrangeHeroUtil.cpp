@@ -18,11 +18,14 @@ using Hero::Model::HeroProxy;
 using Hero::Model::HeroUtil;
 
 namespace {
-uint32_t IdOf(const ArrangeHeroUtil::HeroInfo& h) { return h.TemplateId(); }
+uint32_t IdOf(const ArrangeHeroUtil::HeroInfo& h) {
+    return h.TemplateId();
+}
 
 int32_t ComboCountWith(const ArrangeHeroUtil::IdList* list, uint32_t heroId) {
     std::vector<uint32_t> ids = list ? *list : std::vector<uint32_t>{};
-    if (std::find(ids.begin(), ids.end(), heroId) == ids.end()) ids.push_back(heroId);
+    if (std::find(ids.begin(), ids.end(), heroId) == ids.end())
+        ids.push_back(heroId);
     return static_cast<int32_t>(HeroUtil::CalComboSkillHero(ids, false).size());
 }
 }  // namespace
@@ -40,7 +43,8 @@ int32_t ArrangeHeroUtil::CompareHeroesByActivatedComboskillCount(const HeroInfo&
     return ComboCountWith(list, IdOf(b)) - ComboCountWith(list, IdOf(a));
 }
 
-int32_t ArrangeHeroUtil::CompareHeroesByActivatedFateCount(const HeroInfo& a, const HeroInfo& b, const IdList*) {
+int32_t ArrangeHeroUtil::CompareHeroesByActivatedFateCount(const HeroInfo& a, const HeroInfo& b,
+                                                           const IdList*) {
     return b.SortingFateCount - a.SortingFateCount;
 }
 
@@ -57,28 +61,38 @@ int32_t ArrangeHeroUtil::CompareHeroesByLevel(const HeroInfo& a, const HeroInfo&
     return static_cast<int32_t>(b.level) - static_cast<int32_t>(a.level);
 }
 
-int32_t ArrangeHeroUtil::CompareHeroesByAlive(const HeroInfo&, const HeroInfo&) { return 1; }
+int32_t ArrangeHeroUtil::CompareHeroesByAlive(const HeroInfo&, const HeroInfo&) {
+    return 1;
+}
 
 int32_t ArrangeHeroUtil::CompareSortieHeroes(const HeroInfo& a, const HeroInfo& b, const IdList* sortie) {
-    if (int32_t r = CompareHeroesByInSortie(a, b, sortie)) return r;
-    if (int32_t r = CompareHeroesByActivatedComboskillCount(a, b, sortie)) return r;
-    if (int32_t r = CompareHeroesByActivatedFateCount(a, b, sortie)) return r;
-    if (int32_t r = CompareHeroesByBaseStar(a, b)) return r;
+    if (int32_t r = CompareHeroesByInSortie(a, b, sortie))
+        return r;
+    if (int32_t r = CompareHeroesByActivatedComboskillCount(a, b, sortie))
+        return r;
+    if (int32_t r = CompareHeroesByActivatedFateCount(a, b, sortie))
+        return r;
+    if (int32_t r = CompareHeroesByBaseStar(a, b))
+        return r;
     return CompareHeroesByLevel(a, b);
 }
 
 int32_t ArrangeHeroUtil::CompareSupportHeroes(const HeroInfo& a, const HeroInfo& b, const IdList*,
                                               const IdList* support) {
-    if (int32_t r = CompareHeroesByInSupport(a, b, support)) return r;
-    if (int32_t r = CompareHeroesByActivatedFateCount(a, b, support)) return r;
-    if (int32_t r = CompareHeroesByBaseStar(a, b)) return r;
+    if (int32_t r = CompareHeroesByInSupport(a, b, support))
+        return r;
+    if (int32_t r = CompareHeroesByActivatedFateCount(a, b, support))
+        return r;
+    if (int32_t r = CompareHeroesByBaseStar(a, b))
+        return r;
     return CompareHeroesByLevel(a, b);
 }
 
 int32_t ArrangeHeroUtil::CompareSortieHeroes(const HeroInfo& a, const HeroInfo& b, const IdList* sortie,
                                              std::string_view currentFunctionOpenName) {
     if (currentFunctionOpenName == FUNCTION_OPEN_HERO_LINEUP_SLOT4)
-        if (int32_t r = CompareNewHand_OPEN_HERO_LINEUP_SLOT4(a, b)) return r;
+        if (int32_t r = CompareNewHand_OPEN_HERO_LINEUP_SLOT4(a, b))
+            return r;
     return CompareSortieHeroes(a, b, sortie);
 }
 
@@ -91,14 +105,18 @@ bool ArrangeHeroUtil::IsInSupportFormation(uint32_t heroID) {
     return game && FormationSeats::Holds(game->GetSupportFormation(), heroID);
 }
 
-bool ArrangeHeroUtil::HasUnusedHero(const IdList* sortie, const IdList* support, Game::EArrangeHeroType type) {
+bool ArrangeHeroUtil::HasUnusedHero(const IdList* sortie, const IdList* support,
+                                    Game::EArrangeHeroType type) {
     const HeroProxy* heroes = HeroProxy::instance;
-    if (!heroes) return false;
+    if (!heroes)
+        return false;
     const uint32_t minLevel = Game::GameData::GetGameData().crusadeHeroLevelLimit;
     for (const auto& hero : heroes->GetHeroesList()) {
         const uint32_t id = hero->TemplateId();
-        if (FormationSeats::Holds(sortie, id) || FormationSeats::Holds(support, id)) continue;
-        if (type == Game::EArrangeHeroType::Sortie && hero->level < minLevel) continue;
+        if (FormationSeats::Holds(sortie, id) || FormationSeats::Holds(support, id))
+            continue;
+        if (type == Game::EArrangeHeroType::Sortie && hero->level < minLevel)
+            continue;
         return true;
     }
     return false;
@@ -107,8 +125,8 @@ bool ArrangeHeroUtil::HasUnusedHero(const IdList* sortie, const IdList* support,
 int32_t ArrangeHeroUtil::OpenSeatCount(bool sortie) {
     const auto rows = FormationSeats::ReadRows(sortie);
     const uint32_t level = FormationSeats::PlayerLevel();
-    return static_cast<int32_t>(
-        std::count_if(rows.begin(), rows.end(), [&](const auto& row) { return FormationSeats::IsOpen(*row, level); }));
+    return static_cast<int32_t>(std::count_if(
+        rows.begin(), rows.end(), [&](const auto& row) { return FormationSeats::IsOpen(*row, level); }));
 }
 
 bool ArrangeHeroUtil::HasEmptySoriteSlot(const IdList* list) {
@@ -122,40 +140,50 @@ bool ArrangeHeroUtil::HasEmptySupportSlot(const IdList* list) {
 bool ArrangeHeroUtil::HasUnusedHeroAndEmptySlot(const IdList* sortie, const IdList* support,
                                                 Game::EArrangeHeroType type) {
     switch (type) {
-        case Game::EArrangeHeroType::Support: return HasUnusedHero(sortie, support, type) && HasEmptySupportSlot(support);
-        case Game::EArrangeHeroType::Sortie: return HasUnusedHero(sortie, support, type) && HasEmptySoriteSlot(sortie);
-        default: return false;
+        case Game::EArrangeHeroType::Support:
+            return HasUnusedHero(sortie, support, type) && HasEmptySupportSlot(support);
+        case Game::EArrangeHeroType::Sortie:
+            return HasUnusedHero(sortie, support, type) && HasEmptySoriteSlot(sortie);
+        default:
+            return false;
     }
 }
 
-tsl::ordered_map<uint64_t, ArrangeHeroUtil::HeroPtr> ArrangeHeroUtil::GetSortieHeroInfoDic(const IdList* list) {
+tsl::ordered_map<uint64_t, ArrangeHeroUtil::HeroPtr> ArrangeHeroUtil::GetSortieHeroInfoDic(
+    const IdList* list) {
     tsl::ordered_map<uint64_t, HeroPtr> dic;
     const HeroProxy* heroes = HeroProxy::instance;
-    if (!heroes || !list) return dic;
+    if (!heroes || !list)
+        return dic;
     for (const auto& hero : heroes->GetHeroesList(list)) {
         if (!dic.emplace(hero->TemplateId(), hero).second)
-            GameBase::MDebug::LogWarning("formation: hero " + std::to_string(hero->TemplateId()) + " listed twice");
+            GameBase::MDebug::LogWarning("formation: hero " + std::to_string(hero->TemplateId()) +
+                                         " listed twice");
     }
     return dic;
 }
 
 uint64_t ArrangeHeroUtil::GetTeamPower(Game::EChallengeType challengeType, const IdList*) {
-    if (challengeType != Game::EChallengeType::maze && challengeType != Game::EChallengeType::Arena) return 0;
+    if (challengeType != Game::EChallengeType::maze && challengeType != Game::EChallengeType::Arena)
+        return 0;
     Game::GameProxy* game = Game::GameProxy::Instance();
     return game && game->playerInfo() ? game->playerInfo()->PlayerEffect : 0;
 }
 
 uint64_t ArrangeHeroUtil::GetSupportTeamPower(const std::vector<HeroPtr>* list) {
-    if (!list) return 0;
+    if (!list)
+        return 0;
     uint64_t sum = 0;
     for (const auto& hero : *list) sum += Battle::BattleUtil::BCalFightingCapacity(hero, false);
     return sum;
 }
 
 uint64_t ArrangeHeroUtil::GetCacheTeamPower(const std::vector<HeroPtr>* list) {
-    if (!list) return 0;
+    if (!list)
+        return 0;
     uint64_t sum = 0;
-    for (const auto& hero : *list) sum += Battle::BattleUtil::BCalFightingCapacity(hero, hero ? hero->HeroPD() : std::nullopt);
+    for (const auto& hero : *list)
+        sum += Battle::BattleUtil::BCalFightingCapacity(hero, hero ? hero->HeroPD() : std::nullopt);
     return sum;
 }
 

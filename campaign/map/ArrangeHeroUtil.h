@@ -1,11 +1,11 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "game/EArrangeHeroType.h"
 #include "game/EChallengeType.h"
@@ -26,12 +26,16 @@ public:
     static constexpr std::string_view FUNCTION_OPEN_HERO_LINEUP_SLOT4 = "FUNCTION_OPEN_HERO_LINEUP_SLOT4";
     static constexpr uint32_t SLOT4_GUIDE_HERO = 24;
 
-    static int32_t CompareHeroesByInSortie(const HeroInfo& a, const HeroInfo& b, const IdList* sortieHeroIDList);
-    static int32_t CompareHeroesByInSupport(const HeroInfo& a, const HeroInfo& b, const IdList* supportHeroIDList);
+    static int32_t CompareHeroesByInSortie(const HeroInfo& a, const HeroInfo& b,
+                                           const IdList* sortieHeroIDList);
+    static int32_t CompareHeroesByInSupport(const HeroInfo& a, const HeroInfo& b,
+                                            const IdList* supportHeroIDList);
     static int32_t CompareHeroesByActivatedComboskillCount(const HeroInfo& a, const HeroInfo& b,
                                                            const IdList* sortieHeroIDList);
-    static int32_t CompareHeroesByActivatedFateCount(const HeroInfo& a, const HeroInfo& b, const IdList* list);
-    static int32_t CompareHeroesByActivateSortieFateCount(const HeroInfo& a, const HeroInfo& b, const IdList* list);
+    static int32_t CompareHeroesByActivatedFateCount(const HeroInfo& a, const HeroInfo& b,
+                                                     const IdList* list);
+    static int32_t CompareHeroesByActivateSortieFateCount(const HeroInfo& a, const HeroInfo& b,
+                                                          const IdList* list);
     static int32_t CompareHeroesByBaseStar(const HeroInfo& a, const HeroInfo& b);
     static int32_t CompareHeroesByLevel(const HeroInfo& a, const HeroInfo& b);
     static int32_t CompareHeroesByAlive(const HeroInfo& a, const HeroInfo& b);

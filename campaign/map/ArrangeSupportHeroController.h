@@ -34,7 +34,9 @@ public:
     int32_t AddTempSupportHero(uint32_t newHeroID) { return _mazeSupportHeroIDList.Add(newHeroID); }
     void AddTempSupportHero(int32_t pos, uint32_t newHeroID) { _mazeSupportHeroIDList.Add(pos, newHeroID); }
     int32_t RemoveTempSupportHero(uint32_t removeHeroID);
-    void ChangeSeatTempSortieHero(int32_t seatA, int32_t seatB) { _mazeSupportHeroIDList.ChangeSeat(seatA, seatB); }
+    void ChangeSeatTempSortieHero(int32_t seatA, int32_t seatB) {
+        _mazeSupportHeroIDList.ChangeSeat(seatA, seatB);
+    }
 
     // The tier in effect (isEffectData) or the next tier, from the player's saved support list; null when the
     // list is empty, the support function is closed, or (in effect) no tier is reached.

@@ -15,7 +15,8 @@ void ArrangeSupportHeroView::Awake() {
 }
 
 void ArrangeSupportHeroView::ClickSupportAssist() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Open(SupportAssistantView::PrefabPath);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open(SupportAssistantView::PrefabPath);
 }
 
 void ArrangeSupportHeroView::Init() {

@@ -26,7 +26,8 @@ void ChangeFormationItem::Awake() {
 }
 
 void ChangeFormationItem::Bind() {
-    if (m_bound) return;
+    if (m_bound)
+        return;
     m_bound = true;
     Engine::UIBinder parts(gameObject());
     m_lockObj = gameObject()->Find("lock");
@@ -45,26 +46,31 @@ void ChangeFormationItem::SetData(uint32_t heroID, bool isOpen, uint32_t limitLe
     _isOpen = isOpen;
     _position = position;
     auto show = [](const Engine::Ref<Engine::SceneObject>& o, bool on) {
-        if (Engine::SceneObject* s = o.get()) s->SetActive(on);
+        if (Engine::SceneObject* s = o.get())
+            s->SetActive(on);
     };
     if (!isOpen) {
         show(m_lockObj, true);
         show(m_nullObj, false);
         show(m_changeObj, false);
-        if (lbLimitLevel) lbLimitLevel->text(Language::GetLanguageById(10170202, limitLevel));
+        if (lbLimitLevel)
+            lbLimitLevel->text(Language::GetLanguageById(10170202, limitLevel));
     } else if (heroID == 0) {
         show(m_lockObj, false);
         show(m_nullObj, true);
         show(m_changeObj, false);
-        if (lbNull) lbNull->text(Language::GetLanguageById(10100417));
+        if (lbNull)
+            lbNull->text(Language::GetLanguageById(10100417));
     } else {
         show(m_lockObj, false);
         show(m_nullObj, false);
         show(m_changeObj, true);
-        if (lbChange) lbChange->text(Language::GetLanguageById(10410009));
+        if (lbChange)
+            lbChange->text(Language::GetLanguageById(10410009));
         const Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance;
         auto hero = heroes ? heroes->GetHero(heroID) : nullptr;
-        if (lbName) lbName->text(hero ? hero->FullName() : std::string());
+        if (lbName)
+            lbName->text(hero ? hero->FullName() : std::string());
         show(m_changBtn, true);
     }
 }
@@ -72,9 +78,11 @@ void ChangeFormationItem::SetData(uint32_t heroID, bool isOpen, uint32_t limitLe
 void ChangeFormationItem::Swap(bool sortieSide, uint32_t seated, uint32_t picked) {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     auto* main = ui ? ui->Get<ArrangeHeroMainView>(ArrangeHeroMainView::PREFAB_PATH) : nullptr;
-    if (!main) return;
+    if (!main)
+        return;
     if (sortieSide) {
-        if (ArrangeHeroView* p = main->arrangeHeroView.get()) p->ChangeHeroToSortie(seated, picked);
+        if (ArrangeHeroView* p = main->arrangeHeroView.get())
+            p->ChangeHeroToSortie(seated, picked);
     } else if (ArrangeSupportHeroView* p = main->arrangeSupportHeroView.get()) {
         p->ChangeHeroToSupport(seated, picked);
     }
@@ -83,13 +91,15 @@ void ChangeFormationItem::Swap(bool sortieSide, uint32_t seated, uint32_t picked
 void ChangeFormationItem::ClickChangeBtn() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     auto* main = ui ? ui->Open<ArrangeHeroMainView>(ArrangeHeroMainView::PREFAB_PATH) : nullptr;
-    if (!main || !_isOpen) return;
+    if (!main || !_isOpen)
+        return;
     const uint32_t picked = main->clickHeroID;
     const Controller::ArrangeHeroController* ctl = Controller::ArrangeHeroController::instance;
     const bool sortieSide = !ctl || ctl->isSortie;
     if (_heroID == 0) {
         if (sortieSide) {
-            if (ArrangeHeroView* p = main->arrangeHeroView.get()) p->AddHeroToSotie(_position, picked);
+            if (ArrangeHeroView* p = main->arrangeHeroView.get())
+                p->AddHeroToSotie(_position, picked);
         } else if (ArrangeSupportHeroView* p = main->arrangeSupportHeroView.get()) {
             p->AddHeroToSupport(_position, picked);
         }
@@ -101,7 +111,8 @@ void ChangeFormationItem::ClickChangeBtn() {
     const bool sameCost = a && b && a->data && b->data && a->data->costType == b->data->costType;
     if (sameCost && main->showTips) {
         auto* dialog = ui->Open<UI::TodayAlertView>(UI::TodayAlertView::PATH);
-        if (!dialog) return;
+        if (!dialog)
+            return;
         dialog->Content("");
         dialog->Content2(Language::GetLanguageById(FormationPanel::WordSameCost));
         dialog->setShowTips(true);
@@ -111,9 +122,11 @@ void ChangeFormationItem::ClickChangeBtn() {
             if (tick) {
                 UI::GameUtil::SetTodayNeverAlert(FormationPanel::TODAY_ALERT_KEY);
                 if (UI::UIMgr* u = UI::UIMgr::Instance())
-                    if (auto* m = u->Get<ArrangeHeroMainView>(ArrangeHeroMainView::PREFAB_PATH)) m->showTips = false;
+                    if (auto* m = u->Get<ArrangeHeroMainView>(ArrangeHeroMainView::PREFAB_PATH))
+                        m->showTips = false;
             }
-            if (ChangeFormationItem* item = self.get()) item->Swap(sortieSide, seated, picked);
+            if (ChangeFormationItem* item = self.get())
+                item->Swap(sortieSide, seated, picked);
         };
         return;
     }

@@ -23,7 +23,8 @@ void ChangeFormationView::Awake() {
 }
 
 void ChangeFormationView::Bind() {
-    if (m_bound) return;
+    if (m_bound)
+        return;
     m_bound = true;
     Engine::UIBinder parts(gameObject());
     core = gameObject()->Find("core");
@@ -40,18 +41,21 @@ int ChangeFormationView::ItemOfSeat(bool sortie, int seat) {
 }
 
 ChangeFormationItem* ChangeFormationView::Item(int index) const {
-    if (index < 0 || index >= static_cast<int>(itemList.size())) return nullptr;
+    if (index < 0 || index >= static_cast<int>(itemList.size()))
+        return nullptr;
     return itemList[index].get();
 }
 
 void ChangeFormationView::InitView() {
     Bind();
-    if (m_lbTitle) m_lbTitle->text(GameBase::Language::Language::GetLanguageById(10410009));
+    if (m_lbTitle)
+        m_lbTitle->text(GameBase::Language::Language::GetLanguageById(10410009));
     const Controller::ArrangeHeroController* ctl = Controller::ArrangeHeroController::instance;
     const bool sortie = !ctl || ctl->isSortie;
     const std::vector<uint32_t>* list = nullptr;
     if (sortie) {
-        if (auto* c = Controller::ArrangeHeroController::instance) list = c->GetTempSortieHeroIDList();
+        if (auto* c = Controller::ArrangeHeroController::instance)
+            list = c->GetTempSortieHeroIDList();
     } else if (auto* c = Controller::ArrangeSupportHeroController::instance) {
         list = c->GetTempSupportHeroIDList();
     }
@@ -65,14 +69,16 @@ void ChangeFormationView::InitView() {
 }
 
 void ChangeFormationView::ClickClose() {
-    if (m_closing) return;
+    if (m_closing)
+        return;
     m_closing = true;
     UI::UIUtil::PlayCloseViewAni(core ? core.get() : gameObject(), gameObject(), "RealClose",
                                  UI::UIUtil::EViewAniType::NormalView);
 }
 
 void ChangeFormationView::RealClose() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PREFAB_PATH);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PREFAB_PATH);
 }
 
 }  // namespace Zel::Map::View

@@ -33,10 +33,13 @@ using Controller::ArrangeHeroController;
 using Controller::ArrangeSupportHeroController;
 using GameBase::Language::Language;
 
-void FormationPanel::Awake() { BindSeats(); }
+void FormationPanel::Awake() {
+    BindSeats();
+}
 
 void FormationPanel::BindSeats() {
-    if (!heroItemViewList.empty()) return;
+    if (!heroItemViewList.empty())
+        return;
     for (int32_t i = 0; i < FormationSeats::SeatCount; ++i) {
         Engine::SceneObject* seat = gameObject()->Find("seats/seat" + std::to_string(i));
         heroItemViewList.emplace_back(seat ? seat->GetComponent<ArrangeHeroItemView>() : nullptr);
@@ -48,32 +51,39 @@ void FormationPanel::Start() {
         if (m_sortie)
             proxy->Event_ChangeFormationHandler.Add(this, &FormationPanel::Proc_ChangeFormationSuccess);
         else
-            proxy->Event_ChangeSupportFormationHandler.Add(this, &FormationPanel::Proc_ChangeSupportFormationSuccess);
+            proxy->Event_ChangeSupportFormationHandler.Add(
+                this, &FormationPanel::Proc_ChangeSupportFormationSuccess);
         m_hooked = true;
     }
 }
 
 void FormationPanel::OnDestroy() {
-    if (!m_hooked) return;
+    if (!m_hooked)
+        return;
     if (Model::MapProxy* proxy = Model::MapProxy::instance) {
         proxy->Event_ChangeFormationHandler.Remove(this, &FormationPanel::Proc_ChangeFormationSuccess);
-        proxy->Event_ChangeSupportFormationHandler.Remove(this, &FormationPanel::Proc_ChangeSupportFormationSuccess);
+        proxy->Event_ChangeSupportFormationHandler.Remove(
+            this, &FormationPanel::Proc_ChangeSupportFormationSuccess);
     }
 }
 
 void FormationPanel::Proc_ChangeFormationSuccess(const std::vector<uint32_t>&) {
     ArrangeHeroController* ctl = ArrangeHeroController::instance;
-    if (!m_sortie || !ctl || !ctl->isSortie) return;
+    if (!m_sortie || !ctl || !ctl->isSortie)
+        return;
     if (m_challengeType != Game::EChallengeType::Expedition)
-        if (Game::GameProxy* game = Game::GameProxy::Instance()) ctl->SetTempSortieHeroList(game->GetFormation());
+        if (Game::GameProxy* game = Game::GameProxy::Instance())
+            ctl->SetTempSortieHeroList(game->GetFormation());
     Confirmed();
 }
 
 void FormationPanel::Proc_ChangeSupportFormationSuccess(const std::vector<uint32_t>&) {
     ArrangeHeroController* sortie = ArrangeHeroController::instance;
     ArrangeSupportHeroController* ctl = ArrangeSupportHeroController::instance;
-    if (m_sortie || !ctl || (sortie && sortie->isSortie)) return;
-    if (Game::GameProxy* game = Game::GameProxy::Instance()) ctl->SetTempSupportHeroIDList(game->GetSupportFormation());
+    if (m_sortie || !ctl || (sortie && sortie->isSortie))
+        return;
+    if (Game::GameProxy* game = Game::GameProxy::Instance())
+        ctl->SetTempSupportHeroIDList(game->GetSupportFormation());
     Confirmed();
 }
 
@@ -88,7 +98,8 @@ std::vector<uint32_t>* FormationPanel::TempList() const {
 
 ArrangeHeroItemView* FormationPanel::Seat(int32_t index) const {
     const_cast<FormationPanel*>(this)->BindSeats();
-    if (index < 0 || index >= static_cast<int32_t>(heroItemViewList.size())) return nullptr;
+    if (index < 0 || index >= static_cast<int32_t>(heroItemViewList.size()))
+        return nullptr;
     return heroItemViewList[index].get();
 }
 
@@ -111,7 +122,8 @@ void FormationPanel::SendFormation() const {
 
 void FormationPanel::CloseChangeFormationView() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    if (auto* dialog = ui ? ui->Get<ChangeFormationView>(ChangeFormationView::PREFAB_PATH) : nullptr) dialog->ClickClose();
+    if (auto* dialog = ui ? ui->Get<ChangeFormationView>(ChangeFormationView::PREFAB_PATH) : nullptr)
+        dialog->ClickClose();
 }
 
 void FormationPanel::SetInfo(ArrangeHeroMainView* mainView, Game::EChallengeType type) {
@@ -131,10 +143,12 @@ void FormationPanel::ResetHeroModel() {
     BindSeats();
     std::vector<uint32_t>* list = TempList();
     ArrangeHeroController* ctl = ArrangeHeroController::instance;
-    if (!list) return;
+    if (!list)
+        return;
     for (size_t i = 0; i < list->size() && i < heroItemViewList.size(); ++i) {
         ArrangeHeroItemView* seat = heroItemViewList[i].get();
-        if (!seat) continue;
+        if (!seat)
+            continue;
         const uint32_t id = (*list)[i];
         if (id == 0) {
             seat->SetSoldierInstance(nullptr, m_sortie);
@@ -143,9 +157,11 @@ void FormationPanel::ResetHeroModel() {
         Engine::SceneObject* model = ctl ? ctl->GetHeroModel(id, ModelKind()) : nullptr;
         SoldierInstance* si = model ? model->GetComponent<SoldierInstance>() : nullptr;
         seat->SetSoldierInstance(si, m_sortie);
-        if (!model) continue;
+        if (!model)
+            continue;
         UI::RenderChanger* rc = m_sortie ? model->GetComponent<UI::RenderChanger>() : nullptr;
-        if (!rc) rc = model->AddComponent<UI::RenderChanger>();
+        if (!rc)
+            rc = model->AddComponent<UI::RenderChanger>();
         rc->ChangeSortingOrder(PanelOrder() + 1);
     }
 }
@@ -156,8 +172,10 @@ void FormationPanel::ResetSlotLimitTips() {
     const uint32_t word = m_sortie ? 10170202 : 13380208;
     for (int32_t i = 0; i < FormationSeats::SeatCount; ++i) {
         ArrangeHeroItemView* seat = Seat(i);
-        if (!seat) continue;
-        if (seat->tipLabel) seat->tipLabel->text(Language::GetLanguageById(word, rows[i]->playerLevel));
+        if (!seat)
+            continue;
+        if (seat->tipLabel)
+            seat->tipLabel->text(Language::GetLanguageById(word, rows[i]->playerLevel));
         seat->IsOpen(FormationSeats::IsOpen(*rows[i], level));
     }
 }
@@ -165,11 +183,13 @@ void FormationPanel::ResetSlotLimitTips() {
 void FormationPanel::AddHeroModelToFormation(int32_t position, uint32_t heroID) {
     ArrangeHeroItemView* seat = Seat(position);
     ArrangeHeroController* ctl = ArrangeHeroController::instance;
-    if (!seat || !ctl) return;
+    if (!seat || !ctl)
+        return;
     Engine::SceneObject* model = ctl->GetHeroModel(heroID, ModelKind());
     SoldierInstance* si = model ? model->GetComponent<SoldierInstance>() : nullptr;
     seat->SetSoldierInstance(si, m_sortie);
-    if (!model) return;
+    if (!model)
+        return;
     UI::RenderChanger* rc = m_sortie ? model->GetComponent<UI::RenderChanger>() : nullptr;
     if (rc) {
         rc->ChangeSortingOrder();
@@ -183,12 +203,14 @@ void FormationPanel::AddHeroModelToFormation(int32_t position, uint32_t heroID) 
 }
 
 void FormationPanel::RemoveHeroModelFromFormation(int32_t position) {
-    if (ArrangeHeroItemView* seat = Seat(position)) seat->SetSoldierInstance(nullptr, m_sortie);
+    if (ArrangeHeroItemView* seat = Seat(position))
+        seat->SetSoldierInstance(nullptr, m_sortie);
 }
 
 void FormationPanel::AddHero(int32_t position, uint32_t heroID) {
     if (m_sortie) {
-        if (ArrangeHeroController* c = ArrangeHeroController::instance) c->AddTempSortieHero(position, heroID);
+        if (ArrangeHeroController* c = ArrangeHeroController::instance)
+            c->AddTempSortieHero(position, heroID);
     } else if (ArrangeSupportHeroController* c = ArrangeSupportHeroController::instance) {
         c->AddTempSupportHero(position, heroID);
     }
@@ -200,18 +222,21 @@ void FormationPanel::AddHero(int32_t position, uint32_t heroID) {
 void FormationPanel::ChangeHero(uint32_t removeID, uint32_t addID) {
     int32_t seat = -1;
     if (m_sortie) {
-        if (ArrangeHeroController* c = ArrangeHeroController::instance) seat = c->RemoveTempSortieHero(removeID);
+        if (ArrangeHeroController* c = ArrangeHeroController::instance)
+            seat = c->RemoveTempSortieHero(removeID);
     } else if (ArrangeSupportHeroController* c = ArrangeSupportHeroController::instance) {
         seat = c->RemoveTempSupportHero(removeID);
     }
     if (seat < 0) {
         // Only a seated hero can be replaced; anything else would put the new hero nowhere.
-        GameBase::MDebug::LogWarning("formation: hero " + std::to_string(removeID) + " holds no seat; not replaced");
+        GameBase::MDebug::LogWarning("formation: hero " + std::to_string(removeID) +
+                                     " holds no seat; not replaced");
         return;
     }
     RemoveHeroModelFromFormation(seat);
     if (m_sortie) {
-        if (ArrangeHeroController* c = ArrangeHeroController::instance) c->AddTempSortieHero(seat, addID);
+        if (ArrangeHeroController* c = ArrangeHeroController::instance)
+            c->AddTempSortieHero(seat, addID);
     } else if (ArrangeSupportHeroController* c = ArrangeSupportHeroController::instance) {
         c->AddTempSupportHero(seat, addID);
     }
@@ -222,10 +247,12 @@ void FormationPanel::ChangeHero(uint32_t removeID, uint32_t addID) {
 }
 
 void FormationPanel::ClickHeroModel(ArrangeHeroItemView* seat) {
-    if (!seat || seat->HeroId() == 0) return;
+    if (!seat || seat->HeroId() == 0)
+        return;
     int32_t index = -1;
     if (m_sortie) {
-        if (ArrangeHeroController* c = ArrangeHeroController::instance) index = c->RemoveTempSortieHero(seat->HeroId());
+        if (ArrangeHeroController* c = ArrangeHeroController::instance)
+            index = c->RemoveTempSortieHero(seat->HeroId());
     } else if (ArrangeSupportHeroController* c = ArrangeSupportHeroController::instance) {
         index = c->RemoveTempSupportHero(seat->HeroId());
     }
@@ -236,12 +263,14 @@ void FormationPanel::ClickHeroModel(ArrangeHeroItemView* seat) {
 void FormationPanel::ChangeHeroSeat(int32_t seatFrom, int32_t seatTo) {
     ArrangeHeroItemView* from = Seat(seatFrom);
     ArrangeHeroItemView* to = Seat(seatTo);
-    if (!from || !to) return;
+    if (!from || !to)
+        return;
     SoldierInstance* fromModel = from->SoldierInstance();
     SoldierInstance* toModel = to->SoldierInstance();
     if (to->IsOpen()) {
         if (m_sortie) {
-            if (ArrangeHeroController* c = ArrangeHeroController::instance) c->ChangeSeatTempSortieHero(seatFrom, seatTo);
+            if (ArrangeHeroController* c = ArrangeHeroController::instance)
+                c->ChangeSeatTempSortieHero(seatFrom, seatTo);
         } else if (ArrangeSupportHeroController* c = ArrangeSupportHeroController::instance) {
             c->ChangeSeatTempSortieHero(seatFrom, seatTo);
         }
@@ -254,12 +283,14 @@ void FormationPanel::ChangeHeroSeat(int32_t seatFrom, int32_t seatTo) {
 }
 
 void FormationPanel::RemoveHeroSeat(int32_t seatTarget) {
-    if (!m_sortie) ClickHeroModel(Seat(seatTarget));
+    if (!m_sortie)
+        ClickHeroModel(Seat(seatTarget));
 }
 
 void FormationPanel::RemoveAndAddHero(int32_t removeSeat, uint32_t addID) {
     ArrangeHeroItemView* seat = Seat(removeSeat);
-    if (!seat) return;
+    if (!seat)
+        return;
     const uint32_t seated = seat->HeroId();
     if (seated != 0) {
         const Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance;
@@ -270,17 +301,20 @@ void FormationPanel::RemoveAndAddHero(int32_t removeSeat, uint32_t addID) {
         if (main && main->showTips && sameCost) {
             UI::UIMgr* ui = UI::UIMgr::Instance();
             auto* dialog = ui ? ui->Open<UI::TodayAlertView>(UI::TodayAlertView::PATH) : nullptr;
-            if (!dialog) return;
+            if (!dialog)
+                return;
             dialog->Content("");
             dialog->Content2(Language::GetLanguageById(WordSameCost));
             dialog->setShowTips(true);
             Engine::Ref<FormationPanel> self(this);
             dialog->CallBack = [self, removeSeat, addID](bool, bool tick) {
                 FormationPanel* panel = self.get();
-                if (!panel) return;
+                if (!panel)
+                    return;
                 if (tick) {
                     UI::GameUtil::SetTodayNeverAlert(TODAY_ALERT_KEY);
-                    if (ArrangeHeroMainView* m = panel->_ahmv.get()) m->showTips = false;
+                    if (ArrangeHeroMainView* m = panel->_ahmv.get())
+                        m->showTips = false;
                 }
                 if (ArrangeHeroItemView* s = panel->Seat(removeSeat); s && s->HeroId() != 0)
                     panel->ChangeHero(s->HeroId(), addID);
@@ -290,7 +324,8 @@ void FormationPanel::RemoveAndAddHero(int32_t removeSeat, uint32_t addID) {
         ChangeHero(seated, addID);
         return;
     }
-    if (seat->IsOpen()) AddHero(removeSeat, addID);
+    if (seat->IsOpen())
+        AddHero(removeSeat, addID);
 }
 
 void FormationPanel::Confirmed() {

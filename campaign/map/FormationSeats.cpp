@@ -12,18 +12,21 @@ namespace Zel::Map {
 using Game::FunctionType;
 
 const std::array<FunctionType, FormationSeats::SeatCount>& FormationSeats::SortieRows() {
-    static const std::array<FunctionType, SeatCount> rows = {FunctionType(15), FunctionType(16), FunctionType(17),
-                                                             FunctionType(18), FunctionType(19), FunctionType(74)};
+    static const std::array<FunctionType, SeatCount> rows = {FunctionType(15), FunctionType(16),
+                                                             FunctionType(17), FunctionType(18),
+                                                             FunctionType(19), FunctionType(74)};
     return rows;
 }
 
 const std::array<FunctionType, FormationSeats::SeatCount>& FormationSeats::SupportRows() {
-    static const std::array<FunctionType, SeatCount> rows = {FunctionType(49), FunctionType(50), FunctionType(51),
-                                                             FunctionType(52), FunctionType(53), FunctionType(75)};
+    static const std::array<FunctionType, SeatCount> rows = {FunctionType(49), FunctionType(50),
+                                                             FunctionType(51), FunctionType(52),
+                                                             FunctionType(53), FunctionType(75)};
     return rows;
 }
 
-std::array<std::shared_ptr<const Game::FunctionData>, FormationSeats::SeatCount> FormationSeats::ReadRows(bool sortie) {
+std::array<std::shared_ptr<const Game::FunctionData>, FormationSeats::SeatCount> FormationSeats::ReadRows(
+    bool sortie) {
     std::array<std::shared_ptr<const Game::FunctionData>, SeatCount> rows;
     const auto& ids = Rows(sortie);
     for (int i = 0; i < SeatCount; ++i) {
@@ -45,8 +48,10 @@ void FormationSeats::PadToSix(std::vector<uint32_t>& list) {
 }
 
 int32_t FormationSeats::CountHeroes(const std::vector<uint32_t>* list) {
-    if (!list) return 0;
-    return static_cast<int32_t>(std::count_if(list->begin(), list->end(), [](uint32_t id) { return id != 0; }));
+    if (!list)
+        return 0;
+    return static_cast<int32_t>(
+        std::count_if(list->begin(), list->end(), [](uint32_t id) { return id != 0; }));
 }
 
 bool FormationSeats::Holds(const std::vector<uint32_t>* list, uint32_t heroId) {

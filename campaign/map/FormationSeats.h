@@ -20,7 +20,9 @@ public:
     // The function rows of the seats, seat 0 first.
     static const std::array<Game::FunctionType, SeatCount>& SortieRows();
     static const std::array<Game::FunctionType, SeatCount>& SupportRows();
-    static const std::array<Game::FunctionType, SeatCount>& Rows(bool sortie) { return sortie ? SortieRows() : SupportRows(); }
+    static const std::array<Game::FunctionType, SeatCount>& Rows(bool sortie) {
+        return sortie ? SortieRows() : SupportRows();
+    }
 
     // The six rows, read anew. Throws std::runtime_error naming the first missing row: a content pack without
     // them cannot open seats at all, and guessing would let the player fill seats the server refuses.

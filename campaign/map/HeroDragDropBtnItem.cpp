@@ -34,9 +34,11 @@ bool HeroDragDropBtnItem::SetLayoutProperty(std::string_view key, const Engine::
 
 void HeroDragDropBtnItem::OnDragDropStart() {
     ArrangeHeroBtnTemplate* button = btnTemplate.get();
-    if (!button || !button->IsHave()) return;
+    if (!button || !button->IsHave())
+        return;
     UIDragDropItem::OnDragDropStart();
-    if (Engine::SceneObject* remove = heroDragDropContainerRemove.get()) remove->SetActive(true);
+    if (Engine::SceneObject* remove = heroDragDropContainerRemove.get())
+        remove->SetActive(true);
     SetZ(gameObject(), -120);
     abstractHeroDragDropOwner = button->AddHeroModel();
 }
@@ -51,7 +53,8 @@ void HeroDragDropBtnItem::OnDragDropRelease(Engine::SceneObject* surface) {
     HeroDragDropContainer* source = ContainerOf(self->parent());
     if (source) {
         SetZ(self, 0);
-        if (Engine::SceneObject* remove = heroDragDropContainerRemove.get()) remove->SetActive(false);
+        if (Engine::SceneObject* remove = heroDragDropContainerRemove.get())
+            remove->SetActive(false);
         Engine::SceneObject* noted = source->gameObject()->GetChild(0);
         UIDragDropItem::OnDragDropRelease(surface);
         self->localPosition({0, 0, 0});
@@ -62,9 +65,11 @@ void HeroDragDropBtnItem::OnDragDropRelease(Engine::SceneObject* surface) {
             noted->localPosition({0, 0, 0});
             noted->SetActive(false);
         }
-        if (target && target->seatIndex != HeroDragDropContainer::RemoveArea && target->seatIndex != source->seatIndex)
+        if (target && target->seatIndex != HeroDragDropContainer::RemoveArea &&
+            target->seatIndex != source->seatIndex)
             if (AbstractHeroDragDropOwner* owner = abstractHeroDragDropOwner.get())
-                if (auto hero = button->HeroInfo()) owner->RemoveAndAddHero(target->seatIndex, hero->TemplateId());
+                if (auto hero = button->HeroInfo())
+                    owner->RemoveAndAddHero(target->seatIndex, hero->TemplateId());
     } else {
         UIDragDropItem::OnDragDropRelease(surface);
     }

@@ -6,7 +6,8 @@ namespace Zel::Map::View::ArrangeHelper {
 
 bool HeroDragDropContainer::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
     if (key == "seatIndex") {
-        if (auto v = value.Int()) return seatIndex = *v, true;
+        if (auto v = value.Int())
+            return seatIndex = *v, true;
         return false;
     }
     return UIDragDropContainer::SetLayoutProperty(key, value);

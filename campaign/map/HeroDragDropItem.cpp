@@ -40,9 +40,11 @@ bool HeroDragDropItem::SetLayoutProperty(std::string_view key, const Engine::UIL
 
 void HeroDragDropItem::OnDragDropStart() {
     ArrangeHeroItemView* seat = btnTemplate();
-    if (!seat || !seat->SoldierInstance()) return;
+    if (!seat || !seat->SoldierInstance())
+        return;
     UIDragDropItem::OnDragDropStart();
-    if (Engine::SceneObject* remove = heroDragDropContainerRemove.get()) remove->SetActive(true);
+    if (Engine::SceneObject* remove = heroDragDropContainerRemove.get())
+        remove->SetActive(true);
     SetZ(gameObject(), -120);
 }
 
@@ -54,31 +56,37 @@ void HeroDragDropItem::OnDragDropRelease(Engine::SceneObject* surface) {
         return;
     }
     SetZ(self, 0);
-    if (Engine::SceneObject* remove = heroDragDropContainerRemove.get()) remove->SetActive(false);
+    if (Engine::SceneObject* remove = heroDragDropContainerRemove.get())
+        remove->SetActive(false);
     Engine::SceneObject* noted = source->gameObject()->GetChild(0);
     UIDragDropItem::OnDragDropRelease(surface);
     self->localPosition({0, 0, 0});
     HeroDragDropContainer* target = ContainerOf(self->parent());
-    if (!target || target == source || target->seatIndex == source->seatIndex) return;
-    if (target->seatIndex == HeroDragDropContainer::RemoveArea || target->seatIndex == HeroDragDropContainer::List) {
+    if (!target || target == source || target->seatIndex == source->seatIndex)
+        return;
+    if (target->seatIndex == HeroDragDropContainer::RemoveArea ||
+        target->seatIndex == HeroDragDropContainer::List) {
         if (noted) {
             noted->SetParent(source->gameObject(), false);
             noted->localScale({1, 1, 1});
             noted->localPosition({0, 0, 0});
         }
-        if (ArrangeHeroItemView* seat = btnTemplate()) seat->SetDragItemActive();
+        if (ArrangeHeroItemView* seat = btnTemplate())
+            seat->SetDragItemActive();
         return;
     }
     // The two seats exchange their items, then the panel swaps the heroes.
     Engine::SceneObject* targetObject = target->gameObject();
     if (targetObject->childCount() > 1) {
-        Engine::SceneObject* other = targetObject->GetChild(0) == self ? targetObject->GetChild(1) : targetObject->GetChild(0);
+        Engine::SceneObject* other =
+            targetObject->GetChild(0) == self ? targetObject->GetChild(1) : targetObject->GetChild(0);
         other->SetParent(source->gameObject(), false);
         other->localPosition({0, 0, 0});
     }
     if (AbstractHeroDragDropOwner* owner = abstractHeroDragDropOwner.get())
         owner->ChangeHeroSeat(source->seatIndex, target->seatIndex);
-    if (Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance) heroes->formation_index = target->seatIndex;
+    if (Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance)
+        heroes->formation_index = target->seatIndex;
 }
 
 }  // namespace Zel::Map::View::ArrangeHelper

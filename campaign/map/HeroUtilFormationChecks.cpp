@@ -23,8 +23,10 @@ bool Open(Game::FunctionType type) {
 
 bool SeatCanBeFilled(bool sortie) {
     Game::GameProxy* game = Game::GameProxy::Instance();
-    const std::vector<uint32_t>* list = game ? (sortie ? game->GetFormation() : game->GetSupportFormation()) : nullptr;
-    if (!list || game->GetBackupFormation().empty()) return false;
+    const std::vector<uint32_t>* list =
+        game ? (sortie ? game->GetFormation() : game->GetSupportFormation()) : nullptr;
+    if (!list || game->GetBackupFormation().empty())
+        return false;
     std::array<std::shared_ptr<const Game::FunctionData>, Map::FormationSeats::SeatCount> rows;
     try {
         rows = Map::FormationSeats::ReadRows(sortie);
@@ -35,15 +37,20 @@ bool SeatCanBeFilled(bool sortie) {
     const uint32_t level = Map::FormationSeats::PlayerLevel();
     for (size_t i = 0; i < rows.size(); ++i) {
         const bool empty = i >= list->size() || (*list)[i] == 0;
-        if (empty && Map::FormationSeats::IsOpen(*rows[i], level)) return true;
+        if (empty && Map::FormationSeats::IsOpen(*rows[i], level))
+            return true;
     }
     return false;
 }
 
 }  // namespace
 
-bool HeroUtil::CheckFormationSolt() { return SeatCanBeFilled(true); }
+bool HeroUtil::CheckFormationSolt() {
+    return SeatCanBeFilled(true);
+}
 
-bool HeroUtil::CheckSupportSolt() { return Open(Game::FunctionType::SupportAssist) && SeatCanBeFilled(false); }
+bool HeroUtil::CheckSupportSolt() {
+    return Open(Game::FunctionType::SupportAssist) && SeatCanBeFilled(false);
+}
 
 }  // namespace Zel::Hero::Model

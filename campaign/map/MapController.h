@@ -24,7 +24,8 @@ public:
     static thread_local MapController* instance;
 
     // Both lists as they stand, zeros of empty seats included; sent even when nothing changed.
-    void SendMsg_C2S_ChangeFormation(const std::vector<uint32_t>& listHeroID, const std::vector<uint32_t>& assistHeroIDList,
+    void SendMsg_C2S_ChangeFormation(const std::vector<uint32_t>& listHeroID,
+                                     const std::vector<uint32_t>& assistHeroIDList,
                                      uint32_t type = ChangeFormationType_Copy);
     void SendMsg_C2S_ResetEvaluationTimes(uint32_t uiMapID);
     void SendMsg_C2S_BuyActivityMapTimes();

@@ -18,24 +18,29 @@ void SupportAssistantTemplate::Awake() {
     RegisterMessage("ClickHero", [this](const Engine::MessageArg&) { ClickHero(); });
 }
 
-uint32_t SupportAssistantTemplate::HeroId() const { return _info ? _info->TemplateId() : 0; }
+uint32_t SupportAssistantTemplate::HeroId() const {
+    return _info ? _info->TemplateId() : 0;
+}
 
 void SupportAssistantTemplate::SetInfo(std::shared_ptr<Hero::Model::HeroInfo> hi, uint32_t reqLevel) {
     _info = std::move(hi);
-    if (!_info || !_info->data) return;
+    if (!_info || !_info->data)
+        return;
     const Engine::UIBinder parts(gameObject());
     if (Engine::SceneObject* tex = gameObject()->Find("texHeroModel"))
         if (auto* t = tex->GetComponent<Engine::UITexture>())
             if (Hero::Model::HeroUtil::LoadHeroBodyMat(_info->data.get()))
                 t->material("texture_hero/" + std::to_string(_info->TemplateId()) + "/b0_m");
-    if (Engine::UILabel* l = parts.TryGet<Engine::UILabel>("lbHeroName")) l->text(_info->data->NameWithColor());
+    if (Engine::UILabel* l = parts.TryGet<Engine::UILabel>("lbHeroName"))
+        l->text(_info->data->NameWithColor());
     if (Engine::UILabel* l = parts.TryGet<Engine::UILabel>("lbProgress"))
         l->text(GameBase::Language::Language::GetLanguageById(13380302, _info->level, reqLevel));
     if (Engine::SceneObject* bar = gameObject()->Find("prgProgress"))
         if (auto* p = bar->GetComponent<Engine::UIProgressBar>())
             p->value(reqLevel == 0 ? 1.0f : static_cast<float>(_info->level) / static_cast<float>(reqLevel));
     if (Engine::SceneObject* spr = gameObject()->Find("prgProgress/sprProgress"))
-        if (auto* s = spr->GetComponent<Engine::UISprite>()) s->spriteName(_info->level < reqLevel ? ProgressNotFull : ProgressFull);
+        if (auto* s = spr->GetComponent<Engine::UISprite>())
+            s->spriteName(_info->level < reqLevel ? ProgressNotFull : ProgressFull);
 }
 
 void SupportAssistantTemplate::ClickHero() {

@@ -31,15 +31,18 @@ const std::vector<uint32_t>* Saved() {
 
 void SupportAssistantView::Text(const char* path, const std::string& text) const {
     if (Engine::SceneObject* o = gameObject()->Find(path))
-        if (auto* l = o->GetComponent<Engine::UILabel>()) l->text(text);
+        if (auto* l = o->GetComponent<Engine::UILabel>())
+            l->text(text);
 }
 
 void SupportAssistantView::InitFixedObjects() {
     Text("core/lbTitle", Language::GetLanguageById(13380300));
     Text("core/lbDesc", Language::GetLanguageById(13380301));
-    if (Engine::SceneObject* t = gameObject()->Find("core/templateHero")) t->SetActive(false);
+    if (Engine::SceneObject* t = gameObject()->Find("core/templateHero"))
+        t->SetActive(false);
     if (Engine::SceneObject* bg = gameObject()->Find("core/texBg"))
-        if (auto* tex = bg->GetComponent<Engine::UITexture>()) tex->mainTexture(BG_TEXTURE);
+        if (auto* tex = bg->GetComponent<Engine::UITexture>())
+            tex->mainTexture(BG_TEXTURE);
 }
 
 void SupportAssistantView::RegisterDelegates() {
@@ -53,7 +56,8 @@ void SupportAssistantView::RegisterDelegates() {
 
 void SupportAssistantView::UnregisterDelegates() {
     if (m_hooked)
-        if (HeroProxy* heroes = HeroProxy::instance) heroes->setLevelHandler.Remove(this, &SupportAssistantView::SetLevelHandler);
+        if (HeroProxy* heroes = HeroProxy::instance)
+            heroes->setLevelHandler.Remove(this, &SupportAssistantView::SetLevelHandler);
 }
 
 std::vector<uint32_t> SupportAssistantView::SupportLevels() const {
@@ -61,7 +65,8 @@ std::vector<uint32_t> SupportAssistantView::SupportLevels() const {
     const HeroProxy* heroes = HeroProxy::instance;
     if (const std::vector<uint32_t>* saved = Saved())
         for (uint32_t id : *saved) {
-            if (id == 0) continue;
+            if (id == 0)
+                continue;
             auto hero = heroes ? heroes->GetHero(id) : nullptr;
             levels.push_back(hero ? hero->level : 0);
         }
@@ -76,21 +81,25 @@ void SupportAssistantView::SetFormation() {
 void SupportAssistantView::RefreshHeroList() {
     Engine::SceneObject* grid = gameObject()->Find("core/svHeroes/gdHeroes");
     Engine::SceneObject* templ = gameObject()->Find("core/templateHero");
-    if (grid) UI::TransformUtil::ClearChildren(grid, true);
+    if (grid)
+        UI::TransformUtil::ClearChildren(grid, true);
     mListItems.clear();
     const HeroProxy* heroes = HeroProxy::instance;
     if (grid && templ && heroes && Saved())
         for (uint32_t id : *Saved()) {
-            if (id == 0) continue;
+            if (id == 0)
+                continue;
             Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, grid);
             auto* item = row->GetComponent<SupportAssistantTemplate>();
-            if (!item) continue;
+            if (!item)
+                continue;
             mListItems.emplace_back(item);
             item->SetInfo(heroes->GetHero(id), _data ? _data->requiredLevel : 0);
             row->SetActive(true);
         }
     if (grid)
-        if (auto* g = grid->GetComponent<Engine::UIGrid>()) g->Reposition();
+        if (auto* g = grid->GetComponent<Engine::UIGrid>())
+            g->Reposition();
     RefreshDataChange();
 }
 
@@ -110,11 +119,13 @@ void SupportAssistantView::RefreshDataChange() {
         Text("core/tier1/lbNoDetailHint1", Language::GetLanguageById(13380304));
     } else if (auto r = CheerData::GetDataById(_data->id - 1)) {
         Text("core/tier1/lbNoDetailHint1", "");
-        Text("core/tier1/lbRequireLevel1", Language::GetLanguageById(13380303, r->cheerNum, r->requiredLevel));
+        Text("core/tier1/lbRequireLevel1",
+             Language::GetLanguageById(13380303, r->cheerNum, r->requiredLevel));
     }
     if (_data->id != n) {
         Text("core/tier2/lbNoDetailHint2", "");
-        Text("core/tier2/lbRequireLevel2", Language::GetLanguageById(13380303, _data->cheerNum, _data->requiredLevel));
+        Text("core/tier2/lbRequireLevel2",
+             Language::GetLanguageById(13380303, _data->cheerNum, _data->requiredLevel));
     } else {
         Text("core/tier2/lbRequireLevel2", "");
         Text("core/tier2/lbEffect2", "");
@@ -124,7 +135,8 @@ void SupportAssistantView::RefreshDataChange() {
 
 void SupportAssistantView::SetLevelHandler(uint64_t guid, uint32_t, uint32_t,
                                            std::shared_ptr<const Hero::Model::HeroInfo> oldHeroInfo) {
-    if (!oldHeroInfo || !FormationSeats::Holds(Saved(), oldHeroInfo->TemplateId())) return;
+    if (!oldHeroInfo || !FormationSeats::Holds(Saved(), oldHeroInfo->TemplateId()))
+        return;
     std::vector<uint32_t> levels = SupportLevels();
     auto next = CheerData::GetDataById(CheerData::GetNextIdByLevel(levels));
     if (!next || !_data || next->id != _data->id) {
@@ -140,7 +152,8 @@ void SupportAssistantView::SetLevelHandler(uint64_t guid, uint32_t, uint32_t,
 }
 
 void SupportAssistantView::RealClose() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PrefabPath);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
 }
 
 }  // namespace Zel::Map::View

@@ -9,13 +9,15 @@ using Game::CSVCells;
 
 namespace {
 Game::ConfigTable<ActivityData, uint32_t>& Table() {
-    static thread_local Game::ConfigTable<ActivityData, uint32_t> table(ActivityData::PATH, ActivityData::KEY);
+    static thread_local Game::ConfigTable<ActivityData, uint32_t> table(ActivityData::PATH,
+                                                                        ActivityData::KEY);
     return table;
 }
 
 template <class T>
 std::optional<std::vector<T>> ListOrNone(std::string_view cell) {
-    if (CSVCells::Trim(cell).empty()) return std::nullopt;
+    if (CSVCells::Trim(cell).empty())
+        return std::nullopt;
     std::vector<T> values;
     for (std::string_view piece : CSVCells::Split(cell, ";")) values.push_back(CSVCells::Parse<T>(piece));
     return values;
@@ -44,35 +46,46 @@ const Game::CSVBindings<ActivityData>& ActivityData::Bindings() {
     return bindings;
 }
 
-std::shared_ptr<const ActivityData> ActivityData::GetActivityData(uint32_t id) { return Table().Get(id); }
+std::shared_ptr<const ActivityData> ActivityData::GetActivityData(uint32_t id) {
+    return Table().Get(id);
+}
 
 const tsl::ordered_map<uint32_t, std::shared_ptr<const ActivityData>>& ActivityData::GetActivityDataDic() {
     return Table().All();
 }
 
-void ActivityData::Clear() { Table().Clear(); }
+void ActivityData::Clear() {
+    Table().Clear();
+}
 
 uint32_t ActivityData::GetMapID(int32_t idx) const {
-    if (idx < 0 || !_getMapIDArr || static_cast<size_t>(idx) >= _getMapIDArr->size()) return 0;
+    if (idx < 0 || !_getMapIDArr || static_cast<size_t>(idx) >= _getMapIDArr->size())
+        return 0;
     return (*_getMapIDArr)[idx];
 }
 
-int32_t ActivityData::GetMapCount() const { return _getMapIDArr ? static_cast<int32_t>(_getMapIDArr->size()) : 0; }
+int32_t ActivityData::GetMapCount() const {
+    return _getMapIDArr ? static_cast<int32_t>(_getMapIDArr->size()) : 0;
+}
 
 int32_t ActivityData::GetMapIdx(uint32_t mapId) const {
-    if (!_getMapIDArr) return -1;
+    if (!_getMapIDArr)
+        return -1;
     for (size_t i = 0; i < _getMapIDArr->size(); ++i)
-        if ((*_getMapIDArr)[i] == mapId) return static_cast<int32_t>(i);
+        if ((*_getMapIDArr)[i] == mapId)
+            return static_cast<int32_t>(i);
     return -1;
 }
 
 uint32_t ActivityData::GetRequiredHeroId(int32_t index) const {
-    if (index < 0 || !heroIds || static_cast<size_t>(index) >= heroIds->size()) return 0;
+    if (index < 0 || !heroIds || static_cast<size_t>(index) >= heroIds->size())
+        return 0;
     return (*heroIds)[index];
 }
 
 uint32_t ActivityData::GetRequiredHeroStrengthenLv(int32_t index) const {
-    if (index < 0 || !heroAdvLevels || static_cast<size_t>(index) >= heroAdvLevels->size()) return 0;
+    if (index < 0 || !heroAdvLevels || static_cast<size_t>(index) >= heroAdvLevels->size())
+        return 0;
     return (*heroAdvLevels)[index];
 }
 

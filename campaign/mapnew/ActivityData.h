@@ -1,19 +1,19 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <tsl/ordered_map.h>
-
 #include "game/CSVElementAttribute.h"
 
 namespace Zel::MapNew::Model {
 
-// A row of "config/festivity": an activity chapter, or a god-challenge chapter (ids above 49), with its stages,
-// required heroes and open days.
+// A row of "config/festivity": an activity chapter, or a god-challenge chapter (ids above 49), with its
+// stages, required heroes and open days.
 class ActivityData {
 public:
     static constexpr const char* PATH = "config/festivity";

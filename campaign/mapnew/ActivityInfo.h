@@ -1,9 +1,9 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
-
-#include <tsl/ordered_map.h>
 
 #include "campaign/mapnew/ActivityData.h"
 #include "campaign/mapnew/MapInfo.h"

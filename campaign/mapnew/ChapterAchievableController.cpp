@@ -1,7 +1,6 @@
 #include "campaign/mapnew/ChapterAchievableController.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "campaign/mapnew/ChapterInfo.h"
@@ -22,15 +21,18 @@ thread_local ChapterAchievableController::StagesOfChapter g_stages;
 std::optional<uint32_t> IdOf(const nlohmann::ordered_json& value) {
     if (value.is_number_unsigned()) {
         const auto number = value.get<uint64_t>();
-        if (number <= UINT32_MAX) return static_cast<uint32_t>(number);
+        if (number <= UINT32_MAX)
+            return static_cast<uint32_t>(number);
         return std::nullopt;
     }
     if (value.is_number_integer()) {
         const auto number = value.get<int64_t>();
-        if (number >= 0 && number <= UINT32_MAX) return static_cast<uint32_t>(number);
+        if (number >= 0 && number <= UINT32_MAX)
+            return static_cast<uint32_t>(number);
         return std::nullopt;
     }
-    if (value.is_string()) return Game::CSVCells::TryParse<uint32_t>(value.get<std::string>());
+    if (value.is_string())
+        return Game::CSVCells::TryParse<uint32_t>(value.get<std::string>());
     return std::nullopt;
 }
 }  // namespace
@@ -43,15 +45,21 @@ ChapterAchievableController& ChapterAchievableController::getInstance() {
     return *g_instance;
 }
 
-void ChapterAchievableController::DropInstance() { g_instance.reset(); }
+void ChapterAchievableController::DropInstance() {
+    g_instance.reset();
+}
 
-void ChapterAchievableController::SetStagesOfChapter(StagesOfChapter source) { g_stages = std::move(source); }
+void ChapterAchievableController::SetStagesOfChapter(StagesOfChapter source) {
+    g_stages = std::move(source);
+}
 
 void ChapterAchievableController::ReadPreference() {
     const Game::GameProxy* proxy = Game::GameProxy::Instance();
-    if (!proxy || !proxy->playerInfo()) return;
+    if (!proxy || !proxy->playerInfo())
+        return;
     const std::string key = PreferenceKey(proxy->playerInfo()->charId);
-    if (!Engine::PlayerPrefs::HasKey(key)) return;
+    if (!Engine::PlayerPrefs::HasKey(key))
+        return;
     FromJson(Engine::PlayerPrefs::GetString(key), all);
 }
 
@@ -69,19 +77,22 @@ bool ChapterAchievableController::FromJson(std::string_view text, MapLists& out)
     }
     bool clean = true;
     for (const auto& [name, value] : root.items()) {
-        if (!value.is_array()) continue;
+        if (!value.is_array())
+            continue;
         const std::optional<uint32_t> chapterId = Game::CSVCells::TryParse<uint32_t>(name);
         std::vector<uint32_t> maps;
         bool readable = chapterId.has_value();
         for (const auto& element : value) {
-            if (!readable) break;
+            if (!readable)
+                break;
             if (const std::optional<uint32_t> mapId = IdOf(element))
                 maps.push_back(*mapId);
             else
                 readable = false;
         }
         if (!readable) {
-            GameBase::MDebug::LogWarning("auto-sweep choice: chapter \"" + name + "\" skipped, not a list of stage ids");
+            GameBase::MDebug::LogWarning("auto-sweep choice: chapter \"" + name +
+                                         "\" skipped, not a list of stage ids");
             clean = false;
             continue;
         }
@@ -92,7 +103,8 @@ bool ChapterAchievableController::FromJson(std::string_view text, MapLists& out)
 
 bool ChapterAchievableController::WriteAutoSweepPreference() const {
     const Game::GameProxy* proxy = Game::GameProxy::Instance();
-    if (!proxy || !proxy->playerInfo()) return false;
+    if (!proxy || !proxy->playerInfo())
+        return false;
     Engine::PlayerPrefs::SetString(PreferenceKey(proxy->playerInfo()->charId), ToJson(all));
     return true;
 }
@@ -106,26 +118,32 @@ void ChapterAchievableController::reset() {
     allChongZhi = MapLists();
 }
 
-std::vector<ChapterAchievableController::StageState> ChapterAchievableController::Stages(uint32_t chapterId) const {
-    if (g_stages) return g_stages(chapterId);
+std::vector<ChapterAchievableController::StageState> ChapterAchievableController::Stages(
+    uint32_t chapterId) const {
+    if (g_stages)
+        return g_stages(chapterId);
     // The campaign model: the chapter's stages on the track the chapter screen shows.
     Model::MapProxy* proxy = Model::MapProxy::Instance();
     MapController* controller = MapController::Instance();
-    if (!proxy || !controller) return {};
+    if (!proxy || !controller)
+        return {};
     auto chapter = proxy->GetChapterById(chapterId);
     if (!chapter || !chapter->data) {
-        GameBase::MDebug::LogWarning("auto-sweep choice: chapter " + std::to_string(chapterId) + " is unknown");
+        GameBase::MDebug::LogWarning("auto-sweep choice: chapter " + std::to_string(chapterId) +
+                                     " is unknown");
         return {};
     }
     const Game::EMapSubType track = controller->DefaultMapType();
     std::vector<StageState> stages;
     const std::vector<uint32_t>* ids = chapter->data->GetMapIds(track);
-    if (!ids) return stages;
+    if (!ids)
+        return stages;
     for (size_t i = 0; i < ids->size(); ++i) {
         auto info = chapter->GetMapInfo(track, static_cast<int32_t>(i));
-        if (!info || !info->data) continue;
-        stages.push_back({info->data->mapID, info->data->enterCount, controller->GetDisplayCanChallengeTimes(*info),
-                          controller->HasResetTimes(*info)});
+        if (!info || !info->data)
+            continue;
+        stages.push_back({info->data->mapID, info->data->enterCount,
+                          controller->GetDisplayCanChallengeTimes(*info), controller->HasResetTimes(*info)});
     }
     return stages;
 }
@@ -144,24 +162,28 @@ bool ChapterAchievableController::Qualifies(const StageState& stage, EGuaJiORCho
 void ChapterAchievableController::addChapterAllMaps(uint32_t chapterId) {
     std::vector<uint32_t> maps;
     for (const StageState& stage : Stages(chapterId))
-        if (Qualifies(stage, curr_type)) maps.push_back(stage.mapId);
+        if (Qualifies(stage, curr_type))
+            maps.push_back(stage.mapId);
     getall()[chapterId] = std::move(maps);
 }
 
 void ChapterAchievableController::delChapterAllMaps(uint32_t chapterId) {
-    if (!all.contains(chapterId) && !allChongZhi.contains(chapterId)) return;
+    if (!all.contains(chapterId) && !allChongZhi.contains(chapterId))
+        return;
     getall().erase(chapterId);
 }
 
 void ChapterAchievableController::addChapterOneMaps(uint32_t chapterId, uint32_t mapId) {
     std::vector<uint32_t>& maps = getall()[chapterId];
-    if (getIndexInChapter(mapId, maps) < 0) maps.push_back(mapId);
+    if (getIndexInChapter(mapId, maps) < 0)
+        maps.push_back(mapId);
 }
 
 void ChapterAchievableController::delChapterOneMaps(uint32_t chapterId, uint32_t mapId) {
     MapLists& lists = getall();
     auto it = lists.find(chapterId);
-    if (it == lists.end()) return;
+    if (it == lists.end())
+        return;
     std::vector<uint32_t>& maps = it.value();
     maps.erase(std::remove(maps.begin(), maps.end(), mapId), maps.end());
 }
@@ -178,13 +200,15 @@ std::vector<uint32_t>& ChapterAchievableController::getMapsInChapter(uint32_t ch
 int32_t ChapterAchievableController::getTotalCanSelect(uint32_t chapterId) const {
     int32_t count = 0;
     for (const StageState& stage : Stages(chapterId))
-        if (stage.enterCount != 0) ++count;
+        if (stage.enterCount != 0)
+            ++count;
     return count;
 }
 
 int32_t ChapterAchievableController::getCanSelectCount(uint32_t chapterId) const {
     for (const StageState& stage : Stages(chapterId))
-        if (Qualifies(stage, curr_type)) return 1;
+        if (Qualifies(stage, curr_type))
+            return 1;
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -7,16 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include <tsl/ordered_map.h>
-
 #include "campaign/mapnew/EGuaJiORChongZhi.h"
 #include "engine/Object.h"
 
 namespace Zel::MapNew::Controller {
 
 // The stages the player picked, chapter by chapter, for the auto-sweep (`all`) and for the one-key reset
-// (`allChongZhi`). One store, made on first use; the auto-sweep choice is read back from the device preference
-// stored under the character id, the reset choice always starts empty.
+// (`allChongZhi`). One store, made on first use; the auto-sweep choice is read back from the device
+// preference stored under the character id, the reset choice always starts empty.
 class ChapterAchievableController {
 public:
     using EGuaJiORChongZhi = MapNew::EGuaJiORChongZhi;

@@ -23,12 +23,16 @@ using Controller::ChapterAchievableController;
 using Controller::MapController;
 using GameBase::Language::Language;
 
-Controller::ChapterAchievableController& Store() { return ChapterAchievableController::getInstance(); }
+Controller::ChapterAchievableController& Store() {
+    return ChapterAchievableController::getInstance();
+}
 
 void BindTap(Engine::SceneObject* object, Engine::Component* target, const char* method) {
-    if (!object) return;
+    if (!object)
+        return;
     auto* button = object->GetComponent<Engine::UIButton>();
-    if (!button) return;
+    if (!button)
+        return;
     button->onClick.Clear();
     Engine::UILayoutValue::AddMessage(button->onClick, target, method);
 }
@@ -46,42 +50,51 @@ void ChapterAchievableSelectTemplate::Awake() {
     RegisterMessage("click_this", [this](const Engine::MessageArg&) { click_this(); });
 }
 
-bool ChapterAchievableSelectTemplate::Ticked() const { return sp_gou && sp_gou->activeSelf(); }
+bool ChapterAchievableSelectTemplate::Ticked() const {
+    return sp_gou && sp_gou->activeSelf();
+}
 
 void ChapterAchievableSelectTemplate::SetInfo(std::shared_ptr<Model::MapInfo> stage, bool ticked) {
     mi = std::move(stage);
-    if (sp_gou) sp_gou->SetActive(false);
+    if (sp_gou)
+        sp_gou->SetActive(false);
     if (Engine::SceneObject* o = gameObject()->Find("Button/chapter"))
         if (auto* label = o->GetComponent<Engine::UILabel>())
-            label->text(Language::GetLanguageById(14841001, ChapterAchievableSelectView::select_chapter_id,
-                                                  Language::GetLanguageById(ChapterAchievableSelectView::nameUIWordsID)) +
-                        " " + (mi && mi->data ? Language::GetLanguageById(mi->data->nameWordsID) : std::string()));
+            label->text(Language::GetLanguageById(
+                            14841001, ChapterAchievableSelectView::select_chapter_id,
+                            Language::GetLanguageById(ChapterAchievableSelectView::nameUIWordsID)) +
+                        " " +
+                        (mi && mi->data ? Language::GetLanguageById(mi->data->nameWordsID) : std::string()));
     BindTap(gameObject(), this, "click_this");
     select_this(ticked);
 }
 
 void ChapterAchievableSelectTemplate::select_this(bool flag) {
     MapController* controller = MapController::Instance();
-    if (!mi || !mi->data || !controller) return;
+    if (!mi || !mi->data || !controller)
+        return;
     const uint32_t left = controller->GetDisplayCanChallengeTimes(*mi);
     ChapterAchievableController::StageState state{mi->data->mapID, mi->data->enterCount, left,
-                                                   controller->HasResetTimes(*mi)};
+                                                  controller->HasResetTimes(*mi)};
     const EGuaJiORChongZhi mode = Store().curr_type;
     const bool selectable = (mode == EGuaJiORChongZhi::GuaJi || mode == EGuaJiORChongZhi::ChongZhi) &&
                             ChapterAchievableController::Qualifies(state, mode);
     if (selectable) {
         canSelect = true;
-        if (sp_gou) sp_gou->SetActive(flag);
+        if (sp_gou)
+            sp_gou->SetActive(flag);
     } else {
         canSelect = false;
         if (sp_bg)
-            if (auto* sprite = sp_bg->GetComponent<Engine::UISprite>()) sprite->color(UI::UIUtil::BTN_DISABLE_COLOR);
+            if (auto* sprite = sp_bg->GetComponent<Engine::UISprite>())
+                sprite->color(UI::UIUtil::BTN_DISABLE_COLOR);
     }
     update_select_data();
 }
 
 void ChapterAchievableSelectTemplate::update_select_data() {
-    if (!mi || !mi->data) return;
+    if (!mi || !mi->data)
+        return;
     if (Ticked())
         Store().addChapterOneMaps(ChapterAchievableSelectView::select_chapter_id, mi->data->mapID);
     else
@@ -89,7 +102,8 @@ void ChapterAchievableSelectTemplate::update_select_data() {
 }
 
 void ChapterAchievableSelectTemplate::click_this() {
-    if (!canSelect || !sp_gou) return;
+    if (!canSelect || !sp_gou)
+        return;
     sp_gou->SetActive(!sp_gou->activeSelf());
     update_select_data();
 }
@@ -105,20 +119,25 @@ void ChapterAchievableSelectView::Awake() {
 }
 
 void ChapterAchievableSelectView::OnEnable() {
-    if (_setUp) return;
+    if (_setUp)
+        return;
     _setUp = true;
     Engine::SceneObject* root = core ? core.get() : gameObject();
     UI::UIUtil::PlayOpenViewAni(root, UI::UIUtil::EViewAniType::NormalView);
     sp_select_all = root->Find("sp_select_all");
     sp_gou = sp_select_all ? sp_select_all->Find("sp_gou") : nullptr;
-    if (sp_gou) sp_gou->SetActive(is_select_all);
+    if (sp_gou)
+        sp_gou->SetActive(is_select_all);
     BindTap(sp_select_all.get(), this, "click_select_all");
     templateObj = root->Find("Obj_Template");
     BindTap(root->Find("Btn_Close"), this, "CloseHandler");
-    if (templateObj) templateObj->SetActive(false);
+    if (templateObj)
+        templateObj->SetActive(false);
     if (sp_select_all) {
-        if (Engine::SceneObject* o = sp_select_all->Find("lb_all")) UI::UIUtil::SetText(o, Language::GetLanguageById(14844024));
-        if (Engine::SceneObject* o = sp_select_all->Find("lb_name")) UI::UIUtil::SetText(o, Language::GetLanguageById(14844023));
+        if (Engine::SceneObject* o = sp_select_all->Find("lb_all"))
+            UI::UIUtil::SetText(o, Language::GetLanguageById(14844024));
+        if (Engine::SceneObject* o = sp_select_all->Find("lb_name"))
+            UI::UIUtil::SetText(o, Language::GetLanguageById(14844023));
     }
     Store().getMapsInChapter(select_chapter_id);
     initGrid();
@@ -128,7 +147,8 @@ void ChapterAchievableSelectView::initGrid() {
     Model::MapProxy* proxy = Model::MapProxy::Instance();
     MapController* controller = MapController::Instance();
     auto chapter = proxy ? proxy->GetChapterById(select_chapter_id) : nullptr;
-    if (!chapter || !chapter->data || !controller || !grid || !templateObj) return;
+    if (!chapter || !chapter->data || !controller || !grid || !templateObj)
+        return;
     const Game::EMapSubType track = controller->DefaultMapType();
     const std::vector<uint32_t>* ids = chapter->data->GetMapIds(track);
     if (ids) {
@@ -136,43 +156,54 @@ void ChapterAchievableSelectView::initGrid() {
         const std::vector<uint32_t> stored = Store().getMapsInChapter(select_chapter_id);
         for (size_t i = 0; i < ids->size(); ++i) {
             auto stage = chapter->GetMapInfo(track, static_cast<int32_t>(i));
-            if (!stage || !stage->data || stage->data->enterCount == 0) continue;
-            Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templateObj.get(), grid->gameObject());
+            if (!stage || !stage->data || stage->data->enterCount == 0)
+                continue;
+            Engine::SceneObject* copy =
+                Engine::SceneObject::Instantiate(templateObj.get(), grid->gameObject());
             copy->name(std::to_string(stage->data->mapID));
             copy->SetActive(true);
             if (auto* row = copy->GetComponent<ChapterAchievableSelectTemplate>())
-                row->SetInfo(stage, ChapterAchievableController::getIndexInChapter(stage->data->mapID, stored) >= 0);
+                row->SetInfo(stage,
+                             ChapterAchievableController::getIndexInChapter(stage->data->mapID, stored) >= 0);
         }
     }
     grid->Reposition();
 }
 
 void ChapterAchievableSelectView::click_select_all() {
-    if (!sp_gou) return;
+    if (!sp_gou)
+        return;
     const bool state = !sp_gou->activeSelf();
     sp_gou->SetActive(state);
     SelectAll(state);
 }
 
 void ChapterAchievableSelectView::SelectAll(bool flag) {
-    if (!grid) return;
-    for (ChapterAchievableSelectTemplate* row : grid->gameObject()->GetComponentsInChildren<ChapterAchievableSelectTemplate>())
+    if (!grid)
+        return;
+    for (ChapterAchievableSelectTemplate* row :
+         grid->gameObject()->GetComponentsInChildren<ChapterAchievableSelectTemplate>())
         row->select_this(flag);
 }
 
-bool ChapterAchievableSelectView::haveGou() const { return !Store().getMapsInChapter(select_chapter_id).empty(); }
+bool ChapterAchievableSelectView::haveGou() const {
+    return !Store().getMapsInChapter(select_chapter_id).empty();
+}
 
 void ChapterAchievableSelectView::CloseHandler() {
-    if (auto* row = dynamic_cast<ChapterAchievableTemplate*>(Store().selectChapter.object())) row->setGouVisible(haveGou());
+    if (auto* row = dynamic_cast<ChapterAchievableTemplate*>(Store().selectChapter.object()))
+        row->setGouVisible(haveGou());
     closeEventHandler.Invoke(this);
     if (core)
-        UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
+        UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose",
+                                     UI::UIUtil::EViewAniType::NormalView);
     else
         RealClose();
 }
 
 void ChapterAchievableSelectView::RealClose() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PrefabPath);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
 }
 
 }  // namespace Zel::MapNew::View

@@ -21,10 +21,13 @@ using Controller::ChapterAchievableController;
 using Game::EMapSubType;
 using GameBase::Language::Language;
 
-ChapterAchievableController& Store() { return ChapterAchievableController::getInstance(); }
+ChapterAchievableController& Store() {
+    return ChapterAchievableController::getInstance();
+}
 
 void Place(Engine::UILabel* label, Engine::Vector3 position) {
-    if (label) label->gameObject()->localPosition(position);
+    if (label)
+        label->gameObject()->localPosition(position);
 }
 
 ChapterAchievableView* Screen() {
@@ -46,11 +49,16 @@ void ChapterAchievableTemplate::Awake() {
     RegisterMessage("ClickGo", [this](const Engine::MessageArg&) { ClickGo(); });
 }
 
-bool ChapterAchievableTemplate::Ticked() const { return sp_gou && sp_gou->activeSelf(); }
-bool ChapterAchievableTemplate::RewardHintShown() const { return chapterReward && chapterReward->gameObject()->activeSelf(); }
+bool ChapterAchievableTemplate::Ticked() const {
+    return sp_gou && sp_gou->activeSelf();
+}
+bool ChapterAchievableTemplate::RewardHintShown() const {
+    return chapterReward && chapterReward->gameObject()->activeSelf();
+}
 
 void ChapterAchievableTemplate::SetInfo(std::shared_ptr<Model::ChapterInfo> chapter, EMapSubType type) {
-    if (!chapter || !chapter->data) return;
+    if (!chapter || !chapter->data)
+        return;
     mapType = type;
     info = std::move(chapter);
     gotStar = info->GetGotStar(type);
@@ -58,24 +66,34 @@ void ChapterAchievableTemplate::SetInfo(std::shared_ptr<Model::ChapterInfo> chap
     if (chapterName)
         chapterName->text(Language::GetLanguageById(14841001, info->data->chapterID,
                                                     Language::GetLanguageById(info->data->nameUIWordsID)));
-    if (chapterStar) chapterStar->text(Zel::Format("{0}/{1}", gotStar, totalStar));
-    if (chapterState) chapterState->text(gotStar == totalStar ? Language::GetLanguageById(14844004) : std::string());
-    if (chapterReward) chapterReward->text(Language::GetLanguageById(14844005));
+    if (chapterStar)
+        chapterStar->text(Zel::Format("{0}/{1}", gotStar, totalStar));
+    if (chapterState)
+        chapterState->text(gotStar == totalStar ? Language::GetLanguageById(14844004) : std::string());
+    if (chapterReward)
+        chapterReward->text(Language::GetLanguageById(14844005));
     const bool a = MapNewUtil::CheckRewardGet(*info, type);
     const bool b = MapNewUtil::CheckMapRewardGet(*info, type);
     const bool hint = (type == EMapSubType::Normal || type == EMapSubType::Hard) ? a || b : a;
     isShow = hint || gotStar != totalStar;
-    if (reminder) reminder->SetActive(hint);
-    if (chapterReward) chapterReward->gameObject()->SetActive(hint);
+    if (reminder)
+        reminder->SetActive(hint);
+    if (chapterReward)
+        chapterReward->gameObject()->SetActive(hint);
     reminderShow = hint;
-    if (go) go->text(Language::GetLanguageById(hint ? 14844022 : 10110006));
+    if (go)
+        go->text(Language::GetLanguageById(hint ? 14844022 : 10110006));
     chapterid = Game::CSVCells::TryParse<uint32_t>(gameObject()->name()).value_or(0);
     if (!once) {
         once = true;
-        if (chapterName) chapterName_v3 = chapterName->gameObject()->localPosition();
-        if (chapterStar) chapterStar_v3 = chapterStar->gameObject()->localPosition();
-        if (chapterState) chapterState_v3 = chapterState->gameObject()->localPosition();
-        if (chapterReward) chapterReward_v3 = chapterReward->gameObject()->localPosition();
+        if (chapterName)
+            chapterName_v3 = chapterName->gameObject()->localPosition();
+        if (chapterStar)
+            chapterStar_v3 = chapterStar->gameObject()->localPosition();
+        if (chapterState)
+            chapterState_v3 = chapterState->gameObject()->localPosition();
+        if (chapterReward)
+            chapterReward_v3 = chapterReward->gameObject()->localPosition();
         sp_select = gameObject()->Find("Button/sp_select");
         sp_gou = sp_select ? sp_select->Find("sp_gou") : nullptr;
         sp_bg = sp_select ? sp_select->Find("sp_bg") : nullptr;
@@ -92,40 +110,49 @@ void ChapterAchievableTemplate::SetInfo(std::shared_ptr<Model::ChapterInfo> chap
                 Engine::UILayoutValue::AddMessage(button->onClick, this, "ClickGo");
             }
     }
-    if (goBtn) goBtn->SetActive(isShow);
+    if (goBtn)
+        goBtn->SetActive(isShow);
 }
 
 void ChapterAchievableTemplate::ShowStoredCount() {
     auto& lists = Store().getall();
     auto it = lists.find(chapterid);
     const int32_t stored = it == lists.end() ? 0 : static_cast<int32_t>(it->second.size());
-    if (chapterStar) chapterStar->text(Zel::Format("{0}/{1}", stored, selectCount));
+    if (chapterStar)
+        chapterStar->text(Zel::Format("{0}/{1}", stored, selectCount));
 }
 
 void ChapterAchievableTemplate::ChangeShow(EGuaJiORChongZhi mode, bool isFinish) {
     is_finish = isFinish;
     if (mode == EGuaJiORChongZhi::None) {
-        if (sp_select) sp_select->SetActive(false);
+        if (sp_select)
+            sp_select->SetActive(false);
         Place(chapterName.get(), chapterName_v3);
         Place(chapterStar.get(), chapterStar_v3);
         Place(chapterState.get(), chapterState_v3);
         Place(chapterReward.get(), chapterReward_v3);
-        if (info && chapterStar) chapterStar->text(Zel::Format("{0}/{1}", info->GetGotStar(mapType), info->GetTotalStar(mapType)));
-        if (reminder) reminder->SetActive(reminderShow);
+        if (info && chapterStar)
+            chapterStar->text(Zel::Format("{0}/{1}", info->GetGotStar(mapType), info->GetTotalStar(mapType)));
+        if (reminder)
+            reminder->SetActive(reminderShow);
         changeGoTxt(mode);
         return;
     }
-    if (reminder) reminder->SetActive(false);
+    if (reminder)
+        reminder->SetActive(false);
     Place(chapterName.get(), chapterName_v3 + offset_v3);
     Place(chapterStar.get(), chapterStar_v3 + offset_v3);
     Place(chapterState.get(), chapterState_v3 + offset_v3);
     Place(chapterReward.get(), chapterReward_v3 + offset_v3 * 1000.0f);
-    if (sp_select) sp_select->SetActive(true);
+    if (sp_select)
+        sp_select->SetActive(true);
     if (mode == EGuaJiORChongZhi::GuaJi) {
         const bool stored = Store().all.contains(chapterid);
-        if (sp_gou) sp_gou->SetActive(stored);
+        if (sp_gou)
+            sp_gou->SetActive(stored);
         if (stored)
-            if (ChapterAchievableView* screen = Screen()) screen->updateRefreshDiamond();
+            if (ChapterAchievableView* screen = Screen())
+                screen->updateRefreshDiamond();
     } else if (sp_gou) {
         sp_gou->SetActive(false);
     }
@@ -137,11 +164,15 @@ void ChapterAchievableTemplate::ChangeShow(EGuaJiORChongZhi mode, bool isFinish)
 
 void ChapterAchievableTemplate::changeGoTxt(EGuaJiORChongZhi mode) {
     if (mode == EGuaJiORChongZhi::None) {
-        if (goBtn) goBtn->SetActive(isShow);
-        if (go) go->text(Language::GetLanguageById(RewardHintShown() ? 14844022 : 10110006));
+        if (goBtn)
+            goBtn->SetActive(isShow);
+        if (go)
+            go->text(Language::GetLanguageById(RewardHintShown() ? 14844022 : 10110006));
     } else if (is_finish) {
-        if (goBtn) goBtn->SetActive(true);
-        if (go) go->text(Language::GetLanguageById(14844023));
+        if (goBtn)
+            goBtn->SetActive(true);
+        if (go)
+            go->text(Language::GetLanguageById(14844023));
     } else if (go) {
         go->text(Language::GetLanguageById(10110006));
     }
@@ -156,7 +187,8 @@ void ChapterAchievableTemplate::checkCanSelect() {
 }
 
 void ChapterAchievableTemplate::update_select_txt_show(int32_t num, int32_t total) {
-    if (!chapterStar) return;
+    if (!chapterStar)
+        return;
     if (Store().curr_type != EGuaJiORChongZhi::None)
         chapterStar->text(Zel::Format("{0}/{1}", num, total));
     else
@@ -164,7 +196,8 @@ void ChapterAchievableTemplate::update_select_txt_show(int32_t num, int32_t tota
 }
 
 void ChapterAchievableTemplate::select_this(bool flag) {
-    if (!is_finish || !CanSelect) return;
+    if (!is_finish || !CanSelect)
+        return;
     const size_t n = Store().getMapsInChapter(chapterid).size();
     if (sp_gou) {
         if (!flag)
@@ -178,7 +211,8 @@ void ChapterAchievableTemplate::select_this(bool flag) {
 void ChapterAchievableTemplate::update_select_data() {
     if (Ticked()) {
         is_select_all = true;
-        if (Store().getMapsInChapter(chapterid).empty()) Store().addChapterAllMaps(chapterid);
+        if (Store().getMapsInChapter(chapterid).empty())
+            Store().addChapterAllMaps(chapterid);
     } else {
         is_select_all = false;
         Store().delChapterAllMaps(chapterid);
@@ -191,17 +225,21 @@ void ChapterAchievableTemplate::click_select() {
         sp_gou->SetActive(!sp_gou->activeSelf());
         update_select_data();
     }
-    if (ChapterAchievableView* screen = Screen()) screen->updateRefreshDiamond();
+    if (ChapterAchievableView* screen = Screen())
+        screen->updateRefreshDiamond();
 }
 
 void ChapterAchievableTemplate::setGouVisible(bool flag) {
-    if (sp_gou) sp_gou->SetActive(flag);
-    if (!flag) is_select_all = false;
+    if (sp_gou)
+        sp_gou->SetActive(flag);
+    if (!flag)
+        is_select_all = false;
     ShowStoredCount();
 }
 
 void ChapterAchievableTemplate::ClickGo() {
-    if (ChapterAchievableView* screen = Screen()) screen->ClickGoChapterHandler(mapType, info);
+    if (ChapterAchievableView* screen = Screen())
+        screen->ClickGoChapterHandler(mapType, info);
 }
 
 }  // namespace Zel::MapNew::View

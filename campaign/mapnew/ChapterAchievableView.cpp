@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "battle/MapData.h"
 #include "campaign/mapnew/ChapterAchievableController.h"
 #include "campaign/mapnew/ChapterAchievableSelectView.h"
 #include "campaign/mapnew/ChapterAchievableTemplate.h"
 #include "campaign/mapnew/ClearMapView.h"
 #include "campaign/mapnew/MapController.h"
-#include "battle/MapData.h"
 #include "campaign/mapnew/MapNewUtil.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "engine/motion/TweenPosition.h"
@@ -41,10 +41,13 @@ using GameBase::Language::Language;
 constexpr float ROW_HEIGHT = 100;
 constexpr float PANEL_SHIFT_SECONDS = 0.3f;
 
-ChapterAchievableController& Store() { return ChapterAchievableController::getInstance(); }
+ChapterAchievableController& Store() {
+    return ChapterAchievableController::getInstance();
+}
 
 void BindTap(Engine::SceneObject* object, Engine::Component* target, const char* method) {
-    if (!object) return;
+    if (!object)
+        return;
     if (auto* button = object->GetComponent<Engine::UIButton>()) {
         button->onClick.Clear();
         Engine::UILayoutValue::AddMessage(button->onClick, target, method);
@@ -52,8 +55,10 @@ void BindTap(Engine::SceneObject* object, Engine::Component* target, const char*
 }
 
 void SetLabel(Engine::SceneObject* parent, std::string_view path, const std::string& text) {
-    if (!parent) return;
-    if (Engine::SceneObject* o = parent->Find(path)) UI::UIUtil::SetText(o, text);
+    if (!parent)
+        return;
+    if (Engine::SceneObject* o = parent->Find(path))
+        UI::UIUtil::SetText(o, text);
 }
 
 uint32_t Res(Game::EBaseResType type) {
@@ -66,7 +71,9 @@ bool IsOpen(Game::FunctionType type) {
     return game && game->FunctionIsOpen(type, false);
 }
 
-uint64_t Held(uint32_t itemId) { return UI::GameResUtil::GetGameResCount({Game::EGameResType::ITEM, itemId, 1}); }
+uint64_t Held(uint32_t itemId) {
+    return UI::GameResUtil::GetGameResCount({Game::EGameResType::ITEM, itemId, 1});
+}
 }  // namespace
 
 void ChapterAchievableView::Awake() {
@@ -92,16 +99,26 @@ void ChapterAchievableView::Awake() {
 }
 
 void ChapterAchievableView::OnEnable() {
-    if (_setUp) return;
+    if (_setUp)
+        return;
     _setUp = true;
     MapController* controller = MapController::Instance();
     const EMapSubType track = controller ? controller->DefaultMapType() : EMapSubType::Normal;
     switch (track) {
-        case EMapSubType::Hard: _defaultChapterTypeIndex = 2; break;
-        case EMapSubType::Epic: _defaultChapterTypeIndex = 3; break;
-        case EMapSubType::Legend: _defaultChapterTypeIndex = 4; break;
-        case EMapSubType::Null: break;
-        default: _defaultChapterTypeIndex = 1; break;
+        case EMapSubType::Hard:
+            _defaultChapterTypeIndex = 2;
+            break;
+        case EMapSubType::Epic:
+            _defaultChapterTypeIndex = 3;
+            break;
+        case EMapSubType::Legend:
+            _defaultChapterTypeIndex = 4;
+            break;
+        case EMapSubType::Null:
+            break;
+        default:
+            _defaultChapterTypeIndex = 1;
+            break;
     }
     Engine::SceneObject* root = core ? core.get() : gameObject();
     sp_select_all = root->Find("sp_select_all");
@@ -110,9 +127,12 @@ void ChapterAchievableView::OnEnable() {
     sp_gou = sp_select_all ? sp_select_all->Find("sp_gou") : nullptr;
     wraproot = grid ? grid->gameObject()->parent()->Find("wraproot") : nullptr;
     SetLabel(sp_select_all.get(), "lb_all", Language::GetLanguageById(14844024));
-    if (sp_gou) sp_gou->SetActive(false);
-    if (panel_right) panel_right->SetActive(false);
-    if (sp_select_all) sp_select_all->SetActive(false);
+    if (sp_gou)
+        sp_gou->SetActive(false);
+    if (panel_right)
+        panel_right->SetActive(false);
+    if (sp_select_all)
+        sp_select_all->SetActive(false);
     BindTap(sp_select_all.get(), this, "click_select_all");
     BindTap(panel_right ? panel_right->Find("btn_start") : nullptr, this, "click_start");
     for (size_t i = 0; i < toggleList.size(); ++i)
@@ -120,11 +140,15 @@ void ChapterAchievableView::OnEnable() {
             toggle->onChange.Add(this, [this](Engine::UIToggle* t) { ClickToggleHandler(t); });
     if (toggleList.size() == 6) {
         refreshTagState();
-        if (Engine::UIToggle* tab = toggleList[_defaultChapterTypeIndex - 1].get()) tab->value(true);
+        if (Engine::UIToggle* tab = toggleList[_defaultChapterTypeIndex - 1].get())
+            tab->value(true);
     }
-    if (tagsGrid) tagsGrid->Reposition();
+    if (tagsGrid)
+        tagsGrid->Reposition();
     CheckReminder(track);
-    if (controller) controller->resetAllMapTimesDelegate.Add(this, &ChapterAchievableView::Proc_RestAllMapEvaluationTimes);
+    if (controller)
+        controller->resetAllMapTimesDelegate.Add(this,
+                                                 &ChapterAchievableView::Proc_RestAllMapEvaluationTimes);
     if (Observers::IFacade* hub = Observers::Facade::Instance())
         hub->RegisterObserver(UI::UIMgr::UIMGR_OPEN_CLOSE_ONE_VIEW,
                               Observers::NotifyCallback(this, &ChapterAchievableView::OpenOrCloseUIHandler));
@@ -133,10 +157,13 @@ void ChapterAchievableView::OnEnable() {
 
 void ChapterAchievableView::OnDestroy() {
     for (auto& toggle : toggleList)
-        if (toggle) toggle->onChange.Remove(this);
-    if (!_subscribed) return;
+        if (toggle)
+            toggle->onChange.Remove(this);
+    if (!_subscribed)
+        return;
     if (MapController* controller = MapController::Instance())
-        controller->resetAllMapTimesDelegate.Remove(this, &ChapterAchievableView::Proc_RestAllMapEvaluationTimes);
+        controller->resetAllMapTimesDelegate.Remove(this,
+                                                    &ChapterAchievableView::Proc_RestAllMapEvaluationTimes);
     if (Observers::IFacade* hub = Observers::Facade::Instance())
         hub->RemoveObserver(UI::UIMgr::UIMGR_OPEN_CLOSE_ONE_VIEW,
                             Observers::NotifyCallback(this, &ChapterAchievableView::OpenOrCloseUIHandler));
@@ -146,17 +173,21 @@ void ChapterAchievableView::refreshTagState() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     const int32_t group = ui ? ui->ToggleGroupIndex() : 0;
     auto guaji = Game::FunctionData::GetFunctionData(GUAJI_FUNCTION);
-    const bool selectionTabs = (_defaultChapterTypeIndex == 1 || _defaultChapterTypeIndex == 4) && guaji && guaji->isShow;
-    const uint32_t words[6] = {14840001, 14840002, 14840003, 14840004,
-                               14844016 + static_cast<uint32_t>(_defaultChapterTypeIndex), 14844021};
+    const bool selectionTabs =
+        (_defaultChapterTypeIndex == 1 || _defaultChapterTypeIndex == 4) && guaji && guaji->isShow;
+    const uint32_t words[6] = {
+        14840001, 14840002, 14840003, 14840004, 14844016 + static_cast<uint32_t>(_defaultChapterTypeIndex),
+        14844021};
     const bool shown[6] = {IsOpen(Game::FunctionType::NormalCopymap) && _defaultChapterTypeIndex == 1,
                            IsOpen(Game::FunctionType::Elite) && _defaultChapterTypeIndex == 2,
                            IsOpen(Game::FunctionType::Epic) && _defaultChapterTypeIndex == 3,
-                           IsOpen(Game::FunctionType::Legend) && _defaultChapterTypeIndex == 4, selectionTabs,
+                           IsOpen(Game::FunctionType::Legend) && _defaultChapterTypeIndex == 4,
+                           selectionTabs,
                            selectionTabs};
     for (size_t i = 0; i < toggleList.size() && i < 6; ++i) {
         Engine::UIToggle* toggle = toggleList[i].get();
-        if (!toggle) continue;
+        if (!toggle)
+            continue;
         toggle->group = group;
         if (auto* label = toggle->gameObject()->GetComponentInChildren<Engine::UILabel>(true))
             label->text(Language::GetLanguageById(words[i]));
@@ -165,26 +196,32 @@ void ChapterAchievableView::refreshTagState() {
 }
 
 void ChapterAchievableView::ClickToggleHandler(Engine::UIToggle* toggle) {
-    if (!toggle || !toggle->value()) return;
+    if (!toggle || !toggle->value())
+        return;
     int32_t index = -1;
     for (size_t i = 0; i < toggleList.size(); ++i)
-        if (toggleList[i].get() == toggle) index = static_cast<int32_t>(i);
-    if (index < 0) return;
+        if (toggleList[i].get() == toggle)
+            index = static_cast<int32_t>(i);
+    if (index < 0)
+        return;
     if (index == 4 || index == 5) {
         auto row = Game::FunctionData::GetFunctionData(GUAJI_FUNCTION);
         const uint32_t need = row ? row->playerLevel : 0;
         if (Res(Game::EBaseResType::Level) < need) {
-            UI::Alert::ConfirmFunctionNotAvailable(
-                Language::GetLanguageById(136000027, need, Language::GetLanguageById(row ? row->functionNameWordsId : 0)));
-            if (Engine::UIToggle* back = toggleList[_defaultChapterTypeIndex - 1].get()) back->value(true);
+            UI::Alert::ConfirmFunctionNotAvailable(Language::GetLanguageById(
+                136000027, need, Language::GetLanguageById(row ? row->functionNameWordsId : 0)));
+            if (Engine::UIToggle* back = toggleList[_defaultChapterTypeIndex - 1].get())
+                back->value(true);
             return;
         }
     }
-    const EMapSubType tracks[4] = {EMapSubType::Normal, EMapSubType::Hard, EMapSubType::Epic, EMapSubType::Legend};
+    const EMapSubType tracks[4] = {EMapSubType::Normal, EMapSubType::Hard, EMapSubType::Epic,
+                                   EMapSubType::Legend};
     const Game::FunctionType functions[4] = {Game::FunctionType::NormalCopymap, Game::FunctionType::Elite,
                                              Game::FunctionType::Epic, Game::FunctionType::Legend};
     if (index <= 3) {
-        if (IsOpen(functions[index])) SetMapSubType(tracks[index]);
+        if (IsOpen(functions[index]))
+            SetMapSubType(tracks[index]);
     } else if (index == 4) {
         ChangeShow(EGuaJiORChongZhi::GuaJi);
     } else {
@@ -203,7 +240,8 @@ void ChapterAchievableView::SetMapSubType(EMapSubType type) {
         return;
     }
     init_once = true;
-    if (templateObj) templateObj->SetActive(false);
+    if (templateObj)
+        templateObj->SetActive(false);
     Model::MapProxy* proxy = Model::MapProxy::Instance();
     const uint32_t max = proxy ? proxy->GetMaxUnlockedChapterId(type) : 0;
     if (grid) {
@@ -213,11 +251,12 @@ void ChapterAchievableView::SetMapSubType(EMapSubType type) {
     PerfectMapIds.clear();
     allMapId.clear();
     std::vector<uint32_t> finished;
-    const bool track = type == EMapSubType::Normal || type == EMapSubType::Hard || type == EMapSubType::Epic ||
-                       type == EMapSubType::Legend;
+    const bool track = type == EMapSubType::Normal || type == EMapSubType::Hard ||
+                       type == EMapSubType::Epic || type == EMapSubType::Legend;
     for (uint32_t c = 1; c <= max && proxy; ++c) {
         auto chapter = proxy->GetChapterById(c);
-        if (!chapter) continue;
+        if (!chapter)
+            continue;
         if (!MapNewUtil::CheckMaxStar(*chapter, type)) {
             allMapId.push_back(c);
             continue;
@@ -233,13 +272,16 @@ void ChapterAchievableView::SetMapSubType(EMapSubType type) {
     allMapId.insert(allMapId.end(), finished.begin(), finished.end());
     allMapId_01 = allMapId;
     BuildRows();
-    if (scrollView) scrollView->ResetPosition();
+    if (scrollView)
+        scrollView->ResetPosition();
 }
 
 void ChapterAchievableView::BuildRows() {
     cleanWrap();
-    if (!wraproot || !templateObj) return;
-    for (int i = wraproot->childCount() - 1; i >= 0; --i) Engine::SceneObject::DestroyImmediate(wraproot->GetChild(i));
+    if (!wraproot || !templateObj)
+        return;
+    for (int i = wraproot->childCount() - 1; i >= 0; --i)
+        Engine::SceneObject::DestroyImmediate(wraproot->GetChild(i));
     Model::MapProxy* proxy = Model::MapProxy::Instance();
     const int32_t count = std::min<int32_t>(static_cast<int32_t>(allMapId.size()), limitDisplayItemCount);
     for (int32_t i = 0; i < count; ++i) {
@@ -250,11 +292,13 @@ void ChapterAchievableView::BuildRows() {
         if (auto* row = copy->GetComponent<ChapterAchievableTemplate>())
             row->SetInfo(proxy ? proxy->GetChapterById(allMapId[i]) : nullptr, curr_select_subtype);
     }
-    if (allMapId.size() > 4) SetUpWrap();
+    if (allMapId.size() > 4)
+        SetUpWrap();
 }
 
 void ChapterAchievableView::cleanWrap() {
-    if (!wraproot) return;
+    if (!wraproot)
+        return;
     if (auto* wrap = wraproot->GetComponent<Engine::UICustomWrapContent>()) {
         wrap->enabled(false);
         wrap->onInitializeItem.Remove(this);
@@ -264,7 +308,8 @@ void ChapterAchievableView::cleanWrap() {
 
 void ChapterAchievableView::SetUpWrap() {
     auto* wrap = wraproot->GetComponent<Engine::UICustomWrapContent>();
-    if (!wrap) wrap = wraproot->AddComponent<Engine::UICustomWrapContent>();
+    if (!wrap)
+        wrap = wraproot->AddComponent<Engine::UICustomWrapContent>();
     wrap->enabled(false);
     wrap->itemHeight = static_cast<int>(ROW_HEIGHT);
     wrap->itemWidth = 800;
@@ -279,9 +324,11 @@ void ChapterAchievableView::SetUpWrap() {
 
 void ChapterAchievableView::OnUpdateItem(Engine::SceneObject* rowObject, int, int realIndex) {
     const size_t index = static_cast<size_t>(realIndex < 0 ? -realIndex : realIndex);
-    if (!rowObject || index >= allMapId.size()) return;
+    if (!rowObject || index >= allMapId.size())
+        return;
     auto* row = rowObject->GetComponent<ChapterAchievableTemplate>();
-    if (!row) return;
+    if (!row)
+        return;
     rowObject->name(std::to_string(allMapId[index]));
     Model::MapProxy* proxy = Model::MapProxy::Instance();
     row->SetInfo(proxy ? proxy->GetChapterById(allMapId[index]) : nullptr, curr_select_subtype);
@@ -290,19 +337,24 @@ void ChapterAchievableView::OnUpdateItem(Engine::SceneObject* rowObject, int, in
 }
 
 void ChapterAchievableView::ChangeShow(EGuaJiORChongZhi mode) {
-    if (mode == curr_type) return;
+    if (mode == curr_type)
+        return;
     is_select_all_chapter = false;
     Store().reset();
     curr_type = mode;
     Store().curr_type = mode;
     if (mode != EGuaJiORChongZhi::None) {
-        if (sp_select_all) sp_select_all->SetActive(true);
-        if (sp_gou) sp_gou->SetActive(false);
+        if (sp_select_all)
+            sp_select_all->SetActive(true);
+        if (sp_gou)
+            sp_gou->SetActive(false);
         ShowRightPanel();
     } else {
         HideRightPanel();
-        if (sp_select_all) sp_select_all->SetActive(false);
-        if (sp_gou) sp_gou->SetActive(false);
+        if (sp_select_all)
+            sp_select_all->SetActive(false);
+        if (sp_gou)
+            sp_gou->SetActive(false);
     }
     if (mode == EGuaJiORChongZhi::ChongZhi) {
         std::vector<std::pair<int32_t, uint32_t>> keyed;
@@ -317,31 +369,39 @@ void ChapterAchievableView::ChangeShow(EGuaJiORChongZhi mode) {
     if (wraproot)
         for (ChapterAchievableTemplate* row : wraproot->GetComponentsInChildren<ChapterAchievableTemplate>())
             row->ChangeShow(mode, IsPerfect(row->chapterid));
-    if (scrollView) scrollView->ResetPosition();
+    if (scrollView)
+        scrollView->ResetPosition();
 }
 
-void ChapterAchievableView::ClickGoChapterHandler(EMapSubType type, const std::shared_ptr<Model::ChapterInfo>& chapter) {
-    if (!chapter || !chapter->data) return;
+void ChapterAchievableView::ClickGoChapterHandler(EMapSubType type,
+                                                  const std::shared_ptr<Model::ChapterInfo>& chapter) {
+    if (!chapter || !chapter->data)
+        return;
     const uint32_t id = chapter->ChapterId();
     if (curr_type == EGuaJiORChongZhi::None || !IsPerfect(id)) {
-        if (MapController* controller = MapController::Instance()) controller->OpenChapter(type, id, 0);
+        if (MapController* controller = MapController::Instance())
+            controller->OpenChapter(type, id, 0);
         RealClose();
         return;
     }
     Engine::SceneObject* rowObject = wraproot ? wraproot->Find(std::to_string(id)) : nullptr;
     auto* row = rowObject ? rowObject->GetComponent<ChapterAchievableTemplate>() : nullptr;
-    if (!row) return;
+    if (!row)
+        return;
     ChapterAchievableSelectView::select_chapter_id = id;
     ChapterAchievableSelectView::nameUIWordsID = chapter->data->nameUIWordsID;
     ChapterAchievableSelectView::is_select_all = row->is_select_all;
     Store().selectChapter = Engine::Ref<Engine::Object>(row);
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    if (!ui) return;
+    if (!ui)
+        return;
     if (auto* picker = ui->Open<ChapterAchievableSelectView>(ChapterAchievableSelectView::PrefabPath))
         picker->closeEventHandler.Add(this, &ChapterAchievableView::viewCloseHandler);
 }
 
-void ChapterAchievableView::viewCloseHandler(ChapterAchievableSelectView*) { updateRefreshDiamond(); }
+void ChapterAchievableView::viewCloseHandler(ChapterAchievableSelectView*) {
+    updateRefreshDiamond();
+}
 
 void ChapterAchievableView::updateRefreshDiamond() {
     uint32_t total = 0;
@@ -350,10 +410,12 @@ void ChapterAchievableView::updateRefreshDiamond() {
     if (proxy && controller)
         for (const auto& [chapterId, maps] : Store().getall()) {
             auto chapter = proxy->GetChapterById(chapterId);
-            if (!chapter) continue;
+            if (!chapter)
+                continue;
             for (uint32_t mapId : maps)
                 if (auto row = Model::MapData::GetMapData(mapId))
-                    if (auto info = chapter->GetMapInfo(*row)) total += controller->getRefreshDiamond(*info);
+                    if (auto info = chapter->GetMapInfo(*row))
+                        total += controller->getRefreshDiamond(*info);
         }
     resetAllNeedDiamond = total;
     SetLabel(sp_chongzhi.get(), "lb_cost_num", UI::UIUtil::ParseResCount(total));
@@ -366,7 +428,8 @@ void ChapterAchievableView::ShowRightPanel() {
         to.x = -160;
         Engine::TweenPosition::Begin(core.get(), PANEL_SHIFT_SECONDS, to);
     }
-    if (panel_right) panel_right->SetActive(true);
+    if (panel_right)
+        panel_right->SetActive(true);
     UpdateRightPanelInfo();
 }
 
@@ -376,24 +439,31 @@ void ChapterAchievableView::HideRightPanel() {
         to.x = 0;
         Engine::TweenPosition::Begin(core.get(), PANEL_SHIFT_SECONDS, to);
     }
-    if (panel_right) panel_right->SetActive(false);
+    if (panel_right)
+        panel_right->SetActive(false);
 }
 
 void ChapterAchievableView::UpdateRightPanelInfo() {
-    if (!panel_right) return;
+    if (!panel_right)
+        return;
     auto words = [](std::initializer_list<uint32_t> ids, uint32_t vip) {
         std::string text;
-        for (uint32_t id : ids) text += (id == 14844030 ? Language::GetLanguageById(id, vip) : Language::GetLanguageById(id)) + "\n";
+        for (uint32_t id : ids)
+            text +=
+                (id == 14844030 ? Language::GetLanguageById(id, vip) : Language::GetLanguageById(id)) + "\n";
         return text;
     };
     auto guaji = Game::FunctionData::GetFunctionData(GUAJI_FUNCTION);
     const uint32_t vip = guaji ? guaji->vipLevel : 0;
     if (curr_type == EGuaJiORChongZhi::GuaJi) {
-        if (sp_chongzhi) sp_chongzhi->SetActive(false);
+        if (sp_chongzhi)
+            sp_chongzhi->SetActive(false);
         SetLabel(panel_right.get(), "lb_name", Language::GetLanguageById(14844026));
         SetLabel(panel_right.get(), "btn_start/lb", Language::GetLanguageById(14844037));
-        SetLabel(panel_right.get(), "lb_intro",
-                 words({14844027, 14844028, 14844029, 14844030, 14844031, 14844032, 14844033, 14844034, 14844035}, vip));
+        SetLabel(
+            panel_right.get(), "lb_intro",
+            words({14844027, 14844028, 14844029, 14844030, 14844031, 14844032, 14844033, 14844034, 14844035},
+                  vip));
     } else if (curr_type == EGuaJiORChongZhi::ChongZhi) {
         if (sp_chongzhi) {
             sp_chongzhi->SetActive(true);
@@ -404,14 +474,16 @@ void ChapterAchievableView::UpdateRightPanelInfo() {
         updateRefreshDiamond();
         SetLabel(panel_right.get(), "lb_name", Language::GetLanguageById(14844042));
         SetLabel(panel_right.get(), "btn_start/lb", Language::GetLanguageById(14844021));
-        SetLabel(panel_right.get(), "lb_intro", words({14844043, 14844044, 14844045, 14844046, 14844047, 14844051}, vip));
+        SetLabel(panel_right.get(), "lb_intro",
+                 words({14844043, 14844044, 14844045, 14844046, 14844047, 14844051}, vip));
     } else {
         SetLabel(panel_right.get(), "lb_intro", "");
     }
 }
 
 void ChapterAchievableView::click_select_all() {
-    if (!sp_gou) return;
+    if (!sp_gou)
+        return;
     const bool state = !sp_gou->activeSelf();
     is_select_all_chapter = state;
     sp_gou->SetActive(state);
@@ -427,7 +499,8 @@ void ChapterAchievableView::ChangeGou(bool state) {
             Store().delChapterAllMaps(id);
     }
     if (wraproot)
-        for (ChapterAchievableTemplate* row : wraproot->GetComponentsInChildren<ChapterAchievableTemplate>()) row->select_this(state);
+        for (ChapterAchievableTemplate* row : wraproot->GetComponentsInChildren<ChapterAchievableTemplate>())
+            row->select_this(state);
 }
 
 void ChapterAchievableView::click_start() {
@@ -437,10 +510,12 @@ void ChapterAchievableView::click_start() {
             UI::Alert::FlyWordErr(Language::GetLanguageById(14844053));
             return;
         }
-        if (MapController* controller = MapController::Instance()) controller->TryResetAllMap(ticked, resetAllNeedDiamond);
+        if (MapController* controller = MapController::Instance())
+            controller->TryResetAllMap(ticked, resetAllNeedDiamond);
         return;
     }
-    if (curr_type != EGuaJiORChongZhi::GuaJi) return;
+    if (curr_type != EGuaJiORChongZhi::GuaJi)
+        return;
     // The bags' limits are not part of this client yet: they are never full here.
     auto guaji = Game::FunctionData::GetFunctionData(GUAJI_FUNCTION);
     if (guaji && Res(Game::EBaseResType::VipLevel) < guaji->vipLevel) {
@@ -454,18 +529,22 @@ void ChapterAchievableView::click_start() {
     // The treasure alert with its stamina-item option belongs to a later part of the client: a plain
     // confirmation starts the sweep without using stamina items.
     Engine::Ref<ChapterAchievableView> self(this);
-    UI::Alert::Confirm("", Language::GetLanguageById(14844036), Language::GetLanguageById(10110006), "",
-                       [self] {
-                           if (self) self->ConfirmGuaJi(false);
-                       },
-                       [] {});
+    UI::Alert::Confirm(
+        "", Language::GetLanguageById(14844036), Language::GetLanguageById(10110006), "",
+        [self] {
+            if (self)
+                self->ConfirmGuaJi(false);
+        },
+        [] {});
 }
 
 bool ChapterAchievableView::haveTiLI() {
     for (const auto& [chapterId, maps] : Store().getall()) {
-        if (maps.empty()) continue;
+        if (maps.empty())
+            continue;
         auto row = Model::MapData::GetMapData(maps.front());
-        if (!row || !row->tokenCostRes || row->tokenCostRes->count == 0) return true;
+        if (!row || !row->tokenCostRes || row->tokenCostRes->count == 0)
+            return true;
         return UI::GameResUtil::GetGameResCount(*row->tokenCostRes) / row->tokenCostRes->count >= 1;
     }
     return true;
@@ -481,24 +560,30 @@ void ChapterAchievableView::ConfirmGuaJi(bool autoUse) {
             Store().WriteAutoSweepPreference();
             ClickClearMap(true);
         } else {
-            UI::Alert::ConfirmWithClose("", Language::GetLanguageById(STAMINA_ITEM) + Language::GetLanguageById(17910029),
-                                        nullptr, nullptr);
+            UI::Alert::ConfirmWithClose(
+                "", Language::GetLanguageById(STAMINA_ITEM) + Language::GetLanguageById(17910029), nullptr,
+                nullptr);
         }
     } else {
         UI::Alert::ConfirmWithClose("", Language::GetLanguageById(8), nullptr, nullptr);
     }
 }
 
-void ChapterAchievableView::startGuaJi(bool autoUse) { ClickClearMap(autoUse); }
+void ChapterAchievableView::startGuaJi(bool autoUse) {
+    ClickClearMap(autoUse);
+}
 
 void ChapterAchievableView::ClickClearMap(bool autoUse) {
-    if (!IsOpen(static_cast<Game::FunctionType>(81))) return;
+    if (!IsOpen(static_cast<Game::FunctionType>(81)))
+        return;
     MapController* controller = MapController::Instance();
-    if (!controller) return;
+    if (!controller)
+        return;
     controller->TryClearMaps(autoUse);
     // Start the runner on the choice when the controller opened it without starting it.
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        if (auto* runner = ui->Get<ClearMapView>(ClearMapView::PrefabPath); runner && !runner->isGuaJi) runner->StartGuaJI(autoUse);
+        if (auto* runner = ui->Get<ClearMapView>(ClearMapView::PrefabPath); runner && !runner->isGuaJi)
+            runner->StartGuaJI(autoUse);
 }
 
 void ChapterAchievableView::Proc_RestAllMapEvaluationTimes(uint32_t) {
@@ -508,7 +593,8 @@ void ChapterAchievableView::Proc_RestAllMapEvaluationTimes(uint32_t) {
 }
 
 bool ChapterAchievableView::OpenOrCloseUIHandler(Observers::INotification* n) {
-    if (!n || n->Type().value_or("") != "close") return true;
+    if (!n || n->Type().value_or("") != "close")
+        return true;
     auto path = n->Body().As<std::string>();
     if (path && path->find(ClearMapView::PrefabPath) != std::string::npos) {
         refreshTagState();
@@ -524,19 +610,22 @@ void ChapterAchievableView::CheckReminder(EMapSubType type) {
                                : type == EMapSubType::Epic   ? epicReminder.get()
                                : type == EMapSubType::Legend ? legendReminder.get()
                                                              : nullptr;
-    if (dot) dot->SetActive(MapNewUtil::CheckIsShowReminder(type));
+    if (dot)
+        dot->SetActive(MapNewUtil::CheckIsShowReminder(type));
 }
 
 void ChapterAchievableView::CloseHandler() {
     Store().reset();
     if (core)
-        UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
+        UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose",
+                                     UI::UIUtil::EViewAniType::NormalView);
     else
         RealClose();
 }
 
 void ChapterAchievableView::RealClose() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PrefabPath);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
 }
 
 }  // namespace Zel::MapNew::View

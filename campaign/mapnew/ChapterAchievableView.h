@@ -26,8 +26,8 @@ namespace Zel::MapNew::View {
 class ChapterAchievableSelectView;
 
 // The chapter achievement screen: the chapters of one track with their stars, all-stars mark, reward hint and
-// red dot, sending the player to a chapter. On the Normal and Legend tracks two more tabs choose stages for the
-// auto-sweep (GuaJi) and for the one-key reset (ChongZhi).
+// red dot, sending the player to a chapter. On the Normal and Legend tracks two more tabs choose stages for
+// the auto-sweep (GuaJi) and for the one-key reset (ChongZhi).
 class ChapterAchievableView final : public Engine::Component {
     ZEL_COMPONENT(ChapterAchievableView)
 
@@ -56,7 +56,8 @@ public:
     EGuaJiORChongZhi CurrType() const { return curr_type; }
     uint32_t ResetAllNeedDiamond() const { return resetAllNeedDiamond; }
 
-    Engine::Ref<Engine::SceneObject> core, wraproot, sp_select_all, sp_gou, panel_right, sp_chongzhi, templateObj;
+    Engine::Ref<Engine::SceneObject> core, wraproot, sp_select_all, sp_gou, panel_right, sp_chongzhi,
+        templateObj;
     Engine::Ref<Engine::UIGrid> grid;
     Engine::Ref<Engine::UIScrollView> scrollView;
     std::vector<Engine::Ref<Engine::UIToggle>> toggleList;

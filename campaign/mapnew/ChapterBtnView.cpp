@@ -20,7 +20,8 @@ namespace {
 using GameBase::Language::Language;
 
 void Show(Engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
+    if (c)
+        c->gameObject()->SetActive(on);
 }
 }  // namespace
 
@@ -31,12 +32,18 @@ void ChapterBtnView::Awake() {
     m_spChapterNameBG = Engine::UIBinder(self).TryGet<Engine::UISprite>("m_spChapterNameBG");
     m_spClear = Engine::UIBinder(self).TryGet<Engine::UISprite>("m_spClear");
     m_lbChapterNo = Engine::UIBinder(self).TryGet<Engine::UILabel>("m_containerChapterInfo/m_lbChapterNo");
-    m_lbChapterName = Engine::UIBinder(self).TryGet<Engine::UILabel>("m_containerChapterInfo/m_lbChapterName");
-    m_lbUnlockCondition = Engine::UIBinder(self).TryGet<Engine::UILabel>("m_containerChapterInfo/m_lbUnlockCondition");
-    m_labelActivityName1 = Engine::UIBinder(self).TryGet<Engine::UILabel>("m_containerActivityInfo/m_labelActivityName1");
-    m_labelActivityCondition = Engine::UIBinder(self).TryGet<Engine::UILabel>("m_containerActivityInfo/m_labelActivityCondition");
-    m_labelActivityNameBG1 = Engine::UIBinder(self).TryGet<Engine::UISprite>("m_containerActivityInfo/m_labelActivityNameBG1");
-    m_labelActivityNameBG2 = Engine::UIBinder(self).TryGet<Engine::UISprite>("m_containerActivityInfo/m_labelActivityNameBG2");
+    m_lbChapterName =
+        Engine::UIBinder(self).TryGet<Engine::UILabel>("m_containerChapterInfo/m_lbChapterName");
+    m_lbUnlockCondition =
+        Engine::UIBinder(self).TryGet<Engine::UILabel>("m_containerChapterInfo/m_lbUnlockCondition");
+    m_labelActivityName1 =
+        Engine::UIBinder(self).TryGet<Engine::UILabel>("m_containerActivityInfo/m_labelActivityName1");
+    m_labelActivityCondition =
+        Engine::UIBinder(self).TryGet<Engine::UILabel>("m_containerActivityInfo/m_labelActivityCondition");
+    m_labelActivityNameBG1 =
+        Engine::UIBinder(self).TryGet<Engine::UISprite>("m_containerActivityInfo/m_labelActivityNameBG1");
+    m_labelActivityNameBG2 =
+        Engine::UIBinder(self).TryGet<Engine::UISprite>("m_containerActivityInfo/m_labelActivityNameBG2");
     unOpenDescLabel = Engine::UIBinder(self).TryGet<Engine::UILabel>("unOpenDescLabel");
     m_spriteHasChestToReceiveReminder = self->Find("m_spriteHasChestToReceiveReminder");
     m_goGodChallengeEffNode = self->Find("m_goGodChallengeEffNode");
@@ -50,46 +57,61 @@ void ChapterBtnView::Awake() {
 }
 
 void ChapterBtnView::OnEnable() {
-    if (_decorated) return;
+    if (_decorated)
+        return;
     _decorated = true;
     if (m_spClear)
         for (Engine::UILabel* label : m_spClear->gameObject()->GetComponentsInChildren<Engine::UILabel>(true))
             UI::UIUtil::SetText(label->gameObject(), Language::GetLanguageById(10170216));
     UI::UIMgr* ui = UI::UIMgr::Instance();
     Engine::SceneObject* list = ui ? ui->Get(LIST_VIEW) : nullptr;
-    if (!list) return;
-    if (effectNodeGod) ui->AddEffect(effectNodeGod.get(), "ui_activity_sjtz", list, true);
-    if (effectNodeActivity) ui->AddEffect(effectNodeActivity.get(), "ui_activity_mjfy", list, true);
+    if (!list)
+        return;
+    if (effectNodeGod)
+        ui->AddEffect(effectNodeGod.get(), "ui_activity_sjtz", list, true);
+    if (effectNodeActivity)
+        ui->AddEffect(effectNodeActivity.get(), "ui_activity_mjfy", list, true);
 }
 
-void ChapterBtnView::SetTempletValue(std::shared_ptr<Model::ActivityInfo> chapter, int32_t index, float delayUnit) {
+void ChapterBtnView::SetTempletValue(std::shared_ptr<Model::ActivityInfo> chapter, int32_t index,
+                                     float delayUnit) {
     m_ActivityInfo = std::move(chapter);
-    if (!m_ActivityInfo || !m_ActivityInfo->data) return;
+    if (!m_ActivityInfo || !m_ActivityInfo->data)
+        return;
     const Model::ActivityData& row = *m_ActivityInfo->data;
     if (m_ActivityInfo->IsChallengeInfo()) {
         m_MapSubType = Game::EMapSubType::GodChallenge;
-        if (m_goActivityEffNode) m_goActivityEffNode->SetActive(false);
-        if (m_goGodChallengeEffNode) m_goGodChallengeEffNode->SetActive(true);
+        if (m_goActivityEffNode)
+            m_goActivityEffNode->SetActive(false);
+        if (m_goGodChallengeEffNode)
+            m_goGodChallengeEffNode->SetActive(true);
         IsOpening(true);
     } else {
         m_MapSubType = Game::EMapSubType::Activity;
-        if (m_goActivityEffNode) m_goActivityEffNode->SetActive(true);
-        if (m_goGodChallengeEffNode) m_goGodChallengeEffNode->SetActive(false);
+        if (m_goActivityEffNode)
+            m_goActivityEffNode->SetActive(true);
+        if (m_goGodChallengeEffNode)
+            m_goGodChallengeEffNode->SetActive(false);
         IsOpening(Controller::MapController::ActivityChapterIsOpenDayOfWeek(row));
     }
     m_bIsLocked = false;
-    if (m_texHero) m_texHero->material("texture_hero/" + row.fesIcon + "/b0_m");
+    if (m_texHero)
+        m_texHero->material("texture_hero/" + row.fesIcon + "/b0_m");
     Show(m_lbUnlockCondition.get(), false);
     Show(m_labelActivityCondition.get(), false);
     const std::string name = Language::GetLanguageById(row.notesUIWordsID);
-    if (m_lbChapterName) m_lbChapterName->text(name);
-    if (m_labelActivityName1) m_labelActivityName1->text(name);
+    if (m_lbChapterName)
+        m_lbChapterName->text(name);
+    if (m_labelActivityName1)
+        m_labelActivityName1->text(name);
     Show(m_lbChapterNo.get(), false);
     Show(m_labelActivityName1.get(), true);
     Show(m_labelActivityNameBG1.get(), true);
     Show(m_labelActivityNameBG2.get(), true);
-    if (m_containerChapterInfo) m_containerChapterInfo->SetActive(false);
-    if (m_containerActivityInfo) m_containerActivityInfo->SetActive(true);
+    if (m_containerChapterInfo)
+        m_containerChapterInfo->SetActive(false);
+    if (m_containerActivityInfo)
+        m_containerActivityInfo->SetActive(true);
     ResetHasChestToReceiveReminder();
     if (m_tsChallengeScale) {
         m_tsChallengeScale->delay = static_cast<float>(index) * delayUnit;
@@ -104,23 +126,30 @@ void ChapterBtnView::IsOpening(bool value) {
     if (value) {
         Show(unOpenDescLabel.get(), false);
     } else {
-        if (unOpenDescLabel) unOpenDescLabel->text(Language::GetLanguageById(10171101));
+        if (unOpenDescLabel)
+            unOpenDescLabel->text(Language::GetLanguageById(10171101));
         Show(unOpenDescLabel.get(), true);
         tint = UI::UIUtil::BTN_DISABLE_COLOR;
     }
-    if (m_texHero) m_texHero->color(tint);
-    if (!m_ActivityInfo || !m_ActivityInfo->data) return;
+    if (m_texHero)
+        m_texHero->color(tint);
+    if (!m_ActivityInfo || !m_ActivityInfo->data)
+        return;
     const uint32_t function = m_ActivityInfo->data->functionId;
     Game::GameProxy* game = Game::GameProxy::Instance();
-    if (game && game->FunctionIsOpen(static_cast<Game::FunctionType>(function), false)) return;
+    if (game && game->FunctionIsOpen(static_cast<Game::FunctionType>(function), false))
+        return;
     auto row = Game::FunctionData::GetFunctionData(function);
-    if (unOpenDescLabel) unOpenDescLabel->text(Language::GetLanguageById(10170202, row ? row->playerLevel : 0));
+    if (unOpenDescLabel)
+        unOpenDescLabel->text(Language::GetLanguageById(10170202, row ? row->playerLevel : 0));
     Show(unOpenDescLabel.get(), true);
-    if (m_texHero) m_texHero->color(UI::UIUtil::BTN_DISABLE_COLOR);
+    if (m_texHero)
+        m_texHero->color(UI::UIUtil::BTN_DISABLE_COLOR);
 }
 
 void ChapterBtnView::ResetHasChestToReceiveReminder() {
-    if (m_spriteHasChestToReceiveReminder) m_spriteHasChestToReceiveReminder->SetActive(false);
+    if (m_spriteHasChestToReceiveReminder)
+        m_spriteHasChestToReceiveReminder->SetActive(false);
 }
 
 void ChapterBtnView::PlayUnlockReveal(Engine::SceneObject* effectNode) {
@@ -129,9 +158,12 @@ void ChapterBtnView::PlayUnlockReveal(Engine::SceneObject* effectNode) {
 
 Engine::Task ChapterBtnView::UnlockReveal(Engine::Ref<Engine::SceneObject> effectNode) {
     UI::SoundMgr::PlayEff(gameObject(), "/effect/ui_zhangjiejihuo");
-    if (m_teChapterBg) m_teChapterBg->color(UI::UIUtil::NormalColor);
-    if (m_spChapterNameBG) m_spChapterNameBG->color(UI::UIUtil::NormalColor);
-    if (!m_teChapterBg) co_return;
+    if (m_teChapterBg)
+        m_teChapterBg->color(UI::UIUtil::NormalColor);
+    if (m_spChapterNameBG)
+        m_spChapterNameBG->color(UI::UIUtil::NormalColor);
+    if (!m_teChapterBg)
+        co_return;
     Engine::SceneObject* bg = m_teChapterBg->gameObject();
     Engine::SceneObject* maskObject = Engine::SceneObject::Create("mask", bg->parent());
     maskObject->localRotation(Engine::Quaternion::Euler(0, 180, -180));
@@ -150,15 +182,19 @@ Engine::Task ChapterBtnView::UnlockReveal(Engine::Ref<Engine::SceneObject> effec
     const Engine::Vector3 shift{0, static_cast<float>(mask->height()) * step, 0};
     while (mask->fillAmount() > 0) {
         mask->fillAmount(mask->fillAmount() - step);
-        if (effectNode) effectNode->localPosition(effectNode->localPosition() + shift);
+        if (effectNode)
+            effectNode->localPosition(effectNode->localPosition() + shift);
         co_await Engine::WaitSeconds(0.03);
     }
 }
 
-void ChapterBtnView::OnWillRenderObject() { curtTime = static_cast<float>(Engine::Time::realtimeSinceStartup()); }
+void ChapterBtnView::OnWillRenderObject() {
+    curtTime = static_cast<float>(Engine::Time::realtimeSinceStartup());
+}
 
 void ChapterBtnView::Update() {
-    if (labelNode) labelNode->SetActive(lastTime != curtTime);
+    if (labelNode)
+        labelNode->SetActive(lastTime != curtTime);
     lastTime = curtTime;
 }
 

@@ -49,11 +49,13 @@ public:
     std::shared_ptr<Model::ActivityInfo> m_ActivityInfo;
     Game::EMapSubType m_MapSubType = Game::EMapSubType::Activity;
     Engine::Ref<Engine::UITexture> m_teChapterBg, m_texHero;
-    Engine::Ref<Engine::UISprite> m_spChapterNameBG, m_spClear, m_labelActivityNameBG1, m_labelActivityNameBG2;
+    Engine::Ref<Engine::UISprite> m_spChapterNameBG, m_spClear, m_labelActivityNameBG1,
+        m_labelActivityNameBG2;
     Engine::Ref<Engine::UILabel> m_lbChapterNo, m_lbChapterName, m_lbUnlockCondition, m_labelActivityName1,
         m_labelActivityCondition, unOpenDescLabel;
-    Engine::Ref<Engine::SceneObject> m_spriteHasChestToReceiveReminder, m_goGodChallengeEffNode, m_goActivityEffNode,
-        effectNodeGod, effectNodeActivity, m_containerChapterInfo, m_containerActivityInfo, labelNode;
+    Engine::Ref<Engine::SceneObject> m_spriteHasChestToReceiveReminder, m_goGodChallengeEffNode,
+        m_goActivityEffNode, effectNodeGod, effectNodeActivity, m_containerChapterInfo,
+        m_containerActivityInfo, labelNode;
     Engine::Ref<Engine::TweenScale> m_tsChallengeScale;
 
 protected:

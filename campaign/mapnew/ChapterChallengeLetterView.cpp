@@ -36,10 +36,13 @@ void ChapterChallengeLetterView::Awake() {
 }
 
 void ChapterChallengeLetterView::InitFixedObjects() {
-    if (goClearMark) goClearMark->SetActive(false);
-    if (goCloseBtn) goCloseBtn->SetActive(false);
+    if (goClearMark)
+        goClearMark->SetActive(false);
+    if (goCloseBtn)
+        goCloseBtn->SetActive(false);
     canClose = false;
-    if (lbClear) lbClear->text(Language::GetLanguageById(14844001));
+    if (lbClear)
+        lbClear->text(Language::GetLanguageById(14844001));
 }
 
 void ChapterChallengeLetterView::SetData(std::shared_ptr<Model::ChapterInfo> chapter) {
@@ -51,17 +54,24 @@ void ChapterChallengeLetterView::SetData(std::shared_ptr<Model::ChapterInfo> cha
     }
     const Engine::Vector3 from =
         page->goChallengeLetterBtn ? page->goChallengeLetterBtn->localPosition() : Engine::Vector3{};
-    UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), from, {0, 0, 0}, animationSpeed, gameObject(),
-                                "OnAnimated");
+    UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), from, {0, 0, 0}, animationSpeed,
+                                gameObject(), "OnAnimated");
     _info = std::move(chapter);
-    if (textureBgL && Language::Load("texture/tiaozhanshu_juanzhou")) textureBgL->mainTexture("texture/tiaozhanshu_juanzhou");
-    if (textureBgR && Language::Load("texture/tiaozhanshu_juanzhou")) textureBgR->mainTexture("texture/tiaozhanshu_juanzhou");
-    if (textureContent && Language::Load("texture/tiaozhanshu_zhizhang")) textureContent->mainTexture("texture/tiaozhanshu_zhizhang");
-    if (!_info || !_info->data) return;
-    if (lbTitle) lbTitle->text(Language::GetLanguageById(_info->data->challengeTitleId));
-    if (lbContent) lbContent->text(Language::GetLanguageById(_info->data->challengeContentId));
+    if (textureBgL && Language::Load("texture/tiaozhanshu_juanzhou"))
+        textureBgL->mainTexture("texture/tiaozhanshu_juanzhou");
+    if (textureBgR && Language::Load("texture/tiaozhanshu_juanzhou"))
+        textureBgR->mainTexture("texture/tiaozhanshu_juanzhou");
+    if (textureContent && Language::Load("texture/tiaozhanshu_zhizhang"))
+        textureContent->mainTexture("texture/tiaozhanshu_zhizhang");
+    if (!_info || !_info->data)
+        return;
+    if (lbTitle)
+        lbTitle->text(Language::GetLanguageById(_info->data->challengeTitleId));
+    if (lbContent)
+        lbContent->text(Language::GetLanguageById(_info->data->challengeContentId));
     if (modelNode) {
-        for (int i = modelNode->childCount() - 1; i >= 0; --i) Engine::SceneObject::DestroyImmediate(modelNode->GetChild(i));
+        for (int i = modelNode->childCount() - 1; i >= 0; --i)
+            Engine::SceneObject::DestroyImmediate(modelNode->GetChild(i));
         Engine::SceneObject* figure = Engine::SceneObject::Create("b1", modelNode.get());
         auto* texture = figure->AddComponent<Engine::UITexture>();
         texture->mainTexture("texture_hero/" + _info->data->challengeBodyModel + "/b1");
@@ -76,7 +86,8 @@ void ChapterChallengeLetterView::OnAnimated() {
         return;
     }
     scrollAnimation->mActionWhenAnimated = [self = Engine::Ref<ChapterChallengeLetterView>(this)] {
-        if (self) self->ActionWhenAnimated();
+        if (self)
+            self->ActionWhenAnimated();
     };
     scrollAnimation->enabled(true);
 }
@@ -94,21 +105,25 @@ void ChapterChallengeLetterView::ActionWhenAnimated() {
     } else if (goClearMark) {
         goClearMark->SetActive(false);
     }
-    if (goCloseBtn) goCloseBtn->SetActive(true);
+    if (goCloseBtn)
+        goCloseBtn->SetActive(true);
     canClose = true;
 }
 
 void ChapterChallengeLetterView::ClickClose() {
-    if (!canClose) return;
+    if (!canClose)
+        return;
     BaseView::ClickClose();
 }
 
 void ChapterChallengeLetterView::RealClose() {
-    if (_closed) return;
+    if (_closed)
+        return;
     _closed = true;
     if (Controller::MapController* controller = Controller::MapController::Instance())
         controller->showChallengeLetterDelegate.Invoke();
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PrefabPath);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
 }
 
 }  // namespace Zel::MapNew::View

@@ -19,8 +19,8 @@ class ScrollAnimation;
 namespace Zel::MapNew::View {
 
 // The challenge letter of a Normal chapter: it flies out of the chapter page's letter button, unrolls, shows
-// the cleared stamp when the challenge stage is won, and only then can be closed. Closing it tells the chapter
-// page (showChallengeLetterDelegate).
+// the cleared stamp when the challenge stage is won, and only then can be closed. Closing it tells the
+// chapter page (showChallengeLetterDelegate).
 class ChapterChallengeLetterView final : public UI::BaseView {
     ZEL_COMPONENT(ChapterChallengeLetterView)
 

@@ -35,15 +35,21 @@ void ChapterChestPreviewView::SetInfo(std::shared_ptr<Model::ChapterInfo> chapte
     _chestIndex = chestIndex;
     _mapSubType = type;
     _chestType = chestType;
-    if (!_chapterInfo || !_chapterInfo->data) return;
+    if (!_chapterInfo || !_chapterInfo->data)
+        return;
     const Model::ChapterData& row = *_chapterInfo->data;
     if (chestType == 0) {
-        if (titleLabel) titleLabel->text(Language::GetLanguageById(WordChestTitle + static_cast<uint32_t>(chestIndex)));
-        if (promptLabel) promptLabel->text(Language::GetLanguageById(10170071, row.GetChapterChestRequireStar(type, chestIndex)));
+        if (titleLabel)
+            titleLabel->text(Language::GetLanguageById(WordChestTitle + static_cast<uint32_t>(chestIndex)));
+        if (promptLabel)
+            promptLabel->text(
+                Language::GetLanguageById(10170071, row.GetChapterChestRequireStar(type, chestIndex)));
         ShowRewards(row.GetChapterChestRewards(type, chestIndex));
     } else {
-        if (titleLabel) titleLabel->text(Language::GetLanguageById(14843001));
-        if (promptLabel) promptLabel->text("");
+        if (titleLabel)
+            titleLabel->text(Language::GetLanguageById(14843001));
+        if (promptLabel)
+            promptLabel->text("");
         ShowRewards(row.GetChapterMapChestRewards(type, chestIndex));
     }
 }
@@ -51,23 +57,29 @@ void ChapterChestPreviewView::SetInfo(std::shared_ptr<Model::ChapterInfo> chapte
 void ChapterChestPreviewView::SetSacrificeBox(const Game::GameResData& reward, int32_t boxNumber) {
     if (titleLabel) {
         if (boxNumber >= 1 && boxNumber <= 3)
-            titleLabel->text(Language::GetLanguageById(WordChestTitle + static_cast<uint32_t>(boxNumber - 1)));
+            titleLabel->text(
+                Language::GetLanguageById(WordChestTitle + static_cast<uint32_t>(boxNumber - 1)));
         else if (boxNumber == 4)
             titleLabel->text(Language::GetLanguageById(10610009));
     }
-    if (promptLabel) promptLabel->text("");
+    if (promptLabel)
+        promptLabel->text("");
     ShowRewards({reward});
 }
 
 void ChapterChestPreviewView::SetOnlinePrize() {
-    if (titleLabel) titleLabel->text(Language::GetLanguageById(10020053));
-    if (promptLabel) promptLabel->text("");
+    if (titleLabel)
+        titleLabel->text(Language::GetLanguageById(10020053));
+    if (promptLabel)
+        promptLabel->text("");
     ShowRewards(Game::GameData::GetGameData().onlinePrizeRes);
 }
 
 void ChapterChestPreviewView::SetRecruitReward(const std::vector<Protocol::ClientSource>& sources) {
-    if (titleLabel) titleLabel->text(Language::GetLanguageById(137000808));
-    if (promptLabel) promptLabel->text("");
+    if (titleLabel)
+        titleLabel->text(Language::GetLanguageById(137000808));
+    if (promptLabel)
+        promptLabel->text("");
     std::vector<Game::GameResData> rewards;
     for (const Protocol::ClientSource& source : sources)
         rewards.push_back(UI::GameResUtil::ConvertGameResDataFromClientSource(source));
@@ -75,10 +87,12 @@ void ChapterChestPreviewView::SetRecruitReward(const std::vector<Protocol::Clien
 }
 
 void ChapterChestPreviewView::ShowRewards(const std::vector<Game::GameResData>& rewards) {
-    if (!rewardResGrid) return;
+    if (!rewardResGrid)
+        return;
     for (const Game::GameResData& reward : rewards) {
         UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(rewardResGrid->gameObject());
-        if (!icon) continue;
+        if (!icon)
+            continue;
         icon->isShowName = true;
         icon->isShowCount = true;
         icon->isShowTip = true;
@@ -91,7 +105,8 @@ void ChapterChestPreviewView::ShowRewards(const std::vector<Game::GameResData>& 
 void ChapterChestPreviewView::ClickReceive() {
     if (_chapterInfo) {
         if (Controller::MapController* controller = Controller::MapController::Instance())
-            controller->SendRetrieveChapterRewardReq(_chapterInfo->ChapterId(), _chestIndex, _mapSubType, _chestType);
+            controller->SendRetrieveChapterRewardReq(_chapterInfo->ChapterId(), _chestIndex, _mapSubType,
+                                                     _chestType);
         ClickClose();
     }
 }
@@ -102,7 +117,8 @@ void ChapterChestPreviewView::ClickClose() {
 }
 
 void ChapterChestPreviewView::RealClose() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PrefabPath);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
 }
 
 }  // namespace Zel::MapNew::View

@@ -17,14 +17,18 @@ void ChapterChestSubNode::Awake() {
 }
 
 void ChapterChestSubNode::RefreshProgress(Model::ChapterInfo* chapter, Game::EMapSubType type) {
-    if (!chapter || !chapter->data) return;
+    if (!chapter || !chapter->data)
+        return;
     const int32_t got = chapter->GetGotStar(type);
     const int32_t total = chapter->GetTotalStar(type);
-    if (lbTotalStar) lbTotalStar->text(Zel::Format("{0}/{1}", got, total));
-    if (progress) progress->value(total > 0 ? static_cast<float>(got) / static_cast<float>(total) : 0.0f);
+    if (lbTotalStar)
+        lbTotalStar->text(Zel::Format("{0}/{1}", got, total));
+    if (progress)
+        progress->value(total > 0 ? static_cast<float>(got) / static_cast<float>(total) : 0.0f);
     for (size_t i = 0; i < chestSubViews.size(); ++i) {
         ChapterChestSubView* view = chestSubViews[i].get();
-        if (!view) continue;
+        if (!view)
+            continue;
         const int32_t index = static_cast<int32_t>(i);
         const int32_t required = chapter->data->GetChapterChestRequireStar(type, index);
         if (required < 1) {

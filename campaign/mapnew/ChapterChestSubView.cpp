@@ -18,22 +18,29 @@ void ChapterChestSubView::Awake() {
 void ChapterChestSubView::SetData(int32_t index, int32_t gotStar, int32_t requireStar, bool taken) {
     _index = index;
     gameObject()->SetActive(true);
-    if (lbRequireStar) lbRequireStar->text(std::to_string(requireStar));
+    if (lbRequireStar)
+        lbRequireStar->text(std::to_string(requireStar));
     const std::string number = std::to_string(index + 1);
     if (gotStar < requireStar) {
         _stat = StatLocked;
-        if (chestPic) chestPic->spriteName("icon_baoxiang_guan" + number);
-        if (canOpenEffect) canOpenEffect->SetActive(false);
+        if (chestPic)
+            chestPic->spriteName("icon_baoxiang_guan" + number);
+        if (canOpenEffect)
+            canOpenEffect->SetActive(false);
     } else if (taken) {
         _stat = StatTaken;
-        if (chestPic) chestPic->spriteName("icon_baoxiang_kai" + number);
-        if (canOpenEffect) canOpenEffect->SetActive(false);
+        if (chestPic)
+            chestPic->spriteName("icon_baoxiang_kai" + number);
+        if (canOpenEffect)
+            canOpenEffect->SetActive(false);
     } else {
         _stat = StatCanOpen;
-        if (chestPic) chestPic->spriteName("icon_baoxiang_guan" + number);
+        if (chestPic)
+            chestPic->spriteName("icon_baoxiang_guan" + number);
         if (canOpenEffect) {
             UI::UIMgr* ui = UI::UIMgr::Instance();
-            if (ui) ui->AddEffect(canOpenEffect.get(), CAN_OPEN_EFFECT, ui->Get(CHAPTER_INFO_VIEW), true);
+            if (ui)
+                ui->AddEffect(canOpenEffect.get(), CAN_OPEN_EFFECT, ui->Get(CHAPTER_INFO_VIEW), true);
             canOpenEffect->SetActive(true);
         }
     }

@@ -72,19 +72,25 @@ void ChapterData::SetMapIds(EMapSubType type, std::string_view cell) {
 
 void ChapterData::SetChest(EMapSubType type, int index, std::string_view cell) {
     std::vector<ChapterChest>& chests = chapterChests[type];
-    if (chests.empty()) chests.resize(3);
-    if (IsNone(cell)) return;
+    if (chests.empty())
+        chests.resize(3);
+    if (IsNone(cell))
+        return;
     std::vector<std::string_view> parts = CSVCells::Split(cell, "|");
     std::optional<int32_t> stars = parts.empty() ? std::nullopt : CSVCells::TryParse<int32_t>(parts[0]);
-    if (!stars) throw std::invalid_argument("Invalid string for required star count");
+    if (!stars)
+        throw std::invalid_argument("Invalid string for required star count");
     chests[index].requireStarCount = *stars;
-    chests[index].rewards = parts.size() > 1 ? CSVCells::ParseGameResData(parts[1]) : std::vector<Game::GameResData>{};
+    chests[index].rewards =
+        parts.size() > 1 ? CSVCells::ParseGameResData(parts[1]) : std::vector<Game::GameResData>{};
 }
 
 void ChapterData::SetPoints(std::string_view cell) {
     std::vector<std::string_view> parts = CSVCells::Split(cell, ";");
-    if (parts.size() < 4) return;
-    const EMapSubType order[] = {EMapSubType::Normal, EMapSubType::Hard, EMapSubType::Epic, EMapSubType::Legend};
+    if (parts.size() < 4)
+        return;
+    const EMapSubType order[] = {EMapSubType::Normal, EMapSubType::Hard, EMapSubType::Epic,
+                                 EMapSubType::Legend};
     for (int i = 0; i < 4; ++i) chapterMapDatas[order[i]].pointsId = CSVCells::Parse<int16_t>(parts[i]);
 }
 
@@ -92,10 +98,12 @@ void ChapterData::SetMapChests(EMapSubType type, std::string_view cell) {
     ChapterMapData& data = chapterMapDatas[type];
     data.mapChestAfterStageIndex.clear();
     data.mapChestRewards.clear();
-    if (IsNone(cell)) return;
+    if (IsNone(cell))
+        return;
     for (std::string_view entry : CSVCells::Split(cell, "|")) {
         std::vector<std::string_view> parts = CSVCells::Split(entry, "*");
-        if (parts.empty()) continue;
+        if (parts.empty())
+            continue;
         data.mapChestAfterStageIndex.push_back(CSVCells::Parse<int32_t>(parts[0]));
         data.mapChestRewards.push_back(parts.size() > 1 ? CSVCells::ParseGameResData(parts[1])
                                                         : std::vector<Game::GameResData>{});
@@ -107,19 +115,24 @@ void ChapterData::SetEpicBosses(std::string_view cell) {
     epicBossMapId.clear();
     for (std::string_view entry : CSVCells::Split(cell, ";")) {
         std::vector<std::string_view> parts = CSVCells::Split(entry, ":");
-        if (parts.size() < 2) throw std::invalid_argument("a boss entry wants quality:mapId");
+        if (parts.size() < 2)
+            throw std::invalid_argument("a boss entry wants quality:mapId");
         epicBossQuality.push_back(CSVCells::Parse<uint32_t>(parts[0]));
         epicBossMapId.push_back(CSVCells::Parse<uint32_t>(parts[1]));
     }
 }
 
-std::shared_ptr<const ChapterData> ChapterData::GetChapterData(uint32_t id) { return Table().Get(id); }
+std::shared_ptr<const ChapterData> ChapterData::GetChapterData(uint32_t id) {
+    return Table().Get(id);
+}
 
 const tsl::ordered_map<uint32_t, std::shared_ptr<const ChapterData>>& ChapterData::GetChapterDataDic() {
     return Table().All();
 }
 
-void ChapterData::Clear() { Table().Clear(); }
+void ChapterData::Clear() {
+    Table().Clear();
+}
 
 const std::vector<uint32_t>* ChapterData::GetMapIds(EMapSubType type) const {
     auto it = _getMapIDArr.find(type);
@@ -127,10 +140,13 @@ const std::vector<uint32_t>* ChapterData::GetMapIds(EMapSubType type) const {
 }
 
 uint32_t ChapterData::GetMapID(EMapSubType type, int32_t idx) const {
-    if (type == EMapSubType::Elite_Boss) return specialMapId;
-    if (idx < 0 || _getMapIDArr.empty()) return 0;
+    if (type == EMapSubType::Elite_Boss)
+        return specialMapId;
+    if (idx < 0 || _getMapIDArr.empty())
+        return 0;
     const std::vector<uint32_t>* ids = GetMapIds(type);
-    if (!ids || static_cast<size_t>(idx) >= ids->size()) return 0;
+    if (!ids || static_cast<size_t>(idx) >= ids->size())
+        return 0;
     return (*ids)[idx];
 }
 
@@ -145,9 +161,11 @@ int32_t ChapterData::GetMapCount(EMapSubType type) const {
 
 int32_t ChapterData::GetMapIdx(EMapSubType type, uint32_t mapId) const {
     const std::vector<uint32_t>* ids = GetMapIds(type);
-    if (!ids) return 0;
+    if (!ids)
+        return 0;
     for (size_t i = 0; i < ids->size(); ++i)
-        if ((*ids)[i] == mapId) return static_cast<int32_t>(i);
+        if ((*ids)[i] == mapId)
+            return static_cast<int32_t>(i);
     return -1;
 }
 
@@ -158,19 +176,22 @@ bool ChapterData::IsFinalStage(EMapSubType type, uint32_t mapId) const {
 
 int32_t ChapterData::GetChapterChestRequireStar(EMapSubType type, int32_t index) const {
     auto it = chapterChests.find(type);
-    if (it == chapterChests.end() || index < 0 || static_cast<size_t>(index) >= it->second.size()) return 0;
+    if (it == chapterChests.end() || index < 0 || static_cast<size_t>(index) >= it->second.size())
+        return 0;
     return it->second[index].requireStarCount;
 }
 
 std::vector<Game::GameResData> ChapterData::GetChapterChestRewards(EMapSubType type, int32_t index) const {
     auto it = chapterChests.find(type);
-    if (it == chapterChests.end() || index < 0 || static_cast<size_t>(index) >= it->second.size()) return {};
+    if (it == chapterChests.end() || index < 0 || static_cast<size_t>(index) >= it->second.size())
+        return {};
     return it->second[index].rewards;
 }
 
 std::vector<Game::GameResData> ChapterData::GetChapterMapChestRewards(EMapSubType type, int32_t index) const {
     auto it = chapterMapDatas.find(type);
-    if (it == chapterMapDatas.end() || index < 0 || static_cast<size_t>(index) >= it->second.mapChestRewards.size())
+    if (it == chapterMapDatas.end() || index < 0 ||
+        static_cast<size_t>(index) >= it->second.mapChestRewards.size())
         return {};
     return it->second.mapChestRewards[index];
 }
@@ -182,13 +203,14 @@ int16_t ChapterData::GetMapPointsId(EMapSubType type) const {
 
 const std::vector<int32_t>* ChapterData::GetMapChestAfterStageIndex(EMapSubType type) const {
     auto it = chapterMapDatas.find(type);
-    if (it == chapterMapDatas.end() || it->second.mapChestAfterStageIndex.empty()) return nullptr;
+    if (it == chapterMapDatas.end() || it->second.mapChestAfterStageIndex.empty())
+        return nullptr;
     return &it->second.mapChestAfterStageIndex;
 }
 
 std::string ChapterData::ToString() const {
-    return "ChapterData[id:" + std::to_string(chapterID) + ",ChapterPicture:" + chapterPic + ",ChapterBg:" + chapterBG +
-           "]";
+    return "ChapterData[id:" + std::to_string(chapterID) + ",ChapterPicture:" + chapterPic +
+           ",ChapterBg:" + chapterBG + "]";
 }
 
 }  // namespace Zel::MapNew::Model

@@ -8,9 +8,12 @@ namespace Zel::MapNew::Model {
 using Game::EMapSubType;
 
 namespace {
-constexpr EMapSubType kTracks[] = {EMapSubType::Normal, EMapSubType::Hard, EMapSubType::Epic, EMapSubType::Legend};
+constexpr EMapSubType kTracks[] = {EMapSubType::Normal, EMapSubType::Hard, EMapSubType::Epic,
+                                   EMapSubType::Legend};
 
-bool IsBossType(EMapSubType type) { return type == EMapSubType::Elite_Boss || type == EMapSubType::Epic_Boss; }
+bool IsBossType(EMapSubType type) {
+    return type == EMapSubType::Elite_Boss || type == EMapSubType::Epic_Boss;
+}
 }  // namespace
 
 ChapterInfo::ChapterInfo(std::shared_ptr<const ChapterData> row) : data(std::move(row)) {
@@ -19,34 +22,43 @@ ChapterInfo::ChapterInfo(std::shared_ptr<const ChapterData> row) : data(std::mov
         _chapterChestGot[t] = std::vector<bool>(3, false);
         _chapterMapChestGot[t] = {};
     }
-    if (!data) return;
-    if (data->challengeMapIndex > 0) _challengeMapId = data->GetMapID(EMapSubType::Normal, data->challengeMapIndex - 1);
-    if (const std::vector<uint32_t>* normal = data->GetMapIds(EMapSubType::Normal); normal && !normal->empty())
+    if (!data)
+        return;
+    if (data->challengeMapIndex > 0)
+        _challengeMapId = data->GetMapID(EMapSubType::Normal, data->challengeMapIndex - 1);
+    if (const std::vector<uint32_t>* normal = data->GetMapIds(EMapSubType::Normal);
+        normal && !normal->empty())
         _finalNormalMapId = normal->back();
 }
 
 bool ChapterInfo::CountsStars(EMapSubType type) {
     for (EMapSubType t : kTracks)
-        if (t == type) return true;
+        if (t == type)
+            return true;
     return false;
 }
 
 ChapterInfo::MapInfoPtr ChapterInfo::GetMapInfo(const MapData& mapData) {
     auto& maps = _chapterMaps[mapData.mapSubType];
     auto it = maps.find(mapData.mapID);
-    if (it != maps.end()) return it->second;
+    if (it != maps.end())
+        return it->second;
     auto info = std::make_shared<MapInfo>(MapData::GetMapData(mapData.mapID));
-    if (!info->data) info->data = std::make_shared<MapData>(mapData);
+    if (!info->data)
+        info->data = std::make_shared<MapData>(mapData);
     // Boss stages stand beside their track, whichever way their record is reached first.
-    if (IsBossType(mapData.mapSubType)) info->m_isIsolatedMap = true;
+    if (IsBossType(mapData.mapSubType))
+        info->m_isIsolatedMap = true;
     maps.insert({mapData.mapID, info});
     return info;
 }
 
 ChapterInfo::MapInfoPtr ChapterInfo::GetMapInfo(EMapSubType type, int32_t index) {
-    if (!data) return nullptr;
+    if (!data)
+        return nullptr;
     const uint32_t id = data->GetMapID(type, index);
-    if (id == 0) return nullptr;
+    if (id == 0)
+        return nullptr;
     MapInfoPtr info;
     if (auto row = MapData::GetMapData(id)) {
         info = GetMapInfo(*row);
@@ -60,7 +72,8 @@ ChapterInfo::MapInfoPtr ChapterInfo::GetMapInfo(EMapSubType type, int32_t index)
             maps.insert({id, info});
         }
     }
-    if (IsBossType(type)) info->m_isIsolatedMap = true;
+    if (IsBossType(type))
+        info->m_isIsolatedMap = true;
     return info;
 }
 
@@ -71,13 +84,15 @@ void ChapterInfo::RefreshMapInfo(const Protocol::ClientInstanceEvaluation& recor
     mapInfo.m_uiStar = record.evaluation();
     mapInfo.m_uiResetTimes = record.resettimes();
     mapInfo.m_uiChallengeTimes = record.challengetimes();
-    if (mapInfo.m_uiStar == 0) return;
+    if (mapInfo.m_uiStar == 0)
+        return;
     if (mapInfo.m_isIsolatedMap) {
         mapInfo.m_bLock = true;  // a cleared isolated stage cannot be entered again
         return;
     }
     mapInfo.m_bLock = false;
-    if (mapInfo.MapId() != 0 && mapInfo.MapId() == _finalNormalMapId) _normalStageCleared = true;
+    if (mapInfo.MapId() != 0 && mapInfo.MapId() == _finalNormalMapId)
+        _normalStageCleared = true;
 }
 
 void ChapterInfo::RefreshInfo(const Protocol::ClientInstanceEvaluation& record, const MapData& mapData) {
@@ -95,48 +110,61 @@ int32_t ChapterInfo::GetChapterGotStars() const {
     return sum;
 }
 
-int32_t ChapterInfo::GetTotalStar(EMapSubType type) const { return data ? 3 * data->GetMapCount(type) : 0; }
+int32_t ChapterInfo::GetTotalStar(EMapSubType type) const {
+    return data ? 3 * data->GetMapCount(type) : 0;
+}
 
 bool ChapterInfo::IsChapterChestGot(EMapSubType type, int32_t index) const {
     auto it = _chapterChestGot.find(type);
-    if (it == _chapterChestGot.end() || index < 0 || static_cast<size_t>(index) >= it->second.size()) return false;
+    if (it == _chapterChestGot.end() || index < 0 || static_cast<size_t>(index) >= it->second.size())
+        return false;
     return it->second[index];
 }
 
 bool ChapterInfo::IsMapChestGot(EMapSubType type, int32_t index) const {
     auto it = _chapterMapChestGot.find(type);
-    if (it == _chapterMapChestGot.end() || index < 0 || static_cast<size_t>(index) >= it->second.size()) return false;
+    if (it == _chapterMapChestGot.end() || index < 0 || static_cast<size_t>(index) >= it->second.size())
+        return false;
     return it->second[index];
 }
 
 std::vector<Game::GameResData> ChapterInfo::UpdateChestGotStat(EMapSubType type, int32_t chestIndex, bool got,
                                                                uint32_t chestType) {
-    if (chestIndex < 0 || !data) return {};
+    if (chestIndex < 0 || !data)
+        return {};
     if (chestType == 0) {
         SetChapterChestGot(type, chestIndex, got);
         return data->GetChapterChestRewards(type, chestIndex);
     }
     std::vector<bool>& list = _chapterMapChestGot[type];
-    if (list.size() <= static_cast<size_t>(chestIndex)) list.resize(static_cast<size_t>(chestIndex) + 1, false);
+    if (list.size() <= static_cast<size_t>(chestIndex))
+        list.resize(static_cast<size_t>(chestIndex) + 1, false);
     list[chestIndex] = got;
     return data->GetChapterMapChestRewards(type, chestIndex);
 }
 
 void ChapterInfo::SetChapterChestGot(EMapSubType type, int32_t index, bool got) {
     std::vector<bool>& list = _chapterChestGot[type];
-    if (index < 0) return;
+    if (index < 0)
+        return;
     // The server may know more chests than the three of the table; keep them all.
-    if (list.size() <= static_cast<size_t>(index)) list.resize(static_cast<size_t>(index) + 1, false);
+    if (list.size() <= static_cast<size_t>(index))
+        list.resize(static_cast<size_t>(index) + 1, false);
     list[index] = got;
 }
 
-void ChapterInfo::SetMapChestGotList(EMapSubType type, std::vector<bool> got) { _chapterMapChestGot[type] = std::move(got); }
+void ChapterInfo::SetMapChestGotList(EMapSubType type, std::vector<bool> got) {
+    _chapterMapChestGot[type] = std::move(got);
+}
 
 bool ChapterInfo::ChallengeMapReached() {
-    if (_challengeMapReached) return true;
-    if (_challengeMapId == 0) return false;
+    if (_challengeMapReached)
+        return true;
+    if (_challengeMapId == 0)
+        return false;
     MapProxy* proxy = MapProxy::Instance();
-    if (proxy && proxy->GetMaxUnlockedMapId(EMapSubType::Normal) >= _challengeMapId) _challengeMapReached = true;
+    if (proxy && proxy->GetMaxUnlockedMapId(EMapSubType::Normal) >= _challengeMapId)
+        _challengeMapReached = true;
     return _challengeMapReached;
 }
 

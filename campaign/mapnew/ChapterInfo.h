@@ -1,11 +1,11 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "campaign/mapnew/ChapterData.h"
 #include "campaign/mapnew/MapInfo.h"
@@ -18,8 +18,8 @@ class ClientInstanceEvaluation;
 
 namespace Zel::MapNew::Model {
 
-// One chapter's player state: the stages of every track, stars per track, star chests and in-map chests taken,
-// and the challenge letter.
+// One chapter's player state: the stages of every track, stars per track, star chests and in-map chests
+// taken, and the challenge letter.
 class ChapterInfo {
 public:
     using MapInfoPtr = std::shared_ptr<MapInfo>;

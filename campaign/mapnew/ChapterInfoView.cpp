@@ -44,10 +44,13 @@ using Model::MapProxy;
 constexpr const char* EPIC_BOSS_LIST_VIEW = "ui/map_new/epic_boss_list_view";
 
 void Post(const std::string& name) {
-    if (auto* hub = Observers::Facade::Notifier()) hub->SendNotification(name);
+    if (auto* hub = Observers::Facade::Notifier())
+        hub->SendNotification(name);
 }
 
-MapController* Controller_() { return MapController::Instance(); }
+MapController* Controller_() {
+    return MapController::Instance();
+}
 
 EMapSubType Track() {
     MapController* controller = Controller_();
@@ -59,7 +62,9 @@ bool IsOpen(Game::FunctionType type, bool tips) {
     return game && game->FunctionIsOpen(type, tips);
 }
 
-bool SameColor(const Engine::Color& a, const Engine::Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameColor(const Engine::Color& a, const Engine::Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 }  // namespace
 
 ChapterInfoView* ChapterInfoView::Current() {
@@ -78,13 +83,16 @@ void ChapterInfoView::Awake() {
     RegisterMessage("ClickPageLeft", [this](const Engine::MessageArg&) { ClickPageLeft(); });
     RegisterMessage("ClickPageRight", [this](const Engine::MessageArg&) { ClickPageRight(); });
     RegisterMessage("ClickChallengeLetter", [this](const Engine::MessageArg&) { ClickChallengeLetter(); });
-    RegisterMessage("ClickOpenEpicBossStageView", [this](const Engine::MessageArg&) { ClickOpenEpicBossStageView(); });
+    RegisterMessage("ClickOpenEpicBossStageView",
+                    [this](const Engine::MessageArg&) { ClickOpenEpicBossStageView(); });
     RegisterMessage("ClickOpenEpicBossView", [this](const Engine::MessageArg&) { ClickOpenEpicBossView(); });
     RegisterMessage("ClickEpicBossHelp", [](const Engine::MessageArg&) { UI::Alert::Help(14849005); });
-    RegisterMessage("ClickAchievableHandler", [this](const Engine::MessageArg&) { ClickAchievableHandler(); });
+    RegisterMessage("ClickAchievableHandler",
+                    [this](const Engine::MessageArg&) { ClickAchievableHandler(); });
     RegisterMessage("ClickAutoCarryBtn", [this](const Engine::MessageArg&) { ClickAutoCarryBtn(); });
     RegisterMessage("ClickChapterChest", [this](const Engine::MessageArg& arg) {
-        if (const int* index = std::get_if<int>(&arg)) ClickChapterChest(*index);
+        if (const int* index = std::get_if<int>(&arg))
+            ClickChapterChest(*index);
     });
     BaseView::Awake();
 }
@@ -109,7 +117,8 @@ void ChapterInfoView::Bind() {
     spRightBtn = Engine::UIBinder(root).TryGet<Engine::UISprite>("core/btnRight");
     goUnlockChapterEffect = root->Find("core/goUnlockChapterEffect");
     goChallengeLetterBtn = root->Find("core/goChallengeLetterBtn");
-    lbChallengeLetterTitle = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/goChallengeLetterBtn/lbChallengeLetterTitle");
+    lbChallengeLetterTitle =
+        Engine::UIBinder(root).TryGet<Engine::UILabel>("core/goChallengeLetterBtn/lbChallengeLetterTitle");
     remainTimesNode = root->Find("core/remainTimesNode");
     lbRemainTimes = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/remainTimesNode/lbRemainTimes");
     labelAchievable = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/btnAchievable/labelAchievable");
@@ -121,7 +130,8 @@ void ChapterInfoView::Bind() {
     goEpicBossHint2 = root->Find("core/goEpicBossHint2");
     epicBossIconNode = root->Find("core/goEpicBossHint2/epicBossIconNode");
     lbEpicBossName = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/goEpicBossHint2/lbEpicBossName");
-    lbEpicBossHintWord = Engine::UIBinder(root).TryGet<Engine::UILabel>("core/goEpicBossHint2/lbEpicBossHintWord");
+    lbEpicBossHintWord =
+        Engine::UIBinder(root).TryGet<Engine::UILabel>("core/goEpicBossHint2/lbEpicBossHintWord");
     goEpicReminder = root->Find("core/btnEpic/goEpicReminder");
     goLegendReminder = root->Find("core/btnLegend/goLegendReminder");
 }
@@ -130,21 +140,32 @@ void ChapterInfoView::InitFixedObjects() {
     if (sv)
         if (auto* panel = sv->gameObject()->GetComponent<Engine::UIPanel>())
             panel->onAnchorUpdate.Add(this, &ChapterInfoView::RefreshSize);
-    if (Game::GameController* game = Game::GameController::Instance()) game->ShouldBlockMainUIGuideChecking = true;
+    if (Game::GameController* game = Game::GameController::Instance())
+        game->ShouldBlockMainUIGuideChecking = true;
     const uint32_t captions[] = {14840011, 14840012, 14840013, 14840014};
     for (size_t i = 0; i < lbSubTypeBtns.size(); ++i)
-        if (lbSubTypeBtns[i]) lbSubTypeBtns[i]->text(Language::GetLanguageById(captions[i]));
-    if (labelAchievable) labelAchievable->text(Language::GetLanguageById(14844006));
-    if (lbEpicBossHint) lbEpicBossHint->text(Language::GetLanguageById(14844009));
-    if (lbEpicBossHintWord) lbEpicBossHintWord->text(Language::GetLanguageById(14844014));
-    if (lvAutoCarry) lvAutoCarry->text(Language::GetLanguageById(18020001));
+        if (lbSubTypeBtns[i])
+            lbSubTypeBtns[i]->text(Language::GetLanguageById(captions[i]));
+    if (labelAchievable)
+        labelAchievable->text(Language::GetLanguageById(14844006));
+    if (lbEpicBossHint)
+        lbEpicBossHint->text(Language::GetLanguageById(14844009));
+    if (lbEpicBossHintWord)
+        lbEpicBossHintWord->text(Language::GetLanguageById(14844014));
+    if (lvAutoCarry)
+        lvAutoCarry->text(Language::GetLanguageById(18020001));
     if (UI::UIMgr* ui = UI::UIMgr::Instance()) {
-        if (goUnlockChapterEffect) ui->AddEffect(goUnlockChapterEffect.get(), "ui_mapfirework", gameObject(), false);
-        if (goEpicBossHint2) ui->AddEffect(goEpicBossHint2.get(), "ui_epic_boss", gameObject(), false);
-        if (goEpicBossHint) ui->AddEffect(goEpicBossHint.get(), "ui_epicboss", gameObject(), false);
+        if (goUnlockChapterEffect)
+            ui->AddEffect(goUnlockChapterEffect.get(), "ui_mapfirework", gameObject(), false);
+        if (goEpicBossHint2)
+            ui->AddEffect(goEpicBossHint2.get(), "ui_epic_boss", gameObject(), false);
+        if (goEpicBossHint)
+            ui->AddEffect(goEpicBossHint.get(), "ui_epicboss", gameObject(), false);
     }
-    if (goUnlockChapterEffect) goUnlockChapterEffect->SetActive(false);
-    if (goEpicBossHint) goEpicBossHint->SetActive(false);
+    if (goUnlockChapterEffect)
+        goUnlockChapterEffect->SetActive(false);
+    if (goEpicBossHint)
+        goEpicBossHint->SetActive(false);
     if (m_AutoCarrySprite) {
         Game::GameProxy* game = Game::GameProxy::Instance();
         auto row = Game::FunctionData::GetFunctionData(uint32_t{193});
@@ -184,28 +205,35 @@ void ChapterInfoView::UnregisterDelegates() {
     if (sv)
         if (auto* panel = sv->gameObject()->GetComponent<Engine::UIPanel>())
             panel->onAnchorUpdate.Remove(this, &ChapterInfoView::RefreshSize);
-    if (center) center->onFinished.Remove(this, &ChapterInfoView::OnCenter);
+    if (center)
+        center->onFinished.Remove(this, &ChapterInfoView::OnCenter);
     // Leaving the chapter map over the battle scene goes home, unless a battle is about to start.
     Game::GameController* game = Game::GameController::Instance();
-    if (Battle::Model::BattleProxy::instance && game && !game->WaitingEnterBattle()) game->LoadHome();
+    if (Battle::Model::BattleProxy::instance && game && !game->WaitingEnterBattle())
+        game->LoadHome();
 }
 
-void ChapterInfoView::OnStartProc() { RefreshReminder(); }
+void ChapterInfoView::OnStartProc() {
+    RefreshReminder();
+}
 
 void ChapterInfoView::RealClose() {
     if (Game::GameController* game = Game::GameController::Instance()) {
         game->ShouldBlockMainUIGuideChecking = false;
         game->IsGuidingToBattle = false;
     }
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PrefabPath);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
 }
 
 void ChapterInfoView::RefreshReminder() {
-    if (achievableReminder) achievableReminder->SetActive(MapNewUtil::CheckIsShowReminder(Track()));
+    if (achievableReminder)
+        achievableReminder->SetActive(MapNewUtil::CheckIsShowReminder(Track()));
 }
 
 void ChapterInfoView::RefreshSize() {
-    if (_hasUpdatedSize) return;
+    if (_hasUpdatedSize)
+        return;
     _hasUpdatedSize = true;
     if (sv)
         if (auto* panel = sv->gameObject()->GetComponent<Engine::UIPanel>()) {
@@ -240,17 +268,20 @@ void ChapterInfoView::Proc_ChallengeRes(uint32_t) {
 
 void ChapterInfoView::RefreshChapterMapChestAtIndex(uint32_t index) {
     RefreshReminder();
-    if (MapTemplate* page = CurrentPage()) page->RefreshChapterMapChestAtIndex(static_cast<int32_t>(index));
+    if (MapTemplate* page = CurrentPage())
+        page->RefreshChapterMapChestAtIndex(static_cast<int32_t>(index));
 }
 
 void ChapterInfoView::RefreshChestProgress() {
     RefreshReminder();
     MapTemplate* page = CurrentPage();
-    if (chestNode && page) chestNode->RefreshProgress(page->ChapterInfo().get(), Track());
+    if (chestNode && page)
+        chestNode->RefreshProgress(page->ChapterInfo().get(), Track());
 }
 
 MapTemplate* ChapterInfoView::CurrentPage() const {
-    if (_currentIndex < 0 || _currentIndex >= static_cast<int32_t>(templates.size())) return nullptr;
+    if (_currentIndex < 0 || _currentIndex >= static_cast<int32_t>(templates.size()))
+        return nullptr;
     return templates[_currentIndex].get();
 }
 
@@ -262,13 +293,15 @@ uint32_t ChapterInfoView::GetCurrentChapterViewId() const {
 MapTemplate* ChapterInfoView::NewPage(uint32_t chapterId, Engine::Vector3 position, bool atFront) {
     MapProxy* proxy = MapProxy::Instance();
     auto chapter = proxy ? proxy->GetChapterById(chapterId) : nullptr;
-    if (!chapter || !templateObj || !gd) return nullptr;
+    if (!chapter || !templateObj || !gd)
+        return nullptr;
     Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templateObj.get(), gd->gameObject());
     copy->name("page_" + std::to_string(chapterId));
     copy->localPosition(position);
     copy->SetActive(true);
     auto* page = copy->GetComponent<MapTemplate>();
-    if (!page) return nullptr;
+    if (!page)
+        return nullptr;
     page->SetInfo(chapter, EMapSubType::Null, UI::UIUtil::REAL_SCREEN_WIDTH, UI::UIUtil::REAL_SCREEN_HEIGHT);
     if (atFront)
         templates.insert(templates.begin(), Engine::Ref<MapTemplate>(page));
@@ -311,22 +344,27 @@ void ChapterInfoView::RefreshChapters(bool onInit) {
         const uint32_t defaultChapter = controller ? controller->DefaultChapterId() : 1;
         _initChapterId = defaultChapter;
         if (_initChapterId < maxChapter) {
-            if (_initChapterId > 1) --_initChapterId;
+            if (_initChapterId > 1)
+                --_initChapterId;
         } else {
             // Fewer than three chapters in all: start at the first instead of wrapping below it.
             _initChapterId = maxChapter > 2 ? maxChapter - 2 : 1;
         }
         if (gd) {
             Engine::SceneObject* grid = gd->gameObject();
-            for (int i = grid->childCount() - 1; i >= 0; --i) Engine::SceneObject::DestroyImmediate(grid->GetChild(i));
+            for (int i = grid->childCount() - 1; i >= 0; --i)
+                Engine::SceneObject::DestroyImmediate(grid->GetChild(i));
             gd->Reposition();
         }
-        if (sv) sv->ResetPosition();
+        if (sv)
+            sv->ResetPosition();
         for (uint32_t i = 0; i < 3; ++i) {
             const uint32_t chapterId = _initChapterId + i;
-            if (maxChapter != 0 && chapterId > maxChapter) break;
+            if (maxChapter != 0 && chapterId > maxChapter)
+                break;
             MapTemplate* page = NewPage(chapterId, {}, false);
-            if (!page) continue;
+            if (!page)
+                continue;
             if (chapterId == defaultChapter) {
                 _currentIndex = static_cast<int32_t>(templates.size()) - 1;
                 page->RefreshBackGround(track);
@@ -335,13 +373,16 @@ void ChapterInfoView::RefreshChapters(bool onInit) {
                 page->MarkAsShouldRefresh();
             }
         }
-        if (gd) gd->Reposition();
-        if (sv) sv->ResetPosition();
+        if (gd)
+            gd->Reposition();
+        if (sv)
+            sv->ResetPosition();
         SwitchChapter(false);
     } else {
         for (size_t i = 0; i < templates.size(); ++i) {
             MapTemplate* page = templates[i].get();
-            if (!page) continue;
+            if (!page)
+                continue;
             if (static_cast<int32_t>(i) == _currentIndex) {
                 page->RefreshBackGround(track);
                 page->RefreshNodes();
@@ -358,20 +399,24 @@ void ChapterInfoView::SwitchChapter(bool playScrollEffect) {
         while (templates.size() > MAX_PAGES) {
             const bool removeFirst = _currentIndex >= 3;
             MapTemplate* removed = removeFirst ? templates.front().get() : templates.back().get();
-            const uint32_t removedChapter = removed && removed->ChapterInfo() ? removed->ChapterInfo()->ChapterId() : 0;
-            if (removed) Engine::SceneObject::DestroyImmediate(removed->gameObject());
+            const uint32_t removedChapter =
+                removed && removed->ChapterInfo() ? removed->ChapterInfo()->ChapterId() : 0;
+            if (removed)
+                Engine::SceneObject::DestroyImmediate(removed->gameObject());
             if (removeFirst) {
                 templates.erase(templates.begin());
                 --_currentIndex;
             } else {
                 templates.pop_back();
             }
-            if (removedChapter == _initChapterId) _initChapterId += removeFirst ? 1 : -1;
+            if (removedChapter == _initChapterId)
+                _initChapterId += removeFirst ? 1 : -1;
         }
     };
     trim();
     MapTemplate* page = CurrentPage();
-    if (!page) return;
+    if (!page)
+        return;
     if (playScrollEffect && center) {
         center->enabled(false);
         center->onFinished.Remove(this, &ChapterInfoView::OnCenter);
@@ -380,26 +425,32 @@ void ChapterInfoView::SwitchChapter(bool playScrollEffect) {
         center->enabled(true);
         center->CenterOn(page->gameObject());
     } else {
-        if (sv) sv->MoveRelative({-static_cast<float>(_currentIndex) * (gd ? gd->cellWidth : 0.0f), 0, 0});
-        if (center) center->enabled(true);
+        if (sv)
+            sv->MoveRelative({-static_cast<float>(_currentIndex) * (gd ? gd->cellWidth : 0.0f), 0, 0});
+        if (center)
+            center->enabled(true);
     }
     const auto& chapter = page->ChapterInfo();
     if (lbChapterName && chapter && chapter->data)
-        lbChapterName->text(Language::GetLanguageById(14841001, chapter->data->chapterID,
-                                                      Language::GetLanguageById(chapter->data->nameUIWordsID)));
+        lbChapterName->text(Language::GetLanguageById(
+            14841001, chapter->data->chapterID, Language::GetLanguageById(chapter->data->nameUIWordsID)));
     const EMapSubType track = Track();
     if (page->ShouldRefreshWhenVisible()) {
         page->RefreshBackGround(track);
-        if (track != EMapSubType::Legend) page->RefreshNodes();
+        if (track != EMapSubType::Legend)
+            page->RefreshNodes();
     }
     const uint32_t maxChapter = Game::GameData::GetGameData().maxChapterID;
     const uint32_t current = GetCurrentChapterViewId();
     if (_currentIndex == static_cast<int32_t>(templates.size()) - 1 && current < maxChapter) {
-        const Engine::Vector3 at = page->gameObject()->localPosition() + Engine::Vector3{UI::UIUtil::REAL_SCREEN_WIDTH, 0, 0};
-        if (MapTemplate* added = NewPage(_initChapterId + static_cast<uint32_t>(_currentIndex) + 1, at, false))
+        const Engine::Vector3 at =
+            page->gameObject()->localPosition() + Engine::Vector3{UI::UIUtil::REAL_SCREEN_WIDTH, 0, 0};
+        if (MapTemplate* added =
+                NewPage(_initChapterId + static_cast<uint32_t>(_currentIndex) + 1, at, false))
             added->MarkAsShouldRefresh();
     } else if (_currentIndex == 0 && current > 1) {
-        const Engine::Vector3 at = page->gameObject()->localPosition() - Engine::Vector3{UI::UIUtil::REAL_SCREEN_WIDTH, 0, 0};
+        const Engine::Vector3 at =
+            page->gameObject()->localPosition() - Engine::Vector3{UI::UIUtil::REAL_SCREEN_WIDTH, 0, 0};
         if (MapTemplate* added = NewPage(_initChapterId - 1, at, true)) {
             --_initChapterId;
             added->MarkAsShouldRefresh();
@@ -417,7 +468,8 @@ void ChapterInfoView::SwitchChapter(bool playScrollEffect) {
 
 void ChapterInfoView::OnCenter() {
     if (Track() == EMapSubType::Legend)
-        if (MapTemplate* page = CurrentPage(); page && page->ShouldRefreshWhenVisible()) page->RefreshNodes();
+        if (MapTemplate* page = CurrentPage(); page && page->ShouldRefreshWhenVisible())
+            page->RefreshNodes();
     if (center) {
         center->onFinished.Remove(this, &ChapterInfoView::OnCenter);
         center->enabled(true);
@@ -426,40 +478,50 @@ void ChapterInfoView::OnCenter() {
 }
 
 void ChapterInfoView::ClickPageLeft() {
-    if (!spLeftBtn || SameColor(spLeftBtn->color(), UI::UIUtil::BTN_DISABLE_COLOR)) return;
+    if (!spLeftBtn || SameColor(spLeftBtn->color(), UI::UIUtil::BTN_DISABLE_COLOR))
+        return;
     _currentIndex = std::max(0, _currentIndex - 1);
     SwitchChapter(true);
     const int32_t count = static_cast<int32_t>(templates.size());
-    if (_currentIndex + 2 < count && templates[_currentIndex + 2]) templates[_currentIndex + 2]->gameObject()->SetActive(false);
-    if (_currentIndex - 1 >= 0 && templates[_currentIndex - 1]) templates[_currentIndex - 1]->gameObject()->SetActive(true);
+    if (_currentIndex + 2 < count && templates[_currentIndex + 2])
+        templates[_currentIndex + 2]->gameObject()->SetActive(false);
+    if (_currentIndex - 1 >= 0 && templates[_currentIndex - 1])
+        templates[_currentIndex - 1]->gameObject()->SetActive(true);
 }
 
 void ChapterInfoView::ClickPageRight() {
-    if (!spRightBtn || SameColor(spRightBtn->color(), UI::UIUtil::BTN_DISABLE_COLOR)) return;
+    if (!spRightBtn || SameColor(spRightBtn->color(), UI::UIUtil::BTN_DISABLE_COLOR))
+        return;
     _currentIndex = std::min(_currentIndex + 1, static_cast<int32_t>(templates.size()) - 1);
     SwitchChapter(true);
     const int32_t count = static_cast<int32_t>(templates.size());
-    if (_currentIndex + 1 < count && templates[_currentIndex + 1]) templates[_currentIndex + 1]->gameObject()->SetActive(true);
-    if (_currentIndex - 2 >= 0 && templates[_currentIndex - 2]) templates[_currentIndex - 2]->gameObject()->SetActive(false);
+    if (_currentIndex + 1 < count && templates[_currentIndex + 1])
+        templates[_currentIndex + 1]->gameObject()->SetActive(true);
+    if (_currentIndex - 2 >= 0 && templates[_currentIndex - 2])
+        templates[_currentIndex - 2]->gameObject()->SetActive(false);
     Post(NEW_HAND_SWITCHED_TO_NEXT_CHAPTER);
 }
 
 void ChapterInfoView::RefreshPageButton() {
     const uint32_t current = GetCurrentChapterViewId();
-    if (spLeftBtn) spLeftBtn->color(current <= 1 ? UI::UIUtil::BTN_DISABLE_COLOR : UI::UIUtil::BTN_ENABLE_COLOR);
+    if (spLeftBtn)
+        spLeftBtn->color(current <= 1 ? UI::UIUtil::BTN_DISABLE_COLOR : UI::UIUtil::BTN_ENABLE_COLOR);
     MapProxy* proxy = MapProxy::Instance();
     const uint32_t highest = proxy ? proxy->GetMaxUnlockedChapterId(Track()) : 0;
     const bool last = current == highest || current == Game::GameData::GetGameData().maxChapterID;
-    if (spRightBtn) spRightBtn->color(last ? UI::UIUtil::BTN_DISABLE_COLOR : UI::UIUtil::BTN_ENABLE_COLOR);
+    if (spRightBtn)
+        spRightBtn->color(last ? UI::UIUtil::BTN_DISABLE_COLOR : UI::UIUtil::BTN_ENABLE_COLOR);
     shouldCheckBattleFinger = true;
 }
 
 void ChapterInfoView::SetMapSubType(EMapSubType type) {
     MapController* controller = Controller_();
-    if (!controller || type == controller->DefaultMapType()) return;
+    if (!controller || type == controller->DefaultMapType())
+        return;
     controller->SetCurrentMapType(type);
     RefreshEpicBossHint();
-    if (MapTemplate* page = CurrentPage(); page && chestNode) chestNode->RefreshProgress(page->ChapterInfo().get(), type);
+    if (MapTemplate* page = CurrentPage(); page && chestNode)
+        chestNode->RefreshProgress(page->ChapterInfo().get(), type);
     RefreshChallengeLetter();
     controller->RefreshDefaultChapterId();
     RefreshChapters(true);
@@ -467,39 +529,51 @@ void ChapterInfoView::SetMapSubType(EMapSubType type) {
     Post(NEW_HAND_SWITCHED_MODE);
 }
 
-void ChapterInfoView::ClickSwitchNormal() { SetMapSubType(EMapSubType::Normal); }
+void ChapterInfoView::ClickSwitchNormal() {
+    SetMapSubType(EMapSubType::Normal);
+}
 void ChapterInfoView::ClickSwitchElite() {
-    if (IsOpen(Game::FunctionType::Elite, true)) SetMapSubType(EMapSubType::Hard);
+    if (IsOpen(Game::FunctionType::Elite, true))
+        SetMapSubType(EMapSubType::Hard);
 }
 void ChapterInfoView::ClickSwitchEpic() {
-    if (IsOpen(Game::FunctionType::Epic, true)) SetMapSubType(EMapSubType::Epic);
+    if (IsOpen(Game::FunctionType::Epic, true))
+        SetMapSubType(EMapSubType::Epic);
 }
 void ChapterInfoView::ClickSwitchLegend() {
-    if (IsOpen(Game::FunctionType::Legend, true)) SetMapSubType(EMapSubType::Legend);
+    if (IsOpen(Game::FunctionType::Legend, true))
+        SetMapSubType(EMapSubType::Legend);
 }
 
 void ChapterInfoView::RefreshFuncButtons() {
     auto caption = [this](size_t i) { return i < lbSubTypeBtns.size() ? lbSubTypeBtns[i].get() : nullptr; };
     const bool elite = IsOpen(Game::FunctionType::Elite, false);
-    if (btnElite) UI::UIUtil::ChangeButtonColor(elite, btnElite.get());
-    if (Engine::UILabel* label = caption(1)) label->effectColor = elite ? NEW_CHAPTER_COLOR_YELLOW : Engine::Color::black();
+    if (btnElite)
+        UI::UIUtil::ChangeButtonColor(elite, btnElite.get());
+    if (Engine::UILabel* label = caption(1))
+        label->effectColor = elite ? NEW_CHAPTER_COLOR_YELLOW : Engine::Color::black();
     const bool epic = IsOpen(Game::FunctionType::Epic, false);
     if (btnEpic) {
-        if (epic) UI::UIUtil::ChangeButtonColor(true, btnEpic.get());
+        if (epic)
+            UI::UIUtil::ChangeButtonColor(true, btnEpic.get());
         btnEpic->SetActive(epic);
     }
     const bool legend = IsOpen(Game::FunctionType::Legend, false);
-    if (btnLegend) UI::UIUtil::ChangeButtonColor(legend, btnLegend.get());
-    if (Engine::UILabel* label = caption(3)) label->effectColor = legend ? NEW_CHAPTER_COLOR_ORANGE : Engine::Color::black();
+    if (btnLegend)
+        UI::UIUtil::ChangeButtonColor(legend, btnLegend.get());
+    if (Engine::UILabel* label = caption(3))
+        label->effectColor = legend ? NEW_CHAPTER_COLOR_ORANGE : Engine::Color::black();
 }
 
 void ChapterInfoView::SetBaseResHandler(Game::EBaseResType type, uint32_t, uint32_t) {
-    if (type == Game::EBaseResType::Level || type == Game::EBaseResType::VipLevel) RefreshFuncButtons();
+    if (type == Game::EBaseResType::Level || type == Game::EBaseResType::VipLevel)
+        RefreshFuncButtons();
 }
 
 void ChapterInfoView::RefreshRemainTimes() {
     MapProxy* proxy = MapProxy::Instance();
-    if (!proxy || !remainTimesNode) return;
+    if (!proxy || !remainTimesNode)
+        return;
     uint32_t remain = 0, total = 0;
     bool show = false;
     const EMapSubType track = Track();
@@ -508,60 +582,75 @@ void ChapterInfoView::RefreshRemainTimes() {
         remainTimesNode->SetActive(false);
     } else if (track == EMapSubType::Hard) {
         remainTimesNode->SetActive(false);
-        if (lbRemainTimes) lbRemainTimes->text("");
+        if (lbRemainTimes)
+            lbRemainTimes->text("");
     } else {
         remainTimesNode->SetActive(true);
-        if (lbRemainTimes) lbRemainTimes->text(Language::GetLanguageById(14840050, remain, total));
+        if (lbRemainTimes)
+            lbRemainTimes->text(Language::GetLanguageById(14840050, remain, total));
     }
 }
 
 void ChapterInfoView::RefreshChallengeLetter() {
     RefreshReminder();
-    if (!goChallengeLetterBtn) return;
+    if (!goChallengeLetterBtn)
+        return;
     MapTemplate* page = CurrentPage();
     MapProxy* proxy = MapProxy::Instance();
     const auto& chapter = page ? page->ChapterInfo() : nullptr;
     const bool show = Track() == EMapSubType::Normal && chapter && chapter->data && proxy &&
-                      chapter->ChallengeMapReached() && chapter->ChallengeMapId() != proxy->UnlockedEffStageId();
+                      chapter->ChallengeMapReached() &&
+                      chapter->ChallengeMapId() != proxy->UnlockedEffStageId();
     goChallengeLetterBtn->SetActive(show);
-    if (show && lbChallengeLetterTitle) lbChallengeLetterTitle->text(Language::GetLanguageById(chapter->data->challengeTitleId));
+    if (show && lbChallengeLetterTitle)
+        lbChallengeLetterTitle->text(Language::GetLanguageById(chapter->data->challengeTitleId));
 }
 
 void ChapterInfoView::RefreshEpicBossHint() {
     MapProxy* proxy = MapProxy::Instance();
     const EMapSubType bossTrack =
         Game::GameData::GetGameData().epicBossBelongToEpic != 0 ? EMapSubType::Legend : EMapSubType::Epic;
-    const bool onTrack = proxy && Track() == bossTrack && !proxy->EpicBossList().empty() && proxy->ExistsEpicBoss();
+    const bool onTrack =
+        proxy && Track() == bossTrack && !proxy->EpicBossList().empty() && proxy->ExistsEpicBoss();
     if (!onTrack) {
-        if (goEpicBossHint) goEpicBossHint->SetActive(false);
-        if (goEpicBossHint2) goEpicBossHint2->SetActive(false);
+        if (goEpicBossHint)
+            goEpicBossHint->SetActive(false);
+        if (goEpicBossHint2)
+            goEpicBossHint2->SetActive(false);
         return;
     }
-    if (goEpicBossHint) goEpicBossHint->SetActive(true);
+    if (goEpicBossHint)
+        goEpicBossHint->SetActive(true);
     const Model::EpicBossInfo* boss = proxy->GetEpicBossByChapterId(GetCurrentChapterViewId());
     if (!boss || boss->Defeated()) {
-        if (goEpicBossHint2) goEpicBossHint2->SetActive(false);
+        if (goEpicBossHint2)
+            goEpicBossHint2->SetActive(false);
         return;
     }
-    if (goEpicBossHint2) goEpicBossHint2->SetActive(true);
+    if (goEpicBossHint2)
+        goEpicBossHint2->SetActive(true);
     if (epicBossIconNode) {
         if (UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(epicBossIconNode.get(), true))
             if (auto monster = Hero::Model::MonsterData::GetMonsterData(boss->BossId()))
                 icon->SetResInfo(boss->BossQuality(), monster->iconAtlas, monster->iconName);
     }
-    if (lbEpicBossName) lbEpicBossName->text(boss->BossName());
+    if (lbEpicBossName)
+        lbEpicBossName->text(boss->BossName());
 }
 
 void ChapterInfoView::RefreshEpicBossReminder() {
     MapProxy* proxy = MapProxy::Instance();
     const bool exists = proxy && proxy->ExistsEpicBoss();
     const bool legend = Game::GameData::GetGameData().epicBossBelongToEpic != 0;
-    if (goLegendReminder) goLegendReminder->SetActive(legend && exists);
-    if (goEpicReminder) goEpicReminder->SetActive(!legend && exists);
+    if (goLegendReminder)
+        goLegendReminder->SetActive(legend && exists);
+    if (goEpicReminder)
+        goEpicReminder->SetActive(!legend && exists);
 }
 
 void ChapterInfoView::ShowUnlockingChapterEffect() {
-    if (goUnlockChapterEffect) goUnlockChapterEffect->SetActive(true);
+    if (goUnlockChapterEffect)
+        goUnlockChapterEffect->SetActive(true);
     RefreshReminder();
     StartCoroutine(DelaySwitchChapterToDefault(), "DelaySwitchChapterToDefault");
 }
@@ -570,40 +659,49 @@ Engine::Task ChapterInfoView::DelaySwitchChapterToDefault() {
     co_await Engine::WaitSeconds(0.2);
     UI::Alert::FlyWordsProperty(Language::GetLanguageById(14849002));
     co_await Engine::WaitSeconds(0.5);
-    if (MapController* controller = Controller_()) controller->TryShowChallengeLetter(GetCurrentChapterViewId(), true);
+    if (MapController* controller = Controller_())
+        controller->TryShowChallengeLetter(GetCurrentChapterViewId(), true);
     Post(NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP);
 }
 
 void ChapterInfoView::ClickChallengeLetter() {
     MapProxy* proxy = MapProxy::Instance();
-    if (proxy && proxy->isAutoCarry) return;
-    if (MapController* controller = Controller_()) controller->TryShowChallengeLetter(GetCurrentChapterViewId(), false);
+    if (proxy && proxy->isAutoCarry)
+        return;
+    if (MapController* controller = Controller_())
+        controller->TryShowChallengeLetter(GetCurrentChapterViewId(), false);
 }
 
 void ChapterInfoView::ClickOpenEpicBossStageView() {
     MapProxy* proxy = MapProxy::Instance();
-    if (!proxy) return;
+    if (!proxy)
+        return;
     const int32_t index = proxy->GetEpicBossIndexByChapterId(GetCurrentChapterViewId());
     if (index >= 0)
-        if (MapController* controller = Controller_()) controller->TryOpenEpicBossStageView(index);
+        if (MapController* controller = Controller_())
+            controller->TryOpenEpicBossStageView(index);
 }
 
 void ChapterInfoView::ClickOpenEpicBossView() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Open(EPIC_BOSS_LIST_VIEW);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open(EPIC_BOSS_LIST_VIEW);
 }
 
 void ChapterInfoView::ClickAchievableHandler() {
     // A fresh store reads the auto-sweep choice from the preference again.
     Controller::ChapterAchievableController::DropInstance();
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Open(ACHIEVABLE_VIEW);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open(ACHIEVABLE_VIEW);
 }
 
 void ChapterInfoView::ClickChapterChest(int32_t index) {
-    if (!chestNode || index < 0 || index >= static_cast<int32_t>(chestNode->chestSubViews.size())) return;
+    if (!chestNode || index < 0 || index >= static_cast<int32_t>(chestNode->chestSubViews.size()))
+        return;
     ChapterChestSubView* chest = chestNode->chestSubViews[index].get();
     MapTemplate* page = CurrentPage();
     MapController* controller = Controller_();
-    if (!chest || !page || !page->ChapterInfo() || !controller) return;
+    if (!chest || !page || !page->ChapterInfo() || !controller)
+        return;
     switch (chest->Stat()) {
         case ChapterChestSubView::StatCanOpen:
             controller->SendRetrieveChapterRewardReq(page->ChapterInfo()->ChapterId(), chest->Index(),
@@ -626,26 +724,31 @@ void ChapterInfoView::ClickAutoCarryBtn() {
     const uint32_t level = game ? game->GetBaseRes(Game::EBaseResType::Level) : 0;
     const uint32_t vip = game ? game->GetBaseRes(Game::EBaseResType::VipLevel) : 0;
     if (!row || (level < row->playerLevel && vip < row->vipLevel)) {
-        UI::Alert::FlyWordErr(Language::GetLanguageById(10040408, row ? row->playerLevel : 0, row ? row->vipLevel : 0));
+        UI::Alert::FlyWordErr(
+            Language::GetLanguageById(10040408, row ? row->playerLevel : 0, row ? row->vipLevel : 0));
         return;
     }
     // The treasure alert with its stamina-item option belongs to a later part of the client: a plain
     // confirmation starts auto-advance without using stamina items.
     Engine::Ref<ChapterInfoView> self(this);
-    UI::Alert::Confirm("", Language::GetLanguageById(18020002), Language::GetLanguageById(10110006), "",
-                       [self] {
-                           if (self) self->StartAutoCarry(false);
-                       },
-                       [] {});
+    UI::Alert::Confirm(
+        "", Language::GetLanguageById(18020002), Language::GetLanguageById(10110006), "",
+        [self] {
+            if (self)
+                self->StartAutoCarry(false);
+        },
+        [] {});
 }
 
 void ChapterInfoView::StartAutoCarry(bool autoUse) {
     MapProxy* proxy = MapProxy::Instance();
     MapController* controller = Controller_();
-    if (!proxy || !controller) return;
+    if (!proxy || !controller)
+        return;
     proxy->isAutoUse = autoUse;
     auto stage = proxy->GetMapInfo(proxy->GetMaxUnlockedMapId(Track()), false);
-    if (!stage || !stage->data) return;
+    if (!stage || !stage->data)
+        return;
     const auto& cost = stage->data->tokenCostRes;
     if (cost && cost->count > 0 && UI::GameResUtil::GetGameResCount(*cost) / cost->count == 0) {
         if (autoUse)
@@ -670,7 +773,8 @@ Engine::SceneObject* ChapterInfoView::GetStageChestAtIndex(int32_t index) const 
     return page ? page->GetStageChestAtIndex(index) : nullptr;
 }
 Engine::SceneObject* ChapterInfoView::GetChapterChestAtIndex(int32_t index) const {
-    if (!chestNode || index < 0 || index >= static_cast<int32_t>(chestNode->chestSubViews.size())) return nullptr;
+    if (!chestNode || index < 0 || index >= static_cast<int32_t>(chestNode->chestSubViews.size()))
+        return nullptr;
     ChapterChestSubView* chest = chestNode->chestSubViews[index].get();
     return chest && chest->Stat() == ChapterChestSubView::StatCanOpen ? chest->gameObject() : nullptr;
 }

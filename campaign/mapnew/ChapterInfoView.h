@@ -111,10 +111,12 @@ public:
     Engine::Ref<Engine::SceneObject> btnElite, btnEpic, btnLegend;
     Engine::Ref<ChapterChestSubNode> chestNode;
     Engine::Ref<Engine::UISprite> spLeftBtn, spRightBtn;
-    Engine::Ref<Engine::SceneObject> goUnlockChapterEffect, goChallengeLetterBtn, remainTimesNode, achievableReminder;
+    Engine::Ref<Engine::SceneObject> goUnlockChapterEffect, goChallengeLetterBtn, remainTimesNode,
+        achievableReminder;
     Engine::Ref<Engine::SceneObject> goEpicBossHint, goEpicBossHint2, epicBossIconNode, goEpicReminder,
         goLegendReminder;
-    Engine::Ref<Engine::UILabel> labelAchievable, lbEpicBossHint, lbEpicBossName, lbEpicBossHintWord, lvAutoCarry;
+    Engine::Ref<Engine::UILabel> labelAchievable, lbEpicBossHint, lbEpicBossName, lbEpicBossHintWord,
+        lvAutoCarry;
     Engine::Ref<Engine::UISprite> m_AutoCarrySprite;
 
     Engine::Ref<Engine::SceneObject> _newestMapOne, _newestMapTwo, _newestMapThree;

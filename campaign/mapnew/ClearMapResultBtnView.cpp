@@ -24,20 +24,26 @@ void ClearMapResultBtnView::Awake() {
     timesLabel = Engine::UIBinder(self).TryGet<Engine::UILabel>("timesLabel");
     expNode = self->Find("rewardBaseResTable/expNode");
     goldNode = self->Find("rewardBaseResTable/goldNode");
-    expValueLabel = Engine::UIBinder(self).TryGet<Engine::UILabel>("rewardBaseResTable/expNode/expValueLabel");
-    goldValueLabel = Engine::UIBinder(self).TryGet<Engine::UILabel>("rewardBaseResTable/goldNode/goldValueLabel");
+    expValueLabel =
+        Engine::UIBinder(self).TryGet<Engine::UILabel>("rewardBaseResTable/expNode/expValueLabel");
+    goldValueLabel =
+        Engine::UIBinder(self).TryGet<Engine::UILabel>("rewardBaseResTable/goldNode/goldValueLabel");
     rewardBaseResTable = Engine::UIBinder(self).TryGet<Engine::UITable>("rewardBaseResTable");
     rewardItemGrid = Engine::UIBinder(self).TryGet<Engine::UIGrid>("rewardItemGrid");
     noRewardLabel = Engine::UIBinder(self).TryGet<Engine::UILabel>("noRewardLabel");
 }
 
 void ClearMapResultBtnView::Start() {
-    if (noRewardLabel) noRewardLabel->text(Language::GetLanguageById(isGuaJi ? 14844039 : 10170029));
+    if (noRewardLabel)
+        noRewardLabel->text(Language::GetLanguageById(isGuaJi ? 14844039 : 10170029));
     for (Engine::SceneObject* p = gameObject()->parent(); p; p = p->parent()) {
-        if (!grid) grid = p->GetComponent<Engine::UIGrid>();
-        if (!scrollview) scrollview = p->GetComponent<Engine::UIScrollView>();
+        if (!grid)
+            grid = p->GetComponent<Engine::UIGrid>();
+        if (!scrollview)
+            scrollview = p->GetComponent<Engine::UIScrollView>();
     }
-    if (grid) grid->Reposition();
+    if (grid)
+        grid->Reposition();
     if (scrollview && grid) {
         auto* panel = scrollview->gameObject()->GetComponent<Engine::UIPanel>();
         const float content = static_cast<float>(grid->gameObject()->childCount()) * grid->cellHeight;
@@ -46,15 +52,20 @@ void ClearMapResultBtnView::Start() {
     }
 }
 
-void ClearMapResultBtnView::setData(const std::string& times, const std::vector<Game::GameResData>& gameResDataList,
+void ClearMapResultBtnView::setData(const std::string& times,
+                                    const std::vector<Game::GameResData>& gameResDataList,
                                     int32_t displayIconFormt, bool guaJi) {
     isGuaJi = guaJi;
-    if (timesLabel) timesLabel->text(times);
-    if (expNode) expNode->SetActive(true);
-    if (goldNode) goldNode->SetActive(true);
+    if (timesLabel)
+        timesLabel->text(times);
+    if (expNode)
+        expNode->SetActive(true);
+    if (goldNode)
+        goldNode->SetActive(true);
     m_items.clear();
     for (const Game::GameResData& res : gameResDataList) {
-        if (res.eGameResType == Game::EGameResType::RES && res.subId == static_cast<uint32_t>(Game::EBaseResType::Gold) && goldNode)
+        if (res.eGameResType == Game::EGameResType::RES &&
+            res.subId == static_cast<uint32_t>(Game::EBaseResType::Gold) && goldNode)
             goldValue = static_cast<uint32_t>(res.count);
         else if (res.eGameResType == Game::EGameResType::RES &&
                  res.subId == static_cast<uint32_t>(Game::EBaseResType::Exp) && expNode)
@@ -63,8 +74,10 @@ void ClearMapResultBtnView::setData(const std::string& times, const std::vector<
             m_items.push_back(res);
     }
     ShowValues();
-    for (size_t i = 0; i < m_items.size(); ++i) CloneDropItemButton(m_items[i], i, i + 1 == m_items.size(), displayIconFormt);
-    if (noRewardLabel) noRewardLabel->gameObject()->SetActive(m_items.empty());
+    for (size_t i = 0; i < m_items.size(); ++i)
+        CloneDropItemButton(m_items[i], i, i + 1 == m_items.size(), displayIconFormt);
+    if (noRewardLabel)
+        noRewardLabel->gameObject()->SetActive(m_items.empty());
     if (clearMapView) {
         clearMapView->RefreshExpBar();
         OnShowComplete();
@@ -73,27 +86,35 @@ void ClearMapResultBtnView::setData(const std::string& times, const std::vector<
 
 void ClearMapResultBtnView::ShowValues() {
     // The guild's share of the exp is not part of this client: the whole amount is the base.
-    if (expValueLabel) expValueLabel->text(std::to_string(expValue));
-    if (goldValueLabel) goldValueLabel->text(std::to_string(goldValue));
-    if (rewardBaseResTable) rewardBaseResTable->Reposition();
+    if (expValueLabel)
+        expValueLabel->text(std::to_string(expValue));
+    if (goldValueLabel)
+        goldValueLabel->text(std::to_string(goldValue));
+    if (rewardBaseResTable)
+        rewardBaseResTable->Reposition();
 }
 
-void ClearMapResultBtnView::CloneDropItemButton(const Game::GameResData& gameResData, size_t, bool, int32_t displayIconFormt) {
-    if (!rewardItemGrid) return;
+void ClearMapResultBtnView::CloneDropItemButton(const Game::GameResData& gameResData, size_t, bool,
+                                                int32_t displayIconFormt) {
+    if (!rewardItemGrid)
+        return;
     UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(rewardItemGrid->gameObject());
-    if (!icon) return;
+    if (!icon)
+        return;
     icon->Scale(75);
     icon->isEnabledCollider = true;
     icon->isShowTip = true;
     icon->isShowCount = true;
     Game::GameResData shown = gameResData;
-    if (displayIconFormt == 0 && !shown.critMark.empty()) shown.critMark = Language::GetLanguageById(15005005) + shown.critMark;
+    if (displayIconFormt == 0 && !shown.critMark.empty())
+        shown.critMark = Language::GetLanguageById(15005005) + shown.critMark;
     icon->GameResData(shown);
     rewardItemGrid->Reposition();
 }
 
 void ClearMapResultBtnView::OnShowComplete() {
-    if (clearMapView) clearMapView->OnCurrentClearFinish();
+    if (clearMapView)
+        clearMapView->OnCurrentClearFinish();
 }
 
 }  // namespace Zel::MapNew::View

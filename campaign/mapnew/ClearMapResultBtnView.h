@@ -48,7 +48,8 @@ protected:
 
 private:
     void ShowValues();
-    void CloneDropItemButton(const Game::GameResData& gameResData, size_t index, bool isLast, int32_t displayIconFormt);
+    void CloneDropItemButton(const Game::GameResData& gameResData, size_t index, bool isLast,
+                             int32_t displayIconFormt);
     void OnShowComplete();
 
     std::vector<Game::GameResData> m_items;

@@ -6,6 +6,7 @@
 #include "campaign/mapnew/ChapterAchievableController.h"
 #include "campaign/mapnew/ChapterInfo.h"
 #include "campaign/mapnew/ClearMapResultBtnView.h"
+#include "campaign/mapnew/EBattleReqType.h"
 #include "campaign/mapnew/MapController.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "engine/ui/UIBinder.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/UIScrollView.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
-#include "campaign/mapnew/EBattleReqType.h"
 #include "game/GameProxy.h"
 #include "game/PlayerExpData.h"
 #include "ui/Alert.h"
@@ -37,7 +37,8 @@ uint32_t PlayerRes(EBaseResType type) {
 
 // How many times the player can pay the cost; a stage without a cost (or a cost of 0) never runs short.
 uint64_t Affordable(const std::optional<Game::GameResData>& cost, uint64_t held) {
-    if (!cost || cost->count == 0) return UINT32_MAX;
+    if (!cost || cost->count == 0)
+        return UINT32_MAX;
     return held / cost->count;
 }
 }  // namespace
@@ -65,7 +66,8 @@ void ClearMapView::Start() {
         c->onClearMapRetDelegate.Add(this, &ClearMapView::Proc_ChallengeRet);
         c->onClearMapResDelegate.Add(this, &ClearMapView::Proc_ChallengeRes);
     }
-    if (Game::GameProxy* game = Game::GameProxy::Instance()) game->setBaseResHandler.Add(this, &ClearMapView::Proc_PlayerLvUp);
+    if (Game::GameProxy* game = Game::GameProxy::Instance())
+        game->setBaseResHandler.Add(this, &ClearMapView::Proc_PlayerLvUp);
     _subscribed = true;
     Init();
 }
@@ -90,53 +92,71 @@ Engine::SceneObject* ClearMapView::FinishButton() const {
 void ClearMapView::Init() {
     _prevLevel = PlayerRes(EBaseResType::Level);
     _prevExp = PlayerRes(EBaseResType::Exp);
-    if (m_lbTitle) m_lbTitle->text(Language::GetLanguageById(10170027));
-    if (m_lbClearFinish) m_lbClearFinish->text(Language::GetLanguageById(10170052));
-    if (Engine::SceneObject* button = FinishButton()) button->SetActive(false);
-    if (m_Mask) m_Mask->SetActive(true);
+    if (m_lbTitle)
+        m_lbTitle->text(Language::GetLanguageById(10170027));
+    if (m_lbClearFinish)
+        m_lbClearFinish->text(Language::GetLanguageById(10170052));
+    if (Engine::SceneObject* button = FinishButton())
+        button->SetActive(false);
+    if (m_Mask)
+        m_Mask->SetActive(true);
     baozi = m_goCore ? m_goCore->Find("baozi") : nullptr;
-    baozi_num = baozi ? Engine::UIBinder(baozi.get()).TryGet<Engine::UILabel>("Label_num") : Engine::Ref<Engine::UILabel>();
+    baozi_num = baozi ? Engine::UIBinder(baozi.get()).TryGet<Engine::UILabel>("Label_num")
+                      : Engine::Ref<Engine::UILabel>();
     showBaoziNum();
     SetPlayerLvAndExp();
     if (!isGuaJi) {
-        if (baozi) baozi->SetActive(false);
+        if (baozi)
+            baozi->SetActive(false);
         return;
     }
     showBaozi();
-    if (Engine::SceneObject* button = FinishButton()) button->SetActive(true);
-    if (m_lbClearFinish) m_lbClearFinish->text(Language::GetLanguageById(14844040));
+    if (Engine::SceneObject* button = FinishButton())
+        button->SetActive(true);
+    if (m_lbClearFinish)
+        m_lbClearFinish->text(Language::GetLanguageById(14844040));
     nextMap();
 }
 
 void ClearMapView::showBaoziNum() {
-    if (!baozi_num) return;
+    if (!baozi_num)
+        return;
     const uint64_t held = UI::GameResUtil::GetGameResCount({Game::EGameResType::ITEM, BAOZI_ID, 1});
     baozi_num->text(std::to_string(held));
 }
 
 void ClearMapView::showBaozi() {
-    if (!baozi) return;
+    if (!baozi)
+        return;
     if (auto surplus = Engine::UIBinder(baozi.get()).TryGet<Engine::UILabel>("Label_surplus"))
         surplus->text(Language::GetLanguageById(
-            14700410, UI::GameResUtil::GetGameResColorName({Game::EGameResType::ITEM, BAOZI_ID, 1},
-                                                           UI::GameResUtil::GetGameResColor({Game::EGameResType::ITEM, BAOZI_ID, 1}))));
+            14700410, UI::GameResUtil::GetGameResColorName(
+                          {Game::EGameResType::ITEM, BAOZI_ID, 1},
+                          UI::GameResUtil::GetGameResColor({Game::EGameResType::ITEM, BAOZI_ID, 1}))));
     baozi->SetActive(true);
 }
 
 void ClearMapView::SetPlayerLvAndExp() {
-    if (m_gdClearMapResult) m_gdClearMapResult->Reposition();
-    if (svClearMapResult) svClearMapResult->ResetPosition();
-    if (playerLvLabel) playerLvLabel->text(Language::GetLanguageById(10180005, _prevLevel));
+    if (m_gdClearMapResult)
+        m_gdClearMapResult->Reposition();
+    if (svClearMapResult)
+        svClearMapResult->ResetPosition();
+    if (playerLvLabel)
+        playerLvLabel->text(Language::GetLanguageById(10180005, _prevLevel));
     auto row = Game::PlayerExpData::GetPlayerExpData(_prevLevel);
-    if (playerExpBar) playerExpBar->value(row && row->playerExp > 0 ? static_cast<float>(_prevExp) / row->playerExp : 0.0f);
+    if (playerExpBar)
+        playerExpBar->value(row && row->playerExp > 0 ? static_cast<float>(_prevExp) / row->playerExp : 0.0f);
 }
 
 void ClearMapView::RefreshExpBar() {
     const uint32_t level = PlayerRes(EBaseResType::Level);
-    if (playerLvLabel) playerLvLabel->text(Language::GetLanguageById(10180005, level));
+    if (playerLvLabel)
+        playerLvLabel->text(Language::GetLanguageById(10180005, level));
     auto row = Game::PlayerExpData::GetPlayerExpData(level);
     if (playerExpBar)
-        playerExpBar->value(row && row->playerExp > 0 ? static_cast<float>(PlayerRes(EBaseResType::Exp)) / row->playerExp : 0.0f);
+        playerExpBar->value(row && row->playerExp > 0
+                                ? static_cast<float>(PlayerRes(EBaseResType::Exp)) / row->playerExp
+                                : 0.0f);
 }
 
 void ClearMapView::SetBaseData(std::shared_ptr<Model::MapInfo> stage, uint32_t target) {
@@ -166,7 +186,8 @@ void ClearMapView::StartNextClear() {
     _prevExp = PlayerRes(EBaseResType::Exp);
     // A single-stage sweep is one request for all its sweeps; resuming after a level-up or a notice must not
     // send a second one the player never asked for.
-    if (!isGuaJi && m_currentClearTimes > 0) return;
+    if (!isGuaJi && m_currentClearTimes > 0)
+        return;
     if (m_currentClearTimes < m_targetClearTimes && !m_pause) {
         CancelInvoke("SendClearMapMsg");
         Invoke("SendClearMapMsg", m_clearInterval, [this] { SendClearMapMsg(); });
@@ -174,7 +195,8 @@ void ClearMapView::StartNextClear() {
 }
 
 void ClearMapView::nextMap() {
-    if (!isGuaJi) return;
+    if (!isGuaJi)
+        return;
     if (chapterindex >= 0 && static_cast<size_t>(chapterindex) < allMapids.size() && mapindex >= 0 &&
         static_cast<size_t>(mapindex) < allMapids[chapterindex].size()) {
         StartMap(allChapterids[chapterindex], allMapids[chapterindex][mapindex]);
@@ -233,9 +255,11 @@ void ClearMapView::NoStamina(const Game::GameResData* cost) {
 
 void ClearMapView::SendClearMapMsg() {
     MapController* controller = MapController::Instance();
-    if (!controller || !m_MapInfo || !m_MapInfo->data) return;
+    if (!controller || !m_MapInfo || !m_MapInfo->data)
+        return;
     ++m_currentClearTimes;
-    if (Map::Controller::MapController* formation = Map::Controller::MapController::instance) formation->_Star(3);
+    if (Map::Controller::MapController* formation = Map::Controller::MapController::instance)
+        formation->_Star(3);
     uint32_t times = controller->GetDisplayCanChallengeTimes(*m_MapInfo);
     if (times == 0) {
         nextMap();
@@ -248,26 +272,32 @@ void ClearMapView::SendClearMapMsg() {
         return;
     }
     const uint32_t count = touchTimes != 0 && touchTimes < times ? touchTimes : times;
-    controller->SendMsg_C2S_ChallengeReq(m_MapInfo->data->mapID, count, Game::EBattleReqType::CLEAR_UP, false);
+    controller->SendMsg_C2S_ChallengeReq(m_MapInfo->data->mapID, count, Game::EBattleReqType::CLEAR_UP,
+                                         false);
     controller->SendMsg_C2S_FinishChallenge(1, 3);
 }
 
-void ClearMapView::Proc_ChallengeRet(const std::vector<uint32_t>&, const std::vector<std::vector<Game::GameResData>>& rewardLists) {
+void ClearMapView::Proc_ChallengeRet(const std::vector<uint32_t>&,
+                                     const std::vector<std::vector<Game::GameResData>>& rewardLists) {
     for (const auto& list : rewardLists) initClearMapResultTemp(list);
-    if (!isGuaJi) showCloseBtn();
+    if (!isGuaJi)
+        showCloseBtn();
 }
 
 void ClearMapView::initClearMapResultTemp(const std::vector<Game::GameResData>& list) {
     _clearing = true;
     const uint32_t n = guajiTimes++;
-    if (guajiTimes > 2 && svClearMapResult) svClearMapResult->SetDragAmount(1, 1, false);
+    if (guajiTimes > 2 && svClearMapResult)
+        svClearMapResult->SetDragAmount(1, 1, false);
     if (!m_gdClearMapResult || !m_clearMapResultBtnTemplate) {
         _clearing = false;
         return;
     }
     Engine::SceneObject* grid = m_gdClearMapResult->gameObject();
-    if (static_cast<size_t>(grid->childCount()) >= MAX_ROWS) Engine::SceneObject::DestroyImmediate(grid->GetChild(0));
-    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(m_clearMapResultBtnTemplate->gameObject(), grid);
+    if (static_cast<size_t>(grid->childCount()) >= MAX_ROWS)
+        Engine::SceneObject::DestroyImmediate(grid->GetChild(0));
+    Engine::SceneObject* copy =
+        Engine::SceneObject::Instantiate(m_clearMapResultBtnTemplate->gameObject(), grid);
     copy->name("row_" + std::to_string(guajiTimes));
     copy->localPosition({0, -static_cast<float>(n) * m_gdClearMapResult->cellHeight, 0});
     copy->SetActive(true);
@@ -283,18 +313,21 @@ void ClearMapView::OnCurrentClearFinish() {
     _clearing = false;
     // Closing may destroy this view at once: nothing is touched after it.
     if (!m_pause && _closing)
-        if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PrefabPath);
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            ui->Close(PrefabPath);
 }
 
 void ClearMapView::Proc_ChallengeRes(uint32_t mapId) {
     if (Model::MapProxy* proxy = Model::MapProxy::Instance())
-        if (auto info = proxy->GetMapInfo(mapId, false)) m_MapInfo = info;
+        if (auto info = proxy->GetMapInfo(mapId, false))
+            m_MapInfo = info;
     if (!isGuaJi) {
         showCloseBtn();
         return;
     }
     if (m_currentClearTimes >= m_targetClearTimes) {
-        if (static_cast<size_t>(chapterindex) < allChapterids.size() && static_cast<size_t>(mapindex) < allMapids[chapterindex].size())
+        if (static_cast<size_t>(chapterindex) < allChapterids.size() &&
+            static_cast<size_t>(mapindex) < allMapids[chapterindex].size())
             StartMap(allChapterids[chapterindex], allMapids[chapterindex][mapindex]);
         else
             nextMap();
@@ -304,15 +337,18 @@ void ClearMapView::Proc_ChallengeRes(uint32_t mapId) {
 }
 
 void ClearMapView::Proc_PlayerLvUp(EBaseResType type, uint32_t, uint32_t) {
-    if (type != EBaseResType::Level) return;
+    if (type != EBaseResType::Level)
+        return;
     m_pause = true;
     Engine::Ref<ClearMapView> self(this);
     Game::GameProxy* game = Game::GameProxy::Instance();
     const bool shown = game && game->TriggerLevel([self] {
-        if (self) self->CloseLevelUpView();
+        if (self)
+            self->CloseLevelUpView();
     });
     // No level-up view opened (already shown for this level): nothing would ever resume the run.
-    if (!shown) m_pause = false;
+    if (!shown)
+        m_pause = false;
     RefreshExpBar();
 }
 
@@ -331,23 +367,27 @@ void ClearMapView::autoEat(const Game::GameResData& cost) {
         // Using stamina items needs the item service, which this client does not have yet.
         GameBase::MDebug::LogWarning("auto-sweep: stamina items cannot be used yet; the sweep stops");
     }
-    UI::Alert::ConfirmWithClose("", Language::GetLanguageById(BAOZI_ID) + Language::GetLanguageById(17910029), nullptr,
-                                nullptr);
+    UI::Alert::ConfirmWithClose("", Language::GetLanguageById(BAOZI_ID) + Language::GetLanguageById(17910029),
+                                nullptr, nullptr);
     showCloseBtn();
 }
 
 void ClearMapView::showCloseBtn() {
-    if (Engine::SceneObject* button = FinishButton()) button->SetActive(true);
+    if (Engine::SceneObject* button = FinishButton())
+        button->SetActive(true);
     if (isGuaJi) {
-        if (m_lbClearFinish) m_lbClearFinish->text(Language::GetLanguageById(14844041));
+        if (m_lbClearFinish)
+            m_lbClearFinish->text(Language::GetLanguageById(14844041));
         needstop = false;
     }
-    if (m_Mask) m_Mask->SetActive(false);
+    if (m_Mask)
+        m_Mask->SetActive(false);
 }
 
 void ClearMapView::ClickClose() {
     if (!_clearing) {
-        if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PrefabPath);
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            ui->Close(PrefabPath);
     } else {
         _closing = true;
     }
@@ -361,10 +401,12 @@ void ClearMapView::ClcikClearFinish() {
 void ClearMapView::ClcikStop() {
     if (needstop) {
         m_pause = true;
-        if (m_lbClearFinish) m_lbClearFinish->text(Language::GetLanguageById(14844041));
+        if (m_lbClearFinish)
+            m_lbClearFinish->text(Language::GetLanguageById(14844041));
         CancelInvoke("SendClearMapMsg");
         needstop = false;
-        if (m_Mask) m_Mask->SetActive(false);
+        if (m_Mask)
+            m_Mask->SetActive(false);
         return;
     }
     CancelInvoke("SendClearMapMsg");

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "campaign/mapnew/MapInfo.h"
 #include "engine/Component.h"
@@ -24,8 +24,8 @@ namespace Zel::MapNew::View {
 
 class ClearMapResultBtnView;
 
-// The sweep screen: sends the sweep requests, adds one result row per sweep and stops for a level-up, a lack of
-// stamina or the player. A single-stage sweep sends one request; the auto-sweep walks the stages of the
+// The sweep screen: sends the sweep requests, adds one result row per sweep and stops for a level-up, a lack
+// of stamina or the player. A single-stage sweep sends one request; the auto-sweep walks the stages of the
 // auto-sweep choice one after another.
 class ClearMapView final : public Engine::Component {
     ZEL_COMPONENT(ClearMapView)

@@ -10,7 +10,8 @@ using GameBase::Language::Language;
 EpicBossInfo::EpicBossInfo(const Protocol::EpicBoss& boss) {
     mChapterData = ChapterData::GetChapterData(boss.chapterid());
     mHasDefeated = boss.state() != 0;
-    if (!mChapterData || mChapterData->epicBossMapId.empty()) return;
+    if (!mChapterData || mChapterData->epicBossMapId.empty())
+        return;
     mMapId = boss.mapid();
     const auto& ids = mChapterData->epicBossMapId;
     for (size_t i = 0; i < ids.size(); ++i)

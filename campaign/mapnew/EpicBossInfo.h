@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "campaign/mapnew/ChapterData.h"
 #include "battle/MapData.h"
+#include "campaign/mapnew/ChapterData.h"
 
 namespace Zel::Protocol {
 class EpicBoss;

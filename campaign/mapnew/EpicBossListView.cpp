@@ -1,10 +1,10 @@
 #include "campaign/mapnew/EpicBossListView.h"
-#include "campaign/mapnew/EpicBossTemplate.h"
 
+#include "battle/MapData.h"
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/mapnew/ChapterInfoView.h"
+#include "campaign/mapnew/EpicBossTemplate.h"
 #include "campaign/mapnew/MapController.h"
-#include "battle/MapData.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/mapnew/MapRewardData.h"
 #include "engine/ui/UIBinder.h"
@@ -34,7 +34,8 @@ using GameBase::Language::Language;
 constexpr int UI_LAYER = 5;
 
 void SetText(Engine::UILabel* label, uint32_t word) {
-    if (label) label->text(Language::GetLanguageById(word));
+    if (label)
+        label->text(Language::GetLanguageById(word));
 }
 }  // namespace
 
@@ -50,41 +51,51 @@ void EpicBossListView::Awake() {
     RegisterMessage("OnAnimated", [this](const Engine::MessageArg&) { OnAnimated(); });
     RegisterMessage("ClickHelp", [](const Engine::MessageArg&) { UI::Alert::Help(14849005); });
     RegisterMessage("ClickOpenStage", [this](const Engine::MessageArg& arg) {
-        if (const int* index = std::get_if<int>(&arg)) ClickOpenStage(*index);
+        if (const int* index = std::get_if<int>(&arg))
+            ClickOpenStage(*index);
     });
     BaseView::Awake();
 }
 
 void EpicBossListView::InitFixedObjects() {
-    if (templateObj) templateObj->SetActive(false);
+    if (templateObj)
+        templateObj->SetActive(false);
     SetText(lbTitle.get(), 14844012);
     SetText(lbHint.get(), 14844013);
-    if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && lbTitle) ui->AddEffect(lbTitle->gameObject(), "ui_epicboss", gameObject(), false);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && lbTitle)
+        ui->AddEffect(lbTitle->gameObject(), "ui_epicboss", gameObject(), false);
 }
 
 void EpicBossListView::OnStartProc() {
     ChapterInfoView* screen = ChapterInfoView::Current();
-    const Engine::Vector3 from = screen && screen->goEpicBossHint ? screen->goEpicBossHint->localPosition() : Engine::Vector3{};
-    UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), from, {0, 0, 0}, animationSpeed, gameObject(), "OnAnimated");
+    const Engine::Vector3 from =
+        screen && screen->goEpicBossHint ? screen->goEpicBossHint->localPosition() : Engine::Vector3{};
+    UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), from, {0, 0, 0}, animationSpeed,
+                                gameObject(), "OnAnimated");
 }
 
-void EpicBossListView::OnAnimated() { RefreshList(); }
+void EpicBossListView::OnAnimated() {
+    RefreshList();
+}
 
 void EpicBossListView::RefreshList() {
     const auto* bosses = Model::MapProxy::CurrentEpicBossList();
-    if (!gd || !templateObj || !bosses) return;
+    if (!gd || !templateObj || !bosses)
+        return;
     for (size_t i = 0; i < bosses->size(); ++i) {
         Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templateObj.get(), gd->gameObject());
         copy->name("boss_" + std::to_string(i));
         copy->SetActive(true);
-        if (auto* entry = copy->GetComponent<EpicBossTemplate>()) entry->SetInfo(static_cast<int32_t>(i));
+        if (auto* entry = copy->GetComponent<EpicBossTemplate>())
+            entry->SetInfo(static_cast<int32_t>(i));
         if (auto* button = copy->GetComponentInChildren<Engine::UIButton>(true)) {
             button->onClick.Clear();
             Engine::UILayoutValue::AddMessage(button->onClick, this, "ClickOpenStage", static_cast<int>(i));
         }
     }
     gd->Reposition();
-    if (sv) sv->ResetPosition();
+    if (sv)
+        sv->ResetPosition();
 }
 
 void EpicBossListView::ClickClose() {
@@ -94,7 +105,8 @@ void EpicBossListView::ClickClose() {
 }
 
 void EpicBossListView::ClickOpenStage(int32_t index) {
-    if (MapController* controller = MapController::Instance()) controller->TryOpenEpicBossStageView(index);
+    if (MapController* controller = MapController::Instance())
+        controller->TryOpenEpicBossStageView(index);
 }
 
 }  // namespace Zel::MapNew::View

@@ -1,9 +1,9 @@
 #include "campaign/mapnew/EpicBossStageView.h"
 
+#include "battle/MapData.h"
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/mapnew/ChapterInfoView.h"
 #include "campaign/mapnew/MapController.h"
-#include "battle/MapData.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/mapnew/MapRewardData.h"
 #include "engine/ui/UIBinder.h"
@@ -33,7 +33,8 @@ using GameBase::Language::Language;
 constexpr int UI_LAYER = 5;
 
 void SetText(Engine::UILabel* label, uint32_t word) {
-    if (label) label->text(Language::GetLanguageById(word));
+    if (label)
+        label->text(Language::GetLanguageById(word));
 }
 }  // namespace
 
@@ -77,8 +78,8 @@ void EpicBossStageView::SetData(int32_t index) {
         RefreshUI();
         return;
     }
-    UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), banner->localPosition(), {0, 0, 0}, animationSpeed,
-                                gameObject(), "RefreshUI");
+    UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), banner->localPosition(), {0, 0, 0},
+                                animationSpeed, gameObject(), "RefreshUI");
 }
 
 void EpicBossStageView::SplitRewards(uint32_t rewardId, Game::GameResData& exp, Game::GameResData& gold,
@@ -96,7 +97,8 @@ void EpicBossStageView::SplitRewards(uint32_t rewardId, Game::GameResData& exp, 
                 others.push_back(res.Clone());
         }
     Game::GameProxy* game = Game::GameProxy::Instance();
-    if (auto levelRow = Game::PlayerExpData::GetPlayerExpData(game ? game->GetBaseRes(Game::EBaseResType::Level) : 0)) {
+    if (auto levelRow =
+            Game::PlayerExpData::GetPlayerExpData(game ? game->GetBaseRes(Game::EBaseResType::Level) : 0)) {
         exp.count = static_cast<decltype(exp.count)>(exp.count * levelRow->expMultiply);
         gold.count = static_cast<decltype(gold.count)>(gold.count * levelRow->pveMoneyMultiply);
     }
@@ -104,31 +106,39 @@ void EpicBossStageView::SplitRewards(uint32_t rewardId, Game::GameResData& exp, 
 
 void EpicBossStageView::RefreshUI() {
     const auto* bosses = Model::MapProxy::CurrentEpicBossList();
-    if (!bosses || mIndex < 0 || static_cast<size_t>(mIndex) >= bosses->size()) return;
+    if (!bosses || mIndex < 0 || static_cast<size_t>(mIndex) >= bosses->size())
+        return;
     const Model::EpicBossInfo& boss = (*bosses)[mIndex];
     auto row = Model::MapData::GetMapData(boss.MapId());
-    if (!row) return;
+    if (!row)
+        return;
     SetText(lbBossName.get(), row->bossNameUIWord);
     SetText(lbBossDialog.get(), row->desWordsID);
     if (enemyNode) {
-        for (int i = enemyNode->childCount() - 1; i >= 0; --i) Engine::SceneObject::DestroyImmediate(enemyNode->GetChild(i));
+        for (int i = enemyNode->childCount() - 1; i >= 0; --i)
+            Engine::SceneObject::DestroyImmediate(enemyNode->GetChild(i));
         auto monster = Hero::Model::MonsterData::GetMonsterData(row->bossID);
         Engine::SceneObject* picture = Engine::SceneObject::Create("b1", enemyNode.get());
         auto* texture = picture->AddComponent<Engine::UITexture>();
-        if (monster) texture->mainTexture("texture_hero/" + monster->halfBody + "/b1");
+        if (monster)
+            texture->mainTexture("texture_hero/" + monster->halfBody + "/b1");
         texture->depth(5);
         picture->SetLayerRecursively(UI_LAYER);
     }
     if (lbEnergyCost)
-        lbEnergyCost->text(Language::GetLanguageById(14840055, row->tokenCostRes ? row->tokenCostRes->count : 0));
+        lbEnergyCost->text(
+            Language::GetLanguageById(14840055, row->tokenCostRes ? row->tokenCostRes->count : 0));
     Game::GameResData exp, gold;
     std::vector<Game::GameResData> others;
     SplitRewards(row->mapRewardID, exp, gold, others);
-    if (baseReward1) baseReward1->SetGameResType(exp, 0, -1, false);
-    if (baseReward2) baseReward2->SetGameResType(gold, 0, -1, false);
+    if (baseReward1)
+        baseReward1->SetGameResType(exp, 0, -1, false);
+    if (baseReward2)
+        baseReward2->SetGameResType(gold, 0, -1, false);
     if (gdRewards) {
         Engine::SceneObject* grid = gdRewards->gameObject();
-        for (int i = grid->childCount() - 1; i >= 0; --i) Engine::SceneObject::DestroyImmediate(grid->GetChild(i));
+        for (int i = grid->childCount() - 1; i >= 0; --i)
+            Engine::SceneObject::DestroyImmediate(grid->GetChild(i));
         for (const Game::GameResData& res : others)
             if (UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(grid)) {
                 icon->isShowCount = true;
@@ -150,13 +160,16 @@ void EpicBossStageView::ClickClose() {
 }
 
 void EpicBossStageView::ClickFight() {
-    if (MapController* controller = MapController::Instance()) controller->TryStartEpicBossFight(mIndex);
+    if (MapController* controller = MapController::Instance())
+        controller->TryStartEpicBossFight(mIndex);
 }
 
 void EpicBossStageView::ClickSetFormation() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    if (!ui) return;
-    if (auto* formation = ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH))
+    if (!ui)
+        return;
+    if (auto* formation =
+            ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH))
         formation->SetInfo(Game::EChallengeType::maze);
 }
 

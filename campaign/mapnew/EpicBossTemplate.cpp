@@ -1,9 +1,9 @@
 #include "campaign/mapnew/EpicBossTemplate.h"
 
+#include "battle/MapData.h"
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/mapnew/ChapterInfoView.h"
 #include "campaign/mapnew/MapController.h"
-#include "battle/MapData.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/mapnew/MapRewardData.h"
 #include "engine/ui/UIBinder.h"
@@ -45,16 +45,22 @@ void EpicBossTemplate::Awake() {
 void EpicBossTemplate::SetInfo(int32_t index) {
     mIndex = index;
     const auto* bosses = Model::MapProxy::CurrentEpicBossList();
-    if (!bosses || index < 0 || static_cast<size_t>(index) >= bosses->size()) return;
+    if (!bosses || index < 0 || static_cast<size_t>(index) >= bosses->size())
+        return;
     const Model::EpicBossInfo& boss = (*bosses)[index];
-    if (lbChapter) lbChapter->text(boss.ChapterName());
-    if (lbName) lbName->text(boss.BossName());
-    if (lbDefeatedMark) lbDefeatedMark->text(boss.Defeated() ? Language::GetLanguageById(14844008) : std::string());
-    if (!iconView && iconNode) iconView = UI::GameResUtil::GetBaseResBigView(iconNode.get());
+    if (lbChapter)
+        lbChapter->text(boss.ChapterName());
+    if (lbName)
+        lbName->text(boss.BossName());
+    if (lbDefeatedMark)
+        lbDefeatedMark->text(boss.Defeated() ? Language::GetLanguageById(14844008) : std::string());
+    if (!iconView && iconNode)
+        iconView = UI::GameResUtil::GetBaseResBigView(iconNode.get());
     if (iconView) {
         iconView->gameObject()->SetActive(true);
         auto monster = Hero::Model::MonsterData::GetMonsterData(boss.BossId());
-        iconView->SetResInfo(boss.BossQuality(), monster ? monster->iconAtlas : "", monster ? monster->iconName : "");
+        iconView->SetResInfo(boss.BossQuality(), monster ? monster->iconAtlas : "",
+                             monster ? monster->iconName : "");
     }
 }
 

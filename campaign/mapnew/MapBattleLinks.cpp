@@ -14,39 +14,58 @@ using GameBase::MDebug;
 namespace Zel::MapNew::Model {
 
 namespace {
-MapProxy* Maps() { return MapProxy::instance; }
-Controller::MapController* MapCtl() { return Controller::MapController::Instance(); }
+MapProxy* Maps() {
+    return MapProxy::instance;
+}
+Controller::MapController* MapCtl() {
+    return Controller::MapController::Instance();
+}
 
 // The highest unlocked stage of the default track.
 std::shared_ptr<MapInfo> AutoCarryStage() {
     MapProxy* maps = Maps();
     Controller::MapController* ctl = MapCtl();
-    if (!maps || !ctl) return nullptr;
+    if (!maps || !ctl)
+        return nullptr;
     return maps->GetMapInfo(maps->GetMaxUnlockedMapId(ctl->DefaultMapType()), false);
 }
 }  // namespace
 
-bool MapBattleLinks::IsAutoCarry() { return Maps() && Maps()->isAutoCarry; }
+bool MapBattleLinks::IsAutoCarry() {
+    return Maps() && Maps()->isAutoCarry;
+}
 void MapBattleLinks::IsAutoCarry(bool value) {
-    if (Maps()) Maps()->isAutoCarry = value;
+    if (Maps())
+        Maps()->isAutoCarry = value;
 }
-bool MapBattleLinks::IsUserClose() { return Maps() && Maps()->isUserClose; }
+bool MapBattleLinks::IsUserClose() {
+    return Maps() && Maps()->isUserClose;
+}
 void MapBattleLinks::IsUserClose(bool value) {
-    if (Maps()) Maps()->isUserClose = value;
+    if (Maps())
+        Maps()->isUserClose = value;
 }
-bool MapBattleLinks::IsAutoUse() { return Maps() && Maps()->isAutoUse; }
-bool MapBattleLinks::NeedCheckTask() { return Maps() && Maps()->needCheckTask; }
-uint32_t MapBattleLinks::UnlockedEffChapterId() { return Maps() ? Maps()->UnlockedEffChapterId() : 0; }
+bool MapBattleLinks::IsAutoUse() {
+    return Maps() && Maps()->isAutoUse;
+}
+bool MapBattleLinks::NeedCheckTask() {
+    return Maps() && Maps()->needCheckTask;
+}
+uint32_t MapBattleLinks::UnlockedEffChapterId() {
+    return Maps() ? Maps()->UnlockedEffChapterId() : 0;
+}
 
 std::optional<Game::GameResData> MapBattleLinks::AutoCarryStageCost() {
     auto stage = AutoCarryStage();
-    if (!stage || !stage->data) return std::nullopt;
+    if (!stage || !stage->data)
+        return std::nullopt;
     return stage->data->tokenCostRes.value_or(Game::GameResData{});
 }
 
 bool MapBattleLinks::AutoEat(const Game::GameResData& cost) {
     Controller::MapController* ctl = MapCtl();
-    if (!ctl) return false;
+    if (!ctl)
+        return false;
     ctl->autoEat(cost);
     return true;
 }
@@ -62,7 +81,8 @@ bool MapBattleLinks::TryEnterAutoCarryFight() {
 
 bool MapBattleLinks::OpenChapter(Game::EMapSubType type, uint32_t mapId) {
     Controller::MapController* ctl = MapCtl();
-    if (!ctl) return false;
+    if (!ctl)
+        return false;
     auto row = MapData::GetMapData(mapId);
     ctl->OpenChapter(type, row ? row->chapterID : 0, mapId);
     return true;
@@ -70,7 +90,8 @@ bool MapBattleLinks::OpenChapter(Game::EMapSubType type, uint32_t mapId) {
 
 bool MapBattleLinks::ChallengeAgain(uint32_t mapId) {
     Controller::MapController* ctl = MapCtl();
-    if (!ctl) return false;
+    if (!ctl)
+        return false;
     ctl->SendMsg_C2S_ChallengeReq(mapId, 0, Game::EBattleReqType::BATTLE, false);
     return true;
 }

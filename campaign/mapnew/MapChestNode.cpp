@@ -28,20 +28,26 @@ void MapChestNode::Refresh(bool display, bool canOpen, bool opened) {
     }
     gameObject()->SetActive(true);
     if (opened) {
-        if (boxCollider) boxCollider->enabled(false);
+        if (boxCollider)
+            boxCollider->enabled(false);
         if (spChest) {
             spChest->spriteName(OPENED_SPRITE);
             spChest->gameObject()->localRotation(Engine::Quaternion::identity());
         }
-        if (tr) tr->enabled(false);
-        if (tp) tp->enabled(false);
-        if (canOpenEffect) canOpenEffect->SetActive(false);
+        if (tr)
+            tr->enabled(false);
+        if (tp)
+            tp->enabled(false);
+        if (canOpenEffect)
+            canOpenEffect->SetActive(false);
     } else if (canOpen) {
-        if (spChest) spChest->color(UI::UIUtil::BTN_ENABLE_COLOR);
+        if (spChest)
+            spChest->color(UI::UIUtil::BTN_ENABLE_COLOR);
         if (canOpenEffect)
             if (UI::UIMgr* ui = UI::UIMgr::Instance())
                 ui->AddEffect(canOpenEffect.get(), CAN_OPEN_EFFECT, nullptr, true);
-        if (canOpenEffect) canOpenEffect->SetActive(true);
+        if (canOpenEffect)
+            canOpenEffect->SetActive(true);
         if (tr) {
             tr->ResetToBeginning();
             tr->PlayForward();
@@ -51,9 +57,12 @@ void MapChestNode::Refresh(bool display, bool canOpen, bool opened) {
             tp->PlayForward();
         }
     } else {
-        if (canOpenEffect) canOpenEffect->SetActive(false);
-        if (tr) tr->enabled(false);
-        if (tp) tp->enabled(false);
+        if (canOpenEffect)
+            canOpenEffect->SetActive(false);
+        if (tr)
+            tr->enabled(false);
+        if (tp)
+            tp->enabled(false);
     }
 }
 

@@ -33,7 +33,9 @@ public:
     bool CanOpen() const { return _canOpen; }
     // A claim of this chest was sent and its reply has not refreshed the chest yet (at most CLAIM_SECONDS).
     bool Claiming() const { return IsInvoking("ClaimExpired"); }
-    void MarkClaiming() { Invoke("ClaimExpired", CLAIM_SECONDS, [] {}); }
+    void MarkClaiming() {
+        Invoke("ClaimExpired", CLAIM_SECONDS, [] {});
+    }
     static constexpr float CLAIM_SECONDS = 3.0f;
 
     int32_t Index = -1;

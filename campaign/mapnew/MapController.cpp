@@ -1,12 +1,13 @@
 #include "campaign/mapnew/MapController.h"
 
-#include <ctime>
-#include <map>
 #include <tsl/ordered_map.h>
 
+#include <ctime>
+#include <map>
+
 #include "battle/BattleProxy.h"
-#include "battle/BattleStartInfo.h"
 #include "battle/BattleResultView.h"
+#include "battle/BattleStartInfo.h"
 #include "campaign/hub/ActivityChapterInfoView.h"
 #include "campaign/hub/ChapterInfoDetailView.h"
 #include "campaign/mapnew/ActivityData.h"
@@ -16,6 +17,7 @@
 #include "campaign/mapnew/EpicBossStageView.h"
 #include "campaign/mapnew/MapNewUtil.h"
 #include "campaign/mapnew/MapProxy.h"
+#include "campaign/story/StoryController.h"
 #include "engine/Random.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/MessageOf.h"
@@ -29,9 +31,8 @@
 #include "game/GameProxy.h"
 #include "game/RefreshData.h"
 #include "game/VipData.h"
-#include "protocol/proto/battle.pb.h"
 #include "protocol/proto/arena.pb.h"
-#include "campaign/story/StoryController.h"
+#include "protocol/proto/battle.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
@@ -56,23 +57,34 @@ namespace {
 constexpr const char* kChapterChestTask = "OpenChapterChest";
 constexpr uint32_t kTutorialHomeMaps[] = {510010020, 510010030, 510010050};
 
-void FlyWord(uint32_t wordId) { UI::Alert::FlyWordErr(Language::GetLanguageById(wordId)); }
+void FlyWord(uint32_t wordId) {
+    UI::Alert::FlyWordErr(Language::GetLanguageById(wordId));
+}
 
-Game::GameProxy* Game_() { return Game::GameProxy::Instance(); }
+Game::GameProxy* Game_() {
+    return Game::GameProxy::Instance();
+}
 
 std::shared_ptr<const Game::VipData> PlayerVip() {
     Game::GameProxy* game = Game_();
     return Game::VipData::GetVipData(game ? game->GetBaseRes(EBaseResType::VipLevel) : 0);
 }
 
-uint32_t BoughtToday(ERefershType type) { return Game_() ? Game_()->GetBuyTimes(type) : 0; }
-uint32_t UsedToday(ERefershType type) { return Game_() ? Game_()->GetRefreshCount(type) : 0; }
+uint32_t BoughtToday(ERefershType type) {
+    return Game_() ? Game_()->GetBuyTimes(type) : 0;
+}
+uint32_t UsedToday(ERefershType type) {
+    return Game_() ? Game_()->GetRefreshCount(type) : 0;
+}
 
-uint64_t Owned(EGameResType type, uint32_t subId) { return UI::GameResUtil::GetGameResCount({type, subId, 0}); }
+uint64_t Owned(EGameResType type, uint32_t subId) {
+    return UI::GameResUtil::GetGameResCount({type, subId, 0});
+}
 
 UI::UIMgr* Ui() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    if (!ui) MDebug::LogWarning("campaign: no view manager; the screen is not shown");
+    if (!ui)
+        MDebug::LogWarning("campaign: no view manager; the screen is not shown");
     return ui;
 }
 
@@ -80,27 +92,37 @@ UI::UIMgr* Ui() {
 std::optional<uint32_t> ResetLimit(EMapSubType type) {
     auto vip = PlayerVip();
     switch (type) {
-        case EMapSubType::Normal: return vip ? vip->resetNormalMapMax : 0;
-        case EMapSubType::Hard: return vip ? vip->resetEliteMapMax : 0;
-        case EMapSubType::Epic: return vip ? vip->resetEpicMapMax : 0;
-        case EMapSubType::Legend: return vip ? vip->resetLegendMapMax : 0;
-        default: return std::nullopt;
+        case EMapSubType::Normal:
+            return vip ? vip->resetNormalMapMax : 0;
+        case EMapSubType::Hard:
+            return vip ? vip->resetEliteMapMax : 0;
+        case EMapSubType::Epic:
+            return vip ? vip->resetEpicMapMax : 0;
+        case EMapSubType::Legend:
+            return vip ? vip->resetLegendMapMax : 0;
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<ERefershType> ResetPriceRow(EMapSubType type) {
     switch (type) {
-        case EMapSubType::Normal: return static_cast<ERefershType>(65);
-        case EMapSubType::Hard: return ERefershType::Elite;
-        case EMapSubType::Epic: return ERefershType::Epic;
-        case EMapSubType::Legend: return ERefershType::Legend;
-        default: return std::nullopt;
+        case EMapSubType::Normal:
+            return static_cast<ERefershType>(65);
+        case EMapSubType::Hard:
+            return ERefershType::Elite;
+        case EMapSubType::Epic:
+            return ERefershType::Epic;
+        case EMapSubType::Legend:
+            return ERefershType::Legend;
+        default:
+            return std::nullopt;
     }
 }
 
 bool IsMainTrackOrBoss(EMapSubType t) {
-    return t == EMapSubType::Normal || t == EMapSubType::Hard || t == EMapSubType::Epic || t == EMapSubType::Legend ||
-           t == EMapSubType::Elite_Boss || t == EMapSubType::Epic_Boss;
+    return t == EMapSubType::Normal || t == EMapSubType::Hard || t == EMapSubType::Epic ||
+           t == EMapSubType::Legend || t == EMapSubType::Elite_Boss || t == EMapSubType::Epic_Boss;
 }
 }  // namespace
 
@@ -109,27 +131,34 @@ const std::vector<MapController::Route>& MapController::Routes() {
     static const std::vector<Route> routes = {
         {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), &C::S2C_ChallengeRet},
         {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_RESULT), &C::S2C_ChallengeRes},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_RESETEVALUATIONTIMES_RET), &C::S2C_ResetMapEvaluationTimesRet},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GET_CHAPTERREWARD_RET), &C::S2C_GetChapterRewardRet},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REFRESHEPICBOSS_NTF), &C::LOBBY2CLIENT_REFRESHEPICBOSS_NTF},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_RESETEVALUATIONTIMES_RET),
+         &C::S2C_ResetMapEvaluationTimesRet},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GET_CHAPTERREWARD_RET),
+         &C::S2C_GetChapterRewardRet},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REFRESHEPICBOSS_NTF),
+         &C::LOBBY2CLIENT_REFRESHEPICBOSS_NTF},
         {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_ONEKEYRESETSWEEP_RET), &C::oneKeyResetSweep_ret},
     };
     return routes;
 }
 
-void MapController::Awake() { Engine::ClaimSingleton(instance, this, "MapController must be singleton"); }
-void MapController::Start() { _routes.Register(this, Routes(), "MapController"); }
+void MapController::Awake() {
+    Engine::ClaimSingleton(instance, this, "MapController must be singleton");
+}
+void MapController::Start() {
+    _routes.Register(this, Routes(), "MapController");
+}
 void MapController::OnDestroy() {
     _routes.Remove();
-    if (Game_()) Game_()->setBaseResHandler.Remove(this, &MapController::UpdateEnergyHandler);
+    if (Game_())
+        Game_()->setBaseResHandler.Remove(this, &MapController::UpdateEnergyHandler);
     Engine::ReleaseSingleton(instance, this);
 }
 
-
 // --- requests
 
-void MapController::SendMsg_C2S_ChallengeReq(uint32_t uiMapID, uint32_t uiClearTimes, Game::EBattleReqType battleReqType,
-                                             bool is_nianya) {
+void MapController::SendMsg_C2S_ChallengeReq(uint32_t uiMapID, uint32_t uiClearTimes,
+                                             Game::EBattleReqType battleReqType, bool is_nianya) {
     _battleReqType = battleReqType;
     P::CLIENT2LOBBY_ChallengeInstanceReq req;
     req.set_instanceid(uiMapID);
@@ -145,8 +174,8 @@ void MapController::SendMsg_C2S_FinishChallenge(uint32_t uiWin, uint32_t uiStars
     Game::GameController::SendProtocol(req);
 }
 
-void MapController::SendRetrieveChapterRewardReq(uint32_t chapterId, int32_t chestIndex, EMapSubType mapSubType,
-                                                 uint32_t chestType) {
+void MapController::SendRetrieveChapterRewardReq(uint32_t chapterId, int32_t chestIndex,
+                                                 EMapSubType mapSubType, uint32_t chestType) {
     if (chestIndex < 0) {
         MDebug::LogWarning("chapter chest request with a negative index refused");
         return;
@@ -159,7 +188,9 @@ void MapController::SendRetrieveChapterRewardReq(uint32_t chapterId, int32_t che
     Game::GameController::SendProtocol(req);
 }
 
-void MapController::SendResetTimesReq(uint32_t mapId) { SendMsg_C2S_ResetEvaluationTimes(mapId); }
+void MapController::SendResetTimesReq(uint32_t mapId) {
+    SendMsg_C2S_ResetEvaluationTimes(mapId);
+}
 
 void MapController::SendMsg_C2S_ResetEvaluationTimes(uint32_t uiMapID) {
     P::CLIENT2LOBBY_ResetEvaluationTimes_Req req;
@@ -173,13 +204,16 @@ void MapController::SendMsg_C2S_resetAllMapReq(const std::vector<uint32_t>& maps
     Game::GameController::SendProtocol(req);
 }
 
-void MapController::SendHandler(const VOID_VOID_delegate& dlg) { dlg.Invoke(); }
+void MapController::SendHandler(const VOID_VOID_delegate& dlg) {
+    dlg.Invoke();
+}
 
 // --- replies
 
 bool MapController::S2C_ChallengeRet(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_ChallengeInstanceRet>(n);
-    if (!msg) return false;
+    if (!msg)
+        return false;
     MapProxy* proxy = MapProxy::Instance();
     // The stage screen's fight button works again after every answer.
     View::ChapterInfoDetailView::hasClickedFight = false;
@@ -234,7 +268,8 @@ bool MapController::S2C_ChallengeRet(Observers::INotification* n) {
 
 bool MapController::S2C_ChallengeRes(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_ChallengeResult>(n);
-    if (!msg) return false;
+    if (!msg)
+        return false;
     Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance;
     if (msg->ret() != 0) {
         FlyWord(msg->ret());
@@ -242,11 +277,13 @@ bool MapController::S2C_ChallengeRes(Observers::INotification* n) {
         return false;
     }
     Game::GameProxy* game = Game_();
-    if (game && game->playerInfo()) game->playerInfo()->heroMapShareCount = msg->heromap_share_count();
+    if (game && game->playerInfo())
+        game->playerInfo()->heroMapShareCount = msg->heromap_share_count();
     MapProxy* proxy = MapProxy::Instance();
     auto row = Model::MapData::GetMapData(msg->instanceid());
     if (!row) {
-        MDebug::LogWarning("challenge result for stage " + std::to_string(msg->instanceid()) + " without a row ignored");
+        MDebug::LogWarning("challenge result for stage " + std::to_string(msg->instanceid()) +
+                           " without a row ignored");
         return false;
     }
     MapInfoPtr stage;
@@ -255,12 +292,14 @@ bool MapController::S2C_ChallengeRes(Observers::INotification* n) {
             stage = proxy->GetMapInfo(msg->instanceid(), false);
             if (stage && msg->iswin() && row->mapSubType == EMapSubType::Normal && stage->m_uiStar == 0)
                 if (Observers::INotifier* hub = Observers::Facade::Notifier())
-                    hub->SendNotification(NEW_HAND_NORMAL_STAGE_CLEAR, std::make_shared<uint32_t>(msg->instanceid()));
+                    hub->SendNotification(NEW_HAND_NORMAL_STAGE_CLEAR,
+                                          std::make_shared<uint32_t>(msg->instanceid()));
             proxy->UpdateMapInfo(*msg, true);
         } else {
             try {
                 stage = proxy->GetMapInfo(msg->instanceid(), true);
-                if (msg->iswin()) proxy->ReduceActivityChapterRemainTimes(row->chapterID);
+                if (msg->iswin())
+                    proxy->ReduceActivityChapterRemainTimes(row->chapterID);
                 if (stage && msg->has_evaluation()) {
                     stage->m_uiStar = msg->evaluation().evaluation();
                     stage->m_uiChallengeTimes = msg->evaluation().challengetimes();
@@ -275,30 +314,34 @@ bool MapController::S2C_ChallengeRes(Observers::INotification* n) {
         MDebug::Log("a world boss was found; the world boss notice is not part of this client yet");
     onClearMapResDelegate.Invoke(msg->instanceid());
     onClearMapResNianYaDelegate.Invoke(*msg);
-    if (battle) battle->SetRewardGameResDataList(nullptr);
+    if (battle)
+        battle->SetRewardGameResDataList(nullptr);
     // The first-recharge offer after a lost normal stage belongs to the recharge screens, not built here.
     if (stage && row->mapSubType == EMapSubType::Normal && stage->m_uiStar == 0 && msg->failtimes() > 0) {
-        const bool open = msg->failtimes() == 1 ||
-                          Engine::Random::Range(0, 100) <= Game::GameData::GetGameData().firstRechargeProbility;
-        if (open) MDebug::Log("first-recharge offer due; the recharge screens are not part of this client yet");
+        const bool open = msg->failtimes() == 1 || Engine::Random::Range(0, 100) <=
+                                                       Game::GameData::GetGameData().firstRechargeProbility;
+        if (open)
+            MDebug::Log("first-recharge offer due; the recharge screens are not part of this client yet");
     }
     return true;
 }
 
 bool MapController::S2C_GetChapterRewardRet(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_GetChapterReward_Ret>(n);
-    if (!msg) throw std::logic_error("S2C: reveive null message (get chapter reward ret).");
+    if (!msg)
+        throw std::logic_error("S2C: reveive null message (get chapter reward ret).");
     if (msg->ret() != 0) {
         FlyWord(msg->ret());
         return false;
     }
     if (MapProxy* proxy = MapProxy::Instance()) {
-        std::vector<Game::GameResData> rewards = proxy->SetChapterChestReceived(
-            msg->chapterid(), static_cast<EMapSubType>(msg->copytype()), static_cast<int32_t>(msg->boxindex()),
-            msg->boxtype());
+        std::vector<Game::GameResData> rewards =
+            proxy->SetChapterChestReceived(msg->chapterid(), static_cast<EMapSubType>(msg->copytype()),
+                                           static_cast<int32_t>(msg->boxindex()), msg->boxtype());
         MDebug::Log("chapter chest taken: " + std::to_string(rewards.size()) + " rewards");
     }
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(CHAPTER_CHEST_PREVIEW_VIEW);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(CHAPTER_CHEST_PREVIEW_VIEW);
     if (msg->boxtype() != 0)
         refreshChapterMapChestDelegate.Invoke(msg->boxindex());
     else
@@ -308,7 +351,8 @@ bool MapController::S2C_GetChapterRewardRet(Observers::INotification* n) {
 
 bool MapController::S2C_ResetMapEvaluationTimesRet(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_ResetEvaluationTimes_Ret>(n);
-    if (!msg) throw std::logic_error("S2C: reveive null message (reset map evaluation ret).");
+    if (!msg)
+        throw std::logic_error("S2C: reveive null message (reset map evaluation ret).");
     if (msg->ret() != 0) {
         FlyWord(msg->ret());
         return false;
@@ -321,14 +365,16 @@ bool MapController::S2C_ResetMapEvaluationTimesRet(Observers::INotification* n) 
 
 bool MapController::oneKeyResetSweep_ret(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_OneKeyResetSweep_Ret>(n);
-    if (!msg) throw std::logic_error("S2C: reveive null message (reset map evaluation ret).");
+    if (!msg)
+        throw std::logic_error("S2C: reveive null message (reset map evaluation ret).");
     if (msg->ret() != 0) {
         FlyWord(msg->ret());
         return false;
     }
     MapProxy* proxy = MapProxy::Instance();
     for (const P::DBEvaluation& e : msg->mapinfo()) {
-        if (proxy) proxy->ResetMapEnterTimes(e.instanceid(), e.resettimes(), e.challengetimes());
+        if (proxy)
+            proxy->ResetMapEnterTimes(e.instanceid(), e.resettimes(), e.challengetimes());
         resetMapTimesDelegate.Invoke(e.instanceid());
     }
     resetAllMapTimesDelegate.Invoke(0);
@@ -337,8 +383,10 @@ bool MapController::oneKeyResetSweep_ret(Observers::INotification* n) {
 
 bool MapController::LOBBY2CLIENT_REFRESHEPICBOSS_NTF(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_RefreshEpicBoss_Ntf>(n);
-    if (!msg) return false;
-    if (MapProxy* proxy = MapProxy::Instance()) proxy->ResetEpicBossList(msg->epicboss());
+    if (!msg)
+        return false;
+    if (MapProxy* proxy = MapProxy::Instance())
+        proxy->ResetEpicBossList(msg->epicboss());
     refreshEpicBossDelegate.Invoke();
     return true;
 }
@@ -353,9 +401,15 @@ bool MapController::TryEnterFight(const MapInfoPtr& mi) {
     const Model::MapData& row = *mi->data;
     if (IsMapChallengeTimesOver(*mi)) {
         switch (MapNewUtil::CanBuyMapTimesInDetailView(row.mapSubType)) {
-            case 1: ShowBuyMapCount(row.mapSubType, mi); break;
-            case 2: TryResetMap(mi); break;
-            default: FlyWord(10180006); break;
+            case 1:
+                ShowBuyMapCount(row.mapSubType, mi);
+                break;
+            case 2:
+                TryResetMap(mi);
+                break;
+            default:
+                FlyWord(10180006);
+                break;
         }
         return false;
     }
@@ -380,9 +434,11 @@ bool MapController::TryEnterFight(const MapInfoPtr& mi) {
         game->GetBaseRes(EBaseResType::Level) < row.enterPlayerLv) {
         if (UI::UIMgr* ui = Ui()) {
             ui->Open(LEVEL_UP_ALERT_VIEW);
-            if (ui->IsOpen(CHAPTER_INFO_DETAIL_VIEW)) ui->Close(CHAPTER_INFO_DETAIL_VIEW);
+            if (ui->IsOpen(CHAPTER_INFO_DETAIL_VIEW))
+                ui->Close(CHAPTER_INFO_DETAIL_VIEW);
         }
-        MDebug::Log("stage " + std::to_string(row.mapID) + " needs player level " + std::to_string(row.enterPlayerLv));
+        MDebug::Log("stage " + std::to_string(row.mapID) + " needs player level " +
+                    std::to_string(row.enterPlayerLv));
         return false;
     }
     if (MapProxy* proxy = MapProxy::Instance()) {
@@ -397,14 +453,16 @@ bool MapController::TryEnterFight(const MapInfoPtr& mi) {
 }
 
 bool MapController::IsMapChallengeTimesOver(const Model::MapInfo& mi) const {
-    if (!mi.data) return true;
+    if (!mi.data)
+        return true;
     const Model::MapData& row = *mi.data;
     switch (row.mapSubType) {
         case EMapSubType::Epic:
         case EMapSubType::Legend: {
             uint32_t remain = 0, total = 0;
             bool shown = false;
-            if (MapProxy* proxy = MapProxy::Instance()) proxy->CalTotalRemainTimes(_defaultMapType, remain, total, shown);
+            if (MapProxy* proxy = MapProxy::Instance())
+                proxy->CalTotalRemainTimes(_defaultMapType, remain, total, shown);
             return mi.m_uiChallengeTimes == row.enterCount || (total != 0 && remain == 0);
         }
         case EMapSubType::Elite_Boss:
@@ -422,70 +480,81 @@ bool MapController::IsMapChallengeTimesOver(const Model::MapInfo& mi) const {
 }
 
 uint32_t MapController::GetDisplayCanChallengeTimes(const Model::MapInfo& mi) const {
-    if (!mi.data) return 0;
+    if (!mi.data)
+        return 0;
     const Model::MapData& row = *mi.data;
     uint64_t byStamina = 0;
     if (row.tokenCostRes && row.tokenCostRes->count > 0)
         byStamina = UI::GameResUtil::GetGameResCount(*row.tokenCostRes) / row.tokenCostRes->count;
-    const uint64_t byCount = row.enterCount == 0 ? 2147483647u
+    const uint64_t byCount = row.enterCount == 0                      ? 2147483647u
                              : row.enterCount > mi.m_uiChallengeTimes ? row.enterCount - mi.m_uiChallengeTimes
                                                                       : 0;
     uint32_t remain = 99, total = 0;
     bool shown = false;
-    if (MapProxy* proxy = MapProxy::Instance()) proxy->CalTotalRemainTimes(row.mapSubType, remain, total, shown);
+    if (MapProxy* proxy = MapProxy::Instance())
+        proxy->CalTotalRemainTimes(row.mapSubType, remain, total, shown);
     uint64_t result = std::min<uint64_t>(byCount, 10);
-    if (byStamina != 0) result = std::min(result, byStamina);
+    if (byStamina != 0)
+        result = std::min(result, byStamina);
     return static_cast<uint32_t>(std::min<uint64_t>(result, remain));
 }
 
 bool MapController::NotEnoughStamina(const Model::MapInfo& mi) const {
-    if (!mi.data || !mi.data->tokenCostRes) return false;
+    if (!mi.data || !mi.data->tokenCostRes)
+        return false;
     return UI::GameResUtil::GetGameResCount(*mi.data->tokenCostRes) < mi.data->tokenCostRes->count;
 }
 
 void MapController::ShowBuyStaminaTips() {
-    if (UI::UIMgr* ui = Ui()) ui->Open(BUY_GAME_RES_TIPS_VIEW);
+    if (UI::UIMgr* ui = Ui())
+        ui->Open(BUY_GAME_RES_TIPS_VIEW);
     MDebug::Log("buy stamina: word 10170049, item " + std::to_string(STAMINA_ITEM));
 }
 
 void MapController::ShowLackTips(EGameResType type, uint32_t subId) {
-    MDebug::LogWarning("lack of " + std::to_string(static_cast<uint32_t>(type)) + ":" + std::to_string(subId) +
-                       "; the lack tips are not part of this client yet");
+    MDebug::LogWarning("lack of " + std::to_string(static_cast<uint32_t>(type)) + ":" +
+                       std::to_string(subId) + "; the lack tips are not part of this client yet");
 }
 
 bool MapController::HasResetTimes(const Model::MapInfo& info) const {
-    if (!info.data) return false;
+    if (!info.data)
+        return false;
     std::optional<uint32_t> limit = ResetLimit(info.data->mapSubType);
     return limit && info.m_uiResetTimes < *limit;
 }
 
 bool MapController::MaxResetTimesNotZero(const Model::MapInfo& info) const {
-    if (!info.data) return false;
+    if (!info.data)
+        return false;
     std::optional<uint32_t> limit = ResetLimit(info.data->mapSubType);
     return limit && *limit != 0;
 }
 
 uint32_t MapController::getRefreshDiamond(const Model::MapInfo& mi) const {
-    if (!mi.data) return 0;
+    if (!mi.data)
+        return 0;
     std::optional<ERefershType> row = ResetPriceRow(mi.data->mapSubType);
     return row ? Game::RefreshData::GetrefreshValueArrByIndex(*row, mi.m_uiResetTimes) : 0;
 }
 
 void MapController::TryResetMap(const MapInfoPtr& mi) {
-    if (!mi || !mi->data) return;
+    if (!mi || !mi->data)
+        return;
     if (!HasResetTimes(*mi)) {
         ShowLackTips(EGameResType::RES, static_cast<uint32_t>(EBaseResType::VipLevel));
         return;
     }
     std::optional<ERefershType> row = ResetPriceRow(mi->data->mapSubType);
-    if (!row) return;
+    if (!row)
+        return;
     const uint32_t price = Game::RefreshData::GetrefreshValueArrByIndex(*row, mi->m_uiResetTimes);
     const uint32_t mapId = mi->data->mapID;
     Engine::Ref<MapController> self(this);
     UI::Alert::Confirm(Language::GetLanguageById(13360029), Language::GetLanguageById(10140006),
                        Game::GameResData(EGameResType::ITEM, PURCHASE_ITEM, price), [self, mapId, price] {
                            MapController* c = self.get();
-                           if (!c) return;
+                           if (!c)
+                               return;
                            if (Owned(EGameResType::ITEM, PURCHASE_ITEM) >= price)
                                c->SendResetTimesReq(mapId);
                            else
@@ -503,7 +572,8 @@ void MapController::ShowBuyMapCount(EMapSubType mapSubType, const MapInfoPtr& in
     Engine::Ref<MapController> self(this);
     auto on = [self](void (MapController::*action)()) {
         return [self, action] {
-            if (MapController* c = self.get()) (c->*action)();
+            if (MapController* c = self.get())
+                (c->*action)();
         };
     };
     const auto diamond = [](uint32_t price) {
@@ -511,7 +581,8 @@ void MapController::ShowBuyMapCount(EMapSubType mapSubType, const MapInfoPtr& in
     };
     switch (mapSubType) {
         case EMapSubType::Normal:
-            if (!info) return;
+            if (!info)
+                return;
             if (!HasResetTimes(*info)) {
                 ShowLackTips(EGameResType::RES, static_cast<uint32_t>(EBaseResType::VipLevel));
                 return;
@@ -522,12 +593,15 @@ void MapController::ShowBuyMapCount(EMapSubType mapSubType, const MapInfoPtr& in
             return;
         case EMapSubType::Epic:
         case EMapSubType::Legend: {
-            if (!info) return;
-            const ERefershType t = mapSubType == EMapSubType::Epic ? ERefershType::Epic : ERefershType::Legend;
-            UI::Alert::Confirm(Language::GetLanguageById(14849003), Language::GetLanguageById(10140006),
-                               diamond(row->GetrefreshValueArrByIndex(BoughtToday(t))),
-                               on(mapSubType == EMapSubType::Epic ? &MapController::ClickConfirmBuyEpicMapCount
-                                                                  : &MapController::ClickConfirmBuyLegendMapCount));
+            if (!info)
+                return;
+            const ERefershType t =
+                mapSubType == EMapSubType::Epic ? ERefershType::Epic : ERefershType::Legend;
+            UI::Alert::Confirm(
+                Language::GetLanguageById(14849003), Language::GetLanguageById(10140006),
+                diamond(row->GetrefreshValueArrByIndex(BoughtToday(t))),
+                on(mapSubType == EMapSubType::Epic ? &MapController::ClickConfirmBuyEpicMapCount
+                                                   : &MapController::ClickConfirmBuyLegendMapCount));
             return;
         }
         case EMapSubType::GodChallenge:
@@ -543,8 +617,10 @@ void MapController::ShowBuyMapCount(EMapSubType mapSubType, const MapInfoPtr& in
 }
 
 void MapController::ClickConfimResetMap() {
-    if (!_targetMapInfo || !_targetMapInfo->data) return;
-    const uint32_t price = Game::RefreshData::GetrefreshValueArrByIndex(ERefershType::Elite, _targetMapInfo->m_uiResetTimes);
+    if (!_targetMapInfo || !_targetMapInfo->data)
+        return;
+    const uint32_t price =
+        Game::RefreshData::GetrefreshValueArrByIndex(ERefershType::Elite, _targetMapInfo->m_uiResetTimes);
     if (Game_() && Game_()->GetBaseRes(EBaseResType::Diamond) < price) {
         ShowLackTips(EGameResType::RES, static_cast<uint32_t>(EBaseResType::Diamond));
         return;
@@ -556,7 +632,8 @@ namespace {
 // The shared recheck of the time purchases: VIP shown, the limit, the price in diamonds or the item.
 void BuyStageTimes(EMapSubType track, ERefershType counter, uint32_t limit, bool payInItem) {
     Game::GameProxy* game = Game_();
-    if (!game) return;
+    if (!game)
+        return;
     if (!game->ShowVip()) {
         FlyWord(10610025);
         return;
@@ -573,7 +650,8 @@ void BuyStageTimes(EMapSubType track, ERefershType counter, uint32_t limit, bool
         MDebug::LogWarning(payInItem ? "not enough purchase items" : "not enough diamonds");
         return;
     }
-    if (Game::GameController* gc = Game::GameController::Instance()) gc->SendBuyStageTimesRequest(track);
+    if (Game::GameController* gc = Game::GameController::Instance())
+        gc->SendBuyStageTimesRequest(track);
 }
 }  // namespace
 
@@ -589,17 +667,20 @@ void MapController::ClickConfirmBuyLegendMapCount() {
 
 void MapController::ClickConfirmBuyGodChallengeMapCount() {
     auto vip = PlayerVip();
-    BuyStageTimes(EMapSubType::GodChallenge, ERefershType::GodChallengeMapTimes, vip ? vip->godChallengeBuyTimes : 0,
-                  true);
+    BuyStageTimes(EMapSubType::GodChallenge, ERefershType::GodChallengeMapTimes,
+                  vip ? vip->godChallengeBuyTimes : 0, true);
 }
 
 void MapController::BuyActivityTodayTimes(ERefershType refreshType) {
-    const uint32_t price = Game::RefreshData::GetrefreshValueArrByIndex(refreshType, BoughtToday(refreshType));
+    const uint32_t price =
+        Game::RefreshData::GetrefreshValueArrByIndex(refreshType, BoughtToday(refreshType));
     Engine::Ref<MapController> self(this);
     UI::Alert::Confirm(Language::GetLanguageById(13360041), Language::GetLanguageById(14409913),
-                       Game::GameResData(EGameResType::ITEM, PURCHASE_ITEM, price), [self, refreshType, price] {
+                       Game::GameResData(EGameResType::ITEM, PURCHASE_ITEM, price),
+                       [self, refreshType, price] {
                            Game::GameProxy* game = Game_();
-                           if (!self.get() || !game) return;
+                           if (!self.get() || !game)
+                               return;
                            if (!game->ShowVip()) {
                                FlyWord(10610025);
                                return;
@@ -622,9 +703,11 @@ void MapController::BuyActivityTodayTimes(ERefershType refreshType) {
 void MapController::TryResetAllMap(const std::vector<uint32_t>& maps, uint32_t diamondNum) {
     Engine::Ref<MapController> self(this);
     UI::Alert::Confirm(Language::GetLanguageById(14844050), Language::GetLanguageById(10140006),
-                       Game::GameResData(EGameResType::ITEM, PURCHASE_ITEM, diamondNum), [self, maps, diamondNum] {
+                       Game::GameResData(EGameResType::ITEM, PURCHASE_ITEM, diamondNum),
+                       [self, maps, diamondNum] {
                            MapController* c = self.get();
-                           if (!c) return;
+                           if (!c)
+                               return;
                            if (Owned(EGameResType::ITEM, PURCHASE_ITEM) >= diamondNum)
                                c->SendMsg_C2S_resetAllMapReq(maps);
                            else
@@ -633,7 +716,8 @@ void MapController::TryResetAllMap(const std::vector<uint32_t>& maps, uint32_t d
 }
 
 void MapController::TryClearMap(const MapInfoPtr& mi, uint32_t touchTimes) {
-    if (!mi || !mi->data) return;
+    if (!mi || !mi->data)
+        return;
     if (mi->m_uiStar <= 2) {
         FlyWord(10170051);
         return;
@@ -653,14 +737,16 @@ void MapController::TryClearMap(const MapInfoPtr& mi, uint32_t touchTimes) {
     }
     UI::UIMgr* ui = Ui();
     View::ClearMapView* view = ui ? ui->Open<View::ClearMapView>(CLEAR_MAP_VIEW) : nullptr;
-    if (!view) return;
+    if (!view)
+        return;
     view->touchTimes = touchTimes;
     view->SetBaseData(mi, times);
 }
 
 void MapController::TryClearMaps(bool autoUser) {
     UI::UIMgr* ui = Ui();
-    if (View::ClearMapView* view = ui ? ui->Open<View::ClearMapView>(CLEAR_MAP_VIEW) : nullptr) view->StartGuaJI(autoUser);
+    if (View::ClearMapView* view = ui ? ui->Open<View::ClearMapView>(CLEAR_MAP_VIEW) : nullptr)
+        view->StartGuaJI(autoUser);
 }
 
 void MapController::autoEat(const Game::GameResData& res) {
@@ -672,16 +758,20 @@ void MapController::autoEat(const Game::GameResData& res) {
         MDebug::Log("eating one stamina item");
         return;
     }
-    if (proxy) proxy->isAutoCarry = false;
+    if (proxy)
+        proxy->isAutoCarry = false;
     ShowChapter();
     FlyWord(17910029);
 }
 
 void MapController::UpdateEnergyHandler(EBaseResType type, uint32_t, uint32_t) {
-    if (type != EBaseResType::TiLi) return;
-    if (Game_()) Game_()->setBaseResHandler.Remove(this, &MapController::UpdateEnergyHandler);
+    if (type != EBaseResType::TiLi)
+        return;
+    if (Game_())
+        Game_()->setBaseResHandler.Remove(this, &MapController::UpdateEnergyHandler);
     MapProxy* proxy = MapProxy::Instance();
-    if (!proxy) return;
+    if (!proxy)
+        return;
     MapInfoPtr stage = proxy->GetMapInfo(proxy->GetMaxUnlockedMapId(_defaultMapType), false);
     proxy->isAutoCarry = true;
     if (!TryEnterFight(stage)) {
@@ -694,28 +784,35 @@ void MapController::UpdateEnergyHandler(EBaseResType type, uint32_t, uint32_t) {
 
 EMapSubType MapController::TrackOf(EMapSubType type) {
     if (type == EMapSubType::Epic_Boss)
-        return Game::GameData::GetGameData().epicBossBelongToEpic != 0 ? EMapSubType::Legend : EMapSubType::Epic;
-    if (type == EMapSubType::Elite_Boss) return EMapSubType::Hard;
+        return Game::GameData::GetGameData().epicBossBelongToEpic != 0 ? EMapSubType::Legend
+                                                                       : EMapSubType::Epic;
+    if (type == EMapSubType::Elite_Boss)
+        return EMapSubType::Hard;
     return type;
 }
 
-void MapController::SetCurrentMapType(EMapSubType type) { _defaultMapType = TrackOf(type); }
+void MapController::SetCurrentMapType(EMapSubType type) {
+    _defaultMapType = TrackOf(type);
+}
 
 void MapController::RefreshDefaultChapterId() {
     MapProxy* proxy = MapProxy::Instance();
     const uint32_t pending = proxy ? proxy->UnlockedEffChapterId() : 0;
     const uint32_t highest = proxy ? proxy->GetMaxUnlockedChapterId(_defaultMapType) : 0;
     _defaultChapterId = pending == 0 || pending > highest ? highest : pending;
-    if (_defaultChapterId == 0) _defaultChapterId = 1;
+    if (_defaultChapterId == 0)
+        _defaultChapterId = 1;
 }
 
 void MapController::OpenChapter(EMapSubType type, uint32_t defaultChapterId, uint32_t defaultMapId) {
     SetCurrentMapType(type);
     _defaultChapterId = defaultChapterId;
-    if (_defaultChapterId == 0) RefreshDefaultChapterId();
+    if (_defaultChapterId == 0)
+        RefreshDefaultChapterId();
     if (IsMainTrackOrBoss(type)) {
         UI::UIMgr* ui = Ui();
-        if (!ui) return;
+        if (!ui)
+            return;
         if (!ui->IsOpen(CHAPTER_INFO_VIEW))
             ui->Open(CHAPTER_INFO_VIEW);
         else
@@ -724,15 +821,18 @@ void MapController::OpenChapter(EMapSubType type, uint32_t defaultChapterId, uin
     }
     if (type == EMapSubType::Activity || type == EMapSubType::GodChallenge) {
         UI::UIMgr* ui = Ui();
-        auto* view = ui ? ui->Open<MapNew::View::ActivityChapterInfoView>(ACTIVITY_CHAPTER_INFO_VIEW) : nullptr;
+        auto* view =
+            ui ? ui->Open<MapNew::View::ActivityChapterInfoView>(ACTIVITY_CHAPTER_INFO_VIEW) : nullptr;
         MapProxy* proxy = MapProxy::Instance();
-        if (!proxy || !view) return;
+        if (!proxy || !view)
+            return;
         try {
             auto activity = proxy->GetActivityInfo(defaultChapterId == 0 ? 1 : defaultChapterId);
             if (activity) {
                 view->SetActivityInfoAndType(activity, MapProxy::GetRefershTypeById(activity->ChapterId()));
                 if (defaultMapId != 0)
-                    if (auto stage = proxy->GetMapInfo(defaultMapId, true)) view->SetMapInfo(stage);
+                    if (auto stage = proxy->GetMapInfo(defaultMapId, true))
+                        view->SetMapInfo(stage);
             }
         } catch (const std::exception& e) {
             MDebug::LogWarning(std::string("OpenChapter: ") + e.what());
@@ -741,14 +841,17 @@ void MapController::OpenChapter(EMapSubType type, uint32_t defaultChapterId, uin
 }
 
 void MapController::OpenMapInfo(const MapInfoPtr& mi) {
-    if (!mi || !mi->data) return;
+    if (!mi || !mi->data)
+        return;
     MapProxy* proxy = MapProxy::Instance();
-    if (!mi->m_isIsolatedMap && (!proxy || mi->data->mapID > proxy->GetMaxUnlockedMapId(mi->data->mapSubType))) {
+    if (!mi->m_isIsolatedMap &&
+        (!proxy || mi->data->mapID > proxy->GetMaxUnlockedMapId(mi->data->mapSubType))) {
         FlyWord(14849001);
         return;
     }
     _targetMapInfo = mi;
-    if (UI::UIMgr* ui = Ui()) ui->Open(CHAPTER_INFO_DETAIL_VIEW);
+    if (UI::UIMgr* ui = Ui())
+        ui->Open(CHAPTER_INFO_DETAIL_VIEW);
 }
 
 void MapController::ShowChapter() {
@@ -757,13 +860,16 @@ void MapController::ShowChapter() {
     // The tutorial is not part of this client yet: it never runs, so its way home never applies.
     (void)kTutorialHomeMaps;
     (void)info;
-    if (OpenExitBattleView()) return;
-    if (Game::GameController* gc = Game::GameController::Instance()) gc->LoadHome();
+    if (OpenExitBattleView())
+        return;
+    if (Game::GameController* gc = Game::GameController::Instance())
+        gc->LoadHome();
 }
 
 bool MapController::OpenExitBattleView() {
     Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance;
-    if (!battle || !battle->BattleStartInfo()) return false;
+    if (!battle || !battle->BattleStartInfo())
+        return false;
     const auto& info = *battle->BattleStartInfo();
     const EMapSubType type = info.eMapSubType;
     const uint32_t mapId = info.mapData ? info.mapData->mapID : 0;
@@ -771,27 +877,39 @@ bool MapController::OpenExitBattleView() {
     const uint32_t chapter = row ? row->chapterID : 0;
     Game::GameProxy* game = Game_();
     auto open = [game](uint32_t function, const char* path) {
-        if (!game || !game->FunctionIsOpen(static_cast<Game::FunctionType>(function), true)) return false;
-        if (UI::UIMgr* ui = Ui()) ui->Open(path);
+        if (!game || !game->FunctionIsOpen(static_cast<Game::FunctionType>(function), true))
+            return false;
+        if (UI::UIMgr* ui = Ui())
+            ui->Open(path);
         return true;
     };
     switch (type) {
-        case EMapSubType::Normal: case EMapSubType::Hard: case EMapSubType::Epic: case EMapSubType::Legend:
-        case EMapSubType::Elite_Boss: case EMapSubType::Epic_Boss:
+        case EMapSubType::Normal:
+        case EMapSubType::Hard:
+        case EMapSubType::Epic:
+        case EMapSubType::Legend:
+        case EMapSubType::Elite_Boss:
+        case EMapSubType::Epic_Boss:
             OpenChapter(type, chapter, mapId);
             return true;
-        case EMapSubType::Activity: case EMapSubType::GodChallenge:
-            if (UI::UIMgr* ui = Ui()) ui->Open(SELECT_CHALLENGE_CHAPTER_VIEW);
+        case EMapSubType::Activity:
+        case EMapSubType::GodChallenge:
+            if (UI::UIMgr* ui = Ui())
+                ui->Open(SELECT_CHALLENGE_CHAPTER_VIEW);
             OpenChapter(type, chapter, mapId);
             return true;
-        case EMapSubType::Expedition: return open(40, "ui/crusade/crusade_view");
-        case EMapSubType::Treasure: return open(76, "ui/treasure/treasure_view");
-        case EMapSubType::CenterCity: return open(207, "ui/center_city/center_city_view");
+        case EMapSubType::Expedition:
+            return open(40, "ui/crusade/crusade_view");
+        case EMapSubType::Treasure:
+            return open(76, "ui/treasure/treasure_view");
+        case EMapSubType::CenterCity:
+            return open(207, "ui/center_city/center_city_view");
         case EMapSubType::ServerJiFenWar:
         case EMapSubType::ServerZhengbaWar:
             if (UI::UIMgr* ui = Ui()) {
                 ui->Open("ui/server_war/server_war_view");
-                ui->Open(type == EMapSubType::ServerJiFenWar ? "ui/server_war/jifen_view" : "ui/server_war/zhengba_view");
+                ui->Open(type == EMapSubType::ServerJiFenWar ? "ui/server_war/jifen_view"
+                                                             : "ui/server_war/zhengba_view");
             }
             return true;
         case EMapSubType::Ghost:
@@ -800,9 +918,13 @@ bool MapController::OpenExitBattleView() {
                 ui->Open("ui/ghost/ghost_battle_view");
             }
             return true;
-        case EMapSubType::Arena: case EMapSubType::WorldBoss: case EMapSubType::Guild: case EMapSubType::Guild_War:
+        case EMapSubType::Arena:
+        case EMapSubType::WorldBoss:
+        case EMapSubType::Guild:
+        case EMapSubType::Guild_War:
         case EMapSubType::Territory:
-            MDebug::LogWarning("return from battle: the screens of sub-type " + std::to_string(static_cast<uint32_t>(type)) +
+            MDebug::LogWarning("return from battle: the screens of sub-type " +
+                               std::to_string(static_cast<uint32_t>(type)) +
                                " are not part of this client yet");
             return false;
         default:
@@ -811,13 +933,16 @@ bool MapController::OpenExitBattleView() {
 }
 
 void MapController::TryShowChallengeLetter(uint32_t chapterId, bool autoShow) {
-    if (_defaultMapType != EMapSubType::Normal) return;
+    if (_defaultMapType != EMapSubType::Normal)
+        return;
     MapProxy* proxy = MapProxy::Instance();
     auto chapter = proxy ? proxy->GetChapterById(chapterId) : nullptr;
-    if (!chapter) return;
+    if (!chapter)
+        return;
     auto show = [chapter] {
         UI::UIMgr* ui = Ui();
-        if (auto* view = ui ? ui->Open<View::ChapterChallengeLetterView>(CHAPTER_CHALLENGE_LETTER_VIEW) : nullptr)
+        if (auto* view =
+                ui ? ui->Open<View::ChapterChallengeLetterView>(CHAPTER_CHALLENGE_LETTER_VIEW) : nullptr)
             view->SetData(chapter);
     };
     if (autoShow) {
@@ -828,40 +953,48 @@ void MapController::TryShowChallengeLetter(uint32_t chapterId, bool autoShow) {
                 show();  // no story player: the letter at once
             return;
         }
-        if (chapter->CanAutoShowNewChallengeLetterOnCleared()) show();
+        if (chapter->CanAutoShowNewChallengeLetterOnCleared())
+            show();
         return;
     }
-    if (chapter->ChallengeMapReached()) show();
+    if (chapter->ChallengeMapReached())
+        show();
 }
 
 bool MapController::ActivityChapterIsOpenDayOfWeek(const Model::ActivityData& activityData) {
     Game::GameProxy* game = Game_();
-    if (!game) return false;
+    if (!game)
+        return false;
     const std::tm now = game->ServerTime();
     const uint32_t day = now.tm_wday == 0 ? 7 : static_cast<uint32_t>(now.tm_wday);
     for (uint32_t d : activityData.openDayOfWeekArr)
-        if (d == day) return true;
+        if (d == day)
+            return true;
     return false;
 }
 
 void MapController::TryOpenEpicBossStageView(int32_t index) {
     MapProxy* proxy = MapProxy::Instance();
-    if (!proxy || index < 0 || static_cast<size_t>(index) >= proxy->EpicBossList().size()) return;
+    if (!proxy || index < 0 || static_cast<size_t>(index) >= proxy->EpicBossList().size())
+        return;
     const Model::EpicBossInfo& boss = proxy->EpicBossList()[index];
     if (boss.Defeated()) {
         FlyWord(14849006);
         return;
     }
-    if (boss.ChapterId() != _defaultChapterId) OpenChapter(TrackOf(EMapSubType::Epic_Boss), boss.ChapterId(), 0);
+    if (boss.ChapterId() != _defaultChapterId)
+        OpenChapter(TrackOf(EMapSubType::Epic_Boss), boss.ChapterId(), 0);
     if (UI::UIMgr* ui = Ui()) {
-        if (auto* view = ui->Open<View::EpicBossStageView>(EPIC_BOSS_STAGE_VIEW)) view->SetData(index);
+        if (auto* view = ui->Open<View::EpicBossStageView>(EPIC_BOSS_STAGE_VIEW))
+            view->SetData(index);
         ui->Close(EPIC_BOSS_LIST_VIEW);
     }
 }
 
 void MapController::TryStartEpicBossFight(int32_t index) {
     MapProxy* proxy = MapProxy::Instance();
-    if (!proxy || index < 0 || static_cast<size_t>(index) >= proxy->EpicBossList().size()) return;
+    if (!proxy || index < 0 || static_cast<size_t>(index) >= proxy->EpicBossList().size())
+        return;
     _battleReqType = Game::EBattleReqType::BATTLE;
     P::CLIENT2LOBBY_ChallengeInstanceReq req;
     req.set_instanceid(proxy->EpicBossList()[index].MapId());
@@ -869,7 +1002,9 @@ void MapController::TryStartEpicBossFight(int32_t index) {
     Game::GameController::SendProtocol(req);
 }
 
-void MapController::OpenChapterChest(int32_t index) { RestartCoroutine(OpenChapterChestTask(index), kChapterChestTask); }
+void MapController::OpenChapterChest(int32_t index) {
+    RestartCoroutine(OpenChapterChestTask(index), kChapterChestTask);
+}
 
 Engine::Task MapController::OpenChapterChestTask(int32_t index) {
     co_await Engine::EndOfFrame();
@@ -878,7 +1013,8 @@ Engine::Task MapController::OpenChapterChestTask(int32_t index) {
         MDebug::LogWarning("OpenChapterChest: the chapter screen is not open");
         co_return;
     }
-    if (auto* view = ui->Get<View::ChapterInfoView>(CHAPTER_INFO_VIEW)) view->ClickChapterChest(index);
+    if (auto* view = ui->Get<View::ChapterInfoView>(CHAPTER_INFO_VIEW))
+        view->ClickChapterChest(index);
 }
 
 }  // namespace Zel::MapNew::Controller

@@ -6,17 +6,17 @@
 #include "battle/BattleRows.h"
 #include "battle/BattleSoldierInfo.h"
 #include "battle/BattleStartInfo.h"
-#include "campaign/mapnew/ChapterInfo.h"
 #include "battle/MapData.h"
+#include "campaign/mapnew/ChapterInfo.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/mapnew/StageMapData.h"
 #include "engine/Random.h"
-#include "hero/stats/BattleUtil.h"
 #include "framework/log/MDebug.h"
 #include "game/FunctionType.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/RefreshData.h"
+#include "hero/stats/BattleUtil.h"
 #include "ui/UIMgr.h"
 
 using GameBase::MDebug;
@@ -48,7 +48,8 @@ void AddTutorialTeam(Battle::Model::BattleStartInfo& info) {
 
 bool In(EMapSubType type, std::initializer_list<EMapSubType> set) {
     for (EMapSubType t : set)
-        if (t == type) return true;
+        if (t == type)
+            return true;
     return false;
 }
 
@@ -80,7 +81,8 @@ std::shared_ptr<Battle::Model::BattleStartInfo> MapNewUtil::InitBattleStartInfo(
     const Protocol::ClientBattlePlayer* enemyList, const std::any& param) {
     auto info = std::make_shared<BattleStartInfo>();
     info->randomSeed = Engine::Random::Range(INT_MIN, INT_MAX);
-    if (!SetMapRows(*info, mapId)) return nullptr;
+    if (!SetMapRows(*info, mapId))
+        return nullptr;
     info->rewardHeroExp = 0;
     info->eMapSubType = type;
     auto parse = [&] {
@@ -109,7 +111,8 @@ std::shared_ptr<Battle::Model::BattleStartInfo> MapNewUtil::InitBattleStartInfo(
             parse();
             break;
     }
-    if (!LoadBattleMap(*info, mapId)) return nullptr;
+    if (!LoadBattleMap(*info, mapId))
+        return nullptr;
     return info;
 }
 
@@ -118,34 +121,48 @@ std::shared_ptr<Battle::Model::BattleStartInfo> MapNewUtil::InitTutorialBattleSt
     info->randomSeed = Engine::Random::Range(INT_MIN, INT_MAX);
     info->rewardHeroExp = 0;
     const uint32_t mapId = Game::GameData::GetGameData().firstMapId;
-    if (!SetMapRows(*info, mapId)) return nullptr;
+    if (!SetMapRows(*info, mapId))
+        return nullptr;
     info->eMapSubType = E::Normal;
     AddTutorialTeam(*info);
     info->myFightingCapacity(4294967295u);
     info->enemyFightingCapacity(0);
-    if (!LoadBattleMap(*info, mapId)) return nullptr;
+    if (!LoadBattleMap(*info, mapId))
+        return nullptr;
     return info;
 }
 
 bool MapNewUtil::IsMainBattle(EMapSubType t) {
     return In(t, {E::Normal, E::Hard, E::Epic, E::Legend, E::Elite_Boss, E::Epic_Boss});
 }
-bool MapNewUtil::IsChallengeBattle(EMapSubType t) { return In(t, {E::Activity, E::GodChallenge}); }
+bool MapNewUtil::IsChallengeBattle(EMapSubType t) {
+    return In(t, {E::Activity, E::GodChallenge});
+}
 // The battle reads its enemy waves by the same rule.
-bool MapNewUtil::IsPveBattle(EMapSubType t) { return Battle::Rows::IsPveBattle(t); }
+bool MapNewUtil::IsPveBattle(EMapSubType t) {
+    return Battle::Rows::IsPveBattle(t);
+}
 bool MapNewUtil::IsMonsterBattle(EMapSubType t) {
     return IsPveBattle(t) || In(t, {E::Team, E::WorldBoss, E::Guild});
 }
 bool MapNewUtil::IsStoryBattle(EMapSubType t) {
-    return In(t, {E::Normal, E::Hard, E::Activity, E::Epic, E::GodChallenge, E::Legend, E::Elite_Boss, E::Epic_Boss});
+    return In(t, {E::Normal, E::Hard, E::Activity, E::Epic, E::GodChallenge, E::Legend, E::Elite_Boss,
+                  E::Epic_Boss});
 }
-bool MapNewUtil::ShouldShowFDRewardOnBattleEnd(EMapSubType t) { return In(t, {E::Normal, E::Hard, E::Epic, E::Legend}); }
-bool MapNewUtil::IsUnlockEffectMap(EMapSubType t) { return In(t, {E::Normal, E::Hard, E::Epic, E::Legend}); }
-bool MapNewUtil::ApplyMultiplySettings(EMapSubType t) { return In(t, {E::Normal, E::Hard, E::Epic, E::Legend}); }
+bool MapNewUtil::ShouldShowFDRewardOnBattleEnd(EMapSubType t) {
+    return In(t, {E::Normal, E::Hard, E::Epic, E::Legend});
+}
+bool MapNewUtil::IsUnlockEffectMap(EMapSubType t) {
+    return In(t, {E::Normal, E::Hard, E::Epic, E::Legend});
+}
+bool MapNewUtil::ApplyMultiplySettings(EMapSubType t) {
+    return In(t, {E::Normal, E::Hard, E::Epic, E::Legend});
+}
 
 void MapNewUtil::DoCloseBattleView(EMapSubType type) {
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    if (!ui) return;
+    if (!ui)
+        return;
     if (In(type, {E::Normal, E::Hard, E::Epic, E::Legend})) {
         ui->Close("ui/battle/battle_view");
         ui->Close("ui/battle/battle_pass_view");
@@ -157,32 +174,42 @@ void MapNewUtil::DoCloseBattleView(EMapSubType type) {
 }
 
 uint8_t MapNewUtil::CanBuyMapTimesInDetailView(EMapSubType type) {
-    if (!In(type, {E::Normal, E::Hard, E::Epic, E::Legend})) return 0;
+    if (!In(type, {E::Normal, E::Hard, E::Epic, E::Legend}))
+        return 0;
     uint32_t remain = 0, total = 0;
     bool shown = false;
-    if (Model::MapProxy* proxy = Model::MapProxy::Instance()) proxy->CalTotalRemainTimes(type, remain, total, shown);
-    if (shown) return 1;
+    if (Model::MapProxy* proxy = Model::MapProxy::Instance())
+        proxy->CalTotalRemainTimes(type, remain, total, shown);
+    if (shown)
+        return 1;
     return GetBuyMapCountRefreshData(type) ? 2 : 0;
 }
 
 std::shared_ptr<const Game::RefreshData> MapNewUtil::GetBuyMapCountRefreshData(EMapSubType type) {
     switch (type) {
-        case E::Normal: return Game::RefreshData::GetRefreshData(9u);
-        case E::Epic: return Game::RefreshData::GetRefreshData(30u);
-        case E::GodChallenge: return Game::RefreshData::GetRefreshData(31u);
-        case E::Legend: return Game::RefreshData::GetRefreshData(52u);
-        default: return nullptr;
+        case E::Normal:
+            return Game::RefreshData::GetRefreshData(9u);
+        case E::Epic:
+            return Game::RefreshData::GetRefreshData(30u);
+        case E::GodChallenge:
+            return Game::RefreshData::GetRefreshData(31u);
+        case E::Legend:
+            return Game::RefreshData::GetRefreshData(52u);
+        default:
+            return nullptr;
     }
 }
 
 // --- red dots
 
 bool MapNewUtil::CheckRewardGet(const Model::ChapterInfo& chapter, EMapSubType track) {
-    if (!chapter.data) return false;
+    if (!chapter.data)
+        return false;
     const int32_t stars = chapter.GetGotStar(track);
     for (int32_t i = 0; i < 3; ++i) {
         const int32_t need = chapter.data->GetChapterChestRequireStar(track, i);
-        if (need > 0 && stars >= need && !chapter.IsChapterChestGot(track, i)) return true;
+        if (need > 0 && stars >= need && !chapter.IsChapterChestGot(track, i))
+            return true;
     }
     return false;
 }
@@ -193,9 +220,11 @@ bool MapNewUtil::CheckMaxStar(const Model::ChapterInfo& chapter, EMapSubType tra
 
 bool MapNewUtil::CheckMapRewardGet(Model::ChapterInfo& chapter, EMapSubType track) {
     Model::MapProxy* proxy = Model::MapProxy::Instance();
-    if (!chapter.data || !proxy) return false;
+    if (!chapter.data || !proxy)
+        return false;
     auto layout = Model::StageMapData::Load(chapter.data->GetMapPointsId(track));
-    if (!layout) return false;
+    if (!layout)
+        return false;
     const size_t n = layout->StageCount();
     int32_t passed = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -204,10 +233,12 @@ bool MapNewUtil::CheckMapRewardGet(Model::ChapterInfo& chapter, EMapSubType trac
             passed = static_cast<int32_t>(i) + 1;
     }
     const std::vector<int32_t>* list = chapter.data->GetMapChestAfterStageIndex(track);
-    if (!list || list->empty()) return false;
+    if (!list || list->empty())
+        return false;
     const size_t c = layout->ChestCount();
     for (size_t k = 0; k < c; ++k)
-        if (k < list->size() && !chapter.IsMapChestGot(track, static_cast<int32_t>(k)) && (*list)[k] <= passed)
+        if (k < list->size() && !chapter.IsMapChestGot(track, static_cast<int32_t>(k)) &&
+            (*list)[k] <= passed)
             return true;
     return false;
 }
@@ -215,33 +246,43 @@ bool MapNewUtil::CheckMapRewardGet(Model::ChapterInfo& chapter, EMapSubType trac
 bool MapNewUtil::EliteBossStageNotFinished(const Model::ChapterInfo& chapter, EMapSubType) {
     Game::GameProxy* game = Game::GameProxy::Instance();
     Model::MapProxy* proxy = Model::MapProxy::Instance();
-    if (!game || !proxy || !game->FunctionIsOpen(static_cast<Game::FunctionType>(151), false)) return false;
-    if (!chapter.data || chapter.data->specialMapId == 0) return false;
+    if (!game || !proxy || !game->FunctionIsOpen(static_cast<Game::FunctionType>(151), false))
+        return false;
+    if (!chapter.data || chapter.data->specialMapId == 0)
+        return false;
     auto info = proxy->GetMapInfo(chapter.data->specialMapId, false);
     return info && info->m_uiStar == 0;
 }
 
 bool MapNewUtil::CheckIsShowReminder(EMapSubType track) {
     Model::MapProxy* proxy = Model::MapProxy::Instance();
-    if (!proxy) return false;
+    if (!proxy)
+        return false;
     const uint32_t last = proxy->GetMaxUnlockedChapterId(track);
     for (uint32_t id = 1; id <= last; ++id) {
         auto chapter = proxy->GetChapterById(id);
-        if (!chapter) continue;
+        if (!chapter)
+            continue;
         bool dot = CheckRewardGet(*chapter, track);
-        if (!dot && (track == E::Hard || track == E::Normal)) dot = CheckMapRewardGet(*chapter, track);
-        if (!dot && track == E::Hard) dot = EliteBossStageNotFinished(*chapter, track);
-        if (dot) return true;
+        if (!dot && (track == E::Hard || track == E::Normal))
+            dot = CheckMapRewardGet(*chapter, track);
+        if (!dot && track == E::Hard)
+            dot = EliteBossStageNotFinished(*chapter, track);
+        if (dot)
+            return true;
     }
     return false;
 }
 
 bool MapNewUtil::CheckAllIsShowReminder() {
     Game::GameProxy* game = Game::GameProxy::Instance();
-    if (!game) return false;
-    const std::pair<EMapSubType, uint32_t> tracks[] = {{E::Normal, 13}, {E::Hard, 28}, {E::Epic, 88}, {E::Legend, 122}};
+    if (!game)
+        return false;
+    const std::pair<EMapSubType, uint32_t> tracks[] = {
+        {E::Normal, 13}, {E::Hard, 28}, {E::Epic, 88}, {E::Legend, 122}};
     for (const auto& [track, function] : tracks)
-        if (game->FunctionIsOpen(static_cast<Game::FunctionType>(function), false) && CheckIsShowReminder(track))
+        if (game->FunctionIsOpen(static_cast<Game::FunctionType>(function), false) &&
+            CheckIsShowReminder(track))
             return true;
     return false;
 }

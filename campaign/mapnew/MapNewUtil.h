@@ -29,9 +29,9 @@ class MapNewUtil {
 public:
     using EMapSubType = Game::EMapSubType;
     using BattleStartInfo = Battle::Model::BattleStartInfo;
-    // A new set-up of a battle of that kind on that map, with a fresh seed from the engine's generator. `param`
-    // is the mode's extra value (the world boss's attack type, a uint32_t). Null (logged) when the map has no
-    // row or no loadable battle map.
+    // A new set-up of a battle of that kind on that map, with a fresh seed from the engine's generator.
+    // `param` is the mode's extra value (the world boss's attack type, a uint32_t). Null (logged) when the
+    // map has no row or no loadable battle map.
     static std::shared_ptr<BattleStartInfo> InitBattleStartInfo(EMapSubType type, uint32_t mapId,
                                                                 const Protocol::ClientBattlePlayer* myList,
                                                                 const Protocol::ClientBattlePlayer* enemyList,

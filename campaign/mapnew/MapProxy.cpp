@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "battle/BattleStartInfo.h"
 #include "battle/BattleScreenLinks.h"
+#include "battle/BattleStartInfo.h"
 #include "campaign/mapnew/MapBattleLinks.h"
 #include "campaign/mapnew/MapController.h"
 #include "campaign/mapnew/MapNewUtil.h"
@@ -32,7 +32,8 @@ namespace P = Zel::Protocol;
 thread_local MapProxy* MapProxy::instance = nullptr;
 
 namespace {
-constexpr EMapSubType kTracks[] = {EMapSubType::Normal, EMapSubType::Hard, EMapSubType::Epic, EMapSubType::Legend};
+constexpr EMapSubType kTracks[] = {EMapSubType::Normal, EMapSubType::Hard, EMapSubType::Epic,
+                                   EMapSubType::Legend};
 const std::string kNewDay = Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NEWDAYUPDATE_NTF);
 
 // A cap of 0 (setting absent) caps nothing.
@@ -70,33 +71,41 @@ void MapProxy::OnDestroy() {
         game->charInfoModelsHandler.Remove(this, &MapProxy::OnCharInfo);
     if (Observers::IFacade* hub = Observers::Facade::Instance())
         hub->RemoveObserver(kNewDay, Observers::NotifyCallback(this, &MapProxy::OnNewDay));
-    if (instance == this) Battle::View::BattleScreenLinks::InstallCampaign(nullptr);
+    if (instance == this)
+        Battle::View::BattleScreenLinks::InstallCampaign(nullptr);
     Engine::ReleaseSingleton(instance, this);
 }
 
 bool MapProxy::IsTrack(EMapSubType type) {
     for (EMapSubType t : kTracks)
-        if (t == type) return true;
+        if (t == type)
+            return true;
     return false;
 }
 
 // --- lookups
 
 MapProxy::ChapterInfoPtr MapProxy::GetChapterById(uint32_t chapterId) {
-    if (!m_dicChapters) m_dicChapters.emplace();
-    if (auto it = m_dicChapters->find(chapterId); it != m_dicChapters->end()) return it->second;
+    if (!m_dicChapters)
+        m_dicChapters.emplace();
+    if (auto it = m_dicChapters->find(chapterId); it != m_dicChapters->end())
+        return it->second;
     auto row = ChapterData::GetChapterData(chapterId);
-    if (!row) return nullptr;
+    if (!row)
+        return nullptr;
     auto chapter = std::make_shared<ChapterInfo>(row);
     m_dicChapters->insert({chapterId, chapter});
     return chapter;
 }
 
 MapProxy::ActivityInfoPtr MapProxy::GetActivityInfo(uint32_t chapterId) {
-    if (!m_dicActivityChapters) throw std::runtime_error("MapProxy's activity info dict is null.");
+    if (!m_dicActivityChapters)
+        throw std::runtime_error("MapProxy's activity info dict is null.");
     auto row = ActivityData::GetActivityData(chapterId);
-    if (!row) return nullptr;
-    if (auto it = m_dicActivityChapters->find(row->festivityID); it != m_dicActivityChapters->end()) return it->second;
+    if (!row)
+        return nullptr;
+    if (auto it = m_dicActivityChapters->find(row->festivityID); it != m_dicActivityChapters->end())
+        return it->second;
     auto info = std::make_shared<ActivityInfo>(row);
     info->FixMapLock(PlayerLevel());
     m_dicActivityChapters->insert({row->festivityID, info});
@@ -111,43 +120,54 @@ std::vector<MapProxy::ActivityInfoPtr> MapProxy::ActivityChapters() const {
 }
 
 MapProxy::MapInfoPtr MapProxy::GetMapInfo(uint32_t mapId, bool isActivityMap) {
-    if (mapId == 0) return nullptr;
+    if (mapId == 0)
+        return nullptr;
     auto row = MapData::GetMapData(mapId);
-    if (!row) return nullptr;
+    if (!row)
+        return nullptr;
     if (isActivityMap) {
-        if (!m_dicActivityChapters) return nullptr;
+        if (!m_dicActivityChapters)
+            return nullptr;
         ActivityInfoPtr activity = GetActivityInfo(row->chapterID);
         return activity ? activity->GetMapInfo(*row) : nullptr;
     }
-    if (row->chapterID == 0) return std::make_shared<MapInfo>(row);
+    if (row->chapterID == 0)
+        return std::make_shared<MapInfo>(row);
     ChapterInfoPtr chapter = GetChapterById(row->chapterID);
     return chapter ? chapter->GetMapInfo(*row) : nullptr;
 }
 
-MapProxy::MapInfoPtr MapProxy::GetMapInfoByChapterIdAndMapIndex(uint32_t chapterId, EMapSubType type, int32_t index) {
+MapProxy::MapInfoPtr MapProxy::GetMapInfoByChapterIdAndMapIndex(uint32_t chapterId, EMapSubType type,
+                                                                int32_t index) {
     ChapterInfoPtr chapter = GetChapterById(chapterId);
     return chapter ? chapter->GetMapInfo(type, index) : nullptr;
 }
 
 uint32_t MapProxy::GetMaxUnlockedMapId(EMapSubType type) const {
-    if (!m_maxUnlockMapId) return 0;
+    if (!m_maxUnlockMapId)
+        return 0;
     auto it = m_maxUnlockMapId->find(type);
     return it == m_maxUnlockMapId->end() ? 0 : it->second;
 }
 
 uint32_t MapProxy::GetMaxUnlockedChapterId(EMapSubType type) const {
-    if (type == EMapSubType::Elite_Boss) type = EMapSubType::Hard;
-    if (type == EMapSubType::Epic_Boss) type = EMapSubType::Epic;
-    if (!m_maxUnlockChapterId) return 0;
+    if (type == EMapSubType::Elite_Boss)
+        type = EMapSubType::Hard;
+    if (type == EMapSubType::Epic_Boss)
+        type = EMapSubType::Epic;
+    if (!m_maxUnlockChapterId)
+        return 0;
     auto it = m_maxUnlockChapterId->find(type);
     return it == m_maxUnlockChapterId->end() ? 0 : Capped(it->second);
 }
 
 uint32_t MapProxy::GetNextMapId(const MapData& mapData) const {
     auto chapter = ChapterData::GetChapterData(mapData.chapterID);
-    if (!chapter) return 0;
+    if (!chapter)
+        return 0;
     const int32_t idx = chapter->GetMapIdx(mapData.mapSubType, mapData.mapID);
-    if (idx < 0) return 0;  // not a stage of its chapter's track
+    if (idx < 0)
+        return 0;  // not a stage of its chapter's track
     if (chapter->IsFinalStage(mapData.mapSubType, mapData.mapID)) {
         auto next = ChapterData::GetChapterData(mapData.chapterID + 1);
         return next ? next->GetMapID(mapData.mapSubType, 0) : mapData.mapID;
@@ -161,7 +181,8 @@ bool MapProxy::IsFinalStageInChapter(const MapData& mapData) const {
 }
 
 bool MapProxy::ShouldShowSpecialStages(const ChapterInfo& chapterInfo, EMapSubType type) const {
-    if (type != EMapSubType::Hard || !chapterInfo.data || chapterInfo.data->specialMapId == 0) return false;
+    if (type != EMapSubType::Hard || !chapterInfo.data || chapterInfo.data->specialMapId == 0)
+        return false;
     Game::GameProxy* game = Game::GameProxy::Instance();
     return game && game->FunctionIsOpen(static_cast<Game::FunctionType>(151), false);
 }
@@ -169,13 +190,20 @@ bool MapProxy::ShouldShowSpecialStages(const ChapterInfo& chapterInfo, EMapSubTy
 Game::ERefershType MapProxy::GetRefershTypeById(uint32_t id) {
     using R = Game::ERefershType;
     switch (id) {
-        case 1: return R::BuyMapTimes;
-        case 2: return R::SourceMapTimes2;
-        case 3: return R::SourceMapTimes3;
-        case 4: return R::SourceMapTimes4;
-        case 5: return R::SourceMapTimes5;
-        case 6: return R::SourceMapTimes6;
-        default: return static_cast<R>(128);
+        case 1:
+            return R::BuyMapTimes;
+        case 2:
+            return R::SourceMapTimes2;
+        case 3:
+            return R::SourceMapTimes3;
+        case 4:
+            return R::SourceMapTimes4;
+        case 5:
+            return R::SourceMapTimes5;
+        case 6:
+            return R::SourceMapTimes6;
+        default:
+            return static_cast<R>(128);
     }
 }
 
@@ -186,23 +214,29 @@ const EpicBossInfo* MapProxy::GetEpicBossByChapterId(uint32_t chapterId) const {
 
 int32_t MapProxy::GetEpicBossIndexByChapterId(uint32_t chapterId) const {
     for (size_t i = 0; i < mEpicBossList.size(); ++i)
-        if (mEpicBossList[i].ChapterId() == chapterId) return mEpicBossList[i].Defeated() ? -1 : static_cast<int32_t>(i);
+        if (mEpicBossList[i].ChapterId() == chapterId)
+            return mEpicBossList[i].Defeated() ? -1 : static_cast<int32_t>(i);
     return -1;
 }
 
 bool MapProxy::ExistsEpicBoss() const {
     for (const EpicBossInfo& boss : mEpicBossList)
-        if (!boss.Defeated()) return true;
+        if (!boss.Defeated())
+            return true;
     return false;
 }
 
 // --- updates
 
 void MapProxy::InitAllMapInfo(const Evaluations& evaluations, bool onInit) {
-    if (!m_dicChapters) m_dicChapters.emplace();
-    else if (onInit) m_dicChapters->clear();
-    if (!m_dicActivityChapters) m_dicActivityChapters.emplace();
-    else if (onInit) m_dicActivityChapters->clear();
+    if (!m_dicChapters)
+        m_dicChapters.emplace();
+    else if (onInit)
+        m_dicChapters->clear();
+    if (!m_dicActivityChapters)
+        m_dicActivityChapters.emplace();
+    else if (onInit)
+        m_dicActivityChapters->clear();
     if (!m_maxUnlockMapId) {
         m_maxUnlockMapId.emplace();
         auto first = ChapterData::GetChapterData(1);
@@ -214,7 +248,8 @@ void MapProxy::InitAllMapInfo(const Evaluations& evaluations, bool onInit) {
     }
     for (const P::ClientInstanceEvaluation& record : evaluations) {
         auto row = MapData::GetMapData(record.instanceid());
-        if (!row || row->chapterID == 0 || static_cast<uint32_t>(row->mapSubType) > 24) continue;
+        if (!row || row->chapterID == 0 || static_cast<uint32_t>(row->mapSubType) > 24)
+            continue;
         const EMapSubType type = row->mapSubType;
         if (IsTrack(type) || type == EMapSubType::Elite_Boss || type == EMapSubType::Epic_Boss) {
             ChapterInfoPtr chapter = GetChapterById(row->chapterID);
@@ -225,27 +260,32 @@ void MapProxy::InitAllMapInfo(const Evaluations& evaluations, bool onInit) {
             }
             MapInfoPtr info = chapter->GetMapInfo(*row);
             chapter->RefreshMapInfo(record, *info);
-            if (IsTrack(type) && info->m_uiStar != 0) RefreshMaxUnlockId(*chapter, *row, false);
+            if (IsTrack(type) && info->m_uiStar != 0)
+                RefreshMaxUnlockId(*chapter, *row, false);
         } else if (type == EMapSubType::Activity || type == EMapSubType::GodChallenge) {
             ActivityInfoPtr activity = GetActivityInfo(row->chapterID);
-            if (activity) activity->RefreshInfo(record, *row);
+            if (activity)
+                activity->RefreshInfo(record, *row);
         }
     }
 }
 
 void MapProxy::FixPlayerAllActivityMapInfo(const FestivityInfos* festivityInfos, bool forceReset) {
-    if (!m_dicActivityChapters) m_dicActivityChapters.emplace();
+    if (!m_dicActivityChapters)
+        m_dicActivityChapters.emplace();
     const uint32_t level = PlayerLevel();
     for (auto& [id, info] : *m_dicActivityChapters) info->FixMapLock(level);
     if (festivityInfos || forceReset)
         for (auto& [id, info] : *m_dicActivityChapters) info->m_uiChallengeTimes = 0;
-    if (!festivityInfos) return;
+    if (!festivityInfos)
+        return;
     for (const P::ClientFestivityInfo& f : *festivityInfos) {
         ActivityInfoPtr info = GetActivityInfo(f.festivityid());
         if (info)
             info->m_uiChallengeTimes = f.entercount();
         else
-            MDebug::LogWarning("festivity " + std::to_string(f.festivityid()) + " has no row; its count is ignored");
+            MDebug::LogWarning("festivity " + std::to_string(f.festivityid()) +
+                               " has no row; its count is ignored");
     }
 }
 
@@ -267,21 +307,24 @@ void MapProxy::InitChestGotStat(const P::DBChapterBox& chapterBox) {
                                     std::vector<bool>(box.got().begin(), box.got().end()));
 }
 
-std::shared_ptr<Battle::Model::BattleStartInfo> MapProxy::ChallengeRet(const P::ClientBattlePlayer* myBattlePlayer, uint32_t mapId,
-                            const std::vector<uint32_t>& heroExpList,
-                            const std::vector<std::vector<Game::GameResData>>& rewardLists,
-                            Game::EBattleReqType battleReqType) {
+std::shared_ptr<Battle::Model::BattleStartInfo> MapProxy::ChallengeRet(
+    const P::ClientBattlePlayer* myBattlePlayer, uint32_t mapId, const std::vector<uint32_t>& heroExpList,
+    const std::vector<std::vector<Game::GameResData>>& rewardLists, Game::EBattleReqType battleReqType) {
     _currentBattleMap = GetMapInfo(mapId, false);
     if (!_currentBattleMap || !_currentBattleMap->data) {
         MDebug::LogWarning("challenge reply for unknown stage " + std::to_string(mapId));
         return nullptr;
     }
     if (battleReqType == Game::EBattleReqType::BATTLE) {
-        auto info = MapNewUtil::InitBattleStartInfo(_currentBattleMap->data->mapSubType, mapId, myBattlePlayer, nullptr);
-        if (!info) return nullptr;
+        auto info = MapNewUtil::InitBattleStartInfo(_currentBattleMap->data->mapSubType, mapId,
+                                                    myBattlePlayer, nullptr);
+        if (!info)
+            return nullptr;
         // A fight reply carries one pass; without it the fight has no announced rewards.
-        if (!heroExpList.empty()) info->rewardHeroExp = heroExpList.front();
-        if (!rewardLists.empty()) info->rewardGameResDataList = rewardLists.front();
+        if (!heroExpList.empty())
+            info->rewardHeroExp = heroExpList.front();
+        if (!rewardLists.empty())
+            info->rewardGameResDataList = rewardLists.front();
         info->enemyFightingCapacity(_currentBattleMap->data->recommendFightCapacity);
         return info;
     }
@@ -290,34 +333,46 @@ std::shared_ptr<Battle::Model::BattleStartInfo> MapProxy::ChallengeRet(const P::
     return nullptr;
 }
 
-void MapProxy::UpdateMapInfo(const P::LOBBY2CLIENT_ChallengeResult& challengeResult, bool shouldRecordUnlockData) {
-    if (!challengeResult.iswin()) return;
+void MapProxy::UpdateMapInfo(const P::LOBBY2CLIENT_ChallengeResult& challengeResult,
+                             bool shouldRecordUnlockData) {
+    if (!challengeResult.iswin())
+        return;
     auto row = MapData::GetMapData(challengeResult.instanceid());
-    if (!row) return;
+    if (!row)
+        return;
     ChapterInfoPtr chapter = GetChapterById(row->chapterID);
-    if (!chapter || !challengeResult.has_evaluation()) return;
+    if (!chapter || !challengeResult.has_evaluation())
+        return;
     MapInfoPtr info = chapter->GetMapInfo(*row);
     chapter->RefreshMapInfo(challengeResult.evaluation(), *info);
-    if (info->m_uiStar != 0) RefreshMaxUnlockId(*chapter, *row, shouldRecordUnlockData);
+    if (info->m_uiStar != 0)
+        RefreshMaxUnlockId(*chapter, *row, shouldRecordUnlockData);
 }
 
-void MapProxy::RefreshMaxUnlockId(ChapterInfo& chapterInfo, const MapData& mapData, bool shouldRecordUnlockData) {
-    if (!m_maxUnlockMapId || !m_maxUnlockChapterId) return;
+void MapProxy::RefreshMaxUnlockId(ChapterInfo& chapterInfo, const MapData& mapData,
+                                  bool shouldRecordUnlockData) {
+    if (!m_maxUnlockMapId || !m_maxUnlockChapterId)
+        return;
     if (chapterInfo.NormalStageCleared() && mapData.mapSubType == EMapSubType::Normal)
         for (EMapSubType t : {EMapSubType::Hard, EMapSubType::Epic, EMapSubType::Legend})
             TryRefreshMaxUnlockIdOnOtherMapTypes(chapterInfo, t);
-    if (!IsTrack(mapData.mapSubType)) return;
+    if (!IsTrack(mapData.mapSubType))
+        return;
     const uint32_t next = GetNextMapId(mapData);
-    if (next == 0) return;
+    if (next == 0)
+        return;
     uint32_t& highest = (*m_maxUnlockMapId)[mapData.mapSubType];
     if (highest < next) {
-        if (highest != 0 && shouldRecordUnlockData) m_playingUnlockEffStageId = next;
+        if (highest != 0 && shouldRecordUnlockData)
+            m_playingUnlockEffStageId = next;
         highest = next;
     }
     auto nextRow = MapData::GetMapData(next);
-    if (!nextRow) return;
+    if (!nextRow)
+        return;
     auto nextChapter = ChapterData::GetChapterData(nextRow->chapterID);
-    if (!nextChapter || AboveCap(nextChapter->chapterID)) return;
+    if (!nextChapter || AboveCap(nextChapter->chapterID))
+        return;
     uint32_t& highestChapter = (*m_maxUnlockChapterId)[mapData.mapSubType];
     if (highestChapter < nextChapter->chapterID) {
         if (highestChapter != 0 && shouldRecordUnlockData) {
@@ -329,24 +384,33 @@ void MapProxy::RefreshMaxUnlockId(ChapterInfo& chapterInfo, const MapData& mapDa
 }
 
 void MapProxy::TryRefreshMaxUnlockIdOnOtherMapTypes(const ChapterInfo& chapterInfo, EMapSubType track) {
-    if (!chapterInfo.data) return;
+    if (!chapterInfo.data)
+        return;
     uint32_t& highest = (*m_maxUnlockMapId)[track];
-    if (highest == 0) return;
+    if (highest == 0)
+        return;
     const uint32_t id = chapterInfo.data->chapterID;
-    if (id < 2) return;
+    if (id < 2)
+        return;
     auto previous = ChapterData::GetChapterData(id - 1);
-    if (!previous) return;
+    if (!previous)
+        return;
     const int32_t count = previous->GetMapCount(track);
-    if (count == 0 || highest != previous->GetMapID(track, count - 1)) return;
+    if (count == 0 || highest != previous->GetMapID(track, count - 1))
+        return;
     const uint32_t first = chapterInfo.data->GetMapID(track, 0);
-    if (first > highest) highest = first;
+    if (first > highest)
+        highest = first;
     uint32_t& highestChapter = (*m_maxUnlockChapterId)[track];
-    if (id > highestChapter) highestChapter = id;
+    if (id > highestChapter)
+        highestChapter = id;
 }
 
 void MapProxy::ReduceActivityChapterRemainTimes(uint32_t chapterId) {
-    if (!m_dicActivityChapters) return;
-    if (ActivityInfoPtr info = GetActivityInfo(chapterId)) info->m_uiChallengeTimes += 1;
+    if (!m_dicActivityChapters)
+        return;
+    if (ActivityInfoPtr info = GetActivityInfo(chapterId))
+        info->m_uiChallengeTimes += 1;
 }
 
 void MapProxy::ResetMapEnterTimes(uint32_t mapId, uint32_t resetTimes, uint32_t challengeTimes) {
@@ -362,24 +426,28 @@ void MapProxy::ResetMapEnterTimes(uint32_t mapId, uint32_t resetTimes, uint32_t 
 std::vector<Game::GameResData> MapProxy::SetChapterChestReceived(uint32_t chapterId, EMapSubType type,
                                                                  int32_t chestIndex, uint32_t chestType) {
     ChapterInfoPtr chapter = GetChapterById(chapterId);
-    if (!chapter) return {};
+    if (!chapter)
+        return {};
     return chapter->UpdateChestGotStat(type, chestIndex, true, chestType);
 }
 
 void MapProxy::ResetEpicBossList(const google::protobuf::RepeatedPtrField<P::EpicBoss>& epicBosses) {
     mEpicBossList.clear();
     for (const P::EpicBoss& boss : epicBosses)
-        if (boss.chapterid() != 0 && boss.mapid() != 0) mEpicBossList.emplace_back(boss);
+        if (boss.chapterid() != 0 && boss.mapid() != 0)
+            mEpicBossList.emplace_back(boss);
 }
 
 void MapProxy::DailyResetActivityStageRemainTimes(uint32_t sharedCount) {
     if (Game::GameProxy* game = Game::GameProxy::Instance(); game && game->playerInfo())
         game->playerInfo()->heroMapShareCount = sharedCount;
-    if (Controller::MapController* c = Controller::MapController::Instance()) c->dailyRefreshDelegate.Invoke();
+    if (Controller::MapController* c = Controller::MapController::Instance())
+        c->dailyRefreshDelegate.Invoke();
 }
 
 void MapProxy::DailyResetEliteStageRemainTimes(uint32_t) {
-    if (Controller::MapController* c = Controller::MapController::Instance()) c->dailyRefreshDelegate.Invoke();
+    if (Controller::MapController* c = Controller::MapController::Instance())
+        c->dailyRefreshDelegate.Invoke();
 }
 
 void MapProxy::ResetMapRemainTimes(EMapSubType, uint32_t) {}
@@ -390,32 +458,39 @@ void MapProxy::ResetUnlockingEffId() {
     m_playingUnlockEffChapterId = 0;
     m_playingUnlockEffStageId = 0;
     Controller::MapController* c = Controller::MapController::Instance();
-    if (c) c->RefreshDefaultChapterId();
+    if (c)
+        c->RefreshDefaultChapterId();
     if (chapterEff == 0) {
-        if (auto row = MapData::GetMapData(stageEff); row && c) c->TryShowChallengeLetter(row->chapterID, true);
+        if (auto row = MapData::GetMapData(stageEff); row && c)
+            c->TryShowChallengeLetter(row->chapterID, true);
         if (Observers::INotifier* hub = Observers::Facade::Notifier())
             hub->SendNotification("NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP");
         return;
     }
-    if (c) c->showUnlockingChapterEffectDelegate.Invoke();
+    if (c)
+        c->showUnlockingChapterEffectDelegate.Invoke();
 }
 
 // --- rules
 
 bool MapProxy::CanEnterStage(const MapInfo& mapInfo, bool showAlert) const {
-    if (!mapInfo.data) return false;
+    if (!mapInfo.data)
+        return false;
     uint32_t refusal = 0;
     if (mapInfo.m_isIsolatedMap) {
         uint32_t hardChapter = 0;
         if (m_maxUnlockChapterId)
             if (auto it = m_maxUnlockChapterId->find(EMapSubType::Hard); it != m_maxUnlockChapterId->end())
                 hardChapter = it->second;
-        if (!(mapInfo.data->chapterID < hardChapter && mapInfo.m_uiStar == 0)) refusal = 14849004;
+        if (!(mapInfo.data->chapterID < hardChapter && mapInfo.m_uiStar == 0))
+            refusal = 14849004;
     } else if (GetMaxUnlockedMapId(mapInfo.data->mapSubType) < mapInfo.data->mapID) {
         refusal = 14849001;
     }
-    if (refusal == 0) return true;
-    if (showAlert) UI::Alert::FlyWordErr(Language::GetLanguageById(refusal));
+    if (refusal == 0)
+        return true;
+    if (showAlert)
+        UI::Alert::FlyWordErr(Language::GetLanguageById(refusal));
     return false;
 }
 
@@ -443,10 +518,10 @@ void MapProxy::CalTotalRemainTimes(EMapSubType type, uint32_t& remainTimes, uint
         case EMapSubType::GodChallenge:
         case EMapSubType::Legend: {
             shouldShowRemainTimes = true;
-            const R counter = type == EMapSubType::Epic ? R::Epic
+            const R counter = type == EMapSubType::Epic     ? R::Epic
                               : type == EMapSubType::Legend ? R::Legend
                                                             : R::GodChallengeMapTimes;
-            totalTimes = !vip ? 0
+            totalTimes = !vip                          ? 0
                          : type == EMapSubType::Epic   ? vip->epicMapTimes
                          : type == EMapSubType::Legend ? vip->legendMapTimes
                                                        : vip->godChallengeMapTimes;
@@ -460,7 +535,8 @@ void MapProxy::CalTotalRemainTimes(EMapSubType type, uint32_t& remainTimes, uint
         default:
             break;
     }
-    if (remainTimes >= 10000) remainTimes = 0;
+    if (remainTimes >= 10000)
+        remainTimes = 0;
 }
 
 // --- the login bundle and the day change
@@ -474,15 +550,23 @@ void MapProxy::OnCharInfo(const P::LOBBY2CLIENT_CharInfo& msg) {
 
 bool MapProxy::OnNewDay(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_NewDayUpdate_Ntf>(n);
-    if (!msg) return false;
+    if (!msg)
+        return false;
     InitAllMapInfo(msg->instanceevaluation(), false);
     FixPlayerAllActivityMapInfo(nullptr, false);
     for (const P::CharInfoReset& reset : msg->resetitem()) {
         switch (reset.type()) {
-            case P::eCharInfoReset_MapShareCount: DailyResetActivityStageRemainTimes(reset.value()); break;
-            case P::eCharInfoReset_EliteMapCount: DailyResetEliteStageRemainTimes(reset.value()); break;
-            case P::eCharInfoReset_SourceMapTimes: FixPlayerAllActivityMapInfo(nullptr, true); break;
-            default: break;
+            case P::eCharInfoReset_MapShareCount:
+                DailyResetActivityStageRemainTimes(reset.value());
+                break;
+            case P::eCharInfoReset_EliteMapCount:
+                DailyResetEliteStageRemainTimes(reset.value());
+                break;
+            case P::eCharInfoReset_SourceMapTimes:
+                FixPlayerAllActivityMapInfo(nullptr, true);
+                break;
+            default:
+                break;
         }
     }
     return true;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <google/protobuf/repeated_ptr_field.h>
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <google/protobuf/repeated_ptr_field.h>
-#include <tsl/ordered_map.h>
 
 #include "campaign/mapnew/ActivityInfo.h"
 #include "campaign/mapnew/ChapterInfo.h"
@@ -77,7 +77,9 @@ public:
     bool ExistsEpicBoss() const;
     const std::vector<EpicBossInfo>& EpicBossList() const { return mEpicBossList; }
     // The running campaign's epic bosses; null while there is no campaign state.
-    static const std::vector<EpicBossInfo>* CurrentEpicBossList() { return instance ? &instance->mEpicBossList : nullptr; }
+    static const std::vector<EpicBossInfo>* CurrentEpicBossList() {
+        return instance ? &instance->mEpicBossList : nullptr;
+    }
     MapInfoPtr CurrentBattleMapInfo() const { return _currentBattleMap; }
     uint32_t UnlockedEffChapterId() const { return m_playingUnlockEffChapterId; }
     uint32_t UnlockedEffStageId() const { return m_playingUnlockEffStageId; }
@@ -91,9 +93,11 @@ public:
     // A fight reply gives the set-up of the battle its controller starts; a sweep reply tells the clear view
     // (and gives none); an unknown stage gives none (logged).
     std::shared_ptr<Battle::Model::BattleStartInfo> ChallengeRet(
-        const Protocol::ClientBattlePlayer* myBattlePlayer, uint32_t mapId, const std::vector<uint32_t>& heroExpList,
+        const Protocol::ClientBattlePlayer* myBattlePlayer, uint32_t mapId,
+        const std::vector<uint32_t>& heroExpList,
         const std::vector<std::vector<Game::GameResData>>& rewardLists, Game::EBattleReqType battleReqType);
-    void UpdateMapInfo(const Protocol::LOBBY2CLIENT_ChallengeResult& challengeResult, bool shouldRecordUnlockData);
+    void UpdateMapInfo(const Protocol::LOBBY2CLIENT_ChallengeResult& challengeResult,
+                       bool shouldRecordUnlockData);
     void ReduceActivityChapterRemainTimes(uint32_t chapterId);
     void ResetMapEnterTimes(uint32_t mapId, uint32_t resetTimes, uint32_t challengeTimes);
     std::vector<Game::GameResData> SetChapterChestReceived(uint32_t chapterId, Game::EMapSubType type,

@@ -6,7 +6,8 @@ namespace Zel::MapNew::Model {
 
 namespace {
 Game::ConfigTable<MapRewardData, uint32_t>& Table() {
-    static thread_local Game::ConfigTable<MapRewardData, uint32_t> table(MapRewardData::PATH, MapRewardData::KEY);
+    static thread_local Game::ConfigTable<MapRewardData, uint32_t> table(MapRewardData::PATH,
+                                                                         MapRewardData::KEY);
     return table;
 }
 }  // namespace
@@ -22,13 +23,17 @@ const Game::CSVBindings<MapRewardData>& MapRewardData::Bindings() {
     return bindings;
 }
 
-std::shared_ptr<const MapRewardData> MapRewardData::GetMapRewardData(uint32_t id) { return Table().Get(id); }
+std::shared_ptr<const MapRewardData> MapRewardData::GetMapRewardData(uint32_t id) {
+    return Table().Get(id);
+}
 
 const tsl::ordered_map<uint32_t, std::shared_ptr<const MapRewardData>>& MapRewardData::GetMapRewardDataDic() {
     return Table().All();
 }
 
-void MapRewardData::Clear() { Table().Clear(); }
+void MapRewardData::Clear() {
+    Table().Clear();
+}
 
 std::vector<Game::GameResData> MapRewardData::GetNormalDropResList() const {
     std::vector<Game::GameResData> list = _normalRewardBaseResData;

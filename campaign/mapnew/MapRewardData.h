@@ -1,17 +1,18 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "game/CSVElementAttribute.h"
 #include "game/GameResData.h"
 
 namespace Zel::MapNew::Model {
 
-// A row of "config/mapreward": the first-clear rewards, the base resources of every win and the possible drops.
+// A row of "config/mapreward": the first-clear rewards, the base resources of every win and the possible
+// drops.
 class MapRewardData {
 public:
     static constexpr const char* PATH = "config/mapreward";

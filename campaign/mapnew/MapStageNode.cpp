@@ -23,7 +23,9 @@ using Game::EMapSubType;
 using GameBase::Language::Language;
 constexpr int UI_LAYER = 5;
 
-Engine::Color StateColor(bool disabled) { return disabled ? UI::UIUtil::BTN_DISABLE_COLOR : UI::UIUtil::BTN_ENABLE_COLOR; }
+Engine::Color StateColor(bool disabled) {
+    return disabled ? UI::UIUtil::BTN_DISABLE_COLOR : UI::UIUtil::BTN_ENABLE_COLOR;
+}
 }  // namespace
 
 void MapStageNode::Awake() {
@@ -35,7 +37,8 @@ void MapStageNode::Awake() {
     gotStars.assign(STYLE_COUNT * 3, {});
     for (int i = 0; i < STYLE_COUNT; ++i) {
         Engine::SceneObject* style = self->Find("style" + std::to_string(i));
-        if (!style) continue;
+        if (!style)
+            continue;
         spBorder[i] = Engine::UIBinder(style).TryGet<Engine::UISprite>("border");
         spIcon[i] = Engine::UIBinder(style).TryGet<Engine::UISprite>("icon");
         lbStageName[i] = Engine::UIBinder(style).TryGet<Engine::UILabel>("name");
@@ -54,11 +57,14 @@ void MapStageNode::Awake() {
 void MapStageNode::Show(std::shared_ptr<Model::MapInfo> stage, bool isFinalStageInChapter, int32_t mapIndex) {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     rootObj = ui ? ui->Get(ChapterInfoView::PrefabPath) : nullptr;
-    if (ui && goUnlockEffect) ui->AddEffect(goUnlockEffect.get(), PASS_EFFECT, rootObj.get(), false);
-    if (goUnlockEffect) goUnlockEffect->SetActive(false);
+    if (ui && goUnlockEffect)
+        ui->AddEffect(goUnlockEffect.get(), PASS_EFFECT, rootObj.get(), false);
+    if (goUnlockEffect)
+        goUnlockEffect->SetActive(false);
     _type = stage && stage->data ? stage->data->mapSubType : EMapSubType::Null;
     if (_type == EMapSubType::Epic && goEpicCurrentMapEffect) {
-        if (ui) ui->AddEffect(goEpicCurrentMapEffect.get(), PASS_EFFECT, rootObj.get(), false);
+        if (ui)
+            ui->AddEffect(goEpicCurrentMapEffect.get(), PASS_EFFECT, rootObj.get(), false);
         goEpicCurrentMapEffect->SetActive(false);
     }
     _mapIndex = mapIndex;
@@ -67,9 +73,11 @@ void MapStageNode::Show(std::shared_ptr<Model::MapInfo> stage, bool isFinalStage
 }
 
 void MapStageNode::RefreshMapInfo(std::shared_ptr<Model::MapInfo> stage) {
-    if (stage) _info = std::move(stage);
+    if (stage)
+        _info = std::move(stage);
     Model::MapProxy* proxy = Model::MapProxy::Instance();
-    if (!_info || !_info->data || !proxy) return;
+    if (!_info || !_info->data || !proxy)
+        return;
     _canEnterStage = proxy->CanEnterStage(*_info, false);
     if (Isolated())
         _displayAsDisabled = !_canEnterStage && _info->m_uiStar == 0;
@@ -120,23 +128,28 @@ void MapStageNode::RefreshMapInfo(std::shared_ptr<Model::MapInfo> stage) {
     }
     if (style >= 0) {
         _style = style;
-        if (spPoint && setPoint) spPoint->color(_displayAsDisabled ? UI::UIUtil::BTN_DISABLE_COLOR : point);
-        if (boxCollider) boxCollider->size = collider;
+        if (spPoint && setPoint)
+            spPoint->color(_displayAsDisabled ? UI::UIUtil::BTN_DISABLE_COLOR : point);
+        if (boxCollider)
+            boxCollider->size = collider;
         ShowTypeNode(style, _isNewest);
     }
 
     const uint32_t pendingChapter = proxy->UnlockedEffChapterId();
     const uint32_t pendingStage = proxy->UnlockedEffStageId();
     if (pendingChapter != 0)
-        StartCoroutine(ShowUnlockEffectCoroutine(static_cast<float>(_mapIndex) * 0.1f, true), "ShowUnlockEffect");
+        StartCoroutine(ShowUnlockEffectCoroutine(static_cast<float>(_mapIndex) * 0.1f, true),
+                       "ShowUnlockEffect");
     else if (pendingStage != 0 && pendingStage == _info->MapId())
         StartCoroutine(ShowUnlockEffectCoroutine(0, false), "ShowUnlockEffect");
 }
 
 void MapStageNode::ShowTypeNode(int32_t style, bool isNewestMap) {
-    if (style < 0 || style >= STYLE_COUNT || !_info || !_info->data) return;
+    if (style < 0 || style >= STYLE_COUNT || !_info || !_info->data)
+        return;
     for (int i = 0; i < STYLE_COUNT; ++i)
-        if (Engine::SceneObject* group = gameObject()->Find("style" + std::to_string(i))) group->SetActive(i == style);
+        if (Engine::SceneObject* group = gameObject()->Find("style" + std::to_string(i)))
+            group->SetActive(i == style);
     const Engine::Color color = StateColor(_displayAsDisabled);
     Engine::UISprite* border = spBorder[style].get();
     if (border) {
@@ -148,23 +161,32 @@ void MapStageNode::ShowTypeNode(int32_t style, bool isNewestMap) {
 
     // No guide runs while the chapter map is driven by the player alone.
     auto* tween = border ? border->gameObject()->GetComponent<Engine::TweenPosition>() : nullptr;
-    if (tween) tween->ResetToBeginning();
+    if (tween)
+        tween->ResetToBeginning();
     if (!isNewestMap) {
-        if (tween) tween->enabled(false);
+        if (tween)
+            tween->enabled(false);
         CancelInvoke("ShowHideBubble");
-        if (goBubble) goBubble->SetActive(false);
+        if (goBubble)
+            goBubble->SetActive(false);
     } else {
-        if (tween) tween->PlayForward();
-        if (goEpicCurrentMapEffect) goEpicCurrentMapEffect->SetActive(_type == EMapSubType::Epic);
+        if (tween)
+            tween->PlayForward();
+        if (goEpicCurrentMapEffect)
+            goEpicCurrentMapEffect->SetActive(_type == EMapSubType::Epic);
         if (ChapterInfoView* screen = ChapterInfoView::Current(); screen && newHandObj) {
             Engine::Ref<Engine::SceneObject>* slot = _type == EMapSubType::Normal ? &screen->_newestMapOne
                                                      : _type == EMapSubType::Hard ? &screen->_newestMapTwo
                                                      : _type == EMapSubType::Epic ? &screen->_newestMapThree
-                                                                                   : nullptr;
-            if (slot && !*slot) *slot = newHandObj;
+                                                                                  : nullptr;
+            if (slot && !*slot)
+                *slot = newHandObj;
         }
-        if (goBubble) goBubble->localPosition(_type == EMapSubType::Epic ? Engine::Vector3{40, 10, 0} : Engine::Vector3{});
-        if (lbBubble) lbBubble->text(Language::GetLanguageById(_info->data->desWordsID));
+        if (goBubble)
+            goBubble->localPosition(_type == EMapSubType::Epic ? Engine::Vector3{40, 10, 0}
+                                                               : Engine::Vector3{});
+        if (lbBubble)
+            lbBubble->text(Language::GetLanguageById(_info->data->desWordsID));
         _showBubble = true;
         CancelInvoke("ShowHideBubble");
         InvokeRepeating("ShowHideBubble", 0, BUBBLE_SECONDS, [this] { ShowHideBubble(); });
@@ -181,7 +203,8 @@ void MapStageNode::ShowTypeNode(int32_t style, bool isNewestMap) {
                     Engine::SceneObject::DestroyImmediate(holder->GetChild(i));
                 Engine::SceneObject* picture = Engine::SceneObject::Create("b1", holder);
                 auto* texture = picture->AddComponent<Engine::UITexture>();
-                if (monster) texture->mainTexture("texture_hero/" + monster->halfBody + "/b1");
+                if (monster)
+                    texture->mainTexture("texture_hero/" + monster->halfBody + "/b1");
                 texture->depth(3);
                 texture->height(180);
                 texture->color(color);
@@ -189,7 +212,8 @@ void MapStageNode::ShowTypeNode(int32_t style, bool isNewestMap) {
             }
         } else {
             icon->enabled(true);
-            if (UI::UIMgr* ui = UI::UIMgr::Instance()) icon->atlas(ui->GetAtlas(_info->data->mapMarkAtlas));
+            if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                icon->atlas(ui->GetAtlas(_info->data->mapMarkAtlas));
             icon->spriteName(_info->data->mapIcon);
             icon->color(color);
         }
@@ -200,7 +224,8 @@ void MapStageNode::ShowTypeNode(int32_t style, bool isNewestMap) {
 }
 
 void MapStageNode::ShowHideBubble() {
-    if (!goBubble) return;
+    if (!goBubble)
+        return;
     goBubble->SetActive(_showBubble);
     _showBubble = !_showBubble;
 }
@@ -213,10 +238,12 @@ void MapStageNode::ClickStage() {
 Engine::Task MapStageNode::ShowUnlockEffectCoroutine(float delay, bool checkFinal) {
     co_await Engine::EndOfFrame();
     co_await Engine::WaitSeconds(delay + 0.8);
-    if (goUnlockEffect) goUnlockEffect->SetActive(true);
+    if (goUnlockEffect)
+        goUnlockEffect->SetActive(true);
     co_await Engine::WaitSeconds(0.5);
     if (!checkFinal || _isFinalStageInChapter) {
-        if (Model::MapProxy* proxy = Model::MapProxy::Instance()) proxy->ResetUnlockingEffId();
+        if (Model::MapProxy* proxy = Model::MapProxy::Instance())
+            proxy->ResetUnlockingEffId();
         RefreshMapInfo(nullptr);
     }
 }

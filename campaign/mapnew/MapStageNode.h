@@ -48,7 +48,8 @@ public:
     std::vector<Engine::Ref<Engine::UILabel>> lbStageName;
     std::vector<Engine::Ref<Engine::SceneObject>> gotStars;
     std::vector<Engine::Ref<Engine::UISprite>> spIcon, spBorder;
-    Engine::Ref<Engine::SceneObject> goUnlockEffect, goBubble, goEpicCurrentMapEffect, goEliteBossNotClearEffect;
+    Engine::Ref<Engine::SceneObject> goUnlockEffect, goBubble, goEpicCurrentMapEffect,
+        goEliteBossNotClearEffect;
     Engine::Ref<Engine::UILabel> lbBubble;
     Engine::Ref<Engine::UIBoxCollider> boxCollider;
     Engine::Ref<Engine::SceneObject> newHandObj, rootObj;

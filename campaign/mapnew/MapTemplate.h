@@ -32,7 +32,8 @@ public:
     static constexpr const char* DEFAULT_BG = "texture_embed/chapter_defaultbg";
     static constexpr const char* CLOUD_EFFECT = "ui_mapcloud";
 
-    void SetInfo(std::shared_ptr<Model::ChapterInfo> chapter, Game::EMapSubType type, float width, float height);
+    void SetInfo(std::shared_ptr<Model::ChapterInfo> chapter, Game::EMapSubType type, float width,
+                 float height);
     void RefreshBackGround(Game::EMapSubType type);
     void RefreshNodes();
     void RefreshChapterMapChestAtIndex(int32_t index);

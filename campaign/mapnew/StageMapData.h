@@ -27,8 +27,10 @@ public:
     // The layout of an id through the language-aware loader; null (logged) when missing or malformed.
     static std::shared_ptr<StageMapData> Load(int32_t layoutId);
     static std::shared_ptr<StageMapData> Parse(std::string_view json);
-    // The authoring step: the local positions of the active children of "route", "stage", "chest" and "spStage".
-    static std::shared_ptr<StageMapData> FromTransform(const Engine::SceneObject* configRoot, Engine::Vector2 viewSize);
+    // The authoring step: the local positions of the active children of "route", "stage", "chest" and
+    // "spStage".
+    static std::shared_ptr<StageMapData> FromTransform(const Engine::SceneObject* configRoot,
+                                                       Engine::Vector2 viewSize);
 
     size_t StageCount() const { return stagePoints ? stagePoints->size() : 0; }
     size_t ChestCount() const { return chestPoints ? chestPoints->size() : 0; }

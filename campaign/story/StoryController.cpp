@@ -8,9 +8,13 @@ namespace Zel::Story {
 
 thread_local StoryController* StoryController::instance = nullptr;
 
-void StoryController::Awake() { Engine::ClaimSingleton(instance, this, "StoryController must be singleton"); }
+void StoryController::Awake() {
+    Engine::ClaimSingleton(instance, this, "StoryController must be singleton");
+}
 
-void StoryController::OnDestroy() { Engine::ReleaseSingleton(instance, this); }
+void StoryController::OnDestroy() {
+    Engine::ReleaseSingleton(instance, this);
+}
 
 StoryView* StoryController::PlayStory(uint32_t storyId, std::function<void()> finish) {
     UI::UIMgr* ui = UI::UIMgr::Instance();
@@ -19,7 +23,8 @@ StoryView* StoryController::PlayStory(uint32_t storyId, std::function<void()> fi
         return nullptr;
     }
     StoryView* view = ui->Open<StoryView>(StoryView::PrefabPath);
-    if (!view) return nullptr;
+    if (!view)
+        return nullptr;
     view->UiStoryId(storyId);
     view->finishStroyDailog = std::move(finish);
     return view;

@@ -9,7 +9,9 @@ void StoryProxy::Awake() {
     _storyDic = StoryDic();
 }
 
-void StoryProxy::OnDestroy() { Engine::ReleaseSingleton(instance, this); }
+void StoryProxy::OnDestroy() {
+    Engine::ReleaseSingleton(instance, this);
+}
 
 std::shared_ptr<StoryInfo> StoryProxy::GetStory(uint32_t id) const {
     auto it = _storyDic.find(id);
@@ -23,7 +25,8 @@ std::vector<std::shared_ptr<StoryInfo>> StoryProxy::GetStoryList() const {
 }
 
 bool StoryProxy::AddStory(std::shared_ptr<StoryInfo> info) {
-    if (!info) return false;
+    if (!info)
+        return false;
     RemoveStory(info->id);
     _storyDic[info->id] = info;
     addStoryHandler(info);
@@ -31,7 +34,8 @@ bool StoryProxy::AddStory(std::shared_ptr<StoryInfo> info) {
 }
 
 bool StoryProxy::RemoveStory(uint32_t id) {
-    if (!_storyDic.contains(id)) return false;
+    if (!_storyDic.contains(id))
+        return false;
     _storyDic.erase(id);
     removeStoryHandler(id);
     return true;
@@ -42,6 +46,8 @@ void StoryProxy::InitStory(const std::vector<std::shared_ptr<StoryInfo>>& infos)
     initedStoryHandler(infos);
 }
 
-bool StoryProxy::SetCount(uint32_t, uint32_t) { return true; }
+bool StoryProxy::SetCount(uint32_t, uint32_t) {
+    return true;
+}
 
 }  // namespace Zel::Story

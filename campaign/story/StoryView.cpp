@@ -30,14 +30,18 @@ constexpr int UI_LAYER = 5;
 template <class T>
 T Setting(const char* key, T fallback) {
     auto text = GameBase::Language::Language::LoadText(Game::GameData::PATH);
-    if (!text) return fallback;
+    if (!text)
+        return fallback;
     std::istringstream lines(*text);
     std::string line;
     const std::string head = std::string(key) + ",";
     while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind(head, 0) != 0) continue;
-        if (auto value = Game::CSVCells::TryParse<T>(line.substr(head.size()))) return *value;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind(head, 0) != 0)
+            continue;
+        if (auto value = Game::CSVCells::TryParse<T>(line.substr(head.size())))
+            return *value;
         GameBase::MDebug::LogWarning(std::string("global setting ") + key + " is not a number: " + line);
         return fallback;
     }
@@ -48,14 +52,16 @@ T Setting(const char* key, T fallback) {
 size_t CharCount(const std::string& text) {
     size_t count = 0;
     for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
+        if ((c & 0xC0) != 0x80)
+            ++count;
     return count;
 }
 std::string FirstChars(const std::string& text, size_t count) {
     size_t chars = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (chars == count) return text.substr(0, i);
+            if (chars == count)
+                return text.substr(0, i);
             ++chars;
         }
     }
@@ -79,11 +85,13 @@ void StoryView::Awake() {
     _storyDialogList.emplace();
     mUseTexutreHero = Setting<uint32_t>("StoryHeroType", 0) == 0;
     if (!mUseTexutreHero)
-        GameBase::MDebug::LogWarning("StoryView: 3D speakers are not available, half-body pictures are shown");
+        GameBase::MDebug::LogWarning(
+            "StoryView: 3D speakers are not available, half-body pictures are shown");
 }
 
 void StoryView::Start() {
-    if (goTag) goTag->SetActive(false);
+    if (goTag)
+        goTag->SetActive(false);
     Initialize();
     CheckStoryDailog();
 }
@@ -110,14 +118,16 @@ void StoryView::Initialize() {
 }
 
 void StoryView::CheckStoryDailog() {
-    if (_typewriter) StopCoroutine(_typewriter);
+    if (_typewriter)
+        StopCoroutine(_typewriter);
     _typewriter = {};
     _currentContent.clear();
     ShowNextLine();
 }
 
 void StoryView::ShowNextLine() {
-    if (!LinesRemain()) return;
+    if (!LinesRemain())
+        return;
     const StoryDialog line = _storyDialogList->front();
     const bool isMainHero = line.uiHeroID == StoryDialog::MAIN_HERO_ID;
     const uint32_t heroId = isMainHero ? UI::GameUtil::GetMainHeroId() : line.uiHeroID;
@@ -153,12 +163,15 @@ void StoryView::ShowNextLine() {
     _typewriter = StartCoroutine(ShowDialog(), "ShowDialog");
     _storyDialogList->erase(_storyDialogList->begin());
     _bShowDialogFinish = false;
-    if (_storyDialogList->empty()) _storyDialogList.reset();  // marks the last line
-    if (labelContent) labelContent->text("");
+    if (_storyDialogList->empty())
+        _storyDialogList.reset();  // marks the last line
+    if (labelContent)
+        labelContent->text("");
 }
 
 void StoryView::RefreshModel(Engine::SceneObject* container, uint32_t heroId, int position) {
-    if (!container) return;
+    if (!container)
+        return;
     uint32_t& shown = position == 1 ? mModelIdLeft : mModelIdRight;
     if (shown != heroId) {
         shown = heroId;
@@ -168,22 +181,27 @@ void StoryView::RefreshModel(Engine::SceneObject* container, uint32_t heroId, in
         auto hero = Hero::Model::HeroData::GetHeroData(heroId);
         Engine::SceneObject* picture = Engine::SceneObject::Create("b1", container);
         auto* texture = picture->AddComponent<Engine::UITexture>();
-        if (hero) texture->mainTexture("texture_hero/" + hero->halfBody + "/b1");
+        if (hero)
+            texture->mainTexture("texture_hero/" + hero->halfBody + "/b1");
         picture->SetLayerRecursively(UI_LAYER);
         Engine::SceneObject* panelObject = core ? core->Find("Panel") : nullptr;
         auto* panel = panelObject ? panelObject->GetComponent<Engine::UIPanel>() : nullptr;
         auto* own = gameObject()->GetComponent<Engine::UIPanel>();
-        if (panel && own) panel->sortingOrder(own->sortingOrder() + 2);
+        if (panel && own)
+            panel->sortingOrder(own->sortingOrder() + 2);
     }
-    if (Engine::UITexture* texture = PictureOf(container)) texture->color(UI::UIUtil::NormalColor);
+    if (Engine::UITexture* texture = PictureOf(container))
+        texture->color(UI::UIUtil::NormalColor);
 }
 
 void StoryView::SetGrey(Engine::SceneObject* container) {
-    if (Engine::UITexture* texture = PictureOf(container)) texture->color(UI::UIUtil::GrayColor);
+    if (Engine::UITexture* texture = PictureOf(container))
+        texture->color(UI::UIUtil::GrayColor);
 }
 
 void StoryView::PlayCartton(Engine::SceneObject* container, float x) {
-    if (!container) return;
+    if (!container)
+        return;
     container->localPosition({x, 0, 0});
     if (Engine::UITexture* texture = PictureOf(container)) {
         texture->alpha(SLIDE_START_ALPHA);
@@ -199,7 +217,8 @@ void StoryView::PlayCartton(Engine::SceneObject* container, float x) {
 Engine::Task StoryView::ShowDialog() {
     CancelInvoke("CloseHandler");
     CancelInvoke("CheckStoryDailog");
-    if (goTag) goTag->SetActive(false);
+    if (goTag)
+        goTag->SetActive(false);
     co_await Engine::EndOfFrame();
     float accumulated = 0;
     const size_t total = CharCount(_currentContent);
@@ -208,14 +227,16 @@ Engine::Task StoryView::ShowDialog() {
         if (_fShowDialogCurSpeed <= 0) {
             // A speed of 0 would never show a character and the story would never end: show the line whole.
             shown = total;
-            if (labelContent) labelContent->text(_currentContent);
+            if (labelContent)
+                labelContent->text(_currentContent);
             break;
         }
         accumulated += _fShowDialogCurSpeed * TYPE_STEP;
         if (accumulated >= 1) {
             shown = std::min(total, shown + static_cast<size_t>(std::floor(accumulated)));
             accumulated = 0;
-            if (labelContent) labelContent->text(FirstChars(_currentContent, shown));
+            if (labelContent)
+                labelContent->text(FirstChars(_currentContent, shown));
         }
         co_await Engine::WaitSeconds(TYPE_STEP);
     }
@@ -232,11 +253,13 @@ Engine::Task StoryView::ShowDialog() {
         Invoke("CheckStoryDailog", delay, [this] { CheckStoryDailog(); });
     else
         Invoke("CloseHandler", delay, [this] { CloseHandler(); });
-    if (goTag) goTag->SetActive(true);
+    if (goTag)
+        goTag->SetActive(true);
 }
 
 void StoryView::ClickScreenHandler() {
-    if (bClose) return;
+    if (bClose)
+        return;
     if (LinesRemain()) {
         _fShowDialogCurSpeed = fShowDialogMaxSpeed;
         if (_bShowDialogFinish) {
@@ -255,7 +278,8 @@ void StoryView::ClickScreenHandler() {
 
 void StoryView::CloseHandler() {
     bClose = true;
-    if (labelContent) labelContent->text("");
+    if (labelContent)
+        labelContent->text("");
     RealClose();
 }
 
@@ -263,8 +287,10 @@ void StoryView::RealClose() {
     // Take the action first: closing may destroy this view at once.
     std::function<void()> finish = std::move(finishStroyDailog);
     finishStroyDailog = nullptr;
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PrefabPath);
-    if (finish) finish();
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
+    if (finish)
+        finish();
 }
 
 void StoryView::OnDestroy() {
@@ -272,9 +298,12 @@ void StoryView::OnDestroy() {
     _storyDialogList.reset();
     _currentContent.clear();
     _bShowDialogFinish = false;
-    if (goLeft) goLeft->SetActive(true);
-    if (goRight) goRight->SetActive(true);
-    if (_typewriter) StopCoroutine(_typewriter);
+    if (goLeft)
+        goLeft->SetActive(true);
+    if (goRight)
+        goRight->SetActive(true);
+    if (_typewriter)
+        StopCoroutine(_typewriter);
     bClose = false;
 }
 

@@ -36,15 +36,18 @@ uint32_t Id(const std::string& text, const char* what) {
 }
 
 uint32_t Count(const nlohmann::json& j, const char* what) {
-    if (!j.is_number_unsigned()) throw std::runtime_error(std::string("campaign: ") + what + " wants a number of 0 or more");
+    if (!j.is_number_unsigned())
+        throw std::runtime_error(std::string("campaign: ") + what + " wants a number of 0 or more");
     return j.get<uint32_t>();
 }
 
 std::vector<std::pair<uint32_t, uint32_t>> Pairs(const nlohmann::json& j, const char* what) {
     std::vector<std::pair<uint32_t, uint32_t>> out;
-    if (!j.is_array()) throw std::runtime_error(std::string("campaign: ") + what + " wants [[id, count], ...]");
+    if (!j.is_array())
+        throw std::runtime_error(std::string("campaign: ") + what + " wants [[id, count], ...]");
     for (const auto& p : j) {
-        if (!p.is_array() || p.size() != 2) throw std::runtime_error(std::string("campaign: ") + what + " wants [[id, count], ...]");
+        if (!p.is_array() || p.size() != 2)
+            throw std::runtime_error(std::string("campaign: ") + what + " wants [[id, count], ...]");
         out.emplace_back(Count(p[0], what), Count(p[1], what));
     }
     return out;
@@ -56,27 +59,38 @@ void CampaignFeature::Configure(const nlohmann::json& data) {
     m_stages.clear();
     m_startStars.clear();
     m_progress.clear();
-    if (!data.contains("campaign")) return;
+    if (!data.contains("campaign"))
+        return;
     const nlohmann::json& c = data.at("campaign");
-    if (!c.is_object()) throw std::runtime_error("campaign: wants an object");
+    if (!c.is_object())
+        throw std::runtime_error("campaign: wants an object");
     auto readReward = [](const nlohmann::json& r) {
-        if (!r.is_object()) throw std::runtime_error("campaign: a reward wants an object");
+        if (!r.is_object())
+            throw std::runtime_error("campaign: a reward wants an object");
         Reward out;
-        if (r.contains("exp")) out.exp = Count(r.at("exp"), "exp");
-        if (r.contains("heroExp")) out.heroExp = Count(r.at("heroExp"), "heroExp");
-        if (r.contains("coins")) out.coins = Pairs(r.at("coins"), "coins");
-        if (r.contains("items")) out.items = Pairs(r.at("items"), "items");
+        if (r.contains("exp"))
+            out.exp = Count(r.at("exp"), "exp");
+        if (r.contains("heroExp"))
+            out.heroExp = Count(r.at("heroExp"), "heroExp");
+        if (r.contains("coins"))
+            out.coins = Pairs(r.at("coins"), "coins");
+        if (r.contains("items"))
+            out.items = Pairs(r.at("items"), "items");
         return out;
     };
-    if (c.contains("reward")) m_reward = readReward(c.at("reward"));
+    if (c.contains("reward"))
+        m_reward = readReward(c.at("reward"));
     if (c.contains("tracks")) {
-        if (!c.at("tracks").is_object()) throw std::runtime_error("campaign: tracks wants an object");
+        if (!c.at("tracks").is_object())
+            throw std::runtime_error("campaign: tracks wants an object");
         for (const auto& [track, ids] : c.at("tracks").items()) {
             const uint32_t t = Id(track, "track");
-            if (!ids.is_array()) throw std::runtime_error("campaign: track " + track + " wants a list of stage ids");
+            if (!ids.is_array())
+                throw std::runtime_error("campaign: track " + track + " wants a list of stage ids");
             for (const auto& id : ids) {
                 const uint32_t stage = Count(id, "stage id");
-                if (m_stages.contains(stage)) throw std::runtime_error("campaign: stage " + std::to_string(stage) + " listed twice");
+                if (m_stages.contains(stage))
+                    throw std::runtime_error("campaign: stage " + std::to_string(stage) + " listed twice");
                 m_stages[stage] = Stage{t, static_cast<int>(m_tracks[t].size()), 0, m_reward};
                 m_tracks[t].push_back(stage);
             }
@@ -85,22 +99,28 @@ void CampaignFeature::Configure(const nlohmann::json& data) {
     if (c.contains("stages")) {
         for (const auto& [id, s] : c.at("stages").items()) {
             auto it = m_stages.find(Id(id, "stage id"));
-            if (it == m_stages.end()) throw std::runtime_error("campaign: stage " + id + " is in no track");
-            if (!s.is_object()) throw std::runtime_error("campaign: stage " + id + " wants an object");
-            if (s.contains("enterCount")) it->second.enterCount = Count(s.at("enterCount"), "enterCount");
-            if (s.contains("reward")) it->second.reward = readReward(s.at("reward"));
+            if (it == m_stages.end())
+                throw std::runtime_error("campaign: stage " + id + " is in no track");
+            if (!s.is_object())
+                throw std::runtime_error("campaign: stage " + id + " wants an object");
+            if (s.contains("enterCount"))
+                it->second.enterCount = Count(s.at("enterCount"), "enterCount");
+            if (s.contains("reward"))
+                it->second.reward = readReward(s.at("reward"));
         }
     }
     if (c.contains("accounts")) {
         for (const auto& [uid, a] : c.at("accounts").items()) {
             if (!a.is_object() || (a.contains("stars") && !a.at("stars").is_object()))
                 throw std::runtime_error("campaign: account " + uid + " wants {\"stars\": {...}}");
-            if (!a.contains("stars")) continue;
+            if (!a.contains("stars"))
+                continue;
             for (const auto& [id, stars] : a.at("stars").items()) {
                 const uint32_t stage = Id(id, "stage id");
                 const uint32_t n = Count(stars, "stars");
                 if (!m_stages.contains(stage) || n > 3)
-                    throw std::runtime_error("campaign: account " + uid + ": stage " + id + " unknown or stars above 3");
+                    throw std::runtime_error("campaign: account " + uid + ": stage " + id +
+                                             " unknown or stars above 3");
                 m_startStars[uid][stage] = n;
             }
         }
@@ -109,7 +129,8 @@ void CampaignFeature::Configure(const nlohmann::json& data) {
 
 CampaignFeature::Progress& CampaignFeature::ProgressOf(const DevAccount& account) {
     auto it = m_progress.find(account.uid);
-    if (it != m_progress.end()) return it->second;
+    if (it != m_progress.end())
+        return it->second;
     Progress& p = m_progress[account.uid];
     if (auto s = m_startStars.find(account.uid); s != m_startStars.end())
         for (const auto& [stage, stars] : s->second) p.stages[stage].stars = stars;
@@ -118,8 +139,10 @@ CampaignFeature::Progress& CampaignFeature::ProgressOf(const DevAccount& account
 
 bool CampaignFeature::IsOpen(const Progress& p, uint32_t stageId) const {
     auto it = m_stages.find(stageId);
-    if (it == m_stages.end()) return false;
-    if (it->second.index == 0) return true;
+    if (it == m_stages.end())
+        return false;
+    if (it->second.index == 0)
+        return true;
     const uint32_t before = m_tracks.at(it->second.track)[it->second.index - 1];
     auto r = p.stages.find(before);
     return r != p.stages.end() && r->second.stars > 0;
@@ -127,12 +150,23 @@ bool CampaignFeature::IsOpen(const Progress& p, uint32_t stageId) const {
 
 bool CampaignFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     switch (frame.id) {
-        case P::CLIENT2LOBBY_CHALLENGE_INSTANCE_REQ: Challenge(account, frame, reply); return true;
-        case P::CLIENT2LOBBY_CHALLENGE_RESULT: Result(account, frame, reply); return true;
-        case P::CLIENT2LOBBY_GET_CHAPTERREWARD_REQ: Chest(account, frame, reply); return true;
-        case P::CLIENT2LOBBY_RESETEVALUATIONTIMES_REQ: Reset(account, frame, reply); return true;
-        case P::CLIENT2LOBBY_ONEKEYRESETSWEEP_REQ: ResetAll(account, frame, reply); return true;
-        default: return false;
+        case P::CLIENT2LOBBY_CHALLENGE_INSTANCE_REQ:
+            Challenge(account, frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_CHALLENGE_RESULT:
+            Result(account, frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_GET_CHAPTERREWARD_REQ:
+            Chest(account, frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_RESETEVALUATIONTIMES_REQ:
+            Reset(account, frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_ONEKEYRESETSWEEP_REQ:
+            ResetAll(account, frame, reply);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -177,13 +211,15 @@ void CampaignFeature::Challenge(DevAccount& account, const FrameServer::Frame& f
     P::CLIENT2LOBBY_ChallengeInstanceReq req;
     P::LOBBY2CLIENT_ChallengeInstanceRet ret;
     if (!P::Decode(&req, frame.body.data(), frame.body.size())) {
-        if (event) event("campaign: unreadable challenge");
+        if (event)
+            event("campaign: unreadable challenge");
         return;
     }
     Progress& p = ProgressOf(account);
     ret.set_instanceid(req.instanceid());
     Record record;
-    if (auto r = p.stages.find(req.instanceid()); r != p.stages.end()) record = r->second;
+    if (auto r = p.stages.find(req.instanceid()); r != p.stages.end())
+        record = r->second;
     auto stage = m_stages.find(req.instanceid());
     const uint32_t passes = req.sweeptimes() == 0 ? 1 : req.sweeptimes();
     uint32_t refusal = 0;
@@ -196,7 +232,8 @@ void CampaignFeature::Challenge(DevAccount& account, const FrameServer::Frame& f
     ret.set_ret(refusal);
     if (refusal == 0) {
         for (uint32_t i = 0; i < passes; ++i) FillReward(stage->second.reward, *ret.add_rewardlist());
-        if (req.sweeptimes() == 0) FillBattlePlayer(account, *ret.mutable_battle_player());
+        if (req.sweeptimes() == 0)
+            FillBattlePlayer(account, *ret.mutable_battle_player());
         p.pendingStage = req.instanceid();
     }
     if (event)
@@ -209,7 +246,8 @@ void CampaignFeature::Result(DevAccount& account, const FrameServer::Frame& fram
     P::CLIENT2LOBBY_ChallengeResult req;
     P::LOBBY2CLIENT_ChallengeResult ret;
     if (!P::Decode(&req, frame.body.data(), frame.body.size())) {
-        if (event) event("campaign: unreadable challenge result");
+        if (event)
+            event("campaign: unreadable challenge result");
         return;
     }
     Progress& p = ProgressOf(account);
@@ -217,7 +255,8 @@ void CampaignFeature::Result(DevAccount& account, const FrameServer::Frame& fram
     ret.set_instanceid(stageId);
     if (stageId == 0 || req.evaluation() > 3) {
         ret.set_ret(kNoChallenge);
-        if (event) event("campaign: result without a challenge (or stars above 3) refused");
+        if (event)
+            event("campaign: result without a challenge (or stars above 3) refused");
         reply(Frame(P::LOBBY2CLIENT_CHALLENGE_RESULT, ret));
         return;
     }
@@ -244,14 +283,16 @@ void CampaignFeature::Result(DevAccount& account, const FrameServer::Frame& fram
               std::to_string(record.stars) + " stars");
     reply(Frame(P::LOBBY2CLIENT_CHALLENGE_RESULT, ret));
     // The stage's items go into the bag as the server's add-things notice.
-    if (auto stage = m_stages.find(stageId); won && stage != m_stages.end() && !stage->second.reward.items.empty())
+    if (auto stage = m_stages.find(stageId);
+        won && stage != m_stages.end() && !stage->second.reward.items.empty())
         reply(ItemsFeature::Grant(account, stage->second.reward.items));
 }
 
 void CampaignFeature::Chest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_GetChapterReward_Req req;
     P::LOBBY2CLIENT_GetChapterReward_Ret ret;
-    if (!P::Decode(&req, frame.body.data(), frame.body.size())) return;
+    if (!P::Decode(&req, frame.body.data(), frame.body.size()))
+        return;
     Progress& p = ProgressOf(account);
     ret.set_chapterid(req.chapterid());
     ret.set_boxindex(req.boxindex());
@@ -261,7 +302,8 @@ void CampaignFeature::Chest(DevAccount& account, const FrameServer::Frame& frame
     if (req.boxindex() >= 32 || (req.boxindex() < taken.size() && taken[req.boxindex()])) {
         ret.set_ret(kChestRefused);
     } else {
-        if (taken.size() <= req.boxindex()) taken.resize(req.boxindex() + 1, false);
+        if (taken.size() <= req.boxindex())
+            taken.resize(req.boxindex() + 1, false);
         taken[req.boxindex()] = true;
         ret.set_ret(0);
     }
@@ -271,7 +313,8 @@ void CampaignFeature::Chest(DevAccount& account, const FrameServer::Frame& frame
 void CampaignFeature::Reset(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_ResetEvaluationTimes_Req req;
     P::LOBBY2CLIENT_ResetEvaluationTimes_Ret ret;
-    if (!P::Decode(&req, frame.body.data(), frame.body.size())) return;
+    if (!P::Decode(&req, frame.body.data(), frame.body.size()))
+        return;
     Progress& p = ProgressOf(account);
     ret.set_instanceid(req.instanceid());
     if (!m_stages.contains(req.instanceid())) {
@@ -290,11 +333,13 @@ void CampaignFeature::Reset(DevAccount& account, const FrameServer::Frame& frame
 void CampaignFeature::ResetAll(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2Lobby_OneKeyResetSweep_Req req;
     P::LOBBY2CLIENT_OneKeyResetSweep_Ret ret;
-    if (!P::Decode(&req, frame.body.data(), frame.body.size())) return;
+    if (!P::Decode(&req, frame.body.data(), frame.body.size()))
+        return;
     Progress& p = ProgressOf(account);
     ret.set_ret(0);
     for (uint32_t id : req.mapid()) {
-        if (!m_stages.contains(id)) continue;
+        if (!m_stages.contains(id))
+            continue;
         Record& r = p.stages[id];
         r.resetTimes += 1;
         r.challengeTimes = 0;
@@ -331,8 +376,11 @@ void CampaignFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_C
             for (bool t : taken) m->add_got(t);
             continue;
         }
-        auto* list = track == 1 ? box->mutable_got() : track == 2 ? box->mutable_elite_got()
-                     : track == 13 ? box->mutable_epic_got() : track == 19 ? box->mutable_legend_got() : nullptr;
+        auto* list = track == 1    ? box->mutable_got()
+                     : track == 2  ? box->mutable_elite_got()
+                     : track == 13 ? box->mutable_epic_got()
+                     : track == 19 ? box->mutable_legend_got()
+                                   : nullptr;
         if (list)
             for (bool t : taken) list->Add(t ? 1 : 0);
     }

@@ -10,16 +10,16 @@
 namespace Zel::Protocol {
 class ClientBattlePlayer;
 class InstanceReward;
-}
+}  // namespace Zel::Protocol
 
 namespace Zel::DevServer {
 
 // The campaign on the dev server: challenges (fights and sweeps) of the stages it knows, their results with
 // stars, daily counts and the next stage unlocked, chapter chests, resets, and the campaign part of the login
 // bundle. Reads the key "campaign" of the data file:
-//   "tracks":   {"<sub-type>": [stage ids in play order], ...}; a stage opens once the one before it has stars
-//   "stages":   {"<stage id>": {"enterCount": n, "reward": {...}}}   (optional per stage)
-//   "reward":   {"exp": n, "heroExp": n, "coins": [[type, count], ...], "items": [[id, count], ...]}, each pass
+//   "tracks":   {"<sub-type>": [stage ids in play order], ...}; a stage opens once the one before it has
+//   stars "stages":   {"<stage id>": {"enterCount": n, "reward": {...}}}   (optional per stage) "reward":
+//   {"exp": n, "heroExp": n, "coins": [[type, count], ...], "items": [[id, count], ...]}, each pass
 //   "accounts": {"<uid>": {"stars": {"<stage id>": stars, ...}}}   (the progress an account starts with)
 class CampaignFeature final : public DevFeature {
 public:
@@ -41,7 +41,7 @@ private:
     };
     struct Stage {
         uint32_t track = 0;
-        int index = 0;          // position in its track
+        int index = 0;            // position in its track
         uint32_t enterCount = 0;  // 0: no daily limit
         Reward reward;
     };

@@ -1,8 +1,7 @@
+#include "devserver/features/CampaignFeature.h"
 #include "devserver/features/DevFeature.h"
 #include "devserver/features/FormationFeature.h"
 #include "devserver/features/HomePlayers.h"
-
-#include "devserver/features/CampaignFeature.h"
 #include "devserver/features/ItemsFeature.h"
 
 namespace Zel::DevServer {

@@ -32,10 +32,13 @@ std::string Join(const std::vector<uint32_t>& ids) {
 }  // namespace
 
 void FormationFeature::Configure(const nlohmann::json& file) {
-    if (!file.is_object() || !file.contains("formation")) return;
+    if (!file.is_object() || !file.contains("formation"))
+        return;
     const nlohmann::json& data = file["formation"];
-    if (data.is_null()) return;
-    if (!data.is_object()) throw std::runtime_error("\"formation\" must be an object");
+    if (data.is_null())
+        return;
+    if (!data.is_object())
+        throw std::runtime_error("\"formation\" must be an object");
     if (data.contains("refuseWord")) {
         const auto& w = data["refuseWord"];
         if (!w.is_number_integer() || w.get<int64_t>() < 0 || w.get<int64_t>() > 0xFFFFFFFFll)
@@ -46,29 +49,35 @@ void FormationFeature::Configure(const nlohmann::json& file) {
 
 uint32_t FormationFeature::Judge(const DevAccount& account, const std::vector<uint32_t>& sortie,
                                  const std::vector<uint32_t>& support) {
-    if (sortie.size() > MaxSeats || support.size() > MaxSeats) return WordRepeated;
-    if (std::none_of(sortie.begin(), sortie.end(), [](uint32_t id) { return id != 0; })) return WordEmptySortie;
+    if (sortie.size() > MaxSeats || support.size() > MaxSeats)
+        return WordRepeated;
+    if (std::none_of(sortie.begin(), sortie.end(), [](uint32_t id) { return id != 0; }))
+        return WordEmptySortie;
     std::set<uint32_t> seen;
     for (const auto* list : {&sortie, &support}) {
         for (uint32_t id : *list) {
-            if (id == 0) continue;
+            if (id == 0)
+                continue;
             const auto& heroes = account.character.heroes;
             if (std::none_of(heroes.begin(), heroes.end(), [&](const auto& h) { return h.templateId == id; }))
                 return WordNotOwned;
-            if (!seen.insert(id).second) return WordRepeated;
+            if (!seen.insert(id).second)
+                return WordRepeated;
         }
     }
     return 0;
 }
 
 bool FormationFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
-    if (frame.id != ChangeFormationReq) return false;
+    if (frame.id != ChangeFormationReq)
+        return false;
     P::CLIENT2LOBBY_ChangeFormation_Req req;
     P::LOBBY2CLIENT_ChangeFormation_Ret ret;
     ret.set_type(P::ChangeFormationType_Copy);
     if (!P::Decode(&req, frame.body.data(), frame.body.size())) {
         ret.set_ret(WordRepeated);
-        if (event) event("formation: undecodable change refused");
+        if (event)
+            event("formation: undecodable change refused");
         reply(Frame(ret));
         return true;
     }
@@ -82,7 +91,8 @@ bool FormationFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
         kept.support = support;
         for (uint32_t id : sortie) ret.add_formation(id);
         for (uint32_t id : support) ret.add_assistformation(id);
-        if (event) event("formation: " + Join(sortie) + " support " + Join(support));
+        if (event)
+            event("formation: " + Join(sortie) + " support " + Join(support));
     } else if (event) {
         event("formation: change " + Join(sortie) + " refused with word " + std::to_string(word));
     }
@@ -92,7 +102,8 @@ bool FormationFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
 
 void FormationFeature::AddToLoginBundle(const DevAccount& account, const Reply& reply) {
     auto it = m_kept.find(account.accountId);
-    if (it == m_kept.end()) return;
+    if (it == m_kept.end())
+        return;
     P::LOBBY2CLIENT_ChangeFormation_Ret ret;
     ret.set_ret(0);
     ret.set_type(P::ChangeFormationType_Copy);

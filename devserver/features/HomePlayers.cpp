@@ -13,19 +13,24 @@ namespace P = Zel::Protocol;
 namespace {
 template <class T>
 T Field(const nlohmann::json& j, const char* key, T fallback) {
-    if (!j.contains(key)) return fallback;
+    if (!j.contains(key))
+        return fallback;
     return j.at(key).get<T>();
 }
 }  // namespace
 
 void HomePlayersFeature::Configure(const nlohmann::json& data) {
     m_players.clear();
-    if (!data.is_object() || !data.contains("home")) return;
+    if (!data.is_object() || !data.contains("home"))
+        return;
     const nlohmann::json& home = data.at("home");
-    if (!home.is_object()) throw std::runtime_error("\"home\" is not an object");
-    if (!home.contains("nearbyPlayers")) return;
+    if (!home.is_object())
+        throw std::runtime_error("\"home\" is not an object");
+    if (!home.contains("nearbyPlayers"))
+        return;
     const nlohmann::json& list = home.at("nearbyPlayers");
-    if (!list.is_array()) throw std::runtime_error("\"home.nearbyPlayers\" is not a list");
+    if (!list.is_array())
+        throw std::runtime_error("\"home.nearbyPlayers\" is not a list");
     for (const nlohmann::json& p : list) {
         if (!p.is_object() || !p.contains("charId") || !p.at("charId").is_number_unsigned())
             throw std::runtime_error("a nearby player needs an unsigned \"charId\"");
@@ -47,16 +52,20 @@ void HomePlayersFeature::Configure(const nlohmann::json& data) {
 }
 
 bool HomePlayersFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
-    if (frame.id != P::CLIENT2LOBBY_GETNEARBYPLAYERS_REQ) return false;
+    if (frame.id != P::CLIENT2LOBBY_GETNEARBYPLAYERS_REQ)
+        return false;
     P::CLIENT2LOBBY_GetNearbyPlayers_Req req;
     if (!P::Decode(&req, frame.body.data(), frame.body.size())) {
-        if (event) event("home: malformed nearby-players request ignored");
+        if (event)
+            event("home: malformed nearby-players request ignored");
         return true;
     }
     P::LOBBY2CLIENT_GetNearbyPlayers_Ret ret;
     for (const Player& p : m_players) {
-        if (static_cast<uint32_t>(ret.players_size()) >= req.count()) break;
-        if (p.charId == account.accountId) continue;
+        if (static_cast<uint32_t>(ret.players_size()) >= req.count())
+            break;
+        if (p.charId == account.accountId)
+            continue;
         P::NearbyPlayer* out = ret.add_players();
         out->set_charid(p.charId);
         out->set_name(p.name);
@@ -71,7 +80,8 @@ bool HomePlayersFeature::OnRequest(DevAccount& account, const FrameServer::Frame
     std::string body;
     P::Encode(ret, &body);
     reply(FrameServer::EncodeFrame(FrameServer::Framing::Game, P::LOBBY2CLIENT_GETNEARBYPLAYERS_RET, body));
-    if (event) event("home: " + std::to_string(ret.players_size()) + " nearby players sent");
+    if (event)
+        event("home: " + std::to_string(ret.players_size()) + " nearby players sent");
     return true;
 }
 

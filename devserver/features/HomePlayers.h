@@ -9,8 +9,8 @@
 namespace Zel::DevServer {
 
 // The home town's other players: answers the nearby-players request with the players of the data file's
-// "home" key ("nearbyPlayers": [{"charId", "name", "photo", "level", "vipLevel", "star", "guild"}]), as many as
-// the client asks for.
+// "home" key ("nearbyPlayers": [{"charId", "name", "photo", "level", "vipLevel", "star", "guild"}]), as many
+// as the client asks for.
 class HomePlayersFeature final : public DevFeature {
 public:
     struct Player {

@@ -14,15 +14,22 @@ namespace {
 const std::string kNoState;
 constexpr int MaxChainedStates = 32;
 constexpr double MaxLoopsPerStep = 1000;
-// Frame times are sums of steps; an event due at 0.5 s fires in the frame that reaches 0.5 s give or take this.
+// Frame times are sums of steps; an event due at 0.5 s fires in the frame that reaches 0.5 s give or take
+// this.
 constexpr double TimeSlack = 1e-6;
 }  // namespace
 
-void Animator::Awake() { AnimatorSystem::Get().Add(this); }
+void Animator::Awake() {
+    AnimatorSystem::Get().Add(this);
+}
 
-void Animator::OnEnable() { ResetToDefaults(); }
+void Animator::OnEnable() {
+    ResetToDefaults();
+}
 
-double Animator::Now() const { return updateMode == UpdateMode::UnscaledTime ? Time::unscaledTime() : Time::time(); }
+double Animator::Now() const {
+    return updateMode == UpdateMode::UnscaledTime ? Time::unscaledTime() : Time::time();
+}
 
 void Animator::runtimeAnimatorController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
@@ -32,14 +39,16 @@ void Animator::runtimeAnimatorController(std::shared_ptr<const AnimatorControlle
 void Animator::ResetToDefaults() {
     values_.clear();
     state_ = -1;
-    if (!controller_) return;
+    if (!controller_)
+        return;
     for (const AnimatorParameterDef& p : controller_->parameters)
         values_.push_back(p.type == AnimatorParameterType::Trigger ? 0 : p.defaultValue);
     EnterState(controller_->FindState(controller_->defaultState), 0);
 }
 
 void Animator::EnterState(int index, float normalizedTime) {
-    if (!controller_ || index < 0) return;
+    if (!controller_ || index < 0)
+        return;
     state_ = index;
     ++serial_;
     const AnimatorStateDef& s = controller_->states[static_cast<size_t>(index)];
@@ -48,11 +57,13 @@ void Animator::EnterState(int index, float normalizedTime) {
     eventCursor_ = stateTime_ - TimeSlack;
     enteredAt_ = Now();
     clockUnscaled_ = updateMode == UpdateMode::UnscaledTime;
-    if (!clockStarted_) lastNow_ = enteredAt_;
+    if (!clockStarted_)
+        lastNow_ = enteredAt_;
 }
 
 void Animator::Play(std::string_view stateName, float normalizedTime) {
-    if (!controller_ || !isActiveAndEnabled()) return;
+    if (!controller_ || !isActiveAndEnabled())
+        return;
     int index = controller_->FindState(stateName);
     if (index < 0) {
         Log::Warning("Animator on " + gameObject()->name() + ": state \"" + std::string(stateName) +
@@ -63,19 +74,22 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
 }
 
 void Animator::CrossFade(std::string_view stateName, float transitionDuration, float normalizedTime) {
-    if (!controller_ || !isActiveAndEnabled()) return;
+    if (!controller_ || !isActiveAndEnabled())
+        return;
     lastFade_ = transitionDuration;
     Play(stateName, normalizedTime);
 }
 
 const std::string& Animator::currentStateName() const {
-    if (!controller_ || state_ < 0) return kNoState;
+    if (!controller_ || state_ < 0)
+        return kNoState;
     return controller_->states[static_cast<size_t>(state_)].name;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
     AnimatorStateInfo info;
-    if (!controller_ || state_ < 0) return info;
+    if (!controller_ || state_ < 0)
+        return info;
     const AnimatorStateDef& s = controller_->states[static_cast<size_t>(state_)];
     info.name = s.name;
     info.length = s.length;
@@ -86,32 +100,37 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
 }
 
 bool Animator::IsCurrentStateFinished() const {
-    if (!controller_ || state_ < 0) return false;
+    if (!controller_ || state_ < 0)
+        return false;
     const AnimatorStateDef& s = controller_->states[static_cast<size_t>(state_)];
     return !s.loop && stateTime_ + TimeSlack >= s.length;
 }
 
 int Animator::Parameter(std::string_view name, AnimatorParameterType type, const char* call) const {
-    if (!controller_) return -1;
+    if (!controller_)
+        return -1;
     int i = controller_->FindParameter(name);
     if (i < 0) {
         Log::Warning(std::string(call) + ": animator parameter \"" + std::string(name) + "\" does not exist");
         return -1;
     }
     if (controller_->parameters[static_cast<size_t>(i)].type != type) {
-        Log::Warning(std::string(call) + ": animator parameter \"" + std::string(name) + "\" is of another type");
+        Log::Warning(std::string(call) + ": animator parameter \"" + std::string(name) +
+                     "\" is of another type");
         return -1;
     }
     return i;
 }
 
 void Animator::SetValue(int index, int value) {
-    if (values_.size() != controller_->parameters.size()) ResetToDefaults();
+    if (values_.size() != controller_->parameters.size())
+        ResetToDefaults();
     const AnimatorParameterDef& p = controller_->parameters[static_cast<size_t>(index)];
     bool changed = values_[static_cast<size_t>(index)] != value;
     values_[static_cast<size_t>(index)] = value;
     const std::string* target = p.StateFor(value);
-    if (!target || !isActiveAndEnabled()) return;
+    if (!target || !isActiveAndEnabled())
+        return;
     // A trigger is used up by the state it leads to; an int or bool restarts its state only when it changes
     // or the animator has since left that state.
     if (p.type == AnimatorParameterType::Trigger) {
@@ -124,7 +143,8 @@ void Animator::SetValue(int index, int value) {
 
 void Animator::SetInteger(std::string_view name, int value) {
     int i = Parameter(name, AnimatorParameterType::Int, "SetInteger");
-    if (i >= 0) SetValue(i, value);
+    if (i >= 0)
+        SetValue(i, value);
 }
 
 int Animator::GetInteger(std::string_view name) const {
@@ -134,7 +154,8 @@ int Animator::GetInteger(std::string_view name) const {
 
 void Animator::SetBool(std::string_view name, bool value) {
     int i = Parameter(name, AnimatorParameterType::Bool, "SetBool");
-    if (i >= 0) SetValue(i, value ? 1 : 0);
+    if (i >= 0)
+        SetValue(i, value ? 1 : 0);
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -144,15 +165,19 @@ bool Animator::GetBool(std::string_view name) const {
 
 void Animator::SetTrigger(std::string_view name) {
     int i = Parameter(name, AnimatorParameterType::Trigger, "SetTrigger");
-    if (i >= 0) SetValue(i, 1);
+    if (i >= 0)
+        SetValue(i, 1);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     int i = Parameter(name, AnimatorParameterType::Trigger, "ResetTrigger");
-    if (i >= 0 && static_cast<size_t>(i) < values_.size()) values_[static_cast<size_t>(i)] = 0;
+    if (i >= 0 && static_cast<size_t>(i) < values_.size())
+        values_[static_cast<size_t>(i)] = 0;
 }
 
-bool Animator::HasParameter(std::string_view name) const { return controller_ && controller_->FindParameter(name) >= 0; }
+bool Animator::HasParameter(std::string_view name) const {
+    return controller_ && controller_->FindParameter(name) >= 0;
+}
 
 void Animator::Advance() {
     double now = Now();
@@ -166,7 +191,8 @@ void Animator::Advance() {
     double since = clockStarted_ ? std::max(lastNow_, enteredAt_) : enteredAt_;
     clockStarted_ = true;
     lastNow_ = now;
-    if (!controller_ || state_ < 0 || !isActiveAndEnabled()) return;
+    if (!controller_ || state_ < 0 || !isActiveAndEnabled())
+        return;
     double elapsed = std::max(0.0, now - since);
     Run(elapsed * std::max(0.0f, speed));
 }
@@ -182,10 +208,13 @@ void Animator::Run(double animatorSeconds) {
         bool ends = !s.loop && after + TimeSlack >= s.length;
         double end = ends ? std::max(before, static_cast<double>(s.length)) : after;
         stateTime_ = ends && s.next.empty() ? after : end;
-        if (!FireEvents(s, eventCursor_, end, serial)) return;  // a handler changed the state or destroyed us
-        if (!self.object()) return;
+        if (!FireEvents(s, eventCursor_, end, serial))
+            return;  // a handler changed the state or destroyed us
+        if (!self.object())
+            return;
         eventCursor_ = end + TimeSlack;
-        if (!ends || s.next.empty()) return;
+        if (!ends || s.next.empty())
+            return;
         // Go on to the next state with the time left over.
         double used = s.speed > 0 ? (end - before) / s.speed : animatorSeconds;
         animatorSeconds = std::max(0.0, animatorSeconds - used);
@@ -195,7 +224,8 @@ void Animator::Run(double animatorSeconds) {
 }
 
 bool Animator::FireEvents(const AnimatorStateDef& s, double from, double to, uint64_t serial) {
-    if (s.events.empty() || to <= from) return true;
+    if (s.events.empty() || to <= from)
+        return true;
     RefBase self(this);
     double length = s.length;
     auto fire = [&](const AnimationEventInfo& e) {
@@ -208,22 +238,25 @@ bool Animator::FireEvents(const AnimatorStateDef& s, double from, double to, uin
             Log::Error("animation event \"" + e.functionName + "\" failed: " + ex.what());
         }
         if (!handled)
-            Log::Warning("animation event \"" + e.functionName + "\" of state \"" + s.name + "\" has no receiver on " +
-                         o->name());
+            Log::Warning("animation event \"" + e.functionName + "\" of state \"" + s.name +
+                         "\" has no receiver on " + o->name());
         return self.object() && serial_ == serial && isActiveAndEnabled();
     };
     if (!s.loop || length <= 0) {
         for (const AnimationEventInfo& e : s.events)
-            if (e.time > from && e.time <= to + TimeSlack && !fire(e)) return false;
+            if (e.time > from && e.time <= to + TimeSlack && !fire(e))
+                return false;
         return true;
     }
     double firstCycle = std::floor(std::max(0.0, from) / length);
     double lastCycle = std::floor((to + TimeSlack) / length);
-    if (lastCycle - firstCycle > MaxLoopsPerStep) firstCycle = lastCycle - MaxLoopsPerStep;
+    if (lastCycle - firstCycle > MaxLoopsPerStep)
+        firstCycle = lastCycle - MaxLoopsPerStep;
     for (double k = firstCycle; k <= lastCycle; k += 1) {
         for (const AnimationEventInfo& e : s.events) {
             double at = k * length + e.time;
-            if (at > from && at <= to + TimeSlack && !fire(e)) return false;
+            if (at > from && at <= to + TimeSlack && !fire(e))
+                return false;
         }
     }
     return true;

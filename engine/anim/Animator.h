@@ -15,7 +15,8 @@ struct AnimatorStateInfo {
     float length = 0;
     bool loop = false;
     float speed = 1;
-    // Seconds in the state over the clip's length: goes past 1 as a looping clip repeats or a one-way clip holds.
+    // Seconds in the state over the clip's length: goes past 1 as a looping clip repeats or a one-way clip
+    // holds.
     float normalizedTime = 0;
 
     bool IsName(std::string_view n) const { return !name.empty() && name == n; }
@@ -87,7 +88,8 @@ private:
     double lastNow_ = 0;
     bool clockStarted_ = false;
     bool clockUnscaled_ = false;
-    uint64_t serial_ = 0;  // bumped on every state change, so a handler that changes state stops the old events
+    uint64_t serial_ =
+        0;  // bumped on every state change, so a handler that changes state stops the old events
     float lastFade_ = 0;
     std::vector<int> values_;
 };

@@ -13,19 +13,22 @@ namespace J = DescriptorJson;
 
 const std::string* AnimatorParameterDef::StateFor(int value) const {
     for (auto& [v, s] : states)
-        if (v == value) return &s;
+        if (v == value)
+            return &s;
     return nullptr;
 }
 
 int AnimatorController::FindState(std::string_view stateName) const {
     for (size_t i = 0; i < states.size(); ++i)
-        if (states[i].name == stateName) return static_cast<int>(i);
+        if (states[i].name == stateName)
+            return static_cast<int>(i);
     return -1;
 }
 
 int AnimatorController::FindParameter(std::string_view parameterName) const {
     for (size_t i = 0; i < parameters.size(); ++i)
-        if (parameters[i].name == parameterName) return static_cast<int>(i);
+        if (parameters[i].name == parameterName)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -38,7 +41,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
     }
     auto c = std::make_shared<AnimatorController>();
     c->name = J::Text(doc, "name", where);
-    if (c->name.empty()) c->name = where;
+    if (c->name.empty())
+        c->name = where;
 
     auto statesIt = doc.find("states");
     if (statesIt != doc.end() && statesIt->is_array()) {
@@ -63,7 +67,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
                     AnimationEventInfo ev;
                     ev.functionName = J::Text(e, "function", where);
                     if (ev.functionName.empty()) {
-                        Log::Warning(where + ": an event of \"" + def.name + "\" names no function; left out");
+                        Log::Warning(where + ": an event of \"" + def.name +
+                                     "\" names no function; left out");
                         continue;
                     }
                     ev.time = std::min(J::Seconds(e, "time", 0, where + "/" + def.name), def.length);
@@ -71,8 +76,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
                     def.events.push_back(std::move(ev));
                 }
             }
-            std::stable_sort(def.events.begin(), def.events.end(),
-                             [](const AnimationEventInfo& a, const AnimationEventInfo& b) { return a.time < b.time; });
+            std::stable_sort(
+                def.events.begin(), def.events.end(),
+                [](const AnimationEventInfo& a, const AnimationEventInfo& b) { return a.time < b.time; });
             c->states.push_back(std::move(def));
         }
     }
@@ -82,14 +88,16 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
     }
     for (AnimatorStateDef& s : c->states) {
         if (!s.next.empty() && c->FindState(s.next) < 0) {
-            Log::Warning(where + ": state \"" + s.name + "\" goes on to unknown state \"" + s.next + "\"; it holds");
+            Log::Warning(where + ": state \"" + s.name + "\" goes on to unknown state \"" + s.next +
+                         "\"; it holds");
             s.next.clear();
         }
     }
     c->defaultState = J::Text(doc, "default", where);
     if (c->defaultState.empty() || c->FindState(c->defaultState) < 0) {
         if (!c->defaultState.empty())
-            Log::Warning(where + ": default state \"" + c->defaultState + "\" is unknown; the first state is used");
+            Log::Warning(where + ": default state \"" + c->defaultState +
+                         "\" is unknown; the first state is used");
         c->defaultState = c->states.front().name;
     }
 
@@ -105,29 +113,34 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
             }
             if (type == "int") {
                 def.type = AnimatorParameterType::Int;
-                def.defaultValue = static_cast<int>(std::clamp(J::Number(p, "default", 0, where), -2.0e9f, 2.0e9f));
+                def.defaultValue =
+                    static_cast<int>(std::clamp(J::Number(p, "default", 0, where), -2.0e9f, 2.0e9f));
             } else if (type == "bool") {
                 def.type = AnimatorParameterType::Bool;
                 def.defaultValue = J::Flag(p, "default", false, where) ? 1 : 0;
             } else if (type == "trigger") {
                 def.type = AnimatorParameterType::Trigger;
             } else {
-                Log::Warning(where + ": parameter \"" + def.name + "\" has unknown type \"" + type + "\"; left out");
+                Log::Warning(where + ": parameter \"" + def.name + "\" has unknown type \"" + type +
+                             "\"; left out");
                 continue;
             }
             auto addState = [&](int value, const std::string& state) {
                 if (c->FindState(state) < 0) {
-                    Log::Warning(where + ": parameter \"" + def.name + "\" leads to unknown state \"" + state + "\"");
+                    Log::Warning(where + ": parameter \"" + def.name + "\" leads to unknown state \"" +
+                                 state + "\"");
                     return;
                 }
                 def.states.emplace_back(value, state);
             };
             if (def.type == AnimatorParameterType::Trigger) {
                 std::string state = J::Text(p, "state", where);
-                if (!state.empty()) addState(1, state);
+                if (!state.empty())
+                    addState(1, state);
             } else if (auto m = p.find("states"); m != p.end() && m->is_object()) {
                 for (auto it = m->begin(); it != m->end(); ++it) {
-                    if (!it.value().is_string()) continue;
+                    if (!it.value().is_string())
+                        continue;
                     const std::string& key = it.key();
                     int value = 0;
                     if (def.type == AnimatorParameterType::Bool && (key == "true" || key == "false")) {
@@ -135,7 +148,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
                     } else {
                         auto [ptr, ec] = std::from_chars(key.data(), key.data() + key.size(), value);
                         if (ec != std::errc() || ptr != key.data() + key.size()) {
-                            Log::Warning(where + ": parameter \"" + def.name + "\" has a bad value \"" + key + "\"");
+                            Log::Warning(where + ": parameter \"" + def.name + "\" has a bad value \"" + key +
+                                         "\"");
                             continue;
                         }
                     }
@@ -148,7 +162,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
     return c;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_view text, std::string_view origin) {
+std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_view text,
+                                                                    std::string_view origin) {
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         Log::Error(std::string(origin) + ": not valid JSON");

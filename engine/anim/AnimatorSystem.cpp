@@ -22,14 +22,20 @@ AnimatorSystem::AnimatorSystem() {
 }
 
 AnimatorSystem::~AnimatorSystem() {
-    if (Runtime* rt = Runtime::TryCurrent()) rt->RemoveHook(hook_);
+    if (Runtime* rt = Runtime::TryCurrent())
+        rt->RemoveHook(hook_);
 }
 
-AnimatorSystem& AnimatorSystem::Get() { return Runtime::Current().Service<AnimatorSystem>(); }
+AnimatorSystem& AnimatorSystem::Get() {
+    return Runtime::Current().Service<AnimatorSystem>();
+}
 
+size_t AnimatorSystem::size() const {
+    return animators_.size();
+}
 
-size_t AnimatorSystem::size() const { return animators_.size(); }
-
-void AnimatorSystem::Add(Animator* animator) { animators_.Add(animator); }
+void AnimatorSystem::Add(Animator* animator) {
+    animators_.Add(animator);
+}
 
 }  // namespace Engine

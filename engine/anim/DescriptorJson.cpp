@@ -9,11 +9,13 @@ namespace Engine::DescriptorJson {
 
 namespace {
 void Bad(std::string_view origin, std::string_view key, std::string_view want) {
-    Log::Warning(std::string(origin) + ": \"" + std::string(key) + "\" must be " + std::string(want) + "; ignored");
+    Log::Warning(std::string(origin) + ": \"" + std::string(key) + "\" must be " + std::string(want) +
+                 "; ignored");
 }
 
 const nlohmann::json* Get(const nlohmann::json& obj, std::string_view key) {
-    if (!obj.is_object()) return nullptr;
+    if (!obj.is_object())
+        return nullptr;
     auto it = obj.find(std::string(key));
     return it == obj.end() ? nullptr : &*it;
 }
@@ -21,7 +23,8 @@ const nlohmann::json* Get(const nlohmann::json& obj, std::string_view key) {
 
 float Number(const nlohmann::json& obj, std::string_view key, float fallback, std::string_view origin) {
     const nlohmann::json* v = Get(obj, key);
-    if (!v) return fallback;
+    if (!v)
+        return fallback;
     if (!v->is_number()) {
         Bad(origin, key, "a number");
         return fallback;
@@ -36,7 +39,8 @@ float Number(const nlohmann::json& obj, std::string_view key, float fallback, st
 
 float Seconds(const nlohmann::json& obj, std::string_view key, float fallback, std::string_view origin) {
     const nlohmann::json* v = Get(obj, key);
-    if (!v) return fallback;
+    if (!v)
+        return fallback;
     float f = Number(obj, key, -1, origin);
     if (f < 0) {
         Bad(origin, key, "a time of 0 or more");
@@ -47,7 +51,8 @@ float Seconds(const nlohmann::json& obj, std::string_view key, float fallback, s
 
 bool Flag(const nlohmann::json& obj, std::string_view key, bool fallback, std::string_view origin) {
     const nlohmann::json* v = Get(obj, key);
-    if (!v) return fallback;
+    if (!v)
+        return fallback;
     if (!v->is_boolean()) {
         Bad(origin, key, "true or false");
         return fallback;
@@ -57,7 +62,8 @@ bool Flag(const nlohmann::json& obj, std::string_view key, bool fallback, std::s
 
 std::string Text(const nlohmann::json& obj, std::string_view key, std::string_view origin) {
     const nlohmann::json* v = Get(obj, key);
-    if (!v) return {};
+    if (!v)
+        return {};
     if (!v->is_string()) {
         Bad(origin, key, "a text");
         return {};
@@ -67,8 +73,10 @@ std::string Text(const nlohmann::json& obj, std::string_view key, std::string_vi
 
 Vector3 Vec3(const nlohmann::json& obj, std::string_view key, Vector3 fallback, std::string_view origin) {
     const nlohmann::json* v = Get(obj, key);
-    if (!v) return fallback;
-    if (!v->is_array() || v->size() != 3 || !(*v)[0].is_number() || !(*v)[1].is_number() || !(*v)[2].is_number()) {
+    if (!v)
+        return fallback;
+    if (!v->is_array() || v->size() != 3 || !(*v)[0].is_number() || !(*v)[1].is_number() ||
+        !(*v)[2].is_number()) {
         Bad(origin, key, "three numbers");
         return fallback;
     }
@@ -87,11 +95,13 @@ MessageArg EventArg(const nlohmann::json& obj, std::string_view origin) {
         Bad(origin, "int", "a whole number");
     }
     if (const nlohmann::json* v = Get(obj, "float")) {
-        if (v->is_number()) return MessageArg(v->get<float>());
+        if (v->is_number())
+            return MessageArg(v->get<float>());
         Bad(origin, "float", "a number");
     }
     if (const nlohmann::json* v = Get(obj, "string")) {
-        if (v->is_string()) return MessageArg(v->get<std::string>());
+        if (v->is_string())
+            return MessageArg(v->get<std::string>());
         Bad(origin, "string", "a text");
     }
     return {};

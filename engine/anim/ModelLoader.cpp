@@ -21,8 +21,8 @@ SceneObject* ModelLoader::Build(std::string_view path, const nlohmann::json& doc
         return nullptr;
     }
     size_t slash = path.rfind('/');
-    SceneObject* root =
-        SceneObject::Create(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)), parent);
+    SceneObject* root = SceneObject::Create(
+        std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)), parent);
     // Built inactive, so that the animator wakes with its controller in place.
     root->SetActive(false);
 
@@ -38,7 +38,8 @@ SceneObject* ModelLoader::Build(std::string_view path, const nlohmann::json& doc
             if (!parentName.empty()) {
                 under = root->FindDeep(parentName);
                 if (!under) {
-                    Log::Warning(where + ": attachment \"" + name + "\" names unknown parent \"" + parentName + "\"");
+                    Log::Warning(where + ": attachment \"" + name + "\" names unknown parent \"" +
+                                 parentName + "\"");
                     under = root;
                 }
             }
@@ -67,7 +68,8 @@ SceneObject* ModelLoader::Build(std::string_view path, const nlohmann::json& doc
 
 SceneObject* ModelLoader::Instantiate(std::string_view path, SceneObject* parent) {
     SceneObject* model = Resources::Get().Instantiate(path, parent);
-    if (model) return model;
+    if (model)
+        return model;
     Log::Warning("model \"" + std::string(path) + "\" is missing; a cube stands in");
     return Primitive::CreateCube(parent);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
-
 #include <string_view>
 
 namespace Engine {
@@ -13,9 +12,11 @@ class SceneObject;
 //
 //     {"kind": "model",
 //      "attachments": [{"name": "Bip01", "position": [0, 1, 0]},
-//                      {"name": "dummy_head", "parent": "Bip01", "position": [0, 1.2, 0], "rotation": [0, 0, 0]}],
-//      "renderers": [{"name": "body", "kind": "skinned", "material": "texture_hero/1001/b0", "shader": "Zel/Character"}],
-//      "controller": "model/hero_1001/idle"}          (or an inline controller object, see AnimatorController)
+//                      {"name": "dummy_head", "parent": "Bip01", "position": [0, 1.2, 0], "rotation": [0, 0,
+//                      0]}],
+//      "renderers": [{"name": "body", "kind": "skinned", "material": "texture_hero/1001/b0", "shader":
+//      "Zel/Character"}], "controller": "model/hero_1001/idle"}          (or an inline controller object, see
+//      AnimatorController)
 class ModelLoader {
 public:
     // Null (logged) when the descriptor is not an object.

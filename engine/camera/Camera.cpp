@@ -16,13 +16,16 @@ Matrix4x4 FlipZ() {
     return m;
 }
 
-Matrix4x4 CameraToWorld(const SceneObject* o) { return Matrix4x4::TRS(o->position(), o->rotation(), Vector3::one()); }
+Matrix4x4 CameraToWorld(const SceneObject* o) {
+    return Matrix4x4::TRS(o->position(), o->rotation(), Vector3::one());
+}
 }  // namespace
 
 Camera* Camera::main() {
     for (SceneObject* root : SceneObject::Roots())
         for (Camera* c : root->GetComponentsInChildren<Camera>(false))
-            if (c->enabled() && c->gameObject()->CompareTag("MainCamera")) return c;
+            if (c->enabled() && c->gameObject()->CompareTag("MainCamera"))
+                return c;
     return nullptr;
 }
 
@@ -30,16 +33,26 @@ std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
     for (SceneObject* root : SceneObject::Roots())
         for (Camera* c : root->GetComponentsInChildren<Camera>(false))
-            if (c->enabled()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+            if (c->enabled())
+                out.push_back(c);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
 }
 
-int Camera::pixelWidth() const { return std::max(1, static_cast<int>(std::lround(rect.z * Screen::width()))); }
-int Camera::pixelHeight() const { return std::max(1, static_cast<int>(std::lround(rect.w * Screen::height()))); }
-float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+int Camera::pixelWidth() const {
+    return std::max(1, static_cast<int>(std::lround(rect.z * Screen::width())));
+}
+int Camera::pixelHeight() const {
+    return std::max(1, static_cast<int>(std::lround(rect.w * Screen::height())));
+}
+float Camera::aspect() const {
+    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+}
 
-Matrix4x4 Camera::worldToCameraMatrix() const { return FlipZ() * CameraToWorld(gameObject()).inverse(); }
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    return FlipZ() * CameraToWorld(gameObject()).inverse();
+}
 
 Matrix4x4 Camera::projectionMatrix() const {
     float n = nearClipPlane, f = std::max(farClipPlane, nearClipPlane + 1e-3f);
@@ -67,7 +80,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 Vector3 Camera::ViewportToCamera(Vector3 v) const {
     // A point in the camera's own space (+z forward) at distance v.z.
     float nx = v.x * 2 - 1, ny = v.y * 2 - 1;
-    if (orthographic) return {nx * orthographicSize * aspect(), ny * orthographicSize, v.z};
+    if (orthographic)
+        return {nx * orthographicSize * aspect(), ny * orthographicSize, v.z};
     float t = std::tan(std::clamp(fieldOfView, 1e-3f, 179.0f) * Mathf::Deg2Rad * 0.5f);
     return {nx * v.z * t * aspect(), ny * v.z * t, v.z};
 }
@@ -83,7 +97,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const {
     Vector3 nearPoint = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
-    if (orthographic) return Ray(nearPoint, gameObject()->forward());
+    if (orthographic)
+        return Ray(nearPoint, gameObject()->forward());
     Vector3 farPoint = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane + 1});
     return Ray(nearPoint, farPoint - nearPoint);
 }

@@ -12,18 +12,28 @@ struct ScreenState {
     int height = 720;
     int sleepTimeout = Screen::SystemSetting;
 };
-ScreenState& State() { return Runtime::Current().Service<ScreenState>(); }
+ScreenState& State() {
+    return Runtime::Current().Service<ScreenState>();
+}
 }  // namespace
 
-int Screen::width() { return State().width; }
-int Screen::height() { return State().height; }
+int Screen::width() {
+    return State().width;
+}
+int Screen::height() {
+    return State().height;
+}
 
 void Screen::SetResolution(int w, int h) {
     State().width = std::max(1, w);
     State().height = std::max(1, h);
 }
 
-int Screen::sleepTimeout() { return State().sleepTimeout; }
-void Screen::sleepTimeout(int value) { State().sleepTimeout = value; }
+int Screen::sleepTimeout() {
+    return State().sleepTimeout;
+}
+void Screen::sleepTimeout(int value) {
+    State().sleepTimeout = value;
+}
 
 }  // namespace Engine

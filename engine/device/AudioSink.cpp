@@ -14,28 +14,37 @@ AudioSink::AudioSink(Runtime& runtime) : m_runtime(runtime) {
     m_hook = m_runtime.AddHook(Runtime::Phase::EndOfFrame, [this] { Prune(); });
 }
 
-AudioSink::~AudioSink() { m_runtime.RemoveHook(m_hook); }
+AudioSink::~AudioSink() {
+    m_runtime.RemoveHook(m_hook);
+}
 
-AudioSink& AudioSink::Get() { return Runtime::Current().Service<AudioSink>(); }
+AudioSink& AudioSink::Get() {
+    return Runtime::Current().Service<AudioSink>();
+}
 
-double AudioSink::Now() const { return m_runtime.clock().Now(); }
+double AudioSink::Now() const {
+    return m_runtime.clock().Now();
+}
 
 double AudioSink::LengthOf(std::string_view name) const {
-    if (!m_lengthLookup) return DefaultLength;
+    if (!m_lengthLookup)
+        return DefaultLength;
     std::optional<double> length;
     try {
         length = m_lengthLookup(name);
     } catch (const std::exception& e) {
         Log::Error("sound length of \"" + std::string(name) + "\" failed: " + e.what());
     }
-    if (!length || !std::isfinite(*length) || *length < 0) return DefaultLength;
+    if (!length || !std::isfinite(*length) || *length < 0)
+        return DefaultLength;
     return *length;
 }
 
 bool AudioSink::Alive(const Voice& voice, double now) const {
     if (voice.kind == Kind::Effect) {
         const SceneObject* owner = voice.owner.get();
-        if (!owner || !owner->activeInHierarchy()) return false;
+        if (!owner || !owner->activeInHierarchy())
+            return false;
     }
     return voice.loop || now < voice.start + voice.length;
 }
@@ -54,7 +63,8 @@ void AudioSink::PlayMusic(std::string_view name, bool loop) {
         StopMusic();
         return;
     }
-    if (m_mute) return;
+    if (m_mute)
+        return;
     m_music = std::string(name);
     m_musicLoop = loop;
     m_musicStart = Now();
@@ -63,7 +73,8 @@ void AudioSink::PlayMusic(std::string_view name, bool loop) {
 }
 
 void AudioSink::StopMusic() {
-    if (m_music.empty()) return;
+    if (m_music.empty())
+        return;
     Record(Kind::StopMusic, m_music, nullptr);
     m_music.clear();
 }
@@ -73,7 +84,8 @@ bool AudioSink::IsMusicPlaying() const {
 }
 
 bool AudioSink::PlayEffect(SceneObject* owner, std::string_view name, int maxCopies, bool loop) {
-    if (m_mute || name.empty() || !owner || !owner->activeInHierarchy()) return false;
+    if (m_mute || name.empty() || !owner || !owner->activeInHierarchy())
+        return false;
     Prune();
     if (maxCopies > 0) {
         // Voices are kept in start order, so the first ones found are the oldest.
@@ -94,15 +106,18 @@ bool AudioSink::PlayEffect(SceneObject* owner, std::string_view name, int maxCop
 }
 
 bool AudioSink::PlayUI(std::string_view name, SceneObject* owner) {
-    if (m_mute || name.empty()) return false;
+    if (m_mute || name.empty())
+        return false;
     Prune();
-    m_voices.push_back({m_nextVoice++, Kind::UI, std::string(name), Ref<SceneObject>(), Now(), LengthOf(name), false});
+    m_voices.push_back(
+        {m_nextVoice++, Kind::UI, std::string(name), Ref<SceneObject>(), Now(), LengthOf(name), false});
     Record(Kind::UI, std::string(name), owner);
     return true;
 }
 
 void AudioSink::Stop(SceneObject* owner) {
-    if (!owner) return;
+    if (!owner)
+        return;
     std::erase_if(m_voices, [&](const Voice& v) { return v.kind == Kind::Effect && v.owner.get() == owner; });
     Record(Kind::Stop, {}, owner);
 }
@@ -117,7 +132,8 @@ void AudioSink::StopAllEffectsExcept(const std::vector<std::string>& keep) {
 }
 
 int AudioSink::PlayingCount(const SceneObject* owner, std::string_view name) const {
-    if (!owner) return 0;
+    if (!owner)
+        return 0;
     double now = Now();
     return static_cast<int>(std::count_if(m_voices.begin(), m_voices.end(), [&](const Voice& v) {
         return v.kind == Kind::Effect && v.owner.get() == owner && v.name == name && Alive(v, now);
@@ -125,7 +141,8 @@ int AudioSink::PlayingCount(const SceneObject* owner, std::string_view name) con
 }
 
 bool AudioSink::IsPlaying(const SceneObject* owner) const {
-    if (!owner) return false;
+    if (!owner)
+        return false;
     double now = Now();
     return std::any_of(m_voices.begin(), m_voices.end(), [&](const Voice& v) {
         return v.kind == Kind::Effect && v.owner.get() == owner && Alive(v, now);

@@ -14,9 +14,10 @@ namespace Engine {
 class Runtime;
 class SceneObject;
 
-// The audio sink (a runtime service). Nothing is heard: every play and stop is recorded in order, and each sound
-// plays for its length on real time, so that "is it still playing" reads as it would on a device. Lengths come
-// from a lookup the resource layer sets (sound descriptors); a sound it does not know lasts DefaultLength.
+// The audio sink (a runtime service). Nothing is heard: every play and stop is recorded in order, and each
+// sound plays for its length on real time, so that "is it still playing" reads as it would on a device.
+// Lengths come from a lookup the resource layer sets (sound descriptors); a sound it does not know lasts
+// DefaultLength.
 //
 // While muted nothing new plays: play calls return false and record nothing; stops still work.
 class AudioSink {
@@ -48,9 +49,9 @@ public:
     const std::string& music() const { return m_music; }
     bool IsMusicPlaying() const;
 
-    // Plays an effect on an object's audio source. Refused (false) while muted, for an empty name, or when the
-    // object is missing or inactive. With maxCopies > 0 at most that many of this name play on the object: the
-    // oldest stop to make room. Sounds on an object stop when it is deactivated or destroyed.
+    // Plays an effect on an object's audio source. Refused (false) while muted, for an empty name, or when
+    // the object is missing or inactive. With maxCopies > 0 at most that many of this name play on the
+    // object: the oldest stop to make room. Sounds on an object stop when it is deactivated or destroyed.
     bool PlayEffect(SceneObject* owner, std::string_view name, int maxCopies = 0, bool loop = false);
     // An interface sound; `owner` (optional) is only recorded, the sound is not tied to it.
     bool PlayUI(std::string_view name, SceneObject* owner = nullptr);

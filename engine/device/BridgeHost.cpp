@@ -31,9 +31,13 @@ BridgeHost::BridgeHost(Runtime& runtime) : m_runtime(runtime) {
     m_hook = m_runtime.AddHook(Runtime::Phase::Input, [this] { Deliver(); });
 }
 
-BridgeHost::~BridgeHost() { m_runtime.RemoveHook(m_hook); }
+BridgeHost::~BridgeHost() {
+    m_runtime.RemoveHook(m_hook);
+}
 
-BridgeHost& BridgeHost::Get() { return Runtime::Current().Service<BridgeHost>(); }
+BridgeHost& BridgeHost::Get() {
+    return Runtime::Current().Service<BridgeHost>();
+}
 
 void BridgeHost::CallPlatform(std::string function, std::vector<std::string> args) {
     m_calls.push_back({std::move(function), std::move(args), m_runtime.timing().frameCount});

@@ -15,9 +15,9 @@ namespace Engine {
 class Runtime;
 
 // The Android bridge host (a runtime service). Outgoing calls to the platform layer are recorded in order.
-// Incoming messages (JSON texts) may be posted from any thread; at the start of the next frame (the Input phase)
-// the main thread checks each one and hands the well-formed ones, in order, to onMessage. A malformed message is
-// logged and dropped.
+// Incoming messages (JSON texts) may be posted from any thread; at the start of the next frame (the Input
+// phase) the main thread checks each one and hands the well-formed ones, in order, to onMessage. A malformed
+// message is logged and dropped.
 class BridgeHost {
 public:
     struct Call {
@@ -26,8 +26,8 @@ public:
         int64_t frame;  // the frame it was made in
     };
 
-    // The queue of incoming messages, shared with whoever posts them, so that a poster on another thread never
-    // touches the host itself and may outlive it.
+    // The queue of incoming messages, shared with whoever posts them, so that a poster on another thread
+    // never touches the host itself and may outlive it.
     class Inbox {
     public:
         void Post(std::string message);
@@ -47,7 +47,8 @@ public:
 
     static BridgeHost& Get();
 
-    // Every outgoing call goes through here: a function name and its texts, as the platform layer would get them.
+    // Every outgoing call goes through here: a function name and its texts, as the platform layer would get
+    // them.
     void CallPlatform(std::string function, std::vector<std::string> args = {});
     const std::vector<Call>& calls() const { return m_calls; }
     void ClearCalls() { m_calls.clear(); }

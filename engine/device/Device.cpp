@@ -20,7 +20,8 @@ namespace {
 std::string ReadFirstLine(const char* path) {
     std::ifstream in(path);
     std::string line;
-    if (in) std::getline(in, line);
+    if (in)
+        std::getline(in, line);
     while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
     return line;
 }
@@ -28,7 +29,8 @@ std::string ReadFirstLine(const char* path) {
 std::string ReadAll(const char* path) {
     std::ifstream in(path);
     std::ostringstream out;
-    if (in) out << in.rdbuf();
+    if (in)
+        out << in.rdbuf();
     return out.str();
 }
 
@@ -56,17 +58,20 @@ std::string Hex(uint64_t value) {
 std::string LocaleFromEnvironment() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
-        if (value && *value) return value;
+        if (value && *value)
+            return value;
     }
     return {};
 }
 
 std::string MachineIdentifier() {
     std::string id = ReadFirstLine("/etc/machine-id");
-    if (id.empty()) id = ReadFirstLine("/var/lib/dbus/machine-id");
+    if (id.empty())
+        id = ReadFirstLine("/var/lib/dbus/machine-id");
     if (id.empty()) {
         char host[256] = {};
-        if (gethostname(host, sizeof host - 1) == 0) id = host;
+        if (gethostname(host, sizeof host - 1) == 0)
+            id = host;
     }
     // Keyed with the application's name, as the machine id must not be handed out as it is.
     std::string keyed = "zel-client:" + id;
@@ -77,12 +82,14 @@ std::string MachineIdentifier() {
 
 Device::Device() {
     int32_t memory = MemoryFromMeminfo(ReadAll("/proc/meminfo"));
-    if (memory > 0) m_systemMemorySize = memory;
+    if (memory > 0)
+        m_systemMemorySize = memory;
     m_systemLanguage = LanguageFromLocale(LocaleFromEnvironment());
 
     std::time_t now = std::time(nullptr);
     std::tm local{};
-    if (localtime_r(&now, &local)) m_timeZoneOffset = static_cast<int32_t>(local.tm_gmtoff);
+    if (localtime_r(&now, &local))
+        m_timeZoneOffset = static_cast<int32_t>(local.tm_gmtoff);
 
     utsname names{};
     if (uname(&names) == 0) {
@@ -90,11 +97,14 @@ Device::Device() {
         m_deviceModel = names.machine;
     }
     std::string product = ReadFirstLine("/sys/class/dmi/id/product_name");
-    if (!product.empty()) m_deviceModel = product;
+    if (!product.empty())
+        m_deviceModel = product;
     m_deviceUniqueIdentifier = MachineIdentifier();
 }
 
-Device& Device::Get() { return Runtime::Current().Service<Device>(); }
+Device& Device::Get() {
+    return Runtime::Current().Service<Device>();
+}
 
 void Device::screenWidth(int32_t pixels) {
     if (pixels < 1) {
@@ -121,36 +131,48 @@ SystemLanguage Device::LanguageFromLocale(std::string_view locale) {
         size_t pos = 0;
         while (pos <= rest.size()) {
             size_t end = rest.find_first_of("_-", pos);
-            if (end == std::string::npos) end = rest.size();
-            if (std::string_view(rest).substr(pos, end - pos) == part) return true;
+            if (end == std::string::npos)
+                end = rest.size();
+            if (std::string_view(rest).substr(pos, end - pos) == part)
+                return true;
             pos = end + 1;
         }
         return false;
     };
     if (language == "zh") {
-        if (has("hant") || has("tw") || has("hk") || has("mo")) return SystemLanguage::ChineseTraditional;
-        if (has("hans") || has("cn") || has("sg")) return SystemLanguage::ChineseSimplified;
+        if (has("hant") || has("tw") || has("hk") || has("mo"))
+            return SystemLanguage::ChineseTraditional;
+        if (has("hans") || has("cn") || has("sg"))
+            return SystemLanguage::ChineseSimplified;
         return SystemLanguage::Chinese;
     }
-    if (language == "ja") return SystemLanguage::Japanese;
-    if (language == "ko") return SystemLanguage::Korean;
-    if (language == "th") return SystemLanguage::Thai;
-    if (language == "vi") return SystemLanguage::Vietnamese;
-    if (language == "en") return SystemLanguage::English;
+    if (language == "ja")
+        return SystemLanguage::Japanese;
+    if (language == "ko")
+        return SystemLanguage::Korean;
+    if (language == "th")
+        return SystemLanguage::Thai;
+    if (language == "vi")
+        return SystemLanguage::Vietnamese;
+    if (language == "en")
+        return SystemLanguage::English;
     return SystemLanguage::Unknown;
 }
 
 int32_t Device::MemoryFromMeminfo(std::string_view meminfo) {
     constexpr std::string_view label = "MemTotal:";
     size_t pos = meminfo.find(label);
-    if (pos == std::string_view::npos || (pos > 0 && meminfo[pos - 1] != '\n')) return -1;
+    if (pos == std::string_view::npos || (pos > 0 && meminfo[pos - 1] != '\n'))
+        return -1;
     pos += label.size();
     while (pos < meminfo.size() && (meminfo[pos] == ' ' || meminfo[pos] == '\t')) ++pos;
     uint64_t kilobytes = 0;
     auto [end, ec] = std::from_chars(meminfo.data() + pos, meminfo.data() + meminfo.size(), kilobytes);
-    if (ec != std::errc() || end == meminfo.data() + pos) return -1;
+    if (ec != std::errc() || end == meminfo.data() + pos)
+        return -1;
     uint64_t megabytes = kilobytes / 1024;
-    if (megabytes > static_cast<uint64_t>(INT32_MAX)) return INT32_MAX;
+    if (megabytes > static_cast<uint64_t>(INT32_MAX))
+        return INT32_MAX;
     return static_cast<int32_t>(megabytes);
 }
 

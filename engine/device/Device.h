@@ -6,8 +6,17 @@
 
 namespace Engine {
 
-enum class SystemLanguage { Chinese, ChineseSimplified, ChineseTraditional, Japanese, Korean, Thai, Vietnamese,
-                            English, Unknown };
+enum class SystemLanguage {
+    Chinese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Japanese,
+    Korean,
+    Thai,
+    Vietnamese,
+    English,
+    Unknown
+};
 
 // Facts about the device the client runs on (a runtime service). Defaults come from the machine where it has
 // them; the app or a test sets any of them.

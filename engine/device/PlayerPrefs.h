@@ -11,13 +11,14 @@ namespace Engine {
 
 class Runtime;
 
-// The device preference store: integers, floats and texts by key, one SQLite file in the runtime's data folder,
-// one store per runtime (a runtime service, opened on first use with the data folder of that moment).
+// The device preference store: integers, floats and texts by key, one SQLite file in the runtime's data
+// folder, one store per runtime (a runtime service, opened on first use with the data folder of that moment).
 //
 // Every write is its own transaction (rollback journal, synchronous FULL), so a value is on disk when its Set
-// returns and a crash mid-write leaves the previous value. A value read as another type than it was stored with
-// gives the default. A store file that SQLite cannot read is moved aside (a ".corrupt-N" suffix) and a fresh one
-// is made; when the folder cannot be written the store lives in memory for this run. Both are logged.
+// returns and a crash mid-write leaves the previous value. A value read as another type than it was stored
+// with gives the default. A store file that SQLite cannot read is moved aside (a ".corrupt-N" suffix) and a
+// fresh one is made; when the folder cannot be written the store lives in memory for this run. Both are
+// logged.
 class PlayerPrefs {
 public:
     static constexpr const char* FileName = "prefs.db";

@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-WebView& WebView::Get() { return Runtime::Current().Service<WebView>(); }
+WebView& WebView::Get() {
+    return Runtime::Current().Service<WebView>();
+}
 
 void WebView::Open(std::string url) {
     m_open = true;
@@ -13,7 +15,8 @@ void WebView::Open(std::string url) {
 }
 
 void WebView::Close() {
-    if (!m_open) return;
+    if (!m_open)
+        return;
     m_open = false;
     m_record.push_back({Kind::Close, std::move(m_url), m_runtime.clock().Now()});
     m_url.clear();

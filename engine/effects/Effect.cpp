@@ -12,7 +12,8 @@ namespace Engine {
 
 namespace {
 constexpr double MaxLoopsPerStep = 1000;
-// Frame times are sums of steps; an event due at 0.5 s fires in the frame that reaches 0.5 s give or take this.
+// Frame times are sums of steps; an event due at 0.5 s fires in the frame that reaches 0.5 s give or take
+// this.
 constexpr double TimeSlack = 1e-6;
 }  // namespace
 
@@ -26,14 +27,19 @@ Effect::Effect(const Effect& other)
       events(other.events),
       onFinished(other.onFinished) {}
 
-void Effect::Awake() { EffectSystem::Get().Add(this); }
+void Effect::Awake() {
+    EffectSystem::Get().Add(this);
+}
 
 void Effect::OnEnable() {
     // The particle systems restart on their own enable.
-    if (playOnAwake) Restart();
+    if (playOnAwake)
+        Restart();
 }
 
-double Effect::Now() const { return ignoreTimeScale ? Time::unscaledTime() : Time::time(); }
+double Effect::Now() const {
+    return ignoreTimeScale ? Time::unscaledTime() : Time::time();
+}
 
 void Effect::Restart() {
     playing_ = true;
@@ -63,10 +69,12 @@ void Effect::Stop() {
 
 void Effect::Advance() {
     double now = Now();
-    double elapsed = clockUnscaled_ == ignoreTimeScale ? now - lastNow_ : 0;  // a switched clock counts no gap
+    double elapsed =
+        clockUnscaled_ == ignoreTimeScale ? now - lastNow_ : 0;  // a switched clock counts no gap
     clockUnscaled_ = ignoreTimeScale;
     lastNow_ = now;
-    if (!playing_ || !isActiveAndEnabled() || elapsed < 0) return;
+    if (!playing_ || !isActiveAndEnabled() || elapsed < 0)
+        return;
     RefBase self(this);
     uint64_t run = run_;
     double before = cursor_;
@@ -76,7 +84,8 @@ void Effect::Advance() {
     auto fire = [&](const TimedEvent& e) {
         try {
             if (!gameObject()->SendMessage(e.functionName, e.arg))
-                Log::Warning("effect event \"" + e.functionName + "\" has no receiver on " + gameObject()->name());
+                Log::Warning("effect event \"" + e.functionName + "\" has no receiver on " +
+                             gameObject()->name());
         } catch (const std::exception& ex) {
             Log::Error("effect event \"" + e.functionName + "\" failed: " + ex.what());
         }
@@ -85,18 +94,22 @@ void Effect::Advance() {
     if (loop && duration > 0) {
         double first = std::floor(std::max(0.0, before) / duration),
                last = std::floor((end + TimeSlack) / duration);
-        if (last - first > MaxLoopsPerStep) first = last - MaxLoopsPerStep;
+        if (last - first > MaxLoopsPerStep)
+            first = last - MaxLoopsPerStep;
         for (double k = first; k <= last; k += 1)
             for (const TimedEvent& e : events) {
                 double at = k * duration + e.time;
-                if (at > before && at <= end + TimeSlack && !fire(e)) return;
+                if (at > before && at <= end + TimeSlack && !fire(e))
+                    return;
             }
     } else {
         for (const TimedEvent& e : events)
-            if (e.time > before && e.time <= end + TimeSlack && !fire(e)) return;
+            if (e.time > before && e.time <= end + TimeSlack && !fire(e))
+                return;
     }
     cursor_ = end + TimeSlack;
-    if (!ends) return;
+    if (!ends)
+        return;
     time_ = duration;
     playing_ = false;
     finished_ = true;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
-
 #include <string_view>
 
 namespace Engine {
@@ -15,7 +14,8 @@ class SceneObject;
 //      "particles": [{"name": "Particle1", "duration": 1.0, "loop": false, "startSize": 1, "startSpeed": 5,
 //                     "gravityModifier": 0, "maxParticles": 100, "position": [0, 0, 0],
 //                     "sortingOrder": 0, "material": "eff/fire_m", "texture": "eff/fire"}],
-//      "renderers": [{"name": "glow", "kind": "mesh", "material": "eff/glow_m", "shader": "Particles/Additive",
+//      "renderers": [{"name": "glow", "kind": "mesh", "material": "eff/glow_m", "shader":
+//      "Particles/Additive",
 //                     "texture": "eff/glow", "color": [1, 1, 1, 1], "sortingOrder": 2}]}
 class EffectLoader {
 public:
@@ -23,8 +23,8 @@ public:
     static SceneObject* Build(std::string_view path, const nlohmann::json& doc, SceneObject* parent);
     // The effect at a resource path ("eff/" + name); the placeholder cube (logged) when it is missing or bad.
     static SceneObject* Instantiate(std::string_view path, SceneObject* parent = nullptr);
-    // Adds a Renderer for each entry of the "renderers" array: on a child of that name (made when missing), or
-    // on `root` when the entry has no name.
+    // Adds a Renderer for each entry of the "renderers" array: on a child of that name (made when missing),
+    // or on `root` when the entry has no name.
     static void AddRenderers(SceneObject* root, const nlohmann::json& doc, std::string_view origin);
 };
 

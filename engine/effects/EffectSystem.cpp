@@ -24,13 +24,20 @@ EffectSystem::EffectSystem() {
 }
 
 EffectSystem::~EffectSystem() {
-    if (Runtime* rt = Runtime::TryCurrent()) rt->RemoveHook(hook_);
+    if (Runtime* rt = Runtime::TryCurrent())
+        rt->RemoveHook(hook_);
 }
 
-EffectSystem& EffectSystem::Get() { return Runtime::Current().Service<EffectSystem>(); }
+EffectSystem& EffectSystem::Get() {
+    return Runtime::Current().Service<EffectSystem>();
+}
 
-void EffectSystem::Add(ParticleSystem* p) { particles_.Add(p); }
+void EffectSystem::Add(ParticleSystem* p) {
+    particles_.Add(p);
+}
 
-void EffectSystem::Add(Effect* e) { effects_.Add(e); }
+void EffectSystem::Add(Effect* e) {
+    effects_.Add(e);
+}
 
 }  // namespace Engine

@@ -15,7 +15,8 @@ namespace Engine {
 class Material {
 public:
     Material() = default;
-    explicit Material(std::string name, std::string shader = {}) : name(std::move(name)), shader(std::move(shader)) {}
+    explicit Material(std::string name, std::string shader = {})
+        : name(std::move(name)), shader(std::move(shader)) {}
 
     std::string name;
     std::string shader;

@@ -7,7 +7,8 @@
 namespace Engine {
 
 int ParticleScale::ScaleAll(SceneObject* root, float factor) {
-    if (!root || !std::isfinite(factor)) return 0;
+    if (!root || !std::isfinite(factor))
+        return 0;
     int n = 0;
     for (ParticleSystem* p : root->GetComponentsInChildren<ParticleSystem>(true)) {
         p->Scale(factor);
@@ -17,10 +18,13 @@ int ParticleScale::ScaleAll(SceneObject* root, float factor) {
 }
 
 bool ParticleScale::Apply(SceneObject* root, float factor, bool forced) {
-    if (!root || !std::isfinite(factor)) return false;
+    if (!root || !std::isfinite(factor))
+        return false;
     ParticleScale* record = root->GetComponent<ParticleScale>();
-    if (record && record->applications > 0 && record->scale == factor && !forced) return false;
-    if (!record) record = root->AddComponent<ParticleScale>();
+    if (record && record->applications > 0 && record->scale == factor && !forced)
+        return false;
+    if (!record)
+        record = root->AddComponent<ParticleScale>();
     ScaleAll(root, factor);
     record->scale = factor;
     ++record->applications;

@@ -20,10 +20,13 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       gravityModifier(other.gravityModifier),
       maxParticles(other.maxParticles) {}  // a copy starts stopped; it plays on awake like any other
 
-void ParticleSystem::Awake() { EffectSystem::Get().Add(this); }
+void ParticleSystem::Awake() {
+    EffectSystem::Get().Add(this);
+}
 
 void ParticleSystem::OnEnable() {
-    if (playOnAwake) Start1();
+    if (playOnAwake)
+        Start1();
 }
 
 template <class F>
@@ -50,7 +53,8 @@ void ParticleSystem::Start1() {
 
 void ParticleSystem::Play(bool withChildren) {
     Each(withChildren, [](ParticleSystem* p) {
-        if (!p->isPlaying()) p->Start1();
+        if (!p->isPlaying())
+            p->Start1();
     });
 }
 
@@ -63,7 +67,8 @@ void ParticleSystem::Stop(bool withChildren) {
 
 void ParticleSystem::Pause(bool withChildren) {
     Each(withChildren, [](ParticleSystem* p) {
-        if (p->playing_) p->paused_ = true;
+        if (p->playing_)
+            p->paused_ = true;
     });
 }
 
@@ -72,22 +77,26 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Scale(float factor) {
-    if (!std::isfinite(factor)) return;
+    if (!std::isfinite(factor))
+        return;
     startSize *= factor;
     startSpeed *= factor;
     gravityModifier *= factor;
     // Rounded up, but 10 x 0.3 is 3: the float factor's last bit must not add a particle.
     double cap = std::ceil(static_cast<double>(maxParticles) * factor - 1e-4);
-    maxParticles = cap <= 0 ? 0 : (cap >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
-                                                                          : static_cast<int>(cap));
+    maxParticles = cap <= 0 ? 0
+                            : (cap >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                                      : static_cast<int>(cap));
 }
 
 void ParticleSystem::Advance() {
     double now = useUnscaledTime ? Time::unscaledTime() : Time::time();
-    double elapsed = clockUnscaled_ == useUnscaledTime ? now - lastNow_ : 0;  // a switched clock counts no gap
+    double elapsed =
+        clockUnscaled_ == useUnscaledTime ? now - lastNow_ : 0;  // a switched clock counts no gap
     clockUnscaled_ = useUnscaledTime;
     lastNow_ = now;
-    if (!isPlaying() || !isActiveAndEnabled() || elapsed <= 0) return;
+    if (!isPlaying() || !isActiveAndEnabled() || elapsed <= 0)
+        return;
     time_ += elapsed * std::max(0.0f, simulationSpeed);
     if (!loop && time_ + 1e-9 >= duration) {
         time_ = duration;

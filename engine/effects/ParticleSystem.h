@@ -4,9 +4,10 @@
 
 namespace Engine {
 
-// A particle emitter as state: what a scaler multiplies (start size, speed, gravity, the particle cap), whether
-// it plays, and how long it has played. A one-way system stops by itself after `duration`; a looping one plays
-// until stopped. Playing on awake restarts it whenever its object is enabled again. Stepped in the motion phase.
+// A particle emitter as state: what a scaler multiplies (start size, speed, gravity, the particle cap),
+// whether it plays, and how long it has played. A one-way system stops by itself after `duration`; a looping
+// one plays until stopped. Playing on awake restarts it whenever its object is enabled again. Stepped in the
+// motion phase.
 class ParticleSystem final : public Component {
     ZEL_COMPONENT(ParticleSystem)
 

@@ -17,7 +17,8 @@ void Renderer::sharedMaterial(std::shared_ptr<Material> m) {
 }
 
 Material* Renderer::material() {
-    if (!own_) own_ = shared_ ? std::make_shared<Material>(*shared_) : std::make_shared<Material>();
+    if (!own_)
+        own_ = shared_ ? std::make_shared<Material>(*shared_) : std::make_shared<Material>();
     return own_.get();
 }
 
@@ -26,6 +27,8 @@ float Renderer::alpha() const {
     return m ? m->color.a : 1.0f;
 }
 
-void Renderer::alpha(float value) { material()->color.a = value; }
+void Renderer::alpha(float value) {
+    material()->color.a = value;
+}
 
 }  // namespace Engine

@@ -13,9 +13,11 @@ template <class T>
 class DrivenList {
 public:
     void Add(T* item) {
-        if (!item) return;
+        if (!item)
+            return;
         for (const Ref<T>& r : items_)
-            if (r.get() == item) return;
+            if (r.get() == item)
+                return;
         items_.emplace_back(item);
     }
 
@@ -23,12 +25,14 @@ public:
     void ForEach(F&& step) {
         std::vector<Ref<T>> snapshot = items_;
         for (const Ref<T>& r : snapshot)
-            if (T* item = r.get()) step(item);
+            if (T* item = r.get())
+                step(item);
         std::erase_if(items_, [](const Ref<T>& r) { return !r; });
     }
 
     size_t size() const {
-        return static_cast<size_t>(std::count_if(items_.begin(), items_.end(), [](const Ref<T>& r) { return bool(r); }));
+        return static_cast<size_t>(
+            std::count_if(items_.begin(), items_.end(), [](const Ref<T>& r) { return bool(r); }));
     }
 
 private:

@@ -43,6 +43,8 @@ void RegisterMotionComponents() {
     ComponentRegistry::Register<NavMeshAgent>();
 }
 
-void InstallMotionLoaders() { DescriptorLoaders::Install(Resources::Get()); }
+void InstallMotionLoaders() {
+    DescriptorLoaders::Install(Resources::Get());
+}
 
 }  // namespace Engine

@@ -1,8 +1,8 @@
 #include "engine/motion/TweenPunch.h"
 
-#include "engine/ui/UILayoutValue.h"
-
 #include <cmath>
+
+#include "engine/ui/UILayoutValue.h"
 
 namespace Engine {
 
@@ -13,21 +13,35 @@ float TweenPunch::Displacement(float f) {
 
 void TweenPunch::SetStartToCurrentValue() {
     SceneObject* o = gameObject();
-    if (!o) return;
+    if (!o)
+        return;
     switch (property) {
-        case Property::Scale: rest = o->localScale(); break;
-        case Property::Position: rest = o->localPosition(); break;
-        case Property::Rotation: rest = o->localEulerAngles(); break;
+        case Property::Scale:
+            rest = o->localScale();
+            break;
+        case Property::Position:
+            rest = o->localPosition();
+            break;
+        case Property::Rotation:
+            rest = o->localEulerAngles();
+            break;
     }
 }
 
 void TweenPunch::Apply(Vector3 v) {
     SceneObject* o = gameObject();
-    if (!o) return;
+    if (!o)
+        return;
     switch (property) {
-        case Property::Scale: o->localScale(v); break;
-        case Property::Position: o->localPosition(v); break;
-        case Property::Rotation: o->localEulerAngles(v); break;
+        case Property::Scale:
+            o->localScale(v);
+            break;
+        case Property::Position:
+            o->localPosition(v);
+            break;
+        case Property::Rotation:
+            o->localEulerAngles(v);
+            break;
     }
 }
 
@@ -38,12 +52,15 @@ void TweenPunch::OnUpdate(float f, bool isFinished) {
 
 bool TweenPunch::SetTweenProperty(std::string_view key, const UILayoutValue& v) {
     if (key == "amount") {
-        if (auto x = v.Vec3()) return amount = *x, true;
+        if (auto x = v.Vec3())
+            return amount = *x, true;
     } else if (key == "rest") {
-        if (auto x = v.Vec3()) return rest = *x, true;
+        if (auto x = v.Vec3())
+            return rest = *x, true;
     } else if (key == "property") {
         int i = v.Choice({"Scale", "Position", "Rotation"});
-        if (i >= 0) return property = static_cast<Property>(i), true;
+        if (i >= 0)
+            return property = static_cast<Property>(i), true;
     }
     return false;
 }

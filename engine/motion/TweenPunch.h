@@ -5,7 +5,8 @@
 namespace Engine {
 
 // A punch: the property jumps out by up to `amount` and swings back to rest in a damped oscillation over the
-// duration, ending exactly on `rest`. Scale and position add the offset; rotation adds it to the Euler angles.
+// duration, ending exactly on `rest`. Scale and position add the offset; rotation adds it to the Euler
+// angles.
 class TweenPunch final : public UITweener {
     ZEL_COMPONENT(TweenPunch)
 

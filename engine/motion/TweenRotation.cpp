@@ -4,10 +4,13 @@
 
 namespace Engine {
 
-Quaternion TweenRotation::value() const { return gameObject() ? gameObject()->localRotation() : Quaternion(); }
+Quaternion TweenRotation::value() const {
+    return gameObject() ? gameObject()->localRotation() : Quaternion();
+}
 
 void TweenRotation::value(Quaternion q) {
-    if (gameObject()) gameObject()->localRotation(q);
+    if (gameObject())
+        gameObject()->localRotation(q);
 }
 
 void TweenRotation::OnUpdate(float f, bool) {
@@ -19,7 +22,8 @@ void TweenRotation::OnUpdate(float f, bool) {
 
 TweenRotation* TweenRotation::Begin(SceneObject* object, float duration, Quaternion rotation) {
     TweenRotation* t = BeginTween<TweenRotation>(object, duration);
-    if (!t) return nullptr;
+    if (!t)
+        return nullptr;
     t->from = t->value().eulerAngles();
     t->to = rotation.eulerAngles();
     t->FinishBegin();
@@ -28,11 +32,14 @@ TweenRotation* TweenRotation::Begin(SceneObject* object, float duration, Quatern
 
 bool TweenRotation::SetTweenProperty(std::string_view key, const UILayoutValue& v) {
     if (key == "from") {
-        if (auto x = v.Vec3()) return from = *x, true;
+        if (auto x = v.Vec3())
+            return from = *x, true;
     } else if (key == "to") {
-        if (auto x = v.Vec3()) return to = *x, true;
+        if (auto x = v.Vec3())
+            return to = *x, true;
     } else if (key == "quaternionLerp") {
-        if (auto b = v.Bool()) return quaternionLerp = *b, true;
+        if (auto b = v.Bool())
+            return quaternionLerp = *b, true;
     }
     return false;
 }

@@ -1,8 +1,8 @@
 #include "engine/motion/TweenShake.h"
 
-#include "engine/ui/UILayoutValue.h"
-
 #include <cmath>
+
+#include "engine/ui/UILayoutValue.h"
 
 namespace Engine {
 
@@ -15,21 +15,26 @@ Vector3 TweenShake::Offset(Vector3 a, float f) {
 }
 
 void TweenShake::SetStartToCurrentValue() {
-    if (gameObject()) rest = gameObject()->localPosition();
+    if (gameObject())
+        rest = gameObject()->localPosition();
 }
 
 void TweenShake::OnUpdate(float f, bool isFinished) {
     Vector3 offset = isFinished ? Vector3{} : Offset(amount, f);
-    if (offsets_.size() >= MaxRecorded) offsets_.erase(offsets_.begin());
+    if (offsets_.size() >= MaxRecorded)
+        offsets_.erase(offsets_.begin());
     offsets_.push_back(offset);
-    if (gameObject()) gameObject()->localPosition(rest + offset);
+    if (gameObject())
+        gameObject()->localPosition(rest + offset);
 }
 
 bool TweenShake::SetTweenProperty(std::string_view key, const UILayoutValue& v) {
     if (key == "amount") {
-        if (auto x = v.Vec3()) return amount = *x, true;
+        if (auto x = v.Vec3())
+            return amount = *x, true;
     } else if (key == "rest") {
-        if (auto x = v.Vec3()) return rest = *x, true;
+        if (auto x = v.Vec3())
+            return rest = *x, true;
     }
     return false;
 }

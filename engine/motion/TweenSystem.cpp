@@ -9,22 +9,32 @@
 
 namespace Engine {
 
-TweenSystem::TweenSystem() { hook_ = Runtime::Current().AddHook(Runtime::Phase::Motion, [this] { Step(); }); }
-
-TweenSystem::~TweenSystem() {
-    if (Runtime* rt = Runtime::TryCurrent()) rt->RemoveHook(hook_);
+TweenSystem::TweenSystem() {
+    hook_ = Runtime::Current().AddHook(Runtime::Phase::Motion, [this] { Step(); });
 }
 
-TweenSystem& TweenSystem::Get() { return Runtime::Current().Service<TweenSystem>(); }
+TweenSystem::~TweenSystem() {
+    if (Runtime* rt = Runtime::TryCurrent())
+        rt->RemoveHook(hook_);
+}
 
-size_t TweenSystem::size() const { return tweens_.size(); }
+TweenSystem& TweenSystem::Get() {
+    return Runtime::Current().Service<TweenSystem>();
+}
 
-void TweenSystem::Add(UITweener* tween) { tweens_.Add(tween); }
+size_t TweenSystem::size() const {
+    return tweens_.size();
+}
+
+void TweenSystem::Add(UITweener* tween) {
+    tweens_.Add(tween);
+}
 
 void TweenSystem::Step() {
     tweens_.ForEach([](UITweener* t) {
         // A tween that was enabled by data waits for its Start, as components do; one played by code runs.
-        if (!t->started() && !t->started_) return;
+        if (!t->started() && !t->started_)
+            return;
         try {
             t->Advance();
         } catch (const std::exception& e) {

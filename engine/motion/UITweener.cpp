@@ -18,10 +18,14 @@ constexpr double Epsilon = 1e-6;
 float Shape(UITweener::Method method, float v) {
     constexpr float HalfPi = Mathf::PI * 0.5f;
     switch (method) {
-        case UITweener::Method::EaseIn: return 1.0f - std::cos(v * HalfPi);
-        case UITweener::Method::EaseOut: return std::sin(v * HalfPi);
-        case UITweener::Method::EaseInOut: return 0.5f - 0.5f * std::cos(v * Mathf::PI);
-        case UITweener::Method::Linear: break;
+        case UITweener::Method::EaseIn:
+            return 1.0f - std::cos(v * HalfPi);
+        case UITweener::Method::EaseOut:
+            return std::sin(v * HalfPi);
+        case UITweener::Method::EaseInOut:
+            return 0.5f - 0.5f * std::cos(v * Mathf::PI);
+        case UITweener::Method::Linear:
+            break;
     }
     return v;
 }
@@ -42,22 +46,32 @@ UITweener::UITweener(const UITweener& other)
       dir_(other.dir_),
       oneShot_(other.oneShot_) {}  // a copy starts its own clock when it first plays
 
-void UITweener::Awake() { TweenSystem::Get().Add(this); }
+void UITweener::Awake() {
+    TweenSystem::Get().Add(this);
+}
 
-void UITweener::OnDisable() { started_ = false; }
+void UITweener::OnDisable() {
+    started_ = false;
+}
 
 void UITweener::SetOnFinished(std::function<void()> fn) {
     onFinished.Clear();
-    if (fn) onFinished.Add(nullptr, std::move(fn));
+    if (fn)
+        onFinished.Add(nullptr, std::move(fn));
 }
 
 void UITweener::AddOnFinished(std::function<void()> fn, const void* key) {
-    if (fn) onFinished.Add(key, std::move(fn));
+    if (fn)
+        onFinished.Add(key, std::move(fn));
 }
 
-void UITweener::tweenFactor(float f) { factor_ = std::clamp(static_cast<double>(f), 0.0, 1.0); }
+void UITweener::tweenFactor(float f) {
+    factor_ = std::clamp(static_cast<double>(f), 0.0, 1.0);
+}
 
-double UITweener::Now() const { return ignoreTimeScale ? Time::unscaledTime() : Time::time(); }
+double UITweener::Now() const {
+    return ignoreTimeScale ? Time::unscaledTime() : Time::time();
+}
 
 void UITweener::Play(bool forward) {
     dir_ = forward ? 1 : -1;
@@ -110,10 +124,12 @@ void UITweener::FinishBegin() {
 }
 
 void UITweener::Advance() {
-    if (!isActiveAndEnabled()) return;
+    if (!isActiveAndEnabled())
+        return;
     double now = Now();
     // Switching between scaled and real time restarts the clock from the current factor.
-    if (started_ && clockUnscaled_ != ignoreTimeScale) started_ = false;
+    if (started_ && clockUnscaled_ != ignoreTimeScale)
+        started_ = false;
     if (!started_) {
         clockUnscaled_ = ignoreTimeScale;
         started_ = true;
@@ -135,7 +151,8 @@ void UITweener::Advance() {
         factor_ += elapsed / duration * dir_;
         switch (style) {
             case Style::Loop:
-                if (factor_ >= 1.0 || factor_ < 0.0) factor_ -= std::floor(factor_);
+                if (factor_ >= 1.0 || factor_ < 0.0)
+                    factor_ -= std::floor(factor_);
                 break;
             case Style::PingPong:
                 if (factor_ > 1.0) {
@@ -143,13 +160,15 @@ void UITweener::Advance() {
                     double n = std::floor(excess), frac = excess - n;
                     bool flips = std::fmod(n, 2.0) == 0.0;
                     factor_ = flips ? 1.0 - frac : frac;
-                    if (flips) dir_ = -dir_;
+                    if (flips)
+                        dir_ = -dir_;
                 } else if (factor_ < 0.0) {
                     double excess = -factor_;
                     double n = std::floor(excess), frac = excess - n;
                     bool flips = std::fmod(n, 2.0) == 0.0;
                     factor_ = flips ? frac : 1.0 - frac;
-                    if (flips) dir_ = -dir_;
+                    if (flips)
+                        dir_ = -dir_;
                 }
                 break;
             case Style::Once:
@@ -170,26 +189,35 @@ void UITweener::Finish() {
     enabled(false);
     RefBase self(this);
     onFinished.Invoke();
-    if (!self.object()) return;
+    if (!self.object())
+        return;
     if (!callWhenFinished.empty())
-        if (SceneObject* receiver = eventReceiver.get()) receiver->SendMessage(callWhenFinished);
-    if (!self.object()) return;
-    if (oneShot_ && !enabled()) Runtime::Current().QueueDestroyComponent(this);
+        if (SceneObject* receiver = eventReceiver.get())
+            receiver->SendMessage(callWhenFinished);
+    if (!self.object())
+        return;
+    if (oneShot_ && !enabled())
+        Runtime::Current().QueueDestroyComponent(this);
 }
 
 bool UITweener::SetLayoutProperty(std::string_view key, const UILayoutValue& v) {
     if (key == "duration") {
-        if (auto f = v.Float()) return duration = std::max(0.0f, *f), true;
+        if (auto f = v.Float())
+            return duration = std::max(0.0f, *f), true;
     } else if (key == "delay") {
-        if (auto f = v.Float()) return delay = std::max(0.0f, *f), true;
+        if (auto f = v.Float())
+            return delay = std::max(0.0f, *f), true;
     } else if (key == "ignoreTimeScale") {
-        if (auto b = v.Bool()) return ignoreTimeScale = *b, true;
+        if (auto b = v.Bool())
+            return ignoreTimeScale = *b, true;
     } else if (key == "style") {
         int i = v.Choice({"Once", "Loop", "PingPong"});
-        if (i >= 0) return style = static_cast<Style>(i), true;
+        if (i >= 0)
+            return style = static_cast<Style>(i), true;
     } else if (key == "method") {
         int i = v.Choice({"Linear", "EaseIn", "EaseOut", "EaseInOut"});
-        if (i >= 0) return method = static_cast<Method>(i), true;
+        if (i >= 0)
+            return method = static_cast<Method>(i), true;
     } else if (key == "curve") {
         std::vector<Keyframe> keys;
         std::string_view text = v.text();
@@ -204,7 +232,8 @@ bool UITweener::SetLayoutProperty(std::string_view key, const UILayoutValue& v) 
                 return false;
             keys.push_back({t, value, 0, 0});
         }
-        if (keys.empty()) return false;
+        if (keys.empty())
+            return false;
         AnimationCurve curve(std::move(keys));
         std::vector<Keyframe> k = curve.keys();
         for (size_t i = 0; i + 1 < k.size(); ++i) {
@@ -216,13 +245,16 @@ bool UITweener::SetLayoutProperty(std::string_view key, const UILayoutValue& v) 
         animationCurve = AnimationCurve(std::move(k));
         return true;
     } else if (key == "enabled") {
-        if (auto b = v.Bool()) return enabled(*b), true;
+        if (auto b = v.Bool())
+            return enabled(*b), true;
     } else if (key == "tweenFactor") {
-        if (auto f = v.Float()) return tweenFactor(*f), true;
+        if (auto f = v.Float())
+            return tweenFactor(*f), true;
     } else if (key == "onFinished") {
         return v.BindTo(onFinished);
     } else if (key == "eventReceiver") {
-        if (SceneObject* o = v.Object()) return eventReceiver = o, true;
+        if (SceneObject* o = v.Object())
+            return eventReceiver = o, true;
     } else if (key == "callWhenFinished") {
         return callWhenFinished = std::string(v.text()), true;
     } else {

@@ -16,8 +16,8 @@ namespace Engine {
 // receiver's `callWhenFinished` message. Tweens are stepped by the TweenSystem after LateUpdate.
 //
 // Timing is exact on the frame clock: a tween started at time T (by PlayForward, or by the first frame after
-// it was enabled) samples factor (t - T - delay) / duration at frame time t and finishes in the first frame at
-// or after T + delay + duration. `ignoreTimeScale` (the toolkit's default) runs it on unscaled time.
+// it was enabled) samples factor (t - T - delay) / duration at frame time t and finishes in the first frame
+// at or after T + delay + duration. `ignoreTimeScale` (the toolkit's default) runs it on unscaled time.
 //
 // In a layout a tween takes "duration", "delay", "ignoreTimeScale", "style" (Once, Loop, PingPong), "method"
 // (Linear, EaseIn, EaseOut, EaseInOut), "curve" ("time,value;time,value;..." joined by straight lines),
@@ -88,13 +88,16 @@ protected:
     // Gets or adds a T on the object and makes it a fresh one-way tween of `duration` seconds, enabled.
     template <class T>
     static T* BeginTween(SceneObject* object, float duration) {
-        if (!object) return nullptr;
+        if (!object)
+            return nullptr;
         T* t = object->GetComponent<T>();
-        if (!t) t = object->AddComponent<T>();
+        if (!t)
+            t = object->AddComponent<T>();
         t->ResetForBegin(duration);
         return t;
     }
-    // After the start and end values are set: plays from now, or jumps to the end when the duration is not positive.
+    // After the start and end values are set: plays from now, or jumps to the end when the duration is not
+    // positive.
     void FinishBegin();
 
 private:

@@ -6,9 +6,15 @@
 
 namespace Engine {
 
-void NavMesh::SetWalkableBounds(const Bounds& bounds) { NavigationSystem::Get().bounds = bounds; }
-void NavMesh::ClearWalkableBounds() { NavigationSystem::Get().bounds.reset(); }
-std::optional<Bounds> NavMesh::walkableBounds() { return NavigationSystem::Get().bounds; }
+void NavMesh::SetWalkableBounds(const Bounds& bounds) {
+    NavigationSystem::Get().bounds = bounds;
+}
+void NavMesh::ClearWalkableBounds() {
+    NavigationSystem::Get().bounds.reset();
+}
+std::optional<Bounds> NavMesh::walkableBounds() {
+    return NavigationSystem::Get().bounds;
+}
 
 bool NavMesh::IsWalkable(Vector3 p) {
     const auto& b = NavigationSystem::Get().bounds;
@@ -23,7 +29,8 @@ bool NavMesh::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance,
     const auto& b = NavigationSystem::Get().bounds;
     Vector3 nearest = b ? b->ClosestPoint(source) : source;
     float d = Vector3::Distance(nearest, source);
-    if (d > maxDistance) return false;
+    if (d > maxDistance)
+        return false;
     hit.position = nearest;
     hit.distance = d;
     hit.hit = true;

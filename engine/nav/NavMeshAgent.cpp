@@ -10,17 +10,25 @@
 namespace Engine {
 
 namespace {
-Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
+Vector3 Flat(Vector3 v) {
+    return {v.x, 0, v.z};
+}
 }  // namespace
 
-void NavMeshAgent::Awake() { NavigationSystem::Get().Add(this); }
+void NavMeshAgent::Awake() {
+    NavigationSystem::Get().Add(this);
+}
 
-void NavMeshAgent::OnDisable() { velocity_ = {}; }
+void NavMeshAgent::OnDisable() {
+    velocity_ = {};
+}
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
-    if (!isActiveAndEnabled() || !std::isfinite(target.x) || !std::isfinite(target.y) || !std::isfinite(target.z))
+    if (!isActiveAndEnabled() || !std::isfinite(target.x) || !std::isfinite(target.y) ||
+        !std::isfinite(target.z))
         return false;
-    if (!NavMesh::IsWalkable(target)) return false;
+    if (!NavMesh::IsWalkable(target))
+        return false;
     destination_ = target;
     hasPath_ = true;
     return true;
@@ -32,14 +40,16 @@ void NavMeshAgent::ResetPath() {
 }
 
 bool NavMeshAgent::Warp(Vector3 position) {
-    if (!NavMesh::IsWalkable(position) || !gameObject()) return false;
+    if (!NavMesh::IsWalkable(position) || !gameObject())
+        return false;
     gameObject()->position(position);
     ResetPath();
     return true;
 }
 
 float NavMeshAgent::remainingDistance() const {
-    if (!hasPath_ || !gameObject()) return 0;
+    if (!hasPath_ || !gameObject())
+        return 0;
     return Flat(destination_ - gameObject()->position()).magnitude();
 }
 
@@ -72,7 +82,8 @@ void NavMeshAgent::Advance() {
         float turn = std::max(0.0f, angularSpeed) * dt;
         o->rotation(angle <= turn || angle < 1e-3f ? want : Quaternion::Slerp(have, want, turn / angle));
     }
-    if (arrives) hasPath_ = false;
+    if (arrives)
+        hasPath_ = false;
 }
 
 }  // namespace Engine

@@ -11,11 +11,16 @@ NavigationSystem::NavigationSystem() {
 }
 
 NavigationSystem::~NavigationSystem() {
-    if (Runtime* rt = Runtime::TryCurrent()) rt->RemoveHook(hook_);
+    if (Runtime* rt = Runtime::TryCurrent())
+        rt->RemoveHook(hook_);
 }
 
-NavigationSystem& NavigationSystem::Get() { return Runtime::Current().Service<NavigationSystem>(); }
+NavigationSystem& NavigationSystem::Get() {
+    return Runtime::Current().Service<NavigationSystem>();
+}
 
-void NavigationSystem::Add(NavMeshAgent* agent) { agents_.Add(agent); }
+void NavigationSystem::Add(NavMeshAgent* agent) {
+    agents_.Add(agent);
+}
 
 }  // namespace Engine

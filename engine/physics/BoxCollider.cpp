@@ -32,7 +32,8 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) co
     float sign = 0;
     for (int i = 0; i < 3; ++i) {
         if (std::fabs(dd[i]) < 1e-12f) {
-            if (oo[i] < lo[i] || oo[i] > hi[i]) return false;
+            if (oo[i] < lo[i] || oo[i] > hi[i])
+                return false;
             continue;
         }
         float t1 = (lo[i] - oo[i]) / dd[i], t2 = (hi[i] - oo[i]) / dd[i];
@@ -47,9 +48,11 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) co
             sign = s;
         }
         tFar = std::min(tFar, t2);
-        if (tNear > tFar) return false;
+        if (tNear > tFar)
+            return false;
     }
-    if (axis < 0 || tNear <= 0 || tNear > maxDistance) return false;
+    if (axis < 0 || tNear <= 0 || tNear > maxDistance)
+        return false;
     Vector3 n{axis == 0 ? sign : 0, axis == 1 ? sign : 0, axis == 2 ? sign : 0};
     hit.distance = tNear;
     hit.point = ray.GetPoint(tNear);

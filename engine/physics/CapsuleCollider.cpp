@@ -36,19 +36,22 @@ bool CapsuleCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit
     Vector3 a, b;
     float r = 0;
     WorldSegment(a, b, r);
-    if (r <= 0) return false;
+    if (r <= 0)
+        return false;
     Vector3 ba = b - a, oa = ray.origin - a, d = ray.direction;
     float baba = Vector3::Dot(ba, ba);
     // From inside: no hit.
     float s = baba > 0 ? std::clamp(Vector3::Dot(oa, ba) / baba, 0.0f, 1.0f) : 0.0f;
-    if ((ray.origin - (a + ba * s)).sqrMagnitude() <= r * r) return false;
+    if ((ray.origin - (a + ba * s)).sqrMagnitude() <= r * r)
+        return false;
 
     float best = -1;
     Vector3 normal;
     if (baba > 1e-12f) {
         float bard = Vector3::Dot(ba, d), baoa = Vector3::Dot(ba, oa), rdoa = Vector3::Dot(d, oa),
               oaoa = Vector3::Dot(oa, oa);
-        float qa = baba - bard * bard, qb = baba * rdoa - baoa * bard, qc = baba * oaoa - baoa * baoa - r * r * baba;
+        float qa = baba - bard * bard, qb = baba * rdoa - baoa * bard,
+              qc = baba * oaoa - baoa * baoa - r * r * baba;
         float h = qb * qb - qa * qc;
         if (qa > 1e-12f && h >= 0) {
             float t = (-qb - std::sqrt(h)) / qa;
@@ -68,7 +71,8 @@ bool CapsuleCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit
             }
         }
     }
-    if (best < 0 || best > maxDistance) return false;
+    if (best < 0 || best > maxDistance)
+        return false;
     hit.distance = best;
     hit.point = ray.GetPoint(best);
     hit.normal = normal.normalized();

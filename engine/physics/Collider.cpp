@@ -16,9 +16,12 @@ Vector3 Collider::WorldNormal(Vector3 n) const {
 float Collider::ScaleOf(int axes) const {
     Vector3 s = gameObject()->lossyScale();
     float m = 0;
-    if (axes & 1) m = std::max(m, std::fabs(s.x));
-    if (axes & 2) m = std::max(m, std::fabs(s.y));
-    if (axes & 4) m = std::max(m, std::fabs(s.z));
+    if (axes & 1)
+        m = std::max(m, std::fabs(s.x));
+    if (axes & 2)
+        m = std::max(m, std::fabs(s.y));
+    if (axes & 4)
+        m = std::max(m, std::fabs(s.z));
     return m;
 }
 

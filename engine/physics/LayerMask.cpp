@@ -29,17 +29,21 @@ Table& Layers() {
 }  // namespace
 
 int LayerMask::NameToLayer(std::string_view name) {
-    if (name.empty()) return -1;
+    if (name.empty())
+        return -1;
     // The game calls the layer its UI camera draws "NGUI"; the widgets live on the engine's UI layer.
-    if (name == "NGUI") return 5;
+    if (name == "NGUI")
+        return 5;
     const Table& t = Layers();
     for (size_t i = 0; i < t.size(); ++i)
-        if (t[i] == name) return static_cast<int>(i);
+        if (t[i] == name)
+            return static_cast<int>(i);
     return -1;
 }
 
 std::string LayerMask::LayerToName(int layer) {
-    if (layer < 0 || layer >= 32) return {};
+    if (layer < 0 || layer >= 32)
+        return {};
     return Layers()[static_cast<size_t>(layer)];
 }
 
@@ -47,7 +51,8 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     unsigned mask = 0;
     for (std::string_view n : names) {
         int l = NameToLayer(n);
-        if (l >= 0) mask |= 1u << l;
+        if (l >= 0)
+            mask |= 1u << l;
     }
     return static_cast<int>(mask);
 }

@@ -6,8 +6,8 @@
 
 namespace Engine {
 
-// The project's render and physics layers by name: the engine's built-in ones ("Default" 0, "TransparentFX" 1,
-// "Ignore Raycast" 2, "Water" 4, "UI" 5) and the game's ("BlackExcept" 8, "SoldierHeadView" 9; "NGUI", the
+// The project's render and physics layers by name: the engine's built-in ones ("Default" 0, "TransparentFX"
+// 1, "Ignore Raycast" 2, "Water" 4, "UI" 5) and the game's ("BlackExcept" 8, "SoldierHeadView" 9; "NGUI", the
 // layer the UI camera draws, is another name of "UI").
 // Layers 8..31 can be named by code at start-up. A mask has bit n set for layer n.
 class LayerMask {
@@ -23,7 +23,8 @@ public:
     static std::string LayerToName(int layer);
     // Mask of the named layers; unknown names add nothing.
     static int GetMask(std::initializer_list<std::string_view> names);
-    // Names a user layer (8..31) for this thread's client; false (logged) for a built-in or out-of-range index.
+    // Names a user layer (8..31) for this thread's client; false (logged) for a built-in or out-of-range
+    // index.
     static bool Define(int layer, std::string name);
 };
 

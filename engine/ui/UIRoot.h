@@ -6,8 +6,8 @@
 namespace Engine {
 
 // The root of the UI: scales its object so that one UI unit is one pixel of a screen `manualHeight` pixels
-// high (with the UI camera's orthographic size of 1). Views that convert between screen and UI units read this
-// scale as the root scale.
+// high (with the UI camera's orthographic size of 1). Views that convert between screen and UI units read
+// this scale as the root scale.
 class UIRoot : public Component, public UILayoutTarget {
     ZEL_COMPONENT(UIRoot)
 

@@ -5,6 +5,8 @@
 
 namespace GameBase::Util {
 
-void LowerThisThreadPriority() { setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10); }
+void LowerThisThreadPriority() {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+}
 
 }  // namespace GameBase::Util

@@ -14,17 +14,18 @@ namespace GameBase::Util {
 // Lowers the calling thread below normal priority, so that unpacking never competes with the frame loop.
 void LowerThisThreadPriority();
 
-// A queue of jobs worked off by one thread below normal priority, taken in batches. Stop lets the worker finish
-// the batch it holds and leave; the next Push starts a new worker while the old one may still be finishing.
-// Every worker is joined by the next Start (once it has left) or by the destructor. An after-batch call, when
-// given, runs on the worker once each batch is worked off (also the last one before a stop).
+// A queue of jobs worked off by one thread below normal priority, taken in batches. Stop lets the worker
+// finish the batch it holds and leave; the next Push starts a new worker while the old one may still be
+// finishing. Every worker is joined by the next Start (once it has left) or by the destructor. An after-batch
+// call, when given, runs on the worker once each batch is worked off (also the last one before a stop).
 template <class Job>
 class BatchWorker {
 public:
     // Runs on the worker for every job, in queue order; it must catch what it may throw.
     using Work = std::function<void(std::shared_ptr<Job>& job)>;
 
-    explicit BatchWorker(Work work, std::function<void()> afterBatch = {}) : m_shared(std::make_shared<Shared>()) {
+    explicit BatchWorker(Work work, std::function<void()> afterBatch = {})
+        : m_shared(std::make_shared<Shared>()) {
         m_shared->work = std::move(work);
         m_shared->afterBatch = std::move(afterBatch);
     }
@@ -45,7 +46,8 @@ public:
     }
 
     void Start() {
-        if (m_worker.running) return;
+        if (m_worker.running)
+            return;
         JoinRetired(false);
         m_worker.running = std::make_shared<std::atomic<bool>>(true);
         m_worker.exited = std::make_shared<std::atomic<bool>>(false);
@@ -53,7 +55,8 @@ public:
     }
 
     void Stop() {
-        if (!m_worker.running) return;
+        if (!m_worker.running)
+            return;
         m_worker.running->store(false);
         Signal();  // wakes the worker so that it sees the flag
         m_retired.push_back(std::move(m_worker));
@@ -90,8 +93,10 @@ private:
 
     void JoinRetired(bool all) {
         std::erase_if(m_retired, [all](Worker& w) {
-            if (!all && !w.exited->load()) return false;
-            if (w.thread.joinable()) w.thread.join();
+            if (!all && !w.exited->load())
+                return false;
+            if (w.thread.joinable())
+                w.thread.join();
             return true;
         });
     }
@@ -101,7 +106,8 @@ private:
         LowerThisThreadPriority();
         while (running->load()) {
             {
-                // A stopped worker must not sleep on: the new worker may have taken the signal that woke both.
+                // A stopped worker must not sleep on: the new worker may have taken the signal that woke
+                // both.
                 std::unique_lock lock(shared->eventLock);
                 shared->event.wait(lock, [&] { return shared->signalled || !running->load(); });
                 shared->signalled = false;
@@ -112,7 +118,8 @@ private:
                 batch.swap(shared->waitQueue);
             }
             for (auto& job : batch) shared->work(job);
-            if (!batch.empty() && shared->afterBatch) shared->afterBatch();
+            if (!batch.empty() && shared->afterBatch)
+                shared->afterBatch();
         }
         exited->store(true);
     }

@@ -16,7 +16,9 @@ void CSharpZipAsyn::UnzipFileAsync(std::shared_ptr<AsyncUnzipFile> file) {
 }
 
 // What the batch stored is recorded in one manifest write.
-void CSharpZipAsyn::AfterBatch() { ResMgr::ResUtil::SavePendingManifests(); }
+void CSharpZipAsyn::AfterBatch() {
+    ResMgr::ResUtil::SavePendingManifests();
+}
 
 void CSharpZipAsyn::Unzip(std::shared_ptr<AsyncUnzipFile>& job) {
     // A job that throws fails alone; the worker goes on with the next one.

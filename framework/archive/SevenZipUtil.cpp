@@ -98,7 +98,8 @@ std::string SevenZipUtil::Decompress(std::string_view data) {
     options.dict_size = static_cast<uint32_t>(GetLittle(data, 1, 4));
     // The decoder allocates the whole dictionary up front: a header may not make it take gigabytes.
     if (options.dict_size > MaxDictionarySize)
-        throw std::runtime_error("LZMA dictionary of " + std::to_string(options.dict_size) + " bytes is too large");
+        throw std::runtime_error("LZMA dictionary of " + std::to_string(options.dict_size) +
+                                 " bytes is too large");
     if (options.dict_size < LZMA_DICT_SIZE_MIN)
         options.dict_size = LZMA_DICT_SIZE_MIN;
     const uint64_t length = GetLittle(data, 5, 8);
@@ -207,7 +208,9 @@ void SevenZipUtil::ProcessEnd() {
 }
 
 // What the batch stored is recorded in one manifest write.
-void SevenZipUtil::AfterBatch() { ResMgr::ResUtil::SavePendingManifests(); }
+void SevenZipUtil::AfterBatch() {
+    ResMgr::ResUtil::SavePendingManifests();
+}
 
 void SevenZipUtil::Code(std::shared_ptr<SevenZipFile>& job, Completed& completed) {
     // A failed job is reported to its owner and the worker goes on with the next one.

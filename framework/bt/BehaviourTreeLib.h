@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <pugixml.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,7 +27,6 @@
 #include "framework/bt/Selector.h"
 #include "framework/bt/Sequence.h"
 #include "framework/bt/SimpleAction.h"
-#include <pugixml.hpp>
 
 namespace GameBase::BT {
 
@@ -36,21 +36,24 @@ class BTAttributes {
 public:
     static std::optional<std::string> Text(const pugi::xml_node& xml, const char* name) {
         pugi::xml_attribute a = xml.attribute(name);
-        if (!a) return std::nullopt;
+        if (!a)
+            return std::nullopt;
         return std::string(a.value());
     }
     static float Float(const pugi::xml_node& xml, const char* name) {
         std::string text = Required(xml, name);
         float value = 0;
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec != std::errc() || end != text.data() + text.size()) Bad(xml, name, text);
+        if (ec != std::errc() || end != text.data() + text.size())
+            Bad(xml, name, text);
         return value;
     }
     static uint64_t Unsigned(const pugi::xml_node& xml, const char* name, uint64_t max) {
         std::string text = Required(xml, name);
         uint64_t value = 0;
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec != std::errc() || end != text.data() + text.size() || value > max) Bad(xml, name, text);
+        if (ec != std::errc() || end != text.data() + text.size() || value > max)
+            Bad(xml, name, text);
         return value;
     }
 
@@ -62,7 +65,8 @@ private:
         return a.value();
     }
     [[noreturn]] static void Bad(const pugi::xml_node& xml, const char* name, const std::string& text) {
-        throw std::runtime_error(std::string("<") + xml.name() + "> " + name + "=\"" + text + "\" is not valid");
+        throw std::runtime_error(std::string("<") + xml.name() + "> " + name + "=\"" + text +
+                                 "\" is not valid");
     }
 };
 
@@ -71,7 +75,8 @@ private:
 template <class T>
 class BehaviourTreeLib {
 public:
-    using NodeParser = std::function<std::unique_ptr<Node<T>>(const pugi::xml_node& xml, std::string_view xmlMark)>;
+    using NodeParser =
+        std::function<std::unique_ptr<Node<T>>(const pugi::xml_node& xml, std::string_view xmlMark)>;
 
     // Deeper documents are refused rather than risking the stack on hostile data.
     static constexpr int MaxDepth = 200;
@@ -82,8 +87,10 @@ public:
         });
         Add("pause", [](const pugi::xml_node& x) -> std::unique_ptr<Node<T>> {
             std::optional<std::string> time = BTAttributes::Text(x, "time");
-            if (time && !time->empty()) return std::make_unique<Pause<T>>(BTAttributes::Float(x, "time"));
-            return std::make_unique<Pause<T>>(BTAttributes::Float(x, "time_min"), BTAttributes::Float(x, "time_max"));
+            if (time && !time->empty())
+                return std::make_unique<Pause<T>>(BTAttributes::Float(x, "time"));
+            return std::make_unique<Pause<T>>(BTAttributes::Float(x, "time_min"),
+                                              BTAttributes::Float(x, "time_max"));
         });
         Add("parallel", [](const pugi::xml_node& x) {
             auto success = static_cast<uint32_t>(BTAttributes::Unsigned(x, "need_success_num", UINT32_MAX));
@@ -96,13 +103,15 @@ public:
         Add("sequence", [](const pugi::xml_node&) { return std::make_unique<Sequence<T>>(); });
         Add("func_condition", [](const pugi::xml_node&) { return std::make_unique<FuncCondition<T>>(); });
         Add("condition_once", [](const pugi::xml_node&) { return std::make_unique<ConditionOnce<T>>(); });
-        Add("condition_per_update", [](const pugi::xml_node&) { return std::make_unique<ConditionPerUpdate<T>>(); });
+        Add("condition_per_update",
+            [](const pugi::xml_node&) { return std::make_unique<ConditionPerUpdate<T>>(); });
         Add("inverter", [](const pugi::xml_node&) { return std::make_unique<Inverter<T>>(); });
         Add("random", [](const pugi::xml_node& x) {
             return std::make_unique<Random<T>>(static_cast<uint8_t>(BTAttributes::Unsigned(x, "odds", 255)));
         });
         Add("repeater", [](const pugi::xml_node& x) {
-            return std::make_unique<Repeater<T>>(static_cast<uint32_t>(BTAttributes::Unsigned(x, "loop", UINT32_MAX)));
+            return std::make_unique<Repeater<T>>(
+                static_cast<uint32_t>(BTAttributes::Unsigned(x, "loop", UINT32_MAX)));
         });
         Add("return_failure", [](const pugi::xml_node&) { return std::make_unique<ReturnFailure<T>>(); });
         Add("return_success", [](const pugi::xml_node&) { return std::make_unique<ReturnSuccess<T>>(); });
@@ -119,30 +128,38 @@ public:
     // The tree of the last top-level "root" element; null for an empty text. Throws std::runtime_error for a
     // malformed document, an unknown tag, a bad attribute or a text without a "root" element.
     std::unique_ptr<Root<T>> ParseBehaviourTreeFromXML(std::string_view xmlStr) const {
-        if (xmlStr.empty()) return nullptr;
-        if (xmlStr.starts_with("\xEF\xBB\xBF")) xmlStr.remove_prefix(3);
+        if (xmlStr.empty())
+            return nullptr;
+        if (xmlStr.starts_with("\xEF\xBB\xBF"))
+            xmlStr.remove_prefix(3);
         pugi::xml_document doc;
         pugi::xml_parse_result parsed =
             doc.load_buffer(xmlStr.data(), xmlStr.size(), pugi::parse_default, pugi::encoding_utf8);
         if (!parsed)
-            throw std::runtime_error(std::string("behaviour tree XML: ") + parsed.description() + " at offset " +
-                                     std::to_string(parsed.offset));
+            throw std::runtime_error(std::string("behaviour tree XML: ") + parsed.description() +
+                                     " at offset " + std::to_string(parsed.offset));
         std::unique_ptr<Node<T>> tree;
         bool found = false;
         FindRoots(doc, tree, found, 0);
-        if (!found) throw std::runtime_error("行为树中必须从root节点开始，并且只能有一个");
+        if (!found)
+            throw std::runtime_error("行为树中必须从root节点开始，并且只能有一个");
         return std::unique_ptr<Root<T>>(static_cast<Root<T>*>(tree.release()));
     }
 
     // Builds the element and its whole subtree; children in document order.
-    std::unique_ptr<Node<T>> ParseNode(const pugi::xml_node& xml, std::string_view xmlMark, int depth = 0) const {
-        if (depth > MaxDepth) throw std::runtime_error("behaviour tree nested too deeply");
+    std::unique_ptr<Node<T>> ParseNode(const pugi::xml_node& xml, std::string_view xmlMark,
+                                       int depth = 0) const {
+        if (depth > MaxDepth)
+            throw std::runtime_error("behaviour tree nested too deeply");
         auto it = _nodeParserDic.find(std::string(xmlMark));
-        if (it == _nodeParserDic.end()) throw std::runtime_error("找不到节点类型xmlMark:" + std::string(xmlMark));
+        if (it == _nodeParserDic.end())
+            throw std::runtime_error("找不到节点类型xmlMark:" + std::string(xmlMark));
         std::unique_ptr<Node<T>> node = it->second(xml, xmlMark);
-        if (!node) throw std::runtime_error("the parser of " + std::string(xmlMark) + " built no node");
+        if (!node)
+            throw std::runtime_error("the parser of " + std::string(xmlMark) + " built no node");
         for (pugi::xml_node child = xml.first_child(); child; child = child.next_sibling())
-            if (child.type() == pugi::node_element) node->AddChild(ParseNode(child, child.name(), depth + 1));
+            if (child.type() == pugi::node_element)
+                node->AddChild(ParseNode(child, child.name(), depth + 1));
         return node;
     }
 
@@ -156,10 +173,13 @@ private:
 
     // A "root" element consumes its subtree; anything else is searched for one. A later root replaces an
     // earlier one.
-    void FindRoots(const pugi::xml_node& parent, std::unique_ptr<Node<T>>& tree, bool& found, int depth) const {
-        if (depth > MaxDepth) throw std::runtime_error("behaviour tree nested too deeply");
+    void FindRoots(const pugi::xml_node& parent, std::unique_ptr<Node<T>>& tree, bool& found,
+                   int depth) const {
+        if (depth > MaxDepth)
+            throw std::runtime_error("behaviour tree nested too deeply");
         for (pugi::xml_node child = parent.first_child(); child; child = child.next_sibling()) {
-            if (child.type() != pugi::node_element) continue;
+            if (child.type() != pugi::node_element)
+                continue;
             if (std::string_view(child.name()) == "root") {
                 tree = ParseNode(child, "root");
                 found = true;

@@ -10,7 +10,8 @@ template <class T>
 class Condition : public Node<T> {
 public:
     void AddChild(std::unique_ptr<Node<T>> node) override {
-        if (this->_children.size() < 3) Node<T>::AddChild(std::move(node));
+        if (this->_children.size() < 3)
+            Node<T>::AddChild(std::move(node));
     }
 
 protected:

@@ -14,7 +14,8 @@ protected:
     ENodeStatus OnUpdate(float deltaTime) override {
         if (!this->_selectedNode) {
             ENodeStatus s = this->ChildAt(0).Update(deltaTime);
-            if (s == ENodeStatus::Running) return ENodeStatus::Running;
+            if (s == ENodeStatus::Running)
+                return ENodeStatus::Running;
             this->_selectedNode = &this->ChildAt(s == ENodeStatus::Success ? 1 : 2);
         }
         return this->_selectedNode->Update(deltaTime);

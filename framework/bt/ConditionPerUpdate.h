@@ -17,7 +17,8 @@ protected:
         if (s == ENodeStatus::Success || s == ENodeStatus::Failure) {
             Node<T>* branch = &this->ChildAt(s == ENodeStatus::Success ? 1 : 2);
             if (branch != this->_selectedNode) {
-                if (this->_selectedNode) this->_selectedNode->Reset();
+                if (this->_selectedNode)
+                    this->_selectedNode->Reset();
                 this->_selectedNode = branch;
             }
         }

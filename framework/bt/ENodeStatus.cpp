@@ -4,10 +4,14 @@ namespace GameBase::BT {
 
 std::string StatusName(ENodeStatus status) {
     switch (status) {
-        case ENodeStatus::Waitting: return "Waitting";
-        case ENodeStatus::Running: return "Running";
-        case ENodeStatus::Success: return "Success";
-        case ENodeStatus::Failure: return "Failure";
+        case ENodeStatus::Waitting:
+            return "Waitting";
+        case ENodeStatus::Running:
+            return "Running";
+        case ENodeStatus::Success:
+            return "Success";
+        case ENodeStatus::Failure:
+            return "Failure";
     }
     return std::to_string(static_cast<int32_t>(status));
 }

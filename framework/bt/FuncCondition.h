@@ -16,7 +16,8 @@ public:
 
 protected:
     ENodeStatus OnUpdate(float) override {
-        if (!_Bool) throw std::logic_error("func_condition node has no function");
+        if (!_Bool)
+            throw std::logic_error("func_condition node has no function");
         return _Bool() ? ENodeStatus::Success : ENodeStatus::Failure;
     }
     void DescribeFields(FieldList& out) const override {

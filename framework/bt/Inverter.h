@@ -13,8 +13,10 @@ public:
 protected:
     ENodeStatus OnUpdate(float deltaTime) override {
         ENodeStatus s = this->Child().Update(deltaTime);
-        if (s == ENodeStatus::Success) return ENodeStatus::Failure;
-        if (s == ENodeStatus::Failure) return ENodeStatus::Success;
+        if (s == ENodeStatus::Success)
+            return ENodeStatus::Failure;
+        if (s == ENodeStatus::Failure)
+            return ENodeStatus::Success;
         return s;
     }
 };

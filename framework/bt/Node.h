@@ -22,8 +22,9 @@ using FieldList = std::vector<std::pair<std::string, std::string>>;
 template <class V>
 std::string FieldText(const V& value) {
     if constexpr (std::is_pointer_v<V>) {
-        if (!value) return "null";
-        if constexpr (requires(std::ostream& os) { os << *value; }) {
+        if (!value)
+            return "null";
+        if constexpr (requires(std::ostream & os) { os << *value; }) {
             std::ostringstream ss;
             ss << *value;
             return ss.str();
@@ -32,7 +33,7 @@ std::string FieldText(const V& value) {
         }
     } else if constexpr (std::is_arithmetic_v<V>) {
         return Zel::FormatArg(value).Write("");
-    } else if constexpr (requires(std::ostream& os) { os << value; }) {
+    } else if constexpr (requires(std::ostream & os) { os << value; }) {
         std::ostringstream ss;
         ss << value;
         return ss.str();
@@ -59,7 +60,8 @@ public:
             next = OnStart();
         else
             return _currentStatus;
-        if (next == ENodeStatus::Waitting) throw std::logic_error("you can not return a waitting status!!!");
+        if (next == ENodeStatus::Waitting)
+            throw std::logic_error("you can not return a waitting status!!!");
         _currentStatus = next;
         return next;
     }
@@ -80,7 +82,8 @@ public:
 
     // Appends a child; the kind decides whether it keeps it.
     virtual void AddChild(std::unique_ptr<Node> node) {
-        if (m_hasChildren && node) _children.push_back(std::move(node));
+        if (m_hasChildren && node)
+            _children.push_back(std::move(node));
     }
 
     bool HasChildren() const { return m_hasChildren; }
@@ -97,7 +100,8 @@ public:
         if (!fields.empty()) {
             out += " [";
             for (size_t i = 0; i < fields.size(); ++i) {
-                if (i > 0) out += ",";
+                if (i > 0)
+                    out += ",";
                 out += fields[i].first + ":" + fields[i].second;
             }
             out += "]";
@@ -121,8 +125,8 @@ protected:
     virtual void DescribeFields(FieldList& out) const {
         out.emplace_back("_currentStatus", StatusName(_currentStatus));
         out.emplace_back("_context", FieldText(_context));
-        out.emplace_back("_children",
-                         m_hasChildren ? "List(" + std::to_string(_children.size()) + ")" : std::string("null"));
+        out.emplace_back("_children", m_hasChildren ? "List(" + std::to_string(_children.size()) + ")"
+                                                    : std::string("null"));
     }
 
     // Child `index`; std::out_of_range when there is none.

@@ -7,8 +7,8 @@
 
 namespace GameBase::BT {
 
-// Ticks every child each time; succeeds or fails as soon as that many children report so on one tick (children
-// that finished earlier count again). A threshold of 0 is never reached.
+// Ticks every child each time; succeeds or fails as soon as that many children report so on one tick
+// (children that finished earlier count again). A threshold of 0 is never reached.
 template <class T>
 class Parallel final : public Composite<T> {
 public:
@@ -24,14 +24,19 @@ protected:
         bool running = false;
         for (auto& child : this->_children) {
             switch (child->Update(deltaTime)) {
-                case ENodeStatus::Running: running = true; break;
+                case ENodeStatus::Running:
+                    running = true;
+                    break;
                 case ENodeStatus::Success:
-                    if (++successes >= _needSuccessNum) return ENodeStatus::Success;
+                    if (++successes >= _needSuccessNum)
+                        return ENodeStatus::Success;
                     break;
                 case ENodeStatus::Failure:
-                    if (++failures >= _needFailureNum) return ENodeStatus::Failure;
+                    if (++failures >= _needFailureNum)
+                        return ENodeStatus::Failure;
                     break;
-                case ENodeStatus::Waitting: break;
+                case ENodeStatus::Waitting:
+                    break;
             }
         }
         return running ? ENodeStatus::Running : ENodeStatus::Success;

@@ -19,9 +19,11 @@ public:
 
 protected:
     ENodeStatus OnStart() override {
-        int seed = Engine::Random::Range(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+        int seed =
+            Engine::Random::Range(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
         _sysRandom = std::make_unique<Engine::RandomSource>(static_cast<uint32_t>(seed));
-        if (_sysRandom->Range(0, 99) < _odds) return this->OnUpdate(0);
+        if (_sysRandom->Range(0, 99) < _odds)
+            return this->OnUpdate(0);
         return ENodeStatus::Success;
     }
     ENodeStatus OnUpdate(float deltaTime) override { return this->Child().Update(deltaTime); }

@@ -17,8 +17,10 @@ public:
 protected:
     ENodeStatus OnUpdate(float deltaTime) override {
         ENodeStatus s = this->Child().Update(deltaTime);
-        if (s == ENodeStatus::Running || s == ENodeStatus::Failure) return s;
-        if (_loop != 0 && ++_currentCount >= _loop) return ENodeStatus::Success;
+        if (s == ENodeStatus::Running || s == ENodeStatus::Failure)
+            return s;
+        if (_loop != 0 && ++_currentCount >= _loop)
+            return ENodeStatus::Success;
         // The next repetition begins now; a child that succeeds at once is counted on the next tick.
         this->Child().Reset();
         this->Child().Update(deltaTime);

@@ -14,7 +14,8 @@ protected:
     ENodeStatus OnUpdate(float deltaTime) override {
         for (auto& child : this->_children) {
             ENodeStatus s = child->Update(deltaTime);
-            if (s == ENodeStatus::Running || s == ENodeStatus::Success) return s;
+            if (s == ENodeStatus::Running || s == ENodeStatus::Success)
+                return s;
         }
         return ENodeStatus::Failure;
     }

@@ -24,11 +24,12 @@ using RSAKey = std::shared_ptr<EVP_PKEY>;
 // X.509 SubjectPublicKeyInfo DER in Base64.
 class RSAUtil {
 public:
-    // Base64 of the signature of the UTF-8 bytes of `content`. Throws std::runtime_error when the key cannot be
-    // read, std::invalid_argument when it is not Base64.
+    // Base64 of the signature of the UTF-8 bytes of `content`. Throws std::runtime_error when the key cannot
+    // be read, std::invalid_argument when it is not Base64.
     static std::string sign(std::string_view content, std::string_view privateKey);
     static bool verify(std::string_view content, std::string_view signedString, std::string_view publicKey);
-    // One block; the plain bytes are returned as UTF-8 text. Throws std::runtime_error when it does not decrypt.
+    // One block; the plain bytes are returned as UTF-8 text. Throws std::runtime_error when it does not
+    // decrypt.
     static std::string decrypt(const Bytes& data, std::string_view privateKey);
     // Base64 text of 128-byte blocks, each decrypted; a shorter rest is ignored.
     static std::string decryptData(std::string_view resData, std::string_view privateKey);

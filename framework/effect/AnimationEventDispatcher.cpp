@@ -16,9 +16,13 @@ void AnimationEventDispatcher::Awake() {
     });
 }
 
-void AnimationEventDispatcher::OnAttakTargetStart() { MDebug::Log("OnAttakTargetStart"); }
+void AnimationEventDispatcher::OnAttakTargetStart() {
+    MDebug::Log("OnAttakTargetStart");
+}
 
-void AnimationEventDispatcher::OnAttackTargetEnd() { MDebug::Log("OnAttackTargetEnd"); }
+void AnimationEventDispatcher::OnAttackTargetEnd() {
+    MDebug::Log("OnAttackTargetEnd");
+}
 
 void AnimationEventDispatcher::TestFunction(int32_t value) {
     MDebug::Log(Zel::Format("AnimationEventDispatcher TestFunction:{0}", value));

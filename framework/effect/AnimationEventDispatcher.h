@@ -7,7 +7,8 @@
 namespace GameBase::Effect {
 
 // Receives the events that animation clips fire by handler name and writes them to the log. The handlers are
-// also registered as messages, so clips reach them by name ("OnAttakTargetStart" is spelt as the clips spell it).
+// also registered as messages, so clips reach them by name ("OnAttakTargetStart" is spelt as the clips spell
+// it).
 class AnimationEventDispatcher final : public Engine::Component {
     ZEL_COMPONENT(AnimationEventDispatcher)
 

@@ -7,7 +7,8 @@
 namespace GameBase::Effect {
 
 void FrameAnimation::OnEnable() {
-    if (auto* renderer = GetComponent<Engine::Renderer>()) _material = renderer->sharedMaterial();
+    if (auto* renderer = GetComponent<Engine::Renderer>())
+        _material = renderer->sharedMaterial();
     _startTime = 0;
     _imgIndex = reversePlay ? xNum * yNum : 1;
     // Float division: a count of 0 gives infinity here, and the step below then does nothing.
@@ -17,15 +18,18 @@ void FrameAnimation::OnEnable() {
 }
 
 void FrameAnimation::FixedUpdate() {
-    if (!_material || xNum == 0 || yNum == 0) return;
+    if (!_material || xNum == 0 || yNum == 0)
+        return;
     _startTime += FixedStepSeconds(ignoreTimeScale);
     const int32_t cells = xNum * yNum;
     if (_startTime > _imgShowTime) {
         _startTime = 0;
         _imgIndex += reversePlay ? -1 : 1;
     }
-    if (!reversePlay && _imgIndex > cells) _imgIndex = 1;
-    if (reversePlay && _imgIndex < 1) _imgIndex = cells;
+    if (!reversePlay && _imgIndex > cells)
+        _imgIndex = 1;
+    if (reversePlay && _imgIndex < 1)
+        _imgIndex = cells;
     _textureOffset = Engine::Vector2(offsetX + _spanX * static_cast<float>(_imgIndex % xNum),
                                      _spanY * static_cast<float>(_imgIndex / xNum));
     _material->mainTextureOffset = _textureOffset;

@@ -12,8 +12,9 @@ class Material;
 
 namespace GameBase::Effect {
 
-// Plays a sprite sheet of xNum by yNum cells by moving the main texture offset of the object's shared material
-// (so every object sharing the material shows the same cell), one cell per 1/fps seconds, on fixed steps.
+// Plays a sprite sheet of xNum by yNum cells by moving the main texture offset of the object's shared
+// material (so every object sharing the material shows the same cell), one cell per 1/fps seconds, on fixed
+// steps.
 class FrameAnimation final : public Engine::Component {
     ZEL_COMPONENT(FrameAnimation)
 

@@ -19,10 +19,10 @@ struct Route {
     bool (C::*handler)(INotification*);
 };
 
-// The hub registrations of one controller: registered when it starts, removed when it is destroyed. Remove takes
-// away only what Register put in, so a controller that never started, or started without a hub, removes nothing
-// and cannot take another receiver's callbacks with it. A copy (a cloned component) starts with nothing
-// registered: the registrations belong to the original receiver.
+// The hub registrations of one controller: registered when it starts, removed when it is destroyed. Remove
+// takes away only what Register put in, so a controller that never started, or started without a hub, removes
+// nothing and cannot take another receiver's callbacks with it. A copy (a cloned component) starts with
+// nothing registered: the registrations belong to the original receiver.
 class RouteTable {
 public:
     RouteTable() = default;
@@ -30,8 +30,8 @@ public:
     RouteTable& operator=(const RouteTable&) { return *this; }
     ~RouteTable() = default;
 
-    // Registers every route's handler on `receiver` at the hub; false, with an error naming `owner`, when there
-    // is no hub. A second call while registered changes nothing.
+    // Registers every route's handler on `receiver` at the hub; false, with an error naming `owner`, when
+    // there is no hub. A second call while registered changes nothing.
     template <class C, class Routes>
     bool Register(C* receiver, const Routes& routes, std::string_view owner) {
         if (!m_entries.empty())

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int MaxPrecision = 99;
 
-[[noreturn]] void BadFormat() { throw FormatError("Input string was not in a correct format."); }
+[[noreturn]] void BadFormat() {
+    throw FormatError("Input string was not in a correct format.");
+}
 
 struct ItemFormat {
     char letter = 0;     // 0 when the format is empty
@@ -19,16 +21,20 @@ struct ItemFormat {
 
 ItemFormat ParseStandard(std::string_view format) {
     ItemFormat item;
-    if (format.empty()) return item;
+    if (format.empty())
+        return item;
     char c = format[0];
-    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) BadFormat();
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+        BadFormat();
     item.letter = c;
     if (format.size() > 1) {
         std::string_view digits = format.substr(1);
-        if (digits.size() > 2) BadFormat();
+        if (digits.size() > 2)
+            BadFormat();
         int value = 0;
         for (char d : digits) {
-            if (d < '0' || d > '9') BadFormat();
+            if (d < '0' || d > '9')
+                BadFormat();
             value = value * 10 + (d - '0');
         }
         item.precision = value;
@@ -37,9 +43,11 @@ ItemFormat ParseStandard(std::string_view format) {
 }
 
 bool IsCustomNumeric(std::string_view format) {
-    if (format.empty()) return false;
+    if (format.empty())
+        return false;
     for (char c : format)
-        if (c != '0' && c != '#' && c != '.' && c != ',') return false;
+        if (c != '0' && c != '#' && c != '.' && c != ',')
+            return false;
     return format.find_first_of("0#") != std::string_view::npos;
 }
 
@@ -47,7 +55,8 @@ std::string GroupThousands(std::string_view digits) {
     std::string out;
     size_t n = digits.size();
     for (size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ',';
+        if (i > 0 && (n - i) % 3 == 0)
+            out += ',';
         out += digits[i];
     }
     return out;
@@ -56,8 +65,8 @@ std::string GroupThousands(std::string_view digits) {
 // The exact decimal expansion of a finite double: integer digits and fraction digits.
 void ExactDecimal(double value, std::string& intPart, std::string& fracPart) {
     static thread_local std::string buffer(1500, '\0');
-    auto res = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::fixed,
-                             1100);
+    auto res = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                             std::chars_format::fixed, 1100);
     std::string_view text(buffer.data(), static_cast<size_t>(res.ptr - buffer.data()));
     size_t dot = text.find('.');
     intPart = std::string(text.substr(0, dot));
@@ -69,7 +78,8 @@ void ExactDecimal(double value, std::string& intPart, std::string& fracPart) {
 void RoundDecimal(std::string& intPart, std::string& fracPart, size_t decimals) {
     bool up = fracPart.size() > decimals && fracPart[decimals] >= '5';
     fracPart.resize(decimals, '0');
-    if (!up) return;
+    if (!up)
+        return;
     for (size_t i = fracPart.size(); i-- > 0;) {
         if (fracPart[i] != '9') {
             ++fracPart[i];
@@ -88,7 +98,8 @@ void RoundDecimal(std::string& intPart, std::string& fracPart, size_t decimals) 
 }
 
 bool AllZero(std::string_view a, std::string_view b) {
-    return a.find_first_not_of('0') == std::string_view::npos && b.find_first_not_of('0') == std::string_view::npos;
+    return a.find_first_not_of('0') == std::string_view::npos &&
+           b.find_first_not_of('0') == std::string_view::npos;
 }
 
 std::string FixedDouble(double value, int decimals, bool grouped) {
@@ -97,7 +108,8 @@ std::string FixedDouble(double value, int decimals, bool grouped) {
     RoundDecimal(intPart, fracPart, static_cast<size_t>(decimals));
     std::string out = (value < 0 && !AllZero(intPart, fracPart)) ? "-" : "";
     out += grouped ? GroupThousands(intPart) : intPart;
-    if (decimals > 0) out += "." + fracPart;
+    if (decimals > 0)
+        out += "." + fracPart;
     return out;
 }
 
@@ -108,18 +120,21 @@ std::string CustomDouble(double value, std::string_view format) {
     bool grouped = intFmt.find(',') != std::string_view::npos;
     size_t minInt = 0, minFrac = 0, maxFrac = 0;
     for (char c : intFmt)
-        if (c == '0') ++minInt;
+        if (c == '0')
+            ++minInt;
     // Zeros count from the first '0' on, so "#0" needs one integer digit and "0#" two.
     size_t firstZero = intFmt.find('0');
     if (firstZero != std::string_view::npos) {
         minInt = 0;
         for (size_t i = firstZero; i < intFmt.size(); ++i)
-            if (intFmt[i] == '0' || intFmt[i] == '#') ++minInt;
+            if (intFmt[i] == '0' || intFmt[i] == '#')
+                ++minInt;
     }
     for (size_t i = 0; i < fracFmt.size(); ++i) {
         if (fracFmt[i] == '0' || fracFmt[i] == '#') {
             ++maxFrac;
-            if (fracFmt[i] == '0') minFrac = maxFrac;
+            if (fracFmt[i] == '0')
+                minFrac = maxFrac;
         }
     }
     std::string intPart, fracPart;
@@ -128,16 +143,19 @@ std::string CustomDouble(double value, std::string_view format) {
     while (fracPart.size() > minFrac && fracPart.back() == '0') fracPart.pop_back();
     size_t firstNonZero = intPart.find_first_not_of('0');
     intPart = firstNonZero == std::string::npos ? std::string() : intPart.substr(firstNonZero);
-    if (intPart.size() < minInt) intPart.insert(0, minInt - intPart.size(), '0');
+    if (intPart.size() < minInt)
+        intPart.insert(0, minInt - intPart.size(), '0');
     std::string out = (value < 0 && !AllZero(intPart, fracPart)) ? "-" : "";
     out += grouped ? GroupThousands(intPart) : intPart;
-    if (!fracPart.empty()) out += "." + fracPart;
+    if (!fracPart.empty())
+        out += "." + fracPart;
     return out;
 }
 
 std::string ExponentText(int exponent, int minDigits) {
     std::string digits = std::to_string(std::abs(exponent));
-    if (static_cast<int>(digits.size()) < minDigits) digits.insert(0, minDigits - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < minDigits)
+        digits.insert(0, minDigits - digits.size(), '0');
     return std::string("E") + (exponent < 0 ? "-" : "+") + digits;
 }
 
@@ -148,44 +166,56 @@ std::string LayOut(bool negative, std::string digits, int exponent, int scientif
     std::string out = negative ? "-" : "";
     if (exponent >= scientificFrom || exponent < -5) {
         out += digits[0];
-        if (digits.size() > 1) out += "." + digits.substr(1);
+        if (digits.size() > 1)
+            out += "." + digits.substr(1);
         return out + ExponentText(exponent, 2);
     }
-    if (exponent < 0) return out + "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    if (exponent < 0)
+        return out + "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
     size_t intDigits = static_cast<size_t>(exponent) + 1;
-    if (digits.size() <= intDigits) return out + digits + std::string(intDigits - digits.size(), '0');
+    if (digits.size() <= intDigits)
+        return out + digits + std::string(intDigits - digits.size(), '0');
     return out + digits.substr(0, intDigits) + "." + digits.substr(intDigits);
 }
 
 std::string NonFiniteText(double value) {
-    if (std::isnan(value)) return "NaN";
+    if (std::isnan(value))
+        return "NaN";
     return value < 0 ? "-\u221E" : "\u221E";
 }
 
 // Shortest text that reads back as the same value.
 std::string ShortestText(double value, bool single) {
-    if (!std::isfinite(value)) return NonFiniteText(value);
-    if (value == 0) return std::signbit(value) ? "-0" : "0";
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    if (value == 0)
+        return std::signbit(value) ? "-0" : "0";
     char buffer[64];
-    std::to_chars_result res = single ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value),
-                                                      std::chars_format::scientific)
-                                      : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    std::to_chars_result res =
+        single ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value),
+                               std::chars_format::scientific)
+               : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     std::string_view text(buffer, static_cast<size_t>(res.ptr - buffer));
     bool negative = text.front() == '-';
-    if (negative) text.remove_prefix(1);
+    if (negative)
+        text.remove_prefix(1);
     size_t e = text.find('e');
     std::string digits;
     for (char c : text.substr(0, e))
-        if (c != '.') digits += c;
+        if (c != '.')
+            digits += c;
     int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
     return LayOut(negative, digits, exponent, single ? 7 : 15);
 }
 
 // "G" with a precision: that many significant digits, halves away from zero.
 std::string GeneralText(double value, int precision, bool single) {
-    if (precision <= 0) return ShortestText(value, single);
-    if (!std::isfinite(value)) return NonFiniteText(value);
-    if (value == 0) return "0";
+    if (precision <= 0)
+        return ShortestText(value, single);
+    if (!std::isfinite(value))
+        return NonFiniteText(value);
+    if (value == 0)
+        return "0";
     std::string intPart, fracPart;
     ExactDecimal(value, intPart, fracPart);
     std::string all = intPart + fracPart;
@@ -202,8 +232,8 @@ std::string GeneralText(double value, int precision, bool single) {
     return LayOut(value < 0, head, exponent, precision);
 }
 
-std::string IntegerText(bool negative, uint64_t magnitude, const ItemFormat& item, int bits, int64_t signedValue,
-                        bool isSigned) {
+std::string IntegerText(bool negative, uint64_t magnitude, const ItemFormat& item, int bits,
+                        int64_t signedValue, bool isSigned) {
     switch (item.letter) {
         case 0:
         case 'G':
@@ -219,7 +249,8 @@ std::string IntegerText(bool negative, uint64_t magnitude, const ItemFormat& ite
         case 'X':
         case 'x': {
             uint64_t raw = isSigned ? static_cast<uint64_t>(signedValue) : magnitude;
-            if (bits < 64) raw &= (uint64_t{1} << bits) - 1;
+            if (bits < 64)
+                raw &= (uint64_t{1} << bits) - 1;
             char buffer[32];
             auto res = std::to_chars(buffer, buffer + sizeof buffer, raw, 16);
             std::string digits(buffer, res.ptr);
@@ -237,7 +268,8 @@ std::string IntegerText(bool negative, uint64_t magnitude, const ItemFormat& ite
             bool grouped = item.letter == 'N' || item.letter == 'n';
             std::string digits = std::to_string(magnitude);
             std::string out = (negative ? "-" : "") + (grouped ? GroupThousands(digits) : digits);
-            if (decimals > 0) out += "." + std::string(static_cast<size_t>(decimals), '0');
+            if (decimals > 0)
+                out += "." + std::string(static_cast<size_t>(decimals), '0');
             return out;
         }
         default:
@@ -248,7 +280,8 @@ std::string IntegerText(bool negative, uint64_t magnitude, const ItemFormat& ite
 size_t CodePoints(std::string_view text) {
     size_t n = 0;
     for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
+        if ((c & 0xC0) != 0x80)
+            ++n;
     return n;
 }
 
@@ -264,19 +297,21 @@ std::string FormatArg::Write(std::string_view format) const {
         case Kind::Unsigned: {
             bool negative = m_kind == Kind::Signed && m_signed < 0;
             uint64_t magnitude = m_kind == Kind::Unsigned ? m_unsigned
-                                 : negative ? uint64_t{0} - static_cast<uint64_t>(m_signed)
-                                            : static_cast<uint64_t>(m_signed);
+                                 : negative               ? uint64_t{0} - static_cast<uint64_t>(m_signed)
+                                                          : static_cast<uint64_t>(m_signed);
             if (IsCustomNumeric(format)) {
                 double v = negative ? -static_cast<double>(magnitude) : static_cast<double>(magnitude);
                 return CustomDouble(v, format);
             }
-            return IntegerText(negative, magnitude, ParseStandard(format), m_bits, m_signed, m_kind == Kind::Signed);
+            return IntegerText(negative, magnitude, ParseStandard(format), m_bits, m_signed,
+                               m_kind == Kind::Signed);
         }
         case Kind::Single:
         case Kind::Double: {
             bool single = m_kind == Kind::Single;
             if (IsCustomNumeric(format)) {
-                if (!std::isfinite(m_double)) return NonFiniteText(m_double);
+                if (!std::isfinite(m_double))
+                    return NonFiniteText(m_double);
                 return CustomDouble(m_double, format);
             }
             ItemFormat item = ParseStandard(format);
@@ -290,7 +325,8 @@ std::string FormatArg::Write(std::string_view format) const {
                 case 'f':
                 case 'N':
                 case 'n':
-                    if (!std::isfinite(m_double)) return NonFiniteText(m_double);
+                    if (!std::isfinite(m_double))
+                        return NonFiniteText(m_double);
                     return FixedDouble(m_double, item.precision < 0 ? 2 : item.precision,
                                        item.letter == 'N' || item.letter == 'n');
                 default:
@@ -331,10 +367,12 @@ std::string Format(std::string_view format, std::span<const FormatArg> args) {
         size_t digits = 0;
         while (i < n && format[i] >= '0' && format[i] <= '9') {
             index = index * 10 + static_cast<size_t>(format[i] - '0');
-            if (++digits > 6) BadFormat();
+            if (++digits > 6)
+                BadFormat();
             ++i;
         }
-        if (digits == 0) BadFormat();
+        if (digits == 0)
+            BadFormat();
         while (i < n && format[i] == ' ') ++i;
         long width = 0;
         if (i < n && format[i] == ',') {
@@ -348,34 +386,42 @@ std::string Format(std::string_view format, std::span<const FormatArg> args) {
             size_t widthDigits = 0;
             while (i < n && format[i] >= '0' && format[i] <= '9') {
                 width = width * 10 + (format[i] - '0');
-                if (++widthDigits > 6) BadFormat();
+                if (++widthDigits > 6)
+                    BadFormat();
                 ++i;
             }
-            if (widthDigits == 0) BadFormat();
-            if (left) width = -width;
+            if (widthDigits == 0)
+                BadFormat();
+            if (left)
+                width = -width;
             while (i < n && format[i] == ' ') ++i;
         }
         std::string_view itemFormat;
         if (i < n && format[i] == ':') {
             size_t start = ++i;
             while (i < n && format[i] != '}') {
-                if (format[i] == '{') BadFormat();
+                if (format[i] == '{')
+                    BadFormat();
                 ++i;
             }
             itemFormat = format.substr(start, i - start);
         }
-        if (i >= n || format[i] != '}') BadFormat();
+        if (i >= n || format[i] != '}')
+            BadFormat();
         ++i;
         if (index >= args.size())
             throw FormatError(
-                "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
+                "Index (zero based) must be greater than or equal to zero and less than the size of the "
+                "argument list.");
         std::string text = args[index].Write(itemFormat);
         size_t length = CodePoints(text);
         size_t pad = static_cast<size_t>(std::labs(width));
         if (length < pad) {
-            if (width > 0) out.append(pad - length, ' ');
+            if (width > 0)
+                out.append(pad - length, ' ');
             out += text;
-            if (width < 0) out.append(pad - length, ' ');
+            if (width < 0)
+                out.append(pad - length, ' ');
         } else {
             out += text;
         }

@@ -17,8 +17,8 @@ public:
     enum class Kind { Signed, Unsigned, Single, Double, Bool, Text };
 
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-    FormatArg(T value) : m_bits(static_cast<uint8_t>(sizeof(T) * 8)) {
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) FormatArg(T value)
+        : m_bits(static_cast<uint8_t>(sizeof(T) * 8)) {
         if constexpr (std::is_signed_v<T>) {
             m_kind = Kind::Signed;
             m_signed = value;
@@ -28,8 +28,8 @@ public:
         }
     }
     template <class E>
-        requires std::is_enum_v<E>
-    FormatArg(E value) : FormatArg(static_cast<std::underlying_type_t<E>>(value)) {}
+    requires std::is_enum_v<E> FormatArg(E value)
+        : FormatArg(static_cast<std::underlying_type_t<E>>(value)) {}
     FormatArg(bool value) : m_kind(Kind::Bool), m_unsigned(value ? 1 : 0) {}
     FormatArg(float value) : m_kind(Kind::Single), m_double(value) {}
     FormatArg(double value) : m_kind(Kind::Double), m_double(value) {}
@@ -57,10 +57,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Composite formatting: "{index[,alignment][:format]}" is replaced by the argument of that index, right-aligned
-// in `alignment` characters (left-aligned when negative); "{{" and "}}" are literal braces. Numbers are written
-// in the invariant culture; floating-point numbers without a format in their shortest round-trip form.
-// Throws FormatError.
+// Composite formatting: "{index[,alignment][:format]}" is replaced by the argument of that index,
+// right-aligned in `alignment` characters (left-aligned when negative); "{{" and "}}" are literal braces.
+// Numbers are written in the invariant culture; floating-point numbers without a format in their shortest
+// round-trip form. Throws FormatError.
 std::string Format(std::string_view format, std::span<const FormatArg> args);
 
 template <class... A>

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/device/PlayerPrefs.h"
 #include "framework/FrameworkHooks.h"
 #include "framework/log/MDebug.h"
-#include <nlohmann/json.hpp>
 #include "protocol/proto/shared_records.pb.h"
 
 namespace GameBase::Language {
@@ -31,10 +31,13 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
+        if (end == std::string_view::npos)
+            end = text.size();
         std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!line.empty()) lines.push_back(line);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (!line.empty())
+            lines.push_back(line);
         start = end + 1;
     }
     return lines;
@@ -56,21 +59,29 @@ std::string Unescape(std::string_view text) {
 
 std::optional<uint32_t> ParseId(std::string_view field) {
     size_t first = field.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return std::nullopt;
+    if (first == std::string_view::npos)
+        return std::nullopt;
     field = field.substr(first, field.find_last_not_of(" \t") - first + 1);
     uint32_t value = 0;
     auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (ec != std::errc() || end != field.data() + field.size()) return std::nullopt;
+    if (ec != std::errc() || end != field.data() + field.size())
+        return std::nullopt;
     return value;
 }
 
 ELanguageType FromSystemLanguage(std::string_view name) {
-    if (name == "Chinese" || name == "ChineseSimplified") return ELanguageType::zh_cn;
-    if (name == "ChineseTraditional") return ELanguageType::zh_tw;
-    if (name == "Japanese") return ELanguageType::ja_jp;
-    if (name == "Korean") return ELanguageType::ko_kr;
-    if (name == "Thai") return ELanguageType::th_th;
-    if (name == "Vietnamese") return ELanguageType::vi_vn;
+    if (name == "Chinese" || name == "ChineseSimplified")
+        return ELanguageType::zh_cn;
+    if (name == "ChineseTraditional")
+        return ELanguageType::zh_tw;
+    if (name == "Japanese")
+        return ELanguageType::ja_jp;
+    if (name == "Korean")
+        return ELanguageType::ko_kr;
+    if (name == "Thai")
+        return ELanguageType::th_th;
+    if (name == "Vietnamese")
+        return ELanguageType::vi_vn;
     return ELanguageType::en_us;
 }
 
@@ -78,9 +89,13 @@ ELanguageType FromSystemLanguage(std::string_view name) {
 
 thread_local Language* Language::instance = nullptr;
 
-void Language::Awake() { Engine::ClaimSingleton(instance, this, "Language must be singleton"); }
+void Language::Awake() {
+    Engine::ClaimSingleton(instance, this, "Language must be singleton");
+}
 
-void Language::OnDestroy() { Engine::ReleaseSingleton(instance, this); }
+void Language::OnDestroy() {
+    Engine::ReleaseSingleton(instance, this);
+}
 
 // --- loading ---
 
@@ -95,20 +110,28 @@ std::string Language::GetI18nPath(std::string_view path) {
     return "i18n_" + LanguageTypeName(lang) + "/" + std::string(path);
 }
 
-std::string Language::GetI18nPathDefault(std::string_view path) { return "i18n_default/" + std::string(path); }
+std::string Language::GetI18nPathDefault(std::string_view path) {
+    return "i18n_default/" + std::string(path);
+}
 
 std::optional<Engine::ResourceProvider::Asset> Language::Load(std::string_view path) {
-    if (auto a = FetchAsset(GetI18nPath(path))) return a;
-    if (auto a = FetchAsset(GetI18nPathDefault(path))) return a;
+    if (auto a = FetchAsset(GetI18nPath(path)))
+        return a;
+    if (auto a = FetchAsset(GetI18nPathDefault(path)))
+        return a;
     // Assets that no edition replaces sit at their plain path in the content pack.
     return FetchAsset(path);
 }
 
-std::optional<std::string> Language::LoadText(std::string_view path, std::optional<std::string_view> defaultPath) {
-    if (auto a = Load(path)) return std::move(a->bytes);
+std::optional<std::string> Language::LoadText(std::string_view path,
+                                              std::optional<std::string_view> defaultPath) {
+    if (auto a = Load(path))
+        return std::move(a->bytes);
     if (defaultPath) {
-        if (auto a = FetchAsset(GetI18nPathDefault(*defaultPath))) return std::move(a->bytes);
-        if (auto a = FetchAsset(*defaultPath)) return std::move(a->bytes);
+        if (auto a = FetchAsset(GetI18nPathDefault(*defaultPath)))
+            return std::move(a->bytes);
+        if (auto a = FetchAsset(*defaultPath))
+            return std::move(a->bytes);
     }
     return std::nullopt;
 }
@@ -117,9 +140,11 @@ std::optional<std::string> Language::LoadText(std::string_view path, std::option
 
 bool Language::ParseCSVString(std::string_view csvPath) {
     std::optional<std::string> text = TryLoadAsset(csvPath);
-    if (!text) return false;
+    if (!text)
+        return false;
     std::vector<std::string_view> lines = SplitLines(*text);
-    if (lines.size() < 2) return true;
+    if (lines.size() < 2)
+        return true;
     const size_t column = static_cast<size_t>(_currentLanguage);
     for (size_t row = 1; row < lines.size(); ++row) {
         std::vector<std::string_view> fields;
@@ -127,13 +152,16 @@ bool Language::ParseCSVString(std::string_view csvPath) {
         size_t start = 0;
         while (true) {
             size_t comma = line.find(',', start);
-            fields.push_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-            if (comma == std::string_view::npos) break;
+            fields.push_back(
+                line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+            if (comma == std::string_view::npos)
+                break;
             start = comma + 1;
         }
         auto where = [&] { return std::string(csvPath) + " line " + std::to_string(row + 1); };
         std::optional<uint32_t> id = ParseId(fields[0]);
-        if (!id) throw std::runtime_error(where() + ": the id \"" + std::string(fields[0]) + "\" is not a number");
+        if (!id)
+            throw std::runtime_error(where() + ": the id \"" + std::string(fields[0]) + "\" is not a number");
         if (fields.size() <= column)
             throw std::runtime_error(where() + ": no column for " + LanguageTypeName(_currentLanguage));
         if (!_languageDic.emplace(*id, Unescape(fields[column])).second)
@@ -143,7 +171,8 @@ bool Language::ParseCSVString(std::string_view csvPath) {
 }
 
 void Language::FillIfEmpty() {
-    if (!_languageDic.empty()) return;
+    if (!_languageDic.empty())
+        return;
     try {
         ParseCSVString(WordsPath);
         ParseCSVString(UIWordsPath);
@@ -153,7 +182,8 @@ void Language::FillIfEmpty() {
 }
 
 std::string Language::GetLanguageByIdArgs(uint32_t id, std::span<const Zel::FormatArg> values, bool format) {
-    if (id == 0 || !instance) return "";
+    if (id == 0 || !instance)
+        return "";
     return instance->Lookup(id, values, format);
 }
 
@@ -178,7 +208,8 @@ std::string Language::Lookup(uint32_t id, std::span<const Zel::FormatArg> values
         RemoveAll(result, "VIP");
         RemoveAll(result, "vip");
     }
-    if (result.starts_with(NEED_PARSE_STR_HEAD)) return ExpandEmbedded(std::string_view(result).substr(2), id);
+    if (result.starts_with(NEED_PARSE_STR_HEAD))
+        return ExpandEmbedded(std::string_view(result).substr(2), id);
     return result;
 }
 
@@ -215,8 +246,8 @@ std::string Language::ExpandEmbedded(std::string_view text, uint32_t ownerId) {
         }
         uint32_t ref = static_cast<uint32_t>(wide);
         if (std::find(m_evaluating.begin(), m_evaluating.end(), ref) != m_evaluating.end()) {
-            MDebug::LogError("word " + std::to_string(ownerId) + " refers back to word " + std::to_string(ref) +
-                             " through \"$$\"; the reference is left empty");
+            MDebug::LogError("word " + std::to_string(ownerId) + " refers back to word " +
+                             std::to_string(ref) + " through \"$$\"; the reference is left empty");
             continue;
         }
         if (m_evaluating.size() >= MaxEmbedDepth) {
@@ -230,15 +261,24 @@ std::string Language::ExpandEmbedded(std::string_view text, uint32_t ownerId) {
 
 std::string Language::GetLanguageName(ELanguageType type) {
     switch (type) {
-        case ELanguageType::zh_cn: return "简体中文";
-        case ELanguageType::zh_tw: return "繁體臺灣";
-        case ELanguageType::en_us: return "English";
-        case ELanguageType::th_th: return "ภาษาไทย";
-        case ELanguageType::vi_vn: return "tiếng việt";
-        case ELanguageType::ja_jp: return "日本語";
-        case ELanguageType::ko_kr: return "한국어";
-        case ELanguageType::zh_hk: return "繁體香港";
-        default: return "";
+        case ELanguageType::zh_cn:
+            return "简体中文";
+        case ELanguageType::zh_tw:
+            return "繁體臺灣";
+        case ELanguageType::en_us:
+            return "English";
+        case ELanguageType::th_th:
+            return "ภาษาไทย";
+        case ELanguageType::vi_vn:
+            return "tiếng việt";
+        case ELanguageType::ja_jp:
+            return "日本語";
+        case ELanguageType::ko_kr:
+            return "한국어";
+        case ELanguageType::zh_hk:
+            return "繁體香港";
+        default:
+            return "";
     }
 }
 
@@ -249,33 +289,46 @@ std::string Language::GetLanguageFromI18N(const Zel::Protocol::LString& lString)
 }
 
 std::string Language::GetLanguageFromI18N(std::string_view str, uint32_t type) {
-    if (type != 0 && type != 1) return std::string(str);
+    if (type != 0 && type != 1)
+        return std::string(str);
     ELanguageType lang = instance ? instance->_currentLanguage : ELanguageType::none;
     try {
         nlohmann::json doc = nlohmann::json::parse(str);
-        if (!doc.is_object()) throw std::runtime_error("not a JSON object");
+        if (!doc.is_object())
+            throw std::runtime_error("not a JSON object");
         const nlohmann::json& value = doc.at(LanguageTypeName(lang));
         return value.is_string() ? value.get<std::string>() : value.dump();
     } catch (const std::exception& e) {
-        if (type == 1) return std::string(str);
-        throw std::runtime_error("multi-language text without a " + LanguageTypeName(lang) + " text: " + e.what());
+        if (type == 1)
+            return std::string(str);
+        throw std::runtime_error("multi-language text without a " + LanguageTypeName(lang) +
+                                 " text: " + e.what());
     }
 }
 
 // --- languages ---
 
-void Language::SystemLanguage(std::string name) { t_systemLanguage = std::move(name); }
+void Language::SystemLanguage(std::string name) {
+    t_systemLanguage = std::move(name);
+}
 
 std::string Language::SystemLanguage() {
-    if (!t_systemLanguage.empty()) return t_systemLanguage;
+    if (!t_systemLanguage.empty())
+        return t_systemLanguage;
     const char* env = std::getenv("LANG");
     std::string_view locale = env ? env : "";
-    if (locale.starts_with("zh_TW") || locale.starts_with("zh_HK")) return "ChineseTraditional";
-    if (locale.starts_with("zh")) return "ChineseSimplified";
-    if (locale.starts_with("ja")) return "Japanese";
-    if (locale.starts_with("ko")) return "Korean";
-    if (locale.starts_with("th")) return "Thai";
-    if (locale.starts_with("vi")) return "Vietnamese";
+    if (locale.starts_with("zh_TW") || locale.starts_with("zh_HK"))
+        return "ChineseTraditional";
+    if (locale.starts_with("zh"))
+        return "ChineseSimplified";
+    if (locale.starts_with("ja"))
+        return "Japanese";
+    if (locale.starts_with("ko"))
+        return "Korean";
+    if (locale.starts_with("th"))
+        return "Thai";
+    if (locale.starts_with("vi"))
+        return "Vietnamese";
     return "English";
 }
 
@@ -297,10 +350,12 @@ void Language::InitLanguage() {
 void Language::InitPreCompileLanguage(std::string_view value) {
     _preCompileLanguageTypeList.clear();
     if (!FrameworkHooks::parseNumbers)
-        throw std::logic_error("the edition's language flag cannot be read: no table number reader is installed");
+        throw std::logic_error(
+            "the edition's language flag cannot be read: no table number reader is installed");
     std::vector<uint32_t> numbers = FrameworkHooks::parseNumbers(value, "_");
-    if (numbers.empty()) throw std::invalid_argument("the edition's language flag \"" + std::string(value) +
-                                                     "\" names no language");
+    if (numbers.empty())
+        throw std::invalid_argument("the edition's language flag \"" + std::string(value) +
+                                    "\" names no language");
     _preCompileLanguageTypeDefault = static_cast<ELanguageType>(numbers[0]);
     for (size_t i = 1; i < numbers.size(); ++i)
         _preCompileLanguageTypeList.push_back(static_cast<ELanguageType>(numbers[i]));
@@ -308,11 +363,13 @@ void Language::InitPreCompileLanguage(std::string_view value) {
     Clear();
     ParseCSVString(WordsPath);
     ParseCSVString(UIWordsPath);
-    if (!initPreCompileLanguageCompleteHandler.Empty()) initPreCompileLanguageCompleteHandler.Invoke();
+    if (!initPreCompileLanguageCompleteHandler.Empty())
+        initPreCompileLanguageCompleteHandler.Invoke();
 }
 
 void Language::CurrentLanguage(ELanguageType value) {
-    if (value == _currentLanguage) return;
+    if (value == _currentLanguage)
+        return;
     _currentLanguage = value;
     Engine::PlayerPrefs::SetInt(CURRENT_LANGUAGE_KEY, static_cast<int32_t>(value));
     FrameworkHooks::ReloadGame();

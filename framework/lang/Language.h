@@ -79,7 +79,9 @@ public:
     ELanguageType CurrentLanguage() const { return _currentLanguage; }
     // Stores the language and restarts the game; nothing when it is already current.
     void CurrentLanguage(ELanguageType value);
-    const std::vector<ELanguageType>& PreCompileLanguageTypeList() const { return _preCompileLanguageTypeList; }
+    const std::vector<ELanguageType>& PreCompileLanguageTypeList() const {
+        return _preCompileLanguageTypeList;
+    }
     ELanguageType PreCompileLanguageTypeDefault() const { return _preCompileLanguageTypeDefault; }
 
     // The device's system language by its platform name ("ChineseSimplified", "Japanese", ...); read from the

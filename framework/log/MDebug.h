@@ -18,15 +18,18 @@ public:
 
     template <class T>
     static void Log(const T& message) {
-        if (enableLog.load(std::memory_order_relaxed)) Engine::Log::Info(Text(message));
+        if (enableLog.load(std::memory_order_relaxed))
+            Engine::Log::Info(Text(message));
     }
     template <class T>
     static void LogWarning(const T& message) {
-        if (enableLog.load(std::memory_order_relaxed)) Engine::Log::Warning(Text(message));
+        if (enableLog.load(std::memory_order_relaxed))
+            Engine::Log::Warning(Text(message));
     }
     template <class T>
     static void LogError(const T& message) {
-        if (enableLog.load(std::memory_order_relaxed)) Engine::Log::Error(Text(message));
+        if (enableLog.load(std::memory_order_relaxed))
+            Engine::Log::Error(Text(message));
     }
 
 private:

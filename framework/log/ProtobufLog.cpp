@@ -18,7 +18,8 @@ std::atomic<int> g_linesInWindow{0};
 std::atomic<int> g_dropped{0};
 
 int64_t NowSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -28,13 +29,15 @@ void Handler(google::protobuf::LogLevel level, const char* file, int line, const
     if (now != start && g_windowStart.compare_exchange_strong(start, now)) {
         int dropped = g_dropped.exchange(0);
         g_linesInWindow = 0;
-        if (dropped > 0) MDebug::LogWarning("protobuf: " + std::to_string(dropped) + " more lines dropped");
+        if (dropped > 0)
+            MDebug::LogWarning("protobuf: " + std::to_string(dropped) + " more lines dropped");
     }
     if (g_linesInWindow.fetch_add(1) >= kLinesPerSecond) {
         g_dropped.fetch_add(1);
         return;
     }
-    std::string text = "protobuf " + std::string(file ? file : "?") + ":" + std::to_string(line) + ": " + message;
+    std::string text =
+        "protobuf " + std::string(file ? file : "?") + ":" + std::to_string(line) + ": " + message;
     if (level >= google::protobuf::LOGLEVEL_ERROR)
         MDebug::LogError(text);
     else if (level == google::protobuf::LOGLEVEL_WARNING)
@@ -45,6 +48,8 @@ void Handler(google::protobuf::LogLevel level, const char* file, int line, const
 
 }  // namespace
 
-void InstallProtobufLog() { google::protobuf::SetLogHandler(&Handler); }
+void InstallProtobufLog() {
+    google::protobuf::SetLogHandler(&Handler);
+}
 
 }  // namespace GameBase

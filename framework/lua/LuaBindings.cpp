@@ -15,7 +15,8 @@ namespace {
 using Engine::SceneObject;
 
 const LuaValue& Arg(LuaArgs args, size_t index, const char* what) {
-    if (index >= args.size()) throw LuaError(std::string(what) + ": missing argument " + std::to_string(index + 1));
+    if (index >= args.size())
+        throw LuaError(std::string(what) + ": missing argument " + std::to_string(index + 1));
     return args[index];
 }
 
@@ -42,7 +43,8 @@ void BindSceneObject(LuaInterpreter& lua) {
         .Call<SceneObject>("GetChild",
                            [](SceneObject& o, LuaArgs a) {
                                int64_t i = Arg(a, 0, "GetChild").AsInteger();
-                               if (i < 0 || i >= o.childCount()) return LuaResults{LuaValue()};
+                               if (i < 0 || i >= o.childCount())
+                                   return LuaResults{LuaValue()};
                                return LuaResults{LuaValue::Object(o.GetChild(static_cast<int>(i)))};
                            })
         .Call<SceneObject>("GetLocalPosition",

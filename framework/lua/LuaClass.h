@@ -10,7 +10,8 @@
 namespace GameBase::Core {
 
 // What the scripts see of one C++ type: readable and writable properties and methods, by name. A class with a
-// type is used for objects (`obj.name`, `obj:SetActive(true)`); a static class (no type) becomes a global table
+// type is used for objects (`obj.name`, `obj:SetActive(true)`); a static class (no type) becomes a global
+// table
 // (`Time.deltaTime`), its members called with a null object.
 class LuaClass {
 public:
@@ -18,7 +19,8 @@ public:
     using Setter = std::function<void(void* object, const LuaValue& value)>;
     using Method = std::function<LuaResults(void* object, LuaArgs args)>;
 
-    explicit LuaClass(std::string name, std::type_index type = typeid(void)) : m_name(std::move(name)), m_type(type) {}
+    explicit LuaClass(std::string name, std::type_index type = typeid(void))
+        : m_name(std::move(name)), m_type(type) {}
 
     template <class T>
     static LuaClass Of(std::string name) {

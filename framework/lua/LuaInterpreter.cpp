@@ -20,7 +20,8 @@ struct LuaRegistryRef {
     int ref = LUA_NOREF;
     std::weak_ptr<bool> alive;
     ~LuaRegistryRef() {
-        if (alive.lock()) luaL_unref(state, LUA_REGISTRYINDEX, ref);
+        if (alive.lock())
+            luaL_unref(state, LUA_REGISTRYINDEX, ref);
     }
 };
 
@@ -53,13 +54,24 @@ struct LuaInterpreter::Binding {
 
     // Pushes one value; throws LuaError (leaving the stack as it was) for an object of an unexposed class.
     static void Push(lua_State* L, const LuaValue& v) {
-        if (!lua_checkstack(L, 2)) throw LuaError("lua stack overflow");
+        if (!lua_checkstack(L, 2))
+            throw LuaError("lua stack overflow");
         switch (v.type()) {
-            case LuaValue::Type::Nil: lua_pushnil(L); return;
-            case LuaValue::Type::Boolean: lua_pushboolean(L, v.AsBool() ? 1 : 0); return;
-            case LuaValue::Type::Integer: lua_pushinteger(L, static_cast<lua_Integer>(v.AsInteger())); return;
-            case LuaValue::Type::Number: lua_pushnumber(L, v.AsNumber()); return;
-            case LuaValue::Type::String: lua_pushlstring(L, v.AsString().data(), v.AsString().size()); return;
+            case LuaValue::Type::Nil:
+                lua_pushnil(L);
+                return;
+            case LuaValue::Type::Boolean:
+                lua_pushboolean(L, v.AsBool() ? 1 : 0);
+                return;
+            case LuaValue::Type::Integer:
+                lua_pushinteger(L, static_cast<lua_Integer>(v.AsInteger()));
+                return;
+            case LuaValue::Type::Number:
+                lua_pushnumber(L, v.AsNumber());
+                return;
+            case LuaValue::Type::String:
+                lua_pushlstring(L, v.AsString().data(), v.AsString().size());
+                return;
             case LuaValue::Type::Array: {
                 const auto& items = v.AsArray();
                 lua_createtable(L, static_cast<int>(items.size()), 0);
@@ -76,7 +88,8 @@ struct LuaInterpreter::Binding {
             }
             case LuaValue::Type::Object: {
                 const LuaClass* cls = Owner(L).FindClass(v.AsObjectRef().type);
-                if (!cls) throw LuaError(std::string("type not exposed to lua: ") + v.AsObjectRef().type.name());
+                if (!cls)
+                    throw LuaError(std::string("type not exposed to lua: ") + v.AsObjectRef().type.name());
                 void* block = lua_newuserdatauv(L, sizeof(Box), 0);
                 new (block) Box{cls, v.AsObjectRef()};
                 luaL_setmetatable(L, MetaName(*cls).c_str());
@@ -93,7 +106,8 @@ struct LuaInterpreter::Binding {
     }
 
     static Box* ToBox(lua_State* L, int index) {
-        if (lua_type(L, index) != LUA_TUSERDATA || !lua_getmetatable(L, index)) return nullptr;
+        if (lua_type(L, index) != LUA_TUSERDATA || !lua_getmetatable(L, index))
+            return nullptr;
         lua_getfield(L, -1, "__zelclass");
         bool ours = lua_islightuserdata(L, -1);
         lua_pop(L, 2);
@@ -103,19 +117,24 @@ struct LuaInterpreter::Binding {
     static LuaValue ToValue(lua_State* L, int index) {
         switch (lua_type(L, index)) {
             case LUA_TNONE:
-            case LUA_TNIL: return {};
-            case LUA_TBOOLEAN: return LuaValue(lua_toboolean(L, index) != 0);
+            case LUA_TNIL:
+                return {};
+            case LUA_TBOOLEAN:
+                return LuaValue(lua_toboolean(L, index) != 0);
             case LUA_TNUMBER:
-                if (lua_isinteger(L, index)) return LuaValue(static_cast<int64_t>(lua_tointeger(L, index)));
+                if (lua_isinteger(L, index))
+                    return LuaValue(static_cast<int64_t>(lua_tointeger(L, index)));
                 return LuaValue(static_cast<double>(lua_tonumber(L, index)));
             case LUA_TSTRING: {
                 size_t len = 0;
                 const char* s = lua_tolstring(L, index, &len);
                 return LuaValue(std::string(s, len));
             }
-            default: break;
+            default:
+                break;
         }
-        if (Box* box = ToBox(L, index)) return LuaValue::FromObjectRef(box->ref);
+        if (Box* box = ToBox(L, index))
+            return LuaValue::FromObjectRef(box->ref);
         std::string typeName = luaL_typename(L, index);
         lua_pushvalue(L, index);
         auto ref = std::make_shared<LuaRegistryRef>();
@@ -138,7 +157,8 @@ struct LuaInterpreter::Binding {
 
     static void* AliveObject(lua_State* L, const Box& box) {
         void* object = box.ref.Get();
-        if (!object) luaL_error(L, "%s object was destroyed", box.cls->name().c_str());
+        if (!object)
+            luaL_error(L, "%s object was destroyed", box.cls->name().c_str());
         return object;
     }
 
@@ -152,7 +172,8 @@ struct LuaInterpreter::Binding {
         if (!cls->isStatic()) {
             Box* self = ToBox(L, 1);
             if (!self || self->cls != cls)
-                return luaL_error(L, "%s.%s must be called on an object, with ':'", cls->name().c_str(), name);
+                return luaL_error(L, "%s.%s must be called on an object, with ':'", cls->name().c_str(),
+                                  name);
             object = AliveObject(L, *self);
             first = 2;
         }
@@ -161,7 +182,8 @@ struct LuaInterpreter::Binding {
 
     static int IndexMember(lua_State* L, const LuaClass& cls, void* object, int keyIndex) {
         const char* key = lua_tostring(L, keyIndex);
-        if (!key) return 0;
+        if (!key)
+            return 0;
         std::string k(key);
         if (const LuaClass::Getter* getter = cls.FindGetter(k)) {
             return Guarded(L, [&] {
@@ -183,7 +205,8 @@ struct LuaInterpreter::Binding {
     static int NewIndexMember(lua_State* L, const LuaClass& cls, void* object) {
         const char* key = lua_tostring(L, 2);
         const LuaClass::Setter* setter = key ? cls.FindSetter(key) : nullptr;
-        if (!setter) return luaL_error(L, "%s.%s cannot be set", cls.name().c_str(), key ? key : "?");
+        if (!setter)
+            return luaL_error(L, "%s.%s cannot be set", cls.name().c_str(), key ? key : "?");
         LuaValue value = ToValue(L, 3);
         return Guarded(L, [&] {
             (*setter)(object, value);
@@ -193,19 +216,23 @@ struct LuaInterpreter::Binding {
 
     static int ObjectIndex(lua_State* L) {
         Box* box = ToBox(L, 1);
-        if (!box) return 0;
+        if (!box)
+            return 0;
         const char* key = lua_tostring(L, 2);
         // Methods can be fetched from a destroyed object; calling them raises the error.
-        if (key && !box->cls->FindGetter(key)) return IndexMember(L, *box->cls, nullptr, 2);
+        if (key && !box->cls->FindGetter(key))
+            return IndexMember(L, *box->cls, nullptr, 2);
         return IndexMember(L, *box->cls, AliveObject(L, *box), 2);
     }
     static int ObjectNewIndex(lua_State* L) {
         Box* box = ToBox(L, 1);
-        if (!box) return 0;
+        if (!box)
+            return 0;
         return NewIndexMember(L, *box->cls, AliveObject(L, *box));
     }
     static int ObjectGc(lua_State* L) {
-        if (Box* box = ToBox(L, 1)) box->~Box();
+        if (Box* box = ToBox(L, 1))
+            box->~Box();
         return 0;
     }
     static int ObjectEq(lua_State* L) {
@@ -232,7 +259,8 @@ struct LuaInterpreter::Binding {
 
     static int Traceback(lua_State* L) {
         const char* message = lua_tostring(L, 1);
-        if (!message) message = luaL_tolstring(L, 1, nullptr);
+        if (!message)
+            message = luaL_tolstring(L, 1, nullptr);
         luaL_traceback(L, L, message, 1);
         return 1;
     }
@@ -240,7 +268,8 @@ struct LuaInterpreter::Binding {
     static int Print(lua_State* L) {
         std::string line;
         for (int i = 1; i <= lua_gettop(L); ++i) {
-            if (i > 1) line += '\t';
+            if (i > 1)
+                line += '\t';
             size_t len = 0;
             const char* s = luaL_tolstring(L, i, &len);
             line.append(s, len);
@@ -269,7 +298,8 @@ struct LuaInterpreter::Binding {
             return nullptr;
         }
         void* block = std::realloc(ptr, newSize);
-        if (block) owner.m_memoryUsed = owner.m_memoryUsed - held + newSize;
+        if (block)
+            owner.m_memoryUsed = owner.m_memoryUsed - held + newSize;
         return block;
     }
 
@@ -294,7 +324,8 @@ thread_local std::unique_ptr<LuaInterpreter> t_interpreter;
 LuaInterpreter::LuaInterpreter() : m_alive(std::make_shared<bool>(true)) {
     // The allocator's user data carries the owner, so binding functions find their interpreter.
     m_state = lua_newstate(&Binding::Allocate, this);
-    if (!m_state) throw std::bad_alloc();
+    if (!m_state)
+        throw std::bad_alloc();
     lua_atpanic(m_state, &Binding::Panic);
     lua_sethook(m_state, &Binding::CountHook, LUA_MASKCOUNT, Binding::kHookInterval);
 }
@@ -304,7 +335,9 @@ LuaInterpreter::~LuaInterpreter() {
     lua_close(m_state);
 }
 
-LuaInterpreter* LuaInterpreter::Instance() { return t_interpreter.get(); }
+LuaInterpreter* LuaInterpreter::Instance() {
+    return t_interpreter.get();
+}
 
 LuaInterpreter& LuaInterpreter::GetOrCreate() {
     if (!t_interpreter) {
@@ -315,10 +348,13 @@ LuaInterpreter& LuaInterpreter::GetOrCreate() {
     return *t_interpreter;
 }
 
-void LuaInterpreter::Shutdown() { t_interpreter.reset(); }
+void LuaInterpreter::Shutdown() {
+    t_interpreter.reset();
+}
 
 void LuaInterpreter::Start() {
-    if (m_started) return;
+    if (m_started)
+        return;
     m_started = true;
     OpenLibraries();
     RegisterExposedTypes(*this);
@@ -327,8 +363,8 @@ void LuaInterpreter::Start() {
 void LuaInterpreter::OpenLibraries() {
     lua_State* L = m_state;
     const luaL_Reg libs[] = {
-        {LUA_GNAME, luaopen_base},          {LUA_TABLIBNAME, luaopen_table}, {LUA_STRLIBNAME, luaopen_string},
-        {LUA_MATHLIBNAME, luaopen_math},    {LUA_UTF8LIBNAME, luaopen_utf8}, {LUA_COLIBNAME, luaopen_coroutine},
+        {LUA_GNAME, luaopen_base},       {LUA_TABLIBNAME, luaopen_table}, {LUA_STRLIBNAME, luaopen_string},
+        {LUA_MATHLIBNAME, luaopen_math}, {LUA_UTF8LIBNAME, luaopen_utf8}, {LUA_COLIBNAME, luaopen_coroutine},
     };
     for (const luaL_Reg& lib : libs) {
         luaL_requiref(L, lib.name, lib.func, 1);
@@ -356,7 +392,8 @@ void LuaInterpreter::RegisterClass(LuaClass cls) {
     auto owned = std::make_unique<LuaClass>(std::move(cls));
     const LuaClass* raw = owned.get();
     m_classes.push_back(std::move(owned));
-    if (!raw->isStatic()) m_byType[raw->type()] = raw;
+    if (!raw->isStatic())
+        m_byType[raw->type()] = raw;
     InstallClass(*raw);
 }
 
@@ -386,9 +423,12 @@ void LuaInterpreter::InstallClass(const LuaClass& cls) {
     luaL_newmetatable(L, Binding::MetaName(cls).c_str());
     lua_pushlightuserdata(L, key);
     lua_setfield(L, -2, "__zelclass");
-    const luaL_Reg meta[] = {{"__index", &Binding::ObjectIndex},       {"__newindex", &Binding::ObjectNewIndex},
-                             {"__gc", &Binding::ObjectGc},             {"__eq", &Binding::ObjectEq},
-                             {"__tostring", &Binding::ObjectToString}, {nullptr, nullptr}};
+    const luaL_Reg meta[] = {{"__index", &Binding::ObjectIndex},
+                             {"__newindex", &Binding::ObjectNewIndex},
+                             {"__gc", &Binding::ObjectGc},
+                             {"__eq", &Binding::ObjectEq},
+                             {"__tostring", &Binding::ObjectToString},
+                             {nullptr, nullptr}};
     luaL_setfuncs(L, meta, 0);
     // Scripts can neither read nor replace the metatable.
     lua_pushboolean(L, 0);
@@ -396,7 +436,9 @@ void LuaInterpreter::InstallClass(const LuaClass& cls) {
     lua_pop(L, 1);
 }
 
-int LuaInterpreter::StackTop() const { return lua_gettop(m_state); }
+int LuaInterpreter::StackTop() const {
+    return lua_gettop(m_state);
+}
 
 LuaResults LuaInterpreter::Run(int baseTop, int argCount, std::string_view what) {
     lua_State* L = m_state;
@@ -416,8 +458,8 @@ LuaResults LuaInterpreter::Run(int baseTop, int argCount, std::string_view what)
     if (status != LUA_OK) {
         std::string message = lua_tostring(L, -1) ? lua_tostring(L, -1) : "unknown lua error";
         if (status == LUA_ERRMEM && m_memoryRefused)
-            message = "script stopped: the scripts' memory would pass its cap of " + std::to_string(m_memoryCap) +
-                      " bytes";
+            message = "script stopped: the scripts' memory would pass its cap of " +
+                      std::to_string(m_memoryCap) + " bytes";
         lua_settop(L, baseTop);
         MDebug::LogError("lua error in " + std::string(what) + ": " + message);
         throw LuaError(message);
@@ -459,7 +501,8 @@ LuaResults LuaInterpreter::Call(std::string_view functionName, LuaArgs args) {
     lua_State* L = m_state;
     std::string name(functionName);
     int base = lua_gettop(L);
-    if (!lua_checkstack(L, static_cast<int>(args.size()) + 4)) throw LuaError("too many arguments for " + name);
+    if (!lua_checkstack(L, static_cast<int>(args.size()) + 4))
+        throw LuaError("too many arguments for " + name);
     lua_pushcfunction(L, &Binding::Traceback);
     lua_getglobal(L, name.c_str());
     if (!lua_isfunction(L, -1)) {
@@ -476,8 +519,11 @@ LuaResults LuaInterpreter::Call(std::string_view functionName, LuaArgs args) {
 }
 
 void LuaInterpreter::Forward(Tick tick, float deltaTime, float unscaledDeltaTime) {
-    const char* name = tick == Tick::Update ? "Update" : tick == Tick::LateUpdate ? "LateUpdate" : "FixedUpdate";
-    if (!HasFunction(name)) return;
+    const char* name = tick == Tick::Update       ? "Update"
+                       : tick == Tick::LateUpdate ? "LateUpdate"
+                                                  : "FixedUpdate";
+    if (!HasFunction(name))
+        return;
     try {
         if (tick == Tick::Update)
             Call(name, {LuaValue(deltaTime), LuaValue(unscaledDeltaTime)});

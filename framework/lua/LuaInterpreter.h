@@ -53,8 +53,8 @@ public:
     LuaResults DoString(std::string_view chunk, std::string_view chunkName);
 
     bool HasFunction(std::string_view functionName) const;
-    // Calls a global function with the arguments pushed in order, keeping all results. Throws LuaError when the
-    // function is not defined or raises an error (logged with a traceback). The stack is left as it was.
+    // Calls a global function with the arguments pushed in order, keeping all results. Throws LuaError when
+    // the function is not defined or raises an error (logged with a traceback). The stack is left as it was.
     LuaResults Call(std::string_view functionName, LuaArgs args);
     LuaResults Call(std::string_view functionName, std::initializer_list<LuaValue> args) {
         return Call(functionName, LuaArgs(args.begin(), args.size()));

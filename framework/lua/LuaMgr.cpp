@@ -15,10 +15,13 @@ void LuaMgr::Awake() {
     _luaFileDic.clear();
 }
 
-void LuaMgr::Start() { ReLoadLuaFiles(); }
+void LuaMgr::Start() {
+    ReLoadLuaFiles();
+}
 
 void LuaMgr::Update() {
-    m_interpreter->Forward(LuaInterpreter::Tick::Update, Engine::Time::deltaTime(), Engine::Time::unscaledDeltaTime());
+    m_interpreter->Forward(LuaInterpreter::Tick::Update, Engine::Time::deltaTime(),
+                           Engine::Time::unscaledDeltaTime());
 }
 
 void LuaMgr::LateUpdate() {
@@ -32,7 +35,9 @@ void LuaMgr::FixedUpdate() {
 }
 
 // The interpreter stays for the next LuaMgr of this thread.
-void LuaMgr::OnDestroy() { Engine::ReleaseSingleton(instance, this); }
+void LuaMgr::OnDestroy() {
+    Engine::ReleaseSingleton(instance, this);
+}
 
 std::vector<std::string> LuaMgr::ReLoadLuaFiles() {
     _luaFileDic.clear();
@@ -42,7 +47,8 @@ std::vector<std::string> LuaMgr::ReLoadLuaFiles() {
             DoFile(name);
         } catch (const LuaError& e) {
             // Logged with its traceback by the interpreter; a broken script must not keep the others away.
-            MDebug::LogError(std::string("lua file ") + name + " failed to load; the other scripts still load");
+            MDebug::LogError(std::string("lua file ") + name +
+                             " failed to load; the other scripts still load");
             failed.emplace_back(name);
         }
     }
@@ -51,7 +57,8 @@ std::vector<std::string> LuaMgr::ReLoadLuaFiles() {
 
 std::optional<LuaResults> LuaMgr::DoFile(std::string_view fileName) {
     std::string name(fileName);
-    if (auto it = _luaFileDic.find(name); it != _luaFileDic.end()) return it->second;
+    if (auto it = _luaFileDic.find(name); it != _luaFileDic.end())
+        return it->second;
     std::string path = LuaFolder + name;
     std::optional<std::string> text = GameBase::Language::Language::LoadText(path);
     if (!text) {
@@ -64,7 +71,8 @@ std::optional<LuaResults> LuaMgr::DoFile(std::string_view fileName) {
 }
 
 LuaMgr& LuaMgr::Require() {
-    if (!instance) throw LuaError("LuaMgr does not exist");
+    if (!instance)
+        throw LuaError("LuaMgr does not exist");
     return *instance;
 }
 
@@ -75,7 +83,8 @@ LuaResults LuaMgr::CallFunction(std::string_view functionName, LuaArgs args) {
 float LuaMgr::CallFunctionObject(std::string_view functionName, LuaArgs args) {
     LuaResults results = Require().m_interpreter->Call(functionName, args);
     // Reading the top of the stack after a call that returned nothing would read whatever lay below it.
-    if (results.empty()) throw LuaError("lua function " + std::string(functionName) + " returned no value");
+    if (results.empty())
+        throw LuaError("lua function " + std::string(functionName) + " returned no value");
     const LuaValue& last = results.back();
     if (!last.IsNumber())
         throw LuaError("lua function " + std::string(functionName) + " returned " + last.TypeName() +

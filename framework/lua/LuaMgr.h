@@ -27,9 +27,9 @@ public:
 
     static thread_local LuaMgr* instance;
 
-    // Forgets what ran and runs the three scripts again in order, in the same state (globals are redefined, not
-    // cleared). Each script loads on its own: one that fails is logged and the others still run. Returns the
-    // names of the scripts that failed.
+    // Forgets what ran and runs the three scripts again in order, in the same state (globals are redefined,
+    // not cleared). Each script loads on its own: one that fails is logged and the others still run. Returns
+    // the names of the scripts that failed.
     std::vector<std::string> ReLoadLuaFiles();
     // The values the script returned; run only when it has not run since the last reload. None (with a
     // warning) when the asset is missing.
@@ -41,8 +41,8 @@ public:
     static LuaResults CallFunction(std::string_view functionName, std::initializer_list<LuaValue> args) {
         return CallFunction(functionName, LuaArgs(args.begin(), args.size()));
     }
-    // The last result as a number narrowed to float. Throws LuaError also when the function returns nothing or
-    // its last result is not a number.
+    // The last result as a number narrowed to float. Throws LuaError also when the function returns nothing
+    // or its last result is not a number.
     static float CallFunctionObject(std::string_view functionName, LuaArgs args);
     static float CallFunctionObject(std::string_view functionName, std::initializer_list<LuaValue> args) {
         return CallFunctionObject(functionName, LuaArgs(args.begin(), args.size()));

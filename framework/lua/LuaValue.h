@@ -21,7 +21,8 @@ public:
 };
 
 // A C++ object handed to the scripts. Scene objects and components are held weakly (a script that touches one
-// after it was destroyed gets a Lua error); other objects are shared with the script for as long as it keeps them.
+// after it was destroyed gets a Lua error); other objects are shared with the script for as long as it keeps
+// them.
 struct LuaObjectRef {
     std::type_index type = typeid(void);
     Engine::RefBase weak;
@@ -36,8 +37,8 @@ struct LuaObjectRef {
 // A Lua registry slot kept alive by the values that refer to it (tables, functions and the like).
 struct LuaRegistryRef;
 
-// A value crossing the bridge, pushed by its run-time type: nil, booleans, integers, numbers, strings, objects
-// of a registered class, arrays (pushed as sequences from index 1) and references to Lua values.
+// A value crossing the bridge, pushed by its run-time type: nil, booleans, integers, numbers, strings,
+// objects of a registered class, arrays (pushed as sequences from index 1) and references to Lua values.
 class LuaValue {
 public:
     enum class Type { Nil, Boolean, Integer, Number, String, Object, Array, Reference };
@@ -46,11 +47,10 @@ public:
     LuaValue(std::nullptr_t) {}
     LuaValue(bool value) : m_type(Type::Boolean), m_bool(value) {}
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-    LuaValue(T value) : m_type(Type::Integer), m_integer(static_cast<int64_t>(value)) {}
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) LuaValue(T value)
+        : m_type(Type::Integer), m_integer(static_cast<int64_t>(value)) {}
     template <class E>
-        requires std::is_enum_v<E>
-    LuaValue(E value) : LuaValue(static_cast<std::underlying_type_t<E>>(value)) {}
+    requires std::is_enum_v<E> LuaValue(E value) : LuaValue(static_cast<std::underlying_type_t<E>>(value)) {}
     LuaValue(float value) : m_type(Type::Number), m_number(value) {}
     LuaValue(double value) : m_type(Type::Number), m_number(value) {}
     LuaValue(std::string value) : m_type(Type::String), m_string(std::move(value)) {}
@@ -60,9 +60,10 @@ public:
 
     // A scene object or component, held weakly; its class must be registered with the interpreter.
     template <class T>
-        requires std::is_base_of_v<Engine::Object, T>
+    requires std::is_base_of_v<Engine::Object, T>
     static LuaValue Object(T* object) {
-        if (!object) return {};
+        if (!object)
+            return {};
         LuaValue v;
         v.m_type = Type::Object;
         v.m_object.type = typeid(T);
@@ -74,7 +75,8 @@ public:
     // Any other object, shared with the script.
     template <class T>
     static LuaValue Shared(std::shared_ptr<T> object) {
-        if (!object) return {};
+        if (!object)
+            return {};
         LuaValue v;
         v.m_type = Type::Object;
         v.m_object.type = typeid(T);
@@ -102,10 +104,10 @@ public:
     // The Lua type name ("nil", "number", "table", ...).
     std::string TypeName() const;
 
-    bool AsBool() const;                 // Lua truth: false only for nil and false
-    double AsNumber() const;             // throws LuaError unless a number
-    int64_t AsInteger() const;           // numbers truncated toward zero; throws LuaError unless a number
-    const std::string& AsString() const; // throws LuaError unless a string
+    bool AsBool() const;                  // Lua truth: false only for nil and false
+    double AsNumber() const;              // throws LuaError unless a number
+    int64_t AsInteger() const;            // numbers truncated toward zero; throws LuaError unless a number
+    const std::string& AsString() const;  // throws LuaError unless a string
     const std::vector<LuaValue>& AsArray() const;
     const LuaObjectRef& AsObjectRef() const;
     const std::shared_ptr<LuaRegistryRef>& AsReference() const { return m_reference; }
@@ -113,13 +115,15 @@ public:
     // The object when this is an object of class T that is still alive, else null.
     template <class T>
     T* AsObject() const {
-        if (m_type != Type::Object || m_object.type != typeid(T)) return nullptr;
+        if (m_type != Type::Object || m_object.type != typeid(T))
+            return nullptr;
         return static_cast<T*>(m_object.Get());
     }
     // The shared object when this holds a shared T, else null.
     template <class T>
     std::shared_ptr<T> AsShared() const {
-        if (m_type != Type::Object || m_object.type != typeid(T) || !m_object.owned) return nullptr;
+        if (m_type != Type::Object || m_object.type != typeid(T) || !m_object.owned)
+            return nullptr;
         return std::static_pointer_cast<T>(m_object.owned);
     }
 

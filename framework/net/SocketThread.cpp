@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "framework/hub/Facade.h"
-#include "framework/net/CommandName.h"
 #include "framework/log/MDebug.h"
+#include "framework/net/CommandName.h"
 #include "framework/net/DecodeError.h"
 #include "framework/net/NetContext.h"
 #include "framework/net/ProtocolItem.h"

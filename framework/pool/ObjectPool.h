@@ -56,7 +56,8 @@ public:
     void EnterPool(const T& obj) {
         CheckUsable();
         auto it = std::find(_outPools.begin(), _outPools.end(), obj);
-        if (it == _outPools.end()) return;
+        if (it == _outPools.end())
+            return;
         T t = *it;
         _outPools.erase(it);
         ResetObject(t);
@@ -73,7 +74,8 @@ public:
 
     // Destroys every object; the pool cannot be used afterwards.
     virtual void Dispose() {
-        if (m_disposed) return;
+        if (m_disposed)
+            return;
         m_disposed = true;
         std::vector<T> idle = std::move(inPools), out = std::move(_outPools);
         inPools.clear();
@@ -100,7 +102,8 @@ protected:
 
 private:
     void CheckUsable() const {
-        if (m_disposed) throw std::logic_error("ObjectPool used after Dispose");
+        if (m_disposed)
+            throw std::logic_error("ObjectPool used after Dispose");
     }
     void DropUnusable() {
         auto dead = [this](const T& t) { return !IsUsable(t); };
@@ -108,7 +111,8 @@ private:
         std::erase_if(inPools, dead);
         std::erase_if(_outPools, dead);
         if (inPools.size() + _outPools.size() != before)
-            MDebug::LogWarning("ObjectPool dropped " + std::to_string(before - inPools.size() - _outPools.size()) +
+            MDebug::LogWarning("ObjectPool dropped " +
+                               std::to_string(before - inPools.size() - _outPools.size()) +
                                " destroyed objects");
     }
 

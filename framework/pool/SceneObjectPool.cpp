@@ -8,14 +8,18 @@ namespace GameBase::ObjectPool {
 using Engine::SceneObject;
 
 void SceneObjectPool::Awake() {
-    if (!root) root = SceneObject::Create("inPools", gameObject());
+    if (!root)
+        root = SceneObject::Create("inPools", gameObject());
     Init();
 }
 
-void SceneObjectPool::OnDestroy() { Dispose(); }
+void SceneObjectPool::OnDestroy() {
+    Dispose();
+}
 
 SceneObjectPool::Handle SceneObjectPool::CreateObject() {
-    if (SceneObject* original = template_.get()) return SceneObject::Instantiate(original);
+    if (SceneObject* original = template_.get())
+        return SceneObject::Instantiate(original);
     SceneObject* cube = SceneObject::Create("Cube");
     cube->AddComponent<Engine::Renderer>()->mesh = "Cube";
     return cube;
@@ -23,8 +27,10 @@ SceneObjectPool::Handle SceneObjectPool::CreateObject() {
 
 void SceneObjectPool::SetObject(Handle& t) {
     SceneObject* o = t.get();
-    if (!o) return;
-    if (SceneObject* target = targetRoot.get()) o->SetParent(target, false);
+    if (!o)
+        return;
+    if (SceneObject* target = targetRoot.get())
+        o->SetParent(target, false);
     o->localPosition(Engine::Vector3());
     o->localRotation(Engine::Quaternion());
     o->localScale(Engine::Vector3::one());
@@ -33,7 +39,8 @@ void SceneObjectPool::SetObject(Handle& t) {
 
 void SceneObjectPool::ResetObject(Handle& t) {
     SceneObject* o = t.get();
-    if (!o) return;
+    if (!o)
+        return;
     for (Engine::ParticleSystem* ps : o->GetComponentsInChildren<Engine::ParticleSystem>(true)) {
         ps->Clear(true);
         ps->Stop(true);
@@ -46,7 +53,8 @@ void SceneObjectPool::ResetObject(Handle& t) {
 }
 
 void SceneObjectPool::DisposeObject(Handle& t) {
-    if (SceneObject* o = t.get()) SceneObject::Destroy(o);
+    if (SceneObject* o = t.get())
+        SceneObject::Destroy(o);
 }
 
 }  // namespace GameBase::ObjectPool

@@ -182,8 +182,10 @@ Engine::Task ResLoader::Attempts(bool retryFirst) {
             _assetBundle = opening.assetBundle();
             openedLocal = _assetBundle != nullptr;
             if (!openedLocal) {
-                // A damaged copy (truncated, overwritten) is repaired from the server instead of being trusted.
-                MDebug::LogWarning("ResLoader " + subPath + ": the stored copy does not open; fetching it again");
+                // A damaged copy (truncated, overwritten) is repaired from the server instead of being
+                // trusted.
+                MDebug::LogWarning("ResLoader " + subPath +
+                                   ": the stored copy does not open; fetching it again");
                 _formLocal = false;
                 _bytes.clear();
             }

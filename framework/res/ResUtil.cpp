@@ -257,7 +257,8 @@ void ResUtil::SaveManifestLater(const std::string& fullPath, std::shared_ptr<Man
 }
 
 void ResUtil::SavePendingManifests() {
-    // Held through the writes: a caller that finds nothing pending returns only once a write under way is done.
+    // Held through the writes: a caller that finds nothing pending returns only once a write under way is
+    // done.
     static std::mutex flushing;
     std::lock_guard flush(flushing);
     std::vector<std::pair<std::string, std::shared_ptr<ManifestInfo>>> pending;

@@ -50,8 +50,9 @@ public:
     // would leave the data folder is refused with a log line and gives false. File-system failures throw.
     static bool Save2Local(std::string_view subPath, const std::string* bytes);
     static void SaveManifest2Local(const ManifestInfo& manifest);
-    // Marks the manifest to be written by the next SavePendingManifests: the unpacking workers record each stored
-    // file in memory and write the manifest once per batch, by write-then-rename, instead of once per file.
+    // Marks the manifest to be written by the next SavePendingManifests: the unpacking workers record each
+    // stored file in memory and write the manifest once per batch, by write-then-rename, instead of once per
+    // file.
     static void SaveManifestLater(const std::string& fullPath, std::shared_ptr<ManifestInfo> manifest);
     static void SavePendingManifests();
     static std::shared_ptr<ManifestInfo> GetManifestFromLocal();

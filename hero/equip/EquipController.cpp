@@ -22,11 +22,14 @@ thread_local EquipController* EquipController::instance = nullptr;
 
 namespace {
 const Observers::Route<EquipController> kRoutes[] = {
-    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_EQUIP_FORCE_RET), &EquipController::LOBBY2CLIENT_EQUIP_FORCE_RET_Handler},
+    {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_EQUIP_FORCE_RET),
+     &EquipController::LOBBY2CLIENT_EQUIP_FORCE_RET_Handler},
 };
 }  // namespace
 
-void EquipController::Awake() { Engine::ClaimSingleton(instance, this, "EquipController must be singleton"); }
+void EquipController::Awake() {
+    Engine::ClaimSingleton(instance, this, "EquipController must be singleton");
+}
 
 void EquipController::Start() {
     m_routes.Register(this, kRoutes, "EquipController");
@@ -47,8 +50,10 @@ void EquipController::DoUpgradeEquip(uint64_t heroTemplateId, uint32_t index, ui
 
 bool EquipController::LOBBY2CLIENT_EQUIP_FORCE_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_EquipForce_Ret>(n);
-    if (!msg) return false;
-    if (UI::Alert::FlyRetErr(msg->ret(), true)) return true;
+    if (!msg)
+        return false;
+    if (UI::Alert::FlyRetErr(msg->ret(), true))
+        return true;
     if (!msg->has_newequipinfo()) {
         MDebug::LogWarning("equipment strengthen answer for hero " + std::to_string(msg->templateid()) +
                            " carries no item; ignored");

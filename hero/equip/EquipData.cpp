@@ -30,6 +30,8 @@ const Game::CSVBindings<EquipData>& EquipData::Bindings() {
     return bindings;
 }
 
-std::shared_ptr<const EquipData> EquipData::GetEquipData(uint32_t id) { return Table().Get(id); }
+std::shared_ptr<const EquipData> EquipData::GetEquipData(uint32_t id) {
+    return Table().Get(id);
+}
 
 }  // namespace Zel::Hero::Model

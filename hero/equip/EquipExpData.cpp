@@ -6,7 +6,8 @@ namespace Zel::Hero::Model {
 
 namespace {
 Game::ConfigTable<EquipExpData, uint32_t>& Table() {
-    static thread_local Game::ConfigTable<EquipExpData, uint32_t> table(EquipExpData::PATH, EquipExpData::KEY);
+    static thread_local Game::ConfigTable<EquipExpData, uint32_t> table(EquipExpData::PATH,
+                                                                        EquipExpData::KEY);
     return table;
 }
 }  // namespace
@@ -25,10 +26,13 @@ const tsl::ordered_map<uint32_t, std::shared_ptr<const EquipExpData>>& EquipExpD
     return Table().All();
 }
 
-std::shared_ptr<const EquipExpData> EquipExpData::GetEquipExpData(uint32_t level) { return Table().Get(level); }
+std::shared_ptr<const EquipExpData> EquipExpData::GetEquipExpData(uint32_t level) {
+    return Table().Get(level);
+}
 
 uint32_t EquipExpData::GetExp(uint32_t quality) const {
-    if (quality < startQuality || quality - startQuality >= expList.size()) return 0;
+    if (quality < startQuality || quality - startQuality >= expList.size())
+        return 0;
     return expList[quality - startQuality];
 }
 

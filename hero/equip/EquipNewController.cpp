@@ -1,8 +1,8 @@
 #include "hero/equip/EquipNewController.h"
 
-#include "framework/hub/MessageOf.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
+#include "framework/hub/MessageOf.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "framework/net/CommandName.h"
@@ -24,32 +24,47 @@ thread_local EquipNewController* EquipNewController::instance = nullptr;
 namespace {
 EquipNewProxy* Equips() {
     EquipNewProxy* proxy = EquipNewProxy::instance;
-    if (!proxy) MDebug::LogError("equipment message without the equipment model");
+    if (!proxy)
+        MDebug::LogError("equipment message without the equipment model");
     return proxy;
 }
 
-void Send(const google::protobuf::Message& message) { Game::GameController::SendProtocol(message); }
+void Send(const google::protobuf::Message& message) {
+    Game::GameController::SendProtocol(message);
+}
 }  // namespace
 
 const std::vector<EquipNewController::Route>& EquipNewController::Routes() {
     using C = EquipNewController;
     static const std::vector<Route> routes = {
         {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_EQUIP_RET), &C::LOBBY2CLIENT_EQUIP_RET_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_UNEQUIP_RET), &C::LOBBY2CLIENT_UNEQUIP_RET_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_STRENG_EQUIP_RET), &C::LOBBY2CLIENT_STRENG_EQUIP_RET_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REFINE_EQUIP_RET), &C::LOBBY2CLIENT_REFINE_EQUIP_RET_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SALE_EQUIP_RET), &C::LOBBY2CLIENT_SALE_EQUIP_RET_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_STRENG_TREASURE_RET), &C::LOBBY2CLIENT_STRENG_TREASURE_RET_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REFINE_TREASURE_RET), &C::LOBBY2CLIENT_REFINE_TREASURE_RET_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHANGEEQUIP_RET), &C::LOBBY2CLIENT_CHANGEEQUIP_RET_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_EVOLVEEQUIP_RET), &C::LOBBY2CLIENT_EVOLVEEQUIP_RET_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_AWAKEEQUIP_RET), &C::LOBBY2CLIENT_AWAKEEQUIP_RET_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REPLACEEQUIP_RET), &C::LOBBY2CLIENT_REPLACEEQUIP_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_UNEQUIP_RET),
+         &C::LOBBY2CLIENT_UNEQUIP_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_STRENG_EQUIP_RET),
+         &C::LOBBY2CLIENT_STRENG_EQUIP_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REFINE_EQUIP_RET),
+         &C::LOBBY2CLIENT_REFINE_EQUIP_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SALE_EQUIP_RET),
+         &C::LOBBY2CLIENT_SALE_EQUIP_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_STRENG_TREASURE_RET),
+         &C::LOBBY2CLIENT_STRENG_TREASURE_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REFINE_TREASURE_RET),
+         &C::LOBBY2CLIENT_REFINE_TREASURE_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHANGEEQUIP_RET),
+         &C::LOBBY2CLIENT_CHANGEEQUIP_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_EVOLVEEQUIP_RET),
+         &C::LOBBY2CLIENT_EVOLVEEQUIP_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_AWAKEEQUIP_RET),
+         &C::LOBBY2CLIENT_AWAKEEQUIP_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REPLACEEQUIP_RET),
+         &C::LOBBY2CLIENT_REPLACEEQUIP_RET_Handler},
     };
     return routes;
 }
 
-void EquipNewController::Awake() { Engine::ClaimSingleton(instance, this, "EquipNewController must be singleton"); }
+void EquipNewController::Awake() {
+    Engine::ClaimSingleton(instance, this, "EquipNewController must be singleton");
+}
 
 void EquipNewController::Start() {
     m_routes.Register(this, Routes(), "EquipNewController");
@@ -140,24 +155,32 @@ void EquipNewController::DoSaleEquip(const std::vector<uint64_t>& guids) {
 
 bool EquipNewController::LOBBY2CLIENT_EQUIP_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_Equip_Ret>(n);
-    if (!msg) return false;
-    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
-    if (EquipNewProxy* equips = Equips()) equips->AddHeroEquipDic(msg->heroid(), msg->equipid());
+    if (!msg)
+        return false;
+    if (UI::Alert::FlyRetErr(msg->ret(), false))
+        return true;
+    if (EquipNewProxy* equips = Equips())
+        equips->AddHeroEquipDic(msg->heroid(), msg->equipid());
     return true;
 }
 
 bool EquipNewController::LOBBY2CLIENT_UNEQUIP_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_UnEquip_Ret>(n);
-    if (!msg) return false;
-    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
-    if (EquipNewProxy* equips = Equips()) equips->RemoveHeroEquipDic(msg->heroid(), msg->equipid());
+    if (!msg)
+        return false;
+    if (UI::Alert::FlyRetErr(msg->ret(), false))
+        return true;
+    if (EquipNewProxy* equips = Equips())
+        equips->RemoveHeroEquipDic(msg->heroid(), msg->equipid());
     return true;
 }
 
 bool EquipNewController::LOBBY2CLIENT_STRENG_EQUIP_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_StrengEquip_Ret>(n);
-    if (!msg) return false;
-    if (UI::Alert::FlyRetErr(msg->ret(), true)) return true;
+    if (!msg)
+        return false;
+    if (UI::Alert::FlyRetErr(msg->ret(), true))
+        return true;
     if (EquipNewProxy* equips = Equips())
         for (const auto& e : msg->equips())
             equips->SetEquipStrengLevel(e.equipid(), e.strenglevel(), e.strengtimes(), e.crittimes());
@@ -166,8 +189,10 @@ bool EquipNewController::LOBBY2CLIENT_STRENG_EQUIP_RET_Handler(Observers::INotif
 
 bool EquipNewController::LOBBY2CLIENT_REFINE_EQUIP_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_RefineEquip_Ret>(n);
-    if (!msg) return false;
-    if (UI::Alert::FlyRetErr(msg->ret(), true)) return true;
+    if (!msg)
+        return false;
+    if (UI::Alert::FlyRetErr(msg->ret(), true))
+        return true;
     if (EquipNewProxy* equips = Equips())
         for (const auto& e : msg->equips()) equips->SetEquipRefineLevel(e.equipid(), e.refinelevel(), 0);
     return true;
@@ -175,17 +200,22 @@ bool EquipNewController::LOBBY2CLIENT_REFINE_EQUIP_RET_Handler(Observers::INotif
 
 bool EquipNewController::LOBBY2CLIENT_REFINE_TREASURE_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_RefineTreasure_Ret>(n);
-    if (!msg) return false;
-    if (UI::Alert::FlyRetErr(msg->ret(), true)) return true;
+    if (!msg)
+        return false;
+    if (UI::Alert::FlyRetErr(msg->ret(), true))
+        return true;
     UI::Alert::HideMaskView();
-    if (EquipNewProxy* equips = Equips()) equips->SetEquipRefineLevel(msg->treasureid(), msg->refinelevel(), 0);
+    if (EquipNewProxy* equips = Equips())
+        equips->SetEquipRefineLevel(msg->treasureid(), msg->refinelevel(), 0);
     return true;
 }
 
 bool EquipNewController::LOBBY2CLIENT_SALE_EQUIP_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_SaleEquip_Ret>(n);
-    if (!msg) return false;
-    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
+    if (!msg)
+        return false;
+    if (UI::Alert::FlyRetErr(msg->ret(), false))
+        return true;
     if (EquipNewProxy* equips = Equips())
         equips->RemoveEquipList(std::vector<uint64_t>(msg->equipid().begin(), msg->equipid().end()));
     return true;
@@ -193,21 +223,26 @@ bool EquipNewController::LOBBY2CLIENT_SALE_EQUIP_RET_Handler(Observers::INotific
 
 bool EquipNewController::LOBBY2CLIENT_STRENG_TREASURE_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_StrengTreasure_Ret>(n);
-    if (!msg) return false;
-    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
+    if (!msg)
+        return false;
+    if (UI::Alert::FlyRetErr(msg->ret(), false))
+        return true;
     if (EquipNewProxy* equips = Equips())
-        equips->SetTreasureStrengLevle(msg->treasureid(),
-                                       std::vector<uint64_t>(msg->materialid().begin(), msg->materialid().end()),
-                                       msg->strenglevel(), msg->strengexp());
+        equips->SetTreasureStrengLevle(
+            msg->treasureid(), std::vector<uint64_t>(msg->materialid().begin(), msg->materialid().end()),
+            msg->strenglevel(), msg->strengexp());
     return true;
 }
 
 bool EquipNewController::LOBBY2CLIENT_CHANGEEQUIP_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_ChangeEquip_Ret>(n);
-    if (!msg) return false;
-    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
+    if (!msg)
+        return false;
+    if (UI::Alert::FlyRetErr(msg->ret(), false))
+        return true;
     EquipNewProxy* equips = Equips();
-    if (!equips) return true;
+    if (!equips)
+        return true;
     for (uint64_t guid : msg->unequipid()) equips->RemoveHeroEquipDic(msg->heroid(), guid);
     for (uint64_t guid : msg->onequipid()) equips->AddHeroEquipDic(msg->heroid(), guid);
     equips->setOneKeyChangeEquipNewHandler.Invoke(
@@ -217,27 +252,36 @@ bool EquipNewController::LOBBY2CLIENT_CHANGEEQUIP_RET_Handler(Observers::INotifi
 
 bool EquipNewController::LOBBY2CLIENT_EVOLVEEQUIP_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_EvolveEquip_Ret>(n);
-    if (!msg) return false;
-    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
-    if (EquipNewProxy* equips = Equips()) equips->SetEvolve(msg->equipid(), msg->newtemplateid());
+    if (!msg)
+        return false;
+    if (UI::Alert::FlyRetErr(msg->ret(), false))
+        return true;
+    if (EquipNewProxy* equips = Equips())
+        equips->SetEvolve(msg->equipid(), msg->newtemplateid());
     return true;
 }
 
 bool EquipNewController::LOBBY2CLIENT_AWAKEEQUIP_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_AwakeEquip_Ret>(n);
-    if (!msg) return false;
-    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
-    if (EquipNewProxy* equips = Equips()) equips->SetAwake(msg->equipid(), msg->awakelevel());
+    if (!msg)
+        return false;
+    if (UI::Alert::FlyRetErr(msg->ret(), false))
+        return true;
+    if (EquipNewProxy* equips = Equips())
+        equips->SetAwake(msg->equipid(), msg->awakelevel());
     return true;
 }
 
 bool EquipNewController::LOBBY2CLIENT_REPLACEEQUIP_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_ReplaceEquip_Ret>(n);
-    if (!msg) return false;
-    if (UI::Alert::FlyRetErr(msg->ret(), true)) return true;
+    if (!msg)
+        return false;
+    if (UI::Alert::FlyRetErr(msg->ret(), true))
+        return true;
     UI::Alert::HideMaskView();
     EquipNewProxy* equips = Equips();
-    if (!equips) return true;
+    if (!equips)
+        return true;
     // Both pieces take the strengthen level and experience they have after the swap.
     auto levels = [&](const P::HeroEquipNew& record) {
         if (auto piece = equips->GetEquipInfo(record.instanceid())) {

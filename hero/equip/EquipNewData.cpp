@@ -3,8 +3,8 @@
 #include "framework/lang/Language.h"
 #include "game/CSVCells.h"
 #include "game/ConfigTable.h"
-#include "hero/model/HeroTableCells.h"
 #include "hero/model/HeroColor.h"
+#include "hero/model/HeroTableCells.h"
 
 namespace Zel::Hero::Model {
 
@@ -12,7 +12,8 @@ using Game::CSVCells;
 
 namespace {
 Game::ConfigTable<EquipNewData, uint32_t>& Table() {
-    static thread_local Game::ConfigTable<EquipNewData, uint32_t> table(EquipNewData::PATH, EquipNewData::KEY);
+    static thread_local Game::ConfigTable<EquipNewData, uint32_t> table(EquipNewData::PATH,
+                                                                        EquipNewData::KEY);
     return table;
 }
 }  // namespace
@@ -54,7 +55,8 @@ const Game::CSVBindings<EquipNewData>& EquipNewData::Bindings() {
         {"EquipFate",
          [](R& r, std::string_view cell) {
              r.equipFateArray.clear();
-             for (auto [hero, fate] : CSVCells::GetPairArrayByString(cell)) r.equipFateArray.push_back({hero, fate});
+             for (auto [hero, fate] : CSVCells::GetPairArrayByString(cell))
+                 r.equipFateArray.push_back({hero, fate});
          },
          ""},
         C::Bonus<R>("StrengProperty", &R::strengBaseValue, &R::strengAddValue, &R::strengBasePercent,
@@ -65,13 +67,17 @@ const Game::CSVBindings<EquipNewData>& EquipNewData::Bindings() {
     return bindings;
 }
 
-std::shared_ptr<const EquipNewData> EquipNewData::GetEquipNewData(uint32_t id) { return Table().Get(id); }
+std::shared_ptr<const EquipNewData> EquipNewData::GetEquipNewData(uint32_t id) {
+    return Table().Get(id);
+}
 
 const tsl::ordered_map<uint32_t, std::shared_ptr<const EquipNewData>>& EquipNewData::GetEquipNewDataDic() {
     return Table().All();
 }
 
-bool EquipNewData::IsTreasurePart(uint32_t part) { return part == 5 || part == 6 || part == 11 || part == 12; }
+bool EquipNewData::IsTreasurePart(uint32_t part) {
+    return part == 5 || part == 6 || part == 11 || part == 12;
+}
 
 std::string EquipNewData::NameWithColor() const {
     return HeroColor::Wrap(quality, GameBase::Language::Language::GetLanguageById(equipName));

@@ -11,7 +11,7 @@ namespace Zel::Hero::Model {
 namespace {
 Game::ConfigTable<EquipNewGoalData, uint32_t>& Table() {
     static thread_local Game::ConfigTable<EquipNewGoalData, uint32_t> table(EquipNewGoalData::PATH,
-                                                                           EquipNewGoalData::KEY);
+                                                                            EquipNewGoalData::KEY);
     return table;
 }
 
@@ -36,7 +36,8 @@ const Game::CSVBindings<EquipNewGoalData>& EquipNewGoalData::Bindings() {
     return bindings;
 }
 
-const std::vector<std::shared_ptr<const EquipNewGoalData>>& EquipNewGoalData::GetGoalDataList(EEquipNewGoalType type) {
+const std::vector<std::shared_ptr<const EquipNewGoalData>>& EquipNewGoalData::GetGoalDataList(
+    EEquipNewGoalType type) {
     static const std::vector<std::shared_ptr<const EquipNewGoalData>> none;
     if (!t_byType.filled) {
         Game::ConfigCacheRegistry::Register(&t_byType, std::string(PATH) + " by type", [] {

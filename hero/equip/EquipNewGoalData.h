@@ -28,16 +28,17 @@ public:
     static constexpr const char* KEY = "GoalID";
 
     // The rows of one kind in table order; empty when the kind has none.
-    static const std::vector<std::shared_ptr<const EquipNewGoalData>>& GetGoalDataList(EEquipNewGoalType type);
+    static const std::vector<std::shared_ptr<const EquipNewGoalData>>& GetGoalDataList(
+        EEquipNewGoalType type);
     static std::shared_ptr<const EquipNewGoalData> GetEquipNewGoalDataDicByID(uint32_t id);
     static const Game::CSVBindings<EquipNewGoalData>& Bindings();
 
-    uint32_t goalID = 0;                             // GoalID
+    uint32_t goalID = 0;                                   // GoalID
     EEquipNewGoalType goalType = EEquipNewGoalType::Null;  // GoalType
-    uint32_t goalLevel = 0;                          // GoalLevel
-    uint32_t goalVal = 0;                            // GoalVal
-    Game::PropertyData goalPropertyAdd;              // GoalproVal
-    Game::PropertyData goalPropertyPercent;          // GoalproPer
+    uint32_t goalLevel = 0;                                // GoalLevel
+    uint32_t goalVal = 0;                                  // GoalVal
+    Game::PropertyData goalPropertyAdd;                    // GoalproVal
+    Game::PropertyData goalPropertyPercent;                // GoalproPer
 };
 
 }  // namespace Zel::Hero::Model

@@ -14,7 +14,9 @@ EquipNewInfo::EquipNewInfo(uint32_t id, uint32_t strengthenLevel, uint32_t refin
       equipRefine(refineLevel),
       equipStrengthenLevel(strengthenLevel) {}
 
-EquipNewInfo::EquipNewInfo(const Protocol::HeroEquipNew& record) { Apply(record); }
+EquipNewInfo::EquipNewInfo(const Protocol::HeroEquipNew& record) {
+    Apply(record);
+}
 
 void EquipNewInfo::Apply(const Protocol::HeroEquipNew& record) {
     if (!data || templateId != record.templateid()) {
@@ -30,7 +32,8 @@ void EquipNewInfo::Apply(const Protocol::HeroEquipNew& record) {
 }
 
 PropertyData EquipNewInfo::ProperStrengAdd() const {
-    return data ? PropertyData::CalProperty(data->strengBaseValue, data->strengAddValue, static_cast<float>(equipStrengthenLevel))
+    return data ? PropertyData::CalProperty(data->strengBaseValue, data->strengAddValue,
+                                            static_cast<float>(equipStrengthenLevel))
                 : PropertyData();
 }
 PropertyData EquipNewInfo::ProperStrengPercent() const {
@@ -39,21 +42,25 @@ PropertyData EquipNewInfo::ProperStrengPercent() const {
                 : PropertyData();
 }
 PropertyData EquipNewInfo::ProperRefineAdd() const {
-    return data ? PropertyData::CalProperty(data->refineBaseValue, data->refineAddValue, static_cast<float>(equipRefine))
+    return data ? PropertyData::CalProperty(data->refineBaseValue, data->refineAddValue,
+                                            static_cast<float>(equipRefine))
                 : PropertyData();
 }
 PropertyData EquipNewInfo::ProperRefinePercent() const {
-    return data ? PropertyData::CalProperty(data->refineBasePercent, data->refineAddPercent, static_cast<float>(equipRefine))
+    return data ? PropertyData::CalProperty(data->refineBasePercent, data->refineAddPercent,
+                                            static_cast<float>(equipRefine))
                 : PropertyData();
 }
 
 void EquipNewInfo::SetFateCount(const HeroInfo* hero) {
     fateCount = 0;
-    if (!hero || !hero->data) return;
+    if (!hero || !hero->data)
+        return;
     const uint32_t id = TemplateId();
     for (uint32_t fateId : hero->data->fateIDArr) {
         auto fate = FateData::GetFateData(fateId);
-        if (!fate) continue;
+        if (!fate)
+            continue;
         for (uint32_t partner : fate->fateHeroEquipArr)
             if (partner == id) {
                 ++fateCount;

@@ -32,7 +32,8 @@ public:
     uint32_t Quality() const { return data ? data->quality : 0; }
     bool IsTreasure() const { return data && data->IsTreasure(); }
 
-    // CalProperty(base, add, level) of the strengthen and refine sets at the piece's levels; empty without row.
+    // CalProperty(base, add, level) of the strengthen and refine sets at the piece's levels; empty without
+    // row.
     Game::PropertyData ProperStrengAdd() const;
     Game::PropertyData ProperStrengPercent() const;
     Game::PropertyData ProperRefineAdd() const;

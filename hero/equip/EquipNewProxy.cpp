@@ -17,9 +17,13 @@ using GameBase::MDebug;
 
 thread_local EquipNewProxy* EquipNewProxy::instance = nullptr;
 
-void EquipNewProxy::Awake() { Engine::ClaimSingleton(instance, this, "EquipNewProxy must be singleton"); }
+void EquipNewProxy::Awake() {
+    Engine::ClaimSingleton(instance, this, "EquipNewProxy must be singleton");
+}
 
-void EquipNewProxy::OnDestroy() { Engine::ReleaseSingleton(instance, this); }
+void EquipNewProxy::OnDestroy() {
+    Engine::ReleaseSingleton(instance, this);
+}
 
 void EquipNewProxy::Clear() {
     m_equips.clear();
@@ -30,7 +34,8 @@ void EquipNewProxy::InitEquipList(const google::protobuf::RepeatedPtrField<Proto
     Clear();
     for (const auto& record : bag) {
         auto piece = std::make_shared<EquipNewInfo>(record);
-        if (!piece->data) MDebug::LogWarning("equipment " + std::to_string(record.templateid()) + " has no config row");
+        if (!piece->data)
+            MDebug::LogWarning("equipment " + std::to_string(record.templateid()) + " has no config row");
         m_equips.insert_or_assign(piece->guid, std::move(piece));
     }
 }
@@ -39,7 +44,8 @@ void EquipNewProxy::SyncHeroEquip(HeroInfo& hero) {
     std::vector<Piece> worn;
     std::set<uint64_t> listed;
     for (const auto& given : hero.equipNewList) {
-        if (!given || !listed.insert(given->guid).second) continue;
+        if (!given || !listed.insert(given->guid).second)
+            continue;
         Piece piece;
         if (auto it = m_equips.find(given->guid); it != m_equips.end()) {
             piece = it->second;
@@ -59,7 +65,8 @@ void EquipNewProxy::SyncHeroEquip(HeroInfo& hero) {
     }
     if (auto it = heroNewEquipDic.find(hero.guid); it != heroNewEquipDic.end())
         for (const auto& old : it->second)
-            if (!listed.count(old->guid) && old->isEquippedOnHeroId == hero.guid) old->isEquippedOnHeroId = 0;
+            if (!listed.count(old->guid) && old->isEquippedOnHeroId == hero.guid)
+                old->isEquippedOnHeroId = 0;
     hero.equipNewList = worn;
     heroNewEquipDic.insert_or_assign(hero.guid, std::move(worn));
     hero.SetMasterInfo();
@@ -67,9 +74,11 @@ void EquipNewProxy::SyncHeroEquip(HeroInfo& hero) {
 
 void EquipNewProxy::ReleaseHeroEquip(uint64_t heroGuid) {
     auto it = heroNewEquipDic.find(heroGuid);
-    if (it == heroNewEquipDic.end()) return;
+    if (it == heroNewEquipDic.end())
+        return;
     for (const auto& piece : it->second)
-        if (piece->isEquippedOnHeroId == heroGuid) piece->isEquippedOnHeroId = 0;
+        if (piece->isEquippedOnHeroId == heroGuid)
+            piece->isEquippedOnHeroId = 0;
     heroNewEquipDic.erase(it);
 }
 
@@ -80,7 +89,9 @@ EquipNewProxy::Piece EquipNewProxy::GetEquipInfo(uint64_t guid) const {
 
 EquipNewProxy::Piece EquipNewProxy::Owned(uint64_t guid, const char* what) const {
     Piece piece = GetEquipInfo(guid);
-    if (!piece) MDebug::LogWarning(std::string(what) + ": equipment " + std::to_string(guid) + " is not owned; ignored");
+    if (!piece)
+        MDebug::LogWarning(std::string(what) + ": equipment " + std::to_string(guid) +
+                           " is not owned; ignored");
     return piece;
 }
 
@@ -88,7 +99,8 @@ std::vector<EquipNewProxy::Piece> EquipNewProxy::EquipList() const {
     std::vector<Piece> list;
     list.reserve(m_equips.size());
     for (const auto& [guid, piece] : m_equips) list.push_back(piece);
-    Engine::SafeSort(list, [](const Piece& a, const Piece& b) { return EquipNewUtil::CompareEquipInfo(*a, *b) < 0; });
+    Engine::SafeSort(
+        list, [](const Piece& a, const Piece& b) { return EquipNewUtil::CompareEquipInfo(*a, *b) < 0; });
     return list;
 }
 
@@ -100,7 +112,8 @@ const std::vector<EquipNewProxy::Piece>* EquipNewProxy::GetEquipNewByHeroID(uint
 std::vector<EquipNewProxy::Piece> EquipNewProxy::treasureList() const {
     std::vector<Piece> list;
     for (const auto& [guid, piece] : m_equips)
-        if (EquipNewData::IsTreasurePart(piece->Part())) list.push_back(piece);
+        if (EquipNewData::IsTreasurePart(piece->Part()))
+            list.push_back(piece);
     return list;
 }
 
@@ -108,8 +121,10 @@ std::vector<EquipNewProxy::Piece> EquipNewProxy::GetEquipNewInfoListByXmlId(uint
                                                                             bool unwornOnly) const {
     std::vector<Piece> list;
     for (auto& piece : EquipList()) {
-        if (list.size() >= count) break;
-        if (piece->TemplateId() == configId && (!unwornOnly || piece->isEquippedOnHeroId == 0)) list.push_back(piece);
+        if (list.size() >= count)
+            break;
+        if (piece->TemplateId() == configId && (!unwornOnly || piece->isEquippedOnHeroId == 0))
+            list.push_back(piece);
     }
     return list;
 }
@@ -117,8 +132,8 @@ std::vector<EquipNewProxy::Piece> EquipNewProxy::GetEquipNewInfoListByXmlId(uint
 uint32_t EquipNewProxy::GetBaseEqiupCountByXMLId(uint32_t configId) const {
     uint32_t n = 0;
     for (const auto& [guid, piece] : m_equips)
-        if (piece->TemplateId() == configId && piece->isEquippedOnHeroId == 0 && piece->equipStrengthenLevel == 0 &&
-            piece->equipRefine == 0)
+        if (piece->TemplateId() == configId && piece->isEquippedOnHeroId == 0 &&
+            piece->equipStrengthenLevel == 0 && piece->equipRefine == 0)
             ++n;
     return n;
 }
@@ -126,29 +141,34 @@ uint32_t EquipNewProxy::GetBaseEqiupCountByXMLId(uint32_t configId) const {
 uint32_t EquipNewProxy::GetEquipCountByType(uint32_t configId) const {
     uint32_t n = 0;
     for (const auto& [guid, piece] : m_equips)
-        if (piece->TemplateId() == configId && piece->isEquippedOnHeroId == 0) ++n;
+        if (piece->TemplateId() == configId && piece->isEquippedOnHeroId == 0)
+            ++n;
     return n;
 }
 
 std::vector<uint32_t> EquipNewProxy::EquipsNewIdList() const {
     std::vector<uint32_t> ids;
     for (const auto& [guid, piece] : m_equips)
-        if (std::find(ids.begin(), ids.end(), piece->TemplateId()) == ids.end()) ids.push_back(piece->TemplateId());
+        if (std::find(ids.begin(), ids.end(), piece->TemplateId()) == ids.end())
+            ids.push_back(piece->TemplateId());
     return ids;
 }
 
 void EquipNewProxy::AddEquipList(const std::vector<Piece>& pieces) {
     std::vector<Piece> added;
     for (const auto& piece : pieces) {
-        if (!piece) continue;
+        if (!piece)
+            continue;
         m_equips.insert_or_assign(piece->guid, piece);
         added.push_back(piece);
     }
-    if (!added.empty()) addEquipListHandle.Invoke(added);
+    if (!added.empty())
+        addEquipListHandle.Invoke(added);
 }
 
 void EquipNewProxy::Detach(const Piece& piece) {
-    if (piece->isEquippedOnHeroId == 0) return;
+    if (piece->isEquippedOnHeroId == 0)
+        return;
     const uint64_t heroGuid = piece->isEquippedOnHeroId;
     piece->isEquippedOnHeroId = 0;
     if (auto it = heroNewEquipDic.find(heroGuid); it != heroNewEquipDic.end()) {
@@ -164,30 +184,38 @@ void EquipNewProxy::Detach(const Piece& piece) {
 
 bool EquipNewProxy::Remove(uint64_t guid) {
     Piece piece = Owned(guid, "RemoveEquip");
-    if (!piece) return false;
+    if (!piece)
+        return false;
     const uint64_t wearer = piece->isEquippedOnHeroId;
     Detach(piece);
     m_equips.erase(guid);
-    if (wearer != 0) RefreshHero(wearer);
+    if (wearer != 0)
+        RefreshHero(wearer);
     removeEquipHandler.Invoke(guid, piece);
     return true;
 }
 
-void EquipNewProxy::RemoveEquip(uint64_t guid) { RemoveEquipList({guid}); }
+void EquipNewProxy::RemoveEquip(uint64_t guid) {
+    RemoveEquipList({guid});
+}
 
 void EquipNewProxy::RemoveEquipList(const std::vector<uint64_t>& guids) {
     bool removed = false;
     for (uint64_t guid : guids) removed = Remove(guid) || removed;
-    if (removed) deleteEquipUpdateHandler.Invoke();
+    if (removed)
+        deleteEquipUpdateHandler.Invoke();
 }
 
 bool EquipNewProxy::AddHeroEquipDic(uint64_t heroGuid, uint64_t guid) {
     Piece piece = Owned(guid, "AddHeroEquipDic");
     HeroProxy* heroes = HeroProxy::instance;
     auto hero = heroes ? heroes->GetHero(heroGuid) : nullptr;
-    if (!hero) MDebug::LogWarning("AddHeroEquipDic: hero " + std::to_string(heroGuid) + " is not owned; ignored");
-    if (!piece || !hero) return false;
-    if (piece->isEquippedOnHeroId == heroGuid) return true;
+    if (!hero)
+        MDebug::LogWarning("AddHeroEquipDic: hero " + std::to_string(heroGuid) + " is not owned; ignored");
+    if (!piece || !hero)
+        return false;
+    if (piece->isEquippedOnHeroId == heroGuid)
+        return true;
     if (Piece same = EquipNewUtil::CheckEquipSoltIsHaveByPart(hero.get(), piece->Part())) {
         Detach(same);
         setUnEquipHandler.Invoke(heroGuid, same);
@@ -209,7 +237,8 @@ bool EquipNewProxy::AddHeroEquipDic(uint64_t heroGuid, uint64_t guid) {
 
 bool EquipNewProxy::RemoveHeroEquipDic(uint64_t heroGuid, uint64_t guid) {
     Piece piece = Owned(guid, "RemoveHeroEquipDic");
-    if (!piece) return false;
+    if (!piece)
+        return false;
     if (piece->isEquippedOnHeroId != heroGuid) {
         MDebug::LogWarning("RemoveHeroEquipDic: equipment " + std::to_string(guid) + " is not worn by hero " +
                            std::to_string(heroGuid) + "; ignored");
@@ -223,7 +252,8 @@ bool EquipNewProxy::RemoveHeroEquipDic(uint64_t heroGuid, uint64_t guid) {
 
 void EquipNewProxy::RefreshHero(uint64_t heroGuid) {
     HeroProxy* heroes = HeroProxy::instance;
-    if (!heroes) return;
+    if (!heroes)
+        return;
     if (auto hero = heroes->GetHero(heroGuid)) {
         hero->SetMasterInfo();
         heroes->SetHeroPropertyData(hero);
@@ -231,12 +261,14 @@ void EquipNewProxy::RefreshHero(uint64_t heroGuid) {
 }
 
 void EquipNewProxy::RefreshWearer(const EquipNewInfo& piece) {
-    if (piece.isEquippedOnHeroId != 0) RefreshHero(piece.isEquippedOnHeroId);
+    if (piece.isEquippedOnHeroId != 0)
+        RefreshHero(piece.isEquippedOnHeroId);
 }
 
 void EquipNewProxy::SetEquipStrengLevel(uint64_t guid, uint32_t level, uint32_t times, uint32_t crits) {
     Piece piece = Owned(guid, "SetEquipStrengLevel");
-    if (!piece) return;
+    if (!piece)
+        return;
     const uint32_t old = piece->equipStrengthenLevel;
     piece->equipStrengthenLevel = level;
     piece->treasureStrengthenrExp = 0;
@@ -246,7 +278,8 @@ void EquipNewProxy::SetEquipStrengLevel(uint64_t guid, uint32_t level, uint32_t 
 
 void EquipNewProxy::SetEquipRefineLevel(uint64_t guid, uint32_t level, uint32_t experience) {
     Piece piece = Owned(guid, "SetEquipRefineLevel");
-    if (!piece) return;
+    if (!piece)
+        return;
     const uint32_t old = piece->equipRefine;
     piece->equipRefine = level;
     piece->eqiupRefineExp = experience;
@@ -254,17 +287,19 @@ void EquipNewProxy::SetEquipRefineLevel(uint64_t guid, uint32_t level, uint32_t 
     setRefineLevelHandler.Invoke(guid, old, level, experience);
 }
 
-void EquipNewProxy::SetTreasureStrengLevle(uint64_t guid, const std::vector<uint64_t>& materials, uint32_t level,
-                                           uint32_t experience) {
+void EquipNewProxy::SetTreasureStrengLevle(uint64_t guid, const std::vector<uint64_t>& materials,
+                                           uint32_t level, uint32_t experience) {
     Piece piece = Owned(guid, "SetTreasureStrengLevle");
-    if (!piece) return;
+    if (!piece)
+        return;
     const uint32_t old = piece->equipStrengthenLevel;
     piece->equipStrengthenLevel = level;
     piece->treasureStrengthenrExp = experience;
     std::vector<uint64_t> used;
     for (uint64_t material : materials) {
         // The treasure itself is never its own material.
-        if (material != guid && GetEquipInfo(material)) used.push_back(material);
+        if (material != guid && GetEquipInfo(material))
+            used.push_back(material);
     }
     RemoveEquipList(used);
     RefreshWearer(*piece);
@@ -273,10 +308,12 @@ void EquipNewProxy::SetTreasureStrengLevle(uint64_t guid, const std::vector<uint
 
 void EquipNewProxy::SetEvolve(uint64_t guid, uint32_t newConfigId) {
     Piece piece = Owned(guid, "SetEvolve");
-    if (!piece) return;
+    if (!piece)
+        return;
     auto row = EquipNewData::GetEquipNewData(newConfigId);
     if (!row) {
-        MDebug::LogWarning("SetEvolve: equipment " + std::to_string(newConfigId) + " has no config row; ignored");
+        MDebug::LogWarning("SetEvolve: equipment " + std::to_string(newConfigId) +
+                           " has no config row; ignored");
         return;
     }
     auto old = piece->data;
@@ -288,7 +325,8 @@ void EquipNewProxy::SetEvolve(uint64_t guid, uint32_t newConfigId) {
 
 void EquipNewProxy::SetAwake(uint64_t guid, uint32_t starLevel) {
     Piece piece = Owned(guid, "SetAwake");
-    if (!piece) return;
+    if (!piece)
+        return;
     const uint32_t old = piece->awakeLevel;
     piece->awakeLevel = starLevel;
     RefreshWearer(*piece);

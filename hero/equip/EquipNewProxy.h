@@ -1,10 +1,10 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -23,8 +23,8 @@ namespace Zel::Hero::Model {
 class EquipNewInfo;
 class HeroInfo;
 
-// The owned equipment and treasure pieces, which hero wears which, and the change delegates the screens follow.
-// Every change names a piece by guid; a guid the player does not own is logged and changes nothing.
+// The owned equipment and treasure pieces, which hero wears which, and the change delegates the screens
+// follow. Every change names a piece by guid; a guid the player does not own is logged and changes nothing.
 class EquipNewProxy final : public Engine::Component {
     ZEL_COMPONENT(EquipNewProxy)
 
@@ -48,9 +48,9 @@ public:
     // --- state
     // The login bundle's pieces replace the whole bag; pieces worn by heroes join when the heroes are read.
     void InitEquipList(const google::protobuf::RepeatedPtrField<Protocol::HeroEquipNew>& bag);
-    // Takes the hero's worn pieces into the model (a piece already owned is updated in place and stays the same
-    // object), marks them worn by the hero, frees the pieces the hero no longer lists, and points the hero's list
-    // at the model's pieces.
+    // Takes the hero's worn pieces into the model (a piece already owned is updated in place and stays the
+    // same object), marks them worn by the hero, frees the pieces the hero no longer lists, and points the
+    // hero's list at the model's pieces.
     void SyncHeroEquip(HeroInfo& hero);
     // Frees every piece a hero wore (the hero was removed).
     void ReleaseHeroEquip(uint64_t heroGuid);
@@ -64,7 +64,8 @@ public:
     const std::vector<Piece>* GetEquipNewByHeroID(uint64_t heroGuid) const;
     std::vector<Piece> treasureList() const;
     // Unworn pieces of a config id in EquipList order, at most count (worn ones too when includeWorn).
-    std::vector<Piece> GetEquipNewInfoListByXmlId(uint32_t configId, uint32_t count, bool unwornOnly = true) const;
+    std::vector<Piece> GetEquipNewInfoListByXmlId(uint32_t configId, uint32_t count,
+                                                  bool unwornOnly = true) const;
     uint32_t GetBaseEqiupCountByXMLId(uint32_t configId) const;
     uint32_t GetEquipCountByType(uint32_t configId) const;
     std::vector<uint32_t> EquipsNewIdList() const;
@@ -73,8 +74,8 @@ public:
     // --- changes (after the server confirmed them)
     void AddEquipList(const std::vector<Piece>& pieces);
     void RemoveEquip(uint64_t guid);
-    // Removes each owned piece (raising removeEquipHandler for each), then deleteEquipUpdateHandler once when any
-    // was removed.
+    // Removes each owned piece (raising removeEquipHandler for each), then deleteEquipUpdateHandler once when
+    // any was removed.
     void RemoveEquipList(const std::vector<uint64_t>& guids);
     // Puts a piece on a hero; a piece it wore in the same part comes off first. False (logged) for an unknown
     // hero or piece.
@@ -82,7 +83,8 @@ public:
     bool RemoveHeroEquipDic(uint64_t heroGuid, uint64_t guid);
     void SetEquipStrengLevel(uint64_t guid, uint32_t level, uint32_t times, uint32_t crits);
     void SetEquipRefineLevel(uint64_t guid, uint32_t level, uint32_t experience);
-    void SetTreasureStrengLevle(uint64_t guid, const std::vector<uint64_t>& materials, uint32_t level, uint32_t experience);
+    void SetTreasureStrengLevle(uint64_t guid, const std::vector<uint64_t>& materials, uint32_t level,
+                                uint32_t experience);
     void SetEvolve(uint64_t guid, uint32_t newConfigId);
     void SetAwake(uint64_t guid, uint32_t starLevel);
 

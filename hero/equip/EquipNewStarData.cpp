@@ -7,7 +7,8 @@ namespace Zel::Hero::Model {
 
 namespace {
 Game::ConfigTable<EquipNewStarData, uint32_t>& StarTable() {
-    static thread_local Game::ConfigTable<EquipNewStarData, uint32_t> table(EquipNewStarData::PATH, EquipNewStarData::KEY);
+    static thread_local Game::ConfigTable<EquipNewStarData, uint32_t> table(EquipNewStarData::PATH,
+                                                                            EquipNewStarData::KEY);
     return table;
 }
 }  // namespace
@@ -29,10 +30,13 @@ const Game::CSVBindings<EquipNewStarData>& EquipNewStarData::Bindings() {
 
 std::shared_ptr<const EquipNewStarData> EquipNewStarData::GetEquipNewStarData(uint32_t group, uint32_t star) {
     for (const auto& [id, row] : StarTable().All())
-        if (row->rstarid == group && row->equipstar == star) return row;
+        if (row->rstarid == group && row->equipstar == star)
+            return row;
     return nullptr;
 }
 
-std::shared_ptr<const EquipNewStarData> EquipNewStarData::GetEquipNewStarData(uint32_t id) { return StarTable().Get(id); }
+std::shared_ptr<const EquipNewStarData> EquipNewStarData::GetEquipNewStarData(uint32_t id) {
+    return StarTable().Get(id);
+}
 
 }  // namespace Zel::Hero::Model

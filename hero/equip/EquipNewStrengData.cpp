@@ -9,7 +9,8 @@ namespace Zel::Hero::Model {
 
 namespace {
 Game::ConfigTable<EquipNewStrengData, uint32_t>& StrengTable() {
-    static thread_local Game::ConfigTable<EquipNewStrengData, uint32_t> table(EquipNewStrengData::PATH, EquipNewStrengData::KEY);
+    static thread_local Game::ConfigTable<EquipNewStrengData, uint32_t> table(EquipNewStrengData::PATH,
+                                                                              EquipNewStrengData::KEY);
     return table;
 }
 }  // namespace
@@ -19,12 +20,13 @@ const Game::CSVBindings<EquipNewStrengData>& EquipNewStrengData::Bindings() {
     static const Game::CSVBindings<R> bindings = [] {
         Game::CSVBindings<R> list = {{"EquipLevel", &R::level}};
         for (int n = 1; n <= CostColumns; ++n)
-            list.emplace_back("EquipStreng_" + std::to_string(n),
-                              [n](R& row, std::string_view cell) {
-                                  row.costs[static_cast<size_t>(n - 1)] =
-                                      Game::CSVCellReader<std::vector<Game::GameResData>>::Read(cell);
-                              },
-                              "");
+            list.emplace_back(
+                "EquipStreng_" + std::to_string(n),
+                [n](R& row, std::string_view cell) {
+                    row.costs[static_cast<size_t>(n - 1)] =
+                        Game::CSVCellReader<std::vector<Game::GameResData>>::Read(cell);
+                },
+                "");
         return list;
     }();
     return bindings;
@@ -35,7 +37,8 @@ std::shared_ptr<const EquipNewStrengData> EquipNewStrengData::GetEquipNewStrengD
 }
 
 const std::vector<Game::GameResData>* EquipNewStrengData::GetStrengCost(uint32_t n) const {
-    if (n < 1 || n > CostColumns || costs[n - 1].empty()) return nullptr;
+    if (n < 1 || n > CostColumns || costs[n - 1].empty())
+        return nullptr;
     return &costs[n - 1];
 }
 

@@ -25,7 +25,8 @@ public:
     const std::vector<Game::GameResData>* GetStrengCost(uint32_t n) const;
 
     uint32_t level = 0;
-    std::vector<std::vector<Game::GameResData>> costs = std::vector<std::vector<Game::GameResData>>(CostColumns);
+    std::vector<std::vector<Game::GameResData>> costs =
+        std::vector<std::vector<Game::GameResData>>(CostColumns);
 };
 
 }  // namespace Zel::Hero::Model

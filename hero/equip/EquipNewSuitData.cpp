@@ -8,7 +8,7 @@ namespace Zel::Hero::Model {
 namespace {
 Game::ConfigTable<EquipNewSuitData, uint32_t>& Table() {
     static thread_local Game::ConfigTable<EquipNewSuitData, uint32_t> table(EquipNewSuitData::PATH,
-                                                                           EquipNewSuitData::KEY);
+                                                                            EquipNewSuitData::KEY);
     return table;
 }
 }  // namespace
@@ -26,7 +26,8 @@ const Game::CSVBindings<EquipNewSuitData>& EquipNewSuitData::Bindings() {
     return bindings;
 }
 
-const tsl::ordered_map<uint32_t, std::shared_ptr<const EquipNewSuitData>>& EquipNewSuitData::GetEquipNewSuitDataDic() {
+const tsl::ordered_map<uint32_t, std::shared_ptr<const EquipNewSuitData>>&
+EquipNewSuitData::GetEquipNewSuitDataDic() {
     return Table().All();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "game/CSVElementAttribute.h"
 #include "game/PropertyData.h"
@@ -17,14 +17,15 @@ public:
     static constexpr const char* PATH = "config/equipsuit";
     static constexpr const char* KEY = "EquipSuitID";
 
-    static const tsl::ordered_map<uint32_t, std::shared_ptr<const EquipNewSuitData>>& GetEquipNewSuitDataDic();
+    static const tsl::ordered_map<uint32_t, std::shared_ptr<const EquipNewSuitData>>&
+    GetEquipNewSuitDataDic();
     static std::shared_ptr<const EquipNewSuitData> GetEquipNewSuitDataDic(uint32_t suitId);
     static const Game::CSVBindings<EquipNewSuitData>& Bindings();
 
-    uint32_t suitID = 0;                  // EquipSuitID
-    uint32_t suitName = 0;                // SuitName (word id)
-    uint32_t quality = 0;                 // Suit
-    std::vector<uint32_t> suitArr;        // SuitEquipID
+    uint32_t suitID = 0;                                      // EquipSuitID
+    uint32_t suitName = 0;                                    // SuitName (word id)
+    uint32_t quality = 0;                                     // Suit
+    std::vector<uint32_t> suitArr;                            // SuitEquipID
     std::vector<Game::PropertyData> suitAddPropertyData;      // SuitproVal, groups by "|"
     std::vector<Game::PropertyData> suitPercentPropertyData;  // SuitproPer, groups by "|"
 };

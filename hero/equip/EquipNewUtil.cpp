@@ -25,39 +25,52 @@ int32_t Desc(T a, T b) {
 
 int32_t EquipNewUtil::CompareEquipInfo(const EquipNewInfo& a, const EquipNewInfo& b) {
     const bool wornA = a.isEquippedOnHeroId != 0, wornB = b.isEquippedOnHeroId != 0;
-    if (wornA != wornB) return wornA ? -1 : 1;
-    if (int32_t c = Desc(a.Quality(), b.Quality())) return c;
-    if (int32_t c = Desc(a.equipRefine, b.equipRefine)) return c;
-    if (int32_t c = Desc(a.equipStrengthenLevel, b.equipStrengthenLevel)) return c;
+    if (wornA != wornB)
+        return wornA ? -1 : 1;
+    if (int32_t c = Desc(a.Quality(), b.Quality()))
+        return c;
+    if (int32_t c = Desc(a.equipRefine, b.equipRefine))
+        return c;
+    if (int32_t c = Desc(a.equipStrengthenLevel, b.equipStrengthenLevel))
+        return c;
     return Desc(a.guid, b.guid);
 }
 
 int32_t EquipNewUtil::CompareEquipNewFata(const EquipNewInfo& a, const EquipNewInfo& b) {
-    if (int32_t c = Desc(a.fateCount, b.fateCount)) return c;
+    if (int32_t c = Desc(a.fateCount, b.fateCount))
+        return c;
     return CompareEquipInfo(a, b);
 }
 
-int32_t EquipNewUtil::CompareEquipNewData(const EquipNewData& a, const EquipNewData& b) { return Desc(a.quality, b.quality); }
+int32_t EquipNewUtil::CompareEquipNewData(const EquipNewData& a, const EquipNewData& b) {
+    return Desc(a.quality, b.quality);
+}
 
 int32_t EquipNewUtil::CompareEquipInfoOnSell(const EquipNewInfo& a, const EquipNewInfo& b) {
-    if (int32_t c = Desc(b.Quality(), a.Quality())) return c;
-    if (int32_t c = Desc(b.equipRefine, a.equipRefine)) return c;
-    if (int32_t c = Desc(b.equipStrengthenLevel, a.equipStrengthenLevel)) return c;
+    if (int32_t c = Desc(b.Quality(), a.Quality()))
+        return c;
+    if (int32_t c = Desc(b.equipRefine, a.equipRefine))
+        return c;
+    if (int32_t c = Desc(b.equipStrengthenLevel, a.equipStrengthenLevel))
+        return c;
     return Desc(a.guid, b.guid);
 }
 
 uint32_t EquipNewUtil::EquipNewStrengLimit() {
     Game::GameProxy* game = Game::GameProxy::Instance();
-    if (!game) return 0;
+    if (!game)
+        return 0;
     auto row = Game::PlayerExpData::GetPlayerExpData(game->GetBaseRes(Game::EBaseResType::Level));
     return row ? row->strengthenLimit : 0;
 }
 
 bool EquipNewUtil::CheckEquipCanStrength(const EquipNewInfo& piece) {
-    if (!piece.data || piece.equipStrengthenLevel >= EquipNewStrengLimit()) return false;
+    if (!piece.data || piece.equipStrengthenLevel >= EquipNewStrengLimit())
+        return false;
     auto row = EquipNewStrengData::GetEquipNewStrengData(piece.equipStrengthenLevel + 1);
     const std::vector<Game::GameResData>* cost = row ? row->GetStrengCost(piece.data->costID) : nullptr;
-    if (!cost || cost->empty()) return false;
+    if (!cost || cost->empty())
+        return false;
     return UI::GameResUtil::GetGameResCount(cost->front()) >= cost->front().count;
 }
 
@@ -68,10 +81,12 @@ bool AnySortiePiece(Test test) {
     Game::GameProxy* game = Game::GameProxy::Instance();
     HeroProxy* heroes = HeroProxy::instance;
     const std::vector<uint32_t>* formation = game ? game->GetFormation() : nullptr;
-    if (!heroes || !formation) return false;
+    if (!heroes || !formation)
+        return false;
     for (const auto& hero : heroes->GetHeroesList(*formation))
         for (const auto& piece : hero->EquipNewList())
-            if (piece && test(*piece)) return true;
+            if (piece && test(*piece))
+                return true;
     return false;
 }
 }  // namespace
@@ -87,9 +102,11 @@ bool EquipNewUtil::CheckAllHeroEquipCanRefine() {
 std::vector<EquipNewUtil::Piece> EquipNewUtil::GetAllEquip(uint32_t part) {
     std::vector<Piece> pieces;
     EquipNewProxy* proxy = EquipNewProxy::instance;
-    if (!proxy) return pieces;
+    if (!proxy)
+        return pieces;
     for (auto& piece : proxy->EquipList())
-        if (piece->isEquippedOnHeroId == 0 && (part == 0 || piece->Part() == part)) pieces.push_back(piece);
+        if (piece->isEquippedOnHeroId == 0 && (part == 0 || piece->Part() == part))
+            pieces.push_back(piece);
     return pieces;
 }
 
@@ -101,12 +118,14 @@ bool EquipNewUtil::IsHaveEquip(uint32_t part, Piece& out) {
 
 bool EquipNewUtil::IsHavePerfect(uint32_t part, const EquipNewInfo* worn, Piece& better) {
     better = nullptr;
-    if (!worn) return false;
+    if (!worn)
+        return false;
     for (auto& piece : GetAllEquip(part)) {
         const uint32_t q = piece->Quality(), wq = worn->Quality();
-        const bool ranksAbove =
-            q > wq || (q == wq && piece->equipStrengthenLevel > worn->equipStrengthenLevel) ||
-            (q == wq && piece->equipStrengthenLevel >= worn->equipStrengthenLevel && piece->equipRefine > worn->equipRefine);
+        const bool ranksAbove = q > wq ||
+                                (q == wq && piece->equipStrengthenLevel > worn->equipStrengthenLevel) ||
+                                (q == wq && piece->equipStrengthenLevel >= worn->equipStrengthenLevel &&
+                                 piece->equipRefine > worn->equipRefine);
         if (ranksAbove) {
             better = piece;
             return true;
@@ -116,22 +135,27 @@ bool EquipNewUtil::IsHavePerfect(uint32_t part, const EquipNewInfo* worn, Piece&
 }
 
 EquipNewUtil::Piece EquipNewUtil::GetHeroEquipNew(const HeroInfo* hero, uint32_t configId) {
-    if (!hero) return nullptr;
+    if (!hero)
+        return nullptr;
     for (const auto& piece : hero->EquipNewList())
-        if (piece && piece->TemplateId() == configId) return piece;
+        if (piece && piece->TemplateId() == configId)
+            return piece;
     return nullptr;
 }
 
 EquipNewUtil::Piece EquipNewUtil::CheckEquipSoltIsHaveByPart(const HeroInfo* hero, uint32_t part) {
-    if (!hero) return nullptr;
+    if (!hero)
+        return nullptr;
     for (const auto& piece : hero->EquipNewList())
-        if (piece && piece->Part() == part) return piece;
+        if (piece && piece->Part() == part)
+            return piece;
     return nullptr;
 }
 
 EquipNewUtil::Piece EquipNewUtil::GetHeroEquipNew(uint32_t configId) {
     EquipNewProxy* proxy = EquipNewProxy::instance;
-    if (!proxy) return nullptr;
+    if (!proxy)
+        return nullptr;
     auto list = proxy->GetEquipNewInfoListByXmlId(configId, 1, false);
     return list.empty() ? nullptr : list.front();
 }
@@ -139,7 +163,8 @@ EquipNewUtil::Piece EquipNewUtil::GetHeroEquipNew(uint32_t configId) {
 std::vector<Game::RecycleResData> EquipNewUtil::GetRecycleResData(const std::vector<Piece>& pieces) {
     std::vector<Game::RecycleResData> list;
     for (const auto& piece : pieces) {
-        if (!piece) continue;
+        if (!piece)
+            continue;
         Game::RecycleResData entry(Game::EGameResType::EQUIP, piece->TemplateId(), 1);
         entry.guid = piece->guid;
         list.push_back(std::move(entry));
@@ -159,24 +184,29 @@ std::vector<EquipNewUtil::Piece> EquipNewUtil::GetCanRecycleAllEquip(const std::
 std::vector<EquipNewUtil::Piece> EquipNewUtil::GetAllStrengAndRefineEquipNewInfo() {
     std::vector<Piece> list;
     for (auto& piece : GetAllEquip(0))
-        if (piece->equipRefine != 0 || piece->equipStrengthenLevel != 0) list.push_back(piece);
+        if (piece->equipRefine != 0 || piece->equipStrengthenLevel != 0)
+            list.push_back(piece);
     return list;
 }
 
-void EquipNewUtil::GetEquipStrengthenPropertyAddition(const EquipNewInfo& piece, std::vector<Game::PropertyData>& add,
+void EquipNewUtil::GetEquipStrengthenPropertyAddition(const EquipNewInfo& piece,
+                                                      std::vector<Game::PropertyData>& add,
                                                       std::vector<Game::PropertyData>& percent) {
     add.clear();
     percent.clear();
-    if (!piece.data) return;
+    if (!piece.data)
+        return;
     add.push_back(piece.data->strengAddValue);
     percent.push_back(piece.data->strengAddPercent);
 }
 
-void EquipNewUtil::GetEquipRefinePropertyAddition(const EquipNewInfo& piece, std::vector<Game::PropertyData>& add,
+void EquipNewUtil::GetEquipRefinePropertyAddition(const EquipNewInfo& piece,
+                                                  std::vector<Game::PropertyData>& add,
                                                   std::vector<Game::PropertyData>& percent) {
     add.clear();
     percent.clear();
-    if (!piece.data) return;
+    if (!piece.data)
+        return;
     add.push_back(piece.data->refineAddValue);
     percent.push_back(piece.data->refineAddPercent);
 }
@@ -186,10 +216,12 @@ std::string EquipNewUtil::GetEquipNewQuality(uint32_t quality) {
     return GameBase::Language::Language::GetLanguageById(quality <= DarkGold ? WordNone + quality : WordNone);
 }
 
-std::shared_ptr<const EquipNewGoalData> EquipNewUtil::GetEquipNewGoalData(uint32_t value, EEquipNewGoalType kind) {
+std::shared_ptr<const EquipNewGoalData> EquipNewUtil::GetEquipNewGoalData(uint32_t value,
+                                                                          EEquipNewGoalType kind) {
     const auto& rows = EquipNewGoalData::GetGoalDataList(kind);
     for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i]->goalVal > value) return i == 0 ? nullptr : rows[i - 1];
+        if (rows[i]->goalVal > value)
+            return i == 0 ? nullptr : rows[i - 1];
     return rows.empty() ? nullptr : rows.back();
 }
 

@@ -41,8 +41,8 @@ public:
     // The unworn owned pieces of a part (all parts for 0), in EquipList order.
     static std::vector<Piece> GetAllEquip(uint32_t part);
     static bool IsHaveEquip(uint32_t part, Piece& out);
-    // True when an unworn piece of the part ranks above the worn one: higher quality; or equal quality and higher
-    // strengthen level; or equal quality, strengthen level not lower and higher refine level.
+    // True when an unworn piece of the part ranks above the worn one: higher quality; or equal quality and
+    // higher strengthen level; or equal quality, strengthen level not lower and higher refine level.
     static bool IsHavePerfect(uint32_t part, const EquipNewInfo* worn, Piece& better);
     // The hero's worn piece of a config id / the first worn piece of a part; none without one.
     static Piece GetHeroEquipNew(const HeroInfo* hero, uint32_t configId);
@@ -56,16 +56,19 @@ public:
     // The unworn pieces with a refine or strengthen level, in EquipList order.
     static std::vector<Piece> GetAllStrengAndRefineEquipNewInfo();
     // One-element lists of the row's strengthen or refine growth sets; empty lists without a row.
-    static void GetEquipStrengthenPropertyAddition(const EquipNewInfo& piece, std::vector<Game::PropertyData>& add,
+    static void GetEquipStrengthenPropertyAddition(const EquipNewInfo& piece,
+                                                   std::vector<Game::PropertyData>& add,
                                                    std::vector<Game::PropertyData>& percent);
-    static void GetEquipRefinePropertyAddition(const EquipNewInfo& piece, std::vector<Game::PropertyData>& add,
+    static void GetEquipRefinePropertyAddition(const EquipNewInfo& piece,
+                                               std::vector<Game::PropertyData>& add,
                                                std::vector<Game::PropertyData>& percent);
     // The quality's name: word 10420001 for none, 10420002 to 10420010 for White (1) to DarkGold (9).
     static std::string GetEquipNewQuality(uint32_t quality);
 
-    // The master row of a value: scanning the kind's rows in table order, the row before the first whose goalVal
-    // exceeds the value (none when that is the first row); the last row when none exceeds it.
-    static std::shared_ptr<const EquipNewGoalData> GetEquipNewGoalData(uint32_t value, EEquipNewGoalType kind);
+    // The master row of a value: scanning the kind's rows in table order, the row before the first whose
+    // goalVal exceeds the value (none when that is the first row); the last row when none exceeds it.
+    static std::shared_ptr<const EquipNewGoalData> GetEquipNewGoalData(uint32_t value,
+                                                                       EEquipNewGoalType kind);
 };
 
 }  // namespace Zel::Hero::Model

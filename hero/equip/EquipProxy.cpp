@@ -14,9 +14,13 @@ using GameBase::MDebug;
 
 thread_local EquipProxy* EquipProxy::instance = nullptr;
 
-void EquipProxy::Awake() { Engine::ClaimSingleton(instance, this, "EquipProxy must be singleton"); }
+void EquipProxy::Awake() {
+    Engine::ClaimSingleton(instance, this, "EquipProxy must be singleton");
+}
 
-void EquipProxy::OnDestroy() { Engine::ReleaseSingleton(instance, this); }
+void EquipProxy::OnDestroy() {
+    Engine::ReleaseSingleton(instance, this);
+}
 
 bool EquipProxy::StrengthenEquip(uint64_t heroId, uint32_t index, const Protocol::HeroEquipInfo& record) {
     HeroProxy* heroes = HeroProxy::instance;

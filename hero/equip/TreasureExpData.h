@@ -1,17 +1,17 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "game/CSVElementAttribute.h"
 
 namespace Zel::Hero::Model {
 
-// A row of "config/treasureexp": the experience a treasure of a quality gives at a level (the row count is the
-// highest treasure level), from `startQuality` on.
+// A row of "config/treasureexp": the experience a treasure of a quality gives at a level (the row count is
+// the highest treasure level), from `startQuality` on.
 class TreasureExpData {
 public:
     static constexpr const char* PATH = "config/treasureexp";
@@ -24,8 +24,8 @@ public:
     // Entry quality - startQuality; 0 for a quality outside the list.
     uint32_t GetExp(uint32_t quality) const;
 
-    uint32_t level = 0;             // Level
-    uint32_t startQuality = 0;      // quality
+    uint32_t level = 0;                     // Level
+    uint32_t startQuality = 0;              // quality
     std::vector<uint32_t> treasureExpList;  // treasureexp
 };
 

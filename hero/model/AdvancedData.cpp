@@ -6,7 +6,8 @@ namespace Zel::Hero::Model {
 
 namespace {
 Game::ConfigTable<AdvancedData, uint32_t>& Table() {
-    static thread_local Game::ConfigTable<AdvancedData, uint32_t> table(AdvancedData::PATH, AdvancedData::KEY);
+    static thread_local Game::ConfigTable<AdvancedData, uint32_t> table(AdvancedData::PATH,
+                                                                        AdvancedData::KEY);
     return table;
 }
 }  // namespace
@@ -21,6 +22,8 @@ const Game::CSVBindings<AdvancedData>& AdvancedData::Bindings() {
     return bindings;
 }
 
-std::shared_ptr<const AdvancedData> AdvancedData::GetAdvancedData(uint32_t id) { return Table().Get(id); }
+std::shared_ptr<const AdvancedData> AdvancedData::GetAdvancedData(uint32_t id) {
+    return Table().Get(id);
+}
 
 }  // namespace Zel::Hero::Model

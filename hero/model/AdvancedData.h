@@ -19,9 +19,9 @@ public:
     static std::shared_ptr<const AdvancedData> GetAdvancedData(uint32_t id);
     static const Game::CSVBindings<AdvancedData>& Bindings();
 
-    uint32_t id = 0;                          // AdvancedID
-    uint32_t heroLv = 0;                      // HeroLv
-    std::vector<Game::GameResData> resArr;    // Cost
+    uint32_t id = 0;                        // AdvancedID
+    uint32_t heroLv = 0;                    // HeroLv
+    std::vector<Game::GameResData> resArr;  // Cost
 };
 
 }  // namespace Zel::Hero::Model

@@ -18,14 +18,18 @@ const Game::CSVBindings<FashionData>& FashionData::Bindings() {
     static const Game::CSVBindings<R> bindings = {
         {"FashionID", &R::id},
         {"ItemID", &R::itemID, "0"},
-        C::Bonus<R>("Content", &R::contentBaseValue, &R::contentAddValue, &R::contentBasePercent, &R::contentAddPercent),
-        C::Bonus<R>("Collect", &R::collectBaseValue, &R::collectAddValue, &R::collectBasePercent, &R::collectAddPercent),
+        C::Bonus<R>("Content", &R::contentBaseValue, &R::contentAddValue, &R::contentBasePercent,
+                    &R::contentAddPercent),
+        C::Bonus<R>("Collect", &R::collectBaseValue, &R::collectAddValue, &R::collectBasePercent,
+                    &R::collectAddPercent),
         {"StrengCostItem", &R::strengCostItemID, "0"},
         {"StrengCostNum", &R::strengCostNum, ""},
     };
     return bindings;
 }
 
-std::shared_ptr<const FashionData> FashionData::GetFashionData(uint32_t id) { return Table().Get(id); }
+std::shared_ptr<const FashionData> FashionData::GetFashionData(uint32_t id) {
+    return Table().Get(id);
+}
 
 }  // namespace Zel::Hero::Model

@@ -19,12 +19,12 @@ public:
     static std::shared_ptr<const FashionData> GetFashionData(uint32_t id);
     static const Game::CSVBindings<FashionData>& Bindings();
 
-    uint32_t id = 0;         // FashionID
-    uint32_t itemID = 0;     // ItemID
+    uint32_t id = 0;                                                                              // FashionID
+    uint32_t itemID = 0;                                                                          // ItemID
     Game::PropertyData contentBaseValue, contentAddValue, contentBasePercent, contentAddPercent;  // Content
     Game::PropertyData collectBaseValue, collectAddValue, collectBasePercent, collectAddPercent;  // Collect
-    uint32_t strengCostItemID = 0;       // StrengCostItem
-    std::vector<uint32_t> strengCostNum; // StrengCostNum: one amount per level
+    uint32_t strengCostItemID = 0;        // StrengCostItem
+    std::vector<uint32_t> strengCostNum;  // StrengCostNum: one amount per level
 };
 
 }  // namespace Zel::Hero::Model

@@ -25,6 +25,8 @@ const Game::CSVBindings<FateData>& FateData::Bindings() {
     return bindings;
 }
 
-std::shared_ptr<const FateData> FateData::GetFateData(uint32_t id) { return Table().Get(id); }
+std::shared_ptr<const FateData> FateData::GetFateData(uint32_t id) {
+    return Table().Get(id);
+}
 
 }  // namespace Zel::Hero::Model

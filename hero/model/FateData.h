@@ -21,12 +21,12 @@ public:
     static std::shared_ptr<const FateData> GetFateData(uint32_t id);
     static const Game::CSVBindings<FateData>& Bindings();
 
-    uint32_t fateID = 0;                      // FateID
-    EFateType fateType = EFateType::Null;     // FateType
-    std::vector<uint32_t> fateHeroEquipArr;   // FateHeroEquip: partner hero ids or equipment config ids
-    Game::PropertyData propertyFateAdd;       // FateproVal
-    Game::PropertyData propertyFatePercent;   // FateproPer
-    uint32_t desUIWordID = 0;                 // DesUIWordID
+    uint32_t fateID = 0;                     // FateID
+    EFateType fateType = EFateType::Null;    // FateType
+    std::vector<uint32_t> fateHeroEquipArr;  // FateHeroEquip: partner hero ids or equipment config ids
+    Game::PropertyData propertyFateAdd;      // FateproVal
+    Game::PropertyData propertyFatePercent;  // FateproPer
+    uint32_t desUIWordID = 0;                // DesUIWordID
 };
 
 }  // namespace Zel::Hero::Model

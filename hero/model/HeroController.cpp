@@ -1,10 +1,10 @@
 #include "hero/model/HeroController.h"
 
-#include "framework/hub/MessageOf.h"
+#include "engine/SafeSort.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
+#include "framework/hub/MessageOf.h"
 #include "framework/lang/Language.h"
-#include "engine/SafeSort.h"
 #include "framework/log/MDebug.h"
 #include "framework/net/CommandName.h"
 #include "game/GameController.h"
@@ -35,7 +35,8 @@ thread_local HeroController* HeroController::instance = nullptr;
 namespace {
 HeroProxy* Heroes() {
     HeroProxy* proxy = HeroProxy::instance;
-    if (!proxy) MDebug::LogError("hero message without the hero model");
+    if (!proxy)
+        MDebug::LogError("hero message without the hero model");
     return proxy;
 }
 
@@ -44,18 +45,30 @@ HeroProxy* Heroes() {
 const std::vector<HeroController::Route>& HeroController::Routes() {
     using C = HeroController;
     static const std::vector<Route> routes = {
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEROINFO_UPDATE), &C::LOBBY2CLIENT_HEROINFO_UPDATE_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERODELETE_NTF), &C::LOBBY2CLIENT_HERODELETE_NTF_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_USE_EXPITEM_RET), &C::LOBBY2CLIENT_USE_EXPITEM_RET_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERO_FORCE_RET), &C::LOBBY2CLIENT_HERO_FORCE_RET_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERO_EVOLUTION_RET), &C::LOBBY2CLIENT_HERO_EVOLUTION_RET_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERO_DEIFICATION_RET), &C::LOBBY2CLIENT_HERO_DEIFICATION_RET_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEROUPWINGS_RET), &C::LOBBY2CLIENT_HEROUPWINGS_RET_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PUTFASHION_RET), &C::LOBBY2CLIENT_PUTFASHION_RET_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_UP_FASHION_RET), &C::LOBBY2CLIENT_UP_FASHION_RET_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_WEAR_WAKE_EQUIP_RET), &C::LOBBY2CLIENT_WEAR_WAKE_EQUIP_RET_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERO_WAKE_RET), &C::LOBBY2CLIENT_HERO_WAKE_RET_Handler},
-        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SALEHERO_RET), &C::LOBBY2CLIENT_SALEHERO_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEROINFO_UPDATE),
+         &C::LOBBY2CLIENT_HEROINFO_UPDATE_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERODELETE_NTF),
+         &C::LOBBY2CLIENT_HERODELETE_NTF_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_USE_EXPITEM_RET),
+         &C::LOBBY2CLIENT_USE_EXPITEM_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERO_FORCE_RET),
+         &C::LOBBY2CLIENT_HERO_FORCE_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERO_EVOLUTION_RET),
+         &C::LOBBY2CLIENT_HERO_EVOLUTION_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERO_DEIFICATION_RET),
+         &C::LOBBY2CLIENT_HERO_DEIFICATION_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEROUPWINGS_RET),
+         &C::LOBBY2CLIENT_HEROUPWINGS_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PUTFASHION_RET),
+         &C::LOBBY2CLIENT_PUTFASHION_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_UP_FASHION_RET),
+         &C::LOBBY2CLIENT_UP_FASHION_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_WEAR_WAKE_EQUIP_RET),
+         &C::LOBBY2CLIENT_WEAR_WAKE_EQUIP_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HERO_WAKE_RET),
+         &C::LOBBY2CLIENT_HERO_WAKE_RET_Handler},
+        {Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_SALEHERO_RET),
+         &C::LOBBY2CLIENT_SALEHERO_RET_Handler},
     };
     return routes;
 }
@@ -67,13 +80,15 @@ void HeroController::Awake() {
         const HeroProxy* heroes = HeroProxy::instance;
         const uint32_t main = UI::GameUtil::GetMainHeroId();
         HeroProxy::Hero hero = heroes && main != 0 ? heroes->GetHero(main) : nullptr;
-        if (!hero) return std::nullopt;
+        if (!hero)
+            return std::nullopt;
         return Game::PlayerInfo::MainHeroNames{hero->FullName(), hero->ColorName()};
     });
     Game::GameProxy::SetOwnedHeroIdsReader([] {
         std::vector<uint32_t> ids;
         const HeroProxy* heroes = HeroProxy::instance;
-        if (!heroes) return ids;
+        if (!heroes)
+            return ids;
         std::vector<HeroProxy::Hero> list = heroes->GetHeroesList();
         Engine::SafeSort(list, [](const HeroProxy::Hero& a, const HeroProxy::Hero& b) {
             return Model::HeroUtil::CompareHeroInfo(*a, *b) < 0;
@@ -90,7 +105,8 @@ void HeroController::Start() {
         game->sendThingsModelsHandler.Add(this, &HeroController::OnSendThings);
         m_hooked = true;
     } else {
-        MDebug::LogWarning("HeroController: no game controller; the login bundle will not fill the hero model");
+        MDebug::LogWarning(
+            "HeroController: no game controller; the login bundle will not fill the hero model");
     }
 }
 
@@ -109,8 +125,10 @@ void HeroController::OnDestroy() {
 }
 
 void HeroController::OnCharInfo(const P::LOBBY2CLIENT_CharInfo& msg) {
-    if (EquipNewProxy* equips = EquipNewProxy::instance) equips->InitEquipList(msg.equipnewbag());
-    if (HeroProxy* heroes = Heroes()) heroes->InitHeroList(msg.herobag());
+    if (EquipNewProxy* equips = EquipNewProxy::instance)
+        equips->InitEquipList(msg.equipnewbag());
+    if (HeroProxy* heroes = Heroes())
+        heroes->InitHeroList(msg.herobag());
 }
 
 // Things given by the server: the pieces first, so that the heroes that wear them find them.
@@ -118,7 +136,8 @@ void HeroController::OnSendThings(const P::LOBBY2CLIENT_SendThings& msg) {
     if (EquipNewProxy* equips = EquipNewProxy::instance; equips && msg.equipnew_size() > 0) {
         std::vector<EquipNewProxy::Piece> pieces;
         pieces.reserve(static_cast<size_t>(msg.equipnew_size()));
-        for (const auto& record : msg.equipnew()) pieces.push_back(std::make_shared<Model::EquipNewInfo>(record));
+        for (const auto& record : msg.equipnew())
+            pieces.push_back(std::make_shared<Model::EquipNewInfo>(record));
         equips->AddEquipList(pieces);
     }
     if (HeroProxy* heroes = Heroes())
@@ -127,7 +146,8 @@ void HeroController::OnSendThings(const P::LOBBY2CLIENT_SendThings& msg) {
 
 // --- requests
 
-bool HeroController::RequestTrainHero(const Model::HeroInfo& hero, const std::vector<P::ClientSource>& sources) {
+bool HeroController::RequestTrainHero(const Model::HeroInfo& hero,
+                                      const std::vector<P::ClientSource>& sources) {
     P::CLIENT2LOBBY_UseExpItem_Req req;
     req.set_herotemplateid(hero.TemplateId());
     for (const auto& source : sources) *req.add_sources() = source;
@@ -206,7 +226,8 @@ void HeroController::SendSellHeroesRequest(const std::vector<uint64_t>& heroIds)
 bool HeroController::LOBBY2CLIENT_HEROINFO_UPDATE_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_HeroInfoUpdate>(n);
     HeroProxy* heroes = Heroes();
-    if (!msg || !heroes) return false;
+    if (!msg || !heroes)
+        return false;
     for (const auto& record : msg->heroinfo()) heroes->UpdateHeroInfo(record);
     return true;
 }
@@ -214,7 +235,8 @@ bool HeroController::LOBBY2CLIENT_HEROINFO_UPDATE_Handler(Observers::INotificati
 bool HeroController::LOBBY2CLIENT_HERODELETE_NTF_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_HeroDelete_Ntf>(n);
     HeroProxy* heroes = Heroes();
-    if (!msg || !heroes) return false;
+    if (!msg || !heroes)
+        return false;
     for (uint32_t id : msg->id()) heroes->RemoveHero(id);
     return true;
 }
@@ -223,9 +245,11 @@ bool HeroController::LOBBY2CLIENT_HERODELETE_NTF_Handler(Observers::INotificatio
 
 bool HeroController::LOBBY2CLIENT_USE_EXPITEM_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_UseExpItemRet>(n);
-    if (!msg) return false;
+    if (!msg)
+        return false;
     UI::Alert::HideMaskView();
-    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
+    if (UI::Alert::FlyRetErr(msg->ret(), false))
+        return true;
     if (HeroProxy* heroes = Heroes()) {
         heroes->SetLevel(msg->heroid(), msg->newlevel());
         heroes->SetExp(msg->heroid(), msg->newexp());
@@ -235,76 +259,102 @@ bool HeroController::LOBBY2CLIENT_USE_EXPITEM_RET_Handler(Observers::INotificati
 
 bool HeroController::LOBBY2CLIENT_HERO_FORCE_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_HeroForce_Ret>(n);
-    if (!msg) return false;
-    if (UI::Alert::FlyRetErr(msg->ret(), true)) return true;
-    if (HeroProxy* heroes = Heroes()) heroes->SetStrengthenLevel(msg->templateid(), msg->newlevel());
+    if (!msg)
+        return false;
+    if (UI::Alert::FlyRetErr(msg->ret(), true))
+        return true;
+    if (HeroProxy* heroes = Heroes())
+        heroes->SetStrengthenLevel(msg->templateid(), msg->newlevel());
     return true;
 }
 
 bool HeroController::LOBBY2CLIENT_HERO_EVOLUTION_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_HeroEvolution_Ret>(n);
-    if (!msg) return false;
-    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
-    if (HeroProxy* heroes = Heroes()) heroes->SetStarLevel(msg->templateid(), msg->newlevel());
+    if (!msg)
+        return false;
+    if (UI::Alert::FlyRetErr(msg->ret(), false))
+        return true;
+    if (HeroProxy* heroes = Heroes())
+        heroes->SetStarLevel(msg->templateid(), msg->newlevel());
     return true;
 }
 
 bool HeroController::LOBBY2CLIENT_HERO_DEIFICATION_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_HeroDeification_Ret>(n);
-    if (!msg) return false;
-    if (UI::Alert::FlyRetErr(msg->ret(), true)) return true;
-    if (HeroProxy* heroes = Heroes()) heroes->SetHuaShenLevel(msg->templateid(), msg->newlevel(), msg->star());
+    if (!msg)
+        return false;
+    if (UI::Alert::FlyRetErr(msg->ret(), true))
+        return true;
+    if (HeroProxy* heroes = Heroes())
+        heroes->SetHuaShenLevel(msg->templateid(), msg->newlevel(), msg->star());
     return true;
 }
 
 bool HeroController::LOBBY2CLIENT_HEROUPWINGS_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_HeroUpWings_Ret>(n);
-    if (!msg) return false;
-    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
+    if (!msg)
+        return false;
+    if (UI::Alert::FlyRetErr(msg->ret(), false))
+        return true;
     std::vector<Game::GameResData> sources;
     for (const auto& s : msg->sources())
         sources.emplace_back(static_cast<Game::EGameResType>(s.sourcetype()), s.sourceid(), s.sourcenum());
-    if (HeroProxy* heroes = Heroes()) heroes->SetWings(msg->templateid(), msg->wingslev(), msg->wingsrate(), &sources);
+    if (HeroProxy* heroes = Heroes())
+        heroes->SetWings(msg->templateid(), msg->wingslev(), msg->wingsrate(), &sources);
     return true;
 }
 
 bool HeroController::LOBBY2CLIENT_PUTFASHION_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_PutFashion_Ret>(n);
-    if (!msg) return false;
-    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
-    if (HeroProxy* heroes = Heroes()) heroes->SetFashion(msg->heroid(), msg->flag() == 1);
+    if (!msg)
+        return false;
+    if (UI::Alert::FlyRetErr(msg->ret(), false))
+        return true;
+    if (HeroProxy* heroes = Heroes())
+        heroes->SetFashion(msg->heroid(), msg->flag() == 1);
     return true;
 }
 
 bool HeroController::LOBBY2CLIENT_UP_FASHION_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_UpFashion_Ret>(n);
-    if (!msg) return false;
-    if (UI::Alert::FlyRetErr(msg->ret(), false)) return true;
-    if (HeroProxy* heroes = Heroes()) heroes->SetFashionLevel(msg->hero_id(), msg->fashion_lv());
+    if (!msg)
+        return false;
+    if (UI::Alert::FlyRetErr(msg->ret(), false))
+        return true;
+    if (HeroProxy* heroes = Heroes())
+        heroes->SetFashionLevel(msg->hero_id(), msg->fashion_lv());
     return true;
 }
 
 bool HeroController::LOBBY2CLIENT_WEAR_WAKE_EQUIP_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_WearWakeEquip_Ret>(n);
-    if (!msg) return false;
-    if (UI::Alert::FlyRetErr(msg->ret(), true)) return true;
+    if (!msg)
+        return false;
+    if (UI::Alert::FlyRetErr(msg->ret(), true))
+        return true;
     if (HeroProxy* heroes = Heroes())
-        heroes->SetHeroAwakeItems(msg->templateid(), std::vector<uint32_t>(msg->wakeequips().begin(), msg->wakeequips().end()));
+        heroes->SetHeroAwakeItems(msg->templateid(),
+                                  std::vector<uint32_t>(msg->wakeequips().begin(), msg->wakeequips().end()));
     return true;
 }
 
 bool HeroController::LOBBY2CLIENT_HERO_WAKE_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_HeroWake_Ret>(n);
-    if (!msg) return false;
-    if (UI::Alert::FlyRetErr(msg->ret(), true)) return true;
-    if (HeroProxy* heroes = Heroes()) heroes->SetHeroAwakeLevel(msg->templateid(), msg->newwakelevel(), msg->property());
+    if (!msg)
+        return false;
+    if (UI::Alert::FlyRetErr(msg->ret(), true))
+        return true;
+    if (HeroProxy* heroes = Heroes())
+        heroes->SetHeroAwakeLevel(msg->templateid(), msg->newwakelevel(), msg->property());
     return true;
 }
 
 bool HeroController::LOBBY2CLIENT_SALEHERO_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_SaleHero_Ret>(n);
-    if (!msg) return false;
-    if (msg->ret() != 0) return true;  // a refused sale changes nothing and shows nothing
+    if (!msg)
+        return false;
+    if (msg->ret() != 0)
+        return true;  // a refused sale changes nothing and shows nothing
     if (HeroProxy* heroes = Heroes())
         for (uint32_t id : msg->heroid()) heroes->RemoveHero(id);
     return true;

@@ -5,8 +5,8 @@
 #include "framework/lang/Language.h"
 #include "game/CSVCells.h"
 #include "game/ConfigTable.h"
-#include "hero/model/HeroTableCells.h"
 #include "hero/model/HeroColor.h"
+#include "hero/model/HeroTableCells.h"
 
 namespace Zel::Hero::Model {
 
@@ -25,7 +25,8 @@ uint32_t EntryOr(const std::vector<uint32_t>& values, uint32_t index) {
 }
 
 float Grow(const std::vector<uint32_t>& values, uint32_t star) {
-    if (star == 0 || star > values.size()) return 1.0f;
+    if (star == 0 || star > values.size())
+        return 1.0f;
     return static_cast<float>(values[star - 1]) / 100.0f;
 }
 
@@ -33,14 +34,15 @@ std::vector<HeroAwakenHint> ParseHints(std::string_view cell) {
     std::vector<HeroAwakenHint> hints;
     for (std::string_view entry : CSVCells::Split(cell, "|")) {
         auto parts = CSVCells::Split(entry, ":");
-        if (parts.size() != 7) throw std::invalid_argument("\"" + std::string(entry) + "\" is no awakening hint");
+        if (parts.size() != 7)
+            throw std::invalid_argument("\"" + std::string(entry) + "\" is no awakening hint");
         HeroAwakenHint hint;
         hint.levelLimit = CSVCells::Parse<uint32_t>(parts[0]);
         hint.showType = CSVCells::Parse<uint32_t>(parts[1]);
-        std::string bonus = std::string(parts[2]) + ":" + std::string(parts[3]) + ":" + std::string(parts[4]) + ":" +
-                            std::string(parts[5]) + ":" + std::string(parts[6]);
-        Game::PropertyData::PaseBasePvAddPvBasePpAddPpFromString(bonus, hint.awakeBaseValue, hint.awakeAddValue,
-                                                                 hint.awakeBasePercent, hint.awakeAddPercent);
+        std::string bonus = std::string(parts[2]) + ":" + std::string(parts[3]) + ":" +
+                            std::string(parts[4]) + ":" + std::string(parts[5]) + ":" + std::string(parts[6]);
+        Game::PropertyData::PaseBasePvAddPvBasePpAddPpFromString(
+            bonus, hint.awakeBaseValue, hint.awakeAddValue, hint.awakeBasePercent, hint.awakeAddPercent);
         hints.push_back(std::move(hint));
     }
     return hints;
@@ -113,7 +115,8 @@ const Game::CSVBindings<HeroData>& HeroData::Bindings() {
         {"WakeLevel",
          [](R& r, std::string_view cell) {
              r.limitList.clear();
-             for (auto [wake, level] : CSVCells::GetPairArrayByString(cell)) r.limitList.push_back({wake, level});
+             for (auto [wake, level] : CSVCells::GetPairArrayByString(cell))
+                 r.limitList.push_back({wake, level});
          },
          ""},
         C::ResGroups<R>("WakeItem", &R::wakeItemList),
@@ -124,23 +127,42 @@ const Game::CSVBindings<HeroData>& HeroData::Bindings() {
     return bindings;
 }
 
-std::shared_ptr<const HeroData> HeroData::GetHeroData(uint32_t id) { return Table().Get(id); }
+std::shared_ptr<const HeroData> HeroData::GetHeroData(uint32_t id) {
+    return Table().Get(id);
+}
 
-const tsl::ordered_map<uint32_t, std::shared_ptr<const HeroData>>& HeroData::GetHeroDataDic() { return Table().All(); }
+const tsl::ordered_map<uint32_t, std::shared_ptr<const HeroData>>& HeroData::GetHeroDataDic() {
+    return Table().All();
+}
 
-std::string HeroData::Name() const { return GameBase::Language::Language::GetLanguageById(heroNameWordsId); }
+std::string HeroData::Name() const {
+    return GameBase::Language::Language::GetLanguageById(heroNameWordsId);
+}
 
-std::string HeroData::NameWithColor() const { return HeroColor::Wrap(baseStar, Name()); }
+std::string HeroData::NameWithColor() const {
+    return HeroColor::Wrap(baseStar, Name());
+}
 
-uint32_t HeroData::GetUpgradeStarGoldNumByStar(uint32_t index) const { return EntryOr(starGoldArr, index); }
-uint32_t HeroData::GetUpgradeStarSoulNumByStar(uint32_t index) const { return EntryOr(starSoulArr, index); }
-float HeroData::GetstrengthGrowByStar(uint32_t star) const { return Grow(strengthGrowArr, star); }
-float HeroData::GetIntelligenceGrowByStar(uint32_t star) const { return Grow(intelligenceGrowArr, star); }
+uint32_t HeroData::GetUpgradeStarGoldNumByStar(uint32_t index) const {
+    return EntryOr(starGoldArr, index);
+}
+uint32_t HeroData::GetUpgradeStarSoulNumByStar(uint32_t index) const {
+    return EntryOr(starSoulArr, index);
+}
+float HeroData::GetstrengthGrowByStar(uint32_t star) const {
+    return Grow(strengthGrowArr, star);
+}
+float HeroData::GetIntelligenceGrowByStar(uint32_t star) const {
+    return Grow(intelligenceGrowArr, star);
+}
 uint32_t HeroData::GetStrengthenIdByStrengthenLevel(uint32_t strengthenLevel) const {
-    if (strengthenLevel == 0 || strengthenLevel > strengthenIdArr.size()) return 0;
+    if (strengthenLevel == 0 || strengthenLevel > strengthenIdArr.size())
+        return 0;
     return strengthenIdArr[strengthenLevel - 1];
 }
 
-float HeroData::GetCommandGrowByStar(uint32_t star) const { return Grow(commandGrowArr, star); }
+float HeroData::GetCommandGrowByStar(uint32_t star) const {
+    return Grow(commandGrowArr, star);
+}
 
 }  // namespace Zel::Hero::Model

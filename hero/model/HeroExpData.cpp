@@ -22,12 +22,15 @@ const Game::CSVBindings<HeroExpData>& HeroExpData::Bindings() {
     return bindings;
 }
 
-std::shared_ptr<const HeroExpData> HeroExpData::GetHeroExpData(uint32_t level) { return Table().Get(level); }
+std::shared_ptr<const HeroExpData> HeroExpData::GetHeroExpData(uint32_t level) {
+    return Table().Get(level);
+}
 
 uint32_t HeroExpData::GetHeroExp(uint32_t level, uint32_t starLevel) {
     auto row = GetHeroExpData(level);
     // A star below 3 has no entry of its own; it would index before the array.
-    if (!row || starLevel < FirstStar || starLevel - FirstStar >= row->expArr.size()) return NoExp;
+    if (!row || starLevel < FirstStar || starLevel - FirstStar >= row->expArr.size())
+        return NoExp;
     return row->expArr[starLevel - FirstStar];
 }
 

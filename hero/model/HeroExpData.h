@@ -19,8 +19,8 @@ public:
     static uint32_t GetHeroExp(uint32_t level, uint32_t starLevel);
     static const Game::CSVBindings<HeroExpData>& Bindings();
 
-    uint32_t level = 0;              // Level
-    std::vector<uint32_t> expArr;    // Exp
+    uint32_t level = 0;            // Level
+    std::vector<uint32_t> expArr;  // Exp
 };
 
 }  // namespace Zel::Hero::Model

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,8 +10,8 @@
 
 #include "game/GameResData.h"
 #include "game/PropertyData.h"
-#include "hero/model/HeroData.h"
 #include "hero/equip/EquipInfo.h"
+#include "hero/model/HeroData.h"
 #include "hero/model/SkillInfo.h"
 
 namespace Zel::Protocol {
@@ -41,8 +41,8 @@ public:
     explicit HeroInfo(const Protocol::ClientHeroInfo& record);
     // A hero of a battle side; when `attr` holds a server attribute text it becomes the fixed ConfigPD.
     explicit HeroInfo(const Protocol::ClientBattleHero& record);
-    // A raid member's portrait hero: the member's portrait template at level 1 with the star, strengthen, wings
-    // and costume values of the member's first raid hero, named after the member.
+    // A raid member's portrait hero: the member's portrait template at level 1 with the star, strengthen,
+    // wings and costume values of the member's first raid hero, named after the member.
     explicit HeroInfo(const Protocol::ClientRaidTeamInfo& member);
 
     // A display hero of a template at its initial state: level 1, star = base star.
@@ -83,9 +83,9 @@ public:
     void SetHeroSkillInfo();
     void SetAwakeAttributes(const Protocol::WakeAttr& attributes);
 
-    // Master rows (kinds 1 to 6) from the worn pieces; SetMasterInfo recomputes all six rows. The recorded master
-    // levels lag behind until UpdateMasterLevel (or ReSetMasterLevel, which records all six), so that the level-up
-    // notices can tell which masters were newly reached.
+    // Master rows (kinds 1 to 6) from the worn pieces; SetMasterInfo recomputes all six rows. The recorded
+    // master levels lag behind until UpdateMasterLevel (or ReSetMasterLevel, which records all six), so that
+    // the level-up notices can tell which masters were newly reached.
     std::shared_ptr<const EquipNewGoalData> GetMasterData(uint32_t kind) const;
     void SetMasterInfo();
     void ReSetMasterLevel() {

@@ -16,21 +16,29 @@ using GameBase::MDebug;
 
 thread_local HeroProxy* HeroProxy::instance = nullptr;
 
-void HeroProxy::Awake() { Engine::ClaimSingleton(instance, this, "HeroProxy must be singleton"); }
+void HeroProxy::Awake() {
+    Engine::ClaimSingleton(instance, this, "HeroProxy must be singleton");
+}
 
-void HeroProxy::OnDestroy() { Engine::ReleaseSingleton(instance, this); }
+void HeroProxy::OnDestroy() {
+    Engine::ReleaseSingleton(instance, this);
+}
 
 HeroProxy::Hero HeroProxy::GetHero(uint64_t guid) const {
-    if (guid > UINT32_MAX) return nullptr;  // an owned hero's guid is its 32-bit template id
+    if (guid > UINT32_MAX)
+        return nullptr;  // an owned hero's guid is its 32-bit template id
     auto it = m_heroes.find(static_cast<uint32_t>(guid));
     return it == m_heroes.end() ? nullptr : it->second;
 }
 
-HeroProxy::Hero HeroProxy::GetHeroByDataID(uint32_t templateId) const { return GetHero(templateId); }
+HeroProxy::Hero HeroProxy::GetHeroByDataID(uint32_t templateId) const {
+    return GetHero(templateId);
+}
 
 HeroProxy::Hero HeroProxy::Owned(uint64_t guid, const char* what) const {
     Hero hero = GetHero(guid);
-    if (!hero) MDebug::LogWarning(std::string(what) + ": hero " + std::to_string(guid) + " is not owned; ignored");
+    if (!hero)
+        MDebug::LogWarning(std::string(what) + ": hero " + std::to_string(guid) + " is not owned; ignored");
     return hero;
 }
 
@@ -43,9 +51,11 @@ std::vector<HeroProxy::Hero> HeroProxy::GetHeroesList() const {
 
 std::vector<HeroProxy::Hero> HeroProxy::GetHeroesList(const std::vector<uint32_t>* ids) const {
     std::vector<Hero> list;
-    if (!ids) return list;
+    if (!ids)
+        return list;
     for (uint32_t id : *ids)
-        if (Hero hero = GetHero(id)) list.push_back(std::move(hero));
+        if (Hero hero = GetHero(id))
+            list.push_back(std::move(hero));
     return list;
 }
 
@@ -58,13 +68,16 @@ std::vector<uint32_t> HeroProxy::GetHeroeIDsList() const {
 
 void HeroProxy::Clear() {
     for (const auto& [id, hero] : m_heroes)
-        if (EquipNewProxy* equips = EquipNewProxy::instance) equips->ReleaseHeroEquip(hero->guid);
+        if (EquipNewProxy* equips = EquipNewProxy::instance)
+            equips->ReleaseHeroEquip(hero->guid);
     m_heroes.clear();
 }
 
 void HeroProxy::Store(Hero hero) {
-    if (!hero->data) MDebug::LogWarning("hero " + std::to_string(hero->TemplateId()) + " has no config row");
-    if (EquipNewProxy* equips = EquipNewProxy::instance) equips->SyncHeroEquip(*hero);
+    if (!hero->data)
+        MDebug::LogWarning("hero " + std::to_string(hero->TemplateId()) + " has no config row");
+    if (EquipNewProxy* equips = EquipNewProxy::instance)
+        equips->SyncHeroEquip(*hero);
     m_heroes.insert_or_assign(hero->TemplateId(), std::move(hero));
 }
 
@@ -78,7 +91,8 @@ void HeroProxy::UpdateHeroInfo(const Protocol::ClientHeroInfo& record) {
     auto hero = std::make_shared<HeroInfo>(record);
     if (GetHero(hero->guid)) {
         // The pieces the old record wore are released first; the new record lists what it wears now.
-        if (EquipNewProxy* equips = EquipNewProxy::instance) equips->ReleaseHeroEquip(hero->guid);
+        if (EquipNewProxy* equips = EquipNewProxy::instance)
+            equips->ReleaseHeroEquip(hero->guid);
     }
     Store(hero);
     SetHeroPropertyData(hero);
@@ -87,8 +101,10 @@ void HeroProxy::UpdateHeroInfo(const Protocol::ClientHeroInfo& record) {
 
 bool HeroProxy::RemoveHero(uint64_t guid) {
     Hero hero = Owned(guid, "RemoveHero");
-    if (!hero) return false;
-    if (EquipNewProxy* equips = EquipNewProxy::instance) equips->ReleaseHeroEquip(guid);
+    if (!hero)
+        return false;
+    if (EquipNewProxy* equips = EquipNewProxy::instance)
+        equips->ReleaseHeroEquip(guid);
     m_heroes.erase(hero->TemplateId());
     removeHeroHandler.Invoke(guid);
     return true;
@@ -96,9 +112,11 @@ bool HeroProxy::RemoveHero(uint64_t guid) {
 
 bool HeroProxy::SetLevel(uint64_t guid, uint32_t level) {
     Hero hero = Owned(guid, "SetLevel");
-    if (!hero) return false;
+    if (!hero)
+        return false;
     const uint32_t old = hero->level;
-    if (old == level) return true;
+    if (old == level)
+        return true;
     OldCopy copy = hero->Copy();
     hero->level = static_cast<uint16_t>(std::min<uint32_t>(level, UINT16_MAX));
     SetHeroPropertyData(hero);
@@ -108,9 +126,11 @@ bool HeroProxy::SetLevel(uint64_t guid, uint32_t level) {
 
 bool HeroProxy::SetExp(uint64_t guid, uint32_t exp) {
     Hero hero = Owned(guid, "SetExp");
-    if (!hero) return false;
+    if (!hero)
+        return false;
     const uint32_t old = hero->exp;
-    if (old == exp) return true;
+    if (old == exp)
+        return true;
     hero->exp = exp;
     setExpHandler.Invoke(guid, old, exp);
     return true;
@@ -118,7 +138,8 @@ bool HeroProxy::SetExp(uint64_t guid, uint32_t exp) {
 
 bool HeroProxy::SetStrengthenLevel(uint64_t guid, uint32_t level) {
     Hero hero = Owned(guid, "SetStrengthenLevel");
-    if (!hero) return false;
+    if (!hero)
+        return false;
     const uint32_t old = hero->StrengthenLevel();
     OldCopy copy = hero->Copy();
     hero->StrengthenLevel(level);
@@ -130,7 +151,8 @@ bool HeroProxy::SetStrengthenLevel(uint64_t guid, uint32_t level) {
 
 bool HeroProxy::SetStarLevel(uint64_t guid, uint32_t star) {
     Hero hero = Owned(guid, "SetStarLevel");
-    if (!hero) return false;
+    if (!hero)
+        return false;
     const uint32_t old = hero->StarLevel();
     OldCopy copy = hero->Copy();
     hero->StarLevel(star);
@@ -141,27 +163,33 @@ bool HeroProxy::SetStarLevel(uint64_t guid, uint32_t star) {
 
 bool HeroProxy::SetHuaShenLevel(uint64_t guid, uint32_t level, uint32_t star) {
     Hero hero = Owned(guid, "SetHuaShenLevel");
-    if (!hero) return false;
+    if (!hero)
+        return false;
     const uint32_t old = hero->HuaShenLevel();
-    if (level == old) return true;
+    if (level == old)
+        return true;
     OldCopy copy = hero->Copy();
     hero->HuaShenLevel(level);
     const uint32_t oldStar = hero->StarLevel();
     hero->StarLevel(star);
-    if (hero->StarLevel() != oldStar) setStarLevelHandler.Invoke(guid, oldStar, hero->StarLevel(), copy);
+    if (hero->StarLevel() != oldStar)
+        setStarLevelHandler.Invoke(guid, oldStar, hero->StarLevel(), copy);
     SetHeroPropertyData(hero);
     setHuaShenLevelHandler.Invoke(guid, old, hero->HuaShenLevel(), copy);
     return true;
 }
 
-bool HeroProxy::SetWings(uint64_t guid, uint32_t level, uint32_t rate, const std::vector<Game::GameResData>* sources) {
+bool HeroProxy::SetWings(uint64_t guid, uint32_t level, uint32_t rate,
+                         const std::vector<Game::GameResData>* sources) {
     Hero hero = Owned(guid, "SetWings");
-    if (!hero) return false;
+    if (!hero)
+        return false;
     const uint32_t oldLevel = hero->wingsLevel, oldRate = hero->wingsRate;
     OldCopy copy = hero->Copy();
     hero->wingsLevel = level;
     hero->wingsRate = rate;
-    if (sources) hero->sources = *sources;
+    if (sources)
+        hero->sources = *sources;
     if (level != oldLevel) {
         SetHeroPropertyData(hero);
         setWingsLevelHandler.Invoke(guid, oldLevel, level, copy);
@@ -181,7 +209,8 @@ void HeroProxy::ResetAllWingsRate() {
 
 bool HeroProxy::SetFashion(uint64_t guid, bool active) {
     Hero hero = Owned(guid, "SetFashion");
-    if (!hero) return false;
+    if (!hero)
+        return false;
     hero->isActivateFashion = active;
     // The collection bonus of one costume reaches every hero.
     SetAllHeroPropertyData();
@@ -191,7 +220,8 @@ bool HeroProxy::SetFashion(uint64_t guid, bool active) {
 
 bool HeroProxy::SetFashionLevel(uint64_t guid, uint32_t fashionLevel) {
     Hero hero = Owned(guid, "SetFashionLevel");
-    if (!hero) return false;
+    if (!hero)
+        return false;
     hero->isActivateFashion = true;
     hero->fashionLv = fashionLevel;
     SetAllHeroPropertyData();
@@ -201,10 +231,12 @@ bool HeroProxy::SetFashionLevel(uint64_t guid, uint32_t fashionLevel) {
 
 bool HeroProxy::SetHeroAwakeItems(uint64_t guid, const std::vector<uint32_t>& items) {
     Hero hero = Owned(guid, "SetHeroAwakeItems");
-    if (!hero) return false;
+    if (!hero)
+        return false;
     std::vector<uint32_t> added;
     for (uint32_t item : items)
-        if (std::find(hero->awakeItemList.begin(), hero->awakeItemList.end(), item) == hero->awakeItemList.end())
+        if (std::find(hero->awakeItemList.begin(), hero->awakeItemList.end(), item) ==
+            hero->awakeItemList.end())
             added.push_back(item);
     hero->awakeItemList = items;
     SetHeroPropertyData(hero);
@@ -214,7 +246,8 @@ bool HeroProxy::SetHeroAwakeItems(uint64_t guid, const std::vector<uint32_t>& it
 
 bool HeroProxy::SetHeroAwakeLevel(uint64_t guid, uint32_t level, const Protocol::WakeAttr& attributes) {
     Hero hero = Owned(guid, "SetHeroAwakeLevel");
-    if (!hero) return false;
+    if (!hero)
+        return false;
     const uint32_t old = hero->awakeLevel;
     OldCopy copy = hero->Copy();
     hero->awakeItemList.clear();
@@ -227,14 +260,16 @@ bool HeroProxy::SetHeroAwakeLevel(uint64_t guid, uint32_t level, const Protocol:
 }
 
 void HeroProxy::SetHeroPropertyData(const Hero& hero) {
-    if (!hero) return;
+    if (!hero)
+        return;
     if (hero->configPD) {
         hero->SetProperData(std::nullopt);
     } else {
         try {
             hero->SetProperData(HeroUtil::GetHeroPropertyData(hero, false));
         } catch (const GameBase::Core::LuaError& e) {
-            MDebug::LogError("attributes of hero " + std::to_string(hero->TemplateId()) + " not computed: " + e.what());
+            MDebug::LogError("attributes of hero " + std::to_string(hero->TemplateId()) +
+                             " not computed: " + e.what());
             return;
         }
     }
@@ -251,12 +286,14 @@ void HeroProxy::SetFormationHeroPropertyData() {
 }
 
 void HeroProxy::SetClickItemServerTime() {
-    if (Game::GameProxy* proxy = Game::GameProxy::Instance()) m_clickItemServerTime = proxy->ServerTimeTicksSEC();
+    if (Game::GameProxy* proxy = Game::GameProxy::Instance())
+        m_clickItemServerTime = proxy->ServerTimeTicksSEC();
 }
 
 uint32_t HeroProxy::GetPressDelay() const {
     Game::GameProxy* proxy = Game::GameProxy::Instance();
-    if (!proxy) return 0;
+    if (!proxy)
+        return 0;
     const int64_t delta = proxy->ServerTimeTicksSEC() - m_clickItemServerTime;
     return delta <= 0 ? 0 : static_cast<uint32_t>(std::min<int64_t>(delta, UINT32_MAX));
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -75,7 +75,8 @@ public:
     bool SetStarLevel(uint64_t guid, uint32_t star);
     bool SetHuaShenLevel(uint64_t guid, uint32_t level, uint32_t star);
     // Wings level and luck rate; sources replace the hero's resource list when given.
-    bool SetWings(uint64_t guid, uint32_t level, uint32_t rate, const std::vector<Game::GameResData>* sources);
+    bool SetWings(uint64_t guid, uint32_t level, uint32_t rate,
+                  const std::vector<Game::GameResData>* sources);
     // Every owned hero's luck rate back to 0.
     void ResetAllWingsRate();
     bool SetFashion(uint64_t guid, bool active);

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "framework/lang/Language.h"
-#include "hero/model/HeroData.h"
 #include "hero/equip/EquipNewData.h"
 #include "hero/equip/EquipNewProxy.h"
+#include "hero/model/HeroData.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroTexts.h"
 #include "ui/component/GameResSource.h"
@@ -47,8 +47,10 @@ public:
     uint64_t Count(uint32_t id, bool heroSoul) const override {
         if (heroSoul) {
             auto row = HeroData::GetHeroData(id);
-            if (!row || row->heroSoulID == 0) return 0;
-            return UI::GameResUtil::GetGameResCount(Game::GameResData(Game::EGameResType::ITEM, row->heroSoulID, 0));
+            if (!row || row->heroSoulID == 0)
+                return 0;
+            return UI::GameResUtil::GetGameResCount(
+                Game::GameResData(Game::EGameResType::ITEM, row->heroSoulID, 0));
         }
         const HeroProxy* heroes = HeroProxy::instance;
         return heroes && heroes->GetHeroByDataID(id) ? 1 : 0;

@@ -19,7 +19,8 @@ std::vector<std::string_view> Split(std::string_view s, char sep) {
     for (;;) {
         size_t p = s.find(sep, start);
         out.push_back(s.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
-        if (p == std::string_view::npos) break;
+        if (p == std::string_view::npos)
+            break;
         start = p + 1;
     }
     return out;
@@ -34,7 +35,8 @@ std::string_view Trim(std::string_view s) {
 template <class T>
 bool ParseNumber(std::string_view s, T& out) {
     s = Trim(s);
-    if (s.empty()) return false;
+    if (s.empty())
+        return false;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
 }
@@ -47,12 +49,15 @@ using Game::PropertyData;
 PropertyData HeroTableCells::ParseProperty(std::string_view cell) {
     PropertyData data;
     std::string_view trimmed = CSVCells::Trim(cell);
-    if (trimmed.empty() || trimmed == "0") return data;
+    if (trimmed.empty() || trimmed == "0")
+        return data;
     for (std::string_view entry : CSVCells::Split(trimmed, ";")) {
         auto parts = CSVCells::Split(entry, ":");
-        if (parts.size() != 2) throw std::invalid_argument("\"" + std::string(entry) + "\" is not type:value");
+        if (parts.size() != 2)
+            throw std::invalid_argument("\"" + std::string(entry) + "\" is not type:value");
         const auto type = CSVCells::Parse<uint32_t>(parts[0]);
-        if (!PropertyData::IsAttribute(type)) throw std::invalid_argument(std::to_string(type) + " is no attribute");
+        if (!PropertyData::IsAttribute(type))
+            throw std::invalid_argument(std::to_string(type) + " is no attribute");
         const auto t = static_cast<Game::EPropertyType>(type);
         data.SetProperty(t, data.GetProperty(t) + CSVCells::Parse<float>(parts[1]));
     }
@@ -72,14 +77,16 @@ std::vector<std::vector<Game::GameResData>> HeroTableCells::ParseResGroups(std::
 Game::PropertyData HeroTableCells::ParseAttributeText(std::string_view text) {
     Game::PropertyData pd;
     text = Trim(text);
-    if (text.empty() || text == "0") return pd;
+    if (text.empty() || text == "0")
+        return pd;
     for (auto item : Split(text, ';')) {
         std::vector<std::string_view> kv = Split(item, ':');
         uint32_t type = 0;
         float value = 0;
         if (kv.size() != 2 || !ParseNumber(kv[0], type) || !ParseNumber(kv[1], value) ||
             !Game::PropertyData::IsAttribute(type)) {
-            if (!Trim(item).empty()) MDebug::LogWarning("attribute text: item skipped: " + std::string(item));
+            if (!Trim(item).empty())
+                MDebug::LogWarning("attribute text: item skipped: " + std::string(item));
             continue;
         }
         pd.SetProperty(static_cast<Game::EPropertyType>(type), value);

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "framework/lang/Language.h"
+#include "hero/equip/EquipNewGoalData.h"
 #include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"
-#include "hero/model/SkillData.h"
-#include "hero/equip/EquipNewGoalData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroUtil.h"
+#include "hero/model/SkillData.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Hero::Model {

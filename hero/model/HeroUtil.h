@@ -51,27 +51,32 @@ public:
     using HeroBonus = std::map<uint32_t, Game::PropertyData>;
 
     // --- combination skills
-    // Greedy by priority: among the combinations of the heroes' combosSkillIDArr whose members all remain, the
-    // highest priorityLV is taken and its members removed, again on the rest; then entries are dropped from the
-    // end until at most maxNum remain. inCombo: the kept ones' members; inNone: the other input ids, in order.
-    static void CalComboSkillHero(const std::vector<uint32_t>& heroIds, uint32_t maxNum, std::vector<Combo>& combos,
-                                  std::vector<uint32_t>& inCombo, std::vector<uint32_t>& inNone);
-    // Every combination listed by a non-zero hero of the list whose members are all in the list, once each, in
-    // order of first listing.
+    // Greedy by priority: among the combinations of the heroes' combosSkillIDArr whose members all remain,
+    // the highest priorityLV is taken and its members removed, again on the rest; then entries are dropped
+    // from the end until at most maxNum remain. inCombo: the kept ones' members; inNone: the other input ids,
+    // in order.
+    static void CalComboSkillHero(const std::vector<uint32_t>& heroIds, uint32_t maxNum,
+                                  std::vector<Combo>& combos, std::vector<uint32_t>& inCombo,
+                                  std::vector<uint32_t>& inNone);
+    // Every combination listed by a non-zero hero of the list whose members are all in the list, once each,
+    // in order of first listing.
     static std::vector<Combo> CalComboSkillHero(const std::vector<uint32_t>& heroIds, bool distinct);
     // The first combination of the hero's list that has exactly one member; none without one or without row.
     static Combo CalSingleComboSkill(uint32_t heroId);
 
     // --- fates
     // Support heroes not yet in the team are appended to it; every team hero gets an entry.
-    static void CalHeroFateDetail(std::vector<Hero>& team, const std::vector<Hero>& support, HeroFateDetail& out);
-    // A hero fate holds when every partner is among the ids; an equipment fate when the hero wears every listed
-    // piece (an awakening fate: wears them with a star level above 0).
-    static bool IsFateActive(const FateData& fate, const HeroInfo& hero, const std::vector<uint32_t>& teamIds);
+    static void CalHeroFateDetail(std::vector<Hero>& team, const std::vector<Hero>& support,
+                                  HeroFateDetail& out);
+    // A hero fate holds when every partner is among the ids; an equipment fate when the hero wears every
+    // listed piece (an awakening fate: wears them with a star level above 0).
+    static bool IsFateActive(const FateData& fate, const HeroInfo& hero,
+                             const std::vector<uint32_t>& teamIds);
     // Judged with the ids of the heroes the player owns.
     static bool CheckActivateFate(const FateData* fate, const HeroInfo* hero);
     // The fates of a type of every hero (a fate once per hero that lists it).
-    static std::vector<std::shared_ptr<const FateData>> GetFateList(const std::vector<Hero>& heroes, EFateType type);
+    static std::vector<std::shared_ptr<const FateData>> GetFateList(const std::vector<Hero>& heroes,
+                                                                    EFateType type);
     // How many of the hero's equipment fates a piece of that config id would activate; 0 without a hero.
     static uint32_t GetFateCountByEquip(const HeroInfo* hero, uint32_t configId);
 
@@ -82,8 +87,8 @@ public:
     static std::string GetWingsModelName(const HeroInfo* hero);
     static uint32_t getHeroMaxWingLevel();
     // The half-body picture material "texture_hero/{0}/b0_m" of a body name, loaded for the current language;
-    // the other forms take the body of a hero id's row, of a hero row (none when it shows no half body) or of a
-    // monster row. None when the asset or the row is missing.
+    // the other forms take the body of a hero id's row, of a hero row (none when it shows no half body) or of
+    // a monster row. None when the asset or the row is missing.
     static std::optional<Engine::ResourceProvider::Asset> LoadHeroBodyMat(std::string_view bodyName);
     static std::optional<Engine::ResourceProvider::Asset> LoadHeroBodyMat(uint32_t heroId);
     static std::optional<Engine::ResourceProvider::Asset> LoadHeroBodyMat(const HeroData* row);
@@ -94,7 +99,8 @@ public:
     // Figure models (defined in HeroUtilModels.cpp). A copy of the model at `modelPath` (a plain cube when it
     // is missing) whose animator takes the controller variant at the path less its last two characters, "/",
     // `ctrlName`; the model keeps its own controller when there is no such variant.
-    static Engine::SceneObject* LoadHeroOrMonsterModel(const std::string& modelPath, const std::string& ctrlName);
+    static Engine::SceneObject* LoadHeroOrMonsterModel(const std::string& modelPath,
+                                                       const std::string& ctrlName);
     // The half-body model "texture_hero/{body}/b1" on the UI layer (a picture object when there is no model);
     // null (logged) without a body name or row.
     static Engine::SceneObject* LoadHeroBodyB1(std::string_view bodyName);
@@ -105,14 +111,15 @@ public:
     // The UI effect "effui/ui_effect_" + the path's segment between its first and second "/" at each of the
     // figure's effect points 1 and 2 that exists, sorted at `sortingOrder` + 1. Returns how many were hung.
     // (Defined by the figure unit, battle/soldier/HeroUtilEffects.cpp.)
-    static int32_t LoadHeroEffect(Engine::SceneObject* figure, const std::string& modelPath, int32_t sortingOrder);
-    // The wing model of a home-town player: his figure's hero row at his wing level (defined by the home town,
-    // home/model/HomePlayerInfo.cpp).
+    static int32_t LoadHeroEffect(Engine::SceneObject* figure, const std::string& modelPath,
+                                  int32_t sortingOrder);
+    // The wing model of a home-town player: his figure's hero row at his wing level (defined by the home
+    // town, home/model/HomePlayerInfo.cpp).
     static std::string GetWingsModelName(const Home::Model::HomePlayerInfo& player);
 
     // --- orders
-    // Main hero, sortie formation, support formation, higher level, higher star, larger guid; 0 only for equal
-    // guids.
+    // Main hero, sortie formation, support formation, higher level, higher star, larger guid; 0 only for
+    // equal guids.
     static int32_t CompareHeroInfo(const HeroInfo& a, const HeroInfo& b);
     // b's base star minus a's.
     static int32_t compareHeroesByBaseStar(const HeroData& a, const HeroData& b);
@@ -120,9 +127,9 @@ public:
     // The first skill of the row with UI type Break (21) that the next strengthen level unlocks.
     static std::shared_ptr<const SkillData> GetUnLockSkill(const HeroInfo* hero);
 
-    // False with the first hero (list order) that has an empty slot (parts 1 to 6) for which an unworn owned piece
-    // exists whose EquipLimit the hero's strengthen level reaches, and that piece; true when no hero has one;
-    // false with nothing for an empty list.
+    // False with the first hero (list order) that has an empty slot (parts 1 to 6) for which an unworn owned
+    // piece exists whose EquipLimit the hero's strengthen level reaches, and that piece; true when no hero
+    // has one; false with nothing for an empty list.
     static bool CheckHeroListIsHaveEquip(const std::vector<Hero>& heroes, Hero& hero,
                                          std::shared_ptr<EquipNewInfo>& piece);
     // Bag order: as CompareHeroInfo (main hero, sortie, support, level, star, larger hero id).
@@ -130,8 +137,8 @@ public:
     // Sell order: higher star, higher strengthen level, higher level, larger hero id.
     static int32_t CompareHeroInfoOnSell(const HeroInfo& a, const HeroInfo& b);
 
-    // --- red-dot tests. Costs are judged with GameResUtil::GetGameResCount; each test needs its function open.
-    // Strengthen: below the row's maximum, the next step's hero level reached and its costs covered.
+    // --- red-dot tests. Costs are judged with GameResUtil::GetGameResCount; each test needs its function
+    // open. Strengthen: below the row's maximum, the next step's hero level reached and its costs covered.
     static bool CheckHeroStengthenState(const HeroInfo* hero);
     // Level-up: below the hero level cap of the player's level with a training item owned.
     static bool CheckHeroUpgradeState(const HeroInfo* hero);
@@ -168,53 +175,73 @@ public:
     static bool CheckAllHeroTalentStrengthenState();
     static bool CheckAllHeroWing();
     static bool CheckAllHeroChangeGod();
-    // The number of older equipment slots whose unlock level (GameData.equipLimitArr) the hero's level reaches.
+    // The number of older equipment slots whose unlock level (GameData.equipLimitArr) the hero's level
+    // reaches.
     static void GetHeroTalentTotal(uint32_t& total, const HeroInfo* hero);
 
-    // --- attribute sources: each fills a value and a percent set (both reset first). Sources of models outside
-    // the hero model come through StatSources; the account-wide five read the running battle's record instead.
-    static void GetTotalTalentProperData(const HeroInfo& hero, Game::PropertyData& value, Game::PropertyData& percent);
-    static void GetTotalEquipProperData(const HeroInfo& hero, Game::PropertyData& value, Game::PropertyData& percent);
-    static void GetTotalSkillProperData(const HeroInfo& hero, Game::PropertyData& value, Game::PropertyData& percent);
-    static void GetTotalSuitProperData(const HeroInfo& hero, Game::PropertyData& value, Game::PropertyData& percent);
+    // --- attribute sources: each fills a value and a percent set (both reset first). Sources of models
+    // outside the hero model come through StatSources; the account-wide five read the running battle's record
+    // instead.
+    static void GetTotalTalentProperData(const HeroInfo& hero, Game::PropertyData& value,
+                                         Game::PropertyData& percent);
+    static void GetTotalEquipProperData(const HeroInfo& hero, Game::PropertyData& value,
+                                        Game::PropertyData& percent);
+    static void GetTotalSkillProperData(const HeroInfo& hero, Game::PropertyData& value,
+                                        Game::PropertyData& percent);
+    static void GetTotalSuitProperData(const HeroInfo& hero, Game::PropertyData& value,
+                                       Game::PropertyData& percent);
     static void GetTotalStrengthenMasterProperData(const HeroInfo& hero, Game::PropertyData& value,
                                                    Game::PropertyData& percent);
-    static void GetFashionContentProperData(const HeroInfo& hero, Game::PropertyData& value, Game::PropertyData& percent);
-    static void GetTotalHuaShenProperData(const HeroInfo& hero, Game::PropertyData& value, Game::PropertyData& percent);
-    static void GetQquipNewRefineSkill(const HeroInfo& hero, Game::PropertyData& value, Game::PropertyData& percent);
-    static void GetWingsProperData(const HeroInfo& hero, Game::PropertyData& value, Game::PropertyData& percent);
-    static void GetHeroWakenProperData(const HeroInfo& hero, Game::PropertyData& value, Game::PropertyData& percent);
-    static void GetMedalProperData(const HeroInfo& hero, Game::PropertyData& value, Game::PropertyData& percent);
-    static void GetStrengthenProperData(const HeroInfo& hero, Game::PropertyData& value, Game::PropertyData& percent);
-    static void GetGhostDiagramProperData(const HeroInfo& hero, Game::PropertyData& value, Game::PropertyData& percent);
-    static void GetOffcialRankProperData(const HeroInfo& hero, Game::PropertyData& value, Game::PropertyData& percent,
-                                         bool isBattleEnemy);
-    static void GetGuildTechProperData(const HeroInfo& hero, Game::PropertyData& value, Game::PropertyData& percent,
-                                       bool isBattleEnemy);
-    static void GetGodWeaponProperData(const HeroInfo& hero, Game::PropertyData& value, Game::PropertyData& percent,
-                                       bool isBattleEnemy);
-    static void GetSupportBonusProperData(const HeroInfo& hero, Game::PropertyData& value, Game::PropertyData& percent,
-                                          bool isBattleEnemy);
+    static void GetFashionContentProperData(const HeroInfo& hero, Game::PropertyData& value,
+                                            Game::PropertyData& percent);
+    static void GetTotalHuaShenProperData(const HeroInfo& hero, Game::PropertyData& value,
+                                          Game::PropertyData& percent);
+    static void GetQquipNewRefineSkill(const HeroInfo& hero, Game::PropertyData& value,
+                                       Game::PropertyData& percent);
+    static void GetWingsProperData(const HeroInfo& hero, Game::PropertyData& value,
+                                   Game::PropertyData& percent);
+    static void GetHeroWakenProperData(const HeroInfo& hero, Game::PropertyData& value,
+                                       Game::PropertyData& percent);
+    static void GetMedalProperData(const HeroInfo& hero, Game::PropertyData& value,
+                                   Game::PropertyData& percent);
+    static void GetStrengthenProperData(const HeroInfo& hero, Game::PropertyData& value,
+                                        Game::PropertyData& percent);
+    static void GetGhostDiagramProperData(const HeroInfo& hero, Game::PropertyData& value,
+                                          Game::PropertyData& percent);
+    static void GetOffcialRankProperData(const HeroInfo& hero, Game::PropertyData& value,
+                                         Game::PropertyData& percent, bool isBattleEnemy);
+    static void GetGuildTechProperData(const HeroInfo& hero, Game::PropertyData& value,
+                                       Game::PropertyData& percent, bool isBattleEnemy);
+    static void GetGodWeaponProperData(const HeroInfo& hero, Game::PropertyData& value,
+                                       Game::PropertyData& percent, bool isBattleEnemy);
+    static void GetSupportBonusProperData(const HeroInfo& hero, Game::PropertyData& value,
+                                          Game::PropertyData& percent, bool isBattleEnemy);
     static void GetPlayerTitleBonusProperData(const HeroInfo& hero, Game::PropertyData& value,
                                               Game::PropertyData& percent, bool isBattleEnemy);
 
     // Group skill bonuses of a list keyed by receiver filter (All and the countries).
-    static void GetAllHeroTotalSkillProperData(const std::vector<Hero>& heroes, SkillBonus& value, SkillBonus& percent);
+    static void GetAllHeroTotalSkillProperData(const std::vector<Hero>& heroes, SkillBonus& value,
+                                               SkillBonus& percent);
     // Equipment-fate bonuses per hero template id.
-    static void GetEquipNewPropertyData(const std::vector<Hero>& heroes, HeroBonus& value, HeroBonus& percent);
+    static void GetEquipNewPropertyData(const std::vector<Hero>& heroes, HeroBonus& value,
+                                        HeroBonus& percent);
 
     // --- the pipeline
     // Sums every source in the pipeline's order.
-    static void GetAllSystemPropertyData(const HeroInfo& hero, Game::PropertyData& value, Game::PropertyData& percent,
-                                         bool isBattleEnemy);
-    // The hero's full set from the script "BCalPropertyDataAssist"; none when the script gives no set (logged).
-    // Throws GameBase::Core::LuaError when the script is missing or fails.
-    static std::optional<Game::PropertyData> BCalPropertyData(const Hero& hero, const Game::PropertyData& extraValue,
+    static void GetAllSystemPropertyData(const HeroInfo& hero, Game::PropertyData& value,
+                                         Game::PropertyData& percent, bool isBattleEnemy);
+    // The hero's full set from the script "BCalPropertyDataAssist"; none when the script gives no set
+    // (logged). Throws GameBase::Core::LuaError when the script is missing or fails.
+    static std::optional<Game::PropertyData> BCalPropertyData(const Hero& hero,
+                                                              const Game::PropertyData& extraValue,
                                                               const Game::PropertyData& extraPercent,
                                                               bool isBattleEnemy);
-    // With formation bonuses (fashion collection, group skills, fates) of the given formation and support lists.
-    static std::optional<Game::PropertyData> GetHeroPropertyData(const Hero& hero, const std::vector<uint32_t>& formation,
-                                                                 const std::vector<uint32_t>& support, bool isSupport);
+    // With formation bonuses (fashion collection, group skills, fates) of the given formation and support
+    // lists.
+    static std::optional<Game::PropertyData> GetHeroPropertyData(const Hero& hero,
+                                                                 const std::vector<uint32_t>& formation,
+                                                                 const std::vector<uint32_t>& support,
+                                                                 bool isSupport);
     // The same with the player's current formations; none when either is missing.
     static std::optional<Game::PropertyData> GetHeroPropertyData(const Hero& hero, bool isSupport);
 };

@@ -22,9 +22,11 @@ std::array<PropertyData, 2> HeroUtilLua::GetFashionTotalCollectProperData(
     const std::vector<std::shared_ptr<HeroInfo>>& heroes) {
     std::array<PropertyData, 2> total;
     for (const auto& hero : heroes) {
-        if (!hero || !hero->isActivateFashion || !hero->data) continue;
+        if (!hero || !hero->isActivateFashion || !hero->data)
+            continue;
         auto row = FashionData::GetFashionData(hero->data->fashionID);
-        if (!row) continue;
+        if (!row)
+            continue;
         const auto level = static_cast<float>(hero->fashionLv);
         total[0] += PropertyData::CalProperty(row->collectBaseValue, row->collectAddValue, level);
         total[1] += PropertyData::CalProperty(row->collectBasePercent, row->collectAddPercent, level);
@@ -82,15 +84,20 @@ const std::pair<const char*, Field> kFields[] = {
 };
 
 const LuaValue& Arg(LuaArgs args, size_t index, const char* what) {
-    if (index >= args.size()) throw LuaError(std::string(what) + ": missing argument " + std::to_string(index + 1));
+    if (index >= args.size())
+        throw LuaError(std::string(what) + ": missing argument " + std::to_string(index + 1));
     return args[index];
 }
 
-LuaValue NewSet(PropertyData value) { return LuaValue::Shared(std::make_shared<PropertyData>(std::move(value))); }
+LuaValue NewSet(PropertyData value) {
+    return LuaValue::Shared(std::make_shared<PropertyData>(std::move(value)));
+}
 
 PropertyData SetArg(LuaArgs args, size_t index, const char* what) {
     auto set = Arg(args, index, what).AsShared<PropertyData>();
-    if (!set) throw LuaError(std::string(what) + ": argument " + std::to_string(index + 1) + " is not a PropertyData");
+    if (!set)
+        throw LuaError(std::string(what) + ": argument " + std::to_string(index + 1) +
+                       " is not a PropertyData");
     return *set;
 }
 
@@ -101,22 +108,27 @@ void BindPropertyData(LuaInterpreter& lua) {
     for (const auto& [name, field] : kFields) {
         const Field f = field;
         cls.Get<PropertyData>(name, [f](PropertyData& p) { return LuaValue(p.*f); });
-        cls.Set<PropertyData>(name, [f](PropertyData& p, const LuaValue& v) { p.*f = static_cast<float>(v.AsNumber()); });
+        cls.Set<PropertyData>(
+            name, [f](PropertyData& p, const LuaValue& v) { p.*f = static_cast<float>(v.AsNumber()); });
     }
     cls.Call<PropertyData>("GetProperty",
                            [](PropertyData& p, LuaArgs a) {
-                               auto type = static_cast<Game::EPropertyType>(Arg(a, 0, "GetProperty").AsInteger());
+                               auto type =
+                                   static_cast<Game::EPropertyType>(Arg(a, 0, "GetProperty").AsInteger());
                                return LuaResults{LuaValue(p.GetProperty(type))};
                            })
         .Call<PropertyData>("SetProperty",
                             [](PropertyData& p, LuaArgs a) {
-                                auto type = static_cast<Game::EPropertyType>(Arg(a, 0, "SetProperty").AsInteger());
+                                auto type =
+                                    static_cast<Game::EPropertyType>(Arg(a, 0, "SetProperty").AsInteger());
                                 p.SetProperty(type, static_cast<float>(Arg(a, 1, "SetProperty").AsNumber()));
                                 return LuaResults{};
                             })
-        .Call<PropertyData>("Add", [](PropertyData& p, LuaArgs a) { return LuaResults{NewSet(p + SetArg(a, 0, "Add"))}; })
-        .Call<PropertyData>("Multiply",
-                            [](PropertyData& p, LuaArgs a) { return LuaResults{NewSet(p * SetArg(a, 0, "Multiply"))}; })
+        .Call<PropertyData>(
+            "Add", [](PropertyData& p, LuaArgs a) { return LuaResults{NewSet(p + SetArg(a, 0, "Add"))}; })
+        .Call<PropertyData>(
+            "Multiply",
+            [](PropertyData& p, LuaArgs a) { return LuaResults{NewSet(p * SetArg(a, 0, "Multiply"))}; })
         .Call<PropertyData>("Scale", [](PropertyData& p, LuaArgs a) {
             return LuaResults{NewSet(p * static_cast<float>(Arg(a, 0, "Scale").AsNumber()))};
         });
@@ -130,8 +142,8 @@ LuaValue RowOf(const std::shared_ptr<const HeroData>& row) {
     return row ? LuaValue::Shared(std::const_pointer_cast<HeroData>(row)) : LuaValue();
 }
 
-// HeroData: id, baseStar, gradeVal, eCountry, heroType, propertyData (a copy), row:GetstrengthGrowByStar(star),
-// row:GetIntelligenceGrowByStar(star), row:GetCommandGrowByStar(star)
+// HeroData: id, baseStar, gradeVal, eCountry, heroType, propertyData (a copy),
+// row:GetstrengthGrowByStar(star), row:GetIntelligenceGrowByStar(star), row:GetCommandGrowByStar(star)
 void BindHeroData(LuaInterpreter& lua) {
     LuaClass cls = LuaClass::Of<HeroData>("HeroData");
     cls.Get<HeroData>("id", [](HeroData& d) { return LuaValue(d.id); })
@@ -147,7 +159,8 @@ void BindHeroData(LuaInterpreter& lua) {
                         })
         .Call<HeroData>("GetIntelligenceGrowByStar",
                         [](HeroData& d, LuaArgs a) {
-                            auto star = static_cast<uint32_t>(Arg(a, 0, "GetIntelligenceGrowByStar").AsInteger());
+                            auto star =
+                                static_cast<uint32_t>(Arg(a, 0, "GetIntelligenceGrowByStar").AsInteger());
                             return LuaResults{LuaValue(d.GetIntelligenceGrowByStar(star))};
                         })
         .Call<HeroData>("GetCommandGrowByStar", [](HeroData& d, LuaArgs a) {
@@ -180,14 +193,16 @@ void BindHeroInfo(LuaInterpreter& lua) {
 }  // namespace
 
 void HeroUtilLua::Register(LuaInterpreter& interpreter) {
-    if (interpreter.FindClass(typeid(HeroInfo))) return;
+    if (interpreter.FindClass(typeid(HeroInfo)))
+        return;
     BindPropertyData(interpreter);
     BindHeroData(interpreter);
     BindHeroInfo(interpreter);
 }
 
 void HeroUtilLua::EnsureRegistered() {
-    if (LuaInterpreter* interpreter = LuaInterpreter::Instance()) Register(*interpreter);
+    if (LuaInterpreter* interpreter = LuaInterpreter::Instance())
+        Register(*interpreter);
 }
 
 }  // namespace Zel::Hero::Model

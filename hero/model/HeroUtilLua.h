@@ -14,8 +14,8 @@ namespace Zel::Hero::Model {
 
 class HeroInfo;
 
-// The parts of the hero model that the formula scripts see: the bound types HeroInfo, HeroData and PropertyData
-// (with PropertyData.New()) and the static table HeroUtilLua.
+// The parts of the hero model that the formula scripts see: the bound types HeroInfo, HeroData and
+// PropertyData (with PropertyData.New()) and the static table HeroUtilLua.
 class HeroUtilLua {
 public:
     // The summed costume-collection bonus of the heroes whose costume is active: {value set, percent set}.

@@ -10,8 +10,8 @@
 #include "engine/ui/UITexture.h"
 #include "framework/log/MDebug.h"
 #include "hero/model/HeroData.h"
-#include "hero/model/MonsterData.h"
 #include "hero/model/HeroUtil.h"
+#include "hero/model/MonsterData.h"
 
 using GameBase::MDebug;
 
@@ -33,16 +33,20 @@ Engine::SceneObject* PictureObject(const std::string& name, const std::string& t
 
 }  // namespace
 
-Engine::SceneObject* HeroUtil::LoadHeroOrMonsterModel(const std::string& modelPath, const std::string& ctrlName) {
+Engine::SceneObject* HeroUtil::LoadHeroOrMonsterModel(const std::string& modelPath,
+                                                      const std::string& ctrlName) {
     Engine::SceneObject* model = nullptr;
-    if (HasAsset(modelPath)) model = Engine::Resources::Get().Instantiate(modelPath);
+    if (HasAsset(modelPath))
+        model = Engine::Resources::Get().Instantiate(modelPath);
     if (!model) {
         MDebug::LogWarning("LoadHeroOrMonsterModel: no model \"" + modelPath + "\"; a cube stands in");
         return Engine::Primitive::CreateCube(nullptr);
     }
-    if (modelPath.size() < 2 || ctrlName.empty()) return model;
+    if (modelPath.size() < 2 || ctrlName.empty())
+        return model;
     const std::string variant = modelPath.substr(0, modelPath.size() - 2) + "/" + ctrlName;
-    if (!HasAsset(variant)) return model;
+    if (!HasAsset(variant))
+        return model;
     if (auto* animator = model->GetComponentInChildren<Engine::Animator>(true)) {
         if (auto controller = Engine::AnimatorController::Load(variant))
             animator->runtimeAnimatorController(std::move(controller));
@@ -57,7 +61,8 @@ Engine::SceneObject* HeroUtil::LoadHeroBodyB1(std::string_view bodyName) {
     }
     const std::string path = "texture_hero/" + std::string(bodyName) + "/b1";
     Engine::SceneObject* body = HasAsset(path) ? Engine::Resources::Get().Instantiate(path) : nullptr;
-    if (!body) body = PictureObject("b1", path);
+    if (!body)
+        body = PictureObject("b1", path);
     body->SetLayerRecursively(Engine::LayerMask::NameToLayer("UI"));
     return body;
 }

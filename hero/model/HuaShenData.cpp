@@ -27,7 +27,8 @@ const Game::CSVBindings<HuaShenData>& HuaShenData::Bindings() {
 
 std::shared_ptr<const HuaShenData> HuaShenData::GetHuaShenData(uint32_t heroId, uint32_t level) {
     for (const auto& [id, row] : Table().All())
-        if (row->heroId == heroId && row->huaShenLevel == level) return row;
+        if (row->heroId == heroId && row->huaShenLevel == level)
+            return row;
     return nullptr;
 }
 

@@ -19,12 +19,12 @@ public:
     static std::shared_ptr<const HuaShenData> GetHuaShenData(uint32_t heroId, uint32_t level);
     static const Game::CSVBindings<HuaShenData>& Bindings();
 
-    uint32_t id = 0;             // ID
-    uint32_t heroId = 0;         // HeroID
-    uint32_t huaShenLevel = 0;   // Level
-    uint32_t heroStar = 0;       // HeroStar
-    uint32_t huaShenJieShu = 0;  // JieShu
-    uint32_t huaShenLevel2 = 0;  // Level2
+    uint32_t id = 0;                            // ID
+    uint32_t heroId = 0;                        // HeroID
+    uint32_t huaShenLevel = 0;                  // Level
+    uint32_t heroStar = 0;                      // HeroStar
+    uint32_t huaShenJieShu = 0;                 // JieShu
+    uint32_t huaShenLevel2 = 0;                 // Level2
     std::vector<Game::GameResData> useResList;  // UseRes: entry 0 a base resource, then items
 };
 

@@ -1,8 +1,8 @@
 #include "hero/model/MonsterData.h"
 
-#include "hero/model/BattleMonsterData.h"
 #include "framework/lang/Language.h"
 #include "game/ConfigTable.h"
+#include "hero/model/BattleMonsterData.h"
 #include "hero/model/HeroTableCells.h"
 
 namespace Zel::Hero::Model {
@@ -47,12 +47,16 @@ const Game::CSVBindings<MonsterData>& MonsterData::Bindings() {
     return bindings;
 }
 
-std::shared_ptr<const MonsterData> MonsterData::GetMonsterData(uint32_t id) { return Table().Get(id); }
+std::shared_ptr<const MonsterData> MonsterData::GetMonsterData(uint32_t id) {
+    return Table().Get(id);
+}
 
 std::shared_ptr<MonsterData> MonsterData::GetMonsterData(const BattleMonsterData& slot) {
-    if (slot.monsterId <= 0) return nullptr;
+    if (slot.monsterId <= 0)
+        return nullptr;
     auto row = GetMonsterData(static_cast<uint32_t>(slot.monsterId));
-    if (!row) return nullptr;
+    if (!row)
+        return nullptr;
     auto copy = std::make_shared<MonsterData>(*row);
     // "" or "0" carries no attributes: the row's own stand.
     if (!slot.propertyDataString.empty() && slot.propertyDataString != "0")
@@ -61,7 +65,9 @@ std::shared_ptr<MonsterData> MonsterData::GetMonsterData(const BattleMonsterData
     return copy;
 }
 
-std::string MonsterData::monsterName() const { return GameBase::Language::Language::GetLanguageById(monsterNameWordsId); }
+std::string MonsterData::monsterName() const {
+    return GameBase::Language::Language::GetLanguageById(monsterNameWordsId);
+}
 
 std::string MonsterData::monsterNameWithColor() const {
     const char* colour = isBoss && footHalo != 0 ? "ff0000" : "ffffff";

@@ -30,24 +30,24 @@ public:
     std::string monsterNameWithColor() const;
     std::string monsterName() const;
 
-    uint32_t id = 0;                 // MonsterID
-    uint32_t monsterNameWordsId = 0; // NameUIWordsID
-    uint32_t monsterLv = 0;          // MonsterLv
-    std::string model;               // MonsterMod
-    std::string weaponModel;         // WeaponMod
-    uint32_t UseHeroModel = 0;       // UseHeroModel
+    uint32_t id = 0;                     // MonsterID
+    uint32_t monsterNameWordsId = 0;     // NameUIWordsID
+    uint32_t monsterLv = 0;              // MonsterLv
+    std::string model;                   // MonsterMod
+    std::string weaponModel;             // WeaponMod
+    uint32_t UseHeroModel = 0;           // UseHeroModel
     ECountry eCountry = ECountry::Null;  // Country
     uint32_t gender = 0, heroType = 0;
-    std::string soundEx;             // ex
-    bool outLine = false;            // OutLine
-    float modelSize = 1;             // MoSize
-    float footHalo = 0;              // FootHalo: the boss halo's scale, 0 for none
+    std::string soundEx;   // ex
+    bool outLine = false;  // OutLine
+    float modelSize = 1;   // MoSize
+    float footHalo = 0;    // FootHalo: the boss halo's scale, 0 for none
     std::string iconAtlas, iconName, halfBody;
     std::vector<uint32_t> skillIdArr, skillLevelArr, startSkillIdArr, normalSkillIdArr, specialSkillIdArr;
     uint32_t normalSkillId = 0, daZhaoId = 0;
-    float baseAtkInterval = 1;       // AtkInterval
-    bool isBoss = false;             // IsBoss
-    Game::PropertyData propertyData; // Property
+    float baseAtkInterval = 1;        // AtkInterval
+    bool isBoss = false;              // IsBoss
+    Game::PropertyData propertyData;  // Property
 };
 
 }  // namespace Zel::Hero::Model

@@ -16,7 +16,8 @@ Game::ConfigTable<SkillData, uint32_t>& Table() {
 using Game::CSVCells;
 
 void BadCell(const SkillData& r, const char* column, std::string_view cell) {
-    GameBase::MDebug::LogWarning("config/skill " + std::to_string(r.id) + ": " + column + " not read: " + std::string(cell));
+    GameBase::MDebug::LogWarning("config/skill " + std::to_string(r.id) + ": " + column +
+                                 " not read: " + std::string(cell));
 }
 
 // A battle cell that does not read keeps the field's default: one bad cell must not take the whole skill
@@ -25,7 +26,8 @@ template <class T>
 Game::CSVElementAttribute<SkillData> Lenient(const char* column, T SkillData::*member, const char* fallback) {
     return {column,
             [column, member](SkillData& r, std::string_view cell) {
-                if (CSVCells::Trim(cell).empty()) return;
+                if (CSVCells::Trim(cell).empty())
+                    return;
                 try {
                     r.*member = Game::CSVCellReader<T>::Read(cell);
                 } catch (const std::exception&) {
@@ -41,7 +43,8 @@ Game::CSVElementAttribute<SkillData> Floats(const char* column, std::vector<floa
             [column, member](SkillData& r, std::string_view cell) {
                 cell = CSVCells::Trim(cell);
                 (r.*member).clear();
-                if (cell.empty() || cell == "0") return;
+                if (cell.empty() || cell == "0")
+                    return;
                 for (std::string_view piece : CSVCells::Split(cell, ":")) {
                     if (auto v = CSVCells::TryParse<float>(piece)) {
                         (r.*member).push_back(*v);
@@ -81,7 +84,8 @@ const Game::CSVBindings<SkillData>& SkillData::Bindings() {
         {"BaseVal", &R::skillEffBaseValue, "0"},
         {"AtkerDataRatio", &R::skillEffAddRatio, "0"},
         {"BuffFixHit", &R::buffFixHit, "0"},
-        HeroTableCells::Bonus<R>("PropertyAdd", &R::pdBaseValue, &R::pdAddValue, &R::pdBasePercent, &R::pdAddPercent),
+        HeroTableCells::Bonus<R>("PropertyAdd", &R::pdBaseValue, &R::pdAddValue, &R::pdBasePercent,
+                                 &R::pdAddPercent),
         Lenient("SkillEffType", &R::eSkillEffType, "0"),
         Lenient("SkillShowType", &R::eSkillShowType, "0"),
         Lenient("SelectTargetType_1", &R::eSkillReceiverFilter1, "2"),
@@ -90,7 +94,8 @@ const Game::CSVBindings<SkillData>& SkillData::Bindings() {
          [](R& r, std::string_view cell) {
              cell = CSVCells::Trim(cell);
              r.skillRange = SkillRange();
-             if (cell.empty() || cell == "0") return;
+             if (cell.empty() || cell == "0")
+                 return;
              std::vector<std::string_view> parts = CSVCells::Split(cell, ":");
              auto radius = parts.size() >= 2 ? CSVCells::TryParse<float>(parts[0]) : std::nullopt;
              auto angle = parts.size() >= 2 ? CSVCells::TryParse<float>(parts[1]) : std::nullopt;
@@ -115,7 +120,8 @@ const Game::CSVBindings<SkillData>& SkillData::Bindings() {
         {"skillsound", &R::soundSkill, ""},
         {"SoundSkill",
          [](R& r, std::string_view cell) {
-             if (!CSVCells::Trim(cell).empty()) r.soundSkill = std::string(CSVCells::Trim(cell));
+             if (!CSVCells::Trim(cell).empty())
+                 r.soundSkill = std::string(CSVCells::Trim(cell));
          },
          ""},
         {"SoundHit", &R::soundHit, ""},
@@ -133,7 +139,8 @@ const Game::CSVBindings<SkillData>& SkillData::Bindings() {
 std::vector<SkillBuffConf> SkillData::ParseSkillBuffConf(std::string_view cell) {
     std::vector<SkillBuffConf> out;
     cell = CSVCells::Trim(cell);
-    if (cell.empty() || cell == "0") return out;
+    if (cell.empty() || cell == "0")
+        return out;
     for (std::string_view item : CSVCells::Split(cell, ";")) {
         std::vector<std::string_view> parts = CSVCells::Split(item, ":");
         auto id = parts.size() == 3 ? CSVCells::TryParse<uint32_t>(parts[0]) : std::nullopt;
@@ -148,10 +155,13 @@ std::vector<SkillBuffConf> SkillData::ParseSkillBuffConf(std::string_view cell) 
     return out;
 }
 
-SkillData::Ref SkillData::GetSkillData(uint32_t id) { return Table().Get(id); }
+SkillData::Ref SkillData::GetSkillData(uint32_t id) {
+    return Table().Get(id);
+}
 
 int64_t SkillData::GetDescWordValue(uint32_t level) const {
-    return static_cast<int64_t>(static_cast<double>(skillEffBaseValue) + static_cast<double>(skillEffAddRatio) * level);
+    return static_cast<int64_t>(static_cast<double>(skillEffBaseValue) +
+                                static_cast<double>(skillEffAddRatio) * level);
 }
 
 }  // namespace Zel::Hero::Model

@@ -6,23 +6,57 @@
 #include <string_view>
 #include <vector>
 
-#include "hero/model/EModelPos.h"
 #include "game/CSVElementAttribute.h"
 #include "game/PropertyData.h"
+#include "hero/model/EModelPos.h"
 
 namespace Zel::Hero::Model {
 
 // Who a skill's attribute bonus reaches, beyond the caster (receiver filter 3).
-enum class ESkillReceiverFilter3 : uint32_t { Null = 0, Self = 1, All = 2, WeiGuo = 3, ShuGuo = 4, WuGuo = 5, QunXiong = 6, WeiLai = 7 };
-enum class ESkillType : uint32_t { Null = 0, NormalAtk = 1, Passive = 2, Initiative = 3, Condition = 4, Combination = 5, DaZhao = 6, RefineSkill = 7 };
+enum class ESkillReceiverFilter3 : uint32_t {
+    Null = 0,
+    Self = 1,
+    All = 2,
+    WeiGuo = 3,
+    ShuGuo = 4,
+    WuGuo = 5,
+    QunXiong = 6,
+    WeiLai = 7
+};
+enum class ESkillType : uint32_t {
+    Null = 0,
+    NormalAtk = 1,
+    Passive = 2,
+    Initiative = 3,
+    Condition = 4,
+    Combination = 5,
+    DaZhao = 6,
+    RefineSkill = 7
+};
 enum class ESkillEffType : uint32_t { Null = 0, PhyHurt = 1, MagHurt = 2, HpRecovery = 3, AngerRecovery = 4 };
-enum class ESkillShowType : uint32_t { Null = 0, DirectReceiver = 1, DirectSender = 2, DirectReceiverCenter = 3, TraceLinear = 4, TraceParabolic = 5 };
+enum class ESkillShowType : uint32_t {
+    Null = 0,
+    DirectReceiver = 1,
+    DirectSender = 2,
+    DirectReceiverCenter = 3,
+    TraceLinear = 4,
+    TraceParabolic = 5
+};
 enum class ESkillReceiverFilter1 : uint32_t { Null = 0, Friend = 1, Enemy = 2 };
 
 // Who a buff of a skill lands on.
 enum class EBuffTargetType : uint32_t {
-    Null = 0, receiver = 1, sender = 2, allOpponent = 3, allPartner = 4, partnerRandom1 = 5, partnerRandom2 = 6,
-    partnerHpLess60 = 7, opponentHpMin1 = 8, partnerHpMin3 = 9, partnerRandom3 = 10
+    Null = 0,
+    receiver = 1,
+    sender = 2,
+    allOpponent = 3,
+    allPartner = 4,
+    partnerRandom1 = 5,
+    partnerRandom2 = 6,
+    partnerHpLess60 = 7,
+    opponentHpMin1 = 8,
+    partnerHpMin3 = 9,
+    partnerRandom3 = 10
 };
 
 // One buff a skill hands out: the buff row, its targets and the chance in percent.
@@ -61,46 +95,47 @@ public:
     // The number the description shows at a level: base value + ratio x level, truncated.
     int64_t GetDescWordValue(uint32_t level) const;
 
-    uint32_t id = 0;                  // SkillID
-    uint32_t nameWordsId = 0;         // NameUIWordsID
-    uint32_t descWordsId = 0;         // DesUIWordsID
-    uint32_t effDesUIWordsID = 0;     // EffDesUIWordsID
-    std::string icon;                 // Icon
-    std::string atlas;                // Atlas
-    uint32_t uiSkillType = 0;         // UISkillType
-    ESkillType eSkillType = ESkillType::Null;  // SkillType
-    uint32_t needHeroStrengthenLv = 0;  // NeedStrengthenLv
+    uint32_t id = 0;                                                            // SkillID
+    uint32_t nameWordsId = 0;                                                   // NameUIWordsID
+    uint32_t descWordsId = 0;                                                   // DesUIWordsID
+    uint32_t effDesUIWordsID = 0;                                               // EffDesUIWordsID
+    std::string icon;                                                           // Icon
+    std::string atlas;                                                          // Atlas
+    uint32_t uiSkillType = 0;                                                   // UISkillType
+    ESkillType eSkillType = ESkillType::Null;                                   // SkillType
+    uint32_t needHeroStrengthenLv = 0;                                          // NeedStrengthenLv
     ESkillReceiverFilter3 eSkillReceiverFilter3 = ESkillReceiverFilter3::Null;  // SelectTargetType_3
-    uint32_t skillEffBaseValue = 0;   // BaseVal
-    float skillEffAddRatio = 0;       // AtkerDataRatio
-    uint32_t buffFixHit = 0;          // BuffFixHit
+    uint32_t skillEffBaseValue = 0;                                             // BaseVal
+    float skillEffAddRatio = 0;                                                 // AtkerDataRatio
+    uint32_t buffFixHit = 0;                                                    // BuffFixHit
     // The attribute bonus of a passive skill at a level: CalProperty(base, add, level); "PropertyAdd".
     Game::PropertyData pdBaseValue, pdAddValue, pdBasePercent, pdAddPercent;
 
     // The cast in battle. Cells that do not read keep their default (logged) instead of refusing the table.
-    ESkillEffType eSkillEffType = ESkillEffType::Null;            // SkillEffType
-    ESkillShowType eSkillShowType = ESkillShowType::Null;         // SkillShowType
+    ESkillEffType eSkillEffType = ESkillEffType::Null;                           // SkillEffType
+    ESkillShowType eSkillShowType = ESkillShowType::Null;                        // SkillShowType
     ESkillReceiverFilter1 eSkillReceiverFilter1 = ESkillReceiverFilter1::Enemy;  // SelectTargetType_1
-    uint32_t eSkillReceiverFilter2 = 1;                           // SelectTargetType_2
-    SkillRange skillRange;                                        // Range: radius:angle
-    float releaseMaxDistance = 0;                                 // ShootDistance
-    std::string aniName;                                          // AnimationName
-    float delayTimeReleaseEff = 0;                                // DelayTimeReleaseEff
-    float delayTimeSkillSound = 0;                                // skillsound_delay
-    std::vector<float> shakeDelayTimeArr;                         // ShakeDelayTime: pairs (delay, duration)
-    std::vector<float> delayTimeHitReceiverArr;                   // DelayTimeHitReceiver: hit times
-    float spanTimeBalckScreen = 0;                                // SpanTimeBalckScreen
-    uint32_t releaseAngerRecover = 0;                             // ReleaseAngerRecover
-    bool skillEffBaseValueIsFinal = false;                        // SkillEffBaseValueIsFinal
-    std::string releaseEffectRes, chantEffectRes, hitEffectRes;   // ReleaseEffectRes, ChantEffectRes, HitEffectRes
-    std::string soundSkill, soundHit;                             // SoundSkill (or skillsound), SoundHit
-    std::vector<SkillBuffConf> skillBuffConfArr;                  // Buff
-    Game::EModelPos chantDummy = Game::EModelPos::Body;           // ChantDummy
-    Game::EModelPos releaseDummy = Game::EModelPos::Body;         // ReleaseDummy
-    Game::EModelPos hitDummy = Game::EModelPos::Body;             // HitDummy
-    float spanTimeChantEffect = 0;                                // SpanTimeChantEffect
-    float spanTimeReleaseEff = 0;                                 // SpanTimeReleaseEff
-    float skillEffectEnlarge = 1;                                 // SkillEffectEnlarge
+    uint32_t eSkillReceiverFilter2 = 1;                                          // SelectTargetType_2
+    SkillRange skillRange;                                                       // Range: radius:angle
+    float releaseMaxDistance = 0;                                                // ShootDistance
+    std::string aniName;                                                         // AnimationName
+    float delayTimeReleaseEff = 0;                                               // DelayTimeReleaseEff
+    float delayTimeSkillSound = 0;                                               // skillsound_delay
+    std::vector<float> shakeDelayTimeArr;        // ShakeDelayTime: pairs (delay, duration)
+    std::vector<float> delayTimeHitReceiverArr;  // DelayTimeHitReceiver: hit times
+    float spanTimeBalckScreen = 0;               // SpanTimeBalckScreen
+    uint32_t releaseAngerRecover = 0;            // ReleaseAngerRecover
+    bool skillEffBaseValueIsFinal = false;       // SkillEffBaseValueIsFinal
+    std::string releaseEffectRes, chantEffectRes,
+        hitEffectRes;                                      // ReleaseEffectRes, ChantEffectRes, HitEffectRes
+    std::string soundSkill, soundHit;                      // SoundSkill (or skillsound), SoundHit
+    std::vector<SkillBuffConf> skillBuffConfArr;           // Buff
+    Game::EModelPos chantDummy = Game::EModelPos::Body;    // ChantDummy
+    Game::EModelPos releaseDummy = Game::EModelPos::Body;  // ReleaseDummy
+    Game::EModelPos hitDummy = Game::EModelPos::Body;      // HitDummy
+    float spanTimeChantEffect = 0;                         // SpanTimeChantEffect
+    float spanTimeReleaseEff = 0;                          // SpanTimeReleaseEff
+    float skillEffectEnlarge = 1;                          // SkillEffectEnlarge
 };
 
 }  // namespace Zel::Hero::Model

@@ -23,7 +23,9 @@ const Game::CSVBindings<TuiJianData>& TuiJianData::Bindings() {
     return bindings;
 }
 
-std::shared_ptr<const TuiJianData> TuiJianData::GetTuiJianData(uint32_t id) { return Table().Get(id); }
+std::shared_ptr<const TuiJianData> TuiJianData::GetTuiJianData(uint32_t id) {
+    return Table().Get(id);
+}
 
 std::map<ECountry, std::vector<std::shared_ptr<const TuiJianData>>> TuiJianData::CountryDataDic() {
     std::map<ECountry, std::vector<std::shared_ptr<const TuiJianData>>> byCountry;

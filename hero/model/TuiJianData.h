@@ -21,11 +21,11 @@ public:
     static std::map<ECountry, std::vector<std::shared_ptr<const TuiJianData>>> CountryDataDic();
     static const Game::CSVBindings<TuiJianData>& Bindings();
 
-    uint32_t id = 0;                    // ID
-    ECountry eCountry = ECountry::Null; // Country
-    uint32_t arrayNameWordsID = 0;      // ArrayNameWordsID
-    uint32_t arrayDesWordsID = 0;       // ArrayDesWordsID
-    std::vector<uint32_t> heroArr;      // HeroArr: hero config ids
+    uint32_t id = 0;                     // ID
+    ECountry eCountry = ECountry::Null;  // Country
+    uint32_t arrayNameWordsID = 0;       // ArrayNameWordsID
+    uint32_t arrayDesWordsID = 0;        // ArrayDesWordsID
+    std::vector<uint32_t> heroArr;       // HeroArr: hero config ids
 };
 
 }  // namespace Zel::Hero::Model

@@ -29,8 +29,12 @@ const Game::CSVBindings<WingsData>& WingsData::Bindings() {
     return bindings;
 }
 
-std::shared_ptr<const WingsData> WingsData::GetWingsData(uint32_t id) { return Table().Get(id); }
+std::shared_ptr<const WingsData> WingsData::GetWingsData(uint32_t id) {
+    return Table().Get(id);
+}
 
-const tsl::ordered_map<uint32_t, std::shared_ptr<const WingsData>>& WingsData::GetWingsDataDic() { return Table().All(); }
+const tsl::ordered_map<uint32_t, std::shared_ptr<const WingsData>>& WingsData::GetWingsDataDic() {
+    return Table().All();
+}
 
 }  // namespace Zel::Hero::Model

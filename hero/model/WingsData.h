@@ -1,11 +1,11 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "game/CSVElementAttribute.h"
 #include "game/GameResData.h"
@@ -23,15 +23,15 @@ public:
     static const tsl::ordered_map<uint32_t, std::shared_ptr<const WingsData>>& GetWingsDataDic();
     static const Game::CSVBindings<WingsData>& Bindings();
 
-    uint32_t id = 0;                 // WingsID
-    uint32_t wingsLv = 0;            // WingsLv
-    uint32_t nameWordsId = 0;        // NameUIWordsID
-    uint32_t quality = 0;            // Quality
-    std::vector<Game::GameResData> upNeedResList;  // UpNeedRes
-    uint32_t luckyMax = 0;           // LuckyMax
+    uint32_t id = 0;                                                                      // WingsID
+    uint32_t wingsLv = 0;                                                                 // WingsLv
+    uint32_t nameWordsId = 0;                                                             // NameUIWordsID
+    uint32_t quality = 0;                                                                 // Quality
+    std::vector<Game::GameResData> upNeedResList;                                         // UpNeedRes
+    uint32_t luckyMax = 0;                                                                // LuckyMax
     Game::PropertyData wingsBaseValue, wingsAddValue, wingsBasePercent, wingsAddPercent;  // WingsProperty
-    std::vector<uint32_t> typeList;  // Type
-    std::string wingMod;             // WingMod
+    std::vector<uint32_t> typeList;                                                       // Type
+    std::string wingMod;                                                                  // WingMod
 };
 
 }  // namespace Zel::Hero::Model

@@ -7,11 +7,11 @@
 #include "framework/lua/LuaInterpreter.h"
 #include "framework/lua/LuaMgr.h"
 #include "game/GameProxy.h"
-#include "hero/model/MonsterData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
 #include "hero/model/HeroUtilLua.h"
+#include "hero/model/MonsterData.h"
 
 namespace Zel::Battle {
 
@@ -24,12 +24,17 @@ using Hero::Model::HeroUtil;
 
 namespace {
 
-LuaValue Set(const PropertyData& p) { return LuaValue::Shared(std::make_shared<PropertyData>(p)); }
+LuaValue Set(const PropertyData& p) {
+    return LuaValue::Shared(std::make_shared<PropertyData>(p));
+}
 
-std::string HeroName(const BattleUtil::HeroPtr& hero) { return hero ? std::to_string(hero->TemplateId()) : "none"; }
+std::string HeroName(const BattleUtil::HeroPtr& hero) {
+    return hero ? std::to_string(hero->TemplateId()) : "none";
+}
 
 // A number the script gave; none (logged) when it fails or gives no number.
-std::optional<double> ScriptNumber(const char* function, std::initializer_list<LuaValue> args, const std::string& who) {
+std::optional<double> ScriptNumber(const char* function, std::initializer_list<LuaValue> args,
+                                   const std::string& who) {
     try {
         Hero::Model::HeroUtilLua::EnsureRegistered();
         auto results = LuaMgr::CallFunction(function, args);
@@ -44,15 +49,18 @@ std::optional<double> ScriptNumber(const char* function, std::initializer_list<L
     }
 }
 
-PropertyData MonsterForm(const PropertyData& row, const PropertyData& extraValue, const PropertyData& extraPercent) {
+PropertyData MonsterForm(const PropertyData& row, const PropertyData& extraValue,
+                         const PropertyData& extraPercent) {
     const PropertyData s = row + extraValue;
     return s + (s * extraPercent) / 100.0f;
 }
 
 float BaseAttribute(const char* function, const BattleUtil::HeroPtr& hero, const PropertyData& value,
                     const PropertyData& percent) {
-    if (!hero) return 0;
-    auto n = ScriptNumber(function, {LuaValue::Shared(hero), Set(value), Set(percent)}, "hero " + HeroName(hero));
+    if (!hero)
+        return 0;
+    auto n =
+        ScriptNumber(function, {LuaValue::Shared(hero), Set(value), Set(percent)}, "hero " + HeroName(hero));
     return n ? static_cast<float>(*n) : 0.0f;
 }
 
@@ -60,7 +68,8 @@ float BaseAttribute(const char* function, const BattleUtil::HeroPtr& hero, const
 uint64_t SupportTeamPower(const std::vector<BattleUtil::HeroPtr>& heroes) {
     uint64_t sum = 0;
     for (const auto& hero : heroes)
-        if (hero) sum += BattleUtil::BCalFightingCapacity(hero, false);
+        if (hero)
+            sum += BattleUtil::BCalFightingCapacity(hero, false);
     return sum;
 }
 
@@ -72,8 +81,10 @@ void BattleUtil::GetAllSystemPropertyData(const Hero::Model::HeroInfo& hero, Pro
 }
 
 std::optional<PropertyData> BattleUtil::BCalPropertyData(const HeroPtr& hero, const PropertyData& extraValue,
-                                                         const PropertyData& extraPercent, bool isBattleEnemy) {
-    if (!hero) return std::nullopt;
+                                                         const PropertyData& extraPercent,
+                                                         bool isBattleEnemy) {
+    if (!hero)
+        return std::nullopt;
     try {
         return HeroUtil::BCalPropertyData(hero, extraValue, extraPercent, isBattleEnemy);
     } catch (const LuaError& e) {
@@ -87,9 +98,12 @@ PropertyData BattleUtil::BCalPropertyData(const Hero::Model::MonsterData& row, c
     return MonsterForm(row.propertyData, extraValue, extraPercent);
 }
 
-std::optional<PropertyData> BattleUtil::GetHeroPropertyData(const HeroPtr& hero, const std::vector<uint32_t>& formation,
-                                                            const std::vector<uint32_t>& support, bool isSupport) {
-    if (!hero) return std::nullopt;
+std::optional<PropertyData> BattleUtil::GetHeroPropertyData(const HeroPtr& hero,
+                                                            const std::vector<uint32_t>& formation,
+                                                            const std::vector<uint32_t>& support,
+                                                            bool isSupport) {
+    if (!hero)
+        return std::nullopt;
     try {
         return HeroUtil::GetHeroPropertyData(hero, formation, support, isSupport);
     } catch (const LuaError& e) {
@@ -102,21 +116,27 @@ std::optional<PropertyData> BattleUtil::GetHeroPropertyData(const HeroPtr& hero,
     Game::GameProxy* proxy = Game::GameProxy::Instance();
     const std::vector<uint32_t>* formation = proxy ? proxy->GetFormation() : nullptr;
     const std::vector<uint32_t>* support = proxy ? proxy->GetSupportFormation() : nullptr;
-    if (!formation || !support) return std::nullopt;
+    if (!formation || !support)
+        return std::nullopt;
     return GetHeroPropertyData(hero, *formation, *support, isSupport);
 }
 
-uint64_t BattleUtil::BCalFightingCapacity(const HeroPtr& hero, const std::optional<PropertyData>& attributes) {
-    if (!hero) return 0;
-    auto n = ScriptNumber("BCalFightingCapacity", {LuaValue::Shared(hero), attributes ? Set(*attributes) : LuaValue()},
+uint64_t BattleUtil::BCalFightingCapacity(const HeroPtr& hero,
+                                          const std::optional<PropertyData>& attributes) {
+    if (!hero)
+        return 0;
+    auto n = ScriptNumber("BCalFightingCapacity",
+                          {LuaValue::Shared(hero), attributes ? Set(*attributes) : LuaValue()},
                           "hero " + HeroName(hero));
-    if (!n) return 0;
+    if (!n)
+        return 0;
     // Capacities are whole and never negative; anything else is the script's fault, not a number to show.
     if (!std::isfinite(*n) || *n < 0) {
         MDebug::LogWarning("BCalFightingCapacity gave " + std::to_string(*n) + " for hero " + HeroName(hero));
         return 0;
     }
-    if (*n >= 18446744073709551616.0) return UINT64_MAX;
+    if (*n >= 18446744073709551616.0)
+        return UINT64_MAX;
     return static_cast<uint64_t>(*n);
 }
 
@@ -139,18 +159,22 @@ float BattleUtil::CalTotalFightCapacityByLocal() {
     const auto supportPower = static_cast<float>(SupportTeamPower(supportHeroes));
     float sum = 0;
     for (const auto& hero : sortieHeroes) sum += static_cast<float>(BCalFightingCapacity(hero, false));
-    auto n = ScriptNumber("BCalFightingCapacityBaseAndSupport", {LuaValue(sum), LuaValue(supportPower)}, "the player");
+    auto n = ScriptNumber("BCalFightingCapacityBaseAndSupport", {LuaValue(sum), LuaValue(supportPower)},
+                          "the player");
     return n ? static_cast<float>(*n) : 0.0f;
 }
 
 float BattleUtil::GetHeroBaseAttributeCal(Game::EPropertyType type, const HeroPtr& hero) {
-    if (!hero) return 0;
+    if (!hero)
+        return 0;
     using T = Game::EPropertyType;
     if (type == T::Force || type == T::Intelligence || type == T::Command) {
         PropertyData value, percent;
         GetAllSystemPropertyData(*hero, value, percent, false);
-        if (type == T::Force) return BCalStrength(hero, value, percent);
-        if (type == T::Intelligence) return BCalIntelligence(hero, value, percent);
+        if (type == T::Force)
+            return BCalStrength(hero, value, percent);
+        if (type == T::Intelligence)
+            return BCalIntelligence(hero, value, percent);
         return BCalCommand(hero, value, percent);
     }
     auto set = GetHeroPropertyData(hero, false);
@@ -161,7 +185,8 @@ float BattleUtil::BCalStrength(const HeroPtr& hero, const PropertyData& value, c
     return BaseAttribute("BCalStrength", hero, value, percent);
 }
 
-float BattleUtil::BCalIntelligence(const HeroPtr& hero, const PropertyData& value, const PropertyData& percent) {
+float BattleUtil::BCalIntelligence(const HeroPtr& hero, const PropertyData& value,
+                                   const PropertyData& percent) {
     return BaseAttribute("BCalIntelligence", hero, value, percent);
 }
 

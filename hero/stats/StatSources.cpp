@@ -33,7 +33,8 @@ size_t IndexOf(EStatSource source) {
 
 void StatSources::Provide(EStatSource source, Provider provider) {
     const size_t i = IndexOf(source);
-    if (i < kCount) Providers()[i] = std::move(provider);
+    if (i < kCount)
+        Providers()[i] = std::move(provider);
 }
 
 bool StatSources::IsProvided(EStatSource source) {
@@ -47,18 +48,23 @@ void StatSources::WithdrawAll() {
 
 PropertyPair StatSources::Ask(EStatSource source, const HeroInfo& hero, bool isBattleEnemy) {
     const size_t i = IndexOf(source);
-    if (i >= kCount || !Providers()[i]) return {};
+    if (i >= kCount || !Providers()[i])
+        return {};
     return Providers()[i](hero, isBattleEnemy);
 }
 
-void StatSources::InstallRunningBattle(RunningBattle runningBattle) { RunningBattleSlot() = std::move(runningBattle); }
+void StatSources::InstallRunningBattle(RunningBattle runningBattle) {
+    RunningBattleSlot() = std::move(runningBattle);
+}
 
 bool StatSources::FromRunningBattle(EStatSource source, bool isBattleEnemy, PropertyPair& out) {
     const RunningBattle& battle = RunningBattleSlot();
     return battle && battle(source, isBattleEnemy, out);
 }
 
-void StatSources::InstallSupportTier(SupportTier supportTier) { SupportTierSlot() = std::move(supportTier); }
+void StatSources::InstallSupportTier(SupportTier supportTier) {
+    SupportTierSlot() = std::move(supportTier);
+}
 
 bool StatSources::SupportTierInEffect(PropertyPair& out) {
     const SupportTier& tier = SupportTierSlot();
@@ -67,15 +73,16 @@ bool StatSources::SupportTierInEffect(PropertyPair& out) {
 
 PropertyPair StatSources::AskAccountWide(EStatSource source, const HeroInfo& hero, bool isBattleEnemy) {
     PropertyPair pair;
-    if (FromRunningBattle(source, isBattleEnemy, pair)) return pair;
+    if (FromRunningBattle(source, isBattleEnemy, pair))
+        return pair;
     return Ask(source, hero, isBattleEnemy);
 }
 
 const char* StatSources::Name(EStatSource source) {
     static constexpr const char* kNames[] = {
-        "Talent",    "Equip",        "Skill",     "Suit",        "StrengthenMaster", "Fashion",
-        "HuaShen",   "OfficialRank", "GuildTech", "GodWeapon",   "SupportBonus",     "PlayerTitle",
-        "RefineSkill", "Wings",      "Waken",     "Medal",       "Strengthen",       "GhostDiagram"};
+        "Talent",      "Equip",        "Skill",     "Suit",      "StrengthenMaster", "Fashion",
+        "HuaShen",     "OfficialRank", "GuildTech", "GodWeapon", "SupportBonus",     "PlayerTitle",
+        "RefineSkill", "Wings",        "Waken",     "Medal",     "Strengthen",       "GhostDiagram"};
     const size_t i = IndexOf(source);
     return i < kCount ? kNames[i] : "?";
 }

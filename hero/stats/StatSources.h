@@ -11,8 +11,25 @@ class HeroInfo;
 
 // The bonus sources of the stat pipeline, in the order the pipeline asks them.
 enum class EStatSource : uint8_t {
-    Talent, Equip, Skill, Suit, StrengthenMaster, Fashion, HuaShen, OfficialRank, GuildTech, GodWeapon, SupportBonus,
-    PlayerTitle, RefineSkill, Wings, Waken, Medal, Strengthen, GhostDiagram, Count
+    Talent,
+    Equip,
+    Skill,
+    Suit,
+    StrengthenMaster,
+    Fashion,
+    HuaShen,
+    OfficialRank,
+    GuildTech,
+    GodWeapon,
+    SupportBonus,
+    PlayerTitle,
+    RefineSkill,
+    Wings,
+    Waken,
+    Medal,
+    Strengthen,
+    GhostDiagram,
+    Count
 };
 
 // One source's bonus: added amounts and percentages.
@@ -22,9 +39,9 @@ struct PropertyPair {
 };
 
 // Where the feature models that grant hero bonuses outside the hero model (talents, deification, medals,
-// strengthening, ghost diagrams, official ranks, guild technology, god weapons, support formations, titles) plug
-// into the stat pipeline. A source that no model provides yet adds an empty pair; the support bonus falls back
-// on the support tier in effect while no provider is set.
+// strengthening, ghost diagrams, official ranks, guild technology, god weapons, support formations, titles)
+// plug into the stat pipeline. A source that no model provides yet adds an empty pair; the support bonus
+// falls back on the support tier in effect while no provider is set.
 class StatSources {
 public:
     using Provider = std::function<PropertyPair(const HeroInfo& hero, bool isBattleEnemy)>;
@@ -36,12 +53,12 @@ public:
     // The provider's pair, or an empty pair while none is provided.
     static PropertyPair Ask(EStatSource source, const HeroInfo& hero, bool isBattleEnemy);
 
-    // The five account-wide sources (official rank, guild technology, god weapons, support bonus, titles) are the
-    // battle record's while a battle runs: the side isBattleEnemy names. False (out untouched) when no battle runs
-    // or the source is not one of the five.
+    // The five account-wide sources (official rank, guild technology, god weapons, support bonus, titles) are
+    // the battle record's while a battle runs: the side isBattleEnemy names. False (out untouched) when no
+    // battle runs or the source is not one of the five.
     static bool FromRunningBattle(EStatSource source, bool isBattleEnemy, PropertyPair& out);
-    // The battle, which stands above the hero model, hands its record down through this reader while it exists
-    // (the battle proxy installs it and withdraws it with an empty one).
+    // The battle, which stands above the hero model, hands its record down through this reader while it
+    // exists (the battle proxy installs it and withdraws it with an empty one).
     using RunningBattle = std::function<bool(EStatSource source, bool isBattleEnemy, PropertyPair& out)>;
     static void InstallRunningBattle(RunningBattle runningBattle);
 

@@ -11,8 +11,8 @@ class HeroInfo;
 namespace Zel::Hero::View {
 
 // The base of the hero screens' tab panels: the host gives the panel its hero (none while the host has no
-// current hero) whenever the tab opens or the hero changes, and calls Reload each time the panel is brought to
-// the front.
+// current hero) whenever the tab opens or the hero changes, and calls Reload each time the panel is brought
+// to the front.
 class AbstractHeroView : public Engine::Component {
 public:
     virtual std::shared_ptr<Model::HeroInfo> HeroInfo() const = 0;

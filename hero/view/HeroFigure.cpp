@@ -1,7 +1,7 @@
 #include "hero/view/HeroFigure.h"
 
-#include "battle/soldier/SoldierInstance.h"
 #include "battle/SoldierHeadView.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "engine/SceneObject.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/UIPanel.h"
@@ -25,11 +25,13 @@ int HeroFigure::UILayer() {
 }
 
 uint32_t HeroFigure::HeroId(const SoldierInstance* si) {
-    if (!si || !si->heroInfo) return 0;
+    if (!si || !si->heroInfo)
+        return 0;
     return si->heroInfo->TemplateId();
 }
 
-SoldierInstance* HeroFigure::CreateModel(Engine::SceneObject* modelContainer, const Engine::UIPanel* parentPanel,
+SoldierInstance* HeroFigure::CreateModel(Engine::SceneObject* modelContainer,
+                                         const Engine::UIPanel* parentPanel,
                                          std::shared_ptr<Model::HeroInfo> hero, const Options& options) {
     if (!modelContainer) {
         MDebug::LogWarning("HeroFigure: no container for the figure");
@@ -43,9 +45,11 @@ SoldierInstance* HeroFigure::CreateModel(Engine::SceneObject* modelContainer, co
     }
     const int order = parentPanel ? parentPanel->sortingOrder() : 0;
     SoldierInstance* si = SoldierInstance::CreateSoldierInstance(hero, ControlSet);
-    if (Battle::View::SoldierHeadView* head = si->SoldierHeadView()) head->ShowNameLabel(false);
+    if (Battle::View::SoldierHeadView* head = si->SoldierHeadView())
+        head->ShowNameLabel(false);
     si->ChangeWing(options.wingModel ? *options.wingModel : Model::HeroUtil::GetWingsModelName(hero.get()));
-    if (options.weaponEff) si->ShowWeaponEff(true);
+    if (options.weaponEff)
+        si->ShowWeaponEff(true);
     Engine::SceneObject* body = si->gameObject();
     body->SetParent(modelContainer, false);
     UI::ParticleSystemScaler::SetParticleSystemScale(modelContainer, options.particleFactor, true);
@@ -56,7 +60,8 @@ SoldierInstance* HeroFigure::CreateModel(Engine::SceneObject* modelContainer, co
     si->ShowCapsuleCollider(true);
     if (options.detailAndEffect) {
         si->ShowDetail();
-        if (hero->data) Model::HeroUtil::LoadHeroEffect(body, hero->data->model, order);
+        if (hero->data)
+            Model::HeroUtil::LoadHeroEffect(body, hero->data->model, order);
     }
     UI::TransformUtil::SetLayerRecursion(body, UILayer());
     return si;

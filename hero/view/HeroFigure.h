@@ -20,15 +20,16 @@ class HeroInfo;
 
 namespace Zel::Hero::View {
 
-// The way every hero screen builds the hero figure it shows: the battle's body in its "show" set, hung under the
-// screen's container, drawn just above the screen's panel, turnable and tappable on the UI layer. The body and
-// its looks belong to SoldierInstance; this only puts the screen's steps in their one order.
+// The way every hero screen builds the hero figure it shows: the battle's body in its "show" set, hung under
+// the screen's container, drawn just above the screen's panel, turnable and tappable on the UI layer. The
+// body and its looks belong to SoldierInstance; this only puts the screen's steps in their one order.
 class HeroFigure final {
 public:
     static constexpr const char* ControlSet = "show";
 
     struct Options {
-        // Factor of the particle systems under the container (hero screens 2.4, formation 0.3, wing views 0.4).
+        // Factor of the particle systems under the container (hero screens 2.4, formation 0.3, wing views
+        // 0.4).
         float particleFactor = 2.4f;
         // The weapon effect; the wing views leave it off.
         bool weaponEff = true;
@@ -42,8 +43,9 @@ public:
     // Returns the body (its HeroPlayAniAndRotate is on the same object), or null without container or hero
     // (logged; the container is left empty).
     static Battle::Soldier::SoldierInstance* CreateModel(Engine::SceneObject* modelContainer,
-                                                        const Engine::UIPanel* parentPanel,
-                                                        std::shared_ptr<Model::HeroInfo> hero, const Options& options);
+                                                         const Engine::UIPanel* parentPanel,
+                                                         std::shared_ptr<Model::HeroInfo> hero,
+                                                         const Options& options);
 
     // The config id of the hero a body shows; 0 for a monster or a bare body.
     static uint32_t HeroId(const Battle::Soldier::SoldierInstance* si);

@@ -3,8 +3,8 @@
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/SceneObject.h"
 #include "hero/model/HeroData.h"
-#include "hero/model/MonsterData.h"
 #include "hero/model/HeroInfo.h"
+#include "hero/model/MonsterData.h"
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
 
@@ -27,7 +27,9 @@ void HeroPlayAniAndRotate::Start() {
     }
 }
 
-void HeroPlayAniAndRotate::ClickBehavior() { Click(false); }
+void HeroPlayAniAndRotate::ClickBehavior() {
+    Click(false);
+}
 
 void HeroPlayAniAndRotate::Click(bool overUI) {
     if (clickModelActionHandler) {
@@ -38,15 +40,18 @@ void HeroPlayAniAndRotate::Click(bool overUI) {
         const Battle::Soldier::SoldierInstance* si = Body();
         clickModelAction(si && si->heroInfo ? si->heroInfo->TemplateId() : 0);
     }
-    if ((!isUI && overUI) || !Body()) return;
+    if ((!isUI && overUI) || !Body())
+        return;
     PlayAnimat();
 }
 
 void HeroPlayAniAndRotate::PlayAnimat() {
     Battle::Soldier::SoldierInstance* si = Body();
-    if (!si || !si->IsIdle()) return;
+    if (!si || !si->IsIdle())
+        return;
     const std::vector<std::string>& cycle = _isHeroData ? _aniTestArr : _aniTestArrEnemy;
-    if (++_aniIndex >= static_cast<int32_t>(cycle.size())) _aniIndex = 0;
+    if (++_aniIndex >= static_cast<int32_t>(cycle.size()))
+        _aniIndex = 0;
     si->PlayAni(cycle[_aniIndex]);
     // A figure without hero or monster data has no voices.
     if (_aniIndex < static_cast<int32_t>(_aniSound.size())) {

@@ -19,7 +19,8 @@ HeroStarView* HeroStarView::Open(std::shared_ptr<Model::HeroInfo> hero) {
         return nullptr;
     }
     HeroStarView* view = ui->Open<HeroStarView>(PrefabPath);
-    if (view) view->CurrentHeroInfo(std::move(hero));
+    if (view)
+        view->CurrentHeroInfo(std::move(hero));
     return view;
 }
 
@@ -38,7 +39,8 @@ void HeroStarView::RegisterDelegates() {
 }
 
 void HeroStarView::UnregisterDelegates() {
-    if (!m_hooked) return;
+    if (!m_hooked)
+        return;
     if (Model::HeroProxy* heroes = Model::HeroProxy::instance)
         heroes->setStarLevelHandler.Remove(this, &HeroStarView::SetStarLevelHandler);
     if (Game::GameProxy* game = Game::GameProxy::Instance())
@@ -47,29 +49,36 @@ void HeroStarView::UnregisterDelegates() {
 
 void HeroStarView::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
     m_hero = std::move(hero);
-    if (HeroViewStar* tab = content.get()) tab->HeroInfo(m_hero);
+    if (HeroViewStar* tab = content.get())
+        tab->HeroInfo(m_hero);
 }
 
 void HeroStarView::UpgradeStar() {
-    if (!m_hero) return;
+    if (!m_hero)
+        return;
     // The model may have replaced the record since; show the one it holds now.
     if (const Model::HeroProxy* heroes = Model::HeroProxy::instance)
-        if (auto owned = heroes->GetHero(m_hero->guid)) m_hero = owned;
+        if (auto owned = heroes->GetHero(m_hero->guid))
+            m_hero = owned;
     CurrentHeroInfo(m_hero);
 }
 
 void HeroStarView::SetStarLevelHandler(uint64_t guid, uint32_t oldStar, uint32_t newStar,
                                        std::shared_ptr<const Model::HeroInfo> old) {
-    if (!m_hero || guid != m_hero->guid) return;
+    if (!m_hero || guid != m_hero->guid)
+        return;
     oldHeroInfo = old;
     UpgradeStar();
-    // The hero screens only refresh and play the flight; the success pop-up belongs to the official-rank screen.
+    // The hero screens only refresh and play the flight; the success pop-up belongs to the official-rank
+    // screen.
     if (newStar > oldStar)
-        if (UpgradeStarEffect* effect = starEffect.get()) effect->Begin(newStar);
+        if (UpgradeStarEffect* effect = starEffect.get())
+            effect->Begin(newStar);
 }
 
 void HeroStarView::SetBaseResHandler(Game::EBaseResType type, uint32_t, uint32_t) {
-    if (type == Game::EBaseResType::Gold || type == Game::EBaseResType::Level) UpgradeStar();
+    if (type == Game::EBaseResType::Gold || type == Game::EBaseResType::Level)
+        UpgradeStar();
 }
 
 }  // namespace Zel::Hero::View

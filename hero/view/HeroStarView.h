@@ -44,7 +44,8 @@ protected:
     void InitFixedObjects() override;
 
 private:
-    void SetStarLevelHandler(uint64_t guid, uint32_t oldStar, uint32_t newStar, std::shared_ptr<const Model::HeroInfo> old);
+    void SetStarLevelHandler(uint64_t guid, uint32_t oldStar, uint32_t newStar,
+                             std::shared_ptr<const Model::HeroInfo> old);
     void SetBaseResHandler(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
 
     std::shared_ptr<Model::HeroInfo> m_hero;

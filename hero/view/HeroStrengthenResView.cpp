@@ -17,7 +17,9 @@ using Game::EGameResType;
 using GameBase::Language::Language;
 
 namespace {
-uint32_t Clamp32(uint64_t n) { return n > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(n); }
+uint32_t Clamp32(uint64_t n) {
+    return n > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(n);
+}
 
 // How many of it the cell counts as owned: items, heroes, equipment and seeds; base resources are paid apart.
 uint32_t OwnedCount(const Game::GameResData& data) {
@@ -45,35 +47,46 @@ void HeroStrengthenResView::Awake() {
 }
 
 void HeroStrengthenResView::Bind() {
-    if (m_bound) return;
+    if (m_bound)
+        return;
     m_bound = true;
-    if (!resIcon) resIcon = Engine::UIBinder(gameObject()).TryGet<Engine::UISprite>("resIcon");
-    if (!resCount) resCount = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("resCount");
-    if (!soulFrame) soulFrame = gameObject()->Find("soulFrame");
+    if (!resIcon)
+        resIcon = Engine::UIBinder(gameObject()).TryGet<Engine::UISprite>("resIcon");
+    if (!resCount)
+        resCount = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("resCount");
+    if (!soulFrame)
+        soulFrame = gameObject()->Find("soulFrame");
 }
 
 void HeroStrengthenResView::SetInfo(const Game::GameResData& data) {
     Bind();
-    if (soulFrame) soulFrame->SetActive(false);
+    if (soulFrame)
+        soulFrame->SetActive(false);
     m_resData = data;
     if (Engine::UISprite* icon = resIcon.get()) {
-        if (const UI::UIMgr* ui = UI::UIMgr::Instance()) icon->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(data, false)));
+        if (const UI::UIMgr* ui = UI::UIMgr::Instance())
+            icon->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(data, false)));
         icon->spriteName(UI::GameResUtil::GetGameResIcon(data, false));
     }
     m_ownCount = OwnedCount(data);
-    // The soul frame marks hero-soul items, which the item table tells; until it exists the frame stays hidden.
+    // The soul frame marks hero-soul items, which the item table tells; until it exists the frame stays
+    // hidden.
     if (Engine::UILabel* label = resCount.get()) {
         label->color(Engine::Color{1, 1, 1, 1});
-        label->text(Language::GetLanguageById(m_ownCount < data.count ? WordShort : WordEnough, m_ownCount, data.count));
+        label->text(Language::GetLanguageById(m_ownCount < data.count ? WordShort : WordEnough, m_ownCount,
+                                              data.count));
     }
 }
 
 bool HeroStrengthenResView::IsEnough() const {
-    if (m_ownCount >= m_resData.count) return true;
+    if (m_ownCount >= m_resData.count)
+        return true;
     UI::UIUtil::ShowResTips(m_resData, Game::ResTipsType::Lack);
     return false;
 }
 
-void HeroStrengthenResView::OpenMap() const { UI::UIUtil::ShowResTips(m_resData, Game::ResTipsType::Lack); }
+void HeroStrengthenResView::OpenMap() const {
+    UI::UIUtil::ShowResTips(m_resData, Game::ResTipsType::Lack);
+}
 
 }  // namespace Zel::Hero::View

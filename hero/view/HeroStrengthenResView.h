@@ -14,8 +14,8 @@ class UISprite;
 
 namespace Zel::Hero::View {
 
-// A needed-resource cell of the growth tabs: the resource's icon and "owned/needed", red when short. Its parts
-// are the children "resIcon" (sprite), "resCount" (label) and "soulFrame".
+// A needed-resource cell of the growth tabs: the resource's icon and "owned/needed", red when short. Its
+// parts are the children "resIcon" (sprite), "resCount" (label) and "soulFrame".
 class HeroStrengthenResView final : public Engine::Component {
     ZEL_COMPONENT(HeroStrengthenResView)
 

@@ -30,40 +30,54 @@ using Game::EPropertyType;
 using GameBase::Language::Language;
 
 namespace {
-uint32_t StarMax() { return Game::GameData::GetGameData().heroStarMax; }
+uint32_t StarMax() {
+    return Game::GameData::GetGameData().heroStarMax;
+}
 
 // The name both sides show: the player's own name for the main hero, else the row's name.
 std::string ShownName(const Model::HeroInfo& hero) {
     if (hero.TemplateId() == UI::GameUtil::GetMainHeroId()) {
         const Game::GameProxy* game = Game::GameProxy::Instance();
-        if (game && game->playerInfo()) return game->playerInfo()->playerName;
+        if (game && game->playerInfo())
+            return game->playerInfo()->playerName;
     }
     return hero.data ? Language::GetLanguageById(hero.data->heroNameWordsId) : std::string();
 }
 
 void SetText(Engine::UILabel* label, const std::string& text) {
-    if (label) label->text(text);
+    if (label)
+        label->text(text);
 }
 
 void Show(Engine::SceneObject* object, bool on) {
-    if (object) object->SetActive(on);
+    if (object)
+        object->SetActive(on);
 }
 }  // namespace
 
-uint32_t HeroViewStar::NextStar(uint32_t star) { return star <= CostStarCap - 1 ? star + 1 : CostStarCap; }
+uint32_t HeroViewStar::NextStar(uint32_t star) {
+    return star <= CostStarCap - 1 ? star + 1 : CostStarCap;
+}
 
-uint32_t HeroViewStar::StarCostIndex(uint32_t star) { return static_cast<uint8_t>(NextStar(star) - 2); }
+uint32_t HeroViewStar::StarCostIndex(uint32_t star) {
+    return static_cast<uint8_t>(NextStar(star) - 2);
+}
 
-void HeroViewStar::Awake() { Bind(); }
+void HeroViewStar::Awake() {
+    Bind();
+}
 
 void HeroViewStar::Bind() {
-    if (m_bound) return;
+    if (m_bound)
+        return;
     m_bound = true;
     Engine::SceneObject* root = gameObject();
     if (itemRes.empty())
         for (int i = 0;; ++i) {
-            auto cell = Engine::UIBinder(root).TryGet<HeroStrengthenResView>("grid/itemRes" + std::to_string(i));
-            if (!cell) break;
+            auto cell =
+                Engine::UIBinder(root).TryGet<HeroStrengthenResView>("grid/itemRes" + std::to_string(i));
+            if (!cell)
+                break;
             itemRes.push_back(cell);
         }
     currHeroName = Engine::UIBinder(root).TryGet<Engine::UILabel>("curr/currHeroName");
@@ -95,7 +109,8 @@ void HeroViewStar::Bind() {
 }
 
 void HeroViewStar::OnEnable() {
-    if (m_captioned) return;
+    if (m_captioned)
+        return;
     m_captioned = true;
     SetText(btnLabel.get(), Language::GetLanguageById(WordButton));
     SetText(starTitle.get(), Language::GetLanguageById(WordTitle));
@@ -104,24 +119,30 @@ void HeroViewStar::OnEnable() {
 
 void HeroViewStar::HeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
     _heroInfo = std::move(hero);
-    if (!_heroInfo) return;
+    if (!_heroInfo)
+        return;
     Bind();
     if (!isInit) {
-        if (currencyCount) resLabelColor = currencyCount->color();
+        if (currencyCount)
+            resLabelColor = currencyCount->color();
         isInit = true;
     }
     SetInfo();
 }
 
-void HeroViewStar::ShowAttributes(const std::shared_ptr<Model::HeroInfo>& hero, uint32_t star, const Labels& labels) {
+void HeroViewStar::ShowAttributes(const std::shared_ptr<Model::HeroInfo>& hero, uint32_t star,
+                                  const Labels& labels) {
     const Model::HeroData* row = hero->data.get();
     auto grow = [&](float (Model::HeroData::*lookup)(uint32_t) const) {
         return star == 0 || !row ? 0.0f : (row->*lookup)(star);
     };
-    SetText(labels.forceGrow, Language::GetLanguageById(WordForceGrow, grow(&Model::HeroData::GetstrengthGrowByStar)));
-    SetText(labels.commandGrow, Language::GetLanguageById(WordCommandGrow, grow(&Model::HeroData::GetCommandGrowByStar)));
-    SetText(labels.intelligenceGrow,
-            Language::GetLanguageById(WordIntelligenceGrow, grow(&Model::HeroData::GetIntelligenceGrowByStar)));
+    SetText(labels.forceGrow,
+            Language::GetLanguageById(WordForceGrow, grow(&Model::HeroData::GetstrengthGrowByStar)));
+    SetText(labels.commandGrow,
+            Language::GetLanguageById(WordCommandGrow, grow(&Model::HeroData::GetCommandGrowByStar)));
+    SetText(
+        labels.intelligenceGrow,
+        Language::GetLanguageById(WordIntelligenceGrow, grow(&Model::HeroData::GetIntelligenceGrowByStar)));
     auto base = [&](Engine::UILabel* label, EPropertyType type) {
         SetText(label, Language::GetLanguageById(WordAttribute, UI::UIUtil::GetPropertyNameByType(type),
                                                  Battle::BattleUtil::GetHeroBaseAttributeCal(type, hero)));
@@ -135,7 +156,8 @@ void HeroViewStar::SetInfo() {
     const std::shared_ptr<Model::HeroInfo> hero = _heroInfo;
     const Model::HeroData* row = hero->data.get();
     if (!row) {
-        GameBase::MDebug::LogWarning("star tab: hero " + std::to_string(hero->TemplateId()) + " has no hero row");
+        GameBase::MDebug::LogWarning("star tab: hero " + std::to_string(hero->TemplateId()) +
+                                     " has no hero row");
         return;
     }
     const uint32_t s = hero->StarLevel();
@@ -150,10 +172,14 @@ void HeroViewStar::SetInfo() {
         l->text(name);
         l->color(UI::GameUtil::GetColorByHeroStar(next));
     }
-    if (StarView* v = currStar.get()) v->StarNum(s);
-    if (StarView* v = nextStar.get()) v->StarNum(next);
-    if (Engine::UIGrid* g = currStarGrid.get()) g->Reposition();
-    if (Engine::UIGrid* g = nextStarGrid.get()) g->Reposition();
+    if (StarView* v = currStar.get())
+        v->StarNum(s);
+    if (StarView* v = nextStar.get())
+        v->StarNum(next);
+    if (Engine::UIGrid* g = currStarGrid.get())
+        g->Reposition();
+    if (Engine::UIGrid* g = nextStarGrid.get())
+        g->Reposition();
 
     ShowAttributes(hero, s,
                    {currForceGrow.get(), currCommandGrow.get(), currIntelligenceGrow.get(), currForce.get(),
@@ -165,7 +191,8 @@ void HeroViewStar::SetInfo() {
                     nextCommand.get(), nextIntelligence.get()});
 
     for (const auto& cell : itemRes)
-        if (cell) cell->gameObject()->SetActive(false);
+        if (cell)
+            cell->gameObject()->SetActive(false);
 
     Engine::SceneObject* button = upgradeStarBtn ? upgradeStarBtn->gameObject() : nullptr;
     Engine::SceneObject* icon = upgradeCurrencyIcon ? upgradeCurrencyIcon->gameObject() : nullptr;
@@ -183,9 +210,11 @@ void HeroViewStar::SetInfo() {
     Show(count, true);
 
     const uint32_t index = StarCostIndex(s);
-    needCurrencyStar = Game::GameResData(Game::EGameResType::RES, static_cast<uint32_t>(Game::EBaseResType::Gold),
-                                         row->GetUpgradeStarGoldNumByStar(index));
-    const Game::GameResData soul(Game::EGameResType::ITEM, row->heroSoulID, row->GetUpgradeStarSoulNumByStar(index));
+    needCurrencyStar =
+        Game::GameResData(Game::EGameResType::RES, static_cast<uint32_t>(Game::EBaseResType::Gold),
+                          row->GetUpgradeStarGoldNumByStar(index));
+    const Game::GameResData soul(Game::EGameResType::ITEM, row->heroSoulID,
+                                 row->GetUpgradeStarSoulNumByStar(index));
 
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const uint32_t gold = game ? game->GetBaseRes(Game::EBaseResType::Gold) : 0;
@@ -207,7 +236,8 @@ void HeroViewStar::SetInfo() {
 
 void HeroViewStar::SetNeedResPosition(int count) {
     Engine::UIGrid* g = grid.get();
-    if (!g) return;
+    if (!g)
+        return;
     if (count == 1 || count == 2) {
         g->cellWidth = count == 1 ? 0.0f : 120.0f;
         g->gameObject()->localPosition({-90, -110, 0});
@@ -224,18 +254,21 @@ bool HeroViewStar::CheckStarLevelMax() const {
 
 bool HeroViewStar::CheckResource() const {
     for (const auto& cell : itemRes)
-        if (cell && cell->gameObject()->activeSelf() && !cell->IsEnough()) return false;
+        if (cell && cell->gameObject()->activeSelf() && !cell->IsEnough())
+            return false;
     return true;
 }
 
 void HeroViewStar::ClickStarHandler() {
     // Nothing is drawn for a hero without its row, so there is no cost to check either.
-    if (!_heroInfo || !_heroInfo->data) return;
+    if (!_heroInfo || !_heroInfo->data)
+        return;
     if (CheckStarLevelMax()) {
         UI::Alert::FlyWordErr(Language::GetLanguageById(WordAtMaxStar));
         return;
     }
-    if (UI::UIUtil::CheckNeedBaseRes(needCurrencyStar, Game::EBaseResType::Gold) && CheckResource()) SeedStarMessage();
+    if (UI::UIUtil::CheckNeedBaseRes(needCurrencyStar, Game::EBaseResType::Gold) && CheckResource())
+        SeedStarMessage();
 }
 
 void HeroViewStar::SeedStarMessage() {

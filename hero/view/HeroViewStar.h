@@ -23,8 +23,8 @@ class HeroStrengthenResView;
 class StarView;
 
 // The star-up tab: the hero now and with one more star (names, star rows, growth and base attributes), the
-// gold and soul-item cost of the next star, and the star-up button. It subscribes to nothing: its host gives it
-// the hero again after every change.
+// gold and soul-item cost of the next star, and the star-up button. It subscribes to nothing: its host gives
+// it the hero again after every change.
 class HeroViewStar final : public AbstractHeroView {
     ZEL_COMPONENT(HeroViewStar)
 
@@ -82,7 +82,8 @@ private:
     void SeedStarMessage();
     bool CheckStarLevelMax() const;
     bool CheckResource() const;
-    static void ShowAttributes(const std::shared_ptr<Model::HeroInfo>& hero, uint32_t star, const Labels& labels);
+    static void ShowAttributes(const std::shared_ptr<Model::HeroInfo>& hero, uint32_t star,
+                               const Labels& labels);
 
     std::shared_ptr<Model::HeroInfo> _heroInfo;
     bool isInit = false;

@@ -20,12 +20,15 @@ constexpr const char* kHeroTag = "Hero";
 // The hit object when its collider is a figure's, else null.
 Engine::SceneObject* HeroHit(const Engine::Ray& ray, int layerMask) {
     Engine::RaycastHit hit;
-    if (!Engine::Physics::Raycast(ray, hit, Engine::Physics::Infinity, layerMask)) return nullptr;
+    if (!Engine::Physics::Raycast(ray, hit, Engine::Physics::Infinity, layerMask))
+        return nullptr;
     return hit.tag() == kHeroTag ? hit.gameObject() : nullptr;
 }
 
 // The collider sits on the body's foot point; the figure component is on the body's root.
-ModelBehavior* FigureOf(Engine::SceneObject* hit) { return hit ? hit->GetComponentInParent<ModelBehavior>() : nullptr; }
+ModelBehavior* FigureOf(Engine::SceneObject* hit) {
+    return hit ? hit->GetComponentInParent<ModelBehavior>() : nullptr;
+}
 
 void Tap(ModelBehavior* figure, bool overUI) {
     if (auto* hero = dynamic_cast<View::HeroPlayAniAndRotate*>(figure))
@@ -37,13 +40,15 @@ void Tap(ModelBehavior* figure, bool overUI) {
 
 Engine::SceneObject* InputHeroControl::SelectHero(float x, float y) {
     Engine::UICamera* camera = Engine::UICamera::Main();
-    if (!camera) return nullptr;
+    if (!camera)
+        return nullptr;
     const Engine::Vector3 from = camera->ScreenToWorldPoint({x, y, 0});
     return HeroHit(Engine::Ray(from, camera->gameObject()->forward()), 1 << View::HeroFigure::UILayer());
 }
 
 void InputHeroControl::OnEnable() {
-    if (m_listening) return;
+    if (m_listening)
+        return;
     m_listening = true;
     Engine::UITouch& touch = Engine::UITouch::Get();
     touch.onTap.Add(this, &InputHeroControl::OnTap);
@@ -53,7 +58,8 @@ void InputHeroControl::OnEnable() {
 }
 
 void InputHeroControl::OnDisable() {
-    if (!m_listening) return;
+    if (!m_listening)
+        return;
     m_listening = false;
     Engine::UITouch& touch = Engine::UITouch::Get();
     touch.onTap.Remove(this, &InputHeroControl::OnTap);
@@ -65,7 +71,8 @@ void InputHeroControl::OnDisable() {
 
 void InputHeroControl::OnTap(Engine::Vector2 screen) {
     ModelBehavior* figure = FigureOf(SelectHero(screen.x, screen.y));
-    if (!figure) return;
+    if (!figure)
+        return;
     model = figure;
     Tap(figure, Engine::UITouch::Get().IsHitUI(screen));
 }
@@ -77,32 +84,39 @@ void InputHeroControl::OnTouchStart(Engine::Vector2 screen) {
 }
 
 void InputHeroControl::OnTouchMove(Engine::Vector2 screen, Engine::Vector2 delta) {
-    if (ModelBehavior* figure = model.get()) figure->Rotate(delta.x, Engine::UITouch::Get().IsHitUI(screen));
+    if (ModelBehavior* figure = model.get())
+        figure->Rotate(delta.x, Engine::UITouch::Get().IsHitUI(screen));
 }
 
-void InputHeroControl::OnTouchEnd(Engine::Vector2) { model = nullptr; }
+void InputHeroControl::OnTouchEnd(Engine::Vector2) {
+    model = nullptr;
+}
 
 Engine::SceneObject* InputControl::SelectHero(float x, float y) const {
     Engine::Camera* camera = myCamera.get();
-    if (!camera) return nullptr;
+    if (!camera)
+        return nullptr;
     return HeroHit(camera->ScreenPointToRay({x, y, 0}), Engine::LayerMask::GetMask({"Default"}));
 }
 
 void InputControl::OnEnable() {
-    if (m_listening) return;
+    if (m_listening)
+        return;
     m_listening = true;
     Engine::UITouch::Get().onTap.Add(this, &InputControl::OnTap);
 }
 
 void InputControl::OnDisable() {
-    if (!m_listening) return;
+    if (!m_listening)
+        return;
     m_listening = false;
     Engine::UITouch::Get().onTap.Remove(this, &InputControl::OnTap);
 }
 
 void InputControl::OnTap(Engine::Vector2 screen) {
     ModelBehavior* figure = FigureOf(SelectHero(screen.x, screen.y));
-    if (!figure) return;
+    if (!figure)
+        return;
     model = figure;
     Tap(figure, Engine::UITouch::Get().IsHitUI(screen));
 }

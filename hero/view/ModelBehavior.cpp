@@ -6,7 +6,8 @@
 namespace Zel::Hero {
 
 void ModelBehavior::Rotate(float fac, bool overUI) {
-    if (!isDrag || (!isUI && overUI)) return;
+    if (!isDrag || (!isUI && overUI))
+        return;
     const float degrees = -(defaultSpeed * fac * static_cast<float>(Engine::Time::deltaTime()));
     gameObject()->Rotate({0, degrees, 0});
 }

@@ -35,15 +35,17 @@ int64_t Whole(const Model::HeroInfo& hero, EPropertyType type) {
 
 void Fill(const Model::HeroInfo& hero, const Side& side) {
     const uint64_t power = Battle::BattleUtil::BCalFightingCapacity(hero.Copy(), hero.HeroPD());
-    if (side.power) side.power->text(Language::GetLanguageById(StarSuccessView::WordPower, UI::UIUtil::ParseResCount(power)));
+    if (side.power)
+        side.power->text(
+            Language::GetLanguageById(StarSuccessView::WordPower, UI::UIUtil::ParseResCount(power)));
     const std::pair<Engine::UILabel*, EPropertyType> rows[] = {{side.phyAtk, EPropertyType::PhyAtk},
                                                                {side.hpMax, EPropertyType::HpMax},
                                                                {side.phyDef, EPropertyType::PhyDef},
                                                                {side.magDef, EPropertyType::SkillDef}};
     for (const auto& [label, type] : rows)
         if (label)
-            label->text(Language::GetLanguageById(StarSuccessView::WordAttribute, UI::UIUtil::GetPropertyNameByType(type),
-                                                  Whole(hero, type)));
+            label->text(Language::GetLanguageById(
+                StarSuccessView::WordAttribute, UI::UIUtil::GetPropertyNameByType(type), Whole(hero, type)));
 }
 }  // namespace
 
@@ -54,7 +56,8 @@ void StarSuccessView::Awake() {
 }
 
 void StarSuccessView::Bind() {
-    if (m_bound) return;
+    if (m_bound)
+        return;
     m_bound = true;
     Engine::SceneObject* root = gameObject();
     core = root->Find("core");
@@ -83,8 +86,10 @@ void StarSuccessView::SetInfo(std::shared_ptr<Model::HeroInfo> hero, uint32_t pr
         GameBase::MDebug::LogWarning("star success view: no hero");
         return;
     }
-    if (!old) old = hero;
-    if (hint) hint->text(Language::GetLanguageById(WordHint));
+    if (!old)
+        old = hero;
+    if (hint)
+        hint->text(Language::GetLanguageById(WordHint));
     UI::UIUtil::SetText(titleLabelT.get(), Language::GetLanguageById(WordTitle));
 
     std::string name;
@@ -101,11 +106,15 @@ void StarSuccessView::SetInfo(std::shared_ptr<Model::HeroInfo> hero, uint32_t pr
         l->text(name);
         l->color(UI::GameUtil::GetColorByHeroStar(prevCount + 1));
     }
-    if (StarView* v = currStar.get()) v->StarNum(currCount);
-    if (StarView* v = prevStar.get()) v->StarNum(prevCount);
+    if (StarView* v = currStar.get())
+        v->StarNum(currCount);
+    if (StarView* v = prevStar.get())
+        v->StarNum(prevCount);
 
-    Fill(*hero, {currForceGrow.get(), currCommandGrow.get(), currIntelligenceGrow.get(), currForce.get(), currCommand.get()});
-    Fill(*old, {prevForceGrow.get(), prevCommandGrow.get(), prevIntelligenceGrow.get(), prevForce.get(), prevCommand.get()});
+    Fill(*hero, {currForceGrow.get(), currCommandGrow.get(), currIntelligenceGrow.get(), currForce.get(),
+                 currCommand.get()});
+    Fill(*old, {prevForceGrow.get(), prevCommandGrow.get(), prevIntelligenceGrow.get(), prevForce.get(),
+                prevCommand.get()});
 }
 
 void StarSuccessView::CloseHandler() {
@@ -113,13 +122,15 @@ void StarSuccessView::CloseHandler() {
         RealClose();
         return;
     }
-    if (isClose) return;
+    if (isClose)
+        return;
     isClose = true;
     UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
 }
 
 void StarSuccessView::RealClose() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PrefabPath);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
 }
 
 }  // namespace Zel::Hero::View

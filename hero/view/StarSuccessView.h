@@ -30,8 +30,8 @@ public:
     static constexpr uint32_t WordPower = 10100020;
     static constexpr uint32_t WordAttribute = 10100545;
 
-    // The hero after the change, the star counts the two rows show (before, after) and a copy of the hero from
-    // before the change (none: the hero is shown on both sides).
+    // The hero after the change, the star counts the two rows show (before, after) and a copy of the hero
+    // from before the change (none: the hero is shown on both sides).
     void SetInfo(std::shared_ptr<Model::HeroInfo> hero, uint32_t prevStar, uint32_t currStar,
                  std::shared_ptr<const Model::HeroInfo> old);
     void CloseHandler();

@@ -15,28 +15,37 @@ namespace Zel::Hero::View {
 
 namespace {
 // The campaign stands above the hero screens: its auto-advance state comes through the battle's links.
-Battle::View::BattleCampaignLinks* Campaign() { return Battle::View::BattleScreenLinks::Campaign(); }
+Battle::View::BattleCampaignLinks* Campaign() {
+    return Battle::View::BattleScreenLinks::Campaign();
+}
 }  // namespace
 
-void StarView::Awake() { Bind(); }
+void StarView::Awake() {
+    Bind();
+}
 
 void StarView::Bind() {
-    if (m_bound) return;
+    if (m_bound)
+        return;
     m_bound = true;
-    if (!starIconArr.empty()) return;
+    if (!starIconArr.empty())
+        return;
     // Without a list from the layout, the stars are the children named star0, star1, ... in order.
     for (int i = 0;; ++i) {
         Engine::SceneObject* star = gameObject()->FindDeep("star" + std::to_string(i));
-        if (!star) break;
+        if (!star)
+            break;
         starIconArr.emplace_back(star->GetComponent<Engine::UISprite>());
     }
 }
 
 bool StarView::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
     if (key == "disableWithGrayColor") {
-        if (auto b = value.Bool()) return disableWithGrayColor = *b, true;
+        if (auto b = value.Bool())
+            return disableWithGrayColor = *b, true;
     } else if (key == "autoAlignCenter") {
-        if (auto b = value.Bool()) return autoAlignCenter = *b, true;
+        if (auto b = value.Bool())
+            return autoAlignCenter = *b, true;
     }
     return false;
 }
@@ -48,12 +57,15 @@ void StarView::StarNum(uint32_t value) {
     const size_t lit = std::min<size_t>(count, _starNum);
     for (size_t i = 0; i < count; ++i) {
         Engine::UISprite* star = starIconArr[i].get();
-        if (!star) continue;
+        if (!star)
+            continue;
         Engine::UITweener* tween = star->gameObject()->GetComponent<Engine::UITweener>();
         if (i < lit) {
             star->gameObject()->SetActive(true);
-            if (disableWithGrayColor) star->color(Engine::Color{1, 1, 1, 1});
-            if (tween) tween->enabled(true);
+            if (disableWithGrayColor)
+                star->color(Engine::Color{1, 1, 1, 1});
+            if (tween)
+                tween->enabled(true);
         } else if (disableWithGrayColor) {
             star->gameObject()->SetActive(true);
             star->color(UI::UIUtil::GrayColor);
@@ -70,7 +82,8 @@ void StarView::StarNum(uint32_t value) {
                     tween->onFinished.Remove(this);
                     tween->AddOnFinished(
                         [self = Engine::Ref<StarView>(this)] {
-                            if (StarView* view = self.get()) view->CloseHander();
+                            if (StarView* view = self.get())
+                                view->CloseHander();
                         },
                         this);
                 }
@@ -89,20 +102,26 @@ void StarView::SetStarNumForBattleResultView(uint32_t starCount, int32_t lostInd
         return;
     }
     for (size_t i = 0; i < 3 && i < starIconArr.size(); ++i)
-        if (Engine::UISprite* star = starIconArr[i].get()) star->gameObject()->SetActive(true);
+        if (Engine::UISprite* star = starIconArr[i].get())
+            star->gameObject()->SetActive(true);
     if (lostIndex >= 0 && static_cast<size_t>(lostIndex) < starIconArr.size())
-        if (Engine::UISprite* lost = starIconArr[lostIndex].get()) lost->gameObject()->SetActive(false);
-    if (Battle::View::BattleCampaignLinks* campaign = Campaign(); campaign && campaign->IsAutoCarry()) CloseHander();
+        if (Engine::UISprite* lost = starIconArr[lostIndex].get())
+            lost->gameObject()->SetActive(false);
+    if (Battle::View::BattleCampaignLinks* campaign = Campaign(); campaign && campaign->IsAutoCarry())
+        CloseHander();
 }
 
-void StarView::CloseHander() { StartCoroutine(autoCarryClose(), "autoCarryClose"); }
+void StarView::CloseHander() {
+    StartCoroutine(autoCarryClose(), "autoCarryClose");
+}
 
 Engine::Task StarView::autoCarryClose() {
     co_await Engine::WaitSeconds(1.0);
     Battle::View::BattleCampaignLinks* campaign = Campaign();
     if (campaign && campaign->IsAutoCarry()) {
         campaign->IsUserClose(false);
-        if (closeAction) closeAction();
+        if (closeAction)
+            closeAction();
     } else if (campaign) {
         campaign->IsUserClose(true);
     }

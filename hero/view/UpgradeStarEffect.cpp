@@ -18,13 +18,18 @@ void UpgradeStarEffect::Awake() {
 }
 
 void UpgradeStarEffect::Bind() {
-    if (m_bound) return;
+    if (m_bound)
+        return;
     m_bound = true;
     Engine::SceneObject* root = gameObject();
-    if (!star) star = root->Find("star");
-    if (!target) target = root->Find("target");
-    if (!from) from = root->Find("from");
-    if (!effect) effect = root->Find("effect");
+    if (!star)
+        star = root->Find("star");
+    if (!target)
+        target = root->Find("target");
+    if (!from)
+        from = root->Find("from");
+    if (!effect)
+        effect = root->Find("effect");
     if (!fr)
         fr = Engine::UIBinder(root).TryGet<Engine::TweenAlpha>("glow");
     if (effects.empty())
@@ -38,19 +43,23 @@ bool UpgradeStarEffect::SetLayoutProperty(std::string_view key, const Engine::UI
         return hv.assigned();
     }
     if (key == "duration") {
-        if (auto f = value.Float()) return duration = *f, true;
+        if (auto f = value.Float())
+            return duration = *f, true;
     }
     return false;
 }
 
 void UpgradeStarEffect::ResetStar() {
-    if (star && from) star->position(from->position() + Engine::Vector3{0, 0, StartDepth});
+    if (star && from)
+        star->position(from->position() + Engine::Vector3{0, 0, StartDepth});
 }
 
 void UpgradeStarEffect::Start() {
     for (const auto& o : effects)
-        if (o) o->SetActive(false);
-    if (star) star->SetActive(false);
+        if (o)
+            o->SetActive(false);
+    if (star)
+        star->SetActive(false);
     if (Engine::TweenAlpha* glow = fr.get()) {
         glow->gameObject()->SetActive(false);
         glow->enabled(false);
@@ -59,7 +68,8 @@ void UpgradeStarEffect::Start() {
 }
 
 void UpgradeStarEffect::Begin(uint32_t) {
-    if (!gameObject()->activeInHierarchy()) return;
+    if (!gameObject()->activeInHierarchy())
+        return;
     if (Engine::TweenAlpha* glow = fr.get()) {
         glow->gameObject()->SetActive(true);
         glow->enabled(true);
@@ -74,7 +84,8 @@ void UpgradeStarEffect::MoveStar() {
     }
     if (star) {
         star->SetActive(true);
-        if (target) Engine::TweenPosition::Begin(star.get(), duration, target->localPosition());
+        if (target)
+            Engine::TweenPosition::Begin(star.get(), duration, target->localPosition());
     }
     StartCoroutine(Finsh(), "Finsh");
 }
@@ -83,16 +94,20 @@ Engine::Task UpgradeStarEffect::Finsh() {
     co_await Engine::WaitSeconds(duration);
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         UI::SoundMgr::PlayEff(ui->gameObject(), Game::GameData::GetGameData().soundUIupboom);
-    if (effect) effect->SetActive(true);
+    if (effect)
+        effect->SetActive(true);
     co_await Engine::WaitSeconds(duration);
     if (Engine::SceneObject* screen = hv.get()) {
-        if (!screen->SendMessage("UpgradeStar")) GameBase::MDebug::LogWarning("star effect: its screen does not refresh");
+        if (!screen->SendMessage("UpgradeStar"))
+            GameBase::MDebug::LogWarning("star effect: its screen does not refresh");
     } else {
         GameBase::MDebug::LogWarning("star effect: no screen to refresh");
     }
-    if (star) star->SetActive(false);
+    if (star)
+        star->SetActive(false);
     ResetStar();
-    if (effect) effect->SetActive(false);
+    if (effect)
+        effect->SetActive(false);
 }
 
 }  // namespace Zel::Hero::View

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "battle/AniName.h"
+#include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierBTLib.h"
 #include "battle/soldier/SoldierInstance.h"
-#include "battle/SoldierHeadView.h"
 #include "engine/Quaternion.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
@@ -22,9 +22,9 @@
 namespace Zel::Battle::Soldier::AI::Home {
 namespace {
 
+using GameBase::Language::Language;
 using Zel::Home::HomeSoldierInstance;
 using Zel::Home::Model::NpcData;
-using GameBase::Language::Language;
 
 // Every NPC row, taken once (per client) and dropped with the other config caches.
 std::vector<std::shared_ptr<const NpcData>>& NpcList() {
@@ -42,12 +42,16 @@ std::vector<std::shared_ptr<const NpcData>>& NpcList() {
 }
 
 View::SoldierHeadView* HeadView(SoldierInstance* s) {
-    if (!s) return nullptr;
-    if (View::SoldierHeadView* own = s->SoldierHeadView()) return own;
+    if (!s)
+        return nullptr;
+    if (View::SoldierHeadView* own = s->SoldierHeadView())
+        return own;
     return s->gameObject()->GetComponentInChildren<View::SoldierHeadView>(true);
 }
 
-bool IsZero(Engine::Vector3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
+bool IsZero(Engine::Vector3 v) {
+    return v.x == 0 && v.y == 0 && v.z == 0;
+}
 
 }  // namespace
 
@@ -55,11 +59,14 @@ bool IsZero(Engine::Vector3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 
 std::shared_ptr<const NpcData> MoveToRandom::GetRandomNpc() {
     auto& list = NpcList();
-    if (list.empty()) return nullptr;
+    if (list.empty())
+        return nullptr;
     return list[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(list.size())))];
 }
 
-void MoveToRandom::MoveCompleteHandler(bool) { _moveComplete = true; }
+void MoveToRandom::MoveCompleteHandler(bool) {
+    _moveComplete = true;
+}
 
 BtStatus MoveToRandom::OnStart() {
     SoldierInstance* self = Context();
@@ -72,7 +79,8 @@ BtStatus MoveToRandom::OnStart() {
     _walk = std::make_shared<int>(0);
     std::weak_ptr<int> walk = _walk;
     auto done = [this, walk](bool succ, const HomeSoldierInstance::Params&) {
-        if (!walk.expired()) MoveCompleteHandler(succ);
+        if (!walk.expired())
+            MoveCompleteHandler(succ);
     };
     std::shared_ptr<const NpcData> row;
     if (Engine::Random::Range(0, 100) < NPC_CHANCE) {
@@ -96,11 +104,14 @@ BtStatus MoveToRandom::OnStart() {
             started = home->MoveTo(_lastPos, 0, done);
     }
     // A destination the navigation refuses reports nothing: the figure picks another next time.
-    if (!started && !_moveComplete) _moveComplete = true;
+    if (!started && !_moveComplete)
+        _moveComplete = true;
     return OnUpdate(0);
 }
 
-BtStatus MoveToRandom::OnUpdate(float) { return _moveComplete ? BtStatus::Success : BtStatus::Running; }
+BtStatus MoveToRandom::OnUpdate(float) {
+    return _moveComplete ? BtStatus::Success : BtStatus::Running;
+}
 
 void MoveToRandom::OnReset() {
     _moveComplete = false;
@@ -113,19 +124,24 @@ BtStatus Talk::OnStart() {
     SoldierInstance* self = Context();
     View::SoldierHeadView* head = HeadView(self);
     if (_talkContent.empty()) {
-        if (head) head->Talk("");
+        if (head)
+            head->Talk("");
         return BtStatus::Success;
     }
     // The home component carries what the figure is: an NPC row or a player's record.
     HomeSoldierInstance* home = self ? self->GetComponent<HomeSoldierInstance>() : nullptr;
     std::shared_ptr<const NpcData> npc = home ? home->npcData : nullptr;
-    const Zel::Home::Model::HomePlayerInfo* player = home && home->homePlayerInfo ? &*home->homePlayerInfo : nullptr;
+    const Zel::Home::Model::HomePlayerInfo* player =
+        home && home->homePlayerInfo ? &*home->homePlayerInfo : nullptr;
     if (npc) {
         uint32_t word = npc->GetRandomWordsId();
-        if (head) head->Talk(word != 0 ? Language::GetLanguageById(word) : std::string());
+        if (head)
+            head->Talk(word != 0 ? Language::GetLanguageById(word) : std::string());
     } else if (player) {
         auto hero = player->HeroData();
-        if (head) head->Talk(hero && hero->jokeDescWordsId != 0 ? Language::GetLanguageById(hero->jokeDescWordsId) : std::string());
+        if (head)
+            head->Talk(hero && hero->jokeDescWordsId != 0 ? Language::GetLanguageById(hero->jokeDescWordsId)
+                                                          : std::string());
         self->PlayAni(Model::AniName::WIN, true);
     }
     return BtStatus::Success;
@@ -137,21 +153,26 @@ thread_local float AdjustPosHome::BODY_SIZE = 1.0f;
 
 bool AdjustPosHome::Intersects(Engine::Vector3 position) {
     if (_findAdjustPosTime >= _findAdjustPosTimeMax) {
-        if (_moveAngelChanged) BODY_SIZE *= 0.7f;
+        if (_moveAngelChanged)
+            BODY_SIZE *= 0.7f;
         _moveAngel = -_moveAngel;
         _moveAngelChanged = true;
         _findAdjustPosTime = 1;
         return true;
     }
     auto* town = Zel::Home::Model::HomeProxy::instance;
-    if (!town) return false;
+    if (!town)
+        return false;
     SoldierInstance* self = Context();
     for (const auto& [id, ref] : town->PlayerDic()) {
         HomeSoldierInstance* other = ref.get();
-        if (!other || other->gameObject() == self->gameObject()) continue;
+        if (!other || other->gameObject() == self->gameObject())
+            continue;
         SoldierInstance* body = other->GetComponent<SoldierInstance>();
-        if (body && body->isAdjustingPos) continue;
-        if (Engine::Vector3::Distance(other->gameObject()->localPosition(), position) < BODY_SIZE) return true;
+        if (body && body->isAdjustingPos)
+            continue;
+        if (Engine::Vector3::Distance(other->gameObject()->localPosition(), position) < BODY_SIZE)
+            return true;
     }
     return false;
 }
@@ -159,12 +180,16 @@ bool AdjustPosHome::Intersects(Engine::Vector3 position) {
 Engine::Vector3 AdjustPosHome::NextCandidate() {
     for (;;) {
         Engine::Vector3 turned =
-            Engine::Quaternion::AngleAxis(_moveAngel * static_cast<float>(_findAdjustPosTime), Engine::Vector3::up()) * _directionV3;
+            Engine::Quaternion::AngleAxis(_moveAngel * static_cast<float>(_findAdjustPosTime),
+                                          Engine::Vector3::up()) *
+            _directionV3;
         ++_findAdjustPosTime;
         Engine::Vector3 candidate = _homeSI->moveToTargetNpcPos + turned;
-        if (_moveAngelChanged) return candidate;
+        if (_moveAngelChanged)
+            return candidate;
         Engine::NavMeshHit hit;
-        if (Engine::NavMesh::SamplePosition(candidate, hit, 0.1f, Engine::NavMesh::WalkableArea)) return candidate;
+        if (Engine::NavMesh::SamplePosition(candidate, hit, 0.1f, Engine::NavMesh::WalkableArea))
+            return candidate;
         // No ground this way: search the other way round (without testing the ground again).
         _moveAngel = -_moveAngel;
         _moveAngelChanged = true;
@@ -175,19 +200,22 @@ void AdjustPosHome::Face(Engine::Vector3 point) {
     SoldierInstance* self = Context();
     Engine::Vector3 d = point - self->Position();
     d.y = 0;
-    if (d.sqrMagnitude() > 0) self->Rotation(Engine::Quaternion::LookRotation(d));
+    if (d.sqrMagnitude() > 0)
+        self->Rotation(Engine::Quaternion::LookRotation(d));
 }
 
 BtStatus AdjustPosHome::OnStart() {
     SoldierInstance* self = Context();
     HomeSoldierInstance* home = self ? self->GetComponent<HomeSoldierInstance>() : nullptr;
     _homeSI = home;
-    if (!home || IsZero(home->moveToTargetNpcPos) || !Intersects(self->Position())) return BtStatus::Success;
+    if (!home || IsZero(home->moveToTargetNpcPos) || !Intersects(self->Position()))
+        return BtStatus::Success;
     _directionV3 = self->Position() - home->moveToTargetNpcPos;
     _moveAngel = -3;
     self->isAdjustingPos = true;
     _adjustPos = NextCandidate();
-    _speed = (_adjustPos - self->Position()).normalized() * Game::GameData::GetGameData().battleSoldierMoveSpeed;
+    _speed =
+        (_adjustPos - self->Position()).normalized() * Game::GameData::GetGameData().battleSoldierMoveSpeed;
     return OnUpdate(0);
 }
 
@@ -204,18 +232,21 @@ BtStatus AdjustPosHome::OnUpdate(float deltaTime) {
     if (d > _lastDistance || stands) {
         self->Position(_adjustPos);
         if (!Intersects(_adjustPos)) {
-            if (!(home->moveToTargetNpcPos == self->Position())) Face(home->moveToTargetNpcPos);
+            if (!(home->moveToTargetNpcPos == self->Position()))
+                Face(home->moveToTargetNpcPos);
             self->PlayAni(Model::AniName::IDLE_ATTACK);
             self->isAdjustingPos = false;
             return BtStatus::Success;
         }
         _adjustPos = NextCandidate();
-        _speed = (_adjustPos - self->Position()).normalized() * Game::GameData::GetGameData().battleSoldierMoveSpeed;
+        _speed = (_adjustPos - self->Position()).normalized() *
+                 Game::GameData::GetGameData().battleSoldierMoveSpeed;
         return BtStatus::Running;
     }
     _lastDistance = d;
     self->Position(self->Position() + _speed * deltaTime);
-    if (!(_adjustPos == self->Position())) Face(_adjustPos);
+    if (!(_adjustPos == self->Position()))
+        Face(_adjustPos);
     return BtStatus::Running;
 }
 

@@ -95,7 +95,8 @@ private:
     Engine::Vector3 _directionV3;
 };
 
-// Registers "move_to_random", "adjust_pos_home" and "talk" (with its "talk_content") in the soldier tree library.
+// Registers "move_to_random", "adjust_pos_home" and "talk" (with its "talk_content") in the soldier tree
+// library.
 void AddHomeActionParsers(SoldierBTLib& lib);
 
 }  // namespace Zel::Battle::Soldier::AI::Home

@@ -16,16 +16,16 @@
 #include "game/FunctionData.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "home/NpcData.h"
 #include "home/homenew/HomeNewNpcInstance.h"
 #include "home/homenew/HomeNewProxy.h"
-#include "home/NpcData.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 
 namespace Zel::HomeNew::Controller {
 
-using GameBase::Language::Language;
 using GameBase::MDebug;
+using GameBase::Language::Language;
 using Home::Model::NpcData;
 using Model::HomeNewNpcInstance;
 using Model::HomeNewProxy;
@@ -60,10 +60,13 @@ void HomeNewCameraController::Awake() {
     }
 }
 
-void HomeNewCameraController::OnDestroy() { Engine::ReleaseSingleton(instance, this); }
+void HomeNewCameraController::OnDestroy() {
+    Engine::ReleaseSingleton(instance, this);
+}
 
 void HomeNewCameraController::OnEnable() {
-    if (m_listening) return;
+    if (m_listening)
+        return;
     m_listening = true;
     Engine::UITouch& touch = Engine::UITouch::Get();
     touch.onTap.Add(this, &HomeNewCameraController::OnTap);
@@ -71,7 +74,8 @@ void HomeNewCameraController::OnEnable() {
 }
 
 void HomeNewCameraController::OnDisable() {
-    if (!m_listening) return;
+    if (!m_listening)
+        return;
     m_listening = false;
     Engine::UITouch& touch = Engine::UITouch::Get();
     touch.onTap.Remove(this, &HomeNewCameraController::OnTap);
@@ -80,9 +84,11 @@ void HomeNewCameraController::OnDisable() {
 
 void HomeNewCameraController::OnSwipe(Engine::Vector2 screen, Engine::Vector2 delta) {
     Engine::UITouch& touch = Engine::UITouch::Get();
-    if (touch.IsHitUI(screen) || !touch.isPressed()) return;
+    if (touch.IsHitUI(screen) || !touch.isPressed())
+        return;
     Engine::Camera* camera = CameraOf(homeCamera);
-    if (!camera) return;
+    if (!camera)
+        return;
     const Engine::Vector3 at = camera->gameObject()->position();
     float x = at.x - delta.x;
     x = std::min(x, static_cast<float>(rightLimit));
@@ -92,29 +98,35 @@ void HomeNewCameraController::OnSwipe(Engine::Vector2 screen, Engine::Vector2 de
 
 void HomeNewCameraController::FixedUpdate() {
     Engine::Camera* camera = CameraOf(homeCamera);
-    if (!camera) return;
+    if (!camera)
+        return;
     Engine::SceneObject* cam = camera->gameObject();
     if (isChangeCamera) {
         isChangeCamera = false;
         cam->position(TargetPos);
     } else if (Engine::Vector3::Distance(cam->position(), TargetPos) > 0.1f) {
-        cam->position(Engine::Vector3::Lerp(cam->position(), TargetPos, Engine::Time::deltaTime() * dragSpeed));
+        cam->position(
+            Engine::Vector3::Lerp(cam->position(), TargetPos, Engine::Time::deltaTime() * dragSpeed));
     }
 }
 
 void HomeNewCameraController::OnTap(Engine::Vector2 screen) {
-    if (Engine::UITouch::Get().IsHitUI(screen)) return;
-    Engine::Camera* camera = CameraOf(homeCamera);
-    if (!camera) return;
-    Engine::RaycastHit hit;
-    if (!Engine::Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y, 0}), hit, Engine::Physics::Infinity,
-                                  Engine::LayerMask::GetMask({"Default"})))
+    if (Engine::UITouch::Get().IsHitUI(screen))
         return;
-    if (hit.tag() != HomeNewNpcInstance::TAG) return;
+    Engine::Camera* camera = CameraOf(homeCamera);
+    if (!camera)
+        return;
+    Engine::RaycastHit hit;
+    if (!Engine::Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y, 0}), hit,
+                                  Engine::Physics::Infinity, Engine::LayerMask::GetMask({"Default"})))
+        return;
+    if (hit.tag() != HomeNewNpcInstance::TAG)
+        return;
     HomeNewNpcInstance* building = nullptr;
     for (Engine::SceneObject* o = hit.gameObject(); o && !building; o = o->parent())
         building = o->GetComponent<HomeNewNpcInstance>();
-    if (!building || !building->npcData) return;
+    if (!building || !building->npcData)
+        return;
     _currentClickedNPC = building;
     ShowNpcSubFuncView(*building->npcData, camera->WorldToScreenPoint(hit.gameObject()->position()));
 }
@@ -149,7 +161,8 @@ void HomeNewCameraController::ChangeCameraToNpcObj(uint32_t npcId) {
 
 void HomeNewCameraController::ShowNpcSubFuncView(const NpcData& row, Engine::Vector3 screenPoint) {
     Game::GameProxy* game = Game::GameProxy::Instance();
-    if (!game) return;
+    if (!game)
+        return;
     const std::string name = Language::GetLanguageById(row.npcNameWordsId);
     if (row.FunctionIDList.size() == 1) {
         const uint32_t f = row.FunctionIDList[0];
@@ -167,9 +180,11 @@ void HomeNewCameraController::ShowNpcSubFuncView(const NpcData& row, Engine::Vec
         return;
     }
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    if (!ui) return;
+    if (!ui)
+        return;
     Engine::Vector3 point = screenPoint;
-    if (ui->uiCamera.get()) point = ui->uiCamera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
+    if (ui->uiCamera.get())
+        point = ui->uiCamera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
     if (auto* view = ui->Open<Model::HomeNewSubFuncView>(Model::HomeNewSubFuncView::PrefabPath))
         view->SetSubFuncView(point, NpcData::GetNpcData(row.id));
 }
@@ -178,8 +193,8 @@ void HomeNewCameraController::ShowNpcSubFuncView(const NpcData& row, Engine::Vec
 
 namespace Zel::HomeNew::Model {
 
-using GameBase::Language::Language;
 using GameBase::MDebug;
+using GameBase::Language::Language;
 
 void HomeNewSubFuncTemplate::Awake() {
     RegisterMessage("ClickBtn", [this](const Engine::MessageArg&) { ClickBtn(); });
@@ -188,15 +203,19 @@ void HomeNewSubFuncTemplate::Awake() {
 void HomeNewSubFuncTemplate::SetBtn(const Game::FunctionData& row) {
     type = row.functionId;
     if (Engine::SceneObject* o = gameObject()->FindDeep("lbName"))
-        if (auto* label = o->GetComponent<Engine::UILabel>()) label->text(Language::GetLanguageById(row.functionNameWordsId));
+        if (auto* label = o->GetComponent<Engine::UILabel>())
+            label->text(Language::GetLanguageById(row.functionNameWordsId));
     if (Engine::SceneObject* o = gameObject()->FindDeep("spIcon"))
-        if (auto* sprite = o->GetComponent<Engine::UISprite>()) sprite->spriteName(row.iconName);
-    if (Engine::SceneObject* o = gameObject()->FindDeep("reminder")) o->SetActive(HomeNewProxy::GetReminderShowByFunc(type));
+        if (auto* sprite = o->GetComponent<Engine::UISprite>())
+            sprite->spriteName(row.iconName);
+    if (Engine::SceneObject* o = gameObject()->FindDeep("reminder"))
+        o->SetActive(HomeNewProxy::GetReminderShowByFunc(type));
 }
 
 void HomeNewSubFuncTemplate::ClickBtn() {
     MDebug::LogWarning(std::to_string(type));
-    if (Game::GameProxy* game = Game::GameProxy::Instance()) game->OpenFunctionWindow(static_cast<Game::FunctionType>(type), 0);
+    if (Game::GameProxy* game = Game::GameProxy::Instance())
+        game->OpenFunctionWindow(static_cast<Game::FunctionType>(type), 0);
     if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && ui->IsOpening(HomeNewSubFuncView::PrefabPath))
         ui->Close(HomeNewSubFuncView::PrefabPath);
 }
@@ -205,30 +224,40 @@ void HomeNewSubFuncView::Awake() {
     RegisterMessage("ClickCloseHandler", [this](const Engine::MessageArg&) { ClickCloseHandler(); });
 }
 
-void HomeNewSubFuncView::SetSubFuncView(Engine::Vector3 uiWorldPoint, std::shared_ptr<const Home::Model::NpcData> row) {
+void HomeNewSubFuncView::SetSubFuncView(Engine::Vector3 uiWorldPoint,
+                                        std::shared_ptr<const Home::Model::NpcData> row) {
     Engine::SceneObject* root = gameObject()->FindDeep("m_root");
-    if (root) root->position(uiWorldPoint);
+    if (root)
+        root->position(uiWorldPoint);
     data = std::move(row);
     for (auto& [f, button] : templateList)
-        if (button.get()) Engine::SceneObject::DestroyImmediate(button.get());
+        if (button.get())
+            Engine::SceneObject::DestroyImmediate(button.get());
     templateList.clear();
-    if (!data) return;
+    if (!data)
+        return;
     std::vector<uint32_t> list = HomeNewProxy::GetShowSubFunc(*data);
-    if (list.size() > 4) list.resize(4);  // the pop-up has anchors for four
+    if (list.size() > 4)
+        list.resize(4);  // the pop-up has anchors for four
     Engine::SceneObject* templ = gameObject()->FindDeep("template");
-    if (!templ || list.empty()) return;
+    if (!templ || list.empty())
+        return;
     for (size_t i = 0; i < list.size(); ++i) {
-        const std::string anchorName = list.size() == 1 ? "countOne" : "count" + std::to_string(list.size()) + "_" + std::to_string(i);
+        const std::string anchorName =
+            list.size() == 1 ? "countOne" : "count" + std::to_string(list.size()) + "_" + std::to_string(i);
         Engine::SceneObject* anchor = gameObject()->FindDeep(anchorName);
-        if (!anchor) anchor = root ? root : gameObject();
+        if (!anchor)
+            anchor = root ? root : gameObject();
         Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, anchor, false);
         copy->name("func_" + std::to_string(list[i]));
         copy->SetActive(true);
         copy->localPosition(Engine::Vector3::zero());
         copy->localScale(Engine::Vector3::one());
         auto* button = copy->GetComponent<HomeNewSubFuncTemplate>();
-        if (!button) button = copy->AddComponent<HomeNewSubFuncTemplate>();
-        if (auto fr = Game::FunctionData::GetFunctionData(list[i])) button->SetBtn(*fr);
+        if (!button)
+            button = copy->AddComponent<HomeNewSubFuncTemplate>();
+        if (auto fr = Game::FunctionData::GetFunctionData(list[i]))
+            button->SetBtn(*fr);
         templateList[list[i]] = copy;
     }
 }
@@ -239,7 +268,8 @@ Engine::SceneObject* HomeNewSubFuncView::GetSubFuncTemplate(uint32_t functionTyp
 }
 
 void HomeNewSubFuncView::ClickCloseHandler() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PrefabPath);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
 }
 
 }  // namespace Zel::HomeNew::Model

@@ -8,45 +8,53 @@
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
-#include "home/homenew/HomeNewProxy.h"
 #include "home/NpcData.h"
+#include "home/homenew/HomeNewProxy.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::HomeNew::Model {
 
-using GameBase::Language::Language;
 using GameBase::MDebug;
+using GameBase::Language::Language;
 
 namespace {
 std::string PlateText(const Home::Model::NpcData& row) {
-    if (HomeNewProxy::IsCanShowSubFuncView(row) != 0) return {};
+    if (HomeNewProxy::IsCanShowSubFuncView(row) != 0)
+        return {};
     return UI::UIUtil::FormatBBCodeString(Engine::Color::FromBytes(237, 237, 21),
                                           Language::GetLanguageById(row.npcNameWordsId));
 }
 }  // namespace
 
-void HomeNewNpcInstance::SetView(View::HomeNewNpcView* view) { _npcView = view; }
+void HomeNewNpcInstance::SetView(View::HomeNewNpcView* view) {
+    _npcView = view;
+}
 
 HomeNewNpcInstance* HomeNewNpcInstance::CreateNpcInstance(std::shared_ptr<const Home::Model::NpcData> row) {
-    if (!row) return nullptr;
+    if (!row)
+        return nullptr;
     Engine::SceneObject* object = Engine::SceneObject::Create(Language::GetLanguageById(row->npcNameWordsId));
     auto* building = object->AddComponent<HomeNewNpcInstance>();
     building->npcData = row;
     object->localPosition(row->position);
-    Engine::SceneObject* viewObject = Engine::Resources::Get().Instantiate(View::HomeNewNpcView::PrefabPath, object);
+    Engine::SceneObject* viewObject =
+        Engine::Resources::Get().Instantiate(View::HomeNewNpcView::PrefabPath, object);
     if (!viewObject) {
-        MDebug::LogError(std::string("no layout ") + View::HomeNewNpcView::PrefabPath + "; building without plate");
+        MDebug::LogError(std::string("no layout ") + View::HomeNewNpcView::PrefabPath +
+                         "; building without plate");
         viewObject = Engine::SceneObject::Create("NpcView", object);
     }
     viewObject->name("NpcView");
     viewObject->localScale(Engine::Vector3::one());
     auto* view = viewObject->GetComponent<View::HomeNewNpcView>();
-    if (!view) view = viewObject->AddComponent<View::HomeNewNpcView>();
+    if (!view)
+        view = viewObject->AddComponent<View::HomeNewNpcView>();
     view->npci(building);
     building->SetView(view);
     view->NpcName(PlateText(*row));
     view->coreSize(row->CoreSize);
-    view->SetReminder(HomeNewProxy::Instance() ? HomeNewProxy::Instance()->GetReminderShowByNpcID(row->id) : false);
+    view->SetReminder(HomeNewProxy::Instance() ? HomeNewProxy::Instance()->GetReminderShowByNpcID(row->id)
+                                               : false);
     view->EnableDepth(true);
     if (!object->GetComponent<Engine::BoxCollider>()) {
         if (row->BoxSize.size() >= 3 && row->BoxCenterPosition.size() >= 3) {
@@ -56,7 +64,8 @@ HomeNewNpcInstance* HomeNewNpcInstance::CreateNpcInstance(std::shared_ptr<const 
             object->tag(TAG);
         } else {
             // A row without a whole box cannot be tapped; the rest of the building still shows.
-            MDebug::LogError("config/npc " + std::to_string(row->id) + ": Center and Size need three numbers each");
+            MDebug::LogError("config/npc " + std::to_string(row->id) +
+                             ": Center and Size need three numbers each");
         }
     }
     return building;
@@ -67,12 +76,13 @@ HomeNewNpcInstance* HomeNewNpcInstance::CreateNpcInstance(std::shared_ptr<const 
 namespace Zel::HomeNew::View {
 
 bool HomeNewNpcView::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
-    Engine::Ref<Engine::SceneObject>* field = key == "reminder" ? &reminder
-                                             : key == "core"     ? &core
-                                             : key == "nameBG"   ? &nameBG
-                                             : key == "nameLabel" ? &nameLabel
-                                                                  : nullptr;
-    if (!field) return false;
+    Engine::Ref<Engine::SceneObject>* field = key == "reminder"    ? &reminder
+                                              : key == "core"      ? &core
+                                              : key == "nameBG"    ? &nameBG
+                                              : key == "nameLabel" ? &nameLabel
+                                                                   : nullptr;
+    if (!field)
+        return false;
     *field = value.Object();
     return field->assigned();
 }
@@ -86,47 +96,56 @@ void HomeNewNpcView::Awake() {
 
 void HomeNewNpcView::OnDestroy() {
     if (m_subscribed)
-        if (Game::GameProxy* game = Game::GameProxy::Instance()) game->setBaseResHandler.Remove(this, &HomeNewNpcView::OnBaseRes);
+        if (Game::GameProxy* game = Game::GameProxy::Instance())
+            game->setBaseResHandler.Remove(this, &HomeNewNpcView::OnBaseRes);
 }
 
 void HomeNewNpcView::OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t) {
-    if (type == Game::EBaseResType::Level && Model::HomeNewProxy::Instance()) Refresh();
+    if (type == Game::EBaseResType::Level && Model::HomeNewProxy::Instance())
+        Refresh();
 }
 
 void HomeNewNpcView::Refresh() {
     Model::HomeNewNpcInstance* building = _npci.get();
-    if (!building || !building->npcData) return;
+    if (!building || !building->npcData)
+        return;
     NpcName(Model::HomeNewProxy::IsCanShowSubFuncView(*building->npcData) != 0
                 ? std::string()
-                : UI::UIUtil::FormatBBCodeString(Engine::Color::FromBytes(237, 237, 21),
-                                                 GameBase::Language::Language::GetLanguageById(building->npcData->npcNameWordsId)));
+                : UI::UIUtil::FormatBBCodeString(
+                      Engine::Color::FromBytes(237, 237, 21),
+                      GameBase::Language::Language::GetLanguageById(building->npcData->npcNameWordsId)));
     if (Model::HomeNewProxy* home = Model::HomeNewProxy::Instance())
         SetReminder(home->GetReminderShowByNpcID(building->npcData->id));
 }
 
 void HomeNewNpcView::NpcName(const std::string& text) {
     m_name = text;
-    if (nameBG.get()) nameBG->SetActive(!text.empty());
+    if (nameBG.get())
+        nameBG->SetActive(!text.empty());
     if (nameLabel.get())
-        if (auto* label = nameLabel->GetComponent<Engine::UILabel>()) label->text(text);
+        if (auto* label = nameLabel->GetComponent<Engine::UILabel>())
+            label->text(text);
 }
 
 void HomeNewNpcView::coreSize(float factor) {
-    if (isCache || !core.get()) return;
+    if (isCache || !core.get())
+        return;
     isCache = true;
     const float s = core->localScale().x;
     core->localScale({s * factor, s * factor, 1});
 }
 
 void HomeNewNpcView::SetReminder(bool show) {
-    if (reminder.get()) reminder->SetActive(show);
+    if (reminder.get())
+        reminder->SetActive(show);
 }
 
 void HomeNewNpcView::EnableDepth(bool enable) {
     _enableDepth = enable;
     _needChangeDepthUIWidget.clear();
     _needChangeDepthUIWidgetDepth.clear();
-    if (!enable || !gameObject()) return;
+    if (!enable || !gameObject())
+        return;
     for (Engine::UIWidget* w : gameObject()->GetComponentsInChildren<Engine::UIWidget>(true)) {
         _needChangeDepthUIWidget.emplace_back(w);
         _needChangeDepthUIWidgetDepth.push_back(w->depth());
@@ -134,14 +153,19 @@ void HomeNewNpcView::EnableDepth(bool enable) {
 }
 
 void HomeNewNpcView::Update() {
-    if (!_enableDepth) return;
+    if (!_enableDepth)
+        return;
     Model::HomeNewNpcInstance* building = _npci.get();
-    if (!building) return;
+    if (!building)
+        return;
     const int shift = static_cast<int>(building->gameObject()->localPosition().z * Z_WEIGHT);
     for (size_t i = 0; i < _needChangeDepthUIWidget.size(); ++i)
-        if (Engine::UIWidget* w = _needChangeDepthUIWidget[i].get()) w->depth(_needChangeDepthUIWidgetDepth[i] + shift);
+        if (Engine::UIWidget* w = _needChangeDepthUIWidget[i].get())
+            w->depth(_needChangeDepthUIWidgetDepth[i] + shift);
 }
 
-bool HomeNewNpcView::ReminderShown() const { return reminder.get() && reminder->activeSelf(); }
+bool HomeNewNpcView::ReminderShown() const {
+    return reminder.get() && reminder->activeSelf();
+}
 
 }  // namespace Zel::HomeNew::View

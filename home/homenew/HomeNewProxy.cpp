@@ -12,14 +12,14 @@
 #include "game/FunctionData.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
-#include "home/homenew/HomeNewNpcInstance.h"
-#include "home/mainui/MainUIView.h"
-#include "ui/reminder/ReminderFeed.h"
 #include "home/NpcData.h"
-#include "platform/SdkBase.h"
+#include "home/homenew/HomeNewNpcInstance.h"
 #include "home/mainui/HomeLinks.h"
+#include "home/mainui/MainUIView.h"
+#include "platform/SdkBase.h"
 #include "ui/EUILayer.h"
 #include "ui/UIMgr.h"
+#include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
 #include "ui/sound/SoundMgr.h"
 
@@ -48,15 +48,19 @@ const std::vector<std::pair<uint32_t, std::vector<std::string>>>& ReminderSource
         {25, {R::ShopController::ArenaReminder, R::ArenaProxy::CanShowAreneScoreRed}},
         {43, {R::WorldBossProxy::MainUIReminder}},
         {54, {R::GuildProxy::ShowMainReminder}},
-        {76, {R::TreasureProxy::HasUpopenedChest, R::TreasureProxy::CanShowReminder(2), R::TreasureProxy::CanShowReminder(5)}},
+        {76,
+         {R::TreasureProxy::HasUpopenedChest, R::TreasureProxy::CanShowReminder(2),
+          R::TreasureProxy::CanShowReminder(5)}},
         {82, {R::OfficialRankController::RefreshOfficialRankReminder}},
         {87, {R::MapProxy::CalTotalRemainTimes(14)}},
         {102, {R::ServerTeamWarController::ShowReminder}},
         {133, {R::TerritoryProxy::HasRewardToReceive}},
         {142, {R::MedalProxy::CanShowReminder}},
         {196, {R::ComposeUtil::CheckComposeRestric}},
-        {218, {R::ShopProxy::CheckReminder(37), R::ShopProxy::CheckReminder(26), R::ShopProxy::CheckReminder(41),
-               R::ShopProxy::CheckReminder(55), R::ShopProxy::CheckReminder(44), R::ShopProxy::CheckReminder(103)}},
+        {218,
+         {R::ShopProxy::CheckReminder(37), R::ShopProxy::CheckReminder(26), R::ShopProxy::CheckReminder(41),
+          R::ShopProxy::CheckReminder(55), R::ShopProxy::CheckReminder(44),
+          R::ShopProxy::CheckReminder(103)}},
         {219, {R::ShopProxy::CheckReminder(110)}},
     };
     return table;
@@ -74,15 +78,19 @@ bool HomeNewProxy::SetLayoutProperty(std::string_view key, const Engine::UILayou
 void HomeNewProxy::Awake() {
     Engine::ClaimSingleton(instance, this, "HomeNewProxy must be singleton");
     // The main screen is up as soon as the home scene is: whoever sees the scene switch sees the screen too.
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Open<MainUI::MainUIView>(MainUI::MainUIView::PrefabPath, UI::EUILayer::MainUI);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open<MainUI::MainUIView>(MainUI::MainUIView::PrefabPath, UI::EUILayer::MainUI);
 }
 
-void HomeNewProxy::OnDestroy() { Engine::ReleaseSingleton(instance, this); }
+void HomeNewProxy::OnDestroy() {
+    Engine::ReleaseSingleton(instance, this);
+}
 
 void HomeNewProxy::Start() {
     InitNpcs();
     const std::string& music = Game::GameData::GetGameData().soundBgHome;
-    if (!music.empty()) UI::SoundMgr::PlayBG(music, true);
+    if (!music.empty())
+        UI::SoundMgr::PlayBG(music, true);
     if (UI::UIMgr* ui = UI::UIMgr::Instance()) {
         ui->Open<MainUI::MainUIView>(MainUI::MainUIView::PrefabPath, UI::EUILayer::MainUI);
         ui->Close(kLoadingView);
@@ -90,7 +98,8 @@ void HomeNewProxy::Start() {
     if (_isFirstOpen) {
         _isFirstOpen = false;
         if (!MainUI::HomeLinks::InNewHand())
-            if (Platform::SdkBase* sdk = Platform::SdkBase::Instance()) sdk->CommonUnityCallSdk("Default", "ShowAdView", "");
+            if (Platform::SdkBase* sdk = Platform::SdkBase::Instance())
+                sdk->CommonUnityCallSdk("Default", "ShowAdView", "");
     }
 }
 
@@ -104,7 +113,8 @@ void HomeNewProxy::InitNpcs() {
     while (npcRoot->childCount() > 0) Engine::SceneObject::DestroyImmediate(npcRoot->GetChild(0));
     for (const auto& [id, row] : NpcData::GetNpcDataDic()) {
         HomeNewNpcInstance* building = HomeNewNpcInstance::CreateNpcInstance(row);
-        if (!building) continue;
+        if (!building)
+            continue;
         building->gameObject()->SetParent(npcRoot.get(), false);
         _npcDic[id] = building;
         _npcFuncDic[id] = row->FunctionIDList;
@@ -119,8 +129,10 @@ HomeNewNpcInstance* HomeNewProxy::GetNpcById(uint32_t npcId) const {
 uint32_t HomeNewProxy::IsCanShowSubFuncView(const NpcData& npc) {
     uint32_t lowest = std::numeric_limits<uint32_t>::max();
     for (uint32_t f : npc.FunctionIDList) {
-        if (Open(f)) return 0;
-        if (auto row = Game::FunctionData::GetFunctionData(f)) lowest = std::min<uint32_t>(lowest, row->playerLevel);
+        if (Open(f))
+            return 0;
+        if (auto row = Game::FunctionData::GetFunctionData(f))
+            lowest = std::min<uint32_t>(lowest, row->playerLevel);
     }
     return lowest == std::numeric_limits<uint32_t>::max() ? 0 : lowest;
 }
@@ -128,16 +140,20 @@ uint32_t HomeNewProxy::IsCanShowSubFuncView(const NpcData& npc) {
 std::vector<uint32_t> HomeNewProxy::GetShowSubFunc(const NpcData& npc) {
     std::vector<uint32_t> open;
     for (uint32_t f : npc.FunctionIDList)
-        if (Open(f)) open.push_back(f);
+        if (Open(f))
+            open.push_back(f);
     return open;
 }
 
 bool HomeNewProxy::GetReminderShowByFunc(uint32_t functionId) {
-    if (!Open(functionId)) return false;
+    if (!Open(functionId))
+        return false;
     const UI::ReminderFeed& feed = UI::ReminderFeed::Get();
     for (const auto& [func, sources] : ReminderSources()) {
-        if (func != functionId) continue;
-        return std::any_of(sources.begin(), sources.end(), [&](const std::string& s) { return feed.Test(s); });
+        if (func != functionId)
+            continue;
+        return std::any_of(sources.begin(), sources.end(),
+                           [&](const std::string& s) { return feed.Test(s); });
     }
     return false;
 }
@@ -146,7 +162,8 @@ bool HomeNewProxy::GetReminderShowByNpcID(uint32_t npcId) const {
     auto it = _npcFuncDic.find(npcId);
     if (it == _npcFuncDic.end()) {
         auto row = NpcData::GetNpcData(npcId);
-        if (!row) return false;
+        if (!row)
+            return false;
         return std::any_of(row->FunctionIDList.begin(), row->FunctionIDList.end(), GetReminderShowByFunc);
     }
     return std::any_of(it->second.begin(), it->second.end(), GetReminderShowByFunc);
@@ -154,20 +171,24 @@ bool HomeNewProxy::GetReminderShowByNpcID(uint32_t npcId) const {
 
 uint32_t HomeNewProxy::GetNpcIDByFuncID(uint32_t functionId) const {
     for (const auto& [id, funcs] : _npcFuncDic)
-        if (std::find(funcs.begin(), funcs.end(), functionId) != funcs.end()) return id;
+        if (std::find(funcs.begin(), funcs.end(), functionId) != funcs.end())
+            return id;
     return 0;
 }
 
 void HomeNewProxy::SetFuncReminder(uint32_t functionId, bool show) {
     const uint32_t npcId = GetNpcIDByFuncID(functionId);
-    if (npcId == 0) return;
+    if (npcId == 0)
+        return;
     bool value = show;
     if (!show) {
         for (uint32_t f : _npcFuncDic.at(npcId))
-            if (f != functionId && GetReminderShowByFunc(f)) value = true;
+            if (f != functionId && GetReminderShowByFunc(f))
+                value = true;
     }
     if (HomeNewNpcInstance* building = GetNpcById(npcId))
-        if (View::HomeNewNpcView* view = building->HomeNewNpcView()) view->SetReminder(value);
+        if (View::HomeNewNpcView* view = building->HomeNewNpcView())
+            view->SetReminder(value);
 }
 
 Engine::Vector3 HomeNewProxy::GetNpcWorldPosition(uint32_t npcId) const {
@@ -179,7 +200,8 @@ Engine::Vector3 HomeNewProxy::GetNpcWorldPosition(uint32_t npcId) const {
     Engine::Vector3 world = building->gameObject()->position();
     Engine::Camera* camera = Engine::Camera::main();
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    if (!camera || !ui || !ui->uiCamera.get()) return world;
+    if (!camera || !ui || !ui->uiCamera.get())
+        return world;
     Engine::Vector3 screen = camera->WorldToScreenPoint(world);
     screen.z = 0;
     return ui->uiCamera->ScreenToWorldPoint(screen);

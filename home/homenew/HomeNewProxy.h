@@ -1,9 +1,9 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -19,8 +19,8 @@ namespace Zel::HomeNew::Model {
 
 class HomeNewNpcInstance;
 
-// The new home: the NPC buildings of "config/npc" under `npcRoot`, each standing for the functions of its row.
-// It opens the main screen when it starts and keeps every building's red point.
+// The new home: the NPC buildings of "config/npc" under `npcRoot`, each standing for the functions of its
+// row. It opens the main screen when it starts and keeps every building's red point.
 class HomeNewProxy final : public Engine::Component, public Engine::UILayoutTarget {
     ZEL_COMPONENT(HomeNewProxy)
 

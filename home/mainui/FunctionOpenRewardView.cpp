@@ -5,9 +5,9 @@
 #include "engine/ui/UITable.h"
 #include "framework/lang/Language.h"
 #include "game/EBaseResType.h"
+#include "game/EPrizeType.h"
 #include "game/FunctionData.h"
 #include "game/GameController.h"
-#include "game/EPrizeType.h"
 #include "game/GameProxy.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
@@ -41,7 +41,8 @@ void FunctionOpenRewardView::OnDestroy() {
 
 void FunctionOpenRewardView::SetLabel(const char* name, const std::string& text) {
     if (Engine::SceneObject* o = gameObject()->FindDeep(name))
-        if (auto* label = o->GetComponent<Engine::UILabel>()) label->text(text);
+        if (auto* label = o->GetComponent<Engine::UILabel>())
+            label->text(text);
 }
 
 void FunctionOpenRewardView::ShowNextRewardInfo() {
@@ -53,19 +54,24 @@ void FunctionOpenRewardView::ShowNextRewardInfo() {
     }
     functionId = r->functionId;
     if (Engine::SceneObject* o = gameObject()->FindDeep("sprFunctionIcon"))
-        if (auto* sprite = o->GetComponent<Engine::UISprite>()) sprite->spriteName(r->iconName);
+        if (auto* sprite = o->GetComponent<Engine::UISprite>())
+            sprite->spriteName(r->iconName);
     SetLabel("lbName", Language::GetLanguageById(r->functionNameWordsId));
     SetLabel("lbDesc", Language::GetLanguageById(r->wordsId));
     SetLabel("lbConditionWord", Language::GetLanguageById(10021001, r->playerLevel));
     const uint32_t level = game->GetBaseRes(Game::EBaseResType::Level);
-    if (Engine::SceneObject* b = gameObject()->FindDeep("btnGetReward")) b->SetActive(level >= r->playerLevel);
-    if (Engine::SceneObject* c = gameObject()->FindDeep("lbConditionWord")) c->SetActive(level < r->playerLevel);
+    if (Engine::SceneObject* b = gameObject()->FindDeep("btnGetReward"))
+        b->SetActive(level >= r->playerLevel);
+    if (Engine::SceneObject* c = gameObject()->FindDeep("lbConditionWord"))
+        c->SetActive(level < r->playerLevel);
     Engine::SceneObject* table = gameObject()->FindDeep("tblRewards");
-    if (!table) return;
+    if (!table)
+        return;
     while (table->childCount() > 0) Engine::SceneObject::DestroyImmediate(table->GetChild(0));
     for (const Game::GameResData& reward : r->reward) {
         UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(table);
-        if (!icon) continue;
+        if (!icon)
+            continue;
         icon->isShowTip = true;
         icon->isEnabledCollider = true;
         icon->isShowCount = true;
@@ -73,17 +79,22 @@ void FunctionOpenRewardView::ShowNextRewardInfo() {
         icon->Scale(70);
         icon->GameResData(reward);
     }
-    if (auto* layout = table->GetComponent<Engine::UITable>()) layout->Reposition();
+    if (auto* layout = table->GetComponent<Engine::UITable>())
+        layout->Reposition();
 }
 
 void FunctionOpenRewardView::ClickReceiveReward() {
-    if (auto* controller = Game::GameController::Instance()) controller->RequestGetPrize(static_cast<int32_t>(Game::EPrizeType::FunctionReward), functionId);
+    if (auto* controller = Game::GameController::Instance())
+        controller->RequestGetPrize(static_cast<int32_t>(Game::EPrizeType::FunctionReward), functionId);
 }
 
-void FunctionOpenRewardView::ClickClose() { RealClose(); }
+void FunctionOpenRewardView::ClickClose() {
+    RealClose();
+}
 
 void FunctionOpenRewardView::RealClose() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PrefabPath);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
 }
 
 }  // namespace Zel::MainUI

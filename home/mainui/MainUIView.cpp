@@ -23,33 +23,33 @@
 #include "game/GameProxy.h"
 #include "game/PlayerExpData.h"
 #include "game/PlayerInfo.h"
-#include "hero/model/HeroData.h"
 #include "hero/equip/EquipNewController.h"
 #include "hero/equip/EquipNewInfo.h"
+#include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
 #include "home/homenew/HomeNewProxy.h"
 #include "home/mainui/HomeLinks.h"
 #include "home/mainui/HomeSettings.h"
-#include "ui/reminder/ReminderNames.h"
-#include "ui/widgets/WebViewIngame.h"
-#include "ui/util/GameUtil.h"
-#include "ui/util/TimeUtil.h"
-#include "ui/reminder/ReminderFeed.h"
 #include "home/mainui/UICustomMainButton.h"
 #include "platform/PlatformController.h"
 #include "platform/SdkBase.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/reminder/ReminderFeed.h"
+#include "ui/reminder/ReminderNames.h"
+#include "ui/util/GameUtil.h"
+#include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/widgets/WebViewIngame.h"
 
 namespace Zel::MainUI {
 
-using GameBase::Language::Language;
-using GameBase::MDebug;
 using Game::EBaseResType;
 using Game::GameProxy;
+using GameBase::MDebug;
+using GameBase::Language::Language;
 using UI::ReminderFeed;
 namespace R = UI::Reminder;
 
@@ -57,7 +57,8 @@ thread_local bool MainUIView::videoDidLoad = false;
 
 namespace {
 
-// The sub-menus by type: the menu object, the button that opens it, whether its background follows its buttons.
+// The sub-menus by type: the menu object, the button that opens it, whether its background follows its
+// buttons.
 struct SubMenu {
     int type;
     const char* menu;
@@ -65,25 +66,32 @@ struct SubMenu {
     bool resized;
 };
 constexpr SubMenu kSubMenus[] = {
-    {1, "goBottomRightSubMenu", "btnRBMenu", true},   {2, "goShopSubMenu", "btnShop", true},
-    {3, "goBottomTopLeftSubMenu", "btnBWTreasures", false}, {4, "goMergeServerEventMenu", "btnMergeServerEvent", false},
-    {5, "goRewardSubMenu", "btnReward", true},        {6, "goBagSubMenu", "btnNewBag", true},
+    {1, "goBottomRightSubMenu", "btnRBMenu", true},
+    {2, "goShopSubMenu", "btnShop", true},
+    {3, "goBottomTopLeftSubMenu", "btnBWTreasures", false},
+    {4, "goMergeServerEventMenu", "btnMergeServerEvent", false},
+    {5, "goRewardSubMenu", "btnReward", true},
+    {6, "goBagSubMenu", "btnNewBag", true},
     {7, "goHaiwaiSubMenu", "btnHaiwaiCenter", false},
 };
 
 const SubMenu* MenuOf(int type) {
     for (const SubMenu& m : kSubMenus)
-        if (m.type == type) return &m;
+        if (m.type == type)
+            return &m;
     return nullptr;
 }
 
 // Group A of the editions with the overseas share buttons.
 bool InGroupA(int32_t e) {
-    static constexpr int32_t group[] = {2002, 2025, 4030, 4031, 4032, 4033, 4034, 4041, 7121, 7122, 7123, 7124};
+    static constexpr int32_t group[] = {2002, 2025, 4030, 4031, 4032, 4033,
+                                        4034, 4041, 7121, 7122, 7123, 7124};
     return std::find(std::begin(group), std::end(group), e) != std::end(group);
 }
 
-ReminderFeed& Feed() { return ReminderFeed::Get(); }
+ReminderFeed& Feed() {
+    return ReminderFeed::Get();
+}
 
 uint32_t Res(EBaseResType type) {
     GameProxy* game = GameProxy::Instance();
@@ -92,11 +100,14 @@ uint32_t Res(EBaseResType type) {
 
 // The Words column holds a word id as text; a text that is no number is shown as it stands.
 std::string WordOf(const std::string& cell) {
-    if (auto id = Game::CSVCells::TryParse<uint32_t>(cell)) return Language::GetLanguageById(*id);
+    if (auto id = Game::CSVCells::TryParse<uint32_t>(cell))
+        return Language::GetLanguageById(*id);
     return cell;
 }
 
-std::string Fraction(uint32_t a, uint32_t b) { return std::to_string(a) + "/" + std::to_string(b); }
+std::string Fraction(uint32_t a, uint32_t b) {
+    return std::to_string(a) + "/" + std::to_string(b);
+}
 
 }  // namespace
 
@@ -109,7 +120,8 @@ MainUIView* MainUIView::Get() {
 
 Engine::SceneObject* MainUIView::Widget(std::string_view name) const {
     auto it = m_widgets.find(name);
-    if (it != m_widgets.end()) return it->second.get();
+    if (it != m_widgets.end())
+        return it->second.get();
     return gameObject() ? gameObject()->FindDeep(name) : nullptr;
 }
 
@@ -123,17 +135,21 @@ void MainUIView::SetLabel(std::string_view name, const std::string& text) {
         if (auto* label = o->GetComponent<Engine::UILabel>()) {
             label->text(text);
         } else if (Engine::SceneObject* inner = o->FindDeep("Label")) {
-            if (auto* l = inner->GetComponent<Engine::UILabel>()) l->text(text);
+            if (auto* l = inner->GetComponent<Engine::UILabel>())
+                l->text(text);
         }
     }
 }
 
 std::string MainUIView::LabelText(std::string_view name) const {
     Engine::SceneObject* o = Widget(name);
-    if (!o) return {};
-    if (auto* label = o->GetComponent<Engine::UILabel>()) return label->text();
+    if (!o)
+        return {};
+    if (auto* label = o->GetComponent<Engine::UILabel>())
+        return label->text();
     if (Engine::SceneObject* inner = o->FindDeep("Label"))
-        if (auto* l = inner->GetComponent<Engine::UILabel>()) return l->text();
+        if (auto* l = inner->GetComponent<Engine::UILabel>())
+            return l->text();
     return {};
 }
 
@@ -144,7 +160,8 @@ std::string MainUIView::SpriteName(std::string_view name) const {
 }
 
 void MainUIView::SetActive(std::string_view name, bool active) {
-    if (Engine::SceneObject* o = Widget(name)) o->SetActive(active);
+    if (Engine::SceneObject* o = Widget(name))
+        o->SetActive(active);
 }
 
 bool MainUIView::ObjectActive(std::string_view name) const {
@@ -154,16 +171,19 @@ bool MainUIView::ObjectActive(std::string_view name) const {
 
 bool MainUIView::Dot(std::string_view buttonName) const {
     UICustomMainButton* b = Button(buttonName);
-    if (b) return b->ShowSpriteReminder();
+    if (b)
+        return b->ShowSpriteReminder();
     return ObjectActive(buttonName);
 }
 
 void MainUIView::SetDot(std::string_view buttonName, bool show) {
-    if (UICustomMainButton* b = Button(buttonName)) b->ShowSpriteReminder(show);
+    if (UICustomMainButton* b = Button(buttonName))
+        b->ShowSpriteReminder(show);
 }
 
 void MainUIView::Home(uint32_t func, bool show) {
-    if (HomeNew::Model::HomeNewProxy* home = HomeNew::Model::HomeNewProxy::Instance()) home->SetFuncReminder(func, show);
+    if (HomeNew::Model::HomeNewProxy* home = HomeNew::Model::HomeNewProxy::Instance())
+        home->SetFuncReminder(func, show);
 }
 
 bool MainUIView::Open(uint32_t func) const {
@@ -177,11 +197,13 @@ bool MainUIView::OpenWithTips(uint32_t func) const {
 }
 
 void MainUIView::OpenFunction(uint32_t func, uint64_t value) {
-    if (GameProxy* game = GameProxy::Instance()) game->OpenFunctionWindow(static_cast<Game::FunctionType>(func), value);
+    if (GameProxy* game = GameProxy::Instance())
+        game->OpenFunctionWindow(static_cast<Game::FunctionType>(func), value);
 }
 
 void MainUIView::OpenView(const std::string& path) {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Open(path);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open(path);
 }
 
 // --- life cycle
@@ -192,12 +214,14 @@ void MainUIView::Awake() {
     while (!stack.empty()) {
         Engine::SceneObject* o = stack.back();
         stack.pop_back();
-        if (o != gameObject() && !m_widgets.count(o->name())) m_widgets.emplace(o->name(), o);
+        if (o != gameObject() && !m_widgets.count(o->name()))
+            m_widgets.emplace(o->name(), o);
         for (int i = 0; i < o->childCount(); ++i) stack.push_back(o->GetChild(i));
     }
     if (Engine::SceneObject* table = Widget("tableTopRight"))
         for (int i = 0; i < table->childCount(); ++i)
-            if (table->GetChild(i)->GetComponent<UICustomMainButton>()) m_topRight.emplace_back(table->GetChild(i));
+            if (table->GetChild(i)->GetComponent<UICustomMainButton>())
+                m_topRight.emplace_back(table->GetChild(i));
     for (const auto& [name, handler] : Handlers())
         RegisterMessage(name, [this, name = name](const Engine::MessageArg& arg) {
             const int32_t* value = std::get_if<int>(&arg);
@@ -207,7 +231,8 @@ void MainUIView::Awake() {
 }
 
 void MainUIView::RegisterDelegates() {
-    if (m_registered) return;
+    if (m_registered)
+        return;
     m_registered = true;
     Engine::UITouch::Get().onTap.Add(this, &MainUIView::OnTap);
     if (GameProxy* game = GameProxy::Instance()) {
@@ -228,11 +253,13 @@ void MainUIView::RegisterDelegates() {
         heroes->removeHeroHandler.Add(this, &MainUIView::OnHeroRemoved);
     }
     Feed().changed.Add(this, &MainUIView::OnFeedChanged);
-    if (auto* platform = Platform::PlatformController::Instance()) platform->videoStateHandler.Add(this, &MainUIView::OnVideoState);
+    if (auto* platform = Platform::PlatformController::Instance())
+        platform->videoStateHandler.Add(this, &MainUIView::OnVideoState);
 }
 
 void MainUIView::UnregisterDelegates() {
-    if (!m_registered) return;
+    if (!m_registered)
+        return;
     m_registered = false;
     Engine::UITouch::Get().onTap.Remove(this, &MainUIView::OnTap);
     if (GameProxy* game = GameProxy::Instance()) {
@@ -253,13 +280,15 @@ void MainUIView::UnregisterDelegates() {
         heroes->removeHeroHandler.Remove(this, &MainUIView::OnHeroRemoved);
     }
     Feed().changed.Remove(this, &MainUIView::OnFeedChanged);
-    if (auto* platform = Platform::PlatformController::Instance()) platform->videoStateHandler.Remove(this, &MainUIView::OnVideoState);
+    if (auto* platform = Platform::PlatformController::Instance())
+        platform->videoStateHandler.Remove(this, &MainUIView::OnVideoState);
 }
 
 void MainUIView::RefreshFunctionButtons() {
     // Buttons inside closed sub-menus have not woken yet: the view applies their rule for them.
     if (gameObject())
-        for (auto* button : gameObject()->GetComponentsInChildren<UICustomMainButton>(true)) button->RefreshByFunction();
+        for (auto* button : gameObject()->GetComponentsInChildren<UICustomMainButton>(true))
+            button->RefreshByFunction();
 }
 
 void MainUIView::InitFixedObjects() {
@@ -280,7 +309,8 @@ void MainUIView::InitFixedObjects() {
         }
     }
     if (Observers::IFacade* hub = Observers::Facade::Instance())
-        if (auto* notifier = dynamic_cast<Observers::INotifier*>(hub)) notifier->SendNotification(NOTIFICATION_USER_OPERATION);
+        if (auto* notifier = dynamic_cast<Observers::INotifier*>(hub))
+            notifier->SendNotification(NOTIFICATION_USER_OPERATION);
     // The panel is filled at once (and again on the first frame), so the screen never shows it empty.
     InitPlayerInfo();
 }
@@ -299,10 +329,12 @@ void MainUIView::OnStartProc() {
     RefreshEditionButtons();
     RefreshCrossServerShopBtn();
     RefreshSpanServerShop();
-    if (GameProxy* game = GameProxy::Instance()) SetPhoto(game->GetBaseRes(EBaseResType::AvatarId), nullptr);
+    if (GameProxy* game = GameProxy::Instance())
+        SetPhoto(game->GetBaseRes(EBaseResType::AvatarId), nullptr);
     UpdateRechargeReminder(EBaseResType::VipLevel, 0, 0);
     InitEquipTip();
-    if (GameProxy* game = GameProxy::Instance(); game && !game->ShowVip()) SetActive("vipSprite", false);
+    if (GameProxy* game = GameProxy::Instance(); game && !game->ShowVip())
+        SetActive("vipSprite", false);
     RefreshRechargeActicityHandler();
     RefreshFunctionOpenBtn();
     ShowNewUserOpenUrl();
@@ -311,7 +343,8 @@ void MainUIView::OnStartProc() {
 }
 
 void MainUIView::CloseHandler() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PrefabPath);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
 }
 
 // --- player panel
@@ -322,8 +355,9 @@ void MainUIView::InitPlayerInfo() {
     SetLabel("nameLabel", info ? info->ColorName() : std::string());
     const uint32_t vip = Res(EBaseResType::VipLevel);
     SetActive("vipSprite", vip > 0 && game && game->ShowVip());
-    SetVIPLevelSprite(vip, Widget("vipLevelDecade") ? Widget("vipLevelDecade")->GetComponent<Engine::UISprite>() : nullptr,
-                      Widget("vipLevelUnit") ? Widget("vipLevelUnit")->GetComponent<Engine::UISprite>() : nullptr);
+    SetVIPLevelSprite(
+        vip, Widget("vipLevelDecade") ? Widget("vipLevelDecade")->GetComponent<Engine::UISprite>() : nullptr,
+        Widget("vipLevelUnit") ? Widget("vipLevelUnit")->GetComponent<Engine::UISprite>() : nullptr);
     SetLabel("levelLabel", Language::GetLanguageById(10100420, std::to_string(Res(EBaseResType::Level))));
     UpdateExpBar();
     SetLabel("jingliLabel", Fraction(Res(EBaseResType::JingLi), Res(EBaseResType::JingLiMax)));
@@ -331,45 +365,58 @@ void MainUIView::InitPlayerInfo() {
     SetLabel("goldLabel", UI::UIUtil::ParseResCount(Res(EBaseResType::Gold)));
     SetLabel("diamondLabel", UI::UIUtil::ParseResCount(Res(EBaseResType::Diamond)));
     const int64_t points = Feed().Value(R::ItemProxy::GetItemCount(125021510));
-    SetLabel("lbRechargePoint", UI::UIUtil::ParseResCount(static_cast<uint64_t>(std::max<int64_t>(points, 0))));
+    SetLabel("lbRechargePoint",
+             UI::UIUtil::ParseResCount(static_cast<uint64_t>(std::max<int64_t>(points, 0))));
 }
 
 void MainUIView::UpdateExpBar() {
     Engine::SceneObject* o = Widget("sliderExp");
     auto* bar = o ? o->GetComponent<Engine::UIProgressBar>() : nullptr;
-    if (!bar) return;
+    if (!bar)
+        return;
     auto row = Game::PlayerExpData::GetPlayerExpData(Res(EBaseResType::Level));
     if (!row || row->playerExp == 0) {
         // A level without its row (or with 0 experience) is a table fault: the bar keeps its place.
-        MDebug::LogError("config/playerexp has no usable row for level " + std::to_string(Res(EBaseResType::Level)));
+        MDebug::LogError("config/playerexp has no usable row for level " +
+                         std::to_string(Res(EBaseResType::Level)));
         return;
     }
     bar->value(static_cast<float>(Res(EBaseResType::Exp)) / static_cast<float>(row->playerExp));
 }
 
-void MainUIView::SetVIPLevelSprite(uint32_t level, Engine::UISprite* decadeSprite, Engine::UISprite* unitSprite) {
+void MainUIView::SetVIPLevelSprite(uint32_t level, Engine::UISprite* decadeSprite,
+                                   Engine::UISprite* unitSprite) {
     if (level < 10) {
-        if (unitSprite && unitSprite->gameObject()) unitSprite->gameObject()->SetActive(false);
-        if (decadeSprite) decadeSprite->spriteName("vip_" + std::to_string(level));
+        if (unitSprite && unitSprite->gameObject())
+            unitSprite->gameObject()->SetActive(false);
+        if (decadeSprite)
+            decadeSprite->spriteName("vip_" + std::to_string(level));
         return;
     }
-    if (unitSprite && unitSprite->gameObject()) unitSprite->gameObject()->SetActive(true);
-    if (decadeSprite && decadeSprite->gameObject()) decadeSprite->gameObject()->SetActive(true);
-    if (decadeSprite) decadeSprite->spriteName("vip_1");
-    if (unitSprite) unitSprite->spriteName("vip_" + std::to_string(level % 10));
+    if (unitSprite && unitSprite->gameObject())
+        unitSprite->gameObject()->SetActive(true);
+    if (decadeSprite && decadeSprite->gameObject())
+        decadeSprite->gameObject()->SetActive(true);
+    if (decadeSprite)
+        decadeSprite->spriteName("vip_1");
+    if (unitSprite)
+        unitSprite->spriteName("vip_" + std::to_string(level % 10));
 }
 
 void MainUIView::SetPhoto(uint32_t photoId, Engine::UISprite* sprite) {
-    if (photoId == 0) return;
+    if (photoId == 0)
+        return;
     if (!sprite)
-        if (Engine::SceneObject* o = Widget("heroAvatar")) sprite = o->GetComponent<Engine::UISprite>();
+        if (Engine::SceneObject* o = Widget("heroAvatar"))
+            sprite = o->GetComponent<Engine::UISprite>();
     MDebug::Log("SetPhoto:" + std::to_string(photoId));
     auto row = Hero::Model::HeroData::GetHeroData(photoId);
     if (!row) {
         MDebug::LogError("heroid not exist,heroid=" + std::to_string(photoId));
         return;
     }
-    if (sprite) sprite->spriteName(row->iconName);
+    if (sprite)
+        sprite->spriteName(row->iconName);
 }
 
 void MainUIView::SetPlayerPower() {
@@ -411,9 +458,11 @@ void MainUIView::SetBaseResHandler(EBaseResType type, uint32_t, uint32_t newValu
         case EBaseResType::VipLevel: {
             GameProxy* game = GameProxy::Instance();
             SetActive("vipSprite", newValue > 0 && game && game->ShowVip());
-            SetVIPLevelSprite(newValue,
-                              Widget("vipLevelDecade") ? Widget("vipLevelDecade")->GetComponent<Engine::UISprite>() : nullptr,
-                              Widget("vipLevelUnit") ? Widget("vipLevelUnit")->GetComponent<Engine::UISprite>() : nullptr);
+            SetVIPLevelSprite(
+                newValue,
+                Widget("vipLevelDecade") ? Widget("vipLevelDecade")->GetComponent<Engine::UISprite>()
+                                         : nullptr,
+                Widget("vipLevelUnit") ? Widget("vipLevelUnit")->GetComponent<Engine::UISprite>() : nullptr);
             break;
         }
         case EBaseResType::AvatarId:
@@ -439,11 +488,13 @@ void MainUIView::OnHeroLevel(uint64_t, uint32_t, uint32_t, std::shared_ptr<const
 }
 
 void MainUIView::OnHeroStar(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Hero::Model::HeroInfo>) {
-    if (guid == UI::GameUtil::GetMainHeroId()) SetPlayerNameHandler({}, {});
+    if (guid == UI::GameUtil::GetMainHeroId())
+        SetPlayerNameHandler({}, {});
 }
 
 void MainUIView::OnHeroAdded(std::shared_ptr<Hero::Model::HeroInfo> added) {
-    if (!added) return;
+    if (!added)
+        return;
     InitEquipTip();
     ShowHeroReminder();
     ShowHeroAwake();
@@ -464,7 +515,8 @@ void MainUIView::OnFormation(const std::vector<uint32_t>&) {
 }
 
 void MainUIView::OnRefreshCount(Game::ERefershType type, uint32_t) {
-    if (static_cast<uint32_t>(type) == 75) RefreshVideoAD();
+    if (static_cast<uint32_t>(type) == 75)
+        RefreshVideoAD();
 }
 
 void MainUIView::ShowHeroAwake() {
@@ -481,46 +533,77 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
     };
     auto view = [](const char* path, uint32_t gate = 0) {
         return Handler{[path, gate](V& v, int32_t) {
-            if (gate == 0 || v.OpenWithTips(gate)) v.OpenView(path);
+            if (gate == 0 || v.OpenWithTips(gate))
+                v.OpenView(path);
         }};
     };
     auto sdk = [](const char* name) {
         return Handler{[name](V&, int32_t) {
-            if (Platform::SdkBase* s = Platform::SdkBase::Instance()) s->CallSdkByFunctionName(name);
+            if (Platform::SdkBase* s = Platform::SdkBase::Instance())
+                s->CallSdkByFunctionName(name);
         }};
     };
     static const std::map<std::string, Handler, std::less<>> handlers = {
-        {"ClickTask", window(2)}, {"ClickSignIn", window(3)}, {"ClickActivity", window(9)},
-        {"ClickMail", window(10)}, {"ClickBag", window(12)},
+        {"ClickTask", window(2)},
+        {"ClickSignIn", window(3)},
+        {"ClickActivity", window(9)},
+        {"ClickMail", window(10)},
+        {"ClickBag", window(12)},
         {"ClickNorCopy", Handler{[](V& v, int32_t) {
-             if (v.OpenWithTips(13)) v.OpenFunction(13);
+             if (v.OpenWithTips(13))
+                 v.OpenFunction(13);
          }}},
-        {"ClickHero", window(14)}, {"ClickSocial", window(23)}, {"ClickArenaShop", window(26)},
-        {"ClickGeneralShop", window(37)}, {"ClickRecycleHandler", window(38)}, {"ClickCrusadeShop", window(41)},
-        {"ClickRebelShop", window(44)}, {"ClickGuildShop", window(55)}, {"ClickRechargeShop", window(58, 1)},
+        {"ClickHero", window(14)},
+        {"ClickSocial", window(23)},
+        {"ClickArenaShop", window(26)},
+        {"ClickGeneralShop", window(37)},
+        {"ClickRecycleHandler", window(38)},
+        {"ClickCrusadeShop", window(41)},
+        {"ClickRebelShop", window(44)},
+        {"ClickGuildShop", window(55)},
+        {"ClickRechargeShop", window(58, 1)},
         {"ClickGold", Handler{[](V& v, int32_t) {
              v.OpenFunction(58, static_cast<uint64_t>(Game::GameData::GetGameData().buyGoldDirection));
          }}},
-        {"ClickDailyTask", window(61)}, {"ClickLottery", window(62)}, {"ClickStronger", window(68)},
-        {"ClickOfficialRank", window(82)}, {"ClickEquip", window(84)}, {"ClickGodWeapon", window(92)},
-        {"ClickCrossServerShop", window(93)}, {"ClickServerTeamShop", window(103)},
-        {"ClickSpanServerShop", window(104)}, {"ClickAwake", window(107)}, {"ClickUnchartedShop", window(110)},
-        {"ClickChenJiuTask", window(118)}, {"ClickDailyPrize", window(119)}, {"ClickGhost", window(140)},
-        {"ClickHeroAwakenShop", window(141)}, {"ClickMedal", window(142)}, {"ClickPlayerTitle", window(149)},
-        {"ClickActivityWalfare", window(158, 14)}, {"ClickCardActivity", window(159)},
-        {"ClickActivityTurnTable", window(186)}, {"ClickActivityJiJin", window(187)}, {"ClickPlant", window(188)},
-        {"ClickCompose", window(196)}, {"ClickVotiveBtn", window(203)}, {"ClickGodRank", window(208)},
-        {"ClickSacrificeBtn", window(210)}, {"ClickServerGuildBtn", window(213)},
+        {"ClickDailyTask", window(61)},
+        {"ClickLottery", window(62)},
+        {"ClickStronger", window(68)},
+        {"ClickOfficialRank", window(82)},
+        {"ClickEquip", window(84)},
+        {"ClickGodWeapon", window(92)},
+        {"ClickCrossServerShop", window(93)},
+        {"ClickServerTeamShop", window(103)},
+        {"ClickSpanServerShop", window(104)},
+        {"ClickAwake", window(107)},
+        {"ClickUnchartedShop", window(110)},
+        {"ClickChenJiuTask", window(118)},
+        {"ClickDailyPrize", window(119)},
+        {"ClickGhost", window(140)},
+        {"ClickHeroAwakenShop", window(141)},
+        {"ClickMedal", window(142)},
+        {"ClickPlayerTitle", window(149)},
+        {"ClickActivityWalfare", window(158, 14)},
+        {"ClickCardActivity", window(159)},
+        {"ClickActivityTurnTable", window(186)},
+        {"ClickActivityJiJin", window(187)},
+        {"ClickPlant", window(188)},
+        {"ClickCompose", window(196)},
+        {"ClickVotiveBtn", window(203)},
+        {"ClickGodRank", window(208)},
+        {"ClickSacrificeBtn", window(210)},
+        {"ClickServerGuildBtn", window(213)},
         {"ClickSererGuildAuction", window(215)},
         {"ClickNewBag", Handler{[](V& v, int32_t func) {
-             if (func > 0) v.OpenFunction(static_cast<uint32_t>(func));
+             if (func > 0)
+                 v.OpenFunction(static_cast<uint32_t>(func));
          }}},
         {"ClickCopy", view(UI::UIMgr::SELECT_BATTLE_TYPE_VIEW)},
         {"ClickEmbattle", view("ui/map/arrange_hero_main_view")},
         {"ClickChat", Handler{[](V& v, int32_t) {
              GameProxy* game = GameProxy::Instance();
              const bool gm = game && game->playerInfo() && game->playerInfo()->isGM;
-             if (gm || v.OpenWithTips(24)) v.OpenView("ui/chat/chat_view_new");
+             if (gm || v.OpenWithTips(24))
+                 v.OpenView("ui/chat/chat_view_new");
          }}},
         {"ClickDiamond", view("ui/recharge_shop/recharge_shop_view", 5)},
         {"ClickCharge", view("ui/recharge_shop/recharge_shop_view", 5)},
@@ -535,9 +618,8 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
         {"ClickNewFirstRechargeReward", view("ui/new_activity/new_first_recharge_activity_view")},
         {"ClickEveryDayRechargeReward", view("ui/new_activity/every_day_recharge_reward_activity_view")},
         {"ClickDiaoChanReward", view("ui/diao_chan_reward/diao_chan_reward_view")},
-        {"ClickMergeServerGuildWarQualify", Handler{[](V&, int32_t) {
-             UI::Alert::FlyWordErr(Language::GetLanguageById(14000100));
-         }}},
+        {"ClickMergeServerGuildWarQualify",
+         Handler{[](V&, int32_t) { UI::Alert::FlyWordErr(Language::GetLanguageById(14000100)); }}},
         {"ClickGetFunctionReward", view("ui/mainui/function_open_reward_view")},
         {"ClickSystemShop", view("ui/shop/shop_view")},
         {"ClickStrong", view("ui/strong_activity/strong_activity_view")},
@@ -545,33 +627,43 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
         {"ClickChart", view("ui/ghost/ghost_chart_view")},
         {"ClickEquipNewPreviewHandler", view("ui/recycle/recruit_preview_equip_new_view")},
         {"ClickCustomerService", Handler{[](V& v, int32_t) {
-             if (v.IsSubMenuOpen(1)) v.ToggleSubMenu(1);
+             if (v.IsSubMenuOpen(1))
+                 v.ToggleSubMenu(1);
              GameProxy* game = GameProxy::Instance();
-             if (!game) return;
-             UI::Alert::ConfirmWithClose(Language::GetLanguageById(10032026),
-                                         Language::GetLanguageById(10032027, game->GameNameInCS(), game->CustomerServiceMail()), {}, {});
+             if (!game)
+                 return;
+             UI::Alert::ConfirmWithClose(
+                 Language::GetLanguageById(10032026),
+                 Language::GetLanguageById(10032027, game->GameNameInCS(), game->CustomerServiceMail()), {},
+                 {});
          }}},
         {"ClickSettings", Handler{[](V& v, int32_t) {
-             if (!v.OpenWithTips(8)) return;
-             if (v.IsSubMenuOpen(1)) v.ToggleSubMenu(1);
+             if (!v.OpenWithTips(8))
+                 return;
+             if (v.IsSubMenuOpen(1))
+                 v.ToggleSubMenu(1);
              v.OpenView("ui/setting/setting_view");
          }}},
         {"ClickNewShare", view("ui/new_share/new_share_view")},
         {"ClickShowVideoADBtn", Handler{[](V&, int32_t) {
              if (videoDidLoad) {
-                 if (Platform::SdkBase* s = Platform::SdkBase::Instance()) s->CallSdkByFunctionName("show_videoAD");
+                 if (Platform::SdkBase* s = Platform::SdkBase::Instance())
+                     s->CallSdkByFunctionName("show_videoAD");
              } else {
                  UI::Alert::FlyWordErr("无视频可播放");
              }
          }}},
-        {"ClickFaceBook", sdk("show_facebook")}, {"ClickBBS", sdk("show_bbs")},
-        {"Click2025FaceBookInvite", sdk("Invite")}, {"Click2025PersonalCenter", sdk("PersonalCenter")},
+        {"ClickFaceBook", sdk("show_facebook")},
+        {"ClickBBS", sdk("show_bbs")},
+        {"Click2025FaceBookInvite", sdk("Invite")},
+        {"Click2025PersonalCenter", sdk("PersonalCenter")},
         {"Click2025Help", view("ui/platform/sdkhelp_view")},
         {"ClickArmyGroup", window(54)},
         {"ClickRank", view("ui/rank/rank_view")},
         {"ClickTiLi", view("ui/alert/buy_game_res_tips_view")},
         {"ClickSevenDayRanking", Handler{[](V& v, int32_t) {
-             if (Feed().Test(R::SevenDayRankingProxy::CanOpenFunc)) v.OpenView("ui/seven_day_ranking/seven_day_ranking_view");
+             if (Feed().Test(R::SevenDayRankingProxy::CanOpenFunc))
+                 v.OpenView("ui/seven_day_ranking/seven_day_ranking_view");
          }}},
         {"ClickOpenNewUserUrl", Handler{[](V&, int32_t) {
              // The invite address carries the character id encrypted under the edition's public key; this
@@ -597,13 +689,15 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
 
 bool MainUIView::Click(const std::string& handler, int32_t argument) {
     auto it = Handlers().find(handler);
-    if (it == Handlers().end()) return false;
+    if (it == Handlers().end())
+        return false;
     it->second.run(*this, argument);
     return true;
 }
 
 void MainUIView::ResetBtnParent(Engine::SceneObject* button, bool show) {
-    if (button) button->SetActive(show);
+    if (button)
+        button->SetActive(show);
     BtnSortByOrder();
 }
 
@@ -611,13 +705,17 @@ void MainUIView::BtnSortByOrder() {
     std::vector<std::pair<int32_t, Engine::SceneObject*>> buttons;
     for (const auto& ref : m_topRight)
         if (Engine::SceneObject* o = ref.get())
-            if (auto* b = o->GetComponent<UICustomMainButton>()) buttons.emplace_back(b->order, o);
-    std::stable_sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            if (auto* b = o->GetComponent<UICustomMainButton>())
+                buttons.emplace_back(b->order, o);
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < buttons.size(); ++i) buttons[i].second->SetSiblingIndex(static_cast<int>(i));
     if (Engine::SceneObject* o = Widget("tableTopRight"))
-        if (auto* t = o->GetComponent<Engine::UITable>()) t->Reposition();
+        if (auto* t = o->GetComponent<Engine::UITable>())
+            t->Reposition();
     if (Engine::SceneObject* o = Widget("topLeftBtnListGrid"))
-        if (auto* g = o->GetComponent<Engine::UIGrid>()) g->Reposition();
+        if (auto* g = o->GetComponent<Engine::UIGrid>())
+            g->Reposition();
 }
 
 void MainUIView::RefreshFunctionOpenBtn() {
@@ -632,8 +730,10 @@ void MainUIView::RefreshFunctionOpenBtn() {
     SetLabel("lbFunctionOpenRequirement",
              Language::GetLanguageById(10021003, next->playerLevel, WordOf(next->words)));
     if (Engine::SceneObject* o = Widget("btnFunctionReward")) {
-        if (auto* sprite = o->GetComponent<Engine::UISprite>()) sprite->spriteName(next->iconName);
-        if (auto* button = o->GetComponent<Engine::UIButton>()) button->normalSprite(next->iconName);
+        if (auto* sprite = o->GetComponent<Engine::UISprite>())
+            sprite->spriteName(next->iconName);
+        if (auto* button = o->GetComponent<Engine::UIButton>())
+            button->normalSprite(next->iconName);
     }
     SetActive("goFunctionRewardReminder", Res(EBaseResType::Level) >= next->playerLevel);
 }
@@ -641,7 +741,8 @@ void MainUIView::RefreshFunctionOpenBtn() {
 void MainUIView::RefreshVideoAD() {
     GameProxy* game = GameProxy::Instance();
     const uint32_t watched = game ? game->GetRefreshCount(static_cast<Game::ERefershType>(75)) : 0;
-    if (watched >= HomeSettings::Get().VideoADTimes || !Open(209)) videoDidLoad = false;
+    if (watched >= HomeSettings::Get().VideoADTimes || !Open(209))
+        videoDidLoad = false;
     SetActive("WatchVideoADObj", videoDidLoad);
 }
 
@@ -651,25 +752,30 @@ void MainUIView::OnVideoState(bool loaded) {
 }
 
 void MainUIView::ShowNewUserOpenUrl() {
-    SetActive("btnNewUserOpenUrl", Open(127) && Res(EBaseResType::Level) >= HomeSettings::Get().newShare2Level);
+    SetActive("btnNewUserOpenUrl",
+              Open(127) && Res(EBaseResType::Level) >= HomeSettings::Get().newShare2Level);
 }
 
 void MainUIView::ShowChatBtn(bool show) {
     Engine::SceneObject* chat = Widget("btnChat");
-    if (chat && chat->activeInHierarchy() != show) chat->SetActive(show);
+    if (chat && chat->activeInHierarchy() != show)
+        chat->SetActive(show);
 }
 
 void MainUIView::RefreshEditionButtons() {
     GameProxy* game = GameProxy::Instance();
-    if (!game) return;
+    if (!game)
+        return;
     const int32_t e = game->baseConfigVO.sdkSign;
     const auto& facebooks = HomeSettings::Get().showFaceBooks;
-    SetActive("btnFaceBook", std::find(facebooks.begin(), facebooks.end(), static_cast<uint32_t>(e)) != facebooks.end());
+    SetActive("btnFaceBook",
+              std::find(facebooks.begin(), facebooks.end(), static_cast<uint32_t>(e)) != facebooks.end());
     SetActive("btnBBS", e == 1036 || e == 1037);
     const bool groupA = InGroupA(e) && game->ShowShareFaceBook();
     SetActive("btn2025FaceBookInvite", groupA && e == 2025);
     SetActive("btn2025FanPage", groupA && Feed().Test(R::SdkChannelData::fanPageURL));
-    for (const char* name : {"btn2025FaceBookShare", "btn2025Help", "btn2025PersonalCenter", "btnHaiwaiCenter"})
+    for (const char* name :
+         {"btn2025FaceBookShare", "btn2025Help", "btn2025PersonalCenter", "btnHaiwaiCenter"})
         SetActive(name, groupA);
     SetActive("btn1085Help", e == 1085);
     SetActive("btn1085Support", e == 1085);
@@ -692,16 +798,19 @@ bool MainUIView::IsSubMenuOpen(int type) const {
 
 int MainUIView::OpenSubMenu() const {
     for (const SubMenu& m : kSubMenus)
-        if (ObjectActive(m.menu)) return m.type;
+        if (ObjectActive(m.menu))
+            return m.type;
     return 0;
 }
 
 void MainUIView::ToggleSubMenu(int type) {
     const SubMenu* menu = MenuOf(type);
     Engine::SceneObject* object = menu ? Widget(menu->menu) : nullptr;
-    if (!object) return;
+    if (!object)
+        return;
     for (const SubMenu& m : kSubMenus)
-        if (m.type != type) SetActive(m.menu, false);
+        if (m.type != type)
+            SetActive(m.menu, false);
     const bool open = !object->activeSelf();
     object->SetActive(open);
     if (open && menu->resized) {
@@ -712,26 +821,33 @@ void MainUIView::ToggleSubMenu(int type) {
         if (layout && border) {
             int count = 0;
             for (auto* b : table->GetComponentsInChildren<UICustomMainButton>(true))
-                if (b->gameObject()->activeSelf()) ++count;
+                if (b->gameObject()->activeSelf())
+                    ++count;
             const int columns = layout->columns > 0 ? layout->columns : 1;
             const int rows = count / columns + (count % columns != 0 ? 1 : 0);
             const int h = static_cast<int>(static_cast<float>(rows) * (layout->padding.y * 2 + 95));
-            if (auto* sprite = border->GetComponent<Engine::UISprite>()) sprite->height(h + 25);
+            if (auto* sprite = border->GetComponent<Engine::UISprite>())
+                sprite->height(h + 25);
             layout->Reposition();
         }
     }
-    if (type == 7) return;
+    if (type == 7)
+        return;
     if (Observers::IFacade* hub = Observers::Facade::Instance())
         if (auto* notifier = dynamic_cast<Observers::INotifier*>(hub))
-            notifier->SendNotification(NEW_HAND_OPEN_MAIN_UI_SUB_MENU, Observers::NotificationBody(), open ? "open" : "close");
+            notifier->SendNotification(NEW_HAND_OPEN_MAIN_UI_SUB_MENU, Observers::NotificationBody(),
+                                       open ? "open" : "close");
 }
 
 void MainUIView::OnTap(Engine::Vector2 screen) {
-    if (!gameObject() || !gameObject()->activeInHierarchy()) return;
-    if (!HomeLinks::NoGuide()) return;
+    if (!gameObject() || !gameObject()->activeInHierarchy())
+        return;
+    if (!HomeLinks::NoGuide())
+        return;
     OnSimpleTap(screen);
     if (Observers::IFacade* hub = Observers::Facade::Instance())
-        if (auto* notifier = dynamic_cast<Observers::INotifier*>(hub)) notifier->SendNotification(NOTIFICATION_USER_OPERATION);
+        if (auto* notifier = dynamic_cast<Observers::INotifier*>(hub))
+            notifier->SendNotification(NOTIFICATION_USER_OPERATION);
 }
 
 void MainUIView::OnSimpleTap(Engine::Vector2 screen) {
@@ -741,7 +857,8 @@ void MainUIView::OnSimpleTap(Engine::Vector2 screen) {
         return hit && o && hit->IsChildOf(o);
     };
     for (const SubMenu& m : kSubMenus)
-        if (inside(m.opener)) return;  // the opener's own handler toggles
+        if (inside(m.opener))
+            return;  // the opener's own handler toggles
     // One menu closes per tap, in this order.
     for (int type : {2, 5, 7, 6, 1, 3, 4}) {
         const SubMenu* m = MenuOf(type);
@@ -762,17 +879,23 @@ void MainUIView::DelayHideAllSubMenus() {
 
 // --- red dots
 
-void MainUIView::OnFeedChanged(const std::string& source) { RecomputeDots(source); }
+void MainUIView::OnFeedChanged(const std::string& source) {
+    RecomputeDots(source);
+}
 
 void MainUIView::RecomputeDots(const std::string& source) {
     const ReminderFeed& f = Feed();
     auto starts = [&source](std::string_view prefix) { return source.rfind(prefix, 0) == 0; };
-    if (starts(R::MailProxy::Owner)) ShowMailReminder();
-    if (starts(R::HeroUtil::CheckFormationSolt) || starts(R::HeroUtil::CheckSupportSolt) || starts(R::HeroUtil::CheckHerosRedPoint))
+    if (starts(R::MailProxy::Owner))
+        ShowMailReminder();
+    if (starts(R::HeroUtil::CheckFormationSolt) || starts(R::HeroUtil::CheckSupportSolt) ||
+        starts(R::HeroUtil::CheckHerosRedPoint))
         ShowHeroReminder();
-    if (starts(R::HeroUtil::CheckAllHeroCanAwake)) ShowHeroAwake();
+    if (starts(R::HeroUtil::CheckAllHeroCanAwake))
+        ShowHeroAwake();
     if (starts(R::FriendProxy::Owner)) {
-        SetDot("btnSocial", f.Test(R::FriendProxy::HasReminerApply) || f.Test(R::FriendProxy::HasReminerGive) ||
+        SetDot("btnSocial", f.Test(R::FriendProxy::HasReminerApply) ||
+                                f.Test(R::FriendProxy::HasReminerGive) ||
                                 f.Test(R::FriendProxy::HasReminerRecv));
         ShowBottomRightSwitchReminder();
     }
@@ -789,7 +912,8 @@ void MainUIView::RecomputeDots(const std::string& source) {
         ShowBottomRightSwitchReminder();
     }
     if (starts(R::DiaoChanRewardUtil::Owner)) {
-        SetDot("btnDiaoChanReward", f.Test(R::DiaoChanRewardUtil::CheckOfflineExp) || f.Test(R::DiaoChanRewardUtil::CheckFindRes) ||
+        SetDot("btnDiaoChanReward", f.Test(R::DiaoChanRewardUtil::CheckOfflineExp) ||
+                                        f.Test(R::DiaoChanRewardUtil::CheckFindRes) ||
                                         f.Test(R::DiaoChanRewardUtil::CheckSevenDay) ||
                                         f.Test(R::DiaoChanRewardUtil::CheckNewSignIsNeedBeOpt));
         ShowRewardReminder();
@@ -816,30 +940,41 @@ void MainUIView::RecomputeDots(const std::string& source) {
         Home(142, f.Test(R::MedalProxy::CanShowReminder));
         RefreshLTSubMenuReminder();
     }
-    if (starts(R::LotteryUtil::Owner)) Home(7, f.Test(R::LotteryUtil::CheckRecruit));
-    if (starts(R::GuildProxy::Owner)) Home(54, f.Test(R::GuildProxy::ShowMainReminder));
-    if (starts(R::OfficialRankController::Owner)) Home(82, f.Test(R::OfficialRankController::RefreshOfficialRankReminder));
-    if (starts(R::ServerTeamWarController::Owner)) Home(102, f.Test(R::ServerTeamWarController::ShowReminder));
-    if (starts(R::WorldBossProxy::Owner)) Home(43, f.Test(R::WorldBossProxy::MainUIReminder));
-    if (starts(R::MapProxy::CalTotalRemainTimes(14))) Home(87, f.Test(R::MapProxy::CalTotalRemainTimes(14)));
+    if (starts(R::LotteryUtil::Owner))
+        Home(7, f.Test(R::LotteryUtil::CheckRecruit));
+    if (starts(R::GuildProxy::Owner))
+        Home(54, f.Test(R::GuildProxy::ShowMainReminder));
+    if (starts(R::OfficialRankController::Owner))
+        Home(82, f.Test(R::OfficialRankController::RefreshOfficialRankReminder));
+    if (starts(R::ServerTeamWarController::Owner))
+        Home(102, f.Test(R::ServerTeamWarController::ShowReminder));
+    if (starts(R::WorldBossProxy::Owner))
+        Home(43, f.Test(R::WorldBossProxy::MainUIReminder));
+    if (starts(R::MapProxy::CalTotalRemainTimes(14)))
+        Home(87, f.Test(R::MapProxy::CalTotalRemainTimes(14)));
     if (starts(R::ShopController::ArenaReminder) || starts(R::ArenaProxy::Owner))
         Home(25, f.Test(R::ShopController::ArenaReminder) || f.Test(R::ArenaProxy::CanShowAreneScoreRed));
-    if (starts(R::TerritoryProxy::Owner)) Home(133, f.Test(R::TerritoryProxy::HasRewardToReceive));
+    if (starts(R::TerritoryProxy::Owner))
+        Home(133, f.Test(R::TerritoryProxy::HasRewardToReceive));
     if (starts(R::TreasureProxy::Owner))
         Home(76, f.Test(R::TreasureProxy::HasUpopenedChest) || f.Test(R::TreasureProxy::CanShowReminder(2)) ||
                      f.Test(R::TreasureProxy::CanShowReminder(5)));
-    if (starts(R::MapNewUtil::Owner)) SetActive("norCopyReminder", f.Test(R::MapNewUtil::CheckAllIsShowReminder));
+    if (starts(R::MapNewUtil::Owner))
+        SetActive("norCopyReminder", f.Test(R::MapNewUtil::CheckAllIsShowReminder));
     if (starts(R::ActivityProxy::Owner)) {
         ShowActivityReminder();
         ShowActivityHandle();
     }
-    if (starts(R::ItemProxy::Owner) || starts(R::ComposeUtil::Owner)) ProcItems(false);
-    if (starts(R::ShopProxy::Owner)) RefreshAllShopReminder();
+    if (starts(R::ItemProxy::Owner) || starts(R::ComposeUtil::Owner))
+        ProcItems(false);
+    if (starts(R::ShopProxy::Owner))
+        RefreshAllShopReminder();
     if (starts(R::RechargeShopProxy::Owner)) {
         UpdateRechargeReminder(EBaseResType::VipLevel, 0, 0);
         RefreshRechargeActicityHandler();
     }
-    if (starts(R::StrongActivityProxy::Owner)) RefreshStrongHandler();
+    if (starts(R::StrongActivityProxy::Owner))
+        RefreshStrongHandler();
     if (starts(R::SevendaysAwardProxy::Owner)) {
         RefreshSevenDayBtnHandler();
         for (int kind = 0; kind <= 4; ++kind) {
@@ -847,23 +982,39 @@ void MainUIView::RecomputeDots(const std::string& source) {
             CloseSevendayHandler(kind);
         }
     }
-    if (starts(R::FirstRechargeProxy::Owner)) RefreshFirstPayHideHandler();
-    if (starts(R::ShopProxy::GetShopInfosByFuncAny) || starts(R::ActivityProxy::GetClientActivityByType(99))) {
+    if (starts(R::FirstRechargeProxy::Owner))
+        RefreshFirstPayHideHandler();
+    if (starts(R::ShopProxy::GetShopInfosByFuncAny) ||
+        starts(R::ActivityProxy::GetClientActivityByType(99))) {
         RefreshSpanServerShop();
         RefreshCrossServerShopBtn();
     }
 }
 
 void MainUIView::RefreshAllDots() {
-    const std::string sources[] = {
-        R::MailProxy::Owner, R::HeroUtil::CheckFormationSolt, R::FriendProxy::Owner, R::PlayerTitleProxy::Owner,
-        R::MapNewUtil::Owner, R::MedalProxy::Owner, R::GuildProxy::Owner, R::OfficialRankController::Owner,
-        R::ServerTeamWarController::Owner, R::RecycleUtil::Owner, R::GodWeaponProxy::Owner,
-        R::DiaoChanRewardUtil::Owner, R::ItemProxy::Owner, R::LotteryUtil::Owner, R::ShopProxy::Owner,
-        R::TaskProxy::EveryDayTaskHasFinish, R::WorldBossProxy::Owner, R::MapProxy::CalTotalRemainTimes(14),
-        R::ArenaProxy::Owner, R::TerritoryProxy::Owner, R::TreasureProxy::Owner, R::CompareProxy::Owner};
-    for (const std::string& source : sources)
-        RecomputeDots(source);
+    const std::string sources[] = {R::MailProxy::Owner,
+                                   R::HeroUtil::CheckFormationSolt,
+                                   R::FriendProxy::Owner,
+                                   R::PlayerTitleProxy::Owner,
+                                   R::MapNewUtil::Owner,
+                                   R::MedalProxy::Owner,
+                                   R::GuildProxy::Owner,
+                                   R::OfficialRankController::Owner,
+                                   R::ServerTeamWarController::Owner,
+                                   R::RecycleUtil::Owner,
+                                   R::GodWeaponProxy::Owner,
+                                   R::DiaoChanRewardUtil::Owner,
+                                   R::ItemProxy::Owner,
+                                   R::LotteryUtil::Owner,
+                                   R::ShopProxy::Owner,
+                                   R::TaskProxy::EveryDayTaskHasFinish,
+                                   R::WorldBossProxy::Owner,
+                                   R::MapProxy::CalTotalRemainTimes(14),
+                                   R::ArenaProxy::Owner,
+                                   R::TerritoryProxy::Owner,
+                                   R::TreasureProxy::Owner,
+                                   R::CompareProxy::Owner};
+    for (const std::string& source : sources) RecomputeDots(source);
     SetDot("btnBagNewTreasure", false);
 }
 
@@ -886,7 +1037,8 @@ void MainUIView::RefreshLTSubMenuReminder() {
 
 void MainUIView::ShowBottomRightSwitchReminder() {
     bool any = false;
-    for (const char* b : {"btnGodWeapon", "btnSocial", "btnHeroAwake", "btnPlayerTitle", "btnRecycle"}) any = any || Dot(b);
+    for (const char* b : {"btnGodWeapon", "btnSocial", "btnHeroAwake", "btnPlayerTitle", "btnRecycle"})
+        any = any || Dot(b);
     SetActive("bottomRightSwitchReminder", any);
 }
 
@@ -898,7 +1050,9 @@ void MainUIView::RefreshBagNewReminder() {
     SetDot("btnNewBag", Dot("btnBag") || Dot("btnBagNewEquip") || Dot("btnBagNewHero"));
 }
 
-void MainUIView::ShowActivityReminder() { SetActive("activityReminder", Feed().Test(R::ActivityProxy::CanActivityGetReward(1))); }
+void MainUIView::ShowActivityReminder() {
+    SetActive("activityReminder", Feed().Test(R::ActivityProxy::CanActivityGetReward(1)));
+}
 
 void MainUIView::ProcItems(bool) {
     const ReminderFeed& f = Feed();
@@ -914,7 +1068,8 @@ void MainUIView::ProcItems(bool) {
     SetDot("btnBagNewEquip", f.Test(R::ItemProxy::HasChipCanCombineByPage(4)));
     RefreshBagNewReminder();
     const int64_t points = f.Value(R::ItemProxy::GetItemCount(125021510));
-    SetLabel("lbRechargePoint", UI::UIUtil::ParseResCount(static_cast<uint64_t>(std::max<int64_t>(points, 0))));
+    SetLabel("lbRechargePoint",
+             UI::UIUtil::ParseResCount(static_cast<uint64_t>(std::max<int64_t>(points, 0))));
 }
 
 void MainUIView::RefreshAllShopReminder() {
@@ -932,10 +1087,16 @@ void MainUIView::RefreshShopReminderByFunc(uint32_t func, bool show) {
     const ReminderFeed& f = Feed();
     auto shop = [&f](uint32_t n) { return f.Test(R::ShopProxy::CheckReminder(std::to_string(n))); };
     switch (func) {
-        case 26: case 41: case 44: case 55: case 103: case 218: {
+        case 26:
+        case 41:
+        case 44:
+        case 55:
+        case 103:
+        case 218: {
             bool x = show;
             for (uint32_t m : {218u, 26u, 41u, 55u, 44u, 103u}) {
-                if (m == func) continue;
+                if (m == func)
+                    continue;
                 if (m == 218) {
                     // The system-shop member stands for the general shop.
                     x = x || shop(37);
@@ -946,23 +1107,36 @@ void MainUIView::RefreshShopReminderByFunc(uint32_t func, bool show) {
             Home(218, x);
             break;
         }
-        case 104: SetDot("btnRechargeShop", show); break;
-        case 110: case 136: case 137: case 138: Home(219, show); break;
-        case 141: SetDot("btnHeroAwakeShop", show); break;
-        default: break;
+        case 104:
+            SetDot("btnRechargeShop", show);
+            break;
+        case 110:
+        case 136:
+        case 137:
+        case 138:
+            Home(219, show);
+            break;
+        case 141:
+            SetDot("btnHeroAwakeShop", show);
+            break;
+        default:
+            break;
     }
 }
 
 // --- prompts
 
 void MainUIView::ShowActivityHandle() {
-    if (!Open(9)) return;
+    if (!Open(9))
+        return;
     const ReminderFeed& f = Feed();
     if (f.Value(R::ActivityProxy::ClientActivityCount) == 0) {
-        for (const char* dot : {"activityReminder", "welfareReminder", "jijinReminder", "everyDayRechargeRewardeminder",
-                                "newFirstRechargeRewardeminder"})
+        for (const char* dot : {"activityReminder", "welfareReminder", "jijinReminder",
+                                "everyDayRechargeRewardeminder", "newFirstRechargeRewardeminder"})
             SetActive(dot, false);
-        for (const char* b : {"btnEveryDayRechargeReward", "btnNewFirstRechargeReward", "btnEveryDayRecharge"}) SetActive(b, false);
+        for (const char* b :
+             {"btnEveryDayRechargeReward", "btnNewFirstRechargeReward", "btnEveryDayRecharge"})
+            SetActive(b, false);
         return;
     }
     SetActive("activityReminder", f.Test(R::ActivityProxy::CanActivityGetReward(1)));
@@ -979,14 +1153,16 @@ void MainUIView::UpdateRechargeReminder(EBaseResType type, uint32_t, uint32_t) {
 }
 
 void MainUIView::RefreshRechargeActicityHandler() {
-    ResetBtnParent(Widget("btnSecret"), Feed().Test(R::RechargeShopProxy::CanOpenRechargeActivity) && Open(83));
+    ResetBtnParent(Widget("btnSecret"),
+                   Feed().Test(R::RechargeShopProxy::CanOpenRechargeActivity) && Open(83));
 }
 
 void MainUIView::RefreshStrongHandler() {
     auto row = Game::FunctionData::GetFunctionData(90u);
     const ReminderFeed& f = Feed();
     const bool show = row && row->isShow && f.Has(R::StrongActivityProxy::GetBtnStatus) &&
-                      f.Value(R::StrongActivityProxy::GetBtnStatus) != 3 && f.Test(R::StrongActivityProxy::Rewards);
+                      f.Value(R::StrongActivityProxy::GetBtnStatus) != 3 &&
+                      f.Test(R::StrongActivityProxy::Rewards);
     ResetBtnParent(Widget("btnStrongActivity"), show);
 }
 
@@ -995,7 +1171,8 @@ void MainUIView::RefreshSevenDayBtnHandler() {
     const int64_t individuals = Feed().Value(R::SevendaysAwardProxy::GetIndividualityList);
     for (int i = 1; i <= 4; ++i) {
         Engine::SceneObject* b = Widget("btn7DayUnit" + std::to_string(i));
-        if (b) b->SetActive(i - 1 < individuals && row && row->isShow);
+        if (b)
+            b->SetActive(i - 1 < individuals && row && row->isShow);
     }
 }
 
@@ -1003,15 +1180,21 @@ void MainUIView::RefreshFirstPayHideHandler() {
     CancelInvoke("FirstRechargeTimeUpdate");
     const ReminderFeed& f = Feed();
     switch (f.Value(R::FirstRechargeProxy::GetFirstRechargeTextType)) {
-        case 4: ResetBtnParent(Widget("btnFirstRechargeRepeatedly"), false); break;
-        case 2: ResetBtnParent(Widget("btnFirstRechargeRepeatedly"), true); break;
+        case 4:
+            ResetBtnParent(Widget("btnFirstRechargeRepeatedly"), false);
+            break;
+        case 2:
+            ResetBtnParent(Widget("btnFirstRechargeRepeatedly"), true);
+            break;
         case 1:
             ResetBtnParent(Widget("btnFirstRechargeRepeatedly"), true);
             InvokeRepeating("FirstRechargeTimeUpdate", 0, 1, [this] { FirstRechargeTimeUpdate(); });
             break;
-        default: break;  // other kinds leave the button as it is
+        default:
+            break;  // other kinds leave the button as it is
     }
-    ResetBtnParent(Widget("btnFirstRechargeActivity"), f.Test(R::FirstRechargeProxy::GetFirstRechargeActivity));
+    ResetBtnParent(Widget("btnFirstRechargeActivity"),
+                   f.Test(R::FirstRechargeProxy::GetFirstRechargeActivity));
     ResetBtnParent(Widget("btnFirstRechargeOnce"), f.Test(R::FirstRechargeProxy::CanShowFirstRechargeOnce));
 }
 
@@ -1023,20 +1206,24 @@ void MainUIView::FirstRechargeTimeUpdate() {
         return;
     }
     SetLabel("labelFirstRechargeRepeatedly",
-             Language::GetLanguageById(137000129, LabelText("labelFirstRechargeName"), UI::TimeUtil::FormatTimeToHMS(seconds)));
+             Language::GetLanguageById(137000129, LabelText("labelFirstRechargeName"),
+                                       UI::TimeUtil::FormatTimeToHMS(seconds)));
 }
 
 void MainUIView::UpdateSevenDaysDataHandler(int kind) {
     const std::string k = std::to_string(kind);
-    if (Feed().Test(R::SevendaysAwardProxy::closeSevenday(k))) return;
+    if (Feed().Test(R::SevendaysAwardProxy::closeSevenday(k)))
+        return;
     const int entry = kind >= 1 && kind <= 4 ? kind : 0;
     SetDot("btn7DayUnit" + std::to_string(entry), Feed().Test(R::SevendaysAwardProxy::GetTipsDays(k)));
     ShowRewardReminder();
 }
 
 void MainUIView::CloseSevendayHandler(int kind) {
-    if (!Feed().Test(R::SevendaysAwardProxy::closeSevenday(std::to_string(kind)))) return;
-    if (kind >= 0 && kind <= 4) SetActive("btn7DayUnit" + std::to_string(kind), false);
+    if (!Feed().Test(R::SevendaysAwardProxy::closeSevenday(std::to_string(kind))))
+        return;
+    if (kind >= 0 && kind <= 4)
+        SetActive("btn7DayUnit" + std::to_string(kind), false);
     BtnSortByOrder();
 }
 
@@ -1045,13 +1232,17 @@ void MainUIView::RefreshSpanServerShop() {
                                        Feed().Test(R::ShopProxy::GetShopInfosByFunc(104)));
 }
 
-void MainUIView::RefreshCrossServerShopBtn() { SetActive("btnRechargeShop", Feed().Test(R::ShopProxy::GetShopInfosByFunc(93))); }
+void MainUIView::RefreshCrossServerShopBtn() {
+    SetActive("btnRechargeShop", Feed().Test(R::ShopProxy::GetShopInfosByFunc(93)));
+}
 
 void MainUIView::InitEquipTip() {
-    if (!HomeLinks::NoGuide()) return;
+    if (!HomeLinks::NoGuide())
+        return;
     GameProxy* game = GameProxy::Instance();
     auto* heroes = Hero::Model::HeroProxy::instance;
-    if (!game || !heroes) return;
+    if (!game || !heroes)
+        return;
     auto team = heroes->GetHeroesList(game->GetFormation());
     std::shared_ptr<Hero::Model::HeroInfo> who;
     std::shared_ptr<Hero::Model::EquipNewInfo> piece;
@@ -1061,18 +1252,21 @@ void MainUIView::InitEquipTip() {
         equipNewInfo.reset();
         return;
     }
-    if (!who || !piece) return;  // nothing proposed (an empty formation): the tip stays as it is
+    if (!who || !piece)
+        return;  // nothing proposed (an empty formation): the tip stays as it is
     hero = who;
     equipNewInfo = piece;
     SetActive("equipTip", true);
     SetLabel("equipNewTipLable", Language::GetLanguageById(10020030));
     SetLabel("equipBtnLable", Language::GetLanguageById(17919002));
-    if (auto data = piece->Data()) SetLabel("equipNewName", Language::GetLanguageById(data->equipName));
+    if (auto data = piece->Data())
+        SetLabel("equipNewName", Language::GetLanguageById(data->equipName));
     SetLabel("heroName", who->RealName());
 }
 
 void MainUIView::QuickGetEquip() {
-    if (!hero || !equipNewInfo || !equipNewInfo->Data()) return;
+    if (!hero || !equipNewInfo || !equipNewInfo->Data())
+        return;
     if (auto* controller = Hero::Controller::EquipNewController::instance)
         controller->DoOutfitEquip(static_cast<uint32_t>(hero->guid), equipNewInfo->Guid());
 }

@@ -18,14 +18,14 @@
 namespace Engine {
 class UILabel;
 class UISprite;
-}
+}  // namespace Engine
 namespace Observers {
 class INotification;
 }
 namespace Zel::Hero::Model {
 class HeroInfo;
 class EquipNewInfo;
-}
+}  // namespace Zel::Hero::Model
 
 namespace Zel::MainUI {
 
@@ -54,7 +54,8 @@ public:
     void SetPlayerNameHandler(const std::string& oldName, const std::string& newName);
     void SetPlayerPower();
     void UpdateExpBar();
-    static void SetVIPLevelSprite(uint32_t level, Engine::UISprite* decadeSprite, Engine::UISprite* unitSprite);
+    static void SetVIPLevelSprite(uint32_t level, Engine::UISprite* decadeSprite,
+                                  Engine::UISprite* unitSprite);
     void SetPhoto(uint32_t photoId, Engine::UISprite* sprite);
     void ShowHeroAwake();
 
@@ -132,8 +133,10 @@ private:
     void OpenFunction(uint32_t func, uint64_t value = 0);
     void OpenView(const std::string& path);
 
-    void OnHeroLevel(uint64_t guid, uint32_t oldLevel, uint32_t newLevel, std::shared_ptr<const Hero::Model::HeroInfo> old);
-    void OnHeroStar(uint64_t guid, uint32_t oldLevel, uint32_t newLevel, std::shared_ptr<const Hero::Model::HeroInfo> old);
+    void OnHeroLevel(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
+                     std::shared_ptr<const Hero::Model::HeroInfo> old);
+    void OnHeroStar(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
+                    std::shared_ptr<const Hero::Model::HeroInfo> old);
     void OnHeroAdded(std::shared_ptr<Hero::Model::HeroInfo> hero);
     void OnHeroRemoved(uint64_t guid);
     void OnFormation(const std::vector<uint32_t>& list);

@@ -9,19 +9,22 @@ namespace Zel::MainUI {
 bool UICustomMainButton::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
     if (key == "funcType") {
         auto v = value.Int();
-        if (!v || *v < 0) return false;
+        if (!v || *v < 0)
+            return false;
         funcType = static_cast<uint32_t>(*v);
         return true;
     }
     if (key == "order") {
         auto v = value.Int();
-        if (!v) return false;
+        if (!v)
+            return false;
         order = *v;
         return true;
     }
     if (key == "wordId") {
         auto v = value.Int();
-        if (!v || *v < 0) return false;
+        if (!v || *v < 0)
+            return false;
         wordId = static_cast<uint32_t>(*v);
         return true;
     }
@@ -33,7 +36,8 @@ bool UICustomMainButton::SetLayoutProperty(std::string_view key, const Engine::U
 }
 
 void UICustomMainButton::Awake() {
-    if (!spriteReminder.assigned() && gameObject()) spriteReminder = gameObject()->FindChild("reminder");
+    if (!spriteReminder.assigned() && gameObject())
+        spriteReminder = gameObject()->FindChild("reminder");
     if (Game::GameProxy* game = Game::GameProxy::Instance()) {
         game->setBaseResHandler.Add(this, &UICustomMainButton::OnBaseRes);
         m_subscribed = true;
@@ -43,30 +47,36 @@ void UICustomMainButton::Awake() {
 
 void UICustomMainButton::OnDestroy() {
     if (m_subscribed)
-        if (Game::GameProxy* game = Game::GameProxy::Instance()) game->setBaseResHandler.Remove(this, &UICustomMainButton::OnBaseRes);
+        if (Game::GameProxy* game = Game::GameProxy::Instance())
+            game->setBaseResHandler.Remove(this, &UICustomMainButton::OnBaseRes);
 }
 
 void UICustomMainButton::OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t) {
-    if (type == Game::EBaseResType::Level) RefreshByFunction();
+    if (type == Game::EBaseResType::Level)
+        RefreshByFunction();
 }
 
 bool UICustomMainButton::FunctionAllows() const {
-    if (funcType == 0) return true;
+    if (funcType == 0)
+        return true;
     auto row = Game::FunctionData::GetFunctionData(funcType);
-    if (!row || !row->isShow) return false;
+    if (!row || !row->isShow)
+        return false;
     Game::GameProxy* game = Game::GameProxy::Instance();
     const uint32_t level = game ? game->GetBaseRes(Game::EBaseResType::Level) : 0;
     return level >= row->playerLevel;
 }
 
 void UICustomMainButton::RefreshByFunction() {
-    if (funcType == 0 || !gameObject()) return;
+    if (funcType == 0 || !gameObject())
+        return;
     gameObject()->SetActive(FunctionAllows());
 }
 
 Engine::SceneObject* UICustomMainButton::Reminder() const {
     // A button in a closed sub-menu has not woken yet: its dot is found on first use.
-    if (!spriteReminder.get() && gameObject()) spriteReminder = gameObject()->FindChild("reminder");
+    if (!spriteReminder.get() && gameObject())
+        spriteReminder = gameObject()->FindChild("reminder");
     return spriteReminder.get();
 }
 
@@ -76,7 +86,8 @@ bool UICustomMainButton::ShowSpriteReminder() const {
 }
 
 void UICustomMainButton::ShowSpriteReminder(bool show) {
-    if (Engine::SceneObject* dot = Reminder()) dot->SetActive(show);
+    if (Engine::SceneObject* dot = Reminder())
+        dot->SetActive(show);
 }
 
 }  // namespace Zel::MainUI

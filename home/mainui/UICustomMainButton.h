@@ -13,8 +13,8 @@ namespace Zel::MainUI {
 
 // A main-screen button bound to a function: shown exactly when the function's row exists, is shown and the
 // player's level reaches it (checked when it wakes and on every level change; a button without a function is
-// left as it is). It carries a red dot (the child "reminder" unless the layout names another) and an order for
-// the sorted button lists.
+// left as it is). It carries a red dot (the child "reminder" unless the layout names another) and an order
+// for the sorted button lists.
 class UICustomMainButton final : public Engine::Component, public Engine::UILayoutTarget {
     ZEL_COMPONENT(UICustomMainButton)
 

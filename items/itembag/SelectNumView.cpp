@@ -17,7 +17,8 @@ void SelectNumView::Awake() {
 }
 
 void SelectNumView::Bind() {
-    if (m_bound) return;
+    if (m_bound)
+        return;
     m_bound = true;
     Engine::UIBinder parts(gameObject());
     lbAddBtn = parts.TryGet<Engine::UILabel>("btnAddTen/Label");
@@ -30,21 +31,27 @@ void SelectNumView::Init(int32_t start, std::function<void(int32_t)> change, int
     resultNum = start;
     numChangeAction = std::move(change);
     mid = id;
-    if (lbAddBtn) lbAddBtn->text("+" + std::to_string(m_ten));
-    if (lbReduceBtn) lbReduceBtn->text("-" + std::to_string(m_ten));
-    if (lbCurrNum) lbCurrNum->text(std::to_string(resultNum));
+    if (lbAddBtn)
+        lbAddBtn->text("+" + std::to_string(m_ten));
+    if (lbReduceBtn)
+        lbReduceBtn->text("-" + std::to_string(m_ten));
+    if (lbCurrNum)
+        lbCurrNum->text(std::to_string(resultNum));
     maxLimit = limit;
 }
 
 void SelectNumView::Changed() {
-    if (lbCurrNum) lbCurrNum->text(std::to_string(resultNum));
-    if (numChangeAction) numChangeAction(resultNum);
+    if (lbCurrNum)
+        lbCurrNum->text(std::to_string(resultNum));
+    if (numChangeAction)
+        numChangeAction(resultNum);
 }
 
 void SelectNumView::ClickAddtionMultipeHandler(int32_t step) {
     const Game::GameData& g = Game::GameData::GetGameData();
     // The rob-protection items are counted one purchase at a time.
-    if (mid != 0 && (mid == g.normalRobAvoidItem.subId || mid == g.highRobAvoidItem.subId)) return;
+    if (mid != 0 && (mid == g.normalRobAvoidItem.subId || mid == g.highRobAvoidItem.subId))
+        return;
     resultNum = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(resultNum) + step, maxLimit));
     Changed();
 }
@@ -60,14 +67,19 @@ void SelectNumView::Hold(bool toMax) {
     isDo = true;
     CancelInvoke("HoldJump");
     Invoke("HoldJump", HOLD_SECONDS, [this] {
-        if (!isDo) return;
+        if (!isDo)
+            return;
         resultNum = isMax ? maxLimit : 1;
         Changed();
     });
 }
 
-void SelectNumView::ClickMaxPress() { Hold(true); }
-void SelectNumView::ClickMinPress() { Hold(false); }
+void SelectNumView::ClickMaxPress() {
+    Hold(true);
+}
+void SelectNumView::ClickMinPress() {
+    Hold(false);
+}
 
 void SelectNumView::ClickRelease() {
     isDo = false;

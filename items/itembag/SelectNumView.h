@@ -13,8 +13,8 @@ class UILabel;
 namespace Zel::Item::View {
 
 // The number picker embedded in count dialogs: step buttons and a number between 1 and an upper limit; a step
-// button held for 2 s jumps to the limit (increase) or to 1 (decrease). The host reads `resultNum` or listens to
-// `numChangeAction`.
+// button held for 2 s jumps to the limit (increase) or to 1 (decrease). The host reads `resultNum` or listens
+// to `numChangeAction`.
 class SelectNumView final : public Engine::Component {
     ZEL_COMPONENT(SelectNumView)
 

@@ -6,7 +6,8 @@
 
 namespace Zel::Item::Model {
 
-// One place where an item drops: a stage id for Map, a shop id for Shop, a word id naming the place for Words.
+// One place where an item drops: a stage id for Map, a shop id for Shop, a word id naming the place for
+// Words.
 struct DropData {
     Game::EDropType type = Game::EDropType::Null;
     uint32_t subID = 0;

@@ -31,7 +31,8 @@ thread_local ItemController* ItemController::instance = nullptr;
 namespace {
 ItemProxy* Items() {
     ItemProxy* proxy = ItemProxy::Instance();
-    if (!proxy) MDebug::LogError("item message without the item model");
+    if (!proxy)
+        MDebug::LogError("item message without the item model");
     return proxy;
 }
 
@@ -80,15 +81,20 @@ void ItemController::OnDestroy() {
     Engine::ReleaseSingleton(instance, this);
 }
 
-void ItemController::Send(const google::protobuf::Message& message) { Game::GameController::SendProtocol(message); }
+void ItemController::Send(const google::protobuf::Message& message) {
+    Game::GameController::SendProtocol(message);
+}
 
 void ItemController::OnSendThings(const P::LOBBY2CLIENT_SendThings& msg) {
-    if (msg.items_size() == 0) return;
-    if (ItemProxy* items = Items()) items->AddItem(msg.items());
+    if (msg.items_size() == 0)
+        return;
+    if (ItemProxy* items = Items())
+        items->AddItem(msg.items());
 }
 
 void ItemController::OnReduceThings(const P::LOBBY2CLIENT_ReduceThings& msg) {
-    if (ItemProxy* items = Items()) items->RemoveItem(msg.items());
+    if (ItemProxy* items = Items())
+        items->RemoveItem(msg.items());
 }
 
 // --- requests
@@ -117,7 +123,8 @@ void ItemController::SendMsg_C2S_SaleItem(const std::vector<uint64_t>& uiItemCfg
     Send(req);
 }
 
-void ItemController::SendMsg_C2S_CombineItem(uint32_t id, ECombineType type, uint32_t num, uint32_t selectIndex) {
+void ItemController::SendMsg_C2S_CombineItem(uint32_t id, ECombineType type, uint32_t num,
+                                             uint32_t selectIndex) {
     P::CLIENT2LOBBY_SynItemReq req;
     req.set_itemid(id);
     req.set_composetype(static_cast<uint32_t>(type));
@@ -134,7 +141,9 @@ void ItemController::SendMsg_C2S_CompoundItem(uint32_t itemID, uint32_t count, u
     Send(req);
 }
 
-Game::GameResData ItemController::GetResData(const P::ClientSource& source) { return Game::GameResData(source); }
+Game::GameResData ItemController::GetResData(const P::ClientSource& source) {
+    return Game::GameResData(source);
+}
 
 // --- replies
 
@@ -145,29 +154,36 @@ bool ItemController::S2C_RecvAllItem(Observers::INotification* n) {
         return false;
     }
     ItemProxy* items = Items();
-    if (!items) return false;
+    if (!items)
+        return false;
     std::vector<Model::ItemInfo> stacks;
     stacks.reserve(static_cast<size_t>(msg->propbag_size()));
-    for (const P::ItemInfo& record : msg->propbag()) stacks.emplace_back(record.templateid(), record.totalnum());
+    for (const P::ItemInfo& record : msg->propbag())
+        stacks.emplace_back(record.templateid(), record.totalnum());
     items->InitAllItems(stacks);
     // FIXME: the bag's fragment tabs, the god weapons' reminders and the farm's seed stock take the new list
     // here once those models exist.
-    if (msg->seedbag_size() > 0) MDebug::Log(std::to_string(msg->seedbag_size()) + " seed stacks: no farm model yet");
+    if (msg->seedbag_size() > 0)
+        MDebug::Log(std::to_string(msg->seedbag_size()) + " seed stacks: no farm model yet");
     return true;
 }
 
 bool ItemController::S2C_SaleItemRet(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_SaleItemRet>(n);
-    if (!msg) return false;
+    if (!msg)
+        return false;
     ItemProxy* items = Items();
     // A refused sale sold nothing: its word, and no reward pop-up or stack change.
     if (msg->ret() != 0) {
         UI::Alert::FlyWordErr(Language::GetLanguageById(msg->ret()));
     } else {
-        if (msg->sources_size() > 0) ShowRewards(UI::GameResUtil::ParseGameResDataList(&msg->sources()));
-        if (items) items->RemoveItem(msg->items());
+        if (msg->sources_size() > 0)
+            ShowRewards(UI::GameResUtil::ParseGameResDataList(&msg->sources()));
+        if (items)
+            items->RemoveItem(msg->items());
     }
-    if (items) items->SaleItemResult(msg->ret());
+    if (items)
+        items->SaleItemResult(msg->ret());
     return true;
 }
 
@@ -180,13 +196,15 @@ bool ItemController::S2C_CombineItemRet(Observers::INotification* n) {
     }
     if (msg->ret() != 0) {
         // Without the server's own text the reply code names the word.
-        UI::Alert::FlyWordErr(msg->err_str().empty() ? Language::GetLanguageById(msg->ret()) : msg->err_str());
+        UI::Alert::FlyWordErr(msg->err_str().empty() ? Language::GetLanguageById(msg->ret())
+                                                     : msg->err_str());
         return false;
     }
     if (msg->items_size() > 0) {
         const P::ClientSource& first = msg->items(0);
         if (msg->items_size() == 1 && first.sourcetype() == static_cast<uint32_t>(Game::EGameResType::HERO)) {
-            // FIXME: the single-hero show opens here once it exists; until then the reward pop-up shows the hero.
+            // FIXME: the single-hero show opens here once it exists; until then the reward pop-up shows the
+            // hero.
             MDebug::Log("hero " + std::to_string(first.sourceid()) + " from an item: no hero show yet");
             ShowRewards({GetResData(first)});
         } else {
@@ -195,11 +213,13 @@ bool ItemController::S2C_CombineItemRet(Observers::INotification* n) {
             auto used = Model::ItemData::GetItemData(msg->useditemid());
             auto& store = MapNew::Controller::ChapterAchievableController::getInstance();
             if (used && used->subType == Game::EItemSubType::HeroOrders) {
-                if (ItemProxy* items = Items()) items->ShowHeroView(msg->items());
+                if (ItemProxy* items = Items())
+                    items->ShowHeroView(msg->items());
             } else if (rewards.size() == 1 && rewards[0].eGameResType == Game::EGameResType::RES &&
                        rewards[0].subId == PUNITIVE_FREE_TIME) {
                 UI::Alert::FlyWordErr(Language::GetLanguageById(WordFreeTime, rewards[0].count));
-            } else if (msg->items_size() == 1 && first.sourceid() == STAMINA_SOURCE && store.is_hide_baozi_reward) {
+            } else if (msg->items_size() == 1 && first.sourceid() == STAMINA_SOURCE &&
+                       store.is_hide_baozi_reward) {
                 store.is_hide_baozi_reward = false;
             } else {
                 ShowRewards(rewards);
@@ -207,19 +227,22 @@ bool ItemController::S2C_CombineItemRet(Observers::INotification* n) {
         }
     }
     if (msg->type() == static_cast<uint32_t>(ECombineType::Combine))
-        if (ItemProxy* items = Items()) items->CombineChipResult();
+        if (ItemProxy* items = Items())
+            items->CombineChipResult();
     return true;
 }
 
 bool ItemController::S2C_CompoundItemRet(Observers::INotification* n) {
     UI::Alert::HideMaskView();
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_SynWakeEquip_Ret>(n);
-    if (!msg) return false;
+    if (!msg)
+        return false;
     if (msg->ret() != 0) {
         UI::Alert::FlyWordErr(Language::GetLanguageById(msg->ret()));
         return true;
     }
-    if (ItemProxy* items = Items()) items->CompoundItem(msg->sources());
+    if (ItemProxy* items = Items())
+        items->CompoundItem(msg->sources());
     return true;
 }
 

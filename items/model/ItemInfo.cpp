@@ -11,19 +11,25 @@ using GameBase::Language::Language;
 
 ItemInfo::ItemInfo(uint32_t itemId, uint32_t count) : m_uiCount(count), data(ItemData::GetItemData(itemId)) {}
 
-bool ItemInfo::CanSell() const { return GetItemQuality() < Game::EQuality::Orange; }
+bool ItemInfo::CanSell() const {
+    return GetItemQuality() < Game::EQuality::Orange;
+}
 
 Game::GameResData ItemInfo::GetSellPrice() const {
-    if (!data || data->sellPrices.empty()) return {};
+    if (!data || data->sellPrices.empty())
+        return {};
     const Game::GameResData& unit = data->sellPrices.front();
     const uint64_t total = static_cast<uint64_t>(m_uiCount) * unit.count;
     return {unit.eGameResType, unit.subId, total > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(total)};
 }
 
-bool ItemInfo::CanCombine() const { return data && m_uiCount >= data->pointComItemVal; }
+bool ItemInfo::CanCombine() const {
+    return data && m_uiCount >= data->pointComItemVal;
+}
 
 std::string ItemInfo::GetStatDetail() const {
-    if (data && m_uiCount < data->pointComItemVal) return Language::GetLanguageById(WordNotEnoughToCombine);
+    if (data && m_uiCount < data->pointComItemVal)
+        return Language::GetLanguageById(WordNotEnoughToCombine);
     return {};
 }
 
@@ -33,19 +39,25 @@ std::string ItemInfo::GetProps() const {
 }
 
 bool ItemInfo::ShouldDisplayInBagTab(int32_t tab) const {
-    if (!data) return false;
-    if (tab == TAB_HERO_CHIP) return data->pageSign == Game::EItemPageType::HeroSoul;
-    if (tab == TAB_EQUIP_CHIP) return data->pageSign == Game::EItemPageType::EquipChip;
+    if (!data)
+        return false;
+    if (tab == TAB_HERO_CHIP)
+        return data->pageSign == Game::EItemPageType::HeroSoul;
+    if (tab == TAB_EQUIP_CHIP)
+        return data->pageSign == Game::EItemPageType::EquipChip;
     return false;
 }
 
 bool ItemInfo::ShowReminderInBagTab() const {
-    if (!CanCombine()) return false;
+    if (!CanCombine())
+        return false;
     const Game::GameResData* target = data->FirstCombineTarget();
-    if (!target) return false;
+    if (!target)
+        return false;
     if (const Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance)
         for (const auto& hero : heroes->GetHeroesList())
-            if (hero && hero->data && hero->data->id == target->subId) return false;
+            if (hero && hero->data && hero->data->id == target->subId)
+                return false;
     return true;
 }
 

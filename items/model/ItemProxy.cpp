@@ -6,13 +6,13 @@
 #include "framework/log/MDebug.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
-#include "ui/reminder/ReminderFeed.h"
 #include "items/model/ItemUtil.h"
 #include "items/rewards/GetAwardController.h"
 #include "platform/SdkBase.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/reminder/ReminderFeed.h"
 
 namespace Zel::Item::Model {
 
@@ -31,9 +31,11 @@ void SortByItemOrder(std::vector<ItemProxy::Stack>& list) {
 
 bool OwnsHero(uint32_t heroId) {
     const Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance;
-    if (!heroes) return false;
+    if (!heroes)
+        return false;
     for (const auto& hero : heroes->GetHeroesList())
-        if (hero && hero->data && hero->data->id == heroId) return true;
+        if (hero && hero->data && hero->data->id == heroId)
+            return true;
     return false;
 }
 }  // namespace
@@ -42,17 +44,22 @@ void ItemProxy::Awake() {
     Engine::ClaimSingleton(instance, this, "ItemProxy must be singleton.");
     auto& feed = UI::ReminderFeed::Get();
     feed.Provide(REMINDER_HAS_CONSUME_ITEM, [] { return instance && instance->HasConsumeItem() ? 1 : 0; });
-    feed.Provide(REMINDER_HAS_HERO_SOUL_CAN_COMBINE, [] { return instance && instance->HasHeroSoulCanCombine() ? 1 : 0; });
-    feed.Provide(REMINDER_CHIP_PAGE_CONSUME, [] { return instance && instance->HasChipCanCombineByPage(1) ? 1 : 0; });
-    feed.Provide(REMINDER_CHIP_PAGE_EQUIP, [] { return instance && instance->HasChipCanCombineByPage(4) ? 1 : 0; });
-    feed.Provide(REMINDER_DIAMOND_ITEM_COUNT, [] { return instance ? instance->GetItemCount(ItemData::JINZUAN_ID) : 0; });
+    feed.Provide(REMINDER_HAS_HERO_SOUL_CAN_COMBINE,
+                 [] { return instance && instance->HasHeroSoulCanCombine() ? 1 : 0; });
+    feed.Provide(REMINDER_CHIP_PAGE_CONSUME,
+                 [] { return instance && instance->HasChipCanCombineByPage(1) ? 1 : 0; });
+    feed.Provide(REMINDER_CHIP_PAGE_EQUIP,
+                 [] { return instance && instance->HasChipCanCombineByPage(4) ? 1 : 0; });
+    feed.Provide(REMINDER_DIAMOND_ITEM_COUNT,
+                 [] { return instance ? instance->GetItemCount(ItemData::JINZUAN_ID) : 0; });
 }
 
 void ItemProxy::OnDestroy() {
     if (instance == this) {
         auto& feed = UI::ReminderFeed::Get();
-        for (const std::string* name : {&REMINDER_HAS_CONSUME_ITEM, &REMINDER_HAS_HERO_SOUL_CAN_COMBINE, &REMINDER_CHIP_PAGE_CONSUME,
-                                 &REMINDER_CHIP_PAGE_EQUIP, &REMINDER_DIAMOND_ITEM_COUNT})
+        for (const std::string* name :
+             {&REMINDER_HAS_CONSUME_ITEM, &REMINDER_HAS_HERO_SOUL_CAN_COMBINE, &REMINDER_CHIP_PAGE_CONSUME,
+              &REMINDER_CHIP_PAGE_EQUIP, &REMINDER_DIAMOND_ITEM_COUNT})
             feed.Withdraw(*name);
     }
     Engine::ReleaseSingleton(instance, this);
@@ -60,8 +67,9 @@ void ItemProxy::OnDestroy() {
 
 void ItemProxy::ReminderChanged() const {
     auto& feed = UI::ReminderFeed::Get();
-    for (const std::string* name : {&REMINDER_HAS_CONSUME_ITEM, &REMINDER_HAS_HERO_SOUL_CAN_COMBINE, &REMINDER_CHIP_PAGE_CONSUME,
-                             &REMINDER_CHIP_PAGE_EQUIP, &REMINDER_DIAMOND_ITEM_COUNT})
+    for (const std::string* name :
+         {&REMINDER_HAS_CONSUME_ITEM, &REMINDER_HAS_HERO_SOUL_CAN_COMBINE, &REMINDER_CHIP_PAGE_CONSUME,
+          &REMINDER_CHIP_PAGE_EQUIP, &REMINDER_DIAMOND_ITEM_COUNT})
         feed.Changed(*name);
 }
 
@@ -85,13 +93,16 @@ std::vector<ItemProxy::Stack> ItemProxy::GetItemInfoList() const {
     return list;
 }
 
-std::vector<ItemProxy::Stack> ItemProxy::GetItemInfoListWithSorting(uint32_t pageSignValue, bool defaultSorting) const {
+std::vector<ItemProxy::Stack> ItemProxy::GetItemInfoListWithSorting(uint32_t pageSignValue,
+                                                                    bool defaultSorting) const {
     std::vector<Stack> list;
     for (const auto& [id, stack] : m_dictItemInfo) {
         const uint32_t page = static_cast<uint32_t>(stack->data->pageSign) % 32;
-        if ((pageSignValue >> page) & 1u) list.push_back(stack);
+        if ((pageSignValue >> page) & 1u)
+            list.push_back(stack);
     }
-    if (defaultSorting) SortByItemOrder(list);
+    if (defaultSorting)
+        SortByItemOrder(list);
     return list;
 }
 
@@ -108,16 +119,19 @@ bool ItemProxy::HasChipCanCombineByPage(int32_t pageId) const {
 bool ItemProxy::HasHeroSoulCanCombine() const {
     for (const auto& [id, stack] : m_dictItemInfo) {
         const ItemData& row = *stack->data;
-        if (row.itemType != Game::EItemType::HeroSoul || stack->m_uiCount < row.pointComItemVal) continue;
+        if (row.itemType != Game::EItemType::HeroSoul || stack->m_uiCount < row.pointComItemVal)
+            continue;
         const Game::GameResData* target = row.FirstCombineTarget();
-        if (target && !OwnsHero(target->subId)) return true;
+        if (target && !OwnsHero(target->subId))
+            return true;
     }
     return false;
 }
 
 bool ItemProxy::HasConsumeItem() const {
     for (const auto& [id, stack] : m_dictItemInfo)
-        if (stack->data->itemType == Game::EItemType::Consumable && stack->m_uiCount > 0) return true;
+        if (stack->data->itemType == Game::EItemType::Consumable && stack->m_uiCount > 0)
+            return true;
     return false;
 }
 
@@ -134,7 +148,8 @@ void ItemProxy::InitAllItems(const std::vector<ItemInfo>& items) {
             MDebug::LogWarning("item list: an item without a config/item row is skipped");
             continue;
         }
-        if (m_dictItemInfo.contains(item.data->itemId)) continue;  // the first record of an id wins
+        if (m_dictItemInfo.contains(item.data->itemId))
+            continue;  // the first record of an id wins
         m_dictItemInfo.emplace(item.data->itemId, std::make_shared<ItemInfo>(item));
     }
     ReminderChanged();
@@ -167,14 +182,17 @@ void ItemProxy::AddItem(const Records& records) {
 void ItemProxy::RemoveItem(const Records& records) {
     for (const Protocol::ItemInfo& record : records) {
         Stack stack = GetItemInfo(record.templateid());
-        if (!stack) continue;
+        if (!stack)
+            continue;
         const uint32_t before = stack->m_uiCount;
         stack->m_uiCount = record.totalnum();
         // A total above the held count used nothing; it must not wrap into a huge amount.
         const uint32_t used = before > record.totalnum() ? before - record.totalnum() : 0;
         if (Platform::SdkBase* sdk = Platform::SdkBase::Instance())
-            sdk->TraditionalCallSdk("Default", "ReportQuilloPlayEvent", Zel::Format(kUseItemEvent, record.templateid(), used));
-        if (record.totalnum() == 0) m_dictItemInfo.erase(record.templateid());
+            sdk->TraditionalCallSdk("Default", "ReportQuilloPlayEvent",
+                                    Zel::Format(kUseItemEvent, record.templateid(), used));
+        if (record.totalnum() == 0)
+            m_dictItemInfo.erase(record.templateid());
         // FIXME: the bag's fragment tabs refresh or remove the stack here once the bag model exists.
     }
     Event_RemoveItemHandler.Invoke(records);

@@ -1,18 +1,18 @@
 #pragma once
 
+#include <google/protobuf/repeated_ptr_field.h>
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include <google/protobuf/repeated_ptr_field.h>
-#include <tsl/ordered_map.h>
-
-#include "ui/reminder/ReminderNames.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "game/GameResData.h"
 #include "items/itembag/sReward.h"
 #include "items/model/ItemInfo.h"
+#include "ui/reminder/ReminderNames.h"
 
 namespace Engine {
 class RandomSource;
@@ -42,10 +42,14 @@ public:
     static constexpr const char* ITEM_BAG_VIEW = "ui/itembag/item_bag_view";
     // The red-dot queries the main screen reads.
     static inline const std::string REMINDER_HAS_CONSUME_ITEM = UI::Reminder::ItemProxy::HasConsumeItem;
-    static inline const std::string REMINDER_HAS_HERO_SOUL_CAN_COMBINE = UI::Reminder::ItemProxy::HasHeroSoulCanCombine;
-    static inline const std::string REMINDER_CHIP_PAGE_CONSUME = UI::Reminder::ItemProxy::HasChipCanCombineByPage(1);
-    static inline const std::string REMINDER_CHIP_PAGE_EQUIP = UI::Reminder::ItemProxy::HasChipCanCombineByPage(4);
-    static inline const std::string REMINDER_DIAMOND_ITEM_COUNT = UI::Reminder::ItemProxy::GetItemCount(125021510);
+    static inline const std::string REMINDER_HAS_HERO_SOUL_CAN_COMBINE =
+        UI::Reminder::ItemProxy::HasHeroSoulCanCombine;
+    static inline const std::string REMINDER_CHIP_PAGE_CONSUME =
+        UI::Reminder::ItemProxy::HasChipCanCombineByPage(1);
+    static inline const std::string REMINDER_CHIP_PAGE_EQUIP =
+        UI::Reminder::ItemProxy::HasChipCanCombineByPage(4);
+    static inline const std::string REMINDER_DIAMOND_ITEM_COUNT =
+        UI::Reminder::ItemProxy::GetItemCount(125021510);
 
     static thread_local ItemProxy* instance;
     static ItemProxy* Instance() { return instance; }
@@ -65,7 +69,9 @@ public:
     uint32_t GetItemCount(uint32_t itemId) const;
     // All stacks by CompareItemInfo.
     std::vector<Stack> GetItemInfoList() const;
-    std::vector<Stack> GetItemInfoList(uint32_t pageSignValue) const { return GetItemInfoListWithSorting(pageSignValue, true); }
+    std::vector<Stack> GetItemInfoList(uint32_t pageSignValue) const {
+        return GetItemInfoListWithSorting(pageSignValue, true);
+    }
     // The stacks whose page bit (pageSign mod 32) is set in the mask, sorted by CompareItemInfo when asked.
     std::vector<Stack> GetItemInfoListWithSorting(uint32_t pageSignValue, bool defaultSorting) const;
     bool HasChipCanCombineByPage(int32_t pageId) const;

@@ -53,6 +53,8 @@ public:
 
 }  // namespace
 
-void InstallItemResSource() { UI::GameResUtil::SetSource(Game::EGameResType::ITEM, std::make_shared<ItemResSource>()); }
+void InstallItemResSource() {
+    UI::GameResUtil::SetSource(Game::EGameResType::ITEM, std::make_shared<ItemResSource>());
+}
 
 }  // namespace Zel::Item::Model

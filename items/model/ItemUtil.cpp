@@ -32,36 +32,50 @@ uint64_t PlayerEffect() {
 // The text of one tested kind; none for the kinds the item code does not test.
 std::optional<std::string> RestrictText(EItemUseRestrict kind, uint32_t value) {
     switch (kind) {
-        case EItemUseRestrict::Level: return Language::GetLanguageById(ItemUtil::WordLevel, value);
-        case EItemUseRestrict::FightingCapacity: return Language::GetLanguageById(ItemUtil::WordFightingCapacity, value);
-        case EItemUseRestrict::VIP: return Language::GetLanguageById(ItemUtil::WordVip, value);
+        case EItemUseRestrict::Level:
+            return Language::GetLanguageById(ItemUtil::WordLevel, value);
+        case EItemUseRestrict::FightingCapacity:
+            return Language::GetLanguageById(ItemUtil::WordFightingCapacity, value);
+        case EItemUseRestrict::VIP:
+            return Language::GetLanguageById(ItemUtil::WordVip, value);
         case EItemUseRestrict::Genders:
             return Language::GetLanguageById(
                 ItemUtil::WordGender,
                 Language::GetLanguageById(value == 1 ? ItemUtil::WordMale : ItemUtil::WordFemale));
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
 bool Passes(EItemUseRestrict kind, uint32_t value) {
     switch (kind) {
-        case EItemUseRestrict::Level: return PlayerRes(Game::EBaseResType::Level) >= value;
-        case EItemUseRestrict::FightingCapacity: return PlayerEffect() >= value;
-        case EItemUseRestrict::VIP: return PlayerRes(Game::EBaseResType::VipLevel) >= value;
-        case EItemUseRestrict::Genders: return PlayerRes(Game::EBaseResType::PlayerGender) == value;
-        default: return true;
+        case EItemUseRestrict::Level:
+            return PlayerRes(Game::EBaseResType::Level) >= value;
+        case EItemUseRestrict::FightingCapacity:
+            return PlayerEffect() >= value;
+        case EItemUseRestrict::VIP:
+            return PlayerRes(Game::EBaseResType::VipLevel) >= value;
+        case EItemUseRestrict::Genders:
+            return PlayerRes(Game::EBaseResType::PlayerGender) == value;
+        default:
+            return true;
     }
 }
 
 // The keys every ordering begins with: the forced item, then absent entries first. Nullopt when they tie.
 std::optional<int32_t> LeadingKeys(const ItemInfo* a, const ItemInfo* b) {
     if (const uint32_t forced = ItemUtil::SpeicificItemID(); forced != 0) {
-        if (b && b->GetItemId() == forced) return 1;
-        if (a && a->GetItemId() == forced) return -1;
+        if (b && b->GetItemId() == forced)
+            return 1;
+        if (a && a->GetItemId() == forced)
+            return -1;
     }
-    if (!a && !b) return 0;
-    if (!b) return 1;
-    if (!a) return -1;
+    if (!a && !b)
+        return 0;
+    if (!b)
+        return 1;
+    if (!a)
+        return -1;
     return std::nullopt;
 }
 
@@ -71,13 +85,16 @@ int32_t Order(T x, T y) {
 }
 }  // namespace
 
-void ItemUtil::CheckItemRestric(const ItemData::RestrictDic* restrictDic, bool& isUse, std::string& restricContent) {
+void ItemUtil::CheckItemRestric(const ItemData::RestrictDic* restrictDic, bool& isUse,
+                                std::string& restricContent) {
     isUse = true;
     restricContent.clear();
-    if (!restrictDic) return;
+    if (!restrictDic)
+        return;
     for (const auto& [kind, value] : *restrictDic) {
         std::optional<std::string> text = RestrictText(kind, value);
-        if (!text) continue;
+        if (!text)
+            continue;
         restricContent += *text;
         if (!Passes(kind, value)) {
             isUse = false;
@@ -89,38 +106,50 @@ void ItemUtil::CheckItemRestric(const ItemData::RestrictDic* restrictDic, bool& 
 void ItemUtil::CheckItemRestric(const ItemData& itemData, bool& isUse, std::string& restricContent) {
     isUse = true;
     restricContent.clear();
-    if (itemData.itemType == Game::EItemType::Consumable) CheckItemRestric(&itemData.restrictDic, isUse, restricContent);
+    if (itemData.itemType == Game::EItemType::Consumable)
+        CheckItemRestric(&itemData.restrictDic, isUse, restricContent);
 }
 
 std::string ItemUtil::GetItemRestric(const ItemData& itemData) {
-    if (itemData.itemType != Game::EItemType::Consumable || itemData.restrictDic.empty()) return {};
+    if (itemData.itemType != Game::EItemType::Consumable || itemData.restrictDic.empty())
+        return {};
     std::string text;
     for (const auto& [kind, value] : itemData.restrictDic)
-        if (std::optional<std::string> entry = RestrictText(kind, value)) text += *entry + ",";
+        if (std::optional<std::string> entry = RestrictText(kind, value))
+            text += *entry + ",";
     return text + Language::GetLanguageById(WordRestrictEnd);
 }
 
 int32_t ItemUtil::CompareItemInfo(const ItemInfo* a, const ItemInfo* b) {
-    if (auto lead = LeadingKeys(a, b)) return *lead;
+    if (auto lead = LeadingKeys(a, b))
+        return *lead;
     return Order(a->GetItemId(), b->GetItemId());
 }
 
 int32_t ItemUtil::CompareItemInfoInNewBag(const ItemInfo* a, const ItemInfo* b, bool showNotOwned) {
-    if (auto lead = LeadingKeys(a, b)) return *lead;
+    if (auto lead = LeadingKeys(a, b))
+        return *lead;
     if (showNotOwned) {
         const bool aHeld = a->m_uiCount > 0, bHeld = b->m_uiCount > 0;
-        if (aHeld != bHeld) return aHeld ? -1 : 1;
+        if (aHeld != bHeld)
+            return aHeld ? -1 : 1;
     }
-    if (a->CanCombine() != b->CanCombine()) return a->CanCombine() ? -1 : 1;
-    if (int32_t q = Order(b->GetItemQuality(), a->GetItemQuality())) return q;
-    if (int32_t c = Order(b->m_uiCount, a->m_uiCount)) return c;
+    if (a->CanCombine() != b->CanCombine())
+        return a->CanCombine() ? -1 : 1;
+    if (int32_t q = Order(b->GetItemQuality(), a->GetItemQuality()))
+        return q;
+    if (int32_t c = Order(b->m_uiCount, a->m_uiCount))
+        return c;
     return Order(a->GetItemId(), b->GetItemId());
 }
 
 int32_t ItemUtil::CompareItemInfoInNewBagOnSell(const ItemInfo* a, const ItemInfo* b) {
-    if (auto lead = LeadingKeys(a, b)) return *lead;
-    if (int32_t q = Order(a->GetItemQuality(), b->GetItemQuality())) return q;
-    if (int32_t c = Order(a->m_uiCount, b->m_uiCount)) return c;
+    if (auto lead = LeadingKeys(a, b))
+        return *lead;
+    if (int32_t q = Order(a->GetItemQuality(), b->GetItemQuality()))
+        return q;
+    if (int32_t c = Order(a->m_uiCount, b->m_uiCount))
+        return c;
     return Order(a->GetItemId(), b->GetItemId());
 }
 
@@ -128,8 +157,10 @@ std::vector<DropData> ItemUtil::ParseGameResData(std::string_view value) {
     std::vector<DropData> out;
     for (std::string_view entry : Game::CSVCells::Split(value, ";")) {
         std::vector<std::string_view> parts = Game::CSVCells::Split(entry, ":");
-        std::optional<int32_t> type = parts.size() >= 2 ? Game::CSVCells::TryParse<int32_t>(parts[0]) : std::nullopt;
-        std::optional<uint32_t> sub = parts.size() >= 2 ? Game::CSVCells::TryParse<uint32_t>(parts[1]) : std::nullopt;
+        std::optional<int32_t> type =
+            parts.size() >= 2 ? Game::CSVCells::TryParse<int32_t>(parts[0]) : std::nullopt;
+        std::optional<uint32_t> sub =
+            parts.size() >= 2 ? Game::CSVCells::TryParse<uint32_t>(parts[1]) : std::nullopt;
         if (!type || !sub) {
             MDebug::LogWarning("drop place \"" + std::string(entry) + "\" wants type:id; skipped");
             continue;
@@ -142,7 +173,8 @@ std::vector<DropData> ItemUtil::ParseGameResData(std::string_view value) {
 std::vector<Game::GameResData> ItemUtil::GetGameResDataList(const std::vector<const ItemInfo*>& itemList) {
     std::vector<Game::GameResData> out;
     for (const ItemInfo* item : itemList)
-        if (item) out.emplace_back(Game::EGameResType::ITEM, item->GetItemId(), item->m_uiCount);
+        if (item)
+            out.emplace_back(Game::EGameResType::ITEM, item->GetItemId(), item->m_uiCount);
     return out;
 }
 
@@ -152,10 +184,12 @@ Game::RecycleResData ItemUtil::GetRecycleResData(const ItemInfo& item) {
     return res;
 }
 
-std::vector<Game::RecycleResData> ItemUtil::GetRecycleResDataList(const std::vector<const ItemInfo*>& itemList) {
+std::vector<Game::RecycleResData> ItemUtil::GetRecycleResDataList(
+    const std::vector<const ItemInfo*>& itemList) {
     std::vector<Game::RecycleResData> out;
     for (const ItemInfo* item : itemList)
-        if (item) out.push_back(GetRecycleResData(*item));
+        if (item)
+            out.push_back(GetRecycleResData(*item));
     return out;
 }
 

@@ -32,7 +32,8 @@ public:
     static uint32_t SpeicificItemID() { return speicificItemIdReader ? speicificItemIdReader() : 0; }
 
     // Walks the restrictions in order, appending each tested kind's text, and stops at the first that fails.
-    static void CheckItemRestric(const ItemData::RestrictDic* restrictDic, bool& isUse, std::string& restricContent);
+    static void CheckItemRestric(const ItemData::RestrictDic* restrictDic, bool& isUse,
+                                 std::string& restricContent);
     // Only Consumable items carry restrictions; any other item may be used.
     static void CheckItemRestric(const ItemData& itemData, bool& isUse, std::string& restricContent);
     // Every restriction of a Consumable, each followed by ",", then word 10140050; nothing is tested.
@@ -52,7 +53,8 @@ public:
 
     static std::vector<Game::GameResData> GetGameResDataList(const std::vector<const ItemInfo*>& itemList);
     static Game::RecycleResData GetRecycleResData(const ItemInfo& item);
-    static std::vector<Game::RecycleResData> GetRecycleResDataList(const std::vector<const ItemInfo*>& itemList);
+    static std::vector<Game::RecycleResData> GetRecycleResDataList(
+        const std::vector<const ItemInfo*>& itemList);
 };
 
 }  // namespace Zel::Item::Model

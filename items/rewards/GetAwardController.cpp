@@ -16,9 +16,12 @@ using GameBase::MDebug;
 using Model::GetAwardProxy;
 
 thread_local GetAwardController* GetAwardController::instance = nullptr;
-thread_local std::function<std::optional<std::vector<Game::GameResData>>(uint32_t)> GetAwardController::taskRewardReader;
+thread_local std::function<std::optional<std::vector<Game::GameResData>>(uint32_t)>
+    GetAwardController::taskRewardReader;
 
-void GetAwardController::Awake() { Engine::ClaimSingleton(instance, this, "GetAwardController must be singleton"); }
+void GetAwardController::Awake() {
+    Engine::ClaimSingleton(instance, this, "GetAwardController must be singleton");
+}
 
 void GetAwardController::Start() {
     if (Game::GameController* game = Game::GameController::Instance()) {
@@ -34,7 +37,8 @@ void GetAwardController::OnDestroy() {
     Engine::ReleaseSingleton(instance, this);
 }
 
-void GetAwardController::SetAwardList(const google::protobuf::RepeatedPtrField<Protocol::ClientSource>& sources) {
+void GetAwardController::SetAwardList(
+    const google::protobuf::RepeatedPtrField<Protocol::ClientSource>& sources) {
     std::vector<Game::GameResData> list;
     for (const Protocol::ClientSource& source : sources) list.emplace_back(source);
     SetAwardList(list);
@@ -56,16 +60,19 @@ void GetAwardController::SetAwardListWithFinish(const std::vector<Game::GameResD
 }
 
 void GetAwardController::SetTaskAward(uint32_t id) {
-    std::optional<std::vector<Game::GameResData>> rewards = taskRewardReader ? taskRewardReader(id) : std::nullopt;
+    std::optional<std::vector<Game::GameResData>> rewards =
+        taskRewardReader ? taskRewardReader(id) : std::nullopt;
     if (!rewards) {
         MDebug::Log("task " + std::to_string(id) + " has no rewards to show");
         return;
     }
     std::vector<Game::GameResData> shown;
     for (const Game::GameResData& r : *rewards)
-        if (r.subId != TASK_SCORE) shown.push_back(r);
+        if (r.subId != TASK_SCORE)
+            shown.push_back(r);
     SetAwardListWithFinish(shown, [] {
-        if (Game::GameProxy* game = Game::GameProxy::Instance()) game->TriggerLevel(nullptr);
+        if (Game::GameProxy* game = Game::GameProxy::Instance())
+            game->TriggerLevel(nullptr);
     });
 }
 
@@ -75,7 +82,8 @@ void GetAwardController::ShowGetAwardInterface(std::function<void()> onFinishAct
         MDebug::LogError("rewards without the view manager; not shown");
         return;
     }
-    if (ui->IsOpening(View::GetAwardView::PrefabPath)) ui->Close(View::GetAwardView::PrefabPath);
+    if (ui->IsOpening(View::GetAwardView::PrefabPath))
+        ui->Close(View::GetAwardView::PrefabPath);
     if (View::GetAwardView* view = ui->Open<View::GetAwardView>(View::GetAwardView::PrefabPath))
         view->onFinishAction = std::move(onFinishAction);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <google/protobuf/repeated_ptr_field.h>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
-
-#include <google/protobuf/repeated_ptr_field.h>
 
 #include "engine/Component.h"
 #include "game/GameResData.h"
@@ -37,7 +37,8 @@ public:
     void ShowGetAwardInterface(std::function<void()> onFinishAction);
 
     // The task rewards by task id; the task feature installs it (nullopt: no such task).
-    static thread_local std::function<std::optional<std::vector<Game::GameResData>>(uint32_t)> taskRewardReader;
+    static thread_local std::function<std::optional<std::vector<Game::GameResData>>(uint32_t)>
+        taskRewardReader;
 
 protected:
     void Awake() override;

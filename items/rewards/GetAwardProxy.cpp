@@ -10,8 +10,12 @@ using GameBase::MDebug;
 
 thread_local GetAwardProxy* GetAwardProxy::instance = nullptr;
 
-void GetAwardProxy::Awake() { Engine::ClaimSingleton(instance, this, "GetAwardProxy must be singleton"); }
-void GetAwardProxy::OnDestroy() { Engine::ReleaseSingleton(instance, this); }
+void GetAwardProxy::Awake() {
+    Engine::ClaimSingleton(instance, this, "GetAwardProxy must be singleton");
+}
+void GetAwardProxy::OnDestroy() {
+    Engine::ReleaseSingleton(instance, this);
+}
 
 void GetAwardProxy::InitAward(const std::vector<Game::GameResData>& listGetAwardList) {
     _getAwardList.clear();
@@ -22,7 +26,8 @@ void GetAwardProxy::InitAward(const std::vector<Game::GameResData>& listGetAward
             titles = true;
             _getAwardList.clear();
         }
-        if (titles && !isTitle) continue;
+        if (titles && !isTitle)
+            continue;
         _getAwardList.push_back(std::make_shared<Game::GameResData>(res));
     }
     initedAwardHandler.Invoke(listGetAwardList);
@@ -35,7 +40,8 @@ void GetAwardProxy::InitAward(const std::vector<Game::GameResData>& listGetAward
 }
 
 bool GetAwardProxy::AddAward(const Award& res) {
-    if (!res) return false;
+    if (!res)
+        return false;
     RemoveAward(res);
     _getAwardList.push_back(res);
     addAwardHandler.Invoke(res);
@@ -44,7 +50,8 @@ bool GetAwardProxy::AddAward(const Award& res) {
 
 bool GetAwardProxy::RemoveAward(const Award& res) {
     auto it = std::find(_getAwardList.begin(), _getAwardList.end(), res);
-    if (it == _getAwardList.end()) return false;
+    if (it == _getAwardList.end())
+        return false;
     Award kept = *it;
     _getAwardList.erase(it);
     removeAwardProxyHandler.Invoke(kept);

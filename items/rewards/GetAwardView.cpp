@@ -22,20 +22,24 @@ using GameBase::Language::Language;
 void GetAwardView::Awake() {
     Engine::SceneObject* o = gameObject();
     core = o->Find("core");
-    if (Engine::SceneObject* s = o->Find("core/scrollView")) scrollView = s->GetComponent<Engine::UIScrollView>();
+    if (Engine::SceneObject* s = o->Find("core/scrollView"))
+        scrollView = s->GetComponent<Engine::UIScrollView>();
     grid = o->Find("core/scrollView/grid");
     gridTitle = o->Find("core/gridTitle");
     templ = o->Find("core/template");
     titleLabelT = o->Find("core/titleLabelT");
     UI::Alert::HideMaskView();
     UI::Alert::ShowMaskView();
-    if (templ) templ->SetActive(false);
+    if (templ)
+        templ->SetActive(false);
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
 }
 
 void GetAwardView::Start() {
-    if (titleLabelT) UI::UIUtil::SetText(titleLabelT.get(), Language::GetLanguageById(WordTitle));
-    if (Model::GetAwardProxy* proxy = Model::GetAwardProxy::Instance()) _listAward = proxy->GetAwardList();
+    if (titleLabelT)
+        UI::UIUtil::SetText(titleLabelT.get(), Language::GetLanguageById(WordTitle));
+    if (Model::GetAwardProxy* proxy = Model::GetAwardProxy::Instance())
+        _listAward = proxy->GetAwardList();
     Invoke("CanClose", CAN_CLOSE_DELAY, [this] { _canClose = true; });
     if (grid) {
         std::vector<Engine::SceneObject*> old;
@@ -45,9 +49,11 @@ void GetAwardView::Start() {
             Engine::SceneObject::Destroy(child);
         }
     }
-    mIsPlayerTitleReward = !_listAward.empty() && _listAward.front()->eGameResType == Game::EGameResType::TITLE;
+    mIsPlayerTitleReward =
+        !_listAward.empty() && _listAward.front()->eGameResType == Game::EGameResType::TITLE;
     Engine::SceneObject* parent = mIsPlayerTitleReward ? gridTitle.get() : grid.get();
-    if (!parent) parent = gameObject();
+    if (!parent)
+        parent = gameObject();
     const std::string sound = Game::GameData::GetGameData().soundUIgetItem;
     UI::UIMgr* ui = UI::UIMgr::Instance();
     for (const auto& reward : _listAward) {
@@ -64,15 +70,19 @@ void GetAwardView::Start() {
             t->ShowUIEffect(true);
         }
         cell->SetActive(true);
-        if (ui && !sound.empty()) UI::SoundMgr::PlayEff(ui->gameObject(), sound);
+        if (ui && !sound.empty())
+            UI::SoundMgr::PlayEff(ui->gameObject(), sound);
     }
     if (mIsPlayerTitleReward) {
         if (gridTitle)
-            if (auto* g = gridTitle->GetComponent<Engine::UIGrid>()) g->Reposition();
+            if (auto* g = gridTitle->GetComponent<Engine::UIGrid>())
+                g->Reposition();
     } else {
         if (grid)
-            if (auto* g = grid->GetComponent<Engine::UIGrid>()) g->Reposition();
-        if (scrollView) scrollView->ResetPosition();
+            if (auto* g = grid->GetComponent<Engine::UIGrid>())
+                g->Reposition();
+        if (scrollView)
+            scrollView->ResetPosition();
     }
     StartCoroutine(FirstFrame(), "FirstFrame");
 }
@@ -80,7 +90,8 @@ void GetAwardView::Start() {
 Engine::Task GetAwardView::FirstFrame() {
     co_await Engine::NextFrame();
     for (const auto& cell : transformList)
-        if (cell) cell->SetActive(false);
+        if (cell)
+            cell->SetActive(false);
     if (transformList.empty()) {
         // Nothing to show: lift the mask and leave as soon as clicks would be taken.
         UI::Alert::HideMaskView();
@@ -92,7 +103,8 @@ Engine::Task GetAwardView::FirstFrame() {
 }
 
 void GetAwardView::Reveal(size_t index) {
-    if (index >= transformList.size()) return;
+    if (index >= transformList.size())
+        return;
     if (Engine::SceneObject* cell = transformList[index].get()) {
         cell->SetActive(true);
         cell->localScale({REVEAL_SCALE, REVEAL_SCALE, 1});
@@ -111,16 +123,19 @@ void GetAwardView::Reveal(size_t index) {
 }
 
 void GetAwardView::ClickClose() {
-    if (!_canClose) return;
+    if (!_canClose)
+        return;
     // A pop-up already replaced by a newer one must not close its successor.
-    if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && ui->Get(PrefabPath) == gameObject()) ui->Close(PrefabPath);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && ui->Get(PrefabPath) == gameObject())
+        ui->Close(PrefabPath);
 }
 
 void GetAwardView::OnDestroy() {
     // A pop-up replaced by a newer one leaves the mask to its successor.
     UI::UIMgr* ui = UI::UIMgr::Instance();
     Engine::SceneObject* current = ui ? ui->Get(PrefabPath) : nullptr;
-    if (!current || current == gameObject()) UI::Alert::HideMaskView();
+    if (!current || current == gameObject())
+        UI::Alert::HideMaskView();
     if (onFinishAction) {
         auto act = std::move(onFinishAction);
         onFinishAction = nullptr;

@@ -20,8 +20,8 @@ namespace Zel::GetAward::View {
 class templateAward;
 
 // The reward pop-up ("ui/get_award/get_award_view"): one cell per reward of the reward model, revealed one by
-// one (each scaling in from 3 to 1 in 0.4 s, the next 0.2 s later). Clicks close it from 0.5 s after its start;
-// it closes by itself 2.2 s after the last reveal. When destroyed it lifts the input mask and runs its
+// one (each scaling in from 3 to 1 in 0.4 s, the next 0.2 s later). Clicks close it from 0.5 s after its
+// start; it closes by itself 2.2 s after the last reveal. When destroyed it lifts the input mask and runs its
 // finishing action.
 class GetAwardView final : public Engine::Component {
     ZEL_COMPONENT(GetAwardView)

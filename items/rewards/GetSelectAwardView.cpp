@@ -26,64 +26,88 @@ void GetSelectAwardView::Awake() {
     confim = parts.TryGet<Engine::UILabel>("core/btn/Label");
     confimMutil = parts.TryGet<Engine::UILabel>("core/mutliBtn/Label");
     grid = o->Find("core/scrollView/grid");
-    if (Engine::SceneObject* s = o->Find("core/scrollView")) scrollView = s->GetComponent<Engine::UIScrollView>();
+    if (Engine::SceneObject* s = o->Find("core/scrollView"))
+        scrollView = s->GetComponent<Engine::UIScrollView>();
     templ = o->Find("core/template");
     btn = o->Find("core/btn");
     bg = o->Find("core/bg");
     mutliBtn = o->Find("core/mutliBtn");
     mutliBtnBG = o->Find("core/mutliBtnBG");
-    if (Engine::SceneObject* s = o->Find("core/selectNum")) selectNum = s->GetComponent<Item::View::SelectNumView>();
+    if (Engine::SceneObject* s = o->Find("core/selectNum"))
+        selectNum = s->GetComponent<Item::View::SelectNumView>();
     spriteDiamond = parts.TryGet<Engine::UISprite>("core/spriteDiamond");
     labelDiamond = parts.TryGet<Engine::UILabel>("core/labelDiamond");
-    if (templ) templ->SetActive(false);
+    if (templ)
+        templ->SetActive(false);
     RegisterMessage("ClickConfirm", [this](const Engine::MessageArg&) { ClickConfirm(); });
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
 }
 
 void GetSelectAwardView::Start() {
-    if (confim) confim->text(Language::GetLanguageById(WordConfirm));
-    if (confimMutil) confimMutil->text(Language::GetLanguageById(WordConfirm));
+    if (confim)
+        confim->text(Language::GetLanguageById(WordConfirm));
+    if (confimMutil)
+        confimMutil->text(Language::GetLanguageById(WordConfirm));
 }
 
-void GetSelectAwardView::Open(std::function<void(int32_t, int32_t)> select, const std::vector<Game::GameResData>& res,
-                              bool isSetNum, int32_t max, uint32_t itemId, int32_t diamond, uint32_t titlewordsID,
-                              uint32_t tipsWordsID, uint32_t alertWordsID) {
+void GetSelectAwardView::Open(std::function<void(int32_t, int32_t)> select,
+                              const std::vector<Game::GameResData>& res, bool isSetNum, int32_t max,
+                              uint32_t itemId, int32_t diamond, uint32_t titlewordsID, uint32_t tipsWordsID,
+                              uint32_t alertWordsID) {
     SelectAwardAction = std::move(select);
     _alertWordsID = alertWordsID;
     if (!res.empty()) {
         Engine::UIGrid* g = grid ? grid->GetComponent<Engine::UIGrid>() : nullptr;
         if (res.size() == 2) {
-            if (grid) grid->localPosition({-114, 0, 0});
-            if (g) g->cellWidth = 227;
+            if (grid)
+                grid->localPosition({-114, 0, 0});
+            if (g)
+                g->cellWidth = 227;
         } else if (res.size() == 3) {
-            if (grid) grid->localPosition({-169, 0, 0});
-            if (g) g->cellWidth = 170;
+            if (grid)
+                grid->localPosition({-169, 0, 0});
+            if (g)
+                g->cellWidth = 170;
         } else if (g) {
             g->cellWidth = 136;
         }
-        if (mutliBtn) mutliBtn->SetActive(isSetNum);
-        if (mutliBtnBG) mutliBtnBG->SetActive(isSetNum);
-        if (selectNum) selectNum->gameObject()->SetActive(isSetNum);
-        if (btn) btn->SetActive(!isSetNum);
-        if (bg) bg->SetActive(!isSetNum);
+        if (mutliBtn)
+            mutliBtn->SetActive(isSetNum);
+        if (mutliBtnBG)
+            mutliBtnBG->SetActive(isSetNum);
+        if (selectNum)
+            selectNum->gameObject()->SetActive(isSetNum);
+        if (btn)
+            btn->SetActive(!isSetNum);
+        if (bg)
+            bg->SetActive(!isSetNum);
     }
-    if (spriteDiamond) spriteDiamond->gameObject()->SetActive(diamond != -1);
-    if (labelDiamond) labelDiamond->text(std::to_string(diamond));
+    if (spriteDiamond)
+        spriteDiamond->gameObject()->SetActive(diamond != -1);
+    if (labelDiamond)
+        labelDiamond->text(std::to_string(diamond));
     if (selectNum) {
         Engine::Ref<Engine::UILabel> price = labelDiamond;
-        selectNum->Init(1, [price, diamond](int32_t n) {
-            if (price) price->text(std::to_string(static_cast<int64_t>(n) * diamond));
-        }, max, itemId);
+        selectNum->Init(
+            1,
+            [price, diamond](int32_t n) {
+                if (price)
+                    price->text(std::to_string(static_cast<int64_t>(n) * diamond));
+            },
+            max, itemId);
     }
     GameResList(res);
-    if (title) title->text(Language::GetLanguageById(titlewordsID));
-    if (tip) tip->text(Language::GetLanguageById(tipsWordsID));
+    if (title)
+        title->text(Language::GetLanguageById(titlewordsID));
+    if (tip)
+        tip->text(Language::GetLanguageById(tipsWordsID));
 }
 
 void GetSelectAwardView::GameResList(const std::vector<Game::GameResData>& list) {
     _gameResList = list;
-    if (list.empty()) return;
+    if (list.empty())
+        return;
     if (grid) {
         std::vector<Engine::SceneObject*> old;
         for (const auto& child : grid->children()) old.push_back(child.get());
@@ -93,13 +117,15 @@ void GetSelectAwardView::GameResList(const std::vector<Game::GameResData>& list)
         }
     }
     toggleList.clear();
-    if (!templ || !grid) return;
+    if (!templ || !grid)
+        return;
     UI::UIMgr* ui = UI::UIMgr::Instance();
     const int32_t group = ui ? ui->ToggleGroupIndex() : 0;
     for (size_t i = 0; i < list.size(); ++i) {
         Engine::SceneObject* cell = Engine::SceneObject::Instantiate(templ.get(), grid.get());
         cell->SetActive(true);
-        if (auto* t = cell->GetComponent<TemplateSelectAward>()) t->SetInfo(list[i]);
+        if (auto* t = cell->GetComponent<TemplateSelectAward>())
+            t->SetInfo(list[i]);
         if (auto* toggle = cell->GetComponent<Engine::UIToggle>()) {
             toggle->group = group;
             toggle->startsActive = static_cast<int32_t>(i) == _defaultSelectedIndex;
@@ -107,14 +133,18 @@ void GetSelectAwardView::GameResList(const std::vector<Game::GameResData>& list)
             toggleList.emplace_back(toggle);
         }
     }
-    if (auto* g = grid->GetComponent<Engine::UIGrid>()) g->Reposition();
-    if (scrollView) scrollView->ResetPosition();
+    if (auto* g = grid->GetComponent<Engine::UIGrid>())
+        g->Reposition();
+    if (scrollView)
+        scrollView->ResetPosition();
 }
 
 void GetSelectAwardView::OnToggle(Engine::UIToggle* toggle) {
-    if (!toggle || !toggle->value()) return;
+    if (!toggle || !toggle->value())
+        return;
     for (size_t i = 0; i < toggleList.size(); ++i)
-        if (toggleList[i].get() == toggle) selectIndex = static_cast<int32_t>(i);
+        if (toggleList[i].get() == toggle)
+            selectIndex = static_cast<int32_t>(i);
 }
 
 void GetSelectAwardView::ClickConfirm() {
@@ -122,7 +152,8 @@ void GetSelectAwardView::ClickConfirm() {
         UI::Alert::FlyWordErr(Language::GetLanguageById(_alertWordsID));
         return;
     }
-    if (SelectAwardAction) SelectAwardAction(selectIndex, selectNum ? selectNum->resultNum : 1);
+    if (SelectAwardAction)
+        SelectAwardAction(selectIndex, selectNum ? selectNum->resultNum : 1);
     RealClose();
 }
 
@@ -132,7 +163,8 @@ void GetSelectAwardView::ClickClose() {
 }
 
 void GetSelectAwardView::RealClose() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PrefabPath);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
 }
 
 }  // namespace Zel::GetAward::View

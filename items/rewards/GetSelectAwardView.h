@@ -48,9 +48,9 @@ public:
     std::function<void(int32_t, int32_t)> SelectAwardAction;
     uint32_t _alertWordsID = 0;
 
-    void Open(std::function<void(int32_t, int32_t)> select, const std::vector<Game::GameResData>& res, bool isSetNum,
-              int32_t max, uint32_t itemId, int32_t diamond, uint32_t titlewordsID, uint32_t tipsWordsID,
-              uint32_t alertWordsID);
+    void Open(std::function<void(int32_t, int32_t)> select, const std::vector<Game::GameResData>& res,
+              bool isSetNum, int32_t max, uint32_t itemId, int32_t diamond, uint32_t titlewordsID,
+              uint32_t tipsWordsID, uint32_t alertWordsID);
     void GameResList(const std::vector<Game::GameResData>& list);
     const std::vector<Game::GameResData>& GameResList() const { return _gameResList; }
     void DefaultSelectedIndex(int32_t index) { _defaultSelectedIndex = index; }

@@ -14,11 +14,14 @@ namespace Zel::GetAward::View {
 
 using GameBase::MDebug;
 
-void templateAward::Awake() { Bind(); }
+void templateAward::Awake() {
+    Bind();
+}
 
 // Copies of the prototype wake again; the references are found by name in the copy each time.
 void templateAward::Bind() {
-    if (m_bound) return;
+    if (m_bound)
+        return;
     m_bound = true;
     Engine::SceneObject* o = gameObject();
     Engine::UIBinder parts(o);
@@ -35,11 +38,14 @@ void templateAward::SetData(const Game::GameResData& res) {
     Bind();
     tempResData = res;
     const bool title = res.eGameResType == Game::EGameResType::TITLE;
-    if (commonItemNode) commonItemNode->SetActive(!title);
-    if (playerTitleNode) playerTitleNode->SetActive(title);
+    if (commonItemNode)
+        commonItemNode->SetActive(!title);
+    if (playerTitleNode)
+        playerTitleNode->SetActive(title);
     if (title) {
         // FIXME: the title model draws the title's icon and name here once it exists.
-        if (lbPlayerTitle) lbPlayerTitle->text(std::to_string(res.subId));
+        if (lbPlayerTitle)
+            lbPlayerTitle->text(std::to_string(res.subId));
     } else {
         if (!bigView && spriteIconRoot) {
             bigView = UI::GameResUtil::GetBaseResBigView(spriteIconRoot.get(), true);
@@ -48,24 +54,30 @@ void templateAward::SetData(const Game::GameResData& res) {
                 bigView->isShowCount = true;
             }
         }
-        if (bigView) bigView->GameResData(res);
+        if (bigView)
+            bigView->GameResData(res);
     }
-    if (effect) effect->SetActive(false);
+    if (effect)
+        effect->SetActive(false);
 }
 
 void templateAward::ShowUIEffect(bool show) {
-    if (!uiEffectGO) return;
+    if (!uiEffectGO)
+        return;
     if (!show) {
         uiEffectGO->SetActive(false);
         return;
     }
-    if (m_effectAdded) return;
+    if (m_effectAdded)
+        return;
     m_effectAdded = true;
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->AddEffect(uiEffectGO.get(), UI_EFFECT, ownerView.get(), true);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->AddEffect(uiEffectGO.get(), UI_EFFECT, ownerView.get(), true);
 }
 
 void templateAward::ShowEquipSuitEffect(uint32_t quality) {
-    if (!effect) return;
+    if (!effect)
+        return;
     effect->SetActive(true);
     // FIXME: the equipment quality frame effect shows `quality` here once it exists.
     MDebug::Log("reward cell: quality frame " + std::to_string(quality));

@@ -29,19 +29,25 @@ void ResSystemTips::ShowResTips(const Game::GameResData& grdata, Game::ResTipsTy
                            Language::GetLanguageById(WordRechargeButton), [] { OpenRechargeShop(); });
     };
     if (grdata.eGameResType == EGameResType::ITEM) {
-        if (grdata.subId == Item::Model::ItemData::JINZUAN_ID) return confirmRecharge(WordDiamondItemLack);
+        if (grdata.subId == Item::Model::ItemData::JINZUAN_ID)
+            return confirmRecharge(WordDiamondItemLack);
         return OpenAccessWay(grdata, 0);
     }
     if (resTipsType != Game::ResTipsType::Lack || grdata.eGameResType != EGameResType::RES)
         return OpenAccessWay(grdata, 0);
     switch (static_cast<EBaseResType>(grdata.subId)) {
-        case EBaseResType::TiLi: return OpenAccessWay(grdata, WordStaminaTitle);
-        case EBaseResType::Gold: return OpenAccessWay(grdata, WordGoldTitle);
-        case EBaseResType::Diamond: return confirmRecharge(WordDiamondLack);
+        case EBaseResType::TiLi:
+            return OpenAccessWay(grdata, WordStaminaTitle);
+        case EBaseResType::Gold:
+            return OpenAccessWay(grdata, WordGoldTitle);
+        case EBaseResType::Diamond:
+            return confirmRecharge(WordDiamondLack);
         case EBaseResType::VipLevel: {
             Game::GameProxy* game = Game::GameProxy::Instance();
-            if (game && game->ShowVip() && game->GetBaseRes(EBaseResType::VipLevel) < Game::VipData::GetVipMaxLV()) {
-                Tips::View::RechargeTipsView::Open(alertContent.value_or(Language::GetLanguageById(WordVipLack)));
+            if (game && game->ShowVip() &&
+                game->GetBaseRes(EBaseResType::VipLevel) < Game::VipData::GetVipMaxLV()) {
+                Tips::View::RechargeTipsView::Open(
+                    alertContent.value_or(Language::GetLanguageById(WordVipLack)));
                 return;
             }
             UI::Alert::FlyWordErr(Language::GetLanguageById(WordVipTop));
@@ -51,7 +57,9 @@ void ResSystemTips::ShowResTips(const Game::GameResData& grdata, Game::ResTipsTy
             // FIXME: the energy purchase dialog opens here once it exists.
             MDebug::LogWarning("energy lack: the buy dialog is not in this client");
             return;
-        case EBaseResType::Advertisement: UI::Alert::FlyWordErr(Language::GetLanguageById(WordAdvertisement)); return;
+        case EBaseResType::Advertisement:
+            UI::Alert::FlyWordErr(Language::GetLanguageById(WordAdvertisement));
+            return;
         default:
             MDebug::Log("找不到该类型" + std::to_string(grdata.subId));
             return OpenAccessWay(grdata, 0);
@@ -66,7 +74,8 @@ void ResSystemTips::OpenAccessWay(const Game::GameResData& grdata, uint32_t titl
 
 void ResSystemTips::OpenRechargeShop() {
     Game::GameProxy* game = Game::GameProxy::Instance();
-    if (game && game->FunctionIsOpen(Game::FunctionType::Recharge)) game->OpenFunctionWindow(Game::FunctionType::Recharge, 0);
+    if (game && game->FunctionIsOpen(Game::FunctionType::Recharge))
+        game->OpenFunctionWindow(Game::FunctionType::Recharge, 0);
 }
 
 }  // namespace Zel::ResSystemTips

@@ -21,7 +21,8 @@ void TipsView::SetTips(const Item::Model::ItemData& item, Engine::SceneObject* a
     m_tranTipsPos = anchor;
     const Item::Model::ItemProxy* items = Item::Model::ItemProxy::Instance();
     m_ItemInfo = items ? items->GetItemInfo(item.itemId) : nullptr;
-    if (!m_ItemInfo) m_ItemInfo = std::make_shared<Item::Model::ItemInfo>(item.itemId, 0);
+    if (!m_ItemInfo)
+        m_ItemInfo = std::make_shared<Item::Model::ItemInfo>(item.itemId, 0);
 }
 
 void TipsView::SetTips(const Game::GameResData& res, Engine::SceneObject* anchor) {
@@ -32,16 +33,21 @@ void TipsView::SetTips(const Game::GameResData& res, Engine::SceneObject* anchor
 
 void TipsView::Start() {
     if (m_eType == Game::ETipsType::Item && m_ItemInfo) {
-        if (labelName) labelName->text(m_ItemInfo->GetItemName());
-        if (labelCount) labelCount->text(std::to_string(m_ItemInfo->m_uiCount));
+        if (labelName)
+            labelName->text(m_ItemInfo->GetItemName());
+        if (labelCount)
+            labelCount->text(std::to_string(m_ItemInfo->m_uiCount));
     } else if (m_eType == Game::ETipsType::Res && m_gameResData) {
-        if (labelName) labelName->text(UI::GameResUtil::GetGameResName(*m_gameResData));
-        if (labelCount) labelCount->text(std::to_string(UI::GameResUtil::GetGameResCount(*m_gameResData)));
+        if (labelName)
+            labelName->text(UI::GameResUtil::GetGameResName(*m_gameResData));
+        if (labelCount)
+            labelCount->text(std::to_string(UI::GameResUtil::GetGameResCount(*m_gameResData)));
     }
 }
 
 void TipsView::CloseTips() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(m_strPrefabPath);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(m_strPrefabPath);
 }
 
 }  // namespace Zel::Tips::View

@@ -15,9 +15,9 @@ class UILabel;
 
 namespace Zel::Tips::View {
 
-// The floating tip beside a touched widget ("ui/tips/tips_view", opened on the TIPS layer). The opener calls one
-// SetTips in the same frame; the tip is filled when the view starts. So far it shows the thing's name and,
-// for an item, the held count.
+// The floating tip beside a touched widget ("ui/tips/tips_view", opened on the TIPS layer). The opener calls
+// one SetTips in the same frame; the tip is filled when the view starts. So far it shows the thing's name
+// and, for an item, the held count.
 class TipsView final : public Engine::Component {
     ZEL_COMPONENT(TipsView)
 

@@ -1,6 +1,9 @@
-// Writes the codec's per-type encoders and decode checks from the compiled .proto files (a descriptor set from
-// protoc), so that encoding follows the game's wire rules through the generated accessors instead of walking
-// every field by reflection. Usage: zel_codec_gen DESCRIPTOR_SET OUT.cc
+// Writes the codec's per-type encoders and decode checks from the compiled .proto files (a descriptor set
+// from protoc), so that encoding follows the game's wire rules through the generated accessors instead of
+// walking every field by reflection. Usage: zel_codec_gen DESCRIPTOR_SET OUT.cc
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -13,9 +16,6 @@
 #include <string>
 #include <vector>
 
-#include <google/protobuf/descriptor.h>
-#include <google/protobuf/descriptor.pb.h>
-
 namespace {
 
 using google::protobuf::Descriptor;
@@ -26,9 +26,9 @@ using google::protobuf::FileDescriptor;
 constexpr std::string_view kPackage = "Zel.Protocol.";
 
 // libprotobuf's own naming of generated C++: the type's path below the package joined by '_'.
-std::string CppName(const std::string& fullName)
-{
-    std::string name = fullName.substr(0, kPackage.size()) == kPackage ? fullName.substr(kPackage.size()) : fullName;
+std::string CppName(const std::string& fullName) {
+    std::string name =
+        fullName.substr(0, kPackage.size()) == kPackage ? fullName.substr(kPackage.size()) : fullName;
     for (char& c : name) {
         if (c == '.')
             c = '_';
@@ -36,24 +36,28 @@ std::string CppName(const std::string& fullName)
     return "::Zel::Protocol::" + name;
 }
 
-const std::set<std::string>& Keywords()
-{
+const std::set<std::string>& Keywords() {
     static const std::set<std::string> words = {
-        "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
-        "char", "class", "compl", "const", "constexpr", "const_cast", "continue", "decltype", "default", "delete",
-        "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
-        "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not",
-        "not_eq", "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register",
-        "reinterpret_cast", "return", "short", "signed", "sizeof", "static", "static_assert", "static_cast",
-        "struct", "switch", "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid",
-        "typename", "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor",
-        "xor_eq", "char8_t", "char16_t", "char32_t", "concept", "consteval", "constinit", "co_await",
-        "co_return", "co_yield", "requires"};
+        "alignas",      "alignof",  "and",       "and_eq",    "asm",       "auto",
+        "bitand",       "bitor",    "bool",      "break",     "case",      "catch",
+        "char",         "class",    "compl",     "const",     "constexpr", "const_cast",
+        "continue",     "decltype", "default",   "delete",    "do",        "double",
+        "dynamic_cast", "else",     "enum",      "explicit",  "export",    "extern",
+        "false",        "float",    "for",       "friend",    "goto",      "if",
+        "inline",       "int",      "long",      "mutable",   "namespace", "new",
+        "noexcept",     "not",      "not_eq",    "nullptr",   "operator",  "or",
+        "or_eq",        "private",  "protected", "public",    "register",  "reinterpret_cast",
+        "return",       "short",    "signed",    "sizeof",    "static",    "static_assert",
+        "static_cast",  "struct",   "switch",    "template",  "this",      "thread_local",
+        "throw",        "true",     "try",       "typedef",   "typeid",    "typename",
+        "union",        "unsigned", "using",     "virtual",   "void",      "volatile",
+        "wchar_t",      "while",    "xor",       "xor_eq",    "char8_t",   "char16_t",
+        "char32_t",     "concept",  "consteval", "constinit", "co_await",  "co_return",
+        "co_yield",     "requires"};
     return words;
 }
 
-std::string Accessor(const FieldDescriptor* f)
-{
+std::string Accessor(const FieldDescriptor* f) {
     std::string name = f->name();
     for (char& c : name) {
         if (c >= 'A' && c <= 'Z')
@@ -64,35 +68,32 @@ std::string Accessor(const FieldDescriptor* f)
     return name;
 }
 
-std::string Fn(const char* prefix, const Descriptor* type)
-{
+std::string Fn(const char* prefix, const Descriptor* type) {
     std::string name = CppName(type->full_name()).substr(std::string_view("::Zel::Protocol::").size());
     return prefix + name;
 }
 
-int WireType(FieldDescriptor::Type type)
-{
+int WireType(FieldDescriptor::Type type) {
     switch (type) {
-    case FieldDescriptor::TYPE_DOUBLE:
-    case FieldDescriptor::TYPE_FIXED64:
-    case FieldDescriptor::TYPE_SFIXED64:
-        return 1;
-    case FieldDescriptor::TYPE_FLOAT:
-    case FieldDescriptor::TYPE_FIXED32:
-    case FieldDescriptor::TYPE_SFIXED32:
-        return 5;
-    case FieldDescriptor::TYPE_STRING:
-    case FieldDescriptor::TYPE_BYTES:
-    case FieldDescriptor::TYPE_MESSAGE:
-        return 2;
-    default:
-        return 0;
+        case FieldDescriptor::TYPE_DOUBLE:
+        case FieldDescriptor::TYPE_FIXED64:
+        case FieldDescriptor::TYPE_SFIXED64:
+            return 1;
+        case FieldDescriptor::TYPE_FLOAT:
+        case FieldDescriptor::TYPE_FIXED32:
+        case FieldDescriptor::TYPE_SFIXED32:
+            return 5;
+        case FieldDescriptor::TYPE_STRING:
+        case FieldDescriptor::TYPE_BYTES:
+        case FieldDescriptor::TYPE_MESSAGE:
+            return 2;
+        default:
+            return 0;
     }
 }
 
 // The key's bytes as a C string literal, and its length.
-std::pair<std::string, int> Key(const FieldDescriptor* f)
-{
+std::pair<std::string, int> Key(const FieldDescriptor* f) {
     uint64_t v = static_cast<uint64_t>(f->number()) << 3 | static_cast<uint64_t>(WireType(f->type()));
     std::string literal = "\"";
     int n = 0;
@@ -110,92 +111,95 @@ std::pair<std::string, int> Key(const FieldDescriptor* f)
     return {literal, n};
 }
 
-bool IsFixedSize(const FieldDescriptor* f)
-{
+bool IsFixedSize(const FieldDescriptor* f) {
     return !f->is_repeated() && f->cpp_type() != FieldDescriptor::CPPTYPE_STRING &&
            f->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE;
 }
 
-int ValueMax(const FieldDescriptor* f)
-{
+int ValueMax(const FieldDescriptor* f) {
     switch (WireType(f->type())) {
-    case 1:
-        return 8;
-    case 5:
-        return 4;
-    default:
-        return 10;
+        case 1:
+            return 8;
+        case 5:
+            return 4;
+        default:
+            return 10;
     }
 }
 
 // The statement that writes `v` (already read) after its key.
-std::string WriteValue(const FieldDescriptor* f, const std::string& v)
-{
+std::string WriteValue(const FieldDescriptor* f, const std::string& v) {
     switch (f->type()) {
-    case FieldDescriptor::TYPE_UINT32:
-        return "p = Varint32(p, " + v + ");";
-    case FieldDescriptor::TYPE_UINT64:
-        return "p = Varint(p, " + v + ");";
-    case FieldDescriptor::TYPE_INT32:
-    case FieldDescriptor::TYPE_ENUM:
-        return "p = Varint(p, static_cast<uint64_t>(static_cast<int64_t>(" + v + ")));";
-    case FieldDescriptor::TYPE_INT64:
-        return "p = Varint(p, static_cast<uint64_t>(" + v + "));";
-    case FieldDescriptor::TYPE_SINT32:
-        return "p = Varint32(p, (static_cast<uint32_t>(" + v + ") << 1) ^ static_cast<uint32_t>(" + v + " >> 31));";
-    case FieldDescriptor::TYPE_SINT64:
-        return "p = Varint(p, (static_cast<uint64_t>(" + v + ") << 1) ^ static_cast<uint64_t>(" + v + " >> 63));";
-    case FieldDescriptor::TYPE_BOOL:
-        return "p = Byte(p, " + v + " ? 1 : 0);";
-    case FieldDescriptor::TYPE_FLOAT:
-        return "p = Fixed32(p, std::bit_cast<uint32_t>(" + v + "));";
-    case FieldDescriptor::TYPE_DOUBLE:
-        return "p = Fixed64(p, std::bit_cast<uint64_t>(" + v + "));";
-    case FieldDescriptor::TYPE_FIXED32:
-        return "p = Fixed32(p, " + v + ");";
-    case FieldDescriptor::TYPE_SFIXED32:
-        return "p = Fixed32(p, static_cast<uint32_t>(" + v + "));";
-    case FieldDescriptor::TYPE_FIXED64:
-        return "p = Fixed64(p, " + v + ");";
-    case FieldDescriptor::TYPE_SFIXED64:
-        return "p = Fixed64(p, static_cast<uint64_t>(" + v + "));";
-    default:
-        return "#error unsupported field type";
+        case FieldDescriptor::TYPE_UINT32:
+            return "p = Varint32(p, " + v + ");";
+        case FieldDescriptor::TYPE_UINT64:
+            return "p = Varint(p, " + v + ");";
+        case FieldDescriptor::TYPE_INT32:
+        case FieldDescriptor::TYPE_ENUM:
+            return "p = Varint(p, static_cast<uint64_t>(static_cast<int64_t>(" + v + ")));";
+        case FieldDescriptor::TYPE_INT64:
+            return "p = Varint(p, static_cast<uint64_t>(" + v + "));";
+        case FieldDescriptor::TYPE_SINT32:
+            return "p = Varint32(p, (static_cast<uint32_t>(" + v + ") << 1) ^ static_cast<uint32_t>(" + v +
+                   " >> 31));";
+        case FieldDescriptor::TYPE_SINT64:
+            return "p = Varint(p, (static_cast<uint64_t>(" + v + ") << 1) ^ static_cast<uint64_t>(" + v +
+                   " >> 63));";
+        case FieldDescriptor::TYPE_BOOL:
+            return "p = Byte(p, " + v + " ? 1 : 0);";
+        case FieldDescriptor::TYPE_FLOAT:
+            return "p = Fixed32(p, std::bit_cast<uint32_t>(" + v + "));";
+        case FieldDescriptor::TYPE_DOUBLE:
+            return "p = Fixed64(p, std::bit_cast<uint64_t>(" + v + "));";
+        case FieldDescriptor::TYPE_FIXED32:
+            return "p = Fixed32(p, " + v + ");";
+        case FieldDescriptor::TYPE_SFIXED32:
+            return "p = Fixed32(p, static_cast<uint32_t>(" + v + "));";
+        case FieldDescriptor::TYPE_FIXED64:
+            return "p = Fixed64(p, " + v + ");";
+        case FieldDescriptor::TYPE_SFIXED64:
+            return "p = Fixed64(p, static_cast<uint64_t>(" + v + "));";
+        default:
+            return "#error unsupported field type";
     }
 }
 
 // The field's default as an exact C++ expression of its own type.
-std::string Default(const FieldDescriptor* f)
-{
+std::string Default(const FieldDescriptor* f) {
     switch (f->cpp_type()) {
-    case FieldDescriptor::CPPTYPE_UINT32:
-        return std::to_string(f->default_value_uint32()) + "u";
-    case FieldDescriptor::CPPTYPE_UINT64:
-        return std::to_string(f->default_value_uint64()) + "ull";
-    case FieldDescriptor::CPPTYPE_INT32:
-        return "static_cast<int32_t>(" + std::to_string(f->default_value_int32()) + "ll)";
-    case FieldDescriptor::CPPTYPE_INT64:
-        return "static_cast<int64_t>(" + std::to_string(static_cast<uint64_t>(f->default_value_int64())) + "ull)";
-    case FieldDescriptor::CPPTYPE_BOOL:
-        return f->default_value_bool() ? "true" : "false";
-    case FieldDescriptor::CPPTYPE_FLOAT:
-        return "std::bit_cast<float>(" + std::to_string(std::bit_cast<uint32_t>(f->default_value_float())) + "u)";
-    case FieldDescriptor::CPPTYPE_DOUBLE:
-        return "std::bit_cast<double>(" + std::to_string(std::bit_cast<uint64_t>(f->default_value_double())) +
-               "ull)";
-    case FieldDescriptor::CPPTYPE_ENUM:
-        return std::to_string(f->default_value_enum()->number());
-    default:
-        return "#error no default";
+        case FieldDescriptor::CPPTYPE_UINT32:
+            return std::to_string(f->default_value_uint32()) + "u";
+        case FieldDescriptor::CPPTYPE_UINT64:
+            return std::to_string(f->default_value_uint64()) + "ull";
+        case FieldDescriptor::CPPTYPE_INT32:
+            return "static_cast<int32_t>(" + std::to_string(f->default_value_int32()) + "ll)";
+        case FieldDescriptor::CPPTYPE_INT64:
+            return "static_cast<int64_t>(" + std::to_string(static_cast<uint64_t>(f->default_value_int64())) +
+                   "ull)";
+        case FieldDescriptor::CPPTYPE_BOOL:
+            return f->default_value_bool() ? "true" : "false";
+        case FieldDescriptor::CPPTYPE_FLOAT:
+            return "std::bit_cast<float>(" +
+                   std::to_string(std::bit_cast<uint32_t>(f->default_value_float())) + "u)";
+        case FieldDescriptor::CPPTYPE_DOUBLE:
+            return "std::bit_cast<double>(" +
+                   std::to_string(std::bit_cast<uint64_t>(f->default_value_double())) + "ull)";
+        case FieldDescriptor::CPPTYPE_ENUM:
+            return std::to_string(f->default_value_enum()->number());
+        default:
+            return "#error no default";
     }
 }
 
-std::string IsValid(const EnumDescriptor* e) { return CppName(e->full_name()) + "_IsValid"; }
+std::string IsValid(const EnumDescriptor* e) {
+    return CppName(e->full_name()) + "_IsValid";
+}
 
-std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+std::string Quote(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
-void EncodeField(std::ostream& out, const FieldDescriptor* f)
-{
+void EncodeField(std::ostream& out, const FieldDescriptor* f) {
     const auto [key, keySize] = Key(f);
     const std::string name = Accessor(f);
     const std::string ks = std::to_string(keySize);
@@ -206,8 +210,8 @@ void EncodeField(std::ostream& out, const FieldDescriptor* f)
     }
     if (f->cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE) {
         const std::string sub = Fn("E_", f->message_type());
-        const std::string body = "p = Raw(s.Need(p, " + std::to_string(keySize + 1) + "), " + key + ", " + ks +
-                                 "); const size_t at = s.OpenRecord(p); p = " + sub +
+        const std::string body = "p = Raw(s.Need(p, " + std::to_string(keySize + 1) + "), " + key + ", " +
+                                 ks + "); const size_t at = s.OpenRecord(p); p = " + sub +
                                  "(x, s, p); if (!p) return nullptr; p = s.CloseRecord(p, at);";
         if (f->is_repeated())
             out << "    for (const auto& x : m." << name << "()) { " << body << " }\n";
@@ -230,13 +234,14 @@ void EncodeField(std::ostream& out, const FieldDescriptor* f)
     const bool isEnum = f->type() == FieldDescriptor::TYPE_ENUM;
     std::string check;
     if (isEnum)
-        check = "if (!" + IsValid(f->enum_type()) + "(v)) return s.BadEnum(" + Quote(f->full_name()) + ", v, " +
-                Quote(f->enum_type()->full_name()) + "); ";
+        check = "if (!" + IsValid(f->enum_type()) + "(v)) return s.BadEnum(" + Quote(f->full_name()) +
+                ", v, " + Quote(f->enum_type()->full_name()) + "); ";
     if (f->is_repeated()) {
-        const std::string read = isEnum ? "const int v = m." + name + "(i);" : "const auto v = m." + name + "(i);";
+        const std::string read =
+            isEnum ? "const int v = m." + name + "(i);" : "const auto v = m." + name + "(i);";
         out << "    if (const int n = m." << name << "_size()) { p = s.Need(p, static_cast<size_t>(n) * "
-            << keySize + ValueMax(f) << "); for (int i = 0; i < n; ++i) { " << read << " " << check << "p = Raw(p, "
-            << key << ", " << ks << "); " << WriteValue(f, "v") << " } }\n";
+            << keySize + ValueMax(f) << "); for (int i = 0; i < n; ++i) { " << read << " " << check
+            << "p = Raw(p, " << key << ", " << ks << "); " << WriteValue(f, "v") << " } }\n";
         return;
     }
     // Singular numbers: room was asked for by the run they belong to.
@@ -253,12 +258,10 @@ void EncodeField(std::ostream& out, const FieldDescriptor* f)
     }
 }
 
-void Emit(std::ostream& out, const Descriptor* type)
-{
+void Emit(std::ostream& out, const Descriptor* type) {
     const std::string cls = CppName(type->full_name());
     std::vector<const FieldDescriptor*> fields;
-    for (int i = 0; i < type->field_count(); ++i)
-        fields.push_back(type->field(i));
+    for (int i = 0; i < type->field_count(); ++i) fields.push_back(type->field(i));
     std::sort(fields.begin(), fields.end(), [](auto* a, auto* b) { return a->number() < b->number(); });
 
     out << "char* " << Fn("E_", type) << "(const " << cls << "& m, Sink& s, char* p)\n{\n";
@@ -271,7 +274,8 @@ void Emit(std::ostream& out, const Descriptor* type)
         }
         EncodeField(out, fields[i]);
     }
-    out << "    if (!m.unknown_fields().empty()) return s.Unknown(p, m.unknown_fields(), " << cls << "::descriptor());\n";
+    out << "    if (!m.unknown_fields().empty()) return s.Unknown(p, m.unknown_fields(), " << cls
+        << "::descriptor());\n";
     out << "    return p;\n}\n\n";
 
     out << "bool " << Fn("C_", type) << "(const " << cls << "& m, std::string* error)\n{\n";
@@ -285,31 +289,31 @@ void Emit(std::ostream& out, const Descriptor* type)
             if (f->is_repeated())
                 out << "    for (const auto& x : m." << name << "()) " << check << "\n";
             else
-                out << "    if (m.has_" << name << "()) { const auto& x = m." << name << "(); " << check << " }\n";
+                out << "    if (m.has_" << name << "()) { const auto& x = m." << name << "(); " << check
+                    << " }\n";
         }
         if (f->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE)
             continue;
         const std::string name = Accessor(f);
         const std::string sub = Fn("C_", f->message_type());
         if (f->is_repeated())
-            out << "    for (const auto& x : m." << name << "()) { if (!" << sub << "(x, error)) return false; }\n";
+            out << "    for (const auto& x : m." << name << "()) { if (!" << sub
+                << "(x, error)) return false; }\n";
         else
-            out << "    if (m.has_" << name << "() && !" << sub << "(m." << name << "(), error)) return false;\n";
+            out << "    if (m.has_" << name << "() && !" << sub << "(m." << name
+                << "(), error)) return false;\n";
     }
     out << "    return true;\n}\n\n";
 }
 
-void Collect(const Descriptor* type, std::vector<const Descriptor*>* out)
-{
+void Collect(const Descriptor* type, std::vector<const Descriptor*>* out) {
     out->push_back(type);
-    for (int i = 0; i < type->nested_type_count(); ++i)
-        Collect(type->nested_type(i), out);
+    for (int i = 0; i < type->nested_type_count(); ++i) Collect(type->nested_type(i), out);
 }
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: zel_codec_gen DESCRIPTOR_SET OUT.cc\n";
         return 2;
@@ -332,8 +336,7 @@ int main(int argc, char** argv)
     }
     std::vector<const Descriptor*> types;
     for (const FileDescriptor* file : files) {
-        for (int i = 0; i < file->message_type_count(); ++i)
-            Collect(file->message_type(i), &types);
+        for (int i = 0; i < file->message_type_count(); ++i) Collect(file->message_type(i), &types);
     }
 
     std::ostringstream out;
@@ -352,21 +355,23 @@ int main(int argc, char** argv)
         out << "bool " << Fn("C_", type) << "(const " << cls << "& m, std::string* error);\n";
     }
     out << "\n";
-    for (const Descriptor* type : types)
-        Emit(out, type);
+    for (const Descriptor* type : types) Emit(out, type);
     out << "template <class T, char* (*F)(const T&, Sink&, char*)>\n"
-           "char* EncodeAs(const google::protobuf::Message& m, Sink& s, char* p) { return F(static_cast<const T&>(m), s, p); }\n"
+           "char* EncodeAs(const google::protobuf::Message& m, Sink& s, char* p) { return "
+           "F(static_cast<const T&>(m), s, p); }\n"
            "template <class T, bool (*F)(const T&, std::string*)>\n"
-           "bool CheckAs(const google::protobuf::Message& m, std::string* e) { return F(static_cast<const T&>(m), e); "
+           "bool CheckAs(const google::protobuf::Message& m, std::string* e) { return F(static_cast<const "
+           "T&>(m), e); "
            "}\n\n";
     out << "const TypeCodec kCodecs[] = {\n";
     for (const Descriptor* type : types) {
         const std::string cls = CppName(type->full_name());
-        out << "    {&" << cls << "::descriptor, &typeid(" << cls << "), &EncodeAs<" << cls << ", &" << Fn("E_", type)
-            << ">, &CheckAs<" << cls << ", &" << Fn("C_", type) << ">},\n";
+        out << "    {&" << cls << "::descriptor, &typeid(" << cls << "), &EncodeAs<" << cls << ", &"
+            << Fn("E_", type) << ">, &CheckAs<" << cls << ", &" << Fn("C_", type) << ">},\n";
     }
     out << "};\n\n}  // namespace\n\n";
-    out << "const TypeCodec* GeneratedCodecs(size_t* count)\n{\n    *count = sizeof kCodecs / sizeof kCodecs[0];\n"
+    out << "const TypeCodec* GeneratedCodecs(size_t* count)\n{\n    *count = sizeof kCodecs / sizeof "
+           "kCodecs[0];\n"
            "    return kCodecs;\n}\n\n}  // namespace Zel::Protocol::Detail\n";
 
     // Written only when changed, so that an unchanged .proto set compiles nothing again.

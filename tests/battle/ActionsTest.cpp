@@ -1,5 +1,4 @@
 #include "BattleTestWorld.h"
-
 #include "battle/skill/SkillInstance.h"
 #include "battle/soldier/SoldierBTLib.h"
 
@@ -94,7 +93,8 @@ TEST_F(Actions, AdjustPosStepsAsideOnlyWhenAPartnerStandsTooClose) {
     EXPECT_EQ(crowded->Status(), ENodeStatus::Success);
     EXPECT_FALSE(me->isAdjustingPos);
     Engine::Vector3 mate{0.5f, 0, 0};
-    EXPECT_GE(Engine::Vector3::Distance(me->Position(), mate), Zel::Battle::Soldier::AI::AdjustPos::BODY_SIZE);
+    EXPECT_GE(Engine::Vector3::Distance(me->Position(), mate),
+              Zel::Battle::Soldier::AI::AdjustPos::BODY_SIZE);
     // It stays on the circle around the opponent.
     EXPECT_NEAR(Engine::Vector3::Distance(me->Position(), foe->Position()), 0.999f * 1.5f, 1e-3);
 }
@@ -104,7 +104,7 @@ TEST_F(Actions, BattleReadyWaitsForEveryoneThenTheDelay) {
     auto tree = Tree("<root><battle_ready/></root>", me);
     // Nobody expected yet (-1 of 0 reported): waiting.
     EXPECT_EQ(tree->Update(0.1f), ENodeStatus::Running);
-    battle->OneSoldierReadyForFight();  // 0 of 0: everyone is in place
+    battle->OneSoldierReadyForFight();                    // 0 of 0: everyone is in place
     EXPECT_EQ(tree->Update(0.3f), ENodeStatus::Running);  // the fight is on; 0.5 s of ready delay
     EXPECT_TRUE(battle->IsFighting());
     EXPECT_EQ(tree->Update(0.3f), ENodeStatus::Success);

@@ -15,7 +15,7 @@ struct SpeedCase {
     const char* name;
     int32_t x2lv, x2vip, x3lv, x3vip;
     uint32_t level, vip;
-    int storedSpeed;             // -1: nothing stored
+    int storedSpeed;  // -1: nothing stored
     int startSpeed;
     std::vector<int> afterClicks;  // the speed after each click of the speed button
 };
@@ -32,7 +32,8 @@ TEST_P(SpeedSteps, UnlockByLevelOrVipAndPersistInThePreferenceStore) {
     gd.battleSpeedx3vip = c.x3vip;
     world.game->SetBaseRes(Zel::Game::EBaseResType::Level, c.level);
     world.game->SetBaseRes(Zel::Game::EBaseResType::VipLevel, c.vip);
-    if (c.storedSpeed >= 0) Engine::PlayerPrefs::SetInt("4242_BATTLE_SPEED", c.storedSpeed);
+    if (c.storedSpeed >= 0)
+        Engine::PlayerPrefs::SetInt("4242_BATTLE_SPEED", c.storedSpeed);
     BattleView* hud = world.Start(101);
     ASSERT_NE(hud, nullptr);
     const float factors[] = {0, 1, 1.5f, 2};
@@ -55,14 +56,14 @@ TEST_P(SpeedSteps, UnlockByLevelOrVipAndPersistInThePreferenceStore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hud, SpeedSteps,
-    ::testing::Values(
-        SpeedCase{"AllLockedStoredThreeStartsAtOne", 10, 5, 20, 8, 1, 0, 3, 1, {1, 1}},
-        SpeedCase{"TwoOpenByLevelNeverReachesThree", 10, 5, 20, 8, 10, 0, -1, 1, {2, 1, 2}},
-        SpeedCase{"TwoLockedNeverReachesThreeEvenWhenThreeIsOpen", 10, 5, 1, 0, 1, 0, -1, 1, {1, 1}},
-        SpeedCase{"AllOpenByVipCycles", 10, 5, 20, 8, 1, 8, -1, 1, {2, 3, 1}},
-        SpeedCase{"StoredThreeOpenStartsAtThree", 10, 5, 20, 8, 30, 0, 3, 3, {1}},
-        SpeedCase{"NegativeRequirementIsAlwaysMet", -1, 99, 99, 99, 1, 0, 2, 2, {1}},
-        SpeedCase{"StoredNonsenseStartsAtOne", 10, 5, 20, 8, 30, 9, 7, 1, {2}}),
+    ::testing::Values(SpeedCase{"AllLockedStoredThreeStartsAtOne", 10, 5, 20, 8, 1, 0, 3, 1, {1, 1}},
+                      SpeedCase{"TwoOpenByLevelNeverReachesThree", 10, 5, 20, 8, 10, 0, -1, 1, {2, 1, 2}},
+                      SpeedCase{
+                          "TwoLockedNeverReachesThreeEvenWhenThreeIsOpen", 10, 5, 1, 0, 1, 0, -1, 1, {1, 1}},
+                      SpeedCase{"AllOpenByVipCycles", 10, 5, 20, 8, 1, 8, -1, 1, {2, 3, 1}},
+                      SpeedCase{"StoredThreeOpenStartsAtThree", 10, 5, 20, 8, 30, 0, 3, 3, {1}},
+                      SpeedCase{"NegativeRequirementIsAlwaysMet", -1, 99, 99, 99, 1, 0, 2, 2, {1}},
+                      SpeedCase{"StoredNonsenseStartsAtOne", 10, 5, 20, 8, 30, 9, 7, 1, {2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Hud, SpeedChangedWhileTheExitConfirmationPausesKeepsTheBattlePaused) {
@@ -128,8 +129,9 @@ TEST(Hud, AutoReleaseChoiceIsKeptForTheBattleAndEveryBattleStartsWithItOn) {
         EXPECT_FALSE(toggle->value());
         EXPECT_FALSE(world.links->AutoReleaseMySkill());
         EXPECT_EQ(Engine::PlayerPrefs::GetInt("4242_AUTO_RELEASE_SKILL", -1), 0);
-        EXPECT_NE(std::find(world.notices.begin(), world.notices.end(), BattleView::NEW_HAND_CLICKED_AUTO_SKILL),
-                  world.notices.end());
+        EXPECT_NE(
+            std::find(world.notices.begin(), world.notices.end(), BattleView::NEW_HAND_CLICKED_AUTO_SKILL),
+            world.notices.end());
         // Between stages the HUD is hidden: the choice stays off across the next stage start.
         world.Step(30 * 3);
         EXPECT_FALSE(world.links->AutoReleaseMySkill());
@@ -155,7 +157,8 @@ TEST(Hud, StageStartShowsTheBossBarAndCountsStagesAndABossWithoutMaxHpShowsFull)
     EXPECT_FLOAT_EQ(world.HudPart("panel/bossBar/bar")->GetComponent<Engine::UIProgressBar>()->value(), 1.0f);
     EXPECT_EQ(label("panel/bossBar/label"), "50/0");
     hud->ChangeBossBarProgress(250.7f, 1000);
-    EXPECT_FLOAT_EQ(world.HudPart("panel/bossBar/bar")->GetComponent<Engine::UIProgressBar>()->value(), 0.2507f);
+    EXPECT_FLOAT_EQ(world.HudPart("panel/bossBar/bar")->GetComponent<Engine::UIProgressBar>()->value(),
+                    0.2507f);
     EXPECT_EQ(label("panel/bossBar/label"), "250/1000");
     hud->CountDownHandler(75);
     EXPECT_EQ(label("panel/leftTime"), Zel::UI::TimeUtil::FormatTimeToDHMS(75));

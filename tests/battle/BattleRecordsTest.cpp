@@ -1,5 +1,4 @@
 #include "BattleTestWorld.h"
-
 #include "engine/SceneObject.h"
 
 using namespace BattleTest;
@@ -53,7 +52,8 @@ TEST(BattleRecords, AMonsterRecordLeavesOutZeroSkillsAndHasFourStars) {
     EXPECT_FLOAT_EQ(rec.propertyData.hpMax, 600);
     EXPECT_TRUE(std::isnan(rec.pveAtkParam));
     EXPECT_EQ(rec.GetSkillDataListByESkillType(Rows::ESkillType::NormalAtk).size(), 2u);
-    EXPECT_THROW(BattleSoldierInfo(std::shared_ptr<const Rows::MonsterData>(), none, none, 0, true), std::invalid_argument);
+    EXPECT_THROW(BattleSoldierInfo(std::shared_ptr<const Rows::MonsterData>(), none, none, 0, true),
+                 std::invalid_argument);
     // hpMax 0: the percent is 0, not a division by zero.
     Rows::MonsterData empty;
     BattleSoldierInfo zero(std::make_shared<Rows::MonsterData>(empty), none, none, 0, true);
@@ -92,7 +92,8 @@ TEST(BattleRecords, BattleMapsComeFromAssetsOrFromATree) {
     for (int s = 0; s < 3; ++s) {
         Engine::SceneObject* st = Engine::SceneObject::Create("s", stages);
         Engine::SceneObject* monster = Engine::SceneObject::Create("monster", st);
-        for (int m = 0; m < 4; ++m) Engine::SceneObject::Create("m", monster)->localPosition({float(m), 0, 0});
+        for (int m = 0; m < 4; ++m)
+            Engine::SceneObject::Create("m", monster)->localPosition({float(m), 0, 0});
     }
     Engine::SceneObject* born = Engine::SceneObject::Create("hero_born", root);
     for (int i = 0; i < 7; ++i) Engine::SceneObject::Create("b", born);

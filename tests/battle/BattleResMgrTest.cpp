@@ -17,7 +17,10 @@ TEST(BattleResMgr, PreloadCountsEffectsCapsThemAndBuildsTheBodies) {
     ASSERT_TRUE(done);
     EXPECT_TRUE(res->MUsing());
     const auto& counts = res->PreloadCounts();
-    auto count = [&](const std::string& p) { auto it = counts.find(p); return it == counts.end() ? -1 : it->second; };
+    auto count = [&](const std::string& p) {
+        auto it = counts.find(p);
+        return it == counts.end() ? -1 : it->second;
+    };
     EXPECT_EQ(count("eff/dead"), 4);
     EXPECT_EQ(count("eff/shadow"), 12);
     EXPECT_EQ(count("ui/battle/battle_view"), 0);
@@ -51,7 +54,7 @@ TEST(BattleResMgr, PooledObjectsComeBackAndParkedOnesAreReused) {
     EXPECT_EQ(res->GetResource("eff/spark"), a);
     EXPECT_TRUE(a->activeSelf());
     EXPECT_NE(res->GetResource("eff/spark"), a);  // in use: a second one
-    res->DestroyRescource(nullptr);             // logged, ignored
+    res->DestroyRescource(nullptr);               // logged, ignored
     Engine::SceneObject* node = Engine::SceneObject::Create("node");
     for (int i = 0; i < 3; ++i) Engine::SceneObject::Create("c", node);
     res->DestroyChildren(node);
@@ -65,11 +68,12 @@ TEST(BattleResMgr, AWaveBodyIsFoundInThePoolOnlyForItsOwnWave) {
     BattleWorld::AddDefaultHeroes(*info);
     world.Open(info);
     world.Step(1.0 / 30, 3);
-    // Preloaded monster records carry wave 0: the two wave-0 wolves came from the pool, the wave-1 bodies were
-    // built afresh (the pool still holds the two unused preloaded wave-1 bodies).
+    // Preloaded monster records carry wave 0: the two wave-0 wolves came from the pool, the wave-1 bodies
+    // were built afresh (the pool still holds the two unused preloaded wave-1 bodies).
     size_t pooledInactive = 0;
     for (const auto& c : BattleResMgr::instance->gameObject()->children())
-        if (c->GetComponent<SoldierInstance>() && !c->activeSelf()) ++pooledInactive;
+        if (c->GetComponent<SoldierInstance>() && !c->activeSelf())
+            ++pooledInactive;
     EXPECT_EQ(pooledInactive, 2u);
     ASSERT_EQ(world.battle->StageEnemyList().size(), 2u);
     EXPECT_EQ(world.battle->StageEnemyList()[0].size(), 2u);
@@ -145,7 +149,8 @@ TEST(TeamBattleHooks, AnOpenedBoxShowsItsRewardForOneSecond) {
     world.Step(1.0 / 30);
     Engine::SceneObject* node = Engine::SceneObject::Create("box");
     std::vector<std::string> seen;
-    world.battle->createTeamBattleRewardHandler.Add(&seen, [&](Engine::SceneObject*, Engine::SceneObject* n) { seen.push_back("open " + n->name()); });
+    world.battle->createTeamBattleRewardHandler.Add(
+        &seen, [&](Engine::SceneObject*, Engine::SceneObject* n) { seen.push_back("open " + n->name()); });
     world.battle->destroyTeamBattleRewardHandler.Add(&seen, [&] { seen.push_back("close"); });
     world.battle->ShowBoxOpen(node);
     EXPECT_EQ(seen, std::vector<std::string>{"open box"});

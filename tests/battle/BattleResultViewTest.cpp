@@ -20,8 +20,10 @@ namespace {
 BattleResultView* FightToResult(ScreensWorld& world, uint32_t mapId, uint32_t level, uint32_t exp) {
     world.game->SetBaseRes(EBaseResType::Level, level);
     world.game->SetBaseRes(EBaseResType::Exp, exp);
-    if (!world.Start(mapId)) return nullptr;
-    if (!world.battle.RunToEnd()) return nullptr;
+    if (!world.Start(mapId))
+        return nullptr;
+    if (!world.battle.RunToEnd())
+        return nullptr;
     world.Step();
     return world.Result();
 }
@@ -47,9 +49,10 @@ TEST(BattleResult, AWonCampaignFightShowsVictoryStarsRewardsAndTheLevelBarOnceTh
     EXPECT_FALSE(Active(view, "notBoss/common/fail"));
     TapScreen(world);
     EXPECT_TRUE(world.ui->IsOpening(BattleResultView::PATH));
-    const std::vector<GameResData> rewards = {{EGameResType::RES, static_cast<uint32_t>(EBaseResType::Exp), 30},
-                                              {EGameResType::ITEM, 121000060, 2},
-                                              {EGameResType::RES, static_cast<uint32_t>(EBaseResType::Gold), 500}};
+    const std::vector<GameResData> rewards = {
+        {EGameResType::RES, static_cast<uint32_t>(EBaseResType::Exp), 30},
+        {EGameResType::ITEM, 121000060, 2},
+        {EGameResType::RES, static_cast<uint32_t>(EBaseResType::Gold), 500}};
     world.battle.battle->SetRewardGameResDataList(&rewards);
     EXPECT_TRUE(view->CanClose());
     EXPECT_TRUE(view->succ);
@@ -59,7 +62,8 @@ TEST(BattleResult, AWonCampaignFightShowsVictoryStarsRewardsAndTheLevelBarOnceTh
     EXPECT_TRUE(Active(view, "notBoss/common/reward"));
     EXPECT_FALSE(Active(view, "notBoss/common/battleAgain"));
     int stars = 0;
-    for (int i = 0; i < 3; ++i) stars += Active(view, ("notBoss/common/stars/star" + std::to_string(i)).c_str());
+    for (int i = 0; i < 3; ++i)
+        stars += Active(view, ("notBoss/common/stars/star" + std::to_string(i)).c_str());
     EXPECT_EQ(stars, world.battle.battle->StarNum());
     EXPECT_EQ(view->rewardParent->gameObject()->childCount(), 1) << "one big icon: the item";
     EXPECT_EQ(view->baseResTable->gameObject()->childCount(), 2) << "two small icons: experience and gold";
@@ -75,7 +79,8 @@ TEST(BattleResult, ExperienceAcrossTwoLevelsWrapsOnceAndWaitsForTheLevelUpPopUp)
     BattleResultView* view = FightToResult(world, 101, 1, 90);
     ASSERT_NE(view, nullptr);
     // 90 + 250: level 1 needs 100, level 2 needs 200, 40 of level 3's 400 remain.
-    const std::vector<GameResData> rewards = {{EGameResType::RES, static_cast<uint32_t>(EBaseResType::Exp), 250}};
+    const std::vector<GameResData> rewards = {
+        {EGameResType::RES, static_cast<uint32_t>(EBaseResType::Exp), 250}};
     world.battle.battle->SetRewardGameResDataList(&rewards);
     world.game->SetBaseRes(EBaseResType::Level, 3);
     EXPECT_TRUE(view->WaitingShowLevelUpView());
@@ -105,7 +110,8 @@ TEST(BattleResult, ReachingTheLevelCapLeavesTheBarStillAndShowsNoPopUp) {
     Zel::Game::GameData::GetGameData().playerLvLimit = 2;
     BattleResultView* view = FightToResult(world, 101, 1, 90);
     ASSERT_NE(view, nullptr);
-    const std::vector<GameResData> rewards = {{EGameResType::RES, static_cast<uint32_t>(EBaseResType::Exp), 50}};
+    const std::vector<GameResData> rewards = {
+        {EGameResType::RES, static_cast<uint32_t>(EBaseResType::Exp), 50}};
     world.battle.battle->SetRewardGameResDataList(&rewards);
     world.Step(20);
     EXPECT_FALSE(view->WaitingShowLevelUpView());
@@ -146,7 +152,8 @@ TEST(BattleResult, AWorldBossResultWithoutExploitsShowsMeritZero) {
     world.ui->Open<BattleResultView>(BattleResultView::PATH);
     world.Step();
     BattleResultView* view = world.Result();
-    auto start = std::make_shared<Zel::Battle::Model::BattleStartInfo>(*world.battle.battle->BattleStartInfo());
+    auto start =
+        std::make_shared<Zel::Battle::Model::BattleStartInfo>(*world.battle.battle->BattleStartInfo());
     start->eMapSubType = EMapSubType::WorldBoss;
     start->worldBossExploit = 77;
     start->rewardGameResDataList = {{EGameResType::RES, static_cast<uint32_t>(EBaseResType::BattleValue), 9}};
@@ -155,7 +162,8 @@ TEST(BattleResult, AWorldBossResultWithoutExploitsShowsMeritZero) {
     EXPECT_FALSE(Active(view, "notBoss"));
     EXPECT_EQ(view->bossGongXunLabel->text(), "Merit: 0");
     EXPECT_EQ(view->bossZhanGongLabel->text(), "Battle value: 9");
-    start->rewardGameResDataList.push_back({EGameResType::RES, static_cast<uint32_t>(EBaseResType::Exploits), 5});
+    start->rewardGameResDataList.push_back(
+        {EGameResType::RES, static_cast<uint32_t>(EBaseResType::Exploits), 5});
     view->SetBattleResult(Zel::Battle::Model::EBattleEndType::None, 3, 0, start);
     EXPECT_EQ(view->bossGongXunLabel->text(), "Merit: 77");
 }
@@ -165,7 +173,8 @@ TEST(BattleResult, ACrossServerTeamWarWithOneBestFighterHidesTheSecondName) {
     ASSERT_NE(world.Start(101), nullptr);
     BattleResultView* view = world.ui->Open<BattleResultView>(BattleResultView::PATH);
     world.Step();
-    auto start = std::make_shared<Zel::Battle::Model::BattleStartInfo>(*world.battle.battle->BattleStartInfo());
+    auto start =
+        std::make_shared<Zel::Battle::Model::BattleStartInfo>(*world.battle.battle->BattleStartInfo());
     start->eMapSubType = EMapSubType::ServerTeamWar;
     view->mvpNames = {"Zhao Yun"};
     view->SetBattleResult(Zel::Battle::Model::EBattleEndType::Normal, 3, 0, start);
@@ -180,20 +189,22 @@ TEST(BattleResult, ACrossServerTeamWarWithOneBestFighterHidesTheSecondName) {
 
 struct ExitCase {
     EMapSubType type;
-    bool opened;       // the mode's screen was opened (no home scene now)
-    size_t chapters;   // chapter requests made
+    bool opened;      // the mode's screen was opened (no home scene now)
+    size_t chapters;  // chapter requests made
 };
 
 TEST(BattleResult, TheReturnOpensTheScreenOfTheModeFoughtOrNone) {
-    for (const ExitCase& c : {ExitCase{EMapSubType::Normal, true, 1}, ExitCase{EMapSubType::Elite_Boss, true, 1},
-                              ExitCase{EMapSubType::Team, false, 0}, ExitCase{EMapSubType::PK, false, 0},
-                              ExitCase{EMapSubType::Null, false, 0}, ExitCase{EMapSubType::Expedition, false, 0},
-                              ExitCase{EMapSubType::ServerTeamWar, false, 0}}) {
+    for (const ExitCase& c :
+         {ExitCase{EMapSubType::Normal, true, 1}, ExitCase{EMapSubType::Elite_Boss, true, 1},
+          ExitCase{EMapSubType::Team, false, 0}, ExitCase{EMapSubType::PK, false, 0},
+          ExitCase{EMapSubType::Null, false, 0}, ExitCase{EMapSubType::Expedition, false, 0},
+          ExitCase{EMapSubType::ServerTeamWar, false, 0}}) {
         ScreensWorld world;
         ASSERT_NE(world.Start(101), nullptr);
         BattleResultView* view = world.ui->Open<BattleResultView>(BattleResultView::PATH);
         world.Step();
-        auto start = std::make_shared<Zel::Battle::Model::BattleStartInfo>(*world.battle.battle->BattleStartInfo());
+        auto start =
+            std::make_shared<Zel::Battle::Model::BattleStartInfo>(*world.battle.battle->BattleStartInfo());
         start->eMapSubType = c.type;
         view->SetBattleResult(Zel::Battle::Model::EBattleEndType::Normal, 3, 0, start);
         EXPECT_EQ(view->OpenExitBattleView(), c.opened) << static_cast<int>(c.type);
@@ -208,7 +219,7 @@ struct AutoCase {
     bool autoUse;
     int entered, eaten;
     size_t chapters;
-    bool confirm;        // the "not enough stamina" dialog
+    bool confirm;  // the "not enough stamina" dialog
 };
 
 TEST(BattleResult, AutoAdvanceEntersTheNextFightOrEatsOrFallsBackToTheChapter) {
@@ -226,11 +237,11 @@ TEST(BattleResult, AutoAdvanceEntersTheNextFightOrEatsOrFallsBackToTheChapter) {
             return enter;
         }
     };
-    for (const AutoCase& c : {AutoCase{"EntersTheNextFight", 1, true, false, 1, 0, 0, false},
-                              AutoCase{"RefusedEntryGoesToTheChapter", 1, false, false, 1, 0, 1, false},
-                              AutoCase{"TooLittleStaminaEatsAnItem", 10, true, true, 0, 1, 0, false},
-                              AutoCase{"TooLittleStaminaWithoutItemsAsksAndGoesToTheChapter", 10, true, false, 0, 0, 1,
-                                       true}}) {
+    for (const AutoCase& c :
+         {AutoCase{"EntersTheNextFight", 1, true, false, 1, 0, 0, false},
+          AutoCase{"RefusedEntryGoesToTheChapter", 1, false, false, 1, 0, 1, false},
+          AutoCase{"TooLittleStaminaEatsAnItem", 10, true, true, 0, 1, 0, false},
+          AutoCase{"TooLittleStaminaWithoutItemsAsksAndGoesToTheChapter", 10, true, false, 0, 0, 1, true}}) {
         ScreensWorld world;
         auto links = std::make_shared<AutoLinks>();
         links->cost = c.costCount;

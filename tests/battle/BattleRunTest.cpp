@@ -1,8 +1,7 @@
-#include "BattleTestWorld.h"
-
-#include "tests/support/LogCapture.h"
-
 #include <algorithm>
+
+#include "BattleTestWorld.h"
+#include "tests/support/LogCapture.h"
 
 using namespace BattleTest;
 
@@ -14,7 +13,8 @@ std::vector<std::string> Fight(int32_t seed, std::vector<std::string>* sent = nu
     BattleWorld::AddDefaultHeroes(*info);
     world.Open(info);
     EXPECT_TRUE(world.RunToEnd());
-    if (sent) *sent = world.sent;
+    if (sent)
+        *sent = world.sent;
     return world.log;
 }
 
@@ -43,7 +43,8 @@ TEST(BattleRun, TwoSidesFightHeadlessToTheEndAndReportTheOutcome) {
     EXPECT_EQ(info->myHpDic.size(), 3u);
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
     // Hits landed on both sides through the formula.
-    auto hits = std::count_if(world.log.begin(), world.log.end(), [](const std::string& l) { return l.find(" hp ") != std::string::npos; });
+    auto hits = std::count_if(world.log.begin(), world.log.end(),
+                              [](const std::string& l) { return l.find(" hp ") != std::string::npos; });
     EXPECT_GT(hits, 10);
 }
 
@@ -63,11 +64,13 @@ TEST(BattleRun, TheSameSeedGivesTheSameFightFrameForFrameAndAnotherSeedAnother) 
 TEST(BattleRun, EachBattleStartsWithTheFullBodySize) {
     const std::vector<std::string> fresh = Fight(777);
     BattleWorld world;
-    Zel::Battle::Soldier::AI::AdjustPos::BODY_SIZE = 0.3f;  // as an earlier battle of the process may leave it
+    Zel::Battle::Soldier::AI::AdjustPos::BODY_SIZE =
+        0.3f;  // as an earlier battle of the process may leave it
     auto info = BattleWorld::StartInfo(101, 777);
     BattleWorld::AddDefaultHeroes(*info);
     world.Open(info);
-    EXPECT_FLOAT_EQ(Zel::Battle::Soldier::AI::AdjustPos::BODY_SIZE, Zel::Battle::Soldier::AI::AdjustPos::DEFAULT_BODY_SIZE);
+    EXPECT_FLOAT_EQ(Zel::Battle::Soldier::AI::AdjustPos::BODY_SIZE,
+                    Zel::Battle::Soldier::AI::AdjustPos::DEFAULT_BODY_SIZE);
     ASSERT_TRUE(world.RunToEnd());
     EXPECT_EQ(world.log, fresh);
 }
@@ -104,7 +107,8 @@ TEST(BattleRun, AReserveTakesTheSlotOfTheFallenAndOnlyAnEmptySideLoses) {
     info->mySupportSoldierInfoList = {HeroRecord(Hero("reserve", {}, {1001}, Attributes(500, 50, 10)), 9)};
     std::vector<std::string> entered;
     world.Open(info);
-    world.battle->battleAddSoldierHandler.Add(&entered, [&](std::shared_ptr<BattleSoldierInfo> r) { entered.push_back(r->soldierName); });
+    world.battle->battleAddSoldierHandler.Add(
+        &entered, [&](std::shared_ptr<BattleSoldierInfo> r) { entered.push_back(r->soldierName); });
     world.Step(1.0 / 30, 60);
     ASSERT_EQ(world.battle->MySoldierList().size(), 1u);
     SoldierInstance* lone = world.battle->MySoldierList()[0];
@@ -203,12 +207,13 @@ TEST(BattleRun, FightersWalkToTheirPlacesAndReportReady) {
     ASSERT_EQ(world.battle->MySoldierList().size(), 3u);
     SoldierInstance* blade = world.battle->MySoldierList()[0];
     ASSERT_TRUE(blade->targetMTransform);
-    EXPECT_FLOAT_EQ(blade->Position().x, -9);  // at its born place
+    EXPECT_FLOAT_EQ(blade->Position().x, -9);                    // at its born place
     EXPECT_EQ(world.battle->ReadyForFightSoldierTotalNum(), 5);  // three heroes and the two wolves of wave 0
     EXPECT_FALSE(world.battle->IsFighting());
     // Entry pause 1 s, then 6 units at 4 per second: in place and fighting within 3 s.
     world.Step(1.0 / 30, 90);
-    EXPECT_FLOAT_EQ(blade->Position().x, info->battleMapData->battleStageDataList[0].heroMTList[0].position.x);
+    EXPECT_FLOAT_EQ(blade->Position().x,
+                    info->battleMapData->battleStageDataList[0].heroMTList[0].position.x);
     EXPECT_TRUE(world.battle->IsFighting());
     EXPECT_EQ(world.battle->ReadyForFightSoldierCurrentNum(), 5);
 }
@@ -237,10 +242,10 @@ TEST(BattleRun, ABattleWithoutItsFormulasEndsWithAClearError) {
     world.Step(1.0 / 30, 60);
     EXPECT_EQ(world.battle->FailedToStart(),
               "the battle cannot run: the formula scripts do not define CalHurt, CalStarNum");
-    EXPECT_TRUE(log.Contains("BattleProxy: the battle cannot run: the formula scripts do not define CalHurt, CalStarNum"));
+    EXPECT_TRUE(log.Contains(
+        "BattleProxy: the battle cannot run: the formula scripts do not define CalHurt, CalStarNum"));
     EXPECT_FALSE(world.battle->IsFighting());
     EXPECT_TRUE(world.battle->MySoldierList().empty());
     EXPECT_TRUE(world.sent.empty());
     EXPECT_FALSE(log.Contains("is not defined"));
 }
-

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,8 +11,8 @@
 #include <vector>
 
 #include "battle/BattleController.h"
-#include "battle/BattleResMgr.h"
 #include "battle/BattleProxy.h"
+#include "battle/BattleResMgr.h"
 #include "battle/BattleStartInfo.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "battle/soldier/ai/BattleActions.h"
@@ -26,7 +27,6 @@
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/SendSeam.h"
-#include <google/protobuf/message.h>
 
 namespace BattleTest {
 
@@ -49,8 +49,9 @@ inline Zel::Game::PropertyData Attributes(float hpMax, float atk, float def, flo
 }
 
 // A hero as the battle entry hands it over, with fixed attributes.
-inline std::shared_ptr<Rows::HeroInfo> Hero(const std::string& name, std::vector<uint32_t> start, std::vector<uint32_t> normal,
-                                           Zel::Game::PropertyData pd, float atkInterval = 1.0f) {
+inline std::shared_ptr<Rows::HeroInfo> Hero(const std::string& name, std::vector<uint32_t> start,
+                                            std::vector<uint32_t> normal, Zel::Game::PropertyData pd,
+                                            float atkInterval = 1.0f) {
     auto h = std::make_shared<Rows::HeroInfo>();
     h->xmlId = 10;
     h->level = 10;
@@ -78,9 +79,9 @@ struct BattleWorld {
     Engine::SceneObject* battleObject = nullptr;
     BattleProxy* battle = nullptr;
     BattleController* controller = nullptr;
-    std::vector<std::string> sent;  // "<type> <text form>" of every report
+    std::vector<std::string> sent;                // "<type> <text form>" of every report
     std::optional<Zel::Game::SendSeam> sendSeam;  // every request sent, recorded instead
-    std::vector<std::string> log;   // the fight's events, in order
+    std::vector<std::string> log;                 // the fight's events, in order
 
     explicit BattleWorld(bool withResMgr = true) {
         GameBase::Core::LuaInterpreter::Shutdown();
@@ -91,7 +92,8 @@ struct BattleWorld {
         managers = Engine::SceneObject::Create("Managers");
         Engine::SceneObject::DontDestroyOnLoad(managers);
         managers->AddComponent<GameBase::Core::LuaMgr>();
-        if (withResMgr) managers->AddComponent<BattleResMgr>();
+        if (withResMgr)
+            managers->AddComponent<BattleResMgr>();
         runtime.Step(1.0 / 30);
     }
     ~BattleWorld() {
@@ -103,7 +105,8 @@ struct BattleWorld {
     static std::shared_ptr<BattleStartInfo> StartInfo(uint32_t mapId, int32_t seed) {
         auto info = std::make_shared<BattleStartInfo>();
         auto map = Rows::MapData::GetMapData(mapId);
-        if (!map) return nullptr;
+        if (!map)
+            return nullptr;
         info->mapData = map;
         info->eMapSubType = map->mapSubType;
         info->battleMapData = Zel::Battle::Model::BattleMapData::Load(map->battleMapFile);
@@ -143,26 +146,30 @@ struct BattleWorld {
     void Record() {
         battle->changeSoldierHpHandler.Add(this, [this](SoldierInstance* s, float o, float n) {
             std::ostringstream os;
-            os << Engine::Time::frameCount() << " hp " << s->BattleSoldierInfo()->soldierName << s->formationIndex << " " << o << "->" << n;
+            os << Engine::Time::frameCount() << " hp " << s->BattleSoldierInfo()->soldierName
+               << s->formationIndex << " " << o << "->" << n;
             log.push_back(os.str());
         });
         battle->changeSoldierAngerHandler.Add(this, [this](SoldierInstance* s, float o, float n) {
             std::ostringstream os;
-            os << Engine::Time::frameCount() << " anger " << s->BattleSoldierInfo()->soldierName << " " << o << "->" << n;
+            os << Engine::Time::frameCount() << " anger " << s->BattleSoldierInfo()->soldierName << " " << o
+               << "->" << n;
             log.push_back(os.str());
         });
         battle->killSoldierHandler.Add(this, [this](SoldierInstance* s) {
-            log.push_back(std::to_string(Engine::Time::frameCount()) + " kill " + s->BattleSoldierInfo()->soldierName);
+            log.push_back(std::to_string(Engine::Time::frameCount()) + " kill " +
+                          s->BattleSoldierInfo()->soldierName);
         });
         battle->stageStartHandler.Add(this, [this](int32_t i, int32_t n) {
-            log.push_back(std::to_string(Engine::Time::frameCount()) + " stage " + std::to_string(i) + "/" + std::to_string(n));
+            log.push_back(std::to_string(Engine::Time::frameCount()) + " stage " + std::to_string(i) + "/" +
+                          std::to_string(n));
         });
         battle->stageEndHandler.Add(this, [this](int32_t i) {
             log.push_back(std::to_string(Engine::Time::frameCount()) + " stage end " + std::to_string(i));
         });
         battle->battleEndHandler.Add(this, [this](EBattleEndType t, uint8_t stars) {
-            log.push_back(std::to_string(Engine::Time::frameCount()) + " end " + std::to_string(static_cast<int>(t)) + " " +
-                          std::to_string(stars));
+            log.push_back(std::to_string(Engine::Time::frameCount()) + " end " +
+                          std::to_string(static_cast<int>(t)) + " " + std::to_string(stars));
         });
     }
 
@@ -170,7 +177,8 @@ struct BattleWorld {
     bool RunToEnd(int maxFrames = 30 * 600) {
         for (int i = 0; i < maxFrames; ++i) {
             runtime.Step(1.0 / 30);
-            if (battle->ExecutedBattleEndHandler()) return true;
+            if (battle->ExecutedBattleEndHandler())
+                return true;
         }
         return false;
     }

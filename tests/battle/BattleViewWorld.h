@@ -1,17 +1,16 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "tests/battle/BattleTestWorld.h"
 #include "battle/BattleResultView.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/BattleScreens.h"
@@ -30,6 +29,7 @@
 #include "framework/lang/Language.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "tests/battle/BattleTestWorld.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
 
@@ -41,14 +41,18 @@ public:
     // Tables a test writes itself, by path.
     std::map<std::string, std::string, std::less<>> texts;
     std::optional<Asset> Find(std::string_view path) const override {
-        if (auto it = texts.find(path); it != texts.end()) return Asset{it->second, ".csv"};
-        const bool wanted = path.starts_with("ui/") || path.ends_with("config/words") || path.ends_with("config/uiwords") ||
-                            path == "config/playerexp";
-        if (!wanted) return std::nullopt;
-        const std::filesystem::path base = std::filesystem::path(ZEL_SOURCE_DIR) / "content" / std::string(path);
+        if (auto it = texts.find(path); it != texts.end())
+            return Asset{it->second, ".csv"};
+        const bool wanted = path.starts_with("ui/") || path.ends_with("config/words") ||
+                            path.ends_with("config/uiwords") || path == "config/playerexp";
+        if (!wanted)
+            return std::nullopt;
+        const std::filesystem::path base =
+            std::filesystem::path(ZEL_SOURCE_DIR) / "content" / std::string(path);
         for (const char* ext : {".xml", ".csv"}) {
             std::ifstream in(base.string() + ext, std::ios::binary);
-            if (!in) continue;
+            if (!in)
+                continue;
             std::ostringstream bytes;
             bytes << in.rdbuf();
             return Asset{bytes.str(), ext};
@@ -65,15 +69,18 @@ struct TestLinks : Zel::Battle::View::BattleScreenLinks {
     bool chapterOpens = true;
     bool forwardRelease = false;
     bool InNewHand() override { return inNewHand; }
-    void PlayStrongSkill(const std::vector<std::shared_ptr<Zel::Battle::Model::BattleSoldierInfo>>& heroes) override {
+    void PlayStrongSkill(
+        const std::vector<std::shared_ptr<Zel::Battle::Model::BattleSoldierInfo>>& heroes) override {
         std::vector<uint32_t> ids;
         for (const auto& h : heroes) ids.push_back(h->xmlId);
         released.push_back(ids);
-        if (forwardRelease) BattleScreenLinks::PlayStrongSkill(heroes);
+        if (forwardRelease)
+            BattleScreenLinks::PlayStrongSkill(heroes);
     }
     bool OpenChapter(Zel::Game::EMapSubType type, uint32_t mapId) override {
         chapters.emplace_back(type, mapId);
-        if (chapterOpens) Zel::UI::UIMgr::Instance()->Open("ui/alert/help_view");
+        if (chapterOpens)
+            Zel::UI::UIMgr::Instance()->Open("ui/alert/help_view");
         return chapterOpens;
     }
 };
@@ -91,9 +98,10 @@ struct ScreensWorld {
     std::vector<std::string> notices;
 
     ScreensWorld() {
-        data = std::filesystem::temp_directory_path() /
-               ("zel-battleui-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(::getpid()));
+        data =
+            std::filesystem::temp_directory_path() /
+            ("zel-battleui-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
         battle.runtime.dataFolder(data.string());
@@ -143,9 +151,10 @@ struct ScreensWorld {
         return true;
     }
 
-    // Starts the fight of a fixture map with three heroes (ids 11, 12, 13 in slots 0, 1 and 4) and its screens,
-    // and runs until the first stage has started.
-    Zel::Battle::View::BattleView* Start(uint32_t mapId, int seed = 3, const std::function<void()>& beforeScreens = {}) {
+    // Starts the fight of a fixture map with three heroes (ids 11, 12, 13 in slots 0, 1 and 4) and its
+    // screens, and runs until the first stage has started.
+    Zel::Battle::View::BattleView* Start(uint32_t mapId, int seed = 3,
+                                         const std::function<void()>& beforeScreens = {}) {
         auto info = BattleTest::BattleWorld::StartInfo(mapId, seed);
         auto hero = [](const char* name, uint32_t id, int slot) {
             auto h = BattleTest::Hero(name, {}, {1001}, BattleTest::Attributes(1500, 110, 40));
@@ -156,19 +165,26 @@ struct ScreensWorld {
         };
         info->mySoldierInfoList = {hero("blade", 11, 0), hero("archer", 12, 1), hero("healer", 13, 4)};
         battle.Open(info);
-        if (beforeScreens) beforeScreens();
+        if (beforeScreens)
+            beforeScreens();
         battle.battleObject->AddComponent<Zel::Battle::View::BattleScreens>();
         for (int i = 0; i < 30 * 20 && !Hud(); ++i) battle.Step(1.0 / 30);
         for (int i = 0; i < 30 * 20 && !(Hud() && Hud()->IsShowing() && battle.battle->IsFighting()); ++i)
             battle.Step(1.0 / 30);
         return Hud();
     }
-    Zel::Battle::View::BattleView* Hud() const { return ui->Get<Zel::Battle::View::BattleView>(Zel::Battle::View::BattleView::PATH); }
+    Zel::Battle::View::BattleView* Hud() const {
+        return ui->Get<Zel::Battle::View::BattleView>(Zel::Battle::View::BattleView::PATH);
+    }
     Zel::Battle::View::BattleResultView* Result() const {
         return ui->Get<Zel::Battle::View::BattleResultView>(Zel::Battle::View::BattleResultView::PATH);
     }
-    Engine::SceneObject* HudPart(const std::string& path) const { return Hud() ? Hud()->gameObject()->Find(path) : nullptr; }
-    Engine::SceneObject* Item(int slot) const { return HudPart("panel/soldierItemGrid/item_" + std::to_string(slot)); }
+    Engine::SceneObject* HudPart(const std::string& path) const {
+        return Hud() ? Hud()->gameObject()->Find(path) : nullptr;
+    }
+    Engine::SceneObject* Item(int slot) const {
+        return HudPart("panel/soldierItemGrid/item_" + std::to_string(slot));
+    }
 
     void Tap(Engine::SceneObject* o) {
         ASSERT_NE(o, nullptr);

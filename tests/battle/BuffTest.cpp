@@ -1,5 +1,5 @@
-// Buffs on a soldier: the add, refresh, priority and clearing rules, ticks and expiry on battle time, freezes,
-// attribute bonuses; passive skills lent to a side.
+// Buffs on a soldier: the add, refresh, priority and clearing rules, ticks and expiry on battle time,
+// freezes, attribute bonuses; passive skills lent to a side.
 #include "SkillTestWorld.h"
 #include "battle/buff/PassiveSkill.h"
 #include "battle/buff/SoldierBuffs.h"
@@ -193,9 +193,11 @@ TEST(BuffAiTest, RestrictionsAndReversedSidesReachTheActions) {
     auto* foe = w.Add("foe", true, Attributes(1000));
     const Rows::SkillData* attack = Rows::SkillData::GetSkillData(2001);
     ASSERT_NE(attack, nullptr);
-    EXPECT_EQ(Zel::Battle::Soldier::AI::Find::CalReceiverList(me, attack), std::vector<SoldierInstance*>{foe});
+    EXPECT_EQ(Zel::Battle::Soldier::AI::Find::CalReceiverList(me, attack),
+              std::vector<SoldierInstance*>{foe});
     me->AddBuff(3059, 1);  // reverseFriendEnemy: an enemy skill picks among my own side, without me
-    EXPECT_EQ(Zel::Battle::Soldier::AI::Find::CalReceiverList(me, attack), std::vector<SoldierInstance*>{mate});
+    EXPECT_EQ(Zel::Battle::Soldier::AI::Find::CalReceiverList(me, attack),
+              std::vector<SoldierInstance*>{mate});
 }
 
 TEST(BuffAiTest, AttackAndMoveFailUnderTheirRestrictions) {
@@ -212,7 +214,8 @@ TEST(BuffAiTest, AttackAndMoveFailUnderTheirRestrictions) {
     for (Case c : {Case{0, true, ENodeStatus::Running}, Case{3060, true, ENodeStatus::Failure},
                    Case{0, false, ENodeStatus::Running}, Case{3061, false, ENodeStatus::Failure}}) {
         me->ClearBuff();
-        if (c.buff) me->AddBuff(c.buff, 1);
+        if (c.buff)
+            me->AddBuff(c.buff, 1);
         std::unique_ptr<Zel::Battle::Soldier::AI::SoldierAction> node;
         if (c.attack)
             node = std::make_unique<Zel::Battle::Soldier::AI::Attack>();
@@ -225,7 +228,8 @@ TEST(BuffAiTest, AttackAndMoveFailUnderTheirRestrictions) {
 
 // Soldiers of my side built from monster rows, whose attributes follow their bonuses (heroes with fixed
 // attributes keep them).
-SoldierInstance* Fighter(SkillWorld& w, const std::string& name, bool enemy, uint32_t country, std::vector<uint32_t> skills) {
+SoldierInstance* Fighter(SkillWorld& w, const std::string& name, bool enemy, uint32_t country,
+                         std::vector<uint32_t> skills) {
     auto row = std::make_shared<Rows::MonsterData>();
     row->id = 600;
     row->monsterLv = 1;
@@ -243,7 +247,8 @@ SoldierInstance* Fighter(SkillWorld& w, const std::string& name, bool enemy, uin
 
 TEST(PassiveSkillTest, CountryBonusReachesOnlyThatCountryOfTheSide) {
     SkillWorld w;
-    auto* source = Fighter(w, "shuSource", false, 2, {2008});  // Friend side, Shu only: attack + 10 + 1 x level
+    auto* source =
+        Fighter(w, "shuSource", false, 2, {2008});  // Friend side, Shu only: attack + 10 + 1 x level
     auto* shu = Fighter(w, "shu", false, 2, {});
     auto* wei = Fighter(w, "wei", false, 1, {});
     auto* enemyShu = Fighter(w, "enemyShu", true, 2, {});

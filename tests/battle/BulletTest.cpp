@@ -1,5 +1,5 @@
-// Projectiles of the trace skills: the parabolic arc lands by time, the linear bullet homes in and hits when it
-// passes or reaches its target; both make the skill hit on arrival.
+// Projectiles of the trace skills: the parabolic arc lands by time, the linear bullet homes in and hits when
+// it passes or reaches its target; both make the skill hit on arrival.
 #include <cmath>
 
 #include "SkillTestWorld.h"
@@ -12,7 +12,7 @@ namespace {
 using Zel::Battle::Bullet::ParabolicBullet;
 
 struct Flight {
-    int hitFrame = -1;                 // the frame whose step made the receiver lose hp
+    int hitFrame = -1;                  // the frame whose step made the receiver lose hp
     std::vector<Engine::Vector3> path;  // the projectile's position after each frame until the hit
 };
 
@@ -23,11 +23,13 @@ Flight Fly(SkillWorld& w, std::shared_ptr<SkillInstance> skill, SoldierInstance*
     skill->PlayReleaseEff();
     auto objects = skill->EffGOList();
     EXPECT_FALSE(objects.empty());
-    if (objects.empty()) return f;
+    if (objects.empty())
+        return f;
     Engine::SceneObject* o = objects.front();
     float hp = watched->BattleSoldierInfo()->Hp();
     for (int i = 1; i <= maxFrames; ++i) {
-        if (perFrame) perFrame();
+        if (perFrame)
+            perFrame();
         w.Step(1.0 / 30);
         f.path.push_back(o->position());
         if (watched->BattleSoldierInfo()->Hp() < hp) {
@@ -38,17 +40,19 @@ Flight Fly(SkillWorld& w, std::shared_ptr<SkillInstance> skill, SoldierInstance*
     return f;
 }
 
-Engine::Vector3 Body(SoldierInstance* s) { return s->GetTransformByPos(Zel::Game::EModelPos::Body)->position(); }
+Engine::Vector3 Body(SoldierInstance* s) {
+    return s->GetTransformByPos(Zel::Game::EModelPos::Body)->position();
+}
 
 TEST(ParabolicBulletTest, FlightTimeIsDistanceOverSpeedWhateverTheArc) {
     struct Case {
         float targetX;
-        int frames;     // |x| / 10 seconds
+        int frames;  // |x| / 10 seconds
         int sampleFrame;
         float sampleY;  // height over the caster's body at that frame
     };
-    // 10 to the right: the fall arc takes over from 0.235 s (the rise is cut short); 20: a level stretch at the
-    // top height; to the left: the same time with a negative x speed.
+    // 10 to the right: the fall arc takes over from 0.235 s (the rise is cut short); 20: a level stretch at
+    // the top height; to the left: the same time with a negative x speed.
     const float d = 7.5f / 9.8f;
     const float top = d * 7.5f - 4.9f * d * d;
     auto fall = [&](float total, float t) {

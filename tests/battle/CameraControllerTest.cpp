@@ -1,14 +1,13 @@
-#include "ComboTestWorld.h"
-
 #include <cmath>
 
-#include "hero/stats/BattleUtil.h"
+#include "ComboTestWorld.h"
 #include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/motion/TweenShake.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITouch.h"
+#include "hero/stats/BattleUtil.h"
 
 using namespace ComboTest;
 
@@ -32,14 +31,16 @@ TEST(BattleCamera, AWonFightEndsThroughTheWinFlightEvenWithoutATrack) {
     for (const Case& c : {Case{201, true}, Case{202, false}, Case{203, true}}) {
         SCOPED_TRACE(c.map);
         StrongSkillWorld world;
-        world.OpenWith(c.map, {StrongSkillWorld::StrongHero(104, 0), StrongSkillWorld::StrongHero(103, 1)}, false, true);
+        world.OpenWith(c.map, {StrongSkillWorld::StrongHero(104, 0), StrongSkillWorld::StrongHero(103, 1)},
+                       false, true);
         double flightEnd = -1, battleEnd = -1;
         bool winState = false;
         world.camera->winCameraEffEndAction.Add(&flightEnd, [&] {
             flightEnd = Engine::Time::time();
             winState = world.camera->animator->currentStateName() == "win";
         });
-        world.battle->battleEndHandler.Add(&battleEnd, [&](EBattleEndType, uint8_t) { battleEnd = Engine::Time::time(); });
+        world.battle->battleEndHandler.Add(
+            &battleEnd, [&](EBattleEndType, uint8_t) { battleEnd = Engine::Time::time(); });
         ASSERT_TRUE(world.RunToEnd());
         EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::Normal);
         EXPECT_GT(world.battle->StarNum(), 0);
@@ -56,8 +57,10 @@ TEST(BattleCamera, AWonFightEndsThroughTheWinFlightEvenWithoutATrack) {
 // The flight waits for the track: with the track, the end comes once the "win" state reached its event.
 TEST(BattleCamera, TheWinFlightEndsAtTheTracksEndEvent) {
     StrongSkillWorld world;
-    world.OpenWith(201, {StrongSkillWorld::StrongHero(104, 0), StrongSkillWorld::StrongHero(103, 1)}, false, true);
-    ASSERT_TRUE(world.StepUntil([&] { return world.camera->animator->currentStateName() == "win"; }, 30 * 600));
+    world.OpenWith(201, {StrongSkillWorld::StrongHero(104, 0), StrongSkillWorld::StrongHero(103, 1)}, false,
+                   true);
+    ASSERT_TRUE(
+        world.StepUntil([&] { return world.camera->animator->currentStateName() == "win"; }, 30 * 600));
     double started = Engine::Time::time();
     bool ended = false;
     world.camera->winCameraEffEndAction.Add(&ended, [&] { ended = true; });
@@ -87,11 +90,12 @@ TEST(BattleCamera, ShakeRunsOnRealTimeAndEndsAtRest) {
 }
 
 // The black screen as state: the second camera and the board show, the board takes the colour, head views of
-// soldiers that are not highlighted shrink to nothing; a soldier highlighted later keeps its head view and its
-// head view keeps its own layer; off puts everything back.
+// soldiers that are not highlighted shrink to nothing; a soldier highlighted later keeps its head view and
+// its head view keeps its own layer; off puts everything back.
 TEST(BattleCamera, BlackScreenAndHighlightLayers) {
     StrongSkillWorld world;
-    world.OpenWith(204, {StrongSkillWorld::StrongHero(104, 0), StrongSkillWorld::StrongHero(103, 1)}, false, true);
+    world.OpenWith(204, {StrongSkillWorld::StrongHero(104, 0), StrongSkillWorld::StrongHero(103, 1)}, false,
+                   true);
     ASSERT_TRUE(world.StepUntil([&] { return world.battle->IsFighting(); }));
     const int headLayer = Engine::LayerMask::NameToLayer("SoldierHeadView");
     const int black = Engine::LayerMask::NameToLayer("BlackExcept");
@@ -156,7 +160,8 @@ TEST(BattleCamera, DragTurnsWithinTheLimits) {
     world.Step(1.0 / 30);
     BattleCameraController* cam = world.camera;
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.start.x << "," << c.start.y << " by " << c.delta.x << "," << c.delta.y);
+        SCOPED_TRACE(::testing::Message()
+                     << c.start.x << "," << c.start.y << " by " << c.delta.x << "," << c.delta.y);
         cam->battleCameraRPS->localRotation(Engine::Quaternion::Euler(c.start));
         cam->OnTouchStart({900, 500});
         ASSERT_TRUE(cam->IsDragRotating());
@@ -195,7 +200,8 @@ TEST(BattleCamera, PinchStaysWithinTheFieldOfViewLimits) {
 // Between waves the rig snaps to the front-most fighter; during the fight it follows the middle of everyone.
 TEST(BattleCamera, TheRigFollowsTheFight) {
     StrongSkillWorld world;
-    world.OpenWith(204, {StrongSkillWorld::StrongHero(104, 0), StrongSkillWorld::StrongHero(103, 1)}, false, true);
+    world.OpenWith(204, {StrongSkillWorld::StrongHero(104, 0), StrongSkillWorld::StrongHero(103, 1)}, false,
+                   true);
     world.Step(1.0 / 30, 2);
     Engine::SceneObject* root = world.camera->battleCameraRoot.get();
     ASSERT_FALSE(world.battle->IsFighting());
@@ -222,7 +228,8 @@ TEST(BattleCamera, TappingADroppedBoxOpensIt) {
     Engine::SceneObject* foot = world.battle->BoxDownEffects().front()->FindDeep("_transformFoot");
     ASSERT_NE(foot, nullptr);
     int opened = 0;
-    world.battle->createTeamBattleRewardHandler.Add(&opened, [&](Engine::SceneObject*, Engine::SceneObject*) { ++opened; });
+    world.battle->createTeamBattleRewardHandler.Add(
+        &opened, [&](Engine::SceneObject*, Engine::SceneObject*) { ++opened; });
     // The battle camera looks straight at the box from 10 units away.
     Engine::SceneObject* eye = world.camera->battleCamera->gameObject();
     eye->position(foot->position() + Engine::Vector3{0, 0, -10});

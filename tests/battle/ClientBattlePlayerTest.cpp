@@ -14,14 +14,14 @@
 
 namespace {
 
+using StatTest::BattleHero;
+using StatTest::Player;
 using Zel::Battle::BattleUtil;
 using Zel::Battle::Model::BattleStartInfo;
 using Zel::Battle::Model::ClientBattlePlayerSources;
 using Zel::Game::EMapSubType;
 using Zel::Game::PropertyData;
 using Zel::Hero::Model::PropertyPair;
-using StatTest::BattleHero;
-using StatTest::Player;
 
 PropertyData Atk(float atk) {
     PropertyData p;
@@ -29,8 +29,8 @@ PropertyData Atk(float atk) {
     return p;
 }
 
-// Hero 101 (1000 hp, 100 attack, 20 defence per level, fate 701 with 102: +10 attack, +5 % hp), 102 (900, 90, 10),
-// 103 (700, 70, 10). The fixture's VIP row 3 gives the arena +25 attack and +10 % attack.
+// Hero 101 (1000 hp, 100 attack, 20 defence per level, fate 701 with 102: +10 attack, +5 % hp), 102 (900, 90,
+// 10), 103 (700, 70, 10). The fixture's VIP row 3 gives the arena +25 attack and +10 % attack.
 TEST(ClientBattlePlayerTest, FixturePlayerFillsMySide) {
     StatTest::StatWorld world;
     auto first = BattleHero(101, 0, 2);
@@ -132,14 +132,17 @@ TEST(ClientBattlePlayerTest, SupportRowOfTheEnemyNeedsTheLocalSupportAssist) {
         uint32_t cheerId;
         float atk;
     } cases[] = {
-        {false, 1, 7, 40}, {false, 20, 7, 40}, {true, 1, 7, 0}, {true, 20, 7, 40}, {false, 20, 0, 0}, {true, 20, 8, 0},
+        {false, 1, 7, 40}, {false, 20, 7, 40}, {true, 1, 7, 0},
+        {true, 20, 7, 40}, {false, 20, 0, 0},  {true, 20, 8, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.isEnemy) + " " + std::to_string(c.playerLevel) + " " + std::to_string(c.cheerId));
+        SCOPED_TRACE(std::to_string(c.isEnemy) + " " + std::to_string(c.playerLevel) + " " +
+                     std::to_string(c.cheerId));
         StatTest::StatWorld world;
         world.PlayerLevel(c.playerLevel);
         ClientBattlePlayerSources::cheerRow = [](uint32_t id) -> std::optional<PropertyPair> {
-            if (id != 7) return std::nullopt;
+            if (id != 7)
+                return std::nullopt;
             return PropertyPair{Atk(40), Atk(4)};
         };
         auto player = Player(5, {BattleHero(101, 0)});
@@ -147,7 +150,8 @@ TEST(ClientBattlePlayerTest, SupportRowOfTheEnemyNeedsTheLocalSupportAssist) {
         BattleStartInfo info;
         BattleUtil::ParseClientBattlePlayer(player, info, c.isEnemy, EMapSubType::Arena);
         const PropertyData& value = c.isEnemy ? info.enemySupportBonusPDValue : info.mySupportBonusPDValue;
-        const PropertyData& percent = c.isEnemy ? info.enemySupportBonusPDPercent : info.mySupportBonusPDPercent;
+        const PropertyData& percent =
+            c.isEnemy ? info.enemySupportBonusPDPercent : info.mySupportBonusPDPercent;
         EXPECT_FLOAT_EQ(value.basePhyAtk, c.atk);
         EXPECT_FLOAT_EQ(percent.basePhyAtk, c.atk / 10);
     }
@@ -192,8 +196,18 @@ TEST(ClientBattlePlayerTest, GodChallengeReadsTheFestivityRowOnMySide) {
     } cases[] = {
         {"no festivity row", std::nullopt, 0, {}, 1, 1},
         {"a row naming no hero", Zel::Battle::Model::GodChallengeBonus{0, 2, 3}, 0, {}, 1, 1},
-        {"a row naming hero 101", Zel::Battle::Model::GodChallengeBonus{101, 1.5f, 0.8f}, 101, {6801, 6802}, 1.5f, 0.8f},
-        {"a row naming a hero without a row", Zel::Battle::Model::GodChallengeBonus{555, 1.5f, 0.8f}, 555, {}, 1.5f, 0.8f},
+        {"a row naming hero 101",
+         Zel::Battle::Model::GodChallengeBonus{101, 1.5f, 0.8f},
+         101,
+         {6801, 6802},
+         1.5f,
+         0.8f},
+        {"a row naming a hero without a row",
+         Zel::Battle::Model::GodChallengeBonus{555, 1.5f, 0.8f},
+         555,
+         {},
+         1.5f,
+         0.8f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,11 +233,20 @@ TEST(ClientBattlePlayerTest, BadHeroesAreRefusedAndLogged) {
         size_t supports;
         const char* logged;
     } cases[] = {
-        {"unknown template", {BattleHero(999, 1), BattleHero(101, 0)}, {}, {0}, 0, "hero 999 refused (no hero row)"},
+        {"unknown template",
+         {BattleHero(999, 1), BattleHero(101, 0)},
+         {},
+         {0},
+         0,
+         "hero 999 refused (no hero row)"},
         {"slot out of range", {BattleHero(101, 6)}, {}, {}, 0, "slot 6 is not 0 to 5"},
         {"unknown support", {}, {BattleHero(998, 0), BattleHero(103, 0)}, {}, 1, "hero 998 refused"},
         {"empty lists", {}, {}, {}, 0, nullptr},
-        {"a slot named twice keeps the later hero", {BattleHero(101, 2), BattleHero(102, 2)}, {}, {2}, 0,
+        {"a slot named twice keeps the later hero",
+         {BattleHero(101, 2), BattleHero(102, 2)},
+         {},
+         {2},
+         0,
          "slot 2 named twice"},
     };
     for (const Case& c : cases) {

@@ -1,11 +1,10 @@
-#include "ComboTestWorld.h"
-
-#include "battle/MonsterComboSkillData.h"
-#include "battle/MapData.h"
-#include "game/CSVTable.h"
-#include "engine/physics/LayerMask.h"
-
 #include <algorithm>
+
+#include "ComboTestWorld.h"
+#include "battle/MapData.h"
+#include "battle/MonsterComboSkillData.h"
+#include "engine/physics/LayerMask.h"
+#include "game/CSVTable.h"
 
 using namespace ComboTest;
 using Zel::Battle::Controller::ComboSkillInfo;
@@ -20,12 +19,19 @@ struct Watch {
     bool frozenWhilePlaying = false;
 
     void Attach(BattleComboController* d) {
-        d->playDaZhaoAction.Add(this, [this](SoldierInstance* s) { events.push_back("play dazhao " + s->BattleSoldierInfo()->soldierName); });
-        d->stopDaZhaoAction.Add(this, [this](SoldierInstance* s) { events.push_back("stop dazhao " + s->BattleSoldierInfo()->soldierName); });
-        d->playComboSkillActoin.Add(this, [this](bool enemy) { events.push_back(enemy ? "play combo enemy" : "play combo mine"); });
+        d->playDaZhaoAction.Add(this, [this](SoldierInstance* s) {
+            events.push_back("play dazhao " + s->BattleSoldierInfo()->soldierName);
+        });
+        d->stopDaZhaoAction.Add(this, [this](SoldierInstance* s) {
+            events.push_back("stop dazhao " + s->BattleSoldierInfo()->soldierName);
+        });
+        d->playComboSkillActoin.Add(
+            this, [this](bool enemy) { events.push_back(enemy ? "play combo enemy" : "play combo mine"); });
         d->stopComboSkillActoin.Add(this, [this] { events.push_back("stop combo"); });
     }
-    size_t Count(const std::string& e) const { return static_cast<size_t>(std::count(events.begin(), events.end(), e)); }
+    size_t Count(const std::string& e) const {
+        return static_cast<size_t>(std::count(events.begin(), events.end(), e));
+    }
 };
 
 }  // namespace
@@ -47,7 +53,8 @@ TEST(ComboDirector, UltimateAndCombinationFreezeTimeAndTheFightResumes) {
         SCOPED_TRACE(c.name);
         StrongSkillWorld world;
         std::vector<std::shared_ptr<BattleSoldierInfo>> heroes;
-        for (size_t i = 0; i < c.heroes.size(); ++i) heroes.push_back(StrongSkillWorld::StrongHero(c.heroes[i], static_cast<int32_t>(i)));
+        for (size_t i = 0; i < c.heroes.size(); ++i)
+            heroes.push_back(StrongSkillWorld::StrongHero(c.heroes[i], static_cast<int32_t>(i)));
         world.OpenWith(201, heroes, true, true);
         Watch watch;
         watch.Attach(world.director);
@@ -56,16 +63,18 @@ TEST(ComboDirector, UltimateAndCombinationFreezeTimeAndTheFightResumes) {
         // While frozen, the senders act on real time and nobody else moves.
         bool sawStrong = false, sawBlack = false, sawLifted = false;
         const int lifted = Engine::LayerMask::NameToLayer("BlackExcept");
-        ASSERT_TRUE(world.StepUntil([&] {
-            sawBlack = sawBlack || world.camera->IsBlack();
-            for (SoldierInstance* s : world.battle->MySoldierList())
-                if (s->StrongSkillType() != EStrongSkillType::Null) {
-                    sawStrong = true;
-                    sawLifted = sawLifted || s->gameObject()->layer() == lifted;
-                    EXPECT_TRUE(s->IgnoreTimeScale());
-                }
-            return watch.Count(c.stopped) > 0;
-        }, 30 * 10));
+        ASSERT_TRUE(world.StepUntil(
+            [&] {
+                sawBlack = sawBlack || world.camera->IsBlack();
+                for (SoldierInstance* s : world.battle->MySoldierList())
+                    if (s->StrongSkillType() != EStrongSkillType::Null) {
+                        sawStrong = true;
+                        sawLifted = sawLifted || s->gameObject()->layer() == lifted;
+                        EXPECT_TRUE(s->IgnoreTimeScale());
+                    }
+                return watch.Count(c.stopped) > 0;
+            },
+            30 * 10));
         EXPECT_TRUE(sawStrong);
         // The attack darkened the scene with its senders lifted out; the end put both back.
         EXPECT_TRUE(sawBlack);
@@ -75,7 +84,8 @@ TEST(ComboDirector, UltimateAndCombinationFreezeTimeAndTheFightResumes) {
         EXPECT_EQ(Engine::Time::timeScale(), world.battle->CurrentSpeed());
         EXPECT_EQ(world.director->DaZhaoPlayingNum(), 0);
         EXPECT_FALSE(world.director->IsPlayingComboSkill());
-        for (SoldierInstance* s : world.battle->MySoldierList()) EXPECT_EQ(s->StrongSkillType(), EStrongSkillType::Null);
+        for (SoldierInstance* s : world.battle->MySoldierList())
+            EXPECT_EQ(s->StrongSkillType(), EStrongSkillType::Null);
         ASSERT_TRUE(world.RunToEnd());
         EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::Normal);
         EXPECT_GT(world.battle->StarNum(), 0);
@@ -90,7 +100,8 @@ TEST(ComboDirector, AutoReleaseOffLeavesMyHeroesToTheScreenButNotTheEnemy) {
     world.director->autoReleaseMySkill = false;
     std::vector<bool> enemyPlays;
     world.battle->changeSoldierAngerHandler.Add(&enemyPlays, [&](SoldierInstance* s, float o, float n) {
-        if (s->BattleSoldierInfo()->isEnemy && o >= 1000 && n == 0) enemyPlays.push_back(true);
+        if (s->BattleSoldierInfo()->isEnemy && o >= 1000 && n == 0)
+            enemyPlays.push_back(true);
     });
     // The map gives my hero no anger; fill it before the fight starts.
     world.Step(1.0 / 30);
@@ -102,7 +113,8 @@ TEST(ComboDirector, AutoReleaseOffLeavesMyHeroesToTheScreenButNotTheEnemy) {
     EXPECT_EQ(mine->BattleSoldierInfo()->Anger(), 1000.0f);
     EXPECT_NE(mine->StrongSkillType(), EStrongSkillType::DaZhao);
     // The screen's release: the hero plays its ultimate.
-    ASSERT_TRUE(world.StepUntil([&] { return world.director->DaZhaoPlayingNum() == 0 && !world.director->IsPlayingComboSkill(); }));
+    ASSERT_TRUE(world.StepUntil(
+        [&] { return world.director->DaZhaoPlayingNum() == 0 && !world.director->IsPlayingComboSkill(); }));
     world.director->PlayStrongSkill({mine->BattleSoldierInfo()});
     EXPECT_EQ(mine->StrongSkillType(), EStrongSkillType::DaZhao);
     EXPECT_EQ(mine->BattleSoldierInfo()->Anger(), 0.0f);
@@ -111,7 +123,9 @@ TEST(ComboDirector, AutoReleaseOffLeavesMyHeroesToTheScreenButNotTheEnemy) {
 // Three ready combinations handed over at once: only the first two play.
 TEST(ComboDirector, OnlyTheFirstTwoOfThreeCombinationsPlay) {
     StrongSkillWorld world;
-    world.OpenWith(201, {StrongSkillWorld::StrongHero(111, 0), StrongSkillWorld::StrongHero(112, 1), StrongSkillWorld::StrongHero(113, 2)},
+    world.OpenWith(201,
+                   {StrongSkillWorld::StrongHero(111, 0), StrongSkillWorld::StrongHero(112, 1),
+                    StrongSkillWorld::StrongHero(113, 2)},
                    true, false);
     int groups = 0;
     world.director->playComboSkillActoin.Add(&groups, [&](bool) { ++groups; });
@@ -120,12 +134,14 @@ TEST(ComboDirector, OnlyTheFirstTwoOfThreeCombinationsPlay) {
     EXPECT_EQ(world.director->MyComboSkillInfoList().size(), 3u);
     EXPECT_EQ(world.director->CacheComboSkillInfoList().size(), 2u);
     int combos = 0;
-    for (SoldierInstance* s : world.battle->MySoldierList()) combos += s->StrongSkillType() == EStrongSkillType::Combo;
+    for (SoldierInstance* s : world.battle->MySoldierList())
+        combos += s->StrongSkillType() == EStrongSkillType::Combo;
     EXPECT_EQ(combos, 2);
 }
 
-// Stage rosters: heroes of a combination become its senders, the others release alone; when a sender dies each
-// survivor takes its solo combination or becomes an ultimate candidate, and a dead candidate just leaves.
+// Stage rosters: heroes of a combination become its senders, the others release alone; when a sender dies
+// each survivor takes its solo combination or becomes an ultimate candidate, and a dead candidate just
+// leaves.
 TEST(ComboDirector, RostersFollowTheStageAndTheDeaths) {
     StrongSkillWorld world;
     auto guanInfo = StrongSkillWorld::StrongHero(101, 0);
@@ -150,7 +166,8 @@ TEST(ComboDirector, RostersFollowTheStageAndTheDeaths) {
     guan->ChangeHp(-1e9f, false, false);
     ASSERT_EQ(world.director->MyComboSkillInfoList().size(), 1u);
     EXPECT_EQ(world.director->MyComboSkillInfoList().front()->data->comboSkillID, 902u);
-    EXPECT_EQ(world.director->MyComboSkillInfoList().front()->Senders(), (std::vector<SoldierInstance*>{zhang}));
+    EXPECT_EQ(world.director->MyComboSkillInfoList().front()->Senders(),
+              (std::vector<SoldierInstance*>{zhang}));
     EXPECT_EQ(world.director->MyComboSkillInfoList().front()->GetComboSkillPlayerCharId(), 78u);
     // The lone hero falls: it leaves the candidates.
     alone->ChangeHp(-1e9f, false, false);
@@ -189,7 +206,8 @@ TEST(ComboDirector, MonsterCombinationBySeatOrSingleUltimates) {
 TEST(ComboDirector, MonsterCombinationsComeFromTheMapRow) {
     Zel::Game::CSVTable maps;
     ASSERT_TRUE(maps.Load("config/map", "MapID,Comboskill\n1,1:804:2:1*3;3:805:1:2\n2,0\n"));
-    auto rows = maps.BindByKey<uint32_t, Zel::MapNew::Model::MapData>(Zel::MapNew::Model::MapData::Bindings(), "MapID");
+    auto rows = maps.BindByKey<uint32_t, Zel::MapNew::Model::MapData>(Zel::MapNew::Model::MapData::Bindings(),
+                                                                      "MapID");
     ASSERT_TRUE(rows.has_value());
     const auto& row = *rows->at(1);
     auto first = GetMonsterComboSkillDataByStageIndex(row, 1);

@@ -13,18 +13,18 @@
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UIRoot.h"
 #include "framework/hub/Facade.h"
+#include "tests/support/TestProviders.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
-#include "tests/support/TestProviders.h"
 
 namespace ComboTest {
 
-using Zel::Battle::Controller::BattleCameraController;
-using Zel::Battle::Controller::BattleComboController;
-using Zel::Battle::Soldier::EStrongSkillType;
 using BattleTest::BattleSoldierInfo;
 using BattleTest::EBattleEndType;
 using BattleTest::SoldierInstance;
+using Zel::Battle::Controller::BattleCameraController;
+using Zel::Battle::Controller::BattleComboController;
+using Zel::Battle::Soldier::EStrongSkillType;
 
 using FolderProvider = ZelTest::FolderProvider;
 
@@ -43,7 +43,8 @@ struct StrongSkillWorld : BattleTest::BattleWorld {
         Engine::Resources::Get().AddProvider(overlay);
         Zel::Game::ConfigCacheRegistry::ClearAll();
         Zel::Game::GameData::SetGameData(nullptr);
-        if (!withViews) return;
+        if (!withViews)
+            return;
         Engine::UILayout::Install();
         Engine::RegisterMotionComponents();
         Zel::UI::RegisterViews();
@@ -61,13 +62,17 @@ struct StrongSkillWorld : BattleTest::BattleWorld {
     }
     ~StrongSkillWorld() {
         Engine::Resources::Get().RemoveProvider(overlay.get());
-        if (layouts) Engine::Resources::Get().RemoveProvider(layouts.get());
+        if (layouts)
+            Engine::Resources::Get().RemoveProvider(layouts.get());
         Engine::Time::timeScale(1);
     }
 
-    // A hero of the hero table with an ultimate, full attributes and the given start anger (the map gives more).
-    static std::shared_ptr<BattleSoldierInfo> StrongHero(uint32_t xmlId, int32_t slot, uint32_t daZhaoId = 6001) {
-        auto h = BattleTest::Hero("hero" + std::to_string(xmlId), {}, {1001}, BattleTest::Attributes(4000, 120, 40));
+    // A hero of the hero table with an ultimate, full attributes and the given start anger (the map gives
+    // more).
+    static std::shared_ptr<BattleSoldierInfo> StrongHero(uint32_t xmlId, int32_t slot,
+                                                         uint32_t daZhaoId = 6001) {
+        auto h = BattleTest::Hero("hero" + std::to_string(xmlId), {}, {1001},
+                                  BattleTest::Attributes(4000, 120, 40));
         h->xmlId = xmlId;
         h->daZhaoId = daZhaoId;
         for (uint32_t id : {6001u, 6801u, 6901u, 6902u, 6903u}) h->skillInfoList.emplace_back(id, 3);
@@ -77,21 +82,24 @@ struct StrongSkillWorld : BattleTest::BattleWorld {
     }
 
     // Opens the battle of a map with these heroes; the director and the camera join the battle object first.
-    void OpenWith(uint32_t mapId, std::vector<std::shared_ptr<BattleSoldierInfo>> heroes, bool withDirector = true,
-                  bool withCamera = true) {
+    void OpenWith(uint32_t mapId, std::vector<std::shared_ptr<BattleSoldierInfo>> heroes,
+                  bool withDirector = true, bool withCamera = true) {
         auto info = StartInfo(mapId, 11);
         ASSERT_TRUE(info) << "map " << mapId;
         info->mySoldierInfoList = std::move(heroes);
         Open(info);
-        if (withDirector) director = battleObject->AddComponent<BattleComboController>();
-        if (withCamera) camera = battleObject->AddComponent<BattleCameraController>();
+        if (withDirector)
+            director = battleObject->AddComponent<BattleComboController>();
+        if (withCamera)
+            camera = battleObject->AddComponent<BattleCameraController>();
     }
 
     // Steps frames until the predicate holds; false when the budget ran out.
     template <class P>
     bool StepUntil(P pred, int maxFrames = 30 * 120) {
         for (int i = 0; i < maxFrames; ++i) {
-            if (pred()) return true;
+            if (pred())
+                return true;
             runtime.Step(1.0 / 30);
         }
         return pred();

@@ -1,10 +1,9 @@
 #include "ComboTestWorld.h"
-
 #include "battle/ComboSkillEff1.h"
-#include "engine/camera/Camera.h"
 #include "battle/ComboSkillEff2.h"
 #include "battle/CutInViews.h"
 #include "battle/DaZhaoSkillEff.h"
+#include "engine/camera/Camera.h"
 #include "hero/model/ComboSkillData.h"
 
 using namespace ComboTest;
@@ -40,12 +39,14 @@ TEST(CutInView, TheUltimateCutInHoldsTheFreezeForItsAnimation) {
     EXPECT_FLOAT_EQ(hero->gameObject()->localScale().x, 1.2f);  // BattleSkillEnlarge
     double opened = Engine::Time::realtimeSinceStartup();
     double avatarAt = -1;
-    ASSERT_TRUE(world.StepUntil([&] {
-        EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
-        if (avatarAt < 0 && Avatars(view, "daZhaoSkillEff1_1/avatarParent") == 1)
-            avatarAt = Engine::Time::realtimeSinceStartup() - opened;
-        return !world.director->IsPlayingDaZhaoSkillAni();
-    }, 30 * 5));
+    ASSERT_TRUE(world.StepUntil(
+        [&] {
+            EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+            if (avatarAt < 0 && Avatars(view, "daZhaoSkillEff1_1/avatarParent") == 1)
+                avatarAt = Engine::Time::realtimeSinceStartup() - opened;
+            return !world.director->IsPlayingDaZhaoSkillAni();
+        },
+        30 * 5));
     EXPECT_NEAR(Engine::Time::realtimeSinceStartup() - opened, 1.45, 0.05);
     EXPECT_GT(avatarAt, 0.2);
     EXPECT_LT(avatarAt, 0.3);
@@ -75,7 +76,8 @@ TEST(CutInView, CombinationCutInShowsItsBandsAndEnds) {
         auto* eff = world.ui->Open<ComboSkillEff1>(ComboSkillEff1::PATH);
         ASSERT_NE(eff, nullptr);
         auto three = std::make_shared<ComboSkillInfo>();
-        auto row = std::make_shared<Zel::Hero::Model::ComboSkillData>(*Zel::Hero::Model::ComboSkillData::GetComboSkillData(801));
+        auto row = std::make_shared<Zel::Hero::Model::ComboSkillData>(
+            *Zel::Hero::Model::ComboSkillData::GetComboSkillData(801));
         row->heroArr = {101, 102, 103};
         three->data = row;
         int ended = 0;
@@ -139,18 +141,20 @@ TEST(CutInView, ComboStageDecorationFollowsTheCount) {
         int32_t n;
         bool one, two;
     };
-    for (const Case& c : {Case{1, true, false}, Case{2, false, true}, Case{3, false, false}, Case{0, false, false}}) {
+    for (const Case& c :
+         {Case{1, true, false}, Case{2, false, true}, Case{3, false, false}, Case{0, false, false}}) {
         eff->ComboNum(c.n);
         EXPECT_EQ(eff->comboOneEff->activeSelf(), c.one) << c.n;
         EXPECT_EQ(eff->comboTwoEff->activeSelf(), c.two) << c.n;
     }
 }
 
-// With the 3-D stage on, a player combination plays its cut-in, then the stage (display bodies of the senders,
-// the battle camera off), then the skill; the freeze lasts until the combination ends.
+// With the 3-D stage on, a player combination plays its cut-in, then the stage (display bodies of the
+// senders, the battle camera off), then the skill; the freeze lasts until the combination ends.
 TEST(CutInView, CombinationRunsCutInThenStageThenSkill) {
     StrongSkillWorld world(true);
-    world.OpenWith(201, {StrongSkillWorld::StrongHero(101, 0), StrongSkillWorld::StrongHero(102, 1)}, true, true);
+    world.OpenWith(201, {StrongSkillWorld::StrongHero(101, 0), StrongSkillWorld::StrongHero(102, 1)}, true,
+                   true);
     world.director->showComboAni = true;
     ASSERT_TRUE(world.StepUntil([&] { return world.director->IsPlayingComboSkill(); }));
     EXPECT_TRUE(world.ui->IsOpening(ComboSkillEff1::PATH));

@@ -12,14 +12,16 @@ TEST(FigureBattleTest, PlacedFightersShowTheirFootShadowOnceTheyHaveFadedIn) {
     std::vector<SoldierInstance*> fighters;
     for (int i = 0; i < 300 && fighters.empty(); ++i) {
         world.runtime.Step(1.0 / 30);
-        if (world.battle->IsFighting()) fighters = world.battle->MySoldierList();
+        if (world.battle->IsFighting())
+            fighters = world.battle->MySoldierList();
     }
     ASSERT_EQ(fighters.size(), 3u);
     for (SoldierInstance* s : world.battle->EnemySoldierList()) fighters.push_back(s);
     for (SoldierInstance* s : fighters) {
         ASSERT_NE(s->FootShadow(), nullptr) << s->gameObject()->name();
         EXPECT_EQ(s->FootShadow()->parent(), s->gameObject());
-        EXPECT_EQ(s->FootShadow()->activeSelf(), s->Alpha() >= 0.95f) << s->gameObject()->name() << " " << s->Alpha();
+        EXPECT_EQ(s->FootShadow()->activeSelf(), s->Alpha() >= 0.95f)
+            << s->gameObject()->name() << " " << s->Alpha();
     }
     // After the entry (1 s) every fighter stands at full alpha on its shadow.
     for (int i = 0; i < 45; ++i) world.runtime.Step(1.0 / 30);

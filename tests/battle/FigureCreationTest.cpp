@@ -12,7 +12,8 @@ namespace {
 int ActiveStars(const SoldierHeadView* head) {
     int n = 0;
     if (head->starView)
-        for (int i = 0; i < head->starView->childCount(); ++i) n += head->starView->GetChild(i)->activeSelf() ? 1 : 0;
+        for (int i = 0; i < head->starView->childCount(); ++i)
+            n += head->starView->GetChild(i)->activeSelf() ? 1 : 0;
     return n;
 }
 
@@ -118,7 +119,8 @@ TEST(FigureCreationTest, DisplayHeroShowsItsCostumeNameStarsWeaponAndWings) {
 
 TEST(FigureCreationTest, DisplayHeroTakesTheControllerVariantOfItsSet) {
     FigureWorld world;
-    // "hero/guanyu/a" less its last two characters, "/", the set: "hero/guanyu/show" exists, "hero/guanyu/idle" not.
+    // "hero/guanyu/a" less its last two characters, "/", the set: "hero/guanyu/show" exists,
+    // "hero/guanyu/idle" not.
     SoldierInstance* shown = SoldierInstance::CreateSoldierInstance(FigureWorld::Guanyu(), "show");
     SoldierInstance* idle = SoldierInstance::CreateSoldierInstance(FigureWorld::Guanyu(), "idle");
     world.Step();
@@ -126,7 +128,8 @@ TEST(FigureCreationTest, DisplayHeroTakesTheControllerVariantOfItsSet) {
     auto* b = idle->SoldierModel()->GetComponentInChildren<Engine::Animator>(true);
     ASSERT_TRUE(a && b);
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("show"));
-    EXPECT_TRUE(b->GetCurrentAnimatorStateInfo(0).IsName("idle_attack")) << "without a variant the model's own controller";
+    EXPECT_TRUE(b->GetCurrentAnimatorStateInfo(0).IsName("idle_attack"))
+        << "without a variant the model's own controller";
 }
 
 TEST(FigureCreationTest, DisplayMonsterCarriesAWeaponOnlyWhenItUsesAHeroModel) {
@@ -134,7 +137,8 @@ TEST(FigureCreationTest, DisplayMonsterCarriesAWeaponOnlyWhenItUsesAHeroModel) {
     for (uint32_t useHeroModel : {0u, 1u}) {
         auto row = FigureWorld::Wolf();
         row->UseHeroModel = useHeroModel;
-        SoldierInstance* s = SoldierInstance::CreateSoldierInstance(std::shared_ptr<const MonsterData>(row), "show");
+        SoldierInstance* s =
+            SoldierInstance::CreateSoldierInstance(std::shared_ptr<const MonsterData>(row), "show");
         EXPECT_EQ(s->monsterData, row);
         EXPECT_EQ(s->SoldierModelPath(), "monster/wolf/a");
         EXPECT_EQ(s->WeaponModel() != nullptr, useHeroModel != 0);
@@ -173,7 +177,8 @@ TEST(FigureCreationTest, MissingModelsAndRowsAreLoggedAndNeverCrash) {
     EXPECT_TRUE(world.Warned("999999"));
     auto emptyRow = FigureWorld::Wolf();
     emptyRow->model.clear();
-    SoldierInstance* noModel = SoldierInstance::CreateSoldierInstance(std::shared_ptr<const MonsterData>(emptyRow), "show");
+    SoldierInstance* noModel =
+        SoldierInstance::CreateSoldierInstance(std::shared_ptr<const MonsterData>(emptyRow), "show");
     EXPECT_EQ(noModel->SoldierModel(), nullptr);
     auto rowless = std::make_shared<HeroInfo>(424242u);
     SoldierInstance* bare = SoldierInstance::CreateSoldierInstance(rowless, "show");

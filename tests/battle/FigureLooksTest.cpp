@@ -130,7 +130,8 @@ TEST(FigureLooksTest, DetailMaterialColliderAndWeaponEffectOnFallbackPoints) {
     s->ShowCapsuleCollider(true, 3, 1);
     s->ShowCapsuleCollider(true);
     Engine::SceneObject* foot = s->GetTransformByPos(EModelPos::Foot);
-    ASSERT_EQ(foot->GetComponents<Engine::CapsuleCollider>().size(), 1u) << "a second show adds no second capsule";
+    ASSERT_EQ(foot->GetComponents<Engine::CapsuleCollider>().size(), 1u)
+        << "a second show adds no second capsule";
     EXPECT_FLOAT_EQ(foot->GetComponent<Engine::CapsuleCollider>()->height, 3);
     s->ShowCapsuleCollider(false);
     EXPECT_EQ(foot->GetComponent<Engine::CapsuleCollider>(), nullptr);
@@ -180,7 +181,8 @@ TEST(FigureLooksTest, RefreshHeroInfoTakesNameStarsWeaponWingsAndSortingOrder) {
     EXPECT_EQ(head->nameLabel->text(), grown->FullName());
     // Star 0 less one wraps to 255 in 8 bits: every star shows.
     int active = 0;
-    for (int i = 0; i < head->starView->childCount(); ++i) active += head->starView->GetChild(i)->activeSelf();
+    for (int i = 0; i < head->starView->childCount(); ++i)
+        active += head->starView->GetChild(i)->activeSelf();
     EXPECT_EQ(active, head->starView->childCount());
     EXPECT_NE(s->WeaponModel()->FindDeep("blade_b"), nullptr) << "the costume weapon";
     EXPECT_EQ(s->WingModelPath(), "wings/wing_b");

@@ -14,25 +14,25 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleSoldierInfo.h"
-#include "battle/soldier/SoldierInstance.h"
 #include "battle/BattleScreens.h"
+#include "battle/BattleSoldierInfo.h"
 #include "battle/SoldierHeadView.h"
+#include "battle/soldier/SoldierInstance.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/effects/Material.h"
 #include "engine/effects/Renderer.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/motion/MotionComponents.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILayout.h"
-#include "engine/Log.h"
 #include "game/ConfigCacheRegistry.h"
 #include "game/GameData.h"
 #include "hero/model/HeroData.h"
-#include "hero/model/MonsterData.h"
 #include "hero/model/HeroInfo.h"
+#include "hero/model/MonsterData.h"
 
 namespace FigureTest {
 
@@ -47,11 +47,12 @@ class FigureProvider final : public Engine::ResourceProvider {
 public:
     std::optional<Asset> Find(std::string_view path) const override {
         const bool ui = path.starts_with("ui/");
-        const std::filesystem::path base =
-            ui ? std::filesystem::path(ZEL_SOURCE_DIR) / "content" : std::filesystem::path(ZEL_FIXTURES) / "models" / "figure";
+        const std::filesystem::path base = ui ? std::filesystem::path(ZEL_SOURCE_DIR) / "content"
+                                              : std::filesystem::path(ZEL_FIXTURES) / "models" / "figure";
         for (const char* ext : {".json", ".xml"}) {
             std::ifstream in((base / std::string(path)).string() + ext, std::ios::binary);
-            if (!in) continue;
+            if (!in)
+                continue;
             std::ostringstream bytes;
             bytes << in.rdbuf();
             return Asset{bytes.str(), ext};
@@ -79,7 +80,8 @@ struct FigureWorld {
         Zel::Game::ConfigCacheRegistry::ClearAll();
         Zel::Game::GameData::SetGameData(Zel::Game::GameData::Parse(kGlobal));
         previousSink = Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view text) {
-            if (level != Engine::LogLevel::Info) warnings.emplace_back(text);
+            if (level != Engine::LogLevel::Info)
+                warnings.emplace_back(text);
         });
     }
     ~FigureWorld() {
@@ -95,7 +97,8 @@ struct FigureWorld {
     }
     bool Warned(const std::string& part) const {
         for (const auto& w : warnings)
-            if (w.find(part) != std::string::npos) return true;
+            if (w.find(part) != std::string::npos)
+                return true;
         return false;
     }
 
@@ -128,7 +131,8 @@ struct FigureWorld {
 };
 
 // The float a renderer's drawn material holds for a property; -1 when it has none.
-inline float MaterialFloat(const Engine::SceneObject* root, const std::string& renderer, const char* property) {
+inline float MaterialFloat(const Engine::SceneObject* root, const std::string& renderer,
+                           const char* property) {
     const Engine::SceneObject* o = root->FindDeep(renderer);
     const auto* r = o ? o->GetComponent<Engine::Renderer>() : nullptr;
     const Engine::Material* m = r ? r->drawnMaterial() : nullptr;

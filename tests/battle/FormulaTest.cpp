@@ -18,11 +18,14 @@ TEST(FormulaTest, ChancesAndBuffValuesTruncateTowardZero) {
         const char* script;
         int32_t want;
     };
-    for (Case c : {Case{"chance.CalCrit = 12.9", 12}, Case{"chance.CalCrit = -3.5", -3}, Case{"chance.CalCrit = 100", 100}}) {
+    for (Case c : {Case{"chance.CalCrit = 12.9", 12}, Case{"chance.CalCrit = -3.5", -3},
+                   Case{"chance.CalCrit = 100", 100}}) {
         w.Lua(c.script);
         EXPECT_EQ(BattleFormula::CalCrit(a, b), c.want) << c.script;
     }
-    w.Lua("chance.CalDodge = 0.9 chance.CalFatal = 1 chance.CalPhyReduce = 2 chance.CalMagReduce = 3 chance.CalTakeoffEquip = 4");
+    w.Lua(
+        "chance.CalDodge = 0.9 chance.CalFatal = 1 chance.CalPhyReduce = 2 chance.CalMagReduce = 3 "
+        "chance.CalTakeoffEquip = 4");
     EXPECT_EQ(BattleFormula::CalDodge(a, b), 0);
     EXPECT_EQ(BattleFormula::CalFatal(a, b), 1);
     EXPECT_EQ(BattleFormula::CalPhyReduce(a, b), 2);
@@ -41,7 +44,8 @@ TEST(FormulaTest, StarsTakeTheFirstTwoResults) {
     };
     for (Case c : {Case{"{3, 0}", 3, 0}, Case{"{2.9, 1.7}", 2, 1}, Case{"{0, 1}", 0, 1}}) {
         w.Lua(std::string("starResult = ") + c.result);
-        auto [stars, lose] = BattleFormula::CalStarNum({}, {}, 3, 0, 1, Zel::Battle::Model::EBattleEndType::Normal, 10, 0, 0);
+        auto [stars, lose] =
+            BattleFormula::CalStarNum({}, {}, 3, 0, 1, Zel::Battle::Model::EBattleEndType::Normal, 10, 0, 0);
         EXPECT_EQ(stars, c.stars) << c.result;
         EXPECT_EQ(lose, c.lose) << c.result;
     }
@@ -57,10 +61,13 @@ TEST(FormulaTest, DamageGetsTheLevelAndBothBuffTotals) {
     w.Cast(2005, me, {foe}, 3)->Hit();
     EXPECT_NE(w.Calls().find("CalHurt 2005 lv3 100001 cancel1"), std::string::npos);
     // The scripts may ask any result of a buff total.
-    w.Lua("function CalHpRecovery(skill, level, caster, receiver, buff) return buff:GetBuffResultByType(42) * 7 end");
-    EXPECT_FLOAT_EQ(BattleFormula::CalHpRecovery(*Rows::SkillData::GetSkillData(2003), 1, me->BattleSoldierInfo(),
-                                                 foe->BattleSoldierInfo(), &foe->BuffEffect()),
-                    7);
+    w.Lua(
+        "function CalHpRecovery(skill, level, caster, receiver, buff) return buff:GetBuffResultByType(42) * "
+        "7 end");
+    EXPECT_FLOAT_EQ(
+        BattleFormula::CalHpRecovery(*Rows::SkillData::GetSkillData(2003), 1, me->BattleSoldierInfo(),
+                                     foe->BattleSoldierInfo(), &foe->BuffEffect()),
+        7);
 }
 
 TEST(FormulaTest, OtherFormulasAndMissingOnes) {
@@ -70,20 +77,23 @@ TEST(FormulaTest, OtherFormulasAndMissingOnes) {
     EXPECT_FLOAT_EQ(BattleFormula::CalWorldBossBasePhyAtk(7, hero), 14);
     EXPECT_FALSE(BattleFormula::CalComboSkillAddPD(1, me->BattleSoldierInfo()).has_value());
     w.Lua("stealPercent = 10");
-    EXPECT_FLOAT_EQ(BattleFormula::CalHpSteal(250, me->BattleSoldierInfo(), *Rows::SkillData::GetSkillData(2001)), 25);
+    EXPECT_FLOAT_EQ(
+        BattleFormula::CalHpSteal(250, me->BattleSoldierInfo(), *Rows::SkillData::GetSkillData(2001)), 25);
     // A missing formula is a fault of the scripts: the call fails instead of inventing a value.
     w.Lua("CalHpSteal = nil");
-    EXPECT_THROW(BattleFormula::CalHpSteal(250, me->BattleSoldierInfo(), *Rows::SkillData::GetSkillData(2001)),
-                 GameBase::Core::LuaError);
+    EXPECT_THROW(
+        BattleFormula::CalHpSteal(250, me->BattleSoldierInfo(), *Rows::SkillData::GetSkillData(2001)),
+        GameBase::Core::LuaError);
 }
 
 TEST(FormulaTest, ScriptsLendAndWithdrawExtraAttributes) {
     SkillWorld w;
     auto* ogre = w.AddMonster("ogre", false, 1000);
     auto* donor = w.Add("donor", false, Attributes(500, 30));
-    w.Lua("function Lend(a, b) a:AddElsePropertyData(b.BattleSoldierInfo.propertyData, nil) end "
-          "function Withdraw(a, b) a:RemoveElsePropertyData(b.BattleSoldierInfo.propertyData, nil) end "
-          "function Totals(a) return a.BuffEffect:GetBuffResultByType(42) end");
+    w.Lua(
+        "function Lend(a, b) a:AddElsePropertyData(b.BattleSoldierInfo.propertyData, nil) end "
+        "function Withdraw(a, b) a:RemoveElsePropertyData(b.BattleSoldierInfo.propertyData, nil) end "
+        "function Totals(a) return a.BuffEffect:GetBuffResultByType(42) end");
     using GameBase::Core::LuaMgr;
     using GameBase::Core::LuaValue;
     LuaMgr::CallFunction("Lend", {LuaValue::Object(ogre), LuaValue::Object(donor)});

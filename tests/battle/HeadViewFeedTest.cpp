@@ -6,10 +6,10 @@
 #include <map>
 #include <set>
 
+#include "battle/SoldierHeadView.h"
 #include "battle/buff/BuffInstance.h"
 #include "battle/skill/SkillInstance.h"
 #include "battle/soldier/SoldierInstance.h"
-#include "battle/SoldierHeadView.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -30,10 +30,12 @@ std::vector<SoldierInstance*> Everyone(Zel::Battle::Model::BattleProxy* b) {
 // The texts a head view is playing now.
 std::vector<std::string> Playing(SoldierHeadView* head) {
     std::vector<std::string> out;
-    if (!head || !head->flyRoot) return out;
+    if (!head || !head->flyRoot)
+        return out;
     for (const auto& child : head->flyRoot->children())
         if (child->activeSelf())
-            if (auto* l = child->GetComponentInChildren<Engine::UILabel>(true)) out.push_back(l->text());
+            if (auto* l = child->GetComponentInChildren<Engine::UILabel>(true))
+                out.push_back(l->text());
     return out;
 }
 
@@ -79,8 +81,10 @@ TEST(HeadViewFeedTest, FightersCarryHeadViewsThatFollowHpAndGoWithTheDead) {
         world.Step();
         for (SoldierInstance* s : Everyone(b)) {
             SoldierHeadView* head = s->SoldierHeadView();
-            if (!head || !head->hpBar) continue;
-            if (std::fabs(head->hpBar->value() - HpPercent(s)) > 1e-4f) ++wrongBars;
+            if (!head || !head->hpBar)
+                continue;
+            if (std::fabs(head->hpBar->value() - HpPercent(s)) > 1e-4f)
+                ++wrongBars;
             for (const std::string& t : Playing(head)) shown[head].insert(t);
         }
     }
@@ -102,7 +106,8 @@ TEST(HeadViewFeedTest, FightersCarryHeadViewsThatFollowHpAndGoWithTheDead) {
     EXPECT_GT(matched * 2, total) << matched << " of " << total << " damage numbers seen on their receivers";
 
     for (int i = 0; i < 30 * 3; ++i) world.Step();
-    for (const auto& ref : deadHeads) EXPECT_FALSE(ref) << "a dead fighter's head view is destroyed with its body";
+    for (const auto& ref : deadHeads)
+        EXPECT_FALSE(ref) << "a dead fighter's head view is destroyed with its body";
 }
 
 TEST(HeadViewFeedTest, AHitQueuesItsNumberOnTheReceiverAndMovesItsBar) {
@@ -121,7 +126,8 @@ TEST(HeadViewFeedTest, AHitQueuesItsNumberOnTheReceiverAndMovesItsBar) {
         skill->ReceiverList({enemy});
         skill->Hit();
         const float after = enemy->BattleSoldierInfo()->Hp();
-        if (!(after < before)) continue;
+        if (!(after < before))
+            continue;
         landed = true;
         EXPECT_EQ(head->QueuedCount(SoldierHeadView::A) + head->QueuedCount(SoldierHeadView::B), queued + 1);
         EXPECT_NEAR(head->hpBar->value(), HpPercent(enemy), 1e-5f);
@@ -132,7 +138,8 @@ TEST(HeadViewFeedTest, AHitQueuesItsNumberOnTheReceiverAndMovesItsBar) {
 TEST(HeadViewFeedTest, BuffsShowAndDropTheirIcons) {
     ScreensWorld world;
     world.content->texts["config/buff"] =
-        "BuffID,BuffIcon,BuffDrawings,PriorityLv,PriorityNum,EffectRes,EffectDummy,BuffTime,SpaceTime,ISBuffAdd,IsToBoss,"
+        "BuffID,BuffIcon,BuffDrawings,PriorityLv,PriorityNum,EffectRes,EffectDummy,BuffTime,SpaceTime,"
+        "ISBuffAdd,IsToBoss,"
         "IsGood,IsBad,BuffAddPro,BuffResult\n"
         "9001,buff_atk,battle,1,1,,1,30,0,0,0,0,0,0,25:1:0\n"
         "9002,buff_def,battle,2,1,,1,30,0,0,0,0,0,0,25:1:0\n"
@@ -177,7 +184,8 @@ TEST(HeadViewFeedTest, ModelSizeScalesTheBodyButNotItsHeadView) {
         float size, body, hpNode;
     };
     for (const Case& c : {Case{2, 2, 0.5f}, Case{0, 0, 1}, Case{1, 1, 1}}) {
-        auto rec = std::make_shared<Zel::Battle::Model::BattleSoldierInfo>(*world.battle.battle->MySoldierList()[0]->BattleSoldierInfo());
+        auto rec = std::make_shared<Zel::Battle::Model::BattleSoldierInfo>(
+            *world.battle.battle->MySoldierList()[0]->BattleSoldierInfo());
         rec->modelSize = c.size;
         SoldierInstance* s = SoldierInstance::CreateSoldierInstance(rec, "common_soldier", nullptr);
         SoldierHeadView* head = s->SoldierHeadView();

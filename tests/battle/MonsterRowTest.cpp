@@ -20,9 +20,9 @@
 namespace {
 
 using Zel::Battle::Model::BattleSoldierInfo;
-using Zel::Hero::Model::BattleMonsterData;
 using Zel::Battle::Rows::MonsterData;
 using Zel::Game::EPropertyType;
+using Zel::Hero::Model::BattleMonsterData;
 
 // The config tables of one content folder, with every cache cleared on the way in and out.
 struct Tables {
@@ -104,10 +104,10 @@ TEST(MonsterRow, AWaveSlotGetsACopyWithItsOwnAttributesAndBossFlag) {
         float hp, atk;
         bool boss;
     } cases[] = {
-        {{0, 0, "4:1", true}, false, 0, 0, false},         // empty slot
-        {{-3, 0, "", false}, false, 0, 0, false},          // no such id
-        {{404, 0, "", false}, false, 0, 0, false},         // no row
-        {{7001, 0, "", false}, true, 900, 60, false},      // the row's attributes, the slot's flag
+        {{0, 0, "4:1", true}, false, 0, 0, false},     // empty slot
+        {{-3, 0, "", false}, false, 0, 0, false},      // no such id
+        {{404, 0, "", false}, false, 0, 0, false},     // no row
+        {{7001, 0, "", false}, true, 900, 60, false},  // the row's attributes, the slot's flag
         {{7001, 0, "0", true}, true, 900, 60, true},
         {{7001, 0, "4:123;5:7", true}, true, 123, 7, true},
         {{7002, 0, "4:abc;5:9", false}, true, 0, 9, false},  // a bad item is skipped, not the slot
@@ -115,9 +115,12 @@ TEST(MonsterRow, AWaveSlotGetsACopyWithItsOwnAttributesAndBossFlag) {
     for (const Case& c : cases) {
         auto copy = MonsterData::GetMonsterData(c.slot);
         ASSERT_EQ(copy != nullptr, c.found) << c.slot.monsterId << " " << c.slot.propertyDataString;
-        if (!copy) continue;
-        EXPECT_FLOAT_EQ(copy->propertyData.GetProperty(EPropertyType::HpMax), c.hp) << c.slot.propertyDataString;
-        EXPECT_FLOAT_EQ(copy->propertyData.GetProperty(EPropertyType::PhyAtk), c.atk) << c.slot.propertyDataString;
+        if (!copy)
+            continue;
+        EXPECT_FLOAT_EQ(copy->propertyData.GetProperty(EPropertyType::HpMax), c.hp)
+            << c.slot.propertyDataString;
+        EXPECT_FLOAT_EQ(copy->propertyData.GetProperty(EPropertyType::PhyAtk), c.atk)
+            << c.slot.propertyDataString;
         EXPECT_EQ(copy->isBoss, c.boss) << c.slot.propertyDataString;
     }
     EXPECT_TRUE(log.Contains("4:abc"));
@@ -136,7 +139,8 @@ TEST(MonsterRow, NameIsRedOnlyForABossWithAFootHalo) {
         bool boss;
         float halo;
         const char* prefix;
-    } cases[] = {{true, 2, "[ff0000]"}, {true, 0, "[ffffff]"}, {false, 2, "[ffffff]"}, {false, 0, "[ffffff]"}};
+    } cases[] = {
+        {true, 2, "[ff0000]"}, {true, 0, "[ffffff]"}, {false, 2, "[ffffff]"}, {false, 0, "[ffffff]"}};
     for (const Case& c : cases) {
         MonsterData row;
         row.isBoss = c.boss;
@@ -184,12 +188,14 @@ TEST(DemoContent, HeroesAndMonstersNameModelsThatExist) {
     ASSERT_TRUE(words.Load("config/words", *wordsText));
     auto hasWord = [&](uint32_t wordId) {
         for (size_t r = 0; r < words.RowCount(); ++r)
-            if (words.Cells(r)[0] == std::to_string(wordId)) return true;
+            if (words.Cells(r)[0] == std::to_string(wordId))
+                return true;
         return false;
     };
     for (const auto& [id, monster] : *monsters) {
         EXPECT_TRUE(res.Exists(monster->model)) << "monster " << id << ": " << monster->model;
-        EXPECT_TRUE(hasWord(monster->monsterNameWordsId)) << "monster " << id << " name word " << monster->monsterNameWordsId;
+        EXPECT_TRUE(hasWord(monster->monsterNameWordsId))
+            << "monster " << id << " name word " << monster->monsterNameWordsId;
     }
 }
 

@@ -101,9 +101,12 @@ TEST(PassView, MultipliersApplyOnlyWhereTheCampaignSaysSo) {
     const float expMul = 2, moneyMul = 3;
     const GameResData exp{EGameResType::RES, static_cast<uint32_t>(EBaseResType::Exp), 10};
     const GameResData gold{EGameResType::RES, static_cast<uint32_t>(EBaseResType::Gold), 100};
-    EXPECT_EQ(BattlePassView::Displayed(exp, EMapSubType::Normal, 1).count, static_cast<uint32_t>(10 * expMul));
-    EXPECT_EQ(BattlePassView::Displayed(gold, EMapSubType::Hard, 1).count, static_cast<uint32_t>(100 * moneyMul));
-    EXPECT_EQ(BattlePassView::Displayed(exp, EMapSubType::Activity, 1).count, 10u) << "activity chapters keep the count";
+    EXPECT_EQ(BattlePassView::Displayed(exp, EMapSubType::Normal, 1).count,
+              static_cast<uint32_t>(10 * expMul));
+    EXPECT_EQ(BattlePassView::Displayed(gold, EMapSubType::Hard, 1).count,
+              static_cast<uint32_t>(100 * moneyMul));
+    EXPECT_EQ(BattlePassView::Displayed(exp, EMapSubType::Activity, 1).count, 10u)
+        << "activity chapters keep the count";
     EXPECT_EQ(BattlePassView::Displayed(gold, EMapSubType::Elite_Boss, 1).count, 100u);
 }
 

@@ -1,4 +1,5 @@
-// The outcome report of every mode that has one, from a headless fight: the request the battle sends at its end.
+// The outcome report of every mode that has one, from a headless fight: the request the battle sends at its
+// end.
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,9 @@ struct LinksReset {
     ~LinksReset() { BattleReportLinks::Reset(); }
 };
 
-// A fight of the fixture's two-stage map played as a battle of `type`: three heroes against two wolves given by the
-// set-up, won; or lost at once on a map whose stage time is 0. Runs to the end delegate and returns what was sent.
+// A fight of the fixture's two-stage map played as a battle of `type`: three heroes against two wolves given
+// by the set-up, won; or lost at once on a map whose stage time is 0. Runs to the end delegate and returns
+// what was sent.
 std::vector<std::string> Fight(E type, bool strong, const std::function<void(BattleWorld&)>& midway = {}) {
     BattleWorld world;
     auto info = BattleWorld::StartInfo(strong ? 104 : 103, 11);
@@ -45,7 +47,8 @@ std::vector<std::string> Fight(E type, bool strong, const std::function<void(Bat
 
 bool Has(const std::string& text, std::initializer_list<const char*> parts) {
     for (const char* p : parts)
-        if (text.find(p) == std::string::npos) return false;
+        if (text.find(p) == std::string::npos)
+            return false;
     return true;
 }
 
@@ -64,16 +67,31 @@ TEST(Report, EachModeSendsItsResultWithTheOutcome) {
         std::initializer_list<const char*> fields;
     };
     const Case cases[] = {
-        {E::Expedition, true, "CLIENT2LOBBY_ExpeditionResult", {"chapterId: 7", "bWin: true", "bSweep: false", "isSkip: 0"}},
+        {E::Expedition,
+         true,
+         "CLIENT2LOBBY_ExpeditionResult",
+         {"chapterId: 7", "bWin: true", "bSweep: false", "isSkip: 0"}},
         {E::Expedition, false, "CLIENT2LOBBY_ExpeditionResult", {"chapterId: 7", "bWin: false"}},
-        {E::Treasure, true, "CLIENT2LOBBYRobTreasureBattleEndReq", {"itemId: 121", "treasureId: 55", "opt: 0", "iswin: 1", "isSkip: 0"}},
+        {E::Treasure,
+         true,
+         "CLIENT2LOBBYRobTreasureBattleEndReq",
+         {"itemId: 121", "treasureId: 55", "opt: 0", "iswin: 1", "isSkip: 0"}},
         {E::Guild_War, false, "CLIENT2LOBBY_AttackGuildWarEnemyResult_Req", {"iswin: false"}},
         {E::ServerJiFenWar, true, "CLIENT2LOBBY_ServerWarAttackResult_Req", {"iswin: true", "isSkip: 0"}},
         {E::ServerZhengbaWar, false, "CLIENT2LOBBY_ServerWarAttackResult_Req", {"iswin: false"}},
-        {E::SearchDragonPlayer, true, "CLIENT2LOBBY_SearchTombEventDone_Req", {"choose: 1", "iswin: true", "tomb_id: 31", "isboss: false"}},
-        {E::SearchDragonBoss, false, "CLIENT2LOBBY_SearchTombEventDone_Req", {"iswin: false", "tomb_id: 31", "isboss: true"}},
+        {E::SearchDragonPlayer,
+         true,
+         "CLIENT2LOBBY_SearchTombEventDone_Req",
+         {"choose: 1", "iswin: true", "tomb_id: 31", "isboss: false"}},
+        {E::SearchDragonBoss,
+         false,
+         "CLIENT2LOBBY_SearchTombEventDone_Req",
+         {"iswin: false", "tomb_id: 31", "isboss: true"}},
         {E::Territory, true, "CLIENT2LOBBY_AttackPlayerTerritoryResult_Req", {"chapterid: 4", "iswin: true"}},
-        {E::UnchartedElite, true, "CLIENT2LOBBY_AttackSecretHoleResultElite_Req", {"iswin: true", "eliteId: 12"}},
+        {E::UnchartedElite,
+         true,
+         "CLIENT2LOBBY_AttackSecretHoleResultElite_Req",
+         {"iswin: true", "eliteId: 12"}},
         {E::Ghost, false, "CLIENT2LOBBY_GeneralExerciseResult_Req", {"iswin: false"}},
         {E::CenterCity, true, "Client2Lobby_AttackCityResult_Req", {"isWin: true"}},
         {E::Uncharted, false, "CLIENT2LOBBY_AttackSecretHoleResult_Req", {"iswin: false"}},
@@ -89,7 +107,9 @@ TEST(Report, EachModeSendsItsResultWithTheOutcome) {
 TEST(Report, ASkippedFightSaysSo) {
     LinksReset reset;
     for (E type : {E::ServerJiFenWar, E::Treasure}) {
-        BattleReportLinks::Get().treasureTarget = [] { return std::optional<BattleReportLinks::TreasureTarget>({{1, 2}}); };
+        BattleReportLinks::Get().treasureTarget = [] {
+            return std::optional<BattleReportLinks::TreasureTarget>({{1, 2}});
+        };
         auto sent = Fight(type, true, [](BattleWorld& w) { w.battle->EndBattle(EBattleEndType::Skip, 0); });
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_NE(sent[0].find("isSkip: 1"), std::string::npos) << sent[0];
@@ -105,9 +125,11 @@ TEST(Report, AGuildRaidReportsEachSlotsHpAtTheEnd) {
     EXPECT_NE(r.find("mapId: 103"), std::string::npos);
     EXPECT_NE(r.find("iswin: false"), std::string::npos);
     size_t monsters = 0;
-    for (size_t at = r.find("monster {"); at != std::string::npos; at = r.find("monster {", at + 1)) ++monsters;
+    for (size_t at = r.find("monster {"); at != std::string::npos; at = r.find("monster {", at + 1))
+        ++monsters;
     EXPECT_EQ(monsters, 6u);
-    // Both wolves survive the lost fight untouched: their slots carry their hp left and their hp at the start.
+    // Both wolves survive the lost fight untouched: their slots carry their hp left and their hp at the
+    // start.
     EXPECT_NE(r.find("monster { monster_id: 0 hp_per: 600 hp_max: 600 }"), std::string::npos) << r;
     EXPECT_NE(r.find("monster { monster_id: 1 hp_per: 600 hp_max: 600 }"), std::string::npos) << r;
     EXPECT_NE(r.find("monster { monster_id: 5 }"), std::string::npos) << r;  // nobody in slot 5
@@ -123,8 +145,9 @@ TEST(Report, AWorldBossFightReportsItsDamageNeverBelowZero) {
         uint64_t curHealth;
         const char* note;
     };
-    for (const Case& c : {Case{true, 5000, "won: the whole health"}, Case{false, 5000, "lost: health minus what is left"},
-                          Case{false, 10, "lost against a boss the server says is almost dead: 0, not a wrapped number"}}) {
+    for (const Case& c :
+         {Case{true, 5000, "won: the whole health"}, Case{false, 5000, "lost: health minus what is left"},
+          Case{false, 10, "lost against a boss the server says is almost dead: 0, not a wrapped number"}}) {
         links.currentAttackWorldBossInfo = [&] {
             return std::optional<BattleReportLinks::WorldBossTarget>({{c.curHealth, 77}});
         };
@@ -135,7 +158,8 @@ TEST(Report, AWorldBossFightReportsItsDamageNeverBelowZero) {
         EXPECT_NE(r.find("targetcharId: 77"), std::string::npos) << c.note;
         EXPECT_NE(r.find("curHealth: 0"), std::string::npos) << c.note;
         EXPECT_NE(r.find("harm: 0"), std::string::npos) << c.note;
-        EXPECT_NE(r.find(std::string("harmBig: ") + std::to_string(harm)), std::string::npos) << c.note << " " << r;
+        EXPECT_NE(r.find(std::string("harmBig: ") + std::to_string(harm)), std::string::npos)
+            << c.note << " " << r;
         if (c.strong) {
             EXPECT_EQ(harm, 5000u) << c.note;
             EXPECT_NE(r.find("curhealthbig: 0"), std::string::npos) << c.note;
@@ -150,7 +174,8 @@ TEST(Report, AWorldBossFightReportsItsDamageNeverBelowZero) {
 
 TEST(Report, AModeThatHasNotSaidWhatWasFoughtSendsNothing) {
     LinksReset reset;
-    for (E type : {E::Expedition, E::Treasure, E::SearchDragonPlayer, E::Territory, E::WorldBoss, E::UnchartedElite}) {
+    for (E type :
+         {E::Expedition, E::Treasure, E::SearchDragonPlayer, E::Territory, E::WorldBoss, E::UnchartedElite}) {
         LogCapture log;
         EXPECT_TRUE(Fight(type, true).empty()) << static_cast<int>(type);
         EXPECT_TRUE(log.Contains("battle outcome")) << static_cast<int>(type);

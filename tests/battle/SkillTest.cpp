@@ -12,13 +12,14 @@ namespace {
 
 bool Holds(const SoldierInstance* s, uint32_t buffId) {
     for (BuffInstance* b : s->Buffs().BuffList())
-        if (b->Data()->id == buffId) return true;
+        if (b->Data()->id == buffId)
+            return true;
     return false;
 }
 
-// A single hit's draws are sound, sound, dodge, then critical, fatal, reduce and take-off each right before its
-// formula. Each chance is set to the value of the draw it must meet (fails: roll = chance) or one above it
-// (succeeds), so a roll drawn out of place shows in the flags CalHurt receives.
+// A single hit's draws are sound, sound, dodge, then critical, fatal, reduce and take-off each right before
+// its formula. Each chance is set to the value of the draw it must meet (fails: roll = chance) or one above
+// it (succeeds), so a roll drawn out of place shows in the flags CalHurt receives.
 struct RollCase {
     const char* name;
     uint32_t skill;
@@ -28,7 +29,9 @@ struct RollCase {
     uint64_t draws;
 };
 
-void PrintTo(const RollCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RollCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HitRollOrder : public ::testing::TestWithParam<RollCase> {};
 
@@ -55,15 +58,21 @@ INSTANTIATE_TEST_SUITE_P(
     Hits, HitRollOrder,
     ::testing::Values(
         RollCase{"phyAllSucceed", 2001, false, true,
-                 "CalDodge|CalCrit|CalFatal|CalPhyReduce|CalTakeoffEquip|CalHurt 2001 lv1 111011 cancel0|CalHpSteal 100.0", 7},
+                 "CalDodge|CalCrit|CalFatal|CalPhyReduce|CalTakeoffEquip|CalHurt 2001 lv1 111011 "
+                 "cancel0|CalHpSteal 100.0",
+                 7},
         RollCase{"phyAllFail", 2001, false, false,
-                 "CalDodge|CalCrit|CalFatal|CalPhyReduce|CalTakeoffEquip|CalHurt 2001 lv1 000001 cancel0|CalHpSteal 100.0", 7},
+                 "CalDodge|CalCrit|CalFatal|CalPhyReduce|CalTakeoffEquip|CalHurt 2001 lv1 000001 "
+                 "cancel0|CalHpSteal 100.0",
+                 7},
         RollCase{"magAllSucceed", 2002, false, true,
                  "CalDodge|CalCrit|CalFatal|CalMagReduce|CalTakeoffEquip|CalHurt 2002 lv1 110110 cancel0", 7},
         RollCase{"dodged", 2001, true, true, "CalDodge", 3},
         // Receiver buffs roll after the damage: one draw per entry of the skill's buff list.
         RollCase{"withReceiverBuffs", 2006, false, false,
-                 "CalDodge|CalCrit|CalFatal|CalPhyReduce|CalTakeoffEquip|CalHurt 2006 lv1 000001 cancel0|CalHpSteal 100.0", 9},
+                 "CalDodge|CalCrit|CalFatal|CalPhyReduce|CalTakeoffEquip|CalHurt 2006 lv1 000001 "
+                 "cancel0|CalHpSteal 100.0",
+                 9},
         RollCase{"healDrawsSoundsOnly", 2003, false, true, "CalHpRecovery 2003", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -96,7 +105,9 @@ struct EffectCase {
     const char* wantCalls;  // the amount formulas called
 };
 
-void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EffectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HitEffect : public ::testing::TestWithParam<EffectCase> {};
 
@@ -116,7 +127,8 @@ TEST_P(HitEffect, ChangesHpAsTheBuffsSay) {
     std::string calls = w.Calls();
     std::string amounts;
     for (const char* f : {"CalHurt", "CalHpSteal", "CalHpRecovery"})
-        if (calls.find(f) != std::string::npos) amounts += std::string(amounts.empty() ? "" : ",") + f;
+        if (calls.find(f) != std::string::npos)
+            amounts += std::string(amounts.empty() ? "" : ",") + f;
     EXPECT_EQ(amounts, c.wantCalls);
     if (c.skill != 2003) {
         EXPECT_FLOAT_EQ(foe->BattleSoldierInfo()->Hp(), c.wantReceiverHp);
@@ -126,20 +138,19 @@ TEST_P(HitEffect, ChangesHpAsTheBuffsSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Effects, HitEffect,
-    ::testing::Values(
-        EffectCase{"phyPlain", 2001, 0, 1000, 0, 900, 500, "CalHurt,CalHpSteal"},
-        EffectCase{"phyLifeSteal", 2001, 0, 1000, 50, 900, 550, "CalHurt,CalHpSteal"},
-        EffectCase{"magNeverSteals", 2002, 0, 1000, 50, 900, 500, "CalHurt"},
-        EffectCase{"hurtCancel", 2001, 3010, 1000, 50, 1000, 500, ""},
-        EffectCase{"finalIgnoresCancel", 2005, 3010, 1000, 0, 900, 500, "CalHurt,CalHpSteal"},
-        EffectCase{"phyCancelSparesMagic", 2002, 3015, 1000, 0, 900, 500, "CalHurt"},
-        EffectCase{"magCancel", 2002, 3016, 1000, 0, 1000, 500, ""},
-        EffectCase{"defHurt2HpClampedAtZero", 2001, 3011, 500, 50, 500, 500, "CalHurt"},
-        EffectCase{"defHurt2HpHeals", 2001, 3012, 500, 50, 650, 500, "CalHurt"},
-        EffectCase{"phyBounce", 2001, 3013, 1000, 0, 900, 350, "CalHurt,CalHpSteal"},
-        EffectCase{"magAndAnyBounce", 2002, 3014, 1000, 0, 900, 340, "CalHurt"},
-        EffectCase{"anyBounceOnPhy", 2001, 3014, 1000, 0, 900, 390, "CalHurt,CalHpSteal"},
-        EffectCase{"heal", 2003, 0, 1000, 0, 0, 540, "CalHpRecovery"}),
+    ::testing::Values(EffectCase{"phyPlain", 2001, 0, 1000, 0, 900, 500, "CalHurt,CalHpSteal"},
+                      EffectCase{"phyLifeSteal", 2001, 0, 1000, 50, 900, 550, "CalHurt,CalHpSteal"},
+                      EffectCase{"magNeverSteals", 2002, 0, 1000, 50, 900, 500, "CalHurt"},
+                      EffectCase{"hurtCancel", 2001, 3010, 1000, 50, 1000, 500, ""},
+                      EffectCase{"finalIgnoresCancel", 2005, 3010, 1000, 0, 900, 500, "CalHurt,CalHpSteal"},
+                      EffectCase{"phyCancelSparesMagic", 2002, 3015, 1000, 0, 900, 500, "CalHurt"},
+                      EffectCase{"magCancel", 2002, 3016, 1000, 0, 1000, 500, ""},
+                      EffectCase{"defHurt2HpClampedAtZero", 2001, 3011, 500, 50, 500, 500, "CalHurt"},
+                      EffectCase{"defHurt2HpHeals", 2001, 3012, 500, 50, 650, 500, "CalHurt"},
+                      EffectCase{"phyBounce", 2001, 3013, 1000, 0, 900, 350, "CalHurt,CalHpSteal"},
+                      EffectCase{"magAndAnyBounce", 2002, 3014, 1000, 0, 900, 340, "CalHurt"},
+                      EffectCase{"anyBounceOnPhy", 2001, 3014, 1000, 0, 900, 390, "CalHurt,CalHpSteal"},
+                      EffectCase{"heal", 2003, 0, 1000, 0, 0, 540, "CalHpRecovery"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HitAngerTest, ReleaseHurtAndKillAnger) {
@@ -186,7 +197,8 @@ TEST(HitAngerTest, KillsRewardTheCasterOrShareAmongComboSenders) {
         s1->BattleSoldierInfo()->Hp(100);
         s2->BattleSoldierInfo()->Hp(100);
         SkillInstance::comboSenders = [&](uint32_t id) -> std::optional<SkillInstance::SoldierList> {
-            if (id != 2007) return std::nullopt;
+            if (id != 2007)
+                return std::nullopt;
             return SkillInstance::SoldierList{s1, s2};
         };
         w.Cast(2007, s1, {a, b})->Hit();
@@ -246,7 +258,9 @@ struct TargetCase {
     size_t count;
 };
 
-void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TargetCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BuffTargets : public ::testing::TestWithParam<TargetCase> {};
 
@@ -266,7 +280,8 @@ TEST_P(BuffTargets, ReachTheTargetTypesSoldiers) {
     w.Cast(c.skill, me, {e1})->Hit();
     std::vector<std::string> held;
     for (auto* s : {me, p1, p2, e1, e2})
-        if (Holds(s, 3001)) held.push_back(s->BattleSoldierInfo()->soldierName);
+        if (Holds(s, 3001))
+            held.push_back(s->BattleSoldierInfo()->soldierName);
     if (c.holders.empty()) {
         EXPECT_EQ(held.size(), c.count);
         for (const auto& n : held) EXPECT_TRUE(n == "me" || n == "p1" || n == "p2") << n;
@@ -280,8 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, BuffTargets,
     ::testing::Values(TargetCase{"receiver", 2101, {"e1"}, 0}, TargetCase{"sender", 2102, {"me"}, 0},
                       TargetCase{"allOpponent", 2103, {"e1", "e2"}, 0},
-                      TargetCase{"allPartner", 2104, {"me", "p1", "p2"}, 0}, TargetCase{"partnerRandom1", 2105, {}, 1},
-                      TargetCase{"partnerRandom2", 2106, {}, 2},
+                      TargetCase{"allPartner", 2104, {"me", "p1", "p2"}, 0},
+                      TargetCase{"partnerRandom1", 2105, {}, 1}, TargetCase{"partnerRandom2", 2106, {}, 2},
                       // Partner targets are chosen before the damage, opponent targets after it.
                       TargetCase{"partnerHpLess60", 2107, {"p1"}, 0},
                       TargetCase{"opponentHpMin1", 2108, {"e2"}, 0},

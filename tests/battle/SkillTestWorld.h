@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleProxy.h"
+#include "battle/BattleResMgr.h"
+#include "battle/BattleStartInfo.h"
 #include "battle/buff/BuffData.h"
 #include "battle/buff/BuffInstance.h"
-#include "battle/BattleResMgr.h"
-#include "battle/BattleProxy.h"
-#include "battle/BattleStartInfo.h"
 #include "battle/skill/SkillInstance.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Log.h"
@@ -54,7 +54,8 @@ struct SkillWorld {
     std::shared_ptr<BattleStartInfo> info;
     int32_t seed;
 
-    explicit SkillWorld(Zel::Game::EMapSubType subType = Zel::Game::EMapSubType::Normal, int32_t seed_ = 7) : seed(seed_) {
+    explicit SkillWorld(Zel::Game::EMapSubType subType = Zel::Game::EMapSubType::Normal, int32_t seed_ = 7)
+        : seed(seed_) {
         GameBase::Core::LuaInterpreter::Shutdown();
         Engine::Resources::Get().contentRoot(std::string(ZEL_FIXTURES) + "/battle/skill");
         Zel::Game::ConfigCacheRegistry::ClearAll();
@@ -87,8 +88,8 @@ struct SkillWorld {
         Zel::Game::GameData::SetGameData(nullptr);
     }
 
-    SoldierInstance* Add(const std::string& name, bool enemy, Zel::Game::PropertyData pd, uint32_t country = 0,
-                         std::vector<uint32_t> skills = {}, float x = 0) {
+    SoldierInstance* Add(const std::string& name, bool enemy, Zel::Game::PropertyData pd,
+                         uint32_t country = 0, std::vector<uint32_t> skills = {}, float x = 0) {
         auto h = std::make_shared<Rows::HeroInfo>();
         h->xmlId = 10;
         h->level = 10;
@@ -126,14 +127,16 @@ struct SkillWorld {
     }
 
     // A cast of the skill by the caster on the receivers, as the targeting action leaves it.
-    std::shared_ptr<SkillInstance> Cast(uint32_t skillId, SoldierInstance* caster, std::vector<SoldierInstance*> receivers,
-                                        uint16_t level = 1) {
+    std::shared_ptr<SkillInstance> Cast(uint32_t skillId, SoldierInstance* caster,
+                                        std::vector<SoldierInstance*> receivers, uint16_t level = 1) {
         auto skill = std::make_shared<SkillInstance>(skillId, level, caster);
         skill->ReceiverList(receivers);
         return skill;
     }
 
-    void Lua(const std::string& chunk) { GameBase::Core::LuaInterpreter::Instance()->DoString(chunk, "test"); }
+    void Lua(const std::string& chunk) {
+        GameBase::Core::LuaInterpreter::Instance()->DoString(chunk, "test");
+    }
     // The formulas called since the last read, joined by "|".
     std::string Calls() {
         auto r = GameBase::Core::LuaInterpreter::Instance()->DoString(
@@ -150,6 +153,8 @@ struct SkillWorld {
     void Step(double seconds, int frames = 1) { runtime.Step(seconds, frames); }
 };
 
-inline int32_t BuffValue(const SoldierInstance* s, EBuffResultType t) { return s->BuffEffect().GetBuffResultByType(t); }
+inline int32_t BuffValue(const SoldierInstance* s, EBuffResultType t) {
+    return s->BuffEffect().GetBuffResultByType(t);
+}
 
 }  // namespace SkillTest

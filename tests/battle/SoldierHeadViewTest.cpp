@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "BattleViewWorld.h"
+#include "battle/SoldierHeadView.h"
 #include "battle/buff/BuffData.h"
 #include "battle/soldier/SoldierInstance.h"
-#include "battle/SoldierHeadView.h"
 #include "engine/ui/UISprite.h"
 
 using namespace BattleViewTest;
@@ -23,13 +23,15 @@ struct HeadWorld : ScreensWorld {
     std::vector<std::string> Playing() const {
         std::vector<std::string> out;
         for (const auto& child : head->flyRoot->children())
-            if (child->activeSelf()) out.push_back(child->GetComponentInChildren<Engine::UILabel>(true)->text());
+            if (child->activeSelf())
+                out.push_back(child->GetComponentInChildren<Engine::UILabel>(true)->text());
         return out;
     }
     size_t PlayingCount(char kind) const {
         size_t n = 0;
         for (const auto& child : head->flyRoot->children())
-            if (child->activeSelf() && child->name() == std::string(1, kind)) ++n;
+            if (child->activeSelf() && child->name() == std::string(1, kind))
+                ++n;
         return n;
     }
 };
@@ -71,7 +73,8 @@ TEST(SoldierHeadView, HpChangesQueueTheirKindAndText) {
 
 TEST(SoldierHeadView, EachKindShowsOneTextEveryTenthOfASecondOnRealTime) {
     HeadWorld world;
-    for (int i = 0; i < 20; ++i) world.head->FlyHp(-static_cast<float>(i + 1), false, false, false, false, false);
+    for (int i = 0; i < 20; ++i)
+        world.head->FlyHp(-static_cast<float>(i + 1), false, false, false, false, false);
     world.head->FlyAnger(30, false);
     world.head->FlyAnger(-30, true);
     // Paused: the queues run on real time all the same.

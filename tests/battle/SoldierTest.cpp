@@ -1,5 +1,4 @@
 #include "BattleTestWorld.h"
-
 #include "battle/skill/SkillInstance.h"
 #include "battle/soldier/SoldierBTLib.h"
 
@@ -8,7 +7,8 @@ using Zel::Game::EModelPos;
 
 TEST(Soldier, PauseCountsAndGoesBelowZero) {
     BattleWorld world(false);
-    SoldierInstance* s = SoldierInstance::CreateSoldierInstance(HeroRecord(Hero("h", {}, {1001}, Attributes(10, 1, 1)), 0), "");
+    SoldierInstance* s = SoldierInstance::CreateSoldierInstance(
+        HeroRecord(Hero("h", {}, {1001}, Attributes(10, 1, 1)), 0), "");
     s->IsPause(true);
     s->IsPause(true);
     EXPECT_TRUE(s->IsPause());
@@ -23,7 +23,8 @@ TEST(Soldier, PauseCountsAndGoesBelowZero) {
 
 TEST(Soldier, AttachmentPointsFallBack) {
     BattleWorld world(false);
-    SoldierInstance* s = SoldierInstance::CreateSoldierInstance(HeroRecord(Hero("h", {}, {1001}, Attributes(10, 1, 1)), 0), "");
+    SoldierInstance* s = SoldierInstance::CreateSoldierInstance(
+        HeroRecord(Hero("h", {}, {1001}, Attributes(10, 1, 1)), 0), "");
     EXPECT_EQ(s->GetTransformByPos(EModelPos::Effect1), nullptr);
     ASSERT_NE(s->GetTransformByPos(EModelPos::Head), nullptr);
     EXPECT_EQ(s->GetTransformByPos(EModelPos::Head)->name(), "_transformM");
@@ -56,11 +57,13 @@ TEST(Soldier, SkillRotationPlaysStartSkillsOnceThenCyclesAndSurvivesEmptyLists) 
 
 TEST(Soldier, TreeTextsAreReadWithTheSoldierVocabulary) {
     auto& lib = Zel::Battle::Soldier::SoldierBTLib::Instance();
-    EXPECT_TRUE(lib.ParseBehaviourTreeFromXML("<root><sequence><find/><move_to_target/><adjust_pos/><attack/></sequence></root>"));
+    EXPECT_TRUE(lib.ParseBehaviourTreeFromXML(
+        "<root><sequence><find/><move_to_target/><adjust_pos/><attack/></sequence></root>"));
     EXPECT_THROW(lib.ParseBehaviourTreeFromXML("<root><fly_away/></root>"), std::runtime_error);
     EXPECT_THROW(lib.AddNodeParser("find", {}), std::logic_error);
     // Two roots: the last one is the tree.
-    auto tree = lib.ParseBehaviourTreeFromXML("<bt><root><find/></root><root><sequence><find/><attack/></sequence></root></bt>");
+    auto tree = lib.ParseBehaviourTreeFromXML(
+        "<bt><root><find/></root><root><sequence><find/><attack/></sequence></root></bt>");
     ASSERT_TRUE(tree);
     EXPECT_EQ(tree->Children().front()->TypeName(), "Sequence");
 }
@@ -82,17 +85,20 @@ TEST(Soldier, AddedTagSetsReachLaterTreesOnce) {
     SoldierBTLib::AddActionTags(&AddTestWaveTag);
     SoldierBTLib::AddActionTags(&AddTestWaveTag);  // a second add of the same tags would throw in the library
     SoldierBTLib::AddActionTags(nullptr);
-    auto tree = SoldierBTLib::Instance().ParseBehaviourTreeFromXML("<root><sequence><find/><test_wave/></sequence></root>");
+    auto tree = SoldierBTLib::Instance().ParseBehaviourTreeFromXML(
+        "<root><sequence><find/><test_wave/></sequence></root>");
     ASSERT_TRUE(tree);
     EXPECT_EQ(tree->Children().front()->Children().size(), 2u);
-    EXPECT_TRUE(before.ParseBehaviourTreeFromXML("<root><find/></root>")) << "a library handed out earlier stays usable";
+    EXPECT_TRUE(before.ParseBehaviourTreeFromXML("<root><find/></root>"))
+        << "a library handed out earlier stays usable";
 }
 
 TEST(Soldier, ABodyWithoutATreeStillTakesHitsAndDiesOnce) {
     BattleWorld world(false);
     Engine::SceneObject* o = Engine::SceneObject::Create("Battle");
     auto* battle = o->AddComponent<BattleProxy>();
-    SoldierInstance* s = SoldierInstance::CreateSoldierInstance(HeroRecord(Hero("h", {}, {1001}, Attributes(100, 1, 1)), 0), "missing_tree");
+    SoldierInstance* s = SoldierInstance::CreateSoldierInstance(
+        HeroRecord(Hero("h", {}, {1001}, Attributes(100, 1, 1)), 0), "missing_tree");
     s->BattleSoldierInfo()->Hp(100);
     battle->MySoldierList().push_back(s);
     int kills = 0;

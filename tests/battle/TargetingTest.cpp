@@ -1,7 +1,6 @@
 #include "BattleTestWorld.h"
-
-#include "hero/stats/BattleUtil.h"
 #include "battle/soldier/ai/Find.h"
+#include "hero/stats/BattleUtil.h"
 
 using namespace BattleTest;
 using Zel::Battle::BattleUtil;
@@ -37,14 +36,16 @@ struct Targeting : ::testing::Test {
         s->Position({c.x, 0, c.z});
         return s;
     }
-    std::vector<std::string> Pick(uint32_t filter2, const std::vector<Candidate>& enemies, uint32_t filter1 = 2) {
+    std::vector<std::string> Pick(uint32_t filter2, const std::vector<Candidate>& enemies,
+                                  uint32_t filter1 = 2) {
         battle->EnemySoldierList().clear();
         for (const auto& c : enemies) battle->EnemySoldierList().push_back(Make(c, true));
         Rows::SkillData skill;
         skill.eSkillReceiverFilter1 = static_cast<Rows::ESkillReceiverFilter1>(filter1);
         skill.eSkillReceiverFilter2 = filter2;
         std::vector<std::string> names;
-        for (SoldierInstance* s : Find::CalReceiverList(sender, &skill)) names.push_back(s->BattleSoldierInfo()->soldierName);
+        for (SoldierInstance* s : Find::CalReceiverList(sender, &skill))
+            names.push_back(s->BattleSoldierInfo()->soldierName);
         return names;
     }
 };
@@ -55,29 +56,34 @@ using Names = std::vector<std::string>;
 
 TEST_F(Targeting, ReceiverFiltersPickByTheirOrders) {
     // BattleFindWeightX is 2 in the fixtures.
-    const std::vector<Candidate> three = {{"a", 0, 3, 0, 50, 100}, {"b", 1, 1, 0, 80, 100}, {"c", 4, 2, 0, 30, 100}};
+    const std::vector<Candidate> three = {
+        {"a", 0, 3, 0, 50, 100}, {"b", 1, 1, 0, 80, 100}, {"c", 4, 2, 0, 30, 100}};
     struct Case {
         uint32_t filter;
         std::vector<Candidate> enemies;
         Names expected;
     } cases[] = {
-        {1, three, {"b"}},                                                    // Default: the nearest
-        {3, three, {"b", "c"}},                                               // Front2
-        {4, {{"a", 0, 3, 0, 1, 1}, {"b", 1, 1, 0, 1, 1}}, {"b", "a"}},        // Front3 of two gives both
-        {7, three, {"a", "c"}},                                               // Back2
-        {11, {{"a", 0, 3, 0, 1, 1}}, {"a"}},                                  // Random2 of one gives it
-        {13, three, {"a", "b", "c"}},                                         // All, list order
-        {14, three, {"b"}},                                                   // HpMax
-        {15, three, {"c"}},                                                   // HpMin among the wounded
-        {15, {{"full", 0, 1, 0, 900, 1000}, {"small", 1, 2, 0, 500, 500}}, {"full"}},  // wounded beats unwounded
-        {15, {{"near", 0, 1, 0, 5, 5}, {"far", 1, 3, 0, 5, 5}}, {"far"}},     // all full: lowest hp, ties the farthest
-        {27, three, {"a"}},                                                   // FormationForeword1
-        {30, three, {"c", "b"}},                                              // FormationBackword2
-        {35, {{"x", 3, 1, 0, 1, 1}, {"y", 5, 2, 0, 1, 1}}, {"x", "y"}},       // FrontRow, all at the back: all
-        {35, three, {"a", "b"}},                                              // FrontRow: slots 0 to 2
-        {36, {{"x", 0, 1, 0, 1, 1}, {"y", 2, 2, 0, 1, 1}}, {"y", "x"}},       // BackRow, all in front: all
-        {36, three, {"c"}},                                                   // BackRow: slots 3 to 5
-        {99, three, {}},                                                      // unknown filter: nobody
+        {1, three, {"b"}},                                              // Default: the nearest
+        {3, three, {"b", "c"}},                                         // Front2
+        {4, {{"a", 0, 3, 0, 1, 1}, {"b", 1, 1, 0, 1, 1}}, {"b", "a"}},  // Front3 of two gives both
+        {7, three, {"a", "c"}},                                         // Back2
+        {11, {{"a", 0, 3, 0, 1, 1}}, {"a"}},                            // Random2 of one gives it
+        {13, three, {"a", "b", "c"}},                                   // All, list order
+        {14, three, {"b"}},                                             // HpMax
+        {15, three, {"c"}},                                             // HpMin among the wounded
+        {15,
+         {{"full", 0, 1, 0, 900, 1000}, {"small", 1, 2, 0, 500, 500}},
+         {"full"}},  // wounded beats unwounded
+        {15,
+         {{"near", 0, 1, 0, 5, 5}, {"far", 1, 3, 0, 5, 5}},
+         {"far"}},                // all full: lowest hp, ties the farthest
+        {27, three, {"a"}},       // FormationForeword1
+        {30, three, {"c", "b"}},  // FormationBackword2
+        {35, {{"x", 3, 1, 0, 1, 1}, {"y", 5, 2, 0, 1, 1}}, {"x", "y"}},  // FrontRow, all at the back: all
+        {35, three, {"a", "b"}},                                         // FrontRow: slots 0 to 2
+        {36, {{"x", 0, 1, 0, 1, 1}, {"y", 2, 2, 0, 1, 1}}, {"y", "x"}},  // BackRow, all in front: all
+        {36, three, {"c"}},                                              // BackRow: slots 3 to 5
+        {99, three, {}},                                                 // unknown filter: nobody
     };
     for (const auto& c : cases) EXPECT_EQ(Pick(c.filter, c.enemies), c.expected) << "filter " << c.filter;
 }
@@ -114,14 +120,14 @@ TEST(Sector, PointsInsideAndOutside) {
         float radius, angle, px, py;
         bool inside;
     } cases[] = {
-        {10, 30, 5, 0, true},                                   // on the direction
-        {10, 30, 5 * 0.8660254f, 5 * 0.5f, true},               // 30 degrees off, bound included
-        {10, 30, 5 * 0.8191520f, 5 * 0.5735764f, false},        // 35 degrees off
-        {10, 30, 10, 0, true},                                  // exactly on the radius
-        {10, 30, 10.01f, 0, false},                             // beyond it
-        {0, 30, -50, 3, true},                                  // radius 0: no restriction
-        {10, 400, -50, 3, true},                                // angle beyond 360: no restriction
-        {10, 180, -5, 0.01f, true},                             // behind, within a half-width of 180
+        {10, 30, 5, 0, true},                             // on the direction
+        {10, 30, 5 * 0.8660254f, 5 * 0.5f, true},         // 30 degrees off, bound included
+        {10, 30, 5 * 0.8191520f, 5 * 0.5735764f, false},  // 35 degrees off
+        {10, 30, 10, 0, true},                            // exactly on the radius
+        {10, 30, 10.01f, 0, false},                       // beyond it
+        {0, 30, -50, 3, true},                            // radius 0: no restriction
+        {10, 400, -50, 3, true},                          // angle beyond 360: no restriction
+        {10, 180, -5, 0.01f, true},                       // behind, within a half-width of 180
     };
     for (const auto& c : cases)
         EXPECT_EQ(BattleUtil::IsPointInSector(0, 0, 1, 0, c.radius, c.angle, c.px, c.py), c.inside)
@@ -147,7 +153,8 @@ TEST_F(Targeting, CentresAndNearest) {
     EXPECT_FLOAT_EQ(c.z, 1);
     EXPECT_FLOAT_EQ(BattleUtil::GetSoldierMaxXPos(battle->EnemySoldierList()).x, 6);
     SoldierInstance* nearest = nullptr;
-    EXPECT_NEAR(BattleUtil::GetMinDistance(sender, battle->EnemySoldierList(), nearest), std::sqrt(20.0f), 1e-5);
+    EXPECT_NEAR(BattleUtil::GetMinDistance(sender, battle->EnemySoldierList(), nearest), std::sqrt(20.0f),
+                1e-5);
     EXPECT_EQ(nearest->BattleSoldierInfo()->soldierName, "a");
     EXPECT_EQ(BattleUtil::GetMinDistance(sender, {}, nearest), std::numeric_limits<float>::max());
     EXPECT_EQ(nearest, nullptr);

@@ -1,6 +1,6 @@
-// A raid battle headless: the boss takes the raid's boss hp, members take and free seats, the boss bar follows the
-// raid's clock, a restart notice pays the defeated boss and drops a box that opens when its effect has played out
-// and pays the oldest box; and the raid screen's taps.
+// A raid battle headless: the boss takes the raid's boss hp, members take and free seats, the boss bar
+// follows the raid's clock, a restart notice pays the defeated boss and drops a box that opens when its
+// effect has played out and pays the oldest box; and the raid screen's taps.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <sstream>
 
 #include "BattleTestWorld.h"
+#include "battle/SoldierHeadView.h"
 #include "battle/team/TeamBattleController.h"
 #include "battle/team/TeamBattleInstance.h"
 #include "battle/team/TeamBattleProxy.h"
 #include "battle/team/TeamBattleView.h"
-#include "battle/SoldierHeadView.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/motion/MotionComponents.h"
 #include "engine/physics/LayerMask.h"
@@ -23,8 +23,8 @@
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "game/SendSeam.h"
-#include "hero/model/MonsterData.h"
 #include "hero/model/HeroInfo.h"
+#include "hero/model/MonsterData.h"
 #include "tests/battle/BattleViewWorld.h"
 
 namespace {
@@ -52,7 +52,8 @@ class RaidAssets final : public Engine::ResourceProvider {
 public:
     std::optional<Asset> Find(std::string_view path) const override {
         const std::filesystem::path fixtures(ZEL_FIXTURES);
-        if (path == "config/hero") return Asset{ReadFile(fixtures / "battle/camera/config/hero.csv"), ".csv"};
+        if (path == "config/hero")
+            return Asset{ReadFile(fixtures / "battle/camera/config/hero.csv"), ".csv"};
         if (path == "i18n_default/config/lua/heroutil")
             return Asset{ReadFile(fixtures / "hero/stats/i18n_default/config/lua/heroutil.lua"), ".lua"};
         if (path == "eff/treasure_down")
@@ -144,8 +145,8 @@ struct RaidWorld {
         raid->AddMemberToRoom(id, *member);
     }
 
-    // The room fighting boss 3001 (`hp` hit points for `seconds`), the player in it, and the battle opened with
-    // the player's fighter against the boss.
+    // The room fighting boss 3001 (`hp` hit points for `seconds`), the player in it, and the battle opened
+    // with the player's fighter against the boss.
     void Open(uint32_t hp, uint32_t seconds) {
         P::ClientRaidTeamArmy army = Army(3001, hp, seconds, 3);
         raid->SetMyTeamRoomInfo(army);
@@ -154,7 +155,8 @@ struct RaidWorld {
         Join(Me);
         auto info = BattleWorld::StartInfo(107, 9);
         ASSERT_NE(info, nullptr);
-        // The player's own fighter attacks (the fixture's portrait heroes have no skills), so the boss is hit.
+        // The player's own fighter attacks (the fixture's portrait heroes have no skills), so the boss is
+        // hit.
         auto record = HeroRecord(Hero("blade", {}, {1001}, Attributes(1500, 110, 40)), 0);
         record->playerCharId = Me;
         Zel::Game::PropertyData none;
@@ -171,7 +173,8 @@ struct RaidWorld {
     }
     std::vector<uint64_t> Fighters() const {
         std::vector<uint64_t> ids;
-        for (SoldierInstance* s : world.battle->MySoldierList()) ids.push_back(s->BattleSoldierInfo()->playerCharId);
+        for (SoldierInstance* s : world.battle->MySoldierList())
+            ids.push_back(s->BattleSoldierInfo()->playerCharId);
         return ids;
     }
 };
@@ -202,7 +205,9 @@ TEST(TeamBattle, TheBossTakesTheRaidsHpAndMembersTakeAndFreeSeats) {
     EXPECT_EQ(TeamBattleInstance::instance->GetEmptySeat(), -1);
     w.Join(907);
     EXPECT_EQ(w.Fighters().size(), 6u);
-    EXPECT_EQ(std::count(TeamBattleInstance::instance->Seats().begin(), TeamBattleInstance::instance->Seats().end(), 907u), 0);
+    EXPECT_EQ(std::count(TeamBattleInstance::instance->Seats().begin(),
+                         TeamBattleInstance::instance->Seats().end(), 907u),
+              0);
 
     // Hits never kill in a raid: after a minute of fighting everybody stands at full hp.
     w.world.Step(1.0 / 30, 30 * 60);
@@ -225,8 +230,8 @@ TEST(TeamBattle, TheBarFollowsTheClockAndARestartPaysTheBossAndDropsABox) {
     w.world.Step(1.0 / 30, 30);
     const float before = bar(first);
     w.world.Step(1.0 / 30, 30 * 3);
-    // Boss hits move the bar with the clock: 3 of the boss's 10 s take 30 % of the bar (hits come about once a
-    // second, so the bar may lag by one).
+    // Boss hits move the bar with the clock: 3 of the boss's 10 s take 30 % of the bar (hits come about once
+    // a second, so the bar may lag by one).
     EXPECT_GT(before, 0.0f);
     EXPECT_NEAR(before - bar(first), 0.3f, 0.12f);
     const size_t linesBefore = w.chat.size();

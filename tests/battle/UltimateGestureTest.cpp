@@ -14,7 +14,9 @@ using Zel::Battle::View::BattleView;
 
 namespace {
 
-Engine::Vector2 Point(Engine::SceneObject* o) { return Engine::UIDriver().ScreenPointOf(o); }
+Engine::Vector2 Point(Engine::SceneObject* o) {
+    return Engine::UIDriver().ScreenPointOf(o);
+}
 
 TEST(UltimateGesture, HeroItemsAreBuiltPerFormationSlot) {
     ScreensWorld world;
@@ -62,7 +64,8 @@ TEST(UltimateGesture, PressDragAndReleaseOnTheRightFiresTheUltimatesInSelectionO
     EXPECT_FALSE(world.HudPart("panel/lineListCamboSkillActived/line_0_4")->activeSelf());
     // Without a director every picked hero starts its own ultimate.
     for (auto* s : world.battle.battle->MySoldierList())
-        EXPECT_EQ(s->StrongSkillType(), Zel::Battle::Soldier::EStrongSkillType::DaZhao) << s->BattleSoldierInfo()->xmlId;
+        EXPECT_EQ(s->StrongSkillType(), Zel::Battle::Soldier::EStrongSkillType::DaZhao)
+            << s->BattleSoldierInfo()->xmlId;
 }
 
 TEST(UltimateGesture, ReleasingOnTheLeftHalfFiresNothingAndClearsTheSelection) {
@@ -111,7 +114,8 @@ TEST(UltimateGesture, AngerDroppingBelowFullDisablesTheItemAndDeadHeroesTurnGrey
     world.battle.battle->ChangeSoldierHp(s, 100, 0);
     EXPECT_EQ(item->soldierAvatar->color(), Zel::UI::UIUtil::GrayColor);
     EXPECT_FALSE(item->hpSlider->gameObject()->activeSelf());
-    // The anger-full effect ends after 2 s of real time, also while the battle is paused (no hit re-binds it).
+    // The anger-full effect ends after 2 s of real time, also while the battle is paused (no hit re-binds
+    // it).
     BattleSoldierItem* other = hud->battleSoldierItemList[1].get();
     world.battle.battle->Pause(true);
     other->BattleSoldierInfo(other->BattleSoldierInfo());
@@ -150,7 +154,8 @@ TEST(UltimateGesture, ARestrictingBuffMakesTheHeroUnpickable) {
         Zel::Battle::Soldier::SoldierInstance* restricted = nullptr;
         std::vector<std::shared_ptr<const Zel::Battle::Buff::BuffData>> RestrictingBuffs(
             Zel::Battle::Soldier::SoldierInstance* s) override {
-            if (s != restricted) return {};
+            if (s != restricted)
+                return {};
             auto row = std::make_shared<Zel::Battle::Buff::BuffData>();
             row->id = 5;
             return {row};
@@ -189,7 +194,8 @@ TEST(ComboLines, HeroesWithFullAngerThatCanCombineAreLinkedAndARestrictedOneBrea
         Zel::Battle::Soldier::SoldierInstance* restricted = nullptr;
         std::vector<std::shared_ptr<const Zel::Battle::Buff::BuffData>> RestrictingBuffs(
             Zel::Battle::Soldier::SoldierInstance* s) override {
-            if (s != restricted) return {};
+            if (s != restricted)
+                return {};
             return {std::make_shared<Zel::Battle::Buff::BuffData>()};
         }
     };
@@ -202,7 +208,9 @@ TEST(ComboLines, HeroesWithFullAngerThatCanCombineAreLinkedAndARestrictedOneBrea
     world.content->texts["config/comboskill"] = "ComboSkillID,SkillID,PriorityLV,HeroArr\n801,6801,5,11;13\n";
     BattleView* hud = world.Start(101);
     ASSERT_NE(hud, nullptr);
-    auto line = [&](const char* name) { return world.HudPart(std::string("panel/lineListComboSkillCan/") + name)->activeSelf(); };
+    auto line = [&](const char* name) {
+        return world.HudPart(std::string("panel/lineListComboSkillCan/") + name)->activeSelf();
+    };
     world.Anger(0);
     EXPECT_FALSE(line("line_0_4"));
     world.FullAnger();

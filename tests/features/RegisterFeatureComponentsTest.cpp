@@ -21,7 +21,8 @@ std::vector<std::string> ContentLayouts() {
     const fs::path content = fs::path(ZEL_SOURCE_DIR) / "content";
     std::vector<std::string> paths;
     for (const auto& entry : fs::recursive_directory_iterator(content / "ui")) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".xml") continue;
+        if (!entry.is_regular_file() || entry.path().extension() != ".xml")
+            continue;
         fs::path relative = fs::relative(entry.path(), content);
         relative.replace_extension();
         paths.push_back(relative.generic_string());
@@ -56,9 +57,9 @@ TEST(FeatureComponents, EveryContentLayoutBuildsInAProgramOfTheStaticLibraries) 
 
 // The registration reaches every library: one class of each, as its layouts name it.
 TEST(FeatureComponents, EachLibraryRegisteredItsClasses) {
-    for (const char* name : {"UILabel", "TweenAlpha", "FrameAnimation", "SelectView", "LoginView", "BattleView",
-                             "ArrangeHeroMainView", "ChapterInfoView", "StarView", "MainUIView", "TeamBattleView",
-                             "DaZhaoSkillEff"})
+    for (const char* name : {"UILabel", "TweenAlpha", "FrameAnimation", "SelectView", "LoginView",
+                             "BattleView", "ArrangeHeroMainView", "ChapterInfoView", "StarView", "MainUIView",
+                             "TeamBattleView", "DaZhaoSkillEff"})
         EXPECT_TRUE(Engine::ComponentRegistry::Has(name)) << name;
 }
 

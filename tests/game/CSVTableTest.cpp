@@ -1,5 +1,3 @@
-#include "game/CSVTable.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "game/CSVTable.h"
 #include "game/CSVUtil.h"
 #include "game/ConfigCacheRegistry.h"
 #include "game/FunctionData.h"
@@ -47,7 +46,8 @@ struct SampleRow {
             {"Name",
              [](SampleRow& row, std::string_view cell) {
                  row.upperName.clear();
-                 for (char c : cell) row.upperName.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+                 for (char c : cell)
+                     row.upperName.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
              }},
             {"NoSuchColumn", &SampleRow::missing},
             {"NoSuchEither", &SampleRow::missingWithDefault, "42"},
@@ -103,23 +103,31 @@ TEST(CSVTable, BindsEveryColumnKindToItsFieldInFileOrder) {
 struct MalformedCase {
     const char* name;
     const char* text;
-    const char* logged;  // the refusal line names the table, the line and the column
+    const char* logged;          // the refusal line names the table, the line and the column
     std::vector<uint32_t> kept;  // the ids of the rows that are kept; none: the whole table is refused
     bool wholeTable = false;
 };
 
 const MalformedCase kMalformed[] = {
-    {"short row", "Id,Delta,Level\n1,2,3\n2,5\n4,1,1\n",
-     "config table config/bad line 3 refused, column \"Level\": the row has 2 of 3 cells; the other rows are kept",
+    {"short row",
+     "Id,Delta,Level\n1,2,3\n2,5\n4,1,1\n",
+     "config table config/bad line 3 refused, column \"Level\": the row has 2 of 3 cells; the other rows are "
+     "kept",
      {1, 4}},
-    {"text in a number cell", "Id,Delta,Level\n1,2,3\n2,two,3\n",
-     "config table config/bad line 3 refused, column \"Delta\": \"two\" is not a signed 32-bit number", {1}},
+    {"text in a number cell",
+     "Id,Delta,Level\n1,2,3\n2,two,3\n",
+     "config table config/bad line 3 refused, column \"Delta\": \"two\" is not a signed 32-bit number",
+     {1}},
     {"number too large", "Id,Delta,Level\n1,2,70000\n2,2,7\n", "line 2 refused, column \"Level\"", {2}},
     {"negative unsigned", "Id,Delta,Level\n1,2,-3\n", "line 2 refused, column \"Level\"", {}},
     {"number with trailing text", "Id,Delta,Level\n1,2,3x\n3,1,1\n", "line 2 refused, column \"Level\"", {3}},
     {"key not a number", "Id,Delta,Level\nfirst,2,3\n2,1,1\n", "line 2 refused, column \"Id\"", {2}},
     {"bad reward entry", "Id,Reward\n1,1:103\n", "line 2 refused, column \"Reward\": reward \"1:103\"", {}},
-    {"key column missing", "Key,Delta\n1,2\n", "refused: line 1 column \"Id\": the key column is missing", {}, true},
+    {"key column missing",
+     "Key,Delta\n1,2\n",
+     "refused: line 1 column \"Id\": the key column is missing",
+     {},
+     true},
     {"empty text", "", "refused: line 1 column \"\": the table has no title row", {}, true},
 };
 
@@ -129,7 +137,8 @@ TEST_P(CSVTableRefuses, TheBadRowOrAStructurelessTableWithOneLineNamingTableRowA
     GameTest::LogCapture log;
     CSVTable table;
     std::optional<tsl::ordered_map<uint32_t, std::shared_ptr<const SampleRow>>> rows;
-    if (table.Load("config/bad", GetParam().text)) rows = table.BindByKey<uint32_t, SampleRow>(SampleRow::Bindings(), "Id");
+    if (table.Load("config/bad", GetParam().text))
+        rows = table.BindByKey<uint32_t, SampleRow>(SampleRow::Bindings(), "Id");
     EXPECT_TRUE(log.Contains(GetParam().logged)) << (log.Lines().empty() ? "" : log.Lines().back());
     if (GetParam().wholeTable) {
         EXPECT_FALSE(rows.has_value());
@@ -141,13 +150,13 @@ TEST_P(CSVTableRefuses, TheBadRowOrAStructurelessTableWithOneLineNamingTableRowA
     EXPECT_EQ(kept, GetParam().kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(Malformed, CSVTableRefuses, ::testing::ValuesIn(kMalformed),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Malformed, CSVTableRefuses, ::testing::ValuesIn(kMalformed), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+});
 
 TEST(CSVTable, DuplicateKeyKeepsTheLaterRowAndSaysSo) {
     GameTest::LogCapture log;
@@ -171,7 +180,9 @@ TEST(CSVCells, RewardCellsReadTriplesAndTheOptionalFourthField) {
         {"", {}, {}},
         {"0", {}, {}},
         {"1:103:500", {GameResData(EGameResType::RES, 103, 500)}, {0}},
-        {";2:9001:3;;3:77:1:4;", {GameResData(EGameResType::ITEM, 9001, 3), GameResData(EGameResType::HERO, 77, 1)}, {0, 4}},
+        {";2:9001:3;;3:77:1:4;",
+         {GameResData(EGameResType::ITEM, 9001, 3), GameResData(EGameResType::HERO, 77, 1)},
+         {0, 4}},
         {"-1::5:6", {GameResData(static_cast<EGameResType>(-1), 5, 6)}, {0}},
     };
     for (const ResCase& c : cases) {
@@ -188,7 +199,8 @@ TEST(CSVCells, ListsPairsAndGroups) {
     EXPECT_EQ(CSVUtil::GetArrayByString("4_5", "_"), (std::vector<uint32_t>{4, 5}));
     EXPECT_THROW(CSVUtil::GetArrayByString("1;x"), std::invalid_argument);
     EXPECT_EQ(CSVUtil::GetStrArrayByString("a|b||c", "|"), (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(CSVUtil::GetPairArrayByString("1:2;3:4"), (std::vector<std::pair<uint32_t, uint32_t>>{{1, 2}, {3, 4}}));
+    EXPECT_EQ(CSVUtil::GetPairArrayByString("1:2;3:4"),
+              (std::vector<std::pair<uint32_t, uint32_t>>{{1, 2}, {3, 4}}));
     EXPECT_THROW(CSVUtil::GetPairArrayByString("1:2;3"), std::invalid_argument);
     auto groups = CSVUtil::ParseGameResDataList("1:103:5;2:7:1|2:8:2", "|", ";");
     ASSERT_EQ(groups.size(), 2u);
@@ -200,8 +212,9 @@ TEST(CSVCells, ListsPairsAndGroups) {
 class ConfigCache : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("zel-config-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        m_dir =
+            std::filesystem::temp_directory_path() /
+            ("zel-config-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir / "config");
         Engine::Resources::Get().contentRoot(m_dir.string());
@@ -226,7 +239,8 @@ TEST_F(ConfigCache, ClearAllMakesEveryTableReadAgain) {
     EXPECT_EQ(VipData::GetVipMaxLV(), 1u);
     Write("refresh", "RefreshType,RefreshValue\n20,99\n");
     Write("vip", "VipLv,BuyDiamondVal\n0,0\n1,100\n2,300\n");
-    EXPECT_EQ(RefreshData::GetrefreshValueArrByIndex(ERefershType::AttackGuildMapTimes, 0), 10u);  // still cached
+    EXPECT_EQ(RefreshData::GetrefreshValueArrByIndex(ERefershType::AttackGuildMapTimes, 0),
+              10u);  // still cached
     ConfigCacheRegistry::ClearAll();
     EXPECT_EQ(RefreshData::GetrefreshValueArrByIndex(ERefershType::AttackGuildMapTimes, 0), 99u);
     EXPECT_EQ(VipData::GetVipMaxLV(), 2u);

@@ -1,5 +1,4 @@
-#include "game/GameController.h"
-
+#include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include <google/protobuf/text_format.h>
-
 #include "devserver/net/FrameServer.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "game/GameController.h"
 #include "game/GameProxy.h"
 #include "protocol/Codec.h"
 #include "protocol/proto/arena.pb.h"
@@ -58,12 +56,15 @@ protected:
         ASSERT_TRUE(server.WaitForConnections(1, 5s));
         ASSERT_TRUE(world.StepUntil([&] { return world.net->Connected(); }));
     }
-    void Send(uint32_t cmd, const google::protobuf::Message& msg) { ASSERT_TRUE(server.SendFrame(cmd, Body(msg))); }
+    void Send(uint32_t cmd, const google::protobuf::Message& msg) {
+        ASSERT_TRUE(server.SendFrame(cmd, Body(msg)));
+    }
     // The frames of one command the server has received so far.
     std::vector<std::string> Received(uint32_t cmd) {
         std::vector<std::string> bodies;
         for (const auto& frame : server.Frames())
-            if (frame.id == cmd) bodies.push_back(frame.body);
+            if (frame.id == cmd)
+                bodies.push_back(frame.body);
         return bodies;
     }
     bool Login() {
@@ -109,7 +110,8 @@ TEST_F(GameControllerTest, RecordedCharacterMessageFillsThePlayerStateOverSevera
     // Four of six tokens: the next is back at reTime, the last one 600 s per token later.
     EXPECT_EQ(proxy.GetBaseRes(EBaseResType::PunitiveFreeTimeMax), 6u);
     EXPECT_EQ(info.rebelArmyFreeCount, 4u);
-    EXPECT_EQ(info.GetBaseResRecoverTime(EBaseResRecoveTimerType::PunitiveRecoverTimeMax), 1767139800u + 600u);
+    EXPECT_EQ(info.GetBaseResRecoverTime(EBaseResRecoveTimerType::PunitiveRecoverTimeMax),
+              1767139800u + 600u);
     EXPECT_EQ(proxy.ServerTimeTicksSEC(), 1767139200);
     EXPECT_EQ(changed.front(), EBaseResType::Level);
 
@@ -244,7 +246,8 @@ TEST_F(GameControllerTest, ResourceUpdatesAndCountersGoThroughThePlayerState) {
     EXPECT_TRUE(controller.SendBuyStageTimesRequest(EMapSubType::Guild));
     EXPECT_FALSE(controller.SendBuyStageTimesRequest(EMapSubType::Normal));
     controller.RequestGetPrize(8, 3);
-    ASSERT_TRUE(world.StepUntil([&] { return Received(210201).size() == 1 && Received(210072).size() == 1; }));
+    ASSERT_TRUE(
+        world.StepUntil([&] { return Received(210201).size() == 1 && Received(210072).size() == 1; }));
     P::CLIENT2LOBBY_BuyPriceTimes_Req buyReq;
     ASSERT_TRUE(P::Decode(&buyReq, Received(210201)[0].data(), Received(210201)[0].size()));
     EXPECT_EQ(buyReq.type(), P::ePriceType_AttackGuildMapTimes);
@@ -288,7 +291,8 @@ TEST_F(GameControllerTest, PrizeRecordsMergeAndTheFirstRebelArmyActionIsAnnounce
         p.set_type(static_cast<int32_t>(EPrizeType::OnlineGift));
         p.set_value(value);
         p.set_got(got);
-        if (reset) p.set_reset(reset);
+        if (reset)
+            p.set_reset(reset);
         return p;
     };
     P::LOBBY2CLIENT_PrizeInfoNtf first;

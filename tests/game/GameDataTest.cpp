@@ -1,10 +1,9 @@
-#include "game/GameData.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "engine/Runtime.h"
+#include "game/GameData.h"
 #include "tests/game/GameTestWorld.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -9,8 +11,6 @@
 #include <thread>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -25,14 +25,16 @@
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "startup/Startup.h"
-#include "ui/UIMgr.h"
 #include "tests/support/LogCapture.h"
+#include "ui/UIMgr.h"
 
 namespace GameTest {
 
 using LogCapture = ZelTest::LogCapture;
 
-inline std::string FixturePath(std::string_view name = "") { return std::string(ZEL_FIXTURES) + "/game/" + std::string(name); }
+inline std::string FixturePath(std::string_view name = "") {
+    return std::string(ZEL_FIXTURES) + "/game/" + std::string(name);
+}
 
 // A client on a manual clock with the game fixtures as content, the English word table, and the persistent
 // singletons of the start scene that the game core talks to.
@@ -71,7 +73,7 @@ struct GameWorld {
         proxy = root->AddComponent<Zel::Game::GameProxy>();
         controller = root->AddComponent<Zel::Game::GameController>();
         language->InitPreCompileLanguage("3");  // English; loads the word table
-        runtime.Step(0.0);  // starts the components: handlers and the registry go up here
+        runtime.Step(0.0);                      // starts the components: handlers and the registry go up here
     }
     ~GameWorld() {
         Zel::Game::ConfigCacheRegistry::ClearAll();
@@ -89,7 +91,8 @@ struct GameWorld {
         auto until = std::chrono::steady_clock::now() + realTimeout;
         while (std::chrono::steady_clock::now() < until) {
             runtime.Step(seconds);
-            if (done()) return true;
+            if (done())
+                return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return false;

@@ -1,10 +1,9 @@
-#include "game/PropertyData.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "game/PropertyData.h"
 #include "protocol/proto/shared_records.pb.h"
 
 namespace {
@@ -26,23 +25,36 @@ std::string AttributeText(size_t pieces = 41) {
 }
 
 TEST(PropertyData, WholeSetArithmetic) {
-    const PropertyData a = Set({{EPropertyType::HpMax, 100}, {EPropertyType::PhyAtk, 20}, {EPropertyType::Force, 3}});
-    const PropertyData b = Set({{EPropertyType::HpMax, 50}, {EPropertyType::AtkSpeed, 2}, {EPropertyType::Force, 2}});
+    const PropertyData a =
+        Set({{EPropertyType::HpMax, 100}, {EPropertyType::PhyAtk, 20}, {EPropertyType::Force, 3}});
+    const PropertyData b =
+        Set({{EPropertyType::HpMax, 50}, {EPropertyType::AtkSpeed, 2}, {EPropertyType::Force, 2}});
     struct Case {
         const char* name;
         PropertyData got;
         PropertyData want;
     } cases[] = {
-        {"sum", a + b, Set({{EPropertyType::HpMax, 150}, {EPropertyType::PhyAtk, 20}, {EPropertyType::AtkSpeed, 2},
-                             {EPropertyType::Force, 5}})},
-        {"difference", a - b, Set({{EPropertyType::HpMax, 50}, {EPropertyType::PhyAtk, 20}, {EPropertyType::AtkSpeed, -2},
-                                    {EPropertyType::Force, 1}})},
+        {"sum", a + b,
+         Set({{EPropertyType::HpMax, 150},
+              {EPropertyType::PhyAtk, 20},
+              {EPropertyType::AtkSpeed, 2},
+              {EPropertyType::Force, 5}})},
+        {"difference", a - b,
+         Set({{EPropertyType::HpMax, 50},
+              {EPropertyType::PhyAtk, 20},
+              {EPropertyType::AtkSpeed, -2},
+              {EPropertyType::Force, 1}})},
         {"product of sets", a * b, Set({{EPropertyType::HpMax, 5000}, {EPropertyType::Force, 6}})},
-        {"times a number", a * 0.5f, Set({{EPropertyType::HpMax, 50}, {EPropertyType::PhyAtk, 10}, {EPropertyType::Force, 1.5f}})},
-        {"divided by a number", a / 4.0f, Set({{EPropertyType::HpMax, 25}, {EPropertyType::PhyAtk, 5}, {EPropertyType::Force, 0.75f}})},
+        {"times a number", a * 0.5f,
+         Set({{EPropertyType::HpMax, 50}, {EPropertyType::PhyAtk, 10}, {EPropertyType::Force, 1.5f}})},
+        {"divided by a number", a / 4.0f,
+         Set({{EPropertyType::HpMax, 25}, {EPropertyType::PhyAtk, 5}, {EPropertyType::Force, 0.75f}})},
         {"divided by zero is left unchanged", a / 0.0f, a},
         {"base plus growth times level", PropertyData::CalProperty(a, b, 3),
-         Set({{EPropertyType::HpMax, 250}, {EPropertyType::PhyAtk, 20}, {EPropertyType::AtkSpeed, 6}, {EPropertyType::Force, 9}})},
+         Set({{EPropertyType::HpMax, 250},
+              {EPropertyType::PhyAtk, 20},
+              {EPropertyType::AtkSpeed, 6},
+              {EPropertyType::Force, 9}})},
     };
     for (const Case& c : cases) EXPECT_TRUE(c.got == c.want) << c.name;
 }
@@ -73,8 +85,8 @@ TEST(PropertyData, NamedFieldsAndNumbersAreTheSameAttribute) {
     // In the enumeration's order, whatever order they were set in.
     std::vector<EPropertyType> order;
     for (const auto& [type, value] : p.GetPropertiesNotZero()) order.push_back(type);
-    EXPECT_EQ(order, (std::vector<EPropertyType>{EPropertyType::HpMax, EPropertyType::DodgeLv, EPropertyType::DaZhaoLv,
-                                                 EPropertyType::MagDefGrow}));
+    EXPECT_EQ(order, (std::vector<EPropertyType>{EPropertyType::HpMax, EPropertyType::DodgeLv,
+                                                 EPropertyType::DaZhaoLv, EPropertyType::MagDefGrow}));
     p.Reset();
     EXPECT_TRUE(p.GetPropertiesNotZero().empty());
 }
@@ -82,13 +94,13 @@ TEST(PropertyData, NamedFieldsAndNumbersAreTheSameAttribute) {
 TEST(PropertyData, AttributeTextIsReadByPosition) {
     auto p = PropertyData::PasePropertyDataFromString(";;" + AttributeText());
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->hpMax, 1);           // position 0
-    EXPECT_EQ(p->basePhyAtk, 11);     // 1
-    EXPECT_EQ(p->basePhyDef, 31);     // 3: position 2 is not read
-    EXPECT_EQ(p->baseSkillDef, 41);   // 4
-    EXPECT_EQ(p->baseCritDam, 91);    // 9
-    EXPECT_EQ(p->baseHp, 181);        // 18
-    EXPECT_EQ(p->baseDaZhaoLv, 341);  // 34
+    EXPECT_EQ(p->hpMax, 1);             // position 0
+    EXPECT_EQ(p->basePhyAtk, 11);       // 1
+    EXPECT_EQ(p->basePhyDef, 31);       // 3: position 2 is not read
+    EXPECT_EQ(p->baseSkillDef, 41);     // 4
+    EXPECT_EQ(p->baseCritDam, 91);      // 9
+    EXPECT_EQ(p->baseHp, 181);          // 18
+    EXPECT_EQ(p->baseDaZhaoLv, 341);    // 34
     EXPECT_EQ(p->baseMagDefGrow, 401);  // 40
     EXPECT_EQ(p->force, 0);
     EXPECT_EQ(p->intelligence, 0);
@@ -114,10 +126,14 @@ TEST(PropertyData, BonusCellFillsFourSets) {
     EXPECT_TRUE(ap == Set({{EPropertyType::HpMax, 0.1f}}));
     for (const char* none : {"", "0"}) {
         PropertyData::PaseBasePvAddPvBasePpAddPpFromString(none, bv, av, bp, ap);
-        EXPECT_TRUE(bv == PropertyData() && av == PropertyData() && bp == PropertyData() && ap == PropertyData()) << none;
+        EXPECT_TRUE(bv == PropertyData() && av == PropertyData() && bp == PropertyData() &&
+                    ap == PropertyData())
+            << none;
     }
     for (const char* bad : {"4:1:2:3", "4:1:2:3:x", "999:1:2:3:4", "6:1:2:3:4"})
-        EXPECT_THROW(PropertyData::PaseBasePvAddPvBasePpAddPpFromString(bad, bv, av, bp, ap), std::invalid_argument) << bad;
+        EXPECT_THROW(PropertyData::PaseBasePvAddPvBasePpAddPpFromString(bad, bv, av, bp, ap),
+                     std::invalid_argument)
+            << bad;
 }
 
 TEST(PropertyData, ServerRecordsFillFlatAndPercentSets) {

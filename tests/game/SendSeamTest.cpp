@@ -51,7 +51,8 @@ TEST(SendSeamTest, ASeamEndedOutOfOrderLeavesTheOthersInPlace) {
 TEST(SendSeamTest, WithoutASeamOrAConnectionTheRequestIsRefusedAndLogged) {
     ZelTest::LogCapture log;
     GameController::SendProtocol(Zel::Protocol::CLIENT2LOBBY_AuthQueueReq());
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "SendProtocol Zel.Protocol.CLIENT2LOBBY_AuthQueueReq: no connection front"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "SendProtocol Zel.Protocol.CLIENT2LOBBY_AuthQueueReq: no connection front"));
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ protected:
     std::vector<std::string> FlyingTexts() {
         std::vector<std::string> texts;
         for (int i = 0; i < world.ui->gameObject()->childCount(); ++i)
-            if (auto* fly = world.ui->gameObject()->GetChild(i)->GetComponent<Zel::UI::FlyWord>()) texts.push_back(fly->text);
+            if (auto* fly = world.ui->gameObject()->GetChild(i)->GetComponent<Zel::UI::FlyWord>())
+                texts.push_back(fly->text);
         return texts;
     }
     static P::PrizeInfo Prize(int32_t type, int32_t value, int32_t got, uint32_t reset = 0) {
@@ -72,13 +73,16 @@ protected:
         prize.set_type(type);
         prize.set_value(value);
         prize.set_got(got);
-        if (reset) prize.set_reset(reset);
+        if (reset)
+            prize.set_reset(reset);
         return prize;
     }
-    static P::LOBBY2CLIENT_PrizeInfoNtf PrizeNotice(std::vector<P::PrizeInfo> items, std::optional<uint32_t> onlineTime = {}) {
+    static P::LOBBY2CLIENT_PrizeInfoNtf PrizeNotice(std::vector<P::PrizeInfo> items,
+                                                    std::optional<uint32_t> onlineTime = {}) {
         P::LOBBY2CLIENT_PrizeInfoNtf msg;
         for (auto& item : items) *msg.add_item() = item;
-        if (onlineTime) msg.set_onlinetime(*onlineTime);
+        if (onlineTime)
+            msg.set_onlinetime(*onlineTime);
         return msg;
     }
 };
@@ -97,10 +101,13 @@ TEST_F(ServerFeed, InitGameAddsTheRegisteredGameComponentsInOrderOnceAndSkipsThe
     std::vector<std::string> added;
     bool afterController = false;
     for (Engine::Component* c : controller.gameObject()->GetComponents<Engine::Component>()) {
-        if (afterController) added.emplace_back(c->ClassName());
-        if (c == &controller) afterController = true;
+        if (afterController)
+            added.emplace_back(c->ClassName());
+        if (c == &controller)
+            afterController = true;
     }
-    EXPECT_EQ(added, (std::vector<std::string>{"UnchartedController", "UnchartedProxy", "GhostController", "GhostProxy"}));
+    EXPECT_EQ(added, (std::vector<std::string>{"UnchartedController", "UnchartedProxy", "GhostController",
+                                               "GhostProxy"}));
     EXPECT_TRUE(log.Contains("InitGame: DiaoChanRewardController is not in this client"));
     EXPECT_TRUE(log.Contains("InitGame: DiaoChanRewardProxy is not in this client"));
 
@@ -180,7 +187,8 @@ TEST_F(ServerFeed, AddedThingsReachTheModelsBeforeTheNewRewardsNoticeRemovedThin
             return true;
         }
     } watcher{&order};
-    world.hub->RegisterObserver(GameController::NOTIFICATION_GOT_NEW_REWARDS, Observers::NotifyCallback(&watcher, &Watcher::On));
+    world.hub->RegisterObserver(GameController::NOTIFICATION_GOT_NEW_REWARDS,
+                                Observers::NotifyCallback(&watcher, &Watcher::On));
 
     P::LOBBY2CLIENT_SendThings add;
     add.add_items();
@@ -190,7 +198,8 @@ TEST_F(ServerFeed, AddedThingsReachTheModelsBeforeTheNewRewardsNoticeRemovedThin
     reduce.add_items();
     Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_REDUCE_THINGS_NTF), reduce);
     EXPECT_EQ(order, (std::vector<std::string>{"models:2", "notice", "reduce:1"}));
-    world.hub->RemoveObserver(GameController::NOTIFICATION_GOT_NEW_REWARDS, Observers::NotifyCallback(&watcher, &Watcher::On));
+    world.hub->RemoveObserver(GameController::NOTIFICATION_GOT_NEW_REWARDS,
+                              Observers::NotifyCallback(&watcher, &Watcher::On));
 }
 
 TEST_F(ServerFeed, ARechargeShowsItsRewardsOrTheAmountThenTellsTheShopAndThePlatform) {
@@ -199,7 +208,8 @@ TEST_F(ServerFeed, ARechargeShowsItsRewardsOrTheAmountThenTellsTheShopAndThePlat
     Engine::BridgeHost::Get().ClearCalls();
     std::vector<std::vector<GameResData>> shown;
     int shops = 0;
-    controller.awardListHandler.Add(&shown, [&](const std::vector<GameResData>& rewards) { shown.push_back(rewards); });
+    controller.awardListHandler.Add(
+        &shown, [&](const std::vector<GameResData>& rewards) { shown.push_back(rewards); });
     controller.rechargeModelsHandler.Add(&shops, [&](const P::LOBBY2CLIENT_Recharge_Ntf&) {
         EXPECT_TRUE(Engine::BridgeHost::Get().calls().empty()) << "the shop hears before the platform";
         ++shops;
@@ -223,7 +233,8 @@ TEST_F(ServerFeed, ARechargeShowsItsRewardsOrTheAmountThenTellsTheShopAndThePlat
     plain.set_dollar(30);
     Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_RECHARGE_NTF), plain);
     EXPECT_EQ(shown.size(), 1u);
-    EXPECT_EQ(FlyingTexts(), std::vector<std::string>{Language::GetLanguageById(GameController::WORD_RECHARGE_DONE) + "+30"});
+    EXPECT_EQ(FlyingTexts(), std::vector<std::string>{
+                                 Language::GetLanguageById(GameController::WORD_RECHARGE_DONE) + "+30"});
     EXPECT_EQ(shops, 2);
     EXPECT_EQ(Engine::BridgeHost::Get().calls().size(), 1u);
 }
@@ -234,7 +245,8 @@ TEST_F(ServerFeed, ABaseInfoUpdateTellsTheModelsTheExperienceAndLevelFromBeforeI
     proxy.SetBaseRes(EBaseResType::Level, 9);
     proxy.SetBaseRes(EBaseResType::Exp, 950);
     std::vector<std::vector<uint32_t>> seen;  // old exp, old level, level and exp when told
-    controller.baseInfoModelsHandler.Add(&seen, [&](const P::LOBBY2CLIENT_CharBaseInfoUpdate& m, uint32_t exp, uint32_t lv) {
+    controller.baseInfoModelsHandler.Add(&seen, [&](const P::LOBBY2CLIENT_CharBaseInfoUpdate& m, uint32_t exp,
+                                                    uint32_t lv) {
         EXPECT_EQ(m.attrlist_size(), 2);
         seen.push_back({exp, lv, proxy.GetBaseRes(EBaseResType::Level), proxy.GetBaseRes(EBaseResType::Exp)});
     });
@@ -256,15 +268,17 @@ TEST_F(ServerFeed, OnlinePrizesFollowTheirRecordsAndTheOnlineTime) {
     EXPECT_EQ(list[0]->Id(), 1u);
     EXPECT_EQ(list[2]->Id(), 3u);
     std::vector<uint32_t> updated;
-    proxy.setOnlineRewardHandler.Add(&updated, [&](const OnlineRewardInfo& info) { updated.push_back(info.Id()); });
+    proxy.setOnlineRewardHandler.Add(&updated,
+                                     [&](const OnlineRewardInfo& info) { updated.push_back(info.Id()); });
 
     proxy.SetServerTime(1'000'000);
-    Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), PrizeNotice({Prize(1, 2, 1), Prize(1, 99, 1), Prize(2, 2, 1)}, 900));
+    Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF),
+           PrizeNotice({Prize(1, 2, 1), Prize(1, 99, 1), Prize(2, 2, 1)}, 900));
     EXPECT_EQ(updated, std::vector<uint32_t>{2});  // the unknown id and the other kind touch nothing
     EXPECT_TRUE(list[0]->IsCanGet());              // 300 s reached
     EXPECT_TRUE(list[1]->IsGot());
-    EXPECT_FALSE(list[1]->IsCanGet());             // reached, but claimed
-    EXPECT_FALSE(list[2]->IsCanGet());             // 1800 s not yet
+    EXPECT_FALSE(list[1]->IsCanGet());  // reached, but claimed
+    EXPECT_FALSE(list[2]->IsCanGet());  // 1800 s not yet
 
     world.Step(900.0);  // online time keeps counting with the server clock
     EXPECT_GE(proxy.OnlineTime(), 1800);
@@ -273,7 +287,8 @@ TEST_F(ServerFeed, OnlinePrizesFollowTheirRecordsAndTheOnlineTime) {
     // An online time of 0 starts the day again, but keeps what the same notice reports.
     int daily = 0;
     proxy.DailyRefreshHandler.Add(&daily, [&] { ++daily; });
-    Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), PrizeNotice({Prize(1, 3, 1)}, 0));
+    Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF),
+           PrizeNotice({Prize(1, 3, 1)}, 0));
     EXPECT_FALSE(list[1]->IsGot());
     EXPECT_TRUE(list[2]->IsGot());
     EXPECT_EQ(daily, 1);
@@ -302,13 +317,16 @@ TEST_F(ServerFeed, FunctionOpenRewardsGoByLevelAndLeaveWhenClaimed) {
     Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), PrizeNotice({}));
     std::vector<uint32_t> ids;
     for (const auto& row : proxy.FunctionOpenRewardList()) ids.push_back(row->functionId);
-    EXPECT_EQ(ids, (std::vector<uint32_t>{27, 28, 25, 26, 5}));  // level 1, 1, 10, 10, 11; ties in table order
+    EXPECT_EQ(ids,
+              (std::vector<uint32_t>{27, 28, 25, 26, 5}));  // level 1, 1, 10, 10, 11; ties in table order
 
-    Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), PrizeNotice({Prize(5, 27, 0), Prize(5, 404, 1), Prize(1, 28, 1)}));
+    Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF),
+           PrizeNotice({Prize(5, 27, 0), Prize(5, 404, 1), Prize(1, 28, 1)}));
     EXPECT_EQ(proxy.NextFunctionOpenReward()->functionId, 27u);
     EXPECT_EQ(refreshed, 0);
 
-    Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), PrizeNotice({Prize(5, 27, 1), Prize(5, 28, 1)}));
+    Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF),
+           PrizeNotice({Prize(5, 27, 1), Prize(5, 28, 1)}));
     EXPECT_EQ(proxy.NextFunctionOpenReward()->functionId, 25u);
     EXPECT_EQ(refreshed, 2);
 
@@ -324,7 +342,8 @@ TEST_F(ServerFeed, RandomNamesJoinAFamilyNameAndAGivenNameOfTheGender) {
     const std::vector<std::string> families{"Zhao", "Sun"};
     auto split = [&](const std::string& name) -> std::pair<std::string, std::string> {
         for (const auto& family : families)
-            if (name.rfind(family, 0) == 0) return {family, name.substr(family.size())};
+            if (name.rfind(family, 0) == 0)
+                return {family, name.substr(family.size())};
         return {"", name};
     };
     std::set<std::string> male, female;

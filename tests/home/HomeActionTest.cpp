@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierBTLib.h"
 #include "battle/soldier/SoldierInstance.h"
-#include "home/ai/HomeActions.h"
-#include "battle/SoldierHeadView.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Random.h"
 #include "engine/nav/NavMesh.h"
@@ -11,6 +10,7 @@
 #include "home/HomeProxy.h"
 #include "home/HomeSoldierInstance.h"
 #include "home/NpcData.h"
+#include "home/ai/HomeActions.h"
 #include "protocol/proto/login.pb.h"
 #include "tests/home/HomeTestWorld.h"
 
@@ -29,7 +29,8 @@ struct Town : HomeTest::HomeWorld {
         Engine::PlayerPrefs::DeleteAll();
         Zel::Home::BuildHomeTownScene();
         Step(2);
-        if (nearby.size() == 0) return;
+        if (nearby.size() == 0)
+            return;
         Zel::Protocol::LOBBY2CLIENT_GetNearbyPlayers_Ret msg;
         for (uint64_t id : nearby) {
             auto* p = msg.add_players();
@@ -62,8 +63,8 @@ struct Town : HomeTest::HomeWorld {
 
 }  // namespace
 
-// Strolling: the figure really walks (on the navigation stand-in) to an NPC or a free-roam point and the action
-// succeeds on arrival; two NPC walks in a row never go to the same NPC.
+// Strolling: the figure really walks (on the navigation stand-in) to an NPC or a free-roam point and the
+// action succeeds on arrival; two NPC walks in a row never go to the same NPC.
 TEST(HomeAction, MoveToRandomWalksAndNeverRepeatsTheLastNpc) {
     Town town;
     Engine::Random::InitState(2024);
@@ -80,7 +81,8 @@ TEST(HomeAction, MoveToRandomWalksAndNeverRepeatsTheLastNpc) {
         Engine::Vector3 at = body->gameObject()->localPosition();
         if (!(npc == Engine::Vector3::zero())) {
             ++npcWalks;
-            if (npc == lastNpc) ++repeats;
+            if (npc == lastNpc)
+                ++repeats;
             lastNpc = npc;
             float dx = at.x - npc.x, dz = at.z - npc.z;
             EXPECT_LE(std::sqrt(dx * dx + dz * dz), 5.0f + 0.5f);  // stopped within the NPC's span
@@ -123,7 +125,8 @@ TEST(HomeAction, AdjustPosHomeStepsAsideOnlyWhenCrowded) {
     ASSERT_EQ(town.Run(crowded, 30 * 30), ENodeStatus::Success);
     Engine::Vector3 at = body->gameObject()->localPosition();
     EXPECT_FALSE(body->isAdjustingPos);
-    EXPECT_GE(Engine::Vector3::Distance(at, other->gameObject()->localPosition()), Home::AdjustPosHome::BODY_SIZE);
+    EXPECT_GE(Engine::Vector3::Distance(at, other->gameObject()->localPosition()),
+              Home::AdjustPosHome::BODY_SIZE);
     EXPECT_NEAR(Engine::Vector3::Distance(at, npc), 3.5f, 0.05f);  // still on the circle round the NPC
 }
 
@@ -132,10 +135,12 @@ TEST(HomeAction, TalkShowsTheNpcWordsOrHidesTheBubble) {
     Town town;
     Engine::SceneObject* npcFigure = HomeProxy::Instance()->GetNpcById(1)->gameObject();
     SoldierInstance* body = npcFigure->GetComponent<SoldierInstance>();
-    if (!body) body = npcFigure->AddComponent<SoldierInstance>();
+    if (!body)
+        body = npcFigure->AddComponent<SoldierInstance>();
     Engine::ComponentRegistry::Register<Zel::Battle::View::SoldierHeadView>();
-    auto* head = body->SoldierHeadView() ? body->SoldierHeadView()
-                                         : Zel::Battle::View::SoldierHeadView::GetSoldierHeadView(body, npcFigure);
+    auto* head = body->SoldierHeadView()
+                     ? body->SoldierHeadView()
+                     : Zel::Battle::View::SoldierHeadView::GetSoldierHeadView(body, npcFigure);
     ASSERT_NE(head, nullptr);
     town.Step();
     Home::Talk talk("hello");
@@ -144,7 +149,8 @@ TEST(HomeAction, TalkShowsTheNpcWordsOrHidesTheBubble) {
     ASSERT_TRUE(head->talkLabel);
     std::string said = head->talkLabel->text();
     EXPECT_TRUE(said == GameBase::Language::Language::GetLanguageById(9601) ||
-                said == GameBase::Language::Language::GetLanguageById(9602)) << said;
+                said == GameBase::Language::Language::GetLanguageById(9602))
+        << said;
     EXPECT_FALSE(said.empty());
     Home::Talk quiet("");
     quiet.Context(body);
@@ -157,7 +163,8 @@ TEST(HomeAction, TalkShowsTheNpcWordsOrHidesTheBubble) {
 TEST(HomeAction, TreesWithTheHomeTagsAreRead) {
     Zel::Home::InstallHomeActions();
     Zel::Home::InstallHomeActions();
-    const char* xml = R"(<bt><root><sequence><move_to_random/><adjust_pos_home/><talk talk_content="hi"/></sequence></root></bt>)";
+    const char* xml =
+        R"(<bt><root><sequence><move_to_random/><adjust_pos_home/><talk talk_content="hi"/></sequence></root></bt>)";
     auto root = Zel::Battle::Soldier::SoldierBTLib::Instance().ParseBehaviourTreeFromXML(xml);
     ASSERT_NE(root, nullptr);
 }

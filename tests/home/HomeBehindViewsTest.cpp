@@ -6,10 +6,10 @@
 
 #include "framework/hub/INotification.h"
 #include "framework/hub/NotifyCallback.h"
-#include "home/HomeScenes.h"
-#include "home/mainui/MainUIView.h"
 #include "home/HomeProxy.h"
+#include "home/HomeScenes.h"
 #include "home/HomeSoldierInstance.h"
+#include "home/mainui/MainUIView.h"
 #include "tests/home/HomeTestWorld.h"
 #include "ui/UIMgr.h"
 #include "ui/util/UIUtil.h"
@@ -47,7 +47,8 @@ struct TownWithHooks : ::testing::Test {
     }
     void LeaveTown() {
         for (Engine::SceneObject* o : Engine::SceneObject::Roots())
-            if (o->GetComponent<HomeProxy>()) Engine::SceneObject::Destroy(o);
+            if (o->GetComponent<HomeProxy>())
+                Engine::SceneObject::Destroy(o);
         world.Step();
     }
 };

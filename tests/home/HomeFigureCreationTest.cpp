@@ -4,9 +4,9 @@
 #include "engine/camera/Camera.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/UICamera.h"
-#include "home/HomeScenes.h"
 #include "home/HomeCameraController.h"
 #include "home/HomePlayerInfo.h"
+#include "home/HomeScenes.h"
 #include "home/HomeSoldierInstance.h"
 #include "home/NpcData.h"
 #include "tests/battle/FigureWorld.h"
@@ -22,7 +22,8 @@ namespace {
 const Engine::SceneObject* Capsule(const SoldierInstance* s, Engine::CapsuleCollider** out = nullptr) {
     Engine::SceneObject* foot = s->GetTransformByPos(EModelPos::Foot);
     auto* c = foot ? foot->GetComponent<Engine::CapsuleCollider>() : nullptr;
-    if (out) *out = c;
+    if (out)
+        *out = c;
     return c ? foot : nullptr;
 }
 
@@ -47,7 +48,8 @@ TEST(HomeFigureCreationTest, HomeNpcStandsAtItsPlaceWithACollider) {
         row->rotationY = 90;
         row->modelHeight = c.height;
         row->modelRadius = c.radius;
-        SoldierInstance* s = HomeSoldierInstance::CreateSoldierInstance(std::shared_ptr<const NpcData>(row), "idle");
+        SoldierInstance* s =
+            HomeSoldierInstance::CreateSoldierInstance(std::shared_ptr<const NpcData>(row), "idle");
         ASSERT_NE(HomeSoldierInstance::Of(s), nullptr);
         EXPECT_EQ(HomeSoldierInstance::Of(s)->npcData, row);
         EXPECT_FALSE(HomeSoldierInstance::Of(s)->homePlayerInfo);
@@ -85,7 +87,8 @@ TEST(HomeFigureCreationTest, HomePlayerWalksWithWingsWeaponColliderAndShadow) {
     player.photoId = 101;
     player.wingLv = 1;
     player.isActiveFashion = true;
-    HomeSoldierInstance* walker = HomeSoldierInstance::CreateSoldierInstance(player, "home_player", "home", false);
+    HomeSoldierInstance* walker =
+        HomeSoldierInstance::CreateSoldierInstance(player, "home_player", "home", false);
     ASSERT_NE(walker, nullptr);
     auto* s = walker->GetComponent<SoldierInstance>();
     ASSERT_NE(s, nullptr);
@@ -128,11 +131,13 @@ TEST(HomeFigureCreationTest, TheHomeHooksPointTownFiguresAtTheHomeCamera) {
     Engine::SceneObject* homeCam = Engine::SceneObject::Create("HomeCamera");
     auto* home = homeCam->AddComponent<Zel::Home::Controller::HomeCameraController>();
     home->homeCamera = homeCam->AddComponent<Engine::Camera>();
-    SoldierInstance* inTown = HomeSoldierInstance::CreateSoldierInstance(std::shared_ptr<const NpcData>(), "idle");
+    SoldierInstance* inTown =
+        HomeSoldierInstance::CreateSoldierInstance(std::shared_ptr<const NpcData>(), "idle");
     inTown->SetSoldierHeadViewTargetTransfrom();
     EXPECT_EQ(inTown->SoldierHeadView()->targetTransfrom.get(), homeCam);
     Engine::SceneObject::DestroyImmediate(homeCam);
-    SoldierInstance* later = HomeSoldierInstance::CreateSoldierInstance(std::shared_ptr<const NpcData>(), "idle");
+    SoldierInstance* later =
+        HomeSoldierInstance::CreateSoldierInstance(std::shared_ptr<const NpcData>(), "idle");
     later->SetSoldierHeadViewTargetTransfrom();
     EXPECT_EQ(later->SoldierHeadView()->targetTransfrom.get(), nullptr) << "no home camera: nothing changes";
 }

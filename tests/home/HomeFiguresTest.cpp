@@ -1,13 +1,15 @@
-// The home town's figures are the battle's bodies: NPCs from the model cache on their tree with the tap collider
-// on the foot point, the other players' figures strolling on theirs, the player's own figure left to his taps.
+// The home town's figures are the battle's bodies: NPCs from the model cache on their tree with the tap
+// collider on the foot point, the other players' figures strolling on theirs, the player's own figure left to
+// his taps.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <map>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "battle/soldier/SoldierInstance.h"
 #include "battle/SoldierHeadView.h"
+#include "battle/soldier/CacheProxy.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "engine/camera/Camera.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -18,7 +20,6 @@
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
-#include "battle/soldier/CacheProxy.h"
 #include "home/HomeNpcCache.h"
 #include "home/HomeProxy.h"
 #include "home/HomeSoldierInstance.h"
@@ -89,7 +90,8 @@ TEST(HomeFigures, ATapOnAnNpcWalksTheMainPlayerUpToIt) {
     Engine::Camera* camera = Engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     // Aim at the middle of the NPC's capsule.
-    const Engine::Vector3 aim = npc->GetTransformByPos(Zel::Game::EModelPos::Foot)->position() + Engine::Vector3{0, 1.25f, 0};
+    const Engine::Vector3 aim =
+        npc->GetTransformByPos(Zel::Game::EModelPos::Foot)->position() + Engine::Vector3{0, 1.25f, 0};
     const Engine::Vector3 screen = camera->WorldToScreenPoint(aim);
     Engine::RaycastHit hit;
     ASSERT_TRUE(Engine::Physics::Raycast(camera->ScreenPointToRay(screen), hit, Engine::Physics::Infinity,

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "battle/BattleScreens.h"
+#include "battle/soldier/CacheProxy.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -25,15 +26,14 @@
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "hero/model/HeroProxy.h"
-#include "battle/soldier/CacheProxy.h"
-#include "home/HomeScenes.h"
-#include "home/mainui/MainUIView.h"
-#include "ui/reminder/ReminderFeed.h"
 #include "home/HomePlayers.h"
+#include "home/HomeScenes.h"
 #include "home/NpcData.h"
+#include "home/mainui/MainUIView.h"
 #include "tests/ui/UIWorld.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
+#include "ui/reminder/ReminderFeed.h"
 
 namespace HomeTest {
 
@@ -51,7 +51,8 @@ struct HomeWorld {
 
     explicit HomeWorld(uint64_t charId = 1001, uint32_t level = 12, int memoryMB = 2048) {
         data = std::filesystem::temp_directory_path() /
-               ("zel-home-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+               ("zel-home-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
@@ -111,7 +112,8 @@ struct HomeWorld {
     void Level(uint32_t level) { game->SetBaseRes(Zel::Game::EBaseResType::Level, level); }
 
     Zel::MainUI::MainUIView* OpenMainScreen() {
-        auto* view = ui->Open<Zel::MainUI::MainUIView>(Zel::MainUI::MainUIView::PrefabPath, Zel::UI::EUILayer::MainUI);
+        auto* view =
+            ui->Open<Zel::MainUI::MainUIView>(Zel::MainUI::MainUIView::PrefabPath, Zel::UI::EUILayer::MainUI);
         Step();
         return view;
     }

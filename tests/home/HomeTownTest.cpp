@@ -1,15 +1,15 @@
 // The home town: the main player's place kept per character in the preference store, the nearby players'
 // figures from the server's reply walking on the navigation stand-in, walks that end or get stuck, taps and
 // views that stop a walk, and hiding behind full-screen views.
-#include <cmath>
-
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/camera/Camera.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/ui/UITouch.h"
-#include "engine/camera/Camera.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/UITouch.h"
 #include "framework/net/CommandName.h"
 #include "home/HomeCameraController.h"
 #include "home/HomeProxy.h"
@@ -46,11 +46,14 @@ void StartTown(HomeWorld& world) {
 
 void LeaveTown(HomeWorld& world) {
     for (Engine::SceneObject* o : Engine::SceneObject::Roots())
-        if (o->GetComponent<HomeProxy>()) Engine::SceneObject::Destroy(o);
+        if (o->GetComponent<HomeProxy>())
+            Engine::SceneObject::Destroy(o);
     world.Step();
 }
 
-float Yaw(const HomeSoldierInstance* f) { return f->gameObject()->localRotation().eulerAngles().y; }
+float Yaw(const HomeSoldierInstance* f) {
+    return f->gameObject()->localRotation().eulerAngles().y;
+}
 
 TEST(HomeTownPlace, FirstVisitStandsAtTheBirthPlaceThenTheSavedPlaceIsUsed) {
     HomeWorld world(1001);
@@ -82,7 +85,8 @@ TEST(HomeTownPlace, TwoCharactersKeepTheirOwnPlacesButShareTheVersion) {
     world.game->SetPlayerInfo(std::move(other));
     StartTown(world);
     // The version key is already 2 (device-wide), but 2002 has no place yet: the defaults.
-    EXPECT_EQ(HomeProxy::Instance()->MainPlayer()->gameObject()->localPosition(), (Engine::Vector3{0, 0, -8}));
+    EXPECT_EQ(HomeProxy::Instance()->MainPlayer()->gameObject()->localPosition(),
+              (Engine::Vector3{0, 0, -8}));
     EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("1001HOME_MAIN_PLAYER_POS_X"), 7.0f);
 }
 
@@ -91,7 +95,8 @@ TEST(HomeTownPlayers, TheNearbyReplyPlacesEachCharacterOnceAndTheyWalk) {
     PlayerPrefs::DeleteAll();
     StartTown(world);
     // The own character, a repeat, and one more than the three asked for.
-    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GETNEARBYPLAYERS_RET), Nearby({2001, 1001, 2002, 2001, 2003, 2004}));
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GETNEARBYPLAYERS_RET),
+                 Nearby({2001, 1001, 2002, 2001, 2003, 2004}));
     world.Step();
     HomeProxy* town = HomeProxy::Instance();
     ASSERT_EQ(town->PlayerDic().size(), 3u);
@@ -99,7 +104,8 @@ TEST(HomeTownPlayers, TheNearbyReplyPlacesEachCharacterOnceAndTheyWalk) {
     EXPECT_EQ(town->GetPlayer(2004), nullptr);
     EXPECT_EQ(town->GetPlayer(2001)->homePlayerInfo->level, 0xffff);
     // A second reply with the same players adds none.
-    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GETNEARBYPLAYERS_RET), Nearby({2001, 2002}));
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GETNEARBYPLAYERS_RET),
+                 Nearby({2001, 2002}));
     EXPECT_EQ(town->PlayerDic().size(), 3u);
     // Within ten seconds every other player has walked somewhere.
     std::map<uint64_t, Engine::Vector3> start;
@@ -163,7 +169,8 @@ TEST(HomeTownWalk, AnOrdinaryViewStopsTheWalkButAlertsDoNot) {
     StartTown(world);
     HomeSoldierInstance* main = HomeProxy::Instance()->MainPlayer();
     bool arrived = false;
-    ASSERT_TRUE(main->MoveTo({20, 0, 20}, 3.5f, [&](bool, const HomeSoldierInstance::Params&) { arrived = true; }));
+    ASSERT_TRUE(
+        main->MoveTo({20, 0, 20}, 3.5f, [&](bool, const HomeSoldierInstance::Params&) { arrived = true; }));
     world.Step(3);
     world.ui->Open("ui/loading/waiting_view");
     world.Step();
@@ -233,11 +240,13 @@ TEST(HomeTownCamera, AGroundTapWalksThereWithTheMarkAndAnNpcWalkOpensItsFeature)
     auto* control = Zel::Home::Controller::HomeCameraController::Instance();
     HomeSoldierInstance* main = HomeProxy::Instance()->MainPlayer();
     const Engine::Vector3 before = main->gameObject()->localPosition();
-    // A tap in the upper part of the screen lands on the ground beyond the player (not on him, not on a widget).
+    // A tap in the upper part of the screen lands on the ground beyond the player (not on him, not on a
+    // widget).
     const Engine::Vector2 ground{640, 600};
     ASSERT_FALSE(Engine::UITouch::Get().IsHitUI(ground));
     Engine::RaycastHit hit;
-    ASSERT_TRUE(Engine::Physics::Raycast(Engine::Camera::main()->ScreenPointToRay({ground.x, ground.y, 0}), hit));
+    ASSERT_TRUE(
+        Engine::Physics::Raycast(Engine::Camera::main()->ScreenPointToRay({ground.x, ground.y, 0}), hit));
     EXPECT_NE(hit.tag(), "Hero");
     Engine::UITouch::Get().Tap(ground);
     ASSERT_TRUE(main->IsMoving());
@@ -247,7 +256,8 @@ TEST(HomeTownCamera, AGroundTapWalksThereWithTheMarkAndAnNpcWalkOpensItsFeature)
     EXPECT_FALSE(control->MarkShown());
     // NPC 7 stands for the guild: walking up to it opens the guild's window once.
     std::vector<uint64_t> opened;
-    world.game->RegisterFunctionWindow(static_cast<Zel::Game::FunctionType>(54), [&](uint64_t v) { opened.push_back(v); });
+    world.game->RegisterFunctionWindow(static_cast<Zel::Game::FunctionType>(54),
+                                       [&](uint64_t v) { opened.push_back(v); });
     ASSERT_TRUE(control->MoveToNpc(7));
     EXPECT_TRUE(opened.empty());
     for (int i = 0; i < 300 && main->IsMoving(); ++i) world.Step();

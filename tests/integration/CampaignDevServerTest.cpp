@@ -1,5 +1,5 @@
-// The dev server's campaign data: a malformed "campaign" key is refused with a readable reason (the dev server
-// then does not start).
+// The dev server's campaign data: a malformed "campaign" key is refused with a readable reason (the dev
+// server then does not start).
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>

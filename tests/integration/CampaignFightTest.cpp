@@ -1,21 +1,19 @@
 // The road of one campaign request against the dev server in this process: the challenge, the battle fought
 // headless on a stepped clock, its report, and the stage's stars, counts and unlocks from the reply.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
 #include "battle/BattleController.h"
+#include "battle/BattleProxy.h"
 #include "battle/BattleResMgr.h"
 #include "battle/BattleScene.h"
 #include "battle/BattleScreens.h"
-#include "battle/BattleProxy.h"
 #include "campaign/mapnew/MapController.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "devserver/DevServer.h"
@@ -44,7 +42,8 @@ struct CampaignFight : ::testing::Test {
         const std::string content = std::string(ZEL_SOURCE_DIR) + "/content";
         Zel::DevServer::DevServer::Options options;
         options.contentDir = content;
-        options.data = Zel::DevServer::DevServerData::Load(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json");
+        options.data =
+            Zel::DevServer::DevServerData::Load(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json");
         options.data.heartbeatSeconds = 0;
         options.data.queue = 0;
         server = std::make_unique<Zel::DevServer::DevServer>(options);
@@ -78,14 +77,20 @@ struct CampaignFight : ::testing::Test {
             auto* view = Zel::Login::LoginView::Get();
             return view && view->StartEnabled();
         }));
-        Zel::Login::LoginView::Get()->gameObject()->Find("core/btnStart")->GetComponent<Engine::UIButton>()->onClick.Invoke();
+        Zel::Login::LoginView::Get()
+            ->gameObject()
+            ->Find("core/btnStart")
+            ->GetComponent<Engine::UIButton>()
+            ->onClick.Invoke();
         ASSERT_TRUE(world.StepUntil([] { return StartupWorld::Dialog() != nullptr; }));
         StartupWorld::Dialog()->Confirm();
-        ASSERT_TRUE(world.StepUntil([] {
-            auto* game = Zel::Game::GameController::Instance();
-            return game && game->IsLoginComplete() &&
-                   Engine::SceneManager::activeSceneName() == Zel::Game::GameController::HOME_SCENE;
-        }, 0.05, std::chrono::seconds(30)));
+        ASSERT_TRUE(world.StepUntil(
+            [] {
+                auto* game = Zel::Game::GameController::Instance();
+                return game && game->IsLoginComplete() &&
+                       Engine::SceneManager::activeSceneName() == Zel::Game::GameController::HOME_SCENE;
+            },
+            0.05, std::chrono::seconds(30)));
     }
 
     size_t GameFrames(uint32_t id) const {
@@ -102,7 +107,8 @@ struct CampaignFight : ::testing::Test {
         controller->onClearMapResDelegate.Add(this, [&](uint32_t) { applied = true; });
         const bool sent = controller->TryEnterFight(stage);
         // The battle runs on game time: 1/30 s frames, with a little real time for the sockets.
-        const bool done = sent && world.StepUntil([&] { return applied; }, 1.0 / 30, std::chrono::seconds(60));
+        const bool done =
+            sent && world.StepUntil([&] { return applied; }, 1.0 / 30, std::chrono::seconds(60));
         controller->onClearMapResDelegate.Remove(this);
         return done;
     }
@@ -128,7 +134,8 @@ TEST_F(CampaignFight, AStageIsChallengedFoughtReportedAndItsResultApplied) {
 
 TEST_F(CampaignFight, AChallengeTheServerRefusesShowsItsWordAndChangesNothing) {
     MapProxy* maps = MapProxy::Instance();
-    // The next chapter's stage is locked on the server; the client sends it (the stage screen would not offer it).
+    // The next chapter's stage is locked on the server; the client sends it (the stage screen would not offer
+    // it).
     auto stage = maps->GetMapInfo(kNextChapter, false);
     ASSERT_TRUE(MapController::Instance()->TryEnterFight(stage));
     ASSERT_TRUE(world.StepUntil([] { return !StartupWorld::FlyTexts().empty(); }));
@@ -145,7 +152,9 @@ TEST_F(CampaignFight, AChallengeTheServerRefusesShowsItsWordAndChangesNothing) {
 
 // --- the same road through the local run's console
 
-std::filesystem::path AppDir() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app"; }
+std::filesystem::path AppDir() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app";
+}
 
 TEST(CampaignConsole, TheFightCommandChallengesFightsAndShowsTheOutcome) {
     namespace fs = std::filesystem;
@@ -170,14 +179,14 @@ TEST(CampaignConsole, TheFightCommandChallengesFightsAndShowsTheOutcome) {
     // The script fails (a refused fight and a bad argument), so the client exits 1.
     EXPECT_EQ(WEXITSTATUS(status), 1);
     size_t at = 0;
-    for (const std::string line : {
-             "before: stage 1010101: stars 0, challenges today 0, resets 0; highest open stage 1010101",
-             "fight: the battle runs", "fight: won",
-             "after: stage 1010101: stars 3, challenges today 1, resets 0; highest open stage 1010102",
-             "after: stage 1010101: stars 3, challenges today 2, resets 0; highest open stage 1010102",
-             "fight: refused by the server: \"This stage is still locked\" (14849001)",
-             "after: stage 1010201: stars 0, challenges today 0, resets 0; highest open stage 1010102",
-             "error: fight needs a STAGE id, got \"x\""}) {
+    for (const std::string line :
+         {"before: stage 1010101: stars 0, challenges today 0, resets 0; highest open stage 1010101",
+          "fight: the battle runs", "fight: won",
+          "after: stage 1010101: stars 3, challenges today 1, resets 0; highest open stage 1010102",
+          "after: stage 1010101: stars 3, challenges today 2, resets 0; highest open stage 1010102",
+          "fight: refused by the server: \"This stage is still locked\" (14849001)",
+          "after: stage 1010201: stars 0, challenges today 0, resets 0; highest open stage 1010102",
+          "error: fight needs a STAGE id, got \"x\""}) {
         const size_t found = out.find(line, at);
         ASSERT_NE(found, std::string::npos) << "missing, or out of order: \"" << line << "\" in\n" << out;
         at = found + line.size();

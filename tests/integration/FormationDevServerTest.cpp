@@ -1,16 +1,16 @@
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include "campaign/map/ArrangeHeroItemView.h"
 #include "campaign/hub/BattleTypeTemplate.h"
 #include "campaign/hub/ChapterInfoDetailView.h"
 #include "campaign/hub/HubViews.h"
 #include "campaign/hub/SelectBattleTypeView.h"
+#include "campaign/map/ArrangeHeroItemView.h"
 #include "campaign/mapnew/MapController.h"
 #include "campaign/mapnew/MapInfo.h"
 #include "campaign/mapnew/MapProxy.h"
@@ -41,16 +41,17 @@ protected:
     std::unique_ptr<Zel::DevServer::DevServer> server;
 
     void Start(const nlohmann::json& extra = nlohmann::json::object()) {
-        nlohmann::json data = {
-            {"heartbeatSeconds", 0},
-            {"accounts",
-             {{"local",
-               {{"name", "Ann"},
-                {"level", 20},
-                {"heroes",
-                 {{{"templateId", 101}, {"level", 20}}, {{"templateId", 102}, {"level", 18}},
-                  {{"templateId", 103}, {"level", 16}}, {{"templateId", 104}, {"level", 14}},
-                  {{"templateId", 105}, {"level", 12}}}}}}}}};
+        nlohmann::json data = {{"heartbeatSeconds", 0},
+                               {"accounts",
+                                {{"local",
+                                  {{"name", "Ann"},
+                                   {"level", 20},
+                                   {"heroes",
+                                    {{{"templateId", 101}, {"level", 20}},
+                                     {{"templateId", 102}, {"level", 18}},
+                                     {{"templateId", 103}, {"level", 16}},
+                                     {{"templateId", 104}, {"level", 14}},
+                                     {{"templateId", 105}, {"level", 12}}}}}}}}};
         data.update(extra);
         Zel::DevServer::DevServer::Options options;
         options.data = Zel::DevServer::DevServerData::FromJson(data);
@@ -66,20 +67,23 @@ protected:
         auth.set_deviceuid("uid");
         world.net->SendProtocol(auth);
         ASSERT_TRUE(world.StepUntil([&] {
-            return world.game->playerInfo() && world.heroes->Count() == 5 && world.game->GetFormation()->size() == 5;
+            return world.game->playerInfo() && world.heroes->Count() == 5 &&
+                   world.game->GetFormation()->size() == 5;
         }));
         ASSERT_NE(world.OpenFormation(), nullptr);
     }
     void TearDown() override {
         world.Step(5);
-        if (server) server->Stop();
+        if (server)
+            server->Stop();
     }
 
     // Every formation change the server received, in order.
     std::vector<P::CLIENT2LOBBY_ChangeFormation_Req> Changes() const {
         std::vector<P::CLIENT2LOBBY_ChangeFormation_Req> out;
         for (const auto& f : server->game().Frames()) {
-            if (f.id != 100005) continue;
+            if (f.id != 100005)
+                continue;
             P::CLIENT2LOBBY_ChangeFormation_Req req;
             EXPECT_TRUE(P::Decode(&req, f.body.data(), f.body.size()));
             out.push_back(req);
@@ -87,7 +91,9 @@ protected:
         return out;
     }
     static List Ids(const google::protobuf::RepeatedField<uint32_t>& r) { return List(r.begin(), r.end()); }
-    Engine::SceneObject* Part(const std::string& p) { return world.ViewPart(ArrangeHeroMainView::PREFAB_PATH, p); }
+    Engine::SceneObject* Part(const std::string& p) {
+        return world.ViewPart(ArrangeHeroMainView::PREFAB_PATH, p);
+    }
     Engine::SceneObject* Seat(int i) { return Part("core/objSortie/seats/seat" + std::to_string(i)); }
 };
 
@@ -100,12 +106,9 @@ TEST(FormationDevFeature, JudgesChangesByTheAccountsHeroes) {
         uint32_t word;
     };
     const std::vector<Case> cases = {
-        {{101, 0, 102}, {0, 103}, 0},
-        {{0, 0, 0}, {101}, F::WordEmptySortie},
-        {{}, {}, F::WordEmptySortie},
-        {{101, 999}, {}, F::WordNotOwned},
-        {{101}, {101}, F::WordRepeated},
-        {{101, 102, 0, 0, 0, 0, 103}, {}, F::WordRepeated},
+        {{101, 0, 102}, {0, 103}, 0},    {{0, 0, 0}, {101}, F::WordEmptySortie},
+        {{}, {}, F::WordEmptySortie},    {{101, 999}, {}, F::WordNotOwned},
+        {{101}, {101}, F::WordRepeated}, {{101, 102, 0, 0, 0, 0, 103}, {}, F::WordRepeated},
     };
     for (const Case& c : cases)
         EXPECT_EQ(F::Judge(account, c.sortie, c.support), c.word)
@@ -120,7 +123,8 @@ TEST_F(FormationAgainstDevServer, ADraggedHeroIsSentWithItsEmptySeatsAndTheReply
     ASSERT_TRUE(world.StepUntil([&] { return button->activeSelf(); }));
 
     world.DragTo(button->Find("container/dragItem"), Seat(5)->Find("heroDragDropContainer"));
-    ASSERT_TRUE(world.StepUntil([&] { return *world.game->GetFormation() == List{101, 102, 0, 104, 105, 103}; }));
+    ASSERT_TRUE(
+        world.StepUntil([&] { return *world.game->GetFormation() == List{101, 102, 0, 104, 105, 103}; }));
     const auto changes = Changes();
     ASSERT_EQ(changes.size(), 2u);
     EXPECT_EQ(Ids(changes[1].formation()), (List{101, 102, 0, 104, 105, 103}));
@@ -153,12 +157,15 @@ TEST_F(FormationAgainstDevServer, TheHubListsTheModesAndTheStageDetailOpensAFigh
     Start();
     world.ui->Close(ArrangeHeroMainView::PREFAB_PATH, true);
     Zel::MapNew::RegisterHubViews();
-    // The content's hub: campaign, arena, daily stages, crusade, world boss, farm; the account is at level 20.
-    auto* hub = world.ui->Open<Zel::MapNew::View::SelectBattleTypeView>(Zel::MapNew::View::SelectBattleTypeView::PREFAB_PATH);
+    // The content's hub: campaign, arena, daily stages, crusade, world boss, farm; the account is at
+    // level 20.
+    auto* hub = world.ui->Open<Zel::MapNew::View::SelectBattleTypeView>(
+        Zel::MapNew::View::SelectBattleTypeView::PREFAB_PATH);
     world.Step(2);
     ASSERT_NE(hub, nullptr);
     std::vector<std::pair<std::string, bool>> cards;
-    for (const auto& card : hub->battleTypes) cards.emplace_back(card->lbTypeName->text(), card->IsOpenLook());
+    for (const auto& card : hub->battleTypes)
+        cards.emplace_back(card->lbTypeName->text(), card->IsOpenLook());
     EXPECT_EQ(cards, (std::vector<std::pair<std::string, bool>>{{"Campaign", true},
                                                                 {"Arena", true},
                                                                 {"Daily stages", true},
@@ -178,13 +185,15 @@ TEST_F(FormationAgainstDevServer, TheHubListsTheModesAndTheStageDetailOpensAFigh
     world.Tap(detail->gameObject()->Find("core/right/buttons/m_FightBtn"));
     auto challengeSent = [&] {
         for (const auto& f : server->game().Frames())
-            if (f.id == 100500) return true;
+            if (f.id == 100500)
+                return true;
         return false;
     };
     ASSERT_TRUE(world.StepUntil(challengeSent));
     size_t challenges = 0;
     for (const auto& f : server->game().Frames()) {
-        if (f.id != 100500) continue;
+        if (f.id != 100500)
+            continue;
         P::CLIENT2LOBBY_ChallengeInstanceReq req;
         ASSERT_TRUE(P::Decode(&req, f.body.data(), f.body.size()));
         EXPECT_EQ(req.instanceid(), 101u);

@@ -1,16 +1,14 @@
 // The local run after login: the main screen over the new home, as the console prints it, and the nearby
 // players the dev server sends for the home town.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "devserver/DevServer.h"
 #include "devserver/features/HomePlayers.h"
@@ -22,7 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path AppDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app"; }
+fs::path AppDir() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app";
+}
 
 std::string RunClient(const fs::path& data, const std::string& script, int& status) {
     const fs::path scriptFile = data.string() + ".script";
@@ -33,7 +33,8 @@ std::string RunClient(const fs::path& data, const std::string& script, int& stat
                                 data.string() + " --timeout 30 --script " + scriptFile.string() + " 2>&1";
     std::string out;
     FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
+    if (!pipe)
+        return out;
     std::array<char, 4096> buffer{};
     size_t n = 0;
     while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
@@ -47,7 +48,8 @@ std::string RunClient(const fs::path& data, const std::string& script, int& stat
 std::string LineOf(const std::string& out, const std::string& path) {
     const std::string prefix = "/Main/ui/mainui/main_ui_view/" + path + "  ";
     const size_t at = out.find(prefix);
-    if (at == std::string::npos) return {};
+    if (at == std::string::npos)
+        return {};
     return out.substr(at, out.find('\n', at) - at);
 }
 
@@ -93,10 +95,11 @@ TEST(HomeDevServer, ReadsTheNearbyPlayersAndRefusesMalformedOnes) {
         const char* json;
         const char* why;
     };
-    for (const Bad& b : {Bad{R"({"home": []})", "not an object"}, Bad{R"({"home": {"nearbyPlayers": {}}})", "not a list"},
-                         Bad{R"({"home": {"nearbyPlayers": [{"name": "x"}]}})", "charId"},
-                         Bad{R"({"home": {"nearbyPlayers": [{"charId": -5}]}})", "charId"},
-                         Bad{R"({"home": {"nearbyPlayers": [{"charId": 5, "level": "high"}]}})", "bad field"}}) {
+    for (const Bad& b :
+         {Bad{R"({"home": []})", "not an object"}, Bad{R"({"home": {"nearbyPlayers": {}}})", "not a list"},
+          Bad{R"({"home": {"nearbyPlayers": [{"name": "x"}]}})", "charId"},
+          Bad{R"({"home": {"nearbyPlayers": [{"charId": -5}]}})", "charId"},
+          Bad{R"({"home": {"nearbyPlayers": [{"charId": 5, "level": "high"}]}})", "bad field"}}) {
         HomePlayersFeature feature;
         try {
             feature.Configure(nlohmann::json::parse(b.json));
@@ -127,7 +130,8 @@ TEST(HomeDevServer, AnswersWithAtMostTheCountAskedForAndNeverTheAskerHimself) {
     ASSERT_EQ(replies.size(), 1u);
     // The body follows the game framing's header, as long as the header of an empty frame.
     using Zel::DevServer::FrameServer;
-    const std::string empty = FrameServer::EncodeFrame(FrameServer::Framing::Game, P::LOBBY2CLIENT_GETNEARBYPLAYERS_RET, "");
+    const std::string empty =
+        FrameServer::EncodeFrame(FrameServer::Framing::Game, P::LOBBY2CLIENT_GETNEARBYPLAYERS_RET, "");
     const std::string& frame = replies[0];
     ASSERT_GT(frame.size(), empty.size());
     P::LOBBY2CLIENT_GetNearbyPlayers_Ret ret;

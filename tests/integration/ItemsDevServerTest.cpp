@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-
 #include <nlohmann/json.hpp>
 
 #include "devserver/DevServer.h"
@@ -32,7 +31,8 @@ struct Replies {
         for (auto it = frames.rbegin(); it != frames.rend(); ++it)
             if (it->first == cmd) {
                 T msg;
-                if (P::Decode(&msg, it->second.data(), it->second.size())) return msg;
+                if (P::Decode(&msg, it->second.data(), it->second.size()))
+                    return msg;
             }
         return std::nullopt;
     }

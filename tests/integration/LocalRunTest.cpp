@@ -1,15 +1,13 @@
 // The local run: zel-client --local against its own dev server process, and the dev server inside the test's
 // process for what needs the server's side in hand (drops, a server that stays down).
+#include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "devserver/DevServer.h"
 #include "engine/ui/UIButton.h"
@@ -34,7 +32,9 @@ struct ClientRun {
     std::string out;
 };
 
-fs::path AppDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app"; }
+fs::path AppDir() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app";
+}
 
 ClientRun RunClient(const fs::path& data, const std::string& script, const std::string& extra = "") {
     const fs::path scriptFile = data.string() + ".script";
@@ -42,11 +42,12 @@ ClientRun RunClient(const fs::path& data, const std::string& script, const std::
     const std::string source = ZEL_SOURCE_DIR;
     const std::string command = (AppDir() / "zel-client").string() + " --local --content " + source +
                                 "/content --devserver-data " + source + "/devserver/data/local.json --data " +
-                                data.string() + " --timeout 30 --script " + scriptFile.string() + " " + extra +
-                                " 2>&1";
+                                data.string() + " --timeout 30 --script " + scriptFile.string() + " " +
+                                extra + " 2>&1";
     ClientRun run;
     FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
+    if (!pipe)
+        return run;
     std::array<char, 4096> buffer{};
     size_t n = 0;
     while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
@@ -84,14 +85,27 @@ struct LocalRun : ::testing::Test {
 TEST_F(LocalRun, ReachesTheHomeSceneAndRunsTheScript) {
     ClientRun run = RunClient(data, "state\nviews\nhelp\n");
     EXPECT_EQ(run.status, 0) << run.out;
-    ExpectInOrder(run.out, {"dev server: login 127.0.0.1:", "logo: texture/logo/zel", "login view: open",
-                            "login server: logged in; servers: Dawn (1), Dusk (2); note: \"Welcome to the local run\"",
-                            "server choice: Dawn; pressing Start", "resource check: New version local1: ", " files of ",
-                            "resources: version local1 in place", "game server: connected, authenticating",
-                            "login queue: 1 ahead", "preload: words, scripts and tables loaded",
-                            "login data complete", "state: player Ann (id 1001), level 12, exp 340, vip 1",
-                            "heroes 3; scene start", "home scene: home_new", "> state", "heroes 3; scene home_new", "> views", "> help",
-                            "press PATH"});
+    ExpectInOrder(run.out,
+                  {"dev server: login 127.0.0.1:",
+                   "logo: texture/logo/zel",
+                   "login view: open",
+                   "login server: logged in; servers: Dawn (1), Dusk (2); note: \"Welcome to the local run\"",
+                   "server choice: Dawn; pressing Start",
+                   "resource check: New version local1: ",
+                   " files of ",
+                   "resources: version local1 in place",
+                   "game server: connected, authenticating",
+                   "login queue: 1 ahead",
+                   "preload: words, scripts and tables loaded",
+                   "login data complete",
+                   "state: player Ann (id 1001), level 12, exp 340, vip 1",
+                   "heroes 3; scene start",
+                   "home scene: home_new",
+                   "> state",
+                   "heroes 3; scene home_new",
+                   "> views",
+                   "> help",
+                   "press PATH"});
     // The download is kept in the data folder: a second run has nothing to fetch.
     ClientRun again = RunClient(data, "state\n");
     EXPECT_EQ(again.status, 0) << again.out;
@@ -103,7 +117,8 @@ TEST_F(LocalRun, TheBagArrivesAtLoginAndAWonStageAddsItsItem) {
     ClientRun run = RunClient(data, "state\nfight 1010101\nstate\n");
     EXPECT_EQ(run.status, 0) << run.out;
     ExpectInOrder(run.out, {"> state", "gold 5000", "items: 6 stacks", "  item 5001 x3 (Iron Ore)",
-                            "  item 125000002 x1 (Pick-one Chest)", "fight: won", "> state", "  item 5001 x4 (Iron Ore)"});
+                            "  item 125000002 x1 (Pick-one Chest)", "fight: won", "> state",
+                            "  item 5001 x4 (Iron Ore)"});
 }
 
 TEST_F(LocalRun, ANewAccountCreatesItsCharacter) {
@@ -156,7 +171,11 @@ struct LocalServer : ::testing::Test {
             auto* view = Zel::Login::LoginView::Get();
             return view && view->StartEnabled();
         }));
-        Zel::Login::LoginView::Get()->gameObject()->Find("core/btnStart")->GetComponent<Engine::UIButton>()->onClick.Invoke();
+        Zel::Login::LoginView::Get()
+            ->gameObject()
+            ->Find("core/btnStart")
+            ->GetComponent<Engine::UIButton>()
+            ->onClick.Invoke();
         if (update) {
             ASSERT_TRUE(world.StepUntil([] { return StartupWorld::Dialog() != nullptr; }));
             StartupWorld::Dialog()->Confirm();
@@ -234,11 +253,11 @@ TEST(DevServerData, ReadsTheAnswersAndRefusesMalformedOnes) {
     EXPECT_EQ(d.accounts.at("u").level, 5u);
     EXPECT_EQ(d.newCharacter.level, 2u);
     const char* bad[] = {
-        R"([1,2])",                          // not an object
-        R"({"servers":[]})",                 // no server to choose
-        R"({"servers":[{"id":"x"}]})",       // wrong type
-        R"({"queue":-1})",                   // out of range
-        R"({"resVersion":"../up"})",         // a path, not a version
+        R"([1,2])",                     // not an object
+        R"({"servers":[]})",            // no server to choose
+        R"({"servers":[{"id":"x"}]})",  // wrong type
+        R"({"queue":-1})",              // out of range
+        R"({"resVersion":"../up"})",    // a path, not a version
     };
     for (const char* text : bad)
         EXPECT_THROW(DevServerData::FromJson(nlohmann::json::parse(text)), std::runtime_error) << text;

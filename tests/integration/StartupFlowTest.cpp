@@ -1,9 +1,9 @@
 // The start-up against the test peers on loopback: a login server, a resource server and a game server.
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <mutex>
 #include <optional>
-
-#include <gtest/gtest.h>
 
 #include "devserver/http/ResourceServer.h"
 #include "devserver/net/FrameServer.h"
@@ -32,9 +32,9 @@
 namespace {
 
 using namespace std::chrono_literals;
+using StartupTest::StartupWorld;
 using Zel::DevServer::FrameServer;
 using Zel::DevServer::ResourceServer;
-using StartupTest::StartupWorld;
 namespace P = Zel::Protocol;
 
 constexpr int Edition = 7;
@@ -52,17 +52,21 @@ struct StartupFlow : ::testing::Test {
     FrameServer game{FrameServer::Framing::Game};
     ResourceServer resources;
     std::atomic<int> queuePolls{0};
-    std::atomic<uint32_t> refusal{0};  // a game-login error to answer with instead of the queue
+    std::atomic<uint32_t> refusal{0};     // a game-login error to answer with instead of the queue
     std::atomic<uint32_t> queueStart{2};  // the place in the queue the first authentication reports
     // A hostile peer: for a request id, the bytes to send instead of the answer ("" says nothing at all).
     using Hostile = std::function<std::optional<std::string>(uint32_t requestId)>;
     Hostile hostileLogin;
     Hostile hostileGame;
-    static bool Misbehave(const Hostile& hostile, uint32_t id, const std::function<void(std::string)>& reply) {
-        if (!hostile) return false;
+    static bool Misbehave(const Hostile& hostile, uint32_t id,
+                          const std::function<void(std::string)>& reply) {
+        if (!hostile)
+            return false;
         std::optional<std::string> bytes = hostile(id);
-        if (!bytes) return false;
-        if (!bytes->empty()) reply(*bytes);
+        if (!bytes)
+            return false;
+        if (!bytes->empty())
+            reply(*bytes);
         return true;
     }
 
@@ -71,7 +75,8 @@ struct StartupFlow : ::testing::Test {
         ASSERT_TRUE(game.Start());
         world.Channel(Edition, login.Port());
         login.SetHandler([this](const FrameServer::Frame& f, const std::function<void(std::string)>& reply) {
-            if (Misbehave(hostileLogin, f.id, reply)) return;
+            if (Misbehave(hostileLogin, f.id, reply))
+                return;
             Zel::Net::MBinaryWriter w;
             if (f.id == 7683) {
                 w.WriteByte(0);
@@ -96,7 +101,8 @@ struct StartupFlow : ::testing::Test {
             }
         });
         game.SetHandler([this](const FrameServer::Frame& f, const std::function<void(std::string)>& reply) {
-            if (Misbehave(hostileGame, f.id, reply)) return;
+            if (Misbehave(hostileGame, f.id, reply))
+                return;
             if (f.id == 100015) {  // the first authentication
                 P::LOBBY2CLIENT_LoginFailed answer;
                 answer.set_error(refusal ? refusal.load() : 17);
@@ -128,13 +134,13 @@ struct StartupFlow : ::testing::Test {
     void PublishResources() {
         using namespace GameBase::ResMgr;
         const std::string tree = std::string("res/") + ResVer + "/" + ResUtil::ResKind() + "/android/ab/";
-        const std::string served =
-            GameBase::Core::SevenZipUtil::Compress(AssetBundle::Build({{"config/hello.txt", "hello from the bundle"}}));
+        const std::string served = GameBase::Core::SevenZipUtil::Compress(
+            AssetBundle::Build({{"config/hello.txt", "hello from the bundle"}}));
         resources.Put(tree + "ui/config/hello." + ResVer + ".png", served);
         ManifestInfo manifest;
         auto entry = std::make_shared<AssetInfo>("ui/config/hello", static_cast<int64_t>(served.size()), 1,
-                                                 ResUtil::EncryptMD5(served), std::vector<std::string>{"config/hello"},
-                                                 1, 0);
+                                                 ResUtil::EncryptMD5(served),
+                                                 std::vector<std::string>{"config/hello"}, 1, 0);
         manifest.Set("ui/config/hello", entry);
         resources.Put(tree + "manifest." + ResVer + ".png", ResUtil::GetBytesFromManifest(manifest));
     }
@@ -155,7 +161,10 @@ struct StartupFlow : ::testing::Test {
         }));
         EXPECT_EQ(Zel::Login::LoginView::Get()->ServerName(), "Dawn");
         EXPECT_EQ(Zel::Login::LoginView::Get()->Note(), "Hello");
-        auto* start = Zel::Login::LoginView::Get()->gameObject()->Find("core/btnStart")->GetComponent<Engine::UIButton>();
+        auto* start = Zel::Login::LoginView::Get()
+                          ->gameObject()
+                          ->Find("core/btnStart")
+                          ->GetComponent<Engine::UIButton>();
         ASSERT_NE(start, nullptr);
         start->onClick.Invoke();
         // The update is offered with its version, count and size; confirming fetches it.
@@ -206,7 +215,8 @@ TEST_F(StartupFlow, ReachesTheLoginDataCompleteThroughTheQueue) {
     EXPECT_TRUE(Zel::Login::Startup::Instance()->IsGameEntered());
     EXPECT_FALSE(StartupWorld::UI()->IsOpening(Zel::Login::LoginView::PrefabPath));
     bool reported = false;
-    for (const auto& call : Engine::BridgeHost::Get().calls()) reported |= call.args.size() == 3 && call.args[1] == "ReportLoginSuccess";
+    for (const auto& call : Engine::BridgeHost::Get().calls())
+        reported |= call.args.size() == 3 && call.args[1] == "ReportLoginSuccess";
     EXPECT_TRUE(reported);
     EXPECT_FALSE(log.Contains("TOKEN-XYZ-SECRET"));
 }
@@ -269,9 +279,9 @@ TEST_F(StartupFlow, ALanguageChangeIsStoredAndRestartsTheGame) {
     EXPECT_EQ(StartupWorld::Word(10040061), "服务器维护中");
 }
 
-// A hostile server never leaves the start-up hanging: a bad frame ends the connection as a lost one at the next
-// status check, and a request without an answer (silence, or a header whose body never comes) ends the same
-// way once its bounded wait is over. Either way the connection-lost dialog offers the restart.
+// A hostile server never leaves the start-up hanging: a bad frame ends the connection as a lost one at the
+// next status check, and a request without an answer (silence, or a header whose body never comes) ends the
+// same way once its bounded wait is over. Either way the connection-lost dialog offers the restart.
 struct HostileCase {
     const char* name;
     uint32_t requestId;  // the request the server misbehaves on
@@ -316,7 +326,11 @@ TEST_F(StartupFlow, AHostileLoginServerEndsInTheConnectionLostDialog) {
         {"short login body", 7683, LoginFrame(7680, ""), kBadFrameBound},
         {"list with more entries than it holds", 7713, LoginFrame(7712, oneServer), kBadFrameBound},
         {"server list status out of range", 7713,
-         LoginFrame(7712, std::string("\x01\x00\x04\x00" "Dawn\x00\x01\x09" "\x00\x04\x00", 14)), kBadFrameBound},
+         LoginFrame(7712, std::string("\x01\x00\x04\x00"
+                                      "Dawn\x00\x01\x09"
+                                      "\x00\x04\x00",
+                                      14)),
+         kBadFrameBound},
         {"silence after the platform login", 7683, "", kSilenceBound},
         {"a header whose body never comes", 7713, std::string("\x40\x00\xe0\x1e", 4), kSilenceBound},
         {"silence after the server choice", 7715, "", kSilenceBound},
@@ -327,7 +341,8 @@ TEST_F(StartupFlow, AHostileLoginServerEndsInTheConnectionLostDialog) {
         const uint32_t misbehaveOn = c.requestId;
         const std::string bytes = c.bytes;
         hostileLogin = [misbehaveOn, bytes](uint32_t id) -> std::optional<std::string> {
-            if (id == misbehaveOn) return bytes;
+            if (id == misbehaveOn)
+                return bytes;
             return std::nullopt;
         };
         const int scenes = world.scenesBuilt;
@@ -338,14 +353,19 @@ TEST_F(StartupFlow, AHostileLoginServerEndsInTheConnectionLostDialog) {
                 auto* view = Zel::Login::LoginView::Get();
                 return view && view->StartEnabled();
             }));
-            Zel::Login::LoginView::Get()->gameObject()->Find("core/btnStart")->GetComponent<Engine::UIButton>()->onClick.Invoke();
+            Zel::Login::LoginView::Get()
+                ->gameObject()
+                ->Find("core/btnStart")
+                ->GetComponent<Engine::UIButton>()
+                ->onClick.Invoke();
         }
         const double took = UntilConnectionLost(world, c.bound);
         EXPECT_GE(took, 0) << "no connection-lost dialog";
         EXPECT_LE(took, c.bound);
         EXPECT_FALSE(Zel::Net::ProtocolProxy::Instance()->Connected());
         // Confirming restarts the game, ready for the next case.
-        if (auto* dialog = StartupWorld::Dialog()) dialog->Confirm();
+        if (auto* dialog = StartupWorld::Dialog())
+            dialog->Confirm();
         ASSERT_TRUE(world.StepUntil([&] { return world.scenesBuilt == scenes + 1; }));
         world.Step();
     }
@@ -365,7 +385,8 @@ TEST_F(StartupFlow, AHostileGameServerEndsInTheConnectionLostDialogBeforeTheFirs
         {"length below the header", 100015, std::string("\x04\x00\x00\x00", 4), kBadFrameBound},
         {"enumeration value out of range", 100015, enumOutOfRange, kBadFrameBound},
         {"malformed queue reply", 100025,
-         FrameServer::EncodeFrame(FrameServer::Framing::Game, 100026, std::string("\x10\xff", 2)), kBadFrameBound},
+         FrameServer::EncodeFrame(FrameServer::Framing::Game, 100026, std::string("\x10\xff", 2)),
+         kBadFrameBound},
         {"silent authentication", 100015, "", kSilenceBound},
         {"a header whose body never comes", 100015, std::string("\x40\x00\x00\x00\x40\x0d\x03\x00", 8),
          kSilenceBound},
@@ -376,8 +397,10 @@ TEST_F(StartupFlow, AHostileGameServerEndsInTheConnectionLostDialogBeforeTheFirs
         const uint32_t misbehaveOn = c.requestId;
         const std::string bytes = c.bytes;
         hostileGame = [misbehaveOn, bytes, queueAnswer](uint32_t id) -> std::optional<std::string> {
-            if (id == misbehaveOn) return bytes;
-            if (id == 100015 && misbehaveOn == 100025) return queueAnswer;  // into the queue, then the poll
+            if (id == misbehaveOn)
+                return bytes;
+            if (id == 100015 && misbehaveOn == 100025)
+                return queueAnswer;  // into the queue, then the poll
             return std::nullopt;
         };
         const size_t before = GameFrames(100015);
@@ -388,7 +411,11 @@ TEST_F(StartupFlow, AHostileGameServerEndsInTheConnectionLostDialogBeforeTheFirs
             auto* view = Zel::Login::LoginView::Get();
             return view && view->StartEnabled();
         }));
-        Zel::Login::LoginView::Get()->gameObject()->Find("core/btnStart")->GetComponent<Engine::UIButton>()->onClick.Invoke();
+        Zel::Login::LoginView::Get()
+            ->gameObject()
+            ->Find("core/btnStart")
+            ->GetComponent<Engine::UIButton>()
+            ->onClick.Invoke();
         // The update is offered on the first start only; later starts find it in place.
         ASSERT_TRUE(world.StepUntil([&] {
             if (auto* dialog = StartupWorld::Dialog(); dialog && dialog->content.rfind("New version", 0) == 0)
@@ -402,7 +429,8 @@ TEST_F(StartupFlow, AHostileGameServerEndsInTheConnectionLostDialogBeforeTheFirs
         EXPECT_GE(took, 0) << "no connection-lost dialog";
         EXPECT_LE(took, c.bound + (c.requestId == 100025 ? 2.0 : 0.0));
         EXPECT_FALSE(Zel::Net::ProtocolProxy::Instance()->Connected());
-        if (auto* dialog = StartupWorld::Dialog()) dialog->Confirm();
+        if (auto* dialog = StartupWorld::Dialog())
+            dialog->Confirm();
         ASSERT_TRUE(world.StepUntil([&] { return world.scenesBuilt == scenes + 1; }));
         world.Step();
     }

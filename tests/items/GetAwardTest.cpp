@@ -107,7 +107,8 @@ TEST_F(Popup, ASecondListInOneFrameReplacesTheFirstWithoutLeftoverCells) {
 TEST_F(Popup, ATaskShowsItsRewardsWithoutTheTaskScore) {
     Zel::GetAward::Controller::GetAwardController::taskRewardReader =
         [](uint32_t id) -> std::optional<std::vector<GameResData>> {
-        if (id != 9) return std::nullopt;
+        if (id != 9)
+            return std::nullopt;
         return std::vector<GameResData>{{EGameResType::RES, 132, 10}, kGold};
     };
     world.awards->SetTaskAward(8);
@@ -123,8 +124,8 @@ struct ChooseOne : ::testing::Test {
     GetSelectAwardView* Open(bool isSetNum, int32_t max, std::vector<GameResData> choices,
                              std::vector<std::pair<int32_t, int32_t>>& got) {
         auto* view = world.ui->Open<GetSelectAwardView>(GetSelectAwardView::PrefabPath);
-        view->Open([&got](int32_t i, int32_t n) { got.emplace_back(i, n); }, choices, isSetNum, max, 125000002, -1,
-                   10032020, 10032021, 135100002);
+        view->Open([&got](int32_t i, int32_t n) { got.emplace_back(i, n); }, choices, isSetNum, max,
+                   125000002, -1, 10032020, 10032021, 135100002);
         world.Step(0.0);
         return view;
     }
@@ -170,7 +171,8 @@ TEST(SelectNum, StepsStayWithinOneAndTheLimitAndAHeldButtonJumpsAfterTwoSeconds)
     auto* o = Engine::SceneObject::Create("picker", world.root);
     auto* picker = o->AddComponent<Zel::Item::View::SelectNumView>();
     std::vector<int32_t> seen;
-    picker->Init(1, [&](int32_t n) { seen.push_back(n); }, 5, 5001);
+    picker->Init(
+        1, [&](int32_t n) { seen.push_back(n); }, 5, 5001);
     picker->ClickAddtionMultipeHandler(10);
     picker->ClickMinusMultipeHandler(10);
     EXPECT_EQ(seen, (std::vector<int32_t>{5, 1}));

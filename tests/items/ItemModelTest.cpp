@@ -1,16 +1,16 @@
 // The item model kept in step with the server's item messages.
 #include <gtest/gtest.h>
 
-#include "campaign/mapnew/ChapterAchievableController.h"
 #include <algorithm>
 
+#include "campaign/mapnew/ChapterAchievableController.h"
 #include "engine/Random.h"
 #include "engine/device/BridgeHost.h"
-#include "ui/reminder/ReminderFeed.h"
 #include "items/rewards/GetAwardView.h"
 #include "protocol/proto/login.pb.h"
 #include "tests/items/ItemsWorld.h"
 #include "tests/support/LogCapture.h"
+#include "ui/reminder/ReminderFeed.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ using Zel::GetAward::View::GetAwardView;
 std::vector<std::string> UseEvents() {
     std::vector<std::string> out;
     for (const auto& call : Engine::BridgeHost::Get().calls())
-        if (call.args.size() == 3 && call.args[1] == "ReportQuilloPlayEvent") out.push_back(call.args[2]);
+        if (call.args.size() == 3 && call.args[1] == "ReportQuilloPlayEvent")
+            out.push_back(call.args[2]);
     return out;
 }
 
@@ -66,16 +67,18 @@ TEST(ItemModel, RemovingReportsTheUsedAmountAndDropsEmptyStacks) {
     world.Login({{5001, 12}, {31010201, 4}, {32003001, 2}});
     Engine::BridgeHost::Get().ClearCalls();
     int records = 0;
-    world.items->Event_RemoveItemHandler.Add(&records, [&](const ItemProxy::Records& r) { records = r.size(); });
+    world.items->Event_RemoveItemHandler.Add(&records,
+                                             [&](const ItemProxy::Records& r) { records = r.size(); });
     // 12 -> 9 used 3; a total above the held count used nothing (no wrap); an id not held reports nothing.
     world.items->RemoveItem(ItemsWorld::Records({{5001, 9}, {31010201, 0}, {32003001, 7}, {125000002, 0}}));
     EXPECT_EQ(world.items->GetItemCount(5001), 9u);
     EXPECT_EQ(world.items->GetItemInfo(31010201), nullptr);
     EXPECT_EQ(world.items->GetItemCount(32003001), 7u);
     EXPECT_EQ(records, 4);
-    EXPECT_EQ(UseEvents(), (std::vector<std::string>{" EventId=EVENT_NAME_USE_ITEM|ItemId=5001|Amount=3",
-                                                     " EventId=EVENT_NAME_USE_ITEM|ItemId=31010201|Amount=4",
-                                                     " EventId=EVENT_NAME_USE_ITEM|ItemId=32003001|Amount=0"}));
+    EXPECT_EQ(UseEvents(),
+              (std::vector<std::string>{" EventId=EVENT_NAME_USE_ITEM|ItemId=5001|Amount=3",
+                                        " EventId=EVENT_NAME_USE_ITEM|ItemId=31010201|Amount=4",
+                                        " EventId=EVENT_NAME_USE_ITEM|ItemId=32003001|Amount=0"}));
 }
 
 TEST(ItemModel, TheGameCoresAddAndRemoveNoticesChangeTheStacks) {

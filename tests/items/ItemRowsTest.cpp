@@ -21,7 +21,8 @@ TEST(ItemRows, ATableWithoutSellCoinsPricesEveryPieceAtAThousandGold) {
 
 TEST(ItemRows, CombineTargetDropsChoicesAndDecomposeReadFromTheirCells) {
     ItemsWorld world;
-    auto ore = ItemData::GetItemData(5001), soul = ItemData::GetItemData(31010201), pick = ItemData::GetItemData(125000002);
+    auto ore = ItemData::GetItemData(5001), soul = ItemData::GetItemData(31010201),
+         pick = ItemData::GetItemData(125000002);
     ASSERT_TRUE(ore && soul && pick);
     EXPECT_FALSE(ore->_pointComItemIDArr.has_value());  // a cell "0" leaves no list
     ASSERT_TRUE(soul->FirstCombineTarget());
@@ -46,7 +47,8 @@ TEST(ItemRows, RestrictionsKeepTheOrderOfTheirCell) {
     ItemsWorld world;
     auto bun = ItemData::GetItemData(121000060);
     ASSERT_TRUE(bun);
-    std::vector<std::pair<Zel::Game::EItemUseRestrict, uint32_t>> got(bun->restrictDic.begin(), bun->restrictDic.end());
+    std::vector<std::pair<Zel::Game::EItemUseRestrict, uint32_t>> got(bun->restrictDic.begin(),
+                                                                      bun->restrictDic.end());
     EXPECT_EQ(got, (std::vector<std::pair<Zel::Game::EItemUseRestrict, uint32_t>>{
                        {Zel::Game::EItemUseRestrict::Level, 30}, {Zel::Game::EItemUseRestrict::VIP, 2}}));
 }
@@ -58,7 +60,8 @@ TEST(ItemRows, AStackShortOfItsCombineCountSaysSo) {
         bool combine;
         std::string detail, props;
     };
-    for (const Case& c : {Case{5, false, ItemsWorld::Word(17910029), "5/10 short"}, Case{10, true, "", "10/10"}}) {
+    for (const Case& c :
+         {Case{5, false, ItemsWorld::Word(17910029), "5/10 short"}, Case{10, true, "", "10/10"}}) {
         ItemInfo stack(31010201, c.held);
         EXPECT_EQ(stack.CanCombine(), c.combine) << c.held;
         EXPECT_EQ(stack.GetStatDetail(), c.detail) << c.held;
@@ -74,8 +77,8 @@ TEST(ItemRows, BagTabsAndSaleFollowPageAndQuality) {
     EXPECT_FALSE(soul.ShouldDisplayInBagTab(ItemInfo::TAB_EQUIP_CHIP));
     EXPECT_TRUE(chip.ShouldDisplayInBagTab(ItemInfo::TAB_EQUIP_CHIP));
     EXPECT_FALSE(chip.ShouldDisplayInBagTab(1));  // the equipment tab never lists item stacks
-    EXPECT_TRUE(soul.CanSell());         // Purple
-    EXPECT_FALSE(orangeSoul.CanSell());  // Orange, whatever its sale price says
+    EXPECT_TRUE(soul.CanSell());                  // Purple
+    EXPECT_FALSE(orangeSoul.CanSell());           // Orange, whatever its sale price says
     EXPECT_EQ(chip.GetIconResData(), Zel::Game::GameResData(EGameResType::ITEM, 32003001, 1));
 }
 

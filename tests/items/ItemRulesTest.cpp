@@ -124,7 +124,8 @@ TEST(ItemRules, AGuidesForcedItemComesFirstInEveryOrder) {
 TEST(ItemRules, DropPlacesWithoutTwoNumbersAreSkipped) {
     ItemsWorld world;
     // columns: text, expected count
-    const std::pair<const char*, size_t> cases[] = {{"", 0}, {"1:5;;2:6", 2}, {"1", 0}, {"x:5;3:7", 1}, {"1:-4", 0}};
+    const std::pair<const char*, size_t> cases[] = {
+        {"", 0}, {"1:5;;2:6", 2}, {"1", 0}, {"x:5;3:7", 1}, {"1:-4", 0}};
     for (const auto& [text, n] : cases) EXPECT_EQ(ItemUtil::ParseGameResData(text).size(), n) << text;
     EXPECT_EQ(ItemUtil::ParseGameResData("3:7")[0].subID, 7u);
 }

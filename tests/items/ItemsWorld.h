@@ -1,30 +1,29 @@
 #pragma once
 
+#include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <google/protobuf/message.h>
-
 #include "engine/ComponentRegistry.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
-#include "engine/ui/UICamera.h"
 #include "engine/motion/MotionComponents.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UIRoot.h"
 #include "framework/hub/Facade.h"
 #include "framework/lang/Language.h"
+#include "framework/net/CommandName.h"
 #include "game/ConfigCacheRegistry.h"
 #include "game/GameController.h"
-#include "framework/net/CommandName.h"
-#include "game/SendSeam.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "game/SendSeam.h"
 #include "hero/model/HeroProxy.h"
 #include "items/model/ItemController.h"
 #include "items/model/ItemProxy.h"
@@ -42,8 +41,8 @@
 namespace ItemsTest {
 
 namespace P = Zel::Protocol;
-using Zel::Item::Model::ItemProxy;
 using Zel::Item::Controller::ItemController;
+using Zel::Item::Model::ItemProxy;
 
 // A client on a manual clock with the real layouts of content/ui and the item table and words of
 // tests/fixtures/items, the hub, the view manager, the player state, the hero model, the item and reward
@@ -128,7 +127,8 @@ struct ItemsWorld {
         Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_LOAD_BAG_RET), bag);
     }
 
-    static google::protobuf::RepeatedPtrField<P::ItemInfo> Records(const std::vector<std::pair<uint32_t, uint32_t>>& list) {
+    static google::protobuf::RepeatedPtrField<P::ItemInfo> Records(
+        const std::vector<std::pair<uint32_t, uint32_t>>& list) {
         google::protobuf::RepeatedPtrField<P::ItemInfo> out;
         for (const auto& [id, n] : list) {
             P::ItemInfo* r = out.Add();
@@ -142,14 +142,16 @@ struct ItemsWorld {
     std::vector<std::shared_ptr<T>> Sent() const {
         std::vector<std::shared_ptr<T>> out;
         for (const auto& m : sent)
-            if (auto t = std::dynamic_pointer_cast<T>(m)) out.push_back(t);
+            if (auto t = std::dynamic_pointer_cast<T>(m))
+                out.push_back(t);
         return out;
     }
 
     std::vector<std::string> FlyTexts() const {
         std::vector<std::string> out;
         for (const auto& child : ui->Root()->children())
-            if (auto* word = child->GetComponent<Zel::UI::FlyWord>(); word && !child->destroying()) out.push_back(word->text);
+            if (auto* word = child->GetComponent<Zel::UI::FlyWord>(); word && !child->destroying())
+                out.push_back(word->text);
         return out;
     }
     static std::string Word(uint32_t id) { return GameBase::Language::Language::GetLanguageById(id); }

@@ -1,5 +1,3 @@
-#include "platform/PlatformController.h"
-
 #include <gtest/gtest.h>
 
 #include "devserver/net/FrameServer.h"
@@ -8,6 +6,7 @@
 #include "engine/device/WebView.h"
 #include "framework/net/ProtocolProxy.h"
 #include "game/GameController.h"
+#include "platform/PlatformController.h"
 #include "platform/SdkBase.h"
 #include "tests/startup/StartupTestWorld.h"
 

@@ -1,14 +1,14 @@
-#include "framework/net/CommandName.h"
-#include "platform/SdkBase.h"
-
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/device/BridgeHost.h"
 #include "framework/hub/Facade.h"
+#include "framework/net/CommandName.h"
 #include "framework/net/ProtocolProxy.h"
 #include "game/EBaseResType.h"
 #include "game/GameProxy.h"
+#include "platform/SdkBase.h"
 #include "protocol/proto/login.pb.h"
 #include "tests/startup/StartupTestWorld.h"
 
@@ -60,15 +60,20 @@ TEST_F(Sdk, OutgoingCallsCarryTheirModuleActionAndText) {
         std::function<void()> call;
         std::vector<std::string> expected;
     } cases[] = {
-        {[&] { sdk.CallSdkByFunctionName("show_bbs"); }, {"Default", "show_bbs", R"({"function":"show_bbs"})"}},
-        {[&] { sdk.TraditionalCallSdk("Default", "ReportQuilloPlayEvent", "EventId=EVENT_NAME_GAME_START|ServerId=5"); },
+        {[&] { sdk.CallSdkByFunctionName("show_bbs"); },
+         {"Default", "show_bbs", R"({"function":"show_bbs"})"}},
+        {[&] {
+             sdk.TraditionalCallSdk("Default", "ReportQuilloPlayEvent",
+                                    "EventId=EVENT_NAME_GAME_START|ServerId=5");
+         },
          {"Default", "ReportQuilloPlayEvent", "EventId=EVENT_NAME_GAME_START|ServerId=5"}},
         {[&] { sdk.CommonUnityCallSdk("Default", "ShowAdView", ""); }, {"Default", "ShowAdView", ""}},
         {[&] { sdk.CallSdkLoginDays(4); }, {"Default", "LoginDays", R"({"days":4})"}},
         {[&] { sdk.CallSdkRechargeComplete(recharge); },
          {"Default", "RechargeComplete", R"({"dollar":60,"money":600,"shopid":3})"}},
         {[&] { sdk.CallSdkContactGM(); },
-         {"Default", "ContactGM", "ServerId=5|RoleId=77|RoleName=Ann|RoleLevel=12|CreateTime=1000|VipLevel=3"}},
+         {"Default", "ContactGM",
+          "ServerId=5|RoleId=77|RoleName=Ann|RoleLevel=12|CreateTime=1000|VipLevel=3"}},
     };
     for (const Case& c : cases) {
         Engine::BridgeHost::Get().ClearCalls();
@@ -81,11 +86,13 @@ TEST_F(Sdk, OutgoingCallsCarryTheirModuleActionAndText) {
 TEST_F(Sdk, LoginDataCompleteAndLoginDaysAreReported) {
     Player();
     auto* hub = Observers::Facade::Notifier();
-    hub->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF), Observers::NotificationBody(
-                                        std::make_shared<Zel::Protocol::LOBBY2CLIENT_LoginDataComplete_Ntf>()));
+    hub->SendNotification(
+        Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF),
+        Observers::NotificationBody(std::make_shared<Zel::Protocol::LOBBY2CLIENT_LoginDataComplete_Ntf>()));
     auto days = std::make_shared<Zel::Protocol::Lobby2Client_KeepLogin_Ntf>();
     days->set_days(9);
-    hub->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_KEEP_LOGIN_NTF), Observers::NotificationBody(days));
+    hub->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_KEEP_LOGIN_NTF),
+                          Observers::NotificationBody(days));
     auto calls = Calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0][1], "ReportLoginSuccess");
@@ -107,7 +114,8 @@ TEST_F(Sdk, TheEditionMessageAppliesTheNumberAndTheLanguagesOfItsRow) {
     EXPECT_EQ(Zel::Game::GameProxy::Instance()->baseConfigVO.paysign, 1);  // PaySign of the row
     auto* language = GameBase::Language::Language::instance;
     using GameBase::Language::ELanguageType;
-    EXPECT_EQ(language->PreCompileLanguageTypeList(), (std::vector<ELanguageType>{ELanguageType::zh_cn, ELanguageType::en_us}));
+    EXPECT_EQ(language->PreCompileLanguageTypeList(),
+              (std::vector<ELanguageType>{ELanguageType::zh_cn, ELanguageType::en_us}));
     EXPECT_EQ(language->CurrentLanguage(), ELanguageType::en_us);  // from the device's language
     EXPECT_EQ(StartupTest::StartupWorld::Word(10040061), "The server is under maintenance");
     // An edition the table doesn't know keeps no pay sign of the one before.
@@ -120,9 +128,9 @@ TEST_F(Sdk, TheEditionMessageAppliesTheNumberAndTheLanguagesOfItsRow) {
 TEST_F(Sdk, MalformedMessagesAreRefusedAndChangeNothing) {
     auto* proxy = Zel::Net::ProtocolProxy::Instance();
     for (const char* message : {R"([1,2])", R"({"sdkSign":7})", R"({"event":"edition"})",
-                                R"({"event":"edition","sdkSign":"seven"})", R"({"event":"edition","sdkSign":-3})",
-                                R"({"event":"network","status":7})", R"({"event":"sdk_login","userId":""})",
-                                R"({"event":"no_such_kind"})"}) {
+                                R"({"event":"edition","sdkSign":"seven"})",
+                                R"({"event":"edition","sdkSign":-3})", R"({"event":"network","status":7})",
+                                R"({"event":"sdk_login","userId":""})", R"({"event":"no_such_kind"})"}) {
         Engine::BridgeHost::Get().Inject(message);
         world.Step();
         EXPECT_FALSE(sdk.editionApplied) << message;
@@ -157,7 +165,8 @@ TEST_F(Sdk, CardShopSwitchAndDongPrices) {
     EXPECT_FALSE(sdk.ShowYueNanPrice());
     const std::pair<const char*, const char*> prices[] = {
         {"0.99", "22.000 VND"}, {"99.99", "2.299.000 VND"}, {"3.50", "3.50"}, {"", ""}};
-    for (const auto& [dollar, dong] : prices) EXPECT_EQ(SdkBase::ChangeDollorToYueNanDun(dollar), dong) << dollar;
+    for (const auto& [dollar, dong] : prices)
+        EXPECT_EQ(SdkBase::ChangeDollorToYueNanDun(dollar), dong) << dollar;
 }
 
 TEST_F(Sdk, RechargeStartsThePlatformPaymentOfAKnownGood) {
@@ -169,7 +178,8 @@ TEST_F(Sdk, RechargeStartsThePlatformPaymentOfAKnownGood) {
     EXPECT_TRUE(log.Contains("no recharge good with shop id 3"));
 
     SdkBase::SetGoodsLookup([](uint32_t shopId) -> std::optional<Zel::Platform::RechargeGoods> {
-        if (shopId != 3) return std::nullopt;
+        if (shopId != 3)
+            return std::nullopt;
         return Zel::Platform::RechargeGoods{3, 600, 10040061, "zel.gems.60", "CNY"};
     });
     sdk.Recharge(3);

@@ -1,10 +1,9 @@
-#include "protocol/Codec.h"
+#include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include <gtest/gtest.h>
-
+#include "protocol/Codec.h"
 #include "protocol/MessageTypes.h"
 #include "protocol/proto/guild.pb.h"
 #include "protocol/proto/login.pb.h"
@@ -13,8 +12,7 @@
 namespace Zel::Protocol {
 namespace {
 
-TEST(CodecBadInput, BodyCutInsideAFieldFails)
-{
+TEST(CodecBadInput, BodyCutInsideAFieldFails) {
     // 12 28 <40 bytes of name> 18 07: only the cut right after the name lands on a field boundary.
     CLIENT2LOBBY_CreateGuild_Req req;
     req.set_name(std::string(40, 'n'));
@@ -33,8 +31,7 @@ TEST(CodecBadInput, BodyCutInsideAFieldFails)
     }
 }
 
-TEST(CodecBadInput, NestedRecordLongerThanTheBodyFails)
-{
+TEST(CodecBadInput, NestedRecordLongerThanTheBodyFails) {
     // heroBag (field 16) claims 16383 bytes and two follow.
     const std::string wire = Testing::FromHex("10 01 82 01 FF 7F 08 01");
     LOBBY2CLIENT_CharInfo back;
@@ -43,20 +40,17 @@ TEST(CodecBadInput, NestedRecordLongerThanTheBodyFails)
     EXPECT_FALSE(error.empty());
 }
 
-TEST(CodecBadInput, DeepNestingIsRefusedNotOverflowed)
-{
-    // ClientServerTeamPlayer -> ClientBattlePlayer -> ClientBattleHero ... can't nest forever, but unknown groups
-    // can: thousands of open groups under an unknown number must fail cleanly.
+TEST(CodecBadInput, DeepNestingIsRefusedNotOverflowed) {
+    // ClientServerTeamPlayer -> ClientBattlePlayer -> ClientBattleHero ... can't nest forever, but unknown
+    // groups can: thousands of open groups under an unknown number must fail cleanly.
     std::string wire;
-    for (int i = 0; i < 100000; ++i)
-        wire += "\xA3\x06";  // start group, field 100
+    for (int i = 0; i < 100000; ++i) wire += "\xA3\x06";  // start group, field 100
     CLIENT2LOBBY_AuthReq back;
     std::string error;
     EXPECT_FALSE(Decode(&back, wire.data(), wire.size(), &error));
 }
 
-TEST(CodecBadInput, RandomBytesIntoEveryTypeNeverCrash)
-{
+TEST(CodecBadInput, RandomBytesIntoEveryTypeNeverCrash) {
     // Decoding either fails with a reason or gives a message that encodes and decodes again.
     std::mt19937 rng(12345);
     std::uniform_int_distribution<int> byte(0, 255);
@@ -64,8 +58,7 @@ TEST(CodecBadInput, RandomBytesIntoEveryTypeNeverCrash)
     for (const google::protobuf::Descriptor* type : AllMessageTypes()) {
         for (int round = 0; round < 8; ++round) {
             std::string body(static_cast<size_t>(1 + round * 7), '\0');
-            for (char& c : body)
-                c = static_cast<char>(byte(rng));
+            for (char& c : body) c = static_cast<char>(byte(rng));
             const auto msg = NewMessage(type->full_name());
             std::string error;
             if (!Decode(msg.get(), body.data(), body.size(), &error)) {
@@ -76,7 +69,8 @@ TEST(CodecBadInput, RandomBytesIntoEveryTypeNeverCrash)
             std::string again;
             if (Encode(*msg, &again, &error)) {
                 const auto back = NewMessage(type->full_name());
-                EXPECT_TRUE(Decode(back.get(), again.data(), again.size(), &error)) << type->full_name() << error;
+                EXPECT_TRUE(Decode(back.get(), again.data(), again.size(), &error))
+                    << type->full_name() << error;
             }
         }
     }

@@ -1,14 +1,13 @@
-// The build writes an encoder and a decode check per type; they must agree byte for byte, and error for error,
-// with the reflection walk that serves every other message.
-#include "protocol/Codec.h"
-
-#include <set>
-#include <string>
-
+// The build writes an encoder and a decode check per type; they must agree byte for byte, and error for
+// error, with the reflection walk that serves every other message.
 #include <google/protobuf/dynamic_message.h>
 #include <google/protobuf/util/message_differencer.h>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
+#include "protocol/Codec.h"
 #include "protocol/CodecSink.h"
 #include "protocol/MessageTypes.h"
 #include "protocol/proto/login.pb.h"
@@ -22,22 +21,18 @@ namespace {
 
 using google::protobuf::util::MessageDifferencer;
 
-TEST(CodecGenerated, EveryTypeHasGeneratedCode)
-{
+TEST(CodecGenerated, EveryTypeHasGeneratedCode) {
     size_t count = 0;
     const Detail::TypeCodec* codecs = Detail::GeneratedCodecs(&count);
     std::set<const google::protobuf::Descriptor*> generated;
-    for (size_t i = 0; i < count; ++i)
-        generated.insert(codecs[i].descriptor());
-    for (const auto* type : AllMessageTypes())
-        EXPECT_TRUE(generated.count(type)) << type->full_name();
+    for (size_t i = 0; i < count; ++i) generated.insert(codecs[i].descriptor());
+    for (const auto* type : AllMessageTypes()) EXPECT_TRUE(generated.count(type)) << type->full_name();
     EXPECT_EQ(generated.size(), AllMessageTypes().size());
 }
 
 // Empty, filled, and filled with a long record and a field the type does not know: the two paths write the
 // same bytes, and decoding them either way gives the same message.
-TEST(CodecGenerated, AgreesWithTheReflectionWalkOnEveryType)
-{
+TEST(CodecGenerated, AgreesWithTheReflectionWalkOnEveryType) {
     for (const auto* type : AllMessageTypes()) {
         SCOPED_TRACE(type->full_name());
         for (int shape = 0; shape < 3; ++shape) {
@@ -57,14 +52,14 @@ TEST(CodecGenerated, AgreesWithTheReflectionWalkOnEveryType)
             const auto viaFast = NewMessage(type->full_name());
             const auto viaSlow = NewMessage(type->full_name());
             ASSERT_TRUE(Decode(viaFast.get(), fast.data(), fast.size(), &fastError)) << fastError;
-            ASSERT_TRUE(Detail::DecodeByReflection(viaSlow.get(), fast.data(), fast.size(), &slowError)) << slowError;
+            ASSERT_TRUE(Detail::DecodeByReflection(viaSlow.get(), fast.data(), fast.size(), &slowError))
+                << slowError;
             EXPECT_TRUE(MessageDifferencer::Equals(*viaFast, *viaSlow));
         }
     }
 }
 
-TEST(CodecGenerated, RecordsOfEveryLengthGetTheirLengthInFront)
-{
+TEST(CodecGenerated, RecordsOfEveryLengthGetTheirLengthInFront) {
     // Names around the one-byte and two-byte length limits widen the kept length byte.
     for (size_t length : {0u, 100u, 126u, 127u, 128u, 200u, 16383u, 16384u, 70000u}) {
         SCOPED_TRACE(length);
@@ -91,10 +86,9 @@ TEST(CodecGenerated, RecordsOfEveryLengthGetTheirLengthInFront)
     }
 }
 
-TEST(CodecGenerated, BadEnumerationsFailLikeTheReflectionWalk)
-{
-    // A value outside the enumeration set through the generated setter, and one parked among the unknown fields
-    // under the field's own number, where parsing puts it.
+TEST(CodecGenerated, BadEnumerationsFailLikeTheReflectionWalk) {
+    // A value outside the enumeration set through the generated setter, and one parked among the unknown
+    // fields under the field's own number, where parsing puts it.
     ClientBaseAttr direct;
     direct.set_attrtype(static_cast<CoinType>(999999));
     direct.set_attrval(1);
@@ -103,7 +97,7 @@ TEST(CodecGenerated, BadEnumerationsFailLikeTheReflectionWalk)
     coin->set_attrtype(CoinType_MIN);
     coin->mutable_unknown_fields()->AddVarint(1, 999998);
     for (const google::protobuf::Message* msg : {static_cast<const google::protobuf::Message*>(&direct),
-                                                  static_cast<const google::protobuf::Message*>(&parked)}) {
+                                                 static_cast<const google::protobuf::Message*>(&parked)}) {
         SCOPED_TRACE(msg->GetDescriptor()->full_name());
         std::string fast = "stale", slow, fastError, slowError;
         EXPECT_FALSE(Encode(*msg, &fast, &fastError));
@@ -117,8 +111,7 @@ TEST(CodecGenerated, BadEnumerationsFailLikeTheReflectionWalk)
     EXPECT_NE(error.find("field 1 holds a value that can't be encoded"), std::string::npos) << error;
 }
 
-TEST(CodecGenerated, DynamicMessagesOfAProtocolTypeTakeTheReflectionWalk)
-{
+TEST(CodecGenerated, DynamicMessagesOfAProtocolTypeTakeTheReflectionWalk) {
     // Same descriptor, another class: the generated code must not be handed it.
     google::protobuf::DynamicMessageFactory factory;
     const google::protobuf::Message* prototype = factory.GetPrototype(ClientHeroInfo::descriptor());

@@ -1,10 +1,9 @@
-#include "protocol/Codec.h"
-
-#include <string>
-
 #include <google/protobuf/util/message_differencer.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "protocol/Codec.h"
 #include "protocol/MessageTypes.h"
 #include "protocol/proto/login.pb.h"
 #include "tests/protocol/MessageFiller.h"
@@ -18,8 +17,7 @@ using google::protobuf::util::MessageDifferencer;
 // One file per message family; each type of the family is filled in every field and sent through the codec.
 class FamilyRoundTrip : public testing::TestWithParam<std::string> {};
 
-TEST_P(FamilyRoundTrip, EveryFilledTypeComesBackEqual)
-{
+TEST_P(FamilyRoundTrip, EveryFilledTypeComesBackEqual) {
     const google::protobuf::FileDescriptor* file = nullptr;
     for (const auto* f : ProtocolFiles()) {
         if (f->name() == GetParam())
@@ -56,15 +54,15 @@ TEST_P(FamilyRoundTrip, EveryFilledTypeComesBackEqual)
 
 INSTANTIATE_TEST_SUITE_P(Families, FamilyRoundTrip,
                          testing::Values("shared_records.proto", "login.proto", "hero.proto", "battle.proto",
-                                         "arena.proto", "guild.proto", "social.proto", "activity.proto", "raid.proto",
-                                         "territory.proto", "cross_guild.proto", "cross_war.proto", "storage.proto",
-                                         "shop.proto", "recharge.proto", "ghost.proto"),
+                                         "arena.proto", "guild.proto", "social.proto", "activity.proto",
+                                         "raid.proto", "territory.proto", "cross_guild.proto",
+                                         "cross_war.proto", "storage.proto", "shop.proto", "recharge.proto",
+                                         "ghost.proto"),
                          [](const testing::TestParamInfo<std::string>& info) {
                              return info.param.substr(0, info.param.find('.'));
                          });
 
-TEST(CodecRoundTrip, CharacterMessageThroughItsSetters)
-{
+TEST(CodecRoundTrip, CharacterMessageThroughItsSetters) {
     LOBBY2CLIENT_CharInfo info;
     info.set_charid(0x1122334455667788ull);
     info.set_charname("\xE5\xBC\xA0\xE4\xB8\x89");  // UTF-8 name

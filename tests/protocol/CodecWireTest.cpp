@@ -1,11 +1,10 @@
-#include "protocol/Codec.h"
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 
-#include <gtest/gtest.h>
-
+#include "protocol/Codec.h"
 #include "protocol/proto/cross_war.pb.h"
 #include "protocol/proto/guild.pb.h"
 #include "protocol/proto/login.pb.h"
@@ -26,8 +25,7 @@ struct EncodeCase {
 };
 
 template <typename T>
-std::unique_ptr<google::protobuf::Message> Make(std::function<void(T&)> fill = {})
-{
+std::unique_ptr<google::protobuf::Message> Make(std::function<void(T&)> fill = {}) {
     auto msg = std::make_unique<T>();
     if (fill)
         fill(*msg);
@@ -35,12 +33,13 @@ std::unique_ptr<google::protobuf::Message> Make(std::function<void(T&)> fill = {
 }
 
 const EncodeCase kEncodeCases[] = {
-    {"fresh request writes its required number and nothing else",
-     [] { return Make<CLIENT2LOBBY_AuthReq>(); }, "10 00"},
+    {"fresh request writes its required number and nothing else", [] { return Make<CLIENT2LOBBY_AuthReq>(); },
+     "10 00"},
     {"fresh request leaves out an absent required string",
      [] { return Make<CLIENT2LOBBY_CreateGuild_Req>(); }, "18 00"},
     {"cmdId equal to the own id is not written",
-     [] { return Make<CLIENT2LOBBY_AuthReq>([](auto& m) { m.set_cmdid(CLIENT2LOBBY_AUTH_TOEKN_REQ); }); }, "10 00"},
+     [] { return Make<CLIENT2LOBBY_AuthReq>([](auto& m) { m.set_cmdid(CLIENT2LOBBY_AUTH_TOEKN_REQ); }); },
+     "10 00"},
     {"cmdId of another member is written as field 1",
      [] { return Make<CLIENT2LOBBY_AuthReq>([](auto& m) { m.set_cmdid(CLIENT2LOBBY_CREATEGUILD_REQ); }); },
      "08 FA E8 0C 10 00"},
@@ -58,8 +57,7 @@ const EncodeCase kEncodeCases[] = {
      [] { return Make<CLIENT2LOBBY_AuthReq>([](auto& m) { m.set_platform(3); }); }, "10 00 30 03"},
     {"present empty bytes are written",
      [] { return Make<CLIENT2LOBBY_AuthReq>([](auto& m) { m.set_devicename(""); }); }, "10 00 1A 00"},
-    {"int32 -1 takes ten bytes",
-     [] { return Make<PrizeInfo>([](auto& m) { m.set_type(-1); }); },
+    {"int32 -1 takes ten bytes", [] { return Make<PrizeInfo>([](auto& m) { m.set_type(-1); }); },
      "08 FF FF FF FF FF FF FF FF FF 01 10 00 18 00"},
     {"repeated bools are one occurrence each, not packed",
      [] {
@@ -87,8 +85,7 @@ const EncodeCase kEncodeCases[] = {
 
 class EncodeTable : public testing::TestWithParam<EncodeCase> {};
 
-TEST_P(EncodeTable, WritesTheGameServersBytes)
-{
+TEST_P(EncodeTable, WritesTheGameServersBytes) {
     const EncodeCase& c = GetParam();
     const auto msg = c.build();
     std::string out = "stale";
@@ -105,7 +102,9 @@ TEST_P(EncodeTable, WritesTheGameServersBytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Conventions, EncodeTable, testing::ValuesIn(kEncodeCases),
-                         [](const testing::TestParamInfo<EncodeCase>& info) { return "case" + std::to_string(info.index); });
+                         [](const testing::TestParamInfo<EncodeCase>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
 
 struct DecodeCase {
     const char* name;
@@ -117,20 +116,21 @@ struct DecodeCase {
 
 const DecodeCase kDecodeCases[] = {
     {"empty body gives the constructed state", "CLIENT2LOBBY_AuthReq", "", true, "10 00"},
-    {"optional uint32 written as 0 reads as 0 and stays off again", "CLIENT2LOBBY_AuthReq", "10 05 30 00", true,
-     "10 05"},
+    {"optional uint32 written as 0 reads as 0 and stays off again", "CLIENT2LOBBY_AuthReq", "10 05 30 00",
+     true, "10 05"},
     {"unknown field is kept and written after the known ones", "CLIENT2LOBBY_AuthReq", "A0 06 07 10 05", true,
      "10 05 A0 06 07"},
     {"unknown fields of every wire type keep their order", "CLIENT2LOBBY_AuthReq",
      "A2 06 02 68 69 10 05 AD 06 01 02 03 04 A9 06 01 02 03 04 05 06 07 08", true,
      "10 05 A2 06 02 68 69 AD 06 01 02 03 04 A9 06 01 02 03 04 05 06 07 08"},
-    {"a later occurrence of a singular field replaces the earlier", "CLIENT2LOBBY_AuthReq", "10 01 10 02", true,
-     "10 02"},
+    {"a later occurrence of a singular field replaces the earlier", "CLIENT2LOBBY_AuthReq", "10 01 10 02",
+     true, "10 02"},
     {"a record met twice is merged", "CLIENT2LOBBY_ServerTeamOp_Req", "10 01 2A 02 18 05 2A 02 38 06", true,
      nullptr},
     {"packed list on input is still read (written back unpacked)", "ChapterMapBox", "08 01 12 02 01 00", true,
      "08 01 10 01 10 00"},
-    {"enumeration value outside its enumeration fails", "CLIENT2LOBBY_ServerTeamOp_Req", "10 0A", false, nullptr},
+    {"enumeration value outside its enumeration fails", "CLIENT2LOBBY_ServerTeamOp_Req", "10 0A", false,
+     nullptr},
     {"cmdId outside PacketDef fails", "CLIENT2LOBBY_AuthReq", "08 01 10 00", false, nullptr},
     {"foreign value inside a nested record fails the whole message", "LOBBY2CLIENT_CharInfo",
      "BA 02 04 08 05 10 00", false, nullptr},
@@ -139,13 +139,13 @@ const DecodeCase kDecodeCases[] = {
     {"length running past the end fails", "CLIENT2LOBBY_CreateGuild_Req", "12 05 41 42", false, nullptr},
     {"field number 0 fails", "CLIENT2LOBBY_AuthReq", "00 00", false, nullptr},
     {"end of a group that never began fails", "CLIENT2LOBBY_AuthReq", "0C", false, nullptr},
-    {"eleven-byte varint fails", "CLIENT2LOBBY_AuthReq", "10 FF FF FF FF FF FF FF FF FF FF 01", false, nullptr},
+    {"eleven-byte varint fails", "CLIENT2LOBBY_AuthReq", "10 FF FF FF FF FF FF FF FF FF FF 01", false,
+     nullptr},
 };
 
 class DecodeTable : public testing::TestWithParam<DecodeCase> {};
 
-TEST_P(DecodeTable, ReadsOrRefuses)
-{
+TEST_P(DecodeTable, ReadsOrRefuses) {
     const DecodeCase& c = GetParam();
     const auto msg = NewMessage(c.type);
     ASSERT_NE(msg, nullptr) << c.type;
@@ -165,10 +165,11 @@ TEST_P(DecodeTable, ReadsOrRefuses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Conventions, DecodeTable, testing::ValuesIn(kDecodeCases),
-                         [](const testing::TestParamInfo<DecodeCase>& info) { return "case" + std::to_string(info.index); });
+                         [](const testing::TestParamInfo<DecodeCase>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
 
-TEST(CodecState, EmptyBodyDecodesIntoTheConstructedState)
-{
+TEST(CodecState, EmptyBodyDecodesIntoTheConstructedState) {
     CLIENT2LOBBY_CreateGuild_Req decoded;
     decoded.set_photo(9);  // cleared by Decode
     ASSERT_TRUE(Decode(&decoded, "", 0));
@@ -186,8 +187,7 @@ TEST(CodecState, EmptyBodyDecodesIntoTheConstructedState)
     EXPECT_EQ(info.servertimezone(), 0);
 }
 
-TEST(CodecState, MergedRecordKeepsBothFields)
-{
+TEST(CodecState, MergedRecordKeepsBothFields) {
     const std::string wire = FromHex("10 01 2A 02 18 05 2A 02 38 06");
     CLIENT2LOBBY_ServerTeamOp_Req decoded;
     ASSERT_TRUE(Decode(&decoded, wire.data(), wire.size()));
@@ -195,8 +195,7 @@ TEST(CodecState, MergedRecordKeepsBothFields)
     EXPECT_EQ(decoded.player().honor(), 6u);
 }
 
-TEST(CodecState, RecordOfMoreThan127BytesGetsATwoByteLength)
-{
+TEST(CodecState, RecordOfMoreThan127BytesGetsATwoByteLength) {
     CLIENT2LOBBY_ServerTeamOp_Req req;
     req.set_type(EServerTeamOpType_Join);
     req.mutable_player()->mutable_battle_player()->set_charname(std::string(130, 'a'));
@@ -206,7 +205,8 @@ TEST(CodecState, RecordOfMoreThan127BytesGetsATwoByteLength)
     ASSERT_GT(out.size(), 5u);
     EXPECT_EQ(ToHex(out.substr(0, 3)), "10 02 2A");
     ASSERT_GE(static_cast<uint8_t>(out[3]), 0x80);
-    const size_t length = (static_cast<uint8_t>(out[3]) & 0x7Fu) | static_cast<size_t>(static_cast<uint8_t>(out[4])) << 7;
+    const size_t length =
+        (static_cast<uint8_t>(out[3]) & 0x7Fu) | static_cast<size_t>(static_cast<uint8_t>(out[4])) << 7;
     EXPECT_EQ(length, out.size() - 5);
 
     CLIENT2LOBBY_ServerTeamOp_Req decoded;
@@ -215,8 +215,7 @@ TEST(CodecState, RecordOfMoreThan127BytesGetsATwoByteLength)
     EXPECT_TRUE(decoded.player().battle_player().has_charid());  // required number written although never set
 }
 
-TEST(CodecEnumerations, ValueOutsideTheEnumerationFailsEncoding)
-{
+TEST(CodecEnumerations, ValueOutsideTheEnumerationFailsEncoding) {
     // Reflection can't store a foreign value in a closed enumeration; it parks it under the field's number.
     CLIENT2LOBBY_ServerTeamOp_Req req;
     req.GetReflection()->SetEnumValue(&req, req.GetDescriptor()->FindFieldByName("type"), 10);
@@ -234,8 +233,7 @@ TEST(CodecEnumerations, ValueOutsideTheEnumerationFailsEncoding)
 #endif
 }
 
-TEST(CodecEnumerations, MemberWithoutZeroEncodesOnceSet)
-{
+TEST(CodecEnumerations, MemberWithoutZeroEncodesOnceSet) {
     CLIENT2LOBBY_OpenBox_Req req;
     req.set_openboxtype(CLIENT2LOBBY_OpenBox_Req::BOX_TYPE_CopperFree);
     std::string out;
@@ -243,10 +241,10 @@ TEST(CodecEnumerations, MemberWithoutZeroEncodesOnceSet)
     EXPECT_EQ(ToHex(out), "10 01");
 }
 
-TEST(CodecNames, NewMessageTakesShortAndFullNames)
-{
+TEST(CodecNames, NewMessageTakesShortAndFullNames) {
     EXPECT_EQ(NewMessage("LOBBY2CLIENT_CharInfo")->GetDescriptor(), LOBBY2CLIENT_CharInfo::descriptor());
-    EXPECT_EQ(NewMessage("Zel.Protocol.LOBBY2CLIENT_CharInfo")->GetDescriptor(), LOBBY2CLIENT_CharInfo::descriptor());
+    EXPECT_EQ(NewMessage("Zel.Protocol.LOBBY2CLIENT_CharInfo")->GetDescriptor(),
+              LOBBY2CLIENT_CharInfo::descriptor());
     EXPECT_EQ(NewMessage("NoSuchType"), nullptr);
     EXPECT_EQ(NewMessage("Other.LOBBY2CLIENT_CharInfo"), nullptr);
     EXPECT_EQ(NewMessage(""), nullptr);

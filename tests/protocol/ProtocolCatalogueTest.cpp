@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <map>
 #include <set>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "protocol/CommandTable.h"
 #include "protocol/MessageTypes.h"
@@ -15,24 +15,32 @@ namespace {
 using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
 
-std::string Kind(const FieldDescriptor* f)
-{
+std::string Kind(const FieldDescriptor* f) {
     switch (f->type()) {
-    case FieldDescriptor::TYPE_UINT32: return "uint32";
-    case FieldDescriptor::TYPE_UINT64: return "uint64";
-    case FieldDescriptor::TYPE_INT32: return "int32";
-    case FieldDescriptor::TYPE_ENUM: return "enum";
-    case FieldDescriptor::TYPE_BOOL: return "bool";
-    case FieldDescriptor::TYPE_FLOAT: return "float";
-    case FieldDescriptor::TYPE_STRING: return "string";
-    case FieldDescriptor::TYPE_BYTES: return "bytes";
-    case FieldDescriptor::TYPE_MESSAGE: return "record";
-    default: return "other";
+        case FieldDescriptor::TYPE_UINT32:
+            return "uint32";
+        case FieldDescriptor::TYPE_UINT64:
+            return "uint64";
+        case FieldDescriptor::TYPE_INT32:
+            return "int32";
+        case FieldDescriptor::TYPE_ENUM:
+            return "enum";
+        case FieldDescriptor::TYPE_BOOL:
+            return "bool";
+        case FieldDescriptor::TYPE_FLOAT:
+            return "float";
+        case FieldDescriptor::TYPE_STRING:
+            return "string";
+        case FieldDescriptor::TYPE_BYTES:
+            return "bytes";
+        case FieldDescriptor::TYPE_MESSAGE:
+            return "record";
+        default:
+            return "other";
     }
 }
 
-TEST(ProtocolCatalogue, TypesAndCommandIds)
-{
+TEST(ProtocolCatalogue, TypesAndCommandIds) {
     const auto& types = AllMessageTypes();
     int withId = 0;
     int registered = 0;
@@ -55,8 +63,7 @@ TEST(ProtocolCatalogue, TypesAndCommandIds)
     EXPECT_EQ(records, 231);
 }
 
-TEST(ProtocolCatalogue, FieldsByTypeAndLabel)
-{
+TEST(ProtocolCatalogue, FieldsByTypeAndLabel) {
     std::map<std::string, int> singular;
     std::map<std::string, int> repeated;
     std::map<std::string, int> labels;
@@ -80,35 +87,33 @@ TEST(ProtocolCatalogue, FieldsByTypeAndLabel)
     const std::map<std::string, int> expectSingular = {{"uint32", 1640}, {"uint64", 216}, {"int32", 5},
                                                        {"enum", 724},    {"bool", 115},   {"float", 5},
                                                        {"string", 112},  {"bytes", 59},   {"record", 143}};
-    const std::map<std::string, int> expectRepeated = {{"uint32", 119}, {"uint64", 19}, {"enum", 1}, {"bool", 2},
-                                                       {"string", 3},   {"bytes", 1},   {"record", 374}};
+    const std::map<std::string, int> expectRepeated = {{"uint32", 119}, {"uint64", 19}, {"enum", 1},
+                                                       {"bool", 2},     {"string", 3},  {"bytes", 1},
+                                                       {"record", 374}};
     EXPECT_EQ(singular, expectSingular);
     EXPECT_EQ(repeated, expectRepeated);
-    const std::map<std::string, int> expectLabels = {{"required", 1556}, {"optional", 786 + 677}, {"repeated", 519}};
+    const std::map<std::string, int> expectLabels = {
+        {"required", 1556}, {"optional", 786 + 677}, {"repeated", 519}};
     EXPECT_EQ(labels, expectLabels);
 }
 
-TEST(ProtocolCatalogue, Enumerations)
-{
+TEST(ProtocolCatalogue, Enumerations) {
     int count = 0;
     std::set<std::string> nested;
-    for (const auto* file : ProtocolFiles())
-        count += file->enum_type_count();
+    for (const auto* file : ProtocolFiles()) count += file->enum_type_count();
     for (const Descriptor* type : AllMessageTypes()) {
-        for (int i = 0; i < type->enum_type_count(); ++i)
-            nested.insert(type->enum_type(i)->full_name());
+        for (int i = 0; i < type->enum_type_count(); ++i) nested.insert(type->enum_type(i)->full_name());
     }
     count += static_cast<int>(nested.size());
     EXPECT_EQ(count, 53);
     EXPECT_EQ(nested, (std::set<std::string>{"Zel.Protocol.LobbyInfo.lobbyState",
-                                              "Zel.Protocol.CLIENT2LOBBY_ChatInfo.eChatType",
-                                              "Zel.Protocol.CLIENT2LOBBY_OpenBox_Req.BoxType"}));
+                                             "Zel.Protocol.CLIENT2LOBBY_ChatInfo.eChatType",
+                                             "Zel.Protocol.CLIENT2LOBBY_OpenBox_Req.BoxType"}));
 
     const auto* packetDef = PacketDef_descriptor();
     EXPECT_EQ(packetDef->value_count(), 947);
     std::set<int> values;
-    for (int i = 0; i < packetDef->value_count(); ++i)
-        values.insert(packetDef->value(i)->number());
+    for (int i = 0; i < packetDef->value_count(); ++i) values.insert(packetDef->value(i)->number());
     EXPECT_EQ(values.size(), 947u);  // ids are unique
 
     // Each typed id names exactly one type; the rest have none.
@@ -122,8 +127,7 @@ TEST(ProtocolCatalogue, Enumerations)
     EXPECT_EQ(typed.size(), 677u);
 }
 
-TEST(CommandTable, RegistrationRows)
-{
+TEST(CommandTable, RegistrationRows) {
     const auto& rows = RegisteredCommands();
     ASSERT_EQ(rows.size(), 654u);
     EXPECT_EQ(rows[0].cmdId, 210006u);
@@ -154,15 +158,13 @@ TEST(CommandTable, RegistrationRows)
             twice.insert(id);
         EXPECT_LE(n, 2);
     }
-    EXPECT_EQ(twice, (std::set<uint32_t>{200000, 200099, 200106, 200303, 200601, 210072, 210073, 210074, 210085,
-                                         210086, 210808, 210809}));
+    EXPECT_EQ(twice, (std::set<uint32_t>{200000, 200099, 200106, 200303, 200601, 210072, 210073, 210074,
+                                         210085, 210086, 210808, 210809}));
 }
 
-TEST(CommandTable, LeftOutTypesAndIds)
-{
+TEST(CommandTable, LeftOutTypesAndIds) {
     int leftOut = 0;
-    for (const Descriptor* type : AllMessageTypes())
-        leftOut += IsLeftOutOfRegistry(*type) ? 1 : 0;
+    for (const Descriptor* type : AllMessageTypes()) leftOut += IsLeftOutOfRegistry(*type) ? 1 : 0;
     EXPECT_EQ(leftOut, 35);
     EXPECT_TRUE(IsLeftOutOfRegistry("LOBBY2CLIENT_Announcement_Ntf"));
     EXPECT_TRUE(IsLeftOutOfRegistry("Zel.Protocol.DIR2CLIENT_LoginRet"));

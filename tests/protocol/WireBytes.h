@@ -8,8 +8,7 @@
 namespace Zel::Protocol::Testing {
 
 // "10 00 A0 06" <-> bytes, so that expected wire forms read like a dump.
-inline std::string FromHex(std::string_view hex)
-{
+inline std::string FromHex(std::string_view hex) {
     std::string out;
     int high = -1;
     for (char c : hex) {
@@ -32,8 +31,7 @@ inline std::string FromHex(std::string_view hex)
     return out;
 }
 
-inline std::string ToHex(std::string_view bytes)
-{
+inline std::string ToHex(std::string_view bytes) {
     std::string out;
     char buf[4];
     for (char c : bytes) {

@@ -1,13 +1,12 @@
-#include "startup/CheckResVerController.h"
+#include <gtest/gtest.h>
 
 #include <filesystem>
-
-#include <gtest/gtest.h>
 
 #include "engine/device/PlayerPrefs.h"
 #include "framework/res/ResMgr.h"
 #include "framework/res/ResPreload.h"
 #include "framework/res/ResUtil.h"
+#include "startup/CheckResVerController.h"
 #include "startup/Startup.h"
 #include "tests/startup/StartupTestWorld.h"
 
@@ -33,7 +32,8 @@ struct CheckResVer : ::testing::Test {
 
 TEST_F(CheckResVer, SizesAndExclusions) {
     const std::pair<int64_t, const char*> sizes[] = {
-        {0, "0kb"}, {1, "1kb"}, {1024, "1kb"}, {1025, "2kb"}, {1048575, "1024kb"}, {1048576, "1.00M"}, {3670016, "3.50M"}};
+        {0, "0kb"},          {1, "1kb"},         {1024, "1kb"},     {1025, "2kb"},
+        {1048575, "1024kb"}, {1048576, "1.00M"}, {3670016, "3.50M"}};
     for (const auto& [bytes, text] : sizes) EXPECT_EQ(CheckResVerController::SizeText(bytes), text) << bytes;
     const auto patterns = CheckResVerController::ExclusionPatterns();
     EXPECT_EQ(patterns.size(), 7u);
@@ -58,11 +58,14 @@ TEST_F(CheckResVer, TheCheckIsSkippedOnlyWhenVersionLanguageAndManifestAllMatch)
         Engine::PlayerPrefs::SetString(CheckResVerController::RES_VER_KEY, c.storedVersion);
         Engine::PlayerPrefs::SetInt(CheckResVerController::LANGUAGE_KEY, c.storedLanguage);
         ResUtil::DelAllLocalAbRes();
-        if (c.manifest) StoreLocalManifest();
+        if (c.manifest)
+            StoreLocalManifest();
         check.StartCheck("v1");
-        EXPECT_EQ(!check.IsChecking(), c.skipped) << c.storedVersion << " " << c.storedLanguage << " " << c.manifest;
+        EXPECT_EQ(!check.IsChecking(), c.skipped)
+            << c.storedVersion << " " << c.storedLanguage << " " << c.manifest;
         EXPECT_EQ(GameBase::ResMgr::ResPreload::instance != nullptr, !c.skipped);
-        if (auto* preload = GameBase::ResMgr::ResPreload::instance) Engine::SceneObject::DestroyImmediate(preload);
+        if (auto* preload = GameBase::ResMgr::ResPreload::instance)
+            Engine::SceneObject::DestroyImmediate(preload);
     }
 }
 

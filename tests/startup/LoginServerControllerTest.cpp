@@ -1,7 +1,6 @@
-#include "startup/LoginServerController.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/device/WebView.h"
 #include "framework/hub/Facade.h"
 #include "framework/net/MBinaryReader.h"
 #include "framework/net/MBinaryWriter.h"
@@ -11,8 +10,8 @@
 #include "framework/net/ProtocolProxy.h"
 #include "framework/res/ResMgr.h"
 #include "framework/res/ResUtil.h"
-#include "engine/device/WebView.h"
 #include "platform/SdkBase.h"
+#include "startup/LoginServerController.h"
 #include "startup/LoginView.h"
 #include "startup/ServerListView.h"
 #include "startup/Startup.h"
@@ -21,8 +20,8 @@
 namespace {
 
 using GameBase::ResMgr::ResUtil;
-using Zel::Login::LoginServerController;
 using StartupTest::StartupWorld;
+using Zel::Login::LoginServerController;
 
 template <class T>
 void Publish(const std::string& cmd, const Zel::Net::MBinaryWriter& body) {
@@ -80,7 +79,8 @@ TEST_F(LoginServer, TheAcceptedChoiceSetsTheResourceBaseTheSuffixAndTheGameServe
     } cases[] = {{"20", ""}, {"s20", ".s20"}, {"S7", ".S7"}, {"21", ".S7"}};
     for (const Case& c : cases) {
         Publish<Zel::Net::PServerChooseRet>("7714", ChooseAccepted(c.resVer));
-        EXPECT_EQ(GameBase::ResMgr::ResMgr::instance->basePath, std::string("http://127.0.0.1:1/res/") + c.resVer + "/");
+        EXPECT_EQ(GameBase::ResMgr::ResMgr::instance->basePath,
+                  std::string("http://127.0.0.1:1/res/") + c.resVer + "/");
         EXPECT_EQ(ResUtil::dynamicSuffix, c.suffix) << c.resVer;  // never set back to empty
         auto* startup = Zel::Login::Startup::Instance();
         EXPECT_EQ(startup->resVersion, c.resVer);

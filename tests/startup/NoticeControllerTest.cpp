@@ -1,12 +1,11 @@
-#include "framework/net/CommandName.h"
-#include "startup/NoticeController.h"
-
 #include <gtest/gtest.h>
 
 #include "framework/hub/Facade.h"
+#include "framework/net/CommandName.h"
 #include "game/EBaseResType.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "startup/NoticeController.h"
 #include "startup/NoticeProxy.h"
 #include "startup/SettingView.h"
 #include "tests/startup/StartupTestWorld.h"
@@ -22,7 +21,8 @@ struct Notices : ::testing::Test {
     static void PublishNotices(int count) {
         auto msg = std::make_shared<Zel::Protocol::LOBBY2CLIENT_Notice_Ntf>();
         for (int i = 0; i < count; ++i) msg->add_item()->set_id(static_cast<uint32_t>(100 + i));
-        Observers::Facade::Notifier()->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NOTICE_NTF), Observers::NotificationBody(msg));
+        Observers::Facade::Notifier()->SendNotification(
+            Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NOTICE_NTF), Observers::NotificationBody(msg));
     }
 };
 
@@ -56,9 +56,13 @@ TEST_F(Notices, TaskNoticesReachTheChatOnlyWithTheSettingOn) {
         this, [&](const Zel::Protocol::LOBBY2CLIENT_NoticeByTask_Ntf&) { ++heard; });
     auto msg = std::make_shared<Zel::Protocol::LOBBY2CLIENT_NoticeByTask_Ntf>();
     EXPECT_TRUE(Zel::Login::SettingView::ChatNoticeOn());  // on by default
-    Observers::Facade::Notifier()->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NOTICEBYTASK_NTF), Observers::NotificationBody(msg));
+    Observers::Facade::Notifier()->SendNotification(
+        Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NOTICEBYTASK_NTF),
+        Observers::NotificationBody(msg));
     Zel::Login::SettingView::SetChatNotice(false);
-    Observers::Facade::Notifier()->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NOTICEBYTASK_NTF), Observers::NotificationBody(msg));
+    Observers::Facade::Notifier()->SendNotification(
+        Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_NOTICEBYTASK_NTF),
+        Observers::NotificationBody(msg));
     EXPECT_EQ(heard, 1);
     NoticeController::Instance()->noticeTaskHandler.Remove(this);
 }

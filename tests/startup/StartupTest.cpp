@@ -1,6 +1,3 @@
-#include "framework/net/CommandName.h"
-#include "startup/Startup.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,7 +8,9 @@
 #include "engine/camera/Screen.h"
 #include "engine/device/BridgeHost.h"
 #include "framework/hub/Facade.h"
+#include "framework/net/CommandName.h"
 #include "game/ConfigCacheRegistry.h"
+#include "game/EssentialTables.h"
 #include "game/GameController.h"
 #include "platform/SdkBase.h"
 #include "protocol/proto/login.pb.h"
@@ -19,13 +18,13 @@
 #include "startup/LoginBgView.h"
 #include "startup/LoginView.h"
 #include "startup/LogoView.h"
-#include "game/EssentialTables.h"
+#include "startup/Startup.h"
 #include "tests/startup/StartupTestWorld.h"
 
 namespace {
 
-using Zel::Login::Startup;
 using StartupTest::StartupWorld;
+using Zel::Login::Startup;
 
 // Stands for one of the game's own components, which the preload adds; it notes whether the config caches
 // had been emptied when it woke.
@@ -100,7 +99,8 @@ TEST_F(Start, TheCharacterAnswersOfTheServer) {
     world.Channel(7, 1);
     world.Edition(7);
     world.Step();
-    Publish(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHARACTER_CMD), std::make_shared<Zel::Protocol::LOBBY2CLIENT_CreateCharCmd>());
+    Publish(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHARACTER_CMD),
+            std::make_shared<Zel::Protocol::LOBBY2CLIENT_CreateCharCmd>());
     auto* view = StartupWorld::UI()->Get<Zel::Login::CreateView>(Zel::Login::CreateView::PrefabPath);
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->Create("ab", 1));  // too short: refused here, nothing sent
@@ -185,7 +185,8 @@ TEST_F(Start, AnEssentialTableThatCannotBeUsedStopsTheStartUpWithAMessage) {
     Zel::Game::EssentialTables::Require("config/essential", "HeroID");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.text) world.overrides->Put("config/essential", *c.text);
+        if (c.text)
+            world.overrides->Put("config/essential", *c.text);
         StartupTest::LogCapture log;
         Startup::Instance()->StartCoroutine(Startup::Instance()->PreLoadGameResCoroutine());
         world.Step(1.0 / 30, 3);
@@ -201,7 +202,8 @@ TEST_F(Start, AnEssentialTableThatCannotBeUsedStopsTheStartUpWithAMessage) {
         ASSERT_NE(dialog, nullptr);
         EXPECT_NE(dialog->content.find(c.reason), std::string::npos) << dialog->content;
         EXPECT_EQ(dialog->content.rfind(Startup::DamagedDataText, 0), 0u);
-        EXPECT_TRUE(log.Contains(std::string("start-up stopped: the game cannot run without its tables: ") + c.reason));
+        EXPECT_TRUE(log.Contains(std::string("start-up stopped: the game cannot run without its tables: ") +
+                                 c.reason));
         // Its confirmation restarts the game.
         const int scenes = world.scenesBuilt;
         dialog->Confirm();

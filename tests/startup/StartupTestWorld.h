@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -7,14 +9,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -29,11 +29,11 @@
 #include "game/ConfigCacheRegistry.h"
 #include "game/GameData.h"
 #include "startup/StartScene.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TestProviders.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/FlyWord.h"
 #include "ui/alert/SelectView.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/TestProviders.h"
 
 namespace StartupTest {
 
@@ -45,17 +45,22 @@ using MemoryProvider = ZelTest::MemoryProvider;
 class LayoutProvider : public Engine::ResourceProvider {
 public:
     std::optional<Asset> Find(std::string_view path) const override {
-        if (path.substr(0, 3) != "ui/") return std::nullopt;
-        std::filesystem::path file = std::filesystem::path(ZEL_SOURCE_DIR) / "content" / (std::string(path) + ".xml");
+        if (path.substr(0, 3) != "ui/")
+            return std::nullopt;
+        std::filesystem::path file =
+            std::filesystem::path(ZEL_SOURCE_DIR) / "content" / (std::string(path) + ".xml");
         std::ifstream in(file, std::ios::binary);
-        if (!in) return std::nullopt;
+        if (!in)
+            return std::nullopt;
         std::ostringstream ss;
         ss << in.rdbuf();
         return Asset{ss.str(), ".xml"};
     }
 };
 
-inline std::string FixturePath() { return std::string(ZEL_FIXTURES) + "/startup"; }
+inline std::string FixturePath() {
+    return std::string(ZEL_FIXTURES) + "/startup";
+}
 
 // A client on a manual clock with the start-up fixtures as content and the real start scene (scene 0), so
 // that a restart builds it again. The Android layer is played by injecting bridge messages.
@@ -102,12 +107,14 @@ struct StartupWorld {
     }
 
     // A channel table with one edition whose login server is at this port.
-    void Channel(int sdkSign, int loginPort, const std::string& logos = "", const std::string& extra = ",0,,") {
-        overrides->Put("config/sdk_channel",
-                       "SdkSign,PaySign,LoginHost,LoginPort,Logo,LoginBg,I18n,FanPageURL,ShareWordId,CoinIcon,"
-                       "PasswordWord,CommentURL,CommentMode,PayUrl\n" +
-                           std::to_string(sdkSign) + ",1,127.0.0.1," + std::to_string(loginPort) + "," + logos +
-                           ",texture/login/bg,0_1_3,https://fans.example,0,currency_rmb,0" + extra + "\n");
+    void Channel(int sdkSign, int loginPort, const std::string& logos = "",
+                 const std::string& extra = ",0,,") {
+        overrides->Put(
+            "config/sdk_channel",
+            "SdkSign,PaySign,LoginHost,LoginPort,Logo,LoginBg,I18n,FanPageURL,ShareWordId,CoinIcon,"
+            "PasswordWord,CommentURL,CommentMode,PayUrl\n" +
+                std::to_string(sdkSign) + ",1,127.0.0.1," + std::to_string(loginPort) + "," + logos +
+                ",texture/login/bg,0_1_3,https://fans.example,0,currency_rmb,0" + extra + "\n");
         Zel::Game::ConfigCacheRegistry::ClearAll();
     }
 
@@ -125,7 +132,8 @@ struct StartupWorld {
         auto until = std::chrono::steady_clock::now() + realTimeout;
         while (std::chrono::steady_clock::now() < until) {
             runtime.Step(seconds);
-            if (done()) return true;
+            if (done())
+                return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return false;
@@ -138,9 +146,11 @@ struct StartupWorld {
     // The texts of the flying words on screen, oldest first.
     static std::vector<std::string> FlyTexts() {
         std::vector<std::string> out;
-        if (!UI()) return out;
+        if (!UI())
+            return out;
         for (const auto& child : UI()->Root()->children())
-            if (auto* word = child->GetComponent<Zel::UI::FlyWord>(); word && !child->destroying()) out.push_back(word->text);
+            if (auto* word = child->GetComponent<Zel::UI::FlyWord>(); word && !child->destroying())
+                out.push_back(word->text);
         return out;
     }
     static std::string Word(uint32_t id) { return GameBase::Language::Language::GetLanguageById(id); }

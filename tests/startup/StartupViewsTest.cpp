@@ -54,7 +54,8 @@ struct Views : ::testing::Test {
     // A player's tap at the widget; false when something else would take it.
     bool Tap(const char* view, const std::string& path) {
         Engine::SceneObject* o = In(view, path);
-        if (!o) return false;
+        if (!o)
+            return false;
         const Engine::Vector2 point = ui.ScreenPointOf(o);
         Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(point);
         // Judged before the tap: a tap that restarts the game destroys the view it hit.
@@ -99,7 +100,8 @@ TEST_F(Views, TheSettingsListTheEditionsLanguagesAndSwitchByPress) {
     ASSERT_TRUE(Tap(view, "core/languages/lang_1"));
     world.Step(1.0 / 30, 2);
     EXPECT_EQ(world.scenesBuilt, 2);
-    EXPECT_EQ(Engine::PlayerPrefs::GetInt(Language::CURRENT_LANGUAGE_KEY), static_cast<int>(ELanguageType::zh_cn));
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(Language::CURRENT_LANGUAGE_KEY),
+              static_cast<int>(ELanguageType::zh_cn));
 }
 
 TEST_F(Views, TheSettingsCloseByTheirButton) {
@@ -130,8 +132,9 @@ struct Creation : Views {
         proxy->IsLoginServer(false);
         proxy->Connect("127.0.0.1", game.Port());
         ASSERT_TRUE(world.StepUntil([proxy] { return proxy->Connected(); }));
-        Observers::Facade::Instance()->RegisterObserver(Zel::Login::Startup::NEW_HAND_CREATED_PLAYER,
-                                                        Observers::NotifyCallback(this, &Creation::OnCreated));
+        Observers::Facade::Instance()->RegisterObserver(
+            Zel::Login::Startup::NEW_HAND_CREATED_PLAYER,
+            Observers::NotifyCallback(this, &Creation::OnCreated));
     }
     void TearDown() override {
         Observers::Facade::Instance()->RemoveObserver(Zel::Login::Startup::NEW_HAND_CREATED_PLAYER,
@@ -156,14 +159,17 @@ struct Creation : Views {
         auto msg = std::make_shared<P::LOBBY2CLIENT_CreateCharFailed>();
         msg->set_error(error);
         msg->set_photo(photo);
-        Observers::Facade::Notifier()->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHAR_FAILED), Observers::NotificationBody(msg));
+        Observers::Facade::Notifier()->SendNotification(
+            Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHAR_FAILED),
+            Observers::NotificationBody(msg));
     }
 };
 
 TEST_F(Creation, TheChosenGenderAndNameGoOutAndAreKeptOnSuccess) {
     auto player = std::make_unique<Zel::Game::PlayerInfo>();
     Zel::Game::GameProxy::Instance()->SetPlayerInfo(std::move(player));
-    Observers::Facade::Notifier()->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHARACTER_CMD));  // the server asks for the character
+    Observers::Facade::Notifier()->SendNotification(Zel::Net::CommandName(
+        Zel::Protocol::LOBBY2CLIENT_CREATE_CHARACTER_CMD));  // the server asks for the character
     world.Step();
     const char* view = Zel::Login::CreateView::PrefabPath;
     ASSERT_NE(StartupWorld::UI()->Get(view), nullptr);
@@ -192,7 +198,8 @@ TEST_F(Creation, ARefusedNameLeavesThePlayerStateAndLetsThePlayerTryAgain) {
     auto player = std::make_unique<Zel::Game::PlayerInfo>();
     player->playerName = "old";
     Zel::Game::GameProxy::Instance()->SetPlayerInfo(std::move(player));
-    Observers::Facade::Notifier()->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHARACTER_CMD));
+    Observers::Facade::Notifier()->SendNotification(
+        Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CREATE_CHARACTER_CMD));
     world.Step();
     Name("Badword");
     ASSERT_TRUE(Tap(Zel::Login::CreateView::PrefabPath, "core/btnCreate"));
@@ -214,14 +221,16 @@ TEST_F(Views, TheAdvertButtonFollowsTheVideoStateAndPlaysIt) {
     auto* button = holder->AddComponent<Zel::Platform::AdvertisementButton>();
     auto platformCalls = [] {
         size_t n = 0;
-        for (const auto& call : Engine::BridgeHost::Get().calls()) n += call.args.size() > 1 && call.args[1] == "show_videoAD";
+        for (const auto& call : Engine::BridgeHost::Get().calls())
+            n += call.args.size() > 1 && call.args[1] == "show_videoAD";
         return n;
     };
     struct Case {
         const char* message;  // the bridge message before SetData; "" for none
         bool shown;
     };
-    const Case cases[] = {{"", false}, {"video_did_load", true}, {"videoAD_succ", false}, {"video_did_load", true}};
+    const Case cases[] = {
+        {"", false}, {"video_did_load", true}, {"videoAD_succ", false}, {"video_did_load", true}};
     for (const Case& c : cases) {
         if (*c.message) {
             world.Bridge({{"event", c.message}});

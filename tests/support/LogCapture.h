@@ -31,7 +31,8 @@ public:
     bool Contains(Engine::LogLevel level, std::string_view part) const {
         std::lock_guard lock(m_lock);
         for (const auto& [l, text] : m_entries)
-            if (l == level && text.find(part) != std::string::npos) return true;
+            if (l == level && text.find(part) != std::string::npos)
+                return true;
         return false;
     }
     // Lines that contain the text.
@@ -39,14 +40,16 @@ public:
         std::lock_guard lock(m_lock);
         size_t n = 0;
         for (const auto& entry : m_entries)
-            if (entry.second.find(part) != std::string::npos) ++n;
+            if (entry.second.find(part) != std::string::npos)
+                ++n;
         return n;
     }
     size_t Count(Engine::LogLevel level) const {
         std::lock_guard lock(m_lock);
         size_t n = 0;
         for (const auto& entry : m_entries)
-            if (entry.first == level) ++n;
+            if (entry.first == level)
+                ++n;
         return n;
     }
     std::vector<std::string> Lines() const {

@@ -18,7 +18,8 @@ public:
     explicit FolderProvider(std::filesystem::path folder, std::string prefix = {})
         : m_folder(std::move(folder)), m_prefix(std::move(prefix)) {}
     std::optional<Asset> Find(std::string_view path) const override {
-        if (!path.starts_with(m_prefix)) return std::nullopt;
+        if (!path.starts_with(m_prefix))
+            return std::nullopt;
         return Engine::Resources::FindInFolder(m_folder.string(), path);
     }
 
@@ -35,7 +36,8 @@ public:
     }
     std::optional<Asset> Find(std::string_view path) const override {
         auto it = m_assets.find(path);
-        if (it == m_assets.end()) return std::nullopt;
+        if (it == m_assets.end())
+            return std::nullopt;
         return it->second;
     }
 

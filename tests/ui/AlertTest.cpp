@@ -70,19 +70,39 @@ TEST_F(Alerts, TheDialogFormsShowTheirButtonsAndRunTheMatchingAction) {
         std::vector<std::string> expect;
     };
     const std::vector<Case> cases = {
-        {"with close", [&] { return Alert::ConfirmWithClose("t", "c", mark("ok"), mark("closed")); }, false, true,
-         "core/btnClose", {"closed"}},
-        {"with close, no actions", [&] { return Alert::ConfirmWithClose("t", "c", {}, {}); }, false, true,
-         "core/btnConfirm", {}},
-        {"confirm text", [&] { return Alert::Confirm("t", "c", "Buy", mark("ok")); }, false, true, "core/btnConfirm",
+        {"with close",
+         [&] { return Alert::ConfirmWithClose("t", "c", mark("ok"), mark("closed")); },
+         false,
+         true,
+         "core/btnClose",
+         {"closed"}},
+        {"with close, no actions",
+         [&] { return Alert::ConfirmWithClose("t", "c", {}, {}); },
+         false,
+         true,
+         "core/btnConfirm",
+         {}},
+        {"confirm text",
+         [&] { return Alert::Confirm("t", "c", "Buy", mark("ok")); },
+         false,
+         true,
+         "core/btnConfirm",
          {"ok"}},
-        {"cost and cancel", [&] {
-             return Alert::Confirm("t", "c", Zel::Game::GameResData(Zel::Game::EGameResType::RES, 3, 50), mark("ok"),
-                                   mark("cancel"));
+        {"cost and cancel",
+         [&] {
+             return Alert::Confirm("t", "c", Zel::Game::GameResData(Zel::Game::EGameResType::RES, 3, 50),
+                                   mark("ok"), mark("cancel"));
          },
-         true, false, "core/btnCancel", {"cancel"}},
-        {"two texts", [&] { return Alert::Confirm("t", "c", "Yes", "No", mark("ok"), {}); }, true, false,
-         "core/btnCancel", {}},
+         true,
+         false,
+         "core/btnCancel",
+         {"cancel"}},
+        {"two texts",
+         [&] { return Alert::Confirm("t", "c", "Yes", "No", mark("ok"), {}); },
+         true,
+         false,
+         "core/btnCancel",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,7 +158,8 @@ TEST_F(Alerts, AMaskWithATimeLimitClosesItself) {
 TEST_F(Alerts, DialogDrawsBelowTheLoadingLayer) {
     Alert::ShowWaitingView();
     Alert::Confirm("", "text", [] {});
-    EXPECT_LT(ui->Get(SelectView::PATH)->GetSiblingIndex(), ui->Get(Zel::UI::WaitingView::PATH)->GetSiblingIndex());
+    EXPECT_LT(ui->Get(SelectView::PATH)->GetSiblingIndex(),
+              ui->Get(Zel::UI::WaitingView::PATH)->GetSiblingIndex());
 }
 
 TEST_F(Alerts, FlyWordErrShowsTheWordInWhiteAndPlaysTheErrorSound) {
@@ -151,7 +172,8 @@ TEST_F(Alerts, FlyWordErrShowsTheWordInWhiteAndPlaysTheErrorSound) {
     EXPECT_EQ(words[0]->fontSize, 26);
     EXPECT_FLOAT_EQ(words[0]->color.g, 1.0f);
     EXPECT_FLOAT_EQ(words[0]->color.b, 1.0f);
-    EXPECT_EQ(words[0]->gameObject()->Find("label")->GetComponent<Engine::UILabel>()->text(), "not enough gold");
+    EXPECT_EQ(words[0]->gameObject()->Find("label")->GetComponent<Engine::UILabel>()->text(),
+              "not enough gold");
     const auto& record = Engine::AudioSink::Get().record();
     ASSERT_EQ(record.size(), 1u);
     EXPECT_EQ(record[0].kind, Engine::AudioSink::Kind::UI);
@@ -165,8 +187,8 @@ TEST_F(Alerts, FlyWordErrShowsTheWordInWhiteAndPlaysTheErrorSound) {
 
 TEST_F(Alerts, PropertyTextsPlayOneAfterAnotherAndCanBeDropped) {
     int finished = 0;
-    Alert::FlyWordsProperty("+10 attack", {0, 50, 0}, 30, Engine::Color(0, 1, 0, 1), Engine::Color(0, 0, 0, 1), nullptr,
-                            [&] { ++finished; });
+    Alert::FlyWordsProperty("+10 attack", {0, 50, 0}, 30, Engine::Color(0, 1, 0, 1),
+                            Engine::Color(0, 0, 0, 1), nullptr, [&] { ++finished; });
     Alert::FlyWordsProperty("+5 defence");
     Alert::FlyWordsProperty("+1 speed");
     ASSERT_EQ(Flying().size(), 1u);
@@ -185,8 +207,9 @@ TEST_F(Alerts, HelpAndNotAvailableShowTheirText) {
     Zel::UI::TextView* help = Alert::Help(500);
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->Text(), "How to play");
-    EXPECT_EQ(ui->Get(Zel::UI::TextView::HELP_PATH)->Find("core/content")->GetComponent<Engine::UILabel>()->text(),
-              "How to play");
+    EXPECT_EQ(
+        ui->Get(Zel::UI::TextView::HELP_PATH)->Find("core/content")->GetComponent<Engine::UILabel>()->text(),
+        "How to play");
     world.Tap(ui->Get(Zel::UI::TextView::HELP_PATH)->Find("core/btnClose"));
     EXPECT_FALSE(ui->IsOpening(Zel::UI::TextView::HELP_PATH));
     ASSERT_NE(Alert::ConfirmFunctionNotAvailable("Coming soon"), nullptr);
@@ -201,7 +224,8 @@ TEST_F(Alerts, TheTodayDialogReportsTheTickAndTheReminderHoldsForToday) {
     std::optional<std::pair<bool, bool>> got;
     view->CallBack = [&](bool confirmed, bool noMoreToday) {
         got = {confirmed, noMoreToday};
-        if (noMoreToday) Zel::UI::GameUtil::SetTodayNeverAlert("buyEnergy");
+        if (noMoreToday)
+            Zel::UI::GameUtil::SetTodayNeverAlert("buyEnergy");
     };
     world.Step();
     Engine::SceneObject* dialog = ui->Get(Zel::UI::TodayAlertView::PATH);

@@ -30,8 +30,8 @@ protected:
 TEST_F(Effects, DelayDoSomethingRepeatsThenRemovesItself) {
     std::vector<int> got;
     int key = 0;
-    DelayDoSomething::Begin(1.0f, host, &key, [&](const std::any& a) { got.push_back(std::any_cast<int>(a)); }, 7,
-                            false, 2);
+    DelayDoSomething::Begin(
+        1.0f, host, &key, [&](const std::any& a) { got.push_back(std::any_cast<int>(a)); }, 7, false, 2);
     world.Step(0.9);
     EXPECT_TRUE(got.empty());
     world.Step(0.2);
@@ -66,8 +66,10 @@ TEST_F(Effects, DelayDoSomethingRestartsOrCancelsTheSameAction) {
 TEST_F(Effects, DelayDoSomethingOnRealTimeIgnoresTheTimeScale) {
     int ran = 0, key = 0;
     Engine::Time::timeScale(0.0f);
-    DelayDoSomething::Begin(0.5f, host, &key, [&](const std::any&) { ++ran; }, {}, true);
-    DelayDoSomething::Begin(0.5f, host, &ran, [&](const std::any&) { ran += 10; }, {}, false);
+    DelayDoSomething::Begin(
+        0.5f, host, &key, [&](const std::any&) { ++ran; }, {}, true);
+    DelayDoSomething::Begin(
+        0.5f, host, &ran, [&](const std::any&) { ran += 10; }, {}, false);
     world.Step(0.6);
     Engine::Time::timeScale(1.0f);
     EXPECT_EQ(ran, 1);
@@ -90,7 +92,8 @@ TEST_F(Effects, PlayEffHangsTheEffectAndEndsItAfterItsLife) {
     Engine::Resources::Get().RegisterTemplate("eff/hit", [](Engine::SceneObject* parent) {
         return Engine::SceneObject::Create("hit_template", parent);
     });
-    Engine::Ref<Engine::SceneObject> effect(Zel::UI::EffMgr::PlayEff("hit", host, {1, 2, 3}, 0.5f, true, false, 2.0f));
+    Engine::Ref<Engine::SceneObject> effect(
+        Zel::UI::EffMgr::PlayEff("hit", host, {1, 2, 3}, 0.5f, true, false, 2.0f));
     ASSERT_TRUE(effect);
     EXPECT_EQ(effect->parent(), host);
     EXPECT_FLOAT_EQ(effect->localPosition().y, 2);
@@ -220,7 +223,8 @@ TEST_F(Effects, MusicPlaysKnownTracksAndStopsForMissingOnes) {
 }
 
 TEST_F(Effects, TheLoadingViewRunsUpToFullThenClosesAndRunsTheEndAction) {
-    auto* loading = world.ui->Open<Zel::UI::LoadingView>(Zel::UI::LoadingView::PATH, Zel::UI::EUILayer::Loading);
+    auto* loading =
+        world.ui->Open<Zel::UI::LoadingView>(Zel::UI::LoadingView::PATH, Zel::UI::EUILayer::Loading);
     ASSERT_NE(loading, nullptr);
     loading->SetTotalNum(10);
     loading->SetCurrNum(4);

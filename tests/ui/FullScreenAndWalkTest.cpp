@@ -25,7 +25,8 @@ class BehindFullScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         UIMgr::homeVisibility = [this](bool all, bool decoration) {
-            events.push_back(std::string("home ") + (all ? "hidden" : "shown") + (decoration ? "/deco hidden" : ""));
+            events.push_back(std::string("home ") + (all ? "hidden" : "shown") +
+                             (decoration ? "/deco hidden" : ""));
         };
         world.hub->RegisterObserver(UIMgr::UIMGR_OPEN_CLOSE_ONE_VIEW,
                                     Observers::NotifyCallback(this, &BehindFullScreen::OnView));
@@ -53,12 +54,18 @@ TEST_F(BehindFullScreen, TheHomeIsToldBeforeEachNoticeAndTheMainScreenHidesWhile
     world.ui->Close(GUILD_VIEW);
     EXPECT_TRUE(MainShown());
     const std::vector<std::string> expected = {
-        "home shown",  std::string(UIMgr::MAIN_UI_VIEW) + ":open",
-        "home shown",  std::string(BAG_VIEW) + ":open",
-        "home hidden/deco hidden", std::string(HERO_VIEW) + ":open",
-        "home hidden/deco hidden", std::string(GUILD_VIEW) + ":open",
-        "home hidden/deco hidden", std::string(HERO_VIEW) + ":close",
-        "home shown",  std::string(GUILD_VIEW) + ":close",
+        "home shown",
+        std::string(UIMgr::MAIN_UI_VIEW) + ":open",
+        "home shown",
+        std::string(BAG_VIEW) + ":open",
+        "home hidden/deco hidden",
+        std::string(HERO_VIEW) + ":open",
+        "home hidden/deco hidden",
+        std::string(GUILD_VIEW) + ":open",
+        "home hidden/deco hidden",
+        std::string(HERO_VIEW) + ":close",
+        "home shown",
+        std::string(GUILD_VIEW) + ":close",
     };
     EXPECT_EQ(events, expected);
 }
@@ -86,7 +93,8 @@ struct Moves {
 class BuildingViews : public ::testing::Test {
 protected:
     void SetUp() override {
-        world.hub->RegisterObserver(UIUtil::OPEN_VIEW_START_MOVE, Observers::NotifyCallback(&moves, &Moves::On));
+        world.hub->RegisterObserver(UIUtil::OPEN_VIEW_START_MOVE,
+                                    Observers::NotifyCallback(&moves, &Moves::On));
     }
     void TearDown() override { UIUtil::walkToNpc = nullptr; }
     UITest::UIWorld world;
@@ -118,8 +126,8 @@ TEST_F(BuildingViews, AWalkAnnouncesTheViewAndOtherwiseItOpensAtOnce) {
     UIUtil::OpenLotteryView();
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(moves.bodies.size(), 3u);
-    EXPECT_EQ(world.ui->OpenViews(),
-              (std::vector<std::string>{UIUtil::SELECT_BATTLE_TYPE_VIEW, UIUtil::CHAPTER_VIEW, UIUtil::LOTTERY_VIEW}));
+    EXPECT_EQ(world.ui->OpenViews(), (std::vector<std::string>{UIUtil::SELECT_BATTLE_TYPE_VIEW,
+                                                               UIUtil::CHAPTER_VIEW, UIUtil::LOTTERY_VIEW}));
 }
 
 }  // namespace

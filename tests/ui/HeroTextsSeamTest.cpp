@@ -9,10 +9,10 @@
 #include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/SkillData.h"
+#include "tests/support/LogCapture.h"
 #include "tests/ui/UIWorld.h"
 #include "ui/util/IHeroTexts.h"
 #include "ui/util/UIUtil.h"
-#include "tests/support/LogCapture.h"
 
 namespace {
 

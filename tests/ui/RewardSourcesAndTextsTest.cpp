@@ -14,13 +14,13 @@
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "game/PropertyData.h"
+#include "tests/support/LogCapture.h"
 #include "tests/ui/UIWorld.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResSource.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
-#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ using Zel::Game::ResTipsType;
 using Zel::UI::GameResUtil;
 using Zel::UI::UIUtil;
 
-// A reward kind with two rows: 7 (quality 4, its own coloured name, 3 owned) and 8 (quality 2, no coloured name).
+// A reward kind with two rows: 7 (quality 4, its own coloured name, 3 owned) and 8 (quality 2, no coloured
+// name).
 class FixtureSource final : public Zel::UI::IGameResSource {
 public:
     struct Row {
@@ -48,7 +49,9 @@ public:
     std::string ColorName(uint32_t id) const override { return Has(id) ? rows.at(id).colorName : ""; }
     std::string Desc(uint32_t id) const override { return Has(id) ? rows.at(id).name + " text" : ""; }
     uint32_t Quality(uint32_t id) const override { return Has(id) ? rows.at(id).quality : 0; }
-    std::string Atlas(uint32_t id, bool big) const override { return Has(id) ? (big ? "big_atlas" : "atlas") : ""; }
+    std::string Atlas(uint32_t id, bool big) const override {
+        return Has(id) ? (big ? "big_atlas" : "atlas") : "";
+    }
     std::string Icon(uint32_t id, bool) const override { return Has(id) ? "icon_" + std::to_string(id) : ""; }
     uint64_t Count(uint32_t id, bool soul) const override {
         return Has(id) ? (soul ? rows.at(id).souls : rows.at(id).owned) : 0;
@@ -63,7 +66,9 @@ protected:
     void SetUp() override {
         GameResUtil::SetSource(EGameResType::ITEM, std::make_shared<FixtureSource>());
         GameResUtil::SetSource(EGameResType::HERO, std::make_shared<FixtureSource>());
-        UIUtil::showResTips = [this](const GameResData& res, ResTipsType type) { tips.emplace_back(res, type); };
+        UIUtil::showResTips = [this](const GameResData& res, ResTipsType type) {
+            tips.emplace_back(res, type);
+        };
     }
     void TearDown() override {
         GameResUtil::SetSource(EGameResType::ITEM, nullptr);
@@ -84,11 +89,13 @@ TEST_F(RewardSources, EveryKindIsAnsweredByItsSourceAndAMissingOneReadsEmpty) {
     EXPECT_EQ(GameResUtil::GetGameResCount(sword), 3u);
     EXPECT_EQ(GameResUtil::GetGameResCount(GameResData(EGameResType::HERO, 8, 1), true), 12u);  // its souls
     EXPECT_EQ(std::any_cast<std::string>(GameResUtil::GetParseResData(sword)), "Sword");
-    // The config's coloured name, else the name in its quality colour; a base resource in the colour asked for.
+    // The config's coloured name, else the name in its quality colour; a base resource in the colour asked
+    // for.
     EXPECT_EQ(GameResUtil::GetGameResColorName(sword), "[FF00FF]Sword[-]");
     EXPECT_EQ(GameResUtil::GetGameResColorName(shield), "[01DE4C]Shield[-]");
-    EXPECT_EQ(GameResUtil::GetGameResColorName(GameResData(EGameResType::RES, 3, 1), Engine::Color(1, 0, 0, 1)),
-              "[FF0000]Gold[-]");
+    EXPECT_EQ(
+        GameResUtil::GetGameResColorName(GameResData(EGameResType::RES, 3, 1), Engine::Color(1, 0, 0, 1)),
+        "[FF0000]Gold[-]");
     EXPECT_EQ(Zel::UI::GameUtil::GetColorByGameRes(shield), Zel::UI::GameUtil::GetColorByQuality(2));
 
     // An id without a row, and a kind without a source.
@@ -285,7 +292,8 @@ TEST_F(AttributeTexts, LinesListPercentsFirstAndOnlyNonZeroAttributes) {
     EXPECT_EQ(names, (std::vector<std::string>{"Attack"}));
     EXPECT_EQ(values, (std::vector<std::string>{"0"}));
 
-    EXPECT_EQ(UIUtil::TidyPropertyAddtionList({add, add, percent}).GetProperty(EPropertyType::PhyAtk), 240.0f);
+    EXPECT_EQ(UIUtil::TidyPropertyAddtionList({add, add, percent}).GetProperty(EPropertyType::PhyAtk),
+              240.0f);
 }
 
 TEST_F(AttributeTexts, DescriptionsJoinOneWordPerAttribute) {
@@ -295,8 +303,10 @@ TEST_F(AttributeTexts, DescriptionsJoinOneWordPerAttribute) {
     percent.SetProperty(EPropertyType::HpMax, 10);
     EXPECT_EQ(UIUtil::GetPropertyDataDescribe(&add, &percent), "HP +10%\nAttack +120\nDefence +-4\n");
     EXPECT_EQ(UIUtil::GetPropertyDataDescribe(&add, &percent, true), "HP +10%Attack +120Defence +-4");
-    EXPECT_EQ(UIUtil::GetPropertyDataDescribe(&add, &percent, true, true), "HP +10%\nAttack +120\nDefence +-4\n");
-    EXPECT_EQ(UIUtil::GetPropertyDataDescribe(&add, nullptr, false, false, {EPropertyType::PhyDef}), "Defence +-4\n");
+    EXPECT_EQ(UIUtil::GetPropertyDataDescribe(&add, &percent, true, true),
+              "HP +10%\nAttack +120\nDefence +-4\n");
+    EXPECT_EQ(UIUtil::GetPropertyDataDescribe(&add, nullptr, false, false, {EPropertyType::PhyDef}),
+              "Defence +-4\n");
     EXPECT_EQ(UIUtil::GetPropertyDataDescribe(&add, nullptr, false, false, {}, false), "Attack +120\n");
     EXPECT_EQ(UIUtil::GetPropertyDataDescribe(nullptr, nullptr), "");
     EXPECT_EQ(UIUtil::GetSuitDetail(&add, nullptr), "Attack +120Defence +-4");

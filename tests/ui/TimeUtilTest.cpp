@@ -104,7 +104,7 @@ TEST(TimeDates, CalendarHelpers) {
     };
     const std::vector<Case> cases = {
         {0, 1970, 1, 1, 4, 4, 31},
-        {951782400, 2000, 2, 29, 2, 2, 29},    // a leap day
+        {951782400, 2000, 2, 29, 2, 2, 29},  // a leap day
         {1798761570, 2026, 12, 31, 4, 2, 31},
     };
     for (const Case& c : cases) {

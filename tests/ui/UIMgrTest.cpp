@@ -35,7 +35,8 @@ protected:
         world.Step();  // loads the scripts
     }
     int Modified(const std::string& path) {
-        auto results = GameBase::Core::LuaMgr::CallFunction("ModifiedCount", {GameBase::Core::LuaValue(path)});
+        auto results =
+            GameBase::Core::LuaMgr::CallFunction("ModifiedCount", {GameBase::Core::LuaValue(path)});
         return results.empty() ? -1 : static_cast<int>(results.back().AsNumber());
     }
     GameBase::Core::LuaMgr* lua = nullptr;
@@ -45,8 +46,10 @@ struct OrderProbe {
     std::vector<std::string> events;
     std::function<int(const std::string&)> modified;
     bool On(Observers::INotification* n) {
-        const std::string path = n->Name() == UIMgr::UIMGR_OPEN_CLOSE_ONE_VIEW ? n->Body().ToString() : n->Name();
-        events.push_back(n->Name() + ":" + n->Type().value_or("") + " modified=" + std::to_string(modified(path)));
+        const std::string path =
+            n->Name() == UIMgr::UIMGR_OPEN_CLOSE_ONE_VIEW ? n->Body().ToString() : n->Name();
+        events.push_back(n->Name() + ":" + n->Type().value_or("") +
+                         " modified=" + std::to_string(modified(path)));
         return true;
     }
 };
@@ -55,7 +58,8 @@ TEST_F(WithLua, OpeningPublishesThePathThenTheSharedNotificationAfterModifyUIRan
     OrderProbe probe;
     probe.modified = [this](const std::string& p) { return Modified(p); };
     world.hub->RegisterObserver(SELECT, Observers::NotifyCallback(&probe, &OrderProbe::On));
-    world.hub->RegisterObserver(UIMgr::UIMGR_OPEN_CLOSE_ONE_VIEW, Observers::NotifyCallback(&probe, &OrderProbe::On));
+    world.hub->RegisterObserver(UIMgr::UIMGR_OPEN_CLOSE_ONE_VIEW,
+                                Observers::NotifyCallback(&probe, &OrderProbe::On));
 
     Engine::SceneObject* view = ui->Open(SELECT, EUILayer::Select);
     ASSERT_NE(view, nullptr);
@@ -92,7 +96,8 @@ TEST_F(ViewManager, TheOpenNotificationCarriesTheViewAndTheSharedOneThePath) {
         }
     } grab{&body, &sharedBody};
     world.hub->RegisterObserver(A, Observers::NotifyCallback(&grab, &Grab::View));
-    world.hub->RegisterObserver(UIMgr::UIMGR_OPEN_CLOSE_ONE_VIEW, Observers::NotifyCallback(&grab, &Grab::Shared));
+    world.hub->RegisterObserver(UIMgr::UIMGR_OPEN_CLOSE_ONE_VIEW,
+                                Observers::NotifyCallback(&grab, &Grab::Shared));
     Engine::SceneObject* view = ui->Open(A);
     ASSERT_TRUE(body);
     EXPECT_EQ(body->get(), view);
@@ -162,8 +167,9 @@ TEST_F(ViewManager, CloseForgetsAtOnceDestroysAtTheEndOfTheFrameAndPublishes) {
     EXPECT_EQ(ui->Get(A), nullptr);
     world.Step();
     EXPECT_FALSE(view);
-    EXPECT_EQ(world.seen.events, (std::vector<std::string>{std::string(A) + ":close",
-                                                           std::string(UIMgr::UIMGR_OPEN_CLOSE_ONE_VIEW) + ":close"}));
+    EXPECT_EQ(world.seen.events,
+              (std::vector<std::string>{std::string(A) + ":close",
+                                        std::string(UIMgr::UIMGR_OPEN_CLOSE_ONE_VIEW) + ":close"}));
 
     Engine::Ref<Engine::SceneObject> again(ui->Open(A));
     ui->Close(A, true);
@@ -188,8 +194,9 @@ TEST_F(ViewManager, CloseAllPublishesOnceAndCloseAllExceptTwice) {
     ui->Open(SELECT, EUILayer::Select);
     world.seen.events.clear();
     ui->CloseAllExcept(SELECT);
-    EXPECT_EQ(world.seen.events, (std::vector<std::string>{std::string(A) + ":close", std::string(A) + ":close",
-                                                           std::string(B) + ":close", std::string(B) + ":close"}));
+    EXPECT_EQ(world.seen.events,
+              (std::vector<std::string>{std::string(A) + ":close", std::string(A) + ":close",
+                                        std::string(B) + ":close", std::string(B) + ":close"}));
     EXPECT_EQ(ui->OpenViews(), (std::vector<std::string>{SELECT}));
 
     ui->Open(A);

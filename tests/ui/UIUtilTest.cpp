@@ -42,8 +42,10 @@ protected:
 
 private:
     void Log(const char* what) {
-        if (!log) log = nextLog;
-        if (log) log->push_back(what);
+        if (!log)
+            log = nextLog;
+        if (log)
+            log->push_back(what);
     }
 };
 std::vector<std::string>* ProbeView::nextLog = nullptr;
@@ -148,8 +150,12 @@ TEST(UIUtilTexts, CountsColoursAndSpriteNames) {
         uint32_t star;
         uint8_t r, g, b;
     };
-    for (const Star& s : std::vector<Star>{{1, 255, 255, 255}, {2, 1, 222, 76}, {4, 255, 1, 255}, {9, 226, 206, 139},
-                                           {0, 255, 255, 255}, {10, 255, 255, 255}}) {
+    for (const Star& s : std::vector<Star>{{1, 255, 255, 255},
+                                           {2, 1, 222, 76},
+                                           {4, 255, 1, 255},
+                                           {9, 226, 206, 139},
+                                           {0, 255, 255, 255},
+                                           {10, 255, 255, 255}}) {
         SCOPED_TRACE(s.star);
         const Engine::Color c = Zel::UI::GameUtil::GetColorByHeroStar(s.star);
         const Engine::Color want = Engine::Color::FromBytes(s.r, s.g, s.b);
@@ -226,8 +232,10 @@ TEST_F(Utilities, RewardWidgetsShowBaseResources) {
     EXPECT_EQ(tapped, icon);
 
     auto* coin = Engine::SceneObject::Create("coin", world.root)->AddComponent<Zel::UI::CommonCoinUI>();
-    coin->lbCoinName = Engine::SceneObject::Create("name", coin->gameObject())->AddComponent<Engine::UILabel>();
-    coin->lbCoinCount = Engine::SceneObject::Create("count", coin->gameObject())->AddComponent<Engine::UILabel>();
+    coin->lbCoinName =
+        Engine::SceneObject::Create("name", coin->gameObject())->AddComponent<Engine::UILabel>();
+    coin->lbCoinCount =
+        Engine::SceneObject::Create("count", coin->gameObject())->AddComponent<Engine::UILabel>();
     const Zel::Game::GameResData gold(Zel::Game::EGameResType::RES, 3, 20);
     coin->SetGameResType(gold, 600, -1, false);
     EXPECT_EQ(coin->lbCoinName->text(), "Costs Gold");
@@ -246,9 +254,10 @@ namespace {
 TEST_F(Utilities, ThePreviewShowsOneIconPerRewardInOrder) {
     auto* preview = world.ui->Open<Zel::UI::RewardShowView>(Zel::UI::RewardShowView::PATH);
     ASSERT_NE(preview, nullptr);
-    using Zel::Game::GameResData;
     using Zel::Game::EGameResType;
-    preview->RefreshPreviewList({GameResData(EGameResType::RES, 3, 10), GameResData(EGameResType::RES, 3, 20)});
+    using Zel::Game::GameResData;
+    preview->RefreshPreviewList(
+        {GameResData(EGameResType::RES, 3, 10), GameResData(EGameResType::RES, 3, 20)});
     preview->RefreshPreviewList({GameResData(EGameResType::RES, 3, 30), GameResData(EGameResType::RES, 3, 40),
                                  GameResData(EGameResType::RES, 3, 50)});
     world.Step();

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -21,9 +21,9 @@
 #include "framework/hub/NotifyCallback.h"
 #include "framework/lang/Language.h"
 #include "game/GameData.h"
+#include "tests/support/TestProviders.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
-#include "tests/support/TestProviders.h"
 
 namespace UITest {
 
@@ -91,7 +91,8 @@ struct UIWorld {
     // Taps an object through the real hit test.
     bool Tap(Engine::SceneObject* object) {
         Engine::UIDriver driver;
-        if (!object) return false;
+        if (!object)
+            return false;
         driver.TapScreen(driver.ScreenPointOf(object));
         return true;
     }

@@ -14,8 +14,11 @@ void LoadingView::InitFixedObjects() {
 }
 
 void LoadingView::Show() {
-    m_progress = m_total > 0 ? std::clamp(static_cast<float>(m_current) / static_cast<float>(m_total), 0.0f, 1.0f) : 0.0f;
-    if (m_bar) m_bar->value(m_progress);
+    m_progress = m_total > 0
+                     ? std::clamp(static_cast<float>(m_current) / static_cast<float>(m_total), 0.0f, 1.0f)
+                     : 0.0f;
+    if (m_bar)
+        m_bar->value(m_progress);
 }
 
 void LoadingView::SetCurrNum(int32_t count) {
@@ -34,7 +37,9 @@ void LoadingView::Clear() {
     Show();
 }
 
-void LoadingView::CloseView(std::function<void()> end) { RestartCoroutine(CloseRoutine(std::move(end)), "CloseView"); }
+void LoadingView::CloseView(std::function<void()> end) {
+    RestartCoroutine(CloseRoutine(std::move(end)), "CloseView");
+}
 
 Engine::Task LoadingView::CloseRoutine(std::function<void()> end) {
     // Without a total there is nothing to run up; treat it as full.
@@ -51,7 +56,8 @@ Engine::Task LoadingView::CloseRoutine(std::function<void()> end) {
     // Closing destroys this component at the end of the frame; the action is taken out first.
     std::function<void()> action = std::move(end);
     RealClose();
-    if (action) action();
+    if (action)
+        action();
 }
 
 }  // namespace Zel::UI

@@ -20,7 +20,7 @@ class LoadingView final : public BaseView, public Component::ILoadingView {
 
 public:
     static constexpr const char* PATH = "ui/loading/loading_view";
-    static constexpr int32_t CLOSE_STEP = 2;       // counts a frame while running up to full
+    static constexpr int32_t CLOSE_STEP = 2;     // counts a frame while running up to full
     static constexpr float FULL_SECONDS = 0.2f;  // how long it stays full before closing
 
     int32_t TotalNum() const override { return m_total; }

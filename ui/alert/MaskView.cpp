@@ -12,7 +12,8 @@ void MaskView::SetTimeLimit(float seconds) {
 }
 
 void MaskView::Update() {
-    if (!(timeLimit > 0) || timeLimit >= NO_LIMIT || !std::isfinite(timeLimit)) return;
+    if (!(timeLimit > 0) || timeLimit >= NO_LIMIT || !std::isfinite(timeLimit))
+        return;
     m_elapsed += Engine::Time::unscaledDeltaTime();
     if (m_elapsed >= timeLimit) {
         timeLimit = 0;

@@ -12,7 +12,8 @@ void TextView::InitFixedObjects() {
 
 void TextView::SetText(const std::string& text) {
     m_text = text;
-    if (m_label) m_label->text(text);
+    if (m_label)
+        m_label->text(text);
 }
 
 }  // namespace Zel::UI

@@ -17,29 +17,37 @@ void TodayAlertView::InitFixedObjects() {
 
 void TodayAlertView::Content(const std::string& text) {
     m_content = text;
-    if (m_contentLabel) m_contentLabel->text(text);
+    if (m_contentLabel)
+        m_contentLabel->text(text);
 }
 
 void TodayAlertView::Content2(const std::string& text) {
     m_content2 = text;
-    if (m_content2Label) m_content2Label->text(text);
+    if (m_content2Label)
+        m_content2Label->text(text);
 }
 
 void TodayAlertView::setShowTips(bool show) {
-    if (m_tick) m_tick->gameObject()->SetActive(show);
+    if (m_tick)
+        m_tick->gameObject()->SetActive(show);
 }
 
-bool TodayAlertView::TickOn() const { return m_tick && m_tick->gameObject()->activeInHierarchy() && m_tick->value(); }
+bool TodayAlertView::TickOn() const {
+    return m_tick && m_tick->gameObject()->activeInHierarchy() && m_tick->value();
+}
 
 void TodayAlertView::Confirm() {
     std::function<void(bool, bool)> callback = CallBack;
     const bool tick = TickOn();
-    if (UIMgr* ui = UIMgr::Instance()) ui->Close(PATH);
-    if (callback) callback(true, tick);
+    if (UIMgr* ui = UIMgr::Instance())
+        ui->Close(PATH);
+    if (callback)
+        callback(true, tick);
 }
 
 void TodayAlertView::ClickClose() {
-    if (UIMgr* ui = UIMgr::Instance()) ui->Close(PATH);
+    if (UIMgr* ui = UIMgr::Instance())
+        ui->Close(PATH);
 }
 
 }  // namespace Zel::UI

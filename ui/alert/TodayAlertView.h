@@ -14,8 +14,8 @@ class UIToggle;
 namespace Zel::UI {
 
 // The confirm dialog with a "don't remind me again today" tick ("ui/alert/today_alert_view"). Confirming
-// closes it and calls CallBack with (true, whether the tick is on); closing it calls nothing. The caller keeps
-// the reminder with GameUtil.SetTodayNeverAlert.
+// closes it and calls CallBack with (true, whether the tick is on); closing it calls nothing. The caller
+// keeps the reminder with GameUtil.SetTodayNeverAlert.
 class TodayAlertView final : public BaseView {
     ZEL_COMPONENT(TodayAlertView)
 

@@ -14,25 +14,32 @@ using GameBase::Language::Language;
 
 void CommonCoinUI::Awake() {
     Engine::UIBinder parts(gameObject());
-    if (!lbCoinCount) lbCoinCount = parts.TryGet<Engine::UILabel>("count");
-    if (!lbCoinName) lbCoinName = parts.TryGet<Engine::UILabel>("name");
-    if (!spCoin) spCoin = parts.TryGet<Engine::UISprite>("icon");
+    if (!lbCoinCount)
+        lbCoinCount = parts.TryGet<Engine::UILabel>("count");
+    if (!lbCoinName)
+        lbCoinName = parts.TryGet<Engine::UILabel>("name");
+    if (!spCoin)
+        spCoin = parts.TryGet<Engine::UISprite>("icon");
 }
 
 void CommonCoinUI::SetCoinType(Game::EBaseResType type) {
     m_res = Game::GameResData(Game::EGameResType::RES, static_cast<uint32_t>(type), 0);
     m_followsPlayer = true;
-    if (lbCoinName) lbCoinName->text(GameResUtil::GetBaseResName(type));
-    if (spCoin) spCoin->spriteName(GameResUtil::GetBaseResIcon(type));
+    if (lbCoinName)
+        lbCoinName->text(GameResUtil::GetBaseResName(type));
+    if (spCoin)
+        spCoin->spriteName(GameResUtil::GetBaseResIcon(type));
     RefreshCount();
 }
 
 void CommonCoinUI::RefreshCount() {
-    if (!m_followsPlayer || !lbCoinCount) return;
+    if (!m_followsPlayer || !lbCoinCount)
+        return;
     lbCoinCount->text(UIUtil::ParseResCount(GameResUtil::GetGameResCount(m_res)));
 }
 
-void CommonCoinUI::SetGameResType(const Game::GameResData& res, uint32_t nameWordId, int64_t count, bool replaceName) {
+void CommonCoinUI::SetGameResType(const Game::GameResData& res, uint32_t nameWordId, int64_t count,
+                                  bool replaceName) {
     m_res = res;
     m_followsPlayer = false;
     const std::string name = GameResUtil::GetGameResName(res);
@@ -46,12 +53,14 @@ void CommonCoinUI::SetGameResType(const Game::GameResData& res, uint32_t nameWor
     }
     if (spCoin) {
         if (UIMgr* ui = UIMgr::Instance()) {
-            if (auto atlas = ui->GetAtlas(GameResUtil::GetGameResAtlas(res))) spCoin->atlas(atlas);
+            if (auto atlas = ui->GetAtlas(GameResUtil::GetGameResAtlas(res)))
+                spCoin->atlas(atlas);
         }
         spCoin->spriteName(GameResUtil::GetGameResIcon(res));
     }
     const uint64_t shown = count < 0 ? res.count : static_cast<uint64_t>(count);
-    if (lbCoinCount) lbCoinCount->text(UIUtil::ParseResCount(shown));
+    if (lbCoinCount)
+        lbCoinCount->text(UIUtil::ParseResCount(shown));
 }
 
 }  // namespace Zel::UI

@@ -3,8 +3,8 @@
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIDragScrollView.h"
-#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "framework/log/MDebug.h"
 #include "ui/UIMgr.h"
@@ -17,12 +17,18 @@ thread_local GameResBigView::TipHandler GameResBigView::showTip;
 
 void GameResBigView::Awake() {
     Engine::UIBinder parts(gameObject());
-    if (!icon) icon = parts.TryGet<Engine::UISprite>("icon");
-    if (!frame) frame = parts.TryGet<Engine::UISprite>("frame");
-    if (!nameLabel) nameLabel = parts.TryGet<Engine::UILabel>("name");
-    if (!count) count = parts.TryGet<Engine::UILabel>("count");
-    if (!redPoint) redPoint = gameObject()->Find("redPoint");
-    if (!ownResCount) ownResCount = parts.TryGet<Engine::UILabel>("ownResCount");
+    if (!icon)
+        icon = parts.TryGet<Engine::UISprite>("icon");
+    if (!frame)
+        frame = parts.TryGet<Engine::UISprite>("frame");
+    if (!nameLabel)
+        nameLabel = parts.TryGet<Engine::UILabel>("name");
+    if (!count)
+        count = parts.TryGet<Engine::UILabel>("count");
+    if (!redPoint)
+        redPoint = gameObject()->Find("redPoint");
+    if (!ownResCount)
+        ownResCount = parts.TryGet<Engine::UILabel>("ownResCount");
     RegisterMessage("OnClick", [this](const Engine::MessageArg&) { OnClick(); });
 }
 
@@ -33,15 +39,20 @@ void GameResBigView::GameResData(const Game::GameResData& res) {
     isEnough = m_owned >= res.count;
     if (icon) {
         if (UIMgr* ui = UIMgr::Instance())
-            if (auto atlas = ui->GetAtlas(GameResUtil::GetGameResAtlas(res, true))) icon->atlas(atlas);
+            if (auto atlas = ui->GetAtlas(GameResUtil::GetGameResAtlas(res, true)))
+                icon->atlas(atlas);
         icon->spriteName(GameResUtil::GetGameResIcon(res, true));
     }
-    if (frame) frame->spriteName(GameResUtil::GetFrameByQuality(GameResUtil::GetGameResQuality(res)));
-    if (nameLabel) nameLabel->text(GameResUtil::GetGameResName(res));
-    if (ownResCount) ownResCount->text(UIUtil::ParseResCount(m_owned));
+    if (frame)
+        frame->spriteName(GameResUtil::GetFrameByQuality(GameResUtil::GetGameResQuality(res)));
+    if (nameLabel)
+        nameLabel->text(GameResUtil::GetGameResName(res));
+    if (ownResCount)
+        ownResCount->text(UIUtil::ParseResCount(m_owned));
     if (count)
-        count->text(IsShowOwnAndCount ? UIUtil::ParseResCount(m_owned) + "/" + UIUtil::ParseResCount(res.count)
-                                      : UIUtil::ParseResCount(res.count));
+        count->text(IsShowOwnAndCount
+                        ? UIUtil::ParseResCount(m_owned) + "/" + UIUtil::ParseResCount(res.count)
+                        : UIUtil::ParseResCount(res.count));
     if (res.eGameResType == Game::EGameResType::Null)
         SetGray();
     else if (m_gray)
@@ -52,7 +63,8 @@ void GameResBigView::GameResData(const Game::GameResData& res) {
 namespace {
 // Moves the part by a changed offset only, so a caller that places the part itself keeps its place.
 void MoveBy(Engine::SceneObject* part, float offset, float& applied) {
-    if (offset == applied) return;
+    if (offset == applied)
+        return;
     Engine::Vector3 p = part->localPosition();
     part->localPosition({p.x, p.y + offset - applied, p.z});
     applied = offset;
@@ -62,36 +74,44 @@ void MoveBy(Engine::SceneObject* part, float offset, float& applied) {
 void GameResBigView::Refresh() {
     const bool bound = m_res.eGameResType != Game::EGameResType::Null && !m_plain;
     auto show = [](Engine::SceneObject* o, bool on) {
-        if (o && o->activeSelf() != on) o->SetActive(on);
+        if (o && o->activeSelf() != on)
+            o->SetActive(on);
     };
     if (nameLabel) {
         show(nameLabel->gameObject(), bound && isShowName && !IsShowOwnAndCount && !IsShowOwnResCount);
         MoveBy(nameLabel->gameObject(), nameYOffset, m_nameOffsetApplied);
     }
-    if (count) show(count->gameObject(), bound && (isShowCount || IsShowOwnAndCount) && !IsShowOwnResCount);
+    if (count)
+        show(count->gameObject(), bound && (isShowCount || IsShowOwnAndCount) && !IsShowOwnResCount);
     if (ownResCount) {
         show(ownResCount->gameObject(), bound && IsShowOwnResCount);
         MoveBy(ownResCount->gameObject(), ownResCountYOffset, m_ownOffsetApplied);
     }
-    if (redPoint && redPoint->activeSelf() != m_redPoint) redPoint->SetActive(m_redPoint);
+    if (redPoint && redPoint->activeSelf() != m_redPoint)
+        redPoint->SetActive(m_redPoint);
     if (auto* collider = gameObject()->GetComponent<Engine::UIBoxCollider>())
-        if (collider->enabled() != isEnabledCollider) collider->enabled(isEnabledCollider);
+        if (collider->enabled() != isEnabledCollider)
+            collider->enabled(isEnabledCollider);
 }
 
 void GameResBigView::SetEQuality(uint32_t quality) {
-    if (frame) frame->spriteName(GameResUtil::GetFrameByQuality(quality));
+    if (frame)
+        frame->spriteName(GameResUtil::GetFrameByQuality(quality));
 }
 
 void GameResBigView::IsShowBg(bool show) {
-    if (auto* bg = gameObject()->GetComponent<Engine::UISprite>()) bg->enabled(show);
+    if (auto* bg = gameObject()->GetComponent<Engine::UISprite>())
+        bg->enabled(show);
 }
 
 void GameResBigView::IsShowBorderFrame(bool show) {
-    if (frame && frame->gameObject()->activeSelf() != show) frame->gameObject()->SetActive(show);
+    if (frame && frame->gameObject()->activeSelf() != show)
+        frame->gameObject()->SetActive(show);
 }
 
 void GameResBigView::SetNameLength(int width) {
-    if (!nameLabel || width <= 0) return;
+    if (!nameLabel || width <= 0)
+        return;
     // A fixed width: longer names shrink into it.
     nameLabel->overflowMethod(Engine::UILabel::Overflow::ShrinkContent);
     nameLabel->width(width);
@@ -99,19 +119,23 @@ void GameResBigView::SetNameLength(int width) {
 
 void GameResBigView::SetDragScrollView(Engine::UIScrollView* scrollView) {
     auto* drag = gameObject()->GetComponent<Engine::UIDragScrollView>();
-    if (!drag) drag = gameObject()->AddComponent<Engine::UIDragScrollView>();
+    if (!drag)
+        drag = gameObject()->AddComponent<Engine::UIDragScrollView>();
     drag->scrollView = Engine::Ref<Engine::UIScrollView>(scrollView);
     drag->enabled(true);
 }
 
 void GameResBigView::IsShowDragScrollView(bool on) {
     auto* drag = gameObject()->GetComponent<Engine::UIDragScrollView>();
-    if (on && !drag) drag = gameObject()->AddComponent<Engine::UIDragScrollView>();
-    if (drag) drag->enabled(on);
+    if (on && !drag)
+        drag = gameObject()->AddComponent<Engine::UIDragScrollView>();
+    if (drag)
+        drag->enabled(on);
 }
 
 void GameResBigView::Scale(float pixels) {
-    if (!(pixels > 0)) return;
+    if (!(pixels > 0))
+        return;
     m_pixels = pixels;
     const float size = icon && icon->width() > 0 ? static_cast<float>(icon->width()) : ICON_SIZE;
     const float k = pixels / size;
@@ -138,26 +162,32 @@ void GameResBigView::SetNormal() {
 void GameResBigView::SetResInfo(uint32_t quality, const std::string& atlas, const std::string& sprite) {
     m_res = {};
     m_plain = true;
-    if (frame) frame->spriteName(GameResUtil::GetFrameByQuality(quality));
+    if (frame)
+        frame->spriteName(GameResUtil::GetFrameByQuality(quality));
     if (icon) {
         if (UIMgr* ui = UIMgr::Instance())
-            if (auto a = ui->GetAtlas(atlas)) icon->atlas(a);
+            if (auto a = ui->GetAtlas(atlas))
+                icon->atlas(a);
         icon->spriteName(sprite);
     }
-    if (m_gray) SetNormal();
+    if (m_gray)
+        SetNormal();
     Refresh();
 }
 
 bool GameResBigView::CheckNeedRes() const {
-    if (GameResUtil::GetGameResCount(m_res) >= m_res.count) return true;
+    if (GameResUtil::GetGameResCount(m_res) >= m_res.count)
+        return true;
     UIUtil::ShowResTips(m_res, Game::ResTipsType::Lack);
     return false;
 }
 
 void GameResBigView::OnPress(bool pressed) {
-    if (!isShowTip || m_res.eGameResType == Game::EGameResType::Null) return;
+    if (!isShowTip || m_res.eGameResType == Game::EGameResType::Null)
+        return;
     if (!pressed) {
-        if (UIMgr* ui = UIMgr::Instance()) ui->Close(TIPS_VIEW);
+        if (UIMgr* ui = UIMgr::Instance())
+            ui->Close(TIPS_VIEW);
         return;
     }
     if (showTip) {
@@ -174,7 +204,8 @@ void GameResBigView::OnClick() {
         action(this);
         return;
     }
-    if (isShowResDrop) UIUtil::ShowResTips(m_res, Game::ResTipsType::Normal);
+    if (isShowResDrop)
+        UIUtil::ShowResTips(m_res, Game::ResTipsType::Normal);
 }
 
 }  // namespace Zel::UI

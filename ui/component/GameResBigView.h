@@ -40,10 +40,11 @@ public:
     bool isEnabledCollider = true;
     // Owned and needed counts ("owned/needed") instead of the count and the name.
     bool IsShowOwnAndCount = false;
-    // The owned count alone ("ownResCount" part) instead of the count, the name and the owned-and-needed text.
+    // The owned count alone ("ownResCount" part) instead of the count, the name and the owned-and-needed
+    // text.
     bool IsShowOwnResCount = false;
-    // Vertical offsets of the name and of the owned count from their places in the layout (a change moves them
-    // by the difference).
+    // Vertical offsets of the name and of the owned count from their places in the layout (a change moves
+    // them by the difference).
     float nameYOffset = 0;
     float ownResCountYOffset = 0;
     bool IsShowDetail = false;

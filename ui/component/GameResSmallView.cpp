@@ -14,21 +14,27 @@ namespace Zel::UI {
 
 void GameResSmallView::Awake() {
     Engine::UIBinder parts(gameObject());
-    if (!icon) icon = parts.TryGet<Engine::UISprite>("icon");
-    if (!countLabel) countLabel = parts.TryGet<Engine::UILabel>("count");
-    if (!resName) resName = gameObject()->Find("name");
+    if (!icon)
+        icon = parts.TryGet<Engine::UISprite>("icon");
+    if (!countLabel)
+        countLabel = parts.TryGet<Engine::UILabel>("count");
+    if (!resName)
+        resName = gameObject()->Find("name");
 }
 
 void GameResSmallView::GameResData(const Game::GameResData& res) {
     m_res = res;
     if (icon) {
         if (UIMgr* ui = UIMgr::Instance())
-            if (auto atlas = ui->GetAtlas(GameResUtil::GetGameResAtlas(res))) icon->atlas(atlas);
+            if (auto atlas = ui->GetAtlas(GameResUtil::GetGameResAtlas(res)))
+                icon->atlas(atlas);
         icon->spriteName(GameResUtil::GetGameResIcon(res));
     }
     if (resName)
-        if (auto* label = resName->GetComponent<Engine::UILabel>()) label->text(GameResUtil::GetGameResName(res));
-    if (!countLabel) return;
+        if (auto* label = resName->GetComponent<Engine::UILabel>())
+            label->text(GameResUtil::GetGameResName(res));
+    if (!countLabel)
+        return;
     if (!useIncreaseAni || res.count == 0) {
         countLabel->text(UIUtil::ParseResCount(res.count));
         return;
@@ -39,7 +45,8 @@ void GameResSmallView::GameResData(const Game::GameResData& res) {
         gameObject(), 0.0f, static_cast<float>(res.count), INCREASE_SECONDS,
         [label, total = res.count](float v) {
             if (Engine::UILabel* l = label.get()) {
-                const uint64_t shown = v >= static_cast<float>(total) ? total : static_cast<uint64_t>(std::floor(v));
+                const uint64_t shown =
+                    v >= static_cast<float>(total) ? total : static_cast<uint64_t>(std::floor(v));
                 l->text(UIUtil::ParseResCount(shown));
             }
         },
@@ -47,11 +54,13 @@ void GameResSmallView::GameResData(const Game::GameResData& res) {
 }
 
 void GameResSmallView::ShowName(bool show) {
-    if (resName) resName->SetActive(show);
+    if (resName)
+        resName->SetActive(show);
 }
 
 void GameResSmallView::SetLabelColor(const Engine::Color& color) {
-    if (countLabel) countLabel->color(color);
+    if (countLabel)
+        countLabel->color(color);
 }
 
 }  // namespace Zel::UI

@@ -19,8 +19,8 @@
 
 namespace Zel::UI {
 
-using GameBase::Language::Language;
 using Game::EGameResType;
+using GameBase::Language::Language;
 
 namespace {
 
@@ -31,9 +31,11 @@ T* MakeWidget(const char* path, Engine::SceneObject* parent, const char* name) {
     if (auto asset = Language::Load(path); asset && asset->extension == ".xml") {
         std::string error;
         object = Engine::UILayout::Build(asset->bytes, parent, path, &error);
-        if (!object) GameBase::MDebug::LogError(std::string(path) + ": " + error);
+        if (!object)
+            GameBase::MDebug::LogError(std::string(path) + ": " + error);
     }
-    if (!object) object = Engine::SceneObject::Create(name, parent);
+    if (!object)
+        object = Engine::SceneObject::Create(name, parent);
     T* widget = object->GetComponent<T>();
     return widget ? widget : object->AddComponent<T>();
 }
@@ -66,13 +68,15 @@ const IGameResSource* GameResUtil::GetSource(EGameResType type) {
 }
 
 std::string GameResUtil::GetGameResName(const Game::GameResData& res) {
-    if (res.eGameResType == EGameResType::RES) return GetBaseResName(static_cast<Game::EBaseResType>(res.subId));
+    if (res.eGameResType == EGameResType::RES)
+        return GetBaseResName(static_cast<Game::EBaseResType>(res.subId));
     const IGameResSource* source = GetSource(res.eGameResType);
     return source ? source->Name(res.subId) : std::string();
 }
 
 std::string GameResUtil::GetGameResDescWordsId(const Game::GameResData& res) {
-    if (res.eGameResType == EGameResType::RES) return GetBaseResDesc(static_cast<Game::EBaseResType>(res.subId));
+    if (res.eGameResType == EGameResType::RES)
+        return GetBaseResDesc(static_cast<Game::EBaseResType>(res.subId));
     const IGameResSource* source = GetSource(res.eGameResType);
     return source ? source->Desc(res.subId) : std::string();
 }
@@ -87,12 +91,14 @@ uint64_t GameResUtil::GetGameResCount(const Game::GameResData& res, bool heroSou
 }
 
 uint32_t GameResUtil::GetGameResQuality(const Game::GameResData& res) {
-    const IGameResSource* source = res.eGameResType == EGameResType::RES ? nullptr : GetSource(res.eGameResType);
+    const IGameResSource* source =
+        res.eGameResType == EGameResType::RES ? nullptr : GetSource(res.eGameResType);
     return source ? source->Quality(res.subId) : 0;
 }
 
 std::any GameResUtil::GetParseResData(const Game::GameResData& res) {
-    const IGameResSource* source = res.eGameResType == EGameResType::RES ? nullptr : GetSource(res.eGameResType);
+    const IGameResSource* source =
+        res.eGameResType == EGameResType::RES ? nullptr : GetSource(res.eGameResType);
     return source ? source->Row(res.subId) : std::any();
 }
 
@@ -101,11 +107,14 @@ Engine::Color GameResUtil::GetGameResColor(const Game::GameResData& res) {
 }
 
 std::string GameResUtil::GetGameResColorName(const Game::GameResData& res, const Engine::Color& color) {
-    if (res.eGameResType == EGameResType::RES) return UIUtil::FormatBBCodeString(color, GetGameResName(res));
+    if (res.eGameResType == EGameResType::RES)
+        return UIUtil::FormatBBCodeString(color, GetGameResName(res));
     const IGameResSource* source = GetSource(res.eGameResType);
-    if (!source || !source->Has(res.subId)) return {};
+    if (!source || !source->Has(res.subId))
+        return {};
     std::string colored = source->ColorName(res.subId);
-    return colored.empty() ? UIUtil::FormatBBCodeString(GetGameResColor(res), source->Name(res.subId)) : colored;
+    return colored.empty() ? UIUtil::FormatBBCodeString(GetGameResColor(res), source->Name(res.subId))
+                           : colored;
 }
 
 std::string GameResUtil::GetFrameByQuality(uint32_t quality) {
@@ -117,13 +126,15 @@ std::string GameResUtil::GetBaseResIcon(Game::EBaseResType type, bool big) {
 }
 
 std::string GameResUtil::GetGameResAtlas(const Game::GameResData& res, bool big) {
-    if (res.eGameResType == EGameResType::RES) return BASE_RES_ATLAS;
+    if (res.eGameResType == EGameResType::RES)
+        return BASE_RES_ATLAS;
     const IGameResSource* source = GetSource(res.eGameResType);
     return source ? source->Atlas(res.subId, big) : std::string();
 }
 
 std::string GameResUtil::GetGameResIcon(const Game::GameResData& res, bool big) {
-    if (res.eGameResType == EGameResType::RES) return GetBaseResIcon(static_cast<Game::EBaseResType>(res.subId), big);
+    if (res.eGameResType == EGameResType::RES)
+        return GetBaseResIcon(static_cast<Game::EBaseResType>(res.subId), big);
     const IGameResSource* source = GetSource(res.eGameResType);
     return source ? source->Icon(res.subId, big) : std::string();
 }
@@ -131,7 +142,8 @@ std::string GameResUtil::GetGameResIcon(const Game::GameResData& res, bool big) 
 std::vector<Game::GameResData> GameResUtil::ParseGameResDataList(
     const google::protobuf::RepeatedPtrField<Protocol::ClientSource>* sources, const std::string& critMark) {
     std::vector<Game::GameResData> out;
-    if (!sources) return out;
+    if (!sources)
+        return out;
     out.reserve(static_cast<size_t>(sources->size()));
     for (const Protocol::ClientSource& source : *sources) {
         out.push_back(ConvertGameResDataFromClientSource(source));
@@ -151,9 +163,12 @@ std::vector<Game::GameResData> GameResUtil::ConvertGameResDataFromClientSource(
 
 int GameResUtil::CompareGameResData(const Game::GameResData& a, const Game::GameResData& b) {
     auto sign = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
-    if (int c = sign(static_cast<int32_t>(a.eGameResType), static_cast<int32_t>(b.eGameResType))) return c;
-    if (int c = sign(GetGameResQuality(b), GetGameResQuality(a))) return c;
-    if (int c = sign(a.subId, b.subId)) return c;
+    if (int c = sign(static_cast<int32_t>(a.eGameResType), static_cast<int32_t>(b.eGameResType)))
+        return c;
+    if (int c = sign(GetGameResQuality(b), GetGameResQuality(a)))
+        return c;
+    if (int c = sign(a.subId, b.subId))
+        return c;
     return sign(b.count, a.count);
 }
 
@@ -163,7 +178,8 @@ std::string GameResUtil::ProcessPriceUnitDisplay() {
 }
 
 GameResBigView* GameResUtil::GetBaseResBigView(Engine::SceneObject* parent, bool clearFirst) {
-    if (clearFirst) TransformUtil::ClearChildren(parent, false);
+    if (clearFirst)
+        TransformUtil::ClearChildren(parent, false);
     return GetGameResBigView(parent);
 }
 

@@ -25,9 +25,9 @@ class GameResBigView;
 class GameResSmallView;
 class IGameResSource;
 
-// Names, icons, counts and widgets of rewards and costs (GameResData). Base resources (RES) are answered here;
-// items, heroes, equipment and seeds by the source their feature installed (SetSource); a kind without a source
-// reads as empty names and zero counts.
+// Names, icons, counts and widgets of rewards and costs (GameResData). Base resources (RES) are answered
+// here; items, heroes, equipment and seeds by the source their feature installed (SetSource); a kind without
+// a source reads as empty names and zero counts.
 class GameResUtil {
 public:
     static constexpr uint32_t WordBaseResName = 10010000;  // + EBaseResType
@@ -51,8 +51,8 @@ public:
     // empty for any other kind or an id without a row.
     static std::any GetParseResData(const Game::GameResData& res);
     static Engine::Color GetGameResColor(const Game::GameResData& res);
-    // A base resource's name wrapped in `color` (white unless given); for the other kinds the config's coloured
-    // name, else the name in its quality colour.
+    // A base resource's name wrapped in `color` (white unless given); for the other kinds the config's
+    // coloured name, else the name in its quality colour.
     static std::string GetGameResColorName(const Game::GameResData& res,
                                            const Engine::Color& color = Engine::Color(1, 1, 1, 1));
 
@@ -66,11 +66,13 @@ public:
 
     // One record per source, in order, each with the crit mark.
     static std::vector<Game::GameResData> ParseGameResDataList(
-        const google::protobuf::RepeatedPtrField<Protocol::ClientSource>* sources, const std::string& critMark = {});
+        const google::protobuf::RepeatedPtrField<Protocol::ClientSource>* sources,
+        const std::string& critMark = {});
     static Game::GameResData ConvertGameResDataFromClientSource(const Protocol::ClientSource& source);
     // The sources as records in order, each with the crit mark; empty for none.
     static std::vector<Game::GameResData> ConvertGameResDataFromClientSource(
-        const google::protobuf::RepeatedPtrField<Protocol::ClientSource>* sources, const std::string& critMark = {});
+        const google::protobuf::RepeatedPtrField<Protocol::ClientSource>* sources,
+        const std::string& critMark = {});
     // The display order of reward lists: by kind (base resources first), then the higher quality, then the
     // smaller id, then the larger count. Negative, 0 or positive.
     static int CompareGameResData(const Game::GameResData& a, const Game::GameResData& b);

@@ -9,14 +9,15 @@ namespace Zel::UI {
 void RewardShowView::InitFixedObjects() {
     closeAniType = UIUtil::EViewAniType::NormalView;
     m_gridObject = gameObject()->Find("core/grid");
-    if (!m_gridObject) m_gridObject = gameObject();
+    if (!m_gridObject)
+        m_gridObject = gameObject();
     m_grid = m_gridObject->GetComponent<Engine::UIGrid>();
 }
 
 void RewardShowView::RefreshPreviewList(const std::vector<Game::GameResData>& rewards) {
     Engine::SceneObject* parent = m_gridObject ? m_gridObject.get() : gameObject();
-    // The old icons leave the grid now (so that it lays out only the new ones) and are destroyed at the end of
-    // the frame: the refresh may come from a tap on one of them.
+    // The old icons leave the grid now (so that it lays out only the new ones) and are destroyed at the end
+    // of the frame: the refresh may come from a tap on one of them.
     std::vector<Engine::SceneObject*> old;
     for (const auto& child : parent->children()) old.push_back(child.get());
     for (Engine::SceneObject* child : old) {
@@ -32,7 +33,8 @@ void RewardShowView::RefreshPreviewList(const std::vector<Game::GameResData>& re
         icon->Scale(ICON_PIXELS);
         m_icons.emplace_back(icon);
     }
-    if (m_grid) m_grid->Reposition();
+    if (m_grid)
+        m_grid->Reposition();
 }
 
 }  // namespace Zel::UI

@@ -16,15 +16,19 @@ void Finish(Engine::SceneObject* node, bool throughBattleCache) {
 }
 }  // namespace
 
-DelayDestroy* DelayDestroy::Begin(float delay, Engine::SceneObject* node, bool ignoreTimeScale, bool throughBattleCache) {
-    if (!node) return nullptr;
+DelayDestroy* DelayDestroy::Begin(float delay, Engine::SceneObject* node, bool ignoreTimeScale,
+                                  bool throughBattleCache) {
+    if (!node)
+        return nullptr;
     if (!(delay > 0)) {
-        if (DelayDestroy* running = node->GetComponent<DelayDestroy>()) running->enabled(false);
+        if (DelayDestroy* running = node->GetComponent<DelayDestroy>())
+            running->enabled(false);
         Finish(node, throughBattleCache);
         return nullptr;
     }
     DelayDestroy* self = node->GetComponent<DelayDestroy>();
-    if (!self) self = node->AddComponent<DelayDestroy>();
+    if (!self)
+        self = node->AddComponent<DelayDestroy>();
     self->delay = delay;
     self->ignoreTimeScale = ignoreTimeScale;
     self->throughBattleCache = throughBattleCache;
@@ -34,7 +38,8 @@ DelayDestroy* DelayDestroy::Begin(float delay, Engine::SceneObject* node, bool i
 
 void DelayDestroy::Update() {
     delay -= ignoreTimeScale ? Engine::Time::unscaledDeltaTime() : Engine::Time::deltaTime();
-    if (delay > 0) return;
+    if (delay > 0)
+        return;
     enabled(false);
     Finish(gameObject(), throughBattleCache);
 }

@@ -6,18 +6,23 @@
 namespace Zel::UI {
 
 DelayDoSomething* DelayDoSomething::Find(Engine::SceneObject* host, const void* key) {
-    if (!host) return nullptr;
+    if (!host)
+        return nullptr;
     for (DelayDoSomething* d : host->GetComponents<DelayDoSomething>())
-        if (d->m_key == key && !d->m_done) return d;
+        if (d->m_key == key && !d->m_done)
+            return d;
     return nullptr;
 }
 
-DelayDoSomething* DelayDoSomething::Begin(float delay, Engine::SceneObject* host, const void* key, Action action,
-                                          std::any arg, bool ignoreTimeScale, int repeatCount) {
-    if (!host) return nullptr;
+DelayDoSomething* DelayDoSomething::Begin(float delay, Engine::SceneObject* host, const void* key,
+                                          Action action, std::any arg, bool ignoreTimeScale,
+                                          int repeatCount) {
+    if (!host)
+        return nullptr;
     DelayDoSomething* self = Find(host, key);
     if (!(delay > 0) || !action) {
-        if (self) self->Finish();
+        if (self)
+            self->Finish();
         return nullptr;
     }
     if (!self) {
@@ -40,17 +45,21 @@ void DelayDoSomething::Finish() {
 }
 
 void DelayDoSomething::Update() {
-    if (m_done) return;
+    if (m_done)
+        return;
     m_remaining -= m_ignoreTimeScale ? Engine::Time::unscaledDeltaTime() : Engine::Time::deltaTime();
-    if (m_remaining > 0) return;
+    if (m_remaining > 0)
+        return;
     --m_repeats;
     m_remaining += m_delay;
     // The action may restart or cancel this countdown, or destroy the host.
     Action action = m_action;
     std::any arg = m_arg;
     const bool last = m_repeats <= 0;
-    if (last) Finish();
-    if (action) action(arg);
+    if (last)
+        Finish();
+    if (action)
+        action(arg);
 }
 
 }  // namespace Zel::UI

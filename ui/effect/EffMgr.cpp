@@ -14,17 +14,24 @@ namespace {
 thread_local std::shared_ptr<IEffectCache> t_battleCache;
 }  // namespace
 
-void EffMgr::SetBattleCache(std::shared_ptr<IEffectCache> cache) { t_battleCache = std::move(cache); }
-
-void EffMgr::RemoveBattleCache(const IEffectCache* cache) {
-    if (cache && t_battleCache.get() == cache) t_battleCache.reset();
+void EffMgr::SetBattleCache(std::shared_ptr<IEffectCache> cache) {
+    t_battleCache = std::move(cache);
 }
 
-IEffectCache* EffMgr::BattleCache() { return t_battleCache && t_battleCache->MUsing() ? t_battleCache.get() : nullptr; }
+void EffMgr::RemoveBattleCache(const IEffectCache* cache) {
+    if (cache && t_battleCache.get() == cache)
+        t_battleCache.reset();
+}
 
-Engine::SceneObject* EffMgr::PlayEff(const std::string& name, Engine::SceneObject* parent, Engine::Vector3 localPosition,
-                                     float lifeSpan, bool mirror, bool ignoreTimeScale, float scale) {
-    if (name.empty()) return nullptr;
+IEffectCache* EffMgr::BattleCache() {
+    return t_battleCache && t_battleCache->MUsing() ? t_battleCache.get() : nullptr;
+}
+
+Engine::SceneObject* EffMgr::PlayEff(const std::string& name, Engine::SceneObject* parent,
+                                     Engine::Vector3 localPosition, float lifeSpan, bool mirror,
+                                     bool ignoreTimeScale, float scale) {
+    if (name.empty())
+        return nullptr;
     const std::string path = FOLDER + name;
     Engine::SceneObject* effect = nullptr;
     bool cached = false;
@@ -33,7 +40,8 @@ Engine::SceneObject* EffMgr::PlayEff(const std::string& name, Engine::SceneObjec
         if (effect) {
             cached = true;
             effect->SetParent(parent, false);
-            if (!effect->activeSelf()) effect->SetActive(true);
+            if (!effect->activeSelf())
+                effect->SetActive(true);
         }
     }
     if (!effect && (Engine::Resources::Get().Exists(path) || Engine::Resources::Get().HasTemplate(path)))
@@ -46,10 +54,12 @@ Engine::SceneObject* EffMgr::PlayEff(const std::string& name, Engine::SceneObjec
     effect->localScale({scale, scale, scale});
     effect->localRotation(mirror ? Engine::Quaternion::Euler(0, 180, 0) : Engine::Quaternion::identity());
     // A copy back from the cache may have run on real time before: the clock is set either way.
-    for (Engine::Effect* e : effect->GetComponentsInChildren<Engine::Effect>(true)) e->ignoreTimeScale = ignoreTimeScale;
+    for (Engine::Effect* e : effect->GetComponentsInChildren<Engine::Effect>(true))
+        e->ignoreTimeScale = ignoreTimeScale;
     for (Engine::ParticleSystem* p : effect->GetComponentsInChildren<Engine::ParticleSystem>(true))
         p->useUnscaledTime = ignoreTimeScale;
-    if (lifeSpan < FOREVER) DelayDestroy::Begin(lifeSpan, effect, ignoreTimeScale, cached);
+    if (lifeSpan < FOREVER)
+        DelayDestroy::Begin(lifeSpan, effect, ignoreTimeScale, cached);
     return effect;
 }
 

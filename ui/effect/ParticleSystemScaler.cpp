@@ -5,7 +5,8 @@
 namespace Zel::UI {
 
 bool ParticleSystemScaler::SetParticleSystemScale(Engine::SceneObject* object, float factor, bool forced) {
-    if (!object || !(factor > 0)) return false;
+    if (!object || !(factor > 0))
+        return false;
     return Engine::ParticleScale::Apply(object, factor, forced);
 }
 

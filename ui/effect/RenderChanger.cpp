@@ -16,7 +16,8 @@ void RenderChanger::ChangeSortingOrder() {
     UIMgr* ui = UIMgr::Instance();
     const bool formationOpen = ui && ui->IsOpening(FORMATION_VIEW);
     for (Engine::Renderer* renderer : gameObject()->GetComponentsInChildren<Engine::Renderer>(true))
-        if (renderer->kind == Engine::Renderer::Kind::Trail || !formationOpen) renderer->sortingOrder = sortingOrder;
+        if (renderer->kind == Engine::Renderer::Kind::Trail || !formationOpen)
+            renderer->sortingOrder = sortingOrder;
     for (Engine::UIPanel* panel : gameObject()->GetComponentsInChildren<Engine::UIPanel>(true))
         panel->sortingOrder(sortingOrder);
 }

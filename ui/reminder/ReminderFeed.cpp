@@ -19,13 +19,18 @@ void ReminderFeed::Provide(std::string name, Query query) {
     m_queries[std::move(name)] = std::move(query);
 }
 
-void ReminderFeed::Withdraw(std::string_view name) { m_queries.erase(std::string(name)); }
+void ReminderFeed::Withdraw(std::string_view name) {
+    m_queries.erase(std::string(name));
+}
 
-bool ReminderFeed::Has(std::string_view name) const { return m_queries.count(std::string(name)) > 0; }
+bool ReminderFeed::Has(std::string_view name) const {
+    return m_queries.count(std::string(name)) > 0;
+}
 
 int64_t ReminderFeed::Value(std::string_view name) const {
     auto it = m_queries.find(std::string(name));
-    if (it == m_queries.end()) return 0;
+    if (it == m_queries.end())
+        return 0;
     try {
         return it->second();
     } catch (const std::exception& e) {

@@ -6,10 +6,10 @@
 
 namespace Zel::UI::Reminder {
 
-// The names of the red-dot queries in ReminderFeed, by the feature that answers them. A query with an argument
-// (a shop id, a day) is named with it in brackets, and its `...Any` name without the brackets starts every one of
-// them. `Owner` starts every name of that feature and stands for all of them where the main screen recomputes by
-// feature.
+// The names of the red-dot queries in ReminderFeed, by the feature that answers them. A query with an
+// argument (a shop id, a day) is named with it in brackets, and its `...Any` name without the brackets starts
+// every one of them. `Owner` starts every name of that feature and stands for all of them where the main
+// screen recomputes by feature.
 
 namespace Detail {
 inline std::string WithArgument(std::string_view name, std::string_view argument) {
@@ -23,9 +23,13 @@ inline constexpr const char* CanActivityGetRewardAny = "ActivityProxy.CanActivit
 inline std::string CanActivityGetReward(std::string_view argument) {
     return Detail::WithArgument(CanActivityGetRewardAny, argument);
 }
-inline std::string CanActivityGetReward(int64_t argument) { return CanActivityGetReward(std::to_string(argument)); }
-inline constexpr const char* CanEveryDayRechargeRewardGetReward = "ActivityProxy.CanEveryDayRechargeRewardGetReward";
-inline constexpr const char* CanNewFirstRechargeRewardGetReward = "ActivityProxy.CanNewFirstRechargeRewardGetReward";
+inline std::string CanActivityGetReward(int64_t argument) {
+    return CanActivityGetReward(std::to_string(argument));
+}
+inline constexpr const char* CanEveryDayRechargeRewardGetReward =
+    "ActivityProxy.CanEveryDayRechargeRewardGetReward";
+inline constexpr const char* CanNewFirstRechargeRewardGetReward =
+    "ActivityProxy.CanNewFirstRechargeRewardGetReward";
 inline constexpr const char* ClientActivityCount = "ActivityProxy.ClientActivityCount";
 inline constexpr const char* GetClientActivityByTypeAny = "ActivityProxy.GetClientActivityByType";
 inline std::string GetClientActivityByType(std::string_view argument) {
@@ -98,7 +102,9 @@ inline constexpr const char* GetItemCountAny = "ItemProxy.GetItemCount";
 inline std::string GetItemCount(std::string_view argument) {
     return Detail::WithArgument(GetItemCountAny, argument);
 }
-inline std::string GetItemCount(int64_t argument) { return GetItemCount(std::to_string(argument)); }
+inline std::string GetItemCount(int64_t argument) {
+    return GetItemCount(std::to_string(argument));
+}
 inline constexpr const char* HasChipCanCombineByPageAny = "ItemProxy.HasChipCanCombineByPage";
 inline std::string HasChipCanCombineByPage(std::string_view argument) {
     return Detail::WithArgument(HasChipCanCombineByPageAny, argument);
@@ -131,7 +137,9 @@ inline constexpr const char* CalTotalRemainTimesAny = "MapProxy.CalTotalRemainTi
 inline std::string CalTotalRemainTimes(std::string_view argument) {
     return Detail::WithArgument(CalTotalRemainTimesAny, argument);
 }
-inline std::string CalTotalRemainTimes(int64_t argument) { return CalTotalRemainTimes(std::to_string(argument)); }
+inline std::string CalTotalRemainTimes(int64_t argument) {
+    return CalTotalRemainTimes(std::to_string(argument));
+}
 }  // namespace MapProxy
 
 namespace MedalProxy {
@@ -141,7 +149,8 @@ inline constexpr const char* CanShowReminder = "MedalProxy.CanShowReminder";
 
 namespace OfficialRankController {
 inline constexpr const char* Owner = "OfficialRankController";
-inline constexpr const char* RefreshOfficialRankReminder = "OfficialRankController.RefreshOfficialRankReminder";
+inline constexpr const char* RefreshOfficialRankReminder =
+    "OfficialRankController.RefreshOfficialRankReminder";
 }  // namespace OfficialRankController
 
 namespace PlayerTitleProxy {
@@ -182,12 +191,16 @@ inline constexpr const char* GetTipsDaysAny = "SevendaysAwardProxy.GetTipsDays";
 inline std::string GetTipsDays(std::string_view argument) {
     return Detail::WithArgument(GetTipsDaysAny, argument);
 }
-inline std::string GetTipsDays(int64_t argument) { return GetTipsDays(std::to_string(argument)); }
+inline std::string GetTipsDays(int64_t argument) {
+    return GetTipsDays(std::to_string(argument));
+}
 inline constexpr const char* closeSevendayAny = "SevendaysAwardProxy.closeSevenday";
 inline std::string closeSevenday(std::string_view argument) {
     return Detail::WithArgument(closeSevendayAny, argument);
 }
-inline std::string closeSevenday(int64_t argument) { return closeSevenday(std::to_string(argument)); }
+inline std::string closeSevenday(int64_t argument) {
+    return closeSevenday(std::to_string(argument));
+}
 }  // namespace SevendaysAwardProxy
 
 namespace ShopController {
@@ -202,12 +215,16 @@ inline constexpr const char* CheckReminderAny = "ShopProxy.CheckReminder";
 inline std::string CheckReminder(std::string_view argument) {
     return Detail::WithArgument(CheckReminderAny, argument);
 }
-inline std::string CheckReminder(int64_t argument) { return CheckReminder(std::to_string(argument)); }
+inline std::string CheckReminder(int64_t argument) {
+    return CheckReminder(std::to_string(argument));
+}
 inline constexpr const char* GetShopInfosByFuncAny = "ShopProxy.GetShopInfosByFunc";
 inline std::string GetShopInfosByFunc(std::string_view argument) {
     return Detail::WithArgument(GetShopInfosByFuncAny, argument);
 }
-inline std::string GetShopInfosByFunc(int64_t argument) { return GetShopInfosByFunc(std::to_string(argument)); }
+inline std::string GetShopInfosByFunc(int64_t argument) {
+    return GetShopInfosByFunc(std::to_string(argument));
+}
 }  // namespace ShopProxy
 
 namespace StrongActivityProxy {
@@ -234,7 +251,9 @@ inline constexpr const char* CanShowReminderAny = "TreasureProxy.CanShowReminder
 inline std::string CanShowReminder(std::string_view argument) {
     return Detail::WithArgument(CanShowReminderAny, argument);
 }
-inline std::string CanShowReminder(int64_t argument) { return CanShowReminder(std::to_string(argument)); }
+inline std::string CanShowReminder(int64_t argument) {
+    return CanShowReminder(std::to_string(argument));
+}
 inline constexpr const char* HasUpopenedChest = "TreasureProxy.HasUpopenedChest";
 }  // namespace TreasureProxy
 

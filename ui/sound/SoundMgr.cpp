@@ -17,10 +17,13 @@ struct Settings {
 thread_local Settings settings;
 }  // namespace
 
-bool SoundMgr::BgEnable() { return settings.bg; }
+bool SoundMgr::BgEnable() {
+    return settings.bg;
+}
 
 void SoundMgr::BgEnable(bool value) {
-    if (settings.bg == value) return;
+    if (settings.bg == value)
+        return;
     settings.bg = value;
     if (!value)
         Engine::AudioSink::Get().StopMusic();
@@ -28,8 +31,12 @@ void SoundMgr::BgEnable(bool value) {
         PlayBG(settings.lastBg, settings.lastLoop);
 }
 
-bool SoundMgr::EffEnable() { return settings.eff; }
-void SoundMgr::EffEnable(bool value) { settings.eff = value; }
+bool SoundMgr::EffEnable() {
+    return settings.eff;
+}
+void SoundMgr::EffEnable(bool value) {
+    settings.eff = value;
+}
 
 void SoundMgr::PlayBG(std::string_view path, bool loop) {
     settings.lastBg = std::string(path);
@@ -45,23 +52,28 @@ void SoundMgr::PlayBG(std::string_view path, bool loop) {
         sink.StopMusic();
         return;
     }
-    if (!settings.bg) return;
-    if (sink.music() == name && sink.IsMusicPlaying()) return;
+    if (!settings.bg)
+        return;
+    if (sink.music() == name && sink.IsMusicPlaying())
+        return;
     sink.PlayMusic(name, loop);
 }
 
 bool SoundMgr::PlayEff(Engine::SceneObject* owner, std::string_view path, int limit, bool loop) {
-    if (!settings.eff || path.empty() || !owner || !owner->activeInHierarchy()) return false;
+    if (!settings.eff || path.empty() || !owner || !owner->activeInHierarchy())
+        return false;
     return Engine::AudioSink::Get().PlayEffect(owner, FullName(path), limit > 0 ? limit : 0, loop);
 }
 
 bool SoundMgr::PlayUI(Engine::SceneObject* owner, EUISoundType type) {
-    if (type != EUISoundType::On) return false;
+    if (type != EUISoundType::On)
+        return false;
     return PlayUISound(UI_ON_SOUND, owner);
 }
 
 bool SoundMgr::PlayUISound(std::string_view path, Engine::SceneObject* owner) {
-    if (!settings.eff || path.empty()) return false;
+    if (!settings.eff || path.empty())
+        return false;
     return Engine::AudioSink::Get().PlayUI(FullName(path), owner);
 }
 
@@ -72,6 +84,8 @@ void SoundMgr::ClearAllEffExcept(const std::vector<std::string>& paths) {
     Engine::AudioSink::Get().StopAllEffectsExcept(keep);
 }
 
-void SoundMgr::ClearAllEff() { Engine::AudioSink::Get().StopAllEffectsExcept({}); }
+void SoundMgr::ClearAllEff() {
+    Engine::AudioSink::Get().StopAllEffectsExcept({});
+}
 
 }  // namespace Zel::UI

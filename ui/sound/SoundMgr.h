@@ -31,8 +31,8 @@ public:
     // Plays "sound" + path as background music; an empty path, or one whose sound is missing, stops it.
     static void PlayBG(std::string_view path, bool loop = true);
     // Plays "sound" + path on the object's audio source; with limit > 0 at most that many of the path play on
-    // the object (the oldest stops). False when effects are off, the object is missing or inactive, or the path
-    // is empty.
+    // the object (the oldest stops). False when effects are off, the object is missing or inactive, or the
+    // path is empty.
     static bool PlayEff(Engine::SceneObject* owner, std::string_view path, int limit = 0, bool loop = false);
     // An interface sound of a control.
     static bool PlayUI(Engine::SceneObject* owner, EUISoundType type);

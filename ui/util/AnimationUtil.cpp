@@ -16,7 +16,8 @@ Engine::AnimationCurve EasyIn(float start, float overshoot, float end, float sha
 
 void AnimationUtil::PlayEasyInAnimation(LocalPositionClip* player, Engine::Vector2 start, Engine::Vector2 end,
                                         Engine::Vector2 shakeOffset, float shakeTime, float length) {
-    if (!player) return;
+    if (!player)
+        return;
     player->SetCurves(EasyIn(start.x, end.x + shakeOffset.x, end.x, shakeTime, length),
                       EasyIn(start.y, end.y + shakeOffset.y, end.y, shakeTime, length));
     player->Play();

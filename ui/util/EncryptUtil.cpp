@@ -1,11 +1,11 @@
 #include "ui/util/EncryptUtil.h"
 
-#include <memory>
-#include <stdexcept>
-
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
+
+#include <memory>
+#include <stdexcept>
 
 #include "framework/crypto/Base64.h"
 #include "framework/log/MDebug.h"
@@ -41,8 +41,10 @@ std::string EncryptUtil::Encrypt(std::string_view text, std::string_view publicK
     }
     const unsigned char* cursor = der.data();
     std::unique_ptr<EVP_PKEY, KeyFree> key(d2i_PUBKEY(nullptr, &cursor, static_cast<long>(der.size())));
-    if (!key || cursor != der.data() + der.size()) return Refuse("the public key is no X.509 key");
-    if (EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA) return Refuse("the public key is no RSA key");
+    if (!key || cursor != der.data() + der.size())
+        return Refuse("the public key is no X.509 key");
+    if (EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA)
+        return Refuse("the public key is no RSA key");
 
     std::unique_ptr<EVP_PKEY_CTX, ContextFree> ctx(EVP_PKEY_CTX_new(key.get(), nullptr));
     if (!ctx || EVP_PKEY_encrypt_init(ctx.get()) <= 0 ||

@@ -9,7 +9,8 @@ using GameBase::MDebug;
 thread_local std::string GMUtil::clientCommandPrefix;
 
 bool GMUtil::ExecuteClientGM(std::string_view text) {
-    if (clientCommandPrefix.empty() || !text.starts_with(clientCommandPrefix)) return false;
+    if (clientCommandPrefix.empty() || !text.starts_with(clientCommandPrefix))
+        return false;
     std::string_view command = text.substr(clientCommandPrefix.size());
     while (!command.empty() && command.front() == ' ') command.remove_prefix(1);
     while (!command.empty() && (command.back() == ' ' || command.back() == '\r' || command.back() == '\n'))

@@ -28,11 +28,14 @@ std::string ReminderKey(std::string_view key) {
 
 std::string GameUtil::TodayLongDate() {
     const int64_t now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const std::tm t = TimeUtil::FormatTime(now + Engine::Device::Get().timeZoneOffset(), false);
-    static constexpr const char* days[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-    static constexpr const char* months[] = {"January", "February", "March",     "April",   "May",      "June",
-                                             "July",    "August",   "September", "October", "November", "December"};
+    static constexpr const char* days[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                           "Thursday", "Friday", "Saturday"};
+    static constexpr const char* months[] = {"January",   "February", "March",    "April",
+                                             "May",       "June",     "July",     "August",
+                                             "September", "October",  "November", "December"};
     return std::string(days[t.tm_wday]) + ", " + months[t.tm_mon] + " " + std::to_string(t.tm_mday) + ", " +
            std::to_string(t.tm_year + 1900);
 }
@@ -41,25 +44,38 @@ bool GameUtil::GetTodayAlert(std::string_view key) {
     return Engine::PlayerPrefs::GetString(ReminderKey(key)) == TodayLongDate();
 }
 
-void GameUtil::SetTodayNeverAlert(std::string_view key) { Engine::PlayerPrefs::SetString(ReminderKey(key), TodayLongDate()); }
+void GameUtil::SetTodayNeverAlert(std::string_view key) {
+    Engine::PlayerPrefs::SetString(ReminderKey(key), TodayLongDate());
+}
 
 Engine::Color GameUtil::GetColorByHeroStar(uint32_t star) {
     switch (star) {
-        case 1: return Engine::Color::FromBytes(255, 255, 255, 255);
-        case 2: return Engine::Color::FromBytes(1, 222, 76, 255);
-        case 3: return Engine::Color::FromBytes(1, 233, 253, 255);
-        case 4: return Engine::Color::FromBytes(255, 1, 255, 255);
-        case 5: return Engine::Color::FromBytes(255, 89, 17, 255);
-        case 6: return Engine::Color::FromBytes(255, 220, 54, 255);
-        case 7: return Engine::Color::FromBytes(218, 53, 53, 255);
-        case 8: return Engine::Color::FromBytes(241, 102, 187, 255);
-        case 9: return Engine::Color::FromBytes(226, 206, 139, 255);
-        default: return Engine::Color::FromBytes(255, 255, 255, 255);
+        case 1:
+            return Engine::Color::FromBytes(255, 255, 255, 255);
+        case 2:
+            return Engine::Color::FromBytes(1, 222, 76, 255);
+        case 3:
+            return Engine::Color::FromBytes(1, 233, 253, 255);
+        case 4:
+            return Engine::Color::FromBytes(255, 1, 255, 255);
+        case 5:
+            return Engine::Color::FromBytes(255, 89, 17, 255);
+        case 6:
+            return Engine::Color::FromBytes(255, 220, 54, 255);
+        case 7:
+            return Engine::Color::FromBytes(218, 53, 53, 255);
+        case 8:
+            return Engine::Color::FromBytes(241, 102, 187, 255);
+        case 9:
+            return Engine::Color::FromBytes(226, 206, 139, 255);
+        default:
+            return Engine::Color::FromBytes(255, 255, 255, 255);
     }
 }
 
 Engine::Color GameUtil::GetColorByQuality(uint32_t quality) {
-    return quality >= 1 && quality <= 8 ? GetColorByHeroStar(quality) : Engine::Color::FromBytes(255, 255, 255, 255);
+    return quality >= 1 && quality <= 8 ? GetColorByHeroStar(quality)
+                                        : Engine::Color::FromBytes(255, 255, 255, 255);
 }
 
 std::string GameUtil::GetColorStringByQuality(uint32_t quality) {
@@ -75,7 +91,8 @@ Engine::Color GameUtil::GetColorByGameRes(const Game::GameResData& res) {
 }
 
 std::string GameUtil::GetColorNameByQuality(uint32_t quality) {
-    return quality >= 1 && quality <= 9 ? Language::GetLanguageById(WordQualityColorBase + quality) : std::string();
+    return quality >= 1 && quality <= 9 ? Language::GetLanguageById(WordQualityColorBase + quality)
+                                        : std::string();
 }
 
 uint32_t GameUtil::GetMainHeroId(Game::EGender gender) {
@@ -86,25 +103,35 @@ uint32_t GameUtil::GetMainHeroId(Game::EGender gender) {
 
 uint32_t GameUtil::GetMainHeroId() {
     Game::GameProxy* proxy = Game::GameProxy::Instance();
-    if (!proxy || !proxy->playerInfo()) return 0;
+    if (!proxy || !proxy->playerInfo())
+        return 0;
     return GetMainHeroId(static_cast<Game::EGender>(proxy->GetBaseRes(Game::EBaseResType::PlayerGender)));
 }
 
 bool GameUtil::IsMainHeroId(uint32_t heroId) {
-    if (heroId == 0) return false;
+    if (heroId == 0)
+        return false;
     return heroId == GetMainHeroId(Game::EGender::Male) || heroId == GetMainHeroId(Game::EGender::Female);
 }
 
-std::string GameUtil::GetHeroCampName(uint32_t country) { return Language::GetLanguageById(WordCampBase + country); }
+std::string GameUtil::GetHeroCampName(uint32_t country) {
+    return Language::GetLanguageById(WordCampBase + country);
+}
 
 std::string GameUtil::GetCountryName(uint32_t country) {
     switch (country) {
-        case CountryWei: return Language::GetLanguageById(100100501);
-        case CountryShu: return Language::GetLanguageById(100100502);
-        case CountryWu: return Language::GetLanguageById(100100503);
-        case CountryQunXiong: return Language::GetLanguageById(100100504);
-        case CountryWeiLai: return Language::GetLanguageById(100100506);
-        default: return Language::GetLanguageById(100100505);
+        case CountryWei:
+            return Language::GetLanguageById(100100501);
+        case CountryShu:
+            return Language::GetLanguageById(100100502);
+        case CountryWu:
+            return Language::GetLanguageById(100100503);
+        case CountryQunXiong:
+            return Language::GetLanguageById(100100504);
+        case CountryWeiLai:
+            return Language::GetLanguageById(100100506);
+        default:
+            return Language::GetLanguageById(100100505);
     }
 }
 
@@ -116,8 +143,10 @@ bool GameUtil::BaseResIsEnough(Game::EBaseResType type, uint64_t count) {
 uint32_t GameUtil::IsValidPlayerName(std::string_view name) {
     Game::GameProxy* proxy = Game::GameProxy::Instance();
     const size_t longest = proxy && proxy->baseConfigVO.sdkSign == 1073 ? 14 : 18;
-    if (name.size() < 4) return WordNameTooShort;
-    if (name.size() > longest) return WordNameTooLong;
+    if (name.size() < 4)
+        return WordNameTooShort;
+    if (name.size() > longest)
+        return WordNameTooLong;
     return 0;
 }
 

@@ -18,7 +18,8 @@ public:
     static constexpr uint32_t WordCampBase = 100100510;
     static constexpr uint32_t WordNameTooShort = 10220051;
     static constexpr uint32_t WordNameTooLong = 10220052;
-    static constexpr uint32_t CountryWei = 1, CountryShu = 2, CountryWu = 3, CountryQunXiong = 4, CountryWeiLai = 5;
+    static constexpr uint32_t CountryWei = 1, CountryShu = 2, CountryWu = 3, CountryQunXiong = 4,
+                              CountryWeiLai = 5;
     // Shaders of figure materials; the looks of a figure (alpha, darkening, grey) are floats of these.
     static constexpr const char* CharacterShader = "Zel/Character";
     static constexpr const char* CharacterWingShader = "Zel/CharacterWing";
@@ -36,7 +37,9 @@ public:
     // The colour of a quality; the qualities share the star colours (white 1, green 2, blue 3, purple 4,
     // orange 5, golden 6, red 7, pink 8); white for any other value.
     static Engine::Color GetColorByQuality(uint32_t quality);
-    static Engine::Color GetColorByQuality(Game::EQuality quality) { return GetColorByQuality(static_cast<uint32_t>(quality)); }
+    static Engine::Color GetColorByQuality(Game::EQuality quality) {
+        return GetColorByQuality(static_cast<uint32_t>(quality));
+    }
     // The quality colour as a rich-text colour code, "rrggbb".
     static std::string GetColorStringByQuality(uint32_t quality);
     // The colour of the resource's quality.

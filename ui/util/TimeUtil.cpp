@@ -16,9 +16,13 @@ constexpr int64_t Minute = 60;
 constexpr int64_t Hour = 3600;
 constexpr int64_t Day = 86400;
 
-int64_t NonNegative(int64_t seconds) { return std::max<int64_t>(seconds, 0); }
+int64_t NonNegative(int64_t seconds) {
+    return std::max<int64_t>(seconds, 0);
+}
 
-std::string Two(int64_t value) { return Zel::Format("{0:D2}", value); }
+std::string Two(int64_t value) {
+    return Zel::Format("{0:D2}", value);
+}
 
 // Days since the epoch to a civil date (proleptic Gregorian), valid for every int64 day count in range.
 std::tm FromSeconds(int64_t seconds) {
@@ -60,7 +64,9 @@ int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
     return era * 146097 + doe - 719468;
 }
 
-std::tm ServerLocal(int64_t seconds) { return FromSeconds(seconds + int64_t{TimeUtil::ServerTimeZoneHours()} * Hour); }
+std::tm ServerLocal(int64_t seconds) {
+    return FromSeconds(seconds + int64_t{TimeUtil::ServerTimeZoneHours()} * Hour);
+}
 
 }  // namespace
 
@@ -86,15 +92,19 @@ std::string TimeUtil::FormatTimeToHHMMSS(int64_t seconds) {
 
 std::string TimeUtil::FormatTimeToHMS(int64_t seconds) {
     seconds = NonNegative(seconds);
-    if (seconds < Hour) return FormatTimeToMS(seconds);
+    if (seconds < Hour)
+        return FormatTimeToMS(seconds);
     return FormatTimeToHHMMSS(seconds);
 }
 
 std::string TimeUtil::FormatTimeToDHMS(int64_t seconds) {
     seconds = NonNegative(seconds);
-    if (seconds < Hour) return FormatTimeToMS(seconds);
-    const std::string hms = Two(seconds % Day / Hour) + ":" + Two(seconds % Hour / Minute) + ":" + Two(seconds % Minute);
-    if (seconds < Day) return hms;
+    if (seconds < Hour)
+        return FormatTimeToMS(seconds);
+    const std::string hms =
+        Two(seconds % Day / Hour) + ":" + Two(seconds % Hour / Minute) + ":" + Two(seconds % Minute);
+    if (seconds < Day)
+        return hms;
     return Two(seconds / Day) + ":" + hms;
 }
 
@@ -102,9 +112,11 @@ std::string TimeUtil::FormatTimeToDHMSCN(int64_t seconds) {
     seconds = NonNegative(seconds);
     const std::string ms = Two(seconds % Hour / Minute) + Language::GetLanguageById(WordMinute) +
                            Two(seconds % Minute) + Language::GetLanguageById(WordSecond);
-    if (seconds < Hour) return ms;
+    if (seconds < Hour)
+        return ms;
     const std::string hms = Two(seconds % Day / Hour) + Language::GetLanguageById(WordHour) + ms;
-    if (seconds < Day) return hms;
+    if (seconds < Day)
+        return hms;
     return Two(seconds / Day) + Language::GetLanguageById(WordDay) + hms;
 }
 
@@ -112,8 +124,10 @@ std::string TimeUtil::FormatTimeToDHM(int64_t seconds) {
     seconds = NonNegative(seconds);
     const int64_t days = seconds / Day, hours = seconds % Day / Hour, minutes = seconds % Hour / Minute;
     std::string out;
-    if (days > 0) out += Two(days) + Language::GetLanguageById(WordDay);
-    if (days > 0 || hours > 0) out += Two(hours) + Language::GetLanguageById(WordHour);
+    if (days > 0)
+        out += Two(days) + Language::GetLanguageById(WordDay);
+    if (days > 0 || hours > 0)
+        out += Two(hours) + Language::GetLanguageById(WordHour);
     return out + Two(minutes) + Language::GetLanguageById(WordMinute);
 }
 
@@ -121,25 +135,34 @@ std::string TimeUtil::FormatTimeToHMSInLang(int64_t seconds) {
     seconds = NonNegative(seconds);
     const int64_t hours = seconds / Hour, minutes = seconds % Hour / Minute, secs = seconds % Minute;
     std::string out;
-    if (hours != 0) out += Language::GetLanguageById(WordHoursIn, hours);
-    if (minutes != 0) out += Language::GetLanguageById(WordMinutesIn, minutes);
-    if (secs != 0) out += Language::GetLanguageById(WordSecondsIn, secs);
+    if (hours != 0)
+        out += Language::GetLanguageById(WordHoursIn, hours);
+    if (minutes != 0)
+        out += Language::GetLanguageById(WordMinutesIn, minutes);
+    if (secs != 0)
+        out += Language::GetLanguageById(WordSecondsIn, secs);
     return out;
 }
 
 std::string TimeUtil::FormatTimeToHMSInSingle(int64_t seconds) {
     seconds = NonNegative(seconds);
-    if (seconds >= Day) return std::to_string(seconds / Day) + Language::GetLanguageById(WordDay);
-    if (seconds >= Hour) return std::to_string(seconds / Hour) + Language::GetLanguageById(WordHour);
-    if (seconds >= Minute) return std::to_string(seconds / Minute) + Language::GetLanguageById(WordMinute);
+    if (seconds >= Day)
+        return std::to_string(seconds / Day) + Language::GetLanguageById(WordDay);
+    if (seconds >= Hour)
+        return std::to_string(seconds / Hour) + Language::GetLanguageById(WordHour);
+    if (seconds >= Minute)
+        return std::to_string(seconds / Minute) + Language::GetLanguageById(WordMinute);
     return std::to_string(seconds) + Language::GetLanguageById(WordSecond);
 }
 
 std::tm TimeUtil::FormatTime(int64_t seconds, bool addTimeZone) {
-    if (seconds < 0) return FromSeconds(0);
-    if (!addTimeZone) return FromSeconds(seconds);
+    if (seconds < 0)
+        return FromSeconds(0);
+    if (!addTimeZone)
+        return FromSeconds(seconds);
     Game::GameProxy* proxy = Game::GameProxy::Instance();
-    if (!proxy || !proxy->playerInfo()) return FromSeconds(0);
+    if (!proxy || !proxy->playerInfo())
+        return FromSeconds(0);
     return FromSeconds(seconds + int64_t{proxy->ServerTimezone()} * Hour);
 }
 
@@ -150,8 +173,8 @@ std::string TimeUtil::FormatDateToYYYYMMDD(int64_t seconds) {
 
 std::string TimeUtil::FormatDateToYYYYMMDDHHMI(int64_t seconds, bool addTimeZone) {
     const std::tm t = addTimeZone ? ServerLocal(seconds) : FromSeconds(seconds);
-    return Zel::Format("{0:D4}-{1:D2}-{2:D2} {3:D2}:{4:D2}", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
-                       t.tm_min);
+    return Zel::Format("{0:D4}-{1:D2}-{2:D2} {3:D2}:{4:D2}", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                       t.tm_hour, t.tm_min);
 }
 
 std::string TimeUtil::MedalFormatDateToYYMMDD(int64_t seconds) {
@@ -161,7 +184,8 @@ std::string TimeUtil::MedalFormatDateToYYMMDD(int64_t seconds) {
 
 std::string TimeUtil::FormatTimeToHMSNotDay(int64_t seconds) {
     const std::tm t = ServerLocal(seconds);
-    if (t.tm_hour == 0) return Two(t.tm_min) + ":" + Two(t.tm_sec);
+    if (t.tm_hour == 0)
+        return Two(t.tm_min) + ":" + Two(t.tm_sec);
     return Two(t.tm_hour) + ":" + Two(t.tm_min) + ":" + Two(t.tm_sec);
 }
 
@@ -181,8 +205,8 @@ int64_t TimeUtil::CurrentTime(const std::tm& utc) {
         month += 12;
         --year;
     }
-    return DaysFromCivil(year, month + 1, 1) * Day + int64_t{utc.tm_mday - 1} * Day + int64_t{utc.tm_hour} * Hour +
-           int64_t{utc.tm_min} * Minute + utc.tm_sec;
+    return DaysFromCivil(year, month + 1, 1) * Day + int64_t{utc.tm_mday - 1} * Day +
+           int64_t{utc.tm_hour} * Hour + int64_t{utc.tm_min} * Minute + utc.tm_sec;
 }
 
 int64_t TimeUtil::DateDiff(int64_t fromSeconds, int64_t toSeconds) {
@@ -194,7 +218,8 @@ int64_t TimeUtil::DateDiff(int64_t fromSeconds, int64_t toSeconds) {
 
 std::string TimeUtil::GetMonthStr(const std::tm& date) {
     const int month = date.tm_mon + 1;
-    if (month < 1 || month > 12) return {};
+    if (month < 1 || month > 12)
+        return {};
     return Language::GetLanguageById(WordMonthBase + static_cast<uint32_t>(month));
 }
 
@@ -207,7 +232,8 @@ int TimeUtil::GetDaysInMouth(const std::tm& date) {
     const int64_t year = int64_t{date.tm_year} + 1900;
     const int month = date.tm_mon + 1;
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) return 0;
+    if (month < 1 || month > 12)
+        return 0;
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     return days[month - 1] + (month == 2 && leap ? 1 : 0);
 }

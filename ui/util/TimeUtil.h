@@ -39,8 +39,8 @@ public:
     // The span in its largest unit only: days, hours, minutes or seconds, with the unit word.
     static std::string FormatTimeToHMSInSingle(int64_t seconds);
 
-    // The date-time of 1970-01-01 UTC plus the seconds, plus the server's time-zone hours when asked. Negative
-    // seconds, or a time zone asked for before the player state exists, give the epoch.
+    // The date-time of 1970-01-01 UTC plus the seconds, plus the server's time-zone hours when asked.
+    // Negative seconds, or a time zone asked for before the player state exists, give the epoch.
     static std::tm FormatTime(int64_t seconds, bool addTimeZone);
     // "yyyy-MM-dd" in the server's time zone.
     static std::string FormatDateToYYYYMMDD(int64_t seconds);

@@ -9,7 +9,8 @@
 namespace Zel::UI {
 
 void TransformUtil::ClearChildren(Engine::SceneObject* node, bool immediately) {
-    if (!node) return;
+    if (!node)
+        return;
     std::vector<Engine::SceneObject*> children;
     for (const auto& child : node->children()) children.push_back(child.get());
     for (Engine::SceneObject* child : children) {
@@ -21,21 +22,26 @@ void TransformUtil::ClearChildren(Engine::SceneObject* node, bool immediately) {
 }
 
 Engine::SceneObject* TransformUtil::FindChildAccurately(Engine::SceneObject* node, std::string_view name) {
-    if (!node || name.empty()) return nullptr;
-    if (node->name() == name) return node;
+    if (!node || name.empty())
+        return nullptr;
+    if (node->name() == name)
+        return node;
     for (const auto& child : node->children())
-        if (Engine::SceneObject* found = FindChildAccurately(child.get(), name)) return found;
+        if (Engine::SceneObject* found = FindChildAccurately(child.get(), name))
+            return found;
     return nullptr;
 }
 
 void TransformUtil::SetLayerRecursion(Engine::SceneObject* node, int layer) {
-    if (!node) return;
+    if (!node)
+        return;
     node->layer(layer);
     for (const auto& child : node->children()) SetLayerRecursion(child.get(), layer);
 }
 
 bool TransformUtil::IsHitUI(float x, float y) {
-    if (!Engine::UICamera::Main()) return false;
+    if (!Engine::UICamera::Main())
+        return false;
     return Engine::UITouch::Get().IsHitUI({x, y});
 }
 

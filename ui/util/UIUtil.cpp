@@ -39,10 +39,12 @@ ViewAniState* StateOf(Engine::SceneObject* target) {
 }
 
 // 0 -> 1 -> 0 over the animation.
-float Pulse(float f) { return 1.0f - std::fabs(2.0f * f - 1.0f); }
+float Pulse(float f) {
+    return 1.0f - std::fabs(2.0f * f - 1.0f);
+}
 
-// Runs `step` with the factor 0..1 over `seconds` of real time on the target, then `done`; a later animation on
-// the same target silences this one.
+// Runs `step` with the factor 0..1 over `seconds` of real time on the target, then `done`; a later animation
+// on the same target silences this one.
 void Animate(Engine::SceneObject* target, float seconds, std::function<void(ViewAniState&, float)> step,
              std::function<void(ViewAniState&)> done) {
     ViewAniState* state = StateOf(target);
@@ -52,74 +54,83 @@ void Animate(Engine::SceneObject* target, float seconds, std::function<void(View
     Engine::TweenValue* tween = Engine::Tween::Value(
         target, 0.0f, 1.0f, seconds,
         [ref, serial, step](float f) {
-            if (ViewAniState* s = ref.get(); s && s->serial == serial) step(*s, f);
+            if (ViewAniState* s = ref.get(); s && s->serial == serial)
+                step(*s, f);
         },
         true);
-    if (!tween) return;
+    if (!tween)
+        return;
     tween->AddOnFinished([ref, serial, done] {
         ViewAniState* s = ref.get();
-        if (s && s->serial == serial && done) done(*s);
+        if (s && s->serial == serial && done)
+            done(*s);
     });
 }
 
 void Send(const Engine::Ref<Engine::SceneObject>& receiver, const std::string& method) {
-    if (Engine::SceneObject* r = receiver.get(); r && !method.empty()) r->SendMessage(method);
+    if (Engine::SceneObject* r = receiver.get(); r && !method.empty())
+        r->SendMessage(method);
 }
 
 }  // namespace
 
 void UIUtil::PlayOpenViewAni(Engine::SceneObject* target, EViewAniType kind) {
-    if (!target) return;
+    if (!target)
+        return;
     if (kind == EViewAniType::FullScreenView) {
-        Animate(
-            target, VIEW_ANI_SECONDS,
-            [target = Engine::Ref<Engine::SceneObject>(target)](ViewAniState& s, float f) {
-                if (target) target->localScale(s.baseScale * f);
-            },
-            {});
+        Animate(target, VIEW_ANI_SECONDS,
+                [target = Engine::Ref<Engine::SceneObject>(target)](ViewAniState& s, float f) {
+                    if (target)
+                        target->localScale(s.baseScale * f);
+                },
+                {});
     } else if (kind == EViewAniType::NormalView) {
-        Animate(
-            target, VIEW_ANI_SECONDS,
-            [target = Engine::Ref<Engine::SceneObject>(target)](ViewAniState& s, float f) {
-                if (target) target->localScale(s.baseScale * (1.0f + (NORMAL_VIEW_POP - 1.0f) * Pulse(f)));
-            },
-            {});
+        Animate(target, VIEW_ANI_SECONDS,
+                [target = Engine::Ref<Engine::SceneObject>(target)](ViewAniState& s, float f) {
+                    if (target)
+                        target->localScale(s.baseScale * (1.0f + (NORMAL_VIEW_POP - 1.0f) * Pulse(f)));
+                },
+                {});
     }
 }
 
-void UIUtil::PlayOpenViewAni(Engine::SceneObject* target, Engine::Vector3 from, Engine::Vector3 to, float duration,
-                             Engine::SceneObject* receiver, const std::string& method) {
+void UIUtil::PlayOpenViewAni(Engine::SceneObject* target, Engine::Vector3 from, Engine::Vector3 to,
+                             float duration, Engine::SceneObject* receiver, const std::string& method) {
     Engine::Ref<Engine::SceneObject> rcv(receiver);
     if (!target || duration <= 0) {
-        if (target) target->localPosition(to);
+        if (target)
+            target->localPosition(to);
         Send(rcv, method);
         return;
     }
     Animate(
         target, duration,
         [target = Engine::Ref<Engine::SceneObject>(target), from, to](ViewAniState& s, float f) {
-            if (!target) return;
+            if (!target)
+                return;
             target->localScale(s.baseScale * f);
             target->localPosition(from + (to - from) * f);
         },
         [rcv, method](ViewAniState&) { Send(rcv, method); });
 }
 
-void UIUtil::PlayCloseViewAni(Engine::SceneObject* target, Engine::SceneObject* receiver, const std::string& method,
-                              EViewAniType kind) {
+void UIUtil::PlayCloseViewAni(Engine::SceneObject* target, Engine::SceneObject* receiver,
+                              const std::string& method, EViewAniType kind) {
     Engine::Ref<Engine::SceneObject> rcv(receiver);
     if (!target || (kind != EViewAniType::FullScreenView && kind != EViewAniType::NormalView)) {
         Send(rcv, method);
         return;
     }
     ViewAniState* state = StateOf(target);
-    if (state->closing) return;
+    if (state->closing)
+        return;
     state->closing = true;
     const bool full = kind == EViewAniType::FullScreenView;
     Animate(
         target, VIEW_ANI_SECONDS,
         [target = Engine::Ref<Engine::SceneObject>(target), full](ViewAniState& s, float f) {
-            if (!target) return;
+            if (!target)
+                return;
             target->localScale(full ? s.baseScale * (1.0f - f)
                                     : s.baseScale * (1.0f + (NORMAL_VIEW_POP - 1.0f) * Pulse(f)));
         },
@@ -140,43 +151,53 @@ std::string UIUtil::FormatBBCodeString(const Engine::Color& color, std::string_v
 }
 
 std::string UIUtil::ParseResCount(uint64_t count, uint64_t limit, uint64_t unit) {
-    if (count < limit || unit == 0) return std::to_string(count);
+    if (count < limit || unit == 0)
+        return std::to_string(count);
     return Language::GetLanguageById(WordTenThousands, count / unit);
 }
 
 void UIUtil::SetText(Engine::SceneObject* node, std::string_view text) {
-    if (!node || text.empty()) return;
-    for (Engine::UILabel* label : node->GetComponentsInChildren<Engine::UILabel>(true)) label->text(std::string(text));
+    if (!node || text.empty())
+        return;
+    for (Engine::UILabel* label : node->GetComponentsInChildren<Engine::UILabel>(true))
+        label->text(std::string(text));
 }
 
 void UIUtil::ChangeButtonColor(bool enable, Engine::SceneObject* button) {
-    if (!button) return;
+    if (!button)
+        return;
     for (Engine::UISprite* sprite : button->GetComponentsInChildren<Engine::UISprite>(true))
         sprite->color(enable ? BTN_ENABLE_COLOR : BTN_DISABLE_COLOR);
 }
 
 void UIUtil::ChangeResUILabelColor(Engine::UILabel* label, uint64_t needed, uint64_t owned,
                                    const Engine::Color& enough, const Engine::Color& notEnough) {
-    if (label) label->color(owned < needed ? notEnough : enough);
+    if (label)
+        label->color(owned < needed ? notEnough : enough);
 }
 
 UIUtil::LabelColors UIUtil::RecordLabelColors(Engine::SceneObject* node) {
     LabelColors out;
-    if (!node) return out;
+    if (!node)
+        return out;
     for (Engine::UILabel* label : node->GetComponentsInChildren<Engine::UILabel>(true))
         out.emplace_back(Engine::Ref<Engine::UILabel>(label), label->color());
     return out;
 }
 
 void UIUtil::SetChildColor(Engine::SceneObject* node, const LabelColors& labels, bool active) {
-    if (!node) return;
+    if (!node)
+        return;
     for (Engine::UISprite* sprite : node->GetComponentsInChildren<Engine::UISprite>(true))
         sprite->color(active ? NormalColor : GrayColor);
     for (const auto& [label, color] : labels)
-        if (Engine::UILabel* l = label.get()) l->color(active ? color : DarkColor);
+        if (Engine::UILabel* l = label.get())
+            l->color(active ? color : DarkColor);
 }
 
-std::string UIUtil::GetBaseVipResIcon(uint32_t digit) { return digit <= 9 ? "vip_" + std::to_string(digit) : ""; }
+std::string UIUtil::GetBaseVipResIcon(uint32_t digit) {
+    return digit <= 9 ? "vip_" + std::to_string(digit) : "";
+}
 
 void UIUtil::SetVIPLevelSprite(uint32_t level, Engine::UISprite* tens, Engine::UISprite* units) {
     if (level > 9) {
@@ -184,29 +205,40 @@ void UIUtil::SetVIPLevelSprite(uint32_t level, Engine::UISprite* tens, Engine::U
             tens->gameObject()->SetActive(true);
             tens->spriteName("vip_1");
         }
-        if (units) units->spriteName(GetBaseVipResIcon(level % 10));
+        if (units)
+            units->spriteName(GetBaseVipResIcon(level % 10));
         return;
     }
-    if (tens) tens->gameObject()->SetActive(false);
-    if (units) units->spriteName(GetBaseVipResIcon(level));
+    if (tens)
+        tens->gameObject()->SetActive(false);
+    if (units)
+        units->spriteName(GetBaseVipResIcon(level));
 }
 
 std::string UIUtil::GetStatusSpriteName(int32_t status) {
     switch (status) {
-        case 1: return "fuwuqi_hong";
-        case 2: return "daxiejiao_lv";
-        case 3: return "daxiejiao_huang";
-        default: return {};
+        case 1:
+            return "fuwuqi_hong";
+        case 2:
+            return "daxiejiao_lv";
+        case 3:
+            return "daxiejiao_huang";
+        default:
+            return {};
     }
 }
 
 int32_t UIUtil::ArrangeIconDepthByAtlas(std::string_view atlas, int32_t depth) {
-    if (atlas == "hero_2") return depth + 1;
-    if (atlas == "monster_1") return depth + 2;
+    if (atlas == "hero_2")
+        return depth + 1;
+    if (atlas == "monster_1")
+        return depth + 2;
     return depth;
 }
 
-std::string UIUtil::GetShopName(uint32_t shopKind) { return Language::GetLanguageById(WordShopBase + shopKind); }
+std::string UIUtil::GetShopName(uint32_t shopKind) {
+    return Language::GetLanguageById(WordShopBase + shopKind);
+}
 
 }  // namespace Zel::UI
 
@@ -223,7 +255,8 @@ std::string TwoDecimals(double value) {
     std::snprintf(text, sizeof text, "%.2f", rounded);
     std::string out(text);
     while (!out.empty() && out.back() == '0') out.pop_back();
-    if (!out.empty() && out.back() == '.') out.pop_back();
+    if (!out.empty() && out.back() == '.')
+        out.pop_back();
     return out == "-0" ? "0" : out;
 }
 
@@ -239,9 +272,11 @@ std::string ValueText(float value, bool isShowWan, float limit) {
 // The non-zero attributes of a set in attribute order, BaseHp's left out when asked.
 std::vector<std::pair<Game::EPropertyType, float>> NonZero(const Game::PropertyData* set, bool isShowBaseHP) {
     std::vector<std::pair<Game::EPropertyType, float>> out;
-    if (!set) return out;
+    if (!set)
+        return out;
     for (const auto& [type, value] : set->GetPropertiesNotZero()) {
-        if (!isShowBaseHP && type == Game::EPropertyType::Hp) continue;
+        if (!isShowBaseHP && type == Game::EPropertyType::Hp)
+            continue;
         out.emplace_back(type, value);
     }
     return out;
@@ -258,20 +293,28 @@ std::string UIUtil::GetHeroType(uint32_t heroType) {
 
 std::string UIUtil::GetItemBagPageName(EItemPageType page) {
     switch (page) {
-        case EItemPageType::Consume: return Language::GetLanguageById(10140040);
-        case EItemPageType::Stuff: return Language::GetLanguageById(10140041);
-        case EItemPageType::HeroSoul: return Language::GetLanguageById(10140042);
-        case EItemPageType::EquipChip: return Language::GetLanguageById(10140043);
-        case EItemPageType::Fashion: return Language::GetLanguageById(10140045);
-        case EItemPageType::AwkeItem: return Language::GetLanguageById(10140063);
+        case EItemPageType::Consume:
+            return Language::GetLanguageById(10140040);
+        case EItemPageType::Stuff:
+            return Language::GetLanguageById(10140041);
+        case EItemPageType::HeroSoul:
+            return Language::GetLanguageById(10140042);
+        case EItemPageType::EquipChip:
+            return Language::GetLanguageById(10140043);
+        case EItemPageType::Fashion:
+            return Language::GetLanguageById(10140045);
+        case EItemPageType::AwkeItem:
+            return Language::GetLanguageById(10140063);
     }
     return {};
 }
 
 void UIUtil::SetBuffIcon(Engine::UISprite* sprite, const std::string& iconName) {
-    if (!sprite) return;
+    if (!sprite)
+        return;
     if (UIMgr* ui = UIMgr::Instance())
-        if (auto atlas = ui->GetAtlas(BUFF_ATLAS)) sprite->atlas(atlas);
+        if (auto atlas = ui->GetAtlas(BUFF_ATLAS))
+            sprite->atlas(atlas);
     sprite->spriteName(iconName);
 }
 
@@ -281,9 +324,11 @@ void UIUtil::SetHeroPhoto(Engine::UISprite* sprite, uint32_t heroId) {
         GameBase::MDebug::LogError("heroid not exist,heroid=" + std::to_string(heroId));
         return;
     }
-    if (!sprite) return;
+    if (!sprite)
+        return;
     if (UIMgr* ui = UIMgr::Instance())
-        if (auto atlas = ui->GetAtlas(heroes->Atlas(heroId, false))) sprite->atlas(atlas);
+        if (auto atlas = ui->GetAtlas(heroes->Atlas(heroId, false)))
+            sprite->atlas(atlas);
     sprite->spriteName(heroes->Icon(heroId, false));
 }
 
@@ -291,7 +336,8 @@ void UIUtil::SetHeroPhoto(Engine::UISprite* sprite, uint32_t heroId) {
 
 bool UIUtil::CheckNeedBaseRes(const Game::GameResData& cost, Game::EBaseResType type) {
     Game::GameProxy* proxy = Game::GameProxy::Instance();
-    if (proxy && proxy->GetBaseRes(type) >= cost.count) return true;
+    if (proxy && proxy->GetBaseRes(type) >= cost.count)
+        return true;
     ShowResTips(cost, Game::ResTipsType::Lack);
     return false;
 }
@@ -312,15 +358,16 @@ std::string UIUtil::GetPropertyNameByType(Game::EPropertyType type) {
 }
 
 std::string UIUtil::ParsePropertyValue(float value, float limit, float unit) {
-    if (value < limit || !(unit > 0)) return TwoDecimals(value);
+    if (value < limit || !(unit > 0))
+        return TwoDecimals(value);
     const double shortened = std::nearbyint(static_cast<double>(value) / unit) / 10.0;
     return Language::GetLanguageById(WordTenThousands, TwoDecimals(shortened));
 }
 
 void UIUtil::GetPropertyValue(const Game::PropertyData* add, const Game::PropertyData* percent,
                               const Game::PropertyData* growAdd, const Game::PropertyData* growPercent,
-                              std::vector<std::string>& names, std::vector<std::string>& values, bool isShowWan,
-                              float limit, bool isShowBaseHP) {
+                              std::vector<std::string>& names, std::vector<std::string>& values,
+                              bool isShowWan, float limit, bool isShowBaseHP) {
     const auto percentLines = NonZero(percent, isShowBaseHP);
     const auto addLines = NonZero(add, isShowBaseHP);
     if (percentLines.empty() && addLines.empty()) {
@@ -349,17 +396,21 @@ void UIUtil::ReadPropertyValue(std::vector<std::string>& names, std::vector<std:
 }
 
 std::string UIUtil::GetPropertyDataDescribe(const Game::PropertyData* add, const Game::PropertyData* percent,
-                                            bool uiForm, bool fateForm, const std::vector<Game::EPropertyType>& types,
-                                            bool showReduce, bool isShowBaseHP) {
+                                            bool uiForm, bool fateForm,
+                                            const std::vector<Game::EPropertyType>& types, bool showReduce,
+                                            bool isShowBaseHP) {
     auto keep = [&](Game::EPropertyType type, float value) {
-        if (!types.empty() && std::find(types.begin(), types.end(), type) == types.end()) return false;
+        if (!types.empty() && std::find(types.begin(), types.end(), type) == types.end())
+            return false;
         return showReduce || value > 0;
     };
     Game::PropertyData shownAdd, shownPercent;
     for (const auto& [type, value] : NonZero(add, isShowBaseHP))
-        if (keep(type, value)) shownAdd.SetProperty(type, value);
+        if (keep(type, value))
+            shownAdd.SetProperty(type, value);
     for (const auto& [type, value] : NonZero(percent, isShowBaseHP))
-        if (keep(type, value)) shownPercent.SetProperty(type, value);
+        if (keep(type, value))
+            shownPercent.SetProperty(type, value);
     std::vector<std::string> names, values;
     GetPropertyValue(&shownAdd, &shownPercent, nullptr, nullptr, names, values, false, 0, isShowBaseHP);
     const char* separator = uiForm && !fateForm ? "" : "\n";
@@ -373,7 +424,8 @@ std::string UIUtil::GetSuitDetail(const Game::PropertyData* add, const Game::Pro
     std::vector<std::string> names, values;
     GetPropertyValue(add, percent, nullptr, nullptr, names, values);
     std::string out;
-    for (size_t i = 0; i < names.size(); ++i) out += Language::GetLanguageById(WordPropertyLine, names[i], values[i]);
+    for (size_t i = 0; i < names.size(); ++i)
+        out += Language::GetLanguageById(WordPropertyLine, names[i], values[i]);
     return out;
 }
 
@@ -394,29 +446,39 @@ bool UIUtil::OpenViewAfterWalk(uint32_t npcId, const std::string& path, const st
             return true;
         }
     }
-    if (direct) direct();
+    if (direct)
+        direct();
     return false;
 }
 
 void UIUtil::OpenSelectBattleTypeView(const std::function<void()>& end) {
-    OpenViewAfterWalk(NPC_BATTLE_TYPE, SELECT_BATTLE_TYPE_VIEW, [&end] { OpenSelectBattleTypeViewDirect(end); });
+    OpenViewAfterWalk(NPC_BATTLE_TYPE, SELECT_BATTLE_TYPE_VIEW,
+                      [&end] { OpenSelectBattleTypeViewDirect(end); });
 }
 
 void UIUtil::OpenSelectBattleTypeViewDirect(const std::function<void()>& end) {
-    if (UIMgr* ui = UIMgr::Instance()) ui->Open(SELECT_BATTLE_TYPE_VIEW);
-    if (end) end();
+    if (UIMgr* ui = UIMgr::Instance())
+        ui->Open(SELECT_BATTLE_TYPE_VIEW);
+    if (end)
+        end();
 }
 
-void UIUtil::OpenChapterView() { OpenViewAfterWalk(NPC_CHAPTER, CHAPTER_VIEW, [] { OpenChapterViewDirect(); }); }
+void UIUtil::OpenChapterView() {
+    OpenViewAfterWalk(NPC_CHAPTER, CHAPTER_VIEW, [] { OpenChapterViewDirect(); });
+}
 
 void UIUtil::OpenChapterViewDirect() {
-    if (UIMgr* ui = UIMgr::Instance()) ui->Open(CHAPTER_VIEW);
+    if (UIMgr* ui = UIMgr::Instance())
+        ui->Open(CHAPTER_VIEW);
 }
 
-void UIUtil::OpenLotteryView() { OpenViewAfterWalk(NPC_LOTTERY, LOTTERY_VIEW, [] { OpenLotteryViewDirect(); }); }
+void UIUtil::OpenLotteryView() {
+    OpenViewAfterWalk(NPC_LOTTERY, LOTTERY_VIEW, [] { OpenLotteryViewDirect(); });
+}
 
 void UIUtil::OpenLotteryViewDirect() {
-    if (UIMgr* ui = UIMgr::Instance()) ui->Open(LOTTERY_VIEW);
+    if (UIMgr* ui = UIMgr::Instance())
+        ui->Open(LOTTERY_VIEW);
 }
 
 }  // namespace Zel::UI
@@ -431,19 +493,25 @@ thread_local std::shared_ptr<const IHeroTexts> t_heroTexts;
 
 // The installed texts, or null with the call logged.
 const IHeroTexts* TextsFor(const char* what) {
-    if (!t_heroTexts) GameBase::MDebug::LogWarning(std::string("UIUtil.") + what + ": the hero model is not there");
+    if (!t_heroTexts)
+        GameBase::MDebug::LogWarning(std::string("UIUtil.") + what + ": the hero model is not there");
     return t_heroTexts.get();
 }
 
 }  // namespace
 
-void UIUtil::SetHeroTexts(std::shared_ptr<const IHeroTexts> texts) { t_heroTexts = std::move(texts); }
+void UIUtil::SetHeroTexts(std::shared_ptr<const IHeroTexts> texts) {
+    t_heroTexts = std::move(texts);
+}
 
-const IHeroTexts* UIUtil::HeroTexts() { return t_heroTexts.get(); }
+const IHeroTexts* UIUtil::HeroTexts() {
+    return t_heroTexts.get();
+}
 
 std::string UIUtil::GetHeroPrefixByStrengthenLevel(uint32_t level) {
     const auto& prefixes = Game::GameData::GetGameData().heroNamePrefixArr;
-    if (level == 0 || level > prefixes.size()) return {};
+    if (level == 0 || level > prefixes.size())
+        return {};
     return Language::GetLanguageById(prefixes[level - 1]);
 }
 
@@ -467,17 +535,20 @@ std::string UIUtil::BreakSkillDesc(const IHeroTexts::SkillData* skill) {
     return texts && skill ? texts->BreakSkillDesc(*skill) : std::string();
 }
 
-void UIUtil::PromptFashion(const IHeroTexts::HeroInfo* hero, Game::PropertyData& add, Game::PropertyData& percent) {
+void UIUtil::PromptFashion(const IHeroTexts::HeroInfo* hero, Game::PropertyData& add,
+                           Game::PropertyData& percent) {
     add = {};
     percent = {};
-    if (const IHeroTexts* texts = TextsFor("PromptFashion"); texts && hero) texts->PromptFashion(*hero, add, percent);
+    if (const IHeroTexts* texts = TextsFor("PromptFashion"); texts && hero)
+        texts->PromptFashion(*hero, add, percent);
 }
 
-void UIUtil::PromptWings(const IHeroTexts::HeroInfo* hero, const IHeroTexts::HeroInfo* old, Game::PropertyData& add,
-                         Game::PropertyData& percent) {
+void UIUtil::PromptWings(const IHeroTexts::HeroInfo* hero, const IHeroTexts::HeroInfo* old,
+                         Game::PropertyData& add, Game::PropertyData& percent) {
     add = {};
     percent = {};
-    if (const IHeroTexts* texts = TextsFor("PromptWings"); texts && hero) texts->PromptWings(*hero, old, add, percent);
+    if (const IHeroTexts* texts = TextsFor("PromptWings"); texts && hero)
+        texts->PromptWings(*hero, old, add, percent);
 }
 
 void UIUtil::PromptHeroWaken(const IHeroTexts::HeroInfo* hero, const IHeroTexts::HeroInfo* old,

@@ -40,20 +40,27 @@ public:
     static constexpr float NORMAL_VIEW_POP = 1.2f;
     static constexpr uint32_t WordTenThousands = 100100301;
     static constexpr uint32_t WordShopBase = 10015000;
-    static constexpr uint32_t WordPropertyLine = 10100556;     // {0} attribute name, {1} value
-    static constexpr uint32_t WordPercent = 10100590;          // {0} value: a percent value
+    static constexpr uint32_t WordPropertyLine = 10100556;      // {0} attribute name, {1} value
+    static constexpr uint32_t WordPercent = 10100590;           // {0} value: a percent value
     static constexpr uint32_t WordPropertyNameBase = 10100500;  // + EPropertyType: the attribute's name
     static constexpr uint32_t WordHeroTypeBase = 10100570;      // + hero type: its display name
     static constexpr uint32_t WordNoActivity = 137000030;
     // Pages of the bag.
-    enum class EItemPageType : int32_t { Consume = 0, Stuff = 1, HeroSoul = 2, EquipChip = 3, Fashion = 5, AwkeItem = 6 };
+    enum class EItemPageType : int32_t {
+        Consume = 0,
+        Stuff = 1,
+        HeroSoul = 2,
+        EquipChip = 3,
+        Fashion = 5,
+        AwkeItem = 6
+    };
     // Shown above a view that opens after the home-town walk to its building; the body is its layout path.
     static constexpr const char* OPEN_VIEW_START_MOVE = "OPEN_VIEW_START_MOVE";
     static constexpr const char* SELECT_BATTLE_TYPE_VIEW = "ui/map_new/select_battle_type_view";
     static constexpr const char* CHAPTER_VIEW = "ui/map_new/chapter_info_view";
     static constexpr const char* LOTTERY_VIEW = "ui/lottery/lottery_view";
-    static constexpr uint32_t NPC_ACTIVITY = 3, NPC_RANK = 4, NPC_BATTLE_TYPE = 5, NPC_LOTTERY = 6, NPC_GUILD = 7,
-                              NPC_CHAPTER = 8;
+    static constexpr uint32_t NPC_ACTIVITY = 3, NPC_RANK = 4, NPC_BATTLE_TYPE = 5, NPC_LOTTERY = 6,
+                              NPC_GUILD = 7, NPC_CHAPTER = 8;
     static constexpr const char* BUFF_ATLAS = "buff";
     static constexpr uint64_t RES_COUNT_LIMIT = 1000000;
     static constexpr uint64_t RES_COUNT_UNIT = 10000;
@@ -70,23 +77,24 @@ public:
     static thread_local float REAL_SCREEN_WIDTH;
     static thread_local float REAL_SCREEN_HEIGHT;
 
-    // The open animation on the object: FullScreenView grows it from scale 0 to its own scale, NormalView pops
-    // it to 1.2 times its own scale and back, both in 0.2 s of real time; Null does nothing.
+    // The open animation on the object: FullScreenView grows it from scale 0 to its own scale, NormalView
+    // pops it to 1.2 times its own scale and back, both in 0.2 s of real time; Null does nothing.
     static void PlayOpenViewAni(Engine::SceneObject* target, EViewAniType kind);
-    // Grows the object from scale 0 to its own scale while it moves from `from` to `to` (local positions) over
-    // `duration`, then sends `method` to the receiver.
-    static void PlayOpenViewAni(Engine::SceneObject* target, Engine::Vector3 from, Engine::Vector3 to, float duration,
-                                Engine::SceneObject* receiver, const std::string& method);
+    // Grows the object from scale 0 to its own scale while it moves from `from` to `to` (local positions)
+    // over `duration`, then sends `method` to the receiver.
+    static void PlayOpenViewAni(Engine::SceneObject* target, Engine::Vector3 from, Engine::Vector3 to,
+                                float duration, Engine::SceneObject* receiver, const std::string& method);
     // The close animation, then `method` is sent to the receiver: FullScreenView scales the object down to 0,
-    // NormalView pops it to 1.2 times and back, both in 0.2 s; any other kind (or no object) sends it at once.
-    // A close already running on the object is not started again.
-    static void PlayCloseViewAni(Engine::SceneObject* target, Engine::SceneObject* receiver, const std::string& method,
-                                 EViewAniType kind);
+    // NormalView pops it to 1.2 times and back, both in 0.2 s; any other kind (or no object) sends it at
+    // once. A close already running on the object is not started again.
+    static void PlayCloseViewAni(Engine::SceneObject* target, Engine::SceneObject* receiver,
+                                 const std::string& method, EViewAniType kind);
 
     // "[rrggbb]" + text + "[-]".
     static std::string FormatBBCodeString(const Engine::Color& color, std::string_view text);
     // The count in decimal below `limit`, else word 100100301 with count / unit.
-    static std::string ParseResCount(uint64_t count, uint64_t limit = RES_COUNT_LIMIT, uint64_t unit = RES_COUNT_UNIT);
+    static std::string ParseResCount(uint64_t count, uint64_t limit = RES_COUNT_LIMIT,
+                                     uint64_t unit = RES_COUNT_UNIT);
     // The same text on every label under the node, inactive ones included; nothing for an empty text or a
     // missing node.
     static void SetText(Engine::SceneObject* node, std::string_view text);
@@ -104,7 +112,9 @@ public:
     static void SetChildColor(Engine::SceneObject* node, const LabelColors& labels, bool active);
 
     // Sprite names.
-    static std::string GetBattleSolderHPBar(bool isEnemy) { return isEnemy ? "fight_monster_hpbar" : "fight_hero_hpbar"; }
+    static std::string GetBattleSolderHPBar(bool isEnemy) {
+        return isEnemy ? "fight_monster_hpbar" : "fight_hero_hpbar";
+    }
     static std::string GetBaseVipResIcon(uint32_t digit);
     // Levels above 9 show "vip_1" on the tens sprite and the units digit; lower levels hide the tens sprite.
     static void SetVIPLevelSprite(uint32_t level, Engine::UISprite* tens, Engine::UISprite* units);
@@ -115,7 +125,9 @@ public:
     // 1 "fuwuqi_hong", 2 "daxiejiao_lv", 3 "daxiejiao_huang", otherwise "".
     static std::string GetStatusSpriteName(int32_t status);
     // Finished "daxiejiao_lv", else "daxiejiao_huang".
-    static std::string GetStatusSpriteName(bool finished) { return finished ? "daxiejiao_lv" : "daxiejiao_huang"; }
+    static std::string GetStatusSpriteName(bool finished) {
+        return finished ? "daxiejiao_lv" : "daxiejiao_huang";
+    }
     // depth + 0 for "hero_1", + 1 for "hero_2", + 2 for "monster_1", depth for others.
     static int32_t ArrangeIconDepthByAtlas(std::string_view atlas, int32_t depth);
     // Word 10015000 + the shop kind.
@@ -147,8 +159,8 @@ public:
     static std::string ParsePropertyValue(float value, float limit, float unit);
     // One name and one value text per non-zero attribute, the percent set first (word 10100590), then the
     // added set (percent too for the types of GameData.propertyPercentShowList). When both sets are empty the
-    // names come from the growth sets with the value "0". `isShowWan` writes values through ParsePropertyValue
-    // (limit, 1000); `isShowBaseHP` false leaves out BaseHp's attribute Hp.
+    // names come from the growth sets with the value "0". `isShowWan` writes values through
+    // ParsePropertyValue (limit, 1000); `isShowBaseHP` false leaves out BaseHp's attribute Hp.
     static void GetPropertyValue(const Game::PropertyData* add, const Game::PropertyData* percent,
                                  const Game::PropertyData* growAdd, const Game::PropertyData* growPercent,
                                  std::vector<std::string>& names, std::vector<std::string>& values,
@@ -156,11 +168,12 @@ public:
     // The non-zero attributes of the flat and the percent set as names and value texts.
     static void ReadPropertyValue(std::vector<std::string>& names, std::vector<std::string>& values,
                                   const Game::PropertyData* add, const Game::PropertyData* percent);
-    // Word 10100556 with (name, value) per non-zero attribute of the two sets; in the plain form each entry ends
-    // in "\n", in the UI form (not the fate form) they follow each other; "" when there is nothing. A type list,
-    // when not empty, keeps only those types.
-    static std::string GetPropertyDataDescribe(const Game::PropertyData* add, const Game::PropertyData* percent,
-                                               bool uiForm = false, bool fateForm = false,
+    // Word 10100556 with (name, value) per non-zero attribute of the two sets; in the plain form each entry
+    // ends in "\n", in the UI form (not the fate form) they follow each other; "" when there is nothing. A
+    // type list, when not empty, keeps only those types.
+    static std::string GetPropertyDataDescribe(const Game::PropertyData* add,
+                                               const Game::PropertyData* percent, bool uiForm = false,
+                                               bool fateForm = false,
                                                const std::vector<Game::EPropertyType>& types = {},
                                                bool showReduce = true, bool isShowBaseHP = true);
     // Word 10100556 with (name, value) per attribute line, joined; "" when there is none.
@@ -173,7 +186,8 @@ public:
     // opens the view on arrival (true); otherwise `direct` runs at once (false).
     using WalkToNpc = std::function<bool(uint32_t npcId)>;
     static thread_local WalkToNpc walkToNpc;
-    static bool OpenViewAfterWalk(uint32_t npcId, const std::string& path, const std::function<void()>& direct);
+    static bool OpenViewAfterWalk(uint32_t npcId, const std::string& path,
+                                  const std::function<void()>& direct);
     // The battle-mode hub; `end` runs only when it opened at once.
     static void OpenSelectBattleTypeView(const std::function<void()>& end = {});
     static void OpenSelectBattleTypeViewDirect(const std::function<void()>& end = {});
@@ -182,8 +196,8 @@ public:
     static void OpenLotteryView();
     static void OpenLotteryViewDirect();
 
-    // --- heroes: answered by the texts the hero model installs; without them each call is logged and gives an
-    // empty text, empty sets or false. A missing row gives the same empty answer.
+    // --- heroes: answered by the texts the hero model installs; without them each call is logged and gives
+    // an empty text, empty sets or false. A missing row gives the same empty answer.
     static void SetHeroTexts(std::shared_ptr<const IHeroTexts> texts);
     static const IHeroTexts* HeroTexts();
     // The name prefix of a strengthen level: word GameData.heroNamePrefixArr[level - 1] for levels 1 to the
@@ -196,25 +210,28 @@ public:
     static std::string GetHeroFateShowDetail(const IHeroTexts::HeroInfo* hero);
     // The attribute bonus of a break skill at level 1 in the form of GetSuitDetail; "" for other skills.
     static std::string BreakSkillDesc(const IHeroTexts::SkillData* skill);
-    static void PromptFashion(const IHeroTexts::HeroInfo* hero, Game::PropertyData& add, Game::PropertyData& percent);
-    static void PromptWings(const IHeroTexts::HeroInfo* hero, const IHeroTexts::HeroInfo* old, Game::PropertyData& add,
-                            Game::PropertyData& percent);
+    static void PromptFashion(const IHeroTexts::HeroInfo* hero, Game::PropertyData& add,
+                              Game::PropertyData& percent);
+    static void PromptWings(const IHeroTexts::HeroInfo* hero, const IHeroTexts::HeroInfo* old,
+                            Game::PropertyData& add, Game::PropertyData& percent);
     static void PromptHeroWaken(const IHeroTexts::HeroInfo* hero, const IHeroTexts::HeroInfo* old,
                                 Game::PropertyData& add, Game::PropertyData& percent);
-    // Words 10410053 to 10410056 (equip strengthen, equip refine, treasure strengthen, treasure refine) with the
-    // goal level for each master kind whose goal level differs from the one last recorded on the hero, joined by
+    // Words 10410053 to 10410056 (equip strengthen, equip refine, treasure strengthen, treasure refine) with
+    // the goal level for each master kind whose goal level differs from the one last recorded on the hero,
+    // joined by
     // "\n"; the lists get those masters' sets; the new levels are recorded.
     static std::string PromptMaster(IHeroTexts::HeroInfo* hero, IHeroTexts::PropertyList& add,
                                     IHeroTexts::PropertyList& percent);
     // The same for the kinds whose goal level differs between the copy and the hero, recording nothing.
-    static std::string PromptMasterByCloseUI(const IHeroTexts::HeroInfo* copy, const IHeroTexts::HeroInfo* hero,
-                                             IHeroTexts::PropertyList& add, IHeroTexts::PropertyList& percent);
+    static std::string PromptMasterByCloseUI(const IHeroTexts::HeroInfo* copy,
+                                             const IHeroTexts::HeroInfo* hero, IHeroTexts::PropertyList& add,
+                                             IHeroTexts::PropertyList& percent);
     // The open hero screen shows that owned hero.
     static bool ChosenDefaultHero(uint64_t heroGuid);
     // values: [tab index, item guid]: the equipment detail screen for the item and its wearer on that tab.
     static bool OpenEquipNewStrengthenViewDirect(const std::vector<uint64_t>& values);
-    // values: [tab index (0 when empty), optional hero guid]: the hero screen, then the set-strengthen screen for
-    // its current hero.
+    // values: [tab index (0 when empty), optional hero guid]: the hero screen, then the set-strengthen screen
+    // for its current hero.
     static bool OpenEquipNewSystemStrengViewDirect(const std::vector<uint64_t>& values);
 };
 

@@ -23,7 +23,9 @@ public:
 // when the last is selected, else the node after the selected one (without an owning screen it centres on its
 // own object). Without a centre-on-child component it springs the panel so that its own object comes to the
 // centre.
-class CenterOnClick final : public Engine::Component, public Engine::UIEventReceiver, public Engine::UILayoutTarget {
+class CenterOnClick final : public Engine::Component,
+                            public Engine::UIEventReceiver,
+                            public Engine::UILayoutTarget {
     ZEL_COMPONENT(CenterOnClick)
 
 public:

@@ -24,13 +24,15 @@ constexpr uint64_t NoCap = std::numeric_limits<uint32_t>::max();
 
 // How many units of the price the player can pay for; a price of nothing sets no cap.
 uint64_t Affordable(const Game::GameResData& price) {
-    if (price.count == 0 || price.eGameResType == Game::EGameResType::Null) return NoCap;
+    if (price.count == 0 || price.eGameResType == Game::EGameResType::Null)
+        return NoCap;
     return GameResUtil::GetGameResCount(price) / price.count;
 }
 
 void SetLabel(Engine::SceneObject* root, const char* path, const std::string& text) {
     if (Engine::SceneObject* o = root->Find(path))
-        if (auto* label = o->GetComponent<Engine::UILabel>()) label->text(text);
+        if (auto* label = o->GetComponent<Engine::UILabel>())
+            label->text(text);
 }
 
 }  // namespace
@@ -40,14 +42,15 @@ void CommonChooseNumView::InitFixedObjects() {
     Engine::UIBinder parts(gameObject());
     goodName = parts.TryGet<Engine::UILabel>("core/goodName");
     labelCount = parts.TryGet<Engine::UILabel>("core/labelCount");
-    if (Engine::SceneObject* o = gameObject()->Find("core/iconRoot")) iconRoot = o;
+    if (Engine::SceneObject* o = gameObject()->Find("core/iconRoot"))
+        iconRoot = o;
     cost = parts.TryGet<CommonCoinUI>("core/cost");
     cost2 = parts.TryGet<CommonCoinUI>("core/cost2");
     SetLabel(gameObject(), "core/btnConfirm/Label", Language::GetLanguageById(WordConfirm));
     SetLabel(gameObject(), "core/btnCancel/Label", Language::GetLanguageById(WordCancel));
     SetLabel(gameObject(), "core/totalTitle", Language::GetLanguageById(WordTotal));
-    const std::pair<const char*, int> steps[] = {{"ClickAddOne", 1}, {"ClickAddTen", 10}, {"ClickMinusOne", -1},
-                                                 {"ClickMinusTen", -10}};
+    const std::pair<const char*, int> steps[] = {
+        {"ClickAddOne", 1}, {"ClickAddTen", 10}, {"ClickMinusOne", -1}, {"ClickMinusTen", -10}};
     for (const auto& [name, step] : steps)
         RegisterMessage(name, [this, step = step](const Engine::MessageArg&) {
             if (step > 0)
@@ -69,35 +72,42 @@ void CommonChooseNumView::SetResData(const Game::GameResData& item, const Game::
     m_bought = buyLimit != 0 ? std::min(alreadyBought, buyLimit) : alreadyBought;
     m_count = 1;
     m_confirmed = false;
-    if (goodName) goodName->text(GameResUtil::GetGameResName(item));
+    if (goodName)
+        goodName->text(GameResUtil::GetGameResName(item));
     if (iconRoot) {
-        if (!m_icon) m_icon = GameResUtil::GetBaseResBigView(iconRoot.get(), true);
+        if (!m_icon)
+            m_icon = GameResUtil::GetBaseResBigView(iconRoot.get(), true);
         if (m_icon) {
             m_icon->isShowName = false;
             m_icon->isShowCount = true;
             m_icon->GameResData(item);
         }
     }
-    if (cost2) cost2->gameObject()->SetActive(m_price2.has_value());
+    if (cost2)
+        cost2->gameObject()->SetActive(m_price2.has_value());
     Refresh();
 }
 
 uint64_t CommonChooseNumView::LimitLeft() const {
-    if (m_limit == 0) return NoCap;
+    if (m_limit == 0)
+        return NoCap;
     return m_limit - m_bought;  // m_bought never exceeds the limit
 }
 
 uint64_t CommonChooseNumView::MaxCount() const {
     uint64_t most = std::min(LimitLeft(), Affordable(m_price));
-    if (m_price2) most = std::min(most, Affordable(*m_price2));
+    if (m_price2)
+        most = std::min(most, Affordable(*m_price2));
     return most;
 }
 
 void CommonChooseNumView::Refresh() {
     const uint64_t most = std::max<uint64_t>(1, MaxCount());
     m_count = static_cast<uint32_t>(std::clamp<uint64_t>(m_count, 1, most));
-    if (labelCount) labelCount->text(std::to_string(m_count));
-    if (cost) cost->SetGameResType(m_price, 0, static_cast<int64_t>(uint64_t{m_price.count} * m_count), false);
+    if (labelCount)
+        labelCount->text(std::to_string(m_count));
+    if (cost)
+        cost->SetGameResType(m_price, 0, static_cast<int64_t>(uint64_t{m_price.count} * m_count), false);
     if (cost2 && m_price2)
         cost2->SetGameResType(*m_price2, 0, static_cast<int64_t>(uint64_t{m_price2->count} * m_count), false);
 }
@@ -125,7 +135,8 @@ void CommonChooseNumView::ClickMinus(uint32_t step) {
 }
 
 void CommonChooseNumView::ClickConfirm() {
-    if (m_confirmed) return;
+    if (m_confirmed)
+        return;
     if (m_limit != 0 && LimitLeft() == 0) {
         ShowLimitReached();
         return;
@@ -135,7 +146,8 @@ void CommonChooseNumView::ClickConfirm() {
     ConfirmCallback confirm = m_confirm;
     const uint32_t count = m_count;
     RealClose();
-    if (confirm) confirm(count);
+    if (confirm)
+        confirm(count);
 }
 
 }  // namespace Zel::UI

@@ -18,9 +18,9 @@ class CommonCoinUI;
 class GameResBigView;
 
 // The buy-count dialog ("ui/common/common_choose_num_view"): the item on offer, a count that the step buttons
-// change, the total of one or two costs, and a confirm that hands the count to the caller. The count starts at
-// 1 and stays within 1 .. the most the player may buy: what the buy limit leaves (when the limit is not 0) and
-// what the player can pay for with each cost.
+// change, the total of one or two costs, and a confirm that hands the count to the caller. The count starts
+// at 1 and stays within 1 .. the most the player may buy: what the buy limit leaves (when the limit is not 0)
+// and what the player can pay for with each cost.
 class CommonChooseNumView final : public BaseView {
     ZEL_COMPONENT(CommonChooseNumView)
 

@@ -14,15 +14,16 @@ namespace Zel::UI {
 
 // Puts the components of one kind under its object on real time, so that they keep playing while the game is
 // frozen at time scale 0 (ultimates, combination skills). They are collected when it is enabled; ReCollect
-// collects again after effects were added below. With MEnable off (a paused fighter's effects) they go back to
-// game time, and so they do when the component is disabled.
+// collects again after effects were added below. With MEnable off (a paused fighter's effects) they go back
+// to game time, and so they do when the component is disabled.
 template <class Target>
 class IgnoreTimeScale : public Engine::Component, public Engine::UILayoutTarget {
 public:
     bool MEnable() const { return m_enable; }
     void MEnable(bool value) {
         m_enable = value;
-        if (isActiveAndEnabled()) Apply(m_enable, false);
+        if (isActiveAndEnabled())
+            Apply(m_enable, false);
     }
     // The enable step: collects the targets under the object (inactive ones too) and applies the switch.
     void ReCollect() {
@@ -35,9 +36,11 @@ public:
 
     bool SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) override {
         if (key == "MEnable") {
-            if (auto b = value.Bool()) return m_enable = *b, true;
+            if (auto b = value.Bool())
+                return m_enable = *b, true;
         } else if (key == "enabled") {
-            if (auto b = value.Bool()) return enabled(*b), true;
+            if (auto b = value.Bool())
+                return enabled(*b), true;
         }
         return false;
     }
@@ -51,7 +54,8 @@ protected:
 private:
     void Apply(bool unscaled, bool collecting) {
         for (auto& t : m_targets)
-            if (t) Switch(*t, unscaled, collecting);
+            if (t)
+                Switch(*t, unscaled, collecting);
     }
 
     bool m_enable = true;

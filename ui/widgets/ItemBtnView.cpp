@@ -8,10 +8,12 @@
 namespace Zel::UI {
 
 GameResBigView* ItemBtnView::Icon(bool showName) {
-    if (resBigView) return resBigView.get();
+    if (resBigView)
+        return resBigView.get();
     Engine::SceneObject* root = iconRoot ? iconRoot.get() : gameObject();
     GameResBigView* icon = GameResUtil::GetBaseResBigView(root, iconRoot.assigned());
-    if (!icon) return nullptr;
+    if (!icon)
+        return nullptr;
     resBigView = icon;
     icon->isShowName = showName;
     icon->isShowCount = true;
@@ -45,7 +47,8 @@ void ItemBtnView::SetSelected(bool selected) {
 }
 
 void ItemBtnView::ApplySelection() {
-    if (resBigView && selectFrame) selectFrame->SetActive(isSelected);
+    if (resBigView && selectFrame)
+        selectFrame->SetActive(isSelected);
 }
 
 bool ItemBtnView::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {

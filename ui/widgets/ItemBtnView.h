@@ -11,9 +11,9 @@ namespace Zel::UI {
 
 class GameResBigView;
 
-// One cell of an item list: a big reward icon under `iconRoot` with its count, an optional name and a selection
-// frame. The icon is made on the first fill and kept; the first fill decides whether the name shows. The
-// guide finds cells by `m_uiItemCfgId`.
+// One cell of an item list: a big reward icon under `iconRoot` with its count, an optional name and a
+// selection frame. The icon is made on the first fill and kept; the first fill decides whether the name
+// shows. The guide finds cells by `m_uiItemCfgId`.
 class ItemBtnView final : public Engine::Component, public Engine::UILayoutTarget {
     ZEL_COMPONENT(ItemBtnView)
 

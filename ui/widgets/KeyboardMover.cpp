@@ -13,26 +13,31 @@ namespace Zel::UI {
 thread_local float KeyboardMover::keyboardHeight = -1;
 
 KeyboardMover* KeyboardMover::Do(Engine::SceneObject* object) {
-    if (!object) return nullptr;
+    if (!object)
+        return nullptr;
     KeyboardMover* mover = object->GetComponent<KeyboardMover>();
-    if (!mover) return object->AddComponent<KeyboardMover>();
+    if (!mover)
+        return object->AddComponent<KeyboardMover>();
     mover->Init();
     return mover;
 }
 
 float KeyboardMover::KeyboardTop() {
-    if (keyboardHeight >= 0) return keyboardHeight;
+    if (keyboardHeight >= 0)
+        return keyboardHeight;
     return Engine::UICamera::screenHeight() * 0.5f;
 }
 
 void KeyboardMover::Init() {
     Restore();
-    if (Engine::SceneObject* o = gameObject()) m_rest = o->localPosition();
+    if (Engine::SceneObject* o = gameObject())
+        m_rest = o->localPosition();
 }
 
 void KeyboardMover::Restore() {
     Engine::SceneObject* o = gameObject();
-    if (o && m_lifted) o->localPosition(m_rest);
+    if (o && m_lifted)
+        o->localPosition(m_rest);
     m_lifted = false;
 }
 
@@ -57,9 +62,10 @@ void KeyboardMover::LateUpdate() {
         bottom = Engine::UICamera::WorldToScreen(camera, field->position()).y;
     }
     const float lift = KeyboardTop() - bottom;
-    if (lift <= 0) return;
-    const Engine::Vector3 worldLift =
-        Engine::UICamera::ScreenToWorld(camera, {0, lift, 0}) - Engine::UICamera::ScreenToWorld(camera, {0, 0, 0});
+    if (lift <= 0)
+        return;
+    const Engine::Vector3 worldLift = Engine::UICamera::ScreenToWorld(camera, {0, lift, 0}) -
+                                      Engine::UICamera::ScreenToWorld(camera, {0, 0, 0});
     Engine::SceneObject* parent = self->parent();
     const Engine::Vector3 target = self->position() + Engine::Vector3{0, worldLift.y, 0};
     self->localPosition(parent ? parent->InverseTransformPoint(target) : target);

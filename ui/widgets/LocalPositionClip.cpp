@@ -13,8 +13,10 @@ void LocalPositionClip::SetCurves(Engine::AnimationCurve x, Engine::AnimationCur
 
 float LocalPositionClip::length() const {
     float end = 0;
-    if (m_x.length() > 0) end = std::max(end, m_x.keys().back().time);
-    if (m_y.length() > 0) end = std::max(end, m_y.keys().back().time);
+    if (m_x.length() > 0)
+        end = std::max(end, m_x.keys().back().time);
+    if (m_y.length() > 0)
+        end = std::max(end, m_y.keys().back().time);
     return end;
 }
 
@@ -22,11 +24,13 @@ void LocalPositionClip::Play() {
     m_playing = true;
     m_start = Engine::Time::unscaledTime();
     Sample(0);
-    if (length() <= 0) m_playing = false;
+    if (length() <= 0)
+        m_playing = false;
 }
 
 void LocalPositionClip::Update() {
-    if (!m_playing) return;
+    if (!m_playing)
+        return;
     const float end = length();
     const float t = static_cast<float>(Engine::Time::unscaledTime() - m_start);
     if (t >= end) {
@@ -39,10 +43,13 @@ void LocalPositionClip::Update() {
 
 void LocalPositionClip::Sample(float time) {
     Engine::SceneObject* o = gameObject();
-    if (!o) return;
+    if (!o)
+        return;
     Engine::Vector3 p = o->localPosition();
-    if (m_x.length() > 0) p.x = m_x.Evaluate(time);
-    if (m_y.length() > 0) p.y = m_y.Evaluate(time);
+    if (m_x.length() > 0)
+        p.x = m_x.Evaluate(time);
+    if (m_y.length() > 0)
+        p.y = m_y.Evaluate(time);
     o->localPosition(p);
 }
 

@@ -5,8 +5,8 @@
 
 namespace Zel::UI {
 
-// Runs the particle systems under its object on real time (see IgnoreTimeScale). When it collects them it stops
-// and restarts them on the clock the switch chooses.
+// Runs the particle systems under its object on real time (see IgnoreTimeScale). When it collects them it
+// stops and restarts them on the clock the switch chooses.
 class ParticleSystemIngoreTimeScale final : public IgnoreTimeScale<Engine::ParticleSystem> {
     ZEL_COMPONENT(ParticleSystemIngoreTimeScale)
 

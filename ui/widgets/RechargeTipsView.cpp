@@ -12,21 +12,25 @@
 
 namespace Zel::Tips::View {
 
-using GameBase::Language::Language;
 using GameBase::MDebug;
+using GameBase::Language::Language;
 
 RechargeTipsView* RechargeTipsView::Open(const std::string& text) {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     RechargeTipsView* view = ui ? ui->Open<RechargeTipsView>(PrefabPath) : nullptr;
-    if (view) view->content(text);
+    if (view)
+        view->content(text);
     return view;
 }
 
 void RechargeTipsView::Awake() {
     Engine::UIBinder parts(gameObject());
-    if (Engine::SceneObject* o = gameObject()->FindChild("core")) core = o;
-    if (Engine::SceneObject* o = gameObject()->Find("core/confirmBtn")) confirmBtn = o;
-    if (Engine::SceneObject* o = gameObject()->Find("core/closeBtn")) closeBtn = o;
+    if (Engine::SceneObject* o = gameObject()->FindChild("core"))
+        core = o;
+    if (Engine::SceneObject* o = gameObject()->Find("core/confirmBtn"))
+        confirmBtn = o;
+    if (Engine::SceneObject* o = gameObject()->Find("core/closeBtn"))
+        closeBtn = o;
     cofirmLabel = parts.TryGet<Engine::UILabel>("core/confirmBtn/Label");
     contentLabel = parts.TryGet<Engine::UILabel>("core/content");
     cryGirl = parts.TryGet<Engine::UITexture>("core/cryGirl");
@@ -44,11 +48,13 @@ void RechargeTipsView::Start() {
             MDebug::LogWarning("RechargeTipsView: no texture " + texture);
     }
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
-    if (cofirmLabel) cofirmLabel->text(Language::GetLanguageById(WordConfirm));
+    if (cofirmLabel)
+        cofirmLabel->text(Language::GetLanguageById(WordConfirm));
 }
 
 void RechargeTipsView::content(const std::string& text) {
-    if (contentLabel) contentLabel->text(text);
+    if (contentLabel)
+        contentLabel->text(text);
 }
 
 void RechargeTipsView::ClickConfirmBtn() {
@@ -65,7 +71,8 @@ void RechargeTipsView::ClickCloseBtn() {
 }
 
 void RechargeTipsView::RealClose() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance()) ui->Close(PrefabPath);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
 }
 
 }  // namespace Zel::Tips::View

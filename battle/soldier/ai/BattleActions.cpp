@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/buff/BuffData.h"
 #include "battle/AniName.h"
 #include "battle/BattleCameraController.h"
 #include "battle/BattleComboController.h"
 #include "battle/BattleProxy.h"
+#include "battle/buff/BuffData.h"
 #include "battle/skill/SkillInstance.h"
-#include "hero/stats/BattleUtil.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "battle/soldier/ai/Find.h"
 #include "framework/log/MDebug.h"
 #include "game/GameData.h"
+#include "hero/stats/BattleUtil.h"
 #include "ui/sound/SoundMgr.h"
 
 using GameBase::MDebug;
@@ -21,14 +21,17 @@ using GameBase::MDebug;
 namespace Zel::Battle::Soldier::AI {
 namespace {
 
-Model::BattleProxy* Battle() { return Model::BattleProxy::instance; }
+Model::BattleProxy* Battle() {
+    return Model::BattleProxy::instance;
+}
 using Model::AniName;
 
 constexpr float kEpsilon = 1e-5f;
 
 void LookAlong(SoldierInstance* s, Engine::Vector3 d) {
     d.y = 0;
-    if (d.magnitude() > kEpsilon) s->Rotation(Engine::Quaternion::LookRotation(d));
+    if (d.magnitude() > kEpsilon)
+        s->Rotation(Engine::Quaternion::LookRotation(d));
 }
 
 }  // namespace
@@ -37,13 +40,19 @@ thread_local float AdjustPos::BODY_SIZE = AdjustPos::DEFAULT_BODY_SIZE;
 
 BtStatus BattleReady::OnUpdate(float deltaTime) {
     SoldierInstance* self = Context();
-    if (self->StrongSkillType() != EStrongSkillType::Null) return BtStatus::Success;
+    if (self->StrongSkillType() != EStrongSkillType::Null)
+        return BtStatus::Success;
     Model::BattleProxy* b = Battle();
-    if (!b) return BtStatus::Running;
-    if (b->ReadyForFightSoldierCurrentNum() < b->ReadyForFightSoldierTotalNum()) return BtStatus::Running;
-    if (!b->IsFighting() && !b->KilledAllEnemy()) b->IsFighting(true);
-    if (b->IsPlayingStory() || b->IsPlayNewHeroView()) return BtStatus::Running;
-    if (std::isnan(_readyCountDownTime)) _readyCountDownTime = Game::GameData::GetGameData().battleSoldierReadyDelayTime;
+    if (!b)
+        return BtStatus::Running;
+    if (b->ReadyForFightSoldierCurrentNum() < b->ReadyForFightSoldierTotalNum())
+        return BtStatus::Running;
+    if (!b->IsFighting() && !b->KilledAllEnemy())
+        b->IsFighting(true);
+    if (b->IsPlayingStory() || b->IsPlayNewHeroView())
+        return BtStatus::Running;
+    if (std::isnan(_readyCountDownTime))
+        _readyCountDownTime = Game::GameData::GetGameData().battleSoldierReadyDelayTime;
     _readyCountDownTime -= deltaTime;
     return _readyCountDownTime <= 0 ? BtStatus::Success : BtStatus::Running;
 }
@@ -53,7 +62,9 @@ BtStatus WaitingMove::OnStart() {
     return OnUpdate(0);
 }
 
-BtStatus WaitingMove::OnUpdate(float) { return Context()->targetMTransform ? BtStatus::Success : BtStatus::Running; }
+BtStatus WaitingMove::OnUpdate(float) {
+    return Context()->targetMTransform ? BtStatus::Success : BtStatus::Running;
+}
 
 MoveToReadyPos::MoveToReadyPos()
     : quaternionR(Engine::Quaternion::Euler(0, 90, 0)), quaternionL(Engine::Quaternion::Euler(0, -90, 0)) {}
@@ -65,14 +76,17 @@ void MoveToReadyPos::OnReset() {
 
 BtStatus MoveToReadyPos::OnStart() {
     SoldierInstance* self = Context();
-    if (self->StrongSkillType() != EStrongSkillType::Null) return BtStatus::Success;
-    if (!self->targetMTransform) return BtStatus::Failure;
+    if (self->StrongSkillType() != EStrongSkillType::Null)
+        return BtStatus::Success;
+    if (!self->targetMTransform)
+        return BtStatus::Failure;
     Engine::Vector3 target = self->targetMTransform->position;
     Engine::Vector3 pos = self->Position();
     if (Engine::Vector3::Distance(pos, target) < kEpsilon) {
         pos.x = target.x;
         self->Position(pos);
-        if (Model::BattleProxy* b = Battle()) b->OneSoldierReadyForFight();
+        if (Model::BattleProxy* b = Battle())
+            b->OneSoldierReadyForFight();
         return BtStatus::Success;
     }
     self->PlayAni(AniName::RUN);
@@ -82,13 +96,15 @@ BtStatus MoveToReadyPos::OnStart() {
 
 BtStatus MoveToReadyPos::OnUpdate(float deltaTime) {
     SoldierInstance* self = Context();
-    if (!self->targetMTransform) return BtStatus::Failure;
+    if (!self->targetMTransform)
+        return BtStatus::Failure;
     float d = Engine::Vector3::Distance(self->Position(), self->targetMTransform->position);
     if (d > _lastDistance) {
         self->Position(self->targetMTransform->position);
         self->Rotation(self->targetMTransform->rotation);
         self->PlayAni(AniName::IDLE_ATTACK);
-        if (Model::BattleProxy* b = Battle()) b->OneSoldierReadyForFight();
+        if (Model::BattleProxy* b = Battle())
+            b->OneSoldierReadyForFight();
         return BtStatus::Success;
     }
     _lastDistance = d;
@@ -107,12 +123,14 @@ BtStatus MoveToTarget::OnStart() {
     SoldierInstance* self = Context();
     self->moveTarget = nullptr;
     Skill::SkillInstance* skill = self->SkillInstance();
-    if (skill && skill->skillData && skill->skillData->eSkillReceiverFilter1 == Rows::ESkillReceiverFilter1::Enemy) {
+    if (skill && skill->skillData &&
+        skill->skillData->eSkillReceiverFilter1 == Rows::ESkillReceiverFilter1::Enemy) {
         _hasReceiverList = true;
         return OnUpdate(0);
     }
     Model::BattleProxy* b = Battle();
-    if (b && !b->GetPartnerSoldierList(self).empty()) return BtStatus::Success;
+    if (b && !b->GetPartnerSoldierList(self).empty())
+        return BtStatus::Success;
     self->TryStopStrongSkill();
     return BtStatus::Failure;
 }
@@ -164,7 +182,8 @@ void AdjustPos::OnReset() {
 bool AdjustPos::Collides(Engine::Vector3 p) {
     SoldierInstance* self = Context();
     if (_findAdjustPosTime > _findAdjustPosTimeMax - 1) {
-        if (_moveAngelChanged) BODY_SIZE *= 0.7f;
+        if (_moveAngelChanged)
+            BODY_SIZE *= 0.7f;
         _moveAngelChanged = true;
         _moveAngel = -_moveAngel;
         _findAdjustPosTime = 1;
@@ -172,18 +191,21 @@ bool AdjustPos::Collides(Engine::Vector3 p) {
         return true;
     }
     Model::BattleProxy* b = Battle();
-    if (!b) return false;
+    if (!b)
+        return false;
     for (SoldierInstance* other : b->GetPartnerSoldierList(self)) {
-        if (other == self || other->isAdjustingPos) continue;
-        if (Engine::Vector3::Distance(other->Position(), p) < BODY_SIZE) return true;
+        if (other == self || other->isAdjustingPos)
+            continue;
+        if (Engine::Vector3::Distance(other->Position(), p) < BODY_SIZE)
+            return true;
     }
     return false;
 }
 
 Engine::Vector3 AdjustPos::NextProbe() {
-    Engine::Vector3 offset =
-        Engine::Quaternion::AngleAxis(_moveAngel * static_cast<float>(_findAdjustPosTime), Engine::Vector3::up()) *
-        _directionV3;
+    Engine::Vector3 offset = Engine::Quaternion::AngleAxis(
+                                 _moveAngel * static_cast<float>(_findAdjustPosTime), Engine::Vector3::up()) *
+                             _directionV3;
     ++_findAdjustPosTime;
     return moveTargetPos_ + offset;
 }
@@ -191,8 +213,10 @@ Engine::Vector3 AdjustPos::NextProbe() {
 BtStatus AdjustPos::OnStart() {
     SoldierInstance* self = Context();
     SoldierInstance* target = self->moveTarget.get();
-    if (!target) return BtStatus::Success;
-    if (!Collides(self->Position())) return BtStatus::Success;
+    if (!target)
+        return BtStatus::Success;
+    if (!Collides(self->Position()))
+        return BtStatus::Success;
     Engine::Vector3 me = self->Position(), t = target->Position();
     moveTargetPos_ = t;
     float d = Engine::Vector3::Distance(me, t);
@@ -244,12 +268,15 @@ void Attack::OnReset() {
 }
 
 // A strong skill darkens the scene and lifts its senders and the fighters it reaches out of the dark.
-void Attack::HighlightStrongSkill(SoldierInstance* self, Skill::SkillInstance* skill, const Rows::SkillData* row) {
+void Attack::HighlightStrongSkill(SoldierInstance* self, Skill::SkillInstance* skill,
+                                  const Rows::SkillData* row) {
     auto* cam = Controller::BattleCameraController::instance;
-    if (!cam) return;
+    if (!cam)
+        return;
     std::vector<SoldierInstance*> lifted;
     auto lift = [&lifted](SoldierInstance* s) {
-        if (s && std::find(lifted.begin(), lifted.end(), s) == lifted.end()) lifted.push_back(s);
+        if (s && std::find(lifted.begin(), lifted.end(), s) == lifted.end())
+            lifted.push_back(s);
     };
     cam->BlackCamera(true);
     std::vector<SoldierInstance*> receivers = skill->ReceiverList();
@@ -273,7 +300,8 @@ void Attack::HighlightStrongSkill(SoldierInstance* self, Skill::SkillInstance* s
 
 BtStatus Attack::OnStart() {
     SoldierInstance* self = Context();
-    if (self->BuffEffect().GetBuffResultByType(Buff::EBuffResultType::restrictAtk) != 0) return BtStatus::Failure;
+    if (self->BuffEffect().GetBuffResultByType(Buff::EBuffResultType::restrictAtk) != 0)
+        return BtStatus::Failure;
     _shakedCameraNum = 0;
     _hitedReceiverNum = 0;
     _releasedEff = false;
@@ -285,20 +313,26 @@ BtStatus Attack::OnStart() {
     _atkInterval = BattleUtil::CalAtkInterval(info->baseAtkInterval, info->propertyData.baseAtkSpeed);
     if (skill) {
         std::vector<SoldierInstance*> receivers = skill->ReceiverList();
-        bool reversed = self->BuffEffect().GetBuffResultByType(Buff::EBuffResultType::reverseFriendEnemy) != 0 &&
-                        skill->skillData && skill->skillData->eSkillReceiverFilter1 == Rows::ESkillReceiverFilter1::Enemy;
-        if (!receivers.empty() && (receivers.front()->BattleSoldierInfo()->isEnemy != info->isEnemy || reversed)) {
+        bool reversed =
+            self->BuffEffect().GetBuffResultByType(Buff::EBuffResultType::reverseFriendEnemy) != 0 &&
+            skill->skillData && skill->skillData->eSkillReceiverFilter1 == Rows::ESkillReceiverFilter1::Enemy;
+        if (!receivers.empty() &&
+            (receivers.front()->BattleSoldierInfo()->isEnemy != info->isEnemy || reversed)) {
             SoldierInstance* nearest = nullptr;
             BattleUtil::GetMinDistance(self, receivers, nearest);
-            if (nearest) LookAlong(self, nearest->Position() - self->Position());
+            if (nearest)
+                LookAlong(self, nearest->Position() - self->Position());
         }
     }
     if (_skillData) {
         bool strong = _skillData->eSkillType == Rows::ESkillType::DaZhao ||
                       _skillData->eSkillType == Rows::ESkillType::Combination;
-        if (strong && skill) HighlightStrongSkill(self, skill, _skillData);
-        if (_skillData->eSkillType != Rows::ESkillType::Combination) self->PlayAni(_skillData->aniName);
-        if (skill) skill->PlayChantEff();
+        if (strong && skill)
+            HighlightStrongSkill(self, skill, _skillData);
+        if (_skillData->eSkillType != Rows::ESkillType::Combination)
+            self->PlayAni(_skillData->aniName);
+        if (skill)
+            skill->PlayChantEff();
         if (strong) {
             self->ChangeAnger(-info->Anger(), false, false);
             _strongSkillAniTime = _skillData->spanTimeBalckScreen;
@@ -311,7 +345,8 @@ BtStatus Attack::OnUpdate(float deltaTime) {
     SoldierInstance* self = Context();
     _time += deltaTime;
     Skill::SkillInstance* skill = self->SkillInstance();
-    if (self->Dead() || !_skillData || !skill) return BtStatus::Failure;
+    if (self->Dead() || !_skillData || !skill)
+        return BtStatus::Failure;
     Model::BattleProxy* b = Battle();
     const Game::GameData& gd = Game::GameData::GetGameData();
     if (!_releasedEff && _time >= _skillData->delayTimeReleaseEff) {
@@ -331,8 +366,10 @@ BtStatus Attack::OnUpdate(float deltaTime) {
         if (_shakedCameraNum >= pairs) {
             _shakedCameraNum = 255;
         } else if (_time >= shakes[2 * _shakedCameraNum]) {
-            if (auto* cam = Controller::BattleCameraController::instance) cam->ShakeCamera(shakes[2 * _shakedCameraNum + 1]);
-            if (++_shakedCameraNum >= pairs) _shakedCameraNum = 255;
+            if (auto* cam = Controller::BattleCameraController::instance)
+                cam->ShakeCamera(shakes[2 * _shakedCameraNum + 1]);
+            if (++_shakedCameraNum >= pairs)
+                _shakedCameraNum = 255;
         }
     }
     const auto& hits = _skillData->delayTimeHitReceiverArr;
@@ -341,9 +378,11 @@ BtStatus Attack::OnUpdate(float deltaTime) {
             _hitedReceiverNum = 255;
         } else if (_time >= hits[_hitedReceiverNum]) {
             using S = Rows::ESkillShowType;
-            if (_skillData->eSkillShowType != S::TraceLinear && _skillData->eSkillShowType != S::TraceParabolic)
+            if (_skillData->eSkillShowType != S::TraceLinear &&
+                _skillData->eSkillShowType != S::TraceParabolic)
                 skill->Hit();
-            if (++_hitedReceiverNum >= hits.size()) _hitedReceiverNum = 255;
+            if (++_hitedReceiverNum >= hits.size())
+                _hitedReceiverNum = 255;
         }
     }
     // A strong skill whose row gives no black-screen span would never stop; it stops at the attack interval.
@@ -351,10 +390,13 @@ BtStatus Attack::OnUpdate(float deltaTime) {
         _strongSkillAniTime = 0;
         self->TryStopStrongSkill();
     }
-    if (_time < _atkInterval) return BtStatus::Running;
-    if (_strongSkillAniTime <= 0 && self->StrongSkillType() != EStrongSkillType::Null) self->TryStopStrongSkill();
+    if (_time < _atkInterval)
+        return BtStatus::Running;
+    if (_strongSkillAniTime <= 0 && self->StrongSkillType() != EStrongSkillType::Null)
+        self->TryStopStrongSkill();
     skill->DelDeadReceivers();
-    if (!skill->CanDispose() && skill->ReceiverCount() > 0) return BtStatus::Running;
+    if (!skill->CanDispose() && skill->ReceiverCount() > 0)
+        return BtStatus::Running;
     return _strongSkillAniTime == 0 ? BtStatus::Success : BtStatus::Running;
 }
 

@@ -23,10 +23,12 @@ using SoldierAction = GameBase::BT::Action<SoldierInstance*>;
 class BattleReady final : public SoldierAction {
 public:
     std::string TypeName() const override { return "BattleReady"; }
+
 protected:
     BtStatus OnStart() override { return OnUpdate(0); }
     BtStatus OnUpdate(float deltaTime) override;
     void OnReset() override { _readyCountDownTime = std::numeric_limits<float>::quiet_NaN(); }
+
 private:
     float _readyCountDownTime = std::numeric_limits<float>::quiet_NaN();
 };
@@ -35,6 +37,7 @@ private:
 class WaitingMove final : public SoldierAction {
 public:
     std::string TypeName() const override { return "WaitingMove"; }
+
 protected:
     BtStatus OnStart() override;
     BtStatus OnUpdate(float deltaTime) override;
@@ -46,10 +49,12 @@ class MoveToReadyPos final : public SoldierAction {
 public:
     MoveToReadyPos();
     std::string TypeName() const override { return "MoveToReadyPos"; }
+
 protected:
     BtStatus OnStart() override;
     BtStatus OnUpdate(float deltaTime) override;
     void OnReset() override;
+
 private:
     Engine::Quaternion quaternionR, quaternionL;
     Engine::Vector3 _speed;
@@ -60,10 +65,12 @@ private:
 class MoveToTarget final : public SoldierAction {
 public:
     std::string TypeName() const override { return "MoveToTarget"; }
+
 protected:
     BtStatus OnStart() override;
     BtStatus OnUpdate(float deltaTime) override;
     void OnReset() override;
+
 private:
     bool _hasReceiverList = false;
     bool _isRunning = false;
@@ -80,10 +87,12 @@ public:
     static thread_local float BODY_SIZE;
     static void ResetBodySize() { BODY_SIZE = DEFAULT_BODY_SIZE; }
     std::string TypeName() const override { return "AdjustPos"; }
+
 protected:
     BtStatus OnStart() override;
     BtStatus OnUpdate(float deltaTime) override;
     void OnReset() override;
+
 private:
     bool Collides(Engine::Vector3 p);
     Engine::Vector3 NextProbe();
@@ -101,12 +110,15 @@ private:
 class Attack final : public SoldierAction {
 public:
     std::string TypeName() const override { return "Attack"; }
+
 protected:
     BtStatus OnStart() override;
     BtStatus OnUpdate(float deltaTime) override;
     void OnReset() override;
+
 private:
-    static void HighlightStrongSkill(SoldierInstance* self, Skill::SkillInstance* skill, const Rows::SkillData* row);
+    static void HighlightStrongSkill(SoldierInstance* self, Skill::SkillInstance* skill,
+                                     const Rows::SkillData* row);
     const Rows::SkillData* _skillData = nullptr;
     float _time = std::numeric_limits<float>::quiet_NaN();
     bool _releasedEff = false;
@@ -122,10 +134,12 @@ class ShowAni final : public SoldierAction {
 public:
     explicit ShowAni(std::string aniName) : _aniName(std::move(aniName)) {}
     std::string TypeName() const override { return "ShowAni"; }
+
 protected:
     BtStatus OnStart() override;
     BtStatus OnUpdate(float) override { return BtStatus::Success; }
     void OnReset() override {}
+
 private:
     std::string _aniName;
 };
@@ -134,6 +148,7 @@ private:
 class KilledAllEnemy final : public SoldierAction {
 public:
     std::string TypeName() const override { return "KilledAllEnemy"; }
+
 protected:
     BtStatus OnStart() override { return OnUpdate(0); }
     BtStatus OnUpdate(float deltaTime) override;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/buff/BuffData.h"
 #include "battle/BattleProxy.h"
+#include "battle/buff/BuffData.h"
 #include "battle/skill/SkillInstance.h"
-#include "hero/stats/BattleUtil.h"
 #include "battle/soldier/Sector.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Random.h"
 #include "game/GameData.h"
+#include "hero/stats/BattleUtil.h"
 
 namespace Zel::Battle::Soldier::AI {
 
@@ -23,7 +23,9 @@ void TakeFirst(const List& from, size_t n, List& out) {
     for (size_t i = 0; i < from.size() && i < n; ++i) out.push_back(from[i]);
 }
 
-void Reverse(List& l) { std::reverse(l.begin(), l.end()); }
+void Reverse(List& l) {
+    std::reverse(l.begin(), l.end());
+}
 
 float Yaw(const SoldierInstance* s) {
     return s->Rotation().eulerAngles().y * 3.1415927f / 180.0f;
@@ -49,18 +51,23 @@ ENodeStatus Find::OnUpdate(float) {
 List Find::CalReceiverList(SoldierInstance* sender, const Rows::SkillData* skill) {
     List result;
     Model::BattleProxy* b = Model::BattleProxy::instance;
-    if (!skill || !b) return result;
+    if (!skill || !b)
+        return result;
     bool enemySkill = skill->eSkillReceiverFilter1 == Rows::ESkillReceiverFilter1::Enemy;
     // Under reverseFriendEnemy an enemy skill picks among a copy of the own side (without the sender).
     List ownCopy;
-    const bool reversed = sender->BuffEffect().GetBuffResultByType(Buff::EBuffResultType::reverseFriendEnemy) != 0;
+    const bool reversed =
+        sender->BuffEffect().GetBuffResultByType(Buff::EBuffResultType::reverseFriendEnemy) != 0;
     if (reversed && enemySkill) {
         for (SoldierInstance* s : b->GetPartnerSoldierList(sender))
-            if (s != sender) ownCopy.push_back(s);
+            if (s != sender)
+                ownCopy.push_back(s);
     }
-    List& candidates = reversed ? (enemySkill ? ownCopy : b->GetOpponentSoldierList(sender))
-                                : (enemySkill ? b->GetOpponentSoldierList(sender) : b->GetPartnerSoldierList(sender));
-    if (candidates.empty()) return result;
+    List& candidates =
+        reversed ? (enemySkill ? ownCopy : b->GetOpponentSoldierList(sender))
+                 : (enemySkill ? b->GetOpponentSoldierList(sender) : b->GetPartnerSoldierList(sender));
+    if (candidates.empty())
+        return result;
     float weightX = Game::GameData::GetGameData().BattleFindWeightX;
     Engine::Vector3 from = sender->Position();
     for (SoldierInstance* c : candidates) {
@@ -70,9 +77,14 @@ List Find::CalReceiverList(SoldierInstance* sender, const Rows::SkillData* skill
     }
     using U = BattleUtil;
     const uint32_t f = skill->eSkillReceiverFilter2;
-    auto sorted = [&](int (*cmp)(const SoldierInstance*, const SoldierInstance*)) { U::Sort(candidates, cmp); };
+    auto sorted = [&](int (*cmp)(const SoldierInstance*, const SoldierInstance*)) {
+        U::Sort(candidates, cmp);
+    };
     auto first = [&](size_t n) { TakeFirst(candidates, n, result); };
-    auto last = [&] { if (!candidates.empty()) result.push_back(candidates.back()); };
+    auto last = [&] {
+        if (!candidates.empty())
+            result.push_back(candidates.back());
+    };
     switch (f) {
         case 1:  // Default
             if (!enemySkill) {
@@ -82,16 +94,24 @@ List Find::CalReceiverList(SoldierInstance* sender, const Rows::SkillData* skill
                 first(1);
             }
             break;
-        case 2: case 3: case 4: case 5:  // Front1..4
+        case 2:
+        case 3:
+        case 4:
+        case 5:  // Front1..4
             sorted(U::SoldierComparePos);
             first(f - 1);
             break;
-        case 6: case 7: case 8: case 9:  // Back1..4
+        case 6:
+        case 7:
+        case 8:
+        case 9:  // Back1..4
             sorted(U::SoldierComparePos);
             Reverse(candidates);
             first(f - 5);
             break;
-        case 10: case 11: case 12:  // Random1..3
+        case 10:
+        case 11:
+        case 12:  // Random1..3
             sorted(U::SoldierCompareRandom);
             first(f - 9);
             break;
@@ -105,7 +125,8 @@ List Find::CalReceiverList(SoldierInstance* sender, const Rows::SkillData* skill
         case 15: {  // HpMin: among the wounded when there are any
             List wounded;
             for (SoldierInstance* c : candidates)
-                if (c->BattleSoldierInfo()->Hp() < c->BattleSoldierInfo()->propertyData.hpMax) wounded.push_back(c);
+                if (c->BattleSoldierInfo()->Hp() < c->BattleSoldierInfo()->propertyData.hpMax)
+                    wounded.push_back(c);
             if (wounded.empty()) {
                 sorted(U::SoldierCompareHp);
                 last();
@@ -115,27 +136,62 @@ List Find::CalReceiverList(SoldierInstance* sender, const Rows::SkillData* skill
             }
             break;
         }
-        case 16: case 18: sorted(U::SoldierComparePhyAtk); first(1); break;
-        case 17: case 19: sorted(U::SoldierComparePhyAtk); last(); break;
-        case 20: sorted(U::SoldierComparePhyDef); first(1); break;
-        case 21: sorted(U::SoldierComparePhyDef); last(); break;
-        case 22: sorted(U::SoldierCompareMagDef); first(1); break;
-        case 23: sorted(U::SoldierCompareMagDef); last(); break;
-        case 24: sorted(U::SoldierCompareAnger); first(1); break;
-        case 25: sorted(U::SoldierCompareAnger); last(); break;
-        case 26: sorted(U::SoldierCompareHpPercent); last(); break;
-        case 27: case 29: case 31:  // FormationForeword1..3
+        case 16:
+        case 18:
+            sorted(U::SoldierComparePhyAtk);
+            first(1);
+            break;
+        case 17:
+        case 19:
+            sorted(U::SoldierComparePhyAtk);
+            last();
+            break;
+        case 20:
+            sorted(U::SoldierComparePhyDef);
+            first(1);
+            break;
+        case 21:
+            sorted(U::SoldierComparePhyDef);
+            last();
+            break;
+        case 22:
+            sorted(U::SoldierCompareMagDef);
+            first(1);
+            break;
+        case 23:
+            sorted(U::SoldierCompareMagDef);
+            last();
+            break;
+        case 24:
+            sorted(U::SoldierCompareAnger);
+            first(1);
+            break;
+        case 25:
+            sorted(U::SoldierCompareAnger);
+            last();
+            break;
+        case 26:
+            sorted(U::SoldierCompareHpPercent);
+            last();
+            break;
+        case 27:
+        case 29:
+        case 31:  // FormationForeword1..3
             sorted(U::SoldierCompareFormulaIndex);
             first((f - 25) / 2);
             break;
-        case 28: case 30: case 32:  // FormationBackword1..3
+        case 28:
+        case 30:
+        case 32:  // FormationBackword1..3
             sorted(U::SoldierCompareFormulaIndex);
             Reverse(candidates);
             first((f - 26) / 2);
             break;
-        case 33: case 34: {  // one of the first three, by the engine's unseeded generator
+        case 33:
+        case 34: {  // one of the first three, by the engine's unseeded generator
             sorted(U::SoldierCompareFormulaIndex);
-            if (f == 34) Reverse(candidates);
+            if (f == 34)
+                Reverse(candidates);
             int n = static_cast<int>(std::min<size_t>(3, candidates.size()));
             result.push_back(candidates[static_cast<size_t>(Engine::Random::Range(0, n))]);
             break;
@@ -144,7 +200,8 @@ List Find::CalReceiverList(SoldierInstance* sender, const Rows::SkillData* skill
             sorted(U::SoldierCompareFormulaIndex);
             if (candidates.front()->formationIndex < 3) {
                 for (SoldierInstance* c : candidates) {
-                    if (c->formationIndex > 2) break;
+                    if (c->formationIndex > 2)
+                        break;
                     result.push_back(c);
                 }
             } else {
@@ -158,7 +215,8 @@ List Find::CalReceiverList(SoldierInstance* sender, const Rows::SkillData* skill
                 result = candidates;
             } else {
                 for (SoldierInstance* c : candidates) {
-                    if (c->formationIndex < 3) break;
+                    if (c->formationIndex < 3)
+                        break;
                     result.push_back(c);
                 }
             }
@@ -169,14 +227,18 @@ List Find::CalReceiverList(SoldierInstance* sender, const Rows::SkillData* skill
     return result;
 }
 
-void Find::FilterReceiverBySkillRange(SoldierInstance* sender, const Rows::SkillData* skill, List& receivers) {
+void Find::FilterReceiverBySkillRange(SoldierInstance* sender, const Rows::SkillData* skill,
+                                      List& receivers) {
     Model::BattleProxy* b = Model::BattleProxy::instance;
-    if (!skill || !b || !(skill->skillRange.radius > 0)) return;
+    if (!skill || !b || !(skill->skillRange.radius > 0))
+        return;
     const float r = skill->skillRange.radius, ang = skill->skillRange.angleDegree;
     std::vector<Sector> sectors;
     using S = Rows::ESkillShowType;
     switch (skill->eSkillShowType) {
-        case S::DirectReceiver: case S::TraceLinear: case S::TraceParabolic:
+        case S::DirectReceiver:
+        case S::TraceLinear:
+        case S::TraceParabolic:
             for (SoldierInstance* rcv : receivers) {
                 Engine::Vector3 p = rcv->Position();
                 float y = Yaw(rcv);
@@ -203,7 +265,8 @@ void Find::FilterReceiverBySkillRange(SoldierInstance* sender, const Rows::Skill
                                  ? b->GetOpponentSoldierList(sender)
                                  : b->GetPartnerSoldierList(sender);
     for (SoldierInstance* c : candidates) {
-        if (std::find(receivers.begin(), receivers.end(), c) != receivers.end()) continue;
+        if (std::find(receivers.begin(), receivers.end(), c) != receivers.end())
+            continue;
         Engine::Vector3 p = c->Position();
         for (const Sector& s : sectors) {
             if (BattleUtil::IsPointInSector(s.cx, s.cy, s.ux, s.uy, s.radius, s.angleDegree, p.x, p.z)) {

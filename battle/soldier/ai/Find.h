@@ -15,7 +15,8 @@ namespace Zel::Battle::Soldier::AI {
 class Find final : public GameBase::BT::Action<SoldierInstance*> {
 public:
     std::string TypeName() const override { return "Find"; }
-    static std::vector<SoldierInstance*> CalReceiverList(SoldierInstance* sender, const Rows::SkillData* skill);
+    static std::vector<SoldierInstance*> CalReceiverList(SoldierInstance* sender,
+                                                         const Rows::SkillData* skill);
     // Widens the list by the skill's area (sectors), in place.
     static void FilterReceiverBySkillRange(SoldierInstance* sender, const Rows::SkillData* skill,
                                            std::vector<SoldierInstance*>& receivers);

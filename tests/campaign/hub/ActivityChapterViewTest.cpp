@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "campaign/hub/ActivityChapterInfoView.h"
 #include "campaign/hub/HubViews.h"
@@ -19,11 +19,11 @@
 #include "engine/ui/UILabel.h"
 #include "framework/net/CommandName.h"
 #include "game/SendSeam.h"
+#include "game/VipData.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/campaign/map/FormationWorld.h"
 #include "ui/alert/FlyWord.h"
 #include "ui/alert/SelectView.h"
-#include "game/VipData.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ namespace P = Zel::Protocol;
 using Ids = std::vector<uint32_t>;
 
 // A stage row of "config/map": id, sub-type, chapter, entry level, icon.
-std::string StageRow(uint32_t id, int subType, uint32_t chapter, uint32_t level, const std::string& icon = "0") {
+std::string StageRow(uint32_t id, int subType, uint32_t chapter, uint32_t level,
+                     const std::string& icon = "0") {
     std::vector<std::string> cells(43, "0");
     cells[0] = cells[13] = std::to_string(id);
     cells[1] = std::to_string(subType);
@@ -66,20 +67,25 @@ protected:
 
     void SetUp() override {
         std::string maps =
-            "ID,MapSubType,MapRes,Asset,QualificationTime,MapStarValue1,MapStarValue2,AddAngerMy,AddAngerEnemy,ManaVal,"
-            "BgmRes,NewHeroID,MonsterList,MapID,ChapterID,NameWordsID,DesWordsID,IsBossMap,EnterCount,TokenCost,"
-            "EnterPlayerLv,MapReward,FightFit,MapMana,EnemyMana,BgmResName,BossType,BossID,BossName,MapIcon,NodeIndex,"
+            "ID,MapSubType,MapRes,Asset,QualificationTime,MapStarValue1,MapStarValue2,AddAngerMy,"
+            "AddAngerEnemy,ManaVal,"
+            "BgmRes,NewHeroID,MonsterList,MapID,ChapterID,NameWordsID,DesWordsID,IsBossMap,EnterCount,"
+            "TokenCost,"
+            "EnterPlayerLv,MapReward,FightFit,MapMana,EnemyMana,BgmResName,BossType,BossID,BossName,MapIcon,"
+            "NodeIndex,"
             "NoticeWordsID,EnterHeroLv,EnterHeroSex,EnterCountryPower,CameraTrack,CollectiveDrawings,VipLv,"
             "MapStar3WordId,Fightwin,Assisthero,Story,Comboskill\n";
-        for (uint32_t i = 1; i <= 7; ++i) maps += StageRow(300 + i, 3, 1, i == 7 ? 40 : 1, i == 1 ? "0" : "icon_stage");
+        for (uint32_t i = 1; i <= 7; ++i)
+            maps += StageRow(300 + i, 3, 1, i == 7 ? 40 : 1, i == 1 ? "0" : "icon_stage");
         maps += StageRow(501, 14, 50, 1);
         world.overrides->Put("config/map", maps);
         world.overrides->Put("config/festivity",
                              "FestivityID,EnterCount,FesDes,FunctionId,Country,MapList,OpenDay\n"
                              "1,2,0,30,0,301;302;303;304;305;306;307,1;2;3;4;5;6;7\n"
                              "50,1,0,30,1,501,1;2;3;4;5;6;7\n");
-        world.overrides->Put("config/mapreward",
-                             "RewardID,FDReward,StaticRewards,ClassicReward\n0,1:104:50,1:103:100;1:101:20,2:5001:1\n");
+        world.overrides->Put(
+            "config/mapreward",
+            "RewardID,FDReward,StaticRewards,ClassicReward\n0,1:104:50,1:103:100;1:101:20,2:5001:1\n");
         chapters = world.root->AddComponent<Zel::MapNew::Model::MapProxy>();
         campaign = world.root->AddComponent<Zel::MapNew::Controller::MapController>();
         sendSeam.emplace([this](const google::protobuf::Message& m) {
@@ -101,9 +107,11 @@ protected:
     ActivityChapterInfoView* Open(uint32_t festivity, uint32_t stage = 0) {
         auto info = chapters->GetActivityInfo(festivity);
         auto* view = world.ui->Open<ActivityChapterInfoView>(ActivityChapterInfoView::m_strPrefabPath);
-        if (!view) return nullptr;
+        if (!view)
+            return nullptr;
         view->SetActivityInfoAndType(info, Zel::MapNew::Model::MapProxy::GetRefershTypeById(festivity));
-        if (stage != 0) view->SetMapInfo(chapters->GetMapInfo(stage, true));
+        if (stage != 0)
+            view->SetMapInfo(chapters->GetMapInfo(stage, true));
         world.Step(2);
         return view;
     }
@@ -113,7 +121,8 @@ protected:
     }
     size_t Challenges() const {
         size_t n = 0;
-        for (const auto& m : sent) n += dynamic_cast<P::CLIENT2LOBBY_ChallengeInstanceReq*>(m.get()) != nullptr;
+        for (const auto& m : sent)
+            n += dynamic_cast<P::CLIENT2LOBBY_ChallengeInstanceReq*>(m.get()) != nullptr;
         return n;
     }
     std::string LastFlyWord() {
@@ -179,7 +188,8 @@ TEST_F(ActivityChapter, ListsTheStagesWithTheirLocksAndChoosesTheReturningOrLast
     }
     // Unscrolled lists stay where they were reset to; the others moved to their chosen button.
     ASSERT_EQ(listY.size(), std::size(cases));
-    for (size_t i = 0; i < listY.size(); ++i) EXPECT_EQ(listY[i] != listY[1], cases[i].scrolled) << cases[i].name;
+    for (size_t i = 0; i < listY.size(); ++i)
+        EXPECT_EQ(listY[i] != listY[1], cases[i].scrolled) << cases[i].name;
 }
 
 TEST_F(ActivityChapter, TappingAStageChoosesItAndALockedStageFliesItsReason) {
@@ -351,8 +361,9 @@ TEST_F(ActivityChapter, OpenedWithoutAChapterOrWithABadStageItLogsAndStaysUsable
     EXPECT_EQ(Challenges(), 0u);
     Close();
     // A chapter naming a stage the map table lacks lists the stages it has.
-    world.overrides->Put("config/festivity", "FestivityID,EnterCount,FesDes,FunctionId,Country,MapList,OpenDay\n"
-                                             "3,2,0,30,0,301;999;302,1;2;3;4;5;6;7\n");
+    world.overrides->Put("config/festivity",
+                         "FestivityID,EnterCount,FesDes,FunctionId,Country,MapList,OpenDay\n"
+                         "3,2,0,30,0,301;999;302,1;2;3;4;5;6;7\n");
     Zel::MapNew::Model::ActivityData::Clear();
     chapters->FixPlayerAllActivityMapInfo(nullptr, true);
     view = Open(3);

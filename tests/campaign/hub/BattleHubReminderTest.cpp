@@ -1,14 +1,14 @@
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "campaign/hub/BattleTypeTemplate.h"
 #include "campaign/hub/HubViews.h"
 #include "campaign/hub/SelectBattleTypeView.h"
-#include "ui/reminder/ReminderFeed.h"
 #include "tests/campaign/map/FormationWorld.h"
+#include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
 
 namespace {
@@ -17,8 +17,8 @@ namespace R = Zel::UI::Reminder;
 
 using FormationTest::FormationWorld;
 using Zel::Game::FunctionType;
-using Zel::UI::ReminderFeed;
 using Zel::MapNew::View::SelectBattleTypeView;
+using Zel::UI::ReminderFeed;
 
 // The modes whose models are not in this client light their cards' dots from the answers the reminder feed
 // holds, as the main screen does; an answer nobody provides keeps the dot off.
@@ -29,13 +29,14 @@ protected:
     void SetUp() override { ReminderFeed::Get().Clear(); }
     void TearDown() override { ReminderFeed::Get().Clear(); }
 
-    // Treasure 76, world boss 43, team war 102, uncharted 109, arena 25 and territory 133, all open at level 40
-    // but the territory (level 50).
+    // Treasure 76, world boss 43, team war 102, uncharted 109, arena 25 and territory 133, all open at level
+    // 40 but the territory (level 50).
     SelectBattleTypeView* Open() {
         world.overrides->Put("config/global", "ModuleOldFlag11,76;43;102;109;25;133\n");
-        world.overrides->Put("config/function",
-                             "FunctionId,OpenConditionLv,OpenConditionVip,ISOrOpen,ISShow\n"
-                             "76,10,0,0,1\n43,10,0,0,1\n102,10,0,0,1\n109,10,0,0,1\n25,10,0,0,1\n133,50,0,0,1\n");
+        world.overrides->Put(
+            "config/function",
+            "FunctionId,OpenConditionLv,OpenConditionVip,ISOrOpen,ISShow\n"
+            "76,10,0,0,1\n43,10,0,0,1\n102,10,0,0,1\n109,10,0,0,1\n25,10,0,0,1\n133,50,0,0,1\n");
         Zel::Game::GameData::SetGameData(nullptr);
         world.Player(40, {{101, 10}});
         Zel::MapNew::RegisterHubViews();
@@ -47,7 +48,8 @@ protected:
         std::map<FunctionType, bool> out;
         for (FunctionType t : {FunctionType::Treasure, FunctionType::RebelArmy, FunctionType::ServerTeamWar,
                                FunctionType::Uncharted, FunctionType::Arena, FunctionType::Territory})
-            if (auto* card = hub->GetButtonByFunc(t)) out[t] = card->ReminderShown();
+            if (auto* card = hub->GetButtonByFunc(t))
+                out[t] = card->ReminderShown();
         return out;
     }
     static void Answer(const std::string& name, int64_t value) {

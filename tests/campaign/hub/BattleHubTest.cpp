@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "campaign/hub/BattleTypeTemplate.h"
 #include "campaign/hub/HubViews.h"
@@ -85,7 +85,8 @@ TEST_F(BattleHub, AModeWithoutARowIsAGreyPlaceholder) {
 TEST_F(BattleHub, ClicksLeaveForTheModeAndDecideTheWayHome) {
     SelectBattleTypeView* hub = Open(30, "13;188;30");
     std::vector<uint64_t> opened;
-    world.game->RegisterFunctionWindow(FunctionType::NormalCopymap, [&](uint64_t v) { opened.push_back(13 + v); });
+    world.game->RegisterFunctionWindow(FunctionType::NormalCopymap,
+                                       [&](uint64_t v) { opened.push_back(13 + v); });
     world.game->RegisterFunctionWindow(FunctionType::Plant, [&](uint64_t v) { opened.push_back(188 + v); });
     auto* controller = Zel::Game::GameController::Instance();
     controller->ShouldBlockMainUIGuideChecking = true;

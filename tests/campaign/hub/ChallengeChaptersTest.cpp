@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "campaign/hub/HubViews.h"
 #include "campaign/hub/SelectChallengeChapterView.h"
@@ -20,10 +20,11 @@ using Ids = std::vector<uint32_t>;
 
 TEST(ChallengeChapters, PagesAndTabsListTheirChaptersInIdOrder) {
     FormationWorld world;
-    world.overrides->Put("config/festivity",
-                         "FestivityID,EnterCount,FesDes,FunctionId,Country,MapList,OpenDay\n"
-                         "52,1,0,87,1,101,1;2;3;4;5;6;7\n2,2,0,31,0,102,1;2;3;4;5;6;7\n1,2,0,30,0,101,1;2;3;4;5;6;7\n"
-                         "50,1,0,87,1,101,1;2;3;4;5;6;7\n51,1,0,87,2,102,1;2;3;4;5;6;7\n");
+    world.overrides->Put(
+        "config/festivity",
+        "FestivityID,EnterCount,FesDes,FunctionId,Country,MapList,OpenDay\n"
+        "52,1,0,87,1,101,1;2;3;4;5;6;7\n2,2,0,31,0,102,1;2;3;4;5;6;7\n1,2,0,30,0,101,1;2;3;4;5;6;7\n"
+        "50,1,0,87,1,101,1;2;3;4;5;6;7\n51,1,0,87,2,102,1;2;3;4;5;6;7\n");
     auto* chapters = world.root->AddComponent<Zel::MapNew::Model::MapProxy>();
     auto* campaign = world.root->AddComponent<Zel::MapNew::Controller::MapController>();
     world.Player(30, {{101, 10}});

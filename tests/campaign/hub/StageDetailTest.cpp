@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "campaign/hub/ChapterInfoDetailView.h"
 #include "campaign/hub/HubViews.h"
@@ -55,14 +55,16 @@ protected:
         mi->m_uiStar = stars;
         mi->m_bLock = false;
         auto* view = world.ui->Open<ChapterInfoDetailView>(ChapterInfoDetailView::m_strPrefabPath);
-        if (view) view->SetMapInfo(mi);
+        if (view)
+            view->SetMapInfo(mi);
         world.Step(2);
         return view;
     }
     std::vector<P::CLIENT2LOBBY_ChallengeInstanceReq> Challenges() const {
         std::vector<P::CLIENT2LOBBY_ChallengeInstanceReq> out;
         for (const auto& m : sent)
-            if (auto* req = dynamic_cast<P::CLIENT2LOBBY_ChallengeInstanceReq*>(m.get())) out.push_back(*req);
+            if (auto* req = dynamic_cast<P::CLIENT2LOBBY_ChallengeInstanceReq*>(m.get()))
+                out.push_back(*req);
         return out;
     }
     std::string Text(ChapterInfoDetailView* view, const char* path) { return Text(view->gameObject(), path); }
@@ -108,7 +110,9 @@ TEST_F(StageDetail, AnEmptyFormationIsRefusedWithItsWord) {
 }
 
 TEST_F(StageDetail, RewardsFollowTheStarsAndTheButtonsOpenTheFormation) {
-    world.overrides->Put("config/mapreward", "RewardID,FDReward,StaticRewards,ClassicReward\n0,1:104:50,1:103:100;1:101:20,2:5001:1\n");
+    world.overrides->Put(
+        "config/mapreward",
+        "RewardID,FDReward,StaticRewards,ClassicReward\n0,1:104:50,1:103:100;1:101:20,2:5001:1\n");
     world.Player(10, {{101, 10}}, {101});
     struct Case {
         uint32_t stars;
@@ -138,7 +142,8 @@ TEST_F(StageDetail, OverwhelmAsksForOneMarkedSweepAndReportsAWinAtOnce) {
         SCOPED_TRACE(win ? "win" : "loss");
         sent.clear();
         auto mi = std::make_shared<Zel::MapNew::Model::MapInfo>(101);
-        auto* panel = world.ui->Open<Zel::MapNew::View::NianYaMapView>(Zel::MapNew::View::NianYaMapView::m_strPrefabPath);
+        auto* panel = world.ui->Open<Zel::MapNew::View::NianYaMapView>(
+            Zel::MapNew::View::NianYaMapView::m_strPrefabPath);
         ASSERT_NE(panel, nullptr);
         panel->SetBaseData(mi);
         world.Step();
@@ -158,7 +163,8 @@ TEST_F(StageDetail, OverwhelmAsksForOneMarkedSweepAndReportsAWinAtOnce) {
         reply.set_instanceid(101);
         reply.set_iswin(win);
         campaign->onClearMapResNianYaDelegate.Invoke(reply);
-        EXPECT_EQ(Text(panel->gameObject(), "core/m_lbResult"), FormationWorld::Word(win ? 10170067 : 10170068));
+        EXPECT_EQ(Text(panel->gameObject(), "core/m_lbResult"),
+                  FormationWorld::Word(win ? 10170067 : 10170068));
         EXPECT_TRUE(panel->gameObject()->Find("core/finish")->activeSelf());
         EXPECT_FALSE(panel->gameObject()->Find("m_Mask")->activeSelf());
         EXPECT_EQ(panel->gameObject()->Find("core/sv/m_gdClearMapResult")->childCount(), win ? 1 : 0);

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "campaign/map/ArrangeHeroUtil.h"
 #include "campaign/map/CheerData.h"
@@ -17,7 +17,8 @@ using Zel::Map::Model::CheerData;
 using List = std::vector<uint32_t>;
 namespace P = Zel::Protocol;
 
-// The content pack opens sortie seats at levels 1, 1, 5, 10, 15, 20 and support seats at 20, 25, 30, 35, 40, 45.
+// The content pack opens sortie seats at levels 1, 1, 5, 10, 15, 20 and support seats at 20, 25, 30, 35,
+// 40, 45.
 struct EditCase {
     const char* name;
     uint32_t level;
@@ -30,18 +31,57 @@ struct EditCase {
 TEST(FormationEdit, SortieListEditsFollowTheSeatRules) {
     using C = Zel::Map::Controller::ArrangeHeroController;
     const std::vector<EditCase> cases = {
-        {"first free open seat", 1, {}, [](C& c) { return c.AddTempSortieHero(101); }, 0, {101, 0, 0, 0, 0, 0}},
+        {"first free open seat",
+         1,
+         {},
+         [](C& c) { return c.AddTempSortieHero(101); },
+         0,
+         {101, 0, 0, 0, 0, 0}},
         {"already listed stays unpadded", 1, {101}, [](C& c) { return c.AddTempSortieHero(101); }, -1, {101}},
-        {"open seats full", 1, {101, 102}, [](C& c) { return c.AddTempSortieHero(103); }, -1, {101, 102, 0, 0, 0, 0}},
-        {"skips a taken seat", 5, {101, 0, 0}, [](C& c) { return c.AddTempSortieHero(103); }, 1, {101, 103, 0, 0, 0, 0}},
-        {"positional add fills a locked seat", 1, {101, 102},
-         [](C& c) { return c.AddTempSortieHero(3, 103), 0; }, 0, {101, 102, 0, 103, 0, 0}},
-        {"positional add outside the seats", 1, {101}, [](C& c) { return c.AddTempSortieHero(6, 103), 0; }, 0, {101}},
+        {"open seats full",
+         1,
+         {101, 102},
+         [](C& c) { return c.AddTempSortieHero(103); },
+         -1,
+         {101, 102, 0, 0, 0, 0}},
+        {"skips a taken seat",
+         5,
+         {101, 0, 0},
+         [](C& c) { return c.AddTempSortieHero(103); },
+         1,
+         {101, 103, 0, 0, 0, 0}},
+        {"positional add fills a locked seat",
+         1,
+         {101, 102},
+         [](C& c) { return c.AddTempSortieHero(3, 103), 0; },
+         0,
+         {101, 102, 0, 103, 0, 0}},
+        {"positional add outside the seats",
+         1,
+         {101},
+         [](C& c) { return c.AddTempSortieHero(6, 103), 0; },
+         0,
+         {101}},
         {"remove gives its seat", 1, {0, 102}, [](C& c) { return c.RemoveTempSortieHero(102); }, 1, {0, 0}},
         {"remove of an unlisted hero", 1, {101}, [](C& c) { return c.RemoveTempSortieHero(105); }, -1, {101}},
-        {"swap below the seats", 1, {101, 102}, [](C& c) { return c.ChangeSeatTempSortieHero(-1, 2), 0; }, 0, {101, 102}},
-        {"swap above the seats", 1, {101, 102}, [](C& c) { return c.ChangeSeatTempSortieHero(0, 6), 0; }, 0, {101, 102}},
-        {"swap with an empty seat", 1, {101}, [](C& c) { return c.ChangeSeatTempSortieHero(0, 4), 0; }, 0, {0, 0, 0, 0, 101, 0}},
+        {"swap below the seats",
+         1,
+         {101, 102},
+         [](C& c) { return c.ChangeSeatTempSortieHero(-1, 2), 0; },
+         0,
+         {101, 102}},
+        {"swap above the seats",
+         1,
+         {101, 102},
+         [](C& c) { return c.ChangeSeatTempSortieHero(0, 6), 0; },
+         0,
+         {101, 102}},
+        {"swap with an empty seat",
+         1,
+         {101},
+         [](C& c) { return c.ChangeSeatTempSortieHero(0, 4), 0; },
+         0,
+         {0, 0, 0, 0, 101, 0}},
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,8 +116,10 @@ TEST(FormationReply, AcceptedChangeUpdatesThePlayerAndTellsTheListenersInOrder) 
     world.Player(30, {{101, 10}, {102, 10}, {103, 10}}, {101}, {103});
     world.support->SetTempSupportHeroIDList(world.game->GetSupportFormation());
     std::vector<std::string> heard;
-    world.proxy->Event_ChangeFormationHandler.Add(&heard, [&](const List& l) { heard.push_back("sortie " + std::to_string(l.size())); });
-    world.proxy->Event_ChangeSupportFormationHandler.Add(&world, [&](const List& l) { heard.push_back("support " + std::to_string(l.size())); });
+    world.proxy->Event_ChangeFormationHandler.Add(
+        &heard, [&](const List& l) { heard.push_back("sortie " + std::to_string(l.size())); });
+    world.proxy->Event_ChangeSupportFormationHandler.Add(
+        &world, [&](const List& l) { heard.push_back("support " + std::to_string(l.size())); });
     P::LOBBY2CLIENT_ChangeFormation_Ret ret;
     ret.set_ret(0);
     for (uint32_t id : {102u, 0u, 101u, 0u, 0u, 0u}) ret.add_formation(id);
@@ -111,12 +153,15 @@ TEST(FormationReply, RefusedChangeShowsTheWordAndChangesNothing) {
 
 TEST(SupportBonus, TiersFollowTheSupportHeroesLevels) {
     FormationWorld world;
-    world.overrides->Put("config/cheer", "CheerId,CheerLv,CheerNum,Cheerpro\n1,30,1,4:100:0:0:0\n2,40,2,4:200:0:0:0\n3,999,6,0\n");
+    world.overrides->Put(
+        "config/cheer",
+        "CheerId,CheerLv,CheerNum,Cheerpro\n1,30,1,4:100:0:0:0\n2,40,2,4:200:0:0:0\n3,999,6,0\n");
     struct Case {
         List levels;
         uint32_t next;
     };
-    for (const Case& c : std::vector<Case>{{{}, 1}, {{45, 31}, 2}, {{41, 45}, 3}, {{29}, 1}, {{100, 100, 100, 100, 100, 100}, 3}}) {
+    for (const Case& c : std::vector<Case>{
+             {{}, 1}, {{45, 31}, 2}, {{41, 45}, 3}, {{29}, 1}, {{100, 100, 100, 100, 100, 100}, 3}}) {
         List levels = c.levels;
         EXPECT_EQ(CheerData::GetNextIdByLevel(levels), c.next) << ::testing::PrintToString(c.levels);
     }
@@ -127,11 +172,13 @@ TEST(SupportBonus, TiersFollowTheSupportHeroesLevels) {
 
 TEST(SupportBonus, ATableWithAGapOrAZeroCountGrantsNothingBeyondIt) {
     FormationWorld world;
-    world.overrides->Put("config/cheer", "CheerId,CheerLv,CheerNum,Cheerpro\n1,10,0,0\n2,10,1,0\n3,999,6,0\n");
+    world.overrides->Put("config/cheer",
+                         "CheerId,CheerLv,CheerNum,Cheerpro\n1,10,0,0\n2,10,1,0\n3,999,6,0\n");
     List levels = {50, 50};
     EXPECT_EQ(CheerData::GetNextIdByLevel(levels), 1u);
     CheerData::Clear();
-    world.overrides->Put("config/cheer", "CheerId,CheerLv,CheerNum,Cheerpro\n1,10,1,0\n3,10,1,0\n4,999,6,0\n");
+    world.overrides->Put("config/cheer",
+                         "CheerId,CheerLv,CheerNum,Cheerpro\n1,10,1,0\n3,10,1,0\n4,999,6,0\n");
     levels = {50, 50};
     EXPECT_EQ(CheerData::GetNextIdByLevel(levels), 2u);
 }
@@ -174,8 +221,10 @@ TEST(ArrangeHeroUtilRules, ComparersAndTheEmptySeatQuestion) {
     EXPECT_TRUE(Zel::Map::ArrangeHeroUtil::HasEmptySoriteSlot(&two));
     List three = {101, 102, 24};
     EXPECT_FALSE(Zel::Map::ArrangeHeroUtil::HasEmptySoriteSlot(&three));
-    EXPECT_FALSE(Zel::Map::ArrangeHeroUtil::HasUnusedHeroAndEmptySlot(&three, nullptr, Zel::Game::EArrangeHeroType::Sortie));
-    EXPECT_FALSE(Zel::Map::ArrangeHeroUtil::HasUnusedHeroAndEmptySlot(&two, nullptr, Zel::Game::EArrangeHeroType::Null));
+    EXPECT_FALSE(Zel::Map::ArrangeHeroUtil::HasUnusedHeroAndEmptySlot(&three, nullptr,
+                                                                      Zel::Game::EArrangeHeroType::Sortie));
+    EXPECT_FALSE(Zel::Map::ArrangeHeroUtil::HasUnusedHeroAndEmptySlot(&two, nullptr,
+                                                                      Zel::Game::EArrangeHeroType::Null));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "battle/soldier/SoldierInstance.h"
 #include "campaign/map/ArrangeHeroBtnTemplate.h"
@@ -45,7 +45,9 @@ protected:
     Zel::Map::View::ArrangeHeroItemView* SeatView(int i, const char* side = "objSortie") {
         return Seat(i, side)->GetComponent<Zel::Map::View::ArrangeHeroItemView>();
     }
-    Engine::SceneObject* HeroButton(uint32_t id) { return Part("core/heroList/grid/hero" + std::to_string(id)); }
+    Engine::SceneObject* HeroButton(uint32_t id) {
+        return Part("core/heroList/grid/hero" + std::to_string(id));
+    }
     void Confirm(const List& formation, const List& support = {}) {
         P::LOBBY2CLIENT_ChangeFormation_Ret ret;
         ret.set_ret(0);
@@ -117,7 +119,8 @@ TEST_F(FormationScreen, ASeatsModelSwapsSeatsOrReturnsFromTheRemoveArea) {
     EXPECT_FALSE(remove->activeSelf());
     EXPECT_EQ(SeatView(0)->HeroId(), 101u);
 
-    world.DragTo(Seat(0)->Find("heroDragDropContainer/heroDragDropItem"), Seat(2)->Find("heroDragDropContainer"));
+    world.DragTo(Seat(0)->Find("heroDragDropContainer/heroDragDropItem"),
+                 Seat(2)->Find("heroDragDropContainer"));
     EXPECT_EQ(*world.sortie->GetTempSortieHeroIDList(), (List{0, 102, 101, 0, 0, 0}));
     EXPECT_EQ(SeatView(2)->HeroId(), 101u);
     EXPECT_EQ(SeatView(0)->HeroId(), 0u);
@@ -126,9 +129,10 @@ TEST_F(FormationScreen, ASeatsModelSwapsSeatsOrReturnsFromTheRemoveArea) {
 }
 
 TEST_F(FormationScreen, ReplacingASameCostHeroAsksFirstAndTheModelFollowsTheReply) {
-    world.overrides->Put("config/hero",
-                         "HeroID,NameUIWordsID,BaseStar,HeroMod,costtype\n101,9101,5,hero/a,1\n102,9102,4,hero/b,1\n"
-                         "103,9103,5,hero/c,2\n");
+    world.overrides->Put(
+        "config/hero",
+        "HeroID,NameUIWordsID,BaseStar,HeroMod,costtype\n101,9101,5,hero/a,1\n102,9102,4,hero/b,1\n"
+        "103,9103,5,hero/c,2\n");
     Open(5, {101, 0, 0, 0, 0, 0});
     world.DragTo(HeroButton(102)->Find("container/dragItem"), Seat(0)->Find("heroDragDropContainer"));
     auto* dialog = world.ui->Get<Zel::UI::TodayAlertView>(Zel::UI::TodayAlertView::PATH);
@@ -149,7 +153,8 @@ TEST_F(FormationScreen, ReplacingASameCostHeroAsksFirstAndTheModelFollowsTheRepl
 TEST_F(FormationScreen, TheSeatDialogPlacesThePickedHeroAndShowsSeatsInBattleOrder) {
     Open(5, {101, 0, 0, 0, 0, 0});
     world.Tap(HeroButton(103)->Find("container/dragItem"));
-    auto* dialog = world.ui->Get<Zel::Map::View::ChangeFormationView>(Zel::Map::View::ChangeFormationView::PREFAB_PATH);
+    auto* dialog =
+        world.ui->Get<Zel::Map::View::ChangeFormationView>(Zel::Map::View::ChangeFormationView::PREFAB_PATH);
     ASSERT_NE(dialog, nullptr);
     // Item 4 shows seat 0 (hero 101); item 5 shows seat 3, locked below level 10.
     EXPECT_EQ(dialog->Item(4)->HeroId(), 101u);
@@ -168,7 +173,8 @@ TEST_F(FormationScreen, TabsSwitchTheSideAndTheHint) {
     EXPECT_FALSE(world.sortie->isSortie);
     EXPECT_TRUE(Part("core/objSupport")->activeSelf());
     EXPECT_EQ(Part("core/lbTips")->GetComponent<Engine::UILabel>()->text(), FormationWorld::Word(10170074));
-    world.DragTo(HeroButton(102)->Find("container/dragItem"), Seat(1, "objSupport")->Find("heroDragDropContainer"));
+    world.DragTo(HeroButton(102)->Find("container/dragItem"),
+                 Seat(1, "objSupport")->Find("heroDragDropContainer"));
     EXPECT_EQ(*world.support->GetTempSupportHeroIDList(), (List{0, 102, 0, 0, 0, 0}));
     world.Tap(Part("core/tabs/tabSortie"));
     EXPECT_TRUE(world.sortie->isSortie);
@@ -196,7 +202,8 @@ TEST(ModelCache, LastingAndTemporaryModels) {
         bool same;
         size_t lasting, temporary;
     };
-    for (const Case& c : std::vector<Case>{{2048, 0, true, 1, 0}, {2048, 1, false, 0, 1}, {999, 0, false, 0, 1}}) {
+    for (const Case& c :
+         std::vector<Case>{{2048, 0, true, 1, 0}, {2048, 1, false, 0, 1}, {999, 0, false, 0, 1}}) {
         SCOPED_TRACE(std::to_string(c.memory) + " MB, type " + std::to_string(c.type));
         FormationWorld world(c.memory);
         world.Player(5, {{101, 30}});
@@ -238,14 +245,18 @@ TEST(SupportBonusView, ShowsTheSavedSupportHeroesAndTheTiers) {
     };
     const std::vector<Case> cases = {
         {{{101, 20}, {102, 10}}, 1, "No bonus yet", "1 support heroes at level 30"},
-        {{{101, 70}, {102, 70}, {103, 70}, {104, 70}}, 4, "4 support heroes at level 60", "Highest tier reached"},
+        {{{101, 70}, {102, 70}, {103, 70}, {104, 70}},
+         4,
+         "4 support heroes at level 60",
+         "Highest tier reached"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.next);
         std::vector<uint32_t> support;
         for (auto [id, level] : c.heroes) support.insert(support.end(), {0u, id});
         world.Player(30, c.heroes, {101}, support);
-        auto* view = world.ui->Open<Zel::Map::View::SupportAssistantView>(Zel::Map::View::SupportAssistantView::PrefabPath);
+        auto* view = world.ui->Open<Zel::Map::View::SupportAssistantView>(
+            Zel::Map::View::SupportAssistantView::PrefabPath);
         ASSERT_NE(view, nullptr);
         world.Step();
         ASSERT_NE(view->NextTier(), nullptr);

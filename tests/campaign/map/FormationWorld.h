@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -10,8 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "battle/soldier/CacheProxy.h"
 #include "campaign/map/ArrangeHeroController.h"
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/map/ArrangeSupportHeroController.h"
@@ -44,12 +45,11 @@
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/model/HeroController.h"
 #include "hero/model/HeroProxy.h"
-#include "battle/soldier/CacheProxy.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "startup/Startup.h"
+#include "tests/support/TestProviders.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
-#include "tests/support/TestProviders.h"
 
 namespace FormationTest {
 
@@ -155,11 +155,13 @@ struct FormationWorld {
 
     void Step(int frames = 1) { runtime.Step(1.0 / 30, frames); }
 
-    bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds realTimeout = std::chrono::seconds(10)) {
+    bool StepUntil(const std::function<bool()>& done,
+                   std::chrono::milliseconds realTimeout = std::chrono::seconds(10)) {
         auto until = std::chrono::steady_clock::now() + realTimeout;
         while (std::chrono::steady_clock::now() < until) {
             runtime.Step(1.0 / 30);
-            if (done()) return true;
+            if (done())
+                return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return false;
@@ -172,8 +174,10 @@ struct FormationWorld {
 
     // Opens the formation screen as a battle mode does and runs its first frame.
     Zel::Map::View::ArrangeHeroMainView* OpenFormation() {
-        auto* view = ui->Open<Zel::Map::View::ArrangeHeroMainView>(Zel::Map::View::ArrangeHeroMainView::PREFAB_PATH);
-        if (view) view->SetInfo(Zel::Game::EChallengeType::maze);
+        auto* view =
+            ui->Open<Zel::Map::View::ArrangeHeroMainView>(Zel::Map::View::ArrangeHeroMainView::PREFAB_PATH);
+        if (view)
+            view->SetInfo(Zel::Game::EChallengeType::maze);
         Step(2);
         return view;
     }
@@ -197,6 +201,5 @@ struct FormationWorld {
 
     static std::string Word(uint32_t id) { return GameBase::Language::Language::GetLanguageById(id); }
 };
-
 
 }  // namespace FormationTest

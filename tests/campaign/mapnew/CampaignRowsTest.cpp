@@ -1,9 +1,9 @@
 // The campaign's config rows: cells split into their derived data, lookups at the edges of the lists.
 #include <gtest/gtest.h>
 
+#include "battle/MapData.h"
 #include "campaign/mapnew/ActivityData.h"
 #include "campaign/mapnew/ChapterData.h"
-#include "battle/MapData.h"
 #include "campaign/mapnew/StageMapData.h"
 #include "game/CSVTable.h"
 #include "tests/campaign/mapnew/CampaignWorld.h"
@@ -54,9 +54,10 @@ TEST(CampaignRows, ChapterLookupsAtTheEdges) {
         int32_t idx;
         uint32_t id;
     };
-    const Case cases[] = {{E::Normal, 0, 110}, {E::Normal, 2, 112}, {E::Normal, 3, 0}, {E::Normal, -1, 0},
-                          {E::Hard, 1, 211},   {E::Epic_Boss, 0, 0}};
-    for (const Case& c : cases) EXPECT_EQ(one->GetMapID(c.type, c.idx), c.id) << static_cast<int>(c.type) << " " << c.idx;
+    const Case cases[] = {{E::Normal, 0, 110}, {E::Normal, 2, 112}, {E::Normal, 3, 0},
+                          {E::Normal, -1, 0},  {E::Hard, 1, 211},   {E::Epic_Boss, 0, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(one->GetMapID(c.type, c.idx), c.id) << static_cast<int>(c.type) << " " << c.idx;
     auto three = ChapterData::GetChapterData(3);
     EXPECT_EQ(three->GetMapID(E::Elite_Boss, 5), 2301u);
     EXPECT_EQ(three->GetSpecialMapID(E::Elite_Boss, 5), 0u);

@@ -1,15 +1,15 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "campaign/mapnew/RegisterCampaignViews.h"
 #include "campaign/mapnew/MapController.h"
 #include "campaign/mapnew/MapProxy.h"
+#include "campaign/mapnew/RegisterCampaignViews.h"
 #include "campaign/story/StoryController.h"
 #include "campaign/story/StoryProxy.h"
 #include "engine/Resources.h"
@@ -59,8 +59,10 @@ struct CampaignViewWorld {
 
     explicit CampaignViewWorld(const std::string& folder = "") {
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        data = std::filesystem::temp_directory_path() / ("zel-campaignui-" + (folder.empty() ? test : folder));
-        if (folder.empty()) std::filesystem::remove_all(data);
+        data =
+            std::filesystem::temp_directory_path() / ("zel-campaignui-" + (folder.empty() ? test : folder));
+        if (folder.empty())
+            std::filesystem::remove_all(data);
         std::filesystem::create_directories(data);
         runtime.dataFolder(data.string());
         Engine::UILayout::Install();
@@ -140,7 +142,8 @@ struct CampaignViewWorld {
     template <class F>
     bool StepUntil(F done, double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 30) {
-            if (done()) return true;
+            if (done())
+                return true;
             runtime.Step(1.0 / 30);
         }
         return done();
@@ -152,15 +155,19 @@ struct CampaignViewWorld {
     }
     // Taps an object through the real hit test; false when it is missing.
     bool Tap(Engine::SceneObject* object) {
-        if (!object) return false;
+        if (!object)
+            return false;
         driver.TapScreen(driver.ScreenPointOf(object));
         return true;
     }
     // The text of the object's label, else of the first label under it.
     static std::string Text(const Engine::SceneObject* object) {
-        if (!object) return "<missing>";
-        if (auto* label = object->GetComponent<Engine::UILabel>()) return label->text();
-        if (auto* label = object->GetComponentInChildren<Engine::UILabel>(true)) return label->text();
+        if (!object)
+            return "<missing>";
+        if (auto* label = object->GetComponent<Engine::UILabel>())
+            return label->text();
+        if (auto* label = object->GetComponentInChildren<Engine::UILabel>(true))
+            return label->text();
         return "";
     }
 };

@@ -1,13 +1,12 @@
 #pragma once
 
+#include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <google/protobuf/message.h>
 
 #include "campaign/mapnew/MapController.h"
 #include "campaign/mapnew/MapProxy.h"
@@ -103,14 +102,16 @@ struct CampaignWorld {
     std::vector<std::shared_ptr<T>> Sent() const {
         std::vector<std::shared_ptr<T>> out;
         for (const auto& m : sent)
-            if (auto t = std::dynamic_pointer_cast<T>(m)) out.push_back(t);
+            if (auto t = std::dynamic_pointer_cast<T>(m))
+                out.push_back(t);
         return out;
     }
 
     std::vector<std::string> FlyTexts() const {
         std::vector<std::string> out;
         for (const auto& child : ui->Root()->children())
-            if (auto* word = child->GetComponent<Zel::UI::FlyWord>(); word && !child->destroying()) out.push_back(word->text);
+            if (auto* word = child->GetComponent<Zel::UI::FlyWord>(); word && !child->destroying())
+                out.push_back(word->text);
         return out;
     }
     static std::string Word(uint32_t id) { return GameBase::Language::Language::GetLanguageById(id); }

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "campaign/mapnew/ChapterAchievableController.h"
 #include "engine/device/PlayerPrefs.h"
@@ -19,8 +19,10 @@ using Stage = Store::StageState;
 // Chapter 1: stage 101 has times left, 102 is used up and resettable, 103 used up without resets, 104 has no
 // daily limit. Chapter 2: 201 has times left. Any other chapter is unknown to the model.
 std::vector<Stage> Stages(uint32_t chapterId) {
-    if (chapterId == 1) return {{101, 5, 3, true}, {102, 5, 0, true}, {103, 5, 0, false}, {104, 0, 9, true}};
-    if (chapterId == 2) return {{201, 5, 1, false}};
+    if (chapterId == 1)
+        return {{101, 5, 3, true}, {102, 5, 0, true}, {103, 5, 0, false}, {104, 0, 9, true}};
+    if (chapterId == 2)
+        return {{201, 5, 1, false}};
     return {};
 }
 
@@ -47,10 +49,8 @@ TEST_F(StoreTest, WholeChapterTicksFollowTheRulesOfEachMode) {
         int32_t canSelect;
     };
     const std::vector<Case> cases = {
-        {EGuaJiORChongZhi::GuaJi, 1, {101}, 1},
-        {EGuaJiORChongZhi::ChongZhi, 1, {102}, 1},
-        {EGuaJiORChongZhi::None, 1, {}, 0},
-        {EGuaJiORChongZhi::ChongZhi, 2, {}, 0},
+        {EGuaJiORChongZhi::GuaJi, 1, {101}, 1}, {EGuaJiORChongZhi::ChongZhi, 1, {102}, 1},
+        {EGuaJiORChongZhi::None, 1, {}, 0},     {EGuaJiORChongZhi::ChongZhi, 2, {}, 0},
         {EGuaJiORChongZhi::GuaJi, 77, {}, 0},  // unknown chapter: an empty entry, no failure
     };
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "campaign/mapnew/ChapterAchievableController.h"
 #include "campaign/mapnew/ChapterAchievableSelectTemplate.h"
@@ -159,7 +159,9 @@ TEST(ChapterAchievableViewTest, ThePickerEditsSingleStagesAndTellsTheRowOnClosin
     ASSERT_TRUE(w.ui->IsOpening(PICKER));
     Engine::SceneObject* grid = w.FindInView(PICKER, "core/sv/grid");
     ASSERT_EQ(grid->childCount(), 3);
-    auto stage = [&](uint32_t id) { return grid->Find(std::to_string(id))->GetComponent<ChapterAchievableSelectTemplate>(); };
+    auto stage = [&](uint32_t id) {
+        return grid->Find(std::to_string(id))->GetComponent<ChapterAchievableSelectTemplate>();
+    };
     EXPECT_TRUE(stage(401)->Ticked());
     EXPECT_FALSE(stage(403)->CanSelect());  // no times left
     ASSERT_TRUE(w.Tap(stage(403)->gameObject()));

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "campaign/mapnew/ActivityData.h"
 #include "campaign/mapnew/ActivityInfo.h"
@@ -70,7 +70,8 @@ TEST(ChapterBtnViewTest, OpenStateFollowsTheWeekdayTheFunctionAndTheKindOfChapte
         if (grey) {
             EXPECT_EQ(view->unOpenDescLabel->text(), c.text);
         }
-        EXPECT_EQ(view->m_texHero->color(), grey ? Zel::UI::UIUtil::BTN_DISABLE_COLOR : Zel::UI::UIUtil::BTN_ENABLE_COLOR);
+        EXPECT_EQ(view->m_texHero->color(),
+                  grey ? Zel::UI::UIUtil::BTN_DISABLE_COLOR : Zel::UI::UIUtil::BTN_ENABLE_COLOR);
     }
 }
 
@@ -81,7 +82,8 @@ TEST(ChapterBtnViewTest, ButtonsPopInOneAfterAnother) {
     ChapterBtnView* first = MakeButton(w.root);
     ChapterBtnView* fourth = MakeButton(w.root);
     w.Step();
-    auto chapter = std::make_shared<Zel::MapNew::Model::ActivityInfo>(Zel::MapNew::Model::ActivityData::GetActivityData(1));
+    auto chapter = std::make_shared<Zel::MapNew::Model::ActivityInfo>(
+        Zel::MapNew::Model::ActivityData::GetActivityData(1));
     first->SetTempletValue(chapter, 0, 0.1f);
     fourth->SetTempletValue(chapter, 3, 0.1f);
     w.Step(0.1, 3);  // 0.3 s: the first has popped in, the fourth only starts

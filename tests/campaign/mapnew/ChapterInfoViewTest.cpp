@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "campaign/mapnew/ChapterChestPreviewView.h"
 #include "campaign/mapnew/ChapterChestSubNode.h"
@@ -12,10 +12,10 @@
 #include "campaign/mapnew/MapTemplate.h"
 #include "engine/ui/UISprite.h"
 #include "framework/net/CommandName.h"
-#include "ui/alert/FlyWord.h"
-#include "ui/alert/SelectView.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
+#include "ui/alert/FlyWord.h"
+#include "ui/alert/SelectView.h"
 #include "ui/util/UIUtil.h"
 
 namespace {
@@ -45,7 +45,8 @@ struct MapWorld : CampaignViewWorld {
     }
     std::vector<uint32_t> Pages(const ChapterInfoView& view) const {
         std::vector<uint32_t> ids;
-        for (const auto& page : view.Templates()) ids.push_back(page && page->ChapterInfo() ? page->ChapterInfo()->ChapterId() : 0);
+        for (const auto& page : view.Templates())
+            ids.push_back(page && page->ChapterInfo() ? page->ChapterInfo()->ChapterId() : 0);
         return ids;
     }
     bool Disabled(const char* button) const {
@@ -73,9 +74,11 @@ TEST(ChapterInfoViewTest, OpeningBuildsThreePagesAroundTheDefaultChapter) {
         EXPECT_EQ(view->GetCurrentChapterViewId(), c.chapter);
         EXPECT_EQ(view->CurrentIndex(), c.current);
         EXPECT_EQ(w.Pages(*view), c.pages);
-        const std::vector<std::string> names = {"",         "Peach Garden", "Yellow Turbans", "Hulao Pass", "Xuzhou",
-                                                "Guandu",   "Red Cliffs",   "Jingzhou",       "Yizhou"};
-        EXPECT_EQ(w.Text(w.FindInView(VIEW, "core/lbChapterName")), "Chapter " + std::to_string(c.chapter) + " " + names[c.chapter]);
+        const std::vector<std::string> names = {"",           "Peach Garden", "Yellow Turbans",
+                                                "Hulao Pass", "Xuzhou",       "Guandu",
+                                                "Red Cliffs", "Jingzhou",     "Yizhou"};
+        EXPECT_EQ(w.Text(w.FindInView(VIEW, "core/lbChapterName")),
+                  "Chapter " + std::to_string(c.chapter) + " " + names[c.chapter]);
         EXPECT_EQ(w.Disabled("btnLeft"), c.chapter == 1);
         EXPECT_EQ(w.Disabled("btnRight"), c.chapter == 8);
     }
@@ -84,7 +87,8 @@ TEST(ChapterInfoViewTest, OpeningBuildsThreePagesAroundTheDefaultChapter) {
 // With fewer than two chapters the first page was chapter "max - 2", which wraps below 0: no page at all.
 TEST(ChapterInfoViewTest, ACampaignOfOneChapterStillShowsIt) {
     MapWorld w(0);
-    auto settings = std::make_shared<UITest::FolderProvider>(std::string(ZEL_FIXTURES) + "/campaign_ui/one_chapter");
+    auto settings =
+        std::make_shared<UITest::FolderProvider>(std::string(ZEL_FIXTURES) + "/campaign_ui/one_chapter");
     Engine::Resources::Get().AddProvider(settings);
     Zel::Game::GameData::SetGameData(nullptr);  // read the one-chapter settings
     w.Progress({{101, 3}, {102, 3}, {103, 3}});
@@ -153,7 +157,8 @@ TEST(ChapterInfoViewTest, StageNodesShowStarsLocksAndTheNewestStage) {
         int stars;
         bool disabled, newest;
     };
-    const std::vector<Case> cases = {{0, 0, 3, false, false}, {1, 1, 2, false, false}, {2, 2, 0, false, true}};
+    const std::vector<Case> cases = {
+        {0, 0, 3, false, false}, {1, 1, 2, false, false}, {2, 2, 0, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         auto* node = page->Maps()[c.index].get();
@@ -162,7 +167,9 @@ TEST(ChapterInfoViewTest, StageNodesShowStarsLocksAndTheNewestStage) {
         EXPECT_EQ(node->IsNewest(), c.newest);
         int shown = 0;
         for (int j = 1; j <= 3; ++j)
-            shown += node->gameObject()->Find("style" + std::to_string(c.style) + "/star" + std::to_string(j))->activeSelf();
+            shown += node->gameObject()
+                         ->Find("style" + std::to_string(c.style) + "/star" + std::to_string(j))
+                         ->activeSelf();
         EXPECT_EQ(shown, c.stars);
     }
     EXPECT_EQ(view->GetNewestMap(EMapSubType::Normal), page->Maps()[2]->gameObject());
@@ -212,7 +219,8 @@ TEST(ChapterInfoViewTest, AStarChestIsClaimedOnceItsStarsAreReached) {
     ret.set_copytype(static_cast<uint32_t>(EMapSubType::Normal));
     ret.set_boxindex(0);
     ret.set_boxtype(0);
-    w.hub->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GET_CHAPTERREWARD_RET), Observers::NotificationBody(std::make_shared<decltype(ret)>(ret)));
+    w.hub->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GET_CHAPTERREWARD_RET),
+                            Observers::NotificationBody(std::make_shared<decltype(ret)>(ret)));
     w.Step();
     EXPECT_EQ(chest(0)->Stat(), 2);
     EXPECT_EQ(chest(0)->chestPic->spriteName(), "icon_baoxiang_kai1");
@@ -235,7 +243,8 @@ TEST(ChapterInfoViewTest, AnInMapChestIsSentOnceUntilItsReplyAndALockedOneShowsI
     ret.set_copytype(static_cast<uint32_t>(EMapSubType::Normal));
     ret.set_boxindex(0);
     ret.set_boxtype(1);
-    w.hub->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GET_CHAPTERREWARD_RET), Observers::NotificationBody(std::make_shared<decltype(ret)>(ret)));
+    w.hub->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GET_CHAPTERREWARD_RET),
+                            Observers::NotificationBody(std::make_shared<decltype(ret)>(ret)));
     w.Step();
     EXPECT_EQ(node->spChest->spriteName(), "icon_baoxiang_kai1");
     EXPECT_FALSE(node->CanOpen());
@@ -251,7 +260,8 @@ TEST(ChapterInfoViewTest, AClosedInMapChestShowsItsRewardsInstead) {
     w.Step();
     EXPECT_TRUE(w.sent.empty());
     EXPECT_TRUE(w.ui->IsOpening(Zel::MapNew::View::ChapterChestPreviewView::PrefabPath));
-    EXPECT_EQ(w.Text(w.FindInView(Zel::MapNew::View::ChapterChestPreviewView::PrefabPath, "core/titleLabel")), "Stage chest");
+    EXPECT_EQ(w.Text(w.FindInView(Zel::MapNew::View::ChapterChestPreviewView::PrefabPath, "core/titleLabel")),
+              "Stage chest");
 }
 
 TEST(ChapterInfoViewTest, ATrackSwitchRebuildsThePagesOnlyWhenTheTrackChanges) {
@@ -259,7 +269,8 @@ TEST(ChapterInfoViewTest, ATrackSwitchRebuildsThePagesOnlyWhenTheTrackChanges) {
     ChapterInfoView* view = w.Open(2);
     ASSERT_NE(view, nullptr);
     UITest::Seen seen;
-    w.hub->RegisterObserver(ChapterInfoView::NEW_HAND_SWITCHED_MODE, Observers::NotifyCallback(&seen, &UITest::Seen::On));
+    w.hub->RegisterObserver(ChapterInfoView::NEW_HAND_SWITCHED_MODE,
+                            Observers::NotifyCallback(&seen, &UITest::Seen::On));
     const auto before = view->Templates();
     view->SetMapSubType(EMapSubType::Normal);
     EXPECT_EQ(view->Templates(), before);

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "campaign/mapnew/ChapterAchievableController.h"
 #include "campaign/mapnew/ChapterInfo.h"
@@ -37,7 +37,9 @@ struct SweepWorld : CampaignViewWorld {
     }
     ~SweepWorld() { Store::DropInstance(); }
 
-    std::shared_ptr<Zel::MapNew::Model::MapInfo> Stage(uint32_t mapId) { return maps->GetMapInfo(mapId, false); }
+    std::shared_ptr<Zel::MapNew::Model::MapInfo> Stage(uint32_t mapId) {
+        return maps->GetMapInfo(mapId, false);
+    }
     // What the campaign controller does for a sweep from the stage screen.
     void SingleSweep(uint32_t mapId, uint32_t touch) {
         ui->Open(VIEW);
@@ -65,7 +67,8 @@ struct SweepWorld : CampaignViewWorld {
     void Reply(uint32_t mapId, uint32_t sweeps) {
         std::vector<std::vector<GameResData>> rewards;
         for (uint32_t i = 0; i < sweeps; ++i)
-            rewards.push_back({{EGameResType::RES, 101, 20}, {EGameResType::RES, 103, 50}, {EGameResType::ITEM, 3001, 1}});
+            rewards.push_back(
+                {{EGameResType::RES, 101, 20}, {EGameResType::RES, 103, 50}, {EGameResType::ITEM, 3001, 1}});
         auto stage = Stage(mapId);
         stage->m_uiChallengeTimes += sweeps;
         game->SetBaseRes(EBaseResType::TiLi, game->GetBaseRes(EBaseResType::TiLi) - 6 * sweeps);
@@ -88,8 +91,10 @@ TEST(ClearMapViewTest, ASingleSweepSendsOneRequestForTheChosenCountAndShowsItsRo
     w.Step(0.1, 10);
     EXPECT_EQ(w.Rows(), 3u);
     EXPECT_EQ(w.Text(w.FindInView(VIEW, "core/sv/grid/row_3/timesLabel")), "Sweep 3");
-    EXPECT_EQ(w.Text(w.FindInView(VIEW, "core/sv/grid/row_1/rewardBaseResTable/expNode/expValueLabel")), "20");
-    EXPECT_EQ(w.Text(w.FindInView(VIEW, "core/sv/grid/row_1/rewardBaseResTable/goldNode/goldValueLabel")), "50");
+    EXPECT_EQ(w.Text(w.FindInView(VIEW, "core/sv/grid/row_1/rewardBaseResTable/expNode/expValueLabel")),
+              "20");
+    EXPECT_EQ(w.Text(w.FindInView(VIEW, "core/sv/grid/row_1/rewardBaseResTable/goldNode/goldValueLabel")),
+              "50");
     EXPECT_TRUE(w.FinishShown());
     EXPECT_FALSE(w.FindInView(VIEW, "core/mask")->activeSelf());
     EXPECT_EQ(w.Sweeps().size(), 1u);
@@ -152,7 +157,8 @@ TEST(ClearMapViewTest, AnEmptyChoiceEndsAtOnceAndMoreThanTwentyRowsKeepTheNewest
     w.Step();
     EXPECT_EQ(w.Rows(), ClearMapView::MAX_ROWS);
     EXPECT_EQ(w.FindInView(VIEW, "core/sv/grid")->GetChild(0)->name(), "row_6");
-    EXPECT_LT(w.FindInView(VIEW, "core/sv/grid/row_25")->localPosition().y, w.FindInView(VIEW, "core/sv/grid/row_24")->localPosition().y);
+    EXPECT_LT(w.FindInView(VIEW, "core/sv/grid/row_25")->localPosition().y,
+              w.FindInView(VIEW, "core/sv/grid/row_24")->localPosition().y);
 }
 
 TEST(ClearMapViewTest, WithoutStaminaNothingIsSentAndTheRunEnds) {

@@ -52,7 +52,8 @@ TEST(MapController, RequestsCarryTheirFields) {
     EXPECT_EQ(chest[0]->boxtype(), 1u);
     auto all = world.Sent<P::CLIENT2Lobby_OneKeyResetSweep_Req>();
     ASSERT_EQ(all.size(), 1u);
-    EXPECT_EQ(std::vector<uint32_t>(all[0]->mapid().begin(), all[0]->mapid().end()), (std::vector<uint32_t>{111, 210}));
+    EXPECT_EQ(std::vector<uint32_t>(all[0]->mapid().begin(), all[0]->mapid().end()),
+              (std::vector<uint32_t>{111, 210}));
     EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_ResetEvaluationTimes_Req>().size(), 1u);
 }
 
@@ -61,11 +62,11 @@ TEST(MapController, ASweepReplyFoldsEachPassIntoOneRewardList) {
     world.Login({{110, 3}});
     std::vector<uint32_t> heroExp;
     std::vector<std::vector<GameResData>> lists;
-    world.campaign->onClearMapRetDelegate.Add(&world, [&](const std::vector<uint32_t>& h,
-                                                           const std::vector<std::vector<GameResData>>& l) {
-        heroExp = h;
-        lists = l;
-    });
+    world.campaign->onClearMapRetDelegate.Add(
+        &world, [&](const std::vector<uint32_t>& h, const std::vector<std::vector<GameResData>>& l) {
+            heroExp = h;
+            lists = l;
+        });
     world.campaign->SendMsg_C2S_ChallengeReq(110, 2, EBattleReqType::CLEAR_UP, false);
     P::LOBBY2CLIENT_ChallengeInstanceRet ret;
     ret.set_ret(0);
@@ -87,10 +88,10 @@ TEST(MapController, ASweepReplyFoldsEachPassIntoOneRewardList) {
     *ret.add_rewardlist() = Pass(0, 40);
     world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET), ret);
     ASSERT_EQ(lists.size(), 2u);
-    const std::vector<GameResData> expected = {
-        {EGameResType::RES, 103, 150}, {EGameResType::RES, 101, 25}, {EGameResType::ITEM, 5001, 4},
-        {EGameResType::ITEM, 5002, 2}, {EGameResType::Seed, 4, 2},   {EGameResType::HERO, 7, 2},
-        {EGameResType::EQUIP, 9, 1}};
+    const std::vector<GameResData> expected = {{EGameResType::RES, 103, 150}, {EGameResType::RES, 101, 25},
+                                               {EGameResType::ITEM, 5001, 4}, {EGameResType::ITEM, 5002, 2},
+                                               {EGameResType::Seed, 4, 2},    {EGameResType::HERO, 7, 2},
+                                               {EGameResType::EQUIP, 9, 1}};
     EXPECT_EQ(lists[0], expected);
     // A pass without anything still lists its experience.
     EXPECT_EQ(lists[1], (std::vector<GameResData>{{EGameResType::RES, 101, 0}}));
@@ -135,10 +136,12 @@ TEST(MapController, AResultUpdatesTheStageAndAnnouncesOnlyAFirstNormalClear) {
     CampaignWorld world;
     world.Login({{110, 3}});
     std::vector<uint32_t> cleared;
-    world.hub->RegisterObserver("NEW_HAND_NORMAL_STAGE_CLEAR", Observers::NotifyCallback(&cleared, [&](Observers::INotification* n) {
-        if (auto id = n->Body().As<uint32_t>()) cleared.push_back(*id);
-        return true;
-    }));
+    world.hub->RegisterObserver("NEW_HAND_NORMAL_STAGE_CLEAR",
+                                Observers::NotifyCallback(&cleared, [&](Observers::INotification* n) {
+                                    if (auto id = n->Body().As<uint32_t>())
+                                        cleared.push_back(*id);
+                                    return true;
+                                }));
     std::vector<uint32_t> applied;
     world.campaign->onClearMapResDelegate.Add(&world, [&](uint32_t id) { applied.push_back(id); });
     auto result = [](uint32_t id, uint32_t stars, uint32_t times) {
@@ -246,7 +249,8 @@ TEST(MapController, TryEnterFightChecksInOrder) {
         auto stage = world.maps->GetMapInfo(c.stage, false);
         ASSERT_NE(stage, nullptr) << c.name;
         stage->m_uiChallengeTimes = c.usedTimes;
-        if (c.emptyFormation) world.game->SetFormation({0, 0});
+        if (c.emptyFormation)
+            world.game->SetFormation({0, 0});
         const bool sent = world.campaign->TryEnterFight(stage);
         world.Step();
         EXPECT_EQ(sent, c.word == 0) << c.name;

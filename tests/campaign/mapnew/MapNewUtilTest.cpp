@@ -17,12 +17,18 @@ TEST(MapNewUtil, WhatASubTypeImplies) {
         bool main, challenge, pve, monster, story, fd;
     };
     const Case cases[] = {
-        {E::Normal, true, false, true, true, true, true},        {E::Legend, true, false, true, true, true, true},
-        {E::Elite_Boss, true, false, true, true, true, false},   {E::Epic_Boss, true, false, true, true, true, false},
-        {E::Activity, false, true, true, true, true, false},     {E::GodChallenge, false, true, true, true, true, false},
-        {E::Team, false, false, false, true, false, false},      {E::WorldBoss, false, false, false, true, false, false},
-        {E::Territory, false, false, true, true, false, false},  {E::Arena, false, false, false, false, false, false},
-        {E::Uncharted, false, false, false, false, false, false}, {E::Null, false, false, false, false, false, false},
+        {E::Normal, true, false, true, true, true, true},
+        {E::Legend, true, false, true, true, true, true},
+        {E::Elite_Boss, true, false, true, true, true, false},
+        {E::Epic_Boss, true, false, true, true, true, false},
+        {E::Activity, false, true, true, true, true, false},
+        {E::GodChallenge, false, true, true, true, true, false},
+        {E::Team, false, false, false, true, false, false},
+        {E::WorldBoss, false, false, false, true, false, false},
+        {E::Territory, false, false, true, true, false, false},
+        {E::Arena, false, false, false, false, false, false},
+        {E::Uncharted, false, false, false, false, false, false},
+        {E::Null, false, false, false, false, false, false},
     };
     for (const Case& c : cases) {
         const int t = static_cast<int>(c.type);
@@ -108,7 +114,7 @@ TEST(MapNewUtil, InMapChestsOpenAfterTheirStage) {
 
 TEST(MapNewUtil, TheCampaignEntryAsksOnlyOpenTracks) {
     CampaignWorld world;
-    world.Login({{1310, 3}});  // an epic chest of 3 stars is ready
+    world.Login({{1310, 3}});                                    // an epic chest of 3 stars is ready
     world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 10);  // the Epic function (88) needs level 20
     EXPECT_TRUE(MapNewUtil::CheckIsShowReminder(E::Epic));
     EXPECT_FALSE(MapNewUtil::CheckAllIsShowReminder());

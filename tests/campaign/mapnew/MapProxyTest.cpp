@@ -75,7 +75,16 @@ TEST(MapProxy, AWonRecordWithoutStarsChangesNoUnlock) {
 TEST(MapProxy, ClearingANormalChapterOpensTheNextChapterOfTheOtherTracks) {
     CampaignWorld world;
     // Hard stands at the last Hard stage of chapter 2 (not yet starred).
-    world.Login({{210, 3}, {211, 3}, {220, 3}, {110, 3}, {111, 3}, {112, 3}, {120, 3}, {121, 3}, {122, 3}, {130, 3},
+    world.Login({{210, 3},
+                 {211, 3},
+                 {220, 3},
+                 {110, 3},
+                 {111, 3},
+                 {112, 3},
+                 {120, 3},
+                 {121, 3},
+                 {122, 3},
+                 {130, 3},
                  {131, 3}});
     ASSERT_EQ(world.maps->GetMaxUnlockedMapId(E::Hard), 221u);
     ASSERT_EQ(world.maps->GetMaxUnlockedChapterId(E::Hard), 2u);
@@ -99,10 +108,12 @@ TEST(MapProxy, ChapterMaximaAreCappedAndBossKindsReadTheirTrack) {
     CampaignWorld world;
     world.Login({{210, 3}, {211, 3}, {220, 3}, {221, 3}, {230, 3}, {231, 3}});
     EXPECT_EQ(world.maps->GetMaxUnlockedChapterId(E::Elite_Boss), 4u);
-    EXPECT_EQ(world.maps->GetMaxUnlockedChapterId(E::Elite_Boss), world.maps->GetMaxUnlockedChapterId(E::Hard));
+    EXPECT_EQ(world.maps->GetMaxUnlockedChapterId(E::Elite_Boss),
+              world.maps->GetMaxUnlockedChapterId(E::Hard));
     Zel::Game::GameData::GetGameData().maxChapterID = 3;
     EXPECT_EQ(world.maps->GetMaxUnlockedChapterId(E::Hard), 3u);
-    EXPECT_EQ(world.maps->GetMaxUnlockedChapterId(E::Epic_Boss), world.maps->GetMaxUnlockedChapterId(E::Epic));
+    EXPECT_EQ(world.maps->GetMaxUnlockedChapterId(E::Epic_Boss),
+              world.maps->GetMaxUnlockedChapterId(E::Epic));
 }
 
 TEST(MapProxy, AnEliteBossStageIsEnterableOnceWhileItsChapterIsBelowTheHardChapter) {

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "campaign/story/StoryData.h"
 #include "campaign/story/StoryView.h"
@@ -43,7 +43,8 @@ struct StoryWorld : CampaignViewWorld {
     }
     bool Open() const { return ui->IsOpening(StoryView::PrefabPath); }
     std::string Shown() const {
-        auto* label = ui->Get(StoryView::PrefabPath)->Find("core/labelContent")->GetComponent<Engine::UILabel>();
+        auto* label =
+            ui->Get(StoryView::PrefabPath)->Find("core/labelContent")->GetComponent<Engine::UILabel>();
         return label->text();
     }
     void TapScreen() {
@@ -138,7 +139,8 @@ TEST(StoryTest, ATapSpeedsTheTextUpAndASecondTapMovesOn) {
     EXPECT_FALSE(w.view->ShowDialogFinish());
     w.TapScreen();
     EXPECT_EQ(w.view->CurrentSpeed(), 100.0f);
-    EXPECT_EQ(w.Text(w.FindInView(StoryView::PrefabPath, "core/leftName")), "Guan Yu");  // still the first line
+    EXPECT_EQ(w.Text(w.FindInView(StoryView::PrefabPath, "core/leftName")),
+              "Guan Yu");  // still the first line
     ASSERT_TRUE(w.StepUntil([&] { return w.view->ShowDialogFinish(); }, 0.5));
     w.TapScreen();
     w.Step();
@@ -188,7 +190,8 @@ TEST(StoryTest, ALineWhoseHeroHasNoRowShowsItsTextWithoutASpeaker) {
 TEST(StoryTest, AStoryWhoseSpeedIsZeroStillCloses) {
     StoryWorld w;
     // The settings of this folder come before the fixture's.
-    auto override = std::make_shared<UITest::FolderProvider>(std::string(ZEL_FIXTURES) + "/campaign_ui/zero_speed");
+    auto override =
+        std::make_shared<UITest::FolderProvider>(std::string(ZEL_FIXTURES) + "/campaign_ui/zero_speed");
     Engine::Resources::Get().AddProvider(override);
     w.Play(2);
     w.Step();

@@ -10,8 +10,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ModelLoader.h"
 #include "engine/effects/Renderer.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/motion/MotionComponents.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace Engine {
 namespace {
@@ -35,8 +35,10 @@ protected:
         for (const char* n : {"OnHit", "OnAttackEnd", "OnStep"}) {
             std::string name = n;
             RegisterMessage(name, [this, name](const MessageArg& a) {
-                fired.push_back({name, std::holds_alternative<int>(a) ? std::get<int>(a) : -1, Time::frameCount()});
-                if (name == "OnHit" && !playOnHit.empty()) GetComponent<Animator>()->Play(playOnHit);
+                fired.push_back(
+                    {name, std::holds_alternative<int>(a) ? std::get<int>(a) : -1, Time::frameCount()});
+                if (name == "OnHit" && !playOnHit.empty())
+                    GetComponent<Animator>()->Play(playOnHit);
             });
         }
     }
@@ -72,7 +74,8 @@ TEST_P(AnimationEvents, FireAtTheirClipTimes) {
     animator->Play("attack1");
     for (int frame = 1; frame <= 60; ++frame) {
         for (auto [from, speed] : c.speedFromFrame)
-            if (frame == from) animator->speed = speed;
+            if (frame == from)
+                animator->speed = speed;
         rt.Step(0.1);
     }
     ASSERT_EQ(log->fired.size(), 3u) << c.name;

@@ -42,7 +42,8 @@ TEST_P(Projection, WorldToScreenAndBackRoundTrips) {
         Vector3 toPoint = world - ray.origin;
         float along = Vector3::Dot(toPoint, ray.direction);
         EXPECT_GT(along, 0) << c.name;
-        EXPECT_NEAR(Vector3::Distance(ray.GetPoint(along), world), 0, 2e-3 * std::max(1.0f, local.z)) << c.name;
+        EXPECT_NEAR(Vector3::Distance(ray.GetPoint(along), world), 0, 2e-3 * std::max(1.0f, local.z))
+            << c.name;
     }
     // The viewport centre is the camera's forward.
     Vector3 centre{c.rect.x * 1280 + c.rect.z * 640, c.rect.y * 720 + c.rect.w * 360, 0};
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Projection,
     ::testing::Values(ProjectionCase{"perspective", false, {0, 0, 0}, {0, 0, 0}, {0, 0, 1, 1}},
                       ProjectionCase{"perspective_turned", false, {3, 8, -10}, {35, 20, 0}, {0, 0, 1, 1}},
-                      ProjectionCase{"perspective_viewport", false, {1, 2, 3}, {0, 200, 0}, {0.5f, 0.25f, 0.5f, 0.5f}},
+                      ProjectionCase{
+                          "perspective_viewport", false, {1, 2, 3}, {0, 200, 0}, {0.5f, 0.25f, 0.5f, 0.5f}},
                       ProjectionCase{"orthographic", true, {0, 0, -5}, {0, 0, 0}, {0, 0, 1, 1}},
                       ProjectionCase{"orthographic_turned", true, {2, 10, 0}, {90, 0, 0}, {0, 0, 1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -18,7 +18,8 @@ struct Listener {
     Event<int>* source = nullptr;
     void OnValue(int v) {
         log->push_back(name + ":" + std::to_string(v));
-        if (source && name == "remover") source->Remove(this, &Listener::OnValue);
+        if (source && name == "remover")
+            source->Remove(this, &Listener::OnValue);
     }
     void Other(int) { log->push_back(name + ":other"); }
 };
@@ -62,10 +63,10 @@ class Counter : public Component {
 
 class Row : public Component {
     ZEL_COMPONENT(Row)
-    Ref<SceneObject> label;        // points into its own tree
-    Ref<SceneObject> outside;      // points elsewhere
-    Ref<Counter> counter;          // a component in its own tree
-    Event<> onClick;               // handlers follow the clone
+    Ref<SceneObject> label;    // points into its own tree
+    Ref<SceneObject> outside;  // points elsewhere
+    Ref<Counter> counter;      // a component in its own tree
+    Event<> onClick;           // handlers follow the clone
     int value = 0;
     int awakeCount = 0;
 
@@ -104,7 +105,7 @@ TEST_F(CloneTest, DeepCopyKeepsStateAndRemapsHandlesIntoTheCopy) {
     EXPECT_EQ(r2->outside.get(), outside);
     EXPECT_EQ(r2->counter.get(), copy->Find("Label")->GetComponent<Counter>());
     EXPECT_EQ(copy->Find("Label")->localPosition(), Vector3(1, 2, 3));
-    EXPECT_FALSE(r2->awake());  // inactive like its template
+    EXPECT_FALSE(r2->awake());     // inactive like its template
     EXPECT_EQ(r2->awakeCount, 1);  // fields are copied as they are
 
     copy->SetActive(true);
@@ -133,8 +134,9 @@ TEST_F(CloneTest, HierarchyFindAndSiblingOrder) {
     root->SetParent(deep);
     EXPECT_EQ(root->parent(), nullptr);
     a->SetActive(false);
-    EXPECT_EQ(SceneObject::FindAbsolute("/home/a/x/target"), nullptr);  // inactive objects are not found by path
-    EXPECT_EQ(root->Find("a/x/target"), deep);                          // but relative finds include them
+    EXPECT_EQ(SceneObject::FindAbsolute("/home/a/x/target"),
+              nullptr);                         // inactive objects are not found by path
+    EXPECT_EQ(root->Find("a/x/target"), deep);  // but relative finds include them
 }
 
 TEST_F(CloneTest, ComponentsInChildrenAndParents) {

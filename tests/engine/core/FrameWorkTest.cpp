@@ -1,5 +1,5 @@
-// The frame loop keeps each object's active-in-hierarchy state and visits only components with per-frame work;
-// both are shortcuts that must not change what runs.
+// The frame loop keeps each object's active-in-hierarchy state and visits only components with per-frame
+// work; both are shortcuts that must not change what runs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,8 +38,7 @@ class Derived : public UpdatingBase {
     ZEL_COMPONENT(Derived)
 };
 
-TEST(FrameWork, OnlyTheOverriddenStepsAreMarked)
-{
+TEST(FrameWork, OnlyTheOverriddenStepsAreMarked) {
     using C = Engine::Component;
     EXPECT_EQ(Updating().FrameWork(), C::kUpdates);
     EXPECT_EQ(LateOnly().FrameWork(), C::kLateUpdates);
@@ -47,8 +46,7 @@ TEST(FrameWork, OnlyTheOverriddenStepsAreMarked)
     EXPECT_EQ(Derived().FrameWork(), C::kUpdates);
 }
 
-TEST(FrameWork, EachStepRunsForItsComponentsInOrder)
-{
+TEST(FrameWork, EachStepRunsForItsComponentsInOrder) {
     Engine::Runtime rt;
     g_calls.clear();
     auto* a = Engine::SceneObject::Create("a");
@@ -62,8 +60,7 @@ TEST(FrameWork, EachStepRunsForItsComponentsInOrder)
 }
 
 // Every way an object's place or flag changes, against the state walked up the parents.
-TEST(FrameWork, ActiveInHierarchyFollowsFlagsAndParents)
-{
+TEST(FrameWork, ActiveInHierarchyFollowsFlagsAndParents) {
     Engine::Runtime rt;
     auto* root = Engine::SceneObject::Create("root");
     auto* mid = Engine::SceneObject::Create("mid", root);
@@ -72,12 +69,12 @@ TEST(FrameWork, ActiveInHierarchyFollowsFlagsAndParents)
     const std::vector<Engine::SceneObject*> all = {root, mid, leaf, other};
     auto walked = [](const Engine::SceneObject* o) {
         for (; o; o = o->parent())
-            if (!o->activeSelf()) return false;
+            if (!o->activeSelf())
+                return false;
         return true;
     };
     auto check = [&](const char* step) {
-        for (auto* o : all)
-            EXPECT_EQ(o->activeInHierarchy(), walked(o)) << step << ": " << o->name();
+        for (auto* o : all) EXPECT_EQ(o->activeInHierarchy(), walked(o)) << step << ": " << o->name();
     };
     check("start");
     mid->SetActive(false);
@@ -105,8 +102,7 @@ TEST(FrameWork, ActiveInHierarchyFollowsFlagsAndParents)
     check("end");
 }
 
-TEST(FrameWork, AComponentUnderAnInactiveParentIsNotUpdated)
-{
+TEST(FrameWork, AComponentUnderAnInactiveParentIsNotUpdated) {
     Engine::Runtime rt;
     g_calls.clear();
     auto* root = Engine::SceneObject::Create("root");

@@ -34,7 +34,8 @@ protected:
 
 private:
     void Note(const char* what) {
-        if (g_log) g_log->push_back(tag + ":" + what);
+        if (g_log)
+            g_log->push_back(tag + ":" + what);
     }
 };
 
@@ -67,7 +68,8 @@ class Killer : public Component {
 
 protected:
     void Update() override {
-        if (!victim) return;
+        if (!victim)
+            return;
         SceneObject::Destroy(victim.get());
         sawAliveAfterDestroy = static_cast<bool>(victim) && victim->destroying();
     }

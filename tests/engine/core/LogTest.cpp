@@ -1,10 +1,10 @@
-#include "engine/Log.h"
+#include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "engine/Log.h"
 
 namespace {
 
@@ -32,10 +32,12 @@ TEST(Log, ARepeatedLineIsRateLimitedAndOtherLinesPass) {
     Lines lines;
     for (int i = 0; i < 5000; ++i) {
         Log::Error("lua function CalHurt is not defined");
-        if (i % 1000 == 0) Log::Info("frame " + std::to_string(i));
+        if (i % 1000 == 0)
+            Log::Info("frame " + std::to_string(i));
     }
     EXPECT_EQ(lines.Count("lua function CalHurt is not defined"), static_cast<size_t>(Log::RepeatsPerWindow));
-    EXPECT_EQ(lines.Count("(this line repeats; further copies are held back for a while) lua function CalHurt is not defined"),
+    EXPECT_EQ(lines.Count("(this line repeats; further copies are held back for a while) lua function "
+                          "CalHurt is not defined"),
               1u);
     for (int i = 0; i < 5000; i += 1000) EXPECT_EQ(lines.Count("frame " + std::to_string(i)), 1u);
     EXPECT_LE(lines.seen.size(), static_cast<size_t>(Log::RepeatsPerWindow) + 1 + 5);

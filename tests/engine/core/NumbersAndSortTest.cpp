@@ -15,7 +15,8 @@ TEST(NumbersTest, ConversionsBehaveAsTheRulesExpect) {
         int truncated;
         int rounded;
     };
-    const Case cases[] = {{2.5, 2, 2}, {3.5, 3, 4}, {-2.5, -2, -2}, {-3.7, -3, -4}, {0.49999, 0, 0}, {1e20, INT32_MAX, INT32_MAX}};
+    const Case cases[] = {{2.5, 2, 2},    {3.5, 3, 4},     {-2.5, -2, -2},
+                          {-3.7, -3, -4}, {0.49999, 0, 0}, {1e20, INT32_MAX, INT32_MAX}};
     for (const Case& c : cases) {
         EXPECT_EQ(Numbers::Truncate<int32_t>(c.in), c.truncated) << c.in;
         EXPECT_EQ(Numbers::RoundToInt<int32_t>(c.in), c.rounded) << c.in;

@@ -20,10 +20,12 @@ class Host : public Component {
 protected:
     void Update() override {
         ++updates;
-        if (log) log->push_back("Update");
+        if (log)
+            log->push_back("Update");
     }
     void LateUpdate() override {
-        if (log) log->push_back("LateUpdate");
+        if (log)
+            log->push_back("LateUpdate");
     }
 };
 
@@ -113,7 +115,8 @@ class Starter : public Component {
 
 protected:
     void Update() override {
-        if (Time::frameCount() == 1) StartCoroutine(Body());
+        if (Time::frameCount() == 1)
+            StartCoroutine(Body());
     }
     Task Body() {
         co_await NextFrame();
@@ -240,7 +243,8 @@ TEST_F(TaskTest, TaskThatStopsItselfAndTaskThatThrows) {
 TEST_F(TaskTest, TimedCallsOnceRepeatingCancelAndPending) {
     std::vector<std::string> calls;
     host->Invoke("Once", 0.5f, [&] { calls.push_back("once@" + std::to_string(Time::frameCount())); });
-    host->InvokeRepeating("Tick", 0.0f, 1.0f, [&] { calls.push_back("tick@" + std::to_string(Time::frameCount())); });
+    host->InvokeRepeating("Tick", 0.0f, 1.0f,
+                          [&] { calls.push_back("tick@" + std::to_string(Time::frameCount())); });
     EXPECT_TRUE(host->IsInvoking("Once"));
     EXPECT_TRUE(host->IsInvoking());
     rt.Step(0.25, 8);  // t = 0.25 .. 2.0

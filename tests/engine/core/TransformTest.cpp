@@ -13,12 +13,13 @@ namespace {
 ::testing::AssertionResult Near(Vector3 a, Vector3 b, float eps = 1e-3f) {
     if (std::fabs(a.x - b.x) < eps && std::fabs(a.y - b.y) < eps && std::fabs(a.z - b.z) < eps)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << a.x << "," << a.y << "," << a.z << ") vs (" << b.x << "," << b.y
-                                         << "," << b.z << ")";
+    return ::testing::AssertionFailure()
+           << "(" << a.x << "," << a.y << "," << a.z << ") vs (" << b.x << "," << b.y << "," << b.z << ")";
 }
 
 TEST(TransformTest, EulerAnglesRoundTripInZeroTo360) {
-    const Vector3 cases[] = {{0, 0, 0}, {0, 90, 0}, {0, 270, 0}, {40, 55, 0}, {10, 20, 30}, {350, 180, 5}, {0, 0, 180}};
+    const Vector3 cases[] = {{0, 0, 0},    {0, 90, 0},    {0, 270, 0}, {40, 55, 0},
+                             {10, 20, 30}, {350, 180, 5}, {0, 0, 180}};
     for (Vector3 e : cases) {
         Vector3 back = Quaternion::Euler(e).eulerAngles();
         EXPECT_TRUE(Quaternion::Euler(back) == Quaternion::Euler(e)) << e.x << "," << e.y << "," << e.z;

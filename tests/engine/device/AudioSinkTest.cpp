@@ -1,5 +1,3 @@
-#include "engine/device/AudioSink.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/device/AudioSink.h"
 
 namespace Engine {
 namespace {
@@ -16,7 +15,8 @@ protected:
     void SetUp() override {
         audio().lengthLookup([this](std::string_view name) -> std::optional<double> {
             auto it = lengths.find(std::string(name));
-            if (it == lengths.end()) return std::nullopt;
+            if (it == lengths.end())
+                return std::nullopt;
             return it->second;
         });
     }
@@ -62,7 +62,8 @@ TEST_F(AudioSinkTest, CopyLimitStopsTheOldest) {
         ASSERT_TRUE(audio().PlayEffect(other, "hurt", c.limit));
         for (int i = 0; i < 3; ++i) {
             EXPECT_TRUE(audio().PlayEffect(hero, "hurt", c.limit));
-            if (i < 2) Step(0.5);
+            if (i < 2)
+                Step(0.5);
         }
         EXPECT_EQ(audio().PlayingCount(hero, "hurt"), c.playingAfterThree);
         EXPECT_EQ(audio().PlayingCount(other, "hurt"), 1);  // the limit counts per object

@@ -1,5 +1,3 @@
-#include "engine/device/BridgeHost.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -8,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/device/BridgeHost.h"
 #include "tests/engine/device/DeviceTestSupport.h"
 
 namespace Engine {
@@ -39,7 +38,8 @@ public:
 
 protected:
     void Update() override {
-        if (postedInFrame >= 0) return;
+        if (postedInFrame >= 0)
+            return;
         postedInFrame = Time::frameCount();
         BridgeHost::Get().Inject(R"({"event":"video_did_load"})");
     }
@@ -68,7 +68,8 @@ TEST(BridgeHostTest, MessagesArriveInOrderInTheNextFrame) {
 
     // Posted by a handler while messages are delivered: the next frame too.
     BridgeHost::Get().onMessage.Add(&runtime, [](const std::string& m) {
-        if (m == R"({"reply":false})") BridgeHost::Get().Inject(R"({"reply":true})");
+        if (m == R"({"reply":false})")
+            BridgeHost::Get().Inject(R"({"reply":true})");
     });
     BridgeHost::Get().Inject(R"({"reply":false})");
     runtime.Step(0.016);
@@ -89,7 +90,8 @@ TEST(BridgeHostTest, MessagesFromAnotherThreadAreDeliveredOnTheMainThreadInOrder
     });
     for (int frame = 0; frame < 10000 && listener.received.size() < static_cast<size_t>(Count); ++frame) {
         runtime.Step(0.016);
-        if (frame % 16 == 0) std::this_thread::yield();
+        if (frame % 16 == 0)
+            std::this_thread::yield();
     }
     poster.join();
     runtime.Step(0.016);
@@ -134,7 +136,8 @@ TEST(BridgeHostTest, MalformedMessagesAreLoggedAndDropped) {
     EXPECT_EQ(got, expected);
     size_t dropped = 0;
     for (const std::string& line : log.Lines())
-        if (line.find("bridge message dropped") != std::string::npos) ++dropped;
+        if (line.find("bridge message dropped") != std::string::npos)
+            ++dropped;
     EXPECT_EQ(dropped, malformed);
 }
 
@@ -142,7 +145,8 @@ TEST(BridgeHostTest, AFailingHandlerLosesNoLaterMessage) {
     Runtime runtime;
     LogCapture log;
     BridgeHost::Get().onMessage.Add(&runtime, [](const std::string& m) {
-        if (m == "1") throw std::runtime_error("handler broke");
+        if (m == "1")
+            throw std::runtime_error("handler broke");
     });
     Listener listener(BridgeHost::Get());
     for (const char* m : {"0", "1", "2"}) BridgeHost::Get().Inject(m);
@@ -158,14 +162,15 @@ TEST(BridgeHostTest, OutgoingCallsAreRecordedInOrder) {
     BridgeHost& host = BridgeHost::Get();
     host.CallPlatform("show_videoAD");
     runtime.Step(0.016);
-    host.CallPlatform("platformCall", {"Default", "ReportQuilloPlayEvent", " EventId=EVENT_NAME_USE_ITEM|ItemId=5"});
+    host.CallPlatform("platformCall",
+                      {"Default", "ReportQuilloPlayEvent", " EventId=EVENT_NAME_USE_ITEM|ItemId=5"});
     ASSERT_EQ(host.calls().size(), 2u);
     EXPECT_EQ(host.calls()[0].function, "show_videoAD");
     EXPECT_TRUE(host.calls()[0].args.empty());
     EXPECT_EQ(host.calls()[0].frame, 0);
     EXPECT_EQ(host.calls()[1].function, "platformCall");
-    EXPECT_EQ(host.calls()[1].args,
-              (std::vector<std::string>{"Default", "ReportQuilloPlayEvent", " EventId=EVENT_NAME_USE_ITEM|ItemId=5"}));
+    EXPECT_EQ(host.calls()[1].args, (std::vector<std::string>{"Default", "ReportQuilloPlayEvent",
+                                                              " EventId=EVENT_NAME_USE_ITEM|ItemId=5"}));
     EXPECT_EQ(host.calls()[1].frame, 1);
     host.ClearCalls();
     EXPECT_TRUE(host.calls().empty());

@@ -1,5 +1,3 @@
-#include "engine/device/Device.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +5,7 @@
 #include <optional>
 
 #include "engine/Runtime.h"
+#include "engine/device/Device.h"
 
 namespace Engine {
 namespace {
@@ -14,15 +13,28 @@ namespace {
 TEST(DeviceTest, LanguageFromLocale) {
     using L = SystemLanguage;
     const std::pair<const char*, L> cases[] = {
-        {"zh_CN.UTF-8", L::ChineseSimplified}, {"zh_SG", L::ChineseSimplified},  {"zh-Hans", L::ChineseSimplified},
-        {"zh_TW.UTF-8", L::ChineseTraditional}, {"zh_HK.Big5", L::ChineseTraditional},
-        {"zh-Hant-TW", L::ChineseTraditional}, {"zh", L::Chinese},             {"ja_JP.UTF-8", L::Japanese},
-        {"ko_KR.eucKR", L::Korean},             {"th_TH", L::Thai},              {"vi_VN.UTF-8", L::Vietnamese},
-        {"en_US.UTF-8", L::English},            {"EN_gb", L::English},           {"de_DE@euro", L::Unknown},
-        {"C", L::Unknown},                      {"POSIX", L::Unknown},           {"", L::Unknown},
-        {"zhx_CN", L::Unknown},                 {"c.UTF-8", L::Unknown},
+        {"zh_CN.UTF-8", L::ChineseSimplified},
+        {"zh_SG", L::ChineseSimplified},
+        {"zh-Hans", L::ChineseSimplified},
+        {"zh_TW.UTF-8", L::ChineseTraditional},
+        {"zh_HK.Big5", L::ChineseTraditional},
+        {"zh-Hant-TW", L::ChineseTraditional},
+        {"zh", L::Chinese},
+        {"ja_JP.UTF-8", L::Japanese},
+        {"ko_KR.eucKR", L::Korean},
+        {"th_TH", L::Thai},
+        {"vi_VN.UTF-8", L::Vietnamese},
+        {"en_US.UTF-8", L::English},
+        {"EN_gb", L::English},
+        {"de_DE@euro", L::Unknown},
+        {"C", L::Unknown},
+        {"POSIX", L::Unknown},
+        {"", L::Unknown},
+        {"zhx_CN", L::Unknown},
+        {"c.UTF-8", L::Unknown},
     };
-    for (const auto& [locale, language] : cases) EXPECT_EQ(Device::LanguageFromLocale(locale), language) << locale;
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(Device::LanguageFromLocale(locale), language) << locale;
 }
 
 TEST(DeviceTest, MemoryFromMeminfo) {
@@ -40,7 +52,8 @@ TEST(DeviceTest, MemoryFromMeminfo) {
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
+        if (const char* old = std::getenv(name))
+            m_old = old;
         if (value)
             setenv(name, value, 1);
         else

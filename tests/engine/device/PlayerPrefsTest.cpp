@@ -1,5 +1,3 @@
-#include "engine/device/PlayerPrefs.h"
-
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -15,6 +13,7 @@
 #include <sstream>
 
 #include "engine/Runtime.h"
+#include "engine/device/PlayerPrefs.h"
 #include "tests/engine/device/DeviceTestSupport.h"
 
 namespace Engine {
@@ -38,7 +37,8 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 
 std::vector<std::string> FilesIn(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -58,13 +58,15 @@ std::string IntegrityCheck(const fs::path& file) {
 }
 
 // Forks a writer that stores increasing counters (each followed by a mirror text) and reports every counter
-// whose SetInt has returned; kills it with SIGKILL after `reports` reports and `extraMicros`. Returns the last
-// counter reported, or -1 on failure.
+// whose SetInt has returned; kills it with SIGKILL after `reports` reports and `extraMicros`. Returns the
+// last counter reported, or -1 on failure.
 int32_t RunKilledWriter(const std::string& folder, int32_t start, int reports, int extraMicros) {
     int fds[2];
-    if (pipe(fds) != 0) return -1;
+    if (pipe(fds) != 0)
+        return -1;
     pid_t pid = fork();
-    if (pid < 0) return -1;
+    if (pid < 0)
+        return -1;
     if (pid == 0) {
         close(fds[0]);
         try {
@@ -72,7 +74,8 @@ int32_t RunKilledWriter(const std::string& folder, int32_t start, int reports, i
             runtime.dataFolder(folder);
             for (int32_t i = start;; ++i) {
                 PlayerPrefs::SetInt("counter", i);
-                if (write(fds[1], &i, sizeof i) != sizeof i) _exit(4);
+                if (write(fds[1], &i, sizeof i) != sizeof i)
+                    _exit(4);
                 PlayerPrefs::SetString("mirror", std::to_string(i));
             }
         } catch (...) {
@@ -85,11 +88,13 @@ int32_t RunKilledWriter(const std::string& folder, int32_t start, int reports, i
     pollfd p{fds[0], POLLIN, 0};
     while (seen < reports && poll(&p, 1, 30000) > 0) {
         int32_t value;
-        if (read(fds[0], &value, sizeof value) != sizeof value) break;
+        if (read(fds[0], &value, sizeof value) != sizeof value)
+            break;
         last = value;
         ++seen;
     }
-    if (extraMicros > 0) usleep(static_cast<useconds_t>(extraMicros));
+    if (extraMicros > 0)
+        usleep(static_cast<useconds_t>(extraMicros));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -136,7 +141,8 @@ std::string ValidStoreBytes(const fs::path& scratch) {
     {
         Runtime runtime;
         runtime.dataFolder(scratch.string());
-        for (int i = 0; i < 300; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(200, 'v'));
+        for (int i = 0; i < 300; ++i)
+            PlayerPrefs::SetString("key" + std::to_string(i), std::string(200, 'v'));
     }
     return ReadFile(scratch / PlayerPrefs::FileName);
 }
@@ -161,7 +167,8 @@ TEST(PlayerPrefsTest, CorruptFileIsMovedAsideAndAFreshStoreMade) {
         TempFolder folder;
         fs::path file = folder.path() / PlayerPrefs::FileName;
         WriteFile(file, c.bytes);
-        if (c.withJournal) WriteFile(folder.path() / "prefs.db-journal", "stale journal bytes");
+        if (c.withJournal)
+            WriteFile(folder.path() / "prefs.db-journal", "stale journal bytes");
         WriteFile(folder.path() / "prefs.db.corrupt-1", "an earlier one");
         {
             LogCapture log;
@@ -229,7 +236,8 @@ TEST(PlayerPrefsTest, AnyTextRoundTripsAsKeyAndValue) {
         Runtime runtime;
         runtime.dataFolder(folder.str());
         for (const auto& [key, value] : pairs) PlayerPrefs::SetString(key, value);
-        for (const auto& [key, value] : pairs) EXPECT_EQ(PlayerPrefs::GetString(key, "missing"), value) << key;
+        for (const auto& [key, value] : pairs)
+            EXPECT_EQ(PlayerPrefs::GetString(key, "missing"), value) << key;
     }
     Runtime reopened;
     reopened.dataFolder(folder.str());
@@ -263,11 +271,9 @@ TEST(PlayerPrefsTest, ReadingAnotherTypeGivesTheDefault) {
         const char* asText;
     };
     const Row rows[] = {
-        {"i", true, 42, -1.5f, "dflt"},
-        {"f", true, -1, 0.1f, "dflt"},
+        {"i", true, 42, -1.5f, "dflt"},      {"f", true, -1, 0.1f, "dflt"},
         {"s", true, -1, -1.5f, "7"},  // a text that reads as a number is still a text
-        {"retyped", true, 3, -1.5f, "dflt"},
-        {"missing", false, -1, -1.5f, "dflt"},
+        {"retyped", true, 3, -1.5f, "dflt"}, {"missing", false, -1, -1.5f, "dflt"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.key);
@@ -282,21 +288,29 @@ TEST(PlayerPrefsTest, ReadingAnotherTypeGivesTheDefault) {
 }
 
 TEST(PlayerPrefsTest, NumbersKeepTheirExactValues) {
-    const int32_t ints[] = {0, -1, 1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
-    const float floats[] = {0.1f, -8.0f, 180.0f, -0.0f, std::numeric_limits<float>::denorm_min(),
-                            std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity(),
+    const int32_t ints[] = {0, -1, 1, std::numeric_limits<int32_t>::min(),
+                            std::numeric_limits<int32_t>::max()};
+    const float floats[] = {0.1f,
+                            -8.0f,
+                            180.0f,
+                            -0.0f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity()};
     TempFolder folder;
     {
         Runtime runtime;
         runtime.dataFolder(folder.str());
         for (size_t i = 0; i < std::size(ints); ++i) PlayerPrefs::SetInt("int" + std::to_string(i), ints[i]);
-        for (size_t i = 0; i < std::size(floats); ++i) PlayerPrefs::SetFloat("float" + std::to_string(i), floats[i]);
+        for (size_t i = 0; i < std::size(floats); ++i)
+            PlayerPrefs::SetFloat("float" + std::to_string(i), floats[i]);
         PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
     }
     Runtime runtime;
     runtime.dataFolder(folder.str());
-    for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(PlayerPrefs::GetInt("int" + std::to_string(i), 5), ints[i]);
+    for (size_t i = 0; i < std::size(ints); ++i)
+        EXPECT_EQ(PlayerPrefs::GetInt("int" + std::to_string(i), 5), ints[i]);
     for (size_t i = 0; i < std::size(floats); ++i) {
         float got = PlayerPrefs::GetFloat("float" + std::to_string(i), 5.0f);
         EXPECT_EQ(got, floats[i]) << i;

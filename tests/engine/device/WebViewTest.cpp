@@ -1,8 +1,7 @@
-#include "engine/device/WebView.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Runtime.h"
+#include "engine/device/WebView.h"
 
 namespace Engine {
 namespace {

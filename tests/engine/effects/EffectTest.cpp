@@ -30,9 +30,11 @@ protected:
     void Awake() override {
         RegisterMessage("OnFxMiddleAction", [this](const MessageArg& a) {
             fired.emplace_back("OnFxMiddleAction", Time::frameCount());
-            if (auto* s = std::get_if<std::string>(&a)) middleArg = *s;
+            if (auto* s = std::get_if<std::string>(&a))
+                middleArg = *s;
         });
-        RegisterMessage("OnFxEnd", [this](const MessageArg&) { fired.emplace_back("OnFxEnd", Time::frameCount()); });
+        RegisterMessage("OnFxEnd",
+                        [this](const MessageArg&) { fired.emplace_back("OnFxEnd", Time::frameCount()); });
     }
 };
 

@@ -215,13 +215,15 @@ TEST_F(TweenBehaviour, AValueTweenReportsEveryStepAndRemovesItself) {
     EXPECT_NEAR(values[2], 0.5f, 1e-5);
     EXPECT_NEAR(values.back(), 0, 1e-5);
     EXPECT_EQ(r->values.size(), 4u);
-    EXPECT_EQ(o->GetComponent<TweenValue>(), nullptr) << "a one-shot tween is removed at the end of its frame";
+    EXPECT_EQ(o->GetComponent<TweenValue>(), nullptr)
+        << "a one-shot tween is removed at the end of its frame";
 }
 
 TEST_F(TweenBehaviour, AValueTweenOnRealTimeRunsWhileTheGameIsFrozen) {
     Time::timeScale(0);
     float last = -1;
-    Tween::Value(o, 0, 1, 0.5f, [&](float v) { last = v; }, true, 0.3f);
+    Tween::Value(
+        o, 0, 1, 0.5f, [&](float v) { last = v; }, true, 0.3f);
     rt.Step(0.1, 2);
     EXPECT_FLOAT_EQ(last, -1) << "nothing before the delay";
     rt.Step(0.1, 6);

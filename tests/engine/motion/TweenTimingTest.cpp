@@ -76,21 +76,37 @@ using S = UITweener::Style;
 INSTANTIATE_TEST_SUITE_P(
     Table, TweenTiming,
     ::testing::Values(
-        TimingCase{"forward", S::Once, true, 1, false, 0, {{0, 0}, {1, 1}, {5, 5}, {9, 9}, {10, 10}, {12, 10}}, 10},
+        TimingCase{
+            "forward", S::Once, true, 1, false, 0, {{0, 0}, {1, 1}, {5, 5}, {9, 9}, {10, 10}, {12, 10}}, 10},
         TimingCase{"reverse", S::Once, false, 1, false, 0, {{0, 10}, {3, 7}, {9, 1}, {10, 0}, {11, 0}}, 10},
-        TimingCase{"ping-pong", S::PingPong, true, 1, false, 0, {{5, 5}, {13, 7}, {15, 5}, {23, 3}, {27, 7}, {33, 7}}, -1},
+        TimingCase{"ping-pong",
+                   S::PingPong,
+                   true,
+                   1,
+                   false,
+                   0,
+                   {{5, 5}, {13, 7}, {15, 5}, {23, 3}, {27, 7}, {33, 7}},
+                   -1},
         TimingCase{"loop", S::Loop, true, 1, false, 0, {{5, 5}, {13, 3}, {27, 7}}, -1},
         TimingCase{"scale 0 holds a scaled tween", S::Once, true, 0, false, 0, {{5, 0}, {20, 0}}, -1},
         TimingCase{"scale 2 runs twice as fast", S::Once, true, 2, false, 0, {{1, 2}, {3, 6}, {5, 10}}, 5},
         TimingCase{"real time under scale 0", S::Once, true, 0, true, 0, {{4, 4}, {10, 10}}, 10},
         TimingCase{"real time under scale 2", S::Once, true, 2, true, 0, {{5, 5}, {10, 10}}, 10},
-        TimingCase{"delay leaves the value alone", S::Once, true, 1, false, 0.3f, {{2, -1}, {5, 2}, {13, 10}}, 13},
-        TimingCase{"delay on scaled time under scale 2", S::Once, true, 2, false, 0.4f, {{1, -1}, {4, 4}, {7, 10}},
+        TimingCase{
+            "delay leaves the value alone", S::Once, true, 1, false, 0.3f, {{2, -1}, {5, 2}, {13, 10}}, 13},
+        TimingCase{"delay on scaled time under scale 2",
+                   S::Once,
+                   true,
+                   2,
+                   false,
+                   0.4f,
+                   {{1, -1}, {4, 4}, {7, 10}},
                    7}),
     [](const ::testing::TestParamInfo<TimingCase>& info) {
         std::string n = info.param.name;
         for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
         return n;
     });
 

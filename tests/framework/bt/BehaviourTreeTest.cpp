@@ -1,15 +1,14 @@
-#include "framework/bt/BehaviourTreeLib.h"
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "framework/bt/BehaviourTreeLib.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -49,10 +48,14 @@ private:
     ENodeStatus Next() {
         char c = m_plan[std::min(m_step++, m_plan.size() - 1)];
         switch (c) {
-            case 'R': return ENodeStatus::Running;
-            case 'S': return ENodeStatus::Success;
-            case 'F': return ENodeStatus::Failure;
-            default: return ENodeStatus::Waitting;
+            case 'R':
+                return ENodeStatus::Running;
+            case 'S':
+                return ENodeStatus::Success;
+            case 'F':
+                return ENodeStatus::Failure;
+            default:
+                return ENodeStatus::Waitting;
         }
     }
     std::string m_plan;
@@ -65,7 +68,9 @@ public:
     std::string TypeName() const override { return "HasTarget"; }
 
 protected:
-    ENodeStatus OnStart() override { return this->Context()->hasTarget ? ENodeStatus::Success : ENodeStatus::Failure; }
+    ENodeStatus OnStart() override {
+        return this->Context()->hasTarget ? ENodeStatus::Success : ENodeStatus::Failure;
+    }
     ENodeStatus OnUpdate(float) override { return ENodeStatus::Failure; }
     void OnReset() override {}
 };
@@ -103,7 +108,8 @@ public:
             made.push_back(node.get());
             return node;
         });
-        AddNodeParser("has_target", [](const pugi::xml_node&, std::string_view) { return std::make_unique<HasTarget>(); });
+        AddNodeParser("has_target",
+                      [](const pugi::xml_node&, std::string_view) { return std::make_unique<HasTarget>(); });
         AddNodeParser("attack", [](const pugi::xml_node& x, std::string_view) {
             return std::make_unique<Attack>(static_cast<int>(BTAttributes::Unsigned(x, "ticks", 1000)));
         });
@@ -136,16 +142,26 @@ const TickCase TickCases[] = {
     {"empty selector fails", "<selector/>", 1, 0.1f, "F"},
     {"empty sequence succeeds", "<sequence/>", 1, 0.1f, "S"},
     {"empty parallel succeeds", "<parallel need_success_num='0' need_failure_num='0'/>", 1, 0.1f, "S"},
-    {"selector moves past failure", "<selector><scripted plan='F'/><scripted plan='RS'/></selector>", 2, 0.1f, "RS"},
-    {"sequence stops at failure", "<sequence><scripted plan='S'/><scripted plan='RF'/></sequence>", 2, 0.1f, "RF"},
-    {"parallel needs one success", "<parallel need_success_num='1' need_failure_num='0'><scripted plan='F'/>"
-                                   "<scripted plan='S'/></parallel>", 1, 0.1f, "S"},
-    {"parallel needs one failure", "<parallel need_success_num='0' need_failure_num='1'><scripted plan='R'/>"
-                                   "<scripted plan='RRF'/></parallel>", 3, 0.1f, "RRF"},
-    {"parallel that never finishes", "<parallel need_success_num='0' need_failure_num='0'><scripted plan='R'/>"
-                                     "<scripted plan='R'/></parallel>", 4, 0.1f, "RRRR"},
-    {"parallel finished children count again", "<parallel need_success_num='2' need_failure_num='0'>"
-                                               "<scripted plan='S'/><scripted plan='RRS'/></parallel>", 3, 0.1f, "RRS"},
+    {"selector moves past failure", "<selector><scripted plan='F'/><scripted plan='RS'/></selector>", 2, 0.1f,
+     "RS"},
+    {"sequence stops at failure", "<sequence><scripted plan='S'/><scripted plan='RF'/></sequence>", 2, 0.1f,
+     "RF"},
+    {"parallel needs one success",
+     "<parallel need_success_num='1' need_failure_num='0'><scripted plan='F'/>"
+     "<scripted plan='S'/></parallel>",
+     1, 0.1f, "S"},
+    {"parallel needs one failure",
+     "<parallel need_success_num='0' need_failure_num='1'><scripted plan='R'/>"
+     "<scripted plan='RRF'/></parallel>",
+     3, 0.1f, "RRF"},
+    {"parallel that never finishes",
+     "<parallel need_success_num='0' need_failure_num='0'><scripted plan='R'/>"
+     "<scripted plan='R'/></parallel>",
+     4, 0.1f, "RRRR"},
+    {"parallel finished children count again",
+     "<parallel need_success_num='2' need_failure_num='0'>"
+     "<scripted plan='S'/><scripted plan='RRS'/></parallel>",
+     3, 0.1f, "RRS"},
     {"pause counts its start", "<pause time='0.5'/>", 4, 0.2f, "RRRS"},
     {"pause of zero", "<pause time='0'/>", 1, 0.2f, "S"},
     {"repeater three times", "<repeater loop='3'><scripted plan='S'/></repeater>", 3, 0.1f, "RRS"},
@@ -158,12 +174,17 @@ const TickCase TickCases[] = {
     {"random odds 0 succeeds", "<random odds='0'><scripted plan='F'/></random>", 1, 0.1f, "S"},
     {"random odds 99 runs", "<random odds='99'><scripted plan='F'/></random>", 1, 0.1f, "F"},
     {"random odds 255 runs", "<random odds='255'><scripted plan='RF'/></random>", 2, 0.1f, "RF"},
-    {"condition once waits", "<condition_once><scripted plan='R'/><scripted plan='S'/><scripted plan='F'/>"
-                             "</condition_once>", 3, 0.1f, "RRR"},
-    {"condition once failure branch", "<condition_once><scripted plan='F'/><scripted plan='S'/>"
-                                      "<scripted plan='RS'/></condition_once>", 2, 0.1f, "RS"},
-    {"condition per update success branch", "<condition_per_update><scripted plan='RS'/>"
-                                            "<scripted plan='S'/><scripted plan='F'/></condition_per_update>",
+    {"condition once waits",
+     "<condition_once><scripted plan='R'/><scripted plan='S'/><scripted plan='F'/>"
+     "</condition_once>",
+     3, 0.1f, "RRR"},
+    {"condition once failure branch",
+     "<condition_once><scripted plan='F'/><scripted plan='S'/>"
+     "<scripted plan='RS'/></condition_once>",
+     2, 0.1f, "RS"},
+    {"condition per update success branch",
+     "<condition_per_update><scripted plan='RS'/>"
+     "<scripted plan='S'/><scripted plan='F'/></condition_per_update>",
      2, 0.1f, "RS"},
     {"simple action takes two ticks", "<simple_action desc='walk'/>", 3, 0.1f, "RSS"},
     {"finished node keeps its status", "<scripted plan='SF'/>", 3, 0.1f, "SSS"},
@@ -182,7 +203,8 @@ TEST_P(TickTable, Statuses) {
 INSTANTIATE_TEST_SUITE_P(Nodes, TickTable, ::testing::ValuesIn(TickCases), [](const auto& info) {
     std::string n = info.param.name;
     for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
     return n;
 });
 
@@ -226,8 +248,9 @@ TEST_F(BehaviourTreeTest, FinishedNodesRunNothingUntilReset) {
 }
 
 TEST_F(BehaviourTreeTest, ConditionOnceKeepsItsBranchUntilReset) {
-    auto tree = Parse("<root><condition_once><scripted plan='S'/><scripted plan='R'/><scripted plan='S'/>"
-                      "</condition_once></root>");
+    auto tree = Parse(
+        "<root><condition_once><scripted plan='S'/><scripted plan='R'/><scripted plan='S'/>"
+        "</condition_once></root>");
     Scripted* condition = lib.made[0];
     Scripted* success = lib.made[1];
     Scripted* failure = lib.made[2];
@@ -277,7 +300,8 @@ TEST_F(BehaviourTreeTest, MisshapenTreesFailWhenTicked) {
     EXPECT_THROW(decorator->Update(0.1f), std::out_of_range);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "zero or more than one children in decorator node!!!"));
 
-    auto condition = Parse("<root><condition_once><scripted plan='F'/><scripted plan='S'/></condition_once></root>");
+    auto condition =
+        Parse("<root><condition_once><scripted plan='F'/><scripted plan='S'/></condition_once></root>");
     EXPECT_THROW(condition->Update(0.1f), std::out_of_range);
 
     auto func = Parse("<root><func_condition/></root>");
@@ -288,7 +312,8 @@ TEST_F(BehaviourTreeTest, ChildrenBeyondAKindsShapeAreDropped) {
     auto tree = Parse("<root><inverter><scripted plan='S'/><scripted plan='F'/></inverter></root>");
     const auto& inverter = *tree->Children()[0];
     EXPECT_EQ(inverter.Children().size(), 1u);
-    auto cond = Parse("<root><condition_once><scripted/><scripted/><scripted/><scripted/></condition_once></root>");
+    auto cond =
+        Parse("<root><condition_once><scripted/><scripted/><scripted/><scripted/></condition_once></root>");
     EXPECT_EQ(cond->Children()[0]->Children().size(), 3u);
     // An action's children are parsed (so their tags must exist) and dropped.
     auto action = Parse("<root><scripted plan='S'><selector><scripted/></selector></scripted></root>");
@@ -299,8 +324,9 @@ TEST_F(BehaviourTreeTest, ChildrenBeyondAKindsShapeAreDropped) {
 
 TEST_F(BehaviourTreeTest, RandomCompositesShuffleAtEveryStart) {
     Engine::Random::InitState(7);
-    auto tree = Parse("<root><random_sequence><scripted plan='S'/><scripted plan='S'/><scripted plan='S'/>"
-                      "<scripted plan='S'/><scripted plan='S'/><scripted plan='S'/></random_sequence></root>");
+    auto tree = Parse(
+        "<root><random_sequence><scripted plan='S'/><scripted plan='S'/><scripted plan='S'/>"
+        "<scripted plan='S'/><scripted plan='S'/><scripted plan='S'/></random_sequence></root>");
     Node<Ctx>& seq = *tree->Children()[0];
     auto order = [&] {
         std::vector<const Node<Ctx>*> out;
@@ -326,14 +352,16 @@ TEST_F(BehaviourTreeTest, RandomDecoratorRunsItsChildWithOddsOutOf99) {
     int runs = 0;
     const int trials = 2000;
     for (int i = 0; i < trials; ++i) {
-        if (tree->Update(0.1f) == ENodeStatus::Failure) ++runs;
+        if (tree->Update(0.1f) == ENodeStatus::Failure)
+            ++runs;
         tree->Reset();
     }
     EXPECT_NEAR(static_cast<double>(runs) / trials, 50.0 / 99.0, 0.04);
 }
 
 TEST_F(BehaviourTreeTest, ContextReachesEveryNode) {
-    auto tree = Parse("<root><selector><sequence><scripted/></sequence><inverter><scripted/></inverter></selector></root>");
+    auto tree = Parse(
+        "<root><selector><sequence><scripted/></sequence><inverter><scripted/></inverter></selector></root>");
     Fighter f;
     tree->Context(&f);
     for (Scripted* s : lib.made) EXPECT_EQ(s->Context(), &f);
@@ -407,7 +435,8 @@ TEST_P(LoaderRejects, WithAClearError) {
 INSTANTIATE_TEST_SUITE_P(Cases, LoaderRejects, ::testing::ValuesIn(LoadErrors), [](const auto& info) {
     std::string n = info.param.name;
     for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
     return n;
 });
 

@@ -1,12 +1,11 @@
-#include "framework/crypto/RSAUtil.h"
-
 #include <gtest/gtest.h>
-
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
+
+#include "framework/crypto/RSAUtil.h"
 
 namespace {
 
@@ -108,7 +107,7 @@ TEST(RSAUtil, PrivateKeyReaderRejectsOtherForms) {
     };
     const size_t header = Key().pkcs8[1] == 0x82 ? 4 : 3;
     const Damage damages[] = {
-        {"version", header + 2},          // 02 01 [00]
+        {"version", header + 2},  // 02 01 [00]
         {"algorithm identifier", header + 3 + 5},
         {"algorithm identifier last byte", header + 3 + 14},
         {"octet string tag", header + 3 + 15},

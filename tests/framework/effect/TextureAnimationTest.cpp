@@ -1,6 +1,6 @@
-#include <memory>
-
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -50,8 +50,8 @@ TEST_F(TextureAnimationTest, FrameAnimationWalksTheCellsAndWraps) {
     const struct {
         int cell;
         float x, y;
-    } expected[] = {{2, 0.25f, 0}, {3, 0.5f, 0}, {4, -0.25f, 0.5f}, {5, 0, 0.5f}, {6, 0.25f, 0.5f},
-                    {7, 0.5f, 0.5f}, {8, -0.25f, 1.0f}, {1, 0, 0}, {2, 0.25f, 0}};
+    } expected[] = {{2, 0.25f, 0},   {3, 0.5f, 0},      {4, -0.25f, 0.5f}, {5, 0, 0.5f}, {6, 0.25f, 0.5f},
+                    {7, 0.5f, 0.5f}, {8, -0.25f, 1.0f}, {1, 0, 0},         {2, 0.25f, 0}};
     for (const auto& e : expected) {
         FixedStep();
         EXPECT_EQ(anim->ImgIndex(), e.cell);

@@ -67,7 +67,7 @@ TEST_F(RouteTableTest, RemovesOnlyWhatItRegistered) {
     Controller a{"a", &log, {}};
     Controller b{"b", &log, {}};
     ASSERT_TRUE(a.routes.Register(&a, kRoutes, "Controller"));
-    b.routes.Remove();  // b never started
+    b.routes.Remove();           // b never started
     RouteTable copy = a.routes;  // a cloned component starts with nothing registered
     EXPECT_FALSE(copy.Registered());
     copy.Remove();

@@ -1,10 +1,10 @@
-#include "framework/lang/Format.h"
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
+#include "framework/lang/Format.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ TEST_P(FormatTable, WritesExpectedText) {
 INSTANTIATE_TEST_SUITE_P(Cases, FormatTable, ::testing::ValuesIn(Cases), [](const auto& info) {
     std::string n = info.param.name;
     for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
     return n;
 });
 
@@ -90,18 +91,12 @@ struct BadCase {
 };
 
 const BadCase Bad[] = {
-    {"unclosed placeholder", "{0", {1}},
-    {"lone closing brace", "a } b", {1}},
-    {"lone opening brace at end", "a {", {1}},
-    {"index beyond arguments", "{1}", {1}},
-    {"letters as index", "{a}", {1}},
-    {"empty placeholder", "{}", {1}},
-    {"unknown format letter", "{0:Q}", {1}},
-    {"D on a double", "{0:D2}", {1.5}},
-    {"X on a double", "{0:X}", {1.5}},
-    {"precision too long", "{0:D100}", {1}},
-    {"brace inside format", "{0:D{}", {1}},
-    {"missing width", "{0,}", {1}},
+    {"unclosed placeholder", "{0", {1}},       {"lone closing brace", "a } b", {1}},
+    {"lone opening brace at end", "a {", {1}}, {"index beyond arguments", "{1}", {1}},
+    {"letters as index", "{a}", {1}},          {"empty placeholder", "{}", {1}},
+    {"unknown format letter", "{0:Q}", {1}},   {"D on a double", "{0:D2}", {1.5}},
+    {"X on a double", "{0:X}", {1.5}},         {"precision too long", "{0:D100}", {1}},
+    {"brace inside format", "{0:D{}", {1}},    {"missing width", "{0,}", {1}},
 };
 
 class FormatRejects : public ::testing::TestWithParam<BadCase> {};
@@ -114,7 +109,8 @@ TEST_P(FormatRejects, ThrowsFormatError) {
 INSTANTIATE_TEST_SUITE_P(Cases, FormatRejects, ::testing::ValuesIn(Bad), [](const auto& info) {
     std::string n = info.param.name;
     for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
     return n;
 });
 

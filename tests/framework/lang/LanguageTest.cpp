@@ -1,14 +1,13 @@
-#include "framework/lang/Language.h"
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/device/PlayerPrefs.h"
+#include "framework/lang/Language.h"
 #include "game/GameProxy.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/support/LogCapture.h"
@@ -80,9 +79,15 @@ const WordCase Words[] = {
     {"missing id ignores values", 99, {1}, true, "can not find id:99 from language dic"},
     {"id 0", 0, {}, false, ""},
     {"bad format falls back to the text", 21, {1}, true, "only {3}"},
-    {"embedded words", 14, {}, false,
+    {"embedded words",
+     14,
+     {},
+     false,
      "a twelve and thirteen; zero ; missing can not find id:99 from language dic; not $x$ $$ $12345678901$"},
-    {"embedded out of range id is dropped", 22, {}, false,
+    {"embedded out of range id is dropped",
+     22,
+     {},
+     false,
      "big  max can not find id:4294967295 from language dic"},
     {"second table with bare LF ends", 30, {}, false, "bare LF ends"},
 };
@@ -99,7 +104,8 @@ TEST_P(LanguageWords, LooksUpTheCurrentLanguage) {
 INSTANTIATE_TEST_SUITE_P(Table, LanguageWords, ::testing::ValuesIn(Words), [](const auto& info) {
     std::string n = info.param.name;
     for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
     return n;
 });
 
@@ -223,7 +229,8 @@ TEST_P(LanguageChoice, PicksTheLanguage) {
     const ChoiceCase& c = GetParam();
     // No word tables here: the choice alone is under test, for languages the fixture tables lack.
     Engine::Resources::Get().contentRoot(std::string(ZEL_FIXTURES) + "/lang/no-tables");
-    if (c.stored != 0) Engine::PlayerPrefs::SetInt(Language::CURRENT_LANGUAGE_KEY, c.stored);
+    if (c.stored != 0)
+        Engine::PlayerPrefs::SetInt(Language::CURRENT_LANGUAGE_KEY, c.stored);
     Language::SystemLanguage(c.system);
     m_language->InitPreCompileLanguage(c.flag);
     EXPECT_EQ(m_language->CurrentLanguage(), c.expected);
@@ -234,7 +241,8 @@ TEST_P(LanguageChoice, PicksTheLanguage) {
 INSTANTIATE_TEST_SUITE_P(Table, LanguageChoice, ::testing::ValuesIn(Choices), [](const auto& info) {
     std::string n = info.param.name;
     for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
     return n;
 });
 

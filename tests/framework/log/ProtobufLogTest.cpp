@@ -12,7 +12,8 @@ namespace {
 
 TEST(ProtobufLogTest, InvalidUtf8LinesReachTheLogAndAreRateLimited) {
     std::vector<std::string> lines;
-    auto old = Engine::Log::SetSink([&](Engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
+    auto old =
+        Engine::Log::SetSink([&](Engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
     GameBase::InstallProtobufLog();
     // NearbyPlayer.name (field 2) holding invalid UTF-8: the bytes are kept, libprotobuf complains.
     Zel::Protocol::NearbyPlayer player;
@@ -23,7 +24,8 @@ TEST(ProtobufLogTest, InvalidUtf8LinesReachTheLogAndAreRateLimited) {
     Engine::Log::SetSink(old);
     size_t protobufLines = 0;
     for (auto& l : lines)
-        if (l.rfind("protobuf", 0) == 0) ++protobufLines;
+        if (l.rfind("protobuf", 0) == 0)
+            ++protobufLines;
     EXPECT_GE(protobufLines, 1u);
     EXPECT_LE(protobufLines, 12u);  // at most a few per second, not one per message
 }

@@ -1,23 +1,22 @@
-#include "framework/lua/LuaMgr.h"
+#include <gtest/gtest.h>
 
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "framework/lang/Language.h"
+#include "framework/lua/LuaMgr.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
 
+using Engine::LogLevel;
+using Engine::SceneObject;
 using GameBase::Core::LuaError;
 using GameBase::Core::LuaInterpreter;
 using GameBase::Core::LuaMgr;
 using GameBase::Core::LuaValue;
-using Engine::LogLevel;
-using Engine::SceneObject;
 
 // A client whose content is one of the script sets under tests/fixtures/lua, with a fresh interpreter.
 class LuaMgrTest : public ::testing::Test {
@@ -113,8 +112,9 @@ TEST_F(LuaMgrTest, CallsPassMixedArgumentsAndReturnEveryResult) {
     Boot("good");
     SceneObject* hero = SceneObject::Create("Hero 7");
     auto results = LuaMgr::CallFunction(
-        "Describe", {LuaValue(3), LuaValue(2.5), LuaValue(true), LuaValue("text"), LuaValue(),
-                     LuaValue(std::vector<LuaValue>{LuaValue(10), LuaValue(20), LuaValue(30)}), LuaValue::Object(hero)});
+        "Describe",
+        {LuaValue(3), LuaValue(2.5), LuaValue(true), LuaValue("text"), LuaValue(),
+         LuaValue(std::vector<LuaValue>{LuaValue(10), LuaValue(20), LuaValue(30)}), LuaValue::Object(hero)});
     ASSERT_EQ(results.size(), 8u);
     EXPECT_EQ(results[0].AsString(), "integer");
     EXPECT_EQ(results[1].AsString(), "float");
@@ -125,7 +125,8 @@ TEST_F(LuaMgrTest, CallsPassMixedArgumentsAndReturnEveryResult) {
     EXPECT_EQ(results[6].AsInteger(), 40);
     EXPECT_EQ(results[7].AsString(), "Hero 7");
 
-    EXPECT_EQ(LuaMgr::CallFunction("CalBuffResult", {LuaValue(10), LuaValue(2), LuaValue(3)})[0].AsInteger(), 16);
+    EXPECT_EQ(LuaMgr::CallFunction("CalBuffResult", {LuaValue(10), LuaValue(2), LuaValue(3)})[0].AsInteger(),
+              16);
     EXPECT_FLOAT_EQ(LuaMgr::CallFunctionObject("BCalFightingCapacity", {LuaValue(), LuaValue()}), 1234.5f);
 }
 
@@ -198,7 +199,8 @@ TEST_F(LuaMgrTest, DestroyedObjectsRaiseALuaErrorInsteadOfBeingRead) {
         LuaMgr::CallFunction("ReadName", {handle});
         FAIL() << "a destroyed object was read";
     } catch (const LuaError& e) {
-        EXPECT_NE(std::string(e.what()).find("SceneObject object was destroyed"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("SceneObject object was destroyed"), std::string::npos)
+            << e.what();
     }
 }
 
@@ -226,7 +228,8 @@ TEST_F(LuaMgrTest, ReadingResultsOfTheWrongKindFails) {
     EXPECT_EQ(results[0].AsString(), "not a number");
 }
 
-// Scripts come from downloaded bundles: neither an endless loop nor endless allocation may take the client down.
+// Scripts come from downloaded bundles: neither an endless loop nor endless allocation may take the client
+// down.
 TEST_F(LuaMgrTest, RunawayScriptsAreStoppedWithTheirErrors) {
     Boot("good");
     LuaInterpreter& lua = *LuaInterpreter::Instance();
@@ -262,8 +265,9 @@ TEST_F(LuaMgrTest, RunawayScriptsAreStoppedWithTheirErrors) {
         EXPECT_EQ(Global("1 + 1").AsInteger(), 2);
     }
     // A call well within the budget is not disturbed by the earlier ones.
-    EXPECT_EQ(Global("(function() local s = 0 for i = 1, 100000 do s = s + i end return s end)()").AsInteger(),
-              5000050000);
+    EXPECT_EQ(
+        Global("(function() local s = 0 for i = 1, 100000 do s = s + i end return s end)()").AsInteger(),
+        5000050000);
 }
 
 }  // namespace

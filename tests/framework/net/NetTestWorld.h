@@ -16,8 +16,8 @@
 #include "framework/net/ProtocolConf.h"
 #include "framework/net/ProtocolProxy.h"
 #include "startup/Startup.h"
-#include "ui/UIMgr.h"
 #include "tests/support/LogCapture.h"
+#include "ui/UIMgr.h"
 
 namespace ZelNetTest {
 

@@ -64,7 +64,10 @@ TEST_F(Socket, MessagesReceivedBetweenFramesArePublishedNextFrameInArrivalOrder)
     ASSERT_TRUE(ZelNetTest::WaitFor([&] { return socket->QueuedReceived() == 3; }));
     EXPECT_TRUE(recorder.seen.empty());  // nothing is published off the main thread's dispatch
     socket->DispatchReceived();
-    ASSERT_EQ(recorder.Names(), (std::vector<std::string>{Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEART_NTF), Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF), Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEART_NTF)}));
+    ASSERT_EQ(recorder.Names(), (std::vector<std::string>{
+                                    Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEART_NTF),
+                                    Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF),
+                                    Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEART_NTF)}));
     EXPECT_EQ(recorder.seen[0].body.As<P::LOBBY2CLIENTHeartNtf>()->beattime(), 1u);
     EXPECT_EQ(recorder.seen[2].body.As<P::LOBBY2CLIENTHeartNtf>()->beattime(), 3u);
     EXPECT_FALSE(recorder.seen[0].type.has_value());

@@ -1,11 +1,10 @@
-#include "framework/pool/SceneObjectPool.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/Runtime.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Renderer.h"
 #include "framework/pool/RefObject.h"
+#include "framework/pool/SceneObjectPool.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

@@ -61,7 +61,9 @@ TEST(SevenZip, TruncatedOrCorruptStreamsAreErrors) {
         SevenZipUtil::Decompress(greedy);
         FAIL() << "the dictionary was accepted";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("dictionary of 4294967295 bytes is too large"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("dictionary of 4294967295 bytes is too large"),
+                  std::string::npos)
+            << e.what();
     }
     // A large dictionary for a short stream is only as large as the stream.
     std::string roomy = packed;

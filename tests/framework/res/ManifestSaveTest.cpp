@@ -1,7 +1,6 @@
 // The unpacking workers record stored files in the local manifest in memory and write it once per batch, by
 // write-then-rename: a client killed at any moment leaves a manifest that loads and names only stored files.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,15 +27,14 @@ struct StoreJob {
 };
 
 // What a worker does with a fetched bundle: stores it, then records it for the next manifest write.
-void StoreAndRecord(const std::shared_ptr<ManifestInfo>& manifest, const std::string& manifestPath, StoreJob& job)
-{
+void StoreAndRecord(const std::shared_ptr<ManifestInfo>& manifest, const std::string& manifestPath,
+                    StoreJob& job) {
     ResUtil::WriteFile(job.path, job.bytes);
     manifest->Set(job.subPath, Entry(job.subPath, job.bytes, {job.subPath}));
     ResUtil::SaveManifestLater(manifestPath, manifest);
 }
 
-TEST_F(ManifestSaveTest, TheManifestIsWrittenOncePerBatchAfterItsFiles)
-{
+TEST_F(ManifestSaveTest, TheManifestIsWrittenOncePerBatchAfterItsFiles) {
     auto manifest = std::make_shared<ManifestInfo>();
     const std::string manifestPath = ResUtil::GetLocalManifestPath();
     std::atomic<int> batches{0};
@@ -62,8 +60,7 @@ TEST_F(ManifestSaveTest, TheManifestIsWrittenOncePerBatchAfterItsFiles)
                 if (!onDisk || static_cast<int>(onDisk->Count()) != stored.load())
                     listedAll = false;
             });
-        for (auto& job : jobs)
-            worker.Push(job);
+        for (auto& job : jobs) worker.Push(job);
         for (int i = 0; i < 5000 && (stored.load() < 40 || batches.load() == 0); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         worker.Stop();
@@ -78,8 +75,7 @@ TEST_F(ManifestSaveTest, TheManifestIsWrittenOncePerBatchAfterItsFiles)
     EXPECT_FALSE(std::filesystem::exists(manifestPath + ".part"));
 }
 
-TEST_F(ManifestSaveTest, AKillMidDownloadLosesNoStoredFile)
-{
+TEST_F(ManifestSaveTest, AKillMidDownloadLosesNoStoredFile) {
     const std::string manifestPath = ResUtil::GetLocalManifestPath();
     const std::string folder = ResUtil::GetLocalPath("");
     // Killed at several moments: early, mid-way and late in the run.
@@ -97,7 +93,8 @@ TEST_F(ManifestSaveTest, AKillMidDownloadLosesNoStoredFile)
             // The download: batches of eight stored files, each batch ending with one manifest write.
             auto manifest = std::make_shared<ManifestInfo>();
             for (size_t i = 0; i < paths.size(); ++i) {
-                StoreJob job{paths[i].first, paths[i].second, std::string(20000, static_cast<char>('a' + i % 26))};
+                StoreJob job{paths[i].first, paths[i].second,
+                             std::string(20000, static_cast<char>('a' + i % 26))};
                 StoreAndRecord(manifest, manifestPath, job);
                 if (i % 8 == 7)
                     ResUtil::SavePendingManifests();

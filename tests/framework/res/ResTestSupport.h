@@ -26,8 +26,8 @@
 #include "framework/res/ResMgr.h"
 #include "framework/res/ResUtil.h"
 #include "game/GameProxy.h"
-#include "ui/UIMgr.h"
 #include "tests/support/LogCapture.h"
+#include "ui/UIMgr.h"
 
 namespace ResTest {
 

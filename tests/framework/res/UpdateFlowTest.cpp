@@ -404,8 +404,10 @@ TEST_F(UpdateFlowTest, ATruncatedStoredBundleIsFetchedAgain) {
     LogCapture log;
     EXPECT_EQ(m_mgr->GetRes("ui/hero"), nullptr);
     EXPECT_TRUE(log.Contains("the stored copy of ui/hero does not open; fetching it again"));
-    ASSERT_TRUE(Pump([&] { return m_mgr->loadingList().empty() && m_mgr->waitingList().empty() &&
-                                  ReadAll(LocalFile("ui/hero")) == bundle; }));
+    ASSERT_TRUE(Pump([&] {
+        return m_mgr->loadingList().empty() && m_mgr->waitingList().empty() &&
+               ReadAll(LocalFile("ui/hero")) == bundle;
+    }));
     EXPECT_EQ(m_server.RequestCount(RemoteFile("ui/hero")), 1);
     EXPECT_TRUE(log.Contains("ResLoader ui/hero: the stored copy does not open; fetching it again"));
     Frames(2);

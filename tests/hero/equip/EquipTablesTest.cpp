@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "hero/model/HuaShenData.h"
 #include "hero/equip/EquipNewStarData.h"
 #include "hero/equip/EquipNewStrengData.h"
 #include "hero/equip/EquipNewUtil.h"
 #include "hero/equip/TreasureExpData.h"
 #include "hero/model/HeroUtil.h"
+#include "hero/model/HuaShenData.h"
 #include "tests/hero/model/HeroTestWorld.h"
 
 namespace {

@@ -25,7 +25,8 @@ struct AttributeCase {
     float hpMax, phyAtk, phyDef;
 };
 
-P::ClientHeroInfo With(P::ClientHeroInfo record, const std::vector<P::HeroEquipNew>& pieces, uint32_t fashionLevel = 0) {
+P::ClientHeroInfo With(P::ClientHeroInfo record, const std::vector<P::HeroEquipNew>& pieces,
+                       uint32_t fashionLevel = 0) {
     for (const auto& piece : pieces) *record.add_equipnewlist() = piece;
     if (fashionLevel > 0) {
         record.set_fashionid(61);
@@ -42,29 +43,90 @@ std::vector<AttributeCase> Cases() {
         // Strengthen 1 unlocks group skill 5002 (All, +10 % attack): alone, a hero gets every group entry.
         {"strengthen unlocks a group skill", {HeroRecord(101, 1, 1)}, {}, {}, 101, 1000, 110, 26},
         // 3001 at strengthen 5, refine 2: +20 attack, +120 hp; equipment fate 703: +50 hp, +10 % attack.
-        {"worn piece and its fate", {With(HeroRecord(101), {PieceRecord(3001, 1, 5, 2)})}, {}, {}, 101, 1170, 132, 26},
-        // Four pieces of suit 41 reach its 2- and 4-piece bonuses (+45 attack, +3 % hp), and their lowest quality 4
+        {"worn piece and its fate",
+         {With(HeroRecord(101), {PieceRecord(3001, 1, 5, 2)})},
+         {},
+         {},
+         101,
+         1170,
+         132,
+         26},
+        // Four pieces of suit 41 reach its 2- and 4-piece bonuses (+45 attack, +3 % hp), and their lowest
+        // quality 4
         // reaches quality master row 4 (+40 hp); their strengthen level 0 reaches no master row.
         {"suit of four and a master row",
-         {With(HeroRecord(101), {PieceRecord(3001, 1), PieceRecord(3003, 2), PieceRecord(3004, 3), PieceRecord(3005, 4)})},
-         {}, {}, 101, (1000 + 100 + 50 + 40) * 1.03f, (100 + 10 + 45) * 1.10f, 26},
+         {With(HeroRecord(101),
+               {PieceRecord(3001, 1), PieceRecord(3003, 2), PieceRecord(3004, 3), PieceRecord(3005, 4)})},
+         {},
+         {},
+         101,
+         (1000 + 100 + 50 + 40) * 1.03f,
+         (100 + 10 + 45) * 1.10f,
+         26},
         // Fate 701 with 102 in the formation: +10 attack, +5 % hp.
-        {"hero fate in the formation", {HeroRecord(101), HeroRecord(102)}, {101, 102}, {}, 101, 1050, 110, 26},
-        {"hero fate needs the partner in the team", {HeroRecord(101), HeroRecord(102)}, {101}, {}, 101, 1000, 100, 26},
-        // Support heroes count for the fates of formation heroes (701 and 702: +30 attack, +5 % hp) and their group
+        {"hero fate in the formation",
+         {HeroRecord(101), HeroRecord(102)},
+         {101, 102},
+         {},
+         101,
+         1050,
+         110,
+         26},
+        {"hero fate needs the partner in the team",
+         {HeroRecord(101), HeroRecord(102)},
+         {101},
+         {},
+         101,
+         1000,
+         100,
+         26},
+        // Support heroes count for the fates of formation heroes (701 and 702: +30 attack, +5 % hp) and their
+        // group
         // skills reach the formation (103's Shu skill: +200 hp).
-        {"support heroes join the fates", {HeroRecord(101), HeroRecord(102), HeroRecord(103)}, {101}, {102, 103}, 101,
-         1200 * 1.05f, 130, 26},
+        {"support heroes join the fates",
+         {HeroRecord(101), HeroRecord(102), HeroRecord(103)},
+         {101},
+         {102, 103},
+         101,
+         1200 * 1.05f,
+         130,
+         26},
         // A hero only in the support formation is valued alone for fates.
-        {"support-only hero gets no formation fate", {HeroRecord(101), HeroRecord(102)}, {102}, {101}, 101, 1000, 100, 26},
+        {"support-only hero gets no formation fate",
+         {HeroRecord(101), HeroRecord(102)},
+         {102},
+         {101},
+         101,
+         1000,
+         100,
+         26},
         // Costume 61 at level 2: worn +70 attack; its collection bonus +100 hp reaches every hero.
         {"active costume", {With(HeroRecord(101), {}, 2)}, {}, {}, 101, 1100, 170, 26},
-        {"costume collection of another hero", {With(HeroRecord(101), {}, 2), HeroRecord(102)}, {}, {}, 102, 1000, 90,
+        {"costume collection of another hero",
+         {With(HeroRecord(101), {}, 2), HeroRecord(102)},
+         {},
+         {},
+         102,
+         1000,
+         90,
          10},
         // 103's group skill 5003 (Shu, +200 hp) reaches Shu heroes of its formation only.
-        {"country group skill for the same country", {HeroRecord(101), HeroRecord(103)}, {101, 103}, {}, 101, 1200, 100,
+        {"country group skill for the same country",
+         {HeroRecord(101), HeroRecord(103)},
+         {101, 103},
+         {},
+         101,
+         1200,
+         100,
          26},
-        {"country group skill skips another country", {HeroRecord(104), HeroRecord(103)}, {104, 103}, {}, 104, 800, 80, 10},
+        {"country group skill skips another country",
+         {HeroRecord(104), HeroRecord(103)},
+         {104, 103},
+         {},
+         104,
+         800,
+         80,
+         10},
         {"alone, every own group skill counts", {HeroRecord(103)}, {}, {}, 103, 900, 70, 0},
     };
 }
@@ -93,7 +155,8 @@ TEST_P(HeroAttributeTest, ScriptFormulaOverEverySource) {
 INSTANTIATE_TEST_SUITE_P(Cases, HeroAttributeTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<AttributeCase>& info) {
                              std::string name;
-                             for (const char* p = info.param.name; *p; ++p) name += std::isalnum(*p) ? *p : '_';
+                             for (const char* p = info.param.name; *p; ++p)
+                                 name += std::isalnum(*p) ? *p : '_';
                              return name;
                          });
 
@@ -109,12 +172,15 @@ TEST(HeroAttributeScriptTest, ServerAttributesWinAndABadScriptKeepsTheLastSet) {
     ASSERT_TRUE(hero->HeroPD());
 
     GameTest::LogCapture log;
-    GameBase::Core::LuaInterpreter::Instance()->DoString("function BCalPropertyDataAssist() return 5 end", "probe");
+    GameBase::Core::LuaInterpreter::Instance()->DoString("function BCalPropertyDataAssist() return 5 end",
+                                                         "probe");
     world.heroes->SetLevel(101, 9);
-    EXPECT_FLOAT_EQ(hero->HeroPD()->hpMax, 1000) << "a result that is no attribute set keeps the previous set";
+    EXPECT_FLOAT_EQ(hero->HeroPD()->hpMax, 1000)
+        << "a result that is no attribute set keeps the previous set";
     EXPECT_TRUE(log.Contains("BCalPropertyDataAssist gave no attribute set for hero 101"));
 
-    GameBase::Core::LuaInterpreter::Instance()->DoString("function BCalPropertyDataAssist() error('boom') end", "probe");
+    GameBase::Core::LuaInterpreter::Instance()->DoString(
+        "function BCalPropertyDataAssist() error('boom') end", "probe");
     world.heroes->SetLevel(101, 10);
     EXPECT_FLOAT_EQ(hero->HeroPD()->hpMax, 1000) << "a failing script is logged, never a crash";
     EXPECT_TRUE(log.Contains("attributes of hero 101 not computed"));

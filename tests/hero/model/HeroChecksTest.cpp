@@ -6,12 +6,12 @@
 
 #include "framework/net/CommandName.h"
 #include "game/EBaseResType.h"
-#include "hero/model/TuiJianData.h"
 #include "hero/equip/EquipController.h"
 #include "hero/equip/EquipInfo.h"
 #include "hero/equip/EquipNewUtil.h"
 #include "hero/equip/EquipProxy.h"
 #include "hero/model/HeroUtil.h"
+#include "hero/model/TuiJianData.h"
 #include "protocol/proto/hero.pb.h"
 #include "protocol/proto/raid.pb.h"
 #include "tests/hero/model/HeroTestWorld.h"
@@ -19,17 +19,17 @@
 namespace {
 
 using namespace Zel::Hero::Model;
-using Zel::Game::EBaseResType;
-using Zel::Game::FunctionType;
 using HeroTest::HeroRecord;
 using HeroTest::PieceRecord;
+using Zel::Game::EBaseResType;
+using Zel::Game::FunctionType;
 namespace P = Zel::Protocol;
 
 // The red-dot fixture: hero 101 (main hero, two strengthen steps needing levels 5 and 10 and 100 gold each,
-// wings steps 900 -> 901 -> 902 costing 100 and 200 gold, deification 1 at star 4 for 100 gold, awakening 1 at
-// level 10 with item 7001 worn and 50 gold); pieces 3001 (weapon) and 3002 (treasure), each refining to 2 for 10
-// and 20 gold and strengthening by 100 gold a level; player levels 1, 10, 20 and 30 with strengthen limits 1, 3,
-// 3 and 10.
+// wings steps 900 -> 901 -> 902 costing 100 and 200 gold, deification 1 at star 4 for 100 gold, awakening 1
+// at level 10 with item 7001 worn and 50 gold); pieces 3001 (weapon) and 3002 (treasure), each refining to 2
+// for 10 and 20 gold and strengthening by 100 gold a level; player levels 1, 10, 20 and 30 with strengthen
+// limits 1, 3, 3 and 10.
 class HeroChecksTest : public ::testing::Test {
 protected:
     HeroTest::HeroWorld world{HeroTest::FixturePath() + "checks/"};
@@ -66,7 +66,9 @@ struct HeroCase {
     bool expected;
 };
 
-void PrintTo(const HeroCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HeroCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::vector<HeroCase> HeroCases() {
     auto S = &HeroUtil::CheckHeroStengthenState;
@@ -117,7 +119,8 @@ TEST_P(HeroCheckTable, RedDotOfOneHero) {
 INSTANTIATE_TEST_SUITE_P(Cases, HeroCheckTable, ::testing::ValuesIn(HeroCases()), [](const auto& info) {
     std::string n = info.param.name;
     for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        if (!isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
     return n;
 });
 
@@ -177,13 +180,11 @@ TEST_F(HeroChecksTest, RefineNeedsItsFunctionsACostRowAndTheCost) {
         uint32_t configId, refine, playerLevel, gold;
         bool expected;
     } cases[] = {
-        {3001, 0, 10, 10, true},
-        {3001, 1, 10, 19, false},    // refine 2 costs 20
-        {3001, 2, 10, 9999, false},  // at RefineLim
-        {3001, 0, 9, 9999, false},   // EquipRefine opens at 10
-        {3002, 0, 10, 9999, false},  // a treasure also needs TreasureRefine (30)
-        {3002, 0, 30, 10, true},
-        {3003, 0, 30, 9999, false},  // RefineLim 0
+        {3001, 0, 10, 10, true},    {3001, 1, 10, 19, false},    // refine 2 costs 20
+        {3001, 2, 10, 9999, false},                              // at RefineLim
+        {3001, 0, 9, 9999, false},                               // EquipRefine opens at 10
+        {3002, 0, 10, 9999, false},                              // a treasure also needs TreasureRefine (30)
+        {3002, 0, 30, 10, true},    {3003, 0, 30, 9999, false},  // RefineLim 0
     };
     for (const Case& c : cases) {
         Player(c.playerLevel, c.gold);
@@ -219,8 +220,8 @@ TEST_F(HeroChecksTest, SortieEquipmentAndEmptySlotsLightTheEquipmentDot) {
 TEST_F(HeroChecksTest, SellOrdersPutTheCheapestFirst) {
     EquipNewInfo low(3003), high(3001), refined(3001, 0, 1), strong(3001, 2, 1);
     low.guid = 1, high.guid = 2, refined.guid = 3, strong.guid = 4;
-    EXPECT_LT(EquipNewUtil::CompareEquipInfoOnSell(low, high), 0);      // lower quality first
-    EXPECT_LT(EquipNewUtil::CompareEquipInfoOnSell(high, refined), 0);  // then lower refine level
+    EXPECT_LT(EquipNewUtil::CompareEquipInfoOnSell(low, high), 0);        // lower quality first
+    EXPECT_LT(EquipNewUtil::CompareEquipInfoOnSell(high, refined), 0);    // then lower refine level
     EXPECT_LT(EquipNewUtil::CompareEquipInfoOnSell(refined, strong), 0);  // then lower strengthen level
     EquipNewInfo twin = high;
     twin.guid = 9;
@@ -244,12 +245,11 @@ TEST_F(HeroChecksTest, MainHeroStarUpNeedsItsFunctionLevelAndTheStarsGold) {
         uint32_t hero, star, playerLevel, gold;
         bool expected;
     } cases[] = {
-        {101, 3, 20, 300, true},    // index 2 costs 300
-        {101, 3, 20, 299, false},
-        {101, 3, 19, 9999, false},  // function 69 opens at 20
-        {101, 6, 20, 500, true},    // from star 6 on the costs of index 4
-        {101, 7, 20, 9999, false},  // at HeroStarMax
-        {102, 3, 20, 9999, false},  // not a main hero
+        {101, 3, 20, 300, true},                               // index 2 costs 300
+        {101, 3, 20, 299, false},  {101, 3, 19, 9999, false},  // function 69 opens at 20
+        {101, 6, 20, 500, true},                               // from star 6 on the costs of index 4
+        {101, 7, 20, 9999, false},                             // at HeroStarMax
+        {102, 3, 20, 9999, false},                             // not a main hero
     };
     for (const Case& c : cases) {
         Player(c.playerLevel, c.gold);
@@ -299,7 +299,7 @@ TEST_F(HeroChecksTest, OlderEquipmentSlotsUnlockByLevelAndUpgradeByCost) {
     EquipInfo first(501, 0), last(502, 0);
     HeroInfo novice(101, 7, 0);
     EXPECT_TRUE(HeroUtil::CheckTalentStrengthenState(&first, hero.get()));
-    EXPECT_FALSE(HeroUtil::CheckTalentStrengthenState(&first, &novice));  // 502 needs level 8
+    EXPECT_FALSE(HeroUtil::CheckTalentStrengthenState(&first, &novice));    // 502 needs level 8
     EXPECT_FALSE(HeroUtil::CheckTalentStrengthenState(&last, hero.get()));  // no next row
     world.game->SetBaseRes(EBaseResType::Gold, 99);
     EXPECT_FALSE(HeroUtil::CheckTalentStrengthenState(&first, hero.get()));
@@ -348,8 +348,8 @@ TEST_F(HeroChecksTest, OlderEquipmentStrengthenAnswerReplacesTheSlot) {
     EXPECT_EQ(hero->equip.size(), 2u);
     EXPECT_EQ(raised, (std::vector<std::pair<uint32_t, uint32_t>>{{502, 501}, {501, 0}}));
 
-    answer(0, 555, 0, 502);      // a hero the player does not own
-    answer(0, 101, 5, 502);      // a slot the hero does not have
+    answer(0, 555, 0, 502);         // a hero the player does not own
+    answer(0, 101, 5, 502);         // a slot the hero does not have
     answer(10100506, 101, 0, 501);  // refused
     EXPECT_EQ(raised.size(), 2u);
     EXPECT_EQ(hero->equip[0].templateId, 502u);

@@ -35,7 +35,8 @@ TEST(HeroResSources, RewardHelpersReadHeroAndEquipmentRowsAndOwnership) {
     EXPECT_EQ(GameResUtil::GetGameResQuality(owned), 5u);
     EXPECT_EQ(GameResUtil::GetGameResCount(owned), 1u);
     EXPECT_EQ(GameResUtil::GetGameResCount(other), 0u);
-    auto row = std::any_cast<std::shared_ptr<const Zel::Hero::Model::HeroData>>(GameResUtil::GetParseResData(owned));
+    auto row =
+        std::any_cast<std::shared_ptr<const Zel::Hero::Model::HeroData>>(GameResUtil::GetParseResData(owned));
     EXPECT_EQ(row->id, 101u);
     EXPECT_EQ(GameResUtil::GetGameResColorName(owned), row->NameWithColor());
     EXPECT_EQ(GameResUtil::GetGameResName(GameResData(EGameResType::HERO, 999, 1)), "");

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "framework/net/CommandName.h"
-#include "hero/model/HeroExpData.h"
-#include "hero/model/MonsterData.h"
 #include "hero/equip/EquipNewUtil.h"
+#include "hero/model/HeroExpData.h"
 #include "hero/model/HeroUtil.h"
+#include "hero/model/MonsterData.h"
 #include "protocol/proto/hero.pb.h"
-#include "ui/util/GameUtil.h"
 #include "tests/hero/model/HeroTestWorld.h"
+#include "ui/util/GameUtil.h"
 
 namespace {
 
@@ -48,10 +48,10 @@ struct FateCase {
     std::vector<std::shared_ptr<HeroInfo>> team;
     std::vector<std::shared_ptr<HeroInfo>> support;
     uint32_t hero;
-    std::vector<uint32_t> heroFates;   // the hero's active fates
+    std::vector<uint32_t> heroFates;  // the hero's active fates
     float addAtk, addHp, percentHp, percentAtk;
     std::vector<uint32_t> activeHeroFates;  // distinct active fates of type HeroFate
-    size_t teamSize;                         // after support heroes joined
+    size_t teamSize;                        // after support heroes joined
 };
 
 class HeroRulesTest : public ::testing::Test {
@@ -65,8 +65,28 @@ TEST_F(HeroRulesTest, FateDetailCases) {
         {"alone: no partner", {h(101)}, {}, 101, {}, 0, 0, 0, 0, {}, 1},
         {"partner in the team", {h(101), h(102)}, {}, 101, {701}, 10, 0, 5, 0, {701, 704}, 2},
         {"partner's own fate", {h(101), h(102)}, {}, 102, {704}, 0, 0, 0, 0, {701, 704}, 2},
-        {"partners from support", {h(101)}, {h(102), h(103)}, 101, {701, 702}, 30, 0, 5, 0, {701, 702, 704}, 3},
-        {"support hero already in the team", {h(101), h(102)}, {h(102)}, 101, {701}, 10, 0, 5, 0, {701, 704}, 2},
+        {"partners from support",
+         {h(101)},
+         {h(102), h(103)},
+         101,
+         {701, 702},
+         30,
+         0,
+         5,
+         0,
+         {701, 702, 704},
+         3},
+        {"support hero already in the team",
+         {h(101), h(102)},
+         {h(102)},
+         101,
+         {701},
+         10,
+         0,
+         5,
+         0,
+         {701, 704},
+         2},
         {"equipment fate of a worn piece", {Wearing(101, {3001})}, {}, 101, {703}, 0, 50, 0, 10, {}, 1},
         {"equipment fate needs the piece", {Wearing(101, {3002})}, {}, 101, {}, 0, 0, 0, 0, {}, 1},
         {"hero without a row gets an empty entry", {h(4242)}, {}, 4242, {}, 0, 0, 0, 0, {}, 1},
@@ -128,7 +148,8 @@ TEST_F(HeroRulesTest, ComboSkillsByPriorityAndByListing) {
         EXPECT_EQ(inCombo, c.inCombo);
         EXPECT_EQ(inNone, c.inNone);
     }
-    EXPECT_EQ(IdsOf(HeroUtil::CalComboSkillHero({101, 0, 102, 103}, true)), (std::vector<uint32_t>{801, 803, 802, 804}));
+    EXPECT_EQ(IdsOf(HeroUtil::CalComboSkillHero({101, 0, 102, 103}, true)),
+              (std::vector<uint32_t>{801, 803, 802, 804}));
     EXPECT_EQ(HeroUtil::CalSingleComboSkill(103)->comboSkillID, 804u);
     EXPECT_FALSE(HeroUtil::CalSingleComboSkill(101));
     EXPECT_FALSE(HeroUtil::CalSingleComboSkill(4242));
@@ -143,7 +164,8 @@ TEST_F(HeroRulesTest, MasterRowsAndBetterPieces) {
         auto row = EquipNewUtil::GetEquipNewGoalData(c.value, EEquipNewGoalType::EquipStreng);
         EXPECT_EQ(row ? row->goalID : 0u, c.goalId) << "value " << c.value;
     }
-    EXPECT_FALSE(EquipNewUtil::GetEquipNewGoalData(10, EEquipNewGoalType::TreasureRefine)) << "a kind without rows";
+    EXPECT_FALSE(EquipNewUtil::GetEquipNewGoalData(10, EEquipNewGoalType::TreasureRefine))
+        << "a kind without rows";
 
     // Pieces: worn 3001 (quality 4) at strengthen 3; unworn 3001 at 3 with refine 1, 3002 (quality 5).
     google::protobuf::RepeatedPtrField<P::HeroEquipNew> bag;
@@ -245,7 +267,8 @@ TEST_F(HeroReplyTest, WingsReplyRaisesLevelOrRateAndCostumeReplyRevaluesEveryHer
     up.set_fashion_lv(1);
     world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_UP_FASHION_RET), up);
     EXPECT_EQ(fashion, (std::vector<std::pair<uint32_t, bool>>{{101, true}}));
-    EXPECT_FLOAT_EQ(heroes.GetHero(102)->HeroPD()->hpMax, 1000) << "the collection bonus reaches the other hero";
+    EXPECT_FLOAT_EQ(heroes.GetHero(102)->HeroPD()->hpMax, 1000)
+        << "the collection bonus reaches the other hero";
     P::LOBBY2CLIENT_PutFashion_Ret put;
     put.set_ret(0);
     put.set_heroid(101);

@@ -12,7 +12,8 @@ using HeroTest::HeroRecord;
 using HeroTest::PieceRecord;
 namespace P = Zel::Protocol;
 
-// The character message of a player with Guan Yu (wearing piece 70001) and Zhang Fei, and piece 70002 in the bag.
+// The character message of a player with Guan Yu (wearing piece 70001) and Zhang Fei, and piece 70002 in the
+// bag.
 P::LOBBY2CLIENT_CharInfo CharInfo() {
     P::LOBBY2CLIENT_CharInfo msg;
     msg.set_charid(9);
@@ -57,8 +58,8 @@ TEST_F(HeroSyncTest, LoginBundleFillsHeroesAndEquipmentWithComputedAttributes) {
     EXPECT_EQ(equips.GetEquipInfo(70002)->EquippedOnHeroId(), 0u);
     EXPECT_EQ(equips.EquipList().front()->guid, 70001u) << "worn pieces first";
 
-    // Formation 101 + 102: fate 701 (+10 attack, +5 % hp); piece 3001 at 5/2: +20 attack, +120 hp; fate 703 +50 hp
-    // and +10 % attack.
+    // Formation 101 + 102: fate 701 (+10 attack, +5 % hp); piece 3001 at 5/2: +20 attack, +120 hp; fate 703
+    // +50 hp and +10 % attack.
     ASSERT_TRUE(guanYu->HeroPD());
     EXPECT_FLOAT_EQ(guanYu->HeroPD()->hpMax, (1000 + 120 + 50) * 1.05f);
     EXPECT_FLOAT_EQ(guanYu->HeroPD()->basePhyAtk, (100 + 20 + 10) * 1.10f);
@@ -80,8 +81,10 @@ TEST_F(HeroSyncTest, UpdateNotificationReplacesOrAddsHeroesAndDeleteRemovesThem)
     EXPECT_EQ(heroes.Count(), 3u);
     EXPECT_EQ(heroes.GetHero(101)->level, 20);
     EXPECT_TRUE(heroes.GetHero(101)->EquipNewList().empty());
-    EXPECT_EQ(equips.GetEquipInfo(70001)->EquippedOnHeroId(), 0u) << "a piece the new record no longer lists is free";
-    EXPECT_FLOAT_EQ(heroes.GetHero(101)->HeroPD()->hpMax, 20000 * 1.05f) << "the replaced hero is valued again";
+    EXPECT_EQ(equips.GetEquipInfo(70001)->EquippedOnHeroId(), 0u)
+        << "a piece the new record no longer lists is free";
+    EXPECT_FLOAT_EQ(heroes.GetHero(101)->HeroPD()->hpMax, 20000 * 1.05f)
+        << "the replaced hero is valued again";
 
     P::LOBBY2CLIENT_HeroDelete_Ntf del;
     del.add_id(102);
@@ -89,7 +92,8 @@ TEST_F(HeroSyncTest, UpdateNotificationReplacesOrAddsHeroesAndDeleteRemovesThem)
     EXPECT_EQ(removed, (std::vector<uint64_t>{102}));
     EXPECT_FALSE(heroes.IsAlreadyHaveHero(102));
 
-    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEROINFO_UPDATE), P::LOBBY2CLIENT_HeroInfoUpdate());
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEROINFO_UPDATE),
+                 P::LOBBY2CLIENT_HeroInfoUpdate());
     EXPECT_EQ(heroes.Count(), 2u) << "an empty update changes nothing";
 }
 
@@ -124,9 +128,10 @@ TEST_F(HeroSyncTest, ChangeRepliesRaiseDelegatesWithTheOldCopy) {
     heroes.setLevelHandler.Add(&levels, [&](uint64_t g, uint32_t o, uint32_t n, HeroProxy::OldCopy c) {
         levels.push_back({g, o, n, c->level});
     });
-    heroes.setStrengthenLevelHandler.Add(&strengthens, [&](uint64_t g, uint32_t o, uint32_t n, HeroProxy::OldCopy c) {
-        strengthens.push_back({g, o, n, c->StrengthenLevel()});
-    });
+    heroes.setStrengthenLevelHandler.Add(&strengthens,
+                                         [&](uint64_t g, uint32_t o, uint32_t n, HeroProxy::OldCopy c) {
+                                             strengthens.push_back({g, o, n, c->StrengthenLevel()});
+                                         });
 
     P::LOBBY2CLIENT_UseExpItemRet train;
     train.set_ret(0);
@@ -207,15 +212,20 @@ TEST_F(HeroSyncTest, NotificationsForHeroesNotOwnedAreLoggedAndIgnored) {
     EXPECT_TRUE(log.Contains("AddHeroEquipDic: hero 555 is not owned"));
     EXPECT_TRUE(log.Contains("SetEquipStrengLevel: equipment 99999 is not owned"));
 
-    world.hub->SendNotification(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEROINFO_UPDATE));  // no body at all
+    world.hub->SendNotification(
+        Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_HEROINFO_UPDATE));  // no body at all
     EXPECT_TRUE(log.Contains("notification 200011 without its message"));
 }
 
 TEST_F(HeroSyncTest, EquipmentRepliesMovePiecesAndRevalueTheWearer) {
     Login();
     std::vector<std::pair<uint64_t, uint64_t>> fitted, removed;
-    equips.setEquipFitOutHandler.Add(&fitted, [&](uint64_t h, EquipNewProxy::Piece p) { fitted.push_back({h, p->guid}); });
-    equips.setUnEquipHandler.Add(&removed, [&](uint64_t h, EquipNewProxy::Piece p) { removed.push_back({h, p->guid}); });
+    equips.setEquipFitOutHandler.Add(&fitted, [&](uint64_t h, EquipNewProxy::Piece p) {
+        fitted.push_back({h, p->guid});
+    });
+    equips.setUnEquipHandler.Add(&removed, [&](uint64_t h, EquipNewProxy::Piece p) {
+        removed.push_back({h, p->guid});
+    });
 
     // 70002 is a weapon like the worn 70001: it takes the slot and 70001 comes off.
     P::LOBBY2CLIENT_Equip_Ret wear;
@@ -269,7 +279,8 @@ TEST_F(HeroSyncTest, EquipmentRepliesMovePiecesAndRevalueTheWearer) {
 
 namespace {
 
-// The player's names come from the owned main hero: the first created-player id for a man, the second for a woman.
+// The player's names come from the owned main hero: the first created-player id for a man, the second for a
+// woman.
 TEST_F(HeroSyncTest, PlayerNamesAreThoseOfTheOwnedMainHero) {
     Zel::Game::GameData::GetGameData().createPlayerId = {102, 103};
     P::LOBBY2CLIENT_CharInfo man = CharInfo();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -36,7 +36,9 @@
 
 namespace HeroTest {
 
-inline std::string FixturePath() { return std::string(ZEL_FIXTURES) + "/hero/"; }
+inline std::string FixturePath() {
+    return std::string(ZEL_FIXTURES) + "/hero/";
+}
 
 // A client on a manual clock with the hero fixtures as content (tables, words, the formula script), the game
 // core's singletons, the Lua bridge and the hero and equipment triads.
@@ -106,7 +108,8 @@ struct HeroWorld {
 };
 
 // A server hero record.
-inline Zel::Protocol::ClientHeroInfo HeroRecord(uint32_t templateId, uint32_t level = 1, uint32_t strengthen = 0) {
+inline Zel::Protocol::ClientHeroInfo HeroRecord(uint32_t templateId, uint32_t level = 1,
+                                                uint32_t strengthen = 0) {
     Zel::Protocol::ClientHeroInfo r;
     r.set_templateid(templateId);
     r.set_instanceid(templateId);

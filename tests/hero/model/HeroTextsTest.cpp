@@ -6,8 +6,8 @@
 
 #include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"
-#include "hero/model/SkillData.h"
 #include "hero/model/HeroTexts.h"
+#include "hero/model/SkillData.h"
 #include "tests/hero/model/HeroTestWorld.h"
 #include "ui/util/UIUtil.h"
 

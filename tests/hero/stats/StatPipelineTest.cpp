@@ -7,20 +7,20 @@
 #include <vector>
 
 #include "battle/BattleRows.h"
-#include "campaign/map/ArrangeSupportHeroController.h"
 #include "battle/BattleSoldierInfo.h"
+#include "campaign/map/ArrangeSupportHeroController.h"
 #include "hero/model/MonsterData.h"
 #include "hero/stats/BattleUtil.h"
 #include "tests/hero/stats/StatTestWorld.h"
 
 namespace {
 
+using HeroTest::HeroRecord;
 using Zel::Battle::BattleUtil;
 using Zel::Game::PropertyData;
 using Zel::Hero::Model::EStatSource;
 using Zel::Hero::Model::PropertyPair;
 using Zel::Hero::Model::StatSources;
-using HeroTest::HeroRecord;
 
 PropertyData PD(float hp, float atk, float def) {
     PropertyData p;
@@ -31,7 +31,9 @@ PropertyData PD(float hp, float atk, float def) {
 }
 
 void Give(EStatSource source, PropertyData value, PropertyData percent = {}) {
-    StatSources::Provide(source, [value, percent](const auto&, bool) { return PropertyPair{value, percent}; });
+    StatSources::Provide(source, [value, percent](const auto&, bool) {
+        return PropertyPair{value, percent};
+    });
 }
 
 struct SourceCase {
@@ -42,35 +44,76 @@ struct SourceCase {
     float hp, atk, def;
 };
 
-// Hero 101 at level 1 stands at 1000 hp, 100 attack, 20 defence; the fixture formula adds the summed values and
-// raises them by the summed percents.
+// Hero 101 at level 1 stands at 1000 hp, 100 attack, 20 defence; the fixture formula adds the summed values
+// and raises them by the summed percents.
 std::vector<SourceCase> SourceCases() {
     const PropertyData one = PD(1, 0, 0);
     return {
         {"no model provides a source", {}, true, {}, {}, 1000, 100, 20},
         {"a medal value", {{EStatSource::Medal, {PD(100, 0, 0), {}}}}, true, {}, {}, 1100, 100, 20},
         {"a talent percent raises a medal value",
-         {{EStatSource::Medal, {PD(100, 0, 0), {}}}, {EStatSource::Talent, {{}, PD(10, 0, 0)}}}, true, {}, {}, 1210, 100,
+         {{EStatSource::Medal, {PD(100, 0, 0), {}}}, {EStatSource::Talent, {{}, PD(10, 0, 0)}}},
+         true,
+         {},
+         {},
+         1210,
+         100,
          20},
         {"every outside source counts once",
-         {{EStatSource::Talent, {one, {}}}, {EStatSource::HuaShen, {one, {}}}, {EStatSource::OfficialRank, {one, {}}},
-          {EStatSource::GuildTech, {one, {}}}, {EStatSource::GodWeapon, {one, {}}},
-          {EStatSource::SupportBonus, {one, {}}}, {EStatSource::PlayerTitle, {one, {}}}, {EStatSource::Medal, {one, {}}},
-          {EStatSource::Strengthen, {one, {}}}, {EStatSource::GhostDiagram, {one, {}}}},
-         true, {}, {}, 1010, 100, 20},
-        {"support bonus with SupportAssist closed adds nothing", {{EStatSource::SupportBonus, {PD(0, 50, 0), {}}}}, false,
-         {}, {}, 1000, 100, 20},
-        {"support bonus with SupportAssist open", {{EStatSource::SupportBonus, {PD(0, 50, 0), {}}}}, true, {}, {}, 1000,
-         150, 20},
+         {{EStatSource::Talent, {one, {}}},
+          {EStatSource::HuaShen, {one, {}}},
+          {EStatSource::OfficialRank, {one, {}}},
+          {EStatSource::GuildTech, {one, {}}},
+          {EStatSource::GodWeapon, {one, {}}},
+          {EStatSource::SupportBonus, {one, {}}},
+          {EStatSource::PlayerTitle, {one, {}}},
+          {EStatSource::Medal, {one, {}}},
+          {EStatSource::Strengthen, {one, {}}},
+          {EStatSource::GhostDiagram, {one, {}}}},
+         true,
+         {},
+         {},
+         1010,
+         100,
+         20},
+        {"support bonus with SupportAssist closed adds nothing",
+         {{EStatSource::SupportBonus, {PD(0, 50, 0), {}}}},
+         false,
+         {},
+         {},
+         1000,
+         100,
+         20},
+        {"support bonus with SupportAssist open",
+         {{EStatSource::SupportBonus, {PD(0, 50, 0), {}}}},
+         true,
+         {},
+         {},
+         1000,
+         150,
+         20},
         {"values and percents of different sources",
-         {{EStatSource::GodWeapon, {PD(0, 0, 10), {}}}, {EStatSource::PlayerTitle, {{}, PD(0, 0, 50)}}}, true, {}, {},
-         1000, 100, 45},
-        {"the caller's extra sets join the sums", {{EStatSource::GuildTech, {PD(0, 0, 5), {}}}}, true, PD(0, 0, 5),
-         PD(0, 0, 50), 1000, 100, 45},
+         {{EStatSource::GodWeapon, {PD(0, 0, 10), {}}}, {EStatSource::PlayerTitle, {{}, PD(0, 0, 50)}}},
+         true,
+         {},
+         {},
+         1000,
+         100,
+         45},
+        {"the caller's extra sets join the sums",
+         {{EStatSource::GuildTech, {PD(0, 0, 5), {}}}},
+         true,
+         PD(0, 0, 5),
+         PD(0, 0, 50),
+         1000,
+         100,
+         45},
     };
 }
 
-void PrintTo(const SourceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SourceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StatSourcesTest : public ::testing::TestWithParam<SourceCase> {};
 
@@ -81,20 +124,21 @@ TEST_P(StatSourcesTest, SourcesSummedThroughTheScript) {
     world.game->SetFormation({101});  // medals and the official rank reach formation heroes
     world.PlayerLevel(c.supportAssistOpen ? 20 : 1);
     for (const auto& [source, pair] : c.sources) Give(source, pair.value, pair.percent);
-    auto set = BattleUtil::BCalPropertyData(world.heroes->GetHeroByDataID(101), c.extraValue, c.extraPercent, false);
+    auto set =
+        BattleUtil::BCalPropertyData(world.heroes->GetHeroByDataID(101), c.extraValue, c.extraPercent, false);
     ASSERT_TRUE(set.has_value());
     EXPECT_FLOAT_EQ(set->hpMax, c.hp);
     EXPECT_FLOAT_EQ(set->basePhyAtk, c.atk);
     EXPECT_FLOAT_EQ(set->basePhyDef, c.def);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StatSourcesTest, ::testing::ValuesIn(SourceCases()),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, StatSourcesTest, ::testing::ValuesIn(SourceCases()), [](const auto& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return n;
+});
 
 TEST(StatPipelineTest, AccountWideSourcesReadTheRunningBattlesSide) {
     StatTest::StatWorld world;
@@ -244,7 +288,8 @@ TEST(StatCapacityTest, TotalCapacityOfSortieAndSupport) {
     // Not owned ids are skipped.
     world.game->SetFormation({101, 102, 555});
     world.game->SetSupportFormation({103});
-    // Sortie: 101 with its fate (235) + 102 (190); support 103 valued alone (150); the script adds half of it.
+    // Sortie: 101 with its fate (235) + 102 (190); support 103 valued alone (150); the script adds half of
+    // it.
     EXPECT_FLOAT_EQ(BattleUtil::CalTotalFightCapacityByLocal(), 235 + 190 + 75);
     world.game->SetSupportFormation({});
     EXPECT_FLOAT_EQ(BattleUtil::CalTotalFightCapacityByLocal(), 235 + 190);
@@ -281,7 +326,8 @@ TEST(StatFighterTest, OwnedHeroFightsWithThePipelinesSet) {
     EXPECT_EQ(battleHero->normalSkillId, 2001u);
     ASSERT_EQ(battleHero->skillInfoList.size(), 1u);
     EXPECT_EQ(battleHero->skillInfoList[0].first, 5001u);
-    Zel::Battle::Model::BattleSoldierInfo info(battleHero, PD(0, 10, 0), PD(5, 0, 0), PD(0, 25, 0), PD(0, 10, 0), 0, false);
+    Zel::Battle::Model::BattleSoldierInfo info(battleHero, PD(0, 10, 0), PD(5, 0, 0), PD(0, 25, 0),
+                                               PD(0, 10, 0), 0, false);
     EXPECT_FLOAT_EQ(info.propertyData.hpMax, 2000 * 1.05f);
     EXPECT_FLOAT_EQ(info.propertyData.basePhyAtk, (200 + 10 + 25) * 1.10f);
     EXPECT_FLOAT_EQ(info.propertyData.basePhyDef, 40);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "battle/BattleProxy.h"
 #include "battle/BattleStartInfo.h"
@@ -20,7 +20,9 @@
 
 namespace StatTest {
 
-inline std::string FixturePath() { return std::string(ZEL_FIXTURES) + "/hero/stats/"; }
+inline std::string FixturePath() {
+    return std::string(ZEL_FIXTURES) + "/hero/stats/";
+}
 
 // A client on a manual clock with the stat pipeline's fixtures as content (tables, formula scripts), the game
 // core's singletons, the Lua bridge and the hero model, and a player record; the seams start and end empty.
@@ -93,7 +95,8 @@ struct StatWorld {
         return proxy;
     }
     void StopBattle() {
-        if (!battleObject) return;
+        if (!battleObject)
+            return;
         Engine::SceneObject::Destroy(battleObject);
         battleObject = nullptr;
         runtime.Step(0.0);
@@ -112,8 +115,9 @@ inline Zel::Protocol::ClientBattleHero BattleHero(uint32_t templateId, uint32_t 
     return h;
 }
 
-inline Zel::Protocol::ClientBattlePlayer Player(uint64_t charId, const std::vector<Zel::Protocol::ClientBattleHero>& heroes,
-                                                const std::vector<Zel::Protocol::ClientBattleHero>& assists = {}) {
+inline Zel::Protocol::ClientBattlePlayer Player(
+    uint64_t charId, const std::vector<Zel::Protocol::ClientBattleHero>& heroes,
+    const std::vector<Zel::Protocol::ClientBattleHero>& assists = {}) {
     Zel::Protocol::ClientBattlePlayer p;
     p.set_charid(charId);
     p.set_charname("Rival");

@@ -1,27 +1,27 @@
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "battle/soldier/SoldierInstance.h"
 #include "battle/BattleScreens.h"
 #include "battle/SoldierHeadView.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "engine/Resources.h"
 #include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
-#include "engine/motion/MotionComponents.h"
-#include "game/ConfigCacheRegistry.h"
 #include "engine/device/AudioSink.h"
 #include "engine/effects/Material.h"
 #include "engine/effects/ParticleScale.h"
 #include "engine/effects/Renderer.h"
+#include "engine/motion/MotionComponents.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
-#include "engine/ui/UITouch.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITouch.h"
+#include "game/ConfigCacheRegistry.h"
 #include "hero/view/HeroFigure.h"
 #include "hero/view/HeroPlayAniAndRotate.h"
 #include "hero/view/InputHeroControl.h"
@@ -42,7 +42,8 @@ using Zel::Hero::View::StarView;
 // A row of five star icons.
 StarView* MakeRow(Engine::SceneObject* parent, bool grey) {
     Engine::SceneObject* row = Engine::SceneObject::Create("stars", parent);
-    for (int i = 0; i < 5; ++i) Engine::SceneObject::Create("star" + std::to_string(i), row)->AddComponent<Engine::UISprite>();
+    for (int i = 0; i < 5; ++i)
+        Engine::SceneObject::Create("star" + std::to_string(i), row)->AddComponent<Engine::UISprite>();
     auto* view = row->AddComponent<StarView>();
     view->disableWithGrayColor = grey;
     return view;
@@ -66,7 +67,8 @@ TEST(StarRow, LightsGreysAndHidesStars) {
         uint32_t stars;
         std::string look;
     };
-    for (const Case& c : std::vector<Case>{{true, 7, "*****"}, {true, 0, "ooooo"}, {true, 3, "***oo"}, {false, 2, "**---"}}) {
+    for (const Case& c :
+         std::vector<Case>{{true, 7, "*****"}, {true, 0, "ooooo"}, {true, 3, "***oo"}, {false, 2, "**---"}}) {
         StarView* view = MakeRow(world.root, c.grey);
         view->StarNum(c.stars);
         EXPECT_EQ(Look(view), c.look) << c.stars << (c.grey ? " grey" : " hide");
@@ -120,10 +122,13 @@ struct FigureScreen {
         for (size_t at = 0; at < heroes.size();) {
             size_t end = heroes.find('\n', at);
             std::string line = heroes.substr(at, end == std::string::npos ? std::string::npos : end - at);
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!line.empty()) withVoices += line + (header ? ",SoundEx,fight,win,show\n" : ",v_ex,v_ready,v_win,v_show\n");
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (!line.empty())
+                withVoices += line + (header ? ",SoundEx,fight,win,show\n" : ",v_ex,v_ready,v_win,v_show\n");
             header = false;
-            if (end == std::string::npos) break;
+            if (end == std::string::npos)
+                break;
             at = end + 1;
         }
         world.overrides->Put("config/hero", withVoices);
@@ -150,9 +155,11 @@ struct FigureScreen {
 };
 
 bool AllOnLayer(const Engine::SceneObject* o, int layer) {
-    if (o->layer() != layer) return false;
+    if (o->layer() != layer)
+        return false;
     for (const auto& c : o->children())
-        if (!AllOnLayer(c.get(), layer)) return false;
+        if (!AllOnLayer(c.get(), layer))
+            return false;
     return true;
 }
 
@@ -215,9 +222,9 @@ TEST(HeroFigureContract, ScreensChooseParticlesWeaponEffectWingsAndDetail) {
     wingView.weaponEff = false;
     wingView.wingModel = "wing_shown";
     for (const Case& c : std::vector<Case>{{"hero screen", {}, true, true, ""},
-                                          {"formation", formation, true, true, ""},
-                                          {"classic", classic, true, false, ""},
-                                          {"wing view", wingView, false, true, "wings/wing_shown"}}) {
+                                           {"formation", formation, true, true, ""},
+                                           {"classic", classic, true, false, ""},
+                                           {"wing view", wingView, false, true, "wings/wing_shown"}}) {
         SCOPED_TRACE(c.screen);
         FigureScreen screen;
         SoldierInstance* si = screen.Create(c.options);
@@ -231,7 +238,8 @@ TEST(HeroFigureContract, ScreensChooseParticlesWeaponEffectWingsAndDetail) {
         ASSERT_NE(mesh, nullptr);
         const Engine::Renderer* body = mesh->GetComponent<Engine::Renderer>();
         ASSERT_NE(body, nullptr);
-        EXPECT_EQ(body->sharedMaterial()->name == si->SoldierModelPath() + "_m", c.detail) << body->sharedMaterial()->name;
+        EXPECT_EQ(body->sharedMaterial()->name == si->SoldierModelPath() + "_m", c.detail)
+            << body->sharedMaterial()->name;
     }
 }
 
@@ -275,7 +283,10 @@ TEST(HeroFigureTap, TheCycleStartsAtSkill1AndIgnoresTapsDuringAClip) {
     for (int i = 0; i < 4; ++i) {
         ASSERT_TRUE(si->IsIdle()) << "tap " << i;
         tap->ClickBehavior();
-        clips.push_back(si->gameObject()->GetComponentInChildren<Engine::Animator>(true)->GetCurrentAnimatorStateInfo(0).name);
+        clips.push_back(si->gameObject()
+                            ->GetComponentInChildren<Engine::Animator>(true)
+                            ->GetCurrentAnimatorStateInfo(0)
+                            .name);
         // A tap while the clip runs plays nothing and keeps the index.
         const int32_t index = tap->AniIndex();
         tap->ClickBehavior();
@@ -299,7 +310,8 @@ TEST(HeroFigureTouch, TapsAndDragsThatStartOnTheFigureReachIt) {
     std::vector<uint32_t> tapped;
     tap->clickModelAction = [&](uint32_t id) { tapped.push_back(id); };
     Engine::SceneObject* foot = si->GetTransformByPos(Zel::Game::EModelPos::Foot);
-    const Engine::Vector3 at = Engine::UICamera::Main()->WorldToScreenPoint(foot->TransformPoint({0, 1.25f, 0}));
+    const Engine::Vector3 at =
+        Engine::UICamera::Main()->WorldToScreenPoint(foot->TransformPoint({0, 1.25f, 0}));
     const Engine::Vector2 on{at.x, at.y};
     const Engine::Vector2 beside{on.x + 400, on.y};
     ASSERT_EQ(Zel::Hero::InputHeroControl::SelectHero(on.x, on.y), foot);
@@ -339,7 +351,8 @@ TEST(HeroFigureTouch, WorldFiguresArePickedWithTheirOwnCamera) {
     auto* camera = eye->AddComponent<Engine::Camera>();
     eye->localPosition({0, 1.25f, -10});
     auto* input = screen.world.root->AddComponent<Zel::Hero::InputControl>();
-    SoldierInstance* si = SoldierInstance::CreateSoldierInstance(screen.world.heroes->GetHero(101), HeroFigure::ControlSet);
+    SoldierInstance* si =
+        SoldierInstance::CreateSoldierInstance(screen.world.heroes->GetHero(101), HeroFigure::ControlSet);
     si->ShowCapsuleCollider(true);
     auto* tap = si->gameObject()->AddComponent<HeroPlayAniAndRotate>();
     int tapped = 0;

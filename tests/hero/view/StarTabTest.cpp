@@ -1,16 +1,16 @@
+#include <gtest/gtest.h>
+
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "engine/Log.h"
 #include "engine/ui/UIButton.h"
 #include "hero/view/HeroStrengthenResView.h"
 #include "tests/hero/view/StarTestWorld.h"
-#include "ui/util/GameUtil.h"
 #include "tests/support/LogCapture.h"
+#include "ui/util/GameUtil.h"
 
 namespace {
 
@@ -35,9 +35,11 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 }
 
 TEST(StarCostIndex, NextStarIsCappedAtSixAndStarZeroReadsPastTheEnd) {
-    const std::vector<std::pair<uint32_t, uint32_t>> next = {{0, 1}, {1, 2}, {5, 6}, {6, 6}, {7, 6}, {255, 6}};
+    const std::vector<std::pair<uint32_t, uint32_t>> next = {{0, 1}, {1, 2}, {5, 6},
+                                                             {6, 6}, {7, 6}, {255, 6}};
     for (auto [star, n] : next) EXPECT_EQ(HeroViewStar::NextStar(star), n) << star;
-    const std::vector<std::pair<uint32_t, uint32_t>> index = {{0, 255}, {1, 0}, {3, 2}, {5, 4}, {6, 4}, {9, 4}};
+    const std::vector<std::pair<uint32_t, uint32_t>> index = {{0, 255}, {1, 0}, {3, 2},
+                                                              {5, 4},   {6, 4}, {9, 4}};
     for (auto [star, i] : index) EXPECT_EQ(HeroViewStar::StarCostIndex(star), i) << star;
 }
 
@@ -53,14 +55,14 @@ TEST(StarTab, ShowsBothSidesAndTheCostOfTheNextStar) {
         bool atMax;
     };
     const std::vector<Case> cases = {
-        {"main hero at 3", 101, 3, 1000, 10, "***ooo", "****oo", "Ann", "Strength growth 1.3", "Strength growth 1.4",
-         300, 3, false},
-        {"another hero, short of both", 102, 3, 299, 2, "***ooo", "****oo", "Zhang Fei", "Strength growth 1.3",
+        {"main hero at 3", 101, 3, 1000, 10, "***ooo", "****oo", "Ann", "Strength growth 1.3",
          "Strength growth 1.4", 300, 3, false},
+        {"another hero, short of both", 102, 3, 299, 2, "***ooo", "****oo", "Zhang Fei",
+         "Strength growth 1.3", "Strength growth 1.4", 300, 3, false},
         {"star 5 reads the last cost", 102, 5, 500, 5, "*****o", "******", "Zhang Fei", "Strength growth 1.5",
          "Strength growth 1.6", 500, 5, false},
-        {"star 6 below a maximum of 7", 102, 6, 900, 9, "******", "******", "Zhang Fei", "Strength growth 1.6",
-         "Strength growth 1.6", 500, 5, false},
+        {"star 6 below a maximum of 7", 102, 6, 900, 9, "******", "******", "Zhang Fei",
+         "Strength growth 1.6", "Strength growth 1.6", 500, 5, false},
         {"star 0 shows no growth and a cost nobody has", 102, 0, 1000, 10, "oooooo", "*ooooo", "Zhang Fei",
          "Strength growth 0", "Strength growth 1.1", kNoCost, kNoCost, false},
         {"the maximum star", 102, 7, 1000, 10, "******", "******", "Zhang Fei", "Strength growth 1",
@@ -84,9 +86,11 @@ TEST(StarTab, ShowsBothSidesAndTheCostOfTheNextStar) {
         EXPECT_EQ(w.TabShows("upgradeStarBtn"), !c.atMax);
         EXPECT_EQ(w.TabShows("currencyCount"), !c.atMax);
         EXPECT_EQ(w.TabShows("grid/itemRes0"), !c.atMax);
-        auto* name = w.Part(HeroStarView::PrefabPath, "core/star/curr/currHeroName")->GetComponent<Engine::UILabel>();
+        auto* name =
+            w.Part(HeroStarView::PrefabPath, "core/star/curr/currHeroName")->GetComponent<Engine::UILabel>();
         EXPECT_EQ(name->color(), GameUtil::GetColorByHeroStar(c.star));
-        auto* future = w.Part(HeroStarView::PrefabPath, "core/star/next/futureHeroName")->GetComponent<Engine::UILabel>();
+        auto* future = w.Part(HeroStarView::PrefabPath, "core/star/next/futureHeroName")
+                           ->GetComponent<Engine::UILabel>();
         EXPECT_EQ(future->color(), GameUtil::GetColorByHeroStar(HeroViewStar::NextStar(c.star)));
         if (c.atMax) {
             EXPECT_EQ(w.Tab("maxStar"), StarWorld::Word(HeroViewStar::WordMaxStar));
@@ -96,7 +100,8 @@ TEST(StarTab, ShowsBothSidesAndTheCostOfTheNextStar) {
         const bool goldShort = c.goldCost > c.gold;
         EXPECT_EQ(w.Tab("currencyCount"), goldShort ? StarWorld::Word(HeroViewStar::WordLackCount, c.goldCost)
                                                     : std::to_string(c.goldCost));
-        auto* count = w.Part(HeroStarView::PrefabPath, "core/star/currencyCount")->GetComponent<Engine::UILabel>();
+        auto* count =
+            w.Part(HeroStarView::PrefabPath, "core/star/currencyCount")->GetComponent<Engine::UILabel>();
         EXPECT_EQ(count->color() == Engine::Color(1, 1, 1, 1), goldShort);
         EXPECT_EQ(w.Tab("grid/itemRes0/resCount"),
                   StarWorld::Word(c.souls < c.soulCost ? 10100538 : 10100537, c.souls, c.soulCost));
@@ -115,7 +120,8 @@ TEST(StarTab, BaseAttributesOfBothSidesComeFromTheFormulas) {
     EXPECT_TRUE(EndsWith(w.Tab("next/nextForce"), " 120")) << w.Tab("next/nextForce");
     EXPECT_TRUE(EndsWith(w.Tab("next/nextCommand"), " 310")) << w.Tab("next/nextCommand");
     EXPECT_TRUE(EndsWith(w.Tab("next/nextIntelligence"), " 204")) << w.Tab("next/nextIntelligence");
-    EXPECT_EQ(w.Tab("curr/currForce").rfind(UIUtil::GetPropertyNameByType(Zel::Game::EPropertyType::Force), 0), 0u);
+    EXPECT_EQ(
+        w.Tab("curr/currForce").rfind(UIUtil::GetPropertyNameByType(Zel::Game::EPropertyType::Force), 0), 0u);
     // The hero itself keeps its star: only the copy on the right has one more.
     EXPECT_EQ(w.world.heroes->GetHero(102)->StarLevel(), 3);
 }
@@ -185,8 +191,12 @@ TEST(StarTab, TooLittleGoldOrTooFewSoulsOrTheMaximumStarSendNothing) {
     const std::vector<Case> cases = {
         {"gold short", 3, 299, 10, {{R(EGameResType::RES, 103, 300), ResTipsType::Lack}}, {}},
         {"souls short", 3, 300, 2, {{R(EGameResType::ITEM, 131102, 3), ResTipsType::Lack}}, {}},
-        {"star 0 costs more than anyone has", 0, 100000, 100000,
-         {{R(EGameResType::RES, 103, kNoCost), ResTipsType::Lack}}, {}},
+        {"star 0 costs more than anyone has",
+         0,
+         100000,
+         100000,
+         {{R(EGameResType::RES, 103, kNoCost), ResTipsType::Lack}},
+         {}},
         {"at the maximum", 7, 100000, 100000, {}, {HeroViewStar::WordAtMaxStar}},
     };
     for (const Case& c : cases) {
@@ -303,7 +313,8 @@ TEST(StarTab, AStarBeyondTheMaximumFromTheServerIsShownAsTheMaximum) {
     EXPECT_FALSE(w.TabShows("upgradeStarBtn"));
     auto* popup = w.world.ui->Open<StarSuccessView>(StarSuccessView::PrefabPath);
     ASSERT_NE(popup, nullptr);
-    popup->SetInfo(w.world.heroes->GetHero(102), 3, w.world.heroes->GetHero(102)->StarLevel(), view->oldHeroInfo);
+    popup->SetInfo(w.world.heroes->GetHero(102), 3, w.world.heroes->GetHero(102)->StarLevel(),
+                   view->oldHeroInfo);
     w.Settle();
     EXPECT_EQ(StarWorld::Look(popup->currStar.get()), "******");
     EXPECT_EQ(StarWorld::Look(popup->prevStar.get()), "***ooo");

@@ -1,16 +1,16 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
-#include <thread>
-#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "devserver/net/FrameServer.h"
 #include "engine/device/AudioSink.h"
@@ -83,8 +83,8 @@ public:
     std::any Row(uint32_t) const override { return {}; }
 };
 
-// The formation world's client (content pack, real layouts, hero model and controller) connected to a loopback
-// game server that records what the client sends and answers star-ups through `answer`.
+// The formation world's client (content pack, real layouts, hero model and controller) connected to a
+// loopback game server that records what the client sends and answers star-ups through `answer`.
 struct StarWorld {
     FormationTest::FormationWorld world;
     Zel::DevServer::FrameServer server{Zel::DevServer::FrameServer::Framing::Game};
@@ -99,14 +99,15 @@ struct StarWorld {
         world.overrides->Put("i18n_default/config/lua/heroutil", kFormulas, ".lua");
         GameBase::Core::LuaMgr::instance->ReLoadLuaFiles();
         Zel::UI::GameResUtil::SetSource(Zel::Game::EGameResType::ITEM, items);
-        Zel::UI::UIUtil::showResTips = [this](const Zel::Game::GameResData& res, Zel::Game::ResTipsType type) {
-            tips.emplace_back(res, type);
-        };
+        Zel::UI::UIUtil::showResTips = [this](const Zel::Game::GameResData& res,
+                                              Zel::Game::ResTipsType type) { tips.emplace_back(res, type); };
         server.SetHandler([this](const Zel::DevServer::FrameServer::Frame& frame,
                                  const std::function<void(std::string)>& reply) {
-            if (frame.id != 100102 || !answer) return;
+            if (frame.id != 100102 || !answer)
+                return;
             P::CLIENT2LOBBY_HeroEvolution_Req req;
-            if (!P::Decode(&req, frame.body.data(), frame.body.size())) return;
+            if (!P::Decode(&req, frame.body.data(), frame.body.size()))
+                return;
             if (auto ret = answer(req.templateid())) {
                 std::string body;
                 P::Encode(*ret, &body);
@@ -129,7 +130,8 @@ struct StarWorld {
         world.game->SetPlayerInfo(std::make_unique<Zel::Game::PlayerInfo>());
         world.game->playerInfo()->playerName = "Ann";
         world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 20);
-        world.game->SetBaseRes(Zel::Game::EBaseResType::PlayerGender, static_cast<uint32_t>(Zel::Game::EGender::Male));
+        world.game->SetBaseRes(Zel::Game::EBaseResType::PlayerGender,
+                               static_cast<uint32_t>(Zel::Game::EGender::Male));
         world.game->SetBaseRes(Zel::Game::EBaseResType::Gold, gold);
         google::protobuf::RepeatedPtrField<P::ClientHeroInfo> bag;
         for (auto [id, star] : heroes) {
@@ -156,7 +158,8 @@ struct StarWorld {
     std::vector<uint32_t> StarUps() const {
         std::vector<uint32_t> out;
         for (const auto& f : server.Frames()) {
-            if (f.id != 100102) continue;
+            if (f.id != 100102)
+                continue;
             P::CLIENT2LOBBY_HeroEvolution_Req req;
             EXPECT_TRUE(P::Decode(&req, f.body.data(), f.body.size()));
             out.push_back(req.templateid());
@@ -183,7 +186,9 @@ struct StarWorld {
         auto* label = o ? o->GetComponent<Engine::UILabel>() : nullptr;
         return label ? label->text() : std::string("<missing " + path + ">");
     }
-    std::string Tab(const std::string& path) const { return Text(Zel::Hero::View::HeroStarView::PrefabPath, "core/star/" + path); }
+    std::string Tab(const std::string& path) const {
+        return Text(Zel::Hero::View::HeroStarView::PrefabPath, "core/star/" + path);
+    }
     bool TabShows(const std::string& path) const {
         Engine::SceneObject* o = Part(Zel::Hero::View::HeroStarView::PrefabPath, "core/star/" + path);
         return o && o->activeInHierarchy();
@@ -191,7 +196,8 @@ struct StarWorld {
     // Lit ('*'), grey ('o') and hidden ('-') icons of a star row.
     static std::string Look(const Zel::Hero::View::StarView* row) {
         std::string s;
-        if (!row) return "<no row>";
+        if (!row)
+            return "<no row>";
         for (const auto& star : row->starIconArr) {
             if (!star || !star->gameObject()->activeSelf())
                 s += '-';

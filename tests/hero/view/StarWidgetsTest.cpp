@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "campaign/mapnew/MapProxy.h"
 #include "engine/motion/TweenAlpha.h"
@@ -27,11 +27,13 @@ bool Near(Engine::Vector3 a, Engine::Vector3 b) {
 int BoomsPlayed() {
     int n = 0;
     for (const auto& e : Engine::AudioSink::Get().record())
-        if (e.kind == Engine::AudioSink::Kind::Effect && e.name == "sound/ui/upboom") ++n;
+        if (e.kind == Engine::AudioSink::Kind::Effect && e.name == "sound/ui/upboom")
+            ++n;
     return n;
 }
 
-// A star rise on the star screen: the flight plays in its steps, ends where it began and refreshes the screen.
+// A star rise on the star screen: the flight plays in its steps, ends where it began and refreshes the
+// screen.
 TEST(StarFlight, GlowsFliesBurstsAndRefreshesTheScreenThenReturnsToItsStart) {
     StarWorld w;
     w.items->counts[131102] = 10;

@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/Time.h"
-#include "engine/ui/UITouch.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/UITouch.h"
 #include "framework/lang/Language.h"
 #include "home/homenew/HomeNewCameraController.h"
 #include "home/homenew/HomeNewNpcInstance.h"
 #include "home/homenew/HomeNewProxy.h"
-#include "tests/home/HomeTestWorld.h"
 #include "tests/game/GameTestWorld.h"
+#include "tests/home/HomeTestWorld.h"
 #include "ui/alert/FlyWord.h"
 #include "ui/reminder/ReminderNames.h"
 
@@ -67,7 +67,8 @@ TEST_F(HomeNew, TappingALockedBuildingSaysAtWhichLevelItOpens) {
         10040410, GameBase::Language::Language::GetLanguageById(9505), 20);
     bool shown = false;
     for (Engine::SceneObject* o : Engine::SceneObject::Roots())
-        for (auto* fly : o->GetComponentsInChildren<Zel::UI::FlyWord>(true)) shown = shown || fly->text == expected;
+        for (auto* fly : o->GetComponentsInChildren<Zel::UI::FlyWord>(true))
+            shown = shown || fly->text == expected;
     EXPECT_TRUE(shown) << expected;
     EXPECT_FALSE(world->ui->IsOpening(Zel::HomeNew::Model::HomeNewSubFuncView::PrefabPath));
 }
@@ -76,7 +77,8 @@ TEST_F(HomeNew, AnOpenBuildingWithSeveralFunctionsShowsTheirButtons) {
     Start(20);
     HomeNewCameraController::Instance()->ClickNpcBuilding(5);
     world->Step();
-    auto* pop = world->ui->Get<Zel::HomeNew::Model::HomeNewSubFuncView>(Zel::HomeNew::Model::HomeNewSubFuncView::PrefabPath);
+    auto* pop = world->ui->Get<Zel::HomeNew::Model::HomeNewSubFuncView>(
+        Zel::HomeNew::Model::HomeNewSubFuncView::PrefabPath);
     ASSERT_NE(pop, nullptr);
     EXPECT_EQ(pop->ButtonCount(), 2u);
     EXPECT_NE(pop->GetSubFuncTemplate(25), nullptr);
@@ -86,7 +88,7 @@ TEST_F(HomeNew, AnOpenBuildingWithSeveralFunctionsShowsTheirButtons) {
 
 TEST_F(HomeNew, ARedPointStaysLitWhileAnotherFunctionOfTheBuildingHasSomething) {
     Start(20);
-    auto* view = Building(1)->HomeNewNpcView();  // system shop 218 and general shop 37
+    auto* view = Building(1)->HomeNewNpcView();          // system shop 218 and general shop 37
     world->Provide(R::ShopProxy::CheckReminder(26), 1);  // a family shop: the system-shop NPC reads it
     HomeNewProxy::Instance()->SetFuncReminder(37, true);
     EXPECT_TRUE(view->ReminderShown());

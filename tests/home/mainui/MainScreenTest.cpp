@@ -1,11 +1,12 @@
 // The main screen: the player panel, the buttons that appear as their functions open, the sub-menus and the
 // red dots that follow the feature models.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "engine/device/WebView.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITouch.h"
 #include "framework/lang/Language.h"
@@ -14,15 +15,14 @@
 #include "home/mainui/FunctionOpenRewardView.h"
 #include "home/mainui/HomeSettings.h"
 #include "home/mainui/UICustomMainButton.h"
-#include "engine/ui/UIProgressBar.h"
+#include "protocol/proto/login.pb.h"
 #include "tests/game/GameTestWorld.h"
+#include "tests/home/HomeTestWorld.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/reminder/ReminderNames.h"
-#include "ui/widgets/WebViewIngame.h"
-#include "protocol/proto/login.pb.h"
-#include "tests/home/HomeTestWorld.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/widgets/WebViewIngame.h"
 
 namespace {
 
@@ -41,9 +41,10 @@ TEST(MainScreenButtons, AppearAsTheirFunctionsOpenWithTheLevel) {
     };
     // Fixture levels: friend 15, guild 18, recycle 20, daily task 10, lottery 8 but its row is not shown.
     const std::vector<Case> cases = {
-        {1, "btnHero", true},     {1, "btnSocial", false},   {14, "btnSocial", false}, {15, "btnSocial", true},
-        {17, "btnArmyGroup", false}, {18, "btnArmyGroup", true}, {19, "btnRecycle", false}, {20, "btnRecycle", true},
-        {9, "btnDailyTask", false}, {10, "btnDailyTask", true}, {30, "btnLottery", false},
+        {1, "btnHero", true},       {1, "btnSocial", false},     {14, "btnSocial", false},
+        {15, "btnSocial", true},    {17, "btnArmyGroup", false}, {18, "btnArmyGroup", true},
+        {19, "btnRecycle", false},  {20, "btnRecycle", true},    {9, "btnDailyTask", false},
+        {10, "btnDailyTask", true}, {30, "btnLottery", false},
     };
     for (const Case& c : cases) {
         HomeWorld world(1001, c.level);
@@ -72,7 +73,8 @@ TEST(MainScreenPanel, ShowsVipDigitsAndCounts) {
         const char* decade;
         const char* unit;  // null: hidden
     };
-    for (const Vip& v : std::vector<Vip>{{9, "vip_9", nullptr}, {12, "vip_1", "vip_2"}, {10, "vip_1", "vip_0"}}) {
+    for (const Vip& v :
+         std::vector<Vip>{{9, "vip_9", nullptr}, {12, "vip_1", "vip_2"}, {10, "vip_1", "vip_0"}}) {
         world.game->SetBaseRes(EBaseResType::VipLevel, v.level);
         EXPECT_TRUE(view->ObjectActive("vipSprite")) << v.level;
         EXPECT_EQ(view->SpriteName("vipLevelDecade"), v.decade) << v.level;
@@ -114,7 +116,8 @@ TEST(MainScreenSubMenus, AtMostOneIsOpenAndATapOutsideClosesIt) {
     HomeWorld world;
     MainUIView* view = world.OpenMainScreen();
     UITest::Seen seen;
-    world.hub->RegisterObserver(MainUIView::NEW_HAND_OPEN_MAIN_UI_SUB_MENU, Observers::NotifyCallback(&seen, &UITest::Seen::On));
+    world.hub->RegisterObserver(MainUIView::NEW_HAND_OPEN_MAIN_UI_SUB_MENU,
+                                Observers::NotifyCallback(&seen, &UITest::Seen::On));
     Engine::UIDriver driver;
     auto tap = [&](Engine::Vector2 point) {
         driver.TapScreen(point);
@@ -133,9 +136,10 @@ TEST(MainScreenSubMenus, AtMostOneIsOpenAndATapOutsideClosesIt) {
     tap(opener("btnShop"));
     tap(opener("btnShop"));
     EXPECT_EQ(view->OpenSubMenu(), 0);
-    EXPECT_EQ(seen.events, (std::vector<std::string>{
-                               "NEW_HAND_OPEN_MAIN_UI_SUB_MENU:open", "NEW_HAND_OPEN_MAIN_UI_SUB_MENU:open",
-                               "NEW_HAND_OPEN_MAIN_UI_SUB_MENU:open", "NEW_HAND_OPEN_MAIN_UI_SUB_MENU:close"}));
+    EXPECT_EQ(seen.events,
+              (std::vector<std::string>{
+                  "NEW_HAND_OPEN_MAIN_UI_SUB_MENU:open", "NEW_HAND_OPEN_MAIN_UI_SUB_MENU:open",
+                  "NEW_HAND_OPEN_MAIN_UI_SUB_MENU:open", "NEW_HAND_OPEN_MAIN_UI_SUB_MENU:close"}));
 }
 
 TEST(MainScreenSubMenus, TheBackgroundGrowsWithTheShownButtons) {
@@ -148,7 +152,8 @@ TEST(MainScreenSubMenus, TheBackgroundGrowsWithTheShownButtons) {
     int active = 0;
     for (int i = 0; i < table->childCount(); ++i) active += table->GetChild(i)->activeSelf() ? 1 : 0;
     const int rows = (active + 1) / 2;
-    auto* border = view->Widget("goBottomRightSubMenu")->FindChild("Sprite Border")->GetComponent<Engine::UISprite>();
+    auto* border =
+        view->Widget("goBottomRightSubMenu")->FindChild("Sprite Border")->GetComponent<Engine::UISprite>();
     EXPECT_EQ(border->height(), rows * 115 + 25) << active << " buttons";
 }
 
@@ -213,7 +218,8 @@ TEST(MainScreenDots, AQueryThatThrowsReadsAsNoDot) {
     HomeWorld world;
     MainUIView* view = world.OpenMainScreen();
     GameTest::LogCapture log;
-    Zel::UI::ReminderFeed::Get().Provide(R::MailProxy::unReadMailNum, []() -> int64_t { throw std::runtime_error("no mail box"); });
+    Zel::UI::ReminderFeed::Get().Provide(R::MailProxy::unReadMailNum,
+                                         []() -> int64_t { throw std::runtime_error("no mail box"); });
     Zel::UI::ReminderFeed::Get().Changed(R::MailProxy::unReadMailNum);
     EXPECT_FALSE(view->Dot("btnMail"));
     EXPECT_TRUE(log.Contains("red dot query MailProxy.unReadMailNum failed: no mail box"));
@@ -245,7 +251,8 @@ TEST(FunctionOpenRewards, ListInLevelOrderLessClaimedOnes) {
     HomeWorld world(1001, 16);
     MainUIView* view = world.OpenMainScreen();
     EXPECT_FALSE(view->ObjectActive("btnFunctionReward"));  // no notice yet
-    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(1, 1, 7));                 // another prize kind builds the list and removes nothing
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF),
+                 Prize(1, 1, 7));  // another prize kind builds the list and removes nothing
     auto* list = Zel::Game::GameProxy::Instance();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->FunctionOpenRewardList().size(), 3u);
@@ -253,7 +260,8 @@ TEST(FunctionOpenRewards, ListInLevelOrderLessClaimedOnes) {
     view->RefreshFunctionOpenBtn();
     EXPECT_TRUE(view->ObjectActive("btnFunctionReward"));
     EXPECT_TRUE(view->ObjectActive("goFunctionRewardReminder"));  // level 16 reaches 15
-    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(5, 0, 23));  // not yet got: stays
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF),
+                 Prize(5, 0, 23));  // not yet got: stays
     EXPECT_EQ(list->NextFunctionOpenReward()->functionId, 23u);
     world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(5, 1, 23));
     EXPECT_EQ(list->NextFunctionOpenReward()->functionId, 54u);
@@ -265,7 +273,8 @@ TEST(FunctionOpenRewards, TheViewShowsEachRewardAndClosesWhenNoneIsLeft) {
     world.OpenMainScreen();
     world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(5, 1, 23));
     world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_PRIZEINFO_NTF), Prize(5, 1, 54));
-    auto* view = world.ui->Open<Zel::MainUI::FunctionOpenRewardView>(Zel::MainUI::FunctionOpenRewardView::PrefabPath);
+    auto* view =
+        world.ui->Open<Zel::MainUI::FunctionOpenRewardView>(Zel::MainUI::FunctionOpenRewardView::PrefabPath);
     world.Step();
     ASSERT_TRUE(world.ui->IsOpening(Zel::MainUI::FunctionOpenRewardView::PrefabPath));
     EXPECT_EQ(view->functionId, 38u);
@@ -342,7 +351,8 @@ TEST(MainScreenPanel, TheInGameNoticeOpensOnce) {
     world.game->InGameNoticeUrl("https://notice.example/today");
     world.OpenMainScreen();
     EXPECT_TRUE(world.game->InGameNoticeUrl().empty());
-    EXPECT_TRUE(world.ui->IsOpening(Zel::UI::WebViewIngame::PATH)) << "the notice shows in the in-game web view";
+    EXPECT_TRUE(world.ui->IsOpening(Zel::UI::WebViewIngame::PATH))
+        << "the notice shows in the in-game web view";
     EXPECT_EQ(Engine::WebView::Get().url(), "https://notice.example/today");
     world.ui->Close(MainUIView::PrefabPath);
     world.Step();
@@ -356,7 +366,8 @@ namespace {
 
 TEST(MainScreenSettings, ReadTheirKeysAndKeepDefaultsForBadValues) {
     GameTest::LogCapture log;
-    const auto s = Zel::MainUI::HomeSettings::Parse("# settings\nVideoADTimes,4\nNewShare2Level,x\nShowFaceBooks,7;9;\nOther,1\n");
+    const auto s = Zel::MainUI::HomeSettings::Parse(
+        "# settings\nVideoADTimes,4\nNewShare2Level,x\nShowFaceBooks,7;9;\nOther,1\n");
     EXPECT_EQ(s.VideoADTimes, 4u);
     EXPECT_EQ(s.newShare2Level, 0u);
     EXPECT_EQ(s.showFaceBooks, (std::vector<uint32_t>{7, 9}));

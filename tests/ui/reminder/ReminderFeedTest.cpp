@@ -29,7 +29,8 @@ TEST_F(ReminderFeedTest, AnswersFromItsProviderAndZeroWithoutOneOrWhenItThrows) 
     feed.Provide(R::ShopProxy::CheckReminder(26), []() -> int64_t { throw std::runtime_error("no shop"); });
     ZelTest::LogCapture log;
     EXPECT_FALSE(feed.Test("ShopProxy.CheckReminder(26)"));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "red dot query ShopProxy.CheckReminder(26) failed: no shop"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error, "red dot query ShopProxy.CheckReminder(26) failed: no shop"));
 
     feed.Provide(R::ItemProxy::HasConsumeItem, nullptr);  // an empty query withdraws
     EXPECT_FALSE(feed.Has(R::ItemProxy::HasConsumeItem));

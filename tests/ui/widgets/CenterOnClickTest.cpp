@@ -5,10 +5,10 @@
 
 #include "engine/ui/SpringPanel.h"
 #include "engine/ui/UIBoxCollider.h"
-#include "engine/ui/UISprite.h"
 #include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
 #include "tests/ui/widgets/WidgetWorld.h"
 #include "ui/widgets/CenterOnClick.h"
 
@@ -21,9 +21,17 @@ TEST(CenterOnClickNeighbour, TheNodeATapGoesTo) {
         int selected, count, expect;
     };
     const Case cases[] = {
-        {0, 5, 1}, {4, 5, 3}, {2, 5, 3}, {3, 5, 4}, {0, 2, 1}, {1, 2, 0},
+        {0, 5, 1},
+        {4, 5, 3},
+        {2, 5, 3},
+        {3, 5, 4},
+        {0, 2, 1},
+        {1, 2, 0},
         // nothing to go to
-        {0, 1, -1}, {0, 0, -1}, {-1, 5, -1}, {5, 5, -1},
+        {0, 1, -1},
+        {0, 0, -1},
+        {-1, 5, -1},
+        {5, 5, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CenterOnClick::NeighbourIndex(c.selected, c.count), c.expect)
@@ -90,7 +98,9 @@ protected:
         for (int i = 0; i < 300; ++i) world.Step();
     }
     // Where a node stands in the view (0 is the middle).
-    float ViewX(int node) const { return scroll->parent()->InverseTransformPoint(line->nodes[node]->position()).x; }
+    float ViewX(int node) const {
+        return scroll->parent()->InverseTransformPoint(line->nodes[node]->position()).x;
+    }
 };
 
 TEST_F(CenterOnClickTest, ATapCentresTheNeighbourOfTheSelectedNode) {

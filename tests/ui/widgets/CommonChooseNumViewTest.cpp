@@ -15,8 +15,8 @@ namespace {
 using Zel::Game::EBaseResType;
 using Zel::Game::EGameResType;
 using Zel::Game::GameResData;
-using Zel::UI::CommonChooseNumView;
 using Zel::Tips::View::RechargeTipsView;
+using Zel::UI::CommonChooseNumView;
 using Language = GameBase::Language::Language;
 
 const GameResData kItem(EGameResType::ITEM, 121000070, 1);
@@ -39,11 +39,14 @@ protected:
         world.game->SetBaseRes(EBaseResType::Gold, gold);
         auto* view = world.ui->Open<CommonChooseNumView>(CommonChooseNumView::PATH);
         EXPECT_NE(view, nullptr);
-        view->SetResData(kItem, price, [this](uint32_t n) { confirmed.push_back(n); }, limit, bought, price2);
+        view->SetResData(
+            kItem, price, [this](uint32_t n) { confirmed.push_back(n); }, limit, bought, price2);
         world.Step();
         return view;
     }
-    Engine::SceneObject* Part(const char* path) { return world.ui->Get(CommonChooseNumView::PATH)->Find(path); }
+    Engine::SceneObject* Part(const char* path) {
+        return world.ui->Get(CommonChooseNumView::PATH)->Find(path);
+    }
     std::string Text(const char* path) { return Part(path)->GetComponent<Engine::UILabel>()->text(); }
     void Tap(const char* path) { world.Tap(Part(path)); }
 };
@@ -70,16 +73,35 @@ TEST_F(ChooseNum, TheCountStaysWithinTheLimitAndWhatThePlayerCanPayFor) {
         {"bought beyond the limit is cut to it", 100000, 20, 10, 12, {}, 0, {"core/btnAddOne"}, 0, 1},
         {"cannot pay for one", 10, 20, 0, 0, {}, 0, {"core/btnAddOne"}, 0, 1},
         {"second cost binds", 100000, 20, 0, 0, 100, 250, {"core/btnAddTen"}, 2, 2},
-        {"steps down never below 1", 100000, 20, 0, 0, {}, 0,
-         {"core/btnAddOne", "core/btnAddOne", "core/btnMinusTen"}, 5000, 1},
+        {"steps down never below 1",
+         100000,
+         20,
+         0,
+         0,
+         {},
+         0,
+         {"core/btnAddOne", "core/btnAddOne", "core/btnMinusTen"},
+         5000,
+         1},
         {"one up, one down", 100000, 20, 0, 0, {}, 0, {"core/btnAddTen", "core/btnMinusOne"}, 5000, 10},
-        {"a free item is not capped", 0, 0, 0, 0, {}, 0, {"core/btnAddTen", "core/btnAddOne"}, 4294967295u, 12},
+        {"a free item is not capped",
+         0,
+         0,
+         0,
+         0,
+         {},
+         0,
+         {"core/btnAddTen", "core/btnAddOne"},
+         4294967295u,
+         12},
     };
     for (const CapCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::optional<GameResData> price2;
-        if (c.goldPrice) price2 = Gold(*c.goldPrice);
-        CommonChooseNumView* view = Open(c.diamonds, Diamonds(c.unitPrice), c.limit, c.bought, price2, c.gold);
+        if (c.goldPrice)
+            price2 = Gold(*c.goldPrice);
+        CommonChooseNumView* view =
+            Open(c.diamonds, Diamonds(c.unitPrice), c.limit, c.bought, price2, c.gold);
         EXPECT_EQ(view->Count(), 1u);
         EXPECT_EQ(Text("core/labelCount"), "1");
         for (const char* tap : c.taps) Tap(tap);
@@ -108,7 +130,8 @@ TEST_F(ChooseNum, ConfirmHandsTheCountOverOnceAndCloses) {
     Engine::Ref<CommonChooseNumView> view(Open(100, Diamonds(20), 0, 0));
     world.ui->Invoke("double click", 0, [view] {
         for (int i = 0; i < 2; ++i)
-            if (view) view->ClickConfirm();
+            if (view)
+                view->ClickConfirm();
     });
     world.Step();
     EXPECT_EQ(confirmed, (std::vector<uint32_t>{3, 1}));
@@ -143,7 +166,8 @@ TEST(ChooseNumLimit, AtTheBuyLimitThePlayerIsToldWhyInsteadOfBuying) {
         std::vector<uint32_t> confirmed;
         auto* view = world.ui->Open<CommonChooseNumView>(CommonChooseNumView::PATH);
         ASSERT_NE(view, nullptr);
-        view->SetResData(kItem, Diamonds(20), [&](uint32_t n) { confirmed.push_back(n); }, 10, c.bought);
+        view->SetResData(
+            kItem, Diamonds(20), [&](uint32_t n) { confirmed.push_back(n); }, 10, c.bought);
         world.Step();
         world.Tap(world.ui->Get(CommonChooseNumView::PATH)->Find(c.tap));
         EXPECT_EQ(view->Count(), 1u);
@@ -152,12 +176,14 @@ TEST(ChooseNumLimit, AtTheBuyLimitThePlayerIsToldWhyInsteadOfBuying) {
         auto* tips = world.ui->Get<RechargeTipsView>(RechargeTipsView::PrefabPath);
         if (c.showVip) {
             ASSERT_NE(tips, nullptr);
-            EXPECT_EQ(tips->contentLabel->text(), Language::GetLanguageById(CommonChooseNumView::WordLimitRecharge));
+            EXPECT_EQ(tips->contentLabel->text(),
+                      Language::GetLanguageById(CommonChooseNumView::WordLimitRecharge));
             EXPECT_TRUE(world.FlyingTexts().empty());
         } else {
             EXPECT_EQ(tips, nullptr);
-            EXPECT_EQ(world.FlyingTexts(),
-                      (std::vector<std::string>{Language::GetLanguageById(CommonChooseNumView::WordLimitNoVip)}));
+            EXPECT_EQ(
+                world.FlyingTexts(),
+                (std::vector<std::string>{Language::GetLanguageById(CommonChooseNumView::WordLimitNoVip)}));
         }
     }
 }

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
 #include <openssl/x509.h>
+
+#include <memory>
+#include <string>
 
 #include "framework/crypto/Base64.h"
 #include "ui/util/EncryptUtil.h"
@@ -21,7 +20,9 @@ struct KeyFree {
 };
 using Key = std::unique_ptr<EVP_PKEY, KeyFree>;
 
-Key NewKey(unsigned bits) { return Key(EVP_RSA_gen(bits)); }
+Key NewKey(unsigned bits) {
+    return Key(EVP_RSA_gen(bits));
+}
 
 // Base64 of the X.509 SubjectPublicKeyInfo, as the edition's settings carry it.
 std::string PublicKeyText(EVP_PKEY* key) {
@@ -34,7 +35,8 @@ std::string PublicKeyText(EVP_PKEY* key) {
 
 std::string Decrypt(EVP_PKEY* key, const std::string& base64) {
     const Bytes data = Base64::Decode(base64);
-    std::unique_ptr<EVP_PKEY_CTX, void (*)(EVP_PKEY_CTX*)> ctx(EVP_PKEY_CTX_new(key, nullptr), EVP_PKEY_CTX_free);
+    std::unique_ptr<EVP_PKEY_CTX, void (*)(EVP_PKEY_CTX*)> ctx(EVP_PKEY_CTX_new(key, nullptr),
+                                                               EVP_PKEY_CTX_free);
     EXPECT_GT(EVP_PKEY_decrypt_init(ctx.get()), 0);
     EXPECT_GT(EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING), 0);
     size_t length = 0;

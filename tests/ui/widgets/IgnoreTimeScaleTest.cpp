@@ -28,8 +28,8 @@ protected:
     Engine::Animator* AddAnimated(const char* name) {
         Engine::SceneObject* o = Engine::SceneObject::Create(name, effect);
         auto* a = o->AddComponent<Engine::Animator>();
-        a->runtimeAnimatorController(
-            Engine::AnimatorController::Parse(R"({"states": [{"name": "play", "length": 10, "loop": true}]})", "t"));
+        a->runtimeAnimatorController(Engine::AnimatorController::Parse(
+            R"({"states": [{"name": "play", "length": 10, "loop": true}]})", "t"));
         return a;
     }
     Engine::ParticleSystem* AddParticles(const char* name) {

@@ -53,7 +53,8 @@ protected:
         world.Step();
     }
     void TearDown() override {
-        if (Engine::UIInput* input = Engine::UIInput::selection()) input->RemoveFocus();
+        if (Engine::UIInput* input = Engine::UIInput::selection())
+            input->RemoveFocus();
         KeyboardMover::keyboardHeight = -1;
     }
     float Y() const { return view->localPosition().y; }

@@ -22,9 +22,12 @@ protected:
 
     void SetUp() override {
         world.game->SetBaseRes(EBaseResType::Level, 50);
-        world.game->RegisterFunctionWindow(FunctionType::Recharge, [this](uint64_t v) { recharged.push_back(v); });
+        world.game->RegisterFunctionWindow(FunctionType::Recharge,
+                                           [this](uint64_t v) { recharged.push_back(v); });
     }
-    Engine::SceneObject* Part(const char* path) { return world.ui->Get(RechargeTipsView::PrefabPath)->Find(path); }
+    Engine::SceneObject* Part(const char* path) {
+        return world.ui->Get(RechargeTipsView::PrefabPath)->Find(path);
+    }
 };
 
 TEST_F(RechargeTips, ShowsTheCallersMessageAndConfirmOpensTheRechargeScreen) {
@@ -48,8 +51,9 @@ TEST_F(RechargeTips, CloseButtonClosesAfterItsAnimationWithoutRecharging) {
     world.Step(0.1, 3);
     EXPECT_FALSE(world.ui->IsOpening(RechargeTipsView::PrefabPath));
     EXPECT_TRUE(recharged.empty());
-    EXPECT_EQ(world.seen.events, (std::vector<std::string>{std::string(RechargeTipsView::PrefabPath) + ":open",
-                                                           std::string(RechargeTipsView::PrefabPath) + ":close"}));
+    EXPECT_EQ(world.seen.events,
+              (std::vector<std::string>{std::string(RechargeTipsView::PrefabPath) + ":open",
+                                        std::string(RechargeTipsView::PrefabPath) + ":close"}));
 }
 
 }  // namespace

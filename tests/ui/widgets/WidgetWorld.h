@@ -34,7 +34,8 @@ struct WidgetWorld : UITest::UIWorld {
 
     std::vector<std::string> FlyingTexts() const {
         std::vector<std::string> out;
-        for (Zel::UI::FlyWord* f : root->GetComponentsInChildren<Zel::UI::FlyWord>(true)) out.push_back(f->text);
+        for (Zel::UI::FlyWord* f : root->GetComponentsInChildren<Zel::UI::FlyWord>(true))
+            out.push_back(f->text);
         return out;
     }
 };

@@ -78,6 +78,8 @@ DevServerData::Character CharacterFrom(const nlohmann::json& j, DevServerData::C
         }
     }
     c.gold = Get<uint32_t>(j, "gold", c.gold);
+    c.stamina = Get<uint32_t>(j, "stamina", c.stamina);
+    c.energy = Get<uint32_t>(j, "energy", c.energy);
     if (j.contains("items")) {
         const nlohmann::json& list = j.at("items");
         if (!list.is_array())

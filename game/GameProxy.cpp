@@ -423,6 +423,8 @@ void GameProxy::RemoveFunctionWindow(FunctionType type) {
     m_functionWindows.erase(static_cast<uint32_t>(type));
 }
 
+thread_local GameProxy::LevelUpViewSetup GameProxy::levelUpViewSetup;
+
 bool GameProxy::TriggerLevel(std::function<void()> closeAction) {
     const uint32_t level = GetBaseRes(EBaseResType::Level);
     if (m_levelShown >= level)
@@ -432,10 +434,25 @@ bool GameProxy::TriggerLevel(std::function<void()> closeAction) {
         MDebug::LogError("TriggerLevel: no view manager");
         return false;
     }
-    ui->OpenView(LEVELUP_VIEW, UI::EUILayer::Dialog);
+    Engine::SceneObject* view = ui->OpenView(LEVELUP_VIEW, UI::EUILayer::Dialog);
+    const uint32_t shown = m_levelShown;
     m_levelUpCloseAction = std::move(closeAction);
     m_levelShown = level;
+    if (view && levelUpViewSetup) {
+        // The view may outlive this component; it finds the action through the instance when it closes.
+        levelUpViewSetup(view, shown, level, [] {
+            if (GameProxy* game = GameProxy::Instance())
+                game->RunLevelUpCloseAction();
+        });
+    }
     return true;
+}
+
+void GameProxy::RunLevelUpCloseAction() {
+    auto action = std::move(m_levelUpCloseAction);
+    m_levelUpCloseAction = nullptr;
+    if (action)
+        action();
 }
 
 }  // namespace Zel::Game

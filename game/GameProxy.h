@@ -158,6 +158,13 @@ public:
     bool TriggerLevel(std::function<void()> closeAction = {});
     // The close action handed to the level-up view by the last TriggerLevel.
     const std::function<void()>& LevelUpCloseAction() const { return m_levelUpCloseAction; }
+    // Fills the opened level-up view (its root, the level shown last, the new level) and hands it the close
+    // action to run once it closes. The level-up view installs it; without it the view opens unfilled.
+    using LevelUpViewSetup = std::function<void(Engine::SceneObject* view, uint32_t shownLevel,
+                                                uint32_t level, std::function<void()> closeAction)>;
+    static thread_local LevelUpViewSetup levelUpViewSetup;
+    // Runs and clears the close action of the last TriggerLevel.
+    void RunLevelUpCloseAction();
 
     // --- change delegates
     SetBaseResHandler setBaseResHandler;

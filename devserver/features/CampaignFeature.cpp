@@ -80,6 +80,24 @@ void CampaignFeature::Configure(const nlohmann::json& data) {
     };
     if (c.contains("reward"))
         m_reward = readReward(c.at("reward"));
+    m_levels.clear();
+    if (c.contains("levels")) {
+        if (!c.at("levels").is_object())
+            throw std::runtime_error("campaign: levels wants an object");
+        for (const auto& [level, l] : c.at("levels").items()) {
+            if (!l.is_object() || !l.contains("exp"))
+                throw std::runtime_error("campaign: level " + level + " wants an object with exp");
+            Level out;
+            out.exp = Count(l.at("exp"), "exp");
+            if (out.exp == 0)
+                throw std::runtime_error("campaign: level " + level + " needs some exp");
+            if (l.contains("stamina"))
+                out.stamina = Count(l.at("stamina"), "stamina");
+            if (l.contains("energy"))
+                out.energy = Count(l.at("energy"), "energy");
+            m_levels[Id(level, "level")] = out;
+        }
+    }
     if (c.contains("tracks")) {
         if (!c.at("tracks").is_object())
             throw std::runtime_error("campaign: tracks wants an object");
@@ -282,10 +300,40 @@ void CampaignFeature::Result(DevAccount& account, const FrameServer::Frame& fram
         event("campaign: stage " + std::to_string(stageId) + (won ? " won with " : " lost, ") +
               std::to_string(record.stars) + " stars");
     reply(Frame(P::LOBBY2CLIENT_CHALLENGE_RESULT, ret));
+    if (auto stage = m_stages.find(stageId); won && stage != m_stages.end() && stage->second.reward.exp > 0)
+        reply(GainExp(account, stage->second.reward.exp));
     // The stage's items go into the bag as the server's add-things notice.
     if (auto stage = m_stages.find(stageId);
         won && stage != m_stages.end() && !stage->second.reward.items.empty())
         reply(ItemsFeature::Grant(account, stage->second.reward.items));
+}
+
+std::string CampaignFeature::GainExp(DevAccount& account, uint32_t exp) const {
+    auto& ch = account.character;
+    const uint32_t before = ch.level;
+    ch.exp = ch.exp + exp < ch.exp ? UINT32_MAX : ch.exp + exp;
+    for (auto next = m_levels.find(ch.level + 1); next != m_levels.end() && ch.exp >= next->second.exp;
+         next = m_levels.find(ch.level + 1)) {
+        ch.exp -= next->second.exp;
+        ch.level += 1;
+        ch.stamina += next->second.stamina;
+        ch.energy += next->second.energy;
+    }
+    if (event && ch.level != before)
+        event("campaign: level " + std::to_string(before) + " -> " + std::to_string(ch.level));
+    P::LOBBY2CLIENT_CharBaseInfoUpdate update;
+    auto add = [&update](P::CoinType type, uint32_t value) {
+        P::ClientBaseAttr* attr = update.add_attrlist();
+        attr->set_attrtype(type);
+        attr->set_attrval(value);
+    };
+    add(P::CoinType_Exp, ch.exp);
+    if (ch.level != before) {
+        add(P::CoinType_Level, ch.level);
+        add(P::CoinType_TiLi, ch.stamina);
+        add(P::CoinType_Energy, ch.energy);
+    }
+    return Frame(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update);
 }
 
 void CampaignFeature::Chest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -353,6 +401,12 @@ void CampaignFeature::ResetAll(DevAccount& account, const FrameServer::Frame& fr
 }
 
 void CampaignFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_CharInfo& info) {
+    for (const auto& [type, value] : {std::pair{P::CoinType_TiLi, account.character.stamina},
+                                      std::pair{P::CoinType_Energy, account.character.energy}}) {
+        P::ClientBaseAttr* attr = info.add_coins();
+        attr->set_attrtype(type);
+        attr->set_attrval(value);
+    }
     Progress& p = ProgressOf(account);
     for (const auto& [stage, r] : p.stages) {
         P::ClientInstanceEvaluation* e = info.add_instanceevaluation();

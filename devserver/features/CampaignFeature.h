@@ -21,6 +21,9 @@ namespace Zel::DevServer {
 //   stars "stages":   {"<stage id>": {"enterCount": n, "reward": {...}}}   (optional per stage) "reward":
 //   {"exp": n, "heroExp": n, "coins": [[type, count], ...], "items": [[id, count], ...]}, each pass
 //   "accounts": {"<uid>": {"stars": {"<stage id>": stars, ...}}}   (the progress an account starts with)
+//   "levels":   {"<level>": {"exp": n, "stamina": n, "energy": n}}: the experience that reaches the level
+//   from the one before, and the stamina and energy it gives; a won stage's experience levels the player
+//   through them and the base-info update reports level, experience, stamina and energy
 class CampaignFeature final : public DevFeature {
 public:
     // Refusal words of the dev server's answers.
@@ -67,6 +70,12 @@ private:
     std::map<uint32_t, std::vector<uint32_t>> m_tracks;
     std::map<uint32_t, Stage> m_stages;
     Reward m_reward;
+    struct Level {
+        uint32_t exp = 0, stamina = 0, energy = 0;
+    };
+    std::map<uint32_t, Level> m_levels;
+    // Adds the experience, levels up through m_levels and returns the base-info update frame.
+    std::string GainExp(DevAccount& account, uint32_t exp) const;
     std::map<std::string, std::map<uint32_t, uint32_t>> m_startStars;
     std::map<std::string, Progress> m_progress;  // by platform user id
 };

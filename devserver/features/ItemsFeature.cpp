@@ -1,5 +1,6 @@
 #include "devserver/features/ItemsFeature.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "devserver/DevServer.h"
@@ -14,7 +15,7 @@ namespace Zel::DevServer {
 namespace P = Zel::Protocol;
 
 namespace {
-constexpr uint32_t kRes = 1, kItem = 2, kGold = 103;
+constexpr uint32_t kRes = 1, kItem = 2, kHero = 3, kGold = 103;
 
 std::string Frame(uint32_t id, const google::protobuf::Message& msg) {
     std::string body;
@@ -137,6 +138,25 @@ std::string ItemsFeature::Grant(DevAccount& account,
     return Frame(P::LOBBY2CLIENT_SEND_THINGS_NTF, things);
 }
 
+std::string ItemsFeature::GrantHeroes(DevAccount& account, const std::vector<uint32_t>& heroes) {
+    P::LOBBY2CLIENT_SendThings things;
+    for (uint32_t id : heroes) {
+        // A hero already owned stays one hero.
+        auto& owned = account.character.heroes;
+        if (std::any_of(owned.begin(), owned.end(), [id](const auto& h) { return h.templateId == id; }))
+            continue;
+        owned.push_back({id, 1, 0});
+        P::ClientHeroInfo* h = things.add_heros();
+        h->set_templateid(id);
+        h->set_instanceid(1000 + owned.size());
+        h->set_level(1);
+        h->set_exp(0);
+        h->set_evolutionlevel(0);
+        h->set_forcelevel(0);
+    }
+    return Frame(P::LOBBY2CLIENT_SEND_THINGS_NTF, things);
+}
+
 std::string ItemsFeature::Take(DevAccount& account, uint32_t id, uint32_t count) {
     auto it = account.character.items.find(id);
     if (it == account.character.items.end() || count == 0 || it->second < count)
@@ -237,6 +257,7 @@ void ItemsFeature::UseOrCombine(DevAccount& account, const FrameServer::Frame& f
         reply(Take(account, req.itemid(), cost));
         std::vector<std::pair<uint32_t, uint32_t>> items;
         bool goldChanged = false;
+        std::vector<uint32_t> heroes;
         for (const Source& s : gives) {
             const uint64_t n = static_cast<uint64_t>(s.count) * times;
             AddSource(ret.mutable_items(), s.type, s.id,
@@ -248,9 +269,13 @@ void ItemsFeature::UseOrCombine(DevAccount& account, const FrameServer::Frame& f
                     static_cast<uint32_t>(std::min<uint64_t>(account.character.gold + n, 0xffffffffULL));
                 goldChanged = true;
             }
+            if (s.type == kHero)
+                heroes.push_back(s.id);
         }
         if (!items.empty())
             reply(Grant(account, items));
+        if (!heroes.empty())
+            reply(GrantHeroes(account, heroes));
         if (goldChanged)
             reply(GoldUpdate(account));
     }

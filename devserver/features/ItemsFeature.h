@@ -41,6 +41,8 @@ private:
     void Compound(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     // Takes `count` of the item; the remove-things notice with the new total, or empty when not held.
     static std::string Take(DevAccount& account, uint32_t id, uint32_t count);
+    // Adds the heroes not owned yet; the add-things notice with their records.
+    static std::string GrantHeroes(DevAccount& account, const std::vector<uint32_t>& heroes);
 
     std::map<uint32_t, uint32_t> m_sellPrice;
     std::map<uint32_t, std::vector<Source>> m_use;

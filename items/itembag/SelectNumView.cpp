@@ -14,6 +14,9 @@ void SelectNumView::Awake() {
     RegisterMessage("ClickAddTen", [this](const Engine::MessageArg&) { ClickAddtionMultipeHandler(m_ten); });
     RegisterMessage("ClickMinusOne", [this](const Engine::MessageArg&) { ClickMinusMultipeHandler(m_one); });
     RegisterMessage("ClickMinusTen", [this](const Engine::MessageArg&) { ClickMinusMultipeHandler(m_ten); });
+    RegisterMessage("ClickMaxPress", [this](const Engine::MessageArg&) { ClickMaxPress(); });
+    RegisterMessage("ClickMinPress", [this](const Engine::MessageArg&) { ClickMinPress(); });
+    RegisterMessage("ClickRelease", [this](const Engine::MessageArg&) { ClickRelease(); });
 }
 
 void SelectNumView::Bind() {

@@ -12,11 +12,13 @@
 #include "items/model/ItemProxy.h"
 #include "items/model/ItemResSource.h"
 #include "items/rewards/GetAwardController.h"
+#include "items/rewards/GetHeroView.h"
 #include "protocol/proto/hero.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "ui/Alert.h"
+#include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
 
 namespace Zel::Item::Controller {
@@ -203,10 +205,12 @@ bool ItemController::S2C_CombineItemRet(Observers::INotification* n) {
     if (msg->items_size() > 0) {
         const P::ClientSource& first = msg->items(0);
         if (msg->items_size() == 1 && first.sourcetype() == static_cast<uint32_t>(Game::EGameResType::HERO)) {
-            // FIXME: the single-hero show opens here once it exists; until then the reward pop-up shows the
-            // hero.
-            MDebug::Log("hero " + std::to_string(first.sourceid()) + " from an item: no hero show yet");
-            ShowRewards({GetResData(first)});
+            UI::UIMgr* ui = UI::UIMgr::Instance();
+            auto* show = ui ? ui->Open<View::GetHeroView>(View::GetHeroView::m_strPrefabPath) : nullptr;
+            if (show)
+                show->ShowModelInterface(first.sourceid(), static_cast<int32_t>(Game::EGameResType::HERO), 0);
+            else
+                ShowRewards({GetResData(first)});
         } else {
             std::vector<Game::GameResData> rewards;
             for (const P::ClientSource& s : msg->items()) rewards.push_back(GetResData(s));

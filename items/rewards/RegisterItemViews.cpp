@@ -2,13 +2,19 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
+#include "items/itembag/CombineChipView.h"
+#include "items/itembag/ItemMultiUseView.h"
+#include "items/itembag/SaleItemView.h"
+#include "items/itembag/SelectItemTempletView.h"
 #include "items/itembag/SelectNumView.h"
 #include "items/model/ItemController.h"
 #include "items/model/ItemProxy.h"
 #include "items/rewards/GetAwardController.h"
 #include "items/rewards/GetAwardProxy.h"
 #include "items/rewards/GetAwardView.h"
+#include "items/rewards/GetHeroView.h"
 #include "items/rewards/GetSelectAwardView.h"
+#include "items/rewards/LevelupView.h"
 #include "items/rewards/TemplateSelectAward.h"
 #include "items/rewards/templateAward.h"
 #include "items/tips/TipsView.h"
@@ -22,7 +28,14 @@ void RegisterItemViews() {
     ComponentRegistry::Register<GetAward::View::GetSelectAwardView>();
     ComponentRegistry::Register<GetAward::View::TemplateSelectAward>();
     ComponentRegistry::Register<View::SelectNumView>();
+    ComponentRegistry::Register<View::ItemMultiUseView>();
+    ComponentRegistry::Register<View::SelectItemTempletView>();
+    ComponentRegistry::Register<View::SaleItemView>();
+    ComponentRegistry::Register<View::CombineChipView>();
     ComponentRegistry::Register<Tips::View::TipsView>();
+    ComponentRegistry::Register<Levelup::View::LevelupView>();
+    ComponentRegistry::Register<View::GetHeroView>();
+    Levelup::View::LevelupView::InstallTriggerHook();
     ComponentRegistry::Register<Model::ItemProxy>();
     ComponentRegistry::Register<Controller::ItemController>();
     ComponentRegistry::Register<GetAward::Model::GetAwardProxy>();

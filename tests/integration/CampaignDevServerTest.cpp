@@ -2,9 +2,15 @@
 // server then does not start).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "devserver/DevServer.h"
 #include "devserver/features/CampaignFeature.h"
+#include "protocol/Codec.h"
+#include "protocol/proto/battle.pb.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/packet_def.pb.h"
 
 namespace {
 
@@ -23,6 +29,11 @@ TEST(CampaignDevServer, MalformedCampaignDataIsRefused) {
         {R"({"tracks": {"1": [11]}, "stages": {"12": {"enterCount": 1}}})", "stage 12 is in no track"},
         {R"({"tracks": {"1": [11]}, "accounts": {"u": {"stars": {"11": 4}}}})", "stars above 3"},
         {R"({"reward": {"coins": [[103]]}})", "coins wants [[id, count], ...]"},
+        {R"({"levels": {"13": {"exp": 360, "stamina": 36, "energy": 11}}})", ""},
+        {R"({"levels": [360]})", "levels wants an object"},
+        {R"({"levels": {"13": {"stamina": 36}}})", "level 13 wants an object with exp"},
+        {R"({"levels": {"13": {"exp": 0}}})", "level 13 needs some exp"},
+        {R"({"levels": {"x": {"exp": 5}}})", "level \"x\" is not a number"},
     };
     for (const Case& c : cases) {
         Zel::DevServer::CampaignFeature feature;
@@ -39,6 +50,68 @@ TEST(CampaignDevServer, MalformedCampaignDataIsRefused) {
             EXPECT_NE(error.find(c.reason), std::string::npos) << c.campaign << ": " << error;
         }
     }
+}
+
+namespace P = Zel::Protocol;
+
+// A won stage's experience levels the player through the configured levels, and the base-info update
+// reports the new level with the stamina and energy it gave.
+TEST(CampaignDevServer, StageExperienceLevelsThePlayerUp) {
+    Zel::DevServer::CampaignFeature feature;
+    feature.Configure(nlohmann::json::parse(R"({"campaign": {
+        "tracks": {"1": [11]}, "reward": {"exp": 30},
+        "levels": {"13": {"exp": 360, "stamina": 36, "energy": 11}, "14": {"exp": 390, "stamina": 38}}}})"));
+    Zel::DevServer::DevAccount account;
+    account.uid = "u";
+    account.character.level = 12;
+    account.character.exp = 340;
+    account.character.stamina = 40;
+    account.character.energy = 20;
+    std::vector<std::pair<uint32_t, std::string>> frames;
+    auto sink = [&frames](std::string bytes) {
+        ASSERT_GE(bytes.size(), 8u);
+        uint32_t cmd = 0;
+        std::memcpy(&cmd, bytes.data() + 4, 4);
+        frames.emplace_back(cmd, bytes.substr(8));
+    };
+    auto fight = [&](uint32_t win) {
+        P::CLIENT2LOBBY_ChallengeInstanceReq challenge;
+        challenge.set_instanceid(11);
+        challenge.set_sweeptimes(0);
+        std::string body;
+        P::Encode(challenge, &body);
+        ASSERT_TRUE(feature.OnRequest(account, {P::CLIENT2LOBBY_CHALLENGE_INSTANCE_REQ, body}, sink));
+        P::CLIENT2LOBBY_ChallengeResult result;
+        result.set_iswin(win);
+        result.set_evaluation(win ? 3 : 0);
+        body.clear();
+        P::Encode(result, &body);
+        ASSERT_TRUE(feature.OnRequest(account, {P::CLIENT2LOBBY_CHALLENGE_RESULT, body}, sink));
+    };
+    auto lastUpdate = [&frames]() -> std::map<uint32_t, uint32_t> {
+        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+            if (it->first == P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE) {
+                P::LOBBY2CLIENT_CharBaseInfoUpdate u;
+                EXPECT_TRUE(P::Decode(&u, it->second.data(), it->second.size()));
+                std::map<uint32_t, uint32_t> out;
+                for (const auto& a : u.attrlist()) out[a.attrtype()] = a.attrval();
+                return out;
+            }
+        return {};
+    };
+    fight(0);
+    EXPECT_TRUE(lastUpdate().empty());  // a lost fight gives nothing
+    fight(1);
+    EXPECT_EQ(account.character.level, 13u);
+    EXPECT_EQ(account.character.exp, 10u);
+    EXPECT_EQ(lastUpdate(), (std::map<uint32_t, uint32_t>{{P::CoinType_Exp, 10},
+                                                          {P::CoinType_TiLi, 76},
+                                                          {P::CoinType_Level, 13},
+                                                          {P::CoinType_Energy, 31}}));
+    frames.clear();
+    fight(1);  // 40 of 390: no level
+    EXPECT_EQ(lastUpdate(), (std::map<uint32_t, uint32_t>{{P::CoinType_Exp, 40}}));
+    EXPECT_EQ(account.character.level, 13u);
 }
 
 }  // namespace

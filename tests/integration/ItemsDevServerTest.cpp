@@ -46,9 +46,10 @@ struct ItemsDevServer : ::testing::Test {
     void SetUp() override {
         feature.Configure(nlohmann::json::parse(R"({"items": {
             "sellPrice": {"5001": 50},
-            "use": {"9": [[1, 103, 100], [2, 5001, 2]]}}})"));
+            "use": {"9": [[1, 103, 100], [2, 5001, 2]]},
+            "combine": {"31": {"need": 10, "gives": [3, 103, 1]}}}})"));
         account.character.gold = 10;
-        account.character.items = {{5001, 4}, {9, 3}, {7, 1}};
+        account.character.items = {{5001, 4}, {9, 3}, {7, 1}, {31, 20}};
     }
     template <class T>
     void Ask(uint32_t cmd, const T& req) {
@@ -122,6 +123,31 @@ TEST_F(ItemsDevServer, UsingAChooseOneItemGivesTheChosenEntryOnly) {
     auto add = replies.Last<P::LOBBY2CLIENT_SendThings>(P::LOBBY2CLIENT_SEND_THINGS_NTF);
     ASSERT_TRUE(add);
     EXPECT_EQ(add->items(0).totalnum(), 8u);
+}
+
+TEST_F(ItemsDevServer, ACombinedHeroJoinsTheAccountOnce) {
+    P::CLIENT2LOBBY_SynItemReq req;
+    req.set_itemid(31);
+    req.set_composetype(1);
+    req.set_itemnum(1);
+    Ask(P::CLIENT2LOBBY_SYN_ITEM_REQ, req);
+    auto ret = replies.Last<P::LOBBY2CLIENT_SynItemRet>(P::LOBBY2CLIENT_SYN_ITEM_RET);
+    ASSERT_TRUE(ret);
+    EXPECT_EQ(ret->ret(), 0u);
+    ASSERT_EQ(ret->items_size(), 1);
+    EXPECT_EQ(ret->items(0).sourcetype(), 3u);
+    auto add = replies.Last<P::LOBBY2CLIENT_SendThings>(P::LOBBY2CLIENT_SEND_THINGS_NTF);
+    ASSERT_TRUE(add);
+    ASSERT_EQ(add->heros_size(), 1);
+    EXPECT_EQ(add->heros(0).templateid(), 103u);
+    ASSERT_EQ(account.character.heroes.size(), 1u);
+    EXPECT_EQ(account.character.items.at(31), 10u);
+    replies.frames.clear();
+    Ask(P::CLIENT2LOBBY_SYN_ITEM_REQ, req);
+    add = replies.Last<P::LOBBY2CLIENT_SendThings>(P::LOBBY2CLIENT_SEND_THINGS_NTF);
+    ASSERT_TRUE(add);
+    EXPECT_EQ(add->heros_size(), 0);
+    EXPECT_EQ(account.character.heroes.size(), 1u);
 }
 
 TEST_F(ItemsDevServer, MalformedItemDataIsRefused) {

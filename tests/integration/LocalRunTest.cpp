@@ -113,10 +113,22 @@ TEST_F(LocalRun, ReachesTheHomeSceneAndRunsTheScript) {
     ExpectInOrder(again.out, {"resources: version local1 in place", "home scene: home_new"});
 }
 
+TEST_F(LocalRun, AStageThatPassesALevelShowsTheLevelUpView) {
+    ClientRun run = RunClient(data, "fight 1010101\nscreen\nstate\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    // Level 13 gives 36 stamina and 11 energy; the server's update has credited them.
+    ExpectInOrder(
+        run.out,
+        {"fight: won", "> screen", "levelup_view/core/lvOld  UILabel  text=\"12\"",
+         "levelup_view/core/lvNew  UILabel  text=\"13\"", "levelup_view/core/tiLiOld  UILabel  text=\"40\"",
+         "levelup_view/core/tiLiNew  UILabel  text=\"76\"",
+         "levelup_view/core/jingLiNew  UILabel  text=\"31\"", "> state", "level 13, exp 0", "stamina 76"});
+}
+
 TEST_F(LocalRun, TheBagArrivesAtLoginAndAWonStageAddsItsItem) {
     ClientRun run = RunClient(data, "state\nfight 1010101\nstate\n");
     EXPECT_EQ(run.status, 0) << run.out;
-    ExpectInOrder(run.out, {"> state", "gold 5000", "items: 6 stacks", "  item 5001 x3 (Iron Ore)",
+    ExpectInOrder(run.out, {"> state", "gold 5000", "items: 7 stacks", "  item 5001 x3 (Iron Ore)",
                             "  item 125000002 x1 (Pick-one Chest)", "fight: won", "> state",
                             "  item 5001 x4 (Iron Ore)"});
 }

@@ -13,8 +13,11 @@
 #include "engine/SceneObject.h"
 #include "engine/motion/MotionComponents.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UITouch.h"
 #include "framework/hub/Facade.h"
 #include "framework/lang/Language.h"
 #include "framework/net/CommandName.h"
@@ -155,6 +158,35 @@ struct ItemsWorld {
         return out;
     }
     static std::string Word(uint32_t id) { return GameBase::Language::Language::GetLanguageById(id); }
+
+    // A part of an open view by its path below the view.
+    Engine::SceneObject* In(const std::string& view, const std::string& path) const {
+        Engine::SceneObject* o = ui->Get(view);
+        return o ? o->Find(path) : nullptr;
+    }
+    // A player's touch at a part of an open view, through the hit test; false when something else takes it.
+    enum class How { Tap, Press, Release };
+    bool Touch(const std::string& view, const std::string& path, How how = How::Tap) {
+        Engine::SceneObject* o = In(view, path);
+        if (!o)
+            return false;
+        Engine::UIDriver driver;
+        const Engine::Vector2 point = driver.ScreenPointOf(o);
+        Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(point);
+        const bool reaches = hit && hit->IsChildOf(o);
+        if (how == How::Tap)
+            Engine::UITouch::Get().Tap(point);
+        else if (how == How::Press)
+            Engine::UITouch::Get().Press(point);
+        else
+            Engine::UITouch::Get().Release(point);
+        return reaches;
+    }
+    std::string Text(const std::string& view, const std::string& path) const {
+        Engine::SceneObject* o = In(view, path);
+        auto* label = o ? o->GetComponentInChildren<Engine::UILabel>() : nullptr;
+        return label ? label->text() : std::string();
+    }
 };
 
 }  // namespace ItemsTest

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "game/GameResData.h"
+
+namespace Engine {
+class UIButton;
+class UILabel;
+class UISprite;
+}  // namespace Engine
+namespace Zel::UI {
+class GameResBigView;
+}
+namespace Zel::Item::Model {
+class ItemInfo;
+}
+
+namespace Zel::Item::View {
+
+class SelectNumView;
+class SelectItemTempletView;
+
+// The multi-use dialog ("ui/itembag/use_item_single_select_view"): one thing, a count picked between 1 and a
+// limit, and the opener's callback with both. It sends nothing itself. The opener opens the path and calls
+// exactly one set-up: Init (an owned item, to use or resolve) or InitSelectItem (a recycle cell). The compose
+// and treasure set-ups refuse until their models exist.
+class ItemMultiUseView final : public Engine::Component {
+    ZEL_COMPONENT(ItemMultiUseView)
+
+public:
+    static constexpr const char* PrefabPath = "ui/itembag/use_item_single_select_view";
+    static constexpr uint32_t WordConfirm = 10010001;
+    static constexpr uint32_t WordOwned = 10140008;
+    static constexpr uint32_t WordResolvePreview = 10140065;
+    static constexpr int32_t ITEM_LIMIT = 1000;
+    static constexpr int32_t RECYCLE_LIMIT = 100;
+    static constexpr uint64_t PREVIEW_LIMIT = 100000;
+    static constexpr uint64_t PREVIEW_UNIT = 10000;
+
+    using ItemAction = std::function<void(std::shared_ptr<Model::ItemInfo>, uint32_t)>;
+    using RecycleAction = std::function<void(uint64_t, uint32_t)>;
+
+    Engine::Ref<SelectNumView> selectNum;
+    Engine::Ref<Engine::SceneObject> iconRoot;
+    Engine::Ref<UI::GameResBigView> bigView;
+    Engine::Ref<Engine::UILabel> labelName, count, desc, descJoke, confimLable;
+    Engine::Ref<Engine::UIButton> confirmBtn;
+    Engine::Ref<Engine::SceneObject> core;
+    Engine::Ref<Engine::SceneObject> resolveObject;
+    Engine::Ref<Engine::UILabel> resolveDesc, resolveCount;
+    Engine::Ref<Engine::UISprite> resolveResIcon;
+
+    std::shared_ptr<Model::ItemInfo> currSelectItem;
+    Engine::Ref<SelectItemTempletView> currSelectItemTemplet;
+    ItemAction operationAction;
+    RecycleAction recycleAction;
+    bool isWakenResolve = false;
+    bool isCompose = false;
+    bool isTreasure = false;
+    bool isRecycle = false;
+
+    void Init(std::shared_ptr<Model::ItemInfo> item, ItemAction action, bool resolve);
+    // Refused (logged, the dialog closes) until the compose and treasure models exist.
+    void InitCompose(uint32_t recipeId);
+    void InitTreasure(uint32_t treasureId);
+    void InitSelectItem(SelectItemTempletView* cell, RecycleAction action, bool resolve);
+    void CountChange(int32_t number);
+    void ClickUseMulti();
+    void CloseHandler();
+    void RealClose();
+    // The resolve preview's text for a chosen number.
+    static std::string ResolvePreview(uint32_t perUnit, int32_t chosen);
+
+protected:
+    void Awake() override;
+
+private:
+    void Bind();
+    void Show(const Game::GameResData& res, int32_t limit, uint32_t id, bool joke);
+    uint32_t Chosen() const;
+
+    bool m_bound = false;
+};
+
+}  // namespace Zel::Item::View

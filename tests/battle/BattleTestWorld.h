@@ -183,6 +183,16 @@ struct BattleWorld {
         return false;
     }
     void Step(double seconds, int frames = 1) { runtime.Step(seconds, frames); }
+    // Steps 1/30 s frames until the condition holds; false when the budget is spent first.
+    template <class Condition>
+    bool StepUntil(Condition done, int maxFrames = 30 * 60) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done())
+                return true;
+            runtime.Step(1.0 / 30);
+        }
+        return done();
+    }
 };
 
 }  // namespace BattleTest

@@ -449,7 +449,23 @@ void MainUIView::SetPlayerPower() {
     SetLabel("power", Language::GetLanguageById(10020101, UI::UIUtil::ParseResCount(power)));
 }
 
-void MainUIView::SetBaseResHandler(EBaseResType type, uint32_t, uint32_t newValue) {
+void MainUIView::SetGodRankReminder(uint32_t rankType, uint32_t value) {
+    // The god rank's tasks (its compared values and targets) belong to the ranking screens, not in this
+    // client yet: without them there is no progress to add and the god-rank dot stays as the feed answers it.
+    MDebug::Log("god rank progress " + std::to_string(rankType) + " +" + std::to_string(value) +
+                ": the god rank is not part of this client yet");
+}
+
+void MainUIView::SetBaseResHandler(EBaseResType type, uint32_t oldValue, uint32_t newValue) {
+    // The spendings and the recharge that count towards the god rank's tasks, by rank type.
+    if ((type == EBaseResType::TiLi || type == EBaseResType::TiLiMax) && newValue < oldValue)
+        SetGodRankReminder(27, oldValue - newValue);
+    else if (type == EBaseResType::Gold && newValue < oldValue)
+        SetGodRankReminder(26, oldValue - newValue);
+    else if (type == EBaseResType::VipExp && newValue > oldValue)
+        SetGodRankReminder(32, newValue - oldValue);
+    else if ((type == EBaseResType::JingLi || type == EBaseResType::JingLiMax) && newValue < oldValue)
+        SetGodRankReminder(28, oldValue - newValue);
     switch (type) {
         case EBaseResType::Exp:
             ShowHeroReminder();

@@ -84,6 +84,8 @@ public:
     void RecomputeDots(const std::string& source);
     void RefreshAllDots();
     void RefreshShopReminderByFunc(uint32_t func, bool show);
+    // Adds a spending or recharge to the god rank's task of that rank type.
+    void SetGodRankReminder(uint32_t rankType, uint32_t value);
     bool Dot(std::string_view buttonName) const;
     bool ObjectActive(std::string_view name) const;
 

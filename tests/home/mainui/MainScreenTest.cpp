@@ -469,3 +469,20 @@ TEST(MainScreenDots, TheFeaturesAnswerTheirOwnQueries) {
     EXPECT_FALSE(feed.Has(R::MapNewUtil::CheckAllIsShowReminder));
     EXPECT_FALSE(feed.Has(R::SdkChannelData::fanPageURL));
 }
+
+TEST(MainScreenPanel, SpendingsAndRechargeGoToTheGodRanksTasksByRankType) {
+    HomeWorld world;
+    world.game->SetBaseRes(EBaseResType::Gold, 500);
+    world.game->SetBaseRes(EBaseResType::VipExp, 10);
+    world.game->SetBaseRes(EBaseResType::TiLi, 50);
+    world.OpenMainScreen();
+    GameTest::LogCapture log;
+    world.game->SetBaseRes(EBaseResType::Gold, 380);
+    world.game->SetBaseRes(EBaseResType::Gold, 900);  // a gain counts for nothing
+    world.game->SetBaseRes(EBaseResType::VipExp, 40);
+    world.game->SetBaseRes(EBaseResType::TiLi, 44);
+    EXPECT_TRUE(log.Contains("god rank progress 26 +120"));
+    EXPECT_FALSE(log.Contains("god rank progress 26 +520"));
+    EXPECT_TRUE(log.Contains("god rank progress 32 +30"));
+    EXPECT_TRUE(log.Contains("god rank progress 27 +6"));
+}

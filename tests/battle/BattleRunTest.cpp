@@ -374,3 +374,25 @@ TEST(BattleStories, TheStarsOfTheCampaignStageBeforeTheBattleAreKept) {
         EXPECT_EQ(world.battle->CachedStarNum(), stars.value_or(0));
     }
 }
+
+TEST(BattleRun, ScriptsReadTheRunningBattleAndTheEnumerations) {
+    BattleWorld world;
+    auto info = BattleWorld::StartInfo(101, 5);
+    BattleWorld::AddDefaultHeroes(*info);
+    world.Open(info);
+    world.Step(1.0 / 30);
+    world.battle->CurrentSpeed(2);
+    auto* lua = GameBase::Core::LuaInterpreter::Instance();
+    ASSERT_TRUE(lua);
+    auto r = lua->DoString(
+        "local b = BattleProxy.instance return b.CurrentSpeed, b.CurrentStageIndex, b.Pause, "
+        "EMapSubType.Legend, EMapSubType.ServerTeamWar, EBattleEndType.TimeOver",
+        "probe");
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_DOUBLE_EQ(r[0].AsNumber(), 2.0);
+    EXPECT_EQ(r[1].AsInteger(), world.battle->CurrentStageIndex());
+    EXPECT_FALSE(r[2].AsBool());
+    EXPECT_EQ(r[3].AsInteger(), 19);
+    EXPECT_EQ(r[4].AsInteger(), 99);
+    EXPECT_EQ(r[5].AsInteger(), 2);
+}

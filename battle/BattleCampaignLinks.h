@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,12 @@ public:
     virtual bool OpenChapter(Game::EMapSubType type, uint32_t mapId) = 0;
     virtual bool ChallengeAgain(uint32_t mapId) = 0;
     virtual std::vector<Game::GameResData> FirstClearRewards(uint32_t mapId) = 0;
+    // The stars of the campaign stage (not as an activity stage); none when the campaign has no such stage.
+    virtual std::optional<uint32_t> MapStars(uint32_t mapId) = 0;
+    // The battle being fought is a story battle whose current campaign stage has no star yet.
+    virtual bool FirstTimeStoryBattle() = 0;
+    // Plays the story and runs finish when it ends; false (finish not run) when no story can be shown.
+    virtual bool PlayStory(uint32_t storyId, std::function<void()> finish) = 0;
 };
 
 }  // namespace Zel::Battle::View

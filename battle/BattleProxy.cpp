@@ -6,6 +6,7 @@
 #include "battle/BattleCameraController.h"
 #include "battle/BattleComboController.h"
 #include "battle/BattleResMgr.h"
+#include "battle/BattleScreenLinks.h"
 #include "battle/SoldierHeadView.h"
 #include "battle/buff/PassiveSkill.h"
 #include "battle/skill/BattleFormula.h"
@@ -24,6 +25,8 @@
 #include "framework/net/ProtocolProxy.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "game/GameProxy.h"
+#include "hero/model/HeroProxy.h"
 #include "hero/stats/BattleUtil.h"
 #include "hero/stats/StatSources.h"
 #include "ui/Alert.h"
@@ -176,6 +179,13 @@ Engine::Task BattleProxy::Opening() {
         MDebug::LogError("BattleProxy: no battle set-up with a map to play");
         co_return;
     }
+    if (Game::GameProxy* game = Game::GameProxy::Instance()) {
+        _cachedLevel = game->GetBaseRes(Game::EBaseResType::Level);
+        _cachedExp = game->GetBaseRes(Game::EBaseResType::Exp);
+    }
+    if (auto* campaign = View::BattleScreenLinks::Campaign())
+        if (std::optional<uint32_t> stars = campaign->MapStars(_battleStartInfo->mapData->mapID))
+            _cachedStarNum = static_cast<uint8_t>(std::min<uint32_t>(*stars, UINT8_MAX));
     // Without its formulas every hit and the stars would fail each frame and the battle would never end: it
     // ends here, with the reason, and the player goes back home.
     if (std::vector<std::string> missing = BattleFormula::MissingFormulas(); !missing.empty()) {
@@ -351,11 +361,47 @@ void BattleProxy::OneSoldierReadyForFight() {
         _isPlayingStory = false;
         return;
     }
-    // Stories and the new-hero view belong to the campaign, which is not in the tree yet: neither holds the
-    // fight, so the stage is released at once.
+    PlayStory(BeforeFight, [this] { BeforeFightStoryDone(); });
+}
+
+void BattleProxy::BeforeFightStoryDone() {
+    // The new-hero view of a first clear is one of the result screens, not in this client yet: it never
+    // holds the fight.
     _isPlayNewHeroView = false;
     _isPlayingStory = false;
     ReleaseStage();
+}
+
+void BattleProxy::PlayStory(int32_t position, std::function<void()> done) {
+    _isPlayingStory = true;
+    const Game::GameData& gd = GD();
+    const std::shared_ptr<const Rows::MapData> row = _battleStartInfo ? _battleStartInfo->mapData : nullptr;
+    View::BattleCampaignLinks* campaign = View::BattleScreenLinks::Campaign();
+    int32_t stage = 0;
+    if (row && row->mapID == gd.firstMapId)
+        stage = 1;
+    else if (row && campaign && campaign->FirstTimeStoryBattle())
+        stage = _currentStageIndex + 1;
+    const uint32_t storyId =
+        stage > 0 && stage <= UINT8_MAX ? row->GetStoryId(static_cast<uint8_t>(stage), position) : 0;
+    if (storyId == 0) {
+        done();
+        return;
+    }
+    // A player who already owns the first map's assist hero has seen its stories.
+    if (auto first = Rows::MapData::GetMapData(gd.firstMapId); first && first->assistHeroID != 0)
+        if (auto* heroes = Hero::Model::HeroProxy::instance;
+            heroes && heroes->IsAlreadyHaveHero(first->assistHeroID)) {
+            done();
+            return;
+        }
+    // The story may outlive this battle (the player leaves): its end then reaches nobody.
+    auto guarded = [this, done] {
+        if (instance == this)
+            done();
+    };
+    if (!campaign || !campaign->PlayStory(storyId, guarded))
+        done();
 }
 
 void BattleProxy::ReleaseStage() {
@@ -608,8 +654,7 @@ Engine::Task BattleProxy::RedScreen(SoldierInstance* dead) {
 }
 
 void BattleProxy::PlayAfterFightStory() {
-    _isPlayingStory = true;
-    AfterFightStoryDone();  // no story source without the campaign
+    PlayStory(AfterFight, [this] { AfterFightStoryDone(); });
 }
 
 void BattleProxy::AfterFightStoryDone() {

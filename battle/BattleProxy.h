@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,10 @@ public:
     int32_t StageLeftTime() const { return _stateLeftTime; }
     int32_t MySoldierListRawCount() const { return _mySoldierListRawCount; }
     bool IsPlayingStory() const { return _isPlayingStory; }
+    // The player's level and experience, and the stars of the battle's campaign stage, before the battle.
+    uint32_t CachedLevel() const { return _cachedLevel; }
+    uint32_t CachedExp() const { return _cachedExp; }
+    uint8_t CachedStarNum() const { return _cachedStarNum; }
     bool IsPlayNewHeroView() const { return _isPlayNewHeroView; }
     int32_t ReadyForFightSoldierCurrentNum() const { return _readyForFightSoldierCurrentNum; }
     int32_t ReadyForFightSoldierTotalNum() const { return _readyForFightSoldierTotalNum; }
@@ -139,6 +144,12 @@ private:
     void BuildMySide();
     void NextEnemySoldierList();
     void PlayAfterFightStory();
+    // Positions of the map row's stories.
+    static constexpr int32_t BeforeFight = 1;
+    static constexpr int32_t AfterFight = 2;
+    // Plays the stage's story at that position, then done; done at once when there is none.
+    void PlayStory(int32_t position, std::function<void()> done);
+    void BeforeFightStoryDone();
     void AfterFightStoryDone();
     void SetSoldierTargetPos();
     void WinCameraEffEnd();
@@ -167,6 +178,9 @@ private:
     int32_t _readyForFightSoldierTotalNum = 0;
     int32_t _stateLeftTime = 0;
     bool _isPlayingStory = false;
+    uint32_t _cachedLevel = 0;
+    uint32_t _cachedExp = 0;
+    uint8_t _cachedStarNum = 0;
     Engine::Ref<SoldierInstance> _waitPlaySoundWinSI;
     bool _isPlayNewHeroView = false;
     BattleRandom _random;

@@ -9,6 +9,10 @@
 #include "framework/log/MDebug.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "ui/UIMgr.h"
+#include "ui/alert/ILoadingView.h"
+#include "ui/alert/LoadingView.h"
+#include "ui/alert/ServerWarLoadingView.h"
 #include "ui/effect/EffMgr.h"
 
 using GameBase::MDebug;
@@ -103,6 +107,7 @@ void BattleResMgr::PreLoadRes(std::shared_ptr<Model::BattleStartInfo> info) {
         Clear();
     }
     _battleStartInfo = info;
+    OpenLoadingView(*info);
     _assetDic.clear();
     _goListDic.clear();
     _soldierInstanceList.clear();
@@ -156,6 +161,41 @@ void BattleResMgr::PreLoadRes(std::shared_ptr<Model::BattleStartInfo> info) {
     RestartCoroutine(LoadTask(std::move(soldiers), std::move(supports)), "LoadTask");
 }
 
+UI::Component::ILoadingView* BattleResMgr::LoadingView() const {
+    Engine::SceneObject* o = _loadingView.get();
+    return o ? o->GetComponent<UI::Component::ILoadingView>() : nullptr;
+}
+
+void BattleResMgr::Progress(int32_t count) const {
+    if (UI::Component::ILoadingView* view = LoadingView())
+        view->SetCurrNum(count);
+}
+
+void BattleResMgr::OpenLoadingView(const Model::BattleStartInfo& info) {
+    _loadingView = nullptr;
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (!ui) {
+        MDebug::LogWarning("BattleResMgr: no view manager; the preload shows no loading view");
+        return;
+    }
+    if (Engine::SceneObject* open = ui->Get(UI::LoadingView::PATH)) {
+        _loadingView = open;
+    } else if (info.eMapSubType == Game::EMapSubType::ServerJiFenWar ||
+               info.eMapSubType == Game::EMapSubType::ServerZhengbaWar) {
+        if (auto* view =
+                ui->Open<UI::ServerWarLoadingView>(UI::ServerWarLoadingView::PATH, UI::EUILayer::Loading)) {
+            view->SetSides({info.myPlayerName, info.myServerName, info.myFightingCapacity(), info.myPhotoId},
+                           {info.enemyPlayerName, info.enemyServerName, info.enemyFightingCapacity(),
+                            info.enemyPhotoId});
+            _loadingView = view->gameObject();
+        }
+    } else if (auto* view = ui->Open<UI::LoadingView>(UI::LoadingView::PATH, UI::EUILayer::Loading)) {
+        _loadingView = view->gameObject();
+    }
+    if (UI::Component::ILoadingView* view = LoadingView())
+        view->Clear();
+}
+
 Engine::SceneObject* BattleResMgr::MakeObject(const std::string& path, Engine::SceneObject* parent) {
     Engine::Resources& res = Engine::Resources::Get();
     Engine::SceneObject* o = nullptr;
@@ -175,8 +215,13 @@ Engine::Task BattleResMgr::LoadTask(std::vector<std::shared_ptr<Model::BattleSol
     Engine::Resources& res = Engine::Resources::Get();
     // Copy: the loop yields, and a new preload may replace the map meanwhile (it restarts this task).
     std::vector<std::pair<std::string, int>> entries(_counts.begin(), _counts.end());
+    int32_t total = static_cast<int32_t>(entries.size() + soldiers.size() + supports.size());
+    for (const auto& entry : entries) total += entry.second;
+    if (UI::Component::ILoadingView* view = LoadingView(); view && view->TotalNum() < total)
+        view->SetTotalNum(total - view->TotalNum());
     for (const auto& [path, count] : entries) {
         _assetDic.insert_or_assign(path, res.HasTemplate(path) || res.Exists(path));
+        Progress(1);
         co_await Engine::NextFrame();
         auto& list = _goListDic[path];
         for (int i = 0; i < count; ++i) {
@@ -187,6 +232,7 @@ Engine::Task BattleResMgr::LoadTask(std::vector<std::shared_ptr<Model::BattleSol
             list.emplace_back(o);
         }
         co_await Engine::NextFrame();
+        Progress(count);
     }
     if (auto* gc = Game::GameController::Instance())
         gc->ReleaseMemory(true);
@@ -199,6 +245,7 @@ Engine::Task BattleResMgr::LoadTask(std::vector<std::shared_ptr<Model::BattleSol
                 s->gameObject()->SetParent(gameObject(), true);
                 _soldierInstanceList.emplace_back(s);
             }
+            Progress(1);
             co_await Engine::NextFrame();
         }
     }

@@ -17,6 +17,9 @@ class SoldierInstance;
 namespace Zel::UI {
 class IEffectCache;
 }
+namespace Zel::UI::Component {
+class ILoadingView;
+}
 
 namespace Zel::Battle {
 
@@ -48,6 +51,8 @@ public:
     size_t SoldierInstanceCount() const { return _soldierInstanceList.size(); }
     // The tree name of bodies built for the cached battle.
     std::string BtRootName() const;
+    // The view that shows the preload's progress; null when none is open.
+    UI::Component::ILoadingView* LoadingView() const;
 
 protected:
     void Awake() override;
@@ -58,6 +63,8 @@ private:
     Engine::Task LoadTask(std::vector<std::shared_ptr<Model::BattleSoldierInfo>> soldiers,
                           std::vector<std::shared_ptr<Model::BattleSoldierInfo>> supports);
     void CountSkill(uint32_t skillId);
+    void OpenLoadingView(const Model::BattleStartInfo& info);
+    void Progress(int32_t count) const;
     void Count(const std::string& path, int firstCount);
     Engine::SceneObject* MakeObject(const std::string& path, Engine::SceneObject* parent);
 
@@ -68,6 +75,7 @@ private:
     std::vector<Engine::Ref<SoldierInstance>> _soldierInstanceList;
     std::shared_ptr<Model::BattleStartInfo> _battleStartInfo;
     tsl::ordered_map<std::string, int> _counts;
+    Engine::Ref<Engine::SceneObject> _loadingView;
     // What the effect player takes effects from while this cache is in use.
     std::shared_ptr<UI::IEffectCache> _effectCache;
 };

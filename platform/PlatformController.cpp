@@ -12,6 +12,8 @@
 #include "platform/SdkBase.h"
 #include "platform/SdkChannelData.h"
 #include "ui/Alert.h"
+#include "ui/reminder/ReminderFeed.h"
+#include "ui/reminder/ReminderNames.h"
 
 namespace Zel::Platform {
 
@@ -25,9 +27,16 @@ void PlatformController::Awake() {
     m_firstRun = !Engine::PlayerPrefs::HasKey(FIRST_RUN_KEY);
     if (m_firstRun)
         Engine::PlayerPrefs::SetInt(FIRST_RUN_KEY, 1);
+    // The main screen shows the fan-page button only for a channel whose row names a page.
+    UI::ReminderFeed::Get().Provide(UI::Reminder::SdkChannelData::fanPageURL, [] {
+        auto row = SdkChannelData::GetSdkChannelData();
+        return row && !row->fanPageURL.empty() ? 1 : 0;
+    });
 }
 
 void PlatformController::OnDestroy() {
+    if (instance == this)
+        UI::ReminderFeed::Get().Withdraw(UI::Reminder::SdkChannelData::fanPageURL);
     Engine::ReleaseSingleton(instance, this);
 }
 

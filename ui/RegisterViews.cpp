@@ -5,6 +5,7 @@
 #include "ui/alert/LoadingView.h"
 #include "ui/alert/MaskView.h"
 #include "ui/alert/SelectView.h"
+#include "ui/alert/ServerWarLoadingView.h"
 #include "ui/alert/TextView.h"
 #include "ui/alert/TodayAlertView.h"
 #include "ui/alert/WaitingView.h"
@@ -27,6 +28,7 @@ void RegisterViews() {
     ComponentRegistry::Register<TodayAlertView>();
     ComponentRegistry::Register<TextView>();
     ComponentRegistry::Register<LoadingView>();
+    ComponentRegistry::Register<ServerWarLoadingView>();
     ComponentRegistry::Register<FlyWord>();
     ComponentRegistry::Register<GameResBigView>();
     ComponentRegistry::Register<GameResSmallView>();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <lua.hpp>
+#include <utility>
 
 #include "battle/BattleProxy.h"
 #include "battle/BattleSoldierInfo.h"
@@ -12,6 +14,7 @@
 #include "framework/lua/LuaClass.h"
 #include "framework/lua/LuaInterpreter.h"
 #include "framework/lua/LuaMgr.h"
+#include "game/EMapSubType.h"
 #include "protocol/proto/shared_records.pb.h"
 
 namespace Zel::Battle {
@@ -239,6 +242,73 @@ void BattleFormula::RegisterTypes() {
                     return GameBase::Core::LuaResults{};
                 });
         interp->RegisterClass(std::move(si));
+    }
+    if (!interp->FindClass(typeid(Model::BattleProxy))) {
+        using Model::BattleProxy;
+        using Model::EBattleEndType;
+        // BattleProxy.instance -> the running battle or nil; its state as the scripts read it.
+        LuaClass bp = LuaClass::Of<BattleProxy>("BattleProxy");
+        bp.Get<BattleProxy>("IsFighting", [](BattleProxy& b) { return LuaValue(b.IsFighting()); })
+            .Get<BattleProxy>("KilledAllEnemy", [](BattleProxy& b) { return LuaValue(b.KilledAllEnemy()); })
+            .Get<BattleProxy>("Pause", [](BattleProxy& b) { return LuaValue(b.Pause()); })
+            .Get<BattleProxy>("CurrentSpeed", [](BattleProxy& b) { return LuaValue(b.CurrentSpeed()); })
+            .Get<BattleProxy>("CurrentStageIndex",
+                              [](BattleProxy& b) { return LuaValue(b.CurrentStageIndex()); })
+            .Get<BattleProxy>("ReadyForFight", [](BattleProxy& b) { return LuaValue(b.ReadyForFight()); })
+            .Get<BattleProxy>("CachedLevel", [](BattleProxy& b) { return LuaValue(b.CachedLevel()); })
+            .Get<BattleProxy>("CachedExp", [](BattleProxy& b) { return LuaValue(b.CachedExp()); })
+            .Get<BattleProxy>(
+                "CachedStarNum",
+                [](BattleProxy& b) { return LuaValue(static_cast<uint32_t>(b.CachedStarNum())); })
+            .Get<BattleProxy>("EBattleEndType", [](BattleProxy& b) {
+                return LuaValue(static_cast<uint32_t>(b.eBattleEndType()));
+            });
+        interp->RegisterClass(std::move(bp));
+        LuaClass statics = LuaClass::Static("BattleProxy");
+        statics.StaticGet("instance", [] { return LuaValue::Object(BattleProxy::instance); });
+        interp->RegisterClass(std::move(statics));
+        // The enumerations the formulas compare with, as tables of their values by name.
+        LuaClass end = LuaClass::Static("EBattleEndType");
+        for (const auto& [name, value] : std::initializer_list<std::pair<const char*, EBattleEndType>>{
+                 {"None", EBattleEndType::None},
+                 {"PlayerClick", EBattleEndType::PlayerClick},
+                 {"TimeOver", EBattleEndType::TimeOver},
+                 {"Normal", EBattleEndType::Normal},
+                 {"Skip", EBattleEndType::Skip}})
+            end.StaticGet(name, [v = static_cast<uint32_t>(value)] { return LuaValue(v); });
+        interp->RegisterClass(std::move(end));
+        using M = Game::EMapSubType;
+        LuaClass map = LuaClass::Static("EMapSubType");
+        for (const auto& [name, value] :
+             std::initializer_list<std::pair<const char*, M>>{{"Null", M::Null},
+                                                              {"Normal", M::Normal},
+                                                              {"Hard", M::Hard},
+                                                              {"Activity", M::Activity},
+                                                              {"Team", M::Team},
+                                                              {"Arena", M::Arena},
+                                                              {"Expedition", M::Expedition},
+                                                              {"WorldBoss", M::WorldBoss},
+                                                              {"Guild", M::Guild},
+                                                              {"Treasure", M::Treasure},
+                                                              {"Guild_War", M::Guild_War},
+                                                              {"PK", M::PK},
+                                                              {"Epic", M::Epic},
+                                                              {"GodChallenge", M::GodChallenge},
+                                                              {"ServerJiFenWar", M::ServerJiFenWar},
+                                                              {"ServerZhengbaWar", M::ServerZhengbaWar},
+                                                              {"SearchDragonPlayer", M::SearchDragonPlayer},
+                                                              {"SearchDragonBoss", M::SearchDragonBoss},
+                                                              {"Legend", M::Legend},
+                                                              {"Territory", M::Territory},
+                                                              {"UnchartedElite", M::UnchartedElite},
+                                                              {"Ghost", M::Ghost},
+                                                              {"Elite_Boss", M::Elite_Boss},
+                                                              {"Epic_Boss", M::Epic_Boss},
+                                                              {"CenterCity", M::CenterCity},
+                                                              {"Uncharted", M::Uncharted},
+                                                              {"ServerTeamWar", M::ServerTeamWar}})
+            map.StaticGet(name, [v = static_cast<uint32_t>(value)] { return LuaValue(v); });
+        interp->RegisterClass(std::move(map));
     }
     // Route math.random through the battle's generator (once per interpreter).
     lua_State* L = interp->state();

@@ -10,6 +10,7 @@
 #include "campaign/map/HeroDragDropBtnItem.h"
 #include "campaign/map/HeroDragDropContainer.h"
 #include "campaign/map/HeroDragDropItem.h"
+#include "campaign/map/SelectHeroBtnView.h"
 #include "campaign/map/SupportAssistantTemplate.h"
 #include "campaign/map/SupportAssistantView.h"
 #include "engine/ComponentRegistry.h"
@@ -23,6 +24,7 @@ void RegisterFormationViews() {
     ComponentRegistry::Register<View::ArrangeSupportHeroView>();
     ComponentRegistry::Register<View::ArrangeHeroItemView>();
     ComponentRegistry::Register<View::ArrangeHeroBtnTemplate>();
+    ComponentRegistry::Register<View::SelectHeroBtnView>();
     ComponentRegistry::Register<View::ChangeFormationView>();
     ComponentRegistry::Register<View::ChangeFormationItem>();
     ComponentRegistry::Register<View::ArrangeHelper::HeroDragDropContainer>();

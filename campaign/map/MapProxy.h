@@ -27,18 +27,15 @@ public:
     Engine::Event<uint32_t, uint32_t> Event_ActivityNotifyHandler;
     Engine::Event<uint32_t> Event_ResetMapEvaluationHandler;
 
-    void ChangeFormationSuccess(const std::vector<uint32_t>& listSortieHeroID) {
-        Event_ChangeFormationHandler.Invoke(listSortieHeroID);
-    }
-    void ChangeSupportFormationSuccess(const std::vector<uint32_t>& listSupportHeroID) {
-        Event_ChangeSupportFormationHandler.Invoke(listSupportHeroID);
-    }
+    void ChangeFormationSuccess(const std::vector<uint32_t>& listSortieHeroID);
+    void ChangeSupportFormationSuccess(const std::vector<uint32_t>& listSupportHeroID);
     void BuyActivityMapTimesSuccess() { Event_BuyActivityMapTimesSuccessHandler.Invoke(); }
     void SetPlayerActivityInfo(uint32_t, uint32_t) {}
 
 protected:
-    void Awake() override { Engine::ClaimSingleton(instance, this, "MapProxy must be singleton."); }
-    void OnDestroy() override { Engine::ReleaseSingleton(instance, this); }
+    // Answers the seat red dots (an open empty seat and a hero to fill it) for the main screen.
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace Zel::Map::Model

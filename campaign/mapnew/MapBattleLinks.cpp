@@ -5,8 +5,10 @@
 #include "battle/MapData.h"
 #include "campaign/mapnew/MapController.h"
 #include "campaign/mapnew/MapInfo.h"
+#include "campaign/mapnew/MapNewUtil.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/mapnew/MapRewardData.h"
+#include "campaign/story/StoryController.h"
 #include "framework/log/MDebug.h"
 
 using GameBase::MDebug;
@@ -104,6 +106,34 @@ std::vector<Game::GameResData> MapBattleLinks::FirstClearRewards(uint32_t mapId)
         return {};
     }
     return rewards->FdRewardResData();
+}
+
+std::optional<uint32_t> MapBattleLinks::MapStars(uint32_t mapId) {
+    MapProxy* maps = Maps();
+    std::shared_ptr<MapInfo> info = maps ? maps->GetMapInfo(mapId, false) : nullptr;
+    if (!info)
+        return std::nullopt;
+    return info->m_uiStar;
+}
+
+bool MapBattleLinks::FirstTimeStoryBattle() {
+    MapProxy* maps = Maps();
+    std::shared_ptr<MapInfo> current = maps ? maps->CurrentBattleMapInfo() : nullptr;
+    return current && current->data && MapNewUtil::IsStoryBattle(current->data->mapSubType) &&
+           current->m_uiStar == 0;
+}
+
+bool MapBattleLinks::PlayStory(uint32_t storyId, std::function<void()> finish) {
+    Story::StoryController* stories = Story::StoryController::Instance();
+    if (!stories) {
+        MDebug::LogWarning("battle: no story controller runs; story " + std::to_string(storyId) + " skipped");
+        return false;
+    }
+    if (!stories->PlayStory(storyId, std::move(finish))) {
+        MDebug::LogWarning("battle: story " + std::to_string(storyId) + " could not be shown");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Zel::MapNew::Model

@@ -22,6 +22,9 @@ public:
     bool OpenChapter(Game::EMapSubType type, uint32_t mapId) override;
     bool ChallengeAgain(uint32_t mapId) override;
     std::vector<Game::GameResData> FirstClearRewards(uint32_t mapId) override;
+    std::optional<uint32_t> MapStars(uint32_t mapId) override;
+    bool FirstTimeStoryBattle() override;
+    bool PlayStory(uint32_t storyId, std::function<void()> finish) override;
 };
 
 }  // namespace Zel::MapNew::Model

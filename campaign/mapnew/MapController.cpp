@@ -314,6 +314,8 @@ bool MapController::S2C_ChallengeRes(Observers::INotification* n) {
         MDebug::Log("a world boss was found; the world boss notice is not part of this client yet");
     onClearMapResDelegate.Invoke(msg->instanceid());
     onClearMapResNianYaDelegate.Invoke(*msg);
+    if (proxy)
+        proxy->ReminderChanged();
     if (battle)
         battle->SetRewardGameResDataList(nullptr);
     // The first-recharge offer after a lost normal stage belongs to the recharge screens, not built here.
@@ -346,6 +348,8 @@ bool MapController::S2C_GetChapterRewardRet(Observers::INotification* n) {
         refreshChapterMapChestDelegate.Invoke(msg->boxindex());
     else
         refreshChapterChestDelegate.Invoke();
+    if (MapProxy* maps = MapProxy::Instance())
+        maps->ReminderChanged();
     return true;
 }
 
@@ -360,6 +364,8 @@ bool MapController::S2C_ResetMapEvaluationTimesRet(Observers::INotification* n) 
     if (MapProxy* proxy = MapProxy::Instance())
         proxy->ResetMapEnterTimes(msg->instanceid(), msg->times(), msg->challengetimes());
     resetMapTimesDelegate.Invoke(msg->instanceid());
+    if (MapProxy* maps = MapProxy::Instance())
+        maps->ReminderChanged();
     return true;
 }
 
@@ -378,6 +384,8 @@ bool MapController::oneKeyResetSweep_ret(Observers::INotification* n) {
         resetMapTimesDelegate.Invoke(e.instanceid());
     }
     resetAllMapTimesDelegate.Invoke(0);
+    if (MapProxy* maps = MapProxy::Instance())
+        maps->ReminderChanged();
     return true;
 }
 

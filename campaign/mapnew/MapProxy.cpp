@@ -20,6 +20,8 @@
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "ui/Alert.h"
+#include "ui/reminder/ReminderFeed.h"
+#include "ui/reminder/ReminderNames.h"
 
 using GameBase::MDebug;
 using GameBase::Language::Language;
@@ -55,6 +57,23 @@ void MapProxy::Awake() {
     Engine::ClaimSingleton(instance, this, "MapProxy must be singleton.");
     // The battle screens ask the campaign through its links while the campaign's state exists.
     Battle::View::BattleScreenLinks::InstallCampaign(std::make_shared<MapBattleLinks>());
+    auto& feed = UI::ReminderFeed::Get();
+    feed.Provide(UI::Reminder::MapNewUtil::CheckAllIsShowReminder,
+                 [] { return instance && MapNewUtil::CheckAllIsShowReminder() ? 1 : 0; });
+    feed.Provide(UI::Reminder::MapProxy::CalTotalRemainTimes(14), []() -> int64_t {
+        if (!instance)
+            return 0;
+        uint32_t remain = 0, total = 0;
+        bool shown = false;
+        instance->CalTotalRemainTimes(EMapSubType::GodChallenge, remain, total, shown);
+        return remain;
+    });
+}
+
+void MapProxy::ReminderChanged() const {
+    auto& feed = UI::ReminderFeed::Get();
+    feed.Changed(UI::Reminder::MapNewUtil::CheckAllIsShowReminder);
+    feed.Changed(UI::Reminder::MapProxy::CalTotalRemainTimes(14));
 }
 
 void MapProxy::Start() {
@@ -71,8 +90,12 @@ void MapProxy::OnDestroy() {
         game->charInfoModelsHandler.Remove(this, &MapProxy::OnCharInfo);
     if (Observers::IFacade* hub = Observers::Facade::Instance())
         hub->RemoveObserver(kNewDay, Observers::NotifyCallback(this, &MapProxy::OnNewDay));
-    if (instance == this)
+    if (instance == this) {
         Battle::View::BattleScreenLinks::InstallCampaign(nullptr);
+        auto& feed = UI::ReminderFeed::Get();
+        feed.Withdraw(UI::Reminder::MapNewUtil::CheckAllIsShowReminder);
+        feed.Withdraw(UI::Reminder::MapProxy::CalTotalRemainTimes(14));
+    }
     Engine::ReleaseSingleton(instance, this);
 }
 
@@ -546,6 +569,7 @@ void MapProxy::OnCharInfo(const P::LOBBY2CLIENT_CharInfo& msg) {
     FixPlayerAllActivityMapInfo(&msg.festivityinfo(), false);
     for (const P::DBChapterBox& box : msg.chapterbox()) InitChestGotStat(box);
     FixPlayerAllActivityMapInfo(nullptr, false);
+    ReminderChanged();
 }
 
 bool MapProxy::OnNewDay(Observers::INotification* n) {
@@ -569,6 +593,7 @@ bool MapProxy::OnNewDay(Observers::INotification* n) {
                 break;
         }
     }
+    ReminderChanged();
     return true;
 }
 

@@ -117,6 +117,9 @@ public:
     // --- the login bundle and the day change
     void OnCharInfo(const Protocol::LOBBY2CLIENT_CharInfo& msg);
     bool OnNewDay(Observers::INotification* n);
+    // Tells the red-dot feed that the campaign's dots (the stages' and chests' reminder, the god challenge's
+    // remaining times) may have changed.
+    void ReminderChanged() const;
 
 protected:
     void Awake() override;

@@ -9,6 +9,8 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroUtil.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "ui/reminder/ReminderFeed.h"
+#include "ui/reminder/ReminderNames.h"
 
 namespace Zel::Hero::Model {
 
@@ -16,12 +18,33 @@ using GameBase::MDebug;
 
 thread_local HeroProxy* HeroProxy::instance = nullptr;
 
+namespace {
+namespace R = UI::Reminder;
+}
+
 void HeroProxy::Awake() {
     Engine::ClaimSingleton(instance, this, "HeroProxy must be singleton");
+    // The main screen's hero and awakening dots read the heroes through the feed.
+    auto& feed = UI::ReminderFeed::Get();
+    feed.Provide(R::HeroUtil::CheckHerosRedPoint,
+                 [] { return instance && HeroUtil::CheckHerosRedPoint(Game::FunctionType::Null) ? 1 : 0; });
+    feed.Provide(R::HeroUtil::CheckAllHeroCanAwake,
+                 [] { return instance && HeroUtil::CheckAllHeroCanAwake() ? 1 : 0; });
 }
 
 void HeroProxy::OnDestroy() {
+    if (instance == this) {
+        auto& feed = UI::ReminderFeed::Get();
+        feed.Withdraw(R::HeroUtil::CheckHerosRedPoint);
+        feed.Withdraw(R::HeroUtil::CheckAllHeroCanAwake);
+    }
     Engine::ReleaseSingleton(instance, this);
+}
+
+void HeroProxy::ReminderChanged() const {
+    auto& feed = UI::ReminderFeed::Get();
+    feed.Changed(R::HeroUtil::CheckHerosRedPoint);
+    feed.Changed(R::HeroUtil::CheckAllHeroCanAwake);
 }
 
 HeroProxy::Hero HeroProxy::GetHero(uint64_t guid) const {
@@ -97,6 +120,7 @@ void HeroProxy::UpdateHeroInfo(const Protocol::ClientHeroInfo& record) {
     Store(hero);
     SetHeroPropertyData(hero);
     addHeroHandler.Invoke(hero);
+    ReminderChanged();
 }
 
 bool HeroProxy::RemoveHero(uint64_t guid) {
@@ -107,6 +131,7 @@ bool HeroProxy::RemoveHero(uint64_t guid) {
         equips->ReleaseHeroEquip(guid);
     m_heroes.erase(hero->TemplateId());
     removeHeroHandler.Invoke(guid);
+    ReminderChanged();
     return true;
 }
 
@@ -121,6 +146,7 @@ bool HeroProxy::SetLevel(uint64_t guid, uint32_t level) {
     hero->level = static_cast<uint16_t>(std::min<uint32_t>(level, UINT16_MAX));
     SetHeroPropertyData(hero);
     setLevelHandler.Invoke(guid, old, hero->level, copy);
+    ReminderChanged();
     return true;
 }
 
@@ -146,6 +172,7 @@ bool HeroProxy::SetStrengthenLevel(uint64_t guid, uint32_t level) {
     hero->SetHeroSkillInfo();
     SetHeroPropertyData(hero);
     setStrengthenLevelHandler.Invoke(guid, old, hero->StrengthenLevel(), copy);
+    ReminderChanged();
     return true;
 }
 
@@ -158,6 +185,7 @@ bool HeroProxy::SetStarLevel(uint64_t guid, uint32_t star) {
     hero->StarLevel(star);
     SetHeroPropertyData(hero);
     setStarLevelHandler.Invoke(guid, old, hero->StarLevel(), copy);
+    ReminderChanged();
     return true;
 }
 
@@ -241,6 +269,7 @@ bool HeroProxy::SetHeroAwakeItems(uint64_t guid, const std::vector<uint32_t>& it
     hero->awakeItemList = items;
     SetHeroPropertyData(hero);
     setHeroAwakeListHandler.Invoke(hero->TemplateId(), added);
+    ReminderChanged();
     return true;
 }
 
@@ -256,6 +285,7 @@ bool HeroProxy::SetHeroAwakeLevel(uint64_t guid, uint32_t level, const Protocol:
     hero->SetAwakeAttributes(attributes);
     SetHeroPropertyData(hero);
     setAwakeLevelHandler.Invoke(guid, old, hero->awakeLevel, copy);
+    ReminderChanged();
     return true;
 }
 
@@ -274,6 +304,7 @@ void HeroProxy::SetHeroPropertyData(const Hero& hero) {
         }
     }
     setHeroPropertyHandler.Invoke(hero->guid);
+    ReminderChanged();
 }
 
 void HeroProxy::SetAllHeroPropertyData() {

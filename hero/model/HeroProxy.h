@@ -111,6 +111,9 @@ public:
     SetHeroAwakeListHandler setHeroAwakeListHandler;
     SetHeroPropertyHandler setHeroPropertyHandler;
 
+    // Tells the red-dot feed that the heroes' dots may have changed.
+    void ReminderChanged() const;
+
 protected:
     void Awake() override;
     void OnDestroy() override;

@@ -175,6 +175,8 @@ public:
     static bool CheckAllHeroTalentStrengthenState();
     static bool CheckAllHeroWing();
     static bool CheckAllHeroChangeGod();
+    // Some sortie hero can be awakened now.
+    static bool CheckAllHeroCanAwake();
     // The number of older equipment slots whose unlock level (GameData.equipLimitArr) the hero's level
     // reaches.
     static void GetHeroTalentTotal(uint32_t& total, const HeroInfo* hero);

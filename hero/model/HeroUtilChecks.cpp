@@ -249,6 +249,10 @@ bool HeroUtil::CheckAllHeroChangeGod() {
     return AnySortieHero([](const HeroInfo* hero) { return CheckHeroHuaShenState(hero); });
 }
 
+bool HeroUtil::CheckAllHeroCanAwake() {
+    return AnySortieHero([](const HeroInfo* hero) { return CheckHeroWakenUpgrade(hero); });
+}
+
 void HeroUtil::GetHeroTalentTotal(uint32_t& total, const HeroInfo* hero) {
     total = 0;
     if (!hero)

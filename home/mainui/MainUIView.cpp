@@ -23,8 +23,11 @@
 #include "game/GameProxy.h"
 #include "game/PlayerExpData.h"
 #include "game/PlayerInfo.h"
+#include "hero/equip/EquipInfo.h"
 #include "hero/equip/EquipNewController.h"
 #include "hero/equip/EquipNewInfo.h"
+#include "hero/equip/EquipNewProxy.h"
+#include "hero/equip/EquipProxy.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
@@ -251,7 +254,17 @@ void MainUIView::RegisterDelegates() {
         heroes->setStrengthenLevelHandler.Add(this, &MainUIView::OnHeroLevel);
         heroes->addHeroHandler.Add(this, &MainUIView::OnHeroAdded);
         heroes->removeHeroHandler.Add(this, &MainUIView::OnHeroRemoved);
+        heroes->setHeroPropertyHandler.Add(this, &MainUIView::OnHeroProperty);
     }
+    if (auto* equips = Hero::Model::EquipNewProxy::instance) {
+        equips->setEquipFitOutHandler.Add(this, &MainUIView::FitOutEquipHandler);
+        equips->setUnEquipHandler.Add(this, &MainUIView::UnEquipHandler);
+        equips->addEquipListHandle.Add(this, &MainUIView::AddEquipHandler);
+        equips->deleteEquipUpdateHandler.Add(this, &MainUIView::DeleteEquipUpdate);
+        equips->setOneKeyChangeEquipNewHandler.Add(this, &MainUIView::SetOneKeyChangeEquipNewHandler);
+    }
+    if (auto* older = Hero::Model::EquipProxy::instance)
+        older->setStrengthen.Add(this, &MainUIView::SetEquipChangeHandler);
     Feed().changed.Add(this, &MainUIView::OnFeedChanged);
     if (auto* platform = Platform::PlatformController::Instance())
         platform->videoStateHandler.Add(this, &MainUIView::OnVideoState);
@@ -278,7 +291,17 @@ void MainUIView::UnregisterDelegates() {
         heroes->setStrengthenLevelHandler.Remove(this, &MainUIView::OnHeroLevel);
         heroes->addHeroHandler.Remove(this, &MainUIView::OnHeroAdded);
         heroes->removeHeroHandler.Remove(this, &MainUIView::OnHeroRemoved);
+        heroes->setHeroPropertyHandler.Remove(this, &MainUIView::OnHeroProperty);
     }
+    if (auto* equips = Hero::Model::EquipNewProxy::instance) {
+        equips->setEquipFitOutHandler.Remove(this, &MainUIView::FitOutEquipHandler);
+        equips->setUnEquipHandler.Remove(this, &MainUIView::UnEquipHandler);
+        equips->addEquipListHandle.Remove(this, &MainUIView::AddEquipHandler);
+        equips->deleteEquipUpdateHandler.Remove(this, &MainUIView::DeleteEquipUpdate);
+        equips->setOneKeyChangeEquipNewHandler.Remove(this, &MainUIView::SetOneKeyChangeEquipNewHandler);
+    }
+    if (auto* older = Hero::Model::EquipProxy::instance)
+        older->setStrengthen.Remove(this, &MainUIView::SetEquipChangeHandler);
     Feed().changed.Remove(this, &MainUIView::OnFeedChanged);
     if (auto* platform = Platform::PlatformController::Instance())
         platform->videoStateHandler.Remove(this, &MainUIView::OnVideoState);
@@ -426,7 +449,23 @@ void MainUIView::SetPlayerPower() {
     SetLabel("power", Language::GetLanguageById(10020101, UI::UIUtil::ParseResCount(power)));
 }
 
-void MainUIView::SetBaseResHandler(EBaseResType type, uint32_t, uint32_t newValue) {
+void MainUIView::SetGodRankReminder(uint32_t rankType, uint32_t value) {
+    // The god rank's tasks (its compared values and targets) belong to the ranking screens, not in this
+    // client yet: without them there is no progress to add and the god-rank dot stays as the feed answers it.
+    MDebug::Log("god rank progress " + std::to_string(rankType) + " +" + std::to_string(value) +
+                ": the god rank is not part of this client yet");
+}
+
+void MainUIView::SetBaseResHandler(EBaseResType type, uint32_t oldValue, uint32_t newValue) {
+    // The spendings and the recharge that count towards the god rank's tasks, by rank type.
+    if ((type == EBaseResType::TiLi || type == EBaseResType::TiLiMax) && newValue < oldValue)
+        SetGodRankReminder(27, oldValue - newValue);
+    else if (type == EBaseResType::Gold && newValue < oldValue)
+        SetGodRankReminder(26, oldValue - newValue);
+    else if (type == EBaseResType::VipExp && newValue > oldValue)
+        SetGodRankReminder(32, newValue - oldValue);
+    else if ((type == EBaseResType::JingLi || type == EBaseResType::JingLiMax) && newValue < oldValue)
+        SetGodRankReminder(28, oldValue - newValue);
     switch (type) {
         case EBaseResType::Exp:
             ShowHeroReminder();
@@ -512,6 +551,81 @@ void MainUIView::OnFormation(const std::vector<uint32_t>&) {
     InitEquipTip();
     ShowHeroReminder();
     SetPlayerPower();
+}
+
+static bool InFormation(uint64_t heroId) {
+    GameProxy* game = GameProxy::Instance();
+    const std::vector<uint32_t>* list = game ? game->GetFormation() : nullptr;
+    return list && std::find(list->begin(), list->end(), heroId) != list->end();
+}
+
+void MainUIView::OnHeroProperty(uint64_t heroId) {
+    if (InFormation(heroId))
+        SetPlayerPower();
+}
+
+void MainUIView::FitOutEquipHandler(uint64_t heroId, std::shared_ptr<Hero::Model::EquipNewInfo> equip) {
+    if (!equip)
+        return;
+    InitEquipTip();
+    ShowHeroReminder();
+    auto* heroes = Hero::Model::HeroProxy::instance;
+    std::shared_ptr<Hero::Model::HeroInfo> wearer = heroes ? heroes->GetHero(heroId) : nullptr;
+    if (!wearer)
+        return;
+    if (InFormation(heroId))
+        SetPlayerPower();
+    wearer->SetSuitInfo();
+    UI::IHeroTexts::PropertyList add, percent;
+    std::string text = UI::UIUtil::PromptMaster(wearer.get(), add, percent);
+    if (!text.empty())
+        text += "\n";
+    // The fate, strengthen, refine and suit additions of a fitted piece come with the equipment screens'
+    // prompts; until they exist the flying text carries the master prompt alone.
+    MDebug::Log("equipment fitted on hero " + std::to_string(heroId) +
+                ": fate, strengthen, refine and suit prompts are not part of this client yet");
+    const Game::PropertyData flat = UI::UIUtil::TidyPropertyAddtionList(add);
+    const Game::PropertyData pct = UI::UIUtil::TidyPropertyAddtionList(percent);
+    text += UI::UIUtil::GetPropertyDataDescribe(&flat, &pct);
+    if (text.empty())
+        return;
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    const bool detailOpen = ui && ui->IsOpen("ui/hero/hero_detail_view");
+    UI::Alert::FlyWordsProperty(text, Engine::Vector3(detailOpen ? -220.0f : 0.0f, 0, 0), 24,
+                                Engine::Color(192 / 255.0f, 237 / 255.0f, 11 / 255.0f, 1),
+                                Engine::Color(0, 0, 0, 1));
+}
+
+void MainUIView::UnEquipHandler(uint64_t, std::shared_ptr<Hero::Model::EquipNewInfo> equip) {
+    if (!equip)
+        return;
+    InitEquipTip();
+    ShowHeroReminder();
+    ShowActivityReminder();
+}
+
+void MainUIView::AddEquipHandler(std::vector<std::shared_ptr<Hero::Model::EquipNewInfo>> list) {
+    if (list.empty())
+        return;
+    InitEquipTip();
+    ShowHeroReminder();
+    ShowActivityReminder();
+}
+
+void MainUIView::DeleteEquipUpdate() {
+    InitEquipTip();
+    ShowHeroReminder();
+    ShowActivityReminder();
+}
+
+void MainUIView::SetOneKeyChangeEquipNewHandler(uint32_t, std::vector<uint64_t>) {
+    InitEquipTip();
+    ShowHeroReminder();
+}
+
+void MainUIView::SetEquipChangeHandler(uint64_t, std::shared_ptr<const Hero::Model::EquipInfo>,
+                                       std::shared_ptr<const Hero::Model::EquipInfo>) {
+    ShowHeroReminder();
 }
 
 void MainUIView::OnRefreshCount(Game::ERefershType type, uint32_t) {

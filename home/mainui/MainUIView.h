@@ -24,6 +24,7 @@ class INotification;
 }
 namespace Zel::Hero::Model {
 class HeroInfo;
+class EquipInfo;
 class EquipNewInfo;
 }  // namespace Zel::Hero::Model
 
@@ -83,6 +84,8 @@ public:
     void RecomputeDots(const std::string& source);
     void RefreshAllDots();
     void RefreshShopReminderByFunc(uint32_t func, bool show);
+    // Adds a spending or recharge to the god rank's task of that rank type.
+    void SetGodRankReminder(uint32_t rankType, uint32_t value);
     bool Dot(std::string_view buttonName) const;
     bool ObjectActive(std::string_view name) const;
 
@@ -141,6 +144,15 @@ private:
     void OnHeroRemoved(uint64_t guid);
     void OnFormation(const std::vector<uint32_t>& list);
     void OnRefreshCount(Game::ERefershType type, uint32_t value);
+    void OnHeroProperty(uint64_t heroId);
+    // The equipment events: each refreshes the equipment tip and the hero dot.
+    void FitOutEquipHandler(uint64_t heroId, std::shared_ptr<Hero::Model::EquipNewInfo> equip);
+    void UnEquipHandler(uint64_t heroId, std::shared_ptr<Hero::Model::EquipNewInfo> equip);
+    void AddEquipHandler(std::vector<std::shared_ptr<Hero::Model::EquipNewInfo>> list);
+    void DeleteEquipUpdate();
+    void SetOneKeyChangeEquipNewHandler(uint32_t heroId, std::vector<uint64_t> guids);
+    void SetEquipChangeHandler(uint64_t heroId, std::shared_ptr<const Hero::Model::EquipInfo> equip,
+                               std::shared_ptr<const Hero::Model::EquipInfo> oldEquip);
     void OnFeedChanged(const std::string& source);
     void OnVideoState(bool loaded);
     void OnTap(Engine::Vector2 screen);

@@ -1,4 +1,12 @@
+#include <algorithm>
+
 #include "BattleTestWorld.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIRoot.h"
+#include "framework/hub/Facade.h"
+#include "ui/UIMgr.h"
+#include "ui/alert/LoadingView.h"
+#include "ui/alert/ServerWarLoadingView.h"
 
 using namespace BattleTest;
 
@@ -158,4 +166,123 @@ TEST(TeamBattleHooks, AnOpenedBoxShowsItsRewardForOneSecond) {
     EXPECT_EQ(seen.size(), 1u);
     world.Step(0.6, 1);
     EXPECT_EQ(seen, (std::vector<std::string>{"open box", "close"}));
+}
+
+// --- the loading view
+
+namespace {
+
+struct LoadingWorld : BattleWorld {
+    Zel::UI::UIMgr* ui = nullptr;
+    LoadingWorld() {
+        Engine::UICamera::SetScreenSize(1280, 720);
+        Engine::SceneObject* root = Engine::SceneObject::Create("ui_root");
+        Engine::SceneObject::DontDestroyOnLoad(root);
+        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
+        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
+        root->AddComponent<Observers::Facade>();
+        ui = root->AddComponent<Zel::UI::UIMgr>();
+        runtime.Step(0.0);
+    }
+
+    // Preloads and records the view's current count after each frame.
+    std::vector<int32_t> Preload(std::shared_ptr<BattleStartInfo> info,
+                                 Zel::UI::Component::ILoadingView*& view) {
+        BattleResMgr* res = BattleResMgr::instance;
+        bool done = false;
+        res->preLoadResComplete.Add(&done, [&] { done = true; });
+        res->PreLoadRes(info);
+        view = res->LoadingView();
+        std::vector<int32_t> seen;
+        for (int i = 0; i < 300 && !done; ++i) {
+            runtime.Step(1.0 / 30);
+            if (auto* lv = dynamic_cast<Zel::UI::LoadingView*>(view))
+                seen.push_back(lv->CurrNum());
+            else if (auto* sw = dynamic_cast<Zel::UI::ServerWarLoadingView*>(view))
+                seen.push_back(sw->CurrNum());
+        }
+        res->preLoadResComplete.Remove(&done);
+        EXPECT_TRUE(done);
+        return seen;
+    }
+};
+
+int32_t ExpectedTotal(const BattleResMgr& res) {
+    int32_t total = static_cast<int32_t>(res.PreloadCounts().size() + res.SoldierInstanceCount());
+    for (const auto& [path, count] : res.PreloadCounts()) total += count;
+    return total;
+}
+
+}  // namespace
+
+TEST(BattleResMgrLoading, ThePreloadOpensTheLoadingViewAndRunsItUpToItsTotalOverTheFrames) {
+    LoadingWorld world;
+    auto info = BattleWorld::StartInfo(101, 1);
+    BattleWorld::AddDefaultHeroes(*info);
+    Zel::UI::Component::ILoadingView* view = nullptr;
+    std::vector<int32_t> seen = world.Preload(info, view);
+    auto* loading = world.ui->Get<Zel::UI::LoadingView>(Zel::UI::LoadingView::PATH);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(view, loading);
+    EXPECT_EQ(world.ui->GetOriginalLayer(loading->gameObject()),
+              static_cast<int32_t>(Zel::UI::EUILayer::Loading));
+    const int32_t total = ExpectedTotal(*BattleResMgr::instance);
+    EXPECT_EQ(loading->TotalNum(), total);
+    EXPECT_EQ(loading->CurrNum(), total);
+    EXPECT_FLOAT_EQ(loading->Progress(), 1.0f);
+    // The count moves over many frames and never goes back.
+    ASSERT_GT(seen.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_LT(seen.front(), total / 2);
+    EXPECT_GT(std::count_if(seen.begin(), seen.end(), [&](int32_t c) { return c > 0 && c < total; }), 5);
+}
+
+TEST(BattleResMgrLoading, AnOpenLoadingViewIsReusedWithItsCountsClearedAndAHigherTotalKept) {
+    LoadingWorld world;
+    auto* open = world.ui->Open<Zel::UI::LoadingView>(Zel::UI::LoadingView::PATH, Zel::UI::EUILayer::Loading);
+    ASSERT_NE(open, nullptr);
+    open->SetTotalNum(5);
+    open->SetCurrNum(5);
+    auto info = BattleWorld::StartInfo(101, 1);
+    BattleWorld::AddDefaultHeroes(*info);
+    Zel::UI::Component::ILoadingView* view = nullptr;
+    world.Preload(info, view);
+    EXPECT_EQ(view, open);
+    // Cleared first: the old 5 of 5 does not count towards the preload.
+    EXPECT_EQ(open->TotalNum(), ExpectedTotal(*BattleResMgr::instance));
+    EXPECT_EQ(open->CurrNum(), open->TotalNum());
+}
+
+TEST(BattleResMgrLoading, TheServerWarsShowTheirOwnLoadingViewWithBothSides) {
+    for (auto type : {Zel::Game::EMapSubType::ServerJiFenWar, Zel::Game::EMapSubType::ServerZhengbaWar}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        LoadingWorld world;
+        auto info = BattleWorld::StartInfo(101, 1);
+        BattleWorld::AddDefaultHeroes(*info);
+        info->eMapSubType = type;
+        info->myPlayerName = "Ann";
+        info->myServerName = "S1";
+        info->myFightingCapacity(1200);
+        info->myPhotoId = 101;
+        info->enemyPlayerName = "Bob";
+        info->enemyServerName = "S7";
+        info->enemyFightingCapacity(3400);
+        info->enemyPhotoId = 102;
+        Zel::UI::Component::ILoadingView* view = nullptr;
+        world.Preload(info, view);
+        EXPECT_EQ(world.ui->Get(Zel::UI::LoadingView::PATH), nullptr);
+        auto* war = world.ui->Get<Zel::UI::ServerWarLoadingView>(Zel::UI::ServerWarLoadingView::PATH);
+        ASSERT_NE(war, nullptr);
+        EXPECT_EQ(view, war);
+        EXPECT_EQ(war->Mine().name, "Ann");
+        EXPECT_EQ(war->Mine().server, "S1");
+        EXPECT_EQ(war->Mine().fightingCapacity, 1200u);
+        EXPECT_EQ(war->Mine().photoId, 101u);
+        EXPECT_EQ(war->Enemy().name, "Bob");
+        EXPECT_EQ(war->Enemy().server, "S7");
+        EXPECT_EQ(war->Enemy().fightingCapacity, 3400u);
+        EXPECT_EQ(war->Enemy().photoId, 102u);
+        EXPECT_EQ(war->CurrNum(), war->TotalNum());
+        EXPECT_GT(war->TotalNum(), 0);
+    }
 }

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "BattleTestWorld.h"
+#include "battle/BattleScreenLinks.h"
 #include "tests/support/LogCapture.h"
 
 using namespace BattleTest;
@@ -248,4 +251,148 @@ TEST(BattleRun, ABattleWithoutItsFormulasEndsWithAClearError) {
     EXPECT_TRUE(world.battle->MySoldierList().empty());
     EXPECT_TRUE(world.sent.empty());
     EXPECT_FALSE(log.Contains("is not defined"));
+}
+
+// --- stage stories
+
+namespace {
+
+// The campaign's side of the battle as a first-time story battle: every story is recorded and finishes only
+// when the test says so.
+struct StoryCampaign final : Zel::Battle::View::BattleCampaignLinks {
+    bool firstTime = true;
+    std::optional<uint32_t> stars;
+    std::vector<uint32_t> played;
+    std::vector<std::function<void()>> pending;
+
+    bool IsAutoCarry() override { return false; }
+    void IsAutoCarry(bool) override {}
+    bool IsUserClose() override { return false; }
+    void IsUserClose(bool) override {}
+    bool IsAutoUse() override { return false; }
+    bool NeedCheckTask() override { return false; }
+    uint32_t UnlockedEffChapterId() override { return 0; }
+    std::optional<Zel::Game::GameResData> AutoCarryStageCost() override { return std::nullopt; }
+    bool AutoEat(const Zel::Game::GameResData&) override { return false; }
+    bool TryEnterAutoCarryFight() override { return false; }
+    bool OpenChapter(Zel::Game::EMapSubType, uint32_t) override { return false; }
+    bool ChallengeAgain(uint32_t) override { return false; }
+    std::vector<Zel::Game::GameResData> FirstClearRewards(uint32_t) override { return {}; }
+    std::optional<uint32_t> MapStars(uint32_t) override { return stars; }
+    bool FirstTimeStoryBattle() override { return firstTime; }
+    bool PlayStory(uint32_t id, std::function<void()> finish) override {
+        played.push_back(id);
+        pending.push_back(std::move(finish));
+        return true;
+    }
+    void FinishAll() {
+        auto now = std::move(pending);
+        pending.clear();
+        for (auto& f : now) f();
+    }
+};
+
+struct CampaignInstalled {
+    std::shared_ptr<StoryCampaign> links = std::make_shared<StoryCampaign>();
+    CampaignInstalled() { Zel::Battle::View::BattleScreenLinks::InstallCampaign(links); }
+    ~CampaignInstalled() { Zel::Battle::View::BattleScreenLinks::InstallCampaign(nullptr); }
+};
+
+std::shared_ptr<BattleStartInfo> StoryStart(const char* stories) {
+    auto info = BattleWorld::StartInfo(101, 3);
+    auto row = std::make_shared<Rows::MapData>(*info->mapData);
+    row->SetStories(stories);
+    info->mapData = row;
+    BattleWorld::AddDefaultHeroes(*info);
+    return info;
+}
+
+}  // namespace
+
+TEST(BattleStories, AFirstTimeStoryBattleHoldsEachStageForItsStoriesBeforeAndAfterTheFight) {
+    CampaignInstalled campaign;
+    BattleWorld world;
+    world.Open(StoryStart("1:1:5001;1:2:5002;2:1:5003"));
+    ASSERT_TRUE(world.StepUntil([&] { return !campaign.links->played.empty(); }, 30 * 20));
+    EXPECT_EQ(campaign.links->played, std::vector<uint32_t>{5001});
+    // While the before-fight story plays, the stage is not released and nobody fights.
+    const auto stageStarted = [&] {
+        return std::count_if(world.log.begin(), world.log.end(),
+                             [](const std::string& l) { return l.find(" stage 0/2") != std::string::npos; });
+    };
+    world.Step(1.0 / 30, 60);
+    EXPECT_EQ(stageStarted(), 0);
+    EXPECT_TRUE(world.battle->IsPlayingStory());
+    EXPECT_FALSE(world.battle->ReadyForFight());
+    campaign.links->FinishAll();
+    EXPECT_EQ(stageStarted(), 1);
+    EXPECT_FALSE(world.battle->IsPlayingStory());
+    // The first wave falls: the after-fight story of stage 1 holds the stage's end, then stage 2's own story.
+    for (SoldierInstance* s : std::vector<SoldierInstance*>(world.battle->EnemySoldierList().begin(),
+                                                            world.battle->EnemySoldierList().end()))
+        s->ChangeHp(-100000, false, false);
+    ASSERT_TRUE(world.StepUntil([&] { return campaign.links->played.size() == 2; }, 30 * 5));
+    EXPECT_EQ(campaign.links->played.back(), 5002u);
+    world.Step(1.0 / 30, 30);
+    EXPECT_EQ(world.battle->CurrentStageIndex(), 0) << "the stage ends only after its story";
+    campaign.links->FinishAll();
+    EXPECT_EQ(world.battle->CurrentStageIndex(), 1);
+    ASSERT_TRUE(world.StepUntil([&] { return campaign.links->played.size() == 3; }, 30 * 20));
+    EXPECT_EQ(campaign.links->played.back(), 5003u);
+    EXPECT_TRUE(world.battle->IsPlayingStory());
+    campaign.links->FinishAll();
+    EXPECT_FALSE(world.battle->IsPlayingStory());
+}
+
+TEST(BattleStories, AStageAlreadyStarredOrWithoutStoriesIsNotHeld) {
+    struct Case {
+        const char* name;
+        bool firstTime;
+        const char* stories;
+    };
+    for (const Case& c : {Case{"starred", false, "1:1:5001"}, Case{"no story", true, ""},
+                          Case{"other stage", true, "3:1:5009"}}) {
+        SCOPED_TRACE(c.name);
+        CampaignInstalled campaign;
+        campaign.links->firstTime = c.firstTime;
+        BattleWorld world;
+        world.Open(StoryStart(c.stories));
+        ASSERT_TRUE(world.StepUntil([&] { return world.battle->IsFighting(); }, 30 * 20));
+        EXPECT_TRUE(campaign.links->played.empty());
+        EXPECT_FALSE(world.battle->IsPlayingStory());
+    }
+}
+
+TEST(BattleStories, TheStarsOfTheCampaignStageBeforeTheBattleAreKept) {
+    for (std::optional<uint32_t> stars : {std::optional<uint32_t>(2), std::optional<uint32_t>()}) {
+        CampaignInstalled campaign;
+        campaign.links->stars = stars;
+        campaign.links->firstTime = false;
+        BattleWorld world;
+        world.Open(StoryStart(""));
+        world.Step(1.0 / 30, 3);
+        EXPECT_EQ(world.battle->CachedStarNum(), stars.value_or(0));
+    }
+}
+
+TEST(BattleRun, ScriptsReadTheRunningBattleAndTheEnumerations) {
+    BattleWorld world;
+    auto info = BattleWorld::StartInfo(101, 5);
+    BattleWorld::AddDefaultHeroes(*info);
+    world.Open(info);
+    world.Step(1.0 / 30);
+    world.battle->CurrentSpeed(2);
+    auto* lua = GameBase::Core::LuaInterpreter::Instance();
+    ASSERT_TRUE(lua);
+    auto r = lua->DoString(
+        "local b = BattleProxy.instance return b.CurrentSpeed, b.CurrentStageIndex, b.Pause, "
+        "EMapSubType.Legend, EMapSubType.ServerTeamWar, EBattleEndType.TimeOver",
+        "probe");
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_DOUBLE_EQ(r[0].AsNumber(), 2.0);
+    EXPECT_EQ(r[1].AsInteger(), world.battle->CurrentStageIndex());
+    EXPECT_FALSE(r[2].AsBool());
+    EXPECT_EQ(r[3].AsInteger(), 19);
+    EXPECT_EQ(r[4].AsInteger(), 99);
+    EXPECT_EQ(r[5].AsInteger(), 2);
 }

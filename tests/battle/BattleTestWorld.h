@@ -27,6 +27,9 @@
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/SendSeam.h"
+#include "ui/UIMgr.h"
+#include "ui/alert/LoadingView.h"
+#include "ui/alert/ServerWarLoadingView.h"
 
 namespace BattleTest {
 
@@ -131,6 +134,11 @@ struct BattleWorld {
             res->PreLoadRes(info);
             for (int i = 0; i < 2000 && !done; ++i) runtime.Step(1.0 / 30);
             res->preLoadResComplete.Remove(&done);
+            // The main controller closes the preload's loading view once the battle scene has loaded.
+            if (Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance()) {
+                ui->CloseView(Zel::UI::LoadingView::PATH);
+                ui->CloseView(Zel::UI::ServerWarLoadingView::PATH);
+            }
         }
         Engine::SceneObject::Create("1");
         battleObject = Engine::SceneObject::Create("Battle");
@@ -183,6 +191,16 @@ struct BattleWorld {
         return false;
     }
     void Step(double seconds, int frames = 1) { runtime.Step(seconds, frames); }
+    // Steps 1/30 s frames until the condition holds; false when the budget is spent first.
+    template <class Condition>
+    bool StepUntil(Condition done, int maxFrames = 30 * 60) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done())
+                return true;
+            runtime.Step(1.0 / 30);
+        }
+        return done();
+    }
 };
 
 }  // namespace BattleTest

@@ -56,6 +56,8 @@ TEST(ComboDirector, UltimateAndCombinationFreezeTimeAndTheFightResumes) {
         for (size_t i = 0; i < c.heroes.size(); ++i)
             heroes.push_back(StrongSkillWorld::StrongHero(c.heroes[i], static_cast<int32_t>(i)));
         world.OpenWith(201, heroes, true, true);
+        // At a chosen speed other than 1 the end of the freeze must restore that speed, not 1.
+        world.battle->CurrentSpeed(2);
         Watch watch;
         watch.Attach(world.director);
         ASSERT_TRUE(world.StepUntil([&] { return watch.Count(c.played) > 0; }));
@@ -81,7 +83,8 @@ TEST(ComboDirector, UltimateAndCombinationFreezeTimeAndTheFightResumes) {
         EXPECT_TRUE(sawLifted);
         EXPECT_FALSE(world.camera->IsBlack());
         for (SoldierInstance* s : world.battle->MySoldierList()) EXPECT_NE(s->gameObject()->layer(), lifted);
-        EXPECT_EQ(Engine::Time::timeScale(), world.battle->CurrentSpeed());
+        EXPECT_EQ(Engine::Time::timeScale(), 2.0f);
+        EXPECT_EQ(world.battle->CurrentSpeed(), 2.0f);
         EXPECT_EQ(world.director->DaZhaoPlayingNum(), 0);
         EXPECT_FALSE(world.director->IsPlayingComboSkill());
         for (SoldierInstance* s : world.battle->MySoldierList())
@@ -228,11 +231,12 @@ TEST(ComboDirector, ARefusedUltimateDoesNotHoldTheFreeze) {
     world.OpenWith(204, {StrongSkillWorld::StrongHero(104, 0)}, true, false);
     ASSERT_TRUE(world.StepUntil([&] { return world.battle->IsFighting(); }));
     world.director->enabled(false);
+    world.battle->CurrentSpeed(2);
     SoldierInstance* hero = world.battle->MySoldierList().front();
     hero->ChangeAnger(1000, false, false);
     world.battle->IsFighting(false);
     world.director->PlayDaZhao(hero, false);
     EXPECT_EQ(hero->StrongSkillType(), EStrongSkillType::Null);
     EXPECT_EQ(world.director->DaZhaoPlayingNum(), 0);
-    EXPECT_EQ(Engine::Time::timeScale(), world.battle->CurrentSpeed());
+    EXPECT_EQ(Engine::Time::timeScale(), 2.0f);
 }

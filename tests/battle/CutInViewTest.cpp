@@ -156,6 +156,7 @@ TEST(CutInView, CombinationRunsCutInThenStageThenSkill) {
     world.OpenWith(201, {StrongSkillWorld::StrongHero(101, 0), StrongSkillWorld::StrongHero(102, 1)}, true,
                    true);
     world.director->showComboAni = true;
+    world.battle->CurrentSpeed(2);  // the freeze's end must restore the chosen speed, not 1
     ASSERT_TRUE(world.StepUntil([&] { return world.director->IsPlayingComboSkill(); }));
     EXPECT_TRUE(world.ui->IsOpening(ComboSkillEff1::PATH));
     ASSERT_TRUE(world.StepUntil([&] { return !world.ui->IsOpening(ComboSkillEff1::PATH); }, 30 * 3));
@@ -171,5 +172,5 @@ TEST(CutInView, CombinationRunsCutInThenStageThenSkill) {
     ASSERT_TRUE(world.StepUntil([&] { return stopped >= 2; }, 30 * 10));  // stage end, then the skill's end
     EXPECT_TRUE(world.camera->battleCamera->enabled());
     EXPECT_FALSE(world.director->IsPlayingComboSkill());
-    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(Engine::Time::timeScale(), 2.0f);
 }

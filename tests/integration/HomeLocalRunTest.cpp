@@ -87,6 +87,44 @@ TEST(HomeLocalRun, TheMainScreenOpensAfterLoginWithTheButtonsOfThePlayersLevel) 
     fs::remove_all(data, ec);
 }
 
+// The line of the first widget at or after `from` whose path ends in `suffix`.
+std::string WidgetLineAfter(const std::string& out, const std::string& suffix, size_t from) {
+    const size_t at = out.find(suffix + "  ", from);
+    if (at == std::string::npos)
+        return {};
+    const size_t start = out.rfind('\n', at);
+    return out.substr(start == std::string::npos ? 0 : start + 1, out.find('\n', at) - start - 1);
+}
+
+// The campaign answers its own red dot: three stars on the first stage earn the chapter's first chest, and
+// the main screen shown again after the fight lights the campaign button's dot.
+TEST(HomeLocalRun, WinningTheChaptersFirstChestLightsTheCampaignDot) {
+    ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    const fs::path data = fs::temp_directory_path() / ("zel-home-dots-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    int status = -1;
+    const std::string out = RunClient(data, "screen\nfight 1010101\nscreen\n", status);
+    EXPECT_EQ(status, 0) << out;
+    const std::string dot = "/btnMainCopy/norCopyReminder";
+    const size_t before = out.find("> screen");
+    const size_t fight = out.find("> fight 1010101");
+    ASSERT_NE(before, std::string::npos) << out;
+    ASSERT_NE(fight, std::string::npos) << out;
+    ASSERT_NE(out.find("after: stage 1010101: stars 3", fight), std::string::npos) << out;
+    const size_t after = out.find("> screen", fight);
+    ASSERT_NE(after, std::string::npos) << out;
+    const std::string off = WidgetLineAfter(out, dot, before);
+    const std::string on = WidgetLineAfter(out, dot, after);
+    ASSERT_FALSE(off.empty()) << out;
+    ASSERT_FALSE(on.empty()) << out;
+    EXPECT_LT(out.find(off, before), fight) << "the first screen shows the dot";
+    EXPECT_NE(off.find("  inactive"), std::string::npos) << off;
+    EXPECT_NE(on.find("  active"), std::string::npos) << on;
+    EXPECT_EQ(on.find("  inactive"), std::string::npos) << on;
+    std::error_code ec;
+    fs::remove_all(data, ec);
+}
+
 // --- the dev server's side
 
 TEST(HomeDevServer, ReadsTheNearbyPlayersAndRefusesMalformedOnes) {

@@ -10,10 +10,12 @@
 #include "campaign/map/ChangeFormationItem.h"
 #include "campaign/map/ChangeFormationView.h"
 #include "campaign/map/CheerData.h"
+#include "campaign/map/SelectHeroBtnView.h"
 #include "campaign/map/SupportAssistantTemplate.h"
 #include "campaign/map/SupportAssistantView.h"
 #include "engine/ui/UILabel.h"
 #include "framework/net/CommandName.h"
+#include "hero/model/HeroInfo.h"
 #include "hero/view/HeroFigure.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/campaign/map/FormationWorld.h"
@@ -275,3 +277,34 @@ TEST(SupportBonusView, ShowsTheSavedSupportHeroesAndTheTiers) {
 }
 
 }  // namespace
+
+// A panel's hero button shows what seating its hero would gain with the heroes being arranged.
+TEST_F(FormationScreen, APanelHeroButtonCountsTheCombinationsAndFatesItsHeroWouldAdd) {
+    Open(20, {101});
+    struct Case {
+        uint32_t hero;
+        Zel::Game::EArrangeHeroType type;
+        int32_t combos, fates;
+        bool comboShown, fateShown;
+    };
+    using T = Zel::Game::EArrangeHeroType;
+    // With 101 seated: 102 completes 801 and is named by the idle fates 701 and 702; 103 completes 803 and
+    // its own 804 and is named by 702; 101 is seated already; a support button counts no combinations.
+    for (const Case& c :
+         {Case{102, T::Sortie, 1, 2, true, true}, Case{103, T::Sortie, 2, 1, true, true},
+          Case{101, T::Sortie, 0, 0, false, false}, Case{102, T::Support, 0, 2, false, true}}) {
+        SCOPED_TRACE(std::to_string(c.hero) + (c.type == T::Support ? " support" : " sortie"));
+        Engine::SceneObject* button = Engine::SceneObject::Create("button");
+        for (const char* name : {"m_lbHeroName", "m_lbActivatedComboSkill", "m_lbActivatedFate"})
+            Engine::SceneObject::Create(name, button)->AddComponent<Engine::UILabel>();
+        auto* view = button->AddComponent<Zel::Map::View::SelectHeroBtnView>();
+        view->SetTempletValue(world.heroes->GetHero(c.hero), c.type);
+        EXPECT_EQ(view->m_lbHeroName->text(), world.heroes->GetHero(c.hero)->FullName());
+        view->Refresh(false, false);
+        EXPECT_EQ(view->CachedComboSkillIncrement(), c.combos);
+        EXPECT_EQ(view->CachedFateIncrement(), c.fates);
+        EXPECT_EQ(view->m_lbActivatedComboSkill->gameObject()->activeSelf(), c.comboShown);
+        EXPECT_EQ(view->m_lbActivatedFate->gameObject()->activeSelf(), c.fateShown);
+        Engine::SceneObject::Destroy(button);
+    }
+}

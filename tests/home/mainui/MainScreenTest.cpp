@@ -2,9 +2,12 @@
 // red dots that follow the feature models.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "campaign/map/MapProxy.h"
+#include "campaign/mapnew/MapProxy.h"
 #include "engine/device/WebView.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
@@ -12,9 +15,12 @@
 #include "framework/lang/Language.h"
 #include "framework/net/CommandName.h"
 #include "game/FunctionData.h"
+#include "hero/equip/EquipNewInfo.h"
+#include "hero/equip/EquipNewProxy.h"
 #include "home/mainui/FunctionOpenRewardView.h"
 #include "home/mainui/HomeSettings.h"
 #include "home/mainui/UICustomMainButton.h"
+#include "platform/PlatformController.h"
 #include "protocol/proto/login.pb.h"
 #include "tests/game/GameTestWorld.h"
 #include "tests/home/HomeTestWorld.h"
@@ -376,3 +382,107 @@ TEST(MainScreenSettings, ReadTheirKeysAndKeepDefaultsForBadValues) {
 }
 
 }  // namespace
+
+// --- dots answered by the features themselves
+
+namespace {
+
+// A query whose answer changes without telling the feed, so only an event the view follows can show it.
+struct SilentQuery {
+    int64_t value = 0;
+    explicit SilentQuery(const std::string& name) {
+        Zel::UI::ReminderFeed::Get().Provide(name, [this] { return value; });
+    }
+};
+
+}  // namespace
+
+TEST(MainScreenDots, TheEquipmentEventsRecomputeTheHeroDot) {
+    using Zel::Hero::Model::EquipNewProxy;
+    using Piece = EquipNewProxy::Piece;
+    struct Case {
+        const char* event;
+        std::function<void(EquipNewProxy&)> raise;
+    };
+    const std::vector<Case> cases = {
+        {"fit out",
+         [](EquipNewProxy& e) {
+             e.setEquipFitOutHandler.Invoke(0, std::make_shared<Zel::Hero::Model::EquipNewInfo>());
+         }},
+        {"take off",
+         [](EquipNewProxy& e) {
+             e.setUnEquipHandler.Invoke(0, std::make_shared<Zel::Hero::Model::EquipNewInfo>());
+         }},
+        {"add",
+         [](EquipNewProxy& e) {
+             e.addEquipListHandle.Invoke({std::make_shared<Zel::Hero::Model::EquipNewInfo>()});
+         }},
+        {"delete", [](EquipNewProxy& e) { e.deleteEquipUpdateHandler.Invoke(); }},
+        {"one key",
+         [](EquipNewProxy& e) { e.setOneKeyChangeEquipNewHandler.Invoke(0, std::vector<uint64_t>{}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        HomeWorld world;
+        auto* equips = world.root->AddComponent<EquipNewProxy>();
+        MainUIView* view = world.OpenMainScreen();
+        SilentQuery seats(R::HeroUtil::CheckFormationSolt);
+        EXPECT_FALSE(view->Dot("btnHero"));
+        seats.value = 1;
+        c.raise(*equips);
+        EXPECT_TRUE(view->Dot("btnHero"));
+    }
+    // A fit-out or take-off without a piece is ignored.
+    HomeWorld world;
+    auto* equips = world.root->AddComponent<EquipNewProxy>();
+    MainUIView* view = world.OpenMainScreen();
+    SilentQuery seats(R::HeroUtil::CheckFormationSolt);
+    seats.value = 1;
+    equips->setEquipFitOutHandler.Invoke(0, Piece());
+    equips->setUnEquipHandler.Invoke(0, Piece());
+    EXPECT_FALSE(view->Dot("btnHero"));
+}
+
+TEST(MainScreenDots, TheFeaturesAnswerTheirOwnQueries) {
+    HomeWorld world;
+    auto& feed = Zel::UI::ReminderFeed::Get();
+    // The hero model is in every home world; the formation and the campaign answer while their models live.
+    EXPECT_TRUE(feed.Has(R::HeroUtil::CheckHerosRedPoint));
+    EXPECT_TRUE(feed.Has(R::HeroUtil::CheckAllHeroCanAwake));
+    EXPECT_FALSE(feed.Has(R::HeroUtil::CheckFormationSolt));
+    auto* formation = world.root->AddComponent<Zel::Map::Model::MapProxy>();
+    auto* campaign = world.root->AddComponent<Zel::MapNew::Model::MapProxy>();
+    auto* platform = world.root->AddComponent<Zel::Platform::PlatformController>();
+    for (const std::string& name :
+         {std::string(R::HeroUtil::CheckFormationSolt), std::string(R::HeroUtil::CheckSupportSolt),
+          std::string(R::MapNewUtil::CheckAllIsShowReminder), R::MapProxy::CalTotalRemainTimes(14),
+          std::string(R::SdkChannelData::fanPageURL)})
+        EXPECT_TRUE(feed.Has(name)) << name;
+    // Nothing seated, nothing to seat and no campaign stage: every dot reads off rather than failing.
+    EXPECT_FALSE(feed.Test(R::HeroUtil::CheckFormationSolt));
+    EXPECT_FALSE(feed.Test(R::MapNewUtil::CheckAllIsShowReminder));
+    Engine::SceneObject::Destroy(formation);
+    Engine::SceneObject::Destroy(campaign);
+    Engine::SceneObject::Destroy(platform);
+    world.Step();
+    EXPECT_FALSE(feed.Has(R::HeroUtil::CheckFormationSolt));
+    EXPECT_FALSE(feed.Has(R::MapNewUtil::CheckAllIsShowReminder));
+    EXPECT_FALSE(feed.Has(R::SdkChannelData::fanPageURL));
+}
+
+TEST(MainScreenPanel, SpendingsAndRechargeGoToTheGodRanksTasksByRankType) {
+    HomeWorld world;
+    world.game->SetBaseRes(EBaseResType::Gold, 500);
+    world.game->SetBaseRes(EBaseResType::VipExp, 10);
+    world.game->SetBaseRes(EBaseResType::TiLi, 50);
+    world.OpenMainScreen();
+    GameTest::LogCapture log;
+    world.game->SetBaseRes(EBaseResType::Gold, 380);
+    world.game->SetBaseRes(EBaseResType::Gold, 900);  // a gain counts for nothing
+    world.game->SetBaseRes(EBaseResType::VipExp, 40);
+    world.game->SetBaseRes(EBaseResType::TiLi, 44);
+    EXPECT_TRUE(log.Contains("god rank progress 26 +120"));
+    EXPECT_FALSE(log.Contains("god rank progress 26 +520"));
+    EXPECT_TRUE(log.Contains("god rank progress 32 +30"));
+    EXPECT_TRUE(log.Contains("god rank progress 27 +6"));
+}

@@ -18,6 +18,8 @@ void Component::enabled(bool value) {
     if (value == enabled_)
         return;
     enabled_ = value;
+    if (value)
+        Runtime::NoteActivation();
     if (!gameObject_ || !awake_ || destroyed_ || !gameObject_->activeInHierarchy())
         return;
     if (value && !onEnableCalled_) {

@@ -233,19 +233,27 @@ void Runtime::QueueStart(Component* c) {
 
 void Runtime::RunStarts() {
     // Newly started components may create more; those are started in the same pass, in creation order.
-    std::vector<RefBase> keep;
+    // Those still inactive stay, compacted in place: a battle keeps many parked objects waiting for their
+    // start.
+    if (activations_ == startsSeen_ && pendingStart_.size() == startsKept_)
+        return;
+    startsSeen_ = activations_;
+    size_t kept = 0;
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         auto* c = static_cast<Component*>(pendingStart_[i].object());
         if (!c || c->destroyed_ || c->started_)
             continue;
         if (!c->isActiveAndEnabled()) {
-            keep.push_back(pendingStart_[i]);
+            if (kept != i)
+                pendingStart_[kept] = std::move(pendingStart_[i]);
+            ++kept;
             continue;
         }
         c->started_ = true;
         Guarded(c, "Start", [c] { c->Start(); });
     }
-    pendingStart_ = std::move(keep);
+    pendingStart_.resize(kept);
+    startsKept_ = kept;
 }
 
 void Runtime::QueueDestroy(SceneObject* o, double delay, bool unscaled) {

@@ -89,6 +89,9 @@ public:
     void RegisterComponent(Component* c);
     void UnregisterComponent(Component* c);
     void QueueStart(Component* c);
+    // Called on every change that can make a component ready to start (enabled, woken, activated): the start
+    // pass skips its waiting list while nothing changed.
+    static void NoteActivation() { ++activations_; }
     void QueueDestroy(SceneObject* o, double delay, bool unscaled);
     void DestroyNow(SceneObject* o);
     void QueueDestroyComponent(Component* c);
@@ -145,6 +148,9 @@ private:
     std::vector<Component*> ticking_;  // those with per-frame work, in the same order
     size_t liveTicking_ = 0;
     std::vector<RefBase> pendingStart_;
+    inline static thread_local uint64_t activations_ = 0;
+    uint64_t startsSeen_ = UINT64_MAX;  // activations_ when the last start pass began
+    size_t startsKept_ = 0;             // what that pass left waiting
     std::vector<RefBase> pendingDestroy_;
     std::vector<RefBase> pendingComponentDestroy_;
     int destroyDepth_ = 0;

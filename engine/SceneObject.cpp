@@ -53,6 +53,8 @@ void SceneObject::RefreshActiveInHierarchy() {
     if (now == activeInHierarchy_)
         return;  // the subtree below already agrees
     activeInHierarchy_ = now;
+    if (now)
+        Runtime::NoteActivation();
     for (auto& ch : children_) ch->RefreshActiveInHierarchy();
 }
 
@@ -90,6 +92,7 @@ void SceneObject::PropagateActivation(bool nowActive) {
         if (nowActive) {
             if (!c->awake_) {
                 c->awake_ = true;
+                Runtime::NoteActivation();
                 try {
                     c->Awake();
                 } catch (const std::exception& e) {
@@ -144,6 +147,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     if (!activeInHierarchy())
         return;
     raw->awake_ = true;
+    Runtime::NoteActivation();
     try {
         raw->Awake();
     } catch (...) {
@@ -207,6 +211,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
             std::unique_ptr<SceneObject> out = std::move(*it);
             p->children_.erase(it);
             parent_ = nullptr;
+            TransformChanged();
             return out;
         }
     }
@@ -215,6 +220,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 
 void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, int index) {
     child->parent_ = this;
+    child->TransformChanged();
     child->RefreshActiveInHierarchy();
     if (index < 0 || index >= static_cast<int>(children_.size()))
         children_.push_back(std::move(child));
@@ -250,6 +256,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
         localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+        TransformChanged();
     }
     bool now = activeInHierarchy();
     if (was != now)
@@ -365,9 +372,41 @@ void SceneObject::SetLayerRecursively(int layer, std::string_view skipName) {
 
 // ---- transform ----
 
-Matrix4x4 SceneObject::localToWorldMatrix() const {
+void SceneObject::TransformChanged() {
+    if (worldStale_)
+        return;
+    worldStale_ = true;
+    for (auto& c : children_) c->TransformChanged();
+}
+
+void SceneObject::UpdateWorld() const {
+    if (!worldStale_)
+        return;
     Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (parent_) {
+        parent_->UpdateWorld();
+        world_ = parent_->world_ * local;
+        worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+    }
+    worldStale_ = false;
+    inverseStale_ = true;
+}
+
+Matrix4x4 SceneObject::worldToLocalMatrix() const {
+    UpdateWorld();
+    if (inverseStale_) {
+        worldInverse_ = world_.inverse();
+        inverseStale_ = false;
+    }
+    return worldInverse_;
+}
+
+Matrix4x4 SceneObject::localToWorldMatrix() const {
+    UpdateWorld();
+    return world_;
 }
 
 Vector3 SceneObject::position() const {
@@ -376,15 +415,20 @@ Vector3 SceneObject::position() const {
 
 void SceneObject::position(Vector3 world) {
     localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint3x4(world) : world;
+    TransformChanged();
 }
 
 Quaternion SceneObject::rotation() const {
-    return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+    if (!parent_)
+        return localRotation_;
+    UpdateWorld();
+    return worldRotation_;
 }
 
 void SceneObject::rotation(Quaternion world) {
     localRotation_ =
         parent_ ? (Quaternion::Inverse(parent_->rotation()) * world).normalized() : world.normalized();
+    TransformChanged();
 }
 
 Vector3 SceneObject::lossyScale() const {

@@ -85,13 +85,25 @@ public:
 
     // Transform. Rotation is a quaternion; Euler angles read in [0, 360).
     Vector3 localPosition() const { return localPosition_; }
-    void localPosition(Vector3 p) { localPosition_ = p; }
+    void localPosition(Vector3 p) {
+        localPosition_ = p;
+        TransformChanged();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void localRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void localRotation(Quaternion q) {
+        localRotation_ = q.normalized();
+        TransformChanged();
+    }
     Vector3 localScale() const { return localScale_; }
-    void localScale(Vector3 s) { localScale_ = s; }
+    void localScale(Vector3 s) {
+        localScale_ = s;
+        TransformChanged();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void localEulerAngles(Vector3 e) {
+        localRotation_ = Quaternion::Euler(e);
+        TransformChanged();
+    }
     Vector3 position() const;
     void position(Vector3 world);
     Quaternion rotation() const;
@@ -103,7 +115,7 @@ public:
     Vector3 right() const { return rotation() * Vector3::right(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
     Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Matrix4x4 worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint3x4(local); }
     Vector3 InverseTransformPoint(Vector3 world) const {
         return worldToLocalMatrix().MultiplyPoint3x4(world);
@@ -195,6 +207,10 @@ private:
     void AdoptChild(std::unique_ptr<SceneObject> child, int index = -1);
     void PropagateActivation(bool nowActive);
     void RefreshActiveInHierarchy();
+    // Marks the kept world transform of this object and its subtree stale. A stale object's descendants are
+    // all stale, so the walk stops at one.
+    void TransformChanged();
+    void UpdateWorld() const;
     static SceneObject* CloneTree(const SceneObject* original, class CloneScope& scope,
                                   std::vector<SceneObject*>& made);
 
@@ -211,6 +227,12 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    // The world matrix and rotation, kept until the object or an ancestor moves.
+    mutable Matrix4x4 world_;
+    mutable Quaternion worldRotation_;
+    mutable Matrix4x4 worldInverse_;
+    mutable bool worldStale_ = true;
+    mutable bool inverseStale_ = true;
 
     friend class Runtime;
     friend class Component;

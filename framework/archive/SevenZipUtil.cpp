@@ -36,7 +36,11 @@ std::string SevenZipUtil::Compress(std::string_view data) {
     lzma_options_lzma options;
     if (lzma_lzma_preset(&options, LZMA_PRESET_DEFAULT))
         throw std::runtime_error("LZMA preset failed");
-    options.dict_size = DictionarySize;
+    // The header still names the full window; the encoder's own window need not be larger than the input,
+    // and its match finder grows with it (some 10 times the window, taken at once).
+    uint32_t window = LZMA_DICT_SIZE_MIN;
+    while (window < data.size() && window < DictionarySize) window <<= 1;
+    options.dict_size = window;
     options.lc = 3;
     options.lp = 0;
     options.pb = 2;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,37 @@ TEST_F(LifecycleTest, InactiveObjectWakesAndStartsOnlyWhenShown) {
     rt.Step(0.1);
     // Start is not repeated; the second showing only enables it again.
     EXPECT_EQ(log, (std::vector<std::string>{"p:OnDisable", "p:OnEnable", "p:Update", "p:LateUpdate"}));
+}
+
+// The start pass skips its waiting list while nothing was shown, enabled or woken: each of those, however
+// many idle frames came before, still starts the waiting component in the next frame.
+TEST_F(LifecycleTest, AWaitingComponentStartsAfterIdleFramesWhicheverWayItBecomesReady) {
+    enum class Way { ShowObject, ShowParent, EnableComponent };
+    for (Way way : {Way::ShowObject, Way::ShowParent, Way::EnableComponent}) {
+        log.clear();
+        SceneObject* parent = SceneObject::Create("parent");
+        SceneObject* o = SceneObject::Create("o", parent);
+        if (way == Way::ShowParent)
+            parent->SetActive(false);
+        if (way == Way::ShowObject)
+            o->SetActive(false);
+        Probe* p = o->AddComponent<Probe>();
+        if (way == Way::EnableComponent)
+            p->enabled(false);
+        SceneObject::Create("busy")->AddComponent<Probe>()->tag = "other";  // starts in the first frame
+        rt.Step(0.1, 5);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "p:Start"), 0) << static_cast<int>(way);
+        if (way == Way::ShowParent)
+            parent->SetActive(true);
+        if (way == Way::ShowObject)
+            o->SetActive(true);
+        if (way == Way::EnableComponent)
+            p->enabled(true);
+        rt.Step(0.1);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "p:Start"), 1) << static_cast<int>(way);
+        EXPECT_EQ(p->updates, 1) << static_cast<int>(way);
+        SceneObject::Destroy(parent);
+    }
 }
 
 TEST_F(LifecycleTest, ChildOfInactiveParentFollowsTheParent) {

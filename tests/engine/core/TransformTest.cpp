@@ -67,6 +67,43 @@ TEST(TransformTest, WorldAndLocalSpacesWithRotatedScaledParents) {
     EXPECT_TRUE(Near(child->position(), {7, 0, 0}));
 }
 
+// World transforms are kept between reads: every way an ancestor or the object itself moves must show in the
+// next read, also of the inverse.
+TEST(TransformTest, KeptWorldTransformsFollowEveryMoveOfTheObjectAndItsAncestors) {
+    Runtime rt;
+    SceneObject* top = SceneObject::Create("top");
+    SceneObject* mid = SceneObject::Create("mid", top);
+    SceneObject* leaf = SceneObject::Create("leaf", mid);
+    leaf->localPosition({1, 0, 0});
+    EXPECT_TRUE(Near(leaf->position(), {1, 0, 0}));  // now kept
+    top->localPosition({0, 5, 0});
+    EXPECT_TRUE(Near(leaf->position(), {1, 5, 0}));
+    mid->localEulerAngles({0, 90, 0});
+    EXPECT_TRUE(Near(leaf->position(), {0, 5, -1}));
+    EXPECT_TRUE(Near(leaf->rotation() * Vector3::forward(), {1, 0, 0}));
+    EXPECT_TRUE(Near(leaf->InverseTransformPoint({0, 5, -1}), {0, 0, 0}));
+    top->localScale({2, 2, 2});
+    EXPECT_TRUE(Near(leaf->position(), {0, 5, -2}));
+    EXPECT_TRUE(Near(leaf->InverseTransformPoint({0, 5, -2}), {0, 0, 0}));
+    mid->rotation(Quaternion::identity());
+    EXPECT_TRUE(Near(leaf->position(), {2, 5, 0}));
+    mid->position({0, 0, 0});
+    EXPECT_TRUE(Near(leaf->position(), {2, 0, 0}));
+    // Re-parented without keeping its place: the new chain counts.
+    SceneObject* other = SceneObject::Create("other");
+    other->localPosition({0, 0, 7});
+    mid->SetParent(other, false);
+    EXPECT_TRUE(Near(leaf->position(), {1, -2.5f, 7}));  // mid keeps its local place, under other now
+    mid->localPosition({0, 0, 0});
+    EXPECT_TRUE(Near(leaf->position(), {1, 0, 7}));
+    top->localPosition({100, 0, 0});  // no longer an ancestor
+    EXPECT_TRUE(Near(leaf->position(), {1, 0, 7}));
+    // Detached to the root.
+    leaf->SetParent(nullptr, false);
+    EXPECT_TRUE(Near(leaf->position(), {1, 0, 0}));
+    EXPECT_TRUE(Near(leaf->InverseTransformPoint({1, 0, 0}), {0, 0, 0}));
+}
+
 TEST(TransformTest, LookAtAndRotateAboutUp) {
     Runtime rt;
     SceneObject* o = SceneObject::Create("o");

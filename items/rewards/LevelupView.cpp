@@ -167,32 +167,31 @@ void LevelupView::AniComplate() {
 
 void LevelupView::AllowClose() {
     _allowClose = true;
-    if (const auto* map = MapNew::Model::MapProxy::instance; map && map->isAutoCarry) {
+    if (const auto* map = MapNew::Model::MapProxy::instance; map && map->isAutoCarry)
         RealClose();
-        _allowClose = false;
-    }
 }
 
 void LevelupView::CloseHandler() {
     if (!_allowClose)
         return;
     RealClose();
-    _allowClose = false;
 }
 
 void LevelupView::RealClose() {
     if (m_closed)
         return;
     m_closed = true;
+    _allowClose = false;
+    // Closing the view destroys it: what is sent after the close is taken first.
+    const std::string level = std::to_string(_currentLevel);
+    auto act = std::move(closeAction);
+    closeAction = nullptr;
     if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && ui->Get(PrefabPath) == gameObject())
         ui->Close(PrefabPath);
     if (auto* hub = Observers::Facade::Notifier())
-        hub->SendNotification(LEVEL_UP, nullptr, std::to_string(_currentLevel));
-    if (closeAction) {
-        auto act = std::move(closeAction);
-        closeAction = nullptr;
+        hub->SendNotification(LEVEL_UP, nullptr, level);
+    if (act)
         act();
-    }
 }
 
 }  // namespace Zel::Levelup::View

@@ -16,6 +16,7 @@
 
 #include "protocol/CodecSink.h"
 #include "protocol/MessageTypes.h"
+#include "protocol/WireType.h"
 
 namespace Zel::Protocol {
 
@@ -54,27 +55,6 @@ struct MessagePlan {
     std::vector<FieldPlan> fields;          // ascending field number
     std::vector<const FieldPlan*> records;  // the record-typed ones, for the decode check
 };
-
-int WireTypeOf(FieldDescriptor::Type type) {
-    switch (type) {
-        case FieldDescriptor::TYPE_DOUBLE:
-        case FieldDescriptor::TYPE_FIXED64:
-        case FieldDescriptor::TYPE_SFIXED64:
-            return 1;
-        case FieldDescriptor::TYPE_FLOAT:
-        case FieldDescriptor::TYPE_FIXED32:
-        case FieldDescriptor::TYPE_SFIXED32:
-            return 5;
-        case FieldDescriptor::TYPE_STRING:
-        case FieldDescriptor::TYPE_BYTES:
-        case FieldDescriptor::TYPE_MESSAGE:
-            return 2;
-        case FieldDescriptor::TYPE_GROUP:
-            return 3;
-        default:
-            return 0;
-    }
-}
 
 uint8_t PutVarint(uint64_t value, char* buf) {
     uint8_t n = 0;

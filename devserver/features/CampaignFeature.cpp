@@ -228,11 +228,8 @@ void CampaignFeature::FillBattlePlayer(const DevAccount& account, P::ClientBattl
 void CampaignFeature::Challenge(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_ChallengeInstanceReq req;
     P::LOBBY2CLIENT_ChallengeInstanceRet ret;
-    if (!P::Decode(&req, frame.body.data(), frame.body.size())) {
-        if (event)
-            event("campaign: unreadable challenge");
+    if (!Read(req, frame, "campaign: unreadable challenge"))
         return;
-    }
     Progress& p = ProgressOf(account);
     ret.set_instanceid(req.instanceid());
     Record record;
@@ -263,11 +260,8 @@ void CampaignFeature::Challenge(DevAccount& account, const FrameServer::Frame& f
 void CampaignFeature::Result(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_ChallengeResult req;
     P::LOBBY2CLIENT_ChallengeResult ret;
-    if (!P::Decode(&req, frame.body.data(), frame.body.size())) {
-        if (event)
-            event("campaign: unreadable challenge result");
+    if (!Read(req, frame, "campaign: unreadable challenge result"))
         return;
-    }
     Progress& p = ProgressOf(account);
     const uint32_t stageId = p.pendingStage;
     ret.set_instanceid(stageId);

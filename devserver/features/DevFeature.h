@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "devserver/net/FrameServer.h"
+#include "protocol/Codec.h"
 
 namespace Zel::Protocol {
 class LOBBY2CLIENT_CharInfo;
@@ -43,6 +44,17 @@ public:
     }
     // A line for the dev server's output, set by the server before the first request.
     std::function<void(std::string)> event;
+
+protected:
+    // Decodes a request's body; an unreadable one puts `refusal` on the output.
+    template <class Request>
+    bool Read(Request& req, const FrameServer::Frame& frame, const char* refusal) const {
+        if (Protocol::Decode(&req, frame.body.data(), frame.body.size()))
+            return true;
+        if (event)
+            event(refusal);
+        return false;
+    }
 };
 
 // Every feature the dev server answers for; the list lives in DevFeatures.cpp.

@@ -174,11 +174,8 @@ std::string ItemsFeature::Take(DevAccount& account, uint32_t id, uint32_t count)
 void ItemsFeature::Sale(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_SaleItemReq req;
     P::LOBBY2CLIENT_SaleItemRet ret;
-    if (!P::Decode(&req, frame.body.data(), frame.body.size())) {
-        if (event)
-            event("items: unreadable sale");
+    if (!Read(req, frame, "items: unreadable sale"))
         return;
-    }
     // The whole sale is checked before anything changes.
     uint32_t refusal = req.items_size() == 0 ? kNotHeld : 0;
     uint64_t gold = 0;
@@ -220,11 +217,8 @@ void ItemsFeature::Sale(DevAccount& account, const FrameServer::Frame& frame, co
 void ItemsFeature::UseOrCombine(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_SynItemReq req;
     P::LOBBY2CLIENT_SynItemRet ret;
-    if (!P::Decode(&req, frame.body.data(), frame.body.size())) {
-        if (event)
-            event("items: unreadable use");
+    if (!Read(req, frame, "items: unreadable use"))
         return;
-    }
     ret.set_type(req.composetype());
     ret.set_useditemid(req.itemid());
     const bool combine = req.composetype() == 1;

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/WireType.h"
+
 namespace {
 
 using google::protobuf::Descriptor;
@@ -73,28 +75,10 @@ std::string Fn(const char* prefix, const Descriptor* type) {
     return prefix + name;
 }
 
-int WireType(FieldDescriptor::Type type) {
-    switch (type) {
-        case FieldDescriptor::TYPE_DOUBLE:
-        case FieldDescriptor::TYPE_FIXED64:
-        case FieldDescriptor::TYPE_SFIXED64:
-            return 1;
-        case FieldDescriptor::TYPE_FLOAT:
-        case FieldDescriptor::TYPE_FIXED32:
-        case FieldDescriptor::TYPE_SFIXED32:
-            return 5;
-        case FieldDescriptor::TYPE_STRING:
-        case FieldDescriptor::TYPE_BYTES:
-        case FieldDescriptor::TYPE_MESSAGE:
-            return 2;
-        default:
-            return 0;
-    }
-}
-
 // The key's bytes as a C string literal, and its length.
 std::pair<std::string, int> Key(const FieldDescriptor* f) {
-    uint64_t v = static_cast<uint64_t>(f->number()) << 3 | static_cast<uint64_t>(WireType(f->type()));
+    uint64_t v =
+        static_cast<uint64_t>(f->number()) << 3 | static_cast<uint64_t>(Zel::Protocol::WireTypeOf(f->type()));
     std::string literal = "\"";
     int n = 0;
     while (true) {
@@ -117,7 +101,7 @@ bool IsFixedSize(const FieldDescriptor* f) {
 }
 
 int ValueMax(const FieldDescriptor* f) {
-    switch (WireType(f->type())) {
+    switch (Zel::Protocol::WireTypeOf(f->type())) {
         case 1:
             return 8;
         case 5:

@@ -164,28 +164,33 @@ Engine::Task ResLoader::Attempts(bool retryFirst) {
         bool openedLocal = false;
         if (localEntry && remoteEntry && *localEntry == *remoteEntry &&
             ResUtil::ExistsInLocal(subPath + ResUtil::ASSET_BUNDLE_SUFFIX, localPath)) {
-            _formLocal = true;
             _bytes = ReadFile(localPath);
-            AssetBundleCreateRequest opening(_bytes, subPath);
-            while (!opening.isDone() && _state != EResLoaderState::Error) {
-                CurrentProgress(opening.progress());
-                if (m_cancelled)
-                    co_return;
-                co_await Engine::NextFrame();
-                if (m_cancelled)
-                    co_return;
+            if (ResUtil::StoredCopyMatches(localPath, _bytes)) {
+                _formLocal = true;
+                AssetBundleCreateRequest opening(_bytes, subPath);
+                while (!opening.isDone() && _state != EResLoaderState::Error) {
+                    CurrentProgress(opening.progress());
+                    if (m_cancelled)
+                        co_return;
+                    co_await Engine::NextFrame();
+                    if (m_cancelled)
+                        co_return;
+                }
+                if (_state == EResLoaderState::Error) {
+                    retry = true;
+                    continue;
+                }
+                _assetBundle = opening.assetBundle();
+                openedLocal = _assetBundle != nullptr;
             }
-            if (_state == EResLoaderState::Error) {
-                retry = true;
-                continue;
-            }
-            _assetBundle = opening.assetBundle();
-            openedLocal = _assetBundle != nullptr;
             if (!openedLocal) {
-                // A damaged copy (truncated, overwritten) is repaired from the server instead of being
-                // trusted.
+                // A damaged copy (truncated, overwritten, changed since it was stored) is repaired from the
+                // server instead of being trusted.
                 MDebug::LogWarning("ResLoader " + subPath +
-                                   ": the stored copy does not open; fetching it again");
+                                   (_formLocal
+                                        ? ": the stored copy does not open; fetching it again"
+                                        : ": the stored copy differs from its recorded digest; fetching "
+                                          "it again"));
                 _formLocal = false;
                 _bytes.clear();
             }
@@ -270,7 +275,7 @@ Engine::Task ResLoader::Attempts(bool retryFirst) {
                         loader->OnLzmaStored(done.error.empty());
                 },
                 [target, manifestPath, entry, subPath](SevenZipFile& done) {
-                    ResUtil::WriteFile(target, done.data);
+                    ResUtil::WriteStoredBundle(target, done.data);
                     if (done.manifestInfo) {
                         if (entry)
                             done.manifestInfo->Set(subPath, entry);
@@ -308,8 +313,9 @@ void ResLoader::StartUnzip() {
     const int32_t total = _remoteAssetInfo ? _remoteAssetInfo->ZippedFileNum() : 0;
     const std::string folder = ResUtil::GetDirectoryByPath(subPath);
     const std::string manifestPath = ResUtil::GetLocalManifestPath();
+    const std::string outputFolder = ResUtil::GetDirectoryByPath(ResUtil::GetLocalPath(subPath));
     auto job = std::make_shared<Util::AsyncUnzipFile>(
-        std::move(_bytes), ResUtil::GetDirectoryByPath(ResUtil::GetLocalPath(subPath)),
+        std::move(_bytes), outputFolder,
         [state, subPath](int32_t) {
             state->started.store(true);
             LogFile::Log("UnzipStart, subPath=" + subPath);
@@ -325,7 +331,7 @@ void ResLoader::StartUnzip() {
                          ", manifestSize=" + std::to_string(local ? local->Count() : 0));
         },
         std::nullopt,
-        [state, local, remote, subPath, folder](const std::string& fileName) {
+        [state, local, remote, subPath, folder, outputFolder](const std::string& fileName) {
             size_t cut = fileName.find(ResUtil::ASSET_BUNDLE_SUFFIX);
             if (cut == std::string::npos) {
                 // Not a bundle file: stored, but no manifest key can name it.
@@ -333,6 +339,7 @@ void ResLoader::StartUnzip() {
                              ", fileName=" + fileName);
                 return;
             }
+            ResUtil::RecordStoredDigest(outputFolder + "/" + fileName);
             std::string key = folder + fileName.substr(0, cut);
             LogFile::Log("OnFinishUnzipSingleFile, subPath=" + subPath + ", fileName=" + fileName +
                          ", combineFileName=" + key);

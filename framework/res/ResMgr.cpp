@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/Resources.h"
@@ -26,6 +28,17 @@ thread_local bool t_builtInOnly = false;
 
 bool IsCommonDependence(std::string_view subPath) {
     return subPath.find(ResUtil::ASSET_BUNDLE_COMMON_DEPENDENCIES_AB_NAME) != std::string_view::npos;
+}
+
+// A stored copy that differs from its recorded digest is treated as one that does not open.
+std::shared_ptr<AssetBundle> OpenStored(const std::string& path, const std::string& name) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!ResUtil::StoredCopyMatches(path, bytes)) {
+        MDebug::LogWarning("ResMgr: the stored copy of " + name + " differs from its recorded digest");
+        return nullptr;
+    }
+    return AssetBundle::LoadFromMemory(bytes, name);
 }
 
 }  // namespace
@@ -167,14 +180,14 @@ ResMgr::Bundle ResMgr::GetResFromDisk(const std::string& subPath) {
                 AddDependenceRela(dep, subPath);
             } else if (ResUtil::ExistsInLocal(dep + ResUtil::ASSET_BUNDLE_SUFFIX, depPath)) {
                 AddDependenceRela(dep, subPath);
-                if (Bundle d = AssetBundle::LoadFromFile(depPath, dep))
+                if (Bundle d = OpenStored(depPath, dep))
                     AddToCache(dep, std::move(d));
             } else {
                 _noCommonDependenceList.push_back(dep);
             }
         }
     }
-    Bundle b = AssetBundle::LoadFromFile(localPath, subPath);
+    Bundle b = OpenStored(localPath, subPath);
     if (b) {
         AddToCache(subPath, b);
     } else if (std::shared_ptr<AssetInfo> remote = remoteManifest ? remoteManifest->Find(subPath) : nullptr) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
@@ -218,6 +219,39 @@ void ResUtil::WriteFile(const std::string& fullPath, std::string_view bytes) {
     fs::rename(temp, target);
 }
 
+namespace {
+
+std::string StoredDigestPath(const std::string& fullPath) {
+    return fullPath + ".md5";
+}
+
+}  // namespace
+
+void ResUtil::WriteStoredBundle(const std::string& fullPath, std::string_view bytes) {
+    std::error_code ec;
+    fs::remove(StoredDigestPath(fullPath), ec);
+    WriteFile(fullPath, bytes);
+    WriteFile(StoredDigestPath(fullPath), EncryptMD5(bytes));
+}
+
+void ResUtil::RecordStoredDigest(const std::string& fullPath) {
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) {
+        MDebug::LogWarning("ResUtil: no stored file to record a digest for: " + fullPath);
+        return;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    WriteFile(StoredDigestPath(fullPath), EncryptMD5(bytes));
+}
+
+bool ResUtil::StoredCopyMatches(const std::string& fullPath, std::string_view bytes) {
+    std::ifstream in(StoredDigestPath(fullPath), std::ios::binary);
+    if (!in)
+        return true;
+    std::string recorded((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return recorded == EncryptMD5(bytes);
+}
+
 bool ResUtil::Save2Local(std::string_view subPath, const std::string* bytes) {
     if (!IsSafeSubPath(subPath)) {
         MDebug::LogWarning("Save2Local refused, the path would leave the data folder: " +
@@ -393,6 +427,7 @@ bool ResUtil::DelLocalAbRes(std::string_view subPath) {
     std::error_code ec;
     if (!fs::exists(path, ec))
         return false;
+    fs::remove(StoredDigestPath(path), ec);
     return fs::remove(path);
 }
 

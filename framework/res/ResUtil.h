@@ -72,6 +72,16 @@ public:
     // rename), so a reader never sees half a file. Manifest saves are serialised.
     static void WriteFile(const std::string& fullPath, std::string_view bytes);
     static void SaveManifestTo(const std::string& fullPath, const ManifestInfo& manifest);
+
+    // A stored bundle keeps the digest of what was written beside it ("<file>.md5"): the manifest's digest is
+    // the packed download's, so only this one tells a stored copy that still opens but was changed. The old
+    // digest goes before the file is replaced, so a write cut short never leaves a stale digest that matches.
+    static void WriteStoredBundle(const std::string& fullPath, std::string_view bytes);
+    // Records the digest of a file already stored by someone else (an unpacked archive member).
+    static void RecordStoredDigest(const std::string& fullPath);
+    // False only when a digest was recorded and the bytes differ from it; copies stored before digests were
+    // kept, and built-in content, have none and are judged by whether they open.
+    static bool StoredCopyMatches(const std::string& fullPath, std::string_view bytes);
 };
 
 }  // namespace GameBase::ResMgr

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "devserver/DevServer.h"
 #include "engine/ui/UIButton.h"
@@ -36,14 +37,17 @@ fs::path AppDir() {
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app";
 }
 
-ClientRun RunClient(const fs::path& data, const std::string& script, const std::string& extra = "") {
+ClientRun RunClient(const fs::path& data, const std::string& script, const std::string& extra = "",
+                    const std::string& devserverData = std::string(ZEL_SOURCE_DIR) +
+                                                       "/devserver/data/local.json",
+                    int timeoutSeconds = 30) {
     const fs::path scriptFile = data.string() + ".script";
     std::ofstream(scriptFile) << script;
     const std::string source = ZEL_SOURCE_DIR;
     const std::string command = (AppDir() / "zel-client").string() + " --local --content " + source +
-                                "/content --devserver-data " + source + "/devserver/data/local.json --data " +
-                                data.string() + " --timeout 30 --script " + scriptFile.string() + " " +
-                                extra + " 2>&1";
+                                "/content --devserver-data " + devserverData + " --data " + data.string() +
+                                " --timeout " + std::to_string(timeoutSeconds) + " --script " +
+                                scriptFile.string() + " " + extra + " 2>&1";
     ClientRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -138,6 +142,32 @@ TEST_F(LocalRun, ANewAccountCreatesItsCharacter) {
     EXPECT_EQ(run.status, 0) << run.out;
     ExpectInOrder(run.out, {"character creation: creating Bertha", "login data complete",
                             "state: player Bertha (id 1002), level 1", "heroes 1", "home scene: home_new"});
+}
+
+// Accepting the restart dialog reloads the game and frees the start-up under the report that accepted it; the
+// client must go round that loop again and again (the sanitizer build sees any read of what was freed).
+TEST_F(LocalRun, AnUnreachableResourceServerRestartsTheStartUpAgainAndAgain) {
+    std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json");
+    std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t open = json.find('{');
+    ASSERT_NE(open, std::string::npos);
+    json.insert(open + 1, "\"resBaseUrl\": \"http://127.0.0.1:1/res/\", ");
+    const std::string unreachable = data.string() + ".devserver.json";
+    std::ofstream(unreachable) << json;
+    ClientRun run = RunClient(data, "state\n", "", unreachable, 20);
+    fs::remove(unreachable);
+    EXPECT_EQ(run.status, 1) << run.out;
+    size_t restarts = 0;
+    for (size_t at = run.out.find("restart: the start-up runs again"); at != std::string::npos;
+         at = run.out.find("restart: the start-up runs again", at + 1))
+        ++restarts;
+    EXPECT_GE(restarts, 3u) << run.out;
+    EXPECT_NE(run.out.find("start-up did not reach the home scene within 20 s"), std::string::npos)
+        << run.out;
+    // It lived on to run the script and stop by itself; a sanitizer build would have reported any fault here.
+    ExpectInOrder(run.out, {"> state", "state: no player yet"});
+    EXPECT_EQ(run.out.find("AddressSanitizer"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("runtime error:"), std::string::npos) << run.out;
 }
 
 TEST_F(LocalRun, AFailingCommandFailsTheScript) {

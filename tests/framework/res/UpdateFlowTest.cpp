@@ -150,6 +150,12 @@ TEST_F(UpdateFlowTest, FullUpdateFetchesChangedAndNewBundlesAndDropsRemovedOnes)
     EXPECT_EQ(m_mgr->Load("ui/d/x")->bytes, "d");
     EXPECT_EQ(m_mgr->Load("ui/m2/x")->bytes, "two");
     EXPECT_FALSE(std::filesystem::exists(LocalFile("ui/pack")));  // the archive itself is not kept
+    // What was fetched, alone or inside the archive, is stored with its digest.
+    for (const char* sub : {"ui/d", "ui/m2"}) {
+        SCOPED_TRACE(sub);
+        EXPECT_TRUE(std::filesystem::exists(LocalFile(sub).string() + ".md5"));
+        EXPECT_TRUE(ResUtil::StoredCopyMatches(LocalFile(sub).string(), ReadAll(LocalFile(sub))));
+    }
 
     // The saved local manifest now matches the remote one, less what was excluded.
     auto saved = ResUtil::GetManifestFromLocal();
@@ -415,6 +421,32 @@ TEST_F(UpdateFlowTest, ATruncatedStoredBundleIsFetchedAgain) {
     ASSERT_TRUE(repaired.has_value());
     EXPECT_EQ(repaired->bytes, "<from the server/>");
     EXPECT_NE(m_mgr->localManifest->Find("ui/hero"), nullptr);
+}
+
+TEST_F(UpdateFlowTest, AStoredBundleChangedSinceItWasStoredIsFetchedAgain) {
+    const std::string bundle = Publish("ui/hero", {{"ui/hero/layout.xml", "<from the server/>"}});
+    PublishManifest();
+    // Stored with its digest, then replaced by another bundle that opens as well (another build's copy).
+    Stored("ui/hero", bundle, m_remote.Find("ui/hero"));
+    ResUtil::WriteStoredBundle(LocalFile("ui/hero").string(), bundle);
+    StoreLocal("ui/hero", AssetBundle::Build({{"ui/hero/layout.xml", "<changed/>"}}));
+    StartLocal();
+    m_mgr->remoteManifest = std::make_shared<ManifestInfo>(m_remote);
+    LogCapture log;
+    EXPECT_EQ(m_mgr->GetRes("ui/hero"), nullptr);
+    EXPECT_TRUE(log.Contains("the stored copy of ui/hero differs from its recorded digest"));
+    ASSERT_TRUE(Pump([&] {
+        return m_mgr->loadingList().empty() && m_mgr->waitingList().empty() &&
+               ReadAll(LocalFile("ui/hero")) == bundle;
+    }));
+    EXPECT_EQ(m_server.RequestCount(RemoteFile("ui/hero")), 1);
+    EXPECT_TRUE(log.Contains(
+        "ResLoader ui/hero: the stored copy differs from its recorded digest; fetching it again"));
+    EXPECT_FALSE(log.Contains("ResLoader ui/hero: the stored copy does not open"));
+    Frames(2);
+    auto repaired = m_mgr->GetRes("ui/hero", "ui/hero/layout");
+    ASSERT_TRUE(repaired.has_value());
+    EXPECT_EQ(repaired->bytes, "<from the server/>");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "campaign/map/ArrangeSupportHeroView.h"
 #include "campaign/map/FateDetailView.h"
 #include "campaign/map/SelectHeroBtnView.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISlider.h"
 #include "hero/equipnew/EquipNewEffect.h"
 #include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"
@@ -204,8 +207,19 @@ TEST_F(FormationGains, APanelButtonWithBothGainsLetsItsLabelsTakeTurns) {
         label->AddComponent<Engine::UILabel>();
         label->AddComponent<Zel::EquipNew::EquipNewEffect>()->manager = manager;
     }
+    for (const char* name : {"m_sldHpBar", "m_sldMpBar", "m_lbHeroName"}) {
+        Engine::SceneObject* part = Engine::SceneObject::Create(name, o);
+        if (name[2] == 's')
+            part->AddComponent<Engine::UISlider>();
+        else
+            part->AddComponent<Engine::UILabel>();
+    }
     auto* view = o->AddComponent<Zel::Map::View::SelectHeroBtnView>();
     view->SetTempletValue(world.heroes->GetHero(102), T::Sortie);
+    // A panel button shows the hero's name, never the battle bars.
+    EXPECT_EQ(view->m_lbHeroName->text(), world.heroes->GetHero(102)->FullName());
+    EXPECT_FALSE(o->Find("m_sldHpBar")->activeSelf());
+    EXPECT_FALSE(o->Find("m_sldMpBar")->activeSelf());
     view->Refresh(false, false);  // 801 and the fates 701, 702
     ASSERT_EQ(manager->Items().size(), 2u);
     EXPECT_TRUE(view->effectCombinSkill->isOpen);
@@ -223,6 +237,33 @@ TEST_F(FormationGains, APanelButtonWithBothGainsLetsItsLabelsTakeTurns) {
     EXPECT_FALSE(view->m_lbActivatedFate->gameObject()->activeSelf());
     EXPECT_EQ(view->effectCombinSkill->Alpha(), 1.0f);
     EXPECT_FALSE(view->effectFate->isOpen);
+}
+
+// The support panel's own hero buttons hide the heroes that sit in either list and show the others.
+TEST_F(FormationGains, TheSupportPanelsButtonsFollowBothLists) {
+    Open(80, {101});
+    Engine::SceneObject* panel = Support()->gameObject();
+    Engine::SceneObject* templ = Engine::SceneObject::Create("selectHeroButtonViewTemplate", panel);
+    templ->AddComponent<Zel::Map::View::SelectHeroBtnView>();
+    templ->SetActive(false);
+    Engine::SceneObject* scroll = Engine::SceneObject::Create("selectHeroButtonScrollView", panel);
+    Engine::SceneObject::Create("selectHeroButtonGrid", scroll)->AddComponent<Engine::UIGrid>();
+    std::map<uint32_t, Zel::Map::View::SelectHeroBtnView*> made;
+    for (uint32_t id : {101u, 103u, 104u})
+        made[id] = Support()->CloneSelectHeroButton(world.heroes->GetHero(id));
+    for (auto& [id, b] : made) ASSERT_NE(b, nullptr) << id;
+    // A second copy of a hero is not recorded: the refreshes leave it alone.
+    Zel::Map::View::SelectHeroBtnView* extra = Support()->CloneSelectHeroButton(world.heroes->GetHero(103));
+    ASSERT_NE(extra, nullptr);
+    Support()->RefreshSelectHeroButtons();
+    EXPECT_FALSE(made[101]->gameObject()->activeSelf());  // in the sortie
+    EXPECT_TRUE(made[103]->gameObject()->activeSelf());
+    Support()->ClickHero(made[103]);
+    EXPECT_FALSE(made[103]->gameObject()->activeSelf());
+    EXPECT_TRUE(extra->gameObject()->activeSelf());
+    EXPECT_TRUE(made[104]->gameObject()->activeSelf());
+    Support()->ClickHero(made[103]);  // out again
+    EXPECT_TRUE(made[103]->gameObject()->activeSelf());
 }
 
 }  // namespace

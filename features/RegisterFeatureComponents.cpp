@@ -1,11 +1,13 @@
 #include "features/RegisterFeatureComponents.h"
 
 #include "battle/BattleScreens.h"
+#include "battle/BattleScriptTypes.h"
 #include "battle/CutInViews.h"
 #include "battle/team/TeamBattleView.h"
 #include "campaign/hub/HubViews.h"
 #include "campaign/map/FormationViews.h"
 #include "campaign/mapnew/RegisterCampaignViews.h"
+#include "hero/model/HeroScriptTypes.h"
 #include "hero/view/RegisterHeroViews.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
@@ -22,6 +24,8 @@ void RegisterFeatureComponents() {
     MapNew::View::RegisterCampaignViews();
     Home::RegisterHomeComponents();
     Item::RegisterItemViews();
+    Hero::Model::RegisterHeroScriptTypes();
+    Battle::RegisterBattleScriptTypes();
 }
 
 }  // namespace Zel::Features

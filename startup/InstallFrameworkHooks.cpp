@@ -7,6 +7,7 @@
 #include "game/CSVUtil.h"
 #include "game/GameController.h"
 #include "game/GameProxy.h"
+#include "startup/ScriptTypes.h"
 #include "startup/Startup.h"
 #include "ui/Alert.h"
 
@@ -54,6 +55,7 @@ void InstallFrameworkHooks() {
         return Game::CSVUtil::GetArrayByString(text, separators);
     };
     GameBase::Core::AddExposedTypes("GameProxy", BindGameProxy);
+    RegisterCoreScriptTypes();
 }
 
 }  // namespace Zel::Login

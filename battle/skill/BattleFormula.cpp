@@ -108,9 +108,12 @@ std::vector<std::string> BattleFormula::MissingFormulas() {
 }
 
 void BattleFormula::RegisterTypes() {
-    auto* interp = GameBase::Core::LuaInterpreter::Instance();
-    if (!interp)
-        return;
+    if (auto* interp = GameBase::Core::LuaInterpreter::Instance())
+        RegisterTypes(*interp);
+}
+
+void BattleFormula::RegisterTypes(GameBase::Core::LuaInterpreter& interpreter) {
+    GameBase::Core::LuaInterpreter* interp = &interpreter;
     if (!interp->FindClass(typeid(BattleSoldierInfo))) {
         LuaClass info = LuaClass::Of<BattleSoldierInfo>("BattleSoldierInfo");
         info.Get<BattleSoldierInfo>("Hp", [](BattleSoldierInfo& i) { return LuaValue(i.Hp()); })

@@ -10,6 +10,9 @@
 #include "battle/BattleRows.h"
 #include "battle/EBattleEndType.h"
 
+namespace GameBase::Core {
+class LuaInterpreter;
+}
 namespace Zel::Battle::Model {
 class BattleSoldierInfo;
 }
@@ -34,6 +37,7 @@ public:
 
     // Makes the battle's types known to the scripts; safe to call again.
     static void RegisterTypes();
+    static void RegisterTypes(GameBase::Core::LuaInterpreter& interpreter);
     // The formula functions a battle needs that the scripts do not define (all of them without a script
     // state).
     static std::vector<std::string> MissingFormulas();

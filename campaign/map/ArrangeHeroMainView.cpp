@@ -10,6 +10,7 @@
 #include "campaign/map/ArrangeSupportHeroController.h"
 #include "campaign/map/ArrangeSupportHeroView.h"
 #include "campaign/map/ChangeFormationView.h"
+#include "campaign/map/FateDetailView.h"
 #include "campaign/map/MapController.h"
 #include "engine/SafeSort.h"
 #include "engine/SceneObject.h"
@@ -281,8 +282,9 @@ void ArrangeHeroMainView::ClickTag(Engine::UIToggle* clickedToggle) {
 }
 
 void ArrangeHeroMainView::ClictFateBtn() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        ui->Open("ui/map/fate_detail_view");
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (auto* view = ui ? ui->Open<FateDetailView>(FateDetailView::PrefabPath) : nullptr)
+        view->ShowAllFate();
 }
 
 void ArrangeHeroMainView::ClickHeroBtn(ArrangeHeroBtnTemplate* ahbt) {

@@ -1,9 +1,19 @@
 #include "campaign/map/ArrangeHeroView.h"
 
+#include <algorithm>
+
+#include "campaign/map/ArrangeHeroController.h"
+#include "campaign/map/ArrangeSupportHeroController.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITable.h"
 #include "framework/lang/Language.h"
+#include "hero/model/ComboSkillData.h"
+#include "hero/model/FateData.h"
+#include "hero/model/HeroProxy.h"
+#include "hero/model/HeroUtil.h"
+#include "ui/util/TransformUtil.h"
 
 namespace Zel::Map::View {
 
@@ -19,6 +29,70 @@ void ArrangeHeroView::Init() {
         if (Engine::UILabel* label = parts.TryGet<Engine::UILabel>(path))
             label->text(Language::GetLanguageById(word));
     FormationPanel::Init();
+}
+
+void ArrangeHeroView::OnListChanged() {
+    RefreshComboSkillTable();
+    RefreshActivatedFate();
+}
+
+std::vector<std::string> ArrangeHeroView::ComboSkillNames() const {
+    std::vector<std::string> names;
+    Engine::SceneObject* table = gameObject()->Find("m_tableComboSkill");
+    if (!table)
+        return names;
+    for (const auto& row : table->children())
+        if (row->activeSelf())
+            if (auto* label = row->GetComponent<Engine::UILabel>())
+                names.push_back(label->text());
+    return names;
+}
+
+void ArrangeHeroView::RefreshComboSkillTable() {
+    Engine::SceneObject* self = gameObject();
+    Engine::SceneObject* table = self->Find("m_tableComboSkill");
+    Engine::SceneObject* templ = self->Find("m_lbComboSkillItemTemplate");
+    Engine::SceneObject* none = self->Find("m_lbNoComboSkill");
+    auto* ctl = Controller::ArrangeHeroController::instance;
+    std::vector<Hero::Model::HeroUtil::Combo> combos;
+    if (ctl)
+        combos = Hero::Model::HeroUtil::CalComboSkillHero(*ctl->GetTempSortieHeroIDList(), true);
+    if (none)
+        none->SetActive(combos.empty());
+    if (!table || !templ)
+        return;
+    templ->SetActive(false);
+    UI::TransformUtil::ClearChildren(table, true);
+    for (const auto& combo : combos) {
+        if (!combo)
+            continue;
+        Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, table);
+        row->SetActive(true);
+        if (auto* label = row->GetComponent<Engine::UILabel>())
+            label->text(Language::GetLanguageById(combo->nameWordID));
+    }
+    if (auto* layout = table->GetComponent<Engine::UITable>())
+        layout->Reposition();
+}
+
+void ArrangeHeroView::RefreshActivatedFate() {
+    Engine::UIBinder parts(gameObject());
+    Engine::UILabel* label = parts.TryGet<Engine::UILabel>("m_lbActivatedFate");
+    const Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance;
+    auto* sortie = Controller::ArrangeHeroController::instance;
+    auto* support = Controller::ArrangeSupportHeroController::instance;
+    if (!label || !heroes || !sortie)
+        return;
+    std::vector<Hero::Model::HeroProxy::Hero> team = heroes->GetHeroesList(sortie->GetTempSortieHeroIDList());
+    const std::vector<Hero::Model::HeroProxy::Hero> helpers =
+        heroes->GetHeroesList(support ? support->GetTempSupportHeroIDList() : nullptr);
+    Hero::Model::HeroFateDetail detail;
+    Hero::Model::HeroUtil::CalHeroFateDetail(team, helpers, detail);
+    std::vector<uint32_t> distinct;
+    for (const auto& fate : detail.activeFates)
+        if (fate && std::find(distinct.begin(), distinct.end(), fate->fateID) == distinct.end())
+            distinct.push_back(fate->fateID);
+    label->text(Language::GetLanguageById(WordActivatedFates, static_cast<uint32_t>(distinct.size())));
 }
 
 }  // namespace Zel::Map::View

@@ -1,23 +1,40 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "campaign/map/FormationPanel.h"
 
 namespace Zel::Map::View {
 
-// The sortie panel: the six seats of the fighting heroes.
+// The sortie panel: the six seats of the fighting heroes, the combination skills they form and the count of
+// fates they activate.
 class ArrangeHeroView final : public FormationPanel {
     ZEL_COMPONENT(ArrangeHeroView)
 
 public:
     static constexpr const char* m_strPrefabPath = "ui/map/arrange_hero_view";
+    static constexpr uint32_t WordActivatedFates = 13380004;
 
     ArrangeHeroView() : FormationPanel(true) {}
 
     void Init() override;
     void AddHeroToSotie(int32_t position, uint32_t heroID) { AddHero(position, heroID); }
     void ChangeHeroToSortie(uint32_t removeID, uint32_t addID) { ChangeHero(removeID, addID); }
+    void OnTempSortieHeroListChanged(const std::shared_ptr<Hero::Model::HeroInfo>& changedHeroInfo) {
+        OnTempHeroListChanged(changedHeroInfo);
+    }
+    // The table of the combination skills the arranged heroes form (their names, in the order the heroes list
+    // them) and the label of the fates they activate.
+    void RefreshComboSkillTable();
+    void RefreshActivatedFate();
+    // The names the table shows.
+    std::vector<std::string> ComboSkillNames() const;
+
+protected:
+    void OnListChanged() override;
 };
 
 }  // namespace Zel::Map::View

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "campaign/map/FormationPanel.h"
 
@@ -18,6 +19,9 @@ public:
     void Init() override;
     void AddHeroToSupport(int32_t position, uint32_t heroID) { AddHero(position, heroID); }
     void ChangeHeroToSupport(uint32_t removeID, uint32_t addID) { ChangeHero(removeID, addID); }
+    void OnTempSupportHeroListChanged(const std::shared_ptr<Hero::Model::HeroInfo>& changedHeroInfo) {
+        OnTempHeroListChanged(changedHeroInfo);
+    }
     // The support bonus overview, opened from this panel.
     void ClickSupportAssist();
 

@@ -1,5 +1,6 @@
 #include "campaign/map/FormationPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/soldier/SoldierInstance.h"
@@ -11,20 +12,28 @@
 #include "campaign/map/FormationSeats.h"
 #include "campaign/map/MapController.h"
 #include "campaign/map/MapProxy.h"
+#include "campaign/map/SelectHeroBtnView.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
+#include "hero/model/ComboSkillData.h"
+#include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
+#include "hero/model/HeroUtil.h"
+#include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/TodayAlertView.h"
 #include "ui/effect/RenderChanger.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/GameUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Map::View {
 
@@ -35,6 +44,12 @@ using GameBase::Language::Language;
 
 void FormationPanel::Awake() {
     BindSeats();
+}
+
+void FormationPanel::OnEnable() {
+    // The support panel's buttons follow what the sortie tab changed meanwhile.
+    if (!m_sortie && _isInitComplete)
+        RefreshSelectHeroButtons();
 }
 
 void FormationPanel::BindSeats() {
@@ -134,9 +149,12 @@ void FormationPanel::SetInfo(ArrangeHeroMainView* mainView, Game::EChallengeType
 }
 
 void FormationPanel::Init() {
+    if (!m_sortie)
+        RefreshSelectHeroButtons();
     ResetHeroModel();
     ResetSlotLimitTips();
     _isInitComplete = true;
+    OnListChanged();
 }
 
 void FormationPanel::ResetHeroModel() {
@@ -328,6 +346,206 @@ void FormationPanel::RemoveAndAddHero(int32_t removeSeat, uint32_t addID) {
         AddHero(removeSeat, addID);
 }
 
+uint32_t FormationPanel::LowestLockedLevel() const {
+    const auto rows = FormationSeats::ReadRows(m_sortie);
+    const uint32_t level = FormationSeats::PlayerLevel();
+    const Game::FunctionData* lowest = nullptr;
+    for (const auto& row : rows)
+        if (row->playerLevel > level && (!lowest || row->playerLevel < lowest->playerLevel))
+            lowest = row.get();
+    return lowest ? lowest->playerLevel : 0;
+}
+
+Engine::SceneObject* FormationPanel::PromptPoint() const {
+    Engine::SceneObject* self = gameObject();
+    if (!self)
+        return nullptr;
+    if (m_sortie) {
+        Engine::SceneObject* point = self->Find("m_trTipsStartPoint");
+        return point ? point : self->Find("tipsStart");
+    }
+    Engine::SceneObject* point = self->Find("promptPosTransform");
+    return point ? point : self->Find("promptPos");
+}
+
+void FormationPanel::ClickHero(SelectHeroBtnView* button) {
+    if (!button || !button->HeroInfo())
+        return;
+    const std::shared_ptr<Hero::Model::HeroInfo> hero = button->HeroInfo();
+    const uint32_t id = hero->TemplateId();
+    const bool limited = static_cast<uint32_t>(m_challengeType) <= 3;
+    if (m_sortie) {
+        ArrangeHeroController* ctl = ArrangeHeroController::instance;
+        if (!ctl)
+            return;
+        const uint32_t lowest = LowestLockedLevel();
+        const bool listed = ctl->IsSelected(id);
+        if (limited && !listed && ctl->GetTempSortieHeroCount() >= FormationSeats::SeatCount) {
+            UI::Alert::FlyWordErr(Language::GetLanguageById(10170030));
+            return;
+        }
+        if (listed) {
+            RemoveHeroModelFromFormation(ctl->RemoveTempSortieHero(id));
+        } else {
+            const int32_t seat = ctl->AddTempSortieHero(id);
+            if (seat < 0) {
+                UI::Alert::FlyWordErr(Language::GetLanguageById(10170201, lowest));
+                return;
+            }
+            AddHeroModelToFormation(seat, id);
+        }
+        OnTempHeroListChanged(hero);
+        OnListChanged();
+        return;
+    }
+    ArrangeSupportHeroController* ctl = ArrangeSupportHeroController::instance;
+    if (!ctl)
+        return;
+    int32_t added = -1;
+    if (ctl->IsSelected(id)) {
+        RemoveHeroModelFromFormation(ctl->RemoveTempSupportHero(id));
+    } else {
+        if (limited && ctl->GetTempSupportHeroCount() >= FormationSeats::SeatCount) {
+            UI::Alert::FlyWordErr(Language::GetLanguageById(13380211));
+            return;
+        }
+        const uint32_t lowest = LowestLockedLevel();
+        added = ctl->AddTempSupportHero(id);
+        if (added < 0) {
+            UI::Alert::FlyWordErr(Language::GetLanguageById(13380207, lowest));
+            return;
+        }
+    }
+    OnTempHeroListChanged(hero);
+    if (added >= 0)
+        AddHeroModelToFormation(added, id);
+    RefreshSelectHeroButtons();
+    OnListChanged();
+}
+
+std::string FormationPanel::GainedBonusText(const Hero::Model::HeroInfo& hero) const {
+    using Hero::Model::FateData;
+    using Hero::Model::HeroData;
+    using Hero::Model::HeroUtil;
+    const Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance;
+    ArrangeHeroController* sortie = ArrangeHeroController::instance;
+    const std::vector<uint32_t>* list = TempList();
+    const uint32_t id = hero.TemplateId();
+    if (!heroes || !sortie || !list || !FormationSeats::Holds(list, id))
+        return "";
+    const std::vector<uint32_t> sortieIds = *sortie->GetTempSortieHeroIDList();
+    auto holds = [](const std::vector<uint32_t>& ids, uint32_t x) {
+        return std::find(ids.begin(), ids.end(), x) != ids.end();
+    };
+    std::string text;
+    std::vector<Game::PropertyData> adds, percents;
+    auto gained = [&](const FateData& fate, const HeroData* owner) {
+        text += UI::UIUtil::GetFatePrompt(&fate, owner);
+        adds.push_back(fate.propertyFateAdd);
+        percents.push_back(fate.propertyFatePercent);
+    };
+    if (m_sortie) {
+        for (const auto& combo : HeroUtil::CalComboSkillHero(sortieIds, true))
+            if (combo && holds(combo->heroArr, id))
+                text +=
+                    Language::GetLanguageById(13380201, Language::GetLanguageById(combo->nameWordID)) + "\n";
+        std::vector<Hero::Model::HeroProxy::Hero> team = heroes->GetHeroesList(sortieIds);
+        const Game::GameProxy* game = Game::GameProxy::Instance();
+        const std::vector<Hero::Model::HeroProxy::Hero> helpers =
+            heroes->GetHeroesList(game ? game->GetSupportFormation() : nullptr);
+        Hero::Model::HeroFateDetail detail;
+        HeroUtil::CalHeroFateDetail(team, helpers, detail);
+        const std::vector<uint32_t> own = hero.data ? hero.data->fateIDArr : std::vector<uint32_t>();
+        for (const auto& [keyHero, fates] : detail.activeFatesByHero)
+            for (const auto& fate : fates) {
+                if (!fate)
+                    continue;
+                if (holds(own, fate->fateID))
+                    gained(*fate, hero.data.get());
+                else if (fate->fateType == Hero::Model::EFateType::HeroFate &&
+                         holds(fate->fateHeroEquipArr, id))
+                    gained(*fate, HeroData::GetHeroData(keyHero).get());
+            }
+    } else {
+        std::vector<uint32_t> groupIds = sortieIds;
+        groupIds.push_back(id);
+        std::vector<Hero::Model::HeroProxy::Hero> group = heroes->GetHeroesList(groupIds);
+        Hero::Model::HeroFateDetail detail;
+        HeroUtil::CalHeroFateDetail(group, {}, detail);
+        for (uint32_t seated : sortieIds) {
+            if (seated == 0)
+                continue;
+            const std::shared_ptr<const HeroData> data = HeroData::GetHeroData(seated);
+            if (!data)
+                continue;
+            for (const auto& fate : detail.activeHeroFates)
+                if (fate && holds(data->fateIDArr, fate->fateID) && holds(fate->fateHeroEquipArr, id))
+                    gained(*fate, data.get());
+        }
+    }
+    const Game::PropertyData add = UI::UIUtil::TidyPropertyAddtionList(adds);
+    const Game::PropertyData percent = UI::UIUtil::TidyPropertyAddtionList(percents);
+    text += UI::UIUtil::GetPropertyDataDescribe(&add, &percent, false, false, {}, false, true);
+    return text;
+}
+
+void FormationPanel::OnTempHeroListChanged(const std::shared_ptr<Hero::Model::HeroInfo>& hero) {
+    const std::vector<uint32_t>* list = TempList();
+    if (!hero || !list || !FormationSeats::Holds(list, hero->TemplateId()))
+        return;
+    Engine::SceneObject* point = PromptPoint();
+    // Flown even when nothing was gained, as the empty description of the sums.
+    UI::Alert::FlyWordsProperty(GainedBonusText(*hero), point ? point->localPosition() : Engine::Vector3());
+}
+
+SelectHeroBtnView* FormationPanel::CloneSelectHeroButton(
+    const std::shared_ptr<Hero::Model::HeroInfo>& heroInfo) {
+    Engine::SceneObject* self = gameObject();
+    Engine::SceneObject* templ = self ? self->Find("selectHeroButtonViewTemplate") : nullptr;
+    Engine::SceneObject* grid =
+        self ? self->Find("selectHeroButtonScrollView/selectHeroButtonGrid") : nullptr;
+    if (!grid && self)
+        grid = self->Find("selectHeroButtonGrid");
+    if (!templ || !grid || !heroInfo)
+        return nullptr;
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, grid);
+    copy->SetActive(true);
+    auto* button = copy->GetComponent<SelectHeroBtnView>();
+    if (!button)
+        return nullptr;
+    button->SetTempletValue(heroInfo,
+                            m_sortie ? Game::EArrangeHeroType::Sortie : Game::EArrangeHeroType::Support);
+    _selectHeroButtonDictionary.try_emplace(heroInfo->TemplateId(), button);
+    return button;
+}
+
+void FormationPanel::RefreshSelectHeroButtons() {
+    ArrangeHeroController* sortie = ArrangeHeroController::instance;
+    ArrangeSupportHeroController* support = ArrangeSupportHeroController::instance;
+    for (auto& [id, ref] : _selectHeroButtonDictionary) {
+        SelectHeroBtnView* button = ref.get();
+        if (!button || !button->gameObject())
+            continue;
+        const bool seated = (sortie && sortie->IsSelected(id)) || (support && support->IsSelected(id));
+        button->gameObject()->SetActive(!seated);
+        if (!seated)
+            button->Refresh(false, false);
+    }
+    Engine::SceneObject* self = gameObject();
+    if (Engine::SceneObject* grid =
+            self ? self->Find("selectHeroButtonScrollView/selectHeroButtonGrid") : nullptr)
+        if (auto* g = grid->GetComponent<Engine::UIGrid>())
+            g->Reposition();
+    if (Engine::SceneObject* sv = self ? self->Find("selectHeroButtonScrollView") : nullptr)
+        if (auto* v = sv->GetComponent<Engine::UIScrollView>())
+            v->ResetPosition();
+}
+
+void FormationPanel::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(m_sortie ? "ui/map/arrange_hero_view" : "ui/map/arrange_support_hero_view");
+}
+
 void FormationPanel::Confirmed() {
     if (_addHeroID != 0) {
         AddHeroModelToFormation(_addPosition, _addHeroID);
@@ -337,6 +555,7 @@ void FormationPanel::Confirmed() {
         main->RefreshHeroBtnList(false);
         main->ResetActivateFateCount();
     }
+    OnListChanged();
 }
 
 }  // namespace Zel::Map::View

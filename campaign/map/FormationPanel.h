@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "campaign/map/AbstractHeroDragDropOwner.h"
@@ -13,10 +16,15 @@ class UILabel;
 class UIPanel;
 }  // namespace Engine
 
+namespace Zel::Hero::Model {
+class HeroInfo;
+}
+
 namespace Zel::Map::View {
 
 class ArrangeHeroItemView;
 class ArrangeHeroMainView;
+class SelectHeroBtnView;
 
 // What the sortie and the support panels share: six seats showing the seated heroes' models, the edits of
 // the temporary list, each sent to the server at once, and the placing of models when the server confirms.
@@ -47,6 +55,19 @@ public:
     void AddHeroModelToFormation(int32_t position, uint32_t heroID);
     void RemoveHeroModelFromFormation(int32_t position);
 
+    // A panel hero button: takes its hero out of the list, or puts it into the first open empty seat. Nothing
+    // is sent; the formation goes to the server when the screen closes.
+    void ClickHero(SelectHeroBtnView* button);
+    // What the hero's arrival in this panel's list gains (combination skills and fates, then the sum of their
+    // attributes); "" when the hero is not in the list.
+    std::string GainedBonusText(const Hero::Model::HeroInfo& hero) const;
+    // Flies the gained-bonus text from the panel's prompt point.
+    void OnTempHeroListChanged(const std::shared_ptr<Hero::Model::HeroInfo>& hero);
+    // The panel's own hero buttons (kept by hero id).
+    SelectHeroBtnView* CloneSelectHeroButton(const std::shared_ptr<Hero::Model::HeroInfo>& heroInfo);
+    void RefreshSelectHeroButtons();
+    void RealClose();
+
     void Proc_ChangeFormationSuccess(const std::vector<uint32_t>& listSortieHeroID);
     void Proc_ChangeSupportFormationSuccess(const std::vector<uint32_t>& listSupportHeroID);
 
@@ -57,6 +78,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -68,6 +90,11 @@ protected:
     int32_t PanelOrder() const;
     void SendFormation() const;
     static void CloseChangeFormationView();
+    // Called after every change of the temporary lists this panel sees.
+    virtual void OnListChanged() {}
+    // The lowest level at which a locked seat of this side opens (0 when every seat is open).
+    uint32_t LowestLockedLevel() const;
+    Engine::SceneObject* PromptPoint() const;
 
     bool m_sortie;
     Game::EChallengeType m_challengeType = Game::EChallengeType::Null;
@@ -76,6 +103,7 @@ protected:
     Engine::Ref<ArrangeHeroMainView> _ahmv;
     int32_t _addPosition = 0;
     uint32_t _addHeroID = 0;
+    std::map<uint32_t, Engine::Ref<SelectHeroBtnView>> _selectHeroButtonDictionary;
     bool m_hooked = false;
 };
 

@@ -7,6 +7,7 @@
 #include "campaign/map/ArrangeSupportHeroView.h"
 #include "campaign/map/ChangeFormationItem.h"
 #include "campaign/map/ChangeFormationView.h"
+#include "campaign/map/FateDetailView.h"
 #include "campaign/map/HeroDragDropBtnItem.h"
 #include "campaign/map/HeroDragDropContainer.h"
 #include "campaign/map/HeroDragDropItem.h"
@@ -27,6 +28,7 @@ void RegisterFormationViews() {
     ComponentRegistry::Register<View::SelectHeroBtnView>();
     ComponentRegistry::Register<View::ChangeFormationView>();
     ComponentRegistry::Register<View::ChangeFormationItem>();
+    ComponentRegistry::Register<View::FateDetailView>();
     ComponentRegistry::Register<View::ArrangeHelper::HeroDragDropContainer>();
     ComponentRegistry::Register<View::ArrangeHelper::HeroDragDropItem>();
     ComponentRegistry::Register<View::ArrangeHelper::HeroDragDropBtnItem>();

@@ -11,7 +11,7 @@
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
-#include "framework/log/MDebug.h"
+#include "hero/equipnew/EquipNewEffect.h"
 #include "hero/model/ComboSkillData.h"
 #include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"
@@ -67,6 +67,11 @@ void SelectHeroBtnView::Bind() {
     m_sldMpBar = parts.TryGet<Engine::UISlider>("m_sldMpBar");
     m_spSelected = parts.TryGet<Engine::UISprite>("m_spSelected");
     jobSprite = parts.TryGet<Engine::UISprite>("jobSprite");
+    effectManager = gameObject()->GetComponent<EquipNew::EquipNewEffectManager>();
+    if (m_lbActivatedComboSkill && m_lbActivatedComboSkill->gameObject())
+        effectCombinSkill = m_lbActivatedComboSkill->gameObject()->GetComponent<EquipNew::EquipNewEffect>();
+    if (m_lbActivatedFate && m_lbActivatedFate->gameObject())
+        effectFate = m_lbActivatedFate->gameObject()->GetComponent<EquipNew::EquipNewEffect>();
 }
 
 void SelectHeroBtnView::SetTempletValue(std::shared_ptr<Hero::Model::HeroInfo> hi, EArrangeHeroType type) {
@@ -157,13 +162,22 @@ void SelectHeroBtnView::Refresh(bool selected, bool shouldBeGray) {
 }
 
 void SelectHeroBtnView::Blink() {
-    Show(m_lbActivatedComboSkill, m_cachedComboSkillIncrement > 0);
-    Show(m_lbActivatedFate, m_cachedFateIncrement > 0);
-    // The two labels take turns fading through the equipment effect manager, which this client does not have
-    // yet: both stay shown.
-    if (m_cachedComboSkillIncrement > 0 && m_cachedFateIncrement > 0)
-        GameBase::MDebug::Log(
-            "SelectHeroBtnView: the alternating label effect is not part of this client yet");
+    Bind();
+    if (EquipNew::EquipNewEffectManager* manager = effectManager.get())
+        manager->Reset();
+    const bool combo = m_cachedComboSkillIncrement > 0;
+    const bool fate = m_cachedFateIncrement > 0;
+    Show(m_lbActivatedComboSkill, combo);
+    Show(m_lbActivatedFate, fate);
+    if (EquipNew::EquipNewEffect* e = effectCombinSkill.get())
+        e->isOpen = combo;
+    if (EquipNew::EquipNewEffect* e = effectFate.get())
+        e->isOpen = fate;
+    // Both labels shown take turns; a layout without the effects keeps both shown.
+    if (combo && fate && effectManager && effectCombinSkill && effectFate) {
+        effectManager->AddItem(effectCombinSkill.get());
+        effectManager->AddItem(effectFate.get());
+    }
 }
 
 void SelectHeroBtnView::CloneSetValue(int32_t skillCount, int32_t fateCount) {

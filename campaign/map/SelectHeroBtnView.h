@@ -15,6 +15,10 @@ class UISprite;
 namespace Zel::Hero::Model {
 class HeroInfo;
 }
+namespace Zel::EquipNew {
+class EquipNewEffect;
+class EquipNewEffectManager;
+}  // namespace Zel::EquipNew
 
 namespace Zel::Map::View {
 
@@ -49,6 +53,10 @@ public:
     Engine::Ref<Engine::UILabel> m_lbHeroName, m_lbActivatedComboSkill, m_lbActivatedFate;
     Engine::Ref<Engine::UISlider> m_sldHpBar, m_sldMpBar;
     Engine::Ref<Engine::UISprite> m_spSelected, jobSprite;
+    // The two labels take turns fading while both have something to tell (found on the button and on the
+    // labels).
+    Engine::Ref<EquipNew::EquipNewEffectManager> effectManager;
+    Engine::Ref<EquipNew::EquipNewEffect> effectCombinSkill, effectFate;
 
 protected:
     void Awake() override;

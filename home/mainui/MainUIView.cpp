@@ -4,8 +4,12 @@
 #include <utility>
 
 #include "engine/SafeSort.h"
+#include "engine/Task.h"
 #include "engine/device/BridgeHost.h"
+#include "engine/motion/TweenRotation.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -33,6 +37,7 @@
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
 #include "home/homenew/HomeNewProxy.h"
+#include "home/mainui/GodRankTasks.h"
 #include "home/mainui/HomeLinks.h"
 #include "home/mainui/HomeSettings.h"
 #include "home/mainui/UICustomMainButton.h"
@@ -363,6 +368,7 @@ void MainUIView::OnStartProc() {
     ShowNewUserOpenUrl();
     RefreshVideoAD();
     BtnSortByOrder();
+    StartCoroutine(CalculateRects(), "CalculateRects");
 }
 
 void MainUIView::CloseHandler() {
@@ -390,6 +396,16 @@ void MainUIView::InitPlayerInfo() {
     const int64_t points = Feed().Value(R::ItemProxy::GetItemCount(125021510));
     SetLabel("lbRechargePoint",
              UI::UIUtil::ParseResCount(static_cast<uint64_t>(std::max<int64_t>(points, 0))));
+    // Spent recharge points count towards the god rank. The item events reach this screen without telling
+    // gains from removals, so a fall of the count since the last look is the spending, and every look
+    // keeps the count: a gain in between is not taken for a spending later.
+    IGodRankTasks* tasks = IGodRankTasks::Get();
+    if (!tasks)
+        return;
+    const uint32_t count = static_cast<uint32_t>(std::clamp<int64_t>(points, 0, UINT32_MAX));
+    if (count < tasks->LastRechargePoint())
+        SetGodRankReminder(33, tasks->LastRechargePoint() - count);
+    tasks->LastRechargePoint(count);
 }
 
 void MainUIView::UpdateExpBar() {
@@ -447,13 +463,50 @@ void MainUIView::SetPlayerPower() {
     const Game::PlayerInfo* info = game ? game->playerInfo() : nullptr;
     const uint64_t power = info ? info->PlayerEffect : 0;
     SetLabel("power", Language::GetLanguageById(10020101, UI::UIUtil::ParseResCount(power)));
+    if (IGodRankTasks* tasks = IGodRankTasks::Get()) {
+        const uint64_t last = tasks->LastPlayerEffect();
+        if (last < power) {
+            // A rise beyond the 32-bit range counts as the largest rise, not as its wrapped remainder.
+            const uint64_t rise = power - last;
+            SetGodRankReminder(29, static_cast<uint32_t>(std::min<uint64_t>(rise, UINT32_MAX)));
+        }
+        tasks->LastPlayerEffect(power);
+    }
 }
 
 void MainUIView::SetGodRankReminder(uint32_t rankType, uint32_t value) {
-    // The god rank's tasks (its compared values and targets) belong to the ranking screens, not in this
-    // client yet: without them there is no progress to add and the god-rank dot stays as the feed answers it.
-    MDebug::Log("god rank progress " + std::to_string(rankType) + " +" + std::to_string(value) +
-                ": the god rank is not part of this client yet");
+    MDebug::Log("god rank progress " + std::to_string(rankType) + " +" + std::to_string(value));
+    IGodRankTasks* tasks = IGodRankTasks::Get();
+    if (!tasks) {
+        MDebug::Log("god rank: no task records installed; the progress is not counted");
+        return;
+    }
+    if (tasks->IsSgowReminder() || !tasks->FirstCompare())
+        return;
+    IGodRankTasks::Record* record = tasks->GetGodRankInfoByERankType(rankType);
+    if (!record || record->NotCompareTaskTargets.empty())
+        return;
+    // Summed wide: a progress near the top of its range must not wrap below the target.
+    if (static_cast<uint64_t>(record->TaskValue) + value >= record->NotCompareTaskTargets.front()) {
+        ShowGodRankReminder(true);
+        return;
+    }
+    record->TaskValue += value;
+}
+
+void MainUIView::AddGodRankProgress(uint32_t rankType, uint32_t value) {
+    if (MainUIView* view = Get())
+        view->SetGodRankReminder(rankType, value);
+    else
+        MDebug::Log("god rank progress " + std::to_string(rankType) + " +" + std::to_string(value) +
+                    " while the main screen is closed: not counted");
+}
+
+void MainUIView::ShowGodRankReminder(bool isshow) {
+    // The building that hosts the god rank, and the screen's own button with its sub-menu's roll-up.
+    Home(208, isshow);
+    SetDot("btnGodRank", isshow);
+    RefreshLTSubMenuReminder();
 }
 
 void MainUIView::SetBaseResHandler(EBaseResType type, uint32_t oldValue, uint32_t newValue) {
@@ -462,6 +515,8 @@ void MainUIView::SetBaseResHandler(EBaseResType type, uint32_t oldValue, uint32_
         SetGodRankReminder(27, oldValue - newValue);
     else if (type == EBaseResType::Gold && newValue < oldValue)
         SetGodRankReminder(26, oldValue - newValue);
+    else if (type == EBaseResType::Diamond && newValue < oldValue)
+        SetGodRankReminder(25, oldValue - newValue);
     else if (type == EBaseResType::VipExp && newValue > oldValue)
         SetGodRankReminder(32, newValue - oldValue);
     else if ((type == EBaseResType::JingLi || type == EBaseResType::JingLiMax) && newValue < oldValue)
@@ -922,16 +977,89 @@ void MainUIView::ToggleSubMenu(int type) {
     Engine::SceneObject* object = menu ? Widget(menu->menu) : nullptr;
     if (!object)
         return;
+    if (type == 1)
+        ShowBottomRightSwitchPanel(!IsSubMenuOpen(1));
+    else if (IsSubMenuOpen(1))
+        ShowBottomRightSwitchPanel(false);
     for (const SubMenu& m : kSubMenus)
         if (m.type != type)
             SetActive(m.menu, false);
     const bool open = !object->activeSelf();
     object->SetActive(open);
-    if (open && menu->resized) {
+    if (open) {
+        // The top-left menu passes the shop menu, which its type never resizes.
+        SetSubMenuBgHeight(type == 3 ? Widget(MenuOf(2)->menu) : object, type);
+        if (type == 1)
+            if (Engine::SceneObject* table = object->FindChild("Table"))
+                if (auto* layout = table->GetComponent<Engine::UITable>())
+                    layout->Reposition();
+    }
+    if (type == 7)
+        return;
+    if (Observers::IFacade* hub = Observers::Facade::Instance())
+        if (auto* notifier = dynamic_cast<Observers::INotifier*>(hub))
+            notifier->SendNotification(NEW_HAND_OPEN_MAIN_UI_SUB_MENU, Observers::NotificationBody(),
+                                       open ? "open" : "close");
+}
+
+bool MainUIView::Rect::Contains(Engine::Vector2 p) const {
+    return width > 0 && height > 0 && p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+}
+
+MainUIView::Rect MainUIView::RectOf(Engine::SceneObject* object) {
+    auto* box = object ? object->GetComponent<Engine::UIBoxCollider>() : nullptr;
+    if (!box)
+        return {};
+    // The x-y projection of the box's world bounds.
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool first = true;
+    for (float dx : {-0.5f, 0.5f})
+        for (float dy : {-0.5f, 0.5f}) {
+            const Engine::Vector3 w = object->TransformPoint(
+                {box->center.x + dx * box->size.x, box->center.y + dy * box->size.y, box->center.z});
+            minX = first ? w.x : std::min(minX, w.x);
+            maxX = first ? w.x : std::max(maxX, w.x);
+            minY = first ? w.y : std::min(minY, w.y);
+            maxY = first ? w.y : std::max(maxY, w.y);
+            first = false;
+        }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+MainUIView::Rect MainUIView::MenuRect(int type) const {
+    return type >= 1 && type <= 7 ? m_menuRects[type - 1] : Rect{};
+}
+
+MainUIView::Rect MainUIView::OpenerRect(int type) const {
+    return type >= 1 && type <= 7 ? m_openerRects[type - 1] : Rect{};
+}
+
+void MainUIView::ShowBottomRightSwitchPanel(bool playForward) {
+    Engine::SceneObject* button = Widget("btnRBMenu");
+    if (!button)
+        return;
+    auto* tween = button->GetComponent<Engine::TweenRotation>();
+    if (!tween) {
+        tween = button->AddComponent<Engine::TweenRotation>();
+        tween->duration = 0.2f;
+    }
+    tween->from = playForward ? Engine::Vector3(0, 0, 0) : Engine::Vector3(0, 0, -180);
+    tween->to = playForward ? Engine::Vector3(0, 0, -180) : Engine::Vector3(0, 0, -360);
+    tween->ResetToBeginning();
+    tween->PlayForward();
+}
+
+void MainUIView::SetSubMenuBgHeight(Engine::SceneObject* subMenu, int menuType) {
+    const SubMenu* menu = MenuOf(menuType);
+    if (!menu)
+        return;
+    Engine::SceneObject* own = Widget(menu->menu);
+    const bool resized = menuType != 3 && menuType != 4 && menuType != 7;
+    if (resized && subMenu) {
         // The background grows with the buttons shown: rows of the table times the cell height.
-        Engine::SceneObject* table = object->FindChild("Table");
+        Engine::SceneObject* table = subMenu->FindChild("Table");
         auto* layout = table ? table->GetComponent<Engine::UITable>() : nullptr;
-        Engine::SceneObject* border = object->FindChild("Sprite Border");
+        Engine::SceneObject* border = subMenu->FindChild("Sprite Border");
         if (layout && border) {
             int count = 0;
             for (auto* b : table->GetComponentsInChildren<UICustomMainButton>(true))
@@ -943,14 +1071,20 @@ void MainUIView::ToggleSubMenu(int type) {
             if (auto* sprite = border->GetComponent<Engine::UISprite>())
                 sprite->height(h + 25);
             layout->Reposition();
+            if (auto* collider = own ? own->GetComponent<Engine::UIBoxCollider>() : nullptr) {
+                collider->size = {collider->size.x, static_cast<float>(h), collider->size.z};
+                const float centreY = static_cast<float>(h / 2 + 22);
+                collider->center = {menuType == 1 ? collider->size.x * 0.5f : 0.0f, centreY, 0};
+            }
         }
     }
-    if (type == 7)
-        return;
-    if (Observers::IFacade* hub = Observers::Facade::Instance())
-        if (auto* notifier = dynamic_cast<Observers::INotifier*>(hub))
-            notifier->SendNotification(NEW_HAND_OPEN_MAIN_UI_SUB_MENU, Observers::NotificationBody(),
-                                       open ? "open" : "close");
+    m_menuRects[menuType - 1] = RectOf(own);
+    m_openerRects[menuType - 1] = RectOf(Widget(menu->opener));
+}
+
+Engine::Task MainUIView::CalculateRects() {
+    co_await Engine::WaitSeconds(0.5f);
+    for (const SubMenu& m : kSubMenus) m_openerRects[m.type - 1] = RectOf(Widget(m.opener));
 }
 
 void MainUIView::OnTap(Engine::Vector2 screen) {
@@ -958,29 +1092,31 @@ void MainUIView::OnTap(Engine::Vector2 screen) {
         return;
     if (!HomeLinks::NoGuide())
         return;
-    OnSimpleTap(screen);
+    TouchIsInSubMenuArea(screen);
     if (Observers::IFacade* hub = Observers::Facade::Instance())
         if (auto* notifier = dynamic_cast<Observers::INotifier*>(hub))
             notifier->SendNotification(NOTIFICATION_USER_OPERATION);
 }
 
-void MainUIView::OnSimpleTap(Engine::Vector2 screen) {
-    Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(screen);
-    auto inside = [hit, this](const char* name) {
-        Engine::SceneObject* o = Widget(name);
-        return hit && o && hit->IsChildOf(o);
-    };
-    for (const SubMenu& m : kSubMenus)
-        if (inside(m.opener))
+void MainUIView::TouchIsInSubMenuArea(Engine::Vector2 screen) {
+    const Engine::Vector3 world =
+        Engine::UICamera::ScreenToWorld(Engine::UICamera::Main(), {screen.x, screen.y, 0});
+    const Engine::Vector2 p(world.x, world.y);
+    for (const Rect& r : m_openerRects)
+        if (r.Contains(p))
             return;  // the opener's own handler toggles
-    // One menu closes per tap, in this order.
-    for (int type : {2, 5, 7, 6, 1, 3, 4}) {
-        const SubMenu* m = MenuOf(type);
-        if (IsSubMenuOpen(type) && !inside(m->menu)) {
-            SetActive(m->menu, false);
-            return;
-        }
+    // One of these closes per tap, in this order.
+    for (int type : {2, 5, 7, 6, 1}) {
+        if (!IsSubMenuOpen(type) || MenuRect(type).Contains(p))
+            continue;
+        if (type == 1)
+            ShowBottomRightSwitchPanel(false);
+        SetActive(MenuOf(type)->menu, false);
+        return;
     }
+    for (int type : {3, 4})
+        if (IsSubMenuOpen(type) && !MenuRect(type).Contains(p))
+            SetActive(MenuOf(type)->menu, false);
 }
 
 void MainUIView::HideAllSubMenusNew() {
@@ -1184,6 +1320,16 @@ void MainUIView::ProcItems(bool) {
     const int64_t points = f.Value(R::ItemProxy::GetItemCount(125021510));
     SetLabel("lbRechargePoint",
              UI::UIUtil::ParseResCount(static_cast<uint64_t>(std::max<int64_t>(points, 0))));
+    // Spent recharge points count towards the god rank. The item events reach this screen without telling
+    // gains from removals, so a fall of the count since the last look is the spending, and every look
+    // keeps the count: a gain in between is not taken for a spending later.
+    IGodRankTasks* tasks = IGodRankTasks::Get();
+    if (!tasks)
+        return;
+    const uint32_t count = static_cast<uint32_t>(std::clamp<int64_t>(points, 0, UINT32_MAX));
+    if (count < tasks->LastRechargePoint())
+        SetGodRankReminder(33, tasks->LastRechargePoint() - count);
+    tasks->LastRechargePoint(count);
 }
 
 void MainUIView::RefreshAllShopReminder() {

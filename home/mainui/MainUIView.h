@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
+#include "engine/Task.h"
 #include "engine/Vector.h"
 #include "game/EBaseResType.h"
 #include "game/ERefershType.h"
@@ -75,8 +77,20 @@ public:
     void ToggleSubMenu(int type);
     int OpenSubMenu() const;
     bool IsSubMenuOpen(int type) const;
-    // A tap anywhere: closes the open sub-menu when the tap is outside it and its opener.
-    void OnSimpleTap(Engine::Vector2 screen);
+    // A rectangle of world x-y from its lower-left corner; an empty one holds no point.
+    struct Rect {
+        float x = 0, y = 0, width = 0, height = 0;
+        bool Contains(Engine::Vector2 p) const;
+    };
+    // The sub-menu's rectangle (set when it opens) and its opener's (set 0.5 s after the first frame and
+    // whenever the sub-menu opens), by type 1..7.
+    Rect MenuRect(int type) const;
+    Rect OpenerRect(int type) const;
+    void ShowBottomRightSwitchPanel(bool playForward);
+    // Sizes a resizable sub-menu's background and collider to its shown buttons and takes both rectangles.
+    void SetSubMenuBgHeight(Engine::SceneObject* subMenu, int menuType);
+    // A tap anywhere: closes an open sub-menu when the tap is outside it and outside every opener.
+    void TouchIsInSubMenuArea(Engine::Vector2 screen);
     void HideAllSubMenusNew();
     void DelayHideAllSubMenus();
 
@@ -84,8 +98,13 @@ public:
     void RecomputeDots(const std::string& source);
     void RefreshAllDots();
     void RefreshShopReminderByFunc(uint32_t func, bool show);
-    // Adds a spending or recharge to the god rank's task of that rank type.
+    // Adds a spending, power rise or recharge to the god rank's task of that rank type; lights the god-rank
+    // dot once the next task's target is reached.
     void SetGodRankReminder(uint32_t rankType, uint32_t value);
+    // The same on the open main screen, for features that count towards the god rank on their own (the
+    // recharge's spent recharge points and recharged diamonds).
+    static void AddGodRankProgress(uint32_t rankType, uint32_t value);
+    void ShowGodRankReminder(bool isshow);
     bool Dot(std::string_view buttonName) const;
     bool ObjectActive(std::string_view name) const;
 
@@ -156,6 +175,8 @@ private:
     void OnFeedChanged(const std::string& source);
     void OnVideoState(bool loaded);
     void OnTap(Engine::Vector2 screen);
+    Engine::Task CalculateRects();
+    static Rect RectOf(Engine::SceneObject* object);
 
     // Dot rules and roll-ups.
     void ShowHeroReminder();
@@ -175,6 +196,8 @@ private:
     bool shouldCheckBattleFinger = true;
     bool isShowHand = false;
     bool m_registered = false;
+    std::array<Rect, 7> m_menuRects{};
+    std::array<Rect, 7> m_openerRects{};
 };
 
 }  // namespace Zel::MainUI

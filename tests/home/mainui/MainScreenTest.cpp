@@ -2,13 +2,21 @@
 // red dots that follow the feature models.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "campaign/map/MapProxy.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "engine/device/WebView.h"
+#include "engine/motion/TweenRotation.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITouch.h"
@@ -18,6 +26,7 @@
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "home/mainui/FunctionOpenRewardView.h"
+#include "home/mainui/GodRankTasks.h"
 #include "home/mainui/HomeSettings.h"
 #include "home/mainui/UICustomMainButton.h"
 #include "platform/PlatformController.h"
@@ -485,4 +494,194 @@ TEST(MainScreenPanel, SpendingsAndRechargeGoToTheGodRanksTasksByRankType) {
     EXPECT_FALSE(log.Contains("god rank progress 26 +520"));
     EXPECT_TRUE(log.Contains("god rank progress 32 +30"));
     EXPECT_TRUE(log.Contains("god rank progress 27 +6"));
+}
+
+namespace {
+
+// The god lists' records as the main screen counts them.
+struct FakeGodRankTasks final : Zel::MainUI::IGodRankTasks {
+    bool shown = false, compared = true;
+    uint64_t lastPower = 0;
+    uint32_t lastPoints = 0;
+    std::map<uint32_t, Record> records;
+    bool IsSgowReminder() const override { return shown; }
+    bool FirstCompare() const override { return compared; }
+    Record* GetGodRankInfoByERankType(uint32_t type) override {
+        auto it = records.find(type);
+        return it == records.end() ? nullptr : &it->second;
+    }
+    uint64_t LastPlayerEffect() const override { return lastPower; }
+    void LastPlayerEffect(uint64_t p) override { lastPower = p; }
+    uint32_t LastRechargePoint() const override { return lastPoints; }
+    void LastRechargePoint(uint32_t p) override { lastPoints = p; }
+};
+
+struct InstalledTasks {
+    std::shared_ptr<FakeGodRankTasks> tasks = std::make_shared<FakeGodRankTasks>();
+    InstalledTasks() { Zel::MainUI::IGodRankTasks::Install(tasks); }
+    ~InstalledTasks() { Zel::MainUI::IGodRankTasks::Install(nullptr); }
+};
+
+Engine::Vector2 ScreenOfWorld(Engine::Vector3 world) {
+    const Engine::Vector3 s = Engine::UICamera::WorldToScreen(Engine::UICamera::Main(), world);
+    return {s.x, s.y};
+}
+
+Engine::Vector2 WorldXY(Engine::SceneObject* o, Engine::Vector3 local = {}) {
+    const Engine::Vector3 w = o->TransformPoint(local);
+    return {w.x, w.y};
+}
+
+}  // namespace
+
+TEST(MainScreenPanel, PowerRisesAndSpendingsAddToTheGodRanksTasksUntilATargetIsReached) {
+    HomeWorld world;
+    InstalledTasks installed;
+    FakeGodRankTasks& t = *installed.tasks;
+    t.lastPower = 1000;
+    t.records[29] = {0, {100, 500}};
+    t.records[25] = {10, {50}};
+    world.game->SetPlayerEffect(1000);
+    world.game->SetBaseRes(EBaseResType::Diamond, 300);
+    MainUIView* view = world.OpenMainScreen();
+    ASSERT_NE(view, nullptr);
+    world.game->SetPlayerEffect(1040);
+    EXPECT_EQ(t.records[29].TaskValue, 40u);
+    EXPECT_EQ(t.lastPower, 1040u);
+    world.game->SetPlayerEffect(1020);  // a fall counts nothing but is remembered
+    EXPECT_EQ(t.records[29].TaskValue, 40u);
+    EXPECT_EQ(t.lastPower, 1020u);
+    EXPECT_FALSE(view->Dot("btnGodRank"));
+    // 40 + 60 reaches the first target: the dot lights and the progress stays for the server to compare.
+    world.game->SetPlayerEffect(1080);
+    EXPECT_EQ(t.records[29].TaskValue, 40u);
+    EXPECT_TRUE(view->Dot("btnGodRank"));
+
+    // Diamonds spent count for rank type 25; nothing counts before the first comparison or once shown.
+    world.game->SetBaseRes(EBaseResType::Diamond, 280);
+    EXPECT_EQ(t.records[25].TaskValue, 30u);
+    t.compared = false;
+    world.game->SetBaseRes(EBaseResType::Diamond, 270);
+    t.compared = true;
+    t.shown = true;
+    world.game->SetBaseRes(EBaseResType::Diamond, 260);
+    EXPECT_EQ(t.records[25].TaskValue, 30u);
+}
+
+TEST(MainScreenPanel, AHugePowerRiseCountsAsTheLargestRiseNotItsWrappedRest) {
+    HomeWorld world;
+    InstalledTasks installed;
+    installed.tasks->records[29] = {0, {UINT32_MAX}};
+    world.game->SetPlayerEffect(0);
+    MainUIView* view = world.OpenMainScreen();
+    ASSERT_NE(view, nullptr);
+    world.game->SetPlayerEffect((uint64_t{1} << 32) + 5);
+    EXPECT_TRUE(view->Dot("btnGodRank"));
+}
+
+TEST(MainScreenPanel, WithoutTheGodListsNothingIsCountedAndTheRechargeSideCanStillReport) {
+    HomeWorld world;
+    MainUIView* view = world.OpenMainScreen();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NO_THROW(world.game->SetPlayerEffect(5000));
+    EXPECT_FALSE(view->Dot("btnGodRank"));
+    InstalledTasks installed;
+    installed.tasks->records[33] = {0, {20}};
+    MainUIView::AddGodRankProgress(33, 7);
+    EXPECT_EQ(installed.tasks->records[33].TaskValue, 7u);
+    world.ui->Close(MainUIView::PrefabPath, true);
+    world.Step();
+    MainUIView::AddGodRankProgress(33, 7);  // no main screen: not counted
+    EXPECT_EQ(installed.tasks->records[33].TaskValue, 7u);
+}
+
+TEST(MainScreenSubMenus, OpenerRectanglesAreTheButtonsBoundsFromHalfASecondOn) {
+    HomeWorld world;
+    MainUIView* view = world.OpenMainScreen();
+    ASSERT_NE(view, nullptr);
+    for (int type = 1; type <= 7; ++type) EXPECT_EQ(view->OpenerRect(type).width, 0.0f) << type;
+    world.Step(15);
+    Engine::SceneObject* shop = view->Widget("btnShop");
+    const MainUIView::Rect r = view->OpenerRect(2);
+    auto* box = shop->GetComponent<Engine::UIBoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(r.Contains(WorldXY(shop, box->center)));
+    const Engine::Vector2 corner =
+        WorldXY(shop, box->center + Engine::Vector3(box->size.x * 0.49f, box->size.y * 0.49f, 0));
+    const Engine::Vector2 beyond = WorldXY(shop, box->center + Engine::Vector3(box->size.x * 0.51f, 0, 0));
+    EXPECT_TRUE(r.Contains(corner));
+    EXPECT_FALSE(r.Contains(beyond));
+    // The menu rectangles wait for their menu to open.
+    EXPECT_EQ(view->MenuRect(2).width, 0.0f);
+}
+
+TEST(MainScreenSubMenus, AResizedMenuGrowsItsColliderAndATapInsideKeepsItOpen) {
+    HomeWorld world(1001, 20);
+    MainUIView* view = world.OpenMainScreen();
+    world.Step(15);
+    view->ToggleSubMenu(6);
+    ASSERT_TRUE(view->IsSubMenuOpen(6));
+    Engine::SceneObject* bag = view->Widget("goBagSubMenu");
+    int active = 0;
+    for (auto* b : bag->FindChild("Table")->GetComponentsInChildren<Zel::MainUI::UICustomMainButton>(true))
+        active += b->gameObject()->activeSelf() ? 1 : 0;
+    const int h = (active / 2 + (active % 2 ? 1 : 0)) * 115;
+    auto* box = bag->GetComponent<Engine::UIBoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->size.y, static_cast<float>(h)) << active << " buttons";
+    EXPECT_EQ(box->center.y, static_cast<float>(h / 2 + 22));
+    EXPECT_EQ(box->center.x, 0.0f);
+    const MainUIView::Rect menu = view->MenuRect(6);
+    const Engine::Vector2 inside = WorldXY(bag, box->center);
+    EXPECT_TRUE(menu.Contains(inside));
+
+    view->TouchIsInSubMenuArea(ScreenOfWorld({inside.x, inside.y, 0}));
+    EXPECT_TRUE(view->IsSubMenuOpen(6));
+    // On the opener nothing closes either: its own handler toggles.
+    Engine::UIDriver driver;
+    view->TouchIsInSubMenuArea(driver.ScreenPointOf(view->Widget("btnNewBag")));
+    EXPECT_TRUE(view->IsSubMenuOpen(6));
+    // Just outside the menu, away from every opener: the menu closes.
+    std::optional<Engine::Vector2> outside;
+    for (Engine::Vector3 step : {Engine::Vector3(0, 1, 0), Engine::Vector3(1, 0, 0),
+                                 Engine::Vector3(-1, 0, 0), Engine::Vector3(0, -1, 0)}) {
+        const Engine::Vector2 p =
+            WorldXY(bag, box->center + Engine::Vector3(step.x * box->size.x, step.y * box->size.y, 0));
+        bool onOpener = false;
+        for (int type = 1; type <= 7; ++type) onOpener = onOpener || view->OpenerRect(type).Contains(p);
+        if (!onOpener && !menu.Contains(p)) {
+            outside = p;
+            break;
+        }
+    }
+    ASSERT_TRUE(outside.has_value());
+    view->TouchIsInSubMenuArea(ScreenOfWorld({outside->x, outside->y, 0}));
+    EXPECT_FALSE(view->IsSubMenuOpen(6));
+}
+
+TEST(MainScreenSubMenus, ATapOutsideClosesOneMenuByTheOrderAndTurnsTheSwitchBack) {
+    HomeWorld world(1001, 20);
+    MainUIView* view = world.OpenMainScreen();
+    world.Step(15);
+    view->ToggleSubMenu(1);
+    auto* turn = view->Widget("btnRBMenu")->GetComponent<Engine::TweenRotation>();
+    ASSERT_NE(turn, nullptr);
+    EXPECT_EQ(turn->to.z, -180.0f);
+    const Engine::Vector2 far{5, 5};
+    view->TouchIsInSubMenuArea(far);
+    EXPECT_FALSE(view->IsSubMenuOpen(1));
+    EXPECT_EQ(turn->from.z, -180.0f);
+    EXPECT_EQ(turn->to.z, -360.0f);
+
+    // The top-left and merge-server menus close together when no other rule closed one; an open shop
+    // menu goes first and alone.
+    for (const char* name : {"goBottomTopLeftSubMenu", "goMergeServerEventMenu", "goShopSubMenu"})
+        view->Widget(name)->SetActive(true);
+    view->TouchIsInSubMenuArea(far);
+    EXPECT_FALSE(view->IsSubMenuOpen(2));
+    EXPECT_TRUE(view->IsSubMenuOpen(3));
+    EXPECT_TRUE(view->IsSubMenuOpen(4));
+    view->TouchIsInSubMenuArea(far);
+    EXPECT_FALSE(view->IsSubMenuOpen(3));
+    EXPECT_FALSE(view->IsSubMenuOpen(4));
 }

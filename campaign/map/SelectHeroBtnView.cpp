@@ -11,7 +11,7 @@
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
-#include "hero/equipnew/EquipNewEffect.h"
+#include "hero/equipview/EquipNewEffect.h"
 #include "hero/model/ComboSkillData.h"
 #include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"

@@ -1,7 +1,7 @@
 #include "hero/view/RegisterHeroViews.h"
 
 #include "engine/ComponentRegistry.h"
-#include "hero/equipnew/EquipNewEffect.h"
+#include "hero/equipview/EquipNewEffect.h"
 #include "hero/view/HeroStarView.h"
 #include "hero/view/HeroStrengthenResView.h"
 #include "hero/view/HeroViewStar.h"

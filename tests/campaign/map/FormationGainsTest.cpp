@@ -13,7 +13,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
-#include "hero/equipnew/EquipNewEffect.h"
+#include "hero/equipview/EquipNewEffect.h"
 #include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"

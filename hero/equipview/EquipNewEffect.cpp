@@ -1,4 +1,4 @@
-#include "hero/equipnew/EquipNewEffect.h"
+#include "hero/equipview/EquipNewEffect.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UILabel.h"
-#include "hero/equipnew/EquipNewEffect.h"
+#include "hero/equipview/EquipNewEffect.h"
 
 namespace {
 

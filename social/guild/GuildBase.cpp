@@ -149,6 +149,10 @@ bool GuildBase::OnGuildInfoNtf(Observers::INotification* n) {
     if (_joinedNewGuild) {
         _joinedNewGuild = false;
         CallRefreshDelegate(_owner.joinedGuildHandler);
+        if (_openMainOnJoin) {
+            _openMainOnJoin = false;
+            _owner.OpenGuildMain();
+        }
     }
     return true;
 }
@@ -204,7 +208,12 @@ bool GuildBase::OnCreateGuildRet(Observers::INotification* n) {
     if (!msg || UI::Alert::FlyRetErr(msg->ret()))
         return true;
     FlyInfo(WordCreated);
-    _owner.OpenGuildMain();
+    // The reply comes before the notice that gives the player the guild; the guild's screen opens with it.
+    const GuildProxy* proxy = GuildProxy::Instance();
+    if (proxy && proxy->MyGuildInfo())
+        _owner.OpenGuildMain();
+    else
+        _openMainOnJoin = true;
     return true;
 }
 

@@ -57,6 +57,8 @@ public:
     uint64_t _approvingCharID = 0;
     uint32_t _approvalType = 0;
     uint32_t _operateType = 0;
+    // A founding was confirmed before its guild notice arrived.
+    bool _openMainOnJoin = false;
 
 private:
     GuildController& _owner;

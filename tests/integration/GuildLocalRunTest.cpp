@@ -85,10 +85,11 @@ TEST(GuildLocalRun, TheGuildButtonOpensTheListWhichPagesAndFoundsAGuild) {
     EXPECT_NE(dev.str().find("guild: list page 2 of 2"), std::string::npos) << dev.str();
     EXPECT_NE(dev.str().find("guild: create \"Owls\""), std::string::npos) << dev.str();
     EXPECT_EQ(dev.str().find("guild: create \"Owls\" refused"), std::string::npos) << dev.str();
-    // Founded: the list closed when the player joined.
+    // Founded: the list closed when the player joined, and the guild's screen opened.
     const size_t last = out.rfind("> views\n");
     ASSERT_NE(last, std::string::npos);
     EXPECT_EQ(out.find("ui/guild/guild_list_view", last), std::string::npos) << out.substr(last);
+    EXPECT_NE(out.find("ui/guild/guild_info_view", last), std::string::npos) << out.substr(last);
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

@@ -146,6 +146,7 @@ TEST(GuildCreate, TheSuggestedNameIsRefusedAndAChosenEmblemIsSent) {
     w.Joined(GuildWorld::Guild(11, 1, 1, 15, "Owls", 0, 1));
     w.Step();
     EXPECT_FALSE(w.ui->IsOpen(GuildController::GUILD_LIST_VIEW));
+    EXPECT_TRUE(w.ui->IsOpen(GuildController::GuildEntryPath())) << "the guild's own screen";
     ASSERT_NE(w.proxy->MyGuildInfo(), nullptr);
     EXPECT_EQ(w.proxy->MyGuildInfo()->myPosition, 1u);
 }

@@ -79,7 +79,8 @@ void GuildFeature::Configure(const nlohmann::json& data) {
             guild.photo = Number(g, "photo", 1);
             guild.manifesto = Text(g, "manifesto");
             guild.notice = Text(g, "notice");
-            guild.acceptsAll = g.contains("acceptsAll") && g.at("acceptsAll").is_boolean() && g.at("acceptsAll");
+            guild.acceptsAll =
+                g.contains("acceptsAll") && g.at("acceptsAll").is_boolean() && g.at("acceptsAll");
             const uint32_t members = std::max<uint32_t>(1, Number(g, "members", 1));
             for (uint32_t i = 0; i < members; ++i) {
                 Member m;
@@ -277,8 +278,8 @@ void GuildFeature::Create(DevAccount& account, const FrameServer::Frame& frame, 
     if (!Read(req, frame, "guild: unreadable create request"))
         return;
     Player& me = PlayerOf(account);
-    const bool taken = std::any_of(m_guilds.begin(), m_guilds.end(),
-                                   [&](const Guild& g) { return g.name == req.name(); });
+    const bool taken =
+        std::any_of(m_guilds.begin(), m_guilds.end(), [&](const Guild& g) { return g.name == req.name(); });
     uint32_t refusal = 0;
     if (me.guild != 0)
         refusal = kInGuild;

@@ -89,13 +89,15 @@ void GuildController::Start() {
         if (feature)
             feature->RegisterProtocol();
     if (Game::GameProxy* proxy = Game::GameProxy::Instance())
-        proxy->RegisterFunctionWindow(Game::FunctionType::Guild, [](uint64_t) { UI::UIUtil::OpenGuildView(); });
+        proxy->RegisterFunctionWindow(Game::FunctionType::Guild,
+                                      [](uint64_t) { UI::UIUtil::OpenGuildView(); });
     if (Game::GameController* game = Game::GameController::Instance()) {
         game->guildPrizeRetHandler.Add(this, &GuildController::OnGuildPrize);
         game->newDayModelsHandler.Add(this, &GuildController::OnNewDay);
         _hooked = true;
     } else {
-        MDebug::LogWarning("GuildController: no game controller; guild prizes and the day change are not seen");
+        MDebug::LogWarning(
+            "GuildController: no game controller; guild prizes and the day change are not seen");
     }
 }
 
@@ -127,7 +129,8 @@ void GuildController::OnGuildPrize(const P::LOBBY2CLIENTGetPrizeRet& msg) {
     for (auto& feature : _features)
         if (feature && feature->OnGuildPrize(msg))
             return;
-    MDebug::LogWarning("guild prize of kind " + std::to_string(static_cast<int>(msg.choose())) + " that no guild feature takes");
+    MDebug::LogWarning("guild prize of kind " + std::to_string(static_cast<int>(msg.choose())) +
+                       " that no guild feature takes");
 }
 
 void GuildController::OnNewDay(const P::LOBBY2CLIENT_NewDayUpdate_Ntf&) {
@@ -150,7 +153,8 @@ void GuildController::SendRetrieveGuildListNextPageRequest() {
     GuildBase* base = Base();
     if (!base)
         return;
-    base->_currentGuildPage = base->_currentGuildPage + 1 > base->_totalPage ? 1 : base->_currentGuildPage + 1;
+    base->_currentGuildPage =
+        base->_currentGuildPage + 1 > base->_totalPage ? 1 : base->_currentGuildPage + 1;
     SendRetrieveGuildListRequest(base->_currentGuildPage);
 }
 
@@ -159,8 +163,8 @@ void GuildController::SendRetrieveGuildListPrevPageRequest() {
     if (!base)
         return;
     // With no page count known the first page is the only one.
-    base->_currentGuildPage = base->_currentGuildPage < 2 ? std::max<uint32_t>(base->_totalPage, 1)
-                                                          : base->_currentGuildPage - 1;
+    base->_currentGuildPage =
+        base->_currentGuildPage < 2 ? std::max<uint32_t>(base->_totalPage, 1) : base->_currentGuildPage - 1;
     SendRetrieveGuildListRequest(base->_currentGuildPage);
 }
 
@@ -174,8 +178,8 @@ void GuildController::SendCreateGuildRequest(const std::string& name, uint32_t e
         Send(req);
         return;
     }
-    UI::Alert::Confirm("", Language::GetLanguageById(WordNoDiamonds), Language::GetLanguageById(WordToRecharge),
-                       [] {
+    UI::Alert::Confirm("", Language::GetLanguageById(WordNoDiamonds),
+                       Language::GetLanguageById(WordToRecharge), [] {
                            Game::GameProxy* proxy = Game::GameProxy::Instance();
                            if (proxy && proxy->FunctionIsOpen(Game::FunctionType::Recharge, false))
                                proxy->OpenFunctionWindow(Game::FunctionType::Recharge, 1);

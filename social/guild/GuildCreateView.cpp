@@ -92,7 +92,8 @@ void GuildCreateView::GenerateEmblems() {
         return;
     UI::UIMgr* ui = UI::UIMgr::Instance();
     for (uint32_t n = 1; n <= EMBLEM_COUNT; ++n) {
-        Engine::SceneObject* emblem = Engine::SceneObject::Instantiate(emblemTemplate.get(), emblemGrid.get());
+        Engine::SceneObject* emblem =
+            Engine::SceneObject::Instantiate(emblemTemplate.get(), emblemGrid.get());
         emblem->name(std::to_string(n));
         emblem->SetActive(true);
         if (Engine::SceneObject* icon = emblem->Find("Sprite Icon"))

@@ -25,7 +25,8 @@ public:
     virtual void ClearGuildRecords() {}
     // The feature's share of the guild's red dot on the main screen.
     virtual bool ShowMainReminder() const { return false; }
-    // A granted guild prize claim (the game core routes kinds 3, 4 and 7 here); true when the feature took it.
+    // A granted guild prize claim (the game core routes kinds 3, 4 and 7 here); true when the feature took
+    // it.
     virtual bool OnGuildPrize(const Protocol::LOBBY2CLIENTGetPrizeRet&) { return false; }
 
 protected:

@@ -192,9 +192,9 @@ void GuildInfoView::RedrawLevel() {
         lbLevel->text(Language::GetLanguageById(14401101, _myGuildInfo->level));
     // A level without experience to fill shows an empty bar instead of dividing by zero.
     if (expBar)
-        expBar->value(_myGuildInfo->maxExp > 0 ? static_cast<float>(_myGuildInfo->exp) /
-                                                     static_cast<float>(_myGuildInfo->maxExp)
-                                               : 0.0f);
+        expBar->value(_myGuildInfo->maxExp > 0
+                          ? static_cast<float>(_myGuildInfo->exp) / static_cast<float>(_myGuildInfo->maxExp)
+                          : 0.0f);
     if (lbExp)
         lbExp->text(std::to_string(_myGuildInfo->exp) + "/" + std::to_string(_myGuildInfo->maxExp));
     if (lbMembers)
@@ -303,7 +303,8 @@ void GuildInfoView::BuildMembers() {
     const GuildProxy* proxy = GuildProxy::Instance();
     if (proxy && proxy->GuildMembersList() && memberTemplate && memberGrid)
         for (const auto& m : *proxy->GuildMembersList())
-            if (auto* row = AddRow(memberTemplate.get(), memberGrid.get())->GetComponent<GuildMemberTemplate>())
+            if (auto* row =
+                    AddRow(memberTemplate.get(), memberGrid.get())->GetComponent<GuildMemberTemplate>())
                 row->SetData(m);
     Layout(memberGrid.get(), memberList.get());
 }
@@ -320,8 +321,8 @@ void GuildInfoView::BuildApplicants() {
     std::stable_sort(list.begin(), list.end(), GuildProxy::CustomSortApprovalList);
     if (approvalTemplate && approvalGrid)
         for (const auto& a : list)
-            if (auto* row =
-                    AddRow(approvalTemplate.get(), approvalGrid.get())->GetComponent<GuildApplicationTemplate>())
+            if (auto* row = AddRow(approvalTemplate.get(), approvalGrid.get())
+                                ->GetComponent<GuildApplicationTemplate>())
                 row->SetData(a);
     Layout(approvalGrid.get(), approvalNode.get());
     if (lbNoApplication)
@@ -335,7 +336,8 @@ void GuildInfoView::BuildNews() {
     const GuildProxy* proxy = GuildProxy::Instance();
     if (proxy && proxy->GuildNewsList() && newsTemplate && newsGrid)
         for (const std::string& text : *proxy->GuildNewsList())
-            if (auto* label = AddRow(newsTemplate.get(), newsGrid.get())->GetComponentInChildren<Engine::UILabel>())
+            if (auto* label =
+                    AddRow(newsTemplate.get(), newsGrid.get())->GetComponentInChildren<Engine::UILabel>())
                 label->text(text);
     Layout(newsGrid.get(), newsList.get());
 }

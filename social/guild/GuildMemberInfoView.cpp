@@ -109,13 +109,12 @@ void GuildMemberInfoView::ShowButtonsByMyPosition() {
 
 void GuildMemberInfoView::Confirm(std::string text, uint32_t operation) {
     const uint64_t charId = _info.charid();
-    UI::Alert::ConfirmWithClose(
-        "", text,
-        [charId, operation] {
-            if (GuildController* guild = GuildController::Instance())
-                guild->SendOperateMemberRequest(charId, operation);
-        },
-        {});
+    UI::Alert::ConfirmWithClose("", text,
+                                [charId, operation] {
+                                    if (GuildController* guild = GuildController::Instance())
+                                        guild->SendOperateMemberRequest(charId, operation);
+                                },
+                                {});
 }
 
 void GuildMemberInfoView::ClickButton(size_t index) {
@@ -149,16 +148,19 @@ void GuildMemberInfoView::ClickButton(size_t index) {
             Confirm(Language::GetLanguageById(14409906, name), 4);
             return;
         case AddFriend:
-            UI::Alert::ConfirmWithClose(
-                "", Language::GetLanguageById(14409902, name),
-                [charId = _info.charid()] {
-                    // Friend requests belong to the friends, a later part of this client.
-                    MDebug::Log("guild: friend request for " + std::to_string(charId) + " not sent (no friends yet)");
-                },
-                {});
+            UI::Alert::ConfirmWithClose("", Language::GetLanguageById(14409902, name),
+                                        [charId = _info.charid()] {
+                                            // Friend requests belong to the friends, a later part of this
+                                            // client.
+                                            MDebug::Log("guild: friend request for " +
+                                                        std::to_string(charId) +
+                                                        " not sent (no friends yet)");
+                                        },
+                                        {});
             return;
         case LineUp:
-            MDebug::Log("guild: line-up of " + std::to_string(_info.charid()) + " not shown (no friends yet)");
+            MDebug::Log("guild: line-up of " + std::to_string(_info.charid()) +
+                        " not shown (no friends yet)");
             return;
         default:
             return;

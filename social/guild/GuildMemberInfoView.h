@@ -22,7 +22,15 @@ class GuildMemberInfoView final : public UI::BaseView {
     ZEL_COMPONENT(GuildMemberInfoView)
 
 public:
-    enum Button : size_t { Promote = 0, Demote = 1, Abdicate = 2, Remove = 3, AddFriend = 4, LineUp = 5, Count = 6 };
+    enum Button : size_t {
+        Promote = 0,
+        Demote = 1,
+        Abdicate = 2,
+        Remove = 3,
+        AddFriend = 4,
+        LineUp = 5,
+        Count = 6
+    };
 
     Engine::Ref<Engine::UISprite> spHead, spVipTens, spVipUnits;
     Engine::Ref<Engine::SceneObject> vipNode;

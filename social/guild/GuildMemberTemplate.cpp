@@ -92,13 +92,12 @@ void GuildMemberTemplate::ClickOperation() {
         return;
     }
     if (_operationType == 2 || _operationType == 3)
-        UI::Alert::ConfirmWithClose(
-            "", Language::GetLanguageById(_operationType == 3 ? 14409900 : 14409901),
-            [] {
-                if (GuildController* guild = GuildController::Instance())
-                    guild->SendLeaveGuildRequest();
-            },
-            {});
+        UI::Alert::ConfirmWithClose("", Language::GetLanguageById(_operationType == 3 ? 14409900 : 14409901),
+                                    [] {
+                                        if (GuildController* guild = GuildController::Instance())
+                                            guild->SendLeaveGuildRequest();
+                                    },
+                                    {});
 }
 
 void GuildMemberTemplate::ClickOperation2() {

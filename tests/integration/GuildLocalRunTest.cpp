@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -66,11 +66,19 @@ TEST(GuildLocalRun, TheGuildButtonOpensTheListWhichPagesAndFoundsAGuild) {
     fs::create_directories(dir);
     const fs::path devData = DataFileAtLevel(dir, 20);
     const std::string list = "/Main/ui/guild/guild_list_view/core/";
-    const std::string script = "press /Main/ui/mainui/main_ui_view/bottomBar/btnArmyGroup\nviews\n"
-                               "press " + list + "btnNext\n"
-                               "press " + list + "btnCreate\n"
-                               "type " + list + "createView/nameInput Owls\n"
-                               "press " + list + "createView/btnCreate\nviews\n";
+    const std::string script =
+        "press /Main/ui/mainui/main_ui_view/bottomBar/btnArmyGroup\nviews\n"
+        "press " +
+        list +
+        "btnNext\n"
+        "press " +
+        list +
+        "btnCreate\n"
+        "type " +
+        list +
+        "createView/nameInput Owls\n"
+        "press " +
+        list + "createView/btnCreate\nviews\n";
     int status = -1;
     const std::string out = RunClient(dir / "data", devData, script, status);
     EXPECT_EQ(status, 0) << out;
@@ -154,15 +162,16 @@ TEST_F(GuildDevServer, PagesTheGuildsAndMarksApplications) {
         EXPECT_EQ(ret->items_size(), page == 2 ? 1 : 2);
     }
     P::CLIENT2LOBBY_ApplyGuild_Req apply;
-    for (auto [id, word] : {std::pair{2u, GuildFeature::kFull}, std::pair{8u, GuildFeature::kNoGuild},
-                            std::pair{1u, 0u}}) {
+    for (auto [id, word] :
+         {std::pair{2u, GuildFeature::kFull}, std::pair{8u, GuildFeature::kNoGuild}, std::pair{1u, 0u}}) {
         apply.set_guildid(id);
         Ask(P::CLIENT2LOBBY_APPLYGUILD_REQ, apply);
         EXPECT_EQ(Last<P::LOBBY2CLIENT_ApplyGuild_Ret>(P::LOBBY2CLIENT_APPLYGUILD_RET)->ret(), word) << id;
     }
     req.set_page(1);
     Ask(P::CLIENT2LOBBY_GETGUILDLIST_REQ, req);
-    EXPECT_EQ(Last<P::LOBBY2CLIENT_GetGuildList_Ret>(P::LOBBY2CLIENT_GETGUILDLIST_RET)->items(0).isapply(), 1u);
+    EXPECT_EQ(Last<P::LOBBY2CLIENT_GetGuildList_Ret>(P::LOBBY2CLIENT_GETGUILDLIST_RET)->items(0).isapply(),
+              1u);
 }
 
 TEST_F(GuildDevServer, FoundingTakesTheDiamondsOnceAndMakesTheFounderLeader) {
@@ -177,7 +186,8 @@ TEST_F(GuildDevServer, FoundingTakesTheDiamondsOnceAndMakesTheFounderLeader) {
     auto coins = Last<P::LOBBY2CLIENT_CharBaseInfoUpdate>(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE);
     ASSERT_TRUE(coins);
     EXPECT_EQ(coins->attrlist(0).attrval(), 50u);
-    EXPECT_TRUE(Last<P::LOBBY2CLIENT_GuildApply_Ntf>(P::LOBBY2CLIENT_GUILDAPPLY_NTF)) << "the configured applicant";
+    EXPECT_TRUE(Last<P::LOBBY2CLIENT_GuildApply_Ntf>(P::LOBBY2CLIENT_GUILDAPPLY_NTF))
+        << "the configured applicant";
     EXPECT_EQ(Create("Again"), GuildFeature::kInGuild);
     // The leader accepts the applicant, then cannot leave while a member remains.
     P::CLIENT2LOBBY_ApplyGuildRespond_Req answer;
@@ -186,20 +196,25 @@ TEST_F(GuildDevServer, FoundingTakesTheDiamondsOnceAndMakesTheFounderLeader) {
     Ask(P::CLIENT2LOBBY_APPLyGUILDRESPOND_REQ, answer);
     EXPECT_EQ(Last<P::LOBBY2CLIENT_ApplyGuildRespond_Ret>(P::LOBBY2CLIENT_APPLYGUILDRESPOND_RET)->ret(), 0u);
     Ask(P::CLIENT2LOBBY_GETGUILDMEMBERLIST_REQ, P::CLIENT2LOBBY_GetGuildMemberList_Req());
-    EXPECT_EQ(Last<P::LOBBY2CLIENT_GetGuildMemberList_Ret>(P::LOBBY2CLIENT_GETGUILDMEMBERLIST_RET)->member_size(), 2);
+    EXPECT_EQ(
+        Last<P::LOBBY2CLIENT_GetGuildMemberList_Ret>(P::LOBBY2CLIENT_GETGUILDMEMBERLIST_RET)->member_size(),
+        2);
     Ask(P::CLIENT2LOBBY_QUITGUILD_REQ, P::CLIENT2LOBBY_QuitGuild_Req());
-    EXPECT_EQ(Last<P::LOBBY2CLIENT_QuitGuild_Ret>(P::LOBBY2CLIENT_QUITGUILD_RET)->ret(), GuildFeature::kLeaderStays);
+    EXPECT_EQ(Last<P::LOBBY2CLIENT_QuitGuild_Ret>(P::LOBBY2CLIENT_QUITGUILD_RET)->ret(),
+              GuildFeature::kLeaderStays);
     P::CLIENT2LOBBY_OperateGuildMember_Req kick;
     kick.set_charid(77);
     kick.set_type(4);
     Ask(P::CLIENT2LOBBY_OPERATEGUILDMEMBER_REQ, kick);
-    EXPECT_EQ(Last<P::LOBBY2CLIENT_OperateGuildMember_Ret>(P::LOBBY2CLIENT_OPERATEGUILDMEMBER_RET)->ret(), 0u);
+    EXPECT_EQ(Last<P::LOBBY2CLIENT_OperateGuildMember_Ret>(P::LOBBY2CLIENT_OPERATEGUILDMEMBER_RET)->ret(),
+              0u);
     Ask(P::CLIENT2LOBBY_QUITGUILD_REQ, P::CLIENT2LOBBY_QuitGuild_Req());
     EXPECT_EQ(Last<P::LOBBY2CLIENT_QuitGuild_Ret>(P::LOBBY2CLIENT_QUITGUILD_RET)->ret(), 0u);
 }
 
 TEST_F(GuildDevServer, WithoutEnoughDiamondsNothingIsFounded) {
-    feature.Configure(nlohmann::json::parse(R"({"guild": {"createCost": 1000, "accounts": {"u": {"diamonds": 10}}}})"));
+    feature.Configure(
+        nlohmann::json::parse(R"({"guild": {"createCost": 1000, "accounts": {"u": {"diamonds": 10}}}})"));
     EXPECT_EQ(Create("Owls"), GuildFeature::kNoDiamonds);
     EXPECT_FALSE(Last<P::LOBBY2CLIENT_GuildInfo_Ntf>(P::LOBBY2CLIENT_GUILDINFO_NTF));
     P::CLIENT2LOBBY_GetGuildList_Req req;
@@ -208,8 +223,9 @@ TEST_F(GuildDevServer, WithoutEnoughDiamondsNothingIsFounded) {
 }
 
 TEST_F(GuildDevServer, RefusesMalformedData) {
-    for (const char* bad : {R"({"guild": []})", R"({"guild": {"guilds": {}}})", R"({"guild": {"guilds": [{"id": 0}]}})",
-                            R"({"guild": {"guilds": [{"id": 1}, {"id": 1}]}})", R"({"guild": {"pageSize": "x"}})"}) {
+    for (const char* bad :
+         {R"({"guild": []})", R"({"guild": {"guilds": {}}})", R"({"guild": {"guilds": [{"id": 0}]}})",
+          R"({"guild": {"guilds": [{"id": 1}, {"id": 1}]}})", R"({"guild": {"pageSize": "x"}})"}) {
         GuildFeature f;
         EXPECT_THROW(f.Configure(nlohmann::json::parse(bad)), std::runtime_error) << bad;
     }

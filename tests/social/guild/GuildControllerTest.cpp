@@ -4,10 +4,10 @@
 #include <array>
 
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIText.h"
 #include "game/EBaseResType.h"
-#include "engine/ui/UIInput.h"
 #include "social/guild/GuildBase.h"
 #include "social/guild/GuildCreateView.h"
 #include "social/guild/GuildListTemplate.h"
@@ -54,7 +54,8 @@ TEST(GuildList, OpensOnAReplyAndShowsTheRowsInTheGuildOrderWithPageButtons) {
     w.Step();
     ASSERT_FALSE(w.Sent<P::CLIENT2LOBBY_GetGuildList_Req>().empty());
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetGuildList_Req>().front()->page(), 0u);
-    w.Page(1, 1, {GuildWorld::Guild(5, 1, 1, 10), GuildWorld::Guild(3, 2, 1, 10), GuildWorld::Guild(2, 1, 1, 10)});
+    w.Page(1, 1,
+           {GuildWorld::Guild(5, 1, 1, 10), GuildWorld::Guild(3, 2, 1, 10), GuildWorld::Guild(2, 1, 1, 10)});
     w.Step();
     auto* view = w.ui->Get<GuildListView>(GuildController::GUILD_LIST_VIEW);
     ASSERT_NE(view, nullptr);
@@ -75,7 +76,9 @@ TEST(GuildList, ApplyMarksTheRowOnlyWhenTheServerAgrees) {
     GuildWorld w;
     w.ui->Open(GuildController::GUILD_LIST_VIEW);
     w.Step();
-    w.Page(1, 1, {GuildWorld::Guild(7, 1, 1, 10), GuildWorld::Guild(8, 1, 10, 10), GuildWorld::Guild(9, 1, 10, 10, "F", 1)});
+    w.Page(1, 1,
+           {GuildWorld::Guild(7, 1, 1, 10), GuildWorld::Guild(8, 1, 10, 10),
+            GuildWorld::Guild(9, 1, 10, 10, "F", 1)});
     auto* view = w.ui->Get<GuildListView>(GuildController::GUILD_LIST_VIEW);
     ASSERT_NE(view, nullptr);
     GuildListTemplate* rows[3] = {};
@@ -201,7 +204,8 @@ TEST(GuildState, LeavingClearsTheListsThenTellsTheScreensWithTheRightWord) {
         EXPECT_EQ(left, 1);
         EXPECT_TRUE(listsGoneFirst);
         auto texts = w.FlyTexts();
-        EXPECT_NE(std::find(texts.begin(), texts.end(), GuildWorld::Word(asked ? 14409909 : 14409910)), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), GuildWorld::Word(asked ? 14409909 : 14409910)),
+                  texts.end());
         EXPECT_FALSE(w.guild->IsApplyingQuitGuild);
     }
 }
@@ -219,12 +223,14 @@ TEST(GuildState, MemberNoticesMergeByKind) {
         members.set_ret(0);
         for (uint64_t id : {1, 2}) {
             auto* m = members.add_member();
-            m->set_charid(id), m->set_name("A"), m->set_photo(1), m->set_level(1), m->set_vip(0), m->set_effect(0);
+            m->set_charid(id), m->set_name("A"), m->set_photo(1), m->set_level(1), m->set_vip(0),
+                m->set_effect(0);
         }
         w.Deliver(P::LOBBY2CLIENT_GETGUILDMEMBERLIST_RET, members);
         P::LOBBY2CLIENT_GuildMember_Ntf ntf;
         auto* m = ntf.mutable_member();
-        m->set_charid(c.id), m->set_name("B"), m->set_photo(1), m->set_level(9), m->set_vip(0), m->set_effect(0);
+        m->set_charid(c.id), m->set_name("B"), m->set_photo(1), m->set_level(9), m->set_vip(0),
+            m->set_effect(0);
         m->set_type(static_cast<P::eGuildMemberType>(c.kind));
         w.Deliver(P::LOBBY2CLIENT_GUILDMEMBER_NTF, ntf);
         EXPECT_EQ(w.proxy->GuildMembersList()->size(), c.count) << "member " << c.id << " kind " << c.kind;

@@ -152,6 +152,9 @@ bool GuildProxy::ShowTerritoryReminder() const {
 }
 
 bool GuildProxy::ShowMainReminder() const {
+    // Every share of the dot belongs to the own guild; without one a feature's stale state lights nothing.
+    if (!m_myGuild)
+        return false;
     using Controller::GuildController;
     using F = GuildController::EFeature;
     const GuildController* guild = GuildController::Instance();

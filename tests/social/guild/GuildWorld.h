@@ -95,6 +95,7 @@ struct GuildWorld {
     }
 
     void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
+    Zel::Game::GameController* controller() const { return Zel::Game::GameController::Instance(); }
 
     template <class T>
     void Deliver(P::PacketDef cmd, const T& message) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/EBaseResType.h"
+#include "game/FunctionType.h"
 #include "protocol/proto/login.pb.h"
 #include "social/guild/GuildFeature.h"
 #include "social/guild/GuildInfoView.h"
@@ -121,6 +123,20 @@ TEST(GuildNews, NoticesBeforeAnyFetchMakeTheListAndTheScreenShowsItWithoutAsking
     EXPECT_EQ(view->Rows(view->newsGrid.get()), 1u);
     w.Deliver(P::LOBBY2CLIENT_GUILDSTATE_NTF, ntf);
     EXPECT_EQ(view->Rows(view->newsGrid.get()), 2u) << "a notice while open adds its line";
+}
+
+TEST(GuildEntry, TheGuildButtonOpensTheListWithoutAGuildAndTheGuildsScreenWithOne) {
+    GuildWorld w;
+    w.game->SetBaseRes(Zel::Game::EBaseResType::Level, 30);
+    w.game->OpenFunctionWindow(Zel::Game::FunctionType::Guild);
+    w.Step();
+    EXPECT_TRUE(w.ui->IsOpen(GuildController::GUILD_LIST_VIEW));
+    w.ui->Close(GuildController::GUILD_LIST_VIEW, true);
+    w.Joined(GuildWorld::Guild(4, 2, 5, 20, "G", 0, 4));
+    w.game->OpenFunctionWindow(Zel::Game::FunctionType::Guild);
+    w.Step();
+    EXPECT_FALSE(w.ui->IsOpen(GuildController::GUILD_LIST_VIEW));
+    EXPECT_TRUE(w.ui->IsOpen(GuildController::GUILD_INFO_VIEW));
 }
 
 }  // namespace

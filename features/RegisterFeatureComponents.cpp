@@ -11,6 +11,7 @@
 #include "hero/view/RegisterHeroViews.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
+#include "social/guild/RegisterGuildViews.h"
 
 namespace Zel::Features {
 
@@ -26,6 +27,7 @@ void RegisterFeatureComponents() {
     Item::RegisterItemViews();
     Hero::Model::RegisterHeroScriptTypes();
     Battle::RegisterBattleScriptTypes();
+    Guild::RegisterGuildViews();
 }
 
 }  // namespace Zel::Features

@@ -50,6 +50,7 @@
 #include "hero/view/InputHeroControl.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
+#include "social/guild/RegisterGuildViews.h"
 #include "startup/InstallFrameworkHooks.h"
 #include "startup/RegisterCoreComponents.h"
 #include "startup/StartScene.h"
@@ -175,6 +176,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         root->AddComponent<Zel::Map::Controller::ArrangeHeroController>();
         root->AddComponent<Zel::Map::Controller::ArrangeSupportHeroController>();
         Zel::Item::AddItemComponents(root);
+        Zel::Guild::AddGuildComponents(root);
         Zel::Home::AddHomeComponents(root);
         Zel::Battle::AddBattleComponents(root);
         root->AddComponent<Zel::TeamBattle::Model::TeamBattleProxy>();

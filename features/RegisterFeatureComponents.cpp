@@ -9,6 +9,7 @@
 #include "hero/view/RegisterHeroViews.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
+#include "social/guild/RegisterGuildViews.h"
 
 namespace Zel::Features {
 
@@ -22,6 +23,7 @@ void RegisterFeatureComponents() {
     MapNew::View::RegisterCampaignViews();
     Home::RegisterHomeComponents();
     Item::RegisterItemViews();
+    Guild::RegisterGuildViews();
 }
 
 }  // namespace Zel::Features

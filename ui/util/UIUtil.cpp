@@ -481,6 +481,23 @@ void UIUtil::OpenLotteryViewDirect() {
         ui->Open(LOTTERY_VIEW);
 }
 
+thread_local std::function<std::string()> UIUtil::guildEntryPath;
+
+namespace {
+std::string GuildEntryPath() {
+    return UIUtil::guildEntryPath ? UIUtil::guildEntryPath() : std::string(UIUtil::GUILD_LIST_VIEW);
+}
+}  // namespace
+
+void UIUtil::OpenGuildView() {
+    OpenViewAfterWalk(NPC_GUILD, GuildEntryPath(), [] { OpenGuildViewDirect(); });
+}
+
+void UIUtil::OpenGuildViewDirect() {
+    if (UIMgr* ui = UIMgr::Instance())
+        ui->Open(GuildEntryPath());
+}
+
 }  // namespace Zel::UI
 
 // --- heroes

@@ -195,6 +195,13 @@ public:
     static void OpenChapterViewDirect();
     static void OpenLotteryView();
     static void OpenLotteryViewDirect();
+    // The guild entry: the guild's window with a guild, the guild list without one. The guild installs
+    // `guildEntryPath` (it knows whether the player has a guild); without it the list opens.
+    static constexpr const char* GUILD_VIEW = "ui/guild/guild_view";
+    static constexpr const char* GUILD_LIST_VIEW = "ui/guild/guild_list_view";
+    static thread_local std::function<std::string()> guildEntryPath;
+    static void OpenGuildView();
+    static void OpenGuildViewDirect();
 
     // --- heroes: answered by the texts the hero model installs; without them each call is logged and gives
     // an empty text, empty sets or false. A missing row gives the same empty answer.

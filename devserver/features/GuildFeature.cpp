@@ -1,0 +1,493 @@
+#include "devserver/features/GuildFeature.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "devserver/DevServer.h"
+#include "protocol/Codec.h"
+#include "protocol/proto/guild.pb.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/packet_def.pb.h"
+#include "protocol/proto/shared_records.pb.h"
+
+namespace Zel::DevServer {
+
+namespace P = Zel::Protocol;
+
+namespace {
+constexpr uint32_t kLeader = 1, kDeputy = 2, kMemberJob = 4;
+constexpr uint32_t kNew = 1, kUpdate = 2, kQuit = 3;
+constexpr uint32_t kNewsNewMember = 2, kNewsJobChange = 3, kNewsLeaderChange = 4;
+
+std::string Frame(uint32_t id, const google::protobuf::Message& msg) {
+    std::string body;
+    P::Encode(msg, &body);
+    return FrameServer::EncodeFrame(FrameServer::Framing::Game, id, body);
+}
+
+uint32_t Number(const nlohmann::json& j, const char* key, uint32_t fallback) {
+    if (!j.contains(key))
+        return fallback;
+    if (!j.at(key).is_number_unsigned())
+        throw std::runtime_error(std::string("guild: ") + key + " wants a number of 0 or more");
+    return j.at(key).get<uint32_t>();
+}
+
+std::string Text(const nlohmann::json& j, const char* key) {
+    if (!j.contains(key))
+        return {};
+    if (!j.at(key).is_string())
+        throw std::runtime_error(std::string("guild: ") + key + " wants a text");
+    return j.at(key).get<std::string>();
+}
+
+template <class Msg>
+std::string Ret(uint32_t id, uint32_t code) {
+    Msg ret;
+    ret.set_ret(code);
+    return Frame(id, ret);
+}
+}  // namespace
+
+void GuildFeature::Configure(const nlohmann::json& data) {
+    m_guilds.clear();
+    m_applicants.clear();
+    m_startDiamonds.clear();
+    m_players.clear();
+    m_nextId = 1;
+    if (!data.contains("guild"))
+        return;
+    const nlohmann::json& c = data.at("guild");
+    if (!c.is_object())
+        throw std::runtime_error("guild: wants an object");
+    m_pageSize = std::max<uint32_t>(1, Number(c, "pageSize", 3));
+    m_createCost = Number(c, "createCost", 0);
+    if (c.contains("guilds")) {
+        if (!c.at("guilds").is_array())
+            throw std::runtime_error("guild: guilds wants a list");
+        uint64_t fakeId = 900000;
+        for (const auto& g : c.at("guilds")) {
+            if (!g.is_object())
+                throw std::runtime_error("guild: a guild wants an object");
+            Guild guild;
+            guild.id = Number(g, "id", 0);
+            if (guild.id == 0 || Find(guild.id))
+                throw std::runtime_error("guild: every guild wants its own id above 0");
+            guild.name = Text(g, "name");
+            guild.level = Number(g, "level", 1);
+            guild.max = Number(g, "max", 20);
+            guild.photo = Number(g, "photo", 1);
+            guild.manifesto = Text(g, "manifesto");
+            guild.notice = Text(g, "notice");
+            guild.acceptsAll = g.contains("acceptsAll") && g.at("acceptsAll").is_boolean() && g.at("acceptsAll");
+            const uint32_t members = std::max<uint32_t>(1, Number(g, "members", 1));
+            for (uint32_t i = 0; i < members; ++i) {
+                Member m;
+                m.charId = ++fakeId;
+                m.name = i == 0 ? Text(g, "leader") : guild.name + " member " + std::to_string(i);
+                m.job = i == 0 ? kLeader : kMemberJob;
+                m.level = 10 + i;
+                m.online = i % 2 == 0;
+                guild.members.push_back(m);
+            }
+            m_nextId = std::max(m_nextId, guild.id + 1);
+            m_guilds.push_back(std::move(guild));
+        }
+    }
+    if (c.contains("applicants"))
+        for (const auto& a : c.at("applicants")) {
+            Member m;
+            m.charId = Number(a, "charId", 0);
+            m.name = Text(a, "name");
+            m.level = Number(a, "level", 1);
+            if (m.charId == 0)
+                throw std::runtime_error("guild: an applicant wants a charId above 0");
+            m_applicants.push_back(m);
+        }
+    if (c.contains("accounts"))
+        for (const auto& [uid, a] : c.at("accounts").items()) m_startDiamonds[uid] = Number(a, "diamonds", 0);
+}
+
+GuildFeature::Player& GuildFeature::PlayerOf(const DevAccount& account) {
+    Player& p = m_players[account.uid];
+    if (!p.diamondsSet) {
+        auto it = m_startDiamonds.find(account.uid);
+        p.diamonds = it == m_startDiamonds.end() ? 0 : it->second;
+        p.diamondsSet = true;
+    }
+    return p;
+}
+
+GuildFeature::Guild* GuildFeature::Find(uint32_t id) {
+    auto it = std::find_if(m_guilds.begin(), m_guilds.end(), [id](const Guild& g) { return g.id == id; });
+    return it == m_guilds.end() ? nullptr : &*it;
+}
+
+GuildFeature::Member* GuildFeature::MemberOf(Guild& g, uint64_t charId) {
+    auto it = std::find_if(g.members.begin(), g.members.end(),
+                           [charId](const Member& m) { return m.charId == charId; });
+    return it == g.members.end() ? nullptr : &*it;
+}
+
+P::ClientGuildInfo GuildFeature::Info(const Guild& g, uint64_t viewer) const {
+    P::ClientGuildInfo out;
+    P::GuildInfo* info = out.mutable_info();
+    info->set_id(g.id);
+    info->set_level(g.level);
+    info->set_exp(0);
+    const Member* leader = nullptr;
+    for (const Member& m : g.members)
+        if (m.job == kLeader)
+            leader = &m;
+    info->set_creater(leader ? leader->charId : 0);
+    info->set_leader(leader ? leader->charId : 0);
+    info->set_createtime(0);
+    info->set_photo(g.photo);
+    info->set_name(g.name);
+    info->set_notice(g.notice);
+    info->set_manifesto(g.manifesto);
+    info->set_ritual(0);
+    info->set_technology_level(1);
+    info->set_technology_exp(0);
+    out.set_membernum(static_cast<uint32_t>(g.members.size()));
+    out.set_membermax(g.max);
+    out.set_isapply(g.appliedBy.count(viewer) ? 1 : 0);
+    out.set_leadername(leader ? leader->name : "");
+    for (const Member& m : g.members)
+        if (m.charId == viewer)
+            out.set_myjob(m.job);
+    return out;
+}
+
+void GuildFeature::Fill(const Member& m, P::ClientGuildMember* out) {
+    out->set_charid(m.charId);
+    out->set_name(m.name);
+    out->set_photo(m.photo);
+    out->set_level(m.level);
+    out->set_vip(0);
+    out->set_effect(1000 * m.level);
+    out->set_online(m.online ? 1 : 0);
+    out->set_job(m.job);
+}
+
+void GuildFeature::SendGuildInfo(const Guild& g, uint64_t viewer, const Reply& reply) const {
+    P::LOBBY2CLIENT_GuildInfo_Ntf ntf;
+    *ntf.mutable_info() = Info(g, viewer);
+    reply(Frame(P::LOBBY2CLIENT_GUILDINFO_NTF, ntf));
+}
+
+void GuildFeature::SendMember(const Member& m, uint32_t kind, const Reply& reply) const {
+    P::LOBBY2CLIENT_GuildMember_Ntf ntf;
+    Fill(m, ntf.mutable_member());
+    ntf.mutable_member()->set_type(static_cast<P::eGuildMemberType>(kind));
+    reply(Frame(P::LOBBY2CLIENT_GUILDMEMBER_NTF, ntf));
+}
+
+void GuildFeature::AddNews(Guild& g, uint32_t type, uint32_t job, const std::string& name, uint32_t value,
+                           const std::string& name2, const Reply& reply) {
+    g.news.emplace_back(type, job, name, value, name2);
+    P::LOBBY2CLIENT_GuildState_Ntf ntf;
+    P::ClientGuildState* s = ntf.add_item();
+    s->set_type(static_cast<P::eGuildStateType>(type));
+    s->set_job(job);
+    s->set_name(name);
+    s->set_value(value);
+    s->set_name2(name2);
+    reply(Frame(P::LOBBY2CLIENT_GUILDSTATE_NTF, ntf));
+}
+
+void GuildFeature::Join(Guild& g, const DevAccount& account, uint32_t job, const Reply& reply) {
+    Member me;
+    me.charId = account.accountId;
+    me.name = account.character.name;
+    me.level = account.character.level;
+    me.photo = account.character.photo;
+    me.job = job;
+    me.online = true;
+    g.members.push_back(me);
+    for (Guild& other : m_guilds) other.appliedBy.erase(account.accountId);
+    PlayerOf(account).guild = g.id;
+    SendGuildInfo(g, account.accountId, reply);
+    AddNews(g, kNewsNewMember, job, me.name, 0, "", reply);
+}
+
+bool GuildFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    switch (frame.id) {
+        case P::CLIENT2LOBBY_GETGUILDLIST_REQ:
+            List(account, frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_CREATEGUILD_REQ:
+            Create(account, frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_APPLYGUILD_REQ:
+            Apply(account, frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_APPLyGUILDRESPOND_REQ:
+            Respond(account, frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_GETGUILDAPPLYLIST_REQ:
+            ApplyList(account, reply);
+            return true;
+        case P::CLIENT2LOBBY_QUITGUILD_REQ:
+            Quit(account, reply);
+            return true;
+        case P::CLIENT2LOBBY_OPERATEGUILDMEMBER_REQ:
+            Operate(account, frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_MODIFYGUILDTEXT_REQ:
+            ModifyText(account, frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_GETGUILDMEMBERLIST_REQ:
+            MemberList(account, reply);
+            return true;
+        case P::CLIENT2LOBBY_GETGUILDSTATE_REQ:
+            News(account, reply);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void GuildFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_CharInfo& info) {
+    P::ClientBaseAttr* diamonds = info.add_coins();
+    diamonds->set_attrtype(P::CoinType_Diamonds);
+    diamonds->set_attrval(PlayerOf(account).diamonds);
+}
+
+void GuildFeature::List(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_GetGuildList_Req req;
+    if (!Read(req, frame, "guild: unreadable list request"))
+        return;
+    const uint32_t total =
+        std::max<uint32_t>(1, static_cast<uint32_t>((m_guilds.size() + m_pageSize - 1) / m_pageSize));
+    // Page 0 (the list screen's first ask) and pages past the end give the first page.
+    const uint32_t page = req.page() == 0 || req.page() > total ? 1 : req.page();
+    P::LOBBY2CLIENT_GetGuildList_Ret ret;
+    ret.set_page(page);
+    ret.set_totalpage(total);
+    for (size_t i = (page - 1) * m_pageSize; i < m_guilds.size() && i < page * m_pageSize; ++i)
+        *ret.add_items() = Info(m_guilds[i], account.accountId);
+    if (event)
+        event("guild: list page " + std::to_string(page) + " of " + std::to_string(total));
+    reply(Frame(P::LOBBY2CLIENT_GETGUILDLIST_RET, ret));
+}
+
+void GuildFeature::Create(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_CreateGuild_Req req;
+    if (!Read(req, frame, "guild: unreadable create request"))
+        return;
+    Player& me = PlayerOf(account);
+    const bool taken = std::any_of(m_guilds.begin(), m_guilds.end(),
+                                   [&](const Guild& g) { return g.name == req.name(); });
+    uint32_t refusal = 0;
+    if (me.guild != 0)
+        refusal = kInGuild;
+    else if (req.name().empty() || req.name().size() > kMaxName || taken)
+        refusal = kBadName;
+    else if (me.diamonds < m_createCost)
+        refusal = kNoDiamonds;
+    if (event)
+        event("guild: create \"" + req.name() + "\"" + (refusal ? " refused" : ""));
+    reply(Ret<P::LOBBY2CLIENT_CreateGuild_Ret>(P::LOBBY2CLIENT_CREATEGUILD_RET, refusal));
+    if (refusal)
+        return;
+    me.diamonds -= m_createCost;
+    P::LOBBY2CLIENT_CharBaseInfoUpdate update;
+    P::ClientBaseAttr* attr = update.add_attrlist();
+    attr->set_attrtype(P::CoinType_Diamonds);
+    attr->set_attrval(me.diamonds);
+    reply(Frame(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update));
+    Guild g;
+    g.id = m_nextId++;
+    g.name = req.name();
+    g.photo = req.photo();
+    g.manifesto = req.manifesto();
+    m_guilds.push_back(std::move(g));
+    Guild& made = m_guilds.back();
+    Join(made, account, kLeader, reply);
+    // The configured players apply to the new guild at once.
+    for (const Member& a : m_applicants) {
+        made.applicants.push_back(a);
+        P::LOBBY2CLIENT_GuildApply_Ntf ntf;
+        Fill(a, ntf.mutable_apply());
+        ntf.mutable_apply()->set_type(P::eGuildMemberType(4));
+        reply(Frame(P::LOBBY2CLIENT_GUILDAPPLY_NTF, ntf));
+    }
+}
+
+void GuildFeature::Apply(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_ApplyGuild_Req req;
+    if (!Read(req, frame, "guild: unreadable apply request"))
+        return;
+    Player& me = PlayerOf(account);
+    Guild* g = Find(req.guildid());
+    uint32_t refusal = 0;
+    if (me.guild != 0)
+        refusal = kInGuild;
+    else if (!g)
+        refusal = kNoGuild;
+    else if (g->members.size() >= g->max)
+        refusal = kFull;
+    if (event)
+        event("guild: apply to " + std::to_string(req.guildid()) + (refusal ? " refused" : ""));
+    reply(Ret<P::LOBBY2CLIENT_ApplyGuild_Ret>(P::LOBBY2CLIENT_APPLYGUILD_RET, refusal));
+    if (refusal)
+        return;
+    g->appliedBy.insert(account.accountId);
+    if (g->acceptsAll)
+        Join(*g, account, kMemberJob, reply);
+}
+
+void GuildFeature::Respond(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_ApplyGuildRespond_Req req;
+    if (!Read(req, frame, "guild: unreadable answer to an application"))
+        return;
+    Guild* g = Find(PlayerOf(account).guild);
+    Member* me = g ? MemberOf(*g, account.accountId) : nullptr;
+    auto it = g ? std::find_if(g->applicants.begin(), g->applicants.end(),
+                               [&](const Member& m) { return m.charId == req.charid(); })
+                : std::vector<Member>::iterator{};
+    uint32_t refusal = 0;
+    if (!g || !me)
+        refusal = kNoGuild;
+    else if (me->job > kDeputy)
+        refusal = kNotAllowed;
+    else if (it == g->applicants.end())
+        refusal = kNoSuchMember;
+    else if (req.isagree() == 1 && g->members.size() >= g->max)
+        refusal = kFull;
+    reply(Ret<P::LOBBY2CLIENT_ApplyGuildRespond_Ret>(P::LOBBY2CLIENT_APPLYGUILDRESPOND_RET, refusal));
+    if (refusal)
+        return;
+    Member joined = *it;
+    g->applicants.erase(it);
+    if (req.isagree() != 1)
+        return;
+    joined.job = kMemberJob;
+    g->members.push_back(joined);
+    SendMember(joined, kNew, reply);
+    AddNews(*g, kNewsNewMember, kMemberJob, joined.name, 0, "", reply);
+    SendGuildInfo(*g, account.accountId, reply);
+}
+
+void GuildFeature::ApplyList(DevAccount& account, const Reply& reply) {
+    Guild* g = Find(PlayerOf(account).guild);
+    Member* me = g ? MemberOf(*g, account.accountId) : nullptr;
+    P::LOBBY2CLIENT_GetGuildApplyList_Ret ret;
+    ret.set_ret(!me ? kNoGuild : me->job > kDeputy ? kNotAllowed : 0);
+    if (ret.ret() == 0)
+        for (const Member& a : g->applicants) Fill(a, ret.add_member());
+    reply(Frame(P::LOBBY2CLIENT_GETGUILDAPPLYLIST_RET, ret));
+}
+
+void GuildFeature::Quit(DevAccount& account, const Reply& reply) {
+    Player& p = PlayerOf(account);
+    Guild* g = Find(p.guild);
+    Member* me = g ? MemberOf(*g, account.accountId) : nullptr;
+    uint32_t refusal = 0;
+    if (!me)
+        refusal = kNoGuild;
+    else if (me->job == kLeader && g->members.size() > 1)
+        refusal = kLeaderStays;
+    if (event)
+        event(std::string("guild: quit") + (refusal ? " refused" : ""));
+    reply(Ret<P::LOBBY2CLIENT_QuitGuild_Ret>(P::LOBBY2CLIENT_QUITGUILD_RET, refusal));
+    if (refusal)
+        return;
+    const uint32_t id = g->id;
+    std::erase_if(g->members, [&](const Member& m) { return m.charId == account.accountId; });
+    if (g->members.empty())
+        std::erase_if(m_guilds, [id](const Guild& x) { return x.id == id; });
+    p.guild = 0;
+}
+
+void GuildFeature::Operate(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_OperateGuildMember_Req req;
+    if (!Read(req, frame, "guild: unreadable member operation"))
+        return;
+    Guild* g = Find(PlayerOf(account).guild);
+    Member* me = g ? MemberOf(*g, account.accountId) : nullptr;
+    Member* target = g ? MemberOf(*g, req.charid()) : nullptr;
+    uint32_t refusal = 0;
+    if (!me)
+        refusal = kNoGuild;
+    else if (!target || target == me)
+        refusal = kNoSuchMember;
+    else if (me->job > kDeputy || target->job <= me->job || (req.type() == 3 && me->job != kLeader))
+        refusal = kNotAllowed;
+    else if ((req.type() == 1 && target->job <= kDeputy) || (req.type() == 2 && target->job >= kMemberJob) ||
+             req.type() < 1 || req.type() > 4)
+        refusal = kNotAllowed;
+    reply(Ret<P::LOBBY2CLIENT_OperateGuildMember_Ret>(P::LOBBY2CLIENT_OPERATEGUILDMEMBER_RET, refusal));
+    if (refusal)
+        return;
+    switch (req.type()) {
+        case 1:
+        case 2:
+            target->job += req.type() == 1 ? -1 : 1;
+            SendMember(*target, kUpdate, reply);
+            AddNews(*g, kNewsJobChange, target->job, target->name, req.type() == 1 ? 1 : 2, "", reply);
+            break;
+        case 3:
+            target->job = kLeader;
+            me->job = kMemberJob;
+            SendMember(*target, kUpdate, reply);
+            SendMember(*me, kUpdate, reply);
+            AddNews(*g, kNewsLeaderChange, kLeader, me->name, 0, target->name, reply);
+            SendGuildInfo(*g, account.accountId, reply);
+            break;
+        case 4: {
+            Member gone = *target;
+            std::erase_if(g->members, [&](const Member& m) { return m.charId == gone.charId; });
+            SendMember(gone, kQuit, reply);
+            SendGuildInfo(*g, account.accountId, reply);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void GuildFeature::ModifyText(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_ModifyGuildText_Req req;
+    if (!Read(req, frame, "guild: unreadable text change"))
+        return;
+    Guild* g = Find(PlayerOf(account).guild);
+    Member* me = g ? MemberOf(*g, account.accountId) : nullptr;
+    const uint32_t refusal = !me ? kNoGuild : me->job > kDeputy ? kNotAllowed : 0;
+    reply(Ret<P::LOBBY2CLIENT_ModifyGuildText_Ret>(P::LOBBY2CLIENT_MODIFYGUILDTEXT_RET, refusal));
+    if (refusal)
+        return;
+    if (req.has_notice())
+        g->notice = req.notice();
+    if (req.has_manifesto())
+        g->manifesto = req.manifesto();
+    SendGuildInfo(*g, account.accountId, reply);
+}
+
+void GuildFeature::MemberList(DevAccount& account, const Reply& reply) {
+    Guild* g = Find(PlayerOf(account).guild);
+    P::LOBBY2CLIENT_GetGuildMemberList_Ret ret;
+    ret.set_ret(g ? 0 : kNoGuild);
+    if (g)
+        for (const Member& m : g->members) Fill(m, ret.add_member());
+    reply(Frame(P::LOBBY2CLIENT_GETGUILDMEMBERLIST_RET, ret));
+}
+
+void GuildFeature::News(DevAccount& account, const Reply& reply) {
+    Guild* g = Find(PlayerOf(account).guild);
+    P::LOBBY2CLIENT_GetGuildState_Ret ret;
+    ret.set_ret(g ? 0 : kNoGuild);
+    if (g)
+        for (const auto& [type, job, name, value, name2] : g->news) {
+            P::ClientGuildState* s = ret.add_item();
+            s->set_type(static_cast<P::eGuildStateType>(type));
+            s->set_job(job);
+            s->set_name(name);
+            s->set_value(value);
+            s->set_name2(name2);
+        }
+    reply(Frame(P::LOBBY2CLIENT_GETGUILDSTATE_RET, ret));
+}
+
+}  // namespace Zel::DevServer

@@ -1,0 +1,293 @@
+#include "social/guild/GuildController.h"
+
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "game/EBaseResType.h"
+#include "game/FunctionType.h"
+#include "game/GameController.h"
+#include "game/GameData.h"
+#include "game/GameProxy.h"
+#include "protocol/proto/guild.pb.h"
+#include "protocol/proto/login.pb.h"
+#include "social/guild/GuildBase.h"
+#include "social/guild/GuildProxy.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/reminder/ReminderFeed.h"
+#include "ui/reminder/ReminderNames.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Guild::Controller {
+
+using GameBase::MDebug;
+using GameBase::Language::Language;
+namespace P = Zel::Protocol;
+
+thread_local GuildController* GuildController::instance = nullptr;
+
+namespace {
+constexpr uint32_t WordNoDiamonds = 136000008;
+constexpr uint32_t WordToRecharge = 10610003;
+
+using Factories =
+    std::array<GuildController::FeatureFactory, static_cast<size_t>(GuildController::EFeature::Count)>;
+Factories& InstalledFactories() {
+    static thread_local Factories factories;
+    return factories;
+}
+
+const std::vector<P::ClientGuildInfo>& NoGuilds() {
+    static const std::vector<P::ClientGuildInfo> none;
+    return none;
+}
+}  // namespace
+
+void GuildController::InstallFeature(EFeature slot, FeatureFactory make) {
+    if (slot == EFeature::Base || slot >= EFeature::Count) {
+        MDebug::LogError("GuildController.InstallFeature: not a feature slot");
+        return;
+    }
+    InstalledFactories()[static_cast<size_t>(slot)] = std::move(make);
+}
+
+void GuildController::RemoveFeatureFactory(EFeature slot) {
+    if (slot < EFeature::Count)
+        InstalledFactories()[static_cast<size_t>(slot)] = nullptr;
+}
+
+GuildBase* GuildController::Base() const {
+    return static_cast<GuildBase*>(Feature(EFeature::Base));
+}
+
+uint32_t GuildController::CurrentPage() const {
+    return Base() ? Base()->_currentGuildPage : 0;
+}
+uint32_t GuildController::TotalPage() const {
+    return Base() ? Base()->_totalPage : 0;
+}
+const std::vector<P::ClientGuildInfo>& GuildController::GuildsList() const {
+    return Base() ? Base()->_lstGuilds : NoGuilds();
+}
+uint64_t GuildController::ApprovingCharID() const {
+    return Base() ? Base()->_approvingCharID : 0;
+}
+
+// --- life cycle
+
+void GuildController::Awake() {
+    Engine::ClaimSingleton(instance, this, "GuildController must be singleton");
+}
+
+void GuildController::Start() {
+    UI::UIUtil::guildEntryPath = &GuildController::GuildEntryPath;
+    _features[static_cast<size_t>(EFeature::Base)] = std::make_unique<GuildBase>(*this);
+    const Factories& factories = InstalledFactories();
+    for (size_t i = 1; i < _features.size(); ++i)
+        if (factories[i])
+            _features[i] = factories[i]();
+    for (auto& feature : _features)
+        if (feature)
+            feature->RegisterProtocol();
+    if (Game::GameProxy* proxy = Game::GameProxy::Instance())
+        proxy->RegisterFunctionWindow(Game::FunctionType::Guild, [](uint64_t) { UI::UIUtil::OpenGuildView(); });
+    if (Game::GameController* game = Game::GameController::Instance()) {
+        game->guildPrizeRetHandler.Add(this, &GuildController::OnGuildPrize);
+        game->newDayModelsHandler.Add(this, &GuildController::OnNewDay);
+        _hooked = true;
+    } else {
+        MDebug::LogWarning("GuildController: no game controller; guild prizes and the day change are not seen");
+    }
+}
+
+void GuildController::OnDestroy() {
+    UnregisterProtocol();
+    if (instance == this) {
+        UI::UIUtil::guildEntryPath = nullptr;
+        if (Game::GameProxy* proxy = Game::GameProxy::Instance())
+            proxy->RemoveFunctionWindow(Game::FunctionType::Guild);
+    }
+    if (_hooked)
+        if (Game::GameController* game = Game::GameController::Instance()) {
+            game->guildPrizeRetHandler.Remove(this, &GuildController::OnGuildPrize);
+            game->newDayModelsHandler.Remove(this, &GuildController::OnNewDay);
+        }
+    _hooked = false;
+    Engine::ReleaseSingleton(instance, this);
+}
+
+void GuildController::UnregisterProtocol() {
+    for (auto& feature : _features)
+        if (feature) {
+            feature->RemoveProtocol();
+            feature.reset();
+        }
+}
+
+void GuildController::OnGuildPrize(const P::LOBBY2CLIENTGetPrizeRet& msg) {
+    for (auto& feature : _features)
+        if (feature && feature->OnGuildPrize(msg))
+            return;
+    MDebug::LogWarning("guild prize of kind " + std::to_string(static_cast<int>(msg.choose())) + " that no guild feature takes");
+}
+
+void GuildController::OnNewDay(const P::LOBBY2CLIENT_NewDayUpdate_Ntf&) {
+    DailyRefresh();
+}
+
+void GuildController::Send(const google::protobuf::Message& message) {
+    Game::GameController::SendProtocol(message);
+}
+
+// --- core requests
+
+void GuildController::SendRetrieveGuildListRequest(uint32_t page) {
+    P::CLIENT2LOBBY_GetGuildList_Req req;
+    req.set_page(page);
+    Send(req);
+}
+
+void GuildController::SendRetrieveGuildListNextPageRequest() {
+    GuildBase* base = Base();
+    if (!base)
+        return;
+    base->_currentGuildPage = base->_currentGuildPage + 1 > base->_totalPage ? 1 : base->_currentGuildPage + 1;
+    SendRetrieveGuildListRequest(base->_currentGuildPage);
+}
+
+void GuildController::SendRetrieveGuildListPrevPageRequest() {
+    GuildBase* base = Base();
+    if (!base)
+        return;
+    // With no page count known the first page is the only one.
+    base->_currentGuildPage = base->_currentGuildPage < 2 ? std::max<uint32_t>(base->_totalPage, 1)
+                                                          : base->_currentGuildPage - 1;
+    SendRetrieveGuildListRequest(base->_currentGuildPage);
+}
+
+void GuildController::SendCreateGuildRequest(const std::string& name, uint32_t emblem) {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    const uint32_t diamonds = game ? game->GetBaseRes(Game::EBaseResType::Diamond) : 0;
+    if (diamonds >= Game::GameData::GetGameData().createGuildCost) {
+        P::CLIENT2LOBBY_CreateGuild_Req req;
+        req.set_name(name);
+        req.set_photo(emblem);
+        Send(req);
+        return;
+    }
+    UI::Alert::Confirm("", Language::GetLanguageById(WordNoDiamonds), Language::GetLanguageById(WordToRecharge),
+                       [] {
+                           Game::GameProxy* proxy = Game::GameProxy::Instance();
+                           if (proxy && proxy->FunctionIsOpen(Game::FunctionType::Recharge, false))
+                               proxy->OpenFunctionWindow(Game::FunctionType::Recharge, 1);
+                       });
+}
+
+void GuildController::SendLeaveGuildRequest() {
+    IsApplyingQuitGuild = true;
+    Send(P::CLIENT2LOBBY_QuitGuild_Req());
+}
+
+void GuildController::SendApplyGuildRequest(uint32_t guildId) {
+    if (GuildBase* base = Base())
+        base->_applyingGuildID = guildId;
+    P::CLIENT2LOBBY_ApplyGuild_Req req;
+    req.set_guildid(guildId);
+    Send(req);
+}
+
+void GuildController::SendRetrieveApplicationListRequest() {
+    Send(P::CLIENT2LOBBY_GetGuildApplyList_Req());
+}
+
+void GuildController::SendApprovalRequest(uint64_t charId, uint32_t agree) {
+    if (GuildBase* base = Base()) {
+        base->_approvingCharID = charId;
+        base->_approvalType = agree == 1 ? 1 : 2;
+    }
+    P::CLIENT2LOBBY_ApplyGuildRespond_Req req;
+    req.set_charid(charId);
+    req.set_isagree(agree);
+    Send(req);
+}
+
+void GuildController::SendRetrieveMemberListRequest() {
+    Send(P::CLIENT2LOBBY_GetGuildMemberList_Req());
+}
+
+void GuildController::SendOperateMemberRequest(uint64_t charId, uint32_t type) {
+    if (GuildBase* base = Base())
+        base->_operateType = type;
+    P::CLIENT2LOBBY_OperateGuildMember_Req req;
+    req.set_charid(charId);
+    req.set_type(type);
+    Send(req);
+}
+
+void GuildController::SendUpdateMessageRequest(uint32_t type, const std::string& text) {
+    P::CLIENT2LOBBY_ModifyGuildText_Req req;
+    if (type == 1)
+        req.set_notice(text);
+    else
+        req.set_manifesto(text);
+    Send(req);
+}
+
+void GuildController::SendRetrieveGuildNewsRequest() {
+    Send(P::CLIENT2LOBBY_GetGuildState_Req());
+}
+
+// --- other operations
+
+void GuildController::OpenGuildInfo() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open(GUILD_INFO_VIEW);
+    else
+        MDebug::LogWarning("guild: no view manager; the information screen is not shown");
+}
+
+std::string GuildController::GuildEntryPath() {
+    Model::GuildProxy* proxy = Model::GuildProxy::Instance();
+    if (!proxy || !proxy->MyGuildInfo())
+        return GUILD_LIST_VIEW;
+    // The guild's main window is a later part of this client; its information screen stands in.
+    MDebug::Log("guild: no guild window yet; the information screen opens instead");
+    return GUILD_INFO_VIEW;
+}
+
+void GuildController::OpenGuildMain() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open(GuildEntryPath());
+    else
+        MDebug::LogWarning("guild: no view manager; no guild screen is shown");
+}
+
+void GuildController::DailyRefresh() {
+    if (Model::GuildProxy* proxy = Model::GuildProxy::Instance())
+        proxy->DailyRefresh();
+    for (auto& feature : _features)
+        if (feature)
+            feature->DailyRefresh();
+    CallRefreshDelegate(dailyRefreshHandler);
+    NotifyMainReminder();
+}
+
+void GuildController::RefreshMainReminderStat() {
+    NotifyMainReminder();
+}
+
+void GuildController::RefreshGuildLevelExp() {
+    CallRefreshDelegate(refreshGuildLvExpHandler);
+}
+
+void GuildController::NotifyMainReminder() {
+    CallRefreshDelegate(refreshMainReminderHandler);
+    UI::ReminderFeed::Get().Changed(UI::Reminder::GuildProxy::ShowMainReminder);
+}
+
+void GuildController::ClearFeatureGuildRecords() {
+    for (auto& feature : _features)
+        if (feature)
+            feature->ClearGuildRecords();
+}
+
+}  // namespace Zel::Guild::Controller

@@ -9,6 +9,7 @@
 #include "hero/view/RegisterHeroViews.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
+#include "social/guild/GuildCopy.h"
 #include "social/guild/RegisterGuildViews.h"
 
 namespace Zel::Features {
@@ -24,6 +25,7 @@ void RegisterFeatureComponents() {
     Home::RegisterHomeComponents();
     Item::RegisterItemViews();
     Guild::RegisterGuildViews();
+    Guild::Controller::RegisterGuildRaidViews();
 }
 
 }  // namespace Zel::Features

@@ -4,8 +4,12 @@
 #include "engine/SceneObject.h"
 #include "social/guild/GuildController.h"
 #include "social/guild/GuildCreateView.h"
+#include "social/guild/GuildInfoView.h"
 #include "social/guild/GuildListTemplate.h"
 #include "social/guild/GuildListView.h"
+#include "social/guild/GuildMemberInfoView.h"
+#include "social/guild/GuildMemberTemplate.h"
+#include "social/guild/GuildModifyText.h"
 #include "social/guild/GuildProxy.h"
 
 namespace Zel::Guild {
@@ -17,6 +21,11 @@ void RegisterGuildViews() {
     ComponentRegistry::Register<View::GuildListView>();
     ComponentRegistry::Register<View::GuildListTemplate>();
     ComponentRegistry::Register<View::GuildCreateView>();
+    ComponentRegistry::Register<View::GuildInfoView>();
+    ComponentRegistry::Register<View::GuildMemberTemplate>();
+    ComponentRegistry::Register<View::GuildApplicationTemplate>();
+    ComponentRegistry::Register<View::GuildModifyText>();
+    ComponentRegistry::Register<View::GuildMemberInfoView>();
 }
 
 void AddGuildComponents(Engine::SceneObject* root) {

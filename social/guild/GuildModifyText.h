@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace Engine {
+class SceneObject;
+class UIInput;
+class UILabel;
+class UIToggle;
+}  // namespace Engine
+
+namespace Zel::Guild::View {
+
+// The edit panel of a short public text (the guild's notice or manifesto, the farm's board, the cross-server
+// guild's notices), shown inside its host screen. It hides on close and on a success of any of the texts.
+class GuildModifyText final : public Engine::Component {
+    ZEL_COMPONENT(GuildModifyText)
+
+public:
+    Engine::Ref<Engine::UILabel> lbTitle, lbConfirm, lbInside, lbOutSide;
+    Engine::Ref<Engine::UIInput> input, outsideInput;
+    Engine::Ref<Engine::SceneObject> insideObj, outsideObj, secondTab;
+    Engine::Ref<Engine::UIToggle> firstToggle, secondToggle;
+    bool isInside = true;
+
+    void SetType(uint32_t type, const std::string& text);
+    void SetServerGuildType(const std::string& inner, const std::string& outer, uint32_t right);
+    void ClickTag(bool first);
+    void ClickSubmit();
+    void ClickClose();
+    uint32_t Type() const { return _type; }
+    bool Shown() const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ShowPanel();
+    void HidePanel();
+    void OnSuccess();
+
+    uint32_t _type = 0;
+    uint32_t _right = 0;
+    bool _following = false;
+};
+
+}  // namespace Zel::Guild::View

@@ -2,6 +2,7 @@
 #include "engine/ui/UISprite.h"
 #include "social/guild/GuildRaidClearRewardTemplate.h"
 #include "social/guild/GuildRaidClearRewardView.h"
+#include "social/guild/GuildRaidDetailView.h"
 #include "social/guild/GuildRaidFirstClearRewardView.h"
 #include "social/guild/GuildRaidMainView.h"
 #include "social/guild/GuildRaidRankingView.h"
@@ -171,6 +172,57 @@ TEST(GuildRaidScreens, TheRankingShowsMedalsForTheFirstThreeAndTheOwnPlace) {
     EXPECT_FALSE(grid->Find("rank_7/spMedal")->activeSelf());
     EXPECT_NE(GuildRaidWorld::Text(grid->Find("rank_7/lbName")), "[ff0000]Cao Cao") << "shown as plain text";
     view->CreateItems(nullptr);
+}
+
+}  // namespace
+}  // namespace GuildRaidTest
+
+namespace GuildRaidTest {
+namespace {
+
+TEST(GuildRaidScreens, TheEndOfDayLineNamesTheChapterTheGuildFacesNext) {
+    struct Case {
+        const char* name;
+        uint32_t passed;
+        bool back;
+        uint32_t named;
+    };
+    // Three chapters in the fixture.
+    for (const Case& c :
+         {Case{"NothingPassedNamesTheScreensChapter", 0, false, 1}, Case{"GoingOnNamesTheNext", 1, false, 2},
+          Case{"GoingBackNamesThePassedOne", 1, true, 1}, Case{"TheLastNamesItself", 3, false, 3}}) {
+        GuildRaidWorld world;
+        world.JoinGuild(3, 4);
+        world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF,
+                      GuildRaidWorld::MapInfo(c.passed, c.back, 1, {{1, {}}}));
+        world.ui->Open(GuildCopy::RAID_DETAIL_VIEW);
+        auto* view = world.ui->Get<Zel::Guild::View::GuildRaidDetailView>(GuildCopy::RAID_DETAIL_VIEW);
+        ASSERT_NE(view, nullptr) << c.name;
+        view->SetInfo(world.raid->TryGetRaidInfo(1));
+        ASSERT_NE(view->CountdownChapter(), nullptr) << c.name;
+        EXPECT_EQ(view->CountdownChapter()->ChapterId(), c.named) << c.name;
+    }
+}
+
+TEST(GuildRaidScreens, AChapterOpensOnlyWhileItIsFoughtTodayAndHasChestsLeft) {
+    GuildRaidWorld world;
+    world.JoinGuild(1, 4);
+    world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF, GuildRaidWorld::MapInfo(1, false, 1, {{1, {}}}));
+    world.Copy()->TryOpenRaidDetailView(world.raid->TryGetRaidInfo(3));
+    EXPECT_EQ(world.FlyTexts().back(), "Clear Dong Zhuo first") << "beyond the next chapter";
+    world.Copy()->TryOpenRaidDetailView(world.raid->TryGetRaidInfo(2));
+    EXPECT_EQ(world.FlyTexts().back(), GuildRaidWorld::Word(14450904))
+        << "the next chapter wants guild level 3";
+    EXPECT_FALSE(world.ui->IsOpening(GuildCopy::RAID_DETAIL_VIEW));
+    world.Copy()->TryOpenRaidDetailView(world.raid->TryGetRaidInfo(1));
+    EXPECT_TRUE(world.ui->IsOpening(GuildCopy::RAID_DETAIL_VIEW));
+    // A stage screen opens only for a stage not passed yet.
+    world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF,
+                  GuildRaidWorld::MapInfo(1, false, 1, {{1, {{true}, {false, {10}}, {}, {}}}}));
+    world.Copy()->TryEnterRaidStage(0, world.raid->TryGetRaidInfo(1));
+    EXPECT_FALSE(world.ui->IsOpening(GuildCopy::RAID_STAGE_VIEW));
+    world.Copy()->TryEnterRaidStage(1, world.raid->TryGetRaidInfo(1));
+    EXPECT_TRUE(world.ui->IsOpening(GuildCopy::RAID_STAGE_VIEW));
 }
 
 }  // namespace

@@ -50,6 +50,7 @@
 #include "hero/view/InputHeroControl.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
+#include "social/guild/GuildRaidProxy.h"
 #include "social/guild/RegisterGuildViews.h"
 #include "startup/InstallFrameworkHooks.h"
 #include "startup/RegisterCoreComponents.h"
@@ -177,6 +178,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         root->AddComponent<Zel::Map::Controller::ArrangeSupportHeroController>();
         Zel::Item::AddItemComponents(root);
         Zel::Guild::AddGuildComponents(root);
+        root->AddComponent<Zel::Guild::Model::GuildRaidProxy>();
         Zel::Home::AddHomeComponents(root);
         Zel::Battle::AddBattleComponents(root);
         root->AddComponent<Zel::TeamBattle::Model::TeamBattleProxy>();

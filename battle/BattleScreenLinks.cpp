@@ -1,5 +1,7 @@
 #include "battle/BattleScreenLinks.h"
 
+#include <map>
+
 #include "battle/BattleComboController.h"
 #include "battle/BattleProxy.h"
 #include "battle/soldier/SoldierInstance.h"
@@ -143,7 +145,23 @@ void BattleScreenLinks::ChallengeAgain(uint32_t mapId) {
     MDebug::Log("battle screens: no campaign to challenge map " + std::to_string(mapId) + " again");
 }
 
-bool BattleScreenLinks::OpenModeScreen(Game::EMapSubType type, bool) {
+namespace {
+std::map<Game::EMapSubType, BattleScreenLinks::ModeScreen>& ModeScreens() {
+    static thread_local std::map<Game::EMapSubType, BattleScreenLinks::ModeScreen> screens;
+    return screens;
+}
+}  // namespace
+
+void BattleScreenLinks::InstallModeScreen(Game::EMapSubType type, ModeScreen open) {
+    if (open)
+        ModeScreens()[type] = std::move(open);
+    else
+        ModeScreens().erase(type);
+}
+
+bool BattleScreenLinks::OpenModeScreen(Game::EMapSubType type, bool succ) {
+    if (auto it = ModeScreens().find(type); it != ModeScreens().end())
+        return it->second(succ);
     MDebug::Log("battle screens: no screen to return to for sub-type " +
                 std::to_string(static_cast<int>(type)));
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,10 @@ public:
     // The campaign's answers; null withdraws them.
     static void InstallCampaign(std::shared_ptr<BattleCampaignLinks> campaign);
     static BattleCampaignLinks* Campaign();
+    // The screen a mode returns to after its battle (its argument: the battle was won), installed while the
+    // mode's controller runs; an empty one withdraws it. The default OpenModeScreen calls it.
+    using ModeScreen = std::function<bool(bool succ)>;
+    static void InstallModeScreen(Game::EMapSubType type, ModeScreen open);
 
     // --- guide
     // The main-line guide runs.

@@ -11,6 +11,7 @@
 #include "hero/view/RegisterHeroViews.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
+#include "social/guild/GuildCopy.h"
 #include "social/guild/RegisterGuildViews.h"
 
 namespace Zel::Features {
@@ -28,6 +29,7 @@ void RegisterFeatureComponents() {
     Hero::Model::RegisterHeroScriptTypes();
     Battle::RegisterBattleScriptTypes();
     Guild::RegisterGuildViews();
+    Guild::Controller::RegisterGuildRaidViews();
 }
 
 }  // namespace Zel::Features

@@ -2,6 +2,7 @@
 #include "devserver/features/DevFeature.h"
 #include "devserver/features/FormationFeature.h"
 #include "devserver/features/GuildFeature.h"
+#include "devserver/features/GuildRaidFeature.h"
 #include "devserver/features/HomePlayers.h"
 #include "devserver/features/ItemsFeature.h"
 
@@ -14,6 +15,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<CampaignFeature>());
     features.push_back(std::make_unique<ItemsFeature>());
     features.push_back(std::make_unique<GuildFeature>());
+    features.push_back(std::make_unique<GuildRaidFeature>());
     return features;
 }
 

@@ -1,0 +1,133 @@
+#include "social/guild/GuildRaidMainView.h"
+
+#include <algorithm>
+
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UILayoutValue.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITexture.h"
+#include "game/GameData.h"
+#include "social/guild/GuildController.h"
+#include "social/guild/GuildCopy.h"
+#include "social/guild/GuildRaidProxy.h"
+#include "social/guild/GuildRaidTemplate.h"
+#include "social/guild/GuildRaidViewUtil.h"
+
+namespace Zel::Guild::View {
+
+namespace {
+using U = GuildRaidViewUtil;
+using Controller::GuildController;
+using Model::GuildRaidProxy;
+constexpr size_t ALWAYS_SHOWN = 8;
+constexpr float CARD_STEP = 150, CARD_RISE = 100;
+}  // namespace
+
+void GuildRaidMainView::Awake() {
+    RegisterMessage("ClickRaid", [this](const Engine::MessageArg& arg) {
+        if (const int* id = std::get_if<int>(&arg))
+            ClickRaid(static_cast<uint32_t>(*id));
+    });
+    BaseView::Awake();
+}
+
+void GuildRaidMainView::RegisterDelegates() {
+    if (GuildController* c = GuildController::Instance())
+        c->refreshMapInfoHandler.Add(this, &GuildRaidMainView::OnRefreshMapInfo);
+}
+
+void GuildRaidMainView::UnregisterDelegates() {
+    if (GuildController* c = GuildController::Instance())
+        c->refreshMapInfoHandler.RemoveAll(this);
+}
+
+void GuildRaidMainView::InitFixedObjects() {
+    Engine::SceneObject* self = gameObject();
+    U::Word(U::Get<Engine::UILabel>(self, "core/lbTitle"), 14450001);
+    if (auto* bg = U::Get<Engine::UITexture>(self, "core/texBg"))
+        bg->mainTexture("texture/chapter_bg1");
+    U::Show(self->Find("core/template"), false);
+    const Game::GameData& settings = Game::GameData::GetGameData();
+    U::Word(U::Get<Engine::UILabel>(self, "core/lbOpenTime"), 14410047,
+            U::HourMinute(settings.guildRaidOpenTime), U::HourMinute(settings.guildRaidCloseTime));
+}
+
+void GuildRaidMainView::OnStartProc() {
+    // The panel's anchors are laid out by the first frame; the cards are placed after it.
+    DoneRefreshSize();
+}
+
+void GuildRaidMainView::DoneRefreshSize() {
+    if (_hasUpdatedSize)
+        return;
+    _hasUpdatedSize = true;
+    if (auto* panel = U::Get<Engine::UIPanel>(gameObject(), "core/sv")) {
+        UI::UIUtil::REAL_SCREEN_WIDTH = panel->width();
+        UI::UIUtil::REAL_SCREEN_HEIGHT = panel->height();
+    }
+    RefreshRaidList();
+}
+
+void GuildRaidMainView::OnRefreshMapInfo() {
+    U::ClearChildren(gameObject()->Find("core/sv/content"));
+    RefreshRaidList();
+}
+
+uint32_t GuildRaidMainView::VisibleLimit() {
+    GuildRaidProxy* raid = GuildRaidProxy::Instance();
+    if (!raid)
+        return 0;
+    if (raid->CurrentBattleInfo() && raid->CurrentTargetID() != raid->PassedRaidId())
+        return raid->CurrentTargetID() + 1;
+    return std::min(raid->PassedRaidId() + 2, Model::GuildRaidData::GetGuildRaidCount());
+}
+
+void GuildRaidMainView::RefreshRaidList() {
+    Engine::SceneObject* self = gameObject();
+    Engine::SceneObject* content = self->Find("core/sv/content");
+    Engine::SceneObject* card = self->Find("core/template");
+    GuildRaidProxy* raid = GuildRaidProxy::Instance();
+    if (!content || !card || !raid)
+        return;
+    GuildController* c = GuildController::Instance();
+    const bool unlock = c && c->mNewRaidUnlock;
+    const uint32_t limit = VisibleLimit();
+    const uint32_t count = Model::GuildRaidData::GetGuildRaidCount();
+    Engine::SceneObject* centre = nullptr;
+    for (uint32_t k = 1; k <= count; ++k) {
+        const size_t i = k - 1;
+        if (!raid->TryGetRaidInfo(k))
+            continue;
+        if (i >= ALWAYS_SHOWN && k > limit)
+            continue;
+        Engine::SceneObject* copy = Engine::SceneObject::Instantiate(card, content);
+        copy->name("raid_" + std::to_string(k));
+        copy->localPosition({static_cast<float>(i) * CARD_STEP, i % 2 == 0 ? -CARD_RISE : CARD_RISE, 0});
+        copy->SetActive(true);
+        auto* entry = copy->GetComponent<GuildRaidTemplate>();
+        if (entry)
+            entry->SetInfo(static_cast<int32_t>(i), unlock);
+        if (auto* button = copy->GetComponent<Engine::UIButton>()) {
+            button->onClick.Clear();
+            Engine::UILayoutValue::AddMessage(button->onClick, this, "ClickRaid", static_cast<int>(k));
+        }
+        // From the sixth chapter on the current target lies off screen: the scroll view centres on it.
+        if (k >= 6 && entry && entry->mInfo && entry->mInfo->mIsCurrentGuildBattleTarget)
+            centre = copy;
+    }
+    if (auto* sv = U::Get<Engine::UIScrollView>(self, "core/sv")) {
+        sv->ResetPosition();
+        if (centre)
+            sv->MoveRelative({-centre->localPosition().x, 0, 0});
+    }
+}
+
+void GuildRaidMainView::ClickRaid(uint32_t chapterId) {
+    GuildRaidProxy* raid = GuildRaidProxy::Instance();
+    Controller::GuildCopy* copy = Controller::GuildCopy::Current();
+    if (raid && copy)
+        copy->TryOpenRaidDetailView(raid->TryGetRaidInfo(chapterId));
+}
+
+}  // namespace Zel::Guild::View

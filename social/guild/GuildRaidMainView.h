@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/BaseView.h"
+
+namespace Zel::Guild::View {
+
+// The raid list ("ui/guild/guild_raid_main_view"): every chapter as a card on a zig-zag path, the current
+// target marked, the chapters beyond the visible limit left out.
+class GuildRaidMainView final : public UI::BaseView {
+    ZEL_COMPONENT(GuildRaidMainView)
+public:
+    static constexpr const char* PATH = "ui/guild/guild_raid_main_view";
+
+    // The last chapter shown beyond the first eight cards.
+    static uint32_t VisibleLimit();
+    void ClickRaid(uint32_t chapterId);
+    void RefreshRaidList();
+    void DoneRefreshSize();
+
+    bool _hasUpdatedSize = false;
+
+protected:
+    void Awake() override;
+    void RegisterDelegates() override;
+    void UnregisterDelegates() override;
+    void InitFixedObjects() override;
+    void OnStartProc() override;
+
+private:
+    void OnRefreshMapInfo();
+};
+
+}  // namespace Zel::Guild::View

@@ -1,0 +1,58 @@
+#include "social/guild/GuildRaidStageTemplate.h"
+
+#include "battle/MapData.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UITexture.h"
+#include "hero/model/MonsterData.h"
+#include "social/guild/GuildRaidInfo.h"
+#include "social/guild/GuildRaidProxy.h"
+#include "social/guild/GuildRaidViewUtil.h"
+#include "social/guild/GuildText.h"
+#include "ui/util/GameUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Guild::View {
+
+namespace {
+using U = GuildRaidViewUtil;
+using GameBase::Language::Language;
+}  // namespace
+
+void GuildRaidStageTemplate::SetInfo(int32_t stageIndex, const std::shared_ptr<Model::GuildRaidInfo>& info) {
+    mIndex = stageIndex;
+    const Model::GuildRaidStageInfo* stage =
+        info ? info->GetStageInfoAtIndex(static_cast<size_t>(stageIndex)) : nullptr;
+    if (!stage || !info->Data())
+        return;
+    Engine::SceneObject* self = gameObject();
+    mData = MapNew::Model::MapData::GetMapData(info->Data()->MapIdAt(static_cast<size_t>(stageIndex)));
+    const auto country = Model::GuildRaidProxy::GetRaidStagePropType(static_cast<size_t>(stageIndex));
+    U::Text(U::Get<Engine::UILabel>(self, "lbCountry"),
+            UI::GameUtil::GetHeroCampName(static_cast<uint32_t>(country)));
+    U::Text(U::Get<Engine::UILabel>(self, "lbName"),
+            mData ? Language::GetLanguageById(mData->nameWordsID) : "");
+    auto* boss = U::Get<Engine::UITexture>(self, "texBoss");
+    if (boss && mData)
+        if (auto monster = Hero::Model::MonsterData::GetMonsterData(mData->bossID))
+            boss->mainTexture("texture_hero/" + monster->halfBody + "/b1");
+    if (auto* bar = U::Get<Engine::UIProgressBar>(self, "pbHp"))
+        bar->value(stage->mEnemyMaxHp == 0 ? 0.0f
+                                           : static_cast<float>(static_cast<double>(stage->mEnemyCurrentHp) /
+                                                                static_cast<double>(stage->mEnemyMaxHp)));
+    auto* finisher = U::Get<Engine::UILabel>(self, "lbFinisher");
+    if (stage->mFinisherName.empty()) {
+        U::Text(finisher, "");
+        if (boss)
+            boss->color(UI::UIUtil::BTN_ENABLE_COLOR);
+    } else {
+        // Player-written names show as plain text.
+        U::Word(finisher, 14450029, PlainText(stage->mFinisherName));
+        if (boss) {
+            boss->color(UI::UIUtil::BTN_DISABLE_COLOR);
+            boss->gameObject()->localScale({1, 1, 1});
+        }
+    }
+    U::Show(self->Find("goFinished"), stage->mPassed);
+}
+
+}  // namespace Zel::Guild::View

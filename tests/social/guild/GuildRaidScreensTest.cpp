@@ -1,0 +1,229 @@
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UISprite.h"
+#include "social/guild/GuildRaidClearRewardTemplate.h"
+#include "social/guild/GuildRaidClearRewardView.h"
+#include "social/guild/GuildRaidDetailView.h"
+#include "social/guild/GuildRaidFirstClearRewardView.h"
+#include "social/guild/GuildRaidMainView.h"
+#include "social/guild/GuildRaidRankingView.h"
+#include "social/guild/GuildRaidResetView.h"
+#include "social/guild/GuildRaidRewardPreviewView.h"
+#include "social/guild/GuildRaidTemplate.h"
+#include "tests/social/guild/GuildRaidWorld.h"
+#include "ui/component/GameResBigView.h"
+
+namespace GuildRaidTest {
+namespace {
+
+using namespace Zel::Guild::View;
+
+// The chest list of chapter 1 with stage 1's chests opened by these players (0: unopened), each holding 5 of
+// item 5001.
+P::LOBBY2CLIENT_GetGuildMapRewardList_Ret ChestList(const std::vector<uint64_t>& openers) {
+    P::LOBBY2CLIENT_GetGuildMapRewardList_Ret list;
+    list.set_chapter_id(1);
+    P::GuildMapReward* stage = list.add_item();
+    for (uint64_t opener : openers) {
+        P::GuildMapItem* item = stage->add_item();
+        if (opener == 0)
+            continue;
+        item->set_charid(opener);
+        item->set_name("member " + std::to_string(opener));
+        P::ClientSource* s = item->mutable_source();
+        s->set_sourcetype(2);
+        s->set_sourceid(5001);
+        s->set_sourcenum(5);
+    }
+    return list;
+}
+
+TEST(GuildRaidScreens, TheListPlacesTheCardsOnTheZigZagAndMarksTheTarget) {
+    GuildRaidWorld world;
+    world.JoinGuild(3, 4);
+    world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF,
+                  GuildRaidWorld::MapInfo(0, false, 1, {{1, {{false, {935}}}}}));
+    EXPECT_EQ(GuildRaidMainView::VisibleLimit(), 2u) << "the target + 1";
+    world.Copy()->OpenGuildStage();
+    world.Step(2);
+    Engine::SceneObject* content = world.ui->Get(GuildRaidMainView::PATH)->Find("core/sv/content");
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->childCount(), 3) << "the first eight cards are always shown";
+    Engine::SceneObject* second = content->Find("raid_2");
+    ASSERT_NE(second, nullptr);
+    EXPECT_FLOAT_EQ(second->localPosition().x, 150);
+    EXPECT_FLOAT_EQ(second->localPosition().y, 100);
+    EXPECT_FLOAT_EQ(content->Find("raid_1")->localPosition().y, -100);
+    Engine::SceneObject* first = content->Find("raid_1");
+    EXPECT_TRUE(first->Find("goFighting")->activeSelf());
+    EXPECT_EQ(GuildRaidWorld::Text(first->Find("pbProgress/lbProgress")), "Progress 17%");
+    EXPECT_TRUE(second->Find("goSeal")->activeSelf());
+    EXPECT_EQ(GuildRaidWorld::Text(second->Find("lbRequire")), "Clear Yellow Turbans first");
+    // Without a known target the limit is the passed chapter + 2, within the chapter count.
+    world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF, GuildRaidWorld::MapInfo(2, false, 9, {}));
+    EXPECT_EQ(GuildRaidMainView::VisibleLimit(), 3u);
+    EXPECT_EQ(content->childCount(), 3) << "rebuilt, not added to";
+}
+
+TEST(GuildRaidScreens, AnOpenedChestRefusesAndAClosedOneIsClaimed) {
+    GuildRaidWorld world;
+    world.JoinGuild(3, 4);
+    world.Copy()->TryOpenRaidStageClearView(world.raid->TryGetRaidInfo(1));
+    auto* view = world.ui->Get<GuildRaidClearRewardView>(GuildRaidClearRewardView::PATH);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(world.Sent<P::CLIENT2LOBBY_GetGuildMapRewardList_Req>().size(), 1u) << "the list is asked for";
+    world.Deliver(P::LOBBY2CLIENT_GETGUILDMAPREWARDLIST_RET, ChestList({77, 0}));
+    Engine::SceneObject* grid = view->gameObject()->Find("core/sv/gdChests");
+    ASSERT_EQ(grid->childCount(), 2);
+    EXPECT_EQ(GuildRaidWorld::Text(grid->Find("chest_0/goOpen/lbOpener")), "member 77");
+    view->ClickChest(0);
+    EXPECT_EQ(world.FlyTexts().back(), GuildRaidWorld::Word(14419908));
+    EXPECT_TRUE(world.Sent<P::CLIENT2LOBBYGetPrizeReq>().empty());
+    view->ClickChest(1);
+    auto claims = world.Sent<P::CLIENT2LOBBYGetPrizeReq>();
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0]->para(), 1u);
+    EXPECT_EQ(claims[0]->para2(), 1u);
+    EXPECT_EQ(claims[0]->para3(), 2u);
+    // The tab already selected does not redraw; the player's leaving closes the screen.
+    Engine::SceneObject* before = grid->GetChild(0);
+    view->ClickTab(0);
+    EXPECT_EQ(grid->GetChild(0), before);
+    world.controller->leftGuildHandler.Invoke();
+    world.Step(20);
+    EXPECT_FALSE(world.ui->IsOpening(GuildRaidClearRewardView::PATH));
+}
+
+TEST(GuildRaidScreens, ThePreviewCountsTheUnopenedChestsWithinTheirNumber) {
+    struct Case {
+        std::vector<uint64_t> openers;
+        const char* shown;
+    };
+    for (const Case& c : {Case{{77}, "2/3"}, Case{{77, 78, 79, 80}, "0/3"}, Case{{}, "3/3"}}) {
+        GuildRaidWorld world;
+        world.raid->SetMapRewardList(1, ChestList(c.openers).item());
+        world.Copy()->OpenGuildCopyClearRewardPreview(world.raid->TryGetRaidInfo(1));
+        auto* view = world.ui->Get<GuildRaidRewardPreviewView>(GuildRaidRewardPreviewView::PATH);
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->rewards.size(), 4u);
+        ASSERT_EQ(view->rewards[0].size(), 2u) << "stage 1 holds two contents";
+        auto* name = view->rewards[0][0]->gameObject()->Find("name");
+        EXPECT_EQ(GuildRaidWorld::Text(name), c.shown);
+        EXPECT_EQ(view->mCurrentDisplayingRewards.size(), 2u) << "stage 1 shown first";
+    }
+}
+
+TEST(GuildRaidScreens, FirstClearCardsStillToTakeComeFirst) {
+    GuildRaidWorld world;
+    world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF, GuildRaidWorld::MapInfo(3, false, 3, {}));
+    P::PrizeInfo taken;
+    taken.set_type(7);
+    taken.set_got(1);
+    taken.set_value(1);
+    world.game->SetPrizeInfo(taken);
+    world.ui->Open(GuildCopy::RAID_FIRST_CLEAR_REWARD_VIEW);
+    Engine::SceneObject* grid = world.ui->Get(GuildCopy::RAID_FIRST_CLEAR_REWARD_VIEW)->Find("core/sv/grid");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->childCount(), 3);
+    std::vector<int32_t> order;
+    for (const auto& child : grid->children())
+        order.push_back(child->GetComponent<GuildRaidClearRewardTemplate>()->RaidId());
+    EXPECT_EQ(order, (std::vector<int32_t>{2, 3, 1}));
+    EXPECT_FALSE(grid->Find("card_1/btnReceive")->activeSelf()) << "taken";
+    EXPECT_TRUE(grid->Find("card_2/btnReceive")->activeSelf()) << "cleared, still to take";
+}
+
+TEST(GuildRaidScreens, AMemberSeesTheResetChoiceWithoutTouchingIt) {
+    for (uint32_t position : {2u, 4u}) {
+        GuildRaidWorld world;
+        world.JoinGuild(3, position);
+        world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF, GuildRaidWorld::MapInfo(2, true, 2, {}));
+        world.ui->Open(GuildCopy::RAID_RESET_VIEW);
+        auto* view = world.ui->Get<GuildRaidResetView>(GuildCopy::RAID_RESET_VIEW);
+        ASSERT_NE(view, nullptr);
+        Engine::SceneObject* root = view->gameObject();
+        const bool leader = position <= 2;
+        EXPECT_EQ(view->mChoice, leader ? 2 : 0);
+        EXPECT_EQ(root->Find("core/toggle1")->GetComponent<Engine::UIBoxCollider>()->enabled(), leader);
+        EXPECT_EQ(root->Find("core/btnConfirm")->activeSelf(), leader);
+        EXPECT_EQ(root->Find("core/lbHint")->activeSelf(), !leader);
+        view->ClickConfirm();
+        EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_ResetGuildMapType_Req>().size(), leader ? 1u : 0u);
+    }
+}
+
+TEST(GuildRaidScreens, TheRankingShowsMedalsForTheFirstThreeAndTheOwnPlace) {
+    GuildRaidWorld world;
+    world.ui->Open(GuildCopy::RAID_RANKING_VIEW);
+    auto* view = world.ui->Get<GuildRaidRankingView>(GuildCopy::RAID_RANKING_VIEW);
+    ASSERT_NE(view, nullptr);
+    std::vector<P::ClientRankList> lists(1);
+    for (uint32_t place : {1u, 2u, 7u}) {
+        P::ClientRank* r = lists[0].add_items();
+        r->set_rank(place);
+        r->set_charid(place == 2 ? 4242 : place);
+        r->set_playername(place == 7 ? "[ff0000]Cao Cao" : "member");
+        r->set_value(place * 1000);
+    }
+    view->CreateItems(&lists);
+    Engine::SceneObject* grid = view->gameObject()->Find("core/sv/grid");
+    auto* medal = grid->Find("rank_2/spMedal")->GetComponent<Engine::UISprite>();
+    EXPECT_EQ(medal->spriteName(), "paihangbang_no2_icon");
+    EXPECT_TRUE(grid->Find("rank_2/effect2")->activeSelf());
+    EXPECT_FALSE(grid->Find("rank_7/spMedal")->activeSelf());
+    EXPECT_NE(GuildRaidWorld::Text(grid->Find("rank_7/lbName")), "[ff0000]Cao Cao") << "shown as plain text";
+    view->CreateItems(nullptr);
+}
+
+}  // namespace
+}  // namespace GuildRaidTest
+
+namespace GuildRaidTest {
+namespace {
+
+TEST(GuildRaidScreens, TheEndOfDayLineNamesTheChapterTheGuildFacesNext) {
+    struct Case {
+        const char* name;
+        uint32_t passed;
+        bool back;
+        uint32_t named;
+    };
+    // Three chapters in the fixture.
+    for (const Case& c :
+         {Case{"NothingPassedNamesTheScreensChapter", 0, false, 1}, Case{"GoingOnNamesTheNext", 1, false, 2},
+          Case{"GoingBackNamesThePassedOne", 1, true, 1}, Case{"TheLastNamesItself", 3, false, 3}}) {
+        GuildRaidWorld world;
+        world.JoinGuild(3, 4);
+        world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF,
+                      GuildRaidWorld::MapInfo(c.passed, c.back, 1, {{1, {}}}));
+        world.ui->Open(GuildCopy::RAID_DETAIL_VIEW);
+        auto* view = world.ui->Get<Zel::Guild::View::GuildRaidDetailView>(GuildCopy::RAID_DETAIL_VIEW);
+        ASSERT_NE(view, nullptr) << c.name;
+        view->SetInfo(world.raid->TryGetRaidInfo(1));
+        ASSERT_NE(view->CountdownChapter(), nullptr) << c.name;
+        EXPECT_EQ(view->CountdownChapter()->ChapterId(), c.named) << c.name;
+    }
+}
+
+TEST(GuildRaidScreens, AChapterOpensOnlyWhileItIsFoughtTodayAndHasChestsLeft) {
+    GuildRaidWorld world;
+    world.JoinGuild(1, 4);
+    world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF, GuildRaidWorld::MapInfo(1, false, 1, {{1, {}}}));
+    world.Copy()->TryOpenRaidDetailView(world.raid->TryGetRaidInfo(3));
+    EXPECT_EQ(world.FlyTexts().back(), "Clear Dong Zhuo first") << "beyond the next chapter";
+    world.Copy()->TryOpenRaidDetailView(world.raid->TryGetRaidInfo(2));
+    EXPECT_EQ(world.FlyTexts().back(), GuildRaidWorld::Word(14450904))
+        << "the next chapter wants guild level 3";
+    EXPECT_FALSE(world.ui->IsOpening(GuildCopy::RAID_DETAIL_VIEW));
+    world.Copy()->TryOpenRaidDetailView(world.raid->TryGetRaidInfo(1));
+    EXPECT_TRUE(world.ui->IsOpening(GuildCopy::RAID_DETAIL_VIEW));
+    // A stage screen opens only for a stage not passed yet.
+    world.Deliver(P::LOBBY2CLIENT_GUILDMAPINFO_NTF,
+                  GuildRaidWorld::MapInfo(1, false, 1, {{1, {{true}, {false, {10}}, {}, {}}}}));
+    world.Copy()->TryEnterRaidStage(0, world.raid->TryGetRaidInfo(1));
+    EXPECT_FALSE(world.ui->IsOpening(GuildCopy::RAID_STAGE_VIEW));
+    world.Copy()->TryEnterRaidStage(1, world.raid->TryGetRaidInfo(1));
+    EXPECT_TRUE(world.ui->IsOpening(GuildCopy::RAID_STAGE_VIEW));
+}
+
+}  // namespace
+}  // namespace GuildRaidTest

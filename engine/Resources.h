@@ -59,6 +59,8 @@ public:
     // several share it), or of exactly that name.
     static std::optional<ResourceProvider::Asset> FindInFolder(const std::string& folder,
                                                                std::string_view path);
+    // The file FindInFolder would read, without reading it (empty when there is none).
+    static std::string LocateInFolder(const std::string& folder, std::string_view path);
 
 private:
     std::string contentRoot_ = "content";

@@ -1,0 +1,25 @@
+#include "economy/welfare/RegisterWelfareComponents.h"
+
+#include "economy/welfare/DiaoChanRewardController.h"
+#include "economy/welfare/DiaoChanRewardProxy.h"
+#include "economy/welfare/SignInController.h"
+#include "economy/welfare/SignInProxy.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/SceneObject.h"
+
+namespace Zel::Welfare {
+
+void RegisterWelfareComponents() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<Model::SignInProxy>();
+    ComponentRegistry::Register<Controller::SignInController>();
+    ComponentRegistry::Register<Model::DiaoChanRewardProxy>();
+    ComponentRegistry::Register<Controller::DiaoChanRewardController>();
+}
+
+void AddWelfareComponents(Engine::SceneObject* root) {
+    root->AddComponent<Model::SignInProxy>();
+    root->AddComponent<Controller::SignInController>();
+}
+
+}  // namespace Zel::Welfare

@@ -7,6 +7,7 @@
 #include "campaign/map/FormationViews.h"
 #include "campaign/mapnew/RegisterCampaignViews.h"
 #include "hero/view/RegisterHeroViews.h"
+#include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "home/HomeScenes.h"
@@ -25,6 +26,7 @@ void RegisterFeatureComponents() {
     Home::RegisterHomeComponents();
     Item::RegisterItemViews();
     Recharge::RegisterRechargeComponents();
+    FirstRecharge::RegisterFirstRechargeComponents();
     Welfare::RegisterWelfareComponents();
 }
 

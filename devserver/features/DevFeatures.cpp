@@ -3,6 +3,8 @@
 #include "devserver/features/FormationFeature.h"
 #include "devserver/features/HomePlayers.h"
 #include "devserver/features/ItemsFeature.h"
+#include "devserver/features/RechargeFeature.h"
+#include "devserver/features/WelfareFeature.h"
 
 namespace Zel::DevServer {
 
@@ -12,6 +14,8 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<HomePlayersFeature>());
     features.push_back(std::make_unique<CampaignFeature>());
     features.push_back(std::make_unique<ItemsFeature>());
+    features.push_back(std::make_unique<RechargeFeature>());
+    features.push_back(std::make_unique<WelfareFeature>());
     return features;
 }
 

@@ -1,0 +1,61 @@
+// The one-time first-recharge offer.
+#include <gtest/gtest.h>
+
+#include "economy/firstrecharge/FirstRechargeData.h"
+#include "economy/firstrecharge/FirstRechargeOnceView.h"
+#include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
+#include "engine/Random.h"
+#include "tests/economy/recharge/RechargeWorld.h"
+#include "ui/BaseView.h"
+#include "ui/alert/SelectView.h"
+
+namespace {
+
+using namespace RechargeTest;
+using Zel::FirstRecharge::Model::FirstRechargeData;
+using Zel::FirstRecharge::View::FirstRechargeOnceView;
+
+TEST(FirstRechargeData, RowsGiveTheRewardsOfEachPaymentStep) {
+    RechargeWorld world;
+    auto row = FirstRechargeData::GetFirstRechargeByInfluence(2);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->firstPaySum, (std::vector<uint32_t>{6, 30, 98, 198}));
+    ASSERT_TRUE(row->GetRewardsByPayCount(4));
+    EXPECT_EQ(row->GetRewardsByPayCount(4)->front().subId, 102u);
+    EXPECT_EQ(row->GetRewardsByPayCount(5), nullptr);
+    EXPECT_EQ(FirstRechargeData::GetFirstRechargeByInfluence(9), nullptr);
+}
+
+TEST(FirstRechargeOnceView, ShowsACampsStepsAndHeroThenPaysForTheChosenCamp) {
+    RechargeWorld world;
+    Zel::FirstRecharge::RegisterFirstRechargeComponents();
+    Engine::SceneObject* fingerAt = nullptr;
+    Zel::UI::BaseView::showGuideFinger = [&](Engine::SceneObject* t, Engine::Vector3) { fingerAt = t; };
+    auto* view = world.ui->Open<FirstRechargeOnceView>(FirstRechargeOnceView::PATH);
+    ASSERT_TRUE(view);
+    world.Step();
+    const int32_t camp = view->Index();
+    ASSERT_GE(camp, 0);
+    ASSERT_LT(camp, 4);
+    EXPECT_EQ(world.In(FirstRechargeOnceView::PATH, "core/grid")->children().size(), 4u);
+    EXPECT_TRUE(world.In(FirstRechargeOnceView::PATH, "core/heroes/hero0/name")->activeSelf());
+    EXPECT_TRUE(world.controller->ShouldBlockMainUIGuideChecking);
+
+    world.Step(1.0, 6);  // the guide finger comes after ShowHandRechargeTime seconds
+    EXPECT_EQ(fingerAt, world.In(FirstRechargeOnceView::PATH, "core/btnPay/Label"));
+    Zel::UI::BaseView::showGuideFinger = nullptr;
+
+    view->ClickPayBtn();
+    world.Step();
+    auto* dialog = world.ui->Root()->GetComponentInChildren<Zel::UI::SelectView>();
+    ASSERT_TRUE(dialog);
+    dialog->Confirm();
+    world.Step(0.5, 4);
+    auto sent = world.Sent<P::CLIENT2LOBBYFirstChargeChooseReq>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->choose(), static_cast<uint32_t>(camp + 1));
+    EXPECT_FALSE(world.ui->IsOpen(FirstRechargeOnceView::PATH));
+    EXPECT_FALSE(world.controller->ShouldBlockMainUIGuideChecking);
+}
+
+}  // namespace

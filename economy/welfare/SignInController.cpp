@@ -1,19 +1,23 @@
 #include "economy/welfare/SignInController.h"
 
 #include "economy/welfare/DiaoChanRewardController.h"
+#include "economy/welfare/OnLinePirzeView.h"
 #include "economy/welfare/SignInProxy.h"
+#include "economy/welfare/SignInView.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "framework/net/CommandName.h"
 #include "game/GameController.h"
+#include "game/GameProxy.h"
 #include "items/rewards/GetAwardController.h"
 #include "protocol/proto/enums.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/recharge.pb.h"
 #include "ui/Alert.h"
+#include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
 
 namespace Zel::Welfare::Controller {
@@ -52,6 +56,18 @@ void SignInController::Awake() {
 
 void SignInController::Start() {
     m_routes.Register(this, Routes(), "SignInController");
+    // The sign-in and online-prize pages also open on their own from the main screen's buttons.
+    if (Game::GameProxy* proxy = Game::GameProxy::Instance()) {
+        proxy->RegisterFunctionWindow(Game::FunctionType::SignIn, [](uint64_t) {
+            if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                ui->Open(View::SignInView::PATH);
+        });
+        proxy->RegisterFunctionWindow(Game::FunctionType::Online_Reward, [](uint64_t) {
+            if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                ui->Open(View::OnLinePirzeView::PATH);
+        });
+        m_windows = true;
+    }
     if (Game::GameController* game = Game::GameController::Instance()) {
         game->newDayModelsHandler.Add(this, &SignInController::OnNewDay);
         m_hooked = true;
@@ -60,6 +76,11 @@ void SignInController::Start() {
 
 void SignInController::OnDestroy() {
     m_routes.Remove();
+    if (m_windows)
+        if (Game::GameProxy* proxy = Game::GameProxy::Instance()) {
+            proxy->RemoveFunctionWindow(Game::FunctionType::SignIn);
+            proxy->RemoveFunctionWindow(Game::FunctionType::Online_Reward);
+        }
     if (m_hooked)
         if (Game::GameController* game = Game::GameController::Instance())
             game->newDayModelsHandler.Remove(this, &SignInController::OnNewDay);

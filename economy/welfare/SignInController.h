@@ -47,6 +47,7 @@ private:
 
     Observers::RouteTable m_routes;
     bool m_hooked = false;
+    bool m_windows = false;
 };
 
 }  // namespace Zel::Welfare::Controller

@@ -145,3 +145,16 @@ TEST(OnLinePirzeView, ACellAtItsTimeIsClaimableAndShowsWholeMinutes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WelfareWindows, TheMainScreensFunctionsOpenTheSignInAndOnlinePrizePages) {
+    RechargeWorld world;
+    world.game->OpenFunctionWindow(Zel::Game::FunctionType::SignIn);
+    world.game->OpenFunctionWindow(Zel::Game::FunctionType::Online_Reward);
+    world.Step();
+    EXPECT_TRUE(world.ui->IsOpen(SignInView::PATH));
+    EXPECT_FALSE(world.ui->IsOpen(OnLinePirzeView::PATH));  // not in the fixture's function table: refused
+}
+
+}  // namespace

@@ -19,6 +19,7 @@
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/story/StoryController.h"
 #include "campaign/story/StoryProxy.h"
+#include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "engine/Clock.h"
@@ -179,6 +180,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::Item::AddItemComponents(root);
         Zel::Recharge::AddRechargeComponents(root);
         Zel::Welfare::AddWelfareComponents(root);
+        Zel::FirstRecharge::AddFirstRechargeComponents(root);
         Zel::Home::AddHomeComponents(root);
         Zel::Battle::AddBattleComponents(root);
         root->AddComponent<Zel::TeamBattle::Model::TeamBattleProxy>();

@@ -1,8 +1,10 @@
 // The one-time first-recharge offer.
 #include <gtest/gtest.h>
 
+#include "economy/firstrecharge/FirstRechargeController.h"
 #include "economy/firstrecharge/FirstRechargeData.h"
 #include "economy/firstrecharge/FirstRechargeOnceView.h"
+#include "economy/firstrecharge/FirstRechargeProxy.h"
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "engine/Random.h"
 #include "tests/economy/recharge/RechargeWorld.h"
@@ -56,6 +58,58 @@ TEST(FirstRechargeOnceView, ShowsACampsStepsAndHeroThenPaysForTheChosenCamp) {
     EXPECT_EQ(sent[0]->choose(), static_cast<uint32_t>(camp + 1));
     EXPECT_FALSE(world.ui->IsOpen(FirstRechargeOnceView::PATH));
     EXPECT_FALSE(world.controller->ShouldBlockMainUIGuideChecking);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FirstRechargeProxy, TheCurrentStepGivesItsAmountsSkillsAndCampRewards) {
+    RechargeWorld world;
+    Zel::FirstRecharge::RegisterFirstRechargeComponents();
+    Zel::FirstRecharge::AddFirstRechargeComponents(world.root);
+    world.Step();
+    auto* proxy = Zel::FirstRecharge::Model::FirstRechargeProxy::Instance();
+    ASSERT_TRUE(proxy);
+    EXPECT_FALSE(proxy->GetChargeStalls());
+    int icons = 0;
+    proxy->UpdateFirstRechargeIcon.Add(&icons, [&] { ++icons; });
+    P::LOBBY2CLIENTContinueChargeNtf msg;
+    P::ClientContinueCharge* step = msg.add_conf();
+    step->set_index(1);
+    step->set_cd(60);
+    step->set_name("");
+    step->set_chargetype(2);
+    step->add_chargevalue(30);
+    step->add_chargevalue(98);
+    step->add_skillindex(7);
+    P::ClientSource* s = step->add_chargeprize2()->add_source();
+    s->set_sourcetype(3);
+    s->set_sourceid(102);
+    s->set_sourcenum(1);
+    msg.set_starttime(0);
+    msg.set_endtime(0);
+    msg.set_index(1);
+    msg.set_gettime(0);
+    msg.set_value(0);
+    msg.set_complete(0);
+    world.Deliver(P::LOBBY2CLIENT_CONTINUE_CHARGE_NTF, msg);
+    EXPECT_EQ(icons, 1);
+    EXPECT_EQ(proxy->GetChargeStalls(), (std::vector<uint32_t>{30, 98}));
+    EXPECT_EQ(proxy->GetSkillNameByIndex(0), 7u);
+    EXPECT_EQ(proxy->GetSkillNameByIndex(3), 0u);
+    ASSERT_TRUE(proxy->GetRewardsByIndex(1, 0));
+    EXPECT_EQ(proxy->GetRewardsByIndex(1, 0)->front().subId, 102u);
+    EXPECT_FALSE(proxy->GetRewardsByIndex(0, 0));
+    EXPECT_EQ(proxy->GetTypeName(), RechargeWorld::Word(137010012));
+
+    Zel::FirstRecharge::Controller::FirstRechargeController::Instance()->RequestChoose(1);
+    ASSERT_EQ(world.Sent<P::CLIENT2LOBBYContinueChargeChooseReq>().size(), 1u);
+    P::LOBBY2CLIENTContinueChargeChooseRet refused;
+    refused.set_ret(10610026);
+    refused.set_choose(1);
+    world.Deliver(P::LOBBY2CLIENT_CONTINUE_CHARGE_CHOOSE_RET, refused);
+    EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{RechargeWorld::Word(10610026)}));
 }
 
 }  // namespace

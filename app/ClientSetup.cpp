@@ -19,6 +19,9 @@
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/story/StoryController.h"
 #include "campaign/story/StoryProxy.h"
+#include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
+#include "economy/recharge/RegisterRechargeComponents.h"
+#include "economy/welfare/RegisterWelfareComponents.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/RegisterEngineComponents.h"
@@ -179,6 +182,9 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::Item::AddItemComponents(root);
         Zel::Guild::AddGuildComponents(root);
         root->AddComponent<Zel::Guild::Model::GuildRaidProxy>();
+        Zel::Recharge::AddRechargeComponents(root);
+        Zel::Welfare::AddWelfareComponents(root);
+        Zel::FirstRecharge::AddFirstRechargeComponents(root);
         Zel::Home::AddHomeComponents(root);
         Zel::Battle::AddBattleComponents(root);
         root->AddComponent<Zel::TeamBattle::Model::TeamBattleProxy>();

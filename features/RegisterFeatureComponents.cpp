@@ -8,6 +8,9 @@
 #include "campaign/map/FormationViews.h"
 #include "campaign/mapnew/RegisterCampaignViews.h"
 #include "hero/model/HeroScriptTypes.h"
+#include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
+#include "economy/recharge/RegisterRechargeComponents.h"
+#include "economy/welfare/RegisterWelfareComponents.h"
 #include "hero/view/RegisterHeroViews.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
@@ -30,6 +33,9 @@ void RegisterFeatureComponents() {
     Battle::RegisterBattleScriptTypes();
     Guild::RegisterGuildViews();
     Guild::Controller::RegisterGuildRaidViews();
+    Recharge::RegisterRechargeComponents();
+    FirstRecharge::RegisterFirstRechargeComponents();
+    Welfare::RegisterWelfareComponents();
 }
 
 }  // namespace Zel::Features

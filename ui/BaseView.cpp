@@ -38,6 +38,18 @@ void BaseView::RealClose() {
         ui->Close(ViewPath());
 }
 
+thread_local std::function<bool()> BaseView::guideRunning;
+thread_local std::function<void(Engine::SceneObject*, Engine::Vector3)> BaseView::showGuideFinger;
+
+void BaseView::ShowFinger(Engine::SceneObject* target, Engine::Vector3 offset) {
+    m_fingerTarget = nullptr;
+    if (!target || (guideRunning && guideRunning()))
+        return;
+    m_fingerTarget = target;
+    if (showGuideFinger)
+        showGuideFinger(target, offset);
+}
+
 bool BaseView::SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) {
     if (key == "core") {
         core = value.Object();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,14 @@ public:
 
     virtual void ClickClose();
     virtual void RealClose();
+    // Points the guide finger at `target` (shifted by `offset`) unless a function-open guide or the tutorial
+    // is running. The guide installs both hooks; without them nothing runs and the finger is only noted.
+    void ShowFinger(Engine::SceneObject* target, Engine::Vector3 offset = {});
+    static thread_local std::function<bool()> guideRunning;
+    static thread_local std::function<void(Engine::SceneObject* target, Engine::Vector3 offset)>
+        showGuideFinger;
+    // The object the last ShowFinger of this view pointed at; null when it was suppressed.
+    Engine::SceneObject* FingerTarget() const { return m_fingerTarget.get(); }
     // The layout path the view was opened under.
     std::string ViewPath() const;
 
@@ -37,6 +46,9 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+private:
+    Engine::Ref<Engine::SceneObject> m_fingerTarget;
 };
 
 }  // namespace Zel::UI

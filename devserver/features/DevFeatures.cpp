@@ -5,6 +5,8 @@
 #include "devserver/features/GuildRaidFeature.h"
 #include "devserver/features/HomePlayers.h"
 #include "devserver/features/ItemsFeature.h"
+#include "devserver/features/RechargeFeature.h"
+#include "devserver/features/WelfareFeature.h"
 
 namespace Zel::DevServer {
 
@@ -16,6 +18,8 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<ItemsFeature>());
     features.push_back(std::make_unique<GuildFeature>());
     features.push_back(std::make_unique<GuildRaidFeature>());
+    features.push_back(std::make_unique<RechargeFeature>());
+    features.push_back(std::make_unique<WelfareFeature>());
     return features;
 }
 

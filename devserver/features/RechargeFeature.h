@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "devserver/features/DevFeature.h"
+
+namespace Zel::DevServer {
+
+// The recharge shop on the dev server: the goods configuration (sent in the global notice of the login
+// bundle), each account's purchase counters (in the character message), currency purchases paid with the
+// account's diamonds, and the one-time first-recharge camp choice. Reads the key "recharge":
+//   "diamonds": n                      diamonds every account starts with
+//   "goods": [{"id": n, "type": kind, "price": [type, id, count], "gives": [[type, id, count], ...],
+//              "limit": "0;5", "name": word id, "start": s, "end": s, "priceAdd": refresh row}]
+//   start and end are seconds from the dev server's start (end 0: a year).
+class RechargeFeature final : public DevFeature {
+public:
+    static constexpr uint32_t kSoldOut = 10610018;
+    static constexpr uint32_t kCannotPay = 10140071;
+    static constexpr uint32_t kChosen = 10610026;
+
+    void Configure(const nlohmann::json& data) override;
+    bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
+    void AddToCharInfo(const DevAccount& account, Protocol::LOBBY2CLIENT_CharInfo& info) override;
+    void AddToLoginBundle(const DevAccount& account, const Reply& reply) override;
+
+private:
+    struct Source {
+        uint32_t type = 0, id = 0, count = 0;
+    };
+    struct Goods {
+        uint32_t id = 0, type = 0, name = 0, priceAdd = 0;
+        Source price;
+        std::vector<Source> gives;
+        std::string limit = "0";
+        int64_t start = 0, end = 0;
+    };
+    struct State {
+        std::map<uint32_t, uint32_t> already;
+        uint32_t diamonds = 0;
+        bool chosen = false;
+    };
+    State& StateOf(const DevAccount& account);
+    void Buy(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void Choose(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    static int64_t Limit(const Goods& goods, uint32_t vip);
+
+    std::vector<Goods> m_goods;
+    uint32_t m_diamonds = 0;
+    int64_t m_startedAt = 0;
+    std::map<uint32_t, State> m_states;
+};
+
+}  // namespace Zel::DevServer

@@ -1,0 +1,76 @@
+#include "economy/firstrecharge/FirstRechargeController.h"
+
+#include "economy/firstrecharge/FirstRechargeProxy.h"
+#include "economy/recharge/RechargeShopController.h"
+#include "framework/hub/INotification.h"
+#include "framework/hub/MessageOf.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "framework/net/CommandName.h"
+#include "game/GameController.h"
+#include "protocol/proto/packet_def.pb.h"
+#include "protocol/proto/recharge.pb.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+
+namespace Zel::FirstRecharge::Controller {
+
+using GameBase::Language::Language;
+namespace P = Zel::Protocol;
+
+thread_local FirstRechargeController* FirstRechargeController::instance = nullptr;
+
+const std::vector<FirstRechargeController::Route>& FirstRechargeController::Routes() {
+    using C = FirstRechargeController;
+    static const std::vector<Route> routes = {
+        {Net::CommandName(P::LOBBY2CLIENT_CONTINUE_CHARGE_NTF), &C::LOBBY2CLIENTContinueChargeNtf_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_CONTINUE_CHARGE_CHOOSE_RET),
+         &C::LOBBY2CLIENTContinueChargeChooseRet_Handler},
+    };
+    return routes;
+}
+
+void FirstRechargeController::Awake() {
+    Engine::ClaimSingleton(instance, this, "FirstRechargeController must be singleton");
+}
+
+void FirstRechargeController::Start() {
+    m_routes.Register(this, Routes(), "FirstRechargeController");
+}
+
+void FirstRechargeController::OnDestroy() {
+    m_routes.Remove();
+    Engine::ReleaseSingleton(instance, this);
+}
+
+void FirstRechargeController::RequestChoose(uint32_t index) {
+    P::CLIENT2LOBBYContinueChargeChooseReq req;
+    req.set_choose(index);
+    Game::GameController::SendProtocol(req);
+}
+
+bool FirstRechargeController::LOBBY2CLIENTContinueChargeNtf_Handler(Observers::INotification* n) {
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENTContinueChargeNtf>(n);
+    if (!msg)
+        return false;
+    if (Model::FirstRechargeProxy* proxy = Model::FirstRechargeProxy::Instance())
+        proxy->SetFirstChargeInfo(*msg);
+    else
+        GameBase::MDebug::LogError("continued first recharge without its model");
+    return true;
+}
+
+bool FirstRechargeController::LOBBY2CLIENTContinueChargeChooseRet_Handler(Observers::INotification* n) {
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENTContinueChargeChooseRet>(n);
+    if (!msg)
+        return false;
+    if (msg->ret() != 0) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(msg->ret()));
+        return true;
+    }
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open(Recharge::Controller::RechargeShopController::RECHARGE_SHOP_VIEW);
+    return true;
+}
+
+}  // namespace Zel::FirstRecharge::Controller

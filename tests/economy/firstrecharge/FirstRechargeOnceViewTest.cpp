@@ -1,0 +1,115 @@
+// The one-time first-recharge offer.
+#include <gtest/gtest.h>
+
+#include "economy/firstrecharge/FirstRechargeController.h"
+#include "economy/firstrecharge/FirstRechargeData.h"
+#include "economy/firstrecharge/FirstRechargeOnceView.h"
+#include "economy/firstrecharge/FirstRechargeProxy.h"
+#include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
+#include "engine/Random.h"
+#include "tests/economy/recharge/RechargeWorld.h"
+#include "ui/BaseView.h"
+#include "ui/alert/SelectView.h"
+
+namespace {
+
+using namespace RechargeTest;
+using Zel::FirstRecharge::Model::FirstRechargeData;
+using Zel::FirstRecharge::View::FirstRechargeOnceView;
+
+TEST(FirstRechargeData, RowsGiveTheRewardsOfEachPaymentStep) {
+    RechargeWorld world;
+    auto row = FirstRechargeData::GetFirstRechargeByInfluence(2);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->firstPaySum, (std::vector<uint32_t>{6, 30, 98, 198}));
+    ASSERT_TRUE(row->GetRewardsByPayCount(4));
+    EXPECT_EQ(row->GetRewardsByPayCount(4)->front().subId, 102u);
+    EXPECT_EQ(row->GetRewardsByPayCount(5), nullptr);
+    EXPECT_EQ(FirstRechargeData::GetFirstRechargeByInfluence(9), nullptr);
+}
+
+TEST(FirstRechargeOnceView, ShowsACampsStepsAndHeroThenPaysForTheChosenCamp) {
+    RechargeWorld world;
+    Zel::FirstRecharge::RegisterFirstRechargeComponents();
+    Engine::SceneObject* fingerAt = nullptr;
+    Zel::UI::BaseView::showGuideFinger = [&](Engine::SceneObject* t, Engine::Vector3) { fingerAt = t; };
+    auto* view = world.ui->Open<FirstRechargeOnceView>(FirstRechargeOnceView::PATH);
+    ASSERT_TRUE(view);
+    world.Step();
+    const int32_t camp = view->Index();
+    ASSERT_GE(camp, 0);
+    ASSERT_LT(camp, 4);
+    EXPECT_EQ(world.In(FirstRechargeOnceView::PATH, "core/grid")->children().size(), 4u);
+    EXPECT_TRUE(world.In(FirstRechargeOnceView::PATH, "core/heroes/hero0/name")->activeSelf());
+    EXPECT_TRUE(world.controller->ShouldBlockMainUIGuideChecking);
+
+    world.Step(1.0, 6);  // the guide finger comes after ShowHandRechargeTime seconds
+    EXPECT_EQ(fingerAt, world.In(FirstRechargeOnceView::PATH, "core/btnPay/Label"));
+    Zel::UI::BaseView::showGuideFinger = nullptr;
+
+    view->ClickPayBtn();
+    world.Step();
+    auto* dialog = world.ui->Root()->GetComponentInChildren<Zel::UI::SelectView>();
+    ASSERT_TRUE(dialog);
+    dialog->Confirm();
+    world.Step(0.5, 4);
+    auto sent = world.Sent<P::CLIENT2LOBBYFirstChargeChooseReq>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->choose(), static_cast<uint32_t>(camp + 1));
+    EXPECT_FALSE(world.ui->IsOpen(FirstRechargeOnceView::PATH));
+    EXPECT_FALSE(world.controller->ShouldBlockMainUIGuideChecking);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FirstRechargeProxy, TheCurrentStepGivesItsAmountsSkillsAndCampRewards) {
+    RechargeWorld world;
+    Zel::FirstRecharge::RegisterFirstRechargeComponents();
+    Zel::FirstRecharge::AddFirstRechargeComponents(world.root);
+    world.Step();
+    auto* proxy = Zel::FirstRecharge::Model::FirstRechargeProxy::Instance();
+    ASSERT_TRUE(proxy);
+    EXPECT_FALSE(proxy->GetChargeStalls());
+    int icons = 0;
+    proxy->UpdateFirstRechargeIcon.Add(&icons, [&] { ++icons; });
+    P::LOBBY2CLIENTContinueChargeNtf msg;
+    P::ClientContinueCharge* step = msg.add_conf();
+    step->set_index(1);
+    step->set_cd(60);
+    step->set_name("");
+    step->set_chargetype(2);
+    step->add_chargevalue(30);
+    step->add_chargevalue(98);
+    step->add_skillindex(7);
+    P::ClientSource* s = step->add_chargeprize2()->add_source();
+    s->set_sourcetype(3);
+    s->set_sourceid(102);
+    s->set_sourcenum(1);
+    msg.set_starttime(0);
+    msg.set_endtime(0);
+    msg.set_index(1);
+    msg.set_gettime(0);
+    msg.set_value(0);
+    msg.set_complete(0);
+    world.Deliver(P::LOBBY2CLIENT_CONTINUE_CHARGE_NTF, msg);
+    EXPECT_EQ(icons, 1);
+    EXPECT_EQ(proxy->GetChargeStalls(), (std::vector<uint32_t>{30, 98}));
+    EXPECT_EQ(proxy->GetSkillNameByIndex(0), 7u);
+    EXPECT_EQ(proxy->GetSkillNameByIndex(3), 0u);
+    ASSERT_TRUE(proxy->GetRewardsByIndex(1, 0));
+    EXPECT_EQ(proxy->GetRewardsByIndex(1, 0)->front().subId, 102u);
+    EXPECT_FALSE(proxy->GetRewardsByIndex(0, 0));
+    EXPECT_EQ(proxy->GetTypeName(), RechargeWorld::Word(137010012));
+
+    Zel::FirstRecharge::Controller::FirstRechargeController::Instance()->RequestChoose(1);
+    ASSERT_EQ(world.Sent<P::CLIENT2LOBBYContinueChargeChooseReq>().size(), 1u);
+    P::LOBBY2CLIENTContinueChargeChooseRet refused;
+    refused.set_ret(10610026);
+    refused.set_choose(1);
+    world.Deliver(P::LOBBY2CLIENT_CONTINUE_CHARGE_CHOOSE_RET, refused);
+    EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{RechargeWorld::Word(10610026)}));
+}
+
+}  // namespace

@@ -19,6 +19,7 @@
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/story/StoryController.h"
 #include "campaign/story/StoryProxy.h"
+#include "economy/activity/ActivityController.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/RegisterEngineComponents.h"
@@ -175,6 +176,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         root->AddComponent<Zel::Map::Controller::ArrangeHeroController>();
         root->AddComponent<Zel::Map::Controller::ArrangeSupportHeroController>();
         Zel::Item::AddItemComponents(root);
+        Zel::Activity::Controller::AddActivityComponents(root);
         Zel::Home::AddHomeComponents(root);
         Zel::Battle::AddBattleComponents(root);
         root->AddComponent<Zel::TeamBattle::Model::TeamBattleProxy>();

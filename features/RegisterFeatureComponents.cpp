@@ -6,6 +6,7 @@
 #include "campaign/hub/HubViews.h"
 #include "campaign/map/FormationViews.h"
 #include "campaign/mapnew/RegisterCampaignViews.h"
+#include "economy/activity/RegisterActivityViews.h"
 #include "hero/view/RegisterHeroViews.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
@@ -22,6 +23,7 @@ void RegisterFeatureComponents() {
     MapNew::View::RegisterCampaignViews();
     Home::RegisterHomeComponents();
     Item::RegisterItemViews();
+    Activity::RegisterActivityViews();
 }
 
 }  // namespace Zel::Features

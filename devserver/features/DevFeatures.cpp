@@ -1,3 +1,4 @@
+#include "devserver/features/ActivityFeature.h"
 #include "devserver/features/CampaignFeature.h"
 #include "devserver/features/DevFeature.h"
 #include "devserver/features/FormationFeature.h"
@@ -12,6 +13,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<HomePlayersFeature>());
     features.push_back(std::make_unique<CampaignFeature>());
     features.push_back(std::make_unique<ItemsFeature>());
+    features.push_back(std::make_unique<ActivityFeature>());
     return features;
 }
 

@@ -481,6 +481,19 @@ void UIUtil::OpenLotteryViewDirect() {
         ui->Open(LOTTERY_VIEW);
 }
 
+thread_local std::function<void(const std::vector<std::any>&)> UIUtil::openActivityView;
+
+void UIUtil::OpenActivityView(const std::vector<std::any>& values) {
+    OpenViewAfterWalk(NPC_ACTIVITY, ACTIVITY_VIEW, [&values] { OpenActivityViewDirect(values); });
+}
+
+void UIUtil::OpenActivityViewDirect(const std::vector<std::any>& values) {
+    if (openActivityView)
+        openActivityView(values);
+    else
+        GameBase::MDebug::LogWarning("activity window asked for without the activity controller");
+}
+
 }  // namespace Zel::UI
 
 // --- heroes

@@ -8,6 +8,8 @@
 #include "campaign/mapnew/RegisterCampaignViews.h"
 #include "economy/activity/RegisterActivityViews.h"
 #include "hero/view/RegisterHeroViews.h"
+#include "economy/recharge/RegisterRechargeComponents.h"
+#include "economy/welfare/RegisterWelfareComponents.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
 
@@ -24,6 +26,8 @@ void RegisterFeatureComponents() {
     Home::RegisterHomeComponents();
     Item::RegisterItemViews();
     Activity::RegisterActivityViews();
+    Recharge::RegisterRechargeComponents();
+    Welfare::RegisterWelfareComponents();
 }
 
 }  // namespace Zel::Features

@@ -8,6 +8,7 @@
 #include "economy/activity/ActivityShopDiscountInfo.h"
 #include "economy/activity/ClientData.h"
 #include "economy/lottery/LotteryProxy.h"
+#include "economy/recharge/RechargeShopProxy.h"
 #include "economy/shop/ShopProxy.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
@@ -27,7 +28,6 @@ thread_local ActivityProxy* ActivityProxy::instance = nullptr;
 thread_local std::function<void()> ActivityProxy::setStrongInfo;
 thread_local std::function<void(uint32_t, uint32_t)> ActivityProxy::setSacrifice;
 thread_local std::function<bool(size_t)> ActivityProxy::levelPackCanBuy;
-thread_local std::function<bool()> ActivityProxy::currDayIsSign;
 thread_local std::function<std::string(uint32_t)> ActivityProxy::passwordPhrase;
 thread_local std::function<int32_t(uint32_t)> ActivityProxy::heroCountry;
 
@@ -233,6 +233,8 @@ void ActivityProxy::SetClientActivity(const Protocol::ClientActivity& ca) {
 
 void ActivityProxy::RefreshActivity() {
     refreshCurrentViewHandle.Invoke();
+    if (Recharge::Model::RechargeShopProxy* recharge = Recharge::Model::RechargeShopProxy::Instance())
+        recharge->refreshRechargeShopListWhenBoughtCardHandler.Invoke();
     NotifyReminders();
 }
 
@@ -365,6 +367,17 @@ void ActivityProxy::RefreshCardStatus(uint32_t slot) {
         _cardStatus.emplace(slot, CardStatusInfo(slot, &card->second));
     else
         status->second.RefreshStatus(&card->second);
+}
+
+void ActivityProxy::InitCardDatas() {
+    if (!_cardShopInfos.empty())
+        return;
+    Recharge::Model::RechargeShopProxy* recharge = Recharge::Model::RechargeShopProxy::Instance();
+    if (!recharge)
+        return;
+    for (uint32_t slot = 1; slot <= 3; ++slot)
+        if (CardGoods goods = recharge->GetCardByType(slot))
+            _cardShopInfos[slot] = std::move(goods);
 }
 
 ActivityProxy::CardGoods ActivityProxy::GetCardGoodsInfo(uint32_t slot) const {

@@ -73,8 +73,6 @@ public:
     static thread_local std::function<void(uint32_t mul, uint32_t time)> setSacrifice;  // sacrifice event
     // Whether the k-th pack of the level-pack table can still be bought; none: no pack can.
     static thread_local std::function<bool(size_t k)> levelPackCanBuy;
-    // Whether today's sign-in is done.
-    static thread_local std::function<bool()> currDayIsSign;
 
     // --- list and lookups
     void SetClientActivity(const std::vector<Protocol::ClientActivity>& list);

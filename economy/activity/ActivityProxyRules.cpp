@@ -4,6 +4,7 @@
 
 #include "economy/activity/ActivityProxy.h"
 #include "economy/activity/ClientData.h"
+#include "economy/welfare/SignInProxy.h"
 #include "framework/log/MDebug.h"
 #include "game/EActivityType.h"
 #include "game/EBaseResType.h"
@@ -193,7 +194,8 @@ bool ActivityProxy::CanActivityGetReward(EActivityViewType viewType) {
         return false;
     if (CanGetPrize() && FunctionOpen(119))
         return true;
-    if (currDayIsSign && currDayIsSign())
+    if (Welfare::Model::SignInProxy* signIn = Welfare::Model::SignInProxy::Instance();
+        signIn && signIn->CurrDayIsSign)
         return false;
     return FunctionOpen(3);
 }

@@ -1,6 +1,7 @@
 #include "economy/activity/RegisterActivityViews.h"
 
 #include "economy/activity/ActivityArenaBonusView.h"
+#include "economy/activity/ActivityCardTemplate.h"
 #include "economy/activity/ActivityChallangeView.h"
 #include "economy/activity/ActivityCommonDescriptionOnlyView.h"
 #include "economy/activity/ActivityEverDayBuyTemplate.h"
@@ -34,6 +35,7 @@ void RegisterActivityViews() {
     ComponentRegistry::Register<ActivityFirstPayView>();
     ComponentRegistry::Register<ActivityFundTemplate>();
     ComponentRegistry::Register<ActivityArenaBonusView>();
+    ComponentRegistry::Register<ActivityCardTemplate>();
     ComponentRegistry::Register<ActivityChallangeView>();
     ComponentRegistry::Register<ActivityPasswordChat>();
     ComponentRegistry::Register<ActivityPasswordChatTemplete>();

@@ -326,19 +326,18 @@ TEST(ActivityClaimRuleTest, ExchangeUnitsLeftByCostsAndLimit) {
 TEST(ActivityClaimRuleTest, WelfareDotForAnUnsignedDayWithSignInOpen) {
     ActivityWorld w;
     w.List({Act(1, 1, 0, 2)});
-    ActivityProxy::currDayIsSign = [] { return true; };
+    Zel::Welfare::Model::SignInProxy::Instance()->CurrDayIsSign = true;
     // An online prize to take lights the dot whatever the sign-in says.
     ASSERT_TRUE(w.proxy->CanGetPrize());
     EXPECT_TRUE(w.proxy->CanActivityGetReward(EActivityViewType::Welfare));
     w.game->OnlineRewardInfoList().clear();
     ASSERT_FALSE(w.proxy->CanGetPrize());
     EXPECT_FALSE(w.proxy->CanActivityGetReward(EActivityViewType::Welfare));
-    ActivityProxy::currDayIsSign = [] { return false; };
+    Zel::Welfare::Model::SignInProxy::Instance()->CurrDayIsSign = false;
     ASSERT_TRUE(w.game->FunctionIsOpen(Zel::Game::FunctionType::SignIn, false));
     EXPECT_TRUE(w.proxy->CanActivityGetReward(EActivityViewType::Welfare));
     w.Res(EBaseResType::Level, 4);  // below the sign-in function
     EXPECT_FALSE(w.proxy->CanActivityGetReward(EActivityViewType::Welfare));
-    ActivityProxy::currDayIsSign = nullptr;
 }
 
 // --- weekday rows

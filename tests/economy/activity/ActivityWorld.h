@@ -11,7 +11,10 @@
 #include "economy/activity/ActivityProxy.h"
 #include "economy/activity/RegisterActivityViews.h"
 #include "economy/lottery/LotteryProxy.h"
+#include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/shop/ShopProxy.h"
+#include "economy/welfare/RegisterWelfareComponents.h"
+#include "economy/welfare/SignInProxy.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
@@ -87,6 +90,8 @@ struct ActivityWorld {
         root->AddComponent<Zel::Game::GameController>();
         root->AddComponent<Zel::Platform::SdkBase>();
         Zel::Item::AddItemComponents(root);
+        Zel::Recharge::AddRechargeComponents(root);
+        Zel::Welfare::AddWelfareComponents(root);
         Zel::Activity::Controller::AddActivityComponents(root);
         proxy = ActivityProxy::Instance();
         controller = ActivityController::Instance();

@@ -18,6 +18,8 @@ std::vector<Protocol::ClientSource> Sources(
 }  // namespace
 
 std::string ActivityText(const Protocol::LString& text) {
+    if (text.str().empty())
+        return {};
     try {
         return GameBase::Language::Language::GetLanguageFromI18N(text);
     } catch (const std::exception& e) {

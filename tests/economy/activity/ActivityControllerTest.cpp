@@ -1,7 +1,6 @@
-#include "economy/activity/ActivityController.h"
-
 #include <gtest/gtest.h>
 
+#include "economy/activity/ActivityController.h"
 #include "economy/activity/ActivityLotteryInfo.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
@@ -164,7 +163,8 @@ TEST(ActivityControllerTest, WheelResultBeforeTheListIsIgnored) {
     ActivityWorld w;
     int fired = 0;
     w.proxy->RefreshTurnTableInfoHandler.Add(
-        w.root, [&](uint32_t, uint32_t, const std::vector<P::ClientSource>&, uint32_t, uint32_t) { ++fired; });
+        w.root,
+        [&](uint32_t, uint32_t, const std::vector<P::ClientSource>&, uint32_t, uint32_t) { ++fired; });
     P::LOBBY2CLIENT_TurnTableResult_Ntf ntf;
     ntf.set_act_id(3);
     w.Deliver(P::LOBBY2CLIENT_TURNTABLERESULT_NTF, ntf);

@@ -59,6 +59,12 @@ void SourceLists(const nlohmann::json& a, const char* key,
     }
 }
 
+std::string Text(const nlohmann::json& j, const char* what) {
+    if (!j.is_string())
+        throw std::runtime_error(std::string("activities: ") + what + " wants a text");
+    return j.get<std::string>();
+}
+
 uint32_t Time(const nlohmann::json& a, const char* key, int64_t fallback) {
     return a.contains(key) ? Number(a.at(key), key) : static_cast<uint32_t>(fallback);
 }
@@ -79,17 +85,17 @@ P::ClientActivity Parse(const nlohmann::json& a, int64_t now) {
     ca.set_begintime(Time(a, "beginTime", now - 86400));
     ca.set_endtime(Time(a, "endTime", now + 30 * 86400));
     if (a.contains("name")) {
-        ca.mutable_name_l()->set_str(a.at("name").get<std::string>());
+        ca.mutable_name_l()->set_str(Text(a.at("name"), "name"));
         ca.mutable_name_l()->set_type(1);  // plain text, not a text per language
     }
     if (a.contains("desc")) {
-        ca.mutable_desc_l()->set_str(a.at("desc").get<std::string>());
+        ca.mutable_desc_l()->set_str(Text(a.at("desc"), "desc"));
         ca.mutable_desc_l()->set_type(1);  // plain text, not a text per language
     }
     if (a.contains("childDesc"))
         for (const auto& t : a.at("childDesc")) {
             P::LString* text = ca.add_childdesc_l();
-            text->set_str(t.get<std::string>());
+            text->set_str(Text(t, "childDesc"));
             text->set_type(1);
         }
     Numbers(a, "values", ca.mutable_values());

@@ -89,11 +89,20 @@ void ActivityProxy::Start() {
             DailyRefresh();
             refreshNotActivityHandle.Invoke();
         });
+    // Claim rules read the level, the VIP level and the diamonds: the main screen's dots follow them.
+    if (Game::GameProxy* game = Game::GameProxy::Instance())
+        game->setBaseResHandler.Add(this, [this](Game::EBaseResType type, uint32_t, uint32_t) {
+            if (type == Game::EBaseResType::Level || type == Game::EBaseResType::VipLevel ||
+                type == Game::EBaseResType::Diamond)
+                NotifyReminders();
+        });
 }
 
 void ActivityProxy::OnDestroy() {
     if (Game::GameController* main = Game::GameController::Instance())
         main->newDayModelsHandler.Remove(static_cast<const void*>(this));
+    if (Game::GameProxy* game = Game::GameProxy::Instance())
+        game->setBaseResHandler.Remove(static_cast<const void*>(this));
     if (instance != this)
         return;
     instance = nullptr;

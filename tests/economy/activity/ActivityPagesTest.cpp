@@ -7,6 +7,8 @@
 #include "economy/activity/ActivityEverDayLevelTemplate.h"
 #include "economy/activity/ActivityEverDayLevelView.h"
 #include "economy/activity/ActivityEverDayRows.h"
+#include "economy/activity/ActivityEveryDayRechargeRewardTabTemplate.h"
+#include "economy/activity/ActivityEveryDayRechargeRewardView.h"
 #include "economy/activity/ActivityExchangeChooseNumView.h"
 #include "economy/activity/ActivityFirstPayView.h"
 #include "economy/activity/ActivityPages.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIToggle.h"
 #include "game/VipData.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
@@ -272,6 +275,61 @@ TEST(ActivityPasswordPanelTest, RowsBuiltOnceAndRecolouredInPlace) {
     w.proxy->updatePasswordOneState(one);
     EXPECT_NE(pwd(1)->text().find("p2("), std::string::npos);
     ActivityProxy::passwordPhrase = nullptr;
+}
+
+}  // namespace
+}  // namespace ActivityTest
+
+namespace ActivityTest {
+namespace {
+
+using Zel::Activity::View::ActivityEveryDayRechargeRewardTabTemplate;
+using Zel::Activity::View::ActivityEveryDayRechargeRewardView;
+
+P::ClientActivity DailyRecharge(uint32_t value, std::vector<uint32_t> got) {
+    P::ClientActivity a = Act(50, 50);
+    Rows(a, {60, 300, 980}, got);
+    a.set_value(value);
+    for (int i = 0; i < 3; ++i) *a.add_rewards()->add_source() = Source(1, 104, 10 * (i + 1));
+    return a;
+}
+
+TEST(ActivityDailyRechargeTest, EmptyUntilTheActivityComesThenTiersAndDots) {
+    ActivityWorld w;
+    w.List({Act(1, 1)});
+    auto* view =
+        w.ui->Open<ActivityEveryDayRechargeRewardView>(ActivityEveryDayRechargeRewardView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->gdTabList.empty());
+    view->ClickGo();
+    EXPECT_TRUE(w.sent.empty());
+
+    w.Update({DailyRecharge(0, {0, 0, 0})});  // the update brings it and the model's callback fills the view
+    ASSERT_EQ(view->gdTabList.size(), 3u);
+    for (const auto& tab : view->gdTabList) EXPECT_FALSE(tab->goReminder->activeSelf());
+    EXPECT_EQ(view->rechargeLable->text(), ActivityWorld::Word(137000035));
+}
+
+TEST(ActivityDailyRechargeTest, ClaimedTierIsDisabledAndTappingItSendsNothing) {
+    ActivityWorld w;
+    w.List({DailyRecharge(300, {1, 0, 0})});
+    auto* view =
+        w.ui->Open<ActivityEveryDayRechargeRewardView>(ActivityEveryDayRechargeRewardView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->gdTabList.size(), 3u);
+    EXPECT_EQ(view->rechargeLable->text(), ActivityWorld::Word(137000028));
+    EXPECT_FALSE(view->gdTabList[0]->goReminder->activeSelf());
+    EXPECT_TRUE(view->gdTabList[1]->goReminder->activeSelf());
+    view->ClickGo();
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().empty());
+    EXPECT_EQ(w.FlyTexts(), (std::vector<std::string>{ActivityWorld::Word(137000028)}));
+    w.Step();
+    view->gdTabList[1]->toggle->value(true);
+    EXPECT_EQ(view->TabIndex(), 1u);
+    view->ClickGo();
+    auto sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->value(), 1u);
 }
 
 }  // namespace

@@ -484,3 +484,22 @@ TEST(ActivityWealthTest, HistoryInGroupsOfFour) {
 
 }  // namespace
 }  // namespace ActivityTest
+
+namespace ActivityTest {
+namespace {
+
+TEST(ActivityListTest, LevelAndDiamondChangesTellTheMainScreen) {
+    ActivityWorld w;
+    std::vector<std::string> changed;
+    Zel::UI::ReminderFeed::Get().changed.Add(w.root, [&](const std::string& name) {
+        if (name.starts_with(R::Owner))
+            changed.push_back(name);
+    });
+    w.Res(EBaseResType::Diamond, 500);
+    w.Res(EBaseResType::Gold, 500);
+    EXPECT_EQ(changed, (std::vector<std::string>{R::Owner}));
+    Zel::UI::ReminderFeed::Get().changed.RemoveAll(w.root);
+}
+
+}  // namespace
+}  // namespace ActivityTest

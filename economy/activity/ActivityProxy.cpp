@@ -16,6 +16,7 @@
 #include "game/EBaseResType.h"
 #include "game/GameController.h"
 #include "game/GameProxy.h"
+#include "hero/model/HeroData.h"
 #include "ui/Alert.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/reminder/ReminderFeed.h"
@@ -29,7 +30,6 @@ thread_local std::function<void()> ActivityProxy::setStrongInfo;
 thread_local std::function<void(uint32_t, uint32_t)> ActivityProxy::setSacrifice;
 thread_local std::function<bool(size_t)> ActivityProxy::levelPackCanBuy;
 thread_local std::function<std::string(uint32_t)> ActivityProxy::passwordPhrase;
-thread_local std::function<int32_t(uint32_t)> ActivityProxy::heroCountry;
 
 namespace {
 using Game::EActivityType;
@@ -485,12 +485,13 @@ void ActivityProxy::SetHeroListFromCountry(const std::vector<Protocol::ClientSou
     HeroList.clear();
     for (const Protocol::ClientSource& source : sources) {
         const Game::GameResData hero = UI::GameResUtil::ConvertGameResDataFromClientSource(source);
-        if (!heroCountry) {
-            MDebug::LogWarning("hero choice without the hero table; hero " + std::to_string(hero.subId) +
-                               " left out");
+        const auto row = Hero::Model::HeroData::GetHeroData(hero.subId);
+        if (!row) {
+            MDebug::LogWarning("hero choice: hero " + std::to_string(hero.subId) +
+                               " has no table row; left out");
             continue;
         }
-        HeroList[heroCountry(hero.subId)].push_back(hero);
+        HeroList[static_cast<int32_t>(row->eCountry)].push_back(hero);
     }
 }
 

@@ -160,8 +160,6 @@ public:
     // --- hero choice
     void SetHeroListFromCountry(const std::vector<Protocol::ClientSource>& sources);
     std::vector<Game::GameResData> GetHeroListByCountry(int32_t country) const;
-    // The country of a hero; installed by the hero model, else the hero is left out.
-    static thread_local std::function<int32_t(uint32_t heroId)> heroCountry;
 
     // --- recruit the wealth
     void SetWealthListData(const std::vector<uint32_t>& list);

@@ -3,6 +3,7 @@
 #include "economy/activity/ActivityArenaBonusView.h"
 #include "economy/activity/ActivityCardTemplate.h"
 #include "economy/activity/ActivityChallangeView.h"
+#include "economy/activity/ActivityChooseHeroView.h"
 #include "economy/activity/ActivityCommonDescriptionOnlyView.h"
 #include "economy/activity/ActivityEverDayBuyTemplate.h"
 #include "economy/activity/ActivityEverDayBuyView.h"
@@ -37,6 +38,7 @@ void RegisterActivityViews() {
     ComponentRegistry::Register<ActivityArenaBonusView>();
     ComponentRegistry::Register<ActivityCardTemplate>();
     ComponentRegistry::Register<ActivityChallangeView>();
+    ComponentRegistry::Register<ActivityChooseHeroView>();
     ComponentRegistry::Register<ActivityPasswordChat>();
     ComponentRegistry::Register<ActivityPasswordChatTemplete>();
 }

@@ -3,6 +3,7 @@
 #include "economy/activity/ActivityBaseView.h"
 #include "economy/activity/ActivityCardTemplate.h"
 #include "economy/activity/ActivityChallangeView.h"
+#include "economy/activity/ActivityChooseHeroView.h"
 #include "economy/activity/ActivityCommonListItemTemplate.h"
 #include "economy/activity/ActivityEverDayLevelTemplate.h"
 #include "economy/activity/ActivityEverDayLevelView.h"
@@ -330,6 +331,42 @@ TEST(ActivityDailyRechargeTest, ClaimedTierIsDisabledAndTappingItSendsNothing) {
     auto sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->value(), 1u);
+}
+
+}  // namespace
+}  // namespace ActivityTest
+
+namespace ActivityTest {
+namespace {
+
+using Zel::Activity::View::ActivityChooseHeroView;
+
+TEST(ActivityHeroChoiceTest, CountryTabsRebuildTheListAndConfirmSendsTheHero) {
+    ActivityWorld w;
+    // Heroes 104 (country 1), 101 and 102 (country 2), 105 (country 3) of the demo hero table.
+    w.proxy->SetHeroListFromCountry(
+        {Source(3, 101, 1), Source(3, 104, 1), Source(3, 102, 1), Source(3, 105, 1)});
+    EXPECT_EQ(w.proxy->GetHeroListByCountry(2).size(), 2u);
+    auto* view = w.ui->Open<ActivityChooseHeroView>(ActivityChooseHeroView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    view->SetActivityID(12, 3);
+    w.Step();
+    ASSERT_TRUE(view->chooseHeroResData);
+    EXPECT_EQ(view->chooseHeroResData->subId, 104u);
+    view->toggles[1]->value(true);
+    EXPECT_EQ(view->gridHero->gameObject()->children().size(), 2u);
+    ASSERT_TRUE(view->chooseHeroResData);
+    EXPECT_EQ(view->chooseHeroResData->subId, 101u);
+    view->toggles[4]->value(true);  // a country without heroes
+    EXPECT_FALSE(view->chooseHeroResData);
+    view->ClickConfirmHandler();
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().empty());
+    view->toggles[2]->value(true);
+    view->ClickConfirmHandler();
+    auto sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->valuestr(), "105");
+    EXPECT_EQ(sent[0]->value(), 3u);
 }
 
 }  // namespace

@@ -23,13 +23,16 @@ void ActivityShopDiscountInfo::InitInfo(const Protocol::ClientActivity& ca) {
     std::string shopName;
     if (ca.value() != 0) {
         discount = ca.value();
-        for (int i = 0; i < ca.everyvalues_size(); ++i)
+        for (int i = 0; i < ca.everyvalues_size() && i < ca.values_size(); ++i)
             if (ca.everyvalues(i) != 0)
                 shopName = SetDiscountInfo(At(ca.values(), i), discount, ca.endtime());
     } else {
         for (int i = 0; i < ca.everyvalues_size(); ++i) {
             if (ca.values_size() < ca.everyvalues_size())
                 GameBase::MDebug::Log("ca.values Err");
+            // A discount without its shop number discounts nothing.
+            if (i >= ca.values_size())
+                continue;
             if (ca.everyvalues(i) != 0) {
                 discount = ca.everyvalues(i);
                 shopName = SetDiscountInfo(At(ca.values(), i), discount, ca.endtime());

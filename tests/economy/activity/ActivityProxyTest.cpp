@@ -4,6 +4,7 @@
 #include "economy/activity/ActivityShopDiscountInfo.h"
 #include "economy/activity/ClientData.h"
 #include "tests/economy/activity/ActivityWorld.h"
+#include "tests/support/LogCapture.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
 
@@ -499,6 +500,31 @@ TEST(ActivityListTest, LevelAndDiamondChangesTellTheMainScreen) {
     w.Res(EBaseResType::Gold, 500);
     EXPECT_EQ(changed, (std::vector<std::string>{R::Owner}));
     Zel::UI::ReminderFeed::Get().changed.RemoveAll(w.root);
+}
+
+}  // namespace
+}  // namespace ActivityTest
+
+namespace ActivityTest {
+namespace {
+
+TEST(ActivityDiscountTest, PerShopDiscountsAndRowsWithoutAShop) {
+    ActivityWorld w;
+    P::ClientActivity d = Act(1, 38);
+    Rows(d, {5, 101});
+    d.add_everyvalues(9000);
+    d.add_everyvalues(8500);
+    d.add_everyvalues(7000);  // no shop number for it
+    ZelTest::LogCapture log;
+    w.List({d});
+    EXPECT_EQ(log.Count("ca.values Err"), 3u);
+    EXPECT_EQ(w.shops->GetActivityDiscountData(EShopType::GuildShop), 9000u);
+    EXPECT_EQ(w.lottery->GetActivityDiscountData(101), 8500u);
+    EXPECT_EQ(w.shops->GetActivityDiscountData(EShopType::Null), 0u);
+    auto info = std::dynamic_pointer_cast<Zel::Activity::Model::ActivityShopDiscountInfo>(
+        w.proxy->GetClientActivityInfo(1));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->GoShopFuncType(), Zel::Game::FunctionType::LotteryDiamond);
 }
 
 }  // namespace

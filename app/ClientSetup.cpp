@@ -20,6 +20,7 @@
 #include "campaign/story/StoryController.h"
 #include "campaign/story/StoryProxy.h"
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
+#include "economy/activity/ActivityController.h"
 #include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "engine/Clock.h"
@@ -182,6 +183,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::Item::AddItemComponents(root);
         Zel::Guild::AddGuildComponents(root);
         root->AddComponent<Zel::Guild::Model::GuildRaidProxy>();
+        Zel::Activity::Controller::AddActivityComponents(root);
         Zel::Recharge::AddRechargeComponents(root);
         Zel::Welfare::AddWelfareComponents(root);
         Zel::FirstRecharge::AddFirstRechargeComponents(root);

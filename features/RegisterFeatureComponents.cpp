@@ -9,6 +9,7 @@
 #include "campaign/mapnew/RegisterCampaignViews.h"
 #include "hero/model/HeroScriptTypes.h"
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
+#include "economy/activity/RegisterActivityViews.h"
 #include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "hero/view/RegisterHeroViews.h"
@@ -33,6 +34,7 @@ void RegisterFeatureComponents() {
     Battle::RegisterBattleScriptTypes();
     Guild::RegisterGuildViews();
     Guild::Controller::RegisterGuildRaidViews();
+    Activity::RegisterActivityViews();
     Recharge::RegisterRechargeComponents();
     FirstRecharge::RegisterFirstRechargeComponents();
     Welfare::RegisterWelfareComponents();

@@ -1,3 +1,4 @@
+#include "devserver/features/ActivityFeature.h"
 #include "devserver/features/CampaignFeature.h"
 #include "devserver/features/DevFeature.h"
 #include "devserver/features/FormationFeature.h"
@@ -20,6 +21,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<GuildRaidFeature>());
     features.push_back(std::make_unique<RechargeFeature>());
     features.push_back(std::make_unique<WelfareFeature>());
+    features.push_back(std::make_unique<ActivityFeature>());
     return features;
 }
 

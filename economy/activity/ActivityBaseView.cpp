@@ -1,5 +1,6 @@
 #include "economy/activity/ActivityBaseView.h"
 
+#include "economy/activity/ClientData.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -66,7 +67,7 @@ void ActivityBaseView::SetData(Model::ConstClientActivityPtr data, bool /*isRese
     if (activityGetPrizeTime)
         activityGetPrizeTime->gameObject()->SetActive(data->showendtime() != 0);
     if (m_labelDesc)
-        m_labelDesc->text(Language::GetLanguageFromI18N(data->desc_l()));
+        m_labelDesc->text(Model::ActivityText(data->desc_l()));
     StartCoroutine(RemainTimeTask(std::move(data)), CountdownTask);
 }
 

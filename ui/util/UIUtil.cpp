@@ -498,6 +498,20 @@ void UIUtil::OpenGuildViewDirect() {
         ui->Open(GuildEntryPath());
 }
 
+thread_local std::function<void(const std::vector<std::any>&)> UIUtil::openActivityView;
+
+void UIUtil::OpenActivityView(const std::vector<std::any>& values) {
+    // The walk can end frames later, so the lambda keeps its own copy of the values.
+    OpenViewAfterWalk(NPC_ACTIVITY, ACTIVITY_VIEW, [values] { OpenActivityViewDirect(values); });
+}
+
+void UIUtil::OpenActivityViewDirect(const std::vector<std::any>& values) {
+    if (openActivityView)
+        openActivityView(values);
+    else
+        GameBase::MDebug::LogWarning("activity window asked for without the activity controller");
+}
+
 }  // namespace Zel::UI
 
 // --- heroes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -202,6 +203,12 @@ public:
     static thread_local std::function<std::string()> guildEntryPath;
     static void OpenGuildView();
     static void OpenGuildViewDirect();
+    // The activity window, after the walk to the activity building; the activity controller installs how it
+    // opens (the list is fetched first when none is held). The values name the activity to choose.
+    static constexpr const char* ACTIVITY_VIEW = "ui/activity/activity_view";
+    static void OpenActivityView(const std::vector<std::any>& values = {});
+    static void OpenActivityViewDirect(const std::vector<std::any>& values = {});
+    static thread_local std::function<void(const std::vector<std::any>&)> openActivityView;
 
     // --- heroes: answered by the texts the hero model installs; without them each call is logged and gives
     // an empty text, empty sets or false. A missing row gives the same empty answer.

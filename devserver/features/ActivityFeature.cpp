@@ -1,0 +1,265 @@
+#include "devserver/features/ActivityFeature.h"
+
+#include <ctime>
+#include <stdexcept>
+
+#include "devserver/DevServer.h"
+#include "devserver/features/ItemsFeature.h"
+#include "protocol/Codec.h"
+#include "protocol/proto/packet_def.pb.h"
+#include "protocol/proto/shared_records.pb.h"
+
+namespace Zel::DevServer {
+
+namespace P = Zel::Protocol;
+
+namespace {
+constexpr uint32_t kItem = 2;
+constexpr uint32_t kLottery = 39;
+
+std::string Frame(uint32_t id, const google::protobuf::Message& msg) {
+    std::string body;
+    P::Encode(msg, &body);
+    return FrameServer::EncodeFrame(FrameServer::Framing::Game, id, body);
+}
+
+uint32_t Number(const nlohmann::json& j, const std::string& what) {
+    if (!j.is_number_unsigned())
+        throw std::runtime_error("activities: " + what + " wants a number of 0 or more");
+    return j.get<uint32_t>();
+}
+
+template <class Repeated>
+void Numbers(const nlohmann::json& a, const char* key, Repeated* out) {
+    if (!a.contains(key))
+        return;
+    if (!a.at(key).is_array())
+        throw std::runtime_error(std::string("activities: ") + key + " wants a list");
+    for (const auto& v : a.at(key)) out->Add(Number(v, key));
+}
+
+void SourceLists(const nlohmann::json& a, const char* key,
+                 google::protobuf::RepeatedPtrField<P::SourceList>* out) {
+    if (!a.contains(key))
+        return;
+    if (!a.at(key).is_array())
+        throw std::runtime_error(std::string("activities: ") + key + " wants a list of reward lists");
+    for (const auto& row : a.at(key)) {
+        if (!row.is_array())
+            throw std::runtime_error(std::string("activities: ") + key + " wants a list of reward lists");
+        P::SourceList* list = out->Add();
+        for (const auto& s : row) {
+            if (!s.is_array() || s.size() != 3)
+                throw std::runtime_error("activities: a reward wants [type, id, count]");
+            P::ClientSource* source = list->add_source();
+            source->set_sourcetype(Number(s[0], "type"));
+            source->set_sourceid(Number(s[1], "id"));
+            source->set_sourcenum(Number(s[2], "count"));
+        }
+    }
+}
+
+std::string Text(const nlohmann::json& j, const char* what) {
+    if (!j.is_string())
+        throw std::runtime_error(std::string("activities: ") + what + " wants a text");
+    return j.get<std::string>();
+}
+
+uint32_t Time(const nlohmann::json& a, const char* key, int64_t fallback) {
+    return a.contains(key) ? Number(a.at(key), key) : static_cast<uint32_t>(fallback);
+}
+
+P::ClientActivity Parse(const nlohmann::json& a, int64_t now) {
+    if (!a.is_object() || !a.contains("id") || !a.contains("actype"))
+        throw std::runtime_error("activities: an activity wants an object with \"id\" and \"actype\"");
+    P::ClientActivity ca;
+    ca.set_id(Number(a.at("id"), "id"));
+    ca.set_actype(Number(a.at("actype"), "actype"));
+    ca.set_closed(0);
+    ca.set_sequence(a.contains("sequence") ? Number(a.at("sequence"), "sequence") : 0);
+    ca.set_iconindex(a.contains("iconIndex") ? Number(a.at("iconIndex"), "iconIndex") : 1);
+    ca.set_playerlev(a.contains("playerLev") ? Number(a.at("playerLev"), "playerLev") : 0);
+    ca.set_value(a.contains("value") ? Number(a.at("value"), "value") : 0);
+    ca.set_showbegintime(Time(a, "showBeginTime", now - 86400));
+    ca.set_showendtime(Time(a, "showEndTime", now + 30 * 86400));
+    ca.set_begintime(Time(a, "beginTime", now - 86400));
+    ca.set_endtime(Time(a, "endTime", now + 30 * 86400));
+    if (a.contains("name")) {
+        ca.mutable_name_l()->set_str(Text(a.at("name"), "name"));
+        ca.mutable_name_l()->set_type(1);  // plain text, not a text per language
+    }
+    if (a.contains("desc")) {
+        ca.mutable_desc_l()->set_str(Text(a.at("desc"), "desc"));
+        ca.mutable_desc_l()->set_type(1);  // plain text, not a text per language
+    }
+    if (a.contains("childDesc"))
+        for (const auto& t : a.at("childDesc")) {
+            P::LString* text = ca.add_childdesc_l();
+            text->set_str(Text(t, "childDesc"));
+            text->set_type(1);
+        }
+    Numbers(a, "values", ca.mutable_values());
+    Numbers(a, "rewardGot", ca.mutable_rewardgot());
+    Numbers(a, "getTimes", ca.mutable_gettimes());
+    Numbers(a, "everyValues", ca.mutable_everyvalues());
+    Numbers(a, "everyDoneValues", ca.mutable_everydonevalues());
+    SourceLists(a, "rewards", ca.mutable_rewards());
+    SourceLists(a, "values2", ca.mutable_values2());
+    return ca;
+}
+}  // namespace
+
+void ActivityFeature::Configure(const nlohmann::json& data) {
+    m_activities.clear();
+    m_accounts.clear();
+    m_auctionBought.clear();
+    if (!data.contains("activities"))
+        return;
+    const nlohmann::json& list = data.at("activities");
+    if (!list.is_array())
+        throw std::runtime_error("activities: wants a list");
+    const int64_t now = static_cast<int64_t>(std::time(nullptr));
+    for (const auto& a : list) m_activities.push_back(Parse(a, now));
+}
+
+std::vector<P::ClientActivity>& ActivityFeature::Of(const DevAccount& account) {
+    auto it = m_accounts.find(account.accountId);
+    if (it == m_accounts.end())
+        it = m_accounts.emplace(account.accountId, m_activities).first;
+    return it->second;
+}
+
+bool ActivityFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    switch (frame.id) {
+        case P::CLIENT2LOBBY_GETACTIVITYDATA_REQ: {
+            P::LOBBY2CLIENT_GetActivityData_Ret ret;
+            for (const auto& a : Of(account)) *ret.add_acts() = a;
+            reply(Frame(P::LOBBY2CLIENT_GETACTIVITYDATA_RET, ret));
+            return true;
+        }
+        case P::CLIENT2LOBBY_GETACTIVITYREWARD_REQ:
+            Reward(account, frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_BUYREBATE_REQ: {
+            P::LOBBY2CLIENT_BuyRebate_Ret ret;
+            ret.set_ret(0);
+            reply(Frame(P::LOBBY2CLIENT_BUYREBATE_RET, ret));
+            return true;
+        }
+        case P::CLIENT2LOBBY_GET_LIST_SELF:
+            AuctionList(account, reply);
+            return true;
+        case P::CLIENT2LOBBY_BUY_AUCTION_SELF:
+            AuctionBuy(account, frame, reply);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ActivityFeature::Reward(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_GetActivityReward_Req req;
+    if (!Read(req, frame, "activities: unreadable claim refused"))
+        return;
+    P::LOBBY2CLIENT_GetActivityReward_Ret ret;
+    P::ClientActivity* act = nullptr;
+    for (auto& a : Of(account))
+        if (a.id() == req.id())
+            act = &a;
+    const int row = static_cast<int>(req.value());
+    if (!act || row >= act->values_size()) {
+        ret.set_ret(kNoSuchRow);
+        reply(Frame(P::LOBBY2CLIENT_GETACTIVITYREWARD_RET, ret));
+        return;
+    }
+    while (act->rewardgot_size() < act->values_size()) act->add_rewardgot(0);
+    const uint32_t number = req.number() == 0 ? 1 : req.number();
+    // A row with a limit takes claims up to it; any other row one claim.
+    const bool used = row < act->gettimes_size() ? uint64_t{act->rewardgot(row)} + number > act->gettimes(row)
+                                                 : act->rewardgot(row) != 0;
+    if (used) {
+        ret.set_ret(kAlreadyGot);
+        reply(Frame(P::LOBBY2CLIENT_GETACTIVITYREWARD_RET, ret));
+        return;
+    }
+    act->set_rewardgot(row, act->rewardgot(row) + number);
+    ret.set_ret(0);
+    std::vector<std::pair<uint32_t, uint32_t>> items;
+    if (row < act->rewards_size())
+        for (const auto& s : act->rewards(row).source()) {
+            P::ClientSource* out = ret.add_sources();
+            *out = s;
+            out->set_sourcenum(s.sourcenum() * number);
+            if (s.sourcetype() == kItem)
+                items.emplace_back(s.sourceid(), s.sourcenum() * number);
+        }
+    reply(Frame(P::LOBBY2CLIENT_GETACTIVITYREWARD_RET, ret));
+    if (!items.empty())
+        reply(ItemsFeature::Grant(account, items));
+    P::LOBBY2CLIENT_UpdateActivityData_Ntf ntf;
+    P::ClientActivity* changed = ntf.add_acts();
+    changed->set_id(act->id());
+    *changed->mutable_rewardgot() = act->rewardgot();
+    reply(Frame(P::LOBBY2CLIENT_UPDATEACTIVITYDATA_NTF, ntf));
+    if (event)
+        event("activity " + std::to_string(act->id()) + " row " + std::to_string(row) + " claimed");
+}
+
+void ActivityFeature::AuctionList(DevAccount& account, const Reply& reply) {
+    P::LOBBY2CLIENT_Auction_Info_Ret ret;
+    ret.set_activityid(0);
+    for (const auto& a : Of(account)) {
+        if (a.actype() != kLottery)
+            continue;
+        ret.set_activityid(a.id());
+        std::vector<uint32_t>& bought = m_auctionBought[account.accountId];
+        bought.resize(static_cast<size_t>(a.values_size()), 0);
+        for (int i = 0; i < a.values_size(); ++i) {
+            ret.add_num(bought[static_cast<size_t>(i)]);
+            ret.add_buynum(bought[static_cast<size_t>(i)]);
+            ret.add_win(0);
+        }
+        break;
+    }
+    reply(Frame(P::LOBBY2CLIENT_GET_LIST_SELF, ret));
+}
+
+void ActivityFeature::AuctionBuy(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBYBUY_BuyAuction_Req req;
+    if (!Read(req, frame, "activities: unreadable auction buy refused"))
+        return;
+    P::LOBBY2CLIENT_Buy_Auction_Ret ret;
+    ret.set_index(req.index());
+    ret.set_buynum(0);
+    ret.set_activityid(0);
+    const P::ClientActivity* lot = nullptr;
+    for (const auto& a : Of(account))
+        if (a.actype() == kLottery) {
+            lot = &a;
+            break;
+        }
+    std::vector<uint32_t>& bought = m_auctionBought[account.accountId];
+    if (!lot || static_cast<int>(req.index()) >= lot->values_size()) {
+        ret.set_ret(kNoSuchRow);
+    } else {
+        ret.set_activityid(lot->id());
+        bought.resize(static_cast<size_t>(lot->values_size()), 0);
+        uint32_t& mine = bought[req.index()];
+        const uint32_t total = lot->values(static_cast<int>(req.index()));
+        const uint32_t limit = static_cast<int>(req.index()) < lot->everyvalues_size()
+                                   ? lot->everyvalues(static_cast<int>(req.index()))
+                                   : total;
+        if (mine >= total) {
+            ret.set_ret(361);
+        } else if (mine + req.buynum() > limit) {
+            ret.set_ret(360);
+        } else {
+            mine += req.buynum();
+            ret.set_ret(0);
+            ret.set_buynum(req.buynum());
+        }
+    }
+    reply(Frame(P::LOBBY2CLIENT_BUY_AUCTION_SELF, ret));
+}
+
+}  // namespace Zel::DevServer

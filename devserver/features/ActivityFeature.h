@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "devserver/features/DevFeature.h"
+#include "protocol/proto/activity.pb.h"
+
+namespace Zel::DevServer {
+
+// Activities on the dev server: the activity list, claims of a row (its rewards granted as added things, the
+// claim mark pushed as an activity update), the rebate purchase, and the auction list and buy of the first
+// auction activity. Reads the key "activities" of the data file, a list of activities:
+//   {"id": n, "actype": n, "sequence": n, "iconIndex": n, "playerLev": n, "value": n, "name": "text",
+//    "desc": "text", "childDesc": ["text", ...], "values": [n, ...], "rewardGot": [n, ...],
+//    "getTimes": [n, ...], "everyValues": [n, ...], "everyDoneValues": [n, ...],
+//    "rewards": [[[type, id, count], ...], ...], "values2": [[[type, id, count], ...], ...],
+//    "showBeginTime"/"showEndTime"/"beginTime"/"endTime": server seconds (absent: from a day ago to 30 days
+//    on)}
+class ActivityFeature final : public DevFeature {
+public:
+    static constexpr uint32_t kNoSuchRow = 137000026;
+    static constexpr uint32_t kAlreadyGot = 137000028;
+
+    void Configure(const nlohmann::json& data) override;
+    bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
+
+private:
+    std::vector<Protocol::ClientActivity>& Of(const DevAccount& account);
+    void Reward(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void AuctionList(DevAccount& account, const Reply& reply);
+    void AuctionBuy(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+
+    std::vector<Protocol::ClientActivity> m_activities;
+    std::map<uint32_t, std::vector<Protocol::ClientActivity>> m_accounts;
+    std::map<uint32_t, std::vector<uint32_t>> m_auctionBought;  // by account: places of each lot
+};
+
+}  // namespace Zel::DevServer

@@ -1,0 +1,170 @@
+#include "economy/activity/ActivityCardTemplate.h"
+
+#include "economy/activity/ActivityPages.h"
+#include "economy/activity/ClientData.h"
+#include "economy/recharge/RechargeShopGoodsInfo.h"
+#include "economy/recharge/RechargeShopProxy.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "game/GameData.h"
+#include "platform/SdkBase.h"
+#include "protocol/proto/activity.pb.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+
+namespace Zel::Activity::View {
+
+namespace {
+using GameBase::Language::Language;
+
+void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
+    if (o)
+        o->SetActive(on);
+}
+template <class W>
+void Show(const Engine::Ref<W>& w, bool on) {
+    if (w)
+        w->gameObject()->SetActive(on);
+}
+void Text(const Engine::Ref<Engine::UILabel>& l, const std::string& text) {
+    if (l)
+        l->text(text);
+}
+}  // namespace
+
+void ActivityCardTemplate::Awake() {
+    const Engine::UIBinder b(gameObject());
+    cardIcon = gameObject()->FindDeep("cardIcon");
+    cardReceiveBtn = gameObject()->FindDeep("cardReceiveBtn");
+    cardAlreadyReceivedLabel = gameObject()->FindDeep("cardAlreadyReceivedLabel");
+    NoCardTemplete = gameObject()->FindDeep("NoCardTemplete");
+    auto label = [this](const char* name) {
+        Engine::SceneObject* o = gameObject()->FindDeep(name);
+        return o ? o->GetComponent<Engine::UILabel>() : nullptr;
+    };
+    auto sprite = [this](const char* name) {
+        Engine::SceneObject* o = gameObject()->FindDeep(name);
+        return o ? o->GetComponent<Engine::UISprite>() : nullptr;
+    };
+    cardTitleLabel = label("cardTitleLabel");
+    cardDescLabel = label("cardDescLabel");
+    resNum1 = label("resNum1");
+    resNum2 = label("resNum2");
+    cardBtnLabel = label("cardBtnLabel");
+    costLabel = label("costLabel");
+    YNCostLabel = label("YNCostLabel");
+    detailLabel = label("detailLabel");
+    JinzhuanSprite = sprite("JinzhuanSprite");
+    priceIconSprite = sprite("priceIconSprite");
+    YNCostSprite = sprite("YNCostSprite");
+    textBg = b.TryGet<Engine::UITexture>("textBg");
+}
+
+void ActivityCardTemplate::SetData(uint32_t index, uint32_t activityId) {
+    if (index < 1 || index > 3) {
+        GameBase::MDebug::LogWarning("month card of slot " + std::to_string(index) +
+                                     " refused: slots are 1 to 3");
+        return;
+    }
+    Model::ActivityProxy* proxy = Model::ActivityProxy::Instance();
+    if (!proxy)
+        return;
+    proxy->InitCardDatas();
+    const Model::CardStatusInfo* status = proxy->GetCardStatus(index);
+    mShopGoodsInfo = proxy->GetCardGoodsInfo(index);
+    Model::ClientActivityPtr activity = proxy->GetClientActivityById(activityId);
+    ServerIndex = index;
+    static const char* const backgrounds[] = {"texture/huodong_yueka_bg_m", "texture/huodong_wuxianka_bg_m",
+                                              "texture/huodong_wuxianka2_bg_m"};
+    static const uint8_t orders[] = {1, 3, 2};
+    SortingOrder = orders[index - 1];
+    if (textBg)
+        textBg->mainTexture(backgrounds[index - 1]);
+
+    // Values of a card row: values[slot - 1] is the daily reward, values[1] the lifetime card's too.
+    auto value = [&activity](int64_t k) { return activity ? Model::At(activity->values(), k) : 0u; };
+    if (cardIcon && mShopGoodsInfo && !mShopGoodsInfo->goods.empty()) {
+        UI::GameResBigView* icon = nullptr;
+        if (!bigView) {
+            icon = UI::GameResUtil::GetBaseResBigView(cardIcon.get(), true);
+            if (icon) {
+                icon->isShowResDrop = true;
+                icon->isEnabledCollider = true;
+                bigView = icon->gameObject();
+            }
+        } else {
+            icon = bigView->GetComponent<UI::GameResBigView>();
+        }
+        if (icon)
+            icon->GameResData(mShopGoodsInfo->goods.front());
+    }
+    if (index == 2) {
+        Text(detailLabel, Language::GetLanguageById(WordCardDetail2, value(1)));
+        Text(cardTitleLabel, Language::GetLanguageById(WordTitle2));
+    } else {
+        Text(cardTitleLabel, Language::GetLanguageById(index == 1 ? WordTitle1 : WordTitle3));
+    }
+
+    if (status && status->HasBoughtCard()) {
+        Text(cardDescLabel, Language::GetLanguageById(WordBoughtDesc, value(index - 1)));
+        Show(NoCardTemplete, false);
+        Show(JinzhuanSprite, true);
+        Show(priceIconSprite, false);
+        Show(costLabel, false);
+        Text(YNCostLabel, "");
+        Show(YNCostSprite, false);
+        Show(cardReceiveBtn, !status->AlreadyReceivedToday());
+        Text(cardBtnLabel, Language::GetLanguageById(WordClaim));
+        Show(cardAlreadyReceivedLabel, status->AlreadyReceivedToday());
+        if (status->AlreadyReceivedToday() && cardAlreadyReceivedLabel)
+            if (auto* l = cardAlreadyReceivedLabel->GetComponent<Engine::UILabel>())
+                l->text(Language::GetLanguageById(WordReceived));
+        if (index != 2)
+            Text(detailLabel,
+                 Language::GetLanguageById(WordDaysLeft, status->RemainDays(), value(index - 1)));
+        return;
+    }
+    Text(cardDescLabel, Language::GetLanguageById(WordNotBought));
+    if (mShopGoodsInfo) {
+        Text(resNum1, std::to_string(mShopGoodsInfo->goodGift));
+        Text(resNum2, mShopGoodsInfo->gifts.empty() ? std::string("0")
+                                                    : std::to_string(mShopGoodsInfo->gifts.front().count));
+    }
+    Show(priceIconSprite, true);
+    Show(costLabel, true);
+    const uint64_t price =
+        mShopGoodsInfo ? Recharge::Model::RechargeShopProxy::GetCurrentPrice(*mShopGoodsInfo, 1) : 0;
+    const std::string cost = ActivityPages::PriceText(static_cast<uint32_t>(price));
+    if (priceIconSprite)
+        priceIconSprite->spriteName(UI::GameResUtil::ProcessPriceUnitDisplay());
+    const Platform::SdkBase* sdk = Platform::SdkBase::Instance();
+    if (sdk && sdk->ShowYueNanPrice()) {
+        Show(YNCostSprite, true);
+        if (YNCostSprite)
+            YNCostSprite->spriteName("currency_vnd");
+        Show(priceIconSprite, false);
+        Text(YNCostLabel, Platform::SdkBase::ChangeDollorToYueNanDun(cost));
+        Text(costLabel, "");
+    } else {
+        Show(YNCostSprite, false);
+        Show(priceIconSprite, true);
+        Text(YNCostLabel, "");
+        Text(costLabel, cost);
+    }
+    Show(cardReceiveBtn, true);
+    Text(cardBtnLabel, "");
+    Show(cardAlreadyReceivedLabel, false);
+    if (index != 2) {
+        const auto& days = Game::GameData::GetGameData().cardEffectDays;
+        auto d = days.find(index);
+        Text(detailLabel,
+             Language::GetLanguageById(WordCardDays, d == days.end() ? 0u : d->second, value(index - 1)));
+    }
+}
+
+}  // namespace Zel::Activity::View

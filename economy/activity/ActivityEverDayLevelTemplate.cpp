@@ -1,0 +1,49 @@
+#include "economy/activity/ActivityEverDayLevelTemplate.h"
+
+#include "economy/activity/ActivityController.h"
+#include "economy/activity/ActivityPages.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "game/EBaseResType.h"
+#include "game/GameProxy.h"
+
+namespace Zel::Activity::View {
+
+void ActivityEverDayLevelTemplate::BindRow() {
+    ActivityCommonListItemTemplate::BindRow();
+    const Engine::UIBinder b(gameObject());
+    m_gridReward = b.TryGet<Engine::UIGrid>("m_gridReward");
+    m_labelName = b.TryGet<Engine::UILabel>("m_labelName");
+    RegisterMessage("ClickButton", [this](const Engine::MessageArg&) { ClickButton(); });
+}
+
+bool ActivityEverDayLevelTemplate::CheckCondition() const {
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    return game && game->GetBaseRes(Game::EBaseResType::VipLevel) >= maxVal;
+}
+
+void ActivityEverDayLevelTemplate::SetData(const Model::ClientData& row) {
+    if (m_labelName)
+        m_labelName->text(row.childdesc);
+    m_id = row.id;
+    m_index = row.i;
+    maxVal = row.maxValue;
+    canGet = CheckCondition();
+    SetBtnLabelStat([this] { return CheckCondition(); }, row.rewardGot, true, WordButton, WordClaimed,
+                    WordUnmet);
+    ActivityPages::FillRewards(m_gridReward.get(), row.sources, 80);
+}
+
+void ActivityEverDayLevelTemplate::ClickButton() {
+    if (canGet) {
+        if (auto* controller = Controller::ActivityController::Instance())
+            controller->RequestActivityReward(m_id, m_index, "", 1);
+        return;
+    }
+    ActivityPages::OpenRechargeShop();
+}
+
+}  // namespace Zel::Activity::View

@@ -1,0 +1,57 @@
+#include "economy/activity/ActivityPages.h"
+
+#include <cstdio>
+
+#include "engine/SceneObject.h"
+#include "engine/ui/UIGrid.h"
+#include "game/FunctionType.h"
+#include "game/GameProxy.h"
+#include "ui/UIMgr.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/TransformUtil.h"
+
+namespace Zel::Activity::View {
+
+void ActivityPages::FillRewards(Engine::UIGrid* grid, const std::vector<Protocol::ClientSource>& sources,
+                                float scale, bool showName) {
+    if (!grid)
+        return;
+    UI::TransformUtil::ClearChildren(grid->gameObject(), true);
+    for (const Protocol::ClientSource& source : sources) {
+        UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(grid->gameObject());
+        if (!icon)
+            continue;
+        icon->isShowTip = true;
+        icon->isEnabledCollider = true;
+        icon->isShowCount = true;
+        icon->isShowName = showName;
+        icon->GameResData(UI::GameResUtil::ConvertGameResDataFromClientSource(source));
+        icon->gameObject()->localScale({scale / 100, scale / 100, 1});
+    }
+    grid->Reposition();
+}
+
+void ActivityPages::OpenRechargeShop() {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    if (game && game->FunctionIsOpen(Game::FunctionType::Recharge, false))
+        game->OpenFunctionWindow(Game::FunctionType::Recharge);
+}
+
+std::string ActivityPages::PriceText(uint32_t hundredths) {
+    if (hundredths % 100 == 0)
+        return std::to_string(hundredths / 100);
+    // "{0:N2}": thousands grouped, two decimals.
+    const std::string digits = std::to_string(hundredths / 100);
+    std::string whole;
+    for (size_t k = 0; k < digits.size(); ++k) {
+        if (k != 0 && (digits.size() - k) % 3 == 0)
+            whole += ',';
+        whole += digits[k];
+    }
+    char cents[4];
+    std::snprintf(cents, sizeof cents, "%02u", hundredths % 100);
+    return whole + "." + cents;
+}
+
+}  // namespace Zel::Activity::View

@@ -1,0 +1,46 @@
+#include "economy/activity/RegisterActivityViews.h"
+
+#include "economy/activity/ActivityArenaBonusView.h"
+#include "economy/activity/ActivityCardTemplate.h"
+#include "economy/activity/ActivityChallangeView.h"
+#include "economy/activity/ActivityChooseHeroView.h"
+#include "economy/activity/ActivityCommonDescriptionOnlyView.h"
+#include "economy/activity/ActivityEverDayBuyTemplate.h"
+#include "economy/activity/ActivityEverDayBuyView.h"
+#include "economy/activity/ActivityEverDayLevelTemplate.h"
+#include "economy/activity/ActivityEverDayLevelView.h"
+#include "economy/activity/ActivityEveryDayRechargeRewardTabTemplate.h"
+#include "economy/activity/ActivityEveryDayRechargeRewardView.h"
+#include "economy/activity/ActivityExchangeChooseNumView.h"
+#include "economy/activity/ActivityExchangeTemplate.h"
+#include "economy/activity/ActivityFirstPayView.h"
+#include "economy/activity/ActivityFundTemplate.h"
+#include "economy/activity/ActivityPasswordChat.h"
+#include "economy/activity/ActivityPasswordChatTemplete.h"
+#include "engine/ComponentRegistry.h"
+
+namespace Zel::Activity {
+
+void RegisterActivityViews() {
+    using Engine::ComponentRegistry;
+    using namespace View;
+    ComponentRegistry::Register<ActivityCommonDescriptionOnlyView>();
+    ComponentRegistry::Register<ActivityEverDayLevelView>();
+    ComponentRegistry::Register<ActivityEverDayLevelTemplate>();
+    ComponentRegistry::Register<ActivityEverDayBuyView>();
+    ComponentRegistry::Register<ActivityEverDayBuyTemplate>();
+    ComponentRegistry::Register<ActivityEveryDayRechargeRewardView>();
+    ComponentRegistry::Register<ActivityEveryDayRechargeRewardTabTemplate>();
+    ComponentRegistry::Register<ActivityExchangeTemplate>();
+    ComponentRegistry::Register<ActivityExchangeChooseNumView>();
+    ComponentRegistry::Register<ActivityFirstPayView>();
+    ComponentRegistry::Register<ActivityFundTemplate>();
+    ComponentRegistry::Register<ActivityArenaBonusView>();
+    ComponentRegistry::Register<ActivityCardTemplate>();
+    ComponentRegistry::Register<ActivityChallangeView>();
+    ComponentRegistry::Register<ActivityChooseHeroView>();
+    ComponentRegistry::Register<ActivityPasswordChat>();
+    ComponentRegistry::Register<ActivityPasswordChatTemplete>();
+}
+
+}  // namespace Zel::Activity

@@ -1,0 +1,198 @@
+#pragma once
+
+#include <google/protobuf/message.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/activity/ActivityController.h"
+#include "economy/activity/ActivityProxy.h"
+#include "economy/activity/RegisterActivityViews.h"
+#include "economy/lottery/LotteryProxy.h"
+#include "economy/recharge/RegisterRechargeComponents.h"
+#include "economy/shop/ShopProxy.h"
+#include "economy/welfare/RegisterWelfareComponents.h"
+#include "economy/welfare/SignInProxy.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "engine/motion/MotionComponents.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UILayout.h"
+#include "engine/ui/UIRoot.h"
+#include "framework/hub/Facade.h"
+#include "framework/lang/Language.h"
+#include "framework/net/CommandName.h"
+#include "game/ConfigCacheRegistry.h"
+#include "game/EBaseResType.h"
+#include "game/GameController.h"
+#include "game/GameData.h"
+#include "game/GameProxy.h"
+#include "game/PlayerInfo.h"
+#include "game/SendSeam.h"
+#include "items/rewards/GetAwardController.h"
+#include "items/rewards/RegisterItemViews.h"
+#include "platform/SdkBase.h"
+#include "protocol/proto/activity.pb.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/packet_def.pb.h"
+#include "ui/RegisterViews.h"
+#include "ui/UIMgr.h"
+#include "ui/alert/FlyWord.h"
+
+namespace ActivityTest {
+
+namespace P = Zel::Protocol;
+using Zel::Activity::Controller::ActivityController;
+using Zel::Activity::Model::ActivityProxy;
+using Zel::Game::EBaseResType;
+
+// Server second of Wednesday 2026-12-30 12:00:00 UTC; the server's time zone is 0.
+inline constexpr uint32_t Noon = 1798632000;
+
+// A client on a manual clock with the real layouts and words of content/, the hub, the view manager, the
+// player state, the reward pop-up and the activity singletons; every request is recorded instead of sent.
+struct ActivityWorld {
+    Engine::Runtime runtime;
+    Engine::SceneObject* root = nullptr;
+    Observers::Facade* hub = nullptr;
+    Zel::UI::UIMgr* ui = nullptr;
+    Zel::Game::GameProxy* game = nullptr;
+    ActivityProxy* proxy = nullptr;
+    ActivityController* controller = nullptr;
+    Zel::Shop::Model::ShopProxy* shops = nullptr;
+    Zel::Lottery::Model::LotteryProxy* lottery = nullptr;
+    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
+    std::unique_ptr<Zel::Game::SendSeam> seam;
+
+    explicit ActivityWorld(uint32_t now = Noon) {
+        Engine::UILayout::Install();
+        Engine::RegisterMotionComponents();
+        Zel::UI::RegisterViews();
+        Zel::Item::RegisterItemViews();
+        Zel::Activity::RegisterActivityViews();
+        Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
+        GameBase::Language::Language::SystemLanguage("English");
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        Zel::Game::GameData::SetGameData(Zel::Game::GameData::Parse("CardEffectDays,1:30;2:0;3:30\n"));
+        Engine::UICamera::SetScreenSize(1280, 720);
+        root = Engine::SceneObject::Create("ui_root");
+        Engine::SceneObject::DontDestroyOnLoad(root);
+        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
+        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
+        hub = root->AddComponent<Observers::Facade>();
+        ui = root->AddComponent<Zel::UI::UIMgr>();
+        auto* language = root->AddComponent<GameBase::Language::Language>();
+        game = root->AddComponent<Zel::Game::GameProxy>();
+        root->AddComponent<Zel::Game::GameController>();
+        root->AddComponent<Zel::Platform::SdkBase>();
+        Zel::Item::AddItemComponents(root);
+        Zel::Recharge::AddRechargeComponents(root);
+        Zel::Welfare::AddWelfareComponents(root);
+        Zel::Activity::Controller::AddActivityComponents(root);
+        proxy = ActivityProxy::Instance();
+        controller = ActivityController::Instance();
+        shops = Zel::Shop::Model::ShopProxy::Instance();
+        lottery = Zel::Lottery::Model::LotteryProxy::Instance();
+        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
+            std::shared_ptr<google::protobuf::Message> copy(m.New());
+            copy->CopyFrom(m);
+            sent.push_back(copy);
+        });
+        language->InitPreCompileLanguage("3");
+        game->SetPlayerInfo(std::make_unique<Zel::Game::PlayerInfo>());
+        game->ServerTimezone(0);
+        game->SetServerTime(now);
+        Res(EBaseResType::Level, 30);
+        runtime.Step(0.0);
+    }
+    ~ActivityWorld() {
+        Engine::SceneObject::Destroy(root);
+        runtime.Step(0.0);
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        Zel::Game::GameData::SetGameData(nullptr);
+        GameBase::Language::Language::SystemLanguage("");
+    }
+
+    void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
+    void Res(EBaseResType type, uint32_t value) { game->SetBaseRes(type, value); }
+    void Clock(uint32_t seconds) { game->SetServerTime(seconds); }
+
+    template <class T>
+    void Deliver(const std::string& cmd, const T& message) {
+        hub->SendNotification(cmd, std::make_shared<T>(message));
+    }
+    template <class T>
+    void Deliver(P::PacketDef cmd, const T& message) {
+        Deliver(Zel::Net::CommandName(cmd), message);
+    }
+
+    // The full list reply.
+    void List(const std::vector<P::ClientActivity>& acts) {
+        P::LOBBY2CLIENT_GetActivityData_Ret ret;
+        for (const auto& a : acts) *ret.add_acts() = a;
+        Deliver(P::LOBBY2CLIENT_GETACTIVITYDATA_RET, ret);
+    }
+    void Update(const std::vector<P::ClientActivity>& acts) {
+        P::LOBBY2CLIENT_UpdateActivityData_Ntf ntf;
+        for (const auto& a : acts) *ntf.add_acts() = a;
+        Deliver(P::LOBBY2CLIENT_UPDATEACTIVITYDATA_NTF, ntf);
+    }
+
+    std::vector<uint32_t> ListedIds() const {
+        std::vector<uint32_t> ids;
+        for (const auto& a : proxy->ClientActivityList()) ids.push_back(a->id());
+        return ids;
+    }
+
+    template <class T>
+    std::vector<std::shared_ptr<T>> Sent() const {
+        std::vector<std::shared_ptr<T>> out;
+        for (const auto& m : sent)
+            if (auto t = std::dynamic_pointer_cast<T>(m))
+                out.push_back(t);
+        return out;
+    }
+
+    std::vector<std::string> FlyTexts() const {
+        std::vector<std::string> out;
+        for (const auto& child : ui->Root()->children())
+            if (auto* word = child->GetComponent<Zel::UI::FlyWord>(); word && !child->destroying())
+                out.push_back(word->text);
+        return out;
+    }
+    static std::string Word(uint32_t id) { return GameBase::Language::Language::GetLanguageById(id); }
+};
+
+// An activity shown now to everyone: display window around Noon, listed under the Activity tab.
+inline P::ClientActivity Act(uint32_t id, uint32_t type, uint32_t sequence = 0, uint32_t tab = 1) {
+    P::ClientActivity a;
+    a.set_id(id);
+    a.set_actype(type);
+    a.set_sequence(sequence);
+    a.set_iconindex(tab);
+    a.set_showbegintime(Noon - 3600);
+    a.set_showendtime(Noon + 86400);
+    a.set_begintime(Noon - 3600);
+    a.set_endtime(Noon + 86400);
+    return a;
+}
+
+inline void Rows(P::ClientActivity& a, const std::vector<uint32_t>& values,
+                 const std::vector<uint32_t>& got = {}) {
+    for (uint32_t v : values) a.add_values(v);
+    for (uint32_t g : got) a.add_rewardgot(g);
+}
+
+inline P::ClientSource Source(uint32_t type, uint32_t id, uint32_t num) {
+    P::ClientSource s;
+    s.set_sourcetype(type);
+    s.set_sourceid(id);
+    s.set_sourcenum(num);
+    return s;
+}
+
+}  // namespace ActivityTest

@@ -1,6 +1,7 @@
 #include "hero/view/RegisterHeroViews.h"
 
 #include "engine/ComponentRegistry.h"
+#include "hero/equipview/SuitEquipNewTipView.h"
 #include "hero/view/HeroStarView.h"
 #include "hero/view/HeroStrengthenResView.h"
 #include "hero/view/HeroViewStar.h"
@@ -18,6 +19,7 @@ void RegisterHeroViews() {
     ComponentRegistry::Register<StarSuccessView>();
     ComponentRegistry::Register<UpgradeStarEffect>();
     ComponentRegistry::Register<HeroStarView>();
+    ComponentRegistry::Register<EquipNew::View::SuitEquipNewTipView>();
 }
 
 }  // namespace Zel::Hero::View

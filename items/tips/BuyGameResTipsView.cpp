@@ -150,7 +150,11 @@ void BuyGameResTipsView::Refresh() {
             icon->GameResData(res);
     const Game::GameResData& price = _goodsInfo->basePrice;
     if (price.eGameResType == EGameResType::ITEM && spriteBuy) {
-        if (auto* sprite = spriteBuy->GetComponentInChildren<Engine::UISprite>()) {
+        Engine::UISprite* sprite = nullptr;
+        for (const auto& child : spriteBuy->children())
+            if ((sprite = child->GetComponent<Engine::UISprite>()))
+                break;
+        if (sprite) {
             if (UI::UIMgr* ui = UI::UIMgr::Instance())
                 if (auto atlas = ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(price)))
                     sprite->atlas(atlas);

@@ -23,6 +23,7 @@
 #include "items/tips/AccessWayView.h"
 #include "items/tips/BuyGameResTipsView.h"
 #include "items/tips/ResSystemTips.h"
+#include "items/tips/TipsPanels.h"
 #include "items/tips/TipsView.h"
 
 namespace Zel::Item {
@@ -45,7 +46,15 @@ void RegisterItemViews() {
     ComponentRegistry::Register<AccessWay::View::AccessWayItem>();
     ComponentRegistry::Register<AccessWay::View::AccessWayItemInShow>();
     ComponentRegistry::Register<Tips::View::BuyGameResTipsView>();
+    ComponentRegistry::Register<Tips::View::ItemTipsView>();
+    ComponentRegistry::Register<Tips::View::SoulTipsView>();
+    ComponentRegistry::Register<Tips::View::ResTipsView>();
+    ComponentRegistry::Register<Tips::View::HeroTipsView>();
+    ComponentRegistry::Register<Tips::View::SkillTipsView>();
+    ComponentRegistry::Register<Tips::View::EquipNewTipsView>();
+    ComponentRegistry::Register<Tips::View::SeedTipsView>();
     ResSystemTips::ResSystemTips::Install();
+    Tips::View::TipsView::Install();
     ComponentRegistry::Register<Levelup::View::LevelupView>();
     ComponentRegistry::Register<View::GetHeroView>();
     Levelup::View::LevelupView::InstallTriggerHook();

@@ -23,6 +23,8 @@
 #include "items/tips/AccessWayView.h"
 #include "items/tips/BuyGameResTipsView.h"
 #include "items/tips/ResSystemTips.h"
+#include "items/tips/LevelUpAlertTipsView.h"
+#include "items/tips/TipsAlerts.h"
 #include "items/tips/TipsPanels.h"
 #include "items/tips/TipsView.h"
 
@@ -53,6 +55,10 @@ void RegisterItemViews() {
     ComponentRegistry::Register<Tips::View::SkillTipsView>();
     ComponentRegistry::Register<Tips::View::EquipNewTipsView>();
     ComponentRegistry::Register<Tips::View::SeedTipsView>();
+    ComponentRegistry::Register<Tips::View::RewardAlertView>();
+    ComponentRegistry::Register<Tips::View::BuySuccessTipsView>();
+    ComponentRegistry::Register<Tips::View::GameresAlertResView>();
+    ComponentRegistry::Register<Tips::View::LevelUpAlertTipsView>();
     ResSystemTips::ResSystemTips::Install();
     Tips::View::TipsView::Install();
     ComponentRegistry::Register<Levelup::View::LevelupView>();

@@ -104,8 +104,10 @@ void BuyGameResTipsView::SetInfo(const std::string& text, const Game::GameResDat
     _gameResData.reset();
     if (RechargeGoodsSeam::findByRes)
         _goodsInfo = RechargeGoodsSeam::findByRes(res);
+    if (spriteBuy)
+        spriteBuy->SetActive(_goodsInfo.has_value());
     if (!_goodsInfo) {
-        // Without a good there is nothing to buy: the prompt shows its title and text only.
+        // Without a good there is nothing to buy: the prompt shows its title and text and no buy button.
         MDebug::LogWarning("buy prompt: no recharge-shop good sells " + res.ToString());
         return;
     }

@@ -61,6 +61,7 @@ void RegisterItemViews() {
     ComponentRegistry::Register<Tips::View::LevelUpAlertTipsView>();
     ResSystemTips::ResSystemTips::Install();
     Tips::View::TipsView::Install();
+    Tips::View::BuyGameResTipsView::Install();
     ComponentRegistry::Register<Levelup::View::LevelupView>();
     ComponentRegistry::Register<View::GetHeroView>();
     Levelup::View::LevelupView::InstallTriggerHook();

@@ -49,6 +49,12 @@ BuyGameResTipsView* BuyGameResTipsView::Open(const std::string& text, const Game
     return view;
 }
 
+void BuyGameResTipsView::Install() {
+    UI::Alert::showBuyGameRes = [](const std::string& text, const Game::GameResData& res) {
+        Open(text, res);
+    };
+}
+
 void BuyGameResTipsView::Awake() {
     Engine::UIBinder parts(gameObject());
     core = gameObject()->Find("core");

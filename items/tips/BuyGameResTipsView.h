@@ -41,6 +41,8 @@ public:
 
     // Opens the prompt and offers the resource with the text.
     static BuyGameResTipsView* Open(const std::string& text, const Game::GameResData& res);
+    // Installs Open as ui/'s buy prompt (Alert::ShowBuyGameRes, Alert::ShowBuyEnergy).
+    static void Install();
     void SetInfo(const std::string& text, const Game::GameResData& res);
     void ClickBuy();
     void ClickUse();

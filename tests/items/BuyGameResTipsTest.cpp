@@ -176,3 +176,22 @@ TEST_F(BuyPrompt, UseSendsOneUseOfTheItem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuyPrompt, TheAlertLayerOffersTheEnergyItemWithItsWord) {
+    RechargeGoods energy = shop.goods[7];
+    energy.shopId = 8;
+    energy.goods = GameResData(EGameResType::ITEM, 121000070, 1);
+    shop.goods[8] = energy;
+    Zel::UI::Alert::ShowBuyEnergy(10170211);
+    world.Step();
+    auto* open = world.ui->Get(BuyGameResTipsView::PrefabPath);
+    ASSERT_NE(open, nullptr);
+    auto* prompt = open->GetComponent<BuyGameResTipsView>();
+    ASSERT_TRUE(prompt->goods());
+    EXPECT_EQ(prompt->goods()->shopId, 8u);
+    EXPECT_EQ(Text(prompt->labelTips), TipsWorld::Word(10170211));
+}
+
+}  // namespace

@@ -31,6 +31,8 @@
 #include "engine/device/Device.h"
 #include "engine/motion/MotionComponents.h"
 #include "engine/ui/UILayout.h"
+#include "economy/recharge/RegisterRechargeComponents.h"
+#include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/RegisterFeatureComponents.h"
 #include "framework/RegisterFrameworkComponents.h"
 #include "framework/lang/Language.h"
@@ -175,6 +177,8 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         root->AddComponent<Zel::Map::Controller::ArrangeHeroController>();
         root->AddComponent<Zel::Map::Controller::ArrangeSupportHeroController>();
         Zel::Item::AddItemComponents(root);
+        Zel::Recharge::AddRechargeComponents(root);
+        Zel::Welfare::AddWelfareComponents(root);
         Zel::Home::AddHomeComponents(root);
         Zel::Battle::AddBattleComponents(root);
         root->AddComponent<Zel::TeamBattle::Model::TeamBattleProxy>();

@@ -7,6 +7,8 @@
 #include "campaign/map/FormationViews.h"
 #include "campaign/mapnew/RegisterCampaignViews.h"
 #include "hero/view/RegisterHeroViews.h"
+#include "economy/recharge/RegisterRechargeComponents.h"
+#include "economy/welfare/RegisterWelfareComponents.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
 
@@ -22,6 +24,8 @@ void RegisterFeatureComponents() {
     MapNew::View::RegisterCampaignViews();
     Home::RegisterHomeComponents();
     Item::RegisterItemViews();
+    Recharge::RegisterRechargeComponents();
+    Welfare::RegisterWelfareComponents();
 }
 
 }  // namespace Zel::Features

@@ -403,6 +403,7 @@ bool GameController::LOBBY2CLIENT_GLOBAL_NTF_Handler(Observers::INotification* n
     proxy->ChatAddUrl(msg->chataddr());
     proxy->InGameNoticeUrl(msg->noticeurl());
     proxy->CustomerServiceMail(msg->custominfo());
+    globalModelsHandler.Invoke(*msg);
     return true;
 }
 

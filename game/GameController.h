@@ -31,6 +31,7 @@ class LOBBY2CLIENT_ReduceThings;
 class LOBBY2CLIENT_Recharge_Ntf;
 class LOBBY2CLIENTGetPrizeRet;
 class LOBBY2CLIENT_CharBaseInfoUpdate;
+class LOBBY2CLIENTGlobalNtf;
 }  // namespace Zel::Protocol
 
 namespace Zel::Game {
@@ -130,6 +131,8 @@ public:
     Engine::Event<const Protocol::LOBBY2CLIENT_ReduceThings&> reduceThingsModelsHandler;
     // A completed recharge, after its rewards were announced: the recharge shop takes its goods here.
     Engine::Event<const Protocol::LOBBY2CLIENT_Recharge_Ntf&> rechargeModelsHandler;
+    // Raised after the global notification was applied: the recharge shop takes its goods configuration here.
+    Engine::Event<const Protocol::LOBBY2CLIENTGlobalNtf&> globalModelsHandler;
     // Rewards to show in the reward pop-up.
     Engine::Event<const std::vector<GameResData>&> awardListHandler;
     // A granted prize claim: the guild's kinds (3, 4, 7) go to guildPrizeRetHandler, every other kind to

@@ -1,0 +1,27 @@
+#include "economy/recharge/RegisterRechargeComponents.h"
+
+#include "economy/recharge/ChargeActivityMainView.h"
+#include "economy/recharge/ChargeActivityTemplateView.h"
+#include "economy/recharge/ChargeRewardView.h"
+#include "economy/recharge/RechargeShopController.h"
+#include "economy/recharge/RechargeShopProxy.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/SceneObject.h"
+
+namespace Zel::Recharge {
+
+void RegisterRechargeComponents() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<Model::RechargeShopProxy>();
+    ComponentRegistry::Register<Controller::RechargeShopController>();
+    ComponentRegistry::Register<View::ChargeActivityMainView>();
+    ComponentRegistry::Register<View::ChargeActivityTemplateView>();
+    ComponentRegistry::Register<View::ChargeRewardView>();
+}
+
+void AddRechargeComponents(Engine::SceneObject* root) {
+    root->AddComponent<Model::RechargeShopProxy>();
+    root->AddComponent<Controller::RechargeShopController>();
+}
+
+}  // namespace Zel::Recharge

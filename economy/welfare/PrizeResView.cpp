@@ -1,0 +1,25 @@
+#include "economy/welfare/PrizeResView.h"
+
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+
+namespace Zel::Welfare::View {
+
+void PrizeResView::SetInfo(const Game::GameResData* res) {
+    if (!res)
+        return;
+    m_res = *res;
+    if (!m_view) {
+        UI::GameResBigView* view = UI::GameResUtil::GetBaseResBigView(gameObject());
+        if (!view)
+            return;
+        view->isShowCount = true;
+        view->isShowTip = true;
+        view->isEnabledCollider = true;
+        view->Scale(SCALE);
+        m_view = view;
+    }
+    m_view->GameResData(*res);
+}
+
+}  // namespace Zel::Welfare::View

@@ -1,0 +1,229 @@
+#pragma once
+
+#include <google/protobuf/message.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/recharge/RechargeShopController.h"
+#include "economy/recharge/RechargeShopProxy.h"
+#include "economy/recharge/RegisterRechargeComponents.h"
+#include "economy/welfare/DiaoChanRewardController.h"
+#include "economy/welfare/DiaoChanRewardProxy.h"
+#include "economy/welfare/RegisterWelfareComponents.h"
+#include "economy/welfare/SignInController.h"
+#include "economy/welfare/SignInProxy.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "engine/motion/MotionComponents.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UILayout.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UITouch.h"
+#include "framework/hub/Facade.h"
+#include "framework/lang/Language.h"
+#include "framework/net/CommandName.h"
+#include "game/ConfigCacheRegistry.h"
+#include "game/GameController.h"
+#include "game/GameData.h"
+#include "game/GameProxy.h"
+#include "game/PlayerInfo.h"
+#include "game/SendSeam.h"
+#include "items/rewards/GetAwardController.h"
+#include "items/rewards/RegisterItemViews.h"
+#include "platform/SdkBase.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/recharge.pb.h"
+#include "protocol/proto/shared_records.pb.h"
+#include "tests/support/TestProviders.h"
+#include "ui/RegisterViews.h"
+#include "ui/UIMgr.h"
+#include "ui/alert/FlyWord.h"
+#include "ui/reminder/ReminderFeed.h"
+
+namespace RechargeTest {
+
+namespace P = Zel::Protocol;
+using Zel::Recharge::Controller::RechargeShopController;
+using Zel::Recharge::Model::RechargeShopGoodsInfo;
+using Zel::Recharge::Model::RechargeShopProxy;
+using Zel::Recharge::Model::RechargeShopType;
+
+// A client on a manual clock with the real layouts and words of content/, the function and refresh tables
+// of tests/fixtures/recharge, the hub, the view manager, the player state, the main controller, the reward
+// pop-up, the platform bridge, the recharge shop, the sign-in and the welfare controller; every request is
+// recorded instead of sent.
+struct RechargeWorld {
+    Engine::Runtime runtime;
+    std::shared_ptr<ZelTest::FolderProvider> fixtures;
+    Engine::SceneObject* root = nullptr;
+    Observers::Facade* hub = nullptr;
+    Zel::UI::UIMgr* ui = nullptr;
+    Zel::Game::GameProxy* game = nullptr;
+    Zel::Game::GameController* controller = nullptr;
+    RechargeShopProxy* shop = nullptr;
+    RechargeShopController* shopController = nullptr;
+    Zel::Welfare::Model::SignInProxy* sign = nullptr;
+    Zel::Welfare::Controller::SignInController* signController = nullptr;
+    Zel::Welfare::Model::DiaoChanRewardProxy* welfare = nullptr;
+    Zel::Welfare::Controller::DiaoChanRewardController* welfareController = nullptr;
+    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
+    std::unique_ptr<Zel::Game::SendSeam> seam;
+
+    static constexpr uint32_t PaySign = 12;
+    static constexpr uint32_t ServerNow = 1'800'000'000;
+
+    RechargeWorld() {
+        Engine::UILayout::Install();
+        Engine::RegisterMotionComponents();
+        Zel::UI::RegisterViews();
+        Zel::Item::RegisterItemViews();
+        Zel::Recharge::RegisterRechargeComponents();
+        Zel::Welfare::RegisterWelfareComponents();
+        Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
+        fixtures = std::make_shared<ZelTest::FolderProvider>(std::string(ZEL_FIXTURES) + "/recharge");
+        Engine::Resources::Get().AddProvider(fixtures);
+        GameBase::Language::Language::SystemLanguage("English");
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        Zel::Game::GameData::SetGameData(nullptr);
+        Zel::UI::ReminderFeed::Get().Clear();
+        Engine::UICamera::SetScreenSize(1280, 720);
+        root = Engine::SceneObject::Create("ui_root");
+        Engine::SceneObject::DontDestroyOnLoad(root);
+        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
+        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
+        hub = root->AddComponent<Observers::Facade>();
+        ui = root->AddComponent<Zel::UI::UIMgr>();
+        auto* language = root->AddComponent<GameBase::Language::Language>();
+        game = root->AddComponent<Zel::Game::GameProxy>();
+        controller = root->AddComponent<Zel::Game::GameController>();
+        root->AddComponent<Zel::Platform::SdkBase>();
+        Zel::Item::AddItemComponents(root);
+        Zel::Recharge::AddRechargeComponents(root);
+        shop = RechargeShopProxy::Instance();
+        shopController = RechargeShopController::Instance();
+        Zel::Welfare::AddWelfareComponents(root);
+        sign = root->GetComponent<Zel::Welfare::Model::SignInProxy>();
+        signController = root->GetComponent<Zel::Welfare::Controller::SignInController>();
+        welfare = root->AddComponent<Zel::Welfare::Model::DiaoChanRewardProxy>();
+        welfareController = root->AddComponent<Zel::Welfare::Controller::DiaoChanRewardController>();
+        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
+            std::shared_ptr<google::protobuf::Message> copy(m.New());
+            copy->CopyFrom(m);
+            sent.push_back(copy);
+        });
+        language->InitPreCompileLanguage("3");
+        game->SetPlayerInfo(std::make_unique<Zel::Game::PlayerInfo>());
+        game->baseConfigVO.sdkSign = 12;
+        game->baseConfigVO.paysign = PaySign;
+        game->SetServerTime(ServerNow);
+        game->SetBaseRes(Zel::Game::EBaseResType::Level, 30);
+        runtime.Step(0.0);
+    }
+    ~RechargeWorld() {
+        Engine::SceneObject::Destroy(root);
+        runtime.Step(0.0);
+        Engine::Resources::Get().RemoveProvider(fixtures.get());
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        Zel::Game::GameData::SetGameData(nullptr);
+        Zel::UI::ReminderFeed::Get().Clear();
+        GameBase::Language::Language::SystemLanguage("");
+    }
+
+    void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
+
+    template <class T>
+    void Deliver(P::PacketDef cmd, const T& message) {
+        hub->SendNotification(Zel::Net::CommandName(cmd), std::make_shared<T>(message));
+    }
+
+    // A configuration row with the fields the tests vary; the rest as a plain money goods.
+    static P::ClientChargeShopConf Conf(uint32_t id, RechargeShopType type, uint32_t costCount,
+                                        const std::string& limit = "0", uint32_t platform = PaySign) {
+        P::ClientChargeShopConf row;
+        row.set_goodsid(id);
+        row.set_shoptype(static_cast<uint32_t>(type));
+        P::ClientSource* buy = row.add_buy();
+        buy->set_sourcetype(1);
+        buy->set_sourceid(104);
+        buy->set_sourcenum(60);
+        row.mutable_cost()->set_sourcetype(1);
+        row.mutable_cost()->set_sourceid(104);
+        row.mutable_cost()->set_sourcenum(costCount);
+        row.set_status(1);
+        row.set_platformtype(platform);
+        row.set_limitnumber(limit);
+        row.set_limittype(1);
+        row.set_prizefloat(0);
+        row.set_isdouble(0);
+        row.set_iosgoodid("");
+        row.set_androidgoodid("");
+        row.set_currency("CNY");
+        row.set_goodgift(0);
+        row.set_itemicon("");
+        row.set_collectionicon("");
+        row.set_strname("14700100");
+        row.set_strdescription("");
+        row.set_starttime(ServerNow - 100);
+        row.set_endtime(ServerNow + 100);
+        return row;
+    }
+    static P::ClientChargeShop Counter(uint32_t id, uint32_t already, uint32_t price = 0) {
+        P::ClientChargeShop row;
+        row.set_shopid(id);
+        row.set_already(already);
+        row.set_price(price);
+        return row;
+    }
+    void Configure(const std::vector<P::ClientChargeShopConf>& rows) {
+        P::LOBBY2CLIENTGlobalNtf msg;
+        msg.set_openservertime(0);
+        for (const auto& r : rows) *msg.add_shop() = r;
+        Deliver(P::LOBBY2CLIENT_GLOBAL_NTF, msg);
+    }
+
+    template <class T>
+    std::vector<std::shared_ptr<T>> Sent() const {
+        std::vector<std::shared_ptr<T>> out;
+        for (const auto& m : sent)
+            if (auto t = std::dynamic_pointer_cast<T>(m))
+                out.push_back(t);
+        return out;
+    }
+    std::vector<std::string> FlyTexts() const {
+        std::vector<std::string> out;
+        for (const auto& child : ui->Root()->children())
+            if (auto* word = child->GetComponent<Zel::UI::FlyWord>(); word && !child->destroying())
+                out.push_back(word->text);
+        return out;
+    }
+    static std::string Word(uint32_t id) { return GameBase::Language::Language::GetLanguageById(id); }
+    Engine::SceneObject* In(const std::string& view, const std::string& path) const {
+        Engine::SceneObject* o = ui->Get(view);
+        return o ? o->Find(path) : nullptr;
+    }
+    std::string Text(const std::string& view, const std::string& path) const {
+        Engine::SceneObject* o = In(view, path);
+        auto* label = o ? o->GetComponentInChildren<Engine::UILabel>() : nullptr;
+        return label ? label->text() : std::string();
+    }
+    // A tap at a part of an open view through the hit test; false when something else takes it.
+    bool Tap(const std::string& view, const std::string& path) {
+        Engine::SceneObject* o = In(view, path);
+        if (!o)
+            return false;
+        Engine::UIDriver driver;
+        const Engine::Vector2 point = driver.ScreenPointOf(o);
+        Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(point);
+        const bool reaches = hit && hit->IsChildOf(o);
+        Engine::UITouch::Get().Tap(point);
+        return reaches;
+    }
+};
+
+}  // namespace RechargeTest

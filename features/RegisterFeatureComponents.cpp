@@ -6,9 +6,10 @@
 #include "campaign/hub/HubViews.h"
 #include "campaign/map/FormationViews.h"
 #include "campaign/mapnew/RegisterCampaignViews.h"
-#include "hero/view/RegisterHeroViews.h"
 #include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
+#include "features/RechargeTipsLinks.h"
+#include "hero/view/RegisterHeroViews.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
 
@@ -24,6 +25,7 @@ void RegisterFeatureComponents() {
     MapNew::View::RegisterCampaignViews();
     Home::RegisterHomeComponents();
     Item::RegisterItemViews();
+    LinkRechargeTips();
     Recharge::RegisterRechargeComponents();
     Welfare::RegisterWelfareComponents();
 }

@@ -23,6 +23,7 @@
 #include "items/tips/AccessWayView.h"
 #include "items/tips/BuyGameResTipsView.h"
 #include "items/tips/LevelUpAlertTipsView.h"
+#include "items/tips/MedalTipsView.h"
 #include "items/tips/ResSystemTips.h"
 #include "items/tips/TipsAlerts.h"
 #include "items/tips/TipsPanels.h"
@@ -59,6 +60,7 @@ void RegisterItemViews() {
     ComponentRegistry::Register<Tips::View::BuySuccessTipsView>();
     ComponentRegistry::Register<Tips::View::GameresAlertResView>();
     ComponentRegistry::Register<Tips::View::LevelUpAlertTipsView>();
+    ComponentRegistry::Register<Tips::View::MedalTipsView>();
     ResSystemTips::ResSystemTips::Install();
     Tips::View::TipsView::Install();
     Tips::View::BuyGameResTipsView::Install();

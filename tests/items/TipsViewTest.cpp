@@ -7,6 +7,7 @@
 #include "hero/model/SkillData.h"
 #include "hero/model/SkillInfo.h"
 #include "items/model/ItemData.h"
+#include "items/tips/MedalTipsView.h"
 #include "items/tips/TipsPanels.h"
 #include "items/tips/TipsView.h"
 #include "tests/items/ItemsWorld.h"
@@ -200,6 +201,22 @@ TEST_F(TipsFixture, ClosingWithNoTipOpenChangesNothing) {
     world.ui->Close(TIPS);
     world.Step();
     EXPECT_EQ(world.ui->Get(TIPS), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TipsFixture, TheMedalTipWaitsForTheMedalTableHidden) {
+    auto* view =
+        world.ui->Open<Zel::Tips::View::MedalTipsView>("ui/tips/medal_tips_view", Zel::UI::EUILayer::TIPS);
+    ASSERT_NE(view, nullptr);
+    view->SetTips(5, world.ui->Root());
+    world.Step();
+    EXPECT_FALSE(view->m_goCore->activeSelf());
+    view->CloseTips();
+    world.Step();
+    EXPECT_EQ(world.ui->Get("ui/tips/medal_tips_view"), nullptr);
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ struct Device {
 // One run of the client on the device: a character logs in and meets the level-up alert.
 struct ClientRun {
     TipsWorld world;
-    ClientRun(const Device& device, uint64_t charId, bool autoCampaign = false) {
-        world.runtime.dataFolder(device.folder.string());
+    ClientRun(const Device& device, uint64_t charId, bool autoCampaign = false)
+        : world(device.folder.string()) {
         world.game->playerInfo()->charId = charId;
         world.maps->isAutoCarry = autoCampaign;
         world.Stages({{1010101, 3, 0}});

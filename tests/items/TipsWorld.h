@@ -12,7 +12,7 @@ struct TipsWorld : ItemsWorld {
     Zel::MapNew::Model::MapProxy* maps = nullptr;
     Zel::MapNew::Controller::MapController* campaign = nullptr;
 
-    TipsWorld() {
+    explicit TipsWorld(const std::string& dataFolder = {}) : ItemsWorld(dataFolder) {
         maps = root->AddComponent<Zel::MapNew::Model::MapProxy>();
         campaign = root->AddComponent<Zel::MapNew::Controller::MapController>();
         game->SetBaseRes(Zel::Game::EBaseResType::Level, 30);

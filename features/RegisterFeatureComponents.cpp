@@ -7,11 +7,12 @@
 #include "campaign/hub/HubViews.h"
 #include "campaign/map/FormationViews.h"
 #include "campaign/mapnew/RegisterCampaignViews.h"
-#include "hero/model/HeroScriptTypes.h"
-#include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "economy/activity/RegisterActivityViews.h"
+#include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
+#include "features/RechargeTipsLinks.h"
+#include "hero/model/HeroScriptTypes.h"
 #include "hero/view/RegisterHeroViews.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
@@ -35,6 +36,7 @@ void RegisterFeatureComponents() {
     Guild::RegisterGuildViews();
     Guild::Controller::RegisterGuildRaidViews();
     Activity::RegisterActivityViews();
+    LinkRechargeTips();
     Recharge::RegisterRechargeComponents();
     FirstRecharge::RegisterFirstRechargeComponents();
     Welfare::RegisterWelfareComponents();

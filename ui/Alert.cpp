@@ -251,4 +251,20 @@ Engine::SceneObject* Alert::ShowAutoFindPathView(bool show) {
     return ui->Open(AUTO_FIND_PATH_VIEW, EUILayer::FlyWord);
 }
 
+thread_local Alert::BuyGameResHandler Alert::showBuyGameRes;
+
+void Alert::ShowBuyGameRes(uint32_t textWord, const Game::GameResData& res) {
+    if (!showBuyGameRes) {
+        GameBase::MDebug::LogWarning("Alert.ShowBuyGameRes: no buy prompt for " + res.ToString());
+        return;
+    }
+    BuyGameResHandler handler = showBuyGameRes;
+    handler(GameBase::Language::Language::GetLanguageById(textWord), res);
+}
+
+void Alert::ShowBuyEnergy(uint32_t titleWord) {
+    constexpr uint32_t EnergyItem = 121000070;
+    ShowBuyGameRes(titleWord, Game::GameResData(Game::EGameResType::ITEM, EnergyItem, 0));
+}
+
 }  // namespace Zel::UI

@@ -76,6 +76,14 @@ public:
     // Opens the auto-walk notice on the fly-word layer, or closes it.
     static Engine::SceneObject* ShowAutoFindPathView(bool show);
 
+    // The buy prompt for one item of the recharge shop with a text (the items feature installs it; without
+    // it the request is logged).
+    using BuyGameResHandler = std::function<void(const std::string& text, const Game::GameResData& res)>;
+    static thread_local BuyGameResHandler showBuyGameRes;
+    static void ShowBuyGameRes(uint32_t textWord, const Game::GameResData& res);
+    // The energy item (121000070) for sale, with the caller's word as the text.
+    static void ShowBuyEnergy(uint32_t titleWord);
+
     // The interface error sound's path (GameData.soundUIErr).
     static std::string ErrorSound();
 };

@@ -514,9 +514,7 @@ bool MapController::NotEnoughStamina(const Model::MapInfo& mi) const {
 }
 
 void MapController::ShowBuyStaminaTips() {
-    if (UI::UIMgr* ui = Ui())
-        ui->Open(BUY_GAME_RES_TIPS_VIEW);
-    MDebug::Log("buy stamina: word 10170049, item " + std::to_string(STAMINA_ITEM));
+    UI::Alert::ShowBuyGameRes(10170049, Game::GameResData(EGameResType::ITEM, STAMINA_ITEM, 0));
 }
 
 void MapController::ShowLackTips(EGameResType type, uint32_t subId) {

@@ -8,6 +8,7 @@
 #include "protocol/proto/hero.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
+#include "protocol/proto/recharge.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 
 namespace Zel::DevServer {
@@ -63,6 +64,7 @@ void ItemsFeature::Configure(const nlohmann::json& data) {
     m_sellPrice.clear();
     m_use.clear();
     m_combine.clear();
+    m_shop.clear();
     if (!data.contains("items"))
         return;
     const nlohmann::json& c = data.at("items");
@@ -89,6 +91,26 @@ void ItemsFeature::Configure(const nlohmann::json& data) {
                                          " wants {\"need\": n, \"gives\": [...]}");
             m_combine[Key(id)] = Combine{Number(entry.at("need"), "need"), source(entry.at("gives"))};
         }
+    if (c.contains("shop"))
+        for (const auto& entry : c.at("shop")) {
+            if (!entry.is_object() || !entry.contains("shopId") || !entry.contains("goods") ||
+                !entry.contains("gold"))
+                throw std::runtime_error("items: a shop good wants {\"shopId\", \"goods\", \"gold\"}");
+            Goods g{Number(entry.at("shopId"), "shopId"),
+                    source(entry.at("goods")),
+                    Number(entry.at("gold"), "gold"),
+                    {}};
+            const std::string limit = entry.value("limit", std::string("0"));
+            if (limit != "0") {
+                size_t start = 0;
+                while (start <= limit.size()) {
+                    const size_t end = std::min(limit.find(';', start), limit.size());
+                    g.limits.push_back(Key(limit.substr(start, end - start)));
+                    start = end + 1;
+                }
+            }
+            m_shop[g.shopId] = g;
+        }
 }
 
 bool ItemsFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -101,6 +123,11 @@ bool ItemsFeature::OnRequest(DevAccount& account, const FrameServer::Frame& fram
             return true;
         case P::CLIENT2LOBBY_SYN_WAKEEQUIP_REQ:
             Compound(account, frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_SHOP_BUY_GOODS_REQ:
+            if (m_shop.empty())
+                return false;
+            ShopBuy(account, frame, reply);
             return true;
         default:
             return false;
@@ -123,6 +150,85 @@ void ItemsFeature::AddToLoginBundle(const DevAccount& account, const Reply& repl
         record->set_totalnum(count);
     }
     reply(Frame(P::LOBBY2CLIENT_LOAD_BAG_RET, bag));
+    if (m_shop.empty())
+        return;
+    // The recharge shop's goods configuration comes with the global notice.
+    P::LOBBY2CLIENTGlobalNtf global;
+    global.set_openservertime(0);
+    global.set_content("");
+    global.set_merge_server_times(0);
+    global.set_last_merge_time(0);
+    for (const auto& [id, g] : m_shop) {
+        P::ClientChargeShopConf* row = global.add_shop();
+        row->set_goodsid(id);
+        row->set_shoptype(2);  // item goods
+        AddSource(row->mutable_buy(), g.goods.type, g.goods.id, g.goods.count);
+        row->mutable_cost()->set_sourcetype(kRes);
+        row->mutable_cost()->set_sourceid(kGold);
+        row->mutable_cost()->set_sourcenum(g.gold);
+        row->set_status(1);
+        row->set_platformtype(0);
+        std::string limit;
+        for (uint32_t n : g.limits) limit += (limit.empty() ? "" : ";") + std::to_string(n);
+        row->set_limitnumber(limit.empty() ? "0" : limit);
+        row->set_limittype(1);
+        row->set_prizefloat(0);
+        row->set_isdouble(0);
+        row->set_iosgoodid("");
+        row->set_androidgoodid("");
+        row->set_currency("");
+        row->set_goodgift(0);
+        row->set_itemicon("");
+        row->set_collectionicon("");
+        row->set_strname("0");
+        row->set_strdescription("");
+        row->set_starttime(0);
+        row->set_endtime(0xffffffffu);
+    }
+    reply(Frame(P::LOBBY2CLIENT_GLOBAL_NTF, global));
+}
+
+void ItemsFeature::ShopBuy(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_ShopBuyGoods_Req req;
+    if (!Read(req, frame, "items: unreadable shop buy"))
+        return;
+    P::LOBBY2CLIENT_ShopBuyGoods_Ret ret;
+    ret.set_shopid(req.shopid());
+    auto it = m_shop.find(req.shopid());
+    uint32_t& bought = m_bought[{account.accountId, req.shopid()}];
+    uint32_t refusal = it == m_shop.end() || req.number() == 0 ? kShopNoGoods : 0;
+    uint64_t cost = 0;
+    if (refusal == 0) {
+        const Goods& g = it->second;
+        if (!g.limits.empty()) {
+            const size_t vip = std::min<size_t>(account.character.vipLevel, g.limits.size() - 1);
+            if (static_cast<uint64_t>(bought) + req.number() > g.limits[vip])
+                refusal = kShopLimit;
+        }
+        cost = static_cast<uint64_t>(g.gold) * req.number();
+        if (refusal == 0 && cost > account.character.gold)
+            refusal = kShopNoGold;
+    }
+    ret.set_ret(refusal);
+    if (refusal == 0) {
+        const Goods& g = it->second;
+        account.character.gold -= static_cast<uint32_t>(cost);
+        bought += req.number();
+        const uint32_t pieces = g.goods.count * req.number();
+        if (g.goods.type == kItem)
+            reply(Grant(account, {{g.goods.id, pieces}}));
+        reply(GoldUpdate(account));
+        AddSource(ret.mutable_source(), g.goods.type, g.goods.id, pieces);
+        P::ClientChargeShop* counter = ret.add_chargeshop();
+        counter->set_shopid(g.shopId);
+        counter->set_already(bought);
+        counter->set_price(g.gold);
+    }
+    if (event)
+        event("items: shop buy of " + std::to_string(req.shopid()) +
+              (refusal ? " refused (" + std::to_string(refusal) + ")"
+                       : " for " + std::to_string(cost) + " gold"));
+    reply(Frame(P::LOBBY2CLIENT_SHOP_BUY_GOODS_RET, ret));
 }
 
 std::string ItemsFeature::Grant(DevAccount& account,

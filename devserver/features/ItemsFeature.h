@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "devserver/features/DevFeature.h"
 
@@ -14,10 +16,15 @@ namespace Zel::DevServer {
 //   "use":       {"<item id>": [[type, id, count], ...]}   what using one piece gives (choose-one items: one
 //                entry per choice, the chosen one is given)
 //   "combine":   {"<item id>": {"need": n, "gives": [type, id, count]}}
+//   "shop":      [{"shopId": n, "goods": [type, id, count], "gold": price, "limit": "3;5"}]   recharge-shop
+//                goods sold for gold (the limit per VIP level, "0" none), configured by the global notice
 class ItemsFeature final : public DevFeature {
 public:
     static constexpr uint32_t kCannotSell = 10140070;
     static constexpr uint32_t kNotHeld = 10140071;
+    static constexpr uint32_t kShopLimit = 10610018;
+    static constexpr uint32_t kShopNoGoods = 10151019;
+    static constexpr uint32_t kShopNoGold = 10151020;
 
     void Configure(const nlohmann::json& data) override;
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
@@ -35,10 +42,17 @@ private:
         uint32_t need = 0;
         Source gives;
     };
+    struct Goods {
+        uint32_t shopId = 0;
+        Source goods;
+        uint32_t gold = 0;
+        std::vector<uint32_t> limits;  // by VIP level, the last beyond; empty: none
+    };
 
     void Sale(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void UseOrCombine(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void Compound(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void ShopBuy(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     // Takes `count` of the item; the remove-things notice with the new total, or empty when not held.
     static std::string Take(DevAccount& account, uint32_t id, uint32_t count);
     // Adds the heroes not owned yet; the add-things notice with their records.
@@ -47,6 +61,8 @@ private:
     std::map<uint32_t, uint32_t> m_sellPrice;
     std::map<uint32_t, std::vector<Source>> m_use;
     std::map<uint32_t, Combine> m_combine;
+    std::map<uint32_t, Goods> m_shop;
+    std::map<std::pair<uint32_t, uint32_t>, uint32_t> m_bought;  // (account, shop id) -> pieces bought
 };
 
 }  // namespace Zel::DevServer

@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "hero/equipview/EquipNewEffect.h"
+#include "hero/equipview/SuitEquipNewTipView.h"
 #include "hero/view/HeroStarView.h"
 #include "hero/view/HeroStrengthenResView.h"
 #include "hero/view/HeroViewStar.h"
@@ -21,6 +22,7 @@ void RegisterHeroViews() {
     ComponentRegistry::Register<HeroStarView>();
     ComponentRegistry::Register<EquipNew::EquipNewEffect>();
     ComponentRegistry::Register<EquipNew::EquipNewEffectManager>();
+    ComponentRegistry::Register<EquipNew::View::SuitEquipNewTipView>();
 }
 
 }  // namespace Zel::Hero::View

@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
 #include "items/itembag/CombineChipView.h"
+#include "items/itembag/EquipInfoWinView.h"
 #include "items/itembag/ItemMultiUseView.h"
 #include "items/itembag/SaleItemView.h"
 #include "items/itembag/SelectItemTempletView.h"
@@ -17,6 +18,15 @@
 #include "items/rewards/LevelupView.h"
 #include "items/rewards/TemplateSelectAward.h"
 #include "items/rewards/templateAward.h"
+#include "items/tips/AccessWayItem.h"
+#include "items/tips/AccessWayItemInShow.h"
+#include "items/tips/AccessWayView.h"
+#include "items/tips/BuyGameResTipsView.h"
+#include "items/tips/LevelUpAlertTipsView.h"
+#include "items/tips/MedalTipsView.h"
+#include "items/tips/ResSystemTips.h"
+#include "items/tips/TipsAlerts.h"
+#include "items/tips/TipsPanels.h"
 #include "items/tips/TipsView.h"
 
 namespace Zel::Item {
@@ -32,7 +42,28 @@ void RegisterItemViews() {
     ComponentRegistry::Register<View::SelectItemTempletView>();
     ComponentRegistry::Register<View::SaleItemView>();
     ComponentRegistry::Register<View::CombineChipView>();
+    ComponentRegistry::Register<View::EquipInfoWinView>();
     ComponentRegistry::Register<Tips::View::TipsView>();
+    ComponentRegistry::Register<AccessWay::View::AccessWayView>();
+    ComponentRegistry::Register<AccessWay::View::AccessWayViewInShow>();
+    ComponentRegistry::Register<AccessWay::View::AccessWayItem>();
+    ComponentRegistry::Register<AccessWay::View::AccessWayItemInShow>();
+    ComponentRegistry::Register<Tips::View::BuyGameResTipsView>();
+    ComponentRegistry::Register<Tips::View::ItemTipsView>();
+    ComponentRegistry::Register<Tips::View::SoulTipsView>();
+    ComponentRegistry::Register<Tips::View::ResTipsView>();
+    ComponentRegistry::Register<Tips::View::HeroTipsView>();
+    ComponentRegistry::Register<Tips::View::SkillTipsView>();
+    ComponentRegistry::Register<Tips::View::EquipNewTipsView>();
+    ComponentRegistry::Register<Tips::View::SeedTipsView>();
+    ComponentRegistry::Register<Tips::View::RewardAlertView>();
+    ComponentRegistry::Register<Tips::View::BuySuccessTipsView>();
+    ComponentRegistry::Register<Tips::View::GameresAlertResView>();
+    ComponentRegistry::Register<Tips::View::LevelUpAlertTipsView>();
+    ComponentRegistry::Register<Tips::View::MedalTipsView>();
+    ResSystemTips::ResSystemTips::Install();
+    Tips::View::TipsView::Install();
+    Tips::View::BuyGameResTipsView::Install();
     ComponentRegistry::Register<Levelup::View::LevelupView>();
     ComponentRegistry::Register<View::GetHeroView>();
     Levelup::View::LevelupView::InstallTriggerHook();

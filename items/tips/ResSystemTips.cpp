@@ -1,5 +1,8 @@
 #include "items/tips/ResSystemTips.h"
 
+#include <array>
+#include <utility>
+
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/EBaseResType.h"
@@ -7,7 +10,11 @@
 #include "game/GameProxy.h"
 #include "game/VipData.h"
 #include "items/model/ItemData.h"
+#include "items/tips/AccessWayData.h"
+#include "items/tips/AccessWayView.h"
+#include "items/tips/BuyGameResTipsView.h"
 #include "ui/Alert.h"
+#include "ui/util/UIUtil.h"
 #include "ui/widgets/RechargeTipsView.h"
 
 namespace Zel::ResSystemTips {
@@ -16,6 +23,32 @@ using Game::EBaseResType;
 using Game::EGameResType;
 using GameBase::MDebug;
 using GameBase::Language::Language;
+
+void ResSystemTips::Install() {
+    UI::UIUtil::showResTips = [](const Game::GameResData& res, Game::ResTipsType type) {
+        ShowResTips(res, type, std::nullopt);
+    };
+}
+
+void ResSystemTips::Uninstall() {
+    UI::UIUtil::showResTips = nullptr;
+}
+
+std::string ResSystemTips::BaseResName(uint32_t subId) {
+    static constexpr std::array<std::pair<uint32_t, const char*>, 20> names{{
+        {101, "Exp"},        {102, "TiLi"},          {103, "Gold"},
+        {104, "Diamond"},    {105, "CoinJingJi"},    {106, "CoinYuanZheng"},
+        {108, "Level"},      {109, "VipExp"},        {110, "VipLevel"},
+        {113, "SkillPoint"}, {115, "JingLi"},        {119, "HeroExp"},
+        {120, "HeroSoul"},   {123, "Exploits"},      {124, "PunitiveFreeTime"},
+        {127, "CoinGuild"},  {132, "TaskScore"},     {135, "Crystal"},
+        {150, "Medal"},      {156, "Advertisement"},
+    }};
+    for (const auto& [id, name] : names)
+        if (id == subId)
+            return name;
+    return std::to_string(subId);
+}
 
 void ResSystemTips::ShowResTips(EGameResType eGameResType, uint32_t resId, Game::ResTipsType resTipsType,
                                 const std::optional<std::string>& alertContent) {
@@ -26,20 +59,20 @@ void ResSystemTips::ShowResTips(const Game::GameResData& grdata, Game::ResTipsTy
                                 const std::optional<std::string>& alertContent) {
     auto confirmRecharge = [&](uint32_t word) {
         UI::Alert::Confirm("", alertContent.value_or(Language::GetLanguageById(word)),
-                           Language::GetLanguageById(WordRechargeButton), [] { OpenRechargeShop(); });
+                           Language::GetLanguageById(WordRechargeButton), RechargeAction());
     };
     if (grdata.eGameResType == EGameResType::ITEM) {
         if (grdata.subId == Item::Model::ItemData::JINZUAN_ID)
             return confirmRecharge(WordDiamondItemLack);
-        return OpenAccessWay(grdata, 0);
+        return OpenAccessWay(grdata, "");
     }
     if (resTipsType != Game::ResTipsType::Lack || grdata.eGameResType != EGameResType::RES)
-        return OpenAccessWay(grdata, 0);
+        return OpenAccessWay(grdata, "");
     switch (static_cast<EBaseResType>(grdata.subId)) {
         case EBaseResType::TiLi:
-            return OpenAccessWay(grdata, WordStaminaTitle);
+            return OpenAccessWay(grdata, Language::GetLanguageById(WordStaminaTitle));
         case EBaseResType::Gold:
-            return OpenAccessWay(grdata, WordGoldTitle);
+            return OpenAccessWay(grdata, Language::GetLanguageById(WordGoldTitle));
         case EBaseResType::Diamond:
             return confirmRecharge(WordDiamondLack);
         case EBaseResType::VipLevel: {
@@ -54,22 +87,27 @@ void ResSystemTips::ShowResTips(const Game::GameResData& grdata, Game::ResTipsTy
             return;
         }
         case EBaseResType::JingLi:
-            // FIXME: the energy purchase dialog opens here once it exists.
-            MDebug::LogWarning("energy lack: the buy dialog is not in this client");
+            Tips::View::BuyGameResTipsView::Open(
+                Language::GetLanguageById(WordEnergyBuy),
+                Game::GameResData(EGameResType::ITEM, Item::Model::ItemData::ENEGRY_ID, 0));
             return;
         case EBaseResType::Advertisement:
             UI::Alert::FlyWordErr(Language::GetLanguageById(WordAdvertisement));
             return;
         default:
-            MDebug::Log("找不到该类型" + std::to_string(grdata.subId));
-            return OpenAccessWay(grdata, 0);
+            MDebug::Log("找不到该类型" + BaseResName(grdata.subId));
+            return OpenAccessWay(grdata, "");
     }
 }
 
-void ResSystemTips::OpenAccessWay(const Game::GameResData& grdata, uint32_t titleWord) {
-    // FIXME: the access-way view lists the ways of getting the resource here once it exists.
-    MDebug::Log("ways of getting " + grdata.ToString() + " (title " + std::to_string(titleWord) +
-                "): the access-way view is not in this client");
+void ResSystemTips::OpenAccessWay(const Game::GameResData& grdata, const std::string& title) {
+    AccessWay::View::AccessWayView::Open(
+        grdata, AccessWay::Model::AccessWayData::GetAccessWayData(grdata.subId, grdata.eGameResType), title);
+}
+
+const std::function<void()>& ResSystemTips::RechargeAction() {
+    static const std::function<void()> action = [] { OpenRechargeShop(); };
+    return action;
 }
 
 void ResSystemTips::OpenRechargeShop() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,13 @@ public:
     static constexpr uint32_t WordAdvertisement = 17910029;
     static constexpr uint32_t WordStaminaTitle = 136000010;
     static constexpr uint32_t WordGoldTitle = 136000006;
+    static constexpr uint32_t WordEnergyBuy = 10170211;
+
+    // Installs ShowResTips as the ui/ lack hook (UIUtil::showResTips), so lower features route through it.
+    static void Install();
+    static void Uninstall();
+    // The EBaseResType member name of a number, or the number itself.
+    static std::string BaseResName(uint32_t subId);
 
     static void ShowResTips(Game::EGameResType eGameResType, uint32_t resId, Game::ResTipsType resTipsType,
                             const std::optional<std::string>& alertContent);
@@ -30,8 +38,9 @@ public:
                             const std::optional<std::string>& alertContent);
 
 private:
-    static void OpenAccessWay(const Game::GameResData& grdata, uint32_t titleWord);
+    static void OpenAccessWay(const Game::GameResData& grdata, const std::string& title);
     static void OpenRechargeShop();
+    static const std::function<void()>& RechargeAction();
 };
 
 }  // namespace Zel::ResSystemTips

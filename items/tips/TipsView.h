@@ -9,15 +9,20 @@
 #include "items/model/ItemInfo.h"
 #include "items/tips/ETipsType.h"
 
-namespace Engine {
-class UILabel;
+namespace Zel::Hero::Model {
+class HeroInfo;
+class EquipNewData;
+struct SkillInfo;
+}  // namespace Zel::Hero::Model
+namespace Zel::UI {
+class GameResBigView;
 }
 
 namespace Zel::Tips::View {
 
 // The floating tip beside a touched widget ("ui/tips/tips_view", opened on the TIPS layer). The opener calls
-// one SetTips in the same frame; the tip is filled when the view starts. So far it shows the thing's name
-// and, for an item, the held count.
+// one SetTips in the same frame; when the view starts it clones the template panel of the kind, fills it and
+// places it beside the anchor inside the screen.
 class TipsView final : public Engine::Component {
     ZEL_COMPONENT(TipsView)
 
@@ -27,20 +32,46 @@ public:
     Engine::Ref<Engine::SceneObject> m_goCore;
     Game::ETipsType m_eType = Game::ETipsType::Null;
     Engine::Ref<Engine::SceneObject> m_tranTipsPos;
+    std::shared_ptr<const Hero::Model::EquipNewData> m_EquipDataNew;
+    std::shared_ptr<const Hero::Model::HeroInfo> m_HeroInfo;
     std::shared_ptr<Item::Model::ItemInfo> m_ItemInfo;
+    std::shared_ptr<const Hero::Model::SkillInfo> m_SkillInfo;
+    uint32_t m_SeedId = 0;
     std::optional<Game::GameResData> m_gameResData;
-    Engine::Ref<Engine::UILabel> labelName;
-    Engine::Ref<Engine::UILabel> labelCount;
+    bool m_bInHeroInfoUI = false;
+    Engine::Ref<Engine::SceneObject> m_tranTipsPosRoot, m_tranTipsContentRoot, m_goTempletRoot;
+    Engine::Ref<Engine::SceneObject> m_T_HeroTipsView, m_T_ItemTipsView, m_T_SeedTipsView, m_TSkillTipsView,
+        m_T_SoulTipsView, m_T_EquipNewTipsView, m_T_ResTipsView;
+    // The panel built for the tip (null before the start or when none could be built).
+    Engine::Ref<Engine::SceneObject> m_panel;
 
-    // An item: the player's stack, or a stack of count 0 when none is held.
+    // Opens the tips view; null without a view manager.
+    static TipsView* Open();
+    // Opens the tip of a reward widget's resource with the widget as the anchor (the hook of ui/'s widgets).
+    static void Install();
+
     void SetTips(const Item::Model::ItemData& item, Engine::SceneObject* anchor);
-    // A base resource.
     void SetTips(const Game::GameResData& res, Engine::SceneObject* anchor);
+    void SetTips(std::shared_ptr<const Hero::Model::HeroInfo> hero, Engine::SceneObject* anchor);
+    void SetTips(std::shared_ptr<const Hero::Model::EquipNewData> row, Engine::SceneObject* anchor,
+                 std::shared_ptr<const Hero::Model::HeroInfo> hero);
+    void SetTips(std::shared_ptr<const Hero::Model::SkillInfo> skill, Engine::SceneObject* anchor,
+                 bool inHeroInfoUI);
+    // Chooses the kind by the resource type; a type it does not serve records nothing (logged).
+    void SetTipsBySort(const Game::GameResData& res, Engine::SceneObject* anchor);
     void CloseTips();
+
+    // Places the position root's first box beside the anchor inside the UI camera's screen; `cornerFactor`
+    // is the share of the box's width between its centre and the corner the placement starts from.
+    static void PlaceTips(Engine::SceneObject* view, Engine::SceneObject* posRoot,
+                          Engine::SceneObject* anchor, float cornerFactor);
 
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    Engine::SceneObject* Clone(Engine::SceneObject* templ, const char* error, bool hasData);
 };
 
 }  // namespace Zel::Tips::View

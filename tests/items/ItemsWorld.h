@@ -65,7 +65,10 @@ struct ItemsWorld {
     std::vector<std::shared_ptr<google::protobuf::Message>> sent;
     std::unique_ptr<Zel::Game::SendSeam> seam;
 
-    ItemsWorld() {
+    // A data folder, when given, holds the device's preference store (for runs across a restart).
+    explicit ItemsWorld(const std::string& dataFolder = {}) {
+        if (!dataFolder.empty())
+            runtime.dataFolder(dataFolder);
         Engine::UILayout::Install();
         Engine::RegisterMotionComponents();
         Zel::UI::RegisterViews();

@@ -1,0 +1,102 @@
+#include "items/tips/AccessWayRowParts.h"
+
+#include "campaign/mapnew/MapController.h"
+#include "campaign/mapnew/MapInfo.h"
+#include "campaign/mapnew/MapProxy.h"
+#include "campaign/mapnew/MapRewardData.h"
+#include "game/EBaseResType.h"
+#include "game/FunctionData.h"
+#include "game/FunctionType.h"
+#include "game/GameProxy.h"
+#include "items/tips/AccessWayData.h"
+
+namespace Zel::AccessWay::View::RowParts {
+
+using Game::FunctionType;
+
+uint32_t FunctionIdOf(uint32_t kind) {
+    return kind == Model::AccessWayData::Diff ? static_cast<uint32_t>(FunctionType::NormalCopymap) : kind;
+}
+
+bool IsStageKind(uint32_t kind) {
+    switch (kind) {
+        case 13:
+        case 28:
+        case 30:
+        case 31:
+        case 32:
+        case 33:
+        case 34:
+        case 35:
+        case 36:
+        case 87:
+        case 88:
+        case 122:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool OpenByLevelAndVip(const Game::FunctionData* row) {
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    if (!row || !game)
+        return false;
+    return game->GetBaseRes(Game::EBaseResType::VipLevel) >= row->vipLevel &&
+           game->GetBaseRes(Game::EBaseResType::Level) >= row->playerLevel;
+}
+
+uint32_t FixedContentWord(uint32_t kind, uint32_t value) {
+    if (kind == Model::AccessWayData::Diff)
+        return WordDiff;
+    if (value != 0)
+        return 0;
+    switch (kind) {
+        case 13:
+            return WordNormalCopymap;
+        case 28:
+            return WordElite;
+        case 30:
+        case 31:
+        case 32:
+        case 33:
+        case 34:
+        case 35:
+        case 36:
+            return WordDaily;
+        case 87:
+            return WordGodChallenge;
+        case 88:
+            return WordEpic;
+        case 122:
+            return WordLegend;
+        default:
+            return 0;
+    }
+}
+
+StageTimes TimesOf(const MapNew::Model::MapInfo& stage) {
+    StageTimes out;
+    if (const auto* campaign = MapNew::Controller::MapController::Instance())
+        out.times = campaign->GetDisplayCanChallengeTimes(stage);
+    out.daily = stage.data ? stage.data->enterCount : 0;
+    return out;
+}
+
+std::vector<Game::GameResData> GetCorrespondingRewardGoodsList(const MapNew::Model::MapInfo& stage) {
+    if (!stage.data)
+        return {};
+    const auto reward = MapNew::Model::MapRewardData::GetMapRewardData(stage.data->mapRewardID);
+    if (!reward)
+        return {};
+    if ((stage.m_uiStar == 0 || stage.IsIsolatedMap()) && !reward->FdRewardResData().empty())
+        return reward->FdRewardResData();
+    return reward->GetNormalDropResList();
+}
+
+std::shared_ptr<MapNew::Model::MapInfo> StageOf(uint32_t mapId) {
+    auto* maps = MapNew::Model::MapProxy::Instance();
+    return maps ? maps->GetMapInfo(mapId, false) : nullptr;
+}
+
+}  // namespace Zel::AccessWay::View::RowParts

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "game/GameResData.h"
+
+namespace Engine {
+class UILabel;
+class UISprite;
+}  // namespace Engine
+namespace Zel::UI {
+class GameResBigView;
+}
+namespace Zel::Item::Model {
+class ItemInfo;
+}
+namespace Zel::Hero::Model {
+class HeroInfo;
+class EquipNewData;
+struct SkillInfo;
+}  // namespace Zel::Hero::Model
+
+// The panels the tips view clones, one per kind of tip. Each is filled once by its SetTempletValue.
+namespace Zel::Tips::View {
+
+// What the icon panels share: the icon under the child "m_spIconRoot", made on the first fill.
+class TipsPanelBase : public Engine::Component {
+public:
+    static constexpr float IconScale = 80;
+    Engine::Ref<Engine::SceneObject> m_spIconRoot;
+    Engine::Ref<UI::GameResBigView> bigView;
+    Engine::Ref<Engine::UILabel> m_lbName, m_lbCount, m_lbPrice, m_lbDescribe, m_lbJoke;
+
+protected:
+    void BindCommon(const char* iconRoot = "m_spIconRoot");
+    void BindIcon(const Game::GameResData& res);
+    bool m_bound = false;
+};
+
+class ItemTipsView : public TipsPanelBase {
+    ZEL_COMPONENT(ItemTipsView)
+
+public:
+    static constexpr uint32_t WordCount = 10180003;  // owned
+    std::shared_ptr<Item::Model::ItemInfo> m_ItemInfo;
+    void SetTempletValue(std::shared_ptr<Item::Model::ItemInfo> item);
+};
+
+class SoulTipsView final : public TipsPanelBase {
+    ZEL_COMPONENT(SoulTipsView)
+
+public:
+    static constexpr uint32_t WordCount = 10180004;  // owned, needed
+    static constexpr Engine::Color EnoughColor{44.0f / 255, 45.0f / 255, 46.0f / 255, 1};
+    static constexpr Engine::Color ShortColor{180.0f / 255, 11.0f / 255, 35.0f / 255, 1};
+    std::shared_ptr<Item::Model::ItemInfo> m_ItemInfo;
+    void SetTempletValue(std::shared_ptr<Item::Model::ItemInfo> item);
+};
+
+class ResTipsView final : public TipsPanelBase {
+    ZEL_COMPONENT(ResTipsView)
+
+public:
+    std::optional<Game::GameResData> m_ItemInfo;
+    void SetTempletValue(const Game::GameResData& res);
+};
+
+class HeroTipsView final : public TipsPanelBase {
+    ZEL_COMPONENT(HeroTipsView)
+
+public:
+    static constexpr uint32_t WordPower = 10100020;
+    std::shared_ptr<const Hero::Model::HeroInfo> m_HeroInfo;
+    Engine::Ref<Engine::UILabel> m_lvLevel, m_lbPower, m_heroAttribute;
+    Engine::Ref<Engine::SceneObject> m_camp;
+    void SetTempletValue(std::shared_ptr<const Hero::Model::HeroInfo> hero);
+};
+
+class SkillTipsView final : public TipsPanelBase {
+    ZEL_COMPONENT(SkillTipsView)
+
+public:
+    Engine::Ref<Engine::UISprite> m_spBackground;
+    std::shared_ptr<const Hero::Model::SkillInfo> m_SkillInfo;
+    void SetTempletValue(std::shared_ptr<const Hero::Model::SkillInfo> skill, bool bInHeroInfoUI);
+    // base + ratio x level, cut toward zero.
+    static uint32_t EffectValue(const Hero::Model::SkillInfo& skill);
+};
+
+class EquipNewTipsView final : public TipsPanelBase {
+    ZEL_COMPONENT(EquipNewTipsView)
+
+public:
+    static constexpr uint32_t WordRefineTitle = 10410017;
+    static constexpr uint32_t WordProperty = 10410042;
+    static constexpr float HeightNoSuit = 238, HeightSuit = 394;
+    std::shared_ptr<const Hero::Model::EquipNewData> m_EquipData;
+    Engine::Ref<Engine::UILabel> equipName, equipDesc, refineTitle, strengPropertyTitle, refineProperty_1,
+        refineProperty_2, suitName, suitTitle_2, suitTitle_4, suitTitle_6;
+    std::vector<Engine::Ref<Engine::UILabel>> refineLabelList;
+    Engine::Ref<Engine::SceneObject> base_suit;
+    Engine::Ref<Engine::UISprite> spriteBg;
+    void SetTempletValue(std::shared_ptr<const Hero::Model::EquipNewData> row);
+};
+
+// The seed table and the farm's stock are not in this client: the panel stays hidden (logged).
+class SeedTipsView final : public TipsPanelBase {
+    ZEL_COMPONENT(SeedTipsView)
+
+public:
+    void SetTempletValue(uint32_t seedId);
+};
+
+}  // namespace Zel::Tips::View

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/Time.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UISprite.h"
+#include "items/tips/LevelUpAlertTipsView.h"
+#include "items/tips/TipsAlerts.h"
+#include "tests/items/TipsWorld.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/util/UIUtil.h"
+
+namespace {
+
+using ItemsTest::TipsWorld;
+using Zel::Game::EGameResType;
+using Zel::Game::GameResData;
+using Zel::Tips::View::LevelUpAlertTipsView;
+using Zel::Tips::View::RewardAlertView;
+
+constexpr const char* LEVEL_UP = "ui/alert/level_up_alert_view";
+
+struct Device {
+    std::filesystem::path folder;
+    Device() {
+        folder = std::filesystem::temp_directory_path() /
+                 ("zel-leveluptips-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    ~Device() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+};
+
+// One run of the client on the device: a character logs in and meets the level-up alert.
+struct ClientRun {
+    TipsWorld world;
+    ClientRun(const Device& device, uint64_t charId, bool autoCampaign = false)
+        : world(device.folder.string()) {
+        world.game->playerInfo()->charId = charId;
+        world.maps->isAutoCarry = autoCampaign;
+        world.Stages({{1010101, 3, 0}});
+    }
+    bool FingerShown() {
+        LevelUpAlertTipsView* view = LevelUpAlertTipsView::Open(20);
+        EXPECT_NE(view, nullptr);
+        world.Step();
+        return view && view->newHandFinger && view->newHandFinger->activeSelf() &&
+               LevelUpAlertTipsView::isLevelUPNewHand;
+    }
+};
+
+TEST(LevelUpAlertFinger, ShowsOncePerCharacterAcrossARestart) {
+    Device device;
+    {
+        ClientRun first(device, 77);
+        ASSERT_TRUE(first.FingerShown());
+        EXPECT_EQ(LevelUpAlertTipsView::prefsKey, "77NewHandTips");
+        // Seen but not followed: not marked yet, so it shows again.
+        first.world.ui->Close(LEVEL_UP);
+        first.world.Step();
+        ASSERT_TRUE(first.FingerShown());
+        first.world.ui->Get(LEVEL_UP)->GetComponent<LevelUpAlertTipsView>()->ClickGotoBossBattle();
+        first.world.Step();
+        EXPECT_EQ(Engine::PlayerPrefs::GetInt("77NewHandTips"), 1);
+        EXPECT_EQ(first.world.ui->Get(LEVEL_UP), nullptr);
+    }
+    {
+        ClientRun again(device, 77);
+        EXPECT_FALSE(again.FingerShown());
+    }
+    ClientRun other(device, 78);
+    EXPECT_TRUE(other.FingerShown());
+}
+
+TEST(LevelUpAlertFinger, NotInTheAutomaticCampaignNorTheGuideAndNotMarked) {
+    Device device;
+    {
+        ClientRun automatic(device, 90, true);
+        EXPECT_FALSE(automatic.FingerShown());
+        LevelUpAlertTipsView::inNewHand = [] { return true; };
+        automatic.world.maps->isAutoCarry = false;
+        automatic.world.ui->Close(LEVEL_UP);
+        automatic.world.Step();
+        EXPECT_FALSE(automatic.FingerShown());
+        LevelUpAlertTipsView::inNewHand = nullptr;
+        EXPECT_FALSE(Engine::PlayerPrefs::HasKey("90NewHandTips"));
+    }
+    ClientRun later(device, 90);
+    EXPECT_TRUE(later.FingerShown());
+}
+
+TEST(LevelUpAlert, FillsItsTextsAndTheTaskEntriesOpenDailyTasks) {
+    Device device;
+    ClientRun run(device, 5);
+    int opened = 0;
+    run.world.game->RegisterFunctionWindow(Zel::Game::FunctionType::DailyTask, [&](uint64_t v) {
+        EXPECT_EQ(v, 0u);
+        ++opened;
+    });
+    LevelUpAlertTipsView* view = LevelUpAlertTipsView::Open(35);
+    run.world.Step();
+    EXPECT_EQ(view->lbLevelLimit->text(), "35");
+    EXPECT_EQ(view->lbGoTo2->text(), TipsWorld::Word(14300005));
+    EXPECT_FALSE(view->taskReminder->activeSelf());
+    view->ClickGotoTask2();
+    run.world.Step();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(run.world.ui->Get(LEVEL_UP), nullptr);
+}
+
+TEST(LevelUpAlert, NoReplayableStageGivesTheDefaultChapter) {
+    Device device;
+    ClientRun run(device, 6);
+    uint32_t last = 0;
+    // The content's normal stages have no daily limit: none qualifies.
+    EXPECT_EQ(LevelUpAlertTipsView::FindReplayChapter(&last), 0u);
+    EXPECT_EQ(last, 0u);
+}
+
+struct RewardRows {
+    size_t rewards;
+    float height;
+    float raise;
+};
+
+class RewardAlert : public ::testing::TestWithParam<RewardRows> {
+protected:
+    TipsWorld world;
+};
+
+TEST_P(RewardAlert, RowsOfFourSizeTheList) {
+    const RewardRows& r = GetParam();
+    auto* view = world.ui->Open<RewardAlertView>(RewardAlertView::m_prefabPath);
+    ASSERT_NE(view, nullptr);
+    std::vector<GameResData> rewards(r.rewards, GameResData(EGameResType::RES, 103, 10));
+    view->SetData(1, 2, 3, rewards, {});
+    world.Step();
+    EXPECT_FLOAT_EQ(view->clipHeight(), r.height);
+    EXPECT_FLOAT_EQ(view->headGrid->gameObject()->localPosition().y, r.raise);
+    size_t icons = 0;
+    for (const auto& child : view->headGrid->gameObject()->children())
+        if (auto* icon = child->GetComponent<Zel::UI::GameResBigView>(); icon && !child->destroying()) {
+            ++icons;
+            EXPECT_TRUE(icon->isShowTip);
+            EXPECT_TRUE(icon->isShowCount);
+        }
+    EXPECT_EQ(icons, r.rewards);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RewardAlert,
+                         ::testing::Values(RewardRows{0, 0, 0}, RewardRows{4, 110, 55},
+                                           RewardRows{5, 220, 55}, RewardRows{8, 220, 110}));
+
+TEST(RewardAlertButtons, TheCallbackRunsBeforeTheCloseAndTheOtherHandlerRunsNothing) {
+    TipsWorld world;
+    auto* view = world.ui->Open<RewardAlertView>(RewardAlertView::m_prefabPath);
+    bool openWhenCalled = false;
+    int calls = 0;
+    view->SetData(1, 2, 3, {}, [&] {
+        ++calls;
+        openWhenCalled = world.ui->IsOpen(RewardAlertView::m_prefabPath);
+    });
+    view->ClickConfirmHandler();
+    world.Step();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(openWhenCalled);
+    EXPECT_FALSE(world.ui->IsOpen(RewardAlertView::m_prefabPath));
+    view = world.ui->Open<RewardAlertView>(RewardAlertView::m_prefabPath);
+    view->SetData(1, 2, 3, {}, [&] { ++calls; });
+    view->SetConfirmEnable(false);
+    EXPECT_FALSE(view->btnConfirm->GetComponent<Engine::UIBoxCollider>()->enabled());
+    EXPECT_EQ(view->btnConfirm->GetComponent<Engine::UISprite>()->color(), Zel::UI::UIUtil::GrayColor);
+    view->ClickCloseHandler();
+    world.Step();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(BuySuccessTips, ClosesOnTheFirstFrameMoreThanASecondOfRealTimeLater) {
+    TipsWorld world;
+    world.ui->Open("ui/alert/buy_success_tips_view");
+    world.Step(0.0);
+    Engine::Time::timeScale(0);  // a paused game clock does not hold it
+    world.Step(0.5);
+    EXPECT_TRUE(world.ui->IsOpen("ui/alert/buy_success_tips_view"));
+    world.Step(0.5);
+    EXPECT_TRUE(world.ui->IsOpen("ui/alert/buy_success_tips_view"));
+    world.Step(0.1);
+    world.Step(0.0);
+    EXPECT_FALSE(world.ui->IsOpen("ui/alert/buy_success_tips_view"));
+    Engine::Time::timeScale(1);
+}
+
+TEST(CostConfirm, EachCostAddsAWidgetAndConfirmRunsTheAction) {
+    TipsWorld world;
+    auto* view = world.ui->Open<Zel::Tips::View::GameresAlertResView>("ui/alert/gameres_alert_res_view");
+    ASSERT_NE(view, nullptr);
+    world.Step();
+    view->SetResData(GameResData(EGameResType::ITEM, 5001, 3));
+    view->SetResData(GameResData(EGameResType::ITEM, 5001, 3));
+    EXPECT_EQ(view->m_root->GetComponentsInChildren<Zel::UI::GameResBigView>().size(), 2u);
+    int ran = 0;
+    view->CallBack([&] { ++ran; });
+    view->ClickConfirmBtn();
+    world.Step(0.5, 10);
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(world.ui->IsOpen("ui/alert/gameres_alert_res_view"));
+}
+
+}  // namespace

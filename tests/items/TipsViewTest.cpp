@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/SkillData.h"
+#include "hero/model/SkillInfo.h"
+#include "items/model/ItemData.h"
+#include "items/tips/MedalTipsView.h"
+#include "items/tips/TipsPanels.h"
+#include "items/tips/TipsView.h"
+#include "tests/items/ItemsWorld.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+
+namespace {
+
+using GameBase::Language::Language;
+using ItemsTest::ItemsWorld;
+using Zel::Game::EGameResType;
+using Zel::Game::GameResData;
+using Zel::Tips::View::TipsView;
+
+constexpr const char* TIPS = "ui/tips/tips_view";
+constexpr float W = 320, H = 200;  // the layout's panel box
+
+struct TipsFixture : ::testing::Test {
+    ItemsWorld world;
+    Engine::SceneObject* anchor = nullptr;
+
+    TipsView* OpenAt(Engine::Vector3 point, const GameResData& res) {
+        anchor = Engine::SceneObject::Create("anchor", world.ui->Root());
+        anchor->localPosition(point);
+        TipsView* view = TipsView::Open();
+        EXPECT_NE(view, nullptr);
+        if (view)
+            view->SetTipsBySort(res, anchor);
+        world.Step();
+        return view;
+    }
+    // The panel box's top-left corner in the view's space.
+    static Engine::Vector3 TopLeft(TipsView* view) {
+        auto* box = view->m_tranTipsPosRoot->GetComponentInChildren<Engine::UIBoxCollider>(true);
+        const Engine::Vector3 local = box->center + Engine::Vector3{-box->size.x / 2, box->size.y / 2, 0};
+        return view->gameObject()->InverseTransformPoint(box->gameObject()->TransformPoint(local));
+    }
+};
+
+struct Placement {
+    const char* name;
+    float x, y;       // the touched widget, in screen pixels from the centre
+    float left, top;  // where the tip's top-left corner ends
+};
+
+// The screen is 1280 x 720; the tip opens above the anchor, on its right unless the anchor is right of the
+// box's starting corner, and is pushed inside at every edge.
+const Placement kPlacements[] = {
+    {"centre_keeps_the_right", 0, 0, 0, 200},
+    {"left_of_centre", -100, 0, -100, 200},
+    {"right_of_the_corner_opens_left", 100, 0, -220, 200},
+    {"near_the_right_edge", 630, 0, 310, 200},
+    {"past_the_right_edge", 700, 0, 320, 200},
+    {"past_the_left_edge", -700, 0, -640, 200},
+    {"near_the_top", 0, 300, 0, 360},
+    {"past_the_bottom", 0, -600, 0, -160},
+    {"top_left_corner", -700, 400, -640, 360},
+    {"bottom_right_corner", 700, -600, 320, -160},
+};
+
+struct TipsPlacement : TipsFixture, ::testing::WithParamInterface<Placement> {};
+
+TEST_P(TipsPlacement, TheTipStaysInsideTheScreen) {
+    const Placement& p = GetParam();
+    TipsView* view = OpenAt({p.x, p.y, 0}, GameResData(EGameResType::ITEM, 5001, 0));
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->m_panel);
+    const Engine::Vector3 tl = TopLeft(view);
+    EXPECT_NEAR(tl.x, p.left, 0.5);
+    EXPECT_NEAR(tl.y, p.top, 0.5);
+    EXPECT_GE(tl.x, -640.5f);
+    EXPECT_LE(tl.x + W, 640.5f);
+    EXPECT_LE(tl.y, 360.5f);
+    EXPECT_GE(tl.y - H, -360.5f);
+    // The box takes no touches, and the templates are put away.
+    EXPECT_FALSE(view->m_tranTipsPosRoot->GetComponentInChildren<Engine::UIBoxCollider>(true)->enabled());
+    EXPECT_FALSE(view->m_goTempletRoot->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TipsPlacement, ::testing::ValuesIn(kPlacements),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TipsFixture, TheMedalFormSitsAFifthOfABoxFurtherRight) {
+    TipsView* view = OpenAt({-300, 0, 0}, GameResData(EGameResType::ITEM, 5001, 0));
+    ASSERT_NE(view, nullptr);
+    const float before = TopLeft(view).x;
+    view->m_tranTipsPosRoot->localPosition({0, 0, 0});
+    TipsView::PlaceTips(view->gameObject(), view->m_tranTipsPosRoot.get(), anchor, 0.7f);
+    EXPECT_NEAR(TopLeft(view).x - before, 0.2f * W, 0.5);
+}
+
+TEST_F(TipsFixture, PressingAWidgetShowsItsTipAndReleasingClosesIt) {
+    auto* widget = Zel::UI::GameResUtil::GetBaseResBigView(world.ui->Root());
+    ASSERT_NE(widget, nullptr);
+    widget->isShowTip = true;
+    widget->GameResData(GameResData(EGameResType::ITEM, 31010201, 0));
+    world.Step();
+    widget->OnPress(true);
+    world.Step();
+    auto* tips = world.ui->Get(TIPS);
+    ASSERT_NE(tips, nullptr);
+    auto* view = tips->GetComponent<TipsView>();
+    EXPECT_EQ(view->m_tranTipsPos.get(), widget->gameObject());
+    // A soul stone opens the soul panel.
+    ASSERT_TRUE(view->m_panel);
+    EXPECT_NE(view->m_panel->GetComponent<Zel::Tips::View::SoulTipsView>(), nullptr);
+    widget->OnPress(false);
+    world.Step();
+    EXPECT_EQ(world.ui->Get(TIPS), nullptr);
+}
+
+TEST_F(TipsFixture, TheKindChoosesThePanel) {
+    // Before the item list arrives nothing is held: an item tip says 0, it is no error.
+    TipsView* view = OpenAt({0, 0, 0}, GameResData(EGameResType::ITEM, 5001, 0));
+    ASSERT_TRUE(view->m_panel);
+    EXPECT_NE(view->m_panel->GetComponent<Zel::Tips::View::ItemTipsView>(), nullptr);
+    EXPECT_EQ(view->m_panel->Find("m_lbCount")->GetComponent<Engine::UILabel>()->text(),
+              Language::GetLanguageById(10180003, 0u));
+    view->CloseTips();
+    world.Step();
+    world.Login({{31010201, 9}});
+    view = OpenAt({0, 0, 0}, GameResData(EGameResType::ITEM, 31010201, 0));
+    auto* count = view->m_panel->Find("m_lbCount")->GetComponent<Engine::UILabel>();
+    EXPECT_EQ(count->text(), Language::GetLanguageById(10180004, 9u, 10u));
+    EXPECT_EQ(count->color(), Zel::Tips::View::SoulTipsView::ShortColor);
+    view->CloseTips();
+    world.Step();
+    world.items->AddItem(ItemsWorld::Records({{31010201, 10}}));
+    view = OpenAt({0, 0, 0}, GameResData(EGameResType::ITEM, 31010201, 0));
+    EXPECT_EQ(view->m_panel->Find("m_lbCount")->GetComponent<Engine::UILabel>()->color(),
+              Zel::Tips::View::SoulTipsView::EnoughColor);
+    view->CloseTips();
+    world.Step();
+    view = OpenAt({0, 0, 0}, GameResData(EGameResType::HERO, 101, 0));
+    ASSERT_TRUE(view->m_panel);
+    ASSERT_NE(view->m_panel->GetComponent<Zel::Tips::View::HeroTipsView>(), nullptr);
+    EXPECT_EQ(view->m_HeroInfo->level, 1);
+    view->CloseTips();
+    world.Step();
+    view = OpenAt({0, 0, 0}, GameResData(EGameResType::EQUIP, 3101, 0));
+    ASSERT_TRUE(view->m_panel);
+    ASSERT_NE(view->m_panel->GetComponent<Zel::Tips::View::EquipNewTipsView>(), nullptr);
+    EXPECT_EQ(view->m_HeroInfo, nullptr);
+    view->CloseTips();
+    world.Step();
+    view = OpenAt({0, 0, 0}, GameResData(EGameResType::RES, 103, 0));
+    ASSERT_TRUE(view->m_panel);
+    EXPECT_NE(view->m_panel->GetComponent<Zel::Tips::View::ResTipsView>(), nullptr);
+    view->CloseTips();
+    world.Step();
+    // A kind the tip does not serve records nothing, the anchor neither.
+    view = OpenAt({0, 0, 0}, GameResData(EGameResType::TITLE, 1, 0));
+    EXPECT_FALSE(view->m_panel);
+    EXPECT_FALSE(view->m_tranTipsPos);
+}
+
+TEST_F(TipsFixture, NewEquipmentShowsItsLinesAndSuitHeight) {
+    TipsView* view = OpenAt({0, 0, 0}, GameResData(EGameResType::EQUIP, 3101, 0));
+    auto* panel = view->m_panel->GetComponent<Zel::Tips::View::EquipNewTipsView>();
+    ASSERT_NE(panel, nullptr);
+    const std::string streng = panel->strengPropertyTitle->text();
+    EXPECT_EQ(std::count(streng.begin(), streng.end(), '+'), 3) << streng;
+    EXPECT_NE(streng.back(), ' ');
+    EXPECT_NE(panel->refineProperty_2->text(), "");
+    EXPECT_EQ(panel->spriteBg->height(), 394);
+    EXPECT_EQ(panel->suitTitle_6->text(), "");
+    EXPECT_NE(panel->suitTitle_4->text(), "");
+    view->CloseTips();
+    world.Step();
+    view = OpenAt({0, 0, 0}, GameResData(EGameResType::EQUIP, 3102, 0));
+    panel = view->m_panel->GetComponent<Zel::Tips::View::EquipNewTipsView>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->spriteBg->height(), 238);
+    EXPECT_FALSE(panel->base_suit->activeSelf());
+    EXPECT_EQ(
+        std::count(panel->strengPropertyTitle->text().begin(), panel->strengPropertyTitle->text().end(), '+'),
+        1);
+}
+
+TEST(SkillTips, TheEffectValueIsCutTowardZero) {
+    auto row = std::make_shared<Zel::Hero::Model::SkillData>();
+    row->skillEffBaseValue = 100;
+    row->skillEffAddRatio = 2.5f;
+    Zel::Hero::Model::SkillInfo skill;
+    skill.data = row;
+    skill.level = 3;
+    EXPECT_EQ(Zel::Tips::View::SkillTipsView::EffectValue(skill), 107u);
+}
+
+TEST_F(TipsFixture, ClosingWithNoTipOpenChangesNothing) {
+    world.ui->Close(TIPS);
+    world.Step();
+    EXPECT_EQ(world.ui->Get(TIPS), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TipsFixture, TheMedalTipWaitsForTheMedalTableHidden) {
+    auto* view =
+        world.ui->Open<Zel::Tips::View::MedalTipsView>("ui/tips/medal_tips_view", Zel::UI::EUILayer::TIPS);
+    ASSERT_NE(view, nullptr);
+    view->SetTips(5, world.ui->Root());
+    world.Step();
+    EXPECT_FALSE(view->m_goCore->activeSelf());
+    view->CloseTips();
+    world.Step();
+    EXPECT_EQ(world.ui->Get("ui/tips/medal_tips_view"), nullptr);
+}
+
+}  // namespace

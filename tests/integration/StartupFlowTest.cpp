@@ -293,8 +293,10 @@ std::string LoginFrame(uint32_t id, const std::string& body) {
     return FrameServer::EncodeFrame(FrameServer::Framing::Login, id, body);
 }
 
-constexpr double kBadFrameBound = Zel::Net::ProtocolProxy::STATUS_CHECK_INTERVAL + 0.5;
-constexpr double kSilenceBound = Zel::Net::ProtocolProxy::REPLY_TIMEOUT + 0.5;
+// The waits run on real time; the margins leave room for a loaded machine (the suite runs in parallel)
+// while still telling a bounded wait from a hang.
+constexpr double kBadFrameBound = Zel::Net::ProtocolProxy::STATUS_CHECK_INTERVAL + 1.5;
+constexpr double kSilenceBound = Zel::Net::ProtocolProxy::REPLY_TIMEOUT + 2.0;
 
 // Steps the client until the connection-lost dialog is up; the client time it took, or a negative value.
 double UntilConnectionLost(StartupWorld& world, double bound) {

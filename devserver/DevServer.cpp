@@ -29,12 +29,6 @@ namespace {
 
 constexpr uint32_t kQueueError = 17;  // the game server's "in the queue" login answer
 
-std::string GameFrame(uint32_t id, const google::protobuf::Message& msg) {
-    std::string body;
-    P::Encode(msg, &body);
-    return FrameServer::EncodeFrame(FrameServer::Framing::Game, id, body);
-}
-
 std::string LoginFrame(EProtocolId id, const Net::MBinaryWriter& w) {
     return FrameServer::EncodeFrame(FrameServer::Framing::Login, static_cast<uint32_t>(id), w.ToArray());
 }

@@ -17,16 +17,8 @@ namespace {
 constexpr uint32_t kItem = 2;
 constexpr uint32_t kLottery = 39;
 
-std::string Frame(uint32_t id, const google::protobuf::Message& msg) {
-    std::string body;
-    P::Encode(msg, &body);
-    return FrameServer::EncodeFrame(FrameServer::Framing::Game, id, body);
-}
-
 uint32_t Number(const nlohmann::json& j, const std::string& what) {
-    if (!j.is_number_unsigned())
-        throw std::runtime_error("activities: " + what + " wants a number of 0 or more");
-    return j.get<uint32_t>();
+    return DataNumber(j, "activities", what);
 }
 
 template <class Repeated>
@@ -134,7 +126,7 @@ bool ActivityFeature::OnRequest(DevAccount& account, const FrameServer::Frame& f
         case P::CLIENT2LOBBY_GETACTIVITYDATA_REQ: {
             P::LOBBY2CLIENT_GetActivityData_Ret ret;
             for (const auto& a : Of(account)) *ret.add_acts() = a;
-            reply(Frame(P::LOBBY2CLIENT_GETACTIVITYDATA_RET, ret));
+            reply(GameFrame(P::LOBBY2CLIENT_GETACTIVITYDATA_RET, ret));
             return true;
         }
         case P::CLIENT2LOBBY_GETACTIVITYREWARD_REQ:
@@ -143,7 +135,7 @@ bool ActivityFeature::OnRequest(DevAccount& account, const FrameServer::Frame& f
         case P::CLIENT2LOBBY_BUYREBATE_REQ: {
             P::LOBBY2CLIENT_BuyRebate_Ret ret;
             ret.set_ret(0);
-            reply(Frame(P::LOBBY2CLIENT_BUYREBATE_RET, ret));
+            reply(GameFrame(P::LOBBY2CLIENT_BUYREBATE_RET, ret));
             return true;
         }
         case P::CLIENT2LOBBY_GET_LIST_SELF:
@@ -169,7 +161,7 @@ void ActivityFeature::Reward(DevAccount& account, const FrameServer::Frame& fram
     const int row = static_cast<int>(req.value());
     if (!act || row >= act->values_size()) {
         ret.set_ret(kNoSuchRow);
-        reply(Frame(P::LOBBY2CLIENT_GETACTIVITYREWARD_RET, ret));
+        reply(GameFrame(P::LOBBY2CLIENT_GETACTIVITYREWARD_RET, ret));
         return;
     }
     while (act->rewardgot_size() < act->values_size()) act->add_rewardgot(0);
@@ -179,7 +171,7 @@ void ActivityFeature::Reward(DevAccount& account, const FrameServer::Frame& fram
                                                  : act->rewardgot(row) != 0;
     if (used) {
         ret.set_ret(kAlreadyGot);
-        reply(Frame(P::LOBBY2CLIENT_GETACTIVITYREWARD_RET, ret));
+        reply(GameFrame(P::LOBBY2CLIENT_GETACTIVITYREWARD_RET, ret));
         return;
     }
     act->set_rewardgot(row, act->rewardgot(row) + number);
@@ -193,14 +185,14 @@ void ActivityFeature::Reward(DevAccount& account, const FrameServer::Frame& fram
             if (s.sourcetype() == kItem)
                 items.emplace_back(s.sourceid(), s.sourcenum() * number);
         }
-    reply(Frame(P::LOBBY2CLIENT_GETACTIVITYREWARD_RET, ret));
+    reply(GameFrame(P::LOBBY2CLIENT_GETACTIVITYREWARD_RET, ret));
     if (!items.empty())
         reply(ItemsFeature::Grant(account, items));
     P::LOBBY2CLIENT_UpdateActivityData_Ntf ntf;
     P::ClientActivity* changed = ntf.add_acts();
     changed->set_id(act->id());
     *changed->mutable_rewardgot() = act->rewardgot();
-    reply(Frame(P::LOBBY2CLIENT_UPDATEACTIVITYDATA_NTF, ntf));
+    reply(GameFrame(P::LOBBY2CLIENT_UPDATEACTIVITYDATA_NTF, ntf));
     if (event)
         event("activity " + std::to_string(act->id()) + " row " + std::to_string(row) + " claimed");
 }
@@ -221,7 +213,7 @@ void ActivityFeature::AuctionList(DevAccount& account, const Reply& reply) {
         }
         break;
     }
-    reply(Frame(P::LOBBY2CLIENT_GET_LIST_SELF, ret));
+    reply(GameFrame(P::LOBBY2CLIENT_GET_LIST_SELF, ret));
 }
 
 void ActivityFeature::AuctionBuy(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -259,7 +251,7 @@ void ActivityFeature::AuctionBuy(DevAccount& account, const FrameServer::Frame& 
             ret.set_buynum(req.buynum());
         }
     }
-    reply(Frame(P::LOBBY2CLIENT_BUY_AUCTION_SELF, ret));
+    reply(GameFrame(P::LOBBY2CLIENT_BUY_AUCTION_SELF, ret));
 }
 
 }  // namespace Zel::DevServer

@@ -16,12 +16,6 @@ namespace Zel::DevServer {
 namespace P = Zel::Protocol;
 
 namespace {
-std::string Frame(uint32_t id, const google::protobuf::Message& msg) {
-    std::string body;
-    P::Encode(msg, &body);
-    return FrameServer::EncodeFrame(FrameServer::Framing::Game, id, body);
-}
-
 uint32_t Id(const std::string& text, const char* what) {
     size_t used = 0;
     unsigned long v = 0;
@@ -254,7 +248,7 @@ void CampaignFeature::Challenge(DevAccount& account, const FrameServer::Frame& f
     if (event)
         event("campaign: challenge of stage " + std::to_string(req.instanceid()) +
               (refusal ? " refused (" + std::to_string(refusal) + ")" : std::string(" accepted")));
-    reply(Frame(P::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET, ret));
+    reply(GameFrame(P::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET, ret));
 }
 
 void CampaignFeature::Result(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -269,7 +263,7 @@ void CampaignFeature::Result(DevAccount& account, const FrameServer::Frame& fram
         ret.set_ret(kNoChallenge);
         if (event)
             event("campaign: result without a challenge (or stars above 3) refused");
-        reply(Frame(P::LOBBY2CLIENT_CHALLENGE_RESULT, ret));
+        reply(GameFrame(P::LOBBY2CLIENT_CHALLENGE_RESULT, ret));
         return;
     }
     p.pendingStage = 0;
@@ -293,7 +287,7 @@ void CampaignFeature::Result(DevAccount& account, const FrameServer::Frame& fram
     if (event)
         event("campaign: stage " + std::to_string(stageId) + (won ? " won with " : " lost, ") +
               std::to_string(record.stars) + " stars");
-    reply(Frame(P::LOBBY2CLIENT_CHALLENGE_RESULT, ret));
+    reply(GameFrame(P::LOBBY2CLIENT_CHALLENGE_RESULT, ret));
     if (auto stage = m_stages.find(stageId); won && stage != m_stages.end() && stage->second.reward.exp > 0)
         reply(GainExp(account, stage->second.reward.exp));
     // The stage's items go into the bag as the server's add-things notice.
@@ -327,7 +321,7 @@ std::string CampaignFeature::GainExp(DevAccount& account, uint32_t exp) const {
         add(P::CoinType_TiLi, ch.stamina);
         add(P::CoinType_Energy, ch.energy);
     }
-    return Frame(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update);
+    return GameFrame(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update);
 }
 
 void CampaignFeature::Chest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -349,7 +343,7 @@ void CampaignFeature::Chest(DevAccount& account, const FrameServer::Frame& frame
         taken[req.boxindex()] = true;
         ret.set_ret(0);
     }
-    reply(Frame(P::LOBBY2CLIENT_GET_CHAPTERREWARD_RET, ret));
+    reply(GameFrame(P::LOBBY2CLIENT_GET_CHAPTERREWARD_RET, ret));
 }
 
 void CampaignFeature::Reset(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -369,7 +363,7 @@ void CampaignFeature::Reset(DevAccount& account, const FrameServer::Frame& frame
         ret.set_times(r.resetTimes);
         ret.set_challengetimes(0);
     }
-    reply(Frame(P::LOBBY2CLIENT_RESETEVALUATIONTIMES_RET, ret));
+    reply(GameFrame(P::LOBBY2CLIENT_RESETEVALUATIONTIMES_RET, ret));
 }
 
 void CampaignFeature::ResetAll(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -391,7 +385,7 @@ void CampaignFeature::ResetAll(DevAccount& account, const FrameServer::Frame& fr
         e->set_challengetimes(0);
         e->set_resettimes(r.resetTimes);
     }
-    reply(Frame(P::LOBBY2CLIENT_ONEKEYRESETSWEEP_RET, ret));
+    reply(GameFrame(P::LOBBY2CLIENT_ONEKEYRESETSWEEP_RET, ret));
 }
 
 void CampaignFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_CharInfo& info) {

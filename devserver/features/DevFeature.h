@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "devserver/net/FrameServer.h"
@@ -17,6 +18,14 @@ class LOBBY2CLIENT_CharInfo;
 namespace Zel::DevServer {
 
 struct DevAccount;
+
+// A game-connection frame carrying a message.
+std::string GameFrame(uint32_t id, const google::protobuf::Message& msg);
+// The dev server's clock for its answers: seconds since the epoch.
+int64_t NowSeconds();
+// A number of 0 or more from a feature's key of the data file; otherwise std::runtime_error naming the
+// feature and the value ("recharge: goods id wants a number of 0 or more").
+uint32_t DataNumber(const nlohmann::json& j, std::string_view feature, const std::string& what);
 
 // One feature's answers on the dev server's game connection (the campaign, the formation, ...). Each feature
 // keeps its own per-account state and reads its own key of the data file. Calls come on the connection's

@@ -19,12 +19,6 @@ constexpr uint32_t kLeader = 1, kDeputy = 2, kMemberJob = 4;
 constexpr uint32_t kNew = 1, kUpdate = 2, kQuit = 3;
 constexpr uint32_t kNewsNewMember = 2, kNewsJobChange = 3, kNewsLeaderChange = 4;
 
-std::string Frame(uint32_t id, const google::protobuf::Message& msg) {
-    std::string body;
-    P::Encode(msg, &body);
-    return FrameServer::EncodeFrame(FrameServer::Framing::Game, id, body);
-}
-
 uint32_t Number(const nlohmann::json& j, const char* key, uint32_t fallback) {
     if (!j.contains(key))
         return fallback;
@@ -45,7 +39,7 @@ template <class Msg>
 std::string Ret(uint32_t id, uint32_t code) {
     Msg ret;
     ret.set_ret(code);
-    return Frame(id, ret);
+    return GameFrame(id, ret);
 }
 }  // namespace
 
@@ -174,14 +168,14 @@ void GuildFeature::Fill(const Member& m, P::ClientGuildMember* out) {
 void GuildFeature::SendGuildInfo(const Guild& g, uint64_t viewer, const Reply& reply) const {
     P::LOBBY2CLIENT_GuildInfo_Ntf ntf;
     *ntf.mutable_info() = Info(g, viewer);
-    reply(Frame(P::LOBBY2CLIENT_GUILDINFO_NTF, ntf));
+    reply(GameFrame(P::LOBBY2CLIENT_GUILDINFO_NTF, ntf));
 }
 
 void GuildFeature::SendMember(const Member& m, uint32_t kind, const Reply& reply) const {
     P::LOBBY2CLIENT_GuildMember_Ntf ntf;
     Fill(m, ntf.mutable_member());
     ntf.mutable_member()->set_type(static_cast<P::eGuildMemberType>(kind));
-    reply(Frame(P::LOBBY2CLIENT_GUILDMEMBER_NTF, ntf));
+    reply(GameFrame(P::LOBBY2CLIENT_GUILDMEMBER_NTF, ntf));
 }
 
 void GuildFeature::AddNews(Guild& g, uint32_t type, uint32_t job, const std::string& name, uint32_t value,
@@ -194,7 +188,7 @@ void GuildFeature::AddNews(Guild& g, uint32_t type, uint32_t job, const std::str
     s->set_name(name);
     s->set_value(value);
     s->set_name2(name2);
-    reply(Frame(P::LOBBY2CLIENT_GUILDSTATE_NTF, ntf));
+    reply(GameFrame(P::LOBBY2CLIENT_GUILDSTATE_NTF, ntf));
 }
 
 void GuildFeature::Join(Guild& g, const DevAccount& account, uint32_t job, const Reply& reply) {
@@ -270,7 +264,7 @@ void GuildFeature::List(DevAccount& account, const FrameServer::Frame& frame, co
         *ret.add_items() = Info(m_guilds[i], account.accountId);
     if (event)
         event("guild: list page " + std::to_string(page) + " of " + std::to_string(total));
-    reply(Frame(P::LOBBY2CLIENT_GETGUILDLIST_RET, ret));
+    reply(GameFrame(P::LOBBY2CLIENT_GETGUILDLIST_RET, ret));
 }
 
 void GuildFeature::Create(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -297,7 +291,7 @@ void GuildFeature::Create(DevAccount& account, const FrameServer::Frame& frame, 
     P::ClientBaseAttr* attr = update.add_attrlist();
     attr->set_attrtype(P::CoinType_Diamonds);
     attr->set_attrval(me.diamonds);
-    reply(Frame(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update));
+    reply(GameFrame(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update));
     Guild g;
     g.id = m_nextId++;
     g.name = req.name();
@@ -312,7 +306,7 @@ void GuildFeature::Create(DevAccount& account, const FrameServer::Frame& frame, 
         P::LOBBY2CLIENT_GuildApply_Ntf ntf;
         Fill(a, ntf.mutable_apply());
         ntf.mutable_apply()->set_type(P::eGuildMemberType(4));
-        reply(Frame(P::LOBBY2CLIENT_GUILDAPPLY_NTF, ntf));
+        reply(GameFrame(P::LOBBY2CLIENT_GUILDAPPLY_NTF, ntf));
     }
 }
 
@@ -378,7 +372,7 @@ void GuildFeature::ApplyList(DevAccount& account, const Reply& reply) {
     ret.set_ret(!me ? kNoGuild : me->job > kDeputy ? kNotAllowed : 0);
     if (ret.ret() == 0)
         for (const Member& a : g->applicants) Fill(a, ret.add_member());
-    reply(Frame(P::LOBBY2CLIENT_GETGUILDAPPLYLIST_RET, ret));
+    reply(GameFrame(P::LOBBY2CLIENT_GETGUILDAPPLYLIST_RET, ret));
 }
 
 void GuildFeature::Quit(DevAccount& account, const Reply& reply) {
@@ -472,7 +466,7 @@ void GuildFeature::MemberList(DevAccount& account, const Reply& reply) {
     ret.set_ret(g ? 0 : kNoGuild);
     if (g)
         for (const Member& m : g->members) Fill(m, ret.add_member());
-    reply(Frame(P::LOBBY2CLIENT_GETGUILDMEMBERLIST_RET, ret));
+    reply(GameFrame(P::LOBBY2CLIENT_GETGUILDMEMBERLIST_RET, ret));
 }
 
 void GuildFeature::News(DevAccount& account, const Reply& reply) {
@@ -488,7 +482,7 @@ void GuildFeature::News(DevAccount& account, const Reply& reply) {
             s->set_value(value);
             s->set_name2(name2);
         }
-    reply(Frame(P::LOBBY2CLIENT_GETGUILDSTATE_RET, ret));
+    reply(GameFrame(P::LOBBY2CLIENT_GETGUILDSTATE_RET, ret));
 }
 
 }  // namespace Zel::DevServer

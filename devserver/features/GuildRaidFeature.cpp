@@ -18,16 +18,8 @@ namespace {
 constexpr size_t kStages = 4;
 constexpr uint32_t kAttackCounter = 20;  // the counter of raid attacks
 
-std::string Frame(uint32_t id, const google::protobuf::Message& msg) {
-    std::string body;
-    P::Encode(msg, &body);
-    return FrameServer::EncodeFrame(FrameServer::Framing::Game, id, body);
-}
-
 uint32_t Number(const nlohmann::json& j, const std::string& what) {
-    if (!j.is_number_unsigned())
-        throw std::runtime_error("guildRaid: " + what + " wants a number of 0 or more");
-    return j.get<uint32_t>();
+    return DataNumber(j, "guildRaid", what);
 }
 
 void AddSource(google::protobuf::RepeatedPtrField<P::ClientSource>* out, uint32_t type, uint32_t id,
@@ -150,7 +142,7 @@ std::string GuildRaidFeature::MapInfo(const DevAccount& account) {
             }
         }
     }
-    return Frame(P::LOBBY2CLIENT_GUILDMAPINFO_NTF, ntf);
+    return GameFrame(P::LOBBY2CLIENT_GUILDMAPINFO_NTF, ntf);
 }
 
 std::string GuildRaidFeature::PrizeInfo(const Raid& raid) const {
@@ -167,7 +159,7 @@ std::string GuildRaidFeature::PrizeInfo(const Raid& raid) const {
         p->set_got(1);
         p->set_value(static_cast<int32_t>(chapter));
     }
-    return Frame(P::LOBBY2CLIENT_PRIZEINFO_NTF, ntf);
+    return GameFrame(P::LOBBY2CLIENT_PRIZEINFO_NTF, ntf);
 }
 
 std::string GuildRaidFeature::RewardList(const DevAccount& account, uint32_t chapterId) {
@@ -195,7 +187,7 @@ std::string GuildRaidFeature::RewardList(const DevAccount& account, uint32_t cha
             }
         }
     }
-    return Frame(P::LOBBY2CLIENT_GETGUILDMAPREWARDLIST_RET, ret);
+    return GameFrame(P::LOBBY2CLIENT_GETGUILDMAPREWARDLIST_RET, ret);
 }
 
 void GuildRaidFeature::AddToLoginBundle(const DevAccount& account, const Reply& reply) {
@@ -219,7 +211,7 @@ bool GuildRaidFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
             ret.set_ret(allowed ? 0 : kNotTheTarget);
             if (allowed)
                 raid.target = req.chapterid();
-            reply(Frame(P::LOBBY2CLIENT_SELECTGUILDCHAPTER_RET, ret));
+            reply(GameFrame(P::LOBBY2CLIENT_SELECTGUILDCHAPTER_RET, ret));
             if (allowed)
                 reply(MapInfo(account));
             return true;
@@ -256,11 +248,11 @@ bool GuildRaidFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
                     event("guild raid: attack " + std::to_string(raid.attacks) + " on map " +
                           std::to_string(req.mapid()));
             }
-            reply(Frame(P::LOBBY2CLIENT_ATTACKGUILDMAP_RET, ret));
+            reply(GameFrame(P::LOBBY2CLIENT_ATTACKGUILDMAP_RET, ret));
             P::LOBBY2CLIENT_RefershTimes_Ntf times;
             times.set_type(static_cast<P::eRefershType>(kAttackCounter));
             times.set_value(raid.attacks);
-            reply(Frame(P::LOBBY2CLIENT_REFERSHTIMES_NTF, times));
+            reply(GameFrame(P::LOBBY2CLIENT_REFERSHTIMES_NTF, times));
             return true;
         }
         case P::CLIENT2LOBBY_ATTACKGUILDMAPRESULT_REQ: {
@@ -274,12 +266,12 @@ bool GuildRaidFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
             // A result is taken only for the map just attacked, with one record per formation slot.
             if (!chapter || at == chapter->maps.end() || req.mapid() != raid.attackingMap) {
                 ret.set_ret(kNotAttacked);
-                reply(Frame(P::LOBBY2CLIENT_ATTACKGUILDMAPRESULT_RET, ret));
+                reply(GameFrame(P::LOBBY2CLIENT_ATTACKGUILDMAPRESULT_RET, ret));
                 return true;
             }
             if (req.monster_size() != 6) {
                 ret.set_ret(kWrongMonsters);
-                reply(Frame(P::LOBBY2CLIENT_ATTACKGUILDMAPRESULT_RET, ret));
+                reply(GameFrame(P::LOBBY2CLIENT_ATTACKGUILDMAPRESULT_RET, ret));
                 return true;
             }
             raid.attackingMap = 0;
@@ -314,7 +306,7 @@ bool GuildRaidFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
             ret.set_ret(0);
             if (stage.passed)
                 AddSource(ret.mutable_sources(), 1, 109, 30);
-            reply(Frame(P::LOBBY2CLIENT_ATTACKGUILDMAPRESULT_RET, ret));
+            reply(GameFrame(P::LOBBY2CLIENT_ATTACKGUILDMAPRESULT_RET, ret));
             reply(MapInfo(account));
             return true;
         }
@@ -333,7 +325,7 @@ bool GuildRaidFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
             P::LOBBY2CLIENT_ResetGuildMapType_Ret ret;
             ret.set_ret(0);
             ret.set_chapter_back(raid.back);
-            reply(Frame(P::LOBBY2CLIENT_RESETGUILDMAPTYPE_RET, ret));
+            reply(GameFrame(P::LOBBY2CLIENT_RESETGUILDMAPTYPE_RET, ret));
             return true;
         }
         case P::CLIENT2LOBBY_GET_PRIZE_REQ: {
@@ -386,7 +378,7 @@ bool GuildRaidFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
             }
             if (ret.ret() == 0)
                 reply(PrizeInfo(raid));
-            reply(Frame(P::LOBBY2CLIENT_GET_PRIZE_RET, ret));
+            reply(GameFrame(P::LOBBY2CLIENT_GET_PRIZE_RET, ret));
             return true;
         }
         default:

@@ -18,16 +18,8 @@ namespace P = Zel::Protocol;
 namespace {
 constexpr uint32_t kRes = 1, kItem = 2, kHero = 3, kGold = 103;
 
-std::string Frame(uint32_t id, const google::protobuf::Message& msg) {
-    std::string body;
-    P::Encode(msg, &body);
-    return FrameServer::EncodeFrame(FrameServer::Framing::Game, id, body);
-}
-
 uint32_t Number(const nlohmann::json& j, const std::string& what) {
-    if (!j.is_number_unsigned())
-        throw std::runtime_error("items: " + what + " wants a number of 0 or more");
-    return j.get<uint32_t>();
+    return DataNumber(j, "items", what);
 }
 
 uint32_t Key(const std::string& text) {
@@ -56,7 +48,7 @@ std::string GoldUpdate(const DevAccount& account) {
     P::ClientBaseAttr* attr = update.add_attrlist();
     attr->set_attrtype(P::CoinType_Copper);
     attr->set_attrval(account.character.gold);
-    return Frame(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update);
+    return GameFrame(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update);
 }
 }  // namespace
 
@@ -149,7 +141,7 @@ void ItemsFeature::AddToLoginBundle(const DevAccount& account, const Reply& repl
         record->set_templateid(id);
         record->set_totalnum(count);
     }
-    reply(Frame(P::LOBBY2CLIENT_LOAD_BAG_RET, bag));
+    reply(GameFrame(P::LOBBY2CLIENT_LOAD_BAG_RET, bag));
     if (m_shop.empty())
         return;
     // The recharge shop's goods configuration comes with the global notice.
@@ -185,7 +177,7 @@ void ItemsFeature::AddToLoginBundle(const DevAccount& account, const Reply& repl
         row->set_starttime(0);
         row->set_endtime(0xffffffffu);
     }
-    reply(Frame(P::LOBBY2CLIENT_GLOBAL_NTF, global));
+    reply(GameFrame(P::LOBBY2CLIENT_GLOBAL_NTF, global));
 }
 
 void ItemsFeature::ShopBuy(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -228,7 +220,7 @@ void ItemsFeature::ShopBuy(DevAccount& account, const FrameServer::Frame& frame,
         event("items: shop buy of " + std::to_string(req.shopid()) +
               (refusal ? " refused (" + std::to_string(refusal) + ")"
                        : " for " + std::to_string(cost) + " gold"));
-    reply(Frame(P::LOBBY2CLIENT_SHOP_BUY_GOODS_RET, ret));
+    reply(GameFrame(P::LOBBY2CLIENT_SHOP_BUY_GOODS_RET, ret));
 }
 
 std::string ItemsFeature::Grant(DevAccount& account,
@@ -241,7 +233,7 @@ std::string ItemsFeature::Grant(DevAccount& account,
         record->set_templateid(id);
         record->set_totalnum(total);
     }
-    return Frame(P::LOBBY2CLIENT_SEND_THINGS_NTF, things);
+    return GameFrame(P::LOBBY2CLIENT_SEND_THINGS_NTF, things);
 }
 
 std::string ItemsFeature::GrantHeroes(DevAccount& account, const std::vector<uint32_t>& heroes) {
@@ -260,7 +252,7 @@ std::string ItemsFeature::GrantHeroes(DevAccount& account, const std::vector<uin
         h->set_evolutionlevel(0);
         h->set_forcelevel(0);
     }
-    return Frame(P::LOBBY2CLIENT_SEND_THINGS_NTF, things);
+    return GameFrame(P::LOBBY2CLIENT_SEND_THINGS_NTF, things);
 }
 
 std::string ItemsFeature::Take(DevAccount& account, uint32_t id, uint32_t count) {
@@ -274,7 +266,7 @@ std::string ItemsFeature::Take(DevAccount& account, uint32_t id, uint32_t count)
     record->set_totalnum(it->second);
     if (it->second == 0)
         account.character.items.erase(it);
-    return Frame(P::LOBBY2CLIENT_REDUCE_THINGS_NTF, things);
+    return GameFrame(P::LOBBY2CLIENT_REDUCE_THINGS_NTF, things);
 }
 
 void ItemsFeature::Sale(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -317,7 +309,7 @@ void ItemsFeature::Sale(DevAccount& account, const FrameServer::Frame& frame, co
                                         : "for " + std::to_string(gold) + " gold"));
     if (refusal == 0)
         reply(GoldUpdate(account));
-    reply(Frame(P::LOBBY2CLIENT_SALE_ITEM_RET, ret));
+    reply(GameFrame(P::LOBBY2CLIENT_SALE_ITEM_RET, ret));
 }
 
 void ItemsFeature::UseOrCombine(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -382,7 +374,7 @@ void ItemsFeature::UseOrCombine(DevAccount& account, const FrameServer::Frame& f
     if (event)
         event("items: " + std::string(combine ? "combine" : "use") + " of " + std::to_string(req.itemid()) +
               (refusal ? " refused (" + std::to_string(refusal) + ")" : " accepted"));
-    reply(Frame(P::LOBBY2CLIENT_SYN_ITEM_RET, ret));
+    reply(GameFrame(P::LOBBY2CLIENT_SYN_ITEM_RET, ret));
 }
 
 void ItemsFeature::Compound(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -407,7 +399,7 @@ void ItemsFeature::Compound(DevAccount& account, const FrameServer::Frame& frame
         if (g.type == kItem)
             reply(Grant(account, {{g.id, n}}));
     }
-    reply(Frame(P::LOBBY2CLIENT_SYN_WAKEEQUIP_RET, ret));
+    reply(GameFrame(P::LOBBY2CLIENT_SYN_WAKEEQUIP_RET, ret));
 }
 
 }  // namespace Zel::DevServer

@@ -17,22 +17,8 @@ namespace P = Zel::Protocol;
 namespace {
 constexpr uint32_t kRes = 1, kDiamond = 104;
 
-std::string Frame(uint32_t id, const google::protobuf::Message& msg) {
-    std::string body;
-    P::Encode(msg, &body);
-    return FrameServer::EncodeFrame(FrameServer::Framing::Game, id, body);
-}
-
-int64_t Now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 uint32_t Number(const nlohmann::json& j, const std::string& what) {
-    if (!j.is_number_unsigned())
-        throw std::runtime_error("recharge: " + what + " wants a number of 0 or more");
-    return j.get<uint32_t>();
+    return DataNumber(j, "recharge", what);
 }
 
 void Fill(P::ClientSource* s, uint32_t type, uint32_t id, uint32_t count) {
@@ -45,7 +31,7 @@ void Fill(P::ClientSource* s, uint32_t type, uint32_t id, uint32_t count) {
 void RechargeFeature::Configure(const nlohmann::json& data) {
     m_goods.clear();
     m_diamonds = 0;
-    m_startedAt = Now();
+    m_startedAt = NowSeconds();
     if (!data.contains("recharge"))
         return;
     const nlohmann::json& c = data.at("recharge");
@@ -146,7 +132,7 @@ void RechargeFeature::AddToLoginBundle(const DevAccount&, const Reply& reply) {
         row->set_endtime(
             static_cast<uint32_t>(goods.end ? m_startedAt + goods.end : m_startedAt + 365 * 86400));
     }
-    reply(Frame(P::LOBBY2CLIENT_GLOBAL_NTF, global));
+    reply(GameFrame(P::LOBBY2CLIENT_GLOBAL_NTF, global));
 }
 
 bool RechargeFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -193,12 +179,12 @@ void RechargeFeature::Buy(DevAccount& account, const FrameServer::Frame& frame, 
         P::ClientBaseAttr* attr = update.add_attrlist();
         attr->set_attrtype(P::CoinType_Diamonds);
         attr->set_attrval(state.diamonds);
-        reply(Frame(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update));
+        reply(GameFrame(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update));
     }
     if (event)
         event("recharge: buy " + std::to_string(req.shopid()) + " x" + std::to_string(req.number()) + " -> " +
               std::to_string(ret.ret()));
-    reply(Frame(P::LOBBY2CLIENT_SHOP_BUY_GOODS_RET, ret));
+    reply(GameFrame(P::LOBBY2CLIENT_SHOP_BUY_GOODS_RET, ret));
 }
 
 void RechargeFeature::Choose(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -214,9 +200,9 @@ void RechargeFeature::Choose(DevAccount& account, const FrameServer::Frame& fram
         P::LOBBY2CLIENT_RefershTimes_Ntf counter;
         counter.set_type(P::ePriceType_FirstCharge);
         counter.set_value(1);
-        reply(Frame(P::LOBBY2CLIENT_REFERSHTIMES_NTF, counter));
+        reply(GameFrame(P::LOBBY2CLIENT_REFERSHTIMES_NTF, counter));
     }
-    reply(Frame(P::LOBBY2CLIENT_FIRSTCHARGECHOOSE_RET, ret));
+    reply(GameFrame(P::LOBBY2CLIENT_FIRSTCHARGECHOOSE_RET, ret));
 }
 
 }  // namespace Zel::DevServer

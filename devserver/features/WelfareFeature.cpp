@@ -16,22 +16,14 @@ namespace Zel::DevServer {
 namespace P = Zel::Protocol;
 
 namespace {
-std::string Frame(uint32_t id, const google::protobuf::Message& msg) {
-    std::string body;
-    P::Encode(msg, &body);
-    return FrameServer::EncodeFrame(FrameServer::Framing::Game, id, body);
-}
-
-int64_t Now() {
+int64_t MonotonicSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
 uint32_t Number(const nlohmann::json& j, const std::string& what) {
-    if (!j.is_number_unsigned())
-        throw std::runtime_error("welfare: " + what + " wants a number of 0 or more");
-    return j.get<uint32_t>();
+    return DataNumber(j, "welfare", what);
 }
 }  // namespace
 
@@ -75,7 +67,7 @@ WelfareFeature::State& WelfareFeature::StateOf(const DevAccount& account) {
 
 void WelfareFeature::AddToLoginBundle(const DevAccount& account, const Reply& reply) {
     State& state = StateOf(account);
-    state.loginAt = Now();
+    state.loginAt = MonotonicSeconds();
     P::LOBBY2CLIENT_SignInInfo_Ntf info;
     for (uint32_t s : state.signList) info.add_signlist(s);
     info.set_bsigntoday(state.signedToday);
@@ -83,7 +75,7 @@ void WelfareFeature::AddToLoginBundle(const DevAccount& account, const Reply& re
     info.set_compensationsignnum(state.compensation);
     info.set_signmon(m_signMon);
     info.set_monthsignvalue(0);
-    reply(Frame(P::LOBBY2CLIENT_SIGNIN_INFO_NTF, info));
+    reply(GameFrame(P::LOBBY2CLIENT_SIGNIN_INFO_NTF, info));
     P::LOBBY2CLIENT_PrizeInfoNtf prizes;
     prizes.set_onlinetime(0);
     for (uint32_t id : state.onlineGot) {
@@ -92,7 +84,7 @@ void WelfareFeature::AddToLoginBundle(const DevAccount& account, const Reply& re
         p->set_got(1);
         p->set_value(static_cast<int32_t>(id));
     }
-    reply(Frame(P::LOBBY2CLIENT_PRIZEINFO_NTF, prizes));
+    reply(GameFrame(P::LOBBY2CLIENT_PRIZEINFO_NTF, prizes));
 }
 
 bool WelfareFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -148,7 +140,7 @@ void WelfareFeature::Sign(DevAccount& account, const FrameServer::Frame& frame, 
     }
     if (event)
         event("welfare: sign type " + std::to_string(req.signtype()) + " -> " + std::to_string(ret.ret()));
-    reply(Frame(P::LOBBY2CLIENT_SIGNIN_RET, ret));
+    reply(GameFrame(P::LOBBY2CLIENT_SIGNIN_RET, ret));
 }
 
 void WelfareFeature::VipSign(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -163,7 +155,7 @@ void WelfareFeature::VipSign(DevAccount& account, const FrameServer::Frame& fram
     ret.set_ret(known ? 0 : kNoMakeUp);
     if (known)
         state.signList[req.signday() - 1] = 2;
-    reply(Frame(P::LOBBY2CLIENT_GET_VIPSIGNIN_REWARD_RET, ret));
+    reply(GameFrame(P::LOBBY2CLIENT_GET_VIPSIGNIN_REWARD_RET, ret));
 }
 
 void WelfareFeature::Prize(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -171,7 +163,7 @@ void WelfareFeature::Prize(DevAccount& account, const FrameServer::Frame& frame,
     if (!Read(req, frame, "welfare: unreadable prize claim"))
         return;
     State& state = StateOf(account);
-    const int64_t online = Now() - state.loginAt;
+    const int64_t online = MonotonicSeconds() - state.loginAt;
     P::LOBBY2CLIENT_PrizeInfoNtf prizes;
     prizes.set_onlinetime(static_cast<uint32_t>(online));
     for (const Online& row : m_online) {
@@ -188,12 +180,12 @@ void WelfareFeature::Prize(DevAccount& account, const FrameServer::Frame& frame,
         P::LOBBY2CLIENTGetPrizeRet ret;
         ret.set_ret(kNotDue);
         ret.set_choose(P::ePrizeGet_OnlineGift);
-        reply(Frame(P::LOBBY2CLIENT_GET_PRIZE_RET, ret));
+        reply(GameFrame(P::LOBBY2CLIENT_GET_PRIZE_RET, ret));
         return;
     }
     if (event)
         event("welfare: " + std::to_string(prizes.item_size()) + " online prizes claimed");
-    reply(Frame(P::LOBBY2CLIENT_PRIZEINFO_NTF, prizes));
+    reply(GameFrame(P::LOBBY2CLIENT_PRIZEINFO_NTF, prizes));
 }
 
 }  // namespace Zel::DevServer

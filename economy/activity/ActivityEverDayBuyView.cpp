@@ -1,67 +1,13 @@
 #include "economy/activity/ActivityEverDayBuyView.h"
 
-#include <algorithm>
-
 #include "economy/activity/ActivityEverDayBuyTemplate.h"
-#include "economy/activity/ActivityEverDayRows.h"
 #include "engine/SceneObject.h"
-#include "engine/ui/UIBinder.h"
-#include "engine/ui/UIGrid.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIProgressBar.h"
-#include "engine/ui/UIScrollView.h"
-#include "engine/ui/UISprite.h"
-#include "framework/lang/Language.h"
-#include "game/EBaseResType.h"
-#include "game/GameProxy.h"
-#include "protocol/proto/activity.pb.h"
 
 namespace Zel::Activity::View {
 
-using GameBase::Language::Language;
-
-void ActivityEverDayBuyView::Awake() {
-    BindBase();
-    const Engine::UIBinder b(gameObject());
-    m_labelTitleLeft = b.TryGet<Engine::UILabel>("m_labelTitleLeft");
-    m_labelTitleRight = b.TryGet<Engine::UILabel>("m_labelTitleRight");
-    m_sliderVipExp = b.TryGet<Engine::UIProgressBar>("m_sliderVipExp");
-    currVipLevelDecade = b.TryGet<Engine::UISprite>("currVipLevelDecade");
-    currVipLevelUnit = b.TryGet<Engine::UISprite>("currVipLevelUnit");
-    m_template = gameObject()->Find("m_scrollView/m_template");
-    m_grid = b.TryGet<Engine::UIGrid>("m_scrollView/m_grid");
-    m_scrollView = b.TryGet<Engine::UIScrollView>("m_scrollView");
-    if (m_template)
-        m_template->SetActive(false);
-}
-
-void ActivityEverDayBuyView::vipLevel(uint32_t value) {
-    m_vipLevel = std::min(value, ActivityEverDayRows::MaxVipLevel);
-}
-
-void ActivityEverDayBuyView::SetData(Model::ConstClientActivityPtr data, bool isResetPosition) {
-    Game::GameProxy* game = Game::GameProxy::Instance();
-    const uint32_t level = game ? game->GetBaseRes(Game::EBaseResType::VipLevel) : 0;
-    vipLevel(level);
-    ActivityEverDayRows::SetVIPLevelSprite(level, currVipLevelDecade.get(), currVipLevelUnit.get());
-    ActivityBaseView::SetData(data, false);
-    if (!data)
-        return;
-    const auto progress =
-        ActivityEverDayRows::VipProgress(level, game ? game->GetBaseRes(Game::EBaseResType::VipExp) : 0);
-    if (m_sliderVipExp)
-        m_sliderVipExp->value(progress.bar);
-    if (m_labelTitleLeft)
-        m_labelTitleLeft->text(Language::GetLanguageById(WordTitleLeft));
-    if (m_labelTitleRight)
-        m_labelTitleRight->text(Language::GetLanguageById(WordTitleRight, progress.missing));
-    ActivityEverDayRows::BuildGrid(m_grid.get(), m_template.get(), ActivityEverDayRows::Rows(*data, level),
-                                   [](Engine::SceneObject* copy, const Model::ClientData& row) {
-                                       if (auto* r = copy->GetComponent<ActivityEverDayBuyTemplate>())
-                                           r->SetData(row);
-                                   });
-    if (isResetPosition && m_scrollView)
-        m_scrollView->ResetPosition();
+void ActivityEverDayBuyView::FillRow(Engine::SceneObject* row, const Model::ClientData& data) {
+    if (auto* r = row->GetComponent<ActivityEverDayBuyTemplate>())
+        r->SetData(data);
 }
 
 }  // namespace Zel::Activity::View

@@ -135,7 +135,8 @@ TEST_F(GameControllerTest, HeartbeatIsAnsweredAndASilenceResetsTheNetworkStatus)
     P::LOBBY2CLIENTHeartNtf beat;
     beat.set_beattime(0);  // 0 is still carried back
     Send(210006, beat);
-    ASSERT_TRUE(world.StepUntil([&] { return Received(210007).size() == 1; }));
+    // The clock stands while the reply travels, so that the watchdog's 5 s count from the heartbeat alone.
+    ASSERT_TRUE(world.StepUntil([&] { return Received(210007).size() == 1; }, 0.0));
     P::CLIENT2LOBBYHeartRep rep;
     ASSERT_TRUE(P::Decode(&rep, Received(210007)[0].data(), Received(210007)[0].size()));
     EXPECT_TRUE(rep.has_beattime());
@@ -146,7 +147,7 @@ TEST_F(GameControllerTest, HeartbeatIsAnsweredAndASilenceResetsTheNetworkStatus)
     EXPECT_EQ(server.AcceptedCount(), 1u);
     beat.set_beattime(31);
     Send(210006, beat);
-    ASSERT_TRUE(world.StepUntil([&] { return Received(210007).size() == 2; }));
+    ASSERT_TRUE(world.StepUntil([&] { return Received(210007).size() == 2; }, 0.0));
     world.Step(1.2, 4);
     EXPECT_EQ(server.AcceptedCount(), 1u);
     GameTest::LogCapture log;

@@ -81,6 +81,7 @@ Engine::SceneObject* FindPath(std::string_view path) {
 constexpr double kFightBudgetSeconds = 120;  // real seconds a challenge may take, reply and battle included
 constexpr float kFightSpeed = 8;             // the battle's time scale while the console fights
 constexpr double kLeaveResultSeconds = 10;   // real seconds the result may take before it lets itself be left
+constexpr double kSceneLoadSeconds = 10;     // real seconds the way back home may take
 
 void PrintStage(std::ostream& out, const Zel::MapNew::Model::MapInfo& stage) {
     Zel::MapNew::Model::MapProxy* maps = Zel::MapNew::Model::MapProxy::Instance();
@@ -203,6 +204,11 @@ bool Console::Fight(const std::string& argument) {
     if (Zel::Battle::Model::BattleProxy::instance)
         if (auto* game = Zel::Game::GameController::Instance())
             game->LoadHome();
+    // The home scene's load can take longer than a settle on a loaded machine: wait for it, within a bound.
+    for (double waited = 0; waited < kSceneLoadSeconds &&
+                            Engine::SceneManager::activeSceneName() != Zel::Game::GameController::HOME_SCENE;
+         waited += 0.1)
+        m_runFrames(0.1);
     m_runFrames(0.5);
     m_out << "fight: back on";
     if (Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance())

@@ -56,6 +56,8 @@ void RegisterItemViews() {
     ComponentRegistry::Register<Tips::View::SkillTipsView>();
     ComponentRegistry::Register<Tips::View::EquipNewTipsView>();
     ComponentRegistry::Register<Tips::View::SeedTipsView>();
+    ComponentRegistry::Register<Tips::View::EquipTipsView>();
+    ComponentRegistry::Register<Tips::View::ArenaTipsView>();
     ComponentRegistry::Register<Tips::View::RewardAlertView>();
     ComponentRegistry::Register<Tips::View::BuySuccessTipsView>();
     ComponentRegistry::Register<Tips::View::GameresAlertResView>();

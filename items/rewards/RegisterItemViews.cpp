@@ -66,6 +66,7 @@ void RegisterItemViews() {
     ResSystemTips::ResSystemTips::Install();
     Tips::View::TipsView::Install();
     Tips::View::BuyGameResTipsView::Install();
+    Tips::View::LevelUpAlertTipsView::Install();
     ComponentRegistry::Register<Levelup::View::LevelupView>();
     ComponentRegistry::Register<View::GetHeroView>();
     Levelup::View::LevelupView::InstallTriggerHook();

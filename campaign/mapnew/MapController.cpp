@@ -52,6 +52,7 @@ using Model::MapProxy;
 namespace P = Zel::Protocol;
 
 thread_local MapController* MapController::instance = nullptr;
+thread_local MapController::LevelUpAlertHandler MapController::showLevelUpAlert;
 
 namespace {
 constexpr const char* kChapterChestTask = "OpenChapterChest";
@@ -441,7 +442,14 @@ bool MapController::TryEnterFight(const MapInfoPtr& mi) {
          row.mapSubType == EMapSubType::Epic) &&
         game->GetBaseRes(EBaseResType::Level) < row.enterPlayerLv) {
         if (UI::UIMgr* ui = Ui()) {
-            ui->Open(LEVEL_UP_ALERT_VIEW);
+            if (showLevelUpAlert) {
+                LevelUpAlertHandler handler = showLevelUpAlert;
+                handler(row.enterPlayerLv);
+            } else {
+                // Without the items feature there is nothing to fill the alert with.
+                MDebug::LogWarning(std::string("no level-up alert installed; ") + LEVEL_UP_ALERT_VIEW +
+                                   " not opened");
+            }
             if (ui->IsOpen(CHAPTER_INFO_DETAIL_VIEW))
                 ui->Close(CHAPTER_INFO_DETAIL_VIEW);
         }

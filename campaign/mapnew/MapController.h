@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "campaign/mapnew/EBattleReqType.h"
@@ -59,6 +60,9 @@ public:
 
     static thread_local MapController* instance;
     static MapController* Instance() { return instance; }
+    // Opens the level-too-low alert filled with the level needed (the items feature installs it).
+    using LevelUpAlertHandler = std::function<void(uint32_t levelNeeded)>;
+    static thread_local LevelUpAlertHandler showLevelUpAlert;
 
     // --- delegates of the open campaign views
     VOID_VOID_delegate refreshDefaultChapterDelegate;

@@ -56,6 +56,8 @@ void RegisterItemViews() {
     ComponentRegistry::Register<Tips::View::SkillTipsView>();
     ComponentRegistry::Register<Tips::View::EquipNewTipsView>();
     ComponentRegistry::Register<Tips::View::SeedTipsView>();
+    ComponentRegistry::Register<Tips::View::EquipTipsView>();
+    ComponentRegistry::Register<Tips::View::ArenaTipsView>();
     ComponentRegistry::Register<Tips::View::RewardAlertView>();
     ComponentRegistry::Register<Tips::View::BuySuccessTipsView>();
     ComponentRegistry::Register<Tips::View::GameresAlertResView>();
@@ -64,6 +66,7 @@ void RegisterItemViews() {
     ResSystemTips::ResSystemTips::Install();
     Tips::View::TipsView::Install();
     Tips::View::BuyGameResTipsView::Install();
+    Tips::View::LevelUpAlertTipsView::Install();
     ComponentRegistry::Register<Levelup::View::LevelupView>();
     ComponentRegistry::Register<View::GetHeroView>();
     Levelup::View::LevelupView::InstallTriggerHook();

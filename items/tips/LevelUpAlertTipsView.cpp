@@ -38,6 +38,13 @@ LevelUpAlertTipsView* LevelUpAlertTipsView::Open(uint32_t levelNeeded) {
     return view;
 }
 
+void LevelUpAlertTipsView::Install() {
+    MapNew::Controller::MapController::showLevelUpAlert = [](uint32_t levelNeeded) {
+        if (!Open(levelNeeded))
+            MDebug::LogError(std::string("cannot open ") + PrefabPath);
+    };
+}
+
 void LevelUpAlertTipsView::Awake() {
     Engine::UIBinder parts(gameObject());
     core = gameObject()->Find("core");

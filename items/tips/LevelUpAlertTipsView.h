@@ -39,6 +39,8 @@ public:
     Engine::Ref<Engine::UITexture> m_heroTex;
 
     static LevelUpAlertTipsView* Open(uint32_t levelNeeded);
+    // Lets the campaign's too-low-level check open this alert filled.
+    static void Install();
     void SetLevelUpView(uint32_t levelNeeded);
     void ClickGotoBossBattle();
     void ClickGotoTask();

@@ -4,10 +4,12 @@
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "hero/equip/EquipData.h"
 #include "hero/equip/EquipNewData.h"
 #include "hero/equip/EquipNewSuitData.h"
 #include "hero/model/HeroData.h"
@@ -15,9 +17,12 @@
 #include "hero/model/SkillInfo.h"
 #include "items/model/ItemData.h"
 #include "items/model/ItemInfo.h"
+#include "protocol/proto/arena.pb.h"
+#include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Tips::View {
@@ -230,6 +235,79 @@ void EquipNewTipsView::SetTempletValue(std::shared_ptr<const Hero::Model::EquipN
                                            : Language::GetLanguageById(steps[k].second) +
                                                  Language::GetLanguageById(10410047, detail));
     }
+}
+
+void EquipTipsView::SetTempletValue(std::shared_ptr<const Hero::Model::EquipData> row,
+                                    std::shared_ptr<const Hero::Model::HeroInfo> hero) {
+    m_EquipData = std::move(row);
+    m_HeroInfo = std::move(hero);
+    if (!m_EquipData)
+        return;
+    if (!m_bound) {
+        BindCommon();
+        Engine::UIBinder parts(gameObject());
+        m_spIcon = parts.TryGet<Engine::UISprite>("m_spIcon");
+        m_lbLevel = parts.TryGet<Engine::UILabel>("m_lbLevel");
+    }
+    const auto& e = *m_EquipData;
+    if (m_spIcon) {
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            if (auto atlas = ui->GetAtlas(e.collectiveDrawings))
+                m_spIcon->atlas(atlas);
+        m_spIcon->spriteName(e.equipIcon);
+    }
+    Set(m_lbName, Language::GetLanguageById(e.equipNameWordsId));
+    if (m_lbLevel) {
+        m_lbLevel->text(Language::GetLanguageById(WordNeedLevel, e.needHeroLv));
+        if (m_HeroInfo)
+            m_lbLevel->color(m_HeroInfo->level >= e.needHeroLv ? ReachedColor : BelowColor);
+    }
+}
+
+void ArenaTipsView::SetTemplateValue(std::shared_ptr<const Protocol::ClientArenaOpponent> opponent) {
+    m_ArenaOpponent = std::move(opponent);
+    if (!m_ArenaOpponent)
+        return;
+    if (!m_bound) {
+        m_bound = true;
+        Engine::UIBinder parts(gameObject());
+        spriteIcon = parts.TryGet<Engine::UISprite>("spriteIcon");
+        spriteVip = gameObject()->Find("spriteVip");
+        labelLV = parts.TryGet<Engine::UILabel>("labelLV");
+        labelName = parts.TryGet<Engine::UILabel>("labelName");
+        labelRank = parts.TryGet<Engine::UILabel>("labelRank");
+        labelWinSum = parts.TryGet<Engine::UILabel>("labelWinSum");
+        labelFight = parts.TryGet<Engine::UILabel>("labelFight");
+        grid = parts.TryGet<Engine::UIGrid>("grid");
+    }
+    const auto& player = m_ArenaOpponent->battle_player();
+    if (spriteIcon)
+        UI::UIUtil::SetHeroPhoto(spriteIcon.get(), player.photo());
+    if (spriteVip)
+        spriteVip->SetActive(player.viplevel() != 0);
+    Set(labelLV, std::to_string(player.charlevel()));
+    Set(labelName, player.charname());
+    Set(labelRank, Language::GetLanguageById(WordRank, m_ArenaOpponent->rank()));
+    Set(labelWinSum, Language::GetLanguageById(WordWins, m_ArenaOpponent->totalwin()));
+    // A server without the 64-bit power sends the 32-bit one only.
+    const uint64_t power = player.has_effect64() ? player.effect64() : player.effect();
+    Set(labelFight, Language::GetLanguageById(WordPower, power));
+    if (!grid)
+        return;
+    UI::TransformUtil::ClearChildren(grid->gameObject(), true);
+    for (const auto& hero : player.hero()) {
+        UI::GameResBigView* widget = UI::GameResUtil::GetBaseResBigView(grid->gameObject());
+        if (!widget)
+            continue;
+        widget->IsShowDetail = true;
+        widget->Scale(HeroScale);
+        widget->isShowName = true;
+        widget->GameResData(Game::GameResData(EGameResType::HERO, hero.templateid(), 1));
+        widget->SetEQuality(hero.evolutionlevel());
+        if (widget->nameLabel)
+            widget->nameLabel->color(UI::GameUtil::GetColorByHeroStar(hero.evolutionlevel()));
+    }
+    grid->Reposition();
 }
 
 void SeedTipsView::SetTempletValue(uint32_t seedId) {

@@ -10,9 +10,13 @@
 #include "game/GameResData.h"
 
 namespace Engine {
+class UIGrid;
 class UILabel;
 class UISprite;
 }  // namespace Engine
+namespace Zel::Protocol {
+class ClientArenaOpponent;
+}
 namespace Zel::UI {
 class GameResBigView;
 }
@@ -21,6 +25,7 @@ class ItemInfo;
 }
 namespace Zel::Hero::Model {
 class HeroInfo;
+class EquipData;
 class EquipNewData;
 struct SkillInfo;
 }  // namespace Zel::Hero::Model
@@ -106,6 +111,41 @@ public:
     Engine::Ref<Engine::SceneObject> base_suit;
     Engine::Ref<Engine::UISprite> spriteBg;
     void SetTempletValue(std::shared_ptr<const Hero::Model::EquipNewData> row);
+};
+
+// Old equipment: its picture from the row's own atlas, its name and the hero level it needs, coloured by
+// the given hero's level.
+class EquipTipsView final : public TipsPanelBase {
+    ZEL_COMPONENT(EquipTipsView)
+
+public:
+    static constexpr uint32_t WordNeedLevel = 10180001;
+    static constexpr Engine::Color ReachedColor{0.7f, 0.8f, 0, 1};
+    static constexpr Engine::Color BelowColor{1, 0, 0, 1};
+    std::shared_ptr<const Hero::Model::EquipData> m_EquipData;
+    std::shared_ptr<const Hero::Model::HeroInfo> m_HeroInfo;
+    Engine::Ref<Engine::UISprite> m_spIcon;
+    Engine::Ref<Engine::UILabel> m_lbLevel;
+    void SetTempletValue(std::shared_ptr<const Hero::Model::EquipData> row,
+                         std::shared_ptr<const Hero::Model::HeroInfo> hero);
+};
+
+// An arena opponent: portrait, VIP mark, level, name, rank, wins, power and one icon per hero.
+class ArenaTipsView final : public Engine::Component {
+    ZEL_COMPONENT(ArenaTipsView)
+
+public:
+    static constexpr uint32_t WordRank = 13370001, WordWins = 13370002, WordPower = 13370003;
+    static constexpr float HeroScale = 70;
+    Engine::Ref<Engine::UISprite> spriteIcon;
+    Engine::Ref<Engine::SceneObject> spriteVip;
+    Engine::Ref<Engine::UILabel> labelLV, labelName, labelRank, labelWinSum, labelFight;
+    Engine::Ref<Engine::UIGrid> grid;
+    std::shared_ptr<const Protocol::ClientArenaOpponent> m_ArenaOpponent;
+    void SetTemplateValue(std::shared_ptr<const Protocol::ClientArenaOpponent> opponent);
+
+private:
+    bool m_bound = false;
 };
 
 // The seed table and the farm's stock are not in this client: the panel stays hidden (logged).

@@ -7,12 +7,14 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UICamera.h"
 #include "framework/log/MDebug.h"
+#include "hero/equip/EquipData.h"
 #include "hero/equip/EquipNewData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/SkillInfo.h"
 #include "items/model/ItemData.h"
 #include "items/model/ItemProxy.h"
 #include "items/tips/TipsPanels.h"
+#include "protocol/proto/arena.pb.h"
 #include "ui/EUILayer.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
@@ -55,6 +57,8 @@ void TipsView::Awake() {
     m_T_ResTipsView = gameObject()->Find("core/templates/res");
     m_T_HeroTipsView = gameObject()->Find("core/templates/hero");
     m_T_EquipNewTipsView = gameObject()->Find("core/templates/equipNew");
+    m_T_EquipTipsView = gameObject()->Find("core/templates/equip");
+    m_T_ArenaTipsView = gameObject()->Find("core/templates/arena");
     m_TSkillTipsView = gameObject()->Find("core/templates/skill");
     m_T_SeedTipsView = gameObject()->Find("core/templates/seed");
 }
@@ -75,6 +79,21 @@ void TipsView::SetTips(std::shared_ptr<const Hero::Model::HeroInfo> hero, Engine
     m_eType = ETipsType::Hero;
     m_tranTipsPos = anchor;
     m_HeroInfo = std::move(hero);
+}
+
+void TipsView::SetTips(std::shared_ptr<const Hero::Model::EquipData> row, Engine::SceneObject* anchor,
+                       std::shared_ptr<const Hero::Model::HeroInfo> hero) {
+    m_eType = ETipsType::Equip;
+    m_tranTipsPos = anchor;
+    m_EquipData = std::move(row);
+    m_HeroInfo = std::move(hero);
+}
+
+void TipsView::SetTips(std::shared_ptr<const Protocol::ClientArenaOpponent> opponent,
+                       Engine::SceneObject* anchor, const Engine::Vector3&) {
+    m_eType = ETipsType::Arena;
+    m_tranTipsPos = anchor;
+    m_ArenaOpponent = std::move(opponent);
 }
 
 void TipsView::SetTips(std::shared_ptr<const Hero::Model::EquipNewData> row, Engine::SceneObject* anchor,
@@ -185,11 +204,21 @@ void TipsView::Start() {
                     panel->SetTempletValue(m_SeedId);
                 break;
             }
-            case ETipsType::Equip:
-            case ETipsType::Arena:
-                // The old equipment table and the arena are not in this client.
-                MDebug::LogWarning("tips: no panel for this kind in this client");
-                return;
+            case ETipsType::Equip: {
+                auto* copy = Clone(m_T_EquipTipsView.get(), "Clone equip tips failed: null equip itemData.",
+                                   m_EquipData != nullptr);
+                if (auto* panel = copy->GetComponent<EquipTipsView>())
+                    panel->SetTempletValue(m_EquipData, m_HeroInfo);
+                break;
+            }
+            case ETipsType::Arena: {
+                // A layout without the arena template is refused like the others rather than crashing.
+                auto* copy = Clone(m_T_ArenaTipsView.get(), "Clone arena tips failed: null hero info.",
+                                   m_ArenaOpponent != nullptr);
+                if (auto* panel = copy->GetComponent<ArenaTipsView>())
+                    panel->SetTemplateValue(m_ArenaOpponent);
+                break;
+            }
             case ETipsType::Null:
                 return;
         }

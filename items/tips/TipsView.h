@@ -5,17 +5,22 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Vector.h"
 #include "game/GameResData.h"
 #include "items/model/ItemInfo.h"
 #include "items/tips/ETipsType.h"
 
 namespace Zel::Hero::Model {
 class HeroInfo;
+class EquipData;
 class EquipNewData;
 struct SkillInfo;
 }  // namespace Zel::Hero::Model
 namespace Zel::UI {
 class GameResBigView;
+}
+namespace Zel::Protocol {
+class ClientArenaOpponent;
 }
 
 namespace Zel::Tips::View {
@@ -32,16 +37,18 @@ public:
     Engine::Ref<Engine::SceneObject> m_goCore;
     Game::ETipsType m_eType = Game::ETipsType::Null;
     Engine::Ref<Engine::SceneObject> m_tranTipsPos;
+    std::shared_ptr<const Hero::Model::EquipData> m_EquipData;
     std::shared_ptr<const Hero::Model::EquipNewData> m_EquipDataNew;
     std::shared_ptr<const Hero::Model::HeroInfo> m_HeroInfo;
     std::shared_ptr<Item::Model::ItemInfo> m_ItemInfo;
     std::shared_ptr<const Hero::Model::SkillInfo> m_SkillInfo;
     uint32_t m_SeedId = 0;
     std::optional<Game::GameResData> m_gameResData;
+    std::shared_ptr<const Protocol::ClientArenaOpponent> m_ArenaOpponent;
     bool m_bInHeroInfoUI = false;
     Engine::Ref<Engine::SceneObject> m_tranTipsPosRoot, m_tranTipsContentRoot, m_goTempletRoot;
-    Engine::Ref<Engine::SceneObject> m_T_HeroTipsView, m_T_ItemTipsView, m_T_SeedTipsView, m_TSkillTipsView,
-        m_T_SoulTipsView, m_T_EquipNewTipsView, m_T_ResTipsView;
+    Engine::Ref<Engine::SceneObject> m_T_EquipTipsView, m_T_ArenaTipsView, m_T_HeroTipsView, m_T_ItemTipsView,
+        m_T_SeedTipsView, m_TSkillTipsView, m_T_SoulTipsView, m_T_EquipNewTipsView, m_T_ResTipsView;
     // The panel built for the tip (null before the start or when none could be built).
     Engine::Ref<Engine::SceneObject> m_panel;
 
@@ -53,10 +60,16 @@ public:
     void SetTips(const Item::Model::ItemData& item, Engine::SceneObject* anchor);
     void SetTips(const Game::GameResData& res, Engine::SceneObject* anchor);
     void SetTips(std::shared_ptr<const Hero::Model::HeroInfo> hero, Engine::SceneObject* anchor);
+    // Old equipment; the hero (may be null) colours the level it needs.
+    void SetTips(std::shared_ptr<const Hero::Model::EquipData> row, Engine::SceneObject* anchor,
+                 std::shared_ptr<const Hero::Model::HeroInfo> hero);
     void SetTips(std::shared_ptr<const Hero::Model::EquipNewData> row, Engine::SceneObject* anchor,
                  std::shared_ptr<const Hero::Model::HeroInfo> hero);
     void SetTips(std::shared_ptr<const Hero::Model::SkillInfo> skill, Engine::SceneObject* anchor,
                  bool inHeroInfoUI);
+    // An arena opponent; the position is not used (the tip is placed by its anchor).
+    void SetTips(std::shared_ptr<const Protocol::ClientArenaOpponent> opponent, Engine::SceneObject* anchor,
+                 const Engine::Vector3& position);
     // Chooses the kind by the resource type; a type it does not serve records nothing (logged).
     void SetTipsBySort(const Game::GameResData& res, Engine::SceneObject* anchor);
     void CloseTips();

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "battle/MapData.h"
+#include "campaign/mapnew/MapInfo.h"
 #include "engine/Time.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/UISprite.h"
 #include "items/tips/LevelUpAlertTipsView.h"
 #include "items/tips/TipsAlerts.h"
+#include "protocol/proto/battle.pb.h"
 #include "tests/items/TipsWorld.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/util/UIUtil.h"
@@ -113,6 +116,47 @@ TEST(LevelUpAlert, FillsItsTextsAndTheTaskEntriesOpenDailyTasks) {
     run.world.Step();
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(run.world.ui->Get(LEVEL_UP), nullptr);
+}
+
+// A normal stage of the content that asks for a player level above the world's 30.
+std::shared_ptr<Zel::MapNew::Model::MapInfo> StageNeedingLevel(uint32_t level) {
+    auto base = Zel::MapNew::Model::MapData::GetMapData(1010101);
+    EXPECT_NE(base, nullptr);
+    auto row = std::make_shared<Zel::MapNew::Model::MapData>(*base);
+    row->enterPlayerLv = level;
+    return std::make_shared<Zel::MapNew::Model::MapInfo>(row);
+}
+
+TEST(LevelUpAlert, TheCampaignsTooLowLevelCheckOpensItFilled) {
+    Device device;
+    ClientRun run(device, 8);
+    run.world.game->SetFormation({101});
+    EXPECT_FALSE(run.world.campaign->TryEnterFight(StageNeedingLevel(40)));
+    run.world.Step();
+    auto* open = run.world.ui->Get(LEVEL_UP);
+    ASSERT_NE(open, nullptr);
+    auto* view = open->GetComponent<LevelUpAlertTipsView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->lbLevelLimit->text(), "40");
+    EXPECT_EQ(view->lbLevel->text(), TipsWorld::Word(10100542));
+    EXPECT_EQ(LevelUpAlertTipsView::prefsKey, "8NewHandTips");
+    EXPECT_TRUE(run.world.Sent<Zel::Protocol::CLIENT2LOBBY_ChallengeInstanceReq>().empty());
+    // At the player's own level the stage is challenged instead.
+    EXPECT_TRUE(run.world.campaign->TryEnterFight(StageNeedingLevel(30)));
+    EXPECT_EQ(run.world.Sent<Zel::Protocol::CLIENT2LOBBY_ChallengeInstanceReq>().size(), 1u);
+}
+
+TEST(LevelUpAlert, WithoutTheItemsHookTheCampaignOpensNoEmptyAlert) {
+    Device device;
+    ClientRun run(device, 9);
+    run.world.game->SetFormation({101});
+    auto installed = Zel::MapNew::Controller::MapController::showLevelUpAlert;
+    Zel::MapNew::Controller::MapController::showLevelUpAlert = nullptr;
+    EXPECT_FALSE(run.world.campaign->TryEnterFight(StageNeedingLevel(40)));
+    Zel::MapNew::Controller::MapController::showLevelUpAlert = installed;
+    run.world.Step();
+    EXPECT_EQ(run.world.ui->Get(LEVEL_UP), nullptr);
+    EXPECT_TRUE(run.world.Sent<Zel::Protocol::CLIENT2LOBBY_ChallengeInstanceReq>().empty());
 }
 
 TEST(LevelUpAlert, NoReplayableStageGivesTheDefaultChapter) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "hero/equip/EquipData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/SkillData.h"
 #include "hero/model/SkillInfo.h"
@@ -10,9 +12,11 @@
 #include "items/tips/MedalTipsView.h"
 #include "items/tips/TipsPanels.h"
 #include "items/tips/TipsView.h"
+#include "protocol/proto/arena.pb.h"
 #include "tests/items/ItemsWorld.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/GameUtil.h"
 
 namespace {
 
@@ -38,6 +42,21 @@ struct TipsFixture : ::testing::Test {
             view->SetTipsBySort(res, anchor);
         world.Step();
         return view;
+    }
+    // Opens the view and lets `set` record the tip before it starts.
+    template <typename Set>
+    TipsView* OpenWith(Set set) {
+        anchor = Engine::SceneObject::Create("anchor", world.ui->Root());
+        TipsView* view = TipsView::Open();
+        EXPECT_NE(view, nullptr);
+        if (view)
+            set(view);
+        world.Step();
+        return view;
+    }
+    void Close(TipsView* view) {
+        view->CloseTips();
+        world.Step();
     }
     // The panel box's top-left corner in the view's space.
     static Engine::Vector3 TopLeft(TipsView* view) {
@@ -185,6 +204,119 @@ TEST_F(TipsFixture, NewEquipmentShowsItsLinesAndSuitHeight) {
     EXPECT_EQ(
         std::count(panel->strengPropertyTitle->text().begin(), panel->strengPropertyTitle->text().end(), '+'),
         1);
+}
+
+struct OldEquipCase {
+    const char* name;
+    int heroLevel;  // -1: no hero
+    bool coloured;
+    Engine::Color colour;
+};
+
+// The needed level is 10: the hero's level colours it, without a hero it keeps the layout's colour.
+const OldEquipCase kOldEquip[] = {
+    {"no_hero", -1, false, {}},
+    {"hero_below", 9, true, Zel::Tips::View::EquipTipsView::BelowColor},
+    {"hero_at_the_level", 10, true, Zel::Tips::View::EquipTipsView::ReachedColor},
+    {"hero_above", 30, true, Zel::Tips::View::EquipTipsView::ReachedColor},
+};
+
+struct OldEquipTips : TipsFixture, ::testing::WithParamInterface<OldEquipCase> {};
+
+TEST_P(OldEquipTips, ShowsTheRowAndColoursTheNeededLevel) {
+    const OldEquipCase& c = GetParam();
+    auto row = Zel::Hero::Model::EquipData::GetEquipData(501);
+    ASSERT_NE(row, nullptr);
+    std::shared_ptr<const Zel::Hero::Model::HeroInfo> hero;
+    if (c.heroLevel >= 0)
+        hero = std::make_shared<Zel::Hero::Model::HeroInfo>(101, c.heroLevel, 0);
+    TipsView* view = OpenWith([&](TipsView* v) { v->SetTips(row, anchor, hero); });
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->m_eType, Zel::Game::ETipsType::Equip);
+    ASSERT_TRUE(view->m_panel);
+    auto* panel = view->m_panel->GetComponent<Zel::Tips::View::EquipTipsView>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->m_lbName->text(), ItemsWorld::Word(21005001));
+    EXPECT_EQ(panel->m_lbLevel->text(), Language::GetLanguageById(10180001, 10u));
+    EXPECT_EQ(panel->m_spIcon->spriteName(), "equip_501");
+    if (c.coloured)
+        EXPECT_EQ(panel->m_lbLevel->color(), c.colour);
+    else
+        EXPECT_EQ(panel->m_lbLevel->color(),
+                  view->m_T_EquipTipsView->Find("m_lbLevel")->GetComponent<Engine::UILabel>()->color());
+    // Placed like every tip, templates put away.
+    EXPECT_EQ(view->m_tranTipsPos.get(), anchor);
+    EXPECT_FALSE(view->m_goTempletRoot->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OldEquipTips, ::testing::ValuesIn(kOldEquip),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TipsFixture, NullDataBuildsNoPanelForTheOldEquipmentAndTheArena) {
+    TipsView* view = OpenWith([&](TipsView* v) {
+        v->SetTips(std::shared_ptr<const Zel::Hero::Model::EquipData>(), anchor, nullptr);
+    });
+    EXPECT_FALSE(view->m_panel);
+    Close(view);
+    view = OpenWith([&](TipsView* v) {
+        v->SetTips(std::shared_ptr<const Zel::Protocol::ClientArenaOpponent>(), anchor, {});
+    });
+    EXPECT_FALSE(view->m_panel);
+}
+
+std::shared_ptr<Zel::Protocol::ClientArenaOpponent> Opponent(uint32_t vip) {
+    auto o = std::make_shared<Zel::Protocol::ClientArenaOpponent>();
+    o->set_rank(12);
+    o->set_totalwin(34);
+    auto* p = o->mutable_battle_player();
+    p->set_charid(9);
+    p->set_charname("Rival");
+    p->set_charlevel(41);
+    p->set_photo(101);
+    p->set_effect(7);
+    p->set_effect64(5000000000ull);
+    p->set_viplevel(vip);
+    p->set_position(0);
+    p->set_isrobot(0);
+    for (auto [id, evolution] : {std::pair{103u, 2u}, {101u, 5u}}) {
+        auto* h = p->add_hero();
+        h->set_templateid(id);
+        h->set_level(30);
+        h->set_evolutionlevel(evolution);
+        h->set_forcelevel(0);
+        h->set_effect(1);
+    }
+    return o;
+}
+
+TEST_F(TipsFixture, AnArenaOpponentShowsItsPlayerAndHeroesInOrder) {
+    auto opponent = Opponent(0);
+    TipsView* view = OpenWith([&](TipsView* v) { v->SetTips(opponent, anchor, {100, 100, 0}); });
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->m_panel);
+    auto* panel = view->m_panel->GetComponent<Zel::Tips::View::ArenaTipsView>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->spriteVip->activeSelf());
+    EXPECT_EQ(panel->labelLV->text(), "41");
+    EXPECT_EQ(panel->labelName->text(), "Rival");
+    EXPECT_EQ(panel->labelRank->text(), Language::GetLanguageById(13370001, 12u));
+    EXPECT_EQ(panel->labelWinSum->text(), Language::GetLanguageById(13370002, 34u));
+    // The 64-bit power, past what 32 bits hold.
+    EXPECT_EQ(panel->labelFight->text(), Language::GetLanguageById(13370003, uint64_t{5000000000ull}));
+    const auto heroes = panel->grid->gameObject()->GetComponentsInChildren<Zel::UI::GameResBigView>(true);
+    ASSERT_EQ(heroes.size(), 2u);
+    EXPECT_EQ(heroes[0]->GameResData().subId, 103u);
+    EXPECT_EQ(heroes[1]->GameResData().subId, 101u);
+    EXPECT_EQ(heroes[1]->GameResData().count, 1u);
+    EXPECT_EQ(heroes[1]->Scale(), 70.0f);
+    EXPECT_EQ(heroes[1]->nameLabel->color(), Zel::UI::GameUtil::GetColorByHeroStar(5));
+    // The tip is placed by its anchor (at the centre: above it, on its right), not by the given position.
+    EXPECT_NEAR(TopLeft(view).x, 0, 0.5);
+    Close(view);
+    view = OpenWith([&](TipsView* v) { v->SetTips(Opponent(3), anchor, {}); });
+    panel = view->m_panel->GetComponent<Zel::Tips::View::ArenaTipsView>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->spriteVip->activeSelf());
 }
 
 TEST(SkillTips, TheEffectValueIsCutTowardZero) {

@@ -60,6 +60,22 @@ TEST(FirstRechargeOnceView, ShowsACampsStepsAndHeroThenPaysForTheChosenCamp) {
     EXPECT_FALSE(world.controller->ShouldBlockMainUIGuideChecking);
 }
 
+TEST(FirstRechargeOnceView, ChangingTheCampReplacesEveryRow) {
+    RechargeWorld world;
+    Zel::FirstRecharge::RegisterFirstRechargeComponents();
+    auto* view = world.ui->Open<FirstRechargeOnceView>(FirstRechargeOnceView::PATH);
+    ASSERT_TRUE(view);
+    world.Step();
+    const int other = (view->Index() + 1) % 4;
+    ASSERT_TRUE(world.Tap(FirstRechargeOnceView::PATH, "core/camps/camp" + std::to_string(other)));
+    world.Step();
+    EXPECT_EQ(view->Index(), other);
+    size_t live = 0;
+    for (const auto& row : world.In(FirstRechargeOnceView::PATH, "core/grid")->children())
+        live += row->destroying() ? 0 : 1;
+    EXPECT_EQ(live, 4u);
+}
+
 }  // namespace
 
 namespace {

@@ -98,7 +98,7 @@ void FirstRechargeOnceView::ShowCamp(int32_t position) {
         if (m_campPictures[i])
             m_campPictures[i]->material(std::string("texture/") + CampPictures[i]);
     if (m_grid)
-        for (const auto& child : m_grid->children()) Engine::SceneObject::Destroy(child.get());
+        ClearChildren(m_grid.get());
     auto row = Model::FirstRechargeData::GetFirstRechargeByInfluence(static_cast<uint32_t>(position + 1));
     if (m_comboSkill) {
         auto skill = row ? Hero::Model::ComboSkillData::GetComboSkillData(row->comboskill) : nullptr;

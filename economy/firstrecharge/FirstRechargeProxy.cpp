@@ -2,6 +2,7 @@
 
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
 
 namespace Zel::FirstRecharge::Model {
@@ -62,6 +63,16 @@ std::string FirstRechargeProxy::GetTypeName() const {
     const Protocol::ClientContinueCharge* step = Current();
     return step && step->chargetype() == 2 ? GameBase::Language::Language::GetLanguageById(WordContinuedType)
                                            : std::string();
+}
+
+void FirstRechargeProxy::StartOpenNewFirst() {
+    StartCoroutine(openNewFirst(), "openNewFirst");
+}
+
+Engine::Task FirstRechargeProxy::openNewFirst() {
+    co_await Engine::NextFrame();
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open(NewFirstRechargeViewPath);
 }
 
 }  // namespace Zel::FirstRecharge::Model

@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Task.h"
 #include "game/GameResData.h"
 #include "protocol/proto/recharge.pb.h"
 
@@ -20,6 +21,8 @@ class FirstRechargeProxy final : public Engine::Component {
 
 public:
     static constexpr uint32_t WordContinuedType = 137010012;
+    static constexpr const char* NewFirstRechargeViewPath =
+        "ui/new_activity/new_first_recharge_activity_view";
 
     static thread_local FirstRechargeProxy* instance;
     static FirstRechargeProxy* Instance() { return instance; }
@@ -39,12 +42,16 @@ public:
 
     Engine::Event<> UpdateFirstRechargeIcon;
 
+    // Opens the new first-recharge activity view one frame later, after the other first-recharge screens.
+    void StartOpenNewFirst();
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
     const Protocol::ClientContinueCharge* Current() const;
+    Engine::Task openNewFirst();
 
     std::map<uint32_t, Protocol::ClientContinueCharge> m_steps;
     uint32_t m_current = 0;

@@ -1,5 +1,7 @@
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 
+#include "economy/firstrecharge/FirstRecahrgeRepeatedlyView.h"
+#include "economy/firstrecharge/FirstRechargeActivityView.h"
 #include "economy/firstrecharge/FirstRechargeController.h"
 #include "economy/firstrecharge/FirstRechargeOnceView.h"
 #include "economy/firstrecharge/FirstRechargeProxy.h"
@@ -12,6 +14,8 @@ namespace Zel::FirstRecharge {
 void RegisterFirstRechargeComponents() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<View::FirstRechargeOnceView>();
+    ComponentRegistry::Register<View::FirstRecahrgeRepeatedlyView>();
+    ComponentRegistry::Register<View::FirstRechargeActivityView>();
     ComponentRegistry::Register<View::RechargeTempView>();
     ComponentRegistry::Register<Model::FirstRechargeProxy>();
     ComponentRegistry::Register<Controller::FirstRechargeController>();

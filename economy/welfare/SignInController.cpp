@@ -1,5 +1,6 @@
 #include "economy/welfare/SignInController.h"
 
+#include "economy/activity/ActivityProxy.h"
 #include "economy/welfare/DiaoChanRewardController.h"
 #include "economy/welfare/OnLinePirzeView.h"
 #include "economy/welfare/SignInProxy.h"
@@ -146,6 +147,9 @@ bool SignInController::LOBBY2CLIENT_SignIn_Ret_Handler(Observers::INotification*
         std::vector<Game::GameResData> rewards = UI::GameResUtil::ParseGameResDataList(&msg->sources());
         if (auto* award = GetAward::Controller::GetAwardController::Instance())
             award->SetAwardList(rewards);
+        // The activity window's other tabs show the sign-in state too.
+        if (Activity::Model::ActivityProxy* activity = Activity::Model::ActivityProxy::Instance())
+            activity->refreshNotActivityHandle.Invoke();
     }
     UI::Alert::HideMaskView();
     return true;

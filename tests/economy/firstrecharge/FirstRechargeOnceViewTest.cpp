@@ -1,5 +1,9 @@
 // The one-time first-recharge offer.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "economy/firstrecharge/FirstRechargeController.h"
 #include "economy/firstrecharge/FirstRechargeData.h"
@@ -60,6 +64,22 @@ TEST(FirstRechargeOnceView, ShowsACampsStepsAndHeroThenPaysForTheChosenCamp) {
     EXPECT_FALSE(world.controller->ShouldBlockMainUIGuideChecking);
 }
 
+TEST(FirstRechargeOnceView, ChangingTheCampReplacesEveryRow) {
+    RechargeWorld world;
+    Zel::FirstRecharge::RegisterFirstRechargeComponents();
+    auto* view = world.ui->Open<FirstRechargeOnceView>(FirstRechargeOnceView::PATH);
+    ASSERT_TRUE(view);
+    world.Step();
+    const int other = (view->Index() + 1) % 4;
+    ASSERT_TRUE(world.Tap(FirstRechargeOnceView::PATH, "core/camps/camp" + std::to_string(other)));
+    world.Step();
+    EXPECT_EQ(view->Index(), other);
+    size_t live = 0;
+    for (const auto& row : world.In(FirstRechargeOnceView::PATH, "core/grid")->children())
+        live += row->destroying() ? 0 : 1;
+    EXPECT_EQ(live, 4u);
+}
+
 }  // namespace
 
 namespace {
@@ -110,6 +130,36 @@ TEST(FirstRechargeProxy, TheCurrentStepGivesItsAmountsSkillsAndCampRewards) {
     refused.set_choose(1);
     world.Deliver(P::LOBBY2CLIENT_CONTINUE_CHARGE_CHOOSE_RET, refused);
     EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{RechargeWorld::Word(10610026)}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FirstRechargeProxy, TheNewFirstRechargeViewOpensOneFrameLater) {
+    RechargeWorld world;
+    // A stand-in layout at the new view's path, in a folder of this test's own.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zel_new_first_" + std::to_string(::getpid()));
+    const std::filesystem::path layout = folder / "ui/new_activity/new_first_recharge_activity_view.xml";
+    std::filesystem::create_directories(layout.parent_path());
+    std::ofstream(layout) << "<layout><object name=\"new_first_recharge_activity_view\" layer=\"UI\">"
+                             "<UIPanel depth=\"0\" sortingOrder=\"0\"/></object></layout>\n";
+    auto provider = std::make_shared<ZelTest::FolderProvider>(folder);
+    Engine::Resources::Get().AddProvider(provider);
+    Zel::FirstRecharge::RegisterFirstRechargeComponents();
+    Zel::FirstRecharge::AddFirstRechargeComponents(world.root);
+    world.Step();
+    auto* proxy = Zel::FirstRecharge::Model::FirstRechargeProxy::Instance();
+    ASSERT_TRUE(proxy);
+    proxy->StartOpenNewFirst();
+    const std::string path = Zel::FirstRecharge::Model::FirstRechargeProxy::NewFirstRechargeViewPath;
+    EXPECT_FALSE(world.ui->IsOpen(path));
+    world.Step();
+    world.Step();
+    EXPECT_TRUE(world.ui->IsOpen(path));
+    Engine::Resources::Get().RemoveProvider(provider.get());
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and month changes.
 #include <gtest/gtest.h>
 
+#include "economy/activity/ActivityProxy.h"
 #include "economy/welfare/SignInData.h"
 #include "items/rewards/GetAwardView.h"
 #include "tests/economy/recharge/RechargeWorld.h"
@@ -134,6 +135,20 @@ TEST(SignIn, ARefusedSignChangesNothingAndShowsTheWord) {
     EXPECT_FALSE(world.sign->CurrDayIsSign);
     EXPECT_EQ(world.sign->SignInInfoDic.at(1)->SignInType, EsignInType::Null);
     EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{RechargeWorld::Word(10200003)}));
+}
+
+TEST(SignIn, OnlyASuccessfulSignRefreshesTheActivityTabs) {
+    RechargeWorld world;
+    auto* activity = world.root->AddComponent<Zel::Activity::Model::ActivityProxy>();
+    world.Step(0.0);
+    world.Deliver(P::LOBBY2CLIENT_SIGNIN_INFO_NTF, Month(1, {1}, false));
+    int refreshes = 0;
+    activity->refreshNotActivityHandle.Add(&refreshes, [&] { ++refreshes; });
+    world.Deliver(P::LOBBY2CLIENT_SIGNIN_RET, Signed(10200003, 1));
+    EXPECT_EQ(refreshes, 0);
+    world.Deliver(P::LOBBY2CLIENT_SIGNIN_RET, Signed(0, 1));
+    EXPECT_EQ(refreshes, 1);
+    activity->refreshNotActivityHandle.Remove(&refreshes);
 }
 
 TEST(SignIn, TheVipDoubleMarksItsDayAndABadDayIsRefused) {

@@ -14,6 +14,7 @@
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/util/GameUtil.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 using GameBase::MDebug;
@@ -119,7 +120,7 @@ void BattleNewHeroView::HeroData(std::shared_ptr<const Hero::Model::HeroData> ro
         }
     }
     if (avatarRoot)
-        for (const auto& child : avatarRoot->children()) Engine::SceneObject::Destroy(child.get());
+        UI::TransformUtil::ClearChildren(avatarRoot.get());
     // The hero's body model loader is not in the client yet: the portrait area stays empty.
 }
 

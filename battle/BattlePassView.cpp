@@ -12,6 +12,7 @@
 #include "game/PlayerExpData.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/TransformUtil.h"
 
 using GameBase::Language::Language;
 using Zel::Game::EMapSubType;
@@ -60,8 +61,7 @@ void BattlePassView::Start() {
     const EMapSubType type = start ? start->eMapSubType : EMapSubType::Null;
     const std::vector<Game::GameResData> rewards = BattleScreenLinks::Get().FirstClearRewards(mapId);
     if (rewardParent)
-        for (const auto& child : rewardParent->gameObject()->children())
-            Engine::SceneObject::Destroy(child.get());
+        UI::TransformUtil::ClearChildren(rewardParent->gameObject());
     Game::GameProxy* gp = Game::GameProxy::Instance();
     const uint32_t level = gp && gp->playerInfo() ? gp->GetBaseRes(Game::EBaseResType::Level) : 0;
     _shown.clear();

@@ -27,6 +27,7 @@
 #include "ui/component/GameResSmallView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/sound/SoundMgr.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 using GameBase::MDebug;
@@ -201,8 +202,7 @@ void BattleResultView::ShowRewards(bool skipGuildExp, bool animateCounts) {
         return a.subId < b.subId;
     });
     if (baseResTable)
-        for (const auto& child : baseResTable->gameObject()->children())
-            Engine::SceneObject::Destroy(child.get());
+        UI::TransformUtil::ClearChildren(baseResTable->gameObject());
     for (const auto& res : list) {
         if (res.eGameResType != Game::EGameResType::RES) {
             if (!rewardParent)
@@ -243,8 +243,7 @@ void BattleResultView::SetBattleResult(Model::EBattleEndType, int32_t starNum, u
     _starNum = starNum > 0 ? static_cast<uint32_t>(starNum) : 0;
     _canClose = true;
     if (rewardParent)
-        for (const auto& child : rewardParent->gameObject()->children())
-            Engine::SceneObject::Destroy(child.get());
+        UI::TransformUtil::ClearChildren(rewardParent->gameObject());
     ShowW(failReasonLabel, false);
     const auto& gd = GD();
     const bool anyReward = !start->rewardGameResDataList.empty();

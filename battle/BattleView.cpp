@@ -31,6 +31,7 @@
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/TimeUtil.h"
+#include "ui/util/TransformUtil.h"
 
 using GameBase::MDebug;
 using GameBase::Language::Language;
@@ -275,9 +276,7 @@ void BattleView::BattleStartHandler() {
         for (Engine::SceneObject* child : soldierItemGrid->GetChildList())
             Engine::SceneObject::Destroy(child);
         // Inactive children too: the grid lists only what it lays out.
-        for (const auto& child : soldierItemGrid->gameObject()->children())
-            if (!child->destroying())
-                Engine::SceneObject::Destroy(child.get());
+        UI::TransformUtil::ClearChildren(soldierItemGrid->gameObject());
     }
     battleSoldierItemList.clear();
     if (!soldierItemTemplate || !soldierItemGrid) {

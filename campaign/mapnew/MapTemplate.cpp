@@ -15,6 +15,7 @@
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "ui/UIMgr.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::MapNew::View {
@@ -22,12 +23,6 @@ namespace Zel::MapNew::View {
 namespace {
 using Game::EMapSubType;
 
-void ClearChildren(Engine::SceneObject* parent) {
-    if (!parent)
-        return;
-    for (int i = parent->childCount() - 1; i >= 0; --i)
-        Engine::SceneObject::DestroyImmediate(parent->GetChild(i));
-}
 }  // namespace
 
 void MapTemplate::Awake() {
@@ -112,7 +107,7 @@ void MapTemplate::RefreshBackGround(EMapSubType type) {
         default:
             break;
     }
-    ClearChildren(routeNode.get());
+    UI::TransformUtil::ClearChildren(routeNode.get(), true);
     _maps.clear();
     _mapChests.clear();
     sData.reset();

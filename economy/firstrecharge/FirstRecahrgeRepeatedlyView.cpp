@@ -20,6 +20,7 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
+#include "ui/util/TransformUtil.h"
 
 namespace Zel::FirstRecharge::View {
 
@@ -101,7 +102,7 @@ void FirstRecahrgeRepeatedlyView::ShowCamp(int32_t position) {
         if (m_campPictures[i])
             m_campPictures[i]->material(std::string("texture/") + CampPictures[i]);
     if (m_grid)
-        ClearChildren(m_grid.get());
+        UI::TransformUtil::ClearChildren(m_grid.get());
     const Model::FirstRechargeProxy* proxy = Model::FirstRechargeProxy::Instance();
     const auto campPosition = static_cast<uint32_t>(position);
     if (m_comboSkill) {

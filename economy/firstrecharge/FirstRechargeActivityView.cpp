@@ -18,6 +18,7 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::FirstRecharge::View {
@@ -79,7 +80,7 @@ void FirstRechargeActivityView::SetData(Activity::Model::ConstClientActivityPtr 
     ActivityBaseView::SetData(data, isResetPosition);
     for (const auto& slot : m_slots)
         if (slot)
-            ClearChildren(slot.get());
+            UI::TransformUtil::ClearChildren(slot.get());
     if (!data)
         return;
     if (data->rewards_size() > 0) {

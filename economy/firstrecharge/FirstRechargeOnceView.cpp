@@ -21,6 +21,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/GameUtil.h"
+#include "ui/util/TransformUtil.h"
 
 namespace Zel::FirstRecharge::View {
 
@@ -98,7 +99,7 @@ void FirstRechargeOnceView::ShowCamp(int32_t position) {
         if (m_campPictures[i])
             m_campPictures[i]->material(std::string("texture/") + CampPictures[i]);
     if (m_grid)
-        ClearChildren(m_grid.get());
+        UI::TransformUtil::ClearChildren(m_grid.get());
     auto row = Model::FirstRechargeData::GetFirstRechargeByInfluence(static_cast<uint32_t>(position + 1));
     if (m_comboSkill) {
         auto skill = row ? Hero::Model::ComboSkillData::GetComboSkillData(row->comboskill) : nullptr;

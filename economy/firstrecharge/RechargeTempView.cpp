@@ -7,16 +7,9 @@
 #include "framework/lang/Language.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/TransformUtil.h"
 
 namespace Zel::FirstRecharge::View {
-
-void ClearChildren(Engine::SceneObject* parent) {
-    if (!parent)
-        return;
-    std::vector<Engine::SceneObject*> children;
-    for (const auto& child : parent->children()) children.push_back(child.get());
-    for (Engine::SceneObject* child : children) Engine::SceneObject::Destroy(child);
-}
 
 using GameBase::Language::Language;
 
@@ -34,7 +27,7 @@ void RechargeTempView::SetData(uint32_t amount, const std::vector<Game::GameResD
         m_title->text(Language::GetLanguageById(WordTitle));
     if (!m_grid)
         return;
-    ClearChildren(m_grid.get());
+    UI::TransformUtil::ClearChildren(m_grid.get());
     for (const Game::GameResData& reward : rewards)
         if (UI::GameResBigView* view = UI::GameResUtil::GetGameResBigView(m_grid.get())) {
             view->isShowName = false;

@@ -14,10 +14,6 @@ class SceneObject;
 
 namespace Zel::FirstRecharge::View {
 
-// Destroys every child of `parent` (none: nothing). Outside a frame a destroy is immediate and takes the
-// child out of the list, so the children are taken first.
-void ClearChildren(Engine::SceneObject* parent);
-
 // One reward row of a first-recharge offer: the payment amount and what that payment step brings.
 class RechargeTempView final : public Engine::Component {
     ZEL_COMPONENT(RechargeTempView)

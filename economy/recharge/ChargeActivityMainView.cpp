@@ -13,6 +13,7 @@
 #include "platform/SdkBase.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/util/TransformUtil.h"
 
 namespace Zel::Recharge::View {
 
@@ -59,7 +60,7 @@ void ChargeActivityMainView::OnStartProc() {
         m_title->text(Language::GetLanguageById(WordTitle));
     if (!m_grid || !m_template)
         return;
-    for (const auto& child : m_grid->children()) Engine::SceneObject::Destroy(child.get());
+    UI::TransformUtil::ClearChildren(m_grid.get());
     if (RechargeShopProxy* shop = RechargeShopProxy::Instance())
         for (const ChargeActivityInfo& goods : shop->GetChargeActivityList()) {
             Engine::SceneObject* row = Engine::SceneObject::Instantiate(m_template.get(), m_grid.get());

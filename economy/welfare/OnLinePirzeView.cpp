@@ -20,6 +20,7 @@
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/util/TimeUtil.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Welfare::View {
@@ -89,7 +90,7 @@ void OnLinePirzeView::OnDestroy() {
 void OnLinePirzeView::CreateAwardItems() {
     m_cells.clear();
     if (m_grid)
-        for (const auto& child : m_grid->children()) Engine::SceneObject::Destroy(child.get());
+        UI::TransformUtil::ClearChildren(m_grid.get());
     Game::GameProxy* game = Game::GameProxy::Instance();
     if (!game || !m_template || !m_grid)
         return;

@@ -206,6 +206,11 @@ TEST_F(Utilities, TextsGoOnEveryLabelAndTreesAreSearchedAndCleared) {
     world.Step();
     EXPECT_EQ(holder->childCount(), 0);
     TransformUtil::ClearChildren(nullptr, true);
+
+    // Outside a frame every destroy is immediate and takes its child out of the list at once: all still go.
+    for (int i = 0; i < 5; ++i) Engine::SceneObject::Create("row" + std::to_string(i), holder);
+    TransformUtil::ClearChildren(holder, false);
+    EXPECT_EQ(holder->childCount(), 0);
 }
 
 TEST_F(Utilities, RewardWidgetsShowBaseResources) {

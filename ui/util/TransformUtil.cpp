@@ -11,8 +11,12 @@ namespace Zel::UI {
 void TransformUtil::ClearChildren(Engine::SceneObject* node, bool immediately) {
     if (!node)
         return;
+    // A copy first: outside a frame each child leaves the list as it goes. One already on its way out at the
+    // frame's end needs no second destroy.
     std::vector<Engine::SceneObject*> children;
-    for (const auto& child : node->children()) children.push_back(child.get());
+    for (const auto& child : node->children())
+        if (immediately || !child->destroying())
+            children.push_back(child.get());
     for (Engine::SceneObject* child : children) {
         if (immediately)
             Engine::SceneObject::DestroyImmediate(child);

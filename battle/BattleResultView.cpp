@@ -422,8 +422,10 @@ void BattleResultView::LevelBar(uint32_t expGained) {
     const uint32_t gained = level - levelBefore;
     if (gameObject()->activeInHierarchy()) {
         StartCoroutine(ProgressLevelSlider(from, to, gained), "ProgressLevelSlider");
-        if (gained > 0)
+        if (gained > 0) {
+            _expectedLevel = level;
             RestartCoroutine(ShowLevelUpView(3), "ShowLevelUpView");
+        }
     }
 }
 
@@ -465,6 +467,14 @@ Engine::Task BattleResultView::ShowLevelUpView(float seconds) {
     _waitingShowLevelUpView = true;
     if (seconds > 0)
         co_await Engine::WaitRealSeconds(seconds);
+    // The server's new level comes in its own update after the result; it may not be here yet. Wait for it a
+    // little, so that a level gained is not passed over for a message a frame late.
+    for (int frame = 0; frame < kLevelUpdateWaitFrames; ++frame) {
+        Game::GameProxy* gp = Game::GameProxy::Instance();
+        if (!gp || gp->GetBaseRes(Game::EBaseResType::Level) >= _expectedLevel)
+            break;
+        co_await Engine::NextFrame();
+    }
     _waitingShowLevelUpView = false;
     Engine::Ref<BattleResultView> self(this);
     auto close = [self] {

@@ -27,6 +27,8 @@ class BattleResultView final : public Engine::Component {
     ZEL_COMPONENT(BattleResultView)
 public:
     static constexpr const char* PATH = "ui/battle/battle_result_view";
+    // Frames the level-up waits for the server's new level after the result (three seconds at 30 a second).
+    static constexpr int kLevelUpdateWaitFrames = 90;
     static constexpr const char* SERVER_TEAM_MAIN_VIEW = "ui/server_team_war/server_team_main_view";
     static constexpr const char* TREASURE_OPEN_BOX_VIEW = "ui/treasure/cartton_open_box_view";
 
@@ -104,6 +106,8 @@ private:
 
     bool _canClose = false;
     bool _waitingShowLevelUpView = false;
+    // The level the experience gained leads to, as the bar counted it; 0 when none was gained.
+    uint32_t _expectedLevel = 0;
     uint32_t _starNum = 0;
     Game::EMapSubType _subType = Game::EMapSubType::Null;
     std::shared_ptr<Model::BattleStartInfo> _start;

@@ -37,6 +37,7 @@
 #include "protocol/proto/hero.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/support/TestProviders.h"
+#include "tests/support/ViewWorldQueries.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/FlyWord.h"
@@ -50,7 +51,7 @@ using Zel::Item::Model::ItemProxy;
 // A client on a manual clock with the real layouts of content/ui and the item table and words of
 // tests/fixtures/items, the hub, the view manager, the player state, the hero model, the item and reward
 // singletons and the platform bridge; every item request is recorded instead of sent.
-struct ItemsWorld {
+struct ItemsWorld : TestSupport::ViewWorldQueries<ItemsWorld> {
     Engine::Runtime runtime;
     std::shared_ptr<ZelTest::FolderProvider> fixtures;
     Engine::SceneObject* root = nullptr;
@@ -144,29 +145,6 @@ struct ItemsWorld {
         return out;
     }
 
-    template <class T>
-    std::vector<std::shared_ptr<T>> Sent() const {
-        std::vector<std::shared_ptr<T>> out;
-        for (const auto& m : sent)
-            if (auto t = std::dynamic_pointer_cast<T>(m))
-                out.push_back(t);
-        return out;
-    }
-
-    std::vector<std::string> FlyTexts() const {
-        std::vector<std::string> out;
-        for (const auto& child : ui->Root()->children())
-            if (auto* word = child->GetComponent<Zel::UI::FlyWord>(); word && !child->destroying())
-                out.push_back(word->text);
-        return out;
-    }
-    static std::string Word(uint32_t id) { return GameBase::Language::Language::GetLanguageById(id); }
-
-    // A part of an open view by its path below the view.
-    Engine::SceneObject* In(const std::string& view, const std::string& path) const {
-        Engine::SceneObject* o = ui->Get(view);
-        return o ? o->Find(path) : nullptr;
-    }
     // A player's touch at a part of an open view, through the hit test; false when something else takes it.
     enum class How { Tap, Press, Release };
     bool Touch(const std::string& view, const std::string& path, How how = How::Tap) {

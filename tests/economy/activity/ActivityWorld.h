@@ -39,6 +39,7 @@
 #include "protocol/proto/activity.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
+#include "tests/support/ViewWorldQueries.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/FlyWord.h"
@@ -55,7 +56,7 @@ inline constexpr uint32_t Noon = 1798632000;
 
 // A client on a manual clock with the real layouts and words of content/, the hub, the view manager, the
 // player state, the reward pop-up and the activity singletons; every request is recorded instead of sent.
-struct ActivityWorld {
+struct ActivityWorld : TestSupport::ViewWorldQueries<ActivityWorld> {
     Engine::Runtime runtime;
     Engine::SceneObject* root = nullptr;
     Observers::Facade* hub = nullptr;
@@ -147,24 +148,6 @@ struct ActivityWorld {
         for (const auto& a : proxy->ClientActivityList()) ids.push_back(a->id());
         return ids;
     }
-
-    template <class T>
-    std::vector<std::shared_ptr<T>> Sent() const {
-        std::vector<std::shared_ptr<T>> out;
-        for (const auto& m : sent)
-            if (auto t = std::dynamic_pointer_cast<T>(m))
-                out.push_back(t);
-        return out;
-    }
-
-    std::vector<std::string> FlyTexts() const {
-        std::vector<std::string> out;
-        for (const auto& child : ui->Root()->children())
-            if (auto* word = child->GetComponent<Zel::UI::FlyWord>(); word && !child->destroying())
-                out.push_back(word->text);
-        return out;
-    }
-    static std::string Word(uint32_t id) { return GameBase::Language::Language::GetLanguageById(id); }
 };
 
 // An activity shown now to everyone: display window around Noon, listed under the Activity tab.

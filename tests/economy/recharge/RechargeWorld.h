@@ -41,6 +41,7 @@
 #include "protocol/proto/recharge.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/support/TestProviders.h"
+#include "tests/support/ViewWorldQueries.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/FlyWord.h"
@@ -58,7 +59,7 @@ using Zel::Recharge::Model::RechargeShopType;
 // of tests/fixtures/recharge, the hub, the view manager, the player state, the main controller, the reward
 // pop-up, the platform bridge, the recharge shop, the sign-in and the welfare controller; every request is
 // recorded instead of sent.
-struct RechargeWorld {
+struct RechargeWorld : TestSupport::ViewWorldQueries<RechargeWorld> {
     Engine::Runtime runtime;
     std::shared_ptr<ZelTest::FolderProvider> fixtures;
     Engine::SceneObject* root = nullptr;
@@ -187,26 +188,6 @@ struct RechargeWorld {
         Deliver(P::LOBBY2CLIENT_GLOBAL_NTF, msg);
     }
 
-    template <class T>
-    std::vector<std::shared_ptr<T>> Sent() const {
-        std::vector<std::shared_ptr<T>> out;
-        for (const auto& m : sent)
-            if (auto t = std::dynamic_pointer_cast<T>(m))
-                out.push_back(t);
-        return out;
-    }
-    std::vector<std::string> FlyTexts() const {
-        std::vector<std::string> out;
-        for (const auto& child : ui->Root()->children())
-            if (auto* word = child->GetComponent<Zel::UI::FlyWord>(); word && !child->destroying())
-                out.push_back(word->text);
-        return out;
-    }
-    static std::string Word(uint32_t id) { return GameBase::Language::Language::GetLanguageById(id); }
-    Engine::SceneObject* In(const std::string& view, const std::string& path) const {
-        Engine::SceneObject* o = ui->Get(view);
-        return o ? o->Find(path) : nullptr;
-    }
     std::string Text(const std::string& view, const std::string& path) const {
         Engine::SceneObject* o = In(view, path);
         auto* label = o ? o->GetComponentInChildren<Engine::UILabel>() : nullptr;

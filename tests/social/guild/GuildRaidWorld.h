@@ -33,6 +33,7 @@
 #include "social/guild/GuildProxy.h"
 #include "social/guild/GuildRaidProxy.h"
 #include "tests/support/TestProviders.h"
+#include "tests/support/ViewWorldQueries.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/FlyWord.h"
@@ -48,7 +49,7 @@ using Zel::Guild::Model::GuildRaidProxy;
 // A client on a manual clock with the raid tables and words of tests/fixtures/guild over the real layouts of
 // content/ui, a UI root, the hub, the view manager, the player state, the main controller and the guild's
 // singletons with the raid handler; every request is recorded instead of sent.
-struct GuildRaidWorld {
+struct GuildRaidWorld : TestSupport::ViewWorldQueries<GuildRaidWorld> {
     Engine::Runtime runtime;
     std::shared_ptr<ZelTest::FolderProvider> fixtures;
     Engine::SceneObject* root = nullptr;
@@ -160,23 +161,6 @@ struct GuildRaidWorld {
         hub->SendNotification(Zel::Net::CommandName(id), std::make_shared<T>(message));
     }
 
-    template <class T>
-    std::vector<std::shared_ptr<T>> Sent() const {
-        std::vector<std::shared_ptr<T>> out;
-        for (const auto& m : sent)
-            if (auto t = std::dynamic_pointer_cast<T>(m))
-                out.push_back(t);
-        return out;
-    }
-
-    std::vector<std::string> FlyTexts() const {
-        std::vector<std::string> out;
-        for (const auto& child : ui->Root()->children())
-            if (auto* word = child->GetComponent<Zel::UI::FlyWord>(); word && !child->destroying())
-                out.push_back(word->text);
-        return out;
-    }
-    static std::string Word(uint32_t id) { return GameBase::Language::Language::GetLanguageById(id); }
     static std::string Text(const Engine::SceneObject* object) {
         if (!object)
             return "<missing>";

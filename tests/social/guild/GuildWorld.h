@@ -31,6 +31,7 @@
 #include "social/guild/GuildController.h"
 #include "social/guild/GuildProxy.h"
 #include "social/guild/RegisterGuildViews.h"
+#include "tests/support/ViewWorldQueries.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/FlyWord.h"
@@ -43,7 +44,7 @@ using Zel::Guild::Model::GuildProxy;
 
 // A client on a manual clock with the real layouts, tables and words of content/, the hub, the view
 // manager, the player state and the guild singletons; every request is recorded instead of sent.
-struct GuildWorld {
+struct GuildWorld : TestSupport::ViewWorldQueries<GuildWorld> {
     Engine::Runtime runtime;
     Engine::SceneObject* root = nullptr;
     Observers::Facade* hub = nullptr;
@@ -101,24 +102,6 @@ struct GuildWorld {
     void Deliver(P::PacketDef cmd, const T& message) {
         hub->SendNotification(Zel::Net::CommandName(cmd), std::make_shared<T>(message));
     }
-
-    template <class T>
-    std::vector<std::shared_ptr<T>> Sent() const {
-        std::vector<std::shared_ptr<T>> out;
-        for (const auto& m : sent)
-            if (auto t = std::dynamic_pointer_cast<T>(m))
-                out.push_back(t);
-        return out;
-    }
-
-    std::vector<std::string> FlyTexts() const {
-        std::vector<std::string> out;
-        for (const auto& child : ui->Root()->children())
-            if (auto* word = child->GetComponent<Zel::UI::FlyWord>(); word && !child->destroying())
-                out.push_back(word->text);
-        return out;
-    }
-    static std::string Word(uint32_t id) { return GameBase::Language::Language::GetLanguageById(id); }
 
     static P::ClientGuildInfo Guild(uint32_t id, uint32_t level, uint32_t members, uint32_t max,
                                     const std::string& name = "G", uint32_t applied = 0, uint32_t myJob = 0) {

@@ -30,6 +30,7 @@ namespace ZelApp {
 namespace {
 
 constexpr double kSettleSeconds = 0.3;  // what a command's effects get before the next command
+constexpr double kLongestWaitSeconds = 60;
 
 const char* kHelp =
     "commands:\n"
@@ -39,6 +40,7 @@ const char* kHelp =
     "  type PATH TEXT    type TEXT into the input at PATH\n"
     "  state             the player's state and owned item stacks\n"
     "  fight STAGE       challenge a campaign stage, fight it and show its stars, counts and unlocks\n"
+    "  wait SECONDS      let the client run (up to 60 s), e.g. until a pop-up may be closed\n"
     "  help              this list\n"
     "  quit              stop the client\n";
 
@@ -158,7 +160,7 @@ bool Console::Fight(const std::string& argument) {
     };
     if (!controller->TryEnterFight(stage)) {
         unwatch();
-        m_out << "fight: refused before sending (see the flying text)\n";
+        m_out << "fight: refused before sending (see the flying text, or the prompt `views` lists)\n";
         return false;
     }
     m_out << "fight: challenge of stage " << id << " sent\n";
@@ -283,6 +285,22 @@ bool Console::RunOne(const std::string& line) {
             in >> stage;
             if (!Fight(stage))
                 m_failed = true;
+        } else if (command == "wait") {
+            std::string amount;
+            in >> amount;
+            double seconds = -1;
+            try {
+                size_t used = 0;
+                seconds = std::stod(amount, &used);
+                if (used != amount.size())
+                    seconds = -1;
+            } catch (const std::exception&) {
+                seconds = -1;
+            }
+            if (!(seconds >= 0 && seconds <= kLongestWaitSeconds))
+                return fail("wait needs SECONDS from 0 to 60, got \"" + amount + "\"");
+            m_runFrames(seconds);
+            m_out << "waited " << amount << " s\n";
         } else if (command == "press") {
             std::string path;
             in >> path;
@@ -296,8 +314,13 @@ bool Console::RunOne(const std::string& line) {
             const Engine::Vector2 point = driver.ScreenPointOf(object);
             Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(point);
             const bool reached = hit && hit->IsChildOf(object);
+            // Named before the tap: the tap may close what covers the object.
+            const std::string cover = reached ? "" : hit ? hit->Path() : "nothing takes the touch there";
             Engine::UITouch::Get().Tap(point);
-            m_out << (reached ? "pressed " : "pressed, but something covers ") << path << "\n";
+            m_out << (reached ? "pressed " : "pressed, but something covers ") << path;
+            if (!reached)
+                m_out << " (" << cover << ")";
+            m_out << "\n";
             m_runFrames(kSettleSeconds);
         } else if (command == "type") {
             std::string path;

@@ -38,6 +38,7 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/sound/SoundMgr.h"
+#include "ui/util/UIUtil.h"
 
 using GameBase::MDebug;
 using GameBase::Language::Language;
@@ -526,8 +527,7 @@ void MapController::ShowBuyStaminaTips() {
 }
 
 void MapController::ShowLackTips(EGameResType type, uint32_t subId) {
-    MDebug::LogWarning("lack of " + std::to_string(static_cast<uint32_t>(type)) + ":" +
-                       std::to_string(subId) + "; the lack tips are not part of this client yet");
+    UI::UIUtil::ShowResTips(Game::GameResData(type, subId, 0), Game::ResTipsType::Lack);
 }
 
 bool MapController::HasResetTimes(const Model::MapInfo& info) const {

@@ -103,7 +103,7 @@ void CampaignFeature::Configure(const nlohmann::json& data) {
                 const uint32_t stage = Count(id, "stage id");
                 if (m_stages.contains(stage))
                     throw std::runtime_error("campaign: stage " + std::to_string(stage) + " listed twice");
-                m_stages[stage] = Stage{t, static_cast<int>(m_tracks[t].size()), 0, m_reward};
+                m_stages[stage] = Stage{t, static_cast<int>(m_tracks[t].size()), 0, 0, m_reward};
                 m_tracks[t].push_back(stage);
             }
         }
@@ -117,6 +117,8 @@ void CampaignFeature::Configure(const nlohmann::json& data) {
                 throw std::runtime_error("campaign: stage " + id + " wants an object");
             if (s.contains("enterCount"))
                 it->second.enterCount = Count(s.at("enterCount"), "enterCount");
+            if (s.contains("stamina"))
+                it->second.stamina = Count(s.at("stamina"), "stamina");
             if (s.contains("reward"))
                 it->second.reward = readReward(s.at("reward"));
         }
@@ -238,7 +240,17 @@ void CampaignFeature::Challenge(DevAccount& account, const FrameServer::Frame& f
         refusal = kSweepNeedsStars;
     else if (stage->second.enterCount > 0 && record.challengeTimes + passes > stage->second.enterCount)
         refusal = kTimesOver;
+    else if (static_cast<uint64_t>(stage->second.stamina) * passes > account.character.stamina)
+        refusal = kNoStamina;
     ret.set_ret(refusal);
+    if (refusal == 0 && stage->second.stamina > 0) {
+        account.character.stamina -= stage->second.stamina * passes;
+        P::LOBBY2CLIENT_CharBaseInfoUpdate update;
+        P::ClientBaseAttr* attr = update.add_attrlist();
+        attr->set_attrtype(P::CoinType_TiLi);
+        attr->set_attrval(account.character.stamina);
+        reply(GameFrame(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update));
+    }
     if (refusal == 0) {
         for (uint32_t i = 0; i < passes; ++i) FillReward(stage->second.reward, *ret.add_rewardlist());
         if (req.sweeptimes() == 0)

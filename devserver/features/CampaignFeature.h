@@ -18,7 +18,8 @@ namespace Zel::DevServer {
 // stars, daily counts and the next stage unlocked, chapter chests, resets, and the campaign part of the login
 // bundle. Reads the key "campaign" of the data file:
 //   "tracks":   {"<sub-type>": [stage ids in play order], ...}; a stage opens once the one before it has
-//   stars "stages":   {"<stage id>": {"enterCount": n, "reward": {...}}}   (optional per stage) "reward":
+//   stars "stages":   {"<stage id>": {"enterCount": n, "stamina": n, "reward": {...}}}   (optional per stage;
+//   "stamina" is taken when a fight is accepted, a fight without it is refused) "reward":
 //   {"exp": n, "heroExp": n, "coins": [[type, count], ...], "items": [[id, count], ...]}, each pass
 //   "accounts": {"<uid>": {"stars": {"<stage id>": stars, ...}}}   (the progress an account starts with)
 //   "levels":   {"<level>": {"exp": n, "stamina": n, "energy": n}}: the experience that reaches the level
@@ -32,6 +33,7 @@ public:
     static constexpr uint32_t kSweepNeedsStars = 10170051;
     static constexpr uint32_t kNoChallenge = 10170066;
     static constexpr uint32_t kChestRefused = 131;
+    static constexpr uint32_t kNoStamina = 10170049;
 
     void Configure(const nlohmann::json& data) override;
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
@@ -46,6 +48,7 @@ private:
         uint32_t track = 0;
         int index = 0;            // position in its track
         uint32_t enterCount = 0;  // 0: no daily limit
+        uint32_t stamina = 0;     // taken by each accepted pass
         Reward reward;
     };
     struct Record {

@@ -16,7 +16,7 @@ namespace Zel::DevServer {
 namespace P = Zel::Protocol;
 
 namespace {
-constexpr uint32_t kRes = 1, kItem = 2, kHero = 3, kGold = 103;
+constexpr uint32_t kRes = 1, kItem = 2, kHero = 3, kStamina = 102, kGold = 103, kEnergy = 115;
 
 uint32_t Number(const nlohmann::json& j, const std::string& what) {
     return DataNumber(j, "items", what);
@@ -43,12 +43,35 @@ void AddSource(google::protobuf::RepeatedPtrField<P::ClientSource>* out, uint32_
     s->set_sourcenum(count);
 }
 
-std::string GoldUpdate(const DevAccount& account) {
+std::string BaseUpdate(const std::vector<std::pair<P::CoinType, uint32_t>>& values) {
     P::LOBBY2CLIENT_CharBaseInfoUpdate update;
-    P::ClientBaseAttr* attr = update.add_attrlist();
-    attr->set_attrtype(P::CoinType_Copper);
-    attr->set_attrval(account.character.gold);
+    for (const auto& [type, value] : values) {
+        P::ClientBaseAttr* attr = update.add_attrlist();
+        attr->set_attrtype(type);
+        attr->set_attrval(value);
+    }
     return GameFrame(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update);
+}
+
+std::string GoldUpdate(const DevAccount& account) {
+    return BaseUpdate({{P::CoinType_Copper, account.character.gold}});
+}
+
+// The base resources an item's use can give, with the field that reports each; others are not kept here.
+uint32_t* HeldBase(DevAccount& account, uint32_t id, P::CoinType& field) {
+    switch (id) {
+        case kGold:
+            field = P::CoinType_Copper;
+            return &account.character.gold;
+        case kStamina:
+            field = P::CoinType_TiLi;
+            return &account.character.stamina;
+        case kEnergy:
+            field = P::CoinType_Energy;
+            return &account.character.energy;
+        default:
+            return nullptr;
+    }
 }
 }  // namespace
 
@@ -348,7 +371,7 @@ void ItemsFeature::UseOrCombine(DevAccount& account, const FrameServer::Frame& f
     if (refusal == 0) {
         reply(Take(account, req.itemid(), cost));
         std::vector<std::pair<uint32_t, uint32_t>> items;
-        bool goldChanged = false;
+        std::vector<std::pair<P::CoinType, uint32_t>> changed;
         std::vector<uint32_t> heroes;
         for (const Source& s : gives) {
             const uint64_t n = static_cast<uint64_t>(s.count) * times;
@@ -356,10 +379,10 @@ void ItemsFeature::UseOrCombine(DevAccount& account, const FrameServer::Frame& f
                       static_cast<uint32_t>(std::min<uint64_t>(n, 0xffffffffULL)));
             if (s.type == kItem)
                 items.emplace_back(s.id, static_cast<uint32_t>(std::min<uint64_t>(n, 0xffffffffULL)));
-            if (s.type == kRes && s.id == kGold) {
-                account.character.gold =
-                    static_cast<uint32_t>(std::min<uint64_t>(account.character.gold + n, 0xffffffffULL));
-                goldChanged = true;
+            P::CoinType field{};
+            if (uint32_t* held = s.type == kRes ? HeldBase(account, s.id, field) : nullptr) {
+                *held = static_cast<uint32_t>(std::min<uint64_t>(*held + n, 0xffffffffULL));
+                changed.emplace_back(field, *held);
             }
             if (s.type == kHero)
                 heroes.push_back(s.id);
@@ -368,8 +391,8 @@ void ItemsFeature::UseOrCombine(DevAccount& account, const FrameServer::Frame& f
             reply(Grant(account, items));
         if (!heroes.empty())
             reply(GrantHeroes(account, heroes));
-        if (goldChanged)
-            reply(GoldUpdate(account));
+        if (!changed.empty())
+            reply(BaseUpdate(changed));
     }
     if (event)
         event("items: " + std::string(combine ? "combine" : "use") + " of " + std::to_string(req.itemid()) +

@@ -27,6 +27,8 @@ TEST(CampaignDevServer, MalformedCampaignDataIsRefused) {
         {R"({"tracks": {"one": [11]}})", "track \"one\" is not a number"},
         {R"({"tracks": {"1": [-11]}})", "stage id wants a number of 0 or more"},
         {R"({"tracks": {"1": [11]}, "stages": {"12": {"enterCount": 1}}})", "stage 12 is in no track"},
+        {R"({"tracks": {"1": [11]}, "stages": {"11": {"stamina": 6}}})", ""},
+        {R"({"tracks": {"1": [11]}, "stages": {"11": {"stamina": -6}}})", "stamina"},
         {R"({"tracks": {"1": [11]}, "accounts": {"u": {"stars": {"11": 4}}}})", "stars above 3"},
         {R"({"reward": {"coins": [[103]]}})", "coins wants [[id, count], ...]"},
         {R"({"levels": {"13": {"exp": 360, "stamina": 36, "energy": 11}}})", ""},
@@ -112,6 +114,51 @@ TEST(CampaignDevServer, StageExperienceLevelsThePlayerUp) {
     fight(1);  // 40 of 390: no level
     EXPECT_EQ(lastUpdate(), (std::map<uint32_t, uint32_t>{{P::CoinType_Exp, 40}}));
     EXPECT_EQ(account.character.level, 13u);
+}
+
+// A stage's stamina is taken when its fight is accepted and reported at once; a fight the player cannot pay
+// for is refused and takes nothing.
+TEST(CampaignDevServer, AStageTakesItsStaminaWhenTheFightIsAccepted) {
+    Zel::DevServer::CampaignFeature feature;
+    feature.Configure(nlohmann::json::parse(R"({"campaign": {
+        "tracks": {"1": [11]}, "stages": {"11": {"stamina": 6}}}})"));
+    Zel::DevServer::DevAccount account;
+    account.uid = "u";
+    account.character.stamina = 11;
+    std::vector<std::pair<uint32_t, std::string>> frames;
+    auto sink = [&frames](std::string bytes) {
+        ASSERT_GE(bytes.size(), 8u);
+        uint32_t cmd = 0;
+        std::memcpy(&cmd, bytes.data() + 4, 4);
+        frames.emplace_back(cmd, bytes.substr(8));
+    };
+    // The challenge's refusal word, and the stamina the base-info update reported (-1: none sent).
+    auto challenge = [&]() -> std::pair<uint32_t, int64_t> {
+        frames.clear();
+        P::CLIENT2LOBBY_ChallengeInstanceReq req;
+        req.set_instanceid(11);
+        std::string body;
+        P::Encode(req, &body);
+        EXPECT_TRUE(feature.OnRequest(account, {P::CLIENT2LOBBY_CHALLENGE_INSTANCE_REQ, body}, sink));
+        std::pair<uint32_t, int64_t> out{UINT32_MAX, -1};
+        for (const auto& [cmd, bytes] : frames) {
+            if (cmd == P::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET) {
+                P::LOBBY2CLIENT_ChallengeInstanceRet ret;
+                EXPECT_TRUE(P::Decode(&ret, bytes.data(), bytes.size()));
+                out.first = ret.ret();
+            } else if (cmd == P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE) {
+                P::LOBBY2CLIENT_CharBaseInfoUpdate u;
+                EXPECT_TRUE(P::Decode(&u, bytes.data(), bytes.size()));
+                for (const auto& a : u.attrlist())
+                    if (a.attrtype() == P::CoinType_TiLi)
+                        out.second = a.attrval();
+            }
+        }
+        return out;
+    };
+    EXPECT_EQ(challenge(), (std::pair<uint32_t, int64_t>{0, 5}));
+    EXPECT_EQ(challenge(), (std::pair<uint32_t, int64_t>{Zel::DevServer::CampaignFeature::kNoStamina, -1}));
+    EXPECT_EQ(account.character.stamina, 5u);
 }
 
 }  // namespace

@@ -125,6 +125,32 @@ TEST_F(ItemsDevServer, UsingAChooseOneItemGivesTheChosenEntryOnly) {
     EXPECT_EQ(add->items(0).totalnum(), 8u);
 }
 
+// Stamina and energy from an item are credited like gold, and one update reports every base value changed.
+TEST_F(ItemsDevServer, UsingAnItemCreditsTheBaseResourcesItGives) {
+    feature.Configure(nlohmann::json::parse(R"({"items": {
+        "use": {"9": [[1, 102, 60], [1, 115, 5], [1, 103, 100], [1, 999, 7]]}}})"));
+    account.character.stamina = 4;
+    account.character.energy = 0xfffffffe;
+    P::CLIENT2LOBBY_SynItemReq req;
+    req.set_itemid(9);
+    req.set_composetype(2);
+    req.set_itemnum(2);
+    Ask(P::CLIENT2LOBBY_SYN_ITEM_REQ, req);
+    auto ret = replies.Last<P::LOBBY2CLIENT_SynItemRet>(P::LOBBY2CLIENT_SYN_ITEM_RET);
+    ASSERT_TRUE(ret);
+    EXPECT_EQ(ret->ret(), 0u);
+    EXPECT_EQ(account.character.stamina, 124u);
+    EXPECT_EQ(account.character.energy, 0xffffffffu);  // held at the largest value, never wrapped
+    EXPECT_EQ(account.character.gold, 210u);
+    auto update = replies.Last<P::LOBBY2CLIENT_CharBaseInfoUpdate>(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE);
+    ASSERT_TRUE(update);
+    std::map<uint32_t, uint32_t> values;
+    for (const auto& a : update->attrlist()) values[a.attrtype()] = a.attrval();
+    EXPECT_EQ(values,
+              (std::map<uint32_t, uint32_t>{
+                  {P::CoinType_TiLi, 124}, {P::CoinType_Energy, 0xffffffffu}, {P::CoinType_Copper, 210}}));
+}
+
 TEST_F(ItemsDevServer, ACombinedHeroJoinsTheAccountOnce) {
     P::CLIENT2LOBBY_SynItemReq req;
     req.set_itemid(31);

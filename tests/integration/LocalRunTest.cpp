@@ -120,13 +120,13 @@ TEST_F(LocalRun, ReachesTheHomeSceneAndRunsTheScript) {
 TEST_F(LocalRun, AStageThatPassesALevelShowsTheLevelUpView) {
     ClientRun run = RunClient(data, "fight 1010101\nscreen\nstate\n");
     EXPECT_EQ(run.status, 0) << run.out;
-    // Level 13 gives 36 stamina and 11 energy; the server's update has credited them.
+    // The stage takes 6 of the 40 stamina; level 13 gives 36 stamina and 11 energy, credited by the server.
     ExpectInOrder(
         run.out,
         {"fight: won", "> screen", "levelup_view/core/lvOld  UILabel  text=\"12\"",
-         "levelup_view/core/lvNew  UILabel  text=\"13\"", "levelup_view/core/tiLiOld  UILabel  text=\"40\"",
-         "levelup_view/core/tiLiNew  UILabel  text=\"76\"",
-         "levelup_view/core/jingLiNew  UILabel  text=\"31\"", "> state", "level 13, exp 0", "stamina 76"});
+         "levelup_view/core/lvNew  UILabel  text=\"13\"", "levelup_view/core/tiLiOld  UILabel  text=\"34\"",
+         "levelup_view/core/tiLiNew  UILabel  text=\"70\"",
+         "levelup_view/core/jingLiNew  UILabel  text=\"31\"", "> state", "level 13, exp 0", "stamina 70"});
 }
 
 TEST_F(LocalRun, TheBagArrivesAtLoginAndAWonStageAddsItsItem) {
@@ -135,6 +135,26 @@ TEST_F(LocalRun, TheBagArrivesAtLoginAndAWonStageAddsItsItem) {
     ExpectInOrder(run.out, {"> state", "gold 5000", "items: 7 stacks", "  item 5001 x3 (Iron Ore)",
                             "  item 125000002 x1 (Pick-one Chest)", "fight: won", "> state",
                             "  item 5001 x4 (Iron Ore)"});
+}
+
+// An account without stamina: the fight opens the buy prompt; the bought item is used from the prompt and
+// the fight goes ahead, paid from the stamina it gave.
+TEST_F(LocalRun, WithoutStaminaTheFightOffersToBuySomeAndGoesAheadAfterwards) {
+    const std::string prompt = "/Main/ui/alert/buy_game_res_tips_view/core/";
+    ClientRun run = RunClient(data,
+                              "fight 1010101\nviews\npress " + prompt +
+                                  "spriteBuy\nwait 1\n"
+                                  "press /Main/ui/get_award/get_award_view/core/confirmBtn\nstate\n"
+                                  "press " +
+                                  prompt + "btnUse\nwait 1\nstate\nfight 1010101\nstate\n",
+                              "--user tired");
+    EXPECT_EQ(run.status, 1) << run.out;  // the refused fight is a failed command
+    ExpectInOrder(
+        run.out,
+        {"gold 3000, diamonds 500, stamina 0", "> fight 1010101", "refused before sending", "> views",
+         "ui/alert/buy_game_res_tips_view", "> press", "pressed " + prompt + "spriteBuy", "> state",
+         "gold 2800", "stamina 0", "item 121000060 x1 (Steamed Bun)", "pressed " + prompt + "btnUse",
+         "> state", "stamina 60", "> fight 1010101", "fight: won", "> state", "level 13", "stamina 90"});
 }
 
 TEST_F(LocalRun, ANewAccountCreatesItsCharacter) {
@@ -171,10 +191,12 @@ TEST_F(LocalRun, AnUnreachableResourceServerRestartsTheStartUpAgainAndAgain) {
 }
 
 TEST_F(LocalRun, AFailingCommandFailsTheScript) {
-    ClientRun run = RunClient(data, "press /Main/no/such/button\nbogus\nstate\n");
+    ClientRun run = RunClient(data, "press /Main/no/such/button\nbogus\nwait 61\nwait 1s\nstate\n");
     EXPECT_EQ(run.status, 1) << run.out;
-    ExpectInOrder(run.out, {"home scene: home_new", "error: no object at /Main/no/such/button",
-                            "error: unknown command bogus", "> state"});
+    ExpectInOrder(run.out,
+                  {"home scene: home_new", "error: no object at /Main/no/such/button",
+                   "error: unknown command bogus", "error: wait needs SECONDS from 0 to 60, got \"61\"",
+                   "error: wait needs SECONDS from 0 to 60, got \"1s\"", "> state"});
 }
 
 // --- the dev server in this process, the client on a stepped clock

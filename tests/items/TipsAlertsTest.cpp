@@ -124,6 +124,7 @@ std::shared_ptr<Zel::MapNew::Model::MapInfo> StageNeedingLevel(uint32_t level) {
     EXPECT_NE(base, nullptr);
     auto row = std::make_shared<Zel::MapNew::Model::MapData>(*base);
     row->enterPlayerLv = level;
+    row->tokenCostRes.reset();  // the level check, not the stamina check before it
     return std::make_shared<Zel::MapNew::Model::MapInfo>(row);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/net/CommandName.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/campaign/mapnew/CampaignWorld.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -259,6 +260,33 @@ TEST(MapController, TryEnterFightChecksInOrder) {
             EXPECT_EQ(world.FlyTexts(), std::vector<std::string>{CampaignWorld::Word(c.word)}) << c.name;
         }
     }
+}
+
+// A cost that is not stamina, and a reset past the VIP's allowance, show the ways of getting what is lacking.
+TEST(MapController, LackingCostsOpenTheLackTips) {
+    using Zel::Game::EGameResType;
+    CampaignWorld world;
+    world.Login({{110, 3}});
+    std::vector<std::pair<Zel::Game::GameResData, Zel::Game::ResTipsType>> shown;
+    Zel::UI::UIUtil::showResTips = [&shown](const Zel::Game::GameResData& res, Zel::Game::ResTipsType type) {
+        shown.emplace_back(res, type);
+    };
+    auto base = world.maps->GetMapInfo(500, false);
+    ASSERT_NE(base, nullptr);
+    auto row = std::make_shared<Zel::MapNew::Model::MapData>(*base->data);
+    row->tokenCostRes = Zel::Game::GameResData(EGameResType::ITEM, 5001, 2);
+    EXPECT_FALSE(world.campaign->TryEnterFight(std::make_shared<Zel::MapNew::Model::MapInfo>(row)));
+    auto reset = world.maps->GetMapInfo(110, false);
+    reset->m_uiResetTimes = 6;
+    world.campaign->TryResetMap(reset);
+    Zel::UI::UIUtil::showResTips = nullptr;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].first.eGameResType, EGameResType::ITEM);
+    EXPECT_EQ(shown[0].first.subId, 5001u);
+    EXPECT_EQ(shown[1].first.eGameResType, EGameResType::RES);
+    EXPECT_EQ(shown[1].first.subId, static_cast<uint32_t>(Zel::Game::EBaseResType::VipLevel));
+    for (const auto& [res, type] : shown) EXPECT_EQ(type, Zel::Game::ResTipsType::Lack);
+    EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_ChallengeInstanceReq>().empty());
 }
 
 TEST(MapController, DisplayedChallengeTimesAreCappedAtTen) {

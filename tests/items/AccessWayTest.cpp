@@ -2,19 +2,25 @@
 
 #include "campaign/mapnew/ClearMapView.h"
 #include "campaign/mapnew/MapInfo.h"
+#include "engine/ui/UILayout.h"
 #include "engine/ui/UISprite.h"
 #include "game/ConfigCacheRegistry.h"
 #include "game/EBaseResType.h"
+#include "game/FunctionData.h"
+#include "game/StatusType.h"
 #include "items/tips/AccessWayData.h"
 #include "items/tips/AccessWayItem.h"
+#include "items/tips/AccessWayItemInShow.h"
 #include "items/tips/AccessWayView.h"
 #include "tests/items/TipsWorld.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
 using ItemsTest::TipsWorld;
 using Zel::AccessWay::Model::AccessWayData;
 using Zel::AccessWay::View::AccessWayItem;
+using Zel::AccessWay::View::AccessWayItemInShow;
 using Zel::AccessWay::View::AccessWayView;
 using Zel::Game::EGameResType;
 using Zel::Game::GameResData;
@@ -176,6 +182,59 @@ TEST_F(AccessWayRows, AFunctionRowJumpsAndTheWholeCampaignOpensAsNormalStages) {
     ASSERT_NE(RowOf({37, 0}), nullptr);
     RowOf({37, 0})->ClickGotoBtn();
     EXPECT_EQ(opened, (std::vector<std::pair<int, uint64_t>>{{13, 5}, {37, 0}}));
+    EXPECT_EQ(followed, 1);
+}
+
+// The row other views embed: the function's icon, the open or closed state, a stage's fights left, and the
+// jump, which a locked stage refuses with its word.
+TEST_F(AccessWayRows, TheEmbeddedRowShowsIconStateAndFightsLeftAndJumps) {
+    world.Stages({{HARD_STAGE, 3, 2}, {NORMAL_STAGE, 3, 0}});
+    std::string error;
+    auto row = [&](Produce produce) {
+        Engine::SceneObject* o = Engine::UILayout::Build(R"(<layout><object name="row">
+              <object name="m_itemNameLabel"><UILabel/></object>
+              <object name="m_itemContentLabel"><UILabel/></object>
+              <object name="goto"><UISprite/><object name="Label"><UILabel/></object></object>
+              <object name="m_unopenLabel"><UILabel/></object>
+              <object name="mapTimes"><UILabel/></object>
+              <object name="m_iconSprite"><UISprite/></object>
+              <object name="stateSprite"><UISprite/></object>
+            </object></layout>)",
+                                                         world.root, "embedded row", &error);
+        EXPECT_NE(o, nullptr) << error;
+        auto* r = o->AddComponent<AccessWayItemInShow>();
+        r->SetData(produce);
+        return r;
+    };
+    auto state = [](bool open) {
+        return Zel::UI::UIUtil::GetStatusSpriteName(
+            static_cast<int32_t>(open ? Zel::Game::StatusType::Enable : Zel::Game::StatusType::Disable));
+    };
+    AccessWayItemInShow* hard = row({28, HARD_STAGE});
+    AccessWayItemInShow* locked = row({13, 1010201});
+    world.Step();
+    ASSERT_TRUE(hard->isOpen());
+    EXPECT_EQ(Label(hard->mapTimes), GameBase::Language::Language::GetLanguageById(136000031, 3u, 5u));
+    EXPECT_EQ(hard->stateSprite->spriteName(), state(true));
+    EXPECT_EQ(Label(hard->m_gotoLabel), TipsWorld::Word(AccessWayItemInShow::WordGoto));
+    const auto function = Zel::Game::FunctionData::GetFunctionData(28u);
+    ASSERT_NE(function, nullptr);
+    EXPECT_FALSE(function->iconName.empty());
+    EXPECT_EQ(hard->m_iconSprite->spriteName(), function->iconName);
+    EXPECT_FALSE(locked->isOpen());
+    EXPECT_EQ(locked->stateSprite->spriteName(), state(false));
+    EXPECT_TRUE(locked->m_unopenLabel->gameObject()->activeSelf());
+    std::vector<uint64_t> opened;
+    world.game->RegisterFunctionWindow(Zel::Game::FunctionType::NormalCopymap,
+                                       [&](uint64_t v) { opened.push_back(v); });
+    locked->ClickGotoBtn();
+    world.Step();
+    EXPECT_EQ(world.FlyTexts(), std::vector<std::string>{TipsWorld::Word(136000016)});
+    AccessWayItemInShow* normal = row({13, NORMAL_STAGE});
+    int followed = 0;
+    normal->clickAction.Add(&followed, [&] { ++followed; });
+    normal->ClickGotoBtn();
+    EXPECT_EQ(opened, std::vector<uint64_t>{NORMAL_STAGE});
     EXPECT_EQ(followed, 1);
 }
 

@@ -2,200 +2,44 @@
 
 #include "economy/firstrecharge/FirstRechargeController.h"
 #include "economy/firstrecharge/FirstRechargeProxy.h"
-#include "economy/firstrecharge/RechargeTempView.h"
-#include "engine/Random.h"
-#include "engine/SceneObject.h"
-#include "engine/ui/UIBinder.h"
-#include "engine/ui/UIGrid.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UITexture.h"
-#include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
-#include "game/GameController.h"
-#include "game/GameData.h"
 #include "hero/model/ComboSkillData.h"
-#include "hero/model/HeroData.h"
-#include "hero/model/HeroUtil.h"
-#include "ui/Alert.h"
-#include "ui/UIMgr.h"
-#include "ui/component/GameResUtil.h"
-#include "ui/util/GameUtil.h"
-#include "ui/util/TransformUtil.h"
 
 namespace Zel::FirstRecharge::View {
 
 using GameBase::Language::Language;
 
-namespace {
-void Show(Engine::Component* part, bool on) {
-    if (part)
-        part->gameObject()->SetActive(on);
-}
-}  // namespace
-
-void FirstRecahrgeRepeatedlyView::InitFixedObjects() {
-    Engine::UIBinder parts(gameObject());
-    m_title = parts.TryGet<Engine::UILabel>("core/title");
-    m_comboSkill = parts.TryGet<Engine::UILabel>("core/comboSkill");
-    m_recharge = parts.TryGet<Engine::UILabel>("core/btnPay/Label");
-    m_typeTips = parts.TryGet<Engine::UILabel>("core/typeTips");
-    m_tip = parts.TryGet<Engine::UILabel>("core/tip");
-    m_grid = gameObject()->Find("core/grid");
-    m_template = gameObject()->Find("core/template");
-    if (m_template)
-        m_template->SetActive(false);
-    for (int i = 0; i < 4; ++i) {
-        const std::string camp = "core/camps/camp" + std::to_string(i);
-        if (auto* toggle = parts.TryGet<Engine::UIToggle>(camp))
-            m_toggles.emplace_back(toggle);
-        m_campPictures.emplace_back(parts.TryGet<Engine::UITexture>(camp + "/picture"));
-        m_campNames.emplace_back(parts.TryGet<Engine::UILabel>(camp + "/name"));
-    }
-    for (int i = 0;; ++i) {
-        Engine::SceneObject* slot = gameObject()->Find("core/heroes/hero" + std::to_string(i));
-        if (!slot)
-            break;
-        Engine::UIBinder s(slot);
-        m_heroes.push_back({s.TryGet<Engine::UITexture>("picture"), s.TryGet<Engine::UILabel>("name"),
-                            s.TryGet<Engine::UILabel>("camp"), slot->Find("background")});
-    }
-    if (m_toggles.size() == 4)
-        if (UI::UIMgr* ui = UI::UIMgr::Instance()) {
-            const int group = ui->ToggleGroupIndex();
-            for (auto& toggle : m_toggles) toggle->group = group;
-        }
-    for (auto& toggle : m_toggles)
-        toggle->onChange.Add(this, &FirstRecahrgeRepeatedlyView::ClickInfluenceBtn);
-    RegisterMessage("ClickPayBtn", [this](const Engine::MessageArg&) { ClickPayBtn(); });
-    RegisterMessage("ShowGuideFinger", [this](const Engine::MessageArg&) { ShowGuideFinger(); });
-}
-
-void FirstRecahrgeRepeatedlyView::OnStartProc() {
-    for (size_t i = 0; i < m_campNames.size(); ++i)
-        if (m_campNames[i])
-            m_campNames[i]->text(UI::GameUtil::GetHeroCampName(static_cast<uint32_t>(i + 1)));
-    const int position = Engine::Random::Range(0, 4);
-    if (static_cast<size_t>(position) < m_toggles.size() && m_toggles[position]) {
-        m_toggles[position]->value(true);
-        ClickInfluenceBtn(m_toggles[position].get());
-    } else {
-        ShowCamp(position);
-    }
-    Invoke("ShowGuideFinger", Game::GameData::GetGameData().showRechargeFingerWatiTime);
-    if (Game::GameController* game = Game::GameController::Instance())
-        game->ShouldBlockMainUIGuideChecking = true;
-}
-
-void FirstRecahrgeRepeatedlyView::ClickInfluenceBtn(Engine::UIToggle* toggle) {
-    if (!toggle || !toggle->value())
-        return;
-    for (size_t i = 0; i < m_toggles.size(); ++i)
-        if (m_toggles[i].get() == toggle) {
-            ShowCamp(static_cast<int32_t>(i));
-            return;
-        }
-}
-
-void FirstRecahrgeRepeatedlyView::ShowCamp(int32_t position) {
-    _index = position;
-    for (size_t i = 0; i < m_campPictures.size() && i < CampPictures.size(); ++i)
-        if (m_campPictures[i])
-            m_campPictures[i]->material(std::string("texture/") + CampPictures[i]);
-    if (m_grid)
-        UI::TransformUtil::ClearChildren(m_grid.get());
+std::string FirstRecahrgeRepeatedlyView::ComboSkillText(int32_t position) const {
     const Model::FirstRechargeProxy* proxy = Model::FirstRechargeProxy::Instance();
-    const auto campPosition = static_cast<uint32_t>(position);
-    if (m_comboSkill) {
-        const uint32_t skillId = proxy ? proxy->GetSkillNameByIndex(campPosition) : 0;
-        auto skill = skillId ? Hero::Model::ComboSkillData::GetComboSkillData(skillId) : nullptr;
-        m_comboSkill->text(
-            skill ? Language::GetLanguageById(WordComboSkill, Language::GetLanguageById(skill->nameWordID))
-                  : std::string());
-    }
-    if (m_title)
-        m_title->text(Language::GetLanguageById(WordTitle));
-    if (m_recharge)
-        m_recharge->text(Language::GetLanguageById(WordRecharge));
-    if (m_typeTips)
-        m_typeTips->text(proxy ? proxy->GetTypeName() : std::string());
-    if (m_tip)
-        m_tip->text(Language::GetLanguageById(WordTip));
-    for (HeroSlot& slot : m_heroes) {
-        Show(slot.picture.get(), false);
-        Show(slot.name.get(), false);
-        Show(slot.camp.get(), false);
-        if (slot.background)
-            slot.background->SetActive(false);
-    }
-    if (!proxy || !m_grid || !m_template)
-        return;
-    std::optional<std::vector<Game::GameResData>> last;
-    if (auto stalls = proxy->GetChargeStalls())
-        for (size_t i = 0; i < stalls->size(); ++i) {
-            auto rewards = proxy->GetRewardsByIndex(campPosition, static_cast<uint32_t>(i));
-            if (!rewards)
-                continue;
-            Engine::SceneObject* line = Engine::SceneObject::Instantiate(m_template.get(), m_grid.get());
-            line->SetActive(true);
-            if (auto* view = line->GetComponent<RechargeTempView>())
-                view->SetData((*stalls)[i], *rewards);
-            last = std::move(rewards);
-        }
-    size_t slot = 0;
-    if (last)
-        for (const Game::GameResData& reward : *last) {
-            if (reward.eGameResType != Game::EGameResType::HERO)
-                continue;
-            if (slot >= m_heroes.size())
-                break;
-            HeroSlot& s = m_heroes[slot++];
-            auto hero = Hero::Model::HeroData::GetHeroData(reward.subId);
-            if (s.background)
-                s.background->SetActive(true);
-            if (s.picture) {
-                Show(s.picture.get(), true);
-                if (hero && Hero::Model::HeroUtil::LoadHeroBodyMat(std::string_view(hero->halfBody)))
-                    s.picture->material("texture_hero/" + hero->halfBody + "/b0_m");
-            }
-            if (s.name) {
-                Show(s.name.get(), true);
-                s.name->text(UI::GameResUtil::GetGameResName(reward));
-            }
-            if (s.camp && hero) {
-                Show(s.camp.get(), true);
-                s.camp->text(UI::GameUtil::GetHeroCampName(static_cast<uint32_t>(hero->eCountry)));
-            }
-        }
-    if (auto* grid = m_grid->GetComponent<Engine::UIGrid>())
-        grid->Reposition();
+    const uint32_t skillId = proxy ? proxy->GetSkillNameByIndex(static_cast<uint32_t>(position)) : 0;
+    auto skill = skillId ? Hero::Model::ComboSkillData::GetComboSkillData(skillId) : nullptr;
+    return skill ? Language::GetLanguageById(WordComboSkill, Language::GetLanguageById(skill->nameWordID))
+                 : std::string();
 }
 
-void FirstRecahrgeRepeatedlyView::ClickPayBtn() {
-    const int32_t position = _index;
-    Engine::Ref<Engine::SceneObject> self(gameObject());
-    UI::Alert::Confirm("", Language::GetLanguageById(WordConfirm, UI::GameUtil::GetCountryName(position + 1)),
-                       Language::GetLanguageById(WordConfirmButton),
-                       Language::GetLanguageById(WordCancelButton),
-                       [position, self] {
-                           if (self)
-                               if (auto* view = self->GetComponent<FirstRecahrgeRepeatedlyView>())
-                                   view->ClickClose();
-                           if (auto* controller = Controller::FirstRechargeController::Instance())
-                               controller->RequestChoose(static_cast<uint32_t>(position));
-                       },
-                       {});
+std::string FirstRecahrgeRepeatedlyView::TypeTips() const {
+    const Model::FirstRechargeProxy* proxy = Model::FirstRechargeProxy::Instance();
+    return proxy ? proxy->GetTypeName() : std::string();
 }
 
-void FirstRecahrgeRepeatedlyView::ShowGuideFinger() {
-    if (m_recharge)
-        ShowFinger(m_recharge->gameObject());
+std::vector<FirstRechargeCampView::PayStep> FirstRecahrgeRepeatedlyView::PaySteps(int32_t position) const {
+    std::vector<PayStep> steps;
+    const Model::FirstRechargeProxy* proxy = Model::FirstRechargeProxy::Instance();
+    auto stalls = proxy ? proxy->GetChargeStalls() : std::nullopt;
+    if (!stalls)
+        return steps;
+    for (size_t i = 0; i < stalls->size(); ++i)
+        if (auto rewards =
+                proxy->GetRewardsByIndex(static_cast<uint32_t>(position), static_cast<uint32_t>(i)))
+            steps.emplace_back((*stalls)[i], std::move(*rewards));
+    return steps;
 }
 
-void FirstRecahrgeRepeatedlyView::RealClose() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        ui->Close(PATH);
-    if (Game::GameController* game = Game::GameController::Instance())
-        game->ShouldBlockMainUIGuideChecking = false;
+std::function<void()> FirstRecahrgeRepeatedlyView::ChoiceSender(int32_t position) const {
+    return [position] {
+        if (auto* controller = Controller::FirstRechargeController::Instance())
+            controller->RequestChoose(static_cast<uint32_t>(position));
+    };
 }
 
 }  // namespace Zel::FirstRecharge::View

@@ -253,9 +253,7 @@ std::string GuildController::GuildEntryPath() {
     Model::GuildProxy* proxy = Model::GuildProxy::Instance();
     if (!proxy || !proxy->MyGuildInfo())
         return GUILD_LIST_VIEW;
-    // The guild's main window is a later part of this client; its information screen stands in.
-    MDebug::Log("guild: no guild window yet; the information screen opens instead");
-    return GUILD_INFO_VIEW;
+    return GUILD_VIEW;
 }
 
 void GuildController::OpenGuildMain() {

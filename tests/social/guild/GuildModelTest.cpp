@@ -136,7 +136,7 @@ TEST(GuildEntry, TheGuildButtonOpensTheListWithoutAGuildAndTheGuildsScreenWithOn
     w.game->OpenFunctionWindow(Zel::Game::FunctionType::Guild);
     w.Step();
     EXPECT_FALSE(w.ui->IsOpen(GuildController::GUILD_LIST_VIEW));
-    EXPECT_TRUE(w.ui->IsOpen(GuildController::GUILD_INFO_VIEW));
+    EXPECT_TRUE(w.ui->IsOpen(GuildController::GUILD_VIEW));
 }
 
 }  // namespace

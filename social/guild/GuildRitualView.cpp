@@ -91,6 +91,8 @@ void GuildRitualView::InitFixedObjects() {
                   UI::GameResUtil::GetGameResIcon(one));
         U::Text(U::Get<Engine::UILabel>(self, Option(i) + "/cost/lbCost"), std::to_string(r.cost));
     }
+    _hasRitualMark = self->Find("core/hasRitualMark");
+    _alreadyRitualedLabel = self->Find("core/lbDone");
     U::Word(U::Get<Engine::UILabel>(self, "core/lbDone"), 14401204);
     U::Show(self->Find("core/lbDone"), false);
     const auto& seven = Game::GameData::GetGameData().guildSevenDayReward;
@@ -153,8 +155,8 @@ void GuildRitualView::RefreshMyRitualProgress() {
     } else {
         U::Show(self->Find("core/btnSevenDay"), true);
     }
-    Engine::SceneObject* mark = self->Find("core/hasRitualMark");
-    Engine::SceneObject* done = self->Find("core/lbDone");
+    Engine::SceneObject* mark = _hasRitualMark.get();
+    Engine::SceneObject* done = _alreadyRitualedLabel.get();
     if (m->ritualIndex >= 1 && m->ritualIndex <= OPTIONS) {
         const size_t j = m->ritualIndex - 1;
         Engine::SceneObject* option = self->Find(Option(j));

@@ -38,6 +38,9 @@ protected:
 private:
     void OnLeave();
     std::vector<Engine::Ref<GuildRitualChestTemplate>> _lstChests;
+    // The mark and the done text move onto the held offering, so they are kept, not looked up by path.
+    Engine::Ref<Engine::SceneObject> _hasRitualMark;
+    Engine::Ref<Engine::SceneObject> _alreadyRitualedLabel;
 };
 
 }  // namespace Zel::Guild::View

@@ -32,7 +32,8 @@ void GuildGotOpponentMemberView::ShowOpponent() {
     Engine::SceneObject* self = gameObject();
     UI::UIUtil::SetHeroPhoto(U::Get<Engine::UISprite>(self, "core/spHead"), enemy.photo());
     U::Text(U::Get<Engine::UILabel>(self, "core/lbName"), PlainText(enemy.charname()));
-    U::Text(U::Get<Engine::UILabel>(self, "core/lbJob"), Model::GuildProxy::GetPositionDescription(enemy.guild_job()));
+    U::Text(U::Get<Engine::UILabel>(self, "core/lbJob"),
+            Model::GuildProxy::GetPositionDescription(enemy.guild_job()));
     U::Word(U::Get<Engine::UILabel>(self, "core/lbPower"), 14440009, enemy.effect64());
     const Game::GameProxy* game = Game::GameProxy::Instance();
     U::Show(self->Find("core/spVip"), game && game->ShowVip() && enemy.viplevel() != 0);

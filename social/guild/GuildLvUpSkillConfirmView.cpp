@@ -17,7 +17,8 @@ using GameBase::Language::Language;
 using Model::GuildSkillData;
 
 std::string Describe(const GuildSkillData& row) {
-    return UI::UIUtil::GetPropertyDataDescribe(&row.pdBaseValue, &row.pdBasePercent, true, false, {}, false, true);
+    return UI::UIUtil::GetPropertyDataDescribe(&row.pdBaseValue, &row.pdBasePercent, true, false, {}, false,
+                                               true);
 }
 }  // namespace
 
@@ -50,7 +51,8 @@ void GuildLvUpSkillConfirmView::OnLeave() {
 
 void GuildLvUpSkillConfirmView::SetData(uint32_t skillId, uint32_t mySkillLv) {
     _skillId = static_cast<uint8_t>(skillId);
-    auto current = mySkillLv >= 1 ? GuildSkillData::GetSkillDataByIDAndLevel(skillId, mySkillLv - 1) : nullptr;
+    auto current =
+        mySkillLv >= 1 ? GuildSkillData::GetSkillDataByIDAndLevel(skillId, mySkillLv - 1) : nullptr;
     auto next = mySkillLv < GuildSkillData::GetMaxLevelForSkill(skillId)
                     ? GuildSkillData::GetSkillDataByIDAndLevel(skillId, mySkillLv)
                     : nullptr;
@@ -71,7 +73,8 @@ void GuildLvUpSkillConfirmView::SetData(uint32_t skillId, uint32_t mySkillLv) {
         U::Word(nextLevel, 14430015, Language::GetLanguageById(next->nameUIWordsID), mySkillLv + 1);
         U::Text(nextProps, Describe(*next));
         const Game::GameProxy* game = Game::GameProxy::Instance();
-        U::Word(amount, 14430014, game ? game->GetBaseRes(Game::EBaseResType::CoinGuild) : 0, next->LevelUpPrice());
+        U::Word(amount, 14430014, game ? game->GetBaseRes(Game::EBaseResType::CoinGuild) : 0,
+                next->LevelUpPrice());
         U::Show(self->Find("core/lbMaxLevelHint"), false);
         U::Show(self->Find("core/btnLevelUp"), true);
     } else {

@@ -49,7 +49,8 @@ void GuildProxy::Awake() {
     Engine::ClaimSingleton(instance, this, "GuildProxy must be singleton");
     UI::ReminderFeed::Get().Provide(R::GuildProxy::ShowMainReminder,
                                     [] { return instance && instance->ShowMainReminder() ? 1 : 0; });
-    // The member's skill bonus reaches every hero outside battle; in battle each side's comes from its record.
+    // The member's skill bonus reaches every hero outside battle; in battle each side's comes from its
+    // record.
     Hero::Model::StatSources::Provide(Hero::Model::EStatSource::GuildTech,
                                       [](const Hero::Model::HeroInfo&, bool) {
                                           Hero::Model::PropertyPair pair;

@@ -98,7 +98,8 @@ bool GuildRitual::LOBBY2CLIENT_GUILDRITUAL_RET_Handler(Observers::INotification*
         return true;
     }
     const std::string gain = Language::GetLanguageById(kRitualDone, msg->devote(), msg->exp(), msg->ritual());
-    UI::Alert::FlyWordsProperty(msg->rate() < 2 ? gain : Language::GetLanguageById(kRitualDoneRate, msg->rate(), gain));
+    UI::Alert::FlyWordsProperty(
+        msg->rate() < 2 ? gain : Language::GetLanguageById(kRitualDoneRate, msg->rate(), gain));
     return true;
 }
 

@@ -26,7 +26,8 @@ public:
 
     uint32_t guildLevel = 0;  // Guildlevel
     uint32_t maxscore = 0;    // maxscore: the progress that fills the bar
-    // score: the four thresholds separated by ":"; a piece that is no number reads 0, empty pieces are dropped.
+    // score: the four thresholds separated by ":"; a piece that is no number reads 0, empty pieces are
+    // dropped.
     std::vector<uint32_t> scores;
     // GuildRitualreward: one reward group per chest, groups separated by "|".
     std::vector<std::vector<Game::GameResData>> rewards;

@@ -48,7 +48,8 @@ void GuildRitualView::Awake() {
         if (const int i = ArgInt(a); i >= 0)
             ClickChest(static_cast<size_t>(i));
     });
-    RegisterMessage("ClickGetSevenDayReward", [this](const Engine::MessageArg&) { ClickGetSevenDayReward(); });
+    RegisterMessage("ClickGetSevenDayReward",
+                    [this](const Engine::MessageArg&) { ClickGetSevenDayReward(); });
     BaseView::Awake();
     RefreshGuildRitualProgress();
     RefreshMyRitualProgress();
@@ -87,8 +88,8 @@ void GuildRitualView::InitFixedObjects() {
         U::Sprite(U::Get<Engine::UISprite>(self, Option(i)), "guild_buttons",
                   "juntuan_jisi_" + std::to_string(i + 1));
         Game::GameResData one(static_cast<Game::EGameResType>(r.resType), r.costType, 1);
-        U::Sprite(U::Get<Engine::UISprite>(self, Option(i) + "/cost/spIcon"), UI::GameResUtil::GetGameResAtlas(one),
-                  UI::GameResUtil::GetGameResIcon(one));
+        U::Sprite(U::Get<Engine::UISprite>(self, Option(i) + "/cost/spIcon"),
+                  UI::GameResUtil::GetGameResAtlas(one), UI::GameResUtil::GetGameResIcon(one));
         U::Text(U::Get<Engine::UILabel>(self, Option(i) + "/cost/lbCost"), std::to_string(r.cost));
     }
     _hasRitualMark = self->Find("core/hasRitualMark");
@@ -96,7 +97,8 @@ void GuildRitualView::InitFixedObjects() {
     U::Word(U::Get<Engine::UILabel>(self, "core/lbDone"), 14401204);
     U::Show(self->Find("core/lbDone"), false);
     const auto& seven = Game::GameData::GetGameData().guildSevenDayReward;
-    U::Word(U::Get<Engine::UILabel>(self, "core/lbSevenDayWord"), 14401202, seven.empty() ? 0 : seven.front().count);
+    U::Word(U::Get<Engine::UILabel>(self, "core/lbSevenDayWord"), 14401202,
+            seven.empty() ? 0 : seven.front().count);
     // Chests for the guild's level as the screen opens; a level change while it is open keeps them.
     _lstChests.clear();
     Engine::SceneObject* bar = self->Find("core/progress");
@@ -205,11 +207,12 @@ void GuildRitualView::ClickRitual(size_t i) {
         return;
     }
     const uint32_t index = static_cast<uint32_t>(i + 1);
-    UI::Alert::Confirm(Language::GetLanguageById(14409912, GuildProxy::GetRitualOption(static_cast<uint32_t>(i))),
-                       Language::GetLanguageById(14409913), cost, [index] {
-                           if (Controller::GuildRitual* ritual = Controller::GuildRitual::Current())
-                               ritual->SendGuildRitualRequest(index);
-                       });
+    UI::Alert::Confirm(
+        Language::GetLanguageById(14409912, GuildProxy::GetRitualOption(static_cast<uint32_t>(i))),
+        Language::GetLanguageById(14409913), cost, [index] {
+            if (Controller::GuildRitual* ritual = Controller::GuildRitual::Current())
+                ritual->SendGuildRitualRequest(index);
+        });
 }
 
 void GuildRitualView::ClickChest(size_t chest) {

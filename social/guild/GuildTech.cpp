@@ -62,7 +62,8 @@ const std::vector<GuildTech::Route>& GuildTech::Routes() {
     using C = GuildTech;
     static const std::vector<Route> routes = {
         {Net::CommandName(P::LOBBY2CLIENT_GUILDTECHNOLOGY_NTF), &C::LOBBY2CLIENT_GUILDTECHNOLOGY_NTF_Handler},
-        {Net::CommandName(P::LOBBY2CLIENT_UNLOCKGUILDSKILL_RET), &C::LOBBY2CLIENT_UNLOCKGUILDSKILL_RET_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_UNLOCKGUILDSKILL_RET),
+         &C::LOBBY2CLIENT_UNLOCKGUILDSKILL_RET_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_UPGUILDSKILL_RET), &C::LOBBY2CLIENT_UPGUILDSKILL_RET_Handler},
     };
     return routes;
@@ -159,15 +160,17 @@ bool GuildTech::LOBBY2CLIENT_UPGUILDSKILL_RET_Handler(Observers::INotification* 
     const uint32_t skill = msg->skillid();
     const uint32_t level = msg->skilllevel();
     auto now = GuildSkillData::GetSkillDataByIDAndLevel(skill, static_cast<int64_t>(level) - 1);
-    auto before = level >= 2 ? GuildSkillData::GetSkillDataByIDAndLevel(skill, static_cast<int64_t>(level) - 2)
-                             : nullptr;
+    auto before = level >= 2
+                      ? GuildSkillData::GetSkillDataByIDAndLevel(skill, static_cast<int64_t>(level) - 2)
+                      : nullptr;
     if (now) {
         Game::PropertyData flat = now->pdBaseValue, percent = now->pdBasePercent;
         if (before) {
             flat = now->pdBaseValue - before->pdBaseValue;
             percent = now->pdBasePercent - before->pdBasePercent;
         }
-        UI::Alert::FlyWordsProperty(UI::UIUtil::GetPropertyDataDescribe(&flat, &percent, true, false, {}, false, true));
+        UI::Alert::FlyWordsProperty(
+            UI::UIUtil::GetPropertyDataDescribe(&flat, &percent, true, false, {}, false, true));
     }
     if (GuildProxy* proxy = GuildProxy::Instance())
         proxy->RefreshMyGuildSkillLevel(skill, level);

@@ -22,9 +22,9 @@ public:
     static void Clear();
     static const Game::CSVBindings<GuildTechData>& Bindings();
 
-    uint32_t techLevel = 0;                       // TechnologyLv
-    uint32_t requireExp = 0;                      // TechnologyExp
-    uint32_t bonusPowerPercent = 0;               // StrengEffect: extra player experience in percent
+    uint32_t techLevel = 0;                      // TechnologyLv
+    uint32_t requireExp = 0;                     // TechnologyExp
+    uint32_t bonusPowerPercent = 0;              // StrengEffect: extra player experience in percent
     std::vector<Game::GameResData> techRewards;  // Reward: the level's reward
 };
 

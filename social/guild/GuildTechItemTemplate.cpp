@@ -26,7 +26,8 @@ void GuildTechItemTemplate::SetData(uint8_t skillId, int32_t level) {
     _data = GuildSkillData::GetSkillDataByIDAndLevel(skillId, static_cast<int64_t>(level) - 1);
     _nextData = GuildSkillData::GetSkillDataByIDAndLevel(skillId, level);
     Engine::SceneObject* self = gameObject();
-    U::Sprite(U::Get<Engine::UISprite>(self, "spSkillIcon"), "guildskill", _nextData ? _nextData->skillIcon : "");
+    U::Sprite(U::Get<Engine::UISprite>(self, "spSkillIcon"), "guildskill",
+              _nextData ? _nextData->skillIcon : "");
     U::Text(U::Get<Engine::UILabel>(self, "lbSkillName"),
             _data ? Language::GetLanguageById(_data->nameUIWordsID) : std::string());
     ShowLevel(level < 1 ? 0 : static_cast<uint32_t>(level));
@@ -52,8 +53,8 @@ void GuildTechItemTemplate::ShowLock(bool unlocked) {
     auto* cost = U::Get<Engine::UILabel>(self, "lbLvUpCost");
     auto* icon = U::Get<Engine::UISprite>(self, "spSkillIcon");
     const auto type = unlocked ? Game::EBaseResType::CoinGuild : Game::EBaseResType::GuildExp;
-    U::Word(cost, 14430007, unlocked ? (_nextData ? _nextData->LevelUpPrice() : 0)
-                                     : GuildSkillData::GetUnlockCost(_skillId));
+    U::Word(cost, 14430007,
+            unlocked ? (_nextData ? _nextData->LevelUpPrice() : 0) : GuildSkillData::GetUnlockCost(_skillId));
     if (icon)
         icon->color(unlocked ? UI::UIUtil::BTN_ENABLE_COLOR : UI::UIUtil::BTN_DISABLE_COLOR);
     U::Sprite(U::Get<Engine::UISprite>(self, "spCoinIcon"), UI::GameResUtil::BASE_RES_ATLAS,

@@ -21,5 +21,4 @@ private:
     void OnLeave();
 };
 
-
 }  // namespace Zel::Guild::View

@@ -82,7 +82,8 @@ void GuildTechView::InitFixedObjects() {
     RefreshTechLvExp();
     RefreshMyGuildCoin();
     if (const auto* guild = Guild())
-        U::Sprite(U::Get<Engine::UISprite>(self, "core/spGuildIcon"), "guild_icon", std::to_string((*guild)->photo));
+        U::Sprite(U::Get<Engine::UISprite>(self, "core/spGuildIcon"), "guild_icon",
+                  std::to_string((*guild)->photo));
     InitSkills();
 }
 

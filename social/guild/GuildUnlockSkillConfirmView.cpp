@@ -43,7 +43,8 @@ void GuildUnlockSkillConfirmView::SetData(const Model::GuildSkillData& data) {
     Engine::SceneObject* self = gameObject();
     U::Word(U::Get<Engine::UILabel>(self, "core/lbUnlockSkillHint"), 14430013,
             Language::GetLanguageById(data.nameUIWordsID));
-    U::Text(U::Get<Engine::UILabel>(self, "core/lbUnlockSkillDesc"), Language::GetLanguageById(data.desUIWordsID));
+    U::Text(U::Get<Engine::UILabel>(self, "core/lbUnlockSkillDesc"),
+            Language::GetLanguageById(data.desUIWordsID));
     Model::GuildProxy* proxy = Model::GuildProxy::Instance();
     const auto& guild = proxy ? proxy->MyGuildInfo() : nullptr;
     U::Word(U::Get<Engine::UILabel>(self, "core/lbAmount"), 14430014, guild ? guild->exp : 0,

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/ui/UITexture.h"
 #include "framework/log/MDebug.h"
 #include "game/FunctionData.h"
 #include "game/FunctionType.h"
@@ -15,7 +16,6 @@
 #include "social/guild/GuildViewUtil.h"
 #include "social/guild/GuildWar.h"
 #include "ui/util/UIUtil.h"
-#include "engine/ui/UITexture.h"
 
 namespace Zel::Guild::View {
 
@@ -99,7 +99,8 @@ void GuildView::InitFixedObjects() {
     Engine::SceneObject* self = gameObject();
     for (size_t i = 0; i < BUTTONS; ++i) {
         U::Word(U::Get<Engine::UILabel>(self, ButtonPath(i) + "/lbName"), kButtons[i].word);
-        U::Sprite(U::Get<Engine::UISprite>(self, ButtonPath(i) + "/spIcon"), "guild_buttons", kButtons[i].icon);
+        U::Sprite(U::Get<Engine::UISprite>(self, ButtonPath(i) + "/spIcon"), "guild_buttons",
+                  kButtons[i].icon);
     }
     if (auto* bg = U::Get<Engine::UITexture>(self, "m_textureBg"))
         bg->mainTexture(std::string("texture/") + BACKGROUND);

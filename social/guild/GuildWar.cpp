@@ -268,8 +268,8 @@ void GuildWar::StartGuildWarBattle() {
         SendStartWarRequest();
         return;
     }
-    auto start = MapNew::MapNewUtil::InitBattleStartInfo(Game::EMapSubType::Guild_War, WAR_MAP_ID, &*_myPlayer,
-                                                         &*_enemyPlayer);
+    auto start = MapNew::MapNewUtil::InitBattleStartInfo(Game::EMapSubType::Guild_War, WAR_MAP_ID,
+                                                         &*_myPlayer, &*_enemyPlayer);
     _myPlayer.reset();
     _enemyPlayer.reset();
     if (!start) {
@@ -315,14 +315,14 @@ void GuildWar::SendRetrieveOpponentMembersRequest(uint32_t targetGuildId) {
 
 void GuildWar::SendChooseWarOpponentRequest(const P::ClientGuildInfo& targetGuild) {
     const uint32_t id = targetGuild.info().id();
-    UI::Alert::ConfirmWithClose(
-        "", Language::GetLanguageById(kChooseAsk, PlainText(targetGuild.info().name())),
-        [id] {
-            P::CLIENT2LOBBY_SelectGuildWarEnemy_Req req;
-            req.set_guildid(id);
-            Game::GameController::SendProtocol(req);
-        },
-        {});
+    UI::Alert::ConfirmWithClose("",
+                                Language::GetLanguageById(kChooseAsk, PlainText(targetGuild.info().name())),
+                                [id] {
+                                    P::CLIENT2LOBBY_SelectGuildWarEnemy_Req req;
+                                    req.set_guildid(id);
+                                    Game::GameController::SendProtocol(req);
+                                },
+                                {});
 }
 
 void GuildWar::SendStartWarRequest() {
@@ -410,7 +410,8 @@ void RegisterGuildWarViews() {
     ComponentRegistry::Register<View::GuildWarOpponentMemberView>();
     ComponentRegistry::Register<View::GuildWarRankingView>();
     ComponentRegistry::Register<View::GuildWarRankingTemplate>();
-    GuildController::InstallFeature(GuildController::EFeature::War, [] { return std::make_unique<GuildWar>(); });
+    GuildController::InstallFeature(GuildController::EFeature::War,
+                                    [] { return std::make_unique<GuildWar>(); });
 }
 
 }  // namespace Zel::Guild::Controller

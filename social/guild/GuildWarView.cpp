@@ -99,7 +99,8 @@ void GuildWarView::InitOppGuildInfo(const Protocol::ClientGuildInfo* o, bool cre
         U::Show(self->Find("core/countDownNode"), false);
         GuildProxy* proxy = GuildProxy::Instance();
         const auto& g = proxy ? proxy->MyGuildInfo() : nullptr;
-        U::Show(self->Find("core/btnChooseOpponent"), !creating && g && g->myPosition != 0 && g->myPosition <= 2);
+        U::Show(self->Find("core/btnChooseOpponent"),
+                !creating && g && g->myPosition != 0 && g->myPosition <= 2);
         return;
     }
     U::Show(self->Find("core/btnChooseOpponent"), false);

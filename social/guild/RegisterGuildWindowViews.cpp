@@ -1,10 +1,10 @@
 #include "social/guild/RegisterGuildWindowViews.h"
 
+#include "engine/ComponentRegistry.h"
 #include "social/guild/GuildRitual.h"
 #include "social/guild/GuildTech.h"
 #include "social/guild/GuildView.h"
 #include "social/guild/GuildWar.h"
-#include "engine/ComponentRegistry.h"
 
 namespace Zel::Guild {
 

@@ -46,7 +46,8 @@ TEST(GuildRitualBoxDataTest, LevelsOutsideTheTableTakeTheNearestRowAndBadPiecesR
     auto first = GuildRitualBoxData::GetData(0);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->guildLevel, 1u);
-    EXPECT_EQ(first->scores, (std::vector<uint32_t>{10, 0, 40, 100})) << "\"x\" reads 0, the empty piece goes";
+    EXPECT_EQ(first->scores, (std::vector<uint32_t>{10, 0, 40, 100}))
+        << "\"x\" reads 0, the empty piece goes";
     ASSERT_EQ(first->rewards.size(), 4u);
     EXPECT_EQ(first->rewards[3].front().count, 4u);
     EXPECT_EQ(GuildRitualBoxData::GetData(9)->guildLevel, 2u);
@@ -174,11 +175,13 @@ TEST(GuildRitualScreen, ChestsBecomeClaimableAtTheirThresholds) {
     w.Open(kView);
     auto* view = w.ui->Get<GuildRitualView>(kView);
     ASSERT_EQ(view->Chests().size(), 4u);
-    auto glow = [&](size_t k) {
-        return view->Chests()[k]->gameObject()->Find("goCanClaim")->activeSelf();
-    };
+    auto glow = [&](size_t k) { return view->Chests()[k]->gameObject()->Find("goCanClaim")->activeSelf(); };
     auto sprite = [&](size_t k) {
-        return view->Chests()[k]->gameObject()->Find("spChest")->GetComponent<Engine::UISprite>()->spriteName();
+        return view->Chests()[k]
+            ->gameObject()
+            ->Find("spChest")
+            ->GetComponent<Engine::UISprite>()
+            ->spriteName();
     };
     EXPECT_EQ(sprite(0), GuildRitualChestTemplate::OPEN_SPRITE) << "chest 1 taken";
     EXPECT_FALSE(glow(0));
@@ -204,7 +207,8 @@ TEST(GuildRitualScreen, ChestsBecomeClaimableAtTheirThresholds) {
 
     w.ui->Open(GuildRitualRewardView::PATH);
     w.ui->Get<GuildRitualRewardView>(GuildRitualRewardView::PATH)->SetData(3);
-    EXPECT_FALSE(w.In(GuildRitualRewardView::PATH, "core/btnReceive")->GetComponent<Engine::UIButton>()->isEnabled())
+    EXPECT_FALSE(
+        w.In(GuildRitualRewardView::PATH, "core/btnReceive")->GetComponent<Engine::UIButton>()->isEnabled())
         << "140 not reached";
 }
 

@@ -18,14 +18,15 @@
 namespace GuildTest {
 namespace {
 
+using Zel::Game::EPropertyType;
 using Zel::Guild::Controller::GuildTech;
 using Zel::Guild::Model::GuildSkillData;
 using Zel::Guild::View::GuildLvUpSkillConfirmView;
 using Zel::Guild::View::GuildTechView;
 using Zel::Guild::View::GuildUnlockSkillConfirmView;
-using Zel::Game::EPropertyType;
 
-google::protobuf::RepeatedPtrField<P::GuildSkill> Skills(std::initializer_list<std::pair<uint32_t, uint32_t>> list) {
+google::protobuf::RepeatedPtrField<P::GuildSkill> Skills(
+    std::initializer_list<std::pair<uint32_t, uint32_t>> list) {
     google::protobuf::RepeatedPtrField<P::GuildSkill> out;
     for (auto [id, level] : list) {
         P::GuildSkill* s = out.Add();
@@ -80,7 +81,8 @@ TEST(GuildSkillLevels, TheLoginListGivesOneLevelPerSkillAndTheBonusOfThoseLevels
 
     Zel::Game::PropertyData side, sidePercent;
     w.proxy->ReadAllPropBySkillLevels(Skills({{1, 9}, {2, 3}}), side, sidePercent);
-    EXPECT_FLOAT_EQ(side.GetProperty(EPropertyType::HpMax), 2000) << "a level past the rows takes the last row";
+    EXPECT_FLOAT_EQ(side.GetProperty(EPropertyType::HpMax), 2000)
+        << "a level past the rows takes the last row";
     EXPECT_FLOAT_EQ(sidePercent.GetProperty(EPropertyType::PhyAtk), 2);
     EXPECT_FLOAT_EQ(Hp(w), 1200) << "another side's bonus leaves the member's alone";
 }
@@ -144,7 +146,8 @@ TEST(GuildTechSkills, OnlyTheLeaderOrADeputyUnlocksAndTheUnlockReachesTheOpenScr
     w.Open(GuildTechView::PATH);
     const std::string row = "core/svTechItems/gdTechItems/skill2";
     EXPECT_TRUE(w.Shown(GuildTechView::PATH, row + "/goGuildSkillNotUnlocked"));
-    EXPECT_EQ(w.Label(GuildTechView::PATH, row + "/lbLvUpCost"), w.Word(14430007).replace(w.Word(14430007).find("{0}"), 3, "800"));
+    EXPECT_EQ(w.Label(GuildTechView::PATH, row + "/lbLvUpCost"),
+              w.Word(14430007).replace(w.Word(14430007).find("{0}"), 3, "800"));
     ASSERT_TRUE(w.Tap(GuildTechView::PATH, row));
     auto* confirm = w.ui->Get<GuildUnlockSkillConfirmView>(GuildUnlockSkillConfirmView::PATH);
     ASSERT_TRUE(confirm);
@@ -160,7 +163,8 @@ TEST(GuildTechSkills, OnlyTheLeaderOrADeputyUnlocksAndTheUnlockReachesTheOpenScr
     EXPECT_TRUE(w.proxy->GuildSkillUnlocked(2));
     EXPECT_FALSE(w.ui->IsOpen(GuildUnlockSkillConfirmView::PATH));
     EXPECT_FALSE(w.Shown(GuildTechView::PATH, row + "/goGuildSkillNotUnlocked"));
-    EXPECT_EQ(w.Label(GuildTechView::PATH, row + "/lbLevel"), w.Word(14430009).replace(w.Word(14430009).find("{0}"), 3, "0"));
+    EXPECT_EQ(w.Label(GuildTechView::PATH, row + "/lbLevel"),
+              w.Word(14430009).replace(w.Word(14430009).find("{0}"), 3, "0"));
 }
 
 TEST(GuildTechSkills, TheLevelUpDialogAtTheLastLevelOffersNoStep) {
@@ -235,7 +239,8 @@ TEST(GuildTechSplit, PlayerExperienceSplitsIntoBaseAndTechnologyShare) {
     struct Case {
         uint32_t techLevel, total, base, add;
     };
-    const Case cases[] = {{1, 150, 150, 0}, {2, 150, 100, 50}, {2, 151, 101, 50}, {7, 150, 100, 50}, {2, 0, 0, 0}};
+    const Case cases[] = {
+        {1, 150, 150, 0}, {2, 150, 100, 50}, {2, 151, 101, 50}, {7, 150, 100, 50}, {2, 0, 0, 0}};
     w.JoinAs(4, 2);
     for (const Case& c : cases) {
         w.proxy->MyGuildInfo()->techLevel = c.techLevel;
@@ -248,8 +253,7 @@ TEST(GuildTechSplit, PlayerExperienceSplitsIntoBaseAndTechnologyShare) {
 
 TEST(GuildTechTables, EnteringTheServerDropsTheTechnologyAndSkillTables) {
     GuildWindowWorld w;
-    w.tables->Put("config/guildskill",
-                  "DisID,skillid,GuildSkillLv,SkillAddPro\n1,1,1,4:10:0:0:0\n");
+    w.tables->Put("config/guildskill", "DisID,skillid,GuildSkillLv,SkillAddPro\n1,1,1,4:10:0:0:0\n");
     w.tables->Put("config/guildtechnology", "TechnologyLv,StrengEffect\n1,5\n");
     ASSERT_EQ(GuildSkillData::GetTotalTechNum(), 1u);
     ASSERT_EQ(Zel::Guild::Model::GuildTechData::GetGuildTechDataByLevel(1)->bonusPowerPercent, 5u);

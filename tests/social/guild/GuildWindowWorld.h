@@ -28,9 +28,10 @@ struct GuildWindowWorld : GuildWorld {
         Step();
     }
 
-    // A ritual notice: guild progress `rate`, the option held today, ritual days, the seven-day flag, the chest
-    // bits and the guild's level.
-    void Ritual(uint32_t rate, uint32_t held, uint32_t days, uint32_t sevenGot, uint32_t chests, uint32_t level) {
+    // A ritual notice: guild progress `rate`, the option held today, ritual days, the seven-day flag, the
+    // chest bits and the guild's level.
+    void Ritual(uint32_t rate, uint32_t held, uint32_t days, uint32_t sevenGot, uint32_t chests,
+                uint32_t level) {
         P::LOBBY2CLIENT_GuildRitual_Ntf ntf;
         P::ClientGuildRitual* d = ntf.mutable_data();
         d->set_rate(rate);

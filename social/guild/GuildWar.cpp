@@ -20,6 +20,7 @@
 #include "social/guild/GuildGotOpponentMemberView.h"
 #include "social/guild/GuildProxy.h"
 #include "social/guild/GuildText.h"
+#include "social/guild/GuildView.h"
 #include "social/guild/GuildWarOpponentListTemplate.h"
 #include "social/guild/GuildWarOpponentMemberView.h"
 #include "social/guild/GuildWarRankingTemplate.h"
@@ -373,7 +374,9 @@ bool GuildWar::OpenHomeUIViewsWhenLeavingGuildWar() {
     UI::UIMgr* ui = Ui();
     if (!proxy || !proxy->MyGuildInfo() || !ui)
         return false;
-    ui->Open(GuildController::GUILD_VIEW);
+    // The window opened from a battle's result takes the player home when it closes.
+    if (auto* window = ui->Open<View::GuildView>(GuildController::GUILD_VIEW))
+        window->whenExitLoadHome = true;
     OpenGuildWar();
     return true;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/BattleProxy.h"
 #include "battle/BattleStartInfo.h"
 #include "framework/lang/Format.h"
 #include "game/ERefershType.h"
@@ -9,6 +10,7 @@
 #include "protocol/proto/social.pb.h"
 #include "social/guild/GuildChooseWarOpponentView.h"
 #include "social/guild/GuildGotOpponentMemberView.h"
+#include "social/guild/GuildView.h"
 #include "social/guild/GuildWar.h"
 #include "social/guild/GuildWarLog.h"
 #include "social/guild/GuildWarRankingTemplate.h"
@@ -308,12 +310,39 @@ TEST(GuildWarAttack, CountdownThenTheBattleAgainstTheDrawnMemberThenTheResultInT
     Zel::Game::GameController::SetBattleEntry(nullptr);
     ASSERT_TRUE(GuildWar::Current()->OpenHomeUIViewsWhenLeavingGuildWar()) << "leaving the battle's result";
     w.Step();
-    EXPECT_TRUE(w.ui->IsOpen(GuildController::GUILD_VIEW));
+    auto* window = w.ui->Get<Zel::Guild::View::GuildView>(GuildController::GUILD_VIEW);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->whenExitLoadHome) << "closing it goes home";
     Engine::SceneObject* log = w.In(kWar, "core/svDetails");
     ASSERT_TRUE(log);
     ASSERT_EQ(log->childCount(), 1);
     EXPECT_EQ(log->GetChild(0)->GetComponent<Engine::UILabel>()->text(), w.proxy->WarMessages()[0])
         << "the war screen shows the line";
+}
+
+TEST(GuildWarAttack, TheResultReplyGivesTheBattleItsRewardsAndCountsTheAttack) {
+    GuildWindowWorld w;
+    w.JoinAs(4, 3);
+    P::LOBBY2CLIENT_AttackGuildWarEnemyResult_Ret result;
+    result.set_ret(0);
+    result.set_attacked_times(2);
+    P::ClientSource* s = result.add_sources();
+    s->set_sourcetype(1);
+    s->set_sourceid(127);
+    s->set_sourcenum(30);
+    w.Deliver(P::LOBBY2CLIENT_ATTACKGUILDWARENEMYRESULT_RET, result);
+    EXPECT_EQ(w.game->GetRefreshCount(Zel::Game::ERefershType::GuildWarTimes), 0u)
+        << "no battle, nothing to show";
+    Engine::SceneObject* battle = Engine::SceneObject::Create("battle");
+    auto* proxy = battle->AddComponent<Zel::Battle::Model::BattleProxy>();
+    proxy->BattleStartInfo(std::make_shared<Zel::Battle::Model::BattleStartInfo>());
+    int shown = 0;
+    proxy->rewardGameResDataListSetHandler.Add(&shown, [&] { ++shown; });
+    w.Deliver(P::LOBBY2CLIENT_ATTACKGUILDWARENEMYRESULT_RET, result);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(w.game->GetRefreshCount(Zel::Game::ERefershType::GuildWarTimes), 2u);
+    Engine::SceneObject::Destroy(battle);
+    w.Step();
 }
 
 TEST(GuildWarAttack, AFailedAttackAsksForTheWarAgain) {

@@ -183,7 +183,7 @@ P::ClientGuildInfo GuildFeature::Info(const Guild& g, uint64_t viewer) const {
     info->set_manifesto(g.manifesto);
     info->set_ritual(g.ritualProgress);
     info->set_technology_level(1);
-    info->set_technology_exp(0);
+    info->set_technology_exp(g.techExp);
     for (uint32_t skill : g.unlockedSkills) info->add_unlocked_skill(skill);
     info->set_guildwar_enemy(std::to_string(g.members.size() * 1000));
     info->set_guildwar_enemy_exp(g.warExp);
@@ -615,6 +615,13 @@ void GuildFeature::Ritual(DevAccount& account, const FrameServer::Frame& frame, 
     ret.set_rate(1);
     reply(GameFrame(P::LOBBY2CLIENT_GUILDRITUAL_RET, ret));
     SendRitual(*g, p, reply);
+    // A ritual also feeds the guild's technology.
+    g->techExp += gain;
+    P::LOBBY2CLIENT_GuildTechnology_Ntf tech;
+    tech.mutable_data()->set_technology_level(1);
+    tech.mutable_data()->set_technology_exp(g->techExp);
+    for (uint32_t skill : g->unlockedSkills) tech.mutable_data()->add_unlocked_skill(skill);
+    reply(GameFrame(P::LOBBY2CLIENT_GUILDTECHNOLOGY_NTF, tech));
 }
 
 void GuildFeature::RitualChest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {

@@ -63,7 +63,7 @@ private:
         std::vector<Member> applicants;
         std::set<uint64_t> appliedBy;
         std::vector<std::tuple<uint32_t, uint32_t, std::string, uint32_t, std::string>> news;
-        uint32_t exp = 0, ritualProgress = 0;
+        uint32_t exp = 0, ritualProgress = 0, techExp = 0;
         std::set<uint32_t> unlockedSkills;
         uint32_t enemy = 0;
         std::vector<Protocol::ClientGuildWarMsg> warLog;

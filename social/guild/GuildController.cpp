@@ -11,6 +11,9 @@
 #include "protocol/proto/login.pb.h"
 #include "social/guild/GuildBase.h"
 #include "social/guild/GuildProxy.h"
+#include "social/guild/GuildRitual.h"
+#include "social/guild/GuildTech.h"
+#include "social/guild/GuildWar.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/reminder/ReminderFeed.h"
@@ -247,6 +250,25 @@ void GuildController::OpenGuildInfo() {
         ui->Open(GUILD_INFO_VIEW);
     else
         MDebug::LogWarning("guild: no view manager; the information screen is not shown");
+}
+
+void GuildController::OpenGuildRitual() {
+    if (auto* ritual = FeatureAs<GuildRitual>(EFeature::Ritual))
+        ritual->OpenGuildRitual();
+}
+
+void GuildController::OpenGuildTech() {
+    if (auto* tech = FeatureAs<GuildTech>(EFeature::Tech))
+        tech->OpenGuildTech();
+}
+
+void GuildController::OpenGuildWar() {
+    if (auto* war = FeatureAs<GuildWar>(EFeature::War))
+        war->OpenGuildWar();
+}
+
+void GuildController::SplitExp(uint32_t totalExp, uint32_t& baseExp, uint32_t& addExp) {
+    GuildTech::SplitExp(totalExp, baseExp, addExp);
 }
 
 std::string GuildController::GuildEntryPath() {

@@ -184,6 +184,9 @@ TEST_F(GuildWindowDevServer, ARitualOnceADayAndChestsAtTheirThresholds) {
     auto ntf = Last<P::LOBBY2CLIENT_GuildRitual_Ntf>(P::LOBBY2CLIENT_GUILDRITUAL_NTF);
     EXPECT_EQ(ntf->data().rate(), 30u);
     EXPECT_EQ(ntf->data().ritual(), 2u);
+    auto tech = Last<P::LOBBY2CLIENT_GuildTechnology_Ntf>(P::LOBBY2CLIENT_GUILDTECHNOLOGY_NTF);
+    ASSERT_TRUE(tech) << "the ritual feeds the technology";
+    EXPECT_EQ(tech->data().technology_exp(), 30u);
     EXPECT_EQ(Chest(2), 0u);
     EXPECT_EQ(Chest(2), GuildFeature::kNotAllowed) << "a chest once";
     EXPECT_EQ(Chest(3), GuildFeature::kNotReached);
@@ -252,6 +255,13 @@ TEST_F(GuildWindowDevServer, AWarAttackDrawsAMemberAndItsResultBecomesALogLine) 
     EXPECT_EQ(Last<P::LOBBY2CLIENT_SelectGuildWarEnemy_Ret>(P::LOBBY2CLIENT_SELECTGUILDWARENEMY_RET)->ret(),
               GuildFeature::kNotAllowed)
         << "a member does not choose";
+}
+
+TEST_F(GuildWindowDevServer, RefusesMalformedWindowData) {
+    for (const char* bad :
+         {R"({"guild": {"chestReward": [1, 103]}})", R"({"guild": {"ritualChests": [1, -2]}})",
+          R"({"guild": {"war": {"team": [[101]]}}})", R"({"guild": {"war": {"opponents": 4}}})"})
+        EXPECT_THROW(feature.Configure(nlohmann::json::parse(bad)), std::runtime_error) << bad;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "social/guild/GuildView.h"
 #include "social/guild/GuildWar.h"
 #include "tests/social/guild/GuildWindowWorld.h"
+#include "ui/reminder/ReminderFeed.h"
+#include "ui/reminder/ReminderNames.h"
 #include "ui/util/UIUtil.h"
 
 namespace GuildTest {
@@ -77,6 +79,8 @@ TEST(GuildWindow, TheDotsFollowTheModels) {
     EXPECT_FALSE(w.Shown(kHub, "core/btnWar/guildWarReminder"));
     WarInfo(w, true, 600);
     EXPECT_TRUE(w.Shown(kHub, "core/btnWar/guildWarReminder")) << "a war in progress can be fought";
+    EXPECT_TRUE(Zel::UI::ReminderFeed::Get().Test(Zel::UI::Reminder::GuildProxy::ShowMainReminder))
+        << "and lights the guild's dot on the main screen";
     WarInfo(w, false, 0);
     EXPECT_TRUE(w.Shown(kHub, "core/btnWar/guildWarReminder")) << "a phase of 0 seconds changes nothing";
     WarInfo(w, false, 300);

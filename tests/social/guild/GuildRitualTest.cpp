@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/lang/Format.h"
 #include "game/EBaseResType.h"
 #include "social/guild/GuildRitual.h"
 #include "social/guild/GuildRitualBoxData.h"
@@ -154,6 +155,29 @@ TEST(GuildRitualScreen, AnOfferingIsPaidOnceADay) {
     w.Step();
     EXPECT_TRUE(w.Shown(kView, "core/option1/cost")) << "a new day shows every cost again";
     EXPECT_FALSE(w.Shown(kView, "core/option1/lbDone"));
+}
+
+TEST(GuildRitualModel, ALuckyRitualWrapsItsGainInTheRateWord) {
+    struct Case {
+        uint32_t rate;
+        bool wrapped;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{3, true}}) {
+        GuildWindowWorld w;
+        w.JoinAs(4, 1);
+        P::LOBBY2CLIENT_GuildRitual_Ret ret;
+        ret.set_ret(0);
+        ret.set_devote(10);
+        ret.set_exp(20);
+        ret.set_ritual(30);
+        ret.set_rate(c.rate);
+        w.Deliver(P::LOBBY2CLIENT_GUILDRITUAL_RET, ret);
+        w.Step();
+        const std::string gain = Zel::Format(w.Word(14401205), 10, 20, 30);
+        ASSERT_FALSE(w.FlyTexts().empty()) << c.rate;
+        EXPECT_EQ(w.FlyTexts().back(), c.wrapped ? Zel::Format(w.Word(14401206), c.rate, gain) : gain)
+            << c.rate;
+    }
 }
 
 TEST(GuildRitualScreen, ACostOneUnitShortShowsTheTipsAndSendsNothing) {

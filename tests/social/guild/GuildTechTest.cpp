@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/lang/Format.h"
 #include "game/ConfigCacheRegistry.h"
 #include "game/EBaseResType.h"
 #include "hero/model/HeroInfo.h"
@@ -165,6 +166,32 @@ TEST(GuildTechSkills, OnlyTheLeaderOrADeputyUnlocksAndTheUnlockReachesTheOpenScr
     EXPECT_FALSE(w.Shown(GuildTechView::PATH, row + "/goGuildSkillNotUnlocked"));
     EXPECT_EQ(w.Label(GuildTechView::PATH, row + "/lbLevel"),
               w.Word(14430009).replace(w.Word(14430009).find("{0}"), 3, "0"));
+}
+
+TEST(GuildTechSkills, ARowShowsTheMembersLevelAndTheNextSteps) {
+    GuildWindowWorld w;
+    w.JoinAs(4, 2, {1, 2});
+    P::LOBBY2CLIENT_CharInfo info;
+    *info.mutable_guild_skill() = Skills({{1, 3}, {2, 2}});
+    w.controller()->charInfoModelsHandler.Invoke(info);
+    w.Open(GuildTechView::PATH);
+    const std::string rows = "core/svTechItems/gdTechItems/";
+    struct Case {
+        const char* row;
+        uint32_t level, cost;
+    };
+    // Skill 1 at its last level shows the last row's cost; skill 2 at level 2 the third row's.
+    for (const Case& c : {Case{"skill1", 3, 400}, Case{"skill2", 2, 400}}) {
+        EXPECT_EQ(w.Label(GuildTechView::PATH, rows + c.row + "/lbLevel"),
+                  Zel::Format(w.Word(14430009), c.level))
+            << c.row;
+        EXPECT_EQ(w.Label(GuildTechView::PATH, rows + c.row + "/lbLvUpCost"),
+                  Zel::Format(w.Word(14430007), c.cost))
+            << c.row;
+    }
+    LevelUp(w, 2, 3);
+    EXPECT_EQ(w.Label(GuildTechView::PATH, rows + "skill2/lbLevel"), Zel::Format(w.Word(14430009), 3))
+        << "a level-up redraws its row";
 }
 
 TEST(GuildTechSkills, TheLevelUpDialogAtTheLastLevelOffersNoStep) {

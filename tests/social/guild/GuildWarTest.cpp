@@ -144,6 +144,27 @@ TEST(GuildWarInfo, ALogInTheReplyReplacesTheLogAndAnEmptyOneKeepsIt) {
     EXPECT_EQ(w.proxy->MyGuildInfo()->warExp, 30u);
 }
 
+TEST(GuildWarInfo, TheWarsEndAddsItsLinesAfterABlankOneAndEndsTheWar) {
+    GuildWindowWorld w;
+    w.JoinAs(4, 3);
+    int ended = 0, logged = 0;
+    w.guild->endGuildWarHandler.Add(&ended, [&] { ++ended; });
+    w.guild->refreshWarMsgHandler.Add(&logged, [&] { ++logged; });
+    w.proxy->WarLog().RefreshWarMessages(Msgs(2), true);
+    P::LOBBY2CLIENT_GuildWarEndPlayerMsg_Ntf mine;
+    *mine.mutable_msg() = Ends(1)[0];
+    w.Deliver(P::LOBBY2CLIENT_GUILDWARENDPLAYERMSG_NTF, mine);
+    ASSERT_EQ(w.proxy->WarMessages().size(), 3u) << "the member's end line, without a blank";
+    EXPECT_EQ(w.proxy->WarMessages()[2], GuildWarLog::ConvertServerWarEndMessage(Ends(1)[0]));
+    P::LOBBY2CLIENT_GuildWarEndMsg_Ntf all;
+    *all.mutable_msg() = Ends(2);
+    w.Deliver(P::LOBBY2CLIENT_GUILDWARENDMSG_NTF, all);
+    ASSERT_EQ(w.proxy->WarMessages().size(), 6u);
+    EXPECT_EQ(w.proxy->WarMessages()[3], "");
+    EXPECT_EQ(logged, 2);
+    EXPECT_EQ(ended, 1);
+}
+
 TEST(GuildWarInfo, RemainingAttacksAreTheVipAllowanceLessTheAttacksMade) {
     GuildWindowWorld w;
     w.tables->Put("config/vip", "VipLv,WarTimes\n0,3\n");

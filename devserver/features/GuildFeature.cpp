@@ -35,6 +35,18 @@ std::string Text(const nlohmann::json& j, const char* key) {
     return j.at(key).get<std::string>();
 }
 
+std::vector<uint32_t> Numbers(const nlohmann::json& j, const char* what) {
+    if (!j.is_array())
+        throw std::runtime_error(std::string("guild: ") + what + " wants a list of numbers");
+    std::vector<uint32_t> out;
+    for (const auto& v : j) {
+        if (!v.is_number_unsigned())
+            throw std::runtime_error(std::string("guild: ") + what + " wants numbers of 0 or more");
+        out.push_back(v.get<uint32_t>());
+    }
+    return out;
+}
+
 template <class Msg>
 std::string Ret(uint32_t id, uint32_t code) {
     Msg ret;
@@ -44,6 +56,11 @@ std::string Ret(uint32_t id, uint32_t code) {
 }  // namespace
 
 void GuildFeature::Configure(const nlohmann::json& data) {
+    m_ritualChests = {30, 80, 140, 200};
+    m_chestReward = {1, 103, 500};
+    m_warOpponents.clear();
+    m_warTeam.clear();
+    m_createLevel = 1;
     m_guilds.clear();
     m_applicants.clear();
     m_startDiamonds.clear();
@@ -56,6 +73,7 @@ void GuildFeature::Configure(const nlohmann::json& data) {
         throw std::runtime_error("guild: wants an object");
     m_pageSize = std::max<uint32_t>(1, Number(c, "pageSize", 3));
     m_createCost = Number(c, "createCost", 0);
+    m_createLevel = std::max<uint32_t>(1, Number(c, "createLevel", 1));
     if (c.contains("guilds")) {
         if (!c.at("guilds").is_array())
             throw std::runtime_error("guild: guilds wants a list");
@@ -73,6 +91,7 @@ void GuildFeature::Configure(const nlohmann::json& data) {
             guild.photo = Number(g, "photo", 1);
             guild.manifesto = Text(g, "manifesto");
             guild.notice = Text(g, "notice");
+            guild.enemy = Number(g, "warEnemy", 0);
             guild.acceptsAll =
                 g.contains("acceptsAll") && g.at("acceptsAll").is_boolean() && g.at("acceptsAll");
             const uint32_t members = std::max<uint32_t>(1, Number(g, "members", 1));
@@ -101,6 +120,27 @@ void GuildFeature::Configure(const nlohmann::json& data) {
         }
     if (c.contains("accounts"))
         for (const auto& [uid, a] : c.at("accounts").items()) m_startDiamonds[uid] = Number(a, "diamonds", 0);
+    if (c.contains("ritualChests"))
+        m_ritualChests = Numbers(c.at("ritualChests"), "ritualChests");
+    if (c.contains("chestReward"))
+        m_chestReward = Numbers(c.at("chestReward"), "chestReward");
+    if (m_chestReward.size() != 3)
+        throw std::runtime_error("guild: chestReward wants [type, id, count]");
+    m_skillUnlockCost = Number(c, "skillUnlockCost", 0);
+    m_skillMaxLevel = Number(c, "skillMaxLevel", 3);
+    if (c.contains("war")) {
+        const nlohmann::json& war = c.at("war");
+        m_warSeconds = Number(war, "seconds", 3600);
+        if (war.contains("opponents"))
+            m_warOpponents = Numbers(war.at("opponents"), "war opponents");
+        if (war.contains("team"))
+            for (const auto& h : war.at("team")) {
+                const std::vector<uint32_t> hero = Numbers(h, "war team hero");
+                if (hero.size() != 2)
+                    throw std::runtime_error("guild: a war team hero wants [id, level]");
+                m_warTeam.emplace_back(hero[0], hero[1]);
+            }
+    }
 }
 
 GuildFeature::Player& GuildFeature::PlayerOf(const DevAccount& account) {
@@ -129,7 +169,7 @@ P::ClientGuildInfo GuildFeature::Info(const Guild& g, uint64_t viewer) const {
     P::GuildInfo* info = out.mutable_info();
     info->set_id(g.id);
     info->set_level(g.level);
-    info->set_exp(0);
+    info->set_exp(g.exp);
     const Member* leader = nullptr;
     for (const Member& m : g.members)
         if (m.job == kLeader)
@@ -141,9 +181,12 @@ P::ClientGuildInfo GuildFeature::Info(const Guild& g, uint64_t viewer) const {
     info->set_name(g.name);
     info->set_notice(g.notice);
     info->set_manifesto(g.manifesto);
-    info->set_ritual(0);
+    info->set_ritual(g.ritualProgress);
     info->set_technology_level(1);
-    info->set_technology_exp(0);
+    info->set_technology_exp(g.techExp);
+    for (uint32_t skill : g.unlockedSkills) info->add_unlocked_skill(skill);
+    info->set_guildwar_enemy(std::to_string(g.members.size() * 1000));
+    info->set_guildwar_enemy_exp(g.warExp);
     out.set_membernum(static_cast<uint32_t>(g.members.size()));
     out.set_membermax(g.max);
     out.set_isapply(g.appliedBy.count(viewer) ? 1 : 0);
@@ -203,6 +246,7 @@ void GuildFeature::Join(Guild& g, const DevAccount& account, uint32_t job, const
     for (Guild& other : m_guilds) other.appliedBy.erase(account.accountId);
     PlayerOf(account).guild = g.id;
     SendGuildInfo(g, account.accountId, reply);
+    SendRitual(g, PlayerOf(account), reply);
     AddNews(g, kNewsNewMember, job, me.name, 0, "", reply);
 }
 
@@ -238,6 +282,41 @@ bool GuildFeature::OnRequest(DevAccount& account, const FrameServer::Frame& fram
         case P::CLIENT2LOBBY_GETGUILDSTATE_REQ:
             News(account, reply);
             return true;
+        case P::CLIENT2LOBBY_GUILDRITUAL_REQ:
+            Ritual(account, frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_GETGUILDRITUALRATEREWARD_REQ:
+            RitualChest(account, frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_GETGUILDRITUAL7DAYREWARD_REQ:
+            RitualSevenDays(account, reply);
+            return true;
+        case P::CLIENT2LOBBY_UNLOCKGUILDSKILL_REQ:
+            UnlockSkill(account, frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_UPGUILDSKILL_REQ:
+            LevelUpSkill(account, frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_GET_PRIZE_REQ:
+            return TechPrize(account, frame, reply);
+        case P::CLIENT2LOBBY_GETGUILDWARINFO_REQ:
+            WarInfo(account, reply);
+            return true;
+        case P::CLIENT2LOBBY_GETGUILDWARENEMYLIST_REQ:
+            WarOpponents(account, reply);
+            return true;
+        case P::CLIENT2LOBBY_SELECTGUILDWARENEMY_REQ:
+            WarChoose(account, frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_SHOWGUILDWARENEMYMEMBERS_REQ:
+            WarMembers(frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_ATTACKGUILDWARENEMY_REQ:
+            WarAttack(account, reply);
+            return true;
+        case P::CLIENT2LOBBY_ATTACKGUILDWARENEMYRESULT_REQ:
+            WarResult(account, frame, reply);
+            return true;
         default:
             return false;
     }
@@ -247,6 +326,11 @@ void GuildFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_Char
     P::ClientBaseAttr* diamonds = info.add_coins();
     diamonds->set_attrtype(P::CoinType_Diamonds);
     diamonds->set_attrval(PlayerOf(account).diamonds);
+    for (const auto& [id, level] : PlayerOf(account).skills) {
+        P::GuildSkill* skill = info.add_guild_skill();
+        skill->set_id(id);
+        skill->set_level(level);
+    }
 }
 
 void GuildFeature::List(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -297,6 +381,7 @@ void GuildFeature::Create(DevAccount& account, const FrameServer::Frame& frame, 
     g.name = req.name();
     g.photo = req.photo();
     g.manifesto = req.manifesto();
+    g.level = m_createLevel;
     m_guilds.push_back(std::move(g));
     Guild& made = m_guilds.back();
     Join(made, account, kLeader, reply);
@@ -483,6 +568,336 @@ void GuildFeature::News(DevAccount& account, const Reply& reply) {
             s->set_name2(name2);
         }
     reply(GameFrame(P::LOBBY2CLIENT_GETGUILDSTATE_RET, ret));
+}
+
+// --- ritual
+
+void GuildFeature::SendRitual(const Guild& g, const Player& p, const Reply& reply) const {
+    P::LOBBY2CLIENT_GuildRitual_Ntf ntf;
+    P::ClientGuildRitual* d = ntf.mutable_data();
+    d->set_rate(g.ritualProgress);
+    d->set_ritual(p.ritualToday);
+    d->set_days(p.ritualDays);
+    d->set_rewardgot(p.sevenGot ? 1 : 0);
+    d->set_ratereward(p.chests);
+    d->set_guildlevel(g.level);
+    d->set_guildexp(g.exp);
+    reply(GameFrame(P::LOBBY2CLIENT_GUILDRITUAL_NTF, ntf));
+}
+
+void GuildFeature::Ritual(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_GuildRitual_Req req;
+    if (!Read(req, frame, "guild: unreadable ritual"))
+        return;
+    Player& p = PlayerOf(account);
+    Guild* g = Find(p.guild);
+    const uint32_t refusal = !g                                 ? kNoGuild
+                             : p.ritualToday != 0               ? kRitualDone
+                             : req.type() < 1 || req.type() > 3 ? kNotAllowed
+                                                                : 0;
+    if (event)
+        event("guild: ritual " + std::to_string(req.type()) + (refusal ? " refused" : ""));
+    P::LOBBY2CLIENT_GuildRitual_Ret ret;
+    ret.set_ret(refusal);
+    if (refusal) {
+        reply(GameFrame(P::LOBBY2CLIENT_GUILDRITUAL_RET, ret));
+        return;
+    }
+    // The three options give 10, 30 and 100 of everything, as the demo's settings say.
+    const uint32_t gain = req.type() == 1 ? 10 : req.type() == 2 ? 30 : 100;
+    p.ritualToday = req.type();
+    ++p.ritualDays;
+    g->ritualProgress += gain;
+    g->exp += gain * 2;
+    ret.set_devote(gain);
+    ret.set_exp(gain * 2);
+    ret.set_ritual(gain);
+    ret.set_rate(1);
+    reply(GameFrame(P::LOBBY2CLIENT_GUILDRITUAL_RET, ret));
+    SendRitual(*g, p, reply);
+    // A ritual also feeds the guild's technology.
+    g->techExp += gain;
+    P::LOBBY2CLIENT_GuildTechnology_Ntf tech;
+    tech.mutable_data()->set_technology_level(1);
+    tech.mutable_data()->set_technology_exp(g->techExp);
+    for (uint32_t skill : g->unlockedSkills) tech.mutable_data()->add_unlocked_skill(skill);
+    reply(GameFrame(P::LOBBY2CLIENT_GUILDTECHNOLOGY_NTF, tech));
+}
+
+void GuildFeature::RitualChest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_GetGuildRitualRateReward_Req req;
+    if (!Read(req, frame, "guild: unreadable ritual chest claim"))
+        return;
+    Player& p = PlayerOf(account);
+    Guild* g = Find(p.guild);
+    const uint32_t box = req.boxindex();
+    uint32_t refusal = 0;
+    if (!g)
+        refusal = kNoGuild;
+    else if (box < 1 || box > m_ritualChests.size() || box > 4 || (p.chests >> (box - 1)) & 1u)
+        refusal = kNotAllowed;
+    else if (g->ritualProgress < m_ritualChests[box - 1])
+        refusal = kNotReached;
+    if (event)
+        event("guild: ritual chest " + std::to_string(box) + (refusal ? " refused" : ""));
+    P::LOBBY2CLIENT_GetGuildRitualRateReward_Ret ret;
+    ret.set_ret(refusal);
+    if (!refusal) {
+        p.chests |= 1u << (box - 1);
+        P::ClientSource* s = ret.add_sources();
+        s->set_sourcetype(m_chestReward[0]);
+        s->set_sourceid(m_chestReward[1]);
+        s->set_sourcenum(m_chestReward[2] * box);
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_GETGUILDRITUALRATEREWARD_RET, ret));
+    if (!refusal)
+        SendRitual(*g, p, reply);
+}
+
+void GuildFeature::RitualSevenDays(DevAccount& account, const Reply& reply) {
+    Player& p = PlayerOf(account);
+    Guild* g = Find(p.guild);
+    const uint32_t refusal = !g ? kNoGuild : p.ritualDays < 7 || p.sevenGot ? kNotAllowed : 0;
+    reply(Ret<P::LOBBY2CLIENT_GetGuildRitual7DayReward_Ret>(P::LOBBY2CLIENT_GETGUILDRITUAL7DAYREWARD_RET,
+                                                            refusal));
+    if (refusal)
+        return;
+    p.sevenGot = true;
+    SendRitual(*g, p, reply);
+}
+
+// --- technology and skills
+
+void GuildFeature::UnlockSkill(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_UnlockGuildSkill_Req req;
+    if (!Read(req, frame, "guild: unreadable skill unlock"))
+        return;
+    Guild* g = Find(PlayerOf(account).guild);
+    Member* me = g ? MemberOf(*g, account.accountId) : nullptr;
+    uint32_t refusal = 0;
+    if (!me)
+        refusal = kNoGuild;
+    else if (me->job > kDeputy || req.skillid() == 0 || g->unlockedSkills.count(req.skillid()))
+        refusal = kNotAllowed;
+    else if (g->exp < m_skillUnlockCost)
+        refusal = kNoExp;
+    if (event)
+        event("guild: unlock skill " + std::to_string(req.skillid()) + (refusal ? " refused" : ""));
+    P::LOBBY2CLIENT_UnlockGuildSkill_Ret ret;
+    ret.set_ret(refusal);
+    if (!refusal) {
+        g->exp -= m_skillUnlockCost;
+        g->unlockedSkills.insert(req.skillid());
+        ret.set_skillid(req.skillid());
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_UNLOCKGUILDSKILL_RET, ret));
+    if (!refusal)
+        SendGuildInfo(*g, account.accountId, reply);
+}
+
+void GuildFeature::LevelUpSkill(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_UpGuildSkill_Req req;
+    if (!Read(req, frame, "guild: unreadable skill level-up"))
+        return;
+    Player& p = PlayerOf(account);
+    Guild* g = Find(p.guild);
+    uint32_t refusal = 0;
+    if (!g)
+        refusal = kNoGuild;
+    else if (!g->unlockedSkills.count(req.skillid()))
+        refusal = kNotAllowed;
+    else if (p.skills[req.skillid()] >= m_skillMaxLevel)
+        refusal = kMaxLevel;
+    if (event)
+        event("guild: level skill " + std::to_string(req.skillid()) + (refusal ? " refused" : ""));
+    P::LOBBY2CLIENT_UpGuildSkill_Ret ret;
+    ret.set_ret(refusal);
+    if (!refusal) {
+        ret.set_skillid(req.skillid());
+        ret.set_skilllevel(++p.skills[req.skillid()]);
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_UPGUILDSKILL_RET, ret));
+}
+
+bool GuildFeature::TechPrize(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBYGetPrizeReq req;
+    if (!Read(req, frame, "guild: unreadable prize claim"))
+        return true;
+    if (req.choose() != P::ePrizeGet_GuildTechnologyReward)
+        return false;
+    const bool inGuild = Find(PlayerOf(account).guild) != nullptr;
+    if (event)
+        event(std::string("guild: technology reward") + (inGuild ? "" : " refused"));
+    P::LOBBY2CLIENTGetPrizeRet ret;
+    ret.set_ret(inGuild ? 0 : kNoGuild);
+    ret.set_choose(req.choose());
+    if (inGuild) {
+        P::ClientSource* s = ret.add_sources();
+        s->set_sourcetype(1);
+        s->set_sourceid(103);
+        s->set_sourcenum(1000);
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_GET_PRIZE_RET, ret));
+    return true;
+}
+
+// --- war
+
+void GuildFeature::WarInfo(DevAccount& account, const Reply& reply) {
+    Guild* g = Find(PlayerOf(account).guild);
+    P::LOBBY2CLIENT_GetGuildWarInfo_Ret ret;
+    // The demo's war is always open for a guild the list offers opponents to.
+    ret.set_opening(g != nullptr && !m_warOpponents.empty());
+    ret.set_seconds(g ? m_warSeconds : 0);
+    if (g && g->enemy != 0)
+        if (Guild* enemy = Find(g->enemy))
+            *ret.mutable_enemyguild() = Info(*enemy, 0);
+    if (g)
+        for (const auto& m : g->warLog) *ret.add_msg() = m;
+    ret.set_total_exp(g ? g->warExp : 0);
+    reply(GameFrame(P::LOBBY2CLIENT_GETGUILDWARINFO_RET, ret));
+}
+
+void GuildFeature::WarOpponents(DevAccount& account, const Reply& reply) {
+    Guild* g = Find(PlayerOf(account).guild);
+    P::LOBBY2CLIENT_GetGuildWarEnemyList_Ret ret;
+    ret.set_ret(g ? 0 : kNoGuild);
+    if (g)
+        for (uint32_t id : m_warOpponents)
+            if (const Guild* other = Find(id); other && other->id != g->id)
+                *ret.add_item() = Info(*other, 0);
+    reply(GameFrame(P::LOBBY2CLIENT_GETGUILDWARENEMYLIST_RET, ret));
+}
+
+void GuildFeature::WarChoose(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_SelectGuildWarEnemy_Req req;
+    if (!Read(req, frame, "guild: unreadable war opponent"))
+        return;
+    Guild* g = Find(PlayerOf(account).guild);
+    Member* me = g ? MemberOf(*g, account.accountId) : nullptr;
+    const bool offered =
+        std::find(m_warOpponents.begin(), m_warOpponents.end(), req.guildid()) != m_warOpponents.end();
+    const uint32_t refusal = !me                                                     ? kNoGuild
+                             : me->job > kDeputy || !offered || !Find(req.guildid()) ? kNotAllowed
+                                                                                     : 0;
+    if (event)
+        event("guild: war against " + std::to_string(req.guildid()) + (refusal ? " refused" : ""));
+    P::LOBBY2CLIENT_SelectGuildWarEnemy_Ret ret;
+    ret.set_ret(refusal);
+    if (!refusal) {
+        g->enemy = req.guildid();
+        ret.set_guildid(req.guildid());
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_SELECTGUILDWARENEMY_RET, ret));
+}
+
+void GuildFeature::WarMembers(const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_ShowGuildWarEnemyMembers_Req req;
+    if (!Read(req, frame, "guild: unreadable opponent members request"))
+        return;
+    const Guild* g = Find(req.guildid());
+    P::LOBBY2CLIENT_ShowGuildWarEnemyMembers_Ret ret;
+    ret.set_ret(g ? 0 : kNoGuild);
+    if (g)
+        for (const Member& m : g->members) Fill(m, ret.add_item());
+    reply(GameFrame(P::LOBBY2CLIENT_SHOWGUILDWARENEMYMEMBERS_RET, ret));
+}
+
+void GuildFeature::WarAttack(DevAccount& account, const Reply& reply) {
+    Guild* g = Find(PlayerOf(account).guild);
+    Guild* enemy = g ? Find(g->enemy) : nullptr;
+    const uint32_t refusal = !g ? kNoGuild : !enemy || enemy->members.empty() ? kNoOpponent : 0;
+    if (event)
+        event(std::string("guild: war attack") + (refusal ? " refused" : ""));
+    P::LOBBY2CLIENT_AttackGuildWarEnemy_Ret ret;
+    ret.set_ret(refusal);
+    if (!refusal) {
+        const auto& ch = account.character;
+        P::ClientBattlePlayer* me = ret.mutable_battle_player();
+        me->set_charid(account.accountId);
+        me->set_charname(ch.name);
+        me->set_charlevel(ch.level);
+        me->set_photo(ch.photo);
+        me->set_effect(0);
+        me->set_viplevel(ch.vipLevel);
+        me->set_position(0);
+        me->set_isrobot(0);
+        for (size_t slot = 0; slot < ch.heroes.size() && slot < 5; ++slot) {
+            P::ClientBattleHero* h = me->add_hero();
+            h->set_templateid(ch.heroes[slot].templateId);
+            h->set_level(ch.heroes[slot].level);
+            h->set_evolutionlevel(ch.heroes[slot].star);
+            h->set_forcelevel(0);
+            h->set_effect(0);
+            h->set_postion(static_cast<uint32_t>(slot));
+        }
+        // The drawn defender: the enemy guild's members in turn.
+        const Member& drawn = enemy->members[PlayerOf(account).attacks % enemy->members.size()];
+        P::ClientBattlePlayer* them = ret.mutable_enemy_player();
+        them->set_charid(drawn.charId);
+        them->set_charname(drawn.name);
+        them->set_charlevel(drawn.level);
+        them->set_photo(drawn.photo);
+        them->set_effect(0);
+        them->set_viplevel(0);
+        them->set_position(0);
+        them->set_isrobot(1);
+        them->set_guild_job(drawn.job);
+        them->set_effect64(1000 * drawn.level);
+        for (size_t slot = 0; slot < m_warTeam.size() && slot < 5; ++slot) {
+            P::ClientBattleHero* h = them->add_hero();
+            h->set_templateid(m_warTeam[slot].first);
+            h->set_level(m_warTeam[slot].second);
+            h->set_evolutionlevel(1);
+            h->set_forcelevel(0);
+            h->set_effect(0);
+            h->set_postion(static_cast<uint32_t>(slot));
+        }
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_ATTACKGUILDWARENEMY_RET, ret));
+}
+
+void GuildFeature::WarResult(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_AttackGuildWarEnemyResult_Req req;
+    if (!Read(req, frame, "guild: unreadable war result"))
+        return;
+    Player& p = PlayerOf(account);
+    Guild* g = Find(p.guild);
+    Guild* enemy = g ? Find(g->enemy) : nullptr;
+    if (event)
+        event(std::string("guild: war result ") + (req.iswin() ? "won" : "lost"));
+    P::LOBBY2CLIENT_AttackGuildWarEnemyResult_Ret ret;
+    ret.set_ret(g && enemy ? 0 : kNoOpponent);
+    if (!g || !enemy) {
+        reply(GameFrame(P::LOBBY2CLIENT_ATTACKGUILDWARENEMYRESULT_RET, ret));
+        return;
+    }
+    const Member& drawn = enemy->members[p.attacks % enemy->members.size()];
+    ++p.attacks;
+    const uint32_t exp = req.iswin() ? 10 : 2;
+    g->warExp += exp;
+    P::ClientSource* s = ret.add_sources();
+    s->set_sourcetype(1);
+    s->set_sourceid(127);
+    s->set_sourcenum(exp * 10);
+    ret.set_attacked_times(p.attacks);
+    reply(GameFrame(P::LOBBY2CLIENT_ATTACKGUILDWARENEMYRESULT_RET, ret));
+    P::ClientGuildWarMsg m;
+    m.set_is_attack(true);
+    m.set_is_attacker_win(req.iswin());
+    m.set_attacker_name(account.character.name);
+    m.set_attacker_star(req.iswin() ? 3 : 0);
+    m.set_defender_name(drawn.name);
+    m.set_defender_star(req.iswin() ? 0 : 3);
+    m.set_enemy_guild_name(enemy->name);
+    m.set_exp(exp);
+    m.set_attacker_total(p.attacks);
+    m.set_attacker_win(req.iswin() ? 1 : 0);
+    m.set_total_exp(g->warExp);
+    g->warLog.push_back(m);
+    P::LOBBY2CLIENT_GuildWarMsg_Ntf ntf;
+    *ntf.add_msg() = m;
+    reply(GameFrame(P::LOBBY2CLIENT_GUILDWARMSG_NTF, ntf));
 }
 
 }  // namespace Zel::DevServer

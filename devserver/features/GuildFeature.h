@@ -8,22 +8,21 @@
 #include <vector>
 
 #include "devserver/features/DevFeature.h"
-
-namespace Zel::Protocol {
-class ClientGuildInfo;
-class ClientGuildMember;
-}  // namespace Zel::Protocol
+#include "protocol/proto/guild.pb.h"
 
 namespace Zel::DevServer {
 
 // Guilds on the dev server: list pages, founding, applications and their answers, the member, applicant and
 // news lists, the guild notices, text changes, member operations and leaving. Reads the key "guild":
 //   "pageSize":  guilds per list page (default 3)
-//   "createCost": diamonds a founding takes (default 0)
+//   "createCost": diamonds a founding takes (default 0); "createLevel": a founded guild's level (default 1)
 //   "guilds":    [{"id", "name", "level", "leader", "members", "max", "manifesto", "notice", "photo",
-//                  "acceptsAll": true = an application is accepted at once}]
+//                  "acceptsAll": true = an application is accepted at once, "warEnemy": its war opponent}]
 //   "accounts":  {"<user>": {"diamonds": n}}   (the account's diamonds, also sent with the character)
 //   "applicants": [{"charId", "name", "level"}]  players who apply to a guild the account founds
+//   "ritualChests": the four progress thresholds of the ritual chests; "chestReward": [type, id, count]
+//   "skillUnlockCost": guild experience a skill unlock takes; "skillMaxLevel": the skills' highest level
+//   "war": {"seconds": phase length, "opponents": [guild ids offered], "team": [[hero id, level], ...]}
 class GuildFeature final : public DevFeature {
 public:
     // Refusal words of the dev server.
@@ -36,6 +35,11 @@ public:
     static constexpr uint32_t kLeaderStays = 14409935;
     static constexpr uint32_t kNoSuchMember = 14409936;
     static constexpr size_t kMaxName = 24;
+    static constexpr uint32_t kRitualDone = 14409911;
+    static constexpr uint32_t kNotReached = 14409937;
+    static constexpr uint32_t kNoExp = 14409938;
+    static constexpr uint32_t kMaxLevel = 14430016;
+    static constexpr uint32_t kNoOpponent = 14440016;
 
     void Configure(const nlohmann::json& data) override;
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
@@ -59,11 +63,19 @@ private:
         std::vector<Member> applicants;
         std::set<uint64_t> appliedBy;
         std::vector<std::tuple<uint32_t, uint32_t, std::string, uint32_t, std::string>> news;
+        uint32_t exp = 0, ritualProgress = 0, techExp = 0;
+        std::set<uint32_t> unlockedSkills;
+        uint32_t enemy = 0;
+        std::vector<Protocol::ClientGuildWarMsg> warLog;
+        uint32_t warExp = 0;
     };
     struct Player {
         uint32_t guild = 0;
         uint32_t diamonds = 0;
         bool diamondsSet = false;
+        uint32_t ritualToday = 0, ritualDays = 0, chests = 0, attacks = 0;
+        bool sevenGot = false;
+        std::map<uint32_t, uint32_t> skills;
     };
 
     Player& PlayerOf(const DevAccount& account);
@@ -87,6 +99,20 @@ private:
     void ModifyText(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void MemberList(DevAccount& account, const Reply& reply);
     void News(DevAccount& account, const Reply& reply);
+    // The ritual, the technology and skills, and the war of the player's guild.
+    void SendRitual(const Guild& g, const Player& p, const Reply& reply) const;
+    void Ritual(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void RitualChest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void RitualSevenDays(DevAccount& account, const Reply& reply);
+    void UnlockSkill(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void LevelUpSkill(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool TechPrize(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void WarInfo(DevAccount& account, const Reply& reply);
+    void WarOpponents(DevAccount& account, const Reply& reply);
+    void WarChoose(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void WarMembers(const FrameServer::Frame& frame, const Reply& reply);
+    void WarAttack(DevAccount& account, const Reply& reply);
+    void WarResult(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
 
     uint32_t m_pageSize = 3;
     uint32_t m_createCost = 0;
@@ -95,6 +121,14 @@ private:
     std::vector<Member> m_applicants;
     std::map<std::string, uint32_t> m_startDiamonds;
     std::map<std::string, Player> m_players;
+    std::vector<uint32_t> m_ritualChests{30, 80, 140, 200};
+    std::vector<uint32_t> m_chestReward{1, 103, 500};
+    uint32_t m_createLevel = 1;
+    uint32_t m_skillUnlockCost = 0;
+    uint32_t m_skillMaxLevel = 3;
+    uint32_t m_warSeconds = 3600;
+    std::vector<uint32_t> m_warOpponents;
+    std::vector<std::pair<uint32_t, uint32_t>> m_warTeam;
 };
 
 }  // namespace Zel::DevServer

@@ -11,6 +11,9 @@
 #include "protocol/proto/login.pb.h"
 #include "social/guild/GuildBase.h"
 #include "social/guild/GuildProxy.h"
+#include "social/guild/GuildRitual.h"
+#include "social/guild/GuildTech.h"
+#include "social/guild/GuildWar.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/reminder/ReminderFeed.h"
@@ -249,13 +252,30 @@ void GuildController::OpenGuildInfo() {
         MDebug::LogWarning("guild: no view manager; the information screen is not shown");
 }
 
+void GuildController::OpenGuildRitual() {
+    if (auto* ritual = FeatureAs<GuildRitual>(EFeature::Ritual))
+        ritual->OpenGuildRitual();
+}
+
+void GuildController::OpenGuildTech() {
+    if (auto* tech = FeatureAs<GuildTech>(EFeature::Tech))
+        tech->OpenGuildTech();
+}
+
+void GuildController::OpenGuildWar() {
+    if (auto* war = FeatureAs<GuildWar>(EFeature::War))
+        war->OpenGuildWar();
+}
+
+void GuildController::SplitExp(uint32_t totalExp, uint32_t& baseExp, uint32_t& addExp) {
+    GuildTech::SplitExp(totalExp, baseExp, addExp);
+}
+
 std::string GuildController::GuildEntryPath() {
     Model::GuildProxy* proxy = Model::GuildProxy::Instance();
     if (!proxy || !proxy->MyGuildInfo())
         return GUILD_LIST_VIEW;
-    // The guild's main window is a later part of this client; its information screen stands in.
-    MDebug::Log("guild: no guild window yet; the information screen opens instead");
-    return GUILD_INFO_VIEW;
+    return GUILD_VIEW;
 }
 
 void GuildController::OpenGuildMain() {

@@ -142,6 +142,12 @@ public:
 
     // --- other operations
     void OpenGuildInfo();
+    // The entries of the ritual, technology and war screens (their feature handlers hold the checks).
+    void OpenGuildRitual();
+    void OpenGuildTech();
+    void OpenGuildWar();
+    // A player-experience reward as its base and the guild technology's share.
+    static void SplitExp(uint32_t totalExp, uint32_t& baseExp, uint32_t& addExp);
     // The guild's main window (with a guild); the list (without one).
     void OpenGuildMain();
     // The layout the guild entry opens for the player's state.

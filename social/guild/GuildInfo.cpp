@@ -4,6 +4,7 @@
 
 #include "protocol/proto/guild.pb.h"
 #include "social/guild/GuildData.h"
+#include "social/guild/GuildSkillData.h"
 
 namespace Zel::Guild::Model {
 
@@ -32,10 +33,10 @@ GuildInfo::GuildInfo(const Protocol::ClientGuildInfo& msg) {
         maxExp = row->guildExp;
         maxMemberCount = row->guildMemberLimit;
     }
-    // The skill table is not in this client yet: the list reaches the highest unlocked skill. Ids past a sane
-    // bound are ignored rather than allocating on a server's say-so.
+    // One flag per skill of the table; an unlocked id past the table still counts up to a sane bound, which
+    // keeps a server's say-so from sizing the list.
     constexpr uint32_t kMaxSkills = 256;
-    uint32_t count = 0;
+    uint32_t count = std::min(GuildSkillData::GetTotalTechNum(), kMaxSkills);
     for (uint32_t skill : info.unlocked_skill())
         if (skill >= 1 && skill <= kMaxSkills)
             count = std::max(count, skill);

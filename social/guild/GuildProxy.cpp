@@ -2,15 +2,28 @@
 
 #include <algorithm>
 
+#include "battle/ClientBattlePlayerSources.h"
 #include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "game/EBaseResType.h"
+#include "game/ERefershType.h"
 #include "game/GameData.h"
+#include "game/GameProxy.h"
+#include "game/VipData.h"
+#include "hero/model/HeroProxy.h"
+#include "hero/stats/StatSources.h"
+#include "protocol/proto/shared_records.pb.h"
 #include "social/guild/GuildController.h"
+#include "social/guild/GuildData.h"
+#include "social/guild/GuildRitualBoxData.h"
+#include "social/guild/GuildSkillData.h"
 #include "social/guild/GuildText.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
 
 namespace Zel::Guild::Model {
 
+using GameBase::MDebug;
 using GameBase::Language::Language;
 namespace P = Zel::Protocol;
 namespace R = Zel::UI::Reminder;
@@ -36,11 +49,28 @@ void GuildProxy::Awake() {
     Engine::ClaimSingleton(instance, this, "GuildProxy must be singleton");
     UI::ReminderFeed::Get().Provide(R::GuildProxy::ShowMainReminder,
                                     [] { return instance && instance->ShowMainReminder() ? 1 : 0; });
+    // The member's skill bonus reaches every hero outside battle; in battle each side's comes from its
+    // record.
+    Hero::Model::StatSources::Provide(Hero::Model::EStatSource::GuildTech,
+                                      [](const Hero::Model::HeroInfo&, bool) {
+                                          Hero::Model::PropertyPair pair;
+                                          if (instance)
+                                              instance->ReadTotalBonusPropertyData(pair.value, pair.percent);
+                                          return pair;
+                                      });
+    Battle::Model::ClientBattlePlayerSources::guildSkills = [](const P::ClientBattlePlayer& player) {
+        Hero::Model::PropertyPair pair;
+        ReadAllPropBySkillLevels(player.guild_skill(), pair.value, pair.percent);
+        return pair;
+    };
 }
 
 void GuildProxy::OnDestroy() {
-    if (instance == this)
+    if (instance == this) {
         UI::ReminderFeed::Get().Withdraw(R::GuildProxy::ShowMainReminder);
+        Hero::Model::StatSources::Provide(Hero::Model::EStatSource::GuildTech, nullptr);
+        Battle::Model::ClientBattlePlayerSources::guildSkills = nullptr;
+    }
     Engine::ReleaseSingleton(instance, this);
 }
 
@@ -105,11 +135,176 @@ void GuildProxy::ClearAllGuildInfo() {
     m_news.reset();
     m_members.reset();
     m_approvals.reset();
+    m_myRitual.reset();
 }
 
 void GuildProxy::DailyRefresh() {
     if (m_myGuild)
         m_myGuild->todayRitualProgress = 0;
+    if (m_myRitual) {
+        m_myRitual->ritualIndex = 0;
+        m_myRitual->hasReceivedProgressReward.fill(false);
+    }
+}
+
+// --- ritual
+
+void GuildProxy::MyRitualInfo(std::shared_ptr<GuildRitualInfo> info) {
+    if (info && m_myRitual && m_myRitual->ritualIndex != 0 && info->ritualIndex == 0)
+        info->ritualIndex = m_myRitual->ritualIndex;
+    m_myRitual = std::move(info);
+}
+
+void GuildProxy::UpdateGuildLvExp(uint32_t lv, uint32_t exp, uint32_t rate) {
+    if (!m_myGuild)
+        return;
+    const uint32_t old = m_myGuild->level;
+    m_myGuild->level = lv;
+    m_myGuild->exp = exp;
+    auto row = GuildData::GetGuildData(lv);
+    m_myGuild->maxExp = row ? row->guildExp : 0;
+    m_myGuild->todayRitualProgress = rate;
+    if (lv != old)
+        MDebug::Log("guild level changed: the guild shop's goods are not recomputed (no shop yet)");
+}
+
+std::string GuildProxy::GetRitualOption(uint32_t index) {
+    return RitualOptionName(index);
+}
+
+uint32_t GuildProxy::GetRitualExp(uint32_t index) {
+    return RitualOptionExp(index);
+}
+
+bool GuildProxy::ShowRitualReminder() const {
+    if (!m_myRitual)
+        return false;
+    if (m_myGuild) {
+        auto box = GuildRitualBoxData::GetData(m_myGuild->level);
+        for (size_t i = 0; box && i < GuildRitualInfo::CHEST_COUNT && i < box->scores.size(); ++i)
+            if (!m_myRitual->HasReceivedChest(i) && m_myGuild->todayRitualProgress >= box->scores[i])
+                return true;
+    }
+    // From the seventh ritual day on the seven-day reward waits until it is taken.
+    return m_myRitual->ritualIndex == 0 ||
+           (m_myRitual->myRitualDays >= 7 && !m_myRitual->hasReceivedSevenDayReward);
+}
+
+// --- skills
+
+bool GuildProxy::GuildSkillUnlocked(uint32_t skillId) const {
+    return m_myGuild && skillId >= 1 && skillId <= m_myGuild->guildSkillUnlocked.size() &&
+           m_myGuild->guildSkillUnlocked[skillId - 1];
+}
+
+uint32_t GuildProxy::MySkillLevel(uint32_t skillId) const {
+    return skillId >= 1 && skillId <= _myGuildSkillLevel.size() ? _myGuildSkillLevel[skillId - 1] : 0;
+}
+
+void GuildProxy::UnlockGuildSkill(uint32_t skillId) {
+    if (!m_myGuild)
+        return;
+    auto& flags = m_myGuild->guildSkillUnlocked;
+    if (skillId < 1 || skillId > std::max<size_t>(flags.size(), GuildSkillData::GetTotalTechNum())) {
+        MDebug::LogWarning("guild skill " + std::to_string(skillId) + " unlocked: no such skill");
+        return;
+    }
+    if (flags.size() < skillId)
+        flags.resize(skillId, false);
+    flags[skillId - 1] = true;
+}
+
+bool GuildProxy::RefreshMyGuildSkillLevel(uint32_t skillId, uint32_t skillLevel) {
+    if (skillId < 1 || skillId > _myGuildSkillLevel.size()) {
+        MDebug::LogWarning("guild skill " + std::to_string(skillId) + " levelled: not in the skill list");
+        return false;
+    }
+    _myGuildSkillLevel[skillId - 1] = skillLevel;
+    RefreshGuildSkillBonusProp(_myGuildSkillLevel, _guildTechPropAddBonus, _guildTechPropPercentBonus, true);
+    return true;
+}
+
+void GuildProxy::RefreshGuildSkillBonusProp(const std::vector<uint32_t>& skillLevels,
+                                            Game::PropertyData& basePropData,
+                                            Game::PropertyData& percentPropData, bool shouldChangeMyData) {
+    basePropData = Game::PropertyData();
+    percentPropData = Game::PropertyData();
+    for (size_t i = 0; i < skillLevels.size(); ++i) {
+        if (skillLevels[i] == 0)
+            continue;
+        auto row = GuildSkillData::GetSkillDataByIDAndLevel(static_cast<uint32_t>(i + 1),
+                                                            static_cast<int64_t>(skillLevels[i]) - 1);
+        if (!row)
+            continue;
+        basePropData += row->pdBaseValue;
+        percentPropData += row->pdBasePercent;
+    }
+    if (shouldChangeMyData)
+        if (Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance)
+            heroes->SetAllHeroPropertyData();
+}
+
+void GuildProxy::SetSkillLevels(const SkillList& guildSkills, std::vector<uint32_t>& clientSkillLevel) {
+    clientSkillLevel.clear();
+    const uint32_t total = GuildSkillData::GetTotalTechNum();
+    for (uint32_t id = 1; id <= total; ++id) {
+        uint32_t level = 0;
+        for (const P::GuildSkill& skill : guildSkills)
+            if (skill.id() == id) {
+                level = skill.level();
+                break;
+            }
+        clientSkillLevel.push_back(level);
+    }
+}
+
+void GuildProxy::SetMyGuildSkills(const SkillList& myGuildSkills) {
+    SetSkillLevels(myGuildSkills, _myGuildSkillLevel);
+    RefreshGuildSkillBonusProp(_myGuildSkillLevel, _guildTechPropAddBonus, _guildTechPropPercentBonus, true);
+}
+
+void GuildProxy::ReadAllPropBySkillLevels(const SkillList& skills, Game::PropertyData& basePropData,
+                                          Game::PropertyData& percentPropData) {
+    std::vector<uint32_t> levels;
+    SetSkillLevels(skills, levels);
+    RefreshGuildSkillBonusProp(levels, basePropData, percentPropData, false);
+}
+
+void GuildProxy::ReadTotalBonusPropertyData(Game::PropertyData& baseProp,
+                                            Game::PropertyData& percentProp) const {
+    baseProp = _guildTechPropAddBonus;
+    percentProp = _guildTechPropPercentBonus;
+}
+
+// --- war
+
+void GuildProxy::RefreshWarStat(bool isWarInProgress, uint32_t warRemainSeconds) {
+    if (warRemainSeconds == 0)
+        return;
+    _canStartGuildBattle = isWarInProgress;
+    if (Controller::GuildController* c = Controller::GuildController::Instance()) {
+        Controller::GuildController::CallRefreshDelegate(c->refreshGuildWarReminderHandler);
+        // The war's share of the guild's dot on the main screen.
+        c->NotifyMainReminder();
+    }
+}
+
+uint32_t GuildProxy::GetRemainWarTimes() const {
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    if (!game)
+        return 0;
+    auto vip = Game::VipData::GetVipData(game->GetBaseRes(Game::EBaseResType::VipLevel));
+    const uint32_t allowed = vip ? vip->guildWarTimes : 0;
+    const uint32_t used = game->GetRefreshCount(Game::ERefershType::GuildWarTimes);
+    return used > allowed ? 0 : allowed - used;
+}
+
+bool GuildProxy::ShowGuildWarReminder() const {
+    if (!m_myGuild)
+        return false;
+    const uint32_t open = Game::GameData::GetGameData().guildWarOpenLevel;
+    // A war without a level gate is open to every guild, so its dot follows the war state alone.
+    return (open == 0 || m_myGuild->level >= open) && _canStartGuildBattle;
 }
 
 // --- texts

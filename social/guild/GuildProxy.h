@@ -7,8 +7,15 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "game/PropertyData.h"
 #include "protocol/proto/guild.pb.h"
 #include "social/guild/GuildInfo.h"
+#include "social/guild/GuildRitualInfo.h"
+#include "social/guild/GuildWarLog.h"
+
+namespace Zel::Protocol {
+class GuildSkill;
+}
 
 namespace Zel::Guild::Model {
 
@@ -54,6 +61,48 @@ public:
     // The guild's red dot on the main screen: applicants, then every feature's share, then the territory.
     bool ShowMainReminder() const;
 
+    // --- ritual
+    // Null until the first ritual notice and after leaving the guild.
+    const std::shared_ptr<GuildRitualInfo>& MyRitualInfo() const { return m_myRitual; }
+    // A record that says no ritual today keeps the option held earlier today (only the day change clears
+    // it).
+    void MyRitualInfo(std::shared_ptr<GuildRitualInfo> info);
+    // The guild's level, experience and ritual progress of the day (nothing without a guild).
+    void UpdateGuildLvExp(uint32_t lv, uint32_t exp, uint32_t rate);
+    static std::string GetRitualOption(uint32_t index);
+    static uint32_t GetRitualExp(uint32_t index);
+    bool ShowRitualReminder() const;
+
+    // --- skills
+    using SkillList = google::protobuf::RepeatedPtrField<Protocol::GuildSkill>;
+    bool GuildSkillUnlocked(uint32_t skillId) const;
+    const std::vector<uint32_t>& MyGuildSkillLevel() const { return _myGuildSkillLevel; }
+    // The member's level of a skill; 0 for a skill the list does not hold.
+    uint32_t MySkillLevel(uint32_t skillId) const;
+    void UnlockGuildSkill(uint32_t skillId);
+    // Writes the level of a skill the list holds and recomputes the bonus with every hero; false (nothing
+    // written) for an id outside the list.
+    bool RefreshMyGuildSkillLevel(uint32_t skillId, uint32_t skillLevel);
+    static void RefreshGuildSkillBonusProp(const std::vector<uint32_t>& skillLevels,
+                                           Game::PropertyData& basePropData,
+                                           Game::PropertyData& percentPropData, bool shouldChangeMyData);
+    // One level per skill id 1 to the table's count: the first record of the id, else 0.
+    static void SetSkillLevels(const SkillList& guildSkills, std::vector<uint32_t>& clientSkillLevel);
+    void SetMyGuildSkills(const SkillList& myGuildSkills);
+    static void ReadAllPropBySkillLevels(const SkillList& skills, Game::PropertyData& basePropData,
+                                         Game::PropertyData& percentPropData);
+    void ReadTotalBonusPropertyData(Game::PropertyData& baseProp, Game::PropertyData& percentProp) const;
+
+    // --- war
+    GuildWarLog& WarLog() { return _warLog; }
+    const std::vector<std::string>& WarMessages() const { return _warLog.WarMessages(); }
+    // After a war information reply: a phase reported with seconds left sets the reminder's flag.
+    void RefreshWarStat(bool isWarInProgress, uint32_t warRemainSeconds);
+    // The VIP level's war attacks less the attacks made today, not below 0.
+    uint32_t GetRemainWarTimes() const;
+    bool ShowGuildWarReminder() const;
+    bool CanStartGuildBattle() const { return _canStartGuildBattle; }
+
     // The orders of the guild list, the members and the applicants (true when a comes first).
     static bool CustomSortGuildList(const Protocol::ClientGuildInfo& a, const Protocol::ClientGuildInfo& b);
     static bool CustomSortMemberList(const Member& a, const Member& b);
@@ -68,6 +117,12 @@ private:
     std::optional<MemberList> m_approvals;
     std::optional<std::vector<std::string>> m_news;
     std::shared_ptr<GuildInfo> m_myGuild;
+    std::shared_ptr<GuildRitualInfo> m_myRitual;
+    std::vector<uint32_t> _myGuildSkillLevel;
+    Game::PropertyData _guildTechPropAddBonus;
+    Game::PropertyData _guildTechPropPercentBonus;
+    GuildWarLog _warLog;
+    bool _canStartGuildBattle = false;
 };
 
 }  // namespace Zel::Guild::Model

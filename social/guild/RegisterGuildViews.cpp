@@ -11,6 +11,7 @@
 #include "social/guild/GuildMemberTemplate.h"
 #include "social/guild/GuildModifyText.h"
 #include "social/guild/GuildProxy.h"
+#include "social/guild/RegisterGuildWindowViews.h"
 
 namespace Zel::Guild {
 
@@ -26,6 +27,7 @@ void RegisterGuildViews() {
     ComponentRegistry::Register<View::GuildApplicationTemplate>();
     ComponentRegistry::Register<View::GuildModifyText>();
     ComponentRegistry::Register<View::GuildMemberInfoView>();
+    RegisterGuildWindowViews();
 }
 
 void AddGuildComponents(Engine::SceneObject* root) {

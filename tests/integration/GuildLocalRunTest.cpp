@@ -97,7 +97,7 @@ TEST(GuildLocalRun, TheGuildButtonOpensTheListWhichPagesAndFoundsAGuild) {
     const size_t last = out.rfind("> views\n");
     ASSERT_NE(last, std::string::npos);
     EXPECT_EQ(out.find("ui/guild/guild_list_view", last), std::string::npos) << out.substr(last);
-    EXPECT_NE(out.find("ui/guild/guild_info_view", last), std::string::npos) << out.substr(last);
+    EXPECT_NE(out.find("ui/guild/guild_view", last), std::string::npos) << out.substr(last);
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

@@ -39,7 +39,8 @@ TEST(GuildFeatures, AnInstalledFeatureLivesWithTheControllerAndAnswersItsCalls) 
     GuildController::InstallFeature(GuildController::EFeature::Copy,
                                     [] { return std::make_unique<FakeFeature>(); });
     {
-        GuildWorld w;
+        // The world installs the guild's own features; the war's slot is left without a factory here.
+        GuildWorld w([] { GuildController::RemoveFeatureFactory(GuildController::EFeature::War); });
         ASSERT_NE(w.guild->FeatureAs<FakeFeature>(GuildController::EFeature::Copy), nullptr);
         EXPECT_EQ(w.guild->Feature(GuildController::EFeature::War), nullptr);
         EXPECT_EQ(FakeFeature::registered, 1);
@@ -136,7 +137,7 @@ TEST(GuildEntry, TheGuildButtonOpensTheListWithoutAGuildAndTheGuildsScreenWithOn
     w.game->OpenFunctionWindow(Zel::Game::FunctionType::Guild);
     w.Step();
     EXPECT_FALSE(w.ui->IsOpen(GuildController::GUILD_LIST_VIEW));
-    EXPECT_TRUE(w.ui->IsOpen(GuildController::GUILD_INFO_VIEW));
+    EXPECT_TRUE(w.ui->IsOpen(GuildController::GUILD_VIEW));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,11 +56,14 @@ struct GuildWorld : TestSupport::ViewWorldQueries<GuildWorld> {
     std::vector<std::shared_ptr<google::protobuf::Message>> sent;
     std::unique_ptr<Zel::Game::SendSeam> seam;
 
-    GuildWorld() {
+    // beforeStart runs after the guild's registration, before its singletons are made.
+    explicit GuildWorld(const std::function<void()>& beforeStart = {}) {
         Engine::UILayout::Install();
         Engine::RegisterMotionComponents();
         Zel::UI::RegisterViews();
         Zel::Guild::RegisterGuildViews();
+        if (beforeStart)
+            beforeStart();
         Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
         GameBase::Language::Language::SystemLanguage("English");
         Zel::Game::ConfigCacheRegistry::ClearAll();

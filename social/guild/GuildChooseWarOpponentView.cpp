@@ -1,0 +1,84 @@
+#include "social/guild/GuildChooseWarOpponentView.h"
+
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILayoutValue.h"
+#include "engine/ui/UIScrollView.h"
+#include "social/guild/GuildController.h"
+#include "social/guild/GuildViewUtil.h"
+#include "social/guild/GuildWar.h"
+#include "social/guild/GuildWarOpponentListTemplate.h"
+
+namespace Zel::Guild::View {
+
+namespace {
+using U = GuildViewUtil;
+using Controller::GuildController;
+using Controller::GuildWar;
+}  // namespace
+
+void GuildChooseWarOpponentView::RegisterDelegates() {
+    if (GuildController* c = GuildController::Instance()) {
+        c->leftGuildHandler.Add(this, &GuildChooseWarOpponentView::OnLeave);
+        c->refreshWarOpponentListHandler.Add(this, &GuildChooseWarOpponentView::RefreshOpponentList);
+    }
+}
+
+void GuildChooseWarOpponentView::UnregisterDelegates() {
+    if (GuildController* c = GuildController::Instance()) {
+        c->leftGuildHandler.RemoveAll(this);
+        c->refreshWarOpponentListHandler.RemoveAll(this);
+    }
+}
+
+void GuildChooseWarOpponentView::InitFixedObjects() {
+    U::Word(U::Get<Engine::UILabel>(gameObject(), "core/lbTitle"), 14440006);
+    U::Show(gameObject()->Find("core/rowTemplate"), false);
+    if (GuildWar* war = GuildWar::Current())
+        war->SendRetrieveOpponentListRequest();
+}
+
+void GuildChooseWarOpponentView::OnLeave() {
+    U::Close(PATH);
+}
+
+void GuildChooseWarOpponentView::RefreshOpponentList() {
+    Engine::SceneObject* self = gameObject();
+    auto* grid = U::Get<Engine::UIGrid>(self, "core/sv/grid");
+    auto* sv = U::Get<Engine::UIScrollView>(self, "core/sv");
+    Engine::SceneObject* row = self->Find("core/rowTemplate");
+    GuildWar* war = GuildWar::Current();
+    if (!grid || !row || !war)
+        return;
+    U::ClearChildren(grid->gameObject());
+    grid->Reposition();
+    if (sv)
+        sv->ResetPosition();
+    for (const auto& guild : war->OpponentGuildList()) {
+        Engine::SceneObject* copy = Engine::SceneObject::Instantiate(row, grid->gameObject());
+        copy->name("guild_" + std::to_string(guild.info().id()));
+        copy->SetActive(true);
+        auto* entry = copy->GetComponent<GuildWarOpponentListTemplate>();
+        if (!entry)
+            continue;
+        entry->SetData(guild);
+        if (auto* button = U::Get<Engine::UIButton>(copy, "btnConfirm")) {
+            button->onClick.Clear();
+            Engine::UILayoutValue::AddMessage(button->onClick, entry, "ClickConfirm");
+        }
+        if (auto* button = U::Get<Engine::UIButton>(copy, "btnMembers")) {
+            button->onClick.Clear();
+            Engine::UILayoutValue::AddMessage(button->onClick, entry, "ClickShowMembers");
+        }
+    }
+    grid->Reposition();
+    if (sv)
+        sv->ResetPosition();
+}
+
+void GuildChooseWarOpponentView::ClickShowMembers(uint32_t targetGuildId) {
+    if (GuildWar* war = GuildWar::Current())
+        war->OpenGuildWarOpponentMembersView(targetGuildId);
+}
+
+}  // namespace Zel::Guild::View

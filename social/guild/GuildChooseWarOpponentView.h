@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/BaseView.h"
+
+namespace Zel::Guild::View {
+
+// The candidate opponents the server offers for the war ("ui/guild/guild_choose_war_opponent_view").
+class GuildChooseWarOpponentView final : public UI::BaseView {
+    ZEL_COMPONENT(GuildChooseWarOpponentView)
+public:
+    static constexpr const char* PATH = "ui/guild/guild_choose_war_opponent_view";
+
+    void RefreshOpponentList();
+    void ClickShowMembers(uint32_t targetGuildId);
+
+protected:
+    void RegisterDelegates() override;
+    void UnregisterDelegates() override;
+    void InitFixedObjects() override;
+
+private:
+    void OnLeave();
+};
+
+}  // namespace Zel::Guild::View

@@ -1,0 +1,94 @@
+#include "social/guild/GuildLvUpSkillConfirmView.h"
+
+#include "game/EBaseResType.h"
+#include "game/GameProxy.h"
+#include "social/guild/GuildController.h"
+#include "social/guild/GuildSkillData.h"
+#include "social/guild/GuildTech.h"
+#include "social/guild/GuildViewUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Guild::View {
+
+namespace {
+using U = GuildViewUtil;
+using Controller::GuildController;
+using GameBase::Language::Language;
+using Model::GuildSkillData;
+
+std::string Describe(const GuildSkillData& row) {
+    return UI::UIUtil::GetPropertyDataDescribe(&row.pdBaseValue, &row.pdBasePercent, true, false, {}, false,
+                                               true);
+}
+}  // namespace
+
+void GuildLvUpSkillConfirmView::Awake() {
+    RegisterMessage("ClickConfirm", [this](const Engine::MessageArg&) { ClickConfirm(); });
+    BaseView::Awake();
+}
+
+void GuildLvUpSkillConfirmView::RegisterDelegates() {
+    if (GuildController* c = GuildController::Instance())
+        c->leftGuildHandler.Add(this, &GuildLvUpSkillConfirmView::OnLeave);
+}
+
+void GuildLvUpSkillConfirmView::UnregisterDelegates() {
+    if (GuildController* c = GuildController::Instance())
+        c->leftGuildHandler.RemoveAll(this);
+}
+
+void GuildLvUpSkillConfirmView::InitFixedObjects() {
+    Engine::SceneObject* self = gameObject();
+    U::Word(U::Get<Engine::UILabel>(self, "core/btnLevelUp/lbConfirm"), 14438001);
+    U::Word(U::Get<Engine::UILabel>(self, "core/lbMaxLevelHint"), 14430016);
+    U::Show(self->Find("core/lbMaxLevelHint"), false);
+    U::Show(self->Find("core/btnLevelUp"), false);
+}
+
+void GuildLvUpSkillConfirmView::OnLeave() {
+    U::Close(PATH);
+}
+
+void GuildLvUpSkillConfirmView::SetData(uint32_t skillId, uint32_t mySkillLv) {
+    _skillId = static_cast<uint8_t>(skillId);
+    auto current =
+        mySkillLv >= 1 ? GuildSkillData::GetSkillDataByIDAndLevel(skillId, mySkillLv - 1) : nullptr;
+    auto next = mySkillLv < GuildSkillData::GetMaxLevelForSkill(skillId)
+                    ? GuildSkillData::GetSkillDataByIDAndLevel(skillId, mySkillLv)
+                    : nullptr;
+    Engine::SceneObject* self = gameObject();
+    auto* nowLevel = U::Get<Engine::UILabel>(self, "core/lbCurrentLevel");
+    auto* nowProps = U::Get<Engine::UILabel>(self, "core/lbCurrentProps");
+    if (current) {
+        U::Word(nowLevel, 14430015, Language::GetLanguageById(current->nameUIWordsID), mySkillLv);
+        U::Text(nowProps, Describe(*current));
+    } else {
+        U::Word(nowLevel, 14430015, next ? Language::GetLanguageById(next->nameUIWordsID) : std::string(), 0);
+        U::Text(nowProps, "");
+    }
+    auto* nextLevel = U::Get<Engine::UILabel>(self, "core/lbNextLevel");
+    auto* nextProps = U::Get<Engine::UILabel>(self, "core/lbNextProps");
+    auto* amount = U::Get<Engine::UILabel>(self, "core/lbAmount");
+    if (next) {
+        U::Word(nextLevel, 14430015, Language::GetLanguageById(next->nameUIWordsID), mySkillLv + 1);
+        U::Text(nextProps, Describe(*next));
+        const Game::GameProxy* game = Game::GameProxy::Instance();
+        U::Word(amount, 14430014, game ? game->GetBaseRes(Game::EBaseResType::CoinGuild) : 0,
+                next->LevelUpPrice());
+        U::Show(self->Find("core/lbMaxLevelHint"), false);
+        U::Show(self->Find("core/btnLevelUp"), true);
+    } else {
+        U::Text(nextLevel, "");
+        U::Text(nextProps, "");
+        U::Text(amount, "");
+        U::Show(self->Find("core/lbMaxLevelHint"), true);
+        U::Show(self->Find("core/btnLevelUp"), false);
+    }
+}
+
+void GuildLvUpSkillConfirmView::ClickConfirm() {
+    if (Controller::GuildTech* tech = Controller::GuildTech::Current())
+        tech->SendLevelUpSkillRequest(_skillId);
+}
+
+}  // namespace Zel::Guild::View

@@ -1,0 +1,87 @@
+#include "social/guild/GuildTechItemTemplate.h"
+
+#include "game/EBaseResType.h"
+#include "social/guild/GuildProxy.h"
+#include "social/guild/GuildSkillData.h"
+#include "social/guild/GuildTech.h"
+#include "social/guild/GuildViewUtil.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Guild::View {
+
+namespace {
+using U = GuildViewUtil;
+using GameBase::Language::Language;
+using Model::GuildProxy;
+using Model::GuildSkillData;
+}  // namespace
+
+void GuildTechItemTemplate::Awake() {
+    RegisterMessage("ClickSkill", [this](const Engine::MessageArg&) { ClickSkill(); });
+}
+
+void GuildTechItemTemplate::SetData(uint8_t skillId, int32_t level) {
+    _skillId = skillId;
+    _data = GuildSkillData::GetSkillDataByIDAndLevel(skillId, static_cast<int64_t>(level) - 1);
+    _nextData = GuildSkillData::GetSkillDataByIDAndLevel(skillId, level);
+    Engine::SceneObject* self = gameObject();
+    U::Sprite(U::Get<Engine::UISprite>(self, "spSkillIcon"), "guildskill",
+              _nextData ? _nextData->skillIcon : "");
+    U::Text(U::Get<Engine::UILabel>(self, "lbSkillName"),
+            _data ? Language::GetLanguageById(_data->nameUIWordsID) : std::string());
+    ShowLevel(level < 1 ? 0 : static_cast<uint32_t>(level));
+    GuildProxy* proxy = GuildProxy::Instance();
+    ShowLock(proxy && proxy->GuildSkillUnlocked(skillId));
+}
+
+void GuildTechItemTemplate::ShowLevel(uint32_t level) {
+    Engine::SceneObject* self = gameObject();
+    auto* add = U::Get<Engine::UILabel>(self, "lbAddProp");
+    if (level == 0 || !_data) {
+        U::Word(U::Get<Engine::UILabel>(self, "lbLevel"), 14430009, 0);
+        U::Text(add, _data ? Language::GetLanguageById(_data->desUIWordsID) : std::string());
+        return;
+    }
+    U::Word(U::Get<Engine::UILabel>(self, "lbLevel"), 14430009, _data->level);
+    U::Text(add, UI::UIUtil::GetPropertyDataDescribe(&_data->pdBaseValue, &_data->pdBasePercent));
+}
+
+void GuildTechItemTemplate::ShowLock(bool unlocked) {
+    Engine::SceneObject* self = gameObject();
+    U::Show(self->Find("goGuildSkillNotUnlocked"), !unlocked);
+    auto* cost = U::Get<Engine::UILabel>(self, "lbLvUpCost");
+    auto* icon = U::Get<Engine::UISprite>(self, "spSkillIcon");
+    const auto type = unlocked ? Game::EBaseResType::CoinGuild : Game::EBaseResType::GuildExp;
+    U::Word(cost, 14430007,
+            unlocked ? (_nextData ? _nextData->LevelUpPrice() : 0) : GuildSkillData::GetUnlockCost(_skillId));
+    if (icon)
+        icon->color(unlocked ? UI::UIUtil::BTN_ENABLE_COLOR : UI::UIUtil::BTN_DISABLE_COLOR);
+    U::Sprite(U::Get<Engine::UISprite>(self, "spCoinIcon"), UI::GameResUtil::BASE_RES_ATLAS,
+              UI::GameResUtil::GetBaseResIcon(type));
+}
+
+void GuildTechItemTemplate::RefreshUnlockStatus() {
+    GuildProxy* proxy = GuildProxy::Instance();
+    const bool unlocked = proxy && proxy->GuildSkillUnlocked(_skillId);
+    ShowLock(unlocked);
+    if (unlocked)
+        ShowLevel(proxy->MySkillLevel(_skillId));
+}
+
+void GuildTechItemTemplate::RefreshSkillLevel() {
+    GuildProxy* proxy = GuildProxy::Instance();
+    const uint32_t level = proxy ? proxy->MySkillLevel(_skillId) : 0;
+    _data = GuildSkillData::GetSkillDataByIDAndLevel(_skillId, static_cast<int64_t>(level) - 1);
+    _nextData = GuildSkillData::GetSkillDataByIDAndLevel(_skillId, level);
+    ShowLevel(level);
+    U::Word(U::Get<Engine::UILabel>(gameObject(), "lbLvUpCost"), 14430007,
+            _nextData ? _nextData->LevelUpPrice() : 0);
+}
+
+void GuildTechItemTemplate::ClickSkill() {
+    if (Controller::GuildTech* tech = Controller::GuildTech::Current())
+        tech->TryUnlockSkill(_skillId);
+}
+
+}  // namespace Zel::Guild::View

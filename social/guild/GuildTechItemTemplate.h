@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/Component.h"
+
+namespace Zel::Guild::Model {
+class GuildSkillData;
+}
+
+namespace Zel::Guild::View {
+
+// One skill row of the technology screen: the member's level and bonus, the cost of the next step (guild
+// coins) or, while the guild has not unlocked it, the unlock price (guild experience).
+class GuildTechItemTemplate final : public Engine::Component {
+    ZEL_COMPONENT(GuildTechItemTemplate)
+public:
+    void SetData(uint8_t skillId, int32_t level);
+    void RefreshUnlockStatus();
+    void RefreshSkillLevel();
+    void ClickSkill();
+
+    uint8_t SkillId() const { return _skillId; }
+
+protected:
+    void Awake() override;
+
+private:
+    void ShowLock(bool unlocked);
+    void ShowLevel(uint32_t level);
+
+    uint8_t _skillId = 0;
+    std::shared_ptr<const Model::GuildSkillData> _data;
+    std::shared_ptr<const Model::GuildSkillData> _nextData;
+};
+
+}  // namespace Zel::Guild::View

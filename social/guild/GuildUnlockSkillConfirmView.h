@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/BaseView.h"
+
+namespace Zel::Guild::Model {
+class GuildSkillData;
+}
+
+namespace Zel::Guild::View {
+
+// The leader's or a deputy's confirmation before the guild unlocks a skill with guild experience
+// ("ui/guild/guild_unlock_skill_confirm_view").
+class GuildUnlockSkillConfirmView final : public UI::BaseView {
+    ZEL_COMPONENT(GuildUnlockSkillConfirmView)
+public:
+    static constexpr const char* PATH = "ui/guild/guild_unlock_skill_confirm_view";
+
+    // data: the skill's first row.
+    void SetData(const Model::GuildSkillData& data);
+    void ClickConfirm();
+    uint8_t SkillId() const { return _skillId; }
+
+protected:
+    void Awake() override;
+    void RegisterDelegates() override;
+    void UnregisterDelegates() override;
+    void InitFixedObjects() override;
+
+private:
+    void OnLeave();
+    uint8_t _skillId = 0;
+};
+
+}  // namespace Zel::Guild::View

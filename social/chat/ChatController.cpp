@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
 #include "framework/lang/Language.h"
@@ -17,12 +19,16 @@
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "home/mainui/MainUIView.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/social.pb.h"
+#include "social/chat/ChatView.h"
+#include "social/chat/MainUIChatView.h"
 #include "social/friend/FriendController.h"
 #include "social/friend/FriendProxy.h"
 #include "social/guild/GuildProxy.h"
 #include "ui/Alert.h"
+#include "ui/UIMgr.h"
 #include "ui/util/GMUtil.h"
 
 namespace Zel::Chat::Controller {
@@ -39,7 +45,9 @@ const Observers::Route<ChatController> kRoutes[] = {
     {Net::CommandName(P::LOBBY2CLIENT_CHAT_RECORD_NTF),
      &ChatController::LOBBY2CLIENT_CHAT_RECORD_NTF_Handler},
     {Net::CommandName(P::LOBBY2CLIENT_CHAT_INFO_NTF), &ChatController::LOBBY2CLIENT_CHAT_INFO_NTF_Handler},
+    {MainUI::MainUIView::PrefabPath, &ChatController::MainScreenOpened},
 };
+constexpr const char* StripName = "chatStrip";
 
 void Refuse(uint32_t word) {
     UI::Alert::FlyWordErr(Language::GetLanguageById(word));
@@ -64,6 +72,15 @@ void ChatController::Awake() {
 
 void ChatController::Start() {
     m_routes.Register(this, kRoutes, "ChatController");
+    if (Game::GameProxy* game = Game::GameProxy::Instance()) {
+        auto open = [](uint64_t value) {
+            if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                if (auto* window = ui->Open<View::ChatView>(View::ChatView::PATH))
+                    window->SetWorldChat(static_cast<int32_t>(static_cast<uint32_t>(value)));
+        };
+        game->RegisterFunctionWindow(Game::FunctionType::Chatting, open);
+        game->RegisterFunctionWindow(Game::FunctionType::QuickChat, open);
+    }
 }
 
 void ChatController::OnDestroy() {
@@ -178,6 +195,23 @@ bool ChatController::OpenCrossServerChatPlayerInterface(const Model::ChatLine& l
         controller->RequestCrossServerTargetUserInfo(line->srccharid(), line->server_id(),
                                                      Game::EFriendLookType::LookDetail);
     return true;
+}
+
+bool ChatController::MainScreenOpened(Observers::INotification* n) {
+    if (!n || n->Type() != std::optional<std::string>("open"))
+        return false;
+    auto view = n->Body().As<Engine::Ref<Engine::SceneObject>>();
+    Engine::SceneObject* screen = view ? view->get() : nullptr;
+    if (!screen || screen->FindChild(StripName))
+        return false;
+    Engine::SceneObject* strip = Engine::Resources::Get().Instantiate(View::MainUIChatView::PATH, screen);
+    if (!strip) {
+        MDebug::LogWarning("the main screen's chat strip could not be built");
+        return false;
+    }
+    strip->name(StripName);
+    strip->localPosition({-330, -270, 0});
+    return false;
 }
 
 bool ChatController::LOBBY2CLIENT_CHAT_RECORD_NTF_Handler(Observers::INotification* n) {

@@ -38,6 +38,8 @@ public:
 
     bool LOBBY2CLIENT_CHAT_RECORD_NTF_Handler(Observers::INotification* n);
     bool LOBBY2CLIENT_CHAT_INFO_NTF_Handler(Observers::INotification* n);
+    // The main screen opened: its chat strip joins it.
+    bool MainScreenOpened(Observers::INotification* n);
 
     // Length in UTF-16 units, as the limit counts.
     static size_t Utf16Length(const std::string& text);

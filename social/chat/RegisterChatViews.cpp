@@ -3,7 +3,15 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
 #include "social/chat/ChatController.h"
+#include "social/chat/ChatFaceTempletView.h"
+#include "social/chat/ChatItemView.h"
+#include "social/chat/ChatMyselfTemplateView.h"
+#include "social/chat/ChatOtherTemplateView.h"
 #include "social/chat/ChatProxy.h"
+#include "social/chat/ChatQuickView.h"
+#include "social/chat/ChatView.h"
+#include "social/chat/MainUIChatView.h"
+#include "social/chat/SoundCarttonView.h"
 #include "social/friend/FriendController.h"
 #include "social/friend/FriendProxy.h"
 
@@ -13,6 +21,14 @@ void RegisterChatViews() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<Model::ChatProxy>();
     ComponentRegistry::Register<Controller::ChatController>();
+    ComponentRegistry::Register<View::ChatView>();
+    ComponentRegistry::Register<View::ChatItemView>();
+    ComponentRegistry::Register<View::ChatMyselfTemplateView>();
+    ComponentRegistry::Register<View::ChatOtherTemplateView>();
+    ComponentRegistry::Register<View::MainUIChatView>();
+    ComponentRegistry::Register<View::face::ChatFaceTempletView>();
+    ComponentRegistry::Register<View::microphone::SoundCarttonView>();
+    ComponentRegistry::Register<ChatQuickView>();
 }
 
 void AddChatComponents(Engine::SceneObject* root) {

@@ -25,6 +25,13 @@ bool IsWordChar(char c) {
 }  // namespace
 
 void ChatItemView::Awake() {
+    Bind();
+}
+
+void ChatItemView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     Engine::UIBinder parts(gameObject());
     Label = parts.TryGet<Engine::UILabel>("Label");
     m_faceTemplate = parts.TryGet<Engine::UISprite>("face");
@@ -107,6 +114,7 @@ void ChatItemView::FirstText() {
 }
 
 void ChatItemView::text(const std::string& value) {
+    Bind();
     if (!m_started)
         FirstText();
     m_text = value;

@@ -65,7 +65,9 @@ protected:
     void Awake() override;
 
 private:
+    void Bind();
     void FirstText();
+    bool m_bound = false;
     void NewRow();
     void AddFace(const std::string& token);
     void AddText(const std::string& value);

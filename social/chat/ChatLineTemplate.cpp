@@ -46,6 +46,18 @@ std::optional<T> Number(const std::vector<std::string>& parts, size_t index) {
 }  // namespace
 
 void ChatLineTemplate::Awake() {
+    Bind();
+    RegisterMessage("ClickBody", [this](const Engine::MessageArg&) {
+        if (ChatView* window = ChatView::Instance())
+            window->ClickChatView(chatInfoTemp);
+        ClickChatBtnView(static_cast<int32_t>(chatSubType), _strArr);
+    });
+}
+
+void ChatLineTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     Engine::UIBinder parts(gameObject());
     spriteIcon = parts.TryGet<Engine::UISprite>("spriteIcon");
     vipTagSprite = parts.TryGet<Engine::UISprite>("vipTag");
@@ -57,11 +69,6 @@ void ChatLineTemplate::Awake() {
     soundContainer = gameObject()->Find("soundContainer");
     labelSoundTime = parts.TryGet<Engine::UILabel>("soundContainer/labelSoundTime");
     soundCarttonView = parts.TryGet<microphone::SoundCarttonView>("soundContainer/soundCartton");
-    RegisterMessage("ClickBody", [this](const Engine::MessageArg&) {
-        if (ChatView* window = ChatView::Instance())
-            window->ClickChatView(chatInfoTemp);
-        ClickChatBtnView(static_cast<int32_t>(chatSubType), _strArr);
-    });
 }
 
 void ChatLineTemplate::OnDestroy() {

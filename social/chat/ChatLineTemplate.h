@@ -57,6 +57,9 @@ protected:
     // The notice's feature; the other template also works out a function from the task.
     virtual void OpenNotice() = 0;
     void StopListening();
+    // Binds the layout's parts; a copy made under a hidden tab is filled before it ever wakes.
+    void Bind();
+    bool m_bound = false;
 
     Model::ChatLine chatInfoTemp;
     std::vector<std::string> _strArr;

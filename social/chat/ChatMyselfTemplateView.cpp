@@ -20,6 +20,7 @@ using Game::EChatSubType;
 void ChatMyselfTemplateView::SetData(const Model::ChatLine& chatInfo, const std::string& titleStr) {
     if (!chatInfo)
         return;
+    Bind();
     chatInfoTemp = chatInfo;
     if (titleLabel)
         titleLabel->text(titleStr.empty() ? chatInfo->srcname() : titleStr);

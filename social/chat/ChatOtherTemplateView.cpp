@@ -30,6 +30,7 @@ void ChatOtherTemplateView::Awake() {
 void ChatOtherTemplateView::SetData(const Model::ChatLine& chatInfo, const std::string& titleStr) {
     if (!chatInfo)
         return;
+    Bind();
     chatInfoTemp = chatInfo;
     if (chatInfo->srcphoto() != 0 && spriteIcon)
         UI::UIUtil::SetHeroPhoto(spriteIcon.get(), chatInfo->srcphoto());

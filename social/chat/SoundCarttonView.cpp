@@ -9,12 +9,19 @@
 namespace Zel::Chat::View::microphone {
 
 void SoundCarttonView::Awake() {
+    Bind();
+    for (size_t i = 0; i < spriteList.size(); ++i) Show(i, true);
+}
+
+void SoundCarttonView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     Engine::UIBinder parts(gameObject());
     spriteList.clear();
     for (int i = 0; i < 3; ++i)
         if (auto* sprite = parts.TryGet<Engine::UISprite>("s" + std::to_string(i)))
             spriteList.emplace_back(sprite);
-    for (size_t i = 0; i < spriteList.size(); ++i) Show(i, true);
 }
 
 void SoundCarttonView::Show(size_t index, bool on) {
@@ -24,6 +31,7 @@ void SoundCarttonView::Show(size_t index, bool on) {
 }
 
 void SoundCarttonView::PlayCartton() {
+    Bind();
     Show(1, false);
     Show(2, false);
     StopCoroutine(TaskName);
@@ -32,6 +40,7 @@ void SoundCarttonView::PlayCartton() {
 }
 
 void SoundCarttonView::StopCartton() {
+    Bind();
     StopCoroutine(TaskName);
     m_playing = false;
     for (size_t i = 0; i < spriteList.size(); ++i) Show(i, true);

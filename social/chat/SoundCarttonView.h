@@ -33,6 +33,8 @@ protected:
 private:
     Engine::Task StartPlay();
     void Show(size_t index, bool on);
+    void Bind();
+    bool m_bound = false;
     bool m_playing = false;
 };
 

@@ -5,12 +5,15 @@
 #include "social/chat/ChatController.h"
 #include "social/chat/ChatFaceTempletView.h"
 #include "social/chat/ChatItemView.h"
+#include "social/chat/ChatMgr.h"
 #include "social/chat/ChatMyselfTemplateView.h"
 #include "social/chat/ChatOtherTemplateView.h"
 #include "social/chat/ChatProxy.h"
 #include "social/chat/ChatQuickView.h"
+#include "social/chat/ChatTransfer.h"
 #include "social/chat/ChatView.h"
 #include "social/chat/MainUIChatView.h"
+#include "social/chat/MicroPhoneInput.h"
 #include "social/chat/SoundCarttonView.h"
 #include "social/friend/FriendController.h"
 #include "social/friend/FriendProxy.h"
@@ -29,11 +32,16 @@ void RegisterChatViews() {
     ComponentRegistry::Register<View::face::ChatFaceTempletView>();
     ComponentRegistry::Register<View::microphone::SoundCarttonView>();
     ComponentRegistry::Register<ChatQuickView>();
+    ComponentRegistry::Register<ChatMgr>();
+    ComponentRegistry::Register<ChatUpLoader>();
+    ComponentRegistry::Register<ChatLoader>();
+    ComponentRegistry::Register<View::microphone::MicroPhoneInput>();
 }
 
 void AddChatComponents(Engine::SceneObject* root) {
     root->AddComponent<Friend::Model::FriendProxy>();
     root->AddComponent<Friend::Controller::FriendController>();
+    root->AddComponent<ChatMgr>();
     root->AddComponent<Model::ChatProxy>();
     root->AddComponent<Controller::ChatController>();
 }

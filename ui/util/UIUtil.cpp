@@ -516,7 +516,8 @@ void UIUtil::OpenActivityViewDirect(const std::vector<std::any>& values) {
 thread_local std::function<uint32_t(uint32_t)> UIUtil::noticeTaskWords;
 
 std::string UIUtil::GetNoticeDesc(const Protocol::ClientNoticeInfo& notice) {
-    return GameBase::Language::Language::GetLanguageById(notice.wordsid(), notice.playername(), notice.value());
+    return GameBase::Language::Language::GetLanguageById(notice.wordsid(), notice.playername(),
+                                                         notice.value());
 }
 
 std::string UIUtil::GetNoticeTaskDesc(const Protocol::LOBBY2CLIENT_NoticeByTask_Ntf& notice) {

@@ -1,6 +1,7 @@
 // The chat window, its line templates, the quick phrases and the main-screen strip.
 #include <gtest/gtest.h>
 
+#include "economy/activity/ActivityProxy.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIToggle.h"
@@ -304,6 +305,63 @@ TEST(ChatController, TheChatFunctionsOpenTheWindowAndTheQuickOneFillsTheRandomPh
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Input(0)->value(), w.Word(10161104));
     EXPECT_EQ(view->Quick(0)->ranMsg(), w.Word(10161104));
+}
+
+TEST(ChatView, AWorldTextEqualToARunningPasswordGoesOutAsASecretWordLineThatOpensTheActivity) {
+    Window w;
+    auto* activity = w.root->AddComponent<Zel::Activity::Model::ActivityProxy>();
+    P::PassWordState state;
+    state.set_id(4101);
+    state.set_state(0);
+    activity->updatePasswordStates({state});
+    w.game->SetBaseRes(Zel::Game::EBaseResType::Level, 1);  // the checks are skipped for it
+    ChatView* view = w.Open();
+    w.Send(view, w.Word(10161106));
+    auto sent = w.Sent<P::CLIENT2LOBBY_ChatInfo>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0]->issystem());
+    EXPECT_EQ(sent[0]->chattxt().rfind("<type:6|4101|", 0), 0u) << sent[0]->chattxt();
+    EXPECT_NE(sent[0]->chattxt().find("  [ee5563][u]Go[/u][-]"), std::string::npos);
+
+    // Another player's line of that phrase acts: the password reply is asked for and the page prefilled.
+    w.Arrive(ChatWorld::Line(1, 77, sent[0]->chattxt(), true));
+    auto* line = view->Grid(0)->gameObject()->GetChild(0)->GetComponent<ChatOtherTemplateView>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->chatSubType, Zel::Game::EChatSubType::SecretWord);
+    line->ClickChatBtnView(6, line->StrArr());
+    auto act = w.Sent<P::CLIENT2LOBBY_ChatPasswordAct_Req>();
+    ASSERT_EQ(act.size(), 1u);
+    EXPECT_EQ(act[0]->passwordid(), 4101u);
+    EXPECT_EQ(activity->fill_input_pwdid, 4101u);
+    // A made-up password id of a player does nothing.
+    w.Arrive(ChatWorld::Line(1, 77, "<type:6|999|X>hi", true));
+    auto* forged = view->Grid(0)->gameObject()->GetChild(0)->GetComponent<ChatOtherTemplateView>();
+    forged->ClickChatBtnView(6, forged->StrArr());
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ChatPasswordAct_Req>().size(), 1u);
+}
+
+TEST(ChatView, ANoticeLineOpensTheFeatureOfItsTaskAndATapWithoutParametersIsIgnored) {
+    Window w;
+    std::vector<uint64_t> opened;
+    w.game->RegisterFunctionWindow(Zel::Game::FunctionType::Explore,
+                                   [&](uint64_t v) { opened.push_back(v); });
+    ChatView* view = w.Open();
+    P::LOBBY2CLIENT_NoticeByTask_Ntf notice;
+    notice.set_noticeid(1);
+    notice.set_charname("Ann");
+    notice.set_tasktype(173);
+    w.chat->SetNoticeTask(notice);  // no parameters
+    notice.add_params(1);
+    w.chat->SetNoticeTask(notice);
+    auto* grid = view->Grid(0)->gameObject();
+    ASSERT_EQ(grid->childCount(), 2);
+    auto* bare = grid->GetChild(1)->GetComponent<ChatOtherTemplateView>();
+    auto* full = grid->GetChild(0)->GetComponent<ChatOtherTemplateView>();
+    bare->ClickChatBtnView(7, bare->StrArr());
+    EXPECT_TRUE(opened.empty());
+    full->ClickChatBtnView(7, full->StrArr());
+    EXPECT_EQ(opened, (std::vector<uint64_t>{0}));
+    EXPECT_EQ(full->TypeLabel()->text(), w.Word(10020020));
 }
 
 }  // namespace

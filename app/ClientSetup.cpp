@@ -54,6 +54,7 @@
 #include "hero/view/InputHeroControl.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
+#include "social/chat/RegisterChatViews.h"
 #include "social/guild/GuildRaidProxy.h"
 #include "social/guild/RegisterGuildViews.h"
 #include "startup/InstallFrameworkHooks.h"
@@ -182,6 +183,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         root->AddComponent<Zel::Map::Controller::ArrangeSupportHeroController>();
         Zel::Item::AddItemComponents(root);
         Zel::Guild::AddGuildComponents(root);
+        Zel::Chat::AddChatComponents(root);
         root->AddComponent<Zel::Guild::Model::GuildRaidProxy>();
         Zel::Activity::Controller::AddActivityComponents(root);
         Zel::Recharge::AddRechargeComponents(root);

@@ -150,6 +150,8 @@ DevServerData DevServerData::Load(const std::string& path) {
 
 DevServer::DevServer(Options options) : m_options(std::move(options)), m_features(MakeDevFeatures()) {
     for (auto& feature : m_features) feature->event = [this](std::string text) { Event(std::move(text)); };
+    for (auto& feature : m_features)
+        feature->broadcast = [this](std::string bytes) { m_game.SendRaw(bytes); };
 }
 
 DevServer::~DevServer() {

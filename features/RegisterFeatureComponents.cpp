@@ -16,6 +16,7 @@
 #include "hero/view/RegisterHeroViews.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
+#include "social/chat/RegisterChatViews.h"
 #include "social/guild/GuildCopy.h"
 #include "social/guild/RegisterGuildViews.h"
 
@@ -40,6 +41,7 @@ void RegisterFeatureComponents() {
     Recharge::RegisterRechargeComponents();
     FirstRecharge::RegisterFirstRechargeComponents();
     Welfare::RegisterWelfareComponents();
+    Chat::RegisterChatViews();
 }
 
 }  // namespace Zel::Features

@@ -55,6 +55,7 @@ enum class FunctionType : uint32_t {
     TeamBattle = 73,
     Treasure = 76,
     RobFive = 77,
+    Voice = 78,
     Guild_Ritual = 79,
     Guild_Copy = 80,
     Official_Rank = 82,

@@ -400,7 +400,9 @@ bool GameController::LOBBY2CLIENT_GLOBAL_NTF_Handler(Observers::INotification* n
         proxy->ServerTimezone(msg->servertimezone());
     proxy->SetGlobalInfo(msg->openservertime(), msg->merge_server_times(), msg->last_merge_time());
     proxy->ParseOnlineArguments(msg->content());
-    proxy->ChatAddUrl(msg->chataddr());
+    // Several features' notices carry no voice address; only one that names it changes it.
+    if (msg->has_chataddr())
+        proxy->ChatAddUrl(msg->chataddr());
     proxy->InGameNoticeUrl(msg->noticeurl());
     proxy->CustomerServiceMail(msg->custominfo());
     globalModelsHandler.Invoke(*msg);

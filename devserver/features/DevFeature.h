@@ -53,6 +53,8 @@ public:
     }
     // A line for the dev server's output, set by the server before the first request.
     std::function<void(std::string)> event;
+    // Sends bytes to every open game connection (a notice for every account), set by the server.
+    std::function<void(std::string bytes)> broadcast;
 
 protected:
     // Decodes a request's body; an unreadable one puts `refusal` on the output.

@@ -1,5 +1,6 @@
 #include "devserver/features/ActivityFeature.h"
 #include "devserver/features/CampaignFeature.h"
+#include "devserver/features/ChatFeature.h"
 #include "devserver/features/DevFeature.h"
 #include "devserver/features/FormationFeature.h"
 #include "devserver/features/GuildFeature.h"
@@ -22,6 +23,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<RechargeFeature>());
     features.push_back(std::make_unique<WelfareFeature>());
     features.push_back(std::make_unique<ActivityFeature>());
+    features.push_back(std::make_unique<ChatFeature>());
     return features;
 }
 

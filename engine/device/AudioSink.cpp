@@ -105,6 +105,16 @@ bool AudioSink::PlayEffect(SceneObject* owner, std::string_view name, int maxCop
     return true;
 }
 
+bool AudioSink::PlayClip(SceneObject* owner, std::string_view name, double seconds) {
+    if (m_mute || name.empty() || !owner || !owner->activeInHierarchy())
+        return false;
+    Prune();
+    m_voices.push_back({m_nextVoice++, Kind::Effect, std::string(name), Ref<SceneObject>(owner), Now(),
+                        seconds > 0 ? seconds : 0, false});
+    Record(Kind::Effect, std::string(name), owner, false);
+    return true;
+}
+
 bool AudioSink::PlayUI(std::string_view name, SceneObject* owner) {
     if (m_mute || name.empty())
         return false;

@@ -53,6 +53,9 @@ public:
     // the object is missing or inactive. With maxCopies > 0 at most that many of this name play on the
     // object: the oldest stop to make room. Sounds on an object stop when it is deactivated or destroyed.
     bool PlayEffect(SceneObject* owner, std::string_view name, int maxCopies = 0, bool loop = false);
+    // A clip made from samples, played once on an object for its length in seconds (recorded as an effect
+    // under the clip's name).
+    bool PlayClip(SceneObject* owner, std::string_view name, double seconds);
     // An interface sound; `owner` (optional) is only recorded, the sound is not tied to it.
     bool PlayUI(std::string_view name, SceneObject* owner = nullptr);
     // Stops every effect playing on the object.

@@ -15,6 +15,7 @@
 #include "framework/log/MDebug.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "protocol/proto/login.pb.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResSource.h"
 #include "ui/component/GameResUtil.h"
@@ -510,6 +511,25 @@ void UIUtil::OpenActivityViewDirect(const std::vector<std::any>& values) {
         openActivityView(values);
     else
         GameBase::MDebug::LogWarning("activity window asked for without the activity controller");
+}
+
+thread_local std::function<uint32_t(uint32_t)> UIUtil::noticeTaskWords;
+
+std::string UIUtil::GetNoticeDesc(const Protocol::ClientNoticeInfo& notice) {
+    return GameBase::Language::Language::GetLanguageById(notice.wordsid(), notice.playername(),
+                                                         notice.value());
+}
+
+std::string UIUtil::GetNoticeTaskDesc(const Protocol::LOBBY2CLIENT_NoticeByTask_Ntf& notice) {
+    if (!notice.content().empty())
+        return notice.content();
+    const uint32_t word = noticeTaskWords ? noticeTaskWords(notice.noticeid()) : 0;
+    if (word == 0)
+        return std::string();
+    std::vector<Zel::FormatArg> values;
+    values.emplace_back(notice.charname());
+    for (uint32_t p : notice.params()) values.emplace_back(p);
+    return GameBase::Language::Language::GetLanguageByIdArgs(word, values, true);
 }
 
 }  // namespace Zel::UI

@@ -25,6 +25,11 @@ class UILabel;
 class UISprite;
 }  // namespace Engine
 
+namespace Zel::Protocol {
+class ClientNoticeInfo;
+class LOBBY2CLIENT_NoticeByTask_Ntf;
+}  // namespace Zel::Protocol
+
 namespace Zel::UI {
 
 // Shared helpers of the views: colours, texts, sprite names and the open and close animations.
@@ -209,6 +214,13 @@ public:
     static void OpenActivityView(const std::vector<std::any>& values = {});
     static void OpenActivityViewDirect(const std::vector<std::any>& values = {});
     static thread_local std::function<void(const std::vector<std::any>&)> openActivityView;
+
+    // --- broadcast notices: the text of a server notice (word `wordsid` with {0} the player's name and {1}
+    // the value), and of a task notice (its own content, else the word its notice row names, with {0} the
+    // player's name and the parameters from {1}). The chat installs where a task notice's word comes from.
+    static std::string GetNoticeDesc(const Protocol::ClientNoticeInfo& notice);
+    static std::string GetNoticeTaskDesc(const Protocol::LOBBY2CLIENT_NoticeByTask_Ntf& notice);
+    static thread_local std::function<uint32_t(uint32_t noticeId)> noticeTaskWords;
 
     // --- heroes: answered by the texts the hero model installs; without them each call is logged and gives
     // an empty text, empty sets or false. A missing row gives the same empty answer.

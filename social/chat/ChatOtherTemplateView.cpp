@@ -1,0 +1,114 @@
+#include "social/chat/ChatOtherTemplateView.h"
+
+#include "engine/SceneObject.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "game/FunctionType.h"
+#include "game/GameProxy.h"
+#include "hero/equip/EquipNewData.h"
+#include "social/chat/ChatItemView.h"
+#include "social/chat/ChatView.h"
+#include "social/chat/NoticeNewData.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Chat::View {
+
+using Game::EChatSubType;
+using Game::FunctionType;
+using GameBase::MDebug;
+
+void ChatOtherTemplateView::Awake() {
+    ChatLineTemplate::Awake();
+    RegisterMessage("ClickHead", [this](const Engine::MessageArg&) {
+        if (ChatView* window = ChatView::Instance())
+            window->ClickPlayerHeadHandler(this);
+    });
+}
+
+void ChatOtherTemplateView::SetData(const Model::ChatLine& chatInfo, const std::string& titleStr) {
+    if (!chatInfo)
+        return;
+    Bind();
+    chatInfoTemp = chatInfo;
+    if (chatInfo->srcphoto() != 0 && spriteIcon)
+        UI::UIUtil::SetHeroPhoto(spriteIcon.get(), chatInfo->srcphoto());
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    if (vipTagSprite)
+        vipTagSprite->gameObject()->SetActive(chatInfo->viplevel() != 0 && game && game->ShowVip());
+    if (levelLabel)
+        levelLabel->text(std::to_string(chatInfo->srclevel()));
+    const bool system = chatInfo->issystem() == 1;
+    if (titleLabel) {
+        titleLabel->text(system ? std::string() : (titleStr.empty() ? chatInfo->srcname() : titleStr));
+        titleLabel->color(Rgb(44, 45, 46));
+    }
+    if (Engine::SceneObject* server = gameObject()->Find("labelServerName"))
+        server->SetActive(false);
+    const std::string text = FillBody(chatInfo, false);
+    if (chatSubType == EChatSubType::Sound) {
+        if (chatItemView)
+            chatItemView->gameObject()->SetActive(false);
+        if (soundContainer)
+            soundContainer->SetActive(true);
+        if (labelSoundTime)
+            labelSoundTime->text(GameBase::Language::Language::GetLanguageById(
+                WordSeconds, _strArr.size() > 2 ? _strArr[2] : ""));
+    } else if (static_cast<uint32_t>(chatSubType) <= static_cast<uint32_t>(EChatSubType::NoticeTask)) {
+        if (chatItemView)
+            chatItemView->gameObject()->SetActive(true);
+        if (soundContainer)
+            soundContainer->SetActive(false);
+        if (chatItemView) {
+            chatItemView->TextColor(system && chatSubType != EChatSubType::SecretWord ? Rgb(140, 35, 0)
+                                                                                      : Rgb(80, 37, 7));
+            chatItemView->text(text);
+        }
+    }
+}
+
+void ChatOtherTemplateView::OpenNotice() {
+    Model::ChatProxy* chat = Model::ChatProxy::Instance();
+    const auto* notice = chat ? chat->GetNoticeTaskByChatInfo(chatInfoTemp) : nullptr;
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    if (!notice || !game)
+        return;
+    auto row = Model::NoticeNewData::GetItemData(notice->noticeid());
+    uint32_t function = row ? row->Functionid : 0;
+    const auto& params = notice->params();
+    if (function == 0) {
+        if (params.empty()) {
+            MDebug::LogWarning("task notice tap without parameters ignored");
+            return;
+        }
+        if (notice->tasktype() == 173) {
+            if (params[0] == 1) {
+                function = static_cast<uint32_t>(FunctionType::Explore);
+            } else if (params[0] == 2) {
+                if (params.size() < 2) {
+                    MDebug::LogWarning("task notice tap without its equipment ignored");
+                    return;
+                }
+                auto equip = Hero::Model::EquipNewData::GetEquipNewData(params[1]);
+                function = static_cast<uint32_t>(equip && equip->IsTreasure() ? FunctionType::Treasure
+                                                                              : FunctionType::BagNew_Equip);
+            }
+        } else if (notice->tasktype() == 172) {
+            if (params[0] == 1)
+                function = static_cast<uint32_t>(FunctionType::Explore);
+            else if (params[0] == 2)
+                function = static_cast<uint32_t>(FunctionType::BagNew_Hero);
+        }
+        if (function == 0)
+            return;
+    }
+    if (function == static_cast<uint32_t>(FunctionType::SevendaysUnit)) {
+        // The personal seven-day events are not in this client: nothing opens.
+        MDebug::LogWarning("task notice of the seven-day events: not available");
+        return;
+    }
+    game->OpenFunctionWindow(static_cast<FunctionType>(function), 0);
+}
+
+}  // namespace Zel::Chat::View

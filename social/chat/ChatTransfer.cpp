@@ -1,0 +1,99 @@
+#include "social/chat/ChatTransfer.h"
+
+#include <stdexcept>
+
+#include "engine/SceneObject.h"
+#include "framework/http/HttpRequest.h"
+#include "framework/log/MDebug.h"
+#include "game/GameProxy.h"
+
+namespace Zel::Chat {
+
+using GameBase::MDebug;
+using GameBase::Http::HttpRequest;
+
+namespace {
+constexpr const char* TaskName = "ChatTransfer";
+
+// The voice file server's base address, as the game server named it.
+std::string RemoteChatPath() {
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    return game ? game->ChatAddUrl() : std::string();
+}
+}  // namespace
+
+void ChatTransfer::Load() {
+    if (!m_obj)
+        throw std::logic_error("ResLoader:: you must set ResObj before Load");
+    if (_state != EResUpLoaderState::READY)
+        throw std::logic_error("ResLoader:: is loading you can not reload it");
+    _state = EResUpLoaderState::Loading;
+    ++_reLoadNum;
+    _currentProgress = -1;
+    StartCoroutine(Run(), TaskName);
+}
+
+void ChatTransfer::OnDestroy() {
+    if (m_request)
+        m_request->Close();
+    m_request.reset();
+    startHandler.Clear();
+    progressHandler.Clear();
+    completeHandler.Clear();
+    errorHandler.Clear();
+    m_obj.reset();
+}
+
+Engine::Task ChatTransfer::Run() {
+    startHandler.Invoke(this);
+    m_request = MakeRequest();
+    while (m_request && !m_request->isDone()) {
+        const float progress = m_request->progress();
+        if (progress != _currentProgress) {
+            _currentProgress = progress;
+            progressHandler.Invoke(this, progress);
+        }
+        co_await Engine::NextFrame();
+    }
+    if (!m_request || !m_request->error().empty())
+        _state = EResUpLoaderState::Error;
+    if (_state == EResUpLoaderState::Error) {
+        m_request.reset();
+        // The first attempt runs with the counter at 2, so a cap of n allows n - 1 attempts.
+        const uint8_t cap = m_obj ? m_obj->_maxTryLoadNum : 0;
+        if (cap == 0 || _reLoadNum <= cap) {
+            MDebug::LogError((m_obj ? m_obj->_fileName : std::string()) + " transfer failed, attempt " +
+                             std::to_string(_reLoadNum));
+            co_await Engine::WaitSeconds(1.0);
+            _state = EResUpLoaderState::READY;
+            Load();
+            co_return;
+        }
+        errorHandler.Invoke(this);
+        Engine::SceneObject::Destroy(gameObject());
+        co_return;
+    }
+    _state = EResUpLoaderState::Complete;
+    _currentProgress = 1;
+    const std::string bytes = m_request->bytes();
+    m_request.reset();
+    completeHandler.Invoke(this, bytes);
+    Engine::SceneObject::Destroy(gameObject());
+}
+
+std::shared_ptr<HttpRequest> ChatUpLoader::MakeRequest() const {
+    const ChatObj& obj = *Obj();
+    std::vector<HttpRequest::FormField> fields;
+    fields.push_back({"name", obj._fileName, "", ""});
+    fields.push_back(
+        {"userfile", obj._postData.value_or(std::string()), obj._fileName, "application/octet-stream"});
+    return HttpRequest::PostForm(RemoteChatPath() + "upload", std::move(fields), TimeoutMs);
+}
+
+std::shared_ptr<HttpRequest> ChatLoader::MakeRequest() const {
+    std::vector<HttpRequest::FormField> fields;
+    fields.push_back({"userfile", Obj()->_fileName, "", ""});
+    return HttpRequest::PostForm(RemoteChatPath() + "download", std::move(fields), TimeoutMs);
+}
+
+}  // namespace Zel::Chat

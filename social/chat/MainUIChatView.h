@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "social/chat/ChatProxy.h"
+
+namespace Engine {
+class SceneObject;
+class UIScrollView;
+class UITable;
+}  // namespace Engine
+
+namespace Zel::Chat::View {
+
+// The main screen's chat strip ("ui/chat/mainuichat_view"): the latest seven lines as one-line rows (sender,
+// colon, text, with an outline); a tap opens the chat window on the world tab. Layout parts: "table" (the
+// column), "table/row" is not used; "template" (a row with a ChatItemView), "scroll".
+class MainUIChatView final : public Engine::Component {
+    ZEL_COMPONENT(MainUIChatView)
+
+public:
+    static constexpr const char* PATH = "ui/chat/mainuichat_view";
+    static constexpr int32_t MAXSHOWNUMBER = 7;
+
+    void OpenChatView();
+    void RealClose();
+    void AddMainUIChatHandler(const Model::ChatLine& chatInfo);
+    const std::vector<Model::ChatLine>& ChatListInfo() const;
+    Engine::SceneObject* Table() const { return m_table.get(); }
+    // The text a row shows for a line.
+    static std::string RowText(const Model::ChatLine& line);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Ref<Engine::SceneObject> m_table;
+    Engine::Ref<Engine::SceneObject> chatItemView;
+    Engine::Ref<Engine::UIScrollView> chatScrollView;
+    std::optional<std::vector<Model::ChatLine>> _chatListInfo;
+    std::vector<Model::ChatLine> _list;
+    bool m_hooked = false;
+};
+
+}  // namespace Zel::Chat::View

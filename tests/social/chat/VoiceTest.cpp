@@ -1,0 +1,225 @@
+// Voice messages: the recording's trimmed samples, the file names, the upload before the line, the download
+// and playback by another client, the cache and the transfers' retry cap.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "devserver/features/ChatFeature.h"
+#include "engine/device/AudioSink.h"
+#include "engine/device/Microphone.h"
+#include "framework/archive/ZipUtil.h"
+#include "social/chat/ChatMgr.h"
+#include "social/chat/MicroPhoneInput.h"
+#include "tests/social/chat/ChatWorld.h"
+
+namespace {
+
+using namespace ChatTest;
+namespace fs = std::filesystem;
+using Zel::Chat::ChatMgr;
+using Zel::Chat::ChatObj;
+using Zel::Chat::View::microphone::MicroPhoneInput;
+
+struct Voice : ChatWorld {
+    fs::path folder;
+    Voice() {
+        folder = fs::temp_directory_path() / ("zel_chat_" + std::to_string(::getpid()) + "_" +
+                                              std::to_string(reinterpret_cast<uintptr_t>(this)));
+        fs::create_directories(folder);
+        runtime.dataFolder(folder.string());
+        Engine::Microphone::Get().devices = {"test microphone"};
+        game->SetServerTime(1700000000);
+    }
+    ~Voice() {
+        Engine::Microphone::Get().devices.clear();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    ChatMgr* mgr() const { return ChatMgr::Instance(); }
+    // Steps frames until the condition holds; false after the watchdog.
+    template <class F>
+    bool StepUntil(F done, double seconds = 10) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            Step(0.05);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    // Holds the button for `seconds` of game time while the microphone hears a tone, then lets go.
+    void Record(double seconds, uint32_t channel = 1, const std::string& name = "") {
+        ASSERT_TRUE(chat->CanStartSaveSound());
+        std::vector<float> tone;
+        for (int i = 0; i < static_cast<int>(5025 * seconds); ++i) tone.push_back(i % 2 ? 0.5f : -0.25f);
+        Engine::Microphone::Get().Feed(tone);
+        for (int i = 0; i < static_cast<int>(seconds * 20); ++i) Step(0.05);
+        chat->CanSendSound(channel, name);
+    }
+};
+
+TEST(MicroPhoneInput, TheUnchangingTailIsCutAndAConstantRecordingSendsNothing) {
+    Voice v;
+    MicroPhoneInput* mic = MicroPhoneInput::getInstance();
+    mic->StartRecord();
+    Engine::Microphone::Get().Feed({0.5f, 0.5f, -1.0f, 0.25f});
+    v.Step(1.0);
+    v.Step(0.1);
+    mic->StopRecord();
+    EXPECT_EQ(mic->Time(), 1);
+    auto bytes = mic->GetClipData();
+    ASSERT_TRUE(bytes);
+    // The last change of value is into the silent rest at index 4, so samples 0 to 3 are kept.
+    ASSERT_EQ(bytes->size(), 8u);
+    EXPECT_EQ(static_cast<uint8_t>((*bytes)[0]), 0xFF);  // 16383 = 0x3FFF
+    EXPECT_EQ(static_cast<uint8_t>((*bytes)[1]), 0x3F);
+    EXPECT_EQ(static_cast<uint8_t>((*bytes)[4]), 0x01);  // -32767 = 0x8001
+    EXPECT_EQ(static_cast<uint8_t>((*bytes)[5]), 0x80);
+
+    mic->StartRecord();
+    v.Step(1.0);
+    v.Step(0.1);
+    mic->StopRecord();
+    EXPECT_FALSE(mic->GetClipData());  // silence throughout
+    EXPECT_TRUE(v.FlyTexts().empty());
+}
+
+TEST(MicroPhoneInput, ARecordingShorterThanASecondIsTooShort) {
+    Voice v;
+    MicroPhoneInput* mic = MicroPhoneInput::getInstance();
+    mic->StartRecord();
+    Engine::Microphone::Get().Feed({0.5f});
+    v.Step(0.5);
+    mic->StopRecord();
+    EXPECT_FALSE(mic->GetClipData());
+    EXPECT_EQ(v.FlyTexts(), (std::vector<std::string>{v.Word(MicroPhoneInput::WordTooShort)}));
+}
+
+TEST(Voice, RecordingWaitsForTheCooldownAndTheOnlineTime) {
+    Voice v;
+    v.chat->UiVoiceRecoverTime(4);
+    EXPECT_FALSE(v.chat->CanStartSaveSound());
+    EXPECT_EQ(v.FlyTexts(), (std::vector<std::string>{"Voice is possible in 4 s"}));
+}
+
+TEST(Voice, TwoRecordingsInOneServerSecondGetDistinctDigitNames) {
+    Voice v;
+    const std::string a = v.chat->NewVoiceFileName();
+    const std::string b = v.chat->NewVoiceFileName();
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a, "90011700000000");
+    EXPECT_TRUE(Zel::Chat::Model::ChatProxy::IsVoiceFileName(b));
+}
+
+TEST(Voice, ALineIsSentOnlyAfterItsUploadAndAnotherClientDownloadsAndPlaysIt) {
+    Voice v;
+    Zel::DevServer::ChatFeature server;
+    v.game->ChatAddUrl(server.VoiceBaseUrl());
+    v.Record(2.5, 2, "Bea");
+    EXPECT_TRUE(v.Sent<P::CLIENT2LOBBY_ChatInfo>().empty());
+    ASSERT_TRUE(v.StepUntil([&] { return !v.Sent<P::CLIENT2LOBBY_ChatInfo>().empty(); }));
+    auto line = v.Sent<P::CLIENT2LOBBY_ChatInfo>()[0];
+    // The name is the player's id and the server second at release (the clock ran 2.5 s while recording).
+    const std::string name = "90011700000002";
+    EXPECT_EQ(line->chattxt(), "<type:Sound|" + name + "|2>");
+    EXPECT_EQ(line->kind(), 1u);
+    EXPECT_TRUE(line->issystem());
+    EXPECT_EQ(line->name(), "Bea");
+    EXPECT_EQ(line->dstcharid(), 0u);
+    EXPECT_EQ(server.StoredVoiceFiles(), 1u);
+    EXPECT_EQ(v.chat->UiVoiceRecoverTime(), 15u);
+    // Its own copy waits in the cache.
+    EXPECT_TRUE(fs::exists(v.folder / "chat" / name));
+
+    // Another client: nothing cached, so the file comes from the server and plays.
+    fs::remove_all(v.folder / "chat");
+    Engine::AudioSink::Get().ClearRecord();
+    int stopped = 0;
+    v.chat->soundCarttonStopHandler.Add(&stopped, [&] { ++stopped; });
+    v.chat->LoadAndPlay(name, 2);
+    ASSERT_TRUE(v.StepUntil([&] { return fs::exists(v.folder / "chat" / name); }));
+    v.Step(0.05);
+    bool played = false;
+    for (const auto& e : Engine::AudioSink::Get().record()) played |= e.name == MicroPhoneInput::PlayClipName;
+    EXPECT_TRUE(played);
+    auto* mic = MicroPhoneInput::getInstance();
+    ASSERT_TRUE(mic->Clip());
+    // Every sample heard is played; the silent rest of the 30-second clip is not.
+    EXPECT_EQ(mic->Clip()->samples.size(), static_cast<size_t>(5025 * 2.5));
+    v.Step(3.1);
+    EXPECT_EQ(stopped, 1);
+}
+
+TEST(Voice, ACachedFilePlaysWithoutAnyRequestAndABadOneStopsTheIndicator) {
+    Voice v;
+    std::string raw = {0x10, 0x00, 0x20, 0x00};
+    ChatObj cached("4242", GameBase::Util::ZipUtil::Compress(raw), 0, 1, "");
+    ASSERT_TRUE(v.mgr()->SetChatToDisk(cached));
+    v.chat->LoadAndPlay("4242", 1);
+    EXPECT_EQ(v.mgr()->Running(false), 0u);
+    ASSERT_TRUE(MicroPhoneInput::getInstance()->Clip());
+    EXPECT_EQ(MicroPhoneInput::getInstance()->Clip()->samples.size(), 2u);
+
+    ChatObj broken("4343", std::string("not a zlib stream"), 0, 1, "");
+    ASSERT_TRUE(v.mgr()->SetChatToDisk(broken));
+    int stopped = 0;
+    v.chat->soundCarttonStopHandler.Add(&stopped, [&] { ++stopped; });
+    v.chat->LoadAndPlay("4343", 1);
+    EXPECT_EQ(stopped, 1);
+    v.chat->LoadAndPlay("../../etc/passwd", 1);
+    EXPECT_EQ(stopped, 2);
+    EXPECT_EQ(v.mgr()->Waiting(false) + v.mgr()->Running(false), 0u);
+}
+
+TEST(ChatMgr, TheCacheKeepsTheNewestFilesAndRefusesNamesThatAreNotDigits) {
+    Voice v;  // MaxStorageNumber is 20
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(v.mgr()->SetChatToDisk(ChatObj(std::to_string(100 + i), "x", 0, 1, "")));
+    const fs::path chat = v.folder / "chat";
+    auto now = fs::file_time_type::clock::now();
+    for (int i = 0; i < 20; ++i)
+        fs::last_write_time(chat / std::to_string(100 + i), now - std::chrono::hours(30 - i));
+    ASSERT_TRUE(v.mgr()->SetChatToDisk(ChatObj("999", "y", 0, 1, "")));
+    size_t files = 0;
+    for (const auto& e : fs::directory_iterator(chat)) files += e.is_regular_file();
+    EXPECT_EQ(files, 20u);
+    EXPECT_FALSE(fs::exists(chat / "100"));
+    EXPECT_TRUE(fs::exists(chat / "101"));
+    EXPECT_FALSE(v.mgr()->SetChatToDisk(ChatObj("../escape", "z", 0, 1, "")));
+    EXPECT_FALSE(fs::exists(v.folder / "escape"));
+}
+
+TEST(ChatMgr, ADeadTransferGivesUpAfterItsAttemptsAndTheNextOneRuns) {
+    Voice v;
+    v.game->ChatAddUrl("http://127.0.0.1:1/chat/");
+    std::vector<std::string> failed;
+    v.mgr()->uploaderErrorAction.Add(
+        &failed, [&](const std::string& name, const std::shared_ptr<ChatObj>&) { failed.push_back(name); });
+    v.mgr()->PushUploaderChatRes(std::make_shared<ChatObj>("11", std::string("a"), 3, 1, 1, ""));
+    v.mgr()->PushUploaderChatRes(std::make_shared<ChatObj>("12", std::string("b"), 3, 1, 1, ""));
+    EXPECT_EQ(v.mgr()->Running(true), 1u);
+    EXPECT_EQ(v.mgr()->Waiting(true), 1u);
+    ASSERT_TRUE(v.StepUntil([&] { return failed.size() == 2; }, 20));
+    EXPECT_EQ(failed, (std::vector<std::string>{"11", "12"}));
+    EXPECT_EQ(v.mgr()->Running(true) + v.mgr()->Waiting(true), 0u);
+}
+
+TEST(Voice, TwoMessagesRecordedWhileTheFirstUploadRunsEachSendOneLineForItsOwnFile) {
+    Voice v;
+    Zel::DevServer::ChatFeature server;
+    v.game->ChatAddUrl(server.VoiceBaseUrl());
+    v.Record(1.2);
+    v.chat->UiVoiceRecoverTime(0);
+    v.Record(1.2);
+    ASSERT_TRUE(v.StepUntil([&] { return v.Sent<P::CLIENT2LOBBY_ChatInfo>().size() == 2; }));
+    v.Step(0.5, 4);
+    auto lines = v.Sent<P::CLIENT2LOBBY_ChatInfo>();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0]->chattxt(), lines[1]->chattxt());
+    EXPECT_EQ(server.StoredVoiceFiles(), 2u);
+}
+
+}  // namespace

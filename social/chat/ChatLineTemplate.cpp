@@ -21,6 +21,7 @@
 #include "social/chat/ChatItemView.h"
 #include "social/chat/ChatView.h"
 #include "social/chat/SoundCarttonView.h"
+#include "social/guild/GuildController.h"
 #include "social/guild/GuildProxy.h"
 #include "startup/NoticeController.h"
 #include "ui/util/UIUtil.h"
@@ -201,8 +202,8 @@ void ChatLineTemplate::ClickChatBtnView(int32_t subType, const std::vector<std::
         case EChatSubType::GuildWar: {
             const auto* guild = Guild::Model::GuildProxy::Instance();
             if (guild && guild->MyGuildInfo())
-                if (auto* game = Game::GameProxy::Instance())
-                    game->OpenFunctionWindow(Game::FunctionType::GuildWar, 0);
+                if (auto* controller = Guild::Controller::GuildController::Instance())
+                    controller->OpenGuildWar();
             return;
         }
         case EChatSubType::SecretWord: {

@@ -13,6 +13,7 @@
 #include "game/PlayerInfo.h"
 #include "social/chat/ChatKeyData.h"
 #include "social/chat/NoticeNewData.h"
+#include "social/guild/GuildWarLog.h"
 #include "startup/NoticeController.h"
 #include "ui/util/UIUtil.h"
 
@@ -108,6 +109,10 @@ void ChatProxy::Awake() {
         auto row = ChatKeyData::GetItemData(id);
         return row ? Language::GetLanguageById(row->wordsid) : std::string();
     };
+    Guild::Model::GuildWarLog::chatSink = [](const Protocol::ClientChatInfo& line) {
+        if (instance)
+            instance->AddChatList(std::make_shared<Protocol::ClientChatInfo>(line));
+    };
 }
 
 void ChatProxy::Start() {
@@ -145,6 +150,7 @@ void ChatProxy::OnDestroy() {
     if (instance == this) {
         UI::UIUtil::noticeTaskWords = nullptr;
         Activity::Model::ActivityProxy::passwordPhrase = nullptr;
+        Guild::Model::GuildWarLog::chatSink = nullptr;
     }
     Engine::ReleaseSingleton(instance, this);
 }

@@ -8,6 +8,7 @@
 #include "engine/device/PeriodicTimer.h"
 #include "game/EChatSubType.h"
 #include "game/EChatType.h"
+#include "social/guild/GuildWarLog.h"
 #include "tests/social/chat/ChatWorld.h"
 #include "ui/util/UIUtil.h"
 
@@ -304,6 +305,24 @@ TEST(ChatKeyData, TheRandomPhraseIsDrawnByWeightAndFixedRowsOfNoWeightNeverCome)
     EXPECT_GT(first, second);
     EXPECT_GT(second, 0);
     EXPECT_EQ(Zel::Chat::Model::ChatKeyData::GetCount(), 7u);
+}
+
+}  // namespace
+
+namespace {
+
+// The guild war's log lines join the guild channel as local system lines while the chat exists.
+TEST(ChatProxy, GuildWarLinesJoinTheGuildChannel) {
+    {
+        ChatWorld world;
+        Zel::Guild::Model::GuildWarLog::SendToChatWindow("Dawnguard took the gate");
+        ASSERT_EQ(world.chat->GetChatList().size(), 1u);
+        const ChatLine& line = world.chat->GetChatList().front();
+        EXPECT_EQ(line->chattype(), static_cast<uint32_t>(Zel::Game::EChatType::Guild));
+        EXPECT_EQ(line->issystem(), 1u);
+        EXPECT_EQ(line->chattxt(), "<type:5>Dawnguard took the gate");
+    }
+    EXPECT_FALSE(Zel::Guild::Model::GuildWarLog::chatSink);  // withdrawn with the chat
 }
 
 }  // namespace

@@ -251,8 +251,8 @@ void DevServer::Pay(uint64_t charId, uint32_t shopId) {
     for (auto& [uid, a] : m_accounts)
         if (a.hasCharacter && a.accountId == charId)
             account = &a;
-    const std::string what = "payment for goods " + std::to_string(shopId) + " of character " +
-                             std::to_string(charId);
+    const std::string what =
+        "payment for goods " + std::to_string(shopId) + " of character " + std::to_string(charId);
     if (!account) {
         Event(what + " refused: no such character");
         return;

@@ -203,8 +203,8 @@ bool RechargeFeature::OnPayment(DevAccount& account, uint32_t shopId, const Repl
             goods = &g;
     if (!goods)
         return false;
-    const std::string what =
-        "recharge: payment for goods " + std::to_string(shopId) + " of account " + std::to_string(account.accountId);
+    const std::string what = "recharge: payment for goods " + std::to_string(shopId) + " of account " +
+                             std::to_string(account.accountId);
     auto refuse = [&](const std::string& why) {
         if (event)
             event(what + " refused: " + why);
@@ -231,8 +231,8 @@ bool RechargeFeature::OnPayment(DevAccount& account, uint32_t shopId, const Repl
             givesGold = true;
         } else if (s.type == kItem) {
             auto held = account.character.items.find(s.id);
-            auto [it, added] = items.try_emplace(s.id, held == account.character.items.end() ? 0 : held->second);
-            it->second += s.count;
+            items.try_emplace(s.id, held == account.character.items.end() ? 0 : held->second).first->second +=
+                s.count;
         }
     }
     bool overflow = diamonds > UINT32_MAX || gold > UINT32_MAX || dollar > UINT32_MAX;

@@ -17,8 +17,8 @@ namespace Zel::DevServer {
 //              "limit": "0;5", "name": word id, "start": s, "end": s, "priceAdd": refresh row}]
 //   start and end are seconds from the dev server's start (end 0: a year); "platform": the edition family
 //   (pay sign) of the row, 0 (the default) for every edition.
-// Money goods (price [1, 121, cents]) are paid through the platform: a reported payment credits what the goods
-// gives and sends the recharge notice.
+// Money goods (price [1, 121, cents]) are paid through the platform: a reported payment credits what the
+// goods gives and sends the recharge notice.
 class RechargeFeature final : public DevFeature {
 public:
     static constexpr uint32_t kSoldOut = 10610018;

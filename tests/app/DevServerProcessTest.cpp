@@ -1,7 +1,5 @@
 // The dev server as a child process: its standard input takes our command lines, and a child that stopped
 // reading makes a failed write, not the end of this process.
-#include "app/DevServerProcess.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+
+#include "app/DevServerProcess.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ struct ChildLog : ::testing::Test {
     fs::path log;
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        log = fs::temp_directory_path() / ("zel-devserver-process-" + std::to_string(getpid()) + "-" +
-                                           info->name() + ".log");
+        log = fs::temp_directory_path() /
+              ("zel-devserver-process-" + std::to_string(getpid()) + "-" + info->name() + ".log");
     }
     void TearDown() override {
         std::error_code ec;
@@ -47,9 +47,9 @@ struct ChildLog : ::testing::Test {
 TEST_F(ChildLog, CommandLinesReachTheChildsInputInOrder) {
     ZelApp::DevServerProcess child;
     std::string error;
-    ASSERT_TRUE(child.Start("/bin/sh",
-                            {"-c", "echo ready login=11 game=12; while read line; do echo \"got $line\"; done"},
-                            log.string(), 5, &error))
+    ASSERT_TRUE(child.Start(
+        "/bin/sh", {"-c", "echo ready login=11 game=12; while read line; do echo \"got $line\"; done"},
+        log.string(), 5, &error))
         << error;
     EXPECT_EQ(child.loginPort(), 11);
     EXPECT_EQ(child.gamePort(), 12);

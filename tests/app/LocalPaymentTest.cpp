@@ -1,11 +1,10 @@
 // The local run's stand-in for the platform's payment: which outgoing calls become the dev server's "pay"
 // command, and the client's own payment reaching it.
-#include "app/LocalPayment.h"
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "app/LocalPayment.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "framework/hub/Facade.h"
@@ -86,14 +85,15 @@ TEST(LocalPayment, TheClientsPaymentIsForwardedWithItsCharacterAndGoods) {
     player->charId = 1001;
     game->SetPlayerInfo(std::move(player));
     runtime.Step(0.0);
-    Zel::Platform::SdkBase::SetGoodsLookup([](uint32_t shopId) -> std::optional<Zel::Platform::RechargeGoods> {
-        if (shopId != 3501)
-            return std::nullopt;
-        Zel::Platform::RechargeGoods goods;
-        goods.shopId = shopId;
-        goods.priceCents = 650;
-        return goods;
-    });
+    Zel::Platform::SdkBase::SetGoodsLookup(
+        [](uint32_t shopId) -> std::optional<Zel::Platform::RechargeGoods> {
+            if (shopId != 3501)
+                return std::nullopt;
+            Zel::Platform::RechargeGoods goods;
+            goods.shopId = shopId;
+            goods.priceCents = 650;
+            return goods;
+        });
     std::vector<std::string> sent;
     bool devServerTakes = true;
     LocalPayment::Forward(BridgeHost::Get(), [&](const std::string& line) {

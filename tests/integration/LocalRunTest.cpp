@@ -203,24 +203,40 @@ TEST_F(LocalRun, AFailingCommandFailsTheScript) {
 // the row's buy button pays through the platform, which is this process reporting to its dev server; the
 // server's notice brings the reward pop-up, the diamonds and the items, and the row's count goes down.
 TEST_F(LocalRun, APaidOfferBringsItsRewardsAndTheNewDiamonds) {
-    const std::string row = "/Main/ui/charge_activity/charge_activity_view/core/scrollView/grid/template(Clone)/";
-    ClientRun run = RunClient(data, "wait 1\nstate\npress /Main/ui/mainui/main_ui_view/topLeftBtnListGrid/btnSecret\n"
-                                    "wait 1\nscreen\npress " + row + "btnBuy\nwait 2\nviews\nscreen\nstate\n");
+    const std::string row =
+        "/Main/ui/charge_activity/charge_activity_view/core/scrollView/grid/template(Clone)/";
+    ClientRun run =
+        RunClient(data,
+                  "wait 1\nstate\npress /Main/ui/mainui/main_ui_view/topLeftBtnListGrid/btnSecret\n"
+                  "wait 1\nscreen\npress " +
+                      row + "btnBuy\nwait 2\nviews\nscreen\nstate\n");
     EXPECT_EQ(run.status, 0) << run.out;
-    ExpectInOrder(run.out,
-                  {"home scene: home_new", "> state", "diamonds 500", "  item 5001 x3 (Iron Ore)",
-                   "pressed /Main/ui/mainui/main_ui_view/topLeftBtnListGrid/btnSecret", "> screen",
-                   row + "price  UILabel  text=\"6.50 yuan\"", row + "left  UILabel  text=\"2 left\"",
-                   row + "time  UILabel  text=\"01h59m", "platform: payment reported to the dev server (pay 1001 3501)",
-                   "pressed " + row + "btnBuy", "> views", "ui/charge_activity/charge_activity_view",
-                   "ui/get_award/get_award_view", "> screen", row + "left  UILabel  text=\"1 left\"",
-                   "/Main/ui/get_award/get_award_view  UIPanel,GetAwardView  active", "> state", "diamonds 600",
-                   "  item 5001 x8 (Iron Ore)"});
+    ExpectInOrder(run.out, {"home scene: home_new",
+                            "> state",
+                            "diamonds 500",
+                            "  item 5001 x3 (Iron Ore)",
+                            "pressed /Main/ui/mainui/main_ui_view/topLeftBtnListGrid/btnSecret",
+                            "> screen",
+                            row + "price  UILabel  text=\"6.50 yuan\"",
+                            row + "left  UILabel  text=\"2 left\"",
+                            row + "time  UILabel  text=\"01h59m",
+                            "platform: payment reported to the dev server (pay 1001 3501)",
+                            "pressed " + row + "btnBuy",
+                            "> views",
+                            "ui/charge_activity/charge_activity_view",
+                            "ui/get_award/get_award_view",
+                            "> screen",
+                            row + "left  UILabel  text=\"1 left\"",
+                            "/Main/ui/get_award/get_award_view  UIPanel,GetAwardView  active",
+                            "> state",
+                            "diamonds 600",
+                            "  item 5001 x8 (Iron Ore)"});
     // The dev server's own account of it.
     std::ifstream log(data / "zel-devserver.log");
     const std::string server((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    EXPECT_NE(server.find("recharge: payment for goods 3501 of account 1001 credited: 100 diamonds, bought 1"),
-              std::string::npos)
+    EXPECT_NE(
+        server.find("recharge: payment for goods 3501 of account 1001 credited: 100 diamonds, bought 1"),
+        std::string::npos)
         << server;
 }
 

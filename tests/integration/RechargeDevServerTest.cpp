@@ -334,7 +334,8 @@ TEST(PaymentCommand, ThePayingCharactersConnectionAloneHearsOfIt) {
     EXPECT_NE(refusals[1].find("no such goods"), std::string::npos) << refusals[1];
     EXPECT_NE(refusals[2].find("not paid with money"), std::string::npos) << refusals[2];
     for (size_t i = 3; i < refusals.size(); ++i)
-        EXPECT_NE(refusals[i].find("wants \"pay <character id> <shop id>\""), std::string::npos) << refusals[i];
+        EXPECT_NE(refusals[i].find("wants \"pay <character id> <shop id>\""), std::string::npos)
+            << refusals[i];
 
     server.PayCommand("pay 1002 3001");
     ASSERT_TRUE(bobClient.WaitFor(P::LOBBY2CLIENT_RECHARGE_NTF, wait));

@@ -205,6 +205,9 @@ TEST_F(LocalRun, AFailingCommandFailsTheScript) {
 TEST_F(LocalRun, APaidOfferBringsItsRewardsAndTheNewDiamonds) {
     const std::string row =
         "/Main/ui/charge_activity/charge_activity_view/core/scrollView/grid/template(Clone)/";
+    const std::string award =
+        "/Main/ui/get_award/get_award_view/core/scrollView/grid/template(Clone)/"
+        "commonItemNode/spriteIconRoot/game_res_big_view/";
     ClientRun run =
         RunClient(data,
                   "wait 1\nstate\npress /Main/ui/mainui/main_ui_view/topLeftBtnListGrid/btnSecret\n"
@@ -228,6 +231,10 @@ TEST_F(LocalRun, APaidOfferBringsItsRewardsAndTheNewDiamonds) {
                             "> screen",
                             row + "left  UILabel  text=\"1 left\"",
                             "/Main/ui/get_award/get_award_view  UIPanel,GetAwardView  active",
+                            award + "count  UILabel  text=\"100\"",
+                            award + "name  UILabel  text=\"Diamonds\"",
+                            award + "count  UILabel  text=\"5\"",
+                            award + "name  UILabel  text=\"Iron Ore\"",
                             "> state",
                             "diamonds 600",
                             "  item 5001 x8 (Iron Ore)"});

@@ -1,6 +1,7 @@
 #include "app/DevServerProcess.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -32,7 +33,13 @@ bool DevServerProcess::Start(const std::string& program, const std::vector<std::
     const int out = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (out < 0)
         return fail("cannot write " + logFile + ": " + std::strerror(errno));
-    const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    // The child reads its commands from a pipe; a write to it after the child is gone fails rather than
+    // raising SIGPIPE.
+    int in[2] = {-1, -1};
+    if (pipe2(in, O_CLOEXEC) != 0) {
+        close(out);
+        return fail(std::string("cannot make the dev server's input: ") + std::strerror(errno));
+    }
     std::vector<std::string> argvStore;
     argvStore.push_back(program);
     argvStore.insert(argvStore.end(), args.begin(), args.end());
@@ -46,15 +53,15 @@ bool DevServerProcess::Start(const std::string& program, const std::vector<std::
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (getppid() != parent)
             _exit(1);
-        dup2(in, STDIN_FILENO);
+        dup2(in[0], STDIN_FILENO);
         dup2(out, STDOUT_FILENO);
         dup2(out, STDERR_FILENO);
         execv(program.c_str(), argv.data());
         _exit(127);
     }
     close(out);
-    if (in >= 0)
-        close(in);
+    close(in[0]);
+    m_input = in[1];
     if (m_pid < 0)
         return fail(std::string("cannot start the dev server: ") + std::strerror(errno));
 
@@ -84,7 +91,45 @@ bool DevServerProcess::Start(const std::string& program, const std::vector<std::
     return fail("the dev server did not come up within " + std::to_string(timeoutSeconds) + " s");
 }
 
+bool DevServerProcess::Send(const std::string& line) {
+    if (m_pid <= 0 || m_input < 0 || line.find_first_of("\r\n") != std::string::npos)
+        return false;
+    // SIGPIPE is held back on this thread while writing, and one that the write raised is taken, so that a
+    // child gone away is a failed write and not the end of this process.
+    sigset_t pipeSignal, old, pending;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &old);
+    sigpending(&pending);
+    const bool wasPending = sigismember(&pending, SIGPIPE) == 1;
+    const std::string bytes = line + "\n";
+    size_t done = 0;
+    bool ok = true;
+    int error = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(m_input, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = false;
+            error = n < 0 ? errno : 0;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (!ok && error == EPIPE && !wasPending) {
+        const timespec none{0, 0};
+        sigtimedwait(&pipeSignal, nullptr, &none);
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    return ok;
+}
+
 void DevServerProcess::Stop() {
+    if (m_input >= 0) {
+        close(m_input);
+        m_input = -1;
+    }
     if (m_pid <= 0)
         return;
     kill(m_pid, SIGTERM);

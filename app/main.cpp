@@ -19,10 +19,12 @@
 #include "app/ClientSetup.h"
 #include "app/Console.h"
 #include "app/DevServerProcess.h"
+#include "app/LocalPayment.h"
 #include "app/StartupReport.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
+#include "engine/device/BridgeHost.h"
 #include "framework/log/MDebug.h"
 
 namespace {
@@ -181,6 +183,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     Engine::Runtime& runtime = *runtimeOwner;
+    // In the local run this process plays the platform layer: its payments go to the dev server, which
+    // credits them as the platform's payment backend would tell a game server.
+    if (local)
+        ZelApp::LocalPayment::Forward(Engine::BridgeHost::Get(), [&devserver](const std::string& line) {
+            const bool sent = devserver.Send(line);
+            std::cout << "platform: payment " << (sent ? "reported to" : "lost, not taken by")
+                      << " the dev server (" << line << ")" << std::endl;
+            return sent;
+        });
 
     const bool online = local || !server.empty();
     ZelApp::StartupReport report(std::cout, !args.count("manual"), args["name"].as<std::string>());

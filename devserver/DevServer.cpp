@@ -1,5 +1,7 @@
 #include "devserver/DevServer.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -245,6 +247,51 @@ DevServer::Account& DevServer::AccountFor(const std::string& uid) {
     return account;
 }
 
+void DevServer::Pay(uint64_t charId, uint32_t shopId) {
+    std::lock_guard lock(m_lock);
+    Account* account = nullptr;
+    for (auto& [uid, a] : m_accounts)
+        if (a.hasCharacter && a.accountId == charId)
+            account = &a;
+    const std::string what =
+        "payment for goods " + std::to_string(shopId) + " of character " + std::to_string(charId);
+    if (!account) {
+        Event(what + " refused: no such character");
+        return;
+    }
+    // An account that is not connected gets what changed with its next login data.
+    auto link = m_links.find(account->accountId);
+    const Reply send = link != m_links.end() ? link->second : Reply([](std::string) {});
+    for (auto& feature : m_features)
+        if (feature->OnPayment(*account, shopId, send))
+            return;
+    Event(what + " refused: no such goods");
+}
+
+void DevServer::PayCommand(std::string_view line) {
+    std::vector<std::string_view> words;
+    for (size_t at = 0; at < line.size();) {
+        const size_t start = line.find_first_not_of(" \t", at);
+        if (start == std::string_view::npos)
+            break;
+        const size_t end = std::min(line.find_first_of(" \t", start), line.size());
+        words.push_back(line.substr(start, end - start));
+        at = end;
+    }
+    auto number = [](std::string_view text, uint64_t& out) {
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+        return ec == std::errc() && end == text.data() + text.size();
+    };
+    uint64_t charId = 0, shopId = 0;
+    if (words.size() != 3 || words[0] != "pay" || !number(words[1], charId) || !number(words[2], shopId) ||
+        shopId > std::numeric_limits<uint32_t>::max()) {
+        Event("payment refused: wants \"pay <character id> <shop id>\", got \"" +
+              std::string(line.substr(0, 80)) + "\"");
+        return;
+    }
+    Pay(charId, static_cast<uint32_t>(shopId));
+}
+
 // --- the login server
 
 void DevServer::OnLogin(const FrameServer::Frame& f, const Reply& reply) {
@@ -361,6 +408,7 @@ void DevServer::OnGame(const FrameServer::Frame& f, const Reply& reply) {
             }
             answer.set_error(0);
             answer.set_bcreatechar(!account->hasCharacter);
+            m_links[account->accountId] = reply;
             Account copy = *account;
             lock.unlock();
             Event("game server: second authentication of account " + std::to_string(copy.accountId) +

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -108,6 +109,13 @@ public:
     // Refuses every later game connect and leaves the open ones alone (a server gone from the network).
     void RefuseGameConnects();
 
+    // A payment reported for a character (its id) and goods: the feature that sells the goods credits it and
+    // tells that account's game connection. An unknown character or goods is refused with an event line.
+    // Thread-safe.
+    void Pay(uint64_t charId, uint32_t shopId);
+    // The standard-input command "pay <character id> <shop id>"; anything else is refused with an event line.
+    void PayCommand(std::string_view line);
+
     FrameServer& login() { return m_login; }
     FrameServer& game() { return m_game; }
 
@@ -148,6 +156,7 @@ private:
     std::thread m_heartbeat;
     bool m_started = false;
     std::vector<std::unique_ptr<DevFeature>> m_features;
+    std::map<uint32_t, Reply> m_links;  // each account's game connection, from its latest authentication
 };
 
 }  // namespace Zel::DevServer

@@ -1,6 +1,7 @@
 // zel-devserver: the login, game and resource servers of the local run on loopback. Prints the ports it bound
 // ("ready login=<port> game=<port> resources=<port>"), then one line per answered request. Commands on
-// standard input: "drop" closes the game connections, "down" also refuses new ones, "quit" stops.
+// standard input: "drop" closes the game connections, "down" also refuses new ones, "quit" stops, and
+// "pay <character id> <shop id>" is a payment the platform reports (nothing is charged).
 #include <poll.h>
 #include <unistd.h>
 
@@ -87,8 +88,10 @@ int main(int argc, char** argv) {
                 server.DropGame(true);
             } else if (line == "quit") {
                 g_stop = true;
+            } else if (line == "pay" || line.rfind("pay ", 0) == 0) {
+                server.PayCommand(line);
             } else if (!line.empty()) {
-                std::cout << "unknown command: " << line << " (drop, down, quit)" << std::endl;
+                std::cout << "unknown command: " << line << " (drop, down, quit, pay)" << std::endl;
             }
         } else if (!input) {
             usleep(100000);

@@ -51,6 +51,15 @@ public:
         (void)account;
         (void)reply;
     }
+    // A payment the platform reports for goods `shopId` (the local run's stand-in for the platform's payment
+    // backend): credits it and sends what changed on `reply`, the paying account's connection, or refuses it
+    // with a line. False when the goods is not this feature's.
+    virtual bool OnPayment(DevAccount& account, uint32_t shopId, const Reply& reply) {
+        (void)account;
+        (void)shopId;
+        (void)reply;
+        return false;
+    }
     // A line for the dev server's output, set by the server before the first request.
     std::function<void(std::string)> event;
     // Sends bytes to every open game connection (a notice for every account), set by the server.

@@ -139,11 +139,15 @@ bool ItemsFeature::OnRequest(DevAccount& account, const FrameServer::Frame& fram
         case P::CLIENT2LOBBY_SYN_WAKEEQUIP_REQ:
             Compound(account, frame, reply);
             return true;
-        case P::CLIENT2LOBBY_SHOP_BUY_GOODS_REQ:
-            if (m_shop.empty())
+        case P::CLIENT2LOBBY_SHOP_BUY_GOODS_REQ: {
+            // The recharge shop answers the same request: goods not sold here are left to it.
+            P::CLIENT2LOBBY_ShopBuyGoods_Req req;
+            if (m_shop.empty() || (Protocol::Decode(&req, frame.body.data(), frame.body.size()) &&
+                                   m_shop.find(req.shopid()) == m_shop.end()))
                 return false;
             ShopBuy(account, frame, reply);
             return true;
+        }
         default:
             return false;
     }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "devserver/DevServer.h"
+#include "devserver/features/ItemsFeature.h"
 #include "protocol/Codec.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
@@ -15,7 +16,7 @@ namespace Zel::DevServer {
 namespace P = Zel::Protocol;
 
 namespace {
-constexpr uint32_t kRes = 1, kDiamond = 104;
+constexpr uint32_t kRes = 1, kItem = 2, kGold = 103, kDiamond = 104, kRecharge = 121;
 
 uint32_t Number(const nlohmann::json& j, const std::string& what) {
     return DataNumber(j, "recharge", what);
@@ -59,6 +60,7 @@ void RechargeFeature::Configure(const nlohmann::json& data) {
             goods.priceAdd = g.contains("priceAdd") ? Number(g.at("priceAdd"), "priceAdd") : 0;
             goods.start = g.contains("start") ? Number(g.at("start"), "start") : 0;
             goods.end = g.contains("end") ? Number(g.at("end"), "end") : 0;
+            goods.platform = g.contains("platform") ? Number(g.at("platform"), "platform") : 0;
             m_goods.push_back(goods);
         }
     }
@@ -92,6 +94,14 @@ int64_t RechargeFeature::Limit(const Goods& goods, uint32_t vip) {
     }
 }
 
+int64_t RechargeFeature::StartOf(const Goods& goods) const {
+    return m_startedAt + goods.start;
+}
+
+int64_t RechargeFeature::EndOf(const Goods& goods) const {
+    return goods.end ? m_startedAt + goods.end : m_startedAt + 365 * 86400;
+}
+
 void RechargeFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_CharInfo& info) {
     State& state = StateOf(account);
     for (const Goods& goods : m_goods) {
@@ -115,7 +125,7 @@ void RechargeFeature::AddToLoginBundle(const DevAccount&, const Reply& reply) {
         for (const Source& s : goods.gives) Fill(row->add_buy(), s.type, s.id, s.count);
         Fill(row->mutable_cost(), goods.price.type, goods.price.id, goods.price.count);
         row->set_status(1);
-        row->set_platformtype(0);
+        row->set_platformtype(goods.platform);
         row->set_limitnumber(goods.limit);
         row->set_limittype(1);
         row->set_prizefloat(goods.priceAdd);
@@ -128,9 +138,8 @@ void RechargeFeature::AddToLoginBundle(const DevAccount&, const Reply& reply) {
         row->set_collectionicon("");
         row->set_strname(std::to_string(goods.name));
         row->set_strdescription("");
-        row->set_starttime(static_cast<uint32_t>(m_startedAt + goods.start));
-        row->set_endtime(
-            static_cast<uint32_t>(goods.end ? m_startedAt + goods.end : m_startedAt + 365 * 86400));
+        row->set_starttime(static_cast<uint32_t>(StartOf(goods)));
+        row->set_endtime(static_cast<uint32_t>(EndOf(goods)));
     }
     reply(GameFrame(P::LOBBY2CLIENT_GLOBAL_NTF, global));
 }
@@ -185,6 +194,85 @@ void RechargeFeature::Buy(DevAccount& account, const FrameServer::Frame& frame, 
         event("recharge: buy " + std::to_string(req.shopid()) + " x" + std::to_string(req.number()) + " -> " +
               std::to_string(ret.ret()));
     reply(GameFrame(P::LOBBY2CLIENT_SHOP_BUY_GOODS_RET, ret));
+}
+
+bool RechargeFeature::OnPayment(DevAccount& account, uint32_t shopId, const Reply& reply) {
+    const Goods* goods = nullptr;
+    for (const Goods& g : m_goods)
+        if (g.id == shopId)
+            goods = &g;
+    if (!goods)
+        return false;
+    const std::string what = "recharge: payment for goods " + std::to_string(shopId) + " of account " +
+                             std::to_string(account.accountId);
+    auto refuse = [&](const std::string& why) {
+        if (event)
+            event(what + " refused: " + why);
+        return true;
+    };
+    if (goods->price.type != kRes || goods->price.id != kRecharge)
+        return refuse("not paid with money");
+    const int64_t now = NowSeconds();
+    if (now < StartOf(*goods) || now >= EndOf(*goods))
+        return refuse("not on offer");
+    State& state = StateOf(account);
+    if (int64_t{state.already[goods->id]} + 1 > Limit(*goods, account.character.vipLevel))
+        return refuse("sold out");
+    // Everything is summed before anything changes: a payment that cannot be credited whole changes nothing.
+    uint64_t diamonds = state.diamonds, gold = account.character.gold, dollar = 0;
+    bool givesGold = false;
+    std::map<uint32_t, uint64_t> items;
+    for (const Source& s : goods->gives) {
+        if (s.type == kRes && s.id == kDiamond) {
+            diamonds += s.count;
+            dollar += s.count;
+        } else if (s.type == kRes && s.id == kGold) {
+            gold += s.count;
+            givesGold = true;
+        } else if (s.type == kItem) {
+            auto held = account.character.items.find(s.id);
+            items.try_emplace(s.id, held == account.character.items.end() ? 0 : held->second).first->second +=
+                s.count;
+        }
+    }
+    bool overflow = diamonds > UINT32_MAX || gold > UINT32_MAX || dollar > UINT32_MAX;
+    for (const auto& [id, total] : items) overflow = overflow || total > UINT32_MAX;
+    if (overflow)
+        return refuse("a balance would pass its largest value");
+
+    const uint32_t already = ++state.already[goods->id];
+    state.diamonds = static_cast<uint32_t>(diamonds);
+    account.character.gold = static_cast<uint32_t>(gold);
+    P::LOBBY2CLIENT_CharBaseInfoUpdate update;
+    P::ClientBaseAttr* attr = update.add_attrlist();
+    attr->set_attrtype(P::CoinType_Diamonds);
+    attr->set_attrval(state.diamonds);
+    if (givesGold) {
+        P::ClientBaseAttr* coins = update.add_attrlist();
+        coins->set_attrtype(P::CoinType_Copper);
+        coins->set_attrval(account.character.gold);
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update));
+    if (!items.empty()) {
+        std::vector<std::pair<uint32_t, uint32_t>> grant;
+        for (const Source& s : goods->gives)
+            if (s.type == kItem)
+                grant.emplace_back(s.id, s.count);
+        reply(ItemsFeature::Grant(account, grant));
+    }
+    P::LOBBY2CLIENT_Recharge_Ntf notice;
+    notice.set_dollar(static_cast<uint32_t>(dollar));
+    P::ClientChargeShop* row = notice.add_chargeshop();
+    row->set_shopid(goods->id);
+    row->set_already(already);
+    row->set_price(goods->price.count);
+    for (const Source& s : goods->gives) Fill(notice.add_iapprize(), s.type, s.id, s.count);
+    notice.set_money(goods->price.count);
+    notice.set_shopid(goods->id);
+    reply(GameFrame(P::LOBBY2CLIENT_RECHARGE_NTF, notice));
+    if (event)
+        event(what + " credited: " + std::to_string(dollar) + " diamonds, bought " + std::to_string(already));
+    return true;
 }
 
 void RechargeFeature::Choose(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {

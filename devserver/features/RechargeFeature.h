@@ -15,7 +15,10 @@ namespace Zel::DevServer {
 //   "diamonds": n                      diamonds every account starts with
 //   "goods": [{"id": n, "type": kind, "price": [type, id, count], "gives": [[type, id, count], ...],
 //              "limit": "0;5", "name": word id, "start": s, "end": s, "priceAdd": refresh row}]
-//   start and end are seconds from the dev server's start (end 0: a year).
+//   start and end are seconds from the dev server's start (end 0: a year); "platform": the edition family
+//   (pay sign) of the row, 0 (the default) for every edition.
+// Money goods (price [1, 121, cents]) are paid through the platform: a reported payment credits what the
+// goods gives and sends the recharge notice.
 class RechargeFeature final : public DevFeature {
 public:
     static constexpr uint32_t kSoldOut = 10610018;
@@ -26,13 +29,14 @@ public:
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
     void AddToCharInfo(const DevAccount& account, Protocol::LOBBY2CLIENT_CharInfo& info) override;
     void AddToLoginBundle(const DevAccount& account, const Reply& reply) override;
+    bool OnPayment(DevAccount& account, uint32_t shopId, const Reply& reply) override;
 
 private:
     struct Source {
         uint32_t type = 0, id = 0, count = 0;
     };
     struct Goods {
-        uint32_t id = 0, type = 0, name = 0, priceAdd = 0;
+        uint32_t id = 0, type = 0, name = 0, priceAdd = 0, platform = 0;
         Source price;
         std::vector<Source> gives;
         std::string limit = "0";
@@ -47,6 +51,8 @@ private:
     void Buy(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void Choose(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     static int64_t Limit(const Goods& goods, uint32_t vip);
+    int64_t StartOf(const Goods& goods) const;
+    int64_t EndOf(const Goods& goods) const;
 
     std::vector<Goods> m_goods;
     uint32_t m_diamonds = 0;

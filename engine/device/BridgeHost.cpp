@@ -41,6 +41,13 @@ BridgeHost& BridgeHost::Get() {
 
 void BridgeHost::CallPlatform(std::string function, std::vector<std::string> args) {
     m_calls.push_back({std::move(function), std::move(args), m_runtime.timing().frameCount});
+    // A copy: a listener may clear the record, or call the platform again.
+    const Call call = m_calls.back();
+    try {
+        onCall.Invoke(call);
+    } catch (const std::exception& e) {
+        Log::Error("bridge call listener failed: " + std::string(e.what()));
+    }
 }
 
 void BridgeHost::Deliver() {

@@ -48,7 +48,7 @@ public:
     static BridgeHost& Get();
 
     // Every outgoing call goes through here: a function name and its texts, as the platform layer would get
-    // them.
+    // them. The call is recorded, then raised on onCall.
     void CallPlatform(std::string function, std::vector<std::string> args = {});
     const std::vector<Call>& calls() const { return m_calls; }
     void ClearCalls() { m_calls.clear(); }
@@ -59,6 +59,9 @@ public:
 
     // Raised on the main thread for each well-formed incoming message, in the order they were posted.
     Event<const std::string&> onMessage;
+    // Raised for each outgoing call as it is made, after it was recorded: where a stand-in for the platform
+    // layer listens.
+    Event<const Call&> onCall;
 
 private:
     void Deliver();

@@ -50,6 +50,9 @@ TEST(FeatureComponents, EveryContentLayoutBuildsInAProgramOfTheStaticLibraries) 
         for (const std::string& line : log.Lines()) lines += "\n  " + line;
         EXPECT_NE(view, nullptr) << path << lines;
         EXPECT_FALSE(log.Contains("unknown component class")) << path << lines;
+        // An attribute a component does not take is lost without a word, e.g. a clip size under a wrong name
+        // that leaves a scroll view's rows untouchable.
+        EXPECT_FALSE(log.Contains("layout attribute not taken")) << path << lines;
     }
     Engine::SceneObject::Destroy(holder);
     runtime.Step(0.0);

@@ -199,6 +199,54 @@ TEST_F(LocalRun, AFailingCommandFailsTheScript) {
                    "error: wait needs SECONDS from 0 to 60, got \"1s\"", "> state"});
 }
 
+// The recharge offer of the data file, bought as a player would: the main screen's button opens the offers,
+// the row's buy button pays through the platform, which is this process reporting to its dev server; the
+// server's notice brings the reward pop-up, the diamonds and the items, and the row's count goes down.
+TEST_F(LocalRun, APaidOfferBringsItsRewardsAndTheNewDiamonds) {
+    const std::string row =
+        "/Main/ui/charge_activity/charge_activity_view/core/scrollView/grid/template(Clone)/";
+    const std::string award =
+        "/Main/ui/get_award/get_award_view/core/scrollView/grid/template(Clone)/"
+        "commonItemNode/spriteIconRoot/game_res_big_view/";
+    ClientRun run =
+        RunClient(data,
+                  "wait 1\nstate\npress /Main/ui/mainui/main_ui_view/topLeftBtnListGrid/btnSecret\n"
+                  "wait 1\nscreen\npress " +
+                      row + "btnBuy\nwait 2\nviews\nscreen\nstate\n");
+    EXPECT_EQ(run.status, 0) << run.out;
+    ExpectInOrder(run.out, {"home scene: home_new",
+                            "> state",
+                            "diamonds 500",
+                            "  item 5001 x3 (Iron Ore)",
+                            "pressed /Main/ui/mainui/main_ui_view/topLeftBtnListGrid/btnSecret",
+                            "> screen",
+                            row + "price  UILabel  text=\"6.50 yuan\"",
+                            row + "left  UILabel  text=\"2 left\"",
+                            row + "time  UILabel  text=\"01h59m",
+                            "platform: payment reported to the dev server (pay 1001 3501)",
+                            "pressed " + row + "btnBuy",
+                            "> views",
+                            "ui/charge_activity/charge_activity_view",
+                            "ui/get_award/get_award_view",
+                            "> screen",
+                            row + "left  UILabel  text=\"1 left\"",
+                            "/Main/ui/get_award/get_award_view  UIPanel,GetAwardView  active",
+                            award + "count  UILabel  text=\"100\"",
+                            award + "name  UILabel  text=\"Diamonds\"",
+                            award + "count  UILabel  text=\"5\"",
+                            award + "name  UILabel  text=\"Iron Ore\"",
+                            "> state",
+                            "diamonds 600",
+                            "  item 5001 x8 (Iron Ore)"});
+    // The dev server's own account of it.
+    std::ifstream log(data / "zel-devserver.log");
+    const std::string server((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(
+        server.find("recharge: payment for goods 3501 of account 1001 credited: 100 diamonds, bought 1"),
+        std::string::npos)
+        << server;
+}
+
 // --- the dev server in this process, the client on a stepped clock
 
 struct LocalServer : ::testing::Test {

@@ -6,6 +6,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/features/ItemsFeature.h"
+#include "devserver/features/RechargeFeature.h"
 #include "protocol/Codec.h"
 #include "protocol/proto/hero.pb.h"
 #include "protocol/proto/login.pb.h"
@@ -92,16 +93,38 @@ TEST_F(ShopBuy, ABuyGrantsTheGoodsTakesTheGoldAndCountsUpToTheVipLimit) {
     EXPECT_EQ(account.character.items.at(121000060), 4u);
 }
 
-TEST_F(ShopBuy, TooLittleGoldOrAnUnknownGoodIsRefusedWithoutChange) {
+TEST_F(ShopBuy, TooLittleGoldIsRefusedWithoutChange) {
     account.character.gold = 150;
     auto ret = Buy(9, 1);
     ASSERT_TRUE(ret);
     EXPECT_EQ(ret->ret(), ItemsFeature::kShopNoGold);
-    ret = Buy(77, 1);
-    ASSERT_TRUE(ret);
-    EXPECT_EQ(ret->ret(), ItemsFeature::kShopNoGoods);
     EXPECT_EQ(account.character.gold, 150u);
     EXPECT_EQ(account.character.items.at(121000060), 2u);
+}
+
+// The recharge shop answers the same request: a goods this shop does not sell is left to it, which refuses a
+// goods that neither sells.
+TEST_F(ShopBuy, AGoodsNotSoldHereIsLeftToTheRechargeShop) {
+    Zel::DevServer::RechargeFeature recharge;
+    recharge.Configure(nlohmann::json::parse(R"({"recharge": {"diamonds": 100, "goods": [
+        {"id": 3101, "type": 2, "price": [1, 104, 30], "gives": [[2, 5001, 1]]}]}})"));
+    for (uint32_t shopId : {3101u, 77u}) {
+        P::CLIENT2LOBBY_ShopBuyGoods_Req req;
+        req.set_shopid(shopId);
+        req.set_number(1);
+        std::string body;
+        P::Encode(req, &body);
+        frames.clear();
+        EXPECT_FALSE(feature.OnRequest(account, {P::CLIENT2LOBBY_SHOP_BUY_GOODS_REQ, body}, Sink()))
+            << shopId;
+        EXPECT_TRUE(frames.empty()) << shopId;
+        EXPECT_TRUE(recharge.OnRequest(account, {P::CLIENT2LOBBY_SHOP_BUY_GOODS_REQ, body}, Sink()))
+            << shopId;
+        auto ret = Last<P::LOBBY2CLIENT_ShopBuyGoods_Ret>(P::LOBBY2CLIENT_SHOP_BUY_GOODS_RET);
+        ASSERT_TRUE(ret) << shopId;
+        EXPECT_EQ(ret->ret(), shopId == 3101 ? 0u : Zel::DevServer::RechargeFeature::kCannotPay) << shopId;
+    }
+    EXPECT_EQ(account.character.gold, 1000u);
 }
 
 }  // namespace

@@ -252,6 +252,23 @@ TEST_F(Utilities, RewardWidgetsShowBaseResources) {
     EXPECT_EQ(coin->lbCoinName->text(), "Gold");
 }
 
+// A reward cell is filled while it waits hidden (the reward pop-up reveals its cells one by one): the icon
+// has not woken yet, and still shows its name and count once it is shown.
+TEST_F(Utilities, ARewardWidgetFilledWhileHiddenShowsItsNameAndCount) {
+    Engine::SceneObject* parent = Engine::SceneObject::Create("hidden", world.root);
+    parent->SetActive(false);
+    auto* icon = Zel::UI::GameResUtil::GetBaseResBigView(parent, true);
+    ASSERT_NE(icon, nullptr);
+    icon->GameResData(Zel::Game::GameResData(Zel::Game::EGameResType::RES, 3, 1500));
+    parent->SetActive(true);
+    world.Step();
+    ASSERT_TRUE(icon->count && icon->nameLabel);
+    EXPECT_EQ(icon->count->text(), "1500");
+    EXPECT_EQ(icon->nameLabel->text(), "Gold");
+    EXPECT_TRUE(icon->count->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(icon->nameLabel->gameObject()->activeInHierarchy());
+}
+
 }  // namespace
 
 namespace {

@@ -16,6 +16,14 @@ namespace Zel::UI {
 thread_local GameResBigView::TipHandler GameResBigView::showTip;
 
 void GameResBigView::Awake() {
+    BindParts();
+    RegisterMessage("OnClick", [this](const Engine::MessageArg&) { OnClick(); });
+}
+
+// Also from the setters: a view filled under a hidden parent has not woken yet.
+void GameResBigView::BindParts() {
+    if (!gameObject())
+        return;
     Engine::UIBinder parts(gameObject());
     if (!icon)
         icon = parts.TryGet<Engine::UISprite>("icon");
@@ -29,10 +37,10 @@ void GameResBigView::Awake() {
         redPoint = gameObject()->Find("redPoint");
     if (!ownResCount)
         ownResCount = parts.TryGet<Engine::UILabel>("ownResCount");
-    RegisterMessage("OnClick", [this](const Engine::MessageArg&) { OnClick(); });
 }
 
 void GameResBigView::GameResData(const Game::GameResData& res) {
+    BindParts();
     m_res = res;
     m_plain = false;
     m_owned = GameResUtil::GetGameResCount(res);
@@ -95,6 +103,7 @@ void GameResBigView::Refresh() {
 }
 
 void GameResBigView::SetEQuality(uint32_t quality) {
+    BindParts();
     if (frame)
         frame->spriteName(GameResUtil::GetFrameByQuality(quality));
 }
@@ -105,11 +114,13 @@ void GameResBigView::IsShowBg(bool show) {
 }
 
 void GameResBigView::IsShowBorderFrame(bool show) {
+    BindParts();
     if (frame && frame->gameObject()->activeSelf() != show)
         frame->gameObject()->SetActive(show);
 }
 
 void GameResBigView::SetNameLength(int width) {
+    BindParts();
     if (!nameLabel || width <= 0)
         return;
     // A fixed width: longer names shrink into it.
@@ -134,6 +145,7 @@ void GameResBigView::IsShowDragScrollView(bool on) {
 }
 
 void GameResBigView::Scale(float pixels) {
+    BindParts();
     if (!(pixels > 0))
         return;
     m_pixels = pixels;
@@ -160,6 +172,7 @@ void GameResBigView::SetNormal() {
 }
 
 void GameResBigView::SetResInfo(uint32_t quality, const std::string& atlas, const std::string& sprite) {
+    BindParts();
     m_res = {};
     m_plain = true;
     if (frame)

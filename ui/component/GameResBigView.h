@@ -99,6 +99,7 @@ protected:
 
 private:
     void Refresh();
+    void BindParts();
 
     Game::GameResData m_res;
     uint64_t m_owned = 0;

@@ -6,6 +6,8 @@
 #include "economy/recharge/ChargeRewardView.h"
 #include "engine/device/BridgeHost.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UITouch.h"
 #include "tests/economy/recharge/RechargeWorld.h"
 #include "ui/util/UIUtil.h"
 
@@ -66,6 +68,38 @@ TEST(ChargeActivityView, BuyingStartsThePlatformPaymentAndTheContentsShowInThePo
     world.Step();
     EXPECT_EQ(world.Text(ChargeRewardView::PATH, "core/title"), RechargeWorld::Word(14700005));
     EXPECT_EQ(world.In(ChargeRewardView::PATH, "core/grid")->children().size(), 1u);
+}
+
+// A tap at an object through the hit test, as a player's; false when something else takes it.
+bool TapAt(Engine::SceneObject* object) {
+    Engine::UIDriver driver;
+    const Engine::Vector2 point = driver.ScreenPointOf(object);
+    Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(point);
+    Engine::UITouch::Get().Tap(point);
+    return hit && hit->IsChildOf(object);
+}
+
+// As a player taps them: the rows' buttons are above the screen's mask, the top row's and the next one's.
+TEST(ChargeActivityView, TheRowButtonsTakeATapOverTheMask) {
+    RechargeWorld world;
+    world.Configure({RechargeWorld::Conf(1, RechargeShopType::Activity, 600, "3"),
+                     RechargeWorld::Conf(2, RechargeShopType::Activity, 650, "3")});
+    auto* view = world.ui->Open<ChargeActivityMainView>(ChargeActivityMainView::PATH);
+    world.Step();
+    ASSERT_EQ(view->Rows().size(), 2u);
+    for (size_t row = 0; row < 2; ++row) {
+        Engine::BridgeHost::Get().ClearCalls();
+        EXPECT_TRUE(TapAt(view->Rows()[row]->gameObject()->Find("btnBuy"))) << "row " << row;
+        world.Step();
+        bool paid = false;
+        for (const auto& call : Engine::BridgeHost::Get().calls())
+            paid = paid || (call.args.size() == 3 && call.args[1] == "Pay" &&
+                            call.args[2].find("\"shopId\":" + std::to_string(row + 1)) != std::string::npos);
+        EXPECT_TRUE(paid) << "row " << row;
+    }
+    EXPECT_TRUE(TapAt(view->Rows()[0]->gameObject()->Find("icon")));
+    world.Step();
+    EXPECT_TRUE(world.ui->IsOpen(ChargeRewardView::PATH));
 }
 
 TEST(ChargeActivityView, ARechargeUpdatesItsRowAndTheLastSoldOutOfferClosesTheScreen) {

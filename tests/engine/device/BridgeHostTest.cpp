@@ -176,6 +176,31 @@ TEST(BridgeHostTest, OutgoingCallsAreRecordedInOrder) {
     EXPECT_TRUE(host.calls().empty());
 }
 
+// A listener hears each call as it is made, already recorded; one that fails loses no call for the caller.
+TEST(BridgeHostTest, EachOutgoingCallIsRaisedAfterItWasRecorded) {
+    Runtime runtime;
+    LogCapture log;
+    BridgeHost& host = BridgeHost::Get();
+    std::vector<std::string> heard;
+    std::vector<size_t> recordedAtThatTime;
+    host.onCall.Add(&heard, [&](const BridgeHost::Call& call) {
+        heard.push_back(call.function + ":" + (call.args.empty() ? "" : call.args.back()));
+        recordedAtThatTime.push_back(host.calls().size());
+        if (call.function == "broken")
+            throw std::runtime_error("listener broke");
+    });
+    host.CallPlatform("show_videoAD");
+    EXPECT_NO_THROW(host.CallPlatform("broken", {"x"}));
+    host.CallPlatform("platformCall", {"Default", "Pay", "{}"});
+    EXPECT_EQ(heard, (std::vector<std::string>{"show_videoAD:", "broken:x", "platformCall:{}"}));
+    EXPECT_EQ(recordedAtThatTime, (std::vector<size_t>{1, 2, 3}));
+    EXPECT_EQ(host.calls().size(), 3u);
+    EXPECT_TRUE(log.Contains("listener broke"));
+    host.onCall.Remove(&heard);
+    host.CallPlatform("show_videoAD");
+    EXPECT_EQ(heard.size(), 3u);
+}
+
 TEST(BridgeHostTest, ServiceHooksTheRuntimeThatOwnsIt) {
     Runtime owner;
     Runtime current;  // now the thread's runtime

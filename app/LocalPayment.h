@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/device/BridgeHost.h"
+
+namespace ZelApp {
+
+// The local run's stand-in for the platform's payment: where the platform would take the money and tell the
+// game server, each payment the client asks of the platform goes to the dev server as the command
+// "pay <character id> <shop id>". Nothing is charged.
+class LocalPayment {
+public:
+    // Writes one command line to the dev server; false when it could not.
+    using Send = std::function<bool(const std::string& line)>;
+
+    // The dev server's command for an outgoing call: none for a call that is not a payment, and none (logged)
+    // for a payment whose shop id or role id is not a well-formed number.
+    static std::optional<std::string> CommandFor(const Engine::BridgeHost::Call& call);
+
+    // Forwards every later payment made through `host`. `send` must outlive the host.
+    static void Forward(Engine::BridgeHost& host, Send send);
+};
+
+}  // namespace ZelApp

@@ -75,6 +75,7 @@ public:
     std::string jobIcon;                    // JobIcon
     bool isShowInTeam = false;              // IsShowInTeam
     uint32_t heroSoulID = 0;                // HeroSoulID
+    std::vector<Game::GameResData> sellPrices;  // SellCoins: the price of selling the hero from the bag
     Game::GameResData heroSoulResData;      // HeroSoulNum: the soul stones that unlock the hero (first entry)
     uint32_t heroOrters = 0;                // HeroOrders
     uint32_t strengthenLevelMax = 0;        // StrengthenMax

@@ -4,17 +4,20 @@
 #include "framework/log/MDebug.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "game/GameProxy.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
+#include "items/bag/BagNewView.h"
 #include "items/bag/EquipChipTabInfo.h"
 #include "items/bag/EquipTabInfo.h"
 #include "items/bag/HeroChipTabInfo.h"
 #include "items/bag/HeroTabInfo.h"
 #include "items/bag/TreasureTabInfo.h"
 #include "items/model/ItemProxy.h"
+#include "ui/UIMgr.h"
 #include "ui/util/GameUtil.h"
 
 namespace Zel::BagNew::Model {
@@ -39,10 +42,26 @@ void BagNewProxy::Awake() {
 
 void BagNewProxy::Start() {
     Follow(true);
+    // The bag screens open for these function types (the item bag registers its own).
+    if (Game::GameProxy* game = Game::GameProxy::Instance()) {
+        for (Game::FunctionType type :
+             {Game::FunctionType::BagNew_Hero, Game::FunctionType::BagNew_Equip, Game::FunctionType::BagNew_Treasure})
+            game->RegisterFunctionWindow(type, [type](uint64_t) {
+                UI::UIMgr* ui = UI::UIMgr::Instance();
+                if (auto* view = ui ? ui->Open<View::BagNewView>(View::BagNewView::m_strPrefabPath) : nullptr)
+                    view->SetViewType(type);
+            });
+        m_windows = true;
+    }
 }
 
 void BagNewProxy::OnDestroy() {
     Follow(false);
+    if (m_windows)
+        if (Game::GameProxy* game = Game::GameProxy::Instance())
+            for (Game::FunctionType type : {Game::FunctionType::BagNew_Hero, Game::FunctionType::BagNew_Equip,
+                                            Game::FunctionType::BagNew_Treasure})
+                game->RemoveFunctionWindow(type);
     Engine::ReleaseSingleton(instance, this);
 }
 

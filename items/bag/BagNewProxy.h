@@ -81,6 +81,7 @@ private:
     std::shared_ptr<tsl::ordered_map<EBagNewTabType, std::shared_ptr<ITabInfo>>> _tabInfos;
     ITabInfo* m_currentTabInfo = nullptr;
     bool m_following = false;
+    bool m_windows = false;
 };
 
 }  // namespace Zel::BagNew::Model

@@ -1,9 +1,27 @@
 #include "items/bag/RegisterBagViews.h"
 
 #include "engine/ComponentRegistry.h"
+#include "items/bag/BagNewQualityTemplate.h"
+#include "items/bag/BagNewSellChooseQualityView.h"
+#include "items/bag/BagNewSellItemTemplate.h"
+#include "items/bag/BagNewSellView.h"
+#include "items/bag/BagNewSubFuncTemplate.h"
+#include "items/bag/BagNewTabTemplate.h"
+#include "items/bag/BagNewTemplate.h"
+#include "items/bag/BagNewView.h"
 
 namespace Zel::BagNew {
 
-void RegisterBagViews() {}
+void RegisterBagViews() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<View::BagNewView>();
+    ComponentRegistry::Register<View::BagNewTemplate>();
+    ComponentRegistry::Register<View::BagNewTabTemplate>();
+    ComponentRegistry::Register<View::BagNewSubFuncTemplate>();
+    ComponentRegistry::Register<View::BagNewSellView>();
+    ComponentRegistry::Register<View::BagNewSellItemTemplate>();
+    ComponentRegistry::Register<View::BagNewSellChooseQualityView>();
+    ComponentRegistry::Register<View::BagNewQualityTemplate>();
+}
 
 }  // namespace Zel::BagNew

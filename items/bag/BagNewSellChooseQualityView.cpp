@@ -51,6 +51,7 @@ void BagNewSellChooseQualityView::SetQualityList(const std::vector<Game::EQualit
     for (Game::EQuality quality : qualities) {
         Engine::SceneObject* cell = Engine::SceneObject::Instantiate(templateCell.get(), gdItems->gameObject());
         cell->name("quality" + std::to_string(static_cast<uint32_t>(quality)));
+        cell->SetActive(true);
         if (auto* part = cell->GetComponent<BagNewQualityTemplate>()) {
             part->SetData(quality);
             if (part->toggle) {
@@ -61,7 +62,6 @@ void BagNewSellChooseQualityView::SetQualityList(const std::vector<Game::EQualit
                 });
             }
         }
-        cell->SetActive(true);
     }
     gdItems->Reposition();
 }

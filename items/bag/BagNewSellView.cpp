@@ -121,6 +121,7 @@ void BagNewSellView::SetBaseInfo(Model::ITabInfo* tab) {
                 continue;
             Engine::SceneObject* cell = Engine::SceneObject::Instantiate(templateCell.get(), gdItems->gameObject());
             cell->name(std::to_string(entry->GetItemIdentity()));
+            cell->SetActive(true);
             auto* part = cell->GetComponent<BagNewSellItemTemplate>();
             if (part) {
                 part->SetData(tab, entry);
@@ -132,7 +133,6 @@ void BagNewSellView::SetBaseInfo(Model::ITabInfo* tab) {
                     });
                 }
             }
-            cell->SetActive(true);
             if (first) {
                 first = false;
                 if (auto sale = entry->GetSellPrice())

@@ -245,6 +245,7 @@ void BagNewTemplate::BuildSubFunctions() {
             continue;
         Engine::SceneObject* button =
             Engine::SceneObject::Instantiate(templateFuncButton.get(), subFunctionsParent->gameObject());
+        button->SetActive(true);
         // Rows without a bag caption of their own show the function's name.
         const uint32_t nameWord = row->newBagFuncWordsId != 0 ? row->newBagFuncWordsId : row->functionNameWordsId;
         const std::string hint =
@@ -257,7 +258,6 @@ void BagNewTemplate::BuildSubFunctions() {
         }
         if (row->functionId == static_cast<uint32_t>(Game::FunctionType::Treasure))
             special = button;
-        button->SetActive(true);
     }
     subFunctionsParent->Reposition();
     if (special && speicialButtonNode) {

@@ -161,12 +161,12 @@ void BagNewView::RefreshTabs() {
     for (size_t i = 0; i < tabs.size(); ++i) {
         Engine::SceneObject* button = Engine::SceneObject::Instantiate(templateTabs.get(), gdTabs->gameObject());
         button->name("tab" + std::to_string(i));
+        button->SetActive(true);
         auto* tab = button->GetComponent<BagNewTabTemplate>();
         if (auto* toggle = button->GetComponent<Engine::UIToggle>()) {
             toggle->group = group;
             toggle->onChange.Add(this, &BagNewView::ClickTab);
         }
-        button->SetActive(true);
         if (tab) {
             m_TabTemplates.emplace_back(tab);
             tab->SetData(static_cast<int>(i), tabs[i]->TabLabel(), m_TabIndex);
@@ -241,10 +241,11 @@ void BagNewView::RefreshItemList() {
         cell->name(std::to_string(i));
         const auto column = static_cast<float>(i % 2), row = static_cast<float>(i / 2);
         cell->localPosition({itemWidth * column, -itemHeight * row, 0});
+        // Active first: the cell binds its parts when it wakes.
+        cell->SetActive(true);
         if (direct)
             if (auto* part = cell->GetComponent<BagNewTemplate>())
                 part->SetData(shown, entry);
-        cell->SetActive(true);
     }
     if (!direct) {
         auto* wrap = wrapItems->AddComponent<Engine::UICustomWrapContent>();

@@ -16,6 +16,7 @@
 #include "items/bag/HeroChipTabInfo.h"
 #include "items/bag/HeroTabInfo.h"
 #include "items/bag/TreasureTabInfo.h"
+#include "items/itembag/ItemBagView.h"
 #include "items/model/ItemProxy.h"
 #include "ui/UIMgr.h"
 #include "ui/util/GameUtil.h"
@@ -51,6 +52,12 @@ void BagNewProxy::Start() {
                 if (auto* view = ui ? ui->Open<View::BagNewView>(View::BagNewView::m_strPrefabPath) : nullptr)
                     view->SetViewType(type);
             });
+        game->RegisterFunctionWindow(Game::FunctionType::Bag, [](uint64_t value) {
+            UI::UIMgr* ui = UI::UIMgr::Instance();
+            auto* view = ui ? ui->Open<Item::View::ItemBagView>(Item::View::ItemBagView::m_strPrefabPath) : nullptr;
+            if (view)
+                view->DefaultSelectedIndex(static_cast<int32_t>(value & 0xffffffffu));
+        });
         m_windows = true;
     }
 }
@@ -60,7 +67,7 @@ void BagNewProxy::OnDestroy() {
     if (m_windows)
         if (Game::GameProxy* game = Game::GameProxy::Instance())
             for (Game::FunctionType type : {Game::FunctionType::BagNew_Hero, Game::FunctionType::BagNew_Equip,
-                                            Game::FunctionType::BagNew_Treasure})
+                                            Game::FunctionType::BagNew_Treasure, Game::FunctionType::Bag})
                 game->RemoveFunctionWindow(type);
     Engine::ReleaseSingleton(instance, this);
 }

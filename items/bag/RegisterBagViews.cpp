@@ -9,6 +9,10 @@
 #include "items/bag/BagNewTabTemplate.h"
 #include "items/bag/BagNewTemplate.h"
 #include "items/bag/BagNewView.h"
+#include "items/itembag/EffectItem.h"
+#include "items/itembag/ItemBagView.h"
+#include "items/itembag/ItemTemplate.h"
+#include "items/itembag/ItemWrap.h"
 
 namespace Zel::BagNew {
 
@@ -22,6 +26,10 @@ void RegisterBagViews() {
     ComponentRegistry::Register<View::BagNewSellItemTemplate>();
     ComponentRegistry::Register<View::BagNewSellChooseQualityView>();
     ComponentRegistry::Register<View::BagNewQualityTemplate>();
+    ComponentRegistry::Register<Item::View::ItemBagView>();
+    ComponentRegistry::Register<Item::View::ItemTemplate>();
+    ComponentRegistry::Register<Item::View::EffectItem>();
+    ComponentRegistry::Register<Item::View::ItemWrap>();
 }
 
 }  // namespace Zel::BagNew

@@ -91,7 +91,8 @@ void BagFeature::SaleHero(DevAccount& account, const FrameServer::Frame& frame, 
     uint64_t gold = 0;
     for (uint32_t id : req.templateid()) {
         auto price = m_heroSellGold.find(id);
-        const bool held = std::any_of(owned.begin(), owned.end(), [id](const auto& h) { return h.templateId == id; });
+        const bool held =
+            std::any_of(owned.begin(), owned.end(), [id](const auto& h) { return h.templateId == id; });
         if (!held)
             refusal = refusal ? refusal : kNotHeld;
         else if (price == m_heroSellGold.end())

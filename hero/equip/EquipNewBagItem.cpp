@@ -31,7 +31,8 @@ uint64_t StrengthenGold(const EquipNewInfo& piece) {
         if (!cost)
             continue;
         for (const Game::GameResData& c : *cost)
-            if (c.eGameResType == Game::EGameResType::RES && c.subId == static_cast<uint32_t>(Game::EBaseResType::Gold))
+            if (c.eGameResType == Game::EGameResType::RES &&
+                c.subId == static_cast<uint32_t>(Game::EBaseResType::Gold))
                 total += c.count;
     }
     return total;

@@ -63,7 +63,8 @@ std::string HeroInfo::GetProps() const {
     if (data && wingsLevel < data->wingsID.size())
         if (auto row = WingsData::GetWingsData(data->wingsID[wingsLevel]))
             shownWings = row->wingsLv;
-    return Language::GetLanguageById(WordLevel, level) + "\n" + Language::GetLanguageById(WordWingsLevel, shownWings);
+    return Language::GetLanguageById(WordLevel, level) + "\n" +
+           Language::GetLanguageById(WordWingsLevel, shownWings);
 }
 
 std::string HeroInfo::GetItemDesc() const {

@@ -119,7 +119,9 @@ public:
     std::string GetItemDesc() const override;
     std::string GetSubLevel() const override { return {}; }
     std::string GetPropsWhenSell() const override;
-    bool ShouldDisplayInBagTab(Game::EBagNewTabType tab) const override { return tab == Game::EBagNewTabType::Hero; }
+    bool ShouldDisplayInBagTab(Game::EBagNewTabType tab) const override {
+        return tab == Game::EBagNewTabType::Hero;
+    }
     bool ShowReminderInBagTab() const override { return false; }
     bool CanOpenSubFunc(Game::FunctionType, bool) const override { return true; }
     void GenPropsInBagUI() override {}

@@ -45,8 +45,8 @@ void BagNewProxy::Start() {
     Follow(true);
     // The bag screens open for these function types (the item bag registers its own).
     if (Game::GameProxy* game = Game::GameProxy::Instance()) {
-        for (Game::FunctionType type :
-             {Game::FunctionType::BagNew_Hero, Game::FunctionType::BagNew_Equip, Game::FunctionType::BagNew_Treasure})
+        for (Game::FunctionType type : {Game::FunctionType::BagNew_Hero, Game::FunctionType::BagNew_Equip,
+                                        Game::FunctionType::BagNew_Treasure})
             game->RegisterFunctionWindow(type, [type](uint64_t) {
                 UI::UIMgr* ui = UI::UIMgr::Instance();
                 if (auto* view = ui ? ui->Open<View::BagNewView>(View::BagNewView::m_strPrefabPath) : nullptr)
@@ -54,7 +54,8 @@ void BagNewProxy::Start() {
             });
         game->RegisterFunctionWindow(Game::FunctionType::Bag, [](uint64_t value) {
             UI::UIMgr* ui = UI::UIMgr::Instance();
-            auto* view = ui ? ui->Open<Item::View::ItemBagView>(Item::View::ItemBagView::m_strPrefabPath) : nullptr;
+            auto* view =
+                ui ? ui->Open<Item::View::ItemBagView>(Item::View::ItemBagView::m_strPrefabPath) : nullptr;
             if (view)
                 view->DefaultSelectedIndex(static_cast<int32_t>(value & 0xffffffffu));
         });
@@ -141,8 +142,8 @@ void BagNewProxy::Follow(bool on) {
     }
     if (equips) {
         equips->addEquipListHandle.Add(this, [this](std::vector<EquipNewProxy::Piece> p) { PiecesAdded(p); });
-        equips->removeEquipHandler.Add(this,
-                                       [this](uint64_t guid, EquipNewProxy::Piece p) { PieceRemoved(guid, p); });
+        equips->removeEquipHandler.Add(
+            this, [this](uint64_t guid, EquipNewProxy::Piece p) { PieceRemoved(guid, p); });
         equips->deleteEquipUpdateHandler.Add(this, [this] { ApplyChanges(); });
         equips->setEquipFitOutHandler.Add(this, [this](uint64_t, EquipNewProxy::Piece p) {
             if (p)
@@ -154,8 +155,8 @@ void BagNewProxy::Follow(bool on) {
         });
         equips->setEquipStrengLevelHandler.Add(
             this, [this](uint64_t guid, uint32_t, uint32_t, uint32_t, uint32_t) { PieceChanged(guid); });
-        equips->setRefineLevelHandler.Add(this,
-                                          [this](uint64_t guid, uint32_t, uint32_t, uint32_t) { PieceChanged(guid); });
+        equips->setRefineLevelHandler.Add(
+            this, [this](uint64_t guid, uint32_t, uint32_t, uint32_t) { PieceChanged(guid); });
         equips->setTreasureStrengExpHandler.Add(
             this, [this](uint64_t guid, uint32_t, uint32_t, uint32_t) { PieceChanged(guid); });
         equips->setEquipEvolvedHandler.Add(

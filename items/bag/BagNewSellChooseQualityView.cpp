@@ -49,7 +49,8 @@ void BagNewSellChooseQualityView::SetQualityList(const std::vector<Game::EQualit
     if (!templateCell || !gdItems)
         return;
     for (Game::EQuality quality : qualities) {
-        Engine::SceneObject* cell = Engine::SceneObject::Instantiate(templateCell.get(), gdItems->gameObject());
+        Engine::SceneObject* cell =
+            Engine::SceneObject::Instantiate(templateCell.get(), gdItems->gameObject());
         cell->name("quality" + std::to_string(static_cast<uint32_t>(quality)));
         cell->SetActive(true);
         if (auto* part = cell->GetComponent<BagNewQualityTemplate>()) {

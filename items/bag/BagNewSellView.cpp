@@ -91,7 +91,8 @@ std::vector<BagNewSellItemTemplate*> BagNewSellView::Cells() const {
         return out;
     Engine::SceneObject* grid = gdItems->gameObject();
     for (int i = 0; i < grid->childCount(); ++i)
-        if (auto* cell = grid->GetChild(i)->GetComponent<BagNewSellItemTemplate>(); cell && !grid->GetChild(i)->destroying())
+        if (auto* cell = grid->GetChild(i)->GetComponent<BagNewSellItemTemplate>();
+            cell && !grid->GetChild(i)->destroying())
             out.push_back(cell);
     return out;
 }
@@ -100,7 +101,8 @@ void BagNewSellView::SetBaseInfo(Model::ITabInfo* tab) {
     _info = tab;
     if (gdItems) {
         Engine::SceneObject* grid = gdItems->gameObject();
-        for (int i = grid->childCount() - 1; i >= 0; --i) Engine::SceneObject::DestroyImmediate(grid->GetChild(i));
+        for (int i = grid->childCount() - 1; i >= 0; --i)
+            Engine::SceneObject::DestroyImmediate(grid->GetChild(i));
         gdItems->Reposition();
     }
     if (svItems)
@@ -119,7 +121,8 @@ void BagNewSellView::SetBaseInfo(Model::ITabInfo* tab) {
         for (const Model::Entry& entry : list) {
             if (!entry || !entry->CanSell())
                 continue;
-            Engine::SceneObject* cell = Engine::SceneObject::Instantiate(templateCell.get(), gdItems->gameObject());
+            Engine::SceneObject* cell =
+                Engine::SceneObject::Instantiate(templateCell.get(), gdItems->gameObject());
             cell->name(std::to_string(entry->GetItemIdentity()));
             cell->SetActive(true);
             auto* part = cell->GetComponent<BagNewSellItemTemplate>();
@@ -190,23 +193,22 @@ void BagNewSellView::ClickSell() {
     if (uint32_t warning = _info->ShouldAlertWhenSell(identities))
         text = Language::GetLanguageById(warning);
     else
-        text = Language::GetLanguageById(
-            WordConfirm, chosenAmount, _info->TabLabel(), price.count,
-            UI::GameResUtil::GetGameResColorName(price, UI::GameUtil::GetColorByQuality(Game::EQuality::Purple)));
+        text = Language::GetLanguageById(WordConfirm, chosenAmount, _info->TabLabel(), price.count,
+                                         UI::GameResUtil::GetGameResColorName(
+                                             price, UI::GameUtil::GetColorByQuality(Game::EQuality::Purple)));
     Model::ITabInfo* tab = _info;
     Engine::Ref<BagNewSellView> self(this);
-    UI::Alert::ConfirmWithClose(
-        "", text,
-        [self, tab, identities, counts] {
-            BagNewSellView* view = self.get();
-            if (!view)
-                return;
-            // Blocks a second sale until this one's result is in.
-            UI::Alert::ShowMaskView();
-            view->m_masked = true;
-            tab->ActionSell(identities, counts);
-        },
-        {});
+    UI::Alert::ConfirmWithClose("", text,
+                                [self, tab, identities, counts] {
+                                    BagNewSellView* view = self.get();
+                                    if (!view)
+                                        return;
+                                    // Blocks a second sale until this one's result is in.
+                                    UI::Alert::ShowMaskView();
+                                    view->m_masked = true;
+                                    tab->ActionSell(identities, counts);
+                                },
+                                {});
 }
 
 void BagNewSellView::ClickChooseQuality() {

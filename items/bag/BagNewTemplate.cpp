@@ -241,15 +241,19 @@ void BagNewTemplate::BuildSubFunctions() {
     const auto& functions = _tabInfo->FunctionList();
     for (size_t i = 0; i < functions.size(); ++i) {
         const auto& row = functions[i];
-        if (!row || !row->isShow || !BagNewProxy::ShouldShowSubFuncButton(static_cast<Game::FunctionType>(row->functionId), *_objInfo))
+        if (!row || !row->isShow ||
+            !BagNewProxy::ShouldShowSubFuncButton(static_cast<Game::FunctionType>(row->functionId),
+                                                  *_objInfo))
             continue;
         Engine::SceneObject* button =
             Engine::SceneObject::Instantiate(templateFuncButton.get(), subFunctionsParent->gameObject());
         button->SetActive(true);
         // Rows without a bag caption of their own show the function's name.
-        const uint32_t nameWord = row->newBagFuncWordsId != 0 ? row->newBagFuncWordsId : row->functionNameWordsId;
-        const std::string hint =
-            level < row->playerLevel ? Language::GetLanguageById(WordLevelHint, row->playerLevel) : std::string();
+        const uint32_t nameWord =
+            row->newBagFuncWordsId != 0 ? row->newBagFuncWordsId : row->functionNameWordsId;
+        const std::string hint = level < row->playerLevel
+                                     ? Language::GetLanguageById(WordLevelHint, row->playerLevel)
+                                     : std::string();
         if (auto* part = button->GetComponent<BagNewSubFuncTemplate>())
             part->SetData(static_cast<int>(i), Language::GetLanguageById(nameWord), hint);
         if (auto* tap = button->GetComponent<Engine::UIButton>()) {

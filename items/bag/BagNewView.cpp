@@ -21,9 +21,9 @@
 
 namespace Zel::BagNew::View {
 
+using Game::FunctionType;
 using GameBase::MDebug;
 using GameBase::Language::Language;
-using Game::FunctionType;
 using Model::BagNewProxy;
 using Model::EBagNewTabType;
 
@@ -70,7 +70,8 @@ void BagNewView::RegisterDelegates() {
     }
     if (Observers::IFacade* hub = Observers::Facade::Instance())
         for (const char* path : WatchedViews)
-            hub->RegisterObserver(path, Observers::NotifyCallback(this, &BagNewView::TryRefreshWhenSellViewClosed));
+            hub->RegisterObserver(path,
+                                  Observers::NotifyCallback(this, &BagNewView::TryRefreshWhenSellViewClosed));
 }
 
 void BagNewView::UnregisterDelegates() {
@@ -79,7 +80,8 @@ void BagNewView::UnregisterDelegates() {
             bag->refreshItemsDelegate.Remove(this, &BagNewView::RefreshItems);
     if (Observers::IFacade* hub = Observers::Facade::Instance())
         for (const char* path : WatchedViews)
-            hub->RemoveObserver(path, Observers::NotifyCallback(this, &BagNewView::TryRefreshWhenSellViewClosed));
+            hub->RemoveObserver(path,
+                                Observers::NotifyCallback(this, &BagNewView::TryRefreshWhenSellViewClosed));
 }
 
 void BagNewView::InitFixedObjects() {
@@ -97,7 +99,8 @@ void BagNewView::InitFixedObjects() {
     lbNoHaveHeroChip = parts.TryGet<Engine::UILabel>("core/noHaveHeroChipObj/lbNoHaveHeroChip");
     spNoHaveHeroChip = self->Find("core/noHaveHeroChipObj/spNoHaveHeroChip");
     RegisterMessage("ClickSell", [this](const Engine::MessageArg&) { ClickSell(); });
-    RegisterMessage("ClickChooseShowHeroChipBtn", [this](const Engine::MessageArg&) { ClickChooseShowHeroChipBtn(); });
+    RegisterMessage("ClickChooseShowHeroChipBtn",
+                    [this](const Engine::MessageArg&) { ClickChooseShowHeroChipBtn(); });
     if (templateTabs)
         templateTabs->SetActive(false);
     if (templateCell)
@@ -159,7 +162,8 @@ void BagNewView::RefreshTabs() {
         return;
     const int group = UI::UIMgr::Instance() ? UI::UIMgr::Instance()->ToggleGroupIndex() : 0;
     for (size_t i = 0; i < tabs.size(); ++i) {
-        Engine::SceneObject* button = Engine::SceneObject::Instantiate(templateTabs.get(), gdTabs->gameObject());
+        Engine::SceneObject* button =
+            Engine::SceneObject::Instantiate(templateTabs.get(), gdTabs->gameObject());
         button->name("tab" + std::to_string(i));
         button->SetActive(true);
         auto* tab = button->GetComponent<BagNewTabTemplate>();
@@ -199,7 +203,8 @@ void BagNewView::RefreshItemList() {
         wrap->onInitializeItem.RemoveAll(this);
         Engine::SceneObject::DestroyImmediate(wrap);
     }
-    for (int i = wrapItems->childCount() - 1; i >= 0; --i) Engine::SceneObject::DestroyImmediate(wrapItems->GetChild(i));
+    for (int i = wrapItems->childCount() - 1; i >= 0; --i)
+        Engine::SceneObject::DestroyImmediate(wrapItems->GetChild(i));
     if (svItems)
         svItems->ResetPosition();
     BagNewProxy* bag = BagNewProxy::Instance();
@@ -210,12 +215,14 @@ void BagNewView::RefreshItemList() {
     if (lbNumLimit) {
         std::string line;
         if (m_TabIndex == 0 && bag && curFunctionType == FunctionType::BagNew_Equip)
-            line = Language::GetLanguageById(WordNumLimit,
-                                             static_cast<int32_t>(bag->GetTabInfo(EBagNewTabType::Equip)->ItemList(false).size()),
-                                             data.equipNumLimitOne);
+            line = Language::GetLanguageById(
+                WordNumLimit,
+                static_cast<int32_t>(bag->GetTabInfo(EBagNewTabType::Equip)->ItemList(false).size()),
+                data.equipNumLimitOne);
         else if (m_TabIndex == 0 && bag && curFunctionType == FunctionType::BagNew_Treasure)
             line = Language::GetLanguageById(
-                WordNumLimit, static_cast<int32_t>(bag->GetTabInfo(EBagNewTabType::Treasure)->ItemList(false).size()),
+                WordNumLimit,
+                static_cast<int32_t>(bag->GetTabInfo(EBagNewTabType::Treasure)->ItemList(false).size()),
                 data.equipNumLimitTwo);
         lbNumLimit->text(line);
     }
@@ -280,7 +287,8 @@ void BagNewView::RefreshReminders() {
 void BagNewView::OnUpdateItem(Engine::SceneObject* cell, int, int realIndex) {
     Model::ITabInfo* shown = ShownTab();
     if (shown && cell) {
-        const Model::EntryList& list = ShowsNotOwnedChips() ? shown->ItemListNoHave(false) : shown->ItemList(false);
+        const Model::EntryList& list =
+            ShowsNotOwnedChips() ? shown->ItemListNoHave(false) : shown->ItemList(false);
         const auto index = static_cast<size_t>(realIndex < 0 ? -realIndex : realIndex);
         if (index < list.size())
             if (auto* part = cell->GetComponent<BagNewTemplate>())
@@ -294,7 +302,8 @@ void BagNewView::RefreshItems() {
     Model::ITabInfo* shown = ShownTab();
     if (!shown) {
         MDebug::LogWarning("bag view: a batch ended while no tab is shown; nothing drawn");
-    } else if (shown->ShouldRefreshListInUI() || (shown->TempAddItemsList() && !shown->TempAddItemsList()->empty())) {
+    } else if (shown->ShouldRefreshListInUI() ||
+               (shown->TempAddItemsList() && !shown->TempAddItemsList()->empty())) {
         RefreshItemList();
         _refreshListWhenSellViewClosed = true;
     } else {

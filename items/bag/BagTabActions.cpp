@@ -31,7 +31,8 @@ const ItemInfo* AsStack(const Entry& e) {
     return dynamic_cast<const ItemInfo*>(e.get());
 }
 // Entries of another kind go last, in their order.
-int32_t ComparePieces(const Entry& a, const Entry& b, int32_t (*compare)(const EquipNewInfo&, const EquipNewInfo&)) {
+int32_t ComparePieces(const Entry& a, const Entry& b,
+                      int32_t (*compare)(const EquipNewInfo&, const EquipNewInfo&)) {
     const EquipNewInfo *pa = AsPiece(a), *pb = AsPiece(b);
     if (!pa || !pb)
         return (pa ? 0 : 1) - (pb ? 0 : 1);
@@ -98,8 +99,8 @@ void BagTabActions::SellItems(const std::vector<uint64_t>& identities, const std
 void BagTabActions::ItemGoGet(const Entry& item) {
     if (!item)
         return;
-    ResSystemTips::ResSystemTips::ShowResTips(Game::EGameResType::ITEM, item->GetItemId(), Game::ResTipsType::Normal,
-                                              std::nullopt);
+    ResSystemTips::ResSystemTips::ShowResTips(Game::EGameResType::ITEM, item->GetItemId(),
+                                              Game::ResTipsType::Normal, std::nullopt);
 }
 
 void BagTabActions::ItemCombine(const Entry& item) {
@@ -116,7 +117,8 @@ void BagTabActions::OwnedItemsOfPage(EntryList& list, uint32_t page) {
     const auto* items = Item::Model::ItemProxy::Instance();
     if (!items)
         return;
-    for (const auto& stack : items->GetItemInfoListWithSorting(1u << (page % 32), false)) list.push_back(stack);
+    for (const auto& stack : items->GetItemInfoListWithSorting(1u << (page % 32), false))
+        list.push_back(stack);
 }
 
 void BagTabActions::OwnedPieces(EntryList& list, EBagNewTabType type) {

@@ -25,7 +25,8 @@ void EquipChipTabInfo::Rebuild() {
 std::string EquipChipTabInfo::TabLabel() const {
     return Language::GetLanguageById(17919003);
 }
-void EquipChipTabInfo::ActionSell(const std::vector<uint64_t>& identities, const std::vector<uint32_t>& counts) {
+void EquipChipTabInfo::ActionSell(const std::vector<uint64_t>& identities,
+                                  const std::vector<uint32_t>& counts) {
     BagTabActions::SellItems(identities, counts);
 }
 void EquipChipTabInfo::ActionGoGet(const Entry& item) {

@@ -42,7 +42,8 @@ void HeroChipTabInfo::Rebuild() {
 std::string HeroChipTabInfo::TabLabel() const {
     return Language::GetLanguageById(17919005);
 }
-void HeroChipTabInfo::ActionSell(const std::vector<uint64_t>& identities, const std::vector<uint32_t>& counts) {
+void HeroChipTabInfo::ActionSell(const std::vector<uint64_t>& identities,
+                                 const std::vector<uint32_t>& counts) {
     BagTabActions::SellItems(identities, counts);
 }
 void HeroChipTabInfo::ActionGoGet(const Entry& item) {

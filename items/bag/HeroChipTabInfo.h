@@ -4,7 +4,8 @@
 
 namespace Zel::BagNew::Model {
 
-// The hero chips (item page 2), and a second list with a placeholder for every chip of a hero shown in teams that the player lacks, strongest first.
+// The hero chips (item page 2), and a second list with a placeholder for every chip of a hero shown in teams
+// that the player lacks, strongest first.
 class HeroChipTabInfo final : public ITabInfo {
 public:
     HeroChipTabInfo();

@@ -12,8 +12,8 @@
 
 namespace Zel::BagNew::Model {
 
-using GameBase::Language::Language;
 using GameBase::MDebug;
+using GameBase::Language::Language;
 using Hero::Model::HeroInfo;
 using Hero::Model::HeroUtil;
 
@@ -85,7 +85,8 @@ uint8_t HeroTabInfo::IconActionInNewBag(const Entry& item) {
     if (BagNewProxy::openHeroDetail)
         BagNewProxy::openHeroDetail(hero);
     else
-        MDebug::Log("bag: hero " + std::to_string(hero->TemplateId()) + " tapped; no hero screen to open yet");
+        MDebug::Log("bag: hero " + std::to_string(hero->TemplateId()) +
+                    " tapped; no hero screen to open yet");
     return 0;
 }
 uint8_t HeroTabInfo::BgActionInNewBag(const Entry&) {

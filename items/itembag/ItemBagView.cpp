@@ -102,7 +102,8 @@ void ItemBagView::SetTempletValue(UI::ItemBtnView& cell, const Model::ItemInfo& 
         const EItemType kind = item.data->itemType;
         if (kind == EItemType::HeroSoul || kind == EItemType::Chip) {
             redPoint = item.m_uiCount >= item.data->pointComItemVal;
-        } else if ((kind == EItemType::Consumable || kind == EItemType::Stuff_equip) && item.data->isNotice == 1) {
+        } else if ((kind == EItemType::Consumable || kind == EItemType::Stuff_equip) &&
+                   item.data->isNotice == 1) {
             std::string why;
             Model::ItemUtil::CheckItemRestric(*item.data, redPoint, why);
         }
@@ -352,7 +353,8 @@ void ItemBagView::CreatePageItemList() {
         throw std::runtime_error("Clone item btn failed: null item info.");
     const int count = static_cast<int>(currPageItemListTemp.size());
     for (int i = 0; i < std::min(count, MaxCells); ++i) {
-        Engine::SceneObject* cell = Engine::SceneObject::Instantiate(m_T_ItemBtn.get(), m_gdItemList->gameObject());
+        Engine::SceneObject* cell =
+            Engine::SceneObject::Instantiate(m_T_ItemBtn.get(), m_gdItemList->gameObject());
         cell->SetActive(true);
         cell->localPosition({0, 0, 0});
         cell->localScale({1, 1, 1});
@@ -430,16 +432,19 @@ void ItemBagView::ResetItemInfo(const Stack& item) {
     Text(m_lbItemDes, Language::GetLanguageById(row.desUiWordsId));
     Text(m_lbItemJoke, Language::GetLanguageById(row.jokeUiWordsId));
     const EItemType kind = row.itemType;
-    const bool soulLike = kind == EItemType::HeroSoul || kind == EItemType::Chip || kind == EItemType::RecruitToken;
-    const bool stuffLike = kind == EItemType::Intensify || kind == EItemType::Stuff || kind == EItemType::Stuff_equip ||
-                           kind == EItemType::Scroll || kind == EItemType::Fashion;
+    const bool soulLike =
+        kind == EItemType::HeroSoul || kind == EItemType::Chip || kind == EItemType::RecruitToken;
+    const bool stuffLike = kind == EItemType::Intensify || kind == EItemType::Stuff ||
+                           kind == EItemType::Stuff_equip || kind == EItemType::Scroll ||
+                           kind == EItemType::Fashion;
     if (m_lbChipCount && (soulLike || stuffLike))
         m_lbChipCount->text(std::to_string(count) + "/" + std::to_string(need));
     if (m_lbChipCount && soulLike)
         m_lbChipCount->color(count < need ? Engine::Color(1, 0, 0, 1) : Engine::Color(0, 0, 0, 1));
     Show(combineGroup, kind == EItemType::HeroSoul || kind == EItemType::Chip);
     if (restric) {
-        const std::string text = kind == EItemType::Consumable ? Model::ItemUtil::GetItemRestric(row) : std::string();
+        const std::string text =
+            kind == EItemType::Consumable ? Model::ItemUtil::GetItemRestric(row) : std::string();
         restric->SetActive(!text.empty());
         UI::UIUtil::SetText(restric.get(), text);
     }
@@ -473,7 +478,8 @@ void ItemBagView::SeedUseItem(const Stack& item, uint32_t count, uint32_t choice
     if (!item)
         return;
     if (auto* c = Controller::ItemController::Instance())
-        c->SendMsg_C2S_CombineItem(item->GetItemId(), Controller::ItemController::ECombineType::Use, count, choice);
+        c->SendMsg_C2S_CombineItem(item->GetItemId(), Controller::ItemController::ECombineType::Use, count,
+                                   choice);
 }
 
 void ItemBagView::SeedResolve(const Stack& item, uint32_t count) {
@@ -493,7 +499,8 @@ void ItemBagView::ClickNomalUse() {
     }
     UI::UIMgr* ui = UI::UIMgr::Instance();
     if (auto* view = ui ? ui->Open<ItemMultiUseView>(ItemMultiUseView::PrefabPath) : nullptr)
-        view->Init(item, [this](std::shared_ptr<Model::ItemInfo> i, uint32_t n) { SeedUseItem(i, n); }, false);
+        view->Init(
+            item, [this](std::shared_ptr<Model::ItemInfo> i, uint32_t n) { SeedUseItem(i, n); }, false);
 }
 
 void ItemBagView::ClickMultiSelect() {
@@ -501,10 +508,12 @@ void ItemBagView::ClickMultiSelect() {
     if (!item || !item->data || !item->data->multiResData || item->data->multiResData->empty())
         return;
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    auto* view = ui ? ui->Open<GetAward::View::GetSelectAwardView>("ui/get_award/get_select_award_view") : nullptr;
+    auto* view =
+        ui ? ui->Open<GetAward::View::GetSelectAwardView>("ui/get_award/get_select_award_view") : nullptr;
     if (view)
         view->Open([this](int32_t i, int32_t n) { SendSelectIndex(i, n); }, *item->data->multiResData, true,
-                   static_cast<int32_t>(item->m_uiCount), item->GetItemId(), -1, 10032020, 10032021, 135100002);
+                   static_cast<int32_t>(item->m_uiCount), item->GetItemId(), -1, 10032020, 10032021,
+                   135100002);
 }
 
 void ItemBagView::SendSelectIndex(int32_t choice, int32_t count) {
@@ -528,7 +537,8 @@ void ItemBagView::ClickResolve() {
     }
     UI::UIMgr* ui = UI::UIMgr::Instance();
     if (auto* view = ui ? ui->Open<ItemMultiUseView>(ItemMultiUseView::PrefabPath) : nullptr)
-        view->Init(item, [this](std::shared_ptr<Model::ItemInfo> i, uint32_t n) { SeedResolve(i, n); }, true);
+        view->Init(
+            item, [this](std::shared_ptr<Model::ItemInfo> i, uint32_t n) { SeedResolve(i, n); }, true);
 }
 
 void ItemBagView::ClickSell() {
@@ -549,8 +559,8 @@ void ItemBagView::ClickCombine() {
 }
 
 void ItemBagView::ClickGain() {
-    ResSystemTips::ResSystemTips::ShowResTips(Game::EGameResType::ITEM, m_uiSelectItemID, Game::ResTipsType::Normal,
-                                              std::nullopt);
+    ResSystemTips::ResSystemTips::ShowResTips(Game::EGameResType::ITEM, m_uiSelectItemID,
+                                              Game::ResTipsType::Normal, std::nullopt);
 }
 
 void ItemBagView::ClickUse() {
@@ -575,7 +585,8 @@ void ItemBagView::ClickUseMulti() {
 
 void ItemBagView::ClickClose() {
     if (m_goCore)
-        UI::UIUtil::PlayCloseViewAni(m_goCore.get(), gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
+        UI::UIUtil::PlayCloseViewAni(m_goCore.get(), gameObject(), "RealClose",
+                                     UI::UIUtil::EViewAniType::NormalView);
     else
         RealClose();
 }
@@ -613,8 +624,9 @@ void ItemBagView::Proc_RemoveItem(const Model::ItemProxy::Records& records) {
                 Show(m_spItemInfoWin, false);
                 m_uiSelectItemID = 0;
             }
-            auto it = std::find_if(currPageItemListTemp.begin(), currPageItemListTemp.end(),
-                                   [&](const Stack& s) { return s && s->GetItemId() == record.templateid(); });
+            auto it =
+                std::find_if(currPageItemListTemp.begin(), currPageItemListTemp.end(),
+                             [&](const Stack& s) { return s && s->GetItemId() == record.templateid(); });
             if (it != currPageItemListTemp.end())
                 currPageItemListTemp.erase(it);
             // The page list keeps what the bag shows; the whole page follows the edited list.
@@ -656,11 +668,13 @@ void ItemBagView::InstantiateObject(const std::vector<sReward>& rewards) {
     UI::TransformUtil::ClearChildren(m_heroGrid->gameObject(), true);
     for (size_t k = 0; k < rewards.size(); ++k) {
         const sReward& r = rewards[k];
-        Engine::SceneObject* copy = Engine::SceneObject::Instantiate(m_hero_Template.get(), m_heroGrid->gameObject());
+        Engine::SceneObject* copy =
+            Engine::SceneObject::Instantiate(m_hero_Template.get(), m_heroGrid->gameObject());
         copy->name(std::to_string(k));
         if (rewards.size() == 1) {
             m_heroGrid->enabled(false);
-            const Engine::Vector3 t = m_hero_Template->localPosition(), g = m_heroGrid->gameObject()->localPosition();
+            const Engine::Vector3 t = m_hero_Template->localPosition(),
+                                  g = m_heroGrid->gameObject()->localPosition();
             copy->localPosition({t.x + std::abs(g.x), t.y - std::abs(g.y), t.z});
         } else {
             m_heroGrid->enabled(true);
@@ -715,7 +729,8 @@ void ItemBagView::ShowModelInterface(uint32_t heroId, int32_t position, bool isN
         UI::TransformUtil::ClearChildren(m_gridStar->gameObject(), true);
         if (m_spriteStar && row)
             for (uint32_t i = 0; i < row->baseStar; ++i) {
-                Engine::SceneObject* star = Engine::SceneObject::Instantiate(m_spriteStar.get(), m_gridStar->gameObject());
+                Engine::SceneObject* star =
+                    Engine::SceneObject::Instantiate(m_spriteStar.get(), m_gridStar->gameObject());
                 star->SetActive(true);
             }
         Show(m_spriteStar, false);
@@ -746,9 +761,10 @@ void ItemBagView::ShowModelInterface(uint32_t heroId, int32_t position, bool isN
     } else if (reward.eReward == Game::EGameResType::ITEM) {
         if (auto item = Model::ItemData::GetItemData(reward.id))
             Text(m_labelTransform,
-                 Language::GetLanguageById(WordTransform, reward.count,
-                                           UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(item->quality),
-                                                                          Language::GetLanguageById(item->nameUiWordsId))));
+                 Language::GetLanguageById(
+                     WordTransform, reward.count,
+                     UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(item->quality),
+                                                    Language::GetLanguageById(item->nameUiWordsId))));
     }
     if (m_goShowModel && !m_goShowModel->activeInHierarchy())
         m_goShowModel->SetActive(true);

@@ -41,17 +41,19 @@ class ItemBagView final : public Engine::Component {
 public:
     using Stack = Model::ItemProxy::Stack;
     static constexpr const char* m_strPrefabPath = "ui/itembag/item_bag_view";
-    static constexpr const char* NEW_HAND_ITEM_BAG_VIEW_CHANGE_TOGGLE = "NEW_HAND_ITEM_BAG_VIEW_CHANGE_TOGGLE";
+    static constexpr const char* NEW_HAND_ITEM_BAG_VIEW_CHANGE_TOGGLE =
+        "NEW_HAND_ITEM_BAG_VIEW_CHANGE_TOGGLE";
     static constexpr const char* NEW_HAND_ITEM_HERO_SOUL_CLICK = "NEW_HAND_ITEM_HERO_SOUL_CLICK";
     static constexpr int MaxCells = 35;
     static constexpr int PerRow = 5;
     static thread_local std::vector<uint32_t> bagTypes;
 
     // --- layout parts
-    Engine::Ref<Engine::SceneObject> m_goCore, m_T_ItemBtn, m_spItemInfoWin, iconRoot, m_btnGain, m_btnGainLong,
-        m_btnRealSell, m_btnSale, m_btnUse, m_btnUseMulti, m_btnCombine, m_multiSecect, m_multiNormalSelect,
-        m_resolve, m_heroPanel, m_hero_Template, goFxStartRecruit, goFxRecruitHero, m_btnClose, m_goShowModel,
-        m_goModel, goDes, goModelTrans, goModelCloseBtn, m_spriteStar, restric, combineGroup;
+    Engine::Ref<Engine::SceneObject> m_goCore, m_T_ItemBtn, m_spItemInfoWin, iconRoot, m_btnGain,
+        m_btnGainLong, m_btnRealSell, m_btnSale, m_btnUse, m_btnUseMulti, m_btnCombine, m_multiSecect,
+        m_multiNormalSelect, m_resolve, m_heroPanel, m_hero_Template, goFxStartRecruit, goFxRecruitHero,
+        m_btnClose, m_goShowModel, m_goModel, goDes, goModelTrans, goModelCloseBtn, m_spriteStar, restric,
+        combineGroup;
     std::vector<Engine::Ref<Engine::UIToggle>> m_listToggle;
     std::vector<Engine::Ref<Engine::SceneObject>> m_listTipIcon, m_itemBg;
     Engine::Ref<Engine::UIGrid> m_gdItemList, m_heroGrid, m_gridStar;

@@ -45,7 +45,8 @@ void ItemWrap::Clear() {
 void ItemWrap::ClearChilds() {
     Clear();
     if (Engine::SceneObject* grid = mTrans.get())
-        for (int i = grid->childCount() - 1; i >= 0; --i) Engine::SceneObject::DestroyImmediate(grid->GetChild(i));
+        for (int i = grid->childCount() - 1; i >= 0; --i)
+            Engine::SceneObject::DestroyImmediate(grid->GetChild(i));
 }
 
 void ItemWrap::Refresh() {

@@ -169,7 +169,9 @@ void ItemProxy::AddItem(const Records& records) {
         Stack stack = GetItemInfo(record.templateid());
         if (stack) {
             stack->m_uiCount = record.totalnum();
-            ForChipTabs([&](BagNew::Model::BagNewProxy& bag, Game::EBagNewTabType tab) { bag.RefreshItem(tab, stack); });
+            ForChipTabs([&](BagNew::Model::BagNewProxy& bag, Game::EBagNewTabType tab) {
+                bag.RefreshItem(tab, stack);
+            });
         } else {
             auto added = std::make_shared<ItemInfo>(record.templateid(), record.totalnum());
             // A stack without a row could answer nothing about its kind, page or quality.
@@ -180,7 +182,8 @@ void ItemProxy::AddItem(const Records& records) {
             }
             m_dictItemInfo.emplace(record.templateid(), added);
             stack = added;
-            ForChipTabs([&](BagNew::Model::BagNewProxy& bag, Game::EBagNewTabType tab) { bag.AddItem(tab, stack); });
+            ForChipTabs(
+                [&](BagNew::Model::BagNewProxy& bag, Game::EBagNewTabType tab) { bag.AddItem(tab, stack); });
         }
         // FIXME: treasure fragments tell the treasure model here once it exists.
     }
@@ -202,9 +205,13 @@ void ItemProxy::RemoveItem(const Records& records) {
                                     Zel::Format(kUseItemEvent, record.templateid(), used));
         if (record.totalnum() == 0) {
             m_dictItemInfo.erase(record.templateid());
-            ForChipTabs([&](BagNew::Model::BagNewProxy& bag, Game::EBagNewTabType tab) { bag.RemoveItem(tab, stack); });
+            ForChipTabs([&](BagNew::Model::BagNewProxy& bag, Game::EBagNewTabType tab) {
+                bag.RemoveItem(tab, stack);
+            });
         } else {
-            ForChipTabs([&](BagNew::Model::BagNewProxy& bag, Game::EBagNewTabType tab) { bag.RefreshItem(tab, stack); });
+            ForChipTabs([&](BagNew::Model::BagNewProxy& bag, Game::EBagNewTabType tab) {
+                bag.RefreshItem(tab, stack);
+            });
         }
     }
     Event_RemoveItemHandler.Invoke(records);

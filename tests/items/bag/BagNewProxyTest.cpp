@@ -25,8 +25,9 @@ struct BagModel : ::testing::Test {
 };
 
 TEST_F(BagModel, TabsTakeTheirEntriesFromTheModels) {
-    world.Login({{SoulA, 3}, {ChipA, 7}, {51000001, 2}}, {201, 202},
-                {BagWorld::PieceRecord(3001, 11), BagWorld::PieceRecord(5001, 12), BagWorld::PieceRecord(6001, 13)});
+    world.Login(
+        {{SoulA, 3}, {ChipA, 7}, {51000001, 2}}, {201, 202},
+        {BagWorld::PieceRecord(3001, 11), BagWorld::PieceRecord(5001, 12), BagWorld::PieceRecord(6001, 13)});
     EXPECT_EQ(world.Identities(EBagNewTabType::Hero_Chip), (Ids{SoulA}));
     EXPECT_EQ(world.Identities(EBagNewTabType::Equip_Chip), (Ids{ChipA}));
     EXPECT_EQ(world.Identities(EBagNewTabType::Equip), (Ids{11}));
@@ -69,9 +70,9 @@ TEST_F(BagModel, BatchRecordsWhatChangedWhileAViewFollows) {
         whole.push_back(tab->ShouldRefreshListInUI());
         world.bag->EndApplyChanges();
     });
-    world.AddThings({{ChipA, 9}});           // a count change of a shown stack
+    world.AddThings({{ChipA, 9}});              // a count change of a shown stack
     world.AddThings({{ChipB, 1}, {SoulA, 1}});  // a new stack (and one of the other tab)
-    world.ReduceThings({{ChipA, 0}});          // a stack gone
+    world.ReduceThings({{ChipA, 0}});           // a stack gone
     EXPECT_EQ(added, (std::vector<size_t>{0, 1, 0}));
     EXPECT_EQ(refreshed, (std::vector<size_t>{1, 0, 0}));
     EXPECT_EQ(whole, (std::vector<bool>{false, false, true}));
@@ -133,8 +134,9 @@ TEST_F(BagModel, OutNumEquipByLimits) {
 }
 
 TEST_F(BagModel, SaleWarningsForGrownEntries) {
-    world.Login({}, {201, 202}, {BagWorld::PieceRecord(3001, 11), BagWorld::PieceRecord(3002, 12, 0, 2),
-                                 BagWorld::PieceRecord(5001, 13, 3, 0)});
+    world.Login({}, {201, 202},
+                {BagWorld::PieceRecord(3001, 11), BagWorld::PieceRecord(3002, 12, 0, 2),
+                 BagWorld::PieceRecord(5001, 13, 3, 0)});
     ITabInfo* equip = world.bag->GetTabInfo(EBagNewTabType::Equip);
     ITabInfo* treasure = world.bag->GetTabInfo(EBagNewTabType::Treasure);
     ITabInfo* heroes = world.bag->GetTabInfo(EBagNewTabType::Hero);

@@ -70,9 +70,10 @@ TEST_F(BagScreen, FunctionTypesChooseTheTabs) {
         FunctionType type;
         std::vector<EBagNewTabType> tabs;
     };
-    for (const Case& c : {Case{FunctionType::BagNew_Hero, {EBagNewTabType::Hero, EBagNewTabType::Hero_Chip}},
-                          Case{FunctionType::BagNew_Equip, {EBagNewTabType::Equip, EBagNewTabType::Equip_Chip}},
-                          Case{FunctionType::BagNew_Treasure, {EBagNewTabType::Treasure}}}) {
+    for (const Case& c :
+         {Case{FunctionType::BagNew_Hero, {EBagNewTabType::Hero, EBagNewTabType::Hero_Chip}},
+          Case{FunctionType::BagNew_Equip, {EBagNewTabType::Equip, EBagNewTabType::Equip_Chip}},
+          Case{FunctionType::BagNew_Treasure, {EBagNewTabType::Treasure}}}) {
         BagNewView* view = Open(c.type);
         ASSERT_NE(view, nullptr);
         std::vector<EBagNewTabType> got;
@@ -110,7 +111,8 @@ TEST_F(BagScreen, EightEntriesFillDirectlyNineGoThroughTheRecyclingList) {
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->Cells().size(), 8u);
         for (BagNewTemplate* cell : view->Cells()) EXPECT_NE(cell->ItemId(), 0u);
-        auto* wrap = world.In(Bag, "core/svItems/gdItems/wrapItems")->GetComponent<Engine::UICustomWrapContent>();
+        auto* wrap =
+            world.In(Bag, "core/svItems/gdItems/wrapItems")->GetComponent<Engine::UICustomWrapContent>();
         EXPECT_EQ(wrap != nullptr, c.recycled);
         if (wrap) {
             EXPECT_EQ(wrap->minIndex, -8);
@@ -257,7 +259,8 @@ TEST_F(BagScreen, QualityChoiceTicksEveryListedEntryOfThatQualityOnce) {
     ASSERT_NE(sell, nullptr);
     sell->ClickChooseQuality();
     world.Step();
-    Engine::SceneObject* blue = world.In(BagNewSellChooseQualityView::m_strPrefabPath, "core/gdItems/quality3");
+    Engine::SceneObject* blue =
+        world.In(BagNewSellChooseQualityView::m_strPrefabPath, "core/gdItems/quality3");
     ASSERT_NE(blue, nullptr);
     EXPECT_EQ(sell->ChosenAmount(), 0u);  // the toggles' own start reports chose nothing
     blue->GetComponent<Engine::UIToggle>()->value(true);

@@ -275,5 +275,34 @@ TEST_F(BagScreen, QualityChoiceTicksEveryListedEntryOfThatQualityOnce) {
     EXPECT_EQ(sell->ChosenAmount(), 3u);
 }
 
+TEST_F(BagScreen, ARefusedHeroSaleShowsItsWordAndLiftsTheMask) {
+    world.Login({}, {202}, {});
+    BagNewView* view = Open(FunctionType::BagNew_Hero);
+    ASSERT_NE(view, nullptr);
+    view->ClickSell();
+    world.Step();
+    auto* sell = world.ui->Get<BagNewSellView>(Sell);
+    ASSERT_NE(sell, nullptr);
+    ASSERT_EQ(sell->Cells().size(), 1u);
+    sell->Cells().front()->toggle->value(true);
+    EXPECT_EQ(sell->Price().count, 2000u);
+    sell->ClickSell();
+    world.Step();
+    Dialog()->Confirm();
+    world.Step();
+    auto requests = world.Sent<P::CLIENT2LOBBY_SaleHero_Req>();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]->templateid(0), 202u);
+    ASSERT_TRUE(Masked());
+    P::LOBBY2CLIENT_SaleHero_Ret reply;
+    reply.set_ret(10140070);
+    world.Deliver(P::LOBBY2CLIENT_SALEHERO_RET, reply);
+    world.Step();
+    EXPECT_FALSE(Masked());
+    EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{BagWorld::Word(10140070)}));
+    EXPECT_EQ(sell->ChosenCount(), 1u);
+    EXPECT_EQ(world.Identities(EBagNewTabType::Hero).size(), 1u);
+}
+
 }  // namespace
 }  // namespace BagTest

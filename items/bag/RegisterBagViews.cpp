@@ -10,6 +10,7 @@
 #include "items/bag/BagNewTemplate.h"
 #include "items/bag/BagNewView.h"
 #include "items/itembag/EffectItem.h"
+#include "items/itembag/EquipBtnView.h"
 #include "items/itembag/ItemBagView.h"
 #include "items/itembag/ItemTemplate.h"
 #include "items/itembag/ItemWrap.h"
@@ -30,6 +31,7 @@ void RegisterBagViews() {
     ComponentRegistry::Register<Item::View::ItemTemplate>();
     ComponentRegistry::Register<Item::View::EffectItem>();
     ComponentRegistry::Register<Item::View::ItemWrap>();
+    ComponentRegistry::Register<Item::View::EquipBtnView>();
 }
 
 }  // namespace Zel::BagNew

@@ -156,6 +156,20 @@ TEST_F(BagModel, WornPiecesSortFirstWhateverTheirQuality) {
     EXPECT_EQ(tab->ItemList(true).front()->GetItemIdentity(), 12u);
 }
 
+TEST_F(BagModel, ResortedChipListPutsPlaceholdersAfterEveryOwnedStack) {
+    world.Login({{SoulB, 2}}, {}, {});
+    world.AddThings({{SoulA, 1}});  // added at the front of the list with placeholders, unsorted
+    ITabInfo* tab = world.bag->GetTabInfo(EBagNewTabType::Hero_Chip);
+    const auto& list = tab->ItemListNoHave(true);
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_GT(list[0]->GetItemCount(), 0u);
+    EXPECT_GT(list[1]->GetItemCount(), 0u);
+    EXPECT_EQ(list[2]->GetItemCount(), 0u);
+    EXPECT_EQ(list[3]->GetItemCount(), 0u);
+    // Among owned stacks: higher quality first (SoulA is purple, SoulB blue).
+    EXPECT_EQ(list[0]->GetItemIdentity(), SoulA);
+}
+
 TEST(BagPreference, NotOwnedChipSwitchIsReadAtStart) {
     const std::string folder = (std::filesystem::temp_directory_path() / "zel_bag_pref_test").string();
     std::filesystem::remove_all(folder);

@@ -520,6 +520,7 @@ bool GameController::S2C_AddThings_Handler(Observers::INotification* n) {
     if (!msg)
         return false;
     sendThingsModelsHandler.Invoke(*msg);
+    thingsAppliedHandler.Invoke();
     if (Observers::INotifier* hub = Observers::Facade::Notifier())
         hub->SendNotification(NOTIFICATION_GOT_NEW_REWARDS);
     return true;
@@ -530,6 +531,7 @@ bool GameController::S2C_ReduceThings_Handler(Observers::INotification* n) {
     if (!msg)
         return false;
     reduceThingsModelsHandler.Invoke(*msg);
+    thingsAppliedHandler.Invoke();
     return true;
 }
 

@@ -129,6 +129,12 @@ public:
     // controller posts NOTIFICATION_GOT_NEW_REWARDS.
     Engine::Event<const Protocol::LOBBY2CLIENT_SendThings&> sendThingsModelsHandler;
     Engine::Event<const Protocol::LOBBY2CLIENT_ReduceThings&> reduceThingsModelsHandler;
+    // Raised once the models above have applied added or removed things (before the new-rewards notice): the
+    // bag ends its batch of changes here.
+    Engine::Event<> thingsAppliedHandler;
+    // Raised by the hero and equipment sale replies after their models changed, with the reply code: the item
+    // model raises its sale event and the bag ends its batch (both sit above those models).
+    Engine::Event<uint32_t> thingsSoldHandler;
     // A completed recharge, after its rewards were announced: the recharge shop takes its goods here.
     Engine::Event<const Protocol::LOBBY2CLIENT_Recharge_Ntf&> rechargeModelsHandler;
     // Raised after the global notification was applied: the recharge shop takes its goods configuration here.

@@ -1,4 +1,5 @@
 #include "devserver/features/ActivityFeature.h"
+#include "devserver/features/BagFeature.h"
 #include "devserver/features/CampaignFeature.h"
 #include "devserver/features/ChatFeature.h"
 #include "devserver/features/DevFeature.h"
@@ -17,6 +18,8 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<FormationFeature>());
     features.push_back(std::make_unique<HomePlayersFeature>());
     features.push_back(std::make_unique<CampaignFeature>());
+    // Before the items: it takes the uses of hero orders and leaves every other use to them.
+    features.push_back(std::make_unique<BagFeature>());
     features.push_back(std::make_unique<ItemsFeature>());
     features.push_back(std::make_unique<GuildFeature>());
     features.push_back(std::make_unique<GuildRaidFeature>());

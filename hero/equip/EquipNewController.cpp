@@ -214,10 +214,23 @@ bool EquipNewController::LOBBY2CLIENT_SALE_EQUIP_RET_Handler(Observers::INotific
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_SaleEquip_Ret>(n);
     if (!msg)
         return false;
-    if (UI::Alert::FlyRetErr(msg->ret(), false))
+    Game::GameController* game = Game::GameController::Instance();
+    if (UI::Alert::FlyRetErr(msg->ret(), false)) {
+        // The sell view waits for a result either way to let go of its mask.
+        if (game)
+            game->thingsSoldHandler.Invoke(msg->ret());
         return true;
+    }
     if (EquipNewProxy* equips = Equips())
         equips->RemoveEquipList(std::vector<uint64_t>(msg->equipid().begin(), msg->equipid().end()));
+    if (game) {
+        game->thingsSoldHandler.Invoke(0);
+        if (msg->sources_size() > 0) {
+            std::vector<Game::GameResData> rewards;
+            for (const P::ClientSource& s : msg->sources()) rewards.emplace_back(s);
+            game->awardListHandler.Invoke(rewards);
+        }
+    }
     return true;
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "game/IBagItemInfo.h"
 #include "game/PropertyData.h"
 #include "hero/equip/EquipNewData.h"
 
@@ -15,7 +17,7 @@ namespace Zel::Hero::Model {
 class HeroInfo;
 
 // One owned piece of equipment or treasure (or an unowned one built for display).
-class EquipNewInfo {
+class EquipNewInfo : public Game::IBagItemInfo {
 public:
     EquipNewInfo() = default;
     // An unowned piece of a template at the given levels (guid 0).
@@ -44,6 +46,29 @@ public:
     // Takes the levels of a server record (guid and row are kept unless the template differs).
     void Apply(const Protocol::HeroEquipNew& record);
 
+    // --- the bag entry's answers (EquipNewBagItem.cpp)
+    uint32_t GetItemId() const override { return TemplateId(); }
+    // Not worn and below Orange.
+    bool CanSell() const override;
+    // The first SellGolds record, plus a share of the strengthening gold for equipment (not treasures).
+    std::optional<Game::GameResData> GetSellPrice() const override;
+    uint64_t GetItemIdentity() const override { return guid; }
+    uint32_t GetItemCount() const override { return 1; }
+    Game::EQuality GetItemQuality() const override { return static_cast<Game::EQuality>(Quality()); }
+    Game::GameResData GetIconResData() const override { return {Game::EGameResType::EQUIP, TemplateId(), 1}; }
+    bool CanCombine() const override { return false; }
+    std::string GetItemName() const override { return data ? data->NameWithColor() : std::string(); }
+    std::string GetStatDetail() const override;
+    std::string GetStat() const override { return {}; }
+    std::string GetProps() const override { return m_propsInBagUI; }
+    std::string GetItemDesc() const override;
+    std::string GetSubLevel() const override;
+    std::string GetPropsWhenSell() const override;
+    bool ShouldDisplayInBagTab(Game::EBagNewTabType tab) const override;
+    bool ShowReminderInBagTab() const override { return false; }
+    bool CanOpenSubFunc(Game::FunctionType, bool) const override { return true; }
+    void GenPropsInBagUI() override;
+
     std::shared_ptr<const EquipNewData> data;
     uint32_t templateId = 0;  // kept for a piece whose template has no row
     uint64_t guid = 0;
@@ -54,6 +79,9 @@ public:
     uint32_t fateCount = 0;
     uint32_t awakeLevel = 0;
     uint64_t isEquippedOnHeroId = 0;
+
+private:
+    std::string m_propsInBagUI;
 };
 
 }  // namespace Zel::Hero::Model

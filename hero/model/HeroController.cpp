@@ -353,10 +353,24 @@ bool HeroController::LOBBY2CLIENT_SALEHERO_RET_Handler(Observers::INotification*
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_SaleHero_Ret>(n);
     if (!msg)
         return false;
-    if (msg->ret() != 0)
-        return true;  // a refused sale changes nothing and shows nothing
+    Game::GameController* game = Game::GameController::Instance();
+    if (msg->ret() != 0) {
+        // A refused sale changes nothing, but the player is told why and the sell view lets go of its mask.
+        UI::Alert::FlyRetErr(msg->ret(), false);
+        if (game)
+            game->thingsSoldHandler.Invoke(msg->ret());
+        return true;
+    }
     if (HeroProxy* heroes = Heroes())
         for (uint32_t id : msg->heroid()) heroes->RemoveHero(id);
+    if (game) {
+        if (msg->sources_size() > 0) {
+            std::vector<Game::GameResData> rewards;
+            for (const P::ClientSource& s : msg->sources()) rewards.emplace_back(s);
+            game->awardListHandler.Invoke(rewards);
+        }
+        game->thingsSoldHandler.Invoke(0);
+    }
     return true;
 }
 

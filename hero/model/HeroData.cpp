@@ -74,6 +74,8 @@ const Game::CSVBindings<HeroData>& HeroData::Bindings() {
         {"JobIcon", &R::jobIcon, ""},
         {"IsShowInTeam", &R::isShowInTeam, "0"},
         {"HeroSoulID", &R::heroSoulID, "0"},
+        {"SellCoins", [](R& r, std::string_view cell) { r.sellPrices = CSVCells::ParseGameResData(cell); },
+         "1:103:1000"},
         {"HeroSoulNum",
          [](R& r, std::string_view cell) {
              auto list = CSVCells::ParseGameResData(cell);

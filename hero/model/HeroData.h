@@ -54,27 +54,28 @@ public:
     // "StrengthenID"); 0 past the list.
     uint32_t GetStrengthenIdByStrengthenLevel(uint32_t strengthenLevel) const;
 
-    uint32_t id = 0;                        // HeroID
-    uint32_t heroNameWordsId = 0;           // NameUIWordsID
-    uint32_t heroDescWordsId = 0;           // DesUIWordsID
-    uint32_t jokeDescWordsId = 0;           // JokeUIWordsID
-    uint32_t Life = 0;                      // LifeUIWordsID
-    uint32_t baseStar = 0;                  // BaseStar
-    ECountry eCountry = ECountry::Null;     // Country
-    uint32_t gender = 0;                    // Gender
-    uint32_t heroType = 0;                  // HeroType
-    uint32_t costType = 0;                  // costtype
-    float gradeVal = 0;                     // Aptitude
-    std::string model;                      // HeroMod
-    std::string weaponModel_A;              // WeaponMod
-    std::string weaponModel_B;              // FashionWeaponMod
-    std::string iconAtlas100;               // IconAtlas
-    std::string iconName;                   // Icon
-    std::string halfBody;                   // HalfBody
-    bool showHalfBody = false;              // ShowHalfBody
-    std::string jobIcon;                    // JobIcon
-    bool isShowInTeam = false;              // IsShowInTeam
-    uint32_t heroSoulID = 0;                // HeroSoulID
+    uint32_t id = 0;                            // HeroID
+    uint32_t heroNameWordsId = 0;               // NameUIWordsID
+    uint32_t heroDescWordsId = 0;               // DesUIWordsID
+    uint32_t jokeDescWordsId = 0;               // JokeUIWordsID
+    uint32_t Life = 0;                          // LifeUIWordsID
+    uint32_t baseStar = 0;                      // BaseStar
+    ECountry eCountry = ECountry::Null;         // Country
+    uint32_t gender = 0;                        // Gender
+    uint32_t heroType = 0;                      // HeroType
+    uint32_t costType = 0;                      // costtype
+    float gradeVal = 0;                         // Aptitude
+    std::string model;                          // HeroMod
+    std::string weaponModel_A;                  // WeaponMod
+    std::string weaponModel_B;                  // FashionWeaponMod
+    std::string iconAtlas100;                   // IconAtlas
+    std::string iconName;                       // Icon
+    std::string halfBody;                       // HalfBody
+    bool showHalfBody = false;                  // ShowHalfBody
+    std::string jobIcon;                        // JobIcon
+    bool isShowInTeam = false;                  // IsShowInTeam
+    uint32_t heroSoulID = 0;                    // HeroSoulID
+    std::vector<Game::GameResData> sellPrices;  // SellCoins: the price of selling the hero from the bag
     Game::GameResData heroSoulResData;      // HeroSoulNum: the soul stones that unlock the hero (first entry)
     uint32_t heroOrters = 0;                // HeroOrders
     uint32_t strengthenLevelMax = 0;        // StrengthenMax

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/GameResData.h"
+#include "game/IBagItemInfo.h"
 #include "game/PropertyData.h"
 #include "hero/equip/EquipInfo.h"
 #include "hero/model/HeroData.h"
@@ -28,7 +29,7 @@ class EquipNewGoalData;
 
 // One hero: an owned one (guid = its template id), another player's from a battle record, or a bare one for
 // display.
-class HeroInfo {
+class HeroInfo : public Game::IBagItemInfo {
 public:
     static constexpr uint32_t HuaShenLevelMax = 15;
     static constexpr int MasterKinds = 6;
@@ -100,6 +101,30 @@ public:
     uint32_t GetMasterLevel(uint32_t kind) const;
     // The next awakening's items, or none at the end of the list.
     const std::vector<Game::GameResData>* GetWakeNeedEquipResList() const;
+
+    // --- the bag entry's answers (HeroBagItem.cpp)
+    uint32_t GetItemId() const override { return TemplateId(); }
+    // Not above 4 base stars, in no formation and not a main hero.
+    bool CanSell() const override;
+    std::optional<Game::GameResData> GetSellPrice() const override;
+    uint64_t GetItemIdentity() const override { return guid; }
+    uint32_t GetItemCount() const override { return 1; }
+    Game::EQuality GetItemQuality() const override;
+    Game::GameResData GetIconResData() const override { return {Game::EGameResType::HERO, TemplateId(), 1}; }
+    bool CanCombine() const override { return false; }
+    std::string GetItemName() const override { return FullName(); }
+    std::string GetStatDetail() const override { return {}; }
+    std::string GetStat() const override;
+    std::string GetProps() const override;
+    std::string GetItemDesc() const override;
+    std::string GetSubLevel() const override { return {}; }
+    std::string GetPropsWhenSell() const override;
+    bool ShouldDisplayInBagTab(Game::EBagNewTabType tab) const override {
+        return tab == Game::EBagNewTabType::Hero;
+    }
+    bool ShowReminderInBagTab() const override { return false; }
+    bool CanOpenSubFunc(Game::FunctionType, bool) const override { return true; }
+    void GenPropsInBagUI() override {}
 
     std::shared_ptr<const HeroData> data;
     uint32_t templateId = 0;

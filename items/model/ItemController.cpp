@@ -1,5 +1,7 @@
 #include "items/model/ItemController.h"
 
+#include <algorithm>
+
 #include "campaign/mapnew/ChapterAchievableController.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
@@ -9,6 +11,7 @@
 #include "framework/net/CommandName.h"
 #include "game/EBaseResType.h"
 #include "game/GameController.h"
+#include "items/bag/BagNewProxy.h"
 #include "items/model/ItemProxy.h"
 #include "items/model/ItemResSource.h"
 #include "items/rewards/GetAwardController.h"
@@ -125,6 +128,26 @@ void ItemController::SendMsg_C2S_SaleItem(const std::vector<uint64_t>& uiItemCfg
     Send(req);
 }
 
+void ItemController::SendMsg_C2S_SaleItem(const std::vector<uint64_t>& uiItemCfgIDs,
+                                          const std::vector<uint32_t>& counts) {
+    P::CLIENT2LOBBY_SaleItemReq req;
+    const ItemProxy* items = ItemProxy::Instance();
+    for (size_t i = 0; i < uiItemCfgIDs.size(); ++i) {
+        const auto id = static_cast<uint32_t>(uiItemCfgIDs[i]);
+        const uint32_t held = items ? items->GetItemCount(id) : 0;
+        if (held == 0) {
+            MDebug::LogWarning("sale of item " + std::to_string(id) + " that is not held; left out");
+            continue;
+        }
+        // A stack that grew after the player confirmed sells only what was confirmed.
+        const uint32_t confirmed = i < counts.size() ? counts[i] : held;
+        P::ItemInfo* record = req.add_items();
+        record->set_templateid(id);
+        record->set_totalnum(std::min(confirmed, held));
+    }
+    Send(req);
+}
+
 void ItemController::SendMsg_C2S_CombineItem(uint32_t id, ECombineType type, uint32_t num,
                                              uint32_t selectIndex) {
     P::CLIENT2LOBBY_SynItemReq req;
@@ -163,8 +186,16 @@ bool ItemController::S2C_RecvAllItem(Observers::INotification* n) {
     for (const P::ItemInfo& record : msg->propbag())
         stacks.emplace_back(record.templateid(), record.totalnum());
     items->InitAllItems(stacks);
-    // FIXME: the bag's fragment tabs, the god weapons' reminders and the farm's seed stock take the new list
-    // here once those models exist.
+    // The fragment tabs are built from the new list (rebuilt when a later login brings another).
+    if (auto* bag = BagNew::Model::BagNewProxy::Instance())
+        for (Game::EBagNewTabType tab : {Game::EBagNewTabType::Equip_Chip, Game::EBagNewTabType::Hero_Chip}) {
+            if (bag->HasTab(tab))
+                bag->GetTabInfo(tab)->Rebuild();
+            else
+                bag->GetTabInfo(tab);
+        }
+    // FIXME: the god weapons' reminders and the farm's seed stock take the new list here once those models
+    // exist.
     if (msg->seedbag_size() > 0)
         MDebug::Log(std::to_string(msg->seedbag_size()) + " seed stacks: no farm model yet");
     return true;
@@ -186,6 +217,8 @@ bool ItemController::S2C_SaleItemRet(Observers::INotification* n) {
     }
     if (items)
         items->SaleItemResult(msg->ret());
+    if (auto* bag = BagNew::Model::BagNewProxy::Instance())
+        bag->ApplyChanges();
     return true;
 }
 

@@ -42,6 +42,8 @@ public:
     void SendMsg_C2S_SaleItem(uint32_t uiItemCfgID, uint32_t uiCount);
     // Sells the whole held count of each id; ids without a stack are left out (logged).
     void SendMsg_C2S_SaleItem(const std::vector<uint64_t>& uiItemCfgIDs);
+    // Sells the count the player confirmed of each id (no more than is held now); ids not held are left out.
+    void SendMsg_C2S_SaleItem(const std::vector<uint64_t>& uiItemCfgIDs, const std::vector<uint32_t>& counts);
     void SendMsg_C2S_CombineItem(uint32_t id, ECombineType type, uint32_t num, uint32_t selectIndex);
     void SendMsg_C2S_CompoundItem(uint32_t itemID, uint32_t count, uint32_t operation);
     static Game::GameResData GetResData(const Protocol::ClientSource& source);

@@ -9,18 +9,20 @@ namespace Zel::Item::Model {
 
 using GameBase::Language::Language;
 
-ItemInfo::ItemInfo(uint32_t itemId, uint32_t count) : m_uiCount(count), data(ItemData::GetItemData(itemId)) {}
+ItemInfo::ItemInfo(uint32_t itemId, uint32_t count)
+    : m_uiCount(count), data(ItemData::GetItemData(itemId)), m_placeholderId(itemId) {}
 
 bool ItemInfo::CanSell() const {
     return GetItemQuality() < Game::EQuality::Orange;
 }
 
-Game::GameResData ItemInfo::GetSellPrice() const {
+std::optional<Game::GameResData> ItemInfo::GetSellPrice() const {
     if (!data || data->sellPrices.empty())
-        return {};
+        return std::nullopt;
     const Game::GameResData& unit = data->sellPrices.front();
     const uint64_t total = static_cast<uint64_t>(m_uiCount) * unit.count;
-    return {unit.eGameResType, unit.subId, total > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(total)};
+    return Game::GameResData{unit.eGameResType, unit.subId,
+                             total > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(total)};
 }
 
 bool ItemInfo::CanCombine() const {

@@ -6,6 +6,7 @@
 #include "framework/log/MDebug.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
+#include "items/bag/BagNewProxy.h"
 #include "items/model/ItemUtil.h"
 #include "items/rewards/GetAwardController.h"
 #include "platform/SdkBase.h"
@@ -27,6 +28,14 @@ void SortByItemOrder(std::vector<ItemProxy::Stack>& list) {
     Engine::SafeSort(list, [](const ItemProxy::Stack& a, const ItemProxy::Stack& b) {
         return ItemUtil::CompareItemInfo(a.get(), b.get()) < 0;
     });
+}
+
+// Reports one stack's change to both fragment tabs of the bag (each keeps only what it shows).
+template <class F>
+void ForChipTabs(F&& report) {
+    if (auto* bag = BagNew::Model::BagNewProxy::Instance())
+        for (Game::EBagNewTabType tab : {Game::EBagNewTabType::Equip_Chip, Game::EBagNewTabType::Hero_Chip})
+            report(*bag, tab);
 }
 
 bool OwnsHero(uint32_t heroId) {
@@ -160,7 +169,9 @@ void ItemProxy::AddItem(const Records& records) {
         Stack stack = GetItemInfo(record.templateid());
         if (stack) {
             stack->m_uiCount = record.totalnum();
-            // FIXME: the bag's fragment tabs refresh the stack here once the bag model exists.
+            ForChipTabs([&](BagNew::Model::BagNewProxy& bag, Game::EBagNewTabType tab) {
+                bag.RefreshItem(tab, stack);
+            });
         } else {
             auto added = std::make_shared<ItemInfo>(record.templateid(), record.totalnum());
             // A stack without a row could answer nothing about its kind, page or quality.
@@ -171,7 +182,8 @@ void ItemProxy::AddItem(const Records& records) {
             }
             m_dictItemInfo.emplace(record.templateid(), added);
             stack = added;
-            // FIXME: the bag's fragment tabs add the stack here once the bag model exists.
+            ForChipTabs(
+                [&](BagNew::Model::BagNewProxy& bag, Game::EBagNewTabType tab) { bag.AddItem(tab, stack); });
         }
         // FIXME: treasure fragments tell the treasure model here once it exists.
     }
@@ -191,9 +203,16 @@ void ItemProxy::RemoveItem(const Records& records) {
         if (Platform::SdkBase* sdk = Platform::SdkBase::Instance())
             sdk->TraditionalCallSdk("Default", "ReportQuilloPlayEvent",
                                     Zel::Format(kUseItemEvent, record.templateid(), used));
-        if (record.totalnum() == 0)
+        if (record.totalnum() == 0) {
             m_dictItemInfo.erase(record.templateid());
-        // FIXME: the bag's fragment tabs refresh or remove the stack here once the bag model exists.
+            ForChipTabs([&](BagNew::Model::BagNewProxy& bag, Game::EBagNewTabType tab) {
+                bag.RemoveItem(tab, stack);
+            });
+        } else {
+            ForChipTabs([&](BagNew::Model::BagNewProxy& bag, Game::EBagNewTabType tab) {
+                bag.RefreshItem(tab, stack);
+            });
+        }
     }
     Event_RemoveItemHandler.Invoke(records);
     ReminderChanged();

@@ -2,6 +2,8 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
+#include "items/bag/BagNewProxy.h"
+#include "items/bag/RegisterBagViews.h"
 #include "items/itembag/CombineChipView.h"
 #include "items/itembag/EquipInfoWinView.h"
 #include "items/itembag/ItemMultiUseView.h"
@@ -74,6 +76,8 @@ void RegisterItemViews() {
     ComponentRegistry::Register<Controller::ItemController>();
     ComponentRegistry::Register<GetAward::Model::GetAwardProxy>();
     ComponentRegistry::Register<GetAward::Controller::GetAwardController>();
+    ComponentRegistry::Register<BagNew::Model::BagNewProxy>();
+    BagNew::RegisterBagViews();
 }
 
 void AddItemComponents(Engine::SceneObject* root) {
@@ -81,6 +85,7 @@ void AddItemComponents(Engine::SceneObject* root) {
     root->AddComponent<Controller::ItemController>();
     root->AddComponent<GetAward::Model::GetAwardProxy>();
     root->AddComponent<GetAward::Controller::GetAwardController>();
+    root->AddComponent<BagNew::Model::BagNewProxy>();
 }
 
 }  // namespace Zel::Item

@@ -132,7 +132,7 @@ TEST_F(LocalRun, AStageThatPassesALevelShowsTheLevelUpView) {
 TEST_F(LocalRun, TheBagArrivesAtLoginAndAWonStageAddsItsItem) {
     ClientRun run = RunClient(data, "state\nfight 1010101\nstate\n");
     EXPECT_EQ(run.status, 0) << run.out;
-    ExpectInOrder(run.out, {"> state", "gold 5000", "items: 7 stacks", "  item 5001 x3 (Iron Ore)",
+    ExpectInOrder(run.out, {"> state", "gold 5000", "items: 8 stacks", "  item 5001 x3 (Iron Ore)",
                             "  item 125000002 x1 (Pick-one Chest)", "fight: won", "> state",
                             "  item 5001 x4 (Iron Ore)"});
 }

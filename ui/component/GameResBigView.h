@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/ui/UIEventReceiver.h"
 #include "game/GameResData.h"
+#include "ui/component/GameResBigHeroView.h"
 
 namespace Engine {
 class UILabel;
@@ -50,6 +51,13 @@ public:
     bool IsShowDetail = false;
     // Set when the data is bound: whether the player holds the needed count.
     bool isEnough = false;
+    // The equipment part: whether its sub-view switch is on.
+    struct EquipNewRes {
+        bool isSwitch = false;
+    };
+    EquipNewRes equipNewRes;
+    // The hero part: the battle hero shown and its formation marks.
+    GameResBigHeroView heroRes;
     // A tap hands the widget to this, and nothing else happens.
     std::function<void(GameResBigView*)> onClickAction1;
 

@@ -51,14 +51,14 @@ public:
     static constexpr uint32_t WordPropertyNameBase = 10100500;  // + EPropertyType: the attribute's name
     static constexpr uint32_t WordHeroTypeBase = 10100570;      // + hero type: its display name
     static constexpr uint32_t WordNoActivity = 137000030;
-    // Pages of the bag.
+    // Pages of the bag, numbered as the items' "PageSign" (Game::EItemPageType), which the bag passes.
     enum class EItemPageType : int32_t {
-        Consume = 0,
-        Stuff = 1,
+        Consume = 1,
         HeroSoul = 2,
-        EquipChip = 3,
-        Fashion = 5,
-        AwkeItem = 6
+        Stuff = 3,
+        EquipChip = 4,
+        Fashion = 6,
+        AwkeItem = 7
     };
     // Shown above a view that opens after the home-town walk to its building; the body is its layout path.
     static constexpr const char* OPEN_VIEW_START_MOVE = "OPEN_VIEW_START_MOVE";

@@ -41,6 +41,34 @@ void ItemBtnView::SetTempletValue(const Game::GameResData& res, bool showName) {
     m_uiItemCfgId = res.subId;
 }
 
+void ItemBtnView::SetItemTempletValue(const Game::GameResData& res, Game::EItemType kind, uint32_t page,
+                                      bool redPoint, bool showName) {
+    m_res = res;
+    if (GameResBigView* icon = Icon(showName)) {
+        icon->IsShowRedPoint(redPoint);
+        icon->GameResData(res);
+    }
+    ApplySelection();
+    m_uiItemCfgId = res.subId;
+    m_eItemType = kind;
+    m_tabIndex = page;
+}
+
+void ItemBtnView::SetSeedTempletValue(const Game::GameResData& res, bool showName) {
+    SetTempletValue(res, showName);
+}
+
+void ItemBtnView::SetComposeTempletValue(const Game::GameResData& target, uint32_t composeId, bool redPoint,
+                                         bool showName) {
+    m_res = target;
+    if (GameResBigView* icon = Icon(showName)) {
+        icon->IsShowRedPoint(redPoint);
+        icon->GameResData(target);
+    }
+    ApplySelection();
+    m_uiItemCfgId = composeId;
+}
+
 void ItemBtnView::SetSelected(bool selected) {
     isSelected = selected;
     ApplySelection();

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/ui/UILayoutTarget.h"
+#include "game/EItemType.h"
 #include "game/GameResData.h"
 
 namespace Zel::UI {
@@ -25,6 +26,7 @@ public:
 
     uint32_t m_uiItemCfgId = 0;
     uint32_t m_tabIndex = 0;
+    Game::EItemType m_eItemType = Game::EItemType::Null;
     Engine::Ref<Engine::SceneObject> iconRoot;
     // Shown while the cell is selected (when the layout has one).
     Engine::Ref<Engine::SceneObject> selectFrame;
@@ -33,6 +35,15 @@ public:
 
     // Shows a reward or resource triple: its icon and count, no red point; `m_uiItemCfgId` becomes its id.
     void SetTempletValue(const Game::GameResData& res, bool showName);
+    // Shows an owned item stack: (ITEM, id, owned count) with its kind, page and red point, which the items
+    // feature works out (it sits above this widget).
+    void SetItemTempletValue(const Game::GameResData& res, Game::EItemType kind, uint32_t page, bool redPoint,
+                             bool showName);
+    // Shows an owned seed stack (Seed, id, owned count), no red point.
+    void SetSeedTempletValue(const Game::GameResData& res, bool showName);
+    // Shows a compose entry: its target, with the entry's red point; `m_uiItemCfgId` becomes the entry's id.
+    void SetComposeTempletValue(const Game::GameResData& target, uint32_t composeId, bool redPoint,
+                                bool showName);
     void SetSelected(bool selected);
     const Game::GameResData& GameResData() const { return m_res; }
 

@@ -69,3 +69,17 @@ TEST_F(ItemCell, TheSelectionFrameFollowsTheSelectionOnceTheIconExists) {
 }
 
 }  // namespace
+
+TEST_F(ItemCell, TheItemFormCarriesKindPageAndRedPointAndTheComposeFormItsOwnId) {
+    cell->SetItemTempletValue(GameResData(EGameResType::ITEM, 31010201, 12), Zel::Game::EItemType::HeroSoul,
+                              2, true, false);
+    ASSERT_NE(Icon(), nullptr);
+    EXPECT_TRUE(Icon()->IsShowRedPoint());
+    EXPECT_EQ(cell->m_uiItemCfgId, 31010201u);
+    EXPECT_EQ(cell->m_eItemType, Zel::Game::EItemType::HeroSoul);
+    EXPECT_EQ(cell->m_tabIndex, 2u);
+    cell->SetComposeTempletValue(GameResData(EGameResType::ITEM, 5001, 1), 77, false, true);
+    EXPECT_FALSE(Icon()->IsShowRedPoint());
+    EXPECT_EQ(cell->m_uiItemCfgId, 77u);
+    EXPECT_EQ(Icon()->GameResData().subId, 5001u);
+}

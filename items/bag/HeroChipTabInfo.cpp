@@ -1,0 +1,80 @@
+#include "items/bag/HeroChipTabInfo.h"
+
+#include "engine/SafeSort.h"
+#include "framework/lang/Language.h"
+#include "game/EBaseResType.h"
+#include "hero/model/HeroData.h"
+#include "hero/model/HeroUtil.h"
+#include "items/bag/BagTabActions.h"
+#include "items/model/ItemInfo.h"
+#include "items/model/ItemProxy.h"
+#include "ui/util/GameUtil.h"
+
+namespace Zel::BagNew::Model {
+
+using GameBase::Language::Language;
+
+namespace {
+constexpr uint32_t HeroChipPage = 2;
+}
+
+HeroChipTabInfo::HeroChipTabInfo() {
+    Rebuild();
+}
+
+void HeroChipTabInfo::Rebuild() {
+    BagTabActions::OwnedItemsOfPage(retList, HeroChipPage);
+    retListNoHave.emplace(retList);
+    std::vector<std::shared_ptr<const Hero::Model::HeroData>> lacking;
+    for (const auto& [id, row] : Hero::Model::HeroData::GetHeroDataDic())
+        if (row && row->isShowInTeam && !UI::GameUtil::IsMainHeroId(row->id))
+            lacking.push_back(row);
+    Engine::SafeSort(lacking, [](const auto& a, const auto& b) {
+        return Hero::Model::HeroUtil::compareHeroesByBaseStar(*a, *b) < 0;
+    });
+    for (const Entry& owned : retList)
+        std::erase_if(lacking, [&](const auto& row) { return row->heroSoulID == owned->GetItemId(); });
+    for (const auto& row : lacking)
+        retListNoHave->push_back(std::make_shared<Item::Model::ItemInfo>(row->heroSoulID, 0));
+    ClearChanges();
+}
+
+std::string HeroChipTabInfo::TabLabel() const {
+    return Language::GetLanguageById(17919005);
+}
+void HeroChipTabInfo::ActionSell(const std::vector<uint64_t>& identities,
+                                 const std::vector<uint32_t>& counts) {
+    BagTabActions::SellItems(identities, counts);
+}
+void HeroChipTabInfo::ActionGoGet(const Entry& item) {
+    BagTabActions::ItemGoGet(item);
+}
+void HeroChipTabInfo::ActionCombine(const Entry& item) {
+    BagTabActions::ItemCombine(item);
+}
+void HeroChipTabInfo::Sort(EntryList& list) {
+    BagTabActions::SortItems(list);
+}
+void HeroChipTabInfo::SortOnSell(EntryList& list) {
+    BagTabActions::SortItemsOnSell(list);
+}
+bool HeroChipTabInfo::CheckReminder() const {
+    const auto* items = Item::Model::ItemProxy::Instance();
+    return items && items->HasHeroSoulCanCombine();
+}
+uint32_t HeroChipTabInfo::ShouldAlertWhenSell(const std::vector<uint64_t>&) const {
+    return 0;
+}
+Game::GameResData HeroChipTabInfo::GetDefaultSellPriceUnit() const {
+    return {Game::EGameResType::RES, static_cast<uint32_t>(Game::EBaseResType::HeroSoul), 0};
+}
+uint8_t HeroChipTabInfo::IconActionInNewBag(const Entry& item) {
+    BagTabActions::ItemGoGet(item);
+    return 0;
+}
+uint8_t HeroChipTabInfo::BgActionInNewBag(const Entry& item) {
+    BagTabActions::ItemGoGet(item);
+    return 0;
+}
+
+}  // namespace Zel::BagNew::Model

@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include "engine/device/PlayerPrefs.h"
+#include "engine/ui/UICustomWrapContent.h"
+#include "engine/ui/UIToggle.h"
+#include "game/FunctionType.h"
+#include "items/bag/BagNewProxy.h"
+#include "items/bag/BagNewSellChooseQualityView.h"
+#include "items/bag/BagNewSellItemTemplate.h"
+#include "items/bag/BagNewSellView.h"
+#include "items/bag/BagNewTemplate.h"
+#include "items/bag/BagNewView.h"
+#include "protocol/proto/hero.pb.h"
+#include "tests/items/bag/BagWorld.h"
+#include "ui/alert/MaskView.h"
+#include "ui/alert/SelectView.h"
+
+namespace BagTest {
+namespace {
+
+using Zel::BagNew::View::BagNewSellChooseQualityView;
+using Zel::BagNew::View::BagNewSellItemTemplate;
+using Zel::BagNew::View::BagNewSellView;
+using Zel::BagNew::View::BagNewTemplate;
+using Zel::BagNew::View::BagNewView;
+using Zel::Game::FunctionType;
+
+constexpr uint32_t ChipA = 41000001, ChipB = 41000002;
+constexpr const char* Bag = BagNewView::m_strPrefabPath;
+constexpr const char* Sell = BagNewSellView::m_strPrefabPath;
+
+struct BagScreen : ::testing::Test {
+    BagWorld world;
+
+    BagNewView* Open(FunctionType type) {
+        world.game->OpenFunctionWindow(type);
+        world.Step();
+        return world.ui->Get<BagNewView>(Bag);
+    }
+    void ShowTab(BagNewView* view, int index) {
+        Engine::SceneObject* tab = world.In(Bag, "core/gdTabs/tab" + std::to_string(index));
+        ASSERT_NE(tab, nullptr);
+        tab->GetComponent<Engine::UIToggle>()->value(true);
+        world.Step();
+        ASSERT_EQ(view->TabIndex(), index);
+    }
+    std::vector<uint64_t> CellIds(BagNewView* view) {
+        std::vector<uint64_t> out;
+        for (BagNewTemplate* cell : view->Cells()) out.push_back(cell->ItemId());
+        return out;
+    }
+    Zel::UI::SelectView* Dialog() { return world.ui->Get<Zel::UI::SelectView>("ui/alert/select_view"); }
+    bool Masked() { return world.ui->IsOpening(Zel::UI::MaskView::PATH); }
+    void SaleReply(uint32_t ret, const std::vector<std::pair<uint32_t, uint32_t>>& left) {
+        P::LOBBY2CLIENT_SaleItemRet reply;
+        reply.set_ret(ret);
+        for (const auto& [id, n] : left) {
+            P::ItemInfo* r = reply.add_items();
+            r->set_templateid(id);
+            r->set_totalnum(n);
+        }
+        world.Deliver(P::LOBBY2CLIENT_SALE_ITEM_RET, reply);
+        world.Step();
+    }
+};
+
+TEST_F(BagScreen, FunctionTypesChooseTheTabs) {
+    world.Login({}, {}, {});
+    struct Case {
+        FunctionType type;
+        std::vector<EBagNewTabType> tabs;
+    };
+    for (const Case& c :
+         {Case{FunctionType::BagNew_Hero, {EBagNewTabType::Hero, EBagNewTabType::Hero_Chip}},
+          Case{FunctionType::BagNew_Equip, {EBagNewTabType::Equip, EBagNewTabType::Equip_Chip}},
+          Case{FunctionType::BagNew_Treasure, {EBagNewTabType::Treasure}}}) {
+        BagNewView* view = Open(c.type);
+        ASSERT_NE(view, nullptr);
+        std::vector<EBagNewTabType> got;
+        for (auto* tab : view->Tabs()) got.push_back(tab->TabType());
+        EXPECT_EQ(got, c.tabs);
+        world.ui->Close(Bag, true);
+        world.Step();
+    }
+}
+
+TEST_F(BagScreen, AFunctionTypeWithoutTabsShowsNothing) {
+    world.Login({{ChipA, 3}}, {201}, {});
+    auto* view = world.ui->Open<BagNewView>(Bag);
+    ASSERT_NE(view, nullptr);
+    view->SetViewType(FunctionType::Bag);
+    world.Step();
+    EXPECT_TRUE(view->Tabs().empty());
+    view->RefreshItemList();
+    world.AddThings({{ChipA, 5}});  // a batch with no tab shown draws nothing
+    world.Step();
+    EXPECT_TRUE(view->Cells().empty());
+    EXPECT_EQ(world.In(Bag, "core/gdTabs/tab0"), nullptr);
+}
+
+TEST_F(BagScreen, EightEntriesFillDirectlyNineGoThroughTheRecyclingList) {
+    struct Case {
+        std::vector<uint32_t> heroes;
+        bool recycled;
+    };
+    for (const Case& c : {Case{{201, 202, 203, 204, 205, 206, 207, 208}, false},
+                          Case{{201, 202, 203, 204, 205, 206, 207, 208, 209}, true}}) {
+        world.Login({}, c.heroes, {});
+        world.bag->RebuildTabs();
+        BagNewView* view = Open(FunctionType::BagNew_Hero);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->Cells().size(), 8u);
+        for (BagNewTemplate* cell : view->Cells()) EXPECT_NE(cell->ItemId(), 0u);
+        auto* wrap =
+            world.In(Bag, "core/svItems/gdItems/wrapItems")->GetComponent<Engine::UICustomWrapContent>();
+        EXPECT_EQ(wrap != nullptr, c.recycled);
+        if (wrap) {
+            EXPECT_EQ(wrap->minIndex, -8);
+        }
+        world.ui->Close(Bag, true);
+        world.Step();
+    }
+}
+
+TEST_F(BagScreen, BatchWhileOpenRedrawsOnlyChangedCellsOrTheWholeList) {
+    world.Login({{ChipA, 3}, {ChipB, 2}}, {}, {});
+    BagNewView* view = Open(FunctionType::BagNew_Equip);
+    ShowTab(view, 1);
+    std::vector<BagNewTemplate*> before = view->Cells();
+    ASSERT_EQ(before.size(), 2u);
+    world.AddThings({{ChipB, 4}});
+    world.Step();
+    EXPECT_EQ(view->Cells(), before);  // the same cells, redrawn in place
+    bool shown = false;
+    for (BagNewTemplate* cell : view->Cells())
+        if (cell->ItemId() == ChipB && cell->lbCount)
+            shown = cell->lbCount->text().find('4') != std::string::npos;
+    EXPECT_TRUE(shown);
+    world.ReduceThings({{ChipA, 0}});
+    world.Step();
+    EXPECT_EQ(CellIds(view), (std::vector<uint64_t>{ChipB}));
+}
+
+TEST_F(BagScreen, BatchWhileClosedShowsOnOpening) {
+    world.Login({{ChipA, 3}}, {}, {});
+    world.AddThings({{ChipB, 6}});
+    BagNewView* view = Open(FunctionType::BagNew_Equip);
+    ShowTab(view, 1);
+    EXPECT_EQ(view->Cells().size(), 2u);
+}
+
+TEST_F(BagScreen, HidingNotOwnedChipsIsStoredAndListsOwnedOnly) {
+    world.Login({{31000102, 2}}, {}, {});
+    BagNewView* view = Open(FunctionType::BagNew_Hero);
+    ShowTab(view, 1);
+    EXPECT_EQ(view->Cells().size(), 4u);  // one owned chip and three placeholders
+    view->ClickChooseShowHeroChipBtn();
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(BagNewProxy::constStr), 1);
+    EXPECT_TRUE(world.In(Bag, "core/noHaveHeroChipObj/spNoHaveHeroChip")->activeSelf());
+    EXPECT_EQ(CellIds(view), (std::vector<uint64_t>{31000102}));
+    view->ClickChooseShowHeroChipBtn();
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(BagNewProxy::constStr), 0);
+}
+
+TEST_F(BagScreen, SellingSendsTheConfirmedCountsAndRebuildsAfterSuccess) {
+    world.Login({{ChipA, 20}, {ChipB, 2}}, {}, {});
+    BagNewView* view = Open(FunctionType::BagNew_Equip);
+    ShowTab(view, 1);
+    view->ClickSell();
+    world.Step();
+    auto* sell = world.ui->Get<BagNewSellView>(Sell);
+    ASSERT_NE(sell, nullptr);
+    ASSERT_EQ(sell->Cells().size(), 2u);
+    for (BagNewSellItemTemplate* cell : sell->Cells())
+        if (cell->ItemInfo()->GetItemIdentity() == ChipA)
+            cell->toggle->value(true);
+    EXPECT_EQ(sell->ChosenAmount(), 20u);
+    EXPECT_EQ(sell->Price().count, 2000u);  // 100 gold a piece
+    sell->ClickSell();
+    world.Step();
+    ASSERT_NE(Dialog(), nullptr);
+    world.AddThings({{ChipA, 25}});  // the stack grows before the player confirms
+    Dialog()->Confirm();
+    world.Step();
+    auto requests = world.Sent<P::CLIENT2LOBBY_SaleItemReq>();
+    ASSERT_EQ(requests.size(), 1u);
+    ASSERT_EQ(requests[0]->items_size(), 1);
+    EXPECT_EQ(requests[0]->items(0).templateid(), ChipA);
+    EXPECT_EQ(requests[0]->items(0).totalnum(), 20u);
+    EXPECT_TRUE(Masked());
+    SaleReply(0, {{ChipA, 5}});
+    EXPECT_FALSE(Masked());
+    EXPECT_EQ(sell->ChosenAmount(), 0u);
+    EXPECT_EQ(sell->Price().count, 0u);
+    EXPECT_EQ(sell->Cells().size(), 2u);
+}
+
+TEST_F(BagScreen, ARefusedSaleKeepsTheChoiceAndLiftsTheMask) {
+    world.Login({{ChipA, 4}}, {}, {});
+    BagNewView* view = Open(FunctionType::BagNew_Equip);
+    ShowTab(view, 1);
+    view->ClickSell();
+    world.Step();
+    auto* sell = world.ui->Get<BagNewSellView>(Sell);
+    ASSERT_NE(sell, nullptr);
+    sell->Cells().front()->toggle->value(true);
+    sell->ClickSell();
+    world.Step();
+    Dialog()->Confirm();
+    world.Step();
+    ASSERT_TRUE(Masked());
+    SaleReply(10140034, {});
+    EXPECT_FALSE(Masked());
+    EXPECT_EQ(sell->ChosenAmount(), 4u);
+    EXPECT_EQ(sell->ChosenCount(), 1u);
+}
+
+TEST_F(BagScreen, NothingChosenFliesAnErrorAndSendsNothing) {
+    world.Login({{ChipA, 4}}, {}, {});
+    BagNewView* view = Open(FunctionType::BagNew_Equip);
+    ShowTab(view, 1);
+    view->ClickSell();
+    world.Step();
+    auto* sell = world.ui->Get<BagNewSellView>(Sell);
+    ASSERT_NE(sell, nullptr);
+    sell->ClickSell();
+    world.Step();
+    EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{BagWorld::Word(17910028)}));
+    EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_SaleItemReq>().empty());
+}
+
+TEST_F(BagScreen, AGrownPieceGetsTheWarningInsteadOfTheTotal) {
+    world.Login({}, {}, {BagWorld::PieceRecord(3001, 11), BagWorld::PieceRecord(3002, 12, 2, 0)});
+    BagNewView* view = Open(FunctionType::BagNew_Equip);
+    ASSERT_NE(view, nullptr);
+    view->ClickSell();
+    world.Step();
+    auto* sell = world.ui->Get<BagNewSellView>(Sell);
+    ASSERT_NE(sell, nullptr);
+    for (BagNewSellItemTemplate* cell : sell->Cells()) cell->toggle->value(true);
+    sell->ClickSell();
+    world.Step();
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_EQ(world.Text("ui/alert/select_view", "core/content"), BagWorld::Word(17910031));
+    Dialog()->Confirm();
+    world.Step();
+    auto requests = world.Sent<P::CLIENT2LOBBY_SaleEquip_Req>();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]->equipid_size(), 2);
+}
+
+TEST_F(BagScreen, QualityChoiceTicksEveryListedEntryOfThatQualityOnce) {
+    world.Login({{ChipA, 3}, {ChipB, 2}}, {}, {});  // ChipA blue, ChipB purple
+    BagNewView* view = Open(FunctionType::BagNew_Equip);
+    ShowTab(view, 1);
+    view->ClickSell();
+    world.Step();
+    auto* sell = world.ui->Get<BagNewSellView>(Sell);
+    ASSERT_NE(sell, nullptr);
+    sell->ClickChooseQuality();
+    world.Step();
+    Engine::SceneObject* blue =
+        world.In(BagNewSellChooseQualityView::m_strPrefabPath, "core/gdItems/quality3");
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(sell->ChosenAmount(), 0u);  // the toggles' own start reports chose nothing
+    blue->GetComponent<Engine::UIToggle>()->value(true);
+    EXPECT_EQ(sell->ChosenAmount(), 0u);  // sent one frame later
+    world.Step();
+    EXPECT_EQ(sell->ChosenAmount(), 3u);
+    blue->GetComponent<Engine::UIToggle>()->value(false);
+    world.Step();
+    EXPECT_EQ(sell->ChosenAmount(), 0u);
+    blue->GetComponent<Engine::UIToggle>()->value(true);
+    world.Step();
+    EXPECT_EQ(sell->ChosenAmount(), 3u);
+}
+
+TEST_F(BagScreen, ARefusedHeroSaleShowsItsWordAndLiftsTheMask) {
+    world.Login({}, {202}, {});
+    BagNewView* view = Open(FunctionType::BagNew_Hero);
+    ASSERT_NE(view, nullptr);
+    view->ClickSell();
+    world.Step();
+    auto* sell = world.ui->Get<BagNewSellView>(Sell);
+    ASSERT_NE(sell, nullptr);
+    ASSERT_EQ(sell->Cells().size(), 1u);
+    sell->Cells().front()->toggle->value(true);
+    EXPECT_EQ(sell->Price().count, 2000u);
+    sell->ClickSell();
+    world.Step();
+    Dialog()->Confirm();
+    world.Step();
+    auto requests = world.Sent<P::CLIENT2LOBBY_SaleHero_Req>();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0]->templateid(0), 202u);
+    ASSERT_TRUE(Masked());
+    P::LOBBY2CLIENT_SaleHero_Ret reply;
+    reply.set_ret(10140070);
+    world.Deliver(P::LOBBY2CLIENT_SALEHERO_RET, reply);
+    world.Step();
+    EXPECT_FALSE(Masked());
+    EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{BagWorld::Word(10140070)}));
+    EXPECT_EQ(sell->ChosenCount(), 1u);
+    EXPECT_EQ(world.Identities(EBagNewTabType::Hero).size(), 1u);
+}
+
+}  // namespace
+}  // namespace BagTest

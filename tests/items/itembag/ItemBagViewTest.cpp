@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIToggle.h"
+#include "game/FunctionType.h"
+#include "items/itembag/ItemBagView.h"
+#include "items/itembag/ItemTemplate.h"
+#include "tests/items/bag/BagWorld.h"
+#include "ui/alert/MaskView.h"
+#include "ui/widgets/ItemBtnView.h"
+
+namespace BagTest {
+namespace {
+
+using Zel::Game::EGameResType;
+using Zel::Item::View::ItemBagView;
+using Zel::Item::View::sReward;
+
+constexpr const char* Path = ItemBagView::m_strPrefabPath;
+constexpr uint32_t SoulA = 31000101, SoulB = 31000102, ChipA = 41000001, Box = 51000001;
+
+struct ItemBag : ::testing::Test {
+    BagWorld world;
+
+    ItemBagView* Open(uint64_t value = 0) {
+        world.game->OpenFunctionWindow(Zel::Game::FunctionType::Bag, value);
+        world.Step();
+        return world.ui->Get<ItemBagView>(Path);
+    }
+    bool Shown(const std::string& path) {
+        Engine::SceneObject* o = world.In(Path, path);
+        return o && o->activeSelf();
+    }
+    std::vector<uint32_t> CellIds(ItemBagView* view) {
+        std::vector<uint32_t> out;
+        for (Engine::SceneObject* cell : view->Cells())
+            if (cell->activeSelf())
+                out.push_back(cell->GetComponent<Zel::UI::ItemBtnView>()->m_uiItemCfgId);
+        return out;
+    }
+};
+
+TEST_F(ItemBag, PagesComeFromTheGlobalSettingAndTheValueChoosesTheFirstTab) {
+    world.Login({{SoulA, 3}, {SoulB, 12}, {ChipA, 2}, {Box, 1}}, {}, {});
+    ItemBagView* view = Open(0x100000002ULL);  // only the low 32 bits count: tab 2
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->SelectTagKey(), 2);
+    // "BagTypeShow" 1:3:2:4:7 gives five tabs; the sixth toggle stays hidden.
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(Shown("core/tabs/tab" + std::to_string(i))) << i;
+    EXPECT_FALSE(Shown("core/tabs/tab5"));
+    EXPECT_EQ(world.Text(Path, "core/tabs/tab2"), BagWorld::Word(10140042));
+    // Page 2, the souls: the combinable stack first, then by quality.
+    EXPECT_EQ(CellIds(view), (std::vector<uint32_t>{SoulB, SoulA}));
+    EXPECT_EQ(view->SelectedItemId(), SoulB);
+    EXPECT_TRUE(view->DetailShown());
+}
+
+TEST_F(ItemBag, DetailButtonsFollowTheItem) {
+    world.Login({{ChipA, 2}, {Box, 1}}, {}, {});
+    ItemBagView* view = Open(0);  // page 1: the box (consumable, no price, usable)
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->SelectedItemId(), Box);
+    EXPECT_TRUE(Shown("core/m_spItemInfoWin/m_btnGainLong"));
+    EXPECT_FALSE(Shown("core/m_spItemInfoWin/m_btnRealSell"));
+    EXPECT_TRUE(Shown("core/m_spItemInfoWin/m_multiNormalSelect"));
+    EXPECT_EQ(world.Text(Path, "core/m_spItemInfoWin/m_lbItemUseCount"),
+              GameBase::Language::Language::GetLanguageById(10140035, 1));
+    world.In(Path, "core/tabs/tab3")->GetComponent<Engine::UIToggle>()->value(true);  // page 4: the chip
+    world.Step();
+    EXPECT_EQ(view->SelectedItemId(), ChipA);
+    EXPECT_TRUE(Shown("core/m_spItemInfoWin/m_btnRealSell"));
+    EXPECT_TRUE(Shown("core/m_spItemInfoWin/m_btnGain"));
+    EXPECT_FALSE(Shown("core/m_spItemInfoWin/m_btnGainLong"));
+    EXPECT_EQ(world.Text(Path, "core/m_spItemInfoWin/m_btnRealSell/m_lbPrice"), "10");
+}
+
+TEST_F(ItemBag, UsingTheLastPieceSendsAtOnceBehindTheMask) {
+    world.Login({{Box, 1}}, {}, {});
+    ItemBagView* view = Open(0);
+    ASSERT_NE(view, nullptr);
+    view->ClickNomalUse();
+    world.Step();
+    auto sent = world.Sent<P::CLIENT2LOBBY_SynItemReq>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->itemid(), Box);
+    EXPECT_EQ(sent[0]->composetype(), 2u);
+    EXPECT_EQ(sent[0]->itemnum(), 1u);
+    EXPECT_TRUE(world.ui->IsOpening(Zel::UI::MaskView::PATH));
+}
+
+TEST_F(ItemBag, RemovingTheSelectedStackSelectsTheNextAndTheLastEmptiesThePage) {
+    world.Login({{SoulA, 3}, {SoulB, 12}}, {}, {});
+    ItemBagView* view = Open(2);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->SelectedItemId(), SoulB);
+    world.ReduceThings({{SoulB, 0}});
+    world.Step();
+    EXPECT_EQ(view->SelectedItemId(), SoulA);
+    EXPECT_EQ(CellIds(view), (std::vector<uint32_t>{SoulA}));
+    world.ReduceThings({{SoulA, 0}});
+    world.Step();
+    EXPECT_TRUE(view->Cells().empty());
+    EXPECT_FALSE(view->DetailShown());
+}
+
+TEST_F(ItemBag, TheRevealStepsThroughTheRewardsAndAHeroPausesIt) {
+    world.Login({{Box, 1}}, {}, {});
+    ItemBagView* view = Open(0);
+    ASSERT_NE(view, nullptr);
+    view->InstantiateObject({{EGameResType::ITEM, ChipA, 2, false},
+                             {EGameResType::HERO, 203, 1, true},
+                             {EGameResType::ITEM, SoulA, 5, false}});
+    world.Step();
+    ASSERT_EQ(view->RevealCount(), 3u);
+    EXPECT_TRUE(Shown("m_heroPanel"));
+    EXPECT_FALSE(Shown("m_heroPanel/m_btnClose"));
+    auto finished = [&](int k) { return view->GetDictTemplate(k)->IsFinish(); };
+    world.Step(0.1, 20);  // the start effect's time
+    world.Step(0.1, 3);   // cell 0 pops in, then cell 1 (the hero)
+    EXPECT_TRUE(finished(0));
+    world.Step(0.1, 3);
+    EXPECT_EQ(view->ShowIndex(), 1);
+    EXPECT_EQ(view->Shown().heroId, 203u);
+    EXPECT_EQ(view->Shown().clip, "win");
+    EXPECT_FALSE(finished(1));
+    view->OnClickCloseHeroModelHandler();  // the entrance has not ended: the show stays
+    EXPECT_EQ(view->ShowIndex(), 1);
+    world.Step(0.1, 30);
+    EXPECT_FALSE(finished(2));  // waits for the show
+    EXPECT_GE(view->Shown().tweens, 4);
+    view->OnClickCloseHeroModelHandler();
+    EXPECT_EQ(view->ShowIndex(), -1);
+    world.Step(0.1, 5);
+    EXPECT_TRUE(finished(2));
+    EXPECT_TRUE(Shown("m_heroPanel/m_btnClose"));
+    view->CloseCallHandler();
+    EXPECT_EQ(view->RevealCount(), 0u);
+    EXPECT_FALSE(Shown("m_heroPanel"));
+}
+
+}  // namespace
+}  // namespace BagTest

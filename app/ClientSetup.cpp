@@ -23,6 +23,8 @@
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
+#include "hero/godweapon/RegisterGodWeaponComponents.h"
+#include "hero/medal/RegisterMedalComponents.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/RegisterEngineComponents.h"
@@ -187,6 +189,8 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::Recharge::AddRechargeComponents(root);
         Zel::Welfare::AddWelfareComponents(root);
         Zel::FirstRecharge::AddFirstRechargeComponents(root);
+        Zel::GodWeapon::AddGodWeaponComponents(root);
+        Zel::Medal::AddMedalComponents(root);
         Zel::Home::AddHomeComponents(root);
         Zel::Battle::AddBattleComponents(root);
         root->AddComponent<Zel::TeamBattle::Model::TeamBattleProxy>();

@@ -12,6 +12,8 @@
 #include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/RechargeTipsLinks.h"
+#include "hero/godweapon/RegisterGodWeaponComponents.h"
+#include "hero/medal/RegisterMedalComponents.h"
 #include "hero/model/HeroScriptTypes.h"
 #include "hero/view/RegisterHeroViews.h"
 #include "home/HomeScenes.h"
@@ -40,6 +42,8 @@ void RegisterFeatureComponents() {
     Recharge::RegisterRechargeComponents();
     FirstRecharge::RegisterFirstRechargeComponents();
     Welfare::RegisterWelfareComponents();
+    GodWeapon::RegisterGodWeaponComponents();
+    Medal::RegisterMedalComponents();
 }
 
 }  // namespace Zel::Features

@@ -92,10 +92,10 @@ bool MedalController::LOBBY2CLIENT_COMMIT_QUEST_RET_Handler(uint32_t taskId) {
         return false;
     auto copy = std::make_shared<TaskInfo>(*claimed);
     copy->isGet = true;
-    const bool activated = proxy->UpdateRewardStatus(copy);
-    // An open medal screen shows the reward after the activation's effect; otherwise it shows now. Either
-    // way the claim's reward shows once.
-    if (!activated || proxy->updateMedalHandler.Empty())
+    proxy->UpdateRewardStatus(copy);
+    // An open medal screen that shows an activation shows the reward after its effect; otherwise it shows
+    // now. Either way the claim's reward shows once.
+    if (!proxy->ActivationShowing())
         proxy->ShowAwardView();
     return true;
 }

@@ -18,18 +18,27 @@ using GameBase::Language::Language;
 thread_local std::function<void(const Model::MedalData&, Engine::SceneObject*)> MedalItemView::showTips;
 
 void MedalItemView::Awake() {
+    Bind();
+    RegisterMessage("ClickIconHandler", [this](const Engine::MessageArg&) { ClickIconHandler(); });
+}
+
+// Items are filled before they wake (their list is built while the screen is not yet active).
+void MedalItemView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     Engine::UIBinder parts(gameObject());
     spriteIcon = parts.TryGet<Engine::UISprite>("spriteIcon");
     spriteBorder = parts.TryGet<Engine::UISprite>("spriteBorder");
     spriteBg = parts.TryGet<Engine::UISprite>("spriteBg");
-    labelActivity = parts.TryGet<Engine::UILabel>("labelActivity");
+    labelActivity = parts.TryGet<Engine::UILabel>("spriteIcon/labelActivity");
     effect = gameObject()->Find("effect");
     if (labelActivity)
         labelDic.emplace_back(labelActivity, labelActivity->color());
-    RegisterMessage("ClickIconHandler", [this](const Engine::MessageArg&) { ClickIconHandler(); });
 }
 
 void MedalItemView::SetData(const std::shared_ptr<Model::MedalInfo>& info, bool withEffect) {
+    Bind();
     if (effect)
         effect->SetActive(false);
     if (!info || !info->medalData)

@@ -43,11 +43,14 @@ protected:
     void Awake() override;
 
 private:
+    void Bind();
+
     Engine::Ref<Engine::UISprite> spriteIcon, spriteBorder, spriteBg;
     Engine::Ref<Engine::UILabel> labelActivity;
     Engine::Ref<Engine::SceneObject> effect;
     std::shared_ptr<const Model::MedalData> _medalData;
     UI::UIUtil::LabelColors labelDic;
+    bool m_bound = false;
 };
 
 }  // namespace Zel::Medal::View

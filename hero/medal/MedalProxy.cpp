@@ -109,6 +109,9 @@ bool MedalProxy::RetestMedals() {
             tempMedalData = row;
             it.value()->Activate();
             any = true;
+            // A screen that follows shows the effect and then the claim's reward.
+            if (!updateMedalHandler.Empty())
+                m_activationShowing = true;
             updateMedalHandler.Invoke(it->second, index);
         }
         ++index;
@@ -216,6 +219,7 @@ void MedalProxy::Questid(uint32_t id) {
 }
 
 void MedalProxy::ShowAwardView() {
+    m_activationShowing = false;
     if (m_awardShown || questid == 0)
         return;
     auto row = TaskData::GetTaskData(questid);

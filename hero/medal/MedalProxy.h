@@ -65,6 +65,8 @@ public:
     void ShowPropertyAlert() const;
     // The reward pop-up of the last claimed task, once per claim.
     void ShowAwardView();
+    // A medal screen is showing an activation and shows the claim's reward after it.
+    bool ActivationShowing() const { return m_activationShowing; }
 
     uint32_t Questid() const { return questid; }
     // A new claim: its reward may show once more.
@@ -97,6 +99,7 @@ private:
     std::shared_ptr<const MedalData> tempMedalData;
     uint32_t questid = 0;
     bool m_awardShown = false;
+    bool m_activationShowing = false;
     bool m_gameHooked = false;
     bool m_resHooked = false;
 };

@@ -38,12 +38,21 @@ float Ratio(uint64_t current, uint64_t target) {
 }  // namespace
 
 void MedalTaskItemView::Awake() {
+    Bind();
+    RegisterMessage("ClickItem", [this](const Engine::MessageArg&) { ClickItem(); });
+}
+
+// Rows are filled before they wake (their list is built while the screen is not yet active).
+void MedalTaskItemView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     Engine::UIBinder parts(gameObject());
     icon = parts.TryGet<Engine::UISprite>("icon");
     iconBorder = parts.TryGet<Engine::UISprite>("iconBorder");
     iconBg = parts.TryGet<Engine::UISprite>("iconBg");
     statusSprite = parts.TryGet<Engine::UISprite>("statusSprite");
-    spriteArrow = parts.TryGet<Engine::UISprite>("spriteArrow");
+    spriteArrow = parts.TryGet<Engine::UISprite>("spriteActivate/spriteArrow");
     spriteActivate = parts.TryGet<Engine::UISprite>("spriteActivate");
     progress = parts.TryGet<Engine::UIProgressBar>("progress");
     labelName = parts.TryGet<Engine::UILabel>("labelName");
@@ -53,12 +62,11 @@ void MedalTaskItemView::Awake() {
     labelTime = parts.TryGet<Engine::UILabel>("labelTime");
     count = parts.TryGet<Engine::UILabel>("count");
     tipsLabel = parts.TryGet<Engine::UILabel>("tipsLabel");
-    goLabel = parts.TryGet<Engine::UILabel>("goLabel");
-    finishTask = gameObject()->Find("finishTask");
+    goLabel = parts.TryGet<Engine::UILabel>("spriteActivate/goLabel");
+    finishTask = gameObject()->Find("spriteActivate/finishTask");
     dummyPos = gameObject()->Find("dummyPos");
     root = gameObject()->Find("root");
     templateRewardValue = gameObject()->Find("templateRewardValue");
-    RegisterMessage("ClickItem", [this](const Engine::MessageArg&) { ClickItem(); });
 }
 
 std::string MedalTaskItemView::CountText() const {
@@ -69,6 +77,7 @@ std::string MedalTaskItemView::CountText() const {
 void MedalTaskItemView::SetData(const std::shared_ptr<Model::TaskInfo>& task) {
     if (!task || !task->data)
         return;
+    Bind();
     labelColorDic.clear();
     for (const auto& label : {labelAchievement, labelAward, labelTime, labelName, describe, count})
         if (label)

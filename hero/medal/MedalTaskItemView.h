@@ -40,6 +40,7 @@ protected:
     void Awake() override;
 
 private:
+    void Bind();
     void ShowState();
     std::string CountText() const;
 
@@ -50,6 +51,7 @@ private:
     Engine::Ref<Engine::SceneObject> finishTask, dummyPos, root, templateRewardValue;
     UI::UIUtil::LabelColors labelColorDic;
     std::shared_ptr<Model::TaskInfo> _taskInfo;
+    bool m_bound = false;
 };
 
 }  // namespace Zel::Medal::View

@@ -24,6 +24,7 @@
 #include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "hero/godweapon/RegisterGodWeaponComponents.h"
+#include "hero/heroawake/RegisterHeroAwakeComponents.h"
 #include "hero/medal/RegisterMedalComponents.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -191,6 +192,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::FirstRecharge::AddFirstRechargeComponents(root);
         Zel::GodWeapon::AddGodWeaponComponents(root);
         Zel::Medal::AddMedalComponents(root);
+        Zel::HeroAwake::AddHeroAwakeComponents(root);
         Zel::Home::AddHomeComponents(root);
         Zel::Battle::AddBattleComponents(root);
         root->AddComponent<Zel::TeamBattle::Model::TeamBattleProxy>();

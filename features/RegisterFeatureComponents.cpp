@@ -12,7 +12,9 @@
 #include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/RechargeTipsLinks.h"
+#include "features/HeroAwakeLinks.h"
 #include "hero/godweapon/RegisterGodWeaponComponents.h"
+#include "hero/heroawake/RegisterHeroAwakeComponents.h"
 #include "hero/medal/RegisterMedalComponents.h"
 #include "hero/model/HeroScriptTypes.h"
 #include "hero/view/RegisterHeroViews.h"
@@ -44,6 +46,8 @@ void RegisterFeatureComponents() {
     Welfare::RegisterWelfareComponents();
     GodWeapon::RegisterGodWeaponComponents();
     Medal::RegisterMedalComponents();
+    HeroAwake::RegisterHeroAwakeComponents();
+    LinkHeroAwake();
 }
 
 }  // namespace Zel::Features

@@ -1,4 +1,5 @@
 #include "devserver/features/ActivityFeature.h"
+#include "devserver/features/BonusFeature.h"
 #include "devserver/features/CampaignFeature.h"
 #include "devserver/features/DevFeature.h"
 #include "devserver/features/FormationFeature.h"
@@ -22,6 +23,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<RechargeFeature>());
     features.push_back(std::make_unique<WelfareFeature>());
     features.push_back(std::make_unique<ActivityFeature>());
+    features.push_back(std::make_unique<BonusFeature>());
     return features;
 }
 

@@ -104,6 +104,19 @@ struct BonusWorld : TestSupport::ViewWorldQueries<BonusWorld> {
             copy->CopyFrom(m);
             sent.push_back(copy);
         });
+        // The functions these features open, at the levels the tests count on.
+        Table("config/function",
+              "FunctionId,OpenConditionLv,OpenConditionVip,IconAtlas,Iconid,IconName,ISOrOpen,ISShow,IsDisplay,"
+              "WordsID,Words,Reward,SDKID\n"
+              "21,1,0,main,i,9021,0,1,0,0,,,\n"
+              "84,1,0,main,i,9084,0,1,0,0,,,\n"
+              "92,10,0,main,i,9092,0,1,0,0,,,\n"
+              "95,10,0,main,i,9092,0,1,0,0,,,\n"
+              "96,12,0,main,i,9092,0,1,0,0,,,\n"
+              "97,35,0,main,i,9092,0,1,0,0,,,\n"
+              "98,40,0,main,i,9092,0,1,0,0,,,\n"
+              "107,10,0,main,i,9107,0,1,0,0,,,\n"
+              "142,10,0,main,i,9142,0,1,0,0,,,\n");
         language->InitPreCompileLanguage("3");
         game->SetPlayerInfo(std::make_unique<Zel::Game::PlayerInfo>());
         game->SetBaseRes(Zel::Game::EBaseResType::Level, 50);
@@ -148,6 +161,20 @@ struct BonusWorld : TestSupport::ViewWorldQueries<BonusWorld> {
         Engine::SceneObject* o = In(view, path);
         return o && o->activeSelf();
     }
+    // A tap at an object through the hit test; false when something else takes it.
+    bool Tap(Engine::SceneObject* o) {
+        if (!o)
+            return false;
+        Engine::UIDriver driver;
+        const Engine::Vector2 point = driver.ScreenPointOf(o);
+        Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(point);
+        lastHit = hit;
+        const bool reaches = hit && hit->IsChildOf(o);
+        Engine::UITouch::Get().Tap(point);
+        return reaches;
+    }
+    Engine::SceneObject* lastHit = nullptr;
+
     // The live children of a node (those not on their way out).
     static std::vector<Engine::SceneObject*> Live(Engine::SceneObject* node) {
         std::vector<Engine::SceneObject*> out;

@@ -99,7 +99,8 @@ TEST(GodWeaponListView, ASiteListsItsWeaponsWithLevelCostsAndTheHighestLevelHint
     EXPECT_FALSE(view->Detail()->activeSelf());
 
     // The promote button checks the next row's cost: the diamond tips, nothing sent.
-    view->ClickShowPromotePanel(items[0]->Info());
+    world.Step();
+    EXPECT_TRUE(world.Tap(sword->Find("btnPromote"))) << (world.lastHit ? world.lastHit->name() : "nothing");
     ASSERT_EQ(world.tips.size(), 1u);
     EXPECT_EQ(world.tips[0].first.subId, 104u);
     EXPECT_TRUE(world.Sent<P::CLIENT2LOBBYHandBookStrengthReq>().empty());
@@ -107,7 +108,7 @@ TEST(GodWeaponListView, ASiteListsItsWeaponsWithLevelCostsAndTheHighestLevelHint
 
 TEST(GodWeaponListView, AClosedTabKeepsTheShownSiteAndAPromotionRedrawsItsItem) {
     ListWorld world({});
-    world.Res(EBaseResType::Level, 31);  // the site-2 switch opens at 32
+    world.Res(EBaseResType::Level, 11);  // the site-2 switch opens at 12
     GodWeaponListView* view = world.Open();
     ASSERT_TRUE(view);
     auto* tab1 = world.In(GodWeaponListView::PATH, "core/tabs/tab1")->GetComponent<Engine::UIToggle>();

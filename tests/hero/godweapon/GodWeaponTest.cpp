@@ -205,10 +205,10 @@ TEST(GodWeaponProxy, SiteRemindersFollowOwnedCostsAndTheTabSwitches) {
     EXPECT_EQ(refreshed, 1);
     EXPECT_NE(std::find(changes.begin(), changes.end(), name), changes.end());
 
-    // Enough for weapon 20's first row (100 gold, 1 diamond) but the site-2 switch opens at level 32.
+    // Enough for weapon 20's first row (100 gold, 1 diamond) but the site-2 switch opens at level 12.
     world.Res(EBaseResType::Gold, 100);
     world.Res(EBaseResType::Diamond, 1);
-    world.Res(EBaseResType::Level, 31);
+    world.Res(EBaseResType::Level, 11);
     world.Post(Zel::Game::GameController::NOTIFICATION_GOT_NEW_REWARDS);
     EXPECT_FALSE(world.proxy->ShouldShowReminderBySite(2));
     world.Res(EBaseResType::Level, 50);

@@ -128,7 +128,7 @@ TEST(HeroAwakeProxy, TheUnlockDotNeedsTheFunctionTheRestrictionsAndEveryStrength
         std::vector<std::pair<uint32_t, uint32_t>> owned;
         bool expected;
     } cases[] = {
-        {"the function opens at 35", 34, {{101, 3}, {102, 2}}, false},
+        {"the function opens at 10", 9, {{101, 3}, {102, 2}}, false},
         {"hero 102 short of its level", 50, {{101, 3}, {102, 1}}, false},
         {"both heroes strengthened exactly far enough", 50, {{101, 3}, {102, 2}}, true},
         {"a hero missing", 50, {{101, 9}}, false},

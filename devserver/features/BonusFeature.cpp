@@ -163,7 +163,8 @@ void BonusFeature::Awake(DevAccount& account, const FrameServer::Frame& frame, c
         // The hero joins the bag first, so the client owns it when the unlock shows it.
         auto& owned = account.character.heroes;
         const uint32_t hero = row->second;
-        if (std::none_of(owned.begin(), owned.end(), [hero](const auto& h) { return h.templateId == hero; })) {
+        if (std::none_of(owned.begin(), owned.end(),
+                         [hero](const auto& h) { return h.templateId == hero; })) {
             owned.push_back({hero, 1, 0});
             P::LOBBY2CLIENT_SendThings things;
             P::ClientHeroInfo* h = things.add_heros();
@@ -210,7 +211,8 @@ void BonusFeature::Promote(DevAccount& account, const FrameServer::Frame& frame,
     ret.set_weaponlv(level);
     if (event)
         event("bonus: god weapon " + std::to_string(weapon) +
-              (ret.ret() ? " refused (" + std::to_string(ret.ret()) + ")" : " to level " + std::to_string(level)));
+              (ret.ret() ? " refused (" + std::to_string(ret.ret()) + ")"
+                         : " to level " + std::to_string(level)));
     reply(GameFrame(P::LOBBY2CLIENT_HANDBOOK_STRENGTH_RET, ret));
 }
 

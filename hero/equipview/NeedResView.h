@@ -2,9 +2,8 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "ui/component/GameResBigView.h"
 #include "game/GameResData.h"
-
+#include "ui/component/GameResBigView.h"
 
 namespace Zel::Equip::View {
 

@@ -29,7 +29,8 @@ thread_local GodWeaponController* GodWeaponController::instance = nullptr;
 const std::vector<GodWeaponController::Route>& GodWeaponController::Routes() {
     using C = GodWeaponController;
     static const std::vector<Route> routes = {
-        {Net::CommandName(P::LOBBY2CLIENT_HANDBOOK_STRENGTH_RET), &C::LOBBY2CLIENT_HANDBOOK_STRENGTH_RET_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_HANDBOOK_STRENGTH_RET),
+         &C::LOBBY2CLIENT_HANDBOOK_STRENGTH_RET_Handler},
         {Game::GameController::NOTIFICATION_GOT_NEW_REWARDS, &C::GotNewItemsHandler},
     };
     return routes;

@@ -13,13 +13,13 @@ namespace {
 
 Game::ConfigTable<GodWeaponData, uint32_t>& Table() {
     static thread_local Game::ConfigTable<GodWeaponData, uint32_t> table(GodWeaponData::PATH,
-                                                                          GodWeaponData::KEY);
+                                                                         GodWeaponData::KEY);
     return table;
 }
 
 struct Indexes {
-    tsl::ordered_map<uint32_t, GodWeaponData::Rows> detail;                            // _dicDataDetail
-    tsl::ordered_map<uint8_t, std::shared_ptr<std::vector<uint32_t>>> keys;           // _dicKeys
+    tsl::ordered_map<uint32_t, GodWeaponData::Rows> detail;                  // _dicDataDetail
+    tsl::ordered_map<uint8_t, std::shared_ptr<std::vector<uint32_t>>> keys;  // _dicKeys
 };
 
 std::optional<Indexes>& Index() {

@@ -39,20 +39,20 @@ public:
     static Row GetWeaponDataByIdAndLevel(uint32_t weaponId, uint32_t level);
     static Row GetWeaponDataByIdAndMaxLevel(uint32_t weaponId);
 
-    uint32_t dataId = 0;                                // ID
-    uint32_t weaponID = 0;                              // weaponID
-    uint8_t level = 0;                                  // lv: only orders a weapon's rows
-    uint32_t nameWordId = 0;                            // name
-    std::string atlasName;                              // Drawings
-    std::string iconName;                               // icon
-    uint8_t quality = 0;                                // quality
-    uint8_t site = 0;                                   // site: the tab 1 to 4
-    uint32_t descWordId = 0;                            // explain
-    uint32_t basePropDescWordId = 0;                    // statusex: the attribute text at level 0
-    std::vector<Game::GameResData> promoteBaseCost;     // materialnum
-    std::vector<Game::GameResData> promoteItemCost;     // materialid
-    Game::PropertyData pdBaseValue, pdAddValue;         // property
-    Game::PropertyData pdBasePercent, pdAddPercent;     // property
+    uint32_t dataId = 0;                             // ID
+    uint32_t weaponID = 0;                           // weaponID
+    uint8_t level = 0;                               // lv: only orders a weapon's rows
+    uint32_t nameWordId = 0;                         // name
+    std::string atlasName;                           // Drawings
+    std::string iconName;                            // icon
+    uint8_t quality = 0;                             // quality
+    uint8_t site = 0;                                // site: the tab 1 to 4
+    uint32_t descWordId = 0;                         // explain
+    uint32_t basePropDescWordId = 0;                 // statusex: the attribute text at level 0
+    std::vector<Game::GameResData> promoteBaseCost;  // materialnum
+    std::vector<Game::GameResData> promoteItemCost;  // materialid
+    Game::PropertyData pdBaseValue, pdAddValue;      // property
+    Game::PropertyData pdBasePercent, pdAddPercent;  // property
 };
 
 }  // namespace Zel::GodWeapon::Model

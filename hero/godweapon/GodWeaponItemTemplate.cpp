@@ -100,7 +100,8 @@ void GodWeaponItemTemplate::SetInfo(const std::shared_ptr<Model::GodWeaponInfo>&
     if (info->Level() == 0)
         Text(lbProp, info->BasePropDesc().value_or(""));
     else
-        Text(lbProp, UI::UIUtil::GetPropertyDataDescribe(&info->PropBaseValue(), &info->PropBasePercent(), true));
+        Text(lbProp,
+             UI::UIUtil::GetPropertyDataDescribe(&info->PropBaseValue(), &info->PropBasePercent(), true));
 
     Model::GodWeaponData::Row next = info->GetNextLevelData();
     if (next && !next->promoteItemCost.empty()) {

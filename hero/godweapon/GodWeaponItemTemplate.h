@@ -5,8 +5,8 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "ui/component/GameResBigView.h"
 #include "game/GameResData.h"
+#include "ui/component/GameResBigView.h"
 
 namespace Engine {
 class SceneObject;

@@ -109,7 +109,8 @@ void GodWeaponListView::InitFixedObjects() {
         if (TabOpen(i, false) || !toggleTabs[i])
             continue;
         for (const char* name : {"selectedBg", "unselectedBg"})
-            if (Engine::SceneObject* bg = UI::TransformUtil::FindChildAccurately(toggleTabs[i]->gameObject(), name))
+            if (Engine::SceneObject* bg =
+                    UI::TransformUtil::FindChildAccurately(toggleTabs[i]->gameObject(), name))
                 if (auto* sprite = bg->GetComponent<Engine::UISprite>())
                     sprite->color(UI::UIUtil::BTN_DISABLE_COLOR);
         if (reminders[i])

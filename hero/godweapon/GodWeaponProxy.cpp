@@ -19,8 +19,8 @@
 
 namespace Zel::GodWeapon::Model {
 
-using GameBase::MDebug;
 using Game::PropertyData;
+using GameBase::MDebug;
 using Hero::Model::EStatSource;
 using Hero::Model::PropertyPair;
 using Hero::Model::StatSources;
@@ -87,7 +87,8 @@ void GodWeaponProxy::InitGodWeaponLevels(const HandBooks& list) {
     for (const Protocol::ClientHandBook& entry : list) {
         auto info = std::make_shared<GodWeaponInfo>(entry.key(), LowByte(entry.val()));
         if (!info->HasRow()) {
-            MDebug::LogWarning("god weapon " + std::to_string(entry.key()) + " is not in " + GodWeaponData::PATH);
+            MDebug::LogWarning("god weapon " + std::to_string(entry.key()) + " is not in " +
+                               GodWeaponData::PATH);
             continue;
         }
         // A repeated key replaces the stored weapon.
@@ -105,7 +106,8 @@ void GodWeaponProxy::InitGodWeaponLevels(const HandBooks& list) {
     RecomputeHeroes();
 }
 
-void GodWeaponProxy::ReadTotalPropsByWeapons(const HandBooks& list, PropertyData& value, PropertyData& percent) {
+void GodWeaponProxy::ReadTotalPropsByWeapons(const HandBooks& list, PropertyData& value,
+                                             PropertyData& percent) {
     value = PropertyData();
     percent = PropertyData();
     // The last entry of a weapon stands, and a weapon at level 0 adds nothing, as in the account's totals.
@@ -142,8 +144,8 @@ bool GodWeaponProxy::IsTabUnlocked(uint8_t site) {
     if (site < 1 || site > 4)
         return true;
     Game::GameProxy* game = Game::GameProxy::Instance();
-    const auto type = static_cast<Game::FunctionType>(static_cast<uint32_t>(Game::FunctionType::GodWeaponTab1) +
-                                                      site - 1);
+    const auto type =
+        static_cast<Game::FunctionType>(static_cast<uint32_t>(Game::FunctionType::GodWeaponTab1) + site - 1);
     return game && game->FunctionIsOpen(type, false);
 }
 
@@ -154,7 +156,8 @@ bool GodWeaponProxy::CanUpgradeGodWeapon(const GodWeaponInfo& info) const {
     if (!next)
         return false;
     auto first = [](const std::vector<Game::GameResData>& cell) {
-        return cell.empty() ? std::optional<Game::GameResData>() : std::optional<Game::GameResData>(cell.front());
+        return cell.empty() ? std::optional<Game::GameResData>()
+                            : std::optional<Game::GameResData>(cell.front());
     };
     return Covers(first(next->promoteItemCost)) && Covers(first(next->promoteBaseCost));
 }
@@ -225,7 +228,8 @@ void GodWeaponProxy::RefreshWeaponLevel(uint32_t weaponId, uint8_t level) {
     } else {
         auto info = std::make_shared<GodWeaponInfo>(weaponId, level);
         if (!info->HasRow()) {
-            MDebug::LogWarning("god weapon " + std::to_string(weaponId) + " is not in " + GodWeaponData::PATH);
+            MDebug::LogWarning("god weapon " + std::to_string(weaponId) + " is not in " +
+                               GodWeaponData::PATH);
             return;
         }
         m_dicWeaponInfos->emplace(weaponId, std::move(info));
@@ -235,7 +239,8 @@ void GodWeaponProxy::RefreshWeaponLevel(uint32_t weaponId, uint8_t level) {
     RecomputeTotals();
     const PropertyData gainValue = pdTotalBaseValue - oldValue;
     const PropertyData gainPercent = pdTotalBasePercent - oldPercent;
-    const std::string text = UI::UIUtil::GetPropertyDataDescribe(&gainValue, &gainPercent, true, false, {}, false);
+    const std::string text =
+        UI::UIUtil::GetPropertyDataDescribe(&gainValue, &gainPercent, true, false, {}, false);
     if (!text.empty())
         UI::Alert::FlyWordsProperty(text);
     UI::SoundMgr::PlayEff(gameObject(), "/effect/strengthup");

@@ -11,13 +11,14 @@
 
 namespace Zel::HeroAwake::Model {
 
-using GameBase::Language::Language;
 using Game::EItemUseRestrict;
+using GameBase::Language::Language;
 
 namespace {
 
 Game::ConfigTable<HeroAwakeData, uint32_t>& Table() {
-    static thread_local Game::ConfigTable<HeroAwakeData, uint32_t> table(HeroAwakeData::PATH, HeroAwakeData::KEY);
+    static thread_local Game::ConfigTable<HeroAwakeData, uint32_t> table(HeroAwakeData::PATH,
+                                                                         HeroAwakeData::KEY);
     return table;
 }
 
@@ -32,7 +33,8 @@ std::vector<std::pair<uint32_t, uint32_t>> Pairs(std::string_view cell) {
         auto parts = Game::CSVCells::Split(entry, ":");
         if (parts.size() != 2)
             throw std::invalid_argument("not a pair: " + std::string(entry));
-        out.emplace_back(Game::CSVCells::Parse<uint32_t>(parts[0]), Game::CSVCells::Parse<uint32_t>(parts[1]));
+        out.emplace_back(Game::CSVCells::Parse<uint32_t>(parts[0]),
+                         Game::CSVCells::Parse<uint32_t>(parts[1]));
     }
     return out;
 }
@@ -53,7 +55,8 @@ const Game::CSVBindings<HeroAwakeData>& HeroAwakeData::Bindings() {
         {"limit",
          [](R& row, std::string_view cell) {
              row.restrictDic.clear();
-             for (auto [key, value] : Pairs(cell)) row.restrictDic[static_cast<EItemUseRestrict>(key)] = value;
+             for (auto [key, value] : Pairs(cell))
+                 row.restrictDic[static_cast<EItemUseRestrict>(key)] = value;
          },
          ""},
         {"AwakeLimit",
@@ -101,8 +104,8 @@ void HeroAwakeData::CheckRestric(bool& allowed, std::string& text) const {
                 break;
             case EItemUseRestrict::Genders:
                 pass = Res(Game::EBaseResType::PlayerGender) == value;
-                text += Language::GetLanguageById(WordGender,
-                                                  Language::GetLanguageById(value == 1 ? WordMale : WordFemale));
+                text += Language::GetLanguageById(
+                    WordGender, Language::GetLanguageById(value == 1 ? WordMale : WordFemale));
                 break;
             default:
                 break;  // the test knows only the four kinds above

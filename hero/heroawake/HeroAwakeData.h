@@ -42,11 +42,11 @@ public:
     // Restrictions pass and every strengthen requirement is met.
     bool RequirementsMet() const;
 
-    uint32_t id = 0;                                  // id
-    uint32_t awakeHeroID = 0;                         // AwakeHeroId
-    uint32_t wordsID = 0;                             // WordsID
-    RestrictDic restrictDic;                          // limit
-    std::vector<HeroStrengLimit> heroStrengLimitList; // AwakeLimit
+    uint32_t id = 0;                                   // id
+    uint32_t awakeHeroID = 0;                          // AwakeHeroId
+    uint32_t wordsID = 0;                              // WordsID
+    RestrictDic restrictDic;                           // limit
+    std::vector<HeroStrengLimit> heroStrengLimitList;  // AwakeLimit
 };
 
 }  // namespace Zel::HeroAwake::Model

@@ -39,7 +39,8 @@ void HeroAwakeProxy::Start() {
         m_gameHooked = true;
     }
     if (Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance) {
-        heroes->setStrengthenLevelHandler.Add(this, [this](uint64_t, uint32_t, uint32_t, auto) { OnHeroesChanged(); });
+        heroes->setStrengthenLevelHandler.Add(
+            this, [this](uint64_t, uint32_t, uint32_t, auto) { OnHeroesChanged(); });
         heroes->addHeroHandler.Add(this, [this](Hero::Model::HeroProxy::Hero) { OnHeroesChanged(); });
         m_heroesHooked = true;
     }
@@ -93,8 +94,8 @@ bool HeroAwakeProxy::IsAwaked(uint32_t id) const {
     return it != m_herosAwakeDic.end() && it->second;
 }
 
-void HeroAwakeProxy::SetHeroAwarkInfo(uint32_t templateId,
-                                      const google::protobuf::RepeatedPtrField<Protocol::ClientSource>& sources) {
+void HeroAwakeProxy::SetHeroAwarkInfo(
+    uint32_t templateId, const google::protobuf::RepeatedPtrField<Protocol::ClientSource>& sources) {
     m_herosAwakeDic[templateId] = true;
     std::erase(m_unAwakeHeroList, templateId);
     if (std::find(m_awakedHeroList.begin(), m_awakedHeroList.end(), templateId) == m_awakedHeroList.end())

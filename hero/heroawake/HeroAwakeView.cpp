@@ -64,7 +64,8 @@ void HeroAwakeView::Awake() {
         m_awakeHooked = true;
     }
     if (Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance) {
-        heroes->setStrengthenLevelHandler.Add(this, [this](uint64_t, uint32_t, uint32_t, auto) { OnStrengthen(); });
+        heroes->setStrengthenLevelHandler.Add(this,
+                                              [this](uint64_t, uint32_t, uint32_t, auto) { OnStrengthen(); });
         m_heroesHooked = true;
     }
     if (!proxy || !grid || !templateObject)
@@ -121,7 +122,8 @@ HeroAwakeTemplate* HeroAwakeView::Entry(uint32_t id) const {
 void HeroAwakeView::WriteTitle() {
     const HeroAwakeProxy* proxy = HeroAwakeProxy::Instance();
     if (title && proxy)
-        title->text(Language::GetLanguageById(WordTitle, static_cast<uint32_t>(proxy->awakedHeroList().size()),
+        title->text(Language::GetLanguageById(WordTitle,
+                                              static_cast<uint32_t>(proxy->awakedHeroList().size()),
                                               static_cast<uint32_t>(proxy->awakeHeroList().size())));
 }
 

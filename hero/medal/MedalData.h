@@ -33,13 +33,13 @@ public:
     Game::PropertyData Value() const;
     Game::PropertyData Percent() const;
 
-    int32_t medalID = 0;                   // MedalID
-    uint32_t nameWordsID = 0;              // Name
-    uint32_t textWordsID = 0;              // Text
-    std::string spriteName;                // Icon
-    std::string atlasName;                 // CollectiveDrawings
-    int32_t limitVal = 0;                  // LimitVal
-    int32_t medalQuality = 0;              // MedalQuality
+    int32_t medalID = 0;                         // MedalID
+    uint32_t nameWordsID = 0;                    // Name
+    uint32_t textWordsID = 0;                    // Text
+    std::string spriteName;                      // Icon
+    std::string atlasName;                       // CollectiveDrawings
+    int32_t limitVal = 0;                        // LimitVal
+    int32_t medalQuality = 0;                    // MedalQuality
     Game::PropertyData baseValue, addValue;      // MedalPro
     Game::PropertyData basePercent, addPercent;  // MedalPro
 };

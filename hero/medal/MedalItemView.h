@@ -31,7 +31,8 @@ public:
 
     // The medal tips view (a later feature) installs how it is given its medal and anchor; without it the
     // tap is logged.
-    static thread_local std::function<void(const Model::MedalData& row, Engine::SceneObject* anchor)> showTips;
+    static thread_local std::function<void(const Model::MedalData& row, Engine::SceneObject* anchor)>
+        showTips;
 
     // With effect: the activation effect, its fly-word and, 1.5 s later, the claimed task's reward.
     void SetData(const std::shared_ptr<Model::MedalInfo>& info, bool withEffect);

@@ -17,8 +17,8 @@
 
 namespace Zel::Medal::Model {
 
-using GameBase::Language::Language;
 using Game::PropertyData;
+using GameBase::Language::Language;
 using Hero::Model::EStatSource;
 using Hero::Model::PropertyPair;
 using Hero::Model::StatSources;
@@ -97,7 +97,8 @@ void MedalProxy::OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t) {
 
 void MedalProxy::MakeMedalDic() {
     medalDic.emplace();
-    for (const auto& [id, row] : MedalData::medalDataDic()) (*medalDic)[id] = std::make_shared<MedalInfo>(row);
+    for (const auto& [id, row] : MedalData::medalDataDic())
+        (*medalDic)[id] = std::make_shared<MedalInfo>(row);
 }
 
 bool MedalProxy::RetestMedals() {
@@ -209,7 +210,8 @@ void MedalProxy::ShowPropertyAlert() const {
     const std::string text =
         Language::GetLanguageById(WordActivated, Language::GetLanguageById(tempMedalData->nameWordsID),
                                   GetMedalPropertyByMedalData(tempMedalData.get(), false));
-    UI::Alert::FlyWordsProperty(text, {0, 0, 0}, FONT_SIZE, Engine::Color{192.0f / 255, 237.0f / 255, 11.0f / 255, 1},
+    UI::Alert::FlyWordsProperty(text, {0, 0, 0}, FONT_SIZE,
+                                Engine::Color{192.0f / 255, 237.0f / 255, 11.0f / 255, 1},
                                 Engine::Color{0, 0, 0, 1});
 }
 
@@ -236,7 +238,8 @@ void MedalProxy::ShowAwardView() {
 bool MedalProxy::CompareTask(const Task& a, const Task& b) {
     auto state = [](const TaskInfo& t) { return t.isGet ? 2 : (t.isComplete ? 0 : 1); };
     auto key = [&](const Task& t) {
-        return std::make_tuple(t->data ? t->data->type : 0u, state(*t), t->data ? t->data->order : 0u, t->uiId);
+        return std::make_tuple(t->data ? t->data->type : 0u, state(*t), t->data ? t->data->order : 0u,
+                               t->uiId);
     };
     return key(a) < key(b);
 }

@@ -33,7 +33,8 @@ void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
         label->text(text);
 }
 float Ratio(uint64_t current, uint64_t target) {
-    return target == 0 ? 1.0f : static_cast<float>(static_cast<double>(current) / static_cast<double>(target));
+    return target == 0 ? 1.0f
+                       : static_cast<float>(static_cast<double>(current) / static_cast<double>(target));
 }
 }  // namespace
 
@@ -128,7 +129,8 @@ void MedalTaskItemView::SetData(const std::shared_ptr<Model::TaskInfo>& task) {
             }
             float width = 0;
             if (templateRewardValue) {
-                Engine::SceneObject* value = Engine::SceneObject::Instantiate(templateRewardValue.get(), root.get());
+                Engine::SceneObject* value =
+                    Engine::SceneObject::Instantiate(templateRewardValue.get(), root.get());
                 value->SetActive(true);
                 value->localPosition({x + 35, p.y, p.z});
                 if (auto* label = value->GetComponent<Engine::UILabel>()) {

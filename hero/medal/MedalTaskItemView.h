@@ -46,8 +46,8 @@ private:
 
     Engine::Ref<Engine::UISprite> icon, iconBorder, iconBg, statusSprite, spriteArrow, spriteActivate;
     Engine::Ref<Engine::UIProgressBar> progress;
-    Engine::Ref<Engine::UILabel> labelName, describe, labelAchievement, labelAward, labelTime, count, tipsLabel,
-        goLabel;
+    Engine::Ref<Engine::UILabel> labelName, describe, labelAchievement, labelAward, labelTime, count,
+        tipsLabel, goLabel;
     Engine::Ref<Engine::SceneObject> finishTask, dummyPos, root, templateRewardValue;
     UI::UIUtil::LabelColors labelColorDic;
     std::shared_ptr<Model::TaskInfo> _taskInfo;

@@ -138,8 +138,8 @@ void MedalView::RefreshLabel() {
     Text(labelMedalPropertyTitle, Language::GetLanguageById(WordPropertyTitle));
     const MedalProxy* proxy = MedalProxy::Instance();
     if (proxy) {
-        Text(labelProgress,
-             Language::GetLanguageById(WordProgress, proxy->GetActivateMedalCount(), proxy->GetMedalTotalCount()));
+        Text(labelProgress, Language::GetLanguageById(WordProgress, proxy->GetActivateMedalCount(),
+                                                      proxy->GetMedalTotalCount()));
         Text(labelMedayProperty, proxy->GetActivateMedalPropertyDes());
     }
     const Game::GameProxy* game = Game::GameProxy::Instance();
@@ -154,8 +154,8 @@ void MedalView::UpdateTaskHandler(const std::shared_ptr<Model::TaskInfo>&) {
 void MedalView::UpdateMedalHandler(const std::shared_ptr<Model::MedalInfo>& info, int32_t index) {
     RefreshLabel();
     if (scrollViewMedal && !_medalTempDict.empty())
-        scrollViewMedal->SetDragAmount(1, static_cast<float>(index) / static_cast<float>(_medalTempDict.size()),
-                                       false);
+        scrollViewMedal->SetDragAmount(
+            1, static_cast<float>(index) / static_cast<float>(_medalTempDict.size()), false);
     if (info && info->medalData) {
         auto it = _medalTempDict.find(info->medalData->medalID);
         if (it != _medalTempDict.end() && it->second)

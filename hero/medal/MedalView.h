@@ -45,7 +45,9 @@ public:
     void SetCountHandler(uint32_t taskId, uint64_t oldCount, uint64_t newCount);
 
     const tsl::ordered_map<int32_t, Engine::Ref<MedalItemView>>& MedalItems() const { return _medalTempDict; }
-    const tsl::ordered_map<uint32_t, Engine::Ref<MedalTaskItemView>>& TaskItems() const { return _taskTempDict; }
+    const tsl::ordered_map<uint32_t, Engine::Ref<MedalTaskItemView>>& TaskItems() const {
+        return _taskTempDict;
+    }
 
 protected:
     void Awake() override;

@@ -81,9 +81,8 @@ struct BonusWorld : TestSupport::ViewWorldQueries<BonusWorld> {
         Zel::Medal::Model::MedalData::ResetForTests();
         Zel::UI::ReminderFeed::Get().Clear();
         Zel::Hero::Model::StatSources::WithdrawAll();
-        Zel::UI::UIUtil::showResTips = [this](const Zel::Game::GameResData& res, Zel::Game::ResTipsType type) {
-            tips.emplace_back(res, type);
-        };
+        Zel::UI::UIUtil::showResTips = [this](const Zel::Game::GameResData& res,
+                                              Zel::Game::ResTipsType type) { tips.emplace_back(res, type); };
         Engine::UICamera::SetScreenSize(1280, 720);
         root = Engine::SceneObject::Create("ui_root");
         Engine::SceneObject::DontDestroyOnLoad(root);
@@ -96,27 +95,27 @@ struct BonusWorld : TestSupport::ViewWorldQueries<BonusWorld> {
         controller = root->AddComponent<Zel::Game::GameController>();
         heroes = root->AddComponent<Zel::Hero::Model::HeroProxy>();
         root->AddComponent<Zel::Hero::Model::EquipNewProxy>();
-        controller->awardListHandler.Add(this, [this](const std::vector<Zel::Game::GameResData>& list) {
-            awards.push_back(list);
-        });
+        controller->awardListHandler.Add(
+            this, [this](const std::vector<Zel::Game::GameResData>& list) { awards.push_back(list); });
         seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
             std::shared_ptr<google::protobuf::Message> copy(m.New());
             copy->CopyFrom(m);
             sent.push_back(copy);
         });
         // The functions these features open, at the levels the tests count on.
-        Table("config/function",
-              "FunctionId,OpenConditionLv,OpenConditionVip,IconAtlas,Iconid,IconName,ISOrOpen,ISShow,IsDisplay,"
-              "WordsID,Words,Reward,SDKID\n"
-              "21,1,0,main,i,9021,0,1,0,0,,,\n"
-              "84,1,0,main,i,9084,0,1,0,0,,,\n"
-              "92,10,0,main,i,9092,0,1,0,0,,,\n"
-              "95,10,0,main,i,9092,0,1,0,0,,,\n"
-              "96,12,0,main,i,9092,0,1,0,0,,,\n"
-              "97,35,0,main,i,9092,0,1,0,0,,,\n"
-              "98,40,0,main,i,9092,0,1,0,0,,,\n"
-              "107,10,0,main,i,9107,0,1,0,0,,,\n"
-              "142,10,0,main,i,9142,0,1,0,0,,,\n");
+        Table(
+            "config/function",
+            "FunctionId,OpenConditionLv,OpenConditionVip,IconAtlas,Iconid,IconName,ISOrOpen,ISShow,IsDisplay,"
+            "WordsID,Words,Reward,SDKID\n"
+            "21,1,0,main,i,9021,0,1,0,0,,,\n"
+            "84,1,0,main,i,9084,0,1,0,0,,,\n"
+            "92,10,0,main,i,9092,0,1,0,0,,,\n"
+            "95,10,0,main,i,9092,0,1,0,0,,,\n"
+            "96,12,0,main,i,9092,0,1,0,0,,,\n"
+            "97,35,0,main,i,9092,0,1,0,0,,,\n"
+            "98,40,0,main,i,9092,0,1,0,0,,,\n"
+            "107,10,0,main,i,9107,0,1,0,0,,,\n"
+            "142,10,0,main,i,9142,0,1,0,0,,,\n");
         language->InitPreCompileLanguage("3");
         game->SetPlayerInfo(std::make_unique<Zel::Game::PlayerInfo>());
         game->SetBaseRes(Zel::Game::EBaseResType::Level, 50);

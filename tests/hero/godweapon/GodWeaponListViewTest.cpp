@@ -77,8 +77,10 @@ TEST(GodWeaponListView, ASiteListsItsWeaponsWithLevelCostsAndTheHighestLevelHint
     // diamonds short).
     EXPECT_EQ(ListWorld::Label(sword, "lbLevel"), "");
     EXPECT_EQ(ListWorld::Label(sword, "lbProp"), BonusWorld::Word(14821201));
-    EXPECT_EQ(ListWorld::Label(sword, "lbPrice"), GameBase::Language::Language::GetLanguageById(14820019, 100));
-    EXPECT_EQ(ListWorld::Label(sword, "lbCount"), GameBase::Language::Language::GetLanguageById(14820022, 0, 1));
+    EXPECT_EQ(ListWorld::Label(sword, "lbPrice"),
+              GameBase::Language::Language::GetLanguageById(14820019, 100));
+    EXPECT_EQ(ListWorld::Label(sword, "lbCount"),
+              GameBase::Language::Language::GetLanguageById(14820022, 0, 1));
     EXPECT_TRUE(sword->Find("btnPromote")->activeSelf());
     // The bow is at its highest level.
     EXPECT_EQ(ListWorld::Label(bow, "lbLevel"), "1");

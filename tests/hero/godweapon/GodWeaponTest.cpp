@@ -44,7 +44,8 @@ P::ClientHandBook Book(uint32_t key, uint32_t val) {
     return b;
 }
 
-google::protobuf::RepeatedPtrField<P::ClientHandBook> Books(const std::vector<std::pair<uint32_t, uint32_t>>& l) {
+google::protobuf::RepeatedPtrField<P::ClientHandBook> Books(
+    const std::vector<std::pair<uint32_t, uint32_t>>& l) {
     google::protobuf::RepeatedPtrField<P::ClientHandBook> out;
     for (auto [k, v] : l) *out.Add() = Book(k, v);
     return out;
@@ -175,13 +176,15 @@ TEST(GodWeaponController, APromotionChecksCostsThenAddsExactlyTheRowDifference) 
     EXPECT_FALSE(world.ui->IsOpen(Zel::UI::MaskView::PATH));
 
     std::vector<uint32_t> refreshed;
-    world.godController->refreshWeaponInfoDelegate.Add(&refreshed, [&](uint32_t id) { refreshed.push_back(id); });
+    world.godController->refreshWeaponInfoDelegate.Add(&refreshed,
+                                                       [&](uint32_t id) { refreshed.push_back(id); });
     struct Step {
         uint64_t level;
         float total;
     } steps[] = {{1, 200}, {2, 500}, {3, 900}};
     for (const Step& s : steps) {
-        world.Deliver(P::LOBBY2CLIENT_HANDBOOK_STRENGTH_RET, Reply(0, 10, s.level + 0x100));  // low 8 bits count
+        world.Deliver(P::LOBBY2CLIENT_HANDBOOK_STRENGTH_RET,
+                      Reply(0, 10, s.level + 0x100));  // low 8 bits count
         EXPECT_EQ(sword->Level(), s.level);
         EXPECT_FLOAT_EQ(world.proxy->TotalPropBaseValue().hpMax, s.total) << s.level;
     }

@@ -35,7 +35,8 @@ const char* kMedals =
     "5,13931003,0,medal_3,medal,30,4,7:0:0:4:0\n";
 // 9001-9003 are medal tasks; 9100 is another kind of task.
 const char* kTasks =
-    "TaskID,NameUIWordsID,TaskIcon,CollectiveDrawings,TargetVal2,FunctionId,FunctionTargetVal,TargetUIWordsID,"
+    "TaskID,NameUIWordsID,TaskIcon,CollectiveDrawings,TargetVal2,FunctionId,FunctionTargetVal,"
+    "TargetUIWordsID,"
     "Show,taskrate,AchievementVal,TaskReward,order,Type\n"
     "9001,13932001,t,task,1,0,0,0,5,2,10,1:150:10;1:103:2000,1,6\n"
     "9002,13932002,t,task,5,92,0,0,5,3,20,1:150:20,2,6\n"
@@ -160,7 +161,8 @@ TEST(MedalController, AClaimMarksItsTaskAndShowsItsRewardOnce) {
     EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{BonusWorld::Word(10610026)}));
     // Removing the last task raises the task delegate with it.
     uint32_t removed = 0;
-    world.proxy->updateTaskHandler.Add(&removed, [&](const std::shared_ptr<TaskInfo>& t) { removed = t->uiId; });
+    world.proxy->updateTaskHandler.Add(&removed,
+                                       [&](const std::shared_ptr<TaskInfo>& t) { removed = t->uiId; });
     EXPECT_TRUE(world.proxy->RemoveRewardById(9001));
     EXPECT_EQ(removed, 9001u);
     EXPECT_FALSE(world.proxy->RemoveRewardById(9001));

@@ -28,7 +28,8 @@ const char* kMedals =
     "1,13931001,0,medal_1,medal,-1,2,4:100:0:0:0\n"
     "2,13931002,0,medal_2,medal,10,3,5:20:0:0:0\n";
 const char* kTasks =
-    "TaskID,NameUIWordsID,TaskIcon,CollectiveDrawings,TargetVal2,FunctionId,FunctionTargetVal,TargetUIWordsID,"
+    "TaskID,NameUIWordsID,TaskIcon,CollectiveDrawings,TargetVal2,FunctionId,FunctionTargetVal,"
+    "TargetUIWordsID,"
     "Show,taskrate,AchievementVal,TaskReward,order,Type\n"
     "9001,13932001,t,task,1,0,0,0,5,2,10,1:150:10;1:103:2000,1,6\n"
     "9002,13932002,t,task,5,0,0,0,5,3,20,,2,6\n"

@@ -13,6 +13,7 @@
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/HeroAwakeLinks.h"
 #include "features/RechargeTipsLinks.h"
+#include "hero/equipview/RegisterEquipViews.h"
 #include "hero/godweapon/RegisterGodWeaponComponents.h"
 #include "hero/heroawake/RegisterHeroAwakeComponents.h"
 #include "hero/medal/RegisterMedalComponents.h"
@@ -47,6 +48,7 @@ void RegisterFeatureComponents() {
     GodWeapon::RegisterGodWeaponComponents();
     Medal::RegisterMedalComponents();
     HeroAwake::RegisterHeroAwakeComponents();
+    Equip::View::RegisterEquipViews();
     LinkHeroAwake();
 }
 

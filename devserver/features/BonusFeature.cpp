@@ -52,6 +52,8 @@ void BonusFeature::Configure(const nlohmann::json& data) {
     m_levels.clear();
     m_medal = 0;
     m_tasks.clear();
+    m_equipChain.clear();
+    m_equipGold = 0;
     m_states.clear();
     if (!data.contains("bonus"))
         return;
@@ -65,6 +67,10 @@ void BonusFeature::Configure(const nlohmann::json& data) {
     const nlohmann::json weapons = part("godWeapons", nlohmann::json::object());
     const nlohmann::json levels = part("godWeaponLevels", nlohmann::json::object());
     const nlohmann::json tasks = part("medalTasks", nlohmann::json::array());
+    const nlohmann::json chain = part("equipChain", nlohmann::json::object());
+    for (const auto& [from, to] : chain.items()) m_equipChain[Key(from)] = Number(to, "equipChain");
+    if (c.contains("equipGold"))
+        m_equipGold = Number(c.at("equipGold"), "equipGold");
     for (const auto& [row, hero] : rows.items()) m_awakeRows[Key(row)] = Number(hero, "awakeRows");
     for (const nlohmann::json& row : awaked) m_awaked.push_back(Number(row, "awaked"));
     for (const auto& [weapon, costs] : weapons.items()) {
@@ -129,6 +135,9 @@ bool BonusFeature::OnRequest(DevAccount& account, const FrameServer::Frame& fram
             return true;
         case P::CLIENT2LOBBY_HANDBOOK_STRENGTH_REQ:
             Promote(account, frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_EQUIP_FORCE_REQ:
+            Strengthen(account, frame, reply);
             return true;
         case P::CLIENT2LOBBY_COMMIT_QUEST_REQ: {
             P::CLIENT2LOBBY_CommitQuestReq req;
@@ -238,6 +247,39 @@ void BonusFeature::Commit(DevAccount& account, const FrameServer::Frame& frame, 
         event("bonus: medal task " + std::to_string(req.questid()) +
               (ret.ret() ? " refused" : " claimed, medal points " + std::to_string(state.medal)));
     reply(GameFrame(P::LOBBY2CLIENT_COMMIT_QUEST_RET, ret));
+}
+
+void BonusFeature::Strengthen(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_EquipForce_Req req;
+    if (!Read(req, frame, "bonus: unreadable older strengthening"))
+        return;
+    State& state = StateOf(account);
+    P::LOBBY2CLIENT_EquipForce_Ret ret;
+    ret.set_templateid(req.templateid());
+    ret.set_equipindex(req.equipindex());
+    ret.set_optype(req.optype());
+    // A slot not yet strengthened holds the first item of the chain.
+    uint32_t& item = state.slots[{req.templateid(), req.equipindex()}];
+    if (item == 0 && !m_equipChain.empty())
+        item = m_equipChain.begin()->first;
+    auto next = m_equipChain.find(item);
+    if (next == m_equipChain.end()) {
+        ret.set_ret(kHighestLevel);
+    } else if (account.character.gold < m_equipGold) {
+        ret.set_ret(kNoGold);
+    } else {
+        account.character.gold -= m_equipGold;
+        item = next->second;
+        ret.set_ret(0);
+        P::HeroEquipInfo* info = ret.mutable_newequipinfo();
+        info->set_templateid(item);
+        info->set_star(0);
+        reply(BaseUpdate(P::CoinType_Copper, account.character.gold));
+    }
+    if (event)
+        event("bonus: older item of hero " + std::to_string(req.templateid()) + " slot " +
+              std::to_string(req.equipindex()) + (ret.ret() ? " refused" : " now " + std::to_string(item)));
+    reply(GameFrame(P::LOBBY2CLIENT_EQUIP_FORCE_RET, ret));
 }
 
 }  // namespace Zel::DevServer

@@ -14,7 +14,8 @@ namespace Zel::DevServer {
 //   "awakeRows": {"row id": hero id, ...} the heroes that unlocking rows grant, "awaked": [row ids unlocked],
 //   "godWeapons": {"weapon id": [gold per promotion from level 0, ...], ...}, "godWeaponLevels": {"id": lv},
 //   "medal": Medal points at login,
-//   "medalTasks": [{"id": n, "target": t, "count": c, "points": p, "got": 0/1, "show": 0/1}] the medal tasks.
+//   "medalTasks": [{"id": n, "target": t, "count": c, "points": p, "got": 0/1, "show": 0/1}] the medal tasks,
+//   "equipChain": {"older item id": next item id, ...} and "equipGold": gold per older strengthening.
 class BonusFeature final : public DevFeature {
 public:
     static constexpr uint32_t kNoSuchRow = 17850009;
@@ -36,11 +37,13 @@ private:
         std::map<uint32_t, uint32_t> levels;
         uint32_t medal = 0;
         std::vector<Task> tasks;
+        std::map<std::pair<uint32_t, uint32_t>, uint32_t> slots;  // (hero, slot) -> older item id
     };
     State& StateOf(const DevAccount& account);
     void Awake(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void Promote(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void Commit(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void Strengthen(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
 
     std::map<uint32_t, uint32_t> m_awakeRows;
     std::vector<uint32_t> m_awaked;
@@ -48,6 +51,8 @@ private:
     std::map<uint32_t, uint32_t> m_levels;
     uint32_t m_medal = 0;
     std::vector<Task> m_tasks;
+    std::map<uint32_t, uint32_t> m_equipChain;
+    uint32_t m_equipGold = 0;
     std::map<uint32_t, State> m_states;
 };
 

@@ -60,7 +60,7 @@ struct Bonus {
         feature.Configure(nlohmann::json::parse(R"({"bonus": {
             "awakeRows": {"1": 106}, "awaked": [2],
             "godWeapons": {"1": [100, 200]}, "godWeaponLevels": {"1": 1},
-            "medal": 5,
+            "medal": 5, "equipChain": {"1": 2, "2": 3}, "equipGold": 100,
             "medalTasks": [{"id": 9001, "target": 1, "count": 1, "points": 10},
                            {"id": 9002, "target": 5, "count": 2, "points": 20, "show": 0}]}})"));
         account.accountId = 1;
@@ -141,6 +141,25 @@ TEST(BonusDevServer, AMedalTaskPaysItsPointsOnceAndOnlyWhenComplete) {
     // Another feature's task is not this feature's to answer.
     claim.set_questid(1);
     EXPECT_FALSE(Ask(b.feature, b.account, b.replies, P::CLIENT2LOBBY_COMMIT_QUEST_REQ, claim));
+}
+
+TEST(BonusDevServer, AnOlderItemStrengthensAlongItsChainForGold) {
+    Bonus b;
+    P::CLIENT2LOBBY_EquipForce_Req req;
+    req.set_templateid(101);
+    req.set_equipindex(0);
+    req.set_optype(1);
+    struct Step {
+        uint32_t ret, item, gold;
+    } steps[] = {{0, 2, 150}, {0, 3, 50}, {BonusFeature::kHighestLevel, 0, 50}};
+    for (const Step& s : steps) {
+        ASSERT_TRUE(Ask(b.feature, b.account, b.replies, P::CLIENT2LOBBY_EQUIP_FORCE_REQ, req));
+        auto r = b.replies.Last<P::LOBBY2CLIENT_EquipForce_Ret>(P::LOBBY2CLIENT_EQUIP_FORCE_RET);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->ret(), s.ret);
+        EXPECT_EQ(r->has_newequipinfo() ? r->newequipinfo().templateid() : 0u, s.item);
+        EXPECT_EQ(b.account.character.gold, s.gold);
+    }
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ void Show(Engine::SceneObject* o, bool show) {
 // Fills labels in order with (name, value) lines; the rest stay hidden.
 void FillProperties(const std::vector<Engine::Ref<Engine::UILabel>>& labels, const EquipData& row) {
     std::vector<std::string> names, values;
-    UI::UIUtil::GetPropertyValue(&row.propertyAddArr, &row.propertyPrecentArr, nullptr, nullptr, names, values,
-                                 true, 100000, true);
+    UI::UIUtil::GetPropertyValue(&row.propertyAddArr, &row.propertyPrecentArr, nullptr, nullptr, names,
+                                 values, true, 100000, true);
     const bool any = !row.propertyAddArr.GetPropertiesNotZero().empty() ||
                      !row.propertyPrecentArr.GetPropertiesNotZero().empty();
     for (const auto& label : labels)
@@ -86,12 +86,14 @@ void EquipStrengthenView::Bind() {
     for (auto [root, list] : {std::pair{find("currProperty"), &currPropertyList},
                               std::pair{nextProperty.get(), &nextPropertyList}})
         if (root)
-            for (auto* label : root->GetComponentsInChildren<Engine::UILabel>(true)) list->emplace_back(label);
+            for (auto* label : root->GetComponentsInChildren<Engine::UILabel>(true))
+                list->emplace_back(label);
 }
 
 void EquipStrengthenView::Awake() {
     Bind();
-    RegisterMessage("ClickStrengthenHandler", [this](const Engine::MessageArg&) { ClickStrengthenHandler(); });
+    RegisterMessage("ClickStrengthenHandler",
+                    [this](const Engine::MessageArg&) { ClickStrengthenHandler(); });
     RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
     Show(refineEffect.get(), false);
@@ -164,8 +166,8 @@ void EquipStrengthenView::SetInfo() {
         }
         return;
     }
-    for (auto* o : {btnStrengthen.get(), downArrow.get(), nextEquipInfo.get(), downInfo.get(), bottomBG1.get(),
-                    bottomBG2.get(), strengthenRes.get(), nextProperty.get()})
+    for (auto* o : {btnStrengthen.get(), downArrow.get(), nextEquipInfo.get(), downInfo.get(),
+                    bottomBG1.get(), bottomBG2.get(), strengthenRes.get(), nextProperty.get()})
         Show(o, false);
     Show(unopened.get(), true);
     if (unopened)
@@ -210,8 +212,8 @@ void EquipStrengthenView::SetNeedRes() {
         currencyCount->color(Engine::Color{1, 1, 1, 1});
         const Game::GameProxy* game = Game::GameProxy::Instance();
         const uint32_t owned = game ? game->GetBaseRes(static_cast<Game::EBaseResType>(currency.subId)) : 0;
-        currencyCount->text(Language::GetLanguageById(owned < currency.count ? WordShort : WordCurrency,
-                                                      currency.count));
+        currencyCount->text(
+            Language::GetLanguageById(owned < currency.count ? WordShort : WordCurrency, currency.count));
     }
 }
 

@@ -81,9 +81,10 @@ private:
     Item _equipInfo;
     HeroPtr _hero;
     uint32_t _index = 0;
-    Engine::Ref<Engine::SceneObject> core, btnStrengthen, downArrow, nextEquipInfo, downInfo, bottomBG1, bottomBG2,
-        strengthenRes, unopened, refineEffect, nextProperty;
-    Engine::Ref<Engine::UILabel> currEquipName, nextEquipName, heroLevel, currencyCount, strengthenBtn, notice;
+    Engine::Ref<Engine::SceneObject> core, btnStrengthen, downArrow, nextEquipInfo, downInfo, bottomBG1,
+        bottomBG2, strengthenRes, unopened, refineEffect, nextProperty;
+    Engine::Ref<Engine::UILabel> currEquipName, nextEquipName, heroLevel, currencyCount, strengthenBtn,
+        notice;
     Engine::Ref<Engine::UISprite> currencyIcon;
     std::vector<Engine::Ref<NeedResView>> resList;
     std::vector<Engine::Ref<Engine::UILabel>> currPropertyList, nextPropertyList;

@@ -39,7 +39,8 @@ public:
     // What the campaign and the shops answer (they stand above the hero screens and install these); without
     // them a stage counts as open, a shop line is empty and the go button does nothing.
     static thread_local std::function<bool(uint32_t mapId)> stageLocked;
-    static thread_local std::function<void(Game::EMapSubType, uint32_t chapterId, uint32_t mapId)> openChapter;
+    static thread_local std::function<void(Game::EMapSubType, uint32_t chapterId, uint32_t mapId)>
+        openChapter;
     static thread_local std::function<std::optional<uint32_t>(uint32_t shopId)> shopNameWord;
     static thread_local std::function<void(uint32_t functionType)> openShop;
 

@@ -27,7 +27,8 @@ namespace P = Zel::Protocol;
 
 // 1 -> 2 -> 3 (last); the cost of 1 is gold and two diamond cells, of 2 gold and one cell; 5 has five cells.
 const char* kEquip =
-    "EquipID,NameUIWordsID,Quality,NeedHeroLv,EquipIcon,CollectiveDrawings,UpEquipID,TalentproVal,TalentproPer,"
+    "EquipID,NameUIWordsID,Quality,NeedHeroLv,EquipIcon,CollectiveDrawings,UpEquipID,TalentproVal,"
+    "TalentproPer,"
     "UpCost,AllUpCost\n"
     "1,14821001,1,10,e,equip,2,4:100,0,1:103:500;1:104:5;1:104:1,\n"
     "2,14821002,2,20,e,equip,3,4:200;5:10,0,1:103:900;1:104:2,\n"
@@ -49,7 +50,9 @@ struct StrengthenWorld : BonusWorld {
         view->OpenUI(hero, 2, std::make_shared<EquipInfo>(equip, 0));
         return view;
     }
-    std::string Core(const std::string& path) const { return Text(EquipStrengthenView::PATH, "core/" + path); }
+    std::string Core(const std::string& path) const {
+        return Text(EquipStrengthenView::PATH, "core/" + path);
+    }
     std::shared_ptr<Zel::Hero::Model::HeroInfo> hero;
 };
 
@@ -100,7 +103,8 @@ TEST(EquipStrengthenView, ChecksGoldThenCellsThenTheHeroLevelBeforeItSends) {
     EXPECT_EQ(sent[0]->equipindex(), 2u);
     EXPECT_EQ(sent[0]->optype(), 1u);
     EXPECT_EQ(clicks, 1);
-    world.hub->RemoveObserver(EquipStrengthenView::NEW_HAND_CLICK, Observers::NotifyCallback(&clicks, nullptr));
+    world.hub->RemoveObserver(EquipStrengthenView::NEW_HAND_CLICK,
+                              Observers::NotifyCallback(&clicks, nullptr));
 }
 
 TEST(EquipStrengthenView, CellPlacesFollowTheCostAndTheLastRowShowsItsHint) {
@@ -142,9 +146,12 @@ TEST(ResDropView, DescribesWordsAndLeadsOnlyToOpenStages) {
     bool locked = true;
     std::vector<uint32_t> chapters;
     ResDropView::stageLocked = [&](uint32_t) { return locked; };
-    ResDropView::openChapter = [&](Zel::Game::EMapSubType, uint32_t, uint32_t map) { chapters.push_back(map); };
+    ResDropView::openChapter = [&](Zel::Game::EMapSubType, uint32_t, uint32_t map) {
+        chapters.push_back(map);
+    };
     view->Data({ResDropView::EDropType::Map, 101});
-    EXPECT_NE(line->Find("describe")->GetComponent<Engine::UILabel>()->text().find("(locked)"), std::string::npos);
+    EXPECT_NE(line->Find("describe")->GetComponent<Engine::UILabel>()->text().find("(locked)"),
+              std::string::npos);
     view->ClickGetWayHandler();
     world.Step();
     EXPECT_EQ(world.FlyTexts().size(), 1u);

@@ -226,4 +226,18 @@ TEST(GodWeaponProxy, SiteRemindersFollowOwnedCostsAndTheTabSwitches) {
     feed.changed.Remove(&changes);
 }
 
+TEST(GodWeaponData, EnteringTheGameServerDropsTheTableAndItsIndexes) {
+    GodWorld world;
+    EXPECT_EQ(GodWeaponData::GetWeaponDataByIdAndMaxLevel(10)->dataId, 3u);
+    world.Table(GodWeaponData::PATH,
+                "ID,weaponID,lv,name,Drawings,icon,quality,site,explain,statusex,materialnum,materialid,property\n"
+                "8,10,1,0,a,a,1,4,0,0,1:103:1,1:104:1,4:1:0:0:0\n");
+    // Read once, kept until the start-up's preload clears every config cache.
+    EXPECT_EQ(GodWeaponData::GetWeaponDataByIdAndMaxLevel(10)->dataId, 3u);
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    EXPECT_EQ(GodWeaponData::GetWeaponDataByIdAndMaxLevel(10)->dataId, 8u);
+    EXPECT_EQ(*GodWeaponData::GetWeaponIDsBySite(4), (std::vector<uint32_t>{10}));
+    EXPECT_EQ(GodWeaponData::GetWeaponIDsBySite(1), nullptr);
+}
+
 }  // namespace

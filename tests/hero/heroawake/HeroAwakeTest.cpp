@@ -219,4 +219,22 @@ TEST(HeroAwakeView, ListsRowsShowsRequirementsAndUnlocksTheSelectedRow) {
     EXPECT_FALSE(cells[0]->gameObject()->Find("mask")->activeSelf());
 }
 
+TEST(HeroAwakeData, EnteringTheGameServerDropsTheTableAndAnEmptyTableSelectsNothing) {
+    AwakeWorld world;
+    ASSERT_EQ(HeroAwakeData::GetHeroAwakeDataDic().size(), 4u);
+    world.Table(HeroAwakeData::PATH, "id,AwakeHeroId,WordsID,limit,AwakeLimit\n");
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    EXPECT_TRUE(HeroAwakeData::GetHeroAwakeDataDic().empty());
+    world.proxy->Init({7});
+    EXPECT_EQ(world.proxy->awakeHeroList(), (Ids{7}));
+    EXPECT_TRUE(world.proxy->unAwakeHeroList().empty());
+    world.proxy->Init({});
+    world.game->OpenFunctionWindow(Zel::Game::FunctionType::HeroAwake);
+    world.Step();
+    auto* view = world.ui->Get(HeroAwakeView::PATH)->GetComponent<HeroAwakeView>();
+    EXPECT_FALSE(view->Selected());
+    view->ClickAwake();
+    EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_HeroAwake_Req>().empty());
+}
+
 }  // namespace

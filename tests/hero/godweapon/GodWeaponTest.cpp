@@ -229,9 +229,10 @@ TEST(GodWeaponProxy, SiteRemindersFollowOwnedCostsAndTheTabSwitches) {
 TEST(GodWeaponData, EnteringTheGameServerDropsTheTableAndItsIndexes) {
     GodWorld world;
     EXPECT_EQ(GodWeaponData::GetWeaponDataByIdAndMaxLevel(10)->dataId, 3u);
-    world.Table(GodWeaponData::PATH,
-                "ID,weaponID,lv,name,Drawings,icon,quality,site,explain,statusex,materialnum,materialid,property\n"
-                "8,10,1,0,a,a,1,4,0,0,1:103:1,1:104:1,4:1:0:0:0\n");
+    world.Table(
+        GodWeaponData::PATH,
+        "ID,weaponID,lv,name,Drawings,icon,quality,site,explain,statusex,materialnum,materialid,property\n"
+        "8,10,1,0,a,a,1,4,0,0,1:103:1,1:104:1,4:1:0:0:0\n");
     // Read once, kept until the start-up's preload clears every config cache.
     EXPECT_EQ(GodWeaponData::GetWeaponDataByIdAndMaxLevel(10)->dataId, 3u);
     Zel::Game::ConfigCacheRegistry::ClearAll();

@@ -9,6 +9,7 @@
 #include "hero/godweapon/GodWeaponData.h"
 #include "hero/godweapon/GodWeaponInfo.h"
 #include "hero/godweapon/GodWeaponProxy.h"
+#include "items/rewards/RegisterItemViews.h"
 #include "protocol/proto/hero.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/shared_records.pb.h"
@@ -239,6 +240,25 @@ TEST(GodWeaponData, EnteringTheGameServerDropsTheTableAndItsIndexes) {
     EXPECT_EQ(GodWeaponData::GetWeaponDataByIdAndMaxLevel(10)->dataId, 8u);
     EXPECT_EQ(*GodWeaponData::GetWeaponIDsBySite(4), (std::vector<uint32_t>{10}));
     EXPECT_EQ(GodWeaponData::GetWeaponIDsBySite(1), nullptr);
+}
+
+TEST(GodWeaponProxy, TheLoadedBagRefreshesTheReminders) {
+    BonusWorld world;
+    world.Table(
+        GodWeaponData::PATH,
+        "ID,weaponID,lv,name,Drawings,icon,quality,site,explain,statusex,materialnum,materialid,property\n"
+        "1,10,1,0,a,a,3,1,0,0,1:103:100,2:5001:2,4:200:0:0:0\n");
+    Zel::Item::AddItemComponents(world.root);  // the item model registers first, as in the client
+    world.AddFeatures();
+    world.Res(EBaseResType::Gold, 100);
+    GodWeaponProxy::Instance()->InitGodWeaponLevels(Books({}));
+    EXPECT_FALSE(GodWeaponProxy::Instance()->ShowMainReminder());
+    P::LOBBY2CLIENT_LoadBagRet bag;
+    P::ItemInfo* ore = bag.add_propbag();
+    ore->set_templateid(5001);
+    ore->set_totalnum(2);
+    world.Deliver(P::LOBBY2CLIENT_LOAD_BAG_RET, bag);
+    EXPECT_TRUE(GodWeaponProxy::Instance()->ShowMainReminder());
 }
 
 }  // namespace

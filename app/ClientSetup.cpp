@@ -46,6 +46,9 @@
 #include "hero/equip/EquipNewController.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/equip/EquipProxy.h"
+#include "hero/godweapon/RegisterGodWeaponComponents.h"
+#include "hero/heroawake/RegisterHeroAwakeComponents.h"
+#include "hero/medal/RegisterMedalComponents.h"
 #include "hero/model/HeroController.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroProxy.h"
@@ -189,6 +192,9 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::Recharge::AddRechargeComponents(root);
         Zel::Welfare::AddWelfareComponents(root);
         Zel::FirstRecharge::AddFirstRechargeComponents(root);
+        Zel::GodWeapon::AddGodWeaponComponents(root);
+        Zel::Medal::AddMedalComponents(root);
+        Zel::HeroAwake::AddHeroAwakeComponents(root);
         Zel::Home::AddHomeComponents(root);
         Zel::Battle::AddBattleComponents(root);
         root->AddComponent<Zel::TeamBattle::Model::TeamBattleProxy>();

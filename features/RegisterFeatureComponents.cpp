@@ -11,7 +11,12 @@
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
+#include "features/HeroAwakeLinks.h"
 #include "features/RechargeTipsLinks.h"
+#include "hero/equipview/RegisterEquipViews.h"
+#include "hero/godweapon/RegisterGodWeaponComponents.h"
+#include "hero/heroawake/RegisterHeroAwakeComponents.h"
+#include "hero/medal/RegisterMedalComponents.h"
 #include "hero/model/HeroScriptTypes.h"
 #include "hero/view/RegisterHeroViews.h"
 #include "home/HomeScenes.h"
@@ -42,6 +47,11 @@ void RegisterFeatureComponents() {
     FirstRecharge::RegisterFirstRechargeComponents();
     Welfare::RegisterWelfareComponents();
     Chat::RegisterChatViews();
+    GodWeapon::RegisterGodWeaponComponents();
+    Medal::RegisterMedalComponents();
+    HeroAwake::RegisterHeroAwakeComponents();
+    Equip::View::RegisterEquipViews();
+    LinkHeroAwake();
 }
 
 }  // namespace Zel::Features

@@ -1,5 +1,6 @@
 #include "devserver/features/ActivityFeature.h"
 #include "devserver/features/BagFeature.h"
+#include "devserver/features/BonusFeature.h"
 #include "devserver/features/CampaignFeature.h"
 #include "devserver/features/ChatFeature.h"
 #include "devserver/features/DevFeature.h"
@@ -27,6 +28,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<WelfareFeature>());
     features.push_back(std::make_unique<ActivityFeature>());
     features.push_back(std::make_unique<ChatFeature>());
+    features.push_back(std::make_unique<BonusFeature>());
     return features;
 }
 

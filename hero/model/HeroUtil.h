@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -176,7 +177,9 @@ public:
     static bool CheckAllHeroWing();
     static bool CheckAllHeroChangeGod();
     // Some sortie hero can be awakened now.
+    // The hero-unlock dot: the unlocking model (a hero screen) installs the rule; false while none is.
     static bool CheckAllHeroCanAwake();
+    static thread_local std::function<bool()> heroUnlockCheck;
     // The number of older equipment slots whose unlock level (GameData.equipLimitArr) the hero's level
     // reaches.
     static void GetHeroTalentTotal(uint32_t& total, const HeroInfo* hero);

@@ -249,8 +249,10 @@ bool HeroUtil::CheckAllHeroChangeGod() {
     return AnySortieHero([](const HeroInfo* hero) { return CheckHeroHuaShenState(hero); });
 }
 
+thread_local std::function<bool()> HeroUtil::heroUnlockCheck;
+
 bool HeroUtil::CheckAllHeroCanAwake() {
-    return AnySortieHero([](const HeroInfo* hero) { return CheckHeroWakenUpgrade(hero); });
+    return heroUnlockCheck && heroUnlockCheck();
 }
 
 void HeroUtil::GetHeroTalentTotal(uint32_t& total, const HeroInfo* hero) {

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <google/protobuf/repeated_field.h>
+#include <google/protobuf/repeated_ptr_field.h>
+#include <tsl/ordered_map.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+namespace Zel::Protocol {
+class ClientSource;
+class LOBBY2CLIENT_CharInfo;
+}  // namespace Zel::Protocol
+
+namespace Zel::HeroAwake::Model {
+
+// Which rows of hero unlocking are unlocked, and the order the unlock screen lists them in: locked rows in
+// table order, then the unlocked ones in the order they were unlocked. A singleton component of the start
+// scene; the login bundle fills it.
+class HeroAwakeProxy final : public Engine::Component {
+    ZEL_COMPONENT(HeroAwakeProxy)
+
+public:
+    static thread_local HeroAwakeProxy* instance;
+    static HeroAwakeProxy* Instance() { return instance; }
+
+    // A copy of the login list (an absent one is empty); every table row is entered.
+    void Init(const std::vector<uint32_t>& awakedList);
+    // A confirmed unlock: the row moves to the end of the unlocked part; the hero obtained, or the
+    // rewards, are shown.
+    void SetHeroAwarkInfo(uint32_t templateId,
+                          const google::protobuf::RepeatedPtrField<Protocol::ClientSource>& sources);
+
+    const tsl::ordered_map<uint32_t, bool>& herosAwakeDic() const { return m_herosAwakeDic; }
+    bool IsAwaked(uint32_t id) const;
+    const std::vector<uint32_t>& unAwakeHeroList() const { return m_unAwakeHeroList; }
+    const std::vector<uint32_t>& awakedHeroList() const { return m_awakedHeroList; }
+    const std::vector<uint32_t>& awakeHeroList() const { return m_awakeHeroList; }
+
+    // Function 107 open and some locked row's requirements met.
+    static bool CheckAllHeroCanAwake();
+
+    Engine::Event<uint32_t> setAwakeHeroHandler;
+
+    // Shows an obtained hero in the hero-obtained view; the reward feature installs it (without it the hero
+    // goes to the reward pop-up like any other reward).
+    static thread_local std::function<void(uint32_t heroId)> showObtainedHero;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnCharInfo(const Protocol::LOBBY2CLIENT_CharInfo& msg);
+    void OnHeroesChanged();
+    void RebuildOrder();
+
+    tsl::ordered_map<uint32_t, bool> m_herosAwakeDic;
+    std::vector<uint32_t> m_unAwakeHeroList;
+    std::vector<uint32_t> m_awakedHeroList;
+    std::vector<uint32_t> m_awakeHeroList;
+    uint32_t currHeroID = 0;
+    bool m_gameHooked = false;
+    bool m_heroesHooked = false;
+};
+
+}  // namespace Zel::HeroAwake::Model

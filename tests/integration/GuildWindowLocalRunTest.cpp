@@ -75,6 +75,16 @@ std::string FoundThen(const std::string& name, const std::string& steps, std::st
     return dev.str();
 }
 
+// Each expected text appears, in this order.
+void ExpectInOrder(const std::string& out, const std::vector<std::string>& texts) {
+    size_t at = 0;
+    for (const auto& text : texts) {
+        const size_t found = out.find(text, at);
+        ASSERT_NE(found, std::string::npos) << "missing, or out of order: \"" << text << "\" in\n" << out;
+        at = found + text.size();
+    }
+}
+
 void ExpectAnswered(const std::string& dev, const std::string& out,
                     std::initializer_list<const char*> lines) {
     for (const char* line : lines) {
@@ -97,19 +107,25 @@ TEST(GuildWindowLocalRun, TheRitualButtonLeadsToAnOfferingAndAChest) {
     ExpectAnswered(dev, out, {"guild: ritual 2", "guild: ritual chest 1"});
 }
 
-TEST(GuildWindowLocalRun, TheWarButtonLeadsToAnOpponentAndAnAttack) {
+// The attack's countdown leads into the battle against the drawn member; back from it the war screen shows
+// the result as a log line and one attack fewer of the VIP's allowance.
+TEST(GuildWindowLocalRun, TheWarButtonLeadsToAnOpponentAnAttackAndItsLogLine) {
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
     const std::string g = "press /Main/ui/guild/";
     const std::string steps = g + "guild_view/core/btnWar\n" + g + "guild_war_view/core/btnChooseOpponent\n" +
                               g + "guild_choose_war_opponent_view/core/sv/grid/guild_4/btnConfirm\n" +
                               "press /Main/ui/alert/select_view/core/btnConfirm\n" + g +
-                              "guild_war_view/core/btnBattle\n";
+                              "guild_war_view/core/btnBattle\nviews\nwait 8\nviews\nwait 40\nscreen\n";
     std::string out;
     int status = -1;
     const std::string dev = FoundThen("war", steps, out, status);
     EXPECT_EQ(status, 0) << out;
     ExpectAnswered(dev, out, {"guild: war against 4", "guild: war attack"});
-    EXPECT_NE(out.find("ui/guild/guild_got_opponent_member_view"), std::string::npos) << out;
+    const std::string war = "/Main/ui/guild/guild_war_view/core/";
+    ExpectInOrder(out, {"> views", "ui/guild/guild_got_opponent_member_view", "> wait 8", "> views",
+                        "ui/battle/battle_view", "> wait 40", "> screen",
+                        war + "lbRemainTimes  UILabel  text=\"Attacks left today: 2\"",
+                        "text=\"Ann beat Eve of Night Owls and won 10 points (1/1 wins)\""});
 }
 
 // --- the dev server's side

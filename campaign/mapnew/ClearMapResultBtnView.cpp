@@ -1,6 +1,7 @@
 #include "campaign/mapnew/ClearMapResultBtnView.h"
 
 #include "campaign/mapnew/ClearMapView.h"
+#include "campaign/mapnew/MapNewUtil.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
@@ -85,9 +86,12 @@ void ClearMapResultBtnView::setData(const std::string& times,
 }
 
 void ClearMapResultBtnView::ShowValues() {
-    // The guild's share of the exp is not part of this client: the whole amount is the base.
-    if (expValueLabel)
-        expValueLabel->text(std::to_string(expValue));
+    if (expValueLabel) {
+        uint32_t base = 0, bonus = 0;
+        MapNewUtil::SplitExp(expValue, base, bonus);
+        expValueLabel->text(bonus != 0 ? Language::GetLanguageById(WordExpWithGuildBonus, base, bonus)
+                                       : std::to_string(expValue));
+    }
     if (goldValueLabel)
         goldValueLabel->text(std::to_string(goldValue));
     if (rewardBaseResTable)

@@ -34,6 +34,8 @@ public:
     Engine::Ref<Engine::UIScrollView> scrollview;
     Engine::Ref<Engine::UIGrid> grid, rewardItemGrid;
     Engine::Ref<Engine::UITable> rewardBaseResTable;
+    static constexpr uint32_t WordExpWithGuildBonus = 10310005;  // base, bonus
+
     Engine::Ref<Engine::UILabel> timesLabel, expValueLabel, goldValueLabel, noRewardLabel;
     Engine::Ref<Engine::SceneObject> expNode, goldNode;
     uint32_t expValue = 0;

@@ -4,6 +4,7 @@
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/mapnew/ChapterInfoView.h"
 #include "campaign/mapnew/MapController.h"
+#include "campaign/mapnew/MapNewUtil.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/mapnew/MapRewardData.h"
 #include "engine/ui/UIBinder.h"
@@ -149,9 +150,13 @@ void EpicBossStageView::RefreshUI() {
             }
         gdRewards->Reposition();
     }
-    // The guild's share of the exp is not part of this client: the whole amount shows as the base.
-    if (baseReward1 && baseReward1->lbCoinCount)
-        baseReward1->lbCoinCount->text(Language::GetLanguageById(14844016, exp.count));
+    if (baseReward1 && baseReward1->lbCoinCount) {
+        uint32_t base = 0, bonus = 0;
+        MapNewUtil::SplitExp(exp.count, base, bonus);
+        baseReward1->lbCoinCount->text(
+            bonus != 0 ? Language::GetLanguageById(WordExpWithGuildBonus, exp.count, bonus)
+                       : Language::GetLanguageById(WordExp, exp.count));
+    }
 }
 
 void EpicBossStageView::ClickClose() {

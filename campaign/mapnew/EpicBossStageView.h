@@ -25,6 +25,8 @@ class EpicBossStageView final : public UI::BaseView {
 
 public:
     static constexpr const char* PrefabPath = "ui/map_new/epic_boss_stage_view";
+    static constexpr uint32_t WordExp = 14844016;                // exp
+    static constexpr uint32_t WordExpWithGuildBonus = 14844015;  // exp, guild bonus
 
     void SetData(int32_t index);
     void RefreshUI();

@@ -287,4 +287,15 @@ bool MapNewUtil::CheckAllIsShowReminder() {
     return false;
 }
 
+thread_local MapNewUtil::ExpSplit MapNewUtil::splitExp;
+
+void MapNewUtil::SplitExp(uint32_t totalExp, uint32_t& baseExp, uint32_t& addExp) {
+    baseExp = totalExp;
+    addExp = 0;
+    if (splitExp) {
+        ExpSplit split = splitExp;
+        split(totalExp, baseExp, addExp);
+    }
+}
+
 }  // namespace Zel::MapNew

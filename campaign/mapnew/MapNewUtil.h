@@ -60,6 +60,12 @@ public:
     static bool EliteBossStageNotFinished(const Model::ChapterInfo& chapter, EMapSubType track);
     static bool CheckIsShowReminder(EMapSubType track);
     static bool CheckAllIsShowReminder();
+
+    // The guild technology's share of a player-experience reward: the base and the bonus. The guild installs
+    // the split; without it the whole amount is the base.
+    using ExpSplit = std::function<void(uint32_t totalExp, uint32_t& baseExp, uint32_t& addExp)>;
+    static thread_local ExpSplit splitExp;
+    static void SplitExp(uint32_t totalExp, uint32_t& baseExp, uint32_t& addExp);
 };
 
 }  // namespace Zel::MapNew

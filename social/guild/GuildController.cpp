@@ -1,5 +1,6 @@
 #include "social/guild/GuildController.h"
 
+#include "campaign/mapnew/MapNewUtil.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/EBaseResType.h"
@@ -83,6 +84,7 @@ void GuildController::Awake() {
 
 void GuildController::Start() {
     UI::UIUtil::guildEntryPath = &GuildController::GuildEntryPath;
+    MapNew::MapNewUtil::splitExp = &GuildController::SplitExp;
     _features[static_cast<size_t>(EFeature::Base)] = std::make_unique<GuildBase>(*this);
     const Factories& factories = InstalledFactories();
     for (size_t i = 1; i < _features.size(); ++i)
@@ -108,6 +110,7 @@ void GuildController::OnDestroy() {
     UnregisterProtocol();
     if (instance == this) {
         UI::UIUtil::guildEntryPath = nullptr;
+        MapNew::MapNewUtil::splitExp = nullptr;
         if (Game::GameProxy* proxy = Game::GameProxy::Instance())
             proxy->RemoveFunctionWindow(Game::FunctionType::Guild);
     }

@@ -6,6 +6,8 @@
 #include "campaign/mapnew/ChapterAchievableController.h"
 #include "campaign/mapnew/ChapterInfo.h"
 #include "campaign/mapnew/ClearMapView.h"
+#include "campaign/mapnew/MapNewUtil.h"
+#include "framework/lang/Language.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
 #include "ui/alert/SelectView.h"
@@ -101,6 +103,22 @@ TEST(ClearMapViewTest, ASingleSweepSendsOneRequestForTheChosenCountAndShowsItsRo
     ASSERT_TRUE(w.Tap(w.FindInView(VIEW, "core/btnFinish")));
     w.Step();
     EXPECT_FALSE(w.ui->IsOpening(VIEW));
+}
+
+// With the guild's technology share the row's exp shows as base plus bonus.
+TEST(ClearMapViewTest, ARowsExpShowsTheGuildsShare) {
+    SweepWorld w;
+    Zel::MapNew::MapNewUtil::splitExp = [](uint32_t total, uint32_t& base, uint32_t& add) {
+        base = total - total / 4;
+        add = total / 4;
+    };
+    w.SingleSweep(101, 1);
+    w.Step(0.1);
+    w.Reply(101, 1);
+    w.Step(0.1, 10);
+    Zel::MapNew::MapNewUtil::splitExp = nullptr;
+    EXPECT_EQ(w.Text(w.FindInView(VIEW, "core/sv/grid/row_1/rewardBaseResTable/expNode/expValueLabel")),
+              GameBase::Language::Language::GetLanguageById(10310005, 15u, 5u));
 }
 
 // Resuming a single sweep after its level-up view closed used to send the sweep again, spending stamina the

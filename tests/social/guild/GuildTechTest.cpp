@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "campaign/mapnew/MapNewUtil.h"
 #include "framework/lang/Format.h"
 #include "game/ConfigCacheRegistry.h"
 #include "game/EBaseResType.h"
@@ -276,6 +277,26 @@ TEST(GuildTechSplit, PlayerExperienceSplitsIntoBaseAndTechnologyShare) {
         EXPECT_EQ(base, c.base) << c.techLevel << " " << c.total;
         EXPECT_EQ(add, c.add) << c.techLevel << " " << c.total;
     }
+}
+
+// The campaign's reward rows ask the guild for the split while the guild exists, and show the whole amount
+// as the base once it is gone.
+TEST(GuildTechSplit, TheCampaignsSplitIsTheGuildsWhileTheGuildExists) {
+    uint32_t base = 0, add = 0;
+    {
+        GuildWindowWorld w;
+        w.tables->Put("config/guildtechnology",
+                      "TechnologyLv,TechnologyExp,StrengEffect,Reward\n1,10,0,\n2,20,50,\n");
+        w.JoinAs(4, 2);
+        w.proxy->MyGuildInfo()->techLevel = 2;
+        w.Step();
+        Zel::MapNew::MapNewUtil::SplitExp(150, base, add);
+        EXPECT_EQ(base, 100u);
+        EXPECT_EQ(add, 50u);
+    }
+    Zel::MapNew::MapNewUtil::SplitExp(150, base, add);
+    EXPECT_EQ(base, 150u);
+    EXPECT_EQ(add, 0u);
 }
 
 TEST(GuildTechTables, EnteringTheServerDropsTheTechnologyAndSkillTables) {

@@ -69,6 +69,7 @@ void RegisterItemViews() {
     Tips::View::TipsView::Install();
     Tips::View::BuyGameResTipsView::Install();
     Tips::View::LevelUpAlertTipsView::Install();
+    Tips::View::MedalTipsView::Install();
     ComponentRegistry::Register<Levelup::View::LevelupView>();
     ComponentRegistry::Register<View::GetHeroView>();
     Levelup::View::LevelupView::InstallTriggerHook();

@@ -3,10 +3,19 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
+#include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "hero/medal/MedalData.h"
+#include "hero/medal/MedalItemView.h"
+#include "hero/medal/MedalProxy.h"
+#include "items/tips/TipsView.h"
 #include "ui/UIMgr.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Tips::View {
+
+using GameBase::MDebug;
+using GameBase::Language::Language;
 
 void MedalTipsView::Awake() {
     Engine::UIBinder parts(gameObject());
@@ -19,22 +28,50 @@ void MedalTipsView::Awake() {
     RegisterMessage("CloseTips", [this](const Engine::MessageArg&) { CloseTips(); });
 }
 
-void MedalTipsView::SetTips(uint32_t medalId, Engine::SceneObject* anchor) {
-    m_medalId = medalId;
+void MedalTipsView::SetTips(const Medal::Model::MedalData& medalData, Engine::SceneObject* anchor) {
+    m_medalData = std::make_shared<const Medal::Model::MedalData>(medalData);
     m_tranTipsPos = anchor;
 }
 
 void MedalTipsView::Start() {
-    // The medal rows and their activation come with the medal screens; until then nothing to show.
-    GameBase::MDebug::LogWarning("medal tips: the medal table is not in this client (medal " +
-                                 std::to_string(m_medalId) + ")");
-    if (m_goCore)
-        m_goCore->SetActive(false);
+    UI::UIUtil::PlayOpenViewAni(m_goCore ? m_goCore.get() : gameObject(), UI::UIUtil::EViewAniType::Null);
+    if (!m_medalData) {
+        MDebug::LogWarning("medal tips: opened without a medal");
+        if (m_goCore)
+            m_goCore->SetActive(false);
+        return;
+    }
+    const Medal::Model::MedalData& medal = *m_medalData;
+    const bool active = Medal::Model::MedalProxy::MedalDoActivate(medal);
+    if (labelTitle)
+        labelTitle->text(Language::GetLanguageById(medal.nameWordsID) +
+                         Language::GetLanguageById(active ? WordActive : WordInactive));
+    if (labelNeedMedal)
+        labelNeedMedal->text(Language::GetLanguageById(WordNeedMedal, medal.limitVal));
+    if (labelPropertyTitle)
+        labelPropertyTitle->text(Language::GetLanguageById(WordPropertyTitle));
+    if (labelProperty)
+        labelProperty->text(Medal::Model::MedalProxy::GetMedalPropertyByMedalData(&medal, false));
+    TipsView::PlaceTips(gameObject(), m_tranTipsPosRoot.get(), m_tranTipsPos.get(), CornerFactor);
 }
 
 void MedalTipsView::CloseTips() {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Close(m_strPrefabPath);
+}
+
+void MedalTipsView::Install() {
+    Medal::View::MedalItemView::showTips = [](const Medal::Model::MedalData& row,
+                                              Engine::SceneObject* anchor) {
+        UI::UIMgr* ui = UI::UIMgr::Instance();
+        Engine::SceneObject* open = ui ? ui->Get(m_strPrefabPath) : nullptr;
+        auto* view = open ? open->GetComponent<MedalTipsView>() : nullptr;
+        if (!view) {
+            MDebug::LogWarning(std::string("medal tips: ") + m_strPrefabPath + " is not open");
+            return;
+        }
+        view->SetTips(row, anchor);
+    };
 }
 
 }  // namespace Zel::Tips::View

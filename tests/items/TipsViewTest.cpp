@@ -4,7 +4,11 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "framework/lang/Language.h"
 #include "hero/equip/EquipData.h"
+#include "hero/medal/MedalData.h"
+#include "hero/medal/MedalItemView.h"
+#include "hero/medal/MedalProxy.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/SkillData.h"
 #include "hero/model/SkillInfo.h"
@@ -339,16 +343,43 @@ TEST_F(TipsFixture, ClosingWithNoTipOpenChangesNothing) {
 
 namespace {
 
-TEST_F(TipsFixture, TheMedalTipWaitsForTheMedalTableHidden) {
+// The medal screen's tap opens the tip and hands it the medal through the hook the tip installs: name with
+// its state, the points it needs and its bonus.
+TEST_F(TipsFixture, TheMedalTipShowsTheMedalTheScreenHandsIt) {
+    using Zel::Medal::Model::MedalData;
+    using Zel::Medal::Model::MedalProxy;
+    const auto& medals = MedalData::medalDataDic();
+    ASSERT_FALSE(medals.empty()) << "the demo content has medals";
+    const MedalData& medal = *medals.begin()->second;
+    Zel::Tips::View::MedalTipsView::Install();
+    ASSERT_TRUE(Zel::Medal::View::MedalItemView::showTips);
     auto* view =
         world.ui->Open<Zel::Tips::View::MedalTipsView>("ui/tips/medal_tips_view", Zel::UI::EUILayer::TIPS);
     ASSERT_NE(view, nullptr);
-    view->SetTips(5, world.ui->Root());
+    Zel::Medal::View::MedalItemView::showTips(medal, world.ui->Root());
     world.Step();
-    EXPECT_FALSE(view->m_goCore->activeSelf());
+    Zel::Medal::View::MedalItemView::showTips = nullptr;
+    EXPECT_TRUE(view->m_goCore->activeSelf());
+    const auto word = [](uint32_t id) { return GameBase::Language::Language::GetLanguageById(id); };
+    EXPECT_EQ(view->labelTitle->text(),
+              word(medal.nameWordsID) + word(MedalProxy::MedalDoActivate(medal) ? 13930009u : 13930008u));
+    EXPECT_EQ(view->labelNeedMedal->text(),
+              GameBase::Language::Language::GetLanguageById(13930010, medal.limitVal));
+    EXPECT_EQ(view->labelPropertyTitle->text(), word(13930011));
+    EXPECT_EQ(view->labelProperty->text(), MedalProxy::GetMedalPropertyByMedalData(&medal, false));
+    EXPECT_FALSE(view->labelProperty->text().empty());
     view->CloseTips();
     world.Step();
     EXPECT_EQ(world.ui->Get("ui/tips/medal_tips_view"), nullptr);
+}
+
+// Opened without a medal (no screen handed one), the tip stays hidden and says so.
+TEST_F(TipsFixture, AMedalTipWithoutAMedalStaysHidden) {
+    auto* view =
+        world.ui->Open<Zel::Tips::View::MedalTipsView>("ui/tips/medal_tips_view", Zel::UI::EUILayer::TIPS);
+    ASSERT_NE(view, nullptr);
+    world.Step();
+    EXPECT_FALSE(view->m_goCore->activeSelf());
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 // The road of one campaign request against the dev server in this process: the challenge, the battle fought
 // headless on a stepped clock, its report, and the stage's stars, counts and unlocks from the reply.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -24,6 +21,7 @@
 #include "startup/LoginView.h"
 #include "startup/StartScene.h"
 #include "tests/startup/StartupTestWorld.h"
+#include "tests/support/LocalClient.h"
 
 namespace {
 
@@ -152,32 +150,19 @@ TEST_F(CampaignFight, AChallengeTheServerRefusesShowsItsWordAndChangesNothing) {
 
 // --- the same road through the local run's console
 
-std::filesystem::path AppDir() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app";
-}
+using TestSupport::AppDir;
 
 TEST(CampaignConsole, TheFightCommandChallengesFightsAndShowsTheOutcome) {
     namespace fs = std::filesystem;
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
     const fs::path data = fs::temp_directory_path() / ("zel-campaign-console-" + std::to_string(getpid()));
     fs::remove_all(data);
-    const fs::path script = data.string() + ".script";
-    std::ofstream(script) << "fight 1010101\nfight 1010101\nfight 1010201\nfight x\nquit\n";
-    const std::string source = ZEL_SOURCE_DIR;
-    const std::string command = (AppDir() / "zel-client").string() + " --local --content " + source +
-                                "/content --devserver-data " + source + "/devserver/data/local.json --data " +
-                                data.string() + " --timeout 30 --script " + script.string() + " 2>&1";
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::array<char, 4096> buffer{};
-    for (size_t n = 0; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) out.append(buffer.data(), n);
-    const int status = pclose(pipe);
+    const TestSupport::ClientRun run =
+        TestSupport::RunLocalClient(data, "fight 1010101\nfight 1010101\nfight 1010201\nfight x\nquit\n");
+    const std::string& out = run.out;
     fs::remove_all(data);
-    fs::remove(script);
-    EXPECT_TRUE(WIFEXITED(status));
     // The script fails (a refused fight and a bad argument), so the client exits 1.
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(run.status, 1) << out;
     size_t at = 0;
     for (const std::string line :
          {"before: stage 1010101: stars 0, challenges today 0, resets 0; highest open stage 1010101",

@@ -1,11 +1,8 @@
 // The guild in the local run: the main screen's guild button opens the list of the dev server's guilds, the
 // list pages, and a guild founded from the founding panel takes the player in.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +15,7 @@
 #include "protocol/proto/guild.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
+#include "tests/support/LocalClient.h"
 
 namespace {
 
@@ -25,9 +23,7 @@ namespace fs = std::filesystem;
 namespace P = Zel::Protocol;
 using Zel::DevServer::GuildFeature;
 
-fs::path AppDir() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app";
-}
+using TestSupport::AppDir;
 
 // The data file of the local run with the account raised to the guild's opening level.
 fs::path DataFileAtLevel(const fs::path& dir, uint32_t level) {
@@ -40,23 +36,9 @@ fs::path DataFileAtLevel(const fs::path& dir, uint32_t level) {
 }
 
 std::string RunClient(const fs::path& data, const fs::path& devData, const std::string& script, int& status) {
-    const fs::path scriptFile = data.string() + ".script";
-    std::ofstream(scriptFile) << script;
-    const std::string source = ZEL_SOURCE_DIR;
-    const std::string command = (AppDir() / "zel-client").string() + " --local --content " + source +
-                                "/content --devserver-data " + devData.string() + " --data " + data.string() +
-                                " --timeout 30 --script " + scriptFile.string() + " 2>&1";
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return out;
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    fs::remove(scriptFile);
-    return out;
+    TestSupport::ClientRun run = TestSupport::RunLocalClient(data, script, "", devData.string(), 30);
+    status = run.status;
+    return run.out;
 }
 
 TEST(GuildLocalRun, TheGuildButtonOpensTheListWhichPagesAndFoundsAGuild) {

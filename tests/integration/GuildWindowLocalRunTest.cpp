@@ -1,11 +1,8 @@
 // The guild window in the local run: a founded guild's ritual with a chest, then the war against an
 // opponent of the dev server's list up to the attack; and the dev server's answers to the window's requests.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +16,7 @@
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "tests/support/LocalClient.h"
 
 namespace {
 
@@ -26,28 +24,12 @@ namespace fs = std::filesystem;
 namespace P = Zel::Protocol;
 using Zel::DevServer::GuildFeature;
 
-fs::path AppDir() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app";
-}
+using TestSupport::AppDir;
 
 std::string RunClient(const fs::path& data, const fs::path& devData, const std::string& script, int& status) {
-    const fs::path scriptFile = data.string() + ".script";
-    std::ofstream(scriptFile) << script;
-    const std::string source = ZEL_SOURCE_DIR;
-    const std::string command = (AppDir() / "zel-client").string() + " --local --content " + source +
-                                "/content --devserver-data " + devData.string() + " --data " + data.string() +
-                                " --timeout 40 --script " + scriptFile.string() + " 2>&1";
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return out;
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    fs::remove(scriptFile);
-    return out;
+    TestSupport::ClientRun run = TestSupport::RunLocalClient(data, script, "", devData.string(), 40);
+    status = run.status;
+    return run.out;
 }
 
 // Runs the client on a fresh data folder with the account at level 20: founds "Owls" from the main screen's
@@ -75,15 +57,7 @@ std::string FoundThen(const std::string& name, const std::string& steps, std::st
     return dev.str();
 }
 
-// Each expected text appears, in this order.
-void ExpectInOrder(const std::string& out, const std::vector<std::string>& texts) {
-    size_t at = 0;
-    for (const auto& text : texts) {
-        const size_t found = out.find(text, at);
-        ASSERT_NE(found, std::string::npos) << "missing, or out of order: \"" << text << "\" in\n" << out;
-        at = found + text.size();
-    }
-}
+using TestSupport::ExpectInOrder;
 
 void ExpectAnswered(const std::string& dev, const std::string& out,
                     std::initializer_list<const char*> lines) {

@@ -1,11 +1,8 @@
 // The local run after login: the main screen over the new home, as the console prints it, and the nearby
 // players the dev server sends for the home town.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,33 +12,18 @@
 #include "devserver/net/FrameServer.h"
 #include "protocol/Codec.h"
 #include "protocol/proto/login.pb.h"
+#include "tests/support/LocalClient.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path AppDir() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app";
-}
+using TestSupport::AppDir;
 
 std::string RunClient(const fs::path& data, const std::string& script, int& status) {
-    const fs::path scriptFile = data.string() + ".script";
-    std::ofstream(scriptFile) << script;
-    const std::string source = ZEL_SOURCE_DIR;
-    const std::string command = (AppDir() / "zel-client").string() + " --local --content " + source +
-                                "/content --devserver-data " + source + "/devserver/data/local.json --data " +
-                                data.string() + " --timeout 30 --script " + scriptFile.string() + " 2>&1";
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return out;
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    fs::remove(scriptFile);
-    return out;
+    TestSupport::ClientRun run = TestSupport::RunLocalClient(data, script);
+    status = run.status;
+    return run.out;
 }
 
 // The console's line for a widget of the main screen.

@@ -1,11 +1,8 @@
 // The local run: zel-client --local against its own dev server process, and the dev server inside the test's
 // process for what needs the server's side in hand (drops, a server that stays down).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +17,7 @@
 #include "startup/LoginView.h"
 #include "startup/Startup.h"
 #include "tests/startup/StartupTestWorld.h"
+#include "tests/support/LocalClient.h"
 
 namespace {
 
@@ -28,47 +26,11 @@ using StartupTest::StartupWorld;
 
 // --- zel-client --local as a program
 
-struct ClientRun {
-    int status = -1;
-    std::string out;
-};
+using TestSupport::AppDir;
+using TestSupport::ClientRun;
+using TestSupport::ExpectInOrder;
 
-fs::path AppDir() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app";
-}
-
-ClientRun RunClient(const fs::path& data, const std::string& script, const std::string& extra = "",
-                    const std::string& devserverData = std::string(ZEL_SOURCE_DIR) +
-                                                       "/devserver/data/local.json",
-                    int timeoutSeconds = 30) {
-    const fs::path scriptFile = data.string() + ".script";
-    std::ofstream(scriptFile) << script;
-    const std::string source = ZEL_SOURCE_DIR;
-    const std::string command = (AppDir() / "zel-client").string() + " --local --content " + source +
-                                "/content --devserver-data " + devserverData + " --data " + data.string() +
-                                " --timeout " + std::to_string(timeoutSeconds) + " --script " +
-                                scriptFile.string() + " " + extra + " 2>&1";
-    ClientRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-// Each expected line appears, in this order.
-void ExpectInOrder(const std::string& out, const std::vector<std::string>& lines) {
-    size_t at = 0;
-    for (const auto& line : lines) {
-        const size_t found = out.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "missing, or out of order: \"" << line << "\" in\n" << out;
-        at = found + line.size();
-    }
-}
+using TestSupport::RunLocalClient;
 
 struct LocalRun : ::testing::Test {
     fs::path data;
@@ -87,7 +49,7 @@ struct LocalRun : ::testing::Test {
 };
 
 TEST_F(LocalRun, ReachesTheHomeSceneAndRunsTheScript) {
-    ClientRun run = RunClient(data, "state\nviews\nhelp\n");
+    ClientRun run = RunLocalClient(data, "state\nviews\nhelp\n");
     EXPECT_EQ(run.status, 0) << run.out;
     ExpectInOrder(run.out,
                   {"dev server: login 127.0.0.1:",
@@ -111,14 +73,14 @@ TEST_F(LocalRun, ReachesTheHomeSceneAndRunsTheScript) {
                    "> help",
                    "press PATH"});
     // The download is kept in the data folder: a second run has nothing to fetch.
-    ClientRun again = RunClient(data, "state\n");
+    ClientRun again = RunLocalClient(data, "state\n");
     EXPECT_EQ(again.status, 0) << again.out;
     EXPECT_EQ(again.out.find("resource check:"), std::string::npos) << again.out;
     ExpectInOrder(again.out, {"resources: version local1 in place", "home scene: home_new"});
 }
 
 TEST_F(LocalRun, AStageThatPassesALevelShowsTheLevelUpView) {
-    ClientRun run = RunClient(data, "fight 1010101\nscreen\nstate\n");
+    ClientRun run = RunLocalClient(data, "fight 1010101\nscreen\nstate\n");
     EXPECT_EQ(run.status, 0) << run.out;
     // The stage takes 6 of the 40 stamina; level 13 gives 36 stamina and 11 energy, credited by the server.
     ExpectInOrder(
@@ -130,7 +92,7 @@ TEST_F(LocalRun, AStageThatPassesALevelShowsTheLevelUpView) {
 }
 
 TEST_F(LocalRun, TheBagArrivesAtLoginAndAWonStageAddsItsItem) {
-    ClientRun run = RunClient(data, "state\nfight 1010101\nstate\n");
+    ClientRun run = RunLocalClient(data, "state\nfight 1010101\nstate\n");
     EXPECT_EQ(run.status, 0) << run.out;
     ExpectInOrder(run.out, {"> state", "gold 5000", "items: 8 stacks", "  item 5001 x3 (Iron Ore)",
                             "  item 125000002 x1 (Pick-one Chest)", "fight: won", "> state",
@@ -141,13 +103,13 @@ TEST_F(LocalRun, TheBagArrivesAtLoginAndAWonStageAddsItsItem) {
 // the fight goes ahead, paid from the stamina it gave.
 TEST_F(LocalRun, WithoutStaminaTheFightOffersToBuySomeAndGoesAheadAfterwards) {
     const std::string prompt = "/Main/ui/alert/buy_game_res_tips_view/core/";
-    ClientRun run = RunClient(data,
-                              "fight 1010101\nviews\npress " + prompt +
-                                  "spriteBuy\nwait 1\n"
-                                  "press /Main/ui/get_award/get_award_view/core/confirmBtn\nstate\n"
-                                  "press " +
-                                  prompt + "btnUse\nwait 1\nstate\nfight 1010101\nstate\n",
-                              "--user tired");
+    ClientRun run = RunLocalClient(data,
+                                   "fight 1010101\nviews\npress " + prompt +
+                                       "spriteBuy\nwait 1\n"
+                                       "press /Main/ui/get_award/get_award_view/core/confirmBtn\nstate\n"
+                                       "press " +
+                                       prompt + "btnUse\nwait 1\nstate\nfight 1010101\nstate\n",
+                                   "--user tired");
     EXPECT_EQ(run.status, 1) << run.out;  // the refused fight is a failed command
     ExpectInOrder(
         run.out,
@@ -158,7 +120,7 @@ TEST_F(LocalRun, WithoutStaminaTheFightOffersToBuySomeAndGoesAheadAfterwards) {
 }
 
 TEST_F(LocalRun, ANewAccountCreatesItsCharacter) {
-    ClientRun run = RunClient(data, "state\n", "--user newcomer-1 --name Bertha");
+    ClientRun run = RunLocalClient(data, "state\n", "--user newcomer-1 --name Bertha");
     EXPECT_EQ(run.status, 0) << run.out;
     ExpectInOrder(run.out, {"character creation: creating Bertha", "login data complete",
                             "state: player Bertha (id 1003), level 1", "heroes 1", "home scene: home_new"});
@@ -174,7 +136,7 @@ TEST_F(LocalRun, AnUnreachableResourceServerRestartsTheStartUpAgainAndAgain) {
     json.insert(open + 1, "\"resBaseUrl\": \"http://127.0.0.1:1/res/\", ");
     const std::string unreachable = data.string() + ".devserver.json";
     std::ofstream(unreachable) << json;
-    ClientRun run = RunClient(data, "state\n", "", unreachable, 20);
+    ClientRun run = RunLocalClient(data, "state\n", "", unreachable, 20);
     fs::remove(unreachable);
     EXPECT_EQ(run.status, 1) << run.out;
     size_t restarts = 0;
@@ -191,7 +153,7 @@ TEST_F(LocalRun, AnUnreachableResourceServerRestartsTheStartUpAgainAndAgain) {
 }
 
 TEST_F(LocalRun, AFailingCommandFailsTheScript) {
-    ClientRun run = RunClient(data, "press /Main/no/such/button\nbogus\nwait 61\nwait 1s\nstate\n");
+    ClientRun run = RunLocalClient(data, "press /Main/no/such/button\nbogus\nwait 61\nwait 1s\nstate\n");
     EXPECT_EQ(run.status, 1) << run.out;
     ExpectInOrder(run.out,
                   {"home scene: home_new", "error: no object at /Main/no/such/button",
@@ -209,10 +171,10 @@ TEST_F(LocalRun, APaidOfferBringsItsRewardsAndTheNewDiamonds) {
         "/Main/ui/get_award/get_award_view/core/scrollView/grid/template(Clone)/"
         "commonItemNode/spriteIconRoot/game_res_big_view/";
     ClientRun run =
-        RunClient(data,
-                  "wait 1\nstate\npress /Main/ui/mainui/main_ui_view/topLeftBtnListGrid/btnSecret\n"
-                  "wait 1\nscreen\npress " +
-                      row + "btnBuy\nwait 2\nviews\nscreen\nstate\n");
+        RunLocalClient(data,
+                       "wait 1\nstate\npress /Main/ui/mainui/main_ui_view/topLeftBtnListGrid/btnSecret\n"
+                       "wait 1\nscreen\npress " +
+                           row + "btnBuy\nwait 2\nviews\nscreen\nstate\n");
     EXPECT_EQ(run.status, 0) << run.out;
     ExpectInOrder(run.out, {"home scene: home_new",
                             "> state",

@@ -19,24 +19,11 @@ namespace {
 constexpr uint32_t kRes = 1, kHero = 3, kGold = 103;
 
 uint32_t Key(const std::string& text) {
-    size_t used = 0;
-    unsigned long v = 0;
-    try {
-        v = std::stoul(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || text.empty() || v > 0xffffffffUL)
-        throw std::runtime_error("bag: id \"" + text + "\" is not a number");
-    return static_cast<uint32_t>(v);
+    return DataKey(text, "bag", "id");
 }
 
 std::string GoldUpdate(const DevAccount& account) {
-    P::LOBBY2CLIENT_CharBaseInfoUpdate update;
-    P::ClientBaseAttr* attr = update.add_attrlist();
-    attr->set_attrtype(P::CoinType_Copper);
-    attr->set_attrval(account.character.gold);
-    return GameFrame(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update);
+    return BaseInfoUpdate({{P::CoinType_Copper, account.character.gold}});
 }
 }  // namespace
 

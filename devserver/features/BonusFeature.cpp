@@ -23,24 +23,7 @@ uint32_t Number(const nlohmann::json& j, const std::string& what) {
 }
 
 uint32_t Key(const std::string& text) {
-    size_t used = 0;
-    unsigned long v = 0;
-    try {
-        v = std::stoul(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || text.empty() || v > 0xffffffffUL)
-        throw std::runtime_error("bonus: id \"" + text + "\" is not a number");
-    return static_cast<uint32_t>(v);
-}
-
-std::string BaseUpdate(P::CoinType type, uint32_t value) {
-    P::LOBBY2CLIENT_CharBaseInfoUpdate update;
-    P::ClientBaseAttr* attr = update.add_attrlist();
-    attr->set_attrtype(type);
-    attr->set_attrval(value);
-    return GameFrame(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update);
+    return DataKey(text, "bonus", "id");
 }
 
 }  // namespace
@@ -215,7 +198,7 @@ void BonusFeature::Promote(DevAccount& account, const FrameServer::Frame& frame,
         account.character.gold -= costs->second[level];
         ++level;
         ret.set_ret(0);
-        reply(BaseUpdate(P::CoinType_Copper, account.character.gold));
+        reply(BaseInfoUpdate({{P::CoinType_Copper, account.character.gold}}));
     }
     ret.set_weaponlv(level);
     if (event)
@@ -241,7 +224,7 @@ void BonusFeature::Commit(DevAccount& account, const FrameServer::Frame& frame, 
         state.medal += task->points;
         ret.set_ret(0);
         // The points come first, as the server's resource notice precedes its reply.
-        reply(BaseUpdate(P::CoinType_Achievement, state.medal));
+        reply(BaseInfoUpdate({{P::CoinType_Achievement, state.medal}}));
     }
     if (event)
         event("bonus: medal task " + std::to_string(req.questid()) +
@@ -274,7 +257,7 @@ void BonusFeature::Strengthen(DevAccount& account, const FrameServer::Frame& fra
         P::HeroEquipInfo* info = ret.mutable_newequipinfo();
         info->set_templateid(item);
         info->set_star(0);
-        reply(BaseUpdate(P::CoinType_Copper, account.character.gold));
+        reply(BaseInfoUpdate({{P::CoinType_Copper, account.character.gold}}));
     }
     if (event)
         event("bonus: older item of hero " + std::to_string(req.templateid()) + " slot " +

@@ -245,11 +245,7 @@ void CampaignFeature::Challenge(DevAccount& account, const FrameServer::Frame& f
     ret.set_ret(refusal);
     if (refusal == 0 && stage->second.stamina > 0) {
         account.character.stamina -= stage->second.stamina * passes;
-        P::LOBBY2CLIENT_CharBaseInfoUpdate update;
-        P::ClientBaseAttr* attr = update.add_attrlist();
-        attr->set_attrtype(P::CoinType_TiLi);
-        attr->set_attrval(account.character.stamina);
-        reply(GameFrame(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update));
+        reply(BaseInfoUpdate({{P::CoinType_TiLi, account.character.stamina}}));
     }
     if (refusal == 0) {
         for (uint32_t i = 0; i < passes; ++i) FillReward(stage->second.reward, *ret.add_rewardlist());

@@ -3,6 +3,9 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/packet_def.pb.h"
+
 namespace Zel::DevServer {
 
 std::string GameFrame(uint32_t id, const google::protobuf::Message& msg) {
@@ -21,6 +24,30 @@ uint32_t DataNumber(const nlohmann::json& j, std::string_view feature, const std
     if (!j.is_number_unsigned())
         throw std::runtime_error(std::string(feature) + ": " + what + " wants a number of 0 or more");
     return j.get<uint32_t>();
+}
+
+std::string BaseInfoUpdate(const std::vector<std::pair<uint32_t, uint32_t>>& values) {
+    Protocol::LOBBY2CLIENT_CharBaseInfoUpdate update;
+    for (const auto& [type, value] : values) {
+        Protocol::ClientBaseAttr* attr = update.add_attrlist();
+        attr->set_attrtype(static_cast<Protocol::CoinType>(type));
+        attr->set_attrval(value);
+    }
+    return GameFrame(Protocol::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update);
+}
+
+uint32_t DataKey(const std::string& text, std::string_view feature, std::string_view what) {
+    size_t used = 0;
+    unsigned long v = 0;
+    try {
+        v = std::stoul(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || text.empty() || v > 0xffffffffUL)
+        throw std::runtime_error(std::string(feature) + ": " + std::string(what) + " \"" + text +
+                                 "\" is not a number");
+    return static_cast<uint32_t>(v);
 }
 
 }  // namespace Zel::DevServer

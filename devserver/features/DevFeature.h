@@ -26,6 +26,11 @@ int64_t NowSeconds();
 // A number of 0 or more from a feature's key of the data file; otherwise std::runtime_error naming the
 // feature and the value ("recharge: goods id wants a number of 0 or more").
 uint32_t DataNumber(const nlohmann::json& j, std::string_view feature, const std::string& what);
+// The base-info update frame reporting each (coin type, value).
+std::string BaseInfoUpdate(const std::vector<std::pair<uint32_t, uint32_t>>& values);
+// An object key of the data file read as a 32-bit id; anything else throws "<feature>: <what> "<text>" is not
+// a number".
+uint32_t DataKey(const std::string& text, std::string_view feature, std::string_view what);
 
 // One feature's answers on the dev server's game connection (the campaign, the formation, ...). Each feature
 // keeps its own per-account state and reads its own key of the data file. Calls come on the connection's

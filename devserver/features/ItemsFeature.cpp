@@ -23,16 +23,7 @@ uint32_t Number(const nlohmann::json& j, const std::string& what) {
 }
 
 uint32_t Key(const std::string& text) {
-    size_t used = 0;
-    unsigned long v = 0;
-    try {
-        v = std::stoul(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || text.empty() || v > 0xffffffffUL)
-        throw std::runtime_error("items: item id \"" + text + "\" is not a number");
-    return static_cast<uint32_t>(v);
+    return DataKey(text, "items", "item id");
 }
 
 void AddSource(google::protobuf::RepeatedPtrField<P::ClientSource>* out, uint32_t type, uint32_t id,
@@ -43,18 +34,8 @@ void AddSource(google::protobuf::RepeatedPtrField<P::ClientSource>* out, uint32_
     s->set_sourcenum(count);
 }
 
-std::string BaseUpdate(const std::vector<std::pair<P::CoinType, uint32_t>>& values) {
-    P::LOBBY2CLIENT_CharBaseInfoUpdate update;
-    for (const auto& [type, value] : values) {
-        P::ClientBaseAttr* attr = update.add_attrlist();
-        attr->set_attrtype(type);
-        attr->set_attrval(value);
-    }
-    return GameFrame(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update);
-}
-
 std::string GoldUpdate(const DevAccount& account) {
-    return BaseUpdate({{P::CoinType_Copper, account.character.gold}});
+    return BaseInfoUpdate({{P::CoinType_Copper, account.character.gold}});
 }
 
 // The base resources an item's use can give, with the field that reports each; others are not kept here.
@@ -375,7 +356,7 @@ void ItemsFeature::UseOrCombine(DevAccount& account, const FrameServer::Frame& f
     if (refusal == 0) {
         reply(Take(account, req.itemid(), cost));
         std::vector<std::pair<uint32_t, uint32_t>> items;
-        std::vector<std::pair<P::CoinType, uint32_t>> changed;
+        std::vector<std::pair<uint32_t, uint32_t>> changed;
         std::vector<uint32_t> heroes;
         for (const Source& s : gives) {
             const uint64_t n = static_cast<uint64_t>(s.count) * times;
@@ -396,7 +377,7 @@ void ItemsFeature::UseOrCombine(DevAccount& account, const FrameServer::Frame& f
         if (!heroes.empty())
             reply(GrantHeroes(account, heroes));
         if (!changed.empty())
-            reply(BaseUpdate(changed));
+            reply(BaseInfoUpdate(changed));
     }
     if (event)
         event("items: " + std::string(combine ? "combine" : "use") + " of " + std::to_string(req.itemid()) +

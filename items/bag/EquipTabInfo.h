@@ -19,9 +19,6 @@ public:
     void SortOnSell(EntryList& list) override;
     bool CheckReminder() const override;
     uint32_t ShouldAlertWhenSell(const std::vector<uint64_t>& identities) const override;
-    bool ItemShouldDisplayInTab(const IBagItemInfo& item) const override {
-        return item.ShouldDisplayInBagTab(EBagNewTabType::Equip);
-    }
     Game::GameResData GetDefaultSellPriceUnit() const override;
     uint8_t IconActionInNewBag(const Entry& item) override;
     uint8_t BgActionInNewBag(const Entry& item) override;

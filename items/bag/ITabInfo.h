@@ -38,7 +38,10 @@ public:
     virtual bool CheckReminder() const = 0;
     // A warning word to show instead of the normal sale confirmation, or 0.
     virtual uint32_t ShouldAlertWhenSell(const std::vector<uint64_t>& identities) const = 0;
-    virtual bool ItemShouldDisplayInTab(const IBagItemInfo& item) const = 0;
+    // An entry belongs to the tab of its own kind.
+    virtual bool ItemShouldDisplayInTab(const IBagItemInfo& item) const {
+        return item.ShouldDisplayInBagTab(TabType());
+    }
     virtual Game::GameResData GetDefaultSellPriceUnit() const = 0;
     // 1: the cell then opens or closes its sub-function panel.
     virtual uint8_t IconActionInNewBag(const Entry& item) = 0;

@@ -31,6 +31,8 @@ namespace {
 
 constexpr double kSettleSeconds = 0.3;  // what a command's effects get before the next command
 constexpr double kLongestWaitSeconds = 60;
+constexpr double kLongestUntilSeconds = 300;
+constexpr double kUntilStepSeconds = 0.1;  // how often the screen is read again
 
 const char* kHelp =
     "commands:\n"
@@ -41,6 +43,8 @@ const char* kHelp =
     "  state             the player's state and owned item stacks\n"
     "  fight STAGE       challenge a campaign stage, fight it and show its stars, counts and unlocks\n"
     "  wait SECONDS      let the client run (up to 60 s), e.g. until a pop-up may be closed\n"
+    "  until SECONDS TEXT  let the client run until the screen or the state shows TEXT (up to SECONDS, at\n"
+    "                    most 300), e.g. until a slow reply or a battle is over\n"
     "  help              this list\n"
     "  quit              stop the client\n";
 
@@ -76,6 +80,17 @@ Engine::SceneObject* FindPath(std::string_view path) {
             return found;
     }
     return nullptr;
+}
+
+// A count of seconds written out whole ("1", "0.5"); negative when it is not one.
+double ParseSeconds(const std::string& amount) {
+    try {
+        size_t used = 0;
+        const double seconds = std::stod(amount, &used);
+        return used == amount.size() ? seconds : -1;
+    } catch (const std::exception&) {
+        return -1;
+    }
 }
 
 // --- fight STAGE
@@ -288,19 +303,37 @@ bool Console::RunOne(const std::string& line) {
         } else if (command == "wait") {
             std::string amount;
             in >> amount;
-            double seconds = -1;
-            try {
-                size_t used = 0;
-                seconds = std::stod(amount, &used);
-                if (used != amount.size())
-                    seconds = -1;
-            } catch (const std::exception&) {
-                seconds = -1;
-            }
+            const double seconds = ParseSeconds(amount);
             if (!(seconds >= 0 && seconds <= kLongestWaitSeconds))
                 return fail("wait needs SECONDS from 0 to 60, got \"" + amount + "\"");
             m_runFrames(seconds);
             m_out << "waited " << amount << " s\n";
+        } else if (command == "until") {
+            std::string amount;
+            in >> amount;
+            std::string text;
+            std::getline(in >> std::ws, text);
+            const double seconds = ParseSeconds(amount);
+            if (!(seconds >= 0 && seconds <= kLongestUntilSeconds) || text.empty())
+                return fail("until needs SECONDS from 0 to 300 and a TEXT, got \"" + line + "\"");
+            Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance();
+            auto shown = [&] {
+                std::ostringstream state;
+                PrintState(state);
+                return state.str().find(text) != std::string::npos ||
+                       (ui && Engine::UITreeDump::Dump(ui->Root()).find(text) != std::string::npos);
+            };
+            double waited = 0;
+            // Slow things (a battle, a scene load) take what they take on a loaded machine: wait on what the
+            // screen shows rather than on a guess of the time.
+            while (!shown() && waited < seconds) {
+                m_runFrames(kUntilStepSeconds);
+                waited += kUntilStepSeconds;
+                ui = Zel::UI::UIMgr::Instance();
+            }
+            if (!shown())
+                return fail("\"" + text + "\" not on the screen or in the state within " + amount + " s");
+            m_out << "shown \"" << text << "\"\n";
         } else if (command == "press") {
             std::string path;
             in >> path;

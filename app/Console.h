@@ -13,6 +13,8 @@ namespace ZelApp {
 //   type PATH TEXT    types TEXT into the input at PATH
 //   state             the player's state
 //   fight STAGE       challenges a campaign stage, fights it and shows its stars, counts and unlocks
+//   wait SECONDS      lets the client run
+//   until SECONDS TEXT  lets the client run until the screen or the state shows TEXT
 //   help, quit
 class Console {
 public:

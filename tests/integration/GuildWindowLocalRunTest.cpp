@@ -89,15 +89,16 @@ TEST(GuildWindowLocalRun, TheWarButtonLeadsToAnOpponentAnAttackAndItsLogLine) {
     const std::string steps = g + "guild_view/core/btnWar\n" + g + "guild_war_view/core/btnChooseOpponent\n" +
                               g + "guild_choose_war_opponent_view/core/sv/grid/guild_4/btnConfirm\n" +
                               "press /Main/ui/alert/select_view/core/btnConfirm\n" + g +
-                              "guild_war_view/core/btnBattle\nviews\nwait 8\nviews\nwait 40\nscreen\n";
+                              "guild_war_view/core/btnBattle\nviews\nuntil 60 ui/battle/battle_view\nviews\n"
+                              "until 240 Ann beat Eve of Night Owls\nscreen\n";
     std::string out;
     int status = -1;
     const std::string dev = FoundThen("war", steps, out, status);
     EXPECT_EQ(status, 0) << out;
     ExpectAnswered(dev, out, {"guild: war against 4", "guild: war attack"});
     const std::string war = "/Main/ui/guild/guild_war_view/core/";
-    ExpectInOrder(out, {"> views", "ui/guild/guild_got_opponent_member_view", "> wait 8", "> views",
-                        "ui/battle/battle_view", "> wait 40", "> screen",
+    ExpectInOrder(out, {"> views", "ui/guild/guild_got_opponent_member_view", "> until 60", "> views",
+                        "ui/battle/battle_view", "> until 240", "shown \"Ann beat Eve", "> screen",
                         war + "lbRemainTimes  UILabel  text=\"Attacks left today: 2\"",
                         "text=\"Ann beat Eve of Night Owls and won 10 points (1/1 wins)\""});
 }

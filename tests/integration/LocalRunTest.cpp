@@ -105,10 +105,10 @@ TEST_F(LocalRun, WithoutStaminaTheFightOffersToBuySomeAndGoesAheadAfterwards) {
     const std::string prompt = "/Main/ui/alert/buy_game_res_tips_view/core/";
     ClientRun run = RunLocalClient(data,
                                    "fight 1010101\nviews\npress " + prompt +
-                                       "spriteBuy\nwait 1\n"
+                                       "spriteBuy\nuntil 60 item 121000060 x1\nwait 1\n"
                                        "press /Main/ui/get_award/get_award_view/core/confirmBtn\nstate\n"
                                        "press " +
-                                       prompt + "btnUse\nwait 1\nstate\nfight 1010101\nstate\n",
+                                       prompt + "btnUse\nuntil 60 stamina 60\nstate\nfight 1010101\nstate\n",
                                    "--user tired");
     EXPECT_EQ(run.status, 1) << run.out;  // the refused fight is a failed command
     ExpectInOrder(
@@ -153,12 +153,19 @@ TEST_F(LocalRun, AnUnreachableResourceServerRestartsTheStartUpAgainAndAgain) {
 }
 
 TEST_F(LocalRun, AFailingCommandFailsTheScript) {
-    ClientRun run = RunLocalClient(data, "press /Main/no/such/button\nbogus\nwait 61\nwait 1s\nstate\n");
+    ClientRun run =
+        RunLocalClient(data,
+                       "press /Main/no/such/button\nbogus\nwait 61\nwait 1s\nuntil 301 x\nuntil 1\n"
+                       "until 0.5 no such text anywhere\nuntil 5 diamonds 500\nstate\n");
     EXPECT_EQ(run.status, 1) << run.out;
     ExpectInOrder(run.out,
                   {"home scene: home_new", "error: no object at /Main/no/such/button",
                    "error: unknown command bogus", "error: wait needs SECONDS from 0 to 60, got \"61\"",
-                   "error: wait needs SECONDS from 0 to 60, got \"1s\"", "> state"});
+                   "error: wait needs SECONDS from 0 to 60, got \"1s\"",
+                   "error: until needs SECONDS from 0 to 300 and a TEXT, got \"until 301 x\"",
+                   "error: until needs SECONDS from 0 to 300 and a TEXT, got \"until 1\"",
+                   "error: \"no such text anywhere\" not on the screen or in the state within 0.5 s",
+                   "> until 5 diamonds 500", "shown \"diamonds 500\"", "> state"});
 }
 
 // The recharge offer of the data file, bought as a player would: the main screen's button opens the offers,
@@ -174,7 +181,7 @@ TEST_F(LocalRun, APaidOfferBringsItsRewardsAndTheNewDiamonds) {
         RunLocalClient(data,
                        "wait 1\nstate\npress /Main/ui/mainui/main_ui_view/topLeftBtnListGrid/btnSecret\n"
                        "wait 1\nscreen\npress " +
-                           row + "btnBuy\nwait 2\nviews\nscreen\nstate\n");
+                           row + "btnBuy\nuntil 60 GetAwardView  active\nwait 0.5\nviews\nscreen\nstate\n");
     EXPECT_EQ(run.status, 0) << run.out;
     ExpectInOrder(run.out, {"home scene: home_new",
                             "> state",

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "devserver/http/ResourceServer.h"
 #include "devserver/net/FrameServer.h"
@@ -299,15 +300,21 @@ constexpr double kBadFrameBound = Zel::Net::ProtocolProxy::STATUS_CHECK_INTERVAL
 constexpr double kSilenceBound = Zel::Net::ProtocolProxy::REPLY_TIMEOUT + 2.0;
 
 // Steps the client until the connection-lost dialog is up; the client time it took, or a negative value.
-double UntilConnectionLost(StartupWorld& world, double bound) {
+// A hostile frame is read on the network thread in real time, so while one is on its way the client's clock
+// runs at most four times faster than the real one: stepping flat out, a loaded machine's scheduling delay
+// would count as many client seconds against the bound.
+double UntilConnectionLost(StartupWorld& world, double bound, bool waitsForAFrame) {
     const double start = Engine::Time::realtimeSinceStartup();
     const bool shown = world.StepUntil(
         [&] {
             auto* dialog = StartupWorld::Dialog();
-            return (dialog && dialog->content == StartupWorld::Word(10040050)) ||
-                   Engine::Time::realtimeSinceStartup() - start > bound + 5;
+            const bool done = (dialog && dialog->content == StartupWorld::Word(10040050)) ||
+                              Engine::Time::realtimeSinceStartup() - start > bound + 5;
+            if (!done && waitsForAFrame)
+                std::this_thread::sleep_for(std::chrono::milliseconds(25));
+            return done;
         },
-        0.1, std::chrono::seconds(30));
+        0.1, std::chrono::seconds(60));
     const double took = Engine::Time::realtimeSinceStartup() - start;
     auto* dialog = StartupWorld::Dialog();
     return shown && dialog && dialog->content == StartupWorld::Word(10040050) ? took : -1;
@@ -361,7 +368,7 @@ TEST_F(StartupFlow, AHostileLoginServerEndsInTheConnectionLostDialog) {
                 ->GetComponent<Engine::UIButton>()
                 ->onClick.Invoke();
         }
-        const double took = UntilConnectionLost(world, c.bound);
+        const double took = UntilConnectionLost(world, c.bound, c.bound == kBadFrameBound);
         EXPECT_GE(took, 0) << "no connection-lost dialog";
         EXPECT_LE(took, c.bound);
         EXPECT_FALSE(Zel::Net::ProtocolProxy::Instance()->Connected());
@@ -427,7 +434,8 @@ TEST_F(StartupFlow, AHostileGameServerEndsInTheConnectionLostDialogBeforeTheFirs
         if (c.requestId == 100025) {
             ASSERT_TRUE(world.StepUntil([] { return Zel::Login::Startup::Instance()->IsInQueue(); }, 0.0));
         }
-        const double took = UntilConnectionLost(world, c.bound + (c.requestId == 100025 ? 2.0 : 0.0));
+        const double took = UntilConnectionLost(world, c.bound + (c.requestId == 100025 ? 2.0 : 0.0),
+                                                c.bound == kBadFrameBound);
         EXPECT_GE(took, 0) << "no connection-lost dialog";
         EXPECT_LE(took, c.bound + (c.requestId == 100025 ? 2.0 : 0.0));
         EXPECT_FALSE(Zel::Net::ProtocolProxy::Instance()->Connected());

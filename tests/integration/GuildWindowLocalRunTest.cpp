@@ -86,11 +86,12 @@ TEST(GuildWindowLocalRun, TheRitualButtonLeadsToAnOfferingAndAChest) {
 TEST(GuildWindowLocalRun, TheWarButtonLeadsToAnOpponentAnAttackAndItsLogLine) {
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
     const std::string g = "press /Main/ui/guild/";
-    const std::string steps = g + "guild_view/core/btnWar\n" + g + "guild_war_view/core/btnChooseOpponent\n" +
-                              g + "guild_choose_war_opponent_view/core/sv/grid/guild_4/btnConfirm\n" +
-                              "press /Main/ui/alert/select_view/core/btnConfirm\n" + g +
-                              "guild_war_view/core/btnBattle\nviews\nuntil 60 ui/battle/battle_view\nviews\n"
-                              "until 240 Ann beat Eve of Night Owls\nscreen\n";
+    const std::string steps =
+        g + "guild_view/core/btnWar\n" + g + "guild_war_view/core/btnChooseOpponent\n" + g +
+        "guild_choose_war_opponent_view/core/sv/grid/guild_4/btnConfirm\n" +
+        "press /Main/ui/alert/select_view/core/btnConfirm\n" + g +
+        "guild_war_view/core/btnBattle\nviews\nuntil 60 ui/battle/battle_view\nviews\n"
+        "until 240 Ann beat Eve of Night Owls\nuntil 60 Attacks left today: 2\nscreen\n";
     std::string out;
     int status = -1;
     const std::string dev = FoundThen("war", steps, out, status);
@@ -98,8 +99,8 @@ TEST(GuildWindowLocalRun, TheWarButtonLeadsToAnOpponentAnAttackAndItsLogLine) {
     ExpectAnswered(dev, out, {"guild: war against 4", "guild: war attack"});
     const std::string war = "/Main/ui/guild/guild_war_view/core/";
     ExpectInOrder(out, {"> views", "ui/guild/guild_got_opponent_member_view", "> until 60", "> views",
-                        "ui/battle/battle_view", "> until 240", "shown \"Ann beat Eve", "> screen",
-                        war + "lbRemainTimes  UILabel  text=\"Attacks left today: 2\"",
+                        "ui/battle/battle_view", "> until 240", "shown \"Ann beat Eve", "> until 60",
+                        "> screen", war + "lbRemainTimes  UILabel  text=\"Attacks left today: 2\"",
                         "text=\"Ann beat Eve of Night Owls and won 10 points (1/1 wins)\""});
 }
 

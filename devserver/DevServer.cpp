@@ -74,6 +74,7 @@ DevServerData::Character CharacterFrom(const nlohmann::json& j, DevServerData::C
         }
     }
     c.gold = Get<uint32_t>(j, "gold", c.gold);
+    c.diamonds = Get<uint32_t>(j, "diamonds", c.diamonds);
     c.stamina = Get<uint32_t>(j, "stamina", c.stamina);
     c.energy = Get<uint32_t>(j, "energy", c.energy);
     if (j.contains("items")) {

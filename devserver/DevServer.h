@@ -42,6 +42,7 @@ struct DevServerData {
         };
         std::vector<Hero> heroes;  // owned heroes; the first ones (up to 5) form the formation
         uint32_t gold = 0;
+        uint32_t diamonds = 0;  // one balance every feature pays from and credits
         uint32_t stamina = 0;
         uint32_t energy = 0;
         // Owned item stacks by item id (totals); the item and campaign answers change them.

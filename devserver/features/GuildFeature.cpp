@@ -63,7 +63,6 @@ void GuildFeature::Configure(const nlohmann::json& data) {
     m_createLevel = 1;
     m_guilds.clear();
     m_applicants.clear();
-    m_startDiamonds.clear();
     m_players.clear();
     m_nextId = 1;
     if (!data.contains("guild"))
@@ -118,8 +117,6 @@ void GuildFeature::Configure(const nlohmann::json& data) {
                 throw std::runtime_error("guild: an applicant wants a charId above 0");
             m_applicants.push_back(m);
         }
-    if (c.contains("accounts"))
-        for (const auto& [uid, a] : c.at("accounts").items()) m_startDiamonds[uid] = Number(a, "diamonds", 0);
     if (c.contains("ritualChests"))
         m_ritualChests = Numbers(c.at("ritualChests"), "ritualChests");
     if (c.contains("chestReward"))
@@ -144,13 +141,7 @@ void GuildFeature::Configure(const nlohmann::json& data) {
 }
 
 GuildFeature::Player& GuildFeature::PlayerOf(const DevAccount& account) {
-    Player& p = m_players[account.uid];
-    if (!p.diamondsSet) {
-        auto it = m_startDiamonds.find(account.uid);
-        p.diamonds = it == m_startDiamonds.end() ? 0 : it->second;
-        p.diamondsSet = true;
-    }
-    return p;
+    return m_players[account.uid];
 }
 
 GuildFeature::Guild* GuildFeature::Find(uint32_t id) {
@@ -323,9 +314,6 @@ bool GuildFeature::OnRequest(DevAccount& account, const FrameServer::Frame& fram
 }
 
 void GuildFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_CharInfo& info) {
-    P::ClientBaseAttr* diamonds = info.add_coins();
-    diamonds->set_attrtype(P::CoinType_Diamonds);
-    diamonds->set_attrval(PlayerOf(account).diamonds);
     for (const auto& [id, level] : PlayerOf(account).skills) {
         P::GuildSkill* skill = info.add_guild_skill();
         skill->set_id(id);
@@ -363,18 +351,18 @@ void GuildFeature::Create(DevAccount& account, const FrameServer::Frame& frame, 
         refusal = kInGuild;
     else if (req.name().empty() || req.name().size() > kMaxName || taken)
         refusal = kBadName;
-    else if (me.diamonds < m_createCost)
+    else if (account.character.diamonds < m_createCost)
         refusal = kNoDiamonds;
     if (event)
         event("guild: create \"" + req.name() + "\"" + (refusal ? " refused" : ""));
     reply(Ret<P::LOBBY2CLIENT_CreateGuild_Ret>(P::LOBBY2CLIENT_CREATEGUILD_RET, refusal));
     if (refusal)
         return;
-    me.diamonds -= m_createCost;
+    account.character.diamonds -= m_createCost;
     P::LOBBY2CLIENT_CharBaseInfoUpdate update;
     P::ClientBaseAttr* attr = update.add_attrlist();
     attr->set_attrtype(P::CoinType_Diamonds);
-    attr->set_attrval(me.diamonds);
+    attr->set_attrval(account.character.diamonds);
     reply(GameFrame(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update));
     Guild g;
     g.id = m_nextId++;

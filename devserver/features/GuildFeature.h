@@ -18,7 +18,6 @@ namespace Zel::DevServer {
 //   "createCost": diamonds a founding takes (default 0); "createLevel": a founded guild's level (default 1)
 //   "guilds":    [{"id", "name", "level", "leader", "members", "max", "manifesto", "notice", "photo",
 //                  "acceptsAll": true = an application is accepted at once, "warEnemy": its war opponent}]
-//   "accounts":  {"<user>": {"diamonds": n}}   (the account's diamonds, also sent with the character)
 //   "applicants": [{"charId", "name", "level"}]  players who apply to a guild the account founds
 //   "ritualChests": the four progress thresholds of the ritual chests; "chestReward": [type, id, count]
 //   "skillUnlockCost": guild experience a skill unlock takes; "skillMaxLevel": the skills' highest level
@@ -71,8 +70,6 @@ private:
     };
     struct Player {
         uint32_t guild = 0;
-        uint32_t diamonds = 0;
-        bool diamondsSet = false;
         uint32_t ritualToday = 0, ritualDays = 0, chests = 0, attacks = 0;
         bool sevenGot = false;
         std::map<uint32_t, uint32_t> skills;
@@ -119,7 +116,6 @@ private:
     uint32_t m_nextId = 1;
     std::vector<Guild> m_guilds;
     std::vector<Member> m_applicants;
-    std::map<std::string, uint32_t> m_startDiamonds;
     std::map<std::string, Player> m_players;
     std::vector<uint32_t> m_ritualChests{30, 80, 140, 200};
     std::vector<uint32_t> m_chestReward{1, 103, 500};

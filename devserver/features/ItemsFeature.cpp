@@ -138,6 +138,9 @@ void ItemsFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_Char
     P::ClientBaseAttr* gold = info.add_coins();
     gold->set_attrtype(P::CoinType_Copper);
     gold->set_attrval(account.character.gold);
+    P::ClientBaseAttr* diamonds = info.add_coins();
+    diamonds->set_attrtype(P::CoinType_Diamonds);
+    diamonds->set_attrval(account.character.diamonds);
 }
 
 void ItemsFeature::AddToLoginBundle(const DevAccount& account, const Reply& reply) {

@@ -31,7 +31,6 @@ void Fill(P::ClientSource* s, uint32_t type, uint32_t id, uint32_t count) {
 
 void RechargeFeature::Configure(const nlohmann::json& data) {
     m_goods.clear();
-    m_diamonds = 0;
     m_startedAt = NowSeconds();
     if (!data.contains("recharge"))
         return;
@@ -43,8 +42,6 @@ void RechargeFeature::Configure(const nlohmann::json& data) {
             throw std::runtime_error("recharge: a price or reward wants [type, id, count]");
         return Source{Number(j[0], "type"), Number(j[1], "id"), Number(j[2], "count")};
     };
-    if (c.contains("diamonds"))
-        m_diamonds = Number(c.at("diamonds"), "diamonds");
     if (c.contains("goods")) {
         if (!c.at("goods").is_array())
             throw std::runtime_error("recharge: goods wants a list");
@@ -67,10 +64,7 @@ void RechargeFeature::Configure(const nlohmann::json& data) {
 }
 
 RechargeFeature::State& RechargeFeature::StateOf(const DevAccount& account) {
-    auto [it, added] = m_states.try_emplace(account.accountId);
-    if (added)
-        it->second.diamonds = m_diamonds;
-    return it->second;
+    return m_states[account.accountId];
 }
 
 int64_t RechargeFeature::Limit(const Goods& goods, uint32_t vip) {
@@ -110,9 +104,6 @@ void RechargeFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_C
         row->set_already(state.already[goods.id]);
         row->set_price(goods.price.count);
     }
-    P::ClientBaseAttr* diamonds = info.add_coins();
-    diamonds->set_attrtype(P::CoinType_Diamonds);
-    diamonds->set_attrval(state.diamonds);
 }
 
 void RechargeFeature::AddToLoginBundle(const DevAccount&, const Reply& reply) {
@@ -174,10 +165,10 @@ void RechargeFeature::Buy(DevAccount& account, const FrameServer::Frame& frame, 
         ret.set_ret(kCannotPay);
     } else if (int64_t{state.already[goods->id]} + req.number() > Limit(*goods, account.character.vipLevel)) {
         ret.set_ret(kSoldOut);
-    } else if (cost > state.diamonds) {
+    } else if (cost > account.character.diamonds) {
         ret.set_ret(kCannotPay);
     } else {
-        state.diamonds -= static_cast<uint32_t>(cost);
+        account.character.diamonds -= static_cast<uint32_t>(cost);
         state.already[goods->id] += req.number();
         P::ClientChargeShop* row = ret.add_chargeshop();
         row->set_shopid(goods->id);
@@ -187,7 +178,7 @@ void RechargeFeature::Buy(DevAccount& account, const FrameServer::Frame& frame, 
         P::LOBBY2CLIENT_CharBaseInfoUpdate update;
         P::ClientBaseAttr* attr = update.add_attrlist();
         attr->set_attrtype(P::CoinType_Diamonds);
-        attr->set_attrval(state.diamonds);
+        attr->set_attrval(account.character.diamonds);
         reply(GameFrame(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update));
     }
     if (event)
@@ -219,7 +210,7 @@ bool RechargeFeature::OnPayment(DevAccount& account, uint32_t shopId, const Repl
     if (int64_t{state.already[goods->id]} + 1 > Limit(*goods, account.character.vipLevel))
         return refuse("sold out");
     // Everything is summed before anything changes: a payment that cannot be credited whole changes nothing.
-    uint64_t diamonds = state.diamonds, gold = account.character.gold, dollar = 0;
+    uint64_t diamonds = account.character.diamonds, gold = account.character.gold, dollar = 0;
     bool givesGold = false;
     std::map<uint32_t, uint64_t> items;
     for (const Source& s : goods->gives) {
@@ -241,12 +232,12 @@ bool RechargeFeature::OnPayment(DevAccount& account, uint32_t shopId, const Repl
         return refuse("a balance would pass its largest value");
 
     const uint32_t already = ++state.already[goods->id];
-    state.diamonds = static_cast<uint32_t>(diamonds);
+    account.character.diamonds = static_cast<uint32_t>(diamonds);
     account.character.gold = static_cast<uint32_t>(gold);
     P::LOBBY2CLIENT_CharBaseInfoUpdate update;
     P::ClientBaseAttr* attr = update.add_attrlist();
     attr->set_attrtype(P::CoinType_Diamonds);
-    attr->set_attrval(state.diamonds);
+    attr->set_attrval(account.character.diamonds);
     if (givesGold) {
         P::ClientBaseAttr* coins = update.add_attrlist();
         coins->set_attrtype(P::CoinType_Copper);

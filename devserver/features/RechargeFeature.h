@@ -12,7 +12,6 @@ namespace Zel::DevServer {
 // The recharge shop on the dev server: the goods configuration (sent in the global notice of the login
 // bundle), each account's purchase counters (in the character message), currency purchases paid with the
 // account's diamonds, and the one-time first-recharge camp choice. Reads the key "recharge":
-//   "diamonds": n                      diamonds every account starts with
 //   "goods": [{"id": n, "type": kind, "price": [type, id, count], "gives": [[type, id, count], ...],
 //              "limit": "0;5", "name": word id, "start": s, "end": s, "priceAdd": refresh row}]
 //   start and end are seconds from the dev server's start (end 0: a year); "platform": the edition family
@@ -44,7 +43,6 @@ private:
     };
     struct State {
         std::map<uint32_t, uint32_t> already;
-        uint32_t diamonds = 0;
         bool chosen = false;
     };
     State& StateOf(const DevAccount& account);
@@ -55,7 +53,6 @@ private:
     int64_t EndOf(const Goods& goods) const;
 
     std::vector<Goods> m_goods;
-    uint32_t m_diamonds = 0;
     int64_t m_startedAt = 0;
     std::map<uint32_t, State> m_states;
 };

@@ -95,9 +95,9 @@ struct GuildDevServer : ::testing::Test {
         feature.Configure(nlohmann::json::parse(R"({"guild": {"pageSize": 2, "createCost": 100,
             "guilds": [{"id": 1, "name": "A", "members": 2, "max": 5}, {"id": 2, "name": "B", "members": 5, "max": 5},
                        {"id": 3, "name": "C", "acceptsAll": true}],
-            "applicants": [{"charId": 77, "name": "Finn"}],
-            "accounts": {"u": {"diamonds": 150}}}})"));
+            "applicants": [{"charId": 77, "name": "Finn"}]}})"));
         account.uid = "u";
+        account.character.diamonds = 150;
         account.accountId = 9;
         account.character.name = "Ann";
     }
@@ -195,8 +195,8 @@ TEST_F(GuildDevServer, FoundingTakesTheDiamondsOnceAndMakesTheFounderLeader) {
 }
 
 TEST_F(GuildDevServer, WithoutEnoughDiamondsNothingIsFounded) {
-    feature.Configure(
-        nlohmann::json::parse(R"({"guild": {"createCost": 1000, "accounts": {"u": {"diamonds": 10}}}})"));
+    feature.Configure(nlohmann::json::parse(R"({"guild": {"createCost": 1000}})"));
+    account.character.diamonds = 10;
     EXPECT_EQ(Create("Owls"), GuildFeature::kNoDiamonds);
     EXPECT_FALSE(Last<P::LOBBY2CLIENT_GuildInfo_Ntf>(P::LOBBY2CLIENT_GUILDINFO_NTF));
     P::CLIENT2LOBBY_GetGuildList_Req req;

@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/DevServer.h"
+#include "devserver/features/GuildFeature.h"
+#include "devserver/features/ItemsFeature.h"
 #include "devserver/features/RechargeFeature.h"
 #include "devserver/features/WelfareFeature.h"
 #include "devserver/net/FrameServer.h"
@@ -59,10 +61,11 @@ bool Ask(Zel::DevServer::DevFeature& feature, Zel::DevServer::DevAccount& accoun
 
 TEST(RechargeDevServer, APurchasePaysDiamondsWithinTheLimitAndARefusalChangesNothing) {
     Zel::DevServer::RechargeFeature feature;
-    feature.Configure(nlohmann::json::parse(R"({"recharge": {"diamonds": 100, "goods": [
+    feature.Configure(nlohmann::json::parse(R"({"recharge": {"goods": [
         {"id": 7, "type": 2, "price": [1, 104, 30], "gives": [[2, 5001, 1]], "limit": "2"}]}})"));
     Zel::DevServer::DevAccount account;
     account.accountId = 1;
+    account.character.diamonds = 100;
     Replies replies;
     feature.AddToLoginBundle(account, replies.Sink());
     auto conf = replies.Last<P::LOBBY2CLIENTGlobalNtf>(P::LOBBY2CLIENT_GLOBAL_NTF);
@@ -97,6 +100,51 @@ TEST(RechargeDevServer, APurchasePaysDiamondsWithinTheLimitAndARefusalChangesNot
         0u);
 }
 
+// Every feature pays from and credits the character's one diamond balance, and the login sends it once:
+// a founding's cost is gone for the recharge shop too.
+TEST(RechargeDevServer, TheFeaturesShareOneDiamondBalance) {
+    Zel::DevServer::GuildFeature guild;
+    guild.Configure(nlohmann::json::parse(R"({"guild": {"createCost": 100}})"));
+    Zel::DevServer::RechargeFeature recharge;
+    recharge.Configure(nlohmann::json::parse(R"({"recharge": {"goods": [
+        {"id": 7, "type": 2, "price": [1, 104, 30], "gives": [[2, 5001, 1]]}]}})"));
+    Zel::DevServer::ItemsFeature items;
+    Zel::DevServer::DevAccount account;
+    account.uid = "u";
+    account.accountId = 1;
+    account.character.diamonds = 150;
+    Replies replies;
+
+    P::CLIENT2LOBBY_CreateGuild_Req found;
+    found.set_name("Owls");
+    ASSERT_TRUE(Ask(guild, account, replies, P::CLIENT2LOBBY_CREATEGUILD_REQ, found));
+    EXPECT_EQ(replies.Last<P::LOBBY2CLIENT_CreateGuild_Ret>(P::LOBBY2CLIENT_CREATEGUILD_RET)->ret(), 0u);
+    EXPECT_EQ(account.character.diamonds, 50u);
+
+    P::CLIENT2LOBBY_ShopBuyGoods_Req buy;
+    buy.set_shopid(7);
+    buy.set_number(2);
+    ASSERT_TRUE(Ask(recharge, account, replies, P::CLIENT2LOBBY_SHOP_BUY_GOODS_REQ, buy));
+    EXPECT_EQ(replies.Last<P::LOBBY2CLIENT_ShopBuyGoods_Ret>(P::LOBBY2CLIENT_SHOP_BUY_GOODS_RET)->ret(),
+              Zel::DevServer::RechargeFeature::kCannotPay);
+    buy.set_number(1);
+    ASSERT_TRUE(Ask(recharge, account, replies, P::CLIENT2LOBBY_SHOP_BUY_GOODS_REQ, buy));
+    EXPECT_EQ(replies.Last<P::LOBBY2CLIENT_ShopBuyGoods_Ret>(P::LOBBY2CLIENT_SHOP_BUY_GOODS_RET)->ret(), 0u);
+    EXPECT_EQ(account.character.diamonds, 20u);
+
+    P::LOBBY2CLIENT_CharInfo info;
+    for (Zel::DevServer::DevFeature* feature :
+         std::initializer_list<Zel::DevServer::DevFeature*>{&guild, &recharge, &items})
+        feature->AddToCharInfo(account, info);
+    int sent = 0;
+    for (const P::ClientBaseAttr& coin : info.coins())
+        if (coin.attrtype() == P::CoinType_Diamonds) {
+            ++sent;
+            EXPECT_EQ(coin.attrval(), 20u);
+        }
+    EXPECT_EQ(sent, 1);
+}
+
 // --- payments the platform reports
 
 struct Payment : ::testing::Test {
@@ -106,7 +154,7 @@ struct Payment : ::testing::Test {
     std::vector<std::string> events;
 
     void SetUp() override {
-        feature.Configure(nlohmann::json::parse(R"({"recharge": {"diamonds": 50, "goods": [
+        feature.Configure(nlohmann::json::parse(R"({"recharge": {"goods": [
             {"id": 1, "type": 1, "price": [1, 121, 600], "gives": [[1, 104, 60]]},
             {"id": 5, "type": 5, "price": [1, 121, 650], "gives": [[1, 104, 100], [2, 5001, 5], [1, 103, 7]],
              "limit": "1;2", "end": 7200, "platform": 3},
@@ -117,6 +165,7 @@ struct Payment : ::testing::Test {
         account.accountId = 1001;
         account.character.vipLevel = 1;
         account.character.gold = 10;
+        account.character.diamonds = 50;
         account.character.items = {{5001, 3}};
     }
     bool Pay(uint32_t shopId) {
@@ -131,11 +180,7 @@ struct Payment : ::testing::Test {
                 return row.already();
         return 0;
     }
-    uint32_t Diamonds() {
-        P::LOBBY2CLIENT_CharInfo info;
-        feature.AddToCharInfo(account, info);
-        return info.coins_size() ? info.coins(0).attrval() : 0;
-    }
+    uint32_t Diamonds() const { return account.character.diamonds; }
 };
 
 TEST_F(Payment, APaidGoodsIsCreditedAndToldWithTheRechargeNotice) {
@@ -306,8 +351,8 @@ TEST(PaymentCommand, ThePayingCharactersConnectionAloneHearsOfIt) {
     Zel::DevServer::DevServer::Options options;
     options.data = Zel::DevServer::DevServerData::FromJson(nlohmann::json::parse(R"({
         "heartbeatSeconds": 0,
-        "accounts": {"ann": {"name": "Ann"}, "bob": {"name": "Bob"}},
-        "recharge": {"diamonds": 10, "goods": [
+        "accounts": {"ann": {"name": "Ann", "diamonds": 10}, "bob": {"name": "Bob", "diamonds": 10}},
+        "recharge": {"goods": [
             {"id": 3001, "type": 1, "price": [1, 121, 600], "gives": [[1, 104, 60]]},
             {"id": 3101, "type": 2, "price": [1, 104, 30], "gives": [[2, 5001, 1]]}]}})"));
     Zel::DevServer::DevServer server(std::move(options));

@@ -106,8 +106,9 @@ TEST_F(ShopBuy, TooLittleGoldIsRefusedWithoutChange) {
 // goods that neither sells.
 TEST_F(ShopBuy, AGoodsNotSoldHereIsLeftToTheRechargeShop) {
     Zel::DevServer::RechargeFeature recharge;
-    recharge.Configure(nlohmann::json::parse(R"({"recharge": {"diamonds": 100, "goods": [
+    recharge.Configure(nlohmann::json::parse(R"({"recharge": {"goods": [
         {"id": 3101, "type": 2, "price": [1, 104, 30], "gives": [[2, 5001, 1]]}]}})"));
+    account.character.diamonds = 100;
     for (uint32_t shopId : {3101u, 77u}) {
         P::CLIENT2LOBBY_ShopBuyGoods_Req req;
         req.set_shopid(shopId);

@@ -10,8 +10,9 @@
 
 namespace Zel::DevServer {
 
-// Items on the dev server: the bag of the login bundle (each account's "items" and "gold" in the data file),
-// sales, item use and combination, and compound and resolve. Reads the key "items" of the data file:
+// Items on the dev server: the bag of the login bundle (each account's "items", "gold" and "diamonds" in the
+// data file), sales, item use and combination, and compound and resolve. Reads the key "items" of the data
+// file:
 //   "sellPrice": {"<item id>": gold per piece}   items without a price cannot be sold
 //   "use":       {"<item id>": [[type, id, count], ...]}   what using one piece gives (choose-one items: one
 //                entry per choice, the chosen one is given)

@@ -52,10 +52,10 @@ void FriendFeature::Configure(const nlohmann::json& all) {
             player.charId = DataId(p.at("charId"), "charId");
             player.name = p.value("name", std::string());
             player.guild = p.value("guild", std::string());
-            player.photo = DataNumber(p.value("photo", nlohmann::json(0)), kFeature, "photo");
-            player.level = DataNumber(p.value("level", nlohmann::json(1)), kFeature, "level");
-            player.vip = DataNumber(p.value("vip", nlohmann::json(0)), kFeature, "vip");
-            player.loginAgo = DataNumber(p.value("loginAgo", nlohmann::json(0)), kFeature, "loginAgo");
+            player.photo = DataNumber(p.value("photo", nlohmann::json(0u)), kFeature, "photo");
+            player.level = DataNumber(p.value("level", nlohmann::json(1u)), kFeature, "level");
+            player.vip = DataNumber(p.value("vip", nlohmann::json(0u)), kFeature, "vip");
+            player.loginAgo = DataNumber(p.value("loginAgo", nlohmann::json(0u)), kFeature, "loginAgo");
             player.power = p.value("power", uint64_t{0});
             if (p.contains("heroes"))
                 for (const auto& h : p.at("heroes")) {
@@ -74,8 +74,8 @@ void FriendFeature::Configure(const nlohmann::json& all) {
     if (data.contains("gifts"))
         for (const auto& [key, value] : data.at("gifts").items())
             m_gifts[std::stoull(key)] = DataNumber(value, kFeature, "gift");
-    m_energyLimit = DataNumber(data.value("energyLimit", nlohmann::json(10)), kFeature, "energyLimit");
-    m_energy = DataNumber(data.value("energy", nlohmann::json(2)), kFeature, "energy");
+    m_energyLimit = DataNumber(data.value("energyLimit", nlohmann::json(10u)), kFeature, "energyLimit");
+    m_energy = DataNumber(data.value("energy", nlohmann::json(2u)), kFeature, "energy");
     for (const auto* list : {&m_friends, &m_applies, &m_black, &m_recommended})
         for (uint64_t id : *list)
             if (!Find(id))

@@ -25,7 +25,7 @@ MailFeature::Mail MailFeature::Parse(const nlohmann::json& j) {
     mail.text = j.value("text", std::string());
     mail.from = j.value("from", std::string());
     mail.read = j.value("read", false);
-    mail.sentAgo = DataNumber(j.value("sentAgo", nlohmann::json(0)), kFeature, "sentAgo");
+    mail.sentAgo = DataNumber(j.value("sentAgo", nlohmann::json(0u)), kFeature, "sentAgo");
     if (j.contains("attachments"))
         for (const auto& a : j.at("attachments")) {
             if (!a.is_array() || a.size() != 3)

@@ -14,6 +14,7 @@
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerExpData.h"
+#include "home/HomeCameraController.h"
 #include "protocol/proto/arena.pb.h"
 #include "protocol/proto/enums.pb.h"
 #include "protocol/proto/login.pb.h"
@@ -93,10 +94,17 @@ void FriendController::Start() {
         game->newDayModelsHandler.Add(this, &FriendController::OnNewDay);
         m_hooked = true;
     }
+    Home::Controller::HomeCameraController::fillPlayerCard = [](Engine::SceneObject* card,
+                                                     const Home::Model::HomePlayerInfo& player) {
+        if (auto* view = card->GetComponent<View::FriendInfoView>())
+            view->SetData(&player);
+    };
 }
 
 void FriendController::OnDestroy() {
     m_routes.Remove();
+    if (instance == this)
+        Home::Controller::HomeCameraController::fillPlayerCard = nullptr;
     if (m_window)
         if (Game::GameProxy* proxy = Game::GameProxy::Instance())
             proxy->RemoveFunctionWindow(Game::FunctionType::Friend);

@@ -6,6 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "hero/model/HeroInfo.h"
+#include "home/HomeCameraController.h"
 #include "home/HomePlayerInfo.h"
 #include "social/friend/FriendDetailInfoView.h"
 #include "social/friend/FriendHeroInfoView.h"
@@ -162,6 +163,14 @@ TEST(FriendCards, AHomeTownPlayersCardShowsHisRecordAndItsLookButtonAsksForTheDe
     EXPECT_EQ(card->CharId(), 8589934593ull);
     EXPECT_EQ(Text(w, FriendInfoView::m_strPrefabPath, "core/guild"), "Guild: Owls");
     EXPECT_EQ(Text(w, FriendInfoView::m_strPrefabPath, "core/btnFriend/Label"), "Remove friend");
+    // The home town's tap fills the card through the hook the friends install.
+    Zel::Home::Model::HomePlayerInfo other;
+    other.guid = 2002;
+    other.playerName = "Cid";
+    ASSERT_TRUE(Zel::Home::Controller::HomeCameraController::fillPlayerCard);
+    Zel::Home::Controller::HomeCameraController::fillPlayerCard(card->gameObject(), other);
+    EXPECT_EQ(card->CharId(), 2002u);
+    card->SetData(&player);
     card->ClickLook();
     auto look = w.Sent<P::CLIENT2LOBBYGetTargetUserinfoReq>();
     ASSERT_EQ(look.size(), 1u);

@@ -23,9 +23,9 @@
 #include "items/rewards/RegisterItemViews.h"
 #include "social/chat/RegisterChatViews.h"
 #include "social/friend/RegisterFriendViews.h"
-#include "social/mail/RegisterMailViews.h"
 #include "social/guild/GuildCopy.h"
 #include "social/guild/RegisterGuildViews.h"
+#include "social/mail/RegisterMailViews.h"
 
 namespace Zel::Features {
 

@@ -79,7 +79,8 @@ void FriendFeature::Configure(const nlohmann::json& all) {
     for (const auto* list : {&m_friends, &m_applies, &m_black, &m_recommended})
         for (uint64_t id : *list)
             if (!Find(id))
-                throw std::runtime_error("friend: list names player " + std::to_string(id) + ", who is not a player");
+                throw std::runtime_error("friend: list names player " + std::to_string(id) +
+                                         ", who is not a player");
 }
 
 FriendFeature::State& FriendFeature::StateOf(const DevAccount& account) {
@@ -145,19 +146,20 @@ bool FriendFeature::OnRequest(DevAccount& account, const FrameServer::Frame& fra
         return nullptr;
     };
     switch (frame.id) {
-        case P::CLIENT2LOBBY_GET_FRIENDINFO_REQ: reply(ListFrame(s)); return true;
+        case P::CLIENT2LOBBY_GET_FRIENDINFO_REQ:
+            reply(ListFrame(s));
+            return true;
         case P::CLIENT2LOBBY_ADD_FRIEND_REQ: {
             P::CLIENT2LOBBY_AddFriend_Req req;
             if (!Read(req, frame, "friend: unreadable application"))
                 return true;
             P::LOBBY2CLIENT_AddFriend_Ret ret;
             ret.set_charid(req.charid());
-            ret.set_ret(!Find(req.charid())       ? kNoSuchPlayer
-                        : friendOf(req.charid()) ? kAlreadyFriend
-                                                 : 0);
+            ret.set_ret(!Find(req.charid()) ? kNoSuchPlayer : friendOf(req.charid()) ? kAlreadyFriend : 0);
             if (ret.ret() == 0)
                 Drop(s.recommended, req.charid());
-            say("friend: application to " + std::to_string(req.charid()) + " -> " + std::to_string(ret.ret()));
+            say("friend: application to " + std::to_string(req.charid()) + " -> " +
+                std::to_string(ret.ret()));
             reply(GameFrame(P::LOBBY2CLIENT_ADD_FRIEND_RET, ret));
             return true;
         }
@@ -236,8 +238,8 @@ bool FriendFeature::OnRequest(DevAccount& account, const FrameServer::Frame& fra
                 ret.set_getenergy(m_energy);
             }
             ret.set_rcvtimes(s.rcvTimes);
-            say("friend: gift " + std::to_string(req.optype()) + " with " + std::to_string(req.charid()) + " -> " +
-                std::to_string(ret.ret()));
+            say("friend: gift " + std::to_string(req.optype()) + " with " + std::to_string(req.charid()) +
+                " -> " + std::to_string(ret.ret()));
             reply(GameFrame(P::LOBBY2CLIENT_ENERGYONCE_RET, ret));
             return true;
         }
@@ -314,7 +316,8 @@ bool FriendFeature::OnRequest(DevAccount& account, const FrameServer::Frame& fra
             reply(GameFrame(P::LOBBY2CLIENT_RECOMMAND_FRIENDLIST_RET, ret));
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

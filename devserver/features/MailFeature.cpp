@@ -142,8 +142,8 @@ bool MailFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame
                 Read(account, it->second, granted, reply);
             sources(granted, [&] { return ret.add_items(); });
             if (event)
-                event("mail: read " + std::to_string(req.instanceid()) + " -> " + std::to_string(ret.ret()) + ", " +
-                      std::to_string(granted.size()) + " attachments granted");
+                event("mail: read " + std::to_string(req.instanceid()) + " -> " + std::to_string(ret.ret()) +
+                      ", " + std::to_string(granted.size()) + " attachments granted");
             reply(GameFrame(P::LOBBY2CLIENT_READMAIL_RET, ret));
             return true;
         }
@@ -174,7 +174,8 @@ bool MailFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame
             reply(GameFrame(P::LOBBY2CLIENT_DELMAIL_RET, ret));
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -68,7 +68,8 @@ const std::vector<FriendController::Route>& FriendController::Routes() {
         {Net::CommandName(P::LOBBY2CLIENT_ENERGYALL_RET), &C::LOBBY2CLIENT_SendRcvEnergyAll_Ret_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_GET_TARGET_FRIENDINFO_RET),
          &C::LOBBY2CLIENT_GetTargetFriendInfo_Ret_Handler},
-        {Net::CommandName(P::LOBBY2CLIENT_GET_TARGET_USERINFO_RET), &C::LOBBY2CLIENTGetTargetUserInfoRet_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_GET_TARGET_USERINFO_RET),
+         &C::LOBBY2CLIENTGetTargetUserInfoRet_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_RECOMMAND_FRIENDLIST_RET),
          &C::LOBBY2CLIENTRecommandFriendListRet_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_FRIENDINFO_NTF), &C::LOBBY2CLIENT_FriendInfo_Ntf_Handler},
@@ -95,7 +96,7 @@ void FriendController::Start() {
         m_hooked = true;
     }
     Home::Controller::HomeCameraController::fillPlayerCard = [](Engine::SceneObject* card,
-                                                     const Home::Model::HomePlayerInfo& player) {
+                                                                const Home::Model::HomePlayerInfo& player) {
         if (auto* view = card->GetComponent<View::FriendInfoView>())
             view->SetData(&player);
     };
@@ -238,7 +239,8 @@ void FriendController::RemoveFriendById(uint64_t charId, EFriendType type) {
     setFriendCountHandler.Invoke(proxy->GetFriendListCount(EFriendType::Friend), FriendLimit());
 }
 
-void FriendController::RefreshReminder(const std::vector<Record>& friends, const std::vector<Record>& applies) {
+void FriendController::RefreshReminder(const std::vector<Record>& friends,
+                                       const std::vector<Record>& applies) {
     if (FriendProxy* proxy = Proxy())
         proxy->CheckReminder(friends, applies);
     setShowSocialReminderHandler.Invoke();
@@ -433,7 +435,8 @@ bool FriendController::LOBBY2CLIENT_GetTargetFriendInfo_Ret_Handler(Observers::I
         if (card) {
             card->SetClientFriendInfo(proxy->CurrentClientFriendInfo().get(), msg->bfriend(), msg->black(),
                                       msg->apply());
-            card->SetClientChatInfo(proxy->CurrentClientChatInfo(), msg->bfriend(), msg->black(), msg->apply());
+            card->SetClientChatInfo(proxy->CurrentClientChatInfo(), msg->bfriend(), msg->black(),
+                                    msg->apply());
         }
     } else {
         openFriendDetailDelegate.Invoke(msg->bfriend(), msg->black(), msg->apply());
@@ -468,7 +471,8 @@ bool FriendController::LOBBY2CLIENTRecommandFriendListRet_Handler(Observers::INo
     if (!msg || !proxy)
         return false;
     // Lists of the world boss's screen (opt 2) are not this window's.
-    if (msg->opt() == static_cast<uint32_t>(Game::EFriendViewOpenType::Friend) && msg->recommandlist_size() > 0) {
+    if (msg->opt() == static_cast<uint32_t>(Game::EFriendViewOpenType::Friend) &&
+        msg->recommandlist_size() > 0) {
         proxy->ClearFriend(EFriendType::RecommandFriend);
         for (const auto& f : msg->recommandlist()) AddFriend(f, EFriendType::RecommandFriend);
         setRecommandFriendViewRemoveHandler.Invoke(0);

@@ -68,9 +68,13 @@ public:
     // The friend limit of the player's level.
     static int32_t FriendLimit();
 
-    void RefreshFriendCountHandler(int32_t current, int32_t max) { setFriendCountHandler.Invoke(current, max); }
+    void RefreshFriendCountHandler(int32_t current, int32_t max) {
+        setFriendCountHandler.Invoke(current, max);
+    }
     void RefreshLeftCountCountHandler(uint32_t count) { setLeftCountHandler.Invoke(count); }
-    void RefreshRecommendFriendViewRemove(uint64_t charId) { setRecommandFriendViewRemoveHandler.Invoke(charId); }
+    void RefreshRecommendFriendViewRemove(uint64_t charId) {
+        setRecommandFriendViewRemoveHandler.Invoke(charId);
+    }
     void RefreshSocialReminer() { setShowSocialReminderHandler.Invoke(); }
     void RefreshFriendEnergyStat() { refreshFriendEnergyStatHandler.Invoke(); }
     void RefreshFriendState(const Record& record, Game::EFriendType type) {

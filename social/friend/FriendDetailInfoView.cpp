@@ -116,7 +116,8 @@ Engine::Task FriendDetailInfoView::LoadHeroModel() {
     const auto& mains = Game::GameData::GetGameData().createPlayerId;
     for (size_t i = 0; i < formation.size() && i < containers.size(); ++i) {
         const std::shared_ptr<HeroInfo>& hero = formation[i];
-        Battle::Soldier::SoldierInstance* si = Battle::Soldier::SoldierInstance::CreateSoldierInstance(hero, "show");
+        Battle::Soldier::SoldierInstance* si =
+            Battle::Soldier::SoldierInstance::CreateSoldierInstance(hero, "show");
         if (!si)
             continue;
         const std::string jobIcon = hero->data ? hero->data->jobIcon : std::string();
@@ -135,8 +136,8 @@ Engine::Task FriendDetailInfoView::LoadHeroModel() {
             head->SetSoldierLevel(Language::GetLanguageById(WordLevel, hero->level, cap ? cap->heroLvMax : 0),
                                   jobIcon);
             head->ShowLevelLabel(true);
-            head->SoldierName(UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByHeroStar(hero->StarLevel()),
-                                                             name));
+            head->SoldierName(
+                UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByHeroStar(hero->StarLevel()), name));
             head->ShowNameLabel(true);
             head->ShowStarView(true);
         }
@@ -165,7 +166,8 @@ Engine::Task FriendDetailInfoView::LoadHeroModel() {
 void FriendDetailInfoView::ClickModel(uint32_t heroId) {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     auto* view = ui ? ui->Open<FriendHeroInfoView>(FriendHeroInfoView::PrefabPath) : nullptr;
-    auto it = std::find_if(formation.begin(), formation.end(), [&](const auto& h) { return h->guid == heroId; });
+    auto it =
+        std::find_if(formation.begin(), formation.end(), [&](const auto& h) { return h->guid == heroId; });
     if (view && it != formation.end())
         view->SetInfo(*it, &formation);
 }

@@ -38,7 +38,8 @@ void FriendHeroInfoView::Awake() {
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
 }
 
-void FriendHeroInfoView::SetInfo(std::shared_ptr<HeroInfo> hero, const std::vector<std::shared_ptr<HeroInfo>>* formation) {
+void FriendHeroInfoView::SetInfo(std::shared_ptr<HeroInfo> hero,
+                                 const std::vector<std::shared_ptr<HeroInfo>>* formation) {
     if (formation)
         otherFormation = *formation;
     otherHeroInfo = std::move(hero);
@@ -82,7 +83,8 @@ std::vector<std::string> FriendHeroInfoView::FateTexts(const HeroInfo& hero, siz
     std::vector<std::string> out;
     for (size_t i = 0; i < labels; ++i) {
         if (i < active.size())
-            out.push_back(Language::GetLanguageById(WordActiveFate, Language::GetLanguageById(active[i]->desUIWordID)));
+            out.push_back(
+                Language::GetLanguageById(WordActiveFate, Language::GetLanguageById(active[i]->desUIWordID)));
         else if (i - active.size() < inactive.size())
             out.push_back(Language::GetLanguageById(inactive[i - active.size()]->desUIWordID));
         else
@@ -94,7 +96,8 @@ std::vector<std::string> FriendHeroInfoView::FateTexts(const HeroInfo& hero, siz
 void FriendHeroInfoView::SetFateLabelList(const HeroInfo& hero) {
     std::vector<Engine::UILabel*> labels;
     for (int i = 0;; ++i) {
-        auto* l = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/fates/fate" + std::to_string(i));
+        auto* l =
+            Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/fates/fate" + std::to_string(i));
         if (!l)
             break;
         labels.push_back(l);
@@ -107,7 +110,8 @@ void FriendHeroInfoView::CreateModel() {
     Engine::SceneObject* container = gameObject()->Find("core/modelContainer");
     if (!container)
         return;
-    Battle::Soldier::SoldierInstance* si = Battle::Soldier::SoldierInstance::CreateSoldierInstance(otherHeroInfo, "show");
+    Battle::Soldier::SoldierInstance* si =
+        Battle::Soldier::SoldierInstance::CreateSoldierInstance(otherHeroInfo, "show");
     if (!si)
         return;
     if (Battle::View::SoldierHeadView* head = si->SoldierHeadView())

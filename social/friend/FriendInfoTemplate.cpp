@@ -105,7 +105,8 @@ void FriendInfoTemplate::FillCommon(const Protocol::ClientFriendInfo& info) {
     if (Engine::UILabel* l = Label("power"))
         l->text(Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(info.effect64())));
     if (info.photo() != 0)
-        UI::UIUtil::SetHeroPhoto(Engine::UIBinder(gameObject()).TryGet<Engine::UISprite>("photo"), info.photo());
+        UI::UIUtil::SetHeroPhoto(Engine::UIBinder(gameObject()).TryGet<Engine::UISprite>("photo"),
+                                 info.photo());
 }
 
 void FriendInfoTemplate::SetFriendInfo(const Protocol::ClientFriendInfo* info, EFriendType type) {
@@ -154,9 +155,14 @@ void FriendInfoTemplate::SetFriendInfo(const Protocol::ClientFriendInfo* info, E
             Show("guild", false);
             Show("online", false);
             break;
-        case EFriendType::ApplyFriend: only({"btnAccept", "btnRefuse"}); break;
-        case EFriendType::RecommandFriend: only({"btnAdd"}); break;
-        default: break;
+        case EFriendType::ApplyFriend:
+            only({"btnAccept", "btnRefuse"});
+            break;
+        case EFriendType::RecommandFriend:
+            only({"btnAdd"});
+            break;
+        default:
+            break;
     }
 }
 

@@ -86,8 +86,8 @@ void FriendInfoView::Fill(uint64_t charId, const std::string& name, uint32_t lev
     SetVIPLevelSprite(vip, parts.TryGet<Engine::UISprite>("core/vip/decade"),
                       parts.TryGet<Engine::UISprite>("core/vip/unit"));
     Text("core/power", Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(power)));
-    Text("core/guild",
-         Language::GetLanguageById(WordGuild, guild.empty() ? Language::GetLanguageById(WordNoGuild) : guild));
+    Text("core/guild", Language::GetLanguageById(
+                           WordGuild, guild.empty() ? Language::GetLanguageById(WordNoGuild) : guild));
     if (photo != 0)
         UI::UIUtil::SetHeroPhoto(parts.TryGet<Engine::UISprite>("core/photo"), photo);
 }
@@ -109,8 +109,8 @@ void FriendInfoView::SetClientFriendInfo(const Protocol::ClientFriendInfo* info,
     ProcessRelationship(isFriend, isBlack, isApply);
 }
 
-void FriendInfoView::SetServerTeamMemberInfo(const Protocol::ClientFriendInfo* info, bool isFriend, bool isBlack,
-                                             bool isApply) {
+void FriendInfoView::SetServerTeamMemberInfo(const Protocol::ClientFriendInfo* info, bool isFriend,
+                                             bool isBlack, bool isApply) {
     // The cross-server team (and its leader's kick) is not part of this client: the button stays hidden.
     SetClientFriendInfo(info, isFriend, isBlack, isApply);
 }

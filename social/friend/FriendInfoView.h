@@ -18,9 +18,9 @@ class LOBBY2CLIENTGetTargetUserInfoRet;
 
 namespace Zel::Friend::View {
 
-// The short player card: portrait, name, level, VIP, power and guild, with the friend, chat, duel, black-list,
-// mail and look buttons. Its opener fills it from a record it holds or a reply brought; every button acts on
-// the shown player's id.
+// The short player card: portrait, name, level, VIP, power and guild, with the friend, chat, duel,
+// black-list, mail and look buttons. Its opener fills it from a record it holds or a reply brought; every
+// button acts on the shown player's id.
 class FriendInfoView final : public Engine::Component {
     ZEL_COMPONENT(FriendInfoView)
 
@@ -32,7 +32,8 @@ public:
                               WordLook = 134000018, WordPower = 134000022, WordGuild = 134000023,
                               WordNoGuild = 133900027, WordChatSelf = 10161019;
 
-    void SetClientFriendInfo(const Protocol::ClientFriendInfo* info, bool isFriend, bool isBlack, bool isApply);
+    void SetClientFriendInfo(const Protocol::ClientFriendInfo* info, bool isFriend, bool isBlack,
+                             bool isApply);
     void SetClientChatInfo(const Chat::Model::ChatLine& info, bool isFriend, bool isBlack, bool isApply);
     void SetServerTeamMemberInfo(const Protocol::ClientFriendInfo* info, bool isFriend, bool isBlack,
                                  bool isApply);

@@ -15,9 +15,12 @@ thread_local FriendProxy* FriendProxy::instance = nullptr;
 void FriendProxy::Awake() {
     Engine::ClaimSingleton(instance, this, "FriendProxy must be singleton");
     auto& feed = UI::ReminderFeed::Get();
-    feed.Provide(R::FriendProxy::HasReminerApply, [] { return instance && instance->HasReminerApply() ? 1 : 0; });
-    feed.Provide(R::FriendProxy::HasReminerGive, [] { return instance && instance->HasReminerGive() ? 1 : 0; });
-    feed.Provide(R::FriendProxy::HasReminerRecv, [] { return instance && instance->HasReminerRecv() ? 1 : 0; });
+    feed.Provide(R::FriendProxy::HasReminerApply,
+                 [] { return instance && instance->HasReminerApply() ? 1 : 0; });
+    feed.Provide(R::FriendProxy::HasReminerGive,
+                 [] { return instance && instance->HasReminerGive() ? 1 : 0; });
+    feed.Provide(R::FriendProxy::HasReminerRecv,
+                 [] { return instance && instance->HasReminerRecv() ? 1 : 0; });
 }
 
 void FriendProxy::OnDestroy() {
@@ -36,11 +39,16 @@ FriendProxy::List* FriendProxy::GetFriendList(EFriendType type) {
 
 const FriendProxy::List* FriendProxy::GetFriendList(EFriendType type) const {
     switch (type) {
-        case EFriendType::Friend: return &m_friendList;
-        case EFriendType::BlackFriend: return &m_blackList;
-        case EFriendType::ApplyFriend: return &m_applyList;
-        case EFriendType::RecommandFriend: return &m_recommandList;
-        default: return nullptr;
+        case EFriendType::Friend:
+            return &m_friendList;
+        case EFriendType::BlackFriend:
+            return &m_blackList;
+        case EFriendType::ApplyFriend:
+            return &m_applyList;
+        case EFriendType::RecommandFriend:
+            return &m_recommandList;
+        default:
+            return nullptr;
     }
 }
 

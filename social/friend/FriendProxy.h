@@ -59,7 +59,9 @@ public:
     void LeftTimes(uint32_t v) { m_leftTimes = v; }
 
     const std::shared_ptr<const Record>& CurrentClientFriendInfo() const { return m_clientFriendInfo; }
-    void CurrentClientFriendInfo(std::shared_ptr<const Record> record) { m_clientFriendInfo = std::move(record); }
+    void CurrentClientFriendInfo(std::shared_ptr<const Record> record) {
+        m_clientFriendInfo = std::move(record);
+    }
     const Chat::Model::ChatLine& CurrentClientChatInfo() const { return m_clientChatInfo; }
     void CurrentClientChatInfo(Chat::Model::ChatLine line) { m_clientChatInfo = std::move(line); }
 

@@ -41,7 +41,8 @@ Protocol::ClientFriendInfo FriendUtil::ConvertServerTeamPlayerToFriendInfo(
     return info;
 }
 
-Protocol::ClientFriendInfo FriendUtil::ConvertClientGuildToFriendInfo(const Protocol::ClientGuildMember& member) {
+Protocol::ClientFriendInfo FriendUtil::ConvertClientGuildToFriendInfo(
+    const Protocol::ClientGuildMember& member) {
     Protocol::ClientFriendInfo info;
     info.set_charid(member.charid());
     info.set_charlevel(member.level());

@@ -25,7 +25,8 @@ public:
     static Protocol::ClientFriendInfo ConvertServerTeamPlayerToFriendInfo(
         const Protocol::ClientServerTeamPlayer& member);
     // The guild name is the player's own guild's: a member card shows a member of it.
-    static Protocol::ClientFriendInfo ConvertClientGuildToFriendInfo(const Protocol::ClientGuildMember& member);
+    static Protocol::ClientFriendInfo ConvertClientGuildToFriendInfo(
+        const Protocol::ClientGuildMember& member);
 };
 
 }  // namespace Zel::Friend

@@ -147,7 +147,8 @@ void FriendView::Active(const std::string& path, bool on) {
 }
 
 void FriendView::SetFriendCountHendler(int32_t current, int32_t max) {
-    Text("core/friendCount", Language::GetLanguageById(WordCount, std::to_string(current) + "/" + std::to_string(max)));
+    Text("core/friendCount",
+         Language::GetLanguageById(WordCount, std::to_string(current) + "/" + std::to_string(max)));
 }
 
 void FriendView::SetLeftCountHendler(uint32_t count) {

@@ -17,8 +17,8 @@ using GameBase::Language::Language;
 
 std::string MailBtnView::TimeText(uint32_t createTime) {
     const std::tm t = UI::TimeUtil::FormatTime(createTime, true);
-    return std::to_string(t.tm_year + 1900) + "-" + std::to_string(t.tm_mon + 1) + "-" + std::to_string(t.tm_mday) +
-           " " + std::to_string(t.tm_hour) + ":" + std::to_string(t.tm_min);
+    return std::to_string(t.tm_year + 1900) + "-" + std::to_string(t.tm_mon + 1) + "-" +
+           std::to_string(t.tm_mday) + " " + std::to_string(t.tm_hour) + ":" + std::to_string(t.tm_min);
 }
 
 void MailBtnView::SetTempletValue(std::shared_ptr<Model::MailInfo> mail) {

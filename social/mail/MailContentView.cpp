@@ -70,7 +70,8 @@ void MailContentItemTemplate::SetInfo(const std::vector<Game::GameResData>& list
     m_shown = 0;
     for (const Game::GameResData& res : list) {
         const EGameResType t = res.eGameResType;
-        if (t != EGameResType::ITEM && t != EGameResType::EQUIP && t != EGameResType::HERO && t != EGameResType::Seed)
+        if (t != EGameResType::ITEM && t != EGameResType::EQUIP && t != EGameResType::HERO &&
+            t != EGameResType::Seed)
             continue;
         UI::GameResBigView* icon = UI::GameResUtil::GetGameResBigView(grid);
         if (!icon)
@@ -114,7 +115,8 @@ void MailContentView::SetInfo(std::shared_ptr<Model::MailInfo> mail) {
             return copy;
         };
         std::string body = info->content;
-        body.erase(body.begin(), std::find_if(body.begin(), body.end(), [](unsigned char c) { return !std::isspace(c); }));
+        body.erase(body.begin(),
+                   std::find_if(body.begin(), body.end(), [](unsigned char c) { return !std::isspace(c); }));
         if (Engine::SceneObject* s = section("titleTemplate"))
             if (auto* t = s->GetComponent<MailContentTitleTemplate>())
                 t->SetInfo(body);

@@ -28,9 +28,11 @@ MailInfo::MailInfo(const Protocol::ClientMailInfo& r)
     content = Localised(r.contextstr_l());
     from = Localised(r.senderstr_l());
     if (r.context_sources_size() > 0) {
-        const std::string names = GetContentSouresName({r.context_sources().begin(), r.context_sources().end()});
+        const std::string names =
+            GetContentSouresName({r.context_sources().begin(), r.context_sources().end()});
         // Every "{0}" of the pattern; the text has no other placeholders.
-        for (size_t at = content.find("{0}"); at != std::string::npos; at = content.find("{0}", at + names.size()))
+        for (size_t at = content.find("{0}"); at != std::string::npos;
+             at = content.find("{0}", at + names.size()))
             content.replace(at, 3, names);
     }
     for (const Protocol::ClientSource& s : r.accessory()) gameResDataList.emplace_back(s);

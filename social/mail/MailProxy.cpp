@@ -16,8 +16,9 @@ thread_local MailProxy* MailProxy::instance = nullptr;
 
 void MailProxy::Awake() {
     Engine::ClaimSingleton(instance, this, "MailProxy must be singleton.");
-    UI::ReminderFeed::Get().Provide(R::MailProxy::unReadMailNum,
-                                    [] { return instance ? static_cast<int64_t>(instance->UnReadMailNum()) : 0; });
+    UI::ReminderFeed::Get().Provide(R::MailProxy::unReadMailNum, [] {
+        return instance ? static_cast<int64_t>(instance->UnReadMailNum()) : 0;
+    });
 }
 
 void MailProxy::OnDestroy() {
@@ -42,8 +43,9 @@ MailProxy::Mail MailProxy::GetMailInfo(uint64_t mailId) const {
 std::vector<MailProxy::Mail> MailProxy::GetMailInfoList() const {
     std::vector<Mail> out;
     for (const auto& [id, mail] : m_dictMailInfo) out.push_back(mail);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Mail& a, const Mail& b) { return MailUtil::CompareMailInfo(a.get(), b.get()) < 0; });
+    std::stable_sort(out.begin(), out.end(), [](const Mail& a, const Mail& b) {
+        return MailUtil::CompareMailInfo(a.get(), b.get()) < 0;
+    });
     return out;
 }
 
@@ -86,7 +88,8 @@ void MailProxy::ReadMail(uint64_t mailId, const std::vector<Game::GameResData>& 
     Event_ReadMailHandler.Invoke(rewards, mailId);
 }
 
-void MailProxy::ReadAllMail(const std::vector<uint64_t>& mailIds, const std::vector<Game::GameResData>& rewards) {
+void MailProxy::ReadAllMail(const std::vector<uint64_t>& mailIds,
+                            const std::vector<Game::GameResData>& rewards) {
     for (uint64_t id : mailIds) {
         Mail mail = GetMailInfo(id);
         if (!mail) {

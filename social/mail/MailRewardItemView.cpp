@@ -27,7 +27,8 @@ void MailRewardItemView::SetTempletValue(const Game::GameResData& res) {
         return;
     const auto row = Item::Model::ItemData::GetItemData(res.subId);
     const Game::EItemType type = row ? row->itemType : Game::EItemType::Null;
-    if (type == Game::EItemType::Chip || type == Game::EItemType::Stuff_equip || type == Game::EItemType::HeroSoul) {
+    if (type == Game::EItemType::Chip || type == Game::EItemType::Stuff_equip ||
+        type == Game::EItemType::HeroSoul) {
         chip->spriteName(type == Game::EItemType::Chip          ? UI::UIUtil::GetChipSpriteName()
                          : type == Game::EItemType::Stuff_equip ? UI::UIUtil::GetStuffEquipSpriteName()
                                                                 : UI::UIUtil::GetSoulSpriteName());

@@ -117,7 +117,8 @@ void MailView::InitMailListWin() {
     if (auto* scroll = parts.TryGet<Engine::UIScrollView>("core/listWin/scrollView"))
         scroll->ResetPosition();
     const MailProxy* proxy = MailProxy::Instance();
-    const std::vector<MailProxy::Mail> mails = proxy ? proxy->GetMailInfoList() : std::vector<MailProxy::Mail>();
+    const std::vector<MailProxy::Mail> mails =
+        proxy ? proxy->GetMailInfoList() : std::vector<MailProxy::Mail>();
     Engine::SceneObject* tpl = gameObject()->Find("core/listWin/template");
     if (tpl)
         tpl->SetActive(true);

@@ -1,6 +1,6 @@
 // The local run's friends and mail: the social button opens the friends window, a 64-bit player id typed on
-// the add tab is applied to; the mail button opens the mailbox, a mail's attachment is claimed and reaches the
-// player's state.
+// the add tab is applied to; the mail button opens the mailbox, a mail's attachment is claimed and reaches
+// the player's state.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -25,7 +25,8 @@ struct LocalRun {
 
 // The local data with the account at level 20 (friends open at 15), then the script.
 LocalRun RunAtLevel20(const std::string& name, const std::string& script) {
-    const fs::path dir = fs::temp_directory_path() / ("zel-friend-mail-" + name + "-" + std::to_string(getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("zel-friend-mail-" + name + "-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json");
@@ -52,19 +53,19 @@ TEST(FriendMailLocalRun, APlayerFoundByALongIdIsAppliedToAndAnUnknownIdIsRefused
     const std::string script = "press " + kMain + "btnRBMenu\npress " + kMain +
                                "goBottomRightSubMenu/Table/btnSocial\nviews\nscreen\npress " + kFriends +
                                "tabAdd\ntype " + kFriends + "search/input 8589934593\npress " + kFriends +
-                               "search/btnConfirm\nscreen\ntype " + kFriends + "search/input 1\npress " + kFriends +
-                               "search/btnConfirm\nscreen\n";
+                               "search/btnConfirm\nscreen\ntype " + kFriends + "search/input 1\npress " +
+                               kFriends + "search/btnConfirm\nscreen\n";
     const LocalRun r = RunAtLevel20("search", script);
     EXPECT_EQ(r.status, 0) << r.out;
-    ExpectInOrder(r.out, {"> views", "ui/friend/friend_view",
-                          // The friends tab at the start: Bea with her energy waiting.
-                          "> screen", "grid/row0/name  UILabel  text=\"Bea\"",
-                          "btnCollect/Label  UILabel  text=\"Collect\"",
-                          "typed \"8589934593\"", "> screen", "text=\"Application sent\"",
-                          "typed \"1\"", "> screen", "text=\"No player has that id\""});
+    ExpectInOrder(r.out,
+                  {"> views", "ui/friend/friend_view",
+                   // The friends tab at the start: Bea with her energy waiting.
+                   "> screen", "grid/row0/name  UILabel  text=\"Bea\"",
+                   "btnCollect/Label  UILabel  text=\"Collect\"", "typed \"8589934593\"", "> screen",
+                   "text=\"Application sent\"", "typed \"1\"", "> screen", "text=\"No player has that id\""});
     // The second typing adds a digit to the field: an id nobody has.
-    ExpectInOrder(r.dev,
-                  {"friend: application to 8589934593 -> 0", "friend: application to 85899345931 -> 133900028"});
+    ExpectInOrder(
+        r.dev, {"friend: application to 8589934593 -> 0", "friend: application to 85899345931 -> 133900028"});
 }
 
 TEST(FriendMailLocalRun, AClaimedMailAttachmentReachesTheStateAndTheMailTurnsRead) {
@@ -72,7 +73,8 @@ TEST(FriendMailLocalRun, AClaimedMailAttachmentReachesTheStateAndTheMailTurnsRea
     // The newest unread mail comes first: the gift of one Iron Ore (the player holds 3).
     const std::string script = "state\npress " + kMain + "btnBWTreasures\npress " + kMain +
                                "goBottomTopLeftSubMenu/btnMail\nviews\npress " + kMail +
-                               "listWin/scrollView/grid/mail0\npress " + kMail + "mailContent/btnGet\nstate\nscreen\n";
+                               "listWin/scrollView/grid/mail0\npress " + kMail +
+                               "mailContent/btnGet\nstate\nscreen\n";
     const LocalRun r = RunAtLevel20("mail", script);
     EXPECT_EQ(r.status, 0) << r.out;
     ExpectInOrder(r.out, {"> state", "item 5001 x3 (Iron Ore)", "> views", "ui/mail/mail_view",

@@ -92,7 +92,8 @@ TEST(FriendCards, MoreFormationHeroesThanPlacesShowWhatFitsAndSaySo) {
     FriendWorld w;
     ZelTest::LogCapture log;
     w.fc->RequestTargetUserInfo(2001, Zel::Game::EFriendLookType::LookDetail);
-    w.Deliver(P::LOBBY2CLIENT_GET_TARGET_USERINFO_RET, Profile(2001, {101, 102, 105, 101, 102, 105, 101, 102}));
+    w.Deliver(P::LOBBY2CLIENT_GET_TARGET_USERINFO_RET,
+              Profile(2001, {101, 102, 105, 101, 102, 105, 101, 102}));
     auto* card = w.ui->Get<FriendDetailInfoView>(FriendDetailInfoView::m_strPrefabPath);
     ASSERT_NE(card, nullptr);
     w.Step();

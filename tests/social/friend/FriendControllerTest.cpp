@@ -75,7 +75,8 @@ TEST(FriendController, TheFriendsNoticeUpdatesKnownFriendsAndAppendsNewOnesWithI
 TEST(FriendController, AcceptingMovesTheApplicantToTheFriendsAndRefusingOnlyRemoves) {
     FriendWorld w;
     const uint64_t big = (uint64_t{1} << 33) + 7;
-    w.Lists({FriendWorld::Player(1, "Bea")}, {}, {FriendWorld::Player(big, "Gus"), FriendWorld::Player(3, "Hal")});
+    w.Lists({FriendWorld::Player(1, "Bea")}, {},
+            {FriendWorld::Player(big, "Gus"), FriendWorld::Player(3, "Hal")});
     std::vector<std::pair<int32_t, int32_t>> counts;
     w.fc->setFriendCountHandler.Add(&counts, [&](int32_t c, int32_t m) { counts.emplace_back(c, m); });
     P::LOBBY2CLIENT_ApplyList_Ret ret;
@@ -124,9 +125,10 @@ TEST(FriendController, BlockingAFriendMovesTheRecordToTheBlackListAndEndsTheFrie
     FriendWorld w;
     w.Lists({FriendWorld::Player(1, "Bea"), FriendWorld::Player(2, "Cid")});
     std::vector<std::pair<bool, uint64_t>> black, friendOps;
-    w.fc->setFriendInfoViewOperationBlackHandler.Add(&black, [&](bool a, uint64_t id) { black.emplace_back(a, id); });
-    w.fc->setFriendInfoViewOperationFriendHandler.Add(&friendOps,
-                                                      [&](bool a, uint64_t id) { friendOps.emplace_back(a, id); });
+    w.fc->setFriendInfoViewOperationBlackHandler.Add(&black,
+                                                     [&](bool a, uint64_t id) { black.emplace_back(a, id); });
+    w.fc->setFriendInfoViewOperationFriendHandler.Add(
+        &friendOps, [&](bool a, uint64_t id) { friendOps.emplace_back(a, id); });
     P::LOBBY2CLIENT_AddBlackList_Ret ret;
     ret.set_ret(0);
     ret.set_optype(1);
@@ -310,7 +312,8 @@ TEST(FriendController, TheRelationshipReplyOpensTheCardForTheCurrentRecordOrTell
     w.friends->CurrentClientFriendInfo(std::make_shared<P::ClientFriendInfo>(FriendWorld::Player(4, "Ivy")));
     w.Deliver(P::LOBBY2CLIENT_GET_TARGET_FRIENDINFO_RET, ret);
     w.Step();
-    auto* card = w.ui->Get<Zel::Friend::View::FriendInfoView>(Zel::Friend::View::FriendInfoView::m_strPrefabPath);
+    auto* card =
+        w.ui->Get<Zel::Friend::View::FriendInfoView>(Zel::Friend::View::FriendInfoView::m_strPrefabPath);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->CharId(), 4u);
     EXPECT_TRUE(card->IsFriend());

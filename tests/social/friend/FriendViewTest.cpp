@@ -55,7 +55,8 @@ TEST(FriendView, TabsShowTheirListAndDelegatesPatchOrRebuildTheGrid) {
     EXPECT_EQ(RowIds(view), (std::vector<uint64_t>{1, 2}));
     EXPECT_TRUE(Shown(w, "core/tabFriend/reminder"));
     EXPECT_TRUE(Shown(w, "core/tabApply/reminder"));
-    EXPECT_EQ(w.In(kPath, "core/leftGet")->GetComponent<Engine::UILabel>()->text(), "Collections left today: 7");
+    EXPECT_EQ(w.In(kPath, "core/leftGet")->GetComponent<Engine::UILabel>()->text(),
+              "Collections left today: 7");
     // Cid is given and collected: both buttons are off.
     auto* cid = w.In(kPath, "core/scrollView/grid/row1");
     EXPECT_FALSE(cid->Find("btnGive")->GetComponent<Engine::UIButton>()->isEnabled());
@@ -123,7 +124,8 @@ TEST(FriendView, TheDailyRefreshAsksForTheListOnlyOnTheFriendsTab) {
     w.fc->DailyRefresh(0);
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetFriendInfo_Req>().size(), 1u);
     EXPECT_TRUE(view->Rows().empty());
-    EXPECT_EQ(w.In(kPath, "core/leftGet")->GetComponent<Engine::UILabel>()->text(), "Collections left today: 10");
+    EXPECT_EQ(w.In(kPath, "core/leftGet")->GetComponent<Engine::UILabel>()->text(),
+              "Collections left today: 10");
 }
 
 struct SearchCase {
@@ -152,14 +154,15 @@ TEST_P(FriendSearchCases, SendsTheWholeIdOrSaysWhyNot) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ids, FriendSearchCases,
-    ::testing::Values(SearchCase{"2001", 2001, ""}, SearchCase{"8589934593", 8589934593ull, ""},
-                      SearchCase{"18446744073709551615", 18446744073709551615ull, ""},
-                      SearchCase{"", 0, "Type a player id"}, SearchCase{"12a", 0, "That is not a player id"},
-                      SearchCase{"-1", 0, "That is not a player id"},
-                      SearchCase{"18446744073709551616", 0, "That is not a player id"},
-                      SearchCase{"0", 0, "That is not a player id"}));
+INSTANTIATE_TEST_SUITE_P(Ids, FriendSearchCases,
+                         ::testing::Values(SearchCase{"2001", 2001, ""},
+                                           SearchCase{"8589934593", 8589934593ull, ""},
+                                           SearchCase{"18446744073709551615", 18446744073709551615ull, ""},
+                                           SearchCase{"", 0, "Type a player id"},
+                                           SearchCase{"12a", 0, "That is not a player id"},
+                                           SearchCase{"-1", 0, "That is not a player id"},
+                                           SearchCase{"18446744073709551616", 0, "That is not a player id"},
+                                           SearchCase{"0", 0, "That is not a player id"}));
 
 struct OnlineCase {
     int64_t ago;
@@ -169,14 +172,14 @@ struct OnlineCase {
 TEST(FriendInfoTemplate, TheLastLogInTextByTheTimeSince) {
     const int64_t now = 1800000000;
     for (const OnlineCase& c : std::vector<OnlineCase>{{0, "Online"},
-                                                      {-30, "Online"},
-                                                      {59, "Online 1 min ago"},
-                                                      {61, "Online 1 min ago"},
-                                                      {3600, "Online 1 h ago"},
-                                                      {86399, "Online 23 h ago"},
-                                                      {86400, "Online 1 days ago"},
-                                                      {345599, "Online 3 days ago"},
-                                                      {345600, "Online long ago"}}) {
+                                                       {-30, "Online"},
+                                                       {59, "Online 1 min ago"},
+                                                       {61, "Online 1 min ago"},
+                                                       {3600, "Online 1 h ago"},
+                                                       {86399, "Online 23 h ago"},
+                                                       {86400, "Online 1 days ago"},
+                                                       {345599, "Online 3 days ago"},
+                                                       {345600, "Online long ago"}}) {
         FriendWorld w;
         EXPECT_EQ(FriendInfoTemplate::OnlineText(static_cast<uint32_t>(now - c.ago), now), c.text) << c.ago;
     }
@@ -215,7 +218,8 @@ TEST(FriendInfoTemplate, ButtonsActOnTheRowsPlayerAndTheBlackRowKeepsItsTextsHid
     w.fc->RefreshFriendState(other, EFriendType::Friend);
     EXPECT_EQ(black->Find("name")->GetComponent<Engine::UILabel>()->text(), "Blk");
     // Collecting at the day's limit is refused before anything is sent.
-    w.Lists({FriendWorld::Player(1, "Bea", false, 1)}, {}, {}, {}, Zel::Game::GameData::GetGameData().recvJinliLimit);
+    w.Lists({FriendWorld::Player(1, "Bea", false, 1)}, {}, {}, {},
+            Zel::Game::GameData::GetGameData().recvJinliLimit);
     w.ui->Get<FriendView>(kPath)->SetTabIndex(0);
     w.In(kPath, "core/scrollView/grid/row0")->GetComponent<FriendInfoTemplate>()->ClickCollect();
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_SendRcvEnergyOnce_Req>().size(), 2u);

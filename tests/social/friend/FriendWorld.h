@@ -56,7 +56,8 @@ struct FriendWorld : ChatTest::ChatWorld {
     }
 
     // A full list as the server sends it.
-    void Lists(const std::vector<P::ClientFriendInfo>& friends, const std::vector<P::ClientFriendInfo>& black = {},
+    void Lists(const std::vector<P::ClientFriendInfo>& friends,
+               const std::vector<P::ClientFriendInfo>& black = {},
                const std::vector<P::ClientFriendInfo>& applies = {},
                const std::vector<P::ClientFriendInfo>& recommended = {}, uint32_t rcvTimes = 0) {
         P::LOBBY2CLIENT_FriendList_Ret ret;

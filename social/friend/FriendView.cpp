@@ -9,11 +9,14 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITexture.h"
 #include "framework/hub/Facade.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "hero/model/HeroData.h"
+#include "hero/model/HeroUtil.h"
 #include "social/friend/FriendController.h"
 #include "social/friend/FriendInfoTemplate.h"
 #include "social/friend/FriendProxy.h"
@@ -62,6 +65,11 @@ void FriendView::Awake() {
     m_template = gameObject()->Find("core/template");
     m_grid = gameObject()->Find("core/scrollView/grid");
     m_rootObject = gameObject()->Find("core/rootObject");
+    // The guide beside the list is hero 101's body picture.
+    if (auto* npc = Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/npcTexture"))
+        if (auto row = Hero::Model::HeroData::GetHeroData(101);
+            row && Hero::Model::HeroUtil::LoadHeroBodyMat(row.get()))
+            npc->material("texture_hero/" + row->halfBody + "/b0_m");
     Text("core/tabFriend/Label", Language::GetLanguageById(WordTabFriends));
     Text("core/tabBlack/Label", Language::GetLanguageById(WordTabBlack));
     Text("core/tabApply/Label", Language::GetLanguageById(WordTabApply));

@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/GameData.h"
@@ -51,9 +52,8 @@ void FriendDetailInfoView::Awake() {
 }
 
 void FriendDetailInfoView::Start() {
-    // The background texture comes with the layout's own sprite in this client.
-    if (auto* bg = Engine::UIBinder(gameObject()).TryGet<Engine::UISprite>("core/bg"))
-        bg->spriteName(TEXTURE_BG);
+    if (auto* bg = Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/bg"))
+        bg->mainTexture(std::string("texture/") + TEXTURE_BG);
 }
 
 std::shared_ptr<HeroInfo> FriendDetailInfoView::SetOtherHeroInfo(const Protocol::ClientHeroInfo& hero) {

@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/model/FateData.h"
@@ -28,8 +29,8 @@ using GameBase::Language::Language;
 using Hero::Model::HeroInfo;
 
 void FriendHeroInfoView::Awake() {
-    if (auto* bg = Engine::UIBinder(gameObject()).TryGet<Engine::UISprite>("core/bg"))
-        bg->spriteName(TEXTURE_BG_1);
+    if (auto* bg = Engine::UIBinder(gameObject()).TryGet<Engine::UITexture>("core/bg"))
+        bg->mainTexture(std::string("texture/") + TEXTURE_BG_1);
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         if (Engine::SceneObject* node = gameObject()->Find("core/effectNode"))
             ui->AddEffect(node, "ui_wujiangbeijing", gameObject(), true);

@@ -22,8 +22,10 @@
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
 #include "social/chat/RegisterChatViews.h"
+#include "social/friend/RegisterFriendViews.h"
 #include "social/guild/GuildCopy.h"
 #include "social/guild/RegisterGuildViews.h"
+#include "social/mail/RegisterMailViews.h"
 
 namespace Zel::Features {
 
@@ -47,6 +49,8 @@ void RegisterFeatureComponents() {
     FirstRecharge::RegisterFirstRechargeComponents();
     Welfare::RegisterWelfareComponents();
     Chat::RegisterChatViews();
+    Friend::RegisterFriendViews();
+    Mail::RegisterMailViews();
     GodWeapon::RegisterGodWeaponComponents();
     Medal::RegisterMedalComponents();
     HeroAwake::RegisterHeroAwakeComponents();

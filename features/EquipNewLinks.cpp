@@ -2,7 +2,9 @@
 
 #include "campaign/mapnew/MapInfo.h"
 #include "campaign/mapnew/MapProxy.h"
+#include "hero/equipview/EquipNewStrengthenRefineView.h"
 #include "hero/equipview/EquipNewTemplateView.h"
+#include "items/model/ItemProxy.h"
 #include "items/tips/AccessWayData.h"
 
 namespace Zel::Features {
@@ -18,6 +20,19 @@ void LinkEquipNew() {
         auto info = maps ? maps->GetMapInfo(mapId, false) : nullptr;
         return !info || info->isLock();
     };
+    // The detail screen's container redraws its costs when items arrive and its dot when they go.
+    EquipNew::View::EquipNewStrengthenRefineView::followItems =
+        [](const void* who, bool on, std::function<void()> added, std::function<void()> removed) {
+            Item::Model::ItemProxy* items = Item::Model::ItemProxy::instance;
+            if (!items)
+                return;
+            items->Event_AddItemHandler.Remove(who);
+            items->Event_RemoveItemHandler.Remove(who);
+            if (!on)
+                return;
+            items->Event_AddItemHandler.Add(who, [added](const auto&) { added(); });
+            items->Event_RemoveItemHandler.Add(who, [removed](const auto&) { removed(); });
+        };
 }
 
 }  // namespace Zel::Features

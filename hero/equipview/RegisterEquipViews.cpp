@@ -1,10 +1,15 @@
 #include "hero/equipview/RegisterEquipViews.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/SceneObject.h"
 #include "hero/equipview/EffectDestory.h"
+#include "hero/equipview/EquipNewStrengView.h"
+#include "hero/equipview/EquipNewStrengthenRefineView.h"
 #include "hero/equipview/EquipNewSuitEffect.h"
 #include "hero/equipview/EquipNewSuitTemplate.h"
 #include "hero/equipview/EquipNewTemplateView.h"
+#include "hero/equipview/EquipNewView.h"
+#include "hero/equipview/EquipNewWindows.h"
 #include "hero/equipview/EquipStrengthenView.h"
 #include "hero/equipview/NeedResView.h"
 #include "hero/equipview/ResDropView.h"
@@ -20,6 +25,14 @@ void RegisterEquipViews() {
     ComponentRegistry::Register<EquipNew::View::EquipNewSuitTemplate>();
     ComponentRegistry::Register<EquipNew::View::EquipNewSuitEffect>();
     ComponentRegistry::Register<EquipNew::View::EffectDestory>();
+    ComponentRegistry::Register<EquipNew::View::EquipNewView>();
+    ComponentRegistry::Register<EquipNew::View::EquipNewStrengthenRefineView>();
+    ComponentRegistry::Register<EquipNew::View::EquipNewStrengView>();
+    ComponentRegistry::Register<EquipNew::View::EquipNewWindows>();
+}
+
+void AddEquipViewComponents(Engine::SceneObject* root) {
+    root->AddComponent<EquipNew::View::EquipNewWindows>();
 }
 
 }  // namespace Zel::Equip::View

@@ -7,9 +7,13 @@
 #include "engine/Resources.h"
 #include "engine/effects/ParticleSystem.h"
 #include "game/GameData.h"
+#include "hero/equip/EquipNewController.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/equipview/RegisterEquipViews.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/HeroProxy.h"
+#include "protocol/proto/shared_records.pb.h"
 #include "tests/hero/BonusTestWorld.h"
 
 namespace EquipNewTest {
@@ -37,6 +41,10 @@ inline const char* kEquipStreng =
     "4,1:103:400\n"
     "5,1:103:500\n";
 
+inline const char* kEquipSuit =
+    "EquipSuitID,SuitName,Suit,SuitEquipID,SuitproVal,SuitproPer\n"
+    "41,14821010,4,3001;3010;3020;3030,5:15|5:30|5:60,0\n";
+
 inline const char* kPlayerExp = "PlayerLv,PlayerExp,StrengthenLimit\n50,100,5\n";
 
 struct EquipWorld : BonusTest::BonusWorld {
@@ -47,6 +55,7 @@ struct EquipWorld : BonusTest::BonusWorld {
         Table(Zel::Hero::Model::EquipNewData::PATH, kEquipNew);
         Table("config/equipstreng", kEquipStreng);
         Table("config/playerexp", kPlayerExp);
+        Table("config/equipsuit", kEquipSuit);
         // Each effect of a quality frame carries a particle system of size 1.
         for (const char* kind : {"ui_equipsuit0", "ui_small_equipsuit0", "ui_middle_equipsuit0"})
             for (int i = 1; i <= 5; ++i) {
@@ -67,6 +76,32 @@ struct EquipWorld : BonusTest::BonusWorld {
         piece->isEquippedOnHeroId = hero;
         equips->AddEquipList({piece});
         return piece;
+    }
+
+    // An owned hero of that template wearing the pieces (guid, config id, strengthen level, refine level).
+    struct Worn {
+        uint64_t guid;
+        uint32_t id;
+        uint32_t strengthen = 0, refine = 0;
+    };
+    std::shared_ptr<Zel::Hero::Model::HeroInfo> Hero(uint32_t templateId, const std::vector<Worn>& worn,
+                                                     uint32_t strengthenLevel = 0) {
+        Zel::Protocol::ClientHeroInfo record;
+        record.set_templateid(templateId);
+        record.set_instanceid(templateId);
+        record.set_level(10);
+        record.set_exp(0);
+        record.set_evolutionlevel(0);
+        record.set_forcelevel(strengthenLevel);
+        for (const Worn& w : worn) {
+            auto* piece = record.add_equipnewlist();
+            piece->set_templateid(w.id);
+            piece->set_instanceid(w.guid);
+            piece->set_strenglevel(w.strengthen);
+            piece->set_refinelevel(w.refine);
+        }
+        heroes->UpdateHeroInfo(record);
+        return heroes->GetHero(templateId);
     }
 
     // The global settings with the default pieces of the parts and the refine mode.

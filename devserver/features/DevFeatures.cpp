@@ -4,6 +4,7 @@
 #include "devserver/features/CampaignFeature.h"
 #include "devserver/features/ChatFeature.h"
 #include "devserver/features/DevFeature.h"
+#include "devserver/features/EquipFeature.h"
 #include "devserver/features/FormationFeature.h"
 #include "devserver/features/GuildFeature.h"
 #include "devserver/features/GuildRaidFeature.h"
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<ActivityFeature>());
     features.push_back(std::make_unique<ChatFeature>());
     features.push_back(std::make_unique<BonusFeature>());
+    features.push_back(std::make_unique<EquipFeature>());
     return features;
 }
 

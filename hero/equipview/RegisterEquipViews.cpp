@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
 #include "hero/equipview/EffectDestory.h"
+#include "hero/equipview/EquipNewRefineView.h"
 #include "hero/equipview/EquipNewStrengView.h"
 #include "hero/equipview/EquipNewStrengthenRefineView.h"
 #include "hero/equipview/EquipNewSuitEffect.h"
@@ -28,6 +29,7 @@ void RegisterEquipViews() {
     ComponentRegistry::Register<EquipNew::View::EquipNewView>();
     ComponentRegistry::Register<EquipNew::View::EquipNewStrengthenRefineView>();
     ComponentRegistry::Register<EquipNew::View::EquipNewStrengView>();
+    ComponentRegistry::Register<EquipNew::View::EquipNewRefineView>();
     ComponentRegistry::Register<EquipNew::View::EquipNewWindows>();
 }
 

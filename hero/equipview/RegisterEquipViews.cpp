@@ -3,6 +3,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
 #include "hero/equipview/EffectDestory.h"
+#include "hero/equipview/EquipNewBagTemplateView.h"
+#include "hero/equipview/EquipNewBagView.h"
 #include "hero/equipview/EquipNewRefineView.h"
 #include "hero/equipview/EquipNewStrengView.h"
 #include "hero/equipview/EquipNewStrengthenRefineView.h"
@@ -30,6 +32,8 @@ void RegisterEquipViews() {
     ComponentRegistry::Register<EquipNew::View::EquipNewStrengthenRefineView>();
     ComponentRegistry::Register<EquipNew::View::EquipNewStrengView>();
     ComponentRegistry::Register<EquipNew::View::EquipNewRefineView>();
+    ComponentRegistry::Register<EquipNew::View::EquipNewBagView>();
+    ComponentRegistry::Register<EquipNew::View::EquipNewBagTemplateView>();
     ComponentRegistry::Register<EquipNew::View::EquipNewWindows>();
 }
 

@@ -5,8 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "hero/equip/EquipNewController.h"
+#include "hero/equipview/EquipNewBagTemplateView.h"
+#include "hero/equipview/EquipNewBagView.h"
+#include "hero/equipview/EquipNewEffect.h"
+#include "hero/equipview/EquipNewRefineView.h"
 #include "hero/equipview/EquipNewStrengView.h"
 #include "hero/equipview/EquipNewStrengthenRefineView.h"
 #include "hero/equipview/EquipNewSuitTemplate.h"
@@ -316,6 +322,96 @@ TEST(EquipNewStrengView, AReplyPlaysTheSummaryAndLiftsTheMaskAfterItsDelay) {
     world.Step();
     EXPECT_EQ(world.FlyTexts().back(), world.Word(EquipNewStrengView::WordAtLimit));
     EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_StrengEquip_Req>().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using Zel::EquipNew::View::EquipNewBagView;
+using Zel::EquipNew::View::EquipNewRefineView;
+
+TEST(EquipNewBagView, ListsTheUnwornPiecesOfThePartOnceAndPutsTheChosenOneOn) {
+    Detail world;
+    auto hero = world.Hero(101, {{1, 3001}});
+    world.Hero(102, {{2, 3002}});  // worn by another hero: not listed
+    world.Piece(3, 3003, 0, 3);
+    world.Piece(4, 3004, 2, 1);
+    world.Piece(5, 3010);  // another part
+    auto* view = world.ui->Open<EquipNewBagView>(EquipNewBagView::PATH);
+    ASSERT_TRUE(view);
+    view->Open(hero, 1);
+    view->InitAllEquip(1);  // a second fill replaces the first
+    world.Step();
+    ASSERT_EQ(view->equipList.size(), 2u);
+    EXPECT_EQ(BonusTest::BonusWorld::Live(view->grid.get()).size(), 2u);
+    // The refined-only piece shows its refine marker steadily; the other has both, taking turns.
+    auto* refinedOnly =
+        view->equipList[1]->equip->guid == 3 ? view->equipList[1].get() : view->equipList[0].get();
+    auto* both =
+        refinedOnly == view->equipList[0].get() ? view->equipList[1].get() : view->equipList[0].get();
+    EXPECT_FALSE(refinedOnly->strengLevel->gameObject()->activeSelf());
+    EXPECT_TRUE(refinedOnly->starIconSprite->gameObject()->activeSelf());
+    EXPECT_EQ(refinedOnly->refineLevel->text(), "3");
+    EXPECT_EQ(both->effectManager->Items().size(), 2u);
+    EXPECT_EQ(both->effectManager->Index(), 1);  // the refine marker first
+    // The hero wears a weapon: the choice replaces it, and the screen closes.
+    both->ClickSelect();
+    auto sent = world.Sent<P::CLIENT2Lobby_ReplaceEquip_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->onequipid(), 4u);
+    world.Step();
+    EXPECT_FALSE(world.ui->Get(EquipNewBagView::PATH));
+    // An empty part is worn without a strengthening check.
+    auto* helmets = world.ui->Open<EquipNewBagView>(EquipNewBagView::PATH);
+    helmets->Open(hero, 2);
+    world.Step();
+    ASSERT_EQ(helmets->equipList.size(), 1u);
+    helmets->equipList[0]->ClickSelect();
+    ASSERT_EQ(world.Sent<P::CLIENT2LOBBY_Equip_Req>().size(), 1u);
+    EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_Equip_Req>()[0]->equipid(), 5u);
+}
+
+TEST(EquipNewRefineView, ATreasureRefinesByCostAndTheLevelUpLiftsTheMask) {
+    Detail world;
+    world.Table(
+        Zel::Hero::Model::EquipNewData::PATH,
+        std::string(EquipNewTest::kEquipNew) +
+            "5003,14821011,0,t3,equipicon,4,5,1,2,1:103:100|1:103:200,0,0,0,0,5:10:1:0:0,4:10:2:0:0\n");
+    world.Res(EBaseResType::Gold, 150);
+    EquipNewView* view = world.Open(nullptr, world.Piece(9, 5003), 2);
+    auto* panel = dynamic_cast<EquipNewRefineView*>(world.Container(view)->Panel(2));
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->CostWay());
+    const std::string refine = "core/equipControlView/contents/refinePanel/";
+    EXPECT_EQ(world.Text(EquipNewView::PATH, refine + "treasureGo/costCount"), "100");
+    panel->RefineHandler();
+    auto sent = world.Sent<P::CLIENT2LOBBY_RefineTreasure_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->treasureid(), 9u);
+    EXPECT_TRUE(world.MaskOpen());
+    // A refusal lifts the mask at once.
+    P::LOBBY2CLIENT_RefineTreasure_Ret ret;
+    ret.set_ret(136000006);
+    world.Deliver(P::LOBBY2CLIENT_REFINE_TREASURE_RET, ret);
+    world.Step();
+    EXPECT_FALSE(world.MaskOpen());
+    panel->RefineHandler();
+    ret.set_ret(0);
+    ret.set_treasureid(9);
+    ret.set_refinelevel(1);
+    world.Deliver(P::LOBBY2CLIENT_REFINE_TREASURE_RET, ret);
+    world.Step(1.1);
+    world.Step(2.6);
+    EXPECT_FALSE(world.MaskOpen());
+    EXPECT_EQ(world.Text(EquipNewView::PATH, refine + "leftProperty/currRefineLevelTitle"),
+              Language::GetLanguageById(EquipNewRefineView::WordLevel, 1));
+    // Level 2 costs 200 of 150 gold: the lack tips, nothing sent.
+    panel->RefineHandler();
+    EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_RefineTreasure_Req>().size(), 2u);
+    EXPECT_FALSE(world.tips.empty());
+    EXPECT_EQ(world.Text(EquipNewView::PATH, refine + "treasureGo/costCount"),
+              Language::GetLanguageById(EquipNewRefineView::WordShort, 200));
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "campaign/mapnew/MapProxy.h"
 #include "hero/equipview/EquipNewStrengthenRefineView.h"
 #include "hero/equipview/EquipNewTemplateView.h"
+#include "hero/equipview/EquipNewTreasureStrengthenView.h"
+#include "items/bag/BagNewProxy.h"
+#include "items/bag/ITabInfo.h"
 #include "items/model/ItemProxy.h"
 #include "items/tips/AccessWayData.h"
 
@@ -19,6 +22,12 @@ void LinkEquipNew() {
         MapNew::Model::MapProxy* maps = MapNew::Model::MapProxy::instance;
         auto info = maps ? maps->GetMapInfo(mapId, false) : nullptr;
         return !info || info->isLock();
+    };
+    // The treasure feeding's selection shows its rows in the bag's treasure style.
+    EquipNew::View::EquipNewTreasureStrengthenView::treasureTabStyle = [] {
+        BagNew::Model::BagNewProxy* bag = BagNew::Model::BagNewProxy::Instance();
+        BagNew::Model::ITabInfo* tab = bag ? bag->GetTabInfo(Game::EBagNewTabType::Treasure) : nullptr;
+        return tab ? tab->UIStyle() : uint8_t{0};
     };
     // The detail screen's container redraws its costs when items arrive and its dot when they go.
     EquipNew::View::EquipNewStrengthenRefineView::followItems =

@@ -11,9 +11,12 @@
 #include "hero/equipview/EquipNewSuitEffect.h"
 #include "hero/equipview/EquipNewSuitTemplate.h"
 #include "hero/equipview/EquipNewTemplateView.h"
+#include "hero/equipview/EquipNewTreasureStrengthenView.h"
 #include "hero/equipview/EquipNewView.h"
 #include "hero/equipview/EquipNewWindows.h"
 #include "hero/equipview/EquipStrengthenView.h"
+#include "hero/equipview/GameResSelectView.h"
+#include "hero/equipview/GameResTemplate.h"
 #include "hero/equipview/NeedResView.h"
 #include "hero/equipview/ResDropView.h"
 
@@ -33,6 +36,9 @@ void RegisterEquipViews() {
     ComponentRegistry::Register<EquipNew::View::EquipNewStrengView>();
     ComponentRegistry::Register<EquipNew::View::EquipNewRefineView>();
     ComponentRegistry::Register<EquipNew::View::EquipNewBagView>();
+    ComponentRegistry::Register<EquipNew::View::EquipNewTreasureStrengthenView>();
+    ComponentRegistry::Register<EquipNew::View::GameResSelectView>();
+    ComponentRegistry::Register<EquipNew::View::GameResTemplate>();
     ComponentRegistry::Register<EquipNew::View::EquipNewBagTemplateView>();
     ComponentRegistry::Register<EquipNew::View::EquipNewWindows>();
 }

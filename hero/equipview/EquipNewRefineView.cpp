@@ -6,24 +6,32 @@
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "framework/hub/Facade.h"
+#include "framework/hub/INotification.h"
+#include "framework/hub/MessageOf.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "framework/net/CommandName.h"
 #include "game/EBaseResType.h"
 #include "game/FunctionType.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "hero/equip/EquipExpData.h"
 #include "hero/equip/EquipNewController.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/equip/EquipNewUtil.h"
 #include "hero/equipview/NeedResView.h"
 #include "hero/model/HeroInfo.h"
+#include "protocol/proto/hero.pb.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/sound/SoundMgr.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::EquipNew::View {
@@ -62,6 +70,22 @@ void EquipNewRefineView::Awake() {
         proxy->setRefineLevelHandler.Add(this, &EquipNewRefineView::RefineLevelHandler);
         m_subscribed = true;
     }
+    if (Observers::IFacade* hub = Observers::Facade::Instance()) {
+        hub->RegisterObserver(Net::CommandName(Protocol::LOBBY2CLIENT_REFINE_EQUIP_RET),
+                              Observers::NotifyCallback(this, &EquipNewRefineView::RefineEquipRet));
+        m_hubHooked = true;
+    }
+}
+
+// A refused hold gets no level change: the lock goes with the refusal, or no hold could follow.
+bool EquipNewRefineView::RefineEquipRet(Observers::INotification* n) {
+    auto msg = Observers::MessageOf<Protocol::LOBBY2CLIENT_RefineEquip_Ret>(n);
+    if (msg && msg->ret() != 0) {
+        isUse = false;
+        selectIndex = -1;
+        useCount = 0;
+    }
+    return true;
 }
 
 void EquipNewRefineView::OnDisable() {
@@ -69,6 +93,11 @@ void EquipNewRefineView::OnDisable() {
 }
 
 void EquipNewRefineView::OnDestroy() {
+    if (m_hubHooked)
+        if (Observers::IFacade* hub = Observers::Facade::Instance())
+            hub->RemoveObserver(Net::CommandName(Protocol::LOBBY2CLIENT_REFINE_EQUIP_RET),
+                                Observers::NotifyCallback(this, &EquipNewRefineView::RefineEquipRet));
+    m_hubHooked = false;
     if (m_subscribed)
         if (EquipNewProxy* proxy = EquipNewProxy::instance)
             proxy->setRefineLevelHandler.Remove(this, &EquipNewRefineView::RefineLevelHandler);
@@ -110,6 +139,200 @@ void EquipNewRefineView::Bind() {
     unopened = label("unopened");
     btnRefine = label("treasureGo/btnRefine/Label");
     refineEffect = object("refineEffect");
+    titleLevel = label("equipGo/titleLevel");
+    sliderRate = label("equipGo/slider/sliderRate");
+    slider = parts.TryGet<Engine::UIProgressBar>("equipGo/slider");
+    startTransform = object("equipGo/startTransform");
+    if (Engine::SceneObject* materials = gameObject()->Find("equipGo/materials"))
+        for (const auto& child : materials->children()) {
+            resRootList.emplace_back(child->Find("root"));
+            Engine::SceneObject* exp = child->Find("exp");
+            addExpValueList.emplace_back(exp ? exp->GetComponent<Engine::UILabel>() : nullptr);
+        }
+}
+
+uint32_t EquipNewRefineView::MaxExpLevel() {
+    return static_cast<uint32_t>(Hero::Model::EquipExpData::GetEquipExpDataDic().size());
+}
+
+void EquipNewRefineView::BuildMaterials() {
+    resBigViewList.clear();
+    needResList = Game::GameData::GetGameData().equipRefineItemList;
+    for (size_t i = 0; i < needResList.size() && i < resRootList.size(); ++i) {
+        const Game::GameResData& material = needResList[i];
+        if (i < addExpValueList.size() && addExpValueList[i])
+            addExpValueList[i]->text(Language::GetLanguageById(WordUnitExp, material.count));
+        Engine::SceneObject* root = resRootList[i].get();
+        if (!root)
+            continue;
+        UI::TransformUtil::ClearChildren(root, true);
+        UI::GameResBigView* icon = UI::GameResUtil::GetGameResBigView(root);
+        if (!icon)
+            continue;
+        icon->isShowCount = true;
+        icon->Scale(MaterialScale);
+        icon->isEnabledCollider = true;
+        const auto owned = static_cast<uint32_t>(
+            UI::GameResUtil::GetGameResCount(Game::GameResData(material.eGameResType, material.subId, 0)));
+        icon->GameResData(Game::GameResData(material.eGameResType, material.subId, owned));
+        Engine::Ref<EquipNewRefineView> self(this);
+        icon->onPressAction1 = [self](UI::GameResBigView* v) {
+            if (auto* panel = self.get())
+                panel->OnPressHandler(v);
+        };
+        icon->onReleaseAction1 = [self](UI::GameResBigView* v) {
+            if (auto* panel = self.get())
+                panel->OnReleaseHandler(v);
+        };
+        resBigViewList.emplace_back(icon);
+    }
+}
+
+int32_t EquipNewRefineView::IndexOf(const UI::GameResBigView* icon) const {
+    for (size_t i = 0; i < resBigViewList.size(); ++i)
+        if (resBigViewList[i].get() == icon)
+            return static_cast<int32_t>(i);
+    return -1;
+}
+
+void EquipNewRefineView::EquipRefineRes() {
+    if (!_equip)
+        return;
+    const uint32_t level = _equip->equipRefine;
+    const uint32_t n = MaxExpLevel();
+    Text(titleLevel, Language::GetLanguageById(WordLevel, level));
+    if (level < n) {
+        auto row = Hero::Model::EquipExpData::GetEquipExpData(level + 1);
+        const uint32_t need = row ? row->GetExp(_equip->Quality()) : 0;
+        Text(sliderRate, Language::GetLanguageById(WordExp, _equip->eqiupRefineExp, need));
+        if (slider)
+            slider->value(need > 0 ? static_cast<float>(_equip->eqiupRefineExp) / need : 0.0f);
+    } else {
+        Text(sliderRate, Language::GetLanguageById(WordMax));
+        if (slider)
+            slider->value(1);
+    }
+    RefreshNeedRes();
+}
+
+void EquipNewRefineView::RefreshNeedRes() {
+    for (size_t i = 0; i < resBigViewList.size() && i < needResList.size(); ++i) {
+        UI::GameResBigView* icon = resBigViewList[i].get();
+        if (!icon)
+            continue;
+        const Game::GameResData& material = needResList[i];
+        const auto owned = static_cast<uint32_t>(
+            UI::GameResUtil::GetGameResCount(Game::GameResData(material.eGameResType, material.subId, 0)));
+        icon->GameResData(Game::GameResData(material.eGameResType, material.subId, owned));
+        icon->IsShowPressHandler = owned > 0;
+        icon->isShowResDrop = owned == 0;
+        if (owned > 0)
+            icon->SetNormal();
+        else
+            icon->SetGray();
+    }
+}
+
+void EquipNewRefineView::GetMaxLevel() {
+    tempLevel = 0;
+    tempExp = 0;
+    if (!_equip)
+        return;
+    const uint32_t n = MaxExpLevel();
+    uint64_t sum = 0;
+    for (uint32_t l = _equip->equipRefine + 1; l <= n; ++l) {
+        auto row = Hero::Model::EquipExpData::GetEquipExpData(l);
+        const uint32_t need = row ? row->GetExp(_equip->Quality()) : 0;
+        sum += need;
+        if (tempCurrExp < sum) {
+            tempLevel = l - 1;
+            tempExp = static_cast<uint32_t>(tempCurrExp - (sum - need));
+            return;
+        }
+    }
+    tempLevel = n;
+    tempExp = 0;
+}
+
+void EquipNewRefineView::OnPressHandler(UI::GameResBigView* icon) {
+    if (!_equip || _equip->equipRefine >= MaxExpLevel() || isUse)
+        return;
+    const int32_t index = IndexOf(icon);
+    if (index < 0)
+        return;
+    isUse = true;
+    tempCurrExp = _equip->eqiupRefineExp;
+    selectIndex = index;
+    RestartCoroutine(DoRefineEquip(Engine::Ref<UI::GameResBigView>(icon)), "DoRefineEquip");
+}
+
+Engine::Task EquipNewRefineView::DoRefineEquip(Engine::Ref<UI::GameResBigView> held) {
+    GetMaxLevel();
+    for (;;) {
+        UI::GameResBigView* icon = held.get();
+        if (!icon || !_equip)
+            co_return;
+        const uint32_t n = MaxExpLevel();
+        if (tempLevel >= n || tempLevel > _equip->equipRefine) {
+            if (tempLevel >= n) {
+                tempLevel = n;
+                if (slider)
+                    slider->value(1);
+                Text(sliderRate, Language::GetLanguageById(WordMax));
+                Text(titleLevel, Language::GetLanguageById(WordLevel, n));
+            }
+            OnReleaseHandler(icon);
+            co_return;
+        }
+        if (selectIndex >= 0 && static_cast<size_t>(selectIndex) < needResList.size()) {
+            tempCurrExp += needResList[selectIndex].count;
+            ++useCount;
+            GetMaxLevel();
+            if (tempLevel < n && !SimulateUpgrade(icon))
+                co_return;
+        }
+        co_await Engine::WaitSeconds(equipRefineDurationTime);
+    }
+}
+
+bool EquipNewRefineView::SimulateUpgrade(UI::GameResBigView* icon) {
+    const Game::GameResData& material = needResList[selectIndex];
+    UI::Alert::FlyWordsProperty("+" + std::to_string(material.count), {0, 0, 0}, 24, kHintColor, kOutline,
+                                startTransform.get());
+    Game::GameResData shown = icon->GameResData();
+    shown.count = shown.count > 0 ? shown.count - 1 : 0;
+    icon->GameResData(shown);
+    if (shown.count == 0) {
+        OnReleaseHandler(icon);
+        icon->SetGray();
+        return false;
+    }
+    Text(titleLevel, Language::GetLanguageById(WordLevel, tempLevel));
+    auto row = Hero::Model::EquipExpData::GetEquipExpData(tempLevel + 1);
+    const uint32_t need = row && _equip ? row->GetExp(_equip->Quality()) : 0;
+    Text(sliderRate, Language::GetLanguageById(WordExp, tempExp, need));
+    if (slider)
+        slider->value(need > 0 ? static_cast<float>(tempExp) / need : 0.0f);
+    return true;
+}
+
+void EquipNewRefineView::OnReleaseHandler(UI::GameResBigView* icon) {
+    if (selectIndex < 0 || IndexOf(icon) != selectIndex)
+        return;
+    StopCoroutine("DoRefineEquip");
+    selectIndex = -1;
+    tempCurrExp = 0;
+    EquipRefineSeedMessage(icon);
+    UI::Alert::ShowMaskView();
+}
+
+void EquipNewRefineView::EquipRefineSeedMessage(UI::GameResBigView* icon) {
+    // The fed material and count stay on the client: the request names the piece and one step.
+    (void)icon;
+    if (auto* controller = Hero::Controller::EquipNewController::instance)
+        if (_equip)
+            controller->DoRefineEquip({_equip->guid}, useCount, 1);
+    useCount = 0;
 }
 
 bool EquipNewRefineView::CostWay() const {
@@ -124,9 +347,10 @@ void EquipNewRefineView::OpenUI(Piece piece, HeroPtr wearer) {
     Show(equipGo.get(), false);
     if (mode == 1 || (mode == 0 && piece && piece->IsTreasure()))
         Show(treasureGo.get(), true);
-    else if (mode == 0)
-        // FIXME: refining by held materials is not offered yet; the panel shows the levels only.
+    else if (mode == 0) {
         Show(equipGo.get(), true);
+        BuildMaterials();
+    }
     Equip(piece);
     _heroInfo = wearer;
     hero = std::move(wearer);
@@ -155,7 +379,7 @@ void EquipNewRefineView::SetInfo() {
         return;
     const auto& row = _equip->data;
     const uint32_t level = _equip->equipRefine;
-    const uint32_t limit = row ? row->refineLim : 0;
+    const uint32_t limit = CostWay() ? (row ? row->refineLim : 0) : MaxExpLevel();
     if (Engine::UILabel* l = unopened.get()) {
         l->text(Language::GetLanguageById(WordUnopened));
         Show(l->gameObject(), false);
@@ -178,6 +402,10 @@ void EquipNewRefineView::SetInfo() {
     } else {
         Show(rightProperty.get(), hasNext);
         Text(nextRefineLevelTitle, hasNext ? Language::GetLanguageById(WordLevel, level + 1) : std::string());
+        if (Engine::SceneObject* left = leftProperty.get()) {
+            const Engine::Vector3 p = left->localPosition();
+            left->localPosition({hasNext ? -200.0f : -85.0f, p.y, p.z});
+        }
     }
     const Game::PropertyData add = _equip->ProperRefineAdd(), percent = _equip->ProperRefinePercent();
     FillProperties(refineLabelList, WordAttribute, &add, &percent, row ? &row->refineAddValue : nullptr,
@@ -198,6 +426,8 @@ void EquipNewRefineView::SetInfo() {
 void EquipNewRefineView::SetNeedRes() {
     if (CostWay())
         TreasureRefineRes();
+    else if (Mode() == 0)
+        EquipRefineRes();
 }
 
 void EquipNewRefineView::TreasureRefineRes() {
@@ -292,6 +522,8 @@ Engine::Task EquipNewRefineView::RefineLevelChange(uint32_t oldLevel) {
     co_await Engine::WaitSeconds(ChangeDelay);
     if (!_equip)
         co_return;
+    if (!CostWay())
+        isUse = false;
     // The cost way's fly-in of the cost items belongs to the layout; the level-up itself plays here.
     if (oldLevel < _equip->equipRefine) {
         PlayRefineEffect();

@@ -221,7 +221,12 @@ bool GameResBigView::CheckNeedRes() const {
 }
 
 void GameResBigView::OnPress(bool pressed) {
-    if (!IsShowPressHandler || !isShowTip || m_res.eGameResType == Game::EGameResType::Null)
+    if (IsShowPressHandler) {
+        auto action = pressed ? onPressAction1 : onReleaseAction1;
+        if (action)
+            action(this);
+    }
+    if (!isShowTip || m_res.eGameResType == Game::EGameResType::Null)
         return;
     if (!pressed) {
         if (UIMgr* ui = UIMgr::Instance())

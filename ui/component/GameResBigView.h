@@ -58,8 +58,9 @@ public:
     // place in the layout and its font size (0 keeps the layout's).
     float ownAndCountYOffset = 0;
     int32_t ownAndCountSize = 0;
-    // Whether a press reaches the tips at all (the tips still need isShowTip).
-    bool IsShowPressHandler = true;
+    // Whether presses and releases reach onPressAction1 and onReleaseAction1 (a held icon feeds a panel).
+    bool IsShowPressHandler = false;
+    std::function<void(GameResBigView*)> onPressAction1, onReleaseAction1;
     bool IsShowDetail = false;
     // Set when the data is bound: whether the player holds the needed count.
     bool isEnough = false;

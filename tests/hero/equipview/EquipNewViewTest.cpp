@@ -415,3 +415,67 @@ TEST(EquipNewRefineView, ATreasureRefinesByCostAndTheLevelUpLiftsTheMask) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EquipNewRefineView, HoldingAMaterialFeedsUnitsOnTheClockAndSendsOneRequestWhenTheLevelPasses) {
+    Detail world;
+    world.Table("config/equipexp", "Level,quality,equipexp\n1,4,25\n2,4,30\n3,4,40\n");
+    auto data = std::make_unique<Zel::Game::GameData>();
+    data->equipRefineItemList = {Zel::Game::GameResData(Zel::Game::EGameResType::RES, 104, 10)};
+    Zel::Game::GameData::SetGameData(std::move(data));
+    world.Res(EBaseResType::Diamond, 5);
+    EquipNewView* view = world.Open(nullptr, world.Piece(1, 3001), 2);
+    auto* panel = dynamic_cast<Zel::EquipNew::View::EquipNewRefineView*>(world.Container(view)->Panel(2));
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->CostWay());
+    ASSERT_EQ(panel->resBigViewList.size(), 1u);
+    Zel::UI::GameResBigView* material = panel->resBigViewList[0].get();
+    ASSERT_TRUE(material->IsShowPressHandler);
+    const std::string exp = "core/equipControlView/contents/refinePanel/equipGo/";
+    EXPECT_EQ(world.Text(EquipNewView::PATH, exp + "materials/m0/exp"),
+              Language::GetLanguageById(Zel::EquipNew::View::EquipNewRefineView::WordUnitExp, 10));
+    material->OnPress(true);  // the first unit at once
+    EXPECT_EQ(material->GameResData().count, 4u);
+    world.Step(0.25);
+    world.Step(0.25);  // the third unit passes 25: shown, and the request waits for the next step
+    EXPECT_EQ(material->GameResData().count, 2u);
+    EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_RefineEquip_Req>().empty());
+    world.Step(0.25);
+    auto sent = world.Sent<P::CLIENT2LOBBY_RefineEquip_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->equipid(0), 1u);
+    EXPECT_EQ(sent[0]->times(), 1u);
+    EXPECT_TRUE(world.MaskOpen());
+    EXPECT_EQ(panel->selectIndex, -1);
+    // Letting go afterwards sends nothing more; while the reply is awaited a press does nothing.
+    material->OnPress(false);
+    material->OnPress(true);
+    world.Step(0.5);
+    EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_RefineEquip_Req>().size(), 1u);
+    // A refusal lifts the mask and frees the hold.
+    P::LOBBY2CLIENT_RefineEquip_Ret refused;
+    refused.set_ret(136000006);
+    world.Deliver(P::LOBBY2CLIENT_REFINE_EQUIP_RET, refused);
+    world.Step();
+    EXPECT_FALSE(world.MaskOpen());
+    EXPECT_FALSE(panel->isUse);
+    material->OnPress(true);
+    material->OnPress(false);
+    EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_RefineEquip_Req>().size(), 2u);
+    // The reply of success raises the level a second later and lifts the mask after the effect.
+    P::LOBBY2CLIENT_RefineEquip_Ret ret;
+    ret.set_ret(0);
+    auto* e = ret.add_equips();
+    e->set_equipid(1);
+    e->set_refinelevel(1);
+    world.Deliver(P::LOBBY2CLIENT_REFINE_EQUIP_RET, ret);
+    world.Step(1.1);
+    EXPECT_FALSE(panel->isUse);
+    world.Step(2.6);
+    EXPECT_FALSE(world.MaskOpen());
+    EXPECT_EQ(world.Text(EquipNewView::PATH, exp + "titleLevel"),
+              Language::GetLanguageById(Zel::EquipNew::View::EquipNewRefineView::WordLevel, 1));
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UILabel.h"
@@ -67,15 +69,22 @@ TEST(GameResBigView, APieceKeepsItsGuidAndStarLevelAndAPlainRecordDropsTheGuid) 
     EXPECT_EQ(icon.view->Guid(), 0u);
 }
 
-TEST(GameResBigView, WithoutThePressHandlerAPressShowsNoTips) {
+TEST(GameResBigView, PressesReachTheHoldActionsOnlyWhileThePressHandlerIsOn) {
     Icon icon;
     int shown = 0;
+    std::vector<bool> held;
     Zel::UI::GameResBigView::showTip = [&](Zel::UI::GameResBigView*) { ++shown; };
-    icon.view->isShowTip = true;
+    icon.view->onPressAction1 = [&](Zel::UI::GameResBigView*) { held.push_back(true); };
+    icon.view->onReleaseAction1 = [&](Zel::UI::GameResBigView*) { held.push_back(false); };
     icon.view->GameResData(Zel::Game::GameResData(Zel::Game::EGameResType::RES, 103, 5));
     icon.view->OnPress(true);
-    EXPECT_EQ(shown, 1);
-    icon.view->IsShowPressHandler = false;
+    EXPECT_TRUE(held.empty());
+    icon.view->IsShowPressHandler = true;
+    icon.view->OnPress(true);
+    icon.view->OnPress(false);
+    EXPECT_EQ(held, (std::vector<bool>{true, false}));
+    EXPECT_EQ(shown, 0);  // the tips are a separate switch
+    icon.view->isShowTip = true;
     icon.view->OnPress(true);
     EXPECT_EQ(shown, 1);
     Zel::UI::GameResBigView::showTip = nullptr;

@@ -5,6 +5,7 @@
 #include "hero/equipview/EffectDestory.h"
 #include "hero/equipview/EquipNewBagTemplateView.h"
 #include "hero/equipview/EquipNewBagView.h"
+#include "hero/equipview/EquipNewEvolvedView.h"
 #include "hero/equipview/EquipNewRefineView.h"
 #include "hero/equipview/EquipNewStrengView.h"
 #include "hero/equipview/EquipNewStrengthenRefineView.h"
@@ -35,6 +36,7 @@ void RegisterEquipViews() {
     ComponentRegistry::Register<EquipNew::View::EquipNewStrengthenRefineView>();
     ComponentRegistry::Register<EquipNew::View::EquipNewStrengView>();
     ComponentRegistry::Register<EquipNew::View::EquipNewRefineView>();
+    ComponentRegistry::Register<EquipNew::View::EquipNewEvolvedView>();
     ComponentRegistry::Register<EquipNew::View::EquipNewBagView>();
     ComponentRegistry::Register<EquipNew::View::EquipNewTreasureStrengthenView>();
     ComponentRegistry::Register<EquipNew::View::GameResSelectView>();

@@ -12,6 +12,7 @@
 #include "hero/equipview/EquipNewBagTemplateView.h"
 #include "hero/equipview/EquipNewBagView.h"
 #include "hero/equipview/EquipNewEffect.h"
+#include "hero/equipview/EquipNewEvolvedView.h"
 #include "hero/equipview/EquipNewRefineView.h"
 #include "hero/equipview/EquipNewStrengView.h"
 #include "hero/equipview/EquipNewStrengthenRefineView.h"
@@ -476,6 +477,50 @@ TEST(EquipNewRefineView, HoldingAMaterialFeedsUnitsOnTheClockAndSendsOneRequestW
     EXPECT_FALSE(world.MaskOpen());
     EXPECT_EQ(world.Text(EquipNewView::PATH, exp + "titleLevel"),
               Language::GetLanguageById(Zel::EquipNew::View::EquipNewRefineView::WordLevel, 1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EquipNewEvolvedView, ANewKindPieceEvolvesForItsCostAndAnEndRowlessOneShowsTheMaximum) {
+    Detail world;
+    world.Table(
+        Zel::Hero::Model::EquipNewData::PATH,
+        "NewEquipID,EquipName,EquipQuality,EquipPart,isnew,Evoid,EvoCost,StrengProperty,RefineProperty\n"
+        "3050,14821001,4,1,1,3051,1:103:100,5:10:2:0:0,4:100:10:0:0\n"
+        "3051,14821002,5,1,1,0,,5:20:4:0:0,4:200:20:0:0\n");
+    world.Res(EBaseResType::Gold, 50);
+    EquipNewView* view = world.Open(nullptr, world.Piece(1, 3050, 1, 1), 3);
+    EquipNewStrengthenRefineView* container = world.Container(view);
+    EXPECT_TRUE(container->TabShown(3));
+    EXPECT_FALSE(container->TabShown(2));  // a new-kind piece has no refine tab
+    ASSERT_EQ(container->CurrentSelectedIndex(), 3);
+    auto* panel = dynamic_cast<Zel::EquipNew::View::EquipNewEvolvedView*>(container->Panel(3));
+    ASSERT_TRUE(panel);
+    const std::string evolve = "core/equipControlView/contents/evolvePanel/";
+    EXPECT_EQ(world.Text(EquipNewView::PATH, evolve + "nextEvolvedLevelTitle"), world.Word(14821002));
+    EXPECT_NE(world.Text(EquipNewView::PATH, evolve + "nextEvolvedProperty1"), "");
+    EXPECT_EQ(world.Text(EquipNewView::PATH, evolve + "costCount"),
+              Language::GetLanguageById(Zel::EquipNew::View::EquipNewEvolvedView::WordShort, 100));
+    panel->EvolvedHandler();
+    EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_EvolveEquip_Req>().empty());
+    EXPECT_EQ(world.tips.size(), 1u);
+    world.Res(EBaseResType::Gold, 100);
+    panel->EvolvedHandler();
+    ASSERT_EQ(world.Sent<P::CLIENT2LOBBY_EvolveEquip_Req>().size(), 1u);
+    P::LOBBY2CLIENT_EvolveEquip_Ret ret;
+    ret.set_ret(0);
+    ret.set_equipid(1);
+    ret.set_newtemplateid(3051);
+    world.Deliver(P::LOBBY2CLIENT_EVOLVEEQUIP_RET, ret);
+    world.Step(0.4);
+    // The evolved row has no further row: the maximum, no button and no evolved attributes.
+    EXPECT_EQ(world.Text(EquipNewView::PATH, evolve + "labelMax"),
+              world.Word(Zel::EquipNew::View::EquipNewEvolvedView::WordMax));
+    EXPECT_FALSE(world.Shown(EquipNewView::PATH, evolve + "btnEvolved"));
+    EXPECT_EQ(world.Text(EquipNewView::PATH, evolve + "nextEvolvedProperty1"), "");
+    EXPECT_NE(world.FlyTexts().back().find(Language::GetLanguageById(10410061, 1)), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
 #include "hero/equipview/EffectDestory.h"
+#include "hero/equipview/EquipNewAwakeView.h"
 #include "hero/equipview/EquipNewBagTemplateView.h"
 #include "hero/equipview/EquipNewBagView.h"
 #include "hero/equipview/EquipNewEvolvedView.h"
@@ -37,6 +38,7 @@ void RegisterEquipViews() {
     ComponentRegistry::Register<EquipNew::View::EquipNewStrengView>();
     ComponentRegistry::Register<EquipNew::View::EquipNewRefineView>();
     ComponentRegistry::Register<EquipNew::View::EquipNewEvolvedView>();
+    ComponentRegistry::Register<EquipNew::View::EquipNewAwakeView>();
     ComponentRegistry::Register<EquipNew::View::EquipNewBagView>();
     ComponentRegistry::Register<EquipNew::View::EquipNewTreasureStrengthenView>();
     ComponentRegistry::Register<EquipNew::View::GameResSelectView>();

@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "hero/equip/EquipNewController.h"
+#include "hero/equipview/EquipNewAwakeView.h"
 #include "hero/equipview/EquipNewBagTemplateView.h"
 #include "hero/equipview/EquipNewBagView.h"
 #include "hero/equipview/EquipNewEffect.h"
@@ -521,6 +522,54 @@ TEST(EquipNewEvolvedView, ANewKindPieceEvolvesForItsCostAndAnEndRowlessOneShowsT
     EXPECT_FALSE(world.Shown(EquipNewView::PATH, evolve + "btnEvolved"));
     EXPECT_EQ(world.Text(EquipNewView::PATH, evolve + "nextEvolvedProperty1"), "");
     EXPECT_NE(world.FlyTexts().back().find(Language::GetLanguageById(10410061, 1)), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EquipNewAwakeView, RaisesTheStarForTheNextRowsCostUntilTheLastRow) {
+    Detail world;
+    world.Table(Zel::Hero::Model::EquipNewData::PATH,
+                "NewEquipID,EquipName,EquipQuality,EquipPart,isnew,Rstarid,StrengProperty\n"
+                "3060,14821001,4,1,1,7,5:10:2:0:0\n");
+    world.Table("config/equipstar",
+                "Indexid,Rstarid,Equipstar,Starproperty,rstarcost\n"
+                "1,7,1,5:5:0:0:0,1:103:100\n"
+                "2,7,2,5:9:0:0:0,1:103:200\n");
+    world.Res(EBaseResType::Gold, 150);
+    EquipNewView* view = world.Open(nullptr, world.Piece(1, 3060), 4);
+    EquipNewStrengthenRefineView* container = world.Container(view);
+    ASSERT_EQ(container->CurrentSelectedIndex(), 4);
+    auto* panel = dynamic_cast<Zel::EquipNew::View::EquipNewAwakeView*>(container->Panel(4));
+    ASSERT_TRUE(panel);
+    const std::string star = "core/equipControlView/contents/awakePanel/";
+    // Star 0 has no row: no current attributes; the next row and its cost show.
+    EXPECT_EQ(world.Text(EquipNewView::PATH, star + "currAwakeProperty1"), "");
+    EXPECT_NE(world.Text(EquipNewView::PATH, star + "nextAwakeProperty1"), "");
+    EXPECT_EQ(world.Text(EquipNewView::PATH, star + "costCount"), "100");
+    ASSERT_TRUE(panel->resNextBigView);
+    EXPECT_EQ(panel->resNextBigView->EquipNewAwakeLevel(), 1u);
+    EXPECT_EQ(panel->resNextBigView->Guid(), 0u);
+    panel->ClickAwakeHandler();
+    ASSERT_EQ(world.Sent<P::CLIENT2LOBBY_AwakeEquip_Req>().size(), 1u);
+    P::LOBBY2CLIENT_AwakeEquip_Ret ret;
+    ret.set_ret(0);
+    ret.set_equipid(1);
+    ret.set_awakelevel(1);
+    world.Deliver(P::LOBBY2CLIENT_AWAKEEQUIP_RET, ret);
+    world.Step();
+    EXPECT_EQ(world.Text(EquipNewView::PATH, star + "costCount"),
+              Language::GetLanguageById(Zel::EquipNew::View::EquipNewAwakeView::WordShort, 200));
+    panel->ClickAwakeHandler();  // 200 of 150 gold: the lack tips only
+    EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_AwakeEquip_Req>().size(), 1u);
+    EXPECT_FALSE(world.tips.empty());
+    ret.set_awakelevel(2);
+    world.Deliver(P::LOBBY2CLIENT_AWAKEEQUIP_RET, ret);
+    world.Step();
+    EXPECT_EQ(world.Text(EquipNewView::PATH, star + "labelMax"),
+              world.Word(Zel::EquipNew::View::EquipNewAwakeView::WordMax));
+    EXPECT_FALSE(world.Shown(EquipNewView::PATH, star + "battonAwake"));
 }
 
 }  // namespace

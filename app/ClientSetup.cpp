@@ -46,6 +46,7 @@
 #include "hero/equip/EquipNewController.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/equip/EquipProxy.h"
+#include "hero/equipview/RegisterEquipViews.h"
 #include "hero/godweapon/RegisterGodWeaponComponents.h"
 #include "hero/heroawake/RegisterHeroAwakeComponents.h"
 #include "hero/medal/RegisterMedalComponents.h"
@@ -197,6 +198,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::GodWeapon::AddGodWeaponComponents(root);
         Zel::Medal::AddMedalComponents(root);
         Zel::HeroAwake::AddHeroAwakeComponents(root);
+        Zel::Equip::View::AddEquipViewComponents(root);
         Zel::Home::AddHomeComponents(root);
         Zel::Battle::AddBattleComponents(root);
         root->AddComponent<Zel::TeamBattle::Model::TeamBattleProxy>();

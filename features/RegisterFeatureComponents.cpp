@@ -11,6 +11,7 @@
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
+#include "features/EquipNewLinks.h"
 #include "features/HeroAwakeLinks.h"
 #include "features/RechargeTipsLinks.h"
 #include "hero/equipview/RegisterEquipViews.h"
@@ -56,6 +57,7 @@ void RegisterFeatureComponents() {
     HeroAwake::RegisterHeroAwakeComponents();
     Equip::View::RegisterEquipViews();
     LinkHeroAwake();
+    LinkEquipNew();
 }
 
 }  // namespace Zel::Features

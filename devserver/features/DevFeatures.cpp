@@ -4,6 +4,7 @@
 #include "devserver/features/CampaignFeature.h"
 #include "devserver/features/ChatFeature.h"
 #include "devserver/features/DevFeature.h"
+#include "devserver/features/EquipFeature.h"
 #include "devserver/features/FormationFeature.h"
 #include "devserver/features/FriendFeature.h"
 #include "devserver/features/GuildFeature.h"
@@ -33,6 +34,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<BonusFeature>());
     features.push_back(std::make_unique<FriendFeature>());
     features.push_back(std::make_unique<MailFeature>());
+    features.push_back(std::make_unique<EquipFeature>());
     return features;
 }
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "devserver/features/DevFeature.h"
+
+namespace Zel::Protocol {
+class HeroEquipNew;
+}
+
+namespace Zel::DevServer {
+
+// The equipment and treasure pieces on the dev server: the pieces sent at login (in the bag or worn by a
+// hero), wearing, taking off and replacing, strengthening (one piece or a hero's set), refining, treasure
+// feeding, evolving and stars. Reads the key "equip":
+//   "pieces": [{"guid": g, "id": config id, "part": part type, "streng": level, "refine": level, "star": n,
+//              "hero": template id of the wearer (0 or absent: in the bag), "exp": treasure experience}],
+//   "strengGold": [gold of strengthen level 1, 2, ...] (the last entry for every higher level),
+//   "strengLimit": highest strengthen level, "refineLimit": highest refine level,
+//   "refineGold": gold per treasure refine level, "treasureExp": experience one material piece gives,
+//   "treasureLevelExp": experience per treasure level, "evolve": {"config id": next config id},
+//   "starLimit": highest star level, "crit": every n-th strengthening counts twice (0: none).
+class EquipFeature final : public DevFeature {
+public:
+    static constexpr uint32_t kNoPiece = 10410063;
+    static constexpr uint32_t kAtLimit = 10410014;
+    static constexpr uint32_t kNoGold = 136000006;
+    static constexpr uint32_t kCannotEvolve = 10410013;
+
+    void Configure(const nlohmann::json& data) override;
+    bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
+    void AddToCharInfo(const DevAccount& account, Protocol::LOBBY2CLIENT_CharInfo& info) override;
+
+private:
+    struct Piece {
+        uint64_t guid = 0;
+        uint32_t id = 0, streng = 0, refine = 0, star = 0, exp = 0;
+        uint32_t hero = 0;
+        uint32_t part = 0;  // a replacement takes off the wearer's piece of the same part
+    };
+    using Pieces = std::map<uint64_t, Piece>;
+    Pieces& PiecesOf(const DevAccount& account);
+    static void Fill(const Piece& piece, Protocol::HeroEquipNew& record);
+    uint32_t StrengGold(uint32_t level) const;
+    void Strengthen(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void Refine(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void RefineTreasure(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void FeedTreasure(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void Evolve(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void Star(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void Wear(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void TakeOff(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void Replace(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void Say(const std::string& line) const {
+        if (event)
+            event("equip: " + line);
+    }
+
+    std::vector<Piece> m_pieces;
+    std::vector<uint32_t> m_strengGold;
+    uint32_t m_strengLimit = 0, m_refineLimit = 0, m_refineGold = 0, m_treasureExp = 0,
+             m_treasureLevelExp = 0;
+    uint32_t m_starLimit = 0, m_crit = 0;
+    std::map<uint32_t, uint32_t> m_evolve;
+    std::map<uint32_t, Pieces> m_states;
+};
+
+}  // namespace Zel::DevServer

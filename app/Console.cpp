@@ -41,6 +41,7 @@ const char* kHelp =
     "  state             the player's state and owned item stacks\n"
     "  fight STAGE       challenge a campaign stage, fight it and show its stars, counts and unlocks\n"
     "  wait SECONDS      let the client run (up to 60 s), e.g. until a pop-up may be closed\n"
+    "  until PATH [S]    let the client run until an active object is at PATH (at most S s, 30 by default)\n"
     "  help              this list\n"
     "  quit              stop the client\n";
 
@@ -301,6 +302,35 @@ bool Console::RunOne(const std::string& line) {
                 return fail("wait needs SECONDS from 0 to 60, got \"" + amount + "\"");
             m_runFrames(seconds);
             m_out << "waited " << amount << " s\n";
+        } else if (command == "until") {
+            // A reply's time to arrive depends on the machine: wait for what it opens, within a bound.
+            std::string path;
+            std::string amount;
+            in >> path >> amount;
+            if (path.empty())
+                return fail("until needs a PATH");
+            double seconds = 30;
+            if (!amount.empty()) {
+                try {
+                    size_t used = 0;
+                    seconds = std::stod(amount, &used);
+                    if (used != amount.size())
+                        seconds = -1;
+                } catch (const std::exception&) {
+                    seconds = -1;
+                }
+                if (!(seconds >= 0 && seconds <= kLongestWaitSeconds))
+                    return fail("until needs SECONDS from 0 to 60, got \"" + amount + "\"");
+            }
+            auto there = [&path] {
+                Engine::SceneObject* o = FindPath(path);
+                return o && o->activeInHierarchy();
+            };
+            for (double waited = 0; !there() && waited < seconds; waited += 0.1) m_runFrames(0.1);
+            if (!there())
+                return fail("nothing active at " + path + " after " +
+                            std::to_string(static_cast<int>(seconds)) + " s");
+            m_out << "until " << path << ": there\n";
         } else if (command == "press") {
             std::string path;
             in >> path;

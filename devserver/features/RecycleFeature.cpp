@@ -76,7 +76,7 @@ void RecycleFeature::Configure(const nlohmann::json& data) {
         }
 }
 
-const std::vector<RecycleFeature::Piece>& RecycleFeature::Pieces(const DevAccount& account) {
+std::vector<RecycleFeature::Piece>& RecycleFeature::OwnedPieces(const DevAccount& account) {
     auto it = m_pieces.find(account.accountId);
     if (it == m_pieces.end()) {
         auto start = m_startPieces.find(account.uid);
@@ -219,7 +219,7 @@ void RecycleFeature::Resolve(DevAccount& account, const FrameServer::Frame& fram
     if (ret.ret() == 0) {
         // Take first, then give: the client sees the things go before the returns arrive.
         P::LOBBY2CLIENT_ReduceThings taken;
-        std::vector<Piece>& pieces = m_pieces[account.accountId];
+        std::vector<Piece>& pieces = OwnedPieces(account);
         for (const P::ResolveItem& item : req.items()) {
             switch (item.type()) {
                 case P::EResolveType_HeroCard: {
@@ -288,7 +288,7 @@ void RecycleFeature::Compose(DevAccount& account, const FrameServer::Frame& fram
     ret.set_synid(req.synid());
     ret.set_synnum(req.synnum());
     auto recipe = m_recipes.find(req.synid());
-    std::vector<Piece>& pieces = m_pieces[account.accountId];
+    std::vector<Piece>& pieces = OwnedPieces(account);
     auto unworked = [&pieces](uint32_t id) {
         return static_cast<uint64_t>(std::count_if(pieces.begin(), pieces.end(), [id](const Piece& p) {
             return p.configId == id && p.strengthen == 0 && p.refine == 0;

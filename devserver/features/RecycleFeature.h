@@ -40,9 +40,11 @@ public:
     void AddToCharInfo(const DevAccount& account, Protocol::LOBBY2CLIENT_CharInfo& info) override;
 
     // The pieces an account holds now.
-    const std::vector<Piece>& Pieces(const DevAccount& account);
+    const std::vector<Piece>& Pieces(const DevAccount& account) { return OwnedPieces(account); }
 
 private:
+    // The account's pieces, taken from the data file on first use.
+    std::vector<Piece>& OwnedPieces(const DevAccount& account);
     void Look(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void Resolve(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void Compose(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);

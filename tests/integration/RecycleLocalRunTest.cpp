@@ -28,7 +28,7 @@ using Zel::DevServer::RecycleFeature;
 
 // Runs the client on a fresh data folder with the account at level 20 holding two green recruit tokens;
 // returns the client's output and fills the dev server's log.
-std::string Run(const std::string& name, const std::string& script, std::string& dev, int& status) {
+std::string RunLocal(const std::string& name, const std::string& script, std::string& dev, int& status) {
     const fs::path dir = fs::temp_directory_path() / ("zel-recycle-" + name + "-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -61,14 +61,15 @@ TEST(RecycleLocalRun, AutoAddedTokensArePreviewedThenResolved) {
                                "until /Main/ui/get_award/get_award_view\nstate\n";
     std::string dev;
     int status = -1;
-    const std::string out = Run("resolve", script, dev, status);
+    const std::string out = RunLocal("resolve", script, dev, status);
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(dev.find("recycle: look of 1 things"), std::string::npos) << dev << out;
     EXPECT_NE(dev.find("recycle: resolve of 1 things"), std::string::npos) << dev << out;
     EXPECT_EQ(dev.find("refused"), std::string::npos) << dev;
     // Two tokens at 50 gold each: the preview names the kind and shows the gold; the resolve credits it.
     ExpectInOrder(out, {"> screen", "text=\"Hero decomposition gives:\"", "> state", "gold 5100"});
-    EXPECT_EQ(out.find("item 141000100"), std::string::npos) << "the tokens are gone\n" << out;
+    EXPECT_EQ(out.find("item 141000100", out.rfind("> state")), std::string::npos) << "the tokens are gone\n"
+                                                                                   << out;
 }
 
 TEST(RecycleLocalRun, ARecipeOfTheStuffTabIsComposed) {
@@ -83,7 +84,7 @@ TEST(RecycleLocalRun, ARecipeOfTheStuffTabIsComposed) {
         "until /Main/ui/get_award/get_award_view\nstate\n";
     std::string dev;
     int status = -1;
-    const std::string out = Run("compose", script, dev, status);
+    const std::string out = RunLocal("compose", script, dev, status);
     EXPECT_EQ(status, 0) << out;
     // The stuff tab's highest recipe, 302: two chips and 300 gold for one item 125000002.
     EXPECT_NE(dev.find("recycle: compose 302 x1"), std::string::npos) << dev << out;

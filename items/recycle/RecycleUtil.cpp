@@ -9,6 +9,7 @@
 #include "game/GameProxy.h"
 #include "hero/equip/EquipData.h"
 #include "hero/model/HeroInfo.h"
+#include "items/equipbag/EquipBagView.h"
 #include "items/model/ItemProxy.h"
 #include "items/recycle/ERecycleType.h"
 #include "items/recycle/RecruitPreviewEquipNewView.h"
@@ -111,6 +112,8 @@ void RecycleUtil::RegisterWindows(Game::GameProxy& game) {
                 view->Open(kind, std::nullopt);
         });
     }
+    // The older equipment bag shows recycle results too; its window goes up with the recycle ones.
+    Equip::View::EquipBagView::RegisterWindow(game);
     game.RegisterFunctionWindow(FunctionType::EquipPreview, [](uint64_t) {
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
             ui->Open(View::RecruitPreviewEquipNewView::PrefabPath);
@@ -120,6 +123,7 @@ void RecycleUtil::RegisterWindows(Game::GameProxy& game) {
 void RecycleUtil::RemoveWindows(Game::GameProxy& game) {
     for (const Window& w : kWindows) game.RemoveFunctionWindow(w.type);
     game.RemoveFunctionWindow(FunctionType::EquipPreview);
+    Equip::View::EquipBagView::RemoveWindow(game);
 }
 
 }  // namespace Zel::Recycle

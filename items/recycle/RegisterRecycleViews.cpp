@@ -5,6 +5,7 @@
 #include "items/compose/ComposeBagView.h"
 #include "items/compose/ComposeController.h"
 #include "items/compose/ComposeCostResView.h"
+#include "items/equipbag/EquipBagView.h"
 #include "items/recycle/EquipNewButtonView.h"
 #include "items/recycle/EquipNewFatePreviewView.h"
 #include "items/recycle/EquipNewIllustrationView.h"
@@ -45,6 +46,7 @@ void RegisterRecycleViews() {
     ComponentRegistry::Register<Compose::Controller::ComposeController>();
     ComponentRegistry::Register<Compose::View::ComposeBagView>();
     ComponentRegistry::Register<ComposeCostResView>();
+    ComponentRegistry::Register<Equip::View::EquipBagView>();
 }
 
 void AddRecycleComponents(Engine::SceneObject* root) {

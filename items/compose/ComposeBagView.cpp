@@ -383,13 +383,14 @@ void ComposeBagView::ShowTipsHandler(Engine::SceneObject* cell, bool show) {
     auto* item = cell->GetComponent<UI::ItemBtnView>();
     if (!item)
         return;
+    if (!show) {
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            ui->Close(Tips::View::TipsView::m_strPrefabPath);
+        return;
+    }
     auto* tips = Tips::View::TipsView::Open();
     if (!tips)
         return;
-    if (!show) {
-        tips->CloseTips();
-        return;
-    }
     const Game::GameResData& res = item->GameResData();
     switch (res.eGameResType) {
         case Game::EGameResType::HERO:

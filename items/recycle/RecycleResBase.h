@@ -35,7 +35,8 @@ public:
     std::vector<Protocol::ResolveItem> resolveList;
     Game::ERecycleType recycleType = Game::ERecycleType::Null;
 
-    uint32_t SlotCount() const { return static_cast<uint32_t>(soltList.size()); }
+    // The layout gives the part as many slot cells as its kind has slots.
+    uint32_t SlotCount() const { return Game::RecycleSlotCount(recycleType); }
 
     virtual void RegisterListener();
     virtual void UnRegisterListener();

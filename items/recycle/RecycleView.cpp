@@ -206,13 +206,15 @@ void RecycleView::ClickToggleHandler(Engine::UIToggle* toggle) {
             index = static_cast<int32_t>(i);
     if (index < 0)
         return;
-    if (_hasChosenDefaultTab)
-        UI::SoundMgr::PlayUI(gameObject(), UI::EUISoundType::On);
-    else
+    const bool first = !_hasChosenDefaultTab;
+    if (first)
         _hasChosenDefaultTab = true;
+    else
+        UI::SoundMgr::PlayUI(gameObject(), UI::EUISoundType::On);
     SetBGTexture(index);
     auto* proxy = Model::RecycleProxy::Instance();
-    if (static_cast<size_t>(_currentSelectedIndex) < contentsList.size())
+    // A new screen has nothing on screen yet: the records an opener placed survive the first switch.
+    if (!first && static_cast<size_t>(_currentSelectedIndex) < contentsList.size())
         if (RecycleResBase* previous = contentsList[static_cast<size_t>(_currentSelectedIndex)].get()) {
             if (proxy)
                 proxy->ResetRecycleResByType(previous->recycleType, previous->SlotCount());

@@ -442,3 +442,20 @@ TEST_F(RecycleScreen, TheWarningNamesTheLastHitUntilAStoppingOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RecycleScreen, TheTokenTabsRedPointFollowsTheTokensWhileOpen) {
+    world.Login({{141000100, 1}});
+    OpenBy(FunctionType::Recycle);
+    EXPECT_TRUE(world.In(View, "core/tabs/tab0/tip")->activeSelf());
+    P::LOBBY2CLIENT_ReduceThings used;
+    P::ItemInfo* r = used.add_items();
+    r->set_templateid(141000100);
+    r->set_totalnum(0);
+    world.Deliver(P::LOBBY2CLIENT_REDUCE_THINGS_NTF, used);
+    world.Step();
+    EXPECT_FALSE(world.In(View, "core/tabs/tab0/tip")->activeSelf());
+}
+
+}  // namespace

@@ -43,8 +43,10 @@ const char* kHelp =
     "  state             the player's state and owned item stacks\n"
     "  fight STAGE       challenge a campaign stage, fight it and show its stars, counts and unlocks\n"
     "  wait SECONDS      let the client run (up to 60 s), e.g. until a pop-up may be closed\n"
-    "  until SECONDS TEXT  let the client run until the screen or the state shows TEXT (up to SECONDS, at\n"
-    "                    most 300), e.g. until a slow reply or a battle is over\n"
+    "  until SECONDS TEXT  let the client run until the screen or the state shows TEXT, or until an active\n"
+    "                    object is at TEXT when it is a /PATH (up to SECONDS, at most 300), e.g. until a "
+    "slow\n"
+    "                    reply or a battle is over\n"
     "  help              this list\n"
     "  quit              stop the client\n";
 
@@ -317,7 +319,12 @@ bool Console::RunOne(const std::string& line) {
             if (!(seconds >= 0 && seconds <= kLongestUntilSeconds) || text.empty())
                 return fail("until needs SECONDS from 0 to 300 and a TEXT, got \"" + line + "\"");
             Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance();
+            const bool isPath = text.front() == '/';
             auto shown = [&] {
+                if (isPath) {
+                    Engine::SceneObject* object = FindPath(text);
+                    return object && object->activeInHierarchy();
+                }
                 std::ostringstream state;
                 PrintState(state);
                 return state.str().find(text) != std::string::npos ||
@@ -332,7 +339,9 @@ bool Console::RunOne(const std::string& line) {
                 ui = Zel::UI::UIMgr::Instance();
             }
             if (!shown())
-                return fail("\"" + text + "\" not on the screen or in the state within " + amount + " s");
+                return fail(isPath ? "nothing active at " + text + " within " + amount + " s"
+                                   : "\"" + text + "\" not on the screen or in the state within " + amount +
+                                         " s");
             m_out << "shown \"" << text << "\"\n";
         } else if (command == "press") {
             std::string path;

@@ -13,6 +13,7 @@
 #include "devserver/features/ItemsFeature.h"
 #include "devserver/features/MailFeature.h"
 #include "devserver/features/RechargeFeature.h"
+#include "devserver/features/RecycleFeature.h"
 #include "devserver/features/WelfareFeature.h"
 
 namespace Zel::DevServer {
@@ -35,6 +36,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<FriendFeature>());
     features.push_back(std::make_unique<MailFeature>());
     features.push_back(std::make_unique<EquipFeature>());
+    features.push_back(std::make_unique<RecycleFeature>());
     return features;
 }
 

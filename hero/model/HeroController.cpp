@@ -103,6 +103,7 @@ void HeroController::Start() {
     if (Game::GameController* game = Game::GameController::Instance()) {
         game->charInfoModelsHandler.Add(this, &HeroController::OnCharInfo);
         game->sendThingsModelsHandler.Add(this, &HeroController::OnSendThings);
+        game->reduceThingsModelsHandler.Add(this, &HeroController::OnReduceThings);
         m_hooked = true;
     } else {
         MDebug::LogWarning(
@@ -116,6 +117,7 @@ void HeroController::OnDestroy() {
         if (Game::GameController* game = Game::GameController::Instance()) {
             game->charInfoModelsHandler.Remove(this, &HeroController::OnCharInfo);
             game->sendThingsModelsHandler.Remove(this, &HeroController::OnSendThings);
+            game->reduceThingsModelsHandler.Remove(this, &HeroController::OnReduceThings);
         }
     if (instance == this) {
         Game::PlayerInfo::SetMainHeroNamesReader(nullptr);
@@ -142,6 +144,21 @@ void HeroController::OnSendThings(const P::LOBBY2CLIENT_SendThings& msg) {
     }
     if (HeroProxy* heroes = Heroes())
         for (const auto& record : msg.heros()) heroes->UpdateHeroInfo(record);
+}
+
+// Things taken by the server (recycling): the heroes and the pieces it names are no longer owned.
+void HeroController::OnReduceThings(const P::LOBBY2CLIENT_ReduceThings& msg) {
+    if (EquipNewProxy* equips = EquipNewProxy::instance; equips && msg.equipnew_size() > 0) {
+        std::vector<uint64_t> guids;
+        for (const auto& record : msg.equipnew())
+            if (equips->GetEquipInfo(record.instanceid()))
+                guids.push_back(record.instanceid());
+        equips->RemoveEquipList(guids);
+    }
+    if (HeroProxy* heroes = Heroes())
+        for (const auto& record : msg.heros())
+            if (heroes->GetHero(record.templateid()))
+                heroes->RemoveHero(record.templateid());
 }
 
 // --- requests

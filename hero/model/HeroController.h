@@ -12,6 +12,7 @@ class INotification;
 namespace Zel::Protocol {
 class LOBBY2CLIENT_CharInfo;
 class LOBBY2CLIENT_SendThings;
+class LOBBY2CLIENT_ReduceThings;
 class ClientSource;
 }  // namespace Zel::Protocol
 
@@ -35,6 +36,7 @@ public:
     // The login bundle's equipment bag, then its heroes (whose worn pieces join the bag).
     void OnCharInfo(const Protocol::LOBBY2CLIENT_CharInfo& msg);
     void OnSendThings(const Protocol::LOBBY2CLIENT_SendThings& msg);
+    void OnReduceThings(const Protocol::LOBBY2CLIENT_ReduceThings& msg);
 
     // --- requests
     bool RequestTrainHero(const Model::HeroInfo& hero, const std::vector<Protocol::ClientSource>& sources);

@@ -19,6 +19,7 @@
 #include "framework/log/MDebug.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "game/RecycleResData.h"
 #include "game/ResTipsType.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
@@ -31,8 +32,12 @@
 #include "items/model/ItemData.h"
 #include "items/model/ItemInfo.h"
 #include "items/model/ItemUtil.h"
+#include "items/recycle/RecycleProxy.h"
+#include "items/recycle/RecycleView.h"
+#include "items/rewards/GetAwardController.h"
 #include "items/rewards/GetSelectAwardView.h"
 #include "items/tips/ResSystemTips.h"
+#include "items/tips/TipsView.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
@@ -54,7 +59,7 @@ thread_local std::vector<uint32_t> ItemBagView::bagTypes;
 
 namespace {
 constexpr uint32_t WordTitle = 10140001, WordOwned = 10140008, WordNeed = 10140009, WordUseCount = 10140035,
-                   WordTransform = 139000501, WordTabTitle = 10140062;
+                   WordTransform = 139000501, WordTabTitle = 10140062, WordSaleShort = 10140034;
 constexpr uint32_t UseMax = 10;
 constexpr float DetailIconPixels = 107;
 constexpr const char* HeroShowController = "show";
@@ -117,6 +122,9 @@ void ItemBagView::Bind() {
     Engine::SceneObject* self = gameObject();
     Engine::UIBinder parts(self);
     m_goCore = self->Find("core");
+    titleLabelT1 = self->Find("core/titleLabelT1");
+    titleLabelT2 = self->Find("core/titleLabelT2");
+    tutorialCloseBtn = self->Find("core/tutorialCloseBtn");
     for (int i = 0;; ++i) {
         Engine::SceneObject* t = self->Find("core/tabs/tab" + std::to_string(i));
         if (!t)
@@ -180,6 +188,7 @@ void ItemBagView::Awake() {
              {"ClickMultiSelect", &ItemBagView::ClickMultiSelect},
              {"ClickResolve", &ItemBagView::ClickResolve},
              {"ClickSell", &ItemBagView::ClickSell},
+             {"ClickSale", &ItemBagView::ClickSale},
              {"ClickCombine", &ItemBagView::ClickCombine},
              {"ClickGain", &ItemBagView::ClickGain},
              {"ClickUse", &ItemBagView::ClickUse},
@@ -203,6 +212,8 @@ void ItemBagView::Awake() {
     }
     if (game)
         game->setBaseResHandler.Add(this, &ItemBagView::Proc_PlayerLvUp);
+    if (auto* recycle = Recycle::Model::RecycleProxy::Instance())
+        recycle->updateRecycleGetItemHandler.Add(this, &ItemBagView::RecycleGetItem);
     m_hooked = items != nullptr;
     if (!items)
         MDebug::LogError("item bag without the item model");
@@ -217,11 +228,14 @@ void ItemBagView::OnDestroy() {
     }
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.Remove(this, &ItemBagView::Proc_PlayerLvUp);
+    if (auto* recycle = Recycle::Model::RecycleProxy::Instance())
+        recycle->updateRecycleGetItemHandler.Remove(this, &ItemBagView::RecycleGetItem);
 }
 
 void ItemBagView::Start() {
-    if (Engine::SceneObject* t1 = gameObject()->Find("core/titleLabelT1"))
-        UI::UIUtil::SetText(t1, Language::GetLanguageById(WordTabTitle));
+    for (Engine::SceneObject* title : {titleLabelT1.get(), titleLabelT2.get()})
+        if (title)
+            UI::UIUtil::SetText(title, Language::GetLanguageById(WordTabTitle));
     Show(m_T_ItemBtn, false);
     _iIndex = -1;
     Show(m_heroPanel, false);
@@ -558,6 +572,71 @@ void ItemBagView::ClickCombine() {
     }
 }
 
+void ItemBagView::ClickSale() {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    // The one-argument check shows the function's own notice when it is not open.
+    if (!game || !game->FunctionIsOpen(Game::FunctionType::Recycle))
+        return;
+    Stack item = Selected();
+    if (!item || !item->data)
+        return;
+    if (item->m_uiCount < item->data->pointComItemVal) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(WordSaleShort));
+        return;
+    }
+    // The whole stack goes in; the recycle screen's number picker takes part of it.
+    auto record = std::make_shared<Game::RecycleResData>(Model::ItemUtil::GetRecycleResData(*item));
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (auto* view =
+            ui ? ui->Open<Recycle::View::RecycleView>(Recycle::View::RecycleView::PrefabPath) : nullptr)
+        view->Open(Game::ERecycleType::HeroAndRecruitToken,
+                   std::vector<Recycle::Model::RecycleProxy::Record>{record});
+}
+
+void ItemBagView::RecycleGetItem(Game::ERecycleType, const std::vector<Game::GameResData>& rewards) {
+    if (auto* award = GetAward::Controller::GetAwardController::Instance())
+        award->SetAwardList(rewards);
+}
+
+void ItemBagView::ShowTipsHandler(Engine::SceneObject* cell, bool pressed) {
+    if (!cell)
+        return;
+    if (!pressed) {
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            ui->Close(Tips::View::TipsView::m_strPrefabPath);
+        return;
+    }
+    auto* tips = Tips::View::TipsView::Open();
+    if (!tips)
+        return;
+    auto* reveal = cell->GetComponent<ItemTemplate>();
+    if (!reveal)
+        return;
+    const sReward reward = reveal->GetReward();
+    switch (reward.eReward) {
+        case Game::EGameResType::HERO:
+            if (reward.bNewHero) {
+                if (auto hero = reveal->GetHeroInfo())
+                    tips->SetTips(hero, cell);
+                break;
+            }
+            [[fallthrough]];
+        case Game::EGameResType::ITEM:
+            if (auto row = reveal->GetItemData())
+                tips->SetTips(*row, cell);
+            break;
+        case Game::EGameResType::EQUIP:
+            if (auto row = reveal->GetEquipData())
+                tips->SetTips(row, cell, nullptr);
+            break;
+        case Game::EGameResType::Seed:
+            tips->SetTips(Game::GameResData(Game::EGameResType::Seed, reward.id, reward.count), cell);
+            break;
+        default:
+            break;
+    }
+}
+
 void ItemBagView::ClickGain() {
     ResSystemTips::ResSystemTips::ShowResTips(Game::EGameResType::ITEM, m_uiSelectItemID,
                                               Game::ResTipsType::Normal, std::nullopt);
@@ -678,6 +757,11 @@ void ItemBagView::InstantiateObject(const std::vector<sReward>& rewards) {
             copy->localPosition({t.x + std::abs(g.x), t.y - std::abs(g.y), t.z});
         } else {
             m_heroGrid->enabled(true);
+        }
+        if (auto* button = copy->GetComponent<Engine::UIButton>()) {
+            Engine::Ref<Engine::SceneObject> held(copy);
+            button->onPress.Add(this, [this, held] { ShowTipsHandler(held.get(), true); });
+            button->onRelease.Add(this, [this, held] { ShowTipsHandler(held.get(), false); });
         }
         if (auto* cell = copy->GetComponent<ItemTemplate>()) {
             cell->iIndex = static_cast<int32_t>(k);

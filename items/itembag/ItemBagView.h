@@ -14,6 +14,7 @@
 #include "game/EItemPageType.h"
 #include "items/itembag/sReward.h"
 #include "items/model/ItemProxy.h"
+#include "items/recycle/ERecycleType.h"
 
 namespace Engine {
 class UIGrid;
@@ -53,7 +54,7 @@ public:
         m_btnGainLong, m_btnRealSell, m_btnSale, m_btnUse, m_btnUseMulti, m_btnCombine, m_multiSecect,
         m_multiNormalSelect, m_resolve, m_heroPanel, m_hero_Template, goFxStartRecruit, goFxRecruitHero,
         m_btnClose, m_goShowModel, m_goModel, goDes, goModelTrans, goModelCloseBtn, m_spriteStar, restric,
-        combineGroup;
+        combineGroup, titleLabelT1, titleLabelT2, tutorialCloseBtn;
     std::vector<Engine::Ref<Engine::UIToggle>> m_listToggle;
     std::vector<Engine::Ref<Engine::SceneObject>> m_listTipIcon, m_itemBg;
     Engine::Ref<Engine::UIGrid> m_gdItemList, m_heroGrid, m_gridStar;
@@ -79,6 +80,9 @@ public:
     void ClickMultiSelect();
     void ClickResolve();
     void ClickSell();
+    // The recycle button: with the recycle function open and enough of the item, the recycle screen on its
+    // hero-and-token part with the item placed.
+    void ClickSale();
     void ClickCombine();
     void ClickGain();
     void ClickUse();
@@ -93,9 +97,13 @@ public:
     void Proc_AddItem(const Model::ItemProxy::Records& records);
     void Proc_RemoveItem(const Model::ItemProxy::Records& records);
     void Proc_PlayerLvUp(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
+    // What a recycle gave, whatever its kind, in the reward pop-up.
+    void RecycleGetItem(Game::ERecycleType type, const std::vector<Game::GameResData>& rewards);
 
     // --- the reward reveal
     void InstantiateObject(const std::vector<sReward>& rewards);
+    // A reveal cell held: its reward's tips while pressed, closed on release.
+    void ShowTipsHandler(Engine::SceneObject* cell, bool pressed);
     void Finish();
     ItemTemplate* GetDictTemplate(int32_t position) const;
     void ShowModelInterface(uint32_t heroId, int32_t position, bool isNew, const sReward& reward);

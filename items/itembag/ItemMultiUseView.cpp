@@ -8,6 +8,8 @@
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "items/compose/ComposeData.h"
+#include "items/compose/ComposeUtil.h"
 #include "items/itembag/SelectItemTempletView.h"
 #include "items/itembag/SelectNumView.h"
 #include "items/model/ItemData.h"
@@ -119,10 +121,32 @@ void ItemMultiUseView::Init(std::shared_ptr<Model::ItemInfo> item, ItemAction ac
     }
 }
 
+void ItemMultiUseView::InitCompose(std::shared_ptr<const Compose::Model::ComposeData> data,
+                                   ComposeAction action, bool resolve) {
+    composeAction = std::move(action);
+    isWakenResolve = resolve;
+    isCompose = true;
+    currComposeData = std::move(data);
+    if (!currComposeData || !currComposeData->targetGameRes) {
+        MDebug::LogError("multi-use dialog without a compose recipe");
+        Show({}, 0, 0, false);
+        return;
+    }
+    const uint32_t most = Compose::ComposeUtil::MaxComposeCount(currComposeData.get());
+    const int32_t limit = static_cast<int32_t>(std::min<uint32_t>(most, ITEM_LIMIT));
+    const Game::GameResData& target = *currComposeData->targetGameRes;
+    Show(target, limit, target.subId, false);
+}
+
 void ItemMultiUseView::InitCompose(uint32_t recipeId) {
-    MDebug::LogError("multi-use dialog: compose of recipe " + std::to_string(recipeId) +
-                     " refused, there is no compose model");
-    RealClose();
+    auto row = Compose::Model::ComposeData::GetComposeData(recipeId);
+    if (!row) {
+        MDebug::LogError("multi-use dialog: compose of recipe " + std::to_string(recipeId) +
+                         " refused, there is no such recipe");
+        RealClose();
+        return;
+    }
+    InitCompose(row, nullptr, false);
 }
 
 void ItemMultiUseView::InitTreasure(uint32_t treasureId) {
@@ -175,6 +199,23 @@ void ItemMultiUseView::ClickUseMulti() {
         isRecycle = false;
         if (recycleAction)
             recycleAction(cell->CurrRes->guid, n);
+        RealClose();
+        return;
+    }
+    if (isCompose) {
+        UI::Alert::ShowMaskView();
+        if (!currComposeData) {
+            UI::Alert::HideMaskView();
+            return;
+        }
+        isCompose = false;
+        if (composeAction) {
+            auto act = std::move(composeAction);
+            composeAction = nullptr;
+            act(currComposeData, n);
+        } else {
+            UI::Alert::HideMaskView();
+        }
         RealClose();
         return;
     }

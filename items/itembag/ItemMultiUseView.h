@@ -19,11 +19,17 @@ class GameResBigView;
 namespace Zel::Item::Model {
 class ItemInfo;
 }
+namespace Zel::Recycle::View {
+class SelectItemTempletView;
+}
+namespace Zel::Compose::Model {
+class ComposeData;
+}
 
 namespace Zel::Item::View {
 
 class SelectNumView;
-class SelectItemTempletView;
+using Recycle::View::SelectItemTempletView;
 
 // The multi-use dialog ("ui/itembag/use_item_single_select_view"): one thing, a count picked between 1 and a
 // limit, and the opener's callback with both. It sends nothing itself. The opener opens the path and calls
@@ -44,6 +50,7 @@ public:
 
     using ItemAction = std::function<void(std::shared_ptr<Model::ItemInfo>, uint32_t)>;
     using RecycleAction = std::function<void(uint64_t, uint32_t)>;
+    using ComposeAction = std::function<void(std::shared_ptr<const Compose::Model::ComposeData>, uint32_t)>;
 
     Engine::Ref<SelectNumView> selectNum;
     Engine::Ref<Engine::SceneObject> iconRoot;
@@ -59,14 +66,20 @@ public:
     Engine::Ref<SelectItemTempletView> currSelectItemTemplet;
     ItemAction operationAction;
     RecycleAction recycleAction;
+    std::shared_ptr<const Compose::Model::ComposeData> currComposeData;
+    ComposeAction composeAction;
     bool isWakenResolve = false;
     bool isCompose = false;
     bool isTreasure = false;
     bool isRecycle = false;
 
     void Init(std::shared_ptr<Model::ItemInfo> item, ItemAction action, bool resolve);
-    // Refused (logged, the dialog closes) until the compose and treasure models exist.
+    // The compose of a recipe: 1 up to the times it can be composed (at most 1000).
+    void InitCompose(std::shared_ptr<const Compose::Model::ComposeData> data, ComposeAction action,
+                     bool resolve);
+    // The recipe of an id; a missing recipe is refused (logged, the dialog closes).
     void InitCompose(uint32_t recipeId);
+    // Refused (logged, the dialog closes) until the treasure model exists.
     void InitTreasure(uint32_t treasureId);
     void InitSelectItem(SelectItemTempletView* cell, RecycleAction action, bool resolve);
     void CountChange(int32_t number);

@@ -1,19 +1,10 @@
 #pragma once
 
-#include <memory>
-
-#include "engine/Component.h"
-#include "game/RecycleResData.h"
+#include "items/recycle/SelectItemTempletView.h"
 
 namespace Zel::Item::View {
 
-// A cell of the recycle selection list: the entry it stands for. The multi-use dialog's recycle variant
-// counts how many of the entry's identical pieces to select.
-class SelectItemTempletView final : public Engine::Component {
-    ZEL_COMPONENT(SelectItemTempletView)
-
-public:
-    std::shared_ptr<Game::RecycleResData> CurrRes;
-};
+// The selection list's cell lives with the recycle views; the multi-use dialog counts with it.
+using SelectItemTempletView = Recycle::View::SelectItemTempletView;
 
 }  // namespace Zel::Item::View

@@ -8,10 +8,10 @@
 #include "items/itembag/EquipInfoWinView.h"
 #include "items/itembag/ItemMultiUseView.h"
 #include "items/itembag/SaleItemView.h"
-#include "items/itembag/SelectItemTempletView.h"
 #include "items/itembag/SelectNumView.h"
 #include "items/model/ItemController.h"
 #include "items/model/ItemProxy.h"
+#include "items/recycle/RegisterRecycleViews.h"
 #include "items/rewards/GetAwardController.h"
 #include "items/rewards/GetAwardProxy.h"
 #include "items/rewards/GetAwardView.h"
@@ -41,7 +41,6 @@ void RegisterItemViews() {
     ComponentRegistry::Register<GetAward::View::TemplateSelectAward>();
     ComponentRegistry::Register<View::SelectNumView>();
     ComponentRegistry::Register<View::ItemMultiUseView>();
-    ComponentRegistry::Register<View::SelectItemTempletView>();
     ComponentRegistry::Register<View::SaleItemView>();
     ComponentRegistry::Register<View::CombineChipView>();
     ComponentRegistry::Register<View::EquipInfoWinView>();
@@ -79,6 +78,7 @@ void RegisterItemViews() {
     ComponentRegistry::Register<GetAward::Controller::GetAwardController>();
     ComponentRegistry::Register<BagNew::Model::BagNewProxy>();
     BagNew::RegisterBagViews();
+    Recycle::RegisterRecycleViews();
 }
 
 void AddItemComponents(Engine::SceneObject* root) {
@@ -87,6 +87,7 @@ void AddItemComponents(Engine::SceneObject* root) {
     root->AddComponent<GetAward::Model::GetAwardProxy>();
     root->AddComponent<GetAward::Controller::GetAwardController>();
     root->AddComponent<BagNew::Model::BagNewProxy>();
+    Recycle::AddRecycleComponents(root);
 }
 
 }  // namespace Zel::Item

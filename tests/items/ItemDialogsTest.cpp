@@ -192,7 +192,7 @@ TEST_F(MultiUse, TheRecycleVariantStaysOpenWhenItsCellIsGone) {
     EXPECT_FALSE(Masked());
 }
 
-TEST_F(MultiUse, ComposeAndTreasureAreRefusedUntilTheirModelsExist) {
+TEST_F(MultiUse, AMissingRecipeAndATreasureAreRefused) {
     ZelTest::LogCapture log;
     world.ui->Open<ItemMultiUseView>(P)->InitCompose(5);
     world.Step(0.0);
@@ -200,7 +200,7 @@ TEST_F(MultiUse, ComposeAndTreasureAreRefusedUntilTheirModelsExist) {
     world.ui->Open<ItemMultiUseView>(P)->InitTreasure(6);
     world.Step(0.0);
     EXPECT_FALSE(Open(P));
-    EXPECT_TRUE(log.Contains("no compose model"));
+    EXPECT_TRUE(log.Contains("there is no such recipe"));
     EXPECT_TRUE(log.Contains("no treasure model"));
     EXPECT_FALSE(Masked());
 }

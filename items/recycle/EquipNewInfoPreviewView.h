@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace Engine {
+class UILabel;
+class UIScrollView;
+class UITable;
+}  // namespace Engine
+namespace Zel::Hero::Model {
+class EquipNewData;
+}
+namespace Zel::UI {
+class GameResBigView;
+}
+
+namespace Zel::Recycle::View {
+
+// The information panel of the equipment illustration: icon, name, suit with its pieces and bonuses,
+// strengthening and refine attributes and refine skills of one equipment row.
+class EquipNewInfoPreviewView final : public Engine::Component {
+    ZEL_COMPONENT(EquipNewInfoPreviewView)
+
+public:
+    Engine::Ref<Engine::SceneObject> equipIconRoot, suitGO;
+    Engine::Ref<UI::GameResBigView> resView;
+    Engine::Ref<Engine::UILabel> equipName, suitTitle, suitTitle_2, suitTitle_4, suitTitle_6;
+    // The suit's piece slots: an icon root each, filled in colour when owned, grey otherwise.
+    std::vector<Engine::Ref<Engine::SceneObject>> suitList;
+    std::vector<Engine::Ref<Engine::UILabel>> stringLableList, refineLabelList;
+    Engine::Ref<Engine::UILabel> refineSkillTitle, refineSkillDesc;
+    Engine::Ref<Engine::UITable> refineSkillTable;
+    Engine::Ref<Engine::UIScrollView> refineSkillScrollView;
+
+    const std::shared_ptr<const Hero::Model::EquipNewData>& EquipNewData() const { return _equipNewData; }
+    void EquipNewData(std::shared_ptr<const Hero::Model::EquipNewData> row);
+    void SetInfo();
+    void EquipNewRefineSkillInfo();
+
+protected:
+    void Awake() override;
+
+private:
+    void Bind();
+    bool m_bound = false;
+    std::shared_ptr<const Hero::Model::EquipNewData> _equipNewData;
+};
+
+}  // namespace Zel::Recycle::View

@@ -1,0 +1,133 @@
+#include "items/recycle/SelectItemTempletView.h"
+
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UILabel.h"
+#include "framework/lang/Language.h"
+#include "hero/equip/EquipNewData.h"
+#include "hero/model/HeroUtil.h"
+#include "items/recycle/SelectItemView.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/TransformUtil.h"
+
+namespace Zel::Recycle::View {
+
+using Game::EGameResType;
+using GameBase::Language::Language;
+
+void SelectItemTempletView::Awake() {
+    Bind();
+    if (selectIcon)
+        selectIcon->SetActive(false);
+    if (fateCount) {
+        fateCount->text("");
+        fateCount->gameObject()->SetActive(false);
+    }
+    RegisterMessage("ClickCell", [this](const Engine::MessageArg&) {
+        for (Engine::SceneObject* o = gameObject()->parent(); o; o = o->parent())
+            if (auto* list = o->GetComponent<SelectItemView>()) {
+                list->SelectHandler(templetID);
+                return;
+            }
+    });
+}
+
+void SelectItemTempletView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::UIBinder parts(gameObject());
+    equipIconRoot = gameObject()->Find("equipIconRoot");
+    selectIcon = gameObject()->Find("selectIcon");
+    fateCount = parts.TryGet<Engine::UILabel>("fateCount");
+    equipLimit = parts.TryGet<Engine::UILabel>("equipLimit");
+}
+
+void SelectItemTempletView::LoadGameResBigView() {
+    if (!equipIconRoot)
+        return;
+    UI::TransformUtil::ClearChildren(equipIconRoot.get(), true);
+    resBigView = UI::GameResUtil::GetGameResBigView(equipIconRoot.get());
+}
+
+void SelectItemTempletView::SetInfo(std::shared_ptr<Game::RecycleResData> res) {
+    Bind();
+    CurrRes = std::move(res);
+    if (fateCount)
+        fateCount->gameObject()->SetActive(false);
+    if (!CurrRes)
+        return;
+    if (!resBigView && equipIconRoot)
+        resBigView = UI::GameResUtil::GetBaseResBigView(equipIconRoot.get(), true);
+    UI::GameResBigView* icon = resBigView.get();
+    if (equipLimit)
+        equipLimit->gameObject()->SetActive(false);
+    switch (CurrRes->eGameResType) {
+        case EGameResType::ITEM:
+        case EGameResType::Seed:
+            if (icon) {
+                icon->isShowCount = true;
+                icon->isShowName = true;
+            }
+            templetID = CurrRes->subId;
+            break;
+        case EGameResType::HERO:
+            if (icon) {
+                icon->isShowName = true;
+                icon->IsShowDetail = true;
+            }
+            templetID = CurrRes->subId;
+            break;
+        case EGameResType::EQUIP: {
+            if (icon) {
+                icon->IsShowDetail = true;
+                icon->isShowName = true;
+            }
+            templetID = CurrRes->guid;
+            auto row = Hero::Model::EquipNewData::GetEquipNewData(CurrRes->subId);
+            if (equipLimit) {
+                const bool limited = row && row->EquipLimit != 0;
+                equipLimit->gameObject()->SetActive(limited);
+                if (limited)
+                    equipLimit->text(Language::GetLanguageById(WordEquipLimit, row->EquipLimit));
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    if (icon) {
+        icon->nameYOffset = -64;
+        if (icon->nameLabel)
+            icon->nameLabel->fontSize(20);
+        if (recycleType == Game::ERecycleType::EquipNew) {
+            icon->isShowCount = true;
+            Game::GameResData shown = *CurrRes;
+            shown.count = static_cast<uint32_t>(CurrRes->sameResCount.size());
+            icon->GameResData(shown);
+        } else {
+            icon->GameResData(*CurrRes);
+        }
+    }
+}
+
+void SelectItemTempletView::SetSelect(bool selected) {
+    if (selectIcon)
+        selectIcon->SetActive(selected);
+}
+
+bool SelectItemTempletView::IsSelected() const {
+    return selectIcon && selectIcon->activeSelf();
+}
+
+void SelectItemTempletView::ShowFateCount(const Hero::Model::HeroInfo* hero) {
+    if (!CurrRes || CurrRes->eGameResType != EGameResType::EQUIP || !fateCount)
+        return;
+    const uint32_t n = Hero::Model::HeroUtil::GetFateCountByEquip(hero, CurrRes->subId);
+    if (n == 0)
+        return;
+    fateCount->gameObject()->SetActive(true);
+    fateCount->text(Language::GetLanguageById(WordFateCount, n));
+}
+
+}  // namespace Zel::Recycle::View

@@ -1,0 +1,128 @@
+// The older equipment bag: its item tab of the configured pages, its tab of unworn pieces, the item window
+// and the model events it follows.
+#include <gtest/gtest.h>
+
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIToggle.h"
+#include "game/FunctionType.h"
+#include "items/equipbag/EquipBagView.h"
+#include "items/rewards/GetAwardView.h"
+#include "tests/items/recycle/RecycleWorld.h"
+
+namespace {
+
+using namespace RecycleTest;
+using Zel::Equip::View::EquipBagView;
+
+constexpr const char* View = EquipBagView::m_strPrefabPath;
+
+struct EquipBag : ::testing::Test {
+    RecycleWorld world;
+
+    EquipBagView* Open() {
+        world.game->OpenFunctionWindow(Zel::Game::FunctionType::Equip_Bag, 0);
+        world.Step();
+        return world.ui->Get<EquipBagView>(View);
+    }
+    static std::vector<P::HeroEquipNew> Pieces(int n) {
+        std::vector<P::HeroEquipNew> out;
+        for (int i = 0; i < n; ++i)
+            out.push_back(RecycleWorld::PieceRecord(3101, 100 + static_cast<uint64_t>(i)));
+        return out;
+    }
+    int HelperHeight() const {
+        return world.In(View, "core/list/m_spSlideHelper")->GetComponent<Engine::UISprite>()->height();
+    }
+};
+
+TEST_F(EquipBag, TheItemTabListsTheConfiguredPagesCombinableFirst) {
+    // Page 1: tokens (not combinable) and a drawing; soul stones sit on page 2, ore on page 3.
+    world.Login({{141000100, 5}, {141000200, 9}, {125000101, 1}, {31010201, 40}, {5001, 3}});
+    auto* view = Open();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->ShownItems(), (std::vector<uint32_t>{125000101, 141000200, 141000100}))
+        << "higher quality first, then larger stacks";
+    EXPECT_EQ(view->m_uiSelectItemID, 125000101u) << "the first item is selected";
+    EXPECT_TRUE(world.In(View, "core/m_spItemInfoWin")->activeSelf());
+    EXPECT_EQ(world.Text(View, "core/m_lbTitle"), RecycleWorld::Word(EquipBagView::WordTitle));
+    EXPECT_EQ(world.Text(View, "core/tabs/tab1"), RecycleWorld::Word(EquipBagView::WordTabFirst + 1));
+}
+
+TEST_F(EquipBag, TheEquipmentTabShowsUnwornPiecesAndOpensTheFirst) {
+    world.Login({{141000100, 5}}, {}, Pieces(3));
+    auto* view = Open();
+    view->m_listToggle[1]->value(true);
+    world.Step();
+    EXPECT_EQ(view->ShownPieces(), (std::vector<uint64_t>{102, 101, 100})) << "the equipment list's order";
+    EXPECT_TRUE(view->ShownItems().empty());
+    EXPECT_TRUE(world.In(View, "core/equipInofView")->activeSelf());
+    EXPECT_EQ(view->m_uiSelectEquipNewID, 102u);
+    EXPECT_FALSE(world.In(View, "core/m_spItemInfoWin")->activeSelf());
+    world.equips->RemoveEquip(100);
+    world.Step();
+    EXPECT_EQ(view->ShownPieces(), (std::vector<uint64_t>{102, 101}));
+    EXPECT_FALSE(world.In(View, "core/equipInofView")->activeSelf());
+}
+
+TEST_F(EquipBag, AnItemWhoseLastUnitGoesLeavesItsTabAndClosesTheWindow) {
+    world.Login({{125000101, 1}, {141000100, 2}});
+    auto* view = Open();
+    ASSERT_EQ(view->m_uiSelectItemID, 125000101u);
+    P::LOBBY2CLIENT_ReduceThings taken;
+    P::ItemInfo* r = taken.add_items();
+    r->set_templateid(125000101);
+    r->set_totalnum(0);
+    world.Deliver(P::LOBBY2CLIENT_REDUCE_THINGS_NTF, taken);
+    world.Step();
+    EXPECT_EQ(view->ShownItems(), std::vector<uint32_t>{141000100});
+    EXPECT_EQ(view->m_uiSelectItemID, 0u);
+    EXPECT_FALSE(world.In(View, "core/m_spItemInfoWin")->activeSelf());
+    P::LOBBY2CLIENT_SendThings given;
+    P::ItemInfo* g = given.add_items();
+    g->set_templateid(141000200);
+    g->set_totalnum(4);
+    world.Deliver(P::LOBBY2CLIENT_SEND_THINGS_NTF, given);
+    world.Step();
+    EXPECT_EQ(view->ShownItems().size(), 2u);
+}
+
+TEST_F(EquipBag, TheSizingSpriteCoversWholeRowsOfTheGrid) {
+    struct Case {
+        int pieces;
+        int rows;
+    };
+    for (const Case& c : {Case{12, 3}, Case{10, 2}}) {
+        world.Login({}, {}, Pieces(c.pieces));
+        auto* view = Open();
+        view->m_listToggle[1]->value(true);
+        world.Step();
+        EXPECT_EQ(HelperHeight(), c.rows * 120) << c.pieces;
+        world.ui->Close(View, true);
+        world.Step();
+    }
+}
+
+TEST_F(EquipBag, UseSendsAndARecycleResultShowsTheRewards) {
+    world.Login({{125000101, 3}});
+    Open();
+    auto* view = world.ui->Get<EquipBagView>(View);
+    view->ClickUseMulti();
+    auto uses = world.Sent<P::CLIENT2LOBBY_SynItemReq>();
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0]->itemid(), 125000101u);
+    EXPECT_EQ(uses[0]->composetype(), 2u);
+    EXPECT_EQ(uses[0]->itemnum(), 3u);
+    EXPECT_TRUE(world.Masked());
+    Zel::UI::Alert::HideMaskView();
+    P::LOBBY2CLIENT_ResolveRet done;
+    done.set_ret(0);
+    P::ClientSource* s = done.add_sources();
+    s->set_sourcetype(1);
+    s->set_sourceid(103);
+    s->set_sourcenum(40);
+    world.Deliver(P::LOBBY2CLIENT_RESOLVERET, done);
+    world.Step();
+    EXPECT_TRUE(world.Open(Zel::GetAward::View::GetAwardView::PrefabPath));
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The equipment catalogue and the illustration of one piece.
+#include <gtest/gtest.h>
+
+#include "engine/ui/UIToggle.h"
+#include "game/FunctionType.h"
+#include "hero/equip/EquipNewData.h"
+#include "items/recycle/EquipNewButtonView.h"
+#include "items/recycle/EquipNewFatePreviewView.h"
+#include "items/recycle/EquipNewIllustrationView.h"
+#include "items/recycle/EquipNewInfoPreviewView.h"
+#include "items/recycle/RecruitPreviewEquipNewView.h"
+#include "tests/items/recycle/RecycleWorld.h"
+#include "ui/component/GameResBigView.h"
+
+namespace {
+
+using namespace RecycleTest;
+using Zel::Hero::Model::EquipNewData;
+using Zel::Recycle::View::EquipNewIllustrationView;
+using Zel::Recycle::View::RecruitPreviewEquipNewView;
+
+struct EquipPreview : ::testing::Test {
+    RecycleWorld world;
+
+    RecruitPreviewEquipNewView* Catalogue() {
+        world.game->OpenFunctionWindow(Zel::Game::FunctionType::EquipPreview, 0);
+        world.Step();
+        return world.ui->Get<RecruitPreviewEquipNewView>(RecruitPreviewEquipNewView::PrefabPath);
+    }
+    static std::vector<uint32_t> Ids(const std::vector<std::shared_ptr<const EquipNewData>>& rows) {
+        std::vector<uint32_t> out;
+        for (const auto& r : rows) out.push_back(r->newEquipID);
+        return out;
+    }
+    std::vector<uint32_t> ShownButtons(RecruitPreviewEquipNewView* view) const {
+        std::vector<uint32_t> out;
+        for (const auto& b : view->_equipNewButtonViewList)
+            if (b && b->gameObject()->activeSelf())
+                out.push_back(b->EquipNewData()->newEquipID);
+        return out;
+    }
+};
+
+TEST_F(EquipPreview, TheCatalogueHoldsOpenTreasuresAndSuitPiecesHighestQualityFirst) {
+    // Treasures 3103 (blue), 3201 (red) and the closed 3202; the suit's pieces 3001 and 3003 (purple).
+    const auto rows = RecruitPreviewEquipNewView::CatalogueRows();
+    const std::vector<uint32_t> ids = Ids(rows);
+    ASSERT_EQ(ids.size(), 4u);
+    EXPECT_EQ(ids.front(), 3201u);
+    EXPECT_EQ(ids.back(), 3103u);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 3202u), 0) << "a closed row is left out";
+}
+
+TEST_F(EquipPreview, QualityTabsFilterAndOwnedPiecesShowInColour) {
+    world.Login({}, {}, {RecycleWorld::PieceRecord(3001, 5)});
+    auto* view = Catalogue();
+    ASSERT_TRUE(view);
+    world.Step();
+    EXPECT_EQ(ShownButtons(view).size(), 4u) << "All";
+    view->toggleList[5]->value(true);  // Red
+    world.Step();
+    EXPECT_EQ(ShownButtons(view), std::vector<uint32_t>{3201});
+    view->toggleList[2]->value(true);  // Purple
+    world.Step();
+    EXPECT_EQ(ShownButtons(view).size(), 2u);
+    for (const auto& b : view->_equipNewButtonViewList)
+        EXPECT_EQ(b->resView->IsGray(), b->EquipNewData()->newEquipID != 3001)
+            << b->EquipNewData()->newEquipID;
+}
+
+TEST_F(EquipPreview, TheFateTabIsOfferedOnlyForRicherPiecesWithFates) {
+    auto* catalogue = Catalogue();
+    ASSERT_TRUE(catalogue);
+    catalogue->ClickEquipNewHandler(catalogue->_equipNewButtonViewList.front().get());
+    world.Step();
+    auto* view = world.ui->Get<EquipNewIllustrationView>(EquipNewIllustrationView::PrefabPath);
+    ASSERT_TRUE(view);
+    auto withFates = [](uint32_t id, uint32_t quality) {
+        auto row = std::make_shared<EquipNewData>(*EquipNewData::GetEquipNewData(id));
+        row->quality = quality;
+        row->equipFateArray = {{101, 801}};
+        return row;
+    };
+    struct Case {
+        const char* name;
+        std::shared_ptr<const EquipNewData> row;
+        bool fate;
+    };
+    const Case cases[] = {{"blue with fates", withFates(3103, 3), false},
+                          {"orange with fates", withFates(3201, 5), true},
+                          {"orange without fates", EquipNewData::GetEquipNewData(3202), false}};
+    for (const Case& c : cases) {
+        view->EqiupNewData(c.row);
+        world.Step();
+        EXPECT_EQ(view->FateTabShown(), c.fate) << c.name;
+        EXPECT_EQ(view->infoView->EquipNewData(), c.row) << c.name;
+    }
+    EXPECT_EQ(view->fateView->shownFates.size(), 1u);
+}
+
+TEST_F(EquipPreview, TheSuitBlockShowsOwnedPiecesInColour) {
+    world.Login({}, {}, {RecycleWorld::PieceRecord(3003, 9)});
+    auto* catalogue = Catalogue();
+    catalogue->ClickEquipNewHandler(catalogue->_equipNewButtonViewList.front().get());
+    world.Step();
+    auto* view = world.ui->Get<EquipNewIllustrationView>(EquipNewIllustrationView::PrefabPath);
+    view->EqiupNewData(EquipNewData::GetEquipNewData(3001));
+    world.Step();
+    const std::string info = "core/panels/panel0/suitGO/";
+    ASSERT_TRUE(
+        world.In(EquipNewIllustrationView::PrefabPath, info.substr(0, info.size() - 1))->activeSelf());
+    auto icon = [&](int i) {
+        return world.In(EquipNewIllustrationView::PrefabPath, info + "suitList/piece" + std::to_string(i))
+            ->GetComponentInChildren<Zel::UI::GameResBigView>();
+    };
+    ASSERT_TRUE(icon(0) && icon(1));
+    EXPECT_TRUE(icon(0)->IsGray()) << "3001 is not owned";
+    EXPECT_FALSE(icon(1)->IsGray()) << "3003 is owned";
+    EXPECT_FALSE(world.In(EquipNewIllustrationView::PrefabPath, info + "suitList/piece2")->activeSelf())
+        << "a two-piece suit leaves the other slots hidden";
+    // A suit piece's tap shows that piece.
+    view->ClickSuitEquipNewSuitHandler(EquipNewData::GetEquipNewData(3003), 3003);
+    EXPECT_EQ(view->EqiupNewData()->newEquipID, 3003u);
+}
+
+}  // namespace

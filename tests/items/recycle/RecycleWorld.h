@@ -1,0 +1,189 @@
+#pragma once
+
+#include <google/protobuf/message.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "engine/motion/MotionComponents.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UILayout.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UITouch.h"
+#include "framework/hub/Facade.h"
+#include "framework/lang/Language.h"
+#include "framework/net/CommandName.h"
+#include "game/ConfigCacheRegistry.h"
+#include "game/GameController.h"
+#include "game/GameData.h"
+#include "game/GameProxy.h"
+#include "game/PlayerInfo.h"
+#include "game/SendSeam.h"
+#include "hero/equip/EquipNewController.h"
+#include "hero/equip/EquipNewProxy.h"
+#include "hero/model/HeroController.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/HeroProxy.h"
+#include "items/model/ItemProxy.h"
+#include "items/recycle/RecycleProxy.h"
+#include "items/rewards/RegisterItemViews.h"
+#include "platform/SdkBase.h"
+#include "protocol/proto/hero.pb.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/packet_def.pb.h"
+#include "protocol/proto/shared_records.pb.h"
+#include "tests/support/TestProviders.h"
+#include "tests/support/ViewWorldQueries.h"
+#include "ui/Alert.h"
+#include "ui/RegisterViews.h"
+#include "ui/UIMgr.h"
+
+namespace RecycleTest {
+
+namespace P = Zel::Protocol;
+
+// A client on a manual clock with the real layouts, the tables of tests/fixtures/recycle, the hub, the view
+// manager, the player state, the hero, equipment, item, recycle and compose models with their controllers;
+// requests are recorded instead of sent.
+struct RecycleWorld : TestSupport::ViewWorldQueries<RecycleWorld> {
+    Engine::Runtime runtime;
+    std::shared_ptr<ZelTest::FolderProvider> fixtures;
+    Engine::SceneObject* root = nullptr;
+    Observers::Facade* hub = nullptr;
+    Zel::UI::UIMgr* ui = nullptr;
+    Zel::Game::GameProxy* game = nullptr;
+    Zel::Game::GameController* controller = nullptr;
+    Zel::Hero::Model::HeroProxy* heroes = nullptr;
+    Zel::Hero::Model::EquipNewProxy* equips = nullptr;
+    Zel::Item::Model::ItemProxy* items = nullptr;
+    Zel::Recycle::Model::RecycleProxy* recycle = nullptr;
+    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
+    std::unique_ptr<Zel::Game::SendSeam> seam;
+
+    RecycleWorld() {
+        Engine::UILayout::Install();
+        Engine::RegisterMotionComponents();
+        Zel::UI::RegisterViews();
+        Zel::Item::RegisterItemViews();
+        Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
+        fixtures = std::make_shared<ZelTest::FolderProvider>(std::string(ZEL_FIXTURES) + "/recycle");
+        Engine::Resources::Get().AddProvider(fixtures);
+        GameBase::Language::Language::SystemLanguage("English");
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        Zel::Game::GameData::SetGameData(nullptr);
+        Engine::UICamera::SetScreenSize(1280, 720);
+        root = Engine::SceneObject::Create("ui_root");
+        Engine::SceneObject::DontDestroyOnLoad(root);
+        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
+        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
+        hub = root->AddComponent<Observers::Facade>();
+        ui = root->AddComponent<Zel::UI::UIMgr>();
+        auto* language = root->AddComponent<GameBase::Language::Language>();
+        game = root->AddComponent<Zel::Game::GameProxy>();
+        controller = root->AddComponent<Zel::Game::GameController>();
+        root->AddComponent<Zel::Platform::SdkBase>();
+        heroes = root->AddComponent<Zel::Hero::Model::HeroProxy>();
+        equips = root->AddComponent<Zel::Hero::Model::EquipNewProxy>();
+        root->AddComponent<Zel::Hero::Controller::HeroController>();
+        root->AddComponent<Zel::Hero::Controller::EquipNewController>();
+        Zel::Item::AddItemComponents(root);
+        items = Zel::Item::Model::ItemProxy::Instance();
+        recycle = Zel::Recycle::Model::RecycleProxy::Instance();
+        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
+            std::shared_ptr<google::protobuf::Message> copy(m.New());
+            copy->CopyFrom(m);
+            sent.push_back(copy);
+        });
+        language->InitPreCompileLanguage("3");
+        game->SetPlayerInfo(std::make_unique<Zel::Game::PlayerInfo>());
+        game->SetBaseRes(Zel::Game::EBaseResType::Level, 50, 0);
+        runtime.Step(0.0);
+    }
+    ~RecycleWorld() {
+        Engine::SceneObject::Destroy(root);
+        runtime.Step(0.0);
+        Engine::Resources::Get().RemoveProvider(fixtures.get());
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        Zel::Game::GameData::SetGameData(nullptr);
+        GameBase::Language::Language::SystemLanguage("");
+    }
+
+    void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
+
+    template <class T>
+    void Deliver(P::PacketDef cmd, const T& message) {
+        hub->SendNotification(Zel::Net::CommandName(cmd), std::make_shared<T>(message));
+    }
+
+    struct HeroSpec {
+        uint32_t id = 0;
+        uint32_t level = 1;
+        uint32_t strengthen = 0;
+        uint32_t star = 1;
+    };
+    static P::HeroEquipNew PieceRecord(uint32_t id, uint64_t guid, uint32_t streng = 0, uint32_t refine = 0) {
+        P::HeroEquipNew e;
+        e.set_templateid(id);
+        e.set_instanceid(guid);
+        e.set_strenglevel(streng);
+        e.set_refinelevel(refine);
+        return e;
+    }
+    // Fills the models as a login does: items, heroes, pieces.
+    void Login(const std::vector<std::pair<uint32_t, uint32_t>>& stacks,
+               const std::vector<HeroSpec>& heroList = {}, const std::vector<P::HeroEquipNew>& pieces = {}) {
+        google::protobuf::RepeatedPtrField<P::HeroEquipNew> bagPieces;
+        for (const auto& p : pieces) *bagPieces.Add() = p;
+        equips->InitEquipList(bagPieces);
+        google::protobuf::RepeatedPtrField<P::ClientHeroInfo> heroBag;
+        for (const HeroSpec& spec : heroList) {
+            P::ClientHeroInfo* h = heroBag.Add();
+            h->set_templateid(spec.id);
+            h->set_instanceid(spec.id);
+            h->set_level(spec.level);
+            h->set_exp(0);
+            h->set_evolutionlevel(spec.star);
+            h->set_forcelevel(spec.strengthen);
+        }
+        heroes->InitHeroList(heroBag);
+        P::LOBBY2CLIENT_LoadBagRet list;
+        list.set_ret(0);
+        list.set_curbagnum(0);
+        for (const auto& [id, n] : stacks) {
+            P::ItemInfo* r = list.add_propbag();
+            r->set_templateid(id);
+            r->set_totalnum(n);
+        }
+        Deliver(P::LOBBY2CLIENT_LOAD_BAG_RET, list);
+    }
+    void Gold(uint32_t gold) { game->SetBaseRes(Zel::Game::EBaseResType::Gold, gold, 0); }
+
+    bool Press(const std::string& view, const std::string& path) {
+        Engine::SceneObject* o = In(view, path);
+        if (!o)
+            return false;
+        Engine::UIDriver driver;
+        const Engine::Vector2 point = driver.ScreenPointOf(o);
+        Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(point);
+        const bool reaches = hit && hit->IsChildOf(o);
+        Engine::UITouch::Get().Tap(point);
+        Step();
+        return reaches;
+    }
+    std::string Text(const std::string& view, const std::string& path) const {
+        Engine::SceneObject* o = In(view, path);
+        auto* label = o ? o->GetComponentInChildren<Engine::UILabel>() : nullptr;
+        return label ? label->text() : std::string();
+    }
+    bool Open(const std::string& path) const { return ui->IsOpening(path); }
+    bool Masked() const { return ui->IsOpening("ui/mask/mask_view"); }
+};
+
+}  // namespace RecycleTest

@@ -21,6 +21,7 @@
 #include "hero/view/RegisterHeroViews.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
+#include "modes/teamraid/RegisterTeamRaidViews.h"
 #include "social/chat/RegisterChatViews.h"
 #include "social/guild/GuildCopy.h"
 #include "social/guild/RegisterGuildViews.h"
@@ -52,6 +53,7 @@ void RegisterFeatureComponents() {
     HeroAwake::RegisterHeroAwakeComponents();
     Equip::View::RegisterEquipViews();
     LinkHeroAwake();
+    TeamBattle::View::RegisterTeamRaidViews();
 }
 
 }  // namespace Zel::Features

@@ -47,7 +47,7 @@ TEST(RaidLocalRun, TheHubsRaidCardLeadsToARoomThatFillsStartsAndFightsBossAfterB
     for (int i = 0; i < 6; ++i) script += "wait 0.5\nviews\n";
     script += "screen\npress " + room + "btnStart\npress /Main/ui/alert/select_view/core/btnConfirm\n";
     // Countdown, scene load and bosses: a bounded series of short waits, each followed by a look.
-    for (int i = 0; i < 24; ++i) script += "wait 2\nviews\n";
+    for (int i = 0; i < 15; ++i) script += "wait 2\nviews\n";
     script += "screen\n";
     TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script);
     const std::string& out = run.out;

@@ -240,6 +240,8 @@ TEST(TeamBattleController, CreateEnterKickAndLeaveChangeTheRoomAndItsSlots) {
 
 TEST(TeamBattleController, AKickOfThePlayerEndsTheRoomAndStopsTheCountdown) {
     TeamRaidWorld w;
+    w.ui->Open(TeamBattleMainView::PrefabPath);
+    w.Step();
     w.Notify(TeamRaidWorld::Notice(P::RTN_ENTER, TeamRaidWorld::Room(7, {7, Me}), Me));
     w.Step();
     ASSERT_NE(w.ui->Get(RoomPath), nullptr);
@@ -256,7 +258,12 @@ TEST(TeamBattleController, AKickOfThePlayerEndsTheRoomAndStopsTheCountdown) {
     auto* timer = w.ui->Get<TeamBattleTimerView>(TeamBattleTimerView::PrefabPath);
     ASSERT_NE(timer, nullptr);
     w.Step(0.5, 2);
-    EXPECT_NE(w.Text(TeamBattleTimerView::PrefabPath, "core/timer").find('5'), std::string::npos);
+    // The label shows the whole seconds left.
+    const uint32_t left = w.raid->GetBattleStartNT();
+    EXPECT_GE(left, 3u);
+    std::string expected = TeamRaidWorld::Word(TeamBattleTimerView::WordLeft);
+    expected.replace(expected.find("{0}"), 3, std::to_string(left));
+    EXPECT_EQ(w.Text(TeamBattleTimerView::PrefabPath, "core/timer"), expected);
     // Nobody leaves once the countdown runs.
     w.ui->Get<TeamBattleRoomView>(RoomPath)->ConfirmHandler();
     EXPECT_TRUE(w.Opts().empty());
@@ -273,6 +280,8 @@ TEST(TeamBattleController, AKickOfThePlayerEndsTheRoomAndStopsTheCountdown) {
 
 TEST(TeamBattleController, AFullRoomMakesTheLeaderSendTheStartOnceAndTheCountdownStartsTheBattle) {
     TeamRaidWorld w;
+    w.ui->Open(TeamBattleMainView::PrefabPath);
+    w.Step();
     w.Notify(TeamRaidWorld::Notice(P::RTN_ENTER, TeamRaidWorld::Room(Me, {Me}), Me));
     w.Step();
     w.Notify(TeamRaidWorld::Notice(P::RTN_ENTER, TeamRaidWorld::Room(Me, {Me, 901}), 901));

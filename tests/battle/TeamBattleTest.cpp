@@ -499,7 +499,8 @@ TEST(TeamBattleScreen, TheLeaderSeesOneRequestAtATimeAndAnswersIt) {
     RaidScreenWorld w;
     TeamBattleView* view = w.View();
     ASSERT_NE(view, nullptr);
-    w.screens.content->texts["config/raid"] = "id,name,needlv,team,bossid,loot,icon,explain,mapid\n1,1,1,3,0,0,0,0,0\n";
+    w.screens.content->texts["config/raid"] =
+        "id,name,needlv,team,bossid,loot,icon,explain,mapid\n1,1,1,3,0,0,0,0,0\n";
     w.raid->RoomId(1);  // three places, the player's own taken
     w.raid->AddMemberToRoom(Me, *TeamBattlePlayerInfo::From(Member(Me, 101)));
     auto team = Army(3002, 450, 30, 6);

@@ -5,6 +5,7 @@
 
 #include "devserver/DevServer.h"
 #include "protocol/Codec.h"
+#include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 
 namespace Zel::DevServer {
@@ -115,9 +116,11 @@ void RaidFeature::Configure(const nlohmann::json& data) {
         m_boxEvery = DataNumber(j.at("boxEvery"), "raid", "boxEvery");
 }
 
-void RaidFeature::AddToLoginBundle(const DevAccount&, const Reply& reply) {
+void RaidFeature::AddToCharInfo(const DevAccount&, P::LOBBY2CLIENT_CharInfo& info) {
     std::lock_guard lock(m_lock);
-    reply(BaseInfoUpdate({{RaidTeamCount, m_raidsLeft}}));
+    P::ClientBaseAttr* left = info.add_coins();
+    left->set_attrtype(static_cast<P::CoinType>(RaidTeamCount));
+    left->set_attrval(m_raidsLeft);
 }
 
 uint32_t RaidFeature::BossesBeaten() const {

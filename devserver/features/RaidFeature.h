@@ -36,7 +36,7 @@ public:
 
     void Configure(const nlohmann::json& data) override;
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
-    void AddToLoginBundle(const DevAccount& account, const Reply& reply) override;
+    void AddToCharInfo(const DevAccount& account, Protocol::LOBBY2CLIENT_CharInfo& info) override;
 
     // The bosses beaten in the running room; for the tests.
     uint32_t BossesBeaten() const;

@@ -48,7 +48,8 @@ TEST(RaidLocalRun, TheHubsRaidCardLeadsToARoomThatFillsStartsAndFightsBossAfterB
     script += "screen\npress " + room + "btnStart\npress /Main/ui/alert/select_view/core/btnConfirm\n";
     // Countdown, scene load and bosses: a bounded series of short waits, each followed by a look.
     for (int i = 0; i < 15; ++i) script += "wait 2\nviews\n";
-    script += "screen\n";
+    // The tally of the rewards so far, over the battle.
+    script += "press /Main/ui/team_battle/team_battle_view/btnReward\nwait 0.5\nscreen\n";
     TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script);
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
@@ -74,6 +75,7 @@ TEST(RaidLocalRun, TheHubsRaidCardLeadsToARoomThatFillsStartsAndFightsBossAfterB
     ASSERT_TRUE(std::regex_search(battle, beaten, std::regex("text=\"Bosses beaten ([0-9]+)\""))) << battle;
     EXPECT_GE(std::stoi(beaten[1]), 1) << battle;
     EXPECT_NE(battle.find("Boss beaten - rewards:"), std::string::npos) << battle;
+    EXPECT_NE(battle.find("team_battle_reward_view/grid/"), std::string::npos) << battle;
 
     std::ifstream devLog(dir / "data" / "zel-devserver.log");
     std::stringstream dev;

@@ -18,6 +18,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/motion/MotionComponents.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UIProgressBar.h"
 #include "framework/hub/Facade.h"
 #include "game/GameProxy.h"
@@ -555,6 +556,27 @@ TEST(TeamBattleScreen, ChatTabsKeepTheirLinesAndTheGuildTabNeedsAGuild) {
     EXPECT_EQ(view->CurrentTab(), 2);
     view->ClickToggleHandler(0);
     EXPECT_EQ(view->ChatLines(), (std::vector<std::string>{"Cid joined"}));
+}
+
+TEST(TeamBattleScreen, SendingGoesToTheShownTabsChannelAndTheTeamLineToTheRoomLeader) {
+    RaidScreenWorld w;
+    TeamBattleView* view = w.View();
+    ASSERT_NE(view, nullptr);
+    auto saved = TeamBattleView::chatLink.send;
+    std::vector<std::string> sent;
+    TeamBattleView::chatLink.send = [&](uint32_t type, const std::string& text, uint64_t target) {
+        sent.push_back(std::to_string(type) + " " + text + " " + std::to_string(target));
+    };
+    auto* input = view->gameObject()->Find("chat/input")->GetComponent<Engine::UIInput>();
+    ASSERT_NE(input, nullptr);
+    input->value("go");
+    view->ClickSendHandler();
+    EXPECT_EQ(input->value(), "");
+    view->ClickToggleHandler(2);
+    input->value("hi all");
+    view->ClickSendHandler();
+    EXPECT_EQ(sent, (std::vector<std::string>{"4 go 900", "1 hi all 0"}));
+    TeamBattleView::chatLink.send = saved;
 }
 
 }  // namespace

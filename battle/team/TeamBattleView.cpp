@@ -29,6 +29,7 @@
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TransformUtil.h"
+#include "ui/widgets/KeyboardMover.h"
 #include "ui/util/UIUtil.h"
 
 using GameBase::MDebug;
@@ -133,6 +134,9 @@ void TeamBattleView::Start() {
                               Observers::NotifyCallback(this, &TeamBattleView::ChangeMonsterHP));
         _observing = true;
     }
+    // The chat rises above the on-screen keyboard while its input is typed into.
+    if (Engine::SceneObject* chat = gameObject()->Find("chat"))
+        UI::KeyboardMover::Do(chat);
     if (Model::TeamBattleProxy* raid = Proxy())
         ShowBossLabels(raid->GetBossId(), raid->GetCount());
     if (Engine::SceneObject* t = m_teamChatTemp.get())

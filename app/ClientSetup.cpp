@@ -60,6 +60,7 @@
 #include "social/chat/RegisterChatViews.h"
 #include "social/guild/GuildRaidProxy.h"
 #include "social/guild/RegisterGuildViews.h"
+#include "social/mail/RegisterMailViews.h"
 #include "startup/InstallFrameworkHooks.h"
 #include "startup/RegisterCoreComponents.h"
 #include "startup/StartScene.h"
@@ -187,6 +188,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::Item::AddItemComponents(root);
         Zel::Guild::AddGuildComponents(root);
         Zel::Chat::AddChatComponents(root);
+        Zel::Mail::AddMailComponents(root);
         root->AddComponent<Zel::Guild::Model::GuildRaidProxy>();
         Zel::Activity::Controller::AddActivityComponents(root);
         Zel::Recharge::AddRechargeComponents(root);

@@ -23,8 +23,10 @@
 #include "items/rewards/RegisterItemViews.h"
 #include "modes/teamraid/RegisterTeamRaidViews.h"
 #include "social/chat/RegisterChatViews.h"
+#include "social/friend/RegisterFriendViews.h"
 #include "social/guild/GuildCopy.h"
 #include "social/guild/RegisterGuildViews.h"
+#include "social/mail/RegisterMailViews.h"
 
 namespace Zel::Features {
 
@@ -48,6 +50,8 @@ void RegisterFeatureComponents() {
     FirstRecharge::RegisterFirstRechargeComponents();
     Welfare::RegisterWelfareComponents();
     Chat::RegisterChatViews();
+    Friend::RegisterFriendViews();
+    Mail::RegisterMailViews();
     GodWeapon::RegisterGodWeaponComponents();
     Medal::RegisterMedalComponents();
     HeroAwake::RegisterHeroAwakeComponents();

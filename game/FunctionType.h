@@ -136,6 +136,7 @@ enum class FunctionType : uint32_t {
     ServerCenterCity = 207,
     GodRank = 208,
     Sacrifice = 210,
+    ContactGM = 212,
     ServerGuild = 213,
     ServerGuildAuction = 215,
     HeroPreview = 216,

@@ -183,7 +183,8 @@ void HomeCameraController::OnTap(Engine::Vector2 screen) {
             if (home && home->MainPlayer() && figure->gameObject() == home->MainPlayer()->gameObject())
                 return;
             if (UI::UIMgr* ui = UI::UIMgr::Instance())
-                ui->Open(kFriendInfoView);
+                if (Engine::SceneObject* card = ui->Open(kFriendInfoView); card && fillPlayerCard)
+                    fillPlayerCard(card, *town->homePlayerInfo);
         }
         return;
     }

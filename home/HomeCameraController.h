@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -52,6 +53,9 @@ public:
     bool MarkShown() const;
     // What walking up to an NPC opens; empty for NPCs with no role.
     static const char* NpcFeatureView(uint32_t npcId);
+    // Fills the player card a tap on another player opens; the friends, a later feature, install it.
+    static inline std::function<void(Engine::SceneObject* card, const Model::HomePlayerInfo& player)>
+        fillPlayerCard;
 
     void OnTap(Engine::Vector2 screen);
     void OnTouchStart(Engine::Vector2 screen);

@@ -5,10 +5,12 @@
 #include "devserver/features/ChatFeature.h"
 #include "devserver/features/DevFeature.h"
 #include "devserver/features/FormationFeature.h"
+#include "devserver/features/FriendFeature.h"
 #include "devserver/features/GuildFeature.h"
 #include "devserver/features/GuildRaidFeature.h"
 #include "devserver/features/HomePlayers.h"
 #include "devserver/features/ItemsFeature.h"
+#include "devserver/features/MailFeature.h"
 #include "devserver/features/RaidFeature.h"
 #include "devserver/features/RechargeFeature.h"
 #include "devserver/features/WelfareFeature.h"
@@ -31,6 +33,8 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<ChatFeature>());
     features.push_back(std::make_unique<BonusFeature>());
     features.push_back(std::make_unique<RaidFeature>());
+    features.push_back(std::make_unique<FriendFeature>());
+    features.push_back(std::make_unique<MailFeature>());
     return features;
 }
 

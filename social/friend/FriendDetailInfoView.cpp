@@ -1,0 +1,185 @@
+#include "social/friend/FriendDetailInfoView.h"
+
+#include <algorithm>
+
+#include "battle/SoldierHeadView.h"
+#include "battle/soldier/SoldierInstance.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "game/GameData.h"
+#include "game/PlayerExpData.h"
+#include "hero/model/HeroData.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/HeroUtil.h"
+#include "hero/view/HeroFigure.h"
+#include "hero/view/HeroPlayAniAndRotate.h"
+#include "social/friend/FriendHeroInfoView.h"
+#include "social/friend/FriendInfoView.h"
+#include "ui/UIMgr.h"
+#include "ui/effect/ParticleSystemScaler.h"
+#include "ui/effect/RenderChanger.h"
+#include "ui/util/GameUtil.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Friend::View {
+
+using GameBase::MDebug;
+using GameBase::Language::Language;
+using Hero::Model::HeroInfo;
+
+namespace {
+std::vector<Engine::SceneObject*> Containers(Engine::SceneObject* view) {
+    std::vector<Engine::SceneObject*> out;
+    for (int i = 0;; ++i) {
+        Engine::SceneObject* c = view->Find("core/models/container" + std::to_string(i));
+        if (!c)
+            return out;
+        out.push_back(c);
+    }
+}
+}  // namespace
+
+void FriendDetailInfoView::Awake() {
+    RegisterMessage("ClickClick", [this](const Engine::MessageArg&) { ClickClick(); });
+    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
+}
+
+void FriendDetailInfoView::Start() {
+    // The background texture comes with the layout's own sprite in this client.
+    if (auto* bg = Engine::UIBinder(gameObject()).TryGet<Engine::UISprite>("core/bg"))
+        bg->spriteName(TEXTURE_BG);
+}
+
+std::shared_ptr<HeroInfo> FriendDetailInfoView::SetOtherHeroInfo(const Protocol::ClientHeroInfo& hero) {
+    auto info = std::make_shared<HeroInfo>(hero);
+    info->guid = hero.templateid();
+    info->StarLevel(hero.evolutionlevel() & 0xFF);
+    info->StrengthenLevel(static_cast<uint16_t>(hero.forcelevel()));
+    info->isActivateFashion = hero.fashionid() != 0;
+    return info;
+}
+
+std::shared_ptr<HeroInfo> FriendDetailInfoView::SetOtherHeroInfo(const Protocol::ClientBattleHero& hero) {
+    auto info = std::make_shared<HeroInfo>(hero);
+    info->guid = hero.templateid();
+    info->StarLevel(hero.evolutionlevel() & 0xFF);
+    info->StrengthenLevel(static_cast<uint16_t>(hero.forcelevel()));
+    // War and ghost entries show no costume.
+    info->isActivateFashion = false;
+    return info;
+}
+
+void FriendDetailInfoView::CreateFormationHeros(const Protocol::LOBBY2CLIENTGetTargetUserInfoRet& msg) {
+    tempmsg = msg;
+    formation.clear();
+    Engine::UIBinder parts(gameObject());
+    auto text = [&](const char* path, const std::string& t) {
+        if (auto* l = parts.TryGet<Engine::UILabel>(path))
+            l->text(t);
+    };
+    text("core/comboTitle", Language::GetLanguageById(WordCombo));
+    text("core/fateTitle", Language::GetLanguageById(WordFate));
+    text("core/noCombo", Language::GetLanguageById(WordNoCombo));
+    text("core/id", Language::GetLanguageById(WordId, std::to_string(msg.dstcharid())));
+    if (msg.photo() != 0)
+        UI::UIUtil::SetHeroPhoto(parts.TryGet<Engine::UISprite>("core/photo"), msg.photo());
+    text("core/level", std::to_string(msg.charlevel()));
+    text("core/name", msg.charname());
+    auto* id = parts.TryGet<Engine::UILabel>("core/id");
+    auto* name = parts.TryGet<Engine::UILabel>("core/name");
+    if (auto* nameBg = parts.TryGet<Engine::UISprite>("core/nameBg"))
+        nameBg->width(std::max(id ? id->width() : 0, name ? name->width() : 0) + 20);
+    if (Engine::SceneObject* badge = gameObject()->Find("core/vip"))
+        badge->SetActive(msg.viplevel() != 0);
+    FriendInfoView::SetVIPLevelSprite(msg.viplevel(), parts.TryGet<Engine::UISprite>("core/vip/decade"),
+                                      parts.TryGet<Engine::UISprite>("core/vip/unit"));
+    text("core/power", Language::GetLanguageById(WordPower, msg.effect()));
+    for (const auto& hero : msg.formationhero()) formation.push_back(SetOtherHeroInfo(hero));
+    StartCoroutine(LoadHeroModel(), "LoadHeroModel");
+}
+
+Engine::Task FriendDetailInfoView::LoadHeroModel() {
+    co_await Engine::NextFrame();
+    const std::vector<Engine::SceneObject*> containers = Containers(gameObject());
+    if (formation.size() > containers.size())
+        MDebug::LogWarning("friends: " + std::to_string(formation.size()) + " formation heroes, " +
+                           std::to_string(containers.size()) + " places; the rest are not shown");
+    const auto cap = Game::PlayerExpData::GetPlayerExpData(tempmsg ? tempmsg->charlevel() : 0);
+    const Engine::UIPanel* panel = gameObject()->GetComponent<Engine::UIPanel>();
+    const int order = panel ? panel->sortingOrder() : 0;
+    const auto& mains = Game::GameData::GetGameData().createPlayerId;
+    for (size_t i = 0; i < formation.size() && i < containers.size(); ++i) {
+        const std::shared_ptr<HeroInfo>& hero = formation[i];
+        Battle::Soldier::SoldierInstance* si =
+            Battle::Soldier::SoldierInstance::CreateSoldierInstance(hero, "show");
+        if (!si)
+            continue;
+        const std::string jobIcon = hero->data ? hero->data->jobIcon : std::string();
+        std::string name;
+        const uint32_t tid = hero->TemplateId();
+        if ((mains.size() > 0 && mains[0] == tid) || (mains.size() > 1 && mains[1] == tid)) {
+            name = tempmsg ? tempmsg->charname() : std::string();
+            if (auto* l = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/name"))
+                l->color(UI::GameUtil::GetColorByHeroStar(hero->StarLevel()));
+        } else {
+            name = UI::UIUtil::GetHeroPrefixByStrengthenLevel(hero->StrengthenLevel()) + hero->ColorName();
+        }
+        if (hero->StrengthenLevel() > 0)
+            name += " +" + std::to_string(hero->StrengthenLevel());
+        if (Battle::View::SoldierHeadView* head = si->SoldierHeadView()) {
+            head->SetSoldierLevel(Language::GetLanguageById(WordLevel, hero->level, cap ? cap->heroLvMax : 0),
+                                  jobIcon);
+            head->ShowLevelLabel(true);
+            head->SoldierName(
+                UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByHeroStar(hero->StarLevel()), name));
+            head->ShowNameLabel(true);
+            head->ShowStarView(true);
+        }
+        si->ShowWeaponEff(true);
+        UI::ParticleSystemScaler::SetParticleSystemScale(si->gameObject(), 10);
+        si->ChangeWing(Hero::Model::HeroUtil::GetWingsModelName(hero.get()));
+        UI::TransformUtil::SetLayerRecursion(si->gameObject(), Hero::View::HeroFigure::UILayer());
+        si->gameObject()->SetParent(containers[i], false);
+        UI::ParticleSystemScaler::SetParticleSystemScale(si->gameObject(), 0.3f);
+        auto* rotate = si->gameObject()->AddComponent<Hero::View::HeroPlayAniAndRotate>();
+        rotate->isDrag = true;
+        rotate->isUI = true;
+        si->ShowCapsuleCollider(true);
+        si->ShowFootShadow(true);
+        UI::TransformUtil::SetLayerRecursion(si->gameObject(), Hero::View::HeroFigure::UILayer());
+        si->gameObject()->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(order + 1);
+        Engine::Ref<FriendDetailInfoView> self(this);
+        rotate->clickModelAction = [self](uint32_t heroId) {
+            if (FriendDetailInfoView* v = self.get())
+                v->ClickModel(heroId);
+        };
+        ++m_figures;
+    }
+}
+
+void FriendDetailInfoView::ClickModel(uint32_t heroId) {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    auto* view = ui ? ui->Open<FriendHeroInfoView>(FriendHeroInfoView::PrefabPath) : nullptr;
+    auto it =
+        std::find_if(formation.begin(), formation.end(), [&](const auto& h) { return h->guid == heroId; });
+    if (view && it != formation.end())
+        view->SetInfo(*it, &formation);
+}
+
+void FriendDetailInfoView::ClickClick() {
+    UI::UIUtil::PlayCloseViewAni(gameObject()->Find("core"), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::NormalView);
+}
+
+void FriendDetailInfoView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(m_strPrefabPath);
+}
+
+}  // namespace Zel::Friend::View

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Task.h"
+#include "protocol/proto/social.pb.h"
+
+namespace Zel::Hero::Model {
+class HeroInfo;
+}
+namespace Zel::Protocol {
+class ClientHeroInfo;
+class ClientBattleHero;
+}  // namespace Zel::Protocol
+
+namespace Zel::Friend::View {
+
+// The detailed player card: id, portrait, name, level, VIP and power, and the player's formation as turnable
+// figures with name and level; a tap on a figure opens that hero.
+class FriendDetailInfoView final : public Engine::Component {
+    ZEL_COMPONENT(FriendDetailInfoView)
+
+public:
+    static constexpr const char* m_strPrefabPath = "ui/friend/friend_detail_info_view";
+    static constexpr const char* TEXTURE_BG = "main_bg_2";
+    static constexpr uint32_t WordCombo = 10170018, WordFate = 13380009, WordNoCombo = 10170208,
+                              WordId = 134000047, WordPower = 134000043, WordLevel = 10100528;
+
+    void CreateFormationHeros(const Protocol::LOBBY2CLIENTGetTargetUserInfoRet& msg);
+    static std::shared_ptr<Hero::Model::HeroInfo> SetOtherHeroInfo(const Protocol::ClientHeroInfo& hero);
+    static std::shared_ptr<Hero::Model::HeroInfo> SetOtherHeroInfo(const Protocol::ClientBattleHero& hero);
+    void ClickModel(uint32_t heroId);
+    void ClickClick();
+    void RealClose();
+
+    const std::vector<std::shared_ptr<Hero::Model::HeroInfo>>& Formation() const { return formation; }
+    // The figures made, one per formation hero that had a container.
+    size_t FigureCount() const { return m_figures; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    Engine::Task LoadHeroModel();
+
+    std::vector<std::shared_ptr<Hero::Model::HeroInfo>> formation;
+    std::optional<Protocol::LOBBY2CLIENTGetTargetUserInfoRet> tempmsg;
+    size_t m_figures = 0;
+};
+
+}  // namespace Zel::Friend::View

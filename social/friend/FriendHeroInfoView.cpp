@@ -1,0 +1,153 @@
+#include "social/friend/FriendHeroInfoView.h"
+
+#include "battle/SoldierHeadView.h"
+#include "battle/soldier/SoldierInstance.h"
+#include "campaign/map/FateDetailView.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "framework/lang/Language.h"
+#include "hero/equip/EquipNewInfo.h"
+#include "hero/model/FateData.h"
+#include "hero/model/HeroData.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/HeroUtil.h"
+#include "hero/view/HeroFigure.h"
+#include "hero/view/HeroPlayAniAndRotate.h"
+#include "ui/UIMgr.h"
+#include "ui/effect/ParticleSystemScaler.h"
+#include "ui/effect/RenderChanger.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Friend::View {
+
+using GameBase::Language::Language;
+using Hero::Model::HeroInfo;
+
+void FriendHeroInfoView::Awake() {
+    if (auto* bg = Engine::UIBinder(gameObject()).TryGet<Engine::UISprite>("core/bg"))
+        bg->spriteName(TEXTURE_BG_1);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (Engine::SceneObject* node = gameObject()->Find("core/effectNode"))
+            ui->AddEffect(node, "ui_wujiangbeijing", gameObject(), true);
+    RegisterMessage("ClickFateDetail", [this](const Engine::MessageArg&) { ClickFateDetail(); });
+    RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
+    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
+}
+
+void FriendHeroInfoView::SetInfo(std::shared_ptr<HeroInfo> hero,
+                                 const std::vector<std::shared_ptr<HeroInfo>>* formation) {
+    if (formation)
+        otherFormation = *formation;
+    otherHeroInfo = std::move(hero);
+    if (!otherHeroInfo)
+        return;
+    SetEquip(*otherHeroInfo);
+    SetFateLabelList(*otherHeroInfo);
+    CreateModel();
+}
+
+void FriendHeroInfoView::SetEquip(const HeroInfo& hero) {
+    // One slot per part type ("core/equip/slot<part>"); a piece of a part with no slot is not shown.
+    Engine::SceneObject* equip = gameObject()->Find("core/equip");
+    if (!equip)
+        return;
+    for (const auto& slot : equip->children())
+        if (auto* l = Engine::UIBinder(slot.get()).TryGet<Engine::UILabel>("Label"))
+            l->text("");
+    for (const auto& piece : hero.EquipNewList()) {
+        if (!piece || piece->TemplateId() == 0)
+            continue;
+        Engine::SceneObject* slot = equip->Find("slot" + std::to_string(piece->Part()));
+        if (!slot)
+            continue;
+        if (auto* l = Engine::UIBinder(slot).TryGet<Engine::UILabel>("Label"))
+            l->text(piece->GetItemName());
+    }
+}
+
+std::vector<std::string> FriendHeroInfoView::FateTexts(const HeroInfo& hero, size_t labels) {
+    std::vector<std::shared_ptr<const Hero::Model::FateData>> active, inactive;
+    if (hero.data)
+        for (uint32_t id : hero.data->fateIDArr) {
+            if (active.size() >= MaxActiveFates)
+                break;
+            auto fate = Hero::Model::FateData::GetFateData(id);
+            if (!fate)
+                continue;
+            (Hero::Model::HeroUtil::CheckActivateFate(fate.get(), &hero) ? active : inactive).push_back(fate);
+        }
+    std::vector<std::string> out;
+    for (size_t i = 0; i < labels; ++i) {
+        if (i < active.size())
+            out.push_back(
+                Language::GetLanguageById(WordActiveFate, Language::GetLanguageById(active[i]->desUIWordID)));
+        else if (i - active.size() < inactive.size())
+            out.push_back(Language::GetLanguageById(inactive[i - active.size()]->desUIWordID));
+        else
+            out.emplace_back();
+    }
+    return out;
+}
+
+void FriendHeroInfoView::SetFateLabelList(const HeroInfo& hero) {
+    std::vector<Engine::UILabel*> labels;
+    for (int i = 0;; ++i) {
+        auto* l =
+            Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/fates/fate" + std::to_string(i));
+        if (!l)
+            break;
+        labels.push_back(l);
+    }
+    const std::vector<std::string> texts = FateTexts(hero, labels.size());
+    for (size_t i = 0; i < labels.size(); ++i) labels[i]->text(texts[i]);
+}
+
+void FriendHeroInfoView::CreateModel() {
+    Engine::SceneObject* container = gameObject()->Find("core/modelContainer");
+    if (!container)
+        return;
+    Battle::Soldier::SoldierInstance* si =
+        Battle::Soldier::SoldierInstance::CreateSoldierInstance(otherHeroInfo, "show");
+    if (!si)
+        return;
+    if (Battle::View::SoldierHeadView* head = si->SoldierHeadView())
+        head->ShowNameLabel(false);
+    si->gameObject()->SetParent(container, false);
+    si->ShowWeaponEff(true);
+    UI::ParticleSystemScaler::SetParticleSystemScale(si->gameObject(), 4);
+    const Engine::UIPanel* panel = gameObject()->GetComponent<Engine::UIPanel>();
+    const int order = panel ? panel->sortingOrder() : 0;
+    si->gameObject()->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(order - 1);
+    auto* rotate = si->gameObject()->AddComponent<Hero::View::HeroPlayAniAndRotate>();
+    rotate->isDrag = true;
+    rotate->isUI = true;
+    si->ShowCapsuleCollider(true);
+    si->ShowDetail();
+    if (otherHeroInfo->data)
+        Hero::Model::HeroUtil::LoadHeroEffect(si->gameObject(), otherHeroInfo->data->model, order);
+    UI::TransformUtil::SetLayerRecursion(si->gameObject(), Hero::View::HeroFigure::UILayer());
+}
+
+void FriendHeroInfoView::ClickFateDetail() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (!ui || !otherHeroInfo)
+        return;
+    if (auto* view = ui->Open<Map::View::FateDetailView>(Map::View::FateDetailView::PrefabPath))
+        view->SetFateDetail(otherHeroInfo);
+}
+
+void FriendHeroInfoView::CloseHandler() {
+    UI::UIUtil::PlayCloseViewAni(gameObject()->Find("core"), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::FullScreenView);
+}
+
+void FriendHeroInfoView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
+}
+
+}  // namespace Zel::Friend::View

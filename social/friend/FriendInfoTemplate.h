@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "protocol/proto/shared_records.pb.h"
+#include "social/friend/EFriendType.h"
+
+namespace Engine {
+class SceneObject;
+class UILabel;
+class UISprite;
+}  // namespace Engine
+namespace Zel::Protocol {
+class ClientGuildMember;
+}
+
+namespace Zel::Friend::View {
+
+// One player as a friend row: photo, name, level, VIP mark, power, guild, time since the last log-in, and the
+// buttons of the list the row stands in. The friends window builds one per entry; other screens reuse it.
+class FriendInfoTemplate final : public Engine::Component {
+    ZEL_COMPONENT(FriendInfoTemplate)
+
+public:
+    static constexpr uint32_t WordCollect = 134000025, WordGive = 134000026, WordGiven = 134000028,
+                              WordCollected = 134000027, WordAccept = 134000029, WordRefuse = 134000030,
+                              WordRemove = 134000031, WordAdd = 134000004, WordPower = 134000022,
+                              WordGuild = 134000023, WordNoGuild = 133900027, WordNeverOnline = 134000038,
+                              WordJustNow = 134000049, WordLongAgo = 134000044, WordDays = 134000042,
+                              WordHours = 134000041, WordMinutes = 134000040, WordVisitFarm = 135000018;
+
+    const std::shared_ptr<const Protocol::ClientFriendInfo>& FriendInfo() const { return m_clientInfo; }
+    Game::EFriendType FriendType() const { return m_type; }
+    bool needRefresh = true;
+    uint32_t thisCharID = 0;
+
+    void SetFriendInfo(const Protocol::ClientFriendInfo* info, Game::EFriendType type);
+    void SetPlantFriendsInfo(const Protocol::ClientFriendInfo* info);
+    void SetGuildMemberInfo(const Protocol::ClientGuildMember* member);
+    // The text of the time since `loginTime` at server second `now`.
+    static std::string OnlineText(uint32_t loginTime, int64_t now);
+
+    void ClickPhoto();
+    void ClickCollect();
+    void ClickGive();
+    void ClickAccept();
+    void ClickRefuse();
+    void ClickRemove();
+    void ClickAdd();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Show(const char* button, bool shown);
+    void FillCommon(const Protocol::ClientFriendInfo& info);
+    void OnFriendState(const Protocol::ClientFriendInfo& info, Game::EFriendType type);
+    Engine::UILabel* Label(const char* path) const;
+    uint64_t CharId() const { return m_clientInfo ? m_clientInfo->charid() : 0; }
+
+    std::shared_ptr<const Protocol::ClientFriendInfo> m_clientInfo;
+    Game::EFriendType m_type = Game::EFriendType::Null;
+    bool m_hooked = false;
+};
+
+}  // namespace Zel::Friend::View

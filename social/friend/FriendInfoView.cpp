@@ -1,0 +1,244 @@
+#include "social/friend/FriendInfoView.h"
+
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "game/FunctionType.h"
+#include "game/GameProxy.h"
+#include "protocol/proto/social.pb.h"
+#include "social/chat/ChatView.h"
+#include "social/friend/FriendController.h"
+#include "social/friend/FriendProxy.h"
+#include "social/friend/FriendView.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Friend::View {
+
+using Controller::FriendController;
+using GameBase::MDebug;
+using GameBase::Language::Language;
+
+namespace {
+uint64_t MyId() {
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    return game && game->playerInfo() ? game->playerInfo()->charId : 0;
+}
+}  // namespace
+
+void FriendInfoView::Awake() {
+    if (Engine::SceneObject* kick = gameObject()->Find("core/btnKick"))
+        kick->SetActive(false);
+    Text("core/btnKick/Label", Language::GetLanguageById(WordKick));
+    Text("core/btnFriend/Label", Language::GetLanguageById(WordFriend));
+    Text("core/btnChat/Label", Language::GetLanguageById(WordChat));
+    Text("core/btnBattle/Label", Language::GetLanguageById(WordDuel));
+    Text("core/btnBlack/Label", Language::GetLanguageById(WordBlack));
+    Text("core/btnMail/Label", Language::GetLanguageById(WordMail));
+    Text("core/btnLook/Label", Language::GetLanguageById(WordLook));
+    RegisterMessage("ClickRemoveFriend", [this](const Engine::MessageArg&) { ClickRemoveFriend(); });
+    RegisterMessage("ClickChat", [this](const Engine::MessageArg&) { ClickChat(); });
+    RegisterMessage("ClickBattle", [this](const Engine::MessageArg&) { ClickBattle(); });
+    RegisterMessage("ClickBlack", [this](const Engine::MessageArg&) { ClickBlack(); });
+    RegisterMessage("ClickSendMail", [this](const Engine::MessageArg&) { ClickSendMail(); });
+    RegisterMessage("ClickLook", [this](const Engine::MessageArg&) { ClickLook(); });
+    RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
+}
+
+void FriendInfoView::Text(const char* path, const std::string& text) {
+    if (auto* l = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>(path))
+        l->text(text);
+}
+
+void FriendInfoView::SetVIPLevelSprite(uint32_t level, Engine::UISprite* decade, Engine::UISprite* unit) {
+    if (level > 9) {
+        if (decade) {
+            decade->gameObject()->SetActive(true);
+            decade->spriteName(UI::UIUtil::GetBaseVipResIcon(1));
+        }
+        if (unit) {
+            unit->gameObject()->SetActive(true);
+            unit->spriteName(UI::UIUtil::GetBaseVipResIcon(level % 10));
+        }
+    } else {
+        if (unit)
+            unit->gameObject()->SetActive(false);
+        if (decade) {
+            decade->gameObject()->SetActive(true);
+            decade->spriteName(UI::UIUtil::GetBaseVipResIcon(level));
+        }
+    }
+}
+
+void FriendInfoView::Fill(uint64_t charId, const std::string& name, uint32_t level, uint32_t vip,
+                          uint64_t power, const std::string& guild, uint32_t photo) {
+    m_charId = charId;
+    Text("core/name", name);
+    Text("core/level", std::to_string(level));
+    Engine::UIBinder parts(gameObject());
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    if (Engine::SceneObject* badge = gameObject()->Find("core/vip"))
+        badge->SetActive(vip != 0 && game && game->ShowVip());
+    SetVIPLevelSprite(vip, parts.TryGet<Engine::UISprite>("core/vip/decade"),
+                      parts.TryGet<Engine::UISprite>("core/vip/unit"));
+    Text("core/power", Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(power)));
+    Text("core/guild", Language::GetLanguageById(
+                           WordGuild, guild.empty() ? Language::GetLanguageById(WordNoGuild) : guild));
+    if (photo != 0)
+        UI::UIUtil::SetHeroPhoto(parts.TryGet<Engine::UISprite>("core/photo"), photo);
+}
+
+void FriendInfoView::ProcessRelationship(bool isFriend, bool isBlack, bool) {
+    m_isFriend = isFriend;
+    m_isBlack = isBlack;
+    Text("core/btnFriend/Label", Language::GetLanguageById(isFriend ? WordRemoveFriend : WordAddFriend));
+    Text("core/btnBlack/Label", Language::GetLanguageById(isBlack ? WordUnblack : WordBlack));
+}
+
+void FriendInfoView::SetClientFriendInfo(const Protocol::ClientFriendInfo* info, bool isFriend, bool isBlack,
+                                         bool isApply) {
+    if (!info)
+        return;
+    m_clientFriendInfo = std::make_shared<const Protocol::ClientFriendInfo>(*info);
+    Fill(info->charid(), info->charname(), info->charlevel(), info->viplevel(), info->effect64(),
+         info->guildname(), info->photo());
+    ProcessRelationship(isFriend, isBlack, isApply);
+}
+
+void FriendInfoView::SetServerTeamMemberInfo(const Protocol::ClientFriendInfo* info, bool isFriend,
+                                             bool isBlack, bool isApply) {
+    // The cross-server team (and its leader's kick) is not part of this client: the button stays hidden.
+    SetClientFriendInfo(info, isFriend, isBlack, isApply);
+}
+
+void FriendInfoView::SetClientChatInfo(const Chat::Model::ChatLine& info, bool isFriend, bool isBlack,
+                                       bool isApply) {
+    if (!info)
+        return;
+    m_clientChatInfo = info;
+    Fill(info->srccharid(), info->srcname(), info->srclevel(), info->viplevel(), info->effect(),
+         info->srcguild(), info->srcphoto());
+    ProcessRelationship(isFriend, isBlack, isApply);
+}
+
+void FriendInfoView::SetData(const Protocol::LOBBY2CLIENTGetTargetUserInfoRet& msg) {
+    auto line = std::make_shared<Protocol::ClientChatInfo>();
+    line->set_chattype(1);
+    line->set_srccharid(msg.dstcharid());
+    line->set_srcname(msg.charname());
+    line->set_srcphoto(msg.photo());
+    line->set_srclevel(msg.charlevel());
+    line->set_viplevel(msg.viplevel());
+    line->set_sendtime("");
+    line->set_chattxt("");
+    m_clientChatInfo = line;
+    Fill(msg.dstcharid(), msg.charname(), msg.charlevel(), msg.viplevel(), msg.effect(), msg.guildname(),
+         msg.photo());
+    ProcessRelationship(msg.bfriend(), msg.black(), msg.apply());
+}
+
+void FriendInfoView::SetData(const Home::Model::HomePlayerInfo* player) {
+    if (!player)
+        return;
+    _homePlayerInfo = *player;
+    Fill(player->guid, player->ColorName(), player->level, player->vipLevel, player->fightingCapacity,
+         player->armyGroup, player->photoId);
+    ProcessRelationship(player->isFriend, player->isBlack, player->isApply);
+}
+
+void FriendInfoView::ClickRemoveFriend() {
+    if (auto* c = FriendController::Instance()) {
+        if (m_isFriend)
+            c->RequestDelFriendById(m_charId);
+        else
+            c->RequestAddFriendById(m_charId);
+    }
+    ClickClose();
+}
+
+void FriendInfoView::ClickChat() {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    const bool gm = game && game->playerInfo() && game->playerInfo()->isGM;
+    if (!gm && (!game || !game->FunctionIsOpen(Game::FunctionType::Chatting, true)))
+        return;
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    auto* chat = Chat::Model::ChatProxy::Instance();
+    if (m_clientChatInfo) {
+        if (m_charId == MyId()) {
+            UI::Alert::FlyWordErr(Language::GetLanguageById(WordChatSelf));
+            return;
+        }
+        if (ui)
+            ui->Open(Chat::View::ChatView::PATH);
+        if (chat) {
+            chat->UlPrivateCharId(m_charId);
+            chat->SetPrivateChat(m_clientChatInfo);
+        }
+    } else if (m_clientFriendInfo || _homePlayerInfo) {
+        auto line = std::make_shared<Protocol::ClientChatInfo>();
+        line->set_chattype(1);
+        if (m_clientFriendInfo) {
+            line->set_srccharid(m_charId);
+            line->set_srcname(m_clientFriendInfo->charname());
+            line->set_srcphoto(m_clientFriendInfo->photo());
+            line->set_srclevel(m_clientFriendInfo->charlevel());
+            line->set_viplevel(m_clientFriendInfo->viplevel());
+            line->set_nationalid(m_clientFriendInfo->nationalid());
+        } else {
+            line->set_srccharid(_homePlayerInfo->guid);
+            line->set_srcname(_homePlayerInfo->playerName);
+            line->set_srcphoto(_homePlayerInfo->photoId);
+            line->set_srclevel(_homePlayerInfo->level);
+            line->set_viplevel(_homePlayerInfo->vipLevel);
+        }
+        line->set_sendtime("");
+        line->set_chattxt("");
+        auto* view = ui ? ui->Open<Chat::View::ChatView>(Chat::View::ChatView::PATH) : nullptr;
+        if (chat)
+            chat->UlPrivateCharId(m_charId);
+        if (view)
+            view->SetPrivateChatHandler(line);
+        if (ui)
+            ui->Close(FriendView::m_strPrefabPath);
+    }
+    ClickClose();
+}
+
+void FriendInfoView::ClickBattle() {
+    // Duels belong to the arena, which this client does not have yet.
+    MDebug::Log("friends: duel with " + std::to_string(m_charId) + " not started (no arena)");
+    ClickClose();
+}
+
+void FriendInfoView::ClickBlack() {
+    if (m_charId == MyId())
+        return;
+    if (auto* c = FriendController::Instance())
+        c->RequestOperationBlackList(m_charId, m_isBlack ? 2 : 1);
+    ClickClose();
+}
+
+void FriendInfoView::ClickSendMail() {
+    ClickClose();
+}
+
+void FriendInfoView::ClickLook() {
+    if (auto* c = FriendController::Instance())
+        c->RequestTargetUserInfo(m_charId, Game::EFriendLookType::LookDetail);
+    ClickClose();
+}
+
+void FriendInfoView::ClickClose() {
+    if (auto* proxy = Model::FriendProxy::Instance()) {
+        proxy->CurrentClientFriendInfo(nullptr);
+        proxy->CurrentClientChatInfo(nullptr);
+    }
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(m_strPrefabPath);
+}
+
+}  // namespace Zel::Friend::View

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/Component.h"
+#include "home/HomePlayerInfo.h"
+#include "protocol/proto/shared_records.pb.h"
+#include "social/chat/ChatProxy.h"
+
+namespace Engine {
+class UISprite;
+}
+namespace Zel::Protocol {
+class LOBBY2CLIENTGetTargetUserInfoRet;
+}
+
+namespace Zel::Friend::View {
+
+// The short player card: portrait, name, level, VIP, power and guild, with the friend, chat, duel,
+// black-list, mail and look buttons. Its opener fills it from a record it holds or a reply brought; every
+// button acts on the shown player's id.
+class FriendInfoView final : public Engine::Component {
+    ZEL_COMPONENT(FriendInfoView)
+
+public:
+    static constexpr const char* m_strPrefabPath = "ui/friend/friend_info_view";
+    static constexpr uint32_t WordKick = 134000048, WordAddFriend = 134000004, WordRemoveFriend = 134000033,
+                              WordFriend = 134000013, WordChat = 134000014, WordDuel = 134000015,
+                              WordBlack = 134000016, WordUnblack = 134000031, WordMail = 134000017,
+                              WordLook = 134000018, WordPower = 134000022, WordGuild = 134000023,
+                              WordNoGuild = 133900027, WordChatSelf = 10161019;
+
+    void SetClientFriendInfo(const Protocol::ClientFriendInfo* info, bool isFriend, bool isBlack,
+                             bool isApply);
+    void SetClientChatInfo(const Chat::Model::ChatLine& info, bool isFriend, bool isBlack, bool isApply);
+    void SetServerTeamMemberInfo(const Protocol::ClientFriendInfo* info, bool isFriend, bool isBlack,
+                                 bool isApply);
+    void SetData(const Protocol::LOBBY2CLIENTGetTargetUserInfoRet& msg);
+    void SetData(const Home::Model::HomePlayerInfo* player);
+
+    void ClickRemoveFriend();
+    void ClickChat();
+    void ClickBattle();
+    void ClickBlack();
+    void ClickSendMail();
+    void ClickLook();
+    void ClickClose();
+
+    uint64_t CharId() const { return m_charId; }
+    bool IsFriend() const { return m_isFriend; }
+    bool IsBlack() const { return m_isBlack; }
+    // The badge's digit sprites for a VIP level: {tens, units}; units empty when hidden.
+    static void SetVIPLevelSprite(uint32_t level, Engine::UISprite* decade, Engine::UISprite* unit);
+
+protected:
+    void Awake() override;
+
+private:
+    void Fill(uint64_t charId, const std::string& name, uint32_t level, uint32_t vip, uint64_t power,
+              const std::string& guild, uint32_t photo);
+    void ProcessRelationship(bool isFriend, bool isBlack, bool isApply);
+    void Text(const char* path, const std::string& text);
+
+    bool m_isFriend = false, m_isBlack = false;
+    uint64_t m_charId = 0;
+    Chat::Model::ChatLine m_clientChatInfo;
+    std::shared_ptr<const Protocol::ClientFriendInfo> m_clientFriendInfo;
+    std::optional<Home::Model::HomePlayerInfo> _homePlayerInfo;
+};
+
+}  // namespace Zel::Friend::View

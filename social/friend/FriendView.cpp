@@ -1,0 +1,340 @@
+#include "social/friend/FriendView.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "framework/hub/Facade.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "game/GameData.h"
+#include "game/GameProxy.h"
+#include "social/friend/FriendController.h"
+#include "social/friend/FriendInfoTemplate.h"
+#include "social/friend/FriendProxy.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Friend::View {
+
+using Controller::FriendController;
+using Game::EFriendType;
+using GameBase::Language::Language;
+using Model::FriendProxy;
+
+namespace {
+std::string InputText(Engine::SceneObject* view) {
+    Engine::SceneObject* field = view ? view->Find("core/search/input") : nullptr;
+    if (!field)
+        return {};
+    if (auto* input = field->GetComponent<Engine::UIInput>())
+        return input->value();
+    return {};
+}
+}  // namespace
+
+bool FriendSearch::Send(const std::string& text) {
+    if (text.empty()) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(WordEmpty));
+        return false;
+    }
+    // Player ids are 64 bits wide; only plain decimal digits name one.
+    uint64_t id = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, id);
+    if (ec != std::errc() || ptr != end || id == 0) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(WordNotAnId));
+        return false;
+    }
+    if (auto* c = FriendController::Instance())
+        c->RequestAddFriendById(id);
+    return true;
+}
+
+void FriendView::Awake() {
+    m_template = gameObject()->Find("core/template");
+    m_grid = gameObject()->Find("core/scrollView/grid");
+    m_rootObject = gameObject()->Find("core/rootObject");
+    Text("core/tabFriend/Label", Language::GetLanguageById(WordTabFriends));
+    Text("core/tabBlack/Label", Language::GetLanguageById(WordTabBlack));
+    Text("core/tabApply/Label", Language::GetLanguageById(WordTabApply));
+    Text("core/tabAdd/Label", Language::GetLanguageById(WordTabAdd));
+    Text("core/btnOneKey/Label", Language::GetLanguageById(WordOneKey));
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    const uint64_t me = game && game->playerInfo() ? game->playerInfo()->charId : 0;
+    Text("core/myId", Language::GetLanguageById(WordMyId, me));
+    Text("core/search/title", Language::GetLanguageById(WordTitle));
+    Text("core/search/btnConfirm/Label", Language::GetLanguageById(WordConfirm));
+    Text("core/search/btnRecommand/Label", Language::GetLanguageById(WordRecommand));
+    Text("core/search/input/Label", Language::GetLanguageById(WordInput));
+    RegisterMessage("FriendTabClick", [this](const Engine::MessageArg&) { SetTabIndex(0); });
+    RegisterMessage("BlackFriendTabClick", [this](const Engine::MessageArg&) { SetTabIndex(1); });
+    RegisterMessage("AppalyFriendTabClick", [this](const Engine::MessageArg&) { SetTabIndex(2); });
+    RegisterMessage("AddFriendClick", [this](const Engine::MessageArg&) {
+        SetTabIndex(3);
+        if (Observers::INotifier* hub = Observers::Facade::Notifier())
+            hub->SendNotification("NEW_HAND_FRIEND_ADD_Tag");
+    });
+    RegisterMessage("OneKeyGetClick", [](const Engine::MessageArg&) {
+        if (auto* c = FriendController::Instance())
+            c->RequestAll();
+    });
+    RegisterMessage("ClickConfim", [this](const Engine::MessageArg&) { ClickConfim(); });
+    RegisterMessage("ClickRecommandFriend", [this](const Engine::MessageArg&) {
+        HandleMessage("AddFriendClick", {});
+        if (auto* c = FriendController::Instance())
+            c->RequestRecommandFrined(Game::EFriendViewOpenType::Friend);
+    });
+    RegisterMessage("CloseClick", [this](const Engine::MessageArg&) { CloseClick(); });
+    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
+}
+
+void FriendView::Start() {
+    if (auto* c = FriendController::Instance()) {
+        c->DailyRefreshHandler.Add(this, &FriendView::DailyRefresh);
+        c->setFriendCountHandler.Add(this, &FriendView::SetFriendCountHendler);
+        c->setLeftCountHandler.Add(this, &FriendView::SetLeftCountHendler);
+        c->setAddFriendToGridHendler.Add(this, &FriendView::SetAddFriendToGridHendler);
+        c->setRemoveFriendFromGridHandler.Add(this, &FriendView::SetRemoveFriendFromGridHendler);
+        c->refreshFriendEnergyStatHandler.Add(this, &FriendView::RefreshFriendViewGridHandle);
+        c->setRecommandFriendViewRemoveHandler.Add(this, &FriendView::SetRecommandFriendViewRemove);
+        c->setShowSocialReminderHandler.Add(this, &FriendView::ShowReminder);
+        m_hooked = true;
+    }
+    UI::UIUtil::PlayOpenViewAni(gameObject()->Find("core"), UI::UIUtil::EViewAniType::NormalView);
+    if (m_template)
+        m_template->SetActive(false);
+    m_rows.clear();
+    const FriendProxy* proxy = FriendProxy::Instance();
+    SetFriendCountHendler(proxy ? proxy->GetFriendListCount(EFriendType::Friend) : 0,
+                          FriendController::FriendLimit());
+    SetLeftCountHendler(proxy ? proxy->LeftTimes() : 0);
+    RefreshFriendViewGridHandle();
+    SetTabIndex(proxy && !proxy->m_friendList.empty() ? 0 : 3);
+    ShowReminder();
+}
+
+void FriendView::OnDestroy() {
+    if (m_hooked)
+        if (auto* c = FriendController::Instance()) {
+            c->DailyRefreshHandler.RemoveAll(this);
+            c->setFriendCountHandler.RemoveAll(this);
+            c->setLeftCountHandler.RemoveAll(this);
+            c->setAddFriendToGridHendler.RemoveAll(this);
+            c->setRemoveFriendFromGridHandler.RemoveAll(this);
+            c->refreshFriendEnergyStatHandler.RemoveAll(this);
+            c->setRecommandFriendViewRemoveHandler.RemoveAll(this);
+            c->setShowSocialReminderHandler.RemoveAll(this);
+        }
+    m_rows.clear();
+}
+
+void FriendView::Text(const char* path, const std::string& text) {
+    if (auto* l = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>(path))
+        l->text(text);
+}
+
+void FriendView::Active(const std::string& path, bool on) {
+    if (Engine::SceneObject* o = gameObject()->Find(path))
+        o->SetActive(on);
+}
+
+void FriendView::SetFriendCountHendler(int32_t current, int32_t max) {
+    Text("core/friendCount",
+         Language::GetLanguageById(WordCount, std::to_string(current) + "/" + std::to_string(max)));
+}
+
+void FriendView::SetLeftCountHendler(uint32_t count) {
+    const int64_t left = static_cast<int64_t>(Game::GameData::GetGameData().recvJinliLimit) - count;
+    Text("core/leftGet", Language::GetLanguageById(WordLeft, left < 1 ? 0 : left));
+}
+
+void FriendView::ShowReminder() {
+    const FriendProxy* p = FriendProxy::Instance();
+    Active("core/tabFriend/reminder", p && (p->HasReminerGive() || p->HasReminerRecv()));
+    Active("core/tabBlack/reminder", false);
+    Active("core/tabApply/reminder", p && p->HasReminerApply());
+    Active("core/tabAdd/reminder", false);
+}
+
+Engine::SceneObject* FriendView::RowOf(uint64_t charId) const {
+    for (const auto& [id, row] : m_rows)
+        if (id == charId)
+            return row.get();
+    return nullptr;
+}
+
+Engine::SceneObject* FriendView::CreateItem(const Protocol::ClientFriendInfo& info, EFriendType type) {
+    if (!m_template || !m_grid)
+        return nullptr;
+    Engine::SceneObject* row = Engine::SceneObject::Instantiate(m_template.get(), m_grid.get());
+    row->SetActive(true);
+    row->localPosition({0, 0, 0});
+    row->localScale({1, 1, 1});
+    row->name("row" + std::to_string(m_rows.size()));
+    if (auto* t = row->GetComponent<FriendInfoTemplate>())
+        t->SetFriendInfo(&info, type);
+    m_rows.emplace_back(info.charid(), Engine::Ref<Engine::SceneObject>(row));
+    return row;
+}
+
+void FriendView::Relayout() {
+    if (m_grid)
+        if (auto* grid = m_grid->GetComponent<Engine::UIGrid>())
+            grid->Reposition();
+    if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("core/scrollView"))
+        scroll->ResetPosition();
+}
+
+void FriendView::SetTabIndex(int32_t index) {
+    m_tabIndex = index;
+    Active("core/leftGet", index == 0);
+    if (index < 0 || index >= ALL_TAB_LEN)
+        return;
+    Active("core/search", index == 3);
+    const char* tabs[] = {"core/tabFriend/selected", "core/tabBlack/selected", "core/tabApply/selected",
+                          "core/tabAdd/selected"};
+    for (const char* t : tabs) Active(t, false);
+    Active(tabs[index], true);
+    for (auto& [id, row] : m_rows)
+        if (row) {
+            if (m_rootObject)
+                row->SetParent(m_rootObject.get(), false);
+            Engine::SceneObject::Destroy(row.get());
+        }
+    m_rows.clear();
+    const auto type = static_cast<EFriendType>(index + 1);
+    if (const FriendProxy* proxy = FriendProxy::Instance())
+        if (const auto* list = proxy->GetFriendList(type))
+            for (const auto& entry : *list) {
+                if (Engine::SceneObject* known = RowOf(entry.charid())) {
+                    if (auto* t = known->GetComponent<FriendInfoTemplate>())
+                        t->SetFriendInfo(&entry, type);
+                    continue;
+                }
+                CreateItem(entry, type);
+            }
+    Relayout();
+    Active("core/tips1", index != 3);
+    Active("core/tips2", index == 3);
+    if (index != 3)
+        Text("core/tips1/Label", Language::GetLanguageById(WordTips + static_cast<uint32_t>(index)));
+}
+
+void FriendView::SetAddFriendToGridHendler(const Protocol::ClientFriendInfo*, EFriendType) {
+    SetTabIndex(m_tabIndex);
+}
+
+void FriendView::RemoveRow(uint64_t charId) {
+    auto it = std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& r) { return r.first == charId; });
+    if (it == m_rows.end())
+        return;
+    Engine::Ref<Engine::SceneObject> row = it->second;
+    m_rows.erase(it);
+    if (row) {
+        if (m_rootObject)
+            row->SetParent(m_rootObject.get(), false);
+        Engine::SceneObject::Destroy(row.get());
+    }
+    Relayout();
+}
+
+void FriendView::SetRemoveFriendFromGridHendler(uint64_t charId, EFriendType type) {
+    if (type == EFriendType::ApplyFriend) {
+        SetTabIndex(m_tabIndex);
+        return;
+    }
+    // Only the shown tab's rows are in the map; a row of that id on another tab is another list's player.
+    if (static_cast<EFriendType>(m_tabIndex + 1) == type)
+        RemoveRow(charId);
+}
+
+void FriendView::SetRecommandFriendViewRemove(uint64_t charId) {
+    if (charId != 0 && RowOf(charId)) {
+        RemoveRow(charId);
+        return;
+    }
+    if (charId != 0 || m_tabIndex != 3)
+        return;
+    if (const FriendProxy* proxy = FriendProxy::Instance())
+        for (const auto& entry : proxy->m_recommandList) {
+            if (Engine::SceneObject* known = RowOf(entry.charid())) {
+                if (auto* t = known->GetComponent<FriendInfoTemplate>())
+                    t->SetFriendInfo(&entry, EFriendType::RecommandFriend);
+                continue;
+            }
+            CreateItem(entry, EFriendType::RecommandFriend);
+        }
+    Relayout();
+}
+
+void FriendView::RefreshFriendViewGridHandle() {
+    FriendProxy* proxy = FriendProxy::Instance();
+    if (!proxy)
+        return;
+    for (auto& [id, row] : m_rows) {
+        auto* t = row ? row->GetComponent<FriendInfoTemplate>() : nullptr;
+        if (!t || !t->FriendInfo())
+            continue;
+        if (const auto* now = proxy->GetFrinedById(id, t->FriendType()))
+            t->SetFriendInfo(now, t->FriendType());
+    }
+}
+
+void FriendView::DailyRefresh() {
+    if (m_tabIndex != 0)
+        return;
+    m_rows.clear();
+    UI::TransformUtil::ClearChildren(m_grid.get(), true);
+    if (auto* c = FriendController::Instance())
+        c->RequestFriendList();
+}
+
+void FriendView::ClickConfim() {
+    FriendSearch::Send(InputText(gameObject()));
+}
+
+void FriendView::CloseClick() {
+    UI::UIUtil::PlayCloseViewAni(gameObject()->Find("core"), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::NormalView);
+}
+
+void FriendView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(m_strPrefabPath);
+}
+
+void FriendAddView::Awake() {
+    RegisterMessage("ClickConfim", [this](const Engine::MessageArg&) { ClickConfim(); });
+    RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
+}
+
+void FriendAddView::Start() {
+    UI::UIUtil::PlayOpenViewAni(gameObject()->Find("core"), UI::UIUtil::EViewAniType::NormalView);
+    Engine::UIBinder parts(gameObject());
+    if (auto* l = parts.TryGet<Engine::UILabel>("core/title"))
+        l->text(Language::GetLanguageById(FriendView::WordTitle));
+    if (auto* l = parts.TryGet<Engine::UILabel>("core/btnConfirm/Label"))
+        l->text(Language::GetLanguageById(FriendView::WordConfirm));
+}
+
+void FriendAddView::ClickConfim() {
+    Engine::SceneObject* field = gameObject()->Find("core/input");
+    auto* input = field ? field->GetComponent<Engine::UIInput>() : nullptr;
+    if (FriendSearch::Send(input ? input->value() : std::string()))
+        ClickClose();
+}
+
+void FriendAddView::ClickClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(m_strPrefabPath);
+}
+
+}  // namespace Zel::Friend::View

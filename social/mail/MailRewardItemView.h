@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Component.h"
+#include "game/GameResData.h"
+
+namespace Zel::Mail::View {
+
+// An attachment cell: icon, count and, for item fragments and soul stones, a corner marker.
+class MailRewardItemView final : public Engine::Component {
+    ZEL_COMPONENT(MailRewardItemView)
+
+public:
+    void SetTempletValue(const Game::GameResData& res);
+};
+
+// A currency cell: the sprite of the "item_6" atlas and "x" with the count.
+class MailRewardMoneyView final : public Engine::Component {
+    ZEL_COMPONENT(MailRewardMoneyView)
+
+public:
+    void SetTempletValue(const std::string& sprite, uint32_t count);
+};
+
+}  // namespace Zel::Mail::View

@@ -1,0 +1,182 @@
+// The player cards: the profile reply opens the short or the detailed card, the detailed card shows the
+// formation's figures (as many as it has places for) and opens one hero with its equipment and fates.
+#include <gtest/gtest.h>
+
+#include "battle/soldier/SoldierInstance.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "hero/model/HeroInfo.h"
+#include "home/HomeCameraController.h"
+#include "home/HomePlayerInfo.h"
+#include "social/friend/FriendDetailInfoView.h"
+#include "social/friend/FriendHeroInfoView.h"
+#include "social/friend/FriendInfoView.h"
+#include "tests/social/friend/FriendWorld.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using namespace FriendTest;
+using Zel::Friend::View::FriendDetailInfoView;
+using Zel::Friend::View::FriendHeroInfoView;
+using Zel::Friend::View::FriendInfoView;
+
+P::LOBBY2CLIENTGetTargetUserInfoRet Profile(uint64_t id, const std::vector<uint32_t>& heroes) {
+    P::LOBBY2CLIENTGetTargetUserInfoRet ret;
+    ret.set_ret(0);
+    ret.set_dstcharid(id);
+    ret.set_charname("Bea");
+    ret.set_charlevel(20);
+    ret.set_viplevel(15);
+    ret.set_effect(15200);
+    ret.set_guildname("");
+    for (uint32_t t : heroes) {
+        P::ClientHeroInfo* h = ret.add_formationhero();
+        h->set_templateid(t);
+        h->set_instanceid(t);
+        h->set_level(12);
+        h->set_exp(0);
+        h->set_evolutionlevel(0x103);  // the low byte is the star
+        h->set_forcelevel(3);
+    }
+    return ret;
+}
+
+std::string Text(FriendWorld& w, const char* view, const char* path) {
+    Engine::SceneObject* o = w.In(view, path);
+    auto* l = o ? o->GetComponent<Engine::UILabel>() : nullptr;
+    return l ? l->text() : "<none>";
+}
+
+size_t Figures(Engine::SceneObject* under) {
+    size_t n = 0;
+    for (const auto& c : under->children())
+        if (c->GetComponent<Zel::Battle::Soldier::SoldierInstance>())
+            ++n;
+    return n;
+}
+
+TEST(FriendCards, TheDetailedCardShowsTheFormationsFiguresAndOpensOneHero) {
+    FriendWorld w;
+    w.fc->RequestTargetUserInfo(2001, Zel::Game::EFriendLookType::LookDetail);
+    w.Deliver(P::LOBBY2CLIENT_GET_TARGET_USERINFO_RET, Profile(2001, {102, 101}));
+    auto* card = w.ui->Get<FriendDetailInfoView>(FriendDetailInfoView::m_strPrefabPath);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(Text(w, FriendDetailInfoView::m_strPrefabPath, "core/id"), "Id: 2001");
+    EXPECT_EQ(Text(w, FriendDetailInfoView::m_strPrefabPath, "core/power"), "Power: 15200");
+    ASSERT_EQ(card->Formation().size(), 2u);
+    EXPECT_EQ(card->Formation()[0]->guid, 102u);
+    EXPECT_EQ(card->Formation()[0]->StarLevel(), 3u);
+    EXPECT_EQ(card->Formation()[0]->StrengthenLevel(), 3u);
+    // The figures come one frame after the fill, each under its own place.
+    EXPECT_EQ(card->FigureCount(), 0u);
+    w.Step();
+    w.Step();
+    EXPECT_EQ(card->FigureCount(), 2u);
+    EXPECT_EQ(Figures(w.In(FriendDetailInfoView::m_strPrefabPath, "core/models/container0")), 1u);
+    EXPECT_EQ(Figures(w.In(FriendDetailInfoView::m_strPrefabPath, "core/models/container1")), 1u);
+    EXPECT_EQ(Figures(w.In(FriendDetailInfoView::m_strPrefabPath, "core/models/container2")), 0u);
+    // A tap on the second figure opens that hero.
+    card->ClickModel(101);
+    w.Step();
+    auto* hero = w.ui->Get<FriendHeroInfoView>(FriendHeroInfoView::PrefabPath);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(hero->OtherHeroInfo(), nullptr);
+    EXPECT_EQ(hero->OtherHeroInfo()->guid, 101u);
+    EXPECT_EQ(Figures(w.In(FriendHeroInfoView::PrefabPath, "core/modelContainer")), 1u);
+    // The detailed card stays under it.
+    EXPECT_NE(w.ui->Get(FriendDetailInfoView::m_strPrefabPath), nullptr);
+}
+
+TEST(FriendCards, MoreFormationHeroesThanPlacesShowWhatFitsAndSaySo) {
+    FriendWorld w;
+    ZelTest::LogCapture log;
+    w.fc->RequestTargetUserInfo(2001, Zel::Game::EFriendLookType::LookDetail);
+    w.Deliver(P::LOBBY2CLIENT_GET_TARGET_USERINFO_RET,
+              Profile(2001, {101, 102, 105, 101, 102, 105, 101, 102}));
+    auto* card = w.ui->Get<FriendDetailInfoView>(FriendDetailInfoView::m_strPrefabPath);
+    ASSERT_NE(card, nullptr);
+    w.Step();
+    w.Step();
+    EXPECT_EQ(card->Formation().size(), 8u);
+    EXPECT_EQ(card->FigureCount(), 6u);
+    EXPECT_TRUE(log.Contains("8 formation heroes, 6 places"));
+    // A tap naming a hero the formation does not hold leaves the hero view empty.
+    card->ClickModel(999);
+    w.Step();
+    auto* hero = w.ui->Get<FriendHeroInfoView>(FriendHeroInfoView::PrefabPath);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->OtherHeroInfo(), nullptr);
+}
+
+TEST(FriendCards, TheShortCardFromAProfileShowsThePlayerAndActsOnHim) {
+    FriendWorld w;
+    w.fc->RequestTargetUserInfo(2001, Zel::Game::EFriendLookType::LookInfo);
+    P::LOBBY2CLIENTGetTargetUserInfoRet ret = Profile(2001, {});
+    ret.set_bfriend(false);
+    ret.set_black(true);
+    w.Deliver(P::LOBBY2CLIENT_GET_TARGET_USERINFO_RET, ret);
+    auto* card = w.ui->Get<FriendInfoView>(FriendInfoView::m_strPrefabPath);
+    ASSERT_NE(card, nullptr);
+    w.Step();
+    const char* path = FriendInfoView::m_strPrefabPath;
+    EXPECT_EQ(Text(w, path, "core/name"), "Bea");
+    EXPECT_EQ(Text(w, path, "core/guild"), "Guild: None");
+    EXPECT_EQ(Text(w, path, "core/btnFriend/Label"), "Add friend");
+    EXPECT_EQ(Text(w, path, "core/btnBlack/Label"), "Unblock");
+    // VIP 15: the tens sprite shows 1, the units sprite 5.
+    EXPECT_TRUE(w.In(path, "core/vip/unit")->activeSelf());
+    card->ClickBlack();
+    auto black = w.Sent<P::CLIENT2LOBBY_AddBlackList_Req>();
+    ASSERT_EQ(black.size(), 1u);
+    EXPECT_EQ(black[0]->optype(), 2u);
+    w.Step();
+    EXPECT_EQ(w.ui->Get(path), nullptr);
+}
+
+TEST(FriendCards, ChatWithOneselfIsRefusedAndTheCardStaysOpen) {
+    FriendWorld w;
+    w.game->SetBaseRes(Zel::Game::EBaseResType::Level, 60);
+    w.fc->RequestTargetUserInfo(ChatTest::ChatWorld::Me, Zel::Game::EFriendLookType::LookInfo);
+    w.Deliver(P::LOBBY2CLIENT_GET_TARGET_USERINFO_RET, Profile(ChatTest::ChatWorld::Me, {}));
+    auto* card = w.ui->Get<FriendInfoView>(FriendInfoView::m_strPrefabPath);
+    ASSERT_NE(card, nullptr);
+    card->ClickChat();
+    w.Step();
+    EXPECT_EQ(w.FlyTexts().back(), "You cannot chat with yourself");
+    EXPECT_NE(w.ui->Get(FriendInfoView::m_strPrefabPath), nullptr);
+    // Blocking oneself does nothing either.
+    card->ClickBlack();
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_AddBlackList_Req>().empty());
+}
+
+TEST(FriendCards, AHomeTownPlayersCardShowsHisRecordAndItsLookButtonAsksForTheDetails) {
+    FriendWorld w;
+    auto* card = w.ui->Open<FriendInfoView>(FriendInfoView::m_strPrefabPath);
+    Zel::Home::Model::HomePlayerInfo player;
+    player.guid = 8589934593ull;
+    player.playerName = "Eve";
+    player.level = 25;
+    player.armyGroup = "Owls";
+    player.isFriend = true;
+    card->SetData(&player);
+    card->SetData(static_cast<const Zel::Home::Model::HomePlayerInfo*>(nullptr));  // unchanged
+    EXPECT_EQ(card->CharId(), 8589934593ull);
+    EXPECT_EQ(Text(w, FriendInfoView::m_strPrefabPath, "core/guild"), "Guild: Owls");
+    EXPECT_EQ(Text(w, FriendInfoView::m_strPrefabPath, "core/btnFriend/Label"), "Remove friend");
+    // The home town's tap fills the card through the hook the friends install.
+    Zel::Home::Model::HomePlayerInfo other;
+    other.guid = 2002;
+    other.playerName = "Cid";
+    ASSERT_TRUE(Zel::Home::Controller::HomeCameraController::fillPlayerCard);
+    Zel::Home::Controller::HomeCameraController::fillPlayerCard(card->gameObject(), other);
+    EXPECT_EQ(card->CharId(), 2002u);
+    card->SetData(&player);
+    card->ClickLook();
+    auto look = w.Sent<P::CLIENT2LOBBYGetTargetUserinfoReq>();
+    ASSERT_EQ(look.size(), 1u);
+    EXPECT_EQ(look[0]->dstcharid(), 8589934593ull);
+    EXPECT_EQ(w.fc->m_type, Zel::Game::EFriendLookType::LookDetail);
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// The friends window and its rows: the tabs follow the lists, the search by id, the row buttons and texts.
+#include <gtest/gtest.h>
+
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "social/friend/FriendInfoTemplate.h"
+#include "social/friend/FriendView.h"
+#include "tests/social/friend/FriendWorld.h"
+
+namespace {
+
+using namespace FriendTest;
+using Zel::Friend::View::FriendInfoTemplate;
+using Zel::Friend::View::FriendSearch;
+using Zel::Friend::View::FriendView;
+
+constexpr const char* kPath = FriendView::m_strPrefabPath;
+
+FriendView* Open(FriendWorld& w) {
+    auto* view = w.ui->Open<FriendView>(kPath);
+    w.Step();
+    return view;
+}
+
+std::vector<uint64_t> RowIds(const FriendView* view) {
+    std::vector<uint64_t> out;
+    for (const auto& [id, row] : view->Rows()) out.push_back(id);
+    return out;
+}
+
+bool Shown(FriendWorld& w, const std::string& path) {
+    Engine::SceneObject* o = w.In(kPath, path);
+    return o && o->activeInHierarchy();
+}
+
+TEST(FriendView, WithoutFriendsItOpensOnTheAddTabWithTheSearchAndTheRecommendedPlayers) {
+    FriendWorld w;
+    w.Lists({}, {}, {}, {FriendWorld::Player(7, "Rec")});
+    FriendView* view = Open(w);
+    EXPECT_EQ(view->TabIndex(), 3);
+    EXPECT_TRUE(Shown(w, "core/search"));
+    EXPECT_FALSE(Shown(w, "core/leftGet"));
+    EXPECT_EQ(RowIds(view), (std::vector<uint64_t>{7}));
+    EXPECT_TRUE(Shown(w, "core/scrollView/grid/row0/btnAdd"));
+    EXPECT_FALSE(Shown(w, "core/scrollView/grid/row0/btnGive"));
+}
+
+TEST(FriendView, TabsShowTheirListAndDelegatesPatchOrRebuildTheGrid) {
+    FriendWorld w;
+    w.Lists({FriendWorld::Player(1, "Bea", false, 1), FriendWorld::Player(2, "Cid", true, 2)},
+            {FriendWorld::Player(5, "Blk")}, {FriendWorld::Player(6, "App")}, {}, 3);
+    FriendView* view = Open(w);
+    EXPECT_EQ(view->TabIndex(), 0);
+    EXPECT_EQ(RowIds(view), (std::vector<uint64_t>{1, 2}));
+    EXPECT_TRUE(Shown(w, "core/tabFriend/reminder"));
+    EXPECT_TRUE(Shown(w, "core/tabApply/reminder"));
+    EXPECT_EQ(w.In(kPath, "core/leftGet")->GetComponent<Engine::UILabel>()->text(),
+              "Collections left today: 7");
+    // Cid is given and collected: both buttons are off.
+    auto* cid = w.In(kPath, "core/scrollView/grid/row1");
+    EXPECT_FALSE(cid->Find("btnGive")->GetComponent<Engine::UIButton>()->isEnabled());
+    EXPECT_FALSE(cid->Find("btnCollect")->GetComponent<Engine::UIButton>()->isEnabled());
+    EXPECT_EQ(cid->Find("btnCollect/Label")->GetComponent<Engine::UILabel>()->text(), "Collected");
+    // Unblocking someone while the friends tab is shown changes nothing in the grid.
+    w.fc->RemoveFriendById(5, EFriendType::BlackFriend);
+    EXPECT_EQ(RowIds(view), (std::vector<uint64_t>{1, 2}));
+    // A deleted friend only loses its row.
+    P::LOBBY2CLIENT_DelFriend_Ret del;
+    del.set_ret(0);
+    del.set_charid(1);
+    w.Deliver(P::LOBBY2CLIENT_DEL_FRIEND_RET, del);
+    EXPECT_EQ(RowIds(view), (std::vector<uint64_t>{2}));
+    EXPECT_EQ(w.In(kPath, "core/friendCount")->GetComponent<Engine::UILabel>()->text(), "Friends: 1/0");
+    // An accepted application rebuilds the tab with the new friend.
+    P::LOBBY2CLIENT_ApplyList_Ret accept;
+    accept.set_ret(0);
+    accept.set_charid(6);
+    accept.set_bagree(true);
+    w.Deliver(P::LOBBY2CLIENT_OP_APPLYLIST_RET, accept);
+    EXPECT_EQ(RowIds(view), (std::vector<uint64_t>{2, 6}));
+    EXPECT_FALSE(Shown(w, "core/tabApply/reminder"));
+    view->SetTabIndex(1);
+    EXPECT_TRUE(RowIds(view).empty());
+    EXPECT_FALSE(Shown(w, "core/leftGet"));
+}
+
+TEST(FriendView, ANewRecommendationListReplacesTheRowsAndTheAddButtonTakesItsRowAway) {
+    FriendWorld w;
+    w.Lists({}, {}, {}, {FriendWorld::Player(7, "Rec")});
+    FriendView* view = Open(w);
+    P::LOBBY2CLIENTRecommandFriendListRet rec;
+    rec.set_opt(1);
+    *rec.add_recommandlist() = FriendWorld::Player(8, "New");
+    *rec.add_recommandlist() = FriendWorld::Player(9, "Newer");
+    w.Deliver(P::LOBBY2CLIENT_RECOMMAND_FRIENDLIST_RET, rec);
+    // Each new entry rebuilds the tab from the new list.
+    EXPECT_EQ(RowIds(view), (std::vector<uint64_t>{8, 9}));
+    // The world boss's list is not this window's.
+    rec.set_opt(2);
+    w.Deliver(P::LOBBY2CLIENT_RECOMMAND_FRIENDLIST_RET, rec);
+    EXPECT_EQ(FriendWorld::Ids(w.friends->m_recommandList), (std::vector<uint64_t>{8, 9}));
+    auto* row = w.In(kPath, "core/scrollView/grid/row1")->GetComponent<FriendInfoTemplate>();
+    ASSERT_NE(row, nullptr);
+    row->ClickAdd();
+    EXPECT_EQ(RowIds(view), (std::vector<uint64_t>{8}));
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_AddFriend_Req>().size(), 1u);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_AddFriend_Req>()[0]->charid(), 9u);
+    // An empty reply keeps the list and the rows.
+    P::LOBBY2CLIENTRecommandFriendListRet none;
+    none.set_opt(1);
+    w.Deliver(P::LOBBY2CLIENT_RECOMMAND_FRIENDLIST_RET, none);
+    EXPECT_EQ(FriendWorld::Ids(w.friends->m_recommandList), (std::vector<uint64_t>{8, 9}));
+}
+
+TEST(FriendView, TheDailyRefreshAsksForTheListOnlyOnTheFriendsTab) {
+    FriendWorld w;
+    w.Lists({FriendWorld::Player(1, "Bea")});
+    FriendView* view = Open(w);
+    view->SetTabIndex(2);
+    w.fc->DailyRefresh(0);
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetFriendInfo_Req>().empty());
+    view->SetTabIndex(0);
+    w.fc->DailyRefresh(0);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetFriendInfo_Req>().size(), 1u);
+    EXPECT_TRUE(view->Rows().empty());
+    EXPECT_EQ(w.In(kPath, "core/leftGet")->GetComponent<Engine::UILabel>()->text(),
+              "Collections left today: 10");
+}
+
+struct SearchCase {
+    const char* text;
+    uint64_t sent;  // 0: refused
+    const char* word;
+};
+
+class FriendSearchCases : public ::testing::TestWithParam<SearchCase> {};
+
+TEST_P(FriendSearchCases, SendsTheWholeIdOrSaysWhyNot) {
+    FriendWorld w;
+    const SearchCase& c = GetParam();
+    Open(w);
+    auto* input = w.In(kPath, "core/search/input")->GetComponent<Engine::UIInput>();
+    input->value(c.text);
+    w.ui->Get<FriendView>(kPath)->ClickConfim();
+    auto out = w.Sent<P::CLIENT2LOBBY_AddFriend_Req>();
+    if (c.sent) {
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0]->charid(), c.sent);
+        EXPECT_TRUE(w.FlyTexts().empty());
+    } else {
+        EXPECT_TRUE(out.empty());
+        EXPECT_EQ(w.FlyTexts(), (std::vector<std::string>{c.word}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, FriendSearchCases,
+                         ::testing::Values(SearchCase{"2001", 2001, ""},
+                                           SearchCase{"8589934593", 8589934593ull, ""},
+                                           SearchCase{"18446744073709551615", 18446744073709551615ull, ""},
+                                           SearchCase{"", 0, "Type a player id"},
+                                           SearchCase{"12a", 0, "That is not a player id"},
+                                           SearchCase{"-1", 0, "That is not a player id"},
+                                           SearchCase{"18446744073709551616", 0, "That is not a player id"},
+                                           SearchCase{"0", 0, "That is not a player id"}));
+
+struct OnlineCase {
+    int64_t ago;
+    const char* text;
+};
+
+TEST(FriendInfoTemplate, TheLastLogInTextByTheTimeSince) {
+    const int64_t now = 1800000000;
+    for (const OnlineCase& c : std::vector<OnlineCase>{{0, "Online"},
+                                                       {-30, "Online"},
+                                                       {59, "Online 1 min ago"},
+                                                       {61, "Online 1 min ago"},
+                                                       {3600, "Online 1 h ago"},
+                                                       {86399, "Online 23 h ago"},
+                                                       {86400, "Online 1 days ago"},
+                                                       {345599, "Online 3 days ago"},
+                                                       {345600, "Online long ago"}}) {
+        FriendWorld w;
+        EXPECT_EQ(FriendInfoTemplate::OnlineText(static_cast<uint32_t>(now - c.ago), now), c.text) << c.ago;
+    }
+    FriendWorld w;
+    EXPECT_EQ(FriendInfoTemplate::OnlineText(0, now), "Never online");
+}
+
+TEST(FriendInfoTemplate, ButtonsActOnTheRowsPlayerAndTheBlackRowKeepsItsTextsHidden) {
+    FriendWorld w;
+    w.Lists({FriendWorld::Player(1, "Bea", false, 1)}, {FriendWorld::Player(5, "Blk")}, {}, {}, 0);
+    Open(w);
+    auto* row = w.In(kPath, "core/scrollView/grid/row0")->GetComponent<FriendInfoTemplate>();
+    row->ClickCollect();
+    row->ClickGive();
+    auto energy = w.Sent<P::CLIENT2LOBBY_SendRcvEnergyOnce_Req>();
+    ASSERT_EQ(energy.size(), 2u);
+    EXPECT_EQ(energy[0]->optype(), 2u);
+    EXPECT_EQ(energy[1]->optype(), 1u);
+    row->ClickPhoto();
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_GetTargetFriendInfo_Req>().size(), 1u);
+    EXPECT_EQ(w.friends->CurrentClientFriendInfo()->charid(), 1u);
+    // The black list's row: remove only, no guild or log-in text, a photo tap sends nothing.
+    w.ui->Get<FriendView>(kPath)->SetTabIndex(1);
+    auto* black = w.In(kPath, "core/scrollView/grid/row0");
+    EXPECT_TRUE(black->Find("btnRemove")->activeSelf());
+    EXPECT_FALSE(black->Find("guild")->activeSelf());
+    EXPECT_FALSE(black->Find("online")->activeSelf());
+    auto* blackRow = black->GetComponent<FriendInfoTemplate>();
+    blackRow->ClickPhoto();
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetTargetFriendInfo_Req>().size(), 1u);
+    blackRow->SetFriendInfo(&w.friends->m_blackList[0], EFriendType::Friend);
+    EXPECT_FALSE(black->Find("guild")->activeSelf());
+    // A row that is told not to refresh ignores every fill.
+    blackRow->needRefresh = false;
+    P::ClientFriendInfo other = FriendWorld::Player(5, "Changed");
+    w.fc->RefreshFriendState(other, EFriendType::Friend);
+    EXPECT_EQ(black->Find("name")->GetComponent<Engine::UILabel>()->text(), "Blk");
+    // Collecting at the day's limit is refused before anything is sent.
+    w.Lists({FriendWorld::Player(1, "Bea", false, 1)}, {}, {}, {},
+            Zel::Game::GameData::GetGameData().recvJinliLimit);
+    w.ui->Get<FriendView>(kPath)->SetTabIndex(0);
+    w.In(kPath, "core/scrollView/grid/row0")->GetComponent<FriendInfoTemplate>()->ClickCollect();
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_SendRcvEnergyOnce_Req>().size(), 2u);
+    EXPECT_EQ(w.FlyTexts().back(), w.Word(FriendController::WordLimitReached));
+}
+
+}  // namespace

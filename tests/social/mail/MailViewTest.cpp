@@ -1,0 +1,148 @@
+// The mail window: the list, opening a mail, taking its attachments, deleting, closing the panel, read-all
+// and the contact button.
+#include <gtest/gtest.h>
+
+#include "engine/device/BridgeHost.h"
+#include "engine/ui/UILabel.h"
+#include "items/rewards/GetAwardController.h"
+#include "social/mail/MailBtnView.h"
+#include "social/mail/MailContentView.h"
+#include "social/mail/MailView.h"
+#include "tests/social/mail/MailWorld.h"
+#include "ui/reminder/ReminderFeed.h"
+#include "ui/reminder/ReminderNames.h"
+
+namespace {
+
+using namespace MailTest;
+using Zel::Mail::View::MailBtnView;
+using Zel::Mail::View::MailContentView;
+using Zel::Mail::View::MailView;
+
+constexpr const char* kPath = MailView::m_strPrefabPath;
+
+MailView* Open(MailWorld& w) {
+    auto* view = w.ui->Open<MailView>(kPath);
+    w.Step();
+    return view;
+}
+
+std::string Text(MailWorld& w, const std::string& path) {
+    Engine::SceneObject* o = w.In(kPath, path);
+    auto* l = o ? o->GetComponent<Engine::UILabel>() : nullptr;
+    return l ? l->text() : "<none>";
+}
+
+bool PanelOpen(MailWorld& w) {
+    Engine::SceneObject* o = w.In(kPath, "core/mailContent");
+    return o && o->activeSelf();
+}
+
+bool ListShown(MailWorld& w) {
+    return w.In(kPath, "core/listWin")->activeSelf();
+}
+
+MailBtnView* Row(MailView* view, uint64_t id) {
+    auto it = view->Rows().find(id);
+    return it == view->Rows().end() ? nullptr : it->second.get();
+}
+
+TEST(MailView, AnEmptyMailboxSaysSoAndReadAllSendsNothing) {
+    MailWorld w;
+    MailView* view = Open(w);
+    EXPECT_TRUE(w.In(kPath, "core/listWin/noMail")->activeSelf());
+    EXPECT_EQ(Text(w, "core/listWin/noMail"), "No mail");
+    view->ClickReadAllMailBtn();
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_ReadMailAll_Req>().empty());
+}
+
+TEST(MailView, AMailWithAttachmentsIsTakenThenDeletedAndTheDotFollows) {
+    MailWorld w;
+    w.List({MailWorld::Mail(7, false, 100, {{1, 103, 500}, {2, 5001, 2}, {5, 1, 1}}, "Welcome"),
+            MailWorld::Mail(8, true, 50)});
+    MailView* view = Open(w);
+    EXPECT_EQ(view->Rows().size(), 2u);
+    EXPECT_EQ(Text(w, "core/listWin/scrollView/grid/mail0/stat"), "Attachments");
+    EXPECT_TRUE(w.In(kPath, "core/listWin/scrollView/grid/mail0/newMail")->activeSelf());
+    view->ClickMail(Row(view, 7));
+    EXPECT_TRUE(PanelOpen(w));
+    EXPECT_FALSE(ListShown(w));
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_ReadMail_Req>().empty());  // opening takes nothing
+    EXPECT_EQ(Text(w, "core/mailContent/btnGet/Label"), "Take");
+    // The resource shows among the resources, the item among the items, the title in neither.
+    MailContentView* panel = view->Content();
+    Engine::SceneObject* table = w.In(kPath, "core/mailContent/scrollView/table");
+    ASSERT_EQ(table->children().size(), 3u);
+    EXPECT_EQ(table->children()[1]->GetComponent<Zel::Mail::View::MailContentResTemplate>()->Shown(), 1u);
+    EXPECT_EQ(table->children()[2]->GetComponent<Zel::Mail::View::MailContentItemTemplate>()->Shown(), 1u);
+    EXPECT_EQ(table->children()[0]->Find("title")->GetComponent<Engine::UILabel>()->text(), "Text");
+    view->ClickOKMailInfo(panel->info);
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_ReadMail_Req>().size(), 1u);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ReadMail_Req>()[0]->instanceid(), 7u);
+    EXPECT_EQ(w.box->UnReadMailNum(), 1);
+    w.ReadReply(7, 0, {{2, 5001, 2}});
+    EXPECT_EQ(w.box->UnReadMailNum(), 0);
+    EXPECT_EQ(Zel::UI::ReminderFeed::Get().Value(Zel::UI::Reminder::MailProxy::unReadMailNum), 0);
+    EXPECT_EQ(Text(w, "core/mailContent/btnGet/Label"), "Delete");
+    EXPECT_TRUE(ListShown(w));
+    view->ClickOKMailInfo(panel->info);
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_DelMail_Req>().size(), 1u);
+    P::LOBBY2CLIENT_DelMail_Ret del;
+    del.set_ret(0);
+    del.add_instanceid(7);
+    w.Deliver(P::LOBBY2CLIENT_DELMAIL_RET, del);
+    EXPECT_FALSE(PanelOpen(w));
+    EXPECT_EQ(view->Rows().size(), 1u);
+}
+
+TEST(MailView, AMailWithoutAttachmentsIsReadByOpeningAndItsPanelClosesEvenWhileTheReadFails) {
+    MailWorld w;
+    w.List({MailWorld::Mail(3, false, 100)});
+    MailView* view = Open(w);
+    view->ClickMail(Row(view, 3));
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ReadMail_Req>().size(), 1u);
+    w.ReadReply(3, 10120056);  // refused
+    EXPECT_TRUE(PanelOpen(w));
+    view->ClickCloseMailInfo(view->Content()->info);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ReadMail_Req>().size(), 2u);  // tried once more
+    EXPECT_FALSE(PanelOpen(w));
+    EXPECT_TRUE(ListShown(w));
+    EXPECT_EQ(w.box->UnReadMailNum(), 1);
+    // Its later success marks the row read.
+    w.ReadReply(3);
+    EXPECT_FALSE(w.In(kPath, "core/listWin/scrollView/grid/mail0/newMail")->activeSelf());
+    view->ClickReadAllMailBtn();
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ReadMailAll_Req>().size(), 1u);
+}
+
+TEST(MailView, TheRowIconTakesTheMailSettingOnlyInItsThreePartForm) {
+    MailWorld w;
+    w.List({MailWorld::Mail(3, false, 100)});
+    Open(w);
+    // The content's setting has three parts: the icon shows its sprite.
+    Engine::SceneObject* icon = w.In(kPath, "core/listWin/scrollView/grid/mail0/iconRoot");
+    ASSERT_FALSE(icon->children().empty());
+    EXPECT_EQ(Zel::Game::GameData::GetGameData().emaliIcon, "item:icon_mail:3");
+    EXPECT_EQ(MailBtnView::TimeText(0).substr(0, 4), "1970");
+}
+
+TEST(MailView, TheContactButtonCallsThePlatform) {
+    MailWorld w;
+    MailView* view = Open(w);
+    Engine::BridgeHost::Get().ClearCalls();
+    view->ClickContactGM();
+    ASSERT_EQ(Engine::BridgeHost::Get().calls().size(), 1u);
+    EXPECT_EQ(Engine::BridgeHost::Get().calls()[0].args.at(1), "ContactGM");
+}
+
+TEST(MailView, ANewMailRebuildsTheList) {
+    MailWorld w;
+    MailView* view = Open(w);
+    P::LOBBY2CLIENT_NewMail_Ntf ntf;
+    *ntf.mutable_newmail() = MailWorld::Mail(11, false, 5);
+    w.Deliver(P::LOBBY2CLIENT_NEW_MAIL_NTF, ntf);
+    EXPECT_EQ(view->Rows().size(), 1u);
+    EXPECT_FALSE(w.In(kPath, "core/listWin/noMail")->activeSelf());
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "modes/teamraid/TeamChatTempView.h"
 #include "social/chat/ChatController.h"
 #include "social/chat/ChatProxy.h"
+#include "social/friend/EFriendType.h"
 #include "social/friend/FriendProxy.h"
 #include "social/guild/GuildProxy.h"
 
@@ -93,6 +94,17 @@ void RegisterTeamRaidViews() {
         return Chat::Model::ChatProxy::RaidRow{row->needlv, row->NameWordId()};
     };
     LinkChat();
+    TeamBattleFriendHelpView::friendList = [] {
+        std::vector<Protocol::ClientFriendInfo> out;
+        const Friend::Model::FriendProxy* friends = Friend::Model::FriendProxy::Instance();
+        if (!friends)
+            return out;
+        const int32_t count = friends->GetFriendListCount(Game::EFriendType::Friend);
+        for (int32_t i = 0; i < count; ++i)
+            if (const auto* f = friends->GetFrinedByIndex(i, Game::EFriendType::Friend))
+                out.push_back(*f);
+        return out;
+    };
 }
 
 }  // namespace Zel::TeamBattle::View

@@ -6,6 +6,8 @@
 #include "modes/teamraid/TeamBattleFriendHelpView.h"
 #include "modes/teamraid/TeamBattleMainView.h"
 #include "modes/teamraid/TeamChatTempView.h"
+#include "social/friend/EFriendType.h"
+#include "social/friend/FriendProxy.h"
 #include "tests/modes/teamraid/TeamRaidWorld.h"
 
 namespace {
@@ -184,6 +186,21 @@ TEST(TeamBattleFriendHelpView, ListsFriendsForTheRaidAndInvitesOnlyForItsFeature
     list->Rows()[0]->ClickAddFriend();
     EXPECT_EQ(w.Count<P::CLIENT2LOBBY_InviteFriendTeam_Req>(), 1u);
     TeamBattleFriendHelpView::friendList = saved;
+}
+
+TEST(TeamBattleFriendHelpView, TheRaidListsTheFriendsOfTheFriendFeatureInItsOrder) {
+    TeamRaidWorld w;
+    auto* friends = w.root->AddComponent<Zel::Friend::Model::FriendProxy>();
+    friends->AddFriend(Friend(5, 30), Zel::Game::EFriendType::Friend);
+    friends->AddFriend(Friend(6, 3), Zel::Game::EFriendType::BlackFriend);
+    friends->AddFriend(Friend(4, 12), Zel::Game::EFriendType::Friend);
+    auto* list = w.ui->Open<TeamBattleFriendHelpView>(TeamBattleFriendHelpView::PrefabPath);
+    ASSERT_NE(list, nullptr);
+    list->SetFunc(Zel::Game::FunctionType::TeamBattle);
+    w.Step();
+    std::vector<uint64_t> ids;
+    for (auto* row : list->Rows()) ids.push_back(row->FriendInfo()->charid());
+    EXPECT_EQ(ids, (std::vector<uint64_t>{5, 4}));
 }
 
 TEST(TeamChatTempView, ARaidInvitationLineAsksToEnterTheLeadersRoomAndABadLeaderIdSendsNothing) {

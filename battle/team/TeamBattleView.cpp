@@ -29,8 +29,8 @@
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TransformUtil.h"
-#include "ui/widgets/KeyboardMover.h"
 #include "ui/util/UIUtil.h"
+#include "ui/widgets/KeyboardMover.h"
 
 using GameBase::MDebug;
 using GameBase::Language::Language;

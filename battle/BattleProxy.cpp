@@ -407,7 +407,9 @@ void BattleProxy::PlayStory(int32_t position, std::function<void()> done) {
 void BattleProxy::ReleaseStage() {
     stageStartHandler.Invoke(_currentStageIndex, _totalStageNum);
     StopCoroutine("CalStageLeftTime");
-    StartCoroutine(CalStageLeftTime(), "CalStageLeftTime");
+    // A raid battle runs until its room ends: no stage clock ends it.
+    if (!IsTeam())
+        StartCoroutine(CalStageLeftTime(), "CalStageLeftTime");
     int32_t i = DrawIndex(_mySoldierList.size());
     if (i >= 0) {
         SoldierInstance* s = _mySoldierList[static_cast<size_t>(i)];

@@ -22,6 +22,7 @@
 #include "hero/view/RegisterHeroViews.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
+#include "modes/teamraid/RegisterTeamRaidViews.h"
 #include "social/chat/RegisterChatViews.h"
 #include "social/friend/RegisterFriendViews.h"
 #include "social/guild/GuildCopy.h"
@@ -58,6 +59,7 @@ void RegisterFeatureComponents() {
     Equip::View::RegisterEquipViews();
     LinkHeroAwake();
     LinkEquipNew();
+    TeamBattle::View::RegisterTeamRaidViews();
 }
 
 }  // namespace Zel::Features

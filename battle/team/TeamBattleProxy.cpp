@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "battle/team/TeamBattleData.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "game/FunctionData.h"
+#include "game/FunctionType.h"
 #include "game/GameProxy.h"
 #include "ui/component/GameResUtil.h"
 
@@ -15,15 +18,25 @@ namespace Zel::TeamBattle::Model {
 
 thread_local TeamBattleProxy* TeamBattleProxy::instance = nullptr;
 
-TeamBattleRoomInfo::TeamBattleRoomInfo(const Protocol::ClientRaidTeamArmy& army)
+TeamBattleRoomInfo::TeamBattleRoomInfo(const Protocol::ClientRaidTeamArmy& army, uint64_t me)
     : index(army.index()),
       playerCount(static_cast<uint32_t>(army.player_size())),
+      friendList(army.player().begin(), army.player().end()),
       leaderId(army.leaderid()),
       bossHp(army.maxhealth()),
       needTime(army.needtime()),
       monsterId(army.monsterindex()),
       count(army.count()),
-      status(army.status()) {}
+      status(army.status()) {
+    for (const auto& p : army.player()) {
+        effctList.push_back(p.effect());
+        if (p.charid() == leaderId)
+            leaderName = p.charname();
+    }
+    for (const auto& p : army.applyplayer())
+        if (p.charid() == me)
+            appleType = ApplyType::Waiting;
+}
 
 std::optional<TeamBattlePlayerInfo> TeamBattlePlayerInfo::From(const Protocol::ClientRaidTeamInfo& record) {
     if (record.hero_size() == 0) {
@@ -49,10 +62,91 @@ int64_t TeamBattleProxy::NowTicks() const {
     return game ? game->ServerTimeTicks100NS() : 0;
 }
 
+uint64_t TeamBattleProxy::MyId() {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    return game && game->playerInfo() ? game->playerInfo()->charId : 0;
+}
+
+bool TeamBattleProxy::AddRoomToDic(
+    const google::protobuf::RepeatedPtrField<Protocol::ClientRaidTeamArmy>& armies) {
+    _teamRoomDic.clear();
+    const uint64_t me = MyId();
+    for (const auto& army : armies) {
+        // A later room of the same leader replaces the earlier one.
+        _teamRoomDic.erase(army.leaderid());
+        _teamRoomDic.emplace(army.leaderid(), TeamBattleRoomInfo(army, me));
+    }
+    _requestQueue.clear();
+    addRoomListHandler.Invoke(_teamRoomDic);
+    return true;
+}
+
+void TeamBattleProxy::SetRoomHandler(const Protocol::ClientRaidTeamArmy& army) {
+    _teamRoomDic.erase(army.leaderid());
+    auto it = _teamRoomDic.emplace(army.leaderid(), TeamBattleRoomInfo(army, MyId())).first;
+    updateRoomHandler.Invoke(it->second);
+}
+
+void TeamBattleProxy::SetMyTeamRoomInfo(const Protocol::ClientRaidTeamArmy& army) {
+    myTeamRoomInfo.emplace(army, MyId());
+}
+
+void TeamBattleProxy::AddNewRequests(const Protocol::ClientRaidTeamArmy& army) {
+    for (const auto& applicant : army.applyplayer())
+        if (auto info = TeamBattlePlayerInfo::From(applicant))
+            _requestQueue.push_back(std::move(*info));
+    addRequestHanler.Invoke();
+}
+
+std::optional<TeamBattlePlayerInfo> TeamBattleProxy::GetNextRequest() {
+    if (_teamMemberDic.size() >= GetTotalCount() || _requestQueue.empty())
+        return std::nullopt;
+    TeamBattlePlayerInfo next = std::move(_requestQueue.front());
+    _requestQueue.pop_front();
+    return next;
+}
+
+void TeamBattleProxy::SetBattleStartNT(uint32_t seconds) {
+    _battleStartNT = seconds;
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    _battleStartST = game ? game->ServerTimeTicksSEC() : 0;
+    battleTimerStartHandler.Invoke();
+}
+
+uint32_t TeamBattleProxy::GetBattleStartNT() const {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    const int64_t now = game ? game->ServerTimeTicksSEC() : 0;
+    const int64_t left = static_cast<int64_t>(_battleStartNT) + _battleStartST - now;
+    return left < 1 ? 0 : static_cast<uint32_t>(left);
+}
+
+bool TeamBattleProxy::ImLeader() const {
+    return myTeamRoomInfo && myTeamRoomInfo->leaderId == MyId();
+}
+
+uint32_t TeamBattleProxy::GetOpenLevel() {
+    auto row = Game::FunctionData::GetFunctionData(static_cast<uint32_t>(Game::FunctionType::TeamBattle));
+    return row ? row->playerLevel : 0;
+}
+
+uint64_t TeamBattleProxy::GetFightingCacpcity(const std::vector<uint64_t>& powers) {
+    if (powers.empty())
+        return 0;
+    uint64_t sum = 0;
+    for (uint64_t p : powers) sum += p;
+    return sum / powers.size();
+}
+
+uint32_t TeamBattleProxy::GetTotalCount() const {
+    auto row = TeamBattleData::GetTeamBattleDataByid(_roomId);
+    return row ? row->team : 0;
+}
+
 bool TeamBattleProxy::AddMemberToRoom(uint64_t charId, const TeamBattlePlayerInfo& info) {
     if (_teamMemberDic.contains(charId))
         RemoveMemberFromRoom(charId);
     _teamMemberDic[charId] = info;
+    addMemberHandler.Invoke(info);
     addTeamBattlePlayerInfoHandler.Invoke(info);
     addTeamChatHandler.Invoke(Language::GetLanguageById(WordMemberJoined, info.crti.charname()), false);
     return true;
@@ -64,14 +158,17 @@ bool TeamBattleProxy::RemoveMemberFromRoom(uint64_t charId) {
         return false;
     addTeamChatHandler.Invoke(Language::GetLanguageById(WordMemberLeft, it->second.crti.charname()), false);
     _teamMemberDic.erase(it);
+    removeMemberHandler.Invoke(charId);
     removeTeamBattlePlayerInfoHandler.Invoke(charId);
     return true;
 }
 
 bool TeamBattleProxy::TeamCancel() {
     disposeTeamBattleHandler.Invoke();
+    disposeRoomHandler.Invoke();
     myTeamRoomInfo.reset();
     _teamMemberDic.clear();
+    _requestQueue.clear();
     return true;
 }
 

@@ -16,18 +16,33 @@
 
 namespace Zel::TeamBattle::Model {
 
+// Whether the player waits for a room leader's answer.
+enum class ApplyType { Null = 1, Waiting = 2 };
+
 // The client's record of one raid room, built from the server's room and never changed afterwards.
 struct TeamBattleRoomInfo {
-    explicit TeamBattleRoomInfo(const Protocol::ClientRaidTeamArmy& army);
+    // `me` is the player's own character id: a room that lists it among its applicants reads Waiting.
+    TeamBattleRoomInfo(const Protocol::ClientRaidTeamArmy& army, uint64_t me);
 
     uint32_t index = 0;  // raid id
     uint32_t playerCount = 0;
+    std::vector<uint64_t> effctList;  // each member's power, in member order
+    std::vector<Protocol::ClientRaidTeamInfo> friendList;
     uint64_t leaderId = 0;
     uint32_t bossHp = 0;
     uint32_t needTime = 0;
     uint32_t monsterId = 0;
-    uint32_t count = 0;  // bosses defeated
+    uint32_t count = 0;                     // bosses defeated
+    std::optional<std::string> leaderName;  // absent when the leader is not among the members
     Protocol::RaidTeamStatus status = Protocol::RTS_NONE;
+    ApplyType appleType = ApplyType::Null;
+};
+
+// A member's name and power as a plain record; the raid keeps its members as player records instead.
+struct TeamBattleMemberInfo {
+    std::string memberName;
+    uint32_t fightingcapacity = 0;
+    uint64_t charID = 0;
 };
 
 // One player of a room: the server's record and its first raid hero.
@@ -62,6 +77,18 @@ public:
     };
     using RewardDic = tsl::ordered_map<RewardKey, Game::GameResData, RewardKeyHash>;
     using MemberDic = tsl::ordered_map<uint64_t, TeamBattlePlayerInfo>;
+    using RoomDic = tsl::ordered_map<uint64_t, TeamBattleRoomInfo>;
+
+    Engine::Event<const RoomDic&> addRoomListHandler;
+    Engine::Event<const MemberDic&> createRoomHandler;  // the player's entry into a gathering room
+    Engine::Event<const TeamBattleRoomInfo&> updateRoomHandler;
+    Engine::Event<> disposeRoomHandler;
+    Engine::Event<const TeamBattlePlayerInfo&> addMemberHandler;
+    Engine::Event<uint64_t> removeMemberHandler;
+    Engine::Event<> battleTimerStartHandler;
+    Engine::Event<> battleTimerStopHandler;
+    Engine::Event<> addRequestHanler;
+    Engine::Event<const Protocol::ClientRaidTeamArmy&> createTeamBattleHandler;
 
     Engine::Event<std::string, bool> addTeamChatHandler;  // text, show effect
     Engine::Event<Game::GameResData> addRewardHandler;
@@ -73,14 +100,59 @@ public:
     // monster id, boss hit points, seconds to live, bosses defeated
     Engine::Event<uint32_t, uint32_t, uint32_t, uint16_t> changeTeamBattleMonsterHandler;
 
+    // --- the lobby's room list
+    bool AddRoomToDic(const google::protobuf::RepeatedPtrField<Protocol::ClientRaidTeamArmy>& armies);
+    void SetRoomHandler(const Protocol::ClientRaidTeamArmy& army);
+    const RoomDic& GetRoomListDic() const { return _teamRoomDic; }
+
+    // --- join requests (kept while the player leads the room)
+    void AddNewRequests(const Protocol::ClientRaidTeamArmy& army);
+    // The oldest request while the room has a free place; none otherwise.
+    std::optional<TeamBattlePlayerInfo> GetNextRequest();
+    size_t RequestCount() const { return _requestQueue.size(); }
+
+    // --- the countdown before the battle
+    void SetBattleStartNT(uint32_t seconds);
+    // Whole seconds left, never below 0.
+    uint32_t GetBattleStartNT() const;
+    bool BattleTimerStop() {
+        battleTimerStopHandler.Invoke();
+        return true;
+    }
+    void CreateMyTeamRoom() { createRoomHandler.Invoke(_teamMemberDic); }
+    bool CreateBattleRoom(const Protocol::ClientRaidTeamArmy& army) {
+        createTeamBattleHandler.Invoke(army);
+        return true;
+    }
+    void SetOPT(Protocol::RaidTeamNtf opt) { team_opt = opt; }
+    Protocol::RaidTeamNtf TeamOpt() const { return team_opt; }
+    uint32_t RoomId() const { return _roomId; }
+    void RoomId(uint32_t id) { _roomId = id; }
+
     // --- the player's room
-    void SetMyTeamRoomInfo(const Protocol::ClientRaidTeamArmy& army) { myTeamRoomInfo.emplace(army); }
+    void SetMyTeamRoomInfo(const Protocol::ClientRaidTeamArmy& army);
     const std::optional<TeamBattleRoomInfo>& MyTeamRoomInfo() const { return myTeamRoomInfo; }
     bool AddMemberToRoom(uint64_t charId, const TeamBattlePlayerInfo& info);
     bool RemoveMemberFromRoom(uint64_t charId);
     bool TeamCancel();
     const MemberDic& TeamMemberDic() const { return _teamMemberDic; }
     uint64_t GetLeaderId() const { return myTeamRoomInfo ? myTeamRoomInfo->leaderId : 0; }
+    // The player leads the room (false without a room).
+    bool ImLeader() const;
+    bool IsCaptain(uint64_t charId) const { return myTeamRoomInfo && charId == myTeamRoomInfo->leaderId; }
+    // A member card shows the kick button only to the leader, never on the leader's own card.
+    bool GetClearBtnVisible(uint64_t charId) const { return !IsCaptain(charId) && ImLeader(); }
+    // Nobody leaves once the countdown notice has come.
+    bool CanQuit() const { return team_opt != Protocol::RTN_BATTLE_TIMER; }
+    static uint32_t GetOpenLevel();
+    // A room's mean power; 0 for no powers.
+    static uint64_t GetFightingCacpcity(const std::vector<uint64_t>& powers);
+    std::vector<Protocol::ClientRaidTeamInfo> GetFriendList() const {
+        return myTeamRoomInfo ? myTeamRoomInfo->friendList : std::vector<Protocol::ClientRaidTeamInfo>{};
+    }
+    uint32_t GetFriendCount() const { return static_cast<uint32_t>(_teamMemberDic.size()); }
+    // The room size of the raid of `RoomId`; 0 when the table lacks it.
+    uint32_t GetTotalCount() const;
     // The current boss of the player's room; 0 without a room.
     uint32_t GetBossHp() const { return myTeamRoomInfo ? myTeamRoomInfo->bossHp : 0; }
     uint32_t GetNeedTime() const { return myTeamRoomInfo ? myTeamRoomInfo->needTime : 0; }
@@ -127,8 +199,16 @@ protected:
 private:
     int64_t NowTicks() const;
 
+    static uint64_t MyId();
+
     MemberDic _teamMemberDic;
+    RoomDic _teamRoomDic;
     std::optional<TeamBattleRoomInfo> myTeamRoomInfo;
+    std::deque<TeamBattlePlayerInfo> _requestQueue;
+    uint32_t _roomId = 0;
+    int64_t _battleStartST = 0;
+    uint32_t _battleStartNT = 0;
+    Protocol::RaidTeamNtf team_opt = Protocol::RTN_DATA;
     RewardDic _rewardDic;
     std::deque<std::vector<Protocol::ClientSource>> _boxRewardList;
     int64_t _getBossHpST = 0, _killBossNT = 0, _serverInterval = 0;

@@ -7,12 +7,14 @@
 #include "battle/team/TeamBattleController.h"
 #include "battle/team/TeamBattleInstance.h"
 #include "battle/team/TeamBattleProxy.h"
+#include "battle/team/TeamBattleRequestView.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
 #include "engine/camera/Camera.h"
 #include "engine/motion/TweenPosition.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UITable.h"
@@ -26,6 +28,9 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
+#include "ui/widgets/KeyboardMover.h"
 
 using GameBase::MDebug;
 using GameBase::Language::Language;
@@ -41,9 +46,13 @@ Zel::Battle::Model::BattleProxy* Fight() {
 }
 }  // namespace
 
+thread_local TeamBattleChatLink TeamBattleView::chatLink;
+
 void RegisterTeamBattleViews() {
     Engine::ComponentRegistry::Register<TeamBattleView>();
     Engine::ComponentRegistry::Register<TeamBattleRewardView>();
+    Engine::ComponentRegistry::Register<TeamBattleRewardAlertView>();
+    Engine::ComponentRegistry::Register<TeamBattle::View::TeamBattleRequestView>();
 }
 
 // --- TeamBattleView
@@ -51,6 +60,11 @@ void RegisterTeamBattleViews() {
 void TeamBattleView::Awake() {
     RegisterMessage("ClickBoxBtn", [this](const Engine::MessageArg&) { ClickBoxBtn(); });
     RegisterMessage("ClickCloseBtn", [this](const Engine::MessageArg&) { ClickCloseBtn(); });
+    RegisterMessage("ClickSendHandler", [this](const Engine::MessageArg&) { ClickSendHandler(); });
+    RegisterMessage("ClickToggleHandler", [this](const Engine::MessageArg& arg) {
+        if (const int* tab = std::get_if<int>(&arg))
+            ClickToggleHandler(*tab);
+    });
     Engine::UIBinder p(gameObject());
     m_lbKillCount = p.TryGet<Engine::UILabel>("boss/killCount");
     m_lbBossName = p.TryGet<Engine::UILabel>("boss/name");
@@ -60,11 +74,44 @@ void TeamBattleView::Awake() {
     m_chatTable = p.TryGet<Engine::UITable>("chat/table");
     if (Engine::SceneObject* t = gameObject()->Find("chat/template"))
         m_teamChatTemp = t;
-    if (auto* l = m_lbReward.get())
-        l->text(Language::GetLanguageById(WordReward));
+    if (Engine::SceneObject* n = gameObject()->Find("requests/node"))
+        requestNode = n;
+    if (Engine::SceneObject* t = gameObject()->Find("requests/template"))
+        m_requestTempView = t;
+    m_lbInput = p.TryGet<Engine::UIInput>("chat/input");
+    for (int i = 0; i < TabCount; ++i)
+        if (Engine::SceneObject* tab = gameObject()->Find("chat/tabs/tab" + std::to_string(i)))
+            m_toggleList.emplace_back(tab);
+    // The last 30 messages of the chat model, then the three channels.
+    std::vector<ChatMessage> shown = chatLink.received ? chatLink.received() : std::vector<ChatMessage>{};
+    if (shown.size() > static_cast<size_t>(MAX_SHOW_NUMBER))
+        shown.erase(shown.begin(), shown.end() - MAX_SHOW_NUMBER);
+    _chatTypeDic = {{ChatTeam, 0}, {ChatGuild, 1}, {ChatWorld, 2}};
+    auto setText = [](Engine::UILabel* l, uint32_t word) {
+        if (l)
+            l->text(Language::GetLanguageById(word));
+    };
+    setText(m_lbReward.get(), WordReward);
+    setText(p.TryGet<Engine::UILabel>("chat/btnSend/label"), WordSend);
+    if (Engine::UIInput* input = m_lbInput.get())
+        input->defaultText(Language::GetLanguageById(WordInput));
+    setText(p.TryGet<Engine::UILabel>("requests/template/btnAgree/label"), WordAgree);
+    setText(p.TryGet<Engine::UILabel>("requests/template/btnRefuse/label"), WordRefuse);
+    if (m_toggleList.size() == TabCount) {
+        const uint32_t words[TabCount] = {WordTabTeam, WordTabGuild, WordTabWorld};
+        for (int i = 0; i < TabCount; ++i)
+            if (Engine::SceneObject* tab = m_toggleList[static_cast<size_t>(i)].get())
+                setText(Engine::UIBinder(tab).TryGet<Engine::UILabel>("label"), words[i]);
+    }
+    if (chatLink.follow) {
+        chatLink.follow(this, true);
+        _following = true;
+    }
     if (Model::TeamBattleProxy* raid = Proxy()) {
+        raid->createTeamBattleHandler.Add(this, &TeamBattleView::CreateTeamBattleHanlder);
         raid->changeTeamBattleMonsterHandler.Add(this, &TeamBattleView::ChangeTeamBattleMonsterHandler);
         raid->addTeamChatHandler.Add(this, &TeamBattleView::AddTeamChatHandler);
+        raid->addRequestHanler.Add(this, &TeamBattleView::AddRequestHandler);
         raid->addHeroHpBarHandler.Add(this, &TeamBattleView::AddHeroHpBar);
         raid->removeHeroHpBarHandler.Add(this, &TeamBattleView::RemoveHeroHpBar);
     }
@@ -72,6 +119,13 @@ void TeamBattleView::Awake() {
         fight->destroyTeamBattleRewardHandler.Add(this, &TeamBattleView::DestroyReward);
         fight->createTeamBattleRewardHandler.Add(this, &TeamBattleView::CreateBoxReward);
     }
+    if (Engine::SceneObject* t = m_teamChatTemp.get())
+        t->SetActive(true);
+    for (const ChatMessage& message : shown) addChatInfoToDic(message, false);
+    if (Engine::SceneObject* t = m_teamChatTemp.get())
+        t->SetActive(false);
+    if (Engine::UITable* table = m_chatTable.get())
+        table->Reposition();
 }
 
 void TeamBattleView::Start() {
@@ -80,20 +134,31 @@ void TeamBattleView::Start() {
                               Observers::NotifyCallback(this, &TeamBattleView::ChangeMonsterHP));
         _observing = true;
     }
+    // The chat rises above the on-screen keyboard while its input is typed into.
+    if (Engine::SceneObject* chat = gameObject()->Find("chat"))
+        UI::KeyboardMover::Do(chat);
     if (Model::TeamBattleProxy* raid = Proxy())
         ShowBossLabels(raid->GetBossId(), raid->GetCount());
     if (Engine::SceneObject* t = m_teamChatTemp.get())
         t->SetActive(false);
+    ShowTab(0);
+    if (Engine::SceneObject* t = m_requestTempView.get())
+        t->SetActive(false);
     AddHeroHpBar();
+    // Set, not multiplied: a screen opened again in the same battle must not speed it up further.
     if (auto* fight = Fight())
-        fight->CurrentSpeed(fight->CurrentSpeed() * 1.5f);
+        fight->CurrentSpeed(RaidSpeed);
 }
 
 void TeamBattleView::OnDestroy() {
     if (Observers::IFacade* hub = Observers::Facade::Instance(); hub && _observing)
         hub->RemoveObserver(TeamBattleInstance::TEAM_BATTLE_MONSTER_CHANGE_HP,
                             Observers::NotifyCallback(this, &TeamBattleView::ChangeMonsterHP));
+    if (_following && chatLink.follow)
+        chatLink.follow(this, false);
     if (Model::TeamBattleProxy* raid = Proxy()) {
+        raid->createTeamBattleHandler.Remove(this, &TeamBattleView::CreateTeamBattleHanlder);
+        raid->addRequestHanler.Remove(this, &TeamBattleView::AddRequestHandler);
         raid->changeTeamBattleMonsterHandler.Remove(this, &TeamBattleView::ChangeTeamBattleMonsterHandler);
         raid->addTeamChatHandler.Remove(this, &TeamBattleView::AddTeamChatHandler);
         raid->addHeroHpBarHandler.Remove(this, &TeamBattleView::AddHeroHpBar);
@@ -148,10 +213,44 @@ void TeamBattleView::RemoveHeroHpBar() {
         bar->gameObject()->SetActive(false);
 }
 
-void TeamBattleView::AddTeamChatHandler(std::string text, bool /*effect*/) {
+void TeamBattleView::CreateTeamBattleHanlder(const Protocol::ClientRaidTeamArmy& army) {
+    ShowBossLabels(army.monsterindex(), army.count());
+}
+
+void TeamBattleView::AddTeamChatHandler(std::string text, bool effect) {
+    if (text.empty())
+        return;
+    auto message = std::make_shared<Protocol::ClientChatInfo>();
+    message->set_chattype(ChatTeam);
+    message->set_issystem(1);
+    message->set_chattxt(std::move(text));
+    addChatInfoToDic(message, effect);
+    if (Engine::UITable* table = m_chatTable.get())
+        table->Reposition();
+}
+
+void TeamBattleView::AddChatListHandler(const ChatMessage& message) {
+    if (!message || message->chattype() == ChatPrivate)
+        return;
+    addChatInfoToDic(message, false);
+    if (Engine::UITable* table = m_chatTable.get())
+        table->Reposition();
+}
+
+void TeamBattleView::addChatInfoToDic(const ChatMessage& message, bool effect) {
+    auto it = _chatTypeDic.find(message->chattype());
+    const int tab = it == _chatTypeDic.end() ? 0 : it->second;
+    _chatListDic[tab].push_back(message);
+    if (tab == _currentIndex)
+        addChatToList(message, effect);
+}
+
+void TeamBattleView::addChatToList(const ChatMessage& message, bool effect) {
     Engine::UITable* table = m_chatTable.get();
     Engine::SceneObject* templ = m_teamChatTemp.get();
-    if (text.empty() || !table || !templ)
+    if (!table || !templ)
+        return;
+    if (chatLink.shows && !chatLink.shows(message))
         return;
     const auto& rows = table->gameObject()->children();
     if (static_cast<int>(rows.size()) >= MAX_SHOW_NUMBER)
@@ -159,17 +258,123 @@ void TeamBattleView::AddTeamChatHandler(std::string text, bool /*effect*/) {
     Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, table->gameObject());
     row->name("line");
     row->SetActive(true);
-    if (auto* label = row->GetComponent<Engine::UILabel>())
-        label->text(text);
-    table->Reposition();
+    if (chatLink.fill) {
+        chatLink.fill(row, message, effect);
+    } else if (auto* label = row->GetComponent<Engine::UILabel>()) {
+        label->text(message->has_srcname() && !message->srcname().empty()
+                        ? message->srcname() + ":" + message->chattxt()
+                        : message->chattxt());
+    }
+}
+
+void TeamBattleView::ShowTab(int tab) {
+    Engine::UITable* table = m_chatTable.get();
+    if (table)
+        UI::TransformUtil::ClearChildren(table->gameObject(), true);
+    _currentIndex = tab;
+    for (const ChatMessage& message : _chatListDic[tab]) addChatToList(message, false);
+    if (table)
+        table->Reposition();
+}
+
+void TeamBattleView::ClickToggleHandler(int tab) {
+    if (tab < 0 || tab >= TabCount || tab == _currentIndex)
+        return;
+    if (tab == 1 && !(chatLink.hasGuild && chatLink.hasGuild())) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(WordNoGuild));
+        return;
+    }
+    ShowTab(tab);
+}
+
+size_t TeamBattleView::TabMessageCount(int tab) const {
+    auto it = _chatListDic.find(tab);
+    return it == _chatListDic.end() ? 0 : it->second.size();
+}
+
+void TeamBattleView::ClickSendHandler() {
+    Engine::UIInput* input = m_lbInput.get();
+    if (!input)
+        return;
+    uint32_t type = ChatWorld;
+    for (const auto& [chatType, tab] : _chatTypeDic)
+        if (tab == _currentIndex)
+            type = chatType;
+    const uint64_t target = type == ChatTeam && Proxy() ? Proxy()->GetLeaderId() : 0;
+    if (chatLink.send)
+        chatLink.send(type, input->value(), target);
+    else
+        MDebug::LogWarning("raid chat line not sent: no chat in this client");
+    input->value("");
+}
+
+void TeamBattleView::AddRequestHandler() {
+    Engine::SceneObject* node = requestNode.get();
+    Model::TeamBattleProxy* raid = Proxy();
+    if (!node || !raid || !node->children().empty() || !raid->ImLeader())
+        return;
+    AddNewRequest(raid->GetNextRequest());
+}
+
+void TeamBattleView::AddNewRequest(const std::optional<Model::TeamBattlePlayerInfo>& player) {
+    Engine::SceneObject* node = requestNode.get();
+    Engine::SceneObject* templ = m_requestTempView.get();
+    if (!player || !node || !templ)
+        return;
+    Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, node);
+    row->name("request");
+    row->SetActive(true);
+    row->localScale(Engine::Vector3::one());
+    row->localPosition(Engine::Vector3::zero());
+    if (auto* view = row->GetComponent<TeamBattle::View::TeamBattleRequestView>())
+        view->SetRequestData(*player);
+}
+
+uint64_t TeamBattleView::ShownRequest() const {
+    if (Engine::SceneObject* node = requestNode.get())
+        for (const auto& child : node->children())
+            if (auto* view = child->GetComponent<TeamBattle::View::TeamBattleRequestView>())
+                return view->CharId();
+    return 0;
+}
+
+void TeamBattleView::ClickAgreeBtn(uint64_t charId) {
+    if (auto* c = Controller::TeamBattleController::instance)
+        c->C2SOptRaidTeam(Protocol::RTO_AGREE, static_cast<uint32_t>(charId),
+                          Proxy() ? Proxy()->GetLeaderId() : 0);
+    StartCoroutine(DelayCloseRequest(), "CloseRequestView");
+}
+
+void TeamBattleView::ClickRefuseBtn(uint64_t charId) {
+    if (auto* c = Controller::TeamBattleController::instance)
+        c->C2SOptRaidTeam(Protocol::RTO_REFUSE, static_cast<uint32_t>(charId),
+                          Proxy() ? Proxy()->GetLeaderId() : 0);
+    StartCoroutine(DelayCloseRequest(), "CloseRequestView");
+}
+
+Engine::Task TeamBattleView::DelayCloseRequest() {
+    co_await Engine::WaitSeconds(0.5);
+    CloseRequestView();
+}
+
+void TeamBattleView::CloseRequestView() {
+    if (Engine::SceneObject* node = requestNode.get())
+        UI::TransformUtil::ClearChildren(node, true);
+    AddRequestHandler();
 }
 
 std::vector<std::string> TeamBattleView::ChatLines() const {
     std::vector<std::string> out;
     if (Engine::UITable* table = m_chatTable.get())
-        for (const auto& row : table->gameObject()->children())
-            if (auto* label = row->GetComponent<Engine::UILabel>())
+        for (const auto& row : table->gameObject()->children()) {
+            // The row's own label, or the text label of the chat's row component.
+            auto* label = row->GetComponent<Engine::UILabel>();
+            if (!label)
+                if (Engine::SceneObject* text = row->Find("text"))
+                    label = text->GetComponent<Engine::UILabel>();
+            if (label)
                 out.push_back(label->text());
+        }
     return out;
 }
 
@@ -300,6 +505,45 @@ std::vector<Game::GameResData> TeamBattleRewardView::Shown() const {
 void TeamBattleRewardView::ClickClose() {
     if (auto* ui = UI::UIMgr::Instance())
         ui->Close(TeamBattleView::RewardViewPath);
+}
+
+// --- TeamBattleRewardAlertView
+
+void TeamBattleRewardAlertView::Awake() {
+    RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
+    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
+    Engine::UIBinder p(gameObject());
+    titleLabel = p.TryGet<Engine::UILabel>("core/title");
+    promptLabel = p.TryGet<Engine::UILabel>("core/prompt");
+    if (Engine::SceneObject* g = gameObject()->Find("core/grid"))
+        rewardResGrid = g;
+}
+
+void TeamBattleRewardAlertView::SetTexts(const std::string& title, const std::string& prompt) {
+    if (auto* l = titleLabel.get())
+        l->text(title);
+    if (auto* l = promptLabel.get())
+        l->text(prompt);
+}
+
+void TeamBattleRewardAlertView::CloneRewardResItem(const Game::GameResData& reward) {
+    if (UI::GameResBigView* icon = UI::GameResUtil::GetGameResBigView(rewardResGrid.get()))
+        icon->GameResData(reward);
+}
+
+size_t TeamBattleRewardAlertView::CellCount() const {
+    Engine::SceneObject* grid = rewardResGrid.get();
+    return grid ? grid->children().size() : 0;
+}
+
+void TeamBattleRewardAlertView::ClickClose() {
+    Engine::SceneObject* core = gameObject()->Find("core");
+    UI::UIUtil::PlayCloseViewAni(core, gameObject(), "RealClose", UI::UIUtil::EViewAniType::FullScreenView);
+}
+
+void TeamBattleRewardAlertView::RealClose() {
+    if (auto* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
 }
 
 }  // namespace Zel::TeamBattle::View::Battle

@@ -1,14 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/team/TeamBattleProxy.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Task.h"
 #include "game/GameResData.h"
+#include "protocol/proto/social.pb.h"
 
 namespace Engine {
+class UIInput;
 class UILabel;
 class UIProgressBar;
 class UITable;
@@ -19,7 +27,31 @@ namespace Observers {
 class INotification;
 }
 
+namespace Zel::TeamBattle::View {
+class TeamBattleRequestView;
+}
+
 namespace Zel::TeamBattle::View::Battle {
+
+using ChatMessage = std::shared_ptr<const Protocol::ClientChatInfo>;
+
+class TeamBattleView;
+
+// What the raid screen needs of the chat, which sits above the battle: installed by the raid lobby. Without
+// it the screen shows the raid's own lines as plain text and sends nothing.
+struct TeamBattleChatLink {
+    // The chat model's received messages, oldest first.
+    std::function<std::vector<ChatMessage>()> received;
+    // Joins (true) or leaves the chat model's new-message event with the view's AddChatListHandler.
+    std::function<void(TeamBattleView* view, bool join)> follow;
+    // False for a message that is not shown (a black-listed sender, an empty red-packet link).
+    std::function<bool(const ChatMessage& message)> shows;
+    // Fills a copy of the row template with the message (the chat's row component).
+    std::function<void(Engine::SceneObject* row, const ChatMessage& message, bool effect)> fill;
+    // Sends a line of the chat type (to `target` for the team channel).
+    std::function<void(uint32_t chatType, const std::string& text, uint64_t target)> send;
+    std::function<bool()> hasGuild;
+};
 
 // The screen over a raid battle ("ui/team_battle/team_battle_view"): the boss's name, level, defeated count
 // and bar, the raid's system lines (members joining and leaving, rewards), the icons rising from an opened
@@ -31,7 +63,15 @@ public:
     static constexpr const char* RewardViewPath = "ui/team_battle/team_battle_reward_view";
     static constexpr int MAX_SHOW_NUMBER = 30;
     static constexpr uint32_t WordKillCount = 14500301, WordLevel = 10100567, WordExitAsk = 10310101,
-                              WordReward = 14500309;
+                              WordReward = 14500309, WordSend = 10161001, WordInput = 10161002,
+                              WordAgree = 14500306, WordRefuse = 14500307, WordTabTeam = 10160004,
+                              WordTabGuild = 10160003, WordTabWorld = 10160001, WordNoGuild = 10161018;
+    // The raid runs this much faster than a battle at normal speed.
+    static constexpr float RaidSpeed = 1.5f;
+    static constexpr uint32_t ChatTeam = 4, ChatGuild = 3, ChatWorld = 1, ChatPrivate = 2;
+    static constexpr int TabCount = 3;
+
+    static thread_local TeamBattleChatLink chatLink;
 
     Engine::Ref<Engine::UILabel> m_lbKillCount, m_lbBossName, m_lbLevel, m_lbReward;
     Engine::Ref<Engine::UIProgressBar> m_sliderHp;
@@ -47,9 +87,21 @@ public:
     void DestroyReward();
     void ClickBoxBtn();
     void ClickCloseBtn();
+    void AddChatListHandler(const ChatMessage& message);
+    void ClickToggleHandler(int tab);
+    void ClickSendHandler();
+    void AddRequestHandler();
+    void AddNewRequest(const std::optional<Model::TeamBattlePlayerInfo>& player);
+    void ClickAgreeBtn(uint64_t charId);
+    void ClickRefuseBtn(uint64_t charId);
+    void CloseRequestView();
 
-    // The raid lines shown, oldest first.
+    // The lines shown, oldest first.
     std::vector<std::string> ChatLines() const;
+    int CurrentTab() const { return _currentIndex; }
+    size_t TabMessageCount(int tab) const;
+    // The applicant whose request row is shown; 0 for none.
+    uint64_t ShownRequest() const;
     const std::vector<Engine::Ref<Engine::SceneObject>>& RewardIcons() const { return viewList; }
 
 protected:
@@ -61,8 +113,20 @@ protected:
 private:
     void ShowBossLabels(uint32_t monsterId, uint32_t count);
     void ConfirmExit();
+    void CreateTeamBattleHanlder(const Protocol::ClientRaidTeamArmy& army);
+    void addChatInfoToDic(const ChatMessage& message, bool effect);
+    void addChatToList(const ChatMessage& message, bool effect);
+    void ShowTab(int tab);
+    Engine::Task DelayCloseRequest();
 
     std::vector<Engine::Ref<Engine::SceneObject>> viewList;
+    std::map<int, std::vector<ChatMessage>> _chatListDic;
+    std::map<uint32_t, int> _chatTypeDic;
+    int _currentIndex = 0;
+    std::vector<Engine::Ref<Engine::SceneObject>> m_toggleList;
+    Engine::Ref<Engine::SceneObject> requestNode, m_requestTempView;
+    Engine::Ref<Engine::UIInput> m_lbInput;
+    bool _following = false;
     Engine::Ref<Engine::SceneObject> targetTransfrom;
     bool _observing = false;
 };
@@ -97,7 +161,26 @@ private:
     bool _subscribed = false;
 };
 
-// Makes the two screens' classes known to the layouts.
+// A reward list with a title and a prompt ("ui/team_battle/team_battle_preview_view").
+class TeamBattleRewardAlertView final : public Engine::Component {
+    ZEL_COMPONENT(TeamBattleRewardAlertView)
+public:
+    static constexpr const char* PrefabPath = "ui/team_battle/team_battle_preview_view";
+
+    Engine::Ref<Engine::UILabel> titleLabel, promptLabel;
+    Engine::Ref<Engine::SceneObject> rewardResGrid;
+
+    void SetTexts(const std::string& title, const std::string& prompt);
+    void CloneRewardResItem(const Game::GameResData& reward);
+    void ClickClose();
+    void RealClose();
+    size_t CellCount() const;
+
+protected:
+    void Awake() override;
+};
+
+// Makes the raid battle's screens known to the layouts.
 void RegisterTeamBattleViews();
 
 }  // namespace Zel::TeamBattle::View::Battle

@@ -12,6 +12,7 @@
 #include "devserver/features/HomePlayers.h"
 #include "devserver/features/ItemsFeature.h"
 #include "devserver/features/MailFeature.h"
+#include "devserver/features/RaidFeature.h"
 #include "devserver/features/RechargeFeature.h"
 #include "devserver/features/RecycleFeature.h"
 #include "devserver/features/WelfareFeature.h"
@@ -33,6 +34,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<ActivityFeature>());
     features.push_back(std::make_unique<ChatFeature>());
     features.push_back(std::make_unique<BonusFeature>());
+    features.push_back(std::make_unique<RaidFeature>());
     features.push_back(std::make_unique<FriendFeature>());
     features.push_back(std::make_unique<MailFeature>());
     features.push_back(std::make_unique<EquipFeature>());

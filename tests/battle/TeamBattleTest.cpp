@@ -18,6 +18,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/motion/MotionComponents.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UIProgressBar.h"
 #include "framework/hub/Facade.h"
 #include "game/GameProxy.h"
@@ -471,6 +472,111 @@ TEST(TeamBattle, TheRoomGoneEndsTheRaidBattlesCompanion) {
     EXPECT_EQ(TeamBattleInstance::instance, nullptr);
     EXPECT_TRUE(w.world.battle->BoxDownEffects().empty());  // the battle forgets the boxes on the field
     EXPECT_FALSE(w.raid->MyTeamRoomInfo());
+}
+
+TEST(TeamBattle, NoStageClockEndsARaidBattle) {
+    RaidWorld w;
+    w.Open(450, 300);  // the map's stage clock is 90 s
+    int ended = 0;
+    w.world.battle->battleEndHandler.Add(&ended,
+                                         [&](Zel::Battle::Model::EBattleEndType, uint8_t) { ++ended; });
+    w.world.Step(0.1, 1000);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(w.world.battle->IsFighting());
+    w.world.battle->battleEndHandler.Remove(&ended);
+}
+
+TEST(TeamBattleScreen, TheSpeedIsSetNotMultipliedWhenTheScreenOpensAgain) {
+    RaidScreenWorld w;
+    ASSERT_NE(w.View(), nullptr);
+    w.screens.ui->Close(TeamBattleView::PrefabPath, true);
+    w.screens.Step(1);
+    w.screens.ui->Open(TeamBattleView::PrefabPath);
+    w.screens.Step(2);
+    EXPECT_FLOAT_EQ(w.screens.battle.battle->CurrentSpeed(), TeamBattleView::RaidSpeed);
+}
+
+TEST(TeamBattleScreen, TheLeaderSeesOneRequestAtATimeAndAnswersIt) {
+    RaidScreenWorld w;
+    TeamBattleView* view = w.View();
+    ASSERT_NE(view, nullptr);
+    w.screens.content->texts["config/raid"] =
+        "id,name,needlv,team,bossid,loot,icon,explain,mapid\n1,1,1,3,0,0,0,0,0\n";
+    w.raid->RoomId(1);  // three places, the player's own taken
+    w.raid->AddMemberToRoom(Me, *TeamBattlePlayerInfo::From(Member(Me, 101)));
+    auto team = Army(3002, 450, 30, 6);
+    team.set_index(1);
+    *team.add_applyplayer() = Member(950, 101);
+    *team.add_applyplayer() = Member(951, 101);
+    w.raid->AddNewRequests(team);
+    w.screens.Step(1);
+    EXPECT_EQ(view->ShownRequest(), 950u);
+    view->ClickAgreeBtn(950);
+    ASSERT_EQ(w.requests.size(), 1u);
+    EXPECT_NE(w.requests[0].find("opt: RTO_AGREE"), std::string::npos);
+    EXPECT_NE(w.requests[0].find("charId: 950"), std::string::npos);
+    EXPECT_EQ(view->ShownRequest(), 950u);  // half a second before the row goes
+    w.screens.Step(20);
+    EXPECT_EQ(view->ShownRequest(), 951u);
+    view->ClickRefuseBtn(951);
+    w.screens.Step(20);
+    EXPECT_NE(w.requests.back().find("opt: RTO_REFUSE"), std::string::npos);
+    EXPECT_EQ(view->ShownRequest(), 0u);
+    // A member who does not lead sees none.
+    w.raid->SetMyTeamRoomInfo([] {
+        auto other = Army(3002, 450, 30, 6);
+        other.set_leaderid(7);
+        return other;
+    }());
+    w.raid->AddNewRequests(team);
+    w.screens.Step(1);
+    EXPECT_EQ(view->ShownRequest(), 0u);
+}
+
+TEST(TeamBattleScreen, ChatTabsKeepTheirLinesAndTheGuildTabNeedsAGuild) {
+    RaidScreenWorld w;
+    TeamBattleView* view = w.View();
+    ASSERT_NE(view, nullptr);
+    auto line = [](uint32_t type, std::string name, std::string text) {
+        auto m = std::make_shared<P::ClientChatInfo>();
+        m->set_chattype(type);
+        m->set_srcname(std::move(name));
+        m->set_chattxt(std::move(text));
+        return std::shared_ptr<const P::ClientChatInfo>(m);
+    };
+    view->AddChatListHandler(line(TeamBattleView::ChatWorld, "Bea", "hi"));
+    view->AddChatListHandler(line(TeamBattleView::ChatPrivate, "Cid", "psst"));  // private: not here
+    w.raid->addTeamChatHandler.Invoke("Cid joined", false);
+    EXPECT_EQ(view->ChatLines(), (std::vector<std::string>{"Cid joined"}));
+    EXPECT_EQ(view->TabMessageCount(2), 1u);
+    view->ClickToggleHandler(2);
+    EXPECT_EQ(view->CurrentTab(), 2);
+    EXPECT_EQ(view->ChatLines(), (std::vector<std::string>{"Bea:hi"}));
+    view->ClickToggleHandler(1);  // no guild
+    EXPECT_EQ(view->CurrentTab(), 2);
+    view->ClickToggleHandler(0);
+    EXPECT_EQ(view->ChatLines(), (std::vector<std::string>{"Cid joined"}));
+}
+
+TEST(TeamBattleScreen, SendingGoesToTheShownTabsChannelAndTheTeamLineToTheRoomLeader) {
+    RaidScreenWorld w;
+    TeamBattleView* view = w.View();
+    ASSERT_NE(view, nullptr);
+    auto saved = TeamBattleView::chatLink.send;
+    std::vector<std::string> sent;
+    TeamBattleView::chatLink.send = [&](uint32_t type, const std::string& text, uint64_t target) {
+        sent.push_back(std::to_string(type) + " " + text + " " + std::to_string(target));
+    };
+    auto* input = view->gameObject()->Find("chat/input")->GetComponent<Engine::UIInput>();
+    ASSERT_NE(input, nullptr);
+    input->value("go");
+    view->ClickSendHandler();
+    EXPECT_EQ(input->value(), "");
+    view->ClickToggleHandler(2);
+    input->value("hi all");
+    view->ClickSendHandler();
+    EXPECT_EQ(sent, (std::vector<std::string>{"4 go 900", "1 hi all 0"}));
+    TeamBattleView::chatLink.send = saved;
 }
 
 }  // namespace

@@ -1,0 +1,170 @@
+#include "modes/teamraid/CreateTeamBattleRoomView.h"
+
+#include "battle/team/TeamBattleData.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "modes/teamraid/TeamBattleMainView.h"
+#include "modes/teamraid/TeamRaidCommon.h"
+#include "ui/UIMgr.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
+
+using GameBase::Language::Language;
+
+namespace Zel::TeamBattle::View {
+
+using namespace Raid;
+
+namespace {
+void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
+    if (Engine::UILabel* l = label.get())
+        l->text(text);
+}
+}  // namespace
+
+void CreateTeamBattleRoomView::Awake() {
+    RegisterMessage("ClickLeftHandler", [this](const Engine::MessageArg&) { ClickLeftHandler(); });
+    RegisterMessage("ClickRightHandler", [this](const Engine::MessageArg&) { ClickRightHandler(); });
+    RegisterMessage("ClickCreateHandler", [this](const Engine::MessageArg&) { ClickCreateHandler(); });
+    RegisterMessage("ClickBackHandler", [this](const Engine::MessageArg&) { ClickBackHandler(); });
+    RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
+    Engine::UIBinder p(gameObject());
+    if (Engine::SceneObject* c = gameObject()->Find("core"))
+        core = c;
+    if (Engine::SceneObject* f = gameObject()->Find("core/figure"))
+        m_heroModelRoot = f;
+    m_lbTargetTitle = p.TryGet<Engine::UILabel>("core/targetTitle");
+    m_lbBattleName = p.TryGet<Engine::UILabel>("core/name");
+    m_lbDescription = p.TryGet<Engine::UILabel>("core/description");
+    m_lbRewardTitle = p.TryGet<Engine::UILabel>("core/rewardTitle");
+    m_lbNeedLevel = p.TryGet<Engine::UILabel>("core/level");
+    m_lbResidueTimes = p.TryGet<Engine::UILabel>("core/residue");
+    m_lbSureBtn = p.TryGet<Engine::UILabel>("core/btnSure/label");
+    m_grid = p.TryGet<Engine::UIGrid>("core/rewards/grid");
+    m_scrollView = p.TryGet<Engine::UIScrollView>("core/rewards");
+}
+
+void CreateTeamBattleRoomView::Start() {
+    UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
+    if (Model::TeamBattleProxy* raid = Proxy()) {
+        raid->createRoomHandler.Add(this, &CreateTeamBattleRoomView::CreateRoomView);
+        m_subscribed = true;
+    }
+    if (Game::GameProxy* game = Game::GameProxy::Instance())
+        game->setBaseResHandler.Add(this, &CreateTeamBattleRoomView::OnBaseRes);
+    UpdateUI(currentBattleIndex);
+    SetCombineInfo();
+}
+
+void CreateTeamBattleRoomView::OnDestroy() {
+    if (Model::TeamBattleProxy* raid = Proxy(); raid && m_subscribed)
+        raid->createRoomHandler.Remove(this, &CreateTeamBattleRoomView::CreateRoomView);
+    if (Game::GameProxy* game = Game::GameProxy::Instance())
+        game->setBaseResHandler.Remove(this, &CreateTeamBattleRoomView::OnBaseRes);
+}
+
+void CreateTeamBattleRoomView::OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t) {
+    if (type == Game::EBaseResType::RaidTeamCount)
+        SetCombineInfo();
+}
+
+void CreateTeamBattleRoomView::SetCombineInfo() {
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    SetText(m_lbResidueTimes,
+            Language::GetLanguageById(WordResidue,
+                                      game ? game->GetBaseRes(Game::EBaseResType::RaidTeamCount) : 0));
+}
+
+void CreateTeamBattleRoomView::UpdateUI(uint32_t index) {
+    SetText(m_lbTargetTitle, Language::GetLanguageById(WordTargetTitle));
+    SetText(m_lbRewardTitle, Language::GetLanguageById(WordRewardTitle));
+    SetText(m_lbSureBtn, Language::GetLanguageById(WordCreate));
+    auto row = Model::TeamBattleData::GetTeamBattleDataByIndex(index);
+    if (!row) {
+        GameBase::MDebug::LogWarning("raid create screen: config/raid has no row " + std::to_string(index));
+        return;
+    }
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    const uint32_t level = game ? game->GetBaseRes(Game::EBaseResType::Level) : 0;
+    SetText(m_lbNeedLevel,
+            Language::GetLanguageById(level >= row->needlv ? WordLevelMet : WordLevelShort, row->needlv));
+    SetText(m_lbBattleName, Language::GetLanguageById(row->NameWordId()));
+    SetText(m_lbDescription, Language::GetLanguageById(row->explain));
+    CreateItems(row->reward);
+    CreateHeroSoldier(row->icon);
+}
+
+void CreateTeamBattleRoomView::CreateItems(const std::vector<Game::GameResData>& rewards) {
+    Engine::UIGrid* grid = m_grid.get();
+    if (!grid)
+        return;
+    UI::TransformUtil::ClearChildren(grid->gameObject(), true);
+    for (size_t i = 0; i < rewards.size() && i < MaxRewards; ++i) {
+        UI::GameResBigView* icon = UI::GameResUtil::GetGameResBigView(grid->gameObject());
+        if (!icon)
+            continue;
+        icon->isEnabledCollider = true;
+        icon->isShowCount = true;
+        icon->isShowResDrop = true;
+        icon->GameResData(rewards[i]);
+    }
+    grid->Reposition();
+    if (Engine::UIScrollView* scroll = m_scrollView.get())
+        scroll->ResetPosition();
+}
+
+void CreateTeamBattleRoomView::CreateHeroSoldier(uint32_t heroId) {
+    if (Engine::SceneObject* root = m_heroModelRoot.get())
+        UI::TransformUtil::ClearChildren(root, true);
+    m_figure = heroId;
+}
+
+void CreateTeamBattleRoomView::ClickLeftHandler() {
+    if (currentBattleIndex == 0 || !Model::TeamBattleData::GetTeamBattleDataByIndex(currentBattleIndex - 1))
+        return;
+    UpdateUI(--currentBattleIndex);
+}
+
+void CreateTeamBattleRoomView::ClickRightHandler() {
+    if (!Model::TeamBattleData::GetTeamBattleDataByIndex(currentBattleIndex + 1))
+        return;
+    UpdateUI(++currentBattleIndex);
+}
+
+void CreateTeamBattleRoomView::ClickCreateHandler() {
+    auto row = Model::TeamBattleData::GetTeamBattleDataByIndex(currentBattleIndex);
+    if (!row)
+        return;
+    if (Controller::TeamBattleController* c = Control())
+        c->C2SCreateRaidTeam(row->id);
+}
+
+void CreateTeamBattleRoomView::ClickBackHandler() {
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "CloseHandler",
+                                 UI::UIUtil::EViewAniType::NormalView);
+}
+
+void CreateTeamBattleRoomView::CloseHandler() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (!ui)
+        return;
+    ui->Close(PrefabPath);
+    ui->Open(TeamBattleMainView::PrefabPath);
+}
+
+void CreateTeamBattleRoomView::CreateRoomView(const Model::TeamBattleProxy::MemberDic&) {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (!ui)
+        return;
+    ui->Close(PrefabPath);
+    ui->Open(Controller::TeamBattleController::RoomViewPath);
+}
+
+}  // namespace Zel::TeamBattle::View

@@ -1,0 +1,257 @@
+#include "modes/teamraid/TeamBattleRoomView.h"
+
+#include "battle/team/TeamBattleData.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "modes/teamraid/TeamBattleFriendHelpView.h"
+#include "modes/teamraid/TeamRaidCommon.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
+
+using GameBase::Language::Language;
+
+namespace Zel::TeamBattle::View {
+
+using namespace Raid;
+
+namespace {
+void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
+    if (Engine::UILabel* l = label.get())
+        l->text(text);
+}
+void Show(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
+    if (Engine::SceneObject* o = object.get())
+        o->SetActive(shown);
+}
+}  // namespace
+
+// --- a member slot
+
+void TeamMemberTempletView::Awake() {
+    RegisterMessage("ClickClear", [this](const Engine::MessageArg&) { ClickClear(); });
+    RegisterMessage("ClickHelpHandler", [this](const Engine::MessageArg&) { ClickHelpHandler(); });
+    Bind();
+}
+
+void TeamMemberTempletView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::UIBinder p(gameObject());
+    if (Engine::SceneObject* o = gameObject()->Find("figure"))
+        m_heroModelTransfrom = o;
+    if (Engine::SceneObject* o = gameObject()->Find("captain"))
+        m_captainMark = o;
+    if (Engine::SceneObject* o = gameObject()->Find("btnClear"))
+        m_clearBtn = o;
+    if (Engine::SceneObject* o = gameObject()->Find("btnHelp"))
+        m_btnHelp = o;
+    m_memberName = p.TryGet<Engine::UILabel>("name");
+    m_fightingCapacity = p.TryGet<Engine::UILabel>("power");
+    m_helpLabel = p.TryGet<Engine::UILabel>("btnHelp/label");
+}
+
+void TeamMemberTempletView::setMemberData(const std::optional<Model::TeamBattlePlayerInfo>& member) {
+    Bind();
+    if (!member) {
+        if (Engine::SceneObject* root = m_heroModelTransfrom.get())
+            UI::TransformUtil::ClearChildren(root, true);
+        SetText(m_memberName, Language::GetLanguageById(WordEmpty));
+        SetText(m_fightingCapacity, Language::GetLanguageById(WordPower, 0));
+        Show(m_captainMark, false);
+        Show(m_clearBtn, false);
+        Show(m_btnHelp, true);
+        SetText(m_helpLabel, Language::GetLanguageById(WordInvite));
+        charId = 0;
+        m_figure = 0;
+        m_nation = 0;
+        return;
+    }
+    const Protocol::ClientRaidTeamInfo& m = member->crti;
+    const Model::TeamBattleProxy* raid = Proxy();
+    SetText(m_memberName, m.charname());
+    SetText(m_fightingCapacity, Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(m.effect())));
+    Show(m_captainMark, raid && raid->IsCaptain(m.charid()));
+    Show(m_clearBtn, raid && raid->GetClearBtnVisible(m.charid()));
+    m_figure = m.photo();
+    charId = m.charid();
+    // The player's own flag comes from the player's state, whatever the room's entry says.
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    m_nation =
+        m.charid() == MyId() && game && game->playerInfo() ? game->playerInfo()->nationalID : m.nationalid();
+    Show(m_btnHelp, false);
+}
+
+void TeamMemberTempletView::ClickClear() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (auto* room = ui ? ui->Get<TeamBattleRoomView>(TeamBattleRoomView::PrefabPath) : nullptr)
+        room->ClickClearMemberBtn(charId);
+}
+
+void TeamMemberTempletView::ClickHelpHandler() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (!ui)
+        return;
+    if (auto* list = ui->Open<TeamBattleFriendHelpView>(TeamBattleFriendHelpView::PrefabPath)) {
+        list->FuncType(Game::FunctionType::TeamBattle);
+        list->SetFriendInfo();
+    }
+}
+
+// --- the room
+
+void TeamBattleRoomView::Awake() {
+    RegisterMessage("ClickStartBtn", [this](const Engine::MessageArg&) { ClickStartBtn(); });
+    RegisterMessage("ClickExitBtn", [this](const Engine::MessageArg&) { ClickExitBtn(); });
+    RegisterMessage("ClickCloseBtn", [this](const Engine::MessageArg&) { ClickCloseBtn(); });
+    RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
+    Engine::UIBinder p(gameObject());
+    if (Engine::SceneObject* o = gameObject()->Find("core"))
+        core = o;
+    if (Engine::SceneObject* o = gameObject()->Find("core/template"))
+        m_templet = o;
+    if (Engine::SceneObject* o = gameObject()->Find("core/btnStart"))
+        m_btnStart = o;
+    m_grid = p.TryGet<Engine::UIGrid>("core/grid");
+    m_lbExitBtn = p.TryGet<Engine::UILabel>("core/btnExit/label");
+    m_lbStart = p.TryGet<Engine::UILabel>("core/btnStart/label");
+}
+
+void TeamBattleRoomView::Start() {
+    UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
+    InitUI();
+    CreateMemberItems();
+}
+
+void TeamBattleRoomView::InitUI() {
+    Show(m_templet, false);
+    const Model::TeamBattleProxy* raid = Proxy();
+    const bool leader = raid && raid->ImLeader();
+    SetText(m_lbExitBtn, Language::GetLanguageById(leader ? WordExitLeader : WordExitMember));
+    SetText(m_lbStart, Language::GetLanguageById(WordStart));
+    Show(m_btnStart, leader);
+    if (Model::TeamBattleProxy* r = Proxy(); r && !m_subscribed) {
+        r->addMemberHandler.Add(this, &TeamBattleRoomView::AddMemberToList);
+        r->removeMemberHandler.Add(this, &TeamBattleRoomView::RemoveMemberToList);
+        r->disposeRoomHandler.Add(this, &TeamBattleRoomView::DisposeRoomHandler);
+        m_subscribed = true;
+    }
+}
+
+void TeamBattleRoomView::OnDestroy() {
+    if (Model::TeamBattleProxy* r = Proxy(); r && m_subscribed) {
+        r->addMemberHandler.Remove(this, &TeamBattleRoomView::AddMemberToList);
+        r->removeMemberHandler.Remove(this, &TeamBattleRoomView::RemoveMemberToList);
+        r->disposeRoomHandler.Remove(this, &TeamBattleRoomView::DisposeRoomHandler);
+    }
+}
+
+void TeamBattleRoomView::CreateMemberItems() {
+    Engine::UIGrid* grid = m_grid.get();
+    Engine::SceneObject* templ = m_templet.get();
+    if (!grid || !templ)
+        return;
+    UI::TransformUtil::ClearChildren(grid->gameObject(), true);
+    _memberTempViewDic.clear();
+    const Model::TeamBattleProxy* raid = Proxy();
+    auto row = raid ? Model::TeamBattleData::GetTeamBattleDataByid(raid->RoomId()) : nullptr;
+    if (!row) {
+        GameBase::MDebug::LogWarning("raid room: no raid row; no slots");
+        return;
+    }
+    const std::vector<Protocol::ClientRaidTeamInfo> members = raid->GetFriendList();
+    for (uint32_t k = 0; k < row->team; ++k) {
+        Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, grid->gameObject());
+        copy->name("slot" + std::to_string(k));
+        copy->SetActive(true);
+        copy->localPosition(Engine::Vector3::zero());
+        copy->localScale(Engine::Vector3::one());
+        auto* slot = copy->GetComponent<TeamMemberTempletView>();
+        if (!slot)
+            continue;
+        _memberTempViewDic[static_cast<int32_t>(k)] = slot;
+        std::optional<Model::TeamBattlePlayerInfo> member;
+        if (k < members.size())
+            member = Model::TeamBattlePlayerInfo::From(members[k]);
+        slot->setMemberData(member);
+    }
+    grid->Reposition();
+}
+
+void TeamBattleRoomView::AddMemberToList(const Model::TeamBattlePlayerInfo& member) {
+    // A member takes the first free slot (or the slot already showing it): the member count minus one can
+    // name a filled slot once someone other than the last has left.
+    TeamMemberTempletView* target = nullptr;
+    for (auto& [k, ref] : _memberTempViewDic)
+        if (TeamMemberTempletView* slot = ref.get(); slot && slot->CharId() == member.crti.charid()) {
+            target = slot;
+            break;
+        }
+    if (!target)
+        for (auto& [k, ref] : _memberTempViewDic)
+            if (TeamMemberTempletView* slot = ref.get(); slot && slot->CharId() == 0) {
+                target = slot;
+                break;
+            }
+    if (!target) {
+        GameBase::MDebug::LogWarning("raid room: no free slot for " + std::to_string(member.crti.charid()));
+        return;
+    }
+    target->setMemberData(member);
+    if (Engine::UIGrid* grid = m_grid.get())
+        grid->Reposition();
+}
+
+void TeamBattleRoomView::RemoveMemberToList(uint64_t charId) {
+    for (auto& [k, ref] : _memberTempViewDic)
+        if (TeamMemberTempletView* slot = ref.get(); slot && slot->CharId() == charId)
+            slot->setMemberData(std::nullopt);
+}
+
+void TeamBattleRoomView::ClickClearMemberBtn(uint64_t charId) {
+    Opt(Protocol::RTO_KICK_PERSON, charId, RoomLeader());
+}
+
+void TeamBattleRoomView::ClickStartBtn() {
+    UI::Alert::ConfirmWithClose("", Language::GetLanguageById(WordStartAsk), [this] { StartHandler(); }, {});
+}
+
+void TeamBattleRoomView::StartHandler() {
+    Opt(Protocol::RTO_BATTLE_TIMER, MyId(), RoomLeader());
+}
+
+void TeamBattleRoomView::ClickExitBtn() {
+    const Model::TeamBattleProxy* raid = Proxy();
+    const bool leader = raid && raid->ImLeader();
+    UI::Alert::ConfirmWithClose("", Language::GetLanguageById(leader ? WordExitAskLeader : WordExitAskMember),
+                                [this] { ConfirmHandler(); }, {});
+}
+
+void TeamBattleRoomView::ConfirmHandler() {
+    const Model::TeamBattleProxy* raid = Proxy();
+    if (raid && !raid->CanQuit())
+        return;  // the countdown has begun: nobody leaves now
+    Opt(Protocol::RTO_CANCEL, MyId(), RoomLeader());
+}
+
+void TeamBattleRoomView::ClickCloseBtn() {
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "CloseHandler",
+                                 UI::UIUtil::EViewAniType::NormalView);
+}
+
+void TeamBattleRoomView::DisposeRoomHandler() {
+    ClickCloseBtn();
+}
+
+void TeamBattleRoomView::CloseHandler() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
+}
+
+}  // namespace Zel::TeamBattle::View

@@ -1,0 +1,156 @@
+#include "modes/teamraid/TeamChatTempView.h"
+
+#include <charconv>
+
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UILabel.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "home/mainui/HomeLinks.h"
+#include "modes/teamraid/TeamRaidCommon.h"
+#include "social/guild/GuildController.h"
+#include "social/guild/GuildProxy.h"
+#include "startup/NoticeController.h"
+
+using GameBase::MDebug;
+using GameBase::Language::Language;
+using Zel::Game::EChatSubType;
+
+namespace Zel::TeamBattle::View {
+
+using namespace Raid;
+
+namespace {
+// A tag part as a number; none when it is absent or not wholly one (the tags come from the server).
+template <class T>
+std::optional<T> Number(const std::vector<std::string>& parts, size_t index) {
+    if (index >= parts.size() || parts[index].empty())
+        return std::nullopt;
+    const std::string& text = parts[index];
+    T value{};
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+}  // namespace
+
+void TeamChatTempView::Awake() {
+    RegisterMessage("ClickRow", [this](const Engine::MessageArg&) { ClickRow(); });
+    Bind();
+}
+
+void TeamChatTempView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::UIBinder p(gameObject());
+    m_text = p.TryGet<Engine::UILabel>("text");
+    labelSoundTime = p.TryGet<Engine::UILabel>("soundContainer/labelSoundTime");
+    if (Engine::SceneObject* o = gameObject()->Find("soundContainer"))
+        soundContainer = o;
+}
+
+std::string TeamChatTempView::Text() const {
+    Engine::UILabel* l = m_text.get();
+    return l ? l->text() : std::string();
+}
+
+void TeamChatTempView::setData(const Chat::Model::ChatLine& message, bool effect) {
+    Bind();
+    if (!message)
+        return;
+    const bool hasName = message->has_srcname() && !message->srcname().empty();
+    std::string text = hasName ? message->srcname() + ":" + message->chattxt() : message->chattxt();
+    const bool system = message->issystem() == 1;
+    Engine::UILabel* label = m_text.get();
+    if (system) {
+        if (Chat::Model::ChatProxy* chat = Chat::Model::ChatProxy::Instance())
+            text = chat->GetUrlString(text, chatSubType, _strArr);
+        if (label)
+            label->supportEncoding(true);
+    } else if (label) {
+        label->supportEncoding(false);
+    }
+    if (label) {
+        if (effect) {
+            label->effectStyle = Engine::UILabel::Effect::Outline8;
+            label->effectColor = Engine::Color::black();
+        }
+        label->color(system ? Engine::Color(1, 228 / 255.0f, 0, 1) : Engine::Color(1, 1, 1, 1));
+    }
+    auto showVoice = [this](bool shown) {
+        if (Engine::SceneObject* o = soundContainer.get())
+            o->SetActive(shown);
+    };
+    switch (chatSubType) {
+        case EChatSubType::Sound:
+            showVoice(true);
+            if (Engine::UILabel* l = labelSoundTime.get())
+                l->text(
+                    Language::GetLanguageById(WordSeconds, _strArr.size() > 2 ? _strArr[2] : std::string()));
+            if (label)
+                label->text(message->srcname() + ":");
+            if (Engine::SceneObject* o = soundContainer.get(); o && label)
+                o->localPosition(Engine::Vector3(label->printedSize().x + 20, 10, 0));
+            break;
+        case EChatSubType::SecretWord:
+            showVoice(false);
+            if (label)
+                label->text(text);
+            break;
+        default:
+            showVoice(false);
+            if (label)
+                label->text(text);
+            break;
+    }
+}
+
+void TeamChatTempView::ClickChatBtnView(EChatSubType subType, const std::vector<std::string>& parts) {
+    switch (subType) {
+        case EChatSubType::Team: {
+            auto leader = Number<uint64_t>(parts, 1);
+            if (!leader) {
+                MDebug::LogWarning("raid invitation without a readable leader id ignored");
+                return;
+            }
+            Opt(Protocol::RTO_ENTER, MyId(), *leader);
+            return;
+        }
+        case EChatSubType::Reward: {
+            if (MainUI::HomeLinks::InNewHand())
+                return;
+            auto id = Number<uint32_t>(parts, 1);
+            if (!id) {
+                MDebug::LogWarning("red packet without a readable notice id ignored");
+                return;
+            }
+            if (auto* notices = Login::NoticeController::Instance())
+                notices->DoGetNoticeItem(*id);
+            return;
+        }
+        case EChatSubType::Sound: {
+            auto seconds = Number<int32_t>(parts, 2);
+            if (!seconds || parts.size() < 2) {
+                MDebug::LogWarning("voice message without a readable length ignored");
+                return;
+            }
+            if (Chat::Model::ChatProxy* chat = Chat::Model::ChatProxy::Instance())
+                chat->LoadAndPlay(parts[1], *seconds);
+            return;
+        }
+        case EChatSubType::GuildWar: {
+            const Guild::Model::GuildProxy* guild = Guild::Model::GuildProxy::Instance();
+            if (guild && guild->MyGuildInfo())
+                if (auto* c = Guild::Controller::GuildController::Instance())
+                    c->OpenGuildWar();
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+}  // namespace Zel::TeamBattle::View

@@ -1,0 +1,229 @@
+// The raid lobby, the create screen, the friend invitation list and the chat row, driven through their
+// widgets and the real layouts.
+#include <gtest/gtest.h>
+
+#include "modes/teamraid/CreateTeamBattleRoomView.h"
+#include "modes/teamraid/TeamBattleFriendHelpView.h"
+#include "modes/teamraid/TeamBattleMainView.h"
+#include "modes/teamraid/TeamChatTempView.h"
+#include "social/friend/EFriendType.h"
+#include "social/friend/FriendProxy.h"
+#include "tests/modes/teamraid/TeamRaidWorld.h"
+
+namespace {
+
+using namespace TeamRaidTest;
+using Zel::Game::EChatSubType;
+using Zel::TeamBattle::View::CreateTeamBattleRoomView;
+using Zel::TeamBattle::View::FriendHelpInfoTemplate;
+using Zel::TeamBattle::View::TeamBattleFriendHelpView;
+using Zel::TeamBattle::View::TeamBattleMainView;
+using Zel::TeamBattle::View::TeamChatTempView;
+using Zel::TeamBattle::View::TeamRoomTempletView;
+
+constexpr const char* Lobby = TeamBattleMainView::PrefabPath;
+constexpr const char* Create = CreateTeamBattleRoomView::PrefabPath;
+
+std::string Fill(std::string text, const std::vector<std::string>& values) {
+    for (size_t i = 0; i < values.size(); ++i) {
+        const std::string key = "{" + std::to_string(i) + "}";
+        if (size_t at = text.find(key); at != std::string::npos)
+            text.replace(at, key.size(), values[i]);
+    }
+    return text;
+}
+
+TEST(TeamBattleMainView, AsksForTheRoomsShowsTheirRowsAndJoinsAfterAConfirm) {
+    TeamRaidWorld w;
+    w.game->SetBaseRes(Zel::Game::EBaseResType::RaidTeamCount, 4);
+    auto* lobby = w.ui->Open<TeamBattleMainView>(Lobby);
+    ASSERT_NE(lobby, nullptr);
+    w.Step();
+    EXPECT_EQ(w.Count<P::CLIENT2LOBBYGetRaidTeamReq>(), 1u);
+    EXPECT_EQ(w.Text(Lobby, "core/residue"), Fill(TeamRaidWorld::Word(14500101), {"4"}));
+
+    P::LOBBY2CLIENTGetRaidTeamRet list;
+    list.set_ret(0);
+    list.set_section(0);
+    P::ClientRaidTeamArmy gathering = TeamRaidWorld::Room(7, {7, 70});
+    gathering.mutable_player(1)->set_effect(3000);
+    *list.add_team() = gathering;
+    *list.add_team() = TeamRaidWorld::Room(8, {8}, 2, P::RTS_BATTLEING);
+    w.Deliver(P::LOBBY2CLIENT_GET_RAID_TEAM_RET, list);
+    ASSERT_EQ(lobby->RoomRows().size(), 2u);
+    const std::string row0 = "core/rooms/grid/room0/";
+    EXPECT_EQ(w.Text(Lobby, row0 + "count"),
+              Fill(TeamRaidWorld::Word(14500102), {"2", "3", TeamRaidWorld::Word(14500106)}));
+    EXPECT_EQ(w.Text(Lobby, "core/rooms/grid/room1/count"),
+              Fill(TeamRaidWorld::Word(14500102), {"1", "4", TeamRaidWorld::Word(14500107)}));
+    EXPECT_EQ(w.Text(Lobby, row0 + "power"), Fill(TeamRaidWorld::Word(14500103), {"2000"}));
+    EXPECT_EQ(w.Text(Lobby, row0 + "target"),
+              Fill(TeamRaidWorld::Word(14500105), {TeamRaidWorld::Word(14500401)}));
+    EXPECT_EQ(w.In(Lobby, row0 + "rewards/grid")->children().size(), 2u);
+    EXPECT_EQ(w.In(Lobby, "core/rooms/grid/room1/rewards/grid")->children().size(), 5u);  // all of them
+    EXPECT_FALSE(w.In(Lobby, row0 + "waiting")->activeSelf());
+
+    // A notice for a room made after the list adds its row; one for a listed room refills it.
+    w.Notify(TeamRaidWorld::Notice(P::RTN_DATA, TeamRaidWorld::Room(9, {9}), 9));
+    EXPECT_EQ(lobby->RoomRows().size(), 3u);
+    w.Notify(TeamRaidWorld::Notice(P::RTN_DATA, TeamRaidWorld::Room(7, {7, 70, 71}), 7));
+    EXPECT_EQ(lobby->RoomRows().size(), 3u);
+    EXPECT_EQ(lobby->RoomRows().at(7)->Room()->playerCount, 3u);
+
+    w.In(Lobby, row0)->GetComponent<TeamRoomTempletView>()->ClickJoin();
+    w.Step();
+    EXPECT_EQ(w.ConfirmText(), Fill(TeamRaidWorld::Word(14500114), {"m7"}));
+    ASSERT_TRUE(w.Confirm());
+    auto sent = w.Sent<P::CLIENT2LOBBYOptRaidTeamReq>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->opt(), P::RTO_ENTER);
+    EXPECT_EQ(sent[0]->leaderid(), 7u);
+    EXPECT_EQ(sent[0]->charid(), static_cast<uint32_t>(Me));
+}
+
+TEST(CreateTeamBattleRoomView, BrowsesTheRaidsWithoutWrappingShowsFourRewardsAndCreatesTheShownOne) {
+    TeamRaidWorld w;
+    w.ui->Open(Lobby);
+    w.Step();
+    w.ui->Get<TeamBattleMainView>(Lobby)->ClickCreateRoomHandler();
+    w.Step(0.1, 5);
+    EXPECT_EQ(w.ui->Get(Lobby), nullptr);
+    auto* create = w.ui->Get<CreateTeamBattleRoomView>(Create);
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(create->CurrentBattleIndex(), 0u);
+    EXPECT_EQ(create->ShownFigure(), 102u);
+    EXPECT_EQ(w.Text(Create, "core/name"), TeamRaidWorld::Word(14500401));
+    EXPECT_EQ(w.Text(Create, "core/level"), Fill(TeamRaidWorld::Word(14500202), {"10"}));
+    create->ClickLeftHandler();
+    EXPECT_EQ(create->CurrentBattleIndex(), 0u);
+    create->ClickRightHandler();
+    EXPECT_EQ(create->CurrentBattleIndex(), 1u);
+    EXPECT_EQ(w.In(Create, "core/rewards/grid")->children().size(), 4u);  // of five
+    create->ClickRightHandler();
+    create->ClickRightHandler();
+    EXPECT_EQ(create->CurrentBattleIndex(), 2u);
+    EXPECT_EQ(w.Text(Create, "core/level"), Fill(TeamRaidWorld::Word(14500203), {"30"}));  // level 12
+    EXPECT_TRUE(w.In(Create, "core/rewards/grid")->children().empty());
+    create->ClickLeftHandler();
+    EXPECT_TRUE(w.Tap(Create, "core/btnSure"));
+    w.Step();
+    auto sent = w.Sent<P::CLIENT2LOBBYCreateRaidTeamReq>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->index(), 2u);
+
+    // The server's room closes the create screen and opens the room.
+    w.Notify(TeamRaidWorld::Notice(P::RTN_ENTER, TeamRaidWorld::Room(Me, {Me}, 2), Me));
+    w.Step();
+    EXPECT_EQ(w.ui->Get(Create), nullptr);
+    EXPECT_NE(w.ui->Get("ui/team_battle/team_battle_room_view"), nullptr);
+}
+
+TEST(FriendHelpInfoTemplate, WhenLastOnline) {
+    using F = FriendHelpInfoTemplate;
+    const int64_t now = 1'000'000;
+    struct Case {
+        uint32_t ago;
+        bool online;
+        uint32_t word;
+        int64_t value;
+    };
+    const Case cases[] = {
+        {0, true, F::WordOnline, 0},          {30, false, F::WordMinutes, 1},
+        {59 * 60, false, F::WordMinutes, 59}, {61 * 60, false, F::WordHours, 1},
+        {25 * 3600, false, F::WordDays, 1},   {7 * 86400, false, F::WordLongAgo, 0},
+    };
+    for (const Case& c : cases) {
+        const uint32_t login = c.online ? 0 : static_cast<uint32_t>(now - c.ago);
+        EXPECT_EQ(F::OnlineText(login, now), std::make_pair(c.word, c.value)) << c.ago;
+    }
+    EXPECT_EQ(F::OnlineText(static_cast<uint32_t>(now + 5), now).first, F::WordJustNow);
+}
+
+P::ClientFriendInfo Friend(uint64_t id, uint32_t level) {
+    P::ClientFriendInfo f;
+    f.set_charid(id);
+    f.set_charname("f" + std::to_string(id));
+    f.set_photo(101);
+    f.set_charlevel(level);
+    f.set_effect(0);
+    f.set_viplevel(0);
+    f.set_guildname("");
+    f.set_bsend(false);
+    f.set_receive(0);
+    f.set_logintime(0);
+    f.set_effect64(12345);
+    return f;
+}
+
+TEST(TeamBattleFriendHelpView, ListsFriendsForTheRaidAndInvitesOnlyForItsFeature) {
+    TeamRaidWorld w;
+    w.memory->Put("config/function", "FunctionId,OpenConditionLv,OpenConditionVip\n73,10,0\n102,20,0\n");
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    auto saved = TeamBattleFriendHelpView::friendList;
+    TeamBattleFriendHelpView::friendList = [] {
+        return std::vector<P::ClientFriendInfo>{Friend(1, 19), Friend(2, 20)};
+    };
+    auto* list = w.ui->Open<TeamBattleFriendHelpView>(TeamBattleFriendHelpView::PrefabPath);
+    ASSERT_NE(list, nullptr);
+    list->FuncType(Zel::Game::FunctionType::TeamBattle);
+    list->SetFriendInfo();
+    w.Step();
+    ASSERT_EQ(list->Rows().size(), 2u);  // the raid lists every friend
+    EXPECT_EQ(w.Text(TeamBattleFriendHelpView::PrefabPath, "core/friends/grid/friend1/guild"),
+              Fill(TeamRaidWorld::Word(134000023), {TeamRaidWorld::Word(133900027)}));
+    list->Rows()[1]->ClickAddFriend();
+    auto invites = w.Sent<P::CLIENT2LOBBY_InviteFriendTeam_Req>();
+    ASSERT_EQ(invites.size(), 1u);
+    EXPECT_EQ(invites[0]->friendid(), 2u);
+
+    // The team war lists only friends at its opening level; another feature invites nobody.
+    list->SetFunc(Zel::Game::FunctionType::ServerTeamWar);
+    w.Step();
+    ASSERT_EQ(list->Rows().size(), 1u);
+    EXPECT_EQ(list->Rows()[0]->FriendInfo()->charid(), 2u);
+    list->SetFunc(Zel::Game::FunctionType::Arena);
+    w.Step();
+    list->Rows()[0]->ClickAddFriend();
+    EXPECT_EQ(w.Count<P::CLIENT2LOBBY_InviteFriendTeam_Req>(), 1u);
+    TeamBattleFriendHelpView::friendList = saved;
+}
+
+TEST(TeamBattleFriendHelpView, TheRaidListsTheFriendsOfTheFriendFeatureInItsOrder) {
+    TeamRaidWorld w;
+    auto* friends = w.root->AddComponent<Zel::Friend::Model::FriendProxy>();
+    friends->AddFriend(Friend(5, 30), Zel::Game::EFriendType::Friend);
+    friends->AddFriend(Friend(6, 3), Zel::Game::EFriendType::BlackFriend);
+    friends->AddFriend(Friend(4, 12), Zel::Game::EFriendType::Friend);
+    auto* list = w.ui->Open<TeamBattleFriendHelpView>(TeamBattleFriendHelpView::PrefabPath);
+    ASSERT_NE(list, nullptr);
+    list->SetFunc(Zel::Game::FunctionType::TeamBattle);
+    w.Step();
+    std::vector<uint64_t> ids;
+    for (auto* row : list->Rows()) ids.push_back(row->FriendInfo()->charid());
+    EXPECT_EQ(ids, (std::vector<uint64_t>{5, 4}));
+}
+
+TEST(TeamChatTempView, ARaidInvitationLineAsksToEnterTheLeadersRoomAndABadLeaderIdSendsNothing) {
+    TeamRaidWorld w;
+    auto* row = w.root->AddComponent<TeamChatTempView>();
+    auto message = std::make_shared<P::ClientChatInfo>();
+    message->set_chattype(1);
+    message->set_srcname("Bea");
+    message->set_chattxt("hello");
+    message->set_issystem(0);
+    row->setData(message, false);
+    EXPECT_EQ(row->ChatSubType(), EChatSubType::Null);
+    row->ClickChatBtnView(EChatSubType::Team, {"type:1", "7001", "1"});
+    auto sent = w.Sent<P::CLIENT2LOBBYOptRaidTeamReq>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->opt(), P::RTO_ENTER);
+    EXPECT_EQ(sent[0]->leaderid(), 7001u);
+    for (const std::vector<std::string>& parts : {std::vector<std::string>{"type:1"},
+                                                  {"type:1", "70x1", "1"},
+                                                  {"type:1", "", "1"},
+                                                  {"type:1", "-5", "1"}})
+        row->ClickChatBtnView(EChatSubType::Team, parts);
+    EXPECT_EQ(w.Count<P::CLIENT2LOBBYOptRaidTeamReq>(), 1u);
+}
+
+}  // namespace

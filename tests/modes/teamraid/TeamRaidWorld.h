@@ -1,0 +1,216 @@
+#pragma once
+
+#include <google/protobuf/message.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/team/TeamBattleController.h"
+#include "battle/team/TeamBattleData.h"
+#include "battle/team/TeamBattleProxy.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "engine/motion/MotionComponents.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UILayout.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UITouch.h"
+#include "framework/hub/Facade.h"
+#include "framework/lang/Language.h"
+#include "framework/net/CommandName.h"
+#include "game/ConfigCacheRegistry.h"
+#include "game/GameController.h"
+#include "game/GameData.h"
+#include "game/GameProxy.h"
+#include "game/PlayerInfo.h"
+#include "game/SendSeam.h"
+#include "modes/teamraid/RegisterTeamRaidViews.h"
+#include "protocol/proto/packet_def.pb.h"
+#include "protocol/proto/raid.pb.h"
+#include "tests/support/TestProviders.h"
+#include "tests/support/ViewWorldQueries.h"
+#include "ui/RegisterViews.h"
+#include "ui/UIMgr.h"
+#include "ui/alert/FlyWord.h"
+#include "ui/alert/SelectView.h"
+
+namespace TeamRaidTest {
+
+namespace P = Zel::Protocol;
+using Zel::TeamBattle::Controller::TeamBattleController;
+using Zel::TeamBattle::Model::TeamBattleProxy;
+
+constexpr uint64_t Me = 900;
+
+// A client on a manual clock with the real layouts, words and raid table of content/: the hub, the view
+// manager, the player (character 900, level 12) on server time, the main controller and the raid's model and
+// controller; every request is recorded instead of sent.
+struct TeamRaidWorld : TestSupport::ViewWorldQueries<TeamRaidWorld> {
+    Engine::Runtime runtime;
+    std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
+    Engine::SceneObject* root = nullptr;
+    Observers::Facade* hub = nullptr;
+    Zel::UI::UIMgr* ui = nullptr;
+    Zel::Game::GameProxy* game = nullptr;
+    TeamBattleProxy* raid = nullptr;
+    TeamBattleController* controller = nullptr;
+    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
+    std::unique_ptr<Zel::Game::SendSeam> seam;
+    std::vector<std::string> chat;
+
+    static constexpr uint32_t ServerNow = 1'800'000'000;
+
+    TeamRaidWorld() {
+        Engine::UILayout::Install();
+        Engine::RegisterMotionComponents();
+        Zel::UI::RegisterViews();
+        Zel::TeamBattle::View::RegisterTeamRaidViews();
+        Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
+        Engine::Resources::Get().AddProvider(memory);
+        GameBase::Language::Language::SystemLanguage("English");
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        Zel::Game::GameData::SetGameData(nullptr);
+        Engine::UICamera::SetScreenSize(1280, 720);
+        root = Engine::SceneObject::Create("ui_root");
+        Engine::SceneObject::DontDestroyOnLoad(root);
+        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
+        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
+        hub = root->AddComponent<Observers::Facade>();
+        ui = root->AddComponent<Zel::UI::UIMgr>();
+        auto* language = root->AddComponent<GameBase::Language::Language>();
+        game = root->AddComponent<Zel::Game::GameProxy>();
+        root->AddComponent<Zel::Game::GameController>();
+        raid = root->AddComponent<TeamBattleProxy>();
+        controller = root->AddComponent<TeamBattleController>();
+        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
+            std::shared_ptr<google::protobuf::Message> copy(m.New());
+            copy->CopyFrom(m);
+            sent.push_back(copy);
+        });
+        language->InitPreCompileLanguage("3");
+        auto info = std::make_unique<Zel::Game::PlayerInfo>();
+        info->charId = Me;
+        info->nationalID = 2;
+        game->SetPlayerInfo(std::move(info));
+        game->SetServerTime(ServerNow);
+        game->SetBaseRes(Zel::Game::EBaseResType::Level, 12);
+        raid->addTeamChatHandler.Add(this, [this](std::string text, bool) { chat.push_back(text); });
+        runtime.Step(0.0);
+        runtime.Step(1.0 / 30);
+    }
+    ~TeamRaidWorld() {
+        raid->addTeamChatHandler.Remove(this);
+        Engine::SceneObject::Destroy(root);
+        runtime.Step(0.0);
+        Engine::Resources::Get().RemoveProvider(memory.get());
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        Zel::Game::GameData::SetGameData(nullptr);
+        GameBase::Language::Language::SystemLanguage("");
+    }
+
+    void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
+
+    template <class T>
+    void Deliver(P::PacketDef cmd, const T& message) {
+        hub->SendNotification(Zel::Net::CommandName(cmd), std::make_shared<T>(message));
+        Step();
+    }
+
+    template <class T>
+    size_t Count() const {
+        return Sent<T>().size();
+    }
+    std::vector<P::RaidTeamOpt> Opts() const {
+        std::vector<P::RaidTeamOpt> out;
+        for (const auto& m : Sent<P::CLIENT2LOBBYOptRaidTeamReq>()) out.push_back(m->opt());
+        return out;
+    }
+
+    static P::ClientRaidTeamInfo Member(uint64_t id, uint32_t photo = 101, uint64_t power = 1000) {
+        P::ClientRaidTeamInfo m;
+        m.set_charid(id);
+        m.set_charname("m" + std::to_string(id));
+        m.set_photo(photo);
+        m.set_charlevel(10);
+        m.set_effect(power);
+        m.set_viplevel(0);
+        m.set_guildname("");
+        m.set_bsend(false);
+        m.set_receive(0);
+        m.set_logintime(0);
+        m.set_nationalid(5);
+        auto* hero = m.add_hero();
+        hero->set_heroindex(photo);
+        hero->set_isfashion(0);
+        hero->set_evolutionlevel(2);
+        hero->set_forcelevel(0);
+        hero->set_position(0);
+        return m;
+    }
+    // A room of raid `index` led by `leader` with these members (in order).
+    static P::ClientRaidTeamArmy Room(uint64_t leader, std::vector<uint64_t> members, uint32_t index = 1,
+                                      P::RaidTeamStatus status = P::RTS_READY) {
+        P::ClientRaidTeamArmy a;
+        a.set_leaderid(leader);
+        for (uint64_t id : members) *a.add_player() = Member(id);
+        a.set_status(status);
+        a.set_index(index);
+        a.set_count(0);
+        a.set_maxhealth(5000);
+        a.set_needtime(10);
+        a.set_monsterindex(3004);
+        a.set_endtime(ServerNow + 10);
+        return a;
+    }
+    static P::LOBBY2CLIENTRaidTeamNtf Notice(P::RaidTeamNtf opt, const P::ClientRaidTeamArmy& team,
+                                             uint64_t charId, uint64_t dst = 0) {
+        P::LOBBY2CLIENTRaidTeamNtf n;
+        n.set_ret(0);
+        *n.mutable_team() = team;
+        n.set_attackcount(3);
+        n.set_opt(opt);
+        n.set_charid(charId);
+        n.set_dstcharid(dst);
+        n.set_timer(5);
+        return n;
+    }
+    void Notify(const P::LOBBY2CLIENTRaidTeamNtf& n) { Deliver(P::LOBBY2CLIENT_RAID_TEAM_NTF, n); }
+
+    std::string Text(const std::string& view, const std::string& path) const {
+        Engine::SceneObject* o = In(view, path);
+        auto* label = o ? o->GetComponentInChildren<Engine::UILabel>() : nullptr;
+        return label ? label->text() : std::string();
+    }
+    std::string ConfirmText() const {
+        auto* select = ui->Get<Zel::UI::SelectView>("ui/alert/select_view");
+        return select ? select->content : std::string();
+    }
+    // A tap at a part of an open view through the hit test; false when something else takes it.
+    bool Tap(const std::string& view, const std::string& path) {
+        Engine::SceneObject* o = In(view, path);
+        if (!o)
+            return false;
+        Engine::UIDriver driver;
+        const Engine::Vector2 point = driver.ScreenPointOf(o);
+        Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(point);
+        const bool reaches = hit && hit->IsChildOf(o);
+        Engine::UITouch::Get().Tap(point);
+        return reaches;
+    }
+    // Confirms the open confirm dialog; false when none is open.
+    bool Confirm() {
+        auto* select = ui->Get<Zel::UI::SelectView>("ui/alert/select_view");
+        if (!select)
+            return false;
+        select->Confirm();
+        Step();
+        return true;
+    }
+};
+
+}  // namespace TeamRaidTest

@@ -7,6 +7,7 @@
 #include "devserver/features/FormationFeature.h"
 #include "devserver/features/GuildFeature.h"
 #include "devserver/features/GuildRaidFeature.h"
+#include "devserver/features/HeroFeature.h"
 #include "devserver/features/HomePlayers.h"
 #include "devserver/features/ItemsFeature.h"
 #include "devserver/features/RechargeFeature.h"
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<ActivityFeature>());
     features.push_back(std::make_unique<ChatFeature>());
     features.push_back(std::make_unique<BonusFeature>());
+    features.push_back(std::make_unique<HeroFeature>());
     return features;
 }
 

@@ -6,6 +6,9 @@
 #include "hero/view/HeroStarView.h"
 #include "hero/view/HeroStrengthenResView.h"
 #include "hero/view/HeroViewStar.h"
+#include "hero/view/HeroViewStrengthen.h"
+#include "hero/view/HeroViewTrain.h"
+#include "hero/view/HeroViewTrainItem.h"
 #include "hero/view/StarSuccessView.h"
 #include "hero/view/StarView.h"
 #include "hero/view/UpgradeStarEffect.h"
@@ -17,6 +20,9 @@ void RegisterHeroViews() {
     ComponentRegistry::Register<StarView>();
     ComponentRegistry::Register<HeroStrengthenResView>();
     ComponentRegistry::Register<HeroViewStar>();
+    ComponentRegistry::Register<HeroViewTrain>();
+    ComponentRegistry::Register<HeroViewTrainItem>();
+    ComponentRegistry::Register<HeroViewStrengthen>();
     ComponentRegistry::Register<StarSuccessView>();
     ComponentRegistry::Register<UpgradeStarEffect>();
     ComponentRegistry::Register<HeroStarView>();

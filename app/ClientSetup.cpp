@@ -54,6 +54,7 @@
 #include "hero/model/HeroProxy.h"
 #include "hero/model/MonsterData.h"
 #include "hero/model/SkillData.h"
+#include "hero/view/HeroScreenWindows.h"
 #include "hero/view/InputHeroControl.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
@@ -195,6 +196,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::GodWeapon::AddGodWeaponComponents(root);
         Zel::Medal::AddMedalComponents(root);
         Zel::HeroAwake::AddHeroAwakeComponents(root);
+        Zel::Hero::View::AddHeroViewComponents(root);
         Zel::Home::AddHomeComponents(root);
         Zel::Battle::AddBattleComponents(root);
         root->AddComponent<Zel::TeamBattle::Model::TeamBattleProxy>();

@@ -12,6 +12,7 @@
 #include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/HeroAwakeLinks.h"
+#include "features/HeroScreenSeams.h"
 #include "features/RechargeTipsLinks.h"
 #include "hero/equipview/RegisterEquipViews.h"
 #include "hero/godweapon/RegisterGodWeaponComponents.h"
@@ -52,6 +53,7 @@ void RegisterFeatureComponents() {
     HeroAwake::RegisterHeroAwakeComponents();
     Equip::View::RegisterEquipViews();
     LinkHeroAwake();
+    LinkHeroScreens();
 }
 
 }  // namespace Zel::Features

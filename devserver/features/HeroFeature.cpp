@@ -43,11 +43,13 @@ void HeroFeature::Configure(const nlohmann::json& data) {
     if (c.contains("cashRate"))
         m_cashRate = Number(c.at("cashRate"), "cashRate");
     const nlohmann::json& levels = c.contains("levelExp") ? c.at("levelExp") : none;
-    for (const nlohmann::json& e : levels) {
-        const uint32_t need = Number(e, "levelExp");
+    if (!levels.is_object() && !levels.empty())
+        throw std::runtime_error("hero: levelExp wants an object");
+    for (auto it = levels.begin(); it != levels.end(); ++it) {
+        const uint32_t need = Number(it.value(), "levelExp");
         if (need == 0)
             throw std::runtime_error("hero: a levelExp entry of 0 would never stop levelling");
-        m_levelExp.push_back(need);
+        m_levelExp[DataKey(it.key(), "hero", "levelExp star")] = need;
     }
     if (c.contains("levelCap"))
         m_levelCap = Number(c.at("levelCap"), "levelCap");
@@ -89,11 +91,10 @@ uint32_t HeroFeature::StrengthenOf(const DevAccount& account, uint32_t heroId) c
     return it == m_states.end() ? 0 : it->second.strengthen;
 }
 
-uint32_t HeroFeature::NeedAt(uint32_t level) const {
-    if (m_levelExp.empty())
-        return 100;
-    const size_t i = level == 0 ? 0 : std::min<size_t>(level - 1, m_levelExp.size() - 1);
-    return m_levelExp[i];
+uint32_t HeroFeature::NeedAt(uint32_t level, uint32_t star) const {
+    auto it = m_levelExp.find(star);
+    const uint64_t need = static_cast<uint64_t>(it == m_levelExp.end() ? 100 : it->second) * std::max(level, 1u);
+    return static_cast<uint32_t>(std::min<uint64_t>(need, UINT32_MAX));
 }
 
 uint32_t HeroFeature::CapOf(const DevAccount& account) const {
@@ -156,8 +157,8 @@ void HeroFeature::UseExpItem(DevAccount& account, const FrameServer::Frame& fram
     }
     account.character.gold -= static_cast<uint32_t>(gold);
     uint64_t exp = state.exp + gained;
-    while (hero->level < cap && exp >= NeedAt(hero->level)) {
-        exp -= NeedAt(hero->level);
+    while (hero->level < cap && exp >= NeedAt(hero->level, hero->star)) {
+        exp -= NeedAt(hero->level, hero->star);
         ++hero->level;
     }
     state.exp = static_cast<uint32_t>(std::min<uint64_t>(exp, UINT32_MAX));

@@ -13,7 +13,7 @@ namespace Zel::DevServer {
 // experience table and takes the items and their gold; strengthening takes its step's gold and raises the
 // strengthen level. Reads the key "hero":
 //   "expItems": {"item id": experience of one}, "cashRate": gold per experience point,
-//   "levelExp": [experience to pass level 1, level 2, ...] (the last entry for every later level),
+//   "levelExp": {"star": n} passing level L at that star takes n x L experience (100 x L for other stars),
 //   "levelCap": the highest hero level (default: 10 x the player's level),
 //   "strengthen": [{"heroLevel": n, "gold": g}, ...] one per step from strengthen level 0.
 // A refusal answers with a word id in `ret` and changes nothing.
@@ -44,12 +44,12 @@ private:
     };
     void UseExpItem(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void Force(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
-    uint32_t NeedAt(uint32_t level) const;
+    uint32_t NeedAt(uint32_t level, uint32_t star) const;
     uint32_t CapOf(const DevAccount& account) const;
 
     std::map<uint32_t, uint32_t> m_expItems;
     uint32_t m_cashRate = 0;
-    std::vector<uint32_t> m_levelExp;
+    std::map<uint32_t, uint32_t> m_levelExp;  // star to experience per level
     uint32_t m_levelCap = 0;
     std::vector<Step> m_steps;
     std::map<std::pair<uint32_t, uint32_t>, HeroState> m_states;  // (account, hero)

@@ -3,6 +3,10 @@
 #include "engine/ComponentRegistry.h"
 #include "hero/equipview/EquipNewEffect.h"
 #include "hero/equipview/SuitEquipNewTipView.h"
+#include "hero/view/HeroArrangeAvatarView.h"
+#include "hero/view/HeroArrangeView.h"
+#include "hero/view/HeroDetailView.h"
+#include "hero/view/HeroScreenWindows.h"
 #include "hero/view/HeroStarView.h"
 #include "hero/view/HeroStrengthenResView.h"
 #include "hero/view/HeroViewStar.h"
@@ -10,6 +14,7 @@
 #include "hero/view/HeroViewTrain.h"
 #include "hero/view/HeroViewTrainItem.h"
 #include "hero/view/StarSuccessView.h"
+#include "hero/view/StrengthenSuccessView.h"
 #include "hero/view/StarView.h"
 #include "hero/view/UpgradeStarEffect.h"
 
@@ -23,6 +28,11 @@ void RegisterHeroViews() {
     ComponentRegistry::Register<HeroViewTrain>();
     ComponentRegistry::Register<HeroViewTrainItem>();
     ComponentRegistry::Register<HeroViewStrengthen>();
+    ComponentRegistry::Register<HeroArrangeView>();
+    ComponentRegistry::Register<HeroArrangeAvatarView>();
+    ComponentRegistry::Register<HeroDetailView>();
+    ComponentRegistry::Register<StrengthenSuccessView>();
+    ComponentRegistry::Register<HeroScreenWindows>();
     ComponentRegistry::Register<StarSuccessView>();
     ComponentRegistry::Register<UpgradeStarEffect>();
     ComponentRegistry::Register<HeroStarView>();

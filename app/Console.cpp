@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UITouch.h"
 #include "engine/ui/UITreeDump.h"
 #include "framework/hub/Facade.h"
@@ -41,6 +42,7 @@ const char* kHelp =
     "  state             the player's state and owned item stacks\n"
     "  fight STAGE       challenge a campaign stage, fight it and show its stars, counts and unlocks\n"
     "  wait SECONDS      let the client run (up to 60 s), e.g. until a pop-up may be closed\n"
+    "  until PATH TEXT   let the client run until the label at PATH shows TEXT (up to 60 s)\n"
     "  help              this list\n"
     "  quit              stop the client\n";
 
@@ -301,6 +303,26 @@ bool Console::RunOne(const std::string& line) {
                 return fail("wait needs SECONDS from 0 to 60, got \"" + amount + "\"");
             m_runFrames(seconds);
             m_out << "waited " << amount << " s\n";
+        } else if (command == "until") {
+            std::string path;
+            in >> path;
+            std::string text;
+            std::getline(in >> std::ws, text);
+            if (path.empty() || text.empty())
+                return fail("until needs a PATH and a TEXT");
+            // Waits for an answer however slow the machine is, and no longer than that.
+            constexpr double step = 0.1;
+            bool shown = false;
+            for (double waited = 0; !shown && waited <= kLongestWaitSeconds; waited += step) {
+                Engine::SceneObject* object = FindPath(path);
+                auto* label = object ? object->GetComponent<Engine::UILabel>() : nullptr;
+                shown = label && label->text().find(text) != std::string::npos;
+                if (!shown)
+                    m_runFrames(step);
+            }
+            if (!shown)
+                return fail(path + " did not show \"" + text + "\" within 60 s");
+            m_out << "until " << path << " shows " << text << "\n";
         } else if (command == "press") {
             std::string path;
             in >> path;

@@ -86,6 +86,11 @@ void HeroArrangeAvatarView::HeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
     if (!resView && root) {
         if (UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(root.get(), true)) {
             icon->IsShowDetail = true;
+            // The icon takes the touch over the slot: a tap on it selects the slot.
+            icon->onClickAction1 = [ref = Engine::Ref<HeroArrangeAvatarView>(this)](UI::GameResBigView*) {
+                if (HeroArrangeAvatarView* slot = ref.get())
+                    slot->gameObject()->SendMessage("Click");
+            };
             resView = icon;
         }
     }

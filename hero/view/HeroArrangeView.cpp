@@ -380,11 +380,9 @@ void HeroArrangeView::SetToggle() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     const int group = ui ? ui->ToggleGroupIndex() : 0;
     static constexpr uint32_t words[TabCount] = {10100007, 10100004, 10100028, 10100700, 10810008};
-    const Game::GameData& data = Game::GameData::GetGameData();
-    const bool mainHero = _currentHeroInfo && _currentHeroInfo->TemplateId() == UI::GameUtil::GetMainHeroId();
     const bool shown[TabCount] = {
         FunctionOpen(FunctionType::Hero),
-        !(FunctionOpen(FunctionType::Train) && data.playerLevelUp == 0 && mainHero),
+        TrainTabShown(),
         FunctionOpen(FunctionType::Break),
         FunctionOpen(FunctionType::HeroWing),
         FunctionOpen(FunctionType::Fashion),
@@ -397,6 +395,23 @@ void HeroArrangeView::SetToggle() {
         SetText(toggleLableList[i].get(), Language::GetLanguageById(words[i]));
         t->gameObject()->SetActive(shown[i]);
     }
+    if (Engine::UIGrid* g = grid.get())
+        g->Reposition();
+}
+
+bool HeroArrangeView::TrainTabShown() const {
+    const bool mainHero = _currentHeroInfo && _currentHeroInfo->TemplateId() == UI::GameUtil::GetMainHeroId();
+    return !(FunctionOpen(FunctionType::Train) && Game::GameData::GetGameData().playerLevelUp == 0 && mainHero);
+}
+
+void HeroArrangeView::FollowTrainGate() {
+    // The train tab's gate is about the main hero, so it follows the hero shown rather than the first one.
+    if (toggleList.size() != static_cast<size_t>(TabCount) || !toggleList[1])
+        return;
+    const bool shown = TrainTabShown();
+    toggleList[1]->gameObject()->SetActive(shown);
+    if (!shown && _currentSelectedIndex == 1 && toggleList[0])
+        toggleList[0]->value(true);
     if (Engine::UIGrid* g = grid.get())
         g->Reposition();
 }
@@ -443,6 +458,7 @@ void HeroArrangeView::OpenContent(int32_t index) {
 
 void HeroArrangeView::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
     _currentHeroInfo = std::move(hero);
+    FollowTrainGate();
     if (AbstractHeroView* panel = Content(_currentSelectedIndex))
         panel->HeroInfo(_currentHeroInfo);
     CheckRedPoint();

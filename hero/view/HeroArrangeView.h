@@ -179,6 +179,8 @@ private:
     void Bind();
     void Init();
     void SetToggle();
+    bool TrainTabShown() const;
+    void FollowTrainGate();
     void RefreshFormationInfos();
     void Refresh();
     void CheckRedPoint();

@@ -6,6 +6,7 @@
 #include "features/HeroScreenSeams.h"
 #include "game/FunctionType.h"
 #include "hero/model/HeroInfo.h"
+#include "hero/model/HeroUtil.h"
 #include "hero/view/EArrangeHeroType.h"
 #include "hero/view/HeroArrangeAvatarView.h"
 #include "hero/view/HeroArrangeView.h"
@@ -281,6 +282,52 @@ TEST_F(StrengthenFixture, AStrengthenStepIsSentAndItsAnswerOpensTheSuccessView) 
     // The tab shows the next step now: level 15 needed.
     EXPECT_EQ(w.Text(HeroArrangeView::PrefabPath, "core/contents/content2/strengthenGame/needLevel"),
               HeroScreenWorld::Word(10100548, 12, 15));
+}
+
+}  // namespace
+
+namespace {
+
+// The order of the heroes outside both formations, which the hero screen's list shows after the formations.
+TEST(HeroOrder, OtherHeroesSortMainHeroFirstThenStarsThenLevelThenGuid) {
+    HeroScreenWorld w;
+    w.Own(0, {}, {{101, 1, 3}, {102, 50, 4}, {103, 60, 3}, {104, 50, 4}, {105, 50, 5}}, {});
+    using Zel::Hero::Model::HeroUtil;
+    auto h = [&](uint32_t id) { return *w.world.heroes->GetHero(id); };
+    struct Case {
+        uint32_t a, b;
+        int32_t order;
+    };
+    for (const Case& c : {Case{101, 105, -1}, Case{105, 102, -1}, Case{102, 103, -1}, Case{104, 102, -1},
+                          Case{102, 104, 1}, Case{103, 103, 0}}) {
+        SCOPED_TRACE(std::to_string(c.a) + " vs " + std::to_string(c.b));
+        EXPECT_EQ(HeroUtil::CompareHeroInfoNew(h(c.a), h(c.b)), c.order);
+    }
+    EXPECT_EQ(w.world.game->GetBackupFormation(), (std::vector<uint32_t>{101, 105, 104, 102, 103}));
+}
+
+}  // namespace
+
+namespace {
+
+// The main hero levels with the player, so it has no train tab; the tab follows the hero shown.
+TEST(HeroTabs, TheTrainTabFollowsTheHeroShown) {
+    HeroScreenWorld w;
+    OwnThree(w);
+    auto* view = HeroArrangeView::Open(0, 0);
+    w.world.Step(3);
+    ASSERT_NE(view, nullptr);
+    Engine::SceneObject* trainTab = w.world.ViewPart(HeroArrangeView::PrefabPath, "core/tabs/tab1");
+    ASSERT_NE(trainTab, nullptr);
+    EXPECT_FALSE(trainTab->activeSelf());
+    view->SelectSlot(view->GetHeroViewAtIndex(1), true);  // hero 102
+    EXPECT_TRUE(trainTab->activeSelf());
+    w.world.Tap(trainTab);
+    EXPECT_EQ(view->CurrentSelectedIndex(), 1);
+    view->SelectSlot(view->GetHeroViewAtIndex(0), true);  // the main hero again
+    w.world.Step();
+    EXPECT_FALSE(trainTab->activeSelf());
+    EXPECT_EQ(view->CurrentSelectedIndex(), 0);
 }
 
 }  // namespace

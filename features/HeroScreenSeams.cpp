@@ -14,13 +14,14 @@ namespace Zel::Features {
 
 void LinkHeroScreens() {
     using Hero::View::HeroScreenLinks;
-    HeroScreenLinks::changeFormation = [](const std::vector<uint32_t>& sortie, const std::vector<uint32_t>& support) {
+    HeroScreenLinks::changeFormation = [](const std::vector<uint32_t>& sortie,
+                                          const std::vector<uint32_t>& support) {
         if (Map::Controller::MapController* maps = Map::Controller::MapController::instance)
             maps->SendMsg_C2S_ChangeFormation(sortie, support);
     };
     HeroScreenLinks::openAccessWay = [](const Game::GameResData& res, const std::string& title) {
-        AccessWay::View::AccessWayView::Open(res, AccessWay::Model::AccessWayData::GetAccessWayData(res.subId, res.eGameResType),
-                                             title);
+        AccessWay::View::AccessWayView::Open(
+            res, AccessWay::Model::AccessWayData::GetAccessWayData(res.subId, res.eGameResType), title);
     };
     HeroScreenLinks::openFateDetail = [](HeroScreenLinks::Hero hero) {
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
@@ -29,7 +30,8 @@ void LinkHeroScreens() {
     };
     HeroScreenLinks::openArrangeMain = [] {
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            if (auto* view = ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH))
+            if (auto* view =
+                    ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH))
                 view->SetInfo(static_cast<Game::EChallengeType>(1));
     };
     BagNew::Model::BagNewProxy::openHeroDetail = [](std::shared_ptr<Hero::Model::HeroInfo> hero) {

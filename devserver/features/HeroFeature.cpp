@@ -93,7 +93,8 @@ uint32_t HeroFeature::StrengthenOf(const DevAccount& account, uint32_t heroId) c
 
 uint32_t HeroFeature::NeedAt(uint32_t level, uint32_t star) const {
     auto it = m_levelExp.find(star);
-    const uint64_t need = static_cast<uint64_t>(it == m_levelExp.end() ? 100 : it->second) * std::max(level, 1u);
+    const uint64_t need =
+        static_cast<uint64_t>(it == m_levelExp.end() ? 100 : it->second) * std::max(level, 1u);
     return static_cast<uint32_t>(std::min<uint64_t>(need, UINT32_MAX));
 }
 

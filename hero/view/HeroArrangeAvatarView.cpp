@@ -132,8 +132,9 @@ void HeroArrangeAvatarView::HeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
 void HeroArrangeAvatarView::ShowLevel() {
     if (!mainHeroTag)
         return;
-    mainHeroTag->text(!_heroInfo || sortieHeroType == EArrangeHeroType::NoHave ? std::string()
-                                                                                : std::to_string(_heroInfo->level));
+    mainHeroTag->text(!_heroInfo || sortieHeroType == EArrangeHeroType::NoHave
+                          ? std::string()
+                          : std::to_string(_heroInfo->level));
 }
 
 void HeroArrangeAvatarView::ShowSelectFrame(bool show) {
@@ -156,8 +157,9 @@ void HeroArrangeAvatarView::CheckRedPoint() {
         (sortieHeroType != EArrangeHeroType::Sortie && sortieHeroType != EArrangeHeroType::Support))
         return;
     const Model::HeroInfo* h = _heroInfo.get();
-    icon->IsShowRedPoint(Model::HeroUtil::CheckHeroStengthenState(h) || Model::HeroUtil::CheckHeroUpgradeState(h) ||
-                         Model::HeroUtil::CheckHeroWing(h) || Model::HeroUtil::CheckHeroFashionActivate(h) ||
+    icon->IsShowRedPoint(Model::HeroUtil::CheckHeroStengthenState(h) ||
+                         Model::HeroUtil::CheckHeroUpgradeState(h) || Model::HeroUtil::CheckHeroWing(h) ||
+                         Model::HeroUtil::CheckHeroFashionActivate(h) ||
                          Model::HeroUtil::CheckHeroEquipmentsCanUpgrade(h));
 }
 
@@ -189,7 +191,8 @@ void HeroArrangeAvatarView::CloneTutorialObject(const HeroArrangeAvatarView& oth
     HeroInfo(other._heroInfo);
 }
 
-void HeroArrangeAvatarView::SetLevelHandler(uint64_t, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo>) {
+void HeroArrangeAvatarView::SetLevelHandler(uint64_t, uint32_t, uint32_t,
+                                            std::shared_ptr<const Model::HeroInfo>) {
     CheckRedPoint();
     ShowLevel();
 }

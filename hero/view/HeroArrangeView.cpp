@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/soldier/SoldierInstance.h"
+#include "engine/Quaternion.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "engine/Quaternion.h"
 #include "engine/motion/TweenRotation.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIButton.h"
@@ -35,7 +36,6 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
-#include "battle/soldier/SoldierInstance.h"
 #include "hero/stats/BattleUtil.h"
 #include "hero/view/AbstractHeroView.h"
 #include "hero/view/HeroArrangeAvatarView.h"
@@ -220,8 +220,7 @@ void HeroArrangeView::InitFixedObjects() {
     for (const auto& toggle : toggleList)
         if (toggle)
             toggle->onChange.Add(this, [this](Engine::UIToggle* t) { ClickToggleHandler(t); });
-    for (const auto& content : contentList)
-        Show(content.get(), false);
+    for (const auto& content : contentList) Show(content.get(), false);
     SetText(job.get(), Language::GetLanguageById(10100402));
     SetText(heroDevelop.get(), Language::GetLanguageById(10100403));
     SetText(oneKeyEquip.get(), Language::GetLanguageById(10100404));
@@ -381,10 +380,8 @@ void HeroArrangeView::SetToggle() {
     const int group = ui ? ui->ToggleGroupIndex() : 0;
     static constexpr uint32_t words[TabCount] = {10100007, 10100004, 10100028, 10100700, 10810008};
     const bool shown[TabCount] = {
-        FunctionOpen(FunctionType::Hero),
-        TrainTabShown(),
-        FunctionOpen(FunctionType::Break),
-        FunctionOpen(FunctionType::HeroWing),
+        FunctionOpen(FunctionType::Hero),    TrainTabShown(),
+        FunctionOpen(FunctionType::Break),   FunctionOpen(FunctionType::HeroWing),
         FunctionOpen(FunctionType::Fashion),
     };
     for (int i = 0; i < TabCount; ++i) {
@@ -401,7 +398,8 @@ void HeroArrangeView::SetToggle() {
 
 bool HeroArrangeView::TrainTabShown() const {
     const bool mainHero = _currentHeroInfo && _currentHeroInfo->TemplateId() == UI::GameUtil::GetMainHeroId();
-    return !(FunctionOpen(FunctionType::Train) && Game::GameData::GetGameData().playerLevelUp == 0 && mainHero);
+    return !(FunctionOpen(FunctionType::Train) && Game::GameData::GetGameData().playerLevelUp == 0 &&
+             mainHero);
 }
 
 void HeroArrangeView::FollowTrainGate() {
@@ -426,16 +424,18 @@ AbstractHeroView* HeroArrangeView::Content(int32_t index) const {
 void HeroArrangeView::ClickToggleHandler(Engine::UIToggle* toggle) {
     if (!toggle || !toggle->value())
         return;
-    auto it = std::find_if(toggleList.begin(), toggleList.end(), [&](const auto& t) { return t.get() == toggle; });
+    auto it =
+        std::find_if(toggleList.begin(), toggleList.end(), [&](const auto& t) { return t.get() == toggle; });
     if (it == toggleList.end())
         return;
     const int32_t index = static_cast<int32_t>(it - toggleList.begin());
     if (index == 3 && Game::GameData::GetGameData().heroWingMode == 1 && _currentHeroInfo &&
         _currentHeroInfo->WingLv() == 0) {
-        HeroScreenLinks::OpenWingsActivate(_currentHeroInfo, 3, [ref = Engine::Ref<HeroArrangeView>(this)](int32_t i) {
-            if (HeroArrangeView* v = ref.get())
-                v->OpenContent(i);
-        });
+        HeroScreenLinks::OpenWingsActivate(_currentHeroInfo, 3,
+                                           [ref = Engine::Ref<HeroArrangeView>(this)](int32_t i) {
+                                               if (HeroArrangeView* v = ref.get())
+                                                   v->OpenContent(i);
+                                           });
         return;
     }
     OpenContent(index);
@@ -485,10 +485,13 @@ void HeroArrangeView::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
         if (h->data) {
             SetText(heroAttribute.get(), UI::UIUtil::GetHeroType(h->data->heroType));
             if (camp)
-                UI::UIUtil::SetText(camp.get(), UI::GameUtil::GetHeroCampName(static_cast<uint32_t>(h->data->eCountry)));
-            SetText(heroAptitude.get(), Language::GetLanguageById(WordAptitude) + Zel::Format("{0}", h->data->gradeVal));
+                UI::UIUtil::SetText(camp.get(),
+                                    UI::GameUtil::GetHeroCampName(static_cast<uint32_t>(h->data->eCountry)));
+            SetText(heroAptitude.get(),
+                    Language::GetLanguageById(WordAptitude) + Zel::Format("{0}", h->data->gradeVal));
         }
-        SetText(heroPower.get(), UI::UIUtil::ParseResCount(Battle::BattleUtil::BCalFightingCapacity(_currentHeroInfo, h->HeroPD())));
+        SetText(heroPower.get(), UI::UIUtil::ParseResCount(Battle::BattleUtil::BCalFightingCapacity(
+                                     _currentHeroInfo, h->HeroPD())));
         const bool main = h->TemplateId() == UI::GameUtil::GetMainHeroId();
         if (changeBtn) {
             Show(changeBtn->gameObject(), !main);
@@ -574,11 +577,13 @@ void HeroArrangeView::SetFateLabelList() {
             continue;
         if (i < active.size()) {
             l->color(Engine::Color{1, 1, 1, 1});
-            l->text(Language::GetLanguageById(WordActiveFate, Language::GetLanguageById(active[i]->desUIWordID)));
+            l->text(
+                Language::GetLanguageById(WordActiveFate, Language::GetLanguageById(active[i]->desUIWordID)));
         } else {
             l->color(tempColor);
             const size_t j = i - active.size();
-            l->text(j < inactive.size() ? Language::GetLanguageById(inactive[j]->desUIWordID) : std::string());
+            l->text(j < inactive.size() ? Language::GetLanguageById(inactive[j]->desUIWordID)
+                                        : std::string());
         }
     }
 }
@@ -591,11 +596,14 @@ void HeroArrangeView::SetHeroProperty() {
     if (!h)
         return;
     const Game::GameProxy* game = GameP();
-    SetText(power.get(), Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(Battle::BattleUtil::BCalFightingCapacity(_currentHeroInfo, h->HeroPD()))));
-    SetText(level.get(), Language::GetLanguageById(WordLevel, h->level,
-                                                   Game::PlayerExpData::GetHeroLevelMax(game ? game->GetBaseRes(Game::EBaseResType::Level) : 0)));
-    for (const auto& l : heroPropertyList)
-        SetText(l.get(), "");
+    SetText(power.get(), Language::GetLanguageById(
+                             WordPower, UI::UIUtil::ParseResCount(Battle::BattleUtil::BCalFightingCapacity(
+                                            _currentHeroInfo, h->HeroPD()))));
+    SetText(level.get(),
+            Language::GetLanguageById(WordLevel, h->level,
+                                      Game::PlayerExpData::GetHeroLevelMax(
+                                          game ? game->GetBaseRes(Game::EBaseResType::Level) : 0)));
+    for (const auto& l : heroPropertyList) SetText(l.get(), "");
     const Game::GameData& data = Game::GameData::GetGameData();
     for (size_t i = 0; i < data.propertyArr.size() && i < heroPropertyList.size(); ++i) {
         Engine::UILabel* l = heroPropertyList[i].get();
@@ -604,10 +612,11 @@ void HeroArrangeView::SetHeroProperty() {
         const auto type = static_cast<Game::EPropertyType>(data.propertyArr[i]);
         const float v = h->HeroPD() ? h->HeroPD()->GetProperty(type) : 0.0f;
         std::string value = UI::UIUtil::ParseResCount(v > 0 ? static_cast<uint64_t>(v) : 0);
-        if (std::find(data.propertyPercentShowList.begin(), data.propertyPercentShowList.end(), data.propertyArr[i]) !=
-            data.propertyPercentShowList.end())
+        if (std::find(data.propertyPercentShowList.begin(), data.propertyPercentShowList.end(),
+                      data.propertyArr[i]) != data.propertyPercentShowList.end())
             value = Language::GetLanguageById(WordPercent, value);
-        l->text(l->text() + Language::GetLanguageById(WordProperty, UI::UIUtil::GetPropertyNameByType(type), value));
+        l->text(l->text() +
+                Language::GetLanguageById(WordProperty, UI::UIUtil::GetPropertyNameByType(type), value));
     }
 }
 
@@ -618,11 +627,13 @@ void HeroArrangeView::ShowEquipSlots() {
         if (!slot)
             continue;
         Engine::UILabel* label = Engine::UIBinder(slot).TryGet<Engine::UILabel>("name");
-        Model::EquipNewUtil::Piece piece =
-            _currentHeroInfo ? Model::EquipNewUtil::CheckEquipSoltIsHaveByPart(_currentHeroInfo.get(), static_cast<uint32_t>(i + 1))
-                             : nullptr;
+        Model::EquipNewUtil::Piece piece = _currentHeroInfo
+                                               ? Model::EquipNewUtil::CheckEquipSoltIsHaveByPart(
+                                                     _currentHeroInfo.get(), static_cast<uint32_t>(i + 1))
+                                               : nullptr;
         if (label)
-            label->text(piece && piece->Data() ? Language::GetLanguageById(piece->Data()->equipName) : std::string());
+            label->text(piece && piece->Data() ? Language::GetLanguageById(piece->Data()->equipName)
+                                               : std::string());
     }
 }
 
@@ -678,7 +689,8 @@ void HeroArrangeView::SetFormation(bool relocateFirst) {
     if (!heroes || !game)
         return;
     changeToHeroView = nullptr;
-    auto group = [&](const std::vector<uint32_t>& ids, EArrangeHeroType type, bool sortGroup, bool selectFirst) {
+    auto group = [&](const std::vector<uint32_t>& ids, EArrangeHeroType type, bool sortGroup,
+                     bool selectFirst) {
         std::vector<std::shared_ptr<Model::HeroInfo>> list = heroes->GetHeroesList(ids);
         if (sortGroup)
             SortHeroes(list, mainHeroID);
@@ -689,7 +701,8 @@ void HeroArrangeView::SetFormation(bool relocateFirst) {
                 continue;
             icon->HeroInfo(list[i]);
             icon->gameObject()->SetActive(true);
-            const bool seat = type != EArrangeHeroType::Null && static_cast<int32_t>(i) == heroes->formation_index;
+            const bool seat =
+                type != EArrangeHeroType::Null && static_cast<int32_t>(i) == heroes->formation_index;
             if ((selectFirst && i == 0) || seat)
                 SelectSlot(icon, false);
             else
@@ -711,7 +724,8 @@ void HeroArrangeView::SetFormation(bool relocateFirst) {
         auto row = Model::HeroData::GetHeroData(keys[k]);
         if (!row || !row->isShowInTeam || heroes->IsAlreadyHaveHero(keys[k]))
             continue;
-        HeroArrangeAvatarView* icon = AddIcon(static_cast<uint32_t>(_index) + static_cast<uint32_t>(k), EArrangeHeroType::NoHave);
+        HeroArrangeAvatarView* icon =
+            AddIcon(static_cast<uint32_t>(_index) + static_cast<uint32_t>(k), EArrangeHeroType::NoHave);
         if (!icon)
             continue;
         icon->HeroInfo(std::make_shared<Model::HeroInfo>(keys[k]));
@@ -730,7 +744,9 @@ void HeroArrangeView::SetFormation(bool relocateFirst) {
         SelectSlot(target, true);
         const size_t count = Icons().size();
         // Positions of heroes not owned leave gaps; the scroll amount stays within its range.
-        _pos = count == 0 ? 0 : std::clamp(static_cast<float>(target->Index()) / static_cast<float>(count), 0.0f, 1.0f);
+        _pos = count == 0
+                   ? 0
+                   : std::clamp(static_cast<float>(target->Index()) / static_cast<float>(count), 0.0f, 1.0f);
         Invoke("ScrollToPos", 0.2f, [this] { ScrollToPos(); });
         changeToHeroView = nullptr;
         changeToHeroID = 0;
@@ -749,7 +765,8 @@ void HeroArrangeView::SelectSlot(HeroArrangeAvatarView* icon, bool byTap) {
     if (icon->sortieHeroType == EArrangeHeroType::NoHave) {
         const auto& hero = icon->HeroInfo();
         if (hero && hero->data)
-            HeroScreenLinks::OpenAccessWay(hero->data->heroSoulResData, Language::GetLanguageById(WordAccessTitle));
+            HeroScreenLinks::OpenAccessWay(hero->data->heroSoulResData,
+                                           Language::GetLanguageById(WordAccessTitle));
         return;
     }
     if (HeroArrangeAvatarView* prev = mPrevSelectedSlot.get())
@@ -804,7 +821,8 @@ void HeroArrangeView::OpenHeroListView(HeroArrangeAvatarView* icon) {
     };
     std::vector<HeroScreenLinks::Hero> candidates;
     for (const auto& hero : heroes->GetHeroesList())
-        if (hero && !in(game->GetFormation(), hero->TemplateId()) && !in(game->GetSupportFormation(), hero->TemplateId()))
+        if (hero && !in(game->GetFormation(), hero->TemplateId()) &&
+            !in(game->GetSupportFormation(), hero->TemplateId()))
             candidates.push_back(hero);
     if (candidates.empty()) {
         UI::Alert::FlyWordErr(Language::GetLanguageById(WordNoCandidate));
@@ -814,16 +832,18 @@ void HeroArrangeView::OpenHeroListView(HeroArrangeAvatarView* icon) {
     oldChangeHeroPD = inPlace && in(game->GetFormation(), inPlace->TemplateId()) && inPlace->HeroPD()
                           ? *inPlace->HeroPD()
                           : Game::PropertyData{};
-    HeroScreenLinks::OpenHeroList(candidates, static_cast<uint32_t>(icon->sortieHeroType), icon->Index(), inPlace,
-                                  [ref = Engine::Ref<HeroArrangeView>(this)](const std::vector<uint32_t>& sortie,
-                                                                              const std::vector<uint32_t>& support,
-                                                                              HeroScreenLinks::Hero putIn) {
-                                      if (HeroArrangeView* v = ref.get())
-                                          v->ClickHeroCallBack(sortie, support, std::move(putIn));
-                                  });
+    HeroScreenLinks::OpenHeroList(
+        candidates, static_cast<uint32_t>(icon->sortieHeroType), icon->Index(), inPlace,
+        [ref = Engine::Ref<HeroArrangeView>(this)](const std::vector<uint32_t>& sortie,
+                                                   const std::vector<uint32_t>& support,
+                                                   HeroScreenLinks::Hero putIn) {
+            if (HeroArrangeView* v = ref.get())
+                v->ClickHeroCallBack(sortie, support, std::move(putIn));
+        });
 }
 
-void HeroArrangeView::ClickHeroCallBack(const std::vector<uint32_t>& sortie, const std::vector<uint32_t>& support,
+void HeroArrangeView::ClickHeroCallBack(const std::vector<uint32_t>& sortie,
+                                        const std::vector<uint32_t>& support,
                                         std::shared_ptr<Model::HeroInfo> putIn) {
     auto send = [sortie, support, putIn, ref = Engine::Ref<HeroArrangeView>(this)] {
         if (HeroArrangeView* v = ref.get())
@@ -892,7 +912,8 @@ void HeroArrangeView::ClickEquipStrengSystemHandler() {
 
 void HeroArrangeView::ClickSwitchEquipHandler(Engine::SceneObject* clicked) {
     if (clicked)
-        Engine::TweenRotation::Begin(clicked, 0.5f, Engine::Quaternion::Euler(0, 0, clicked->localEulerAngles().z + 180));
+        Engine::TweenRotation::Begin(clicked, 0.5f,
+                                     Engine::Quaternion::Euler(0, 0, clicked->localEulerAngles().z + 180));
     const bool normal = normalEquip && normalEquip->activeSelf();
     Show(normalEquip.get(), !normal);
     Show(starEquip.get(), normal);
@@ -903,8 +924,10 @@ void HeroArrangeView::ClickOneKeyFitOut() {
     if (!_currentHeroInfo || !_currentHeroInfo->data)
         return;
     std::vector<uint64_t> guids;
-    for (uint32_t part = static_cast<uint32_t>(Game::EEquipNewType::Weapon); part <= static_cast<uint32_t>(Game::EEquipNewType::Horse); ++part) {
-        Model::EquipNewUtil::Piece worn = Model::EquipNewUtil::CheckEquipSoltIsHaveByPart(_currentHeroInfo.get(), part);
+    for (uint32_t part = static_cast<uint32_t>(Game::EEquipNewType::Weapon);
+         part <= static_cast<uint32_t>(Game::EEquipNewType::Horse); ++part) {
+        Model::EquipNewUtil::Piece worn =
+            Model::EquipNewUtil::CheckEquipSoltIsHaveByPart(_currentHeroInfo.get(), part);
         Model::EquipNewUtil::Piece pick;
         if (worn) {
             if (Model::EquipNewUtil::IsHavePerfect(part, worn.get(), pick) && pick)
@@ -920,12 +943,13 @@ void HeroArrangeView::ClickOneKeyFitOut() {
 void HeroArrangeView::ClickEquipSlot(int32_t index) {
     if (!_currentHeroInfo || index < 0)
         return;
-    Model::EquipNewUtil::Piece piece =
-        Model::EquipNewUtil::CheckEquipSoltIsHaveByPart(_currentHeroInfo.get(), static_cast<uint32_t>(index + 1));
+    Model::EquipNewUtil::Piece piece = Model::EquipNewUtil::CheckEquipSoltIsHaveByPart(
+        _currentHeroInfo.get(), static_cast<uint32_t>(index + 1));
     // The equipment screens register their window under the equipment function; without one, the game
     // proxy logs that nothing is there to open.
     if (Game::GameProxy* game = GameP())
-        game->OpenFunctionWindow(FunctionType::EquipStrengthen, piece ? piece->Guid() : _currentHeroInfo->guid);
+        game->OpenFunctionWindow(FunctionType::EquipStrengthen,
+                                 piece ? piece->Guid() : _currentHeroInfo->guid);
 }
 
 void HeroArrangeView::ClosePropertyObj() {
@@ -979,7 +1003,8 @@ void HeroArrangeView::SetLevelHandler(uint64_t guid, uint32_t, uint32_t newLevel
     const Model::HeroInfo& h = *_currentHeroInfo;
     std::string text = Language::GetLanguageById(WordLevelUp, h.RealName(), newLevel) + "\n";
     if (h.data)
-        if (auto next = Model::AdvancedData::GetAdvancedData(h.data->GetStrengthenIdByStrengthenLevel(h.StrengthenLevel() + 1u));
+        if (auto next = Model::AdvancedData::GetAdvancedData(
+                h.data->GetStrengthenIdByStrengthenLevel(h.StrengthenLevel() + 1u));
             next && newLevel >= next->heroLv)
             text += Language::GetLanguageById(WordStrengthenNext) + "\n";
     if (old && h.HeroPD() && old->HeroPD())
@@ -1001,7 +1026,8 @@ void HeroArrangeView::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_
     Invoke("StrengthenHero", 1.8f);
     const Model::HeroProxy* heroes = Model::HeroProxy::instance;
     auto now = heroes ? heroes->GetHero(guid) : nullptr;
-    std::string text = Language::GetLanguageById(WordStrengthened, now ? now->RealName() : std::string()) + "\n";
+    std::string text =
+        Language::GetLanguageById(WordStrengthened, now ? now->RealName() : std::string()) + "\n";
     if (now && old && now->HeroPD() && old->HeroPD())
         text += GainLines(*now->HeroPD() - *old->HeroPD(), false);
     UI::Alert::FlyWordsProperty(text, {-220, 100, 0}, GainFontSize, GainColor, GainOutline);
@@ -1020,7 +1046,8 @@ void HeroArrangeView::RefreshFor(uint64_t guid, uint32_t, uint32_t, std::shared_
         Refresh();
 }
 
-void HeroArrangeView::WingsLevelHandler(uint64_t, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo>) {
+void HeroArrangeView::WingsLevelHandler(uint64_t, uint32_t, uint32_t,
+                                        std::shared_ptr<const Model::HeroInfo>) {
     Refresh();
 }
 

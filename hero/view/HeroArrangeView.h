@@ -39,9 +39,10 @@ class AbstractHeroView;
 class HeroArrangeAvatarView;
 class HeroPlayAniAndRotate;
 
-// The hero screen: the list of the player's heroes by formation group on the left; the selected hero's figure,
-// name, power, attributes, fates and worn equipment; five gated tabs whose panels get the hero. It sends only
-// the formation change and the one-key equip; the tabs send the rest and the screen redraws from the models.
+// The hero screen: the list of the player's heroes by formation group on the left; the selected hero's
+// figure, name, power, attributes, fates and worn equipment; five gated tabs whose panels get the hero. It
+// sends only the formation change and the one-key equip; the tabs send the rest and the screen redraws from
+// the models.
 class HeroArrangeView final : public UI::BaseView {
     ZEL_COMPONENT(HeroArrangeView)
 

@@ -132,8 +132,7 @@ void HeroDetailView::InitFixedObjects() {
     for (const auto& toggle : toggleList)
         if (toggle)
             toggle->onChange.Add(this, [this](Engine::UIToggle* t) { ClickToggleHandler(t); });
-    for (const auto& content : contentList)
-        Show(content.get(), false);
+    for (const auto& content : contentList) Show(content.get(), false);
     if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && strengthenEffect)
         ui->AddEffect(strengthenEffect.get(), "ui_wujiangtupo", gameObject(), false);
     Show(strengthenEffect.get(), false);
@@ -221,9 +220,11 @@ void HeroDetailView::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
     const Model::HeroInfo* h = _currentHeroInfo.get();
     if (!h)
         return;
-    SetText(power.get(), UI::UIUtil::ParseResCount(Battle::BattleUtil::BCalFightingCapacity(_currentHeroInfo, h->HeroPD())));
+    SetText(power.get(), UI::UIUtil::ParseResCount(
+                             Battle::BattleUtil::BCalFightingCapacity(_currentHeroInfo, h->HeroPD())));
     if (h->data && camp)
-        UI::UIUtil::SetText(camp.get(), UI::GameUtil::GetHeroCampName(static_cast<uint32_t>(h->data->eCountry)));
+        UI::UIUtil::SetText(camp.get(),
+                            UI::GameUtil::GetHeroCampName(static_cast<uint32_t>(h->data->eCountry)));
     if (Engine::UILabel* l = nameLabel.get()) {
         l->text(h->FullName());
         l->color(UI::GameUtil::GetColorByHeroStar(h->StarLevel()));
@@ -237,7 +238,8 @@ void HeroDetailView::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
     if (h->TemplateId() == UI::GameUtil::GetMainHeroId())
         SetText(heroAptitude.get(), Language::GetLanguageById(WordMainLevel, h->level, cap));
     else
-        SetText(heroAptitude.get(), Language::GetLanguageById(WordOtherLevel, h->level, cap, h->data ? h->data->gradeVal : 0.0f));
+        SetText(heroAptitude.get(),
+                Language::GetLanguageById(WordOtherLevel, h->level, cap, h->data ? h->data->gradeVal : 0.0f));
     if (static_cast<int32_t>(h->level) != tempLevel) {
         tempLevel = h->level;
         CreateModel();
@@ -251,8 +253,10 @@ bool HeroDetailView::ArrowsShown() const {
     if (!formation || !_currentHeroInfo)
         return false;
     // Empty seats are zeros; only seated heroes count.
-    const auto seated = std::count_if(formation->begin(), formation->end(), [](uint32_t id) { return id != 0; });
-    const bool in = std::find(formation->begin(), formation->end(), _currentHeroInfo->TemplateId()) != formation->end();
+    const auto seated =
+        std::count_if(formation->begin(), formation->end(), [](uint32_t id) { return id != 0; });
+    const bool in =
+        std::find(formation->begin(), formation->end(), _currentHeroInfo->TemplateId()) != formation->end();
     return in && seated > 1;
 }
 
@@ -325,16 +329,18 @@ void HeroDetailView::CreateModel() {
 void HeroDetailView::ClickToggleHandler(Engine::UIToggle* toggle) {
     if (!toggle || !toggle->value())
         return;
-    auto it = std::find_if(toggleList.begin(), toggleList.end(), [&](const auto& t) { return t.get() == toggle; });
+    auto it =
+        std::find_if(toggleList.begin(), toggleList.end(), [&](const auto& t) { return t.get() == toggle; });
     if (it == toggleList.end())
         return;
     const int32_t index = static_cast<int32_t>(it - toggleList.begin());
     if (index == 6 && Game::GameData::GetGameData().heroWingMode == 1 && _currentHeroInfo &&
         _currentHeroInfo->WingLv() == 0) {
-        HeroScreenLinks::OpenWingsActivate(_currentHeroInfo, 6, [ref = Engine::Ref<HeroDetailView>(this)](int32_t i) {
-            if (HeroDetailView* v = ref.get())
-                v->OpenContent(i);
-        });
+        HeroScreenLinks::OpenWingsActivate(_currentHeroInfo, 6,
+                                           [ref = Engine::Ref<HeroDetailView>(this)](int32_t i) {
+                                               if (HeroDetailView* v = ref.get())
+                                                   v->OpenContent(i);
+                                           });
         return;
     }
     OpenContent(index);
@@ -390,7 +396,8 @@ Engine::Task HeroDetailView::SwitchRoutine(int step) {
     if (!heroes || !game || !_currentHeroInfo)
         co_return;
     std::vector<Model::HeroProxy::Hero> list = heroes->GetHeroesList(game->GetFormation());
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& h) { return h && h->guid == _currentHeroInfo->guid; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const auto& h) { return h && h->guid == _currentHeroInfo->guid; });
     if (it == list.end() || list.empty())
         co_return;
     const int n = static_cast<int>(list.size());
@@ -455,7 +462,8 @@ void HeroDetailView::SetLevelHandler(uint64_t guid, uint32_t, uint32_t newLevel,
     const Model::HeroInfo& h = *_currentHeroInfo;
     std::string text = Language::GetLanguageById(WordLevelUp, h.RealName(), newLevel) + "\n";
     if (h.data)
-        if (auto next = Model::AdvancedData::GetAdvancedData(h.data->GetStrengthenIdByStrengthenLevel(h.StrengthenLevel() + 1u));
+        if (auto next = Model::AdvancedData::GetAdvancedData(
+                h.data->GetStrengthenIdByStrengthenLevel(h.StrengthenLevel() + 1u));
             next && newLevel >= next->heroLv)
             text += Language::GetLanguageById(WordStrengthenNext) + "\n";
     text += GainLines(h, old.get());
@@ -476,7 +484,8 @@ void HeroDetailView::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_t
     Invoke("StrengthenHero", 1.8f);
     const Model::HeroProxy* heroes = Model::HeroProxy::instance;
     auto now = heroes ? heroes->GetHero(guid) : nullptr;
-    std::string text = Language::GetLanguageById(WordStrengthened, now ? now->RealName() : std::string()) + "\n";
+    std::string text =
+        Language::GetLanguageById(WordStrengthened, now ? now->RealName() : std::string()) + "\n";
     if (now)
         text += GainLines(*now, old.get());
     UI::Alert::FlyWordsProperty(text, {-220, 0, 0}, GainFontSize, GainColor, GainOutline);
@@ -490,14 +499,16 @@ void HeroDetailView::StrengthenHero() {
     UI::Alert::HideMaskView();
 }
 
-void HeroDetailView::SetStarLevelHandler(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo> old) {
+void HeroDetailView::SetStarLevelHandler(uint64_t guid, uint32_t, uint32_t,
+                                         std::shared_ptr<const Model::HeroInfo> old) {
     if (!Matches(guid))
         return;
     oldHeroInfo = old;
     Refresh();
 }
 
-void HeroDetailView::OtherLevelHandler(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo> old) {
+void HeroDetailView::OtherLevelHandler(uint64_t guid, uint32_t, uint32_t,
+                                       std::shared_ptr<const Model::HeroInfo> old) {
     if (!Matches(guid))
         return;
     oldHeroInfo = old;

@@ -85,8 +85,9 @@ public:
     std::vector<Engine::Ref<Engine::UILabel>> toggleLableList;
     Engine::Ref<Engine::UILabel> power, nameLabel, heroAttribute, heroAptitude;
     Engine::Ref<Engine::UIGrid> grid;
-    Engine::Ref<Engine::SceneObject> heroStrengthenRedPoint, heroLevelUpgradeRedPoint, heroTalentStrengthenRedPoint,
-        heroHuaShenRedPoint, heroWingRedPoint, heroFashionRedPoint, heroAwakeRedPoint;
+    Engine::Ref<Engine::SceneObject> heroStrengthenRedPoint, heroLevelUpgradeRedPoint,
+        heroTalentStrengthenRedPoint, heroHuaShenRedPoint, heroWingRedPoint, heroFashionRedPoint,
+        heroAwakeRedPoint;
     std::shared_ptr<const Model::HeroInfo> oldHeroInfo;
 
 protected:

@@ -9,8 +9,8 @@ thread_local std::function<void(const std::vector<uint32_t>&, const std::vector<
 thread_local std::function<void(const Game::GameResData&, const std::string&)> HeroScreenLinks::openAccessWay;
 thread_local std::function<void(HeroScreenLinks::Hero)> HeroScreenLinks::openFateDetail;
 thread_local std::function<void()> HeroScreenLinks::openArrangeMain;
-thread_local std::function<void(const std::vector<HeroScreenLinks::Hero>&, uint32_t, int32_t, HeroScreenLinks::Hero,
-                                HeroScreenLinks::Chosen)>
+thread_local std::function<void(const std::vector<HeroScreenLinks::Hero>&, uint32_t, int32_t,
+                                HeroScreenLinks::Hero, HeroScreenLinks::Chosen)>
     HeroScreenLinks::openHeroList;
 thread_local std::function<void(HeroScreenLinks::Hero, int32_t, std::function<void(int32_t)>)>
     HeroScreenLinks::openWingsActivate;
@@ -21,7 +21,8 @@ void Missing(const char* what) {
 }
 }  // namespace
 
-void HeroScreenLinks::ChangeFormation(const std::vector<uint32_t>& sortie, const std::vector<uint32_t>& support) {
+void HeroScreenLinks::ChangeFormation(const std::vector<uint32_t>& sortie,
+                                      const std::vector<uint32_t>& support) {
     if (!changeFormation)
         return Missing("change the formation");
     changeFormation(sortie, support);

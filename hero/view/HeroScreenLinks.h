@@ -24,14 +24,15 @@ struct HeroScreenLinks {
                                            const std::vector<uint32_t>& support)>
         changeFormation;
     // The ways of getting a resource, under a title.
-    static thread_local std::function<void(const Game::GameResData& res, const std::string& title)> openAccessWay;
+    static thread_local std::function<void(const Game::GameResData& res, const std::string& title)>
+        openAccessWay;
     // The fate details of a hero.
     static thread_local std::function<void(Hero hero)> openFateDetail;
     // The formation screen.
     static thread_local std::function<void()> openArrangeMain;
     // The list of candidates for a formation place; `chosen` gets the two new id lists and the hero put in.
-    using Chosen = std::function<void(const std::vector<uint32_t>& sortie, const std::vector<uint32_t>& support,
-                                      Hero putIn)>;
+    using Chosen = std::function<void(const std::vector<uint32_t>& sortie,
+                                      const std::vector<uint32_t>& support, Hero putIn)>;
     static thread_local std::function<void(const std::vector<Hero>& candidates, uint32_t arrangeType,
                                            int32_t index, Hero inPlace, Chosen chosen)>
         openHeroList;

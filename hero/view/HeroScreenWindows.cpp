@@ -58,12 +58,13 @@ void HeroScreenWindows::OpenHeroScreen(uint32_t functionType, uint64_t heroGuid)
             continue;
         auto hero = OwnedHero(heroGuid != 0 ? heroGuid : mainHero);
         if (!hero) {
-            GameBase::MDebug::LogWarning("hero detail screen: hero " + std::to_string(heroGuid) + " is not owned");
+            GameBase::MDebug::LogWarning("hero detail screen: hero " + std::to_string(heroGuid) +
+                                         " is not owned");
             return;
         }
         // Awakening opens only once the hero reaches the first wake row's level.
-        if (type == FunctionType::HeroAwaken &&
-            (!hero->data || hero->data->limitList.empty() || hero->level < hero->data->limitList.front().heroLevel))
+        if (type == FunctionType::HeroAwaken && (!hero->data || hero->data->limitList.empty() ||
+                                                 hero->level < hero->data->limitList.front().heroLevel))
             return;
         if (HeroDetailView* view = HeroDetailView::Open()) {
             view->CurrentHeroInfo(hero);
@@ -91,7 +92,8 @@ void HeroScreenWindows::OpenHeroScreen(uint32_t functionType, uint64_t heroGuid)
         HeroArrangeView::Open(s.tab, guid);
         return;
     }
-    GameBase::MDebug::LogWarning("hero screens: function " + std::to_string(functionType) + " opens nothing here");
+    GameBase::MDebug::LogWarning("hero screens: function " + std::to_string(functionType) +
+                                 " opens nothing here");
 }
 
 void HeroScreenWindows::Start() {
@@ -101,9 +103,8 @@ void HeroScreenWindows::Start() {
         return;
     }
     auto add = [game](FunctionType type) {
-        game->RegisterFunctionWindow(type, [type](uint64_t value) {
-            OpenHeroScreen(static_cast<uint32_t>(type), value);
-        });
+        game->RegisterFunctionWindow(
+            type, [type](uint64_t value) { OpenHeroScreen(static_cast<uint32_t>(type), value); });
     };
     for (const ScreenTab& s : ScreenTabs) add(s.type);
     for (const DetailTab& d : DetailTabs) add(d.type);

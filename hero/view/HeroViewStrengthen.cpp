@@ -56,7 +56,8 @@ void ShowAttributes(const Model::HeroInfo& hero, Engine::UILabel* atk, Engine::U
 
 void HeroViewStrengthen::Awake() {
     Bind();
-    RegisterMessage("ClickStrengthenHandler", [this](const Engine::MessageArg&) { ClickStrengthenHandler(); });
+    RegisterMessage("ClickStrengthenHandler",
+                    [this](const Engine::MessageArg&) { ClickStrengthenHandler(); });
 }
 
 void HeroViewStrengthen::Bind() {
@@ -133,7 +134,8 @@ void HeroViewStrengthen::SetInfo() {
     if (steps == 0 || static_cast<size_t>(hero.StrengthenLevel()) + 1 >= steps) {
         const std::string last = Language::GetLanguageById(WordLastStep);
         auto lastLine = [&](Engine::UILabel* label, EPropertyType type) {
-            SetText(label, Language::GetLanguageById(WordAttribute, UI::UIUtil::GetPropertyNameByType(type), last));
+            SetText(label,
+                    Language::GetLanguageById(WordAttribute, UI::UIUtil::GetPropertyNameByType(type), last));
         };
         lastLine(nextPhyAttack.get(), EPropertyType::PhyAtk);
         lastLine(nextHp.get(), EPropertyType::HpMax);
@@ -161,12 +163,14 @@ void HeroViewStrengthen::SetInfo() {
     after->SetProperData(Model::HeroUtil::GetHeroPropertyData(after, false));
     ShowAttributes(*after, nextPhyAttack.get(), nextHp.get(), nextPhyDef.get(), nextMagicDef.get());
 
-    advance = Model::AdvancedData::GetAdvancedData(row->GetStrengthenIdByStrengthenLevel(hero.StrengthenLevel() + 1u));
+    advance = Model::AdvancedData::GetAdvancedData(
+        row->GetStrengthenIdByStrengthenLevel(hero.StrengthenLevel() + 1u));
     needLevelStrengthen = advance ? advance->heroLv : 0;
     if (Engine::UILabel* l = needLevel.get()) {
         l->color(Engine::Color{1, 1, 1, 1});
-        l->text(Language::GetLanguageById(hero.level < needLevelStrengthen ? WordNeedLevelShort : WordNeedLevel,
-                                          hero.level, needLevelStrengthen));
+        l->text(
+            Language::GetLanguageById(hero.level < needLevelStrengthen ? WordNeedLevelShort : WordNeedLevel,
+                                      hero.level, needLevelStrengthen));
     }
     std::string unlock = Language::GetLanguageById(WordUnlockTitle);
     if (auto skill = Model::HeroUtil::GetUnLockSkill(&hero))
@@ -224,7 +228,8 @@ void HeroViewStrengthen::ClickStrengthenHandler() {
     }
     // A step without a row cannot be priced; the server would refuse it as well.
     if (!advance) {
-        GameBase::MDebug::LogWarning("strengthen tab: no step row for hero " + std::to_string(hero.TemplateId()));
+        GameBase::MDebug::LogWarning("strengthen tab: no step row for hero " +
+                                     std::to_string(hero.TemplateId()));
         return;
     }
     if (!UI::UIUtil::CheckNeedBaseRes(needCurrencyStrengthen,

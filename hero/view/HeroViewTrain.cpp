@@ -177,7 +177,8 @@ void HeroViewTrain::FirstShow() {
     m_hooked = true;
     using Route = Observers::Route<HeroViewTrain>;
     static const std::vector<Route> routes = {
-        {Net::CommandName(P::LOBBY2CLIENT_USE_EXPITEM_RET), &HeroViewTrain::LOBBY2CLIENT_USE_EXPITEM_RET_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_USE_EXPITEM_RET),
+         &HeroViewTrain::LOBBY2CLIENT_USE_EXPITEM_RET_Handler},
     };
     m_routes.Register(this, routes, "HeroViewTrain");
 }
@@ -314,8 +315,8 @@ Engine::Task HeroViewTrain::Hold(Engine::Ref<HeroViewTrainItem> rowRef) {
         if (OwnedItems(trainItem) == 0 || newCount == 0)
             co_return;
         if (tempGoldCount < row->costResCount) {
-            UI::Alert::FlyWordErr(Language::GetLanguageById(
-                WordNoGold, UI::GameResUtil::GetBaseResName(EBaseResType::Gold)));
+            UI::Alert::FlyWordErr(
+                Language::GetLanguageById(WordNoGold, UI::GameResUtil::GetBaseResName(EBaseResType::Gold)));
             co_return;
         }
         if (row->itemNum == 0) {
@@ -409,7 +410,8 @@ std::map<uint32_t, uint32_t> HeroViewTrain::GetAutoLevelUpNum(uint32_t need) {
         if (untouched != rows.rend()) {
             untouched->taken = 1;
         } else {
-            smallest = std::find_if(rows.rbegin(), rows.rend(), [](const Row& r) { return r.taken < r.owned; });
+            smallest =
+                std::find_if(rows.rbegin(), rows.rend(), [](const Row& r) { return r.taken < r.owned; });
             if (smallest == rows.rend())
                 return {};
             ++smallest->taken;

@@ -14,8 +14,8 @@
 #include "hero/view/HeroViewTrain.h"
 #include "hero/view/HeroViewTrainItem.h"
 #include "hero/view/StarSuccessView.h"
-#include "hero/view/StrengthenSuccessView.h"
 #include "hero/view/StarView.h"
+#include "hero/view/StrengthenSuccessView.h"
 #include "hero/view/UpgradeStarEffect.h"
 
 namespace Zel::Hero::View {

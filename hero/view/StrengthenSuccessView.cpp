@@ -31,7 +31,8 @@ void Fill(const Model::HeroInfo& hero, const Side& side) {
     // Without an attribute set: the power the formula gives the bare hero.
     const uint64_t power = Battle::BattleUtil::BCalFightingCapacity(hero.Copy(), std::nullopt);
     if (side.power)
-        side.power->text(Language::GetLanguageById(StrengthenSuccessView::WordPower, UI::UIUtil::ParseResCount(power)));
+        side.power->text(
+            Language::GetLanguageById(StrengthenSuccessView::WordPower, UI::UIUtil::ParseResCount(power)));
     const std::pair<Engine::UILabel*, EPropertyType> rows[] = {{side.phyAtk, EPropertyType::PhyAtk},
                                                                {side.hp, EPropertyType::HpMax},
                                                                {side.phyDef, EPropertyType::PhyDef},
@@ -54,7 +55,8 @@ StrengthenSuccessView* StrengthenSuccessView::Show(std::shared_ptr<const Model::
     auto* view = ui->Open<StrengthenSuccessView>(PrefabPath);
     UI::SoundMgr::PlayEff(ui->gameObject(), Game::GameData::GetGameData().soundUIupwin);
     if (view)
-        view->SetInfo(old ? old->StrengthenLevel() : hero->StrengthenLevel(), hero->StrengthenLevel(), hero, old);
+        view->SetInfo(old ? old->StrengthenLevel() : hero->StrengthenLevel(), hero->StrengthenLevel(), hero,
+                      old);
     return view;
 }
 
@@ -107,13 +109,16 @@ void StrengthenSuccessView::SetInfo(uint32_t, uint32_t, std::shared_ptr<Model::H
         prevName->text(hero->FullNamePrevStrengthenLv());
     if (currName)
         currName->text(hero->FullName());
-    Fill(*hero, {currFightingValue.get(), currPhyAttack.get(), currHp.get(), currPhyDef.get(), currMagicDef.get()});
-    Fill(*old, {prevFightingValue.get(), prevPhyAttack.get(), prevHp.get(), prevPhyDef.get(), prevMagicDef.get()});
+    Fill(*hero,
+         {currFightingValue.get(), currPhyAttack.get(), currHp.get(), currPhyDef.get(), currMagicDef.get()});
+    Fill(*old,
+         {prevFightingValue.get(), prevPhyAttack.get(), prevHp.get(), prevPhyDef.get(), prevMagicDef.get()});
     if (unlockSkillTitle)
         unlockSkillTitle->text(Language::GetLanguageById(WordUnlockTitle) + ":");
     if (unlockSkill) {
         auto skill = Model::HeroUtil::GetUnLockSkill(old.get());
-        unlockSkill->text(skill ? Language::GetLanguageById(WordUnlockSkill, Language::GetLanguageById(skill->nameWordsId),
+        unlockSkill->text(skill ? Language::GetLanguageById(WordUnlockSkill,
+                                                            Language::GetLanguageById(skill->nameWordsId),
                                                             skill->needHeroStrengthenLv) +
                                       UI::UIUtil::BreakSkillDesc(skill.get())
                                 : std::string());

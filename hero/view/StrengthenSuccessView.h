@@ -32,7 +32,8 @@ public:
     static constexpr uint32_t WordUnlockSkill = 10100555;
 
     // Opens the pop-up for a hero (with the copy from before the step), plays the success sound and fills it.
-    static StrengthenSuccessView* Show(std::shared_ptr<const Model::HeroInfo> old, std::shared_ptr<Model::HeroInfo> hero);
+    static StrengthenSuccessView* Show(std::shared_ptr<const Model::HeroInfo> old,
+                                       std::shared_ptr<Model::HeroInfo> hero);
 
     // The two strengthen levels are not shown; the names and values come from the two heroes.
     void SetInfo(uint32_t prevLevel, uint32_t currLevel, std::shared_ptr<Model::HeroInfo> hero,

@@ -53,7 +53,8 @@ struct HeroDevServer : ::testing::Test {
             }
         return std::nullopt;
     }
-    static P::CLIENT2LOBBY_UseExpItem_Req Feed(uint32_t hero, std::vector<std::pair<uint32_t, uint32_t>> items) {
+    static P::CLIENT2LOBBY_UseExpItem_Req Feed(uint32_t hero,
+                                               std::vector<std::pair<uint32_t, uint32_t>> items) {
         P::CLIENT2LOBBY_UseExpItem_Req req;
         req.set_herotemplateid(hero);
         for (auto [id, n] : items) {
@@ -133,7 +134,8 @@ TEST_F(HeroDevServer, StrengtheningTakesTheStepsGoldAndRefusesPastTheLastStep) {
     P::CLIENT2LOBBY_HeroForce_Req req;
     req.set_templateid(103);
     ASSERT_TRUE(Ask(P::CLIENT2LOBBY_HERO_FORCE_REQ, req));
-    EXPECT_EQ(Last<P::LOBBY2CLIENT_HeroForce_Ret>(P::LOBBY2CLIENT_HERO_FORCE_RET)->ret(), HeroFeature::kLevelShort);
+    EXPECT_EQ(Last<P::LOBBY2CLIENT_HeroForce_Ret>(P::LOBBY2CLIENT_HERO_FORCE_RET)->ret(),
+              HeroFeature::kLevelShort);
     req.set_templateid(102);
     ASSERT_TRUE(Ask(P::CLIENT2LOBBY_HERO_FORCE_REQ, req));
     auto ret = Last<P::LOBBY2CLIENT_HeroForce_Ret>(P::LOBBY2CLIENT_HERO_FORCE_RET);
@@ -142,15 +144,17 @@ TEST_F(HeroDevServer, StrengtheningTakesTheStepsGoldAndRefusesPastTheLastStep) {
     EXPECT_EQ(ret->newlevel(), 1u);
     EXPECT_EQ(account.character.gold, 4700u);
     ASSERT_TRUE(Ask(P::CLIENT2LOBBY_HERO_FORCE_REQ, req));
-    EXPECT_EQ(Last<P::LOBBY2CLIENT_HeroForce_Ret>(P::LOBBY2CLIENT_HERO_FORCE_RET)->ret(), HeroFeature::kStrengthenMax);
+    EXPECT_EQ(Last<P::LOBBY2CLIENT_HeroForce_Ret>(P::LOBBY2CLIENT_HERO_FORCE_RET)->ret(),
+              HeroFeature::kStrengthenMax);
     EXPECT_EQ(account.character.gold, 4700u);
     EXPECT_EQ(feature.StrengthenOf(account, 102), 1u);
 }
 
 TEST_F(HeroDevServer, MalformedDataIsRefused) {
     HeroFeature other;
-    for (const char* bad : {R"({"hero": {"expItems": {"x": 1}}})", R"({"hero": {"levelExp": {"4": 0}}})",
-                            R"({"hero": {"strengthen": [{"heroLevel": -1, "gold": 1}]}})", R"({"hero": 3})"}) {
+    for (const char* bad :
+         {R"({"hero": {"expItems": {"x": 1}}})", R"({"hero": {"levelExp": {"4": 0}}})",
+          R"({"hero": {"strengthen": [{"heroLevel": -1, "gold": 1}]}})", R"({"hero": 3})"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(other.Configure(nlohmann::json::parse(bad)), std::runtime_error);
     }

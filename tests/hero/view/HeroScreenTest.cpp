@@ -76,7 +76,8 @@ TEST(HeroWindows, EachHeroFunctionOpensItsScreenOnItsTabAndHero) {
         EXPECT_EQ(view->changeToHeroID, 0u) << "the hero to select is used once";
         // The tab shown has the hero; the other tabs' panels are hidden.
         for (int i = 0; i < HeroArrangeView::TabCount; ++i) {
-            Engine::SceneObject* content = w.world.ViewPart(HeroArrangeView::PrefabPath, "core/contents/content" + std::to_string(i));
+            Engine::SceneObject* content =
+                w.world.ViewPart(HeroArrangeView::PrefabPath, "core/contents/content" + std::to_string(i));
             ASSERT_NE(content, nullptr);
             EXPECT_EQ(content->activeSelf(), i == c.tab) << i;
         }
@@ -99,7 +100,8 @@ TEST(HeroWindows, AFunctionNotOpenYetOpensNothing) {
 struct GroupsTable {
     // Hero 104 is shown to teams without being owned: its icon keeps its place in the table (a gap).
     static constexpr const char* kHeroes =
-        "HeroID,NameUIWordsID,BaseStar,Country,HeroMod,Property,HeroSoulNum,IsShowInTeam,costtype,StrengthenMax\n"
+        "HeroID,NameUIWordsID,BaseStar,Country,HeroMod,Property,HeroSoulNum,IsShowInTeam,costtype,"
+        "StrengthenMax\n"
         "101,9101,5,2,models/hero/guanyu/a,4:1000;5:100;7:20,,0,1,10\n"
         "102,9102,4,2,models/hero/zhangfei/a,4:900;5:90;7:10,,1,1,10\n"
         "103,9103,5,2,models/hero/zhaoyun/a,4:700;5:70,,1,2,10\n"
@@ -118,12 +120,11 @@ TEST(HeroList, FourGroupsInTheirOrderAndASupportHeroSelectedByTheOpener) {
     ASSERT_NE(view, nullptr);
     std::vector<std::tuple<uint32_t, EArrangeHeroType, int32_t>> got;
     for (HeroArrangeAvatarView* icon : view->Icons())
-        got.emplace_back(icon->HeroInfo() ? icon->HeroInfo()->TemplateId() : 0, icon->sortieHeroType, icon->Index());
+        got.emplace_back(icon->HeroInfo() ? icon->HeroInfo()->TemplateId() : 0, icon->sortieHeroType,
+                         icon->Index());
     const std::vector<std::tuple<uint32_t, EArrangeHeroType, int32_t>> want = {
-        {101, EArrangeHeroType::Sortie, 0},
-        {102, EArrangeHeroType::Sortie, 1},
-        {105, EArrangeHeroType::Support, 2},
-        {103, EArrangeHeroType::Null, 3},
+        {101, EArrangeHeroType::Sortie, 0},     {102, EArrangeHeroType::Sortie, 1},
+        {105, EArrangeHeroType::Support, 2},    {103, EArrangeHeroType::Null, 3},
         {104, EArrangeHeroType::NoHave, 4 + 3},  // 104 is the fourth key of the table
     };
     EXPECT_EQ(got, want);
@@ -152,8 +153,8 @@ TEST(HeroList, ChangingAFormationHeroSendsTheFormationChange) {
     OwnThree(w);
     Zel::UI::GameUtil::SetTodayNeverAlert(HeroArrangeView::TODAY_KEY);  // no confirm dialog today
     std::vector<std::shared_ptr<Zel::Hero::Model::HeroInfo>> offered;
-    HeroScreenLinks::openHeroList = [&](const std::vector<HeroScreenLinks::Hero>& candidates, uint32_t, int32_t,
-                                        HeroScreenLinks::Hero, HeroScreenLinks::Chosen chosen) {
+    HeroScreenLinks::openHeroList = [&](const std::vector<HeroScreenLinks::Hero>& candidates, uint32_t,
+                                        int32_t, HeroScreenLinks::Hero, HeroScreenLinks::Chosen chosen) {
         offered = candidates;
         chosen({101, 105}, {}, candidates.front());
     };
@@ -164,7 +165,9 @@ TEST(HeroList, ChangingAFormationHeroSendsTheFormationChange) {
     HeroScreenLinks::openHeroList = nullptr;
     ASSERT_EQ(offered.size(), 1u);
     EXPECT_EQ(offered[0]->TemplateId(), 105u);
-    ASSERT_TRUE(w.StepUntil([&] { return !w.Requests<P::CLIENT2LOBBY_ChangeFormation_Req>(P::CLIENT2LOBBY_CHANGEFO_RMATION_REQ).empty(); }));
+    ASSERT_TRUE(w.StepUntil([&] {
+        return !w.Requests<P::CLIENT2LOBBY_ChangeFormation_Req>(P::CLIENT2LOBBY_CHANGEFO_RMATION_REQ).empty();
+    }));
     const auto sent = w.Requests<P::CLIENT2LOBBY_ChangeFormation_Req>(P::CLIENT2LOBBY_CHANGEFO_RMATION_REQ);
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_EQ(sent[0].formation_size(), 2);
@@ -215,7 +218,6 @@ TEST(DetailScreen, ArrowsStepThroughTheSeatedHeroesAndWrap) {
     view->ClickLeftArrow();
     w.world.Step(2);
     EXPECT_EQ(view->CurrentHeroInfo()->guid, 105u);
-
 }
 
 TEST(DetailScreen, NoArrowsForOneSeatedHeroOrAHeroOutsideTheFormation) {
@@ -273,7 +275,8 @@ TEST_F(StrengthenFixture, AStrengthenStepIsSentAndItsAnswerOpensTheSuccessView) 
     ASSERT_TRUE(w.StepUntil([&] { return w.world.heroes->GetHero(101)->StrengthenLevel() == 1; }));
     ASSERT_EQ(w.Strengthens().size(), 1u);
     EXPECT_EQ(w.Strengthens()[0].templateid(), 101u);
-    EXPECT_EQ(w.world.ui->Get(StrengthenSuccessView::PrefabPath), nullptr) << "the pop-up waits for the effect";
+    EXPECT_EQ(w.world.ui->Get(StrengthenSuccessView::PrefabPath), nullptr)
+        << "the pop-up waits for the effect";
     for (int i = 0; i < 60; ++i) w.world.Step();
     auto* success = w.world.ui->Get<StrengthenSuccessView>(StrengthenSuccessView::PrefabPath);
     ASSERT_NE(success, nullptr);

@@ -58,9 +58,8 @@ struct HeroScreenWorld {
             "expItems": {"120000001": 100, "120000002": 500, "120000003": 2000},
             "cashRate": 1, "levelExp": {"3": 100, "4": 120, "5": 140},
             "strengthen": [{"heroLevel": 10, "gold": 500}, {"heroLevel": 15, "gold": 1000}]}})"));
-        Zel::UI::UIUtil::showResTips = [this](const Zel::Game::GameResData& res, Zel::Game::ResTipsType type) {
-            tips.emplace_back(res, type);
-        };
+        Zel::UI::UIUtil::showResTips = [this](const Zel::Game::GameResData& res,
+                                              Zel::Game::ResTipsType type) { tips.emplace_back(res, type); };
         server.SetHandler([this](const Zel::DevServer::FrameServer::Frame& frame,
                                  const std::function<void(std::string)>& reply) {
             std::lock_guard<std::mutex> guard(lock);
@@ -79,12 +78,13 @@ struct HeroScreenWorld {
 
     // A level-12 player with gold, items (id, count) and heroes (id, level, star); the formation is given.
     void Own(uint32_t gold, const std::vector<std::pair<uint32_t, uint32_t>>& items,
-             const std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>& heroes, std::vector<uint32_t> sortie,
-             std::vector<uint32_t> support = {}) {
+             const std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>& heroes,
+             std::vector<uint32_t> sortie, std::vector<uint32_t> support = {}) {
         world.game->SetPlayerInfo(std::make_unique<Zel::Game::PlayerInfo>());
         world.game->playerInfo()->playerName = "Ann";
         world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 12);
-        world.game->SetBaseRes(Zel::Game::EBaseResType::PlayerGender, static_cast<uint32_t>(Zel::Game::EGender::Male));
+        world.game->SetBaseRes(Zel::Game::EBaseResType::PlayerGender,
+                               static_cast<uint32_t>(Zel::Game::EGender::Male));
         world.game->SetBaseRes(Zel::Game::EBaseResType::Gold, gold);
         google::protobuf::RepeatedPtrField<P::ClientHeroInfo> bag;
         std::lock_guard<std::mutex> guard(lock);

@@ -4,16 +4,16 @@
 
 #include <map>
 
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UITouch.h"
 #include "game/FunctionType.h"
+#include "game/GameData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/view/HeroArrangeView.h"
 #include "hero/view/HeroViewTrain.h"
 #include "hero/view/HeroViewTrainItem.h"
 #include "tests/hero/view/HeroScreenWorld.h"
 #include "ui/component/GameResUtil.h"
-#include "game/GameData.h"
-#include "engine/ui/UIGrid.h"
 
 namespace {
 
@@ -45,11 +45,15 @@ struct TrainFixture : ::testing::Test {
                 return r.get();
         return nullptr;
     }
-    void Press(HeroViewTrainItem* row) { Engine::UITouch::Get().Press(w.world.driver.ScreenPointOf(row->gameObject())); }
+    void Press(HeroViewTrainItem* row) {
+        Engine::UITouch::Get().Press(w.world.driver.ScreenPointOf(row->gameObject()));
+    }
     void Release(HeroViewTrainItem* row) {
         Engine::UITouch::Get().Release(w.world.driver.ScreenPointOf(row->gameObject()));
     }
-    std::string Shown(const char* part) const { return w.Text(HeroArrangeView::PrefabPath, std::string(kTab) + part); }
+    std::string Shown(const char* part) const {
+        return w.Text(HeroArrangeView::PrefabPath, std::string(kTab) + part);
+    }
 };
 
 TEST_F(TrainFixture, ATapFeedsOneItemAndTheReleaseSendsOneRequestWhoseAnswerIsShown) {
@@ -130,7 +134,8 @@ TEST_F(TrainFixture, NotEnoughGoldStopsTheHoldAndSendsWhatWasFed) {
     EXPECT_FALSE(tab->Holding());
     EXPECT_EQ(row->ItemNum(), 3u);
     const auto texts = w.FlyTexts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(), HeroScreenWorld::Word(10100510, HeroScreenWorld::Word(10010103))),
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        HeroScreenWorld::Word(10100510, HeroScreenWorld::Word(10010103))),
               texts.end());
     Release(row);
     ASSERT_TRUE(w.StepUntil([&] { return w.Feeds().size() == 1; }));

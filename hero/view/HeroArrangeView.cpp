@@ -1046,9 +1046,11 @@ void HeroArrangeView::RefreshFor(uint64_t guid, uint32_t, uint32_t, std::shared_
         Refresh();
 }
 
-void HeroArrangeView::WingsLevelHandler(uint64_t, uint32_t, uint32_t,
+void HeroArrangeView::WingsLevelHandler(uint64_t guid, uint32_t, uint32_t,
                                         std::shared_ptr<const Model::HeroInfo>) {
-    Refresh();
+    // Another hero's wings change nothing on this screen.
+    if (Matches(guid))
+        Refresh();
 }
 
 void HeroArrangeView::ActivateHandler(uint32_t heroId, bool) {

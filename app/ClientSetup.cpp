@@ -55,6 +55,7 @@
 #include "hero/model/HeroProxy.h"
 #include "hero/model/MonsterData.h"
 #include "hero/model/SkillData.h"
+#include "hero/view/HeroScreenWindows.h"
 #include "hero/view/InputHeroControl.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
@@ -199,6 +200,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::Medal::AddMedalComponents(root);
         Zel::HeroAwake::AddHeroAwakeComponents(root);
         Zel::Equip::View::AddEquipViewComponents(root);
+        Zel::Hero::View::AddHeroViewComponents(root);
         Zel::Home::AddHomeComponents(root);
         Zel::Battle::AddBattleComponents(root);
         root->AddComponent<Zel::TeamBattle::Model::TeamBattleProxy>();

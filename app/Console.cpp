@@ -319,11 +319,20 @@ bool Console::RunOne(const std::string& line) {
             if (!(seconds >= 0 && seconds <= kLongestUntilSeconds) || text.empty())
                 return fail("until needs SECONDS from 0 to 300 and a TEXT, got \"" + line + "\"");
             Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance();
+            // "/PATH [TEXT]": an active object at PATH, showing TEXT in it or below when given.
             const bool isPath = text.front() == '/';
+            std::string path, expected = text;
+            if (isPath) {
+                const size_t space = text.find(' ');
+                path = text.substr(0, space);
+                expected = space == std::string::npos ? "" : text.substr(text.find_first_not_of(' ', space));
+            }
             auto shown = [&] {
                 if (isPath) {
-                    Engine::SceneObject* object = FindPath(text);
-                    return object && object->activeInHierarchy();
+                    Engine::SceneObject* object = FindPath(path);
+                    return object && object->activeInHierarchy() &&
+                           (expected.empty() ||
+                            Engine::UITreeDump::Dump(object).find(expected) != std::string::npos);
                 }
                 std::ostringstream state;
                 PrintState(state);
@@ -338,10 +347,13 @@ bool Console::RunOne(const std::string& line) {
                 waited += kUntilStepSeconds;
                 ui = Zel::UI::UIMgr::Instance();
             }
-            if (!shown())
-                return fail(isPath ? "nothing active at " + text + " within " + amount + " s"
-                                   : "\"" + text + "\" not on the screen or in the state within " + amount +
-                                         " s");
+            if (!shown()) {
+                if (!isPath)
+                    return fail("\"" + text + "\" not on the screen or in the state within " + amount + " s");
+                return fail(expected.empty()
+                                ? "nothing active at " + path + " within " + amount + " s"
+                                : path + " did not show \"" + expected + "\" within " + amount + " s");
+            }
             m_out << "shown \"" << text << "\"\n";
         } else if (command == "press") {
             std::string path;

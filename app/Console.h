@@ -14,8 +14,8 @@ namespace ZelApp {
 //   state             the player's state
 //   fight STAGE       challenges a campaign stage, fights it and shows its stars, counts and unlocks
 //   wait SECONDS      lets the client run
-//   until SECONDS TEXT  lets the client run until the screen or the state shows TEXT, or until an active
-//                     object is at TEXT when it is a /PATH
+//   until SECONDS TEXT  lets the client run until the screen or the state shows TEXT
+//   until SECONDS /PATH [TEXT]  ... until an active object is at PATH, showing TEXT in it when given
 //   help, quit
 class Console {
 public:

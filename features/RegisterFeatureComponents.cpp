@@ -13,6 +13,7 @@
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/EquipNewLinks.h"
 #include "features/HeroAwakeLinks.h"
+#include "features/HeroScreenSeams.h"
 #include "features/RechargeTipsLinks.h"
 #include "hero/equipview/RegisterEquipViews.h"
 #include "hero/godweapon/RegisterGodWeaponComponents.h"
@@ -60,6 +61,7 @@ void RegisterFeatureComponents() {
     LinkHeroAwake();
     LinkEquipNew();
     TeamBattle::View::RegisterTeamRaidViews();
+    LinkHeroScreens();
 }
 
 }  // namespace Zel::Features

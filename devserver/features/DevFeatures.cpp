@@ -9,6 +9,7 @@
 #include "devserver/features/FriendFeature.h"
 #include "devserver/features/GuildFeature.h"
 #include "devserver/features/GuildRaidFeature.h"
+#include "devserver/features/HeroFeature.h"
 #include "devserver/features/HomePlayers.h"
 #include "devserver/features/ItemsFeature.h"
 #include "devserver/features/MailFeature.h"
@@ -39,6 +40,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<MailFeature>());
     features.push_back(std::make_unique<EquipFeature>());
     features.push_back(std::make_unique<RecycleFeature>());
+    features.push_back(std::make_unique<HeroFeature>());
     return features;
 }
 

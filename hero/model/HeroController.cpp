@@ -91,7 +91,7 @@ void HeroController::Awake() {
             return ids;
         std::vector<HeroProxy::Hero> list = heroes->GetHeroesList();
         Engine::SafeSort(list, [](const HeroProxy::Hero& a, const HeroProxy::Hero& b) {
-            return Model::HeroUtil::CompareHeroInfo(*a, *b) < 0;
+            return Model::HeroUtil::CompareHeroInfoNew(*a, *b) < 0;
         });
         for (const auto& hero : list) ids.push_back(hero->TemplateId());
         return ids;

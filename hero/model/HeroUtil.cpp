@@ -380,6 +380,20 @@ int32_t HeroUtil::CompareHeroInfo(const HeroInfo& a, const HeroInfo& b) {
     return a.guid > b.guid ? -1 : 1;
 }
 
+int32_t HeroUtil::CompareHeroInfoNew(const HeroInfo& a, const HeroInfo& b) {
+    if (a.guid == b.guid)
+        return 0;
+    const uint32_t main = UI::GameUtil::GetMainHeroId();
+    const bool am = main != 0 && a.TemplateId() == main, bm = main != 0 && b.TemplateId() == main;
+    if (am != bm)
+        return am ? -1 : 1;
+    if (a.StarLevel() != b.StarLevel())
+        return a.StarLevel() > b.StarLevel() ? -1 : 1;
+    if (a.level != b.level)
+        return a.level > b.level ? -1 : 1;
+    return a.guid > b.guid ? -1 : 1;
+}
+
 int32_t HeroUtil::compareHeroesByBaseStar(const HeroData& a, const HeroData& b) {
     return static_cast<int32_t>(b.baseStar) - static_cast<int32_t>(a.baseStar);
 }

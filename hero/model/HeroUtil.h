@@ -122,6 +122,9 @@ public:
     // Main hero, sortie formation, support formation, higher level, higher star, larger guid; 0 only for
     // equal guids.
     static int32_t CompareHeroInfo(const HeroInfo& a, const HeroInfo& b);
+    // The order of the heroes outside both formations: the main hero, then more stars, then a higher level,
+    // then the larger guid; -1 when a comes first, 0 only for equal guids.
+    static int32_t CompareHeroInfoNew(const HeroInfo& a, const HeroInfo& b);
     // b's base star minus a's.
     static int32_t compareHeroesByBaseStar(const HeroData& a, const HeroData& b);
     static std::vector<Game::RecycleResData> GetRecycleResDataList(const std::vector<Hero>& heroes);

@@ -3,11 +3,19 @@
 #include "engine/ComponentRegistry.h"
 #include "hero/equipview/EquipNewEffect.h"
 #include "hero/equipview/SuitEquipNewTipView.h"
+#include "hero/view/HeroArrangeAvatarView.h"
+#include "hero/view/HeroArrangeView.h"
+#include "hero/view/HeroDetailView.h"
+#include "hero/view/HeroScreenWindows.h"
 #include "hero/view/HeroStarView.h"
 #include "hero/view/HeroStrengthenResView.h"
 #include "hero/view/HeroViewStar.h"
+#include "hero/view/HeroViewStrengthen.h"
+#include "hero/view/HeroViewTrain.h"
+#include "hero/view/HeroViewTrainItem.h"
 #include "hero/view/StarSuccessView.h"
 #include "hero/view/StarView.h"
+#include "hero/view/StrengthenSuccessView.h"
 #include "hero/view/UpgradeStarEffect.h"
 
 namespace Zel::Hero::View {
@@ -17,6 +25,14 @@ void RegisterHeroViews() {
     ComponentRegistry::Register<StarView>();
     ComponentRegistry::Register<HeroStrengthenResView>();
     ComponentRegistry::Register<HeroViewStar>();
+    ComponentRegistry::Register<HeroViewTrain>();
+    ComponentRegistry::Register<HeroViewTrainItem>();
+    ComponentRegistry::Register<HeroViewStrengthen>();
+    ComponentRegistry::Register<HeroArrangeView>();
+    ComponentRegistry::Register<HeroArrangeAvatarView>();
+    ComponentRegistry::Register<HeroDetailView>();
+    ComponentRegistry::Register<StrengthenSuccessView>();
+    ComponentRegistry::Register<HeroScreenWindows>();
     ComponentRegistry::Register<StarSuccessView>();
     ComponentRegistry::Register<UpgradeStarEffect>();
     ComponentRegistry::Register<HeroStarView>();

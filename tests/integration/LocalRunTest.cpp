@@ -153,10 +153,11 @@ TEST_F(LocalRun, AnUnreachableResourceServerRestartsTheStartUpAgainAndAgain) {
 }
 
 TEST_F(LocalRun, AFailingCommandFailsTheScript) {
-    ClientRun run = RunLocalClient(
-        data,
-        "press /Main/no/such/button\nbogus\nwait 61\nwait 1s\nuntil 301 x\nuntil 1\n"
-        "until 0.5 no such text anywhere\nuntil 0.5 /Main/no/such\nuntil 5 diamonds 500\nstate\n");
+    ClientRun run =
+        RunLocalClient(data,
+                       "press /Main/no/such/button\nbogus\nwait 61\nwait 1s\nuntil 301 x\nuntil 1\n"
+                       "until 0.5 no such text anywhere\nuntil 0.5 /Main/no/such\nuntil 0.5 /Main/ui no such "
+                       "label text\nuntil 5 diamonds 500\nstate\n");
     EXPECT_EQ(run.status, 1) << run.out;
     ExpectInOrder(run.out,
                   {"home scene: home_new", "error: no object at /Main/no/such/button",
@@ -165,8 +166,9 @@ TEST_F(LocalRun, AFailingCommandFailsTheScript) {
                    "error: until needs SECONDS from 0 to 300 and a TEXT, got \"until 301 x\"",
                    "error: until needs SECONDS from 0 to 300 and a TEXT, got \"until 1\"",
                    "error: \"no such text anywhere\" not on the screen or in the state within 0.5 s",
-                   "error: nothing active at /Main/no/such within 0.5 s", "> until 5 diamonds 500",
-                   "shown \"diamonds 500\"", "> state"});
+                   "error: nothing active at /Main/no/such within 0.5 s",
+                   "error: /Main/ui did not show \"no such label text\" within 0.5 s",
+                   "> until 5 diamonds 500", "shown \"diamonds 500\"", "> state"});
 }
 
 // The recharge offer of the data file, bought as a player would: the main screen's button opens the offers,

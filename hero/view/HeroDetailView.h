@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/Task.h"
+#include "game/EBaseResType.h"
+#include "game/FunctionType.h"
+#include "ui/BaseView.h"
+
+namespace Engine {
+class SceneObject;
+class UILabel;
+class UIGrid;
+class UIPanel;
+class UIToggle;
+}  // namespace Engine
+
+namespace Observers {
+class INotification;
+}
+
+namespace Zel::Hero::Model {
+class HeroInfo;
+}
+
+namespace Zel::Hero::View {
+
+class AbstractHeroView;
+
+// The hero detail screen: one owned hero with nine gated tabs, arrows through the sortie heroes, the player's
+// four top-bar resources, and a flying text, sound or pop-up for every growth step of the shown hero.
+class HeroDetailView final : public UI::BaseView {
+    ZEL_COMPONENT(HeroDetailView)
+
+public:
+    static constexpr const char* PrefabPath = "ui/hero/hero_detail_view";
+    static constexpr const char* TEXTURE_BG = "texture_herobg";
+    static constexpr const char* TEXTURE_DI_ZUO = "texture_dizuo";
+    static constexpr const char* TEXTURE_DETAIL_BG = "wujiang_xinxibg";
+    static constexpr const char* CHANGE_TOGGLE = "NEW_HAND_HERO_DETAIL_VIEW_CHANGE_TOGGLE";
+    static constexpr int TabCount = 9;
+    static constexpr uint32_t WordMainLevel = 10100426;   // level, cap
+    static constexpr uint32_t WordOtherLevel = 10100427;  // level, cap, aptitude
+    static constexpr uint32_t WordLevelUp = 10100585;
+    static constexpr uint32_t WordStrengthenNext = 10100599;
+    static constexpr uint32_t WordStrengthened = 10100587;
+    static constexpr uint32_t WordGain = 10410035;
+
+    static HeroDetailView* Open();
+
+    std::shared_ptr<Model::HeroInfo> CurrentHeroInfo() const { return _currentHeroInfo; }
+    void CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero);
+    int32_t DefaultSelectedIndex() const { return _defaultSelectedIndex; }
+    void DefaultSelectedIndex(int32_t index) { _defaultSelectedIndex = index; }
+    int32_t CurrentSelectedIndex() const { return _currentSelectedIndex; }
+
+    void SetToggle();
+    void CheckRedPoint();
+    void CreateModel();
+    void ClickToggleHandler(Engine::UIToggle* toggle);
+    void OpenContent(int32_t index);
+    static int32_t GetTabIndexByFunction(Game::FunctionType type);
+    Engine::SceneObject* GetTabObjectByFunction(Game::FunctionType type, int32_t index) const;
+    void ClickLeftArrow() { Switch(-1); }
+    void ClickRightArrow() { Switch(1); }
+    void ClickTiLi();
+    void ClickGold();
+    void ClickDiamond();
+    void ClickJingLi();
+    void Init() { SetBaseResCount(); }
+    void StrengthenHero();
+    bool ArrowsShown() const;
+    AbstractHeroView* Content(int32_t index) const;
+
+    Engine::Ref<Engine::SceneObject> modelContainer, closeBtn, strengthenEffect, camp, leftArrow, rightArrow;
+    Engine::Ref<Engine::UIPanel> parentPanel;
+    int32_t tempLevel = -1;
+    Engine::Ref<Engine::UILabel> tiLiLabel, jingLiLabel, diamondLabel, goldLabel;
+    std::vector<Engine::Ref<Engine::UIToggle>> toggleList;
+    std::vector<Engine::Ref<Engine::SceneObject>> contentList;
+    std::vector<Engine::Ref<Engine::UILabel>> toggleLableList;
+    Engine::Ref<Engine::UILabel> power, nameLabel, heroAttribute, heroAptitude;
+    Engine::Ref<Engine::UIGrid> grid;
+    Engine::Ref<Engine::SceneObject> heroStrengthenRedPoint, heroLevelUpgradeRedPoint,
+        heroTalentStrengthenRedPoint, heroHuaShenRedPoint, heroWingRedPoint, heroFashionRedPoint,
+        heroAwakeRedPoint;
+    std::shared_ptr<const Model::HeroInfo> oldHeroInfo;
+
+protected:
+    void RegisterDelegates() override;
+    void UnregisterDelegates() override;
+    void InitFixedObjects() override;
+    void OnStartProc() override;
+
+private:
+    void Bind();
+    void Refresh();
+    void SetBaseResCount();
+    void Switch(int step);
+    Engine::Task SwitchRoutine(int step);
+    bool Matches(uint64_t guid) const;
+    static std::string GainLines(const Model::HeroInfo& now, const Model::HeroInfo* old);
+
+    void SetExpHandler(uint64_t guid, uint32_t, uint32_t);
+    void SetLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
+                         std::shared_ptr<const Model::HeroInfo> old);
+    void SetStrengthenLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
+                                   std::shared_ptr<const Model::HeroInfo> old);
+    void SetStarLevelHandler(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo> old);
+    void OtherLevelHandler(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo> old);
+    void ActivateHandler(uint32_t heroId, bool active);
+    void ThingsApplied();
+    void SetBaseResHandler(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
+    bool OpenOrCloseUIHandler(Observers::INotification* n);
+
+    std::shared_ptr<Model::HeroInfo> _currentHeroInfo;
+    int32_t _defaultSelectedIndex = 0;
+    int32_t _currentSelectedIndex = 0;
+    bool m_bound = false;
+    bool m_hooked = false;
+};
+
+}  // namespace Zel::Hero::View

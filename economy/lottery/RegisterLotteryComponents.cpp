@@ -1,0 +1,38 @@
+#include "economy/lottery/RegisterLotteryComponents.h"
+
+#include "economy/lottery/EffectLottery.h"
+#include "economy/lottery/LotteryAstrologyBtnView.h"
+#include "economy/lottery/LotteryChooseView.h"
+#include "economy/lottery/LotteryController.h"
+#include "economy/lottery/LotteryEasyBtnView.h"
+#include "economy/lottery/LotteryLuckerUserTemplate.h"
+#include "economy/lottery/LotteryNewNormalBtnView.h"
+#include "economy/lottery/LotteryNormalBtnView.h"
+#include "economy/lottery/LotteryProxy.h"
+#include "economy/lottery/LotteryRewardView.h"
+#include "economy/lottery/LotteryTemplate.h"
+#include "economy/lottery/LotteryView.h"
+#include "engine/ComponentRegistry.h"
+#include "modes/treasure/TreasureAlertResView.h"
+
+namespace Zel::Lottery {
+
+void RegisterLotteryComponents() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<Model::LotteryProxy>();
+    ComponentRegistry::Register<Controller::LotteryController>();
+    ComponentRegistry::Register<View::LotteryEasyBtnView>();
+    ComponentRegistry::Register<View::LotteryNormalBtnView>();
+    ComponentRegistry::Register<View::LotteryAstrologyBtnView>();
+    ComponentRegistry::Register<View::LotteryNewNormalBtnView>();
+    ComponentRegistry::Register<View::LotteryView>();
+    ComponentRegistry::Register<View::LotteryLuckerUserTemplate>();
+    ComponentRegistry::Register<View::LotteryRewardView>();
+    ComponentRegistry::Register<View::LotteryTemplate>();
+    ComponentRegistry::Register<View::EffectLottery>();
+    ComponentRegistry::Register<View::LotteryChooseView>();
+    // The draw confirmation belongs to the treasure screens, which this client does not have yet.
+    Treasure::View::RegisterTreasureComponents();
+}
+
+}  // namespace Zel::Lottery

@@ -2,8 +2,14 @@
 
 #include "economy/lottery/EffectLottery.h"
 #include "economy/lottery/LotteryAstrologyBtnView.h"
+#include "economy/lottery/LotteryAstrologyCampView.h"
+#include "economy/lottery/LotteryAstrologyDragView.h"
+#include "economy/lottery/LotteryAstrologyItemView.h"
+#include "economy/lottery/LotteryAstrologyRewardView.h"
+#include "economy/lottery/LotteryAstrologyView.h"
 #include "economy/lottery/LotteryChooseView.h"
 #include "economy/lottery/LotteryController.h"
+#include "economy/lottery/LotteryDragController.h"
 #include "economy/lottery/LotteryEasyBtnView.h"
 #include "economy/lottery/LotteryLuckerUserTemplate.h"
 #include "economy/lottery/LotteryNewNormalBtnView.h"
@@ -31,6 +37,12 @@ void RegisterLotteryComponents() {
     ComponentRegistry::Register<View::LotteryTemplate>();
     ComponentRegistry::Register<View::EffectLottery>();
     ComponentRegistry::Register<View::LotteryChooseView>();
+    ComponentRegistry::Register<View::Astrology::LotteryAstrologyView>();
+    ComponentRegistry::Register<View::Astrology::LotteryAstrologyDragView>();
+    ComponentRegistry::Register<View::Astrology::LotteryAstrologyItemView>();
+    ComponentRegistry::Register<View::Astrology::LotteryDragController>();
+    ComponentRegistry::Register<View::Astrology::LotteryAstrologyCampView>();
+    ComponentRegistry::Register<View::Astrology::LotteryAstrologyRewardView>();
     // The draw confirmation belongs to the treasure screens, which this client does not have yet.
     Treasure::View::RegisterTreasureComponents();
 }

@@ -12,6 +12,7 @@
 #include "economy/lottery/RegisterLotteryComponents.h"
 #include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
+#include "features/EquipNewLinks.h"
 #include "features/HeroAwakeLinks.h"
 #include "features/RechargeTipsLinks.h"
 #include "hero/equipview/RegisterEquipViews.h"
@@ -54,6 +55,7 @@ void RegisterFeatureComponents() {
     Equip::View::RegisterEquipViews();
     LinkHeroAwake();
     Lottery::RegisterLotteryComponents();
+    LinkEquipNew();
 }
 
 }  // namespace Zel::Features

@@ -9,6 +9,7 @@
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILayoutValue.h"
 #include "game/GameData.h"
+#include "hero/equipview/EquipNewSuitEffect.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "items/model/ItemData.h"
@@ -86,7 +87,8 @@ void LotteryTemplate::ShowRareItemEffect(uint32_t star) {
         return;
     effect->SetActive(true);
     m_glow = star;
-    // SUITGLOW
+    if (auto* glow = effect->GetComponent<EquipNew::View::EquipNewSuitEffect>())
+        glow->Show(star);
 }
 
 void LotteryTemplate::MyStart() {

@@ -28,7 +28,7 @@ void SuitEquipNewTipView::SetInfo(const std::shared_ptr<const Hero::Model::Equip
     resBigView->Scale(IconScale);
     resBigView->isEnabledCollider = true;
     resBigView->isShowTip = true;
-    resBigView->GameResData(res);
+    resBigView->SetRecycleResData(res);
     m_shownId = row->newEquipID;
 }
 

@@ -37,11 +37,27 @@ void GameResBigView::BindParts() {
         redPoint = gameObject()->Find("redPoint");
     if (!ownResCount)
         ownResCount = parts.TryGet<Engine::UILabel>("ownResCount");
+    if (!awakeLevel)
+        awakeLevel = parts.TryGet<Engine::UILabel>("awakeLevel");
+}
+
+void GameResBigView::SetRecycleResData(const Game::RecycleResData& res) {
+    GameResData(static_cast<const Game::GameResData&>(res));
+    m_guid = res.guid;
+}
+
+void GameResBigView::EquipNewAwakeLevel(uint32_t level) {
+    BindParts();
+    m_awakeLevel = level;
+    if (awakeLevel)
+        awakeLevel->text(level > 0 ? std::to_string(level) : std::string());
+    Refresh();
 }
 
 void GameResBigView::GameResData(const Game::GameResData& res) {
     BindParts();
     m_res = res;
+    m_guid = 0;
     m_plain = false;
     m_owned = GameResUtil::GetGameResCount(res);
     isEnough = m_owned >= res.count;
@@ -89,8 +105,17 @@ void GameResBigView::Refresh() {
         show(nameLabel->gameObject(), bound && isShowName && !IsShowOwnAndCount && !IsShowOwnResCount);
         MoveBy(nameLabel->gameObject(), nameYOffset, m_nameOffsetApplied);
     }
-    if (count)
+    if (count) {
         show(count->gameObject(), bound && (isShowCount || IsShowOwnAndCount) && !IsShowOwnResCount);
+        if (m_countLayoutSize == 0)
+            m_countLayoutSize = count->fontSize();
+        const int32_t size = IsShowOwnAndCount && ownAndCountSize > 0 ? ownAndCountSize : m_countLayoutSize;
+        if (count->fontSize() != size)
+            count->fontSize(size);
+        MoveBy(count->gameObject(), IsShowOwnAndCount ? ownAndCountYOffset : 0, m_ownAndCountOffsetApplied);
+    }
+    if (awakeLevel)
+        show(awakeLevel->gameObject(), bound && m_awakeLevel > 0);
     if (ownResCount) {
         show(ownResCount->gameObject(), bound && IsShowOwnResCount);
         MoveBy(ownResCount->gameObject(), ownResCountYOffset, m_ownOffsetApplied);
@@ -196,7 +221,7 @@ bool GameResBigView::CheckNeedRes() const {
 }
 
 void GameResBigView::OnPress(bool pressed) {
-    if (!isShowTip || m_res.eGameResType == Game::EGameResType::Null)
+    if (!IsShowPressHandler || !isShowTip || m_res.eGameResType == Game::EGameResType::Null)
         return;
     if (!pressed) {
         if (UIMgr* ui = UIMgr::Instance())

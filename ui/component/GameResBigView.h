@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/ui/UIEventReceiver.h"
 #include "game/GameResData.h"
+#include "game/RecycleResData.h"
 #include "ui/component/GameResBigHeroView.h"
 
 namespace Engine {
@@ -16,6 +18,10 @@ class UILabel;
 class UIScrollView;
 class UISprite;
 }  // namespace Engine
+
+namespace Zel::Game {
+class IBagItemInfo;
+}
 
 namespace Zel::UI {
 
@@ -48,6 +54,12 @@ public:
     // them by the difference).
     float nameYOffset = 0;
     float ownResCountYOffset = 0;
+    // The owned-and-needed text (the "count" part while IsShowOwnAndCount): its vertical offset from its
+    // place in the layout and its font size (0 keeps the layout's).
+    float ownAndCountYOffset = 0;
+    int32_t ownAndCountSize = 0;
+    // Whether a press reaches the tips at all (the tips still need isShowTip).
+    bool IsShowPressHandler = true;
     bool IsShowDetail = false;
     // Set when the data is bound: whether the player holds the needed count.
     bool isEnough = false;
@@ -67,9 +79,19 @@ public:
     Engine::Ref<Engine::UILabel> count;
     Engine::Ref<Engine::SceneObject> redPoint;
     Engine::Ref<Engine::UILabel> ownResCount;
+    Engine::Ref<Engine::UILabel> awakeLevel;
 
     // Binds and draws a record; an empty one shows the bare frame greyed.
     void GameResData(const Game::GameResData& res);
+    // The same for one owned piece: the record and the piece's guid (0 for a kind in general).
+    void SetRecycleResData(const Game::RecycleResData& res);
+    uint64_t Guid() const { return m_guid; }
+    // The piece the switching equipment display shows (none for a kind in general).
+    void Equip(std::shared_ptr<const Game::IBagItemInfo> piece) { m_equip = std::move(piece); }
+    const std::shared_ptr<const Game::IBagItemInfo>& Equip() const { return m_equip; }
+    // The star level of the shown piece: the "awakeLevel" part shows it from 1 on.
+    void EquipNewAwakeLevel(uint32_t level);
+    uint32_t EquipNewAwakeLevel() const { return m_awakeLevel; }
     const Game::GameResData& GameResData() const { return m_res; }
     // Fits the widget to that many pixels.
     void Scale(float pixels);
@@ -110,10 +132,15 @@ private:
     void BindParts();
 
     Game::GameResData m_res;
+    uint64_t m_guid = 0;
+    std::shared_ptr<const Game::IBagItemInfo> m_equip;
+    uint32_t m_awakeLevel = 0;
     uint64_t m_owned = 0;
     float m_pixels = ICON_SIZE;
     float m_nameOffsetApplied = 0;
     float m_ownOffsetApplied = 0;
+    float m_ownAndCountOffsetApplied = 0;
+    int32_t m_countLayoutSize = 0;
     bool m_redPoint = false;
     bool m_gray = false;
     bool m_plain = false;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Zel::Features {
+
+// The equipment slots ask the items feature for the ways to get a piece and the campaign whether a stage
+// way is locked.
+void LinkEquipNew();
+
+}  // namespace Zel::Features

@@ -10,6 +10,7 @@
 #include "devserver/features/HomePlayers.h"
 #include "devserver/features/ItemsFeature.h"
 #include "devserver/features/RechargeFeature.h"
+#include "devserver/features/RecruitFeature.h"
 #include "devserver/features/WelfareFeature.h"
 
 namespace Zel::DevServer {
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<ActivityFeature>());
     features.push_back(std::make_unique<ChatFeature>());
     features.push_back(std::make_unique<BonusFeature>());
+    features.push_back(std::make_unique<RecruitFeature>());
     return features;
 }
 

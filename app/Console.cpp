@@ -1,5 +1,6 @@
 #include "app/Console.h"
 
+#include <chrono>
 #include <sstream>
 
 #include "battle/BattleProxy.h"
@@ -41,6 +42,7 @@ const char* kHelp =
     "  state             the player's state and owned item stacks\n"
     "  fight STAGE       challenge a campaign stage, fight it and show its stars, counts and unlocks\n"
     "  wait SECONDS      let the client run (up to 60 s), e.g. until a pop-up may be closed\n"
+    "  until PATH [S]    let the client run until the object at PATH is shown (at most S seconds, 30)\n"
     "  help              this list\n"
     "  quit              stop the client\n";
 
@@ -301,6 +303,32 @@ bool Console::RunOne(const std::string& line) {
                 return fail("wait needs SECONDS from 0 to 60, got \"" + amount + "\"");
             m_runFrames(seconds);
             m_out << "waited " << amount << " s\n";
+        } else if (command == "until") {
+            std::string path, amount;
+            in >> path >> amount;
+            if (path.empty())
+                return fail("until needs a PATH");
+            double limit = 30;
+            if (!amount.empty()) {
+                try {
+                    limit = std::stod(amount);
+                } catch (const std::exception&) {
+                    limit = -1;
+                }
+            }
+            if (!(limit >= 0 && limit <= kLongestWaitSeconds))
+                return fail("until needs SECONDS from 0 to 60, got \"" + amount + "\"");
+            // In steps of real time, so that a slow machine gets as long as a fast one.
+            const auto deadline =
+                std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
+            Engine::SceneObject* object = FindPath(path);
+            while (!(object && object->activeInHierarchy()) && std::chrono::steady_clock::now() < deadline) {
+                m_runFrames(0.1);
+                object = FindPath(path);
+            }
+            if (!(object && object->activeInHierarchy()))
+                return fail("nothing shown at " + path + " within " + (amount.empty() ? std::string("30") : amount) + " s");
+            m_out << "shown " << path << "\n";
         } else if (command == "press") {
             std::string path;
             in >> path;

@@ -212,6 +212,9 @@ void LotteryView::OnDestroy() {
 }
 
 void LotteryView::RefreshButtons() {
+    // Prices follow a discount or tokens that arrive while the window is open.
+    if (LotteryProxy* p = LotteryProxy::Instance())
+        p->SetLotteryPrice();
     if (m_OneNormalBtn)
         m_OneNormalBtn->RefreshTime();
     if (m_TenNormalBtn)

@@ -29,6 +29,9 @@
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "game/SendSeam.h"
+#include "hero/equipview/RegisterEquipViews.h"
+#include "hero/model/HeroResSources.h"
+#include "hero/view/RegisterHeroViews.h"
 #include "items/model/ItemProxy.h"
 #include "items/rewards/RegisterItemViews.h"
 #include "protocol/proto/packet_def.pb.h"
@@ -76,6 +79,8 @@ struct LotteryWorld : TestSupport::ViewWorldQueries<LotteryWorld> {
         Zel::UI::RegisterViews();
         Zel::Item::RegisterItemViews();
         Zel::Lottery::RegisterLotteryComponents();
+        Zel::Equip::View::RegisterEquipViews();
+        Zel::Hero::View::RegisterHeroViews();
         Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
         fixtures = std::make_shared<ZelTest::FolderProvider>(std::string(ZEL_FIXTURES) + "/lottery");
         Engine::Resources::Get().AddProvider(fixtures);
@@ -96,6 +101,7 @@ struct LotteryWorld : TestSupport::ViewWorldQueries<LotteryWorld> {
         game = root->AddComponent<Zel::Game::GameProxy>();
         controller = root->AddComponent<Zel::Game::GameController>();
         Zel::Item::AddItemComponents(root);
+        Zel::Hero::Model::InstallHeroResSources();
         items = Zel::Item::Model::ItemProxy::Instance();
         Zel::Lottery::Controller::AddLotteryComponents(root);
         lottery = LotteryProxy::Instance();

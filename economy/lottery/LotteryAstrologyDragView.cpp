@@ -112,10 +112,13 @@ void LotteryAstrologyDragView::OnDragOut() {
         return;
     if (dragController)
         dragController->OnEnabled(false);
-    if (curAngle < 0)
+    if (curAngle < 0) {
         needMoveAngle = -dragMaxAngle - curAngle;
-    else if (curAngle > 0)
+        m_stepDirection = -1;
+    } else if (curAngle > 0) {
         needMoveAngle = dragMaxAngle - curAngle;
+        m_stepDirection = 1;
+    }
     beginValue = 0;
 }
 
@@ -134,13 +137,14 @@ void LotteryAstrologyDragView::Update() {
         dragController->OnEnabled(true);
     curAngle = 0;
     LotteryProxy* p = LotteryProxy::Instance();
-    if (needMoveAngle < 0) {
+    const float direction = needMoveAngle < 0 ? -1 : needMoveAngle > 0 ? 1 : m_stepDirection;
+    if (direction < 0) {
         if (p)
             p->AddRight();
         for (auto& [k, plate] : viewDic)
             if (plate)
                 plate->RemoveIndex();
-    } else if (needMoveAngle > 0) {
+    } else if (direction > 0) {
         if (p)
             p->AddLeft();
         for (auto& [k, plate] : viewDic)
@@ -159,12 +163,14 @@ void LotteryAstrologyDragView::MoveAstrologyHandler(int32_t num) {
         tempNum = num - 1;
         moveSpeed = 3;
         needMoveAngle = -dragMaxAngle;
+        m_stepDirection = -1;
         beginValue = 0;
     } else if (num <= -1) {
         curAngle = 0;
         tempNum = num + 1;
         moveSpeed = 3;
         needMoveAngle = dragMaxAngle;
+        m_stepDirection = 1;
         beginValue = 0;
     } else if (const LotteryProxy* p = LotteryProxy::Instance(); p && p->CanShowAstrologyEffect()) {
         PlayEffect();

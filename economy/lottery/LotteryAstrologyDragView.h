@@ -62,6 +62,9 @@ private:
     void SetEffectTransform();
 
     bool m_hooked = false;
+    // The direction of the step being finished (-1 right, 1 left, 0 none); a drag that already reached the
+    // full step leaves nothing to animate but still finishes its step.
+    float m_stepDirection = 0;
 };
 
 }  // namespace Zel::Lottery::View::Astrology

@@ -64,6 +64,8 @@ void LotteryAstrologyRewardView::InitFixedObjects() {
         icon->gameObject()->localPosition({0, 0, 0});
         icon->gameObject()->localScale({1, 1, 1});
         icon->isShowTip = false;
+        // The choice is the toggle's: the icon takes no touch of its own.
+        icon->isEnabledCollider = false;
         icon->isShowName = true;
         icon->GameResData(Game::GameResData(Game::EGameResType::HERO, p->eliteHeroDataList[i]->id, 1));
     }

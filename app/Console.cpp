@@ -319,15 +319,15 @@ bool Console::RunOne(const std::string& line) {
             if (!(limit >= 0 && limit <= kLongestWaitSeconds))
                 return fail("until needs SECONDS from 0 to 60, got \"" + amount + "\"");
             // In steps of real time, so that a slow machine gets as long as a fast one.
-            const auto deadline =
-                std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
             Engine::SceneObject* object = FindPath(path);
             while (!(object && object->activeInHierarchy()) && std::chrono::steady_clock::now() < deadline) {
                 m_runFrames(0.1);
                 object = FindPath(path);
             }
             if (!(object && object->activeInHierarchy()))
-                return fail("nothing shown at " + path + " within " + (amount.empty() ? std::string("30") : amount) + " s");
+                return fail("nothing shown at " + path + " within " +
+                            (amount.empty() ? std::string("30") : amount) + " s");
             m_out << "shown " << path << "\n";
         } else if (command == "press") {
             std::string path;

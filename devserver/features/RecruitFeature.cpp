@@ -70,7 +70,8 @@ void RecruitFeature::Configure(const nlohmann::json& data) {
     m_luckPerDraw = 10;
     m_luckMax = 100;
     m_diamonds = 0;
-    if (data.contains("recharge") && data.at("recharge").is_object() && data.at("recharge").contains("diamonds"))
+    if (data.contains("recharge") && data.at("recharge").is_object() &&
+        data.at("recharge").contains("diamonds"))
         m_diamonds = Number(data.at("recharge").at("diamonds"), "recharge diamonds");
     if (!data.contains("recruit"))
         return;
@@ -110,7 +111,8 @@ void RecruitFeature::Configure(const nlohmann::json& data) {
         }
     }
     for (const char* pool : {"copperPool", "heroPool", "astrologyPool", "ghostPool"})
-        for (const nlohmann::json& r : c.value(pool, nlohmann::json::array())) m_pools[pool].push_back(source(r));
+        for (const nlohmann::json& r : c.value(pool, nlohmann::json::array()))
+            m_pools[pool].push_back(source(r));
     if (c.contains("astrology")) {
         const nlohmann::json& a = c.at("astrology");
         m_country = Number(a.value("country", nlohmann::json(1)), "country");
@@ -122,7 +124,8 @@ void RecruitFeature::Configure(const nlohmann::json& data) {
         if (!l.is_object() || !l.contains("id") || !l.at("id").is_number_unsigned())
             throw std::runtime_error("recruit: a lucky user wants an id");
         m_lucky.push_back({l.at("id").get<uint64_t>(), l.value("name", std::string()),
-                           l.value("server", std::string()), Number(l.value("hero", nlohmann::json(0)), "hero")});
+                           l.value("server", std::string()),
+                           Number(l.value("hero", nlohmann::json(0)), "hero")});
     }
 }
 
@@ -186,7 +189,8 @@ void RecruitFeature::BoxInfo(DevAccount& account, const Reply& reply) {
     reply(GameFrame(P::LOBBY2CLIENT_GRTOPENBOXINFO_RET, info));
 }
 
-bool RecruitFeature::Pay(DevAccount& account, State& state, const std::vector<Source>& ways, const Reply& reply) {
+bool RecruitFeature::Pay(DevAccount& account, State& state, const std::vector<Source>& ways,
+                         const Reply& reply) {
     if (ways.empty())
         return true;
     for (const Source& way : ways) {
@@ -218,7 +222,8 @@ bool RecruitFeature::Pay(DevAccount& account, State& state, const std::vector<So
     return false;
 }
 
-void RecruitFeature::Give(DevAccount& account, State& state, const std::vector<Source>& rewards, const Reply& reply) {
+void RecruitFeature::Give(DevAccount& account, State& state, const std::vector<Source>& rewards,
+                          const Reply& reply) {
     P::LOBBY2CLIENT_SendThings things;
     bool diamonds = false, gold = false;
     for (const Source& r : rewards) {
@@ -241,11 +246,12 @@ void RecruitFeature::Give(DevAccount& account, State& state, const std::vector<S
             h->set_evolutionlevel(0);
             h->set_forcelevel(0);
         } else if (r.type == kRes && r.id == kDiamond) {
-            state.diamonds = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{state.diamonds} + r.count, kLargest));
+            state.diamonds =
+                static_cast<uint32_t>(std::min<uint64_t>(uint64_t{state.diamonds} + r.count, kLargest));
             diamonds = true;
         } else if (r.type == kRes && r.id == kGold) {
-            account.character.gold =
-                static_cast<uint32_t>(std::min<uint64_t>(uint64_t{account.character.gold} + r.count, kLargest));
+            account.character.gold = static_cast<uint32_t>(
+                std::min<uint64_t>(uint64_t{account.character.gold} + r.count, kLargest));
             gold = true;
         }
     }
@@ -290,7 +296,8 @@ void RecruitFeature::OpenBox(DevAccount& account, const FrameServer::Frame& fram
     std::vector<Source> rewards;
     const std::vector<Source>& pool = m_pools[PoolOf(box)];
     size_t& next = state.next[PoolOf(box)];
-    for (uint32_t i = 0; i < DrawsOf(box) && !pool.empty(); ++i) rewards.push_back(pool[next++ % pool.size()]);
+    for (uint32_t i = 0; i < DrawsOf(box) && !pool.empty(); ++i)
+        rewards.push_back(pool[next++ % pool.size()]);
     const bool astrology = box >= 7 && box <= 9;
     if (astrology) {
         state.luck = std::min(kLargest, state.luck + m_luckPerDraw * DrawsOf(box));

@@ -16,9 +16,9 @@ namespace Zel::DevServer {
 //   free draw waits after use, "startCooldowns": the same at login,
 //   "costs": {"<box type>": [[type, id, count], ...]} the ways to pay a draw, the first one held is taken
 //   (diamonds are this feature's own, starting from "diamonds" or the recharge key's),
-//   "copperPool", "heroPool", "astrologyPool", "ghostPool": [[type, id, count], ...] given in turn, one per draw,
-//   "astrology": {"country": n, "nextSeconds": s, "luckPerDraw": n, "luckMax": n},
-//   "lucky": [{"id": n, "name": text, "server": text, "hero": id}] the lucky users.
+//   "copperPool", "heroPool", "astrologyPool", "ghostPool": [[type, id, count], ...] given in turn, one per
+//   draw, "astrology": {"country": n, "nextSeconds": s, "luckPerDraw": n, "luckMax": n}, "lucky": [{"id": n,
+//   "name": text, "server": text, "hero": id}] the lucky users.
 class RecruitFeature final : public DevFeature {
 public:
     static constexpr uint32_t kShort = 5;

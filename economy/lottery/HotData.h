@@ -23,9 +23,9 @@ public:
     static void Clear();
     static const Game::CSVBindings<HotData>& Bindings();
 
-    uint32_t boxId = 0;     // BoxID
-    std::string strIcon;    // Icon
-    std::string strAtlas;   // CollectiveDrawings
+    uint32_t boxId = 0;    // BoxID
+    std::string strIcon;   // Icon
+    std::string strAtlas;  // CollectiveDrawings
 };
 
 }  // namespace Zel::Lottery::Model

@@ -23,7 +23,8 @@ public:
     static constexpr const char* WIN_EFFECT = "ui_zhaomuzhanxing";
     static constexpr const char* ASTROLOGY_VIEW = "ui/lottery/lottery_astrology_view";
     static constexpr int SLOTS = 9;
-    static constexpr float StepThreshold = 40, DragUnitsPerStep = 350, FlySeconds = 0.5f, FlyFinishDelay = 0.6f;
+    static constexpr float StepThreshold = 40, DragUnitsPerStep = 350, FlySeconds = 0.5f,
+                           FlyFinishDelay = 0.6f;
 
     float dragMaxAngle = 40;
     float curAngle = 0;

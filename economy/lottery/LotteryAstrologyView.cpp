@@ -47,7 +47,8 @@ void LotteryAstrologyView::RegisterDelegates() {
     if (LotteryProxy* p = LotteryProxy::Instance()) {
         p->astrologySuccessHandler.Add(this, &LotteryAstrologyView::AstrologySuccessHandler);
         p->updateLotteryHandler.Add(this, &LotteryAstrologyView::UpdateLotteryHandler);
-        p->changeDailyAstrologyTimesHandler.Add(this, &LotteryAstrologyView::ChangeDailyAstrologyTimesHandler);
+        p->changeDailyAstrologyTimesHandler.Add(this,
+                                                &LotteryAstrologyView::ChangeDailyAstrologyTimesHandler);
         p->changeRecoverTimeHandler.Add(this, &LotteryAstrologyView::ChangeDailyAstrologyTimesHandler);
     }
 }
@@ -56,7 +57,8 @@ void LotteryAstrologyView::UnregisterDelegates() {
     if (LotteryProxy* p = LotteryProxy::Instance()) {
         p->astrologySuccessHandler.Remove(this, &LotteryAstrologyView::AstrologySuccessHandler);
         p->updateLotteryHandler.Remove(this, &LotteryAstrologyView::UpdateLotteryHandler);
-        p->changeDailyAstrologyTimesHandler.Remove(this, &LotteryAstrologyView::ChangeDailyAstrologyTimesHandler);
+        p->changeDailyAstrologyTimesHandler.Remove(this,
+                                                   &LotteryAstrologyView::ChangeDailyAstrologyTimesHandler);
         p->changeRecoverTimeHandler.Remove(this, &LotteryAstrologyView::ChangeDailyAstrologyTimesHandler);
     }
 }
@@ -88,8 +90,12 @@ void LotteryAstrologyView::InitFixedObjects() {
     historyScroll = parts.TryGet<Engine::UIScrollView>("core/history/scroll");
     historyTable = parts.TryGet<Engine::UITable>("core/history/scroll/table");
     labelItem = o->Find("core/history/labelItem");
-    RegisterMessage("ClickOnce", [this](const Engine::MessageArg&) { ClickLotteryHandler(static_cast<int32_t>(onceType)); });
-    RegisterMessage("ClickTen", [this](const Engine::MessageArg&) { ClickLotteryHandler(static_cast<int32_t>(tenType)); });
+    RegisterMessage("ClickOnce", [this](const Engine::MessageArg&) {
+        ClickLotteryHandler(static_cast<int32_t>(onceType));
+    });
+    RegisterMessage("ClickTen", [this](const Engine::MessageArg&) {
+        ClickLotteryHandler(static_cast<int32_t>(tenType));
+    });
     RegisterMessage("ClickCampHandler", [this](const Engine::MessageArg&) { ClickCampHandler(); });
     RegisterMessage("ClickBoxHandler", [this](const Engine::MessageArg&) { ClickBoxHandler(); });
     RegisterMessage("ClickCloseHandler", [this](const Engine::MessageArg&) { ClickCloseHandler(); });
@@ -113,8 +119,9 @@ void LotteryAstrologyView::InitLabel() {
     set(labelBox, WordBox);
     const LotteryProxy* p = LotteryProxy::Instance();
     if (labelTimer)
-        labelTimer->text(p && p->StarInfo() ? UI::TimeUtil::FormatTimeToHMS(p->StarInfo()->AstrologyCountryNextSeconds())
-                                            : std::string());
+        labelTimer->text(p && p->StarInfo()
+                             ? UI::TimeUtil::FormatTimeToHMS(p->StarInfo()->AstrologyCountryNextSeconds())
+                             : std::string());
     ChangeDailyAstrologyTimesHandler();
     if (labelTenPrice && p)
         labelTenPrice->text(p->GetTenPriceStrByType(AstrologyType));
@@ -143,8 +150,8 @@ void LotteryAstrologyView::SetCountry() {
         labelDesc->text(Language::GetLanguageById(WordDesc, first ? first->NameWithColor() : std::string(),
                                                   second ? second->NameWithColor() : std::string()));
     if (camp)
-        UI::UIUtil::SetText(camp.get(),
-                            first ? UI::GameUtil::GetHeroCampName(static_cast<uint32_t>(first->eCountry)) : "");
+        UI::UIUtil::SetText(
+            camp.get(), first ? UI::GameUtil::GetHeroCampName(static_cast<uint32_t>(first->eCountry)) : "");
 }
 
 void LotteryAstrologyView::SetModelByIndex(int32_t i) {
@@ -162,7 +169,8 @@ void LotteryAstrologyView::SetExp() {
     const LotteryProxy* p = LotteryProxy::Instance();
     const uint32_t lucky = p && p->StarInfo() ? p->StarInfo()->astrologyLucky : 0;
     const uint32_t max = Game::GameData::GetGameData().astrologyLuckyMax;
-    const float x = max == 0 ? (lucky > 0 ? 1.0f : 0.0f) : static_cast<float>(lucky) / static_cast<float>(max);
+    const float x =
+        max == 0 ? (lucky > 0 ? 1.0f : 0.0f) : static_cast<float>(lucky) / static_cast<float>(max);
     if (sliderLuck)
         sliderLuck->value(std::min(x, 1.0f));
     U::Show(reminder.get(), x >= 1);
@@ -183,8 +191,8 @@ void LotteryAstrologyView::CreateItemList() {
             line->SetParent(historyTable->gameObject(), false);
             line->SetActive(true);
             if (auto* label = line->GetComponent<Engine::UILabel>())
-                label->text(Language::GetLanguageById(WordHistory, UI::GameResUtil::GetGameResName(row.resData),
-                                                      row.resData.count, row.lucky));
+                label->text(Language::GetLanguageById(
+                    WordHistory, UI::GameResUtil::GetGameResName(row.resData), row.resData.count, row.lucky));
             ++rows;
         }
     historyTable->Reposition();

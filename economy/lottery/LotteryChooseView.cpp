@@ -72,8 +72,10 @@ void LotteryChooseView::Type(eLotteryType value) {
     U::SetIconByType(spriteTenPrice.get(), t, true);
     if (labelOnePrice)
         labelOnePrice->text(p->GetOnePriceStrByType(t));
-    U::SetButtonState(btnTenTimes.get(), p->GetLotteryBtnEnabledByType(t, 10), p->GetLotteryBtnColorType(t, 10));
-    U::SetButtonState(btnOneTimes.get(), p->GetLotteryBtnEnabledByType(t, 1), p->GetLotteryBtnColorType(t, 1));
+    U::SetButtonState(btnTenTimes.get(), p->GetLotteryBtnEnabledByType(t, 10),
+                      p->GetLotteryBtnColorType(t, 10));
+    U::SetButtonState(btnOneTimes.get(), p->GetLotteryBtnEnabledByType(t, 1),
+                      p->GetLotteryBtnColorType(t, 1));
     if (labelTitle)
         labelTitle->text(p->GetTitleStrByType(t));
     const auto* c = Controller::LotteryController::Instance();
@@ -103,7 +105,8 @@ void LotteryChooseView::CallLotteryHandler(ELotteryBtnType state) {
     const bool isTen = state == ELotteryBtnType::Ten;
     // Each button checks its own price: a free single draw does not make the ten draw free.
     const std::string price = isTen ? p->GetTenPriceStrByType(t) : p->GetOnePriceStrByType(t);
-    if (price != Language::GetLanguageById(U::WordFree) && (type == eLotteryType::Easy || type == eLotteryType::Normal)) {
+    if (price != Language::GetLanguageById(U::WordFree) &&
+        (type == eLotteryType::Easy || type == eLotteryType::Normal)) {
         const Game::GameResData cost = Model::LotteryUtil::GetCostBaseRes(t, isTen);
         if (Model::LotteryUtil::Held(cost) < cost.count) {
             ResSystemTips::ResSystemTips::ShowResTips(Model::LotteryUtil::GetCostShowBaseRes(t, isTen),

@@ -17,8 +17,8 @@ namespace Zel::Lottery::View {
 
 class LotteryRewardView;
 
-// The pop-up in which the player picks a single or a ten draw of one draw kind ("ui/lottery/lottery_choose_view");
-// it sends the draw and hands over to the results window.
+// The pop-up in which the player picks a single or a ten draw of one draw kind
+// ("ui/lottery/lottery_choose_view"); it sends the draw and hands over to the results window.
 class LotteryChooseView final : public UI::BaseView {
     ZEL_COMPONENT(LotteryChooseView)
 

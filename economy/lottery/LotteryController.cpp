@@ -142,10 +142,12 @@ void LotteryController::SendOneCall(int32_t type) {
         if (Cooldown(eRecoverTime::Normal) == 0)
             _typeEx = Ex::BOX_TYPE_DiamondFree;
         else
-            _typeEx = LotteryUtil::HeldItems(Data().itemZhaomuGameResData.subId) > 0 ? Ex::BOX_TYPE_GODHEROCARD
-                                                                                     : Ex::BOX_TYPE_DiamondOnce;
+            _typeEx = LotteryUtil::HeldItems(Data().itemZhaomuGameResData.subId) > 0
+                          ? Ex::BOX_TYPE_GODHEROCARD
+                          : Ex::BOX_TYPE_DiamondOnce;
     } else if (Is(type, eLotteryType::Astrology)) {
-        _typeEx = Cooldown(eRecoverTime::Astrology) == 0 ? Ex::BOX_TYPE_AstrologyFree : Ex::BOX_TYPE_AstrologyOne;
+        _typeEx =
+            Cooldown(eRecoverTime::Astrology) == 0 ? Ex::BOX_TYPE_AstrologyFree : Ex::BOX_TYPE_AstrologyOne;
     } else if (Is(type, eLotteryType::Ghost)) {
         _typeEx = Cooldown(eRecoverTime::Ghost) == 0 ? Ex::BOX_TYPE_GhostFree : Ex::BOX_TYPE_GhostOne;
     }
@@ -171,7 +173,8 @@ bool LotteryController::C2SOpenBox(int32_t type, int32_t state) {
         _typeEx = Ex::BOX_TYPE_DiamondOnce;
     if (Data().lotteryMode == 0) {
         const uint32_t tokens = LotteryUtil::HeldItems(Data().lotteryGameResData.subId);
-        if ((_typeEx == Ex::BOX_TYPE_CopperTen && tokens < 10) || (_typeEx == Ex::BOX_TYPE_CopperOnce && tokens == 0)) {
+        if ((_typeEx == Ex::BOX_TYPE_CopperTen && tokens < 10) ||
+            (_typeEx == Ex::BOX_TYPE_CopperOnce && tokens == 0)) {
             FlyErr(WordNoCopperToken);
             // Nothing is in flight.
             _typeEx = Ex::BOX_TYPE_INVALID;
@@ -232,13 +235,13 @@ bool LotteryController::GetOpenBoxInfoRet(Observers::INotification* n) {
     if (!msg || !proxy)
         return true;
     const Game::GameData& d = Data();
-    proxy->EasyLotteryTimes(msg->opencopperboxnum() >= d.easyLotteryNum ? 0
-                                                                         : d.easyLotteryNum - msg->opencopperboxnum());
+    proxy->EasyLotteryTimes(
+        msg->opencopperboxnum() >= d.easyLotteryNum ? 0 : d.easyLotteryNum - msg->opencopperboxnum());
     Game::GameProxy* game = Game::GameProxy::Instance();
     const uint32_t used = game ? game->GetRefreshCount(Game::ERefershType::DailyAstrologyTimes) : 0;
     proxy->DailyAstrologyTimes(used >= d.astrologyDailyMax ? 0 : d.astrologyDailyMax - used);
-    const LotteryProxy::Cooldowns times = {msg->freecopperboxcd(), msg->freediamondboxcd(), msg->freeastrologycd(),
-                                           msg->freeghostboxcd()};
+    const LotteryProxy::Cooldowns times = {msg->freecopperboxcd(), msg->freediamondboxcd(),
+                                           msg->freeastrologycd(), msg->freeghostboxcd()};
     UpdateNextRareRemainCount(msg->diamondageisnum(), msg->iscreateday());
     UpdateNextRareEquipRemainCount(msg->equipageisnum());
     UpdateNextRareGhostRemainCount(msg->ghostageisnum());

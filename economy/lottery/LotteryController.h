@@ -51,7 +51,8 @@ public:
 
     void C2SGetOpenBoxInfo();
     void C2SGetLuckerUserList();
-    // Starts a draw of a family (eLotteryType) from its one (1) or ten (2) button; false when nothing is sent.
+    // Starts a draw of a family (eLotteryType) from its one (1) or ten (2) button; false when nothing is
+    // sent.
     bool C2SOpenBox(int32_t type, int32_t state);
     void SendOneCall(int32_t type);
     void SendTenCall(int32_t type);

@@ -50,9 +50,9 @@ void LotteryNewNormalBtnView::Start() {
     if (labelTime)
         labelTime->text("");
     if (labelDescT)
-        UI::UIUtil::SetText(labelDescT.get(), Language::GetLanguageById(
-                                                  WordDescription,
-                                                  timesType == Model::eLotteryNormalType::One ? 1 : 10));
+        UI::UIUtil::SetText(
+            labelDescT.get(),
+            Language::GetLanguageById(WordDescription, timesType == Model::eLotteryNormalType::One ? 1 : 10));
     RefreshTime();
 }
 
@@ -135,9 +135,10 @@ void LotteryNewNormalBtnView::OpenBox() {
     const int32_t t = static_cast<int32_t>(type);
     const bool isTen = timesType == Model::eLotteryNormalType::Ten;
     const std::string price = timesType == Model::eLotteryNormalType::One ? proxy->GetOnePriceStrByType(t)
-                              : isTen                                    ? proxy->GetTenPriceStrByType(t)
-                                                                         : std::string();
-    if (price != Language::GetLanguageById(U::WordFree) && (type == eLotteryType::Easy || type == eLotteryType::Normal)) {
+                              : isTen                                     ? proxy->GetTenPriceStrByType(t)
+                                                                          : std::string();
+    if (price != Language::GetLanguageById(U::WordFree) &&
+        (type == eLotteryType::Easy || type == eLotteryType::Normal)) {
         const Game::GameResData cost = timesType == Model::eLotteryNormalType::Easy
                                            ? Game::GameResData()
                                            : Model::LotteryUtil::GetCostBaseRes(t, isTen);

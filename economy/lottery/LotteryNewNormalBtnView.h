@@ -17,8 +17,8 @@ class UISprite;
 
 namespace Zel::Lottery::View {
 
-// The one-draw or ten-draw button of the recruitment window: shows the price or the free text and the countdown,
-// asks to confirm the cost (unless switched off for today) and starts the draw.
+// The one-draw or ten-draw button of the recruitment window: shows the price or the free text and the
+// countdown, asks to confirm the cost (unless switched off for today) and starts the draw.
 class LotteryNewNormalBtnView final : public Engine::Component, public Engine::UILayoutTarget {
     ZEL_COMPONENT(LotteryNewNormalBtnView)
 

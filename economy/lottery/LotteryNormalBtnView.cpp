@@ -56,7 +56,8 @@ void LotteryNormalBtnView::RefreshTime() {
     }
     if (labelPrice)
         labelPrice->text(proxy->normalOnePrice);
-    const std::string badge = proxy->GetDiscoutsByType(static_cast<uint32_t>(Model::ELotteryDiscountType::HeroLottery));
+    const std::string badge =
+        proxy->GetDiscoutsByType(static_cast<uint32_t>(Model::ELotteryDiscountType::HeroLottery));
     if (labelDiscount && !badge.empty()) {
         labelDiscount->text(badge);
         U::Show(labelDiscount.get(), true);

@@ -27,9 +27,9 @@
 
 namespace Zel::Lottery::Model {
 
+using Game::GameResData;
 using GameBase::MDebug;
 using GameBase::Language::Language;
-using Game::GameResData;
 using Ex = eLotteryTypeEx;
 
 thread_local LotteryProxy* LotteryProxy::instance = nullptr;
@@ -285,8 +285,9 @@ std::string LotteryProxy::GetOnePriceStrByType(int32_t type) const {
     if (Is(type, eLotteryType::Normal)) {
         if (cd == 0)
             return Language::GetLanguageById(WordFree);
-        const uint32_t token = LotteryUtil::CheckCostBaseRes(type, false) ? d.normalLotteryOnePriceCostRes.subId
-                                                                          : d.itemZhaomuGameResData.subId;
+        const uint32_t token = LotteryUtil::CheckCostBaseRes(type, false)
+                                   ? d.normalLotteryOnePriceCostRes.subId
+                                   : d.itemZhaomuGameResData.subId;
         const uint32_t held = LotteryUtil::HeldItems(token);
         return held > 0 ? PriceWithHeld(normalOnePrice, held)
                         : discounted(ELotteryDiscountType::HeroLottery, normalOnePrice);
@@ -311,8 +312,9 @@ std::string LotteryProxy::GetTenPriceStrByType(int32_t type) const {
     if (Is(type, eLotteryType::Easy) || Is(type, eLotteryType::Normal)) {
         const bool easy = Is(type, eLotteryType::Easy);
         const bool short_ = LotteryUtil::CheckCostBaseRes(type, true);
-        const uint32_t token = easy ? (short_ ? d.easyLotteryTenPriceCostRes.subId : d.copperBoxItemTenCostRes.subId)
-                                    : (short_ ? d.normalLotteryTenPriceCostRes.subId : d.itemZhaomuTenCostRes.subId);
+        const uint32_t token =
+            easy ? (short_ ? d.easyLotteryTenPriceCostRes.subId : d.copperBoxItemTenCostRes.subId)
+                 : (short_ ? d.normalLotteryTenPriceCostRes.subId : d.itemZhaomuTenCostRes.subId);
         const uint32_t held = LotteryUtil::HeldItems(token);
         const std::string& price = easy ? easyTenPrice : normalTenPrice;
         if (easy && d.lotteryMode == 0)
@@ -360,7 +362,8 @@ const GameResData& IconResource(int32_t type, bool isTen, const GameResData& dia
         if (isTen)
             return LotteryUtil::CheckCostBaseRes(type, true) ? d.easyLotteryTenPriceCostRes
                                                              : d.copperBoxItemTenCostRes;
-        return LotteryUtil::CheckCostBaseRes(type, false) ? d.easyLotteryOnePriceCostRes : d.lotteryGameResData;
+        return LotteryUtil::CheckCostBaseRes(type, false) ? d.easyLotteryOnePriceCostRes
+                                                          : d.lotteryGameResData;
     }
     if (Is(type, eLotteryType::Normal)) {
         if (isTen)
@@ -394,9 +397,10 @@ GameResData LotteryProxy::GetNormalGameRes(bool isTen) const {
 GameResData LotteryProxy::GetEasyGameRes(bool isTen) const {
     const Game::GameData& d = Data();
     const int32_t easy = static_cast<int32_t>(eLotteryType::Easy);
-    const GameResData& res = isTen ? IconResource(easy, true, diamondGrd)
-                                   : (LotteryUtil::CheckCostBaseRes(easy, false) ? d.easyLotteryOnePriceCostRes
-                                                                                 : d.copperBoxItemTenCostRes);
+    const GameResData& res = isTen
+                                 ? IconResource(easy, true, diamondGrd)
+                                 : (LotteryUtil::CheckCostBaseRes(easy, false) ? d.easyLotteryOnePriceCostRes
+                                                                               : d.copperBoxItemTenCostRes);
     return GameResData(res.eGameResType, res.subId, ParseUInt(isTen ? easyTenPrice : easyOnePrice));
 }
 
@@ -455,7 +459,8 @@ std::string LotteryProxy::GetDiscountWord(uint32_t discount) {
 
 std::string LotteryProxy::GetDiscoutsByType(uint32_t type) const {
     const uint32_t discount = GetActivityDiscountData(type & 0xFF);
-    return discount == 0 ? std::string() : Language::GetLanguageById(WordDiscountBadge, GetDiscountWord(discount));
+    return discount == 0 ? std::string()
+                         : Language::GetLanguageById(WordDiscountBadge, GetDiscountWord(discount));
 }
 
 // --- hot boxes and lucky users
@@ -470,9 +475,9 @@ void LotteryProxy::InitLuckerUserList(const std::vector<Protocol::HireHeroInfo>&
         // Oldest first while appending, so that the reply's last entry ends up first.
         std::reverse(m_luckerUserList.begin(), m_luckerUserList.end());
         for (const Protocol::HireHeroInfo& entry : list) {
-            const bool seen = std::any_of(m_luckerUserList.begin(), m_luckerUserList.end(), [&](const auto& e) {
-                return e.instanceid() == entry.instanceid();
-            });
+            const bool seen =
+                std::any_of(m_luckerUserList.begin(), m_luckerUserList.end(),
+                            [&](const auto& e) { return e.instanceid() == entry.instanceid(); });
             if (seen)
                 continue;
             m_luckerUserList.push_back(entry);
@@ -539,7 +544,8 @@ bool LotteryProxy::SetTargetIndex(uint32_t heroID) {
 void LotteryProxy::OpecBox(const Protocol::LOBBY2CLIENT_OpenBox_Ret& reply) {
     ret = std::make_shared<Protocol::LOBBY2CLIENT_OpenBox_Ret>(reply);
     heroIDList.clear();
-    const std::vector<GameResData> rewards = UI::GameResUtil::ConvertGameResDataFromClientSource(&reply.sources());
+    const std::vector<GameResData> rewards =
+        UI::GameResUtil::ConvertGameResDataFromClientSource(&reply.sources());
     const Ex kind = PendingKind(reply);
     bool turned = false;
     if (kind == Ex::BOX_TYPE_AstrologyFree || kind == Ex::BOX_TYPE_AstrologyOne) {
@@ -614,20 +620,22 @@ void LotteryProxy::ShowRewardHandler() {
     // Kept alive through the delegates, which may start the next draw.
     std::shared_ptr<Protocol::LOBBY2CLIENT_OpenBox_Ret> reply = ret;
     const Ex kind = PendingKind(*reply);
-    const std::vector<GameResData> rewards = UI::GameResUtil::ConvertGameResDataFromClientSource(&reply->sources());
+    const std::vector<GameResData> rewards =
+        UI::GameResUtil::ConvertGameResDataFromClientSource(&reply->sources());
     ret.reset();
     EndPresentation();
     if (kind == Ex::BOX_TYPE_AstrologyFree || kind == Ex::BOX_TYPE_AstrologyOne) {
         std::string text = Language::GetLanguageById(WordAstrologyOne);
         for (const GameResData& reward : rewards)
             if (SoulHero(reward) != 0)
-                text += Language::GetLanguageById(
-                            WordAstrologyLine,
-                            UI::GameResUtil::GetGameResColorName(reward, UI::GameResUtil::GetGameResColor(reward)),
-                            reward.count) +
+                text += Language::GetLanguageById(WordAstrologyLine,
+                                                  UI::GameResUtil::GetGameResColorName(
+                                                      reward, UI::GameResUtil::GetGameResColor(reward)),
+                                                  reward.count) +
                         "\n";
         text += Language::GetLanguageById(WordAstrologyLucky, reply->lucky());
-        UI::Alert::FlyWordsProperty(text, Engine::Vector3{-100, 0, 0}, 24, Engine::Color::FromBytes(192, 237, 11),
+        UI::Alert::FlyWordsProperty(text, Engine::Vector3{-100, 0, 0}, 24,
+                                    Engine::Color::FromBytes(192, 237, 11),
                                     Engine::Color::FromBytes(0, 0, 0));
         CallUpdateLotteryHandler();
     } else if (kind == Ex::BOX_TYPE_AstrologyTen) {

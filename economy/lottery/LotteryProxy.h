@@ -33,9 +33,10 @@ class HeroData;
 
 namespace Zel::Lottery::Model {
 
-// The recruitment model: the four free-draw cooldowns (counted down once a second on a worker timer), the copper
-// free draws left today, the daily astrology count, the price texts of the draw buttons, the activity discounts,
-// the hot boxes, the lucky-user feed, the astrology wheel's hero ring and the reply of the draw being presented.
+// The recruitment model: the four free-draw cooldowns (counted down once a second on a worker timer), the
+// copper free draws left today, the daily astrology count, the price texts of the draw buttons, the activity
+// discounts, the hot boxes, the lucky-user feed, the astrology wheel's hero ring and the reply of the draw
+// being presented.
 class LotteryProxy final : public Engine::Component {
     ZEL_COMPONENT(LotteryProxy)
 
@@ -160,7 +161,8 @@ public:
     HeroRow GetHeroNameByIndex(int32_t index) const;
     void AddRight();
     void AddLeft();
-    // Raises moveAstology with the hero's offset from the middle slot; false when the hero is not on the ring.
+    // Raises moveAstology with the hero's offset from the middle slot; false when the hero is not on the
+    // ring.
     bool SetTargetIndex(uint32_t heroID);
     std::vector<HeroRow> heroDataList;
     std::vector<HeroRow> eliteHeroDataList;

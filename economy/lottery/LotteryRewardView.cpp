@@ -111,7 +111,8 @@ void LotteryRewardView::InitFixedObjects() {
     m_lbClickTips = parts.TryGet<Engine::UILabel>("goShowModel/goModelCloseBtn/m_lbClickTips");
     RegisterMessage("ClickOne", [this](const Engine::MessageArg&) { CallLotteryHandler(onceType); });
     RegisterMessage("ClickTen", [this](const Engine::MessageArg&) { CallLotteryHandler(tenType); });
-    RegisterMessage("OnClickCloseHeroModelHandler", [this](const Engine::MessageArg&) { OnClickCloseHeroModelHandler(); });
+    RegisterMessage("OnClickCloseHeroModelHandler",
+                    [this](const Engine::MessageArg&) { OnClickCloseHeroModelHandler(); });
     RegisterMessage("CloseCallHandler", [this](const Engine::MessageArg&) { CloseCallHandler(); });
     // When created.
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : o, UI::UIUtil::EViewAniType::FullScreenView);
@@ -142,7 +143,8 @@ void LotteryRewardView::Type(eLotteryType value) {
     if (grid) {
         const bool six = type == eLotteryType::Normal && Game::GameData::GetGameData().lotteryMode == 0;
         grid->maxPerLine = six ? 6 : 5;
-        grid->gameObject()->localPosition(six ? Engine::Vector3{-376, 142, 0} : Engine::Vector3{-316, 142, 0});
+        grid->gameObject()->localPosition(six ? Engine::Vector3{-376, 142, 0}
+                                              : Engine::Vector3{-316, 142, 0});
     }
     SetButtons();
     const int32_t t = static_cast<int32_t>(type);
@@ -160,8 +162,10 @@ void LotteryRewardView::SetButtons() {
     if (!p)
         return;
     const int32_t t = static_cast<int32_t>(type);
-    U::SetButtonState(btnTenTimes.get(), p->GetLotteryBtnEnabledByType(t, 10), p->GetLotteryBtnColorType(t, 10));
-    U::SetButtonState(btnOneTimes.get(), p->GetLotteryBtnEnabledByType(t, 1), p->GetLotteryBtnColorType(t, 1));
+    U::SetButtonState(btnTenTimes.get(), p->GetLotteryBtnEnabledByType(t, 10),
+                      p->GetLotteryBtnColorType(t, 10));
+    U::SetButtonState(btnOneTimes.get(), p->GetLotteryBtnEnabledByType(t, 1),
+                      p->GetLotteryBtnColorType(t, 1));
 }
 
 void LotteryRewardView::RefreshPriceView() {
@@ -183,7 +187,8 @@ void LotteryRewardView::ChangeRecoverTimeHandler() {
     if (!p)
         return;
     const int32_t t = static_cast<int32_t>(type);
-    U::SetButtonState(btnOneTimes.get(), p->GetLotteryBtnEnabledByType(t, 1), p->GetLotteryBtnColorType(t, 1));
+    U::SetButtonState(btnOneTimes.get(), p->GetLotteryBtnEnabledByType(t, 1),
+                      p->GetLotteryBtnColorType(t, 1));
     // The one price follows the free draw coming back.
     if (labelOnePrice)
         labelOnePrice->text(p->GetOnePriceStrByType(t));
@@ -236,7 +241,8 @@ void LotteryRewardView::ShowReward(const std::vector<sReward>& list) {
         if (n == 1) {
             grid->enabled(false);
             clone->SetParent(grid->gameObject(), false);
-            clone->localPosition({templateAt.x + std::abs(gridAt.x), templateAt.y - std::abs(gridAt.y), templateAt.z});
+            clone->localPosition(
+                {templateAt.x + std::abs(gridAt.x), templateAt.y - std::abs(gridAt.y), templateAt.z});
         } else {
             grid->enabled(true);
             clone->SetParent(grid->gameObject(), false);
@@ -256,7 +262,8 @@ void LotteryRewardView::ShowReward(const std::vector<sReward>& list) {
     U::Show(buttonPanel.get(), false);
     U::Show(spriteTitles.get(), false);
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        if (Engine::SceneObject* fx = ui->AddEffect(tranFxStartRecruit.get(), START_EFFECT, gameObject(), true))
+        if (Engine::SceneObject* fx =
+                ui->AddEffect(tranFxStartRecruit.get(), START_EFFECT, gameObject(), true))
             UI::SoundMgr::PlayEff(fx, Game::GameData::GetGameData().soundUIgacha);
 }
 
@@ -281,7 +288,8 @@ void LotteryRewardView::ShowBtnHandler() {
 
 // --- the hero display
 
-void LotteryRewardView::ShowModelInterface(uint32_t heroId, int32_t index, bool isNew, const Game::GameResData& reward) {
+void LotteryRewardView::ShowModelInterface(uint32_t heroId, int32_t index, bool isNew,
+                                           const Game::GameResData& reward) {
     _iIndex = index;
     if (boxShowModelBg)
         boxShowModelBg->enabled(false);
@@ -336,9 +344,10 @@ void LotteryRewardView::ShowModelInterface(uint32_t heroId, int32_t index, bool 
             labelTransform->text("");
         } else if (reward.eGameResType == Game::EGameResType::ITEM) {
             auto item = Item::Model::ItemData::GetItemData(reward.subId);
-            const std::string name = item ? UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(item->quality),
-                                                                          Language::GetLanguageById(item->nameUiWordsId))
-                                          : std::string();
+            const std::string name =
+                item ? UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(item->quality),
+                                                      Language::GetLanguageById(item->nameUiWordsId))
+                     : std::string();
             labelTransform->text(Language::GetLanguageById(WordTransform, reward.count, name));
         }
     }
@@ -403,7 +412,8 @@ void LotteryRewardView::CallLotteryHandler(ELotteryBtnType state) {
     const int32_t t = static_cast<int32_t>(type);
     const bool isTen = state == ELotteryBtnType::Ten;
     const std::string price = isTen ? p->GetTenPriceStrByType(t) : p->GetOnePriceStrByType(t);
-    if (price != Language::GetLanguageById(U::WordFree) && (type == eLotteryType::Easy || type == eLotteryType::Normal)) {
+    if (price != Language::GetLanguageById(U::WordFree) &&
+        (type == eLotteryType::Easy || type == eLotteryType::Normal)) {
         const Game::GameResData cost = Model::LotteryUtil::GetCostBaseRes(t, isTen);
         if (Model::LotteryUtil::Held(cost) < cost.count) {
             ResSystemTips::ResSystemTips::ShowResTips(Model::LotteryUtil::GetCostShowBaseRes(t, isTen),

@@ -25,8 +25,8 @@ namespace Zel::Lottery::View {
 
 class LotteryTemplate;
 
-// The results of a copper or hero draw ("ui/lottery/lottery_reward_view"): a start effect, the cards popping in
-// one after another, a 3-D display for each rare hero, then the draw-again buttons and the rare counter.
+// The results of a copper or hero draw ("ui/lottery/lottery_reward_view"): a start effect, the cards popping
+// in one after another, a 3-D display for each rare hero, then the draw-again buttons and the rare counter.
 class LotteryRewardView final : public UI::BaseView {
     ZEL_COMPONENT(LotteryRewardView)
 
@@ -48,11 +48,12 @@ public:
         nextRareCountLabel;
     Engine::Ref<Engine::UISprite> spriteOnePrice, spriteTenPrice;
     Engine::Ref<Engine::UITexture> BgTexture, BgTexture2;
-    Engine::Ref<Engine::SceneObject> goShowModel, goModel, transFxRecruitHero, goDes, goModelTrans, goModelCloseBtn,
-        m_textureHeroBGRoot;
+    Engine::Ref<Engine::SceneObject> goShowModel, goModel, transFxRecruitHero, goDes, goModelTrans,
+        goModelCloseBtn, m_textureHeroBGRoot;
     Engine::Ref<Engine::UISprite> spriteStar;
     Engine::Ref<Engine::UITable> tableStars;
-    Engine::Ref<Engine::UILabel> labelModelName, labelModelDes, labelTransform, m_lbClickTips, modelTitleLabel;
+    Engine::Ref<Engine::UILabel> labelModelName, labelModelDes, labelTransform, m_lbClickTips,
+        modelTitleLabel;
     Engine::Ref<Engine::UIBoxCollider> boxShowModelBg;
     const ELotteryBtnType onceType = ELotteryBtnType::One;
     const ELotteryBtnType tenType = ELotteryBtnType::Ten;

@@ -112,7 +112,8 @@ void LotteryTemplate::OnFinished() {
     LotteryRewardView* view = owner.get();
     const Game::GameData& d = Game::GameData::GetGameData();
     const uint32_t quality = UI::GameResUtil::GetGameResQuality(_reward);
-    if (view && _reward.eGameResType == Game::EGameResType::HERO && quality >= d.lotteryShowNewHeroQualityFrom) {
+    if (view && _reward.eGameResType == Game::EGameResType::HERO &&
+        quality >= d.lotteryShowNewHeroQualityFrom) {
         view->ShowModelInterface(_reward.subId, iIndex, _displayNewHeroEffect, _reward);
         return;
     }

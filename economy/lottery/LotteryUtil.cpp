@@ -38,7 +38,8 @@ bool LotteryUtil::CheckEasyRecruit() {
     const LotteryProxy* proxy = LotteryProxy::Instance();
     if (!proxy)
         return false;
-    if (proxy->GetCDTimerByType(static_cast<int32_t>(eRecoverTime::Easy)) == 0 && proxy->EasyLotteryTimes() > 0)
+    if (proxy->GetCDTimerByType(static_cast<int32_t>(eRecoverTime::Easy)) == 0 &&
+        proxy->EasyLotteryTimes() > 0)
         return true;
     return HeldItems(Data().lotteryGameResData.subId) >= 1;
 }
@@ -60,9 +61,9 @@ bool LotteryUtil::CheckAstrologyRecruit() {
         return false;
     const uint32_t max = Data().astrologyLuckyMax;
     // A maximum of 0 counts as full, as the division in single precision gives infinity.
-    const bool full = max == 0 ? proxy->StarInfo()->astrologyLucky > 0
-                               : static_cast<float>(proxy->StarInfo()->astrologyLucky) /
-                                         static_cast<float>(max) >= 1.0f;
+    const bool full =
+        max == 0 ? proxy->StarInfo()->astrologyLucky > 0
+                 : static_cast<float>(proxy->StarInfo()->astrologyLucky) / static_cast<float>(max) >= 1.0f;
     return full || proxy->GetCDTimerByType(static_cast<int32_t>(eRecoverTime::Astrology)) == 0;
 }
 

@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "battle/soldier/SoldierInstance.h"
 #include "battle/SoldierHeadView.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "economy/lottery/LotteryChooseView.h"
 #include "economy/lottery/LotteryController.h"
 #include "economy/lottery/LotteryLuckerUserTemplate.h"
@@ -109,14 +109,17 @@ void LotteryView::InitFixedObjects() {
     U::Show(luckTemplate.get(), false);
     U::Show(backGround.get(), false);
 
-    RegisterMessage("ClickHero", [this](const Engine::MessageArg&) { ClickLotteryStateHandler(eLotteryType::Normal); });
-    RegisterMessage("ClickEquip", [this](const Engine::MessageArg&) { ClickLotteryStateHandler(eLotteryType::Easy); });
+    RegisterMessage("ClickHero",
+                    [this](const Engine::MessageArg&) { ClickLotteryStateHandler(eLotteryType::Normal); });
+    RegisterMessage("ClickEquip",
+                    [this](const Engine::MessageArg&) { ClickLotteryStateHandler(eLotteryType::Easy); });
     RegisterMessage("ClickAstrology",
                     [this](const Engine::MessageArg&) { ClickLotteryStateHandler(eLotteryType::Astrology); });
     RegisterMessage("ClickPageLeft", [this](const Engine::MessageArg&) { ClickPageLeft(); });
     RegisterMessage("ClickPageRight", [this](const Engine::MessageArg&) { ClickPageRight(); });
     RegisterMessage("ClickRecruitPreview", [this](const Engine::MessageArg&) { ClickRecruitPreview(); });
-    RegisterMessage("ClickEquipNewPreviewHandler", [this](const Engine::MessageArg&) { ClickEquipNewPreviewHandler(); });
+    RegisterMessage("ClickEquipNewPreviewHandler",
+                    [this](const Engine::MessageArg&) { ClickEquipNewPreviewHandler(); });
     RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
     RegisterMessage("GenerateNewShowHero", [this](const Engine::MessageArg&) { GenerateNewShowHero(); });
 
@@ -235,7 +238,8 @@ void LotteryView::InitShowHeroDataList() {
 
 void LotteryView::StartRotation() {
     if (!IsInvoking("GenerateNewShowHero"))
-        InvokeRepeating("GenerateNewShowHero", ShowcaseFirst, ShowcaseEvery, [this] { GenerateNewShowHero(); });
+        InvokeRepeating("GenerateNewShowHero", ShowcaseFirst, ShowcaseEvery,
+                        [this] { GenerateNewShowHero(); });
 }
 
 void LotteryView::StopRotation() {
@@ -272,7 +276,8 @@ void LotteryView::GenerateNewShowHero() {
     if (showHeroDesc)
         showHeroDesc->text(Language::GetLanguageById(row->heroDescWordsId));
     if (showHeroStarView)
-        showHeroStarView->StarNum(static_cast<uint8_t>(heroInfo->StarLevel() > 0 ? heroInfo->StarLevel() - 1 : 0));
+        showHeroStarView->StarNum(
+            static_cast<uint8_t>(heroInfo->StarLevel() > 0 ? heroInfo->StarLevel() - 1 : 0));
     SetHeroInfo(heroInfo);
     UI::ParticleSystemScaler::SetParticleSystemScale(showHeroRootTransfrom.get(), 0.3f);
     if (!body->GetComponent<Hero::View::HeroPlayAniAndRotate>()) {
@@ -325,7 +330,8 @@ void LotteryView::ShowRemainCount() {
         return;
     if (IsNormal) {
         const uint32_t n = c->NextRareRemainCount();
-        labelNeedNum->text(n > 0 ? Language::GetLanguageById(WordRareHero, n) : Language::GetLanguageById(WordRareHeroNext));
+        labelNeedNum->text(n > 0 ? Language::GetLanguageById(WordRareHero, n)
+                                 : Language::GetLanguageById(WordRareHeroNext));
     } else {
         const uint32_t n = c->NextRareEquipRemainCount();
         labelNeedNum->text(n > 0 ? Language::GetLanguageById(WordRareEquip, n)
@@ -382,7 +388,8 @@ void LotteryView::OnCenterOn() {
                             : 0;
         if (last) {
             last->localPosition({x - cell, 0, 0});
-            U::SetTexture(last->GetComponent<Engine::UITexture>(), textureOf(backGrounds[backGrounds.size() - 2]));
+            U::SetTexture(last->GetComponent<Engine::UITexture>(),
+                          textureOf(backGrounds[backGrounds.size() - 2]));
         }
         backGrounds.pop_back();
         backGrounds.insert(backGrounds.begin(), last);
@@ -484,8 +491,9 @@ void LotteryView::RefreshLuckerUserListHandler() {
         const std::time_t now = std::time(nullptr);
         std::tm local{};
         localtime_r(&now, &local);
-        lbLuckTime->text(Language::GetLanguageById(WordLuckTime) +
-                         Zel::Format("{0:D4}-{1:D2}-{2:D2}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday));
+        lbLuckTime->text(
+            Language::GetLanguageById(WordLuckTime) +
+            Zel::Format("{0:D4}-{1:D2}-{2:D2}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday));
     }
     if (!gdLuck || !luckTemplate)
         return;

@@ -34,10 +34,10 @@ class LotteryNewNormalBtnView;
 class LotteryLuckerUserTemplate;
 class LotteryRewardView;
 
-// The recruitment window ("ui/lottery/lottery_view"): the hero page and the equipment page flipped with arrows,
-// the two draw buttons of the page, a rotating showcase of a high-star hero with its skills, the counter to the
-// next rare reward, the lucky players and the links to the previews. A draw kind opens the chooser; a
-// successful draw opens the results.
+// The recruitment window ("ui/lottery/lottery_view"): the hero page and the equipment page flipped with
+// arrows, the two draw buttons of the page, a rotating showcase of a high-star hero with its skills, the
+// counter to the next rare reward, the lucky players and the links to the previews. A draw kind opens the
+// chooser; a successful draw opens the results.
 class LotteryView final : public UI::BaseView {
     ZEL_COMPONENT(LotteryView)
 
@@ -52,7 +52,8 @@ public:
     static constexpr const char* EQUIP_PREVIEW_VIEW = "ui/recycle/recruit_preview_equip_new_view";
     static constexpr const char* TEXTURE_BG_1 = "bg_zhaomu";
     static constexpr const char* TEXTURE_BG_2 = "bg2_zhaomu";
-    static constexpr uint32_t WordRecruitPreview = 139000001, WordEquipPreview = 10710056, WordZhuanji = 10100439;
+    static constexpr uint32_t WordRecruitPreview = 139000001, WordEquipPreview = 10710056,
+                              WordZhuanji = 10100439;
     static constexpr uint32_t WordRareHero = 139001001, WordRareHeroNext = 10130007;
     static constexpr uint32_t WordRareEquip = 139001002, WordRareEquipNext = 10130006;
     static constexpr uint32_t WordLuck = 139001009, WordLuckTime = 139001010;
@@ -60,8 +61,8 @@ public:
 
     Engine::Ref<Engine::SceneObject> objNormal, closeBtn, showHeroRootTransfrom, parent, stv, luckerObj;
     Engine::Ref<Engine::SceneObject> backGround, luckTemplate;
-    Engine::Ref<Engine::UILabel> recruitPreviewLabel, recruitPreviewEquipNewLabel, zhuanjiLabel, showHeroNameLabel,
-        showHeroDesc, labelNeedNum, lbLuck, lbLuckTime;
+    Engine::Ref<Engine::UILabel> recruitPreviewLabel, recruitPreviewEquipNewLabel, zhuanjiLabel,
+        showHeroNameLabel, showHeroDesc, labelNeedNum, lbLuck, lbLuckTime;
     Engine::Ref<Hero::View::StarView> showHeroStarView;
     Engine::Ref<LotteryNewNormalBtnView> m_OneNormalBtn, m_TenNormalBtn;
     Engine::Ref<Engine::UITable> table;

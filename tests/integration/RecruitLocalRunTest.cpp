@@ -23,7 +23,8 @@ struct RecruitRun {
 };
 
 // Runs the client on a fresh data folder against the data file changed by `edit`.
-RecruitRun RunWith(const std::string& name, const std::string& script, const std::function<void(nlohmann::json&)>& edit) {
+RecruitRun RunWith(const std::string& name, const std::string& script,
+                   const std::function<void(nlohmann::json&)>& edit) {
     const fs::path dir = fs::temp_directory_path() / ("zel-recruit-" + name + "-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -44,21 +45,23 @@ RecruitRun RunWith(const std::string& name, const std::string& script, const std
 
 const std::string kLottery = "/Main/ui/lottery/lottery_view/core/";
 const std::string kReward = "/Main/ui/lottery/lottery_reward_view/core/";
-// The main screen lays out its buttons in its first frames; the first press waits for them, not for the server.
-const std::string kOpen = "wait 0.5\npress /Main/ui/mainui/main_ui_view/tableTopRight/btnLottery\nuntil " + kLottery +
-                          "objNormal/btnOne\n";
+// The main screen lays out its buttons in its first frames; the first press waits for them, not for the
+// server.
+const std::string kOpen = "wait 0.5\npress /Main/ui/mainui/main_ui_view/tableTopRight/btnLottery\nuntil " +
+                          kLottery + "objNormal/btnOne\n";
 // A draw's results are in once its start effect has played and the buttons are back.
 // The cost confirmation of a paid draw, confirmed.
-const std::string kConfirm = "until /Main/ui/treasure/treasure_alert_res_view/core/btnConfirm\n"
-                             "press /Main/ui/treasure/treasure_alert_res_view/core/btnConfirm\n";
-const std::string kRevealed = "until " + kReward + "tranFxStartRecruit/ui_zhaomuxiaoguo\nuntil " + kReward +
-                              "buttonPanel\n";
+const std::string kConfirm =
+    "until /Main/ui/treasure/treasure_alert_res_view/core/btnConfirm\n"
+    "press /Main/ui/treasure/treasure_alert_res_view/core/btnConfirm\n";
+const std::string kRevealed =
+    "until " + kReward + "tranFxStartRecruit/ui_zhaomuxiaoguo\nuntil " + kReward + "buttonPanel\n";
 
 TEST(RecruitLocalRun, AFreeDrawThenAPaidDrawAgainThenOneAstrologyReading) {
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
-    const std::string script = kOpen + "press " + kLottery + "objNormal/btnOne\n" + kRevealed + "screen\npress " +
-                               kReward + "buttonPanel/btnOneTimes\n" + kRevealed + "state\npress " + kReward +
-                               "buttonPanel/closeBtn\npress " + kLottery +
+    const std::string script = kOpen + "press " + kLottery + "objNormal/btnOne\n" + kRevealed +
+                               "screen\npress " + kReward + "buttonPanel/btnOneTimes\n" + kRevealed +
+                               "state\npress " + kReward + "buttonPanel/closeBtn\npress " + kLottery +
                                "btnAstrology\nuntil /Main/ui/lottery/lottery_astrology_view/core/btnOnce\n"
                                "press /Main/ui/lottery/lottery_astrology_view/core/btnOnce\n"
                                "until /Main/fly_word\nscreen\nviews\n";
@@ -103,7 +106,8 @@ TEST(RecruitLocalRun, ATenDrawWithTooFewDiamondsPromptsAndSendsNothing) {
 
 TEST(RecruitLocalRun, TheDevServerRefusesADrawItCannotCharge) {
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
-    // The hero cooldown runs from the start and the dev server holds no diamonds: the one-draw is paid and refused.
+    // The hero cooldown runs from the start and the dev server holds no diamonds: the one-draw is paid and
+    // refused.
     const std::string script = kOpen + "press " + kLottery + "objNormal/btnOne\n" + kConfirm +
                                "until /Main/ui/alert/select_view\nviews\n";
     RecruitRun run = RunWith("refused", script, [](nlohmann::json& data) {

@@ -143,9 +143,8 @@ TEST(LotteryController, ASuccessfulHeroDrawOpensTheResultsBeforeTheCards) {
     LotteryWorld world;
     std::vector<std::string> order;
     world.lottery->openRewardHandler.Add(&order, [&] { order.push_back("open"); });
-    world.lottery->instantiateObjectHandler.Add(&order, [&](const auto& l) {
-        order.push_back("cards " + std::to_string(l.size()));
-    });
+    world.lottery->instantiateObjectHandler.Add(
+        &order, [&](const auto& l) { order.push_back("cards " + std::to_string(l.size())); });
     world.lottery->RecoverTime({0, 100, 0, 0});
     ASSERT_TRUE(world.lotteryController->C2SOpenBox(Normal, 1));
     world.Deliver(P::LOBBY2CLIENT_OPEN_BOX_RET, LotteryWorld::DrawReply(5, {{{3, 201, 1}}}));

@@ -10,8 +10,8 @@
 #include "hero/model/HeroData.h"
 #include "items/tips/TipsAlerts.h"
 #include "protocol/proto/login.pb.h"
-#include "ui/Alert.h"
 #include "tests/economy/lottery/LotteryWorld.h"
+#include "ui/Alert.h"
 #include "ui/UIMgr.h"
 
 namespace {
@@ -29,8 +29,8 @@ struct DiscountCase {
 };
 
 TEST(LotteryProxy, TheDiscountWordShowsWholeTenthsOnly) {
-    for (const DiscountCase& c : std::vector<DiscountCase>{{9000, "9"}, {8550, "8.5"}, {8500, "8.5"},
-                                                          {10000, "10"}, {500, "0.5"}, {8099, "8.0"}})
+    for (const DiscountCase& c : std::vector<DiscountCase>{
+             {9000, "9"}, {8550, "8.5"}, {8500, "8.5"}, {10000, "10"}, {500, "0.5"}, {8099, "8.0"}})
         EXPECT_EQ(LotteryProxy::GetDiscountWord(c.discount), c.word) << c.discount;
 }
 

@@ -13,9 +13,9 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UISprite.h"
 #include "protocol/proto/activity.pb.h"
+#include "tests/economy/lottery/LotteryWorld.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TimeUtil.h"
-#include "tests/economy/lottery/LotteryWorld.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ struct Screens : ::testing::Test {
     // Runs frames until the results show their buttons, at most `seconds` of game time.
     bool RunUntilButtons(double seconds = 10) {
         for (double t = 0; t < seconds; t += 0.05) {
-            if (Engine::SceneObject* panel = world.In(kReward, "core/buttonPanel"); panel && panel->activeSelf())
+            if (Engine::SceneObject* panel = world.In(kReward, "core/buttonPanel");
+                panel && panel->activeSelf())
                 return true;
             world.Step(0.05);
         }
@@ -66,7 +67,8 @@ TEST_F(Screens, TheHeroButtonWithItsCooldownRunningShowsTheTokensHeldAndNoBadge)
     world.lottery->AddActivityDiscountData(101, 9000, LotteryWorld::ServerNow + 100);
     Window();
     EXPECT_EQ(world.Text(kLottery, "core/btnHero/labelPrice"), "3");
-    EXPECT_EQ(world.Text(kLottery, "core/btnHero/labelTime"), LotteryWorld::Word(10130004, Zel::UI::TimeUtil::FormatTimeToHMS(120)));
+    EXPECT_EQ(world.Text(kLottery, "core/btnHero/labelTime"),
+              LotteryWorld::Word(10130004, Zel::UI::TimeUtil::FormatTimeToHMS(120)));
     EXPECT_FALSE(world.In(kLottery, "core/btnHero/labelDiscount")->activeSelf());
     auto* icon = world.In(kLottery, "core/btnHero/spritePrice")->GetComponent<Engine::UISprite>();
     EXPECT_EQ(icon->spriteName(), Zel::UI::GameResUtil::GetGameResIcon(
@@ -98,7 +100,8 @@ TEST_F(Screens, AnActivityDiscountChangesThePriceLabelAndTheConfirmedCost) {
     sale.set_endtime(LotteryWorld::ServerNow + 3600);
     activities->SetClientActivity(std::vector<P::ClientActivity>{sale});
     world.Step(0.6);
-    EXPECT_EQ(world.Text(kLottery, "core/objNormal/btnOne/labelPrice"), LotteryWorld::Word(139001005, "270", "9"));
+    EXPECT_EQ(world.Text(kLottery, "core/objNormal/btnOne/labelPrice"),
+              LotteryWorld::Word(139001005, "270", "9"));
     ASSERT_TRUE(one->ResData());
     EXPECT_EQ(one->ResData()->count, 270u);
     world.game->SetBaseRes(Zel::Game::EBaseResType::Diamond, 1000);
@@ -225,7 +228,8 @@ TEST_F(Screens, ASingleRewardIsPlacedByHandAndEightyOwnedSoulsShowTheirHero) {
         EXPECT_FLOAT_EQ(at.x, 316);
         EXPECT_FLOAT_EQ(at.y, -142);
         if (c.shown) {
-            auto* line = world.In(kReward, "goShowModel/goDes/labelTransform")->GetComponent<Engine::UILabel>();
+            auto* line =
+                world.In(kReward, "goShowModel/goDes/labelTransform")->GetComponent<Engine::UILabel>();
             EXPECT_EQ(line->text().find(std::to_string(c.souls)) != std::string::npos, true) << line->text();
         }
     }

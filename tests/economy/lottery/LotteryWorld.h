@@ -54,9 +54,9 @@ constexpr uint32_t HeroToken = 125000201, CopperToken = 125000202;
 constexpr uint32_t Diamond = 104, Gold = 103;
 
 // A client on a manual clock with the real layouts and words of content/, the heroes and items of
-// tests/fixtures/lottery, the hub, the view manager, the player state, the main controller, the items, and the
-// recruitment model and controller with known prices; every request is recorded instead of sent. The cooldown
-// timer runs only when a test asks for it.
+// tests/fixtures/lottery, the hub, the view manager, the player state, the main controller, the items, and
+// the recruitment model and controller with known prices; every request is recorded instead of sent. The
+// cooldown timer runs only when a test asks for it.
 struct LotteryWorld : TestSupport::ViewWorldQueries<LotteryWorld> {
     Engine::Runtime runtime;
     std::shared_ptr<ZelTest::FolderProvider> fixtures;
@@ -172,9 +172,9 @@ struct LotteryWorld : TestSupport::ViewWorldQueries<LotteryWorld> {
     }
 
     // A box-info reply with the four cooldowns and the astrology camp.
-    static P::LOBBY2CLIENT_GetOpenBoxInfo_Ret BoxInfo(uint32_t copperCd, uint32_t diamondCd, uint32_t astrologyCd,
-                                                       uint32_t ghostCd, uint32_t country = 1,
-                                                       uint32_t copperUsed = 0) {
+    static P::LOBBY2CLIENT_GetOpenBoxInfo_Ret BoxInfo(uint32_t copperCd, uint32_t diamondCd,
+                                                      uint32_t astrologyCd, uint32_t ghostCd,
+                                                      uint32_t country = 1, uint32_t copperUsed = 0) {
         P::LOBBY2CLIENT_GetOpenBoxInfo_Ret r;
         r.set_opencopperboxnum(copperUsed);
         r.set_freecopperboxcd(copperCd);
@@ -189,7 +189,8 @@ struct LotteryWorld : TestSupport::ViewWorldQueries<LotteryWorld> {
         return r;
     }
 
-    static P::LOBBY2CLIENT_OpenBox_Ret DrawReply(uint32_t kind, const std::vector<std::array<uint32_t, 3>>& sources,
+    static P::LOBBY2CLIENT_OpenBox_Ret DrawReply(uint32_t kind,
+                                                 const std::vector<std::array<uint32_t, 3>>& sources,
                                                  uint32_t ret = 0) {
         P::LOBBY2CLIENT_OpenBox_Ret r;
         r.set_ret(ret);

@@ -94,4 +94,8 @@ void EffectDestory::StartDestory() {
     Engine::SceneObject::Destroy(gameObject(), DestroyDelay);
 }
 
+UI::GameResBigView* EffectDestory::Icon() const {
+    return m_icon.get();
+}
+
 }  // namespace Zel::EquipNew::View

@@ -34,7 +34,7 @@ public:
     void Play();
     // Hidden now, destroyed a second later.
     void StartDestory();
-    UI::GameResBigView* Icon() const { return m_icon.get(); }
+    UI::GameResBigView* Icon() const;
     bool Destroying() const { return m_destroying; }
 
 private:

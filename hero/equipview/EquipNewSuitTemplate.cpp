@@ -91,4 +91,8 @@ void EquipNewSuitTemplate::SetInfo(std::shared_ptr<Hero::Model::EquipNewInfo> pi
     }
 }
 
+UI::GameResBigView* EquipNewSuitTemplate::ResBigView() const {
+    return resBigView.get();
+}
+
 }  // namespace Zel::EquipNew::View

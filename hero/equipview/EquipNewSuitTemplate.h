@@ -45,7 +45,7 @@ public:
     // The hero wears it.
     void SetInfo(std::shared_ptr<Hero::Model::EquipNewInfo> piece);
     void LoadGameResBigView();
-    UI::GameResBigView* ResBigView() const { return resBigView.get(); }
+    UI::GameResBigView* ResBigView() const;
 
 protected:
     void Awake() override;

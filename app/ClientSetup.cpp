@@ -21,6 +21,7 @@
 #include "campaign/story/StoryProxy.h"
 #include "economy/activity/ActivityController.h"
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
+#include "economy/lottery/LotteryController.h"
 #include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "engine/Clock.h"
@@ -193,6 +194,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::Mail::AddMailComponents(root);
         root->AddComponent<Zel::Guild::Model::GuildRaidProxy>();
         Zel::Activity::Controller::AddActivityComponents(root);
+        Zel::Lottery::Controller::AddLotteryComponents(root);
         Zel::Recharge::AddRechargeComponents(root);
         Zel::Welfare::AddWelfareComponents(root);
         Zel::FirstRecharge::AddFirstRechargeComponents(root);

@@ -9,6 +9,7 @@
 #include "campaign/mapnew/RegisterCampaignViews.h"
 #include "economy/activity/RegisterActivityViews.h"
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
+#include "economy/lottery/RegisterLotteryComponents.h"
 #include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/EquipNewLinks.h"
@@ -59,6 +60,7 @@ void RegisterFeatureComponents() {
     HeroAwake::RegisterHeroAwakeComponents();
     Equip::View::RegisterEquipViews();
     LinkHeroAwake();
+    Lottery::RegisterLotteryComponents();
     LinkEquipNew();
     TeamBattle::View::RegisterTeamRaidViews();
     LinkHeroScreens();

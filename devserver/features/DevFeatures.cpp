@@ -16,6 +16,7 @@
 #include "devserver/features/RaidFeature.h"
 #include "devserver/features/RechargeFeature.h"
 #include "devserver/features/RecycleFeature.h"
+#include "devserver/features/RecruitFeature.h"
 #include "devserver/features/WelfareFeature.h"
 
 namespace Zel::DevServer {
@@ -41,6 +42,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<EquipFeature>());
     features.push_back(std::make_unique<RecycleFeature>());
     features.push_back(std::make_unique<HeroFeature>());
+    features.push_back(std::make_unique<RecruitFeature>());
     return features;
 }
 

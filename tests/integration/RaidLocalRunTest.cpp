@@ -43,11 +43,11 @@ TEST(RaidLocalRun, TheHubsRaidCardLeadsToARoomThatFillsStartsAndFightsBossAfterB
         lobby +
         "btnCreate\nwait 0.5\nviews\n"
         "press /Main/ui/team_battle/create_team_battle_room_view/core/btnSure\n";
-    // The nearby player joins a second after the room is made; short waits, each followed by a look.
-    for (int i = 0; i < 6; ++i) script += "wait 0.5\nviews\n";
+    // The nearby player joins a second after the room is made.
+    script += "until 60 text=\"Bea\"\nviews\n";
     script += "screen\npress " + room + "btnStart\npress /Main/ui/alert/select_view/core/btnConfirm\n";
-    // Countdown, scene load and bosses: a bounded series of short waits, each followed by a look.
-    for (int i = 0; i < 15; ++i) script += "wait 2\nviews\n";
+    // Countdown, scene load and the first boss, however long they take here.
+    script += "until 240 Boss beaten - rewards:\nviews\n";
     // The tally of the rewards so far, over the battle.
     script += "press /Main/ui/team_battle/team_battle_view/btnReward\nwait 0.5\nscreen\n";
     TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script);

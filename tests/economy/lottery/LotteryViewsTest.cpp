@@ -1,0 +1,269 @@
+// The recruitment screens: draw buttons, window, results, chooser.
+#include <gtest/gtest.h>
+
+#include "economy/activity/ActivityProxy.h"
+#include "economy/lottery/LotteryChooseView.h"
+#include "economy/lottery/LotteryEasyBtnView.h"
+#include "economy/lottery/LotteryNewNormalBtnView.h"
+#include "economy/lottery/LotteryNormalBtnView.h"
+#include "economy/lottery/LotteryRewardView.h"
+#include "economy/lottery/LotteryTemplate.h"
+#include "economy/lottery/LotteryView.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UISprite.h"
+#include "protocol/proto/activity.pb.h"
+#include "tests/economy/lottery/LotteryWorld.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/TimeUtil.h"
+
+namespace {
+
+using namespace LotteryTest;
+using Zel::Lottery::View::ELotteryBtnType;
+using Zel::Lottery::View::LotteryChooseView;
+using Zel::Lottery::View::LotteryNewNormalBtnView;
+using Zel::Lottery::View::LotteryRewardView;
+using Zel::Lottery::View::LotteryTemplate;
+using Zel::Lottery::View::LotteryView;
+
+const std::string kLottery = LotteryView::PrefabPath;
+const std::string kReward = LotteryRewardView::PrefabPath;
+const std::string kChoose = LotteryChooseView::PrefabPath;
+constexpr const char* kSelect = "ui/alert/select_view";
+
+struct Screens : ::testing::Test {
+    LotteryWorld world;
+    LotteryView* Window() {
+        auto* view = world.ui->Open<LotteryView>(kLottery);
+        // Past the open animation.
+        world.Step(0.5, 3);
+        return view;
+    }
+    LotteryNewNormalBtnView* Button(const char* name) {
+        Engine::SceneObject* o = world.In(kLottery, std::string("core/objNormal/") + name);
+        return o ? o->GetComponent<LotteryNewNormalBtnView>() : nullptr;
+    }
+    // A reply of a draw that was sent, with its sources.
+    void Answer(uint32_t kind, const std::vector<std::array<uint32_t, 3>>& sources) {
+        world.Deliver(P::LOBBY2CLIENT_OPEN_BOX_RET, LotteryWorld::DrawReply(kind, sources));
+        world.Step();
+    }
+    // Runs frames until the results show their buttons, at most `seconds` of game time.
+    bool RunUntilButtons(double seconds = 10) {
+        for (double t = 0; t < seconds; t += 0.05) {
+            if (Engine::SceneObject* panel = world.In(kReward, "core/buttonPanel");
+                panel && panel->activeSelf())
+                return true;
+            world.Step(0.05);
+        }
+        return false;
+    }
+};
+
+TEST_F(Screens, TheHeroButtonWithItsCooldownRunningShowsTheTokensHeldAndNoBadge) {
+    world.lottery->RecoverTime({0, 120, 0, 0});
+    world.Hold(HeroToken, 3);
+    world.lottery->AddActivityDiscountData(101, 9000, LotteryWorld::ServerNow + 100);
+    Window();
+    EXPECT_EQ(world.Text(kLottery, "core/btnHero/labelPrice"), "3");
+    EXPECT_EQ(world.Text(kLottery, "core/btnHero/labelTime"),
+              LotteryWorld::Word(10130004, Zel::UI::TimeUtil::FormatTimeToHMS(120)));
+    EXPECT_FALSE(world.In(kLottery, "core/btnHero/labelDiscount")->activeSelf());
+    auto* icon = world.In(kLottery, "core/btnHero/spritePrice")->GetComponent<Engine::UISprite>();
+    EXPECT_EQ(icon->spriteName(), Zel::UI::GameResUtil::GetGameResIcon(
+                                      Zel::Game::GameResData(Zel::Game::EGameResType::ITEM, HeroToken, 0)));
+}
+
+TEST_F(Screens, TheCopperButtonInTokenModeShowsTheFreeDrawsOfTheDay) {
+    Zel::Game::GameData::GetGameData().lotteryMode = 0;
+    world.lottery->EasyLotteryTimes(0);
+    world.lottery->RecoverTime({300, 0, 0, 0});
+    Window();
+    EXPECT_EQ(world.Text(kLottery, "core/btnEquip/labelTime"), LotteryWorld::Word(10130005, 0, 5));
+}
+
+// A discount from a discount activity reaches the one-draw label and the cost that the confirmation shows.
+TEST_F(Screens, AnActivityDiscountChangesThePriceLabelAndTheConfirmedCost) {
+    auto* activities = world.root->AddComponent<Zel::Activity::Model::ActivityProxy>();
+    world.lottery->RecoverTime({0, 600, 0, 0});
+    Window();
+    LotteryNewNormalBtnView* one = Button("btnOne");
+    ASSERT_NE(one, nullptr);
+    one->RefreshTime();
+    EXPECT_EQ(world.Text(kLottery, "core/objNormal/btnOne/labelPrice"), "300");
+    P::ClientActivity sale;
+    sale.set_id(7);
+    sale.set_actype(38);
+    sale.add_values(101);
+    sale.add_everyvalues(9000);
+    sale.set_endtime(LotteryWorld::ServerNow + 3600);
+    activities->SetClientActivity(std::vector<P::ClientActivity>{sale});
+    world.Step(0.6);
+    EXPECT_EQ(world.Text(kLottery, "core/objNormal/btnOne/labelPrice"),
+              LotteryWorld::Word(139001005, "270", "9"));
+    ASSERT_TRUE(one->ResData());
+    EXPECT_EQ(one->ResData()->count, 270u);
+    world.game->SetBaseRes(Zel::Game::EBaseResType::Diamond, 1000);
+    ASSERT_TRUE(world.Tap(kLottery, "core/objNormal/btnOne"));
+    world.Step();
+    ASSERT_TRUE(world.ui->IsOpen(LotteryNewNormalBtnView::TREASURE_ALERT_RES_VIEW));
+    EXPECT_EQ(world.Text(LotteryNewNormalBtnView::TREASURE_ALERT_RES_VIEW, "core/cost/count"), "270");
+    ASSERT_TRUE(world.Tap(LotteryNewNormalBtnView::TREASURE_ALERT_RES_VIEW, "core/btnConfirm"));
+    world.Step();
+    EXPECT_EQ(world.SentDraws(), (std::vector<uint32_t>{5}));
+}
+
+TEST_F(Screens, AFreeOneDrawSendsAtOnceWithoutAConfirmation) {
+    Window();
+    ASSERT_TRUE(world.Tap(kLottery, "core/objNormal/btnOne"));
+    world.Step();
+    EXPECT_FALSE(world.ui->IsOpen(LotteryNewNormalBtnView::TREASURE_ALERT_RES_VIEW));
+    EXPECT_EQ(world.SentDraws(), (std::vector<uint32_t>{4}));
+}
+
+TEST_F(Screens, TheWindowShowsTheRareCounterAndKeepsAnEmptyLuckyListHidden) {
+    world.Deliver(P::LOBBY2CLIENT_GRTOPENBOXINFO_RET, LotteryWorld::BoxInfo(0, 0, 0, 0));
+    Window();
+    EXPECT_EQ(world.SentCount<P::CLIENT2LOBBY_GetHireHeroList_Req>(), 1u);
+    EXPECT_EQ(world.Text(kLottery, "core/objNormal/labelNeedNum"), LotteryWorld::Word(139001001, 7));
+    P::LOBBY2CLIENT_GetHireHeroList_Ret lucky;
+    lucky.set_ret(0);
+    world.Deliver(P::LOBBY2CLIENT_GET_HIRE_HERO_LIST_RET, lucky);
+    EXPECT_FALSE(world.In(kLottery, "core/lucker")->activeSelf());
+    auto info = LotteryWorld::BoxInfo(0, 0, 0, 0);
+    info.set_diamondageisnum(0);
+    world.Deliver(P::LOBBY2CLIENT_GRTOPENBOXINFO_RET, info);
+    EXPECT_EQ(world.Text(kLottery, "core/objNormal/labelNeedNum"), LotteryWorld::Word(10130007));
+    P::HireHeroInfo* entry = lucky.add_hero_list();
+    entry->set_instanceid(3);
+    entry->set_charname("Ann");
+    entry->set_server_name("S1");
+    entry->set_heroid(202);
+    world.Deliver(P::LOBBY2CLIENT_GET_HIRE_HERO_LIST_RET, lucky);
+    EXPECT_TRUE(world.In(kLottery, "core/lucker")->activeSelf());
+    EXPECT_EQ(world.Text(kLottery, "core/lucker/svLuck/gdLuck"), LotteryWorld::Word(139001011));
+}
+
+TEST_F(Screens, FlippingPagesKeepsThreePagesWithTheCentreInside) {
+    LotteryView* view = Window();
+    ASSERT_EQ(view->backGrounds.size(), 3u);
+    std::vector<int32_t> centres;
+    for (int i = 0; i < 4; ++i) {
+        view->ClickPageLeft();
+        centres.push_back(view->currentIndex);
+    }
+    for (int i = 0; i < 4; ++i) {
+        view->ClickPageRight();
+        centres.push_back(view->currentIndex);
+    }
+    for (int32_t c : centres) EXPECT_TRUE(c == 1) << c;
+    EXPECT_EQ(view->backGrounds.size(), 3u);
+    // Each flip changes the page kind of the two buttons.
+    EXPECT_EQ(Button("btnOne")->type, eLotteryType::Normal);
+    view->ClickPageLeft();
+    EXPECT_EQ(Button("btnOne")->type, eLotteryType::Easy);
+}
+
+TEST_F(Screens, ASecondSuccessWhileTheResultsAreOpenOpensNoOtherOne) {
+    LotteryView* view = Window();
+    world.lottery->CallOpenRewardView();
+    world.Step();
+    auto* first = world.ui->GetView(kReward);
+    ASSERT_NE(first, nullptr);
+    world.lottery->CallOpenRewardView();
+    world.Step();
+    EXPECT_EQ(world.ui->GetView(kReward), first);
+    EXPECT_EQ(view->lotteryRewardView.get(), first->GetComponent<LotteryRewardView>());
+}
+
+// The results reveal the cards one after another, stop at a rare hero until its display is closed, and only
+// then offer to draw again.
+TEST_F(Screens, TheResultsRevealTheCardsPauseForARareHeroAndOfferToDrawAgain) {
+    Window();
+    world.Deliver(P::LOBBY2CLIENT_GRTOPENBOXINFO_RET, LotteryWorld::BoxInfo(0, 600, 0, 0));
+    world.game->SetBaseRes(Zel::Game::EBaseResType::Diamond, 1000);
+    world.lotteryController->TypeEx(eLotteryTypeEx::BOX_TYPE_DiamondTen);
+    // Hero 205 is a nine-star hero of quality 5, the display threshold.
+    Answer(6, {{{2, 5001, 3}}, {{3, 205, 1}}, {{2, 5001, 1}}});
+    auto* results = world.ui->GetView(kReward)->GetComponent<LotteryRewardView>();
+    ASSERT_EQ(results->CardCount(), 3u);
+    EXPECT_FALSE(world.In(kReward, "core/buttonPanel")->activeSelf());
+    for (int i = 0; i < 200 && results->ShownHero() == 0; ++i) world.Step(0.05);
+    EXPECT_EQ(results->ShownHero(), 205u);
+    EXPECT_EQ(results->ShownHeroCard(), 1);
+    EXPECT_FALSE(RunUntilButtons(3)) << "the buttons came while the rare hero was shown";
+    EXPECT_FALSE(results->GetDictTemplate(2)->IsFinish());
+    results->OnClickCloseHeroModelHandler();
+    ASSERT_TRUE(RunUntilButtons());
+    EXPECT_EQ(results->ShownHero(), 0u);
+    EXPECT_TRUE(world.In(kReward, "core/buttonPanel/nextRareCountLabel")->activeSelf());
+    EXPECT_EQ(world.Text(kReward, "core/buttonPanel/nextRareCountLabel"), LotteryWorld::Word(139001001, 7));
+    ASSERT_TRUE(world.Tap(kReward, "core/buttonPanel/btnOneTimes"));
+    world.Step();
+    EXPECT_EQ(world.SentDraws(), (std::vector<uint32_t>{5}));
+}
+
+TEST_F(Screens, ASingleRewardIsPlacedByHandAndEightyOwnedSoulsShowTheirHero) {
+    struct Case {
+        uint32_t souls;
+        uint32_t shown;
+    };
+    for (const Case& c : std::vector<Case>{{79, 0}, {80, 205}}) {
+        world.ui->Close(kReward, true);
+        world.Step();
+        Window();
+        world.lotteryController->TypeEx(eLotteryTypeEx::BOX_TYPE_DiamondOnce);
+        Answer(5, {{{2, 31000205, c.souls}}});
+        auto* results = world.ui->GetView(kReward)->GetComponent<LotteryRewardView>();
+        auto* grid = world.In(kReward, "core/grid")->GetComponent<Engine::UIGrid>();
+        EXPECT_FALSE(grid->enabled());
+        uint32_t seen = 0;
+        for (int i = 0; i < 200 && seen == 0 && !world.In(kReward, "core/buttonPanel")->activeSelf(); ++i) {
+            world.Step(0.05);
+            seen = results->ShownHero();
+        }
+        EXPECT_EQ(seen, c.shown) << c.souls;
+        const Engine::Vector3 at = world.In(kReward, "core/grid/0")->localPosition();
+        EXPECT_FLOAT_EQ(at.x, 316);
+        EXPECT_FLOAT_EQ(at.y, -142);
+        if (c.shown) {
+            auto* line =
+                world.In(kReward, "goShowModel/goDes/labelTransform")->GetComponent<Engine::UILabel>();
+            EXPECT_EQ(line->text().find(std::to_string(c.souls)) != std::string::npos, true) << line->text();
+        }
+    }
+}
+
+TEST_F(Screens, TheChooserChecksATenDrawsOwnCostEvenWhileTheOneDrawIsFree) {
+    Window();
+    ASSERT_TRUE(world.Tap(kLottery, "core/btnHero"));
+    world.Step();
+    auto* chooser = world.ui->GetView(kChoose)->GetComponent<LotteryChooseView>();
+    ASSERT_EQ(chooser->Type(), eLotteryType::Normal);
+    EXPECT_EQ(world.Text(kChoose, "core/btnOneTimes/labelOnePrice"), LotteryWorld::Word(10130010));
+    // No diamonds, no tokens: the ten draw opens the lack prompt and sends nothing.
+    chooser->CallLotteryHandler(ELotteryBtnType::Ten);
+    world.Step();
+    EXPECT_TRUE(world.ui->IsOpen(kSelect));
+    EXPECT_TRUE(world.SentDraws().empty());
+    // The free one draw goes out without a cost check, and its success hands over to the results.
+    chooser->CallLotteryHandler(ELotteryBtnType::One);
+    EXPECT_EQ(world.SentDraws(), (std::vector<uint32_t>{4}));
+    Answer(4, {{{2, 5001, 1}}});
+    world.Step(1.0);
+    EXPECT_TRUE(world.ui->IsOpen(kReward));
+    EXPECT_FALSE(world.ui->IsOpen(kChoose));
+}
+
+TEST_F(Screens, TheCopperChooserInTokenModeHidesTheRareCounter) {
+    Zel::Game::GameData::GetGameData().lotteryMode = 0;
+    auto* chooser = world.ui->Open<LotteryChooseView>(kChoose);
+    chooser->Type(eLotteryType::Easy);
+    EXPECT_FALSE(world.In(kChoose, "core/labelNeedNum")->activeSelf());
+    // No tokens: the ten button is greyed and cannot be pressed.
+    auto* collider = world.In(kChoose, "core/btnTenTimes")->GetComponent<Engine::UIBoxCollider>();
+    EXPECT_FALSE(collider->enabled());
+}
+
+}  // namespace

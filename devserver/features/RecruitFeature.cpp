@@ -182,8 +182,7 @@ void RecruitFeature::BoxInfo(DevAccount& account, const Reply& reply) {
     reply(GameFrame(P::LOBBY2CLIENT_GRTOPENBOXINFO_RET, info));
 }
 
-bool RecruitFeature::Pay(DevAccount& account, State& state, const std::vector<Source>& ways,
-                         const Reply& reply) {
+bool RecruitFeature::Pay(DevAccount& account, const std::vector<Source>& ways, const Reply& reply) {
     if (ways.empty())
         return true;
     for (const Source& way : ways) {
@@ -215,8 +214,7 @@ bool RecruitFeature::Pay(DevAccount& account, State& state, const std::vector<So
     return false;
 }
 
-void RecruitFeature::Give(DevAccount& account, State& state, const std::vector<Source>& rewards,
-                          const Reply& reply) {
+void RecruitFeature::Give(DevAccount& account, const std::vector<Source>& rewards, const Reply& reply) {
     P::LOBBY2CLIENT_SendThings things;
     bool diamonds = false, gold = false;
     for (const Source& r : rewards) {
@@ -278,7 +276,7 @@ void RecruitFeature::OpenBox(DevAccount& account, const FrameServer::Frame& fram
             return refuse(kNotFree, "not free yet");
     } else {
         auto costs = m_costs.find(box);
-        if (!Pay(account, state, costs == m_costs.end() ? std::vector<Source>{} : costs->second, reply))
+        if (!Pay(account, costs == m_costs.end() ? std::vector<Source>{} : costs->second, reply))
             return refuse(kShort, "too little to pay");
     }
     if (slot >= 0) {
@@ -296,7 +294,7 @@ void RecruitFeature::OpenBox(DevAccount& account, const FrameServer::Frame& fram
         state.luck = std::min(kLargest, state.luck + m_luckPerDraw * DrawsOf(box));
         for (const Source& r : rewards) state.history.push_back({r, m_luckPerDraw});
     }
-    Give(account, state, rewards, reply);
+    Give(account, rewards, reply);
     ret.set_ret(0);
     for (const Source& r : rewards) {
         P::ClientSource* s = ret.add_sources();
@@ -324,7 +322,7 @@ void RecruitFeature::AstrologyHero(DevAccount& account, const FrameServer::Frame
         return;
     }
     state.luck = 0;
-    Give(account, state, {Source{kHero, req.heroid(), 1}}, reply);
+    Give(account, {Source{kHero, req.heroid(), 1}}, reply);
     ret.set_ret(0);
     P::ClientSource* s = ret.add_sources();
     s->set_sourcetype(kHero);

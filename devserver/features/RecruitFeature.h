@@ -51,8 +51,8 @@ private:
     void AstrologyHero(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void HireList(const FrameServer::Frame& frame, const Reply& reply);
     // Takes the first way of paying the account can afford; false when it can afford none.
-    bool Pay(DevAccount& account, State& state, const std::vector<Source>& ways, const Reply& reply);
-    void Give(DevAccount& account, State& state, const std::vector<Source>& rewards, const Reply& reply);
+    bool Pay(DevAccount& account, const std::vector<Source>& ways, const Reply& reply);
+    void Give(DevAccount& account, const std::vector<Source>& rewards, const Reply& reply);
 
     uint32_t m_copperFree = 5;
     std::array<uint32_t, 4> m_cooldowns{600, 3600, 3600, 3600};

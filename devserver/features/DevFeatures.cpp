@@ -15,8 +15,8 @@
 #include "devserver/features/MailFeature.h"
 #include "devserver/features/RaidFeature.h"
 #include "devserver/features/RechargeFeature.h"
-#include "devserver/features/RecycleFeature.h"
 #include "devserver/features/RecruitFeature.h"
+#include "devserver/features/RecycleFeature.h"
 #include "devserver/features/WelfareFeature.h"
 
 namespace Zel::DevServer {

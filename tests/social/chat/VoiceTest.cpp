@@ -38,15 +38,17 @@ struct Voice : ChatWorld {
         fs::remove_all(folder, ec);
     }
     ChatMgr* mgr() const { return ChatMgr::Instance(); }
-    // Steps frames until the condition holds; false after the watchdog.
+    // Steps frames until the condition holds; false after the watchdog. Transfers run on real sockets while
+    // their time-outs count client time, so the client's clock runs at most five times faster than the real
+    // one: a loaded machine's delay must not pass for a dead transfer.
     template <class F>
-    bool StepUntil(F done, double seconds = 10) {
+    bool StepUntil(F done, double seconds = 20) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end)
                 return false;
             Step(0.05);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return true;
     }

@@ -194,8 +194,8 @@ bool ItemController::S2C_RecvAllItem(Observers::INotification* n) {
             else
                 bag->GetTabInfo(tab);
         }
-    // FIXME: the god weapons' reminders and the farm's seed stock take the new list here once those models
-    // exist.
+    // The god weapons hear of the list through the bag-loaded notice. FIXME: the farm's seed stock takes the
+    // new list here once the farm model exists.
     if (msg->seedbag_size() > 0)
         MDebug::Log(std::to_string(msg->seedbag_size()) + " seed stacks: no farm model yet");
     return true;

@@ -373,7 +373,11 @@ TEST(PaymentCommand, ThePayingCharactersConnectionAloneHearsOfIt) {
     for (const char* line : {"pay 1003 3001", "pay 1001 3999", "pay 1001 3101", "pay 1001", "pay x 3001",
                              "pay 1001 3001 2", "pay 1001 -3001", "pay 1001 99999999999"})
         server.PayCommand(line);
-    const std::vector<std::string> refusals = server.TakeEvents();
+    // The features' own threads may still log from the logins: the payment lines alone are counted.
+    std::vector<std::string> refusals;
+    for (std::string& event : server.TakeEvents())
+        if (event.find("payment") != std::string::npos)
+            refusals.push_back(std::move(event));
     ASSERT_EQ(refusals.size(), 8u);
     EXPECT_NE(refusals[0].find("no such character"), std::string::npos) << refusals[0];
     EXPECT_NE(refusals[1].find("no such goods"), std::string::npos) << refusals[1];

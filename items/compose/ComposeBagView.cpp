@@ -21,6 +21,7 @@
 #include "items/compose/ComposeCostResView.h"
 #include "items/compose/ComposeData.h"
 #include "items/compose/ComposeUtil.h"
+#include "items/itembag/ItemCellList.h"
 #include "items/itembag/ItemMultiUseView.h"
 #include "items/itembag/ItemWrap.h"
 #include "items/model/ItemData.h"
@@ -227,39 +228,15 @@ void ComposeBagView::CreatePage() {
     m_uiSelectComposeID = first->composeID;
     ShowDetail(*first);
     ShowInfoWin(true);
-    if (!m_T_ItemBtn)
-        throw std::runtime_error("Clone item btn failed: null item info.");
     const int count = static_cast<int>(currPageItemListTemp.size());
-    for (int i = 0; i < std::min(count, MaxCells); ++i) {
-        Engine::SceneObject* cell =
-            Engine::SceneObject::Instantiate(m_T_ItemBtn.get(), m_gdItemList->gameObject());
-        cell->SetActive(true);
-        cell->localPosition({0, 0, 0});
-        cell->localScale({1, 1, 1});
-        currShowItemObjectList.emplace_back(cell);
-        if (auto* button = cell->GetComponent<Engine::UIButton>()) {
-            Engine::Ref<UI::ItemBtnView> ref(cell->GetComponent<UI::ItemBtnView>());
-            button->onClick.Add(this, [this, ref] {
-                if (UI::ItemBtnView* c = ref.get())
-                    ClickItemBtn(c);
-            });
-        }
-    }
-    if (m_gdItemList)
-        m_gdItemList->Reposition();
-    if (m_svItemList)
-        m_svItemList->ResetPosition();
+    Item::View::CloneItemCells(this, m_T_ItemBtn.get(), m_gdItemList.get(), m_svItemList.get(), count,
+                               MaxCells, currShowItemObjectList,
+                               [this](UI::ItemBtnView* cell) { ClickItemBtn(cell); });
     if (!itemWrap)
         return;
-    itemWrap->Init();
-    itemWrap->countInEachRow = PerRow;
-    itemWrap->minIndex = -(count / PerRow);
-    itemWrap->maxIndex = 0;
-    itemWrap->totalDataCount = count;
-    itemWrap->onInitializeItem = [this](Engine::SceneObject* cell, int child, int row) {
+    itemWrap->ShowList(count, PerRow, [this](Engine::SceneObject* cell, int child, int row) {
         OnInitializeItem(cell, child, row);
-    };
-    itemWrap->ResetChildInfo();
+    });
 }
 
 void ComposeBagView::OnInitializeItem(Engine::SceneObject* cell, int childIndex, int row) {

@@ -1,6 +1,7 @@
 #include "items/itembag/ItemWrap.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UILayoutValue.h"
@@ -35,6 +36,16 @@ void ItemWrap::Init() {
         m_hooked = true;
     }
     mFirstTime = false;
+}
+
+void ItemWrap::ShowList(int count, uint32_t perRow, OnInitializeItem fill) {
+    Init();
+    countInEachRow = perRow;
+    minIndex = perRow == 0 ? 0 : -(count / static_cast<int>(perRow));
+    maxIndex = 0;
+    totalDataCount = count;
+    onInitializeItem = std::move(fill);
+    ResetChildInfo();
 }
 
 void ItemWrap::Clear() {

@@ -45,6 +45,9 @@ public:
     void ResetChildInfo();
     void WrapContent();
     void UpdateItem(Engine::SceneObject* cell, int childIndex);
+    // Stands for a list of `count` entries, `perRow` to a row, from its top; each cell is filled through
+    // `fill`.
+    void ShowList(int count, uint32_t perRow, OnInitializeItem fill);
 
     bool SetLayoutProperty(std::string_view key, const Engine::UILayoutValue& value) override;
 

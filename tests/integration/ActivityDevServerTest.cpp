@@ -12,16 +12,16 @@
 #include "protocol/proto/activity.pb.h"
 #include "protocol/proto/hero.pb.h"
 #include "protocol/proto/packet_def.pb.h"
+#include "tests/support/FeatureReplies.h"
 
 namespace {
 
 namespace P = Zel::Protocol;
 using Zel::DevServer::ActivityFeature;
 
-struct ActivityDevServer : ::testing::Test {
+struct ActivityDevServer : ::testing::Test, ZelTest::FeatureReplies {
     ActivityFeature feature;
     Zel::DevServer::DevAccount account;
-    std::vector<std::pair<uint32_t, std::string>> frames;
 
     void SetUp() override {
         feature.Configure(nlohmann::json::parse(R"({"activities": [
@@ -32,23 +32,7 @@ struct ActivityDevServer : ::testing::Test {
     }
     template <class T>
     void Ask(uint32_t cmd, const T& req) {
-        std::string body;
-        P::Encode(req, &body);
-        ASSERT_TRUE(feature.OnRequest(account, {cmd, body}, [this](std::string bytes) {
-            uint32_t id = 0;
-            std::memcpy(&id, bytes.data() + 4, 4);
-            frames.emplace_back(id, bytes.substr(8));
-        }));
-    }
-    template <class T>
-    std::optional<T> Last(uint32_t cmd) const {
-        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
-            if (it->first == cmd) {
-                T msg;
-                if (P::Decode(&msg, it->second.data(), it->second.size()))
-                    return msg;
-            }
-        return std::nullopt;
+        ASSERT_TRUE(AskFeature(feature, account, cmd, req));
     }
     void Claim(uint32_t id, uint32_t row) {
         P::CLIENT2LOBBY_GetActivityReward_Req req;

@@ -11,16 +11,16 @@
 #include "protocol/proto/hero.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
+#include "tests/support/FeatureReplies.h"
 
 namespace {
 
 namespace P = Zel::Protocol;
 using Zel::DevServer::BagFeature;
 
-struct BagDevServer : ::testing::Test {
+struct BagDevServer : ::testing::Test, ZelTest::FeatureReplies {
     BagFeature feature;
     Zel::DevServer::DevAccount account;
-    std::vector<std::pair<uint32_t, std::string>> frames;
 
     void SetUp() override {
         feature.Configure(nlohmann::json::parse(R"({"bag": {
@@ -32,23 +32,7 @@ struct BagDevServer : ::testing::Test {
     }
     template <class T>
     bool Ask(uint32_t cmd, const T& req) {
-        std::string body;
-        P::Encode(req, &body);
-        return feature.OnRequest(account, {cmd, body}, [this](std::string bytes) {
-            uint32_t cmd = 0;
-            std::memcpy(&cmd, bytes.data() + 4, 4);
-            frames.emplace_back(cmd, bytes.substr(8));
-        });
-    }
-    template <class T>
-    std::optional<T> Last(uint32_t cmd) const {
-        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
-            if (it->first == cmd) {
-                T msg;
-                if (P::Decode(&msg, it->second.data(), it->second.size()))
-                    return msg;
-            }
-        return std::nullopt;
+        return AskFeature(feature, account, cmd, req);
     }
     static P::CLIENT2LOBBY_SaleHero_Req Sale(std::vector<uint32_t> ids) {
         P::CLIENT2LOBBY_SaleHero_Req req;

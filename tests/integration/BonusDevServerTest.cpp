@@ -16,40 +16,19 @@
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/raid.pb.h"
 #include "protocol/proto/social.pb.h"
+#include "tests/support/FeatureReplies.h"
 
 namespace {
 
 namespace P = Zel::Protocol;
 using Zel::DevServer::BonusFeature;
 
-struct Replies {
-    std::vector<std::pair<uint32_t, std::string>> frames;
-    Zel::DevServer::DevFeature::Reply Sink() {
-        return [this](std::string bytes) {
-            ASSERT_GE(bytes.size(), 8u);
-            uint32_t cmd = 0;
-            std::memcpy(&cmd, bytes.data() + 4, 4);
-            frames.emplace_back(cmd, bytes.substr(8));
-        };
-    }
-    template <class T>
-    std::optional<T> Last(uint32_t cmd) const {
-        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
-            if (it->first == cmd) {
-                T msg;
-                if (P::Decode(&msg, it->second.data(), it->second.size()))
-                    return msg;
-            }
-        return std::nullopt;
-    }
-};
+using Replies = ZelTest::FeatureReplies;
 
 template <class T>
 bool Ask(BonusFeature& feature, Zel::DevServer::DevAccount& account, Replies& replies, uint32_t cmd,
          const T& req) {
-    std::string body;
-    P::Encode(req, &body);
-    return feature.OnRequest(account, {cmd, body}, replies.Sink());
+    return replies.AskFeature(feature, account, cmd, req);
 }
 
 struct Bonus {

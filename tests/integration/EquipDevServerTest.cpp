@@ -15,16 +15,16 @@
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "tests/support/FeatureReplies.h"
 
 namespace {
 
 namespace P = Zel::Protocol;
 using Zel::DevServer::EquipFeature;
 
-struct Equip {
+struct Equip : ZelTest::FeatureReplies {
     EquipFeature feature;
     Zel::DevServer::DevAccount account;
-    std::vector<std::pair<uint32_t, std::string>> frames;
 
     Equip() {
         feature.Configure(nlohmann::json::parse(R"({"equip": {
@@ -40,23 +40,7 @@ struct Equip {
     }
     template <class T>
     bool Ask(uint32_t cmd, const T& req) {
-        std::string body;
-        P::Encode(req, &body);
-        return feature.OnRequest(account, {cmd, body}, [this](std::string bytes) {
-            uint32_t id = 0;
-            std::memcpy(&id, bytes.data() + 4, 4);
-            frames.emplace_back(id, bytes.substr(8));
-        });
-    }
-    template <class T>
-    std::optional<T> Last(uint32_t cmd) const {
-        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
-            if (it->first == cmd) {
-                T msg;
-                if (P::Decode(&msg, it->second.data(), it->second.size()))
-                    return msg;
-            }
-        return std::nullopt;
+        return AskFeature(feature, account, cmd, req);
     }
     std::optional<P::LOBBY2CLIENT_StrengEquip_Ret> Streng(std::vector<uint64_t> guids, uint32_t times) {
         P::CLIENT2LOBBY_StrengEquip_Req req;

@@ -17,6 +17,7 @@
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/raid.pb.h"
 #include "protocol/proto/social.pb.h"
+#include "tests/support/FeatureReplies.h"
 
 namespace {
 
@@ -24,38 +25,11 @@ namespace P = Zel::Protocol;
 using Zel::DevServer::FriendFeature;
 using Zel::DevServer::MailFeature;
 
-struct Replies {
-    std::vector<std::pair<uint32_t, std::string>> frames;
-    Zel::DevServer::DevFeature::Reply Sink() {
-        return [this](std::string bytes) {
-            ASSERT_GE(bytes.size(), 8u);
-            uint32_t cmd = 0;
-            std::memcpy(&cmd, bytes.data() + 4, 4);
-            frames.emplace_back(cmd, bytes.substr(8));
-        };
-    }
-    template <class T>
-    std::optional<T> Last(uint32_t cmd) const {
-        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
-            if (it->first == cmd) {
-                T msg;
-                if (P::Decode(&msg, it->second.data(), it->second.size()))
-                    return msg;
-            }
-        return std::nullopt;
-    }
-    size_t Count(uint32_t cmd) const {
-        size_t n = 0;
-        for (const auto& f : frames) n += f.first == cmd;
-        return n;
-    }
-};
+using Replies = ZelTest::FeatureReplies;
 
 template <class F, class T>
 bool Ask(F& feature, Zel::DevServer::DevAccount& account, Replies& replies, uint32_t cmd, const T& req) {
-    std::string body;
-    P::Encode(req, &body);
-    return feature.OnRequest(account, {cmd, body}, replies.Sink());
+    return replies.AskFeature(feature, account, cmd, req);
 }
 
 constexpr uint64_t kLong = 8589934593ull;  // 2^33 + 1

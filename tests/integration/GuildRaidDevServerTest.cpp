@@ -12,16 +12,16 @@
 #include "protocol/proto/guild.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
+#include "tests/support/FeatureReplies.h"
 
 namespace {
 
 namespace P = Zel::Protocol;
 using Zel::DevServer::GuildRaidFeature;
 
-struct GuildRaidDevServer : ::testing::Test {
+struct GuildRaidDevServer : ::testing::Test, ZelTest::FeatureReplies {
     GuildRaidFeature feature;
     Zel::DevServer::DevAccount account;
-    std::vector<std::pair<uint32_t, std::string>> frames;
 
     void SetUp() override {
         feature.Configure(nlohmann::json::parse(R"({"guildRaid": {"dailyAttacks": 3, "chapters": [
@@ -31,29 +31,9 @@ struct GuildRaidDevServer : ::testing::Test {
         account.accountId = 4242;
         account.character.name = "Liu Bei";
     }
-    GuildRaidFeature::Reply Sink() {
-        return [this](std::string bytes) {
-            ASSERT_GE(bytes.size(), 8u);
-            uint32_t cmd = 0;
-            std::memcpy(&cmd, bytes.data() + 4, 4);
-            frames.emplace_back(cmd, bytes.substr(8));
-        };
-    }
     template <class T>
     void Ask(uint32_t cmd, const T& req) {
-        std::string body;
-        P::Encode(req, &body);
-        ASSERT_TRUE(feature.OnRequest(account, {cmd, body}, Sink()));
-    }
-    template <class T>
-    std::optional<T> Last(uint32_t cmd) const {
-        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
-            if (it->first == cmd) {
-                T msg;
-                if (P::Decode(&msg, it->second.data(), it->second.size()))
-                    return msg;
-            }
-        return std::nullopt;
+        ASSERT_TRUE(AskFeature(feature, account, cmd, req));
     }
     void Attack(uint32_t map) {
         P::CLIENT2LOBBY_AttackGuildMap_Req req;

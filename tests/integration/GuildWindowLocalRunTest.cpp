@@ -16,6 +16,7 @@
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "tests/support/FeatureReplies.h"
 #include "tests/support/LocalClient.h"
 
 namespace {
@@ -106,10 +107,9 @@ TEST(GuildWindowLocalRun, TheWarButtonLeadsToAnOpponentAnAttackAndItsLogLine) {
 
 // --- the dev server's side
 
-struct GuildWindowDevServer : ::testing::Test {
+struct GuildWindowDevServer : ::testing::Test, ZelTest::FeatureReplies {
     GuildFeature feature;
     Zel::DevServer::DevAccount account;
-    std::vector<std::pair<uint32_t, std::string>> frames;
 
     void SetUp() override {
         feature.Configure(nlohmann::json::parse(R"({"guild": {"createLevel": 3,
@@ -123,24 +123,7 @@ struct GuildWindowDevServer : ::testing::Test {
     }
     template <class T>
     void Ask(uint32_t cmd, const T& req) {
-        std::string body;
-        P::Encode(req, &body);
-        ASSERT_TRUE(feature.OnRequest(account, {cmd, body}, [this](std::string bytes) {
-            ASSERT_GE(bytes.size(), 8u);
-            uint32_t id = 0;
-            std::memcpy(&id, bytes.data() + 4, 4);
-            frames.emplace_back(id, bytes.substr(8));
-        }));
-    }
-    template <class T>
-    std::optional<T> Last(uint32_t cmd) const {
-        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
-            if (it->first == cmd) {
-                T msg;
-                if (P::Decode(&msg, it->second.data(), it->second.size()))
-                    return msg;
-            }
-        return std::nullopt;
+        ASSERT_TRUE(AskFeature(feature, account, cmd, req));
     }
     void Found() {
         P::CLIENT2LOBBY_CreateGuild_Req req;

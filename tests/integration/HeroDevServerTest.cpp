@@ -12,16 +12,16 @@
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "tests/support/FeatureReplies.h"
 
 namespace {
 
 namespace P = Zel::Protocol;
 using Zel::DevServer::HeroFeature;
 
-struct HeroDevServer : ::testing::Test {
+struct HeroDevServer : ::testing::Test, ZelTest::FeatureReplies {
     HeroFeature feature;
     Zel::DevServer::DevAccount account;
-    std::vector<std::pair<uint32_t, std::string>> frames;
 
     void SetUp() override {
         feature.Configure(nlohmann::json::parse(R"({"hero": {
@@ -35,23 +35,7 @@ struct HeroDevServer : ::testing::Test {
     }
     template <class T>
     bool Ask(uint32_t cmd, const T& req) {
-        std::string body;
-        P::Encode(req, &body);
-        return feature.OnRequest(account, {cmd, body}, [this](std::string bytes) {
-            uint32_t id = 0;
-            std::memcpy(&id, bytes.data() + 4, 4);
-            frames.emplace_back(id, bytes.substr(8));
-        });
-    }
-    template <class T>
-    std::optional<T> Last(uint32_t cmd) const {
-        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
-            if (it->first == cmd) {
-                T msg;
-                if (P::Decode(&msg, it->second.data(), it->second.size()))
-                    return msg;
-            }
-        return std::nullopt;
+        return AskFeature(feature, account, cmd, req);
     }
     static P::CLIENT2LOBBY_UseExpItem_Req Feed(uint32_t hero,
                                                std::vector<std::pair<uint32_t, uint32_t>> items) {

@@ -10,33 +10,14 @@
 #include "protocol/proto/hero.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
+#include "tests/support/FeatureReplies.h"
 
 namespace {
 
 namespace P = Zel::Protocol;
 using Zel::DevServer::ItemsFeature;
 
-struct Replies {
-    std::vector<std::pair<uint32_t, std::string>> frames;  // (cmd, body)
-    ItemsFeature::Reply Sink() {
-        return [this](std::string bytes) {
-            ASSERT_GE(bytes.size(), 8u);
-            uint32_t cmd = 0;
-            std::memcpy(&cmd, bytes.data() + 4, 4);
-            frames.emplace_back(cmd, bytes.substr(8));
-        };
-    }
-    template <class T>
-    std::optional<T> Last(uint32_t cmd) const {
-        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
-            if (it->first == cmd) {
-                T msg;
-                if (P::Decode(&msg, it->second.data(), it->second.size()))
-                    return msg;
-            }
-        return std::nullopt;
-    }
-};
+using Replies = ZelTest::FeatureReplies;
 
 struct ItemsDevServer : ::testing::Test {
     ItemsFeature feature;
@@ -53,9 +34,7 @@ struct ItemsDevServer : ::testing::Test {
     }
     template <class T>
     void Ask(uint32_t cmd, const T& req) {
-        std::string body;
-        P::Encode(req, &body);
-        ASSERT_TRUE(feature.OnRequest(account, {cmd, body}, replies.Sink()));
+        ASSERT_TRUE(replies.AskFeature(feature, account, cmd, req));
     }
     static P::CLIENT2LOBBY_SaleItemReq Sale(std::vector<std::pair<uint32_t, uint32_t>> list) {
         P::CLIENT2LOBBY_SaleItemReq req;

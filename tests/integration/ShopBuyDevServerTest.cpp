@@ -12,16 +12,16 @@
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/recharge.pb.h"
+#include "tests/support/FeatureReplies.h"
 
 namespace {
 
 namespace P = Zel::Protocol;
 using Zel::DevServer::ItemsFeature;
 
-struct ShopBuy : ::testing::Test {
+struct ShopBuy : ::testing::Test, ZelTest::FeatureReplies {
     ItemsFeature feature;
     Zel::DevServer::DevAccount account;
-    std::vector<std::pair<uint32_t, std::string>> frames;
 
     void SetUp() override {
         feature.Configure(nlohmann::json::parse(R"({"items": {
@@ -30,24 +30,6 @@ struct ShopBuy : ::testing::Test {
         account.character.gold = 1000;
         account.character.vipLevel = 1;
         account.character.items = {{121000060, 2}};
-    }
-    ItemsFeature::Reply Sink() {
-        return [this](std::string bytes) {
-            ASSERT_GE(bytes.size(), 8u);
-            uint32_t cmd = 0;
-            std::memcpy(&cmd, bytes.data() + 4, 4);
-            frames.emplace_back(cmd, bytes.substr(8));
-        };
-    }
-    template <class T>
-    std::optional<T> Last(uint32_t cmd) const {
-        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
-            if (it->first == cmd) {
-                T msg;
-                if (P::Decode(&msg, it->second.data(), it->second.size()))
-                    return msg;
-            }
-        return std::nullopt;
     }
     std::optional<P::LOBBY2CLIENT_ShopBuyGoods_Ret> Buy(uint32_t shopId, uint32_t number) {
         P::CLIENT2LOBBY_ShopBuyGoods_Req req;

@@ -36,8 +36,8 @@
 #include "platform/SdkBase.h"
 #include "protocol/proto/hero.pb.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "tests/support/ClientViewWorld.h"
 #include "tests/support/TestProviders.h"
-#include "tests/support/ViewWorldQueries.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/FlyWord.h"
@@ -51,70 +51,22 @@ using Zel::Item::Model::ItemProxy;
 // A client on a manual clock with the real layouts of content/ui and the item table and words of
 // tests/fixtures/items, the hub, the view manager, the player state, the hero model, the item and reward
 // singletons and the platform bridge; every item request is recorded instead of sent.
-struct ItemsWorld : TestSupport::ViewWorldQueries<ItemsWorld> {
-    Engine::Runtime runtime;
-    std::shared_ptr<ZelTest::FolderProvider> fixtures;
-    Engine::SceneObject* root = nullptr;
-    Observers::Facade* hub = nullptr;
-    Zel::UI::UIMgr* ui = nullptr;
-    Zel::Game::GameProxy* game = nullptr;
-    Zel::Game::GameController* controller = nullptr;
+struct ItemsWorld : TestSupport::ClientViewWorld<ItemsWorld> {
     Zel::Hero::Model::HeroProxy* heroes = nullptr;
     ItemProxy* items = nullptr;
     ItemController* itemController = nullptr;
     Zel::GetAward::Controller::GetAwardController* awards = nullptr;
-    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
-    std::unique_ptr<Zel::Game::SendSeam> seam;
 
     // A data folder, when given, holds the device's preference store (for runs across a restart).
-    explicit ItemsWorld(const std::string& dataFolder = {}) {
-        if (!dataFolder.empty())
-            runtime.dataFolder(dataFolder);
-        Engine::UILayout::Install();
-        Engine::RegisterMotionComponents();
-        Zel::UI::RegisterViews();
+    explicit ItemsWorld(const std::string& dataFolder = {}) : ClientViewWorld("items", dataFolder) {
         Zel::Item::RegisterItemViews();
-        Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
-        fixtures = std::make_shared<ZelTest::FolderProvider>(std::string(ZEL_FIXTURES) + "/items");
-        Engine::Resources::Get().AddProvider(fixtures);
-        GameBase::Language::Language::SystemLanguage("English");
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        Engine::UICamera::SetScreenSize(1280, 720);
-        root = Engine::SceneObject::Create("ui_root");
-        Engine::SceneObject::DontDestroyOnLoad(root);
-        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
-        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
-        hub = root->AddComponent<Observers::Facade>();
-        ui = root->AddComponent<Zel::UI::UIMgr>();
-        auto* language = root->AddComponent<GameBase::Language::Language>();
-        game = root->AddComponent<Zel::Game::GameProxy>();
-        controller = root->AddComponent<Zel::Game::GameController>();
-        root->AddComponent<Zel::Platform::SdkBase>();
         heroes = root->AddComponent<Zel::Hero::Model::HeroProxy>();
         Zel::Item::AddItemComponents(root);
         items = ItemProxy::Instance();
         itemController = ItemController::Instance();
         awards = Zel::GetAward::Controller::GetAwardController::Instance();
-        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
-            std::shared_ptr<google::protobuf::Message> copy(m.New());
-            copy->CopyFrom(m);
-            sent.push_back(copy);
-        });
-        language->InitPreCompileLanguage("3");
-        game->SetPlayerInfo(std::make_unique<Zel::Game::PlayerInfo>());
         runtime.Step(0.0);
     }
-    ~ItemsWorld() {
-        Engine::SceneObject::Destroy(root);
-        runtime.Step(0.0);
-        Engine::Resources::Get().RemoveProvider(fixtures.get());
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        GameBase::Language::Language::SystemLanguage("");
-    }
-
-    void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
 
     template <class T>
     void Deliver(const std::string& cmd, const T& message) {

@@ -38,8 +38,8 @@
 #include "protocol/proto/hero.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "tests/support/ClientViewWorld.h"
 #include "tests/support/TestProviders.h"
-#include "tests/support/ViewWorldQueries.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/FlyWord.h"
@@ -53,45 +53,14 @@ using Zel::Game::EBagNewTabType;
 // A client on a manual clock with the real layouts, the bag's tables of tests/fixtures/bag, the hub, the view
 // manager, the player state, the hero, equipment, item and bag models with their controllers; requests are
 // recorded instead of sent.
-struct BagWorld : TestSupport::ViewWorldQueries<BagWorld> {
-    Engine::Runtime runtime;
-    std::shared_ptr<ZelTest::FolderProvider> fixtures;
-    Engine::SceneObject* root = nullptr;
-    Observers::Facade* hub = nullptr;
-    Zel::UI::UIMgr* ui = nullptr;
-    Zel::Game::GameProxy* game = nullptr;
-    Zel::Game::GameController* controller = nullptr;
+struct BagWorld : TestSupport::ClientViewWorld<BagWorld> {
     Zel::Hero::Model::HeroProxy* heroes = nullptr;
     Zel::Hero::Model::EquipNewProxy* equips = nullptr;
     Zel::Item::Model::ItemProxy* items = nullptr;
     BagNewProxy* bag = nullptr;
-    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
-    std::unique_ptr<Zel::Game::SendSeam> seam;
 
-    explicit BagWorld(const std::string& dataFolder = {}) {
-        if (!dataFolder.empty())
-            runtime.dataFolder(dataFolder);
-        Engine::UILayout::Install();
-        Engine::RegisterMotionComponents();
-        Zel::UI::RegisterViews();
+    explicit BagWorld(const std::string& dataFolder = {}) : ClientViewWorld("bag", dataFolder) {
         Zel::Item::RegisterItemViews();
-        Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
-        fixtures = std::make_shared<ZelTest::FolderProvider>(std::string(ZEL_FIXTURES) + "/bag");
-        Engine::Resources::Get().AddProvider(fixtures);
-        GameBase::Language::Language::SystemLanguage("English");
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        Engine::UICamera::SetScreenSize(1280, 720);
-        root = Engine::SceneObject::Create("ui_root");
-        Engine::SceneObject::DontDestroyOnLoad(root);
-        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
-        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
-        hub = root->AddComponent<Observers::Facade>();
-        ui = root->AddComponent<Zel::UI::UIMgr>();
-        auto* language = root->AddComponent<GameBase::Language::Language>();
-        game = root->AddComponent<Zel::Game::GameProxy>();
-        controller = root->AddComponent<Zel::Game::GameController>();
-        root->AddComponent<Zel::Platform::SdkBase>();
         heroes = root->AddComponent<Zel::Hero::Model::HeroProxy>();
         equips = root->AddComponent<Zel::Hero::Model::EquipNewProxy>();
         root->AddComponent<Zel::Hero::Controller::HeroController>();
@@ -99,27 +68,9 @@ struct BagWorld : TestSupport::ViewWorldQueries<BagWorld> {
         Zel::Item::AddItemComponents(root);
         items = Zel::Item::Model::ItemProxy::Instance();
         bag = BagNewProxy::Instance();
-        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
-            std::shared_ptr<google::protobuf::Message> copy(m.New());
-            copy->CopyFrom(m);
-            sent.push_back(copy);
-        });
-        language->InitPreCompileLanguage("3");
-        auto info = std::make_unique<Zel::Game::PlayerInfo>();
-        game->SetPlayerInfo(std::move(info));
         game->SetBaseRes(Zel::Game::EBaseResType::Level, 50, 0);
         runtime.Step(0.0);
     }
-    ~BagWorld() {
-        Engine::SceneObject::Destroy(root);
-        runtime.Step(0.0);
-        Engine::Resources::Get().RemoveProvider(fixtures.get());
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        GameBase::Language::Language::SystemLanguage("");
-    }
-
-    void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
 
     template <class T>
     void Deliver(P::PacketDef cmd, const T& message) {

@@ -39,8 +39,8 @@
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "tests/support/ClientViewWorld.h"
 #include "tests/support/TestProviders.h"
-#include "tests/support/ViewWorldQueries.h"
 #include "ui/Alert.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
@@ -52,43 +52,14 @@ namespace P = Zel::Protocol;
 // A client on a manual clock with the real layouts, the tables of tests/fixtures/recycle, the hub, the view
 // manager, the player state, the hero, equipment, item, recycle and compose models with their controllers;
 // requests are recorded instead of sent.
-struct RecycleWorld : TestSupport::ViewWorldQueries<RecycleWorld> {
-    Engine::Runtime runtime;
-    std::shared_ptr<ZelTest::FolderProvider> fixtures;
-    Engine::SceneObject* root = nullptr;
-    Observers::Facade* hub = nullptr;
-    Zel::UI::UIMgr* ui = nullptr;
-    Zel::Game::GameProxy* game = nullptr;
-    Zel::Game::GameController* controller = nullptr;
+struct RecycleWorld : TestSupport::ClientViewWorld<RecycleWorld> {
     Zel::Hero::Model::HeroProxy* heroes = nullptr;
     Zel::Hero::Model::EquipNewProxy* equips = nullptr;
     Zel::Item::Model::ItemProxy* items = nullptr;
     Zel::Recycle::Model::RecycleProxy* recycle = nullptr;
-    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
-    std::unique_ptr<Zel::Game::SendSeam> seam;
 
-    RecycleWorld() {
-        Engine::UILayout::Install();
-        Engine::RegisterMotionComponents();
-        Zel::UI::RegisterViews();
+    RecycleWorld() : ClientViewWorld("recycle") {
         Zel::Item::RegisterItemViews();
-        Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
-        fixtures = std::make_shared<ZelTest::FolderProvider>(std::string(ZEL_FIXTURES) + "/recycle");
-        Engine::Resources::Get().AddProvider(fixtures);
-        GameBase::Language::Language::SystemLanguage("English");
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        Engine::UICamera::SetScreenSize(1280, 720);
-        root = Engine::SceneObject::Create("ui_root");
-        Engine::SceneObject::DontDestroyOnLoad(root);
-        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
-        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
-        hub = root->AddComponent<Observers::Facade>();
-        ui = root->AddComponent<Zel::UI::UIMgr>();
-        auto* language = root->AddComponent<GameBase::Language::Language>();
-        game = root->AddComponent<Zel::Game::GameProxy>();
-        controller = root->AddComponent<Zel::Game::GameController>();
-        root->AddComponent<Zel::Platform::SdkBase>();
         heroes = root->AddComponent<Zel::Hero::Model::HeroProxy>();
         equips = root->AddComponent<Zel::Hero::Model::EquipNewProxy>();
         root->AddComponent<Zel::Hero::Controller::HeroController>();
@@ -96,26 +67,9 @@ struct RecycleWorld : TestSupport::ViewWorldQueries<RecycleWorld> {
         Zel::Item::AddItemComponents(root);
         items = Zel::Item::Model::ItemProxy::Instance();
         recycle = Zel::Recycle::Model::RecycleProxy::Instance();
-        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
-            std::shared_ptr<google::protobuf::Message> copy(m.New());
-            copy->CopyFrom(m);
-            sent.push_back(copy);
-        });
-        language->InitPreCompileLanguage("3");
-        game->SetPlayerInfo(std::make_unique<Zel::Game::PlayerInfo>());
         game->SetBaseRes(Zel::Game::EBaseResType::Level, 50, 0);
         runtime.Step(0.0);
     }
-    ~RecycleWorld() {
-        Engine::SceneObject::Destroy(root);
-        runtime.Step(0.0);
-        Engine::Resources::Get().RemoveProvider(fixtures.get());
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        GameBase::Language::Language::SystemLanguage("");
-    }
-
-    void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
 
     template <class T>
     void Deliver(P::PacketDef cmd, const T& message) {

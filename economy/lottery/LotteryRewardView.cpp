@@ -322,17 +322,9 @@ void LotteryRewardView::ShowModelInterface(uint32_t heroId, int32_t index, bool 
         ui->AddEffect(transFxRecruitHero.get(), HERO_EFFECT, gameObject(), true);
     SoldierInstance* figure = nullptr;
     if (goModel) {
-        UI::TransformUtil::ClearChildren(goModel.get(), true);
         const auto* panel = gameObject()->GetComponent<Engine::UIPanel>();
-        const int order = panel ? panel->sortingOrder() : 0;
-        figure = SoldierInstance::CreateSoldierInstance(heroInfo, "show");
-        Engine::SceneObject* body = figure->gameObject();
-        body->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(order + SortingAbovePanel);
-        body->SetParent(goModel.get(), false);
-        figure->ShowDetail();
-        Hero::Model::HeroUtil::LoadHeroEffect(body, row.model, order);
-        UI::ParticleSystemScaler::SetParticleSystemScale(goModel.get(), ParticleScale);
-        UI::TransformUtil::SetLayerRecursion(body, Hero::View::HeroFigure::UILayer());
+        figure = Hero::View::HeroFigure::CreateShowModel(goModel.get(), panel ? panel->sortingOrder() : 0,
+                                                         heroInfo, ParticleScale, SortingAbovePanel);
         goModel->localPosition(kModelPlace);
     }
     StopCoroutine("ShowModelDes");

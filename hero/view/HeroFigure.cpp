@@ -67,4 +67,24 @@ SoldierInstance* HeroFigure::CreateModel(Engine::SceneObject* modelContainer,
     return si;
 }
 
+SoldierInstance* HeroFigure::CreateShowModel(Engine::SceneObject* modelContainer, int sortingOrder,
+                                             std::shared_ptr<Model::HeroInfo> hero, float particleFactor,
+                                             int above) {
+    if (!modelContainer || !hero) {
+        MDebug::LogWarning("HeroFigure: no container or hero for the shown figure");
+        return nullptr;
+    }
+    UI::TransformUtil::ClearChildren(modelContainer, true);
+    SoldierInstance* si = SoldierInstance::CreateSoldierInstance(hero, ControlSet);
+    Engine::SceneObject* body = si->gameObject();
+    body->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(sortingOrder + above);
+    body->SetParent(modelContainer, false);
+    si->ShowDetail();
+    if (hero->data)
+        Model::HeroUtil::LoadHeroEffect(body, hero->data->model, sortingOrder);
+    UI::ParticleSystemScaler::SetParticleSystemScale(modelContainer, particleFactor);
+    UI::TransformUtil::SetLayerRecursion(body, UILayer());
+    return si;
+}
+
 }  // namespace Zel::Hero::View

@@ -47,6 +47,15 @@ public:
                                                          std::shared_ptr<Model::HeroInfo> hero,
                                                          const Options& options);
 
+    // The figure a reveal presents for a moment: the "show" body in its detailed materials with the hero's UI
+    // effect, drawn `above` orders over `sortingOrder`, its particles scaled by `particleFactor`, on the UI
+    // layer; it neither turns nor wears wings. Replaces what `modelContainer` held; null (logged) without
+    // container or hero.
+    static Battle::Soldier::SoldierInstance* CreateShowModel(Engine::SceneObject* modelContainer,
+                                                             int sortingOrder,
+                                                             std::shared_ptr<Model::HeroInfo> hero,
+                                                             float particleFactor, int above = 1);
+
     // The config id of the hero a body shows; 0 for a monster or a bare body.
     static uint32_t HeroId(const Battle::Soldier::SoldierInstance* si);
     // The engine layer the UI camera draws and the hero input picks in.

@@ -12,6 +12,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/hub/Facade.h"
@@ -23,6 +24,7 @@
 #include "game/ResTipsType.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
+#include "hero/view/HeroFigure.h"
 #include "items/itembag/CombineChipView.h"
 #include "items/itembag/ItemCellList.h"
 #include "items/itembag/ItemMultiUseView.h"
@@ -63,9 +65,9 @@ constexpr uint32_t WordTitle = 10140001, WordOwned = 10140008, WordNeed = 101400
                    WordTransform = 139000501, WordTabTitle = 10140062, WordSaleShort = 10140034;
 constexpr uint32_t UseMax = 10;
 constexpr float DetailIconPixels = 107;
-constexpr const char* HeroShowController = "show";
 constexpr const char* WinClip = "win";
 constexpr Engine::Vector3 ModelStart{0, -149, -5}, ModelEnd{-143, -149, -5};
+constexpr float ShowParticleScale = 0.4f, EntranceStepSeconds = 0.1f;
 
 void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
     if (label)
@@ -801,13 +803,11 @@ void ItemBagView::ShowModelInterface(uint32_t heroId, int32_t position, bool isN
     Show(goFxRecruitHero, true);
     SoldierInstance* figure = nullptr;
     if (m_goModel) {
-        UI::TransformUtil::ClearChildren(m_goModel.get(), true);
-        figure = SoldierInstance::CreateSoldierInstance(hero, HeroShowController);
-        if (figure) {
-            figure->gameObject()->SetParent(m_goModel.get(), false);
-            figure->ShowDetail();
+        const auto* panel = gameObject()->GetComponent<Engine::UIPanel>();
+        figure = Hero::View::HeroFigure::CreateShowModel(m_goModel.get(), panel ? panel->sortingOrder() : 0,
+                                                         hero, ShowParticleScale);
+        if (figure)
             m_show.model = figure->SoldierModelPath();
-        }
         m_goModel->localPosition(ModelStart);
         if (auto* tween = Engine::TweenPosition::Begin(m_goModel.get(), 1.0f, ModelEnd)) {
             tween->from = ModelStart;
@@ -846,28 +846,42 @@ void ItemBagView::OnFinishModelMove() {
 
 Engine::Task ItemBagView::ShowModelDes() {
     co_await Engine::WaitSeconds(0.5f);
-    if (goDes) {
-        goDes->localPosition({100, 0, 0});
-        goDes->SetActive(true);
-        if (auto* tween = Engine::TweenPosition::Begin(goDes.get(), 0.1f, {0, 0, 0})) {
-            tween->from = {100, 0, 0};
-            ++m_show.tweens;
-        }
+    if (!goDes) {
+        OnDesModelMove();
+        co_return;
     }
-    co_await Engine::WaitSeconds(0.1f);
+    goDes->localPosition({100, 0, 0});
+    auto* tween = Engine::TweenPosition::Begin(goDes.get(), EntranceStepSeconds, {0, 0, 0});
+    goDes->SetActive(true);
+    if (!tween) {
+        OnDesModelMove();
+        co_return;
+    }
+    tween->from = {100, 0, 0};
+    tween->onFinished.Add(this, &ItemBagView::OnDesModelMove);
+    ++m_show.tweens;
+}
+
+void ItemBagView::OnDesModelMove() {
+    StopCoroutine("ShowModelDes");
     if (goModelTrans) {
         goModelTrans->SetActive(true);
         goModelTrans->localScale({0, 0, 0});
-        if (auto* tween = Engine::TweenScale::Begin(goModelTrans.get(), 0.1f, {1, 1, 1})) {
+        if (auto* tween = Engine::TweenScale::Begin(goModelTrans.get(), EntranceStepSeconds, {1, 1, 1})) {
             tween->from = {0, 0, 0};
+            tween->onFinished.Add(this, &ItemBagView::OnTransformLabelModel);
             ++m_show.tweens;
+            return;
         }
     }
-    co_await Engine::WaitSeconds(0.1f);
+    OnTransformLabelModel();
+}
+
+void ItemBagView::OnTransformLabelModel() {
     if (goModelCloseBtn) {
         goModelCloseBtn->SetActive(true);
         goModelCloseBtn->localScale({0, 0, 0});
-        if (auto* tween = Engine::TweenScale::Begin(goModelCloseBtn.get(), 0.1f, {1, 1, 1})) {
+        if (auto* tween = Engine::TweenScale::Begin(goModelCloseBtn.get(), EntranceStepSeconds, {1, 1, 1})) {
             tween->from = {0, 0, 0};
             ++m_show.tweens;
         }

@@ -140,6 +140,8 @@ private:
     void ClearGrid();
     void OnFinishModelMove();
     Engine::Task ShowModelDes();
+    void OnDesModelMove();
+    void OnTransformLabelModel();
     Stack Selected() const;
 
     tsl::ordered_map<int32_t, Game::EItemPageType> toggleIndexDic;

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "engine/effects/ParticleScale.h"
+#include "engine/motion/TweenPosition.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIToggle.h"
 #include "game/FunctionType.h"
+#include "hero/view/HeroFigure.h"
 #include "items/itembag/ItemBagView.h"
 #include "items/itembag/ItemTemplate.h"
 #include "tests/items/bag/BagWorld.h"
 #include "ui/alert/MaskView.h"
+#include "ui/effect/RenderChanger.h"
 #include "ui/widgets/ItemBtnView.h"
 
 namespace BagTest {
@@ -136,6 +141,64 @@ TEST_F(ItemBag, TheRevealStepsThroughTheRewardsAndAHeroPausesIt) {
     view->CloseCallHandler();
     EXPECT_EQ(view->RevealCount(), 0u);
     EXPECT_FALSE(Shown("m_heroPanel"));
+}
+
+// The show's figure is drawn just above the bag on the UI layer with its particles at 0.4; its controls come
+// in one after another, each when the previous move has ended, and only the last makes the show closable.
+TEST_F(ItemBag, TheHeroShowsFigureIsDrawnAboveTheBagAndItsControlsComeInStepByStep) {
+    world.Login({{Box, 1}}, {}, {});
+    ItemBagView* view = Open(0);
+    ASSERT_NE(view, nullptr);
+    view->InstantiateObject({{EGameResType::HERO, 203, 1, true}});
+    Engine::SceneObject* model = world.In(Path, "m_goShowModel/m_goModel");
+    ASSERT_NE(model, nullptr);
+    double t = 0;
+    auto step = [&] {
+        world.Step(0.01);
+        t += 0.01;
+    };
+    while (view->ShowIndex() != 0 && t < 10) step();
+    ASSERT_EQ(view->ShowIndex(), 0);
+    ASSERT_EQ(model->childCount(), 1);
+    Engine::SceneObject* body = model->GetChild(0);
+    const auto* panel = view->gameObject()->GetComponent<Engine::UIPanel>();
+    auto* changer = body->GetComponent<Zel::UI::RenderChanger>();
+    ASSERT_NE(changer, nullptr);
+    EXPECT_EQ(changer->sortingOrder, (panel ? panel->sortingOrder() : 0) + 1);
+    EXPECT_EQ(body->layer(), Zel::Hero::View::HeroFigure::UILayer());
+    auto* particles = model->GetComponent<Engine::ParticleScale>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_FLOAT_EQ(particles->scale, 0.4f);
+
+    auto* background = world.In(Path, "m_goShowModel");
+    auto* collider = background ? background->GetComponent<Engine::UIBoxCollider>() : nullptr;
+    auto active = [&](const char* part) { return Shown(std::string("m_goShowModel/") + part); };
+    double moved = -1, des = -1, trans = -1, close = -1;
+    while (close < 0 && t < 20) {
+        step();
+        if (moved < 0 && !model->GetComponent<Engine::TweenPosition>()->enabled())
+            moved = t;
+        if (des < 0 && active("goDes"))
+            des = t;
+        if (trans < 0 && active("goModelTrans"))
+            trans = t;
+        if (close < 0 && active("goModelCloseBtn"))
+            close = t;
+        if (collider) {
+            EXPECT_EQ(collider->enabled(), close >= 0) << "at " << t;
+        }
+    }
+    ASSERT_GT(moved, 0);
+    ASSERT_GT(close, 0);
+    EXPECT_GE(des - moved, 0.45);
+    EXPECT_LE(des - moved, 0.6);
+    EXPECT_GE(trans - des, 0.05);
+    EXPECT_LE(trans - des, 0.2);
+    EXPECT_GE(close - trans, 0.05);
+    EXPECT_LE(close - trans, 0.2);
+    view->OnClickCloseHeroModelHandler();
+    EXPECT_EQ(view->ShowIndex(), -1);
+    EXPECT_EQ(model->childCount(), 0);
 }
 
 }  // namespace

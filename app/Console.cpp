@@ -33,12 +33,13 @@ constexpr double kSettleSeconds = 0.3;  // what a command's effects get before t
 constexpr double kLongestWaitSeconds = 60;
 constexpr double kLongestUntilSeconds = 300;
 constexpr double kUntilStepSeconds = 0.1;  // how often the screen is read again
+constexpr double kPressSettleSeconds = 5;  // how long a press waits for its object to be uncovered
 
 const char* kHelp =
     "commands:\n"
     "  screen            the open views as a widget tree\n"
     "  views             the open views\n"
-    "  press PATH        tap the object at PATH\n"
+    "  press PATH        tap the object at PATH (waiting up to 5 s while something covers it)\n"
     "  type PATH TEXT    type TEXT into the input at PATH\n"
     "  state             the player's state and owned item stacks\n"
     "  fight STAGE       challenge a campaign stage, fight it and show its stars, counts and unlocks\n"
@@ -364,10 +365,20 @@ bool Console::RunOne(const std::string& line) {
             if (!object)
                 return fail("no object at " + path);
             // A tap at the object's screen point, so that whatever covers it takes the touch, as for a
-            // player.
-            const Engine::Vector2 point = driver.ScreenPointOf(object);
+            // player. A screen still coming in (its resources arriving, its opening moves) is waited for a
+            // while, as a player waits before tapping.
+            Engine::Vector2 point = driver.ScreenPointOf(object);
             Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(point);
-            const bool reached = hit && hit->IsChildOf(object);
+            bool reached = hit && hit->IsChildOf(object);
+            for (double waited = 0; !reached && waited < kPressSettleSeconds; waited += kUntilStepSeconds) {
+                m_runFrames(kUntilStepSeconds);
+                object = FindPath(path);
+                if (!object)
+                    return fail("no object at " + path);
+                point = driver.ScreenPointOf(object);
+                hit = Engine::UITouch::Get().HitTest(point);
+                reached = hit && hit->IsChildOf(object);
+            }
             // Named before the tap: the tap may close what covers the object.
             const std::string cover = reached ? "" : hit ? hit->Path() : "nothing takes the touch there";
             Engine::UITouch::Get().Tap(point);

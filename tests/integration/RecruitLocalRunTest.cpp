@@ -59,9 +59,12 @@ const std::string kRevealed =
 
 TEST(RecruitLocalRun, AFreeDrawThenAPaidDrawAgainThenOneAstrologyReading) {
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
-    const std::string script = kOpen + "press " + kLottery + "objNormal/btnOne\n" + kRevealed +
+    // The price of drawing again comes with the server's new cooldown, after the results.
+    const std::string script = kOpen + "press " + kLottery + "objNormal/btnOne\n" + kRevealed + "until 30 " +
+                               kReward + "buttonPanel/btnOneTimes/labelOnePrice text=\"280\"\n" +
                                "screen\npress " + kReward + "buttonPanel/btnOneTimes\n" + kRevealed +
-                               "state\npress " + kReward + "buttonPanel/closeBtn\npress " + kLottery +
+                               "until 30 diamonds 220\nstate\npress " + kReward +
+                               "buttonPanel/closeBtn\npress " + kLottery +
                                "btnAstrology\nuntil 60 /Main/ui/lottery/lottery_astrology_view/core/btnOnce\n"
                                "press /Main/ui/lottery/lottery_astrology_view/core/btnOnce\n"
                                "until 60 /Main/fly_word\nscreen\nviews\n";

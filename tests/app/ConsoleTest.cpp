@@ -1,0 +1,77 @@
+// The console's press taps like a player: at the object's screen point, so a cover takes the tap, but not
+// before a screen still coming in has had a moment to uncover it.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/Console.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIRoot.h"
+
+namespace {
+
+struct PressWorld {
+    Engine::Runtime runtime;
+    Engine::SceneObject* root = nullptr;
+    Engine::SceneObject* target = nullptr;
+    Engine::SceneObject* cover = nullptr;
+    int targetTaps = 0, coverTaps = 0;
+    double clock = 0;
+    double coverLeavesAt = 1e9;  // client time at which the cover moves away
+    std::ostringstream out;
+    ZelApp::Console console{out, [this](double seconds) {
+                                for (double t = 0; t < seconds; t += 1.0 / 30) {
+                                    runtime.Step(1.0 / 30);
+                                    clock += 1.0 / 30;
+                                    if (clock >= coverLeavesAt && cover->activeSelf())
+                                        cover->SetActive(false);
+                                }
+                            }};
+
+    PressWorld() {
+        Engine::UICamera::SetScreenSize(1280, 720);
+        root = Engine::SceneObject::Create("PressRoot");
+        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
+        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
+        target = Engine::SceneObject::Create("card", root);
+        target->AddComponent<Engine::UIBoxCollider>();
+        target->AddComponent<Engine::UIButton>()->onClick.Add(this, [this] { ++targetTaps; });
+        // Later in the tree at the same depth: drawn over the card, so it takes touches there.
+        cover = Engine::SceneObject::Create("btnClose", root);
+        cover->AddComponent<Engine::UIBoxCollider>();
+        cover->AddComponent<Engine::UIButton>()->onClick.Add(this, [this] { ++coverTaps; });
+        runtime.Step(0.0);
+    }
+    ~PressWorld() {
+        Engine::SceneObject::Destroy(root);
+        runtime.Step(0.0);
+    }
+};
+
+TEST(ConsolePress, WaitsForACoverThatMovesAwayAndThenTapsTheObject) {
+    PressWorld world;
+    world.coverLeavesAt = 1.5;
+    world.console.Run("press /PressRoot/card");
+    EXPECT_FALSE(world.console.failed()) << world.out.str();
+    EXPECT_EQ(world.targetTaps, 1);
+    EXPECT_EQ(world.coverTaps, 0);
+    EXPECT_NE(world.out.str().find("pressed /PressRoot/card\n"), std::string::npos) << world.out.str();
+}
+
+TEST(ConsolePress, ACoverThatStaysTakesTheTapAndIsNamed) {
+    PressWorld world;
+    world.console.Run("press /PressRoot/card");
+    EXPECT_EQ(world.targetTaps, 0);
+    EXPECT_EQ(world.coverTaps, 1);
+    EXPECT_NE(world.out.str().find("pressed, but something covers /PressRoot/card (/PressRoot/btnClose)"),
+              std::string::npos)
+        << world.out.str();
+    EXPECT_GE(world.clock, 5.0);  // it waited its while before giving the tap to the cover
+}
+
+}  // namespace

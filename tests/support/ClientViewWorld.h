@@ -46,7 +46,8 @@ struct ClientViewWorld : ViewWorldQueries<World> {
     std::vector<std::shared_ptr<google::protobuf::Message>> sent;
     std::unique_ptr<Zel::Game::SendSeam> seam;
 
-    // `fixtureFolder` below tests/fixtures; a data folder, when given, holds the device's preference store.
+    // `fixtureFolder` below tests/fixtures (none: content/ alone); a data folder, when given, holds the
+    // device's preference store.
     explicit ClientViewWorld(const std::string& fixtureFolder, const std::string& dataFolder = {}) {
         if (!dataFolder.empty())
             runtime.dataFolder(dataFolder);
@@ -54,8 +55,11 @@ struct ClientViewWorld : ViewWorldQueries<World> {
         Engine::RegisterMotionComponents();
         Zel::UI::RegisterViews();
         Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
-        fixtures = std::make_shared<ZelTest::FolderProvider>(std::string(ZEL_FIXTURES) + "/" + fixtureFolder);
-        Engine::Resources::Get().AddProvider(fixtures);
+        if (!fixtureFolder.empty()) {
+            fixtures =
+                std::make_shared<ZelTest::FolderProvider>(std::string(ZEL_FIXTURES) + "/" + fixtureFolder);
+            Engine::Resources::Get().AddProvider(fixtures);
+        }
         GameBase::Language::Language::SystemLanguage("English");
         Zel::Game::ConfigCacheRegistry::ClearAll();
         Zel::Game::GameData::SetGameData(nullptr);
@@ -81,7 +85,8 @@ struct ClientViewWorld : ViewWorldQueries<World> {
     ~ClientViewWorld() {
         Engine::SceneObject::Destroy(root);
         runtime.Step(0.0);
-        Engine::Resources::Get().RemoveProvider(fixtures.get());
+        if (fixtures)
+            Engine::Resources::Get().RemoveProvider(fixtures.get());
         Zel::Game::ConfigCacheRegistry::ClearAll();
         Zel::Game::GameData::SetGameData(nullptr);
         GameBase::Language::Language::SystemLanguage("");

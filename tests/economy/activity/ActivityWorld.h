@@ -39,7 +39,7 @@
 #include "protocol/proto/activity.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
-#include "tests/support/ViewWorldQueries.h"
+#include "tests/support/ClientViewWorld.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/FlyWord.h"
@@ -56,40 +56,16 @@ inline constexpr uint32_t Noon = 1798632000;
 
 // A client on a manual clock with the real layouts and words of content/, the hub, the view manager, the
 // player state, the reward pop-up and the activity singletons; every request is recorded instead of sent.
-struct ActivityWorld : TestSupport::ViewWorldQueries<ActivityWorld> {
-    Engine::Runtime runtime;
-    Engine::SceneObject* root = nullptr;
-    Observers::Facade* hub = nullptr;
-    Zel::UI::UIMgr* ui = nullptr;
-    Zel::Game::GameProxy* game = nullptr;
+struct ActivityWorld : TestSupport::ClientViewWorld<ActivityWorld> {
     ActivityProxy* proxy = nullptr;
     ActivityController* controller = nullptr;
     Zel::Shop::Model::ShopProxy* shops = nullptr;
     Zel::Lottery::Model::LotteryProxy* lottery = nullptr;
-    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
-    std::unique_ptr<Zel::Game::SendSeam> seam;
 
-    explicit ActivityWorld(uint32_t now = Noon) {
-        Engine::UILayout::Install();
-        Engine::RegisterMotionComponents();
-        Zel::UI::RegisterViews();
+    explicit ActivityWorld(uint32_t now = Noon) : ClientViewWorld("") {
         Zel::Item::RegisterItemViews();
         Zel::Activity::RegisterActivityViews();
-        Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
-        GameBase::Language::Language::SystemLanguage("English");
-        Zel::Game::ConfigCacheRegistry::ClearAll();
         Zel::Game::GameData::SetGameData(Zel::Game::GameData::Parse("CardEffectDays,1:30;2:0;3:30\n"));
-        Engine::UICamera::SetScreenSize(1280, 720);
-        root = Engine::SceneObject::Create("ui_root");
-        Engine::SceneObject::DontDestroyOnLoad(root);
-        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
-        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
-        hub = root->AddComponent<Observers::Facade>();
-        ui = root->AddComponent<Zel::UI::UIMgr>();
-        auto* language = root->AddComponent<GameBase::Language::Language>();
-        game = root->AddComponent<Zel::Game::GameProxy>();
-        root->AddComponent<Zel::Game::GameController>();
-        root->AddComponent<Zel::Platform::SdkBase>();
         Zel::Item::AddItemComponents(root);
         Zel::Recharge::AddRechargeComponents(root);
         Zel::Welfare::AddWelfareComponents(root);
@@ -98,27 +74,11 @@ struct ActivityWorld : TestSupport::ViewWorldQueries<ActivityWorld> {
         controller = ActivityController::Instance();
         shops = Zel::Shop::Model::ShopProxy::Instance();
         lottery = Zel::Lottery::Model::LotteryProxy::Instance();
-        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
-            std::shared_ptr<google::protobuf::Message> copy(m.New());
-            copy->CopyFrom(m);
-            sent.push_back(copy);
-        });
-        language->InitPreCompileLanguage("3");
-        game->SetPlayerInfo(std::make_unique<Zel::Game::PlayerInfo>());
         game->ServerTimezone(0);
         game->SetServerTime(now);
         Res(EBaseResType::Level, 30);
         runtime.Step(0.0);
     }
-    ~ActivityWorld() {
-        Engine::SceneObject::Destroy(root);
-        runtime.Step(0.0);
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        GameBase::Language::Language::SystemLanguage("");
-    }
-
-    void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
     void Res(EBaseResType type, uint32_t value) { game->SetBaseRes(type, value); }
     void Clock(uint32_t seconds) { game->SetServerTime(seconds); }
 

@@ -40,8 +40,8 @@
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/recharge.pb.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "tests/support/ClientViewWorld.h"
 #include "tests/support/TestProviders.h"
-#include "tests/support/ViewWorldQueries.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/FlyWord.h"
@@ -59,51 +59,22 @@ using Zel::Recharge::Model::RechargeShopType;
 // of tests/fixtures/recharge, the hub, the view manager, the player state, the main controller, the reward
 // pop-up, the platform bridge, the recharge shop, the sign-in and the welfare controller; every request is
 // recorded instead of sent.
-struct RechargeWorld : TestSupport::ViewWorldQueries<RechargeWorld> {
-    Engine::Runtime runtime;
-    std::shared_ptr<ZelTest::FolderProvider> fixtures;
-    Engine::SceneObject* root = nullptr;
-    Observers::Facade* hub = nullptr;
-    Zel::UI::UIMgr* ui = nullptr;
-    Zel::Game::GameProxy* game = nullptr;
-    Zel::Game::GameController* controller = nullptr;
+struct RechargeWorld : TestSupport::ClientViewWorld<RechargeWorld> {
     RechargeShopProxy* shop = nullptr;
     RechargeShopController* shopController = nullptr;
     Zel::Welfare::Model::SignInProxy* sign = nullptr;
     Zel::Welfare::Controller::SignInController* signController = nullptr;
     Zel::Welfare::Model::DiaoChanRewardProxy* welfare = nullptr;
     Zel::Welfare::Controller::DiaoChanRewardController* welfareController = nullptr;
-    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
-    std::unique_ptr<Zel::Game::SendSeam> seam;
 
     static constexpr uint32_t PaySign = 12;
     static constexpr uint32_t ServerNow = 1'800'000'000;
 
-    RechargeWorld() {
-        Engine::UILayout::Install();
-        Engine::RegisterMotionComponents();
-        Zel::UI::RegisterViews();
+    RechargeWorld() : ClientViewWorld("recharge") {
         Zel::Item::RegisterItemViews();
         Zel::Recharge::RegisterRechargeComponents();
         Zel::Welfare::RegisterWelfareComponents();
-        Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
-        fixtures = std::make_shared<ZelTest::FolderProvider>(std::string(ZEL_FIXTURES) + "/recharge");
-        Engine::Resources::Get().AddProvider(fixtures);
-        GameBase::Language::Language::SystemLanguage("English");
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
         Zel::UI::ReminderFeed::Get().Clear();
-        Engine::UICamera::SetScreenSize(1280, 720);
-        root = Engine::SceneObject::Create("ui_root");
-        Engine::SceneObject::DontDestroyOnLoad(root);
-        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
-        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
-        hub = root->AddComponent<Observers::Facade>();
-        ui = root->AddComponent<Zel::UI::UIMgr>();
-        auto* language = root->AddComponent<GameBase::Language::Language>();
-        game = root->AddComponent<Zel::Game::GameProxy>();
-        controller = root->AddComponent<Zel::Game::GameController>();
-        root->AddComponent<Zel::Platform::SdkBase>();
         Zel::Item::AddItemComponents(root);
         Zel::Recharge::AddRechargeComponents(root);
         shop = RechargeShopProxy::Instance();
@@ -113,30 +84,13 @@ struct RechargeWorld : TestSupport::ViewWorldQueries<RechargeWorld> {
         signController = root->GetComponent<Zel::Welfare::Controller::SignInController>();
         welfare = root->AddComponent<Zel::Welfare::Model::DiaoChanRewardProxy>();
         welfareController = root->AddComponent<Zel::Welfare::Controller::DiaoChanRewardController>();
-        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
-            std::shared_ptr<google::protobuf::Message> copy(m.New());
-            copy->CopyFrom(m);
-            sent.push_back(copy);
-        });
-        language->InitPreCompileLanguage("3");
-        game->SetPlayerInfo(std::make_unique<Zel::Game::PlayerInfo>());
         game->baseConfigVO.sdkSign = 12;
         game->baseConfigVO.paysign = PaySign;
         game->SetServerTime(ServerNow);
         game->SetBaseRes(Zel::Game::EBaseResType::Level, 30);
         runtime.Step(0.0);
     }
-    ~RechargeWorld() {
-        Engine::SceneObject::Destroy(root);
-        runtime.Step(0.0);
-        Engine::Resources::Get().RemoveProvider(fixtures.get());
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        Zel::UI::ReminderFeed::Get().Clear();
-        GameBase::Language::Language::SystemLanguage("");
-    }
-
-    void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
+    ~RechargeWorld() { Zel::UI::ReminderFeed::Get().Clear(); }
 
     template <class T>
     void Deliver(P::PacketDef cmd, const T& message) {

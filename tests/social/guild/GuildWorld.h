@@ -32,7 +32,7 @@
 #include "social/guild/GuildController.h"
 #include "social/guild/GuildProxy.h"
 #include "social/guild/RegisterGuildViews.h"
-#include "tests/support/ViewWorldQueries.h"
+#include "tests/support/ClientViewWorld.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/FlyWord.h"
@@ -45,61 +45,20 @@ using Zel::Guild::Model::GuildProxy;
 
 // A client on a manual clock with the real layouts, tables and words of content/, the hub, the view
 // manager, the player state and the guild singletons; every request is recorded instead of sent.
-struct GuildWorld : TestSupport::ViewWorldQueries<GuildWorld> {
-    Engine::Runtime runtime;
-    Engine::SceneObject* root = nullptr;
-    Observers::Facade* hub = nullptr;
-    Zel::UI::UIMgr* ui = nullptr;
-    Zel::Game::GameProxy* game = nullptr;
+struct GuildWorld : TestSupport::ClientViewWorld<GuildWorld> {
     GuildController* guild = nullptr;
     GuildProxy* proxy = nullptr;
-    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
-    std::unique_ptr<Zel::Game::SendSeam> seam;
 
     // beforeStart runs after the guild's registration, before its singletons are made.
-    explicit GuildWorld(const std::function<void()>& beforeStart = {}) {
-        Engine::UILayout::Install();
-        Engine::RegisterMotionComponents();
-        Zel::UI::RegisterViews();
+    explicit GuildWorld(const std::function<void()>& beforeStart = {}) : ClientViewWorld("") {
         Zel::Guild::RegisterGuildViews();
         if (beforeStart)
             beforeStart();
-        Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
-        GameBase::Language::Language::SystemLanguage("English");
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        Engine::UICamera::SetScreenSize(1280, 720);
-        root = Engine::SceneObject::Create("ui_root");
-        Engine::SceneObject::DontDestroyOnLoad(root);
-        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
-        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
-        hub = root->AddComponent<Observers::Facade>();
-        ui = root->AddComponent<Zel::UI::UIMgr>();
-        auto* language = root->AddComponent<GameBase::Language::Language>();
-        game = root->AddComponent<Zel::Game::GameProxy>();
-        root->AddComponent<Zel::Game::GameController>();
-        root->AddComponent<Zel::Platform::SdkBase>();
         Zel::Guild::AddGuildComponents(root);
         guild = GuildController::Instance();
         proxy = GuildProxy::Instance();
-        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
-            std::shared_ptr<google::protobuf::Message> copy(m.New());
-            copy->CopyFrom(m);
-            sent.push_back(copy);
-        });
-        language->InitPreCompileLanguage("3");
-        game->SetPlayerInfo(std::make_unique<Zel::Game::PlayerInfo>());
         runtime.Step(0.0);
     }
-    ~GuildWorld() {
-        Engine::SceneObject::Destroy(root);
-        runtime.Step(0.0);
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        GameBase::Language::Language::SystemLanguage("");
-    }
-
-    void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
     Zel::Game::GameController* controller() const { return Zel::Game::GameController::Instance(); }
 
     template <class T>

@@ -14,6 +14,13 @@ constexpr Engine::Color Grey{0.5f, 0.5f, 0.5f, 1};
 }  // namespace
 
 void BagNewSubFuncTemplate::Awake() {
+    Bind();
+}
+
+void BagNewSubFuncTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     Engine::UIBinder parts(gameObject());
     lbFuncName = parts.TryGet<Engine::UILabel>("lbFuncName");
     lbLevelLimitHint = parts.TryGet<Engine::UILabel>("lbLevelLimitHint");
@@ -21,6 +28,8 @@ void BagNewSubFuncTemplate::Awake() {
 }
 
 void BagNewSubFuncTemplate::SetData(int index, const std::string& name, const std::string& levelHint) {
+    // The cell builds its buttons while its panel is still hidden, before they wake.
+    Bind();
     funcIndex = index;
     if (lbFuncName)
         lbFuncName->text(name);
@@ -34,6 +43,7 @@ void BagNewSubFuncTemplate::SetData(int index, const std::string& name, const st
 }
 
 void BagNewSubFuncTemplate::AsSpeicialButton() {
+    Bind();
     if (spButton) {
         spButton->spriteName(SpecialSprite);
         spButton->width(SpecialWidth);

@@ -30,6 +30,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void Bind();
+    bool m_bound = false;
 };
 
 }  // namespace Zel::BagNew::View

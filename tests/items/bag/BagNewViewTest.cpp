@@ -2,12 +2,16 @@
 
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UICustomWrapContent.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
+#include "game/FunctionData.h"
 #include "game/FunctionType.h"
 #include "items/bag/BagNewProxy.h"
 #include "items/bag/BagNewSellChooseQualityView.h"
 #include "items/bag/BagNewSellItemTemplate.h"
 #include "items/bag/BagNewSellView.h"
+#include "items/bag/BagNewSubFuncTemplate.h"
 #include "items/bag/BagNewTemplate.h"
 #include "items/bag/BagNewView.h"
 #include "protocol/proto/hero.pb.h"
@@ -302,6 +306,94 @@ TEST_F(BagScreen, ARefusedHeroSaleShowsItsWordAndLiftsTheMask) {
     EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{BagWorld::Word(10140070)}));
     EXPECT_EQ(sell->ChosenCount(), 1u);
     EXPECT_EQ(world.Identities(EBagNewTabType::Hero).size(), 1u);
+}
+
+// A whole-list redraw caused by a batch leaves one more redraw owed: the next open or close of a watched
+// screen (one that may have changed the bag behind it) redraws half a second later, once.
+TEST_F(BagScreen, AWatchedScreenOpeningAfterABatchRedrawsTheListOnceHalfASecondLater) {
+    world.Login({{ChipA, 3}, {ChipB, 2}}, {}, {});
+    BagNewView* view = Open(FunctionType::BagNew_Equip);
+    ShowTab(view, 1);
+    auto firstCell = [&] { return Engine::Ref<Engine::SceneObject>(view->Cells().at(0)->gameObject()); };
+    auto watchedScreenOpens = [&] {
+        world.hub->SendNotification("ui/recycle/recycle_view", nullptr, std::string("open"));
+    };
+    Engine::Ref<Engine::SceneObject> cell = firstCell();
+    watchedScreenOpens();  // no batch redrew the list yet: nothing owed
+    world.Step(0.1, 10);
+    EXPECT_TRUE(cell) << "redrawn without a batch";
+    world.ReduceThings({{ChipA, 0}});  // a removal redraws the whole list
+    world.Step();
+    cell = firstCell();
+    watchedScreenOpens();
+    world.Step(0.1, 4);
+    EXPECT_TRUE(cell) << "redrawn before half a second";
+    world.Step(0.1, 2);
+    EXPECT_FALSE(cell) << "not redrawn half a second after the watched screen opened";
+    cell = firstCell();
+    watchedScreenOpens();  // the owed redraw is spent
+    world.Step(0.1, 10);
+    EXPECT_TRUE(cell);
+}
+
+// A hero's sub-function panel: one open at a time, a button per shown row with the level hint where the
+// player is below the row's level, and a tap opening the function for that hero.
+TEST_F(BagScreen, TheSubFunctionPanelOpensOneAtATimeAndItsButtonsOpenTheFunctionForTheHero) {
+    world.Login({}, {101, 105}, {});
+    world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 25);
+    BagNewView* view = Open(FunctionType::BagNew_Hero);
+    ShowTab(view, 0);
+    ASSERT_EQ(view->Cells().size(), 2u);
+    BagNewTemplate* first = view->Cells()[0];
+    BagNewTemplate* second = view->Cells()[1];
+    first->ClickSwitchButton();
+    EXPECT_TRUE(first->SubFuncOpen());
+    EXPECT_FALSE(first->goMainDescNode->activeSelf());
+    // Train (level 1), break (1) and wings (20) are shown; awakening needs the hero's awakening items, which
+    // neither hero has.
+    std::vector<int> indexes;
+    std::vector<bool> hinted;
+    for (Engine::SceneObject* parent :
+         {first->subFunctionsParent->gameObject(), first->speicialButtonNode.get()})
+        for (const auto& child : parent->children())
+            if (auto* button = child->GetComponent<Zel::BagNew::View::BagNewSubFuncTemplate>();
+                button && child->activeSelf()) {
+                indexes.push_back(button->funcIndex);
+                hinted.push_back(!button->lbLevelLimitHint->text().empty());
+            }
+    EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(hinted, (std::vector<bool>{false, false, false}));
+    second->ClickSwitchButton();
+    EXPECT_TRUE(second->SubFuncOpen());
+    EXPECT_FALSE(first->SubFuncOpen()) << "two panels open at once";
+    EXPECT_TRUE(first->goMainDescNode->activeSelf());
+
+    uint64_t opened = 0;
+    world.game->RegisterFunctionWindow(FunctionType::HeroWing, [&](uint64_t value) { opened = value; });
+    second->ClickSubFunc(2);
+    EXPECT_EQ(opened, second->ItemId());
+    second->ClickSwitchButton();
+    EXPECT_FALSE(second->SubFuncOpen());
+}
+
+// Below a row's level its button still stands, greyed with the level it needs.
+TEST_F(BagScreen, ARowAboveThePlayersLevelKeepsItsButtonWithTheLevelHint) {
+    world.Login({}, {101}, {});
+    world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 10);
+    BagNewView* view = Open(FunctionType::BagNew_Hero);
+    ShowTab(view, 0);
+    ASSERT_EQ(view->Cells().size(), 1u);
+    BagNewTemplate* cell = view->Cells()[0];
+    cell->ClickSwitchButton();
+    std::vector<std::string> hints;
+    for (const auto& child : cell->subFunctionsParent->gameObject()->children())
+        if (auto* button = child->GetComponent<Zel::BagNew::View::BagNewSubFuncTemplate>();
+            button && child->activeSelf())
+            hints.push_back(button->lbLevelLimitHint->text());
+    ASSERT_EQ(hints.size(), 3u);
+    EXPECT_TRUE(hints[0].empty());
+    EXPECT_TRUE(hints[1].empty());
+    EXPECT_EQ(hints[2], "Opens at level 20");  // the wings
 }
 
 }  // namespace

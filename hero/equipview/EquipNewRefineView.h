@@ -45,9 +45,6 @@ public:
     static constexpr uint32_t WordUnopened = 10250019;
     static constexpr uint32_t WordButton = 10250006;
     static constexpr uint32_t WordAtLimit = 10410013;
-    static constexpr uint32_t WordConsume = 10410091;
-    static constexpr uint32_t WordShort = 10410070;
-    static constexpr uint32_t WordGain = 10410061;
     static constexpr uint32_t WordUnitExp = 10100564;
     static constexpr uint32_t WordExp = 10410075;
     static constexpr uint32_t WordMax = 10410097;

@@ -92,4 +92,14 @@ void LinkEquipNew() {
     };
 }
 
+void UnlinkEquipNew() {
+    EquipNew::View::EquipNewTemplateView::accessWays = nullptr;
+    EquipNew::View::EquipNewTemplateView::stageLocked = nullptr;
+    EquipNew::View::EquipNewTreasureStrengthenView::treasureTabStyle = nullptr;
+    EquipNew::View::EquipNewStrengthenRefineView::followItems = nullptr;
+    EquipNew::View::EquipNewRecommendedView::showAccessWay = nullptr;
+    EquipNew::View::EquipNewView::openSelectList = nullptr;
+    EquipNew::View::EquipNewView::openRecycle = nullptr;
+}
+
 }  // namespace Zel::Features

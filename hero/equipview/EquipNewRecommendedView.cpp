@@ -18,6 +18,12 @@ void EquipNewRecommendedView::Awake() {
         recommended = gameObject()->Find("recommended");
 }
 
+void EquipNewRecommendedView::OnEnable() {
+    // The widget under the panel wakes after the panel: it is filled a frame later.
+    if (m_pending)
+        Invoke("SetInfo", 0, [this] { SetInfo(); });
+}
+
 void EquipNewRecommendedView::Equip(Piece piece) {
     _equip = std::move(piece);
     if (_equip)
@@ -43,6 +49,9 @@ void EquipNewRecommendedView::SetInfo() {
     if (!recommended)
         recommended = gameObject()->Find("recommended");
     shown = Game::GameResData(Game::EGameResType::EQUIP, row->newEquipID, 0);
+    m_pending = !gameObject()->activeInHierarchy();
+    if (m_pending)
+        return;
     if (showAccessWay)
         showAccessWay(recommended.get(), shown, Language::GetLanguageById(WordTitle), IconPosition());
     else

@@ -37,6 +37,11 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+
+private:
+    // The container fills a panel before it shows it; a hidden widget is filled when the panel shows.
+    bool m_pending = false;
 };
 
 }  // namespace Zel::EquipNew::View

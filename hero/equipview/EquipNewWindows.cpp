@@ -50,14 +50,24 @@ void EquipNewWindows::OpenSetStrengthening(int32_t tab) {
     if (!Hero::View::HeroArrangeView::Open(0, 0))
         return;
     CancelInvoke("OpenSetStrengthening");
-    Invoke("OpenSetStrengthening", SetStrengtheningDelay, [tab] {
+    FollowHeroScreen(tab, SetStrengtheningTries);
+}
+
+void EquipNewWindows::FollowHeroScreen(int32_t tab, int32_t triesLeft) {
+    Invoke("OpenSetStrengthening", SetStrengtheningDelay, [this, tab, triesLeft] {
         UI::UIMgr* ui = UI::UIMgr::Instance();
         auto* heroes =
             ui ? ui->Get<Hero::View::HeroArrangeView>(Hero::View::HeroArrangeView::PrefabPath) : nullptr;
-        if (heroes && heroes->CurrentHeroInfo())
+        if (heroes && heroes->CurrentHeroInfo()) {
             EquipNewSystemStrengView::OpenFor(heroes->CurrentHeroInfo(), tab);
-        else
-            GameBase::MDebug::LogWarning("set strengthening: the hero screen shows no hero");
+            return;
+        }
+        // The hero screen picks its hero when it has started; it may need a frame more.
+        if (heroes && triesLeft > 1) {
+            FollowHeroScreen(tab, triesLeft - 1);
+            return;
+        }
+        GameBase::MDebug::LogWarning("set strengthening: the hero screen shows no hero");
     });
 }
 

@@ -18,6 +18,7 @@ public:
     // The set strengthening tab a function opens without a piece; -1 when it opens none.
     static int32_t SetTabFor(uint32_t functionType, uint8_t refineMode);
     static constexpr float SetStrengtheningDelay = 0.01f;
+    static constexpr int32_t SetStrengtheningTries = 10;
 
 protected:
     void Start() override;
@@ -25,6 +26,7 @@ protected:
 
 private:
     void OpenSetStrengthening(int32_t tab);
+    void FollowHeroScreen(int32_t tab, int32_t triesLeft);
     bool m_registered = false;
 };
 

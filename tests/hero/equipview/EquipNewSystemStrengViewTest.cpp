@@ -14,6 +14,7 @@
 #include "hero/equipview/EquipNewSystemStrengView.h"
 #include "hero/equipview/EquipNewSystemTemplate.h"
 #include "hero/equipview/EquipNewView.h"
+#include "hero/equipview/EquipNewWindows.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/hero/equipview/EquipNewWidgetsWorld.h"
 
@@ -43,7 +44,8 @@ const char* kGoals =
     "GoalID,GoalType,GoalLevel,GoalVal,GoalproVal,GoalproPer\n"
     "1,1,1,1,5:50,0\n"
     "2,1,2,3,5:120,0\n"
-    "3,5,1,4,4:30,0\n";
+    "3,5,1,4,4:30,0\n"
+    "4,2,1,1,4:10,0\n";
 
 struct SetWorld : EquipWorld {
     SetWorld() {
@@ -230,6 +232,58 @@ TEST(EquipNewSystemStrengView, SlotsOfferTheBagsPiecesOrWhereToGetOne) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->heroid(), 101u);
     EXPECT_EQ(sent[0]->equipid(), 12u);
+}
+
+TEST(EquipNewSystemStrengView, TheRefineTabRefinesEveryPieceThatCanStillTakeAStep) {
+    SetWorld world;
+    world.Res(EBaseResType::Level, 60);
+    world.Res(EBaseResType::Gold, 1000);
+    EquipNewSystemStrengView* view = world.Open(world.Wearing(0, 0, 0, 0), 1);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->goalType, Zel::Hero::Model::EEquipNewGoalType::EquipRefine);
+    EXPECT_FALSE(view->isStreng);
+    // Only the weapon refines (the other rows stop at refine level 0): its first level costs 100 gold.
+    EXPECT_EQ(view->equipIDs, (std::vector<uint64_t>{1}));
+    ASSERT_EQ(view->Costs().size(), 1u);
+    EXPECT_EQ(view->Costs()[0].count, 100u);
+    EXPECT_EQ(world.Core("oneKeyStrengthObj/btnOpenTimes/openLabel"), Language::GetLanguageById(10410114, 1));
+    EXPECT_EQ(world.Core("oneKeyStrengthObj/btnOneKey/Label"),
+              world.Word(10410115) + "(" + Language::GetLanguageById(137000233, 1) + ")");
+    view->ClickOneKeyStrengthHandler();
+    auto sent = world.Sent<P::CLIENT2LOBBY_RefineEquip_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0]->equipid_size(), 1);
+    EXPECT_EQ(sent[0]->equipid(0), 1u);
+    EXPECT_EQ(sent[0]->times(), 1u);
+    EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_StrengEquip_Req>().empty());
+}
+
+TEST(EquipNewSystemStrengView, TheStrengthenFunctionsWithoutAPieceOpenTheSetStrengtheningInModeZero) {
+    struct Case {
+        uint32_t function;
+        uint8_t mode;
+        int32_t tab;
+    };
+    for (const Case& c :
+         {Case{22, 0, 0}, Case{66, 0, 2}, Case{22, 1, -1}, Case{66, 1, -1}, Case{39, 0, -1}, Case{67, 0, -1}})
+        EXPECT_EQ(Zel::EquipNew::View::EquipNewWindows::SetTabFor(c.function, c.mode), c.tab) << c.function;
+    SetWorld world;
+    world.Wearing(1, 1, 1, 1);
+    // The hero screen opens on the main hero, 101.
+    auto data = std::make_unique<Zel::Game::GameData>();
+    data->createPlayerId = {101, 101};
+    Zel::Game::GameData::SetGameData(std::move(data));
+    world.Res(EBaseResType::PlayerGender, 1);
+    world.game->SetFormation({101});
+    world.root->AddComponent<Zel::EquipNew::View::EquipNewWindows>();
+    world.Step();
+    world.game->OpenFunctionWindow(Zel::Game::FunctionType::TreasureStrengthen, 0);
+    for (int frame = 0; frame < 10; ++frame) world.Step();
+    auto* view = world.ui->Get<EquipNewSystemStrengView>(EquipNewSystemStrengView::PATH);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->_hero);
+    EXPECT_EQ(view->_hero->guid, 101u);
+    EXPECT_EQ(view->goalType, Zel::Hero::Model::EEquipNewGoalType::TreasureStreng);
 }
 
 }  // namespace

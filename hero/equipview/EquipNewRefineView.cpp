@@ -23,6 +23,7 @@
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/equip/EquipNewUtil.h"
+#include "hero/equipview/EquipNewRefineEffect.h"
 #include "hero/equipview/NeedResView.h"
 #include "hero/model/HeroInfo.h"
 #include "protocol/proto/hero.pb.h"
@@ -89,6 +90,8 @@ bool EquipNewRefineView::RefineEquipRet(Observers::INotification* n) {
 
 void EquipNewRefineView::OnDisable() {
     Show(refineEffect.get(), false);
+    if (EquipNewRefineEffect* fly = refineEquipEffect.get())
+        Show(fly->gameObject(), false);
 }
 
 void EquipNewRefineView::OnDestroy() {
@@ -139,6 +142,8 @@ void EquipNewRefineView::Bind() {
     sliderRate = label("equipGo/slider/sliderRate");
     slider = parts.TryGet<Engine::UIProgressBar>("equipGo/slider");
     startTransform = object("equipGo/startTransform");
+    if (Engine::SceneObject* fly = gameObject()->Find("equipGo/refineEquipEffect"))
+        refineEquipEffect = fly->GetComponent<EquipNewRefineEffect>();
     if (Engine::SceneObject* materials = gameObject()->Find("equipGo/materials"))
         for (const auto& child : materials->children()) {
             resRootList.emplace_back(child->Find("root"));
@@ -303,6 +308,9 @@ bool EquipNewRefineView::SimulateUpgrade(UI::GameResBigView* icon) {
         icon->SetGray();
         return false;
     }
+    if (EquipNewRefineEffect* fly = refineEquipEffect.get();
+        fly && selectIndex >= 0 && static_cast<size_t>(selectIndex) < resRootList.size())
+        fly->Play(resRootList[selectIndex].get(), icon);
     Text(titleLevel, Language::GetLanguageById(WordLevel, tempLevel));
     auto row = Hero::Model::EquipExpData::GetEquipExpData(tempLevel + 1);
     const uint32_t need = row && _equip ? row->GetExp(_equip->Quality()) : 0;

@@ -25,6 +25,8 @@ class GameResBigView;
 
 namespace Zel::EquipNew::View {
 
+class EquipNewRefineEffect;
+
 // Panel 2 of the detail screen: refining. Treasures in refine mode 0 and every piece in mode 1 refine by a
 // fixed cost per level (a base resource first, then items) with the refine button. Other pieces in mode 0
 // refine by experience: holding a material feeds one unit every 0.2 s, simulates the level and sends one
@@ -59,6 +61,8 @@ public:
     Engine::Ref<Engine::UILabel> titleLevel, sliderRate;
     Engine::Ref<Engine::UIProgressBar> slider;
     Engine::Ref<Engine::SceneObject> startTransform;
+    // The fly-in of a fed unit (laid out under equipGo; optional).
+    Engine::Ref<EquipNewRefineEffect> refineEquipEffect;
     int32_t selectIndex = -1;
     bool isUse = false;
     uint32_t useCount = 0, tempCurrExp = 0, tempLevel = 0, tempExp = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIToggle.h"
 #include "hero/equip/EquipNewController.h"
 #include "hero/equipview/EquipNewStrengthenRefineView.h"
@@ -284,6 +285,27 @@ TEST(EquipNewSystemStrengView, TheStrengthenFunctionsWithoutAPieceOpenTheSetStre
     ASSERT_TRUE(view->_hero);
     EXPECT_EQ(view->_hero->guid, 101u);
     EXPECT_EQ(view->goalType, Zel::Hero::Model::EEquipNewGoalType::TreasureStreng);
+}
+
+TEST(EquipNewSystemStrengView, AThresholdOfZeroFillsTheBarInsteadOfDividingByIt) {
+    SetWorld world;
+    world.Table("config/equipgoal",
+                "GoalID,GoalType,GoalLevel,GoalVal,GoalproVal,GoalproPer\n"
+                "1,3,1,0,5:10,0\n"
+                "2,3,2,2,5:20,0\n");
+    auto hero = world.Hero(101, {{7, 5001}});
+    EquipNewSystemStrengView* view = world.Open(hero, 2);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->goalType, Zel::Hero::Model::EEquipNewGoalType::TreasureStreng);
+    auto* horse = view->equipTemplateList[0].get();
+    ASSERT_EQ(horse->_equip->guid, 7u);
+    ASSERT_TRUE(horse->slider);
+    EXPECT_FLOAT_EQ(horse->slider->value(), 1.0f);
+    EXPECT_EQ(world.Core("slots/slot0/progressValue"),
+              Language::GetLanguageById(10100569, Language::GetLanguageById(139006008, 0, 0)));
+    // The jewel slot is empty and the only two slots of the treasure group show.
+    EXPECT_FALSE(world.Shown(EquipNewSystemStrengView::PATH, "core/slots/slot2"));
+    EXPECT_EQ(view->equipTemplateList[1]->equipType, 6u);
 }
 
 }  // namespace

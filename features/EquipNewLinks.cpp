@@ -2,13 +2,19 @@
 
 #include "campaign/mapnew/MapInfo.h"
 #include "campaign/mapnew/MapProxy.h"
+#include "hero/equipview/EquipNewRecommendedView.h"
 #include "hero/equipview/EquipNewStrengthenRefineView.h"
 #include "hero/equipview/EquipNewTemplateView.h"
 #include "hero/equipview/EquipNewTreasureStrengthenView.h"
+#include "hero/equipview/EquipNewView.h"
 #include "items/bag/BagNewProxy.h"
 #include "items/bag/ITabInfo.h"
 #include "items/model/ItemProxy.h"
+#include "items/recycle/RecycleView.h"
+#include "items/recycle/SelectItemView.h"
 #include "items/tips/AccessWayData.h"
+#include "items/tips/AccessWayView.h"
+#include "ui/UIMgr.h"
 
 namespace Zel::Features {
 
@@ -42,6 +48,58 @@ void LinkEquipNew() {
             items->Event_AddItemHandler.Add(who, [added](const auto&) { added(); });
             items->Event_RemoveItemHandler.Add(who, [removed](const auto&) { removed(); });
         };
+    // The recommended panel shows its piece in the item-source widget of its layout.
+    EquipNew::View::EquipNewRecommendedView::showAccessWay =
+        [](Engine::SceneObject* recommended, const Game::GameResData& res, const std::string& title,
+           Engine::Vector3 icon) {
+            auto* widget =
+                recommended ? recommended->GetComponent<AccessWay::View::AccessWayViewInShow>() : nullptr;
+            if (!widget)
+                return;
+            widget->SetDataInstantly(
+                res, AccessWay::Model::AccessWayData::GetAccessWayData(res.subId, res.eGameResType));
+            widget->title(title);
+            widget->grbvLocalPosition(icon);
+        };
+    // The detail screen's replacement list and recycle button open the items feature's screens.
+    using EquipNew::View::EquipNewView;
+    EquipNewView::openSelectList = [](const EquipNewView::Selection& entries,
+                                      EquipNewView::SelectCallback select,
+                                      const EquipNewView::HeroPtr& hero) {
+        UI::UIMgr* ui = UI::UIMgr::Instance();
+        auto* list =
+            ui ? ui->Open<Recycle::View::SelectItemView>(Recycle::View::SelectItemView::PrefabPath) : nullptr;
+        if (!list)
+            return;
+        std::vector<Recycle::View::SelectItemView::Entry> offered;
+        for (const Game::RecycleResData& e : entries)
+            offered.push_back(std::make_shared<Game::RecycleResData>(e));
+        list->Open(offered, [select](const std::vector<Recycle::View::SelectItemView::Entry>& chosen) {
+            EquipNewView::Selection picked;
+            for (const auto& c : chosen)
+                if (c)
+                    picked.push_back(*c);
+            if (select)
+                select(picked);
+        });
+        list->ShowEquipFateActivateCount(hero.get());
+    };
+    EquipNewView::openRecycle = [](uint32_t recycleType) {
+        UI::UIMgr* ui = UI::UIMgr::Instance();
+        if (auto* view =
+                ui ? ui->Open<Recycle::View::RecycleView>(Recycle::View::RecycleView::PrefabPath) : nullptr)
+            view->Open(static_cast<Game::ERecycleType>(recycleType), std::nullopt);
+    };
+}
+
+void UnlinkEquipNew() {
+    EquipNew::View::EquipNewTemplateView::accessWays = nullptr;
+    EquipNew::View::EquipNewTemplateView::stageLocked = nullptr;
+    EquipNew::View::EquipNewTreasureStrengthenView::treasureTabStyle = nullptr;
+    EquipNew::View::EquipNewStrengthenRefineView::followItems = nullptr;
+    EquipNew::View::EquipNewRecommendedView::showAccessWay = nullptr;
+    EquipNew::View::EquipNewView::openSelectList = nullptr;
+    EquipNew::View::EquipNewView::openRecycle = nullptr;
 }
 
 }  // namespace Zel::Features

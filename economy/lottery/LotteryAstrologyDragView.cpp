@@ -9,6 +9,7 @@
 #include "economy/lottery/LotteryProxy.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "hero/equipview/EquipNewRefineEffect.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 
@@ -20,6 +21,9 @@ void LotteryAstrologyDragView::Awake() {
     astrologyItemVIew = gameObject()->Find("astrologyItemVIew");
     astrologyRoot = gameObject()->Find("astrologyRoot");
     effect = gameObject()->Find("effect");
+    if (Engine::SceneObject* fly = gameObject()->Find("flyEffect"))
+        flyEffect = fly->GetComponent<EquipNew::View::EquipNewRefineEffect>();
+    RegisterMessage("ShowRewardHandler", [this](const Engine::MessageArg&) { ShowRewardHandler(); });
     if (Engine::SceneObject* area = gameObject()->Find("dragArea"))
         dragController = area->GetComponent<LotteryDragController>();
     if (astrologyItemVIew)
@@ -200,31 +204,29 @@ void LotteryAstrologyDragView::SetEffectTransform() {
 
 void LotteryAstrologyDragView::PlayEffect() {
     SetEffectTransform();
-    // The visible plates of the won heroes fly to the effect; the draw's rewards follow once they are there.
     if (effect) {
-        for (size_t i = 0; i < tempViews.size(); ++i) {
-            Engine::SceneObject* plate = tempViews[i].get();
-            if (!plate || !plate->activeSelf())
-                continue;
-            Engine::SceneObject* copy = Engine::SceneObject::Instantiate(plate);
-            copy->name("fly" + std::to_string(i));
-            copy->SetParent(effect.get(), false);
-            copy->localPosition(tempTransform[i]);
-        }
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
             ui->AddEffect(effect.get(), WIN_EFFECT, ui->GetView(ASTROLOGY_VIEW), true);
         effect->SetActive(true);
     }
+    // The visible plates of the won heroes fly to the effect; its finish callbacks show the draw's rewards.
+    if (EquipNew::View::EquipNewRefineEffect* fly = flyEffect.get()) {
+        std::vector<Engine::SceneObject*> sources;
+        std::vector<const Engine::SceneObject*> objects;
+        for (const auto& plate : tempViews) {
+            sources.push_back(plate.get());
+            objects.push_back(plate.get());
+        }
+        fly->Play(sources, objects, true);
+        return;
+    }
+    // A layout without the fly-in shows the rewards after the same time.
     Invoke("ShowRewardHandler", FlySeconds + FlyFinishDelay, [this] { ShowRewardHandler(); });
 }
 
 void LotteryAstrologyDragView::ShowRewardHandler() {
-    if (effect) {
-        for (const auto& child : effect->children())
-            if (child->name().rfind("fly", 0) == 0)
-                Engine::SceneObject::Destroy(child.get());
+    if (effect)
         effect->SetActive(false);
-    }
     if (LotteryProxy* p = LotteryProxy::Instance())
         p->ShowRewardHandler();
     UI::Alert::HideMaskView();

@@ -8,14 +8,18 @@
 #include "engine/Object.h"
 #include "engine/Vector.h"
 
+namespace Zel::EquipNew::View {
+class EquipNewRefineEffect;
+}
+
 namespace Zel::Lottery::View::Astrology {
 
 class LotteryAstrologyItemView;
 class LotteryDragController;
 
 // The astrology wheel: nine name plates on an ellipse that the player turns a step at a time by dragging, and
-// that turns by itself to the hero a draw won; then the won heroes' plates fly to the effect and the draw's
-// rewards are shown.
+// that turns by itself to the hero a draw won; then the won heroes' plates fly to the effect (the equipment
+// screens' fly-in effect "flyEffect", whose finish callbacks show the draw's rewards).
 class LotteryAstrologyDragView final : public Engine::Component {
     ZEL_COMPONENT(LotteryAstrologyDragView)
 
@@ -38,6 +42,7 @@ public:
     std::map<int32_t, Engine::Ref<LotteryAstrologyItemView>> viewDic;
     Engine::Ref<Engine::SceneObject> astrologyItemVIew, astrologyRoot, effect;
     Engine::Ref<LotteryDragController> dragController;
+    Engine::Ref<EquipNew::View::EquipNewRefineEffect> flyEffect;
     std::vector<Engine::Ref<Engine::SceneObject>> tempViews;
     std::vector<Engine::Vector3> tempTransform;
 

@@ -1,12 +1,21 @@
 #include "hero/equipview/AbstractEquipNewView.h"
 
 #include "engine/SceneObject.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
+#include "game/EBaseResType.h"
+#include "game/GameProxy.h"
 #include "game/PropertyData.h"
 #include "game/RecycleResData.h"
 #include "hero/equip/EquipNewInfo.h"
+#include "hero/equip/EquipNewUtil.h"
+#include "hero/equipview/NeedResView.h"
+#include "hero/model/HeroInfo.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
@@ -96,6 +105,104 @@ void AbstractEquipNewView::SetName(Engine::UILabel* label, const Hero::Model::Eq
     const std::string name = piece.data ? Language::GetLanguageById(piece.data->equipName) : std::string();
     label->text(name + " +" + std::to_string(piece.equipStrengthenLevel));
     label->color(UI::GameUtil::GetColorByQuality(piece.Quality()));
+}
+
+namespace {
+void Show(Engine::SceneObject* o, bool on) {
+    if (o && o->activeSelf() != on)
+        o->SetActive(on);
+}
+}  // namespace
+
+AbstractEquipNewView::CostCells AbstractEquipNewView::CollectCostCells(Engine::SceneObject* grid) {
+    CostCells cells;
+    if (grid)
+        for (const auto& child : grid->children())
+            if (auto* cell = child->GetComponent<Equip::View::NeedResView>())
+                cells.emplace_back(cell);
+    return cells;
+}
+
+void AbstractEquipNewView::HideCostCells(const CostCells& cells) {
+    for (const auto& cell : cells)
+        if (cell)
+            Show(cell->gameObject(), false);
+}
+
+void AbstractEquipNewView::ShowCost(const std::vector<Game::GameResData>& cost, float cellScale,
+                                    const CostParts& parts) {
+    if (parts.cells) {
+        HideCostCells(*parts.cells);
+        for (size_t i = 1; i < cost.size() && i - 1 < parts.cells->size(); ++i)
+            if (Equip::View::NeedResView* cell = (*parts.cells)[i - 1].get()) {
+                Show(cell->gameObject(), true);
+                cell->SetInfo(cost[i], cellScale);
+            }
+    }
+    if (parts.grid)
+        if (auto* layout = parts.grid->GetComponent<Engine::UIGrid>())
+            layout->Reposition();
+    const Game::GameResData first = cost.empty() ? Game::GameResData() : cost.front();
+    if (parts.title)
+        parts.title->text(Language::GetLanguageById(WordConsume, UI::GameResUtil::GetGameResName(first)));
+    if (Engine::UISprite* icon = parts.icon) {
+        Show(icon->gameObject(), true);
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            if (auto atlas = ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(first)))
+                icon->atlas(atlas);
+        icon->spriteName(UI::GameResUtil::GetGameResIcon(first));
+    }
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    const uint32_t owned = game ? game->GetBaseRes(static_cast<Game::EBaseResType>(first.subId)) : 0;
+    if (Engine::UILabel* label = parts.count) {
+        if (owned < first.count) {
+            label->color(Engine::Color(1, 1, 1, 1));
+            label->text(Language::GetLanguageById(WordShort, first.count));
+        } else {
+            label->color(parts.labelColor);
+            label->text(std::to_string(first.count));
+        }
+    }
+}
+
+bool AbstractEquipNewView::CostCellsCovered(const CostCells& cells) {
+    for (const auto& cell : cells)
+        if (cell && cell->gameObject()->activeSelf() && !cell->CheckNeedRes(true))
+            return false;
+    return true;
+}
+
+bool AbstractEquipNewView::CheckCost(const CostCells& cells, const std::vector<Game::GameResData>& cost) {
+    if (!CostCellsCovered(cells))
+        return false;
+    if (cost.empty())
+        return true;
+    const Game::GameResData& first = cost.front();
+    return UI::UIUtil::CheckNeedBaseRes(first, static_cast<Game::EBaseResType>(first.subId));
+}
+
+std::string AbstractEquipNewView::RefineGainText(const HeroPtr& heroInfo,
+                                                 const Hero::Model::EquipNewInfo& piece) {
+    std::string text;
+    std::vector<Game::PropertyData> masterAdd, masterPercent;
+    if (heroInfo) {
+        const std::string notices = UI::UIUtil::PromptMaster(heroInfo.get(), masterAdd, masterPercent);
+        if (!notices.empty())
+            text += notices + "\n";
+    }
+    text += Language::GetLanguageById(WordGain, 1) + "\n";
+    std::vector<Game::PropertyData> growAdd, growPercent;
+    Hero::Model::EquipNewUtil::GetEquipRefinePropertyAddition(piece, growAdd, growPercent);
+    masterAdd.insert(masterAdd.end(), growAdd.begin(), growAdd.end());
+    masterPercent.insert(masterPercent.end(), growPercent.begin(), growPercent.end());
+    const Game::PropertyData flat = UI::UIUtil::TidyPropertyAddtionList(masterAdd);
+    const Game::PropertyData percent = UI::UIUtil::TidyPropertyAddtionList(masterPercent);
+    return text + UI::UIUtil::GetPropertyDataDescribe(&flat, &percent);
+}
+
+void AbstractEquipNewView::FlyGain(const std::string& text, Engine::Vector3 position) {
+    UI::Alert::FlyWordsProperty(text, position, 24, Engine::Color(192 / 255.0f, 237 / 255.0f, 11 / 255.0f, 1),
+                                Engine::Color(0, 0, 0, 1));
 }
 
 }  // namespace Zel::EquipNew::View

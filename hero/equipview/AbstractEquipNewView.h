@@ -5,14 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Vector.h"
+#include "game/GameResData.h"
 
 namespace Engine {
 class SceneObject;
 class UILabel;
+class UISprite;
 class UITexture;
 }  // namespace Engine
+namespace Zel::Equip::View {
+class NeedResView;
+}
 namespace Zel::Game {
 class PropertyData;
 }
@@ -64,6 +71,38 @@ public:
                                  bool showBaseHP = true);
     // The piece's name with " +" and its strengthen level, in its quality colour.
     static void SetName(Engine::UILabel* label, const Hero::Model::EquipNewInfo& piece);
+
+    // The cost part every paying panel shares: its needed-resource cells (the items after the first entry)
+    // and the base resource (the first entry) in a title, an icon and a count.
+    using CostCells = std::vector<Engine::Ref<Equip::View::NeedResView>>;
+    struct CostParts {
+        const CostCells* cells = nullptr;
+        Engine::SceneObject* grid = nullptr;
+        Engine::UISprite* icon = nullptr;
+        Engine::UILabel* count = nullptr;
+        Engine::UILabel* title = nullptr;
+        // The count's laid-out colour, for a count the player covers.
+        Engine::Color labelColor;
+    };
+    static constexpr uint32_t WordConsume = 10410091;
+    static constexpr uint32_t WordShort = 10410070;
+    static constexpr uint32_t WordGain = 10410061;
+    // The cells of a grid, in its order.
+    static CostCells CollectCostCells(Engine::SceneObject* grid);
+    static void HideCostCells(const CostCells& cells);
+    // Fills the parts from the cost (an empty first entry when the cost is empty): the count white with
+    // word 10410070 when the player's base resource is below it, else a plain number in the laid-out colour.
+    static void ShowCost(const std::vector<Game::GameResData>& cost, float cellScale, const CostParts& parts);
+    // Every shown cell covered (an uncovered one shows its lack tips).
+    static bool CostCellsCovered(const CostCells& cells);
+    // What a paying button checks before it sends: the cells first, then the base resource with its lack
+    // tips; false when either fails.
+    static bool CheckCost(const CostCells& cells, const std::vector<Game::GameResData>& cost);
+    // The gain of one refine or evolve level: the hero's master notices, word 10410061 with 1 and the
+    // attributes the masters and one level of the piece's refine growth add.
+    static std::string RefineGainText(const HeroPtr& heroInfo, const Hero::Model::EquipNewInfo& piece);
+    // Flies a gain text as the growth panels do (font 24, yellow-green with a black outline).
+    static void FlyGain(const std::string& text, Engine::Vector3 position);
 
 protected:
     void Awake() override { BindBase(); }

@@ -28,7 +28,6 @@ using Hero::Model::EquipNewProxy;
 using Hero::Model::EquipNewStarData;
 
 namespace {
-const Engine::Color kWhite(1, 1, 1, 1);
 void Show(Engine::SceneObject* o, bool on) {
     if (o && o->activeSelf() != on)
         o->SetActive(on);
@@ -76,10 +75,7 @@ void EquipNewAwakeView::Bind() {
         return Engine::Ref<Engine::UILabel>(parts.TryGet<Engine::UILabel>(path));
     };
     grid = gameObject()->Find("grid");
-    if (Engine::SceneObject* cells = grid.get())
-        for (const auto& child : cells->children())
-            if (auto* cell = child->GetComponent<Equip::View::NeedResView>())
-                resList.emplace_back(cell);
+    resList = CollectCostCells(grid.get());
     arrow = gameObject()->Find("arrow");
     battonAwake = gameObject()->Find("battonAwake");
     awakeCostResIcon = parts.TryGet<Engine::UISprite>("costIcon");
@@ -159,61 +155,24 @@ void EquipNewAwakeView::SetInfo() {
 }
 
 void EquipNewAwakeView::SetNeedRes() {
-    for (const auto& cell : resList)
-        if (cell)
-            Show(cell->gameObject(), false);
+    HideCostCells(resList);
     if (!ensdNext)
         return;
-    if (awakeCostResIcon)
-        Show(awakeCostResIcon->gameObject(), true);
-    const auto& cost = ensdNext->starCost;
-    for (size_t i = 1; i < cost.size() && i - 1 < resList.size(); ++i)
-        if (Equip::View::NeedResView* cell = resList[i - 1].get()) {
-            Show(cell->gameObject(), true);
-            cell->SetInfo(cost[i], CellScale);
-        }
-    if (Engine::SceneObject* g = grid.get())
-        if (auto* layout = g->GetComponent<Engine::UIGrid>())
-            layout->Reposition();
-    const Game::GameResData first = cost.empty() ? Game::GameResData() : cost.front();
-    Text(consumeTitle, Language::GetLanguageById(WordConsume, UI::GameResUtil::GetGameResName(first)));
-    if (Engine::UISprite* icon = awakeCostResIcon.get()) {
-        if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            if (auto atlas = ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(first)))
-                icon->atlas(atlas);
-        icon->spriteName(UI::GameResUtil::GetGameResIcon(first));
-    }
-    Game::GameProxy* game = Game::GameProxy::Instance();
-    const uint32_t owned = game ? game->GetBaseRes(static_cast<Game::EBaseResType>(first.subId)) : 0;
-    if (Engine::UILabel* label = awakeCostResCount.get()) {
-        if (owned < first.count) {
-            label->color(kWhite);
-            label->text(Language::GetLanguageById(WordShort, first.count));
-        } else {
-            label->color(resLabelColor);
-            label->text(std::to_string(first.count));
-        }
-    }
+    ShowCost(ensdNext->starCost, CellScale,
+             {&resList, grid.get(), awakeCostResIcon.get(), awakeCostResCount.get(), consumeTitle.get(),
+              resLabelColor});
 }
 
 bool EquipNewAwakeView::CheckNeedItem(bool) {
-    for (const auto& cell : resList)
-        if (cell && cell->gameObject()->activeSelf() && !cell->CheckNeedRes(true))
-            return false;
-    return true;
+    return CostCellsCovered(resList);
 }
 
 void EquipNewAwakeView::ClickAwakeHandler() {
     Game::GameProxy* game = Game::GameProxy::Instance();
     if (!_equip || !game || !game->FunctionIsOpen(Game::FunctionType::EquipNewAwake, true))
         return;
-    if (!CheckNeedItem(true))
+    if (!CheckCost(resList, ensdNext ? ensdNext->starCost : std::vector<Game::GameResData>{}))
         return;
-    if (ensdNext && !ensdNext->starCost.empty()) {
-        const Game::GameResData& first = ensdNext->starCost.front();
-        if (!UI::UIUtil::CheckNeedBaseRes(first, static_cast<Game::EBaseResType>(first.subId)))
-            return;
-    }
     if (auto* controller = Hero::Controller::EquipNewController::instance)
         controller->DoAwakeEquip(_equip->guid);
 }

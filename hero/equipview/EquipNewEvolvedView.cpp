@@ -31,9 +31,6 @@ using Hero::Model::EquipNewData;
 using Hero::Model::EquipNewProxy;
 
 namespace {
-const Engine::Color kHintColor(192 / 255.0f, 237 / 255.0f, 11 / 255.0f, 1);
-const Engine::Color kOutline(0, 0, 0, 1);
-const Engine::Color kWhite(1, 1, 1, 1);
 void Show(Engine::SceneObject* o, bool on) {
     if (o && o->activeSelf() != on)
         o->SetActive(on);
@@ -85,10 +82,7 @@ void EquipNewEvolvedView::Bind() {
         return Engine::Ref<Engine::UILabel>(parts.TryGet<Engine::UILabel>(path));
     };
     grid = gameObject()->Find("grid");
-    if (Engine::SceneObject* cells = grid.get())
-        for (const auto& child : cells->children())
-            if (auto* cell = child->GetComponent<Equip::View::NeedResView>())
-                resList.emplace_back(cell);
+    resList = CollectCostCells(grid.get());
     arrow = gameObject()->Find("arrow");
     btnEvolved = gameObject()->Find("btnEvolved");
     evolvedEffect = gameObject()->Find("evolvedEffect");
@@ -190,59 +184,23 @@ void EquipNewEvolvedView::SetInfo() {
 }
 
 void EquipNewEvolvedView::SetNeedRes() {
-    for (const auto& cell : resList)
-        if (cell)
-            Show(cell->gameObject(), false);
+    HideCostCells(resList);
     if (!end || !_equip || !_equip->data)
         return;
-    if (evolvedCostResIcon)
-        Show(evolvedCostResIcon->gameObject(), true);
-    const auto& cost = _equip->data->evoCostArr;
-    for (size_t i = 1; i < cost.size() && i - 1 < resList.size(); ++i)
-        if (Equip::View::NeedResView* cell = resList[i - 1].get()) {
-            Show(cell->gameObject(), true);
-            cell->SetInfo(cost[i], CellScale);
-        }
-    if (Engine::SceneObject* g = grid.get())
-        if (auto* layout = g->GetComponent<Engine::UIGrid>())
-            layout->Reposition();
-    const Game::GameResData first = cost.empty() ? Game::GameResData() : cost.front();
-    Text(consumeTitle, Language::GetLanguageById(WordConsume, UI::GameResUtil::GetGameResName(first)));
-    if (Engine::UISprite* icon = evolvedCostResIcon.get()) {
-        if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            if (auto atlas = ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(first)))
-                icon->atlas(atlas);
-        icon->spriteName(UI::GameResUtil::GetGameResIcon(first));
-    }
-    Game::GameProxy* game = Game::GameProxy::Instance();
-    const uint32_t owned = game ? game->GetBaseRes(static_cast<Game::EBaseResType>(first.subId)) : 0;
-    if (Engine::UILabel* label = evolvedCostResCount.get()) {
-        if (owned < first.count) {
-            label->color(kWhite);
-            label->text(Language::GetLanguageById(WordShort, first.count));
-        } else {
-            label->color(resLabelColor);
-            label->text(std::to_string(first.count));
-        }
-    }
+    ShowCost(_equip->data->evoCostArr, CellScale,
+             {&resList, grid.get(), evolvedCostResIcon.get(), evolvedCostResCount.get(), consumeTitle.get(),
+              resLabelColor});
 }
 
 bool EquipNewEvolvedView::CheckNeedItem() {
-    for (const auto& cell : resList)
-        if (cell && cell->gameObject()->activeSelf() && !cell->CheckNeedRes(true))
-            return false;
-    return true;
+    return CostCellsCovered(resList);
 }
 
 void EquipNewEvolvedView::EvolvedHandler() {
     Game::GameProxy* game = Game::GameProxy::Instance();
     if (!_equip || !_equip->data || !game || !game->FunctionIsOpen(Game::FunctionType::EquipNewEvolved, true))
         return;
-    if (!CheckNeedItem())
-        return;
-    const auto& cost = _equip->data->evoCostArr;
-    if (!cost.empty() &&
-        !UI::UIUtil::CheckNeedBaseRes(cost.front(), static_cast<Game::EBaseResType>(cost.front().subId)))
+    if (!CheckCost(resList, _equip->data->evoCostArr))
         return;
     if (auto* controller = Hero::Controller::EquipNewController::instance)
         controller->DoEvolveEqiup(_equip->guid);
@@ -262,24 +220,8 @@ void EquipNewEvolvedView::SetEquipEvolvedHandler(uint64_t, std::shared_ptr<const
 }
 
 void EquipNewEvolvedView::PlayEvolvedHint() {
-    if (!_equip)
-        return;
-    std::string text;
-    std::vector<Game::PropertyData> masterAdd, masterPercent;
-    if (_heroInfo) {
-        const std::string notices = UI::UIUtil::PromptMaster(_heroInfo.get(), masterAdd, masterPercent);
-        if (!notices.empty())
-            text += notices + "\n";
-    }
-    text += Language::GetLanguageById(WordGain, 1) + "\n";
-    std::vector<Game::PropertyData> growAdd, growPercent;
-    Hero::Model::EquipNewUtil::GetEquipRefinePropertyAddition(*_equip, growAdd, growPercent);
-    masterAdd.insert(masterAdd.end(), growAdd.begin(), growAdd.end());
-    masterPercent.insert(masterPercent.end(), growPercent.begin(), growPercent.end());
-    const Game::PropertyData flat = UI::UIUtil::TidyPropertyAddtionList(masterAdd);
-    const Game::PropertyData percent = UI::UIUtil::TidyPropertyAddtionList(masterPercent);
-    text += UI::UIUtil::GetPropertyDataDescribe(&flat, &percent);
-    UI::Alert::FlyWordsProperty(text, {215, 0, 0}, 24, kHintColor, kOutline);
+    if (_equip)
+        FlyGain(RefineGainText(_heroInfo, *_equip), {215, 0, 0});
 }
 
 }  // namespace Zel::EquipNew::View

@@ -32,9 +32,6 @@ public:
     static constexpr uint32_t WordUnopened = 10250019;
     static constexpr uint32_t WordMax = 10410097;
     static constexpr uint32_t WordButton = 10250022;
-    static constexpr uint32_t WordConsume = 10410091;
-    static constexpr uint32_t WordShort = 10410070;
-    static constexpr uint32_t WordGain = 10410061;
 
     std::shared_ptr<const Hero::Model::EquipNewData> end;
     HeroPtr _heroInfo;

@@ -23,6 +23,7 @@
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/equip/EquipNewUtil.h"
+#include "hero/equipview/EquipNewRefineEffect.h"
 #include "hero/equipview/NeedResView.h"
 #include "hero/model/HeroInfo.h"
 #include "protocol/proto/hero.pb.h"
@@ -43,7 +44,6 @@ using Hero::Model::EquipNewUtil;
 namespace {
 const Engine::Color kHintColor(192 / 255.0f, 237 / 255.0f, 11 / 255.0f, 1);
 const Engine::Color kOutline(0, 0, 0, 1);
-const Engine::Color kWhite(1, 1, 1, 1);
 
 void Show(Engine::SceneObject* o, bool on) {
     if (o && o->activeSelf() != on)
@@ -90,6 +90,8 @@ bool EquipNewRefineView::RefineEquipRet(Observers::INotification* n) {
 
 void EquipNewRefineView::OnDisable() {
     Show(refineEffect.get(), false);
+    if (EquipNewRefineEffect* fly = refineEquipEffect.get())
+        Show(fly->gameObject(), false);
 }
 
 void EquipNewRefineView::OnDestroy() {
@@ -120,10 +122,7 @@ void EquipNewRefineView::Bind() {
     treasureGo = object("treasureGo");
     equipGo = object("equipGo");
     grid = object("treasureGo/grid");
-    if (Engine::SceneObject* cells = grid.get())
-        for (const auto& child : cells->children())
-            if (auto* cell = child->GetComponent<Equip::View::NeedResView>())
-                resList.emplace_back(cell);
+    resList = CollectCostCells(grid.get());
     refineCostResIcon = parts.TryGet<Engine::UISprite>("treasureGo/costIcon");
     refineCostResCount = label("treasureGo/costCount");
     consumeTitle = label("treasureGo/consumeTitle");
@@ -143,6 +142,8 @@ void EquipNewRefineView::Bind() {
     sliderRate = label("equipGo/slider/sliderRate");
     slider = parts.TryGet<Engine::UIProgressBar>("equipGo/slider");
     startTransform = object("equipGo/startTransform");
+    if (Engine::SceneObject* fly = gameObject()->Find("equipGo/refineEquipEffect"))
+        refineEquipEffect = fly->GetComponent<EquipNewRefineEffect>();
     if (Engine::SceneObject* materials = gameObject()->Find("equipGo/materials"))
         for (const auto& child : materials->children()) {
             resRootList.emplace_back(child->Find("root"));
@@ -307,6 +308,9 @@ bool EquipNewRefineView::SimulateUpgrade(UI::GameResBigView* icon) {
         icon->SetGray();
         return false;
     }
+    if (EquipNewRefineEffect* fly = refineEquipEffect.get();
+        fly && selectIndex >= 0 && static_cast<size_t>(selectIndex) < resRootList.size())
+        fly->Play(resRootList[selectIndex].get(), icon);
     Text(titleLevel, Language::GetLanguageById(WordLevel, tempLevel));
     auto row = Hero::Model::EquipExpData::GetEquipExpData(tempLevel + 1);
     const uint32_t need = row && _equip ? row->GetExp(_equip->Quality()) : 0;
@@ -433,9 +437,7 @@ void EquipNewRefineView::SetNeedRes() {
 void EquipNewRefineView::TreasureRefineRes() {
     if (!_equip || !_equip->data)
         return;
-    for (const auto& cell : resList)
-        if (cell)
-            Show(cell->gameObject(), false);
+    HideCostCells(resList);
     if (refineCostResIcon)
         Show(refineCostResIcon->gameObject(), true);
     const uint32_t level = _equip->equipRefine;
@@ -450,34 +452,9 @@ void EquipNewRefineView::TreasureRefineRes() {
                                      std::to_string(level + 1));
         return;
     }
-    const auto& cost = it->second;
-    for (size_t i = 1; i < cost.size() && i - 1 < resList.size(); ++i)
-        if (Equip::View::NeedResView* cell = resList[i - 1].get()) {
-            Show(cell->gameObject(), true);
-            cell->SetInfo(cost[i], CellScale);
-        }
-    if (Engine::SceneObject* g = grid.get())
-        if (auto* layout = g->GetComponent<Engine::UIGrid>())
-            layout->Reposition();
-    const Game::GameResData& first = cost.front();
-    Text(consumeTitle, Language::GetLanguageById(WordConsume, UI::GameResUtil::GetGameResName(first)));
-    if (Engine::UISprite* icon = refineCostResIcon.get()) {
-        if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            if (auto atlas = ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(first)))
-                icon->atlas(atlas);
-        icon->spriteName(UI::GameResUtil::GetGameResIcon(first));
-    }
-    Game::GameProxy* game = Game::GameProxy::Instance();
-    const uint32_t owned = game ? game->GetBaseRes(static_cast<Game::EBaseResType>(first.subId)) : 0;
-    if (Engine::UILabel* label = refineCostResCount.get()) {
-        if (owned < first.count) {
-            label->color(kWhite);
-            label->text(Language::GetLanguageById(WordShort, first.count));
-        } else {
-            label->color(resLabelColor);
-            label->text(std::to_string(first.count));
-        }
-    }
+    ShowCost(it->second, CellScale,
+             {&resList, grid.get(), refineCostResIcon.get(), refineCostResCount.get(), consumeTitle.get(),
+              resLabelColor});
 }
 
 void EquipNewRefineView::RefineHandler() {
@@ -489,16 +466,12 @@ void EquipNewRefineView::RefineHandler() {
         UI::Alert::FlyWordErr(Language::GetLanguageById(WordAtLimit));
         return;
     }
-    for (const auto& cell : resList)
-        if (cell && cell->gameObject()->activeSelf() && !cell->CheckNeedRes(true))
-            return;
     auto it = _equip->data->refineResDataDic.find(level + 1);
     if (it == _equip->data->refineResDataDic.end() || it->second.empty()) {
         GameBase::MDebug::LogWarning("EquipNewRefineView: no refine cost; nothing sent");
         return;
     }
-    const Game::GameResData& first = it->second.front();
-    if (!UI::UIUtil::CheckNeedBaseRes(first, static_cast<Game::EBaseResType>(first.subId)))
+    if (!CheckCost(resList, it->second))
         return;
     auto* controller = Hero::Controller::EquipNewController::instance;
     const uint8_t mode = Mode();
@@ -549,24 +522,8 @@ void EquipNewRefineView::PlayRefineEffect() {
 void EquipNewRefineView::CloseMask() {
     UI::Alert::HideMaskView();
     SetInfo();
-    if (!_equip)
-        return;
-    std::string text;
-    std::vector<Game::PropertyData> masterAdd, masterPercent;
-    if (_heroInfo) {
-        const std::string notices = UI::UIUtil::PromptMaster(_heroInfo.get(), masterAdd, masterPercent);
-        if (!notices.empty())
-            text += notices + "\n";
-    }
-    text += Language::GetLanguageById(WordGain, 1) + "\n";
-    std::vector<Game::PropertyData> growAdd, growPercent;
-    EquipNewUtil::GetEquipRefinePropertyAddition(*_equip, growAdd, growPercent);
-    masterAdd.insert(masterAdd.end(), growAdd.begin(), growAdd.end());
-    masterPercent.insert(masterPercent.end(), growPercent.begin(), growPercent.end());
-    const Game::PropertyData flat = UI::UIUtil::TidyPropertyAddtionList(masterAdd);
-    const Game::PropertyData percent = UI::UIUtil::TidyPropertyAddtionList(masterPercent);
-    text += UI::UIUtil::GetPropertyDataDescribe(&flat, &percent);
-    UI::Alert::FlyWordsProperty(text, {0, 0, 0}, 24, kHintColor, kOutline);
+    if (_equip)
+        FlyGain(RefineGainText(_heroInfo, *_equip), {0, 0, 0});
 }
 
 void EquipNewRefineView::CloseHandler() {

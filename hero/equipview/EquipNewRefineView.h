@@ -25,6 +25,8 @@ class GameResBigView;
 
 namespace Zel::EquipNew::View {
 
+class EquipNewRefineEffect;
+
 // Panel 2 of the detail screen: refining. Treasures in refine mode 0 and every piece in mode 1 refine by a
 // fixed cost per level (a base resource first, then items) with the refine button. Other pieces in mode 0
 // refine by experience: holding a material feeds one unit every 0.2 s, simulates the level and sends one
@@ -45,9 +47,6 @@ public:
     static constexpr uint32_t WordUnopened = 10250019;
     static constexpr uint32_t WordButton = 10250006;
     static constexpr uint32_t WordAtLimit = 10410013;
-    static constexpr uint32_t WordConsume = 10410091;
-    static constexpr uint32_t WordShort = 10410070;
-    static constexpr uint32_t WordGain = 10410061;
     static constexpr uint32_t WordUnitExp = 10100564;
     static constexpr uint32_t WordExp = 10410075;
     static constexpr uint32_t WordMax = 10410097;
@@ -62,6 +61,8 @@ public:
     Engine::Ref<Engine::UILabel> titleLevel, sliderRate;
     Engine::Ref<Engine::UIProgressBar> slider;
     Engine::Ref<Engine::SceneObject> startTransform;
+    // The fly-in of a fed unit (laid out under equipGo; optional).
+    Engine::Ref<EquipNewRefineEffect> refineEquipEffect;
     int32_t selectIndex = -1;
     bool isUse = false;
     uint32_t useCount = 0, tempCurrExp = 0, tempLevel = 0, tempExp = 0;

@@ -4,7 +4,11 @@
 #include "game/FunctionType.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "hero/equipview/EquipNewSystemStrengView.h"
 #include "hero/equipview/EquipNewView.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/view/HeroArrangeView.h"
+#include "ui/UIMgr.h"
 
 namespace Zel::EquipNew::View {
 
@@ -28,16 +32,59 @@ int32_t EquipNewWindows::TabFor(uint32_t functionType, uint8_t refineMode) {
     }
 }
 
+int32_t EquipNewWindows::SetTabFor(uint32_t functionType, uint8_t refineMode) {
+    if (refineMode != 0)
+        return -1;
+    switch (static_cast<Game::FunctionType>(functionType)) {
+        case Game::FunctionType::EquipStrengthen:
+            return 0;
+        case Game::FunctionType::TreasureStrengthen:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+void EquipNewWindows::OpenSetStrengthening(int32_t tab) {
+    // The hero screen opens first; the set strengthening follows for the hero it shows.
+    if (!Hero::View::HeroArrangeView::Open(0, 0))
+        return;
+    CancelInvoke("OpenSetStrengthening");
+    FollowHeroScreen(tab, SetStrengtheningTries);
+}
+
+void EquipNewWindows::FollowHeroScreen(int32_t tab, int32_t triesLeft) {
+    Invoke("OpenSetStrengthening", SetStrengtheningDelay, [this, tab, triesLeft] {
+        UI::UIMgr* ui = UI::UIMgr::Instance();
+        auto* heroes =
+            ui ? ui->Get<Hero::View::HeroArrangeView>(Hero::View::HeroArrangeView::PrefabPath) : nullptr;
+        if (heroes && heroes->CurrentHeroInfo()) {
+            EquipNewSystemStrengView::OpenFor(heroes->CurrentHeroInfo(), tab);
+            return;
+        }
+        // The hero screen picks its hero when it has started; it may need a frame more.
+        if (heroes && triesLeft > 1) {
+            FollowHeroScreen(tab, triesLeft - 1);
+            return;
+        }
+        GameBase::MDebug::LogWarning("set strengthening: the hero screen shows no hero");
+    });
+}
+
 void EquipNewWindows::Start() {
     Game::GameProxy* game = Game::GameProxy::Instance();
     if (!game)
         return;
     for (Game::FunctionType type : kWindows)
-        game->RegisterFunctionWindow(type, [type](uint64_t guid) {
-            const int32_t tab =
-                TabFor(static_cast<uint32_t>(type), Game::GameData::GetGameData().equipRefineMode);
+        game->RegisterFunctionWindow(type, [this, type](uint64_t guid) {
+            const uint8_t mode = Game::GameData::GetGameData().equipRefineMode;
+            const int32_t tab = TabFor(static_cast<uint32_t>(type), mode);
             if (guid == 0) {
-                // Without a piece the strengthen functions lead to the set strengthening of a hero.
+                const int32_t setTab = SetTabFor(static_cast<uint32_t>(type), mode);
+                if (setTab >= 0) {
+                    OpenSetStrengthening(setTab);
+                    return;
+                }
                 GameBase::MDebug::LogWarning("equipment window " +
                                              std::to_string(static_cast<uint32_t>(type)) +
                                              " without a piece: nothing to open");

@@ -7,11 +7,15 @@
 #include "hero/equipview/EquipNewBagTemplateView.h"
 #include "hero/equipview/EquipNewBagView.h"
 #include "hero/equipview/EquipNewEvolvedView.h"
+#include "hero/equipview/EquipNewRecommendedView.h"
+#include "hero/equipview/EquipNewRefineEffect.h"
 #include "hero/equipview/EquipNewRefineView.h"
 #include "hero/equipview/EquipNewStrengView.h"
 #include "hero/equipview/EquipNewStrengthenRefineView.h"
 #include "hero/equipview/EquipNewSuitEffect.h"
 #include "hero/equipview/EquipNewSuitTemplate.h"
+#include "hero/equipview/EquipNewSystemStrengView.h"
+#include "hero/equipview/EquipNewSystemTemplate.h"
 #include "hero/equipview/EquipNewTemplateView.h"
 #include "hero/equipview/EquipNewTreasureStrengthenView.h"
 #include "hero/equipview/EquipNewView.h"
@@ -45,6 +49,10 @@ void RegisterEquipViews() {
     ComponentRegistry::Register<EquipNew::View::GameResTemplate>();
     ComponentRegistry::Register<EquipNew::View::EquipNewBagTemplateView>();
     ComponentRegistry::Register<EquipNew::View::EquipNewWindows>();
+    ComponentRegistry::Register<EquipNew::View::EquipNewRefineEffect>();
+    ComponentRegistry::Register<EquipNew::View::EquipNewRecommendedView>();
+    ComponentRegistry::Register<EquipNew::View::EquipNewSystemStrengView>();
+    ComponentRegistry::Register<EquipNew::View::EquipNewSystemTemplate>();
 }
 
 void AddEquipViewComponents(Engine::SceneObject* root) {

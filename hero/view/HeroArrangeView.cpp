@@ -30,6 +30,7 @@
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/equip/EquipNewUtil.h"
+#include "hero/equipview/EquipNewSystemStrengView.h"
 #include "hero/model/AdvancedData.h"
 #include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"
@@ -907,7 +908,9 @@ void HeroArrangeView::ClickArrangeView() {
 }
 
 void HeroArrangeView::ClickEquipStrengSystemHandler() {
-    UI::UIUtil::OpenEquipNewSystemStrengViewDirect({0});
+    // The set strengthening of the hero shown, on its first tab.
+    if (_currentHeroInfo)
+        EquipNew::View::EquipNewSystemStrengView::OpenFor(_currentHeroInfo, 0);
 }
 
 void HeroArrangeView::ClickSwitchEquipHandler(Engine::SceneObject* clicked) {

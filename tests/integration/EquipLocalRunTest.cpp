@@ -56,4 +56,54 @@ TEST(EquipLocalRun, ATreasureFromTheBagOpensTheDetailScreenAndRefines) {
         << dev.str() << run.out;
 }
 
+// The set strengthening of the hero screen's hero: its one-key request raises all four worn pieces one step.
+TEST(EquipLocalRun, TheHeroScreensSetStrengtheningRaisesTheWholeSetByOneStep) {
+    ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
+        << "build zel-client and zel-devserver first";
+    const fs::path dir = fs::temp_directory_path() / ("zel-equip-set-local-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string heroes = "/Main/ui/hero/hero_arrange_view/core/";
+    const std::string set = "/Main/ui/equipnew/equip_new_streng_system_view/core/";
+    const std::string script =
+        "press /Main/ui/mainui/main_ui_view/bottomBar/btnHero\n"
+        "until 60 " +
+        heroes +
+        "left/svHeroes/gdHeroes/hero1/mainHeroTag 12\n"
+        "press " +
+        heroes +
+        "left/svHeroes/gdHeroes/hero1\n"
+        "press " +
+        heroes +
+        "equip/strengBtn\n"
+        "until 30 " +
+        set +
+        "oneKeyStrengthObj/btnOneKey\n"
+        "press " +
+        set +
+        "oneKeyStrengthObj/btnOneKey\n"
+        "until 30 " +
+        set +
+        "slots/slot0/progressValue 3[-]/5\n"
+        "screen\n";
+    const TestSupport::ClientRun run = TestSupport::RunLocalClient(
+        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 60);
+    std::ifstream devLog(dir / "data" / "zel-devserver.log");
+    std::stringstream dev;
+    dev << devLog.rdbuf();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
+    EXPECT_NE(dev.str().find("equip: strengthening of 4 piece(s) x1, gold left"), std::string::npos)
+        << dev.str() << run.out;
+    // The weapon at 2 and the other pieces at 0 each climbed one level; the screen followed the reply.
+    TestSupport::ExpectInOrder(
+        run.out, {"pressed " + set + "oneKeyStrengthObj/btnOneKey",
+                  set + "slots/slot0/progressValue  UILabel  text=\"Bag: [ff0000]3[-]/5\"",
+                  set + "slots/slot1/progressValue  UILabel  text=\"Bag: [ff0000]1[-]/5\"",
+                  set + "currLevel  UILabel  text=\"Strengthen master level 0\"",
+                  set + "oneKeyStrengthObj/btnOneKey/Label  UILabel  text=\"Set strengthen(1 times)\""});
+}
+
 }  // namespace

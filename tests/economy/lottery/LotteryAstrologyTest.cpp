@@ -6,6 +6,7 @@
 #include "economy/lottery/LotteryAstrologyItemView.h"
 #include "economy/lottery/LotteryAstrologyView.h"
 #include "engine/ui/UIProgressBar.h"
+#include "hero/equipview/EffectDestory.h"
 #include "hero/model/HeroData.h"
 #include "tests/economy/lottery/LotteryWorld.h"
 #include "ui/Alert.h"
@@ -52,6 +53,15 @@ TEST_F(Wheel, AHeroAlreadyInFrontPlaysTheEffectAtOnceThenShowsTheRewardsAndLifts
     EXPECT_TRUE(world.ui->IsOpen(kMask));
     EXPECT_FALSE(wheel->Animating());
     EXPECT_TRUE(world.In(kAstrology, "core/wheel/effect")->activeSelf());
+    // The won hero's plate flies with the equipment screens' fly-in effect; the others stay.
+    int flying = 0;
+    for (const auto& [key, plate] : wheel->viewDic)
+        for (const auto& child : plate->gameObject()->children())
+            if (child->GetComponent<Zel::EquipNew::View::EffectDestory>()) {
+                EXPECT_EQ(plate->HeroId(), 205u);
+                ++flying;
+            }
+    EXPECT_EQ(flying, 1);
     Run(1.5);
     EXPECT_FALSE(world.ui->IsOpen(kMask));
     EXPECT_FALSE(world.lottery->CanShowAstrologyEffect());

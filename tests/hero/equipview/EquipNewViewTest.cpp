@@ -9,11 +9,13 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "hero/equip/EquipNewController.h"
+#include "hero/equipview/EffectDestory.h"
 #include "hero/equipview/EquipNewAwakeView.h"
 #include "hero/equipview/EquipNewBagTemplateView.h"
 #include "hero/equipview/EquipNewBagView.h"
 #include "hero/equipview/EquipNewEffect.h"
 #include "hero/equipview/EquipNewEvolvedView.h"
+#include "hero/equipview/EquipNewRefineEffect.h"
 #include "hero/equipview/EquipNewRefineView.h"
 #include "hero/equipview/EquipNewStrengView.h"
 #include "hero/equipview/EquipNewStrengthenRefineView.h"
@@ -439,6 +441,16 @@ TEST(EquipNewRefineView, HoldingAMaterialFeedsUnitsOnTheClockAndSendsOneRequestW
               Language::GetLanguageById(Zel::EquipNew::View::EquipNewRefineView::WordUnitExp, 10));
     material->OnPress(true);  // the first unit at once
     EXPECT_EQ(material->GameResData().count, 4u);
+    // The unit flies from its slot to the piece's icon.
+    ASSERT_TRUE(panel->refineEquipEffect);
+    int flying = 0;
+    for (const auto& child : panel->resRootList[0]->children())
+        if (auto* flight = child->GetComponent<Zel::EquipNew::View::EffectDestory>()) {
+            ++flying;
+            ASSERT_TRUE(flight->Icon());
+            EXPECT_EQ(flight->Icon()->GameResData().subId, 104u);
+        }
+    EXPECT_EQ(flying, 1);
     world.Step(0.25);
     world.Step(0.25);  // the third unit passes 25: shown, and the request waits for the next step
     EXPECT_EQ(material->GameResData().count, 2u);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Resources.h"
 #include "engine/effects/ParticleSystem.h"
 #include "game/GameData.h"
@@ -13,6 +14,7 @@
 #include "hero/equipview/RegisterEquipViews.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
+#include "items/tips/AccessWayView.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/hero/BonusTestWorld.h"
 
@@ -52,6 +54,8 @@ struct EquipWorld : BonusTest::BonusWorld {
 
     EquipWorld() {
         Zel::Equip::View::RegisterEquipViews();
+        // The detail screen's recommended panel holds the items feature's item-source widget.
+        Engine::ComponentRegistry::Register<Zel::AccessWay::View::AccessWayViewInShow>();
         Table(Zel::Hero::Model::EquipNewData::PATH, kEquipNew);
         Table("config/equipstreng", kEquipStreng);
         Table("config/playerexp", kPlayerExp);

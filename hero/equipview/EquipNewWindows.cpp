@@ -7,6 +7,7 @@
 #include "hero/equipview/EquipNewSystemStrengView.h"
 #include "hero/equipview/EquipNewView.h"
 #include "hero/model/HeroInfo.h"
+#include "hero/model/HeroTexts.h"
 #include "hero/view/HeroArrangeView.h"
 #include "ui/UIMgr.h"
 
@@ -45,12 +46,13 @@ int32_t EquipNewWindows::SetTabFor(uint32_t functionType, uint8_t refineMode) {
     }
 }
 
-void EquipNewWindows::OpenSetStrengthening(int32_t tab) {
+bool EquipNewWindows::OpenSetStrengthening(int32_t tab, uint64_t heroGuid) {
     // The hero screen opens first; the set strengthening follows for the hero it shows.
-    if (!Hero::View::HeroArrangeView::Open(0, 0))
-        return;
+    if (!Hero::View::HeroArrangeView::Open(0, heroGuid))
+        return false;
     CancelInvoke("OpenSetStrengthening");
     FollowHeroScreen(tab, SetStrengtheningTries);
+    return true;
 }
 
 void EquipNewWindows::FollowHeroScreen(int32_t tab, int32_t triesLeft) {
@@ -92,6 +94,16 @@ void EquipNewWindows::Start() {
             }
             EquipNewView::OpenDirect({static_cast<uint64_t>(tab), guid});
         });
+    // Other screens (guides among them) open these through UIUtil: values[0] the tab, values[1] a piece or a
+    // hero guid.
+    Hero::Model::HeroTexts::ScreenOpeners& open = Hero::Model::HeroTexts::Openers();
+    open.equipNewStrengthen = [](const std::vector<uint64_t>& values) {
+        return EquipNewView::OpenDirect(values);
+    };
+    open.equipNewSystemStreng = [this](const std::vector<uint64_t>& values) {
+        return OpenSetStrengthening(values.empty() ? 0 : static_cast<int32_t>(values[0]),
+                                    values.size() > 1 ? values[1] : 0);
+    };
     m_registered = true;
 }
 
@@ -100,6 +112,9 @@ void EquipNewWindows::OnDestroy() {
         return;
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         for (Game::FunctionType type : kWindows) game->RemoveFunctionWindow(type);
+    Hero::Model::HeroTexts::ScreenOpeners& open = Hero::Model::HeroTexts::Openers();
+    open.equipNewStrengthen = nullptr;
+    open.equipNewSystemStreng = nullptr;
     m_registered = false;
 }
 

@@ -25,7 +25,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OpenSetStrengthening(int32_t tab);
+    // Opens the hero screen (on that hero when given) and then the set strengthening for the hero it shows.
+    bool OpenSetStrengthening(int32_t tab, uint64_t heroGuid = 0);
     void FollowHeroScreen(int32_t tab, int32_t triesLeft);
     bool m_registered = false;
 };

@@ -123,6 +123,26 @@ std::string HeroTexts::PromptMasterByCloseUI(const HeroInfo& copy, const HeroInf
     return text;
 }
 
+HeroTexts::ScreenOpeners& HeroTexts::Openers() {
+    thread_local ScreenOpeners openers;
+    return openers;
+}
+
+bool HeroTexts::ChosenDefaultHero(uint64_t heroGuid) const {
+    const auto& open = Openers().chosenDefaultHero;
+    return open ? open(heroGuid) : Refuse("ChosenDefaultHero");
+}
+
+bool HeroTexts::OpenEquipNewStrengthenViewDirect(const std::vector<uint64_t>& values) const {
+    const auto& open = Openers().equipNewStrengthen;
+    return open ? open(values) : Refuse("OpenEquipNewStrengthenViewDirect");
+}
+
+bool HeroTexts::OpenEquipNewSystemStrengViewDirect(const std::vector<uint64_t>& values) const {
+    const auto& open = Openers().equipNewSystemStreng;
+    return open ? open(values) : Refuse("OpenEquipNewSystemStrengViewDirect");
+}
+
 void InstallHeroTexts() {
     UI::UIUtil::SetHeroTexts(std::make_shared<HeroTexts>());
 }

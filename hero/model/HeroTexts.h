@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "ui/util/IHeroTexts.h"
 
 namespace Zel::Hero::Model {
@@ -27,6 +31,16 @@ public:
     std::string PromptMaster(HeroInfo& hero, PropertyList& add, PropertyList& percent) const override;
     std::string PromptMasterByCloseUI(const HeroInfo& copy, const HeroInfo& hero, PropertyList& add,
                                       PropertyList& percent) const override;
+
+    // What only the hero screens can open; they install these (the model cannot reach them). Unset: refused.
+    struct ScreenOpeners {
+        std::function<bool(uint64_t heroGuid)> chosenDefaultHero;
+        std::function<bool(const std::vector<uint64_t>&values)> equipNewStrengthen, equipNewSystemStreng;
+    };
+    static ScreenOpeners& Openers();
+    bool ChosenDefaultHero(uint64_t heroGuid) const override;
+    bool OpenEquipNewStrengthenViewDirect(const std::vector<uint64_t>& values) const override;
+    bool OpenEquipNewSystemStrengViewDirect(const std::vector<uint64_t>& values) const override;
 };
 
 // Installs HeroTexts for UIUtil.

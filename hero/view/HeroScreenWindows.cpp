@@ -8,9 +8,11 @@
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
+#include "hero/model/HeroTexts.h"
 #include "hero/view/HeroArrangeView.h"
 #include "hero/view/HeroDetailView.h"
 #include "hero/view/HeroScreenLinks.h"
+#include "ui/UIMgr.h"
 #include "ui/util/GameUtil.h"
 
 namespace Zel::Hero::View {
@@ -108,6 +110,20 @@ void HeroScreenWindows::Start() {
     };
     for (const ScreenTab& s : ScreenTabs) add(s.type);
     for (const DetailTab& d : DetailTabs) add(d.type);
+    // UIUtil.ChosenDefaultHero: the open hero screen turns to an owned hero.
+    Model::HeroTexts::Openers().chosenDefaultHero = [](uint64_t guid) {
+        UI::UIMgr* ui = UI::UIMgr::Instance();
+        auto* screen = ui ? ui->Get<HeroArrangeView>(HeroArrangeView::PrefabPath) : nullptr;
+        const Model::HeroProxy* heroes = Model::HeroProxy::instance;
+        auto hero = heroes ? heroes->GetHero(guid) : nullptr;
+        if (!screen || !hero) {
+            GameBase::MDebug::LogWarning("ChosenDefaultHero: no hero screen open or no hero " +
+                                         std::to_string(guid));
+            return false;
+        }
+        screen->CurrentHeroInfo(hero);
+        return true;
+    };
     m_registered = true;
 }
 
@@ -118,6 +134,7 @@ void HeroScreenWindows::OnDestroy() {
         for (const ScreenTab& s : ScreenTabs) game->RemoveFunctionWindow(s.type);
         for (const DetailTab& d : DetailTabs) game->RemoveFunctionWindow(d.type);
     }
+    Model::HeroTexts::Openers().chosenDefaultHero = nullptr;
 }
 
 void AddHeroViewComponents(Engine::SceneObject* root) {

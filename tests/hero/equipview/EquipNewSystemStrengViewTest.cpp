@@ -16,8 +16,10 @@
 #include "hero/equipview/EquipNewSystemTemplate.h"
 #include "hero/equipview/EquipNewView.h"
 #include "hero/equipview/EquipNewWindows.h"
+#include "hero/model/HeroTexts.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/hero/equipview/EquipNewWidgetsWorld.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -285,6 +287,32 @@ TEST(EquipNewSystemStrengView, TheStrengthenFunctionsWithoutAPieceOpenTheSetStre
     ASSERT_TRUE(view->_hero);
     EXPECT_EQ(view->_hero->guid, 101u);
     EXPECT_EQ(view->goalType, Zel::Hero::Model::EEquipNewGoalType::TreasureStreng);
+}
+
+// Other screens reach the set strengthening through UIUtil while the equipment windows are there; without
+// them the call is refused.
+TEST(EquipNewSystemStrengView, UIUtilOpensTheSetStrengtheningOnTheTabItNames) {
+    SetWorld world;
+    world.Wearing(1, 1, 1, 1);
+    auto data = std::make_unique<Zel::Game::GameData>();
+    data->createPlayerId = {101, 101};
+    Zel::Game::GameData::SetGameData(std::move(data));
+    world.Res(EBaseResType::PlayerGender, 1);
+    world.game->SetFormation({101});
+    Zel::Hero::Model::InstallHeroTexts();
+    auto* windows = world.root->AddComponent<Zel::EquipNew::View::EquipNewWindows>();
+    world.Step();
+    EXPECT_TRUE(Zel::UI::UIUtil::OpenEquipNewSystemStrengViewDirect({2}));
+    for (int frame = 0; frame < 10; ++frame) world.Step();
+    auto* view = world.ui->Get<EquipNewSystemStrengView>(EquipNewSystemStrengView::PATH);
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->_hero);
+    EXPECT_EQ(view->_hero->guid, 101u);
+    EXPECT_EQ(view->goalType, Zel::Hero::Model::EEquipNewGoalType::TreasureStreng);
+    Engine::SceneObject::Destroy(windows);
+    world.Step();
+    EXPECT_FALSE(Zel::UI::UIUtil::OpenEquipNewSystemStrengViewDirect({0}));
+    Zel::UI::UIUtil::SetHeroTexts(nullptr);
 }
 
 TEST(EquipNewSystemStrengView, AThresholdOfZeroFillsTheBarInsteadOfDividingByIt) {

@@ -62,6 +62,7 @@ void EquipNewRefineView::Awake() {
     AbstractEquipNewView::Awake();
     Bind();
     RegisterMessage("RefineHandler", [this](const Engine::MessageArg&) { RefineHandler(); });
+    RegisterMessage("PlayRefineEffect", [this](const Engine::MessageArg&) { PlayRefineEffect(); });
     RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
     RegisterMessage("CloseAllHandler", [this](const Engine::MessageArg&) { CloseAllHandler(); });
@@ -144,6 +145,8 @@ void EquipNewRefineView::Bind() {
     startTransform = object("equipGo/startTransform");
     if (Engine::SceneObject* fly = gameObject()->Find("equipGo/refineEquipEffect"))
         refineEquipEffect = fly->GetComponent<EquipNewRefineEffect>();
+    if (Engine::SceneObject* fly = gameObject()->Find("treasureGo/refineMoveEffect"))
+        refineMoveEffect = fly->GetComponent<EquipNewRefineEffect>();
     if (Engine::SceneObject* materials = gameObject()->Find("equipGo/materials"))
         for (const auto& child : materials->children()) {
             resRootList.emplace_back(child->Find("root"));
@@ -497,7 +500,22 @@ Engine::Task EquipNewRefineView::RefineLevelChange(uint32_t oldLevel) {
         co_return;
     if (!CostWay())
         isUse = false;
-    // The cost way's fly-in of the cost items belongs to the layout; the level-up itself plays here.
+    // In mode 0 the paid cells fly into the piece first; the effect's laid-out callbacks play the level-up.
+    // Without the effect (or a shown cell) the level-up plays here, so the input mask is always lifted.
+    if (CostWay() && Mode() == 0 && oldLevel < _equip->equipRefine)
+        if (EquipNewRefineEffect* fly = refineMoveEffect.get()) {
+            std::vector<Engine::SceneObject*> sources;
+            std::vector<const UI::GameResBigView*> icons;
+            for (const auto& cell : resList)
+                if (cell && cell->gameObject()->activeInHierarchy()) {
+                    sources.push_back(cell->gameObject());
+                    icons.push_back(cell->ResView());
+                }
+            if (!sources.empty()) {
+                fly->Play(sources, icons, true);
+                co_return;
+            }
+        }
     if (oldLevel < _equip->equipRefine) {
         PlayRefineEffect();
     } else {

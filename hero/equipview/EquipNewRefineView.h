@@ -63,6 +63,9 @@ public:
     Engine::Ref<Engine::SceneObject> startTransform;
     // The fly-in of a fed unit (laid out under equipGo; optional).
     Engine::Ref<EquipNewRefineEffect> refineEquipEffect;
+    // The fly-in of the paid cost cells in mode 0 (laid out under treasureGo; optional); its finish callbacks
+    // play the level-up.
+    Engine::Ref<EquipNewRefineEffect> refineMoveEffect;
     int32_t selectIndex = -1;
     bool isUse = false;
     uint32_t useCount = 0, tempCurrExp = 0, tempLevel = 0, tempExp = 0;

@@ -418,6 +418,30 @@ TEST(EquipNewRefineView, ATreasureRefinesByCostAndTheLevelUpLiftsTheMask) {
               Language::GetLanguageById(EquipNewRefineView::WordShort, 200));
 }
 
+// With items among the cost the paid cells fly into the piece first; the level-up effect follows the flight.
+TEST(EquipNewRefineView, PaidCostCellsFlyInBeforeTheLevelUpPlays) {
+    Detail world;
+    world.Table(Zel::Hero::Model::EquipNewData::PATH, std::string(EquipNewTest::kEquipNew) +
+                                                          "5003,14821011,0,t3,equipicon,4,5,1,2,1:103:100;2:"
+                                                          "5001:1|1:103:200,0,0,0,0,5:10:1:0:0,4:10:2:0:0\n");
+    EquipNewView* view = world.Open(nullptr, world.Piece(9, 5003), 2);
+    auto* panel = dynamic_cast<EquipNewRefineView*>(world.Container(view)->Panel(2));
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->refineMoveEffect);
+    P::LOBBY2CLIENT_RefineTreasure_Ret ret;
+    ret.set_ret(0);
+    ret.set_treasureid(9);
+    ret.set_refinelevel(1);
+    world.Deliver(P::LOBBY2CLIENT_REFINE_TREASURE_RET, ret);
+    world.Step(1.1);
+    EXPECT_EQ(panel->refineMoveEffect->PendingGroups(), 1u) << "the cost cells did not fly";
+    // The level-up's mask-lifting redraw is timed from the level-up effect.
+    EXPECT_FALSE(panel->IsInvoking("CloseMask")) << "the level-up played before the flight ended";
+    world.Step(1.0);
+    EXPECT_EQ(panel->refineMoveEffect->PendingGroups(), 0u);
+    EXPECT_TRUE(panel->IsInvoking("CloseMask")) << "the flight's end did not play the level-up";
+}
+
 }  // namespace
 
 namespace {

@@ -5,6 +5,8 @@
 #include "hero/equipview/SuitEquipNewTipView.h"
 #include "hero/view/HeroArrangeAvatarView.h"
 #include "hero/view/HeroArrangeView.h"
+#include "hero/view/HeroAvatarView.h"
+#include "hero/view/HeroBarView.h"
 #include "hero/view/HeroDetailView.h"
 #include "hero/view/HeroScreenWindows.h"
 #include "hero/view/HeroStarView.h"
@@ -18,6 +20,7 @@
 #include "hero/view/SkillTemplateView.h"
 #include "hero/view/StarSuccessView.h"
 #include "hero/view/StarView.h"
+#include "hero/view/StrengthenEffects.h"
 #include "hero/view/StrengthenSuccessView.h"
 #include "hero/view/UpgradeStarEffect.h"
 
@@ -51,6 +54,11 @@ void RegisterHeroViews() {
     ComponentRegistry::Register<SkillTemplateView>();
     ComponentRegistry::Register<SkillInfoTemplate>();
     ComponentRegistry::Register<SkillDescribe>();
+    ComponentRegistry::Register<HeroBarView>();
+    ComponentRegistry::Register<HeroAvatarView>();
+    ComponentRegistry::Register<HeroQualityEffect>();
+    ComponentRegistry::Register<StrengthenEffect>();
+    ComponentRegistry::Register<SuccessRotate>();
     ComponentRegistry::Register<EquipNew::EquipNewEffect>();
     ComponentRegistry::Register<EquipNew::EquipNewEffectManager>();
     ComponentRegistry::Register<EquipNew::View::SuitEquipNewTipView>();

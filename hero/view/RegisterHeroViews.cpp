@@ -11,6 +11,7 @@
 #include "hero/view/HeroScreenWindows.h"
 #include "hero/view/HeroStarView.h"
 #include "hero/view/HeroStrengthenResView.h"
+#include "hero/view/HeroView.h"
 #include "hero/view/HeroViewInfo.h"
 #include "hero/view/HeroViewStar.h"
 #include "hero/view/HeroViewStrengthen.h"
@@ -54,6 +55,7 @@ void RegisterHeroViews() {
     ComponentRegistry::Register<SkillTemplateView>();
     ComponentRegistry::Register<SkillInfoTemplate>();
     ComponentRegistry::Register<SkillDescribe>();
+    ComponentRegistry::Register<HeroView>();
     ComponentRegistry::Register<HeroBarView>();
     ComponentRegistry::Register<HeroAvatarView>();
     ComponentRegistry::Register<HeroQualityEffect>();

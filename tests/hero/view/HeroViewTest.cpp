@@ -149,3 +149,34 @@ TEST_F(Classic, AStrengtheningFromItsTabMasksTheScreenUntilTheSuccessPopup) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Classic, EverySixteenthDifferentHeroShownReleasesMemoryAndStartsAnEmptySet) {
+    std::string table = "HeroID,NameUIWordsID,BaseStar,HeroMod,Property\n";
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> heroes;
+    for (uint32_t id = 101; id <= 117; ++id) {
+        table += std::to_string(id) + ",9101,3,models/hero/guanyu/a,4:1000;5:100;7:20\n";
+        heroes.emplace_back(id, 10, 3);
+    }
+    w.world.overrides->Put("config/hero", table);
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    w.Own(5000, {}, heroes, {101});
+    HeroView* view = Open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->ViewedHeroCount(), 1u) << "the bar's first choice";
+    view->SelectedHeroAvatarHandler(w.world.heroes->GetHero(101), true);
+    EXPECT_EQ(view->ViewedHeroCount(), 1u) << "the same hero again";
+    view->SelectedHeroAvatarHandler(w.world.heroes->GetHero(102), false);
+    EXPECT_EQ(view->ViewedHeroCount(), 1u) << "a deselection";
+    for (uint32_t id = 102; id <= 115; ++id)
+        view->SelectedHeroAvatarHandler(w.world.heroes->GetHero(id), true);
+    EXPECT_EQ(view->ViewedHeroCount(), 15u);
+    view->SelectedHeroAvatarHandler(w.world.heroes->GetHero(116), true);
+    EXPECT_EQ(view->ViewedHeroCount(), 0u) << "the sixteenth is not kept";
+    EXPECT_EQ(view->CurrentHeroInfo()->guid, 116u);
+    view->SelectedHeroAvatarHandler(w.world.heroes->GetHero(117), true);
+    EXPECT_EQ(view->ViewedHeroCount(), 1u);
+}
+
+}  // namespace

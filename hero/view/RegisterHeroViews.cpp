@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "hero/equipview/EquipNewEffect.h"
 #include "hero/equipview/SuitEquipNewTipView.h"
+#include "hero/view/ArrangeView.h"
 #include "hero/view/HeroArrangeAvatarView.h"
 #include "hero/view/HeroArrangeView.h"
 #include "hero/view/HeroAvatarView.h"
@@ -56,6 +57,7 @@ void RegisterHeroViews() {
     ComponentRegistry::Register<SkillInfoTemplate>();
     ComponentRegistry::Register<SkillDescribe>();
     ComponentRegistry::Register<HeroView>();
+    ComponentRegistry::Register<ArrangeView>();
     ComponentRegistry::Register<HeroBarView>();
     ComponentRegistry::Register<HeroAvatarView>();
     ComponentRegistry::Register<HeroQualityEffect>();

@@ -294,6 +294,10 @@ void HeroView::OnStartProc() {
         toggleList[start]->value(true);
 }
 
+HeroBarView* HeroView::Bar() const {
+    return heroBarView.get();
+}
+
 AbstractHeroView* HeroView::Content(int32_t index) const {
     if (index < 0 || static_cast<size_t>(index) >= contentList.size() || !contentList[index])
         return nullptr;

@@ -65,7 +65,7 @@ public:
     void DefaulteSelectHero(std::shared_ptr<Model::HeroInfo> hero) { _defaulteSelectHero = std::move(hero); }
     int32_t CurrentSelectedIndex() const { return _currentSelectedIndex; }
     AbstractHeroView* Content(int32_t index) const;
-    HeroBarView* Bar() const { return heroBarView.get(); }
+    HeroBarView* Bar() const;
     uint32_t CurrentUIPower() const { return m_currentUIPower; }
     size_t ViewedHeroCount() const { return _viewedHeroGuid.size(); }
 

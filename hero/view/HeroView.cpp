@@ -154,6 +154,8 @@ void HeroView::InitFixedObjects() {
     message("UpgradeStar", &HeroView::UpgradeStar);
     message("ClickFateDetail", &HeroView::ClickFateDetail);
     message("OpenFashion", &HeroView::OpenFashion);
+    message("ClickWings", &HeroView::ClickWings);
+    message("ClickRecycleHeroRebirth", &HeroView::ClickRecycleHeroRebirth);
     message("CloseHandler", &HeroView::CloseHandler);
 }
 
@@ -556,6 +558,21 @@ void HeroView::UpgradeStar() {
 void HeroView::ClickFateDetail() {
     if (_currentHeroInfo)
         HeroScreenLinks::OpenFateDetail(_currentHeroInfo);
+}
+
+void HeroView::ClickWings() {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    if (!_currentHeroInfo || !game || !game->FunctionIsOpen(FunctionType::HeroWing, true))
+        return;
+    if (_currentHeroInfo->WingLv() != 0) {
+        GameBase::MDebug::LogWarning("hero screen: the wings view is not in this client");
+        return;
+    }
+    HeroScreenLinks::OpenWingsActivate(_currentHeroInfo, 0, [](int32_t) {});
+}
+
+void HeroView::ClickRecycleHeroRebirth() {
+    GameBase::MDebug::LogWarning("hero screen: the hero rebirth view is not in this client");
 }
 
 void HeroView::OpenFashion() {

@@ -78,6 +78,9 @@ public:
     void UpgradeStar();
     void ClickFateDetail();
     void OpenFashion();
+    // The wings: the activation pop-up for a hero without wings once the function is open.
+    void ClickWings();
+    void ClickRecycleHeroRebirth();
     void CloseHandler() { ClickClose(); }
 
     Engine::Ref<Engine::SceneObject> closeBtn, modelContainer, camp, masking, strengthenEffect, fashion, main,

@@ -11,6 +11,7 @@
 #include "hero/stats/BattleUtil.h"
 #include "hero/view/HeroAvatarView.h"
 #include "hero/view/HeroBarView.h"
+#include "hero/view/HeroScreenLinks.h"
 #include "hero/view/HeroView.h"
 #include "hero/view/HeroViewInfo.h"
 #include "hero/view/HeroViewStrengthen.h"
@@ -177,6 +178,27 @@ TEST_F(Classic, EverySixteenthDifferentHeroShownReleasesMemoryAndStartsAnEmptySe
     EXPECT_EQ(view->CurrentHeroInfo()->guid, 116u);
     view->SelectedHeroAvatarHandler(w.world.heroes->GetHero(117), true);
     EXPECT_EQ(view->ViewedHeroCount(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Classic, TheWingsButtonOpensTheActivationOnlyOnceTheWingsAreOpen) {
+    w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}}, {101, 102});
+    std::vector<uint64_t> asked;
+    Zel::Hero::View::HeroScreenLinks::openWingsActivate = [&](Zel::Hero::View::HeroScreenLinks::Hero hero,
+                                                              int32_t, std::function<void(int32_t)>) {
+        asked.push_back(hero->guid);
+    };
+    HeroView* view = Open();
+    ASSERT_NE(view, nullptr);
+    view->ClickWings();
+    EXPECT_TRUE(asked.empty()) << "the wings open at player level 20";
+    w.world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 20);
+    view->ClickWings();
+    EXPECT_EQ(asked, (std::vector<uint64_t>{101}));
+    Zel::Hero::View::HeroScreenLinks::openWingsActivate = nullptr;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The local run's hero screens through the console: the main screen's hero button, a hero of the list (the
 // account's main hero is 105, so 101 stands second), the
-// train tab and an experience item (level and experience as the dev server answers them), then strengthening.
+// info tab's fate buttons, the train tab and an experience item (level and experience as the dev server
+// answers them), then strengthening.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -31,6 +32,7 @@ TEST(HeroLocalRun, TrainingAndStrengtheningAHeroFromTheMainScreen) {
     const std::string view = "/Main/ui/hero/hero_arrange_view/core/";
     const std::string train = view + "contents/content1/";
     const std::string streng = view + "contents/content2/";
+    const std::string info = view + "contents/content0/scrollView/table/";
     const std::string script =
         "press /Main/ui/mainui/main_ui_view/bottomBar/btnHero\n"
         "until 60 " +
@@ -39,6 +41,9 @@ TEST(HeroLocalRun, TrainingAndStrengtheningAHeroFromTheMainScreen) {
         "press " +
         view +
         "left/svHeroes/gdHeroes/hero1\n"
+        "until 60 " +
+        info +
+        "hvifbt(Clone)/title Active fates\n"
         "press " +
         view +
         "tabs/tab1\n"
@@ -67,7 +72,8 @@ TEST(HeroLocalRun, TrainingAndStrengtheningAHeroFromTheMainScreen) {
     EXPECT_EQ(run.out.find("error:"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("something covers"), std::string::npos) << run.out;
     TestSupport::ExpectInOrder(
-        run.out, {"shown \"" + train + "expContentLabel 500/1680\"", "> screen", train + "heroLevel  ",
+        run.out, {"shown \"" + info + "hvifbt(Clone)/title Active fates\"",
+                  "shown \"" + train + "expContentLabel 500/1680\"", "> screen", train + "heroLevel  ",
                   "Lv. 12/120", "shown \"" + streng + "strengthenGame/needLevel /15\""});
     std::ifstream devLog(data / "zel-devserver.log");
     std::stringstream log;

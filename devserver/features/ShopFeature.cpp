@@ -55,7 +55,7 @@ void ShopFeature::Configure(const nlohmann::json& data) {
             throw std::runtime_error("shop: a shop wants a type");
         Shop shop;
         shop.type = Number(s.at("type"), "type");
-        shop.refreshSeconds = Number(s.value("refreshSeconds", nlohmann::json(3600)), "refreshSeconds");
+        shop.refreshSeconds = Number(s.value("refreshSeconds", nlohmann::json(3600u)), "refreshSeconds");
         for (const nlohmann::json& g : s.value("goods", nlohmann::json::array())) {
             if (!g.is_object() || !g.contains("sell"))
                 throw std::runtime_error("shop: a good wants what it sells");
@@ -63,7 +63,7 @@ void ShopFeature::Configure(const nlohmann::json& data) {
             goods.sell = source(g.at("sell"));
             for (const nlohmann::json& cost : g.value("cost", nlohmann::json::array()))
                 goods.cost.push_back(source(cost));
-            goods.maxNum = Number(g.value("maxNum", nlohmann::json(255)), "maxNum");
+            goods.maxNum = Number(g.value("maxNum", nlohmann::json(255u)), "maxNum");
             if (goods.maxNum > 255)
                 throw std::runtime_error("shop: maxNum " + std::to_string(goods.maxNum) + " is not 0 to 255");
             shop.goods.push_back(goods);
@@ -72,8 +72,8 @@ void ShopFeature::Configure(const nlohmann::json& data) {
     }
     if (c.contains("refreshCost"))
         m_refreshCost = source(c.at("refreshCost"));
-    m_freeRefreshes = Number(c.value("freeRefreshes", nlohmann::json(1)), "freeRefreshes");
-    m_refreshLimit = Number(c.value("refreshLimit", nlohmann::json(3)), "refreshLimit");
+    m_freeRefreshes = Number(c.value("freeRefreshes", nlohmann::json(1u)), "freeRefreshes");
+    m_refreshLimit = Number(c.value("refreshLimit", nlohmann::json(3u)), "refreshLimit");
 }
 
 bool ShopFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {

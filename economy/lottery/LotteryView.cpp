@@ -27,14 +27,15 @@
 #include "framework/hub/INotification.h"
 #include "framework/lang/Format.h"
 #include "framework/lang/Language.h"
+#include "game/EPropertyType.h"
 #include "game/FunctionType.h"
 #include "game/GameProxy.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroUtil.h"
-#include "hero/model/SkillData.h"
 #include "hero/view/HeroFigure.h"
 #include "hero/view/HeroPlayAniAndRotate.h"
+#include "hero/view/SkillTemplateView.h"
 #include "hero/view/StarView.h"
 #include "startup/NoticeProxy.h"
 #include "ui/UIMgr.h"
@@ -297,24 +298,16 @@ void LotteryView::SetHeroInfo(const std::shared_ptr<Hero::Model::HeroInfo>& hero
         return;
     UI::TransformUtil::ClearChildren(parent.get(), true);
     tempList.clear();
-    // The skill panel lists the hero's skills and combo skills by name.
-    std::string names;
-    auto add = [&names](uint32_t id) {
-        if (auto skill = Hero::Model::SkillData::GetSkillData(id)) {
-            if (!names.empty())
-                names += "\n";
-            names += Language::GetLanguageById(skill->nameWordsId);
-        }
-    };
-    for (uint32_t id : heroInfo->data->skillIdArr) add(id);
-    for (uint32_t id : heroInfo->data->combosSkillIDArr) add(id);
-    Engine::SceneObject* panel = Engine::SceneObject::Instantiate(stv.get());
-    panel->SetActive(true);
-    panel->SetParent(parent.get(), false);
-    panel->localScale({1, 1, 1});
-    panel->localPosition({0, 0, 0});
-    if (auto* label = panel->GetComponentInChildren<Engine::UILabel>())
-        label->text(names);
+    // The skill panel is the hero screens' skill list block, at the hero's unique-skill level.
+    Engine::SceneObject* panel = Hero::View::TemplateView::CreateTemplate(stv.get(), parent.get());
+    if (auto* block = panel->GetComponent<Hero::View::SkillTemplateView>()) {
+        const auto& pd = heroInfo->HeroPD();
+        const float dazhao = pd ? pd->GetProperty(Game::EPropertyType::DaZhaoLv) : 0.0f;
+        block->SetInfo(heroInfo->data->skillIdArr, heroInfo->data->combosSkillIDArr,
+                       dazhao > 0 ? static_cast<uint32_t>(dazhao) : 0);
+    } else {
+        GameBase::MDebug::LogWarning("lottery: the skill panel template has no skill list");
+    }
     tempList.emplace_back(panel);
     if (table)
         table->Reposition();

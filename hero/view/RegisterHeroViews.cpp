@@ -5,16 +5,22 @@
 #include "hero/equipview/SuitEquipNewTipView.h"
 #include "hero/view/HeroArrangeAvatarView.h"
 #include "hero/view/HeroArrangeView.h"
+#include "hero/view/HeroAvatarView.h"
+#include "hero/view/HeroBarView.h"
 #include "hero/view/HeroDetailView.h"
 #include "hero/view/HeroScreenWindows.h"
 #include "hero/view/HeroStarView.h"
 #include "hero/view/HeroStrengthenResView.h"
+#include "hero/view/HeroViewInfo.h"
 #include "hero/view/HeroViewStar.h"
 #include "hero/view/HeroViewStrengthen.h"
 #include "hero/view/HeroViewTrain.h"
 #include "hero/view/HeroViewTrainItem.h"
+#include "hero/view/InfoTemplates.h"
+#include "hero/view/SkillTemplateView.h"
 #include "hero/view/StarSuccessView.h"
 #include "hero/view/StarView.h"
+#include "hero/view/StrengthenEffects.h"
 #include "hero/view/StrengthenSuccessView.h"
 #include "hero/view/UpgradeStarEffect.h"
 
@@ -36,6 +42,23 @@ void RegisterHeroViews() {
     ComponentRegistry::Register<StarSuccessView>();
     ComponentRegistry::Register<UpgradeStarEffect>();
     ComponentRegistry::Register<HeroStarView>();
+    ComponentRegistry::Register<HeroViewInfo>();
+    ComponentRegistry::Register<BaseInfoTemplateView>();
+    ComponentRegistry::Register<BreakTemplateView>();
+    ComponentRegistry::Register<CombSkillView>();
+    ComponentRegistry::Register<FateView>();
+    ComponentRegistry::Register<ChemistryDetailButton>();
+    ComponentRegistry::Register<HeroViewInfoFateBtnTemplate>();
+    ComponentRegistry::Register<PropertyTemplateView>();
+    ComponentRegistry::Register<FateDetailTemplate>();
+    ComponentRegistry::Register<SkillTemplateView>();
+    ComponentRegistry::Register<SkillInfoTemplate>();
+    ComponentRegistry::Register<SkillDescribe>();
+    ComponentRegistry::Register<HeroBarView>();
+    ComponentRegistry::Register<HeroAvatarView>();
+    ComponentRegistry::Register<HeroQualityEffect>();
+    ComponentRegistry::Register<StrengthenEffect>();
+    ComponentRegistry::Register<SuccessRotate>();
     ComponentRegistry::Register<EquipNew::EquipNewEffect>();
     ComponentRegistry::Register<EquipNew::EquipNewEffectManager>();
     ComponentRegistry::Register<EquipNew::View::SuitEquipNewTipView>();

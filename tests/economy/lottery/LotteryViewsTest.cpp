@@ -11,7 +11,12 @@
 #include "economy/lottery/LotteryView.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "game/EPropertyType.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/SkillData.h"
+#include "hero/view/SkillTemplateView.h"
 #include "protocol/proto/activity.pb.h"
 #include "tests/economy/lottery/LotteryWorld.h"
 #include "ui/component/GameResUtil.h"
@@ -264,6 +269,33 @@ TEST_F(Screens, TheCopperChooserInTokenModeHidesTheRareCounter) {
     // No tokens: the ten button is greyed and cannot be pressed.
     auto* collider = world.In(kChoose, "core/btnTenTimes")->GetComponent<Engine::UIBoxCollider>();
     EXPECT_FALSE(collider->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The showcase lists the shown hero's skills with the hero screens' skill list block: the fixture heroes have
+// skill 5001, break skill 5002 and combo 801 (skill 6801).
+TEST_F(Screens, TheShowcaseListsItsHerosSkillsButTheBreakOneThenTheCombo) {
+    Window();
+    auto* view = world.ui->Get<LotteryView>(kLottery);
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 60 && view->ShowcaseHero() == 0; ++i) world.Step(0.05);
+    ASSERT_NE(view->ShowcaseHero(), 0u);
+    Engine::SceneObject* table = world.In(kLottery, "core/skills/scrollView/table");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->children().size(), 1u);
+    auto* block = table->children()[0]->GetComponent<Zel::Hero::View::SkillTemplateView>();
+    ASSERT_NE(block, nullptr);
+    ASSERT_EQ(block->temList.size(), 2u);
+    const auto hero = Zel::Hero::Model::HeroInfo::GetMockInitHeroInfo(view->ShowcaseHero());
+    const float dazhao = hero->HeroPD() ? hero->HeroPD()->GetProperty(Zel::Game::EPropertyType::DaZhaoLv) : 0;
+    const uint32_t level = dazhao > 0 ? static_cast<uint32_t>(dazhao) : 0;
+    EXPECT_EQ(block->temList[0]->skillDesc->text(),
+              Zel::Hero::View::SkillText(*Zel::Hero::Model::SkillData::GetSkillData(5001), level));
+    EXPECT_EQ(block->temList[1]->skillDesc->text(),
+              Zel::Hero::View::SkillText(*Zel::Hero::Model::SkillData::GetSkillData(6801), level));
 }
 
 }  // namespace

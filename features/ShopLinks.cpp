@@ -1,9 +1,12 @@
 #include "features/ShopLinks.h"
 
+#include "economy/lottery/RecruitPreviewView.h"
 #include "economy/shop/GoodsInfo.h"
+#include "items/recycle/RecycleResViewHeroAndRecruitToken.h"
 #include "protocol/proto/enums.pb.h"
 #include "social/guild/GuildInfo.h"
 #include "social/guild/GuildProxy.h"
+#include "ui/UIMgr.h"
 
 namespace Zel::Features {
 
@@ -15,6 +18,16 @@ void LinkShop() {
         const auto& mine = guilds ? guilds->MyGuildInfo() : nullptr;
         return mine ? mine->level : 0;
     };
+    // The hero-token recycle view shows its heroes in the recruit preview.
+    Recycle::View::RecycleResViewHeroAndRecruitToken::openRecruitPreview =
+        [](const std::vector<std::shared_ptr<const Hero::Model::HeroData>>& heroes) {
+            using Lottery::View::RecruitPreviewView;
+            UI::UIMgr* ui = UI::UIMgr::Instance();
+            if (auto* preview = ui ? ui->Open<RecruitPreviewView>(RecruitPreviewView::PrefabPath) : nullptr) {
+                preview->isShowHeroOrders = true;
+                preview->HeroDataList(heroes);
+            }
+        };
 }
 
 }  // namespace Zel::Features

@@ -2,7 +2,8 @@
 
 namespace Zel::Features {
 
-// The shops read the player's guild standing from the guild feature.
+// The shops read the player's guild standing from the guild feature; the hero-token recycle view opens the
+// recruit preview.
 void LinkShop();
 
 }  // namespace Zel::Features

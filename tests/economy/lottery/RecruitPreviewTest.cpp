@@ -9,6 +9,9 @@
 #include "economy/lottery/HeroButtonView.h"
 #include "economy/lottery/HeroIllustrationView.h"
 #include "economy/lottery/RecruitPreviewView.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITable.h"
 #include "engine/ui/UIToggle.h"
 #include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"
@@ -129,6 +132,47 @@ TEST_F(PreviewTest, AHeroWithoutFatesListsNone) {
     ASSERT_TRUE(page);
     page->HeroData(Zel::Hero::Model::HeroData::GetHeroData(303));
     EXPECT_TRUE(page->chemistryPreviewView->Rows().empty());
+}
+
+}  // namespace
+}  // namespace LotteryTest
+
+namespace LotteryTest {
+namespace {
+
+// A combo list of two rows whose labels are 40 high: a background 2 x (40 + 10) + 25 = 125 high, and a hero
+// set for each row; a hero without combo skills shows the prompt instead.
+TEST(ComboSkillPreview, TheBackgroundIsAsTallAsTheRows) {
+    LotteryWorld w;
+    auto tables = std::make_shared<ZelTest::MemoryProvider>();
+    tables->Put("config/comboskill",
+                "ComboSkillID,SkillID,NameWordID,DesWordID,PriorityLV,HeroArr\n801,0,0,0,5,201;202\n802,0,0,"
+                "0,5,203\n");
+    Engine::Resources::Get().AddProvider(tables);
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    Engine::SceneObject* root = Engine::SceneObject::Create("combo", w.root);
+    Engine::SceneObject* table = Engine::SceneObject::Create("comboTable", root);
+    Engine::SceneObject::Create("comboSkillItemTable", table)->AddComponent<Engine::UITable>();
+    Engine::SceneObject* templ = Engine::SceneObject::Create("comboSkillItemTemplate", table);
+    Engine::SceneObject::Create("comboSkillDesLabel", templ)->AddComponent<Engine::UILabel>()->height(40);
+    templ->AddComponent<Zel::Lottery::View::ComboSkillItemView>();
+    Engine::SceneObject::Create("comboSkillItemsBG", table)->AddComponent<Engine::UISprite>();
+    Engine::SceneObject::Create("heroSetGrid", table)->AddComponent<Engine::UIGrid>();
+    Engine::SceneObject::Create("heroSetTemplate", table)->AddComponent<Engine::UIGrid>();
+    Engine::SceneObject::Create("prompt", root)->AddComponent<Engine::UILabel>();
+    auto* view = root->AddComponent<Zel::Lottery::View::ComboSkillPreviewView>();
+    Zel::Hero::Model::HeroData hero;
+    hero.combosSkillIDArr = {801, 802};
+    view->SetData(&hero);
+    EXPECT_EQ(view->BackgroundHeight(), 125);
+    EXPECT_EQ(table->Find("comboSkillItemsBG")->GetComponent<Engine::UISprite>()->height(), 125);
+    EXPECT_EQ(table->Find("heroSetGrid")->children().size(), 2u);
+    EXPECT_EQ(table->Find("heroSetGrid/set801")->children().size(), 2u) << "one icon a hero of the set";
+    hero.combosSkillIDArr.clear();
+    view->SetData(&hero);
+    EXPECT_FALSE(table->activeSelf());
+    EXPECT_EQ(view->prompt->text(), LotteryWorld::Word(139000505));
+    Engine::Resources::Get().RemoveProvider(tables.get());
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include "economy/lottery/RecruitPreviewView.h"
 #include "economy/shop/GoodsInfo.h"
+#include "economy/shop/ShopController.h"
+#include "economy/shop/ShopProxy.h"
 #include "items/recycle/RecycleResViewHeroAndRecruitToken.h"
 #include "protocol/proto/enums.pb.h"
 #include "social/guild/GuildInfo.h"
 #include "social/guild/GuildProxy.h"
+#include "social/guild/GuildView.h"
 #include "ui/UIMgr.h"
 
 namespace Zel::Features {
@@ -17,6 +20,15 @@ void LinkShop() {
         const Guild::Model::GuildProxy* guilds = Guild::Model::GuildProxy::Instance();
         const auto& mine = guilds ? guilds->MyGuildInfo() : nullptr;
         return mine ? mine->level : 0;
+    };
+    // The guild window's shop button opens the guild shop and shows its dot.
+    Guild::View::GuildView::openShop = [](uint32_t func) {
+        if (Shop::Controller::ShopController* shops = Shop::Controller::ShopController::Instance())
+            shops->OpenShopView(static_cast<Game::FunctionType>(func));
+    };
+    Guild::View::GuildView::shopReminder = [](uint32_t func) {
+        const Shop::Model::ShopProxy* shops = Shop::Model::ShopProxy::Instance();
+        return shops && shops->CheckReminder(static_cast<Game::FunctionType>(func));
     };
     // The hero-token recycle view shows its heroes in the recruit preview.
     Recycle::View::RecycleResViewHeroAndRecruitToken::openRecruitPreview =

@@ -181,6 +181,10 @@ void HeroViewInfo::SetInfo() {
     }
 }
 
+BaseInfoTemplateView* HeroViewInfo::BaseView() const {
+    return baseView.get();
+}
+
 void HeroViewInfo::HideSkillDesc() {
     if (baseView) {
         baseView->HideSkillDesc();

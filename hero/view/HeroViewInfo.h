@@ -40,7 +40,7 @@ public:
     void ClickMDDesc() { ShowProperty(3); }
     void HideSkillDesc();
 
-    BaseInfoTemplateView* BaseView() const { return baseView.get(); }
+    BaseInfoTemplateView* BaseView() const;
     const std::vector<Engine::Ref<TemplateView>>& Blocks() const { return tempList; }
 
     bool isShowFate = false, isShowSkill = false, isShowBreakSkill = false, isNewBaseInfo = false;

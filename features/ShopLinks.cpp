@@ -4,8 +4,10 @@
 #include "economy/shop/GoodsInfo.h"
 #include "economy/shop/ShopController.h"
 #include "economy/shop/ShopProxy.h"
+#include "economy/shop/ShopView.h"
 #include "items/recycle/RecycleResViewHeroAndRecruitToken.h"
 #include "protocol/proto/enums.pb.h"
+#include "social/guild/GuildController.h"
 #include "social/guild/GuildInfo.h"
 #include "social/guild/GuildProxy.h"
 #include "social/guild/GuildView.h"
@@ -29,6 +31,10 @@ void LinkShop() {
     Guild::View::GuildView::shopReminder = [](uint32_t func) {
         const Shop::Model::ShopProxy* shops = Shop::Model::ShopProxy::Instance();
         return shops && shops->CheckReminder(static_cast<Game::FunctionType>(func));
+    };
+    Shop::View::ShopView::leftGuildEvent = []() -> Engine::Event<>* {
+        Guild::Controller::GuildController* guild = Guild::Controller::GuildController::Instance();
+        return guild ? &guild->leftGuildHandler : nullptr;
     };
     // The hero-token recycle view shows its heroes in the recruit preview.
     Recycle::View::RecycleResViewHeroAndRecruitToken::openRecruitPreview =

@@ -40,6 +40,8 @@ using GameBase::MDebug;
 using GameBase::Language::Language;
 using Model::ShopProxy;
 
+thread_local std::function<Engine::Event<>*()> ShopView::leftGuildEvent;
+
 namespace {
 void Show(Engine::SceneObject* o, bool on) {
     if (o)
@@ -148,6 +150,8 @@ void ShopView::RegisterShopChange() {
         game->setRefreshCountHandler.Add(this, &ShopView::RefreshTimesHandler);
     if (ShopProxy* shops = ShopProxy::Instance())
         shops->refreshMarkShopIDAction.Add(this, &ShopView::SetMarkInfo);
+    if (Engine::Event<>* left = leftGuildEvent ? leftGuildEvent() : nullptr)
+        left->Add(this, &ShopView::OnLeftGuildProcess);
 }
 
 void ShopView::UnRegisterShopChange() {
@@ -166,6 +170,15 @@ void ShopView::UnRegisterShopChange() {
         game->setRefreshCountHandler.Remove(this, &ShopView::RefreshTimesHandler);
     if (ShopProxy* shops = ShopProxy::Instance())
         shops->refreshMarkShopIDAction.Remove(this, &ShopView::SetMarkInfo);
+    if (Engine::Event<>* left = leftGuildEvent ? leftGuildEvent() : nullptr)
+        left->Remove(this, &ShopView::OnLeftGuildProcess);
+}
+
+void ShopView::OnLeftGuildProcess() {
+    ShopController* c = Shops();
+    const auto shop = c ? c->CurrentShop() : nullptr;
+    if (shop && shop->data && shop->data->shopType == 5)
+        CloseHandler();
 }
 
 void ShopView::SetData(FunctionType funcType) {

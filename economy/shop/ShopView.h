@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "economy/shop/GoodsInfo.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "game/ERefershType.h"
 #include "game/FunctionType.h"
@@ -42,7 +44,12 @@ public:
     // The functions of the left column, in their order.
     static constexpr uint32_t LeftFunctions[] = {37, 26, 41, 55, 44, 93, 103};
 
+    // The guild feature's "left the guild" event, installed by it; null without one.
+    static thread_local std::function<Engine::Event<>*()> leftGuildEvent;
+
     void SetData(Game::FunctionType funcType);
+    // Leaving the guild closes a guild shop shown now.
+    void OnLeftGuildProcess();
     void ClickLeftShopTypeToggle(Engine::UIToggle* toggle);
     void ClickShopTypeToggle(Engine::UIToggle* toggle);
     void ClickShopRefreshHandler();

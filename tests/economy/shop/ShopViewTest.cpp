@@ -81,5 +81,24 @@ TEST_F(ShopViewTest, ClosingPutsTheDefaultTabBack) {
     EXPECT_EQ(w.shops->ChosenDefaultTab(), 0);
 }
 
+TEST_F(ShopViewTest, LeavingTheGuildClosesOnlyAGuildShop) {
+    Engine::Event<> left;
+    ShopView::leftGuildEvent = [&left] { return &left; };
+    view->RealClose();
+    w.Step();
+    view = w.ui->Open<ShopView>(kShop);
+    w.Step();
+    left.Invoke();  // the general shop is shown: it stays
+    w.Step(1.0, 3);
+    EXPECT_TRUE(w.ui->Get(kShop));
+    w.DeliverShops({ShopWorld::Shop(5, {{{2, 5001, 1}, {{1, 127, 10}}, 255, 0}})});
+    w.shopController->LoadShops(FunctionType::GuildShop);
+    w.shopController->SetCurrentShopByIndex(0);
+    left.Invoke();
+    w.Step(1.0, 3);
+    EXPECT_FALSE(w.ui->Get(kShop));
+    ShopView::leftGuildEvent = nullptr;
+}
+
 }  // namespace
 }  // namespace ShopTest

@@ -23,6 +23,7 @@
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "economy/lottery/LotteryController.h"
 #include "economy/recharge/RegisterRechargeComponents.h"
+#include "economy/shop/ShopController.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -195,6 +196,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         root->AddComponent<Zel::Guild::Model::GuildRaidProxy>();
         Zel::Activity::Controller::AddActivityComponents(root);
         Zel::Lottery::Controller::AddLotteryComponents(root);
+        Zel::Shop::Controller::AddShopComponents(root);
         Zel::Recharge::AddRechargeComponents(root);
         Zel::Welfare::AddWelfareComponents(root);
         Zel::FirstRecharge::AddFirstRechargeComponents(root);

@@ -11,11 +11,13 @@
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "economy/lottery/RegisterLotteryComponents.h"
 #include "economy/recharge/RegisterRechargeComponents.h"
+#include "economy/shop/RegisterShopComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/EquipNewLinks.h"
 #include "features/HeroAwakeLinks.h"
 #include "features/HeroScreenSeams.h"
 #include "features/RechargeTipsLinks.h"
+#include "features/ShopLinks.h"
 #include "hero/equipview/RegisterEquipViews.h"
 #include "hero/godweapon/RegisterGodWeaponComponents.h"
 #include "hero/heroawake/RegisterHeroAwakeComponents.h"
@@ -64,6 +66,8 @@ void RegisterFeatureComponents() {
     LinkEquipNew();
     TeamBattle::View::RegisterTeamRaidViews();
     LinkHeroScreens();
+    Shop::RegisterShopComponents();
+    LinkShop();
 }
 
 }  // namespace Zel::Features

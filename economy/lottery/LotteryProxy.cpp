@@ -420,30 +420,16 @@ Engine::Color LotteryProxy::GetLotteryBtnColorType(int32_t type, uint32_t count)
 // --- discounts
 
 void LotteryProxy::AddActivityDiscountData(uint32_t type, uint32_t discount, uint32_t endTime) {
-    if (!_activityDiscounts)
-        _activityDiscounts.emplace();
-    const auto key = static_cast<uint8_t>(type & 0xFF);
-    auto it = _activityDiscounts->find(key);
-    if (it != _activityDiscounts->end())
-        it->second.Refresh(discount, endTime);
-    else
-        _activityDiscounts->emplace(key, ActivityDiscountInfo(discount, endTime));
+    _activityDiscounts.Add(static_cast<uint8_t>(type & 0xFF), discount, endTime);
 }
 
 void LotteryProxy::RemoveAllActivityDiscountData() {
-    if (_activityDiscounts)
-        _activityDiscounts->clear();
+    _activityDiscounts.RemoveAll();
 }
 
 uint32_t LotteryProxy::GetActivityDiscountData(uint32_t type) const {
-    if (!_activityDiscounts)
-        return 0;
-    auto it = _activityDiscounts->find(static_cast<uint8_t>(type & 0xFF));
-    if (it == _activityDiscounts->end())
-        return 0;
     const Game::GameProxy* game = Game::GameProxy::Instance();
-    const int64_t now = game ? game->ServerTimeTicksSEC() : 0;
-    return now - DiscountGraceSeconds < int64_t{it->second.EndTime()} ? it->second.Discount() : 0;
+    return _activityDiscounts.Get(static_cast<uint8_t>(type & 0xFF), game ? game->ServerTimeTicksSEC() : 0);
 }
 
 uint32_t LotteryProxy::DiscountedCost(uint32_t type, uint32_t count) const {

@@ -14,6 +14,7 @@
 #include "economy/lottery/LotteryStarInfo.h"
 #include "economy/lottery/LotteryTypes.h"
 #include "economy/lottery/sReward.h"
+#include "economy/shop/ActivityDiscountTable.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -41,27 +42,14 @@ class LotteryProxy final : public Engine::Component {
     ZEL_COMPONENT(LotteryProxy)
 
 public:
-    // A draw discount: a price factor in 1/10000 until its end, in server seconds.
-    class ActivityDiscountInfo {
-    public:
-        ActivityDiscountInfo(uint32_t discount, uint32_t endTime) : _discount(discount), _endTime(endTime) {}
-        uint32_t Discount() const { return _discount; }
-        uint32_t EndTime() const { return _endTime; }
-        void Refresh(uint32_t discount, uint32_t endTime) {
-            _discount = discount;
-            _endTime = endTime;
-        }
-
-    private:
-        uint32_t _discount;
-        uint32_t _endTime;
-    };
+    using ActivityDiscountInfo = Shop::Model::ActivityDiscountInfo;
 
     using Cooldowns = std::array<uint32_t, 4>;
     using HeroRow = std::shared_ptr<const Hero::Model::HeroData>;
 
     static constexpr int ASTROLOGY_COUNT = 9;
-    static constexpr int64_t DiscountGraceSeconds = 60;
+    static constexpr int64_t DiscountGraceSeconds =
+        Shop::Model::ActivityDiscountTable<uint8_t>::DiscountGraceSeconds;
     static constexpr float RecoverNoticeSeconds = 3;
     // The lucky-user feed keeps at most this many entries, the newest.
     static constexpr size_t LuckerFeedMax = 50;
@@ -215,7 +203,7 @@ private:
     std::shared_ptr<Protocol::LOBBY2CLIENT_OpenBox_Ret> ret;
     Game::GameResData diamondGrd;
     // Keyed by the low byte of the kind; created on the first add.
-    std::optional<std::map<uint8_t, ActivityDiscountInfo>> _activityDiscounts;
+    Shop::Model::ActivityDiscountTable<uint8_t> _activityDiscounts;
     bool m_ringBuilt = false;
 
 public:

@@ -11,6 +11,7 @@
 #include "economy/lottery/LotteryProxy.h"
 #include "economy/lottery/LotteryRewardView.h"
 #include "economy/lottery/LotteryViewUtil.h"
+#include "economy/lottery/RecruitPreviewView.h"
 #include "engine/Random.h"
 #include "engine/SafeSort.h"
 #include "engine/SceneObject.h"
@@ -440,8 +441,13 @@ void LotteryView::OpenRewardHandler() {
 void LotteryView::ClickRecruitPreview() {
     StopRotation();
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    if (ui && !ui->Open(RECRUIT_PREVIEW_VIEW))
+    auto* preview = ui ? ui->Open<RecruitPreviewView>(RECRUIT_PREVIEW_VIEW) : nullptr;
+    if (!preview) {
         GameBase::MDebug::LogWarning("lottery: the recruit preview is not in this client");
+        return;
+    }
+    preview->isShowHeroOrders = true;
+    preview->HeroDataList(RecruitPreviewView::RecruitHeroes(false));
 }
 
 void LotteryView::ClickEquipNewPreviewHandler() {

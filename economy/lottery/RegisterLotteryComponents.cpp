@@ -1,6 +1,11 @@
 #include "economy/lottery/RegisterLotteryComponents.h"
 
+#include "economy/lottery/ChemistryDetailNewView.h"
+#include "economy/lottery/ChemistryPreviewView.h"
+#include "economy/lottery/ComboSkillItemView.h"
 #include "economy/lottery/EffectLottery.h"
+#include "economy/lottery/HeroButtonView.h"
+#include "economy/lottery/HeroIllustrationView.h"
 #include "economy/lottery/LotteryAstrologyBtnView.h"
 #include "economy/lottery/LotteryAstrologyCampView.h"
 #include "economy/lottery/LotteryAstrologyDragView.h"
@@ -18,6 +23,7 @@
 #include "economy/lottery/LotteryRewardView.h"
 #include "economy/lottery/LotteryTemplate.h"
 #include "economy/lottery/LotteryView.h"
+#include "economy/lottery/RecruitPreviewView.h"
 #include "engine/ComponentRegistry.h"
 #include "modes/treasure/TreasureAlertResView.h"
 
@@ -43,6 +49,13 @@ void RegisterLotteryComponents() {
     ComponentRegistry::Register<View::Astrology::LotteryDragController>();
     ComponentRegistry::Register<View::Astrology::LotteryAstrologyCampView>();
     ComponentRegistry::Register<View::Astrology::LotteryAstrologyRewardView>();
+    ComponentRegistry::Register<View::RecruitPreviewView>();
+    ComponentRegistry::Register<View::HeroButtonView>();
+    ComponentRegistry::Register<View::HeroIllustrationView>();
+    ComponentRegistry::Register<View::ChemistryPreviewView>();
+    ComponentRegistry::Register<View::ChemistryDetailNewView>();
+    ComponentRegistry::Register<View::ComboSkillPreviewView>();
+    ComponentRegistry::Register<View::ComboSkillItemView>();
     // The draw confirmation belongs to the treasure screens, which this client does not have yet.
     Treasure::View::RegisterTreasureComponents();
 }

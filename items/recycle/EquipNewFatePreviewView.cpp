@@ -1,6 +1,7 @@
 #include "items/recycle/EquipNewFatePreviewView.h"
 
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
@@ -8,6 +9,7 @@
 #include "framework/log/MDebug.h"
 #include "hero/equip/EquipNewData.h"
 #include "hero/model/FateData.h"
+#include "hero/view/InfoTemplates.h"
 #include "items/tips/AccessWayData.h"
 #include "items/tips/AccessWayView.h"
 #include "ui/UIMgr.h"
@@ -70,17 +72,18 @@ void EquipNewFatePreviewView::SetInfo() {
         shownFates.emplace_back(fate.fateID, fate.heroID);
         if (!chemistryDetailButtonPrefab || !grid)
             continue;
-        // FIXME: each row is filled by the recruitment screens' fate button once it exists; until then it
-        // names the fate's hero and leads to where the hero comes from.
+        // Each row is the hero screens' fate button: the fate's text; its tap leads to where the fate's hero
+        // comes from.
         Engine::SceneObject* o =
             Engine::SceneObject::Instantiate(chemistryDetailButtonPrefab.get(), grid->gameObject());
         o->SetActive(true);
-        if (auto* label = o->GetComponentInChildren<Engine::UILabel>())
-            label->text(UI::GameResUtil::GetGameResName({Game::EGameResType::HERO, fate.heroID, 0}));
+        if (auto* button = o->GetComponent<Hero::View::ChemistryDetailButton>())
+            button->SetData(Hero::Model::FateData::GetFateData(fate.fateID));
+        const uint32_t fateId = fate.fateID, heroId = fate.heroID;
+        if (auto* tap = o->GetComponent<Engine::UIButton>())
+            tap->onClick.Add(o, [this, fateId, heroId] { ClickChemistryDetailButton(fateId, heroId); });
         m_rows.emplace_back(o);
     }
-    if (!row.equipFateArray.empty())
-        MDebug::Log("equipment fates shown without the fate button of the recruitment screens");
     if (chemistryDetailButtonPrefab)
         chemistryDetailButtonPrefab->SetActive(false);
     if (grid)

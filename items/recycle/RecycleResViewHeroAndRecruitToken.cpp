@@ -13,6 +13,9 @@
 
 namespace Zel::Recycle::View {
 
+thread_local std::function<void(const std::vector<std::shared_ptr<const Hero::Model::HeroData>>&)>
+    RecycleResViewHeroAndRecruitToken::openRecruitPreview;
+
 using GameBase::MDebug;
 using GameBase::Language::Language;
 
@@ -87,7 +90,10 @@ void RecycleResViewHeroAndRecruitToken::ClickHeroPreviewHandler() {
     Engine::SafeSort(heroes, [](const auto& a, const auto& b) {
         return Hero::Model::HeroUtil::compareHeroesByBaseStar(*a, *b) < 0;
     });
-    // FIXME: shows the list in the recruit preview window once the recruitment screens exist.
+    if (openRecruitPreview) {
+        openRecruitPreview(heroes);
+        return;
+    }
     MDebug::LogWarning("recycle: hero preview of " + std::to_string(heroes.size()) +
                        " heroes; there is no recruit preview window");
 }

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "items/recycle/RecycleResBase.h"
 
 namespace Engine {
 class UILabel;
+}
+
+namespace Zel::Hero::Model {
+class HeroData;
 }
 
 namespace Zel::Recycle::View {
@@ -16,6 +24,9 @@ public:
     RecycleResViewHeroAndRecruitToken() : RecycleResBase(Game::ERecycleType::HeroAndRecruitToken) {}
     Engine::Ref<Engine::UILabel> resolveLabel, autoAddLabel, helpDesc, heroPreview;
     std::vector<Engine::Ref<Engine::SceneObject>> effectList;
+    // Opens the recruit preview on these heroes; the recruitment screens install it.
+    static thread_local std::function<void(const std::vector<std::shared_ptr<const Hero::Model::HeroData>>&)>
+        openRecruitPreview;
 
     void Init() override;
     void InitUIWords() override;

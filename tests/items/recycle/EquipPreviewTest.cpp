@@ -1,9 +1,12 @@
 // The equipment catalogue and the illustration of one piece.
 #include <gtest/gtest.h>
 
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UIToggle.h"
 #include "game/FunctionType.h"
 #include "hero/equip/EquipNewData.h"
+#include "hero/view/InfoTemplates.h"
 #include "items/recycle/EquipNewButtonView.h"
 #include "items/recycle/EquipNewFatePreviewView.h"
 #include "items/recycle/EquipNewIllustrationView.h"
@@ -96,6 +99,21 @@ TEST_F(EquipPreview, TheFateTabIsOfferedOnlyForRicherPiecesWithFates) {
         EXPECT_EQ(view->infoView->EquipNewData(), c.row) << c.name;
     }
     EXPECT_EQ(view->fateView->shownFates.size(), 1u);
+    // The orange piece's row is the hero screens' fate button; its tap leads to where the fate's hero comes
+    // from.
+    view->EqiupNewData(withFates(3201, 5));
+    world.Step();
+    Engine::SceneObject* grid = view->fateView->grid->gameObject();
+    Engine::SceneObject* row = nullptr;
+    for (const auto& child : grid->children())
+        if (child->activeSelf())
+            row = child.get();
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->GetComponent<Zel::Hero::View::ChemistryDetailButton>());
+    auto* tap = row->GetComponent<Engine::UIButton>();
+    ASSERT_TRUE(tap);
+    tap->OnClick();
+    EXPECT_TRUE(world.ui->Get("ui/access_way/access_way_view"));
 }
 
 TEST_F(EquipPreview, TheSuitBlockShowsOwnedPiecesInColour) {

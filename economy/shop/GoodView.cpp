@@ -1,0 +1,252 @@
+#include "economy/shop/GoodView.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "economy/shop/ShopProxy.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "framework/lang/Language.h"
+#include "game/GameProxy.h"
+#include "hero/model/ComboSkillData.h"
+#include "hero/model/FateData.h"
+#include "hero/model/HeroData.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/HeroProxy.h"
+#include "hero/model/HeroUtil.h"
+#include "items/model/ItemData.h"
+#include "ui/UIMgr.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+
+namespace Zel::Shop::View {
+
+using Game::EGameResType;
+using GameBase::Language::Language;
+using Model::enmGoodsSellType;
+
+namespace {
+void Show(Engine::SceneObject* o, bool on) {
+    if (o)
+        o->SetActive(on);
+}
+template <class W>
+void Show(const Engine::Ref<W>& w, bool on) {
+    if (w)
+        w->gameObject()->SetActive(on);
+}
+void Text(const Engine::Ref<Engine::UILabel>& l, const std::string& text) {
+    if (l)
+        l->text(text);
+}
+void Sprite(const Engine::Ref<Engine::UISprite>& s, const Game::GameResData& res) {
+    if (!s)
+        return;
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        s->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(res)));
+    s->spriteName(UI::GameResUtil::GetGameResIcon(res));
+}
+std::vector<uint32_t> Formation(bool support) {
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    const std::vector<uint32_t>* list =
+        game ? (support ? game->GetSupportFormation() : game->GetFormation()) : nullptr;
+    return list ? *list : std::vector<uint32_t>{};
+}
+bool Contains(const std::vector<uint32_t>& list, uint32_t id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+}  // namespace
+
+void GoodView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    const Engine::UIBinder b(gameObject());
+    iconRoot = gameObject()->Find("iconRoot");
+    btnBuy = gameObject()->Find("btnBuy");
+    goodSaleSprite = gameObject()->Find("goodSaleSprite");
+    goodNameLabel = b.TryGet<Engine::UILabel>("goodNameLabel");
+    goodPriceLabel = b.TryGet<Engine::UILabel>("price1/goodPriceLabel");
+    goodPriceSprite = b.TryGet<Engine::UISprite>("price1/goodPriceSprite");
+    goodPriceLabel2 = b.TryGet<Engine::UILabel>("price2/goodPriceLabel2");
+    goodPriceSprite2 = b.TryGet<Engine::UISprite>("price2/goodPriceSprite2");
+    labelRestriction = b.TryGet<Engine::UILabel>("labelRestriction");
+    goodCount = b.TryGet<Engine::UILabel>("goodCount");
+    buyBtnLabel = b.TryGet<Engine::UILabel>("btnBuy/buyBtnLabel");
+    lbDiscount = b.TryGet<Engine::UILabel>("lbDiscount");
+    heroLabel = b.TryGet<Engine::UILabel>("heroLabel");
+    markLabel = b.TryGet<Engine::UILabel>("markLabel");
+    heroWakeNeedLable = b.TryGet<Engine::UILabel>("heroWakeNeedLable");
+    RegisterMessage("ClickBuy", [this](const Engine::MessageArg&) { ClickBuy(); });
+}
+
+void GoodView::ClickBuy() {
+    if (_goodInfo && onBuy)
+        onBuy(*_goodInfo);
+}
+
+void GoodView::SetGoodData(const Model::GoodsInfo* goods) {
+    if (!goods)
+        return;
+    Bind();
+    _goodInfo = *goods;
+    if (!_goodInfo->resDatas.empty()) {
+        const Game::GameResData& res = _goodInfo->resDatas.front();
+        if (!resBigView && iconRoot)
+            resBigView = UI::GameResUtil::GetBaseResBigView(iconRoot.get(), true);
+        if (resBigView) {
+            resBigView->isEnabledCollider = true;
+            resBigView->isShowTip = true;
+            resBigView->isShowCount = res.count > 1;
+            resBigView->GameResData(res);
+        }
+    }
+    SetRes();
+    UpdateGoodsRestriction();
+    Text(buyBtnLabel, Language::GetLanguageById(10151025));
+    Text(markLabel, Language::GetLanguageById(10100826));
+    Text(heroWakeNeedLable, Language::GetLanguageById(10100827));
+    UpdateGoodsSoldoutStat();
+}
+
+void GoodView::SetRes() {
+    if (!_goodInfo)
+        return;
+    const Model::GoodsInfo& g = *_goodInfo;
+    Show(lbDiscount, false);
+    Show(heroLabel, true);
+    Text(heroLabel, "");
+    Text(goodNameLabel, g.NameWithColor());
+    const auto prices = g.priceTypes();
+    if (!prices.empty()) {
+        Text(goodPriceLabel, std::to_string(prices[0].count));
+        Sprite(goodPriceSprite, prices[0]);
+    }
+    const bool two = prices.size() >= 2;
+    Show(goodPriceLabel2, two);
+    Show(goodPriceSprite2, two);
+    if (two) {
+        Text(goodPriceLabel2, std::to_string(prices[1].count));
+        Sprite(goodPriceSprite2, prices[1]);
+    }
+    const Game::GameResDataForSorting* first = g.resDatas.empty() ? nullptr : &g.resDatas.front();
+    if (g.shopType == 15) {
+        Show(goodCount, true);
+        Text(goodCount, Language::GetLanguageById(10151104, g.globalNum));
+    } else if (first && first->requireChipsCount != 0) {
+        Show(goodCount, true);
+        Text(goodCount, Language::GetLanguageById(10151102, UI::GameResUtil::GetGameResCount(*first),
+                                                  first->requireChipsCount));
+    } else {
+        Show(goodCount, false);
+    }
+    if (g.discount() > 0) {
+        Show(lbDiscount, true);
+        Text(lbDiscount, Language::GetLanguageById(10151103, g.discount()));
+    }
+    const uint32_t subId = first ? first->subId : 0;
+    if (g.shopType == 22) {
+        std::vector<uint32_t> need;
+        if (const auto* heroes = Hero::Model::HeroProxy::instance)
+            for (uint32_t id : Formation(false))
+                if (auto hero = heroes->GetHero(id))
+                    if (const auto* list = hero->GetWakeNeedEquipResList())
+                        for (const Game::GameResData& r : *list)
+                            if (!Contains(need, r.subId))
+                                need.push_back(r.subId);
+        const bool needed = Contains(need, subId);
+        Show(heroWakeNeedLable, needed);
+        const Model::ShopProxy* shops = Model::ShopProxy::Instance();
+        Show(markLabel, !needed && shops && Contains(shops->MarkShopIDList(), subId));
+    } else {
+        Show(heroWakeNeedLable, false);
+        Show(markLabel, false);
+    }
+    if (g.shopType == 1 && first) {
+        uint32_t hero = 0;
+        if (first->eGameResType == EGameResType::HERO)
+            hero = subId;
+        else if (first->eGameResType == EGameResType::ITEM)
+            if (auto item = Item::Model::ItemData::GetItemData(subId))
+                if (const Game::GameResData* target = item->FirstCombineTarget();
+                    target && target->eGameResType == EGameResType::HERO)
+                    hero = target->subId;
+        if (hero != 0) {
+            if (Contains(Formation(false), hero))
+                Text(heroLabel, Language::GetLanguageById(10180007));
+            else if (Contains(Formation(true), hero))
+                Text(heroLabel, Language::GetLanguageById(10170206));
+            else if (GetCombined(hero))
+                Text(heroLabel, Language::GetLanguageById(13380203));
+            else if (CheckFate(hero))
+                Text(heroLabel, Language::GetLanguageById(10100006));
+        }
+    }
+}
+
+bool GoodView::GetCombined(uint32_t heroID) {
+    for (uint32_t id : Formation(false)) {
+        auto row = Hero::Model::HeroData::GetHeroData(id);
+        if (!row || row->skillIdArr.empty())
+            continue;
+        for (uint32_t combo : row->combosSkillIDArr)
+            if (auto c = Hero::Model::ComboSkillData::GetComboSkillData(combo);
+                c && Contains(c->heroArr, heroID))
+                return true;
+    }
+    return false;
+}
+
+bool GoodView::CheckFate(uint32_t heroID) {
+    const auto* heroes = Hero::Model::HeroProxy::instance;
+    if (!heroes)
+        return false;
+    std::vector<uint32_t> ids = Formation(false);
+    for (uint32_t id : Formation(true))
+        if (!Contains(ids, id))
+            ids.push_back(id);
+    for (uint32_t id : ids) {
+        auto hero = heroes->GetHero(id);
+        auto row = Hero::Model::HeroData::GetHeroData(id);
+        if (!hero || !row)
+            continue;
+        for (uint32_t fateId : row->fateIDArr) {
+            auto fate = Hero::Model::FateData::GetFateData(fateId);
+            if (fate && fate->fateType == Hero::Model::EFateType::HeroFate &&
+                Contains(fate->fateHeroEquipArr, heroID) &&
+                !Hero::Model::HeroUtil::CheckActivateFate(fate.get(), hero.get()))
+                return true;
+        }
+    }
+    return false;
+}
+
+void GoodView::UpdateGoodsRestriction() {
+    if (!_goodInfo || !labelRestriction)
+        return;
+    const Model::GoodsInfo& g = *_goodInfo;
+    if (g.isRestricted) {
+        Show(labelRestriction, true);
+        Text(labelRestriction, g.restrictWordString);
+    } else if (g.goodsSellType == enmGoodsSellType::LIMIT_PER_DAY && !g.sale) {
+        Show(labelRestriction, true);
+        Text(labelRestriction, Language::GetLanguageById(10151101, g.remainCanBuyNum));
+    } else if (g.goodsSellType == enmGoodsSellType::ONCE_FOREVER && !g.sale) {
+        Show(labelRestriction, true);
+        Text(labelRestriction, Language::GetLanguageById(10151100));
+    } else {
+        Show(labelRestriction, false);
+    }
+}
+
+void GoodView::UpdateGoodsSoldoutStat() {
+    Bind();
+    const bool out = _goodInfo && _goodInfo->SoldOut();
+    Show(goodSaleSprite.get(), out);
+    Show(btnBuy.get(), !out);
+}
+
+}  // namespace Zel::Shop::View

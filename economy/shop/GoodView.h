@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "economy/shop/GoodsInfo.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace Engine {
+class SceneObject;
+class UILabel;
+class UISprite;
+}  // namespace Engine
+namespace Zel::UI {
+class GameResBigView;
+}
+
+namespace Zel::Shop::View {
+
+// One row of the goods grid: the good's icon, name, prices, limits, hints and its buy button or sold-out
+// stamp.
+class GoodView final : public Engine::Component {
+    ZEL_COMPONENT(GoodView)
+
+public:
+    void SetGoodData(const Model::GoodsInfo* goods);
+    void SetRes();
+    void UpdateGoodsRestriction();
+    void UpdateGoodsSoldoutStat();
+    void ClickBuy();
+    // Whether the hero takes part in a combo skill of a hero of the formation.
+    static bool GetCombined(uint32_t heroID);
+    // Whether the hero would complete a fate not yet active among the formation's and support's heroes.
+    static bool CheckFate(uint32_t heroID);
+    const Model::GoodsInfo* GoodInfo() const { return _goodInfo ? &*_goodInfo : nullptr; }
+
+    // The buy button's action, set by the list.
+    std::function<void(const Model::GoodsInfo&)> onBuy;
+
+    Engine::Ref<Engine::SceneObject> iconRoot, btnBuy, goodSaleSprite;
+    Engine::Ref<Engine::UILabel> goodNameLabel, goodPriceLabel, goodPriceLabel2, labelRestriction, goodCount,
+        buyBtnLabel, lbDiscount, heroLabel, markLabel, heroWakeNeedLable;
+    Engine::Ref<Engine::UISprite> goodPriceSprite, goodPriceSprite2;
+    Engine::Ref<UI::GameResBigView> resBigView;
+
+protected:
+    void Awake() override { Bind(); }
+    void OnDestroy() override { _goodInfo.reset(); }
+
+private:
+    // Bound on first use: a clone is filled before it is first shown.
+    void Bind();
+    bool m_bound = false;
+    std::optional<Model::GoodsInfo> _goodInfo;
+};
+
+}  // namespace Zel::Shop::View

@@ -1,0 +1,51 @@
+#include "features/ShopLinks.h"
+
+#include "economy/lottery/RecruitPreviewView.h"
+#include "economy/shop/GoodsInfo.h"
+#include "economy/shop/ShopController.h"
+#include "economy/shop/ShopProxy.h"
+#include "economy/shop/ShopView.h"
+#include "items/recycle/RecycleResViewHeroAndRecruitToken.h"
+#include "protocol/proto/enums.pb.h"
+#include "social/guild/GuildController.h"
+#include "social/guild/GuildInfo.h"
+#include "social/guild/GuildProxy.h"
+#include "social/guild/GuildView.h"
+#include "ui/UIMgr.h"
+
+namespace Zel::Features {
+
+void LinkShop() {
+    Shop::Model::GoodsInfo::standingReader = [](uint32_t kind) -> uint32_t {
+        if (kind != Protocol::eItemUseRestrict_GuildLevel)
+            return 0;
+        const Guild::Model::GuildProxy* guilds = Guild::Model::GuildProxy::Instance();
+        const auto& mine = guilds ? guilds->MyGuildInfo() : nullptr;
+        return mine ? mine->level : 0;
+    };
+    // The guild window's shop button opens the guild shop and shows its dot.
+    Guild::View::GuildView::openShop = [](uint32_t func) {
+        if (Shop::Controller::ShopController* shops = Shop::Controller::ShopController::Instance())
+            shops->OpenShopView(static_cast<Game::FunctionType>(func));
+    };
+    Guild::View::GuildView::shopReminder = [](uint32_t func) {
+        const Shop::Model::ShopProxy* shops = Shop::Model::ShopProxy::Instance();
+        return shops && shops->CheckReminder(static_cast<Game::FunctionType>(func));
+    };
+    Shop::View::ShopView::leftGuildEvent = []() -> Engine::Event<>* {
+        Guild::Controller::GuildController* guild = Guild::Controller::GuildController::Instance();
+        return guild ? &guild->leftGuildHandler : nullptr;
+    };
+    // The hero-token recycle view shows its heroes in the recruit preview.
+    Recycle::View::RecycleResViewHeroAndRecruitToken::openRecruitPreview =
+        [](const std::vector<std::shared_ptr<const Hero::Model::HeroData>>& heroes) {
+            using Lottery::View::RecruitPreviewView;
+            UI::UIMgr* ui = UI::UIMgr::Instance();
+            if (auto* preview = ui ? ui->Open<RecruitPreviewView>(RecruitPreviewView::PrefabPath) : nullptr) {
+                preview->isShowHeroOrders = true;
+                preview->HeroDataList(heroes);
+            }
+        };
+}
+
+}  // namespace Zel::Features

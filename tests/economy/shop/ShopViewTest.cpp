@@ -1,0 +1,104 @@
+// The shop window: the first open function is shown, rows appear after their delay with sold-out stamps, the
+// refresh button waits for the rows, and a buy opens the chooser or buys a hero-soul good at once.
+#include <gtest/gtest.h>
+
+#include "economy/shop/BuyGoodChooseNumView.h"
+#include "economy/shop/GoodListView.h"
+#include "economy/shop/GoodView.h"
+#include "economy/shop/ShopView.h"
+#include "engine/ui/UIButton.h"
+#include "tests/economy/shop/ShopWorld.h"
+
+namespace ShopTest {
+namespace {
+
+using Zel::Game::FunctionType;
+using Zel::Shop::View::ShopView;
+
+const std::string kShop = ShopView::PrefabPath;
+
+struct ShopViewTest : ::testing::Test {
+    ShopWorld w;
+    ShopView* view = nullptr;
+    void SetUp() override {
+        w.game->SetBaseRes(Zel::Game::EBaseResType::Gold, 1000);
+        w.game->SetBaseRes(Zel::Game::EBaseResType::HeroSoul, 1000);
+        w.DeliverShops({ShopWorld::Shop(1, {{{2, 5001, 1}, {{1, Gold, 100}}, 5, 0},
+                                            {{2, 5002, 1}, {{1, Gold, 10}}, 0, 1},
+                                            {{2, 5003, 1}, {{1, 120, 10}}, 254, 0},
+                                            {{2, 5004, 1}, {{1, Gold, 10}}, 5, 0, true}})});
+        view = w.ui->Open<ShopView>(kShop);
+        ASSERT_TRUE(view);
+        w.Step();  // Start: no function given, the first open one
+    }
+    Zel::Shop::View::GoodView* Row(uint32_t index) {
+        auto& rows = view->goods->CloneGoodsViewDic();
+        auto it = rows.find(index);
+        return it == rows.end() ? nullptr : it->second.get();
+    }
+    bool RefreshEnabled() {
+        auto* b = view->goBtnRefresh ? view->goBtnRefresh->GetComponent<Engine::UIButton>() : nullptr;
+        return b && b->isEnabled();
+    }
+};
+
+TEST_F(ShopViewTest, OpensOnTheFirstOpenFunctionAndLaysOutTheRowsAfterTheirDelay) {
+    EXPECT_EQ(view->FuncType(), FunctionType::GeneralShop);
+    ASSERT_TRUE(w.shopController->CurrentShop());
+    EXPECT_EQ(w.shopController->CurrentShop()->data->shopID, 1u);
+    ASSERT_TRUE(Row(0));
+    EXPECT_FALSE(Row(0)->gameObject()->activeSelf()) << "rows wait for the delay";
+    EXPECT_FALSE(RefreshEnabled());
+    w.Step(0.35);
+    EXPECT_TRUE(Row(0)->gameObject()->activeSelf());
+    EXPECT_TRUE(RefreshEnabled());
+    // Bought once-per-refresh and the server's sold-out flag: stamp, no buy button; the others buyable.
+    for (uint32_t i : {1u, 3u}) {
+        EXPECT_TRUE(Row(i)->goodSaleSprite->activeSelf()) << i;
+        EXPECT_FALSE(Row(i)->btnBuy->activeSelf()) << i;
+    }
+    EXPECT_FALSE(Row(0)->goodSaleSprite->activeSelf());
+    EXPECT_TRUE(Row(0)->btnBuy->activeSelf());
+}
+
+TEST_F(ShopViewTest, ABuyOpensTheChooserButAOnceOnlyHeroSoulGoodIsBoughtAtOnce) {
+    w.Step(0.35);
+    Row(0)->ClickBuy();
+    EXPECT_TRUE(w.ui->Get(Zel::Shop::View::BuyGoodChooseNumView::PrefabPath));
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_BuyGoods_Req>().empty());
+    Row(2)->ClickBuy();
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_BuyGoods_Req>().size(), 1u);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_BuyGoods_Req>().front()->goodsindx(), 2u);
+    // A purchase reply updates the row.
+    w.Buy(1, 0, 5);
+    EXPECT_TRUE(Row(0)->goodSaleSprite->activeSelf());
+}
+
+TEST_F(ShopViewTest, ClosingPutsTheDefaultTabBack) {
+    w.shops->ChosenDefaultTab(3);
+    view->RealClose();
+    w.Step();
+    EXPECT_EQ(w.shops->ChosenDefaultTab(), 0);
+}
+
+TEST_F(ShopViewTest, LeavingTheGuildClosesOnlyAGuildShop) {
+    Engine::Event<> left;
+    ShopView::leftGuildEvent = [&left] { return &left; };
+    view->RealClose();
+    w.Step();
+    view = w.ui->Open<ShopView>(kShop);
+    w.Step();
+    left.Invoke();  // the general shop is shown: it stays
+    w.Step(1.0, 3);
+    EXPECT_TRUE(w.ui->Get(kShop));
+    w.DeliverShops({ShopWorld::Shop(5, {{{2, 5001, 1}, {{1, 127, 10}}, 255, 0}})});
+    w.shopController->LoadShops(FunctionType::GuildShop);
+    w.shopController->SetCurrentShopByIndex(0);
+    left.Invoke();
+    w.Step(1.0, 3);
+    EXPECT_FALSE(w.ui->Get(kShop));
+    ShopView::leftGuildEvent = nullptr;
+}
+
+}  // namespace
+}  // namespace ShopTest

@@ -17,6 +17,7 @@
 #include "devserver/features/RechargeFeature.h"
 #include "devserver/features/RecruitFeature.h"
 #include "devserver/features/RecycleFeature.h"
+#include "devserver/features/TerritoryFeature.h"
 #include "devserver/features/WelfareFeature.h"
 
 namespace Zel::DevServer {
@@ -43,6 +44,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<RecycleFeature>());
     features.push_back(std::make_unique<HeroFeature>());
     features.push_back(std::make_unique<RecruitFeature>());
+    features.push_back(std::make_unique<TerritoryFeature>());
     return features;
 }
 

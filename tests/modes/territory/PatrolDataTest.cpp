@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Resources.h"
+#include "engine/Runtime.h"
 #include "game/ConfigCacheRegistry.h"
 #include "modes/territory/PatrolData.h"
 #include "tests/support/LogCapture.h"
@@ -16,7 +17,8 @@ namespace {
 using Zel::Territory::Model::PatrolData;
 using Zel::Territory::Model::PatrolSkillData;
 
-struct Tables : ::testing::Test {
+struct PatrolTables : ::testing::Test {
+    Engine::Runtime runtime;
     std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
     void SetUp() override {
         Engine::Resources::Get().AddProvider(memory);
@@ -40,7 +42,7 @@ struct Tables : ::testing::Test {
     }
 };
 
-TEST_F(Tables, ModesTakeTheLongestColumnAndCostsFollowModeThenLength) {
+TEST_F(PatrolTables, ModesTakeTheLongestColumnAndCostsFollowModeThenLength) {
     Patrol("60;120;240", "0;3", "1;2", "1:102:5;1:102:10|1:102:10;1:102:20", "5:5;5:10", "60;240");
     auto row = PatrolData::GetPatrolData(1);
     ASSERT_TRUE(row);
@@ -67,7 +69,7 @@ TEST_F(Tables, ModesTakeTheLongestColumnAndCostsFollowModeThenLength) {
     EXPECT_TRUE(row->commonRewards.empty()) << "a cell of 0 is no reward";
 }
 
-TEST_F(Tables, SoulRangeTextsByLengthAndMode) {
+TEST_F(PatrolTables, SoulRangeTextsByLengthAndMode) {
     Patrol("60;60;60", "0", "2;1;x", "1:103:1|1:103:1|1:103:1", "5:5;5:10;;0:0", "60;120;180");
     auto row = PatrolData::GetPatrolData(1);
     ASSERT_TRUE(row);
@@ -89,7 +91,7 @@ TEST_F(Tables, SoulRangeTextsByLengthAndMode) {
     for (const Case& c : cases) EXPECT_EQ(row->GetSoulRange(c.length, c.mode), c.text) << c.length << "/" << c.mode;
 }
 
-TEST_F(Tables, AMalformedCellIsLoggedAndOnlyItsRowIsSkipped) {
+TEST_F(PatrolTables, AMalformedCellIsLoggedAndOnlyItsRowIsSkipped) {
     struct Case {
         const char* stamina;
         const char* soul;
@@ -106,7 +108,7 @@ TEST_F(Tables, AMalformedCellIsLoggedAndOnlyItsRowIsSkipped) {
     }
 }
 
-TEST_F(Tables, SkillLevelsAndAMissingRow) {
+TEST_F(PatrolTables, SkillLevelsAndAMissingRow) {
     memory->Put("config/patrolskill",
                 "ManorID,WordsId,Skillprobability,SkillCost,Condition\n1,7,10;20;30,1:103:100;1:103:200,0;x;10\n");
     PatrolSkillData::Clear();

@@ -90,13 +90,18 @@ void TerritoryFeature::Configure(const nlohmann::json& data) {
     m_friends.clear();
     for (const auto& j : c.value("friends", nlohmann::json::array())) {
         Friend f;
+        auto num = [&j](const char* key, uint32_t fallback) {
+            return j.contains(key) ? Number(j.at(key), key) : fallback;
+        };
+        if (!j.is_object() || !j.contains("charId") || !j.at("charId").is_number_unsigned())
+            throw std::runtime_error("territory: a friend wants a \"charId\"");
         f.charId = j.at("charId").get<uint64_t>();
         f.name = j.value("name", std::string("?"));
-        f.photo = Number(j.value("photo", nlohmann::json(0)), "photo");
-        f.level = Number(j.value("level", nlohmann::json(1)), "level");
-        f.star = Number(j.value("star", nlohmann::json(0)), "star");
-        f.offlineAgo = Number(j.value("offlineAgo", nlohmann::json(0)), "offlineAgo");
-        f.passed = Number(j.value("passed", nlohmann::json(0)), "passed");
+        f.photo = num("photo", 0);
+        f.level = num("level", 1);
+        f.star = num("star", 0);
+        f.offlineAgo = num("offlineAgo", 0);
+        f.passed = num("passed", 0);
         for (const auto& w : j.value("patrols", nlohmann::json::array()))
             f.patrols.push_back({Number(w.at("manor"), "manor"), Number(w.at("hero"), "hero"),
                                  w.value("riot", false)});

@@ -92,7 +92,9 @@ void PatrolEventTemplate::Bind() {
 void PatrolEventTemplate::SetInfo(const Model::TerritoryInfo& manor, const Model::PatrolEventInfo& event) {
     Bind();
     const std::string hero = Language::GetLanguageById(WordHeroName, HeroName(manor.patrolingHeroId));
-    SetText(lbTime, Language::GetLanguageById(WordTime, UI::TimeUtil::FormatTimeToHHMMSS(event.mEventBeginTime)));
+    // The calendar seconds count whole days from year 1: their rest is the clock time of day.
+    SetText(lbTime,
+            Language::GetLanguageById(WordTime, UI::TimeUtil::FormatTimeToHHMMSS(event.mEventBeginTime % 86400)));
     std::string text;
     if (event.mSurrectWordId != 0) {
         text = Language::GetLanguageById(event.mSurrectWordId);
@@ -414,8 +416,9 @@ void TerritoryInfoView::RefreshPatrolInfo() {
     const size_t before = EventRows();
     while (const Model::PatrolEventInfo* event = mInfo->GetNextUnreadEvent()) {
         if (table && templ) {
+            const std::string name = "event" + std::to_string(EventRows());
             Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, table->gameObject());
-            row->name("event" + std::to_string(EventRows()));
+            row->name(name);
             row->SetActive(true);
             if (auto* line = row->GetComponent<PatrolEventTemplate>())
                 line->SetInfo(*mInfo, *event);
@@ -489,6 +492,13 @@ std::vector<Game::GameResData> TerritoryInfoView::PatrolRewards() const {
 size_t TerritoryInfoView::EventRows() const {
     Engine::UITable* table = tbPatrolEvents.get();
     return table ? table->gameObject()->children().size() : 0;
+}
+
+PatrolEventTemplate* TerritoryInfoView::EventRow(size_t index) const {
+    Engine::UITable* table = tbPatrolEvents.get();
+    if (!table || index >= table->gameObject()->children().size())
+        return nullptr;
+    return table->gameObject()->children()[index]->GetComponent<PatrolEventTemplate>();
 }
 
 void TerritoryInfoView::TempChosenPatrolHero(uint32_t heroId) {

@@ -86,6 +86,7 @@ public:
     // The gathered rewards in their icons' order.
     std::vector<Game::GameResData> PatrolRewards() const;
     size_t EventRows() const;
+    PatrolEventTemplate* EventRow(size_t index) const;
     // The patrol animation and the riot's fire effect (stand-ins: only their play and stop are kept).
     bool PatrolAnimPlaying() const { return m_patrolAnim; }
     bool FireEffectShown() const { return m_fire; }

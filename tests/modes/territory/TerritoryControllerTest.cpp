@@ -7,6 +7,7 @@
 #include "modes/territory/TerritoryInfoView.h"
 #include "modes/territory/TerritoryMainView.h"
 #include "tests/modes/territory/TerritoryWorld.h"
+#include "ui/util/TimeUtil.h"
 
 namespace {
 
@@ -140,6 +141,12 @@ TEST(TerritoryController, EventsFillTheLogMergeRewardsByKindAndIdAndTheCountdown
     *n.add_event() = TerritoryWorld::Event(0, {{{2, 5001, 2}}, {{2, 103, 7}}}, 2);
     w.Deliver(P::LOBBY2CLIENT_PLAYERTERRITORYRNEWEVENT_NTF, n);
     EXPECT_EQ(view->EventRows(), 2u);
+    ASSERT_TRUE(view->EventRow(1));
+    EXPECT_EQ(view->EventRow(1)->TimeText(),
+              Zel::UI::TimeUtil::FormatTimeToHHMMSS((TerritoryWorld::ServerNow - 10) % 86400))
+        << "the clock time of day";
+    EXPECT_NE(view->EventRow(1)->EventText().find(w.Word(139100054)), std::string::npos) << "rate 2 is marked";
+    EXPECT_EQ(view->EventRow(0)->EventText().find(w.Word(139100054)), std::string::npos);
     auto rewards = view->PatrolRewards();
     ASSERT_EQ(rewards.size(), 3u) << "gold 103 and item 103 stay apart";
     EXPECT_EQ(rewards[0].subId, 5001u);

@@ -53,11 +53,12 @@ TEST(TerritoryLocalRun, TheHubsCardLeadsToAManorWonInBattleThenPatrolledWithHero
               "press " + t + "choose_patrol_mode_view/core/btnClose\n"
               "press " + t + "territory_info_view/core/options/length0\n"
               "press " + t + "territory_info_view/core/options/btnStart\n";
-    // Two events of the running patrol, then its end, and the claim.
+    // Two events of the running patrol, then its end, and the claim: the manor is free again, with the hero
+    // still picked for the next patrol.
     script += "until 30 " + t + "territory_info_view/core/patrol/events/table/event1\nscreen\n";
     script += "until 40 " + t + "territory_info_view/core/patrol/btnReceive/enabled\n"
               "press " + t + "territory_info_view/core/patrol/btnReceive\n"
-              "until 30 " + t + "territory_info_view/core/btnChooseHero\nviews\n";
+              "until 30 " + t + "territory_info_view/core/options\nviews\n";
     TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script, "", std::string(ZEL_SOURCE_DIR) +
                                                                                          "/devserver/data/local.json",
                                                              200);

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "battle/BattleProxy.h"
-#include "battle/BattleScreenLinks.h"
 #include "battle/BattleResultView.h"
+#include "battle/BattleScreenLinks.h"
 #include "battle/BattleStartInfo.h"
 #include "campaign/hub/ActivityChapterInfoView.h"
 #include "campaign/hub/ChapterInfoDetailView.h"

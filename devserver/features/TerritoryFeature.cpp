@@ -103,8 +103,8 @@ void TerritoryFeature::Configure(const nlohmann::json& data) {
         f.offlineAgo = num("offlineAgo", 0);
         f.passed = num("passed", 0);
         for (const auto& w : j.value("patrols", nlohmann::json::array()))
-            f.patrols.push_back({Number(w.at("manor"), "manor"), Number(w.at("hero"), "hero"),
-                                 w.value("riot", false)});
+            f.patrols.push_back(
+                {Number(w.at("manor"), "manor"), Number(w.at("hero"), "hero"), w.value("riot", false)});
         m_friends.push_back(std::move(f));
     }
 }
@@ -218,7 +218,8 @@ bool TerritoryFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
                 reply(ItemsFeature::Grant(account, m_conquestRewards));
             }
             if (event)
-                event("territory: manor " + std::to_string(req.chapterid()) + (won ? " conquered" : " not won"));
+                event("territory: manor " + std::to_string(req.chapterid()) +
+                      (won ? " conquered" : " not won"));
             reply(GameFrame(P::LOBBY2CLIENT_ATTACKPLAYERTERRITORYRESULT_RET, ret));
             return true;
         }
@@ -420,7 +421,8 @@ void TerritoryFeature::Clock() {
         const uint32_t now = Now();
         for (auto& [account, t] : m_territories)
             for (auto& [manor, p] : t.patrols) {
-                if (p.nextEvent == 0 || now < p.nextEvent || p.events.size() * m_eventSeconds >= p.end - p.begin)
+                if (p.nextEvent == 0 || now < p.nextEvent ||
+                    p.events.size() * m_eventSeconds >= p.end - p.begin)
                     continue;
                 Event e{m_eventWord, 0, now, (p.events.size() % 3 == 2) ? 2u : 1u, m_eventRewards};
                 p.events.push_back(e);

@@ -124,7 +124,8 @@ UI::GameResBigView* ChoosePatrolHeroView::IconAt(size_t index) const {
 
 void ChoosePatrolModeView::InitFixedObjects() {
     for (int i = 0; i < 3; ++i)
-        RegisterMessage("ClickMode" + std::to_string(i + 1), [this, i](const Engine::MessageArg&) { MarkAtPos(i); });
+        RegisterMessage("ClickMode" + std::to_string(i + 1),
+                        [this, i](const Engine::MessageArg&) { MarkAtPos(i); });
     Engine::UIBinder p(gameObject());
     SetText(p.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
     SetText(p.TryGet<Engine::UILabel>("core/btnClose/label"), Language::GetLanguageById(WordClose));

@@ -75,7 +75,8 @@ void FriendTerritoryListTemplate::SetData(const Protocol::FriendTerritoryInfo& i
     mInfo = info;
     UI::UIUtil::SetHeroPhoto(headSprite.get(), info.photo());
     SetText(levelLabel, std::to_string(info.level()));
-    SetText(nameLabel, UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(info.star()), info.name()));
+    SetText(nameLabel,
+            UI::UIUtil::FormatBBCodeString(UI::GameUtil::GetColorByQuality(info.star()), info.name()));
     SetText(lbPatrolingTerritoryCount, Language::GetLanguageById(WordPatroling, info.patrolcount()));
     SetText(lbObtainedTerritoryCount, Language::GetLanguageById(WordObtained, info.territorycount()));
     SetText(lbUnderSurrectTerritoryCount, Language::GetLanguageById(WordRioting, info.territoryriotcount()));

@@ -43,8 +43,8 @@ private:
     bool m_bound = false;
     Protocol::FriendTerritoryInfo mInfo;
     Engine::Ref<Engine::UISprite> headSprite, sprBorder;
-    Engine::Ref<Engine::UILabel> levelLabel, nameLabel, lbObtainedTerritoryCount, lbUnderSurrectTerritoryCount,
-        lbPatrolingTerritoryCount, lbOnlineStat, lbVisitBtn;
+    Engine::Ref<Engine::UILabel> levelLabel, nameLabel, lbObtainedTerritoryCount,
+        lbUnderSurrectTerritoryCount, lbPatrolingTerritoryCount, lbOnlineStat, lbVisitBtn;
     Engine::Ref<Engine::SceneObject> underSurrectMark, btnVisit;
 };
 

@@ -150,11 +150,8 @@ const Game::CSVBindings<PatrolSkillData>& PatrolSkillData::Bindings() {
         return [column](R& row, std::string_view cell) { row.ParsePatrolSkillLevelData(cell, column); };
     };
     static const Game::CSVBindings<R> bindings = {
-        {"ManorID", &R::manorID},
-        {"WordsId", &R::wordsIdString},
-        {"Skillprobability", level(0)},
-        {"SkillCost", level(1)},
-        {"Condition", level(2)},
+        {"ManorID", &R::manorID}, {"WordsId", &R::wordsIdString}, {"Skillprobability", level(0)},
+        {"SkillCost", level(1)},  {"Condition", level(2)},
     };
     return bindings;
 }

@@ -13,8 +13,8 @@ namespace Zel::Territory::Model {
 
 // One patrol mode of a manor.
 struct PatrolDataForPatrolType {
-    uint32_t patrolTimer = 0;    // minutes between the mode's patrol rewards
-    uint8_t openVipLevel = 0;    // 0: no VIP level needed
+    uint32_t patrolTimer = 0;  // minutes between the mode's patrol rewards
+    uint8_t openVipLevel = 0;  // 0: no VIP level needed
     uint8_t soulRewardMultiply = 0;
     std::vector<std::vector<Game::GameResData>> patrolCosts;  // by length; element 0 of each is the cost
 };

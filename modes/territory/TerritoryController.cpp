@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "battle/BattleController.h"
+#include "battle/BattleProxy.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/BattleStartInfo.h"
 #include "battle/MapData.h"
-#include "battle/BattleProxy.h"
 #include "campaign/mapnew/MapNewUtil.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
@@ -79,7 +79,8 @@ const std::vector<TerritoryController::Route>& TerritoryController::Routes() {
          &C::LOBBY2CLIENT_GetFriendTerritoryInfo_Ret_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_SUPPRESSRRIENDTERRITORY_RET),
          &C::LOBBY2CLIENT_SuppressFriendTerritory_Ret_Handler},
-        {Net::CommandName(P::LOBBY2CLIENT_UPTERRITORYSKILL_RET), &C::LOBBY2CLIENT_UpTerritorySkill_Ret_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_UPTERRITORYSKILL_RET),
+         &C::LOBBY2CLIENT_UpTerritorySkill_Ret_Handler},
     };
     return routes;
 }
@@ -318,8 +319,9 @@ bool TerritoryController::LOBBY2CLIENT_PlayerTerritoryRiotDone_Ntf_Handler(Obser
     if (!msg)
         return true;
     if (TerritoryProxy* proxy = Proxy())
-        proxy->UpdatePatrolSurrectStat(msg->chapterid(), msg->event_index(), msg->name(), msg->suppress_words(),
-                                       msg->suppress_time(), Converted(msg->sources()));
+        proxy->UpdatePatrolSurrectStat(msg->chapterid(), msg->event_index(), msg->name(),
+                                       msg->suppress_words(), msg->suppress_time(),
+                                       Converted(msg->sources()));
     refreshTerritoryStatusHandler.Invoke(msg->chapterid());
     return true;
 }
@@ -348,7 +350,8 @@ bool TerritoryController::LOBBY2CLIENT_GetPlayerTerritoryInfo_Ret_Handler(Observ
     return true;
 }
 
-bool TerritoryController::LOBBY2CLIENT_GetPlayerTerritoryBattlePlayer_Ret_Handler(Observers::INotification* n) {
+bool TerritoryController::LOBBY2CLIENT_GetPlayerTerritoryBattlePlayer_Ret_Handler(
+    Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_GetPlayerTerritoryBattlePlayer_Ret>(n);
     if (!msg)
         return true;
@@ -420,7 +423,8 @@ bool TerritoryController::LOBBY2CLIENT_GetPlayerTerritoryReward_Ret_Handler(Obse
         FlyWord(msg->ret());
         return true;
     }
-    if (GetAward::Controller::GetAwardController* award = GetAward::Controller::GetAwardController::Instance())
+    if (GetAward::Controller::GetAwardController* award =
+            GetAward::Controller::GetAwardController::Instance())
         award->SetAwardList(Converted(msg->sources()));
     for (uint32_t id : msg->chapterid()) {
         if (TerritoryProxy* proxy = Proxy())
@@ -509,7 +513,8 @@ bool TerritoryController::LOBBY2CLIENT_SuppressFriendTerritory_Ret_Handler(Obser
     }
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->SetRefreshCount(Game::ERefershType::TerritorySurrectTimes, msg->suppresstimes());
-    if (GetAward::Controller::GetAwardController* award = GetAward::Controller::GetAwardController::Instance())
+    if (GetAward::Controller::GetAwardController* award =
+            GetAward::Controller::GetAwardController::Instance())
         award->SetAwardList(Converted(msg->sources()));
     refreshSupressTimesHandler.Invoke();
     refreshTerritoryStatusHandler.Invoke(id);

@@ -27,8 +27,8 @@
 namespace Zel::Territory::View {
 
 using Controller::TerritoryController;
-using GameBase::Language::Language;
 using GameBase::MDebug;
+using GameBase::Language::Language;
 
 namespace {
 void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
@@ -67,8 +67,9 @@ void ClearGrid(const Engine::Ref<Engine::UIGrid>& grid) {
 void Reposition(const Engine::Ref<Engine::UIGrid>& grid) {
     if (Engine::UIGrid* g = grid.get()) {
         g->Reposition();
-        if (auto* sv = g->gameObject()->parent() ? g->gameObject()->parent()->GetComponent<Engine::UIScrollView>()
-                                                 : nullptr)
+        if (auto* sv = g->gameObject()->parent()
+                           ? g->gameObject()->parent()->GetComponent<Engine::UIScrollView>()
+                           : nullptr)
             sv->ResetPosition();
     }
 }
@@ -93,14 +94,14 @@ void PatrolEventTemplate::SetInfo(const Model::TerritoryInfo& manor, const Model
     Bind();
     const std::string hero = Language::GetLanguageById(WordHeroName, HeroName(manor.patrolingHeroId));
     // The calendar seconds count whole days from year 1: their rest is the clock time of day.
-    SetText(lbTime,
-            Language::GetLanguageById(WordTime, UI::TimeUtil::FormatTimeToHHMMSS(event.mEventBeginTime % 86400)));
+    SetText(lbTime, Language::GetLanguageById(
+                        WordTime, UI::TimeUtil::FormatTimeToHHMMSS(event.mEventBeginTime % 86400)));
     std::string text;
     if (event.mSurrectWordId != 0) {
         text = Language::GetLanguageById(event.mSurrectWordId);
     } else if (!event.mSuppressName.empty()) {
-        text = Language::GetLanguageById(event.mId, Language::GetLanguageById(WordHeroName, event.mSuppressName),
-                                         event.RewardsString());
+        text = Language::GetLanguageById(
+            event.mId, Language::GetLanguageById(WordHeroName, event.mSuppressName), event.RewardsString());
     } else if (!event.mIsPatrolEndEvent) {
         text = Language::GetLanguageById(event.mId, hero, event.RewardsString());
         if (event.mEventRate == 2)
@@ -299,8 +300,8 @@ void TerritoryInfoView::SetInfo(std::shared_ptr<Model::TerritoryInfo> info) {
                 Alpha(lbAvatarDialog, 0);
                 SetText(lbPatrolStat, "");
                 auto hero = Hero::Model::HeroData::GetHeroData(mTemplatePatrolHeroId);
-                SetText(lbPatrolHeroHint,
-                        Language::GetLanguageById(WordPatrolHero, hero ? hero->NameWithColor() : std::string()));
+                SetText(lbPatrolHeroHint, Language::GetLanguageById(
+                                              WordPatrolHero, hero ? hero->NameWithColor() : std::string()));
                 RefreshPatrolOptions();
             } else {
                 ShowFace(Face::Choose);
@@ -376,8 +377,9 @@ void TerritoryInfoView::RefreshPatrolOptions() {
     const Model::PatrolData& data = *mInfo->Data();
     for (size_t i = 0; i < lbPatrolLengthes.size() && i < data.patrolLengthData.size(); ++i)
         SetText(lbPatrolLengthes[i],
-                Language::GetLanguageById(WordLength, UI::TimeUtil::FormatTimeToHMSInLang(
-                                                          int64_t{data.patrolLengthData[i].totalPatrolTime} * 60)));
+                Language::GetLanguageById(WordLength,
+                                          UI::TimeUtil::FormatTimeToHMSInLang(
+                                              int64_t{data.patrolLengthData[i].totalPatrolTime} * 60)));
     RefreshChoosePatrolMode();
     SetText(lbPatrolMode, mInfo->GetPatrolModeName(mPatrolModeIndex));
     const Game::GameResData* cost = data.PatrolCost(mPatrolModeIndex, mPatrolLengthIndex);
@@ -431,7 +433,8 @@ void TerritoryInfoView::RefreshPatrolInfo() {
             UI::GameResBigView* match = nullptr;
             for (UI::GameResBigView* icon :
                  gdPatrolRewards->gameObject()->GetComponentsInChildren<UI::GameResBigView>(true))
-                if (icon->GameResData().eGameResType == r.eGameResType && icon->GameResData().subId == r.subId)
+                if (icon->GameResData().eGameResType == r.eGameResType &&
+                    icon->GameResData().subId == r.subId)
                     match = icon;
             if (match) {
                 Game::GameResData sum = match->GameResData();
@@ -466,7 +469,8 @@ void TerritoryInfoView::ShowCountDown() {
     const int64_t now = game ? game->ServerTimeTicksSEC() : 0;
     SetText(lbNextPatrolRewardCountDown,
             now < mInfo->nextEventTime
-                ? Language::GetLanguageById(WordNextReward, UI::TimeUtil::FormatTimeToHMS(mInfo->nextEventTime - now))
+                ? Language::GetLanguageById(WordNextReward,
+                                            UI::TimeUtil::FormatTimeToHMS(mInfo->nextEventTime - now))
                 : std::string());
     if (now < mInfo->patrolEndTime) {
         SetText(lbTotalPatrolCountDown,

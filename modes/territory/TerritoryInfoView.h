@@ -126,14 +126,15 @@ private:
     bool m_fire = false;
     bool m_hooked = false;
     Engine::Ref<Engine::UILabel> lbTitle, lbAvatarDialog, lbPatrolStat, lbBossTitle, lbBossDesc, lbBossName,
-        lbRecommendPower, lbCommonRewardWord, lbTerritoryTitle, lbTerritoryDesc, lbPatrolMode, lbPatrolHeroHint,
-        lbNextPatrolRewardCountDown, lbTotalPatrolCountDown, lbCost;
+        lbRecommendPower, lbCommonRewardWord, lbTerritoryTitle, lbTerritoryDesc, lbPatrolMode,
+        lbPatrolHeroHint, lbNextPatrolRewardCountDown, lbTotalPatrolCountDown, lbCost;
     std::vector<Engine::Ref<Engine::UILabel>> lbPatrolLengthes;
     Engine::Ref<Engine::UITexture> texBg, texAvatar;
     Engine::Ref<Engine::SceneObject> bossNode, choosePatrolNode, choosePatrolHeroBtn, choosePatrolModeNode,
         patrolingNode, patrolEventTemplate, receivePatrolRewardButton, suppressButton, goUnderSurrectEffect,
         enabledReceivePic, disabledReceivePic;
-    Engine::Ref<Engine::UIGrid> gdRewards, gdCommonRewards, gdSpecialRewards, gdPossibleRewards, gdPatrolRewards;
+    Engine::Ref<Engine::UIGrid> gdRewards, gdCommonRewards, gdSpecialRewards, gdPossibleRewards,
+        gdPatrolRewards;
     Engine::Ref<Engine::UITable> tbPatrolEvents;
     Engine::Ref<Engine::UIScrollView> svPatrolEvents;
 };

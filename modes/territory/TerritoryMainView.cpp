@@ -121,7 +121,8 @@ void TerritoryTemplate::RefreshStatus() {
         SetText(lbSkillLevel, std::to_string(level));
     const TerritoryProxy* proxy = TerritoryProxy::Instance();
     const auto& next = proxy ? proxy->NextTarget() : nullptr;
-    Show(goNextTargetMark, own && next && next->Data() && next->Data()->manorID == manorId && !next->isObtained);
+    Show(goNextTargetMark,
+         own && next && next->Data() && next->Data()->manorID == manorId && !next->isObtained);
     Show(goSealMark, !mInfo->canEnter);
     if (Engine::UITexture* icon = texIcon.get())
         icon->color(mInfo->canEnter ? UI::UIUtil::BTN_ENABLE_COLOR : UI::UIUtil::BTN_DISABLE_COLOR);
@@ -194,7 +195,8 @@ void TerritoryMainView::InitFixedObjects() {
                     [this](const Engine::MessageArg&) { ClickVisitFriendTerritory(); });
     RegisterMessage("ClickReturnToMyTerritory",
                     [this](const Engine::MessageArg&) { ClickReturnToMyTerritory(); });
-    RegisterMessage("ClickReceiveAllRewards", [this](const Engine::MessageArg&) { ClickReceiveAllRewards(); });
+    RegisterMessage("ClickReceiveAllRewards",
+                    [this](const Engine::MessageArg&) { ClickReceiveAllRewards(); });
     Engine::UIBinder p(gameObject());
     lbTitle = p.TryGet<Engine::UILabel>("core/title");
     lbRemainSurrectTimes = p.TryGet<Engine::UILabel>("core/suppressTimes");

@@ -45,8 +45,8 @@ private:
     bool m_locked = false;
     std::shared_ptr<Model::TerritorySkillInfo> mInfo;
     Engine::Ref<Engine::UITexture> texTerritoryIcon;
-    Engine::Ref<Engine::UILabel> lbTerritoryName, lbSkillStat, lbUnlockNextLevelCondition, lbMultiply, lbBtn, lbCost,
-        lbNotOpenHintOnStatLabel, lbNotOpenHintOnButton, lbMaxLevelHint;
+    Engine::Ref<Engine::UILabel> lbTerritoryName, lbSkillStat, lbUnlockNextLevelCondition, lbMultiply, lbBtn,
+        lbCost, lbNotOpenHintOnStatLabel, lbNotOpenHintOnButton, lbMaxLevelHint;
     Engine::Ref<Engine::SceneObject> goSealMark, goBtn, costUI;
 };
 

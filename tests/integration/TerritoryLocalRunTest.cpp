@@ -37,42 +37,67 @@ TEST(TerritoryLocalRun, TheHubsCardLeadsToAManorWonInBattleThenPatrolledWithHero
     std::string script =
         "press /Main/ui/mainui/main_ui_view/btnCopy\nviews\n"
         "press /Main/ui/map_new/select_battle_type_view/core/cards/card7\nviews\n"
-        "press " + t + "territory_main_view/core/positions/p0/tile\nviews\n"
-        "press " + t + "territory_info_view/core/boss/btnFight\n"
+        "press " +
+        t +
+        "territory_main_view/core/positions/p0/tile\nviews\n"
+        "press " +
+        t +
+        "territory_info_view/core/boss/btnFight\n"
         "until 60 ui/battle/battle_view\n"
         "until 240 /Main/ui/battle/battle_result_view\nwait 3\n"
         "press /Main/ui/battle/battle_result_view/bg\n";
     // Back on the territory screen: the next manor is the target now.
     script += "until 120 " + t + "territory_main_view/core/positions/p1/tile/nextTarget\nviews\n";
-    script += "press " + t + "territory_main_view/core/positions/p0/tile\nviews\n"
-              "press " + t + "territory_info_view/core/btnChooseHero\nviews\n"
-              "press " + t + "choose_patrol_hero_view/core/heroes/grid/hero0\n"
-              "press " + t + "choose_patrol_hero_view/core/btnConfirm\n"
-              "press " + t + "territory_info_view/core/options/btnMode\n"
-              "press " + t + "choose_patrol_mode_view/core/mode1\n"
-              "press " + t + "choose_patrol_mode_view/core/btnClose\n"
-              "press " + t + "territory_info_view/core/options/length0\n"
-              "press " + t + "territory_info_view/core/options/btnStart\n";
+    script += "press " + t +
+              "territory_main_view/core/positions/p0/tile\nviews\n"
+              "press " +
+              t +
+              "territory_info_view/core/btnChooseHero\nviews\n"
+              "press " +
+              t +
+              "choose_patrol_hero_view/core/heroes/grid/hero0\n"
+              "press " +
+              t +
+              "choose_patrol_hero_view/core/btnConfirm\n"
+              "press " +
+              t +
+              "territory_info_view/core/options/btnMode\n"
+              "press " +
+              t +
+              "choose_patrol_mode_view/core/mode1\n"
+              "press " +
+              t +
+              "choose_patrol_mode_view/core/btnClose\n"
+              "press " +
+              t +
+              "territory_info_view/core/options/length0\n"
+              "press " +
+              t + "territory_info_view/core/options/btnStart\n";
     // Two events of the running patrol, then its end, and the claim: the manor is free again, with the hero
     // still picked for the next patrol.
     script += "until 30 " + t + "territory_info_view/core/patrol/events/table/event1\nscreen\n";
-    script += "until 40 " + t + "territory_info_view/core/patrol/btnReceive/enabled\n"
-              "press " + t + "territory_info_view/core/patrol/btnReceive\n"
-              "until 30 " + t + "territory_info_view/core/options\nviews\n";
-    TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script, "", std::string(ZEL_SOURCE_DIR) +
-                                                                                         "/devserver/data/local.json",
-                                                             200);
+    script += "until 40 " + t +
+              "territory_info_view/core/patrol/btnReceive/enabled\n"
+              "press " +
+              t +
+              "territory_info_view/core/patrol/btnReceive\n"
+              "until 30 " +
+              t + "territory_info_view/core/options\nviews\n";
+    TestSupport::ClientRun run = TestSupport::RunLocalClient(
+        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 200);
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
     EXPECT_EQ(out.find("error:"), std::string::npos) << out;
     TestSupport::ExpectInOrder(
-        out, {"ui/map_new/select_battle_type_view", "pressed /Main/ui/map_new/select_battle_type_view/core/cards/card7",
-              "ui/territory/territory_main_view", "ui/territory/territory_info_view",
-              "shown \"ui/battle/battle_view\"", "shown \"/Main/ui/battle/battle_result_view\"",
-              "shown \"" + t + "territory_main_view/core/positions/p1/tile/nextTarget\"",
-              "ui/territory/choose_patrol_hero_view", "pressed " + t + "territory_info_view/core/options/btnStart",
-              "shown \"" + t + "territory_info_view/core/patrol/events/table/event1\"",
-              "shown \"" + t + "territory_info_view/core/patrol/btnReceive/enabled\""});
+        out,
+        {"ui/map_new/select_battle_type_view",
+         "pressed /Main/ui/map_new/select_battle_type_view/core/cards/card7",
+         "ui/territory/territory_main_view", "ui/territory/territory_info_view",
+         "shown \"ui/battle/battle_view\"", "shown \"/Main/ui/battle/battle_result_view\"",
+         "shown \"" + t + "territory_main_view/core/positions/p1/tile/nextTarget\"",
+         "ui/territory/choose_patrol_hero_view", "pressed " + t + "territory_info_view/core/options/btnStart",
+         "shown \"" + t + "territory_info_view/core/patrol/events/table/event1\"",
+         "shown \"" + t + "territory_info_view/core/patrol/btnReceive/enabled\""});
     // The log and the countdowns of the running patrol.
     const size_t dump = out.find("> screen");
     ASSERT_NE(dump, std::string::npos) << out;
@@ -84,10 +109,10 @@ TEST(TerritoryLocalRun, TheHubsCardLeadsToAManorWonInBattleThenPatrolledWithHero
     std::ifstream devLog(dir / "data" / "zel-devserver.log");
     std::stringstream dev;
     dev << devLog.rdbuf();
-    TestSupport::ExpectInOrder(dev.str(), {"territory: battle for manor 1", "territory: manor 1 conquered",
-                                           "with gains 2 and time 1", "territory: event 1 of manor 1",
-                                           "territory: event 2 of manor 1",
-                                           "territory: rewards of 1 patrols received"});
+    TestSupport::ExpectInOrder(dev.str(),
+                               {"territory: battle for manor 1", "territory: manor 1 conquered",
+                                "with gains 2 and time 1", "territory: event 1 of manor 1",
+                                "territory: event 2 of manor 1", "territory: rewards of 1 patrols received"});
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
@@ -155,7 +180,8 @@ TEST_F(TerritoryDevServer, ConquestIsInOrderAndAPatrolPushesEventsUntilItsReward
     Conquer(2);
     Conquer(1, false);
     Conquer(1);
-    auto results = Got<P::LOBBY2CLIENT_AttackPlayerTerritoryResult_Ret>(P::LOBBY2CLIENT_ATTACKPLAYERTERRITORYRESULT_RET);
+    auto results =
+        Got<P::LOBBY2CLIENT_AttackPlayerTerritoryResult_Ret>(P::LOBBY2CLIENT_ATTACKPLAYERTERRITORYRESULT_RET);
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[0].passed_chapterid(), 0u) << "not the next manor";
     EXPECT_EQ(results[1].passed_chapterid(), 0u) << "a lost battle";
@@ -174,22 +200,26 @@ TEST_F(TerritoryDevServer, ConquestIsInOrderAndAPatrolPushesEventsUntilItsReward
     claim.set_chapterid(0);
     Ask(P::CLIENT2LOBBY_GETPLAYERTERRITORYREWARD_REQ, claim);  // still running
     // Polls in short steps for the end of the patrol and its event.
-    for (int i = 0; i < 80 && (feature->EventsPushed() < 1 || Zel::DevServer::NowSeconds() < patrols[2].item().end_time());
+    for (int i = 0; i < 80 && (feature->EventsPushed() < 1 ||
+                               Zel::DevServer::NowSeconds() < patrols[2].item().end_time());
          ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_GE(feature->EventsPushed(), 1u);
-    auto events = Got<P::LOBBY2CLIENT_PlayerTerritoryNewEvent_Ntf>(P::LOBBY2CLIENT_PLAYERTERRITORYRNEWEVENT_NTF);
+    auto events =
+        Got<P::LOBBY2CLIENT_PlayerTerritoryNewEvent_Ntf>(P::LOBBY2CLIENT_PLAYERTERRITORYRNEWEVENT_NTF);
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events[0].chapterid(), 1u);
     EXPECT_EQ(events[0].event(0).sources(0).sourcenum(), 2u);
     Ask(P::CLIENT2LOBBY_GETPLAYERTERRITORYREWARD_REQ, claim);
-    auto rewards = Got<P::LOBBY2CLIENT_GetPlayerTerritoryReward_Ret>(P::LOBBY2CLIENT_GETPLAYERTERRITORYREWARD_RET);
+    auto rewards =
+        Got<P::LOBBY2CLIENT_GetPlayerTerritoryReward_Ret>(P::LOBBY2CLIENT_GETPLAYERTERRITORYREWARD_RET);
     ASSERT_EQ(rewards.size(), 2u);
     EXPECT_EQ(rewards[0].ret(), TerritoryFeature::kNotOver);
     EXPECT_EQ(rewards[1].ret(), 0u);
     ASSERT_EQ(rewards[1].chapterid_size(), 1);
     EXPECT_EQ(rewards[1].chapterid(0), 1u);
-    EXPECT_GE(account.character.items[5001], 3u) << "the conquest's item and the patrol's through the items' store";
+    EXPECT_GE(account.character.items[5001], 3u)
+        << "the conquest's item and the patrol's through the items' store";
 }
 
 TEST_F(TerritoryDevServer, FriendsTheirRiotAndItsSuppression) {
@@ -214,7 +244,8 @@ TEST_F(TerritoryDevServer, FriendsTheirRiotAndItsSuppression) {
 TEST(TerritoryDevServerData, AMalformedTerritoryKeyIsRefusedWithItsReason) {
     TerritoryFeature feature;
     EXPECT_THROW(feature.Configure(nlohmann::json::parse(R"({"territory": []})")), std::runtime_error);
-    EXPECT_THROW(feature.Configure(nlohmann::json::parse(R"({"territory": {"lengths": []}})")), std::runtime_error);
+    EXPECT_THROW(feature.Configure(nlohmann::json::parse(R"({"territory": {"lengths": []}})")),
+                 std::runtime_error);
     EXPECT_THROW(feature.Configure(nlohmann::json::parse(R"({"territory": {"eventRewards": [[1]]}})")),
                  std::runtime_error);
     EXPECT_NO_THROW(feature.Configure(nlohmann::json::parse(R"({"territory": {"manors": 2}})")));

@@ -79,16 +79,23 @@ TEST_F(PatrolTables, SoulRangeTextsByLengthAndMode) {
     };
     const Case cases[] = {
         {0, 0, "x10"},
-        {1, 0, "(10\xEF\xBD\x9E" "20)"},
+        {1, 0,
+         "(10\xEF\xBD\x9E"
+         "20)"},
         {0, 1, "x5"},
-        {1, 1, "(5\xEF\xBD\x9E" "10)"},
+        {1, 1,
+         "(5\xEF\xBD\x9E"
+         "10)"},
         {0, 2, "x0"},  // an unreadable factor counts as 0
-        {1, 2, "(0\xEF\xBD\x9E" "0)"},
+        {1, 2,
+         "(0\xEF\xBD\x9E"
+         "0)"},
         {2, 0, "x0"},  // the empty item is dropped: 0:0 is the third length
         {3, 0, ""},    // no such length
         {0, 3, ""},    // no such mode
     };
-    for (const Case& c : cases) EXPECT_EQ(row->GetSoulRange(c.length, c.mode), c.text) << c.length << "/" << c.mode;
+    for (const Case& c : cases)
+        EXPECT_EQ(row->GetSoulRange(c.length, c.mode), c.text) << c.length << "/" << c.mode;
 }
 
 TEST_F(PatrolTables, AMalformedCellIsLoggedAndOnlyItsRowIsSkipped) {
@@ -99,8 +106,7 @@ TEST_F(PatrolTables, AMalformedCellIsLoggedAndOnlyItsRowIsSkipped) {
     const Case bad[] = {{"1:103|1:103:2", "5:5"}, {"1:103:1", "5"}, {"1:103:1", "5:x"}, {"1:a:1", "5:5"}};
     for (const Case& c : bad) {
         ZelTest::LogCapture log;
-        Patrol("60", "0", "1", c.stamina, c.soul, "60",
-               "2,101,520010020,60,0,1,1:103:1,5:5,60,0,0\n");
+        Patrol("60", "0", "1", c.stamina, c.soul, "60", "2,101,520010020,60,0,1,1:103:1,5:5,60,0,0\n");
         EXPECT_EQ(PatrolData::GetPatrolData(1), nullptr) << c.stamina << " " << c.soul;
         EXPECT_NE(PatrolData::GetPatrolData(2), nullptr) << "the good row stays";
         EXPECT_EQ(PatrolData::GetTotalCount(), 1);
@@ -109,8 +115,9 @@ TEST_F(PatrolTables, AMalformedCellIsLoggedAndOnlyItsRowIsSkipped) {
 }
 
 TEST_F(PatrolTables, SkillLevelsAndAMissingRow) {
-    memory->Put("config/patrolskill",
-                "ManorID,WordsId,Skillprobability,SkillCost,Condition\n1,7,10;20;30,1:103:100;1:103:200,0;x;10\n");
+    memory->Put(
+        "config/patrolskill",
+        "ManorID,WordsId,Skillprobability,SkillCost,Condition\n1,7,10;20;30,1:103:100;1:103:200,0;x;10\n");
     PatrolSkillData::Clear();
     auto row = PatrolSkillData::GetPatrolskillData(1);
     ASSERT_TRUE(row);

@@ -61,7 +61,8 @@ TEST(TerritoryController, ARefusedFightLeavesTheFightButtonUsable) {
     ASSERT_TRUE(view);
     view->ClickFight();
     view->ClickFight();
-    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetPlayerTerritoryBattlePlayer_Req>().size(), 1u) << "one request at a time";
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetPlayerTerritoryBattlePlayer_Req>().size(), 1u)
+        << "one request at a time";
     P::LOBBY2CLIENT_GetPlayerTerritoryBattlePlayer_Ret refused;
     refused.set_ret(373);
     w.Deliver(P::LOBBY2CLIENT_GETPLAYERTERRITORYBATTLEPLAYER_RET, refused);
@@ -76,12 +77,13 @@ TEST(TerritoryController, APatrolRequestCarriesTheChosenGainAndTimeKinds) {
         uint32_t gold;
         bool sent;
     };
-    for (const Case& c : {Case{1, 1, 1000, true}, Case{0, 0, 1000, true}, Case{2, 1, 500, false},
-                          Case{0, 2, 1000, false}}) {
+    for (const Case& c :
+         {Case{1, 1, 1000, true}, Case{0, 0, 1000, true}, Case{2, 1, 500, false}, Case{0, 2, 1000, false}}) {
         TerritoryWorld w;
         w.game->SetBaseRes(Zel::Game::EBaseResType::Gold, c.gold);
         w.Record(1, {TerritoryWorld::Chapter(1)});
-        EXPECT_EQ(w.controller->TryStartPatrol(1, 105, c.mode, c.length), c.sent) << c.mode << "/" << c.length;
+        EXPECT_EQ(w.controller->TryStartPatrol(1, 105, c.mode, c.length), c.sent)
+            << c.mode << "/" << c.length;
         auto reqs = w.Sent<P::CLIENT2LOBBY_PatrolPlayerTerritory_Req>();
         ASSERT_EQ(reqs.size(), c.sent ? 1u : 0u);
         if (!c.sent)
@@ -113,7 +115,8 @@ TEST(TerritoryController, TheInfoViewSetsUpAPatrolWithHeroModeAndLength) {
     EXPECT_EQ(reqs[0]->time_type(), 2u);
     P::LOBBY2CLIENT_PatrolPlayerTerritory_Ret ret;
     ret.set_ret(0);
-    *ret.mutable_item() = TerritoryWorld::Chapter(1, 105, TerritoryWorld::ServerNow, TerritoryWorld::ServerNow + 3);
+    *ret.mutable_item() =
+        TerritoryWorld::Chapter(1, 105, TerritoryWorld::ServerNow, TerritoryWorld::ServerNow + 3);
     w.Deliver(P::LOBBY2CLIENT_PATROLPLAYERTERRITORY_RET, ret);
     EXPECT_EQ(view->CurrentFace(), Face::Patrol);
     EXPECT_TRUE(view->PatrolAnimPlaying());
@@ -122,7 +125,8 @@ TEST(TerritoryController, TheInfoViewSetsUpAPatrolWithHeroModeAndLength) {
 
 TEST(TerritoryController, EventsFillTheLogMergeRewardsByKindAndIdAndTheCountdownEndsThePatrol) {
     TerritoryWorld w;
-    auto chapter = TerritoryWorld::Chapter(1, 105, TerritoryWorld::ServerNow - 10, TerritoryWorld::ServerNow + 3);
+    auto chapter =
+        TerritoryWorld::Chapter(1, 105, TerritoryWorld::ServerNow - 10, TerritoryWorld::ServerNow + 3);
     chapter.set_next_event_time(TerritoryWorld::ServerNow + 2);
     auto* end = chapter.add_sources();
     end->set_sourcetype(2);
@@ -145,7 +149,8 @@ TEST(TerritoryController, EventsFillTheLogMergeRewardsByKindAndIdAndTheCountdown
     EXPECT_EQ(view->EventRow(1)->TimeText(),
               Zel::UI::TimeUtil::FormatTimeToHHMMSS((TerritoryWorld::ServerNow - 10) % 86400))
         << "the clock time of day";
-    EXPECT_NE(view->EventRow(1)->EventText().find(w.Word(139100054)), std::string::npos) << "rate 2 is marked";
+    EXPECT_NE(view->EventRow(1)->EventText().find(w.Word(139100054)), std::string::npos)
+        << "rate 2 is marked";
     EXPECT_EQ(view->EventRow(0)->EventText().find(w.Word(139100054)), std::string::npos);
     auto rewards = view->PatrolRewards();
     ASSERT_EQ(rewards.size(), 3u) << "gold 103 and item 103 stay apart";
@@ -154,16 +159,16 @@ TEST(TerritoryController, EventsFillTheLogMergeRewardsByKindAndIdAndTheCountdown
     EXPECT_EQ(rewards[1].eGameResType, Zel::Game::EGameResType::RES);
     EXPECT_EQ(rewards[2].eGameResType, Zel::Game::EGameResType::ITEM);
     EXPECT_EQ(rewards[2].count, 14u);
-    const std::string countdown = w.In(TerritoryInfoView::PrefabPath, "core/patrol/total")
-                                      ->GetComponent<Engine::UILabel>()
-                                      ->text();
+    const std::string countdown =
+        w.In(TerritoryInfoView::PrefabPath, "core/patrol/total")->GetComponent<Engine::UILabel>()->text();
     EXPECT_NE(countdown.find("00:03"), std::string::npos) << countdown;
     // The patrol ends while the view is open: the end line and its rewards come once, then the timer stops.
     w.Step(1.0, 5);
     EXPECT_EQ(view->EventRows(), 3u);
     EXPECT_EQ(view->PatrolRewards()[0].count, 9u);
-    EXPECT_EQ(w.In(TerritoryInfoView::PrefabPath, "core/patrol/total")->GetComponent<Engine::UILabel>()->text(),
-              w.Word(TerritoryInfoView::WordPatrolEnd));
+    EXPECT_EQ(
+        w.In(TerritoryInfoView::PrefabPath, "core/patrol/total")->GetComponent<Engine::UILabel>()->text(),
+        w.Word(TerritoryInfoView::WordPatrolEnd));
     w.Step(1.0, 3);
     EXPECT_EQ(view->EventRows(), 3u);
     // Reopened, the log lists every event again.
@@ -177,7 +182,8 @@ TEST(TerritoryController, EventsFillTheLogMergeRewardsByKindAndIdAndTheCountdown
 TEST(TerritoryController, AllRewardsAreClaimedAtOnce) {
     TerritoryWorld w;
     const uint32_t past = TerritoryWorld::ServerNow - 1;
-    w.Record(2, {TerritoryWorld::Chapter(1, 105, past - 60, past), TerritoryWorld::Chapter(2, 104, past - 60, past)});
+    w.Record(2, {TerritoryWorld::Chapter(1, 105, past - 60, past),
+                 TerritoryWorld::Chapter(2, 104, past - 60, past)});
     w.Step();
     ASSERT_TRUE(w.proxy->HasRewardToReceive());
     w.ui->Open(TerritoryMainView::PrefabPath);
@@ -191,7 +197,8 @@ TEST(TerritoryController, AllRewardsAreClaimedAtOnce) {
     ASSERT_EQ(reqs.size(), 1u);
     EXPECT_EQ(reqs[0]->chapterid(), 0u);
     std::vector<std::string> order;
-    w.controller->refreshTerritoryStatusHandler.Add(&order, [&order](uint32_t id) { order.push_back(std::to_string(id)); });
+    w.controller->refreshTerritoryStatusHandler.Add(
+        &order, [&order](uint32_t id) { order.push_back(std::to_string(id)); });
     w.controller->receivedAllPatrolRewardsHandler.Add(&order, [&order] { order.push_back("all"); });
     P::LOBBY2CLIENT_GetPlayerTerritoryReward_Ret ret;
     ret.set_ret(0);
@@ -247,7 +254,8 @@ TEST(TerritoryController, FriendsRowsShowTheirOfflineTexts) {
     ASSERT_EQ(view->RowCount(), 4u);
     const uint64_t order[] = {3, 2, 1, 4};
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(view->RowAt(i)->MemberID(), order[i]) << i;
-    EXPECT_EQ(view->RowAt(0)->OnlineStat(), GameBase::Language::Language::GetLanguageById(134000041, int64_t{2}));
+    EXPECT_EQ(view->RowAt(0)->OnlineStat(),
+              GameBase::Language::Language::GetLanguageById(134000041, int64_t{2}));
     EXPECT_EQ(view->RowAt(1)->OnlineStat(), w.Word(FriendTerritoryListTemplate::WordOnline));
     EXPECT_TRUE(view->RowAt(0)->RiotMarkShown());
     EXPECT_FALSE(view->RowAt(3)->RiotMarkShown());
@@ -271,16 +279,19 @@ TEST(TerritoryController, VisitingAFriendShowsOnlyPatrolledManorsAndSuppressesAR
     P::LOBBY2CLIENT_GetFriendTerritoryInfo_Ret ret;
     ret.set_ret(0);
     ret.mutable_info()->set_passed_chapterid(2);
-    auto rioting = TerritoryWorld::Chapter(1, 102, TerritoryWorld::ServerNow - 60, TerritoryWorld::ServerNow + 600);
+    auto rioting =
+        TerritoryWorld::Chapter(1, 102, TerritoryWorld::ServerNow - 60, TerritoryWorld::ServerNow + 600);
     *rioting.add_event() = TerritoryWorld::Event(1);
     *ret.mutable_info()->add_item() = rioting;
     *ret.mutable_info()->add_item() = TerritoryWorld::Chapter(2);
     w.Deliver(P::LOBBY2CLIENT_GETFRIENDTERRITORYINFO_RET, ret);
     EXPECT_FALSE(w.controller->IsInOwnTerritory());
-    EXPECT_EQ(w.In(TerritoryMainView::PrefabPath, "core/title")->GetComponent<Engine::UILabel>()->text(), "Bea");
+    EXPECT_EQ(w.In(TerritoryMainView::PrefabPath, "core/title")->GetComponent<Engine::UILabel>()->text(),
+              "Bea");
     EXPECT_TRUE(w.In(TerritoryMainView::PrefabPath, "core/btnReturn")->activeSelf());
     w.controller->TryOpenTerritory(1);
-    EXPECT_EQ(w.FlyTexts().back(), w.Word(TerritoryController::WordFriendCannotEnter)) << "conquered, no patrol";
+    EXPECT_EQ(w.FlyTexts().back(), w.Word(TerritoryController::WordFriendCannotEnter))
+        << "conquered, no patrol";
     w.controller->TryOpenTerritory(0);
     TerritoryInfoView* view = InfoView(w);
     ASSERT_TRUE(view);

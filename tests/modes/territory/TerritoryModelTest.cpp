@@ -37,7 +37,8 @@ TEST(TerritoryModel, TheRecordSetsConquestAndTheNextTarget) {
     for (const Case& c : {Case{0, {false, false, false}, 0}, Case{2, {true, true, false}, 2},
                           Case{3, {true, true, true}, -1}}) {
         TerritoryWorld w;
-        w.Record(c.passed, {TerritoryWorld::Chapter(1), TerritoryWorld::Chapter(2), TerritoryWorld::Chapter(3)});
+        w.Record(c.passed,
+                 {TerritoryWorld::Chapter(1), TerritoryWorld::Chapter(2), TerritoryWorld::Chapter(3)});
         for (int32_t i = 0; i < 3; ++i) {
             EXPECT_EQ(w.proxy->TryGetTerritoryInfo(i)->isObtained, c.obtained[static_cast<size_t>(i)])
                 << c.passed << " " << i;
@@ -51,12 +52,14 @@ TEST(TerritoryModel, TheRecordSetsConquestAndTheNextTarget) {
 TEST(TerritoryModel, AnEndedPatrolCountsForTheRewardOnlyWithAHero) {
     TerritoryWorld w;
     std::vector<std::string> told;
-    Zel::UI::ReminderFeed::Get().changed.Add(&told, [&told](const std::string& name) { told.push_back(name); });
+    Zel::UI::ReminderFeed::Get().changed.Add(&told,
+                                             [&told](const std::string& name) { told.push_back(name); });
     w.Record(2, {TerritoryWorld::Chapter(1, 0), TerritoryWorld::Chapter(2, 0)});
     EXPECT_TRUE(w.proxy->TryGetTerritoryInfo(0)->isPatrolEnd) << "no patrol reads as ended";
     EXPECT_FALSE(w.proxy->HasRewardToReceive());
     EXPECT_FALSE(Zel::UI::ReminderFeed::Get().Test(Zel::UI::Reminder::TerritoryProxy::HasRewardToReceive));
-    w.Record(2, {TerritoryWorld::Chapter(2, 105, TerritoryWorld::ServerNow - 100, TerritoryWorld::ServerNow - 1)});
+    w.Record(
+        2, {TerritoryWorld::Chapter(2, 105, TerritoryWorld::ServerNow - 100, TerritoryWorld::ServerNow - 1)});
     EXPECT_TRUE(w.proxy->HasRewardToReceive());
     EXPECT_TRUE(Zel::UI::ReminderFeed::Get().Test(Zel::UI::Reminder::TerritoryProxy::HasRewardToReceive));
     EXPECT_TRUE(w.proxy->HeroIsPatroling(105));
@@ -98,7 +101,8 @@ TEST(TerritoryModel, AnUnknownEventKindDecodesAsARewardEvent) {
 
 TEST(TerritoryModel, RiotsSuppressionLinesAndTheEndLine) {
     TerritoryWorld w;
-    auto chapter = TerritoryWorld::Chapter(1, 105, TerritoryWorld::ServerNow - 100, TerritoryWorld::ServerNow + 100);
+    auto chapter =
+        TerritoryWorld::Chapter(1, 105, TerritoryWorld::ServerNow - 100, TerritoryWorld::ServerNow + 100);
     *chapter.add_event() = TerritoryWorld::Event(1);
     *chapter.add_event() = TerritoryWorld::Event(2);
     auto suppressed = TerritoryWorld::Event(0, {{{2, 5001, 1}}}, 1);

@@ -55,6 +55,15 @@ TerritoryProxy::InfoPtr TerritoryProxy::TryGetTerritoryInfo(int32_t position) {
     return mTerritories[static_cast<size_t>(position)];
 }
 
+TerritoryProxy::InfoPtr TerritoryProxy::ManorOfRecord(uint32_t manorId, const char* what) {
+    if (manorId == 0 || manorId > static_cast<uint32_t>(std::max(PatrolData::GetTotalCount(), 0))) {
+        MDebug::LogWarning(std::string("territory: ") + what + " of manor " + std::to_string(manorId) +
+                           ", which the table does not have, left out");
+        return nullptr;
+    }
+    return TryGetTerritoryInfo(static_cast<int32_t>(manorId) - 1);
+}
+
 void TerritoryProxy::AddPatrolingHero(uint32_t heroId) {
     if (heroId != 0 && !HeroIsPatroling(heroId))
         mPatrolingHeroIds.push_back(heroId);
@@ -62,9 +71,9 @@ void TerritoryProxy::AddPatrolingHero(uint32_t heroId) {
 
 void TerritoryProxy::UpdateTerritoryInfos(const Protocol::PlayerTerritoryInfo& record) {
     for (const Protocol::PlayerTerritoryChapter& c : record.item()) {
-        InfoPtr info = TryGetTerritoryInfo(static_cast<int32_t>(c.chapter_id()) - 1);
+        InfoPtr info = ManorOfRecord(c.chapter_id(), "record");
         if (!info)
-            break;
+            continue;
         info->UpdateTerritoryInfo(c, record.passed_chapterid() >= c.chapter_id());
         AddPatrolingHero(info->patrolingHeroId);
     }
@@ -80,7 +89,7 @@ void TerritoryProxy::UpdateTerritoryInfos(const Protocol::PlayerTerritoryInfo& r
 }
 
 void TerritoryProxy::UpdateTerritoryInfo(const Protocol::PlayerTerritoryChapter& c) {
-    InfoPtr info = TryGetTerritoryInfo(static_cast<int32_t>(c.chapter_id()) - 1);
+    InfoPtr info = ManorOfRecord(c.chapter_id(), "patrol record");
     if (!info)
         return;
     info->UpdateTerritoryInfo(c);
@@ -107,7 +116,7 @@ void TerritoryProxy::UnlockTerritory(int32_t position) {
 void TerritoryProxy::UpdatePatrolEvents(
     uint32_t manorId, const google::protobuf::RepeatedPtrField<Protocol::PlayerTerritoryEvent>& events,
     int64_t nextEventTime) {
-    if (InfoPtr info = TryGetTerritoryInfo(static_cast<int32_t>(manorId) - 1)) {
+    if (InfoPtr info = ManorOfRecord(manorId, "events")) {
         info->AddPatrolEvents(events);
         info->UpdateNextRewardTime(nextEventTime);
     }
@@ -116,14 +125,14 @@ void TerritoryProxy::UpdatePatrolEvents(
 void TerritoryProxy::UpdatePatrolSurrectStat(uint32_t manorId, uint32_t eventIndex, const std::string& name,
                                              uint32_t wordId, uint32_t unixTime,
                                              std::vector<Game::GameResData> rewards) {
-    if (InfoPtr info = TryGetTerritoryInfo(static_cast<int32_t>(manorId) - 1)) {
+    if (InfoPtr info = ManorOfRecord(manorId, "riot end")) {
         info->FinishSurrectEvent(eventIndex);
         info->AddSuppressEvent(name, wordId, unixTime, std::move(rewards));
     }
 }
 
 void TerritoryProxy::FinishedPatrol(uint32_t manorId) {
-    InfoPtr info = TryGetTerritoryInfo(static_cast<int32_t>(manorId) - 1);
+    InfoPtr info = ManorOfRecord(manorId, "patrol end");
     if (!info)
         return;
     std::erase(mPatrolingHeroIds, info->patrolingHeroId);

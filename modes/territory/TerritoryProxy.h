@@ -64,6 +64,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The manor of a server record's id; null (logged) for an id outside the table, which clamping would
+    // otherwise lay onto the first or last manor.
+    InfoPtr ManorOfRecord(uint32_t manorId, const char* what);
     void AddPatrolingHero(uint32_t heroId);
     // Tells the red dots watching the territory that the answer may have changed.
     void Changed() const;

@@ -70,6 +70,24 @@ TEST(TerritoryModel, AnEndedPatrolCountsForTheRewardOnlyWithAHero) {
     Zel::UI::ReminderFeed::Get().changed.Remove(&told);
 }
 
+TEST(TerritoryModel, AServerManorIdOutsideTheTableChangesNoManor) {
+    TerritoryWorld w;
+    const uint32_t now = TerritoryWorld::ServerNow;
+    w.Record(2, {TerritoryWorld::Chapter(1, 105, now - 60, now + 60), TerritoryWorld::Chapter(3),
+                 TerritoryWorld::Chapter(0, 104, now - 60, now + 60), TerritoryWorld::Chapter(9, 106)});
+    EXPECT_EQ(w.proxy->TryGetTerritoryInfo(0)->patrolingHeroId, 105u) << "id 0 is not laid onto manor 1";
+    EXPECT_EQ(w.proxy->TryGetTerritoryInfo(2)->patrolingHeroId, 0u) << "id 9 is not laid onto manor 3";
+    EXPECT_FALSE(w.proxy->HeroIsPatroling(104));
+    EXPECT_FALSE(w.proxy->HeroIsPatroling(106));
+    // A reward reply naming manor 0 ends no patrol.
+    P::LOBBY2CLIENT_GetPlayerTerritoryReward_Ret ret;
+    ret.set_ret(0);
+    ret.add_chapterid(0);
+    w.Deliver(P::LOBBY2CLIENT_GETPLAYERTERRITORYREWARD_RET, ret);
+    EXPECT_EQ(w.proxy->TryGetTerritoryInfo(0)->patrolingHeroId, 105u);
+    EXPECT_TRUE(w.proxy->HeroIsPatroling(105));
+}
+
 TEST(TerritoryModel, EventRatesMultiplyAndAMissingRateLeavesRewardsAsTheyAre) {
     struct Case {
         std::optional<uint32_t> rate;

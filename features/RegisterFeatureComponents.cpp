@@ -27,6 +27,7 @@
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
 #include "modes/teamraid/RegisterTeamRaidViews.h"
+#include "modes/territory/RegisterTerritoryViews.h"
 #include "social/chat/RegisterChatViews.h"
 #include "social/friend/RegisterFriendViews.h"
 #include "social/guild/GuildCopy.h"
@@ -65,6 +66,7 @@ void RegisterFeatureComponents() {
     Lottery::RegisterLotteryComponents();
     LinkEquipNew();
     TeamBattle::View::RegisterTeamRaidViews();
+    Territory::RegisterTerritoryViews();
     LinkHeroScreens();
     Shop::RegisterShopComponents();
     LinkShop();

@@ -279,6 +279,7 @@ Engine::Task GameController::LoginBundle(std::shared_ptr<const P::LOBBY2CLIENT_C
     m_loginProgress = 0.75f;
 
     co_await Engine::NextFrame();
+    loginBundleRequestsHandler.Invoke();
     m_loginProgress = 1.0f;
     m_charInfoDone = true;
     LoginHalfDone();

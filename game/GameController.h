@@ -118,6 +118,9 @@ public:
     // Raised in the login bundle once the player state and the formations are in: the feature models (heroes,
     // equipment) fill themselves from the character message here.
     Engine::Event<const Protocol::LOBBY2CLIENT_CharInfo&> charInfoModelsHandler;
+    // Raised in the login bundle's last frame, once the counters are in: the features that ask the server for
+    // their state at login (the territory record) send their requests here.
+    Engine::Event<> loginBundleRequestsHandler;
     // Raised by the day change after the player state's own resets and before DailyRefreshHandler: the
     // feature models renew their daily state from the notice here.
     Engine::Event<const Protocol::LOBBY2CLIENT_NewDayUpdate_Ntf&> newDayModelsHandler;

@@ -7,6 +7,7 @@
 
 #include "battle/BattleProxy.h"
 #include "battle/BattleResultView.h"
+#include "battle/BattleScreenLinks.h"
 #include "battle/BattleStartInfo.h"
 #include "campaign/hub/ActivityChapterInfoView.h"
 #include "campaign/hub/ChapterInfoDetailView.h"
@@ -932,11 +933,13 @@ bool MapController::OpenExitBattleView() {
                 ui->Open("ui/ghost/ghost_battle_view");
             }
             return true;
+        case EMapSubType::Territory:
+            // The territory installs its way back while its controller runs.
+            return Battle::View::BattleScreenLinks::Get().OpenModeScreen(type, true);
         case EMapSubType::Arena:
         case EMapSubType::WorldBoss:
         case EMapSubType::Guild:
         case EMapSubType::Guild_War:
-        case EMapSubType::Territory:
             MDebug::LogWarning("return from battle: the screens of sub-type " +
                                std::to_string(static_cast<uint32_t>(type)) +
                                " are not part of this client yet");

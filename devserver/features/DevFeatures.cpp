@@ -18,6 +18,7 @@
 #include "devserver/features/RecruitFeature.h"
 #include "devserver/features/RecycleFeature.h"
 #include "devserver/features/ShopFeature.h"
+#include "devserver/features/TerritoryFeature.h"
 #include "devserver/features/WelfareFeature.h"
 
 namespace Zel::DevServer {
@@ -45,6 +46,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<HeroFeature>());
     features.push_back(std::make_unique<RecruitFeature>());
     features.push_back(std::make_unique<ShopFeature>());
+    features.push_back(std::make_unique<TerritoryFeature>());
     return features;
 }
 

@@ -41,6 +41,8 @@ constexpr Window kWindows[] = {{FunctionType::Recycle, ERecycleType::Null},
                                {FunctionType::Equip_New_Rebirth, ERecycleType::EquipNewRebirth}};
 }  // namespace
 
+thread_local std::function<bool(uint32_t)> RecycleUtil::heroIsPatroling;
+
 bool RecycleUtil::CheckRecycleReminder() {
     const Item::Model::ItemProxy* items = Item::Model::ItemProxy::Instance();
     if (!items)
@@ -63,8 +65,8 @@ std::vector<RecycleUtil::HeroPtr> RecycleUtil::GetTargetHeroInfoList(const std::
         if (!hero)
             continue;
         const uint32_t id = hero->TemplateId();
-        // FIXME: heroes patrolling a territory are left out too once the territory model exists.
-        if (InList(formation, id) || InList(support, id) || UI::GameUtil::IsMainHeroId(id))
+        if (InList(formation, id) || InList(support, id) || UI::GameUtil::IsMainHeroId(id) ||
+            (heroIsPatroling && heroIsPatroling(id)))
             continue;
         out.push_back(hero);
     }

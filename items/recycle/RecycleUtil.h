@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,8 +21,11 @@ public:
 
     // An owned recruit token of quality Green or Blue.
     static bool CheckRecycleReminder();
-    // Heroes in neither formation, not a main hero (in the given order).
+    // Heroes in neither formation, not a main hero and not on a patrol (in the given order).
     static std::vector<HeroPtr> GetTargetHeroInfoList(const std::vector<HeroPtr>& heroes);
+    // Whether a hero (config id) is away on a territory patrol; the territory installs it while its model
+    // lives (none: nobody patrols).
+    static thread_local std::function<bool(uint32_t heroId)> heroIsPatroling;
     // Grown heroes (strengthened, level 2 or more, upgraded old equipment or wings), not a main hero.
     static std::vector<HeroPtr> GetRebirthHeroInfoList(const std::vector<HeroPtr>& heroes);
     static bool IsStrengthenEquip(const ::Zel::Hero::Model::HeroInfo* hero);

@@ -84,8 +84,9 @@ TEST(ProtocolCatalogue, FieldsByTypeAndLabel) {
     }
     EXPECT_EQ(total, 3538);
     EXPECT_EQ(maxNumber, 66);
-    const std::map<std::string, int> expectSingular = {{"uint32", 1640}, {"uint64", 216}, {"int32", 5},
-                                                       {"enum", 724},    {"bool", 115},   {"float", 5},
+    // The territory event's kind is read as a number (a kind the client does not know is a reward event).
+    const std::map<std::string, int> expectSingular = {{"uint32", 1641}, {"uint64", 216}, {"int32", 5},
+                                                       {"enum", 723},    {"bool", 115},   {"float", 5},
                                                        {"string", 112},  {"bytes", 59},   {"record", 143}};
     const std::map<std::string, int> expectRepeated = {{"uint32", 119}, {"uint64", 19}, {"enum", 1},
                                                        {"bool", 2},     {"string", 3},  {"bytes", 1},

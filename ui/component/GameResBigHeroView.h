@@ -12,10 +12,20 @@ namespace Zel::UI {
 // player's sortie and support formations.
 class GameResBigHeroView {
 public:
+    // The in-formation mark ("formationMark" part of the icon): shown while set; a choice list also uses it
+    // as its selection mark.
     bool IsShowFormation = false;
     bool IsShowSupport = false;
+    // The hero's star level ("star" part) on a hero icon.
+    bool IsShowStar = true;
 
     void SetInfo(const Protocol::ClientBattleHero& hero);
+    // An owned hero's figures, for an icon bound to a hero record.
+    void SetHero(uint32_t heroId, uint32_t starLevel, uint32_t level) {
+        m_heroId = heroId;
+        m_star = starLevel;
+        m_level = level;
+    }
     uint32_t HeroId() const { return m_heroId; }
     uint32_t StarLevel() const { return m_star; }
     uint32_t Level() const { return m_level; }

@@ -39,6 +39,14 @@ void GameResBigView::BindParts() {
         ownResCount = parts.TryGet<Engine::UILabel>("ownResCount");
     if (!awakeLevel)
         awakeLevel = parts.TryGet<Engine::UILabel>("awakeLevel");
+    if (!discount)
+        discount = gameObject()->Find("discount");
+    if (!labelDiscount)
+        labelDiscount = parts.TryGet<Engine::UILabel>("discount/label");
+    if (!starLabel)
+        starLabel = parts.TryGet<Engine::UILabel>("star");
+    if (!formationMark)
+        formationMark = gameObject()->Find("formationMark");
 }
 
 void GameResBigView::SetRecycleResData(const Game::RecycleResData& res) {
@@ -122,6 +130,16 @@ void GameResBigView::Refresh() {
     }
     if (redPoint && redPoint->activeSelf() != m_redPoint)
         redPoint->SetActive(m_redPoint);
+    show(discount.get(), m_discount);
+    const bool hero = bound && m_res.eGameResType == Game::EGameResType::HERO;
+    if (starLabel) {
+        const uint32_t star = heroRes.StarLevel();
+        const std::string text = star > 0 ? std::to_string(star) : std::string();
+        if (starLabel->text() != text)
+            starLabel->text(text);
+        show(starLabel->gameObject(), hero && heroRes.IsShowStar && star > 0);
+    }
+    show(formationMark.get(), bound && heroRes.IsShowFormation);
     if (auto* collider = gameObject()->GetComponent<Engine::UIBoxCollider>())
         if (collider->enabled() != isEnabledCollider)
             collider->enabled(isEnabledCollider);
@@ -177,6 +195,12 @@ void GameResBigView::Scale(float pixels) {
     const float size = icon && icon->width() > 0 ? static_cast<float>(icon->width()) : ICON_SIZE;
     const float k = pixels / size;
     gameObject()->localScale({k, k, 1});
+}
+
+void GameResBigView::ShowDiscount(int show) {
+    BindParts();
+    m_discount = show != 0;
+    Refresh();
 }
 
 void GameResBigView::IsShowRedPoint(bool show) {

@@ -81,6 +81,12 @@ public:
     Engine::Ref<Engine::SceneObject> redPoint;
     Engine::Ref<Engine::UILabel> ownResCount;
     Engine::Ref<Engine::UILabel> awakeLevel;
+    // The corner badge ("discount" part) and its text ("discount/label").
+    Engine::Ref<Engine::SceneObject> discount;
+    Engine::Ref<Engine::UILabel> labelDiscount;
+    // The hero parts: star level ("star") and the in-formation mark ("formationMark").
+    Engine::Ref<Engine::UILabel> starLabel;
+    Engine::Ref<Engine::SceneObject> formationMark;
 
     // Binds and draws a record; an empty one shows the bare frame greyed.
     void GameResData(const Game::GameResData& res);
@@ -97,6 +103,11 @@ public:
     // Fits the widget to that many pixels.
     void Scale(float pixels);
     float Scale() const { return m_pixels; }
+    // Switches the corner badge on (non-zero) or off; its text is the caller's.
+    void ShowDiscount(int show);
+    bool IsShowDiscount() const { return m_discount; }
+    // Redraws the hero parts after heroRes changed.
+    void RefreshHeroMarks() { Refresh(); }
     void IsShowRedPoint(bool show);
     bool IsShowRedPoint() const { return m_redPoint; }
     void SetGray();
@@ -143,6 +154,7 @@ private:
     float m_ownAndCountOffsetApplied = 0;
     int32_t m_countLayoutSize = 0;
     bool m_redPoint = false;
+    bool m_discount = false;
     bool m_gray = false;
     bool m_plain = false;
 };

@@ -91,3 +91,40 @@ TEST(GameResBigView, PressesReachTheHoldActionsOnlyWhileThePressHandlerIsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The badge and the hero parts, shared by every caller of the big icon.
+TEST(GameResBigView, TheBadgeAndTheHeroStarAndFormationMarkShowOnlyWhenAskedFor) {
+    Icon icon;
+    Engine::SceneObject* badge = Engine::SceneObject::Create("discount", icon.root);
+    Engine::SceneObject::Create("label", badge)->AddComponent<Engine::UILabel>();
+    Engine::UILabel* star = icon.Label("star", 18);
+    Engine::SceneObject* mark = Engine::SceneObject::Create("formationMark", icon.root);
+    icon.view->heroRes.SetHero(105, 4, 20);
+    icon.view->GameResData(Zel::Game::GameResData(Zel::Game::EGameResType::HERO, 105, 1));
+    icon.runtime.Step(0.0);
+    EXPECT_FALSE(badge->activeSelf());
+    EXPECT_TRUE(star->gameObject()->activeSelf());
+    EXPECT_EQ(star->text(), "4");
+    EXPECT_FALSE(mark->activeSelf());
+    icon.view->ShowDiscount(1);
+    ASSERT_TRUE(icon.view->labelDiscount);
+    icon.view->labelDiscount->text("Soul");
+    icon.view->heroRes.IsShowStar = false;
+    icon.view->heroRes.IsShowFormation = true;
+    icon.view->RefreshHeroMarks();
+    EXPECT_TRUE(badge->activeSelf());
+    EXPECT_EQ(icon.view->labelDiscount->text(), "Soul");
+    EXPECT_FALSE(star->gameObject()->activeSelf());
+    EXPECT_TRUE(mark->activeSelf());
+    // An item icon never shows the hero's star.
+    icon.view->heroRes.IsShowStar = true;
+    icon.view->GameResData(Zel::Game::GameResData(Zel::Game::EGameResType::ITEM, 5001, 1));
+    icon.runtime.Step(0.0);
+    EXPECT_FALSE(star->gameObject()->activeSelf());
+    icon.view->ShowDiscount(0);
+    EXPECT_FALSE(badge->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,591 @@
+#include "modes/territory/TerritoryInfoView.h"
+
+#include <algorithm>
+
+#include "battle/MapData.h"
+#include "campaign/mapnew/MapRewardData.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITable.h"
+#include "engine/ui/UITexture.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "game/GameProxy.h"
+#include "hero/model/HeroData.h"
+#include "modes/territory/ChoosePatrolHeroView.h"
+#include "modes/territory/TerritoryController.h"
+#include "ui/UIMgr.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/TimeUtil.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Territory::View {
+
+using Controller::TerritoryController;
+using GameBase::MDebug;
+using GameBase::Language::Language;
+
+namespace {
+void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
+    if (Engine::UILabel* l = label.get())
+        l->text(text);
+}
+void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
+    if (Engine::SceneObject* obj = o.get(); obj && obj->activeSelf() != on)
+        obj->SetActive(on);
+}
+template <class W>
+void Alpha(const Engine::Ref<W>& w, float a) {
+    if (W* widget = w.get()) {
+        Engine::Color c = widget->color();
+        c.a = a;
+        widget->color(c);
+    }
+}
+TerritoryController* Ctl() {
+    return TerritoryController::Instance();
+}
+bool OwnTerritory() {
+    const TerritoryController* c = Ctl();
+    return !c || c->IsInOwnTerritory();
+}
+std::string HeroName(uint32_t heroId) {
+    auto row = Hero::Model::HeroData::GetHeroData(heroId);
+    return row ? Language::GetLanguageById(row->heroNameWordsId) : std::string();
+}
+void ClearGrid(const Engine::Ref<Engine::UIGrid>& grid) {
+    if (Engine::UIGrid* g = grid.get()) {
+        UI::TransformUtil::ClearChildren(g->gameObject(), true);
+        g->Reposition();
+    }
+}
+void Reposition(const Engine::Ref<Engine::UIGrid>& grid) {
+    if (Engine::UIGrid* g = grid.get()) {
+        g->Reposition();
+        if (auto* sv = g->gameObject()->parent()
+                           ? g->gameObject()->parent()->GetComponent<Engine::UIScrollView>()
+                           : nullptr)
+            sv->ResetPosition();
+    }
+}
+}  // namespace
+
+// --- a log line
+
+void PatrolEventTemplate::Awake() {
+    Bind();
+}
+
+void PatrolEventTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::UIBinder p(gameObject());
+    lbTime = p.TryGet<Engine::UILabel>("time");
+    lbEvent = p.TryGet<Engine::UILabel>("event");
+}
+
+void PatrolEventTemplate::SetInfo(const Model::TerritoryInfo& manor, const Model::PatrolEventInfo& event) {
+    Bind();
+    const std::string hero = Language::GetLanguageById(WordHeroName, HeroName(manor.patrolingHeroId));
+    // The calendar seconds count whole days from year 1: their rest is the clock time of day.
+    SetText(lbTime, Language::GetLanguageById(
+                        WordTime, UI::TimeUtil::FormatTimeToHHMMSS(event.mEventBeginTime % 86400)));
+    std::string text;
+    if (event.mSurrectWordId != 0) {
+        text = Language::GetLanguageById(event.mSurrectWordId);
+    } else if (!event.mSuppressName.empty()) {
+        text = Language::GetLanguageById(
+            event.mId, Language::GetLanguageById(WordHeroName, event.mSuppressName), event.RewardsString());
+    } else if (!event.mIsPatrolEndEvent) {
+        text = Language::GetLanguageById(event.mId, hero, event.RewardsString());
+        if (event.mEventRate == 2)
+            text += Language::GetLanguageById(WordDoubled);
+    } else {
+        text = Language::GetLanguageById(
+            event.mId, hero, event.RewardsString(),
+            UI::TimeUtil::FormatTimeToHMSInLang(manor.patrolEndTime - manor.patrolBeginTime));
+    }
+    SetText(lbEvent, text);
+}
+
+std::string PatrolEventTemplate::TimeText() const {
+    return lbTime ? lbTime->text() : std::string();
+}
+std::string PatrolEventTemplate::EventText() const {
+    return lbEvent ? lbEvent->text() : std::string();
+}
+
+// --- the view
+
+void TerritoryInfoView::RegisterDelegates() {
+    if (TerritoryController* c = Ctl()) {
+        c->tempChosenPatrolHeroHandler.Add(this, &TerritoryInfoView::TempChosenPatrolHero);
+        c->switchedPatrolModeHandler.Add(this, &TerritoryInfoView::SwitchedPatrolMode);
+        c->refreshTerritoryStatusHandler.Add(this, &TerritoryInfoView::RefreshTerritoryStatus);
+        c->newTerritoryPatrolEventHandler.Add(this, &TerritoryInfoView::AddNewTerritoryPatrolEvent);
+        c->battleAnsweredHandler.Add(this, &TerritoryInfoView::BattleAnswered);
+        m_hooked = true;
+    }
+}
+
+void TerritoryInfoView::UnregisterDelegates() {
+    CancelInvoke();
+    if (!m_hooked)
+        return;
+    if (TerritoryController* c = Ctl()) {
+        c->tempChosenPatrolHeroHandler.Remove(this, &TerritoryInfoView::TempChosenPatrolHero);
+        c->switchedPatrolModeHandler.Remove(this, &TerritoryInfoView::SwitchedPatrolMode);
+        c->refreshTerritoryStatusHandler.Remove(this, &TerritoryInfoView::RefreshTerritoryStatus);
+        c->newTerritoryPatrolEventHandler.Remove(this, &TerritoryInfoView::AddNewTerritoryPatrolEvent);
+        c->battleAnsweredHandler.Remove(this, &TerritoryInfoView::BattleAnswered);
+    }
+}
+
+void TerritoryInfoView::InitFixedObjects() {
+    RegisterMessage("ClickFight", [this](const Engine::MessageArg&) { ClickFight(); });
+    RegisterMessage("ClickChoosePatrolHero", [this](const Engine::MessageArg&) { ClickChoosePatrolHero(); });
+    RegisterMessage("ClickChoosePatrolMode", [this](const Engine::MessageArg&) { ClickChoosePatrolMode(); });
+    RegisterMessage("SwitchPatrolLength", [this](const Engine::MessageArg& arg) {
+        if (const int* index = std::get_if<int>(&arg))
+            SwitchPatrolLength(*index);
+    });
+    RegisterMessage("ClickStartPatrol", [this](const Engine::MessageArg&) { ClickStartPatrol(); });
+    RegisterMessage("ClickReceivePatrolRewards",
+                    [this](const Engine::MessageArg&) { ClickReceivePatrolRewards(); });
+    RegisterMessage("ClickSuppress", [this](const Engine::MessageArg&) { ClickSuppress(); });
+    Engine::UIBinder p(gameObject());
+    auto label = [&](const char* path) { return p.TryGet<Engine::UILabel>(path); };
+    lbTitle = label("core/title");
+    lbAvatarDialog = label("core/avatarDialog");
+    lbPatrolStat = label("core/patrolStat");
+    texBg = p.TryGet<Engine::UITexture>("core/bg");
+    texAvatar = p.TryGet<Engine::UITexture>("core/avatar");
+    bossNode = gameObject()->Find("core/boss");
+    lbBossTitle = label("core/boss/title");
+    lbBossDesc = label("core/boss/desc");
+    lbBossName = label("core/boss/name");
+    lbRecommendPower = label("core/boss/power");
+    gdRewards = p.TryGet<Engine::UIGrid>("core/boss/rewards/grid");
+    choosePatrolNode = gameObject()->Find("core/choose");
+    choosePatrolHeroBtn = gameObject()->Find("core/btnChooseHero");
+    lbCommonRewardWord = label("core/choose/commonWord");
+    lbTerritoryTitle = label("core/choose/title");
+    lbTerritoryDesc = label("core/choose/desc");
+    gdCommonRewards = p.TryGet<Engine::UIGrid>("core/choose/common/grid");
+    gdSpecialRewards = p.TryGet<Engine::UIGrid>("core/choose/special/grid");
+    choosePatrolModeNode = gameObject()->Find("core/options");
+    lbPatrolMode = label("core/options/btnMode/label");
+    lbPatrolHeroHint = label("core/options/heroHint");
+    lbCost = label("core/options/cost");
+    gdPossibleRewards = p.TryGet<Engine::UIGrid>("core/options/possible/grid");
+    for (int i = 0;; ++i) {
+        auto l = label(("core/options/length" + std::to_string(i) + "/label").c_str());
+        if (!l)
+            break;
+        lbPatrolLengthes.push_back(l);
+    }
+    patrolingNode = gameObject()->Find("core/patrol");
+    patrolEventTemplate = gameObject()->Find("core/patrol/eventTemplate");
+    tbPatrolEvents = p.TryGet<Engine::UITable>("core/patrol/events/table");
+    svPatrolEvents = p.TryGet<Engine::UIScrollView>("core/patrol/events");
+    gdPatrolRewards = p.TryGet<Engine::UIGrid>("core/patrol/rewards/grid");
+    lbNextPatrolRewardCountDown = label("core/patrol/nextReward");
+    lbTotalPatrolCountDown = label("core/patrol/total");
+    receivePatrolRewardButton = gameObject()->Find("core/patrol/btnReceive");
+    enabledReceivePic = gameObject()->Find("core/patrol/btnReceive/enabled");
+    disabledReceivePic = gameObject()->Find("core/patrol/btnReceive/disabled");
+    suppressButton = gameObject()->Find("core/patrol/btnSuppress");
+    goUnderSurrectEffect = gameObject()->Find("core/patrol/fire");
+    SetText(label("core/boss/powerWord"), Language::GetLanguageById(WordRecommendPower));
+    SetText(label("core/boss/rewardWord"), Language::GetLanguageById(WordReward));
+    SetText(label("core/boss/btnFight/label"), Language::GetLanguageById(WordFight));
+    SetText(label("core/btnChooseHero/label"), Language::GetLanguageById(WordChooseHero));
+    SetText(label("core/choose/hint"), Language::GetLanguageById(WordPatrolHint));
+    SetText(label("core/choose/specialWord"), Language::GetLanguageById(WordSpecialReward));
+    SetText(label("core/options/possibleWord"), Language::GetLanguageById(WordPossibleRewards));
+    SetText(label("core/options/btnStart/label"), Language::GetLanguageById(WordStartPatrol));
+    SetText(label("core/patrol/rewardWord"), Language::GetLanguageById(WordPatrolReward));
+    SetText(label("core/patrol/btnReceive/enabled/label"), Language::GetLanguageById(WordReceive));
+    SetText(label("core/patrol/btnReceive/disabled/label"), Language::GetLanguageById(WordReceive));
+    SetText(label("core/patrol/btnSuppress/label"), Language::GetLanguageById(WordSuppress));
+    Show(patrolEventTemplate, false);
+    if (Engine::UITexture* bg = texBg.get())
+        bg->mainTexture("texture/juntuan_bg");
+}
+
+int32_t TerritoryInfoView::ManorId() const {
+    return mInfo ? mInfo->ManorId() : 0;
+}
+
+void TerritoryInfoView::ShowFace(Face face) {
+    m_face = face;
+    Show(bossNode, face == Face::Boss);
+    Show(choosePatrolNode, face == Face::Choose);
+    Show(choosePatrolHeroBtn, face == Face::Choose);
+    Show(choosePatrolModeNode, face == Face::Options);
+    Show(patrolingNode, face == Face::Patrol);
+}
+
+void TerritoryInfoView::PlayPatrolAnim(bool play) {
+    if (m_patrolAnim != play)
+        MDebug::Log(std::string("territory: patrol animation ") + (play ? "play" : "stop"));
+    m_patrolAnim = play;
+}
+
+void TerritoryInfoView::ShowFire(bool show) {
+    if (m_fire != show)
+        MDebug::Log(std::string("territory: fire effect ") + (show ? "play" : "stop"));
+    m_fire = show;
+    Show(goUnderSurrectEffect, show);
+}
+
+void TerritoryInfoView::SetInfo(std::shared_ptr<Model::TerritoryInfo> info) {
+    if (info)
+        mInfo = std::move(info);
+    ShowFire(false);
+    PlayPatrolAnim(false);
+    if (!mInfo || !mInfo->Data()) {
+        MDebug::LogWarning("territory: the info view has no manor with a config row");
+        return;
+    }
+    const Model::PatrolData& data = *mInfo->Data();
+    uint32_t pictureHero = 0;
+    if (!mInfo->isObtained) {
+        pictureHero = data.manorBoss;
+        Alpha(lbPatrolStat, 0);
+        Alpha(lbAvatarDialog, 1);
+        SetText(lbAvatarDialog, Language::GetLanguageById(data.bossWordWordsID));
+        RefreshBossMapInfo(data.mapId);
+        ShowFace(Face::Boss);
+    } else {
+        SetText(lbTitle, Language::GetLanguageById(data.manorNameId));
+        if (mInfo->patrolingHeroId != 0) {
+            pictureHero = mInfo->patrolingHeroId;
+            ShowFace(Face::Patrol);
+            Show(suppressButton, false);
+            Alpha(lbAvatarDialog, 0);
+            Alpha(lbPatrolStat, 1);
+            Show(receivePatrolRewardButton, OwnTerritory());
+            if (mInfo->isPatrolEnd) {
+                SetText(lbPatrolStat, Language::GetLanguageById(WordPatrolEnd));
+                SetReceivePatrolButton(true);
+                if (Engine::UITexture* bg = texBg.get())
+                    bg->color({1, 1, 1, 1});
+            } else {
+                if (mInfo->isUnderSurrect) {
+                    if (Engine::UITexture* bg = texBg.get())
+                        bg->color({0.39f, 0.39f, 0.39f, 1});
+                    ShowFire(true);
+                    Show(suppressButton, !OwnTerritory());
+                } else if (Engine::UITexture* bg = texBg.get()) {
+                    bg->color({1, 1, 1, 1});
+                }
+                PlayPatrolAnim(true);
+                SetText(lbPatrolStat, Language::GetLanguageById(WordPatroling));
+                SetReceivePatrolButton(false);
+            }
+            RefreshPatrolInfo();
+        } else {
+            if (Engine::UITexture* bg = texBg.get())
+                bg->color({1, 1, 1, 1});
+            if (mTemplatePatrolHeroId != 0) {
+                pictureHero = mTemplatePatrolHeroId;
+                ShowFace(Face::Options);
+                Alpha(lbAvatarDialog, 0);
+                SetText(lbPatrolStat, "");
+                auto hero = Hero::Model::HeroData::GetHeroData(mTemplatePatrolHeroId);
+                SetText(lbPatrolHeroHint, Language::GetLanguageById(
+                                              WordPatrolHero, hero ? hero->NameWithColor() : std::string()));
+                RefreshPatrolOptions();
+            } else {
+                ShowFace(Face::Choose);
+                Alpha(lbAvatarDialog, 1);
+                RefreshChoosePatrolInfo();
+            }
+        }
+        SetText(lbAvatarDialog, "");
+    }
+    RefreshModel(pictureHero);
+}
+
+void TerritoryInfoView::RefreshModel(uint32_t heroId) {
+    if (Engine::UITexture* avatar = texAvatar.get()) {
+        avatar->mainTexture(heroId != 0 ? "texture/hero_body_" + std::to_string(heroId) : std::string());
+        Alpha(texAvatar, heroId != 0 ? 1.0f : 0.0f);
+    }
+}
+
+void TerritoryInfoView::SetReceivePatrolButton(bool enabled) {
+    Show(enabledReceivePic, enabled);
+    Show(disabledReceivePic, !enabled);
+}
+
+UI::GameResBigView* TerritoryInfoView::AddIcon(const Engine::Ref<Engine::UIGrid>& grid,
+                                               const Game::GameResData& res, bool countAlways) {
+    Engine::UIGrid* g = grid.get();
+    if (!g)
+        return nullptr;
+    UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(g->gameObject());
+    if (!icon)
+        return nullptr;
+    icon->isShowTip = true;
+    icon->isEnabledCollider = true;
+    icon->isShowCount = countAlways || res.count > 1;
+    icon->GameResData(res);
+    icon->Scale(80);
+    icon->SetNameLength(100);
+    return icon;
+}
+
+void TerritoryInfoView::RefreshBossMapInfo(uint32_t mapId) {
+    const Model::PatrolData& data = *mInfo->Data();
+    auto map = MapNew::Model::MapData::GetMapData(mapId);
+    SetText(lbTitle, Language::GetLanguageById(data.manorNameId));
+    SetText(lbBossTitle, Language::GetLanguageById(data.manorNameId));
+    SetText(lbBossDesc, Language::GetLanguageById(data.chapterWordsID));
+    SetText(lbBossName, HeroName(data.manorBoss));
+    SetText(lbRecommendPower, UI::UIUtil::ParseResCount(map ? map->recommendFightCapacity : 0));
+    ClearGrid(gdRewards);
+    if (auto rewards = map ? MapNew::Model::MapRewardData::GetMapRewardData(map->mapRewardID) : nullptr)
+        for (const Game::GameResData& r : rewards->FdRewardResData()) AddIcon(gdRewards, r, true);
+    Reposition(gdRewards);
+}
+
+void TerritoryInfoView::RefreshChoosePatrolInfo() {
+    const Model::PatrolData& data = *mInfo->Data();
+    const std::string name = Language::GetLanguageById(data.manorNameId);
+    SetText(lbCommonRewardWord, Language::GetLanguageById(WordCommonReward, name));
+    SetText(lbTerritoryTitle, Language::GetLanguageById(WordTerritoryTitle, name));
+    SetText(lbTerritoryDesc, Language::GetLanguageById(data.chapterWordsID));
+    ClearGrid(gdCommonRewards);
+    for (const Game::GameResData& r : data.commonRewards) AddIcon(gdCommonRewards, r, false);
+    Reposition(gdCommonRewards);
+    ClearGrid(gdSpecialRewards);
+    for (const Game::GameResData& r : data.specialRewards) AddIcon(gdSpecialRewards, r, false);
+    Reposition(gdSpecialRewards);
+}
+
+void TerritoryInfoView::RefreshPatrolOptions() {
+    if (!mInfo || !mInfo->Data())
+        return;
+    const Model::PatrolData& data = *mInfo->Data();
+    for (size_t i = 0; i < lbPatrolLengthes.size() && i < data.patrolLengthData.size(); ++i)
+        SetText(lbPatrolLengthes[i],
+                Language::GetLanguageById(WordLength,
+                                          UI::TimeUtil::FormatTimeToHMSInLang(
+                                              int64_t{data.patrolLengthData[i].totalPatrolTime} * 60)));
+    RefreshChoosePatrolMode();
+    SetText(lbPatrolMode, mInfo->GetPatrolModeName(mPatrolModeIndex));
+    const Game::GameResData* cost = data.PatrolCost(mPatrolModeIndex, mPatrolLengthIndex);
+    // A mode without a cost for the length cannot be started; the line says nothing rather than "free".
+    SetText(lbCost, cost ? UI::GameResUtil::GetGameResName(*cost) + " x" + std::to_string(cost->count)
+                         : std::string());
+}
+
+void TerritoryInfoView::RefreshChoosePatrolMode() {
+    const Model::PatrolData& data = *mInfo->Data();
+    ClearGrid(gdPossibleRewards);
+    auto hero = Hero::Model::HeroData::GetHeroData(mTemplatePatrolHeroId);
+    if (hero && gdPossibleRewards) {
+        UI::GameResBigView* soul = UI::GameResUtil::GetBaseResBigView(gdPossibleRewards->gameObject());
+        if (soul) {
+            soul->isShowCount = true;
+            soul->GameResData(Game::GameResData(Game::EGameResType::ITEM, hero->heroSoulID, 1));
+            soul->Scale(80);
+            if (soul->count)
+                soul->count->text(data.GetSoulRange(mPatrolLengthIndex, mPatrolModeIndex));
+            soul->ShowDiscount(1);
+            if (soul->labelDiscount) {
+                soul->labelDiscount->text(Language::GetLanguageById(WordSoulBadge));
+                soul->labelDiscount->gameObject()->localPosition({30, 30, 0});
+            }
+        }
+    }
+    for (const Game::GameResData& r : data.specialRewards) AddIcon(gdPossibleRewards, r, false);
+    for (const Game::GameResData& r : data.commonRewards) AddIcon(gdPossibleRewards, r, false);
+    Reposition(gdPossibleRewards);
+}
+
+void TerritoryInfoView::RefreshPatrolInfo() {
+    Engine::UITable* table = tbPatrolEvents.get();
+    Engine::SceneObject* templ = patrolEventTemplate.get();
+    const size_t before = EventRows();
+    while (const Model::PatrolEventInfo* event = mInfo->GetNextUnreadEvent()) {
+        if (table && templ) {
+            const std::string name = "event" + std::to_string(EventRows());
+            Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, table->gameObject());
+            row->name(name);
+            row->SetActive(true);
+            if (auto* line = row->GetComponent<PatrolEventTemplate>())
+                line->SetInfo(*mInfo, *event);
+        }
+        const auto* rewards = event->Rewards();
+        if (!rewards || !gdPatrolRewards)
+            continue;
+        for (const Game::GameResData& r : *rewards) {
+            // Rewards of the same kind and id add up in one icon; a hero soul and an item may share an id.
+            UI::GameResBigView* match = nullptr;
+            for (UI::GameResBigView* icon :
+                 gdPatrolRewards->gameObject()->GetComponentsInChildren<UI::GameResBigView>(true))
+                if (icon->GameResData().eGameResType == r.eGameResType &&
+                    icon->GameResData().subId == r.subId)
+                    match = icon;
+            if (match) {
+                Game::GameResData sum = match->GameResData();
+                sum.count += r.count;
+                match->GameResData(sum);
+            } else {
+                AddIcon(gdPatrolRewards, r.Clone(), true);
+            }
+        }
+    }
+    if (table)
+        table->Reposition();
+    if (Engine::UIGrid* g = gdPatrolRewards.get()) {
+        g->Reposition();
+        if (before == 0)
+            if (auto* sv = g->gameObject()->parent()->GetComponent<Engine::UIScrollView>())
+                sv->ResetPosition();
+    }
+    if (Engine::UIScrollView* sv = svPatrolEvents.get()) {
+        sv->ResetPosition();
+        if (EventRows() > 4)
+            sv->SetDragAmount(1, 1, false);
+    }
+    CancelInvoke();
+    InvokeRepeating("ShowCountDown", 0, 1, [this] { ShowCountDown(); });
+}
+
+void TerritoryInfoView::ShowCountDown() {
+    if (!mInfo)
+        return;
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    const int64_t now = game ? game->ServerTimeTicksSEC() : 0;
+    SetText(lbNextPatrolRewardCountDown,
+            now < mInfo->nextEventTime
+                ? Language::GetLanguageById(WordNextReward,
+                                            UI::TimeUtil::FormatTimeToHMS(mInfo->nextEventTime - now))
+                : std::string());
+    if (now < mInfo->patrolEndTime) {
+        SetText(lbTotalPatrolCountDown,
+                Language::GetLanguageById(WordTotalCountDown,
+                                          UI::TimeUtil::FormatTimeToHMS(mInfo->patrolEndTime - now)));
+        return;
+    }
+    CancelInvoke();
+    SetText(lbTotalPatrolCountDown, Language::GetLanguageById(WordPatrolEnd));
+    SetReceivePatrolButton(true);
+    if (mInfo->GeneratePatrolEndEvent())
+        RefreshPatrolInfo();
+}
+
+std::vector<Game::GameResData> TerritoryInfoView::PatrolRewards() const {
+    std::vector<Game::GameResData> out;
+    if (Engine::UIGrid* g = gdPatrolRewards.get())
+        for (UI::GameResBigView* icon : g->gameObject()->GetComponentsInChildren<UI::GameResBigView>(true))
+            out.push_back(icon->GameResData());
+    return out;
+}
+
+size_t TerritoryInfoView::EventRows() const {
+    Engine::UITable* table = tbPatrolEvents.get();
+    return table ? table->gameObject()->children().size() : 0;
+}
+
+PatrolEventTemplate* TerritoryInfoView::EventRow(size_t index) const {
+    Engine::UITable* table = tbPatrolEvents.get();
+    if (!table || index >= table->gameObject()->children().size())
+        return nullptr;
+    return table->gameObject()->children()[index]->GetComponent<PatrolEventTemplate>();
+}
+
+void TerritoryInfoView::TempChosenPatrolHero(uint32_t heroId) {
+    mTemplatePatrolHeroId = heroId;
+    if (Engine::UIGrid* g = gdPatrolRewards.get())
+        UI::TransformUtil::ClearChildren(g->gameObject(), true);
+    if (Engine::UITable* t = tbPatrolEvents.get())
+        UI::TransformUtil::ClearChildren(t->gameObject(), true);
+    SetInfo();
+}
+
+void TerritoryInfoView::SwitchedPatrolMode(int32_t index) {
+    mPatrolModeIndex = static_cast<uint8_t>(std::clamp(index, 0, 255));
+    RefreshPatrolOptions();
+}
+
+void TerritoryInfoView::RefreshTerritoryStatus(uint32_t manorId) {
+    if (mInfo && static_cast<int32_t>(manorId) == ManorId())
+        SetInfo();
+}
+
+void TerritoryInfoView::AddNewTerritoryPatrolEvent(int32_t manorId) {
+    if (!mInfo || manorId != ManorId())
+        return;
+    CancelInvoke();
+    RefreshPatrolInfo();
+}
+
+void TerritoryInfoView::BattleAnswered(int32_t manorId) {
+    // The reply (a refusal too) ends the wait: the button may be tapped again.
+    if (manorId == ManorId())
+        fightOnce = false;
+}
+
+void TerritoryInfoView::ClickFight() {
+    if (fightOnce || !mInfo)
+        return;
+    fightOnce = true;
+    if (TerritoryController* c = Ctl())
+        c->TryStartBattle(ManorId());
+}
+
+void TerritoryInfoView::ClickChoosePatrolHero() {
+    if (TerritoryController* c = Ctl())
+        c->TryOpenChoosePatrolHeroView(ManorId());
+}
+
+void TerritoryInfoView::ClickChoosePatrolMode() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto* view = ui->Open<ChoosePatrolModeView>(ChooseModePath))
+            view->SetInfo(mInfo, mPatrolModeIndex);
+}
+
+void TerritoryInfoView::SwitchPatrolLength(int32_t index) {
+    if (index < 0 || !mInfo || !mInfo->Data() ||
+        static_cast<size_t>(index) >= mInfo->Data()->patrolLengthData.size())
+        return;
+    mPatrolLengthIndex = static_cast<uint8_t>(index);
+    RefreshPatrolOptions();
+}
+
+void TerritoryInfoView::ClickStartPatrol() {
+    if (TerritoryController* c = Ctl())
+        c->TryStartPatrol(ManorId(), mTemplatePatrolHeroId, mPatrolModeIndex, mPatrolLengthIndex);
+}
+
+void TerritoryInfoView::ClickReceivePatrolRewards() {
+    if (TerritoryController* c = Ctl())
+        c->TryReceivePatrolRewards(ManorId());
+}
+
+void TerritoryInfoView::ClickSuppress() {
+    if (TerritoryController* c = Ctl())
+        c->TrySuppress(ManorId());
+    Show(suppressButton, false);
+}
+
+void TerritoryInfoView::RealClose() {
+    CancelInvoke();
+    if (mInfo)
+        mInfo->ResetPatrolRecrod();
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
+}
+
+}  // namespace Zel::Territory::View

@@ -1,0 +1,237 @@
+#include "modes/territory/TerritorySkillListView.h"
+
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITexture.h"
+#include "framework/lang/Language.h"
+#include "modes/territory/TerritoryController.h"
+#include "modes/territory/TerritoryProxy.h"
+#include "ui/Alert.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Territory::View {
+
+using Controller::TerritoryController;
+using GameBase::Language::Language;
+using Model::TerritoryProxy;
+
+namespace {
+void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
+    if (Engine::UILabel* l = label.get())
+        l->text(text);
+}
+void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
+    if (Engine::SceneObject* obj = o.get(); obj && obj->activeSelf() != on)
+        obj->SetActive(on);
+}
+void ShowLabel(const Engine::Ref<Engine::UILabel>& l, bool on) {
+    if (Engine::UILabel* label = l.get(); label && label->gameObject()->activeSelf() != on)
+        label->gameObject()->SetActive(on);
+}
+uint32_t Hours() {
+    const TerritoryProxy* proxy = TerritoryProxy::Instance();
+    return proxy ? proxy->GetTotalPatrolHour() : 0;
+}
+}  // namespace
+
+// --- a row
+
+void TerritorySkillTemplate::Awake() {
+    RegisterMessage("ClickPromote", [this](const Engine::MessageArg&) {
+        if (TerritoryController* c = TerritoryController::Instance())
+            c->TryPromoteSkill(TerritoryId());
+    });
+    Bind();
+}
+
+void TerritorySkillTemplate::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::UIBinder p(gameObject());
+    texTerritoryIcon = p.TryGet<Engine::UITexture>("icon");
+    lbTerritoryName = p.TryGet<Engine::UILabel>("name");
+    lbSkillStat = p.TryGet<Engine::UILabel>("stat");
+    lbUnlockNextLevelCondition = p.TryGet<Engine::UILabel>("condition");
+    lbMultiply = p.TryGet<Engine::UILabel>("multiply");
+    lbBtn = p.TryGet<Engine::UILabel>("btn/label");
+    lbCost = p.TryGet<Engine::UILabel>("cost/count");
+    lbNotOpenHintOnStatLabel = p.TryGet<Engine::UILabel>("notOpenStat");
+    lbNotOpenHintOnButton = p.TryGet<Engine::UILabel>("notOpenButton");
+    lbMaxLevelHint = p.TryGet<Engine::UILabel>("maxLevel");
+    goSealMark = gameObject()->Find("seal");
+    goBtn = gameObject()->Find("btn");
+    costUI = gameObject()->Find("cost");
+    SetText(lbNotOpenHintOnStatLabel, Language::GetLanguageById(WordNotOpen));
+    SetText(lbNotOpenHintOnButton, Language::GetLanguageById(WordNotOpen));
+    SetText(lbMaxLevelHint, Language::GetLanguageById(WordMaxLevel));
+}
+
+void TerritorySkillTemplate::SetInfo(std::shared_ptr<Model::TerritorySkillInfo> info) {
+    Bind();
+    if (info)
+        mInfo = std::move(info);
+    if (!mInfo)
+        return;
+    TerritoryProxy* proxy = TerritoryProxy::Instance();
+    auto manor = proxy ? proxy->TryGetTerritoryInfo(mInfo->territoryId - 1) : nullptr;
+    const auto& row = manor ? manor->Data() : nullptr;
+    const std::string name = row ? Language::GetLanguageById(row->manorNameId) : std::string();
+    const uint32_t level = mInfo->skillLevel;
+    const size_t levels = mInfo->LevelCount();
+    const uint32_t hours = Hours();
+    const bool obtained = manor && manor->isObtained;
+    const auto* levelRows = mInfo->Data() ? &mInfo->Data()->patrolSkillLevelData : nullptr;
+    const uint32_t firstNeeds = levelRows && !levelRows->empty() ? (*levelRows)[0].openCondition : 0;
+    if (Engine::UITexture* icon = texTerritoryIcon.get())
+        icon->mainTexture("texture/territory" + std::to_string(mInfo->territoryId) + "_m");
+    SetText(lbTerritoryName, name);
+    m_locked = !obtained || (level == 0 && hours < firstNeeds);
+    if (m_locked) {
+        Show(costUI, false);
+        ShowLabel(lbNotOpenHintOnStatLabel, false);
+        ShowLabel(lbSkillStat, false);
+        Show(goBtn, false);
+        ShowLabel(lbNotOpenHintOnButton, true);
+        Show(goSealMark, true);
+        if (Engine::UITexture* icon = texTerritoryIcon.get())
+            icon->color(UI::UIUtil::BTN_DISABLE_COLOR);
+    } else {
+        ShowLabel(lbNotOpenHintOnStatLabel, obtained && level == 0);
+        ShowLabel(lbNotOpenHintOnButton, false);
+        Show(goSealMark, false);
+        if (Engine::UITexture* icon = texTerritoryIcon.get())
+            icon->color(UI::UIUtil::BTN_ENABLE_COLOR);
+        ShowLabel(lbSkillStat, true);
+        Show(goBtn, true);
+        const Game::GameResData* cost = mInfo->GetNextLevelCost();
+        Show(costUI, cost != nullptr);
+        if (cost)
+            SetText(lbCost, UI::GameResUtil::GetGameResName(*cost) + " x" + std::to_string(cost->count));
+    }
+    if (level > 0 && level == levels) {
+        SetText(lbSkillStat, Language::GetLanguageById(WordLevel, level));
+        ShowLabel(lbMaxLevelHint, true);
+        Show(goBtn, false);
+    } else if (level > 0) {
+        SetText(lbSkillStat, Language::GetLanguageById(WordLevel, level));
+        SetText(lbBtn, Language::GetLanguageById(WordUpgrade));
+        ShowLabel(lbMaxLevelHint, false);
+    } else {
+        SetText(lbSkillStat, "");
+        SetText(lbBtn, Language::GetLanguageById(WordUnlock));
+        ShowLabel(lbMaxLevelHint, false);
+    }
+    const uint32_t required = mInfo->GetNextLevelRequireHours();
+    std::string condition;
+    if (level >= levels)
+        condition.clear();
+    else if (!obtained)
+        condition = Language::GetLanguageById(WordNotObtained);
+    else if (required != 0 && level > 0)
+        condition = Language::GetLanguageById(WordNextNeeds, required);
+    else
+        condition = Language::GetLanguageById(WordFirstNeeds, required);
+    SetText(lbUnlockNextLevelCondition, condition);
+    if (levelRows && !levelRows->empty()) {
+        const size_t at = level > 0 ? std::min<size_t>(level - 1, levelRows->size() - 1) : 0;
+        SetText(lbMultiply, Language::GetLanguageById(level > 0 ? WordMultiply : WordUnlockGives, name,
+                                                      (*levelRows)[at].multiplyProb));
+    }
+}
+
+bool TerritorySkillTemplate::ButtonShown() const {
+    const Engine::SceneObject* btn = goBtn.get();
+    return btn && btn->activeSelf();
+}
+
+std::string TerritorySkillTemplate::Text(const char* part) const {
+    Engine::UIBinder p(gameObject());
+    auto label = p.TryGet<Engine::UILabel>(part);
+    return label ? label->text() : std::string();
+}
+
+// --- the list
+
+void TerritorySkillListView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::UIBinder p(gameObject());
+    gdSkills = p.TryGet<Engine::UIGrid>("core/skills/grid");
+    svSkills = p.TryGet<Engine::UIScrollView>("core/skills");
+    skillTemplate = gameObject()->Find("core/template");
+}
+
+void TerritorySkillListView::RegisterDelegates() {
+    Bind();
+    if (TerritoryController* c = TerritoryController::Instance()) {
+        c->refreshSkillLevelHandler.Add(this, &TerritorySkillListView::RefreshSkillLevel);
+        m_hooked = true;
+    }
+    RefreshSkills();
+}
+
+void TerritorySkillListView::UnregisterDelegates() {
+    if (m_hooked)
+        if (TerritoryController* c = TerritoryController::Instance())
+            c->refreshSkillLevelHandler.Remove(this, &TerritorySkillListView::RefreshSkillLevel);
+}
+
+void TerritorySkillListView::InitFixedObjects() {
+    RegisterMessage("ClickHelp", [](const Engine::MessageArg&) { UI::Alert::Help(WordHelp); });
+    Engine::UIBinder p(gameObject());
+    SetText(p.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
+    SetText(p.TryGet<Engine::UILabel>("core/totalHours"), Language::GetLanguageById(WordTotalHours, Hours()));
+    Show(skillTemplate, false);
+}
+
+void TerritorySkillListView::RefreshSkills() {
+    Engine::UIGrid* grid = gdSkills.get();
+    Engine::SceneObject* t = skillTemplate.get();
+    TerritoryProxy* proxy = TerritoryProxy::Instance();
+    if (!grid || !t || !proxy)
+        return;
+    UI::TransformUtil::ClearChildren(grid->gameObject(), true);
+    const int32_t count = Model::PatrolData::GetTotalCount();
+    for (int32_t id = 1; id <= count; ++id) {
+        proxy->TryGetTerritoryInfo(id - 1);
+        auto skill = proxy->TryGetSkillInfo(id);
+        Engine::SceneObject* row = Engine::SceneObject::Instantiate(t, grid->gameObject());
+        row->name("skill" + std::to_string(id));
+        row->SetActive(true);
+        if (auto* r = row->GetComponent<TerritorySkillTemplate>())
+            r->SetInfo(skill);
+    }
+    grid->Reposition();
+    if (Engine::UIScrollView* sv = svSkills.get())
+        sv->ResetPosition();
+}
+
+void TerritorySkillListView::RefreshSkillLevel(int32_t manorId) {
+    Engine::UIGrid* grid = gdSkills.get();
+    if (!grid)
+        return;
+    for (const auto& child : grid->gameObject()->children())
+        if (auto* r = child->GetComponent<TerritorySkillTemplate>(); r && r->TerritoryId() == manorId)
+            r->SetInfo();
+}
+
+void TerritorySkillListView::ClickPromoteSkill(int32_t manorId) {
+    if (TerritoryController* c = TerritoryController::Instance())
+        c->TryPromoteSkill(manorId);
+}
+
+TerritorySkillTemplate* TerritorySkillListView::RowAt(size_t index) const {
+    Engine::UIGrid* grid = gdSkills.get();
+    if (!grid || index >= grid->gameObject()->children().size())
+        return nullptr;
+    return grid->gameObject()->children()[index]->GetComponent<TerritorySkillTemplate>();
+}
+
+}  // namespace Zel::Territory::View

@@ -42,6 +42,7 @@
 #include "hero/view/HeroArrangeAvatarView.h"
 #include "hero/view/HeroDetailView.h"
 #include "hero/view/HeroFigure.h"
+#include "hero/view/HeroGrowthText.h"
 #include "hero/view/HeroPlayAniAndRotate.h"
 #include "hero/view/HeroScreenLinks.h"
 #include "hero/view/StrengthenSuccessView.h"
@@ -984,18 +985,6 @@ bool HeroArrangeView::Matches(uint64_t guid) const {
     return _currentHeroInfo && _currentHeroInfo->guid == guid;
 }
 
-std::string HeroArrangeView::GainLines(const Game::PropertyData& gain, bool percent) {
-    std::vector<std::string> names, values;
-    UI::UIUtil::GetPropertyValue(&gain, nullptr, nullptr, nullptr, names, values, percent, 100000);
-    std::string text;
-    for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
-        if (i)
-            text += "\n";
-        text += Language::GetLanguageById(WordGain, names[i], values[i]);
-    }
-    return text;
-}
-
 void HeroArrangeView::SetLevelHandler(uint64_t guid, uint32_t, uint32_t newLevel,
                                       std::shared_ptr<const Model::HeroInfo> old) {
     if (!Matches(guid))
@@ -1004,14 +993,7 @@ void HeroArrangeView::SetLevelHandler(uint64_t guid, uint32_t, uint32_t newLevel
     Refresh();
     oldHeroInfo = old;
     const Model::HeroInfo& h = *_currentHeroInfo;
-    std::string text = Language::GetLanguageById(WordLevelUp, h.RealName(), newLevel) + "\n";
-    if (h.data)
-        if (auto next = Model::AdvancedData::GetAdvancedData(
-                h.data->GetStrengthenIdByStrengthenLevel(h.StrengthenLevel() + 1u));
-            next && newLevel >= next->heroLv)
-            text += Language::GetLanguageById(WordStrengthenNext) + "\n";
-    if (old && h.HeroPD() && old->HeroPD())
-        text += GainLines(*h.HeroPD() - *old->HeroPD(), false);
+    std::string text = HeroGrowthText::LevelUp(h, newLevel, old.get());
     UI::Alert::FlyWordsProperty(text, {-220, 100, 0}, GainFontSize, GainColor, GainOutline);
     PlaySound(Game::GameData::GetGameData().soundUIupboom);
 }
@@ -1031,8 +1013,8 @@ void HeroArrangeView::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_
     auto now = heroes ? heroes->GetHero(guid) : nullptr;
     std::string text =
         Language::GetLanguageById(WordStrengthened, now ? now->RealName() : std::string()) + "\n";
-    if (now && old && now->HeroPD() && old->HeroPD())
-        text += GainLines(*now->HeroPD() - *old->HeroPD(), false);
+    if (now)
+        text += HeroGrowthText::GainLines(*now, old.get());
     UI::Alert::FlyWordsProperty(text, {-220, 100, 0}, GainFontSize, GainColor, GainOutline);
     PlaySound(Game::GameData::GetGameData().soundUIstrengthup);
 }

@@ -70,10 +70,7 @@ public:
     static constexpr uint32_t WordNoCandidate = 10100421;
     static constexpr uint32_t WordChangeTips = 10100441;
     static constexpr uint32_t WordAccessTitle = 136000001;
-    static constexpr uint32_t WordLevelUp = 10100585;
-    static constexpr uint32_t WordStrengthenNext = 10100599;
     static constexpr uint32_t WordStrengthened = 10100587;
-    static constexpr uint32_t WordGain = 10410035;
 
     // Opens the screen on a tab with a hero selected (0: the main hero).
     static HeroArrangeView* Open(int32_t tab, uint64_t heroGuid);
@@ -193,7 +190,6 @@ private:
     void StopIdleTimer();
     HeroArrangeAvatarView* AddIcon(uint32_t index, EArrangeHeroType type);
     bool Matches(uint64_t guid) const;
-    static std::string GainLines(const Game::PropertyData& gain, bool percent);
 
     void SetLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
                          std::shared_ptr<const Model::HeroInfo> old);

@@ -26,6 +26,7 @@
 #include "hero/stats/BattleUtil.h"
 #include "hero/view/AbstractHeroView.h"
 #include "hero/view/HeroFigure.h"
+#include "hero/view/HeroGrowthText.h"
 #include "hero/view/HeroScreenLinks.h"
 #include "hero/view/StrengthenSuccessView.h"
 #include "ui/Alert.h"
@@ -432,21 +433,6 @@ void HeroDetailView::ClickJingLi() {
     UI::Alert::ShowBuyEnergy(10170211);
 }
 
-std::string HeroDetailView::GainLines(const Model::HeroInfo& now, const Model::HeroInfo* old) {
-    if (!old || !now.HeroPD() || !old->HeroPD())
-        return {};
-    const Game::PropertyData gain = *now.HeroPD() - *old->HeroPD();
-    std::vector<std::string> names, values;
-    UI::UIUtil::GetPropertyValue(&gain, nullptr, nullptr, nullptr, names, values, false, 100000);
-    std::string text;
-    for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
-        if (i)
-            text += "\n";
-        text += Language::GetLanguageById(WordGain, names[i], values[i]);
-    }
-    return text;
-}
-
 void HeroDetailView::SetExpHandler(uint64_t guid, uint32_t, uint32_t) {
     if (Matches(guid))
         Refresh();
@@ -460,13 +446,7 @@ void HeroDetailView::SetLevelHandler(uint64_t guid, uint32_t, uint32_t newLevel,
     SetToggle();
     oldHeroInfo = old;
     const Model::HeroInfo& h = *_currentHeroInfo;
-    std::string text = Language::GetLanguageById(WordLevelUp, h.RealName(), newLevel) + "\n";
-    if (h.data)
-        if (auto next = Model::AdvancedData::GetAdvancedData(
-                h.data->GetStrengthenIdByStrengthenLevel(h.StrengthenLevel() + 1u));
-            next && newLevel >= next->heroLv)
-            text += Language::GetLanguageById(WordStrengthenNext) + "\n";
-    text += GainLines(h, old.get());
+    std::string text = HeroGrowthText::LevelUp(h, newLevel, old.get());
     UI::Alert::FlyWordsProperty(text, {-220, 0, 0}, GainFontSize, GainColor, GainOutline);
     PlaySound(Game::GameData::GetGameData().soundUIupboom);
 }
@@ -487,7 +467,7 @@ void HeroDetailView::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_t
     std::string text =
         Language::GetLanguageById(WordStrengthened, now ? now->RealName() : std::string()) + "\n";
     if (now)
-        text += GainLines(*now, old.get());
+        text += HeroGrowthText::GainLines(*now, old.get());
     UI::Alert::FlyWordsProperty(text, {-220, 0, 0}, GainFontSize, GainColor, GainOutline);
     PlaySound(Game::GameData::GetGameData().soundUIstrengthup);
 }

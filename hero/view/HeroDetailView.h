@@ -45,10 +45,7 @@ public:
     static constexpr int TabCount = 9;
     static constexpr uint32_t WordMainLevel = 10100426;   // level, cap
     static constexpr uint32_t WordOtherLevel = 10100427;  // level, cap, aptitude
-    static constexpr uint32_t WordLevelUp = 10100585;
-    static constexpr uint32_t WordStrengthenNext = 10100599;
     static constexpr uint32_t WordStrengthened = 10100587;
-    static constexpr uint32_t WordGain = 10410035;
 
     static HeroDetailView* Open();
 
@@ -103,7 +100,6 @@ private:
     void Switch(int step);
     Engine::Task SwitchRoutine(int step);
     bool Matches(uint64_t guid) const;
-    static std::string GainLines(const Model::HeroInfo& now, const Model::HeroInfo* old);
 
     void SetExpHandler(uint64_t guid, uint32_t, uint32_t);
     void SetLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,

@@ -30,6 +30,7 @@
 #include "hero/view/AbstractHeroView.h"
 #include "hero/view/HeroBarView.h"
 #include "hero/view/HeroFigure.h"
+#include "hero/view/HeroGrowthText.h"
 #include "hero/view/HeroScreenLinks.h"
 #include "hero/view/StrengthenEffects.h"
 #include "hero/view/StrengthenSuccessView.h"
@@ -471,21 +472,6 @@ void HeroView::CreateModel() {
     HeroFigure::CreateModel(modelContainer.get(), parentPanel.get(), _currentHeroInfo, options);
 }
 
-std::string HeroView::GainLines(const Model::HeroInfo& now, const Model::HeroInfo* old) {
-    if (!old || !now.HeroPD() || !old->HeroPD())
-        return {};
-    const Game::PropertyData gain = *now.HeroPD() - *old->HeroPD();
-    std::vector<std::string> names, values;
-    UI::UIUtil::GetPropertyValue(&gain, nullptr, nullptr, nullptr, names, values, true, 100000);
-    std::string text;
-    for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
-        if (i)
-            text += "\n";
-        text += Language::GetLanguageById(WordGain, names[i], values[i]);
-    }
-    return text;
-}
-
 void HeroView::SetLevelHandler(uint64_t guid, uint32_t, uint32_t newLevel,
                                std::shared_ptr<const Model::HeroInfo> old) {
     if (!Matches(guid))
@@ -493,14 +479,7 @@ void HeroView::SetLevelHandler(uint64_t guid, uint32_t, uint32_t newLevel,
     Refresh();
     oldHeroInfo = old;
     const Model::HeroInfo& h = *_currentHeroInfo;
-    std::string text = Language::GetLanguageById(WordLevelUp, h.RealName(), newLevel) + "\n";
-    // The next step's row gives the level it needs; without one the line is left out.
-    if (h.data)
-        if (auto next = Model::AdvancedData::GetAdvancedData(
-                h.data->GetStrengthenIdByStrengthenLevel(h.StrengthenLevel() + 1u));
-            next && newLevel >= next->heroLv)
-            text += Language::GetLanguageById(WordStrengthenNext) + "\n";
-    text += GainLines(h, old.get());
+    std::string text = HeroGrowthText::LevelUp(h, newLevel, old.get(), true);
     UI::Alert::FlyWordsProperty(text, {-220, 150, 0}, GainFontSize, GainColor, GainOutline);
     PlaySound(Game::GameData::GetGameData().soundUIupboom);
 }
@@ -522,7 +501,7 @@ void HeroView::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_t,
     std::string text =
         Language::GetLanguageById(WordStrengthened, now ? now->RealName() : std::string()) + "\n";
     if (now)
-        text += GainLines(*now, old.get());
+        text += HeroGrowthText::GainLines(*now, old.get(), true);
     UI::Alert::FlyWordsProperty(text, {-220, 150, 0}, GainFontSize, GainColor, GainOutline);
     PlaySound(Game::GameData::GetGameData().soundUIstrengthup);
 }

@@ -50,10 +50,7 @@ public:
     static constexpr float QualityDelay = 7.5f;
     static constexpr uint32_t WordTalent = 10100202;
     static constexpr uint32_t WordActiveFate = 10100563;
-    static constexpr uint32_t WordLevelUp = 10100585;
-    static constexpr uint32_t WordStrengthenNext = 10100599;
     static constexpr uint32_t WordStrengthened = 10100587;
-    static constexpr uint32_t WordGain = 10410035;
 
     // The bar made from its own layout; null when the layout is missing.
     static HeroBarView* GetHeroBarView(Engine::SceneObject* parent);
@@ -111,7 +108,6 @@ private:
     void SetFateLabelList();
     void CheckRedPoint();
     Engine::Task ResetPower(uint32_t oldPower);
-    static std::string GainLines(const Model::HeroInfo& now, const Model::HeroInfo* old);
     void SetLevelHandler(uint64_t guid, uint32_t, uint32_t newLevel,
                          std::shared_ptr<const Model::HeroInfo> old);
     void SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_t,

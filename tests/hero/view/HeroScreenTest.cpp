@@ -287,6 +287,27 @@ TEST_F(StrengthenFixture, AStrengthenStepIsSentAndItsAnswerOpensTheSuccessView) 
               HeroScreenWorld::Word(10100548, 12, 15));
 }
 
+// A level-up flies the new level, and the strengthen hint once the hero reaches the next step's level (10
+// here).
+TEST_F(StrengthenFixture, ALevelUpFliesTheStrengthenHintOnlyAtTheNextStepsLevel) {
+    ASSERT_NE(Open(5000, 8), nullptr);
+    auto flownWith = [&](const std::string& part) {
+        for (const std::string& text : w.FlyTexts())
+            if (text.find(part) != std::string::npos)
+                return true;
+        return false;
+    };
+    const std::string hint = HeroScreenWorld::Word(10100599);
+    ASSERT_FALSE(hint.empty());
+    ASSERT_TRUE(w.world.heroes->SetLevel(101, 9));
+    w.world.Step();
+    EXPECT_TRUE(flownWith(HeroScreenWorld::Word(10100585, w.world.heroes->GetHero(101)->RealName(), 9)));
+    EXPECT_FALSE(flownWith(hint)) << "level 9 is below the step's 10";
+    ASSERT_TRUE(w.world.heroes->SetLevel(101, 10));
+    // Flying words queue up: the second comes a moment after the first.
+    EXPECT_TRUE(w.StepUntil([&] { return flownWith(hint); }));
+}
+
 }  // namespace
 
 namespace {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Zel::Hero::Model {
+class HeroInfo;
+}
+
+namespace Zel::Hero::View {
+
+// The texts the hero screens fly when the hero shown grows.
+struct HeroGrowthText {
+    static constexpr uint32_t WordLevelUp = 10100585;         // {0} the hero, {1} the new level
+    static constexpr uint32_t WordStrengthenNext = 10100599;  // the next strengthen step is within reach
+    static constexpr uint32_t WordGain = 10410035;            // {0} an attribute, {1} its gain
+
+    // One line per attribute the hero gained since `old` (percent values as percents when `percent`); empty
+    // without an old record or without both attribute sets.
+    static std::string GainLines(const Model::HeroInfo& now, const Model::HeroInfo* old,
+                                 bool percent = false);
+    // The level-up prompt: the new level, the strengthen hint once the next step's level is reached (a hero
+    // without a next step gets none), then the gains.
+    static std::string LevelUp(const Model::HeroInfo& hero, uint32_t newLevel, const Model::HeroInfo* old,
+                               bool percent = false);
+};
+
+}  // namespace Zel::Hero::View

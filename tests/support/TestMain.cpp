@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #if ZEL_TEST_ENGINE
 #include "engine/RegisterEngineComponents.h"
@@ -27,5 +32,17 @@ int main(int argc, char** argv) {
 #if ZEL_TEST_FEATURES
     Zel::Features::RegisterFeatureComponents();
 #endif
-    return RUN_ALL_TESTS();
+    // Each test program works in a folder of its own: what a test leaves in the working folder (the device's
+    // preference store among it, in a runtime without a data folder) cannot reach a test running at the same
+    // time in another program.
+    namespace fs = std::filesystem;
+    const fs::path work = fs::temp_directory_path() / ("zel-test-" + std::to_string(getpid()));
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    fs::create_directories(work);
+    fs::current_path(work);
+    const int status = RUN_ALL_TESTS();
+    fs::current_path(fs::temp_directory_path());
+    fs::remove_all(work, ec);
+    return status;
 }

@@ -1011,10 +1011,7 @@ void HeroArrangeView::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_
     Invoke("StrengthenHero", 1.8f);
     const Model::HeroProxy* heroes = Model::HeroProxy::instance;
     auto now = heroes ? heroes->GetHero(guid) : nullptr;
-    std::string text =
-        Language::GetLanguageById(WordStrengthened, now ? now->RealName() : std::string()) + "\n";
-    if (now)
-        text += HeroGrowthText::GainLines(*now, old.get());
+    const std::string text = HeroGrowthText::Strengthened(now.get(), old.get());
     UI::Alert::FlyWordsProperty(text, {-220, 100, 0}, GainFontSize, GainColor, GainOutline);
     PlaySound(Game::GameData::GetGameData().soundUIstrengthup);
 }

@@ -70,7 +70,6 @@ public:
     static constexpr uint32_t WordNoCandidate = 10100421;
     static constexpr uint32_t WordChangeTips = 10100441;
     static constexpr uint32_t WordAccessTitle = 136000001;
-    static constexpr uint32_t WordStrengthened = 10100587;
 
     // Opens the screen on a tab with a hero selected (0: the main hero).
     static HeroArrangeView* Open(int32_t tab, uint64_t heroGuid);

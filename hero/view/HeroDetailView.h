@@ -45,7 +45,6 @@ public:
     static constexpr int TabCount = 9;
     static constexpr uint32_t WordMainLevel = 10100426;   // level, cap
     static constexpr uint32_t WordOtherLevel = 10100427;  // level, cap, aptitude
-    static constexpr uint32_t WordStrengthened = 10100587;
 
     static HeroDetailView* Open();
 

@@ -39,4 +39,13 @@ std::string HeroGrowthText::LevelUp(const Model::HeroInfo& hero, uint32_t newLev
     return text + GainLines(hero, old, percent);
 }
 
+std::string HeroGrowthText::Strengthened(const Model::HeroInfo* now, const Model::HeroInfo* old,
+                                         bool percent) {
+    std::string text =
+        Language::GetLanguageById(WordStrengthened, now ? now->RealName() : std::string()) + "\n";
+    if (now)
+        text += GainLines(*now, old, percent);
+    return text;
+}
+
 }  // namespace Zel::Hero::View

@@ -14,6 +14,7 @@ struct HeroGrowthText {
     static constexpr uint32_t WordLevelUp = 10100585;         // {0} the hero, {1} the new level
     static constexpr uint32_t WordStrengthenNext = 10100599;  // the next strengthen step is within reach
     static constexpr uint32_t WordGain = 10410035;            // {0} an attribute, {1} its gain
+    static constexpr uint32_t WordStrengthened = 10100587;    // {0} the hero
 
     // One line per attribute the hero gained since `old` (percent values as percents when `percent`); empty
     // without an old record or without both attribute sets.
@@ -23,6 +24,9 @@ struct HeroGrowthText {
     // without a next step gets none), then the gains.
     static std::string LevelUp(const Model::HeroInfo& hero, uint32_t newLevel, const Model::HeroInfo* old,
                                bool percent = false);
+    // The strengthen prompt: the hero's new name (empty when the hero is gone), then the gains since `old`.
+    static std::string Strengthened(const Model::HeroInfo* now, const Model::HeroInfo* old,
+                                    bool percent = false);
 };
 
 }  // namespace Zel::Hero::View

@@ -498,10 +498,7 @@ void HeroView::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_t,
     Invoke("StrengthenHero", StrengthenDelay, [this] { StrengthenHero(); });
     const Model::HeroProxy* heroes = Model::HeroProxy::instance;
     auto now = heroes ? heroes->GetHero(guid) : nullptr;
-    std::string text =
-        Language::GetLanguageById(WordStrengthened, now ? now->RealName() : std::string()) + "\n";
-    if (now)
-        text += HeroGrowthText::GainLines(*now, old.get(), true);
+    const std::string text = HeroGrowthText::Strengthened(now.get(), old.get(), true);
     UI::Alert::FlyWordsProperty(text, {-220, 150, 0}, GainFontSize, GainColor, GainOutline);
     PlaySound(Game::GameData::GetGameData().soundUIstrengthup);
 }

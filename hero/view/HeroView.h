@@ -50,7 +50,6 @@ public:
     static constexpr float QualityDelay = 7.5f;
     static constexpr uint32_t WordTalent = 10100202;
     static constexpr uint32_t WordActiveFate = 10100563;
-    static constexpr uint32_t WordStrengthened = 10100587;
 
     // The bar made from its own layout; null when the layout is missing.
     static HeroBarView* GetHeroBarView(Engine::SceneObject* parent);

@@ -1,129 +1,204 @@
 #include "framework/http/HttpClient.h"
 
-#include <curl/curl.h>
+#include <httplib.h>
 
-#include <map>
-#include <mutex>
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <optional>
+#include <random>
 #include <string>
 
 #include "engine/Runtime.h"
 #include "framework/http/HttpRequest.h"
-#include "framework/log/MDebug.h"
 
 namespace GameBase::Http {
 
-struct HttpRequest::Transfer {
-    std::shared_ptr<HttpRequest> request;
-    CURL* easy = nullptr;
-    curl_mime* mime = nullptr;
-    curl_slist* headers = nullptr;
-    std::string form;
-    bool tooLarge = false;
-    char errorBuffer[CURL_ERROR_SIZE] = {};
-};
-
 namespace {
 
-using Transfer = HttpRequest::Transfer;
+using Clock = std::chrono::steady_clock;
 
-size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    auto* t = static_cast<Transfer*>(user);
-    size_t n = size * count;
-    if (!t->request->AppendBody(data, n)) {
-        if (!t->request->closed())
-            t->tooLarge = true;
-        return 0;
+constexpr int MaxRedirects = 5;
+// A transfer without a time limit of its own still gives up on a server that never connects or goes silent.
+constexpr long ConnectLimitMs = 10'000;
+constexpr long SilenceLimitMs = 300'000;
+constexpr auto WatchTick = std::chrono::milliseconds(50);
+
+struct Address {
+    std::string origin;  // "https://host:port"
+    std::string path;    // "/a/b?q", never empty
+};
+
+// Only plain http and https addresses are fetched. Characters that could end the request line (spaces, line
+// breaks) and a user name in the address are refused rather than sent.
+std::optional<Address> ParseAddress(const std::string& url, std::string& error) {
+    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; })) {
+        error = "bad characters in address: " + url;
+        return std::nullopt;
     }
-    return n;
+    size_t sep = url.find("://");
+    std::string scheme = url.substr(0, sep == std::string::npos ? 0 : sep);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    if (scheme != "http" && scheme != "https") {
+        error = "unsupported protocol in address: " + url;
+        return std::nullopt;
+    }
+    size_t start = sep + 3;
+    size_t end = url.find_first_of("/?#", start);
+    std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (authority.empty() || authority.find('@') != std::string::npos) {
+        error = "bad host in address: " + url;
+        return std::nullopt;
+    }
+    std::string rest = end == std::string::npos ? "" : url.substr(end);
+    if (size_t hash = rest.find('#'); hash != std::string::npos)
+        rest.resize(hash);
+    if (rest.empty() || rest[0] != '/')
+        rest = "/" + rest;
+    return Address{scheme + "://" + authority, rest};
 }
 
-int OnProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
-    auto* t = static_cast<Transfer*>(user);
-    t->request->Progress(dlnow, dltotal);
-    return t->request->closed() ? 1 : 0;
+// The address a redirect names, read against the one that answered.
+std::string Resolve(const Address& base, const std::string& location) {
+    if (location.find("://") != std::string::npos)
+        return location;
+    if (location.rfind("//", 0) == 0)
+        return base.origin.substr(0, base.origin.find(':')) + ":" + location;
+    if (!location.empty() && location[0] == '/')
+        return base.origin + location;
+    std::string dir = base.path.substr(0, base.path.find('?'));
+    return base.origin + dir.substr(0, dir.rfind('/') + 1) + location;
 }
 
-void Cleanup(CURLM* multi, Transfer& t) {
-    curl_multi_remove_handle(multi, t.easy);
-    curl_easy_cleanup(t.easy);
-    if (t.mime)
-        curl_mime_free(t.mime);
-    if (t.headers)
-        curl_slist_free_all(t.headers);
+bool IsRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-void Prepare(Transfer& t) {
-    HttpRequest& r = *t.request;
-    t.easy = curl_easy_init();
-    curl_easy_setopt(t.easy, CURLOPT_URL, r.url().c_str());
-    curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(t.easy, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(t.easy, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(t.easy, CURLOPT_XFERINFODATA, &t);
-    curl_easy_setopt(t.easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.errorBuffer);
-    if (r.timeoutMs() > 0)
-        curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, r.timeoutMs());
-    if (r.method() != HttpRequest::Method::Post)
-        return;
-    if (!r.fields().empty()) {
-        bool multipart = false;
-        for (auto& f : r.fields()) multipart = multipart || !f.fileName.empty();
-        if (multipart) {
-            t.mime = curl_mime_init(t.easy);
-            for (auto& f : r.fields()) {
-                curl_mimepart* part = curl_mime_addpart(t.mime);
-                curl_mime_name(part, f.name.c_str());
-                curl_mime_data(part, f.value.data(), f.value.size());
-                if (!f.fileName.empty())
-                    curl_mime_filename(part, f.fileName.c_str());
-                if (!f.contentType.empty())
-                    curl_mime_type(part, f.contentType.c_str());
-            }
-            curl_easy_setopt(t.easy, CURLOPT_MIMEPOST, t.mime);
-            return;
+// Percent-encodes all but the unreserved characters, as form bodies expect.
+std::string Escape(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
         }
+    }
+    return out;
+}
+
+// A name or file name inside a quoted part header: quotes and line breaks would end it early.
+std::string QuotePart(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '"')
+            out += "%22";
+        else if (c == '\r')
+            out += "%0D";
+        else if (c == '\n')
+            out += "%0A";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string Boundary(const std::vector<HttpRequest::FormField>& fields) {
+    static const char* digits = "0123456789abcdef";
+    std::random_device seed;
+    std::mt19937 random(seed());
+    for (;;) {
+        std::string b = "----ZelFormBoundary";
+        for (int i = 0; i < 24; ++i) b += digits[random() % 16];
+        bool clash = std::any_of(fields.begin(), fields.end(),
+                                 [&](const auto& f) { return f.value.find(b) != std::string::npos; });
+        if (!clash)
+            return b;
+    }
+}
+
+// The body and content type a request sends.
+std::pair<std::string, std::string> Body(const HttpRequest& r) {
+    if (r.fields().empty())
+        return {r.requestBody(), r.contentType()};
+    bool multipart =
+        std::any_of(r.fields().begin(), r.fields().end(), [](auto& f) { return !f.fileName.empty(); });
+    std::string body;
+    if (!multipart) {
         for (auto& f : r.fields()) {
-            char* name = curl_easy_escape(t.easy, f.name.data(), static_cast<int>(f.name.size()));
-            char* value = curl_easy_escape(t.easy, f.value.data(), static_cast<int>(f.value.size()));
-            if (!t.form.empty())
-                t.form += '&';
-            t.form += std::string(name ? name : "") + "=" + (value ? value : "");
-            curl_free(name);
-            curl_free(value);
+            if (!body.empty())
+                body += '&';
+            body += Escape(f.name) + "=" + Escape(f.value);
         }
-        curl_easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.form.size()));
-        curl_easy_setopt(t.easy, CURLOPT_POSTFIELDS, t.form.c_str());
-        return;
+        return {body, "application/x-www-form-urlencoded"};
     }
-    curl_easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.requestBody().size()));
-    curl_easy_setopt(t.easy, CURLOPT_POSTFIELDS, r.requestBody().data());
-    if (!r.contentType().empty()) {
-        t.headers = curl_slist_append(t.headers, ("Content-Type: " + r.contentType()).c_str());
-        curl_easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.headers);
+    std::string boundary = Boundary(r.fields());
+    for (auto& f : r.fields()) {
+        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + QuotePart(f.name) + "\"";
+        if (!f.fileName.empty())
+            body += "; filename=\"" + QuotePart(f.fileName) + "\"";
+        body += "\r\n";
+        if (!f.contentType.empty())
+            body += "Content-Type: " + QuotePart(f.contentType) + "\r\n";
+        body += "\r\n" + f.value + "\r\n";
     }
+    body += "--" + boundary + "--\r\n";
+    return {body, "multipart/form-data; boundary=" + boundary};
+}
+
+void SetLimits(httplib::Client& client, long remainingMs) {
+    long connect = std::min(remainingMs, ConnectLimitMs);
+    client.set_connection_timeout(connect / 1000, (connect % 1000) * 1000);
+    client.set_read_timeout(std::chrono::milliseconds(remainingMs));
+    client.set_write_timeout(std::chrono::milliseconds(remainingMs));
 }
 
 }  // namespace
 
+// One transfer as the watchdog sees it. `client` is set only while a request is on the wire; both are guarded
+// by the worker's lock, so the watchdog never stops a client that is being replaced.
+struct HttpClient::Running {
+    std::shared_ptr<HttpRequest> request;
+    Clock::time_point deadline;
+    httplib::Client* client = nullptr;
+    bool timedOut = false;
+};
+
+// The server a worker last talked to, kept open for the next transfer to the same place.
+struct HttpClient::Connection {
+    std::unique_ptr<httplib::Client> client;
+    std::string origin;
+};
+
 HttpClient::HttpClient(Engine::Runtime&) {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    m_multi = curl_multi_init();
-    m_thread = std::thread([this] { Run(); });
+    m_watchdog = std::thread([this] { Watch(); });
 }
 
 HttpClient::~HttpClient() {
-    m_stop.store(true);
-    curl_multi_wakeup(static_cast<CURLM*>(m_multi));
-    if (m_thread.joinable())
-        m_thread.join();
-    curl_multi_cleanup(static_cast<CURLM*>(m_multi));
+    {
+        std::lock_guard lock(m_lock);
+        m_stop.store(true);
+        for (Running* r : m_running)
+            if (r->client)
+                r->client->stop();
+    }
+    m_wake.notify_all();
+    m_watch.notify_all();
+    for (auto& worker : m_workers) worker.join();
+    m_watchdog.join();
+    std::deque<std::shared_ptr<HttpRequest>> left;
+    {
+        std::lock_guard lock(m_lock);
+        left.swap(m_pending);
+    }
+    for (auto& r : left) {
+        m_active.fetch_sub(1);
+        r->Finish(0, "aborted");
+    }
 }
 
 HttpClient& HttpClient::Get() {
@@ -133,80 +208,174 @@ HttpClient& HttpClient::Get() {
 void HttpClient::Start(std::shared_ptr<HttpRequest> request) {
     if (!request)
         return;
-    if (m_stop.load()) {
+    {
+        std::lock_guard lock(m_lock);
+        if (!m_stop.load()) {
+            m_active.fetch_add(1);
+            m_pending.push_back(request);
+            if (m_idle == 0 && static_cast<int>(m_workers.size()) < MaxWorkers)
+                m_workers.emplace_back([this] { Work(); });
+            request = nullptr;
+        }
+    }
+    if (request) {
         request->Finish(0, "aborted");
         return;
     }
-    m_active.fetch_add(1);
-    {
-        std::lock_guard lock(m_lock);
-        m_pending.push_back(std::move(request));
-    }
-    curl_multi_wakeup(static_cast<CURLM*>(m_multi));
+    m_wake.notify_one();
 }
 
-void HttpClient::Run() {
-    auto* multi = static_cast<CURLM*>(m_multi);
-    std::map<CURL*, std::unique_ptr<Transfer>> running;
-    auto finish = [&](Transfer& t, long code, std::string error) {
-        Cleanup(multi, t);
-        m_active.fetch_sub(1);
-        t.request->Finish(code, std::move(error));
-    };
-    while (!m_stop.load()) {
-        std::deque<std::shared_ptr<HttpRequest>> fresh;
+void HttpClient::Work() {
+    Connection connection;
+    for (;;) {
+        std::shared_ptr<HttpRequest> request;
+        {
+            std::unique_lock lock(m_lock);
+            ++m_idle;
+            m_wake.wait(lock, [this] { return m_stop.load() || !m_pending.empty(); });
+            --m_idle;
+            if (m_stop.load())
+                return;
+            request = std::move(m_pending.front());
+            m_pending.pop_front();
+        }
+        Run(request, connection);
+    }
+}
+
+void HttpClient::Run(const std::shared_ptr<HttpRequest>& request, Connection& connection) {
+    long limitMs = request->timeoutMs() > 0 ? request->timeoutMs() : 0;
+    Running running{
+        request, limitMs > 0 ? Clock::now() + std::chrono::milliseconds(limitMs) : Clock::time_point::max()};
+    {
+        std::lock_guard lock(m_lock);
+        m_running.push_back(&running);
+    }
+    m_watch.notify_one();
+
+    auto [body, contentType] = Body(*request);
+    bool post = request->method() == HttpRequest::Method::Post;
+    std::string url = request->url();
+    long code = 0;
+    std::string error;
+    bool tooLarge = false;
+    for (int hop = 0;; ++hop) {
+        auto address = ParseAddress(url, error);
+        if (!address)
+            break;
+        if (!connection.client || connection.origin != address->origin) {
+            connection.client = std::make_unique<httplib::Client>(address->origin);
+            connection.origin = address->origin;
+            if (!connection.client->is_valid()) {
+                connection.client.reset();
+                error = "bad host in address: " + url;
+                break;
+            }
+            connection.client->set_keep_alive(true);
+            connection.client->set_decompress(false);  // the bytes as the server stores them
+            connection.client->enable_server_certificate_verification(true);
+        }
+        long remainingMs = SilenceLimitMs;
+        if (limitMs > 0) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(running.deadline - Clock::now())
+                            .count();
+            remainingMs = std::max<long>(1, static_cast<long>(left));
+        }
+        SetLimits(*connection.client, remainingMs);
         {
             std::lock_guard lock(m_lock);
-            fresh.swap(m_pending);
+            if (request->closed() || m_stop.load() || running.timedOut)
+                break;
+            running.client = connection.client.get();
         }
-        for (auto& r : fresh) {
-            auto t = std::make_unique<Transfer>();
-            t->request = std::move(r);
-            Prepare(*t);
-            curl_multi_add_handle(multi, t->easy);
-            running.emplace(t->easy, std::move(t));
+
+        httplib::Request req;
+        req.method = post ? "POST" : "GET";
+        req.path = address->path;
+        if (post) {
+            req.body = body;
+            if (!contentType.empty())
+                req.set_header("Content-Type", contentType);
         }
-        int stillRunning = 0;
-        curl_multi_perform(multi, &stillRunning);
-        while (CURLMsg* msg = curl_multi_info_read(multi, &stillRunning)) {
-            if (msg->msg != CURLMSG_DONE)
-                continue;
-            auto it = running.find(msg->easy_handle);
-            if (it == running.end())
-                continue;
-            Transfer& t = *it->second;
-            long code = 0;
-            curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
-            std::string error;
-            if (t.request->closed())
-                error = "aborted";
-            else if (t.tooLarge)
-                error = "response body too large";
-            else if (msg->data.result != CURLE_OK)
-                error = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(msg->data.result);
-            else if (code >= 400 || code < 200)
-                error = std::to_string(code) + " HTTP error";
-            finish(t, code, std::move(error));
-            running.erase(it);
-        }
-        // Requests closed while waiting for the server end at once.
-        for (auto it = running.begin(); it != running.end();) {
-            if (it->second->request->closed()) {
-                finish(*it->second, 0, "aborted");
-                it = running.erase(it);
-            } else {
-                ++it;
+        std::string location;
+        req.response_handler = [&](const httplib::Response& res) {
+            if (IsRedirect(res.status) && res.has_header("Location")) {
+                location = res.get_header_value("Location");
+                return false;
             }
+            return true;
+        };
+        req.content_receiver = [&](const char* data, size_t size, uint64_t, uint64_t) {
+            if (request->AppendBody(data, size))
+                return true;
+            tooLarge = !request->closed();
+            return false;
+        };
+        req.progress = [&](uint64_t now, uint64_t total) {
+            request->Progress(static_cast<int64_t>(now), static_cast<int64_t>(total));
+            return !request->closed();
+        };
+        httplib::Response res;
+        httplib::Error err = httplib::Error::Success;
+        bool ok = connection.client->send(req, res, err);
+        {
+            std::lock_guard lock(m_lock);
+            running.client = nullptr;
         }
-        curl_multi_poll(multi, nullptr, 0, running.empty() ? 1000 : 50, nullptr);
+        code = std::max(0, res.status);
+        if (!location.empty()) {
+            connection.client.reset();  // the rest of that answer was never read
+            if (hop >= MaxRedirects) {
+                error = "too many redirects";
+                break;
+            }
+            url = Resolve(*address, location);
+            if (res.status == 303 || (post && (res.status == 301 || res.status == 302))) {
+                post = false;
+                body.clear();
+                contentType.clear();
+            }
+            continue;
+        }
+        if (!ok) {
+            connection.client.reset();
+            error = httplib::to_string(err);
+        } else if (code < 200 || code >= 400) {
+            error = std::to_string(code) + " HTTP error";
+        }
+        break;
     }
-    for (auto& [easy, t] : running) finish(*t, 0, "aborted");
-    std::lock_guard lock(m_lock);
-    for (auto& r : m_pending) {
-        m_active.fetch_sub(1);
-        r->Finish(0, "aborted");
+    {
+        std::lock_guard lock(m_lock);
+        m_running.erase(std::find(m_running.begin(), m_running.end(), &running));
+        if (request->closed() || m_stop.load())
+            error = "aborted";
+        else if (running.timedOut)
+            error = "timed out after " + std::to_string(limitMs) + " ms";
+        else if (tooLarge)
+            error = "response body too large";
     }
-    m_pending.clear();
+    m_active.fetch_sub(1);
+    request->Finish(code, std::move(error));
+}
+
+void HttpClient::Watch() {
+    std::unique_lock lock(m_lock);
+    while (!m_stop.load()) {
+        if (m_running.empty())
+            m_watch.wait(lock, [this] { return m_stop.load() || !m_running.empty(); });
+        else
+            m_watch.wait_for(lock, WatchTick);
+        auto now = Clock::now();
+        for (Running* r : m_running) {
+            bool closed = r->request->closed();
+            if (!closed && now >= r->deadline)
+                r->timedOut = true;
+            // Stopping shuts the socket, so a transfer waiting on a silent server ends at once.
+            if ((closed || r->timedOut) && r->client)
+                r->client->stop();
+        }
+    }
 }
 
 }  // namespace GameBase::Http

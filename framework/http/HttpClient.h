@@ -1,10 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace Engine {
 class Runtime;
@@ -14,8 +16,9 @@ namespace GameBase::Http {
 
 class HttpRequest;
 
-// The client's HTTP worker (a runtime service): one thread that runs every transfer through libcurl's multi
-// interface. The main thread queues requests and polls them; nothing is called back on the main thread.
+// The client's HTTP worker (a runtime service): a few threads that each run one transfer at a time to its
+// end, and a watchdog that cuts a transfer short when it is closed or runs out of time. The main thread
+// queues requests and polls them; nothing is called back on the main thread.
 class HttpClient {
 public:
     explicit HttpClient(Engine::Runtime& runtime);
@@ -30,15 +33,26 @@ public:
     // Transfers running or queued, for diagnostics.
     int active() const { return m_active.load(); }
 
+    // Transfers that run at the same time; more wait their turn.
+    static constexpr int MaxWorkers = 6;
+
 private:
-    void Run();
+    struct Running;
+    struct Connection;
+    void Work();
+    void Watch();
+    void Run(const std::shared_ptr<HttpRequest>& request, Connection& connection);
 
     std::mutex m_lock;
+    std::condition_variable m_wake;   // workers: a request is queued
+    std::condition_variable m_watch;  // watchdog: a transfer started
     std::deque<std::shared_ptr<HttpRequest>> m_pending;
+    std::vector<Running*> m_running;
+    int m_idle = 0;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_active{0};
-    void* m_multi = nullptr;
-    std::thread m_thread;
+    std::vector<std::thread> m_workers;
+    std::thread m_watchdog;
 };
 
 }  // namespace GameBase::Http

@@ -54,7 +54,6 @@ public:
     void OnComplete(std::function<void(HttpRequest&)> callback);
 
     // --- used by the HTTP worker ---
-    struct Transfer;
     HttpRequest(Method method, std::string url, long timeoutMs);
     Method method() const { return m_method; }
     long timeoutMs() const { return m_timeoutMs; }

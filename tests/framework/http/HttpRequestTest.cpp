@@ -9,6 +9,7 @@
 
 #include "devserver/http/ResourceServer.h"
 #include "engine/Runtime.h"
+#include "framework/http/HttpClient.h"
 #include "framework/http/HttpRequest.h"
 #include "framework/http/MWebRequest.h"
 
@@ -110,6 +111,114 @@ TEST_F(HttpRequestTest, PostsSendTheirBodyAndForms) {
     EXPECT_NE(form->text().find("|sign=a=b"), std::string::npos) << form->text();
     EXPECT_NE(multi->text().find("|file=v.amr:AMR"), std::string::npos) << multi->text();
     EXPECT_NE(multi->text().find("|uid=:7"), std::string::npos) << multi->text();
+}
+
+// A small server of our own for what the resource server does not do: redirects and echoing the method.
+class HttpEchoServer {
+public:
+    HttpEchoServer() {
+        m_server.Get("/to-b",
+                     [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/b"); });
+        m_server.Get("/dir/to-sibling", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("sibling?x=1");
+        });
+        m_server.Get("/loop",
+                     [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+        m_server.Post("/post-see-other",
+                      [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/b", 303); });
+        auto echo = [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(
+                req.method + " " + req.path + (req.has_param("x") ? "?x=" + req.get_param_value("x") : ""),
+                "text/plain");
+        };
+        m_server.Get("/b", echo);
+        m_server.Get("/dir/sibling", echo);
+        m_server.set_keep_alive_max_count(1);  // no idle connection holds the server's stop
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        // A stop before the listener runs would be missed, and the join would wait for ever.
+        while (!m_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~HttpEchoServer() {
+        m_server.stop();
+        m_thread.join();
+    }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    }
+
+private:
+    httplib::Server m_server;
+    int m_port = 0;
+    std::thread m_thread;
+};
+
+TEST_F(HttpRequestTest, RedirectsAreFollowedAFewTimesAndAPostTurnsIntoAGetOnSeeOther) {
+    HttpEchoServer server;
+    struct Case {
+        const char* name;
+        std::shared_ptr<HttpRequest> request;
+        const char* body;
+        const char* inError;
+    };
+    const std::vector<Case> cases = {
+        {"absolute path", HttpRequest::Get(server.Url("/to-b")), "GET /b", nullptr},
+        {"relative to the folder", HttpRequest::Get(server.Url("/dir/to-sibling")), "GET /dir/sibling?x=1",
+         nullptr},
+        {"see other", HttpRequest::Post(server.Url("/post-see-other"), "data", "text/plain"), "GET /b",
+         nullptr},
+        {"endless", HttpRequest::Get(server.Url("/loop")), "", "too many redirects"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WaitDone(*c.request));
+        if (c.inError) {
+            EXPECT_NE(c.request->error().find(c.inError), std::string::npos) << c.request->error();
+            continue;
+        }
+        EXPECT_EQ(c.request->error(), "");
+        EXPECT_EQ(c.request->responseCode(), 200);
+        EXPECT_EQ(c.request->text(), c.body);
+    }
+}
+
+TEST_F(HttpRequestTest, AddressesThatCouldBendTheRequestAreRefusedUnsent) {
+    HttpEchoServer server;
+    for (const std::string& url :
+         std::vector<std::string>{server.Url("/b\r\nX-Injected: 1"), server.Url("/b c"),
+                                  "http://user:secret@127.0.0.1:1/b", "ftp://127.0.0.1/b", "http:///b"}) {
+        SCOPED_TRACE(url);
+        auto r = HttpRequest::Get(url);
+        ASSERT_TRUE(WaitDone(*r));
+        EXPECT_NE(r->error(), "");
+        EXPECT_EQ(r->responseCode(), 0);
+        EXPECT_EQ(r->bytes(), "");
+    }
+}
+
+// More transfers than run at once wait their turn, and one closed while it waits ends aborted without being
+// sent.
+TEST_F(HttpRequestTest, TransfersBeyondTheWorkersQueueAndAClosedOneNeverRuns) {
+    m_server.Put("files/stalled.png", std::string(100000, 's'));
+    m_server.Stall("files/stalled.png");
+    m_server.Put("files/small.png", "small");
+    std::vector<std::shared_ptr<HttpRequest>> stalled;
+    for (int i = 0; i < GameBase::Http::HttpClient::MaxWorkers; ++i)
+        stalled.push_back(HttpRequest::Get(m_server.baseUrl() + "files/stalled.png"));
+    auto waiting = HttpRequest::Get(m_server.baseUrl() + "files/small.png");
+    auto closedWhileWaiting = HttpRequest::Get(m_server.baseUrl() + "files/small.png");
+    closedWhileWaiting->Close();
+    for (auto& r : stalled) r->Close();
+    ASSERT_TRUE(WaitDone(*waiting));
+    ASSERT_TRUE(WaitDone(*closedWhileWaiting));
+    EXPECT_EQ(waiting->error(), "");
+    EXPECT_EQ(waiting->text(), "small");
+    EXPECT_EQ(closedWhileWaiting->error(), "aborted");
+    EXPECT_EQ(closedWhileWaiting->bytes(), "");
+    for (auto& r : stalled) {
+        ASSERT_TRUE(WaitDone(*r));
+        EXPECT_EQ(r->error(), "aborted");
+    }
 }
 
 class MWebRequestTest : public HttpRequestTest {

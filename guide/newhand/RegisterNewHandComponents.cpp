@@ -11,6 +11,7 @@
 #include "guide/newhand/NewHandView.h"
 #include "guide/newhand/Steps0100.h"
 #include "guide/newhand/Steps0400.h"
+#include "guide/newhand/Steps0600.h"
 #include "home/mainui/HomeLinks.h"
 
 namespace Zel::NewHand {
@@ -56,6 +57,8 @@ void RegisterNewHandComponents() {
     ComponentRegistry::Register<Controller::Step00200>();
     ComponentRegistry::Register<Controller::Step00300>();
     ComponentRegistry::Register<Controller::Step00400>();
+    ComponentRegistry::Register<Controller::Step00600>();
+    ComponentRegistry::Register<Controller::Step00800>();
 
     Game::NewHandHooks& hooks = Game::NewHandHooks::Get();
     hooks.openViewInvisible = [] {

@@ -59,8 +59,8 @@ struct GuideWorld : NewHandWorld {
 };
 
 // With the first battle hidden, step 100 leads past it: 200 is stored, the resume rules make it 300 (stored
-// again, the creation view opens), step 300 stores 400; step 400 finds no locked first stage (no campaign in
-// this world) and passes on without storing, and step 600 (not built) stops the guide.
+// again, the creation view opens), step 300 stores 400; steps 400 and 600 find nothing left to teach (no
+// campaign in this world) and pass on without storing, and step 700 (not built) stops the guide.
 TEST(NewHandController, TheOpeningStepsChainWithoutTheFirstBattle) {
     GuideWorld world("UseNewHand,1\nFirstBattle,0\n");
     world.proxy->CurrentStep(0);
@@ -75,7 +75,7 @@ TEST(NewHandController, TheOpeningStepsChainWithoutTheFirstBattle) {
     EXPECT_NE(std::find(progress.begin(), progress.end(), std::make_pair(int64_t(-1), int64_t(60000101))),
               progress.end());
     EXPECT_TRUE(world.ui->IsOpening(Zel::Login::CreateView::PrefabPath));
-    EXPECT_EQ(world.proxy->CurrentStep(), 600u);
+    EXPECT_EQ(world.proxy->CurrentStep(), 700u);
     EXPECT_FALSE(world.newhand->NewHandIsRunning());
     EXPECT_EQ(world.View(), nullptr);
 }

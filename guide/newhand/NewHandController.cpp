@@ -19,11 +19,11 @@
 #include "guide/newhand/NewHandProxy.h"
 #include "guide/newhand/NewHandView.h"
 #include "guide/newhand/StepBase.h"
+#include "guide/newhand/StepHelpers.h"
 #include "home/homenew/HomeNewProxy.h"
 #include "platform/PlatformController.h"
 #include "platform/SdkBase.h"
 #include "protocol/proto/social.pb.h"
-#include "startup/CreateView.h"
 #include "startup/LoginView.h"
 #include "ui/EUILayer.h"
 #include "ui/UIMgr.h"
@@ -165,7 +165,7 @@ void NewHandController::GuildHiddenFirstBattle() {
     ui->Close(Login::LoginView::PrefabPath);
     if (UI::LoadingView* loading = ui->Get<UI::LoadingView>(UI::LoadingView::PATH))
         loading->CloseView({});
-    ui->Open<Login::CreateView>(Login::CreateView::PrefabPath);
+    OpenCreateViewForANewPlayer();
 }
 
 // --- function-open guides

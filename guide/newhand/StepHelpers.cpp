@@ -5,12 +5,18 @@
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Time.h"
 #include "framework/hub/INotification.h"
+#include "framework/log/MDebug.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "game/GameProxy.h"
+#include "game/PlayerInfo.h"
 #include "guide/newhand/NewHandController.h"
+#include "startup/CreateView.h"
 #include "ui/UIMgr.h"
 
 namespace Zel::NewHand::Controller {
+
+using GameBase::MDebug;
 
 Battle::View::BattleView* Hud() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
@@ -50,6 +56,16 @@ bool IsOpen(const Observers::INotification* note) {
 
 bool IsClose(const Observers::INotification* note) {
     return note && note->Type() && *note->Type() == "close";
+}
+
+void OpenCreateViewForANewPlayer() {
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    if (game && game->playerInfo() && !game->playerInfo()->playerName.empty()) {
+        MDebug::Log("new hand: the character exists; no creation view");
+        return;
+    }
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open<Login::CreateView>(Login::CreateView::PrefabPath);
 }
 
 bool IsViewOpen(const std::string& path) {

@@ -30,5 +30,8 @@ bool OwnFighter(const Battle::Soldier::SoldierInstance* soldier);
 bool IsOpen(const Observers::INotification* note);
 bool IsClose(const Observers::INotification* note);
 bool IsViewOpen(const std::string& path);
+// Opens the character creation unless the player already has a character (a server that creates it before
+// the login bundle, as the dev server does).
+void OpenCreateViewForANewPlayer();
 
 }  // namespace Zel::NewHand::Controller

@@ -17,7 +17,6 @@
 #include "guide/newhand/NewHandView.h"
 #include "guide/newhand/StepHelpers.h"
 #include "platform/SdkBase.h"
-#include "startup/CreateView.h"
 #include "startup/LoginView.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/LoadingView.h"
@@ -206,8 +205,7 @@ void Step00200::BattleEndHandler(Battle::Model::EBattleEndType, uint8_t) {
         return;
     guide->SyncServerStep(stepIndex);
     guide->FinshStep(this);
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        ui->Open<Login::CreateView>(Login::CreateView::PrefabPath);
+    OpenCreateViewForANewPlayer();
 }
 
 void Step00200::OnDestroy() {

@@ -245,3 +245,20 @@ TEST(NewHandController, ALoginAfterTheEndLeavesNoOverlay) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace NewHandTest;
+
+// A server that creates the character before the login bundle: passing the hidden first battle stores 300 and
+// opens no second creation.
+TEST(NewHandController, APlayerWithACharacterGetsNoSecondCreationView) {
+    NewHandWorld world("UseNewHand,1\nFirstBattle,0\n");
+    world.game->playerInfo()->playerName = "Neo";
+    world.proxy->CurrentStep(150);
+    EXPECT_EQ(world.proxy->CurrentStep(), 300u);
+    EXPECT_EQ(world.NewProgress(), std::vector<int64_t>{300});
+    EXPECT_FALSE(world.ui->IsOpening(Zel::Login::CreateView::PrefabPath));
+}
+
+}  // namespace

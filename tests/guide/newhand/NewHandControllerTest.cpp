@@ -5,6 +5,7 @@
 #include "framework/hub/Notification.h"
 #include "guide/newhand/StepBase.h"
 #include "guide/newhand/Steps0100.h"
+#include "home/homenew/HomeNewProxy.h"
 #include "startup/CreateView.h"
 #include "tests/guide/newhand/NewHandWorld.h"
 
@@ -259,6 +260,31 @@ TEST(NewHandController, APlayerWithACharacterGetsNoSecondCreationView) {
     EXPECT_EQ(world.proxy->CurrentStep(), 300u);
     EXPECT_EQ(world.NewProgress(), std::vector<int64_t>{300});
     EXPECT_FALSE(world.ui->IsOpening(Zel::Login::CreateView::PrefabPath));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace NewHandTest;
+
+// With the home town up, a level-up closes the panels to make room for the guide it arms, and only then.
+TEST(NewHandController, ALevelUpClosesThePanelsOnlyForAGuideThatRuns) {
+    GuideWorld world;
+    Zel::HomeNew::Model::HomeNewProxy home;  // stands for the home town being up; never woken
+    Zel::HomeNew::Model::HomeNewProxy::instance = &home;
+    world.game->ShowVip(true);
+    world.ui->Open("ui/help_view");
+    world.Step();
+    ASSERT_TRUE(world.ui->IsOpening("ui/help_view"));
+    EXPECT_TRUE(world.LevelUp("6"));  // the recharge shop's guide is not built: nothing armed
+    world.Step();
+    EXPECT_TRUE(world.ui->IsOpening("ui/help_view"));
+    EXPECT_TRUE(world.LevelUp("5"));
+    world.Step();
+    EXPECT_FALSE(world.ui->IsOpening("ui/help_view"));
+    EXPECT_TRUE(world.HasComponent("StepArena"));
+    Zel::HomeNew::Model::HomeNewProxy::instance = nullptr;
 }
 
 }  // namespace

@@ -5,15 +5,19 @@
 #include "battle/BattleSoldierItem.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Time.h"
+#include "framework/hub/Notification.h"
 #include "game/GameData.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/NewHandProxy.h"
 #include "guide/newhand/NewHandView.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
 #include "guide/newhand/Steps0100.h"
+#include "guide/newhand/Steps0400.h"
+#include "guide/newhand/Steps0600.h"
 #include "protocol/proto/social.pb.h"
 #include "startup/CreateView.h"
 #include "tests/battle/BattleViewWorld.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -102,6 +106,56 @@ TEST(FirstBattleStep, TheBattlesEndReportsAndOpensCharacterCreation) {
     EXPECT_FALSE(NewHandProxy::instance->isFirstNewHandBattle);
     // Step 300 ran (it stores 400); 400 and 600 find nothing to teach in this world and pass on.
     EXPECT_EQ(NewHandProxy::instance->CurrentStep(), 700u);
+}
+
+}  // namespace
+
+namespace {
+
+using Zel::NewHand::Controller::Step00400;
+using Zel::NewHand::Controller::Step00800;
+
+std::vector<std::string> LeavePoints(const BattleViewTest::ScreensWorld& world) {
+    std::vector<std::string> out;
+    for (const std::string& line : world.battle.sent)
+        if (line.find("CLIENT2LOBBYProgressReq") != std::string::npos &&
+            line.find("leavePoint") != std::string::npos)
+            out.push_back(line.substr(line.find("leavePoint")));
+    return out;
+}
+
+// The second stage's step counts the player's ultimates for its leave points; an enemy's never counts. Its
+// handlers are driven directly, before the step has looked for the stage it teaches.
+TEST(SecondStageStep, TheFirstTwoOwnUltimatesSendTheirLeavePoints) {
+    FirstBattleWorld world;
+    auto* step = world.guide->AddComponent<Step00800>();
+    auto* enemy = world.battle.battle->EnemySoldierList().front();
+    auto* hero = world.battle.battle->MySoldierList().front();
+    world.battle.sent.clear();
+    step->PlayDaZhaoAction(enemy);
+    step->PlayDaZhaoAction(hero);
+    step->PlayDaZhaoAction(hero);
+    step->PlayDaZhaoAction(hero);
+    EXPECT_EQ(LeavePoints(world), (std::vector<std::string>{"leavePoint: 80300104", "leavePoint: 80300105"}));
+    // Two full-anger highlights at most.
+    for (int i = 0; i < 3; ++i) {
+        hero->BattleSoldierInfo()->Anger(100);
+        step->ChangeSoldierAngerHandler(hero, 0, 100);
+    }
+    EXPECT_EQ(step->_angerFullNum, 2);
+}
+
+TEST(FirstStageStep, TheCameraMovingToAnotherViewChangesNothing) {
+    FirstBattleWorld world;
+    auto* step = world.guide->AddComponent<Step00400>();
+    Observers::Notification other(Zel::UI::UIUtil::OPEN_VIEW_START_MOVE,
+                                  std::make_shared<std::string>("ui/hero/hero_arrange_view"));
+    EXPECT_FALSE(step->OpenViewStartMove(&other));
+    Observers::Notification page(Zel::UI::UIUtil::OPEN_VIEW_START_MOVE,
+                                 std::make_shared<std::string>("ui/map_new/chapter_info_view"));
+    world.Overlay()->SetMaskAlpha(0.5f);
+    EXPECT_TRUE(step->OpenViewStartMove(&page));
+    EXPECT_FLOAT_EQ(world.Overlay()->MaskAlpha(), NewHandView::INVISIBLE_ALPHA);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include "framework/log/ProtobufLog.h"
 #include "game/EssentialTables.h"
 #include "game/GameController.h"
+#include "guide/newhand/RegisterNewHandComponents.h"
 #include "hero/equip/EquipController.h"
 #include "hero/equip/EquipNewController.h"
 #include "hero/equip/EquipNewProxy.h"
@@ -211,6 +212,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         root->AddComponent<Zel::TeamBattle::Model::TeamBattleProxy>();
         root->AddComponent<Zel::TeamBattle::Controller::TeamBattleController>();
         Zel::Territory::AddTerritoryComponents(root);
+        Zel::NewHand::AddNewHandComponents(root);
     });
     // Without these there is no battle to fight: a start-up that cannot read them stops and says so.
     Zel::Game::EssentialTables::Require(Zel::Hero::Model::HeroData::PATH, Zel::Hero::Model::HeroData::KEY);

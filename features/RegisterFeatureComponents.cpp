@@ -18,6 +18,7 @@
 #include "features/HeroScreenSeams.h"
 #include "features/RechargeTipsLinks.h"
 #include "features/ShopLinks.h"
+#include "guide/newhand/RegisterNewHandComponents.h"
 #include "hero/equipview/RegisterEquipViews.h"
 #include "hero/godweapon/RegisterGodWeaponComponents.h"
 #include "hero/heroawake/RegisterHeroAwakeComponents.h"
@@ -70,6 +71,7 @@ void RegisterFeatureComponents() {
     LinkHeroScreens();
     Shop::RegisterShopComponents();
     LinkShop();
+    NewHand::RegisterNewHandComponents();
 }
 
 }  // namespace Zel::Features

@@ -18,6 +18,7 @@
 #include "game/ERefershType.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "game/NewHandHooks.h"
 #include "game/SendSeam.h"
 #include "platform/SdkBase.h"
 #include "protocol/proto/arena.pb.h"
@@ -212,6 +213,9 @@ Engine::Task GameController::LoginBundle(std::shared_ptr<const P::LOBBY2CLIENT_C
         co_return;
     }
     const GameData& settings = GameData::GetGameData();
+    const NewHandHooks& guide = NewHandHooks::Get();
+    if (guide.openViewInvisible)
+        guide.openViewInvisible();
 
     // The player and the resources first: every later step and every view reads them.
     auto info = std::make_unique<PlayerInfo>();
@@ -254,6 +258,8 @@ Engine::Task GameController::LoginBundle(std::shared_ptr<const P::LOBBY2CLIENT_C
         proxy->playerInfo()->rebelArmyFreeCount = msg->rebelarmy().freecount();
     m_loginProgress = 0.25f;
     RequestChatRecord();
+    if (guide.setCurrentStep)
+        guide.setCurrentStep(msg->newprogress());
     if (!settings.useNewHand) {
         P::CLIENT2LOBBYProgressReq progress;
         progress.set_newprogress(NEW_HAND_DONE);
@@ -292,8 +298,11 @@ bool GameController::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF_Handler(Observers::INoti
 }
 
 void GameController::LoginHalfDone() {
-    if (IsLoginComplete())
-        loginCompleteHandler.Invoke();
+    if (!IsLoginComplete())
+        return;
+    loginCompleteHandler.Invoke();
+    if (const NewHandHooks& guide = NewHandHooks::Get(); guide.startNewGuide)
+        guide.startNewGuide();
 }
 
 void GameController::RequestChatRecord() {
@@ -642,7 +651,8 @@ void GameController::BattleStartInfo(std::shared_ptr<Battle::Model::BattleStartI
     }
     m_waitingEnterBattle = true;
     m_battleStartInfo = info;
-    if (!entry->IsFirstNewHandBattle())
+    const NewHandHooks& guide = NewHandHooks::Get();
+    if (!entry->IsFirstNewHandBattle() && !(guide.isFirstNewHandBattle && guide.isFirstNewHandBattle()))
         CloseAllViews();
     const uint64_t serial = ++m_preloadSerial;
     Engine::Ref<GameController> self(this);
@@ -679,6 +689,9 @@ Engine::Task GameController::LoadBattleScene() {
                           ? SERVER_WAR_LOADING_VIEW
                           : LOADING_VIEW);
     m_waitingEnterBattle = false;
+    if (const NewHandHooks& guide = NewHandHooks::Get();
+        guide.guideRunning && guide.openViewInvisible && guide.guideRunning())
+        guide.openViewInvisible();
     enterBattleHandler.Invoke();
 }
 

@@ -7,6 +7,7 @@
 #include "devserver/features/EquipFeature.h"
 #include "devserver/features/FormationFeature.h"
 #include "devserver/features/FriendFeature.h"
+#include "devserver/features/GuideFeature.h"
 #include "devserver/features/GuildFeature.h"
 #include "devserver/features/GuildRaidFeature.h"
 #include "devserver/features/HeroFeature.h"
@@ -47,6 +48,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<RecruitFeature>());
     features.push_back(std::make_unique<ShopFeature>());
     features.push_back(std::make_unique<TerritoryFeature>());
+    features.push_back(std::make_unique<GuideFeature>());
     return features;
 }
 

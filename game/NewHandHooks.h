@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace Zel::Game {
+
+// What the main controller asks of the guide, which sits above it: the guide installs these when it starts.
+// Each empty hook answers as a client without a guide does.
+struct NewHandHooks {
+    // Opens the guide overlay with its invisible, input-blocking mask.
+    std::function<void()> openViewInvisible;
+    // The step the server stored (the character message's newprogress).
+    std::function<void(uint32_t)> setCurrentStep;
+    // Both halves of a login bundle are in: begins the current step unless one runs.
+    std::function<void()> startNewGuide;
+    // The main-line guide or a function-open guide runs.
+    std::function<bool()> guideRunning;
+    // The battle being entered is the tutorial's scripted first battle.
+    std::function<bool()> isFirstNewHandBattle;
+
+    static NewHandHooks& Get() {
+        static thread_local NewHandHooks hooks;
+        return hooks;
+    }
+};
+
+}  // namespace Zel::Game

@@ -1,0 +1,106 @@
+#include "guide/newhand/RegisterNewHandComponents.h"
+
+#include <memory>
+
+#include "battle/BattleScreenLinks.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/SceneObject.h"
+#include "game/NewHandHooks.h"
+#include "guide/newhand/NewHandController.h"
+#include "guide/newhand/NewHandProxy.h"
+#include "guide/newhand/NewHandView.h"
+#include "guide/newhand/Steps0100.h"
+#include "guide/newhand/Steps0400.h"
+#include "guide/newhand/Steps0600.h"
+#include "home/mainui/HomeLinks.h"
+
+namespace Zel::NewHand {
+
+namespace {
+
+using Controller::NewHandController;
+using Model::NewHandProxy;
+
+// The battle's questions about the guide.
+class GuideBattleLinks final : public Battle::View::BattleScreenLinks {
+public:
+    bool InNewHand() override { return NewHandProxy::instance && NewHandProxy::instance->InNewHand(); }
+    bool InFunctionOpenStep() override {
+        return NewHandProxy::instance && NewHandProxy::instance->InFunctionOpenStep();
+    }
+    std::string CurrentFunctionOpenName() override {
+        return NewHandProxy::instance ? NewHandProxy::instance->CurrentFunctionOpenName() : std::string();
+    }
+    bool IsFirstTutorialBattle() override {
+        return NewHandProxy::instance && NewHandProxy::instance->isFirstNewHandBattle;
+    }
+    bool GuideHasStep(std::string_view name) override {
+        NewHandController* controller = NewHandController::instance;
+        if (!controller || !controller->gameObject())
+            return false;
+        for (Engine::Component* c : controller->gameObject()->GetComponents<Engine::Component>())
+            if (c->ClassName() == name)
+                return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+void RegisterNewHandComponents() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<NewHandProxy>();
+    ComponentRegistry::Register<NewHandController>();
+    ComponentRegistry::Register<View::NewHandView>();
+    ComponentRegistry::Register<ArrowAutoRotation>();
+    ComponentRegistry::Register<Controller::Step00100>();
+    ComponentRegistry::Register<Controller::Step00200>();
+    ComponentRegistry::Register<Controller::Step00300>();
+    ComponentRegistry::Register<Controller::Step00400>();
+    ComponentRegistry::Register<Controller::Step00600>();
+    ComponentRegistry::Register<Controller::Step00800>();
+
+    Game::NewHandHooks& hooks = Game::NewHandHooks::Get();
+    hooks.openViewInvisible = [] {
+        if (NewHandController* c = NewHandController::instance) {
+            c->OpenNewHandView();
+            c->SetMaskAlphaAsInvisible();
+        }
+    };
+    hooks.setCurrentStep = [](uint32_t step) {
+        if (NewHandProxy* p = NewHandProxy::instance)
+            p->CurrentStep(step);
+    };
+    hooks.startNewGuide = [] {
+        if (NewHandController* c = NewHandController::instance)
+            c->StartNewGuide();
+    };
+    hooks.guideRunning = [] {
+        const NewHandProxy* p = NewHandProxy::instance;
+        return p && (p->InNewHand() || !p->CurrentFunctionOpenName().empty());
+    };
+    hooks.isFirstNewHandBattle = [] {
+        return NewHandProxy::instance && NewHandProxy::instance->isFirstNewHandBattle;
+    };
+    MainUI::HomeLinks& home = MainUI::HomeLinks::Get();
+    home.inNewHand = [] { return NewHandProxy::instance && NewHandProxy::instance->InNewHand(); };
+    home.currentFunctionOpenName = [] {
+        return NewHandProxy::instance ? NewHandProxy::instance->CurrentFunctionOpenName() : std::string();
+    };
+    Battle::View::BattleScreenLinks::Set(std::make_shared<GuideBattleLinks>());
+}
+
+void UninstallNewHandLinks() {
+    Game::NewHandHooks::Get() = {};
+    MainUI::HomeLinks::Get() = {};
+    Battle::View::BattleScreenLinks::Set(nullptr);
+}
+
+Engine::SceneObject* AddNewHandComponents(Engine::SceneObject* root) {
+    Engine::SceneObject* guide = Engine::SceneObject::Create("newhand", root);
+    guide->AddComponent<NewHandProxy>();
+    guide->AddComponent<NewHandController>();
+    return guide;
+}
+
+}  // namespace Zel::NewHand

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "framework/hub/Facade.h"
+#include "framework/hub/INotification.h"
+#include "framework/hub/NotifyCallback.h"
+
+namespace Zel::MainUI {
+class MainUIView;
+}
+
+namespace Zel::NewHand::Controller {
+
+// A step of the main-line script: a component the controller adds to its own object. It knows its index in
+// the script from its class name; it ends itself through NewHandController::FinshStep (or, the last one,
+// NewHandProxy::FinishNewHand).
+class StepBase : public Engine::Component {
+public:
+    uint32_t stepIndex = 0;
+
+protected:
+    void Awake() override;
+    // Observes a note at the hub until the step goes (each name once).
+    template <class T>
+    void Observe(const std::string& name, bool (T::*handler)(Observers::INotification*)) {
+        Observers::NotifyCallback callback(static_cast<T*>(this), handler);
+        for (const auto& [n, c] : m_observed)
+            if (n == name && c == callback)
+                return;
+        if (Observers::IFacade* hub = Observers::Facade::Instance()) {
+            hub->RegisterObserver(name, callback);
+            m_observed.emplace_back(name, std::move(callback));
+        }
+    }
+    template <class T>
+    void StopObserving(const std::string& name, bool (T::*handler)(Observers::INotification*)) {
+        Observers::NotifyCallback callback(static_cast<T*>(this), handler);
+        std::erase_if(m_observed,
+                      [&](const auto& entry) { return entry.first == name && entry.second == callback; });
+        if (Observers::IFacade* hub = Observers::Facade::Instance())
+            hub->RemoveObserver(name, callback);
+    }
+    // Stops every observation (the steps' destruction, while the hub exists).
+    void StopObserving();
+
+private:
+    std::vector<std::pair<std::string, Observers::NotifyCallback>> m_observed;
+};
+
+// A function-open guide: counts the battles fought since it started, hears the main screen open, and offers
+// observer pairs for the views the guides wait for. A subclass overrides the handler of every pair it
+// registers.
+class StepBaseParallel : public Engine::Component {
+public:
+    static constexpr const char* NEW_HAND_VIEW = "ui/newhand/newhand_view";
+
+    virtual bool _isFighted();
+    virtual void OpenedMainUIView(MainUI::MainUIView* view) = 0;
+    virtual void EnterBattleHandler();
+    using Note = Observers::INotification;
+    virtual bool OpenSelectBattleTypeView(Note*) { return true; }
+    virtual bool OpenArenaView(Note*) { return true; }
+    virtual bool OpenShopView(Note*) { return true; }
+    virtual bool OpenBuyGoodChooseNumView(Note*) { return true; }
+    virtual bool OpenedSelectChapterView(Note*) { return true; }
+    virtual bool OpenedSelectChallengeChapterView(Note*) { return true; }
+    virtual bool OpenedChapterInfoDetailView(Note*) { return true; }
+    virtual bool OpenedMainUISubMenu(Note*) { return true; }
+    virtual bool OpenedMapInfoView(Note*) { return true; }
+    virtual bool OpenHeroInfoView(Note*) { return true; }
+    virtual bool OpenHeroDetailView(Note*) { return true; }
+    virtual bool HeroViewChangeToggle(Note*) { return true; }
+    virtual bool OpenEquipStrengthenView(Note*) { return true; }
+    virtual bool ClickEquipStrengthenHandler(Note*) { return true; }
+    virtual bool EquipNewStrengthenRefineViewChangeToggle(Note*) { return true; }
+    virtual bool OpenEquipNewStrengthRefineView(Note*) { return true; }
+    virtual bool ClickEquipNewRefineHandler(Note*) { return true; }
+    virtual bool OpenCrusadeView(Note*) { return true; }
+    virtual bool OpenWorldBossNotificationView(Note*) { return true; }
+    virtual bool OpenWorldBossMainView(Note*) { return true; }
+    virtual bool OpenWorldBossDetailView(Note*) { return true; }
+    virtual bool OpenTaskView(Note*) { return true; }
+    virtual bool TaskViewChangeToggle(Note*) { return true; }
+
+    // The note form: an "open" of the main screen calls the abstract form with the view.
+    bool OpenedMainUIViewNote(Note* note);
+    void PreOpenChildMainUIView();
+    uint16_t OpenMainUIViewCount() const { return _openMainUIViewCount; }
+
+#define ZEL_STEP_OBSERVER_PAIR(Suffix) \
+    void RegisterObserver##Suffix();   \
+    void RemoveObserver##Suffix();
+    ZEL_STEP_OBSERVER_PAIR(SelectBattleTypeView)
+    ZEL_STEP_OBSERVER_PAIR(ArenaView)
+    ZEL_STEP_OBSERVER_PAIR(ShopView)
+    ZEL_STEP_OBSERVER_PAIR(BuyGoodChooseNumView)
+    ZEL_STEP_OBSERVER_PAIR(SelectChapterView)
+    ZEL_STEP_OBSERVER_PAIR(SelectChallengeChapterView)
+    ZEL_STEP_OBSERVER_PAIR(ChapterInfoView)
+    ZEL_STEP_OBSERVER_PAIR(MainUISubMenuOpened)
+    ZEL_STEP_OBSERVER_PAIR(HeroInfoView)
+    ZEL_STEP_OBSERVER_PAIR(HeroDetailView)
+    ZEL_STEP_OBSERVER_PAIR(HeroDetailViewChangeToggle)
+    ZEL_STEP_OBSERVER_PAIR(EquipStrengthenView)
+    ZEL_STEP_OBSERVER_PAIR(ClickEquipStrengthenHandler)
+    ZEL_STEP_OBSERVER_PAIR(EquipNewStrengthenRefineViewChangeToggle)
+    ZEL_STEP_OBSERVER_PAIR(EquipNewStrengthRefineView)
+    ZEL_STEP_OBSERVER_PAIR(ClickEquipNewRefineHandler)
+    ZEL_STEP_OBSERVER_PAIR(CrusadeView)
+    ZEL_STEP_OBSERVER_PAIR(WorldBossNotificationView)
+    ZEL_STEP_OBSERVER_PAIR(WorldBossMainView)
+    ZEL_STEP_OBSERVER_PAIR(WorldBossDetailView)
+    ZEL_STEP_OBSERVER_PAIR(TaskView)
+    ZEL_STEP_OBSERVER_PAIR(TaskViewChangeToggle)
+#undef ZEL_STEP_OBSERVER_PAIR
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    uint16_t _openMainUIViewCount = 0;
+    bool m_started = false;
+};
+
+}  // namespace Zel::NewHand::Controller

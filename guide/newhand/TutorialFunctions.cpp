@@ -1,0 +1,116 @@
+#include "guide/newhand/TutorialFunctions.h"
+
+#include "campaign/hub/ChapterInfoDetailView.h"
+#include "campaign/mapnew/ChapterInfoView.h"
+#include "campaign/mapnew/MapChestNode.h"
+#include "campaign/story/StoryController.h"
+#include "engine/SceneObject.h"
+#include "guide/newhand/NewHandController.h"
+#include "home/mainui/MainUIView.h"
+#include "ui/UIMgr.h"
+
+namespace Zel::NewHand::Model {
+
+using Controller::NewHandController;
+
+namespace {
+
+constexpr const char* HERO_ARRANGE_VIEW = "ui/hero/hero_arrange_view";
+
+Engine::SceneObject* ViewPart(const char* path, const char* part) {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    Engine::SceneObject* view = ui ? ui->Get(path) : nullptr;
+    return view ? view->FindDeep(part) : nullptr;
+}
+
+// Mask on, then the target with the arrow on it.
+void Highlight(Engine::SceneObject* target) {
+    NewHandController* guide = NewHandController::instance;
+    if (!guide)
+        return;
+    guide->ShowMask(true);
+    if (target)
+        guide->ExceptGameObject(target);
+}
+
+Engine::SceneObject* MainUIWidget(const char* name) {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    auto* main = ui ? ui->Get<MainUI::MainUIView>(UI::UIMgr::MAIN_UI_VIEW) : nullptr;
+    return main ? main->Widget(name) : nullptr;
+}
+
+}  // namespace
+
+void TutorialBaseFunction::GuideFunction(std::function<void()> act, uint32_t storyId, uint32_t tipsId,
+                                         float tipsPosX, float tipsPosY) {
+    Story::StoryController* stories = Story::StoryController::Instance();
+    if (storyId != 0 && stories)
+        stories->PlayStory(storyId, act);
+    else if (act)
+        act();
+    if (tipsId != 0)
+        if (NewHandController* guide = NewHandController::instance)
+            guide->GuiderTalk(tipsId, Engine::Vector3{tipsPosX, tipsPosY, 0});
+}
+
+void TutorialHeroFunctions::GuideToMainUIButton(uint32_t storyId, uint32_t tipsId, float x, float y) {
+    TutorialBaseFunction::GuideFunction([] { Highlight(MainUIWidget("btnHero")); }, storyId, tipsId, x, y);
+}
+
+void TutorialHeroFunctions::GuideToTrainButtonInHeroView(uint32_t storyId, uint32_t tipsId, float x,
+                                                         float y) {
+    TutorialBaseFunction::GuideFunction([] { Highlight(ViewPart(HERO_ARRANGE_VIEW, "trainBtn")); }, storyId,
+                                        tipsId, x, y);
+}
+
+void TutorialMainBattleFunctions::GuideToMainUIButton(uint32_t storyId, uint32_t tipsId, float x, float y) {
+    TutorialBaseFunction::GuideFunction([] { Highlight(MainUIWidget("btnCopy")); }, storyId, tipsId, x, y);
+}
+
+void TutorialMainBattleFunctions::GuideToFightButtonInChapterDetailView(uint32_t storyId, uint32_t tipsId,
+                                                                        float x, float y) {
+    TutorialBaseFunction::GuideFunction(
+        [] {
+            UI::UIMgr* ui = UI::UIMgr::Instance();
+            using Detail = MapNew::View::ChapterInfoDetailView;
+            Detail* detail = ui ? ui->Get<Detail>(Detail::m_strPrefabPath) : nullptr;
+            if (!detail)
+                return;
+            detail->TutorialHideIndicator();
+            Engine::SceneObject* label = detail->gameObject()->FindDeep("m_lbFight");
+            Highlight(label ? label->parent() : nullptr);
+        },
+        storyId, tipsId, x, y);
+}
+
+void TutorialMainBattleFunctions::GuideToStageChestInChapterInfoView(int32_t chestIndex, uint32_t storyId,
+                                                                     uint32_t tipsId, float x, float y) {
+    TutorialBaseFunction::GuideFunction(
+        [chestIndex] {
+            UI::UIMgr* ui = UI::UIMgr::Instance();
+            using Page = MapNew::View::ChapterInfoView;
+            Page* page = ui ? ui->Get<Page>(Page::PrefabPath) : nullptr;
+            NewHandController* guide = NewHandController::instance;
+            if (!page || !guide)
+                return;
+            Engine::SceneObject* chest = page->GetStageChestAtIndex(chestIndex);
+            guide->ShowMask(true);
+            Engine::SceneObject* clone = chest ? guide->ExceptGameObject(chest) : nullptr;
+            if (!clone)
+                return;
+            auto* real = chest->GetComponent<MapNew::View::MapChestNode>();
+            auto* copy = clone->GetComponent<MapNew::View::MapChestNode>();
+            if (real && copy)
+                copy->CopyDataForTutorial(real->Index, real->CanOpen());
+        },
+        storyId, tipsId, x, y);
+}
+
+void TutorialMainBattleFunctions::GuideToCloseChapterInfoView(uint32_t storyId, uint32_t tipsId, float x,
+                                                              float y) {
+    TutorialBaseFunction::GuideFunction(
+        [] { Highlight(ViewPart(MapNew::View::ChapterInfoView::PrefabPath, "btnClose")); }, storyId, tipsId,
+        x, y);
+}
+
+}  // namespace Zel::NewHand::Model

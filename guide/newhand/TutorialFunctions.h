@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace Zel::NewHand::Model {
+
+// Reusable guide actions: an optional story, then one well-known control highlighted with the arrow on it,
+// and an optional talk bubble shown at once (also while the story plays). A target whose view is not open
+// highlights nothing.
+struct TutorialBaseFunction {
+    static void GuideFunction(std::function<void()> act, uint32_t storyId, uint32_t tipsId, float tipsPosX,
+                              float tipsPosY);
+};
+
+struct TutorialHeroFunctions {
+    static void GuideToMainUIButton(uint32_t storyId, uint32_t tipsId, float tipsPosX, float tipsPosY);
+    static void GuideToTrainButtonInHeroView(uint32_t storyId, uint32_t tipsId, float tipsPosX,
+                                             float tipsPosY);
+};
+
+struct TutorialMainBattleFunctions {
+    static void GuideToMainUIButton(uint32_t storyId, uint32_t tipsId, float tipsPosX, float tipsPosY);
+    static void GuideToFightButtonInChapterDetailView(uint32_t storyId, uint32_t tipsId, float tipsPosX,
+                                                      float tipsPosY);
+    static void GuideToStageChestInChapterInfoView(int32_t chestIndex, uint32_t storyId, uint32_t tipsId,
+                                                   float tipsPosX, float tipsPosY);
+    static void GuideToCloseChapterInfoView(uint32_t storyId, uint32_t tipsId, float tipsPosX,
+                                            float tipsPosY);
+};
+
+// Holds no operation.
+struct TutorialBattleFunctions {};
+
+}  // namespace Zel::NewHand::Model

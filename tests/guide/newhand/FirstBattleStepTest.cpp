@@ -1,0 +1,161 @@
+// Step 200 in a real battle: the scripted first battle's full-anger highlight and its end.
+#include <gtest/gtest.h>
+
+#include "battle/BattleProxy.h"
+#include "battle/BattleSoldierItem.h"
+#include "battle/soldier/SoldierInstance.h"
+#include "engine/Time.h"
+#include "framework/hub/Notification.h"
+#include "game/GameData.h"
+#include "guide/newhand/NewHandController.h"
+#include "guide/newhand/NewHandProxy.h"
+#include "guide/newhand/NewHandView.h"
+#include "guide/newhand/RegisterNewHandComponents.h"
+#include "guide/newhand/Steps0100.h"
+#include "guide/newhand/Steps0400.h"
+#include "guide/newhand/Steps0600.h"
+#include "protocol/proto/social.pb.h"
+#include "startup/CreateView.h"
+#include "tests/battle/BattleViewWorld.h"
+#include "ui/util/UIUtil.h"
+
+namespace {
+
+using Zel::NewHand::Controller::NewHandController;
+using Zel::NewHand::Controller::Step00200;
+using Zel::NewHand::Model::NewHandProxy;
+using Zel::NewHand::View::NewHandView;
+
+struct FirstBattleWorld : BattleViewTest::ScreensWorld {
+    Engine::SceneObject* guide = nullptr;
+    Step00200* step = nullptr;
+
+    FirstBattleWorld() {
+        auto& gd = Zel::Game::GameData::GetGameData();
+        gd.useNewHand = true;
+        gd.isShowFirstBattle = true;
+        Zel::NewHand::RegisterNewHandComponents();
+        guide = Zel::NewHand::AddNewHandComponents(root);
+        Step();
+        NewHandProxy::instance->CurrentStep(200);
+        step = guide->AddComponent<Step00200>();
+        Step();
+        EXPECT_NE(Start(101), nullptr);
+        step->EnterBattleHandler();  // the battle scene is up
+    }
+    ~FirstBattleWorld() {
+        Zel::NewHand::UninstallNewHandLinks();
+        Engine::Time::timeScale(1);
+    }
+    // The steps stored on the server, from the battle's record of what was sent.
+    std::vector<std::string> Progress() const {
+        std::vector<std::string> out;
+        for (const std::string& line : battle.sent)
+            if (line.find("CLIENT2LOBBYProgressReq") != std::string::npos &&
+                line.find("newprogress") != std::string::npos)
+                out.push_back(line.substr(line.find("newprogress")));
+        return out;
+    }
+    NewHandView* Overlay() const { return ui->Get<NewHandView>(NewHandView::PrefabPath); }
+    void SetAnger(Zel::Battle::Soldier::SoldierInstance* s, float value) {
+        const float old = s->BattleSoldierInfo()->Anger();
+        s->BattleSoldierInfo()->Anger(value);
+        battle.battle->ChangeSoldierAnger(s, old, value);
+    }
+};
+
+TEST(FirstBattleStep, AnOwnFighterAtFullAngerFreezesTimeAndHighlightsItsPortrait) {
+    FirstBattleWorld world;
+    ASSERT_NE(world.Overlay(), nullptr);
+    EXPECT_TRUE(NewHandProxy::instance->isFirstNewHandBattle);
+    ASSERT_FALSE(world.battle.battle->EnemySoldierList().empty());
+    world.SetAnger(world.battle.battle->EnemySoldierList().front(), 1000);
+    EXPECT_EQ(world.step->_angerFullNum, 0);
+    EXPECT_TRUE(world.Overlay()->_exceptCloneGameObjectList.empty());
+    EXPECT_NE(Engine::Time::timeScale(), 0);
+
+    auto* hero = world.battle.battle->MySoldierList().front();
+    world.SetAnger(hero, 50);  // below the full anger of 100
+    EXPECT_EQ(world.step->_angerFullNum, 0);
+    world.SetAnger(hero, 100);
+    EXPECT_EQ(world.step->_angerFullNum, 1);
+    EXPECT_EQ(Engine::Time::timeScale(), 0);
+    ASSERT_EQ(world.Overlay()->_exceptCloneGameObjectList.size(), 1u);
+    Engine::SceneObject* copy = world.Overlay()->_exceptCloneGameObjectList.front().get();
+    auto* item = copy->GetComponent<Zel::Battle::View::BattleSoldierItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->BattleSoldierInfo(), hero->BattleSoldierInfo());
+    EXPECT_TRUE(world.Overlay()->maskObj->activeSelf());
+    EXPECT_TRUE(world.Overlay()->guiderObj->activeSelf());
+    // The second full anger only makes a combination skill the one way out; the third changes nothing.
+    world.SetAnger(hero, 100);
+    EXPECT_TRUE(NewHandProxy::instance->newHandMustComboSkill);
+    world.SetAnger(hero, 100);
+    world.SetAnger(hero, 100);
+    EXPECT_EQ(world.step->_angerFullNum, 3);
+    EXPECT_EQ(world.Overlay()->_exceptCloneGameObjectList.size(), 1u);
+}
+
+TEST(FirstBattleStep, TheBattlesEndReportsAndOpensCharacterCreation) {
+    FirstBattleWorld world;
+    world.battle.battle->battleEndHandler.Invoke(Zel::Battle::Model::EBattleEndType::None, 0);
+    EXPECT_EQ(world.Progress(), std::vector<std::string>{"newprogress: 300"});
+    world.Step(2);
+    EXPECT_TRUE(world.ui->IsOpening(Zel::Login::CreateView::PrefabPath));
+    EXPECT_TRUE(world.guide->GetComponents<Step00200>().empty());
+    EXPECT_FALSE(NewHandProxy::instance->isFirstNewHandBattle);
+    // Step 300 ran (it stores 400); 400 and 600 find nothing to teach in this world and pass on.
+    EXPECT_EQ(NewHandProxy::instance->CurrentStep(), 700u);
+}
+
+}  // namespace
+
+namespace {
+
+using Zel::NewHand::Controller::Step00400;
+using Zel::NewHand::Controller::Step00800;
+
+std::vector<std::string> LeavePoints(const BattleViewTest::ScreensWorld& world) {
+    std::vector<std::string> out;
+    for (const std::string& line : world.battle.sent)
+        if (line.find("CLIENT2LOBBYProgressReq") != std::string::npos &&
+            line.find("leavePoint") != std::string::npos)
+            out.push_back(line.substr(line.find("leavePoint")));
+    return out;
+}
+
+// The second stage's step counts the player's ultimates for its leave points; an enemy's never counts. Its
+// handlers are driven directly, before the step has looked for the stage it teaches.
+TEST(SecondStageStep, TheFirstTwoOwnUltimatesSendTheirLeavePoints) {
+    FirstBattleWorld world;
+    auto* step = world.guide->AddComponent<Step00800>();
+    auto* enemy = world.battle.battle->EnemySoldierList().front();
+    auto* hero = world.battle.battle->MySoldierList().front();
+    world.battle.sent.clear();
+    step->PlayDaZhaoAction(enemy);
+    step->PlayDaZhaoAction(hero);
+    step->PlayDaZhaoAction(hero);
+    step->PlayDaZhaoAction(hero);
+    EXPECT_EQ(LeavePoints(world), (std::vector<std::string>{"leavePoint: 80300104", "leavePoint: 80300105"}));
+    // Two full-anger highlights at most.
+    for (int i = 0; i < 3; ++i) {
+        hero->BattleSoldierInfo()->Anger(100);
+        step->ChangeSoldierAngerHandler(hero, 0, 100);
+    }
+    EXPECT_EQ(step->_angerFullNum, 2);
+}
+
+TEST(FirstStageStep, TheCameraMovingToAnotherViewChangesNothing) {
+    FirstBattleWorld world;
+    auto* step = world.guide->AddComponent<Step00400>();
+    Observers::Notification other(Zel::UI::UIUtil::OPEN_VIEW_START_MOVE,
+                                  std::make_shared<std::string>("ui/hero/hero_arrange_view"));
+    EXPECT_FALSE(step->OpenViewStartMove(&other));
+    Observers::Notification page(Zel::UI::UIUtil::OPEN_VIEW_START_MOVE,
+                                 std::make_shared<std::string>("ui/map_new/chapter_info_view"));
+    world.Overlay()->SetMaskAlpha(0.5f);
+    EXPECT_TRUE(step->OpenViewStartMove(&page));
+    EXPECT_FLOAT_EQ(world.Overlay()->MaskAlpha(), NewHandView::INVISIBLE_ALPHA);
+}
+
+}  // namespace

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include "engine/device/BridgeHost.h"
+#include "engine/ui/UIDriver.h"
+#include "framework/hub/Notification.h"
+#include "guide/newhand/StepBase.h"
+#include "guide/newhand/Steps0100.h"
+#include "home/homenew/HomeNewProxy.h"
+#include "startup/CreateView.h"
+#include "tests/guide/newhand/NewHandWorld.h"
+
+namespace {
+
+using namespace NewHandTest;
+using Zel::NewHand::Controller::StepBase;
+using Zel::NewHand::Controller::StepBaseParallel;
+
+constexpr int64_t kDone = NewHandProxy::FINISHED;
+
+// A function-open guide of the arena under its table name, and a second period of it.
+class StepArena final : public StepBaseParallel {
+    ZEL_COMPONENT(StepArena)
+
+public:
+    static inline int mainScreens = 0;
+    void OpenedMainUIView(Zel::MainUI::MainUIView*) override { ++mainScreens; }
+};
+class ArenaSecondPeriod final : public StepBaseParallel {
+    ZEL_COMPONENT(ArenaSecondPeriod)
+
+public:
+    void OpenedMainUIView(Zel::MainUI::MainUIView*) override {}
+};
+
+// A main-line step that leaves a task pending when it finishes.
+class ProbeStep final : public StepBase {
+    ZEL_COMPONENT(ProbeStep)
+
+public:
+    static inline int pendingRan = 0;
+    void FinishLeavingATask() {
+        Invoke("later", 0, [] { ++pendingRan; });
+        NewHandController::instance->FinshStep(this);
+    }
+};
+
+struct GuideWorld : NewHandWorld {
+    explicit GuideWorld(const std::string& settings = "UseNewHand,1\nFirstBattle,1\n")
+        : NewHandWorld(settings) {
+        Engine::ComponentRegistry::Register<StepArena>();
+        Engine::ComponentRegistry::Register<ArenaSecondPeriod>();
+        // Level 5 opens the arena (25), 6 the recharge shop (59), 7 nothing of the guide.
+        memory->Put("config/playerexp", "PlayerLv,PlayerExp,FunctionId\n5,100,25\n6,100,59\n7,100,26\n");
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+    }
+    bool LevelUp(const std::string& level) {
+        Observers::Notification note(NewHandController::LEVEL_UP, {}, level);
+        return newhand->LevelupEvent(&note);
+    }
+};
+
+// With the first battle hidden, step 100 leads past it: 200 is stored, the resume rules make it 300 (stored
+// again, the creation view opens), step 300 stores 400; steps 400 and 600 find nothing left to teach (no
+// campaign in this world) and pass on without storing, and step 700 (not built) stops the guide.
+TEST(NewHandController, TheOpeningStepsChainWithoutTheFirstBattle) {
+    GuideWorld world("UseNewHand,1\nFirstBattle,0\n");
+    world.proxy->CurrentStep(0);
+    world.newhand->StartNewGuide();
+    EXPECT_TRUE(world.HasComponent("Step00100"));
+    EXPECT_NE(world.View(), nullptr);
+    world.Step(1.0 / 30, 4);
+    EXPECT_FALSE(world.HasComponent("Step00100"));
+    EXPECT_FALSE(world.HasComponent("Step00300"));
+    EXPECT_EQ(world.NewProgress(), (std::vector<int64_t>{200, 300, 400}));
+    const auto progress = world.Progress();
+    EXPECT_NE(std::find(progress.begin(), progress.end(), std::make_pair(int64_t(-1), int64_t(60000101))),
+              progress.end());
+    EXPECT_TRUE(world.ui->IsOpening(Zel::Login::CreateView::PrefabPath));
+    EXPECT_EQ(world.proxy->CurrentStep(), 700u);
+    EXPECT_FALSE(world.newhand->NewHandIsRunning());
+    EXPECT_EQ(world.View(), nullptr);
+}
+
+// A step the script does not know stops the guide and is never turned into progress 0.
+TEST(NewHandController, AnUnknownServerStepIsKeptAndNeverReported) {
+    GuideWorld world;
+    world.proxy->CurrentStep(500);
+    world.newhand->StartNewGuide();
+    world.Step();
+    EXPECT_EQ(world.proxy->CurrentStep(), 500u);
+    EXPECT_FALSE(world.newhand->NewHandIsRunning());
+    EXPECT_EQ(world.View(), nullptr);
+    world.newhand->SyncServerStep(500);
+    EXPECT_TRUE(world.Progress().empty());
+    world.newhand->SyncServerStep(2000);
+    EXPECT_EQ(world.Progress(), (std::vector<std::pair<int64_t, int64_t>>{{kDone, -1}}));
+    world.newhand->SyncLeavePoint(80100101);
+    EXPECT_EQ(world.Progress().back(), std::make_pair(int64_t(-1), int64_t(80100101)));
+}
+
+// A second login bundle in the process does not begin the running step again.
+TEST(NewHandController, ASecondStartDoesNothingWhileAStepRuns) {
+    GuideWorld world;
+    world.proxy->CurrentStep(200);
+    world.newhand->StartNewGuide();
+    world.Step();
+    world.newhand->StartNewGuide();
+    world.Step();
+    EXPECT_EQ(world.guide->GetComponents<Zel::NewHand::Controller::Step00200>().size(), 1u);
+    EXPECT_TRUE(world.proxy->isFirstNewHandBattle);
+}
+
+TEST(NewHandController, AFinishedStepAddsTheNextAtOnceAndItsPendingTasksNeverRun) {
+    GuideWorld world;
+    world.proxy->CurrentStep(1800);
+    world.newhand->OpenNewHandView();
+    auto* probe = world.guide->AddComponent<ProbeStep>();
+    probe->stepIndex = 1800;
+    ProbeStep::pendingRan = 0;
+    probe->FinishLeavingATask();
+    EXPECT_EQ(world.proxy->CurrentStep(), 2000u);
+    world.Step(1.0 / 30, 3);
+    EXPECT_EQ(ProbeStep::pendingRan, 0);
+    EXPECT_TRUE(world.guide->GetComponents<ProbeStep>().empty());
+}
+
+struct LevelCase {
+    const char* level;
+    bool showVip;
+    bool answer;
+    bool flag;
+    bool guideRuns;
+};
+
+TEST(NewHandController, LevelUpsArmTheGuideOfTheOpenedFunction) {
+    const LevelCase cases[] = {
+        {"5", false, true, true, true},      // the arena
+        {"6", false, false, false, false},   // the recharge shop, in an edition without VIP
+        {"6", true, true, true, false},      // the recharge shop: its guide is not built
+        {"7", false, false, false, false},   // a function without a guide
+        {"99", false, false, false, false},  // no such level
+        {"5x", false, false, false, false},  // not a level
+    };
+    for (const LevelCase& c : cases) {
+        SCOPED_TRACE(c.level);
+        GuideWorld world;
+        world.game->ShowVip(c.showVip);
+        EXPECT_EQ(world.LevelUp(c.level), c.answer);
+        EXPECT_EQ(world.newhand->_IsParallelOpenStep(), c.flag);
+        EXPECT_EQ(world.HasComponent("StepArena"), c.guideRuns);
+        EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), c.guideRuns ? "FUNCTION_OPEN_ARENA" : "");
+    }
+}
+
+TEST(NewHandController, AGuideRunsOncePerProcessAndPeriodsKeepTheName) {
+    GuideWorld world;
+    ASSERT_TRUE(world.LevelUp("5"));
+    world.Step();
+    auto* arena = world.guide->GetComponent<StepArena>();
+    ASSERT_NE(arena, nullptr);
+    world.newhand->SpeicificItemID(42);
+    world.newhand->FinishStepAndStartNextPeriod(arena, "ArenaSecondPeriod");
+    world.Step();
+    EXPECT_EQ(world.newhand->SpeicificItemID(), 0u);
+    EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "FUNCTION_OPEN_ARENA");
+    auto* second = world.guide->GetComponent<ArenaSecondPeriod>();
+    ASSERT_NE(second, nullptr);
+    world.newhand->FinishChainStep(second, "FUNCTION_OPEN_ARENA");
+    world.Step();
+    EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
+    EXPECT_FALSE(world.newhand->FunctionOpenTypes().contains("FUNCTION_OPEN_ARENA"));
+    // Again in the same process: the flag is set, nothing runs.
+    world.newhand->FinishedParallelOpenStep();
+    EXPECT_TRUE(world.LevelUp("5"));
+    world.Step();
+    EXPECT_TRUE(world.newhand->_IsParallelOpenStep());
+    EXPECT_FALSE(world.HasComponent("StepArena"));
+}
+
+TEST(NewHandController, AFunctionOpenGuideHearsTheMainScreenAndCountsBattles) {
+    GuideWorld world;
+    StepArena::mainScreens = 0;
+    ASSERT_TRUE(world.LevelUp("5"));
+    world.Step();
+    auto* arena = world.guide->GetComponent<StepArena>();
+    ASSERT_NE(arena, nullptr);
+    world.hub->SendNotification(Zel::UI::UIMgr::MAIN_UI_VIEW, {}, std::string("open"));
+    world.hub->SendNotification(Zel::UI::UIMgr::MAIN_UI_VIEW, {}, std::string("close"));
+    EXPECT_EQ(StepArena::mainScreens, 1);
+    EXPECT_FALSE(arena->_isFighted());
+    world.controller->enterBattleHandler.Invoke();
+    EXPECT_TRUE(arena->_isFighted());
+    world.controller->enterBattleHandler.Invoke();
+    EXPECT_FALSE(arena->_isFighted());
+    // Ending the main line takes every guide component with it.
+    world.proxy->FinishNewHand();
+    world.Step();
+    EXPECT_FALSE(world.HasComponent("StepArena"));
+    EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
+}
+
+// The skip label's confirmation ends the guide and stores the end once.
+TEST(NewHandController, SkippingEndsTheGuideAndReportsTheEndOnce) {
+    GuideWorld world;
+    world.proxy->CurrentStep(200);
+    world.newhand->StartNewGuide();
+    world.Step();
+    NewHandView* view = world.View();
+    ASSERT_NE(view, nullptr);
+    view->ClickSkip();
+    world.Step();
+    ASSERT_TRUE(world.ui->IsOpening("ui/alert/select_view"));
+    Engine::UIDriver driver;
+    world.Step();
+    driver.TapScreen(driver.ScreenPointOf(world.ui->Get("ui/alert/select_view")->Find("core/btnConfirm")));
+    world.Step();
+    world.Step();
+    EXPECT_EQ(world.proxy->CurrentStep(), NewHandProxy::FINISHED);
+    EXPECT_EQ(world.NewProgress(), std::vector<int64_t>{kDone});
+    EXPECT_FALSE(world.HasComponent("Step00200"));
+    EXPECT_FALSE(world.proxy->isFirstNewHandBattle);
+    EXPECT_EQ(world.View(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace NewHandTest;
+
+// After the guide ended in this process, a reconnection's login bundle opens the overlay again; starting the
+// guide closes it, so its mask does not swallow every touch from then on.
+TEST(NewHandController, ALoginAfterTheEndLeavesNoOverlay) {
+    NewHandWorld world;
+    world.proxy->CurrentStep(200);
+    world.newhand->StartNewGuide();
+    world.Step();
+    world.proxy->FinishNewHand();
+    world.Step();
+    world.newhand->OpenNewHandView();
+    world.proxy->CurrentStep(NewHandProxy::FINISHED);
+    world.newhand->StartNewGuide();
+    world.Step();
+    EXPECT_EQ(world.View(), nullptr);
+    EXPECT_TRUE(world.newhand->NewHandIsRunning());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace NewHandTest;
+
+// A server that creates the character before the login bundle: passing the hidden first battle stores 300 and
+// opens no second creation.
+TEST(NewHandController, APlayerWithACharacterGetsNoSecondCreationView) {
+    NewHandWorld world("UseNewHand,1\nFirstBattle,0\n");
+    world.game->playerInfo()->playerName = "Neo";
+    world.proxy->CurrentStep(150);
+    EXPECT_EQ(world.proxy->CurrentStep(), 300u);
+    EXPECT_EQ(world.NewProgress(), std::vector<int64_t>{300});
+    EXPECT_FALSE(world.ui->IsOpening(Zel::Login::CreateView::PrefabPath));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace NewHandTest;
+
+// With the home town up, a level-up closes the panels to make room for the guide it arms, and only then.
+TEST(NewHandController, ALevelUpClosesThePanelsOnlyForAGuideThatRuns) {
+    GuideWorld world;
+    Zel::HomeNew::Model::HomeNewProxy home;  // stands for the home town being up; never woken
+    Zel::HomeNew::Model::HomeNewProxy::instance = &home;
+    world.game->ShowVip(true);
+    world.ui->Open("ui/help_view");
+    world.Step();
+    ASSERT_TRUE(world.ui->IsOpening("ui/help_view"));
+    EXPECT_TRUE(world.LevelUp("6"));  // the recharge shop's guide is not built: nothing armed
+    world.Step();
+    EXPECT_TRUE(world.ui->IsOpening("ui/help_view"));
+    EXPECT_TRUE(world.LevelUp("5"));
+    world.Step();
+    EXPECT_FALSE(world.ui->IsOpening("ui/help_view"));
+    EXPECT_TRUE(world.HasComponent("StepArena"));
+    Zel::HomeNew::Model::HomeNewProxy::instance = nullptr;
+}
+
+}  // namespace

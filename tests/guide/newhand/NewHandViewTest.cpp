@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UISprite.h"
+#include "tests/guide/newhand/NewHandWorld.h"
+#include "ui/EUILayer.h"
+
+namespace {
+
+using namespace NewHandTest;
+
+// A panel view with two buttons under the guide overlay.
+struct OverlayWorld : NewHandWorld {
+    int confirmed = 0, closed = 0;
+    Engine::UIDriver driver;
+    Engine::SceneObject* dialog = nullptr;
+
+    static void AddButton(Engine::SceneObject* parent, const char* name, float x,
+                          std::function<void()> click) {
+        Engine::SceneObject* b = Engine::SceneObject::Create(name, parent);
+        b->localPosition({x, 0, 0});
+        auto* sprite = b->AddComponent<Engine::UISprite>();
+        sprite->width(160);
+        sprite->height(60);
+        sprite->depth(2);
+        b->AddComponent<Engine::UIBoxCollider>();
+        b->AddComponent<Engine::UIButton>()->onClick.Add(b, std::move(click));
+    }
+
+    explicit OverlayWorld(const std::string& settings = "UseNewHand,1\nFirstBattle,1\n")
+        : NewHandWorld(settings) {
+        dialog =
+            ui->OpenView("ui/test/two_buttons", Zel::UI::EUILayer::PanelMin, [this](Engine::SceneObject* v) {
+                v->AddComponent<Engine::UIPanel>();
+                Engine::SceneObject* core = Engine::SceneObject::Create("core", v);
+                AddButton(core, "btnConfirm", -200, [this] { ++confirmed; });
+                AddButton(core, "btnClose", 200, [this] { ++closed; });
+                Engine::SceneObject* title = Engine::SceneObject::Create("title", core);
+                title->localPosition({0, 200, 0});
+                title->AddComponent<Engine::UISprite>()->depth(2);
+                title->AddComponent<Engine::UIBoxCollider>();
+            });
+        Step();
+        newhand->OpenNewHandView();
+        Step();
+    }
+    Engine::SceneObject* Part(const std::string& name) const { return dialog->Find(name); }
+    // A touch at the object's place on the screen, through the real hit test.
+    void TapAt(const Engine::SceneObject* object) {
+        driver.TapScreen(driver.ScreenPointOf(object));
+        Step();
+    }
+};
+
+// Over the mask only the copies take touches, and a copy does what its real object does.
+TEST(NewHandView, TouchesOutsideTheCopiesAreSwallowedAndACopyRunsTheSourcesHandlers) {
+    OverlayWorld world;
+    ASSERT_NE(world.dialog, nullptr);
+    Engine::SceneObject* copy = world.newhand->ExceptGameObject(world.Part("core/btnConfirm"));
+    ASSERT_NE(copy, nullptr);
+    world.Step();
+    world.TapAt(world.Part("core/btnClose"));
+    world.TapAt(world.Part("core/title"));
+    EXPECT_EQ(world.closed, 0);
+    EXPECT_EQ(world.confirmed, 0);
+    world.TapAt(copy);
+    EXPECT_EQ(world.confirmed, 1);
+    EXPECT_EQ(copy->parent(), world.View()->core.get());
+    EXPECT_EQ(world.View()->arrowObj->TargetGo(), world.Part("core/btnConfirm"));
+}
+
+TEST(NewHandView, AnObjectIsHighlightedOnceUntilItsCopyIsCleared) {
+    OverlayWorld world;
+    Engine::SceneObject* button = world.Part("core/btnConfirm");
+    Engine::SceneObject* first = world.newhand->ExceptGameObject(button);
+    ASSERT_NE(first, nullptr);
+    const auto firstId = first->InstanceId();
+    EXPECT_EQ(world.newhand->ExceptGameObject(button), nullptr);
+    EXPECT_EQ(world.newhand->ExceptGameObject(nullptr), nullptr);
+    Engine::SceneObject* other =
+        world.newhand->ExceptGameObject(world.Part("core/btnClose"), Engine::Vector2{0, 80});
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(world.View()->arrowObj->offset.y, 80);
+    world.newhand->ClearExceptGameObject(first);
+    world.Step();
+    EXPECT_EQ(world.View()->_exceptGameObjectList.size(), 1u);
+    Engine::SceneObject* again = world.newhand->ExceptGameObject(button);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->InstanceId(), firstId);
+    world.newhand->ClearExceptGameObject();
+    world.Step();
+    EXPECT_TRUE(world.View()->_exceptCloneGameObjectList.empty());
+    EXPECT_EQ(world.View()->core->childCount(), 1);  // the building spot stays
+}
+
+// Without the overlay every guide operation does nothing.
+TEST(NewHandView, WithoutTheOverlayTheOperationsDoNothing) {
+    OverlayWorld world;
+    world.newhand->CloseNewHandView();
+    world.Step();
+    EXPECT_EQ(world.newhand->ExceptGameObject(world.Part("core/btnConfirm")), nullptr);
+    world.newhand->GuiderTalk(900001122);
+    world.newhand->ShowMask(false);
+    EXPECT_EQ(world.View(), nullptr);
+}
+
+TEST(NewHandView, TheTalkBubbleShowsItsWord) {
+    OverlayWorld world;
+    world.newhand->GuiderTalk(10040404, Engine::Vector3{100, 60, 0});
+    NewHandView* view = world.View();
+    ASSERT_TRUE(view->guiderObj->activeSelf());
+    EXPECT_EQ(view->guiderObj->localPosition().x, 100);
+    EXPECT_EQ(view->guiderObj->Find("bubble/text")->GetComponent<Engine::UILabel>()->text(),
+              GameBase::Language::Language::GetLanguageById(10040404));
+    world.newhand->GuiderTalk(0);
+    EXPECT_FALSE(view->guiderObj->activeSelf());
+}
+
+struct SkipCase {
+    const char* delay;
+    uint32_t step;
+    const char* functionOpen;
+    bool shownAtOnce;
+    bool shownLater;
+};
+
+TEST(NewHandView, TheSkipLabelWaitsForAnIdleGuide) {
+    const SkipCase cases[] = {
+        {"2", 300, "", false, true},
+        {"2", 200, "", false, false},
+        {"-1", 400, "", false, false},
+        {"2", NewHandProxy::FINISHED, "", false, false},
+        {"2", NewHandProxy::FINISHED, "FUNCTION_OPEN_ARENA", true, true},
+    };
+    for (const SkipCase& c : cases) {
+        SCOPED_TRACE(std::string(c.delay) + " step " + std::to_string(c.step));
+        NewHandWorld world(std::string("UseNewHand,1\nFirstBattle,1\nNewHandCanSkipDelayTime,") + c.delay +
+                           "\n");
+        world.proxy->CurrentStep(c.step);
+        world.proxy->CurrentFunctionOpenName(c.functionOpen);
+        world.newhand->OpenNewHandView();
+        world.Step();
+        EXPECT_EQ(world.View()->lbSkip->activeSelf(), c.shownAtOnce);
+        world.Step(0.5, 3);
+        world.newhand->ShowMask(true);  // any operation restarts the countdown
+        world.Step(0.5, 3);
+        EXPECT_EQ(world.View()->lbSkip->activeSelf(), c.shownAtOnce);
+        world.Step(0.5, 2);
+        EXPECT_EQ(world.View()->lbSkip->activeSelf(), c.shownLater);
+    }
+}
+
+TEST(NewHandView, TheArrowTurnsAwayFromTheEdges) {
+    OverlayWorld world;
+    NewHandView* view = world.View();
+    Engine::SceneObject* target = Engine::SceneObject::Create("target", view->gameObject());
+    const std::pair<Engine::Vector3, float> cases[] = {
+        {{-600, 0, 0}, 270}, {{600, 0, 0}, 90}, {{0, 300, 0}, 180}, {{0, -300, 0}, 0}, {{0, 0, 0}, 0}};
+    for (auto [pos, angle] : cases) {
+        SCOPED_TRACE(pos.x + pos.y);
+        target->localPosition(pos);
+        view->arrowObj->TargetGo(target);
+        world.Step();
+        EXPECT_NEAR(view->arrowObj->gameObject()->localEulerAngles().z, angle, 0.01);
+    }
+    view->arrowObj->TargetGo(nullptr);
+    EXPECT_FALSE(view->arrowObj->gameObject()->activeSelf());
+}
+
+}  // namespace

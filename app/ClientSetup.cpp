@@ -62,6 +62,8 @@
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
 #include "modes/territory/RegisterTerritoryViews.h"
+#include "crossserver/centercity/RegisterCenterCityViews.h"
+#include "crossserver/teamwar/RegisterTeamWarViews.h"
 #include "social/chat/RegisterChatViews.h"
 #include "social/guild/GuildRaidProxy.h"
 #include "social/guild/RegisterGuildViews.h"
@@ -211,6 +213,8 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         root->AddComponent<Zel::TeamBattle::Model::TeamBattleProxy>();
         root->AddComponent<Zel::TeamBattle::Controller::TeamBattleController>();
         Zel::Territory::AddTerritoryComponents(root);
+        Zel::ServerTeamWar::AddTeamWarComponents(root);
+        Zel::CenterCity::AddCenterCityComponents(root);
     });
     // Without these there is no battle to fight: a start-up that cannot read them stops and says so.
     Zel::Game::EssentialTables::Require(Zel::Hero::Model::HeroData::PATH, Zel::Hero::Model::HeroData::KEY);

@@ -22,6 +22,8 @@
 #include "hero/godweapon/RegisterGodWeaponComponents.h"
 #include "hero/heroawake/RegisterHeroAwakeComponents.h"
 #include "hero/medal/RegisterMedalComponents.h"
+#include "crossserver/centercity/RegisterCenterCityViews.h"
+#include "crossserver/teamwar/RegisterTeamWarViews.h"
 #include "hero/model/HeroScriptTypes.h"
 #include "hero/view/RegisterHeroViews.h"
 #include "home/HomeScenes.h"
@@ -70,6 +72,8 @@ void RegisterFeatureComponents() {
     LinkHeroScreens();
     Shop::RegisterShopComponents();
     LinkShop();
+    ServerTeamWar::RegisterTeamWarViews();
+    CenterCity::RegisterCenterCityViews();
 }
 
 }  // namespace Zel::Features

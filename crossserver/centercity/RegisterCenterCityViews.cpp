@@ -1,0 +1,21 @@
+#include "crossserver/centercity/RegisterCenterCityViews.h"
+
+#include "crossserver/centercity/CenterCityController.h"
+#include "crossserver/centercity/CenterCityProxy.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/SceneObject.h"
+
+namespace Zel::CenterCity {
+
+void RegisterCenterCityViews() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<Model::CenterCityProxy>();
+    ComponentRegistry::Register<Controller::CenterCityController>();
+}
+
+void AddCenterCityComponents(Engine::SceneObject* root) {
+    root->AddComponent<Model::CenterCityProxy>();
+    root->AddComponent<Controller::CenterCityController>();
+}
+
+}  // namespace Zel::CenterCity

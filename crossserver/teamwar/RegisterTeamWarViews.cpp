@@ -1,0 +1,23 @@
+#include "crossserver/teamwar/RegisterTeamWarViews.h"
+
+#include "crossserver/teamwar/ServerTeamMatchingView.h"
+#include "crossserver/teamwar/ServerTeamWarController.h"
+#include "crossserver/teamwar/ServerTeamWarProxy.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/SceneObject.h"
+
+namespace Zel::ServerTeamWar {
+
+void RegisterTeamWarViews() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<View::ServerTeamMatchingView>();
+    ComponentRegistry::Register<Model::ServerTeamWarProxy>();
+    ComponentRegistry::Register<Controller::ServerTeamWarController>();
+}
+
+void AddTeamWarComponents(Engine::SceneObject* root) {
+    root->AddComponent<Model::ServerTeamWarProxy>();
+    root->AddComponent<Controller::ServerTeamWarController>();
+}
+
+}  // namespace Zel::ServerTeamWar

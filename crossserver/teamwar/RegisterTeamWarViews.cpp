@@ -1,5 +1,6 @@
 #include "crossserver/teamwar/RegisterTeamWarViews.h"
 
+#include "crossserver/teamwar/ServerTeamBattleView.h"
 #include "crossserver/teamwar/ServerTeamMatchingView.h"
 #include "crossserver/teamwar/ServerTeamWarController.h"
 #include "crossserver/teamwar/ServerTeamWarProxy.h"
@@ -11,6 +12,9 @@ namespace Zel::ServerTeamWar {
 void RegisterTeamWarViews() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<View::ServerTeamMatchingView>();
+    ComponentRegistry::Register<View::ServerTeamBattleView>();
+    ComponentRegistry::Register<View::ServerTeamFighterSubNode>();
+    ComponentRegistry::Register<View::ServerTeamPlayerTemplate>();
     ComponentRegistry::Register<Model::ServerTeamWarProxy>();
     ComponentRegistry::Register<Controller::ServerTeamWarController>();
 }

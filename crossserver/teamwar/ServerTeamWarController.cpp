@@ -342,6 +342,11 @@ bool ServerTeamWarController::IsAutoLeft(bool isMyTeam, int round) const {
 void ServerTeamWarController::DoEndBattleProc() {
     if (ServerTeamWarProxy* proxy = Proxy())
         proxy->ResetTeamStatAfterBattle();
+    if (!_bInfo) {
+        // A replay opened without the room still gives the result screen its kind of battle.
+        _bInfo = std::make_shared<Battle::Model::BattleStartInfo>();
+        _bInfo->eMapSubType = Game::EMapSubType::ServerTeamWar;
+    }
     if (UI::UIMgr* ui = Ui()) {
         ui->Close(BattleViewPath);
         if (auto* result = ui->Open<Battle::View::BattleResultView>(Battle::View::BattleResultView::PATH)) {
@@ -508,6 +513,7 @@ bool ServerTeamWarController::LOBBY2CLIENT_ServerTeamFightReuslt_Ntf_Handler(Obs
         return true;
     _battleInfo = std::make_shared<Model::ServerTeamWarInfo>(msg->res());
     _currentTurnInfo = nullptr;
+    _bInfo = nullptr;
     UI::UIMgr* ui = Ui();
     if (ui)
         ui->Close(MatchingViewPath);

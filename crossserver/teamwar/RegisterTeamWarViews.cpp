@@ -1,6 +1,7 @@
 #include "crossserver/teamwar/RegisterTeamWarViews.h"
 
 #include "crossserver/teamwar/ServerTeamBattleView.h"
+#include "crossserver/teamwar/ServerTeamMainView.h"
 #include "crossserver/teamwar/ServerTeamMatchingView.h"
 #include "crossserver/teamwar/ServerTeamWarController.h"
 #include "crossserver/teamwar/ServerTeamWarProxy.h"
@@ -13,6 +14,9 @@ void RegisterTeamWarViews() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<View::ServerTeamMatchingView>();
     ComponentRegistry::Register<View::ServerTeamBattleView>();
+    ComponentRegistry::Register<View::ServerTeamMainView>();
+    ComponentRegistry::Register<View::ArrangePlayerItemSubNode>();
+    ComponentRegistry::Register<View::PlayerDragDropItem>();
     ComponentRegistry::Register<View::ServerTeamFighterSubNode>();
     ComponentRegistry::Register<View::ServerTeamPlayerTemplate>();
     ComponentRegistry::Register<Model::ServerTeamWarProxy>();

@@ -82,7 +82,7 @@ std::string TeamWarFeature::Players(const DevAccount& account, const Room& room)
         P::ClientServerTeamPlayer* p = ntf.add_item();
         const bool me = seat.charId == account.accountId;
         FillPlayer(seat.charId, seat.name, me ? account.character.level : 30,
-                   me ? account.character.photo : 0, *p);
+                   me ? account.character.photo : 101 + pos % 5, *p);
         p->set_pos(pos);
         p->set_isleader(seat.leader);
         p->set_isready(seat.ready);
@@ -99,10 +99,10 @@ std::string TeamWarFeature::Result(const DevAccount& account, const Room& room) 
     for (const auto& [pos, seat] : room.seats) {
         const bool me = seat.charId == account.accountId;
         FillPlayer(seat.charId, seat.name, me ? account.character.level : 30,
-                   me ? account.character.photo : 0, *r->add_item1());
+                   me ? account.character.photo : 101 + pos % 5, *r->add_item1());
     }
     for (uint32_t k = 0; k < room.seats.size(); ++k)
-        FillPlayer(800000 + k, "enemy" + std::to_string(k + 1), 30, 0, *r->add_item2());
+        FillPlayer(800000 + k, "enemy" + std::to_string(k + 1), 30, 101 + k % 5, *r->add_item2());
     uint32_t mine = 0, theirs = 0;
     for (uint32_t k = 0; k < room.seats.size(); ++k) {
         P::ClientServerTeamFightTurn* t = r->add_turn();

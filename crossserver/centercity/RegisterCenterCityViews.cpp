@@ -1,7 +1,9 @@
 #include "crossserver/centercity/RegisterCenterCityViews.h"
 
 #include "crossserver/centercity/CenterCityController.h"
+#include "crossserver/centercity/CenterCityDetailView.h"
 #include "crossserver/centercity/CenterCityProxy.h"
+#include "crossserver/centercity/CenterCityView.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
 
@@ -10,6 +12,9 @@ namespace Zel::CenterCity {
 void RegisterCenterCityViews() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<Model::CenterCityProxy>();
+    ComponentRegistry::Register<View::CenterCityView>();
+    ComponentRegistry::Register<View::CenterCityTemplate>();
+    ComponentRegistry::Register<View::CenterCityDetailView>();
     ComponentRegistry::Register<Controller::CenterCityController>();
 }
 

@@ -83,8 +83,8 @@ TEST(CenterCityYield, HarvestGatheredAndTakeable) {
 
 TEST(CenterCityProxy, TheCityListSetsMyCityAndAnEmptyListEmptiesEveryCity) {
     CrossServerWorld w;
-    w.CityList(
-        {w.City(102, w.Master(CrossServerWorld::Me, 1, 0, 100, 3600)), w.City(201, w.Master(5, 2, 0))});
+    w.CityList({w.City(102, w.Master(CrossServerWorld::Me, 1, 0, CrossServerWorld::Noon - 100, 3600)),
+                w.City(201, w.Master(5, 2, 0))});
     EXPECT_EQ(w.cities->CityInfoDic().size(), 4u);
     EXPECT_EQ(w.cities->MaxTab(), 2u);
     ASSERT_TRUE(w.cities->MyCity());
@@ -112,7 +112,8 @@ TEST(CenterCityProxy, GuildCitiesAreCountedByServerAndGuildTogether) {
     // Taking a guild mate's city on a counted page keeps the count; my own new city on an uncounted page adds
     // it.
     w.cities->IsAttackSameGuildMember = true;
-    w.cities->RefreshCenterCityInfo(w.City(101, w.Master(CrossServerWorld::Me, 1, 23, 100, 3600)));
+    w.cities->RefreshCenterCityInfo(
+        w.City(101, w.Master(CrossServerWorld::Me, 1, 23, CrossServerWorld::Noon - 100, 3600)));
     EXPECT_EQ(w.cities->GuildNumDic().at(1), 1u);
     EXPECT_FALSE(w.cities->IsAttackSameGuildMember);
     // Losing the last guild city of a page removes the page.
@@ -177,7 +178,7 @@ TEST(CenterCityProxy, TheEmptyCitySearchSkipsCitiesOutsideMyLevel) {
 
 TEST(CenterCityProxy, AnExtensionRewritesMyHoldAndTellsTheScreens) {
     CrossServerWorld w;
-    w.CityList({w.City(101, w.Master(CrossServerWorld::Me, 1, 0, 100, 3600))});
+    w.CityList({w.City(101, w.Master(CrossServerWorld::Me, 1, 0, CrossServerWorld::Noon - 100, 3600))});
     int detail = 0, map = 0;
     w.cities->RefreshCenterCityDetailViewHandler.Add(&w, [&] { ++detail; });
     w.cities->RefreshCenterCityViewHandler.Add(&w, [&](Zel::CenterCity::Model::CityPtr) { ++map; });

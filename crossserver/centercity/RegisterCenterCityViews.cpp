@@ -2,6 +2,7 @@
 
 #include "crossserver/centercity/CenterCityController.h"
 #include "crossserver/centercity/CenterCityDetailView.h"
+#include "crossserver/centercity/CenterCityLists.h"
 #include "crossserver/centercity/CenterCityProxy.h"
 #include "crossserver/centercity/CenterCityView.h"
 #include "engine/ComponentRegistry.h"
@@ -15,6 +16,9 @@ void RegisterCenterCityViews() {
     ComponentRegistry::Register<View::CenterCityView>();
     ComponentRegistry::Register<View::CenterCityTemplate>();
     ComponentRegistry::Register<View::CenterCityDetailView>();
+    ComponentRegistry::Register<View::CenterCityBattleInfoView>();
+    ComponentRegistry::Register<View::CenterCityBattleInfoTemplate>();
+    ComponentRegistry::Register<View::CenterCityEnemyListView>();
     ComponentRegistry::Register<Controller::CenterCityController>();
 }
 

@@ -5,6 +5,7 @@
 #include "crossserver/teamwar/ServerTeamMatchingView.h"
 #include "crossserver/teamwar/ServerTeamWarController.h"
 #include "crossserver/teamwar/ServerTeamWarProxy.h"
+#include "crossserver/teamwar/ServerTeamWarRankingView.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
 
@@ -17,6 +18,7 @@ void RegisterTeamWarViews() {
     ComponentRegistry::Register<View::ServerTeamMainView>();
     ComponentRegistry::Register<View::ArrangePlayerItemSubNode>();
     ComponentRegistry::Register<View::PlayerDragDropItem>();
+    ComponentRegistry::Register<View::ServerTeamWarRankingView>();
     ComponentRegistry::Register<View::ServerTeamFighterSubNode>();
     ComponentRegistry::Register<View::ServerTeamPlayerTemplate>();
     ComponentRegistry::Register<Model::ServerTeamWarProxy>();

@@ -19,6 +19,8 @@
 #include "campaign/mapnew/MapProxy.h"
 #include "campaign/story/StoryController.h"
 #include "campaign/story/StoryProxy.h"
+#include "crossserver/centercity/RegisterCenterCityViews.h"
+#include "crossserver/teamwar/RegisterTeamWarViews.h"
 #include "economy/activity/ActivityController.h"
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "economy/lottery/LotteryController.h"
@@ -213,6 +215,8 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         root->AddComponent<Zel::TeamBattle::Controller::TeamBattleController>();
         Zel::Territory::AddTerritoryComponents(root);
         Zel::NewHand::AddNewHandComponents(root);
+        Zel::ServerTeamWar::AddTeamWarComponents(root);
+        Zel::CenterCity::AddCenterCityComponents(root);
     });
     // Without these there is no battle to fight: a start-up that cannot read them stops and says so.
     Zel::Game::EssentialTables::Require(Zel::Hero::Model::HeroData::PATH, Zel::Hero::Model::HeroData::KEY);

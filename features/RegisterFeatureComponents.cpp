@@ -7,6 +7,8 @@
 #include "campaign/hub/HubViews.h"
 #include "campaign/map/FormationViews.h"
 #include "campaign/mapnew/RegisterCampaignViews.h"
+#include "crossserver/centercity/RegisterCenterCityViews.h"
+#include "crossserver/teamwar/RegisterTeamWarViews.h"
 #include "economy/activity/RegisterActivityViews.h"
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "economy/lottery/RegisterLotteryComponents.h"
@@ -72,6 +74,8 @@ void RegisterFeatureComponents() {
     Shop::RegisterShopComponents();
     LinkShop();
     NewHand::RegisterNewHandComponents();
+    ServerTeamWar::RegisterTeamWarViews();
+    CenterCity::RegisterCenterCityViews();
 }
 
 }  // namespace Zel::Features

@@ -38,6 +38,8 @@ public:
     void Configure(const nlohmann::json& data) override;
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
     void AddToCharInfo(const DevAccount& account, Protocol::LOBBY2CLIENT_CharInfo& info) override;
+    // The player's side of a battle as the login bundle gave it: the first heroes form the formation.
+    static void FillBattlePlayer(const DevAccount& account, Protocol::ClientBattlePlayer& out);
 
 private:
     struct Reward {
@@ -67,7 +69,6 @@ private:
     void Reset(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void ResetAll(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     static void FillReward(const Reward& reward, Protocol::InstanceReward& out);
-    static void FillBattlePlayer(const DevAccount& account, Protocol::ClientBattlePlayer& out);
     Progress& ProgressOf(const DevAccount& account);
 
     std::map<uint32_t, std::vector<uint32_t>> m_tracks;

@@ -2,6 +2,7 @@
 #include "devserver/features/BagFeature.h"
 #include "devserver/features/BonusFeature.h"
 #include "devserver/features/CampaignFeature.h"
+#include "devserver/features/CenterCityFeature.h"
 #include "devserver/features/ChatFeature.h"
 #include "devserver/features/DevFeature.h"
 #include "devserver/features/EquipFeature.h"
@@ -19,6 +20,7 @@
 #include "devserver/features/RecruitFeature.h"
 #include "devserver/features/RecycleFeature.h"
 #include "devserver/features/ShopFeature.h"
+#include "devserver/features/TeamWarFeature.h"
 #include "devserver/features/TerritoryFeature.h"
 #include "devserver/features/WelfareFeature.h"
 
@@ -49,6 +51,8 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<ShopFeature>());
     features.push_back(std::make_unique<TerritoryFeature>());
     features.push_back(std::make_unique<GuideFeature>());
+    features.push_back(std::make_unique<TeamWarFeature>());
+    features.push_back(std::make_unique<CenterCityFeature>());
     return features;
 }
 

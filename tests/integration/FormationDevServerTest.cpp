@@ -157,8 +157,8 @@ TEST_F(FormationAgainstDevServer, TheHubListsTheModesAndTheStageDetailOpensAFigh
     Start();
     world.ui->Close(ArrangeHeroMainView::PREFAB_PATH, true);
     Zel::MapNew::RegisterHubViews();
-    // The content's hub: campaign, arena, daily stages, crusade, world boss, farm, team raid, territory; the
-    // account is at level 20.
+    // The content's hub: campaign, arena, daily stages, crusade, world boss, farm, team raid, territory, team
+    // war, city war; the account is at level 20.
     auto* hub = world.ui->Open<Zel::MapNew::View::SelectBattleTypeView>(
         Zel::MapNew::View::SelectBattleTypeView::PREFAB_PATH);
     world.Step(2);
@@ -173,7 +173,9 @@ TEST_F(FormationAgainstDevServer, TheHubListsTheModesAndTheStageDetailOpensAFigh
                                                                 {"World boss", false},
                                                                 {"Farm", false},
                                                                 {"Team raid", true},
-                                                                {"Territory", true}}));
+                                                                {"Territory", true},
+                                                                {"Team war", true},
+                                                                {"City war", true}}));
     world.ui->Close(Zel::MapNew::View::SelectBattleTypeView::PREFAB_PATH, true);
     world.Step();
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "crossserver/centercity/CenterCityProxy.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace Engine {
+class SceneObject;
+class UILabel;
+class UIProgressBar;
+class UISprite;
+}  // namespace Engine
+
+namespace Zel::CenterCity::View {
+
+// One city's detail "ui/center_city/center_city_detail_view": holder, yield, hold time and chests, and the
+// actions on the city: take an empty one, attack or detect a held one, extend or give up my own.
+class CenterCityDetailView final : public Engine::Component {
+    ZEL_COMPONENT(CenterCityDetailView)
+
+public:
+    static constexpr const char* m_strPrefabPath = "ui/center_city/center_city_detail_view";
+    static constexpr uint32_t WordAboveLimit = 19380035, WordBelowLimit = 19380036, WordLacking = 13921026;
+
+    void SetInfo(Model::CityPtr city, uint32_t guildAddValue);
+    void ClickHoldBtn();
+    void ClickExtendBtn();
+    void ClickGiveUpHoldBtn();
+    void ClickDetectBtn();
+    void ClickCloseDetectView();
+    void ShowDetectCityInfo(const Protocol::CenterCity& city);
+    void ClickClose();
+
+    // The extension offered for a hold of that length: 1 or 2, none at the longest.
+    static std::optional<uint32_t> ExtensionStep(uint32_t totalTime, uint32_t holdTime, uint32_t holdTimeAdd);
+    float HarvestCount() const { return harvestCount; }
+    const Model::CityPtr& City() const { return curCity; }
+    std::string Text(const char* part) const;
+    bool Shows(const char* part) const;
+    std::string Sprite(const char* part) const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void Bind();
+    void RefreshHoldTime();
+    int64_t Elapsed(uint32_t begin) const;
+    bool Mine() const;
+
+    bool m_bound = false, m_hooked = false;
+    Model::CityPtr curCity;
+    uint32_t curAddValue = 0;
+    float harvestCount = 0;
+    std::optional<uint32_t> m_holdTicker;    // hold begin of the running hold ticker
+    std::optional<uint32_t> m_detectTicker;  // hold begin of the running detect ticker
+};
+
+}  // namespace Zel::CenterCity::View

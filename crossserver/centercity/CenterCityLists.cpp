@@ -1,0 +1,203 @@
+#include "crossserver/centercity/CenterCityLists.h"
+
+#include "crossserver/centercity/CenterCityController.h"
+#include "crossserver/centercity/CenterCityProxy.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UICustomWrapContent.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "framework/lang/Language.h"
+#include "ui/UIMgr.h"
+#include "ui/util/TimeUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::CenterCity::View {
+
+using GameBase::Language::Language;
+using Model::CenterCityProxy;
+
+namespace {
+void Label(Engine::SceneObject* root, const std::string& part, const std::string& text) {
+    if (Engine::SceneObject* o = root ? root->Find(part) : nullptr)
+        if (auto* l = o->GetComponent<Engine::UILabel>())
+            l->text(text);
+}
+}  // namespace
+
+void CityListFiller::Refill(Engine::SceneObject* container, Engine::SceneObject* rowTemplate, size_t count,
+                            size_t limit, float step, const void* owner, Fill fill) {
+    if (!container || !rowTemplate)
+        return;
+    if (auto* wrap = container->GetComponent<Engine::UICustomWrapContent>()) {
+        wrap->enabled(false);
+        wrap->onInitializeItem.Remove(owner);
+        Engine::SceneObject::DestroyImmediate(wrap);
+    }
+    std::vector<Engine::SceneObject*> rows;
+    for (const auto& child : container->children()) rows.push_back(child.get());
+    for (Engine::SceneObject* row : rows) Engine::SceneObject::DestroyImmediate(row);
+    for (size_t k = 0; k < std::min(count, limit); ++k) {
+        Engine::SceneObject* row = Engine::SceneObject::Instantiate(rowTemplate, container);
+        row->localPosition({0, -step * static_cast<float>(k), 0});
+        row->SetActive(true);
+        fill(row, k);
+    }
+    if (count < 5)
+        return;
+    auto* wrap = container->AddComponent<Engine::UICustomWrapContent>();
+    wrap->enabled(false);
+    wrap->itemWidth = 800;
+    wrap->itemHeight = static_cast<int>(step);
+    wrap->countInEachRow = 1;
+    wrap->minIndex = 1 - static_cast<int>(count);
+    wrap->maxIndex = 0;
+    wrap->enabled(true);
+    wrap->onInitializeItem.Add(owner, [count, fill](Engine::SceneObject* row, int, int real) {
+        const size_t index = static_cast<size_t>(real < 0 ? -real : real);
+        if (row && index < count)
+            fill(row, index);
+    });
+}
+
+// --- log
+
+void CenterCityBattleInfoTemplate::SetData(size_t index) {
+    CenterCityProxy* proxy = CenterCityProxy::Instance();
+    if (!proxy || index >= proxy->CityBattleList().size())
+        return;
+    const Model::CityBattleInfo& r = proxy->CityBattleList()[index];
+    auto row = Model::CenterCityData::GetCenterCityData(r.CityID);
+    Label(gameObject(), "time", UI::TimeUtil::FormatDateToYYYYMMDDHHMI(r.RecordTime));
+    Label(gameObject(), "text",
+          Language::GetLanguageById(
+              19380031, r.AttackName + "." + r.AttackServerName,
+              r.LoseName.empty() ? Language::GetLanguageById(19380037) : r.LoseName + "." + r.LoseServerName,
+              std::to_string(row ? row->StarLV : 0)));
+    Label(gameObject(), "tab", Language::GetLanguageById(19380032, row ? row->CityTab : 0u));
+}
+
+std::string CenterCityBattleInfoTemplate::Text() const {
+    Engine::SceneObject* o = gameObject()->Find("text");
+    auto* l = o ? o->GetComponent<Engine::UILabel>() : nullptr;
+    return l ? l->text() : std::string();
+}
+
+void CenterCityBattleInfoView::Awake() {
+    RegisterMessage("ClickClose", [](const Engine::MessageArg&) {
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            ui->Close(PrefabPath);
+    });
+}
+
+void CenterCityBattleInfoView::Start() {
+    Label(gameObject(), "core/title", Language::GetLanguageById(19380030));
+    RefreshItemList();
+}
+
+void CenterCityBattleInfoView::RefreshItemList() {
+    CenterCityProxy* proxy = CenterCityProxy::Instance();
+    const size_t n = proxy ? proxy->CityBattleList().size() : 0;
+    CityListFiller::Refill(gameObject()->Find("core/list/rows"), gameObject()->Find("core/template"), n,
+                           limitDisplayItemCount, 120, this, [](Engine::SceneObject* row, size_t index) {
+                               if (auto* t = row->GetComponent<CenterCityBattleInfoTemplate>())
+                                   t->SetData(index);
+                           });
+}
+
+size_t CenterCityBattleInfoView::RowCount() const {
+    Engine::SceneObject* rows = gameObject()->Find("core/list/rows");
+    return rows ? rows->children().size() : 0;
+}
+
+// --- enemies
+
+void CenterCityEnemyListView::Awake() {
+    if (CenterCityProxy* proxy = CenterCityProxy::Instance())
+        proxy->SetSearchEnemyListViewHandler.Add(this, [this] { RefreshItemSearchList(); });
+    RegisterMessage("ClickSearchBtn", [this](const Engine::MessageArg&) { ClickSearchBtn(); });
+    RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
+    Label(gameObject(), "core/title", Language::GetLanguageById(19380024));
+    RefreshItemAllList();
+}
+
+void CenterCityEnemyListView::OnDestroy() {
+    if (CenterCityProxy* proxy = CenterCityProxy::Instance())
+        proxy->SetSearchEnemyListViewHandler.Remove(this);
+}
+
+namespace {
+void FillEnemy(Engine::SceneObject* row, const Model::CityEnemyInfo& e) {
+    Label(row, "name", e.CharName + "." + e.ServerName);
+    Label(row, "power", Language::GetLanguageById(14830002, UI::UIUtil::ParseResCount(e.FightValue)));
+    Label(row, "level", Language::GetLanguageById(10180005, e.CharLv));
+    Label(row, "times", std::to_string(e.Times));
+    Label(row, "guild", e.GuildName.empty() ? Language::GetLanguageById(133900027) : e.GuildName);
+    if (Engine::SceneObject* go = row->Find("goto"))
+        go->SetActive(e.CityID != 0);
+}
+}  // namespace
+
+void CenterCityEnemyListView::RefreshItemAllList() {
+    isAll = true;
+    if (Engine::SceneObject* o = gameObject()->Find("core/all"))
+        o->SetActive(true);
+    if (Engine::SceneObject* o = gameObject()->Find("core/search"))
+        o->SetActive(false);
+    CenterCityProxy* proxy = CenterCityProxy::Instance();
+    const size_t n = proxy ? proxy->CityAllEnemyList().size() : 0;
+    CityListFiller::Refill(gameObject()->Find("core/all/rows"), gameObject()->Find("core/template"), n,
+                           limitDisplayItemCount, 140, this, [](Engine::SceneObject* row, size_t index) {
+                               if (CenterCityProxy* p = CenterCityProxy::Instance();
+                                   p && index < p->CityAllEnemyList().size())
+                                   FillEnemy(row, p->CityAllEnemyList()[index]);
+                           });
+}
+
+void CenterCityEnemyListView::RefreshItemSearchList() {
+    isAll = false;
+    if (Engine::SceneObject* o = gameObject()->Find("core/all"))
+        o->SetActive(false);
+    if (Engine::SceneObject* o = gameObject()->Find("core/search"))
+        o->SetActive(true);
+    CenterCityProxy* proxy = CenterCityProxy::Instance();
+    const size_t n = proxy ? proxy->CitySearchEnemyList().size() : 0;
+    CityListFiller::Refill(gameObject()->Find("core/search/rows"), gameObject()->Find("core/template"), n,
+                           limitDisplayItemCount, 130, this, [](Engine::SceneObject* row, size_t index) {
+                               if (CenterCityProxy* p = CenterCityProxy::Instance();
+                                   p && index < p->CitySearchEnemyList().size())
+                                   FillEnemy(row, p->CitySearchEnemyList()[index]);
+                           });
+}
+
+void CenterCityEnemyListView::ClickSearchBtn() {
+    Engine::SceneObject* o = gameObject()->Find("core/input");
+    auto* input = o ? o->GetComponent<Engine::UIInput>() : nullptr;
+    if (!input || input->value().empty() || !Controller::CenterCityController::canSearch)
+        return;
+    if (auto* c = Controller::CenterCityController::Instance())
+        c->SendMsg_GetEnemyPlayerList(input->value());
+}
+
+void CenterCityEnemyListView::ClickClose() {
+    if (isAll) {
+        RealClose();
+        return;
+    }
+    isAll = true;
+    if (Engine::SceneObject* o = gameObject()->Find("core/search"))
+        o->SetActive(false);
+    if (Engine::SceneObject* o = gameObject()->Find("core/all"))
+        o->SetActive(true);
+}
+
+void CenterCityEnemyListView::RealClose() {
+    // One close, whether the button or the end of the close animation asks for it.
+    if (m_closing)
+        return;
+    m_closing = true;
+    ++m_closes;
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
+}
+
+}  // namespace Zel::CenterCity::View

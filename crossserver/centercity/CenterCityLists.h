@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace Engine {
+class SceneObject;
+class UILabel;
+}  // namespace Engine
+
+namespace Zel::CenterCity::View {
+
+// The city war's long lists: at most `limit` rows are made under the container, `step` apart, and from five
+// entries on a recycling layout refills them while the list scrolls. `fill` gets a row and its entry index.
+class CityListFiller {
+public:
+    using Fill = std::function<void(Engine::SceneObject* row, size_t index)>;
+    static void Refill(Engine::SceneObject* container, Engine::SceneObject* rowTemplate, size_t count,
+                       size_t limit, float step, const void* owner, Fill fill);
+};
+
+// One master change of the log.
+class CenterCityBattleInfoTemplate final : public Engine::Component {
+    ZEL_COMPONENT(CenterCityBattleInfoTemplate)
+public:
+    void SetData(size_t index);
+    std::string Text() const;
+};
+
+// The master-change log "ui/center_city/center_city_battle_info_view", in the order the records arrived.
+class CenterCityBattleInfoView final : public Engine::Component {
+    ZEL_COMPONENT(CenterCityBattleInfoView)
+public:
+    static constexpr const char* PrefabPath = "ui/center_city/center_city_battle_info_view";
+    static constexpr size_t limitDisplayItemCount = 8;
+    void RefreshItemList();
+    size_t RowCount() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+};
+
+// The players who attacked me "ui/center_city/center_city_enemy_view", most frequent first, with a search.
+class CenterCityEnemyListView final : public Engine::Component {
+    ZEL_COMPONENT(CenterCityEnemyListView)
+public:
+    static constexpr const char* PrefabPath = "ui/center_city/center_city_enemy_view";
+    static constexpr size_t limitDisplayItemCount = 6;
+    void RefreshItemAllList();
+    void RefreshItemSearchList();
+    void ClickSearchBtn();
+    void ClickClose();
+    void RealClose();
+    bool IsAll() const { return isAll; }
+    int Closes() const { return m_closes; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    bool isAll = true;
+    bool m_closing = false;
+    int m_closes = 0;
+};
+
+}  // namespace Zel::CenterCity::View

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "crossserver/teamwar/ServerTeamWarInfo.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "ui/BaseView.h"
+
+namespace Engine {
+class Animator;
+class SceneObject;
+class UILabel;
+class UIProgressBar;
+class UISprite;
+}  // namespace Engine
+
+namespace Zel::ServerTeamWar::View {
+
+class ServerTeamBattleView;
+
+// One member card on a side of the replay: head, name, level, VIP mark and the mark of a fighter that left.
+class ServerTeamPlayerTemplate final : public Engine::Component {
+    ZEL_COMPONENT(ServerTeamPlayerTemplate)
+
+public:
+    static constexpr uint32_t LeftLost = 0, LeftWon = 1, LeftMvp = 2;
+
+    void LoadData(const Model::ServerTeamMemberBattleInfo* info);
+    void SetLeft(bool left, uint32_t leftType);
+    void ChangeGray(bool gray);
+    bool IsLeft() const { return m_left; }
+    bool IsGray() const { return m_gray; }
+    const std::string& LeftPicture() const { return m_leftPicture; }
+
+protected:
+    void Awake() override;
+
+private:
+    void Bind();
+    bool m_bound = false, m_left = false, m_gray = false;
+    std::string m_leftPicture;
+    Engine::Ref<Engine::UISprite> sprHead, deadMark;
+    Engine::Ref<Engine::UILabel> lbName, lbLevel;
+    Engine::Ref<Engine::SceneObject> vipMark;
+};
+
+// One of the two fighters in the middle. Its animator ("stat": 0 idle, 1 enter, 2 duel, 3 fall) calls back
+// the view through the events of its clips.
+class ServerTeamFighterSubNode final : public Engine::Component {
+    ZEL_COMPONENT(ServerTeamFighterSubNode)
+
+public:
+    bool isMyTeam = true;
+    ServerTeamBattleView* mainController = nullptr;
+
+    void InitTurnInfo(int round);
+    void TryPlayerEnter();
+    bool IsNewFighter();
+    void PreloadFighter();
+    void PlayerDuel(bool dead);
+    void PlayerDie();
+    void DecreaseHpBar();
+    bool Dead() const { return _dead; }
+    float HpBar() const;
+    const Model::ServerTeamMemberBattleInfo* Fighter() const { return _fighterInfo; }
+    const std::string& Name() const;
+
+protected:
+    void Awake() override;
+
+private:
+    void Bind();
+    void Stat(int value);
+    bool m_bound = false;
+    Engine::Ref<Engine::Animator> anim;
+    Engine::Ref<Engine::UIProgressBar> sldHpBar;
+    Engine::Ref<Engine::UILabel> lbName, lbVip, lbPower, lbDamage;
+    Engine::Ref<Engine::SceneObject> texHero;
+    int _currentRound = 0;
+    Model::ServerTeamMemberBattleInfo* _fighterInfo = nullptr;
+    bool _fighterDead = false, _dead = false;
+};
+
+// The duel replay "ui/server_team_war/server_team_battle_view": the team fight the server decided, shown
+// duel by duel. It moves on only when the animations of the layout report their ends; its waits run on the
+// frame clock.
+class ServerTeamBattleView final : public UI::BaseView {
+    ZEL_COMPONENT(ServerTeamBattleView)
+
+public:
+    static constexpr const char* PrefabPath = "ui/server_team_war/server_team_battle_view";
+    static constexpr uint32_t WordStart = 14833001, WordRoundResult = 14833100, WordDamage = 14833110;
+
+    static std::string ShowRoundResultWord(uint32_t combo, const Model::ServerTeamMemberBattleInfo& attacker,
+                                           const Model::ServerTeamMemberBattleInfo& defender);
+
+    // Animation events of the view's own clips.
+    void AnimBattleStartEndCallback();
+    void AnimRoundEndCallback();
+    // Reports of the fighters.
+    void FighterEntered();
+    void PlayDuelEffect();
+    void HpBarDecreased();
+    void FighterDone();
+    // Runs `action` after that many seconds of the frame clock.
+    void After(double seconds, std::function<void()> action);
+
+    int CurrentRound() const { return _currentRound; }
+    const std::string& RoundText() const;
+    std::vector<std::string> roundTexts;  // every round result shown, in order
+    ServerTeamPlayerTemplate* Card(bool mine, int index) const;
+    ServerTeamFighterSubNode* FighterNode(bool mine) const {
+        return mine ? myFighterNode.get() : oppFighterNode.get();
+    }
+    bool Ended() const { return m_ended; }
+
+protected:
+    void InitFixedObjects() override;
+    void Update() override;
+
+private:
+    void Bind();
+    void Stat(int value);
+    void RoundStartProc();
+    void RoundResult();
+    void EndBattleProc();
+
+    bool m_bound = false, m_ended = false, m_filled = false;
+    std::vector<Engine::Ref<ServerTeamPlayerTemplate>> myTeamMembers, oppTeamMembers;
+    Engine::Ref<ServerTeamFighterSubNode> myFighterNode, oppFighterNode;
+    Engine::Ref<Engine::UILabel> labelBattleStart, lbTween4;
+    Engine::Ref<Engine::Animator> animB;
+    Engine::Ref<Engine::SceneObject> duelEffectNode;
+    int _currentRound = 0;
+    uint8_t _myTeamCombo = 0, _oppTeamCombo = 0;
+    int _myTeamCurPos = 0, _oppTeamCurPos = 0;
+    int _bothEntered = 0, _bothHpBarDecreased = 0, _startedDieHintEffect = 0;
+    bool _startedDuelEffect = false;
+    struct Pending {
+        double due;
+        std::function<void()> action;
+    };
+    std::vector<Pending> m_pending;
+};
+
+}  // namespace Zel::ServerTeamWar::View

@@ -1,0 +1,134 @@
+#include "crossserver/teamwar/ServerTeamWarRankingView.h"
+
+#include "crossserver/teamwar/ServerTeamData.h"
+#include "crossserver/teamwar/ServerTeamWarProxy.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "framework/lang/Language.h"
+#include "game/EBaseResType.h"
+#include "game/GameProxy.h"
+#include "game/PlayerInfo.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::ServerTeamWar::View {
+
+using GameBase::Language::Language;
+using Model::ServerTeamWarProxy;
+
+namespace {
+void Label(Engine::SceneObject* root, const std::string& part, const std::string& text) {
+    if (Engine::SceneObject* o = root ? root->Find(part) : nullptr)
+        if (auto* l = o->GetComponent<Engine::UILabel>())
+            l->text(text);
+}
+void Show(Engine::SceneObject* root, const std::string& part, bool shown) {
+    if (Engine::SceneObject* o = root ? root->Find(part) : nullptr)
+        o->SetActive(shown);
+}
+// Places 1 to 3 show their picture, the others their number.
+void Place(Engine::SceneObject* row, uint32_t place) {
+    const bool top = place >= 1 && place <= 3;
+    Show(row, "placeIcon", top);
+    Show(row, "place", !top);
+    if (top) {
+        if (Engine::SceneObject* o = row->Find("placeIcon"))
+            if (auto* s = o->GetComponent<Engine::UISprite>())
+                s->spriteName("paihangbang_no" + std::to_string(place) + "_icon");
+    } else {
+        Label(row, "place", Language::GetLanguageById(ServerTeamWarRankingView::WordPlace, place));
+    }
+}
+}  // namespace
+
+void ServerTeamWarRankingView::InitFixedObjects() {
+    for (int i = 0; i < 3; ++i) {
+        Label(gameObject(), "core/tabs/tab" + std::to_string(i) + "/label",
+              Language::GetLanguageById(14835001 + i));
+        RegisterMessage("ClickToggle" + std::to_string(i),
+                        [this, i](const Engine::MessageArg&) { CreateItems(i); });
+    }
+    Label(gameObject(), "core/noRanking", Language::GetLanguageById(WordNoRanking));
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    Label(gameObject(), "core/myHonour",
+          Language::GetLanguageById(14835015,
+                                    game ? game->GetBaseRes(Game::EBaseResType::ServerTeamHonor) : 0u));
+    const Game::PlayerInfo* me = game ? game->playerInfo() : nullptr;
+    Label(gameObject(), "core/myPower",
+          Language::GetLanguageById(14835016, UI::UIUtil::ParseResCount(me ? me->PlayerEffect : 0)));
+    if (ServerTeamWarProxy* proxy = ServerTeamWarProxy::Instance())
+        Label(gameObject(), "core/myRanking", proxy->GetMyRanking());
+    CreateItems(0);
+}
+
+void ServerTeamWarRankingView::CreateItems(int tab) {
+    m_tab = tab;
+    Engine::SceneObject* grid = gameObject()->Find("core/list/grid");
+    Engine::SceneObject* rowTemplate = gameObject()->Find("core/template");
+    if (!grid || !rowTemplate)
+        return;
+    std::vector<Engine::SceneObject*> old;
+    for (const auto& child : grid->children()) old.push_back(child.get());
+    for (Engine::SceneObject* o : old) Engine::SceneObject::DestroyImmediate(o);
+    Show(gameObject(), "core/noRanking", false);
+    auto add = [&]() {
+        Engine::SceneObject* row = Engine::SceneObject::Instantiate(rowTemplate, grid);
+        row->localPosition({0, -110.0f * static_cast<float>(grid->children().size() - 1), 0});
+        row->SetActive(true);
+        return row;
+    };
+    if (tab == 0) {
+        ServerTeamWarProxy* proxy = ServerTeamWarProxy::Instance();
+        const auto* list = proxy && proxy->GetRankingList() ? &*proxy->GetRankingList() : nullptr;
+        if (!list || list->empty()) {
+            Show(gameObject(), "core/noRanking", true);
+            return;
+        }
+        for (const ServerTeamWarProxy::Member& p : *list) {
+            Engine::SceneObject* row = add();
+            const auto& b = p.battle_player();
+            Label(row, "name", b.charname());
+            Label(row, "desc",
+                  Language::GetLanguageById(14835010, ServerTeamWarProxy::GetWinRank(b.steamwin()),
+                                            b.server_name()));
+            Place(row, p.honor_rank());
+            Label(row, "value", Language::GetLanguageById(14835011, p.honor()));
+        }
+    } else if (tab == 1) {
+        for (const auto& r : Model::ServerTeamRankingData::GetServerTeamRankingDataDic()) {
+            Engine::SceneObject* row = add();
+            Place(row, r->rank);
+            Label(row, "name", std::to_string(r->rewardItems.size()));
+        }
+    } else {
+        const auto& titles = Model::ServerTeamData::GetServerTeamDataDic();
+        for (auto it = titles.rbegin(); it != titles.rend(); ++it) {
+            Engine::SceneObject* row = add();
+            Label(row, "name", Language::GetLanguageById((*it)->nameId));
+            Label(row, "value", Language::GetLanguageById(14835012, (*it)->winTimes));
+        }
+    }
+}
+
+std::vector<std::string> ServerTeamWarRankingView::Rows() const {
+    std::vector<std::string> rows;
+    Engine::SceneObject* grid = gameObject()->Find("core/list/grid");
+    if (!grid)
+        return rows;
+    for (const auto& row : grid->children()) {
+        std::string text;
+        for (const char* part : {"name", "place", "value"})
+            if (Engine::SceneObject* o = row->Find(part); o && o->activeSelf())
+                if (auto* l = o->GetComponent<Engine::UILabel>(); l && !l->text().empty())
+                    text += (text.empty() ? "" : "|") + l->text();
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+bool ServerTeamWarRankingView::NoRankingShown() const {
+    Engine::SceneObject* o = gameObject()->Find("core/noRanking");
+    return o && o->activeSelf();
+}
+
+}  // namespace Zel::ServerTeamWar::View

@@ -1,0 +1,221 @@
+#pragma once
+
+#include <google/protobuf/message.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "crossserver/centercity/CenterCityController.h"
+#include "crossserver/centercity/CenterCityProxy.h"
+#include "crossserver/centercity/RegisterCenterCityViews.h"
+#include "crossserver/teamwar/RegisterTeamWarViews.h"
+#include "crossserver/teamwar/ServerTeamWarController.h"
+#include "crossserver/teamwar/ServerTeamWarProxy.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "engine/motion/MotionComponents.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILayout.h"
+#include "engine/ui/UIRoot.h"
+#include "framework/hub/Facade.h"
+#include "framework/lang/Language.h"
+#include "framework/net/CommandName.h"
+#include "game/ConfigCacheRegistry.h"
+#include "game/GameController.h"
+#include "game/GameData.h"
+#include "game/GameProxy.h"
+#include "game/PlayerInfo.h"
+#include "game/SendSeam.h"
+#include "protocol/proto/cross_war.pb.h"
+#include "protocol/proto/packet_def.pb.h"
+#include "tests/support/TestProviders.h"
+#include "tests/support/ViewWorldQueries.h"
+#include "ui/RegisterViews.h"
+#include "ui/UIMgr.h"
+#include "ui/alert/SelectView.h"
+
+namespace CrossServerTest {
+
+namespace P = Zel::Protocol;
+using Zel::CenterCity::Controller::CenterCityController;
+using Zel::CenterCity::Model::CenterCityProxy;
+using Zel::ServerTeamWar::Controller::ServerTeamWarController;
+using Zel::ServerTeamWar::Model::ServerTeamWarProxy;
+
+// Titles at 0, 10 and 30 wins; rewards for places 2, 1 and 3 (out of order on purpose).
+inline constexpr const char* kTitles =
+    "id,wincount,name,property\n"
+    "3,30,14836003,\n"
+    "1,0,14836001,\n"
+    "2,10,14836002,\n";
+inline constexpr const char* kRankRewards =
+    "id,rank,type,onlineprize\n"
+    "2,2,1,1:103:200\n"
+    "1,1,1,1:103:300;1:104:10\n"
+    "3,3,1,1:103:100\n";
+// Two pages: tab 1 holds cities 101 to 103 (stars 1, 2, 6), tab 2 holds 201 (level 20 to 60 only).
+inline constexpr const char* kCities =
+    "id,photo,Stars,Position,Tab,cost,ExtraReward,Reward,Limit\n"
+    "101,city_a,1,1,1,1:103:3;1:103:2;1:103:4,1:103:10;1:103:20;1:103:30,1:155:10,1:1;1:99\n"
+    "102,city_b,2,2,1,1:103:0;1:103:2;1:103:4,0,1:155:100,1:1;1:99\n"
+    "103,city_c,6,3,1,1:103:3,0,1:155:10,1:1;1:99\n"
+    "201,city_d,2,1,2,1:103:3,0,1:155:10,1:20;1:60\n";
+
+// A client on a manual clock with the words of content/, the war tables above, the player (character 900,
+// level 12, power 1000) on server time, and the team war's and the city war's models and controllers; every
+// request is recorded instead of sent.
+struct CrossServerWorld : TestSupport::ViewWorldQueries<CrossServerWorld> {
+    Engine::Runtime runtime;
+    std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
+    Engine::SceneObject* root = nullptr;
+    Observers::Facade* hub = nullptr;
+    Zel::UI::UIMgr* ui = nullptr;
+    Zel::Game::GameProxy* game = nullptr;
+    Zel::Game::GameController* gc = nullptr;
+    ServerTeamWarProxy* team = nullptr;
+    ServerTeamWarController* teamController = nullptr;
+    CenterCityProxy* cities = nullptr;
+    CenterCityController* cityController = nullptr;
+    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
+    std::unique_ptr<Zel::Game::SendSeam> seam;
+
+    static constexpr uint64_t Me = 900;
+    // 2027-01-15 12:00 UTC.
+    static constexpr uint32_t Noon = 1'800'000'000 - (1'800'000'000 % 86400) + 12 * 3600;
+
+    CrossServerWorld() {
+        Engine::UILayout::Install();
+        Engine::RegisterMotionComponents();
+        Zel::UI::RegisterViews();
+        Zel::ServerTeamWar::RegisterTeamWarViews();
+        Zel::CenterCity::RegisterCenterCityViews();
+        Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
+        Engine::Resources::Get().AddProvider(memory);
+        memory->Put("config/yuanmen", kTitles);
+        memory->Put("config/yuanmenrank", kRankRewards);
+        memory->Put("config/servercitywar", kCities);
+        GameBase::Language::Language::SystemLanguage("English");
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        Zel::Game::GameData::SetGameData(std::make_unique<Zel::Game::GameData>());
+        Engine::UICamera::SetScreenSize(1280, 720);
+        root = Engine::SceneObject::Create("ui_root");
+        Engine::SceneObject::DontDestroyOnLoad(root);
+        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
+        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
+        hub = root->AddComponent<Observers::Facade>();
+        ui = root->AddComponent<Zel::UI::UIMgr>();
+        auto* language = root->AddComponent<GameBase::Language::Language>();
+        game = root->AddComponent<Zel::Game::GameProxy>();
+        gc = root->AddComponent<Zel::Game::GameController>();
+        team = root->AddComponent<ServerTeamWarProxy>();
+        teamController = root->AddComponent<ServerTeamWarController>();
+        cities = root->AddComponent<CenterCityProxy>();
+        cityController = root->AddComponent<CenterCityController>();
+        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
+            std::shared_ptr<google::protobuf::Message> copy(m.New());
+            copy->CopyFrom(m);
+            sent.push_back(copy);
+        });
+        language->InitPreCompileLanguage("3");
+        auto info = std::make_unique<Zel::Game::PlayerInfo>();
+        info->charId = Me;
+        info->playerName = "Ann";
+        info->PlayerEffect = 1000;
+        info->fightValueMax = 150;
+        game->SetPlayerInfo(std::move(info));
+        game->SetServerTime(Noon);
+        game->SetBaseRes(Zel::Game::EBaseResType::Level, 12);
+        runtime.Step(0.0);
+        runtime.Step(1.0 / 30);
+    }
+    ~CrossServerWorld() {
+        Engine::SceneObject::Destroy(root);
+        runtime.Step(0.0);
+        Engine::Resources::Get().RemoveProvider(memory.get());
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        Zel::Game::GameData::SetGameData(nullptr);
+        GameBase::Language::Language::SystemLanguage("");
+    }
+
+    static Zel::Game::GameData& Settings() { return Zel::Game::GameData::GetGameData(); }
+    void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
+
+    template <class T>
+    void Deliver(P::PacketDef cmd, const T& message) {
+        hub->SendNotification(Zel::Net::CommandName(cmd), std::make_shared<T>(message));
+        Step();
+    }
+    void ClearSent() { sent.clear(); }
+
+    static P::ClientServerTeamPlayer Member(uint64_t id, uint32_t pos, bool leader = false,
+                                            bool ready = false, bool robot = false, uint64_t hp = 1000) {
+        P::ClientServerTeamPlayer p;
+        auto* b = p.mutable_battle_player();
+        b->set_charid(id);
+        b->set_charname("p" + std::to_string(id));
+        b->set_charlevel(30);
+        b->set_photo(static_cast<uint32_t>(1000 + id));
+        b->set_viplevel(0);
+        p.set_pos(pos);
+        p.set_isleader(leader);
+        p.set_isready(ready);
+        p.set_isrobot(robot);
+        auto* a = p.mutable_battle_attr();
+        a->set_hp(0);
+        a->set_atk(0);
+        a->set_forcelevel(0);
+        a->set_refinelevel(0);
+        a->set_nature(0);
+        a->set_equipstar(0);
+        a->set_hp64(hp);
+        return p;
+    }
+    void Players(std::vector<P::ClientServerTeamPlayer> members) {
+        P::LOBBY2CLIENT_ServerTeamPlayers_Ntf ntf;
+        ntf.set_teamid(7);
+        for (auto& m : members) *ntf.add_item() = m;
+        Deliver(P::LOBBY2CLIENT_SERVERTEAMPLAYERS_NTF, ntf);
+    }
+
+    static P::CenterCityMaster Master(uint64_t id, uint32_t server, uint32_t guild, uint32_t begin = 0,
+                                      uint32_t total = 0, uint64_t effect = 1000) {
+        P::CenterCityMaster m;
+        m.set_charid(id);
+        m.set_charname("m" + std::to_string(id));
+        m.set_servername("s" + std::to_string(server));
+        m.set_effect(effect);
+        m.set_charlv(30);
+        m.set_guildid(guild);
+        m.set_guildname(guild ? "g" + std::to_string(guild) : "");
+        m.set_serverid(server);
+        if (total) {
+            auto* h = m.mutable_hold_info();
+            h->set_holdbegintime(begin);
+            h->set_lastupdatetime(begin);
+            h->set_totaltime(total);
+        }
+        return m;
+    }
+    static P::CenterCity City(uint32_t id, std::optional<P::CenterCityMaster> master = std::nullopt) {
+        P::CenterCity c;
+        c.set_cityid(id);
+        if (master)
+            *c.mutable_master() = *master;
+        return c;
+    }
+    void CityList(std::vector<P::CenterCity> list) {
+        P::Lobby2Client_GetCenterCityList_Ret ret;
+        ret.set_ret(0);
+        for (auto& c : list) *ret.add_city_list() = c;
+        Deliver(P::LOBBY2CLIENT_GET_CENTER_CITY_LIST_RET, ret);
+    }
+    std::string ConfirmText() const {
+        auto* select = ui->Get<Zel::UI::SelectView>("ui/alert/select_view");
+        return select ? select->content : std::string();
+    }
+};
+
+}  // namespace CrossServerTest

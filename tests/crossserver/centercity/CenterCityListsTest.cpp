@@ -1,0 +1,94 @@
+// The city war's lists: the master-change log's rows and recycling layout by length, an empty loser named as
+// an empty city, and the enemy screen's search and single close.
+#include <gtest/gtest.h>
+
+#include "crossserver/centercity/CenterCityLists.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UICustomWrapContent.h"
+#include "engine/ui/UIInput.h"
+#include "tests/crossserver/CrossServerWorld.h"
+
+namespace {
+
+using namespace CrossServerTest;
+using Zel::CenterCity::View::CenterCityBattleInfoTemplate;
+using Zel::CenterCity::View::CenterCityBattleInfoView;
+using Zel::CenterCity::View::CenterCityEnemyListView;
+
+void Log(CrossServerWorld& w, size_t n, bool emptyLoser = false) {
+    P::Lobby2Client_GetCityMasterChangeList_Ret ret;
+    ret.set_ret(0);
+    for (size_t k = 0; k < n; ++k) {
+        auto* c = ret.add_change_list();
+        c->set_recordid(k + 1);
+        c->set_attackername("Ann");
+        c->set_attackerservername("s1");
+        c->set_losername(emptyLoser ? "" : "Bo");
+        c->set_loserservername(emptyLoser ? "" : "s2");
+        c->set_cityid(101);
+        c->set_time(CrossServerWorld::Noon);
+    }
+    w.Deliver(P::LOBBY2CLIENT_GET_CITY_MASTER_CHANGE_LIST_RET, ret);
+}
+
+TEST(CenterCityBattleInfoView, RowsAndTheRecyclingLayoutFollowTheLogsLength) {
+    struct Case {
+        size_t records, rows;
+        bool wraps;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{4, 4, false}, Case{5, 5, true}, Case{20, 8, true}}) {
+        CrossServerWorld w;
+        Log(w, c.records);
+        w.Step();
+        auto* view = w.ui->Get<CenterCityBattleInfoView>(CenterCityBattleInfoView::PrefabPath);
+        ASSERT_TRUE(view) << c.records;
+        EXPECT_EQ(view->RowCount(), c.rows) << c.records;
+        Engine::SceneObject* rows = w.In(CenterCityBattleInfoView::PrefabPath, "core/list/rows");
+        auto* wrap = rows->GetComponent<Engine::UICustomWrapContent>();
+        EXPECT_EQ(wrap != nullptr, c.wraps) << c.records;
+        if (wrap) {
+            EXPECT_EQ(wrap->minIndex, 1 - static_cast<int>(c.records));
+        }
+        if (c.rows >= 4) {
+            EXPECT_FLOAT_EQ(rows->children()[3]->localPosition().y, -360.f);
+        }
+    }
+}
+
+TEST(CenterCityBattleInfoView, AnEmptyLoserIsNamedAsAnEmptyCity) {
+    CrossServerWorld w;
+    Log(w, 1, true);
+    w.Step();
+    Engine::SceneObject* rows = w.In(CenterCityBattleInfoView::PrefabPath, "core/list/rows");
+    ASSERT_TRUE(rows && !rows->children().empty());
+    auto* row = rows->children()[0]->GetComponent<CenterCityBattleInfoTemplate>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Text(), GameBase::Language::Language::GetLanguageById(19380031, std::string("Ann.s1"),
+                                                                         w.Word(19380037), std::string("1")));
+}
+
+TEST(CenterCityEnemyListView, SearchesWaitForTheirReplyAndTheScreenClosesOnce) {
+    CrossServerWorld w;
+    P::Lobby2Client_EnemyPlayer_Ret all;
+    all.set_ret(0);
+    all.add_enemy_list()->set_attack_times(2);
+    w.cityController->SendMsg_GetEnemyPlayerList("");
+    w.Deliver(P::LOBBY2CLIENT_ENEMY_PLAYER_RET, all);
+    auto* view = w.ui->Get<CenterCityEnemyListView>(CenterCityEnemyListView::PrefabPath);
+    ASSERT_TRUE(view);
+    view->ClickSearchBtn();
+    EXPECT_EQ(w.Sent<P::Client2Lobby_EnemyPlayer_Req>().size(), 1u) << "an empty input sends nothing";
+    w.In(CenterCityEnemyListView::PrefabPath, "core/input")->GetComponent<Engine::UIInput>()->value("Bo");
+    view->ClickSearchBtn();
+    view->ClickSearchBtn();
+    EXPECT_EQ(w.Sent<P::Client2Lobby_EnemyPlayer_Req>().size(), 2u) << "one search at a time";
+    w.Deliver(P::LOBBY2CLIENT_ENEMY_PLAYER_RET, all);
+    EXPECT_FALSE(view->IsAll());
+    view->ClickClose();
+    EXPECT_TRUE(view->IsAll()) << "the first close goes back to all enemies";
+    view->RealClose();
+    view->RealClose();
+    EXPECT_EQ(view->Closes(), 1);
+}
+
+}  // namespace

@@ -10,18 +10,28 @@ namespace Zel::Hero::Model {
 
 uint64_t CompoundCounter::Count(uint32_t itemId) {
     m_walking.clear();
-    return Makeable(itemId);
+    const std::optional<std::vector<Game::GameResData>> recipe = m_recipe ? m_recipe(itemId) : std::nullopt;
+    if (!recipe)
+        return 0;
+    if (recipe->size() < 2)
+        return m_owned ? m_owned(itemId) : 0;
+    return FromRecipe(itemId, *recipe);
 }
 
 uint64_t CompoundCounter::Makeable(uint32_t itemId) {
     if (auto it = m_memo.find(itemId); it != m_memo.end())
         return it->second;
     const std::optional<std::vector<Game::GameResData>> recipe = m_recipe ? m_recipe(itemId) : std::nullopt;
-    if (!recipe)
+    // What can be made beyond the stock: a plain material makes nothing (its stock is counted by the line
+    // that needs it, not twice).
+    if (!recipe || recipe->size() < 2)
         return m_memo[itemId] = 0;
-    const uint64_t owned = m_owned ? m_owned(itemId) : 0;
-    if (recipe->size() < 2)
-        return m_memo[itemId] = owned;
+    return FromRecipe(itemId, *recipe);
+}
+
+uint64_t CompoundCounter::FromRecipe(uint32_t itemId, const std::vector<Game::GameResData>& recipe) {
+    if (auto it = m_memo.find(itemId); it != m_memo.end())
+        return it->second;
     if (!m_walking.insert(itemId).second) {
         // A recipe that (through others) needs itself: the table is wrong. Nothing more can be made of it
         // here; its stock is already counted by the material line that led back to it.
@@ -31,8 +41,8 @@ uint64_t CompoundCounter::Makeable(uint32_t itemId) {
         return 0;
     }
     uint64_t result = UINT64_MAX;
-    for (size_t i = 1; i < recipe->size() && result != 0; ++i) {
-        const Game::GameResData& m = (*recipe)[i];
+    for (size_t i = 1; i < recipe.size() && result != 0; ++i) {
+        const Game::GameResData& m = recipe[i];
         if (m.count == 0)
             continue;
         const uint64_t have = (m_owned ? m_owned(m.subId) : 0) + Makeable(m.subId);

@@ -13,9 +13,9 @@ namespace Zel::Hero::Model {
 
 class HeroData;
 
-// How many of an item the bag could make: the owned count, or for an item with a recipe the smallest
-// (owned + makeable) / needed over its materials (element 0 of a recipe is the combining currency and is
-// not counted). Materials shared by several branches are counted in each branch, as the shop's own count
+// How many of an item the bag could make: the owned count of an item without a recipe, or for an item with a
+// recipe the smallest (owned + makeable) / needed over its materials (element 0 of a recipe is the combining
+// currency and is not counted), where a material without a recipe makes nothing beyond its stock. Materials shared by several branches are counted in each branch, as the shop's own count
 // does. One counter serves one walk: it remembers each item's answer, and an item met again while its own
 // count is being worked out (a recipe cycle in the table) adds nothing beyond its owned stock.
 class CompoundCounter {
@@ -32,6 +32,7 @@ public:
 
 private:
     uint64_t Makeable(uint32_t itemId);
+    uint64_t FromRecipe(uint32_t itemId, const std::vector<Game::GameResData>& recipe);
 
     Recipe m_recipe;
     Owned m_owned;

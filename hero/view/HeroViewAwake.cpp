@@ -373,9 +373,8 @@ void HeroViewAwake::SetNeedRes() {
             }
         }
     }
-    const std::vector<Game::GameResData>* missing = hero.GetWakeNeedEquipResList();
     SetText(awakeBtnLable.get(),
-            Language::GetLanguageById(missing && !missing->empty() ? WordPutIn : WordAwaken));
+            Language::GetLanguageById(hero.GetWakeMissingEquipResList().empty() ? WordAwaken : WordPutIn));
 
     // One counter for the whole draw: slots sharing materials reuse each other's walk.
     Model::CompoundCounter counter = NewCounter();
@@ -422,10 +421,10 @@ void HeroViewAwake::ClickAwakeHandler() {
     if (!_heroInfo || !_heroInfo->data)
         return;
     Controller::HeroController* controller = Controller::HeroController::instance;
-    const std::vector<Game::GameResData>* missing = _heroInfo->GetWakeNeedEquipResList();
-    if (missing && !missing->empty()) {
+    const std::vector<Game::GameResData> missing = _heroInfo->GetWakeMissingEquipResList();
+    if (!missing.empty()) {
         std::vector<uint32_t> ids;
-        for (const auto& m : *missing) ids.push_back(m.subId);
+        for (const auto& m : missing) ids.push_back(m.subId);
         UI::Alert::ShowMaskView();
         if (controller)
             controller->DoAwakeItem(_heroInfo->TemplateId(), ids);

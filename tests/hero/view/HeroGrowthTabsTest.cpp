@@ -26,7 +26,7 @@ using namespace Zel::Hero::View;
 namespace P = Zel::Protocol;
 
 constexpr uint32_t kWake1 = 140001, kWake2 = 140002, kWakeFixed = 140003, kPiece = 140010, kFeather = 150001,
-                   kCostume = 160001, kCloth = 160010, kHuaShenItem = 50001;
+                   kCostume = 160001, kCloth = 160010, kHuaShenItem = 5001;
 
 struct GrowthTabs : ::testing::Test {
     HeroScreenWorld w;
@@ -38,7 +38,7 @@ struct GrowthTabs : ::testing::Test {
                               {"items": [140001], "cost": [[1, 103, 600]]}]},
             "wings": [{"cost": [[2, 150001, 2]], "luckyMax": 10, "rate": 5},
                       {"cost": [[2, 150001, 3]], "luckyMax": 10, "rate": 5}],
-            "deification": [{"cost": [[1, 103, 1000], [2, 50001, 3]], "star": 6}],
+            "deification": [{"cost": [[1, 103, 1000], [2, 5001, 3]], "star": 6}],
             "fashion": {"101": {"item": 160001, "levels": [[[2, 160010, 1]], [[2, 160010, 2]]]}}}})"));
         // The recipes come from the item table.
         HeroScreenLinks::itemRecipe = [](uint32_t id) -> std::optional<std::vector<Zel::Game::GameResData>> {
@@ -119,7 +119,8 @@ TEST_F(GrowthTabs, AutoModeStopsWhenTheFeathersRunOut) {
     EXPECT_TRUE(tab->IsAuto());
     // 5 feathers: 2 for rate 5, 2 more for level 1; level 1 asks 3 and only 1 is left.
     ASSERT_TRUE(w.StepUntil([&] { return !tab->IsAuto(); }));
-    EXPECT_EQ(Hero101()->WingLv(), 1u);
+    // The second attempt's answer (level 1) may still be on its way.
+    ASSERT_TRUE(w.StepUntil([&] { return Hero101()->WingLv() == 1; }));
     EXPECT_EQ(Sent(P::CLIENT2LOBBY_HEROUPWINGS_REQ), 2u);
     ASSERT_FALSE(w.tips.empty());
     EXPECT_EQ(w.tips.back().first.subId, kFeather);

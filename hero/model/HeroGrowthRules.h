@@ -15,9 +15,10 @@ class HeroData;
 
 // How many of an item the bag could make: the owned count of an item without a recipe, or for an item with a
 // recipe the smallest (owned + makeable) / needed over its materials (element 0 of a recipe is the combining
-// currency and is not counted), where a material without a recipe makes nothing beyond its stock. Materials shared by several branches are counted in each branch, as the shop's own count
-// does. One counter serves one walk: it remembers each item's answer, and an item met again while its own
-// count is being worked out (a recipe cycle in the table) adds nothing beyond its owned stock.
+// currency and is not counted), where a material without a recipe makes nothing beyond its stock. Materials
+// shared by several branches are counted in each branch, as the shop's own count does. One counter serves one
+// walk: it remembers each item's answer, and an item met again while its own count is being worked out (a
+// recipe cycle in the table) adds nothing beyond its owned stock.
 class CompoundCounter {
 public:
     // The recipe of an item (none: it cannot be made); nullopt when the item has no row at all.

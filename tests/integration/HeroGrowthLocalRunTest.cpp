@@ -27,7 +27,8 @@ TEST(HeroGrowthLocalRun, WingsAndAwakeningFromTheHeroScreen) {
         nlohmann::json::parse(std::ifstream(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json"));
     dev["accounts"]["local"]["level"] = 30;
     // Both awakening items of the first step, its consumed item, and feathers for the wings.
-    for (auto [id, count] : std::vector<std::pair<int, int>>{{140001, 1}, {140002, 1}, {140003, 1}, {150001, 7}})
+    for (auto [id, count] :
+         std::vector<std::pair<int, int>>{{140001, 1}, {140002, 1}, {140003, 1}, {150001, 7}})
         dev["accounts"]["local"]["items"].push_back({id, count});
     const fs::path devData = data.string() + "-devserver.json";
     std::ofstream(devData) << dev.dump();

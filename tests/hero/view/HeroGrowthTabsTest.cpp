@@ -10,6 +10,7 @@
 #include "game/GameResData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
+#include "hero/view/HeroAwakeResView.h"
 #include "hero/view/HeroDetailView.h"
 #include "hero/view/HeroScreenLinks.h"
 #include "hero/view/HeroViewAwake.h"
@@ -221,6 +222,46 @@ TEST_F(GrowthTabs, ACostumeIsActivatedThenLevelled) {
     EXPECT_EQ(confirms[0].rfind("2:160010:1 ", 0), 0u) << confirms[0];
     EXPECT_EQ(w.account.character.items.count(kCloth) ? w.account.character.items[kCloth] : 0u, 2u);
     EXPECT_EQ(Sent(P::CLIENT2LOBBY_UP_FASHION_REQ), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GrowthTabs, TheItemPopUpPutsOneItemInAndClosesAndTheMarkedListDeletesByRow) {
+    auto* tab = Open<HeroViewAwake>(8, 1000, {{kWake1, 1}, {kPiece, 3}});
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->Slots().size(), 2u);
+    tab->Slots()[0]->ClickItemHandler();  // owned: it can go in
+    w.world.Step(2);
+    auto* item = w.world.ui->Get<HeroAwakeResView>(HeroAwakeResView::PrefabPath);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->outFitBtn->activeSelf());
+    EXPECT_FALSE(item->compoundBtn->activeSelf());
+    item->ClickFitHandler();
+    ASSERT_TRUE(w.StepUntil([&] { return Hero101()->awakeItemList == std::vector<uint32_t>{kWake1}; }));
+    ASSERT_TRUE(
+        w.StepUntil([&] { return !w.world.ui->Get<HeroAwakeResView>(HeroAwakeResView::PrefabPath); }));
+    // The makeable one offers its recipe, not the put-in.
+    tab->Slots()[1]->ClickItemHandler();
+    w.world.Step(2);
+    item = w.world.ui->Get<HeroAwakeResView>(HeroAwakeResView::PrefabPath);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(tab->Slots()[1]->slotType, EHeroAwakeSlotType::CanCompound);
+    EXPECT_TRUE(item->compoundBtn->activeSelf());
+    EXPECT_FALSE(item->outFitBtn->activeSelf());
+
+    std::vector<std::pair<uint32_t, uint32_t>> marks;
+    HeroScreenLinks::markedItems = [] { return std::vector<uint32_t>{kWake1, kWake2}; };
+    HeroScreenLinks::markItem = [&](uint32_t id, uint32_t op) { marks.emplace_back(id, op); };
+    auto* list = w.world.ui->Open<HeroAwakeSelectItemView>(HeroAwakeSelectItemView::PrefabPath);
+    ASSERT_NE(list, nullptr);
+    w.world.Step(2);
+    EXPECT_EQ(list->RowCount(), 2u);
+    list->DeleteSelectItem({Zel::Game::EGameResType::ITEM, kWake2, 0});
+    EXPECT_EQ(marks, (std::vector<std::pair<uint32_t, uint32_t>>{{kWake2, 2}}));
+    HeroScreenLinks::markedItems = nullptr;
+    HeroScreenLinks::markItem = nullptr;
 }
 
 }  // namespace

@@ -3,11 +3,16 @@
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/map/FateDetailView.h"
 #include "campaign/map/MapController.h"
+#include "economy/shop/ShopController.h"
+#include "economy/shop/ShopProxy.h"
 #include "hero/view/HeroDetailView.h"
 #include "hero/view/HeroScreenLinks.h"
 #include "items/bag/BagNewProxy.h"
+#include "items/model/ItemController.h"
+#include "items/model/ItemData.h"
 #include "items/tips/AccessWayData.h"
 #include "items/tips/AccessWayView.h"
+#include "items/tips/TipsAlerts.h"
 #include "ui/UIMgr.h"
 
 namespace Zel::Features {
@@ -33,6 +38,42 @@ void LinkHeroScreens() {
             if (auto* view =
                     ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH))
                 view->SetInfo(static_cast<Game::EChallengeType>(1));
+    };
+    HeroScreenLinks::openResConfirm = [](const Game::GameResData& cost, const std::string& content,
+                                         std::function<void()> confirmed) {
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            if (auto* view =
+                    ui->Open<Tips::View::GameresAlertResView>(Tips::View::GameresAlertResView::PrefabPath)) {
+                view->SetResData(cost);
+                view->Content(content);
+                view->CallBack(std::move(confirmed));
+            }
+    };
+    HeroScreenLinks::itemRecipe = [](uint32_t itemId) -> std::optional<std::vector<Game::GameResData>> {
+        auto row = Item::Model::ItemData::GetItemData(itemId);
+        if (!row)
+            return std::nullopt;
+        std::vector<Game::GameResData> recipe;
+        for (int32_t i = 0; i < row->GetComposeCostCount(); ++i)
+            if (const Game::GameResData* r = row->GetComposeCostByIdx(i))
+                recipe.push_back(*r);
+        return recipe;
+    };
+    HeroScreenLinks::compoundItem = [](uint32_t itemId, uint32_t count, uint32_t operation) {
+        if (Item::Controller::ItemController* items = Item::Controller::ItemController::Instance())
+            items->SendMsg_C2S_CompoundItem(itemId, count, operation);
+    };
+    HeroScreenLinks::markedItems = []() -> std::vector<uint32_t> {
+        const Shop::Model::ShopProxy* shops = Shop::Model::ShopProxy::Instance();
+        return shops ? shops->MarkShopIDList() : std::vector<uint32_t>{};
+    };
+    HeroScreenLinks::markItem = [](uint32_t itemId, uint32_t operation) {
+        if (Shop::Controller::ShopController* shops = Shop::Controller::ShopController::Instance())
+            shops->DoOperateMarkShopList(itemId, operation);
+    };
+    HeroScreenLinks::marksChanged = []() -> Engine::Event<const std::vector<uint32_t>&>* {
+        Shop::Model::ShopProxy* shops = Shop::Model::ShopProxy::Instance();
+        return shops ? &shops->refreshMarkShopIDAction : nullptr;
     };
     BagNew::Model::BagNewProxy::openHeroDetail = [](std::shared_ptr<Hero::Model::HeroInfo> hero) {
         if (auto* view = Hero::View::HeroDetailView::Open())

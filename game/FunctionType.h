@@ -109,6 +109,7 @@ enum class FunctionType : uint32_t {
     Ghost = 140,
     HeroAwakeShop = 141,
     Medal = 142,
+    AutoTrainWing = 143,
     GhostShop = 144,
     PlayerTitle = 149,
     SupportAssist = 150,

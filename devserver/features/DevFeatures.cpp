@@ -12,6 +12,7 @@
 #include "devserver/features/GuildFeature.h"
 #include "devserver/features/GuildRaidFeature.h"
 #include "devserver/features/HeroFeature.h"
+#include "devserver/features/HeroGrowthFeature.h"
 #include "devserver/features/HomePlayers.h"
 #include "devserver/features/ItemsFeature.h"
 #include "devserver/features/MailFeature.h"
@@ -31,6 +32,9 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<FormationFeature>());
     features.push_back(std::make_unique<HomePlayersFeature>());
     features.push_back(std::make_unique<CampaignFeature>());
+    // Before the items: it combines the awakening items that have a recipe and leaves other combining to
+    // them.
+    features.push_back(std::make_unique<HeroGrowthFeature>());
     // Before the items: it takes the uses of hero orders and leaves every other use to them.
     features.push_back(std::make_unique<BagFeature>());
     features.push_back(std::make_unique<ItemsFeature>());

@@ -27,10 +27,14 @@ public:
     void Configure(const nlohmann::json& data) override;
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
 
-private:
     struct Source {
         uint32_t type = 0, id = 0, count = 0;
     };
+    // Whether the account holds every cost `times` over; takes them when it does (gold, diamonds and item
+    // stacks; any other kind of cost is refused).
+    static bool Pay(DevAccount& account, const std::vector<Source>& cost, uint64_t times, const Reply& reply);
+
+private:
     struct Goods {
         Source sell;
         std::vector<Source> cost;
@@ -54,8 +58,6 @@ private:
     void Buy(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void Refresh(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void Mark(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
-    // Whether the account holds every cost `times` over; takes them when it does.
-    static bool Pay(DevAccount& account, const std::vector<Source>& cost, uint64_t times, const Reply& reply);
     static void Give(DevAccount& account, const Source& sell, uint64_t times, const Reply& reply);
 
     std::vector<Shop> m_shops;

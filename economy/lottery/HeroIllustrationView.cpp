@@ -14,6 +14,7 @@
 #include "framework/log/MDebug.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
+#include "hero/view/HeroAwakeResView.h"
 #include "hero/view/HeroViewInfo.h"
 #include "hero/view/InfoTemplates.h"
 #include "hero/view/TemplateView.h"
@@ -142,6 +143,9 @@ void HeroIllustrationView::Init() {
     }
     if (chemistryPreviewView)
         chemistryPreviewView->HeroInfo(m_hero);
+    if (lifeview)
+        if (auto* life = lifeview->GetComponent<Hero::View::HeroLifeView>())
+            life->showLifeByHeroID(row.id);
     Engine::SceneObject* third =
         toggleList.size() > 2 && toggleList[2] ? toggleList[2]->gameObject() : nullptr;
     if (third) {

@@ -64,7 +64,7 @@ public:
     Engine::Ref<Hero::View::HeroViewInfo> heroViewInfo;
     Engine::Ref<AccessWay::View::AccessWayViewInShow> accessWayView;
     Engine::Ref<ChemistryPreviewView> chemistryPreviewView;
-    // The life-story panel waits for the hero screens' life view; the tab shows an empty panel.
+    // The life-story panel (a HeroLifeView).
     Engine::Ref<Engine::SceneObject> lifeview;
 
 protected:

@@ -22,6 +22,7 @@
 #include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
 #include "game/RefreshData.h"
+#include "hero/view/HeroAwakeResView.h"
 #include "items/model/ItemProxy.h"
 #include "platform/AdvertisementButton.h"
 #include "ui/Alert.h"
@@ -573,7 +574,7 @@ void ShopView::ClickMarkShopListHandler() {
     const std::vector<uint32_t> list = shops ? shops->MarkShopIDList() : std::vector<uint32_t>{};
     if (!list.empty())
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            ui->Open("ui/heroawake/hero_awake_select_item_view");
+            ui->Open(Hero::View::HeroAwakeSelectItemView::PrefabPath);
     SetMarkInfo(list);
 }
 

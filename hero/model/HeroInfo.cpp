@@ -286,4 +286,13 @@ const std::vector<Game::GameResData>* HeroInfo::GetWakeNeedEquipResList() const 
     return &data->wakeItemList[awakeLevel];
 }
 
+std::vector<Game::GameResData> HeroInfo::GetWakeMissingEquipResList() const {
+    std::vector<Game::GameResData> missing;
+    if (const auto* items = GetWakeNeedEquipResList())
+        for (const Game::GameResData& item : *items)
+            if (std::find(awakeItemList.begin(), awakeItemList.end(), item.subId) == awakeItemList.end())
+                missing.push_back(item);
+    return missing;
+}
+
 }  // namespace Zel::Hero::Model

@@ -101,6 +101,8 @@ public:
     uint32_t GetMasterLevel(uint32_t kind) const;
     // The next awakening's items, or none at the end of the list.
     const std::vector<Game::GameResData>* GetWakeNeedEquipResList() const;
+    // The next awakening's items that are not in the hero's slots yet (empty at the end of the list).
+    std::vector<Game::GameResData> GetWakeMissingEquipResList() const;
 
     // --- the bag entry's answers (HeroBagItem.cpp)
     uint32_t GetItemId() const override { return TemplateId(); }

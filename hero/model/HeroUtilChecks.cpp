@@ -166,11 +166,8 @@ bool HeroUtil::CheckHeroWakenUpgrade(const HeroInfo* hero) {
     for (const HeroWakeLimit& limit : hero->data->limitList)
         if (limit.wakeLevel == next && hero->level < limit.heroLevel)
             return false;
-    if (const auto* items = hero->GetWakeNeedEquipResList())
-        for (const GameResData& item : *items)
-            if (std::find(hero->awakeItemList.begin(), hero->awakeItemList.end(), item.subId) ==
-                hero->awakeItemList.end())
-                return false;
+    if (!hero->GetWakeMissingEquipResList().empty())
+        return false;
     return Covered(hero->data->wakeResourceList[hero->awakeLevel]);
 }
 

@@ -80,6 +80,7 @@ const Game::CSVBindings<SkillData>& SkillData::Bindings() {
         {"UISkillType", &R::uiSkillType, "0"},
         {"SkillType", &R::eSkillType, "0"},
         {"NeedStrengthenLv", &R::needHeroStrengthenLv, "0"},
+        {"LevelUpCost", &R::levelUpCostArr, ""},
         {"SelectTargetType_3", &R::eSkillReceiverFilter3, "0"},
         {"BaseVal", &R::skillEffBaseValue, "0"},
         {"AtkerDataRatio", &R::skillEffAddRatio, "0"},

@@ -95,15 +95,17 @@ public:
     // The number the description shows at a level: base value + ratio x level, truncated.
     int64_t GetDescWordValue(uint32_t level) const;
 
-    uint32_t id = 0;                                                            // SkillID
-    uint32_t nameWordsId = 0;                                                   // NameUIWordsID
-    uint32_t descWordsId = 0;                                                   // DesUIWordsID
-    uint32_t effDesUIWordsID = 0;                                               // EffDesUIWordsID
-    std::string icon;                                                           // Icon
-    std::string atlas;                                                          // Atlas
-    uint32_t uiSkillType = 0;                                                   // UISkillType
-    ESkillType eSkillType = ESkillType::Null;                                   // SkillType
-    uint32_t needHeroStrengthenLv = 0;                                          // NeedStrengthenLv
+    uint32_t id = 0;                           // SkillID
+    uint32_t nameWordsId = 0;                  // NameUIWordsID
+    uint32_t descWordsId = 0;                  // DesUIWordsID
+    uint32_t effDesUIWordsID = 0;              // EffDesUIWordsID
+    std::string icon;                          // Icon
+    std::string atlas;                         // Atlas
+    uint32_t uiSkillType = 0;                  // UISkillType
+    ESkillType eSkillType = ESkillType::Null;  // SkillType
+    uint32_t needHeroStrengthenLv = 0;         // NeedStrengthenLv
+    // The gold of each level-up from level 1: entry L - 1 takes the skill from level L to L + 1.
+    std::vector<uint32_t> levelUpCostArr;                                       // LevelUpCost
     ESkillReceiverFilter3 eSkillReceiverFilter3 = ESkillReceiverFilter3::Null;  // SelectTargetType_3
     uint32_t skillEffBaseValue = 0;                                             // BaseVal
     float skillEffAddRatio = 0;                                                 // AtkerDataRatio

@@ -492,6 +492,8 @@ void HeroDetailView::OtherLevelHandler(uint64_t guid, uint32_t, uint32_t,
     Refresh();
     CreateModel();
     CheckRedPoint();
+    // A growth step sent from a tab holds the mask until its answer.
+    UI::Alert::HideMaskView();
 }
 
 void HeroDetailView::ActivateHandler(uint32_t heroId, bool) {

@@ -14,6 +14,14 @@ thread_local std::function<void(const std::vector<HeroScreenLinks::Hero>&, uint3
     HeroScreenLinks::openHeroList;
 thread_local std::function<void(HeroScreenLinks::Hero, int32_t, std::function<void(int32_t)>)>
     HeroScreenLinks::openWingsActivate;
+thread_local std::function<void(const Game::GameResData&, const std::string&, std::function<void()>)>
+    HeroScreenLinks::openResConfirm;
+thread_local std::function<std::optional<std::vector<Game::GameResData>>(uint32_t)>
+    HeroScreenLinks::itemRecipe;
+thread_local std::function<void(uint32_t, uint32_t, uint32_t)> HeroScreenLinks::compoundItem;
+thread_local std::function<std::vector<uint32_t>()> HeroScreenLinks::markedItems;
+thread_local std::function<void(uint32_t, uint32_t)> HeroScreenLinks::markItem;
+thread_local std::function<Engine::Event<const std::vector<uint32_t>&>*()> HeroScreenLinks::marksChanged;
 
 namespace {
 void Missing(const char* what) {
@@ -57,6 +65,41 @@ void HeroScreenLinks::OpenWingsActivate(Hero hero, int32_t tab, std::function<vo
     if (!openWingsActivate)
         return Missing("open the wings activation");
     openWingsActivate(std::move(hero), tab, std::move(done));
+}
+
+void HeroScreenLinks::OpenResConfirm(const Game::GameResData& cost, const std::string& content,
+                                     std::function<void()> confirmed) {
+    if (!openResConfirm)
+        return Missing("ask for a resource confirm");
+    openResConfirm(cost, content, std::move(confirmed));
+}
+
+std::optional<std::vector<Game::GameResData>> HeroScreenLinks::ItemRecipe(uint32_t itemId) {
+    if (!itemRecipe) {
+        Missing("read an item's recipe");
+        return std::nullopt;
+    }
+    return itemRecipe(itemId);
+}
+
+void HeroScreenLinks::CompoundItem(uint32_t itemId, uint32_t count, uint32_t operation) {
+    if (!compoundItem)
+        return Missing("combine an item");
+    compoundItem(itemId, count, operation);
+}
+
+std::vector<uint32_t> HeroScreenLinks::MarkedItems() {
+    if (!markedItems) {
+        Missing("read the marked items");
+        return {};
+    }
+    return markedItems();
+}
+
+void HeroScreenLinks::MarkItem(uint32_t itemId, uint32_t operation) {
+    if (!markItem)
+        return Missing("mark an item");
+    markItem(itemId, operation);
 }
 
 }  // namespace Zel::Hero::View

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/Event.h"
 #include "game/GameResData.h"
 
 namespace Zel::Hero::Model {
@@ -40,6 +42,23 @@ struct HeroScreenLinks {
     static thread_local std::function<void(Hero hero, int32_t tab, std::function<void(int32_t)> done)>
         openWingsActivate;
 
+    // The resource confirm dialog: one cost, a text, and what a confirm does.
+    static thread_local std::function<void(const Game::GameResData& cost, const std::string& content,
+                                           std::function<void()> confirmed)>
+        openResConfirm;
+    // The recipe of an item: element 0 the combining currency, then the materials (empty: it cannot be
+    // made); nullopt when the item has no row.
+    static thread_local std::function<std::optional<std::vector<Game::GameResData>>(uint32_t itemId)>
+        itemRecipe;
+
+    // Combining one item from its recipe (count, operation 1), and the awakening shop's marks (operation 1
+    // add, 2 remove).
+    static thread_local std::function<void(uint32_t itemId, uint32_t count, uint32_t operation)> compoundItem;
+    static thread_local std::function<std::vector<uint32_t>()> markedItems;
+    static thread_local std::function<void(uint32_t itemId, uint32_t operation)> markItem;
+    // The event raised after the marks changed (none while the shop model is missing).
+    static thread_local std::function<Engine::Event<const std::vector<uint32_t>&>*()> marksChanged;
+
     // Each of these logs when its link is not installed.
     static void ChangeFormation(const std::vector<uint32_t>& sortie, const std::vector<uint32_t>& support);
     static void OpenAccessWay(const Game::GameResData& res, const std::string& title);
@@ -48,6 +67,13 @@ struct HeroScreenLinks {
     static void OpenHeroList(const std::vector<Hero>& candidates, uint32_t arrangeType, int32_t index,
                              Hero inPlace, Chosen chosen);
     static void OpenWingsActivate(Hero hero, int32_t tab, std::function<void(int32_t)> done);
+    static void OpenResConfirm(const Game::GameResData& cost, const std::string& content,
+                               std::function<void()> confirmed);
+    static void CompoundItem(uint32_t itemId, uint32_t count, uint32_t operation);
+    static std::vector<uint32_t> MarkedItems();
+    static void MarkItem(uint32_t itemId, uint32_t operation);
+    // Without the link every item counts as having no row.
+    static std::optional<std::vector<Game::GameResData>> ItemRecipe(uint32_t itemId);
 };
 
 }  // namespace Zel::Hero::View

@@ -358,6 +358,10 @@ void HeroView::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
         return;
     if (AbstractHeroView* panel = Content(_currentSelectedIndex))
         panel->HeroInfo(_currentHeroInfo);
+    // The costume panel follows the current hero whether it is open or not.
+    if (fashion)
+        if (auto* costume = fashion->GetComponent<AbstractHeroView>())
+            costume->HeroInfo(_currentHeroInfo);
     StartCoroutine(ResetPower(m_currentUIPower));
     const Model::HeroInfo& h = *_currentHeroInfo;
     if (Engine::UILabel* l = nameLabel.get()) {

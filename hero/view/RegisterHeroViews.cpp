@@ -7,17 +7,23 @@
 #include "hero/view/HeroArrangeAvatarView.h"
 #include "hero/view/HeroArrangeView.h"
 #include "hero/view/HeroAvatarView.h"
+#include "hero/view/HeroAwakeResView.h"
 #include "hero/view/HeroBarView.h"
 #include "hero/view/HeroDetailView.h"
 #include "hero/view/HeroScreenWindows.h"
 #include "hero/view/HeroStarView.h"
 #include "hero/view/HeroStrengthenResView.h"
 #include "hero/view/HeroView.h"
+#include "hero/view/HeroViewAwake.h"
+#include "hero/view/HeroViewFashion.h"
+#include "hero/view/HeroViewHuaShen.h"
 #include "hero/view/HeroViewInfo.h"
 #include "hero/view/HeroViewStar.h"
 #include "hero/view/HeroViewStrengthen.h"
 #include "hero/view/HeroViewTrain.h"
 #include "hero/view/HeroViewTrainItem.h"
+#include "hero/view/HeroViewWings.h"
+#include "hero/view/HeroWingsView.h"
 #include "hero/view/InfoTemplates.h"
 #include "hero/view/SkillTemplateView.h"
 #include "hero/view/StarSuccessView.h"
@@ -31,6 +37,16 @@ namespace Zel::Hero::View {
 void RegisterHeroViews() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<StarView>();
+    ComponentRegistry::Register<HeroViewWings>();
+    ComponentRegistry::Register<HeroWingsView>();
+    ComponentRegistry::Register<HeroViewHuaShen>();
+    ComponentRegistry::Register<HeroViewFashion>();
+    ComponentRegistry::Register<HeroViewAwake>();
+    ComponentRegistry::Register<AwakeResTemplate>();
+    ComponentRegistry::Register<FixAwakeResTemplate>();
+    ComponentRegistry::Register<HeroAwakeResView>();
+    ComponentRegistry::Register<HeroAwakeSelectItemView>();
+    ComponentRegistry::Register<HeroLifeView>();
     ComponentRegistry::Register<HeroStrengthenResView>();
     ComponentRegistry::Register<HeroViewStar>();
     ComponentRegistry::Register<HeroViewTrain>();

@@ -13,6 +13,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/features/HeroFeature.h"
+#include "devserver/features/HeroGrowthFeature.h"
 #include "devserver/net/FrameServer.h"
 #include "engine/ui/UILabel.h"
 #include "game/EGender.h"
@@ -41,6 +42,7 @@ struct HeroScreenWorld {
     FormationTest::FormationWorld world;
     Zel::DevServer::FrameServer server{Zel::DevServer::FrameServer::Framing::Game};
     Zel::DevServer::HeroFeature feature;
+    Zel::DevServer::HeroGrowthFeature growth;  // the growth answers, configured by the tests that need them
     Zel::DevServer::DevAccount account;
     std::mutex lock;  // the server thread answers with the feature and the account
     std::vector<std::pair<Zel::Game::GameResData, Zel::Game::ResTipsType>> tips;
@@ -63,8 +65,8 @@ struct HeroScreenWorld {
         server.SetHandler([this](const Zel::DevServer::FrameServer::Frame& frame,
                                  const std::function<void(std::string)>& reply) {
             std::lock_guard<std::mutex> guard(lock);
-            if (answer)
-                feature.OnRequest(account, frame, reply);
+            if (answer && !feature.OnRequest(account, frame, reply))
+                growth.OnRequest(account, frame, reply);
         });
         EXPECT_TRUE(server.Start());
         world.net->Connect("127.0.0.1", server.Port());

@@ -1,0 +1,415 @@
+#include "hero/view/HeroViewWings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UIEventListener.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "game/FunctionType.h"
+#include "game/GameController.h"
+#include "game/GameData.h"
+#include "game/GameProxy.h"
+#include "game/ResTipsType.h"
+#include "hero/model/HeroController.h"
+#include "hero/model/HeroData.h"
+#include "hero/model/HeroGrowthRules.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/HeroProxy.h"
+#include "hero/model/HeroUtil.h"
+#include "hero/model/WingsData.h"
+#include "hero/view/HeroScreenLinks.h"
+#include "hero/view/HeroWingsView.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Hero::View {
+
+using GameBase::Language::Language;
+
+namespace {
+constexpr const char* AutoName = "HeroViewWings.Auto";
+constexpr const char* SliderName = "HeroViewWings.Slider";
+
+void SetText(Engine::UILabel* label, const std::string& text) {
+    if (label)
+        label->text(text);
+}
+void Show(Engine::SceneObject* object, bool on) {
+    if (object)
+        object->SetActive(on);
+}
+std::string Describe(const Model::WingsData& row, const std::vector<uint32_t>& types) {
+    const Game::PropertyData value =
+        Game::PropertyData::CalProperty(row.wingsBaseValue, row.wingsAddValue, 0);
+    const Game::PropertyData percent =
+        Game::PropertyData::CalProperty(row.wingsBasePercent, row.wingsAddPercent, 0);
+    std::vector<Game::EPropertyType> list;
+    for (uint32_t t : types) list.push_back(static_cast<Game::EPropertyType>(t));
+    return UI::UIUtil::GetPropertyDataDescribe(&value, &percent, false, false, list);
+}
+std::string RowName(const Model::WingsData& row) {
+    return Language::GetLanguageById(row.nameWordsId);
+}
+}  // namespace
+
+void HeroViewWings::Awake() {
+    Bind();
+    auto message = [this](const char* name, void (HeroViewWings::*method)()) {
+        RegisterMessage(name, [this, method](const Engine::MessageArg&) { (this->*method)(); });
+    };
+    message("AutoUpgradeWings", &HeroViewWings::AutoUpgradeWings);
+    message("ClickCancelAuto", &HeroViewWings::ClickCancelAuto);
+    message("ClickAutoMaskHandler", &HeroViewWings::ClickAutoMaskHandler);
+    message("ClickNeedRes", &HeroViewWings::ClickNeedRes);
+    message("ClickPreview", &HeroViewWings::ClickPreview);
+    Show(upgradeEffect.get(), false);
+    Show(autoEffect.get(), false);
+    Show(effect.get(), false);
+    auto caption = [](Engine::UILabel* l, uint32_t word) { SetText(l, Language::GetLanguageById(word)); };
+    caption(bottomDesc.get(), 10100707);
+    caption(btnLabel.get(), 10100701);
+    caption(autoBtnLable.get(), 10100702);
+    caption(cancelAutoBtnLable.get(), 10100708);
+    caption(haveTitle.get(), 10110718);
+    caption(useTitle.get(), 10110719);
+    caption(previewLable.get(), 10100704);
+    if (Model::HeroProxy* heroes = Model::HeroProxy::instance)
+        heroes->setWingsRateHandler.Add(this, &HeroViewWings::SetWingsRateHandler);
+    if (Game::GameController* gc = Game::GameController::Instance())
+        gc->thingsAppliedHandler.Add(this, &HeroViewWings::ItemsChanged);
+    m_hooked = true;
+    IsAuto(false);
+}
+
+void HeroViewWings::OnDestroy() {
+    if (!m_hooked)
+        return;
+    if (Model::HeroProxy* heroes = Model::HeroProxy::instance)
+        heroes->setWingsRateHandler.Remove(this, &HeroViewWings::SetWingsRateHandler);
+    if (Game::GameController* gc = Game::GameController::Instance())
+        gc->thingsAppliedHandler.Remove(this, &HeroViewWings::ItemsChanged);
+}
+
+void HeroViewWings::OnEnable() {
+    Show(effect.get(), false);
+    Show(upgradeEffect.get(), false);
+    Show(autoEffect.get(), false);
+}
+
+void HeroViewWings::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::SceneObject* root = gameObject();
+    Engine::UIBinder b(root);
+    currWingName = b.TryGet<Engine::UILabel>("curr/currWingName");
+    currProperty = b.TryGet<Engine::UILabel>("curr/currProperty");
+    nextWingName = b.TryGet<Engine::UILabel>("next/nextWingName");
+    nextProperty = b.TryGet<Engine::UILabel>("next/nextProperty");
+    topDesc = b.TryGet<Engine::UILabel>("topDesc");
+    bottomView = root->Find("bottomView");
+    bottomDesc = b.TryGet<Engine::UILabel>("bottomView/bottomDesc");
+    slider = b.TryGet<Engine::UIProgressBar>("bottomView/slider");
+    sliderLabel = b.TryGet<Engine::UILabel>("bottomView/sliderLabel");
+    haveTitle = b.TryGet<Engine::UILabel>("bottomView/haveTitle");
+    useTitle = b.TryGet<Engine::UILabel>("bottomView/useTitle");
+    needResIcon = root->Find("bottomView/needResIcon");
+    needResCount = b.TryGet<Engine::UILabel>("bottomView/needResCount");
+    needTotalResCount = b.TryGet<Engine::UILabel>("bottomView/needTotalResCount");
+    btnLabel = b.TryGet<Engine::UILabel>("bottomView/btnUpgrade/btnLabel");
+    autoBtn = root->Find("bottomView/autoBtn");
+    autoBtnLable = b.TryGet<Engine::UILabel>("bottomView/autoBtn/autoBtnLable");
+    autoGroup = root->Find("auto");
+    autoMask = root->Find("auto/autoMask");
+    cancelAutoBtn = root->Find("auto/cancelAutoBtn");
+    cancelAutoBtnLable = b.TryGet<Engine::UILabel>("auto/cancelAutoBtn/cancelAutoBtnLable");
+    previewLable = b.TryGet<Engine::UILabel>("btnPreview/previewLable");
+    effect = root->Find("effect");
+    upgradeEffect = root->Find("upgradeEffect");
+    autoEffect = root->Find("autoEffect");
+    for (int i = 0;; ++i) {
+        Engine::SceneObject* arrow = root->Find("arrows/arrow" + std::to_string(i));
+        if (!arrow)
+            break;
+        arrowList.emplace_back(arrow);
+    }
+    // The upgrade button acts on press and on release (a hold turns into auto mode).
+    if (Engine::SceneObject* button = root->Find("bottomView/btnUpgrade"))
+        Engine::UIEventListener::Get(button)->onPress.Add(this, [this](Engine::SceneObject*, bool down) {
+            if (down)
+                PressHanlder();
+            else
+                ReleaseHandler();
+        });
+}
+
+void HeroViewWings::HeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
+    // Another hero: whatever ran for the previous one ends here.
+    if (_isAuto && (!hero || !_heroInfo || hero->guid != _heroInfo->guid))
+        IsAuto(false);
+    _heroInfo = std::move(hero);
+    if (!_heroInfo)
+        return;
+    Bind();
+    if (!isInit) {
+        if (needTotalResCount)
+            defaultColor = needTotalResCount->color();
+        isInit = true;
+    }
+    SetInfo();
+    for (const auto& arrow : arrowList) Show(arrow.get(), false);
+    if (!wd)
+        return;
+    const size_t shown =
+        wd->wingsBaseValue.GetPropertiesNotZero().size() + wd->wingsBasePercent.GetPropertiesNotZero().size();
+    for (size_t i = 0; i < shown && i < arrowList.size(); ++i) Show(arrowList[i].get(), true);
+}
+
+void HeroViewWings::SetInfo() {
+    const Model::HeroInfo& hero = *_heroInfo;
+    const bool belowMax = hero.WingLv() < Model::HeroUtil::getHeroMaxWingLevel();
+    Show(bottomView.get(), belowMax);
+    SetText(topDesc.get(), Language::GetLanguageById(belowMax ? WordTop : WordTopMax));
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    Show(autoBtn.get(), game && game->FunctionIsOpen(Game::FunctionType::AutoTrainWing, false));
+    wd = nullptr;
+    SetText(currWingName.get(), "");
+    SetText(nextWingName.get(), "");
+    SetText(currProperty.get(), "");
+    SetText(nextProperty.get(), "");
+    const std::vector<uint32_t>& ids = hero.data ? hero.data->wingsID : std::vector<uint32_t>{};
+    if (hero.WingLv() < ids.size())
+        wd = Model::WingsData::GetWingsData(ids[hero.WingLv()]);
+    if (!wd) {
+        GameBase::MDebug::LogWarning("wings tab: hero " + std::to_string(hero.TemplateId()) +
+                                     " has no wings row for level " + std::to_string(hero.WingLv()));
+        return;
+    }
+    SetText(currWingName.get(), RowName(*wd));
+    SetText(currProperty.get(), Describe(*wd, wd->typeList));
+    if (hero.WingLv() + 1 < ids.size())
+        if (auto next = Model::WingsData::GetWingsData(ids[hero.WingLv() + 1])) {
+            SetText(nextWingName.get(), RowName(*next));
+            SetText(nextProperty.get(), Describe(*next, wd->typeList));
+        }
+    if (slider)
+        slider->value(Model::HeroGrowthRules::WingsRateFraction(hero.WingRate(), wd->luckyMax));
+    SetText(sliderLabel.get(), Language::GetLanguageById(WordRate, hero.WingRate(), wd->luckyMax));
+    SetNeedRes();
+}
+
+const Game::GameResData* HeroViewWings::Cost() const {
+    return wd && !wd->upNeedResList.empty() ? &wd->upNeedResList.front() : nullptr;
+}
+
+uint64_t HeroViewWings::Owned() const {
+    const Game::GameResData* cost = Cost();
+    return cost ? UI::GameResUtil::GetGameResCount(*cost, true) : 0;
+}
+
+bool HeroViewWings::CanPay() const {
+    const Game::GameResData* cost = Cost();
+    return cost && Owned() >= cost->count;
+}
+
+void HeroViewWings::SetNeedRes() {
+    const Game::GameResData* cost = Cost();
+    if (!cost)
+        return;
+    if (!_grbv && needResIcon) {
+        for (const auto& child : needResIcon->children()) Engine::SceneObject::DestroyImmediate(child.get());
+        if (UI::GameResBigView* icon = UI::GameResUtil::GetGameResBigView(needResIcon.get())) {
+            icon->isShowResDrop = true;
+            icon->isShowCount = false;
+            icon->Scale(80);
+            _grbv = icon;
+        }
+    }
+    if (UI::GameResBigView* icon = _grbv.get())
+        icon->GameResData(*cost);
+    SetText(needResCount.get(), std::to_string(cost->count));
+    const uint64_t owned = Owned();
+    if (Engine::UILabel* l = needTotalResCount.get()) {
+        if (owned < cost->count) {
+            l->color(Engine::Color{1, 1, 1, 1});
+            l->text(Language::GetLanguageById(WordOwnedShort, owned));
+        } else {
+            l->color(defaultColor);
+            l->text(std::to_string(owned));
+        }
+    }
+}
+
+void HeroViewWings::ItemsChanged() {
+    if (_heroInfo && wd)
+        SetNeedRes();
+}
+
+bool HeroViewWings::OpensActivation() {
+    if (Game::GameData::GetGameData().heroWingMode != 1 || !_heroInfo || _heroInfo->WingLv() != 0)
+        return false;
+    HeroScreenLinks::OpenWingsActivate(_heroInfo, 3, {});
+    return true;
+}
+
+void HeroViewWings::UpgradeWings() {
+    if (!_heroInfo)
+        return;
+    const Game::GameResData* cost = Cost();
+    if (!cost) {
+        // The top row may carry no cost: there is nothing further to send.
+        IsAuto(false);
+        return;
+    }
+    if (!CanPay()) {
+        UI::UIUtil::ShowResTips(*cost, Game::ResTipsType::Normal);
+        return;
+    }
+    Show(autoEffect.get(), false);
+    Show(autoEffect.get(), true);
+    if (Controller::HeroController* controller = Controller::HeroController::instance)
+        controller->DoUpWings(_heroInfo->TemplateId());
+}
+
+void HeroViewWings::PressHanlder() {
+    if (OpensActivation() || _isAuto)
+        return;
+    if (!isPress) {
+        currTime = Engine::Time::timeSinceLevelLoad();
+        isPress = true;
+    }
+    UpgradeWings();
+}
+
+void HeroViewWings::ReleaseHandler() {
+    isPress = false;
+    IsAuto(false);
+}
+
+void HeroViewWings::FixedUpdate() {
+    if (!_isAuto && isPress && Engine::Time::timeSinceLevelLoad() - currTime >= HoldSeconds)
+        IsAuto(true);
+}
+
+void HeroViewWings::AutoUpgradeWings() {
+    if (OpensActivation())
+        return;
+    if (CanPay()) {
+        IsAuto(true);
+    } else {
+        IsAuto(false);
+        UI::Alert::FlyWordErr(Language::GetLanguageById(WordAutoShort));
+    }
+}
+
+void HeroViewWings::ClickAutoMaskHandler() {
+    UI::Alert::FlyWordErr(Language::GetLanguageById(WordAutoMask));
+}
+
+void HeroViewWings::ClickNeedRes() {
+    if (const Game::GameResData* cost = Cost())
+        UI::UIUtil::ShowResTips(*cost, Game::ResTipsType::Normal);
+}
+
+void HeroViewWings::ClickPreview() {
+    if (!_heroInfo)
+        return;
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto* view = ui->Open<HeroWingsView>(HeroWingsView::PrefabPath))
+            view->CurrentHeroInfo(_heroInfo);
+}
+
+void HeroViewWings::IsAuto(bool on) {
+    _isAuto = on;
+    if (on) {
+        Show(upgradeEffect.get(), true);
+        Show(autoGroup.get(), true);
+        RestartCoroutine(AutoRoutine(), AutoName);
+        Show(autoMask.get(), !isPress);
+        Show(cancelAutoBtn.get(), !isPress);
+    } else {
+        Show(upgradeEffect.get(), false);
+        StopCoroutine(AutoName);
+        Show(autoGroup.get(), false);
+    }
+}
+
+Engine::Task HeroViewWings::AutoRoutine() {
+    if (!CanPay()) {
+        IsAuto(false);
+        co_return;
+    }
+    float timer = 0;
+    while (true) {
+        co_await Engine::NextFrame();
+        timer += Engine::Time::deltaTime();
+        if (timer <= autoUpgradeDurationTime)
+            continue;
+        timer = 0;
+        if (!CanPay()) {
+            if (const Game::GameResData* cost = Cost())
+                UI::UIUtil::ShowResTips(*cost, Game::ResTipsType::Normal);
+            IsAuto(false);
+            co_return;
+        }
+        UpgradeWings();
+        if (!_isAuto)
+            co_return;
+        co_await Engine::WaitSeconds(0.05f);
+        timer = 0;
+        co_await Engine::NextFrame();
+    }
+}
+
+float HeroViewWings::SliderValue() const {
+    return slider ? slider->value() : 0.0f;
+}
+
+void HeroViewWings::SetWingsRateHandler(uint64_t guid, uint32_t oldRate, uint32_t newRate) {
+    // Only the shown hero's rate moves this bar.
+    if (!_heroInfo || _heroInfo->guid != guid)
+        return;
+    RestartCoroutine(SliderEffect(oldRate), SliderName);
+    const int64_t gain = static_cast<int64_t>(newRate) - static_cast<int64_t>(oldRate);
+    UI::Alert::FlyWordsProperty(Language::GetLanguageById(WordRateGain, gain), Engine::Vector3{126, -27, 0},
+                                24, Engine::Color{192 / 255.0f, 237 / 255.0f, 11 / 255.0f, 1},
+                                Engine::Color{0, 0, 0, 1});
+}
+
+void HeroViewWings::ShowRateLabel() {
+    if (!_heroInfo || !wd)
+        return;
+    const uint32_t rate = _heroInfo->WingRate();
+    SetText(sliderLabel.get(), rate < wd->luckyMax || wd->luckyMax == 0
+                                   ? Language::GetLanguageById(WordRate, rate, wd->luckyMax)
+                                   : Language::GetLanguageById(WordRateFull));
+}
+
+Engine::Task HeroViewWings::SliderEffect(uint32_t oldRate) {
+    if (!_heroInfo || !wd)
+        co_return;
+    const float d = static_cast<float>(_heroInfo->WingRate()) - static_cast<float>(oldRate);
+    float r = d;
+    while (r != 0 && _heroInfo && wd) {
+        const float step = Engine::Time::deltaTime() * std::fabs(d) * sliderSpeed;
+        r = r > 0 ? std::max(0.0f, r - step) : std::min(0.0f, r + step);
+        if (slider && wd->luckyMax != 0)
+            slider->value(
+                std::clamp((static_cast<float>(_heroInfo->WingRate()) - r) / wd->luckyMax, 0.0f, 1.0f));
+        if (r != 0)
+            co_await Engine::NextFrame();
+    }
+    ShowRateLabel();
+}
+
+}  // namespace Zel::Hero::View

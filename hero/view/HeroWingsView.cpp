@@ -1,0 +1,38 @@
+#include "hero/view/HeroWingsView.h"
+
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UILabel.h"
+#include "framework/lang/Language.h"
+#include "hero/view/AbstractHeroView.h"
+#include "ui/UIMgr.h"
+
+namespace Zel::Hero::View {
+
+void HeroWingsView::Awake() {
+    Engine::UIBinder b(gameObject());
+    core = gameObject()->Find("core");
+    content = gameObject()->Find("core/content");
+    title = b.TryGet<Engine::UILabel>("core/title");
+    if (Engine::UILabel* l = title.get())
+        l->text(GameBase::Language::Language::GetLanguageById(WordTitle));
+    RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
+}
+
+void HeroWingsView::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
+    _currentHeroInfo = std::move(hero);
+    if (Engine::SceneObject* c = content.get())
+        if (auto* panel = c->GetComponent<AbstractHeroView>())
+            panel->HeroInfo(_currentHeroInfo);
+}
+
+void HeroWingsView::CloseHandler() {
+    RealClose();
+}
+
+void HeroWingsView::RealClose() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
+}
+
+}  // namespace Zel::Hero::View

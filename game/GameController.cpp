@@ -141,6 +141,7 @@ const std::vector<std::string_view>& GameController::GameComponents() {
     static const std::vector<std::string_view> names = {
         "UnchartedController", "UnchartedProxy",           "GhostController",
         "GhostProxy",          "DiaoChanRewardController", "DiaoChanRewardProxy",
+        "RegressionController", "RegressionProxy",
     };
     return names;
 }

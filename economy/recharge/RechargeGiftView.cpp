@@ -114,7 +114,7 @@ void RechargeGiftView::ClickConfimHandler() {
         const uint32_t diamonds = game ? game->GetBaseRes(Game::EBaseResType::Diamond) : 0;
         if (diamonds >= static_cast<uint32_t>(currGiftPrice)) {
             if (auto* c = Controller::RechargeShopController::Instance())
-                c->BuyRechargeShopGoods(m_goods->shopId, static_cast<uint32_t>(currGiftCount));
+                c->BuyRechargeShopGoods(m_goods->ShopId(), static_cast<uint32_t>(currGiftCount));
         } else {
             Game::GameResData need;
             need.eGameResType = Game::EGameResType::RES;

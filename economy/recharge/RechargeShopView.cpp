@@ -225,7 +225,7 @@ void RechargeShopView::Init() {
         if (!good)
             continue;
         if (good->shopType == RechargeShopType::Gift) {
-            Goods held = shop->GetRechargeShopGoodsInfo(good->shopId);
+            Goods held = shop->GetRechargeShopGoodsInfo(good->ShopId());
             if (held && held->already != 0)
                 continue;
         }
@@ -262,7 +262,7 @@ void RechargeShopView::ClickBuyBtnHandler(GoodTemplateView* card) {
             return;
         }
         if (Platform::SdkBase* sdk = Platform::SdkBase::Instance())
-            sdk->Recharge(good->shopId);
+            sdk->Recharge(good->ShopId());
         return;
     }
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
@@ -284,7 +284,7 @@ void RechargeShopView::UpdateRechargeShopHandler(const Model::ReChargeShopInfo& 
     if (!good || good->shopType != RechargeShopType::Gift)
         return;
     for (auto it = goodList.begin(); it != goodList.end(); ++it)
-        if ((*it)->GoodsInfo() && (*it)->GoodsInfo()->shopId == info.shopId()) {
+        if ((*it)->GoodsInfo() && (*it)->GoodsInfo()->ShopId() == info.shopId()) {
             Engine::SceneObject* o = (*it)->gameObject();
             goodList.erase(it);
             o->SetParent(nullptr);
@@ -302,7 +302,7 @@ void RechargeShopView::UpdateRechargeShopGoodsInfoHandler(const Goods& good) {
     if (!good)
         return;
     for (GoodTemplateView* card : goodList)
-        if (card->GoodsInfo() && card->GoodsInfo()->shopId == good->shopId)
+        if (card->GoodsInfo() && card->GoodsInfo()->ShopId() == good->ShopId())
             card->RefreshPriceAndBuyAbleCount();
     if (good->shopType == RechargeShopType::Gift)
         UpdateTabTipsIcon();
@@ -414,7 +414,7 @@ void RechargeShopView::Update() {
     if (m_targetFrames < 0 || m_targetFrames-- > 0)
         return;
     for (GoodTemplateView* card : goodList)
-        if (card->GoodsInfo() && card->GoodsInfo()->shopId == m_targetShopId) {
+        if (card->GoodsInfo() && card->GoodsInfo()->ShopId() == m_targetShopId) {
             ShowFinger(card->gameObject());
             break;
         }
@@ -488,7 +488,7 @@ void GoodTemplateView::SetInfo(RechargeShopView::Goods good) {
             SetText(parts.TryGet<Engine::UILabel>("goOriginPriceNode/originPrice"),
                     Model::RechargeShopGoodsInfo::DisplayCents(m_goods->originPrice->count));
     }
-    if (auto* icon = parts.TryGet<Engine::UISprite>("priceIconSprite"))
+    if (auto* icon = parts.TryGet<Engine::UISprite>("btnBuy/priceIconSprite"))
         icon->spriteName(m_goods->shopType == RechargeShopType::Recharge
                              ? UI::GameResUtil::ProcessPriceUnitDisplay()
                              : UI::GameResUtil::GetGameResIcon(m_goods->basePrice));
@@ -499,10 +499,10 @@ void GoodTemplateView::RefreshPriceAndBuyAbleCount() {
     if (!m_goods)
         return;
     Engine::UIBinder parts(gameObject());
-    SetText(parts.TryGet<Engine::UILabel>("price"), PriceText());
+    SetText(parts.TryGet<Engine::UILabel>("btnBuy/price"), PriceText());
     if (m_goods->shopType == RechargeShopType::Item) {
         const RechargeShopProxy* shop = RechargeShopProxy::Instance();
-        auto held = shop ? shop->GetRechargeShopGoodsInfo(m_goods->shopId) : nullptr;
+        auto held = shop ? shop->GetRechargeShopGoodsInfo(m_goods->ShopId()) : nullptr;
         const auto& info = held ? held : m_goods;
         const int32_t limit = info->GetTimesLimitByIndex(VipLevel());
         if (auto* label = parts.TryGet<Engine::UILabel>("buyAbleCountLabel")) {

@@ -111,10 +111,13 @@ void DiaoChanRewardView::SetToggle() {
         const bool open = game && game->FunctionIsOpen(static_cast<Game::FunctionType>(TAB_FUNCTYPE[i]), false);
         toggle->gameObject()->SetActive(open);
     }
-    // The shown tabs are switched on in order; the radio group leaves the last of them selected.
-    for (size_t i = 0; i < TabCount; ++i)
-        if (Engine::UIToggle* toggle = toggleList[i].get(); toggle && toggle->gameObject()->activeSelf())
+    // Switching the shown tabs on in order leaves the last of them selected in the radio group; the toggles
+    // may not have started yet, so that one is switched on alone.
+    for (size_t i = TabCount; i-- > 0;)
+        if (Engine::UIToggle* toggle = toggleList[i].get(); toggle && toggle->gameObject()->activeSelf()) {
             toggle->Set(true);
+            break;
+        }
     if (toggleGrid)
         if (auto* grid = toggleGrid->GetComponent<Engine::UIGrid>())
             grid->Reposition();

@@ -86,13 +86,13 @@ void WelfareFeature::Configure(const nlohmann::json& data) {
         m_retrieveReward = source(c.at("retrieveReward"));
     if (c.contains("offline")) {
         const nlohmann::json& o = c.at("offline");
-        m_offlineSeconds = Number(o.value("seconds", nlohmann::json(0)), "offline seconds");
+        m_offlineSeconds = Number(o.value("seconds", nlohmann::json(0u)), "offline seconds");
         for (const nlohmann::json& e : o.value("exp", nlohmann::json::array()))
             m_offlineExp.push_back(Number(e, "offline exp"));
     }
     if (c.contains("sevenDay")) {
         const nlohmann::json& d = c.at("sevenDay");
-        m_sevenToday = Number(d.value("today", nlohmann::json(0)), "sevenDay today");
+        m_sevenToday = Number(d.value("today", nlohmann::json(0u)), "sevenDay today");
         for (const nlohmann::json& r : d.value("rewards", nlohmann::json::array()))
             m_sevenRewards.push_back(source(r));
     }

@@ -139,9 +139,8 @@ void GameController::ReLoadGame() {
 
 const std::vector<std::string_view>& GameController::GameComponents() {
     static const std::vector<std::string_view> names = {
-        "UnchartedController", "UnchartedProxy",           "GhostController",
-        "GhostProxy",          "DiaoChanRewardController", "DiaoChanRewardProxy",
-        "RegressionController", "RegressionProxy",
+        "UnchartedController",      "UnchartedProxy",      "GhostController",      "GhostProxy",
+        "DiaoChanRewardController", "DiaoChanRewardProxy", "RegressionController", "RegressionProxy",
     };
     return names;
 }

@@ -242,7 +242,8 @@ bool RechargeFeature::OnPayment(DevAccount& account, uint32_t shopId, const Repl
     account.character.diamonds = static_cast<uint32_t>(diamonds);
     account.character.gold = static_cast<uint32_t>(gold);
     state.vipExp = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{state.vipExp} + dollar, UINT32_MAX));
-    while (account.character.vipLevel < m_vipExp.size() && state.vipExp >= m_vipExp[account.character.vipLevel])
+    while (account.character.vipLevel < m_vipExp.size() &&
+           state.vipExp >= m_vipExp[account.character.vipLevel])
         ++account.character.vipLevel;
     P::LOBBY2CLIENT_CharBaseInfoUpdate update;
     P::ClientBaseAttr* attr = update.add_attrlist();

@@ -30,11 +30,14 @@ void RegressionFeature::Configure(const nlohmann::json& data) {
     if (!c.is_object())
         throw std::runtime_error("regression: wants an object");
     m_enabled = true;
-    for (const nlohmann::json& t : c.value("open", nlohmann::json::array())) m_open.push_back(Number(t, "open"));
+    for (const nlohmann::json& t : c.value("open", nlohmann::json::array()))
+        m_open.push_back(Number(t, "open"));
     m_seconds = Number(c.value("seconds", nlohmann::json(86400u)), "seconds");
     for (const nlohmann::json& t : c.value("tasks", nlohmann::json::array())) {
-        Task task{Number(t.at("id"), "id"), Number(t.value("status", nlohmann::json(0u)), "status"),
-                  Number(t.value("step", nlohmann::json(0u)), "step"), {}};
+        Task task{Number(t.at("id"), "id"),
+                  Number(t.value("status", nlohmann::json(0u)), "status"),
+                  Number(t.value("step", nlohmann::json(0u)), "step"),
+                  {}};
         if (task.status > 2)
             throw std::runtime_error("regression: a task status is 0, 1 or 2");
         for (const nlohmann::json& g : t.value("gives", nlohmann::json::array())) {

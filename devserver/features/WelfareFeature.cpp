@@ -305,8 +305,8 @@ void WelfareFeature::MonthSign(DevAccount& account, const FrameServer::Frame& fr
     } else if (req.signtype() == 2) {
         day = req.day();
         // A make-up needs a past, unsigned day and an allowance left.
-        if (day < 1 || day >= today || (state.monthBits & (1u << (day - 1))) || state.makeUpsUsed >= m_makeUps ||
-            state.makeUpsUsed >= today - 1)
+        if (day < 1 || day >= today || (state.monthBits & (1u << (day - 1))) ||
+            state.makeUpsUsed >= m_makeUps || state.makeUpsUsed >= today - 1)
             ret.set_ret(kNoMakeUp);
     } else {
         ret.set_ret(kNoMakeUp);
@@ -324,12 +324,13 @@ void WelfareFeature::MonthSign(DevAccount& account, const FrameServer::Frame& fr
     }
     ret.set_monthsignvalue(state.monthBits);
     if (event)
-        event("welfare: calendar sign " + std::to_string(req.signtype()) + " day " + std::to_string(day) + " -> " +
-              std::to_string(ret.ret()));
+        event("welfare: calendar sign " + std::to_string(req.signtype()) + " day " + std::to_string(day) +
+              " -> " + std::to_string(ret.ret()));
     reply(GameFrame(P::LOBBY2CLIENT_MONTHSIGNIN_RET, ret));
 }
 
-void WelfareFeature::Retrieve(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply, bool all) {
+void WelfareFeature::Retrieve(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply,
+                              bool all) {
     uint32_t method = 0, only = 0;
     if (all) {
         P::CLIENT2LOBBY_GetAllRetrieveReward_Req req;
@@ -350,7 +351,8 @@ void WelfareFeature::Retrieve(DevAccount& account, const FrameServer::Frame& fra
         if (st == 0 && (all || activity == only)) {
             picked.push_back(activity);
             if (method == 1)
-                cost += activity >= 1 && activity <= m_retrievePrice.size() ? m_retrievePrice[activity - 1] : 0;
+                cost +=
+                    activity >= 1 && activity <= m_retrievePrice.size() ? m_retrievePrice[activity - 1] : 0;
         }
     uint32_t ret = picked.empty() ? kNoMakeUp : 0;
     if (ret == 0 && cost > account.character.diamonds)
@@ -415,7 +417,8 @@ void WelfareFeature::OfflineExp(DevAccount& account, const FrameServer::Frame& f
         return;
     State& state = StateOf(account);
     P::LOBBY2CLIENT_GetOfflineExp_Ret ret;
-    const bool open = state.offlineState == 0 && req.index() < m_offlineExp.size() && m_offlineExp[req.index()] != 0;
+    const bool open =
+        state.offlineState == 0 && req.index() < m_offlineExp.size() && m_offlineExp[req.index()] != 0;
     ret.set_ret(open ? 0 : kNotDue);
     if (open) {
         state.offlineState = 1;

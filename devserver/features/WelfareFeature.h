@@ -19,7 +19,8 @@ namespace Zel::DevServer {
 //   "calendarReward": [type, id, count] (what a calendar sign pays),
 //   "retrieve": [[activity, state], ...] with "retrievePrice": [diamonds by activity 1..6] and
 //   "retrieveReward": [type, id, count] (per activity retrieved),
-//   "offline": {"seconds": s, "exp": [amounts]}, "sevenDay": {"today": d, "rewards": [[type, id, count] by day]}.
+//   "offline": {"seconds": s, "exp": [amounts]}, "sevenDay": {"today": d, "rewards": [[type, id, count] by
+//   day]}.
 // The calendar, retrieval, offline and seven-day notices go out at login.
 class WelfareFeature final : public DevFeature {
 public:

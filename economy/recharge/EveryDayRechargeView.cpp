@@ -37,8 +37,7 @@ void EveryDayRechargeView::InitFixedObjects() {
     for (size_t i = 0; i < MaxRewards; ++i) {
         Engine::SceneObject* slot = gameObject()->Find("core/slots/slot" + std::to_string(i));
         slots.emplace_back(slot);
-        Engine::SceneObject* effect =
-            gameObject()->Find("core/effectRoot/Particle" + std::to_string(i + 1));
+        Engine::SceneObject* effect = gameObject()->Find("core/effectRoot/Particle" + std::to_string(i + 1));
         effectList.emplace_back(effect);
         if (effect)
             effect->SetActive(false);
@@ -77,10 +76,9 @@ void EveryDayRechargeView::SetData(const Protocol::ClientActivity& activity) {
         if (!slots[i])
             continue;
         const bool shown = i < list.size();
-        Welfare::View::FillRewardIcons(slots[i].get(),
-                                       shown ? std::vector<Game::GameResData>{list[i]}
-                                             : std::vector<Game::GameResData>{},
-                                       90, true);
+        Welfare::View::FillRewardIcons(
+            slots[i].get(),
+            shown ? std::vector<Game::GameResData>{list[i]} : std::vector<Game::GameResData>{}, 90, true);
         if (effectList[i])
             effectList[i]->SetActive(shown);
     }

@@ -39,7 +39,8 @@ void RechargeGiftView::InitFixedObjects() {
     RegisterMessage("ClickMinusHandler", [this](const Engine::MessageArg&) { ClickMinusHandler(); });
     RegisterMessage("ClickAddtionMultipeHandler",
                     [this](const Engine::MessageArg&) { ClickAddtionMultipeHandler(); });
-    RegisterMessage("ClickMinusMultipeHandler", [this](const Engine::MessageArg&) { ClickMinusMultipeHandler(); });
+    RegisterMessage("ClickMinusMultipeHandler",
+                    [this](const Engine::MessageArg&) { ClickMinusMultipeHandler(); });
     RegisterMessage("ClickConfimHandler", [this](const Engine::MessageArg&) { ClickConfimHandler(); });
     RegisterMessage("ClickCancleHandler", [this](const Engine::MessageArg&) { ClickCancleHandler(); });
 }
@@ -100,7 +101,8 @@ void RechargeGiftView::UpdateCountAndPrice() {
         currGiftCount = 1;
     SetText(parts.TryGet<Engine::UILabel>("core/purchaseCount"), std::to_string(currGiftCount));
     currGiftPrice = static_cast<int>(std::min<uint64_t>(
-        Model::RechargeShopProxy::GetCurrentPrice(*m_goods, static_cast<uint32_t>(currGiftCount)), INT32_MAX));
+        Model::RechargeShopProxy::GetCurrentPrice(*m_goods, static_cast<uint32_t>(currGiftCount)),
+        INT32_MAX));
     SetText(parts.TryGet<Engine::UILabel>("core/totalPrice"), std::to_string(currGiftPrice));
     if (noneLeft)
         currGiftCount = 0;

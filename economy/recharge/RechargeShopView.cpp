@@ -95,7 +95,8 @@ void RechargeShopView::RegisterDelegates() {
     if (RechargeShopProxy* shop = RechargeShopProxy::Instance()) {
         shop->updateRechargeShopHandler.Add(this, &RechargeShopView::UpdateRechargeShopHandler);
         shop->addRechargeShopHandler.Add(this, &RechargeShopView::UpdateRechargeShopHandler);
-        shop->updateRechargeShopGoodsInfoHandler.Add(this, &RechargeShopView::UpdateRechargeShopGoodsInfoHandler);
+        shop->updateRechargeShopGoodsInfoHandler.Add(this,
+                                                     &RechargeShopView::UpdateRechargeShopGoodsInfoHandler);
         shop->refreshRechargeGoodsHandler.Add(this, &RechargeShopView::RefreshRechargeGoods);
         shop->refreshRechargeShopListWhenBoughtCardHandler.Add(this, &RechargeShopView::RefreshRechargeShop);
         shop->DailyRefreshHandler.Add(this, &RechargeShopView::DailyRefresh);
@@ -112,10 +113,11 @@ void RechargeShopView::UnregisterDelegates() {
         if (RechargeShopProxy* shop = RechargeShopProxy::Instance()) {
             shop->updateRechargeShopHandler.Remove(this, &RechargeShopView::UpdateRechargeShopHandler);
             shop->addRechargeShopHandler.Remove(this, &RechargeShopView::UpdateRechargeShopHandler);
-            shop->updateRechargeShopGoodsInfoHandler.Remove(this,
-                                                            &RechargeShopView::UpdateRechargeShopGoodsInfoHandler);
+            shop->updateRechargeShopGoodsInfoHandler.Remove(
+                this, &RechargeShopView::UpdateRechargeShopGoodsInfoHandler);
             shop->refreshRechargeGoodsHandler.Remove(this, &RechargeShopView::RefreshRechargeGoods);
-            shop->refreshRechargeShopListWhenBoughtCardHandler.Remove(this, &RechargeShopView::RefreshRechargeShop);
+            shop->refreshRechargeShopListWhenBoughtCardHandler.Remove(this,
+                                                                      &RechargeShopView::RefreshRechargeShop);
             shop->DailyRefreshHandler.Remove(this, &RechargeShopView::DailyRefresh);
         }
     if (m_hookedGame)
@@ -193,7 +195,8 @@ void RechargeShopView::ClickTabToggleHandler(Engine::UIToggle* toggle) {
     if (index < 0 || index == _currentTabSelectedIndex)
         return;
     Game::GameProxy* game = Game::GameProxy::Instance();
-    if (!game || !game->FunctionIsOpen(static_cast<Game::FunctionType>(TabFunctions[static_cast<size_t>(index)]))) {
+    if (!game ||
+        !game->FunctionIsOpen(static_cast<Game::FunctionType>(TabFunctions[static_cast<size_t>(index)]))) {
         if (_currentTabSelectedIndex >= 0)
             m_toggleList[static_cast<size_t>(_currentTabSelectedIndex)]->Set(true, false);
         else
@@ -217,7 +220,8 @@ void RechargeShopView::Init() {
     const RechargeShopProxy* shop = RechargeShopProxy::Instance();
     if (!shop || !m_grid || !m_template || _currentTabSelectedIndex < 0)
         return;
-    std::vector<Goods> goods = shop->GetGoodsInfos(static_cast<RechargeShopType>(_currentTabSelectedIndex + 1));
+    std::vector<Goods> goods =
+        shop->GetGoodsInfos(static_cast<RechargeShopType>(_currentTabSelectedIndex + 1));
     if (_currentTabSelectedIndex == 0)
         std::reverse(goods.begin(), goods.end());
     const Activity::Model::ActivityProxy* activities = Activity::Model::ActivityProxy::Instance();
@@ -235,6 +239,7 @@ void RechargeShopView::Init() {
                 continue;
         }
         Engine::SceneObject* o = Engine::SceneObject::Instantiate(m_template.get(), m_grid.get());
+        o->name("good" + std::to_string(goodList.size()));
         o->SetActive(true);
         if (auto* card = o->GetComponent<GoodTemplateView>()) {
             card->SetInfo(good);
@@ -266,7 +271,8 @@ void RechargeShopView::ClickBuyBtnHandler(GoodTemplateView* card) {
         return;
     }
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        if (auto* chooser = ui->Open<Shop::View::BuyGoodChooseNumView>(Shop::View::BuyGoodChooseNumView::PrefabPath))
+        if (auto* chooser =
+                ui->Open<Shop::View::BuyGoodChooseNumView>(Shop::View::BuyGoodChooseNumView::PrefabPath))
             chooser->SetGoodData(good);
     Notify(positionNewHand);
 }
@@ -375,7 +381,8 @@ void RechargeShopView::UpdateFirstRecharge() {
 
 void RechargeShopView::UpdateVIPInfo() {
     Engine::UIBinder parts(gameObject());
-    SetText(parts.TryGet<Engine::UILabel>("core/vipTop/btnVip/rechargeVipBtn"), Language::GetLanguageById(WordVipBtn));
+    SetText(parts.TryGet<Engine::UILabel>("core/vipTop/btnVip/rechargeVipBtn"),
+            Language::GetLanguageById(WordVipBtn));
     SetText(parts.TryGet<Engine::UILabel>("core/fristRechargeGO/btnFirstPay/m_lbFirstRecharge"),
             Language::GetLanguageById(WordFirstRechargeBtn));
     VipBlock::UpdateVIPInfo(vipTop.get());
@@ -388,7 +395,8 @@ void RechargeShopView::ClickPrivilege() {
 }
 
 void RechargeShopView::ClickFirstPayReward() {
-    if (FirstRecharge::Model::FirstRechargeProxy* proxy = FirstRecharge::Model::FirstRechargeProxy::Instance())
+    if (FirstRecharge::Model::FirstRechargeProxy* proxy =
+            FirstRecharge::Model::FirstRechargeProxy::Instance())
         proxy->OpenFirstRechargeView();
 }
 
@@ -444,7 +452,7 @@ std::string GoodTemplateView::PriceText() const {
         return {};
     const uint64_t price = RechargeShopProxy::GetCurrentPrice(*m_goods, 1);
     return m_goods->shopType == RechargeShopType::Recharge ? Model::RechargeShopGoodsInfo::DisplayCents(price)
-                                                            : std::to_string(price);
+                                                           : std::to_string(price);
 }
 
 void GoodTemplateView::SetInfo(RechargeShopView::Goods good) {
@@ -468,8 +476,10 @@ void GoodTemplateView::SetInfo(RechargeShopView::Goods good) {
     }
     auto* limit = parts.TryGet<Engine::UILabel>("buyAbleCountLabel");
     if (!m_goods->descLanguageId.empty() && limit) {
-        const uint32_t word = static_cast<uint32_t>(std::strtoul(m_goods->descLanguageId.c_str(), nullptr, 10));
-        const bool monthCard = std::find(MonthCardGoods.begin(), MonthCardGoods.end(), g.subId) != MonthCardGoods.end();
+        const uint32_t word =
+            static_cast<uint32_t>(std::strtoul(m_goods->descLanguageId.c_str(), nullptr, 10));
+        const bool monthCard =
+            std::find(MonthCardGoods.begin(), MonthCardGoods.end(), g.subId) != MonthCardGoods.end();
         if (monthCard)
             limit->text(m_goods->gifts.empty()
                             ? std::string()

@@ -5,10 +5,10 @@
 #include "economy/recharge/ChargeRewardView.h"
 #include "economy/recharge/EveryDayRechargeView.h"
 #include "economy/recharge/RechargeGiftView.h"
-#include "economy/recharge/RechargeShopView.h"
-#include "economy/recharge/RechargeVipDetailView.h"
 #include "economy/recharge/RechargeShopController.h"
 #include "economy/recharge/RechargeShopProxy.h"
+#include "economy/recharge/RechargeShopView.h"
+#include "economy/recharge/RechargeVipDetailView.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
 

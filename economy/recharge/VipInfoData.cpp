@@ -14,8 +14,8 @@ Game::ConfigTable<VipInfoData, uint32_t>& Table() {
 const Game::CSVBindings<VipInfoData>& VipInfoData::Bindings() {
     using R = VipInfoData;
     static const Game::CSVBindings<R> bindings = {
-        {"VIP", &R::vipLevel},         {"vipdes", &R::vipdes},          {"vipchan", &R::vipchan},
-        {"V1Man", &R::manPresent},     {"V1Woman", &R::womanPresent},
+        {"VIP", &R::vipLevel},     {"vipdes", &R::vipdes},        {"vipchan", &R::vipchan},
+        {"V1Man", &R::manPresent}, {"V1Woman", &R::womanPresent},
     };
     return bindings;
 }

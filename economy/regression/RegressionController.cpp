@@ -37,7 +37,8 @@ const std::vector<RegressionController::Route>& RegressionController::Routes() {
         {Net::CommandName(P::LOBBY2CLIENT_RETURNSYSTEM_NTF), &C::LOBBY2CLIENT_RETURNSYSTEM_NTF_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_GETRETURNTASKREWARD_RET),
          &C::LOBBY2CLIENT_GETRETURNTASKREWARD_RET_Handler},
-        {Net::CommandName(P::LOBBY2CLIENT_UPDATERETURNTASK_RET), &C::LOBBY2CLIENT_UPDATERETURNTASK_RET_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_UPDATERETURNTASK_RET),
+         &C::LOBBY2CLIENT_UPDATERETURNTASK_RET_Handler},
     };
     return routes;
 }

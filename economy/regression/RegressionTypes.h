@@ -5,7 +5,14 @@
 namespace Zel::Regression::Model {
 
 // The returning-player event's vertical tabs (a task's first tab).
-enum class ERegressionVType : uint32_t { None = 0, Shop = 1, Exp = 2, Welfare = 3, Privilege = 4, Charge = 5 };
+enum class ERegressionVType : uint32_t {
+    None = 0,
+    Shop = 1,
+    Exp = 2,
+    Welfare = 3,
+    Privilege = 4,
+    Charge = 5
+};
 
 // What a vertical tab holds below it.
 enum class ERegressionTabHType : uint32_t { None = 0, Text = 1, NormalTab = 2, PrivilegeTab = 3 };

@@ -169,7 +169,8 @@ void RegressionView::InitFixedObjects() {
     SetText(parts.TryGet<Engine::UILabel>("core/title1"), Language::GetLanguageById(WordTitle));
     SetText(parts.TryGet<Engine::UILabel>("core/title2"), Language::GetLanguageById(WordTitle));
     SetText(parts.TryGet<Engine::UILabel>("core/topShop/shopDesc"), Language::GetLanguageById(WordShopDesc));
-    SetText(parts.TryGet<Engine::UILabel>("core/privilegeDesc"), Language::GetLanguageById(WordPrivilegeDesc));
+    SetText(parts.TryGet<Engine::UILabel>("core/privilegeDesc"),
+            Language::GetLanguageById(WordPrivilegeDesc));
     if (auto* goods = parts.TryGet<Shop::View::GoodListView>("core/goods"))
         goods->onBuy = [this](const Shop::Model::GoodsInfo& good) { ClickShopBuyGoodsHandler(good); };
     RegisterMessage("ClickCloseHandler", [this](const Engine::MessageArg&) { ClickCloseHandler(); });
@@ -241,8 +242,9 @@ void RegressionView::OnToggle(Engine::UIToggle* toggle) {
 
 void RegressionView::RefreshTime() {
     RegressionProxy* proxy = RegressionProxy::Instance();
-    SetText(Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/surplusTime"),
-            Language::GetLanguageById(WordTime, UI::TimeUtil::FormatTimeToDHMSCN(proxy ? proxy->EndTime() : 0)));
+    SetText(
+        Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/surplusTime"),
+        Language::GetLanguageById(WordTime, UI::TimeUtil::FormatTimeToDHMSCN(proxy ? proxy->EndTime() : 0)));
 }
 
 void RegressionView::RefreshData() {
@@ -257,8 +259,8 @@ void RegressionView::RefreshData() {
     SetText(parts.TryGet<Engine::UILabel>("core/topExp/expValue"),
             Language::GetLanguageById(WordExpValue, task.claimed, task.all));
     SetText(parts.TryGet<Engine::UILabel>("core/topExp/expDesc"),
-            Language::GetLanguageById(WordExpDesc, task.all - std::min(task.all, task.claimed), task.targetLevel,
-                                      task.targetPercent));
+            Language::GetLanguageById(WordExpDesc, task.all - std::min(task.all, task.claimed),
+                                      task.targetLevel, task.targetPercent));
 }
 
 void RegressionView::CheckVerticalToggleRedDot() {
@@ -268,7 +270,8 @@ void RegressionView::CheckVerticalToggleRedDot() {
         if (proxy)
             for (const auto& row : proxy->TaskRows(button->tab1)) {
                 const Protocol::ReturnTask* task = proxy->GetTask(row->taskID);
-                on = on || (task && task->status() == static_cast<uint32_t>(Model::EReturnTaskStatus::Claimable));
+                on = on ||
+                     (task && task->status() == static_cast<uint32_t>(Model::EReturnTaskStatus::Claimable));
             }
         button->RedDotShow(on);
     }
@@ -283,7 +286,8 @@ void RegressionView::CheckHorizontalToggleRedDot() {
                 if (row->tab_3ID != button->tab3Value)
                     continue;
                 const Protocol::ReturnTask* task = proxy->GetTask(row->taskID);
-                on = on || (task && task->status() == static_cast<uint32_t>(Model::EReturnTaskStatus::Claimable));
+                on = on ||
+                     (task && task->status() == static_cast<uint32_t>(Model::EReturnTaskStatus::Claimable));
             }
         button->RedDotShow(on);
     }
@@ -377,8 +381,8 @@ void RegressionView::ClickVerticalToggleHandler(ToggleTemplate* button) {
 
 void RegressionView::CreateHorizontalToggle(const std::vector<uint32_t>& values, uint32_t tabID) {
     auto row = ReturnTabData::GetReturnRewardDataDic(tabID);
-    if (!row || row->tab2ID == ERegressionTabHType::Text || row->tab3Arr.empty() || row->wordsIDList.empty() ||
-        row->tab3Arr.size() != row->wordsIDList.size())
+    if (!row || row->tab2ID == ERegressionTabHType::Text || row->tab3Arr.empty() ||
+        row->wordsIDList.empty() || row->tab3Arr.size() != row->wordsIDList.size())
         return;
     Engine::SceneObject* templ = gameObject()->Find("core/horizontialToggleTemplate");
     Engine::SceneObject* grid = gameObject()->Find("core/horizontialGrid");
@@ -437,8 +441,10 @@ void RegressionView::ClickTaskHandler(RegressionTaskTemplate* row) {
     switch (static_cast<Model::EReturnTaskStatus>(row->ReturnTask()->status())) {
         case Model::EReturnTaskStatus::Unfinished:
             if (Game::GameProxy* game = Game::GameProxy::Instance();
-                game && data->functionID != 0 && game->FunctionIsOpen(static_cast<Game::FunctionType>(data->functionID)))
-                game->OpenFunctionWindow(static_cast<Game::FunctionType>(data->functionID), data->functionTargetVal);
+                game && data->functionID != 0 &&
+                game->FunctionIsOpen(static_cast<Game::FunctionType>(data->functionID)))
+                game->OpenFunctionWindow(static_cast<Game::FunctionType>(data->functionID),
+                                         data->functionTargetVal);
             return;
         case Model::EReturnTaskStatus::Claimable:
             if (!data->isFour) {
@@ -446,8 +452,9 @@ void RegressionView::ClickTaskHandler(RegressionTaskTemplate* row) {
             } else if (UI::UIMgr* ui = UI::UIMgr::Instance()) {
                 if (auto* select = ui->Open<GetAward::View::GetSelectAwardView>(
                         GetAward::View::GetSelectAwardView::PrefabPath))
-                    select->Open([this](int32_t index, int32_t) { Claim(static_cast<uint32_t>(std::max(index, 0))); },
-                                 data->rewardDataArr, false, 1, 0, -1, kSelectTitle, kSelectTip, kSelectAlert);
+                    select->Open(
+                        [this](int32_t index, int32_t) { Claim(static_cast<uint32_t>(std::max(index, 0))); },
+                        data->rewardDataArr, false, 1, 0, -1, kSelectTitle, kSelectTip, kSelectAlert);
             }
             return;
         case Model::EReturnTaskStatus::Claimed:
@@ -466,7 +473,8 @@ void RegressionView::ClickShopBuyGoodsHandler(const Shop::Model::GoodsInfo& good
         return;
     }
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        if (auto* chooser = ui->Open<Shop::View::BuyGoodChooseNumView>(Shop::View::BuyGoodChooseNumView::PrefabPath))
+        if (auto* chooser =
+                ui->Open<Shop::View::BuyGoodChooseNumView>(Shop::View::BuyGoodChooseNumView::PrefabPath))
             chooser->SetGoodData(&good);
 }
 
@@ -514,7 +522,8 @@ void RegressionTaskTemplate::Awake() {
     Engine::UIBinder parts(gameObject());
     SetText(parts.TryGet<Engine::UILabel>("alreadyGetT"), Language::GetLanguageById(WordClaimed));
     SetText(parts.TryGet<Engine::UILabel>("m_unfinishedLabel"), Language::GetLanguageById(WordGo));
-    SetText(parts.TryGet<Engine::UILabel>("m_getawardBtn/m_getawardLabel"), Language::GetLanguageById(WordClaim));
+    SetText(parts.TryGet<Engine::UILabel>("m_getawardBtn/m_getawardLabel"),
+            Language::GetLanguageById(WordClaim));
     SetText(parts.TryGet<Engine::UILabel>("unfinishedLabel"), Language::GetLanguageById(WordUnfinished));
     RegisterMessage("ClickTaskHandler", [this](const Engine::MessageArg&) {
         if (auto* view = gameObject()->GetComponentInParent<RegressionView>())
@@ -566,12 +575,14 @@ std::string RegressionTaskTemplate::Description() const {
 
 std::string RegressionTaskTemplate::TaskDesc(const ReturnRewardData& data, const Protocol::ReturnTask& task) {
     const uint64_t step = task.has_step64() ? task.step64() : task.step();
-    const std::string capped = std::to_string(std::min<uint64_t>(step, data.num)) + "/" + std::to_string(data.num);
+    const std::string capped =
+        std::to_string(std::min<uint64_t>(step, data.num)) + "/" + std::to_string(data.num);
     std::string text;
     std::string progress = capped;
     switch (data.taskType) {
         case 1:
-            text = Language::GetLanguageById(data.taskWordsID, ChapterName(data.achieveId), MapName(data.achieveId));
+            text = Language::GetLanguageById(data.taskWordsID, ChapterName(data.achieveId),
+                                             MapName(data.achieveId));
             break;
         case 19:
         case 20:
@@ -617,16 +628,20 @@ void RegressionPrerogativeTemplate::SetInfo(std::shared_ptr<const ReturnRewardDa
     if (!_data)
         return;
     Engine::UIBinder parts(gameObject());
-    SetText(parts.TryGet<Engine::UILabel>("prerogativeTitle1"), Language::GetLanguageById(_data->title1WordsId));
-    SetText(parts.TryGet<Engine::UILabel>("prerogativeTitle2"), Language::GetLanguageById(_data->title2WordsId));
-    SetText(parts.TryGet<Engine::UILabel>("prerogativeTitle3"), Language::GetLanguageById(_data->title3WordsId));
+    SetText(parts.TryGet<Engine::UILabel>("prerogativeTitle1"),
+            Language::GetLanguageById(_data->title1WordsId));
+    SetText(parts.TryGet<Engine::UILabel>("prerogativeTitle2"),
+            Language::GetLanguageById(_data->title2WordsId));
+    SetText(parts.TryGet<Engine::UILabel>("prerogativeTitle3"),
+            Language::GetLanguageById(_data->title3WordsId));
     SetText(parts.TryGet<Engine::UILabel>("btnGo/btnGoLabel"), Language::GetLanguageById(WordGo));
 }
 
 void RegressionPrerogativeTemplate::ClickGotoHandler() {
     Game::GameProxy* game = Game::GameProxy::Instance();
     if (_data && game && game->FunctionIsOpen(static_cast<Game::FunctionType>(_data->functionID)))
-        game->OpenFunctionWindow(static_cast<Game::FunctionType>(_data->functionID), _data->functionTargetVal);
+        game->OpenFunctionWindow(static_cast<Game::FunctionType>(_data->functionID),
+                                 _data->functionTargetVal);
 }
 
 // --- tab button
@@ -635,7 +650,8 @@ void ToggleTemplate::SetInfo(int group, uint32_t caption, std::vector<uint32_t> 
                              uint32_t tab1Id, Model::ERegressionTabHType tab2Kind) {
     if (Engine::UIToggle* toggle = Toggle())
         toggle->group = group;
-    SetText(Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("toggleText"), Language::GetLanguageById(caption));
+    SetText(Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("toggleText"),
+            Language::GetLanguageById(caption));
     RedDotShow(false);
     tab3List = std::move(values);
     tab3Value = value;

@@ -92,7 +92,8 @@ private:
     void UpdateTaskHandler(const Protocol::ReturnTask& task);
     void SetBaseResHandler(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
     void RefreshShopHandler();
-    void RefreshPurchaseGoodsHandler(const Shop::Model::GoodsInfo& good, const std::vector<Game::GameResData>&);
+    void RefreshPurchaseGoodsHandler(const Shop::Model::GoodsInfo& good,
+                                     const std::vector<Game::GameResData>&);
     void OnToggle(Engine::UIToggle* toggle);
     void Claim(uint32_t choice);
 

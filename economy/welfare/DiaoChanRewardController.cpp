@@ -3,8 +3,6 @@
 #include "economy/welfare/DiaoChanRewardProxy.h"
 #include "economy/welfare/DiaoChanRewardUtil.h"
 #include "economy/welfare/DiaoChanRewardView.h"
-#include "game/GameProxy.h"
-#include "ui/UIMgr.h"
 #include "economy/welfare/SignInProxy.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
@@ -12,11 +10,13 @@
 #include "framework/log/MDebug.h"
 #include "framework/net/CommandName.h"
 #include "game/GameController.h"
+#include "game/GameProxy.h"
 #include "items/rewards/GetAwardController.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/recharge.pb.h"
 #include "ui/Alert.h"
+#include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
 
 namespace Zel::Welfare::Controller {

@@ -115,8 +115,8 @@ bool DiaoChanRewardProxy::IsSevenDayGot(uint32_t day) const {
 
 bool DiaoChanRewardProxy::IsSignRewardGot(uint32_t signCnt) const {
     Game::GameProxy* game = Player();
-    const std::vector<Protocol::PrizeInfo>* prizes = game ? game->GetPrizeInfo(Game::EPrizeType::MonthSignIn)
-                                                          : nullptr;
+    const std::vector<Protocol::PrizeInfo>* prizes =
+        game ? game->GetPrizeInfo(Game::EPrizeType::MonthSignIn) : nullptr;
     if (!prizes)
         return false;
     for (const Protocol::PrizeInfo& prize : *prizes)
@@ -127,7 +127,8 @@ bool DiaoChanRewardProxy::IsSignRewardGot(uint32_t signCnt) const {
 
 int DiaoChanRewardProxy::GetCurrntMonthSignedDayCount() const {
     const SignInProxy* sign = SignInProxy::Instance();
-    return sign ? static_cast<int>(std::count(sign->NewSignInInfoList.begin(), sign->NewSignInInfoList.end(), true))
+    return sign ? static_cast<int>(
+                      std::count(sign->NewSignInInfoList.begin(), sign->NewSignInInfoList.end(), true))
                 : 0;
 }
 

@@ -17,8 +17,8 @@ class RetrieveState;
 namespace Zel::Welfare::Model {
 
 // The welfare panel's model: the offline experience, the retrieve states of missed rewards and the
-// seven-day gifts, the monthly sign's questions, with the delegates the panel's views listen to. Added by the main controller when the game
-// starts.
+// seven-day gifts, the monthly sign's questions, with the delegates the panel's views listen to. Added by the
+// main controller when the game starts.
 class DiaoChanRewardProxy final : public Engine::Component {
     ZEL_COMPONENT(DiaoChanRewardProxy)
 
@@ -40,7 +40,8 @@ public:
     void InitOfflineExpState(uint32_t acctime, const std::vector<uint32_t>& exp, uint32_t state);
     void InitSevenDay(uint32_t today, const std::vector<uint32_t>& gotList);
     void ResFindStateNtf(const std::vector<RetrieveStateInfo>& states);
-    void SetOnlineInfo(uint32_t onlineTime, const std::vector<uint32_t>& rewardIDList, uint32_t yesterdayCoin);
+    void SetOnlineInfo(uint32_t onlineTime, const std::vector<uint32_t>& rewardIDList,
+                       uint32_t yesterdayCoin);
     // Only the moment is kept: the online time counts from now.
     void SetOnlineTime(uint32_t onlineTime);
     int64_t GetOnlineTime() const;

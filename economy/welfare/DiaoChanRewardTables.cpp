@@ -13,12 +13,24 @@ Game::ConfigTable<Row, uint32_t>& Table(const char* key) {
     return table;
 }
 
-auto& Findexp() { return Table<FindexpData>("lv"); }
-auto& Findreward() { return Table<FindrewardData>("lv"); }
-auto& NewSign() { return Table<NewSignRewardData>("id"); }
-auto& Onlinediamond() { return Table<OnlinediamondData>("servertime"); }
-auto& Onlinedraw() { return Table<OnlinedrawData>("time"); }
-auto& Sevenfund() { return Table<SevenfundData>("id"); }
+auto& Findexp() {
+    return Table<FindexpData>("lv");
+}
+auto& Findreward() {
+    return Table<FindrewardData>("lv");
+}
+auto& NewSign() {
+    return Table<NewSignRewardData>("id");
+}
+auto& Onlinediamond() {
+    return Table<OnlinediamondData>("servertime");
+}
+auto& Onlinedraw() {
+    return Table<OnlinedrawData>("time");
+}
+auto& Sevenfund() {
+    return Table<SevenfundData>("id");
+}
 
 template <class R>
 auto Groups(std::vector<std::vector<Game::GameResData>> R::*field) {
@@ -32,8 +44,12 @@ const Game::CSVBindings<FindexpData>& FindexpData::Bindings() {
     static const Game::CSVBindings<R> bindings = {{"lv", &R::lv}, {"exp", &R::expArray}};
     return bindings;
 }
-std::shared_ptr<const FindexpData> FindexpData::GetFindexpData(uint32_t lv) { return Findexp().Get(lv); }
-void FindexpData::Clear() { Findexp().Clear(); }
+std::shared_ptr<const FindexpData> FindexpData::GetFindexpData(uint32_t lv) {
+    return Findexp().Get(lv);
+}
+void FindexpData::Clear() {
+    Findexp().Clear();
+}
 
 const Game::CSVBindings<FindrewardData>& FindrewardData::Bindings() {
     using R = FindrewardData;
@@ -52,18 +68,33 @@ const Game::CSVBindings<FindrewardData>& FindrewardData::Bindings() {
 std::shared_ptr<const FindrewardData> FindrewardData::GetFindrewardData(uint32_t lv) {
     return Findreward().Get(lv);
 }
-void FindrewardData::Clear() { Findreward().Clear(); }
+void FindrewardData::Clear() {
+    Findreward().Clear();
+}
 
 std::vector<Game::GameResData> FindrewardData::GetRewardList(uint32_t group, EFindResType type) const {
     const std::vector<std::vector<Game::GameResData>>* lists = nullptr;
     switch (type) {
-        case EFindResType::RebelArmy: lists = &mobsterPrizeList; break;
-        case EFindResType::Crusade: lists = &battlePrizeList; break;
-        case EFindResType::Treasure: lists = &treasurePrizeList; break;
-        case EFindResType::Arena: lists = &arenaPrizeList; break;
-        case EFindResType::Ghost: lists = &ghostPrizeList; break;
-        case EFindResType::Task: lists = &taskPrizeList; break;
-        case EFindResType::None: break;
+        case EFindResType::RebelArmy:
+            lists = &mobsterPrizeList;
+            break;
+        case EFindResType::Crusade:
+            lists = &battlePrizeList;
+            break;
+        case EFindResType::Treasure:
+            lists = &treasurePrizeList;
+            break;
+        case EFindResType::Arena:
+            lists = &arenaPrizeList;
+            break;
+        case EFindResType::Ghost:
+            lists = &ghostPrizeList;
+            break;
+        case EFindResType::Task:
+            lists = &taskPrizeList;
+            break;
+        case EFindResType::None:
+            break;
     }
     if (!lists || group >= lists->size())
         return {};
@@ -90,8 +121,12 @@ NewSignRewardData::GetNewSignRewardDic() {
 std::shared_ptr<const NewSignRewardData> NewSignRewardData::GetNewSignRewardData(uint32_t id) {
     return NewSign().Get(id);
 }
-size_t NewSignRewardData::GetNewSignRewardDataCount() { return NewSign().All().size(); }
-void NewSignRewardData::Clear() { NewSign().Clear(); }
+size_t NewSignRewardData::GetNewSignRewardDataCount() {
+    return NewSign().All().size();
+}
+void NewSignRewardData::Clear() {
+    NewSign().Clear();
+}
 
 const Game::CSVBindings<OnlinediamondData>& OnlinediamondData::Bindings() {
     using R = OnlinediamondData;
@@ -101,7 +136,9 @@ const Game::CSVBindings<OnlinediamondData>& OnlinediamondData::Bindings() {
 std::shared_ptr<const OnlinediamondData> OnlinediamondData::GetOnlinediamondData(uint32_t servertime) {
     return Onlinediamond().Get(servertime);
 }
-void OnlinediamondData::Clear() { Onlinediamond().Clear(); }
+void OnlinediamondData::Clear() {
+    Onlinediamond().Clear();
+}
 
 const Game::CSVBindings<OnlinedrawData>& OnlinedrawData::Bindings() {
     using R = OnlinedrawData;
@@ -111,7 +148,9 @@ const Game::CSVBindings<OnlinedrawData>& OnlinedrawData::Bindings() {
 std::shared_ptr<const OnlinedrawData> OnlinedrawData::GetOnlinedrawData(uint32_t time) {
     return Onlinedraw().Get(time);
 }
-void OnlinedrawData::Clear() { Onlinedraw().Clear(); }
+void OnlinedrawData::Clear() {
+    Onlinedraw().Clear();
+}
 
 const Game::CSVBindings<SevenfundData>& SevenfundData::Bindings() {
     using R = SevenfundData;
@@ -127,6 +166,8 @@ const tsl::ordered_map<uint32_t, std::shared_ptr<const SevenfundData>>& Sevenfun
 std::shared_ptr<const SevenfundData> SevenfundData::GetSevenfundData(uint32_t id) {
     return Sevenfund().Get(id);
 }
-void SevenfundData::Clear() { Sevenfund().Clear(); }
+void SevenfundData::Clear() {
+    Sevenfund().Clear();
+}
 
 }  // namespace Zel::Welfare::Model

@@ -4,15 +4,15 @@
 #include "economy/welfare/DiaoChanRewardProxy.h"
 #include "economy/welfare/DiaoChanRewardUtil.h"
 #include "economy/welfare/NewSignView.h"
-#include "engine/ui/UILayout.h"
-#include "framework/log/MDebug.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UILayout.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
 #include "items/rewards/GetAwardController.h"
 #include "ui/UIMgr.h"
@@ -108,7 +108,8 @@ void DiaoChanRewardView::SetToggle() {
         SetText(toggleLableList[i], Language::GetLanguageById(TAB_LANG_ID[i]));
         toggle->group = group;
         toggle->onChange.Add(this, &DiaoChanRewardView::ClickToggleHandler);
-        const bool open = game && game->FunctionIsOpen(static_cast<Game::FunctionType>(TAB_FUNCTYPE[i]), false);
+        const bool open =
+            game && game->FunctionIsOpen(static_cast<Game::FunctionType>(TAB_FUNCTYPE[i]), false);
         toggle->gameObject()->SetActive(open);
     }
     // Switching the shown tabs on in order leaves the last of them selected in the radio group; the toggles

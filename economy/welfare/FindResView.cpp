@@ -56,7 +56,8 @@ Game::GameResData Diamonds(uint32_t count) {
 
 void ConfirmDiamonds(uint32_t cost, std::function<void()> send) {
     UI::Alert::Confirm(Language::GetLanguageById(FindResView::WordConfirmTitle),
-                       Language::GetLanguageById(FindResView::WordConfirmText), Diamonds(cost), std::move(send));
+                       Language::GetLanguageById(FindResView::WordConfirmText), Diamonds(cost),
+                       std::move(send));
 }
 
 Controller::DiaoChanRewardController* Requests() {
@@ -192,9 +193,11 @@ void FindResTemplate::SetInfo(EFindResType type) {
     if (!row)
         return;
     const auto index = static_cast<uint32_t>(type);
-    SetText(parts.TryGet<Engine::UILabel>("moduleTitle"),
-            index >= 1 && index <= 6 ? Language::GetLanguageById(WordFirstModule + index - 1) : std::string());
-    FillRewardIcons(gameObject()->Find("resRoot"), row->GetRewardList(FindrewardData::DiamondGroup, type), 50);
+    SetText(
+        parts.TryGet<Engine::UILabel>("moduleTitle"),
+        index >= 1 && index <= 6 ? Language::GetLanguageById(WordFirstModule + index - 1) : std::string());
+    FillRewardIcons(gameObject()->Find("resRoot"), row->GetRewardList(FindrewardData::DiamondGroup, type),
+                    50);
     if (const DiaoChanRewardProxy* p = DiaoChanRewardProxy::Instance())
         for (const auto& entry : p->retrieveStates)
             if (entry.retrieveActivity == index)

@@ -70,8 +70,8 @@ private:
 
     std::vector<NewSignDayTemplate*> gdDayList;
     std::vector<NewSignRewardTabTemplate*> gdTabList;
-    Engine::Ref<Engine::SceneObject> gdTabs, templateTabs, gdNormalRewards, goGet, goSign, spSignRedPt, gdDays,
-        templateDays;
+    Engine::Ref<Engine::SceneObject> gdTabs, templateTabs, gdNormalRewards, goGet, goSign, spSignRedPt,
+        gdDays, templateDays;
     Engine::Ref<Engine::UILabel> lbSignCount, lbGotRewardHint, lbAlreadySignHint, lbMonth, lbSign;
     uint32_t m_tabIndex = 0;
     bool m_hooked = false;

@@ -1,8 +1,8 @@
 #include "economy/welfare/SignInController.h"
 
-#include "economy/welfare/DiaoChanRewardUtil.h"
 #include "economy/activity/ActivityProxy.h"
 #include "economy/welfare/DiaoChanRewardController.h"
+#include "economy/welfare/DiaoChanRewardUtil.h"
 #include "economy/welfare/OnLinePirzeView.h"
 #include "economy/welfare/SignInProxy.h"
 #include "economy/welfare/SignInView.h"

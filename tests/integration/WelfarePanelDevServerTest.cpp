@@ -89,18 +89,23 @@ TEST(WelfarePanelDevServer, RetrievalPaysTheDiamondsOfWhatIsLeftOnce) {
     one.set_retrieveactivity(2);
     one.set_method(0);
     w.Ask(P::CLIENT2LOBBY_GETRETRIEVEREWARD_REQ, one);
-    EXPECT_NE(w.replies.Last<P::LOBBY2CLIENT_GetRetrieveReward_Ret>(P::LOBBY2CLIENT_GETRETRIEVEREWARD_RET)->ret(), 0u);
+    EXPECT_NE(
+        w.replies.Last<P::LOBBY2CLIENT_GetRetrieveReward_Ret>(P::LOBBY2CLIENT_GETRETRIEVEREWARD_RET)->ret(),
+        0u);
     P::CLIENT2LOBBY_GetAllRetrieveReward_Req all;
     all.set_method(1);
     w.Ask(P::CLIENT2LOBBY_GETALLRETRIEVEREWARD_REQ, all);
-    auto paid = w.replies.Last<P::LOBBY2CLIENT_GetAllRetrieveReward_Ret>(P::LOBBY2CLIENT_GETALLRETRIEVEREWARD_RET);
+    auto paid =
+        w.replies.Last<P::LOBBY2CLIENT_GetAllRetrieveReward_Ret>(P::LOBBY2CLIENT_GETALLRETRIEVEREWARD_RET);
     ASSERT_TRUE(paid);
     EXPECT_EQ(paid->ret(), 0u);
     EXPECT_EQ(paid->sources_size(), 2);
     EXPECT_EQ(w.account.character.diamonds, 50u);
     w.Ask(P::CLIENT2LOBBY_GETALLRETRIEVEREWARD_REQ, all);
-    EXPECT_NE(w.replies.Last<P::LOBBY2CLIENT_GetAllRetrieveReward_Ret>(P::LOBBY2CLIENT_GETALLRETRIEVEREWARD_RET)->ret(),
-              0u);
+    EXPECT_NE(
+        w.replies.Last<P::LOBBY2CLIENT_GetAllRetrieveReward_Ret>(P::LOBBY2CLIENT_GETALLRETRIEVEREWARD_RET)
+            ->ret(),
+        0u);
     EXPECT_EQ(w.account.character.diamonds, 50u);
 }
 
@@ -132,7 +137,8 @@ TEST(WelfarePanelDevServer, SevenDayGiftsAndOfflineExperienceAreClaimedOnceUpToT
     P::CLIENT2LOBBY_GetOfflineExp_Req offline;
     offline.set_index(0);
     w.Ask(P::CLIENT2LOBBY_GETOFFLINEEXP_REQ, offline);
-    EXPECT_NE(w.replies.Last<P::LOBBY2CLIENT_GetOfflineExp_Ret>(P::LOBBY2CLIENT_GETOFFLINEEXP_RET)->ret(), 0u);
+    EXPECT_NE(w.replies.Last<P::LOBBY2CLIENT_GetOfflineExp_Ret>(P::LOBBY2CLIENT_GETOFFLINEEXP_RET)->ret(),
+              0u);
     offline.set_index(1);
     w.Ask(P::CLIENT2LOBBY_GETOFFLINEEXP_REQ, offline);
     auto got = w.replies.Last<P::LOBBY2CLIENT_GetOfflineExp_Ret>(P::LOBBY2CLIENT_GETOFFLINEEXP_RET);
@@ -158,7 +164,8 @@ TEST(RegressionDevServer, TheNoticeCarriesTheTasksAndAFinishedOneIsClaimedOnce) 
         claim.set_id(id);
         claim.set_choose(0);
         ASSERT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_GETRETURNTASKREWARD_REQ, claim));
-        auto ret = replies.Last<P::LOBBY2CLIENT_GetReturnTaskReward_Ret>(P::LOBBY2CLIENT_GETRETURNTASKREWARD_RET);
+        auto ret =
+            replies.Last<P::LOBBY2CLIENT_GetReturnTaskReward_Ret>(P::LOBBY2CLIENT_GETRETURNTASKREWARD_RET);
         ASSERT_TRUE(ret);
         if (id == 101 && replies.Count(P::LOBBY2CLIENT_GETRETURNTASKREWARD_RET) == 2) {
             EXPECT_EQ(ret->ret(), 0u);
@@ -199,8 +206,10 @@ TEST(RechargeDevServer, APaymentRaisesTheVipExpAndLevel) {
     P::CLIENT2LOBBYContinueChargeChooseReq choose;
     choose.set_choose(2);
     ASSERT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_CONTINUE_CHARGE_CHOOSE_REQ, choose));
-    EXPECT_EQ(replies.Last<P::LOBBY2CLIENTContinueChargeChooseRet>(P::LOBBY2CLIENT_CONTINUE_CHARGE_CHOOSE_RET)->ret(),
-              0u);
+    EXPECT_EQ(
+        replies.Last<P::LOBBY2CLIENTContinueChargeChooseRet>(P::LOBBY2CLIENT_CONTINUE_CHARGE_CHOOSE_RET)
+            ->ret(),
+        0u);
 }
 
 }  // namespace

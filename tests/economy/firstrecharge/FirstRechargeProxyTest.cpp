@@ -61,7 +61,7 @@ struct TextTypeCase {
 
 TEST(FirstRechargeProxy, TheButtonFormFollowsTheCurrentStepAndItsTimeLeft) {
     const TextTypeCase cases[] = {
-        {3, 2, 0, EFirstRechargeTextType::HideIcon},   // no time left hides the button
+        {3, 2, 0, EFirstRechargeTextType::HideIcon},    // no time left hides the button
         {3, 1, 600, EFirstRechargeTextType::HideTime},  // step 1 shows its name only
         {3, 2, 600, EFirstRechargeTextType::ShowTime},  // later steps count down
         {2, 5, 600, EFirstRechargeTextType::HideIcon},  // a current step the notice lacks

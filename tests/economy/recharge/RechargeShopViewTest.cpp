@@ -19,8 +19,8 @@ using Zel::Game::EBaseResType;
 using Zel::Recharge::View::GoodTemplateView;
 using Zel::Recharge::View::RechargeShopView;
 using Zel::Recharge::View::RechargeVipDetailView;
-using Zel::Recharge::View::VIPGiftView;
 using Zel::Recharge::View::VipBlock;
+using Zel::Recharge::View::VIPGiftView;
 
 struct ShopViewWorld : RechargeWorld {
     RechargeShopView* Open(int32_t tab = 0) {
@@ -68,7 +68,9 @@ TEST(RechargeShopView, MoneyIsWrittenInWholeUnitsOrWithTwoDecimals) {
     ASSERT_EQ(world.Cards(view), (std::vector<uint32_t>{2, 1}));  // the money tab lists the goods reversed
     EXPECT_EQ(view->GoodList()[0]->PriceText(), "0.99");
     EXPECT_EQ(view->GoodList()[1]->PriceText(), "6");
-    EXPECT_EQ(view->GoodList()[1]->gameObject()->Find("btnBuy/price")->GetComponent<Engine::UILabel>()->text(), "6");
+    EXPECT_EQ(
+        view->GoodList()[1]->gameObject()->Find("btnBuy/price")->GetComponent<Engine::UILabel>()->text(),
+        "6");
 }
 
 TEST(RechargeShopView, AMoneyGoodIsPaidOnceASecond) {
@@ -90,17 +92,21 @@ TEST(RechargeShopView, ItemLimitsFollowTheVipLevelAndABoughtGiftLeavesItsTab) {
     world.game->SetBaseRes(EBaseResType::VipLevel, 1);
     world.Configure({RechargeWorld::Conf(10, RechargeShopType::Item, 20, "3;5"),
                      RechargeWorld::Conf(11, RechargeShopType::Item, 20, "0"),
-                     RechargeWorld::Conf(20, RechargeShopType::Gift, 300), RechargeWorld::Conf(21, RechargeShopType::Gift, 600)});
-    world.shop->AddRechargeShopGoodsInfos([] {
-        google::protobuf::RepeatedPtrField<P::ClientChargeShop> rows;
-        *rows.Add() = RechargeWorld::Counter(10, 1);
-        return rows;
-    }(), true);
+                     RechargeWorld::Conf(20, RechargeShopType::Gift, 300),
+                     RechargeWorld::Conf(21, RechargeShopType::Gift, 600)});
+    world.shop->AddRechargeShopGoodsInfos(
+        [] {
+            google::protobuf::RepeatedPtrField<P::ClientChargeShop> rows;
+            *rows.Add() = RechargeWorld::Counter(10, 1);
+            return rows;
+        }(),
+        true);
     auto* view = world.Open(1);
     ASSERT_EQ(world.Cards(view), (std::vector<uint32_t>{10, 11}));
     auto* limited = view->GoodList()[0]->gameObject()->Find("buyAbleCountLabel");
     EXPECT_TRUE(limited->activeSelf());
-    EXPECT_EQ(limited->GetComponent<Engine::UILabel>()->text(), GameBase::Language::Language::GetLanguageById(10610010, 4));
+    EXPECT_EQ(limited->GetComponent<Engine::UILabel>()->text(),
+              GameBase::Language::Language::GetLanguageById(10610010, 4));
     EXPECT_FALSE(view->GoodList()[1]->gameObject()->Find("buyAbleCountLabel")->activeSelf());
 
     view->SelectTab(2);
@@ -135,12 +141,14 @@ TEST(RechargeShopView, ARechargeMovesTheVipBarAndHidesTheFirstRechargeBlock) {
     EXPECT_EQ(world.Text(path, "core/vipTop/rechargeProgress"), "0/100");
     world.game->SetBaseRes(EBaseResType::VipExp, 50);
     EXPECT_EQ(world.Text(path, "core/vipTop/rechargeProgress"), "50/100");
-    EXPECT_FLOAT_EQ(world.In(path, "core/vipTop/recahrgeSlider")->GetComponent<Engine::UIProgressBar>()->value(), 0.5f);
+    EXPECT_FLOAT_EQ(
+        world.In(path, "core/vipTop/recahrgeSlider")->GetComponent<Engine::UIProgressBar>()->value(), 0.5f);
     EXPECT_FALSE(world.In(path, "core/fristRechargeGO")->activeSelf());
     EXPECT_TRUE(world.In(path, "core/girlTexture")->activeSelf());
     world.game->SetBaseRes(EBaseResType::VipLevel, Zel::Game::VipData::GetVipMaxLV());
     EXPECT_EQ(world.Text(path, "core/vipTop/rechargeProgress"), RechargeWorld::Word(10610016));
-    EXPECT_FLOAT_EQ(world.In(path, "core/vipTop/recahrgeSlider")->GetComponent<Engine::UIProgressBar>()->value(), 1.0f);
+    EXPECT_FLOAT_EQ(
+        world.In(path, "core/vipTop/recahrgeSlider")->GetComponent<Engine::UIProgressBar>()->value(), 1.0f);
     EXPECT_FALSE(world.In(path, "core/vipTop/nextVip")->activeSelf());
 }
 
@@ -173,9 +181,11 @@ TEST(VIPGiftView, GiftsSitOnTheRingFromTheirStartAngle) {
         size_t n;
         std::vector<int32_t> angles;
     };
-    const Case cases[] = {{3, {330, 450, 570}}, {4, {405, 495, 585, 675}}, {2, {0, 180}}, {5, {18, 90, 162, 234, 306}}};
+    const Case cases[] = {
+        {3, {330, 450, 570}}, {4, {405, 495, 585, 675}}, {2, {0, 180}}, {5, {18, 90, 162, 234, 306}}};
     for (const Case& c : cases)
-        for (size_t i = 0; i < c.n; ++i) EXPECT_EQ(VIPGiftView::Angle(i, c.n), c.angles[i]) << c.n << "/" << i;
+        for (size_t i = 0; i < c.n; ++i)
+            EXPECT_EQ(VIPGiftView::Angle(i, c.n), c.angles[i]) << c.n << "/" << i;
 }
 
 TEST(RechargeVipDetailView, PagesRunFromZeroToTheHighestLevelWithTheGendersGift) {
@@ -283,7 +293,9 @@ TEST(EveryDayRechargeView, OnlyTheFirstFourRewardsShow) {
     ASSERT_TRUE(world.view);
     size_t shown = 0;
     for (int i = 0; i < 4; ++i)
-        shown += world.In(EveryDayRechargeView::PrefabPath, "core/slots/slot" + std::to_string(i))->children().size();
+        shown += world.In(EveryDayRechargeView::PrefabPath, "core/slots/slot" + std::to_string(i))
+                     ->children()
+                     .size();
     EXPECT_EQ(shown, 4u);
 }
 

@@ -78,7 +78,8 @@ TEST(ReturnTables, RowsGiveTheirTabsRewardsAndChoice) {
 
 TEST(RegressionProxy, ANoticeGroupsItsTasksByTabSkipsUnknownOnesAndASecondDoublesNoRows) {
     RegressionWorld world;
-    const auto notice = Notice({Task(102, 0), Task(999, 1), Task(101, 2), Task(201, 0)}, RechargeWorld::ServerNow + 600);
+    const auto notice =
+        Notice({Task(102, 0), Task(999, 1), Task(101, 2), Task(201, 0)}, RechargeWorld::ServerNow + 600);
     world.Deliver(P::LOBBY2CLIENT_RETURNSYSTEM_NTF, notice);
     EXPECT_EQ(world.proxy->TaskDic().size(), 3u);
     EXPECT_EQ(world.proxy->GetTask(999), nullptr);
@@ -88,7 +89,8 @@ TEST(RegressionProxy, ANoticeGroupsItsTasksByTabSkipsUnknownOnesAndASecondDouble
     EXPECT_EQ(world.proxy->OpenTabList(), (std::vector<uint32_t>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(world.proxy->isFirstLoading);
 
-    P::LOBBY2CLIENT_ReturnSystem_Ntf again = Notice({Task(101, 2), Task(401, 1)}, RechargeWorld::ServerNow + 600, {2, 5});
+    P::LOBBY2CLIENT_ReturnSystem_Ntf again =
+        Notice({Task(101, 2), Task(401, 1)}, RechargeWorld::ServerNow + 600, {2, 5});
     again.set_isreturn(false);
     world.Deliver(P::LOBBY2CLIENT_RETURNSYSTEM_NTF, again);
     EXPECT_EQ(Ids(world.proxy->TaskRows(2)), (std::vector<uint32_t>{102, 101}));
@@ -165,7 +167,8 @@ TEST(RegressionController, AClaimOfAnUnknownTaskStillShowsWhatTheServerGranted) 
 
 TEST(RegressionController, AnUpdateChangesOnlyAKnownTask) {
     RegressionWorld world;
-    world.Deliver(P::LOBBY2CLIENT_RETURNSYSTEM_NTF, Notice({Task(101, 0, 3)}, RechargeWorld::ServerNow + 600));
+    world.Deliver(P::LOBBY2CLIENT_RETURNSYSTEM_NTF,
+                  Notice({Task(101, 0, 3)}, RechargeWorld::ServerNow + 600));
     int updates = 0;
     world.proxy->updateTaskHandler.Add(&updates, [&](const P::ReturnTask&) { ++updates; });
     EXPECT_EQ(Zel::UI::ReminderFeed::Get().Value(R::TaskDic), 0);

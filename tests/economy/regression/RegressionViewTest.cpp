@@ -35,7 +35,8 @@ struct RegressionViewWorld : RechargeWorld {
         root->AddComponent<Zel::Regression::Controller::RegressionController>();
         Step();
     }
-    void Notice(std::initializer_list<P::ReturnTask> tasks, std::initializer_list<uint32_t> tabs = {2, 3, 4, 5}) {
+    void Notice(std::initializer_list<P::ReturnTask> tasks,
+                std::initializer_list<uint32_t> tabs = {2, 3, 4, 5}) {
         P::LOBBY2CLIENT_ReturnSystem_Ntf msg;
         msg.set_return_time(ServerNow - 100);
         msg.set_end_time(ServerNow + 3600);

@@ -131,11 +131,10 @@ struct MakeUpCase {
 TEST(DiaoChanRewardProxy, AMakeUpSignNeedsADayLeftAndCostsTheNthPrice) {
     // The refresh row of the month's make-ups holds 5;10;20.
     const MakeUpCase cases[] = {
-        {1, 0, false, 0},    // the 1st has no past day
-        {15, 0, true, 5},    // the first make-up
-        {15, 1, true, 10},
-        {15, 3, true, 20},   // the 4th make-up costs the last price
-        {15, 14, false, 0},  // every past day made up
+        {1, 0, false, 0},                       // the 1st has no past day
+        {15, 0, true, 5},                       // the first make-up
+        {15, 1, true, 10},  {15, 3, true, 20},  // the 4th make-up costs the last price
+        {15, 14, false, 0},                     // every past day made up
     };
     for (const MakeUpCase& c : cases) {
         RechargeWorld world;

@@ -78,12 +78,14 @@ TEST(DiaoChanRewardView, EveryOpenTabShowsAndTheLastOneEndsSelectedWithTheRedDot
     EXPECT_TRUE(world.Tab<NewSignView>());
     EXPECT_TRUE(world.In(DiaoChanRewardView::PrefabPath, "core/toggleGrid/tab3/reminder")->activeSelf());
     EXPECT_FALSE(world.In(DiaoChanRewardView::PrefabPath, "core/toggleGrid/tab1/reminder")->activeSelf());
-    EXPECT_EQ(world.Text(DiaoChanRewardView::PrefabPath, "core/toggleGrid/tab4/Label"), RechargeWorld::Word(10020044));
+    EXPECT_EQ(world.Text(DiaoChanRewardView::PrefabPath, "core/toggleGrid/tab4/Label"),
+              RechargeWorld::Word(10020044));
 
     // A claim elsewhere clears the seven-day dot while the window is open.
     world.welfare->GetSevenGifts(2, {});
     EXPECT_FALSE(world.In(DiaoChanRewardView::PrefabPath, "core/toggleGrid/tab3/reminder")->activeSelf());
-    auto* seven = world.In(DiaoChanRewardView::PrefabPath, "core/toggleGrid/tab3")->GetComponent<Engine::UIToggle>();
+    auto* seven =
+        world.In(DiaoChanRewardView::PrefabPath, "core/toggleGrid/tab3")->GetComponent<Engine::UIToggle>();
     seven->Set(true);
     EXPECT_EQ(world.window->CurrentSelectedIndex(), 3);
     EXPECT_TRUE(world.In(DiaoChanRewardView::PrefabPath, "core/content3")->activeSelf());
@@ -180,8 +182,10 @@ TEST(SevenDayView, ALaterDaySendsNothingAndAClaimUpdatesItsEntry) {
     reply.set_id(2);
     world.Deliver(P::LOBBY2CLIENT_SEVENGIFTS_RET, reply);
     auto* entry = tab->DayList()[1]->gameObject();
-    EXPECT_EQ(entry->Find("getState")->GetComponent<Engine::UILabel>()->text(), RechargeWorld::Word(139700072));
-    EXPECT_EQ(world.Text(DiaoChanRewardView::PrefabPath, "core/content3/gotState"), RechargeWorld::Word(139700072));
+    EXPECT_EQ(entry->Find("getState")->GetComponent<Engine::UILabel>()->text(),
+              RechargeWorld::Word(139700072));
+    EXPECT_EQ(world.Text(DiaoChanRewardView::PrefabPath, "core/content3/gotState"),
+              RechargeWorld::Word(139700072));
 }
 
 TEST(SevenDayView, TheHighlightIsTheOpenWindowsOwn) {
@@ -269,7 +273,8 @@ TEST(NewSignView, SigningTodayAndAMakeUpDaySendTheirRequests) {
     reply.set_monthsignvalue((1u << 0) | (1u << 1) | (1u << 2) | (1u << 14));
     world.Deliver(P::LOBBY2CLIENT_MONTHSIGNIN_RET, reply);
     EXPECT_FALSE(sign->DayCells()[7]->Clickable());
-    EXPECT_FALSE(world.In(DiaoChanRewardView::PrefabPath, "core/content4/new_sign_activity_view/goSign")->activeSelf());
+    EXPECT_FALSE(world.In(DiaoChanRewardView::PrefabPath, "core/content4/new_sign_activity_view/goSign")
+                     ->activeSelf());
 }
 
 TEST(NewSignView, AMakeUpWithTheAllowanceUsedUpSendsNothing) {

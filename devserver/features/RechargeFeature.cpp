@@ -249,16 +249,20 @@ bool RechargeFeature::OnPayment(DevAccount& account, uint32_t shopId, const Repl
     P::ClientBaseAttr* attr = update.add_attrlist();
     attr->set_attrtype(P::CoinType_Diamonds);
     attr->set_attrval(account.character.diamonds);
-    P::ClientBaseAttr* vipExp = update.add_attrlist();
-    vipExp->set_attrtype(P::CoinType_VipExp);
-    vipExp->set_attrval(state.vipExp);
-    P::ClientBaseAttr* vipLevel = update.add_attrlist();
-    vipLevel->set_attrtype(P::CoinType_VipLevel);
-    vipLevel->set_attrval(account.character.vipLevel);
+
     if (givesGold) {
         P::ClientBaseAttr* coins = update.add_attrlist();
         coins->set_attrtype(P::CoinType_Copper);
         coins->set_attrval(account.character.gold);
+    }
+    // The VIP exp is followed only where the data names the levels' needs.
+    if (!m_vipExp.empty()) {
+        P::ClientBaseAttr* vipExp = update.add_attrlist();
+        vipExp->set_attrtype(P::CoinType_VipExp);
+        vipExp->set_attrval(state.vipExp);
+        P::ClientBaseAttr* vipLevel = update.add_attrlist();
+        vipLevel->set_attrtype(P::CoinType_VipLevel);
+        vipLevel->set_attrval(account.character.vipLevel);
     }
     reply(GameFrame(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update));
     if (!items.empty()) {

@@ -13,6 +13,7 @@
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "economy/lottery/RegisterLotteryComponents.h"
 #include "economy/recharge/RegisterRechargeComponents.h"
+#include "economy/regression/RegisterRegressionComponents.h"
 #include "economy/shop/RegisterShopComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/EquipNewLinks.h"
@@ -58,6 +59,7 @@ void RegisterFeatureComponents() {
     Recharge::RegisterRechargeComponents();
     FirstRecharge::RegisterFirstRechargeComponents();
     Welfare::RegisterWelfareComponents();
+    Regression::RegisterRegressionComponents();
     Chat::RegisterChatViews();
     Friend::RegisterFriendViews();
     Mail::RegisterMailViews();

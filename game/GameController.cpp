@@ -140,8 +140,8 @@ void GameController::ReLoadGame() {
 
 const std::vector<std::string_view>& GameController::GameComponents() {
     static const std::vector<std::string_view> names = {
-        "UnchartedController", "UnchartedProxy",           "GhostController",
-        "GhostProxy",          "DiaoChanRewardController", "DiaoChanRewardProxy",
+        "UnchartedController",      "UnchartedProxy",      "GhostController",      "GhostProxy",
+        "DiaoChanRewardController", "DiaoChanRewardProxy", "RegressionController", "RegressionProxy",
     };
     return names;
 }

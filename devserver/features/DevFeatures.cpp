@@ -20,6 +20,7 @@
 #include "devserver/features/RechargeFeature.h"
 #include "devserver/features/RecruitFeature.h"
 #include "devserver/features/RecycleFeature.h"
+#include "devserver/features/RegressionFeature.h"
 #include "devserver/features/ShopFeature.h"
 #include "devserver/features/TeamWarFeature.h"
 #include "devserver/features/TerritoryFeature.h"
@@ -42,6 +43,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<GuildRaidFeature>());
     features.push_back(std::make_unique<RechargeFeature>());
     features.push_back(std::make_unique<WelfareFeature>());
+    features.push_back(std::make_unique<RegressionFeature>());
     features.push_back(std::make_unique<ActivityFeature>());
     features.push_back(std::make_unique<ChatFeature>());
     features.push_back(std::make_unique<BonusFeature>());

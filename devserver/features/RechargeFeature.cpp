@@ -1,5 +1,6 @@
 #include "devserver/features/RechargeFeature.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -31,12 +32,15 @@ void Fill(P::ClientSource* s, uint32_t type, uint32_t id, uint32_t count) {
 
 void RechargeFeature::Configure(const nlohmann::json& data) {
     m_goods.clear();
+    m_vipExp.clear();
     m_startedAt = NowSeconds();
     if (!data.contains("recharge"))
         return;
     const nlohmann::json& c = data.at("recharge");
     if (!c.is_object())
         throw std::runtime_error("recharge: wants an object");
+    for (const nlohmann::json& need : c.value("vipExp", nlohmann::json::array()))
+        m_vipExp.push_back(Number(need, "vipExp"));
     auto source = [](const nlohmann::json& j) {
         if (!j.is_array() || j.size() != 3)
             throw std::runtime_error("recharge: a price or reward wants [type, id, count]");
@@ -143,6 +147,9 @@ bool RechargeFeature::OnRequest(DevAccount& account, const FrameServer::Frame& f
         case P::CLIENT2LOBBY_FIRSTCHARGECHOOSE_REQ:
             Choose(account, frame, reply);
             return true;
+        case P::CLIENT2LOBBY_CONTINUE_CHARGE_CHOOSE_REQ:
+            ContinueChoose(frame, reply);
+            return true;
         default:
             return false;
     }
@@ -234,14 +241,28 @@ bool RechargeFeature::OnPayment(DevAccount& account, uint32_t shopId, const Repl
     const uint32_t already = ++state.already[goods->id];
     account.character.diamonds = static_cast<uint32_t>(diamonds);
     account.character.gold = static_cast<uint32_t>(gold);
+    state.vipExp = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{state.vipExp} + dollar, UINT32_MAX));
+    while (account.character.vipLevel < m_vipExp.size() &&
+           state.vipExp >= m_vipExp[account.character.vipLevel])
+        ++account.character.vipLevel;
     P::LOBBY2CLIENT_CharBaseInfoUpdate update;
     P::ClientBaseAttr* attr = update.add_attrlist();
     attr->set_attrtype(P::CoinType_Diamonds);
     attr->set_attrval(account.character.diamonds);
+
     if (givesGold) {
         P::ClientBaseAttr* coins = update.add_attrlist();
         coins->set_attrtype(P::CoinType_Copper);
         coins->set_attrval(account.character.gold);
+    }
+    // The VIP exp is followed only where the data names the levels' needs.
+    if (!m_vipExp.empty()) {
+        P::ClientBaseAttr* vipExp = update.add_attrlist();
+        vipExp->set_attrtype(P::CoinType_VipExp);
+        vipExp->set_attrval(state.vipExp);
+        P::ClientBaseAttr* vipLevel = update.add_attrlist();
+        vipLevel->set_attrtype(P::CoinType_VipLevel);
+        vipLevel->set_attrval(account.character.vipLevel);
     }
     reply(GameFrame(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update));
     if (!items.empty()) {
@@ -282,6 +303,19 @@ void RechargeFeature::Choose(DevAccount& account, const FrameServer::Frame& fram
         reply(GameFrame(P::LOBBY2CLIENT_REFERSHTIMES_NTF, counter));
     }
     reply(GameFrame(P::LOBBY2CLIENT_FIRSTCHARGECHOOSE_RET, ret));
+}
+
+void RechargeFeature::ContinueChoose(const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBYContinueChargeChooseReq req;
+    if (!Read(req, frame, "recharge: unreadable continued-recharge choice"))
+        return;
+    P::LOBBY2CLIENTContinueChargeChooseRet ret;
+    ret.set_choose(req.choose());
+    ret.set_ret(req.choose() < 4 ? 0 : kChosen);
+    if (event)
+        event("recharge: continued-recharge tier " + std::to_string(req.choose()) + " -> " +
+              std::to_string(ret.ret()));
+    reply(GameFrame(P::LOBBY2CLIENT_CONTINUE_CHARGE_CHOOSE_RET, ret));
 }
 
 }  // namespace Zel::DevServer

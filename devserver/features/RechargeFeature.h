@@ -16,8 +16,10 @@ namespace Zel::DevServer {
 //              "limit": "0;5", "name": word id, "start": s, "end": s, "priceAdd": refresh row}]
 //   start and end are seconds from the dev server's start (end 0: a year); "platform": the edition family
 //   (pay sign) of the row, 0 (the default) for every edition.
+//   "vipExp": [VIP exp needed for each level from 1] (config/vip's BuyDiamondVal).
 // Money goods (price [1, 121, cents]) are paid through the platform: a reported payment credits what the
-// goods gives and sends the recharge notice.
+// goods gives, adds the diamonds bought to the VIP exp (raising the VIP level) and sends the recharge notice.
+// The continued first recharge's tier choice is answered too.
 class RechargeFeature final : public DevFeature {
 public:
     static constexpr uint32_t kSoldOut = 10610018;
@@ -44,15 +46,18 @@ private:
     struct State {
         std::map<uint32_t, uint32_t> already;
         bool chosen = false;
+        uint32_t vipExp = 0;
     };
     State& StateOf(const DevAccount& account);
     void Buy(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void Choose(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void ContinueChoose(const FrameServer::Frame& frame, const Reply& reply);
     static int64_t Limit(const Goods& goods, uint32_t vip);
     int64_t StartOf(const Goods& goods) const;
     int64_t EndOf(const Goods& goods) const;
 
     std::vector<Goods> m_goods;
+    std::vector<uint32_t> m_vipExp;
     int64_t m_startedAt = 0;
     std::map<uint32_t, State> m_states;
 };

@@ -8,6 +8,7 @@
 #include "framework/log/MDebug.h"
 #include "framework/net/CommandName.h"
 #include "game/GameController.h"
+#include "game/GameProxy.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/recharge.pb.h"
 #include "ui/Alert.h"
@@ -36,9 +37,20 @@ void FirstRechargeController::Awake() {
 
 void FirstRechargeController::Start() {
     m_routes.Register(this, Routes(), "FirstRechargeController");
+    // A "recharge" entry opens the first-recharge pop-ups that apply, the recharge window otherwise.
+    if (Game::GameProxy* game = Game::GameProxy::Instance())
+        game->RegisterFunctionWindow(Game::FunctionType::Recharge, [](uint64_t) {
+            Model::FirstRechargeProxy* proxy = Model::FirstRechargeProxy::Instance();
+            if (proxy && proxy->OpenFirstRechargeView())
+                return;
+            if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                ui->Open(Recharge::Controller::RechargeShopController::RECHARGE_SHOP_VIEW);
+        });
 }
 
 void FirstRechargeController::OnDestroy() {
+    if (Game::GameProxy* game = Game::GameProxy::Instance())
+        game->RemoveFunctionWindow(Game::FunctionType::Recharge);
     m_routes.Remove();
     Engine::ReleaseSingleton(instance, this);
 }

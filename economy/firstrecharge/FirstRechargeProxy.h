@@ -6,29 +6,37 @@
 #include <string>
 #include <vector>
 
+#include "economy/activity/ClientActivityPtr.h"
+#include "economy/firstrecharge/FirstRechargeInfo.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Task.h"
 #include "game/GameResData.h"
-#include "protocol/proto/recharge.pb.h"
+
+namespace Zel::Protocol {
+class LOBBY2CLIENTContinueChargeNtf;
+}
 
 namespace Zel::FirstRecharge::Model {
 
-// The continued first recharges as the server reports them: the steps by position, the current one, and
-// what each camp's payments of that step bring. A singleton component of the start scene.
+// The first recharges as the server reports them: the steps of the repeated one by position, the current
+// step and its countdown, and which first-recharge pop-ups a "recharge" click opens. A singleton component
+// of the game scene; the main screen reads it through the ReminderFeed.
 class FirstRechargeProxy final : public Engine::Component {
     ZEL_COMPONENT(FirstRechargeProxy)
 
 public:
     static constexpr uint32_t WordContinuedType = 137010012;
+    static constexpr uint32_t FirstRechargeActivityType = 7;
+    static constexpr uint32_t FirstRechargeFunction = 124;
     static constexpr const char* NewFirstRechargeViewPath =
         "ui/new_activity/new_first_recharge_activity_view";
 
     static thread_local FirstRechargeProxy* instance;
     static FirstRechargeProxy* Instance() { return instance; }
 
-    // Stores the steps by position 1..n, the current step, the server time and the cd; raises
-    // UpdateFirstRechargeIcon.
+    // Step k of the notice replaces key k (earlier keys beyond the notice stay); the server time, the
+    // current step and its remaining seconds are kept; raises UpdateFirstRechargeIcon.
     void SetFirstChargeInfo(const Protocol::LOBBY2CLIENTContinueChargeNtf& msg);
     // The pay amounts of the current step; none without one.
     std::optional<std::vector<uint32_t>> GetChargeStalls() const;
@@ -39,6 +47,27 @@ public:
                                                                     uint32_t row) const;
     // Word 137010012 for charge type 2, else "".
     std::string GetTypeName() const;
+    std::string GetFirstRechargeName() const;
+    // A current step with time left.
+    bool CanOpenFirstRecharge() const;
+    // Seconds left of the current step, by the server clock.
+    int64_t GetCdTime() const;
+    EFirstRechargeTextType GetFirstRechargeTextType() const;
+    // The first-recharge activity while its reward is not taken; none otherwise.
+    Activity::Model::ClientActivityPtr GetFirstRechargeActivity() const;
+    // The one-time first recharge shows until the first charge.
+    bool CanShowFirstRechargeOnce() const;
+    // Opens every first-recharge pop-up that applies (and the new first-recharge rewards one frame later);
+    // true when one of the pop-ups opened, so the caller skips its own action.
+    bool OpenFirstRechargeView();
+
+    const FirstRechargeInfo* GetInfo(uint32_t key) const;
+    size_t StepCount() const { return firstRechargeInfoDic.size(); }
+    int64_t LastSetverTime() const { return lastSetverTime; }
+    int64_t CdTimer() const { return cdTimer; }
+    uint32_t CurIndex() const { return curIndex; }
+    uint32_t FirstLogin() const { return firstLogin; }
+    void FirstLogin(uint32_t value) { firstLogin = value; }
 
     Engine::Event<> UpdateFirstRechargeIcon;
 
@@ -50,13 +79,14 @@ protected:
     void OnDestroy() override;
 
 private:
-    const Protocol::ClientContinueCharge* Current() const;
+    const FirstRechargeInfo* Current() const { return GetInfo(curIndex); }
     Engine::Task openNewFirst();
 
-    std::map<uint32_t, Protocol::ClientContinueCharge> m_steps;
-    uint32_t m_current = 0;
-    uint32_t m_serverTime = 0;
-    uint32_t m_cd = 0;
+    std::map<uint32_t, FirstRechargeInfo> firstRechargeInfoDic;
+    int64_t lastSetverTime = 0;
+    uint32_t firstLogin = 1;
+    int64_t cdTimer = 0;
+    uint32_t curIndex = 0;
 };
 
 }  // namespace Zel::FirstRecharge::Model

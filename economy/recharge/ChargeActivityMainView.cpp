@@ -21,7 +21,7 @@ using GameBase::Language::Language;
 using Model::RechargeShopProxy;
 
 uint32_t ChargeActivityMainView::ShopIdOf(const ChargeActivityInfo& goods) {
-    return goods ? (goods->shopId != 0 ? goods->shopId : goods->goodsId) : 0;
+    return goods ? goods->ShopId() : 0;
 }
 
 void ChargeActivityMainView::RegisterDelegates() {

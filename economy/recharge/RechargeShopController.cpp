@@ -1,6 +1,7 @@
 #include "economy/recharge/RechargeShopController.h"
 
 #include "economy/recharge/RechargeShopProxy.h"
+#include "economy/recharge/RechargeShopView.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
 #include "framework/lang/Format.h"
@@ -53,6 +54,7 @@ void RechargeShopController::Awake() {
 
 void RechargeShopController::Start() {
     m_routes.Register(this, Routes(), "RechargeShopController");
+    View::RechargeShopView::RegisterFunctionWindows();
     if (Game::GameController* game = Game::GameController::Instance()) {
         game->charInfoModelsHandler.Add(this, &RechargeShopController::OnCharInfo);
         game->prizeInfoModelsHandler.Add(this, &RechargeShopController::OnPrizeInfo);
@@ -67,6 +69,7 @@ void RechargeShopController::Start() {
 
 void RechargeShopController::OnDestroy() {
     m_routes.Remove();
+    View::RechargeShopView::RemoveFunctionWindows();
     if (m_hooked)
         if (Game::GameController* game = Game::GameController::Instance()) {
             game->charInfoModelsHandler.Remove(this, &RechargeShopController::OnCharInfo);

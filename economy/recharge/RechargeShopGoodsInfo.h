@@ -39,6 +39,9 @@ public:
     // or when the rate is not above 100.
     uint32_t BonusDiamond() const;
 
+    // The shop id the counters gave, else the configuration's goods id (the same number).
+    uint32_t ShopId() const { return shopId != 0 ? shopId : goodsId; }
+
     uint32_t shopId = 0;
     RechargeShopType shopType = RechargeShopType::Null;
     uint32_t already = 0;

@@ -1,6 +1,8 @@
 #include "economy/welfare/DiaoChanRewardController.h"
 
 #include "economy/welfare/DiaoChanRewardProxy.h"
+#include "economy/welfare/DiaoChanRewardUtil.h"
+#include "economy/welfare/DiaoChanRewardView.h"
 #include "economy/welfare/SignInProxy.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
@@ -8,11 +10,13 @@
 #include "framework/log/MDebug.h"
 #include "framework/net/CommandName.h"
 #include "game/GameController.h"
+#include "game/GameProxy.h"
 #include "items/rewards/GetAwardController.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/recharge.pb.h"
 #include "ui/Alert.h"
+#include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
 
 namespace Zel::Welfare::Controller {
@@ -81,6 +85,13 @@ void DiaoChanRewardController::Awake() {
 
 void DiaoChanRewardController::Start() {
     m_routes.Register(this, Routes(), "DiaoChanRewardController");
+    // Each of the panel's functions opens the panel.
+    if (Game::GameProxy* proxy = Game::GameProxy::Instance())
+        for (uint32_t function : View::DiaoChanRewardView::TAB_FUNCTYPE)
+            proxy->RegisterFunctionWindow(static_cast<Game::FunctionType>(function), [](uint64_t) {
+                if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                    ui->Open(View::DiaoChanRewardView::PrefabPath);
+            });
     if (Game::GameController* game = Game::GameController::Instance()) {
         game->prizeInfoModelsHandler.Add(this, &DiaoChanRewardController::OnPrizeInfo);
         m_hooked = true;
@@ -89,6 +100,9 @@ void DiaoChanRewardController::Start() {
 
 void DiaoChanRewardController::OnDestroy() {
     m_routes.Remove();
+    if (Game::GameProxy* proxy = Game::GameProxy::Instance())
+        for (uint32_t function : View::DiaoChanRewardView::TAB_FUNCTYPE)
+            proxy->RemoveFunctionWindow(static_cast<Game::FunctionType>(function));
     if (m_hooked)
         if (Game::GameController* game = Game::GameController::Instance())
             game->prizeInfoModelsHandler.Remove(this, &DiaoChanRewardController::OnPrizeInfo);
@@ -97,6 +111,7 @@ void DiaoChanRewardController::OnDestroy() {
 
 void DiaoChanRewardController::OnPrizeInfo(const P::LOBBY2CLIENT_PrizeInfoNtf&) {
     updateSignRewardStateHandler.Invoke();
+    Model::DiaoChanRewardUtil::NotifyChanged();
 }
 
 // --- requests
@@ -244,6 +259,7 @@ bool DiaoChanRewardController::MonthSignInRet(Observers::INotification* n) {
         MDebug::LogError("calendar sign reply without the sign-in model");
     ShowRewards(UI::GameResUtil::ParseGameResDataList(&msg->sources()));
     updateSignChangeHandler.Invoke();
+    Model::DiaoChanRewardUtil::NotifyChanged();
     return true;
 }
 

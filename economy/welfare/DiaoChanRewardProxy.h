@@ -17,8 +17,8 @@ class RetrieveState;
 namespace Zel::Welfare::Model {
 
 // The welfare panel's model: the offline experience, the retrieve states of missed rewards and the
-// seven-day gifts, with the delegates the panel's views listen to. Added by the main controller when the game
-// starts.
+// seven-day gifts, the monthly sign's questions, with the delegates the panel's views listen to. Added by the
+// main controller when the game starts.
 class DiaoChanRewardProxy final : public Engine::Component {
     ZEL_COMPONENT(DiaoChanRewardProxy)
 
@@ -40,6 +40,25 @@ public:
     void InitOfflineExpState(uint32_t acctime, const std::vector<uint32_t>& exp, uint32_t state);
     void InitSevenDay(uint32_t today, const std::vector<uint32_t>& gotList);
     void ResFindStateNtf(const std::vector<RetrieveStateInfo>& states);
+    void SetOnlineInfo(uint32_t onlineTime, const std::vector<uint32_t>& rewardIDList,
+                       uint32_t yesterdayCoin);
+    // Only the moment is kept: the online time counts from now.
+    void SetOnlineTime(uint32_t onlineTime);
+    int64_t GetOnlineTime() const;
+
+    // The seven-day gifts' current day, never above 7.
+    uint32_t CurrDay() const;
+    bool IsSevenDayGot(uint32_t day) const;
+    // The cumulative sign reward of `signCnt` signed days was taken (the prize list of the month sign).
+    bool IsSignRewardGot(uint32_t signCnt) const;
+    int GetCurrntMonthSignedDayCount() const;
+    // Without the month's flags today counts as signed.
+    bool TodayIsSigned() const;
+    // Fewer make-up signs used this month than days before today; otherwise false, with the "none left"
+    // word when asked to warn.
+    bool IsCanPrivilegedSign(bool isUSeWarning) const;
+    // The price of the next make-up sign; 0 when none is possible.
+    uint32_t GetPrivilegedSignCost() const;
 
     uint32_t offlineTime = 0;
     std::vector<uint32_t> offlineExp;
@@ -47,6 +66,9 @@ public:
     std::vector<RetrieveStateInfo> retrieveStates;
     uint32_t sevenDayToday = 0;
     std::vector<uint32_t> sevenDayGotList;
+    int64_t onlineTimestamp = 0;
+    std::vector<uint32_t> onlineRewardIDList;
+    uint32_t totalCoin = 0;
 
     Engine::Event<const Rewards&, uint32_t> getOfflineExpHandler;
     Engine::Event<const Rewards&> getFindResHandler;

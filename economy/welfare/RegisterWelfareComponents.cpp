@@ -2,9 +2,13 @@
 
 #include "economy/welfare/DiaoChanRewardController.h"
 #include "economy/welfare/DiaoChanRewardProxy.h"
+#include "economy/welfare/DiaoChanRewardView.h"
+#include "economy/welfare/FindResView.h"
+#include "economy/welfare/NewSignView.h"
 #include "economy/welfare/OnLinePirzeView.h"
 #include "economy/welfare/OnLinePrizeTemplate.h"
 #include "economy/welfare/PrizeResView.h"
+#include "economy/welfare/SevenDayView.h"
 #include "economy/welfare/SignInController.h"
 #include "economy/welfare/SignInProxy.h"
 #include "economy/welfare/SignInTemplateView.h"
@@ -25,6 +29,16 @@ void RegisterWelfareComponents() {
     ComponentRegistry::Register<View::OnLinePirzeView>();
     ComponentRegistry::Register<View::OnLinePrizeTemplate>();
     ComponentRegistry::Register<View::PrizeResView>();
+    ComponentRegistry::Register<View::DiaoChanRewardView>();
+    ComponentRegistry::Register<View::OffLineExpView>();
+    ComponentRegistry::Register<View::OnLineView>();
+    ComponentRegistry::Register<View::FindResView>();
+    ComponentRegistry::Register<View::FindResTemplate>();
+    ComponentRegistry::Register<View::SevenDayView>();
+    ComponentRegistry::Register<View::SevenDayTemplate>();
+    ComponentRegistry::Register<View::NewSignView>();
+    ComponentRegistry::Register<View::NewSignDayTemplate>();
+    ComponentRegistry::Register<View::NewSignRewardTabTemplate>();
 }
 
 void AddWelfareComponents(Engine::SceneObject* root) {

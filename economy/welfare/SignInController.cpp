@@ -2,6 +2,7 @@
 
 #include "economy/activity/ActivityProxy.h"
 #include "economy/welfare/DiaoChanRewardController.h"
+#include "economy/welfare/DiaoChanRewardUtil.h"
 #include "economy/welfare/OnLinePirzeView.h"
 #include "economy/welfare/SignInProxy.h"
 #include "economy/welfare/SignInView.h"
@@ -133,6 +134,7 @@ bool SignInController::LOBBY2CLIENT_SignInInfo_Ntf_Handler(Observers::INotificat
     proxy->UpdateNewSignInfo(msg->monthsignvalue());
     if (DiaoChanRewardController* welfare = DiaoChanRewardController::Instance())
         welfare->updateSignChangeHandler.Invoke();
+    Model::DiaoChanRewardUtil::NotifyChanged();
     return true;
 }
 

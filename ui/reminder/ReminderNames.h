@@ -169,6 +169,14 @@ inline constexpr const char* Owner = "RecycleUtil";
 inline constexpr const char* CheckRecycleReminder = "RecycleUtil.CheckRecycleReminder";
 }  // namespace RecycleUtil
 
+namespace RegressionProxy {
+inline constexpr const char* Owner = "RegressionProxy";
+// Seconds left of the returning-player event; the entry button shows while it is not 0.
+inline constexpr const char* EndTime = "RegressionProxy.EndTime";
+// 1 while some returning-player task's reward can be claimed.
+inline constexpr const char* TaskDic = "RegressionProxy.TaskDic";
+}  // namespace RegressionProxy
+
 namespace SdkChannelData {
 inline constexpr const char* Owner = "SdkChannelData";
 inline constexpr const char* fanPageURL = "SdkChannelData.fanPageURL";

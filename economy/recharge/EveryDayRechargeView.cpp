@@ -1,0 +1,131 @@
+#include "economy/recharge/EveryDayRechargeView.h"
+
+#include "economy/activity/ActivityController.h"
+#include "economy/activity/ActivityProxy.h"
+#include "economy/activity/ClientData.h"
+#include "economy/recharge/RechargeShopView.h"
+#include "economy/welfare/RewardIcons.h"
+#include "engine/SceneObject.h"
+#include "engine/motion/TweenScale.h"
+#include "engine/motion/UITweener.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
+#include "framework/lang/Format.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "game/GameProxy.h"
+#include "protocol/proto/activity.pb.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/component/GameResUtil.h"
+
+namespace Zel::Recharge::View {
+
+using GameBase::Language::Language;
+
+namespace {
+void SetText(Engine::UILabel* label, const std::string& text) {
+    if (label)
+        label->text(text);
+}
+}  // namespace
+
+void EveryDayRechargeView::InitFixedObjects() {
+    core = gameObject()->Find("core");
+    closeAniType = UI::UIUtil::EViewAniType::NormalView;
+    for (size_t i = 0; i < MaxRewards; ++i) {
+        Engine::SceneObject* slot = gameObject()->Find("core/slots/slot" + std::to_string(i));
+        slots.emplace_back(slot);
+        Engine::SceneObject* effect = gameObject()->Find("core/effectRoot/Particle" + std::to_string(i + 1));
+        effectList.emplace_back(effect);
+        if (effect)
+            effect->SetActive(false);
+        if (slot)
+            if (auto* tween = slot->GetComponent<Engine::UITweener>())
+                tween->enabled(false);
+    }
+    RegisterMessage("ClickGo", [this](const Engine::MessageArg&) { ClickGo(); });
+    RegisterMessage("UpdateScale", [this](const Engine::MessageArg&) { UpdateScale(); });
+}
+
+void EveryDayRechargeView::OnStartProc() {
+    Engine::UIBinder parts(gameObject());
+    if (auto* bg = parts.TryGet<Engine::UITexture>("core/bg"))
+        bg->mainTexture("texture/huodong_bg_baowu");
+    SetText(parts.TryGet<Engine::UILabel>("core/lbJustOne"), Language::GetLanguageById(WordJustOne));
+    const Activity::Model::ActivityProxy* activities = Activity::Model::ActivityProxy::Instance();
+    if (activities)
+        if (auto activity = activities->GetClientActivityByType(static_cast<int32_t>(ActivityType)))
+            SetData(*activity);
+    UpdateScale();
+}
+
+void EveryDayRechargeView::SetData(const Protocol::ClientActivity& activity) {
+    Engine::UIBinder parts(gameObject());
+    const Activity::Model::ActivityProxy* activities = Activity::Model::ActivityProxy::Instance();
+    const uint32_t target = activities ? activities->GetEveryDayRechargeTarget(&activity) : 0;
+    SetText(parts.TryGet<Engine::UILabel>("core/lbTitle"),
+            Zel::Format(Activity::Model::ActivityText(activity.desc_l()), target));
+    SetText(parts.TryGet<Engine::UILabel>("core/title"), Activity::Model::ActivityText(activity.name_l()));
+    const auto* rewards = activities ? activities->GetEveryDayReward(&activity) : nullptr;
+    if (!rewards)
+        return;
+    const std::vector<Game::GameResData> list = UI::GameResUtil::ParseGameResDataList(rewards);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (!slots[i])
+            continue;
+        const bool shown = i < list.size();
+        Welfare::View::FillRewardIcons(
+            slots[i].get(),
+            shown ? std::vector<Game::GameResData>{list[i]} : std::vector<Game::GameResData>{}, 90, true);
+        if (effectList[i])
+            effectList[i]->SetActive(shown);
+    }
+    m_rewardGot = activity.rewardgot_size() > 0 ? activity.rewardgot(0) : 0;
+    m_value = activity.value();
+    m_id = activity.id();
+    auto* label = parts.TryGet<Engine::UILabel>("core/btnGo/rechargeLable");
+    if (m_value == 0)
+        SetText(label, Language::GetLanguageById(WordGoRecharge));
+    else if (m_rewardGot == 1)
+        SetText(label, Language::GetLanguageById(WordGot));
+    else if (m_rewardGot == 0)
+        SetText(label, Language::GetLanguageById(WordClaim));
+    else
+        GameBase::MDebug::LogError("reward got out of index");
+}
+
+void EveryDayRechargeView::UpdateScale() {
+    if (slots.empty())
+        return;
+    if (index >= slots.size())
+        index = 0;
+    if (Engine::SceneObject* slot = slots[index].get())
+        if (auto* tween = slot->GetComponent<Engine::UITweener>()) {
+            tween->enabled(true);
+            tween->ResetToBeginning();
+            tween->PlayForward();
+        }
+    ++index;
+}
+
+void EveryDayRechargeView::ClickGo() {
+    if (m_value != 0) {
+        if (m_rewardGot == 1) {
+            UI::Alert::FlyWordErr(Language::GetLanguageById(WordGot));
+        } else if (m_rewardGot == 0) {
+            if (auto* c = Activity::Controller::ActivityController::Instance())
+                c->RequestActivityReward(m_id, 0, "", 1);
+        } else {
+            GameBase::MDebug::LogError("reward got out of index");
+        }
+    } else if (Game::GameProxy* game = Game::GameProxy::Instance();
+               game && game->FunctionIsOpen(Game::FunctionType::Recharge)) {
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            ui->Open(RechargeShopView::PrefabPath);
+    }
+    ClickClose();
+}
+
+}  // namespace Zel::Recharge::View

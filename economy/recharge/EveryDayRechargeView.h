@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Object.h"
+#include "ui/BaseView.h"
+
+namespace Engine {
+class SceneObject;
+class TweenScale;
+}  // namespace Engine
+
+namespace Zel::Protocol {
+class ClientActivity;
+}
+
+namespace Zel::Recharge::View {
+
+// The daily recharge pop-up: today's target and up to four rewards, and one button that claims them or
+// sends the player to the recharge window.
+class EveryDayRechargeView final : public UI::BaseView {
+    ZEL_COMPONENT(EveryDayRechargeView)
+
+public:
+    static constexpr const char* PrefabPath = "ui/recharge_shop/everyday_recharge";
+    static constexpr uint32_t ActivityType = 36;
+    static constexpr size_t MaxRewards = 4;
+    static constexpr uint32_t WordJustOne = 137000111;
+    static constexpr uint32_t WordGoRecharge = 137000035;
+    static constexpr uint32_t WordGot = 137000028;
+    static constexpr uint32_t WordClaim = 137000005;
+
+    void SetData(const Protocol::ClientActivity& activity);
+    void ClickGo();
+    void UpdateScale();
+    uint32_t Id() const { return m_id; }
+    uint32_t Value() const { return m_value; }
+    uint32_t RewardGot() const { return m_rewardGot; }
+
+protected:
+    void InitFixedObjects() override;
+    void OnStartProc() override;
+
+private:
+    std::vector<Engine::Ref<Engine::SceneObject>> slots;
+    std::vector<Engine::Ref<Engine::SceneObject>> effectList;
+    size_t index = 0;
+    uint32_t m_id = 0;
+    uint32_t m_value = 0;
+    uint32_t m_rewardGot = 0;
+};
+
+}  // namespace Zel::Recharge::View

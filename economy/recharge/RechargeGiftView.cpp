@@ -1,0 +1,136 @@
+#include "economy/recharge/RechargeGiftView.h"
+
+#include <algorithm>
+
+#include "economy/recharge/RechargeShopController.h"
+#include "economy/recharge/RechargeShopProxy.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "framework/lang/Language.h"
+#include "game/GameProxy.h"
+#include "game/ResTipsType.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Recharge::View {
+
+using GameBase::Language::Language;
+
+namespace {
+void SetText(Engine::UILabel* label, const std::string& text) {
+    if (label)
+        label->text(text);
+}
+int32_t VipLevel() {
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    return game ? static_cast<int32_t>(game->GetBaseRes(Game::EBaseResType::VipLevel)) : 0;
+}
+}  // namespace
+
+void RechargeGiftView::InitFixedObjects() {
+    core = gameObject()->Find("core");
+    closeAniType = UI::UIUtil::EViewAniType::NormalView;
+    RegisterMessage("ClickAdditionHandler", [this](const Engine::MessageArg&) { ClickAdditionHandler(); });
+    RegisterMessage("ClickMinusHandler", [this](const Engine::MessageArg&) { ClickMinusHandler(); });
+    RegisterMessage("ClickAddtionMultipeHandler",
+                    [this](const Engine::MessageArg&) { ClickAddtionMultipeHandler(); });
+    RegisterMessage("ClickMinusMultipeHandler",
+                    [this](const Engine::MessageArg&) { ClickMinusMultipeHandler(); });
+    RegisterMessage("ClickConfimHandler", [this](const Engine::MessageArg&) { ClickConfimHandler(); });
+    RegisterMessage("ClickCancleHandler", [this](const Engine::MessageArg&) { ClickCancleHandler(); });
+}
+
+void RechargeGiftView::OnStartProc() {
+    Engine::UIBinder parts(gameObject());
+    SetText(parts.TryGet<Engine::UILabel>("core/btnConfim/Label"), Language::GetLanguageById(WordConfirm));
+    SetText(parts.TryGet<Engine::UILabel>("core/btnCancle/Label"), Language::GetLanguageById(WordCancel));
+    SetText(parts.TryGet<Engine::UILabel>("core/totalPriceTitle"), Language::GetLanguageById(WordTotal));
+    SetText(parts.TryGet<Engine::UILabel>("core/lbAddBtn"), "+10");
+    SetText(parts.TryGet<Engine::UILabel>("core/lbReduceBtn"), "-10");
+}
+
+void RechargeGiftView::GoodsInfo(std::shared_ptr<Model::RechargeShopGoodsInfo> good) {
+    m_goods = std::move(good);
+    if (!m_goods || m_goods->goods.empty())
+        return;
+    const Game::GameResData& res = m_goods->goods.front();
+    Engine::UIBinder parts(gameObject());
+    SetText(parts.TryGet<Engine::UILabel>("core/giftName"), UI::GameResUtil::GetGameResName(res));
+    SetText(parts.TryGet<Engine::UILabel>("core/giftDesc"), "");
+    if (!m_icon)
+        if (Engine::SceneObject* root = gameObject()->Find("core/giftIconRoot"))
+            m_icon = UI::GameResUtil::GetBaseResBigView(root);
+    if (m_icon)
+        m_icon->GameResData(res);
+    if (auto* icon = parts.TryGet<Engine::UISprite>("core/purchaseNeedResIcon"))
+        icon->spriteName(UI::GameResUtil::GetGameResIcon(m_goods->basePrice));
+    currGiftCount = 1;
+    UpdateCountAndPrice();
+}
+
+void RechargeGiftView::AddCount(int n) {
+    currGiftCount += n;
+    UpdateCountAndPrice();
+}
+
+void RechargeGiftView::MinusCount(int n) {
+    currGiftCount = std::max(1, currGiftCount - n);
+    UpdateCountAndPrice();
+}
+
+void RechargeGiftView::UpdateCountAndPrice() {
+    if (!m_goods)
+        return;
+    Engine::UIBinder parts(gameObject());
+    const int32_t limit = m_goods->GetTimesLimitByIndex(VipLevel());
+    const int64_t left = static_cast<int64_t>(limit) - m_goods->already;
+    currGiftCount = static_cast<int>(std::clamp<int64_t>(currGiftCount, 0, std::max<int64_t>(left, 0)));
+    if (auto* today = parts.TryGet<Engine::UILabel>("core/todayPurchaseCount")) {
+        const bool limited = limit != Model::RechargeShopGoodsInfo::Unlimited;
+        today->gameObject()->SetActive(limited);
+        if (limited)
+            today->text(Language::GetLanguageById(WordLeft, std::max<int64_t>(left, 0)));
+    }
+    const bool noneLeft = currGiftCount == 0;
+    if (noneLeft)
+        currGiftCount = 1;
+    SetText(parts.TryGet<Engine::UILabel>("core/purchaseCount"), std::to_string(currGiftCount));
+    currGiftPrice = static_cast<int>(std::min<uint64_t>(
+        Model::RechargeShopProxy::GetCurrentPrice(*m_goods, static_cast<uint32_t>(currGiftCount)),
+        INT32_MAX));
+    SetText(parts.TryGet<Engine::UILabel>("core/totalPrice"), std::to_string(currGiftPrice));
+    if (noneLeft)
+        currGiftCount = 0;
+}
+
+void RechargeGiftView::ClickConfimHandler() {
+    if (!m_goods)
+        return;
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    if (currGiftCount > 0) {
+        const uint32_t diamonds = game ? game->GetBaseRes(Game::EBaseResType::Diamond) : 0;
+        if (diamonds >= static_cast<uint32_t>(currGiftPrice)) {
+            if (auto* c = Controller::RechargeShopController::Instance())
+                c->BuyRechargeShopGoods(m_goods->ShopId(), static_cast<uint32_t>(currGiftCount));
+        } else {
+            Game::GameResData need;
+            need.eGameResType = Game::EGameResType::RES;
+            need.subId = static_cast<uint32_t>(Game::EBaseResType::Diamond);
+            need.count = static_cast<uint32_t>(currGiftPrice);
+            UI::UIUtil::ShowResTips(need, Game::ResTipsType::Lack);
+        }
+    } else if (game && game->ShowVip()) {
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            ui->Open(RechargeTipsPath);
+    } else {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(WordNoVipLeft));
+    }
+    ClickClose();
+}
+
+}  // namespace Zel::Recharge::View

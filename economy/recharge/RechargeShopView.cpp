@@ -1,0 +1,556 @@
+#include "economy/recharge/RechargeShopView.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "economy/activity/ActivityProxy.h"
+#include "economy/activity/CardStatusInfo.h"
+#include "economy/firstrecharge/FirstRechargeProxy.h"
+#include "economy/recharge/RechargeShopProxy.h"
+#include "economy/recharge/VipBlock.h"
+#include "economy/shop/BuyGoodChooseNumView.h"
+#include "economy/welfare/RewardIcons.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIToggle.h"
+#include "framework/hub/Facade.h"
+#include "framework/lang/Language.h"
+#include "game/GameProxy.h"
+#include "platform/SdkBase.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/sound/SoundMgr.h"
+#include "ui/util/TransformUtil.h"
+
+namespace Zel::Recharge::View {
+
+using GameBase::Language::Language;
+using Model::RechargeShopProxy;
+using Model::RechargeShopType;
+
+namespace {
+
+void SetText(Engine::UILabel* label, const std::string& text) {
+    if (label)
+        label->text(text);
+}
+
+int32_t VipLevel() {
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    return game ? static_cast<int32_t>(game->GetBaseRes(Game::EBaseResType::VipLevel)) : 0;
+}
+
+void Notify(const std::string& name, Observers::NotificationBody body = {}) {
+    if (Observers::INotifier* hub = Observers::Facade::Notifier())
+        hub->SendNotification(name, std::move(body));
+}
+
+}  // namespace
+
+RechargeShopView* RechargeShopView::Open(int32_t defaultTab) {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    RechargeShopView* view = ui ? ui->Open<RechargeShopView>(PrefabPath) : nullptr;
+    if (view)
+        view->DefaultTabSelectedIndex(defaultTab);
+    return view;
+}
+
+void RechargeShopView::RegisterFunctionWindows() {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    if (!game)
+        return;
+    game->RegisterFunctionWindow(Game::FunctionType::Vip, [](uint64_t tab) {
+        UI::UIMgr* ui = UI::UIMgr::Instance();
+        Engine::SceneObject* open = ui ? ui->Get(PrefabPath) : nullptr;
+        if (RechargeShopView* view = open ? open->GetComponent<RechargeShopView>() : nullptr)
+            view->SelectTab(static_cast<int32_t>(tab));
+        else
+            Open(static_cast<int32_t>(tab));
+    });
+    game->RegisterFunctionWindow(Game::FunctionType::RechargeItem, [](uint64_t shopId) {
+        if (RechargeShopView* view = Open(1))
+            view->SetTargetGoods(static_cast<uint32_t>(shopId));
+    });
+    game->RegisterFunctionWindow(Game::FunctionType::RechargeGift, [](uint64_t shopId) {
+        if (RechargeShopView* view = Open(2))
+            view->SetTargetGoods(static_cast<uint32_t>(shopId));
+    });
+}
+
+void RechargeShopView::RemoveFunctionWindows() {
+    if (Game::GameProxy* game = Game::GameProxy::Instance())
+        for (Game::FunctionType type :
+             {Game::FunctionType::Vip, Game::FunctionType::RechargeItem, Game::FunctionType::RechargeGift})
+            game->RemoveFunctionWindow(type);
+}
+
+void RechargeShopView::RegisterDelegates() {
+    if (RechargeShopProxy* shop = RechargeShopProxy::Instance()) {
+        shop->updateRechargeShopHandler.Add(this, &RechargeShopView::UpdateRechargeShopHandler);
+        shop->addRechargeShopHandler.Add(this, &RechargeShopView::UpdateRechargeShopHandler);
+        shop->updateRechargeShopGoodsInfoHandler.Add(this,
+                                                     &RechargeShopView::UpdateRechargeShopGoodsInfoHandler);
+        shop->refreshRechargeGoodsHandler.Add(this, &RechargeShopView::RefreshRechargeGoods);
+        shop->refreshRechargeShopListWhenBoughtCardHandler.Add(this, &RechargeShopView::RefreshRechargeShop);
+        shop->DailyRefreshHandler.Add(this, &RechargeShopView::DailyRefresh);
+        m_hookedShop = true;
+    }
+    if (Game::GameProxy* game = Game::GameProxy::Instance()) {
+        game->setBaseResHandler.Add(this, &RechargeShopView::VIPRechargeHandler);
+        m_hookedGame = true;
+    }
+}
+
+void RechargeShopView::UnregisterDelegates() {
+    if (m_hookedShop)
+        if (RechargeShopProxy* shop = RechargeShopProxy::Instance()) {
+            shop->updateRechargeShopHandler.Remove(this, &RechargeShopView::UpdateRechargeShopHandler);
+            shop->addRechargeShopHandler.Remove(this, &RechargeShopView::UpdateRechargeShopHandler);
+            shop->updateRechargeShopGoodsInfoHandler.Remove(
+                this, &RechargeShopView::UpdateRechargeShopGoodsInfoHandler);
+            shop->refreshRechargeGoodsHandler.Remove(this, &RechargeShopView::RefreshRechargeGoods);
+            shop->refreshRechargeShopListWhenBoughtCardHandler.Remove(this,
+                                                                      &RechargeShopView::RefreshRechargeShop);
+            shop->DailyRefreshHandler.Remove(this, &RechargeShopView::DailyRefresh);
+        }
+    if (m_hookedGame)
+        if (Game::GameProxy* game = Game::GameProxy::Instance())
+            game->setBaseResHandler.Remove(this, &RechargeShopView::VIPRechargeHandler);
+}
+
+void RechargeShopView::InitFixedObjects() {
+    Engine::UIBinder parts(gameObject());
+    core = gameObject()->Find("core");
+    closeAniType = UI::UIUtil::EViewAniType::NormalView;
+    for (size_t i = 0; i < TabCount; ++i) {
+        const std::string tab = "core/tabs/tab" + std::to_string(i);
+        m_toggleList.emplace_back(parts.TryGet<Engine::UIToggle>(tab));
+        m_tabTipsIcon.emplace_back(gameObject()->Find(tab + "/tips"));
+    }
+    m_grid = gameObject()->Find("core/sv/grid");
+    m_template = gameObject()->Find("core/template");
+    vipTop = gameObject()->Find("core/vipTop");
+    fristRechargeGO = gameObject()->Find("core/fristRechargeGO");
+    girlTexture = gameObject()->Find("core/girlTexture");
+    gridFirstPay = gameObject()->Find("core/fristRechargeGO/gridFirstPay");
+    RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
+    RegisterMessage("ClickPrivilege", [this](const Engine::MessageArg&) { ClickPrivilege(); });
+    RegisterMessage("ClickFirstPayReward", [this](const Engine::MessageArg&) { ClickFirstPayReward(); });
+}
+
+void RechargeShopView::OnStartProc() {
+    if (core)
+        UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
+    if (m_template)
+        m_template->SetActive(false);
+    if (m_toggleList.size() == TabCount && std::all_of(m_toggleList.begin(), m_toggleList.end(),
+                                                       [](const auto& t) { return t.get() != nullptr; })) {
+        UI::UIMgr* ui = UI::UIMgr::Instance();
+        const int group = ui ? ui->ToggleGroupIndex() : 0;
+        for (size_t i = 0; i < TabCount; ++i) {
+            Engine::UIToggle* toggle = m_toggleList[i].get();
+            SetText(Engine::UIBinder(toggle->gameObject()).TryGet<Engine::UILabel>("Label"),
+                    Language::GetLanguageById(TabWords[i]));
+            toggle->group = group;
+            toggle->Set(false, false);
+            toggle->onChange.Add(this, &RechargeShopView::ClickTabToggleHandler);
+        }
+        SelectTab(_defaultTabSelectedIndex);
+    }
+    UpdateFirstRecharge();
+    UpdateTabTipsIcon();
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    if (game && !game->ShowVip()) {
+        if (vipTop)
+            vipTop->SetActive(false);
+        if (m_toggleList.size() == TabCount && m_toggleList[2])
+            m_toggleList[2]->gameObject()->SetActive(false);
+    }
+    UpdateVIPInfo();
+}
+
+void RechargeShopView::SelectTab(int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= m_toggleList.size() || !m_toggleList[index])
+        return;
+    m_toggleList[static_cast<size_t>(index)]->Set(true);
+}
+
+void RechargeShopView::ClickTabToggleHandler(Engine::UIToggle* toggle) {
+    if (!toggle || !toggle->value())
+        return;
+    if (_hasChosenDefaultTab)
+        UI::SoundMgr::PlayUI(gameObject(), UI::EUISoundType::On);
+    _hasChosenDefaultTab = true;
+    int32_t index = -1;
+    for (size_t i = 0; i < m_toggleList.size(); ++i)
+        if (m_toggleList[i].get() == toggle)
+            index = static_cast<int32_t>(i);
+    if (index < 0 || index == _currentTabSelectedIndex)
+        return;
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    if (!game ||
+        !game->FunctionIsOpen(static_cast<Game::FunctionType>(TabFunctions[static_cast<size_t>(index)]))) {
+        if (_currentTabSelectedIndex >= 0)
+            m_toggleList[static_cast<size_t>(_currentTabSelectedIndex)]->Set(true, false);
+        else
+            toggle->Set(false, false);
+        return;
+    }
+    _currentTabSelectedIndex = index;
+    Notify(ChangeToggleNotice, std::make_shared<int32_t>(index));
+    Notify(positionNewHand);
+    ClearGrid();
+    Init();
+}
+
+void RechargeShopView::ClearGrid() {
+    if (m_grid)
+        UI::TransformUtil::ClearChildren(m_grid.get(), true);
+    goodList.clear();
+}
+
+void RechargeShopView::Init() {
+    const RechargeShopProxy* shop = RechargeShopProxy::Instance();
+    if (!shop || !m_grid || !m_template || _currentTabSelectedIndex < 0)
+        return;
+    std::vector<Goods> goods =
+        shop->GetGoodsInfos(static_cast<RechargeShopType>(_currentTabSelectedIndex + 1));
+    if (_currentTabSelectedIndex == 0)
+        std::reverse(goods.begin(), goods.end());
+    const Activity::Model::ActivityProxy* activities = Activity::Model::ActivityProxy::Instance();
+    for (const Goods& good : goods) {
+        if (!good)
+            continue;
+        if (good->shopType == RechargeShopType::Gift) {
+            Goods held = shop->GetRechargeShopGoodsInfo(good->ShopId());
+            if (held && held->already != 0)
+                continue;
+        }
+        if (!good->goods.empty() && good->monthlyCardType != 0 && activities) {
+            const Activity::Model::CardStatusInfo* card = activities->GetCardStatus(good->monthlyCardType);
+            if (card && card->HasBoughtCard())
+                continue;
+        }
+        Engine::SceneObject* o = Engine::SceneObject::Instantiate(m_template.get(), m_grid.get());
+        o->name("good" + std::to_string(goodList.size()));
+        o->SetActive(true);
+        if (auto* card = o->GetComponent<GoodTemplateView>()) {
+            card->SetInfo(good);
+            goodList.push_back(card);
+        }
+    }
+    if (auto* grid = m_grid->GetComponent<Engine::UIGrid>())
+        grid->Reposition();
+    if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("core/sv"))
+        scroll->ResetPosition();
+}
+
+void RechargeShopView::ClickBuyBtnHandler(GoodTemplateView* card) {
+    const double now = Engine::Time::realtimeSinceStartup();
+    if (!card || now - _time <= BuyInterval)
+        return;
+    _time = now;
+    const Goods& good = card->GoodsInfo();
+    if (!good)
+        return;
+    if (good->shopType == RechargeShopType::Recharge) {
+        const Game::GameProxy* game = Game::GameProxy::Instance();
+        if (!game || !game->ShowPay()) {
+            UI::Alert::FlyWordErr(Language::GetLanguageById(WordPayOff));
+            return;
+        }
+        if (Platform::SdkBase* sdk = Platform::SdkBase::Instance())
+            sdk->Recharge(good->ShopId());
+        return;
+    }
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto* chooser =
+                ui->Open<Shop::View::BuyGoodChooseNumView>(Shop::View::BuyGoodChooseNumView::PrefabPath))
+            chooser->SetGoodData(good);
+    Notify(positionNewHand);
+}
+
+void RechargeShopView::UpdateRechargeShopHandler(const Model::ReChargeShopInfo& info) {
+    if (info.ret() != 0) {
+        // The server's own word says why the purchase failed.
+        UI::Alert::FlyWordErr(Language::GetLanguageById(info.ret()));
+        return;
+    }
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open(BuySuccessPath);
+    const RechargeShopProxy* shop = RechargeShopProxy::Instance();
+    Goods good = shop ? shop->GetRechargeShopGoodsInfo(info.shopId()) : nullptr;
+    if (!good || good->shopType != RechargeShopType::Gift)
+        return;
+    for (auto it = goodList.begin(); it != goodList.end(); ++it)
+        if ((*it)->GoodsInfo() && (*it)->GoodsInfo()->ShopId() == info.shopId()) {
+            Engine::SceneObject* o = (*it)->gameObject();
+            goodList.erase(it);
+            o->SetParent(nullptr);
+            Engine::SceneObject::Destroy(o);
+            break;
+        }
+    if (m_grid)
+        if (auto* grid = m_grid->GetComponent<Engine::UIGrid>())
+            grid->Reposition();
+    if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("core/sv"))
+        scroll->ResetPosition();
+}
+
+void RechargeShopView::UpdateRechargeShopGoodsInfoHandler(const Goods& good) {
+    if (!good)
+        return;
+    for (GoodTemplateView* card : goodList)
+        if (card->GoodsInfo() && card->GoodsInfo()->ShopId() == good->ShopId())
+            card->RefreshPriceAndBuyAbleCount();
+    if (good->shopType == RechargeShopType::Gift)
+        UpdateTabTipsIcon();
+}
+
+void RechargeShopView::RefreshRechargeGoods() {
+    if (_currentTabSelectedIndex != 0)
+        return;
+    _currentTabSelectedIndex = -1;
+    if (!m_toggleList.empty() && m_toggleList[0]) {
+        m_toggleList[0]->Set(true, false);
+        ClickTabToggleHandler(m_toggleList[0].get());
+    }
+}
+
+void RechargeShopView::RefreshRechargeShop() {
+    if (_currentTabSelectedIndex != 0)
+        return;
+    ClearGrid();
+    Init();
+}
+
+void RechargeShopView::DailyRefresh() {
+    if (_currentTabSelectedIndex != 1)
+        return;
+    ClearGrid();
+    Init();
+}
+
+void RechargeShopView::VIPRechargeHandler(Game::EBaseResType type, uint32_t, uint32_t) {
+    if (type == Game::EBaseResType::Diamond || type == Game::EBaseResType::VipExp) {
+        UpdateFirstRecharge();
+        UpdateTabTipsIcon();
+    }
+    if (type == Game::EBaseResType::VipExp || type == Game::EBaseResType::VipLevel)
+        UpdateVIPInfo();
+}
+
+void RechargeShopView::UpdateTabTipsIcon() {
+    for (const auto& dot : m_tabTipsIcon)
+        if (dot)
+            dot->SetActive(false);
+    const RechargeShopProxy* shop = RechargeShopProxy::Instance();
+    if (shop && m_tabTipsIcon.size() == TabCount && m_tabTipsIcon[2])
+        m_tabTipsIcon[2]->SetActive(shop->CanBuyVipGift());
+}
+
+void RechargeShopView::UpdateFirstRecharge() {
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    const bool recharged = game && game->GetBaseRes(Game::EBaseResType::VipExp) != 0;
+    if (girlTexture)
+        girlTexture->SetActive(recharged);
+    if (fristRechargeGO)
+        fristRechargeGO->SetActive(!recharged);
+    if (recharged || !fristRechargeGO)
+        return;
+    Engine::UIBinder parts(fristRechargeGO.get());
+    for (size_t i = 0; i < FirstRechargeTips.size(); ++i)
+        SetText(parts.TryGet<Engine::UILabel>("firstRechargeTipsLabel" + std::to_string(i + 1)),
+                Language::GetLanguageById(FirstRechargeTips[i]));
+    const Activity::Model::ActivityProxy* activities = Activity::Model::ActivityProxy::Instance();
+    const auto* sources = activities ? activities->GetFirstPayReward() : nullptr;
+    if (!sources)
+        return;
+    std::vector<Game::GameResData> rewards = UI::GameResUtil::ParseGameResDataList(sources);
+    if (rewards.size() > 4)
+        rewards.resize(4);
+    Welfare::View::FillRewardIcons(gridFirstPay.get(), rewards, 80, true);
+}
+
+void RechargeShopView::UpdateVIPInfo() {
+    Engine::UIBinder parts(gameObject());
+    SetText(parts.TryGet<Engine::UILabel>("core/vipTop/btnVip/rechargeVipBtn"),
+            Language::GetLanguageById(WordVipBtn));
+    SetText(parts.TryGet<Engine::UILabel>("core/fristRechargeGO/btnFirstPay/m_lbFirstRecharge"),
+            Language::GetLanguageById(WordFirstRechargeBtn));
+    VipBlock::UpdateVIPInfo(vipTop.get());
+}
+
+void RechargeShopView::ClickPrivilege() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open(VipDetailPath);
+    Notify(positionNewHand);
+}
+
+void RechargeShopView::ClickFirstPayReward() {
+    if (FirstRecharge::Model::FirstRechargeProxy* proxy =
+            FirstRecharge::Model::FirstRechargeProxy::Instance())
+        proxy->OpenFirstRechargeView();
+}
+
+void RechargeShopView::OnShowPrivilegeAction(bool show) {
+    if (Engine::SceneObject* content = gameObject()->Find("core/contentRoot"))
+        content->SetActive(!show);
+    if (Engine::SceneObject* vip = gameObject()->Find("core/vipDragScroll"))
+        vip->SetActive(show);
+    if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("core/sv"))
+        scroll->ResetPosition();
+    if (m_grid)
+        if (auto* grid = m_grid->GetComponent<Engine::UIGrid>())
+            grid->Reposition();
+}
+
+void RechargeShopView::SetTargetGoods(uint32_t shopID) {
+    m_targetShopId = shopID;
+    m_targetFrames = 1;
+}
+
+void RechargeShopView::Update() {
+    // The pointer waits one frame so that the grid is filled.
+    if (m_targetFrames < 0 || m_targetFrames-- > 0)
+        return;
+    for (GoodTemplateView* card : goodList)
+        if (card->GoodsInfo() && card->GoodsInfo()->ShopId() == m_targetShopId) {
+            ShowFinger(card->gameObject());
+            break;
+        }
+}
+
+void RechargeShopView::CloseHandler() {
+    ClickClose();
+}
+
+// --- good card
+
+void GoodTemplateView::Awake() {
+    Engine::UIBinder parts(gameObject());
+    for (const char* hidden : {"buyAbleCountLabel", "giftNode", "goOriginPriceNode", "doubleBG"})
+        if (Engine::SceneObject* o = gameObject()->Find(hidden))
+            o->SetActive(false);
+    SetText(parts.TryGet<Engine::UILabel>("giftNode/lbGiftWord"), Language::GetLanguageById(WordGiftWord));
+    SetText(parts.TryGet<Engine::UILabel>("giftNode/lbAndWord"), Language::GetLanguageById(WordAnd));
+    RegisterMessage("ClickBuy", [this](const Engine::MessageArg&) {
+        if (auto* view = gameObject()->GetComponentInParent<RechargeShopView>())
+            view->ClickBuyBtnHandler(this);
+    });
+}
+
+std::string GoodTemplateView::PriceText() const {
+    if (!m_goods)
+        return {};
+    const uint64_t price = RechargeShopProxy::GetCurrentPrice(*m_goods, 1);
+    return m_goods->shopType == RechargeShopType::Recharge ? Model::RechargeShopGoodsInfo::DisplayCents(price)
+                                                           : std::to_string(price);
+}
+
+void GoodTemplateView::SetInfo(RechargeShopView::Goods good) {
+    m_goods = std::move(good);
+    if (!m_goods)
+        return;
+    Engine::UIBinder parts(gameObject());
+    if (m_goods->goods.empty())
+        return;
+    const Game::GameResData& g = m_goods->goods.front();
+    if (auto* name = parts.TryGet<Engine::UILabel>("goodName")) {
+        name->text(Language::GetLanguageById(WordName, UI::GameResUtil::GetGameResName(g), g.count));
+        name->color(UI::GameResUtil::GetGameResColor(g));
+    }
+    if (!m_icon)
+        if (Engine::SceneObject* root = gameObject()->Find("icon"))
+            m_icon = UI::GameResUtil::GetBaseResBigView(root);
+    if (m_icon) {
+        m_icon->isShowCount = true;
+        m_icon->GameResData(g);
+    }
+    auto* limit = parts.TryGet<Engine::UILabel>("buyAbleCountLabel");
+    if (!m_goods->descLanguageId.empty() && limit) {
+        const uint32_t word =
+            static_cast<uint32_t>(std::strtoul(m_goods->descLanguageId.c_str(), nullptr, 10));
+        const bool monthCard =
+            std::find(MonthCardGoods.begin(), MonthCardGoods.end(), g.subId) != MonthCardGoods.end();
+        if (monthCard)
+            limit->text(m_goods->gifts.empty()
+                            ? std::string()
+                            : Language::GetLanguageById(word, m_goods->goodGift,
+                                                        std::to_string(m_goods->gifts.front().count),
+                                                        m_goods->monthCardPrize));
+        else
+            limit->text(Language::GetLanguageById(word));
+        limit->gameObject()->SetActive(true);
+    }
+    if (Engine::SceneObject* origin = gameObject()->Find("goOriginPriceNode")) {
+        const bool shown = m_goods->shopType == RechargeShopType::Recharge && m_goods->originPrice &&
+                           m_goods->originPrice->count != m_goods->basePrice.count;
+        origin->SetActive(shown);
+        if (shown)
+            SetText(parts.TryGet<Engine::UILabel>("goOriginPriceNode/originPrice"),
+                    Model::RechargeShopGoodsInfo::DisplayCents(m_goods->originPrice->count));
+    }
+    if (auto* icon = parts.TryGet<Engine::UISprite>("btnBuy/priceIconSprite"))
+        icon->spriteName(m_goods->shopType == RechargeShopType::Recharge
+                             ? UI::GameResUtil::ProcessPriceUnitDisplay()
+                             : UI::GameResUtil::GetGameResIcon(m_goods->basePrice));
+    RefreshPriceAndBuyAbleCount();
+}
+
+void GoodTemplateView::RefreshPriceAndBuyAbleCount() {
+    if (!m_goods)
+        return;
+    Engine::UIBinder parts(gameObject());
+    SetText(parts.TryGet<Engine::UILabel>("btnBuy/price"), PriceText());
+    if (m_goods->shopType == RechargeShopType::Item) {
+        const RechargeShopProxy* shop = RechargeShopProxy::Instance();
+        auto held = shop ? shop->GetRechargeShopGoodsInfo(m_goods->ShopId()) : nullptr;
+        const auto& info = held ? held : m_goods;
+        const int32_t limit = info->GetTimesLimitByIndex(VipLevel());
+        if (auto* label = parts.TryGet<Engine::UILabel>("buyAbleCountLabel")) {
+            label->gameObject()->SetActive(limit != Model::RechargeShopGoodsInfo::Unlimited);
+            if (limit != Model::RechargeShopGoodsInfo::Unlimited)
+                label->text(Language::GetLanguageById(WordLeft, info->LeftTimes(VipLevel())));
+        }
+        return;
+    }
+    if (m_goods->shopType != RechargeShopType::Recharge)
+        return;
+    std::vector<Game::GameResData> bonus;
+    if (m_goods->already == 0 && m_goods->BonusDiamond() != 0 && !m_goods->goods.empty()) {
+        Game::GameResData extra = m_goods->goods.front();
+        extra.count = m_goods->BonusDiamond();
+        bonus.push_back(extra);
+    }
+    bonus.insert(bonus.end(), m_goods->gifts.begin(), m_goods->gifts.end());
+    Engine::SceneObject* node = gameObject()->Find("giftNode");
+    if (!node)
+        return;
+    if (bonus.empty()) {
+        node->SetActive(false);
+        return;
+    }
+    if (auto* icon = parts.TryGet<Engine::UISprite>("giftNode/spGift1"))
+        icon->spriteName(UI::GameResUtil::GetGameResIcon(bonus[0]));
+    SetText(parts.TryGet<Engine::UILabel>("giftNode/lbGift1Count"), std::to_string(bonus[0].count));
+    const bool second = bonus.size() > 1;
+    for (const char* part : {"giftNode/spGift2", "giftNode/lbGift2Count", "giftNode/lbAndWord"})
+        if (Engine::SceneObject* o = gameObject()->Find(part))
+            o->SetActive(second);
+    if (second) {
+        if (auto* icon = parts.TryGet<Engine::UISprite>("giftNode/spGift2"))
+            icon->spriteName(UI::GameResUtil::GetGameResIcon(bonus[1]));
+        SetText(parts.TryGet<Engine::UILabel>("giftNode/lbGift2Count"), std::to_string(bonus[1].count));
+    }
+    node->SetActive(true);
+}
+
+}  // namespace Zel::Recharge::View

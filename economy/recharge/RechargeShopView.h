@@ -1,0 +1,130 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "economy/recharge/ReChargeShopInfo.h"
+#include "economy/recharge/RechargeShopGoodsInfo.h"
+#include "engine/Object.h"
+#include "game/EBaseResType.h"
+#include "ui/BaseView.h"
+
+namespace Engine {
+class UILabel;
+class UISprite;
+class UIToggle;
+class SceneObject;
+}  // namespace Engine
+namespace Zel::UI {
+class GameResBigView;
+}
+
+namespace Zel::Recharge::View {
+
+class GoodTemplateView;
+
+// The recharge window: three tabs of goods (money, items, VIP gifts), the VIP block with the progress to
+// the next level, and the first-recharge rewards until the player has recharged once.
+class RechargeShopView final : public UI::BaseView {
+    ZEL_COMPONENT(RechargeShopView)
+
+public:
+    using Goods = std::shared_ptr<Model::RechargeShopGoodsInfo>;
+    static constexpr const char* PrefabPath = "ui/recharge_shop/recharge_shop_view";
+    static constexpr const char* positionNewHand = "ui/recharge_shop/recharge_shop_view/positionNewHand";
+    static constexpr const char* ChangeToggleNotice = "NEW_HAND_RECHARGE_SHOP_VIEW_CHANGE_TOGGLE";
+    static constexpr const char* VipDetailPath = "ui/recharge_shop/recharge_vip_detail_view";
+    static constexpr const char* BuySuccessPath = "ui/alert/buy_success_tips_view";
+    static constexpr size_t TabCount = 3;
+    static constexpr std::array<uint32_t, TabCount> TabWords = {10610007, 10610008, 10610009};
+    static constexpr std::array<uint32_t, TabCount> TabFunctions = {5, 58, 59};
+    static constexpr std::array<uint32_t, 4> FirstRechargeTips = {10610020, 10610021, 10610022, 10610023};
+    static constexpr uint32_t WordVipBtn = 10610028;
+    static constexpr uint32_t WordFirstRechargeBtn = 10610029;
+    static constexpr uint32_t WordPayOff = 10610026;
+    static constexpr double BuyInterval = 1.0;
+
+    // Opens the window by function: the VIP tab by value, the item and gift tabs pointing at a shop id.
+    static void RegisterFunctionWindows();
+    static void RemoveFunctionWindows();
+    static RechargeShopView* Open(int32_t defaultTab);
+
+    int32_t DefaultTabSelectedIndex() const { return _defaultTabSelectedIndex; }
+    void DefaultTabSelectedIndex(int32_t value) { _defaultTabSelectedIndex = value; }
+    int32_t CurrentTabSelectedIndex() const { return _currentTabSelectedIndex; }
+    // Points at the card of one good once the grid is filled.
+    void SetTargetGoods(uint32_t shopID);
+    // Switches on the toggle of a tab (as a tap does).
+    void SelectTab(int32_t index);
+
+    void ClickTabToggleHandler(Engine::UIToggle* toggle);
+    void ClickBuyBtnHandler(GoodTemplateView* card);
+    void ClickPrivilege();
+    void ClickFirstPayReward();
+    void OnShowPrivilegeAction(bool show);
+    void CloseHandler();
+    const std::vector<GoodTemplateView*>& GoodList() const { return goodList; }
+    uint32_t TargetShopId() const { return m_targetShopId; }
+
+protected:
+    void RegisterDelegates() override;
+    void UnregisterDelegates() override;
+    void InitFixedObjects() override;
+    void OnStartProc() override;
+    void Update() override;
+
+private:
+    void Init();
+    void ClearGrid();
+    void UpdateRechargeShopHandler(const Model::ReChargeShopInfo& info);
+    void UpdateRechargeShopGoodsInfoHandler(const Goods& good);
+    void RefreshRechargeGoods();
+    void RefreshRechargeShop();
+    void DailyRefresh();
+    void VIPRechargeHandler(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
+    void UpdateTabTipsIcon();
+    void UpdateFirstRecharge();
+    void UpdateVIPInfo();
+
+    int32_t _defaultTabSelectedIndex = 0;
+    int32_t _currentTabSelectedIndex = -1;
+    bool _hasChosenDefaultTab = false;
+    double _time = -BuyInterval - 1;
+    std::vector<Engine::Ref<Engine::UIToggle>> m_toggleList;
+    std::vector<Engine::Ref<Engine::SceneObject>> m_tabTipsIcon;
+    Engine::Ref<Engine::SceneObject> m_grid, m_template, fristRechargeGO, girlTexture, gridFirstPay, vipTop;
+    std::vector<GoodTemplateView*> goodList;
+    uint32_t m_targetShopId = 0;
+    int m_targetFrames = -1;
+    bool m_hookedShop = false;
+    bool m_hookedGame = false;
+};
+
+// One good card of the recharge window: name, icon, price (money text for money goods), the bonus row and
+// the purchases left.
+class GoodTemplateView final : public Engine::Component {
+    ZEL_COMPONENT(GoodTemplateView)
+
+public:
+    static constexpr uint32_t WordGiftWord = 10610060;
+    static constexpr uint32_t WordAnd = 10610061;
+    static constexpr uint32_t WordName = 10610013;
+    static constexpr uint32_t WordLeft = 10610010;
+    static constexpr std::array<uint32_t, 4> MonthCardGoods = {125000160, 125000170, 125000180, 160000110};
+
+    const RechargeShopView::Goods& GoodsInfo() const { return m_goods; }
+    void SetInfo(RechargeShopView::Goods good);
+    void RefreshPriceAndBuyAbleCount();
+    std::string PriceText() const;
+
+protected:
+    void Awake() override;
+
+private:
+    RechargeShopView::Goods m_goods;
+    UI::GameResBigView* m_icon = nullptr;
+};
+
+}  // namespace Zel::Recharge::View

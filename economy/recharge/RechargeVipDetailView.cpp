@@ -1,0 +1,168 @@
+#include "economy/recharge/RechargeVipDetailView.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "economy/recharge/VipBlock.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITable.h"
+#include "engine/ui/UITexture.h"
+#include "framework/lang/Language.h"
+#include "game/GameProxy.h"
+#include "game/VipData.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Recharge::View {
+
+using GameBase::Language::Language;
+
+namespace {
+void SetText(Engine::UILabel* label, const std::string& text) {
+    if (label)
+        label->text(text);
+}
+constexpr uint32_t kMale = 1;
+}  // namespace
+
+void RechargeVipDetailView::InitFixedObjects() {
+    core = gameObject()->Find("core");
+    closeAniType = UI::UIUtil::EViewAniType::NormalView;
+    if (Engine::SceneObject* t = gameObject()->Find("core/privilege"))
+        t->SetActive(false);
+    RegisterMessage("ClickLastLevelHandler", [this](const Engine::MessageArg&) { ClickLastLevelHandler(); });
+    RegisterMessage("ClickNextLevelHandler", [this](const Engine::MessageArg&) { ClickNextLevelHandler(); });
+}
+
+void RechargeVipDetailView::OnStartProc() {
+    Engine::UIBinder parts(gameObject());
+    if (auto* bg = parts.TryGet<Engine::UITexture>("core/bg"))
+        bg->mainTexture("texture/main_bg_2");
+    if (Engine::SceneObject* center = gameObject()->Find("core/centerLabelT"))
+        for (Engine::UILabel* label : center->GetComponentsInChildren<Engine::UILabel>(true))
+            label->text(Language::GetLanguageById(WordCenter));
+    vipLevel(VipBlock::UpdateVIPInfo(gameObject()->Find("core/vipTop")));
+    SetInfo();
+}
+
+void RechargeVipDetailView::vipLevel(uint32_t level) {
+    _vipLevel = std::min(level, Game::VipData::GetVipMaxLV());
+    Engine::UIBinder parts(gameObject());
+    UI::UIUtil::SetVIPLevelSprite(_vipLevel, parts.TryGet<Engine::UISprite>("core/page/vipLevelDecade"),
+                                  parts.TryGet<Engine::UISprite>("core/page/vipLevelUnit"));
+    _vipInfoData = Model::VipInfoData::GetVipInfoData(_vipLevel);
+}
+
+void RechargeVipDetailView::SetInfo() {
+    for (const auto& entry : vipInfoList)
+        if (Engine::SceneObject* o = entry.get()) {
+            o->SetParent(nullptr);
+            Engine::SceneObject::Destroy(o);
+        }
+    vipInfoList.clear();
+    if (!_vipInfoData)
+        return;
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    const bool male = game && game->GetBaseRes(Game::EBaseResType::PlayerGender) == kMale;
+    if (auto* gift = Engine::UIBinder(gameObject()).TryGet<VIPGiftView>("core/gift"))
+        gift->SetInfo(male ? _vipInfoData->manPresent : _vipInfoData->womanPresent, _vipLevel);
+    Engine::SceneObject* templ = gameObject()->Find("core/privilege");
+    Engine::SceneObject* root = gameObject()->Find("core/scrollView/root");
+    if (templ && root) {
+        Engine::SceneObject* o = Engine::SceneObject::Instantiate(templ, root);
+        o->SetActive(true);
+        vipInfoList.emplace_back(o);
+        if (auto* text = o->GetComponent<VIPPrivilegeView>())
+            text->SetInfo(_vipInfoData->vipdes, _vipLevel);
+        if (auto* table = root->GetComponent<Engine::UITable>())
+            table->Reposition();
+    }
+    if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("core/scrollView"))
+        scroll->ResetPosition();
+}
+
+void RechargeVipDetailView::ClickLastLevelHandler() {
+    if (_vipLevel > 0)
+        vipLevel(_vipLevel - 1);
+    SetInfo();
+}
+
+void RechargeVipDetailView::ClickNextLevelHandler() {
+    vipLevel(_vipLevel + 1);
+    SetInfo();
+}
+
+// --- gift ring
+
+const std::map<size_t, int32_t>& VIPGiftView::BeginPoints() {
+    static const std::map<size_t, int32_t> points = {{3, 330}, {4, 405}, {5, 18}, {6, 0}};
+    return points;
+}
+
+int32_t VIPGiftView::Angle(size_t i, size_t n) {
+    if (n == 0)
+        return 0;
+    auto it = BeginPoints().find(n);
+    const int32_t start = it == BeginPoints().end() ? 0 : it->second;
+    return start + static_cast<int32_t>(i) * (360 / static_cast<int32_t>(n));
+}
+
+void VIPGiftView::SetInfo(const std::vector<Game::GameResData>& gifts, uint32_t level) {
+    Engine::UIBinder parts(gameObject());
+    SetText(parts.TryGet<Engine::UILabel>("title"), Language::GetLanguageById(WordTitle, level));
+    for (const auto& entry : giftList)
+        if (Engine::SceneObject* o = entry.get()) {
+            o->SetParent(nullptr);
+            Engine::SceneObject::Destroy(o);
+        }
+    giftList.clear();
+    Engine::SceneObject* templ = gameObject()->Find("gift");
+    Engine::SceneObject* root = gameObject()->Find("root");
+    if (templ)
+        templ->SetActive(false);
+    if (gifts.empty() || !templ || !root)
+        return;
+    for (size_t i = 0; i < gifts.size(); ++i) {
+        const double radians = Angle(i, gifts.size()) * std::numbers::pi / 180.0;
+        Engine::SceneObject* o = Engine::SceneObject::Instantiate(templ, root);
+        o->SetActive(true);
+        o->localPosition({static_cast<float>(Radius * std::cos(radians)),
+                          static_cast<float>(Radius * std::sin(radians)), 0});
+        if (auto* gift = o->GetComponent<GiftTemplateView>())
+            gift->SetInfo(gifts[i], false);
+        giftList.emplace_back(o);
+    }
+}
+
+void GiftTemplateView::SetInfo(const Game::GameResData& data, bool isDouble) {
+    if (!m_icon)
+        if (Engine::SceneObject* root = gameObject()->Find("iconRoot"))
+            if ((m_icon = UI::GameResUtil::GetBaseResBigView(root))) {
+                m_icon->isShowName = true;
+                m_icon->isShowCount = true;
+                m_icon->isEnabledCollider = true;
+                m_icon->isShowResDrop = true;
+            }
+    if (m_icon)
+        m_icon->GameResData(data);
+    for (const char* part : {"doubleIconSprite", "doubleLabel"})
+        if (Engine::SceneObject* o = gameObject()->Find(part))
+            o->SetActive(isDouble);
+    if (isDouble)
+        SetText(Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("doubleLabel"),
+                Language::GetLanguageById(WordDouble));
+}
+
+void VIPPrivilegeView::SetInfo(uint32_t desID, uint32_t vipLevel) {
+    Engine::UIBinder parts(gameObject());
+    SetText(parts.TryGet<Engine::UILabel>("title"), Language::GetLanguageById(WordTitle, vipLevel));
+    SetText(parts.TryGet<Engine::UILabel>("content"), Language::GetLanguageById(desID));
+}
+
+}  // namespace Zel::Recharge::View

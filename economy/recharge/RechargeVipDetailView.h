@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "economy/recharge/VipInfoData.h"
+#include "engine/Object.h"
+#include "game/GameResData.h"
+#include "ui/BaseView.h"
+
+namespace Engine {
+class SceneObject;
+}
+namespace Zel::UI {
+class GameResBigView;
+}
+
+namespace Zel::Recharge::View {
+
+class VIPGiftView;
+
+// The VIP screen: the player's VIP level and progress, and pages through the levels with each level's gift
+// ring and privileges text.
+class RechargeVipDetailView final : public UI::BaseView {
+    ZEL_COMPONENT(RechargeVipDetailView)
+
+public:
+    static constexpr const char* PrefabPath = "ui/recharge_shop/recharge_vip_detail_view";
+    static constexpr uint32_t WordCenter = 10610041;
+
+    uint32_t vipLevel() const { return _vipLevel; }
+    // Clamped to the highest level; shows the page digits and takes the level's row.
+    void vipLevel(uint32_t level);
+    void VIPData(std::shared_ptr<const Model::VipInfoData> row) { _vipInfoData = std::move(row); }
+    void ClickLastLevelHandler();
+    void ClickNextLevelHandler();
+    size_t PrivilegeCount() const { return vipInfoList.size(); }
+
+protected:
+    void InitFixedObjects() override;
+    void OnStartProc() override;
+
+private:
+    void SetInfo();
+
+    uint32_t _vipLevel = 0;
+    std::shared_ptr<const Model::VipInfoData> _vipInfoData;
+    std::vector<Engine::Ref<Engine::SceneObject>> vipInfoList;
+};
+
+// The ring of a level's gifts, placed on a circle from a start angle that depends on their number.
+class VIPGiftView final : public Engine::Component {
+    ZEL_COMPONENT(VIPGiftView)
+
+public:
+    static constexpr uint32_t WordTitle = 10610004;
+    static constexpr float Radius = 140;
+    static const std::map<size_t, int32_t>& BeginPoints();
+    // The angle in degrees of gift i of n.
+    static int32_t Angle(size_t i, size_t n);
+
+    void SetInfo(const std::vector<Game::GameResData>& gifts, uint32_t level);
+    size_t GiftCount() const { return giftList.size(); }
+
+private:
+    std::vector<Engine::Ref<Engine::SceneObject>> giftList;
+};
+
+// One gift of the ring: its icon and the double mark.
+class GiftTemplateView final : public Engine::Component {
+    ZEL_COMPONENT(GiftTemplateView)
+
+public:
+    static constexpr uint32_t WordDouble = 10610017;
+    void SetInfo(const Game::GameResData& data, bool isDouble);
+
+private:
+    UI::GameResBigView* m_icon = nullptr;
+};
+
+// A level's privileges text.
+class VIPPrivilegeView : public Engine::Component {
+    ZEL_COMPONENT(VIPPrivilegeView)
+
+public:
+    static constexpr uint32_t WordTitle = 10610005;
+    void SetInfo(uint32_t desID, uint32_t vipLevel);
+};
+
+// The same text panel under another name.
+class VIPCopyView final : public VIPPrivilegeView {
+    ZEL_COMPONENT(VIPCopyView)
+};
+
+}  // namespace Zel::Recharge::View

@@ -1,0 +1,683 @@
+#include "economy/regression/RegressionView.h"
+
+#include <algorithm>
+
+#include "battle/MapData.h"
+#include "campaign/mapnew/ChapterData.h"
+#include "economy/regression/RegressionController.h"
+#include "economy/regression/RegressionProxy.h"
+#include "economy/shop/BuyGoodChooseNumView.h"
+#include "economy/shop/GoodListView.h"
+#include "economy/shop/GoodsInfo.h"
+#include "economy/shop/ShopController.h"
+#include "economy/shop/ShopInfo.h"
+#include "economy/welfare/RewardIcons.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/UIToggle.h"
+#include "framework/lang/Format.h"
+#include "framework/lang/Language.h"
+#include "game/GameData.h"
+#include "game/GameProxy.h"
+#include "game/PlayerExpData.h"
+#include "items/rewards/GetSelectAwardView.h"
+#include "protocol/proto/shared_records.pb.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/util/GameUtil.h"
+#include "ui/util/TimeUtil.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Regression::View {
+
+using GameBase::Language::Language;
+using Model::ERegressionTabHType;
+using Model::ERegressionVType;
+using Model::RegressionProxy;
+using Model::ReturnRewardData;
+using Model::ReturnTabData;
+
+namespace {
+
+constexpr uint32_t kExp = 101;
+constexpr uint32_t kSelectTitle = 10032020;
+constexpr uint32_t kSelectTip = 10032021;
+constexpr uint32_t kSelectAlert = 135100002;
+
+void SetText(Engine::UILabel* label, const std::string& text) {
+    if (label)
+        label->text(text);
+}
+
+void Show(Engine::SceneObject* o, bool on) {
+    if (o)
+        o->SetActive(on);
+}
+
+uint32_t BaseRes(Game::EBaseResType type) {
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    return game ? game->GetBaseRes(type) : 0;
+}
+
+uint32_t RowExp(const ReturnRewardData& row) {
+    uint32_t exp = 0;
+    for (const Game::GameResData& r : row.rewardDataArr)
+        if (r.eGameResType == Game::EGameResType::RES && r.subId == kExp)
+            exp += r.count;
+    return exp;
+}
+
+std::string ChapterName(uint32_t mapId) {
+    auto map = MapNew::Model::MapData::GetMapData(mapId);
+    auto chapter = map ? MapNew::Model::ChapterData::GetChapterData(map->chapterID) : nullptr;
+    return chapter ? Language::GetLanguageById(chapter->nameUIWordsID) : std::string();
+}
+
+std::string MapName(uint32_t mapId) {
+    auto map = MapNew::Model::MapData::GetMapData(mapId);
+    return map ? Language::GetLanguageById(map->nameWordsID) : std::string();
+}
+
+}  // namespace
+
+// --- experience catch-up
+
+RegressionView::ExpTask RegressionView::GetExpTask() {
+    ExpTask out;
+    const RegressionProxy* proxy = RegressionProxy::Instance();
+    if (proxy)
+        for (const auto& row : proxy->TaskRows(static_cast<uint32_t>(ERegressionVType::Exp))) {
+            const uint32_t exp = RowExp(*row);
+            out.all += exp;
+            const Protocol::ReturnTask* task = proxy->GetTask(row->taskID);
+            if (task && task->status() == static_cast<uint32_t>(Model::EReturnTaskStatus::Claimed))
+                out.claimed += exp;
+        }
+    const uint32_t level = BaseRes(Game::EBaseResType::Level);
+    auto current = Game::PlayerExpData::GetPlayerExpData(level);
+    const uint64_t total = uint64_t{current ? current->playerExpSum : 0} + BaseRes(Game::EBaseResType::Exp) +
+                           out.all - std::min(out.all, out.claimed);
+    out.targetLevel = level;
+    const uint32_t limit = Game::GameData::GetGameData().playerLvLimit;
+    for (uint32_t lv = level; lv < limit; ++lv) {
+        auto row = Game::PlayerExpData::GetPlayerExpData(lv);
+        if (row && total < row->playerExpSum) {
+            out.targetLevel = row->playerLv > 0 ? row->playerLv - 1 : 0;
+            break;
+        }
+    }
+    auto target = Game::PlayerExpData::GetPlayerExpData(out.targetLevel);
+    // A level row that needs nothing (or none at all) gives no percent instead of a division by zero.
+    if (target && target->playerExp != 0 && total >= target->playerExpSum)
+        out.targetPercent = static_cast<uint32_t>((total - target->playerExpSum) * 100 / target->playerExp);
+    return out;
+}
+
+float RegressionView::ExpProgress(const ExpTask& task) {
+    return task.all == 0 ? 0.0f : static_cast<float>(task.claimed) / static_cast<float>(task.all);
+}
+
+// --- window
+
+void RegressionView::RegisterDelegates() {
+    if (auto* shop = Shop::Controller::ShopController::Instance()) {
+        shop->initedShopHandler.Add(this, &RegressionView::RefreshShopHandler);
+        shop->refreshShopHandler.Add(this, &RegressionView::RefreshShopHandler);
+        shop->refreshPurchaseGoodsHandler.Add(this, &RegressionView::RefreshPurchaseGoodsHandler);
+        m_hookedShop = true;
+    }
+    if (RegressionProxy* proxy = RegressionProxy::Instance()) {
+        proxy->updateTaskHandler.Add(this, &RegressionView::UpdateTaskHandler);
+        m_hookedProxy = true;
+    }
+    if (Game::GameProxy* game = Game::GameProxy::Instance()) {
+        game->setBaseResHandler.Add(this, &RegressionView::SetBaseResHandler);
+        m_hookedGame = true;
+    }
+}
+
+void RegressionView::UnregisterDelegates() {
+    if (m_hookedShop)
+        if (auto* shop = Shop::Controller::ShopController::Instance()) {
+            shop->initedShopHandler.Remove(this, &RegressionView::RefreshShopHandler);
+            shop->refreshShopHandler.Remove(this, &RegressionView::RefreshShopHandler);
+            shop->refreshPurchaseGoodsHandler.Remove(this, &RegressionView::RefreshPurchaseGoodsHandler);
+        }
+    if (m_hookedProxy)
+        if (RegressionProxy* proxy = RegressionProxy::Instance())
+            proxy->updateTaskHandler.Remove(this, &RegressionView::UpdateTaskHandler);
+    if (m_hookedGame)
+        if (Game::GameProxy* game = Game::GameProxy::Instance())
+            game->setBaseResHandler.Remove(this, &RegressionView::SetBaseResHandler);
+}
+
+void RegressionView::InitFixedObjects() {
+    core = gameObject()->Find("core");
+    closeAniType = UI::UIUtil::EViewAniType::NormalView;
+    Engine::UIBinder parts(gameObject());
+    if (auto* bg = parts.TryGet<Engine::UITexture>("core/bg"))
+        bg->mainTexture("texture/bg_huodongdi");
+    if (auto* top = parts.TryGet<Engine::UITexture>("core/bgTop"))
+        top->mainTexture("texture/bg_qiridi");
+    SetText(parts.TryGet<Engine::UILabel>("core/title1"), Language::GetLanguageById(WordTitle));
+    SetText(parts.TryGet<Engine::UILabel>("core/title2"), Language::GetLanguageById(WordTitle));
+    SetText(parts.TryGet<Engine::UILabel>("core/topShop/shopDesc"), Language::GetLanguageById(WordShopDesc));
+    SetText(parts.TryGet<Engine::UILabel>("core/privilegeDesc"),
+            Language::GetLanguageById(WordPrivilegeDesc));
+    if (auto* goods = parts.TryGet<Shop::View::GoodListView>("core/goods"))
+        goods->onBuy = [this](const Shop::Model::GoodsInfo& good) { ClickShopBuyGoodsHandler(good); };
+    RegisterMessage("ClickCloseHandler", [this](const Engine::MessageArg&) { ClickCloseHandler(); });
+}
+
+void RegressionView::OnStartProc() {
+    verticalToggleList.clear();
+    horizontalToggleList.clear();
+    Show(gameObject()->Find("core/horizontialToggleTemplate"), false);
+    Show(gameObject()->Find("core/scrollView"), false);
+    Show(gameObject()->Find("core/prerogativeTemplate"), false);
+    Show(gameObject()->Find("core/goods"), false);
+    Show(gameObject()->Find("core/taskTemplate"), false);
+    RefreshTime();
+    InvokeRepeating("RefreshTime", RefreshSeconds, RefreshSeconds, [this] { RefreshTime(); });
+    CrateVerticalToggle();
+    m_started = true;
+    RefreshData();
+    CheckHorizontalToggleRedDot();
+    CheckVerticalToggleRedDot();
+}
+
+void RegressionView::DefaultIndex(uint32_t index) {
+    _defaultIndex = index;
+    if (m_started && index < verticalToggleList.size())
+        if (Engine::UIToggle* toggle = verticalToggleList[index]->Toggle())
+            toggle->Set(true);
+}
+
+void RegressionView::CrateVerticalToggle() {
+    Engine::SceneObject* templ = gameObject()->Find("core/verticalToggleTemplate");
+    Engine::SceneObject* grid = gameObject()->Find("core/verticalGrid");
+    const RegressionProxy* proxy = RegressionProxy::Instance();
+    if (!templ || !grid || !proxy)
+        return;
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    const int group = ui ? ui->ToggleGroupIndex() : 0;
+    for (uint32_t id : proxy->OpenTabList()) {
+        auto row = ReturnTabData::GetReturnRewardDataDic(id);
+        if (!row)
+            continue;
+        Engine::SceneObject* o = Engine::SceneObject::Instantiate(templ, grid);
+        o->SetActive(true);
+        auto* button = o->GetComponent<ToggleTemplate>();
+        if (!button)
+            continue;
+        button->SetInfo(group, row->tab1Words, row->tab3Arr, 0, row->tab1ID, row->tab2ID);
+        if (Engine::UIToggle* toggle = button->Toggle()) {
+            toggle->onChange.Add(this, &RegressionView::OnToggle);
+            if (verticalToggleList.size() == _defaultIndex)
+                toggle->Set(true);
+        }
+        button->SetOpen(proxy->IsOpenTab(row->tab1ID));
+        verticalToggleList.push_back(button);
+    }
+    templ->SetActive(false);
+    if (auto* g = grid->GetComponent<Engine::UIGrid>())
+        g->Reposition();
+}
+
+void RegressionView::OnToggle(Engine::UIToggle* toggle) {
+    for (ToggleTemplate* button : verticalToggleList)
+        if (button->Toggle() == toggle)
+            return ClickVerticalToggleHandler(button);
+    for (ToggleTemplate* button : horizontalToggleList)
+        if (button->Toggle() == toggle)
+            return ClickHorizontalToggle(button);
+}
+
+void RegressionView::RefreshTime() {
+    RegressionProxy* proxy = RegressionProxy::Instance();
+    SetText(
+        Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/surplusTime"),
+        Language::GetLanguageById(WordTime, UI::TimeUtil::FormatTimeToDHMSCN(proxy ? proxy->EndTime() : 0)));
+}
+
+void RegressionView::RefreshData() {
+    Engine::UIBinder parts(gameObject());
+    SetText(parts.TryGet<Engine::UILabel>("core/topExp/ownRegressionPoint"),
+            Language::GetLanguageById(WordPoints, BaseRes(Game::EBaseResType::Regression_Point_Coin)));
+    const ExpTask task = GetExpTask();
+    if (auto* bar = parts.TryGet<Engine::UIProgressBar>("core/topExp/exp"))
+        bar->value(ExpProgress(task));
+    SetText(parts.TryGet<Engine::UILabel>("core/topExp/level"),
+            Language::GetLanguageById(WordLevel, BaseRes(Game::EBaseResType::Level)));
+    SetText(parts.TryGet<Engine::UILabel>("core/topExp/expValue"),
+            Language::GetLanguageById(WordExpValue, task.claimed, task.all));
+    SetText(parts.TryGet<Engine::UILabel>("core/topExp/expDesc"),
+            Language::GetLanguageById(WordExpDesc, task.all - std::min(task.all, task.claimed),
+                                      task.targetLevel, task.targetPercent));
+}
+
+void RegressionView::CheckVerticalToggleRedDot() {
+    const RegressionProxy* proxy = RegressionProxy::Instance();
+    for (ToggleTemplate* button : verticalToggleList) {
+        bool on = false;
+        if (proxy)
+            for (const auto& row : proxy->TaskRows(button->tab1)) {
+                const Protocol::ReturnTask* task = proxy->GetTask(row->taskID);
+                on = on ||
+                     (task && task->status() == static_cast<uint32_t>(Model::EReturnTaskStatus::Claimable));
+            }
+        button->RedDotShow(on);
+    }
+}
+
+void RegressionView::CheckHorizontalToggleRedDot() {
+    const RegressionProxy* proxy = RegressionProxy::Instance();
+    for (ToggleTemplate* button : horizontalToggleList) {
+        bool on = false;
+        if (proxy)
+            for (const auto& row : proxy->TaskRows(button->tab1)) {
+                if (row->tab_3ID != button->tab3Value)
+                    continue;
+                const Protocol::ReturnTask* task = proxy->GetTask(row->taskID);
+                on = on ||
+                     (task && task->status() == static_cast<uint32_t>(Model::EReturnTaskStatus::Claimable));
+            }
+        button->RedDotShow(on);
+    }
+}
+
+void RegressionView::ClearRows() {
+    if (Engine::SceneObject* grid = gameObject()->Find("core/scrollView/grid"))
+        UI::TransformUtil::ClearChildren(grid, true);
+    taskTemplateDic.clear();
+}
+
+void RegressionView::AddTaskRow(const std::shared_ptr<const ReturnRewardData>& row) {
+    Engine::SceneObject* templ = gameObject()->Find("core/taskTemplate");
+    Engine::SceneObject* grid = gameObject()->Find("core/scrollView/grid");
+    if (!templ || !grid || !row)
+        return;
+    Engine::SceneObject* o = Engine::SceneObject::Instantiate(templ, grid);
+    o->SetActive(true);
+    if (auto* task = o->GetComponent<RegressionTaskTemplate>()) {
+        task->SetData(row);
+        taskTemplateDic[row->taskID] = task;
+    }
+}
+
+void RegressionView::LayRows() {
+    Show(gameObject()->Find("core/taskTemplate"), false);
+    if (Engine::SceneObject* grid = gameObject()->Find("core/scrollView/grid"))
+        if (auto* g = grid->GetComponent<Engine::UIGrid>())
+            g->Reposition();
+    if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("core/scrollView"))
+        scroll->ResetPosition();
+}
+
+std::vector<RegressionTaskTemplate*> RegressionView::TaskRows() const {
+    std::vector<RegressionTaskTemplate*> out;
+    if (Engine::SceneObject* grid = gameObject()->Find("core/scrollView/grid"))
+        for (const auto& child : grid->children())
+            if (!child->destroying())
+                if (auto* row = child->GetComponent<RegressionTaskTemplate>())
+                    out.push_back(row);
+    return out;
+}
+
+void RegressionView::ClickVerticalToggleHandler(ToggleTemplate* button) {
+    if (!button || !button->Toggle() || !button->Toggle()->value())
+        return;
+    const RegressionProxy* proxy = RegressionProxy::Instance();
+    if (!proxy || !proxy->IsOpenTab(button->tab1)) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(WordClosedTab));
+        return;
+    }
+    const RegressionProxy::Rows& rows = proxy->TaskRows(button->tab1);
+    horizontalToggleList.clear();
+    if (Engine::SceneObject* grid = gameObject()->Find("core/horizontialGrid"))
+        UI::TransformUtil::ClearChildren(grid, true);
+    ClearRows();
+    for (const char* part : {"core/prerogativeTemplate", "core/scrollView", "core/goods", "core/topShop",
+                             "core/topExp", "core/topRecharge"})
+        Show(gameObject()->Find(part), false);
+    switch (static_cast<ERegressionVType>(button->tab1)) {
+        case ERegressionVType::Shop:
+            if (auto* shop = Shop::Controller::ShopController::Instance())
+                shop->SetRetrunShop();
+            Show(gameObject()->Find("core/goods"), true);
+            if (auto* goods = Engine::UIBinder(gameObject()).TryGet<Shop::View::GoodListView>("core/goods"))
+                goods->RefreshAllGoods(false);
+            Show(gameObject()->Find("core/topShop"), true);
+            return;
+        case ERegressionVType::Exp:
+            RefreshData();
+            Show(gameObject()->Find("core/topExp"), true);
+            Show(gameObject()->Find("core/scrollView"), true);
+            for (const auto& row : rows) AddTaskRow(row);
+            LayRows();
+            return;
+        case ERegressionVType::Welfare:
+        case ERegressionVType::Privilege:
+            CreateHorizontalToggle(button->tab3List, button->tab1);
+            CheckHorizontalToggleRedDot();
+            return;
+        case ERegressionVType::Charge:
+            Show(gameObject()->Find("core/topRecharge"), true);
+            Show(gameObject()->Find("core/scrollView"), true);
+            for (const auto& row : rows) AddTaskRow(row);
+            LayRows();
+            return;
+        case ERegressionVType::None:
+            return;
+    }
+}
+
+void RegressionView::CreateHorizontalToggle(const std::vector<uint32_t>& values, uint32_t tabID) {
+    auto row = ReturnTabData::GetReturnRewardDataDic(tabID);
+    if (!row || row->tab2ID == ERegressionTabHType::Text || row->tab3Arr.empty() ||
+        row->wordsIDList.empty() || row->tab3Arr.size() != row->wordsIDList.size())
+        return;
+    Engine::SceneObject* templ = gameObject()->Find("core/horizontialToggleTemplate");
+    Engine::SceneObject* grid = gameObject()->Find("core/horizontialGrid");
+    if (!templ || !grid)
+        return;
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    const int group = ui ? ui->ToggleGroupIndex() : 0;
+    for (size_t i = 0; i < values.size() && i < row->wordsIDList.size(); ++i) {
+        Engine::SceneObject* o = Engine::SceneObject::Instantiate(templ, grid);
+        o->SetActive(true);
+        auto* button = o->GetComponent<ToggleTemplate>();
+        if (!button)
+            continue;
+        button->SetInfo(group, row->wordsIDList[i], row->tab3Arr, values[i], tabID, row->tab2ID);
+        if (Engine::UIToggle* toggle = button->Toggle())
+            toggle->onChange.Add(this, &RegressionView::OnToggle);
+        horizontalToggleList.push_back(button);
+    }
+    if (auto* g = grid->GetComponent<Engine::UIGrid>())
+        g->Reposition();
+}
+
+void RegressionView::ClickHorizontalToggle(ToggleTemplate* button) {
+    if (!button || !button->Toggle() || !button->Toggle()->value())
+        return;
+    const RegressionProxy* proxy = RegressionProxy::Instance();
+    if (!proxy)
+        return;
+    Show(gameObject()->Find("core/prerogativeTemplate"), false);
+    Show(gameObject()->Find("core/scrollView"), false);
+    ClearRows();
+    const RegressionProxy::Rows& rows = proxy->TaskRows(button->tab1);
+    if (button->tab2 == ERegressionTabHType::NormalTab) {
+        Show(gameObject()->Find("core/scrollView"), true);
+        for (const auto& row : rows)
+            if (row->tab_3ID == button->tab3Value)
+                AddTaskRow(row);
+        LayRows();
+    } else if (button->tab2 == ERegressionTabHType::PrivilegeTab) {
+        for (const auto& row : rows)
+            if (row->tab_3ID == button->tab3Value) {
+                Show(gameObject()->Find("core/prerogativeTemplate"), true);
+                if (auto* page = Engine::UIBinder(gameObject())
+                                     .TryGet<RegressionPrerogativeTemplate>("core/prerogativeTemplate"))
+                    page->SetInfo(row);
+                break;
+            }
+    }
+}
+
+void RegressionView::ClickTaskHandler(RegressionTaskTemplate* row) {
+    if (!row || !row->Data() || !row->ReturnTask())
+        return;
+    currSelectTaskID = row->Data()->taskID;
+    const auto& data = row->Data();
+    switch (static_cast<Model::EReturnTaskStatus>(row->ReturnTask()->status())) {
+        case Model::EReturnTaskStatus::Unfinished:
+            if (Game::GameProxy* game = Game::GameProxy::Instance();
+                game && data->functionID != 0 &&
+                game->FunctionIsOpen(static_cast<Game::FunctionType>(data->functionID)))
+                game->OpenFunctionWindow(static_cast<Game::FunctionType>(data->functionID),
+                                         data->functionTargetVal);
+            return;
+        case Model::EReturnTaskStatus::Claimable:
+            if (!data->isFour) {
+                Claim(0);
+            } else if (UI::UIMgr* ui = UI::UIMgr::Instance()) {
+                if (auto* select = ui->Open<GetAward::View::GetSelectAwardView>(
+                        GetAward::View::GetSelectAwardView::PrefabPath))
+                    select->Open(
+                        [this](int32_t index, int32_t) { Claim(static_cast<uint32_t>(std::max(index, 0))); },
+                        data->rewardDataArr, false, 1, 0, -1, kSelectTitle, kSelectTip, kSelectAlert);
+            }
+            return;
+        case Model::EReturnTaskStatus::Claimed:
+            return;
+    }
+}
+
+void RegressionView::Claim(uint32_t choice) {
+    if (auto* c = Controller::RegressionController::Instance())
+        c->DoGetRetrunTaskReward(currSelectTaskID, choice);
+}
+
+void RegressionView::ClickShopBuyGoodsHandler(const Shop::Model::GoodsInfo& good) {
+    if (good.sale) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(WordOnSale));
+        return;
+    }
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto* chooser =
+                ui->Open<Shop::View::BuyGoodChooseNumView>(Shop::View::BuyGoodChooseNumView::PrefabPath))
+            chooser->SetGoodData(&good);
+}
+
+void RegressionView::RefreshPurchaseGoodsHandler(const Shop::Model::GoodsInfo& good,
+                                                 const std::vector<Game::GameResData>&) {
+    const auto* shop = Shop::Controller::ShopController::Instance();
+    if (shop && shop->CurrentShop() && good.shopType == static_cast<uint32_t>(shop->CurrentShop()->type))
+        if (auto* goods = Engine::UIBinder(gameObject()).TryGet<Shop::View::GoodListView>("core/goods"))
+            goods->RefreshOneGood(good);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open(BuySuccessPath);
+}
+
+void RegressionView::RefreshShopHandler() {
+    if (auto* goods = Engine::UIBinder(gameObject()).TryGet<Shop::View::GoodListView>("core/goods"))
+        goods->RefreshAllGoods(true);
+}
+
+void RegressionView::UpdateTaskHandler(const Protocol::ReturnTask& task) {
+    auto it = taskTemplateDic.find(task.id());
+    if (it == taskTemplateDic.end())
+        return;
+    it->second->SetTaskStatus(task);
+    CheckHorizontalToggleRedDot();
+    CheckVerticalToggleRedDot();
+    if (it->second->Data() && it->second->Data()->tab_1ID == ERegressionVType::Exp)
+        RefreshData();
+}
+
+void RegressionView::SetBaseResHandler(Game::EBaseResType type, uint32_t, uint32_t newValue) {
+    if (type == Game::EBaseResType::Exp || type == Game::EBaseResType::Level)
+        RefreshData();
+    else if (type == Game::EBaseResType::Regression_Point_Coin)
+        SetText(Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/topExp/ownRegressionPoint"),
+                Language::GetLanguageById(WordPoints, newValue));
+}
+
+void RegressionView::ClickCloseHandler() {
+    ClickClose();
+}
+
+// --- task row
+
+void RegressionTaskTemplate::Awake() {
+    Engine::UIBinder parts(gameObject());
+    SetText(parts.TryGet<Engine::UILabel>("alreadyGetT"), Language::GetLanguageById(WordClaimed));
+    SetText(parts.TryGet<Engine::UILabel>("m_unfinishedLabel"), Language::GetLanguageById(WordGo));
+    SetText(parts.TryGet<Engine::UILabel>("m_getawardBtn/m_getawardLabel"),
+            Language::GetLanguageById(WordClaim));
+    SetText(parts.TryGet<Engine::UILabel>("unfinishedLabel"), Language::GetLanguageById(WordUnfinished));
+    RegisterMessage("ClickTaskHandler", [this](const Engine::MessageArg&) {
+        if (auto* view = gameObject()->GetComponentInParent<RegressionView>())
+            view->ClickTaskHandler(this);
+    });
+}
+
+const Protocol::ReturnTask* RegressionTaskTemplate::ReturnTask() const {
+    const RegressionProxy* proxy = RegressionProxy::Instance();
+    return proxy && m_taskId ? proxy->GetTask(m_taskId) : nullptr;
+}
+
+void RegressionTaskTemplate::SetData(std::shared_ptr<const ReturnRewardData> data) {
+    const RegressionProxy* proxy = RegressionProxy::Instance();
+    const Protocol::ReturnTask* task = proxy && data ? proxy->GetTask(data->taskID) : nullptr;
+    if (!task)
+        return;
+    _data = std::move(data);
+    m_taskId = _data->taskID;
+    SetTaskStatus(*task);
+    Engine::SceneObject* grid = gameObject()->Find("m_grid");
+    Welfare::View::FillRewardIcons(grid, _data->rewardDataArr, 75);
+    Show(grid, true);
+}
+
+void RegressionTaskTemplate::SetTaskStatus(const Protocol::ReturnTask& task) {
+    if (!_data)
+        return;
+    Engine::UIBinder parts(gameObject());
+    const auto status = static_cast<Model::EReturnTaskStatus>(task.status());
+    const bool claimed = status == Model::EReturnTaskStatus::Claimed;
+    const bool claimable = status == Model::EReturnTaskStatus::Claimable;
+    const bool open = !claimed && !claimable;
+    Show(gameObject()->Find("m_getawardBtn"), claimable);
+    Show(gameObject()->Find("alreadyGetT"), claimed);
+    Show(gameObject()->Find("m_unfinishedLabel"), open && _data->functionID != 0);
+    Show(gameObject()->Find("unfinishedLabel"), open && _data->functionID == 0);
+    if (auto* sprite = parts.TryGet<Engine::UISprite>("statusSprite")) {
+        sprite->gameObject()->SetActive(!open);
+        sprite->spriteName(UI::UIUtil::GetStatusSpriteName(static_cast<int32_t>(task.status())));
+    }
+    SetText(parts.TryGet<Engine::UILabel>("m_awardTitleLabel"), TaskDesc(*_data, task));
+}
+
+std::string RegressionTaskTemplate::Description() const {
+    const auto* label = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("m_awardTitleLabel");
+    return label ? label->text() : std::string();
+}
+
+std::string RegressionTaskTemplate::TaskDesc(const ReturnRewardData& data, const Protocol::ReturnTask& task) {
+    const uint64_t step = task.has_step64() ? task.step64() : task.step();
+    const std::string capped =
+        std::to_string(std::min<uint64_t>(step, data.num)) + "/" + std::to_string(data.num);
+    std::string text;
+    std::string progress = capped;
+    switch (data.taskType) {
+        case 1:
+            text = Language::GetLanguageById(data.taskWordsID, ChapterName(data.achieveId),
+                                             MapName(data.achieveId));
+            break;
+        case 19:
+        case 20:
+        case 66:
+        case 67:
+            text = Language::GetLanguageById(data.taskWordsID, UI::GameUtil::GetColorNameByQuality(data.num));
+            progress = task.status() != 0 ? "1/1" : "0/1";
+            break;
+        case 31:
+            text = Language::GetLanguageById(data.taskWordsID, ChapterName(data.achieveId));
+            break;
+        case 34:
+        case 35:
+            text = Language::GetLanguageById(data.taskWordsID, MapName(data.achieveId));
+            break;
+        case 91:
+        case 99:
+        case 100:
+            text = Language::GetLanguageById(data.taskWordsID, data.num, data.achieveId);
+            progress = std::to_string(step) + "/" + std::to_string(data.num);
+            break;
+        case 105:
+        case 106:
+        case 109:
+            text = Language::GetLanguageById(data.taskWordsID, data.num,
+                                             UI::GameUtil::GetColorNameByQuality(data.achieveId));
+            break;
+        default:
+            text = Language::GetLanguageById(data.taskWordsID, data.num);
+            break;
+    }
+    return text + Zel::Format("  ({0})", progress);
+}
+
+// --- privilege page
+
+void RegressionPrerogativeTemplate::Awake() {
+    RegisterMessage("ClickGotoHandler", [this](const Engine::MessageArg&) { ClickGotoHandler(); });
+}
+
+void RegressionPrerogativeTemplate::SetInfo(std::shared_ptr<const ReturnRewardData> data) {
+    _data = std::move(data);
+    if (!_data)
+        return;
+    Engine::UIBinder parts(gameObject());
+    SetText(parts.TryGet<Engine::UILabel>("prerogativeTitle1"),
+            Language::GetLanguageById(_data->title1WordsId));
+    SetText(parts.TryGet<Engine::UILabel>("prerogativeTitle2"),
+            Language::GetLanguageById(_data->title2WordsId));
+    SetText(parts.TryGet<Engine::UILabel>("prerogativeTitle3"),
+            Language::GetLanguageById(_data->title3WordsId));
+    SetText(parts.TryGet<Engine::UILabel>("btnGo/btnGoLabel"), Language::GetLanguageById(WordGo));
+}
+
+void RegressionPrerogativeTemplate::ClickGotoHandler() {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    if (_data && game && game->FunctionIsOpen(static_cast<Game::FunctionType>(_data->functionID)))
+        game->OpenFunctionWindow(static_cast<Game::FunctionType>(_data->functionID),
+                                 _data->functionTargetVal);
+}
+
+// --- tab button
+
+void ToggleTemplate::SetInfo(int group, uint32_t caption, std::vector<uint32_t> values, uint32_t value,
+                             uint32_t tab1Id, Model::ERegressionTabHType tab2Kind) {
+    if (Engine::UIToggle* toggle = Toggle())
+        toggle->group = group;
+    SetText(Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("toggleText"),
+            Language::GetLanguageById(caption));
+    RedDotShow(false);
+    tab3List = std::move(values);
+    tab3Value = value;
+    tab1 = tab1Id;
+    tab2 = tab2Kind;
+}
+
+void ToggleTemplate::SetOpen(bool open) {
+    isOpen = open;
+    Engine::UIBinder parts(gameObject());
+    for (const char* bg : {"unselectedBg", "selectedBg"})
+        if (auto* sprite = parts.TryGet<Engine::UISprite>(bg))
+            sprite->color(open ? UI::UIUtil::NormalColor : UI::UIUtil::GrayColor);
+}
+
+void ToggleTemplate::RedDotShow(bool show) {
+    Show(gameObject()->Find("redDot"), show);
+}
+
+bool ToggleTemplate::RedDotShown() const {
+    Engine::SceneObject* dot = gameObject()->Find("redDot");
+    return dot && dot->activeSelf();
+}
+
+Engine::UIToggle* ToggleTemplate::Toggle() const {
+    return gameObject()->GetComponent<Engine::UIToggle>();
+}
+
+}  // namespace Zel::Regression::View

@@ -1,0 +1,383 @@
+#include "economy/welfare/NewSignView.h"
+
+#include "economy/welfare/DiaoChanRewardController.h"
+#include "economy/welfare/DiaoChanRewardProxy.h"
+#include "economy/welfare/DiaoChanRewardTables.h"
+#include "economy/welfare/RewardIcons.h"
+#include "economy/welfare/SignInProxy.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
+#include "framework/lang/Language.h"
+#include "game/EPrizeType.h"
+#include "game/GameController.h"
+#include "game/GameProxy.h"
+#include "game/ResTipsType.h"
+#include "items/model/ItemProxy.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/util/TimeUtil.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Welfare::View {
+
+using GameBase::Language::Language;
+using Model::DiaoChanRewardProxy;
+using Model::NewSignRewardData;
+
+namespace {
+
+constexpr size_t kDayListLength = 39;
+
+void SetText(Engine::UILabel* label, const std::string& text) {
+    if (label)
+        label->text(text);
+}
+
+void Show(Engine::SceneObject* o, bool on) {
+    if (o)
+        o->SetActive(on);
+}
+
+std::tm ServerDate() {
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    return game ? game->ServerTime() : std::tm{};
+}
+
+bool DaySigned(uint32_t day) {
+    const Model::SignInProxy* sign = Model::SignInProxy::Instance();
+    return sign && sign->IsNewSignDay(day);
+}
+
+int SignedDays() {
+    const DiaoChanRewardProxy* p = DiaoChanRewardProxy::Instance();
+    return p ? p->GetCurrntMonthSignedDayCount() : 0;
+}
+
+bool RewardGot(uint32_t times) {
+    const DiaoChanRewardProxy* p = DiaoChanRewardProxy::Instance();
+    return p && p->IsSignRewardGot(times);
+}
+
+bool TodaySigned() {
+    const DiaoChanRewardProxy* p = DiaoChanRewardProxy::Instance();
+    return !p || p->TodayIsSigned();
+}
+
+}  // namespace
+
+std::vector<uint32_t> NewSignView::GetDayIndexList(const std::tm& date) {
+    std::tm first{};
+    first.tm_year = date.tm_year;
+    first.tm_mon = date.tm_mon;
+    first.tm_mday = 1;
+    const std::time_t start = timegm(&first);
+    std::tm next = first;
+    next.tm_mon += 1;
+    const std::time_t end = timegm(&next);
+    std::tm weekday{};
+    gmtime_r(&start, &weekday);
+    const auto days = static_cast<uint32_t>((end - start) / 86400);
+    std::vector<uint32_t> list(static_cast<size_t>(weekday.tm_wday), 0);
+    for (uint32_t d = 1; d <= days; ++d) list.push_back(d);
+    list.resize(std::max(list.size(), kDayListLength), 0);
+    return list;
+}
+
+void NewSignView::RegisterDelegates() {
+    if (auto* c = Controller::DiaoChanRewardController::Instance()) {
+        c->updateSignChangeHandler.Add(this, &NewSignView::UpdateSignView);
+        c->updateSignRewardStateHandler.Add(this, &NewSignView::RefreshRewardSelect);
+        m_hooked = true;
+    }
+}
+
+void NewSignView::UnregisterDelegates() {
+    if (m_hooked)
+        if (auto* c = Controller::DiaoChanRewardController::Instance()) {
+            c->updateSignChangeHandler.Remove(this, &NewSignView::UpdateSignView);
+            c->updateSignRewardStateHandler.Remove(this, &NewSignView::RefreshRewardSelect);
+        }
+}
+
+void NewSignView::InitFixedObjects() {
+    Engine::UIBinder parts(gameObject());
+    gdTabs = gameObject()->Find("gdTabs");
+    templateTabs = gameObject()->Find("templateTabs");
+    gdNormalRewards = gameObject()->Find("gdNormalRewards");
+    goGet = gameObject()->Find("goGet");
+    goSign = gameObject()->Find("goSign");
+    spSignRedPt = gameObject()->Find("goSign/spSignRedPt");
+    gdDays = gameObject()->Find("gdDays");
+    templateDays = gameObject()->Find("templateDays");
+    lbSignCount = parts.TryGet<Engine::UILabel>("lbSignCount");
+    lbGotRewardHint = parts.TryGet<Engine::UILabel>("lbGotRewardHint");
+    lbAlreadySignHint = parts.TryGet<Engine::UILabel>("lbAlreadySignHint");
+    lbMonth = parts.TryGet<Engine::UILabel>("lbMonth");
+    lbSign = parts.TryGet<Engine::UILabel>("goSign/lbSign");
+    Show(templateTabs.get(), false);
+    Show(templateDays.get(), false);
+    RegisterMessage("ClickSign", [this](const Engine::MessageArg&) { ClickSign(); });
+    RegisterMessage("ClickGetReward", [this](const Engine::MessageArg&) { ClickGetReward(); });
+    RegisterMessage("ClickGotoBuyPrivileg", [this](const Engine::MessageArg&) { ClickGotoBuyPrivileg(); });
+}
+
+void NewSignView::OnStartProc() {
+    InitView();
+}
+
+void NewSignView::InitView() {
+    Engine::UIBinder parts(gameObject());
+    Show(gameObject()->Find("goPrivilegeEnableNode"), false);
+    Show(gameObject()->Find("goPrivilegeDisableNode"), true);
+    SetText(parts.TryGet<Engine::UILabel>("goPrivilegeDisableNode/lbPrivilegeClosedHint"),
+            Language::GetLanguageById(WordPrivilegeClosed));
+    SetText(parts.TryGet<Engine::UILabel>("lbSignDesc"), Language::GetLanguageById(WordSignDesc));
+    for (uint32_t i = 0; i < 7; ++i)
+        SetText(parts.TryGet<Engine::UILabel>("lbWeekDay" + std::to_string(i + 1)),
+                Language::GetLanguageById(WordFirstWeekDay + i));
+    SetText(lbSign.get(), Language::GetLanguageById(WordSign));
+    SetText(lbAlreadySignHint.get(), Language::GetLanguageById(WordAlreadySigned));
+    SetText(parts.TryGet<Engine::UILabel>("goGet/lbGet"), Language::GetLanguageById(WordGet));
+    SetText(lbGotRewardHint.get(), Language::GetLanguageById(WordGot));
+    InitMonthSignView();
+
+    const auto& rows = NewSignRewardData::GetNewSignRewardDic();
+    m_tabIndex = rows.empty() ? 0 : rows.begin()->first;
+    gdTabList.clear();
+    if (gdTabs && templateTabs) {
+        UI::TransformUtil::ClearChildren(gdTabs.get(), true);
+        UI::UIMgr* ui = UI::UIMgr::Instance();
+        const int group = ui ? ui->ToggleGroupIndex() : 0;
+        for (const auto& [id, row] : rows) {
+            Engine::SceneObject* o = Engine::SceneObject::Instantiate(templateTabs.get(), gdTabs.get());
+            o->SetActive(true);
+            auto* tab = o->GetComponent<NewSignRewardTabTemplate>();
+            if (!tab)
+                continue;
+            if (Engine::UIToggle* toggle = tab->Toggle()) {
+                toggle->group = group;
+                toggle->onChange.Add(this, &NewSignView::OnTabToggle);
+            }
+            tab->SetData(row->id, row->times, m_tabIndex);
+            gdTabList.push_back(tab);
+        }
+        if (auto* grid = gdTabs->GetComponent<Engine::UIGrid>())
+            grid->Reposition();
+    }
+    RefreshRewardSelect();
+    UpdateCurrentMonthTotalSignedCnt();
+    UpdateSignBtn();
+}
+
+void NewSignView::InitMonthSignView() {
+    gdDayList.clear();
+    if (!gdDays || !templateDays)
+        return;
+    UI::TransformUtil::ClearChildren(gdDays.get(), true);
+    const std::tm date = ServerDate();
+    const std::vector<uint32_t> days = GetDayIndexList(date);
+    for (size_t i = 0; i < MAX_DAYS_GRID_COUNT; ++i) {
+        Engine::SceneObject* o = Engine::SceneObject::Instantiate(templateDays.get(), gdDays.get());
+        o->SetActive(true);
+        auto* cell = o->GetComponent<NewSignDayTemplate>();
+        if (!cell)
+            continue;
+        cell->SetData(days[i], static_cast<uint32_t>(date.tm_mday), DaySigned(days[i]));
+        gdDayList.push_back(cell);
+    }
+    if (auto* grid = gdDays->GetComponent<Engine::UIGrid>())
+        grid->Reposition();
+    SetText(lbMonth.get(), UI::TimeUtil::GetMonthStr(date));
+}
+
+void NewSignView::UpdateMonthSignView() {
+    const std::tm date = ServerDate();
+    const std::vector<uint32_t> days = GetDayIndexList(date);
+    for (size_t i = 0; i < gdDayList.size() && i < MAX_DAYS_GRID_COUNT; ++i)
+        gdDayList[i]->UpdateData(days[i], static_cast<uint32_t>(date.tm_mday), DaySigned(days[i]));
+    SetText(lbMonth.get(), UI::TimeUtil::GetMonthStr(date));
+}
+
+void NewSignView::UpdateCurrentMonthTotalSignedCnt() {
+    SetText(lbSignCount.get(), std::to_string(SignedDays()));
+}
+
+void NewSignView::UpdateSignBtn() {
+    const bool signedToday = TodaySigned();
+    if (!signedToday)
+        SetText(lbSign.get(), Language::GetLanguageById(WordSign));
+    Show(goSign.get(), !signedToday);
+    Show(spSignRedPt.get(), !signedToday);
+    if (lbAlreadySignHint)
+        lbAlreadySignHint->gameObject()->SetActive(signedToday);
+}
+
+void NewSignView::RefreshRewardSelect() {
+    auto row = NewSignRewardData::GetNewSignRewardData(m_tabIndex);
+    if (!row)
+        return;
+    const int n = SignedDays();
+    const auto t = static_cast<int>(row->times);
+    if (n < t) {
+        Show(goGet.get(), false);
+        if (lbGotRewardHint) {
+            lbGotRewardHint->gameObject()->SetActive(true);
+            lbGotRewardHint->text(Language::GetLanguageById(WordNotEnoughDays));
+        }
+    } else if (RewardGot(row->times)) {
+        Show(goGet.get(), false);
+        if (lbGotRewardHint) {
+            lbGotRewardHint->gameObject()->SetActive(true);
+            lbGotRewardHint->text(Language::GetLanguageById(WordGot));
+        }
+    } else {
+        Show(goGet.get(), true);
+        if (lbGotRewardHint)
+            lbGotRewardHint->gameObject()->SetActive(false);
+    }
+    FillRewardIcons(gdNormalRewards.get(), row->signRewrads, 70);
+    for (NewSignRewardTabTemplate* tab : gdTabList)
+        tab->Reminder(n >= static_cast<int>(tab->NeedSignCount()) && !RewardGot(tab->NeedSignCount()));
+}
+
+void NewSignView::ClickSign() {
+    if (TodaySigned()) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(WordTodaySigned));
+        return;
+    }
+    if (auto* c = Controller::DiaoChanRewardController::Instance())
+        c->RequestSign(1, 0);
+}
+
+void NewSignView::ClickDay(uint32_t dayIndex) {
+    if (dayIndex == 0)
+        return;
+    const DiaoChanRewardProxy* p = DiaoChanRewardProxy::Instance();
+    // With the month's make-ups used up there is nothing to confirm or to ask.
+    if (!p || !p->IsCanPrivilegedSign(true))
+        return;
+    const uint32_t cost = p->GetPrivilegedSignCost();
+    const Item::Model::ItemProxy* items = Item::Model::ItemProxy::Instance();
+    const uint32_t owned = items ? items->GetItemCount(MakeUpCard) : 0;
+    if (owned < cost) {
+        Game::GameResData card;
+        card.eGameResType = Game::EGameResType::ITEM;
+        card.subId = MakeUpCard;
+        card.count = cost;
+        UI::UIUtil::ShowResTips(card, Game::ResTipsType::Lack);
+        return;
+    }
+    UI::Alert::ConfirmWithClose("", Language::GetLanguageById(WordMakeUpConfirm, cost),
+                                [dayIndex] {
+                                    if (auto* c = Controller::DiaoChanRewardController::Instance())
+                                        c->RequestSign(2, dayIndex);
+                                },
+                                {});
+}
+
+void NewSignView::OnTabToggle(Engine::UIToggle* toggle) {
+    for (NewSignRewardTabTemplate* tab : gdTabList)
+        if (tab->Toggle() == toggle)
+            ClickTab(tab);
+}
+
+void NewSignView::ClickTab(NewSignRewardTabTemplate* tab) {
+    if (!tab || !tab->Toggle() || !tab->Toggle()->value())
+        return;
+    m_tabIndex = tab->TabIndex();
+    RefreshRewardSelect();
+}
+
+void NewSignView::ClickGetReward() {
+    auto row = NewSignRewardData::GetNewSignRewardData(m_tabIndex);
+    if (!row)
+        return;
+    if (SignedDays() < static_cast<int>(row->times)) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(WordTooFewDays));
+        return;
+    }
+    if (RewardGot(row->times)) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(WordAlreadyGot));
+        return;
+    }
+    if (Game::GameController* game = Game::GameController::Instance())
+        game->RequestGetPrize(static_cast<int32_t>(Game::EPrizeType::MonthSignIn), row->times);
+}
+
+void NewSignView::UpdateSignView() {
+    Show(gameObject()->Find("lbPrivileged"), false);
+    Show(gameObject()->Find("spBtnGotoPrivilege"), true);
+    Show(gameObject()->Find("lbBtnGotoPrivilege"), true);
+    RefreshRewardSelect();
+    UpdateMonthSignView();
+    UpdateCurrentMonthTotalSignedCnt();
+    UpdateSignBtn();
+}
+
+// --- calendar cell
+
+void NewSignDayTemplate::Awake() {
+    RegisterMessage("ClickDay", [this](const Engine::MessageArg&) {
+        if (!Clickable())
+            return;
+        if (auto* view = gameObject()->GetComponentInParent<NewSignView>())
+            view->ClickDay(dayIndex);
+    });
+}
+
+void NewSignDayTemplate::SetData(uint32_t day, uint32_t today, bool isSigned) {
+    Engine::UIBinder parts(gameObject());
+    SetText(parts.TryGet<Engine::UILabel>("lbToday"), Language::GetLanguageById(WordToday));
+    SetText(parts.TryGet<Engine::UILabel>("lbPrivilege"), Language::GetLanguageById(WordMakeUp));
+    UpdateData(day, today, isSigned);
+}
+
+void NewSignDayTemplate::UpdateData(uint32_t day, uint32_t today, bool isSigned) {
+    dayIndex = day;
+    Engine::UIBinder parts(gameObject());
+    auto* lbDay = parts.TryGet<Engine::UILabel>("lbDay");
+    SetText(lbDay, day ? std::to_string(day) : std::string());
+    const bool blank = day == 0;
+    if (lbDay)
+        lbDay->gameObject()->SetActive(!blank);
+    Show(gameObject()->Find("goSignBg"), !blank);
+    Show(gameObject()->Find("goSigned"), !blank && isSigned);
+    Show(gameObject()->Find("lbToday"), !blank && !isSigned && day == today);
+    const bool makeUp = !blank && !isSigned && day < today;
+    Show(gameObject()->Find("lbPrivilege"), makeUp);
+    if (auto* box = gameObject()->GetComponent<Engine::UIBoxCollider>())
+        box->enabled(makeUp);
+}
+
+bool NewSignDayTemplate::Clickable() const {
+    const auto* box = gameObject()->GetComponent<Engine::UIBoxCollider>();
+    return box && box->enabled();
+}
+
+// --- cumulative reward tab
+
+void NewSignRewardTabTemplate::SetData(uint32_t id, uint32_t times, uint32_t selectedId) {
+    tabIndex = id;
+    needSignCount = times;
+    SetText(Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("lbName"),
+            Language::GetLanguageById(WordNeedDays, times));
+    Reminder(false);
+    if (id == selectedId)
+        if (Engine::UIToggle* toggle = Toggle())
+            toggle->Set(true);
+}
+
+void NewSignRewardTabTemplate::Reminder(bool on) {
+    Show(gameObject()->Find("goReminder"), on);
+}
+
+Engine::UIToggle* NewSignRewardTabTemplate::Toggle() const {
+    return gameObject()->GetComponent<Engine::UIToggle>();
+}
+
+}  // namespace Zel::Welfare::View

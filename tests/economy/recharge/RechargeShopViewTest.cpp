@@ -1,0 +1,302 @@
+// The recharge window, its good cards, the VIP screen and the daily recharge pop-up.
+#include <gtest/gtest.h>
+
+#include "economy/recharge/EveryDayRechargeView.h"
+#include "economy/recharge/RechargeShopView.h"
+#include "economy/recharge/RechargeVipDetailView.h"
+#include "economy/recharge/VipBlock.h"
+#include "engine/device/BridgeHost.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
+#include "game/EBaseResType.h"
+#include "game/VipData.h"
+#include "tests/economy/recharge/RechargeWorld.h"
+
+namespace {
+
+using namespace RechargeTest;
+using Zel::Game::EBaseResType;
+using Zel::Recharge::View::GoodTemplateView;
+using Zel::Recharge::View::RechargeShopView;
+using Zel::Recharge::View::RechargeVipDetailView;
+using Zel::Recharge::View::VipBlock;
+using Zel::Recharge::View::VIPGiftView;
+
+struct ShopViewWorld : RechargeWorld {
+    RechargeShopView* Open(int32_t tab = 0) {
+        auto* view = RechargeShopView::Open(tab);
+        Step();
+        Step();
+        return view;
+    }
+    int Payments() const {
+        int paid = 0;
+        for (const auto& call : Engine::BridgeHost::Get().calls())
+            paid += call.args.size() == 3 && call.args[1] == "Pay" ? 1 : 0;
+        return paid;
+    }
+    void BuyReply(uint32_t ret, uint32_t shopId, uint32_t already) {
+        P::LOBBY2CLIENT_ShopBuyGoods_Ret reply;
+        reply.set_ret(ret);
+        reply.set_shopid(shopId);
+        if (ret == 0)
+            *reply.add_chargeshop() = Counter(shopId, already);
+        Deliver(P::LOBBY2CLIENT_SHOP_BUY_GOODS_RET, reply);
+        Step();
+    }
+    std::vector<uint32_t> Cards(RechargeShopView* view) const {
+        std::vector<uint32_t> ids;
+        for (GoodTemplateView* card : view->GoodList()) ids.push_back(card->GoodsInfo()->ShopId());
+        return ids;
+    }
+};
+
+TEST(RechargeShopView, MoneyIsWrittenInWholeUnitsOrWithTwoDecimals) {
+    struct Case {
+        uint64_t cents;
+        const char* text;
+    };
+    const Case cases[] = {{600, "6"}, {0, "0"}, {99, "0.99"}, {650, "6.50"}, {123456, "1,234.56"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Zel::Recharge::Model::RechargeShopGoodsInfo::DisplayCents(c.cents), c.text) << c.cents;
+
+    ShopViewWorld world;
+    world.Configure({RechargeWorld::Conf(1, RechargeShopType::Recharge, 600),
+                     RechargeWorld::Conf(2, RechargeShopType::Recharge, 99)});
+    auto* view = world.Open();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(world.Cards(view), (std::vector<uint32_t>{2, 1}));  // the money tab lists the goods reversed
+    EXPECT_EQ(view->GoodList()[0]->PriceText(), "0.99");
+    EXPECT_EQ(view->GoodList()[1]->PriceText(), "6");
+    EXPECT_EQ(
+        view->GoodList()[1]->gameObject()->Find("btnBuy/price")->GetComponent<Engine::UILabel>()->text(),
+        "6");
+}
+
+TEST(RechargeShopView, AMoneyGoodIsPaidOnceASecond) {
+    ShopViewWorld world;
+    world.Configure({RechargeWorld::Conf(1, RechargeShopType::Recharge, 600)});
+    auto* view = world.Open();
+    ASSERT_EQ(view->GoodList().size(), 1u);
+    Engine::BridgeHost::Get().ClearCalls();
+    view->ClickBuyBtnHandler(view->GoodList()[0]);
+    view->ClickBuyBtnHandler(view->GoodList()[0]);
+    EXPECT_EQ(world.Payments(), 1);
+    world.Step(1.1);
+    view->ClickBuyBtnHandler(view->GoodList()[0]);
+    EXPECT_EQ(world.Payments(), 2);
+}
+
+TEST(RechargeShopView, ItemLimitsFollowTheVipLevelAndABoughtGiftLeavesItsTab) {
+    ShopViewWorld world;
+    world.game->SetBaseRes(EBaseResType::VipLevel, 1);
+    world.Configure({RechargeWorld::Conf(10, RechargeShopType::Item, 20, "3;5"),
+                     RechargeWorld::Conf(11, RechargeShopType::Item, 20, "0"),
+                     RechargeWorld::Conf(20, RechargeShopType::Gift, 300),
+                     RechargeWorld::Conf(21, RechargeShopType::Gift, 600)});
+    world.shop->AddRechargeShopGoodsInfos(
+        [] {
+            google::protobuf::RepeatedPtrField<P::ClientChargeShop> rows;
+            *rows.Add() = RechargeWorld::Counter(10, 1);
+            return rows;
+        }(),
+        true);
+    auto* view = world.Open(1);
+    ASSERT_EQ(world.Cards(view), (std::vector<uint32_t>{10, 11}));
+    auto* limited = view->GoodList()[0]->gameObject()->Find("buyAbleCountLabel");
+    EXPECT_TRUE(limited->activeSelf());
+    EXPECT_EQ(limited->GetComponent<Engine::UILabel>()->text(),
+              GameBase::Language::Language::GetLanguageById(10610010, 4));
+    EXPECT_FALSE(view->GoodList()[1]->gameObject()->Find("buyAbleCountLabel")->activeSelf());
+
+    view->SelectTab(2);
+    world.Step();
+    ASSERT_EQ(world.Cards(view), (std::vector<uint32_t>{20, 21}));
+    world.BuyReply(0, 20, 1);
+    EXPECT_EQ(world.Cards(view), (std::vector<uint32_t>{21}));
+    view->SelectTab(1);
+    world.Step();
+    view->SelectTab(2);
+    world.Step();
+    EXPECT_EQ(world.Cards(view), (std::vector<uint32_t>{21}));
+}
+
+TEST(RechargeShopView, ABuyErrorShowsTheServersOwnWord) {
+    ShopViewWorld world;
+    world.Configure({RechargeWorld::Conf(20, RechargeShopType::Gift, 300)});
+    auto* view = world.Open(2);
+    ASSERT_EQ(view->GoodList().size(), 1u);
+    world.BuyReply(10610026, 20, 0);
+    EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{RechargeWorld::Word(10610026)}));
+    EXPECT_EQ(view->GoodList().size(), 1u);
+}
+
+TEST(RechargeShopView, ARechargeMovesTheVipBarAndHidesTheFirstRechargeBlock) {
+    ShopViewWorld world;
+    world.Configure({RechargeWorld::Conf(1, RechargeShopType::Recharge, 600)});
+    auto* view = world.Open();
+    ASSERT_TRUE(view);
+    const std::string path = RechargeShopView::PrefabPath;
+    EXPECT_TRUE(world.In(path, "core/fristRechargeGO")->activeSelf());
+    EXPECT_EQ(world.Text(path, "core/vipTop/rechargeProgress"), "0/100");
+    world.game->SetBaseRes(EBaseResType::VipExp, 50);
+    EXPECT_EQ(world.Text(path, "core/vipTop/rechargeProgress"), "50/100");
+    EXPECT_FLOAT_EQ(
+        world.In(path, "core/vipTop/recahrgeSlider")->GetComponent<Engine::UIProgressBar>()->value(), 0.5f);
+    EXPECT_FALSE(world.In(path, "core/fristRechargeGO")->activeSelf());
+    EXPECT_TRUE(world.In(path, "core/girlTexture")->activeSelf());
+    world.game->SetBaseRes(EBaseResType::VipLevel, Zel::Game::VipData::GetVipMaxLV());
+    EXPECT_EQ(world.Text(path, "core/vipTop/rechargeProgress"), RechargeWorld::Word(10610016));
+    EXPECT_FLOAT_EQ(
+        world.In(path, "core/vipTop/recahrgeSlider")->GetComponent<Engine::UIProgressBar>()->value(), 1.0f);
+    EXPECT_FALSE(world.In(path, "core/vipTop/nextVip")->activeSelf());
+}
+
+TEST(RechargeShopView, TheFunctionOpenerSelectsTheTabAndPointsAtTheGood) {
+    ShopViewWorld world;
+    world.Configure({RechargeWorld::Conf(10, RechargeShopType::Item, 20, "0"),
+                     RechargeWorld::Conf(11, RechargeShopType::Item, 20, "0")});
+    world.game->OpenFunctionWindow(Zel::Game::FunctionType::RechargeItem, 11);
+    world.Step();
+    world.Step();
+    world.Step();
+    auto* view = world.ui->Get<RechargeShopView>(RechargeShopView::PrefabPath);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->CurrentTabSelectedIndex(), 1);
+    ASSERT_EQ(view->GoodList().size(), 2u);
+    EXPECT_EQ(view->FingerTarget(), view->GoodList()[1]->gameObject());
+    world.game->OpenFunctionWindow(Zel::Game::FunctionType::Vip, 0);
+    world.Step();
+    EXPECT_EQ(view->CurrentTabSelectedIndex(), 0);
+}
+
+TEST(VipBlock, TheBarNeverDividesByANeedOfZero) {
+    EXPECT_FLOAT_EQ(VipBlock::Progress(50, 100), 0.5f);
+    EXPECT_FLOAT_EQ(VipBlock::Progress(150, 100), 1.0f);
+    EXPECT_FLOAT_EQ(VipBlock::Progress(5, 0), 0.0f);
+}
+
+TEST(VIPGiftView, GiftsSitOnTheRingFromTheirStartAngle) {
+    struct Case {
+        size_t n;
+        std::vector<int32_t> angles;
+    };
+    const Case cases[] = {
+        {3, {330, 450, 570}}, {4, {405, 495, 585, 675}}, {2, {0, 180}}, {5, {18, 90, 162, 234, 306}}};
+    for (const Case& c : cases)
+        for (size_t i = 0; i < c.n; ++i)
+            EXPECT_EQ(VIPGiftView::Angle(i, c.n), c.angles[i]) << c.n << "/" << i;
+}
+
+TEST(RechargeVipDetailView, PagesRunFromZeroToTheHighestLevelWithTheGendersGift) {
+    ShopViewWorld world;
+    world.game->SetBaseRes(EBaseResType::PlayerGender, 2);
+    world.game->SetBaseRes(EBaseResType::VipLevel, 1);
+    auto* view = world.ui->Open<RechargeVipDetailView>(RechargeVipDetailView::PrefabPath);
+    world.Step();
+    world.Step();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->vipLevel(), 1u);
+    auto* ring = view->gameObject()->GetComponentInChildren<VIPGiftView>();
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(ring->GiftCount(), 4u);  // the woman's gift of level 1
+    EXPECT_EQ(view->PrivilegeCount(), 1u);
+    view->ClickLastLevelHandler();
+    view->ClickLastLevelHandler();
+    EXPECT_EQ(view->vipLevel(), 0u);
+    EXPECT_EQ(ring->GiftCount(), 1u);
+    EXPECT_EQ(view->PrivilegeCount(), 1u);
+    for (int i = 0; i < 5; ++i) view->ClickNextLevelHandler();
+    EXPECT_EQ(view->vipLevel(), Zel::Game::VipData::GetVipMaxLV());
+    EXPECT_EQ(ring->GiftCount(), 0u);  // the highest level's row has no gift
+}
+
+}  // namespace
+
+#include "economy/activity/ActivityController.h"
+#include "economy/activity/ActivityProxy.h"
+#include "protocol/proto/activity.pb.h"
+
+namespace {
+
+using Zel::Recharge::View::EveryDayRechargeView;
+
+// A daily recharge activity with seven days of `rewards` rewards each.
+std::shared_ptr<P::ClientActivity> Daily(uint32_t value, std::vector<uint32_t> got, int rewards) {
+    auto a = std::make_shared<P::ClientActivity>();
+    a->set_id(3601);
+    a->set_actype(EveryDayRechargeView::ActivityType);
+    a->set_value(value);
+    for (uint32_t g : got) a->add_rewardgot(g);
+    for (int day = 0; day < 7; ++day) {
+        a->add_values(60);
+        P::SourceList* list = a->add_rewards();
+        for (int i = 0; i < rewards; ++i) {
+            P::ClientSource* s = list->add_source();
+            s->set_sourcetype(1);
+            s->set_sourceid(104);
+            s->set_sourcenum(10 + i);
+        }
+    }
+    a->mutable_name_l()->set_str("");
+    a->mutable_desc_l()->set_str("");
+    return a;
+}
+
+struct DailyWorld : ShopViewWorld {
+    EveryDayRechargeView* view = nullptr;
+    void Open(std::shared_ptr<P::ClientActivity> activity) {
+        Zel::Activity::Controller::AddActivityComponents(root);
+        Step();
+        Zel::Activity::Model::ActivityProxy::Instance()->AddClientActivity(activity);
+        view = ui->Open<EveryDayRechargeView>(EveryDayRechargeView::PrefabPath);
+        Step();
+        Step();
+    }
+    std::string Label() const { return Text(EveryDayRechargeView::PrefabPath, "core/btnGo/rechargeLable"); }
+};
+
+TEST(EveryDayRechargeView, TheButtonFollowsTodaysRechargeAndClaim) {
+    {
+        DailyWorld world;
+        world.Open(Daily(0, {}, 2));
+        ASSERT_TRUE(world.view);
+        EXPECT_EQ(world.Label(), RechargeWorld::Word(137000035));
+        world.view->ClickGo();
+        world.Step(0.5, 4);
+        EXPECT_TRUE(world.ui->IsOpen(RechargeShopView::PrefabPath));
+        EXPECT_FALSE(world.ui->IsOpen(EveryDayRechargeView::PrefabPath));
+    }
+    {
+        DailyWorld world;
+        world.Open(Daily(60, {0}, 2));
+        EXPECT_EQ(world.Label(), RechargeWorld::Word(137000005));
+        world.view->ClickGo();
+        auto sent = world.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0]->id(), 3601u);
+        EXPECT_EQ(sent[0]->value(), 0u);
+    }
+    {
+        DailyWorld world;
+        world.Open(Daily(60, {1}, 2));
+        EXPECT_EQ(world.Label(), RechargeWorld::Word(137000028));
+        world.view->ClickGo();
+        EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().empty());
+        EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{RechargeWorld::Word(137000028)}));
+    }
+}
+
+TEST(EveryDayRechargeView, OnlyTheFirstFourRewardsShow) {
+    DailyWorld world;
+    world.Open(Daily(60, {0}, 6));
+    ASSERT_TRUE(world.view);
+    size_t shown = 0;
+    for (int i = 0; i < 4; ++i)
+        shown += world.In(EveryDayRechargeView::PrefabPath, "core/slots/slot" + std::to_string(i))
+                     ->children()
+                     .size();
+    EXPECT_EQ(shown, 4u);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The returning-player window: its tabs, task rows, claims and the experience catch-up.
+#include <gtest/gtest.h>
+
+#include "economy/regression/RegisterRegressionComponents.h"
+#include "economy/regression/RegressionController.h"
+#include "economy/regression/RegressionProxy.h"
+#include "economy/regression/RegressionView.h"
+#include "engine/ui/UIToggle.h"
+#include "items/rewards/GetSelectAwardView.h"
+#include "tests/economy/recharge/RechargeWorld.h"
+
+namespace {
+
+using namespace RechargeTest;
+using Zel::Regression::Model::RegressionProxy;
+using Zel::Regression::Model::ReturnRewardData;
+using Zel::Regression::View::RegressionTaskTemplate;
+using Zel::Regression::View::RegressionView;
+
+P::ReturnTask Task(uint32_t id, uint32_t status, uint64_t step = 0) {
+    P::ReturnTask task;
+    task.set_id(id);
+    task.set_status(status);
+    task.set_step(static_cast<uint32_t>(step));
+    task.set_step64(step);
+    return task;
+}
+
+struct RegressionViewWorld : RechargeWorld {
+    RegressionProxy* proxy = nullptr;
+    RegressionView* view = nullptr;
+    RegressionViewWorld() {
+        Zel::Regression::RegisterRegressionComponents();
+        proxy = root->AddComponent<RegressionProxy>();
+        root->AddComponent<Zel::Regression::Controller::RegressionController>();
+        Step();
+    }
+    void Notice(std::initializer_list<P::ReturnTask> tasks,
+                std::initializer_list<uint32_t> tabs = {2, 3, 4, 5}) {
+        P::LOBBY2CLIENT_ReturnSystem_Ntf msg;
+        msg.set_return_time(ServerNow - 100);
+        msg.set_end_time(ServerNow + 3600);
+        for (uint32_t tab : tabs) msg.add_open_type(tab);
+        for (const P::ReturnTask& t : tasks) *msg.add_task() = t;
+        msg.set_isreturn(true);
+        Deliver(P::LOBBY2CLIENT_RETURNSYSTEM_NTF, msg);
+    }
+    void Open(uint32_t defaultIndex = 0) {
+        game->OpenFunctionWindow(Zel::Game::FunctionType::Regression, defaultIndex);
+        view = ui->Get<RegressionView>(RegressionView::PrefabPath);
+        Step();
+        Step();
+    }
+    std::vector<uint32_t> Rows() const {
+        std::vector<uint32_t> ids;
+        for (RegressionTaskTemplate* row : view->TaskRows())
+            if (row->Data())
+                ids.push_back(row->Data()->taskID);
+        return ids;
+    }
+};
+
+TEST(RegressionView, TasksShowByTabAndTheirRedDotsFollowTheClaims) {
+    RegressionViewWorld world;
+    world.Notice({Task(101, 2), Task(102, 1), Task(201, 0), Task(202, 1), Task(401, 0)});
+    world.Open();
+    ASSERT_TRUE(world.view);
+    const auto& vertical = world.view->VerticalToggles();
+    ASSERT_EQ(vertical.size(), 4u);
+    // The default tab is the experience catch-up.
+    EXPECT_EQ(world.Rows(), (std::vector<uint32_t>{101, 102}));
+    EXPECT_TRUE(vertical[0]->RedDotShown());
+    EXPECT_TRUE(vertical[1]->RedDotShown());
+    EXPECT_FALSE(vertical[3]->RedDotShown());
+
+    vertical[1]->Toggle()->Set(true);
+    ASSERT_EQ(world.view->HorizontalToggles().size(), 2u);
+    EXPECT_TRUE(world.Rows().empty());
+    EXPECT_FALSE(world.view->HorizontalToggles()[0]->RedDotShown());
+    EXPECT_TRUE(world.view->HorizontalToggles()[1]->RedDotShown());
+    world.view->HorizontalToggles()[1]->Toggle()->Set(true);
+    world.Step();
+    ASSERT_EQ(world.Rows(), (std::vector<uint32_t>{202}));
+
+    world.view->ClickTaskHandler(world.view->TaskRows()[0]);
+    auto claims = world.Sent<P::CLIENT2LOBBY_GetReturnTaskReward_Req>();
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0]->id(), 202u);
+    EXPECT_EQ(claims[0]->choose(), 0u);
+    P::LOBBY2CLIENT_GetReturnTaskReward_Ret reply;
+    reply.set_ret(0);
+    *reply.mutable_task() = Task(202, 2);
+    world.Deliver(P::LOBBY2CLIENT_GETRETURNTASKREWARD_RET, reply);
+    EXPECT_FALSE(world.view->HorizontalToggles()[1]->RedDotShown());
+    EXPECT_FALSE(vertical[1]->RedDotShown());
+    EXPECT_TRUE(world.view->TaskRows()[0]->gameObject()->Find("alreadyGetT")->activeSelf());
+    // A claimed row sends nothing more.
+    world.view->ClickTaskHandler(world.view->TaskRows()[0]);
+    EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_GetReturnTaskReward_Req>().size(), 1u);
+}
+
+TEST(RegressionView, AChooseOneTaskClaimsThePickedReward) {
+    RegressionViewWorld world;
+    world.Notice({Task(201, 1)});
+    world.Open(1);
+    ASSERT_TRUE(world.view);
+    ASSERT_EQ(world.view->HorizontalToggles().size(), 2u);
+    world.view->HorizontalToggles()[0]->Toggle()->Set(true);
+    world.Step();
+    ASSERT_EQ(world.Rows(), (std::vector<uint32_t>{201}));
+    world.view->ClickTaskHandler(world.view->TaskRows()[0]);
+    world.Step();
+    EXPECT_TRUE(world.Sent<P::CLIENT2LOBBY_GetReturnTaskReward_Req>().empty());
+    auto* select = world.ui->Get<Zel::GetAward::View::GetSelectAwardView>(
+        Zel::GetAward::View::GetSelectAwardView::PrefabPath);
+    ASSERT_TRUE(select);
+    ASSERT_TRUE(select->SelectAwardAction);
+    select->SelectAwardAction(1, 1);
+    auto claims = world.Sent<P::CLIENT2LOBBY_GetReturnTaskReward_Req>();
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0]->choose(), 1u);
+}
+
+TEST(RegressionView, AClosedTabOnlyShowsItsWord) {
+    RegressionViewWorld world;
+    world.Notice({Task(101, 1)}, {2});
+    world.Open();
+    ASSERT_EQ(world.view->VerticalToggles().size(), 1u);
+    world.proxy->Init(0, {}, RechargeWorld::ServerNow + 60, {5}, false);
+    world.view->ClickVerticalToggleHandler(world.view->VerticalToggles()[0]);
+    EXPECT_EQ(world.FlyTexts(), (std::vector<std::string>{RechargeWorld::Word(17880008)}));
+}
+
+TEST(RegressionTaskTemplate, ProgressIsCappedExceptForTheCountingTypes) {
+    RechargeWorld world;
+    auto capped = ReturnRewardData::GetReturnRewardDataDic(101);
+    auto counting = ReturnRewardData::GetReturnRewardDataDic(202);
+    ASSERT_TRUE(capped && counting);
+    const std::string over = RegressionTaskTemplate::TaskDesc(*capped, Task(101, 1, 25));
+    EXPECT_NE(over.find("(10/10)"), std::string::npos) << over;
+    const std::string counted = RegressionTaskTemplate::TaskDesc(*counting, Task(202, 1, 7));
+    EXPECT_NE(counted.find("(7/5)"), std::string::npos) << counted;
+}
+
+TEST(RegressionView, TheCatchUpAddsTheExperienceLeftWithoutDividingByZero) {
+    RegressionViewWorld world;
+    RegressionView::ExpTask none = RegressionView::GetExpTask();
+    EXPECT_EQ(none.all, 0u);
+    EXPECT_FLOAT_EQ(RegressionView::ExpProgress(none), 0.0f);
+    world.Notice({Task(101, 2), Task(102, 0)});
+    RegressionView::ExpTask task = RegressionView::GetExpTask();
+    EXPECT_EQ(task.all, 800u);
+    EXPECT_EQ(task.claimed, 500u);
+    EXPECT_FLOAT_EQ(RegressionView::ExpProgress(task), 500.0f / 800.0f);
+}
+
+}  // namespace

@@ -61,6 +61,7 @@
 #include "hero/view/InputHeroControl.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
+#include "modes/arena/RegisterArenaViews.h"
 #include "modes/territory/RegisterTerritoryViews.h"
 #include "social/chat/RegisterChatViews.h"
 #include "social/guild/GuildRaidProxy.h"
@@ -211,6 +212,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         root->AddComponent<Zel::TeamBattle::Model::TeamBattleProxy>();
         root->AddComponent<Zel::TeamBattle::Controller::TeamBattleController>();
         Zel::Territory::AddTerritoryComponents(root);
+        Zel::Arena::AddArenaComponents(root);
     });
     // Without these there is no battle to fight: a start-up that cannot read them stops and says so.
     Zel::Game::EssentialTables::Require(Zel::Hero::Model::HeroData::PATH, Zel::Hero::Model::HeroData::KEY);

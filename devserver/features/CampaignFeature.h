@@ -39,6 +39,9 @@ public:
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
     void AddToCharInfo(const DevAccount& account, Protocol::LOBBY2CLIENT_CharInfo& info) override;
 
+    // The account's own side of a battle: its record and the first heroes (up to 5), as in the login bundle.
+    static void FillBattlePlayer(const DevAccount& account, Protocol::ClientBattlePlayer& out);
+
 private:
     struct Reward {
         uint32_t exp = 0, heroExp = 0;
@@ -67,7 +70,6 @@ private:
     void Reset(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void ResetAll(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     static void FillReward(const Reward& reward, Protocol::InstanceReward& out);
-    static void FillBattlePlayer(const DevAccount& account, Protocol::ClientBattlePlayer& out);
     Progress& ProgressOf(const DevAccount& account);
 
     std::map<uint32_t, std::vector<uint32_t>> m_tracks;

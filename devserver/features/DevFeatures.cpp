@@ -1,4 +1,5 @@
 #include "devserver/features/ActivityFeature.h"
+#include "devserver/features/ArenaFeature.h"
 #include "devserver/features/BagFeature.h"
 #include "devserver/features/BonusFeature.h"
 #include "devserver/features/CampaignFeature.h"
@@ -47,6 +48,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<RecruitFeature>());
     features.push_back(std::make_unique<ShopFeature>());
     features.push_back(std::make_unique<TerritoryFeature>());
+    features.push_back(std::make_unique<ArenaFeature>());
     return features;
 }
 

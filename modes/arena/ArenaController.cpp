@@ -70,9 +70,11 @@ const std::vector<ArenaController::Route>& ArenaController::Routes() {
     static const std::vector<Route> routes = {
         {Net::CommandName(P::LOBBY2CLIENT_GET_ARENAINFO_RET), &C::LOBBY2CLIENT_GetArenaInfo_Ret_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_CHALLENGE_ARENA_RET), &C::LOBBY2CLIENT_ChallengeArena_Ret_Handler},
-        {Net::CommandName(P::LOBBY2CLIENT_CHALLENGE_ARENA_REWARD), &C::LOBBY2CLIENT_ChallengeArenaReward_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_CHALLENGE_ARENA_REWARD),
+         &C::LOBBY2CLIENT_ChallengeArenaReward_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_RESET_ARENA_RET), &C::LOBBY2CLIENT_ResetArena_Ret_Handler},
-        {Net::CommandName(P::LOBBY2CLIENT_CHANGE_FORMATION_RET), &C::LOBBY2CLIENT_ChangeFormation_Ret_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_CHANGE_FORMATION_RET),
+         &C::LOBBY2CLIENT_ChangeFormation_Ret_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_ARENAFASTFIGHT_RET), &C::LOBBY2CLIENT_ArenaFastFight_Ret_Handler},
     };
     return routes;
@@ -145,7 +147,8 @@ void ArenaController::C2SGetArenaInfo(bool openView) {
     Game::GameController::SendProtocol(P::CLIENT2LOBBY_GetArenaInfo_Req());
 }
 
-void ArenaController::C2SChallengeArena(int32_t index, const std::string& robotName, Game::EChallengeType type) {
+void ArenaController::C2SChallengeArena(int32_t index, const std::string& robotName,
+                                        Game::EChallengeType type) {
     if (type != Game::EChallengeType::Arena)
         return;
     if (index < 0) {
@@ -177,7 +180,8 @@ bool ArenaController::C2SResetArena(uint32_t type) {
             FlyWord(WordResetLimit);
             return false;
         }
-        const uint32_t price = Game::RefreshData::GetrefreshValueArrByIndex(Game::ERefershType::ResetArena, used);
+        const uint32_t price =
+            Game::RefreshData::GetrefreshValueArrByIndex(Game::ERefershType::ResetArena, used);
         if (BaseRes(Game::EBaseResType::Diamond) < price) {
             FlyWord(WordNoDiamond);
             return false;
@@ -205,17 +209,17 @@ bool ArenaController::C2SGetAttackTimesOrRefreshTimes(Game::ERefershType type) {
     }
     const uint32_t price = Game::RefreshData::GetrefreshValueArrByIndex(type, bought);
     const Game::GameResData cost(Game::EGameResType::ITEM, BuyItemId, price);
-    UI::Alert::Confirm(Word(attack ? WordBuyAttackTitle : WordBuyRefreshTitle), Word(WordBuyContent), cost,
-                       [type, cost] {
-                           const Item::Model::ItemProxy* items = Item::Model::ItemProxy::Instance();
-                           if (items && items->GetItemCount(BuyItemId) >= cost.count) {
-                               P::CLIENT2LOBBY_BuyPriceTimes_Req req;
-                               req.set_type(static_cast<P::eRefershType>(type));
-                               Game::GameController::SendProtocol(req);
-                               return;
-                           }
-                           ResSystemTips::ResSystemTips::ShowResTips(cost, Game::ResTipsType::Lack, std::nullopt);
-                       });
+    UI::Alert::Confirm(
+        Word(attack ? WordBuyAttackTitle : WordBuyRefreshTitle), Word(WordBuyContent), cost, [type, cost] {
+            const Item::Model::ItemProxy* items = Item::Model::ItemProxy::Instance();
+            if (items && items->GetItemCount(BuyItemId) >= cost.count) {
+                P::CLIENT2LOBBY_BuyPriceTimes_Req req;
+                req.set_type(static_cast<P::eRefershType>(type));
+                Game::GameController::SendProtocol(req);
+                return;
+            }
+            ResSystemTips::ResSystemTips::ShowResTips(cost, Game::ResTipsType::Lack, std::nullopt);
+        });
     return true;
 }
 

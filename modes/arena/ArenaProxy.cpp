@@ -49,7 +49,8 @@ void ArenaProxy::GetArenaInfo(const ArenaInfo& info) {
 
 bool ArenaProxy::OpenWinView() {
     // A best rank of 0 (none yet) counts as larger than every rank.
-    const bool newBest = m_reward.newRank != 0 && m_reward.bestRank - 1 >= m_reward.newRank && m_reward.isShow;
+    const bool newBest =
+        m_reward.newRank != 0 && m_reward.bestRank - 1 >= m_reward.newRank && m_reward.isShow;
     m_reward.isShow = false;
     if (!newBest)
         return false;
@@ -58,7 +59,8 @@ bool ArenaProxy::OpenWinView() {
     arenaInfo.rank = m_reward.newRank;
     if (arenaInfo.bestRank == 0)
         arenaInfo.bestRank = std::numeric_limits<uint32_t>::max();
-    arenaInfo.bestRank = std::min(arenaInfo.bestRank, m_reward.bestRank);
+    // The new rank is the new best: the best before the fight (0 for a first record) would keep the old one.
+    arenaInfo.bestRank = std::min(arenaInfo.bestRank, m_reward.newRank);
     refreshArenaRankingHandler.Invoke();
     return true;
 }
@@ -71,7 +73,8 @@ void ArenaProxy::SetArenaScoreInfo() {
         scoreDic[static_cast<int32_t>(id)].arenaRewardData = row;
     }
     const Game::GameProxy* game = Game::GameProxy::Instance();
-    const std::vector<Protocol::PrizeInfo>* prizes = game ? game->GetPrizeInfo(Game::EPrizeType::ArenaScore) : nullptr;
+    const std::vector<Protocol::PrizeInfo>* prizes =
+        game ? game->GetPrizeInfo(Game::EPrizeType::ArenaScore) : nullptr;
     if (!prizes) {
         ScoreRedChanged();
         return;

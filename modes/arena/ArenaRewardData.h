@@ -9,7 +9,8 @@
 
 namespace Zel::Arena::Model {
 
-// A row of "config/arenareward": the arena score needed for a score chest and its rewards. Ids run 1, 2, 3 ...
+// A row of "config/arenareward": the arena score needed for a score chest and its rewards. Ids run 1, 2, 3
+// ...
 class ArenaRewardData {
 public:
     static constexpr const char* PATH = "config/arenareward";
@@ -24,17 +25,17 @@ public:
     std::vector<Game::GameResData> RewardRes;
 };
 
-// A row of "config/rankreward": the daily reward of a rank bracket. A row's id is the last rank of its bracket;
-// a bracket runs from the id below (exclusive) to its own id, and the largest id only closes the last rewarded
-// bracket.
+// A row of "config/rankreward": the daily reward of a rank bracket. A row's id is the last rank of its
+// bracket; a bracket runs from the id below (exclusive) to its own id, and the largest id only closes the
+// last rewarded bracket.
 class RankRewardData {
 public:
     static constexpr const char* PATH = "config/rankreward";
     static constexpr const char* KEY = "RankID";
 
     static std::shared_ptr<const RankRewardData> GetRankRewardData(uint32_t rank);
-    // The row of the bracket that holds `rank`; none for rank 0, a rank below the smallest id and a rank at or
-    // past the largest id.
+    // The row of the bracket that holds `rank`; none for rank 0, a rank below the smallest id and a rank at
+    // or past the largest id.
     static std::shared_ptr<const RankRewardData> GetRankRewardDataEX(uint32_t rank);
     // The bracket of `rank` as (exclusive) lower id and last rank; 0 where GetRankRewardDataEX has no row.
     static uint32_t GetRankMin(uint32_t rank);

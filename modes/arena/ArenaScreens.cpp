@@ -102,8 +102,7 @@ void ArenaContinueFightView::OnStartProc() {
 
 void ArenaContinueFightView::SetFastFightResult(const Protocol::LOBBY2CLIENT_ArenaFastFight_Ret& reply) {
     m_filled = true;
-    for (int i = 0; i < reply.items_size(); ++i)
-        StartCoroutine(Row(static_cast<size_t>(i), reply.items(i)));
+    for (int i = 0; i < reply.items_size(); ++i) StartCoroutine(Row(static_cast<size_t>(i), reply.items(i)));
     if (ArenaProxy* proxy = ArenaProxy::Instance())
         proxy->OpenWinView();
 }
@@ -343,7 +342,8 @@ void ArenaRegulationView::OnStartProc() {
     if (uiCurRank != 0 && row) {
         description = Language::GetLanguageById(WordExact, uiCurRank);
     } else {
-        const uint32_t min = RankRewardData::GetRankMin(uiCurRank), max = RankRewardData::GetRankMax(uiCurRank);
+        const uint32_t min = RankRewardData::GetRankMin(uiCurRank),
+                       max = RankRewardData::GetRankMax(uiCurRank);
         row = RankRewardData::GetRankRewardDataEX(uiCurRank);
         if (min == 0 || max == 0)
             description = W(WordNone);
@@ -353,7 +353,8 @@ void ArenaRegulationView::OnStartProc() {
             description = Language::GetLanguageById(WordFrom, uiCurRank, min);
     }
     SetText(o, "core/description", description);
-    SetText(o, "core/best", info.bestRank == 0 ? W(WordNoBest) : Language::GetLanguageById(WordBest, info.bestRank));
+    SetText(o, "core/best",
+            info.bestRank == 0 ? W(WordNoBest) : Language::GetLanguageById(WordBest, info.bestRank));
     Engine::SceneObject* templ = o->Find("core/icon");
     Engine::SceneObject* panel = o->Find("core/panel");
     m_icons = 0;

@@ -75,8 +75,8 @@ class ArenaScoreTemplate final : public Engine::Component {
     ZEL_COMPONENT(ArenaScoreTemplate)
 
 public:
-    static constexpr uint32_t WordClaimed = 13361002, WordDescription = 2000002919, WordCannotClaim = 13361004,
-                              WordClaim = 13361003;
+    static constexpr uint32_t WordClaimed = 13361002, WordDescription = 2000002919,
+                              WordCannotClaim = 13361004, WordClaim = 13361003;
     enum class State { Header, CannotClaim, Claimable, Claimed };
 
     void SetHeader();

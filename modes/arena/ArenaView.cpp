@@ -100,8 +100,9 @@ void AreanEnemyView::SetData(const Protocol::ClientArenaOpponent& opponent, int3
     Show(o, "vip", p.viplevel() != 0);
     SetText(o, "level", std::to_string(p.charlevel()));
     SetText(o, "name", p.charname());
-    SetText(o, "rank", opponent.rank() == 0 ? Language::GetLanguageById(WordNotRanked)
-                                            : Language::GetLanguageById(WordRank, opponent.rank()));
+    SetText(o, "rank",
+            opponent.rank() == 0 ? Language::GetLanguageById(WordNotRanked)
+                                 : Language::GetLanguageById(WordRank, opponent.rank()));
     SetText(o, "power", Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(p.effect64())));
     const ArenaProxy* proxy = ArenaProxy::Instance();
     const uint32_t myRank = proxy ? proxy->GetArenaInfo().rank : 0;
@@ -122,13 +123,15 @@ std::string AreanEnemyView::Text(const char* part) const {
 }
 
 void AreanEnemyView::ClickChallenge() {
-    if (Engine::SceneObject* view = UI::UIMgr::Instance() ? UI::UIMgr::Instance()->Get(ArenaView::PrefabPath) : nullptr)
+    if (Engine::SceneObject* view =
+            UI::UIMgr::Instance() ? UI::UIMgr::Instance()->Get(ArenaView::PrefabPath) : nullptr)
         if (auto* arena = view->GetComponent<ArenaView>())
             arena->Challenge(this);
 }
 
 void AreanEnemyView::ClickFastFight() {
-    if (Engine::SceneObject* view = UI::UIMgr::Instance() ? UI::UIMgr::Instance()->Get(ArenaView::PrefabPath) : nullptr)
+    if (Engine::SceneObject* view =
+            UI::UIMgr::Instance() ? UI::UIMgr::Instance()->Get(ArenaView::PrefabPath) : nullptr)
         if (auto* arena = view->GetComponent<ArenaView>())
             arena->FastFight(this);
 }
@@ -235,7 +238,8 @@ void ArenaView::OnArenaInfo(const Model::ArenaInfo& info) {
     const std::vector<uint32_t>* formation = g ? g->GetFormation() : nullptr;
     std::vector<uint32_t> defence;
     if (formation)
-        defence.assign(formation->begin(), formation->begin() + std::min<size_t>(formation->size(), SeatCount));
+        defence.assign(formation->begin(),
+                       formation->begin() + std::min<size_t>(formation->size(), SeatCount));
     RefreshDefence(defence);
     FillCards();
     if (Game::GameController* gc = Game::GameController::Instance())
@@ -272,7 +276,8 @@ void ArenaView::RefreshDefence(const std::vector<uint32_t>& heroes) {
     }
     const Game::GameProxy* g = Game();
     const uint64_t power = g && g->playerInfo() ? g->playerInfo()->PlayerEffect : 0;
-    SetText(gameObject(), "core/power", Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(power)));
+    SetText(gameObject(), "core/power",
+            Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(power)));
 }
 
 void ArenaView::RefreshRank() {
@@ -284,7 +289,7 @@ void ArenaView::RefreshRank() {
     auto row = ranked ? Model::RankRewardData::GetRankRewardDataEX(arenaInfo.rank) : nullptr;
     const size_t rewards = row ? row->RewardRes.size() : 0;
     for (size_t i = 0; i < 3; ++i) {
-        const std::string slot = "core/reward" + std::to_string(i);
+        const std::string slot = "core/rewards/reward" + std::to_string(i);
         Show(o, slot, i < rewards);
         if (i < rewards)
             SetText(o, slot + "/count", std::to_string(row->RewardRes[i].count));

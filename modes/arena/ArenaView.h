@@ -61,16 +61,16 @@ private:
     uint32_t uiMapId = 0;
 };
 
-// The arena ("ui/arena/arena_view"): my rank and its daily reward, my power and defence, the counters with the
-// recovery countdown, and one card per opponent.
+// The arena ("ui/arena/arena_view"): my rank and its daily reward, my power and defence, the counters with
+// the recovery countdown, and one card per opponent.
 class ArenaView final : public UI::BaseView {
     ZEL_COMPONENT(ArenaView)
 
 public:
     static constexpr const char* PrefabPath = "ui/arena/arena_view";
     static constexpr uint32_t WordPower = 13360001, WordRankTitle = 13360003, WordNotRanked = 13360019,
-                              WordRankReward = 13360021, WordTodayChallenges = 13360040, WordNoReward = 13360037,
-                              WordCount = 13380302, WordRecovery = 13360039;
+                              WordRankReward = 13360021, WordTodayChallenges = 13360040,
+                              WordNoReward = 13360037, WordCount = 13380302, WordRecovery = 13360039;
     static constexpr float Interval = 2.0f;
     static constexpr size_t CardCount = 5, SeatCount = 6;
 

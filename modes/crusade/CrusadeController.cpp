@@ -56,9 +56,12 @@ void TellBattle(bool skipped, bool won) {
 const std::vector<CrusadeController::Route>& CrusadeController::Routes() {
     using C = CrusadeController;
     static const std::vector<Route> routes = {
-        {Net::CommandName(P::LOBBY2CLIENT_RESET_EXPEDITION_RET), &C::LOBBY2CLIENT_ResetExpedition_Ret_Handler},
-        {Net::CommandName(P::LOBBY2CLIENT_EXPEDITIONRESULT_RET), &C::LOBBY2CLIENT_ExpeditionResult_Ret_Handler},
-        {Net::CommandName(P::LOBBY2CLIENT_GETEXPEDITIONROBOT_RET), &C::LOBBY2CLIENT_GetExpeditionRobot_Ret_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_RESET_EXPEDITION_RET),
+         &C::LOBBY2CLIENT_ResetExpedition_Ret_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_EXPEDITIONRESULT_RET),
+         &C::LOBBY2CLIENT_ExpeditionResult_Ret_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_GETEXPEDITIONROBOT_RET),
+         &C::LOBBY2CLIENT_GetExpeditionRobot_Ret_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_GETEXPEDITIONBATTLEPLAYER_RET),
          &C::LOBBY2CLIENT_GetExpeditionBattlePlayer_Ret_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_EXPEDITIONRESULTSWEEP_RET),
@@ -149,18 +152,20 @@ bool CrusadeController::StartCrusadeBattle(bool autoCrusade) {
     }
     // A full team fights at once; fewer heroes ask first. The formation list always holds every seat, so
     // the filled ones are counted.
-    const auto filled = std::count_if(formation->begin(), formation->end(), [](uint32_t id) { return id != 0; });
+    const auto filled =
+        std::count_if(formation->begin(), formation->end(), [](uint32_t id) { return id != 0; });
     if (filled > 5) {
         AutoCrusadeFight(autoCrusade);
         StartCrusadeBattleReal();
         return true;
     }
-    UI::Alert::Confirm("", Word(WordFewHeroes), Word(WordConfirm), Word(WordCancel),
-                       [] {
-                           if (CrusadeController* c = Instance())
-                               c->StartCrusadeBattleReal();
-                       },
-                       nullptr);
+    UI::Alert::Confirm(
+        "", Word(WordFewHeroes), Word(WordConfirm), Word(WordCancel),
+        [] {
+            if (CrusadeController* c = Instance())
+                c->StartCrusadeBattleReal();
+        },
+        nullptr);
     return false;
 }
 

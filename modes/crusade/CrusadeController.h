@@ -37,7 +37,8 @@ public:
     static constexpr uint32_t WordNothingToSweep = 106;
 
     Engine::Event<> refreshStagesDelegate;
-    // A battle reply for a level not on the page ended the automatic fight: the crusade screen drops its mask.
+    // A battle reply for a level not on the page ended the automatic fight: the crusade screen drops its
+    // mask.
     Engine::Event<> masksHiddenHandler;
 
     // The automatic fight chain runs (kept where the battle result screen reads it).

@@ -14,7 +14,8 @@ namespace Zel::Crusade::Model {
 // One opponent level of the current page: the level's row and the team holding it, as the server sent it.
 class CrusadeInfo {
 public:
-    CrusadeInfo(uint32_t index, std::shared_ptr<const CrusadeData> row, const Protocol::ClientBattlePlayer& player);
+    CrusadeInfo(uint32_t index, std::shared_ptr<const CrusadeData> row,
+                const Protocol::ClientBattlePlayer& player);
 
     std::shared_ptr<const CrusadeData> data;
     uint32_t Index = 0;

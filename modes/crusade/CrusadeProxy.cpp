@@ -49,7 +49,8 @@ void CrusadeProxy::SetCrusadeResetCount() {
     auto vip = Game::VipData::GetVipData(vipLevel);
     const uint32_t max = vip ? vip->crusadeCountMax : 0;
     const uint32_t used = game ? game->GetRefreshCount(Game::ERefershType::Conquer) : 0;
-    // More resets used than the VIP row allows (a VIP level lost, a changed table) leaves none, not 4 billion.
+    // More resets used than the VIP row allows (a VIP level lost, a changed table) leaves none, not 4
+    // billion.
     TodayResetCount = used >= max ? 0 : max - used;
     updateCurrentResetCountHandler.Invoke();
 }

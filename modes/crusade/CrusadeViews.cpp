@@ -137,9 +137,9 @@ Engine::Task CrusadeLevelView::Chest() {
     if (proxy)
         if (auto* award = GetAward::Controller::GetAwardController::Instance())
             award->SetAwardListWithFinish(proxy->WinAwards, autoFight ? std::function<void()>([] {
-                if (CrusadeProxy* p = CrusadeProxy::Instance())
-                    p->UpdateEffect();
-            })
+                                              if (CrusadeProxy* p = CrusadeProxy::Instance())
+                                                  p->UpdateEffect();
+                                          })
                                                                       : std::function<void()>());
     co_await Engine::WaitSeconds(1.0);
     m_chestPlaying = false;
@@ -225,7 +225,8 @@ void CrusadeView::InitFixedObjects() {
 void CrusadeView::OnStartProc() {
     Init();
     UpdateResetTimes();
-    UI::UIUtil::PlayOpenViewAni(core.get() ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
+    UI::UIUtil::PlayOpenViewAni(core.get() ? core.get() : gameObject(),
+                                UI::UIUtil::EViewAniType::FullScreenView);
 }
 
 void CrusadeView::OnDestroy() {
@@ -239,7 +240,8 @@ void CrusadeView::Init() {
     const CrusadeProxy* proxy = CrusadeProxy::Instance();
     const uint32_t total = CrusadeProxy::TotalCount();
     const uint32_t current = proxy ? proxy->CurrLevelIndex() : 1;
-    SetText(gameObject(), "core/currProgress", Language::GetLanguageById(WordProgress, std::min(current, total), total));
+    SetText(gameObject(), "core/currProgress",
+            Language::GetLanguageById(WordProgress, std::min(current, total), total));
     SetResetCountHandler();
     if (CrusadeController* c = CrusadeController::Instance())
         c->DoGetRobotList();
@@ -249,7 +251,8 @@ void CrusadeView::Init() {
 
 void CrusadeView::SetResetCountHandler() {
     const CrusadeProxy* proxy = CrusadeProxy::Instance();
-    SetText(gameObject(), "core/todayCount", Language::GetLanguageById(WordResetsLeft, proxy ? proxy->TodayResetCount : 0));
+    SetText(gameObject(), "core/todayCount",
+            Language::GetLanguageById(WordResetsLeft, proxy ? proxy->TodayResetCount : 0));
 }
 
 void CrusadeView::UpdateResetTimes() {
@@ -284,9 +287,11 @@ void CrusadeView::ClickResetHandler() {
     };
     if (needCount > 0)
         UI::Alert::Confirm(W(WordResetAsk), W(WordResetCost),
-                           Game::GameResData(Game::EGameResType::ITEM, ResetItem, needCount), confirm, cancel);
+                           Game::GameResData(Game::EGameResType::ITEM, ResetItem, needCount), confirm,
+                           cancel);
     else
-        UI::Alert::Confirm("", W(WordResetAsk), W(WordReset), W(CrusadeController::WordCancel), confirm, cancel);
+        UI::Alert::Confirm("", W(WordResetAsk), W(WordReset), W(CrusadeController::WordCancel), confirm,
+                           cancel);
 }
 
 void CrusadeView::Reset() {
@@ -323,15 +328,16 @@ void CrusadeView::Reset() {
 void CrusadeView::ClickAutoFight() {
     if (CrusadeController::AutoCrusadeFight())
         return;
-    UI::Alert::ConfirmWithClose("", W(WordAutoAsk),
-                                [] {
-                                    if (CrusadeView* v = OpenCrusadeView())
-                                        v->Invoke("AutoFightStart", 0.5f, [] {
-                                            if (CrusadeController* c = CrusadeController::Instance())
-                                                c->StartCrusadeBattle(true);
-                                        });
-                                },
-                                nullptr);
+    UI::Alert::ConfirmWithClose(
+        "", W(WordAutoAsk),
+        [] {
+            if (CrusadeView* v = OpenCrusadeView())
+                v->Invoke("AutoFightStart", 0.5f, [] {
+                    if (CrusadeController* c = CrusadeController::Instance())
+                        c->StartCrusadeBattle(true);
+                });
+        },
+        nullptr);
 }
 
 void CrusadeView::ClickSweep() {
@@ -427,15 +433,18 @@ void CrusadeDefenseView::InitFixedObjects() {
     SetText(gameObject(), "core/btnEmbattle/label", W(WordFormation));
     const Game::GameProxy* g = Game();
     if (g && !g->ShowVip())
-        for (const char* side : {"defender", "attacker"}) Show(gameObject(), std::string("core/") + side + "/vip", false);
+        for (const char* side : {"defender", "attacker"})
+            Show(gameObject(), std::string("core/") + side + "/vip", false);
 }
 
 void CrusadeDefenseView::SetVip(const std::string& side, uint32_t vipLevel) {
     const std::string base = "core/" + side + "/vip";
     Show(gameObject(), base, vipLevel != 0);
     const auto [tens, units] = VipDigits(vipLevel);
-    SetText(gameObject(), base + "/digits", vipLevel == 0 ? "" : tens == 0 ? std::to_string(units)
-                                                                           : std::to_string(tens) + std::to_string(units));
+    SetText(gameObject(), base + "/digits",
+            vipLevel == 0 ? ""
+            : tens == 0   ? std::to_string(units)
+                          : std::to_string(tens) + std::to_string(units));
 }
 
 void CrusadeDefenseView::Chapter(std::shared_ptr<const Model::CrusadeInfo> chapter) {
@@ -526,7 +535,8 @@ void CrusadeClearMapView::AddClearedLevel(uint32_t startLevel, uint32_t clearedL
     row->localPosition({0.0f, -static_cast<float>(offset) * CellHeight, 0.0f});
     std::string rewards;
     for (const auto& r : awards)
-        rewards += (rewards.empty() ? "" : " ") + UI::GameResUtil::GetGameResName(r) + " x" + std::to_string(r.count);
+        rewards += (rewards.empty() ? "" : " ") + UI::GameResUtil::GetGameResName(r) + " x" +
+                   std::to_string(r.count);
     SetText(row, "level", Language::GetLanguageById(WordLevel, clearedLevel));
     SetText(row, "rewards", rewards);
     if (auto* g = grid->GetComponent<Engine::UIGrid>())

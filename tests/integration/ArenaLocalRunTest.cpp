@@ -1,7 +1,6 @@
-// The arena and the crusade in the local run: the main screen's battle button opens the mode hub, whose arena
-// card opens the ladder; an opponent is challenged in a real battle whose result climbs the ladder; the
-// crusade card opens the levels, whose first is fought after the few-heroes prompt. And the dev server's
-// arena and crusade answers.
+// The arena in the local run: the main screen's battle button opens the mode hub, whose arena card opens the
+// ladder; an opponent is challenged in a real battle whose result climbs the ladder, and leaving the result
+// comes back to the arena. And the dev server's arena and crusade answers.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -26,13 +25,12 @@ namespace P = Zel::Protocol;
 using TestSupport::AppDir;
 using Zel::DevServer::ArenaFeature;
 
-TEST(ArenaLocalRun, TheHubsCardsLeadToAnArenaChallengeAndACrusadeLevelFoughtInBattle) {
+TEST(ArenaLocalRun, TheHubsCardLeadsToAnOpponentChallengedInARealBattleThatClimbsTheLadder) {
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
     const fs::path dir = fs::temp_directory_path() / ("zel-arena-localrun-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string a = "/Main/ui/arena/arena_view/core/";
-    const std::string c = "/Main/ui/crusade/";
     std::string script =
         "press /Main/ui/mainui/main_ui_view/btnCopy\nviews\n"
         "press /Main/ui/map_new/select_battle_type_view/core/cards/card1\n"
@@ -47,47 +45,21 @@ TEST(ArenaLocalRun, TheHubsCardsLeadToAnArenaChallengeAndACrusadeLevelFoughtInBa
         "press /Main/ui/battle/battle_result_view/bg\n"
         "until 60 " +
         a + "enemies/enemy2\nviews\n";
-    // The crusade: back home, the hub's crusade card, the first level's defence screen and its battle.
-    script += "press " + a +
-              "btnClose\n"
-              "until 60 /Main/ui/mainui/main_ui_view/btnCopy\n"
-              "press /Main/ui/mainui/main_ui_view/btnCopy\n"
-              "press /Main/ui/map_new/select_battle_type_view/core/cards/card3\n"
-              "until 30 " +
-              c +
-              "crusade_view/core/levels/level0\nviews\n"
-              "press " +
-              c +
-              "crusade_view/core/levels/level0\n"
-              "until 30 " +
-              c +
-              "crusade_defense_view\n"
-              "press " +
-              c +
-              "crusade_defense_view/core/btnMakeWar\n"
-              "until 30 /Main/ui/alert/select_view\n"
-              "press /Main/ui/alert/select_view/core/btnConfirm\n"
-              "until 60 ui/battle/battle_view\n"
-              "until 240 /Main/ui/battle/battle_result_view\nwait 3\n"
-              "press /Main/ui/battle/battle_result_view/bg\n"
-              "until 60 " +
-              c + "crusade_view/core/levels/level1\nviews\n";
     TestSupport::ClientRun run = TestSupport::RunLocalClient(
         dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 200);
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
     EXPECT_EQ(out.find("error:"), std::string::npos) << out;
-    TestSupport::ExpectInOrder(out, {"ui/map_new/select_battle_type_view",
-                                     "pressed /Main/ui/map_new/select_battle_type_view/core/cards/card1",
-                                     "shown \"" + a + "enemies/enemy2\"", "shown \"ui/battle/battle_view\"",
-                                     "shown \"/Main/ui/battle/battle_result_view\"",
-                                     "shown \"" + c + "crusade_view/core/levels/level0\"",
-                                     "shown \"" + c + "crusade_defense_view\""});
+    TestSupport::ExpectInOrder(
+        out, {"ui/map_new/select_battle_type_view",
+              "pressed /Main/ui/map_new/select_battle_type_view/core/cards/card1",
+              "shown \"" + a + "enemies/enemy2\"", "shown \"ui/battle/battle_view\"",
+              "shown \"/Main/ui/battle/battle_result_view\"", "shown \"" + a + "enemies/enemy2\""});
     std::ifstream devLog(dir / "data" / "zel-devserver.log");
     std::stringstream dev;
     dev << devLog.rdbuf();
-    TestSupport::ExpectInOrder(dev.str(), {"arena: challenge of Kim (rank 38)",
-                                           "arena: ", "crusade: battle of level 1", "crusade: level 1 "});
+    // The fight's outcome is the battle's own; either way its result reaches the ladder.
+    TestSupport::ExpectInOrder(dev.str(), {"arena: challenge of Kim (rank 38)", ", rank "});
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

@@ -64,6 +64,7 @@
 #include "hero/view/InputHeroControl.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
+#include "modes/arena/RegisterArenaViews.h"
 #include "modes/territory/RegisterTerritoryViews.h"
 #include "social/chat/RegisterChatViews.h"
 #include "social/guild/GuildRaidProxy.h"
@@ -217,6 +218,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::NewHand::AddNewHandComponents(root);
         Zel::ServerTeamWar::AddTeamWarComponents(root);
         Zel::CenterCity::AddCenterCityComponents(root);
+        Zel::Arena::AddArenaComponents(root);
     });
     // Without these there is no battle to fight: a start-up that cannot read them stops and says so.
     Zel::Game::EssentialTables::Require(Zel::Hero::Model::HeroData::PATH, Zel::Hero::Model::HeroData::KEY);

@@ -167,7 +167,25 @@ bool BattleScreenLinks::OpenModeScreen(Game::EMapSubType type, bool succ) {
     return false;
 }
 
+namespace {
+std::map<Game::EMapSubType, BattleScreenLinks::ModeAgain>& ModeAgains() {
+    static thread_local std::map<Game::EMapSubType, BattleScreenLinks::ModeAgain> again;
+    return again;
+}
+}  // namespace
+
+void BattleScreenLinks::InstallModeBattleAgain(Game::EMapSubType type, ModeAgain again) {
+    if (again)
+        ModeAgains()[type] = std::move(again);
+    else
+        ModeAgains().erase(type);
+}
+
 void BattleScreenLinks::ModeBattleAgain(Game::EMapSubType type) {
+    if (auto it = ModeAgains().find(type); it != ModeAgains().end()) {
+        it->second();
+        return;
+    }
     MDebug::Log("battle screens: no controller to fight sub-type " + std::to_string(static_cast<int>(type)) +
                 " again");
 }

@@ -41,6 +41,10 @@ public:
     // mode's controller runs; an empty one withdraws it. The default OpenModeScreen calls it.
     using ModeScreen = std::function<bool(bool succ)>;
     static void InstallModeScreen(Game::EMapSubType type, ModeScreen open);
+    // How a mode fights again from the result screen, installed the same way; the default ModeBattleAgain
+    // calls it.
+    using ModeAgain = std::function<void()>;
+    static void InstallModeBattleAgain(Game::EMapSubType type, ModeAgain again);
 
     // --- guide
     // The main-line guide runs.

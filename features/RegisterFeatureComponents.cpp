@@ -30,6 +30,7 @@
 #include "hero/view/RegisterHeroViews.h"
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
+#include "modes/arena/RegisterArenaViews.h"
 #include "modes/teamraid/RegisterTeamRaidViews.h"
 #include "modes/territory/RegisterTerritoryViews.h"
 #include "social/chat/RegisterChatViews.h"
@@ -72,6 +73,7 @@ void RegisterFeatureComponents() {
     LinkEquipNew();
     TeamBattle::View::RegisterTeamRaidViews();
     Territory::RegisterTerritoryViews();
+    Arena::RegisterArenaViews();
     LinkHeroScreens();
     Shop::RegisterShopComponents();
     LinkShop();

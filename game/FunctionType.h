@@ -101,6 +101,7 @@ enum class FunctionType : uint32_t {
     BagNew_Treasure = 128,
     BagNew_Hero = 129,
     BagNew_Equip = 130,
+    Arena_Score = 131,
     TreasureReward = 132,
     Territory = 133,
     Astrology = 134,

@@ -13,6 +13,7 @@
 #include "engine/Task.h"
 #include "framework/hub/RouteTable.h"
 #include "game/EMapSubType.h"
+#include "game/FunctionType.h"
 #include "game/GameResData.h"
 #include "game/IBattleEntry.h"
 
@@ -126,6 +127,9 @@ public:
     Engine::Event<const Protocol::LOBBY2CLIENT_NewDayUpdate_Ntf&> newDayModelsHandler;
     // Raised after a base-info update was applied, with the experience and level from before it.
     Engine::Event<const Protocol::LOBBY2CLIENT_CharBaseInfoUpdate&, uint32_t, uint32_t> baseInfoModelsHandler;
+    // A feature's state that restricts the goods of a shop changed (the arena rank, the crusade maximum):
+    // the shop re-evaluates the goods of that shop's function.
+    Engine::Event<FunctionType> refreshShopGoodsRestrictHandler;
     // Raised after a prize notice was applied to the player state.
     Engine::Event<const Protocol::LOBBY2CLIENT_PrizeInfoNtf&> prizeInfoModelsHandler;
     // The models of items, heroes, equipment and seeds apply added and removed things here; after an add the

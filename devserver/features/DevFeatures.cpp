@@ -1,4 +1,5 @@
 #include "devserver/features/ActivityFeature.h"
+#include "devserver/features/ArenaFeature.h"
 #include "devserver/features/BagFeature.h"
 #include "devserver/features/BonusFeature.h"
 #include "devserver/features/CampaignFeature.h"
@@ -59,6 +60,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<GuideFeature>());
     features.push_back(std::make_unique<TeamWarFeature>());
     features.push_back(std::make_unique<CenterCityFeature>());
+    features.push_back(std::make_unique<ArenaFeature>());
     return features;
 }
 

@@ -94,6 +94,7 @@ void ShopController::Start() {
         game->charInfoModelsHandler.Add(this, &ShopController::OnCharInfo);
         game->newDayModelsHandler.Add(this, &ShopController::OnNewDay);
         game->loginCompleteHandler.Add(this, &ShopController::OnLoginComplete);
+        game->refreshShopGoodsRestrictHandler.Add(this, &ShopController::RefreshShopGoodsRestrict);
         m_hooked = true;
     }
 }
@@ -110,6 +111,7 @@ void ShopController::OnDestroy() {
             game->charInfoModelsHandler.Remove(this, &ShopController::OnCharInfo);
             game->newDayModelsHandler.Remove(this, &ShopController::OnNewDay);
             game->loginCompleteHandler.Remove(this, &ShopController::OnLoginComplete);
+            game->refreshShopGoodsRestrictHandler.Remove(this, &ShopController::RefreshShopGoodsRestrict);
         }
     m_hooked = false;
     Engine::ReleaseSingleton(instance, this);

@@ -1,0 +1,380 @@
+#include "modes/arena/ArenaScreens.h"
+
+#include <algorithm>
+
+#include "engine/SceneObject.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "framework/lang/Language.h"
+#include "game/EBaseResType.h"
+#include "game/GameData.h"
+#include "game/GameProxy.h"
+#include "modes/arena/ArenaController.h"
+#include "modes/arena/ArenaProxy.h"
+#include "modes/arena/ArenaRewardData.h"
+#include "ui/UIMgr.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Arena::View {
+
+using GameBase::Language::Language;
+using Model::ArenaProxy;
+
+namespace {
+Engine::UILabel* LabelAt(Engine::SceneObject* root, const std::string& path) {
+    Engine::SceneObject* o = root ? root->Find(path) : nullptr;
+    return o ? o->GetComponent<Engine::UILabel>() : nullptr;
+}
+void SetText(Engine::SceneObject* root, const std::string& path, const std::string& text) {
+    if (Engine::UILabel* l = LabelAt(root, path))
+        l->text(text);
+}
+std::string TextAt(Engine::SceneObject* root, const std::string& path) {
+    Engine::UILabel* l = LabelAt(root, path);
+    return l ? l->text() : std::string();
+}
+void Show(Engine::SceneObject* root, const std::string& path, bool on) {
+    if (Engine::SceneObject* o = root ? root->Find(path) : nullptr; o && o->activeSelf() != on)
+        o->SetActive(on);
+}
+bool ShownAt(Engine::SceneObject* root, const std::string& path) {
+    Engine::SceneObject* o = root ? root->Find(path) : nullptr;
+    return o && o->activeInHierarchy();
+}
+uint32_t ArenaScore() {
+    const Game::GameProxy* g = Game::GameProxy::Instance();
+    return g ? g->GetBaseRes(Game::EBaseResType::ArenaScore) : 0;
+}
+std::string W(uint32_t id) {
+    return Language::GetLanguageById(id);
+}
+}  // namespace
+
+// --- fast-fight rows
+
+void ArenaContinueFightTemplate::Awake() {
+    SetText(gameObject(), "title", W(WordTitle));
+}
+
+void ArenaContinueFightTemplate::SetData(const Protocol::FastFightResult& result) {
+    Engine::SceneObject* o = gameObject();
+    const bool won = result.iswin();
+    SetText(o, "result", W(won ? WordWin : WordLose));
+    m_sprite = won ? "jjc_win" : "jjc_lose";
+    if (Engine::SceneObject* s = o->Find("winLose"))
+        if (auto* sprite = s->GetComponent<Engine::UISprite>())
+            sprite->spriteName(m_sprite);
+    const Protocol::ClientSource* item = nullptr;
+    m_gold = m_coin = 0;
+    for (const Protocol::ClientSource& s : result.sources()) {
+        if (s.sourceid() == static_cast<uint32_t>(Game::EBaseResType::Gold))
+            m_gold = s.sourcenum();
+        if (s.sourceid() == static_cast<uint32_t>(Game::EBaseResType::CoinJingJi))
+            m_coin = s.sourcenum();
+        if (s.sourcetype() == static_cast<uint32_t>(Game::EGameResType::ITEM))
+            item = &s;
+    }
+    Show(o, "grey", false);
+    SetText(o, "gold", std::to_string(m_gold));
+    SetText(o, "coin", std::to_string(m_coin));
+    m_hasItem = item != nullptr;
+    Show(o, "resRoot", m_hasItem);
+    if (item)
+        SetText(o, "resRoot/name", UI::GameResUtil::GetGameResName(Game::GameResData(*item)));
+    else
+        Show(o, "grey", true);
+}
+
+void ArenaContinueFightView::InitFixedObjects() {
+    Show(gameObject(), "core/template", false);
+}
+
+void ArenaContinueFightView::OnStartProc() {
+    UI::UIUtil::PlayOpenViewAni(core.get() ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
+    // The controller opened this screen for its last run; a screen opened otherwise has nothing to list.
+    if (!m_filled)
+        if (const auto* c = Controller::ArenaController::Instance())
+            SetFastFightResult(c->LastFastFight());
+}
+
+void ArenaContinueFightView::SetFastFightResult(const Protocol::LOBBY2CLIENT_ArenaFastFight_Ret& reply) {
+    m_filled = true;
+    for (int i = 0; i < reply.items_size(); ++i) StartCoroutine(Row(static_cast<size_t>(i), reply.items(i)));
+    if (ArenaProxy* proxy = ArenaProxy::Instance())
+        proxy->OpenWinView();
+}
+
+Engine::Task ArenaContinueFightView::Row(size_t i, Protocol::FastFightResult result) {
+    co_await Engine::WaitSeconds(static_cast<double>(i));
+    Engine::SceneObject* templ = gameObject()->Find("core/template");
+    Engine::SceneObject* list = gameObject()->Find("core/scroll/grid");
+    if (!templ || !list)
+        co_return;
+    Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, list);
+    row->SetActive(true);
+    row->localPosition({0.0f, -static_cast<float>(i) * CellHeight, 0.0f});
+    if (auto* t = row->GetComponent<ArenaContinueFightTemplate>())
+        t->SetData(result);
+    if (auto* grid = list->GetComponent<Engine::UIGrid>())
+        grid->Reposition();
+    if (Engine::SceneObject* scroll = gameObject()->Find("core/scroll"))
+        if (auto* sv = scroll->GetComponent<Engine::UIScrollView>()) {
+            sv->ResetPosition();
+            if (i > 3) {
+                sv->SetDragAmount(1.0f, 1.0f, false);
+                m_scrolledToEnd = true;
+            }
+        }
+}
+
+std::vector<ArenaContinueFightTemplate*> ArenaContinueFightView::Rows() const {
+    std::vector<ArenaContinueFightTemplate*> out;
+    if (Engine::SceneObject* list = gameObject()->Find("core/scroll/grid"))
+        for (const auto& child : list->children())
+            if (auto* t = child->GetComponent<ArenaContinueFightTemplate>(); t && !child->destroying())
+                out.push_back(t);
+    return out;
+}
+
+// --- score chests
+
+void ArenaScoreTemplate::Awake() {
+    Engine::SceneObject* o = gameObject();
+    SetText(o, "claimed", W(WordClaimed));
+    SetText(o, "description", W(WordDescription));
+    SetText(o, "cannotClaim", W(WordCannotClaim));
+    SetText(o, "btnClaim/label", W(WordClaim));
+    Show(o, "marker", false);
+    RegisterMessage("ClickClaim", [this](const Engine::MessageArg&) { ClickClaim(); });
+}
+
+void ArenaScoreTemplate::SetHeader() {
+    Engine::SceneObject* o = gameObject();
+    m_state = State::Header;
+    SetText(o, "threshold", "0");
+    Show(o, "score", false);
+    Show(o, "description", true);
+}
+
+void ArenaScoreTemplate::SetData(int32_t id, const Model::ArenaScoreInfo& info) {
+    Engine::SceneObject* o = gameObject();
+    bid = static_cast<uint32_t>(id);
+    Show(o, "score", true);
+    Show(o, "description", false);
+    const uint32_t record = info.arenaRewardData ? info.arenaRewardData->record : 0;
+    SetText(o, "threshold", std::to_string(record));
+    std::string rewards;
+    if (info.arenaRewardData)
+        for (const auto& r : info.arenaRewardData->RewardRes)
+            rewards += (rewards.empty() ? "" : " ") + UI::GameResUtil::GetGameResName(r) + " x" +
+                       std::to_string(r.count);
+    SetText(o, "score/rewards", rewards);
+    Show(o, "claimed", false);
+    Show(o, "btnClaim", false);
+    Show(o, "cannotClaim", false);
+    if (ArenaScore() < record) {
+        Show(o, "marker", false);
+        Show(o, "cannotClaim", true);
+        m_state = State::CannotClaim;
+        return;
+    }
+    Show(o, "marker", true);
+    const bool claimable = info.got < 1;
+    Show(o, claimable ? "btnClaim" : "claimed", true);
+    m_state = claimable ? State::Claimable : State::Claimed;
+}
+
+void ArenaScoreTemplate::ClickClaim() {
+    if (auto* c = Controller::ArenaController::Instance())
+        c->CanGetPrize(bid);
+}
+
+void ArenaScoreView::RegisterDelegates() {
+    RegisterMessage("ClickClaimAll", [this](const Engine::MessageArg&) { ClickClaimAll(); });
+    if (ArenaProxy* proxy = ArenaProxy::Instance()) {
+        proxy->refreshArenaScoreHandler.Add(this, &ArenaScoreView::OnScore);
+        proxy->dailyRefreshArenaHandler.Add(this, &ArenaScoreView::OnDaily);
+        m_hooked = true;
+    }
+}
+
+void ArenaScoreView::UnregisterDelegates() {
+    if (m_hooked)
+        if (ArenaProxy* proxy = ArenaProxy::Instance()) {
+            proxy->refreshArenaScoreHandler.Remove(this, &ArenaScoreView::OnScore);
+            proxy->dailyRefreshArenaHandler.Remove(this, &ArenaScoreView::OnDaily);
+        }
+}
+
+void ArenaScoreView::InitFixedObjects() {
+    Init();
+    Build();
+}
+
+void ArenaScoreView::OnStartProc() {
+    UI::UIUtil::PlayOpenViewAni(core.get() ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
+}
+
+void ArenaScoreView::Init() {
+    arenaScoreDic.clear();
+    Engine::SceneObject* o = gameObject();
+    SetText(o, "core/title", W(WordTitle));
+    SetText(o, "core/btnClaimAll/label", W(WordClaimAll));
+    SetText(o, "core/score", Language::GetLanguageById(WordScore, ArenaScore()));
+    Show(o, "core/template", false);
+}
+
+void ArenaScoreView::Build() {
+    Engine::SceneObject* templ = gameObject()->Find("core/template");
+    Engine::SceneObject* grid = gameObject()->Find("core/scroll/grid");
+    if (!templ || !grid)
+        return;
+    std::vector<Engine::SceneObject*> old;
+    for (const auto& child : grid->children()) old.push_back(child.get());
+    for (Engine::SceneObject* child : old) Engine::SceneObject::Destroy(child);
+    arenaScoreDic.clear();
+    auto add = [&]() {
+        Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, grid);
+        row->SetActive(true);
+        return row;
+    };
+    if (auto* header = add()->GetComponent<ArenaScoreTemplate>())
+        header->SetHeader();
+    if (const ArenaProxy* proxy = ArenaProxy::Instance())
+        for (const auto& [id, info] : proxy->ScoreDic()) {
+            Engine::SceneObject* row = add();
+            if (auto* t = row->GetComponent<ArenaScoreTemplate>())
+                t->SetData(id, info);
+            arenaScoreDic[id] = row;
+        }
+    if (auto* g = grid->GetComponent<Engine::UIGrid>())
+        g->Reposition();
+}
+
+ArenaScoreTemplate* ArenaScoreView::Row(int32_t id) const {
+    auto it = arenaScoreDic.find(id);
+    Engine::SceneObject* o = it == arenaScoreDic.end() ? nullptr : it->second.get();
+    return o ? o->GetComponent<ArenaScoreTemplate>() : nullptr;
+}
+
+void ArenaScoreView::ClickClaimAll() {
+    if (auto* c = Controller::ArenaController::Instance())
+        c->CanGetPrize(0);
+}
+
+void ArenaScoreView::OnScore(int32_t id, const Model::ArenaScoreInfo* info) {
+    if (ArenaScoreTemplate* row = Row(id); row && info)
+        row->SetData(id, *info);
+}
+
+void ArenaScoreView::OnDaily(int32_t, const Model::ArenaScoreInfo*) {
+    Init();
+    Build();
+}
+
+// --- the new best rank
+
+uint32_t ArenaWinView::PlacesRisen(uint32_t bestRank, uint32_t newRank, uint32_t maxRank) {
+    const int64_t from = bestRank == 0 ? maxRank : bestRank;
+    return static_cast<uint32_t>(std::clamp<int64_t>(from - int64_t{newRank}, 0, from));
+}
+
+void ArenaWinView::InitFixedObjects() {
+    Engine::SceneObject* o = gameObject();
+    SetText(o, "core/title", W(WordTitle));
+    SetText(o, "core/previousTip", W(WordPrevious));
+    SetText(o, "core/currentTip", W(WordCurrent));
+    SetText(o, "core/awardTip", W(WordAward));
+    SetText(o, "core/noAward", W(WordNoAward));
+    const ArenaProxy* proxy = ArenaProxy::Instance();
+    if (!proxy)
+        return;
+    const Model::ArenaReward& r = proxy->ChallengeArenaReward();
+    SetText(o, "core/previous", std::to_string(r.bestRank));
+    SetText(o, "core/current", std::to_string(r.newRank));
+    SetText(o, "core/risen",
+            std::to_string(PlacesRisen(r.bestRank, r.newRank, Game::GameData::GetGameData().arenaMaxRank)));
+    Show(o, "core/award", r.coinDiamond != 0);
+    Show(o, "core/noAward", r.coinDiamond == 0);
+    SetText(o, "core/award/value", std::to_string(r.coinDiamond));
+    Show(o, "core/noRank", r.bestRank == 0 && r.newRank == 0);
+    Show(o, "core/previous", r.bestRank != 0);
+}
+
+void ArenaWinView::OnStartProc() {
+    UI::UIUtil::PlayOpenViewAni(core.get() ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
+    // The effect is kept as state: the headless client plays none.
+    Show(gameObject(), "core/effect", true);
+}
+
+void ArenaWinView::RealClose() {
+    if (ArenaProxy* proxy = ArenaProxy::Instance()) {
+        Model::ArenaReward r = proxy->ChallengeArenaReward();
+        r.isShow = false;
+        proxy->SetChallengeArenaReward(r);
+    }
+    UI::BaseView::RealClose();
+}
+
+std::string ArenaWinView::Text(const char* part) const {
+    return TextAt(gameObject(), std::string("core/") + part);
+}
+
+bool ArenaWinView::Shown(const char* part) const {
+    return ShownAt(gameObject(), std::string("core/") + part);
+}
+
+// --- the rules
+
+void ArenaRegulationView::OnStartProc() {
+    UI::UIUtil::PlayOpenViewAni(core.get() ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
+    const ArenaProxy* proxy = ArenaProxy::Instance();
+    const Model::ArenaInfo info = proxy ? proxy->GetArenaInfo() : Model::ArenaInfo{};
+    uiCurRank = info.rank;
+    Engine::SceneObject* o = gameObject();
+    SetText(o, "core/title", W(WordTitle));
+    using Model::RankRewardData;
+    auto row = RankRewardData::GetRankRewardData(uiCurRank);
+    std::string description;
+    if (uiCurRank != 0 && row) {
+        description = Language::GetLanguageById(WordExact, uiCurRank);
+    } else {
+        const uint32_t min = RankRewardData::GetRankMin(uiCurRank),
+                       max = RankRewardData::GetRankMax(uiCurRank);
+        row = RankRewardData::GetRankRewardDataEX(uiCurRank);
+        if (min == 0 || max == 0)
+            description = W(WordNone);
+        else if (row && !row->RewardRes.empty())
+            description = Language::GetLanguageById(WordBracket, uiCurRank, min, max);
+        else
+            description = Language::GetLanguageById(WordFrom, uiCurRank, min);
+    }
+    SetText(o, "core/description", description);
+    SetText(o, "core/best",
+            info.bestRank == 0 ? W(WordNoBest) : Language::GetLanguageById(WordBest, info.bestRank));
+    Engine::SceneObject* templ = o->Find("core/icon");
+    Engine::SceneObject* panel = o->Find("core/panel");
+    m_icons = 0;
+    if (uiCurRank != 0 && row && templ && panel) {
+        templ->SetActive(true);
+        float x = templ->localPosition().x;
+        for (const auto& r : row->RewardRes) {
+            Engine::SceneObject* icon = Engine::SceneObject::Instantiate(templ, panel);
+            icon->name(std::to_string(m_icons++));
+            icon->localPosition({x, templ->localPosition().y, 0.0f});
+            SetText(icon, "count", std::to_string(r.count));
+            x += 120.0f;
+        }
+    }
+    if (templ)
+        templ->SetActive(false);
+}
+
+std::string ArenaRegulationView::Text(const char* part) const {
+    return TextAt(gameObject(), std::string("core/") + part);
+}
+
+}  // namespace Zel::Arena::View

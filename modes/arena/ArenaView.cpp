@@ -1,0 +1,442 @@
+#include "modes/arena/ArenaView.h"
+
+#include <algorithm>
+
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "framework/lang/Language.h"
+#include "game/EChallengeType.h"
+#include "game/FunctionType.h"
+#include "game/GameController.h"
+#include "game/GameData.h"
+#include "game/GameProxy.h"
+#include "game/PlayerInfo.h"
+#include "modes/arena/ArenaController.h"
+#include "modes/arena/ArenaProxy.h"
+#include "modes/arena/ArenaRewardData.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/reminder/ReminderFeed.h"
+#include "ui/reminder/ReminderNames.h"
+#include "ui/util/TimeUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Arena::View {
+
+using Controller::ArenaController;
+using GameBase::Language::Language;
+using Model::ArenaProxy;
+
+namespace {
+Engine::UILabel* LabelAt(Engine::SceneObject* root, const std::string& path) {
+    Engine::SceneObject* o = root ? root->Find(path) : nullptr;
+    return o ? o->GetComponent<Engine::UILabel>() : nullptr;
+}
+void SetText(Engine::SceneObject* root, const std::string& path, const std::string& text) {
+    if (Engine::UILabel* l = LabelAt(root, path))
+        l->text(text);
+}
+void Show(Engine::SceneObject* root, const std::string& path, bool on) {
+    if (Engine::SceneObject* o = root ? root->Find(path) : nullptr; o && o->activeSelf() != on)
+        o->SetActive(on);
+}
+std::string TextAt(Engine::SceneObject* root, const std::string& path) {
+    Engine::UILabel* l = LabelAt(root, path);
+    return l ? l->text() : std::string();
+}
+Game::GameProxy* Game() {
+    return Game::GameProxy::Instance();
+}
+uint32_t BaseRes(Game::EBaseResType type) {
+    const Game::GameProxy* g = Game();
+    return g ? g->GetBaseRes(type) : 0;
+}
+// Bought + free − used, counted signed so that more used than held shows 0, not a wrapped number.
+uint32_t Left(Game::ERefershType type, uint32_t free) {
+    const Game::GameProxy* g = Game();
+    if (!g)
+        return free;
+    const int64_t left = int64_t{g->GetBuyTimes(type)} + free - int64_t{g->GetRefreshCount(type)};
+    return static_cast<uint32_t>(std::max<int64_t>(left, 0));
+}
+std::string Count(uint32_t left, uint32_t limit) {
+    return Language::GetLanguageById(ArenaView::WordCount, left, limit);
+}
+}  // namespace
+
+// --- a defence seat
+
+void ArenaHeroView::SetData(uint32_t heroId) {
+    m_heroId = heroId;
+    gameObject()->SetActive(true);
+    SetText(gameObject(), "name",
+            UI::GameResUtil::GetGameResName(Game::GameResData(Game::EGameResType::HERO, heroId, 1)));
+}
+
+void ArenaHeroView::ClearData() {
+    m_heroId = 0;
+    SetText(gameObject(), "name", "");
+}
+
+// --- an opponent card
+
+void AreanEnemyView::Awake() {
+    RegisterMessage("ClickChallenge", [this](const Engine::MessageArg&) { ClickChallenge(); });
+    RegisterMessage("ClickFastFight", [this](const Engine::MessageArg&) { ClickFastFight(); });
+    SetText(gameObject(), "btnChallenge/label", Language::GetLanguageById(WordChallenge));
+    SetText(gameObject(), "btnFastFight/label", Language::GetLanguageById(WordFastFight));
+}
+
+void AreanEnemyView::SetData(const Protocol::ClientArenaOpponent& opponent, int32_t index) {
+    _enemy = opponent;
+    iIndex = index;
+    uiMapId = Game::GameData::GetGameData().pvpMapID;
+    const Protocol::ClientBattlePlayer& p = opponent.battle_player();
+    Engine::SceneObject* o = gameObject();
+    Show(o, "vip", p.viplevel() != 0);
+    SetText(o, "level", std::to_string(p.charlevel()));
+    SetText(o, "name", p.charname());
+    SetText(o, "rank",
+            opponent.rank() == 0 ? Language::GetLanguageById(WordNotRanked)
+                                 : Language::GetLanguageById(WordRank, opponent.rank()));
+    SetText(o, "power", Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(p.effect64())));
+    const ArenaProxy* proxy = ArenaProxy::Instance();
+    const uint32_t myRank = proxy ? proxy->GetArenaInfo().rank : 0;
+    Show(o, "btnFastFight", opponent.rank() == 0 || (myRank != 0 && myRank < opponent.rank()));
+}
+
+std::string AreanEnemyView::ShownName() const {
+    return TextAt(gameObject(), "name");
+}
+
+bool AreanEnemyView::FastFightShown() const {
+    Engine::SceneObject* b = gameObject()->Find("btnFastFight");
+    return b && b->activeSelf();
+}
+
+std::string AreanEnemyView::Text(const char* part) const {
+    return TextAt(gameObject(), part);
+}
+
+void AreanEnemyView::ClickChallenge() {
+    if (Engine::SceneObject* view =
+            UI::UIMgr::Instance() ? UI::UIMgr::Instance()->Get(ArenaView::PrefabPath) : nullptr)
+        if (auto* arena = view->GetComponent<ArenaView>())
+            arena->Challenge(this);
+}
+
+void AreanEnemyView::ClickFastFight() {
+    if (Engine::SceneObject* view =
+            UI::UIMgr::Instance() ? UI::UIMgr::Instance()->Get(ArenaView::PrefabPath) : nullptr)
+        if (auto* arena = view->GetComponent<ArenaView>())
+            arena->FastFight(this);
+}
+
+// --- the screen
+
+void ArenaView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    for (size_t i = 0; i < CardCount; ++i)
+        if (Engine::SceneObject* o = gameObject()->Find("core/enemies/enemy" + std::to_string(i)))
+            enemy.emplace_back(o);
+    for (size_t i = 0; i < SeatCount; ++i)
+        if (Engine::SceneObject* o = gameObject()->Find("core/defence/hero" + std::to_string(i)))
+            hero.emplace_back(o);
+}
+
+void ArenaView::RegisterDelegates() {
+    Bind();
+    RegisterMessage("ClickRefresh", [this](const Engine::MessageArg&) { ClickRefresh(); });
+    RegisterMessage("ClickReset", [this](const Engine::MessageArg&) { ClickReset(); });
+    RegisterMessage("ClickAddChallenges", [this](const Engine::MessageArg&) { ClickAddChallenges(); });
+    RegisterMessage("ClickScore", [this](const Engine::MessageArg&) { ClickScore(); });
+    RegisterMessage("ClickRules", [this](const Engine::MessageArg&) { ClickRules(); });
+    RegisterMessage("ClickShop", [](const Engine::MessageArg&) {
+        if (Game::GameProxy* g = Game())
+            g->OpenFunctionWindow(Game::FunctionType::ArenaShop, 0);
+    });
+    RegisterMessage("ClickReload", [](const Engine::MessageArg&) {
+        Game::GameProxy* g = Game();
+        if (g && g->FunctionIsOpen(Game::FunctionType::Arena, false))
+            if (ArenaController* c = ArenaController::Instance())
+                c->C2SGetArenaInfo(true);
+    });
+    if (ArenaProxy* proxy = ArenaProxy::Instance()) {
+        proxy->getArenaInfoHandler.Add(this, &ArenaView::OnArenaInfo);
+        proxy->refreshArenaDefenceHandler.Add(this, &ArenaView::RefreshDefence);
+        proxy->refreshArenaRankingHandler.Add(this, &ArenaView::OnRanking);
+        proxy->resetOppHandler.Add(this, &ArenaView::OnReset);
+        proxy->refreshArenaScoreHandler.Add(this, &ArenaView::OnScore);
+        proxy->dailyRefreshArenaHandler.Add(this, &ArenaView::OnScore);
+        m_hooked = true;
+    }
+    if (Game::GameProxy* g = Game()) {
+        g->setBaseResHandler.Add(this, &ArenaView::OnBaseRes);
+        g->setBuyTimeCountHandler.Add(this, &ArenaView::OnBuyTimes);
+        g->setRefreshCountHandler.Add(this, &ArenaView::OnBuyTimes);
+    }
+}
+
+void ArenaView::UnregisterDelegates() {
+    if (m_hooked)
+        if (ArenaProxy* proxy = ArenaProxy::Instance()) {
+            proxy->getArenaInfoHandler.Remove(this, &ArenaView::OnArenaInfo);
+            proxy->refreshArenaDefenceHandler.Remove(this, &ArenaView::RefreshDefence);
+            proxy->refreshArenaRankingHandler.Remove(this, &ArenaView::OnRanking);
+            proxy->resetOppHandler.Remove(this, &ArenaView::OnReset);
+            proxy->refreshArenaScoreHandler.Remove(this, &ArenaView::OnScore);
+            proxy->dailyRefreshArenaHandler.Remove(this, &ArenaView::OnScore);
+        }
+    if (Game::GameProxy* g = Game()) {
+        g->setBaseResHandler.Remove(this, &ArenaView::OnBaseRes);
+        g->setBuyTimeCountHandler.Remove(this, &ArenaView::OnBuyTimes);
+        g->setRefreshCountHandler.Remove(this, &ArenaView::OnBuyTimes);
+    }
+}
+
+void ArenaView::InitFixedObjects() {
+    arenaInfo = {};
+    Engine::SceneObject* o = gameObject();
+    SetText(o, "core/rankTitle", Language::GetLanguageById(WordRankTitle));
+    SetText(o, "core/notRanked", Language::GetLanguageById(WordNotRanked));
+    SetText(o, "core/rankRewardTitle", Language::GetLanguageById(WordRankReward));
+    SetText(o, "core/challengesTitle", Language::GetLanguageById(WordTodayChallenges));
+    SetText(o, "core/noReward", Language::GetLanguageById(WordNoReward));
+    SetText(o, "core/coin", std::to_string(BaseRes(Game::EBaseResType::CoinJingJi)));
+    SetText(o, "core/energy", std::to_string(BaseRes(Game::EBaseResType::JingLi)));
+    Game::GameProxy* g = Game();
+    Show(o, "core/btnScore", g && g->FunctionIsOpen(Game::FunctionType::Arena_Score, false));
+    RefreshCounters();
+    RefreshScoreRed();
+    Show(o, "core/shopRed", UI::ReminderFeed::Get().Test(UI::Reminder::ShopController::ArenaReminder));
+    InvokeRepeating("RefreshCountdown", 0.0f, 0.9f, [this] { RefreshCountdown(); });
+}
+
+void ArenaView::OnStartProc() {
+    UI::UIUtil::PlayOpenViewAni(core.get() ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
+    if (ArenaController* c = ArenaController::Instance())
+        c->C2SGetArenaInfo(true);
+}
+
+void ArenaView::OnDestroy() {
+    UI::BaseView::OnDestroy();
+    Game::GameController* gc = Game::GameController::Instance();
+    if (gc && !gc->WaitingEnterBattle())
+        gc->LoadHome();
+}
+
+void ArenaView::OnArenaInfo(const Model::ArenaInfo& info) {
+    arenaInfo = info;
+    RefreshRank();
+    const Game::GameProxy* g = Game();
+    const std::vector<uint32_t>* formation = g ? g->GetFormation() : nullptr;
+    std::vector<uint32_t> defence;
+    if (formation)
+        defence.assign(formation->begin(),
+                       formation->begin() + std::min<size_t>(formation->size(), SeatCount));
+    RefreshDefence(defence);
+    FillCards();
+    if (Game::GameController* gc = Game::GameController::Instance())
+        gc->refreshShopGoodsRestrictHandler.Invoke(Game::FunctionType::ArenaShop);
+}
+
+void ArenaView::FillCards() {
+    for (size_t i = 0; i < enemy.size(); ++i) {
+        Engine::SceneObject* o = enemy[i].get();
+        if (!o)
+            continue;
+        const bool has = i < arenaInfo.opponentList.size();
+        o->SetActive(has);
+        if (has)
+            if (auto* card = o->GetComponent<AreanEnemyView>())
+                card->SetData(arenaInfo.opponentList[i], static_cast<int32_t>(i));
+    }
+}
+
+void ArenaView::RefreshDefence(const std::vector<uint32_t>& heroes) {
+    for (auto& seat : hero)
+        if (Engine::SceneObject* o = seat.get())
+            if (auto* s = o->GetComponent<ArenaHeroView>())
+                s->ClearData();
+    size_t k = 0;
+    for (uint32_t id : heroes) {
+        if (id == 0)
+            continue;
+        if (k >= hero.size())
+            break;
+        if (Engine::SceneObject* o = hero[k++].get())
+            if (auto* s = o->GetComponent<ArenaHeroView>())
+                s->SetData(id);
+    }
+    const Game::GameProxy* g = Game();
+    const uint64_t power = g && g->playerInfo() ? g->playerInfo()->PlayerEffect : 0;
+    SetText(gameObject(), "core/power",
+            Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(power)));
+}
+
+void ArenaView::RefreshRank() {
+    Engine::SceneObject* o = gameObject();
+    const bool ranked = arenaInfo.rank != 0;
+    Show(o, "core/notRanked", !ranked);
+    Show(o, "core/rank", ranked);
+    SetText(o, "core/rank", ranked ? std::to_string(arenaInfo.rank) : "");
+    auto row = ranked ? Model::RankRewardData::GetRankRewardDataEX(arenaInfo.rank) : nullptr;
+    const size_t rewards = row ? row->RewardRes.size() : 0;
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string slot = "core/rewards/reward" + std::to_string(i);
+        Show(o, slot, i < rewards);
+        if (i < rewards)
+            SetText(o, slot + "/count", std::to_string(row->RewardRes[i].count));
+    }
+    Show(o, "core/noReward", rewards == 0);
+}
+
+uint32_t ArenaView::ChallengesLeft() {
+    return Left(Game::ERefershType::ArenaAttackTimes, Game::GameData::GetGameData().arenaRecoverLimit);
+}
+
+uint32_t ArenaView::RefreshesLeft() {
+    return Left(Game::ERefershType::ArenaRefreshTimes, Game::GameData::GetGameData().arenaRefreshLimit);
+}
+
+void ArenaView::RefreshCounters() {
+    const Game::GameData& gd = Game::GameData::GetGameData();
+    SetText(gameObject(), "core/refreshCount", Count(RefreshesLeft(), gd.arenaRefreshLimit));
+    SetText(gameObject(), "core/challengeCount", Count(ChallengesLeft(), gd.arenaRecoverLimit));
+}
+
+void ArenaView::RefreshCountdown() {
+    const Game::GameProxy* g = Game();
+    if (!g || ChallengesLeft() >= Game::GameData::GetGameData().arenaRecoverLimit) {
+        SetText(gameObject(), "core/recoveryTip", "");
+        SetText(gameObject(), "core/recoveryTime", "");
+        return;
+    }
+    const int64_t at = g->GetRefreshCount(Game::ERefershType::ArenaAttackRecoveryTime);
+    const int64_t left = std::max<int64_t>(at - g->ServerTimeTicksSEC(), 0);
+    SetText(gameObject(), "core/recoveryTip", Language::GetLanguageById(WordRecovery));
+    SetText(gameObject(), "core/recoveryTime", UI::TimeUtil::FormatTimeToHHMMSS(left));
+}
+
+void ArenaView::Challenge(AreanEnemyView* card) {
+    if (!card)
+        return;
+    const double now = Engine::Time::unscaledTime();
+    if (now - _time <= Interval)
+        return;
+    _time = now;
+    ArenaController* c = ArenaController::Instance();
+    if (!c)
+        return;
+    if (ChallengesLeft() == 0) {
+        c->C2SGetAttackTimesOrRefreshTimes(Game::ERefershType::ArenaAttackTimes);
+        return;
+    }
+    if (ArenaProxy* proxy = ArenaProxy::Instance())
+        proxy->SetArenaEnemy({card->Index(), card->ShownName(), card->MapId()});
+    c->C2SChallengeArena(card->Index(), card->ShownName(), Game::EChallengeType::Arena);
+}
+
+void ArenaView::FastFight(AreanEnemyView* card) {
+    if (!card)
+        return;
+    if (BaseRes(Game::EBaseResType::JingLi) < Game::GameData::GetGameData().pvpConsumeJingLi) {
+        UI::Alert::ShowBuyEnergy(ArenaController::WordBuyEnergy);
+        return;
+    }
+    if (ArenaController* c = ArenaController::Instance()) {
+        c->C2SChallengeArena5time(card->Index());
+        c->C2SResetArena(ArenaController::ResetAfterFastFight);
+    }
+}
+
+void ArenaView::ClickRefresh() {
+    ArenaController* c = ArenaController::Instance();
+    if (!c)
+        return;
+    if (RefreshesLeft() > 0)
+        c->C2SResetArena(ArenaController::ResetRefresh);
+    else
+        c->C2SGetAttackTimesOrRefreshTimes(Game::ERefershType::ArenaRefreshTimes);
+}
+
+void ArenaView::ClickReset() {
+    if (ArenaController* c = ArenaController::Instance())
+        c->C2SResetArena(ArenaController::ResetBuy);
+}
+
+void ArenaView::ClickAddChallenges() {
+    if (ArenaController* c = ArenaController::Instance())
+        c->C2SGetAttackTimesOrRefreshTimes(Game::ERefershType::ArenaAttackTimes);
+}
+
+void ArenaView::ClickScore() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open(ArenaProxy::ScoreViewPath);
+}
+
+void ArenaView::ClickRules() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open("ui/arenaregulation/arenaregulation_view");
+}
+
+void ArenaView::OnRanking() {
+    if (const ArenaProxy* proxy = ArenaProxy::Instance())
+        arenaInfo = proxy->GetArenaInfo();
+    RefreshRank();
+}
+
+void ArenaView::OnReset() {
+    if (const ArenaProxy* proxy = ArenaProxy::Instance())
+        arenaInfo = proxy->GetArenaInfo();
+    FillCards();
+    RefreshCounters();
+}
+
+void ArenaView::OnScore(int32_t, const Model::ArenaScoreInfo*) {
+    RefreshScoreRed();
+}
+
+void ArenaView::OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t value) {
+    if (type == Game::EBaseResType::CoinJingJi)
+        SetText(gameObject(), "core/coin", std::to_string(value));
+    if (type == Game::EBaseResType::JingLi)
+        SetText(gameObject(), "core/energy", std::to_string(value));
+    RefreshScoreRed();
+}
+
+void ArenaView::OnBuyTimes(Game::ERefershType, uint32_t) {
+    RefreshCounters();
+}
+
+void ArenaView::RefreshScoreRed() {
+    const ArenaProxy* proxy = ArenaProxy::Instance();
+    Show(gameObject(), "core/btnScore/red", proxy && proxy->CanShowAreneScoreRed());
+}
+
+AreanEnemyView* ArenaView::Card(size_t i) const {
+    Engine::SceneObject* o = i < enemy.size() ? enemy[i].get() : nullptr;
+    return o ? o->GetComponent<AreanEnemyView>() : nullptr;
+}
+
+ArenaHeroView* ArenaView::Seat(size_t i) const {
+    Engine::SceneObject* o = i < hero.size() ? hero[i].get() : nullptr;
+    return o ? o->GetComponent<ArenaHeroView>() : nullptr;
+}
+
+std::string ArenaView::Text(const char* part) const {
+    return TextAt(gameObject(), std::string("core/") + part);
+}
+
+bool ArenaView::Shown(const char* part) const {
+    Engine::SceneObject* o = gameObject()->Find(std::string("core/") + part);
+    return o && o->activeInHierarchy();
+}
+
+}  // namespace Zel::Arena::View

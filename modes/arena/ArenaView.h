@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "game/EBaseResType.h"
+#include "game/ERefershType.h"
+#include "modes/arena/ArenaInfo.h"
+#include "ui/BaseView.h"
+
+namespace Engine {
+class SceneObject;
+class UILabel;
+class UISprite;
+}  // namespace Engine
+
+namespace Zel::Arena::View {
+
+// One defence seat: the hero's icon, or an empty seat.
+class ArenaHeroView final : public Engine::Component {
+    ZEL_COMPONENT(ArenaHeroView)
+
+public:
+    void SetData(uint32_t heroId);
+    void ClearData();
+    uint32_t HeroId() const { return m_heroId; }
+
+private:
+    uint32_t m_heroId = 0;
+};
+
+// One opponent card with its challenge and fast-fight buttons.
+class AreanEnemyView final : public Engine::Component {
+    ZEL_COMPONENT(AreanEnemyView)
+
+public:
+    static constexpr uint32_t WordRank = 13360013, WordNotRanked = 13360030, WordPower = 13360014,
+                              WordChallenge = 13360051, WordFastFight = 13360050;
+
+    void SetData(const Protocol::ClientArenaOpponent& opponent, int32_t index);
+    const Protocol::ClientArenaOpponent& GetData() const { return _enemy; }
+    int32_t Index() const { return iIndex; }
+    uint32_t MapId() const { return uiMapId; }
+    std::string ShownName() const;
+    bool FastFightShown() const;
+    std::string Text(const char* part) const;
+
+    void ClickChallenge();
+    void ClickFastFight();
+
+protected:
+    void Awake() override;
+
+private:
+    Protocol::ClientArenaOpponent _enemy;
+    int32_t iIndex = -1;
+    uint32_t uiMapId = 0;
+};
+
+// The arena ("ui/arena/arena_view"): my rank and its daily reward, my power and defence, the counters with
+// the recovery countdown, and one card per opponent.
+class ArenaView final : public UI::BaseView {
+    ZEL_COMPONENT(ArenaView)
+
+public:
+    static constexpr const char* PrefabPath = "ui/arena/arena_view";
+    static constexpr uint32_t WordPower = 13360001, WordRankTitle = 13360003, WordNotRanked = 13360019,
+                              WordRankReward = 13360021, WordTodayChallenges = 13360040,
+                              WordNoReward = 13360037, WordCount = 13380302, WordRecovery = 13360039;
+    static constexpr float Interval = 2.0f;
+    static constexpr size_t CardCount = 5, SeatCount = 6;
+
+    void OnArenaInfo(const Model::ArenaInfo& info);
+    void RefreshDefence(const std::vector<uint32_t>& heroes);
+    void RefreshRank();
+    void RefreshCounters();
+    void RefreshCountdown();
+
+    // Challenges left today and opponent refreshes left (bought + free − used, never below 0).
+    static uint32_t ChallengesLeft();
+    static uint32_t RefreshesLeft();
+
+    // A card's challenge tap: at most one in Interval seconds; with none left it offers a purchase.
+    void Challenge(AreanEnemyView* card);
+    void FastFight(AreanEnemyView* card);
+    void ClickRefresh();
+    void ClickReset();
+    void ClickAddChallenges();
+    void ClickScore();
+    void ClickRules();
+
+    AreanEnemyView* Card(size_t i) const;
+    ArenaHeroView* Seat(size_t i) const;
+    std::string Text(const char* part) const;
+    bool Shown(const char* part) const;
+    const Model::ArenaInfo& Info() const { return arenaInfo; }
+
+protected:
+    void RegisterDelegates() override;
+    void UnregisterDelegates() override;
+    void InitFixedObjects() override;
+    void OnStartProc() override;
+    void OnDestroy() override;
+
+private:
+    void Bind();
+    void FillCards();
+    void OnRanking();
+    void OnReset();
+    void OnScore(int32_t, const Model::ArenaScoreInfo*);
+    void OnBaseRes(Game::EBaseResType type, uint32_t, uint32_t);
+    void OnBuyTimes(Game::ERefershType, uint32_t);
+    void RefreshScoreRed();
+
+    Model::ArenaInfo arenaInfo;
+    std::vector<Engine::Ref<Engine::SceneObject>> enemy;
+    std::vector<Engine::Ref<Engine::SceneObject>> hero;
+    double _time = -1000.0;
+    bool m_bound = false;
+    bool m_hooked = false;
+};
+
+}  // namespace Zel::Arena::View

@@ -1,0 +1,591 @@
+#include "modes/crusade/CrusadeViews.h"
+
+#include <algorithm>
+
+#include "engine/SceneObject.h"
+#include "engine/Task.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "framework/lang/Language.h"
+#include "game/EBaseResType.h"
+#include "game/ERefershType.h"
+#include "game/FunctionType.h"
+#include "game/GameController.h"
+#include "game/GameProxy.h"
+#include "game/PlayerInfo.h"
+#include "game/RefreshData.h"
+#include "game/VipData.h"
+#include "items/model/ItemProxy.h"
+#include "items/rewards/GetAwardController.h"
+#include "items/tips/ResSystemTips.h"
+#include "modes/crusade/CrusadeController.h"
+#include "modes/rank/RankController.h"
+#include "protocol/proto/enums.pb.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Crusade::View {
+
+using Controller::CrusadeController;
+using GameBase::Language::Language;
+using Model::CrusadeProxy;
+
+namespace {
+constexpr uint32_t ResetItem = 125021510;
+
+Engine::UILabel* LabelAt(Engine::SceneObject* root, const std::string& path) {
+    Engine::SceneObject* o = root ? root->Find(path) : nullptr;
+    return o ? o->GetComponent<Engine::UILabel>() : nullptr;
+}
+void SetText(Engine::SceneObject* root, const std::string& path, const std::string& text) {
+    if (Engine::UILabel* l = LabelAt(root, path))
+        l->text(text);
+}
+std::string TextAt(Engine::SceneObject* root, const std::string& path) {
+    Engine::UILabel* l = LabelAt(root, path);
+    return l ? l->text() : std::string();
+}
+void Show(Engine::SceneObject* root, const std::string& path, bool on) {
+    if (Engine::SceneObject* o = root ? root->Find(path) : nullptr; o && o->activeSelf() != on)
+        o->SetActive(on);
+}
+bool ShownAt(Engine::SceneObject* root, const std::string& path) {
+    Engine::SceneObject* o = root ? root->Find(path) : nullptr;
+    return o && o->activeInHierarchy();
+}
+std::string W(uint32_t id) {
+    return Language::GetLanguageById(id);
+}
+Game::GameProxy* Game() {
+    return Game::GameProxy::Instance();
+}
+uint32_t BaseRes(Game::EBaseResType type) {
+    const Game::GameProxy* g = Game();
+    return g ? g->GetBaseRes(type) : 0;
+}
+uint32_t RefreshCount(Game::ERefershType type) {
+    const Game::GameProxy* g = Game();
+    return g ? g->GetRefreshCount(type) : 0;
+}
+CrusadeView* OpenCrusadeView() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    Engine::SceneObject* o = ui ? ui->Get(CrusadeView::PrefabPath) : nullptr;
+    return o ? o->GetComponent<CrusadeView>() : nullptr;
+}
+}  // namespace
+
+// --- a level card
+
+void CrusadeLevelView::Awake() {
+    Show(gameObject(), "masking", false);
+    SetText(gameObject(), "pass", W(WordCleared));
+    RegisterMessage("Click", [this](const Engine::MessageArg&) { Click(); });
+}
+
+void CrusadeLevelView::SetInfo(int32_t i) {
+    const CrusadeProxy* proxy = CrusadeProxy::Instance();
+    info = proxy ? proxy->GetCrusadeInfoAt(i) : nullptr;
+    if (!info) {
+        gameObject()->SetActive(false);
+        m_state = State::Hidden;
+        return;
+    }
+    gameObject()->SetActive(true);
+    crusadeIndex = info->Index;
+    SetText(gameObject(), "levelIndex", Language::GetLanguageById(WordLevel, crusadeIndex));
+    SetText(gameObject(), "levelName", info->PlayerName);
+    SetText(gameObject(), "fightValue",
+            Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(info->FightValue)));
+    UpdateState();
+}
+
+void CrusadeLevelView::UpdateState() {
+    const CrusadeProxy* proxy = CrusadeProxy::Instance();
+    const uint32_t current = proxy ? proxy->CurrLevelIndex() : 1;
+    if (crusadeIndex < current) {
+        m_state = State::Cleared;
+        m_chestSprite = "icon_baoxiang_kai3";
+    } else {
+        m_state = crusadeIndex == current ? State::Current : State::Ahead;
+        m_chestSprite = "icon_baoxiang_guan3";
+    }
+    Show(gameObject(), "pass", m_state == State::Cleared);
+    if (m_state == State::Current && proxy && proxy->IsPlayEffect)
+        PlayChest();
+}
+
+void CrusadeLevelView::PlayChest() {
+    if (m_chestPlaying)
+        return;
+    m_chestPlaying = true;
+    Show(gameObject(), "masking", true);
+    StartCoroutine(Chest(), "Chest");
+}
+
+Engine::Task CrusadeLevelView::Chest() {
+    // The animator and the effects are kept as state; the timing is the animation's.
+    co_await Engine::WaitSeconds(0.3);
+    co_await Engine::WaitSeconds(0.15);
+    co_await Engine::WaitSeconds(0.15);
+    m_chestSprite = "icon_baoxiang_kai3";
+    co_await Engine::WaitSeconds(0.1);
+    CrusadeProxy* proxy = CrusadeProxy::Instance();
+    const bool autoFight = CrusadeController::AutoCrusadeFight();
+    if (proxy)
+        if (auto* award = GetAward::Controller::GetAwardController::Instance())
+            award->SetAwardListWithFinish(proxy->WinAwards, autoFight ? std::function<void()>([] {
+                                              if (CrusadeProxy* p = CrusadeProxy::Instance())
+                                                  p->UpdateEffect();
+                                          })
+                                                                      : std::function<void()>());
+    co_await Engine::WaitSeconds(1.0);
+    m_chestPlaying = false;
+    if (!CrusadeController::AutoCrusadeFight()) {
+        Show(gameObject(), "masking", false);
+        if (CrusadeProxy* p = CrusadeProxy::Instance())
+            p->UpdateEffect();
+    } else if (!GetAward::Controller::GetAwardController::Instance()) {
+        // No reward pop-up to end the chest: the chain goes on from here.
+        if (CrusadeProxy* p = CrusadeProxy::Instance())
+            p->UpdateEffect();
+    }
+}
+
+void CrusadeLevelView::Click() {
+    if (CrusadeController::AutoCrusadeFight())
+        return;
+    const CrusadeProxy* proxy = CrusadeProxy::Instance();
+    const uint32_t current = proxy ? proxy->CurrLevelIndex() : 1;
+    if (crusadeIndex > current) {
+        if (current <= CrusadeProxy::TotalCount())
+            UI::Alert::FlyWordErr(Language::GetLanguageById(WordNotYet, current));
+        return;
+    }
+    if (crusadeIndex < current)
+        return;
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto* view = ui->Open<CrusadeDefenseView>(CrusadeDefenseView::PrefabPath))
+            view->Chapter(info);
+}
+
+std::string CrusadeLevelView::Text(const char* part) const {
+    return TextAt(gameObject(), part);
+}
+
+// --- the crusade screen
+
+void CrusadeView::RegisterDelegates() {
+    RegisterMessage("ClickReset", [this](const Engine::MessageArg&) { ClickResetHandler(); });
+    RegisterMessage("ClickAutoFight", [this](const Engine::MessageArg&) { ClickAutoFight(); });
+    RegisterMessage("ClickSweep", [this](const Engine::MessageArg&) { ClickSweep(); });
+    RegisterMessage("ClickRanking", [this](const Engine::MessageArg&) { ClickRanking(); });
+    RegisterMessage("ClickShop", [this](const Engine::MessageArg&) { ClickShop(); });
+    RegisterMessage("ClickRules", [this](const Engine::MessageArg&) { ClickRules(); });
+    if (CrusadeProxy* proxy = CrusadeProxy::Instance()) {
+        proxy->resetCrusadeHandler.Add(this, &CrusadeView::ResetCrusadeHandler);
+        proxy->updateCurrentResetCountHandler.Add(this, &CrusadeView::SetResetCountHandler);
+    }
+    if (CrusadeController* c = CrusadeController::Instance()) {
+        c->refreshStagesDelegate.Add(this, &CrusadeView::RefreshStages);
+        c->masksHiddenHandler.Add(this, &CrusadeView::HideMask);
+    }
+    if (Game::GameProxy* g = Game())
+        g->CrusadeResetTimesAction.Add(this, &CrusadeView::UpdateResetTimes);
+    m_hooked = true;
+}
+
+void CrusadeView::UnregisterDelegates() {
+    if (!m_hooked)
+        return;
+    if (CrusadeProxy* proxy = CrusadeProxy::Instance()) {
+        proxy->resetCrusadeHandler.Remove(this, &CrusadeView::ResetCrusadeHandler);
+        proxy->updateCurrentResetCountHandler.Remove(this, &CrusadeView::SetResetCountHandler);
+    }
+    if (CrusadeController* c = CrusadeController::Instance()) {
+        c->refreshStagesDelegate.Remove(this, &CrusadeView::RefreshStages);
+        c->masksHiddenHandler.Remove(this, &CrusadeView::HideMask);
+    }
+    if (Game::GameProxy* g = Game())
+        g->CrusadeResetTimesAction.Remove(this, &CrusadeView::UpdateResetTimes);
+}
+
+void CrusadeView::InitFixedObjects() {
+    Engine::SceneObject* o = gameObject();
+    SetText(o, "core/title", W(WordTitle));
+    SetText(o, "core/btnShop/label", W(WordShop));
+    SetText(o, "core/btnReset/label", W(WordReset));
+    SetText(o, "core/btnSweep/label", W(WordSweep));
+    SetText(o, "core/btnRanking/label", W(WordRanking));
+    SetText(o, "core/btnAutoFight/label", W(WordAutoFight));
+}
+
+void CrusadeView::OnStartProc() {
+    Init();
+    UpdateResetTimes();
+    UI::UIUtil::PlayOpenViewAni(core.get() ? core.get() : gameObject(),
+                                UI::UIUtil::EViewAniType::FullScreenView);
+}
+
+void CrusadeView::OnDestroy() {
+    UI::BaseView::OnDestroy();
+    Game::GameController* gc = Game::GameController::Instance();
+    if (gc && !gc->WaitingEnterBattle())
+        gc->LoadHome();
+}
+
+void CrusadeView::Init() {
+    const CrusadeProxy* proxy = CrusadeProxy::Instance();
+    const uint32_t total = CrusadeProxy::TotalCount();
+    const uint32_t current = proxy ? proxy->CurrLevelIndex() : 1;
+    SetText(gameObject(), "core/currProgress",
+            Language::GetLanguageById(WordProgress, std::min(current, total), total));
+    SetResetCountHandler();
+    if (CrusadeController* c = CrusadeController::Instance())
+        c->DoGetRobotList();
+    if (Engine::SceneObject* reset = gameObject()->Find("core/btnReset"))
+        UI::UIUtil::ChangeButtonColor(current > 1, reset);
+}
+
+void CrusadeView::SetResetCountHandler() {
+    const CrusadeProxy* proxy = CrusadeProxy::Instance();
+    SetText(gameObject(), "core/todayCount",
+            Language::GetLanguageById(WordResetsLeft, proxy ? proxy->TodayResetCount : 0));
+}
+
+void CrusadeView::UpdateResetTimes() {
+    Show(gameObject(), "core/btnSweep", RefreshCount(Game::ERefershType::CrusadeResetTimes) != 0);
+}
+
+void CrusadeView::RefreshStages() {
+    const CrusadeProxy* proxy = CrusadeProxy::Instance();
+    if (proxy && !proxy->GetCrusadeInfoList().empty()) {
+        mConfirmToRestart = false;
+        for (size_t i = 0; i < CardCount; ++i)
+            if (CrusadeLevelView* card = Card(i))
+                card->SetInfo(static_cast<int32_t>(i));
+        Show(gameObject(), "core/levels", true);
+        return;
+    }
+    mConfirmToRestart = true;
+    Show(gameObject(), "core/levels", false);
+    ClickResetHandler();
+}
+
+void CrusadeView::ClickResetHandler() {
+    needCount = Game::RefreshData::GetrefreshValueArrByIndex(Game::ERefershType::Conquer,
+                                                             RefreshCount(Game::ERefershType::Conquer));
+    auto cancel = [] {
+        if (CrusadeView* v = OpenCrusadeView(); v && v->mConfirmToRestart)
+            v->ClickClose();
+    };
+    auto confirm = [] {
+        if (CrusadeView* v = OpenCrusadeView())
+            v->Reset();
+    };
+    if (needCount > 0)
+        UI::Alert::Confirm(W(WordResetAsk), W(WordResetCost),
+                           Game::GameResData(Game::EGameResType::ITEM, ResetItem, needCount), confirm,
+                           cancel);
+    else
+        UI::Alert::Confirm("", W(WordResetAsk), W(WordReset), W(CrusadeController::WordCancel), confirm,
+                           cancel);
+}
+
+void CrusadeView::Reset() {
+    const CrusadeProxy* proxy = CrusadeProxy::Instance();
+    if (!proxy)
+        return;
+    if (proxy->TodayResetCount == 0) {
+        const uint32_t vip = BaseRes(Game::EBaseResType::VipLevel);
+        const Game::GameProxy* g = Game();
+        if (vip >= Game::VipData::GetVipMaxLV())
+            UI::Alert::FlyWordErr(W(WordNoResetMax));
+        else if (g && g->ShowVip())
+            UI::Alert::Confirm("", W(WordNoResetRecharge), [] {
+                if (Game::GameProxy* game = Game())
+                    game->OpenFunctionWindow(Game::FunctionType::Recharge, 0);
+            });
+        else
+            UI::Alert::FlyWordErr(W(WordNoResetVip));
+        return;
+    }
+    if (proxy->CurrLevelIndex() == 0)
+        return;
+    const Item::Model::ItemProxy* items = Item::Model::ItemProxy::Instance();
+    const uint32_t owned = items ? items->GetItemCount(ResetItem) : 0;
+    if (owned >= needCount) {
+        if (CrusadeController* c = CrusadeController::Instance())
+            c->DoResetCrusadeInfo();
+        return;
+    }
+    ResSystemTips::ResSystemTips::ShowResTips(Game::EGameResType::ITEM, ResetItem, Game::ResTipsType::Lack,
+                                              std::nullopt);
+}
+
+void CrusadeView::ClickAutoFight() {
+    if (CrusadeController::AutoCrusadeFight())
+        return;
+    UI::Alert::ConfirmWithClose(
+        "", W(WordAutoAsk),
+        [] {
+            if (CrusadeView* v = OpenCrusadeView())
+                v->Invoke("AutoFightStart", 0.5f, [] {
+                    if (CrusadeController* c = CrusadeController::Instance())
+                        c->StartCrusadeBattle(true);
+                });
+        },
+        nullptr);
+}
+
+void CrusadeView::ClickSweep() {
+    if (CrusadeController::AutoCrusadeFight() || RefreshCount(Game::ERefershType::CrusadeResetTimes) == 0)
+        return;
+    const CrusadeProxy* proxy = CrusadeProxy::Instance();
+    if (!proxy || proxy->CrusadeMaxLevel == 0) {
+        UI::Alert::FlyWordErr(W(WordNothingSwept));
+        return;
+    }
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto* screen = ui->Open<CrusadeClearMapView>(CrusadeClearMapView::PrefabPath))
+            if (CrusadeProxy* p = CrusadeProxy::Instance())
+                p->SetSweepScreen(screen);
+    if (CrusadeController* c = CrusadeController::Instance())
+        c->DoCrusadeAllResult();
+}
+
+void CrusadeView::ClickRanking() {
+    if (Rank::Controller::RankController* rank = Rank::Controller::RankController::Instance())
+        rank->RequestRankData(Protocol::ERankType_Crusade, false);
+}
+
+void CrusadeView::ClickShop() {
+    if (Game::GameProxy* g = Game())
+        g->OpenFunctionWindow(Game::FunctionType::CrusadeShop, 0);
+}
+
+void CrusadeView::ClickRules() {
+    UI::Alert::Help(WordRules);
+}
+
+void CrusadeView::ResetCrusadeHandler(bool playEffect) {
+    if (!playEffect) {
+        Init();
+        AutoStartCrusade();
+        return;
+    }
+    for (size_t i = 0; i < CardCount; ++i)
+        if (CrusadeLevelView* card = Card(i))
+            card->PlayResetEffect();
+    Invoke("Init", 1.0f, [this] { Init(); });
+    Invoke("AutoStartCrusade", 1.0f, [this] { AutoStartCrusade(); });
+}
+
+void CrusadeView::AutoStartCrusade() {
+    if (!CrusadeController::AutoCrusadeFight())
+        return;
+    m_mask = true;
+    if (CrusadeController* c = CrusadeController::Instance())
+        c->StartCrusadeBattle(true);
+}
+
+CrusadeLevelView* CrusadeView::Card(size_t i) const {
+    Engine::SceneObject* o = gameObject()->Find("core/levels/level" + std::to_string(i));
+    return o ? o->GetComponent<CrusadeLevelView>() : nullptr;
+}
+
+std::string CrusadeView::Text(const char* part) const {
+    return TextAt(gameObject(), std::string("core/") + part);
+}
+
+bool CrusadeView::Shown(const char* part) const {
+    return ShownAt(gameObject(), std::string("core/") + part);
+}
+
+// --- the defence screen
+
+std::pair<uint32_t, uint32_t> CrusadeDefenseView::VipDigits(uint32_t vipLevel) {
+    if (vipLevel == 0)
+        return {0, 0};
+    if (vipLevel < 10)
+        return {0, vipLevel};
+    return {(vipLevel / 10) % 10, vipLevel % 10};
+}
+
+void CrusadeDefenseView::RegisterDelegates() {
+    RegisterMessage("ClickFight", [this](const Engine::MessageArg&) { ClickFight(); });
+    if (Game::GameProxy* g = Game()) {
+        g->setFormationListHandler.Add(this, &CrusadeDefenseView::OnFormation);
+        m_hooked = true;
+    }
+}
+
+void CrusadeDefenseView::UnregisterDelegates() {
+    if (m_hooked)
+        if (Game::GameProxy* g = Game())
+            g->setFormationListHandler.Remove(this, &CrusadeDefenseView::OnFormation);
+}
+
+void CrusadeDefenseView::InitFixedObjects() {
+    SetText(gameObject(), "core/btnMakeWar/label", W(WordFight));
+    SetText(gameObject(), "core/btnEmbattle/label", W(WordFormation));
+    const Game::GameProxy* g = Game();
+    if (g && !g->ShowVip())
+        for (const char* side : {"defender", "attacker"})
+            Show(gameObject(), std::string("core/") + side + "/vip", false);
+}
+
+void CrusadeDefenseView::SetVip(const std::string& side, uint32_t vipLevel) {
+    const std::string base = "core/" + side + "/vip";
+    Show(gameObject(), base, vipLevel != 0);
+    const auto [tens, units] = VipDigits(vipLevel);
+    SetText(gameObject(), base + "/digits",
+            vipLevel == 0 ? ""
+            : tens == 0   ? std::to_string(units)
+                          : std::to_string(tens) + std::to_string(units));
+}
+
+void CrusadeDefenseView::Chapter(std::shared_ptr<const Model::CrusadeInfo> chapter) {
+    _chapter = std::move(chapter);
+    FillDefender();
+    FillAttacker();
+}
+
+void CrusadeDefenseView::FillDefender() {
+    m_defender.assign(SeatCount, 0);
+    if (!_chapter)
+        return;
+    SetText(gameObject(), "core/defender/level", std::to_string(_chapter->PlayerLevel));
+    SetText(gameObject(), "core/defender/name", _chapter->PlayerName);
+    SetText(gameObject(), "core/defender/power",
+            Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(_chapter->FightValue)));
+    SetVip("defender", _chapter->VipLevel);
+    for (size_t k = 0; k < _chapter->CrusadeHeroList.size() && k < SeatCount; ++k) {
+        const auto& hero = _chapter->CrusadeHeroList[k];
+        if (hero && hero->guid != 0)
+            m_defender[k] = hero->templateId;
+    }
+}
+
+void CrusadeDefenseView::FillAttacker() {
+    m_attacker.assign(SeatCount, 0);
+    const Game::GameProxy* g = Game();
+    SetText(gameObject(), "core/attacker/level", std::to_string(BaseRes(Game::EBaseResType::Level)));
+    SetText(gameObject(), "core/attacker/name", g && g->playerInfo() ? g->playerInfo()->playerName : "");
+    SetVip("attacker", BaseRes(Game::EBaseResType::VipLevel));
+    const std::vector<uint32_t>* formation = g ? g->GetFormation() : nullptr;
+    if (!formation)
+        return;
+    for (size_t k = 0; k < formation->size() && k < SeatCount; ++k) m_attacker[k] = (*formation)[k];
+}
+
+void CrusadeDefenseView::ClickFight() {
+    if (CrusadeController* c = CrusadeController::Instance())
+        c->StartCrusadeBattle(false);
+}
+
+std::vector<uint32_t> CrusadeDefenseView::DefenderSeats() const {
+    return m_defender;
+}
+
+std::vector<uint32_t> CrusadeDefenseView::AttackerSeats() const {
+    return m_attacker;
+}
+
+std::string CrusadeDefenseView::Text(const char* part) const {
+    return TextAt(gameObject(), std::string("core/") + part);
+}
+
+bool CrusadeDefenseView::Shown(const char* part) const {
+    return ShownAt(gameObject(), std::string("core/") + part);
+}
+
+// --- the sweep result
+
+void CrusadeClearMapView::InitFixedObjects() {
+    Show(gameObject(), "core/template", false);
+    Show(gameObject(), "mask", false);
+}
+
+void CrusadeClearMapView::OnStartProc() {
+    _isClose = false;
+    SetText(gameObject(), "core/title", W(WordTitle));
+    SetText(gameObject(), "core/finish", W(WordFinish));
+}
+
+void CrusadeClearMapView::OnDestroy() {
+    UI::BaseView::OnDestroy();
+    if (CrusadeProxy* proxy = CrusadeProxy::Instance(); proxy && proxy->SweepScreen() == this)
+        proxy->CloseClear();
+}
+
+void CrusadeClearMapView::AddClearedLevel(uint32_t startLevel, uint32_t clearedLevel,
+                                          const std::vector<Game::GameResData>& awards) {
+    Show(gameObject(), "mask", true);
+    _isFinsh = false;
+    Engine::SceneObject* templ = gameObject()->Find("core/template");
+    Engine::SceneObject* grid = gameObject()->Find("core/scroll/grid");
+    if (!templ || !grid)
+        return;
+    const uint32_t offset = clearedLevel >= startLevel ? clearedLevel - startLevel : 0;
+    Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, grid);
+    row->SetActive(true);
+    row->localPosition({0.0f, -static_cast<float>(offset) * CellHeight, 0.0f});
+    std::string rewards;
+    for (const auto& r : awards)
+        rewards += (rewards.empty() ? "" : " ") + UI::GameResUtil::GetGameResName(r) + " x" +
+                   std::to_string(r.count);
+    SetText(row, "level", Language::GetLanguageById(WordLevel, clearedLevel));
+    SetText(row, "rewards", rewards);
+    if (auto* g = grid->GetComponent<Engine::UIGrid>())
+        g->Reposition();
+    if (Engine::SceneObject* scroll = gameObject()->Find("core/scroll"))
+        if (auto* sv = scroll->GetComponent<Engine::UIScrollView>()) {
+            sv->ResetPosition();
+            if (offset > 2) {
+                sv->SetDragAmount(1.0f, 1.0f, false);
+                m_scrolledToEnd = true;
+            }
+        }
+    ClearMapFinsh();
+}
+
+void CrusadeClearMapView::ClearMapFinsh() {
+    _isFinsh = true;
+    const CrusadeProxy* proxy = CrusadeProxy::Instance();
+    if (!_isClose && proxy && proxy->OpenClear && proxy->RawCurrLevelIndex() - 1 < CrusadeProxy::TotalCount())
+        return;
+    StopClear();
+}
+
+void CrusadeClearMapView::StopClear() {
+    SetText(gameObject(), "core/finish", W(WordFinish));
+    Show(gameObject(), "mask", false);
+}
+
+void CrusadeClearMapView::Finish() {
+    _isFinsh = true;
+    _isClose = true;
+}
+
+void CrusadeClearMapView::CloseScreen() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(PrefabPath);
+}
+
+std::vector<std::string> CrusadeClearMapView::RowTexts() const {
+    std::vector<std::string> out;
+    if (Engine::SceneObject* grid = gameObject()->Find("core/scroll/grid"))
+        for (const auto& child : grid->children())
+            if (!child->destroying())
+                out.push_back(TextAt(child.get(), "level"));
+    return out;
+}
+
+bool CrusadeClearMapView::MaskShown() const {
+    return ShownAt(gameObject(), "mask");
+}
+
+}  // namespace Zel::Crusade::View

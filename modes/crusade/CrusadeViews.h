@@ -1,0 +1,175 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "game/GameResData.h"
+#include "modes/crusade/CrusadeInfo.h"
+#include "modes/crusade/CrusadeProxy.h"
+#include "ui/BaseView.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Zel::Crusade::View {
+
+// One level card of the page: the level, the team holding it and its chest.
+class CrusadeLevelView final : public Engine::Component {
+    ZEL_COMPONENT(CrusadeLevelView)
+
+public:
+    static constexpr uint32_t WordCleared = 10510021, WordLevel = 10510004, WordPower = 10510001,
+                              WordNotYet = 10510015;
+    enum class State { Hidden, Cleared, Current, Ahead };
+
+    void SetInfo(int32_t i);
+    void UpdateState();
+    void Click();
+    void PlayResetEffect() { ++m_resetEffects; }
+    // The chest of the level just won opens and its rewards pop up; then the ladder moves on.
+    void PlayChest();
+
+    State CurrentState() const { return m_state; }
+    uint32_t Level() const { return crusadeIndex; }
+    const std::string& ChestSprite() const { return m_chestSprite; }
+    bool ChestPlaying() const { return m_chestPlaying; }
+    int ResetEffects() const { return m_resetEffects; }
+    std::string Text(const char* part) const;
+
+protected:
+    void Awake() override;
+
+private:
+    Engine::Task Chest();
+    uint32_t crusadeIndex = 0;
+    std::shared_ptr<const Model::CrusadeInfo> info;
+    State m_state = State::Hidden;
+    std::string m_chestSprite;
+    bool m_chestPlaying = false;
+    int m_resetEffects = 0;
+};
+
+// The crusade ("ui/crusade/crusade_view"): progress, resets left, the page of three levels and the buttons
+// reset, sweep, automatic fight, shop, rules and ranking.
+class CrusadeView final : public UI::BaseView {
+    ZEL_COMPONENT(CrusadeView)
+
+public:
+    static constexpr const char* PrefabPath = "ui/crusade/crusade_view";
+    static constexpr uint32_t WordTitle = 10510008, WordShop = 10510006, WordReset = 10510007,
+                              WordSweep = 10170012, WordRanking = 10510019, WordAutoFight = 18020003,
+                              WordProgress = 10510009, WordResetsLeft = 10510010, WordResetCost = 10140006,
+                              WordResetAsk = 10510018, WordRules = 10510012, WordAutoAsk = 18020004,
+                              WordNothingSwept = 10510031, WordNoResetRecharge = 10610024,
+                              WordNoResetVip = 10610025, WordNoResetMax = 10510014;
+    static constexpr size_t CardCount = 3;
+
+    void Init();
+    void RefreshStages();
+    void ClickResetHandler();
+    void Reset();
+    void ClickAutoFight();
+    void ClickSweep();
+    void ClickRanking();
+    void ClickShop();
+    void ClickRules();
+    void ResetCrusadeHandler(bool playEffect);
+    void AutoStartCrusade();
+
+    CrusadeLevelView* Card(size_t i) const;
+    std::string Text(const char* part) const;
+    bool Shown(const char* part) const;
+    bool ConfirmToRestart() const { return mConfirmToRestart; }
+    bool MaskShown() const { return m_mask; }
+
+protected:
+    void RegisterDelegates() override;
+    void UnregisterDelegates() override;
+    void InitFixedObjects() override;
+    void OnStartProc() override;
+    void OnDestroy() override;
+
+private:
+    void SetResetCountHandler();
+    void UpdateResetTimes();
+    void HideMask() { m_mask = false; }
+    bool mConfirmToRestart = false;
+    uint32_t needCount = 0;
+    bool m_hooked = false;
+    bool m_mask = false;
+};
+
+// The defence screen ("ui/crusade/crusade_defense_view"): the current level's team against my formation.
+class CrusadeDefenseView final : public UI::BaseView {
+    ZEL_COMPONENT(CrusadeDefenseView)
+
+public:
+    static constexpr const char* PrefabPath = "ui/crusade/crusade_defense_view";
+    static constexpr uint32_t WordPower = 10510001, WordFight = 10510002, WordFormation = 13380007;
+    static constexpr size_t SeatCount = 6;
+
+    // The tens and units digits of the VIP badge; 0 hides a digit. Levels from 10 show both digits of the
+    // level (20 shows 2 and 0), so no level is shown as another.
+    static std::pair<uint32_t, uint32_t> VipDigits(uint32_t vipLevel);
+
+    void Chapter(std::shared_ptr<const Model::CrusadeInfo> chapter);
+    void ClickFight();
+    // The hero ids on each side's seats, 0 for a hidden seat.
+    std::vector<uint32_t> DefenderSeats() const;
+    std::vector<uint32_t> AttackerSeats() const;
+    std::string Text(const char* part) const;
+    bool Shown(const char* part) const;
+
+protected:
+    void RegisterDelegates() override;
+    void UnregisterDelegates() override;
+    void InitFixedObjects() override;
+
+private:
+    void FillDefender();
+    void FillAttacker();
+    void OnFormation(const std::vector<uint32_t>&) { FillAttacker(); }
+    void SetVip(const std::string& side, uint32_t vipLevel);
+    std::shared_ptr<const Model::CrusadeInfo> _chapter;
+    std::vector<uint32_t> m_defender, m_attacker;
+    bool m_hooked = false;
+};
+
+// The sweep result ("ui/crusade/crusade_clear_map_view"): one row per swept level as the reply is applied.
+class CrusadeClearMapView final : public UI::BaseView, public Model::ISweepScreen {
+    ZEL_COMPONENT(CrusadeClearMapView)
+
+public:
+    static constexpr const char* PrefabPath = "ui/crusade/crusade_clear_map_view";
+    static constexpr uint32_t WordTitle = 10170027, WordFinish = 10170052, WordLevel = 10510004;
+    static constexpr float CellHeight = 100.0f;
+
+    void AddClearedLevel(uint32_t startLevel, uint32_t clearedLevel,
+                         const std::vector<Game::GameResData>& awards) override;
+    void StopClear() override;
+    void Finish() override;
+    void CloseScreen() override;
+    void ClearMapFinsh();
+
+    std::vector<std::string> RowTexts() const;
+    bool MaskShown() const;
+    bool ScrolledToEnd() const { return m_scrolledToEnd; }
+    bool IsFinished() const { return _isFinsh; }
+
+protected:
+    void InitFixedObjects() override;
+    void OnStartProc() override;
+    void OnDestroy() override;
+
+private:
+    bool _isFinsh = false;
+    bool _isClose = false;
+    bool m_scrolledToEnd = false;
+};
+
+}  // namespace Zel::Crusade::View

@@ -1,0 +1,173 @@
+// The arena in the local run: the main screen's battle button opens the mode hub, whose arena card opens the
+// ladder; an opponent is challenged in a real battle whose result climbs the ladder, and leaving the result
+// comes back to the arena. And the dev server's arena and crusade answers.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "devserver/DevServer.h"
+#include "devserver/features/ArenaFeature.h"
+#include "protocol/proto/arena.pb.h"
+#include "protocol/proto/battle.pb.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/packet_def.pb.h"
+#include "tests/support/FeatureReplies.h"
+#include "tests/support/LocalClient.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace P = Zel::Protocol;
+using TestSupport::AppDir;
+using Zel::DevServer::ArenaFeature;
+
+TEST(ArenaLocalRun, TheHubsCardLeadsToAnOpponentChallengedInARealBattleThatClimbsTheLadder) {
+    ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    const fs::path dir = fs::temp_directory_path() / ("zel-arena-localrun-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string a = "/Main/ui/arena/arena_view/core/";
+    std::string script =
+        "press /Main/ui/mainui/main_ui_view/btnCopy\nviews\n"
+        "press /Main/ui/map_new/select_battle_type_view/core/cards/card1\n"
+        "until 30 " +
+        a +
+        "enemies/enemy2\nviews\n"
+        "press " +
+        a +
+        "enemies/enemy2/btnChallenge\n"
+        "until 60 ui/battle/battle_view\n"
+        "until 240 /Main/ui/battle/battle_result_view\nwait 3\n"
+        "press /Main/ui/battle/battle_result_view/bg\n"
+        "until 60 " +
+        a + "enemies/enemy2\nviews\n";
+    TestSupport::ClientRun run = TestSupport::RunLocalClient(
+        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 200);
+    const std::string& out = run.out;
+    EXPECT_EQ(run.status, 0) << out;
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+    TestSupport::ExpectInOrder(
+        out, {"ui/map_new/select_battle_type_view",
+              "pressed /Main/ui/map_new/select_battle_type_view/core/cards/card1",
+              "shown \"" + a + "enemies/enemy2\"", "shown \"ui/battle/battle_view\"",
+              "shown \"/Main/ui/battle/battle_result_view\"", "shown \"" + a + "enemies/enemy2\""});
+    std::ifstream devLog(dir / "data" / "zel-devserver.log");
+    std::stringstream dev;
+    dev << devLog.rdbuf();
+    // The fight's outcome is the battle's own; either way its result reaches the ladder.
+    TestSupport::ExpectInOrder(dev.str(), {"arena: challenge of Kim (rank 38)", ", rank "});
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+// --- the dev server's side
+
+struct ArenaDevServer : ::testing::Test {
+    ArenaFeature feature;
+    Zel::DevServer::DevAccount account;
+    ZelTest::FeatureReplies replies;
+
+    void SetUp() override {
+        feature.Configure(nlohmann::json::parse(R"({
+            "arena": {"rank": 40, "attacksPerDay": 2, "winDiamonds": 10, "fightRewards": [[5001, 1]],
+                      "opponents": [{"name": "Ivo", "rank": 12}, {"name": "Max", "rank": 60}]},
+            "crusade": {"levels": 4, "resetsPerDay": 1}})"));
+        account.accountId = 9;
+        account.character.name = "Ann";
+        account.character.diamonds = 100;
+        account.character.heroes = {{101, 12, 5}, {105, 8, 3}};
+    }
+    void Challenge(uint32_t index, bool win) {
+        P::CLIENT2LOBBY_ChallengeArena_Req req;
+        req.set_opponentindex(index);
+        ASSERT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_CHALLENGE_ARENA_REQ, req));
+        P::CLIENT2LOBBY_ChallengeArenaResult result;
+        result.set_bwin(win);
+        result.set_isskip(0);
+        ASSERT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_CHALLENGE_ARENA_RESULT, result));
+    }
+};
+
+TEST_F(ArenaDevServer, AWonChallengeSwapsThePlacesAndPaysANewBestOnce) {
+    Challenge(0, true);
+    auto reward = replies.Last<P::LOBBY2CLIENT_ChallengeArenaReward>(P::LOBBY2CLIENT_CHALLENGE_ARENA_REWARD);
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->ret(), 0u);
+    EXPECT_EQ(reward->newrank(), 12u);
+    EXPECT_EQ(reward->lastbestrank(), 0u);
+    EXPECT_EQ(reward->coindiamond(), 10u);
+    EXPECT_EQ(account.character.diamonds, 110u);
+    Challenge(0, true);  // Ivo now holds 40: no better place to take
+    reward = replies.Last<P::LOBBY2CLIENT_ChallengeArenaReward>(P::LOBBY2CLIENT_CHALLENGE_ARENA_REWARD);
+    EXPECT_EQ(reward->newrank(), 12u);
+    EXPECT_EQ(reward->coindiamond(), 0u);
+    // Both attacks of the day are used.
+    P::CLIENT2LOBBY_ChallengeArena_Req req;
+    req.set_opponentindex(1);
+    ASSERT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_CHALLENGE_ARENA_REQ, req));
+    auto refused = replies.Last<P::LOBBY2CLIENT_ChallengeArena_Ret>(P::LOBBY2CLIENT_CHALLENGE_ARENA_RET);
+    EXPECT_EQ(refused->ret(), ArenaFeature::kNoAttacks);
+}
+
+TEST_F(ArenaDevServer, AResultWithoutAChallengeIsRefused) {
+    P::CLIENT2LOBBY_ChallengeArenaResult result;
+    result.set_bwin(true);
+    result.set_isskip(0);
+    ASSERT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_CHALLENGE_ARENA_RESULT, result));
+    auto reward = replies.Last<P::LOBBY2CLIENT_ChallengeArenaReward>(P::LOBBY2CLIENT_CHALLENGE_ARENA_REWARD);
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->ret(), ArenaFeature::kNotInBattle);
+    EXPECT_EQ(reward->newrank(), 40u);
+}
+
+TEST_F(ArenaDevServer, TheCrusadeAdvancesByWonLevelsResetsOnceAndSweepsToTheBest) {
+    P::CLIENT2LOBBY_GetExpeditionBattlePlayer_Req battle;
+    P::CLIENT2LOBBY_ExpeditionResult result;
+    for (uint32_t level = 1; level <= 2; ++level) {
+        ASSERT_TRUE(
+            replies.AskFeature(feature, account, P::CLIENT2LOBBY_GETEXPEDITIONBATTLEPLAYER_REQ, battle));
+        auto b = replies.Last<P::LOBBY2CLIENT_GetExpeditionBattlePlayer_Ret>(
+            P::LOBBY2CLIENT_GETEXPEDITIONBATTLEPLAYER_RET);
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->chapterid(), level);
+        result.set_chapterid(level);
+        result.set_bwin(true);
+        result.set_bsweep(false);
+        result.set_isskip(0);
+        ASSERT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_EXPEDITION_RESULT, result));
+    }
+    P::LOBBY2CLIENT_CharInfo info;
+    feature.AddToCharInfo(account, info);
+    EXPECT_EQ(info.crusadecurid(), 2u);
+    EXPECT_EQ(info.crusademaxid(), 2u);
+    // A result for a level not being fought is refused.
+    ASSERT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_EXPEDITION_RESULT, result));
+    EXPECT_EQ(replies.Last<P::LOBBY2CLIENT_ExpeditionResult_Ret>(P::LOBBY2CLIENT_EXPEDITIONRESULT_RET)->ret(),
+              ArenaFeature::kNotInBattle);
+    P::CLIENT2LOBBY_ResetExpedition_Req reset;
+    ASSERT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_RESET_EXPEDITION_REQ, reset));
+    EXPECT_EQ(replies.Last<P::LOBBY2CLIENT_ResetExpedition_Ret>(P::LOBBY2CLIENT_RESET_EXPEDITION_RET)
+                  ->refreshtimes(),
+              1u);
+    ASSERT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_RESET_EXPEDITION_REQ, reset));
+    EXPECT_EQ(replies.Last<P::LOBBY2CLIENT_ResetExpedition_Ret>(P::LOBBY2CLIENT_RESET_EXPEDITION_RET)->ret(),
+              ArenaFeature::kNoResets);
+    P::CLIENT2LOBBY_ExpeditionResultSweep_Req sweep;
+    ASSERT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_EXPEDITIONRESULTSWEEP_REQ, sweep));
+    auto swept =
+        replies.Last<P::LOBBY2CLIENT_ExpeditionResultSweep_Ret>(P::LOBBY2CLIENT_EXPEDITIONRESULTSWEEP_RET);
+    ASSERT_TRUE(swept);
+    ASSERT_EQ(swept->info_size(), 2);
+    EXPECT_EQ(swept->info(1).chapterid(), 2u);
+    P::CLIENT2LOBBY_GetExpeditionRobot_Req robots;
+    ASSERT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_GETEXPEDITIONROBOT_REQ, robots));
+    auto page = replies.Last<P::LOBBY2CLIENT_GetExpeditionRobot_Ret>(P::LOBBY2CLIENT_GETEXPEDITIONROBOT_RET);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->robot_size(), 3) << "levels 1 to 3 of level 3's page";
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+// The arena's screens: the ladder with its cards and counters, the challenge taps, the fast fight, the
+// score chests, the new-best view, the fast-fight rows and the rules.
+#include <gtest/gtest.h>
+
+#include "modes/arena/ArenaScreens.h"
+#include "modes/arena/ArenaView.h"
+#include "tests/modes/arena/ArenaWorld.h"
+
+namespace {
+
+using namespace ArenaTest;
+using Zel::Arena::View::ArenaContinueFightView;
+using Zel::Arena::View::ArenaRegulationView;
+using Zel::Arena::View::ArenaScoreTemplate;
+using Zel::Arena::View::ArenaScoreView;
+using Zel::Arena::View::ArenaView;
+using Zel::Arena::View::ArenaWinView;
+using Zel::Game::EBaseResType;
+using Zel::Game::ERefershType;
+
+ArenaView* OpenArena(ArenaWorld& w, uint32_t rank, std::vector<std::string> opponents) {
+    auto* view = w.ui->Open<ArenaView>(ArenaView::PrefabPath);
+    w.Step();
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetArenaInfo_Req>().size(), 1u) << "the screen asks for the ladder";
+    w.ArenaInfoReply(0, rank, rank, {31010201, 0, 31010202}, std::move(opponents));
+    return view;
+}
+
+TEST(ArenaView, TheLadderFillsAsManyCardsAsOpponentsAndTheDefenceInOrder) {
+    ArenaWorld w;
+    ArenaView* view = OpenArena(w, 40, {"Bo", "Cy", "Di"});
+    ASSERT_TRUE(view);
+    for (size_t i = 0; i < ArenaView::CardCount; ++i) {
+        ASSERT_TRUE(view->Card(i));
+        EXPECT_EQ(view->Card(i)->gameObject()->activeSelf(), i < 3) << "card " << i;
+    }
+    EXPECT_EQ(view->Card(1)->ShownName(), "Cy");
+    EXPECT_EQ(view->Card(1)->Index(), 1);
+    EXPECT_EQ(view->Card(1)->MapId(), 104u) << "the arena's map of the global settings";
+    // Opponent ranks 1..3 are all better than 40: no fast fight on them.
+    EXPECT_FALSE(view->Card(0)->FastFightShown());
+    ASSERT_TRUE(view->Seat(0) && view->Seat(1));
+    EXPECT_EQ(view->Seat(0)->HeroId(), 31010201u);
+    EXPECT_EQ(view->Seat(1)->HeroId(), 31010202u) << "empty seats are skipped";
+    EXPECT_EQ(view->Seat(2)->HeroId(), 0u);
+    EXPECT_TRUE(view->Shown("rewards/reward0")) << "rank 40 lies in the bracket 11-100";
+    EXPECT_FALSE(view->Shown("noReward"));
+}
+
+TEST(ArenaView, AnUnrankedPlayerSeesTheMarkAndNoReward) {
+    ArenaWorld w;
+    ArenaView* view = OpenArena(w, 0, {"Bo"});
+    EXPECT_TRUE(view->Shown("notRanked"));
+    EXPECT_FALSE(view->Shown("rank"));
+    EXPECT_TRUE(view->Shown("noReward"));
+    EXPECT_FALSE(view->Shown("rewards/reward0"));
+    EXPECT_FALSE(view->Card(0)->FastFightShown()) << "a ranked opponent of an unranked player";
+}
+
+TEST(ArenaView, FastFightIsOfferedOnOpponentsPlacedBelowMe) {
+    ArenaWorld w;
+    ArenaView* view = OpenArena(w, 2, {"Bo", "Cy", "Di"});  // ranks 1, 2, 3
+    EXPECT_FALSE(view->Card(0)->FastFightShown());
+    EXPECT_FALSE(view->Card(1)->FastFightShown());
+    EXPECT_TRUE(view->Card(2)->FastFightShown());
+}
+
+TEST(ArenaView, TwoQuickTapsSendOneChallenge) {
+    ArenaWorld w;
+    ArenaView* view = OpenArena(w, 40, {"Bo", "Cy"});
+    view->Card(1)->ClickChallenge();
+    view->Card(1)->ClickChallenge();
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_ChallengeArena_Req>().size(), 1u);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ChallengeArena_Req>()[0]->robotname(), "Cy");
+    EXPECT_EQ(w.proxy->GetArenaEnemy().index, 1);
+    w.Step(1.0, 3);
+    view->Card(0)->ClickChallenge();
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ChallengeArena_Req>().size(), 2u) << "after the interval a tap counts";
+}
+
+TEST(ArenaView, WithNoChallengeLeftATapOffersAPurchaseRefusedPastTheVipLimit) {
+    ArenaWorld w;
+    ArenaView* view = OpenArena(w, 40, {"Bo"});
+    w.game->SetRefreshCount(ERefershType::ArenaAttackTimes, 5);  // all five free ones used
+    EXPECT_EQ(ArenaView::ChallengesLeft(), 0u);
+    view->Card(0)->ClickChallenge();
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_ChallengeArena_Req>().empty());
+    ASSERT_TRUE(w.Select()) << "the purchase of attack times";
+    EXPECT_EQ(w.Select()->title, w.Word(ArenaController::WordBuyAttackTitle));
+    w.Select()->Cancel();
+    w.Step(1.0, 3);
+    w.game->SetBuyTimes(ERefershType::ArenaAttackTimes, 2);  // the VIP-0 limit
+    w.game->SetRefreshCount(ERefershType::ArenaAttackTimes, 7);
+    view->Card(0)->ClickChallenge();
+    EXPECT_EQ(w.FlyTexts().back(), w.Word(14448002));
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_ChallengeArena_Req>().empty());
+}
+
+TEST(ArenaView, CountersNeverWrapBelowZero) {
+    ArenaWorld w;
+    ArenaView* view = OpenArena(w, 40, {"Bo"});
+    w.game->SetRefreshCount(ERefershType::ArenaRefreshTimes, 9);
+    EXPECT_EQ(ArenaView::RefreshesLeft(), 0u);
+    EXPECT_EQ(view->Text("refreshCount"),
+              GameBase::Language::Language::GetLanguageById(ArenaView::WordCount, 0, 3));
+    view->ClickRefresh();
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_ResetArena_Req>().empty()) << "no free refresh: a purchase is offered";
+    ASSERT_TRUE(w.Select());
+    EXPECT_EQ(w.Select()->title, w.Word(ArenaController::WordBuyRefreshTitle));
+}
+
+TEST(ArenaView, AFastFightWithTooLittleEnergySendsNothing) {
+    ArenaWorld w;
+    ArenaView* view = OpenArena(w, 40, {"Bo"});
+    w.game->SetBaseRes(EBaseResType::JingLi, 1);  // two needed
+    view->Card(0)->ClickFastFight();
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_ArenaFastFight_Req>().empty());
+    w.game->SetBaseRes(EBaseResType::JingLi, 2);
+    view->Card(0)->ClickFastFight();
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_ArenaFastFight_Req>().size(), 1u);
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_ResetArena_Req>().size(), 1u);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ResetArena_Req>()[0]->type(), ArenaController::ResetAfterFastFight);
+}
+
+TEST(ArenaScreens, FastFightRowsArriveOneASecondAndAnEmptyRunStillTestsTheWinView) {
+    ArenaWorld w;
+    P::LOBBY2CLIENT_ArenaFastFight_Ret ok;
+    ok.set_ret(0);
+    for (int k = 0; k < 5; ++k) {
+        auto* r = ok.add_items();
+        r->set_ret(0);
+        r->set_iswin(k != 2);
+        auto* gold = r->add_sources();
+        gold->set_sourcetype(1);
+        gold->set_sourceid(103);
+        gold->set_sourcenum(100 + k);
+        if (k == 0) {
+            auto* item = r->add_sources();
+            item->set_sourcetype(2);
+            item->set_sourceid(5001);
+            item->set_sourcenum(1);
+        }
+    }
+    w.Deliver(P::LOBBY2CLIENT_ARENAFASTFIGHT_RET, ok);
+    auto* view = w.ui->Get<ArenaContinueFightView>(ArenaContinueFightView::PrefabPath);
+    ASSERT_TRUE(view);
+    w.Step(1.0 / 30, 3);
+    EXPECT_EQ(view->Rows().size(), 1u);
+    w.Step(0.5, 9);
+    const auto rows = view->Rows();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0]->Gold(), 100u);
+    EXPECT_TRUE(rows[0]->HasItem());
+    EXPECT_FALSE(rows[1]->HasItem()) << "no item: the grey placeholder";
+    EXPECT_EQ(rows[2]->ResultSprite(), "jjc_lose");
+    EXPECT_TRUE(view->ScrolledToEnd()) << "from the fifth row the list scrolls to its end";
+}
+
+TEST(ArenaScreens, TheScoreListShowsEachChestsStateAndADailyRefreshRebuildsIt) {
+    ArenaWorld w;
+    w.proxy->SetArenaScoreInfo();
+    w.game->SetBaseRes(EBaseResType::ArenaScore, 30);
+    auto* view = w.ui->Open<ArenaScoreView>(ArenaScoreView::PrefabPath);
+    w.Step();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->RowCount(), 3u);
+    EXPECT_EQ(view->Row(1)->CurrentState(), ArenaScoreTemplate::State::Claimable);
+    EXPECT_EQ(view->Row(2)->CurrentState(), ArenaScoreTemplate::State::Claimable) << "exactly the record";
+    EXPECT_EQ(view->Row(3)->CurrentState(), ArenaScoreTemplate::State::CannotClaim);
+    P::PrizeInfo claimed;
+    claimed.set_type(static_cast<int32_t>(Zel::Game::EPrizeType::ArenaScore));
+    claimed.set_got(1);
+    claimed.set_value(2);
+    w.game->SetPrizeInfo(claimed);
+    w.proxy->SetArenaScoreInfo();
+    EXPECT_EQ(view->Row(2)->CurrentState(), ArenaScoreTemplate::State::Claimed);
+    w.game->SetBaseRes(EBaseResType::ArenaScore, 60);
+    w.gc->newDayModelsHandler.Invoke(P::LOBBY2CLIENT_NewDayUpdate_Ntf());
+    w.Step();
+    EXPECT_EQ(view->Row(3)->CurrentState(), ArenaScoreTemplate::State::Claimable) << "rebuilt";
+    view->Row(3)->ClickClaim();
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBYGetPrizeReq>().size(), 1u);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBYGetPrizeReq>()[0]->para(), 3u);
+}
+
+TEST(ArenaScreens, PlacesRisenAreClampedAndAFirstRecordCountsFromTheLaddersEnd) {
+    struct Case {
+        uint32_t best, now, max, risen;
+    };
+    for (const Case& c :
+         {Case{40, 8, 5000, 32}, Case{8, 40, 5000, 0}, Case{0, 300, 5000, 4700}, Case{0, 6000, 5000, 0}}) {
+        EXPECT_EQ(ArenaWinView::PlacesRisen(c.best, c.now, c.max), c.risen) << c.best << " " << c.now;
+    }
+    ArenaWorld w;
+    w.ArenaResult(0, 8, 0);
+    w.controller->C2SGetArenaInfo(true);
+    w.ArenaInfoReply(0, 8, 0, {31010201}, {"Bo"});
+    auto* view = w.ui->Get<ArenaWinView>(ArenaWinView::PrefabPath);
+    ASSERT_TRUE(view) << "a first record opens the win view";
+    w.Step();
+    EXPECT_EQ(view->Text("risen"), "4992");
+    EXPECT_FALSE(view->Shown("previous")) << "no previous best";
+    EXPECT_TRUE(view->Shown("award"));
+    EXPECT_EQ(view->Text("award/value"), "5");
+}
+
+TEST(ArenaScreens, TheRulesNameTheBracketOrNone) {
+    struct Case {
+        uint32_t rank;
+        uint32_t word;  // with the rank, then the bracket's first and last ranks
+        size_t icons;
+    };
+    using GameBase::Language::Language;
+    const Case cases[] = {
+        {0, ArenaRegulationView::WordNone, 0},
+        {3, ArenaRegulationView::WordExact, 1},
+        {40, ArenaRegulationView::WordBracket, 1},
+        {4000, ArenaRegulationView::WordNone, 0},
+    };
+    for (const Case& c : cases) {
+        ArenaWorld w;
+        const std::string description =
+            c.word == ArenaRegulationView::WordBracket ? Language::GetLanguageById(c.word, c.rank, 11, 100)
+            : c.word == ArenaRegulationView::WordExact ? Language::GetLanguageById(c.word, c.rank)
+                                                       : Language::GetLanguageById(c.word);
+        w.controller->C2SGetArenaInfo(false);
+        w.ArenaInfoReply(0, c.rank, 0, {31010201}, {"Bo"});
+        auto* view = w.ui->Open<ArenaRegulationView>(ArenaRegulationView::PrefabPath);
+        w.Step();
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->Text("description"), description) << c.rank;
+        EXPECT_EQ(view->IconCount(), c.icons) << c.rank;
+        EXPECT_EQ(view->Text("best"), w.Word(ArenaRegulationView::WordNoBest));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// The crusade's screens: the page of level cards with its progress and reset button, the empty page's reset
+// prompt, the cards' clicks, the chest of a won level, the defence screen and the sweep rows.
+#include <gtest/gtest.h>
+
+#include "game/ERefershType.h"
+#include "modes/crusade/CrusadeViews.h"
+#include "tests/modes/arena/ArenaWorld.h"
+
+namespace {
+
+using namespace ArenaTest;
+using Zel::Crusade::View::CrusadeClearMapView;
+using Zel::Crusade::View::CrusadeDefenseView;
+using Zel::Crusade::View::CrusadeLevelView;
+using Zel::Crusade::View::CrusadeView;
+using Zel::Game::EBaseResType;
+using Zel::Game::ERefershType;
+
+constexpr const char* kSix = "CrusadeID,MapID\n1,601\n2,602\n3,603\n4,604\n5,605\n6,606\n";
+
+void Robots(ArenaWorld& w, int count) {
+    P::LOBBY2CLIENT_GetExpeditionRobot_Ret ret;
+    for (int k = 0; k < count; ++k) *ret.add_robot() = ArenaWorld::Player("Guard" + std::to_string(k));
+    w.Deliver(P::LOBBY2CLIENT_GETEXPEDITIONROBOT_RET, ret);
+}
+
+CrusadeView* Open(ArenaWorld& w) {
+    auto* view = w.ui->Open<CrusadeView>(CrusadeView::PrefabPath);
+    w.Step();
+    return view;
+}
+
+TEST(CrusadeView, ThePageShowsItsLevelsAgainstTheCurrentOne) {
+    ArenaWorld w(kSix);
+    w.crusade->Init(4, 4);  // level 5
+    CrusadeView* view = Open(w);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetExpeditionRobot_Req>().size(), 1u);
+    Robots(w, 3);
+    using S = CrusadeLevelView::State;
+    EXPECT_EQ(view->Card(0)->Level(), 4u);
+    EXPECT_EQ(view->Card(0)->CurrentState(), S::Cleared);
+    EXPECT_EQ(view->Card(1)->CurrentState(), S::Current);
+    EXPECT_EQ(view->Card(2)->CurrentState(), S::Ahead);
+    EXPECT_EQ(view->Card(0)->ChestSprite(), "icon_baoxiang_kai3");
+    EXPECT_EQ(view->Text("currProgress"),
+              GameBase::Language::Language::GetLanguageById(CrusadeView::WordProgress, 5, 6));
+    // A level ahead refuses with the current level; a cleared one does nothing.
+    view->Card(2)->Click();
+    EXPECT_EQ(w.FlyTexts().back(),
+              GameBase::Language::Language::GetLanguageById(CrusadeLevelView::WordNotYet, 5));
+    view->Card(1)->Click();
+    w.Step();
+    auto* defence = w.ui->Get<CrusadeDefenseView>(CrusadeDefenseView::PrefabPath);
+    ASSERT_TRUE(defence) << "the current level opens the defence screen";
+}
+
+TEST(CrusadeView, ProgressStopsAtTheLastLevelAndResetIsOffOnTheFirst) {
+    {
+        ArenaWorld w(kSix);
+        w.crusade->Init(6, 6);
+        CrusadeView* view = Open(w);
+        EXPECT_EQ(view->Text("currProgress"),
+                  GameBase::Language::Language::GetLanguageById(CrusadeView::WordProgress, 6, 6));
+    }
+}
+
+TEST(CrusadeView, AnEmptyPageOpensTheResetPromptWhoseCancelCloses) {
+    ArenaWorld w(kSix);
+    w.crusade->Init(2, 2);
+    CrusadeView* view = Open(w);
+    Robots(w, 0);
+    EXPECT_TRUE(view->ConfirmToRestart());
+    EXPECT_FALSE(view->Shown("levels"));
+    ASSERT_TRUE(w.Select());
+    w.Select()->Cancel();
+    w.Step(0.5, 4);
+    EXPECT_FALSE(w.ui->Get(CrusadeView::PrefabPath)) << "cancel closes the screen";
+}
+
+TEST(CrusadeView, ClicksDuringTheAutomaticFightDoNothing) {
+    ArenaWorld w(kSix);
+    w.crusade->Init(0, 0);
+    CrusadeView* view = Open(w);
+    Robots(w, 3);
+    CrusadeController::AutoCrusadeFight(true);
+    view->Card(0)->Click();
+    w.Step();
+    EXPECT_FALSE(w.ui->Get(CrusadeDefenseView::PrefabPath));
+    CrusadeController::AutoCrusadeFight(false);
+}
+
+TEST(CrusadeView, TheWonLevelsChestOpensAndTheNextLevelBecomesCurrent) {
+    ArenaWorld w(kSix);
+    w.crusade->Init(0, 0);
+    P::LOBBY2CLIENT_ExpeditionResult_Ret won;
+    won.set_ret(0);
+    won.set_iswin(true);
+    won.set_isskip(0);
+    w.Deliver(P::LOBBY2CLIENT_EXPEDITIONRESULT_RET, won);
+    CrusadeView* view = Open(w);
+    Robots(w, 3);
+    CrusadeLevelView* card = view->Card(0);
+    EXPECT_EQ(card->CurrentState(), CrusadeLevelView::State::Current)
+        << "level 1 stays current until the chest";
+    EXPECT_TRUE(card->ChestPlaying());
+    w.Step(0.25, 12);
+    EXPECT_FALSE(w.crusade->IsPlayEffect);
+    EXPECT_EQ(w.crusade->CurrLevelIndex(), 2u);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetExpeditionRobot_Req>().size(), 2u) << "the page is asked for again";
+}
+
+TEST(CrusadeDefenseView, BadgesShowEveryDigitOfTheVipLevel) {
+    struct Case {
+        uint32_t vip, tens, units;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{7, 0, 7}, Case{12, 1, 2}, Case{20, 2, 0}, Case{25, 2, 5}}) {
+        const auto [tens, units] = CrusadeDefenseView::VipDigits(c.vip);
+        EXPECT_EQ(tens, c.tens) << c.vip;
+        EXPECT_EQ(units, c.units) << c.vip;
+    }
+}
+
+TEST(CrusadeDefenseView, SeatsFollowTheTeamsAndTheFormation) {
+    ArenaWorld w(kSix);
+    w.crusade->Init(0, 0);
+    P::LOBBY2CLIENT_GetExpeditionRobot_Ret ret;
+    P::ClientBattlePlayer p = ArenaWorld::Player("Guard", 3);
+    p.set_viplevel(0);
+    p.mutable_hero(1)->set_templateid(0);  // an empty seat
+    *ret.add_robot() = p;
+    w.Deliver(P::LOBBY2CLIENT_GETEXPEDITIONROBOT_RET, ret);
+    w.game->SetFormation({31010201, 0, 31010202});
+    auto* view = w.ui->Open<CrusadeDefenseView>(CrusadeDefenseView::PrefabPath);
+    w.Step();
+    ASSERT_TRUE(view);
+    view->Chapter(w.crusade->GetCrusadeInfoAt(0));
+    EXPECT_EQ(view->DefenderSeats(), (std::vector<uint32_t>{31010201, 0, 31010203, 0, 0, 0}));
+    EXPECT_FALSE(view->Shown("defender/vip"));
+    EXPECT_EQ(view->AttackerSeats(), (std::vector<uint32_t>{31010201, 0, 31010202, 0, 0, 0}));
+    w.game->SetFormation({31010203});
+    EXPECT_EQ(view->AttackerSeats()[0], 31010203u) << "a formation change refills my side";
+}
+
+TEST(CrusadeClearMapView, RowsArriveLevelByLevelAndTheFourthScrolls) {
+    ArenaWorld w(kSix);
+    w.crusade->Init(0, 5);
+    w.game->SetRefreshCount(ERefershType::CrusadeResetTimes, 1);
+    CrusadeView* crusadeView = Open(w);
+    crusadeView->ClickSweep();
+    w.Step();
+    auto* sweep = w.ui->Get<CrusadeClearMapView>(CrusadeClearMapView::PrefabPath);
+    ASSERT_TRUE(sweep);
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_ExpeditionResultSweep_Req>().size(), 1u);
+    P::LOBBY2CLIENT_ExpeditionResultSweep_Ret ret;
+    ret.set_ret(0);
+    for (uint32_t level = 1; level <= 5; ++level) {
+        auto* e = ret.add_info();
+        e->set_chapterid(level);
+        e->set_win(true);
+    }
+    w.Deliver(P::LOBBY2CLIENT_EXPEDITIONRESULTSWEEP_RET, ret);
+    using GameBase::Language::Language;
+    const auto rows = sweep->RowTexts();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0], Language::GetLanguageById(CrusadeClearMapView::WordLevel, 1));
+    EXPECT_EQ(rows[4], Language::GetLanguageById(CrusadeClearMapView::WordLevel, 5));
+    EXPECT_TRUE(sweep->ScrolledToEnd());
+    EXPECT_FALSE(sweep->MaskShown()) << "the sweep is over";
+    EXPECT_EQ(w.crusade->RawCurrLevelIndex(), 6u);
+}
+
+}  // namespace

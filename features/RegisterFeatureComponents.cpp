@@ -12,6 +12,7 @@
 #include "economy/lottery/RegisterLotteryComponents.h"
 #include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/shop/RegisterShopComponents.h"
+#include "economy/sevendays/RegisterSevendaysComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/EquipNewLinks.h"
 #include "features/HeroAwakeLinks.h"
@@ -55,6 +56,7 @@ void RegisterFeatureComponents() {
     Recharge::RegisterRechargeComponents();
     FirstRecharge::RegisterFirstRechargeComponents();
     Welfare::RegisterWelfareComponents();
+    SevendaysAward::RegisterSevendaysComponents();
     Chat::RegisterChatViews();
     Friend::RegisterFriendViews();
     Mail::RegisterMailViews();

@@ -17,6 +17,7 @@
 #include "devserver/features/RechargeFeature.h"
 #include "devserver/features/RecruitFeature.h"
 #include "devserver/features/RecycleFeature.h"
+#include "devserver/features/SevenDaysFeature.h"
 #include "devserver/features/ShopFeature.h"
 #include "devserver/features/TerritoryFeature.h"
 #include "devserver/features/WelfareFeature.h"
@@ -47,6 +48,8 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<RecruitFeature>());
     features.push_back(std::make_unique<ShopFeature>());
     features.push_back(std::make_unique<TerritoryFeature>());
+    // Last: its global notice carries the server's age that the login bundle ends with.
+    features.push_back(std::make_unique<SevenDaysFeature>());
     return features;
 }
 

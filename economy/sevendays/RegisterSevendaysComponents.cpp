@@ -1,5 +1,9 @@
 #include "economy/sevendays/RegisterSevendaysComponents.h"
 
+#include "economy/activity/ActivityConsumeDiamondRankingView.h"
+#include "economy/activity/ActivityConsumeRankingTemplate.h"
+#include "economy/activity/ActivityGoldDiamondRankTemplate.h"
+#include "economy/activity/ActivitySpConsumeDiamondRankingView.h"
 #include "economy/sevendays/RankTempView.h"
 #include "economy/sevendays/SevenDayRankingController.h"
 #include "economy/sevendays/SevenDayRankingProxy.h"
@@ -25,6 +29,11 @@ void RegisterSevendaysComponents() {
     ComponentRegistry::Register<View::SevendaysAwardHalfSaleView>();
     ComponentRegistry::Register<View::SevendaysAwardRankView>();
     ComponentRegistry::Register<View::RankTempView>();
+    // The consumption rankings of the activity window.
+    ComponentRegistry::Register<Activity::View::ActivityConsumeDiamondRankingView>();
+    ComponentRegistry::Register<Activity::View::ActivitySpConsumeDiamondRankingView>();
+    ComponentRegistry::Register<Activity::View::ActivityConsumeRankingTemplate>();
+    ComponentRegistry::Register<Activity::View::ActivityGoldDiamondRankTemplate>();
 }
 
 void AddSevendaysComponents(Engine::SceneObject* root) {

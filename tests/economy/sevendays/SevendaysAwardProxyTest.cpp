@@ -2,6 +2,7 @@
 // red dots, the goal order, the ranking countdown and the status timer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "economy/sevendays/SevendaysAwardData.h"

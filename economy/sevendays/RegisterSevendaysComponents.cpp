@@ -7,6 +7,8 @@
 #include "economy/sevendays/RankTempView.h"
 #include "economy/sevendays/SevenDayRankingController.h"
 #include "economy/sevendays/SevenDayRankingProxy.h"
+#include "economy/sevendays/SevenDayRankingTemplate.h"
+#include "economy/sevendays/SevenDayRankingView.h"
 #include "economy/sevendays/SevendaysAwardController.h"
 #include "economy/sevendays/SevendaysAwardHalfSaleView.h"
 #include "economy/sevendays/SevendaysAwardInfoView.h"
@@ -29,6 +31,8 @@ void RegisterSevendaysComponents() {
     ComponentRegistry::Register<View::SevendaysAwardHalfSaleView>();
     ComponentRegistry::Register<View::SevendaysAwardRankView>();
     ComponentRegistry::Register<View::RankTempView>();
+    ComponentRegistry::Register<SevenDayRanking::View::SevenDayRankingView>();
+    ComponentRegistry::Register<SevenDayRanking::View::SevenDayRankingTemplate>();
     // The consumption rankings of the activity window.
     ComponentRegistry::Register<Activity::View::ActivityConsumeDiamondRankingView>();
     ComponentRegistry::Register<Activity::View::ActivitySpConsumeDiamondRankingView>();

@@ -51,9 +51,12 @@ void SevenDaysFeature::Configure(const nlohmann::json& data) {
     m_mergeTimes = Number(c.value("mergeTimes", nlohmann::json(0)), "mergeTimes");
     m_mergedDaysAgo = Number(c.value("mergedDaysAgo", nlohmann::json(0)), "mergedDaysAgo");
     for (const nlohmann::json& g : c.value("goals", nlohmann::json::array())) {
-        Goal goal{Number(g.at("id"), "goal id"), Number(g.value("status", nlohmann::json(0)), "status"),
-                  Number(g.value("num", nlohmann::json(0)), "num"), Number(g.value("price", nlohmann::json(0)), "price"),
-                  Number(g.value("step", nlohmann::json(0)), "step"), {}};
+        Goal goal{Number(g.at("id"), "goal id"),
+                  Number(g.value("status", nlohmann::json(0)), "status"),
+                  Number(g.value("num", nlohmann::json(0)), "num"),
+                  Number(g.value("price", nlohmann::json(0)), "price"),
+                  Number(g.value("step", nlohmann::json(0)), "step"),
+                  {}};
         for (const nlohmann::json& s : g.value("gives", nlohmann::json::array()))
             goal.gives.push_back(SourceOf(s));
         m_goals.push_back(goal);
@@ -78,15 +81,15 @@ void SevenDaysFeature::Configure(const nlohmann::json& data) {
         m_consumeAct = Number(k.at("actid"), "actid");
         m_consumeMyRank = Number(k.value("myRank", nlohmann::json(0)), "myRank");
         for (const nlohmann::json& p : k.value("players", nlohmann::json::array()))
-            m_consumers.push_back({p.at(0).get<std::string>(), p.at(1).get<std::string>(), Number(p.at(2), "value")});
+            m_consumers.push_back(
+                {p.at(0).get<std::string>(), p.at(1).get<std::string>(), Number(p.at(2), "value")});
     }
 }
 
 SevenDaysFeature::State& SevenDaysFeature::StateOf(const DevAccount& account) {
     auto [it, added] = m_states.try_emplace(account.accountId);
     if (added)
-        for (const Goal& g : m_goals)
-            it->second.goals[g.id] = g;
+        for (const Goal& g : m_goals) it->second.goals[g.id] = g;
     return it->second;
 }
 
@@ -307,17 +310,19 @@ void SevenDaysFeature::OneInFour(DevAccount& account, const FrameServer::Frame& 
         if (goal.step >= goal.num)
             goal.status = 2;
         if (!goal.gives.empty())
-            Put(ret.add_sources(), goal.gives[req.choice() < goal.gives.size() ? req.choice() : 0], req.buynum());
+            Put(ret.add_sources(), goal.gives[req.choice() < goal.gives.size() ? req.choice() : 0],
+                req.buynum());
     }
     if (event)
-        event("sevenDays: buy " + std::to_string(req.buynum()) + " of " + std::to_string(req.index()) + " -> " +
-              std::to_string(ret.ret()));
+        event("sevenDays: buy " + std::to_string(req.buynum()) + " of " + std::to_string(req.index()) +
+              " -> " + std::to_string(ret.ret()));
     reply(GameFrame(P::LOBBY2CLIENT_BUYSEVENONEINFOUR, ret));
     if (ret.ret() == 0)
         SendGoal(it->second, reply);
 }
 
-void SevenDaysFeature::CompareReward(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+void SevenDaysFeature::CompareReward(DevAccount& account, const FrameServer::Frame& frame,
+                                     const Reply& reply) {
     P::CLIENT2Lobby_GetMergeServerCompareReward_Req req;
     if (!Read(req, frame, "sevenDays: unreadable contest claim"))
         return;

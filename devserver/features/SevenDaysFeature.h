@@ -17,7 +17,8 @@ namespace Zel::DevServer {
 //   "goals": [{"id", "status", "step", "num", "price", "gives": [[type, id, count], ...]}],
 //   "halfPrice": [{"id", "offer", "get": [t, i, c], "cost": [t, i, c], "discount", "sold"}],
 //   "rank": [{"day", "seconds", "players": [[name, value], ...]}],
-//   "compare": [{"id", "day", "top", "myRank"}], "consume": {"actid", "myRank", "players": [[server, name, v]]}.
+//   "compare": [{"id", "day", "top", "myRank"}], "consume": {"actid", "myRank", "players": [[server, name,
+//   v]]}.
 class SevenDaysFeature final : public DevFeature {
 public:
     static constexpr uint32_t kNotReached = 135000019;

@@ -43,7 +43,8 @@ std::string ActivityConsumeDiamondRankingView::MyRankText(uint32_t rank) {
         return Language::GetLanguageById(W::WordMyRank, Language::GetLanguageById(W::WordNotRanked));
     return Language::GetLanguageById(W::WordMyRank, rank);
 }
-std::vector<Protocol::ClientSource> ActivityConsumeDiamondRankingView::Prizes(const Protocol::ClientActivity& a, int i) {
+std::vector<Protocol::ClientSource> ActivityConsumeDiamondRankingView::Prizes(
+    const Protocol::ClientActivity& a, int i) {
     if (i < 0 || i >= a.rewards_size())
         return {};
     return {a.rewards(i).source().begin(), a.rewards(i).source().end()};
@@ -92,7 +93,8 @@ void ActivityConsumeDiamondRankingView::SetData(Model::ConstClientActivityPtr da
     Set(lbCountDown, CountdownText(data->endtime()));
     if (Controller::ActivityController* c = Controller::ActivityController::Instance())
         c->RequestGoldDiamondRank(data->id());
-    Set(lbMyConsume, Language::GetLanguageById(data->actype() == 34 ? WordGold : WordDiamonds, data->value()));
+    Set(lbMyConsume,
+        Language::GetLanguageById(data->actype() == 34 ? WordGold : WordDiamonds, data->value()));
     if (!m_grid || !m_Template)
         return;
     UI::TransformUtil::ClearChildren(m_grid->gameObject(), true);

@@ -22,7 +22,8 @@ class ClientSource;
 namespace Zel::Activity::View {
 
 // The gold (34) and diamond (35) consumption contests: the tiers with their prizes, the holders once the
-// server's ranking arrives, the player's consumption and rank, the time left and the way to the recharge shop.
+// server's ranking arrives, the player's consumption and rank, the time left and the way to the recharge
+// shop.
 class ActivityConsumeDiamondRankingView final : public ActivityBaseView {
     ZEL_COMPONENT(ActivityConsumeDiamondRankingView)
 

@@ -44,7 +44,8 @@ void ActivityConsumeRankingTemplate::SetData(int32_t kind, uint32_t rankFrom, ui
             lbPlayerName->text(name.empty() ? Language::GetLanguageById(WordEmpty) : name);
     } else {
         if (lbRanking)
-            lbRanking->text(Language::GetLanguageById(gold ? WordRangeGold : WordRange, rankFrom + 1, rankTo));
+            lbRanking->text(
+                Language::GetLanguageById(gold ? WordRangeGold : WordRange, rankFrom + 1, rankTo));
         if (lbPlayerName)
             lbPlayerName->text("");
     }

@@ -27,8 +27,8 @@ public:
     static constexpr uint32_t WordPlaceGold = 137000508, WordPlace = 137000505;
     static constexpr uint32_t WordRangeGold = 137000509, WordRange = 137000506, WordEmpty = 137000521;
 
-    void SetData(int32_t kind, uint32_t rankFrom, uint32_t rankTo, const std::vector<Protocol::ClientSource>& rewards,
-                 const std::string& name);
+    void SetData(int32_t kind, uint32_t rankFrom, uint32_t rankTo,
+                 const std::vector<Protocol::ClientSource>& rewards, const std::string& name);
     void ShowInfo(const Protocol::CenterRankInfo& info);
 
 protected:

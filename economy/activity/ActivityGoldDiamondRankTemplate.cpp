@@ -23,8 +23,8 @@ void ActivityGoldDiamondRankTemplate::BindRow() {
     gdRewards = parts.TryGet<Engine::UIGrid>("gdRewards");
 }
 
-void ActivityGoldDiamondRankTemplate::SetData(const std::vector<Protocol::ClientSource>& rewards, int32_t actType,
-                                              int32_t index) {
+void ActivityGoldDiamondRankTemplate::SetData(const std::vector<Protocol::ClientSource>& rewards,
+                                              int32_t actType, int32_t index) {
     if (gdRewards) {
         for (const Protocol::ClientSource& s : rewards)
             if (UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(gdRewards->gameObject())) {

@@ -49,7 +49,8 @@ void ActivitySpConsumeDiamondRankingView::SetData(Model::ConstClientActivityPtr 
     Set(lbCountDown, W::CountdownText(data->endtime()));
     Set(lbMyConsume, Language::GetLanguageById(W::WordDiamonds, data->value()));
     // A record without the threshold or the rank reads them as 0.
-    Set(lbSubDesc, Language::GetLanguageById(WordSubDesc, data->everyvalues_size() > 0 ? data->everyvalues(0) : 0u));
+    Set(lbSubDesc,
+        Language::GetLanguageById(WordSubDesc, data->everyvalues_size() > 0 ? data->everyvalues(0) : 0u));
     Set(lbMyRanking, W::MyRankText(data->everydonevalues_size() > 0 ? data->everydonevalues(0) : 0u));
     if (!m_grid || !m_Template)
         return;
@@ -62,8 +63,9 @@ void ActivitySpConsumeDiamondRankingView::SetData(Model::ConstClientActivityPtr 
             continue;
         const uint32_t to = data->values(i);
         const uint32_t from = i == 0 ? data->values(0) : data->values(i - 1);
-        const std::string name =
-            i < data->childdesc_l_size() ? Language::GetLanguageFromI18N(data->childdesc_l(i)) : std::string();
+        const std::string name = i < data->childdesc_l_size()
+                                     ? Language::GetLanguageFromI18N(data->childdesc_l(i))
+                                     : std::string();
         row->SetData(static_cast<int32_t>(data->actype()), from, to, W::Prizes(*data, i), name);
     }
     m_grid->Reposition();

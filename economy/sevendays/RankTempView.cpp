@@ -61,7 +61,8 @@ void RankTempView::SetData(const Model::SevenDayRankElement& row, uint32_t,
     Show(m_spStar.get(), type == 3);
 }
 
-void RankTempView::SetVIPLevelSprite(uint32_t level, Engine::UISprite* decadeSprite, Engine::UISprite* unitSprite) {
+void RankTempView::SetVIPLevelSprite(uint32_t level, Engine::UISprite* decadeSprite,
+                                     Engine::UISprite* unitSprite) {
     if (level > 9) {
         Show(decadeSprite, true);
         Show(unitSprite, true);

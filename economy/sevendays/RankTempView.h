@@ -22,7 +22,8 @@ class RankTempView final : public Engine::Component {
 public:
     void SetData(const Model::SevenDayRankElement& sevenDayRank, uint32_t curDay,
                  const Model::SevenDaysRankData& curSevenDayData);
-    static void SetVIPLevelSprite(uint32_t level, Engine::UISprite* decadeSprite, Engine::UISprite* unitSprite);
+    static void SetVIPLevelSprite(uint32_t level, Engine::UISprite* decadeSprite,
+                                  Engine::UISprite* unitSprite);
 
 protected:
     void Awake() override;

@@ -43,7 +43,8 @@ bool Refused(uint32_t ret) {
 const std::vector<SevenDayRankingController::Route>& SevenDayRankingController::Routes() {
     using C = SevenDayRankingController;
     static const std::vector<Route> routes = {
-        {Net::CommandName(P::LOBBY2CLIENT_MERGESERVERCOMPARE_NTF), &C::LOBBY2CLIENT_MergeServerCompare_Ntf_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_MERGESERVERCOMPARE_NTF),
+         &C::LOBBY2CLIENT_MergeServerCompare_Ntf_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_GETMERGESERVERCOMPAREINFO_RET),
          &C::LOBBY2CLIENT_GetMergeServerCompareInfo_Ret_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_GETMERGESERVERCOMPAREREWARD_RET),
@@ -96,7 +97,8 @@ bool SevenDayRankingController::LOBBY2CLIENT_MergeServerCompare_Ntf_Handler(Obse
     return true;
 }
 
-bool SevenDayRankingController::LOBBY2CLIENT_GetMergeServerCompareInfo_Ret_Handler(Observers::INotification* n) {
+bool SevenDayRankingController::LOBBY2CLIENT_GetMergeServerCompareInfo_Ret_Handler(
+    Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_GetMergeServerCompareInfo_Ret>(n);
     SevenDayRankingProxy* proxy = Proxy();
     if (!msg || !proxy || Refused(msg->ret()))
@@ -107,15 +109,17 @@ bool SevenDayRankingController::LOBBY2CLIENT_GetMergeServerCompareInfo_Ret_Handl
     return true;
 }
 
-bool SevenDayRankingController::LOBBY2CLIENT_GetMergeServerCompareReward_Ret_Handler(Observers::INotification* n) {
+bool SevenDayRankingController::LOBBY2CLIENT_GetMergeServerCompareReward_Ret_Handler(
+    Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_GetMergeServerCompareReward_Ret>(n);
     SevenDayRankingProxy* proxy = Proxy();
     if (!msg || !proxy || Refused(msg->ret()))
         return true;
     const int32_t day = static_cast<int32_t>(msg->day());
-    proxy->RefreshGotRewards(day,
-                             std::vector<uint32_t>(msg->get_reward_indexs().begin(), msg->get_reward_indexs().end()));
-    if (GetAward::Controller::GetAwardController* award = GetAward::Controller::GetAwardController::Instance())
+    proxy->RefreshGotRewards(
+        day, std::vector<uint32_t>(msg->get_reward_indexs().begin(), msg->get_reward_indexs().end()));
+    if (GetAward::Controller::GetAwardController* award =
+            GetAward::Controller::GetAwardController::Instance())
         award->SetAwardList(msg->sources());
     refreshDayInfoDelegate.Invoke();
     refreshRewardsDelegate.Invoke(day);

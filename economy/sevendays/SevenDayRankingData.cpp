@@ -39,9 +39,9 @@ const Game::CSVBindings<SevenDayRankingData>& SevenDayRankingData::Bindings() {
         for (int32_t t = 1; t <= TierCount; ++t) {
             b.emplace_back("Rank" + std::to_string(t) + "_Reward",
                            [t](R& r, std::string_view cell) { r.SetRankingRewardsAtRank(t, cell); });
-            b.emplace_back("Rewardlimit" + std::to_string(t),
-                           [t](R& r, std::string_view cell) { r.SetRankingConditionAtRank(t, cell); },
-                           std::string());
+            b.emplace_back(
+                "Rewardlimit" + std::to_string(t),
+                [t](R& r, std::string_view cell) { r.SetRankingConditionAtRank(t, cell); }, std::string());
         }
         for (int32_t t = 1; t <= RankedTierCount; ++t)
             b.emplace_back("ranklimit" + std::to_string(t),
@@ -65,8 +65,9 @@ void SevenDayRankingData::SetRankingConditionAtRank(int32_t tier, std::string_vi
         return;  // no condition
     if (parts.size() < 2)
         throw std::invalid_argument("Rewardlimit \"" + std::string(cell) + "\" needs a kind and a threshold");
-    receiveRewardCondition[tier] = {static_cast<Game::EItemUseRestrict>(Game::CSVCells::Parse<uint32_t>(parts[0])),
-                                    Game::CSVCells::Parse<uint32_t>(parts[1])};
+    receiveRewardCondition[tier] = {
+        static_cast<Game::EItemUseRestrict>(Game::CSVCells::Parse<uint32_t>(parts[0])),
+        Game::CSVCells::Parse<uint32_t>(parts[1])};
 }
 
 uint32_t SevenDayRankingData::RangeOf(int32_t tier) const {
@@ -79,9 +80,9 @@ void SevenDayRankingData::LoadData() {
         return;
     auto& byTimes = ByTimes();
     byTimes.emplace();
-    Game::ConfigCacheRegistry::Register(&byTimes, std::string(PATH) + " by merge count", [] { ByTimes().reset(); });
-    for (const auto& [id, row] : Table().All())
-        (*byTimes)[row->serverMergeTimes].push_back(row);
+    Game::ConfigCacheRegistry::Register(&byTimes, std::string(PATH) + " by merge count",
+                                        [] { ByTimes().reset(); });
+    for (const auto& [id, row] : Table().All()) (*byTimes)[row->serverMergeTimes].push_back(row);
 }
 
 std::shared_ptr<const SevenDayRankingData> SevenDayRankingData::GetDataById(uint32_t id) {

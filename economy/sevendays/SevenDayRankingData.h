@@ -24,7 +24,8 @@ public:
 
     static void LoadData();
     static std::shared_ptr<const SevenDayRankingData> GetDataById(uint32_t id);
-    static const std::vector<std::shared_ptr<const SevenDayRankingData>>* GetDatasByMergeTimes(uint32_t times);
+    static const std::vector<std::shared_ptr<const SevenDayRankingData>>* GetDatasByMergeTimes(
+        uint32_t times);
     static void Clear();
     static const Game::CSVBindings<SevenDayRankingData>& Bindings();
 

@@ -153,7 +153,8 @@ std::string SevenDayRankingProxy::GetEventDescriptionAtDay(int32_t day) const {
     const SevenDayRankingInfo* info = Find(day);
     if (!info || !info->Data())
         return {};
-    return Language::GetLanguageById(WordDescription, Language::GetLanguageById(WordTypeBase + info->Data()->type),
+    return Language::GetLanguageById(WordDescription,
+                                     Language::GetLanguageById(WordTypeBase + info->Data()->type),
                                      info->Data()->RangeOf(SevenDayRankingData::RankedTierCount));
 }
 

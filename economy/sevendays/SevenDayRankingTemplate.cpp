@@ -82,7 +82,8 @@ void SevenDayRankingTemplate::RefreshAtDayAndRewardIndex(int32_t day, int32_t in
             auto it = info->Data()->rankingRewards.find(index + 1);
             if (it != info->Data()->rankingRewards.end())
                 for (const Game::GameResData& reward : it->second)
-                    if (UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(gdRewardsNode->gameObject())) {
+                    if (UI::GameResBigView* icon =
+                            UI::GameResUtil::GetBaseResBigView(gdRewardsNode->gameObject())) {
                         icon->isShowTip = true;
                         icon->isEnabledCollider = true;
                         icon->isShowCount = true;
@@ -98,8 +99,8 @@ void SevenDayRankingTemplate::RefreshAtDayAndRewardIndex(int32_t day, int32_t in
 
 void SevenDayRankingTemplate::RefreshBtnStat() {
     const SevenDayRankingInfo* info = InfoOf(mDay);
-    const bool known = info && mRewardIndex >= 0 &&
-                       static_cast<size_t>(mRewardIndex) < info->availableRewardIndex.size();
+    const bool known =
+        info && mRewardIndex >= 0 && static_cast<size_t>(mRewardIndex) < info->availableRewardIndex.size();
     const uint8_t state = known ? info->availableRewardIndex[static_cast<size_t>(mRewardIndex)] : 0;
     if (goReminder)
         goReminder->SetActive(state == 1 && info->InGetRewardDayRange());

@@ -14,8 +14,8 @@
 
 namespace Zel::SevenDayRanking::View {
 
-using GameBase::Language::Language;
 using Controller::SevenDayRankingController;
+using GameBase::Language::Language;
 using Model::SevenDayRankingData;
 using Model::SevenDayRankingInfo;
 using Model::SevenDayRankingProxy;
@@ -70,7 +70,8 @@ void SevenDayRankingView::Awake() {
 void SevenDayRankingView::Start() {
     Text(lbTitle, Language::GetLanguageById(WordTitle));
     for (int32_t i = 0; i < TabCount; ++i)
-        Text(lbTabs[static_cast<size_t>(i)], Language::GetLanguageById(WordTabBase + static_cast<uint32_t>(i)));
+        Text(lbTabs[static_cast<size_t>(i)],
+             Language::GetLanguageById(WordTabBase + static_cast<uint32_t>(i)));
     SevenDayRankingProxy* proxy = SevenDayRankingProxy::Instance();
     int32_t index = proxy ? proxy->CurrentDay() : 0;
     if (index < 0 || index >= TabCount)
@@ -114,8 +115,8 @@ void SevenDayRankingView::RefreshInfo() {
     const SevenDayRankingInfo* info = proxy ? proxy->GetInfoAtDay(day) : nullptr;
     if (!info) {
         // A day without a contest keeps the tab before it, set back directly rather than by another tap.
-        if (mPrevTabIndex >= 0 && mPrevTabIndex < TabCount && mPrevTabIndex != mCurrentTabIndex &&
-            proxy && proxy->GetInfoAtDay(mPrevTabIndex + 1))
+        if (mPrevTabIndex >= 0 && mPrevTabIndex < TabCount && mPrevTabIndex != mCurrentTabIndex && proxy &&
+            proxy->GetInfoAtDay(mPrevTabIndex + 1))
             mCurrentTabIndex = mPrevTabIndex;
         for (int32_t i = 0; i < TabCount; ++i)
             if (auto* t = tabs[static_cast<size_t>(i)].get())
@@ -136,8 +137,9 @@ void SevenDayRankingView::RefreshInfo() {
     Text(lbEventDescription, proxy->GetEventDescriptionAtDay(day));
     const bool ranked = info->myRanking != 0 && info->myRank < SevenDayRankingInfo::NoTier;
     for (size_t t = 0; t < lbMyRanking.size(); ++t)
-        Text(lbMyRanking[t], ranked && static_cast<int32_t>(t) == info->myRank ? std::to_string(info->myRanking)
-                                                                                 : std::string());
+        Text(lbMyRanking[t], ranked && static_cast<int32_t>(t) == info->myRank
+                                 ? std::to_string(info->myRanking)
+                                 : std::string());
     if (lbNotRankedWord)
         lbNotRankedWord->SetActive(!ranked);
     if (lbEventEndWord)

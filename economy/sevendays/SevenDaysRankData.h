@@ -17,7 +17,8 @@ public:
     static constexpr const char* PATH = "config/seven_compare";
     static constexpr const char* KEY = "Day";
 
-    static const tsl::ordered_map<uint32_t, std::shared_ptr<const SevenDaysRankData>>& GetSevendaysRankDataDic();
+    static const tsl::ordered_map<uint32_t, std::shared_ptr<const SevenDaysRankData>>&
+    GetSevendaysRankDataDic();
     static std::shared_ptr<const SevenDaysRankData> GetSevendaysAwardData(uint32_t sevendaysID);
     static void Clear();
     static const Game::CSVBindings<SevenDaysRankData>& Bindings();

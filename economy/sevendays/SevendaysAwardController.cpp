@@ -142,12 +142,12 @@ void SevendaysAwardController::UpdateHalfSaleList(
         return;
     }
     std::vector<Model::HalfSale> sales;
-    for (const P::HalfBuyElement& e : halfBuy->halfbuyele())
-        sales.push_back({e.index(), e.number()});
+    for (const P::HalfBuyElement& e : halfBuy->halfbuyele()) sales.push_back({e.index(), e.number()});
     std::vector<Model::HalfSaleElement> elements;
     for (const P::GoodsExchange& g : goodsList) {
         if (g.get_size() == 0 || g.cost_size() == 0) {
-            MDebug::LogWarning("half-price offer " + std::to_string(g.index()) + " without goods or price; skipped");
+            MDebug::LogWarning("half-price offer " + std::to_string(g.index()) +
+                               " without goods or price; skipped");
             continue;
         }
         Model::HalfSaleElement e;

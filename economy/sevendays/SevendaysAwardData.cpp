@@ -40,7 +40,8 @@ std::vector<std::string> SevendaysAwardData::SplitVipLevels(std::string_view cel
     size_t start = 0;
     for (;;) {
         size_t end = cell.find(';', start);
-        out.emplace_back(cell.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        out.emplace_back(
+            cell.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos)
             break;
         start = end + 1;
@@ -69,8 +70,7 @@ std::shared_ptr<const SevendaysAwardData> SevendaysAwardData::GetSevendaysAwardD
 
 std::vector<std::shared_ptr<const SevendaysAwardData>> SevendaysAwardData::GetAllSevendaysAward() {
     std::vector<std::shared_ptr<const SevendaysAwardData>> out;
-    for (const auto& [id, row] : Table().All())
-        out.push_back(row);
+    for (const auto& [id, row] : Table().All()) out.push_back(row);
     return out;
 }
 

@@ -18,12 +18,13 @@ public:
     static constexpr const char* PATH = "config/sevenday";
     static constexpr const char* KEY = "ID";
 
-    static const tsl::ordered_map<uint32_t, std::shared_ptr<const SevendaysAwardData>>& GetSevendaysAwardDataDic();
+    static const tsl::ordered_map<uint32_t, std::shared_ptr<const SevendaysAwardData>>&
+    GetSevendaysAwardDataDic();
     static std::shared_ptr<const SevendaysAwardData> GetSevendaysAwardData(uint32_t sevendaysID);
     static std::vector<std::shared_ptr<const SevendaysAwardData>> GetAllSevendaysAward();
     // The rows of a tab and event type id that the player's VIP level may see, in table order.
-    static std::vector<std::shared_ptr<const SevendaysAwardData>> GetSevendaysAwardDataByTabId(uint32_t tabId,
-                                                                                             int32_t typeId);
+    static std::vector<std::shared_ptr<const SevendaysAwardData>> GetSevendaysAwardDataByTabId(
+        uint32_t tabId, int32_t typeId);
     static void Clear();
     static const Game::CSVBindings<SevendaysAwardData>& Bindings();
     // The "VipLv" cell split on ";" with empty items kept, so an empty cell gives one empty item.

@@ -81,9 +81,11 @@ void SevendaysAwardHalfSaleView::SetData(std::shared_ptr<const Model::SevendaysA
     _viewType = kind;
     SevendaysAwardProxy* proxy = SevendaysAwardProxy::Instance();
     const Model::HalfSaleElement* element =
-        proxy && _sevendaysAwardData ? proxy->GetHalfSaleElementById(_sevendaysAwardData->achieveId) : nullptr;
+        proxy && _sevendaysAwardData ? proxy->GetHalfSaleElementById(_sevendaysAwardData->achieveId)
+                                     : nullptr;
     if (element) {
-        if (UI::GameResBigView* icon = rewardNode ? UI::GameResUtil::GetBaseResBigView(rewardNode.get()) : nullptr) {
+        if (UI::GameResBigView* icon =
+                rewardNode ? UI::GameResUtil::GetBaseResBigView(rewardNode.get()) : nullptr) {
             icon->isShowCount = true;
             icon->isShowResDrop = true;
             icon->isEnabledCollider = true;
@@ -108,8 +110,8 @@ void SevendaysAwardHalfSaleView::UpdateBuyStatus(SevenDayType kind) {
         return;
     if (kind == SevenDayType::Server) {
         const Model::HalfSale* sale = proxy->GetHalfSaleById(_sevendaysAwardData->sevendaysAwardId);
-        Text(m_tipsLabel, Language::GetLanguageById(WordStock,
-                                                    StockLeft(_sevendaysAwardData->num, sale ? sale->number : 0)));
+        Text(m_tipsLabel, Language::GetLanguageById(
+                              WordStock, StockLeft(_sevendaysAwardData->num, sale ? sale->number : 0)));
     } else {
         Text(m_tipsLabel, "");
     }
@@ -133,7 +135,8 @@ void SevendaysAwardHalfSaleView::ClickBuyBtn() {
     }
     const Model::HalfSaleElement* element = proxy->GetHalfSaleElementById(_sevendaysAwardData->achieveId);
     if (!element) {
-        GameBase::MDebug::LogWarning("half-price goal " + std::to_string(_sevendaysAwardData->sevendaysAwardId) +
+        GameBase::MDebug::LogWarning("half-price goal " +
+                                     std::to_string(_sevendaysAwardData->sevendaysAwardId) +
                                      " without its offer; not bought");
         return;
     }
@@ -143,10 +146,13 @@ void SevendaysAwardHalfSaleView::ClickBuyBtn() {
         return;
     }
     const uint32_t id = _sevendaysAwardData->sevendaysAwardId;
-    UI::Alert::ConfirmWithClose("", Language::GetLanguageById(WordConfirm), [id] {
-        if (Controller::SevendaysAwardController* c = Controller::SevendaysAwardController::Instance())
-            c->HalfPriceBuy(id);
-    }, {});
+    UI::Alert::ConfirmWithClose(
+        "", Language::GetLanguageById(WordConfirm),
+        [id] {
+            if (Controller::SevendaysAwardController* c = Controller::SevendaysAwardController::Instance())
+                c->HalfPriceBuy(id);
+        },
+        {});
 }
 
 }  // namespace Zel::SevendaysAward::View

@@ -24,8 +24,8 @@
 
 namespace Zel::SevendaysAward::View {
 
-using GameBase::Language::Language;
 using Game::ESevenDayType;
+using GameBase::Language::Language;
 using Model::SevendaysAwardProxy;
 
 namespace {
@@ -69,7 +69,8 @@ void SevendaysAwardInfoView::Awake() {
         UI::UIUtil::SetText(alreadyGetT.get(), Language::GetLanguageById(WordClaimed));
 }
 
-std::string SevendaysAwardInfoView::GoalText(const Model::SevendaysAwardData& row, uint32_t status, uint64_t step) {
+std::string SevendaysAwardInfoView::GoalText(const Model::SevendaysAwardData& row, uint32_t status,
+                                             uint64_t step) {
     const uint32_t type = row.sevendaysAwardType;
     const uint64_t num = row.num;
     std::string progress = std::to_string(std::min(step, num)) + "/" + std::to_string(num);
@@ -203,7 +204,8 @@ void SevendaysAwardInfoView::ClickGetaward() {
     if (Is(type, ESevenDayType::ChooseHero) || Is(type, ESevenDayType::RechargeChoose)) {
         UI::UIMgr* ui = UI::UIMgr::Instance();
         auto* chooser =
-            ui ? ui->Open<GetAward::View::GetSelectAwardView>(GetAward::View::GetSelectAwardView::PrefabPath) : nullptr;
+            ui ? ui->Open<GetAward::View::GetSelectAwardView>(GetAward::View::GetSelectAwardView::PrefabPath)
+               : nullptr;
         if (!chooser)
             return;
         Engine::Ref<SevendaysAwardInfoView> self(this);
@@ -257,8 +259,8 @@ void SevendaysAwardInfoView::ClickBuyHandler() {
         UI::Alert::FlyWordErr(Language::GetLanguageById(WordPeriodOver));
         return;
     }
-    const Model::SevendaysElement* e = proxy ? proxy->GetSevendaysDataById(_sevendaysAwardData->sevendaysAwardId)
-                                             : nullptr;
+    const Model::SevendaysElement* e =
+        proxy ? proxy->GetSevendaysDataById(_sevendaysAwardData->sevendaysAwardId) : nullptr;
     const uint64_t step = e ? e->step : 0;
     const uint64_t left = _sevendaysAwardData->num > step ? _sevendaysAwardData->num - step : 0;
     const uint32_t max = static_cast<uint32_t>(std::min<uint64_t>(left, UINT32_MAX));
@@ -270,7 +272,8 @@ void SevendaysAwardInfoView::ClickBuyHandler() {
     if (Is(type, ESevenDayType::Buy)) {
         if (_sevendaysAwardData->awards.empty())
             return;
-        auto* dialog = ui->Open<Shop::View::BuyGoodChooseNumView>(Shop::View::BuyGoodChooseNumView::PrefabPath);
+        auto* dialog =
+            ui->Open<Shop::View::BuyGoodChooseNumView>(Shop::View::BuyGoodChooseNumView::PrefabPath);
         if (dialog)
             dialog->SetGoodData(
                 [id](uint32_t count) {
@@ -279,7 +282,8 @@ void SevendaysAwardInfoView::ClickBuyHandler() {
                 },
                 _sevendaysAwardData->awards.front(), max, _sevendaysAwardData->achieveId);
     } else if (Is(type, ESevenDayType::BuyChoose)) {
-        auto* chooser = ui->Open<GetAward::View::GetSelectAwardView>(GetAward::View::GetSelectAwardView::PrefabPath);
+        auto* chooser =
+            ui->Open<GetAward::View::GetSelectAwardView>(GetAward::View::GetSelectAwardView::PrefabPath);
         if (chooser)
             chooser->Open(
                 [id](int32_t index, int32_t count) {
@@ -288,8 +292,9 @@ void SevendaysAwardInfoView::ClickBuyHandler() {
                     if (Controller::SevendaysAwardController* c = Requests())
                         c->CanBuySeven(static_cast<uint32_t>(count), static_cast<uint32_t>(index), id);
                 },
-                _sevendaysAwardData->awards, true, static_cast<int32_t>(std::min<uint32_t>(max, INT32_MAX)), 0,
-                static_cast<int32_t>(_sevendaysAwardData->achieveId), WordBuyTitle, WordBuyTips, WordBuyAlert);
+                _sevendaysAwardData->awards, true, static_cast<int32_t>(std::min<uint32_t>(max, INT32_MAX)),
+                0, static_cast<int32_t>(_sevendaysAwardData->achieveId), WordBuyTitle, WordBuyTips,
+                WordBuyAlert);
     }
 }
 

@@ -27,7 +27,8 @@ public:
     static constexpr uint32_t WordClaim = 135000008, WordClaimed = 135000031;
     static constexpr uint32_t WordUnfinished = 135000018, WordOver = 135000032;
     static constexpr uint32_t WordPeriodOver = 135000023, WordGoalOver = 135000033;
-    static constexpr uint32_t WordChooseTitle = 10032020, WordChooseTips = 10032021, WordChooseAlert = 135100002;
+    static constexpr uint32_t WordChooseTitle = 10032020, WordChooseTips = 10032021,
+                              WordChooseAlert = 135100002;
     static constexpr uint32_t WordBuyTitle = 10032022, WordBuyTips = 10032023, WordBuyAlert = 10032024;
 
     void SetData(std::shared_ptr<const Model::SevendaysAwardData> data, bool isOpen, bool isOver,

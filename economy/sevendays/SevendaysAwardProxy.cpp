@@ -48,7 +48,8 @@ void SevendaysAwardProxy::Awake() {
         const auto kind = static_cast<View::SevenDayType>(k);
         feed.Provide(R::GetTipsDays(k), [kind] {
             SevendaysAwardProxy* p = Instance();
-            if (!p || (View::IsIndividuality(kind) && static_cast<size_t>(Kind(kind)) > p->IndividualityCount()))
+            if (!p ||
+                (View::IsIndividuality(kind) && static_cast<size_t>(Kind(kind)) > p->IndividualityCount()))
                 return int64_t{0};
             return static_cast<int64_t>(p->GetTipsDays(kind));
         });
@@ -142,8 +143,7 @@ std::vector<SevendaysElement> SevendaysAwardProxy::GetAllSevendaysData() {
     if (!m_elements)
         InitSevendaysData();
     std::vector<SevendaysElement> out;
-    for (const auto& [id, e] : *m_elements)
-        out.push_back(e);
+    for (const auto& [id, e] : *m_elements) out.push_back(e);
     return out;
 }
 
@@ -156,11 +156,13 @@ void SevendaysAwardProxy::SetRewardData(
         return;
     if (rewards.size() == 1 && rewards.front().eGameResType == Game::EGameResType::HERO) {
         UI::UIMgr* ui = UI::UIMgr::Instance();
-        if (auto* view = ui ? ui->Open<Item::View::GetHeroView>(Item::View::GetHeroView::m_strPrefabPath) : nullptr)
+        if (auto* view =
+                ui ? ui->Open<Item::View::GetHeroView>(Item::View::GetHeroView::m_strPrefabPath) : nullptr)
             view->ShowModelInterface(rewards.front().subId, 3, 0);
         return;
     }
-    if (GetAward::Controller::GetAwardController* award = GetAward::Controller::GetAwardController::Instance())
+    if (GetAward::Controller::GetAwardController* award =
+            GetAward::Controller::GetAwardController::Instance())
         award->SetAwardList(rewards);
 }
 
@@ -171,7 +173,8 @@ void SevendaysAwardProxy::SetHaleBuyData(uint32_t, uint32_t) {
     ChangedFeed();
 }
 
-void SevendaysAwardProxy::SetHalfSaleData(std::vector<HalfSaleElement> elements, std::vector<HalfSale> sales) {
+void SevendaysAwardProxy::SetHalfSaleData(std::vector<HalfSaleElement> elements,
+                                          std::vector<HalfSale> sales) {
     halfSaleElementList = std::move(elements);
     halfSaleList = std::move(sales);
     m_hasHalfSale = true;
@@ -359,7 +362,8 @@ uint32_t SevendaysAwardProxy::GetRewardTime(SevenDayType viewType) const {
 }
 
 Game::FunctionType SevendaysAwardProxy::ReplaceFunctionType(SevenDayType viewType) {
-    return View::IsIndividuality(viewType) ? Game::FunctionType::SevendaysUnit : Game::FunctionType::SevendaysGift;
+    return View::IsIndividuality(viewType) ? Game::FunctionType::SevendaysUnit
+                                           : Game::FunctionType::SevendaysGift;
 }
 
 void SevendaysAwardProxy::UpdateStatus(SevenDayType viewType) {

@@ -75,7 +75,8 @@ public:
     const HalfSaleElement* GetHalfSaleElementById(uint32_t achieveId) const;
 
     // --- ranking
-    void SetSevenDaysRankData(const google::protobuf::RepeatedPtrField<Protocol::ClientSevenDayRank>& rankList);
+    void SetSevenDaysRankData(
+        const google::protobuf::RepeatedPtrField<Protocol::ClientSevenDayRank>& rankList);
     const std::vector<SevenDayRankElement>* GetSevenDayRankDataByDay(uint32_t day) const;
     int64_t GetRankTimerByDay(uint32_t curDay) const;
     std::string GetRankTimerStrByDay(uint32_t curDay) const;

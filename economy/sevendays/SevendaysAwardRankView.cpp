@@ -42,7 +42,8 @@ void SevendaysAwardRankView::SetData(const std::vector<Model::SevenDayRankElemen
         UI::TransformUtil::ClearChildren(rankGrid->gameObject(), true);
         if (list && rankTempView)
             for (const Model::SevenDayRankElement& e : *list) {
-                Engine::SceneObject* o = Engine::SceneObject::Instantiate(rankTempView.get(), rankGrid->gameObject());
+                Engine::SceneObject* o =
+                    Engine::SceneObject::Instantiate(rankTempView.get(), rankGrid->gameObject());
                 o->SetActive(true);
                 if (auto* r = o->GetComponent<RankTempView>())
                     r->SetData(e, 0, row);

@@ -13,7 +13,8 @@ uint32_t StatusOf(const Model::SevendaysAwardInfo& info) {
 }
 }  // namespace
 
-int SevendaysAwardUtil::SortingAwardItems(const Model::SevendaysAwardInfo& x, const Model::SevendaysAwardInfo& y) {
+int SevendaysAwardUtil::SortingAwardItems(const Model::SevendaysAwardInfo& x,
+                                          const Model::SevendaysAwardInfo& y) {
     if (x.IsFinish() != y.IsFinish())
         return x.IsFinish() ? 1 : -1;
     const uint32_t sx = StatusOf(x), sy = StatusOf(y);

@@ -126,7 +126,8 @@ void SevendaysAwardView::Init() {
                               ? proxy->GetLabelWordsIdByIndex(static_cast<int32_t>(viewType) - 1)
                               : WordDayBase;
     for (int32_t i = 0; i < DayCount; ++i) {
-        Text(m_daysLabels[static_cast<size_t>(i)].get(), Language::GetLanguageById(base + static_cast<uint32_t>(i)));
+        Text(m_daysLabels[static_cast<size_t>(i)].get(),
+             Language::GetLanguageById(base + static_cast<uint32_t>(i)));
         if (auto* t = m_dayListToggle[static_cast<size_t>(i)].get())
             t->value(false);
     }
@@ -159,8 +160,9 @@ void SevendaysAwardView::UpdateCountdowns() {
         return;
     const int64_t elapsed = proxy->GetOpenServerTime(viewType);
     const int64_t period = Game::GameData::GetGameData().sevenDayActiveTime;
-    Text(unactivedTimeLabel.get(), proxy->IsUnactived(viewType) ? Language::GetLanguageById(WordOver)
-                                                                : UI::TimeUtil::FormatTimeToDHMSCN(period - elapsed));
+    Text(unactivedTimeLabel.get(), proxy->IsUnactived(viewType)
+                                       ? Language::GetLanguageById(WordOver)
+                                       : UI::TimeUtil::FormatTimeToDHMSCN(period - elapsed));
     Text(closeTimeLabel.get(),
          proxy->IsClosed(viewType)
              ? Language::GetLanguageById(WordOver)
@@ -240,7 +242,8 @@ void SevendaysAwardView::ShowTab(int32_t p) {
     }
     if (p == HalfSaleTab) {
         if (static_cast<size_t>(p) < tabs.size()) {
-            const auto goals = Model::SevendaysAwardData::GetSevendaysAwardDataByTabId(tabs[3]->tabId, typeId);
+            const auto goals =
+                Model::SevendaysAwardData::GetSevendaysAwardDataByTabId(tabs[3]->tabId, typeId);
             if (goals.size() == 1 && m_halfSaleView)
                 m_halfSaleView->SetData(goals.front(), day <= cur, viewType);
         }
@@ -264,7 +267,8 @@ void SevendaysAwardView::CreateAwardItems(uint32_t tabId) {
     if (!proxy || !m_grid || !m_Template)
         return;
     std::vector<Model::SevendaysAwardInfo> infos;
-    for (const auto& row : Model::SevendaysAwardData::GetSevendaysAwardDataByTabId(tabId, proxy->GetTypeId(viewType)))
+    for (const auto& row :
+         Model::SevendaysAwardData::GetSevendaysAwardDataByTabId(tabId, proxy->GetTypeId(viewType)))
         infos.emplace_back(row);
     Engine::SafeSort(infos, [](const Model::SevendaysAwardInfo& a, const Model::SevendaysAwardInfo& b) {
         return SevendaysAwardUtil::SortingAwardItems(a, b) < 0;
@@ -327,7 +331,8 @@ void SevendaysAwardView::ClickRankHelp() {
 
 void SevendaysAwardView::ClickClose() {
     if (m_core)
-        UI::UIUtil::PlayCloseViewAni(m_core.get(), gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
+        UI::UIUtil::PlayCloseViewAni(m_core.get(), gameObject(), "RealClose",
+                                     UI::UIUtil::EViewAniType::NormalView);
     else
         RealClose();
 }

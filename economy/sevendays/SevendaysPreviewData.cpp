@@ -37,8 +37,7 @@ std::shared_ptr<const SevendaysPreviewData> SevendaysPreviewData::GetSevendaysPr
 
 std::vector<std::shared_ptr<const SevendaysPreviewData>> SevendaysPreviewData::GetAllSevendaysAward() {
     std::vector<std::shared_ptr<const SevendaysPreviewData>> out;
-    for (const auto& [key, row] : Table().All())
-        out.push_back(row);
+    for (const auto& [key, row] : Table().All()) out.push_back(row);
     return out;
 }
 

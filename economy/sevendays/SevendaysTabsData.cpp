@@ -29,7 +29,8 @@ const std::vector<std::shared_ptr<const SevendaysTabsData>>& SevendaysTabsData::
     return Table().All();
 }
 
-std::shared_ptr<const SevendaysTabsData> SevendaysTabsData::GetSevendaysTabsData(uint32_t dayID, uint32_t tabId,
+std::shared_ptr<const SevendaysTabsData> SevendaysTabsData::GetSevendaysTabsData(uint32_t dayID,
+                                                                                 uint32_t tabId,
                                                                                  int32_t typeId) {
     for (const auto& row : Table().All())
         if (row->dayId == dayID && row->tabId == tabId && SameType(*row, typeId))
@@ -45,8 +46,8 @@ std::shared_ptr<const SevendaysTabsData> SevendaysTabsData::GetSevendaysTabsData
     return nullptr;
 }
 
-std::vector<std::shared_ptr<const SevendaysTabsData>> SevendaysTabsData::GetSevendaysDataByDay(uint32_t dayID,
-                                                                                              int32_t typeId) {
+std::vector<std::shared_ptr<const SevendaysTabsData>> SevendaysTabsData::GetSevendaysDataByDay(
+    uint32_t dayID, int32_t typeId) {
     std::vector<std::shared_ptr<const SevendaysTabsData>> out;
     for (const auto& row : Table().All())
         if (row->dayId == dayID && SameType(*row, typeId))

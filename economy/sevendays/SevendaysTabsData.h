@@ -17,9 +17,10 @@ public:
     static const std::vector<std::shared_ptr<const SevendaysTabsData>>& GetSevendaysTabsData();
     static std::shared_ptr<const SevendaysTabsData> GetSevendaysTabsData(uint32_t dayID, uint32_t tabId,
                                                                          int32_t typeId);
-    static std::shared_ptr<const SevendaysTabsData> GetSevendaysTabsDataByTabId(uint32_t tabId, int32_t typeId);
+    static std::shared_ptr<const SevendaysTabsData> GetSevendaysTabsDataByTabId(uint32_t tabId,
+                                                                                int32_t typeId);
     static std::vector<std::shared_ptr<const SevendaysTabsData>> GetSevendaysDataByDay(uint32_t dayID,
-                                                                                      int32_t typeId);
+                                                                                       int32_t typeId);
     static void Clear();
     static const Game::CSVBindings<SevendaysTabsData>& Bindings();
 

@@ -706,7 +706,8 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
                 v.OpenView(path);
         }};
     };
-    // The seven-day buttons open the window on their event kind (0 for the server's, the button's index else).
+    // The seven-day buttons open the window on their event kind (0 for the server's, the button's index
+    // else).
     auto sevenDays = [](uint32_t gate) {
         return Handler{[gate](V& v, int32_t kind) {
             if (!v.OpenWithTips(gate))

@@ -43,7 +43,8 @@ TEST(SevenDaysDevServer, TheLoginBundleCarriesTheCreationTimeTheGoalsAndTheServe
     Seven s;
     P::LOBBY2CLIENT_CharInfo info;
     s.feature.AddToCharInfo(s.account, info);
-    EXPECT_NEAR(static_cast<double>(info.createtime()), static_cast<double>(Zel::DevServer::NowSeconds() - 100), 2);
+    EXPECT_NEAR(static_cast<double>(info.createtime()),
+                static_cast<double>(Zel::DevServer::NowSeconds() - 100), 2);
     ASSERT_EQ(info.sevenday_size(), 3);
     EXPECT_EQ(info.sevenday(0).status(), 1u);
     s.feature.AddToLoginBundle(s.account, s.replies.Sink());
@@ -85,7 +86,10 @@ TEST(SevenDaysDevServer, TheHalfPriceBuyPaysDiamondsOnceAndCountsTheSale) {
     ASSERT_TRUE(ret);
     EXPECT_EQ(ret->ret(), 0u);
     EXPECT_EQ(s.account.character.diamonds, 40u);
-    EXPECT_EQ(s.replies.Last<P::LOBBY2CLIENTGlobalNtf>(P::LOBBY2CLIENT_GLOBAL_NTF)->halfbuy().halfbuyele(0).number(),
+    EXPECT_EQ(s.replies.Last<P::LOBBY2CLIENTGlobalNtf>(P::LOBBY2CLIENT_GLOBAL_NTF)
+                  ->halfbuy()
+                  .halfbuyele(0)
+                  .number(),
               31u);
     ASSERT_TRUE(s.Ask(P::CLIENT2LOBBY_SEVEN_HALF_BUY_REQ, req));
     EXPECT_EQ(s.replies.Last<P::LOBBY2CLIENTSevenHalfBuyRet>(P::LOBBY2CLIENT_SEVEN_HALF_BUY_RET)->ret(),
@@ -99,8 +103,10 @@ TEST(SevenDaysDevServer, APurchaseIsRefusedBeyondItsLimitOrTheDiamonds) {
         uint32_t ret;
         uint32_t diamondsAfter;
     };
-    for (const Case& c : std::vector<Case>{{2, 0, 60}, {6, SevenDaysFeature::kSoldOut, 100},
-                                           {5, SevenDaysFeature::kShort, 100}, {0, SevenDaysFeature::kSoldOut, 100}}) {
+    for (const Case& c : std::vector<Case>{{2, 0, 60},
+                                           {6, SevenDaysFeature::kSoldOut, 100},
+                                           {5, SevenDaysFeature::kShort, 100},
+                                           {0, SevenDaysFeature::kSoldOut, 100}}) {
         Seven s;
         P::CLIENT2LOBBYBUYSevenOneInFour req;
         req.set_index(3);
@@ -116,8 +122,10 @@ TEST(SevenDaysDevServer, APurchaseIsRefusedBeyondItsLimitOrTheDiamonds) {
 
 TEST(SevenDaysDevServer, TheContestAndTheConsumptionRankingAnswerTheirRequests) {
     Seven s;
-    ASSERT_TRUE(s.Ask(P::CLIENT2LOBBY_GETMERGESERVERCOMPAREINFO_REQ, P::CLIENT2Lobby_GetMergeServerCompareInfo_Req()));
-    auto info = s.replies.Last<P::LOBBY2CLIENT_GetMergeServerCompareInfo_Ret>(P::LOBBY2CLIENT_GETMERGESERVERCOMPAREINFO_RET);
+    ASSERT_TRUE(s.Ask(P::CLIENT2LOBBY_GETMERGESERVERCOMPAREINFO_REQ,
+                      P::CLIENT2Lobby_GetMergeServerCompareInfo_Req()));
+    auto info = s.replies.Last<P::LOBBY2CLIENT_GetMergeServerCompareInfo_Ret>(
+        P::LOBBY2CLIENT_GETMERGESERVERCOMPAREINFO_RET);
     ASSERT_TRUE(info);
     ASSERT_EQ(info->server_compare_info_size(), 1);
     EXPECT_EQ(info->server_compare_info(0).first_rank_charname(), "Ann");

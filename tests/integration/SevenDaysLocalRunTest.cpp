@@ -29,14 +29,14 @@ TEST(SevenDaysLocalRun, ClaimsAGoalBuysTheHalfPricePackAndOpensTheContest) {
     const std::string script =
         "wait 0.5\npress " + kMain + "btn7DayUnit0\nuntil 60 " + kSeven + "days/day1\n" +
         // The server is a day and an hour old: day 2 is shown first.
-        "until 30 " + kSeven + "currDayNum Day 2\n" +
-        "press " + kSeven + "days/day0\nuntil 30 " + kSeven + "scrollView/grid/goal1/getBtn\n" +
-        "press " + kSeven + "scrollView/grid/goal1/getBtn\nuntil 60 " + kAward + "\npress " + kAward +
-        "\nuntil 60 " + kSeven + "scrollView/grid/goal1/alreadyGet Claimed\n" +
+        "until 30 " + kSeven + "currDayNum Day 2\n" + "press " + kSeven + "days/day0\nuntil 30 " + kSeven +
+        "scrollView/grid/goal1/getBtn\n" + "press " + kSeven + "scrollView/grid/goal1/getBtn\nuntil 60 " +
+        kAward + "\npress " + kAward + "\nuntil 60 " + kSeven + "scrollView/grid/goal1/alreadyGet Claimed\n" +
         "press " + kSeven + "tabs/tab3\nuntil 30 " + kSeven + "halfSale/buyBtn\npress " + kSeven +
         "halfSale/buyBtn\nuntil 30 /Main/ui/alert/select_view/core/btnConfirm\n" +
-        "press /Main/ui/alert/select_view/core/btnConfirm\nuntil 60 " + kSeven + "halfSale/alreadyBuy Bought\n" +
-        "until 60 diamonds 440\nstate\nwait 3\npress " + kSeven + "closeBtn\nwait 1\n" +
+        "press /Main/ui/alert/select_view/core/btnConfirm\nuntil 60 " + kSeven +
+        "halfSale/alreadyBuy Bought\n" + "until 60 diamonds 440\nstate\nwait 3\npress " + kSeven +
+        "closeBtn\nwait 1\n" +
         // The merged servers' contest: its first day's leader comes with the info reply.
         "press " + kMain + "btnSevenDayRanking\nuntil 30 " + kContest + "tabs/tab0\npress " + kContest +
         "tabs/tab0\nuntil 60 " + kContest + "ranking1Name Ann\nscreen\n";
@@ -46,12 +46,13 @@ TEST(SevenDaysLocalRun, ClaimsAGoalBuysTheHalfPricePackAndOpensTheContest) {
     std::stringstream dev;
     dev << devLog.rdbuf();
     EXPECT_EQ(run.status, 0) << run.out << dev.str();
-    ExpectInOrder(run.out, {"pressed " + kMain + "btn7DayUnit0", "shown \"" + kSeven + "currDayNum Day 2\"",
-                            "pressed " + kSeven + "scrollView/grid/goal1/getBtn",
-                            "shown \"" + kSeven + "scrollView/grid/goal1/alreadyGet Claimed\"",
-                            "pressed /Main/ui/alert/select_view/core/btnConfirm",
-                            "shown \"" + kSeven + "halfSale/alreadyBuy Bought\"", "shown \"diamonds 440\"",
-                            "pressed " + kMain + "btnSevenDayRanking", "shown \"" + kContest + "ranking1Name Ann\""});
+    ExpectInOrder(run.out,
+                  {"pressed " + kMain + "btn7DayUnit0", "shown \"" + kSeven + "currDayNum Day 2\"",
+                   "pressed " + kSeven + "scrollView/grid/goal1/getBtn",
+                   "shown \"" + kSeven + "scrollView/grid/goal1/alreadyGet Claimed\"",
+                   "pressed /Main/ui/alert/select_view/core/btnConfirm",
+                   "shown \"" + kSeven + "halfSale/alreadyBuy Bought\"", "shown \"diamonds 440\"",
+                   "pressed " + kMain + "btnSevenDayRanking", "shown \"" + kContest + "ranking1Name Ann\""});
     EXPECT_NE(dev.str().find("sevenDays: claim 1 choice 0 -> 0"), std::string::npos) << dev.str();
     EXPECT_NE(dev.str().find("sevenDays: half-price 4 -> 0"), std::string::npos) << dev.str();
     std::error_code ec;

@@ -20,7 +20,8 @@ struct Contest {
     explicit Contest(int32_t zone, int64_t sinceMidnight, uint32_t mergeTimes = 1) {
         world.game->ServerTimezone(zone);
         // The merge happened at local noon of the merge day.
-        world.game->SetGlobalInfo(0, mergeTimes, static_cast<uint32_t>(MergeMidnight - zone * 3600 + 12 * 3600));
+        world.game->SetGlobalInfo(0, mergeTimes,
+                                  static_cast<uint32_t>(MergeMidnight - zone * 3600 + 12 * 3600));
         world.game->SetServerTime(static_cast<uint32_t>(MergeMidnight - zone * 3600 + sinceMidnight));
         world.ranking->RefreshCurrentDay();
     }
@@ -32,12 +33,8 @@ TEST(SevenDayRankingProxy, TheCurrentDayCountsLocalMidnightsInEveryZone) {
         int64_t sinceMidnight;
         int32_t day;
     };
-    for (const Case& c : std::vector<Case>{{0, 10, 0},
-                                           {8, 10, 0},
-                                           {-5, 10, 0},
-                                           {-5, Day - 1, 0},
-                                           {-5, Day, 1},
-                                           {8, 3 * Day + 5, 3}}) {
+    for (const Case& c : std::vector<Case>{
+             {0, 10, 0}, {8, 10, 0}, {-5, 10, 0}, {-5, Day - 1, 0}, {-5, Day, 1}, {8, 3 * Day + 5, 3}}) {
         Contest contest(c.zone, c.sinceMidnight);
         EXPECT_EQ(contest.world.ranking->CurrentDay(), c.day) << c.zone << " " << c.sinceMidnight;
     }
@@ -56,7 +53,8 @@ TEST(SevenDayRankingProxy, TheClaimOpensOnlyAfterTheContestDayHasRunOut) {
                                            {3 * Day - 59, false}})
         for (int32_t zone : {0, -5, 8}) {
             Contest contest(zone, c.sinceMidnight);
-            EXPECT_EQ(contest.world.ranking->InGetRewardDayRange(1), c.open) << c.sinceMidnight << " " << zone;
+            EXPECT_EQ(contest.world.ranking->InGetRewardDayRange(1), c.open)
+                << c.sinceMidnight << " " << zone;
         }
 }
 

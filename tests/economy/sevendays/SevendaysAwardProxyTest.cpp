@@ -123,7 +123,8 @@ TEST(SevendaysAwardProxy, AGoalNoticeSkipsAnUnknownEntryAndAppliesTheRest) {
     SevendaysWorld world;
     std::vector<uint32_t> updated;
     world.proxy->sevendaysDataUpdate.Add(&updated, [&](uint32_t id) { updated.push_back(id); });
-    world.Goals({SevendaysWorld::Goal(1, 1, 5), SevendaysWorld::Goal(999, 1, 1), SevendaysWorld::Goal(5, 2, 3)});
+    world.Goals(
+        {SevendaysWorld::Goal(1, 1, 5), SevendaysWorld::Goal(999, 1, 1), SevendaysWorld::Goal(5, 2, 3)});
     EXPECT_EQ(updated, (std::vector<uint32_t>{1, 5}));
     EXPECT_EQ(world.proxy->GetSevendaysDataById(1)->status, 1u);
     EXPECT_EQ(world.proxy->GetSevendaysDataById(5)->step, 3u);
@@ -144,8 +145,7 @@ TEST(SevendaysAwardProxy, TheLoginBundleFillsGoalStatesInItsFirstFrameAndStartsT
     world.Deliver(P::LOBBY2CLIENT_CHARACTER_INFO_NTF, info);
     world.Step(0.0);
     EXPECT_EQ(world.proxy->GetSevendaysDataById(7)->status, 1u);
-    for (int i = 0; i < 4; ++i)
-        world.Step(0.0);
+    for (int i = 0; i < 4; ++i) world.Step(0.0);
     EXPECT_EQ(world.proxy->GetCurrentDay(SevenDayType::Server), 2u);
     EXPECT_EQ(world.proxy->GetOpenServerTime(SevenDayType::Server), 90000);
 }
@@ -212,7 +212,7 @@ TEST(SevendaysAwardProxy, APersonalHalfPriceTabCarriesADotUntilBoughtOrUnactivat
 
 TEST(SevendaysAwardProxy, DayDotsLookAtReachedDaysOnly) {
     SevendaysWorld world;
-    world.proxy->OpenServerTime(100);  // day 1
+    world.proxy->OpenServerTime(100);              // day 1
     world.Goals({SevendaysWorld::Goal(7, 1, 5)});  // a claimable goal of day 2
     EXPECT_EQ(world.proxy->GetTipsDays(SevenDayType::Server), 0);
     world.proxy->OpenServerTime(86401);
@@ -235,7 +235,8 @@ TEST(SevendaysAwardProxy, VipLevelsOfARowShowItOnlyToThem) {
             ids.push_back(row->sevendaysAwardId);
         const bool seen = std::find(ids.begin(), ids.end(), 3u) != ids.end();
         EXPECT_EQ(seen, c.seen) << c.vip;
-        EXPECT_NE(std::find(ids.begin(), ids.end(), 1u), ids.end()) << "an empty cell shows the row to everyone";
+        EXPECT_NE(std::find(ids.begin(), ids.end(), 1u), ids.end())
+            << "an empty cell shows the row to everyone";
     }
 }
 
@@ -244,14 +245,12 @@ TEST(SevendaysAwardProxy, GoalsSortClaimableFirstClaimedLastEachByIdentifier) {
     world.Goals({SevendaysWorld::Goal(12, 1), SevendaysWorld::Goal(7, 1), SevendaysWorld::Goal(1, 0),
                  SevendaysWorld::Goal(2, 2)});
     std::vector<SevendaysAwardInfo> infos;
-    for (uint32_t id : {2u, 12u, 1u, 7u})
-        infos.emplace_back(SevendaysAwardData::GetSevendaysAwardData(id));
+    for (uint32_t id : {2u, 12u, 1u, 7u}) infos.emplace_back(SevendaysAwardData::GetSevendaysAwardData(id));
     std::sort(infos.begin(), infos.end(), [](const SevendaysAwardInfo& a, const SevendaysAwardInfo& b) {
         return Zel::SevendaysAward::SevendaysAwardUtil::SortingAwardItems(a, b) < 0;
     });
     std::vector<uint32_t> order;
-    for (const auto& i : infos)
-        order.push_back(i.Data()->sevendaysAwardId);
+    for (const auto& i : infos) order.push_back(i.Data()->sevendaysAwardId);
     EXPECT_EQ(order, (std::vector<uint32_t>{7, 12, 1, 2}));
 }
 
@@ -282,8 +281,8 @@ TEST(SevendaysAwardProxy, TheStatusTimerUpdatesTheServerAndEachOpenPersonalKindO
     world.Created(SevendaysWorld::ServerNow - 1000);
     Zel::Game::GameData::GetGameData().sevenDayActiveTime = 500;
     std::vector<int32_t> unactivated;
-    world.proxy->unactivedSevendayAction.Add(&unactivated,
-                                             [&](SevenDayType k) { unactivated.push_back(static_cast<int32_t>(k)); });
+    world.proxy->unactivedSevendayAction.Add(
+        &unactivated, [&](SevenDayType k) { unactivated.push_back(static_cast<int32_t>(k)); });
     world.proxy->OpenServerTime(1000);
     world.Step(0.0);
     world.Step(1.0, 3);
@@ -294,7 +293,8 @@ TEST(SevendaysAwardProxy, AClosedGatingFunctionClosesTheEventOnceAndANewLoginOpe
     SevendaysWorld world;
     world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 0);
     int closes = 0;
-    world.proxy->closeSevendayAction.Add(&closes, [&](SevenDayType k) { closes += k == SevenDayType::Server; });
+    world.proxy->closeSevendayAction.Add(&closes,
+                                         [&](SevenDayType k) { closes += k == SevenDayType::Server; });
     world.proxy->OpenServerTime(10);
     world.proxy->OpenServerTime(10);  // a second login in the same process: still one timer
     world.Step(0.0);

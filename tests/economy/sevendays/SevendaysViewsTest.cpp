@@ -71,8 +71,8 @@ TEST(SevendaysAwardView, AGoalWithAChoiceClaimsTheChosenIndex) {
     SevendaysAwardInfoView* row = w.Row(2);
     ASSERT_NE(row, nullptr);
     row->ClickGetaward();
-    auto* chooser =
-        w.world.ui->Get<Zel::GetAward::View::GetSelectAwardView>(Zel::GetAward::View::GetSelectAwardView::PrefabPath);
+    auto* chooser = w.world.ui->Get<Zel::GetAward::View::GetSelectAwardView>(
+        Zel::GetAward::View::GetSelectAwardView::PrefabPath);
     ASSERT_NE(chooser, nullptr);
     ASSERT_TRUE(chooser->SelectAwardAction);
     EXPECT_TRUE(w.world.Sent<P::CLIENT2LOBBYGetSevenRewardReq>().empty());
@@ -127,13 +127,14 @@ TEST(SevendaysAwardView, TheGoalTextIsFormattedOnceWithItsProgress) {
         uint64_t num, step;
         const char* progress;
     };
-    for (const Case& c : std::vector<Case>{{2, 0, 5, 9, "5/5"}, {99, 0, 5, 9, "9/5"}, {21, 1, 100, 0, "1/1"},
-                                           {21, 0, 100, 7, "0/1"}}) {
+    for (const Case& c : std::vector<Case>{
+             {2, 0, 5, 9, "5/5"}, {99, 0, 5, 9, "9/5"}, {21, 1, 100, 0, "1/1"}, {21, 0, 100, 7, "0/1"}}) {
         Zel::SevendaysAward::Model::SevendaysAwardData row;
         row.sevendaysAwardType = c.type;
         row.num = c.num;
         row.sevendaysAwardUIWord = 0;  // the empty word
-        EXPECT_EQ(SevendaysAwardInfoView::GoalText(row, c.status, c.step), std::string("  (") + c.progress + ")")
+        EXPECT_EQ(SevendaysAwardInfoView::GoalText(row, c.status, c.step),
+                  std::string("  (") + c.progress + ")")
             << c.type;
     }
 }
@@ -183,8 +184,7 @@ struct Consumption {
         act->set_id(9001);
         act->set_actype(35);
         act->set_endtime(SevendaysWorld::ServerNow + 100);
-        for (uint32_t v : {1u, 3u, 10u})
-            act->add_values(v);
+        for (uint32_t v : {1u, 3u, 10u}) act->add_values(v);
         act->add_rewards()->add_source()->set_sourcenum(1);  // one prize list for three tiers
         world.game->SetServerTime(SevendaysWorld::ServerNow);
         P::LOBBY2CLIENT_GetActivityData_Ret list;
@@ -201,8 +201,9 @@ struct Consumption {
         return i;
     }
     std::string Name(int i) {
-        return world.In(Zel::Activity::View::ActivityConsumeDiamondRankingView::PATH,
-                        "m_scrollView/m_grid/item" + std::to_string(i) + "/lbPlayerName")
+        return world
+            .In(Zel::Activity::View::ActivityConsumeDiamondRankingView::PATH,
+                "m_scrollView/m_grid/item" + std::to_string(i) + "/lbPlayerName")
             ->GetComponent<Engine::UILabel>()
             ->text();
     }
@@ -213,8 +214,9 @@ TEST(ActivityConsumeDiamondRankingView, AsksForTheRankingAndShowsTheHoldersOfIts
     auto asked = c.world.Sent<P::CLIENT2LOBBY_ConsumeRank_Req>();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0]->actid(), 9001u);
-    ASSERT_NE(c.world.In(Zel::Activity::View::ActivityConsumeDiamondRankingView::PATH, "m_scrollView/m_grid/item2"),
-              nullptr);
+    ASSERT_NE(
+        c.world.In(Zel::Activity::View::ActivityConsumeDiamondRankingView::PATH, "m_scrollView/m_grid/item2"),
+        nullptr);
     c.view->RefreshGoldDiamondRankListHandler(4242, {Consumption::Holder("Zed")}, 1);
     EXPECT_EQ(c.Name(0), "");
     c.view->RefreshGoldDiamondRankListHandler(9001, {Consumption::Holder("Ann"), Consumption::Holder("")}, 0);

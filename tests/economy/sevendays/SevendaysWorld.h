@@ -74,8 +74,7 @@ struct SevendaysWorld : TestSupport::ClientViewWorld<SevendaysWorld> {
     }
     void Goals(std::initializer_list<P::ClientSevenDayElement> goals) {
         P::LOBBY2CLIENTSevenNtf ntf;
-        for (const auto& g : goals)
-            *ntf.add_seven() = g;
+        for (const auto& g : goals) *ntf.add_seven() = g;
         Deliver(P::LOBBY2CLIENT_SEVEN_NTF, ntf);
     }
 };

@@ -46,16 +46,16 @@ void SevenDaysFeature::Configure(const nlohmann::json& data) {
     const nlohmann::json& c = data.at("sevenDays");
     if (!c.is_object())
         throw std::runtime_error("sevenDays: wants an object");
-    m_createdAgo = Number(c.value("createdAgo", nlohmann::json(3600)), "createdAgo");
-    m_serverAge = Number(c.value("serverAge", nlohmann::json(3600)), "serverAge");
-    m_mergeTimes = Number(c.value("mergeTimes", nlohmann::json(0)), "mergeTimes");
-    m_mergedDaysAgo = Number(c.value("mergedDaysAgo", nlohmann::json(0)), "mergedDaysAgo");
+    m_createdAgo = Number(c.value("createdAgo", nlohmann::json(3600u)), "createdAgo");
+    m_serverAge = Number(c.value("serverAge", nlohmann::json(3600u)), "serverAge");
+    m_mergeTimes = Number(c.value("mergeTimes", nlohmann::json(0u)), "mergeTimes");
+    m_mergedDaysAgo = Number(c.value("mergedDaysAgo", nlohmann::json(0u)), "mergedDaysAgo");
     for (const nlohmann::json& g : c.value("goals", nlohmann::json::array())) {
         Goal goal{Number(g.at("id"), "goal id"),
-                  Number(g.value("status", nlohmann::json(0)), "status"),
-                  Number(g.value("num", nlohmann::json(0)), "num"),
-                  Number(g.value("price", nlohmann::json(0)), "price"),
-                  Number(g.value("step", nlohmann::json(0)), "step"),
+                  Number(g.value("status", nlohmann::json(0u)), "status"),
+                  Number(g.value("num", nlohmann::json(0u)), "num"),
+                  Number(g.value("price", nlohmann::json(0u)), "price"),
+                  Number(g.value("step", nlohmann::json(0u)), "step"),
                   {}};
         for (const nlohmann::json& s : g.value("gives", nlohmann::json::array()))
             goal.gives.push_back(SourceOf(s));
@@ -63,8 +63,8 @@ void SevenDaysFeature::Configure(const nlohmann::json& data) {
     }
     for (const nlohmann::json& h : c.value("halfPrice", nlohmann::json::array()))
         m_half.push_back({Number(h.at("id"), "half id"), Number(h.at("offer"), "offer"),
-                          Number(h.value("discount", nlohmann::json(0)), "discount"),
-                          Number(h.value("sold", nlohmann::json(0)), "sold"), SourceOf(h.at("get")),
+                          Number(h.value("discount", nlohmann::json(0u)), "discount"),
+                          Number(h.value("sold", nlohmann::json(0u)), "sold"), SourceOf(h.at("get")),
                           SourceOf(h.at("cost"))});
     for (const nlohmann::json& r : c.value("rank", nlohmann::json::array())) {
         RankDay day{Number(r.at("day"), "rank day"), Number(r.at("seconds"), "rank seconds"), {}};
@@ -74,12 +74,12 @@ void SevenDaysFeature::Configure(const nlohmann::json& data) {
     }
     for (const nlohmann::json& r : c.value("compare", nlohmann::json::array()))
         m_compare.push_back({Number(r.at("id"), "compare id"), Number(r.at("day"), "compare day"),
-                             Number(r.value("myRank", nlohmann::json(0)), "myRank"),
+                             Number(r.value("myRank", nlohmann::json(0u)), "myRank"),
                              r.value("top", std::string())});
     if (c.contains("consume")) {
         const nlohmann::json& k = c.at("consume");
         m_consumeAct = Number(k.at("actid"), "actid");
-        m_consumeMyRank = Number(k.value("myRank", nlohmann::json(0)), "myRank");
+        m_consumeMyRank = Number(k.value("myRank", nlohmann::json(0u)), "myRank");
         for (const nlohmann::json& p : k.value("players", nlohmann::json::array()))
             m_consumers.push_back(
                 {p.at(0).get<std::string>(), p.at(1).get<std::string>(), Number(p.at(2), "value")});

@@ -31,7 +31,7 @@ struct Seven {
             "compare": [{"id": 11, "day": 1, "top": "Ann", "myRank": 2}],
             "consume": {"actid": 9001, "myRank": 2, "players": [["S1", "Ann", 5000]]}}})"));
         account.accountId = 1;
-        account.character.diamonds = 100;
+        account.character.diamonds = 90;
     }
     template <class T>
     bool Ask(uint32_t cmd, const T& req) {
@@ -85,7 +85,7 @@ TEST(SevenDaysDevServer, TheHalfPriceBuyPaysDiamondsOnceAndCountsTheSale) {
     auto ret = s.replies.Last<P::LOBBY2CLIENTSevenHalfBuyRet>(P::LOBBY2CLIENT_SEVEN_HALF_BUY_RET);
     ASSERT_TRUE(ret);
     EXPECT_EQ(ret->ret(), 0u);
-    EXPECT_EQ(s.account.character.diamonds, 40u);
+    EXPECT_EQ(s.account.character.diamonds, 30u);
     EXPECT_EQ(s.replies.Last<P::LOBBY2CLIENTGlobalNtf>(P::LOBBY2CLIENT_GLOBAL_NTF)
                   ->halfbuy()
                   .halfbuyele(0)
@@ -94,7 +94,7 @@ TEST(SevenDaysDevServer, TheHalfPriceBuyPaysDiamondsOnceAndCountsTheSale) {
     ASSERT_TRUE(s.Ask(P::CLIENT2LOBBY_SEVEN_HALF_BUY_REQ, req));
     EXPECT_EQ(s.replies.Last<P::LOBBY2CLIENTSevenHalfBuyRet>(P::LOBBY2CLIENT_SEVEN_HALF_BUY_RET)->ret(),
               SevenDaysFeature::kSoldOut);
-    EXPECT_EQ(s.account.character.diamonds, 40u);
+    EXPECT_EQ(s.account.character.diamonds, 30u);
 }
 
 TEST(SevenDaysDevServer, APurchaseIsRefusedBeyondItsLimitOrTheDiamonds) {
@@ -103,10 +103,10 @@ TEST(SevenDaysDevServer, APurchaseIsRefusedBeyondItsLimitOrTheDiamonds) {
         uint32_t ret;
         uint32_t diamondsAfter;
     };
-    for (const Case& c : std::vector<Case>{{2, 0, 60},
-                                           {6, SevenDaysFeature::kSoldOut, 100},
-                                           {5, SevenDaysFeature::kShort, 100},
-                                           {0, SevenDaysFeature::kSoldOut, 100}}) {
+    for (const Case& c : std::vector<Case>{{2, 0, 50},
+                                           {6, SevenDaysFeature::kSoldOut, 90},
+                                           {5, SevenDaysFeature::kShort, 90},
+                                           {0, SevenDaysFeature::kSoldOut, 90}}) {
         Seven s;
         P::CLIENT2LOBBYBUYSevenOneInFour req;
         req.set_index(3);

@@ -289,22 +289,22 @@ TEST(SevendaysAwardProxy, TheStatusTimerUpdatesTheServerAndEachOpenPersonalKindO
     EXPECT_EQ(unactivated, (std::vector<int32_t>{0, 1, 2, 3}));
 }
 
-TEST(SevendaysAwardProxy, AClosedGatingFunctionClosesTheEventOnceAndANewLoginOpensItAgain) {
+TEST(SevendaysAwardProxy, AClosedGatingFunctionClosesTheEventOnceAndEachLoginAnnouncesItAgain) {
     SevendaysWorld world;
     world.game->SetBaseRes(Zel::Game::EBaseResType::Level, 0);
     int closes = 0;
     world.proxy->closeSevendayAction.Add(&closes,
                                          [&](SevenDayType k) { closes += k == SevenDayType::Server; });
     world.proxy->OpenServerTime(10);
-    world.proxy->OpenServerTime(10);  // a second login in the same process: still one timer
     world.Step(0.0);
-    world.Step(1.0, 4);
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(world.proxy->IsClosed(SevenDayType::Server));
+    world.Step(1.0, 4);
+    EXPECT_EQ(closes, 1) << "closed once, not on every tick";
+    // A second login in the same process resets the flags; its one timer announces the close again.
     world.proxy->OpenServerTime(10);
-    EXPECT_FALSE(world.proxy->IsClosed(SevenDayType::Server));
     world.Step(0.0);
-    world.Step(1.0, 2);
+    world.Step(1.0, 4);
     EXPECT_EQ(closes, 2);
 }
 

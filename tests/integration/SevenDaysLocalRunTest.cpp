@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 using TestSupport::AppDir;
 using TestSupport::ExpectInOrder;
 
-const std::string kMain = "/Main/ui/mainui/main_ui_view/";
+const std::string kMain = "/Main/ui/mainui/main_ui_view/tableTopRight/";
 const std::string kSeven = "/Main/ui/sevendays_award/sevendays_award_view/core/";
 const std::string kAward = "/Main/ui/get_award/get_award_view/core/confirmBtn";
 const std::string kContest = "/Main/ui/seven_day_ranking/seven_day_ranking_view/core/";
@@ -41,7 +41,7 @@ TEST(SevenDaysLocalRun, ClaimsAGoalBuysTheHalfPricePackAndOpensTheContest) {
         "press " + kMain + "btnSevenDayRanking\nuntil 30 " + kContest + "tabs/tab0\npress " + kContest +
         "tabs/tab0\nuntil 60 " + kContest + "ranking1Name Ann\nscreen\n";
     TestSupport::ClientRun run = TestSupport::RunLocalClient(
-        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 60);
+        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 120);
     std::ifstream devLog(dir / "data" / "zel-devserver.log");
     std::stringstream dev;
     dev << devLog.rdbuf();

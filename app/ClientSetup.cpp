@@ -25,6 +25,7 @@
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "economy/lottery/LotteryController.h"
 #include "economy/recharge/RegisterRechargeComponents.h"
+#include "economy/sevendays/RegisterSevendaysComponents.h"
 #include "economy/shop/ShopController.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "engine/Clock.h"
@@ -204,6 +205,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::Shop::Controller::AddShopComponents(root);
         Zel::Recharge::AddRechargeComponents(root);
         Zel::Welfare::AddWelfareComponents(root);
+        Zel::SevendaysAward::AddSevendaysComponents(root);
         Zel::FirstRecharge::AddFirstRechargeComponents(root);
         Zel::GodWeapon::AddGodWeaponComponents(root);
         Zel::Medal::AddMedalComponents(root);

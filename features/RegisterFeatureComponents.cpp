@@ -14,6 +14,7 @@
 #include "economy/lottery/RegisterLotteryComponents.h"
 #include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/regression/RegisterRegressionComponents.h"
+#include "economy/sevendays/RegisterSevendaysComponents.h"
 #include "economy/shop/RegisterShopComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/EquipNewLinks.h"
@@ -61,6 +62,7 @@ void RegisterFeatureComponents() {
     FirstRecharge::RegisterFirstRechargeComponents();
     Welfare::RegisterWelfareComponents();
     Regression::RegisterRegressionComponents();
+    SevendaysAward::RegisterSevendaysComponents();
     Chat::RegisterChatViews();
     Friend::RegisterFriendViews();
     Mail::RegisterMailViews();

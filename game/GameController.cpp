@@ -256,6 +256,7 @@ Engine::Task GameController::LoginBundle(std::shared_ptr<const P::LOBBY2CLIENT_C
     ApplyBaseAttrs(*proxy, msg->coins());
     if (proxy->playerInfo())
         proxy->playerInfo()->rebelArmyFreeCount = msg->rebelarmy().freecount();
+    charInfoFirstFrameHandler.Invoke(*msg);
     m_loginProgress = 0.25f;
     RequestChatRecord();
     if (guide.setCurrentStep)
@@ -285,6 +286,8 @@ Engine::Task GameController::LoginBundle(std::shared_ptr<const P::LOBBY2CLIENT_C
     m_loginProgress = 0.75f;
 
     co_await Engine::NextFrame();
+    if (GameProxy* last = GameProxy::Instance())
+        openServerTimeHandler.Invoke(last->OpenServerTick());
     loginBundleRequestsHandler.Invoke();
     m_loginProgress = 1.0f;
     m_charInfoDone = true;

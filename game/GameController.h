@@ -119,6 +119,10 @@ public:
     // Raised in the login bundle once the player state and the formations are in: the feature models (heroes,
     // equipment) fill themselves from the character message here.
     Engine::Event<const Protocol::LOBBY2CLIENT_CharInfo&> charInfoModelsHandler;
+    // Raised in the login bundle's first frame, once the player record is in (the seven-day goal states).
+    Engine::Event<const Protocol::LOBBY2CLIENT_CharInfo&> charInfoFirstFrameHandler;
+    // Raised in the login bundle's last frame with the server's age of the last global notice.
+    Engine::Event<int64_t> openServerTimeHandler;
     // Raised in the login bundle's last frame, once the counters are in: the features that ask the server for
     // their state at login (the territory record) send their requests here.
     Engine::Event<> loginBundleRequestsHandler;

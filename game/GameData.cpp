@@ -416,21 +416,33 @@ const std::unordered_map<std::string, Reader>& GameDataKeys::All() {
         {"SingleSevenDayActiveTime",
          [](D& d, std::string_view cell) {
              tsl::ordered_map<int32_t, std::vector<int32_t>> items;
+             tsl::ordered_map<int32_t, int32_t> places;
+             int32_t place = 0;
              for (std::string_view item : CSVCells::Split(cell, ";")) {
                  std::vector<std::string_view> parts = CSVCells::Split(item, ":");
-                 if (parts.size() < 3) continue;
-                 items[CSVCells::Parse<int32_t>(parts[0])] = {CSVCells::Parse<int32_t>(parts[1]),
-                                                              CSVCells::Parse<int32_t>(parts[2])};
+                 if (parts.size() < 3) {
+                     ++place;
+                     continue;
+                 }
+                 const int32_t key = CSVCells::Parse<int32_t>(parts[0]);
+                 items[key] = {CSVCells::Parse<int32_t>(parts[1]), CSVCells::Parse<int32_t>(parts[2])};
+                 places.emplace(key, place++);
              }
              d.SingleSevenDayActiveTime = std::move(items);
+             d.SingleSevenDayItemIndex = std::move(places);
          }},
         {"SingleSevenDayWords",
          [](D& d, std::string_view cell) {
              d.SevenDayWords.clear();
              d.SevenDaySaleWords.clear();
+             d.SevenDayWordsByItem.clear();
+             d.SevenDaySaleWordsByItem.clear();
              for (std::string_view item : CSVCells::Split(cell, ";")) {
                  std::vector<std::string_view> parts = CSVCells::Split(item, ":");
-                 if (parts.size() < 2) continue;
+                 const bool whole = parts.size() >= 2;
+                 d.SevenDayWordsByItem.push_back(whole ? CSVCells::Parse<uint32_t>(parts[0]) : 0);
+                 d.SevenDaySaleWordsByItem.push_back(whole ? CSVCells::Parse<uint32_t>(parts[1]) : 0);
+                 if (!whole) continue;
                  d.SevenDayWords.push_back(CSVCells::Parse<uint32_t>(parts[0]));
                  d.SevenDaySaleWords.push_back(CSVCells::Parse<uint32_t>(parts[1]));
              }

@@ -254,6 +254,10 @@ public:
     // "key:start:end;...", in the setting's order
     tsl::ordered_map<int32_t, std::vector<int32_t>> SingleSevenDayActiveTime;
     std::vector<uint32_t> SevenDayWords, SevenDaySaleWords;  // SingleSevenDayWords "title:sale;..."
+    // The same windows and words by their item's place in the cell, malformed items included (words 0), so
+    // that window i and word item i stay together when an item of either cell is skipped.
+    tsl::ordered_map<int32_t, int32_t> SingleSevenDayItemIndex;
+    std::vector<uint32_t> SevenDayWordsByItem, SevenDaySaleWordsByItem;
     std::map<uint32_t, uint32_t>
         tljudgeDic;                     // Tljudge "function:threshold;...": the advice's resource thresholds
     std::string aideBody;               // AideBody: the advice figure's body material

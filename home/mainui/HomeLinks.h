@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,7 @@ namespace Zel::MainUI {
 struct HomeLinks {
     std::function<bool()> inNewHand;                       // the main-line guide runs
     std::function<std::string()> currentFunctionOpenName;  // the function-open guide that runs, or ""
+    std::function<void(int32_t kind)> openSevenDays;       // the seven-day window of an event kind
 
     static HomeLinks& Get() {
         static thread_local HomeLinks links;

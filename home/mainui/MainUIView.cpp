@@ -706,6 +706,18 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
                 v.OpenView(path);
         }};
     };
+    // The seven-day buttons open the window on their event kind (0 for the server's, the button's index
+    // else).
+    auto sevenDays = [](uint32_t gate) {
+        return Handler{[gate](V& v, int32_t kind) {
+            if (!v.OpenWithTips(gate))
+                return;
+            if (HomeLinks::Get().openSevenDays)
+                HomeLinks::Get().openSevenDays(gate == 4 ? 0 : kind);
+            else
+                v.OpenView("ui/sevendays_award/sevendays_award_view");
+        }};
+    };
     auto sdk = [](const char* name) {
         return Handler{[name](V&, int32_t) {
             if (Platform::SdkBase* s = Platform::SdkBase::Instance())
@@ -777,8 +789,8 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
         {"ClickDiamond", view("ui/recharge_shop/recharge_shop_view", 5)},
         {"ClickCharge", view("ui/recharge_shop/recharge_shop_view", 5)},
         {"ClickPlayerPhoto", view("ui/player_info/player_info_view")},
-        {"Click7Day", view("ui/sevendays_award/sevendays_award_view", 4)},
-        {"ClickUnit", view("ui/sevendays_award/sevendays_award_view", 99)},
+        {"Click7Day", sevenDays(4)},
+        {"ClickUnit", sevenDays(99)},
         {"ClickFirstRechargeActivity", view("ui/first_recharge/first_recharge_activity_view", 9)},
         {"ClickFirstRechargeOnce", view("ui/first_recharge/first_recharge_once_view", 9)},
         {"ClickFirstRechargeRepeatedly", view("ui/first_recharge/first_recharge_repeatedly_view", 9)},

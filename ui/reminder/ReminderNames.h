@@ -190,6 +190,8 @@ inline constexpr const char* ShowReminder = "ServerTeamWarController.ShowReminde
 namespace SevenDayRankingProxy {
 inline constexpr const char* Owner = "SevenDayRankingProxy";
 inline constexpr const char* CanOpenFunc = "SevenDayRankingProxy.CanOpenFunc";
+inline constexpr const char* NoConfig = "SevenDayRankingProxy.NoConfig";
+inline constexpr const char* ShowReminderInMainUI = "SevenDayRankingProxy.ShowReminderInMainUI";
 }  // namespace SevenDayRankingProxy
 
 namespace SevendaysAwardProxy {

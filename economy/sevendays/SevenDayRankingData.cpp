@@ -1,0 +1,105 @@
+#include "economy/sevendays/SevenDayRankingData.h"
+
+#include <optional>
+#include <string>
+
+#include "framework/log/MDebug.h"
+#include "game/CSVCells.h"
+#include "game/ConfigCacheRegistry.h"
+#include "game/ConfigTable.h"
+
+namespace Zel::SevenDayRanking::Model {
+
+namespace {
+using Row = std::shared_ptr<const SevenDayRankingData>;
+Game::ConfigTable<SevenDayRankingData, uint32_t>& Table() {
+    static thread_local Game::ConfigTable<SevenDayRankingData, uint32_t> table(SevenDayRankingData::PATH,
+                                                                               SevenDayRankingData::KEY);
+    return table;
+}
+std::optional<std::map<uint32_t, std::vector<Row>>>& ByTimes() {
+    static thread_local std::optional<std::map<uint32_t, std::vector<Row>>> byTimes;
+    return byTimes;
+}
+}  // namespace
+
+const Game::CSVBindings<SevenDayRankingData>& SevenDayRankingData::Bindings() {
+    using R = SevenDayRankingData;
+    static const Game::CSVBindings<R> bindings = [] {
+        Game::CSVBindings<R> b = {
+            {"id", &R::id},
+            {"Day", &R::day},
+            {"servercombinetime", &R::serverMergeTimes},
+            {"Name", &R::eventNameId},
+            {"type", &R::type},
+            {"Rewardendtime", &R::endTime},
+            {"disshowrank", &R::maxDisplayRank},
+            {"showhero", &R::showHeroId},
+        };
+        for (int32_t t = 1; t <= TierCount; ++t) {
+            b.emplace_back("Rank" + std::to_string(t) + "_Reward",
+                           [t](R& r, std::string_view cell) { r.SetRankingRewardsAtRank(t, cell); });
+            b.emplace_back(
+                "Rewardlimit" + std::to_string(t),
+                [t](R& r, std::string_view cell) { r.SetRankingConditionAtRank(t, cell); }, std::string());
+        }
+        for (int32_t t = 1; t <= RankedTierCount; ++t)
+            b.emplace_back("ranklimit" + std::to_string(t),
+                           [t](R& r, std::string_view cell) { r.SetRankingRangeAtRank(t, cell); });
+        return b;
+    }();
+    return bindings;
+}
+
+void SevenDayRankingData::SetRankingRewardsAtRank(int32_t tier, std::string_view cell) {
+    rankingRewards[tier] = Game::CSVCells::ParseGameResData(cell);
+}
+
+void SevenDayRankingData::SetRankingRangeAtRank(int32_t tier, std::string_view cell) {
+    rankingRange[tier] = Game::CSVCells::Trim(cell).empty() ? 0 : Game::CSVCells::Parse<uint32_t>(cell);
+}
+
+void SevenDayRankingData::SetRankingConditionAtRank(int32_t tier, std::string_view cell) {
+    std::vector<std::string_view> parts = Game::CSVCells::Split(cell, ":");
+    if (parts.empty() || (parts.size() == 1 && Game::CSVCells::Trim(parts[0]) == "0"))
+        return;  // no condition
+    if (parts.size() < 2)
+        throw std::invalid_argument("Rewardlimit \"" + std::string(cell) + "\" needs a kind and a threshold");
+    receiveRewardCondition[tier] = {
+        static_cast<Game::EItemUseRestrict>(Game::CSVCells::Parse<uint32_t>(parts[0])),
+        Game::CSVCells::Parse<uint32_t>(parts[1])};
+}
+
+uint32_t SevenDayRankingData::RangeOf(int32_t tier) const {
+    auto it = rankingRange.find(tier);
+    return it == rankingRange.end() ? 0 : it->second;
+}
+
+void SevenDayRankingData::LoadData() {
+    if (ByTimes() && Table().Loaded())
+        return;
+    auto& byTimes = ByTimes();
+    byTimes.emplace();
+    Game::ConfigCacheRegistry::Register(&byTimes, std::string(PATH) + " by merge count",
+                                        [] { ByTimes().reset(); });
+    for (const auto& [id, row] : Table().All()) (*byTimes)[row->serverMergeTimes].push_back(row);
+}
+
+std::shared_ptr<const SevenDayRankingData> SevenDayRankingData::GetDataById(uint32_t id) {
+    LoadData();
+    return Table().Get(id);
+}
+
+const std::vector<std::shared_ptr<const SevenDayRankingData>>* SevenDayRankingData::GetDatasByMergeTimes(
+    uint32_t times) {
+    LoadData();
+    auto it = ByTimes()->find(times);
+    return it == ByTimes()->end() ? nullptr : &it->second;
+}
+
+void SevenDayRankingData::Clear() {
+    ByTimes().reset();
+    Table().Clear();
+}
+
+}  // namespace Zel::SevenDayRanking::Model

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace Engine {
+class SceneObject;
+class UILabel;
+class UIToggle;
+}  // namespace Engine
+
+namespace Zel::SevenDayRanking::View {
+
+class SevenDayRankingTemplate;
+
+// The merged servers' contest window: a tab per contest day with its name, dates, description, the first
+// placed, the player's rank and a row per reward tier with its claim button.
+class SevenDayRankingView final : public Engine::Component {
+    ZEL_COMPONENT(SevenDayRankingView)
+
+public:
+    static constexpr const char* PATH = "ui/seven_day_ranking/seven_day_ranking_view";
+    static constexpr int32_t TabCount = 7;
+    static constexpr uint32_t WordTitle = 19100001, WordTabBase = 19100901, WordNobody = 19100006;
+
+    void ClickToggle(int32_t index);
+    void ClickReceiveReward(SevenDayRankingTemplate* row);
+    void RefreshAllInfo();
+    void RefreshDayInfo(int32_t day);
+    void RealClose();
+    int32_t CurrentTabIndex() const { return mCurrentTabIndex; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void RefreshInfo();
+    void RefreshRewards();
+
+    Engine::Ref<Engine::UILabel> lbTitle, lbRanking1Name, lbTypeName, lbEventTimeRange, lbEventEndTime,
+        lbEventDescription;
+    Engine::Ref<Engine::SceneObject> lbNotRankedWord, lbEventEndWord;
+    std::vector<Engine::Ref<Engine::UIToggle>> tabs;
+    std::vector<Engine::Ref<Engine::UILabel>> lbTabs, lbMyRanking;
+    std::vector<Engine::Ref<Engine::SceneObject>> tabReminders;
+    std::vector<Engine::Ref<SevenDayRankingTemplate>> rankings;
+    int32_t mCurrentTabIndex = 0, mPrevTabIndex = 0;
+    bool m_hooked = false;
+};
+
+}  // namespace Zel::SevenDayRanking::View

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "economy/sevendays/SevenDayType.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Task.h"
+
+namespace Engine {
+class SceneObject;
+class UILabel;
+class UIToggle;
+}  // namespace Engine
+
+namespace Zel::SevendaysAward::View {
+
+class SevendaysAwardInfoView;
+class SevendaysAwardHalfSaleView;
+class SevendaysAwardRankView;
+
+// The seven-day event window: seven day buttons, up to five tabs for the selected day (three goal tabs, the
+// half-price sale, the ranking), the goal list, the two countdowns and the badges, for one event kind.
+class SevendaysAwardView final : public Engine::Component {
+    ZEL_COMPONENT(SevendaysAwardView)
+
+public:
+    static constexpr const char* PATH = "ui/sevendays_award/sevendays_award_view";
+    static constexpr uint32_t WordTitleServer = 135000028, WordTitleIndividuality = 135000029;
+    static constexpr uint32_t WordDayBase = 135000001, WordCurrentDay = 137000029;
+    static constexpr uint32_t WordCloseTitle = 135000021, WordUnactivedTitle = 135000020;
+    static constexpr uint32_t WordOver = 135000024;
+    static constexpr int32_t DayCount = 7, TabCount = 5, HalfSaleTab = 3, RankTab = 4;
+    static constexpr double CountdownStep = 0.5;
+
+    SevenDayType viewType = SevenDayType::Server;
+    void DefaultDaySelectedIndex(int32_t index) { _defaultDaySelectedIndex = index; }
+    int32_t DefaultDaySelectedIndex() const { return _defaultDaySelectedIndex; }
+    void DefaultTabSelectedIndex(int32_t index) { _defaultTabSelectedIndex = index; }
+
+    void ClickDaysToggleHandler(int32_t index);
+    void ClickTabToggleHandler(int32_t position);
+    void ClickHelpHandler();
+    void ClickRankHelp();
+    void ClickClose();
+    void RealClose();
+
+    int32_t CurrentDaySelectedIndex() const { return _currentDaySelectedIndex; }
+    int32_t CurrentTabSelectedIndex() const { return _currentTabSelectedIndex; }
+    // The goal rows now listed, by goal id.
+    const std::map<uint32_t, Engine::Ref<SevendaysAwardInfoView>>& Rows() const { return _rows; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Init();
+    void ShowDay(int32_t index);
+    void ShowTab(int32_t position);
+    void UpdateTipsIcon();
+    void CreateAwardItems(uint32_t tabId);
+    void DestroyAwardItems();
+    void UpdateCountdowns();
+    void SevendaysDataUpdate(uint32_t id);
+    void DailyRefresh();
+
+    std::vector<Engine::Ref<Engine::UIToggle>> m_dayListToggle, m_tabListToggle;
+    std::vector<Engine::Ref<Engine::UILabel>> m_daysLabels, m_tabLabels;
+    std::vector<Engine::Ref<Engine::SceneObject>> m_daysTipsIcon, m_tabTipsIcon;
+    Engine::Ref<Engine::SceneObject> m_core, m_grid, m_Template, m_scrollView, helpBtn;
+    Engine::Ref<SevendaysAwardHalfSaleView> m_halfSaleView;
+    Engine::Ref<SevendaysAwardRankView> m_rankView;
+    Engine::Ref<Engine::UILabel> unactivedTitleLabel, unactivedTimeLabel, closeTitleLabel, closeTimeLabel;
+    Engine::Ref<Engine::UILabel> currDayNum, titleLabel;
+    std::map<uint32_t, Engine::Ref<SevendaysAwardInfoView>> _rows;
+    int32_t _currentDaySelectedIndex = 0;
+    int32_t _currentTabSelectedIndex = 0;
+    int32_t _defaultDaySelectedIndex = -1;
+    int32_t _defaultTabSelectedIndex = -1;
+    bool m_started = false;
+    bool m_hooked = false;
+};
+
+}  // namespace Zel::SevendaysAward::View

@@ -1,0 +1,48 @@
+#include "economy/sevendays/SevendaysPreviewData.h"
+
+#include "economy/sevendays/SevendaysAwardProxy.h"
+#include "game/ConfigTable.h"
+
+namespace Zel::SevendaysAward::Model {
+
+namespace {
+Game::ConfigTable<SevendaysPreviewData, uint32_t>& Table() {
+    static thread_local Game::ConfigTable<SevendaysPreviewData, uint32_t> table(SevendaysPreviewData::PATH,
+                                                                                SevendaysPreviewData::KEY);
+    return table;
+}
+}  // namespace
+
+const Game::CSVBindings<SevendaysPreviewData>& SevendaysPreviewData::Bindings() {
+    using R = SevendaysPreviewData;
+    static const Game::CSVBindings<R> bindings = {
+        {"Day", &R::day},
+        {"Signreward", &R::signRewards},
+        {"Taskreward", &R::taskrewards},
+    };
+    return bindings;
+}
+
+const tsl::ordered_map<uint32_t, std::shared_ptr<const SevendaysPreviewData>>&
+SevendaysPreviewData::GetAllSevendaysPreviewData() {
+    return Table().All();
+}
+
+std::shared_ptr<const SevendaysPreviewData> SevendaysPreviewData::GetSevendaysPreviewData(
+    uint32_t sevendaysID, View::SevenDayType viewType) {
+    const SevendaysAwardProxy* proxy = SevendaysAwardProxy::Instance();
+    const int32_t index = proxy ? proxy->GetCurIndex(viewType) : 0;
+    return Table().Get(sevendaysID + 7u * static_cast<uint32_t>(index));
+}
+
+std::vector<std::shared_ptr<const SevendaysPreviewData>> SevendaysPreviewData::GetAllSevendaysAward() {
+    std::vector<std::shared_ptr<const SevendaysPreviewData>> out;
+    for (const auto& [key, row] : Table().All()) out.push_back(row);
+    return out;
+}
+
+void SevendaysPreviewData::Clear() {
+    Table().Clear();
+}
+
+}  // namespace Zel::SevendaysAward::Model

@@ -12,6 +12,7 @@
 #include "economy/lottery/RegisterLotteryComponents.h"
 #include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/shop/RegisterShopComponents.h"
+#include "economy/strongactivity/RegisterStrongActivityViews.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/EquipNewLinks.h"
 #include "features/HeroAwakeLinks.h"
@@ -51,6 +52,7 @@ void RegisterFeatureComponents() {
     Guild::RegisterGuildViews();
     Guild::Controller::RegisterGuildRaidViews();
     Activity::RegisterActivityViews();
+    StrongActivity::RegisterStrongActivityViews();
     LinkRechargeTips();
     Recharge::RegisterRechargeComponents();
     FirstRecharge::RegisterFirstRechargeComponents();

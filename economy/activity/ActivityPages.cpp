@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/ui/UIGrid.h"
 #include "game/FunctionType.h"
 #include "game/GameProxy.h"
+#include "platform/SdkBase.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
@@ -30,6 +32,22 @@ void ActivityPages::FillRewards(Engine::UIGrid* grid, const std::vector<Protocol
         icon->gameObject()->localScale({scale / 100, scale / 100, 1});
     }
     grid->Reposition();
+}
+
+bool PaymentGuard::Pass() {
+    const double now = Engine::Time::realtimeSinceStartup();
+    if (m_any && now - _time <= _interval)
+        return false;
+    m_any = true;
+    _time = now;
+    return true;
+}
+
+void ActivityPages::Recharge(PaymentGuard& guard, uint32_t shopId) {
+    if (!guard.Pass())
+        return;
+    if (Platform::SdkBase* sdk = Platform::SdkBase::Instance())
+        sdk->Recharge(shopId);
 }
 
 void ActivityPages::OpenRechargeShop() {

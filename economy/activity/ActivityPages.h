@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,22 @@ class UIGrid;
 
 namespace Zel::Activity::View {
 
+// Store purchases started by a tap go out at most once a second (real time), so a double tap pays once.
+class PaymentGuard {
+public:
+    static constexpr double _interval = 1.0;
+    // True (and the time is taken) when more than a second passed since the last accepted tap.
+    bool Pass();
+
+private:
+    double _time = 0;
+    bool m_any = false;
+};
+
 // Small steps the activity pages share.
 struct ActivityPages {
+    // Starts the platform payment of a recharge good when the guard lets the tap through.
+    static void Recharge(PaymentGuard& guard, uint32_t shopId);
     // Empties the grid, adds one reward icon per source (tip, touch and count shown) at that scale in
     // percent, and lays the grid out.
     static void FillRewards(Engine::UIGrid* grid, const std::vector<Protocol::ClientSource>& sources,

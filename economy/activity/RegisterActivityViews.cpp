@@ -15,8 +15,15 @@
 #include "economy/activity/ActivityExchangeTemplate.h"
 #include "economy/activity/ActivityFirstPayView.h"
 #include "economy/activity/ActivityFundTemplate.h"
+#include "economy/activity/ActivityMonthlyCardView.h"
 #include "economy/activity/ActivityPasswordChat.h"
 #include "economy/activity/ActivityPasswordChatTemplete.h"
+#include "economy/activity/ActivityRecommandView.h"
+#include "economy/activity/ActivitySignTemplate.h"
+#include "economy/activity/ActivitySignView.h"
+#include "economy/activity/ActivityToggleTemplate.h"
+#include "economy/activity/ActivityView.h"
+#include "economy/activity/BindKestrowView.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Zel::Activity {
@@ -41,6 +48,14 @@ void RegisterActivityViews() {
     ComponentRegistry::Register<ActivityChooseHeroView>();
     ComponentRegistry::Register<ActivityPasswordChat>();
     ComponentRegistry::Register<ActivityPasswordChatTemplete>();
+    ComponentRegistry::Register<ActivityView>();
+    ComponentRegistry::Register<ActivityToggleTemplate>();
+    ComponentRegistry::Register<BindKestrowView>();
+    ComponentRegistry::Register<ActivityMonthlyCardView>();
+    ComponentRegistry::Register<ActivitySignView>();
+    ComponentRegistry::Register<ActivitySignTemplate>();
+    ComponentRegistry::Register<ActivityRecommandView>();
+    ComponentRegistry::Register<ActivityRecommandTemplate>();
 }
 
 }  // namespace Zel::Activity

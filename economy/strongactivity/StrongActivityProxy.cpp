@@ -22,7 +22,7 @@ thread_local StrongActivityProxy* StrongActivityProxy::instance = nullptr;
 
 void StrongActivityProxy::Awake() {
     if (instance && instance != this)
-        throw std::runtime_error("StrongActivityProxy must be singleton");
+        throw std::logic_error("StrongActivityProxy must be singleton");
     instance = this;
     ActivityProxy::setStrongInfo = [] {
         if (StrongActivityProxy* self = StrongActivityProxy::Instance())
@@ -68,7 +68,7 @@ void StrongActivityProxy::SetStrongInfo() {
                                                                        row.sources.end());
     m_rewards = UI::GameResUtil::ParseGameResDataList(&sources);
     m_maxPayTimes = activity->values_size() > 0 ? static_cast<uint32_t>(activity->values_size() - 1) : 0;
-    m_activityName = GameBase::Language::Language::GetLanguageFromI18N(activity->name_l());
+    m_activityName = Activity::Model::ActivityText(activity->name_l());
     m_content = Activity::Model::ActivityFormat(row.childdesc, std::to_string(row.maxValue));
     m_lastPrice = row.getTime;
     m_newPrice = row.maxValue;

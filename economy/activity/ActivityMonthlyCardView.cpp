@@ -101,7 +101,7 @@ void ActivityMonthlyCardView::ClickReceiveBtn(const ActivityCardTemplate* card) 
             return;
         }
         if (auto goods = proxy->GetCardGoodsInfo(card->ServerIndex))
-            ActivityPages::Recharge(m_pay, goods->shopId);
+            ActivityPages::Recharge(m_pay, goods->PayShopId());
         return;
     }
     if (!status->AlreadyReceivedToday())

@@ -9,6 +9,7 @@
 #include "economy/recharge/RechargeShopType.h"
 #include "engine/device/BridgeHost.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/ui/UITable.h"
 #include "engine/ui/UIToggle.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
@@ -152,6 +153,118 @@ TEST(ActivityWindowTest, RedDotsFollowTheActivityUpdates) {
     reached.set_value(60);
     w.Update({reached});
     EXPECT_TRUE(view->RedOf(1)->activeSelf());
+}
+
+}  // namespace
+}  // namespace ActivityTest
+
+namespace ActivityTest {
+namespace {
+
+using Zel::Activity::View::ActivityCardTemplate;
+using Zel::Activity::View::ActivityMonthlyCardView;
+using Zel::Activity::View::ActivityView;
+
+// Month-card goods of the recharge shop, one per card slot given, paid with money.
+void CardGoods(ActivityWorld& w, const std::vector<uint32_t>& slots) {
+    P::LOBBY2CLIENTGlobalNtf msg;
+    msg.set_openservertime(0);
+    for (uint32_t slot : slots) {
+        P::ClientChargeShopConf* row = msg.add_shop();
+        row->set_goodsid(500 + slot);
+        row->set_shoptype(1);
+        row->set_monthcardtype(slot);
+        row->mutable_cost()->set_sourcetype(1);
+        row->mutable_cost()->set_sourceid(121);
+        row->mutable_cost()->set_sourcenum(3000);
+        row->set_status(1);
+        row->set_platformtype(0);
+        row->set_limitnumber("0");
+        row->set_starttime(Noon - 100);
+        row->set_endtime(Noon + 86400);
+        row->set_strname("14700100");
+    }
+    w.Deliver(P::LOBBY2CLIENT_GLOBAL_NTF, msg);
+}
+
+size_t Payments(uint32_t shopId) {
+    size_t n = 0;
+    for (const auto& call : Engine::BridgeHost::Get().calls())
+        n += call.args.size() == 3 && call.args[1] == "Pay" &&
+             call.args[2].find("\"shopId\":" + std::to_string(shopId)) != std::string::npos;
+    return n;
+}
+
+ActivityMonthlyCardView* CardPage(ActivityWorld& w, const P::ClientActivity& cards) {
+    w.game->SetBaseRes(EBaseResType::Level, 1);
+    w.List({cards});
+    ActivityView* view = OpenWindow(w);
+    if (!view || !view->MonthlyCardGo)
+        return nullptr;
+    return view->MonthlyCardGo->gameObject()->activeSelf() ? view->MonthlyCardGo.get() : nullptr;
+}
+
+TEST(ActivityMonthlyCardTest, CardsOfTheSlotsOnSaleSlotOneFirst) {
+    ActivityWorld w;
+    CardGoods(w, {3, 1});
+    ActivityMonthlyCardView* page = CardPage(w, Act(1, 15));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Cards().size(), 2u);
+    EXPECT_EQ(page->Cards()[0]->ServerIndex, 1u);
+    EXPECT_EQ(page->Cards()[1]->ServerIndex, 3u);
+    const auto& placed = page->tbCards->GetChildList();
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[0]->GetComponent<ActivityCardTemplate>()->ServerIndex, 1u);
+    // The day change rebuilds the cards for the same activity.
+    w.proxy->DailyRefresh();
+    ASSERT_EQ(page->Cards().size(), 2u);
+}
+
+TEST(ActivityMonthlyCardTest, ADoubleTapWithinASecondPaysOnce) {
+    ActivityWorld w;
+    CardGoods(w, {1});
+    ActivityMonthlyCardView* page = CardPage(w, Act(1, 15));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Cards().size(), 1u);
+    Engine::BridgeHost::Get().ClearCalls();
+    page->ClickReceiveBtn(page->Cards()[0].get());
+    w.Step(0.4);
+    page->ClickReceiveBtn(page->Cards()[0].get());
+    EXPECT_EQ(Payments(501), 1u);
+    w.Step(0.7);
+    page->ClickReceiveBtn(page->Cards()[0].get());
+    EXPECT_EQ(Payments(501), 2u);
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().empty());
+}
+
+TEST(ActivityMonthlyCardTest, ABoughtCardClaimsTodayOnce) {
+    struct Case {
+        const char* name;
+        uint32_t lastClaim;
+        size_t claims;
+    };
+    const Case cases[] = {{"not claimed today", Noon - 86400, 1}, {"claimed today", Noon - 60, 0}};
+    for (const Case& c : cases) {
+        ActivityWorld w;
+        CardGoods(w, {1});
+        P::ClientActivity cards = Act(7, 15);
+        P::ClientMonthCard* card = cards.add_card();
+        card->set_index(1);
+        card->set_starttime(Noon - 2 * 86400);
+        card->set_gettime(c.lastClaim);
+        ActivityMonthlyCardView* page = CardPage(w, cards);
+        ASSERT_NE(page, nullptr) << c.name;
+        ASSERT_EQ(page->Cards().size(), 1u) << c.name;
+        Engine::BridgeHost::Get().ClearCalls();
+        page->ClickReceiveBtn(page->Cards()[0].get());
+        auto sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+        ASSERT_EQ(sent.size(), c.claims) << c.name;
+        EXPECT_EQ(Payments(501), 0u) << c.name;
+        if (!sent.empty()) {
+            EXPECT_EQ(sent[0]->id(), 7u);
+            EXPECT_EQ(sent[0]->value(), 1u);  // the card slot
+        }
+    }
 }
 
 }  // namespace

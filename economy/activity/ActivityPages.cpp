@@ -1,7 +1,11 @@
 #include "economy/activity/ActivityPages.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "economy/recharge/RechargeShopGoodsInfo.h"
+#include "economy/recharge/RechargeShopProxy.h"
+#include "economy/recharge/RechargeShopType.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/UIGrid.h"
@@ -48,6 +52,25 @@ void ActivityPages::Recharge(PaymentGuard& guard, uint32_t shopId) {
         return;
     if (Platform::SdkBase* sdk = Platform::SdkBase::Instance())
         sdk->Recharge(shopId);
+}
+
+std::string ActivityPages::PriceText(const Recharge::Model::RechargeShopGoodsInfo& goods) {
+    const uint64_t price = Recharge::Model::RechargeShopProxy::GetCurrentPrice(goods, 1);
+    return PriceText(static_cast<uint32_t>(std::min<uint64_t>(price, UINT32_MAX)));
+}
+
+bool ActivityPages::YuanChannel() {
+    return UI::GameResUtil::ProcessPriceUnitDisplay() == "currency_rmb";
+}
+
+std::shared_ptr<Recharge::Model::RechargeShopGoodsInfo> ActivityPages::ActivityGoods(uint32_t goodsId) {
+    const Recharge::Model::RechargeShopProxy* shop = Recharge::Model::RechargeShopProxy::Instance();
+    if (!shop || goodsId == 0)
+        return nullptr;
+    for (const auto& goods : shop->GetGoodsInfos(Recharge::Model::RechargeShopType::RechargeActivity))
+        if (goods && goods->goodsId == goodsId)
+            return goods;
+    return nullptr;
 }
 
 void ActivityPages::OpenRechargeShop() {

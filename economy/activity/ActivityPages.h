@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@ namespace Engine {
 class SceneObject;
 class UIGrid;
 }  // namespace Engine
+
+namespace Zel::Recharge::Model {
+class RechargeShopGoodsInfo;
+}
 
 namespace Zel::Activity::View {
 
@@ -37,6 +42,12 @@ struct ActivityPages {
     static void OpenRechargeShop();
     // Hundredths of a currency unit as shown: whole units for a multiple of 100, else two decimals.
     static std::string PriceText(uint32_t hundredths);
+    // The money price of a recharge good as shown.
+    static std::string PriceText(const Recharge::Model::RechargeShopGoodsInfo& goods);
+    // Whether the edition's prices are in yuan (the first of an activity's pair of goods ids).
+    static bool YuanChannel();
+    // The recharge-activity good (recharge-shop type 6) of a goods id, or null.
+    static std::shared_ptr<Recharge::Model::RechargeShopGoodsInfo> ActivityGoods(uint32_t goodsId);
 };
 
 }  // namespace Zel::Activity::View

@@ -17,9 +17,13 @@
 #include "economy/activity/ActivityFirstPayView.h"
 #include "economy/activity/ActivityFundTemplate.h"
 #include "economy/activity/ActivityFundView.h"
+#include "economy/activity/ActivityGuildGiftView.h"
 #include "economy/activity/ActivityMonthlyCardView.h"
+#include "economy/activity/ActivityNewFirstRechargeRewardView.h"
 #include "economy/activity/ActivityPasswordChat.h"
 #include "economy/activity/ActivityPasswordChatTemplete.h"
+#include "economy/activity/ActivityPasswordView.h"
+#include "economy/activity/ActivityPowerView.h"
 #include "economy/activity/ActivityRecommandView.h"
 #include "economy/activity/ActivitySaleTemplate.h"
 #include "economy/activity/ActivitySignTemplate.h"
@@ -57,6 +61,13 @@ void RegisterActivityViews() {
     ComponentRegistry::Register<BindKestrowView>();
     ComponentRegistry::Register<ActivityMonthlyCardView>();
     ComponentRegistry::Register<ActivityFundView>();
+    ComponentRegistry::Register<ActivityPowerView>();
+    ComponentRegistry::Register<ActivityPowerItem>();
+    ComponentRegistry::Register<ActivityGuildGiftView>();
+    ComponentRegistry::Register<ActivityPasswordView>();
+    ComponentRegistry::Register<ActivityGiftView>();
+    ComponentRegistry::Register<ActivityNewFirstRechargeRewardView>();
+    ComponentRegistry::Register<ActivityNewFirstRechargeRewardTabTemplate>();
     ComponentRegistry::Register<ActivityChooseView>();
     ComponentRegistry::Register<ActivityChooseItem>();
     ComponentRegistry::Register<ActivitySaleTemplate>();

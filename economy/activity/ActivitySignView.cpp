@@ -142,6 +142,7 @@ void ActivitySignView::BuildRows(Kind kind) {
     m_template->SetActive(true);
     for (const Model::ClientData& row : first) {
         Engine::SceneObject* copy = Engine::SceneObject::Instantiate(m_template.get(), m_grid->gameObject());
+        copy->name("day" + std::to_string(row.i));
         copy->localPosition({0, 0, 0});
         copy->localScale({1, 1, 1});
         if (auto* t = copy->GetComponent<ActivitySignTemplate>())

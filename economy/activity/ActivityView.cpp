@@ -150,6 +150,8 @@ void ActivityView::ShowToggle() {
     ActivityToggleTemplate* firstPseudo = nullptr;
     for (const Model::ActivityTab& tab : list.tabs) {
         Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, m_grid->gameObject());
+        // Named by what it shows, so that a script can press a tab.
+        copy->name("tab" + std::to_string(tab.IsPseudo() ? tab.activityType : tab.clientAcivityID));
         copy->SetActive(true);
         copy->localPosition({0, 0, 0});
         copy->localScale({1, 1, 1});

@@ -219,6 +219,10 @@ void ActivityView::SelectTab(ActivityToggleTemplate* tab) {
         tab->toggle->Set(true, true);
 }
 
+ActivityBaseView* ActivityView::activityBaseView() const {
+    return m_activityBaseView.get();
+}
+
 Engine::SceneObject* ActivityView::RedOf(uint32_t activityId) const {
     auto it = m_redChipSpr.find(activityId);
     return it == m_redChipSpr.end() ? nullptr : it->second.get();

@@ -57,7 +57,7 @@ public:
     // What a test or the console reads: the tabs built, in order, and the page shown.
     const std::vector<Engine::Ref<ActivityToggleTemplate>>& Tabs() const { return m_tabs; }
     int64_t currShowType() const { return m_currShowType; }
-    ActivityBaseView* activityBaseView() const { return m_activityBaseView.get(); }
+    ActivityBaseView* activityBaseView() const;
     // The red dot of an activity's tab, or of a pseudo tab by its type.
     Engine::SceneObject* RedOf(uint32_t activityId) const;
     Engine::SceneObject* PseudoRedOf(Model::EPseudoActivityType type) const;

@@ -27,6 +27,7 @@
 #include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/sevendays/RegisterSevendaysComponents.h"
 #include "economy/shop/ShopController.h"
+#include "economy/strongactivity/StrongActivityProxy.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -201,6 +202,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::Mail::AddMailComponents(root);
         root->AddComponent<Zel::Guild::Model::GuildRaidProxy>();
         Zel::Activity::Controller::AddActivityComponents(root);
+        Zel::StrongActivity::Model::AddStrongActivityComponents(root);
         Zel::Lottery::Controller::AddLotteryComponents(root);
         Zel::Shop::Controller::AddShopComponents(root);
         Zel::Recharge::AddRechargeComponents(root);

@@ -16,6 +16,7 @@
 #include "economy/regression/RegisterRegressionComponents.h"
 #include "economy/sevendays/RegisterSevendaysComponents.h"
 #include "economy/shop/RegisterShopComponents.h"
+#include "economy/strongactivity/RegisterStrongActivityViews.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/EquipNewLinks.h"
 #include "features/HeroAwakeLinks.h"
@@ -57,6 +58,7 @@ void RegisterFeatureComponents() {
     Guild::RegisterGuildViews();
     Guild::Controller::RegisterGuildRaidViews();
     Activity::RegisterActivityViews();
+    StrongActivity::RegisterStrongActivityViews();
     LinkRechargeTips();
     Recharge::RegisterRechargeComponents();
     FirstRecharge::RegisterFirstRechargeComponents();

@@ -52,6 +52,9 @@ public:
     std::string platformUserId;
     bool isGotEmailReward = false;
     bool isGotAccountReward = false;
+    // Whether the platform account and the e-mail are bound to this game account.
+    bool isKestrowBound = false;
+    bool isEmailBound = false;
     // The voucher balance of one app-store channel edition; quorvatIconAction is raised when it is set.
     std::string Quorvat_Diamond;
     Engine::Event<> quorvatIconAction;

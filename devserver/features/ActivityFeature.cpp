@@ -1,5 +1,6 @@
 #include "devserver/features/ActivityFeature.h"
 
+#include <algorithm>
 #include <ctime>
 #include <stdexcept>
 
@@ -16,6 +17,13 @@ namespace P = Zel::Protocol;
 namespace {
 constexpr uint32_t kItem = 2;
 constexpr uint32_t kLottery = 39;
+constexpr uint32_t kFund = 9;
+constexpr uint32_t kMonthCard = 15;
+
+// The server day of a second (days since the epoch, the dev server's zone being UTC).
+int64_t DayOf(int64_t seconds) {
+    return seconds / 86400;
+}
 
 uint32_t Number(const nlohmann::json& j, const std::string& what) {
     return DataNumber(j, "activities", what);
@@ -105,6 +113,22 @@ void ActivityFeature::Configure(const nlohmann::json& data) {
     m_activities.clear();
     m_accounts.clear();
     m_auctionBought.clear();
+    m_cardDaily.clear();
+    if (data.contains("activityPay")) {
+        const nlohmann::json& pay = data.at("activityPay");
+        if (!pay.is_object())
+            throw std::runtime_error("activities: activityPay wants an object");
+        m_rebateDiamonds =
+            pay.contains("rebateDiamonds") ? Number(pay.at("rebateDiamonds"), "rebateDiamonds") : 0;
+        m_cardDays = pay.contains("cardDays") ? Number(pay.at("cardDays"), "cardDays") : 30;
+        if (pay.contains("cardDaily")) {
+            google::protobuf::RepeatedPtrField<P::SourceList> lists;
+            const nlohmann::json wrapped = {{"cardDaily", nlohmann::json::array({pay.at("cardDaily")})}};
+            SourceLists(wrapped, "cardDaily", &lists);
+            if (!lists.empty())
+                m_cardDaily.assign(lists[0].source().begin(), lists[0].source().end());
+        }
+    }
     if (!data.contains("activities"))
         return;
     const nlohmann::json& list = data.at("activities");
@@ -132,12 +156,9 @@ bool ActivityFeature::OnRequest(DevAccount& account, const FrameServer::Frame& f
         case P::CLIENT2LOBBY_GETACTIVITYREWARD_REQ:
             Reward(account, frame, reply);
             return true;
-        case P::CLIENT2LOBBY_BUYREBATE_REQ: {
-            P::LOBBY2CLIENT_BuyRebate_Ret ret;
-            ret.set_ret(0);
-            reply(GameFrame(P::LOBBY2CLIENT_BUYREBATE_RET, ret));
+        case P::CLIENT2LOBBY_BUYREBATE_REQ:
+            BuyRebate(account, reply);
             return true;
-        }
         case P::CLIENT2LOBBY_GET_LIST_SELF:
             AuctionList(account, reply);
             return true;
@@ -158,6 +179,10 @@ void ActivityFeature::Reward(DevAccount& account, const FrameServer::Frame& fram
     for (auto& a : Of(account))
         if (a.id() == req.id())
             act = &a;
+    if (act && act->actype() == kMonthCard) {
+        CardClaim(account, *act, req.value(), reply);
+        return;
+    }
     const int row = static_cast<int>(req.value());
     if (!act || row >= act->values_size()) {
         ret.set_ret(kNoSuchRow);
@@ -252,6 +277,123 @@ void ActivityFeature::AuctionBuy(DevAccount& account, const FrameServer::Frame& 
         }
     }
     reply(GameFrame(P::LOBBY2CLIENT_BUY_AUCTION_SELF, ret));
+}
+
+void ActivityFeature::Push(const P::ClientActivity& changed, const Reply& reply) const {
+    P::LOBBY2CLIENT_UpdateActivityData_Ntf ntf;
+    *ntf.add_acts() = changed;
+    reply(GameFrame(P::LOBBY2CLIENT_UPDATEACTIVITYDATA_NTF, ntf));
+}
+
+void ActivityFeature::BuyRebate(DevAccount& account, const Reply& reply) {
+    P::LOBBY2CLIENT_BuyRebate_Ret ret;
+    P::ClientActivity* fund = nullptr;
+    for (auto& a : Of(account))
+        if (a.actype() == kFund) {
+            fund = &a;
+            break;
+        }
+    if (!fund)
+        ret.set_ret(kNoSuchRow);
+    else if (fund->value() != 0)
+        ret.set_ret(kBought);
+    else if (account.character.diamonds < m_rebateDiamonds)
+        ret.set_ret(kNoMoney);
+    else
+        ret.set_ret(0);
+    if (ret.ret() == 0) {
+        account.character.diamonds -= m_rebateDiamonds;
+        fund->set_value(1);
+        // Everyone's welfare counts this buyer.
+        if (fund->everydonevalues_size() == 0)
+            fund->add_everydonevalues(0);
+        fund->set_everydonevalues(0, fund->everydonevalues(0) + 1);
+        reply(BaseInfoUpdate({{P::CoinType_Diamonds, account.character.diamonds}}));
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_BUYREBATE_RET, ret));
+    if (ret.ret() == 0) {
+        P::ClientActivity changed;
+        changed.set_id(fund->id());
+        changed.set_value(fund->value());
+        *changed.mutable_everydonevalues() = fund->everydonevalues();
+        Push(changed, reply);
+    }
+    if (event)
+        event("activity fund bought -> " + std::to_string(ret.ret()));
+}
+
+void ActivityFeature::Paid(DevAccount& account, uint32_t shopId, uint32_t monthCard, const Reply& reply) {
+    if (monthCard < 1 || monthCard > 3)
+        return;
+    P::ClientActivity* cards = nullptr;
+    for (auto& a : Of(account))
+        if (a.actype() == kMonthCard)
+            cards = &a;
+    if (!cards) {
+        if (event)
+            event("activity: month card " + std::to_string(monthCard) + " paid without a card activity");
+        return;
+    }
+    const int64_t now = NowSeconds();
+    P::ClientMonthCard* card = nullptr;
+    for (auto& c : *cards->mutable_card())
+        if (c.index() == monthCard)
+            card = &c;
+    if (!card) {
+        card = cards->add_card();
+        card->set_index(monthCard);
+        card->set_gettime(0);
+    }
+    // A running card is renewed from now; the days counted are the card's.
+    card->set_starttime(static_cast<uint32_t>(now));
+    P::ClientActivity changed;
+    changed.set_id(cards->id());
+    *changed.mutable_card() = cards->card();
+    Push(changed, reply);
+    if (event)
+        event("activity: month card " + std::to_string(monthCard) + " bought with goods " +
+              std::to_string(shopId));
+}
+
+void ActivityFeature::CardClaim(DevAccount& account, P::ClientActivity& act, uint32_t slot,
+                                const Reply& reply) {
+    P::LOBBY2CLIENT_GetActivityReward_Ret ret;
+    P::ClientMonthCard* card = nullptr;
+    for (auto& c : *act.mutable_card())
+        if (c.index() == slot)
+            card = &c;
+    const int64_t now = NowSeconds();
+    if (!card || DayOf(now) - DayOf(card->starttime()) >= m_cardDays)
+        ret.set_ret(kNoSuchRow);
+    else if (card->gettime() != 0 && DayOf(card->gettime()) == DayOf(now))
+        ret.set_ret(kAlreadyGot);
+    else
+        ret.set_ret(0);
+    std::vector<std::pair<uint32_t, uint32_t>> items;
+    if (ret.ret() == 0) {
+        card->set_gettime(static_cast<uint32_t>(now));
+        uint64_t diamonds = account.character.diamonds;
+        for (const P::ClientSource& s : m_cardDaily) {
+            *ret.add_sources() = s;
+            if (s.sourcetype() == kItem)
+                items.emplace_back(s.sourceid(), s.sourcenum());
+            else if (s.sourcetype() == 1 && s.sourceid() == 104)
+                diamonds += s.sourcenum();
+        }
+        account.character.diamonds = static_cast<uint32_t>(std::min<uint64_t>(diamonds, UINT32_MAX));
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_GETACTIVITYREWARD_RET, ret));
+    if (ret.ret() != 0)
+        return;
+    reply(BaseInfoUpdate({{P::CoinType_Diamonds, account.character.diamonds}}));
+    if (!items.empty())
+        reply(ItemsFeature::Grant(account, items));
+    P::ClientActivity changed;
+    changed.set_id(act.id());
+    *changed.mutable_card() = act.card();
+    Push(changed, reply);
+    if (event)
+        event("activity " + std::to_string(act.id()) + " card " + std::to_string(slot) + " claimed");
 }
 
 }  // namespace Zel::DevServer

@@ -43,10 +43,17 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<ItemsFeature>());
     features.push_back(std::make_unique<GuildFeature>());
     features.push_back(std::make_unique<GuildRaidFeature>());
-    features.push_back(std::make_unique<RechargeFeature>());
+    auto recharge = std::make_unique<RechargeFeature>();
+    auto activity = std::make_unique<ActivityFeature>();
+    // A month card is paid as a recharge; the activity then holds the card.
+    recharge->paid = [card = activity.get()](DevAccount& account, uint32_t shopId, uint32_t monthCard,
+                                             const DevFeature::Reply& reply) {
+        card->Paid(account, shopId, monthCard, reply);
+    };
+    features.push_back(std::move(recharge));
     features.push_back(std::make_unique<WelfareFeature>());
     features.push_back(std::make_unique<RegressionFeature>());
-    features.push_back(std::make_unique<ActivityFeature>());
+    features.push_back(std::move(activity));
     features.push_back(std::make_unique<ChatFeature>());
     features.push_back(std::make_unique<BonusFeature>());
     features.push_back(std::make_unique<RaidFeature>());

@@ -62,6 +62,7 @@ void RechargeFeature::Configure(const nlohmann::json& data) {
             goods.start = g.contains("start") ? Number(g.at("start"), "start") : 0;
             goods.end = g.contains("end") ? Number(g.at("end"), "end") : 0;
             goods.platform = g.contains("platform") ? Number(g.at("platform"), "platform") : 0;
+            goods.monthCard = g.contains("monthCard") ? Number(g.at("monthCard"), "monthCard") : 0;
             m_goods.push_back(goods);
         }
     }
@@ -121,6 +122,8 @@ void RechargeFeature::AddToLoginBundle(const DevAccount&, const Reply& reply) {
         Fill(row->mutable_cost(), goods.price.type, goods.price.id, goods.price.count);
         row->set_status(1);
         row->set_platformtype(goods.platform);
+        if (goods.monthCard != 0)
+            row->set_monthcardtype(goods.monthCard);
         row->set_limitnumber(goods.limit);
         row->set_limittype(1);
         row->set_prizefloat(goods.priceAdd);
@@ -284,6 +287,8 @@ bool RechargeFeature::OnPayment(DevAccount& account, uint32_t shopId, const Repl
     reply(GameFrame(P::LOBBY2CLIENT_RECHARGE_NTF, notice));
     if (event)
         event(what + " credited: " + std::to_string(dollar) + " diamonds, bought " + std::to_string(already));
+    if (paid)
+        paid(account, goods->id, goods->monthCard, reply);
     return true;
 }
 

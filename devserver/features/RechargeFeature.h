@@ -19,7 +19,7 @@ namespace Zel::DevServer {
 //   "vipExp": [VIP exp needed for each level from 1] (config/vip's BuyDiamondVal).
 // Money goods (price [1, 121, cents]) are paid through the platform: a reported payment credits what the
 // goods gives, adds the diamonds bought to the VIP exp (raising the VIP level) and sends the recharge notice.
-// The continued first recharge's tier choice is answered too.
+// The continued first recharge's tier choice is answered too. "monthCard": the card slot (1-3) a goods sells, if any.
 class RechargeFeature final : public DevFeature {
 public:
     static constexpr uint32_t kSoldOut = 10610018;
@@ -31,13 +31,16 @@ public:
     void AddToCharInfo(const DevAccount& account, Protocol::LOBBY2CLIENT_CharInfo& info) override;
     void AddToLoginBundle(const DevAccount& account, const Reply& reply) override;
     bool OnPayment(DevAccount& account, uint32_t shopId, const Reply& reply) override;
+    // Told of every payment credited, after its recharge notice, with the card slot the goods sells (0:
+    // none), for what the goods buys elsewhere.
+    std::function<void(DevAccount& account, uint32_t shopId, uint32_t monthCard, const Reply& reply)> paid;
 
 private:
     struct Source {
         uint32_t type = 0, id = 0, count = 0;
     };
     struct Goods {
-        uint32_t id = 0, type = 0, name = 0, priceAdd = 0, platform = 0;
+        uint32_t id = 0, type = 0, name = 0, priceAdd = 0, platform = 0, monthCard = 0;
         Source price;
         std::vector<Source> gives;
         std::string limit = "0";

@@ -9,7 +9,9 @@
 #include "framework/log/MDebug.h"
 #include "framework/net/CommandName.h"
 #include "game/EActivityType.h"
+#include "game/FunctionType.h"
 #include "game/GameController.h"
+#include "game/GameProxy.h"
 #include "items/rewards/GetAwardController.h"
 #include "platform/SdkBase.h"
 #include "protocol/proto/activity.pb.h"
@@ -86,6 +88,29 @@ void ActivityController::Start() {
         if (ActivityController* controller = Instance())
             controller->RequestAcvityData(0, values);
     };
+    // The activity window's kinds by function; a value names an activity type to preselect.
+    if (Game::GameProxy* game = Game::GameProxy::Instance()) {
+        using F = Game::FunctionType;
+        using K = Game::EActivityViewType;
+        const std::pair<F, K> kinds[] = {{F::Activity, K::Activity},
+                                         {F::ActivityWelfare, K::Welfare},
+                                         {F::CardQuick, K::Welfare},
+                                         {F::ActivityTurnTable, K::TurnTable},
+                                         {F::ActivityJiJin, K::JiJin}};
+        for (const auto& [function, kind] : kinds)
+            game->RegisterFunctionWindow(function, [function, kind](uint64_t value) {
+                ActivityController* controller = Instance();
+                if (!controller || !Proxy())
+                    return;
+                Proxy()->ActivityViewType(kind);
+                std::vector<std::any> values;
+                if (function == Game::FunctionType::CardQuick)
+                    values.emplace_back(15);
+                else if (value != 0)
+                    values.emplace_back(static_cast<int32_t>(value));
+                controller->RequestAcvityData(0, values);
+            });
+    }
 }
 
 void ActivityController::OnDestroy() {
@@ -102,6 +127,8 @@ void ActivityController::RequestAcvityData(int32_t /*isOpen*/, const std::vector
         OpenActivityView(values);
         return;
     }
+    // The window opens when the list arrives.
+    m_pendingOpen = values;
     P::CLIENT2LOBBY_GetActivityData_Req req;
     Game::GameController::SendProtocol(req);
 }
@@ -290,6 +317,11 @@ bool ActivityController::GetActivityDataRet(Observers::INotification* n) {
         return true;
     }
     Proxy()->SetClientActivity(ToVector(msg->acts()));
+    if (m_pendingOpen) {
+        const std::vector<std::any> values = std::move(*m_pendingOpen);
+        m_pendingOpen.reset();
+        OpenActivityView(values);
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,7 @@ private:
     static const std::vector<Route>& Routes();
 
     Observers::RouteTable _routes;
+    std::optional<std::vector<std::any>> m_pendingOpen;  // a window asked for before the list came
     std::vector<Game::GameResData> curCountryHeroList;
 };
 

@@ -1,11 +1,17 @@
 #include "economy/activity/ActivityPages.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "economy/recharge/RechargeShopGoodsInfo.h"
+#include "economy/recharge/RechargeShopProxy.h"
+#include "economy/recharge/RechargeShopType.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/ui/UIGrid.h"
 #include "game/FunctionType.h"
 #include "game/GameProxy.h"
+#include "platform/SdkBase.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
@@ -30,6 +36,41 @@ void ActivityPages::FillRewards(Engine::UIGrid* grid, const std::vector<Protocol
         icon->gameObject()->localScale({scale / 100, scale / 100, 1});
     }
     grid->Reposition();
+}
+
+bool PaymentGuard::Pass() {
+    const double now = Engine::Time::realtimeSinceStartup();
+    if (m_any && now - _time <= _interval)
+        return false;
+    m_any = true;
+    _time = now;
+    return true;
+}
+
+void ActivityPages::Recharge(PaymentGuard& guard, uint32_t shopId) {
+    if (!guard.Pass())
+        return;
+    if (Platform::SdkBase* sdk = Platform::SdkBase::Instance())
+        sdk->Recharge(shopId);
+}
+
+std::string ActivityPages::PriceText(const Recharge::Model::RechargeShopGoodsInfo& goods) {
+    const uint64_t price = Recharge::Model::RechargeShopProxy::GetCurrentPrice(goods, 1);
+    return PriceText(static_cast<uint32_t>(std::min<uint64_t>(price, UINT32_MAX)));
+}
+
+bool ActivityPages::YuanChannel() {
+    return UI::GameResUtil::ProcessPriceUnitDisplay() == "currency_rmb";
+}
+
+std::shared_ptr<Recharge::Model::RechargeShopGoodsInfo> ActivityPages::ActivityGoods(uint32_t goodsId) {
+    const Recharge::Model::RechargeShopProxy* shop = Recharge::Model::RechargeShopProxy::Instance();
+    if (!shop || goodsId == 0)
+        return nullptr;
+    for (const auto& goods : shop->GetGoodsInfos(Recharge::Model::RechargeShopType::RechargeActivity))
+        if (goods && goods->goodsId == goodsId)
+            return goods;
+    return nullptr;
 }
 
 void ActivityPages::OpenRechargeShop() {

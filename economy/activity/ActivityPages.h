@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,10 +12,28 @@ class SceneObject;
 class UIGrid;
 }  // namespace Engine
 
+namespace Zel::Recharge::Model {
+class RechargeShopGoodsInfo;
+}
+
 namespace Zel::Activity::View {
+
+// Store purchases started by a tap go out at most once a second (real time), so a double tap pays once.
+class PaymentGuard {
+public:
+    static constexpr double _interval = 1.0;
+    // True (and the time is taken) when more than a second passed since the last accepted tap.
+    bool Pass();
+
+private:
+    double _time = 0;
+    bool m_any = false;
+};
 
 // Small steps the activity pages share.
 struct ActivityPages {
+    // Starts the platform payment of a recharge good when the guard lets the tap through.
+    static void Recharge(PaymentGuard& guard, uint32_t shopId);
     // Empties the grid, adds one reward icon per source (tip, touch and count shown) at that scale in
     // percent, and lays the grid out.
     static void FillRewards(Engine::UIGrid* grid, const std::vector<Protocol::ClientSource>& sources,
@@ -22,6 +42,12 @@ struct ActivityPages {
     static void OpenRechargeShop();
     // Hundredths of a currency unit as shown: whole units for a multiple of 100, else two decimals.
     static std::string PriceText(uint32_t hundredths);
+    // The money price of a recharge good as shown.
+    static std::string PriceText(const Recharge::Model::RechargeShopGoodsInfo& goods);
+    // Whether the edition's prices are in yuan (the first of an activity's pair of goods ids).
+    static bool YuanChannel();
+    // The recharge-activity good (recharge-shop type 6) of a goods id, or null.
+    static std::shared_ptr<Recharge::Model::RechargeShopGoodsInfo> ActivityGoods(uint32_t goodsId);
 };
 
 }  // namespace Zel::Activity::View

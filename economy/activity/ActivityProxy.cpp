@@ -6,6 +6,7 @@
 
 #include "economy/activity/ActivityLotteryInfo.h"
 #include "economy/activity/ActivityShopDiscountInfo.h"
+#include "economy/activity/ActivityTabs.h"
 #include "economy/activity/ClientData.h"
 #include "economy/lottery/LotteryProxy.h"
 #include "economy/recharge/RechargeShopProxy.h"
@@ -321,24 +322,8 @@ void ActivityProxy::SetValidClientActivityDic(EActivityViewType viewType) {
 }
 
 int32_t ActivityProxy::GetRealValidClientActivityCount() {
-    int32_t count = 0;
-    Game::GameProxy* game = Game::GameProxy::Instance();
-    if (curViewType == EActivityViewType::Welfare && game)
-        for (uint32_t f : {3u, 119u, 211u})
-            if (game->FunctionIsOpen(static_cast<Game::FunctionType>(f), false))
-                ++count;
-    for (const ClientActivityPtr& ca : CurValidClientActivityList()) {
-        const uint32_t t = ca->actype();
-        if (t == 30 || t == 14 || t == 69)
-            continue;
-        if (t == 9 && !(game && game->ShowVip()))
-            continue;
-        if (t == 36 && ca->value() != 0)
-            continue;
-        if (t != 2 && t != 8 && t != 19)
-            ++count;
-    }
-    return count;
+    // Counted from the tabs the window builds, so the count and the window never disagree.
+    return static_cast<int32_t>(ActivityTabList::Build(*this).Count());
 }
 
 std::shared_ptr<IClientActivityInfo> ActivityProxy::GetClientActivityInfo(uint32_t id) const {

@@ -25,6 +25,7 @@ class RechargeShopGoodsInfo;
 namespace Zel::Activity::Model {
 
 class ClientData;
+class LevelPackData;
 
 // The fund kinds of the fund activity.
 enum class ActivityFundType : uint32_t {
@@ -71,7 +72,7 @@ public:
     // Seams to the models of later pieces, installed by them; without them the model does without.
     static thread_local std::function<void()> setStrongInfo;                            // paid packs
     static thread_local std::function<void(uint32_t mul, uint32_t time)> setSacrifice;  // sacrifice event
-    // Whether the k-th pack of the level-pack table can still be bought; none: no pack can.
+    // Whether the k-th pack of the level-pack table can still be bought; none: the activity shop says.
     static thread_local std::function<bool(size_t k)> levelPackCanBuy;
 
     // --- list and lookups
@@ -107,6 +108,9 @@ public:
     bool CanEat(const Protocol::ClientActivity& act) const;
     bool CanShowReminder(ActivityFundType fundType, const Protocol::ClientActivity& act) const;
     bool CanShowCd(uint32_t endTime) const;
+    // A level pack can be bought while one of its goods has some left in the activity shop.
+    bool LevelPackCanBuy(const LevelPackData& pack) const;
+    bool LevelPackCanBuy(size_t k) const;
     // Units of a sale row the player can still buy, and of an exchange row he can still take. Both are
     // bounded by the row's limit left, which is 0 (never a wrapped huge number) when more was taken.
     uint32_t GetSaleRealTotalLeftCount(uint32_t cost, const ClientData* row) const;

@@ -4,6 +4,9 @@
 
 #include "economy/activity/ActivityProxy.h"
 #include "economy/activity/ClientData.h"
+#include "economy/activity/LevelPackData.h"
+#include "economy/shop/GoodsInfo.h"
+#include "economy/shop/ShopProxy.h"
 #include "economy/welfare/SignInProxy.h"
 #include "framework/log/MDebug.h"
 #include "game/EActivityType.h"
@@ -119,8 +122,7 @@ bool ActivityProxy::IsReachAndGot(const Protocol::ClientActivity& data, uint32_t
         }
         case 47:
             for (int k = 0; k < data.everydonevalues_size(); ++k)
-                if (Now() < int64_t{data.everydonevalues(k)} && levelPackCanBuy &&
-                    levelPackCanBuy(static_cast<size_t>(k)))
+                if (Now() < int64_t{data.everydonevalues(k)} && LevelPackCanBuy(static_cast<size_t>(k)))
                     return true;
             return false;
         default:
@@ -355,6 +357,24 @@ uint32_t ActivityProxy::GetEveryDayRechargeTarget(const Protocol::ClientActivity
     if (!ca || ca->rewards_size() == 0 || !HasWeekRows(*ca))
         return 0;
     return ca->values(ServerWeekDay());
+}
+
+bool ActivityProxy::LevelPackCanBuy(const LevelPackData& pack) const {
+    const Shop::Model::ShopProxy* shops = Shop::Model::ShopProxy::Instance();
+    if (!shops)
+        return false;
+    for (uint32_t goodsId : pack.GoodsIds())
+        if (const Shop::Model::GoodsInfo* goods = shops->GetActivityShopGoodsInfo(goodsId);
+            goods && goods->remainCanBuyNum > 0)
+            return true;
+    return false;
+}
+
+bool ActivityProxy::LevelPackCanBuy(size_t k) const {
+    if (levelPackCanBuy)
+        return levelPackCanBuy(k);
+    const auto pack = LevelPackData::GetLevelPackDataAt(k);
+    return pack && LevelPackCanBuy(*pack);
 }
 
 }  // namespace Zel::Activity::Model

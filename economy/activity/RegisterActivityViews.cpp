@@ -4,6 +4,7 @@
 #include "economy/activity/ActivityCardTemplate.h"
 #include "economy/activity/ActivityChallangeView.h"
 #include "economy/activity/ActivityChooseHeroView.h"
+#include "economy/activity/ActivityChooseView.h"
 #include "economy/activity/ActivityCommonDescriptionOnlyView.h"
 #include "economy/activity/ActivityEverDayBuyTemplate.h"
 #include "economy/activity/ActivityEverDayBuyView.h"
@@ -15,8 +16,22 @@
 #include "economy/activity/ActivityExchangeTemplate.h"
 #include "economy/activity/ActivityFirstPayView.h"
 #include "economy/activity/ActivityFundTemplate.h"
+#include "economy/activity/ActivityFundView.h"
+#include "economy/activity/ActivityGuildGiftView.h"
+#include "economy/activity/ActivityMonthlyCardView.h"
+#include "economy/activity/ActivityNewFirstRechargeRewardView.h"
 #include "economy/activity/ActivityPasswordChat.h"
 #include "economy/activity/ActivityPasswordChatTemplete.h"
+#include "economy/activity/ActivityPasswordView.h"
+#include "economy/activity/ActivityPowerView.h"
+#include "economy/activity/ActivityRecommandView.h"
+#include "economy/activity/ActivitySaleTemplate.h"
+#include "economy/activity/ActivitySignTemplate.h"
+#include "economy/activity/ActivitySignView.h"
+#include "economy/activity/ActivityTargetTimesTemplate.h"
+#include "economy/activity/ActivityToggleTemplate.h"
+#include "economy/activity/ActivityView.h"
+#include "economy/activity/BindKestrowView.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Zel::Activity {
@@ -41,6 +56,26 @@ void RegisterActivityViews() {
     ComponentRegistry::Register<ActivityChooseHeroView>();
     ComponentRegistry::Register<ActivityPasswordChat>();
     ComponentRegistry::Register<ActivityPasswordChatTemplete>();
+    ComponentRegistry::Register<ActivityView>();
+    ComponentRegistry::Register<ActivityToggleTemplate>();
+    ComponentRegistry::Register<BindKestrowView>();
+    ComponentRegistry::Register<ActivityMonthlyCardView>();
+    ComponentRegistry::Register<ActivityFundView>();
+    ComponentRegistry::Register<ActivityPowerView>();
+    ComponentRegistry::Register<ActivityPowerItem>();
+    ComponentRegistry::Register<ActivityGuildGiftView>();
+    ComponentRegistry::Register<ActivityPasswordView>();
+    ComponentRegistry::Register<ActivityGiftView>();
+    ComponentRegistry::Register<ActivityNewFirstRechargeRewardView>();
+    ComponentRegistry::Register<ActivityNewFirstRechargeRewardTabTemplate>();
+    ComponentRegistry::Register<ActivityChooseView>();
+    ComponentRegistry::Register<ActivityChooseItem>();
+    ComponentRegistry::Register<ActivitySaleTemplate>();
+    ComponentRegistry::Register<ActivityTargetTimesTemplate>();
+    ComponentRegistry::Register<ActivitySignView>();
+    ComponentRegistry::Register<ActivitySignTemplate>();
+    ComponentRegistry::Register<ActivityRecommandView>();
+    ComponentRegistry::Register<ActivityRecommandTemplate>();
 }
 
 }  // namespace Zel::Activity

@@ -38,6 +38,8 @@ public:
     // The bonus of a doubled goods: the first content's count × (bonusRate − 100) / 100; 0 when not doubled
     // or when the rate is not above 100.
     uint32_t BonusDiamond() const;
+    // The id a payment names: the shop id once the counters came, the goods id before.
+    uint32_t PayShopId() const { return shopId != 0 ? shopId : goodsId; }
 
     // The shop id the counters gave, else the configuration's goods id (the same number).
     uint32_t ShopId() const { return shopId != 0 ? shopId : goodsId; }

@@ -29,6 +29,9 @@ public:
     // character id in decimal followed by the key holds today's local date.
     static bool GetTodayAlert(std::string_view key);
     static void SetTodayNeverAlert(std::string_view key);
+    // The same per character, by the server's day instead of the device's.
+    static bool IsServerToday(std::string_view key);
+    static void MarkServerToday(std::string_view key);
     // Today's local date (device time zone) in long form, as the reminders store it.
     static std::string TodayLongDate();
 

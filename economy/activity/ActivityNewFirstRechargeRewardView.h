@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "economy/activity/ClientActivityPtr.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace Engine {
+class SceneObject;
+class UIGrid;
+class UILabel;
+class UIToggle;
+}  // namespace Engine
+
+namespace Zel::Activity::View {
+
+// One tab of the staged first-recharge window: a recharge total to reach. Parts "lbName", "lbDesc",
+// "goReminder", and the toggle on the tab.
+class ActivityNewFirstRechargeRewardTabTemplate final : public Engine::Component {
+    ZEL_COMPONENT(ActivityNewFirstRechargeRewardTabTemplate)
+
+public:
+    Engine::Ref<Engine::UILabel> lbName, lbDesc;
+    Engine::Ref<Engine::SceneObject> goReminder;
+    Engine::Ref<Engine::UIToggle> toggle;
+    int32_t needRechargeNum = 0;
+    uint32_t tabIndex = 0;
+
+    void SetData(uint32_t index, uint32_t need, const std::string& desc, uint32_t chosenIndex);
+    void RefreshReminder(bool show);
+
+protected:
+    void Awake() override;
+};
+
+// The staged first-recharge window (types 51, 52, 53): a tab per recharge total, the chosen row's rewards
+// and one button (ClickGo) that claims it or leads to the recharge window. The tabs are built once; a later
+// activity with more rows than tabs has its extra rows logged, not shown.
+class ActivityNewFirstRechargeRewardView final : public Engine::Component {
+    ZEL_COMPONENT(ActivityNewFirstRechargeRewardView)
+
+public:
+    static constexpr const char* PrefabPath = "ui/new_activity/new_first_recharge_activity_view";
+
+    Engine::Ref<Engine::UILabel> lbTitle, lbDesc1, lbDesc2, lbDesc3, lbDescReward1, lbDescReward2,
+        rechargeLable;
+    Engine::Ref<Engine::UIGrid> gdTabs, gdRewards;
+    Engine::Ref<Engine::SceneObject> templateTabs, rechargeSprite;
+
+    void ClickTab(ActivityNewFirstRechargeRewardTabTemplate* tab);
+    void ClickGo();
+    void UpdateView();
+    void ClickClose();
+    uint32_t m_tabIndex = 0;
+    const Model::ConstClientActivityPtr& Activity() const { return m_client_activity_data; }
+    const std::vector<Engine::Ref<ActivityNewFirstRechargeRewardTabTemplate>>& Tabs() const {
+        return gdTabList;
+    }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void InitView();
+    void RefreshRewardSelect();
+
+    Model::ConstClientActivityPtr m_client_activity_data;
+    std::vector<Engine::Ref<ActivityNewFirstRechargeRewardTabTemplate>> gdTabList;
+    bool m_listening = false;
+};
+
+}  // namespace Zel::Activity::View

@@ -1,0 +1,114 @@
+#include "economy/activity/ActivityPasswordView.h"
+
+#include "economy/activity/ActivityController.h"
+#include "economy/activity/ActivityPasswordChat.h"
+#include "economy/activity/ActivityProxy.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "game/GameProxy.h"
+#include "protocol/proto/activity.pb.h"
+#include "ui/util/TimeUtil.h"
+
+namespace Zel::Activity::View {
+
+using GameBase::Language::Language;
+
+namespace {
+constexpr const char* CountDownCall = "ActivityPasswordView.CountDown";
+
+void SendCode(uint32_t id, const std::string& text) {
+    if (text.empty())
+        return;
+    if (auto* controller = Controller::ActivityController::Instance())
+        controller->RequestActivityReward(id, 0, text, 1);
+}
+}  // namespace
+
+void ActivityPasswordView::Awake() {
+    BindBase();
+    const Engine::UIBinder b(gameObject());
+    input = b.TryGet<Engine::UIInput>("input");
+    lbWait = b.TryGet<Engine::UILabel>("lbWait");
+    passwordChat = gameObject()->Find("ActivityPasswordChat");
+    if (passwordChat)
+        passwordChat->SetActive(false);
+    if (lbWait)
+        lbWait->text("");
+    RegisterMessage("ClickConfirm", [this](const Engine::MessageArg&) { ClickConfirm(); });
+    RegisterMessage("ClickShowPWDPanel", [this](const Engine::MessageArg&) { ClickShowPWDPanel(); });
+}
+
+void ActivityPasswordView::SetData(Model::ConstClientActivityPtr data, bool isResetPosition) {
+    ActivityBaseView::SetData(data, isResetPosition);
+    if (!data)
+        return;
+    m_id = data->id();
+    if (input)
+        input->value("");
+    if (Model::ActivityProxy* proxy = Model::ActivityProxy::Instance();
+        proxy && proxy->fill_input_pwdid != 0) {
+        const std::string text = Model::ActivityProxy::PasswordPhrase(proxy->fill_input_pwdid);
+        if (input && proxy->isPasswordChat(text) != 0 && !proxy->isAlreadyGetPasswordChatReward(text))
+            input->value(text);
+        proxy->fill_input_pwdid = 0;
+    }
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    m_wait = int64_t{data->value()} - (game ? game->ServerTimeTicksSEC() : 0);
+    CancelInvoke(CountDownCall);
+    if (m_wait >= 1) {
+        if (lbWait)
+            lbWait->text(Language::GetLanguageById(WordWait, UI::TimeUtil::FormatTimeToHMS(m_wait)));
+        InvokeRepeating(CountDownCall, 1, 1, [this] { CountDown(); });
+    } else if (lbWait) {
+        lbWait->text("");
+    }
+}
+
+void ActivityPasswordView::CountDown() {
+    if (m_wait < 2) {
+        m_wait = 0;
+        if (lbWait)
+            lbWait->text("");
+        CancelInvoke(CountDownCall);
+        return;
+    }
+    --m_wait;
+    if (lbWait)
+        lbWait->text(Language::GetLanguageById(WordWait, UI::TimeUtil::FormatTimeToHMS(m_wait)));
+}
+
+void ActivityPasswordView::ClickConfirm() {
+    SendCode(m_id, input ? input->value() : std::string());
+}
+
+void ActivityPasswordView::ClickShowPWDPanel() {
+    if (!passwordChat)
+        return;
+    const bool show = !passwordChat->activeSelf();
+    passwordChat->SetActive(show);
+    if (show)
+        if (auto* chat = passwordChat->GetComponent<ActivityPasswordChat>())
+            chat->init();
+}
+
+void ActivityGiftView::Awake() {
+    BindBase();
+    input = Engine::UIBinder(gameObject()).TryGet<Engine::UIInput>("input");
+    RegisterMessage("ClickConfirm", [this](const Engine::MessageArg&) { ClickConfirm(); });
+}
+
+void ActivityGiftView::SetData(Model::ConstClientActivityPtr data, bool isResetPosition) {
+    ActivityBaseView::SetData(data, isResetPosition);
+    if (data)
+        m_id = data->id();
+}
+
+void ActivityGiftView::ClickConfirm() {
+    SendCode(m_id, input ? input->value() : std::string());
+}
+
+}  // namespace Zel::Activity::View

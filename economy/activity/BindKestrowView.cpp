@@ -1,0 +1,131 @@
+#include "economy/activity/BindKestrowView.h"
+
+#include "economy/activity/ActivityController.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "framework/lang/Language.h"
+#include "platform/SdkBase.h"
+
+namespace Zel::Activity::View {
+
+using GameBase::Language::Language;
+using Platform::SdkBase;
+
+namespace {
+void Text(const Engine::Ref<Engine::UILabel>& label, uint32_t word) {
+    if (label)
+        label->text(Language::GetLanguageById(word));
+}
+void Show(const Engine::Ref<Engine::SceneObject>& object, bool on) {
+    if (object)
+        object->SetActive(on);
+}
+}  // namespace
+
+void BindKestrowView::Awake() {
+    const Engine::UIBinder b(gameObject());
+    accountBtn = gameObject()->Find("account/btn");
+    emailBtn = gameObject()->Find("email/btn");
+    title = b.TryGet<Engine::UILabel>("title");
+    tips = b.TryGet<Engine::UILabel>("tips");
+    accountTitle = b.TryGet<Engine::UILabel>("account/title");
+    accountLabel = b.TryGet<Engine::UILabel>("account/btn/label");
+    accountText = b.TryGet<Engine::UILabel>("account/text");
+    emailTitle = b.TryGet<Engine::UILabel>("email/title");
+    emailLabel = b.TryGet<Engine::UILabel>("email/btn/label");
+    emailText = b.TryGet<Engine::UILabel>("email/text");
+    accountGrid = b.TryGet<Engine::UIGrid>("account/grid");
+    emailGrid = b.TryGet<Engine::UIGrid>("email/grid");
+    RegisterMessage("ClickAccount", [this](const Engine::MessageArg&) { ClickAccount(); });
+    RegisterMessage("ClickEmail", [this](const Engine::MessageArg&) { ClickEmail(); });
+    if (auto* controller = Controller::ActivityController::Instance()) {
+        controller->bindKestrowSuccDelegate.Add(this, &BindKestrowView::BindSucc);
+        controller->refreshBindKestrowDelegate.Add(this, &BindKestrowView::RefreshBind);
+    }
+}
+
+void BindKestrowView::OnDestroy() {
+    if (auto* controller = Controller::ActivityController::Instance()) {
+        controller->bindKestrowSuccDelegate.Remove(this, &BindKestrowView::BindSucc);
+        controller->refreshBindKestrowDelegate.Remove(this, &BindKestrowView::RefreshBind);
+    }
+}
+
+void BindKestrowView::SetInfo() {
+    const SdkBase* sdk = SdkBase::Instance();
+    const bool accountGot = sdk && sdk->isGotAccountReward;
+    const bool emailGot = sdk && sdk->isGotEmailReward;
+    Text(title, WordBind);
+    Text(accountTitle, WordAccountTitle);
+    Text(tips, WordTips);
+    Show(accountBtn, !accountGot);
+    if (accountGot)
+        Text(accountText, WordGot);
+    else
+        Text(accountLabel, sdk && sdk->isKestrowBound ? WordClaim : WordBind);
+    Text(emailTitle, WordEmail);
+    if (emailGot) {
+        Show(emailBtn, false);
+        Text(emailText, WordGot);
+    } else if (!(sdk && sdk->isEmailBound)) {
+        Show(emailBtn, true);
+        Text(emailLabel, WordEmail);
+    } else if (emailBindReward) {
+        Show(emailBtn, false);
+        Text(emailText, WordRequested);
+    } else {
+        Show(emailBtn, true);
+        Text(emailLabel, WordClaim);
+    }
+}
+
+void BindKestrowView::ClickAccount() {
+    SdkBase* sdk = SdkBase::Instance();
+    if (!sdk || sdk->isGotAccountReward)
+        return;
+    if (sdk->isKestrowBound) {
+        if (auto* controller = Controller::ActivityController::Instance())
+            controller->GetKestrowBindReward(1);
+    } else {
+        sdk->CallSdkByFunctionName("bind_KestrowAccount");
+    }
+}
+
+void BindKestrowView::ClickEmail() {
+    SdkBase* sdk = SdkBase::Instance();
+    if (!sdk || sdk->isGotEmailReward)
+        return;
+    if (sdk->isEmailBound) {
+        if (auto* controller = Controller::ActivityController::Instance())
+            controller->GetKestrowBindReward(0);
+        return;
+    }
+    sdk->CallSdkByFunctionName("bind_email");
+    sdk->isEmailBound = true;
+    BindSucc(0);
+}
+
+void BindKestrowView::BindSucc(int32_t type) {
+    if (type == 1) {
+        Show(accountBtn, true);
+        Text(accountLabel, WordClaim);
+    } else if (type == 0) {
+        Show(emailBtn, false);
+        Text(emailText, WordRequested);
+        emailBindReward = true;
+    }
+}
+
+void BindKestrowView::RefreshBind(int32_t type) {
+    if (type == 1) {
+        Show(accountBtn, false);
+        Text(accountText, WordGot);
+    } else if (type == 0) {
+        Show(emailBtn, false);
+        Text(emailText, WordGot);
+    }
+}
+
+}  // namespace Zel::Activity::View

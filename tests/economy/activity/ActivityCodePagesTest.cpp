@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "economy/activity/ActivityGuildGiftView.h"
+#include "economy/activity/ActivityNewFirstRechargeRewardView.h"
+#include "economy/activity/ActivityPasswordView.h"
+#include "economy/activity/ActivityPowerView.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
+#include "framework/lang/Language.h"
+#include "tests/economy/activity/ActivityWorld.h"
+#include "tests/support/LogCapture.h"
+
+namespace ActivityTest {
+namespace {
+
+using GameBase::Language::Language;
+using Zel::Activity::View::ActivityGiftView;
+using Zel::Activity::View::ActivityGuildGiftView;
+using Zel::Activity::View::ActivityNewFirstRechargeRewardView;
+using Zel::Activity::View::ActivityPasswordView;
+using Zel::Activity::View::ActivityPowerItem;
+using Zel::Activity::View::ActivityPowerView;
+using Bands = std::vector<std::vector<uint32_t>>;
+
+TEST(ActivityPowerPageTest, RankBandsStartAtRankOne) {
+    struct Case {
+        std::vector<uint32_t> last;
+        Bands bands;
+    };
+    const Case cases[] = {
+        {{1, 2, 3, 10}, {{1}, {2}, {3}, {4, 10}}},
+        {{5, 10}, {{1, 5}, {6, 10}}},       // the first band from rank 1, not 2
+        {{3, 3, 8}, {{1, 3}, {}, {4, 8}}},  // a band that goes backwards is empty
+        {{}, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ActivityPowerView::RankBands(c.last), c.bands);
+}
+
+TEST(ActivityPowerPageTest, RowsTitledByTheirBand) {
+    ActivityWorld w;
+    P::ClientActivity a = Act(46, 46);
+    Rows(a, {1, 10});
+    for (int i = 0; i < 2; ++i) *a.add_rewards()->add_source() = Source(1, 104, 100);
+    w.List({a});
+    auto* page = w.ui->Open<ActivityPowerView>("ui/activity/power_view");
+    ASSERT_NE(page, nullptr);
+    w.Step();
+    page->SetData(w.proxy->GetClientActivityById(46), true);
+    const auto& rows = page->m_grid->gameObject()->children();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->GetComponent<ActivityPowerItem>()->labelTitle->text(),
+              Language::GetLanguageById(137000902, 1));
+    EXPECT_EQ(rows[1]->GetComponent<ActivityPowerItem>()->labelTitle->text(),
+              Language::GetLanguageById(137000903, 2, 10));
+}
+
+// Three tiers of goods pairs (yuan, other), one day each.
+P::ClientActivity GuildGift(uint32_t next, uint32_t gotCount) {
+    P::ClientActivity a = Act(37, 37);
+    a.set_value(next);
+    for (uint32_t id : {11u, 12u, 21u, 22u, 31u, 32u}) a.add_values(id);
+    for (uint32_t k = 0; k < gotCount; ++k) a.add_rewardgot(1);
+    for (int k = 0; k < 3; ++k) a.add_everyvalues(1);
+    return a;
+}
+
+TEST(ActivityGuildGiftPageTest, TheTierStopsAtTheLast) {
+    struct Case {
+        const char* name;
+        uint32_t next, got;
+        bool yuan;
+        uint32_t tier, goods;
+        bool all;
+        int64_t end;
+    };
+    const Case cases[] = {
+        {"first tier, yuan", 0, 0, true, 0, 11, false, Noon - 3600 + 86400},
+        {"second tier, other money", 1, 1, false, 1, 22, false, Noon - 3600 + 2 * 86400},
+        {"all bought", 3, 3, true, 2, 31, true, 0},
+        {"past the last without the claims: the last tier", 4, 2, false, 2, 32, false,
+         Noon - 3600 + 3 * 86400},
+    };
+    for (const Case& c : cases) {
+        ZelTest::LogCapture log;
+        const auto t = ActivityGuildGiftView::TierOf(GuildGift(c.next, c.got), c.yuan);
+        EXPECT_EQ(t.m, c.tier) << c.name;
+        EXPECT_EQ(t.goodsId, c.goods) << c.name;
+        EXPECT_EQ(t.allBought, c.all) << c.name;
+        EXPECT_EQ(t.end, c.end) << c.name;
+    }
+    P::ClientActivity empty = Act(38, 37);
+    EXPECT_EQ(ActivityGuildGiftView::TierOf(empty, true).goodsId, 0u);
+}
+
+TEST(ActivityPasswordPageTest, TheWaitTextIsNeverSentAsAPassword) {
+    ActivityWorld w;
+    P::ClientActivity a = Act(16, 16);
+    a.set_value(Noon + 3);  // three seconds to wait
+    w.List({a});
+    auto* page = w.ui->Open<ActivityPasswordView>("ui/activity/password_view");
+    ASSERT_NE(page, nullptr);
+    w.Step();
+    page->SetData(w.proxy->GetClientActivityById(16), true);
+    EXPECT_EQ(page->lbWait->text(), Language::GetLanguageById(10130020, "00:00:03"));
+    page->ClickConfirm();  // nothing typed: the wait text stands, nothing goes out
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().empty());
+    page->input->value("open sesame");
+    page->ClickConfirm();
+    auto sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->valuestr(), "open sesame");
+    for (int s = 0; s < 4; ++s) w.Step(1.0);
+    EXPECT_EQ(page->lbWait->text(), "");
+}
+
+TEST(ActivityGiftPageTest, AnEmptyCodeSendsNothing) {
+    ActivityWorld w;
+    w.List({Act(5, 5)});
+    auto* page = w.ui->Open<ActivityGiftView>("ui/activity/gift_view");
+    ASSERT_NE(page, nullptr);
+    w.Step();
+    page->SetData(w.proxy->GetClientActivityById(5), true);
+    page->ClickConfirm();
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().empty());
+    page->input->value("CODE42");
+    page->ClickConfirm();
+    auto sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->valuestr(), "CODE42");
+}
+
+P::ClientActivity Staged(uint32_t id, uint32_t type, std::vector<uint32_t> targets, uint32_t value,
+                         std::vector<uint32_t> got) {
+    P::ClientActivity a = Act(id, type);
+    Rows(a, targets, got);
+    a.set_value(value);
+    for (size_t i = 0; i < targets.size(); ++i) *a.add_rewards()->add_source() = Source(1, 104, 10);
+    return a;
+}
+
+TEST(ActivityFirstRechargeRewardsTest, DotsByRowAndExtraRowsOfALaterActivityAreLogged) {
+    ActivityWorld w;
+    w.List({Staged(51, 51, {60, 300, 980}, 300, {1, 0, 0})});
+    auto* view =
+        w.ui->Open<ActivityNewFirstRechargeRewardView>(ActivityNewFirstRechargeRewardView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    w.Step();
+    ASSERT_EQ(view->Tabs().size(), 3u);
+    EXPECT_FALSE(view->Tabs()[0]->goReminder->activeSelf());
+    EXPECT_TRUE(view->Tabs()[1]->goReminder->activeSelf());
+    EXPECT_FALSE(view->Tabs()[2]->goReminder->activeSelf());
+    view->ClickGo();  // row 0 is claimed
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().empty());
+    view->Tabs()[1]->toggle->Set(true, true);
+    EXPECT_EQ(view->m_tabIndex, 1u);
+    EXPECT_EQ(view->rechargeLable->text(), Language::GetLanguageById(14409304));
+    view->ClickGo();
+    auto sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->value(), 1u);
+    // The first stage ends and a second one with four rows follows: the three tabs stay, row 0 is chosen.
+    ZelTest::LogCapture log;
+    P::ClientActivity second = Staged(52, 52, {100, 200, 400, 800}, 0, {0, 0, 0, 0});
+    w.List({second});
+    EXPECT_EQ(view->Activity()->id(), 52u);
+    EXPECT_EQ(view->m_tabIndex, 0u);
+    EXPECT_EQ(view->Tabs().size(), 3u);
+    EXPECT_TRUE(log.Contains("the extra rows are not shown"));
+    EXPECT_EQ(view->Tabs()[2]->lbName->text(), Language::GetLanguageById(139500002, 400));
+}
+
+}  // namespace
+}  // namespace ActivityTest

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "economy/activity/ActivityChooseView.h"
+#include "economy/activity/ActivityFundTemplate.h"
+#include "economy/activity/ActivityFundView.h"
+#include "economy/activity/ActivitySaleTemplate.h"
+#include "economy/activity/ActivityTargetTimesTemplate.h"
+#include "engine/ui/UILabel.h"
+#include "framework/lang/Language.h"
+#include "tests/economy/activity/ActivityWorld.h"
+#include "ui/alert/SelectView.h"
+
+namespace ActivityTest {
+namespace {
+
+using GameBase::Language::Language;
+using Zel::Activity::Model::ClientData;
+using Zel::Activity::View::ActivityChooseView;
+using Zel::Activity::View::ActivityFundTemplate;
+using Zel::Activity::View::ActivityFundView;
+using Zel::Activity::View::ActivitySaleTemplate;
+using Zel::Activity::View::ActivityTargetTimesTemplate;
+
+template <class Page>
+Page* OpenPage(ActivityWorld& w, const char* path, uint32_t id) {
+    auto* page = w.ui->Open<Page>(path);
+    w.Step();
+    if (page)
+        page->SetData(w.proxy->GetClientActivityById(id), true);
+    return page;
+}
+
+// A sale of rows priced `prices` with limits `limits` and purchases `bought`.
+P::ClientActivity Sale(uint32_t type, std::vector<uint32_t> prices, std::vector<uint32_t> limits,
+                       std::vector<uint32_t> bought) {
+    P::ClientActivity a = Act(40, type);
+    Rows(a, prices, bought);
+    for (uint32_t l : limits) a.add_gettimes(l);
+    for (size_t i = 0; i < prices.size(); ++i) *a.add_rewards()->add_source() = Source(2, 5001, 1);
+    return a;
+}
+
+TEST(ActivitySaleRowTest, CountsLeftNeverWrapAndTheChooserRangeStaysAtLeastOne) {
+    struct Case {
+        const char* name;
+        uint32_t price, limit, bought, diamonds;
+        uint32_t left;
+        int32_t chooseMax;
+    };
+    const Case cases[] = {
+        {"three of five left, diamonds for two", 100, 5, 2, 250, 3, 2},
+        {"no limit shown", 100, 0, 0, 1000, 0, 1},
+        {"too few diamonds for one still offers one", 100, 5, 0, 50, 5, 1},
+        {"more bought than the limit", 100, 2, 7, 1000, 0, 1},
+        {"a free row: its limit alone", 0, 4, 1, 0, 3, 3},
+    };
+    for (const Case& c : cases) {
+        P::ClientActivity a = Sale(11, {c.price}, {c.limit}, {c.bought});
+        const ClientData row(a, 0);
+        EXPECT_EQ(ActivitySaleTemplate::LeftOf(row), c.left) << c.name;
+        EXPECT_EQ(ActivitySaleTemplate::ChooseMax(row, c.diamonds), c.chooseMax) << c.name;
+    }
+}
+
+TEST(ActivitySaleRowTest, RowsShowWhatIsLeftAndASoldOutRowItsMark) {
+    ActivityWorld w;
+    w.List({Sale(10, {100, 200}, {5, 2}, {2, 2})});
+    auto* page = OpenPage<ActivityChooseView>(w, ActivityChooseView::m_strPrefabPath, 40);
+    ASSERT_NE(page, nullptr);
+    const auto rows = page->Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    auto* open = rows[0]->GetComponent<ActivitySaleTemplate>();
+    auto* soldOut = rows[1]->GetComponent<ActivitySaleTemplate>();
+    ASSERT_TRUE(open && soldOut);
+    EXPECT_EQ(open->m_labelBuyCount->text(), Language::GetLanguageById(137000128, "3/5"));
+    EXPECT_EQ(soldOut->m_labelBuyCount->text(), Language::GetLanguageById(137000128, "0/2"));
+    EXPECT_TRUE(open->ReceiveBtn->activeSelf());
+    EXPECT_FALSE(soldOut->ReceiveBtn->activeSelf());
+    EXPECT_EQ(open->m_labelDiamond->text(), "100");
+}
+
+TEST(ActivitySaleRowTest, ARefusedClaimKeepsTheRow) {
+    ActivityWorld w;
+    P::ClientActivity a = Act(41, 27);
+    Rows(a, {3}, {0});
+    a.add_everyvalues(3);
+    a.add_everydonevalues(3);
+    *a.add_rewards()->add_source() = Source(1, 104, 10);
+    w.List({a});
+    auto* page = OpenPage<ActivityChooseView>(w, ActivityChooseView::m_strPrefabPath, 41);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Rows().size(), 1u);
+    auto* row = page->Rows()[0]->GetComponent<ActivityTargetTimesTemplate>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->canGot);
+    row->ClickButton();
+    auto sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->id(), 41u);
+    P::LOBBY2CLIENT_GetActivityReward_Ret refused;
+    refused.set_ret(137000028);
+    w.Deliver(P::LOBBY2CLIENT_GETACTIVITYREWARD_RET, refused);
+    w.Step();
+    ASSERT_EQ(page->Rows().size(), 1u);
+    EXPECT_TRUE(page->Rows()[0]->GetComponent<ActivityTargetTimesTemplate>()->canGot);
+    EXPECT_EQ(ClientData(*w.proxy->GetClientActivityById(41), 0).rewardGot, 0u);
+}
+
+TEST(ActivityTargetRowTest, APastEndTimeClaimsNothing) {
+    ActivityWorld w;
+    P::ClientActivity a = Act(42, 27);
+    a.set_endtime(Noon - 10);
+    Rows(a, {3}, {0});
+    a.add_everyvalues(3);
+    a.add_everydonevalues(3);
+    w.List({a});
+    auto* page = OpenPage<ActivityChooseView>(w, ActivityChooseView::m_strPrefabPath, 42);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Rows().size(), 1u);
+    page->Rows()[0]->GetComponent<ActivityTargetTimesTemplate>()->ClickButton();
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().empty());
+}
+
+// The fund: open-server rows by level, bought once; claims follow as the level and the server's data advance.
+P::ClientActivity Fund(uint32_t bought, std::vector<uint32_t> got) {
+    P::ClientActivity a = Act(9, 9);
+    a.set_value(bought);
+    Rows(a, {30, 40, 50}, got);
+    for (uint32_t k = 0; k < 3; ++k) *a.add_rewards()->add_source() = Source(1, 104, 100 * (k + 1));
+    for (uint32_t n : {10u, 20u}) a.add_gettimes(n);
+    for (uint32_t n : {12u, 0u, 0u}) a.add_everydonevalues(n);
+    return a;
+}
+
+TEST(ActivityFundPageTest, BuyThenClaimsAsTheFundAdvances) {
+    ActivityWorld w;
+    Zel::Game::GameData::SetGameData(Zel::Game::GameData::Parse("RebateDiamonds,1000\n"));
+    w.List({Fund(0, {0, 0, 0})});
+    auto* page = OpenPage<ActivityFundView>(w, "ui/activity/fund_view", 9);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->btnBuy->activeSelf());
+    EXPECT_FALSE(page->lbBought->activeSelf());
+    // Not enough diamonds: nothing is sent.
+    w.Res(EBaseResType::Diamond, 999);
+    page->ClickBuy();
+    w.Step();
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_BuyRebate_Req>().empty());
+    EXPECT_EQ(w.ui->Root()->GetComponentInChildren<Zel::UI::SelectView>(), nullptr);
+    w.Res(EBaseResType::Diamond, 1000);
+    page->ClickBuy();
+    w.Step();
+    auto* dialog = w.ui->Root()->GetComponentInChildren<Zel::UI::SelectView>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_BuyRebate_Req>().empty());  // only once confirmed
+    dialog->Confirm();
+    w.Step(0.5, 4);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_BuyRebate_Req>().size(), 1u);
+    auto rows = page->Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_FALSE(rows[0]->canGot);  // not bought: nothing to claim
+    // Bought: the level-30 row is claimable; claimed rows go last.
+    w.Update({Fund(1, {0, 0, 0})});
+    page->SetData(w.proxy->GetClientActivityById(9), false);
+    rows = page->Rows();
+    EXPECT_TRUE(rows[0]->canGot);
+    EXPECT_FALSE(rows[1]->canGot);
+    EXPECT_FALSE(page->btnBuy->activeSelf());
+    rows[0]->ClickButton();
+    auto sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->value(), 0u);
+    w.Res(EBaseResType::Level, 40);
+    w.Update({Fund(1, {1, 0, 0})});
+    page->SetData(w.proxy->GetClientActivityById(9), false);
+    rows = page->Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[0]->canGot);   // the level-40 row now
+    EXPECT_FALSE(rows[2]->canGot);  // the claimed row, last
+    EXPECT_EQ(page->digits[0]->text(), "2");
+    EXPECT_EQ(page->digits[1]->text(), "1");
+    EXPECT_EQ(page->digits[2]->text(), "0");
+}
+
+}  // namespace
+}  // namespace ActivityTest

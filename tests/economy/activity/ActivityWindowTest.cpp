@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include "economy/activity/ActivityBaseView.h"
+#include "economy/activity/ActivityCardTemplate.h"
+#include "economy/activity/ActivityMonthlyCardView.h"
+#include "economy/activity/ActivityTabs.h"
+#include "economy/activity/ActivityToggleTemplate.h"
+#include "economy/activity/ActivityView.h"
+#include "economy/recharge/RechargeShopType.h"
+#include "engine/device/BridgeHost.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/ui/UITable.h"
+#include "engine/ui/UIToggle.h"
+#include "tests/economy/activity/ActivityWorld.h"
+#include "tests/support/LogCapture.h"
+
+namespace ActivityTest {
+namespace {
+
+using Zel::Activity::Model::ActivityTabList;
+using Zel::Activity::View::ActivityCardTemplate;
+using Zel::Activity::View::ActivityMonthlyCardView;
+using Zel::Activity::View::ActivityView;
+using Zel::Game::EActivityViewType;
+
+// The window starts the frame after it opens; its first tab is chosen then.
+ActivityView* OpenWindow(ActivityWorld& w) {
+    auto* view = w.ui->Open<ActivityView>(ActivityView::PrefabPath);
+    w.Step();
+    w.Step();
+    return view;
+}
+
+void ForgetFirstLogin() {
+    Engine::PlayerPrefs::DeleteKey(std::string("0") + ActivityView::TodayFirstLoginKey);
+}
+
+// (type or pseudo type, activity id; -1 for a pseudo tab) of each tab in order.
+std::vector<std::pair<int32_t, int32_t>> TabsOf(const ActivityView& view) {
+    std::vector<std::pair<int32_t, int32_t>> tabs;
+    for (const auto& t : view.Tabs())
+        if (t)
+            tabs.emplace_back(t->activityType, t->clientAcivityID);
+    return tabs;
+}
+
+P::ClientActivity With(P::ClientActivity a, uint32_t value) {
+    a.set_value(value);
+    return a;
+}
+
+TEST(ActivityWindowTest, TabsForASetOfActivitiesAndTheCountThatAgrees) {
+    using Tabs = std::vector<std::pair<int32_t, int32_t>>;
+    struct Case {
+        const char* name;
+        EActivityViewType kind;
+        bool showVip;
+        Tabs tabs;
+    };
+    // Welfare activities carry tab index 2; the others 1.
+    const std::vector<P::ClientActivity> acts = {
+        Act(1, 1),         Act(2, 2),   Act(3, 8),         Act(4, 19, 0),
+        Act(5, 14),        Act(6, 30),  Act(7, 15),        Act(8, 51),
+        Act(9, 9),         Act(10, 12), Act(11, 69),       With(Act(12, 36), 1),
+        Act(13, 36),       Act(14, 57), Act(15, 24, 0, 2), Act(16, 2, 0, 2),
+        Act(17, 50, 0, 2),
+    };
+    const Case cases[] = {
+        {"activities",
+         EActivityViewType::Activity,
+         true,
+         {{1, 1}, {2, 2}, {15, 7}, {9, 9}, {12, 10}, {36, 13}}},
+        {"no VIP display: no fund tab",
+         EActivityViewType::Activity,
+         false,
+         {{1, 1}, {2, 2}, {15, 7}, {12, 10}, {36, 13}}},
+        {"welfare: the open pseudo tabs first",
+         EActivityViewType::Welfare,
+         true,
+         {{1001, -1}, {1002, -1}, {24, 15}, {2, 16}}},
+    };
+    for (const Case& c : cases) {
+        ActivityWorld w;
+        w.game->ShowVip(c.showVip);
+        w.List(acts);
+        w.proxy->ActivityViewType(c.kind);
+        ActivityView* view = OpenWindow(w);
+        ASSERT_NE(view, nullptr) << c.name;
+        EXPECT_EQ(TabsOf(*view), c.tabs) << c.name;
+        EXPECT_EQ(w.proxy->GetRealValidClientActivityCount(), static_cast<int32_t>(c.tabs.size())) << c.name;
+        EXPECT_EQ(ActivityTabList::Build(*w.proxy).Count(), view->Tabs().size()) << c.name;
+    }
+}
+
+TEST(ActivityWindowTest, TheFirstOpenOfTheDayShowsSignInThenTheChosenActivity) {
+    {
+        ActivityWorld w;
+        ForgetFirstLogin();
+        w.List({Act(1, 1), Act(2, 24, 0, 2)});
+        w.proxy->ActivityViewType(EActivityViewType::Welfare);
+        ActivityView* view = OpenWindow(w);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->currShowType(), -1);
+        ASSERT_NE(view->viewRoot.get(), nullptr);
+        ASSERT_EQ(view->viewRoot->children().size(), 1u);  // the daily sign-in page
+        EXPECT_EQ(view->viewRoot->children()[0]->name(), "signin_view");
+        w.ui->Close(ActivityView::PrefabPath, true);
+        w.Step();
+        // The same server day: the chosen activity's tab, and its page is filled.
+        w.controller->OpenActivityView({std::any(24)});
+        w.Step();
+        w.Step();
+        view = w.ui->Get<ActivityView>(ActivityView::PrefabPath);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->currShowType(), 2);
+        ASSERT_NE(view->activityBaseView(), nullptr);
+        EXPECT_EQ(view->activityBaseView()->Data()->id(), 2u);
+        // Another tab: the page is replaced.
+        view->Tabs()[0]->toggle->Set(true, true);
+        EXPECT_EQ(view->currShowType(), -1);
+        EXPECT_EQ(view->viewRoot->children().size(), 1u);
+        ForgetFirstLogin();
+    }
+}
+
+TEST(ActivityWindowTest, AChosenActivityWithoutATabFallsBackToTheFirstTab) {
+    ActivityWorld w;
+    w.List({Act(1, 1), Act(2, 24), Act(3, 14)});
+    Engine::PlayerPrefs::SetString(std::string("0") + ActivityView::TodayFirstLoginKey, "");
+    w.game->SetBaseRes(EBaseResType::Level, 1);  // sign-in closed: the first-login rule does not apply
+    ZelTest::LogCapture log;
+    w.controller->OpenActivityView({std::any(14)});
+    w.Step();
+    w.Step();
+    auto* view = w.ui->Get<ActivityView>(ActivityView::PrefabPath);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->currShowType(), 1);
+    EXPECT_TRUE(log.Contains("has no tab here"));
+}
+
+TEST(ActivityWindowTest, RedDotsFollowTheActivityUpdates) {
+    ActivityWorld w;
+    w.game->SetBaseRes(EBaseResType::Level, 1);
+    P::ClientActivity pay = Act(1, 1);
+    Rows(pay, {60}, {0});
+    w.List({pay, Act(2, 24)});
+    ActivityView* view = OpenWindow(w);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->RedOf(1), nullptr);
+    EXPECT_FALSE(view->RedOf(1)->activeSelf());
+    P::ClientActivity reached;
+    reached.set_id(1);
+    reached.set_value(60);
+    w.Update({reached});
+    EXPECT_TRUE(view->RedOf(1)->activeSelf());
+}
+
+}  // namespace
+}  // namespace ActivityTest
+
+namespace ActivityTest {
+namespace {
+
+using Zel::Activity::View::ActivityCardTemplate;
+using Zel::Activity::View::ActivityMonthlyCardView;
+using Zel::Activity::View::ActivityView;
+
+// Month-card goods of the recharge shop, one per card slot given, paid with money.
+void CardGoods(ActivityWorld& w, const std::vector<uint32_t>& slots) {
+    P::LOBBY2CLIENTGlobalNtf msg;
+    msg.set_openservertime(0);
+    for (uint32_t slot : slots) {
+        P::ClientChargeShopConf* row = msg.add_shop();
+        row->set_goodsid(500 + slot);
+        row->set_shoptype(1);
+        row->set_monthcardtype(slot);
+        row->mutable_cost()->set_sourcetype(1);
+        row->mutable_cost()->set_sourceid(121);
+        row->mutable_cost()->set_sourcenum(3000);
+        row->set_status(1);
+        row->set_platformtype(0);
+        row->set_limitnumber("0");
+        row->set_starttime(Noon - 100);
+        row->set_endtime(Noon + 86400);
+        row->set_strname("14700100");
+    }
+    w.Deliver(P::LOBBY2CLIENT_GLOBAL_NTF, msg);
+}
+
+size_t Payments(uint32_t shopId) {
+    size_t n = 0;
+    for (const auto& call : Engine::BridgeHost::Get().calls())
+        n += call.args.size() == 3 && call.args[1] == "Pay" &&
+             call.args[2].find("\"shopId\":" + std::to_string(shopId)) != std::string::npos;
+    return n;
+}
+
+ActivityMonthlyCardView* CardPage(ActivityWorld& w, const P::ClientActivity& cards) {
+    w.game->SetBaseRes(EBaseResType::Level, 1);
+    w.List({cards});
+    ActivityView* view = OpenWindow(w);
+    if (!view || !view->MonthlyCardGo)
+        return nullptr;
+    return view->MonthlyCardGo->gameObject()->activeSelf() ? view->MonthlyCardGo.get() : nullptr;
+}
+
+TEST(ActivityMonthlyCardTest, CardsOfTheSlotsOnSaleSlotOneFirst) {
+    ActivityWorld w;
+    CardGoods(w, {3, 1});
+    ActivityMonthlyCardView* page = CardPage(w, Act(1, 15));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Cards().size(), 2u);
+    EXPECT_EQ(page->Cards()[0]->ServerIndex, 1u);
+    EXPECT_EQ(page->Cards()[1]->ServerIndex, 3u);
+    const auto& placed = page->tbCards->GetChildList();
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[0]->GetComponent<ActivityCardTemplate>()->ServerIndex, 1u);
+    // The day change rebuilds the cards for the same activity.
+    w.proxy->DailyRefresh();
+    ASSERT_EQ(page->Cards().size(), 2u);
+}
+
+TEST(ActivityMonthlyCardTest, ADoubleTapWithinASecondPaysOnce) {
+    ActivityWorld w;
+    CardGoods(w, {1});
+    ActivityMonthlyCardView* page = CardPage(w, Act(1, 15));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Cards().size(), 1u);
+    Engine::BridgeHost::Get().ClearCalls();
+    page->ClickReceiveBtn(page->Cards()[0].get());
+    w.Step(0.4);
+    page->ClickReceiveBtn(page->Cards()[0].get());
+    EXPECT_EQ(Payments(501), 1u);
+    w.Step(0.7);
+    page->ClickReceiveBtn(page->Cards()[0].get());
+    EXPECT_EQ(Payments(501), 2u);
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().empty());
+}
+
+TEST(ActivityMonthlyCardTest, ABoughtCardClaimsTodayOnce) {
+    struct Case {
+        const char* name;
+        uint32_t lastClaim;
+        size_t claims;
+    };
+    const Case cases[] = {{"not claimed today", Noon - 86400, 1}, {"claimed today", Noon - 60, 0}};
+    for (const Case& c : cases) {
+        ActivityWorld w;
+        CardGoods(w, {1});
+        P::ClientActivity cards = Act(7, 15);
+        P::ClientMonthCard* card = cards.add_card();
+        card->set_index(1);
+        card->set_starttime(Noon - 2 * 86400);
+        card->set_gettime(c.lastClaim);
+        ActivityMonthlyCardView* page = CardPage(w, cards);
+        ASSERT_NE(page, nullptr) << c.name;
+        ASSERT_EQ(page->Cards().size(), 1u) << c.name;
+        Engine::BridgeHost::Get().ClearCalls();
+        page->ClickReceiveBtn(page->Cards()[0].get());
+        auto sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+        ASSERT_EQ(sent.size(), c.claims) << c.name;
+        EXPECT_EQ(Payments(501), 0u) << c.name;
+        if (!sent.empty()) {
+            EXPECT_EQ(sent[0]->id(), 7u);
+            EXPECT_EQ(sent[0]->value(), 1u);  // the card slot
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ActivityTest

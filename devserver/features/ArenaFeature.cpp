@@ -18,30 +18,12 @@ namespace Zel::DevServer {
 namespace P = Zel::Protocol;
 
 namespace {
-constexpr uint32_t kItem = 2;
 
 uint32_t Number(const nlohmann::json& j, const std::string& what) {
     return DataNumber(j, "arena", what);
 }
 std::vector<std::pair<uint32_t, uint32_t>> Items(const nlohmann::json& list, const std::string& what) {
-    if (!list.is_array())
-        throw std::runtime_error("arena: " + what + " wants [[itemId, count], ...]");
-    std::vector<std::pair<uint32_t, uint32_t>> out;
-    for (const auto& j : list) {
-        if (!j.is_array() || j.size() != 2)
-            throw std::runtime_error("arena: " + what + " wants [[itemId, count], ...]");
-        out.emplace_back(Number(j[0], what), Number(j[1], what));
-    }
-    return out;
-}
-void AddItems(google::protobuf::RepeatedPtrField<P::ClientSource>* out,
-              const std::vector<std::pair<uint32_t, uint32_t>>& items) {
-    for (const auto& [id, count] : items) {
-        P::ClientSource* s = out->Add();
-        s->set_sourcetype(kItem);
-        s->set_sourceid(id);
-        s->set_sourcenum(count);
-    }
+    return DataItems(list, "arena", what);
 }
 }  // namespace
 
@@ -202,7 +184,7 @@ bool ArenaFeature::OnRequest(DevAccount& account, const FrameServer::Frame& fram
             ret.set_lastbestrank(lastBest);
             ret.set_coindiamond(diamonds);
             if (req.bwin())
-                AddItems(ret.mutable_items(), m_fightRewards);
+                AddItemSources(ret.mutable_items(), m_fightRewards);
             ret.set_iswin(req.bwin());
             ret.set_isskip(req.isskip());
             if (req.bwin() && !m_fightRewards.empty())
@@ -232,7 +214,7 @@ bool ArenaFeature::OnRequest(DevAccount& account, const FrameServer::Frame& fram
                     P::FastFightResult* r = ret.add_items();
                     r->set_ret(0);
                     r->set_iswin(true);
-                    AddItems(r->mutable_sources(), m_fightRewards);
+                    AddItemSources(r->mutable_sources(), m_fightRewards);
                 }
                 if (ret.items_size() == 0)
                     ret.set_ret(kNoAttacks);
@@ -333,7 +315,7 @@ bool ArenaFeature::OnRequest(DevAccount& account, const FrameServer::Frame& fram
             if (req.bwin()) {
                 ++c.cleared;
                 c.max = std::max(c.max, c.cleared);
-                AddItems(ret.mutable_sources(), m_crusadeRewards);
+                AddItemSources(ret.mutable_sources(), m_crusadeRewards);
                 if (!m_crusadeRewards.empty())
                     reply(ItemsFeature::Grant(account, m_crusadeRewards));
             }
@@ -366,7 +348,7 @@ bool ArenaFeature::OnRequest(DevAccount& account, const FrameServer::Frame& fram
                 P::ExpeditionInfo* e = ret.add_info();
                 e->set_chapterid(c.cleared);
                 e->set_win(true);
-                AddItems(e->mutable_sources(), m_crusadeRewards);
+                AddItemSources(e->mutable_sources(), m_crusadeRewards);
             }
             reply(GameFrame(P::LOBBY2CLIENT_EXPEDITIONRESULTSWEEP_RET, ret));
             return true;

@@ -38,9 +38,6 @@ public:
     void Configure(const nlohmann::json& data) override;
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
     void AddToCharInfo(const DevAccount& account, Protocol::LOBBY2CLIENT_CharInfo& info) override;
-    // The player's side of a battle as the login bundle gave it: the first heroes form the formation.
-    static void FillBattlePlayer(const DevAccount& account, Protocol::ClientBattlePlayer& out);
-
     // The account's own side of a battle: its record and the first heroes (up to 5), as in the login bundle.
     static void FillBattlePlayer(const DevAccount& account, Protocol::ClientBattlePlayer& out);
 

@@ -15,7 +15,6 @@ namespace Zel::DevServer {
 namespace P = Zel::Protocol;
 
 namespace {
-constexpr uint32_t kItem = 2;
 
 uint32_t Number(const nlohmann::json& j, const std::string& what) {
     return DataNumber(j, "centerCity", what);
@@ -37,14 +36,8 @@ void CenterCityFeature::Configure(const nlohmann::json& data) {
         m_holdTimeAdd = Number(c.at("holdTimeAdd"), "holdTimeAdd");
     if (c.contains("mapId"))
         m_mapId = Number(c.at("mapId"), "mapId");
-    if (c.contains("rewards")) {
-        m_rewards.clear();
-        for (const auto& j : c.at("rewards")) {
-            if (!j.is_array() || j.size() != 2)
-                throw std::runtime_error("centerCity: rewards wants [[itemId, count], ...]");
-            m_rewards.emplace_back(Number(j[0], "rewards"), Number(j[1], "rewards"));
-        }
-    }
+    if (c.contains("rewards"))
+        m_rewards = DataItems(c.at("rewards"), "centerCity", "rewards");
     m_holders.clear();
     for (const auto& j : c.value("holders", nlohmann::json::array())) {
         if (!j.is_object() || !j.contains("city") || !j.contains("charId"))
@@ -220,12 +213,7 @@ bool CenterCityFeature::OnRequest(DevAccount& account, const FrameServer::Frame&
                 const std::string loser = war.cities.count(city) ? war.cities[city].name : std::string();
                 take(war, city);
                 Record(war, account.character.name, loser, city);
-                for (const auto& [id, count] : m_rewards) {
-                    P::ClientSource* s = ret.add_sources();
-                    s->set_sourcetype(kItem);
-                    s->set_sourceid(id);
-                    s->set_sourcenum(count);
-                }
+                AddItemSources(ret.mutable_sources(), m_rewards);
                 reply(ItemsFeature::Grant(account, m_rewards));
             }
             auto it = war.cities.find(city);

@@ -5,6 +5,7 @@
 
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
+#include "protocol/proto/shared_records.pb.h"
 
 namespace Zel::DevServer {
 
@@ -24,6 +25,31 @@ uint32_t DataNumber(const nlohmann::json& j, std::string_view feature, const std
     if (!j.is_number_unsigned())
         throw std::runtime_error(std::string(feature) + ": " + what + " wants a number of 0 or more");
     return j.get<uint32_t>();
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> DataItems(const nlohmann::json& list, std::string_view feature,
+                                                     const std::string& what) {
+    const std::string wanted = std::string(feature) + ": " + what + " wants [[itemId, count], ...]";
+    if (!list.is_array())
+        throw std::runtime_error(wanted);
+    std::vector<std::pair<uint32_t, uint32_t>> out;
+    for (const auto& j : list) {
+        if (!j.is_array() || j.size() != 2)
+            throw std::runtime_error(wanted);
+        out.emplace_back(DataNumber(j[0], feature, what), DataNumber(j[1], feature, what));
+    }
+    return out;
+}
+
+void AddItemSources(google::protobuf::RepeatedPtrField<Protocol::ClientSource>* out,
+                    const std::vector<std::pair<uint32_t, uint32_t>>& items) {
+    constexpr uint32_t kItem = 2;
+    for (const auto& [id, count] : items) {
+        Protocol::ClientSource* s = out->Add();
+        s->set_sourcetype(kItem);
+        s->set_sourceid(id);
+        s->set_sourcenum(count);
+    }
 }
 
 std::string BaseInfoUpdate(const std::vector<std::pair<uint32_t, uint32_t>>& values) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <google/protobuf/repeated_ptr_field.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,8 +14,9 @@
 #include "protocol/Codec.h"
 
 namespace Zel::Protocol {
+class ClientSource;
 class LOBBY2CLIENT_CharInfo;
-}
+}  // namespace Zel::Protocol
 
 namespace Zel::DevServer {
 
@@ -26,6 +29,13 @@ int64_t NowSeconds();
 // A number of 0 or more from a feature's key of the data file; otherwise std::runtime_error naming the
 // feature and the value ("recharge: goods id wants a number of 0 or more").
 uint32_t DataNumber(const nlohmann::json& j, std::string_view feature, const std::string& what);
+// A list of (item id, count) from a feature's key, written [[itemId, count], ...]; otherwise
+// std::runtime_error naming the feature and the key ("arena: rewards wants [[itemId, count], ...]").
+std::vector<std::pair<uint32_t, uint32_t>> DataItems(const nlohmann::json& list, std::string_view feature,
+                                                     const std::string& what);
+// Adds each (item id, count) to a reply's list of sources, as items.
+void AddItemSources(google::protobuf::RepeatedPtrField<Protocol::ClientSource>* out,
+                    const std::vector<std::pair<uint32_t, uint32_t>>& items);
 // The base-info update frame reporting each (coin type, value).
 std::string BaseInfoUpdate(const std::vector<std::pair<uint32_t, uint32_t>>& values);
 // An object key of the data file read as a 32-bit id; anything else throws "<feature>: <what> "<text>" is not

@@ -14,7 +14,6 @@ namespace Zel::DevServer {
 namespace P = Zel::Protocol;
 
 namespace {
-constexpr uint32_t kItem = 2;
 constexpr uint32_t kSeats = 5;
 
 uint32_t Number(const nlohmann::json& j, const std::string& what) {
@@ -64,14 +63,8 @@ void TeamWarFeature::Configure(const nlohmann::json& data) {
         m_rank = Number(c.at("rank"), "rank");
     if (c.contains("waitSeconds"))
         m_waitSeconds = Number(c.at("waitSeconds"), "waitSeconds");
-    if (c.contains("rewards")) {
-        m_rewards.clear();
-        for (const auto& j : c.at("rewards")) {
-            if (!j.is_array() || j.size() != 2)
-                throw std::runtime_error("teamWar: rewards wants [[itemId, count], ...]");
-            m_rewards.emplace_back(Number(j[0], "rewards"), Number(j[1], "rewards"));
-        }
-    }
+    if (c.contains("rewards"))
+        m_rewards = DataItems(c.at("rewards"), "teamWar", "rewards");
 }
 
 std::string TeamWarFeature::Players(const DevAccount& account, const Room& room) const {
@@ -119,12 +112,7 @@ std::string TeamWarFeature::Result(const DevAccount& account, const Room& room) 
     r->set_winteam(mine >= theirs ? 1 : 2);
     r->add_mvp(account.accountId);
     ntf.set_iswin(mine >= theirs);
-    for (const auto& [id, count] : m_rewards) {
-        P::ClientSource* s = ntf.add_sources();
-        s->set_sourcetype(kItem);
-        s->set_sourceid(id);
-        s->set_sourcenum(count);
-    }
+    AddItemSources(ntf.mutable_sources(), m_rewards);
     return GameFrame(P::LOBBY2CLIENT_SERVERTEAMFIGHTRESULT_NTF, ntf);
 }
 

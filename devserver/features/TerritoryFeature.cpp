@@ -16,30 +16,12 @@ namespace Zel::DevServer {
 namespace P = Zel::Protocol;
 
 namespace {
-constexpr uint32_t kItem = 2;
 
 uint32_t Number(const nlohmann::json& j, const std::string& what) {
     return DataNumber(j, "territory", what);
 }
 std::vector<std::pair<uint32_t, uint32_t>> Items(const nlohmann::json& list, const std::string& what) {
-    if (!list.is_array())
-        throw std::runtime_error("territory: " + what + " wants [[itemId, count], ...]");
-    std::vector<std::pair<uint32_t, uint32_t>> out;
-    for (const auto& j : list) {
-        if (!j.is_array() || j.size() != 2)
-            throw std::runtime_error("territory: " + what + " wants [[itemId, count], ...]");
-        out.emplace_back(Number(j[0], what), Number(j[1], what));
-    }
-    return out;
-}
-void AddItems(google::protobuf::RepeatedPtrField<P::ClientSource>* out,
-              const std::vector<std::pair<uint32_t, uint32_t>>& items) {
-    for (const auto& [id, count] : items) {
-        P::ClientSource* s = out->Add();
-        s->set_sourcetype(kItem);
-        s->set_sourceid(id);
-        s->set_sourcenum(count);
-    }
+    return DataItems(list, "territory", what);
 }
 uint32_t Now() {
     return static_cast<uint32_t>(NowSeconds());
@@ -127,7 +109,7 @@ void TerritoryFeature::Fill(const Patrol& p, uint32_t manor, P::PlayerTerritoryC
         pe->set_type(e.type);
         pe->set_begin_time(e.begin);
         pe->set_rate(e.rate);
-        AddItems(pe->mutable_sources(), e.items);
+        AddItemSources(pe->mutable_sources(), e.items);
     }
 }
 
@@ -214,7 +196,7 @@ bool TerritoryFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
                 ret.set_passed_chapterid(t.passed);
             }
             if (won) {
-                AddItems(ret.mutable_sources(), m_conquestRewards);
+                AddItemSources(ret.mutable_sources(), m_conquestRewards);
                 reply(ItemsFeature::Grant(account, m_conquestRewards));
             }
             if (event)
@@ -295,7 +277,7 @@ bool TerritoryFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
             }
             ret.set_ret(0);
             std::vector<std::pair<uint32_t, uint32_t>> items(sum.begin(), sum.end());
-            AddItems(ret.mutable_sources(), items);
+            AddItemSources(ret.mutable_sources(), items);
             if (!items.empty())
                 reply(ItemsFeature::Grant(account, items));
             if (event)
@@ -381,8 +363,8 @@ bool TerritoryFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
             ret.set_suppresstimes(t.suppressed);
             ret.set_currtime(Now());
             ret.set_suppress_words(139200101);
-            AddItems(ret.mutable_sources(), m_eventRewards);
-            AddItems(ret.mutable_friendsources(), m_eventRewards);
+            AddItemSources(ret.mutable_sources(), m_eventRewards);
+            AddItemSources(ret.mutable_friendsources(), m_eventRewards);
             reply(ItemsFeature::Grant(account, m_eventRewards));
             reply(GameFrame(P::LOBBY2CLIENT_SUPPRESSRRIENDTERRITORY_RET, ret));
             return true;
@@ -435,7 +417,7 @@ void TerritoryFeature::Clock() {
                 pe->set_type(e.type);
                 pe->set_begin_time(e.begin);
                 pe->set_rate(e.rate);
-                AddItems(pe->mutable_sources(), e.items);
+                AddItemSources(pe->mutable_sources(), e.items);
                 ++m_pushed;
                 const std::string bytes = GameFrame(P::LOBBY2CLIENT_PLAYERTERRITORYRNEWEVENT_NTF, n);
                 if (broadcast)

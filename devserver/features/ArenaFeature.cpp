@@ -139,6 +139,10 @@ bool ArenaFeature::OnRequest(DevAccount& account, const FrameServer::Frame& fram
                 CampaignFeature::FillBattlePlayer(account, *ret.mutable_battle_player());
                 P::ClientBattlePlayer* enemy = ret.mutable_enemy_player();
                 CampaignFeature::FillBattlePlayer(account, *enemy);
+                // The opponent fields the account's own heroes at half their levels: an exact copy's fight
+                // ends either way, and a local run must know how its fight ends.
+                for (P::ClientBattleHero& hero : *enemy->mutable_hero())
+                    hero.set_level(std::max(1u, hero.level() / 2));
                 enemy->set_charid(800000 + o.rank);
                 enemy->set_charname(o.name);
                 enemy->set_charlevel(o.level);

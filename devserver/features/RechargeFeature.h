@@ -19,7 +19,8 @@ namespace Zel::DevServer {
 //   "vipExp": [VIP exp needed for each level from 1] (config/vip's BuyDiamondVal).
 // Money goods (price [1, 121, cents]) are paid through the platform: a reported payment credits what the
 // goods gives, adds the diamonds bought to the VIP exp (raising the VIP level) and sends the recharge notice.
-// The continued first recharge's tier choice is answered too. "monthCard": the card slot (1-3) a goods sells, if any.
+// The continued first recharge's tier choice is answered too. "monthCard": the card slot (1-3) a goods sells,
+// if any.
 class RechargeFeature final : public DevFeature {
 public:
     static constexpr uint32_t kSoldOut = 10610018;

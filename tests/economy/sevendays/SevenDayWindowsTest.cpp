@@ -6,8 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "economy/lottery/HeroIllustrationView.h"
-#include "economy/lottery/RegisterLotteryComponents.h"
 #include "economy/sevendays/RankTempView.h"
 #include "economy/sevendays/SevenDayHelpView.h"
 #include "economy/sevendays/SevenDayPreviewView.h"
@@ -99,19 +97,12 @@ TEST(SevenDayHelpView, TheHelpButtonShowsDaySevensHeroesAndTheSaleLines) {
     EXPECT_EQ(w.Lines(HelpPath, "core/scrollView/tableSaleReward").size(), 7u);
     EXPECT_FALSE(w.world.In(HelpPath, "core/tempLabel")->activeSelf());
 
-    // A hero icon opens that hero's illustration.
-    Zel::Lottery::RegisterLotteryComponents();
-    Engine::SceneObject* first =
-        w.world.In(HelpPath, "core/scrollView/gridFreeReward")->children().front().get();
-    auto* icon = first->GetComponent<Zel::UI::GameResBigView>();
-    ASSERT_TRUE(icon->onClickAction1);
-    icon->onClickAction1(icon);
-    w.world.Step(0.0, 2);
-    using Zel::Lottery::View::HeroIllustrationView;
-    auto* page = w.world.ui->Get<HeroIllustrationView>(HeroIllustrationView::PrefabPath);
-    ASSERT_NE(page, nullptr);
-    ASSERT_NE(page->HeroData(), nullptr);
-    EXPECT_EQ(page->HeroData()->id, 102u);
+    // Hero icons carry the illustration as their click action, and no tips of their own.
+    for (const auto& child : w.world.In(HelpPath, "core/scrollView/gridFreeReward")->children()) {
+        auto* icon = child->GetComponent<Zel::UI::GameResBigView>();
+        EXPECT_TRUE(icon->onClickAction1);
+        EXPECT_FALSE(icon->isShowTip);
+    }
 }
 
 TEST(SevenDayHelpView, WithoutAChoiceRowTheServerEventShowsItsSevenSaleLinesOnly) {

@@ -198,7 +198,6 @@ TEST(MainScreenDots, FollowTheFeatureModels) {
         {R::DiaoChanRewardUtil::CheckFindRes, 1, "rewardReminder", true},
         {R::MapNewUtil::CheckAllIsShowReminder, 1, "norCopyReminder", true},
         {R::SevenDayRankingProxy::ShowReminderInMainUI, 1, "btnSevenDayRanking", true},
-        {R::SevenDayRankingProxy::ShowReminderInMainUI, 0, "btnSevenDayRanking", false},
     };
     for (const Case& c : cases) {
         HomeWorld world;

@@ -41,9 +41,6 @@ public:
     // The player's side of a battle as the login bundle gave it: the first heroes form the formation.
     static void FillBattlePlayer(const DevAccount& account, Protocol::ClientBattlePlayer& out);
 
-    // The account's own side of a battle: its record and the first heroes (up to 5), as in the login bundle.
-    static void FillBattlePlayer(const DevAccount& account, Protocol::ClientBattlePlayer& out);
-
 private:
     struct Reward {
         uint32_t exp = 0, heroExp = 0;

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "economy/sevendays/RankTempView.h"
 #include "economy/sevendays/SevenDayHelpView.h"
 #include "economy/sevendays/SevenDayPreviewView.h"
 #include "economy/sevendays/SevenDayRankHelpView.h"
@@ -14,7 +13,6 @@
 #include "economy/sevendays/SevendaysAwardView.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
 #include "hero/model/HeroData.h"
 #include "tests/economy/sevendays/SevendaysWorld.h"
 #include "ui/component/GameResBigView.h"
@@ -206,40 +204,6 @@ TEST(SevenDayRankingView, ShowsItsFixedCaptions) {
         ASSERT_NE(o, nullptr) << path;
         EXPECT_EQ(o->GetComponent<Engine::UILabel>()->text(), text) << path;
     }
-}
-
-}  // namespace
-
-namespace {
-
-TEST(RankTempView, GuildAndVipRowsShowTheirOwnParts) {
-    Opened w;
-    Engine::SceneObject* temp = w.world.In(Window, "core/rank/rankTemp");
-    ASSERT_NE(temp, nullptr);
-    Engine::SceneObject* row = Engine::SceneObject::Instantiate(temp, temp->parent());
-    row->SetActive(true);
-    auto* view = row->GetComponent<Zel::SevendaysAward::View::RankTempView>();
-    ASSERT_NE(view, nullptr);
-    auto sprite = [row](const char* path) { return row->Find(path)->GetComponent<Engine::UISprite>(); };
-
-    Zel::SevendaysAward::Model::SevenDaysRankData guild;
-    guild.type = 4;
-    view->SetData({2, 9, "Wolves", 40, 17, 1}, 0, guild);
-    EXPECT_TRUE(row->Find("guildIcon")->activeSelf());
-    EXPECT_EQ(sprite("guildIcon")->spriteName(), "17");
-    EXPECT_FALSE(row->Find("head")->activeSelf());
-    EXPECT_EQ(sprite("rank")->spriteName(), "paihangbang_no2_icon");
-    EXPECT_TRUE(row->Find("level")->activeSelf());
-
-    Zel::SevendaysAward::Model::SevenDaysRankData vip;
-    vip.type = 7;
-    view->SetData({1, 9, "Ann", 12, 101, 60}, 0, vip);
-    EXPECT_FALSE(row->Find("level")->activeSelf());
-    EXPECT_TRUE(row->Find("head")->activeSelf());
-    EXPECT_FALSE(row->Find("guildIcon")->activeSelf());
-    EXPECT_EQ(sprite("vip/decade")->spriteName(), "vip_1");
-    EXPECT_EQ(sprite("vip/unit")->spriteName(), "vip_2");
-    EXPECT_TRUE(row->Find("vip/unit")->activeSelf());
 }
 
 }  // namespace

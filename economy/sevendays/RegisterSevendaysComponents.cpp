@@ -5,6 +5,9 @@
 #include "economy/activity/ActivityGoldDiamondRankTemplate.h"
 #include "economy/activity/ActivitySpConsumeDiamondRankingView.h"
 #include "economy/sevendays/RankTempView.h"
+#include "economy/sevendays/SevenDayHelpView.h"
+#include "economy/sevendays/SevenDayPreviewView.h"
+#include "economy/sevendays/SevenDayRankHelpView.h"
 #include "economy/sevendays/SevenDayRankingController.h"
 #include "economy/sevendays/SevenDayRankingProxy.h"
 #include "economy/sevendays/SevenDayRankingTemplate.h"
@@ -31,6 +34,9 @@ void RegisterSevendaysComponents() {
     ComponentRegistry::Register<View::SevendaysAwardHalfSaleView>();
     ComponentRegistry::Register<View::SevendaysAwardRankView>();
     ComponentRegistry::Register<View::RankTempView>();
+    ComponentRegistry::Register<View::SevenDayHelpView>();
+    ComponentRegistry::Register<View::SevenDayPreviewView>();
+    ComponentRegistry::Register<View::SevenDayRankHelpView>();
     ComponentRegistry::Register<SevenDayRanking::View::SevenDayRankingView>();
     ComponentRegistry::Register<SevenDayRanking::View::SevenDayRankingTemplate>();
     // The consumption rankings of the activity window.

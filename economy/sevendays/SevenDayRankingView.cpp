@@ -11,6 +11,7 @@
 #include "framework/lang/Language.h"
 #include "game/GameProxy.h"
 #include "ui/UIMgr.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::SevenDayRanking::View {
 
@@ -39,6 +40,9 @@ void SevenDayRankingView::Awake() {
     lbEventTimeRange = parts.TryGet<Engine::UILabel>("core/timeRange");
     lbEventEndTime = parts.TryGet<Engine::UILabel>("core/endTime");
     lbEventDescription = parts.TryGet<Engine::UILabel>("core/description");
+    lbRanking1Word = parts.TryGet<Engine::UILabel>("core/ranking1Word");
+    lbEventTimeRangeWord = parts.TryGet<Engine::UILabel>("core/timeRangeWord");
+    lbMyRankingWord = parts.TryGet<Engine::UILabel>("core/myRankingWord");
     lbNotRankedWord = gameObject()->Find("core/notRanked");
     lbEventEndWord = gameObject()->Find("core/eventEnd");
     for (int32_t i = 0; i < TabCount; ++i) {
@@ -69,6 +73,13 @@ void SevenDayRankingView::Awake() {
 
 void SevenDayRankingView::Start() {
     Text(lbTitle, Language::GetLanguageById(WordTitle));
+    Text(lbRanking1Word, Language::GetLanguageById(WordRanking1));
+    Text(lbEventTimeRangeWord, Language::GetLanguageById(WordTimeRange));
+    Text(lbMyRankingWord, Language::GetLanguageById(WordMyRanking));
+    if (lbNotRankedWord)
+        UI::UIUtil::SetText(lbNotRankedWord.get(), Language::GetLanguageById(WordNotRanked));
+    if (lbEventEndWord)
+        UI::UIUtil::SetText(lbEventEndWord.get(), Language::GetLanguageById(WordEventEnd));
     for (int32_t i = 0; i < TabCount; ++i)
         Text(lbTabs[static_cast<size_t>(i)],
              Language::GetLanguageById(WordTabBase + static_cast<uint32_t>(i)));

@@ -25,6 +25,8 @@ public:
     static constexpr const char* PATH = "ui/seven_day_ranking/seven_day_ranking_view";
     static constexpr int32_t TabCount = 7;
     static constexpr uint32_t WordTitle = 19100001, WordTabBase = 19100901, WordNobody = 19100006;
+    static constexpr uint32_t WordRanking1 = 19100002, WordTimeRange = 19100003, WordMyRanking = 19100004,
+                              WordNotRanked = 19100005, WordEventEnd = 19100017;
 
     void ClickToggle(int32_t index);
     void ClickReceiveReward(SevenDayRankingTemplate* row);
@@ -43,7 +45,7 @@ private:
     void RefreshRewards();
 
     Engine::Ref<Engine::UILabel> lbTitle, lbRanking1Name, lbTypeName, lbEventTimeRange, lbEventEndTime,
-        lbEventDescription;
+        lbEventDescription, lbRanking1Word, lbEventTimeRangeWord, lbMyRankingWord;
     Engine::Ref<Engine::SceneObject> lbNotRankedWord, lbEventEndWord;
     std::vector<Engine::Ref<Engine::UIToggle>> tabs;
     std::vector<Engine::Ref<Engine::UILabel>> lbTabs, lbMyRanking;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "economy/sevendays/SevenDayHelpView.h"
+#include "economy/sevendays/SevenDayPreviewView.h"
+#include "economy/sevendays/SevenDayRankHelpView.h"
 #include "economy/sevendays/SevenDaysRankData.h"
 #include "economy/sevendays/SevendaysAwardController.h"
 #include "economy/sevendays/SevendaysAwardHalfSaleView.h"
@@ -35,8 +38,6 @@ using Model::SevendaysAwardProxy;
 
 namespace {
 constexpr const char* CountdownTask = "SevendaysAwardView.Countdown";
-constexpr const char* PreviewPath = "ui/sevendays_award/seven_day_preview_view";
-constexpr const char* HelpPath = "ui/sevendays_award/seven_day_help_view";
 constexpr const char* RankHelpPath = "ui/sevendays_award/seven_day_rank_help_view";
 
 void Show(Engine::SceneObject* o, bool on) {
@@ -183,7 +184,9 @@ void SevendaysAwardView::ShowDay(int32_t index) {
     if (index >= cur) {
         // A day not yet reached shows its preview; the selection stays.
         UI::UIMgr* ui = UI::UIMgr::Instance();
-        if (!ui || !ui->Open(PreviewPath))
+        if (auto* preview = ui ? ui->Open<SevenDayPreviewView>(SevenDayPreviewView::PATH) : nullptr)
+            preview->SetData(static_cast<uint32_t>(index + 1), viewType);
+        else
             MDebug::Log("seven-day preview of day " + std::to_string(index + 1) + " not shown");
         return;
     }
@@ -318,15 +321,19 @@ void SevendaysAwardView::DailyRefresh() {
 }
 
 void SevendaysAwardView::ClickHelpHandler() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        if (!ui->Open(HelpPath))
-            MDebug::Log("seven-day help not shown");
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (auto* help = ui ? ui->Open<SevenDayHelpView>(SevenDayHelpView::PATH) : nullptr)
+        help->SetData(viewType);
+    else
+        MDebug::Log("seven-day help not shown");
 }
 
 void SevendaysAwardView::ClickRankHelp() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        if (!ui->Open(RankHelpPath))
-            MDebug::Log("seven-day ranking help not shown");
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (auto* help = ui ? ui->Open<SevenDayRankHelpView>(RankHelpPath) : nullptr)
+        help->Day(static_cast<uint32_t>(_currentDaySelectedIndex + 1));
+    else
+        MDebug::Log("seven-day ranking help not shown");
 }
 
 void SevendaysAwardView::ClickClose() {

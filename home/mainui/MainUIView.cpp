@@ -252,6 +252,7 @@ void MainUIView::RegisterDelegates() {
         game->UpdatePlayerEffectAction.Add(this, &MainUIView::SetPlayerPower);
         game->refreshFunctionRewardHandler.Add(this, &MainUIView::RefreshFunctionOpenBtn);
         game->setRefreshCountHandler.Add(this, &MainUIView::OnRefreshCount);
+        game->DailyRefreshHandler.Add(this, &MainUIView::ShowSevenDayRanking);
     }
     if (auto* heroes = Hero::Model::HeroProxy::instance) {
         heroes->setLevelHandler.Add(this, &MainUIView::OnHeroLevel);
@@ -289,6 +290,7 @@ void MainUIView::UnregisterDelegates() {
         game->UpdatePlayerEffectAction.Remove(this, &MainUIView::SetPlayerPower);
         game->refreshFunctionRewardHandler.Remove(this, &MainUIView::RefreshFunctionOpenBtn);
         game->setRefreshCountHandler.Remove(this, &MainUIView::OnRefreshCount);
+        game->DailyRefreshHandler.Remove(this, &MainUIView::ShowSevenDayRanking);
     }
     if (auto* heroes = Hero::Model::HeroProxy::instance) {
         heroes->setLevelHandler.Remove(this, &MainUIView::OnHeroLevel);
@@ -324,6 +326,7 @@ void MainUIView::InitFixedObjects() {
     SetDot("btnTask", Feed().Test(R::TaskProxy::MainTaskHasFinish));
     SetDot("btnDailyTask", Feed().Test(R::TaskProxy::EveryDayTaskHasFinish));
     SetDot("btnChenJiuTask", Feed().Test(R::TaskProxy::AchievementTaskHasFinish));
+    ShowSevenDayRanking();
     SetActive("equipTip", false);
     SetLabel("btnCopy", Language::GetLanguageById(10020012));
     SetLabel("lbNormalCopyBtn", Language::GetLanguageById(10020065));
@@ -1150,6 +1153,8 @@ void MainUIView::RecomputeDots(const std::string& source) {
     auto starts = [&source](std::string_view prefix) { return source.rfind(prefix, 0) == 0; };
     if (starts(R::MailProxy::Owner))
         ShowMailReminder();
+    if (starts(R::SevenDayRankingProxy::Owner))
+        ShowSevenDayRanking();
     if (starts(R::HeroUtil::CheckFormationSolt) || starts(R::HeroUtil::CheckSupportSolt) ||
         starts(R::HeroUtil::CheckHerosRedPoint))
         ShowHeroReminder();
@@ -1480,6 +1485,13 @@ void MainUIView::FirstRechargeTimeUpdate() {
     SetLabel("labelFirstRechargeRepeatedly",
              Language::GetLanguageById(137000129, LabelText("labelFirstRechargeName"),
                                        UI::TimeUtil::FormatTimeToHMS(seconds)));
+}
+
+void MainUIView::ShowSevenDayRanking() {
+    // The contest's "no config" answer brings its current day up to date first.
+    SetActive("btnSevenDayRanking", !Feed().Test(R::SevenDayRankingProxy::NoConfig));
+    SetDot("btnSevenDayRanking", Feed().Test(R::SevenDayRankingProxy::ShowReminderInMainUI));
+    BtnSortByOrder();
 }
 
 void MainUIView::UpdateSevenDaysDataHandler(int kind) {

@@ -184,6 +184,8 @@ private:
     void RefreshLTSubMenuReminder();
     void ShowBottomRightSwitchReminder();
     void ShowRewardReminder();
+    // The merged-server contest button: shown while the contest has rows, its dot while a reward waits.
+    void ShowSevenDayRanking();
     void RefreshBagNewReminder();
     void ShowActivityReminder();
     void ProcItems(bool removal);

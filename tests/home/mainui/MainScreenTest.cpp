@@ -197,6 +197,7 @@ TEST(MainScreenDots, FollowTheFeatureModels) {
         {R::ShopProxy::AllShopReminder, 1, "btnShop", true},
         {R::DiaoChanRewardUtil::CheckFindRes, 1, "rewardReminder", true},
         {R::MapNewUtil::CheckAllIsShowReminder, 1, "norCopyReminder", true},
+        {R::SevenDayRankingProxy::ShowReminderInMainUI, 1, "btnSevenDayRanking", true},
     };
     for (const Case& c : cases) {
         HomeWorld world;
@@ -204,6 +205,20 @@ TEST(MainScreenDots, FollowTheFeatureModels) {
         world.Provide(c.source, c.value);
         EXPECT_EQ(view->Dot(c.dot), c.lit) << c.source << " = " << c.value << " -> " << c.dot;
     }
+}
+
+TEST(MainScreenDots, TheContestButtonShowsOnlyWhileTheContestHasRows) {
+    HomeWorld world;
+    world.Provide(R::SevenDayRankingProxy::NoConfig, 1);
+    MainUIView* view = world.OpenMainScreen();
+    EXPECT_FALSE(view->ObjectActive("btnSevenDayRanking"));
+    world.Provide(R::SevenDayRankingProxy::NoConfig, 0);
+    EXPECT_TRUE(view->ObjectActive("btnSevenDayRanking"));
+    // A new day reads the contest again, though no change was announced.
+    Zel::UI::ReminderFeed::Get().Provide(R::SevenDayRankingProxy::NoConfig, [] { return int64_t{1}; });
+    EXPECT_TRUE(view->ObjectActive("btnSevenDayRanking"));
+    world.game->DailyRefreshHandler.Invoke();
+    EXPECT_FALSE(view->ObjectActive("btnSevenDayRanking"));
 }
 
 TEST(MainScreenDots, AnAchievementCountsEvenWhileItsFunctionIsClosed) {

@@ -132,6 +132,8 @@ int main(int argc, char** argv) {
     std::string loginHost;
     int loginPort = 0;
     ZelApp::DevServerProcess devserver;
+    // A loaded machine, or a sanitizer build with many clients starting at once, can take many seconds.
+    constexpr double DevServerStartSeconds = 60;
     if (local) {
         std::vector<std::string> devArgs{"--content",    content,
                                          "--login-port", std::to_string(args["login-port"].as<int>()),
@@ -142,7 +144,8 @@ int main(int argc, char** argv) {
         }
         std::string error;
         if (!devserver.Start(Sibling("zel-devserver"), devArgs,
-                             (fs::path(data) / "zel-devserver.log").string(), 10, &error)) {
+                             (fs::path(data) / "zel-devserver.log").string(), DevServerStartSeconds,
+                             &error)) {
             std::cerr << "zel-client: " << error << std::endl;
             return 1;
         }

@@ -3,9 +3,14 @@
 // zel-client --local run as a program by the integration tests: the script is written beside the data
 // folder, the client's output and exit status read back.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +29,71 @@ struct ClientRun {
     std::string out;  // standard output and error
 };
 
+// The longest a run may take before it is stopped; the test's own limit (tests/CMakeLists.txt) is longer, so
+// that a run that hangs still shows its output.
+constexpr int LocalClientDeadlineSeconds = 300;
+
+// Runs the command under /bin/sh in a process group of its own, gathers its output and, past the deadline,
+// stops the group: SIGTERM first (the client stops its dev server), SIGKILL if it is still there 15 s later.
+inline ClientRun RunCommandWithDeadline(const std::string& command, int deadlineSeconds) {
+    ClientRun run;
+    int fds[2] = {-1, -1};
+    if (pipe(fds) != 0)
+        return run;
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return run;
+    }
+    if (pid == 0) {
+        setpgid(0, 0);
+        dup2(fds[1], STDOUT_FILENO);
+        dup2(fds[1], STDERR_FILENO);
+        close(fds[0]);
+        close(fds[1]);
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    setpgid(pid, pid);
+    close(fds[1]);
+    using Clock = std::chrono::steady_clock;
+    // Past the deadline SIGTERM, 15 s later SIGKILL, 5 s after that the output is left unread.
+    const auto deadline = Clock::now() + std::chrono::seconds(deadlineSeconds);
+    const std::array<std::pair<std::chrono::seconds, int>, 3> stages{{{std::chrono::seconds(0), SIGTERM},
+                                                                      {std::chrono::seconds(15), SIGKILL},
+                                                                      {std::chrono::seconds(20), 0}}};
+    size_t stage = 0;
+    std::array<char, 4096> buffer{};
+    for (;;) {
+        if (stage < stages.size() && Clock::now() >= deadline + stages[stage].first) {
+            if (stage == 0)
+                run.out += "\n[test: the run did not end within " + std::to_string(deadlineSeconds) +
+                           " s and was stopped]\n";
+            if (stages[stage].second == 0)
+                break;
+            kill(-pid, stages[stage].second);
+            ++stage;
+        }
+        pollfd fd{fds[0], POLLIN, 0};
+        if (poll(&fd, 1, 200) < 0 && errno != EINTR)
+            break;
+        if (fd.revents & (POLLIN | POLLHUP | POLLERR)) {
+            const ssize_t n = read(fds[0], buffer.data(), buffer.size());
+            if (n > 0)
+                run.out.append(buffer.data(), static_cast<size_t>(n));
+            else if (n == 0 || errno != EINTR)
+                break;
+        }
+    }
+    close(fds[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
 inline ClientRun RunLocalClient(const std::filesystem::path& data, const std::string& script,
                                 const std::string& extra = "",
                                 const std::string& devserverData = std::string(ZEL_SOURCE_DIR) +
@@ -35,16 +105,8 @@ inline ClientRun RunLocalClient(const std::filesystem::path& data, const std::st
     const std::string command = (AppDir() / "zel-client").string() + " --local --content " + source +
                                 "/content --devserver-data " + devserverData + " --data " + data.string() +
                                 " --timeout " + std::to_string(timeoutSeconds) + " --script " +
-                                scriptFile.string() + " " + extra + " 2>&1";
-    ClientRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe) {
-        std::array<char, 4096> buffer{};
-        size_t n = 0;
-        while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+                                scriptFile.string() + " " + extra;
+    ClientRun run = RunCommandWithDeadline(command, LocalClientDeadlineSeconds);
     std::error_code ec;
     std::filesystem::remove(scriptFile, ec);
     return run;

@@ -34,8 +34,10 @@ struct ClientRun {
 constexpr int LocalClientDeadlineSeconds = 300;
 
 // Runs the command under /bin/sh in a process group of its own, gathers its output and, past the deadline,
-// stops the group: SIGTERM first (the client stops its dev server), SIGKILL if it is still there 15 s later.
-inline ClientRun RunCommandWithDeadline(const std::string& command, int deadlineSeconds) {
+// stops the group: SIGTERM first (the client stops its dev server), SIGKILL if it is still there graceSeconds
+// later.
+inline ClientRun RunCommandWithDeadline(const std::string& command, int deadlineSeconds,
+                                        int graceSeconds = 15) {
     ClientRun run;
     int fds[2] = {-1, -1};
     if (pipe(fds) != 0)
@@ -58,11 +60,12 @@ inline ClientRun RunCommandWithDeadline(const std::string& command, int deadline
     setpgid(pid, pid);
     close(fds[1]);
     using Clock = std::chrono::steady_clock;
-    // Past the deadline SIGTERM, 15 s later SIGKILL, 5 s after that the output is left unread.
+    // Past the deadline SIGTERM, after the grace SIGKILL, 5 s after that the output is left unread.
     const auto deadline = Clock::now() + std::chrono::seconds(deadlineSeconds);
-    const std::array<std::pair<std::chrono::seconds, int>, 3> stages{{{std::chrono::seconds(0), SIGTERM},
-                                                                      {std::chrono::seconds(15), SIGKILL},
-                                                                      {std::chrono::seconds(20), 0}}};
+    const std::array<std::pair<std::chrono::seconds, int>, 3> stages{
+        {{std::chrono::seconds(0), SIGTERM},
+         {std::chrono::seconds(graceSeconds), SIGKILL},
+         {std::chrono::seconds(graceSeconds + 5), 0}}};
     size_t stage = 0;
     std::array<char, 4096> buffer{};
     for (;;) {

@@ -115,6 +115,23 @@ TEST(ShopProxy, GroupsHoldEmptyEntriesAndAFunctionWithoutAGroupHasNoShops) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "shop function 999 has no shop group: no shops"));
 }
 
+TEST(ShopProxy, AGroupsRecomputedDotIsAnnouncedInTheFeedUnderItsFunction) {
+    ShopWorld w;
+    auto& feed = Zel::UI::ReminderFeed::Get();
+    const std::string crusade = R::ShopProxy::CheckReminder(41);
+    std::vector<bool> heard;  // the crusade group's dot each time its change is announced
+    feed.changed.Add(&heard, [&](const std::string& name) {
+        if (name == crusade)
+            heard.push_back(feed.Test(name));
+    });
+    // Shop 11 belongs to the crusade group; its once-ever good lights the group.
+    w.DeliverShops({ShopWorld::Shop(11, {{{2, 5001, 1}, {{1, Diamond, 20}}, 254, 0}})});
+    feed.changed.RemoveAll(&heard);
+    ASSERT_FALSE(heard.empty()) << "the crusade group's dot was never announced";
+    EXPECT_TRUE(heard.back()) << "the announced answer is the group's new dot";
+    EXPECT_TRUE(w.shops->CheckReminder(FunctionType::CrusadeShop));
+}
+
 TEST(ShopProxy, PaidRefreshesCountDownAndStopAtZero) {
     ShopWorld w;
     w.DeliverShops({ShopWorld::Shop(1, {{{2, 5001, 1}, {{1, Gold, 10}}, 255, 0}})});

@@ -2,6 +2,11 @@
 // and red dots.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "economy/shop/ShopData.h"
 #include "game/ERefershType.h"
 #include "tests/economy/shop/ShopWorld.h"
@@ -118,18 +123,23 @@ TEST(ShopProxy, GroupsHoldEmptyEntriesAndAFunctionWithoutAGroupHasNoShops) {
 TEST(ShopProxy, AGroupsRecomputedDotIsAnnouncedInTheFeedUnderItsFunction) {
     ShopWorld w;
     auto& feed = Zel::UI::ReminderFeed::Get();
-    const std::string crusade = R::ShopProxy::CheckReminder(41);
-    std::vector<bool> heard;  // the crusade group's dot each time its change is announced
+    std::vector<std::pair<std::string, bool>> heard;  // each group's dot as its change is announced
     feed.changed.Add(&heard, [&](const std::string& name) {
-        if (name == crusade)
-            heard.push_back(feed.Test(name));
+        if (name.starts_with(R::ShopProxy::CheckReminderAny))
+            heard.emplace_back(name, feed.Test(name));
     });
-    // Shop 11 belongs to the crusade group; its once-ever good lights the group.
-    w.DeliverShops({ShopWorld::Shop(11, {{{2, 5001, 1}, {{1, Diamond, 20}}, 254, 0}})});
+    // The arena shop's once-ever good lights the arena group (26); the general group (37) stays dark.
+    w.DeliverShops({ShopWorld::Shop(4, {{{2, 5001, 1}, {{1, Diamond, 20}}, 254, 0}})});
     feed.changed.RemoveAll(&heard);
-    ASSERT_FALSE(heard.empty()) << "the crusade group's dot was never announced";
-    EXPECT_TRUE(heard.back()) << "the announced answer is the group's new dot";
-    EXPECT_TRUE(w.shops->CheckReminder(FunctionType::CrusadeShop));
+    auto last = [&](uint32_t func) -> std::optional<bool> {
+        for (auto it = heard.rbegin(); it != heard.rend(); ++it)
+            if (it->first == R::ShopProxy::CheckReminder(func))
+                return it->second;
+        return std::nullopt;
+    };
+    EXPECT_EQ(last(26), std::optional<bool>(true)) << "the arena group's new dot is announced";
+    EXPECT_EQ(last(37), std::optional<bool>(false));
+    EXPECT_TRUE(last(41).has_value()) << "every group announces its dot, the crusade's among them";
 }
 
 TEST(ShopProxy, PaidRefreshesCountDownAndStopAtZero) {

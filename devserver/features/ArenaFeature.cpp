@@ -86,13 +86,20 @@ void ArenaFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_Char
     info.set_crusadecurid(c.cleared);
 }
 
-// A copy of the account's own team, named for the level it holds.
+// The account's own team, named for the level it holds. Its heroes are held below the account's own
+// levels, rising with the level: an exact copy only ever ties, so no level could be won.
 void ArenaFeature::Robot(const DevAccount& account, uint32_t level, P::ClientBattlePlayer& out) const {
     CampaignFeature::FillBattlePlayer(account, out);
+    for (P::ClientBattleHero& hero : *out.mutable_hero()) hero.set_level(GuardHeroLevel(hero.level(), level));
     out.set_charid(900000 + level);
     out.set_charname("Guard " + std::to_string(level));
     out.set_isrobot(1);
     out.set_effect64(1000ull * level);
+}
+
+uint32_t ArenaFeature::GuardHeroLevel(uint32_t heroLevel, uint32_t level) const {
+    const uint64_t held = static_cast<uint64_t>(heroLevel) * level / (static_cast<uint64_t>(m_levels) + 1);
+    return std::max<uint32_t>(1, static_cast<uint32_t>(held));
 }
 
 std::string ArenaFeature::ArenaInfo(const DevAccount& account, Arena& a) const {

@@ -52,6 +52,8 @@ private:
     Crusade& CrusadeOf(const DevAccount& account);
     std::string ArenaInfo(const DevAccount& account, Arena& a) const;
     void Robot(const DevAccount& account, uint32_t level, Protocol::ClientBattlePlayer& out) const;
+    // A guard hero's level: below the account's own, rising with the crusade level.
+    uint32_t GuardHeroLevel(uint32_t heroLevel, uint32_t level) const;
 
     uint32_t m_rank = 50, m_attacksPerDay = 5, m_winDiamonds = 10;
     std::vector<Opponent> m_opponents;

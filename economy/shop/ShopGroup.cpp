@@ -1,6 +1,8 @@
 #include "economy/shop/ShopGroup.h"
 
 #include "economy/shop/ShopController.h"
+#include "ui/reminder/ReminderFeed.h"
+#include "ui/reminder/ReminderNames.h"
 
 namespace Zel::Shop::Model {
 
@@ -29,6 +31,8 @@ void ShopGroup::UpdateReminderStat() {
         controller->ArenaReminder(_showReminder);
     if (controller)
         controller->refreshShopsInFuncReminder.Invoke(func, _showReminder);
+    // Screens of the features beside the shop read the group's dot through the feed.
+    UI::ReminderFeed::Get().Changed(UI::Reminder::ShopProxy::CheckReminder(func));
 }
 
 }  // namespace Zel::Shop::Model

@@ -14,6 +14,7 @@
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "hero/model/HeroProxy.h"
 #include "modes/arena/ArenaController.h"
 #include "modes/arena/ArenaProxy.h"
 #include "modes/arena/ArenaRewardData.h"
@@ -22,6 +23,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
+#include "ui/util/GameUtil.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
 
@@ -73,13 +75,42 @@ std::string Count(uint32_t left, uint32_t limit) {
 void ArenaHeroView::SetData(uint32_t heroId) {
     m_heroId = heroId;
     gameObject()->SetActive(true);
-    SetText(gameObject(), "name",
-            UI::GameResUtil::GetGameResName(Game::GameResData(Game::EGameResType::HERO, heroId, 1)));
+    const Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance;
+    const bool owned = heroes && heroes->GetHeroByDataID(heroId);
+    // A hero the player does not own (the server's list ahead of the hero model) leaves the slot bare.
+    Show(gameObject(), "frame", owned);
+    Show(gameObject(), "root", owned);
+    if (!owned)
+        return;
+    if (!m_icon)
+        if (Engine::SceneObject* root = gameObject()->Find("root"))
+            if (UI::GameResBigView* made = UI::GameResUtil::GetGameResBigView(root)) {
+                made->Scale(IconSize);
+                m_icon = made;
+            }
+    UI::GameResBigView* icon = m_icon.get();
+    if (!icon)
+        return;
+    icon->IsShowDetail = true;
+    icon->isShowName = true;
+    icon->isShowCount = false;
+    icon->GameResData(Game::GameResData(Game::EGameResType::HERO, heroId, 1));
+    if (Engine::UILabel* name = icon->nameLabel.get()) {
+        name->fontSize(NameFontSize);
+        const Game::GameProxy* g = Game();
+        if (UI::GameUtil::IsMainHeroId(heroId) && g && g->playerInfo())
+            name->text(g->playerInfo()->ColorName());
+    }
 }
 
 void ArenaHeroView::ClearData() {
     m_heroId = 0;
-    SetText(gameObject(), "name", "");
+    Show(gameObject(), "root", false);
+}
+
+bool ArenaHeroView::FrameShown() const {
+    Engine::SceneObject* frame = gameObject()->Find("frame");
+    return frame && frame->activeSelf();
 }
 
 // --- an opponent card

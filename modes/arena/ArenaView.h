@@ -11,6 +11,7 @@
 #include "game/ERefershType.h"
 #include "modes/arena/ArenaInfo.h"
 #include "ui/BaseView.h"
+#include "ui/component/GameResBigView.h"
 
 namespace Engine {
 class SceneObject;
@@ -25,12 +26,19 @@ class ArenaHeroView final : public Engine::Component {
     ZEL_COMPONENT(ArenaHeroView)
 
 public:
+    static constexpr int32_t NameFontSize = 22;
+    static constexpr float IconSize = 90.0f;  // the slot's frame
+
     void SetData(uint32_t heroId);
     void ClearData();
     uint32_t HeroId() const { return m_heroId; }
+    // The hero's icon under "root", built on the first hero; null before.
+    UI::GameResBigView* Icon() const { return m_icon.get(); }
+    bool FrameShown() const;
 
 private:
     uint32_t m_heroId = 0;
+    Engine::Ref<UI::GameResBigView> m_icon;
 };
 
 // One opponent card with its challenge and fast-fight buttons.

@@ -25,6 +25,8 @@
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/reminder/ReminderFeed.h"
+#include "ui/reminder/ReminderNames.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Crusade::View {
@@ -194,6 +196,8 @@ void CrusadeView::RegisterDelegates() {
     }
     if (Game::GameProxy* g = Game())
         g->CrusadeResetTimesAction.Add(this, &CrusadeView::UpdateResetTimes);
+    // The shop's dots come through the reminder feed: the shop sits beside this feature, not below it.
+    UI::ReminderFeed::Get().changed.Add(this, &CrusadeView::OnFeedChanged);
     m_hooked = true;
 }
 
@@ -210,6 +214,7 @@ void CrusadeView::UnregisterDelegates() {
     }
     if (Game::GameProxy* g = Game())
         g->CrusadeResetTimesAction.Remove(this, &CrusadeView::UpdateResetTimes);
+    UI::ReminderFeed::Get().changed.Remove(this, &CrusadeView::OnFeedChanged);
 }
 
 void CrusadeView::InitFixedObjects() {
@@ -225,6 +230,8 @@ void CrusadeView::InitFixedObjects() {
 void CrusadeView::OnStartProc() {
     Init();
     UpdateResetTimes();
+    const auto shop = static_cast<uint32_t>(Game::FunctionType::CrusadeShop);
+    RefreshShopReminder(shop, UI::ReminderFeed::Get().Test(UI::Reminder::ShopProxy::CheckReminder(shop)));
     UI::UIUtil::PlayOpenViewAni(core.get() ? core.get() : gameObject(),
                                 UI::UIUtil::EViewAniType::FullScreenView);
 }
@@ -257,6 +264,17 @@ void CrusadeView::SetResetCountHandler() {
 
 void CrusadeView::UpdateResetTimes() {
     Show(gameObject(), "core/btnSweep", RefreshCount(Game::ERefershType::CrusadeResetTimes) != 0);
+}
+
+void CrusadeView::OnFeedChanged(const std::string& name) {
+    const auto shop = static_cast<uint32_t>(Game::FunctionType::CrusadeShop);
+    if (const std::string dot = UI::Reminder::ShopProxy::CheckReminder(shop); name == dot)
+        RefreshShopReminder(shop, UI::ReminderFeed::Get().Test(dot));
+}
+
+void CrusadeView::RefreshShopReminder(uint32_t funcType, bool show) {
+    if (funcType == static_cast<uint32_t>(Game::FunctionType::CrusadeShop))
+        Show(gameObject(), "core/btnShop/red", show);
 }
 
 void CrusadeView::RefreshStages() {

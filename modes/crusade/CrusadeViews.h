@@ -80,6 +80,8 @@ public:
     void ClickRules();
     void ResetCrusadeHandler(bool playEffect);
     void AutoStartCrusade();
+    // A shop group's dot changed: only the crusade shop's is this screen's.
+    void RefreshShopReminder(uint32_t funcType, bool show);
 
     CrusadeLevelView* Card(size_t i) const;
     std::string Text(const char* part) const;
@@ -97,6 +99,7 @@ protected:
 private:
     void SetResetCountHandler();
     void UpdateResetTimes();
+    void OnFeedChanged(const std::string& name);
     void HideMask() { m_mask = false; }
     bool mConfirmToRestart = false;
     uint32_t needCount = 0;

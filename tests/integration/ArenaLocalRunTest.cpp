@@ -1,6 +1,7 @@
-// The arena in the local run: the main screen's battle button opens the mode hub, whose arena card opens the
-// ladder; an opponent is challenged in a real battle whose result climbs the ladder, and leaving the result
-// comes back to the arena. And the dev server's arena and crusade answers.
+// The arena and the crusade in the local run: the main screen's battle button opens the mode hub, whose arena
+// card opens the ladder; an opponent is challenged in a real battle whose result climbs the ladder, and
+// leaving the result comes back to the arena. The crusade card leads to its first level, won in a real
+// battle, after which the next level is current. And the dev server's arena and crusade answers.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -25,6 +26,13 @@ namespace P = Zel::Protocol;
 using TestSupport::AppDir;
 using Zel::DevServer::ArenaFeature;
 
+std::string DevLog(const fs::path& dir) {
+    std::ifstream devLog(dir / "data" / "zel-devserver.log");
+    std::stringstream dev;
+    dev << devLog.rdbuf();
+    return dev.str();
+}
+
 TEST(ArenaLocalRun, TheHubsCardLeadsToAnOpponentChallengedInARealBattleThatClimbsTheLadder) {
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
     const fs::path dir = fs::temp_directory_path() / ("zel-arena-localrun-" + std::to_string(getpid()));
@@ -41,7 +49,10 @@ TEST(ArenaLocalRun, TheHubsCardLeadsToAnOpponentChallengedInARealBattleThatClimb
         a +
         "enemies/enemy2/btnChallenge\n"
         "until 60 ui/battle/battle_view\n"
-        "until 240 /Main/ui/battle/battle_result_view\nwait 3\n"
+        "until 240 /Main/ui/battle/battle_result_view\n"
+        // The level bar is drawn once the arena's reply has filled the result in, and only then does a tap
+        // leave it.
+        "until 120 /Main/ui/battle/battle_result_view/notBoss/common/expBar/level :\n"
         "press /Main/ui/battle/battle_result_view/bg\n"
         "until 60 " +
         a + "enemies/enemy2\nviews\n";
@@ -50,16 +61,63 @@ TEST(ArenaLocalRun, TheHubsCardLeadsToAnOpponentChallengedInARealBattleThatClimb
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
     EXPECT_EQ(out.find("error:"), std::string::npos) << out;
-    TestSupport::ExpectInOrder(
-        out, {"ui/map_new/select_battle_type_view",
-              "pressed /Main/ui/map_new/select_battle_type_view/core/cards/card1",
-              "shown \"" + a + "enemies/enemy2\"", "shown \"ui/battle/battle_view\"",
-              "shown \"/Main/ui/battle/battle_result_view\"", "shown \"" + a + "enemies/enemy2\""});
-    std::ifstream devLog(dir / "data" / "zel-devserver.log");
-    std::stringstream dev;
-    dev << devLog.rdbuf();
+    TestSupport::ExpectInOrder(out,
+                               {"ui/map_new/select_battle_type_view",
+                                "pressed /Main/ui/map_new/select_battle_type_view/core/cards/card1",
+                                "shown \"" + a + "enemies/enemy2\"", "shown \"ui/battle/battle_view\"",
+                                "shown \"/Main/ui/battle/battle_result_view\"",
+                                "shown \"/Main/ui/battle/battle_result_view/notBoss/common/expBar/level :\"",
+                                "shown \"" + a + "enemies/enemy2\""});
     // The fight's outcome is the battle's own; either way its result reaches the ladder.
-    TestSupport::ExpectInOrder(dev.str(), {"arena: challenge of Kim (rank 38)", ", rank "});
+    TestSupport::ExpectInOrder(DevLog(dir), {"arena: challenge of Kim (rank 38)", ", rank "});
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+TEST(CrusadeLocalRun, TheHubsCardLeadsToALevelWonInARealBattleAndTheNextLevelIsCurrent) {
+    ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    const fs::path dir = fs::temp_directory_path() / ("zel-crusade-localrun-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string c = "/Main/ui/crusade/crusade_view/core/";
+    const std::string d = "/Main/ui/crusade/crusade_defense_view/core/";
+    // Three heroes are fewer than a full team: the fight is confirmed first.
+    const std::string script =
+        "press /Main/ui/mainui/main_ui_view/btnCopy\n"
+        "press /Main/ui/map_new/select_battle_type_view/core/cards/card3\n"
+        "until 30 " +
+        c +
+        "levels/level0/levelName Guard 1\nviews\n"
+        "press " +
+        c +
+        "levels/level0\n"
+        "until 30 " +
+        d +
+        "btnMakeWar\n"
+        "press " +
+        d +
+        "btnMakeWar\n"
+        "until 30 /Main/ui/alert/select_view/core/btnConfirm\n"
+        "press /Main/ui/alert/select_view/core/btnConfirm\n"
+        "until 60 ui/battle/battle_view\n"
+        "until 240 /Main/ui/battle/battle_result_view/notBoss/common/succ\n"
+        "press /Main/ui/battle/battle_result_view/bg\n"
+        "until 60 " +
+        c +
+        "levels/level0/pass\n"
+        "until 60 " +
+        c + "currProgress 2/6\nviews\n";
+    TestSupport::ClientRun run = TestSupport::RunLocalClient(
+        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 200);
+    const std::string& out = run.out;
+    EXPECT_EQ(run.status, 0) << out;
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+    TestSupport::ExpectInOrder(
+        out, {"pressed /Main/ui/map_new/select_battle_type_view/core/cards/card3",
+              "shown \"" + c + "levels/level0/levelName Guard 1\"", "shown \"ui/battle/battle_view\"",
+              "shown \"/Main/ui/battle/battle_result_view/notBoss/common/succ\"",
+              "shown \"" + c + "levels/level0/pass\"", "shown \"" + c + "currProgress 2/6\""});
+    TestSupport::ExpectInOrder(DevLog(dir), {"crusade: battle of level 1", "crusade: level 1 won"});
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
@@ -168,6 +226,38 @@ TEST_F(ArenaDevServer, TheCrusadeAdvancesByWonLevelsResetsOnceAndSweepsToTheBest
     auto page = replies.Last<P::LOBBY2CLIENT_GetExpeditionRobot_Ret>(P::LOBBY2CLIENT_GETEXPEDITIONROBOT_RET);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->robot_size(), 3) << "levels 1 to 3 of level 3's page";
+}
+
+TEST_F(ArenaDevServer, CrusadeGuardsFieldTheTeamBelowItsLevelsRisingLevelByLevel) {
+    // Levels 12 and 8 held at level/(levels+1) of themselves, never below 1.
+    const std::vector<std::pair<uint32_t, std::vector<uint32_t>>> cases = {
+        {1, {2, 1}}, {2, {4, 3}}, {4, {9, 6}}};
+    uint32_t cleared = 0;
+    for (const auto& [level, heroLevels] : cases) {
+        for (; cleared + 1 < level; ++cleared) {
+            ASSERT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_GETEXPEDITIONBATTLEPLAYER_REQ,
+                                           P::CLIENT2LOBBY_GetExpeditionBattlePlayer_Req()));
+            P::CLIENT2LOBBY_ExpeditionResult won;
+            won.set_chapterid(cleared + 1);
+            won.set_bwin(true);
+            won.set_bsweep(false);
+            won.set_isskip(0);
+            ASSERT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_EXPEDITION_RESULT, won));
+        }
+        ASSERT_TRUE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_GETEXPEDITIONBATTLEPLAYER_REQ,
+                                       P::CLIENT2LOBBY_GetExpeditionBattlePlayer_Req()));
+        auto b = replies.Last<P::LOBBY2CLIENT_GetExpeditionBattlePlayer_Ret>(
+            P::LOBBY2CLIENT_GETEXPEDITIONBATTLEPLAYER_RET);
+        ASSERT_TRUE(b);
+        ASSERT_EQ(b->chapterid(), level);
+        ASSERT_EQ(b->enemy_player().hero_size(), 2) << "level " << level;
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(b->enemy_player().hero(k).templateid(), b->battle_player().hero(k).templateid());
+            EXPECT_EQ(b->enemy_player().hero(k).level(), heroLevels[static_cast<size_t>(k)])
+                << "level " << level;
+        }
+        EXPECT_EQ(b->battle_player().hero(0).level(), 12u) << "the account's own team is not held";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 // and red dots.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "economy/shop/ShopData.h"
 #include "game/ERefershType.h"
 #include "tests/economy/shop/ShopWorld.h"
@@ -113,6 +118,28 @@ TEST(ShopProxy, GroupsHoldEmptyEntriesAndAFunctionWithoutAGroupHasNoShops) {
     ZelTest::LogCapture log;
     EXPECT_TRUE(w.shops->GetShopInfosByFunc(static_cast<FunctionType>(999)).empty());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "shop function 999 has no shop group: no shops"));
+}
+
+TEST(ShopProxy, AGroupsRecomputedDotIsAnnouncedInTheFeedUnderItsFunction) {
+    ShopWorld w;
+    auto& feed = Zel::UI::ReminderFeed::Get();
+    std::vector<std::pair<std::string, bool>> heard;  // each group's dot as its change is announced
+    feed.changed.Add(&heard, [&](const std::string& name) {
+        if (name.starts_with(R::ShopProxy::CheckReminderAny))
+            heard.emplace_back(name, feed.Test(name));
+    });
+    // The arena shop's once-ever good lights the arena group (26); the general group (37) stays dark.
+    w.DeliverShops({ShopWorld::Shop(4, {{{2, 5001, 1}, {{1, Diamond, 20}}, 254, 0}})});
+    feed.changed.RemoveAll(&heard);
+    auto last = [&](uint32_t func) -> std::optional<bool> {
+        for (auto it = heard.rbegin(); it != heard.rend(); ++it)
+            if (it->first == R::ShopProxy::CheckReminder(func))
+                return it->second;
+        return std::nullopt;
+    };
+    EXPECT_EQ(last(26), std::optional<bool>(true)) << "the arena group's new dot is announced";
+    EXPECT_EQ(last(37), std::optional<bool>(false));
+    EXPECT_TRUE(last(41).has_value()) << "every group announces its dot, the crusade's among them";
 }
 
 TEST(ShopProxy, PaidRefreshesCountDownAndStopAtZero) {

@@ -2,14 +2,18 @@
 // score chests, the new-best view, the fast-fight rows and the rules.
 #include <gtest/gtest.h>
 
+#include "engine/ui/UILabel.h"
+#include "hero/model/HeroProxy.h"
 #include "modes/arena/ArenaScreens.h"
 #include "modes/arena/ArenaView.h"
+#include "protocol/proto/shared_records.pb.h"
 #include "tests/modes/arena/ArenaWorld.h"
 
 namespace {
 
 using namespace ArenaTest;
 using Zel::Arena::View::ArenaContinueFightView;
+using Zel::Arena::View::ArenaHeroView;
 using Zel::Arena::View::ArenaRegulationView;
 using Zel::Arena::View::ArenaScoreTemplate;
 using Zel::Arena::View::ArenaScoreView;
@@ -45,6 +49,31 @@ TEST(ArenaView, TheLadderFillsAsManyCardsAsOpponentsAndTheDefenceInOrder) {
     EXPECT_EQ(view->Seat(2)->HeroId(), 0u);
     EXPECT_TRUE(view->Shown("rewards/reward0")) << "rank 40 lies in the bracket 11-100";
     EXPECT_FALSE(view->Shown("noReward"));
+}
+
+TEST(ArenaView, ADefenceSlotShowsAnOwnedHeroAsItsIconAndLeavesAnUnownedOneBare) {
+    ArenaWorld w;
+    auto* heroes = w.root->AddComponent<Zel::Hero::Model::HeroProxy>();
+    google::protobuf::RepeatedPtrField<P::ClientHeroInfo> bag;
+    bag.Add()->set_templateid(31010201);
+    heroes->InitHeroList(bag);
+    ArenaView* view = OpenArena(w, 40, {"Bo"});
+    ASSERT_TRUE(view);
+    w.Step();
+    auto* owned = view->Seat(0);
+    auto* unowned = view->Seat(1);
+    ASSERT_TRUE(owned && unowned);
+    ASSERT_TRUE(owned->Icon()) << "the owned hero's slot builds the common icon";
+    EXPECT_EQ(owned->Icon()->GameResData().eGameResType, Zel::Game::EGameResType::HERO);
+    EXPECT_EQ(owned->Icon()->GameResData().subId, 31010201u);
+    EXPECT_TRUE(owned->Icon()->isShowName);
+    EXPECT_FALSE(owned->Icon()->isShowCount);
+    ASSERT_TRUE(owned->Icon()->nameLabel.get());
+    EXPECT_EQ(owned->Icon()->nameLabel->fontSize(), ArenaHeroView::NameFontSize);
+    EXPECT_TRUE(owned->FrameShown());
+    EXPECT_EQ(unowned->HeroId(), 31010202u);
+    EXPECT_FALSE(unowned->FrameShown()) << "a hero the player does not own hides the frame";
+    EXPECT_FALSE(unowned->Icon());
 }
 
 TEST(ArenaView, AnUnrankedPlayerSeesTheMarkAndNoReward) {

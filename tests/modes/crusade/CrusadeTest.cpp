@@ -5,6 +5,7 @@
 #include "battle/BattleController.h"
 #include "game/ERefershType.h"
 #include "tests/modes/arena/ArenaWorld.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -77,9 +78,12 @@ TEST(CrusadeProxy, AnOpponentForALevelWithoutARowIsLeftOut) {
     const std::string table = Levels(4);
     ArenaWorld w(table.c_str());
     w.crusade->Init(3, 3);
+    ZelTest::LogCapture log;
     w.crusade->SetRobots(Robots({"A", "B", "C"}));
     ASSERT_EQ(w.crusade->GetCrusadeInfoList().size(), 1u) << "levels 5 and 6 have no row";
     EXPECT_EQ(w.crusade->GetCrusadeInfoList()[0]->Index, 4u);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "an opponent for level 5, which has no row"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "an opponent for level 6, which has no row"));
 }
 
 TEST(CrusadeProxy, WonFightsAdvanceTheLadderAndRaiseTheMaximumOnce) {

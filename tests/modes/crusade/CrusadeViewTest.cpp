@@ -5,6 +5,8 @@
 #include "game/ERefershType.h"
 #include "modes/crusade/CrusadeViews.h"
 #include "tests/modes/arena/ArenaWorld.h"
+#include "ui/reminder/ReminderFeed.h"
+#include "ui/reminder/ReminderNames.h"
 
 namespace {
 
@@ -22,6 +24,15 @@ void Robots(ArenaWorld& w, int count) {
     P::LOBBY2CLIENT_GetExpeditionRobot_Ret ret;
     for (int k = 0; k < count; ++k) *ret.add_robot() = ArenaWorld::Player("Guard" + std::to_string(k));
     w.Deliver(P::LOBBY2CLIENT_GETEXPEDITIONROBOT_RET, ret);
+}
+
+// The reply to a won battle of the current level.
+void Won(ArenaWorld& w) {
+    P::LOBBY2CLIENT_ExpeditionResult_Ret won;
+    won.set_ret(0);
+    won.set_iswin(true);
+    won.set_isskip(0);
+    w.Deliver(P::LOBBY2CLIENT_EXPEDITIONRESULT_RET, won);
 }
 
 CrusadeView* Open(ArenaWorld& w) {
@@ -93,11 +104,7 @@ TEST(CrusadeView, ClicksDuringTheAutomaticFightDoNothing) {
 TEST(CrusadeView, TheWonLevelsChestOpensAndTheNextLevelBecomesCurrent) {
     ArenaWorld w(kSix);
     w.crusade->Init(0, 0);
-    P::LOBBY2CLIENT_ExpeditionResult_Ret won;
-    won.set_ret(0);
-    won.set_iswin(true);
-    won.set_isskip(0);
-    w.Deliver(P::LOBBY2CLIENT_EXPEDITIONRESULT_RET, won);
+    Won(w);
     CrusadeView* view = Open(w);
     Robots(w, 3);
     CrusadeLevelView* card = view->Card(0);
@@ -108,6 +115,55 @@ TEST(CrusadeView, TheWonLevelsChestOpensAndTheNextLevelBecomesCurrent) {
     EXPECT_FALSE(w.crusade->IsPlayEffect);
     EXPECT_EQ(w.crusade->CurrLevelIndex(), 2u);
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetExpeditionRobot_Req>().size(), 2u) << "the page is asked for again";
+}
+
+TEST(CrusadeView, TheAutomaticFightAsksForTheNextBattleOnceTheChestHasPlayed) {
+    struct Case {
+        uint32_t cleared;  // before the won fight
+        const char* what;
+    };
+    for (const Case& c : {Case{0, "within the page"}, Case{2, "the page's last level"}}) {
+        ArenaWorld w(kSix);
+        w.game->SetFormation({1, 2, 3, 4, 5, 6});
+        w.crusade->Init(c.cleared, c.cleared);
+        CrusadeController::AutoCrusadeFight(true);
+        Won(w);
+        CrusadeView* view = Open(w);
+        ASSERT_TRUE(view) << c.what;
+        Robots(w, 3);
+        EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetExpeditionBattlePlayer_Req>().empty()) << c.what;
+        w.Step(0.25, 16);
+        EXPECT_FALSE(w.crusade->IsPlayEffect) << c.what;
+        EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetExpeditionBattlePlayer_Req>().size(), 1u)
+            << c.what << ": the chain goes on by itself";
+        CrusadeController::AutoCrusadeFight(false);
+    }
+}
+
+TEST(CrusadeView, TheShopButtonsDotFollowsTheCrusadeShopOnly) {
+    ArenaWorld w(kSix);
+    w.crusade->Init(0, 0);
+    auto& feed = Zel::UI::ReminderFeed::Get();
+    namespace R = Zel::UI::Reminder;
+    bool crusadeDot = true, arenaDot = false;
+    feed.Provide(R::ShopProxy::CheckReminder(41), [&] { return int64_t{crusadeDot}; });
+    feed.Provide(R::ShopProxy::CheckReminder(26), [&] { return int64_t{arenaDot}; });
+    CrusadeView* view = Open(w);
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->Shown("btnShop/red")) << "the dot at the opening is the shop's";
+    crusadeDot = false;
+    arenaDot = true;
+    feed.Changed(R::ShopProxy::CheckReminder(26));
+    EXPECT_TRUE(view->Shown("btnShop/red")) << "another shop's change is not this screen's";
+    feed.Changed(R::ShopProxy::CheckReminder(41));
+    EXPECT_FALSE(view->Shown("btnShop/red"));
+    crusadeDot = true;
+    feed.Changed(R::ShopProxy::CheckReminder(41));
+    EXPECT_TRUE(view->Shown("btnShop/red"));
+    view->RefreshShopReminder(26, false);
+    EXPECT_TRUE(view->Shown("btnShop/red")) << "a flag for another function type is ignored";
+    feed.Withdraw(R::ShopProxy::CheckReminder(41));
+    feed.Withdraw(R::ShopProxy::CheckReminder(26));
 }
 
 TEST(CrusadeDefenseView, BadgesShowEveryDigitOfTheVipLevel) {

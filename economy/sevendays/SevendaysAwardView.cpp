@@ -60,14 +60,9 @@ void SevendaysAwardView::Awake() {
         m_dayListToggle.emplace_back(parts.TryGet<Engine::UIToggle>(path));
         m_daysLabels.emplace_back(parts.TryGet<Engine::UILabel>(path + "/Label"));
         m_daysTipsIcon.emplace_back(gameObject()->Find(path + "/reminder"));
+        // A tap switches the toggle, which reports the change.
         if (auto* t = m_dayListToggle.back().get())
             t->onChange.Add(this, &SevendaysAwardView::ClickDaysToggleHandler);
-        // A press selects the button's toggle; a tap does that too, and the toggle reports the change once.
-        if (auto* b = parts.TryGet<Engine::UIButton>(path))
-            b->onClick.Add(this, [this, i] {
-                if (auto* t = m_dayListToggle[static_cast<size_t>(i)].get())
-                    t->value(true);
-            });
     }
     for (int32_t p = 0; p < TabCount; ++p) {
         const std::string path = "core/tabs/tab" + std::to_string(p);
@@ -76,11 +71,6 @@ void SevendaysAwardView::Awake() {
         m_tabTipsIcon.emplace_back(gameObject()->Find(path + "/reminder"));
         if (auto* t = m_tabListToggle.back().get())
             t->onChange.Add(this, &SevendaysAwardView::ClickTabToggleHandler);
-        if (auto* b = parts.TryGet<Engine::UIButton>(path))
-            b->onClick.Add(this, [this, p] {
-                if (auto* t = m_tabListToggle[static_cast<size_t>(p)].get())
-                    t->value(true);
-            });
     }
     m_scrollView = gameObject()->Find("core/scrollView");
     m_grid = gameObject()->Find("core/scrollView/grid");

@@ -16,6 +16,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIToggle.h"
 #include "hero/model/HeroData.h"
 #include "tests/economy/sevendays/SevendaysWorld.h"
 #include "ui/component/GameResBigView.h"
@@ -50,7 +51,11 @@ struct Opened {
     void Press(const std::string& view, const std::string& path) {
         Engine::SceneObject* o = world.In(view, path);
         ASSERT_NE(o, nullptr) << path;
-        o->GetComponent<Engine::UIButton>()->onClick.Invoke();
+        // A day or tab is a toggle: a tap switches it.
+        if (auto* t = o->GetComponent<Engine::UIToggle>())
+            t->OnClick();
+        else
+            o->GetComponent<Engine::UIButton>()->onClick.Invoke();
         world.Step(0.0, 2);
     }
     std::string Label(const std::string& view, const std::string& path) {
@@ -276,15 +281,17 @@ TEST(RankTempView, GuildAndVipRowsShowTheirOwnParts) {
         EXPECT_EQ(row->Find("level")->activeSelf(), c.level) << c.type;
         EXPECT_EQ(row->Find("vip")->activeSelf(), c.vip) << c.type << " " << c.row.value;
         EXPECT_EQ(sprite("rank")->spriteName(), c.rankSprite);
-        if (c.guildSprite)
+        if (c.guildSprite) {
             EXPECT_EQ(sprite("guildIcon")->spriteName(), c.guildSprite);
+        }
         EXPECT_EQ(row->Find("name")->GetComponent<Engine::UILabel>()->text(), c.row.name);
         EXPECT_EQ(row->Find("level")->GetComponent<Engine::UILabel>()->text(),
                   "Level " + std::to_string(c.row.value));
         EXPECT_EQ(sprite("vip/decade")->spriteName(), c.decade) << c.row.value;
         EXPECT_EQ(row->Find("vip/unit")->activeSelf(), c.unitShown) << c.row.value;
-        if (c.unitShown)
+        if (c.unitShown) {
             EXPECT_EQ(sprite("vip/unit")->spriteName(), c.unit);
+        }
     }
 }
 

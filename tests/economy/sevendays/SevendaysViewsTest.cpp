@@ -51,7 +51,11 @@ struct Opened {
     void Press(const std::string& path) {
         Engine::SceneObject* o = world.In(Window, path);
         ASSERT_NE(o, nullptr) << path;
-        o->GetComponent<Engine::UIButton>()->onClick.Invoke();
+        // A day or tab is a toggle: a tap switches it.
+        if (auto* t = o->GetComponent<Engine::UIToggle>())
+            t->OnClick();
+        else
+            o->GetComponent<Engine::UIButton>()->onClick.Invoke();
     }
 };
 
@@ -87,7 +91,9 @@ TEST(SevendaysAwardView, OpeningIsSilentAndEachSelectionOfThePlayerClicksOnce) {
     EXPECT_EQ(w.view->CurrentTabSelectedIndex(), 0);
     Engine::UIDriver driver;
     auto tap = [&](const std::string& path) {
-        ASSERT_TRUE(driver.Tap(w.world.In(Window, path)->Path())) << path;
+        Engine::SceneObject* o = w.world.In(Window, path);
+        ASSERT_NE(o, nullptr) << path;
+        driver.TapScreen(driver.ScreenPointOf(o));
         w.world.Step(0.0);
     };
     // The first tab tap after opening is the player's, not the opening's: it switches and clicks.

@@ -16,7 +16,7 @@ namespace Zel::DevServer {
 namespace P = Zel::Protocol;
 
 namespace {
-constexpr uint32_t kRes = 1, kItem = 2, kHero = 3, kStamina = 102, kGold = 103, kEnergy = 115;
+constexpr uint32_t kRes = 1, kItem = 2, kHero = 3, kStamina = 102, kGold = 103, kDiamond = 104, kEnergy = 115;
 
 uint32_t Number(const nlohmann::json& j, const std::string& what) {
     return DataNumber(j, "items", what);
@@ -38,7 +38,7 @@ std::string GoldUpdate(const DevAccount& account) {
     return BaseInfoUpdate({{P::CoinType_Copper, account.character.gold}});
 }
 
-// The base resources an item's use can give, with the field that reports each; others are not kept here.
+// The base resources a grant can give, with the field that reports each; others are not kept here.
 uint32_t* HeldBase(DevAccount& account, uint32_t id, P::CoinType& field) {
     switch (id) {
         case kGold:
@@ -50,6 +50,9 @@ uint32_t* HeldBase(DevAccount& account, uint32_t id, P::CoinType& field) {
         case kEnergy:
             field = P::CoinType_Energy;
             return &account.character.energy;
+        case kDiamond:
+            field = P::CoinType_Diamonds;
+            return &account.character.diamonds;
         default:
             return nullptr;
     }
@@ -247,6 +250,43 @@ std::string ItemsFeature::Grant(DevAccount& account,
     return GameFrame(P::LOBBY2CLIENT_SEND_THINGS_NTF, things);
 }
 
+size_t ItemsFeature::GrantSources(DevAccount& account,
+                                  const google::protobuf::RepeatedPtrField<P::ClientSource>& sources,
+                                  const Reply& reply) {
+    std::vector<std::pair<uint32_t, uint32_t>> items;
+    std::vector<std::pair<uint32_t, uint32_t>> changed;
+    std::vector<uint32_t> heroes;
+    size_t skipped = 0;
+    for (const P::ClientSource& s : sources) {
+        P::CoinType field{};
+        if (s.sourcetype() == kItem) {
+            items.emplace_back(s.sourceid(), s.sourcenum());
+        } else if (s.sourcetype() == kHero) {
+            heroes.push_back(s.sourceid());
+        } else if (uint32_t* held =
+                       s.sourcetype() == kRes ? HeldBase(account, s.sourceid(), field) : nullptr) {
+            *held = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{*held} + s.sourcenum(), 0xffffffffULL));
+            // One line per field, with its last total.
+            auto same = std::find_if(changed.begin(), changed.end(), [field](const auto& c) {
+                return c.first == static_cast<uint32_t>(field);
+            });
+            if (same == changed.end())
+                changed.emplace_back(field, *held);
+            else
+                same->second = *held;
+        } else {
+            ++skipped;
+        }
+    }
+    if (!items.empty())
+        reply(Grant(account, items));
+    if (!heroes.empty())
+        reply(GrantHeroes(account, heroes));
+    if (!changed.empty())
+        reply(BaseInfoUpdate(changed));
+    return skipped;
+}
+
 std::string ItemsFeature::GrantHeroes(DevAccount& account, const std::vector<uint32_t>& heroes) {
     P::LOBBY2CLIENT_SendThings things;
     for (uint32_t id : heroes) {
@@ -358,29 +398,12 @@ void ItemsFeature::UseOrCombine(DevAccount& account, const FrameServer::Frame& f
     ret.set_ret(refusal);
     if (refusal == 0) {
         reply(Take(account, req.itemid(), cost));
-        std::vector<std::pair<uint32_t, uint32_t>> items;
-        std::vector<std::pair<uint32_t, uint32_t>> changed;
-        std::vector<uint32_t> heroes;
         for (const Source& s : gives) {
             const uint64_t n = static_cast<uint64_t>(s.count) * times;
             AddSource(ret.mutable_items(), s.type, s.id,
                       static_cast<uint32_t>(std::min<uint64_t>(n, 0xffffffffULL)));
-            if (s.type == kItem)
-                items.emplace_back(s.id, static_cast<uint32_t>(std::min<uint64_t>(n, 0xffffffffULL)));
-            P::CoinType field{};
-            if (uint32_t* held = s.type == kRes ? HeldBase(account, s.id, field) : nullptr) {
-                *held = static_cast<uint32_t>(std::min<uint64_t>(*held + n, 0xffffffffULL));
-                changed.emplace_back(field, *held);
-            }
-            if (s.type == kHero)
-                heroes.push_back(s.id);
         }
-        if (!items.empty())
-            reply(Grant(account, items));
-        if (!heroes.empty())
-            reply(GrantHeroes(account, heroes));
-        if (!changed.empty())
-            reply(BaseInfoUpdate(changed));
+        GrantSources(account, ret.items(), reply);
     }
     if (event)
         event("items: " + std::string(combine ? "combine" : "use") + " of " + std::to_string(req.itemid()) +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -34,6 +35,12 @@ public:
 
     // The stack changes of a grant (new totals), applied to the account, as the add-things notice.
     static std::string Grant(DevAccount& account, const std::vector<std::pair<uint32_t, uint32_t>>& items);
+    // Credits what a reply gives to the account's stores: items, heroes and the base resources the account
+    // keeps (gold, diamonds, stamina, energy), and sends the notices of what changed on `reply`. Kinds the
+    // dev server keeps nowhere (equipment, titles, ...) are skipped; returns how many sources were.
+    static size_t GrantSources(DevAccount& account,
+                               const google::protobuf::RepeatedPtrField<Protocol::ClientSource>& sources,
+                               const Reply& reply);
 
 private:
     struct Source {

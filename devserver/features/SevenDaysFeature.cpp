@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "devserver/DevServer.h"
+#include "devserver/features/ItemsFeature.h"
 #include "protocol/Codec.h"
 #include "protocol/proto/activity.pb.h"
 #include "protocol/proto/login.pb.h"
@@ -240,8 +241,10 @@ void SevenDaysFeature::Claim(DevAccount& account, const FrameServer::Frame& fram
         event("sevenDays: claim " + std::to_string(req.index()) + " choice " + std::to_string(req.choose()) +
               " -> " + std::to_string(ret.ret()));
     reply(GameFrame(P::LOBBY2CLIENT_GET_SEVEN_REWARD_RET, ret));
-    if (ret.ret() == 0)
+    if (ret.ret() == 0) {
+        Credit(account, ret.sources(), reply);
         SendGoal(it->second, reply);
+    }
 }
 
 void SevenDaysFeature::HalfBuy(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -279,6 +282,7 @@ void SevenDaysFeature::HalfBuy(DevAccount& account, const FrameServer::Frame& fr
         event("sevenDays: half-price " + std::to_string(req.index()) + " -> " + std::to_string(ret.ret()));
     reply(GameFrame(P::LOBBY2CLIENT_SEVEN_HALF_BUY_RET, ret));
     if (ret.ret() == 0) {
+        Credit(account, ret.sources(), reply);
         SendGoal(goal, reply);
         reply(Global());
     }
@@ -317,8 +321,10 @@ void SevenDaysFeature::OneInFour(DevAccount& account, const FrameServer::Frame& 
         event("sevenDays: buy " + std::to_string(req.buynum()) + " of " + std::to_string(req.index()) +
               " -> " + std::to_string(ret.ret()));
     reply(GameFrame(P::LOBBY2CLIENT_BUYSEVENONEINFOUR, ret));
-    if (ret.ret() == 0)
+    if (ret.ret() == 0) {
+        Credit(account, ret.sources(), reply);
         SendGoal(it->second, reply);
+    }
 }
 
 void SevenDaysFeature::CompareReward(DevAccount& account, const FrameServer::Frame& frame,
@@ -341,12 +347,20 @@ void SevenDaysFeature::CompareReward(DevAccount& account, const FrameServer::Fra
         s->set_sourcetype(kRes);
         s->set_sourceid(kDiamond);
         s->set_sourcenum(10);
-        account.character.diamonds += 10;
-        reply(BaseInfoUpdate({{P::CoinType_Diamonds, account.character.diamonds}}));
         ret.set_day(row->day);
     }
     for (uint32_t i : got) ret.add_get_reward_indexs(i);
     reply(GameFrame(P::LOBBY2CLIENT_GETMERGESERVERCOMPAREREWARD_RET, ret));
+    if (ret.ret() == 0)
+        Credit(account, ret.sources(), reply);
+}
+
+void SevenDaysFeature::Credit(DevAccount& account,
+                              const google::protobuf::RepeatedPtrField<P::ClientSource>& sources,
+                              const Reply& reply) const {
+    const size_t skipped = ItemsFeature::GrantSources(account, sources, reply);
+    if (skipped != 0 && event)
+        event("sevenDays: " + std::to_string(skipped) + " reward(s) of a kind the dev server keeps nowhere");
 }
 
 }  // namespace Zel::DevServer

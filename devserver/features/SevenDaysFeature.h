@@ -11,7 +11,8 @@ namespace Zel::DevServer {
 
 // The seven-day events, the merged servers' seven-day contest and the consumption ranking on the dev server:
 // the character's creation time and the server's age in the login bundle, the goal states with their
-// notice, claims, the half-price and one-in-four purchases paid from the account's diamonds, the day
+// notice, claims, the half-price and one-in-four purchases paid from the account's diamonds (what they give
+// goes into the account's stores), the day
 // rankings, the contest's info and claims, and one consumption ranking. Reads the key "sevenDays":
 //   "createdAgo", "serverAge": seconds; "mergeTimes", "mergedDaysAgo": the last merge,
 //   "goals": [{"id", "status", "step", "num", "price", "gives": [[type, id, count], ...]}],
@@ -59,6 +60,10 @@ private:
     void OneInFour(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void CompareReward(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void SendGoal(const Goal& goal, const Reply& reply) const;
+    // Puts what a reply gave into the account's stores and sends the notices of the change.
+    void Credit(DevAccount& account,
+                const google::protobuf::RepeatedPtrField<Protocol::ClientSource>& sources,
+                const Reply& reply) const;
     std::string Global() const;
     std::string CompareInfo(const State& state, uint32_t cmd) const;
 

@@ -21,6 +21,15 @@ void Show(Engine::UISprite* s, bool on) {
 }  // namespace
 
 void RankTempView::Awake() {
+    Bind();
+}
+
+// The parts are found on first use: the ranking tab may fill a row that has not woken yet (a clone under a
+// hidden parent), and the row must still show what it was given.
+void RankTempView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     Engine::UIBinder parts(gameObject());
     m_spRank = parts.TryGet<Engine::UISprite>("rank");
     m_spHead = parts.TryGet<Engine::UISprite>("head");
@@ -35,6 +44,7 @@ void RankTempView::Awake() {
 
 void RankTempView::SetData(const Model::SevenDayRankElement& row, uint32_t,
                            const Model::SevenDaysRankData& data) {
+    Bind();
     const uint32_t type = data.type;
     if (m_lbLevel) {
         m_lbLevel->text(Language::GetLanguageById(data.desId, row.value));

@@ -29,6 +29,9 @@ protected:
     void Awake() override;
 
 private:
+    void Bind();
+
+    bool m_bound = false;
     Engine::Ref<Engine::UISprite> m_spRank, m_spHead, m_spGuildIcon, m_spStar, m_spVip, m_vipLevelUnit,
         m_vipLevelDecade;
     Engine::Ref<Engine::UILabel> m_lbName, m_lbLevel;

@@ -1,5 +1,7 @@
 #include "economy/sevendays/SevendaysAwardInfoView.h"
 
+#include "battle/MapData.h"
+#include "campaign/mapnew/ChapterData.h"
 #include "economy/sevendays/ESevenDayType.h"
 #include "economy/sevendays/SevendaysAwardController.h"
 #include "economy/sevendays/SevendaysAwardProxy.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Format.h"
 #include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
 #include "items/rewards/GetSelectAwardView.h"
 #include "ui/Alert.h"
@@ -42,6 +45,9 @@ void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
 Controller::SevendaysAwardController* Requests() {
     return Controller::SevendaysAwardController::Instance();
 }
+std::string Word(uint32_t id) {
+    return Language::GetLanguageById(id);
+}
 }  // namespace
 
 void SevendaysAwardInfoView::Awake() {
@@ -69,13 +75,50 @@ void SevendaysAwardInfoView::Awake() {
         UI::UIUtil::SetText(alreadyGetT.get(), Language::GetLanguageById(WordClaimed));
 }
 
-std::string SevendaysAwardInfoView::GoalText(const Model::SevendaysAwardData& row, uint32_t status,
-                                             uint64_t step) {
+std::optional<std::string> SevendaysAwardInfoView::GoalText(const Model::SevendaysAwardData& row,
+                                                            uint32_t status, uint64_t step) {
     const uint32_t type = row.sevendaysAwardType;
     const uint64_t num = row.num;
     std::string progress = std::to_string(std::min(step, num)) + "/" + std::to_string(num);
     std::vector<Zel::FormatArg> args{num};
+    // The goals on a campaign stage name the stage and its chapter; a stage whose chapter the tables lack is
+    // bad data, and the row keeps what it showed.
+    auto stage = [&row] { return MapNew::Model::MapData::GetMapData(row.achieveId); };
+    auto chapterOf = [&row](const MapNew::Model::MapData& map) {
+        auto chapter = MapNew::Model::ChapterData::GetChapterData(map.chapterID);
+        if (!chapter)
+            GameBase::MDebug::LogWarning("seven-day goal " + std::to_string(row.sevendaysAwardId) +
+                                         ": stage " + std::to_string(map.mapID) + " names no chapter " +
+                                         std::to_string(map.chapterID));
+        return chapter;
+    };
     switch (type) {
+        case 1:
+            if (auto map = stage()) {
+                auto chapter = chapterOf(*map);
+                if (!chapter)
+                    return std::nullopt;
+                args = {Word(chapter->nameUIWordsID), Word(map->nameWordsID)};
+            } else {
+                args = {std::string(), std::string()};
+            }
+            break;
+        case 31:
+            if (auto map = stage()) {
+                auto chapter = chapterOf(*map);
+                if (!chapter)
+                    return std::nullopt;
+                args = {Word(chapter->nameUIWordsID)};
+            } else {
+                args = {std::string()};
+            }
+            break;
+        case 34:
+        case 35: {
+            auto map = stage();
+            args = {map ? Word(map->nameWordsID) : std::string()};
+            break;
+        }
         case 19:
         case 20:
         case 66:
@@ -158,8 +201,11 @@ void SevendaysAwardInfoView::UpdateSevendaysAwardData() {
     const Model::SevendaysElement* e = proxy->GetSevendaysDataById(_sevendaysAwardData->sevendaysAwardId);
     const uint32_t status = e ? e->status : 0;
     const uint64_t step = e ? e->step : 0;
+    const std::optional<std::string> text = GoalText(*_sevendaysAwardData, status, step);
+    if (!text)
+        return;
     if (m_awardTitleLabel)
-        m_awardTitleLabel->text(GoalText(*_sevendaysAwardData, status, step));
+        m_awardTitleLabel->text(*text);
     Show(m_unfinished, false);
     Show(m_getawardBtn, false);
     Show(alreadyGetT, false);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "economy/sevendays/SevenDayType.h"
@@ -39,8 +40,10 @@ public:
     void ClickBuyHandler();
     void SendAwardInfo(int32_t index, int32_t count);
 
-    // The goal text of a row and its state (status, step), formatted once.
-    static std::string GoalText(const Model::SevendaysAwardData& row, uint32_t status, uint64_t step);
+    // The goal text of a row and its state (status, step), formatted once; none when the row is to keep what
+    // it shows (a stage goal whose chapter is missing from the tables).
+    static std::optional<std::string> GoalText(const Model::SevendaysAwardData& row, uint32_t status,
+                                               uint64_t step);
     const std::shared_ptr<const Model::SevendaysAwardData>& Data() const { return _sevendaysAwardData; }
 
 protected:

@@ -26,6 +26,7 @@
 #include "framework/log/MDebug.h"
 #include "game/GameData.h"
 #include "ui/UIMgr.h"
+#include "ui/sound/SoundMgr.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
@@ -59,16 +60,17 @@ void SevendaysAwardView::Awake() {
         m_dayListToggle.emplace_back(parts.TryGet<Engine::UIToggle>(path));
         m_daysLabels.emplace_back(parts.TryGet<Engine::UILabel>(path + "/Label"));
         m_daysTipsIcon.emplace_back(gameObject()->Find(path + "/reminder"));
-        if (auto* b = parts.TryGet<Engine::UIButton>(path))
-            b->onClick.Add(this, [this, i] { ClickDaysToggleHandler(i); });
+        // A tap switches the toggle, which reports the change.
+        if (auto* t = m_dayListToggle.back().get())
+            t->onChange.Add(this, &SevendaysAwardView::ClickDaysToggleHandler);
     }
     for (int32_t p = 0; p < TabCount; ++p) {
         const std::string path = "core/tabs/tab" + std::to_string(p);
         m_tabListToggle.emplace_back(parts.TryGet<Engine::UIToggle>(path));
         m_tabLabels.emplace_back(parts.TryGet<Engine::UILabel>(path + "/Label"));
         m_tabTipsIcon.emplace_back(gameObject()->Find(path + "/reminder"));
-        if (auto* b = parts.TryGet<Engine::UIButton>(path))
-            b->onClick.Add(this, [this, p] { ClickTabToggleHandler(p); });
+        if (auto* t = m_tabListToggle.back().get())
+            t->onChange.Add(this, &SevendaysAwardView::ClickTabToggleHandler);
     }
     m_scrollView = gameObject()->Find("core/scrollView");
     m_grid = gameObject()->Find("core/scrollView/grid");
@@ -96,8 +98,10 @@ void SevendaysAwardView::Start() {
     if (viewType == SevenDayType::Server)
         if (Controller::SevendaysAwardController* c = Controller::SevendaysAwardController::Instance())
             c->GetSevenDayRank();
-    if (personal && m_tabListToggle[RankTab])
+    if (personal && m_tabListToggle[RankTab]) {
+        m_tabListToggle[RankTab]->Set(false, false);
         m_tabListToggle[RankTab]->gameObject()->SetActive(false);
+    }
     if (m_core)
         UI::UIUtil::PlayOpenViewAni(m_core.get(), UI::UIUtil::EViewAniType::NormalView);
     if (SevendaysAwardProxy* proxy = SevendaysAwardProxy::Instance()) {
@@ -123,28 +127,30 @@ void SevendaysAwardView::Init() {
         return;
     Show(helpBtn.get(), proxy->GetChooseHero(viewType).has_value());
     const int32_t cur = static_cast<int32_t>(proxy->GetCurrentDay(viewType));
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    const int dayGroup = ui ? ui->ToggleGroupIndex() : 0;
     const uint32_t base = IsIndividuality(viewType)
                               ? proxy->GetLabelWordsIdByIndex(static_cast<int32_t>(viewType) - 1)
                               : WordDayBase;
     for (int32_t i = 0; i < DayCount; ++i) {
         Text(m_daysLabels[static_cast<size_t>(i)].get(),
              Language::GetLanguageById(base + static_cast<uint32_t>(i)));
-        if (auto* t = m_dayListToggle[static_cast<size_t>(i)].get())
-            t->value(false);
+        if (auto* t = m_dayListToggle[static_cast<size_t>(i)].get()) {
+            t->Set(false, false);
+            t->group = dayGroup;
+        }
     }
+    // The window always opens on the current day; the selection reports and shows that day.
+    if (auto* t = m_dayListToggle[static_cast<size_t>(std::clamp(cur - 1, 0, DayCount - 1))].get())
+        t->value(true);
+    const int tabGroup = ui ? ui->ToggleGroupIndex() : 0;
+    for (const auto& t : m_tabListToggle)
+        if (t)
+            t->group = tabGroup;
     Text(closeTitleLabel.get(), Language::GetLanguageById(WordCloseTitle));
     Text(unactivedTitleLabel.get(), Language::GetLanguageById(WordUnactivedTitle));
     if (m_Template)
         m_Template->SetActive(false);
-    if (_defaultTabSelectedIndex >= 0 && _defaultTabSelectedIndex < TabCount) {
-        _currentTabSelectedIndex = _defaultTabSelectedIndex;
-        _defaultTabSelectedIndex = -1;
-    }
-    int32_t day = cur - 1;
-    if (_defaultDaySelectedIndex >= 0 && _defaultDaySelectedIndex < cur)
-        day = _defaultDaySelectedIndex;
-    _defaultDaySelectedIndex = -1;
-    ShowDay(day);
     RestartCoroutine(
         [](SevendaysAwardView* self) -> Engine::Task {
             for (;;) {
@@ -170,10 +176,19 @@ void SevendaysAwardView::UpdateCountdowns() {
              : UI::TimeUtil::FormatTimeToDHMSCN(int64_t{proxy->GetRewardTime(viewType)} - elapsed));
 }
 
-void SevendaysAwardView::ClickDaysToggleHandler(int32_t index) {
-    if (index < 0 || index >= DayCount)
+void SevendaysAwardView::ClickDaysToggleHandler(Engine::UIToggle* toggle) {
+    if (!toggle || !toggle->value())
         return;
-    ShowDay(index);
+    if (_hasChosenDefaultDayTab) {
+        UI::SoundMgr::PlayUI(gameObject(), UI::EUISoundType::On);
+        _hasChosenDefaultTypeTab = false;  // the tab refresh that follows is silent
+    } else {
+        _hasChosenDefaultDayTab = true;
+    }
+    const auto it = std::find(m_dayListToggle.begin(), m_dayListToggle.end(), toggle);
+    if (it == m_dayListToggle.end())
+        return;
+    ShowDay(static_cast<int32_t>(it - m_dayListToggle.begin()));
 }
 
 void SevendaysAwardView::ShowDay(int32_t index) {
@@ -182,18 +197,17 @@ void SevendaysAwardView::ShowDay(int32_t index) {
         return;
     const int32_t cur = static_cast<int32_t>(proxy->GetCurrentDay(viewType));
     if (index >= cur) {
-        // A day not yet reached shows its preview; the selection stays.
+        // A day not yet reached shows its preview; the selection goes back and nothing else changes.
         UI::UIMgr* ui = UI::UIMgr::Instance();
         if (auto* preview = ui ? ui->Open<SevenDayPreviewView>(SevenDayPreviewView::PATH) : nullptr)
             preview->SetData(static_cast<uint32_t>(index + 1), viewType);
         else
             MDebug::Log("seven-day preview of day " + std::to_string(index + 1) + " not shown");
+        if (auto* t = m_dayListToggle[static_cast<size_t>(_currentDaySelectedIndex)].get())
+            t->Set(true, false);
         return;
     }
     index = std::max(index, 0);
-    for (int32_t i = 0; i < DayCount; ++i)
-        if (auto* t = m_dayListToggle[static_cast<size_t>(i)].get())
-            t->value(i == index);
     const uint32_t day = static_cast<uint32_t>(index + 1);
     Text(currDayNum.get(), Language::GetLanguageById(WordCurrentDay, day));
     _currentDaySelectedIndex = index;
@@ -202,21 +216,49 @@ void SevendaysAwardView::ShowDay(int32_t index) {
         Text(m_tabLabels[p].get(), Language::GetLanguageById(tabs[p]->tabNameUIWord));
     auto rank = Model::SevenDaysRankData::GetSevendaysAwardData(day);
     if (auto* t = m_tabListToggle[RankTab].get()) {
-        t->gameObject()->SetActive(rank != nullptr && !IsIndividuality(viewType));
+        const bool shown = rank != nullptr && !IsIndividuality(viewType);
+        // A hidden toggle leaves its group: it must not stay on there.
+        if (!shown)
+            t->Set(false, false);
+        t->gameObject()->SetActive(shown);
         if (rank)
             Text(m_tabLabels[RankTab].get(), Language::GetLanguageById(rank->tabName));
     }
     UpdateTipsIcon();
-    int32_t tab = _currentTabSelectedIndex;
-    if (tab == RankTab && (!rank || IsIndividuality(viewType)))
-        tab = 0;
-    ShowTab(tab);
+    if (_currentTabSelectedIndex == RankTab && (!rank || IsIndividuality(viewType)))
+        _currentTabSelectedIndex = 0;
+    RestartCoroutine(ReselectTab(), "SevendaysAwardView.ReselectTab");
 }
 
-void SevendaysAwardView::ClickTabToggleHandler(int32_t position) {
-    if (position < 0 || position >= TabCount)
+// Selects the kept tab position for the shown day and, at the end of the frame, shows it, also when its
+// toggle was already selected.
+Engine::Task SevendaysAwardView::ReselectTab() {
+    const Engine::Ref<Engine::UIToggle> toggle =
+        m_tabListToggle[static_cast<size_t>(_currentTabSelectedIndex)];
+    if (toggle)
+        toggle->value(true);
+    co_await Engine::EndOfFrame();
+    isFrist = false;  // the opening's own tab event, if the engine reported one, has passed
+    if (toggle)
+        ClickTabToggleHandler(toggle.get());
+    else
+        ShowTab(_currentTabSelectedIndex);
+}
+
+void SevendaysAwardView::ClickTabToggleHandler(Engine::UIToggle* toggle) {
+    if (!toggle || !toggle->value())
         return;
-    ShowTab(position);
+    if (isFrist) {
+        isFrist = false;
+        return;
+    }
+    if (_hasChosenDefaultTypeTab)
+        UI::SoundMgr::PlayUI(gameObject(), UI::EUISoundType::On);
+    else
+        _hasChosenDefaultTypeTab = true;
+    const auto it = std::find(m_tabListToggle.begin(), m_tabListToggle.end(), toggle);
+    if (it != m_tabListToggle.end())
+        ShowTab(static_cast<int32_t>(it - m_tabListToggle.begin()));
 }
 
 // Builds the tab's content straight from the model; it never selects a toggle that would call back into it.
@@ -225,9 +267,6 @@ void SevendaysAwardView::ShowTab(int32_t p) {
     if (!proxy)
         return;
     _currentTabSelectedIndex = p;
-    for (int32_t i = 0; i < TabCount; ++i)
-        if (auto* t = m_tabListToggle[static_cast<size_t>(i)].get())
-            t->value(i == p);
     if (m_halfSaleView)
         m_halfSaleView->gameObject()->SetActive(p == HalfSaleTab);
     if (m_rankView)
@@ -312,7 +351,11 @@ void SevendaysAwardView::SevendaysDataUpdate(uint32_t id) {
     auto it = _rows.find(id);
     if (it != _rows.end() && it->second)
         it->second->UpdateSevendaysAwardData();
-    ShowTab(_currentTabSelectedIndex);
+    // The shown tab is selected again, as a tap would (with its sound).
+    if (auto* t = m_tabListToggle[static_cast<size_t>(_currentTabSelectedIndex)].get(); t && t->value())
+        ClickTabToggleHandler(t);
+    else
+        ShowTab(_currentTabSelectedIndex);
     UpdateTipsIcon();
 }
 

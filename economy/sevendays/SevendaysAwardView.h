@@ -41,8 +41,9 @@ public:
     int32_t DefaultDaySelectedIndex() const { return _defaultDaySelectedIndex; }
     void DefaultTabSelectedIndex(int32_t index) { _defaultTabSelectedIndex = index; }
 
-    void ClickDaysToggleHandler(int32_t index);
-    void ClickTabToggleHandler(int32_t position);
+    // Change events of the day and tab toggles (a tap, or a selection made by the window itself).
+    void ClickDaysToggleHandler(Engine::UIToggle* toggle);
+    void ClickTabToggleHandler(Engine::UIToggle* toggle);
     void ClickHelpHandler();
     void ClickRankHelp();
     void ClickClose();
@@ -62,6 +63,7 @@ private:
     void Init();
     void ShowDay(int32_t index);
     void ShowTab(int32_t position);
+    Engine::Task ReselectTab();
     void UpdateTipsIcon();
     void CreateAwardItems(uint32_t tabId);
     void DestroyAwardItems();
@@ -82,6 +84,12 @@ private:
     int32_t _currentTabSelectedIndex = 0;
     int32_t _defaultDaySelectedIndex = -1;
     int32_t _defaultTabSelectedIndex = -1;
+    // Which selection events make the click sound: the first day selection (the window's own) and the tab
+    // refresh after any day selection are silent, and the tab toggle's event while the window opens is
+    // ignored.
+    bool isFrist = true;
+    bool _hasChosenDefaultDayTab = false;
+    bool _hasChosenDefaultTypeTab = false;
     bool m_started = false;
     bool m_hooked = false;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "devserver/DevServer.h"
 #include "devserver/features/SevenDaysFeature.h"
@@ -75,6 +77,53 @@ TEST(SevenDaysDevServer, AClaimPaysTheChosenRewardOnceAndSendsTheGoalsNewState) 
     ASSERT_TRUE(s.Ask(P::CLIENT2LOBBY_GET_SEVEN_REWARD_REQ, req));
     EXPECT_EQ(s.replies.Last<P::LOBBY2CLIENTGetSevenRewardRet>(P::LOBBY2CLIENT_GET_SEVEN_REWARD_RET)->ret(),
               SevenDaysFeature::kNotReached);
+}
+
+TEST(SevenDaysDevServer, WhatClaimsAndPurchasesGiveGoesIntoTheAccountsStores) {
+    Seven s;
+    s.feature.Configure(nlohmann::json::parse(R"({"sevenDays": {
+        "goals": [{"id": 1, "status": 1, "gives": [[1, 104, 50]]},
+                  {"id": 2, "status": 1, "gives": [[3, 101, 1], [3, 102, 1]]},
+                  {"id": 3, "num": 5, "price": 20, "gives": [[2, 125000101, 3]]},
+                  {"id": 5, "status": 1, "gives": [[4, 7001, 1]]}],
+        "halfPrice": [{"id": 4, "offer": 1, "get": [1, 103, 1000], "cost": [1, 104, 60]}]}})"));
+    std::vector<std::string> events;
+    s.feature.event = [&events](std::string line) { events.push_back(std::move(line)); };
+    auto claim = [&s](uint32_t index, uint32_t choose) {
+        P::CLIENT2LOBBYGetSevenRewardReq req;
+        req.set_index(index);
+        req.set_choose(choose);
+        return s.Ask(P::CLIENT2LOBBY_GET_SEVEN_REWARD_REQ, req);
+    };
+    ASSERT_TRUE(claim(1, 0));
+    EXPECT_EQ(s.account.character.diamonds, 140u);
+    EXPECT_EQ(s.replies.Count(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE), 1u);
+    ASSERT_TRUE(claim(2, 1));
+    ASSERT_EQ(s.account.character.heroes.size(), 1u);
+    EXPECT_EQ(s.account.character.heroes.front().templateId, 102u);
+    EXPECT_EQ(s.replies.Count(P::LOBBY2CLIENT_SEND_THINGS_NTF), 1u);
+    P::CLIENT2LOBBYSevenHalfBuyReq half;
+    half.set_index(4);
+    ASSERT_TRUE(s.Ask(P::CLIENT2LOBBY_SEVEN_HALF_BUY_REQ, half));
+    EXPECT_EQ(s.account.character.gold, 1000u);
+    EXPECT_EQ(s.account.character.diamonds, 80u);
+    s.account.character.items[125000101] = 1;
+    P::CLIENT2LOBBYBUYSevenOneInFour buy;
+    buy.set_index(3);
+    buy.set_buynum(2);
+    ASSERT_TRUE(s.Ask(P::CLIENT2LOBBY_BUYSEVENONEINFOUR, buy));
+    EXPECT_EQ(s.account.character.items[125000101], 7u);
+    EXPECT_EQ(s.account.character.diamonds, 40u);
+    auto things = s.replies.Last<P::LOBBY2CLIENT_SendThings>(P::LOBBY2CLIENT_SEND_THINGS_NTF);
+    ASSERT_TRUE(things);
+    ASSERT_EQ(things->items_size(), 1);
+    EXPECT_EQ(things->items(0).totalnum(), 7u);
+    // Equipment is kept nowhere on the dev server: the claim still answers, and says what it left out.
+    ASSERT_TRUE(claim(5, 0));
+    EXPECT_EQ(s.replies.Last<P::LOBBY2CLIENTGetSevenRewardRet>(P::LOBBY2CLIENT_GET_SEVEN_REWARD_RET)->ret(),
+              0u);
+    ASSERT_FALSE(events.empty());
+    EXPECT_NE(events.back().find("keeps nowhere"), std::string::npos) << events.back();
 }
 
 TEST(SevenDaysDevServer, TheHalfPriceBuyPaysDiamondsOnceAndCountsTheSale) {

@@ -1,6 +1,6 @@
 // The seven-day event in the local run: the main screen's seven-day button opens the server's event on its
-// current day; the first day's goal is claimed and its half-price pack bought with the account's diamonds;
-// the contest button of the merged servers answers.
+// current day; the first day's goal is claimed (its 50 diamonds go to the account) and its half-price pack
+// bought with the account's diamonds; the contest button of the merged servers answers.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -35,7 +35,7 @@ TEST(SevenDaysLocalRun, ClaimsAGoalBuysTheHalfPricePackAndOpensTheContest) {
         "press " + kSeven + "tabs/tab3\nuntil 30 " + kSeven + "halfSale/buyBtn\npress " + kSeven +
         "halfSale/buyBtn\nuntil 30 /Main/ui/alert/select_view/core/btnConfirm\n" +
         "press /Main/ui/alert/select_view/core/btnConfirm\nuntil 60 " + kSeven +
-        "halfSale/alreadyBuy Bought\n" + "until 60 diamonds 440\nstate\nwait 3\npress " + kSeven +
+        "halfSale/alreadyBuy Bought\n" + "until 60 diamonds 490\nstate\nwait 3\npress " + kSeven +
         "closeBtn\nwait 1\n" +
         // The merged servers' contest: its first day's leader comes with the info reply.
         "press " + kMain + "btnSevenDayRanking\nuntil 30 " + kContest + "tabs/tab0\npress " + kContest +
@@ -51,7 +51,7 @@ TEST(SevenDaysLocalRun, ClaimsAGoalBuysTheHalfPricePackAndOpensTheContest) {
                    "pressed " + kSeven + "scrollView/grid/goal1/getBtn",
                    "shown \"" + kSeven + "scrollView/grid/goal1/alreadyGet Claimed\"",
                    "pressed /Main/ui/alert/select_view/core/btnConfirm",
-                   "shown \"" + kSeven + "halfSale/alreadyBuy Bought\"", "shown \"diamonds 440\"",
+                   "shown \"" + kSeven + "halfSale/alreadyBuy Bought\"", "shown \"diamonds 490\"",
                    "pressed " + kMain + "btnSevenDayRanking", "shown \"" + kContest + "ranking1Name Ann\""});
     EXPECT_NE(dev.str().find("sevenDays: claim 1 choice 0 -> 0"), std::string::npos) << dev.str();
     EXPECT_NE(dev.str().find("sevenDays: half-price 4 -> 0"), std::string::npos) << dev.str();

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "economy/sevendays/SevenDayRankingView.h"
 #include "tests/economy/sevendays/SevendaysWorld.h"
 
 namespace {
@@ -152,6 +153,29 @@ TEST(SevenDayRankingController, TheContestNoticeFillsTheDaysOfKnownRowsOnly) {
     contest.world.Deliver(P::LOBBY2CLIENT_MERGESERVERCOMPARE_NTF, ntf);
     EXPECT_EQ(contest.world.ranking->GetInfoAtDay(2)->myRank, 1);
     EXPECT_FALSE(contest.world.ranking->GetInfoAtDay(1)->rank1PlayerName.has_value());
+}
+
+TEST(SevenDayRankingView, ADayWithoutAContestKeepsTheTabBeforeItAndNeverLoops) {
+    using Zel::SevenDayRanking::View::SevenDayRankingView;
+    {
+        Contest contest(0, 10);  // contest rows for days 1 and 2 only
+        auto* view = contest.world.ui->Open<SevenDayRankingView>(SevenDayRankingView::PATH);
+        ASSERT_NE(view, nullptr);
+        contest.world.Step(0.0, 2);
+        struct Case {
+            int32_t tap, shown;
+        };
+        for (const Case& c : std::vector<Case>{{1, 1}, {5, 1}, {0, 0}, {6, 0}}) {
+            view->ClickToggle(c.tap);
+            EXPECT_EQ(view->CurrentTabIndex(), c.shown) << c.tap;
+        }
+    }
+    // Opened on a day without a contest, with no tab before it to go back to: it stays there.
+    Contest late(0, 2 * Day + 5);
+    auto* view = late.world.ui->Open<SevenDayRankingView>(SevenDayRankingView::PATH);
+    ASSERT_NE(view, nullptr);
+    late.world.Step(0.0, 2);
+    EXPECT_EQ(view->CurrentTabIndex(), 2);
 }
 
 }  // namespace

@@ -6,13 +6,17 @@
 #include <utility>
 #include <vector>
 
+#include "economy/sevendays/RankTempView.h"
 #include "economy/sevendays/SevenDayHelpView.h"
 #include "economy/sevendays/SevenDayPreviewView.h"
 #include "economy/sevendays/SevenDayRankHelpView.h"
 #include "economy/sevendays/SevenDayRankingView.h"
+#include "economy/sevendays/SevendaysAwardRankView.h"
 #include "economy/sevendays/SevendaysAwardView.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIToggle.h"
 #include "hero/model/HeroData.h"
 #include "tests/economy/sevendays/SevendaysWorld.h"
 #include "ui/component/GameResBigView.h"
@@ -47,7 +51,11 @@ struct Opened {
     void Press(const std::string& view, const std::string& path) {
         Engine::SceneObject* o = world.In(view, path);
         ASSERT_NE(o, nullptr) << path;
-        o->GetComponent<Engine::UIButton>()->onClick.Invoke();
+        // A day or tab is a toggle: a tap switches it.
+        if (auto* t = o->GetComponent<Engine::UIToggle>())
+            t->OnClick();
+        else
+            o->GetComponent<Engine::UIButton>()->onClick.Invoke();
         world.Step(0.0, 2);
     }
     std::string Label(const std::string& view, const std::string& path) {
@@ -204,6 +212,109 @@ TEST(SevenDayRankingView, ShowsItsFixedCaptions) {
         ASSERT_NE(o, nullptr) << path;
         EXPECT_EQ(o->GetComponent<Engine::UILabel>()->text(), text) << path;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A ranking row of each display kind, as the ranking tab clones and fills it.
+TEST(RankTempView, GuildAndVipRowsShowTheirOwnParts) {
+    struct Case {
+        uint32_t type;
+        Zel::SevendaysAward::Model::SevenDayRankElement row;
+        bool head, guildIcon, level, vip;
+        const char *rankSprite, *guildSprite, *decade, *unit;
+        bool unitShown;
+    };
+    for (const Case& c : std::vector<Case>{{4,
+                                            {2, 9, "Wolves", 40, 17, 1},
+                                            false,
+                                            true,
+                                            true,
+                                            false,
+                                            "paihangbang_no2_icon",
+                                            "17",
+                                            "vip_1",
+                                            "vip_0",
+                                            true},
+                                           {7,
+                                            {1, 9, "Ann", 12, 101, 60},
+                                            true,
+                                            false,
+                                            false,
+                                            true,
+                                            "paihangbang_no1_icon",
+                                            nullptr,
+                                            "vip_1",
+                                            "vip_2",
+                                            true},
+                                           {7,
+                                            {3, 9, "Bea", 0, 101, 60},
+                                            true,
+                                            false,
+                                            false,
+                                            false,
+                                            "paihangbang_no3_icon",
+                                            nullptr,
+                                            "vip_0",
+                                            "",
+                                            false}}) {
+        Opened w;
+        w.world.game->ShowVip(true);
+        Engine::SceneObject* tab = w.world.In(Window, "core/rank");
+        ASSERT_NE(tab, nullptr);
+        tab->SetActive(true);  // the window shows the tab before it fills it
+        auto* rankView = tab->GetComponent<Zel::SevendaysAward::View::SevendaysAwardRankView>();
+        ASSERT_NE(rankView, nullptr);
+        Zel::SevendaysAward::Model::SevenDaysRankData data;
+        data.type = c.type;
+        data.desId = 135000311;
+        const std::vector<Zel::SevendaysAward::Model::SevenDayRankElement> list{c.row};
+        rankView->SetData(&list, data, 1);
+        Engine::SceneObject* grid = w.world.In(Window, "core/rank/rankGrid");
+        ASSERT_EQ(grid->childCount(), 1) << c.type;
+        Engine::SceneObject* row = grid->GetChild(0);
+        auto sprite = [row](const char* path) { return row->Find(path)->GetComponent<Engine::UISprite>(); };
+        EXPECT_EQ(row->Find("head")->activeSelf(), c.head) << c.type;
+        EXPECT_EQ(row->Find("guildIcon")->activeSelf(), c.guildIcon) << c.type;
+        EXPECT_EQ(row->Find("level")->activeSelf(), c.level) << c.type;
+        EXPECT_EQ(row->Find("vip")->activeSelf(), c.vip) << c.type << " " << c.row.value;
+        EXPECT_EQ(sprite("rank")->spriteName(), c.rankSprite);
+        if (c.guildSprite) {
+            EXPECT_EQ(sprite("guildIcon")->spriteName(), c.guildSprite);
+        }
+        EXPECT_EQ(row->Find("name")->GetComponent<Engine::UILabel>()->text(), c.row.name);
+        EXPECT_EQ(row->Find("level")->GetComponent<Engine::UILabel>()->text(),
+                  "Level " + std::to_string(c.row.value));
+        EXPECT_EQ(sprite("vip/decade")->spriteName(), c.decade) << c.row.value;
+        EXPECT_EQ(row->Find("vip/unit")->activeSelf(), c.unitShown) << c.row.value;
+        if (c.unitShown) {
+            EXPECT_EQ(sprite("vip/unit")->spriteName(), c.unit);
+        }
+    }
+}
+
+// A row filled before it woke (a clone under a hidden parent) shows its data once it is shown.
+TEST(RankTempView, ARowFilledBeforeItWokeKeepsItsData) {
+    Opened w;
+    Engine::SceneObject* temp = w.world.In(Window, "core/rank/rankTemp");
+    ASSERT_NE(temp, nullptr);
+    Engine::SceneObject* row = Engine::SceneObject::Instantiate(temp, temp->parent());
+    row->SetActive(true);
+    ASSERT_FALSE(row->activeInHierarchy());  // the ranking tab is hidden
+    auto* view = row->GetComponent<Zel::SevendaysAward::View::RankTempView>();
+    ASSERT_NE(view, nullptr);
+    Zel::SevendaysAward::Model::SevenDaysRankData guild;
+    guild.type = 4;
+    view->SetData({2, 9, "Wolves", 40, 17, 1}, 0, guild);
+    EXPECT_TRUE(row->Find("guildIcon")->activeSelf());
+    EXPECT_EQ(row->Find("guildIcon")->GetComponent<Engine::UISprite>()->spriteName(), "17");
+    EXPECT_FALSE(row->Find("head")->activeSelf());
+    w.world.In(Window, "core/rank")->SetActive(true);
+    w.world.Step(0.0);
+    EXPECT_TRUE(row->Find("guildIcon")->activeSelf());
+    EXPECT_FALSE(row->Find("head")->activeSelf());
 }
 
 }  // namespace

@@ -2,19 +2,25 @@
 // window, on the real layouts.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "economy/activity/ActivityConsumeDiamondRankingView.h"
 #include "economy/activity/ActivityController.h"
 #include "economy/activity/ActivityProxy.h"
 #include "economy/activity/RegisterActivityViews.h"
+#include "economy/sevendays/SevenDayPreviewView.h"
 #include "economy/sevendays/SevendaysAwardHalfSaleView.h"
 #include "economy/sevendays/SevendaysAwardInfoView.h"
 #include "economy/sevendays/SevendaysAwardView.h"
 #include "economy/shop/BuyGoodChooseNumView.h"
 #include "economy/shop/RegisterShopComponents.h"
+#include "engine/device/AudioSink.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
 #include "items/rewards/GetSelectAwardView.h"
 #include "tests/economy/sevendays/SevendaysWorld.h"
 
@@ -45,7 +51,11 @@ struct Opened {
     void Press(const std::string& path) {
         Engine::SceneObject* o = world.In(Window, path);
         ASSERT_NE(o, nullptr) << path;
-        o->GetComponent<Engine::UIButton>()->onClick.Invoke();
+        // A day or tab is a toggle: a tap switches it.
+        if (auto* t = o->GetComponent<Engine::UIToggle>())
+            t->OnClick();
+        else
+            o->GetComponent<Engine::UIButton>()->onClick.Invoke();
     }
 };
 
@@ -57,12 +67,82 @@ TEST(SevendaysAwardView, OpensOnTheCurrentDaysFirstTabWithItsGoalsClaimableFirst
     w.world.Goals({SevendaysWorld::Goal(1, 1, 5)});
     w.Press("core/days/day0");
     EXPECT_EQ(w.view->CurrentDaySelectedIndex(), 0);
+    w.world.Step(0.0);  // the day's tab is shown at the end of the frame
     // Goals 1, 2 and 12 (goal 3 is for VIP 3 and 4 only); the claimable one first.
     std::vector<std::string> names;
     for (const auto& child : w.world.In(Window, "core/scrollView/grid")->children())
         names.push_back(child->name());
     EXPECT_EQ(names, (std::vector<std::string>{"goal1", "goal2", "goal12"}));
     EXPECT_TRUE(w.world.In(Window, "core/days/day0/reminder")->activeSelf());
+}
+
+// Clicks of the interface sound so far.
+size_t Clicks() {
+    size_t n = 0;
+    for (const auto& e : Engine::AudioSink::Get().record())
+        n += e.kind == Engine::AudioSink::Kind::UI && e.name == "sound/ui/on";
+    return n;
+}
+
+TEST(SevendaysAwardView, OpeningIsSilentAndEachSelectionOfThePlayerClicksOnce) {
+    Opened w(86401);  // day 2
+    ASSERT_NE(w.view, nullptr);
+    EXPECT_EQ(Clicks(), 0u);
+    EXPECT_EQ(w.view->CurrentTabSelectedIndex(), 0);
+    Engine::UIDriver driver;
+    auto tap = [&](const std::string& path) {
+        Engine::SceneObject* o = w.world.In(Window, path);
+        ASSERT_NE(o, nullptr) << path;
+        driver.TapScreen(driver.ScreenPointOf(o));
+        w.world.Step(0.0);
+    };
+    // The first tab tap after opening is the player's, not the opening's: it switches and clicks.
+    tap("core/tabs/tab1");
+    EXPECT_EQ(w.view->CurrentTabSelectedIndex(), 1);
+    EXPECT_EQ(Clicks(), 1u);
+    // Another day: one click; its tab refresh keeps the tab position and is silent.
+    tap("core/days/day0");
+    EXPECT_EQ(w.view->CurrentDaySelectedIndex(), 0);
+    EXPECT_EQ(w.view->CurrentTabSelectedIndex(), 1);
+    EXPECT_NE(w.Row(5), nullptr);  // day 1's second tab
+    EXPECT_EQ(Clicks(), 2u);
+    // A tab already shown does not change or click again.
+    tap("core/tabs/tab1");
+    EXPECT_EQ(Clicks(), 2u);
+    // A goal update shows the tab again, as a selection does.
+    w.world.Goals({SevendaysWorld::Goal(5, 0, 1)});
+    EXPECT_EQ(Clicks(), 3u);
+    // A day not reached yet: its preview and a click; the selection stays on day 1.
+    tap("core/days/day3");
+    EXPECT_NE(w.world.ui->Get(Zel::SevendaysAward::View::SevenDayPreviewView::PATH), nullptr);
+    EXPECT_EQ(w.view->CurrentDaySelectedIndex(), 0);
+    EXPECT_TRUE(w.world.In(Window, "core/days/day0")->GetComponent<Engine::UIToggle>()->value());
+    EXPECT_FALSE(w.world.In(Window, "core/days/day3")->GetComponent<Engine::UIToggle>()->value());
+    EXPECT_EQ(Clicks(), 4u);
+}
+
+TEST(SevendaysAwardView, FunctionWindowsSetTheirKindAndOpenOnItsCurrentDay) {
+    struct Case {
+        Zel::Game::FunctionType function;
+        SevenDayType kind;
+        int32_t day;
+    };
+    for (const Case& c :
+         std::vector<Case>{{Zel::Game::FunctionType::SevendaysGift, SevenDayType::Server, 3},
+                           {Zel::Game::FunctionType::SevendaysUnit, SevenDayType::IndividualityOne, 1}}) {
+        SevendaysWorld world;
+        SevendaysWorld::Windows("7:0:604800");
+        world.Created(SevendaysWorld::ServerNow - 86400 - 10);  // the personal event's day 2
+        world.proxy->OpenServerTime(3 * 86400 + 5);             // the server's day 4
+        world.game->OpenFunctionWindow(c.function, 1);
+        world.Step(0.0, 2);
+        auto* view = world.ui->Get<SevendaysAwardView>(Window);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->viewType, c.kind);
+        // The function's value is kept, but the window opens on the current day of its kind.
+        EXPECT_EQ(view->DefaultDaySelectedIndex(), 1);
+        EXPECT_EQ(view->CurrentDaySelectedIndex(), c.day) << static_cast<int>(c.kind);
+    }
 }
 
 TEST(SevendaysAwardView, AGoalWithAChoiceClaimsTheChosenIndex) {
@@ -121,6 +201,19 @@ TEST(SevendaysAwardView, BuyingAfterTheGoalPeriodIsRefused) {
     EXPECT_EQ(w.world.FlyTexts().back(), SevendaysWorld::Word(SevendaysAwardInfoView::WordPeriodOver));
 }
 
+TEST(SevendaysAwardView, BuyingOnADayNotReachedDoesNothing) {
+    Opened w;
+    w.world.Goals({SevendaysWorld::Goal(5, 0, 0)});
+    w.Press("core/tabs/tab1");
+    SevendaysAwardInfoView* row = w.Row(5);
+    ASSERT_NE(row, nullptr);
+    row->SetData(row->Data(), false, false, SevenDayType::Server);
+    EXPECT_FALSE(w.world.In(Window, "core/scrollView/grid/goal5/buyBtn")->activeSelf());
+    row->ClickBuyHandler();
+    EXPECT_EQ(w.world.ui->Get(Zel::Shop::View::BuyGoodChooseNumView::PrefabPath), nullptr);
+    EXPECT_TRUE(w.world.FlyTexts().empty());
+}
+
 TEST(SevendaysAwardView, TheGoalTextIsFormattedOnceWithItsProgress) {
     struct Case {
         uint32_t type, status;
@@ -137,6 +230,47 @@ TEST(SevendaysAwardView, TheGoalTextIsFormattedOnceWithItsProgress) {
                   std::string("  (") + c.progress + ")")
             << c.type;
     }
+}
+
+TEST(SevendaysAwardView, StageGoalsNameTheirStageAndChapter) {
+    SevendaysWorld
+        world;  // stage 1010101 "The Ford" of chapter 1 "The Plains"; stage 1099901's chapter is absent
+    struct Case {
+        uint32_t type, word, stage;
+        std::optional<std::string> text;
+    };
+    for (const Case& c :
+         std::vector<Case>{{1, 135100141, 1010101, "Clear The Ford in The Plains  (0/1)"},
+                           {1, 135100141, 4242, "Clear  in   (0/1)"},
+                           {1, 135100141, 1099901, std::nullopt},
+                           {31, 135100142, 1010101, "Clear every hero stage in The Plains  (0/1)"},
+                           {31, 135100142, 1099901, std::nullopt},
+                           {34, 135100143, 1010101, "Three stars on The Ford  (0/1)"},
+                           {35, 135100144, 1099901, "Three stars on the hero stage The Ford  (0/1)"},
+                           {2, 135100101, 1010101, "Reach level 1  (0/1)"}}) {
+        Zel::SevendaysAward::Model::SevendaysAwardData row;
+        row.sevendaysAwardType = c.type;
+        row.sevendaysAwardUIWord = c.word;
+        row.achieveId = c.stage;
+        row.num = 1;
+        EXPECT_EQ(SevendaysAwardInfoView::GoalText(row, 0, 0), c.text) << c.type << " " << c.stage;
+    }
+}
+
+TEST(SevendaysAwardView, AStageGoalWithoutItsChapterKeepsWhatItsRowShowed) {
+    Opened w;
+    w.world.Goals({SevendaysWorld::Goal(1, 1, 5)});
+    SevendaysAwardInfoView* row = w.Row(1);
+    ASSERT_NE(row, nullptr);
+    auto* title = w.world.In(Window, "core/scrollView/grid/goal1/title")->GetComponent<Engine::UILabel>();
+    const std::string before = title->text();
+    ASSERT_EQ(before, "Reach level 5  (5/5)");
+    auto broken = std::make_shared<Zel::SevendaysAward::Model::SevendaysAwardData>(*row->Data());
+    broken->sevendaysAwardType = 1;
+    broken->achieveId = 1099901;
+    row->SetData(broken, true, false, SevenDayType::Server);
+    EXPECT_EQ(title->text(), before);
+    EXPECT_TRUE(w.world.In(Window, "core/scrollView/grid/goal1/getBtn")->activeSelf());
 }
 
 TEST(SevendaysAwardHalfSaleView, PricesAndStockFollowTheOffer) {

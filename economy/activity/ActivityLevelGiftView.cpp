@@ -109,7 +109,8 @@ void ActivityLevelGiftView::SetData(Model::ConstClientActivityPtr data, bool isR
 }
 
 bool ActivityLevelGiftView::ReminderAllowed(int32_t k) const {
-    return m_data && k < m_data->everydonevalues_size() && Now() < int64_t{Model::At(m_data->everydonevalues(), k)};
+    return m_data && k < m_data->everydonevalues_size() &&
+           Now() < int64_t{Model::At(m_data->everydonevalues(), k)};
 }
 
 void ActivityLevelGiftView::SetAngle(double d) {
@@ -134,7 +135,8 @@ void ActivityLevelGiftView::LayoutItems() {
         o->SetActive(place.visible);
         if (!place.visible)
             continue;
-        item->SetData(LevelPackData::GetLevelPackDataAt(static_cast<size_t>(place.k)), ReminderAllowed(place.k));
+        item->SetData(LevelPackData::GetLevelPackDataAt(static_cast<size_t>(place.k)),
+                      ReminderAllowed(place.k));
         o->localScale({place.scale, place.scale, 0});
         if (item->spriteMask)
             item->spriteMask->color(Engine::Color(0, 0, 0, place.maskAlpha));
@@ -164,8 +166,8 @@ void ActivityLevelGiftView::OnDragEnd() {
 }
 
 void ActivityLevelGiftView::Update() {
-    const auto step =
-        m_wheel.Snap(Engine::Time::deltaTime(), LevelPackData::GetCurIndex(), LevelPackData::GetLevelPackCount());
+    const auto step = m_wheel.Snap(Engine::Time::deltaTime(), LevelPackData::GetCurIndex(),
+                                   LevelPackData::GetLevelPackCount());
     if (step == Model::LevelGiftWheel::SnapStep::Moving) {
         LayoutItems();
     } else if (step == Model::LevelGiftWheel::SnapStep::Ended) {
@@ -223,7 +225,8 @@ void ActivityLevelGiftView::ShowTimer() {
     const int64_t remaining = Deadline() - Now();
     if (remaining > 0) {
         if (labelTimer)
-            labelTimer->text(Language::GetLanguageById(WordTimeLeft, UI::TimeUtil::FormatTimeToHMS(remaining)));
+            labelTimer->text(
+                Language::GetLanguageById(WordTimeLeft, UI::TimeUtil::FormatTimeToHMS(remaining)));
         return;
     }
     CancelInvoke(TimerName);
@@ -253,7 +256,8 @@ void ActivityLevelGiftView::CreateList(const LevelPackData& pack) {
     const Shop::Model::ShopProxy* shops = Shop::Model::ShopProxy::Instance();
     const std::vector<uint32_t> ids = pack.GoodsIds();
     for (size_t i = 0; i < ids.size(); ++i) {
-        Engine::SceneObject* copy = Engine::SceneObject::Instantiate(levelPackGoodsItem.get(), grid->gameObject());
+        Engine::SceneObject* copy =
+            Engine::SceneObject::Instantiate(levelPackGoodsItem.get(), grid->gameObject());
         copy->name("goods" + std::to_string(i));
         copy->SetActive(true);
         if (auto* row = copy->GetComponent<ActivityLevelPackGoodsItem>())
@@ -275,7 +279,8 @@ void ActivityLevelGiftView::CreateList(const LevelPackData& pack) {
     }
 }
 
-void ActivityLevelGiftView::PurchaseDone(const Shop::Model::GoodsInfo&, const std::vector<Game::GameResData>&) {
+void ActivityLevelGiftView::PurchaseDone(const Shop::Model::GoodsInfo&,
+                                         const std::vector<Game::GameResData>&) {
     RefreshShopHandler();
     RefreshReminders();
     if (Model::ActivityProxy* proxy = Model::ActivityProxy::Instance())

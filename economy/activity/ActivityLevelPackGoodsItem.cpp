@@ -90,7 +90,8 @@ void ActivityLevelPackGoodsItem::ClickBuy() {
         return;
     UI::UIMgr* ui = UI::UIMgr::Instance();
     if (auto* chooser =
-            ui ? ui->Open<Shop::View::BuyGoodChooseNumView>(Shop::View::BuyGoodChooseNumView::PrefabPath) : nullptr)
+            ui ? ui->Open<Shop::View::BuyGoodChooseNumView>(Shop::View::BuyGoodChooseNumView::PrefabPath)
+               : nullptr)
         chooser->SetGoodData(&*goodsInfo);
 }
 
@@ -101,8 +102,9 @@ void ActivityLevelPackGoodsItem::SendAwardInfo(int32_t index, int32_t count) {
                                     if (UI::UIMgr* ui = UI::UIMgr::Instance())
                                         ui->Close(GetAward::View::GetSelectAwardView::PrefabPath);
                                     if (auto* controller = Controller::ActivityController::Instance())
-                                        controller->RequestActivityReward(id, row, std::to_string(index + 1),
-                                                                          static_cast<uint32_t>(std::max(count, 1)));
+                                        controller->RequestActivityReward(
+                                            id, row, std::to_string(index + 1),
+                                            static_cast<uint32_t>(std::max(count, 1)));
                                 },
                                 {});
 }

@@ -26,7 +26,8 @@ namespace Zel::Activity::View {
 using GameBase::Language::Language;
 
 namespace {
-constexpr const char* FrameNames[6] = {"frame_tl", "frame_tr", "frame_bl", "frame_br", "frame_tc", "frame_tc2"};
+constexpr const char* FrameNames[6] = {"frame_tl", "frame_tr", "frame_bl",
+                                       "frame_br", "frame_tc", "frame_tc2"};
 constexpr const char* FrameSuffixes[6] = {"_tl", "_tr", "_bl", "_br", "_tc", "_tc"};
 
 // Limit left of a stock: never below 0 when more was taken than the limit.
@@ -83,7 +84,8 @@ void ActivitySaleExchangeView::SetData(Model::ConstClientActivityPtr data, bool 
         UI::TransformUtil::ClearChildren(m_grid->gameObject(), true);
         m_template->SetActive(true);
         for (int i = 0; i < data->values2_size(); ++i) {
-            Engine::SceneObject* copy = Engine::SceneObject::Instantiate(m_template.get(), m_grid->gameObject());
+            Engine::SceneObject* copy =
+                Engine::SceneObject::Instantiate(m_template.get(), m_grid->gameObject());
             copy->name("row" + std::to_string(i));
             copy->localPosition({0, 0, 0});
             copy->localScale({1, 1, 1});
@@ -144,7 +146,8 @@ void ActivitySingleExchangeView::SetData(Model::ConstClientActivityPtr data, boo
     if (!data)
         return;
     if (lbDesc)
-        lbDesc->text(data->childdesc_l_size() > 0 ? Model::ActivityText(data->childdesc_l(0)) : std::string());
+        lbDesc->text(data->childdesc_l_size() > 0 ? Model::ActivityText(data->childdesc_l(0))
+                                                  : std::string());
     if (lbTitle)
         lbTitle->text(Model::ActivityText(data->name_l()));
     if (lbStock)
@@ -161,12 +164,14 @@ void ActivitySingleExchangeView::SetData(Model::ConstClientActivityPtr data, boo
         const int n = data->values2_size() > 0 ? data->values2(0).source_size() : 0;
         m_inputTemplate->SetActive(true);
         for (int k = 0; k < n; ++k) {
-            Engine::SceneObject* copy = Engine::SceneObject::Instantiate(m_inputTemplate.get(), gridInputs->gameObject());
+            Engine::SceneObject* copy =
+                Engine::SceneObject::Instantiate(m_inputTemplate.get(), gridInputs->gameObject());
             copy->name("input" + std::to_string(k));
             if (UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(copy->Find("iconRoot"), true)) {
                 icon->isShowCount = true;
                 icon->isShowTip = true;
-                icon->GameResData(UI::GameResUtil::ConvertGameResDataFromClientSource(data->values2(0).source(k)));
+                icon->GameResData(
+                    UI::GameResUtil::ConvertGameResDataFromClientSource(data->values2(0).source(k)));
             }
             if (Engine::SceneObject* sign = copy->Find("lbSign"))
                 if (auto* label = sign->GetComponent<Engine::UILabel>())
@@ -181,7 +186,8 @@ void ActivitySingleExchangeView::SetData(Model::ConstClientActivityPtr data, boo
             if (UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(resultRoot.get(), true)) {
                 icon->isShowCount = true;
                 icon->isShowTip = true;
-                icon->GameResData(UI::GameResUtil::ConvertGameResDataFromClientSource(data->rewards(0).source(0)));
+                icon->GameResData(
+                    UI::GameResUtil::ConvertGameResDataFromClientSource(data->rewards(0).source(0)));
             }
     }
 }

@@ -38,7 +38,8 @@ public:
 
     void SetData(Model::ConstClientActivityPtr data, bool isResetPosition) override;
     std::vector<ActivityExchangeTemplate*> Rows() const;
-    // The held-items text for the item ids an exchange takes: the name and count of each that has an item row.
+    // The held-items text for the item ids an exchange takes: the name and count of each that has an item
+    // row.
     static std::string HeldText(const std::vector<uint32_t>& itemIds);
 
 protected:

@@ -18,6 +18,7 @@
 #include "economy/activity/ActivityFundTemplate.h"
 #include "economy/activity/ActivityFundView.h"
 #include "economy/activity/ActivityGuildGiftView.h"
+#include "economy/activity/ActivityHeroButtonView.h"
 #include "economy/activity/ActivityLevelGiftItemView.h"
 #include "economy/activity/ActivityLevelGiftView.h"
 #include "economy/activity/ActivityLevelPackGoodsItem.h"
@@ -30,6 +31,8 @@
 #include "economy/activity/ActivityRecommandView.h"
 #include "economy/activity/ActivitySaleExchangeView.h"
 #include "economy/activity/ActivitySaleTemplate.h"
+#include "economy/activity/ActivityShareTemplate.h"
+#include "economy/activity/ActivityShareView.h"
 #include "economy/activity/ActivitySignTemplate.h"
 #include "economy/activity/ActivitySignView.h"
 #include "economy/activity/ActivityTargetTimesTemplate.h"
@@ -85,6 +88,9 @@ void RegisterActivityViews() {
     ComponentRegistry::Register<ActivityLevelPackGoodsItem>();
     ComponentRegistry::Register<ActivitySaleExchangeView>();
     ComponentRegistry::Register<ActivitySingleExchangeView>();
+    ComponentRegistry::Register<ActivityShareView>();
+    ComponentRegistry::Register<ActivityShareTemplate>();
+    ComponentRegistry::Register<ActivityHeroButtonView>();
 }
 
 }  // namespace Zel::Activity

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "economy/activity/ActivityChooseView.h"
-#include "economy/activity/ActivityFundTemplate.h"
 #include "economy/activity/ActivityExchangeTemplate.h"
+#include "economy/activity/ActivityFundTemplate.h"
 #include "economy/activity/ActivityFundView.h"
 #include "economy/activity/ActivitySaleExchangeView.h"
 #include "economy/activity/ActivitySaleTemplate.h"
@@ -13,9 +13,9 @@
 #include "items/model/ItemData.h"
 #include "items/model/ItemInfo.h"
 #include "items/model/ItemProxy.h"
-#include "ui/component/GameResBigView.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "ui/alert/SelectView.h"
+#include "ui/component/GameResBigView.h"
 
 namespace ActivityTest {
 namespace {
@@ -23,12 +23,12 @@ namespace {
 using GameBase::Language::Language;
 using Zel::Activity::Model::ClientData;
 using Zel::Activity::View::ActivityChooseView;
-using Zel::Activity::View::ActivityFundTemplate;
 using Zel::Activity::View::ActivityExchangeTemplate;
+using Zel::Activity::View::ActivityFundTemplate;
 using Zel::Activity::View::ActivityFundView;
 using Zel::Activity::View::ActivitySaleExchangeView;
-using Zel::Activity::View::ActivitySingleExchangeView;
 using Zel::Activity::View::ActivitySaleTemplate;
+using Zel::Activity::View::ActivitySingleExchangeView;
 using Zel::Activity::View::ActivityTargetTimesTemplate;
 
 template <class Page>
@@ -284,6 +284,38 @@ TEST(ActivitySingleExchangePageTest, StocksLeftNeverWrapAndTheExchangeIsSent) {
     EXPECT_EQ(sent[0]->id(), 51u);
     EXPECT_EQ(sent[0]->value(), 0u);
     EXPECT_EQ(sent[0]->number(), 1u);
+}
+
+// A VIP fund is bought with the first cost of its first step, from the VIP level its first entry names.
+TEST(ActivityVipFundTest, TheBuyChecksTheCostThenTheVipLevel) {
+    struct Case {
+        const char* name;
+        uint32_t diamonds, vip;
+        bool sent, tips;
+    };
+    const Case cases[] = {
+        {"too few diamonds", 499, 5, false, false},
+        {"VIP level too low", 500, 2, false, true},
+        {"both met", 500, 3, true, false},
+    };
+    for (const Case& c : cases) {
+        ActivityWorld w;
+        P::ClientActivity a = Act(60, 59);
+        Rows(a, {10, 20}, {0, 0});
+        a.add_everyvalues(3);
+        *a.add_values2()->add_source() = Source(1, 104, 500);
+        w.List({a});
+        w.Res(EBaseResType::Diamond, c.diamonds);
+        w.Res(EBaseResType::VipLevel, c.vip);
+        auto* page = OpenPage<ActivityChooseView>(w, ActivityChooseView::m_strPrefabPath, 60);
+        ASSERT_NE(page, nullptr) << c.name;
+        ASSERT_TRUE(page->resData.has_value()) << c.name;
+        EXPECT_EQ(page->costLabel->text(), "500") << c.name;
+        page->ClickCharge();
+        w.Step();
+        EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_BuyVipFund_Req>().size(), c.sent ? 1u : 0u) << c.name;
+        EXPECT_EQ(w.ui->Root()->FindDeep("recharge_tips_view") != nullptr, c.tips) << c.name;
+    }
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "economy/activity/ActivityView.h"
 #include "economy/activity/LevelGiftWheel.h"
 #include "economy/activity/LevelPackData.h"
-#include "tests/economy/activity/ActivityWorld.h"
 #include "economy/lottery/RegisterLotteryComponents.h"
 #include "economy/shop/BuyGoodChooseNumView.h"
 #include "economy/shop/RegisterShopComponents.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/UILabel.h"
 #include "framework/lang/Language.h"
 #include "game/FunctionData.h"
+#include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
 #include "ui/util/GameUtil.h"
 
@@ -215,8 +215,9 @@ TEST(LevelGiftViewTest, APlayerBelowTheFirstPackSeesItsLevelAndNoGoods) {
     EXPECT_FALSE(Shown(page->labelTimer));
     const auto function = Zel::Game::FunctionData::GetFunctionData(13u);
     ASSERT_NE(function, nullptr);
-    EXPECT_EQ(page->labelDesc->text(),
-              Language::GetLanguageById(137001106, 10u, Language::GetLanguageById(function->levelpackDescWordsId)));
+    EXPECT_EQ(
+        page->labelDesc->text(),
+        Language::GetLanguageById(137001106, 10u, Language::GetLanguageById(function->levelpackDescWordsId)));
     // The front item: level text, no go button; items 0 and 1 exist.
     ActivityLevelGiftItemView* front = page->ItemOf(0);
     ASSERT_NE(front, nullptr);

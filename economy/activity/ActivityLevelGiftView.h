@@ -19,6 +19,9 @@ class UIScrollView;
 namespace Zel::Shop::Model {
 class GoodsInfo;
 }
+namespace Zel::Activity::Model {
+class LevelPackData;
+}
 namespace Zel::Lottery::View::Astrology {
 class LotteryDragController;
 }

@@ -314,7 +314,7 @@ TEST(ActivityVipFundTest, TheBuyChecksTheCostThenTheVipLevel) {
         page->ClickCharge();
         w.Step();
         EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_BuyVipFund_Req>().size(), c.sent ? 1u : 0u) << c.name;
-        EXPECT_EQ(w.ui->Root()->FindDeep("recharge_tips_view") != nullptr, c.tips) << c.name;
+        EXPECT_EQ(w.ui->IsOpen("ui/alert/recharge_tips_view"), c.tips) << c.name;
     }
 }
 

@@ -14,11 +14,14 @@
 #include "economy/shop/ShopController.h"
 #include "economy/shop/ShopInfo.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
 #include "game/FunctionData.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
 #include "ui/util/GameUtil.h"
+#include "ui/util/TimeUtil.h"
 
 namespace ActivityTest {
 namespace {
@@ -149,6 +152,7 @@ TEST(LevelGiftWheelTest, ADragThatEndsWhereItBeganDoesNotSnap) {
 namespace ActivityTest {
 namespace {
 
+using GameBase::Language::Language;
 using Zel::Activity::View::ActivityLevelGiftItemView;
 using Zel::Activity::View::ActivityLevelGiftView;
 using Zel::Activity::View::ActivityLevelPackGoodsItem;
@@ -197,6 +201,10 @@ bool Shown(const Engine::SceneObject* o) {
     return o && o->activeInHierarchy();
 }
 
+bool Shown(const Engine::Ref<Engine::SceneObject>& o) {
+    return Shown(o.get());
+}
+
 template <class W>
 bool Shown(const Engine::Ref<W>& w) {
     return w && w->gameObject()->activeInHierarchy();
@@ -218,14 +226,15 @@ TEST(LevelGiftViewTest, APlayerBelowTheFirstPackSeesItsLevelAndNoGoods) {
     EXPECT_EQ(
         page->labelDesc->text(),
         Language::GetLanguageById(137001106, 10u, Language::GetLanguageById(function->levelpackDescWordsId)));
-    // The front item: level text, no go button; items 0 and 1 exist.
+    // The front item: level text, no go button.
     ActivityLevelGiftItemView* front = page->ItemOf(0);
     ASSERT_NE(front, nullptr);
     EXPECT_EQ(front->labelLevel->text(), Language::GetLanguageById(137001101, 10u));
     EXPECT_TRUE(Shown(front->labelLevelInsufficient));
     EXPECT_FALSE(Shown(front->spriteGo));
-    EXPECT_NE(page->ItemOf(1), nullptr);
-    EXPECT_EQ(page->ItemOf(2), nullptr);
+    // Items 0 to 2 exist: the wheel turns at most two packs past the first.
+    EXPECT_NE(page->ItemOf(2), nullptr);
+    EXPECT_EQ(page->ItemOf(3), nullptr);
 }
 
 // Reached packs 0 to 2 (level 35): pack 2 in front with its two goods; one sold out shows the bought state.
@@ -266,10 +275,12 @@ TEST(LevelGiftViewTest, TheDeadlineCountsDownThenThePackExpires) {
     deadlines[2] = Noon + 90;
     ActivityLevelGiftView* page = w.Open(deadlines);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->labelTimer->text(), Language::GetLanguageById(137001107, "00:01:30"));
+    EXPECT_EQ(page->labelTimer->text(),
+              Language::GetLanguageById(137001107, Zel::UI::TimeUtil::FormatTimeToHMS(90)));
     EXPECT_TRUE(Shown(page->ItemOf(2)->spriteReminder));
     w.Step(0.5, 2);
-    EXPECT_EQ(page->labelTimer->text(), Language::GetLanguageById(137001107, "00:01:29"));
+    EXPECT_EQ(page->labelTimer->text(),
+              Language::GetLanguageById(137001107, Zel::UI::TimeUtil::FormatTimeToHMS(89)));
     int refreshed = 0;
     w.proxy->refreshCurrentViewHandle.Add(w.root, [&] { ++refreshed; });
     w.Step(1.0, 89);
@@ -322,7 +333,7 @@ TEST(LevelGiftViewTest, APurchaseRefreshesTheDotsAndShowsTheTip) {
     w.shopController->refreshPurchaseGoodsHandler.Invoke(*sold, {});
     w.Step();
     EXPECT_FALSE(Shown(page->ItemOf(1)->spriteReminder));
-    EXPECT_NE(w.ui->Root()->FindDeep("buy_success_tips_view"), nullptr);
+    EXPECT_TRUE(w.ui->IsOpen(ActivityLevelGiftView::BuySuccessPath));
 }
 
 // The activity window loads the page for its tab.

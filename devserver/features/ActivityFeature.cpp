@@ -19,6 +19,8 @@ constexpr uint32_t kItem = 2;
 constexpr uint32_t kLottery = 39;
 constexpr uint32_t kFund = 9;
 constexpr uint32_t kMonthCard = 15;
+constexpr uint32_t kShare = 4;
+constexpr uint32_t kSingleExchange = 21;
 
 // The server day of a second (days since the epoch, the dev server's zone being UTC).
 int64_t DayOf(int64_t seconds) {
@@ -105,6 +107,22 @@ P::ClientActivity Parse(const nlohmann::json& a, int64_t now) {
     Numbers(a, "everyDoneValues", ca.mutable_everydonevalues());
     SourceLists(a, "rewards", ca.mutable_rewards());
     SourceLists(a, "values2", ca.mutable_values2());
+    Numbers(a, "shareValues", ca.mutable_sharevalues());
+    if (a.contains("shareTex"))
+        for (const auto& t : a.at("shareTex")) ca.add_sharetex(Text(t, "shareTex"));
+    // A single exchange's stocks: [limit, got] for the whole server and for the player.
+    for (const char* key : {"globalLimit", "playerLimit"}) {
+        if (!a.contains(key))
+            continue;
+        const auto& pair = a.at(key);
+        if (!pair.is_array() || pair.size() != 2)
+            throw std::runtime_error(std::string("activities: ") + key + " wants [limit, got]");
+        P::ClientItemLimit* limit =
+            std::string(key) == "globalLimit" ? ca.add_globalitemlimit() : ca.add_playeritemlimit();
+        limit->set_id(1);
+        limit->set_limit(Number(pair[0], key));
+        limit->set_got(Number(pair[1], key));
+    }
     return ca;
 }
 }  // namespace
@@ -183,7 +201,20 @@ void ActivityFeature::Reward(DevAccount& account, const FrameServer::Frame& fram
         CardClaim(account, *act, req.value(), reply);
         return;
     }
-    const int row = static_cast<int>(req.value());
+    if (act && act->actype() == kSingleExchange) {
+        SingleExchange(account, *act, reply);
+        return;
+    }
+    int row = static_cast<int>(req.value());
+    // A share is claimed by its row's value, not by its place.
+    if (act && act->actype() == kShare) {
+        row = act->values_size();
+        for (int i = 0; i < act->values_size(); ++i)
+            if (act->values(i) == req.value() && i < act->sharevalues_size() && act->sharevalues(i) != 0) {
+                row = i;
+                break;
+            }
+    }
     if (!act || row >= act->values_size()) {
         ret.set_ret(kNoSuchRow);
         reply(GameFrame(P::LOBBY2CLIENT_GETACTIVITYREWARD_RET, ret));
@@ -220,6 +251,37 @@ void ActivityFeature::Reward(DevAccount& account, const FrameServer::Frame& fram
     reply(GameFrame(P::LOBBY2CLIENT_UPDATEACTIVITYDATA_NTF, ntf));
     if (event)
         event("activity " + std::to_string(act->id()) + " row " + std::to_string(row) + " claimed");
+}
+
+void ActivityFeature::SingleExchange(DevAccount& account, P::ClientActivity& act, const Reply& reply) {
+    P::LOBBY2CLIENT_GetActivityReward_Ret ret;
+    const auto left = [](const P::ClientItemLimit& l) { return l.limit() > l.got(); };
+    const bool stock = act.globalitemlimit_size() == 0 || left(act.globalitemlimit(0));
+    const bool mine = act.playeritemlimit_size() == 0 || left(act.playeritemlimit(0));
+    if (!stock || !mine || act.rewards_size() == 0) {
+        ret.set_ret(kAlreadyGot);
+        reply(GameFrame(P::LOBBY2CLIENT_GETACTIVITYREWARD_RET, ret));
+        return;
+    }
+    for (auto* limits : {act.mutable_globalitemlimit(), act.mutable_playeritemlimit()})
+        if (!limits->empty())
+            limits->Mutable(0)->set_got(limits->Get(0).got() + 1);
+    ret.set_ret(0);
+    std::vector<std::pair<uint32_t, uint32_t>> items;
+    for (const auto& s : act.rewards(0).source()) {
+        *ret.add_sources() = s;
+        if (s.sourcetype() == kItem)
+            items.emplace_back(s.sourceid(), s.sourcenum());
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_GETACTIVITYREWARD_RET, ret));
+    if (!items.empty())
+        reply(ItemsFeature::Grant(account, items));
+    P::LOBBY2CLIENT_UpdateActivityData_Ntf ntf;
+    P::ClientActivity* changed = ntf.add_acts();
+    *changed = act;
+    reply(GameFrame(P::LOBBY2CLIENT_UPDATEACTIVITYDATA_NTF, ntf));
+    if (event)
+        event("activity " + std::to_string(act.id()) + " exchanged");
 }
 
 void ActivityFeature::AuctionList(DevAccount& account, const Reply& reply) {

@@ -10,12 +10,14 @@
 namespace Zel::DevServer {
 
 // Activities on the dev server: the activity list, claims of a row (its rewards granted as added things, the
-// claim mark pushed as an activity update), the rebate purchase, and the auction list and buy of the first
-// auction activity. Reads the key "activities" of the data file, a list of activities:
+// claim mark pushed as an activity update; a share by its row's value, a single exchange within its stocks),
+// the rebate purchase, and the auction list and buy of the first auction activity. Reads the key "activities"
+// of the data file, a list of activities:
 //   {"id": n, "actype": n, "sequence": n, "iconIndex": n, "playerLev": n, "value": n, "name": "text",
 //    "desc": "text", "childDesc": ["text", ...], "values": [n, ...], "rewardGot": [n, ...],
 //    "getTimes": [n, ...], "everyValues": [n, ...], "everyDoneValues": [n, ...],
 //    "rewards": [[[type, id, count], ...], ...], "values2": [[[type, id, count], ...], ...],
+//    "shareValues": [n, ...], "shareTex": ["text", ...], "globalLimit"/"playerLimit": [limit, got],
 //    "showBeginTime"/"showEndTime"/"beginTime"/"endTime": server seconds (absent: from a day ago to 30 days
 //    on)}
 // The key "activityPay" prices the fund and the month cards: {"rebateDiamonds": n, "cardDays": n,
@@ -38,6 +40,7 @@ private:
     std::vector<Protocol::ClientActivity>& Of(const DevAccount& account);
     void Reward(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void CardClaim(DevAccount& account, Protocol::ClientActivity& act, uint32_t slot, const Reply& reply);
+    void SingleExchange(DevAccount& account, Protocol::ClientActivity& act, const Reply& reply);
     void BuyRebate(DevAccount& account, const Reply& reply);
     void Push(const Protocol::ClientActivity& changed, const Reply& reply) const;
     void AuctionList(DevAccount& account, const Reply& reply);

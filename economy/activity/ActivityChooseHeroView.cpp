@@ -1,6 +1,7 @@
 #include "economy/activity/ActivityChooseHeroView.h"
 
 #include "economy/activity/ActivityController.h"
+#include "economy/activity/ActivityHeroButtonView.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
@@ -94,7 +95,14 @@ void ActivityChooseHeroView::CreateList() {
         Engine::SceneObject* item = Engine::SceneObject::Instantiate(tempItem.get(), gridHero->gameObject());
         item->SetActive(true);
         item->localPosition({0, 0, 0});
-        if (UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(item)) {
+        if (auto* button = item->GetComponent<ActivityHeroButtonView>()) {
+            button->SetInfo(hero);
+            if (button->icon) {
+                button->icon->isShowCount = false;
+                button->icon->isEnabledCollider = false;
+                button->icon->GameResData(button->icon->GameResData());
+            }
+        } else if (UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(item)) {
             icon->isShowCount = false;
             icon->isEnabledCollider = false;
             icon->GameResData(hero);

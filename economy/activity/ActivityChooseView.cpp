@@ -18,9 +18,11 @@
 #include "game/GameProxy.h"
 #include "items/rewards/GetSelectAwardView.h"
 #include "protocol/proto/activity.pb.h"
+#include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TransformUtil.h"
+#include "ui/widgets/RechargeTipsView.h"
 
 namespace Zel::Activity::View {
 
@@ -223,13 +225,29 @@ void ActivityChooseView::SetData(Model::ConstClientActivityPtr data, bool isRese
         if (costSprite)
             costSprite->gameObject()->SetActive(false);
     };
-    if (In(t, {62, 63})) {
+    resData.reset();
+    if (In(t, {59, 60, 62, 63})) {
         if (data->value() != 0) {
             hidePrice();
             if (lbGoBtn)
                 lbGoBtn->text(Language::GetLanguageById(137000125));
             if (auto* button = btnGo ? btnGo->GetComponent<Engine::UIButton>() : nullptr)
                 button->isEnabled(false);
+        } else if (In(t, {59, 60})) {
+            // A VIP fund is bought with the first cost of its first step.
+            if (lbGoBtn)
+                lbGoBtn->gameObject()->SetActive(false);
+            if (data->values2_size() > 0 && data->values2(0).source_size() > 0)
+                resData = UI::GameResUtil::ConvertGameResDataFromClientSource(data->values2(0).source(0));
+            if (costLabel) {
+                costLabel->gameObject()->SetActive(resData.has_value());
+                costLabel->text(resData ? std::to_string(resData->count) : std::string());
+            }
+            if (costSprite) {
+                costSprite->gameObject()->SetActive(resData.has_value());
+                costSprite->spriteName(resData ? UI::GameResUtil::GetGameResIcon(*resData, true)
+                                               : std::string());
+            }
         } else {
             if (lbGoBtn)
                 lbGoBtn->gameObject()->SetActive(false);
@@ -310,8 +328,17 @@ void ActivityChooseView::ClickCharge() {
         return;
     }
     if (t == 59 || t == 60) {
-        if (auto* controller = Controller::ActivityController::Instance())
+        if (!resData)
+            return;
+        const Game::GameProxy* game = Game::GameProxy::Instance();
+        if (UI::GameResUtil::GetGameResCount(*resData) < resData->count) {
+            UI::Alert::FlyWordErr(Language::GetLanguageById(WordResourceShort));
+        } else if (!game ||
+                   game->GetBaseRes(Game::EBaseResType::VipLevel) < Model::At(m_data->everyvalues(), 0)) {
+            Tips::View::RechargeTipsView::Open(Language::GetLanguageById(WordVipShort));
+        } else if (auto* controller = Controller::ActivityController::Instance()) {
             controller->BuyVIPFund(m_data->id());
+        }
         return;
     }
     ActivityPages::OpenRechargeShop();

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "economy/activity/ActivityBaseView.h"
 #include "economy/activity/ActivityCommonListItemTemplate.h"
 #include "economy/activity/ActivityPages.h"
 #include "economy/activity/ClientData.h"
+#include "game/GameResData.h"
 
 namespace Engine {
 class SceneObject;
@@ -51,12 +53,16 @@ class ActivityChooseView final : public ActivityBaseView {
 
 public:
     static constexpr const char* m_strPrefabPath = "ui/activity/activity_choose_view";
+    static constexpr uint32_t WordResourceShort = 10110712;
+    static constexpr uint32_t WordVipShort = 136000009;
 
     Engine::Ref<Engine::SceneObject> m_saleItem, m_chooseItem, m_targetItem, btnGo;
     Engine::Ref<Engine::UIGrid> m_grid;
     Engine::Ref<Engine::UIScrollView> m_scrollView;
     Engine::Ref<Engine::UILabel> lbGoBtn, costLabel;
     Engine::Ref<Engine::UISprite> costSprite;
+    // The price of a VIP fund not yet bought.
+    std::optional<Game::GameResData> resData;
 
     void SetData(Model::ConstClientActivityPtr data, bool isResetPosition) override;
     void ClickCharge();

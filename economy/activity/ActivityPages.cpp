@@ -9,8 +9,11 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UITexture.h"
 #include "game/FunctionType.h"
 #include "game/GameProxy.h"
+#include "hero/model/HeroData.h"
+#include "hero/model/HeroUtil.h"
 #include "platform/SdkBase.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
@@ -71,6 +74,14 @@ std::shared_ptr<Recharge::Model::RechargeShopGoodsInfo> ActivityPages::ActivityG
         if (goods && goods->goodsId == goodsId)
             return goods;
     return nullptr;
+}
+
+void ActivityPages::ShowHeroFigure(Engine::UITexture* texture, uint32_t heroId) {
+    if (!texture)
+        return;
+    auto hero = Hero::Model::HeroData::GetHeroData(heroId);
+    const bool found = hero && Hero::Model::HeroUtil::LoadHeroBodyMat(hero.get()).has_value();
+    texture->material(found ? "texture_hero/" + hero->halfBody + "/b0_m" : std::string());
 }
 
 void ActivityPages::OpenRechargeShop() {

@@ -10,6 +10,7 @@
 namespace Engine {
 class SceneObject;
 class UIGrid;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::Recharge::Model {
@@ -38,6 +39,8 @@ struct ActivityPages {
     // percent, and lays the grid out.
     static void FillRewards(Engine::UIGrid* grid, const std::vector<Protocol::ClientSource>& sources,
                             float scale, bool showName = false);
+    // The half-body figure of a hero on a texture; an empty material when the hero or its picture is missing.
+    static void ShowHeroFigure(Engine::UITexture* texture, uint32_t heroId);
     // The recharge window, when the recharge function is open; else nothing.
     static void OpenRechargeShop();
     // Hundredths of a currency unit as shown: whole units for a multiple of 100, else two decimals.

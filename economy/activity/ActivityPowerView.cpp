@@ -6,6 +6,7 @@
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "protocol/proto/activity.pb.h"
@@ -33,6 +34,8 @@ void ActivityPowerView::Awake() {
     lbTitle = b.TryGet<Engine::UILabel>("lbTitle");
     m_grid = b.TryGet<Engine::UIGrid>("m_grid");
     m_template = gameObject()->Find("m_template");
+    texture_hero = b.TryGet<Engine::UITexture>("texture_hero");
+    ActivityPages::ShowHeroFigure(texture_hero.get(), HeroId);
     if (lbTitle)
         lbTitle->text(Language::GetLanguageById(137000901));
     if (m_template)

@@ -10,6 +10,7 @@ namespace Engine {
 class SceneObject;
 class UIGrid;
 class UILabel;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::Activity::View {
@@ -29,7 +30,8 @@ protected:
     void Awake() override;
 };
 
-// The power-ranking page: one row per rank band. Parts "lbTitle", "m_grid", the hidden "m_template".
+// The power-ranking page: one row per rank band and the figure of hero 36. Parts "lbTitle", "m_grid", the
+// hidden "m_template", "texture_hero".
 class ActivityPowerView final : public ActivityBaseView {
     ZEL_COMPONENT(ActivityPowerView)
 
@@ -37,6 +39,8 @@ public:
     Engine::Ref<Engine::UILabel> lbTitle;
     Engine::Ref<Engine::UIGrid> m_grid;
     Engine::Ref<Engine::SceneObject> m_template;
+    Engine::Ref<Engine::UITexture> texture_hero;
+    static constexpr uint32_t HeroId = 36;
 
     void SetData(Model::ConstClientActivityPtr data, bool isResetPosition) override;
     // The bands of a list of last ranks, ascending: a single rank when it follows the previous band

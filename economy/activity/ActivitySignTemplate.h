@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "economy/activity/ActivityCommonListItemTemplate.h"
+#include "economy/activity/ActivityShareTemplate.h"
 #include "economy/activity/ClientData.h"
 
 namespace Engine {
@@ -13,15 +14,6 @@ class UILabel;
 }  // namespace Engine
 
 namespace Zel::Activity::View {
-
-// The row kinds of the sign-in page.
-struct ActivityShareTemplate {
-    enum class ActivityType : int32_t {
-        ActivityNormal = 1,
-        ActivitySuper = 2,
-        ActivityShare = 3,
-    };
-};
 
 // One day of a sign-in activity: the day, the days signed of those it needs, up to three rewards and the
 // claim button (ClickButton), or for the share sign-in the share button (ClickShare) that claims after a

@@ -238,8 +238,14 @@ bool ActivityView::ActivityRed(const Protocol::ClientActivity& ca) const {
     if (!proxy)
         return false;
     if (IsSign(ca.actype())) {
+        // A sign activity counts in the window of its own list: the welfare ones in the welfare window, the
+        // others in the activity window.
+        const bool welfareWindow = proxy->ActivityViewType() != Game::EActivityViewType::Activity;
         for (int32_t t : {2, 8, 19})
-            if (auto held = proxy->GetClientActivityByType(t); held && proxy->CanGetReward(held.get()))
+            if (auto held = proxy->GetClientActivityByType(t);
+                held && proxy->CanGetReward(held.get()) &&
+                (held->iconindex() == static_cast<uint32_t>(Game::EActivityViewType::Welfare)) ==
+                    welfareWindow)
                 return true;
         return false;
     }

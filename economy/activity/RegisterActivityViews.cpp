@@ -18,6 +18,10 @@
 #include "economy/activity/ActivityFundTemplate.h"
 #include "economy/activity/ActivityFundView.h"
 #include "economy/activity/ActivityGuildGiftView.h"
+#include "economy/activity/ActivityHeroButtonView.h"
+#include "economy/activity/ActivityLevelGiftItemView.h"
+#include "economy/activity/ActivityLevelGiftView.h"
+#include "economy/activity/ActivityLevelPackGoodsItem.h"
 #include "economy/activity/ActivityMonthlyCardView.h"
 #include "economy/activity/ActivityNewFirstRechargeRewardView.h"
 #include "economy/activity/ActivityPasswordChat.h"
@@ -25,7 +29,10 @@
 #include "economy/activity/ActivityPasswordView.h"
 #include "economy/activity/ActivityPowerView.h"
 #include "economy/activity/ActivityRecommandView.h"
+#include "economy/activity/ActivitySaleExchangeView.h"
 #include "economy/activity/ActivitySaleTemplate.h"
+#include "economy/activity/ActivityShareTemplate.h"
+#include "economy/activity/ActivityShareView.h"
 #include "economy/activity/ActivitySignTemplate.h"
 #include "economy/activity/ActivitySignView.h"
 #include "economy/activity/ActivityTargetTimesTemplate.h"
@@ -76,6 +83,14 @@ void RegisterActivityViews() {
     ComponentRegistry::Register<ActivitySignTemplate>();
     ComponentRegistry::Register<ActivityRecommandView>();
     ComponentRegistry::Register<ActivityRecommandTemplate>();
+    ComponentRegistry::Register<ActivityLevelGiftView>();
+    ComponentRegistry::Register<ActivityLevelGiftItemView>();
+    ComponentRegistry::Register<ActivityLevelPackGoodsItem>();
+    ComponentRegistry::Register<ActivitySaleExchangeView>();
+    ComponentRegistry::Register<ActivitySingleExchangeView>();
+    ComponentRegistry::Register<ActivityShareView>();
+    ComponentRegistry::Register<ActivityShareTemplate>();
+    ComponentRegistry::Register<ActivityHeroButtonView>();
 }
 
 }  // namespace Zel::Activity

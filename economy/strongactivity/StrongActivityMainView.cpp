@@ -11,8 +11,6 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
-#include "hero/model/HeroData.h"
-#include "hero/model/HeroUtil.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "ui/UIMgr.h"
 #include "ui/util/TimeUtil.h"
@@ -71,11 +69,7 @@ void StrongActivityMainView::ReferenceUI() {
     const StrongActivityProxy* proxy = StrongActivityProxy::Instance();
     if (!proxy)
         return;
-    if (texture_character) {
-        auto hero = Hero::Model::HeroData::GetHeroData(HeroId);
-        const bool found = hero && Hero::Model::HeroUtil::LoadHeroBodyMat(hero.get()).has_value();
-        texture_character->material(found ? "texture_hero/" + hero->halfBody + "/b0_m" : std::string());
-    }
+    Activity::View::ActivityPages::ShowHeroFigure(texture_character.get(), HeroId);
     if (texture_activity_bg)
         texture_activity_bg->mainTexture(std::string("texture/") + TEXTURE_ACTIVITY_BG);
     if (texture_bg)

@@ -91,6 +91,35 @@ TEST_F(ActivityDevServer, AuctionBuyWithinTheOwnLimit) {
     EXPECT_EQ(list->buynum(0), 2u);
 }
 
+TEST_F(ActivityDevServer, AShareIsClaimedByItsValueAndASingleExchangeWithinItsStock) {
+    feature.Configure(nlohmann::json::parse(R"({"activities": [
+        {"id": 4, "actype": 4, "values": [11, 12], "shareValues": [0, 1], "rewards": [[[1, 104, 5]], [[1, 104, 6]]]},
+        {"id": 5, "actype": 21, "globalLimit": [10, 0], "playerLimit": [1, 0],
+         "values2": [[[1, 103, 100]]], "rewards": [[[2, 5001, 1]]]}]})"));
+    struct Case {
+        uint32_t id, value, ret;
+    };
+    const Case cases[] = {
+        {4, 11, ActivityFeature::kNoSuchRow},  // not shared yet
+        {4, 12, 0},
+        {4, 12, ActivityFeature::kAlreadyGot},
+        {5, 0, 0},
+        {5, 0, ActivityFeature::kAlreadyGot},  // the player's one exchange is used
+    };
+    for (const Case& c : cases) {
+        Claim(c.id, c.value);
+        auto ret = Last<P::LOBBY2CLIENT_GetActivityReward_Ret>(P::LOBBY2CLIENT_GETACTIVITYREWARD_RET);
+        ASSERT_TRUE(ret);
+        EXPECT_EQ(ret->ret(), c.ret) << c.id << " " << c.value;
+    }
+    auto ntf = Last<P::LOBBY2CLIENT_UpdateActivityData_Ntf>(P::LOBBY2CLIENT_UPDATEACTIVITYDATA_NTF);
+    ASSERT_TRUE(ntf);
+    ASSERT_EQ(ntf->acts_size(), 1);
+    ASSERT_EQ(ntf->acts(0).playeritemlimit_size(), 1);
+    EXPECT_EQ(ntf->acts(0).playeritemlimit(0).got(), 1u);
+    EXPECT_EQ(ntf->acts(0).globalitemlimit(0).got(), 1u);
+}
+
 TEST(ActivityDevServerData, MalformedActivitiesAreRefused) {
     ActivityFeature feature;
     EXPECT_THROW(feature.Configure(nlohmann::json::parse(R"({"activities": {}})")), std::runtime_error);
@@ -98,6 +127,9 @@ TEST(ActivityDevServerData, MalformedActivitiesAreRefused) {
                  std::runtime_error);
     EXPECT_THROW(feature.Configure(nlohmann::json::parse(R"({"activities": [{"id": 1, "actype": 1,
         "rewards": [[[1, 2]]]}]})")),
+                 std::runtime_error);
+    EXPECT_THROW(feature.Configure(nlohmann::json::parse(R"({"activities": [{"id": 1, "actype": 21,
+        "playerLimit": [1]}]})")),
                  std::runtime_error);
 }
 

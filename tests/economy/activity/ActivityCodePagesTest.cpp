@@ -4,11 +4,14 @@
 #include "economy/activity/ActivityNewFirstRechargeRewardView.h"
 #include "economy/activity/ActivityPasswordView.h"
 #include "economy/activity/ActivityPowerView.h"
+#include "economy/activity/ActivityShareTemplate.h"
+#include "economy/activity/ActivityShareView.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
+#include "platform/PlatformController.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
 
@@ -22,6 +25,8 @@ using Zel::Activity::View::ActivityNewFirstRechargeRewardView;
 using Zel::Activity::View::ActivityPasswordView;
 using Zel::Activity::View::ActivityPowerItem;
 using Zel::Activity::View::ActivityPowerView;
+using Zel::Activity::View::ActivityShareTemplate;
+using Zel::Activity::View::ActivityShareView;
 using Bands = std::vector<std::vector<uint32_t>>;
 
 TEST(ActivityPowerPageTest, RankBandsStartAtRankOne) {
@@ -169,6 +174,53 @@ TEST(ActivityFirstRechargeRewardsTest, DotsByRowAndExtraRowsOfALaterActivityAreL
     EXPECT_EQ(view->Tabs().size(), 3u);
     EXPECT_TRUE(log.Contains("the extra rows are not shown"));
     EXPECT_EQ(view->Tabs()[2]->lbName->text(), Language::GetLanguageById(139500002, 400));
+}
+
+// Four shares: row 0 claimed, row 1 not shared, rows 2 and 3 shared and open.
+P::ClientActivity Shares() {
+    P::ClientActivity a = Act(70, 4);
+    Rows(a, {11, 12, 13, 14}, {1, 0, 0, 0});
+    for (uint32_t v : {1u, 0u, 1u, 1u}) a.add_sharevalues(v);
+    for (int k = 0; k < 4; ++k) {
+        a.add_sharetex("share " + std::to_string(k));
+        *a.add_rewards()->add_source() = Source(1, 104, 10);
+    }
+    return a;
+}
+
+TEST(ActivitySharePageTest, ClaimableRowsFirstAndAClaimOnlyAfterASuccessfulShare) {
+    ActivityWorld w;
+    auto* platform = w.root->AddComponent<Zel::Platform::PlatformController>();
+    w.List({Shares()});
+    auto* page = w.ui->Open<ActivityShareView>(ActivityShareView::m_strPrefabPath);
+    w.Step();
+    ASSERT_NE(page, nullptr);
+    page->SetData(w.proxy->GetClientActivityById(70), true);
+    const auto rows = page->Rows();
+    ASSERT_EQ(rows.size(), 4u);
+    // Shared and open rows 2 and 3, then row 1, then the claimed row 0.
+    EXPECT_TRUE(rows[0]->canGot);
+    EXPECT_TRUE(rows[1]->canGot);
+    EXPECT_FALSE(rows[2]->ReceiveBtn->activeSelf());
+    EXPECT_FALSE(rows[3]->ReceiveBtn->activeSelf());
+    EXPECT_TRUE(rows[3]->AlreadyGotLabel->gameObject()->activeSelf());
+    EXPECT_EQ(ActivityShareView::Ordered(Shares())[0].i, 2u);
+    EXPECT_EQ(ActivityShareView::Ordered(Shares())[2].i, 1u);
+    EXPECT_EQ(ActivityShareView::Ordered(Shares())[3].i, 0u);
+    // A cancelled share claims nothing; a successful one claims the row by its value.
+    rows[0]->ClickButton();
+    platform->OnShareResult(0, 500, "cancelled");
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().empty());
+    rows[0]->ClickButton();
+    platform->OnShareResult(0, ActivityShareTemplate::ShareOk, "");
+    auto sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->id(), 70u);
+    EXPECT_EQ(sent[0]->value(), 13u);
+    // A row not shared yet starts no share.
+    rows[2]->ClickButton();
+    platform->OnShareResult(0, ActivityShareTemplate::ShareOk, "");
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>().size(), 1u);
 }
 
 }  // namespace

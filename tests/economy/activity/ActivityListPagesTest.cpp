@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "economy/activity/ActivityChooseView.h"
+#include "economy/activity/ActivityExchangeTemplate.h"
 #include "economy/activity/ActivityFundTemplate.h"
 #include "economy/activity/ActivityFundView.h"
+#include "economy/activity/ActivitySaleExchangeView.h"
 #include "economy/activity/ActivitySaleTemplate.h"
 #include "economy/activity/ActivityTargetTimesTemplate.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
+#include "items/model/ItemData.h"
+#include "items/model/ItemInfo.h"
+#include "items/model/ItemProxy.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "ui/alert/SelectView.h"
+#include "ui/component/GameResBigView.h"
 
 namespace ActivityTest {
 namespace {
@@ -16,9 +23,12 @@ namespace {
 using GameBase::Language::Language;
 using Zel::Activity::Model::ClientData;
 using Zel::Activity::View::ActivityChooseView;
+using Zel::Activity::View::ActivityExchangeTemplate;
 using Zel::Activity::View::ActivityFundTemplate;
 using Zel::Activity::View::ActivityFundView;
+using Zel::Activity::View::ActivitySaleExchangeView;
 using Zel::Activity::View::ActivitySaleTemplate;
+using Zel::Activity::View::ActivitySingleExchangeView;
 using Zel::Activity::View::ActivityTargetTimesTemplate;
 
 template <class Page>
@@ -179,6 +189,133 @@ TEST(ActivityFundPageTest, BuyThenClaimsAsTheFundAdvances) {
     EXPECT_EQ(page->digits[0]->text(), "2");
     EXPECT_EQ(page->digits[1]->text(), "1");
     EXPECT_EQ(page->digits[2]->text(), "0");
+}
+
+// Two exchanges of gold for potions: five of the first, three taken of a limit of two of the second.
+P::ClientActivity Exchanges(std::vector<uint32_t> mail) {
+    P::ClientActivity a = Act(50, 12);
+    for (uint32_t limit : {5u, 2u}) a.add_gettimes(limit);
+    for (uint32_t taken : {4u, 3u}) a.add_rewardgot(taken);
+    for (int k = 0; k < 2; ++k) {
+        *a.add_values2()->add_source() = Source(1, 103, 100);
+        *a.add_rewards()->add_source() = Source(2, 5001, 1);
+    }
+    for (uint32_t id : {5001u, 99999u}) a.add_everyvalues(id);
+    for (uint32_t m : mail) a.add_mailid(m);
+    return a;
+}
+
+TEST(ActivityExchangePageTest, RowsWithTheirCountsLeftAndTheItemsHeld) {
+    ActivityWorld w;
+    w.Res(EBaseResType::Gold, 1000);
+    Zel::Item::Model::ItemProxy::Instance()->InitAllItems({Zel::Item::Model::ItemInfo(5001, 7)});
+    w.List({Exchanges({})});
+    auto* page = OpenPage<ActivitySaleExchangeView>(w, ActivitySaleExchangeView::m_strPrefabPath, 50);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->frame[0]->spriteName(), "100000_tl");
+    EXPECT_EQ(page->frame[5]->spriteName(), "100000_tc");
+    const auto rows = page->Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->m_labelBuyCount->text(), "1/5");
+    EXPECT_TRUE(rows[0]->m_btnExchange->activeSelf());
+    EXPECT_EQ(rows[1]->m_labelBuyCount->text(), "0/2");  // more taken than the limit: none left, no wrap
+    EXPECT_FALSE(rows[1]->m_btnExchange->activeSelf());
+    EXPECT_TRUE(rows[1]->m_labelAlreadyExchange->gameObject()->activeSelf());
+    // Only the item with a table row is listed, with the count held.
+    const auto item = Zel::Item::Model::ItemData::GetItemData(5001);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(page->lbHave->text(),
+              Language::GetLanguageById(137001109, Language::GetLanguageById(item->nameUiWordsId), 7u));
+    w.Update({Exchanges({7})});
+    page->SetData(w.proxy->GetClientActivityById(50), false);
+    EXPECT_EQ(page->frame[0]->spriteName(), "7_tl");
+    EXPECT_EQ(page->Rows().size(), 2u);
+}
+
+TEST(ActivityExchangePageTest, ARefusedExchangeKeepsTheRow) {
+    ActivityWorld w;
+    w.Res(EBaseResType::Gold, 1000);
+    w.List({Exchanges({})});
+    auto* page = OpenPage<ActivitySaleExchangeView>(w, ActivitySaleExchangeView::m_strPrefabPath, 50);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->Rows().size(), 2u);
+    page->Rows()[0]->ClickBuy();  // one left: taken at once
+    auto sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->id(), 50u);
+    EXPECT_EQ(sent[0]->value(), 0u);
+    P::LOBBY2CLIENT_GetActivityReward_Ret refused;
+    refused.set_ret(137000028);
+    w.Deliver(P::LOBBY2CLIENT_GETACTIVITYREWARD_RET, refused);
+    w.Step();
+    ASSERT_EQ(page->Rows().size(), 2u);
+    EXPECT_EQ(page->Rows()[0]->m_labelBuyCount->text(), "1/5");
+    EXPECT_TRUE(page->Rows()[0]->m_btnExchange->activeSelf());
+}
+
+TEST(ActivitySingleExchangePageTest, StocksLeftNeverWrapAndTheExchangeIsSent) {
+    ActivityWorld w;
+    P::ClientActivity a = Act(51, 21);
+    auto* global = a.add_globalitemlimit();
+    global->set_id(1);
+    global->set_limit(10);
+    global->set_got(12);
+    auto* mine = a.add_playeritemlimit();
+    mine->set_id(1);
+    mine->set_limit(5);
+    mine->set_got(2);
+    auto* inputs = a.add_values2();
+    *inputs->add_source() = Source(2, 5001, 2);
+    *inputs->add_source() = Source(1, 103, 300);
+    *a.add_rewards()->add_source() = Source(2, 5001, 1);
+    w.List({a});
+    auto* page = OpenPage<ActivitySingleExchangeView>(w, ActivitySingleExchangeView::m_strPrefabPath, 51);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->lbStock->text(), Language::GetLanguageById(137000105, 0u));
+    EXPECT_EQ(page->lbPlayer->text(), Language::GetLanguageById(137000106, 3u, 5u));
+    const auto rows = page->Inputs();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->Find("lbSign")->GetComponent<Engine::UILabel>()->text(), "+");
+    EXPECT_EQ(rows[1]->Find("lbSign")->GetComponent<Engine::UILabel>()->text(), "=");
+    EXPECT_NE(page->resultRoot->GetComponentInChildren<Zel::UI::GameResBigView>(), nullptr);
+    page->ClickExchange();
+    auto sent = w.Sent<P::CLIENT2LOBBY_GetActivityReward_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->id(), 51u);
+    EXPECT_EQ(sent[0]->value(), 0u);
+    EXPECT_EQ(sent[0]->number(), 1u);
+}
+
+// A VIP fund is bought with the first cost of its first step, from the VIP level its first entry names.
+TEST(ActivityVipFundTest, TheBuyChecksTheCostThenTheVipLevel) {
+    struct Case {
+        const char* name;
+        uint32_t diamonds, vip;
+        bool sent, tips;
+    };
+    const Case cases[] = {
+        {"too few diamonds", 499, 5, false, false},
+        {"VIP level too low", 500, 2, false, true},
+        {"both met", 500, 3, true, false},
+    };
+    for (const Case& c : cases) {
+        ActivityWorld w;
+        P::ClientActivity a = Act(60, 59);
+        Rows(a, {10, 20}, {0, 0});
+        a.add_everyvalues(3);
+        *a.add_values2()->add_source() = Source(1, 104, 500);
+        w.List({a});
+        w.Res(EBaseResType::Diamond, c.diamonds);
+        w.Res(EBaseResType::VipLevel, c.vip);
+        auto* page = OpenPage<ActivityChooseView>(w, ActivityChooseView::m_strPrefabPath, 60);
+        ASSERT_NE(page, nullptr) << c.name;
+        ASSERT_TRUE(page->resData.has_value()) << c.name;
+        EXPECT_EQ(page->costLabel->text(), "500") << c.name;
+        page->ClickCharge();
+        w.Step();
+        EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_BuyVipFund_Req>().size(), c.sent ? 1u : 0u) << c.name;
+        EXPECT_EQ(w.ui->IsOpen("ui/alert/recharge_tips_view"), c.tips) << c.name;
+    }
 }
 
 }  // namespace

@@ -267,5 +267,39 @@ TEST(ActivityMonthlyCardTest, ABoughtCardClaimsTodayOnce) {
     }
 }
 
+// A sign tab's dot counts the sign activities of the window's own list: the welfare ones (tab index 2) in
+// the welfare window, the others in the activity window.
+TEST(ActivityWindowTest, TheSignTabsDotCountsTheSignActivitiesOfItsWindow) {
+    struct Case {
+        const char* name;
+        EActivityViewType kind;
+        uint32_t claimable;  // id of the sign activity that can be claimed
+        uint32_t tab;        // id of the sign tab
+        bool red;
+    };
+    const Case cases[] = {
+        {"activity window, its own sign", EActivityViewType::Activity, 2, 2, true},
+        {"activity window, only the welfare sign", EActivityViewType::Activity, 3, 2, false},
+        {"welfare window, its own sign", EActivityViewType::Welfare, 3, 3, true},
+        {"welfare window, only the activity sign", EActivityViewType::Welfare, 2, 3, false},
+    };
+    for (const Case& c : cases) {
+        ActivityWorld w;
+        w.game->SetBaseRes(EBaseResType::Level, 1);
+        P::ClientActivity normal = Act(2, 2);
+        P::ClientActivity super = Act(3, 8, 0, 2);
+        for (P::ClientActivity* a : {&normal, &super}) {
+            Rows(*a, {1}, {0});
+            a->set_value(a->id() == c.claimable ? 1 : 0);
+        }
+        w.List({normal, super});
+        w.proxy->ActivityViewType(c.kind);
+        ActivityView* view = OpenWindow(w);
+        ASSERT_NE(view, nullptr) << c.name;
+        ASSERT_NE(view->RedOf(c.tab), nullptr) << c.name;
+        EXPECT_EQ(view->RedOf(c.tab)->activeSelf(), c.red) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace ActivityTest

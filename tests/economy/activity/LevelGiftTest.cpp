@@ -1,9 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "economy/activity/ActivityLevelGiftItemView.h"
+#include "economy/activity/ActivityLevelGiftView.h"
+#include "economy/activity/ActivityLevelPackGoodsItem.h"
+#include "economy/activity/ActivityView.h"
 #include "economy/activity/LevelGiftWheel.h"
 #include "economy/activity/LevelPackData.h"
+#include "economy/lottery/RegisterLotteryComponents.h"
+#include "economy/shop/BuyGoodChooseNumView.h"
+#include "economy/shop/RegisterShopComponents.h"
+#include "economy/shop/ShopController.h"
+#include "economy/shop/ShopInfo.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "framework/lang/Language.h"
+#include "game/FunctionData.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
+#include "ui/util/GameUtil.h"
+#include "ui/util/TimeUtil.h"
 
 namespace ActivityTest {
 namespace {
@@ -126,6 +144,214 @@ TEST(LevelGiftWheelTest, ADragThatEndsWhereItBeganDoesNotSnap) {
     while (wheel.Snap(0.1, 3, 6) == LevelGiftWheel::SnapStep::Moving) {
     }
     EXPECT_DOUBLE_EQ(wheel.tempAngle, -60);
+}
+
+}  // namespace
+}  // namespace ActivityTest
+
+namespace ActivityTest {
+namespace {
+
+using GameBase::Language::Language;
+using Zel::Activity::View::ActivityLevelGiftItemView;
+using Zel::Activity::View::ActivityLevelGiftView;
+using Zel::Activity::View::ActivityLevelPackGoodsItem;
+using Zel::Activity::View::ActivityView;
+using Zel::Shop::Model::GoodsInfo;
+
+// A world with the shop's controller and the activity shop's goods 9001-9008, `left` purchases left each
+// unless `soldOut` names it.
+struct LevelGiftWorld : ActivityWorld {
+    Zel::Shop::Controller::ShopController* shopController = nullptr;
+
+    explicit LevelGiftWorld(std::vector<uint32_t> soldOut = {}) {
+        Zel::Shop::RegisterShopComponents();
+        Zel::Lottery::RegisterLotteryComponents();
+        shopController = root->AddComponent<Zel::Shop::Controller::ShopController>();
+        auto shop = std::make_shared<Zel::Shop::Model::ShopInfo>(nullptr);
+        for (uint32_t id = 9001; id <= 9008; ++id) {
+            GoodsInfo g;
+            g.shopType = 23;
+            g.goodsID = id;
+            g.goodIndex = id - 9001;
+            g.remainCanBuyNum = std::find(soldOut.begin(), soldOut.end(), id) == soldOut.end() ? 2 : 0;
+            g.goodsSellType = Zel::Shop::Model::enmGoodsSellType::LIMIT_PER_DAY;
+            g.resDatas.emplace_back(Zel::Game::EGameResType::ITEM, 5001, 3);
+            g._priceTypes.emplace_back(Zel::Game::EGameResType::RES, 104, 60);
+            shop->goodsList.push_back(g);
+        }
+        shops->InitActivityShop(shop);
+        runtime.Step(0.0);
+    }
+
+    // The level-gift activity with these deadlines per pack.
+    ActivityLevelGiftView* Open(const std::vector<uint32_t>& deadlines) {
+        P::ClientActivity a = Act(47, 47);
+        for (uint32_t d : deadlines) a.add_everydonevalues(d);
+        List({a});
+        auto* page = ui->Open<ActivityLevelGiftView>(ActivityLevelGiftView::m_strPrefabPath);
+        Step();
+        if (page)
+            page->SetData(proxy->GetClientActivityById(47), true);
+        return page;
+    }
+};
+
+bool Shown(const Engine::SceneObject* o) {
+    return o && o->activeInHierarchy();
+}
+
+bool Shown(const Engine::Ref<Engine::SceneObject>& o) {
+    return Shown(o.get());
+}
+
+template <class W>
+bool Shown(const Engine::Ref<W>& w) {
+    return w && w->gameObject()->activeInHierarchy();
+}
+
+const std::vector<uint32_t> kLater(6, Noon + 86400);
+
+TEST(LevelGiftViewTest, APlayerBelowTheFirstPackSeesItsLevelAndNoGoods) {
+    LevelGiftWorld w;
+    w.Res(EBaseResType::Level, 5);
+    ActivityLevelGiftView* page = w.Open(kLater);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->curIndex(), 0);
+    EXPECT_TRUE(Shown(page->spriteLevelInsufficient.get()));
+    EXPECT_FALSE(Shown(page->scrollView));
+    EXPECT_FALSE(Shown(page->labelTimer));
+    const auto function = Zel::Game::FunctionData::GetFunctionData(13u);
+    ASSERT_NE(function, nullptr);
+    EXPECT_EQ(
+        page->labelDesc->text(),
+        Language::GetLanguageById(137001106, 10u, Language::GetLanguageById(function->levelpackDescWordsId)));
+    // The front item: level text, no go button.
+    ActivityLevelGiftItemView* front = page->ItemOf(0);
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->labelLevel->text(), Language::GetLanguageById(137001101, 10u));
+    EXPECT_TRUE(Shown(front->labelLevelInsufficient));
+    EXPECT_FALSE(Shown(front->spriteGo));
+    // Items 0 to 2 exist: the wheel turns at most two packs past the first.
+    EXPECT_NE(page->ItemOf(2), nullptr);
+    EXPECT_EQ(page->ItemOf(3), nullptr);
+}
+
+// Reached packs 0 to 2 (level 35): pack 2 in front with its two goods; one sold out shows the bought state.
+TEST(LevelGiftViewTest, TheFrontPackListsItsGoodsWithWhatIsLeft) {
+    LevelGiftWorld w({9005});
+    w.Res(EBaseResType::Level, 35);
+    ActivityLevelGiftView* page = w.Open(kLater);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->curIndex(), 2);
+    EXPECT_TRUE(Shown(page->scrollView));
+    EXPECT_FALSE(Shown(page->spriteLevelInsufficient.get()));
+    EXPECT_FALSE(Shown(page->labelExpired));
+    const auto rows = page->GoodsRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->goodsInfo->goodsID, 9004u);
+    EXPECT_EQ(rows[0]->m_labelBuyCount->text(), Language::GetLanguageById(137000128, 2));
+    EXPECT_EQ(rows[0]->m_labelDiamond->text(), "60");
+    EXPECT_TRUE(Shown(rows[0]->ReceiveBtn));
+    EXPECT_TRUE(rows[0]->canGot);
+    EXPECT_FALSE(Shown(rows[1]->ReceiveBtn));  // sold out
+    EXPECT_TRUE(Shown(rows[1]->AlreadyGotLabel));
+    // Items 0 to 4 exist; the front one is the largest and items more than 60 degrees away are hidden.
+    for (int32_t k = 0; k < 5; ++k) EXPECT_NE(page->ItemOf(k), nullptr) << k;
+    EXPECT_EQ(page->ItemOf(5), nullptr);
+    EXPECT_TRUE(Shown(page->ItemOf(0)->gameObject()));
+    EXPECT_TRUE(Shown(page->ItemOf(4)->gameObject()));
+    EXPECT_NEAR(page->ItemOf(2)->gameObject()->localScale().x, 1, 1e-5);
+    // Buying opens the shop's quantity chooser.
+    rows[0]->ClickBuy();
+    w.Step();
+    EXPECT_NE(w.ui->Root()->GetComponentInChildren<Zel::Shop::View::BuyGoodChooseNumView>(), nullptr);
+}
+
+TEST(LevelGiftViewTest, TheDeadlineCountsDownThenThePackExpires) {
+    LevelGiftWorld w;
+    w.Res(EBaseResType::Level, 35);
+    std::vector<uint32_t> deadlines = kLater;
+    deadlines[2] = Noon + 90;
+    ActivityLevelGiftView* page = w.Open(deadlines);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->labelTimer->text(),
+              Language::GetLanguageById(137001107, Zel::UI::TimeUtil::FormatTimeToHMS(90)));
+    EXPECT_TRUE(Shown(page->ItemOf(2)->spriteReminder));
+    w.Step(0.5, 2);
+    EXPECT_EQ(page->labelTimer->text(),
+              Language::GetLanguageById(137001107, Zel::UI::TimeUtil::FormatTimeToHMS(89)));
+    int refreshed = 0;
+    w.proxy->refreshCurrentViewHandle.Add(w.root, [&] { ++refreshed; });
+    w.Step(1.0, 89);
+    EXPECT_TRUE(Shown(page->labelExpired));
+    EXPECT_EQ(page->labelExpired->text(), Language::GetLanguageById(137001104));
+    EXPECT_FALSE(Shown(page->scrollView));
+    EXPECT_FALSE(Shown(page->labelTimer));
+    EXPECT_FALSE(Shown(page->ItemOf(2)->spriteReminder));
+    EXPECT_GE(refreshed, 1);  // the activity list was asked again
+    EXPECT_FALSE(page->IsInvoking(ActivityLevelGiftView::TimerName));
+    w.proxy->refreshCurrentViewHandle.Remove(w.root);
+}
+
+TEST(LevelGiftViewTest, ADragSnapsToTheNextPackAndStopsAtTheWheelsEnd) {
+    LevelGiftWorld w;
+    w.Res(EBaseResType::Level, 35);
+    ActivityLevelGiftView* page = w.Open(kLater);
+    ASSERT_NE(page, nullptr);
+    page->OnDragBegin();
+    page->OnDrag(-120);  // 10 degrees towards later packs
+    page->OnDragEnd();
+    EXPECT_FALSE(page->IsInvoking(ActivityLevelGiftView::TimerName));  // stopped while the wheel turns
+    w.Step(0.1, 10);
+    EXPECT_EQ(page->curIndex(), 3);
+    EXPECT_DOUBLE_EQ(page->Wheel().tempAngle, -90);
+    // Pack 3 opens at level 40: its level text, no goods.
+    EXPECT_TRUE(Shown(page->spriteLevelInsufficient.get()));
+    EXPECT_FALSE(Shown(page->scrollView));
+    // A long drag stops at pack 4.
+    page->OnDragBegin();
+    page->OnDrag(-3600);
+    page->OnDrag(-360);
+    page->OnDragEnd();
+    w.Step(0.1, 10);
+    EXPECT_EQ(page->curIndex(), 4);
+    EXPECT_DOUBLE_EQ(page->Wheel().tempAngle, -120);
+}
+
+TEST(LevelGiftViewTest, APurchaseRefreshesTheDotsAndShowsTheTip) {
+    LevelGiftWorld w({9001, 9002});  // pack 0 is sold out
+    w.Res(EBaseResType::Level, 35);
+    ActivityLevelGiftView* page = w.Open(kLater);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(Shown(page->ItemOf(0)->spriteReminder));
+    EXPECT_TRUE(Shown(page->ItemOf(1)->spriteReminder));
+    // Pack 1's goods sell out: its dot goes out once the shop says so.
+    GoodsInfo* sold = w.shops->GetActivityShopGoodsInfo(9003);
+    ASSERT_NE(sold, nullptr);
+    sold->remainCanBuyNum = 0;
+    w.shopController->refreshPurchaseGoodsHandler.Invoke(*sold, {});
+    w.Step();
+    EXPECT_FALSE(Shown(page->ItemOf(1)->spriteReminder));
+    EXPECT_TRUE(w.ui->IsOpen(ActivityLevelGiftView::BuySuccessPath));
+}
+
+// The activity window loads the page for its tab.
+TEST(LevelGiftViewTest, TheWindowShowsThePageOfTheLevelGift) {
+    LevelGiftWorld w;
+    w.Res(EBaseResType::Level, 35);
+    Zel::UI::GameUtil::MarkServerToday(ActivityView::TodayFirstLoginKey);
+    P::ClientActivity a = Act(47, 47);
+    for (uint32_t d : kLater) a.add_everydonevalues(d);
+    w.List({a});
+    auto* window = w.ui->Open<ActivityView>(ActivityView::PrefabPath);
+    w.Step();
+    w.Step();
+    ASSERT_NE(window, nullptr);
+    auto* page = dynamic_cast<ActivityLevelGiftView*>(window->activityBaseView());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->curIndex(), 2);
+    EXPECT_EQ(page->GoodsRows().size(), 2u);
 }
 
 }  // namespace

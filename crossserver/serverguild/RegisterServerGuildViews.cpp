@@ -10,6 +10,7 @@
 #include "crossserver/serverguild/ServerGuildListView.h"
 #include "crossserver/serverguild/ServerGuildManageView.h"
 #include "crossserver/serverguild/ServerGuildMembersManageTemplate.h"
+#include "crossserver/serverguild/ServerGuildOfferView.h"
 #include "crossserver/serverguild/ServerGuildProxy.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
@@ -25,6 +26,7 @@ void RegisterServerGuildViews() {
     ComponentRegistry::Register<View::ServerGuildChooseFlagBG>();
     ComponentRegistry::Register<View::ServerGuildManageView>();
     ComponentRegistry::Register<View::ServerGuildMembersManageTemplate>();
+    ComponentRegistry::Register<View::ServerGuildOfferView>();
     ComponentRegistry::Register<ServerGuildAuction::Model::ServerGuildAuctionProxy>();
     ComponentRegistry::Register<ServerGuildAuction::Controller::ServerGuildAuctionController>();
     ComponentRegistry::Register<ServerGuildGodList::Controller::ServerCompareController>();

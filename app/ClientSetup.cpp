@@ -20,6 +20,7 @@
 #include "campaign/story/StoryController.h"
 #include "campaign/story/StoryProxy.h"
 #include "crossserver/centercity/RegisterCenterCityViews.h"
+#include "crossserver/serverguild/RegisterServerGuildViews.h"
 #include "crossserver/teamwar/RegisterTeamWarViews.h"
 #include "economy/activity/ActivityController.h"
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
@@ -222,6 +223,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::NewHand::AddNewHandComponents(root);
         Zel::ServerTeamWar::AddTeamWarComponents(root);
         Zel::CenterCity::AddCenterCityComponents(root);
+        Zel::ServerGuild::AddServerGuildComponents(root);
         Zel::Arena::AddArenaComponents(root);
     });
     // Without these there is no battle to fight: a start-up that cannot read them stops and says so.

@@ -8,6 +8,7 @@
 #include "campaign/map/FormationViews.h"
 #include "campaign/mapnew/RegisterCampaignViews.h"
 #include "crossserver/centercity/RegisterCenterCityViews.h"
+#include "crossserver/serverguild/RegisterServerGuildViews.h"
 #include "crossserver/teamwar/RegisterTeamWarViews.h"
 #include "economy/activity/RegisterActivityViews.h"
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
@@ -84,6 +85,7 @@ void RegisterFeatureComponents() {
     NewHand::RegisterNewHandComponents();
     ServerTeamWar::RegisterTeamWarViews();
     CenterCity::RegisterCenterCityViews();
+    ServerGuild::RegisterServerGuildViews();
 }
 
 }  // namespace Zel::Features

@@ -36,6 +36,7 @@ namespace P = Zel::Protocol;
 
 thread_local GameController* GameController::instance = nullptr;
 thread_local bool GameController::IsBattleToMain = false;
+thread_local Engine::Event<>* GameController::serverGuildBeRemoved = nullptr;
 
 namespace {
 thread_local std::shared_ptr<IBattleEntry> t_battleEntry;
@@ -525,6 +526,10 @@ bool GameController::CLIENT2LOBBY_CENTER_GUILD_NTF_Handler(Observers::INotificat
     if (!msg || !proxy || !proxy->playerInfo())
         return false;
     proxy->playerInfo()->serverGuildID = msg->guild_id();
+    if (msg->guild_id() == 0 && serverGuildBeRemoved && !serverGuildBeRemoved->Empty()) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(WordServerGuildRemoved));
+        serverGuildBeRemoved->Invoke();
+    }
     return true;
 }
 

@@ -92,6 +92,10 @@ public:
 
     bool WaitingEnterBattle() const { return m_waitingEnterBattle; }
     static thread_local bool IsBattleToMain;
+    // The cross-server guild's removal delegate, installed by its model: fired (with word 19383084) when the
+    // server says the player has no cross-server guild any more and some screen of it is open.
+    static thread_local Engine::Event<>* serverGuildBeRemoved;
+    static constexpr uint32_t WordServerGuildRemoved = 19383084;
     bool ShouldBlockMainUIGuideChecking = false;
     bool IsGuidingToBattle = false;
     EnterBattleHandler enterBattleHandler;

@@ -22,6 +22,7 @@
 #include "devserver/features/RecruitFeature.h"
 #include "devserver/features/RecycleFeature.h"
 #include "devserver/features/RegressionFeature.h"
+#include "devserver/features/ServerGuildFeature.h"
 #include "devserver/features/SevenDaysFeature.h"
 #include "devserver/features/ShopFeature.h"
 #include "devserver/features/TeamWarFeature.h"
@@ -68,6 +69,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<GuideFeature>());
     features.push_back(std::make_unique<TeamWarFeature>());
     features.push_back(std::make_unique<CenterCityFeature>());
+    features.push_back(std::make_unique<ServerGuildFeature>());
     features.push_back(std::make_unique<ArenaFeature>());
     // Last: its global notice carries the server's age that the login bundle ends with.
     features.push_back(std::make_unique<SevenDaysFeature>());

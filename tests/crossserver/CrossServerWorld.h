@@ -7,9 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "crossserver/auction/ServerGuildAuctionController.h"
+#include "crossserver/auction/ServerGuildAuctionProxy.h"
 #include "crossserver/centercity/CenterCityController.h"
 #include "crossserver/centercity/CenterCityProxy.h"
 #include "crossserver/centercity/RegisterCenterCityViews.h"
+#include "crossserver/guildgodlist/ServerCompareController.h"
+#include "crossserver/serverguild/RegisterServerGuildViews.h"
+#include "crossserver/serverguild/ServerGuildController.h"
+#include "crossserver/serverguild/ServerGuildProxy.h"
 #include "crossserver/teamwar/RegisterTeamWarViews.h"
 #include "crossserver/teamwar/ServerTeamWarController.h"
 #include "crossserver/teamwar/ServerTeamWarProxy.h"
@@ -29,7 +35,9 @@
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "game/SendSeam.h"
+#include "protocol/proto/cross_guild.pb.h"
 #include "protocol/proto/cross_war.pb.h"
+#include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "tests/support/TestProviders.h"
 #include "tests/support/ViewWorldQueries.h"
@@ -42,6 +50,11 @@ namespace CrossServerTest {
 namespace P = Zel::Protocol;
 using Zel::CenterCity::Controller::CenterCityController;
 using Zel::CenterCity::Model::CenterCityProxy;
+using Zel::ServerGuild::Controller::ServerGuildController;
+using Zel::ServerGuild::Model::ServerGuildProxy;
+using Zel::ServerGuildAuction::Controller::ServerGuildAuctionController;
+using Zel::ServerGuildAuction::Model::ServerGuildAuctionProxy;
+using Zel::ServerGuildGodList::Controller::ServerCompareController;
 using Zel::ServerTeamWar::Controller::ServerTeamWarController;
 using Zel::ServerTeamWar::Model::ServerTeamWarProxy;
 
@@ -63,6 +76,25 @@ inline constexpr const char* kCities =
     "102,city_b,2,2,1,1:103:0;1:103:2;1:103:4,0,1:155:100,1:1;1:99\n"
     "103,city_c,6,3,1,1:103:3,0,1:155:10,1:1;1:99\n"
     "201,city_d,2,1,2,1:103:3,0,1:155:10,1:20;1:60\n";
+// Cross-server guild levels 1 and 2 (3 and 5 members), and jobs 1 to 3: the leader (3) may expel jobs up to
+// 2, the second rank (2, at most 1 holder) handles applications and may be made leader.
+inline constexpr const char* kServerGuilds =
+    "ServerGuildLv,ServerGuildExp,ServerGuildNum,ServerGuildFund\n"
+    "1,100,3,1000\n"
+    "2,200,5,2000\n";
+inline constexpr const char* kServerGuildJobs =
+    "ServerGuildClass,ServerGuildInvite,ServerGuildPost,ServerGuildNotice,Numlimit,ServerGuildPromote_1,"
+    "ServerGuildPromote_2,NameWords\n"
+    "1,0,0,0,50,0,0,19383050\n"
+    "2,1,0,1,1,1,1,19383051\n"
+    "3,1,1,1,1,2,0,19383052\n";
+// The worked example of the calendar: ranked rows P (days 1-3, reward day 4, world auction 4-5) and Q (days
+// 4-20, reward day 21, world auction 21-22), both repeating every 20 days, and a task row.
+inline constexpr const char* kServerCompare =
+    "CompareId,Type,TimeBegin,TimeEnd,RwdTimeBegin,RwdTimeEnd,AucTimeBegin,AucTimeEnd,loopDays\n"
+    "1,2,1,3,4,4,4,5,20\n"
+    "2,2,4,20,21,21,21,22,20\n"
+    "3,1,1,20,0,0,0,0,20\n";
 
 // A client on a manual clock with the words of content/, the war tables above, the player (character 900,
 // level 12, power 1000) on server time, and the team war's and the city war's models and controllers; every
@@ -79,6 +111,11 @@ struct CrossServerWorld : TestSupport::ViewWorldQueries<CrossServerWorld> {
     ServerTeamWarController* teamController = nullptr;
     CenterCityProxy* cities = nullptr;
     CenterCityController* cityController = nullptr;
+    ServerGuildProxy* guild = nullptr;
+    ServerGuildController* guildController = nullptr;
+    ServerGuildAuctionProxy* auction = nullptr;
+    ServerGuildAuctionController* auctionController = nullptr;
+    ServerCompareController* compareController = nullptr;
     std::vector<std::shared_ptr<google::protobuf::Message>> sent;
     std::unique_ptr<Zel::Game::SendSeam> seam;
 
@@ -92,11 +129,15 @@ struct CrossServerWorld : TestSupport::ViewWorldQueries<CrossServerWorld> {
         Zel::UI::RegisterViews();
         Zel::ServerTeamWar::RegisterTeamWarViews();
         Zel::CenterCity::RegisterCenterCityViews();
+        Zel::ServerGuild::RegisterServerGuildViews();
         Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
         Engine::Resources::Get().AddProvider(memory);
         memory->Put("config/yuanmen", kTitles);
         memory->Put("config/yuanmenrank", kRankRewards);
         memory->Put("config/servercitywar", kCities);
+        memory->Put("config/serverguild", kServerGuilds);
+        memory->Put("config/serverguildlimit", kServerGuildJobs);
+        memory->Put("config/servercompare", kServerCompare);
         GameBase::Language::Language::SystemLanguage("English");
         Zel::Game::ConfigCacheRegistry::ClearAll();
         Zel::Game::GameData::SetGameData(std::make_unique<Zel::Game::GameData>());
@@ -114,6 +155,11 @@ struct CrossServerWorld : TestSupport::ViewWorldQueries<CrossServerWorld> {
         teamController = root->AddComponent<ServerTeamWarController>();
         cities = root->AddComponent<CenterCityProxy>();
         cityController = root->AddComponent<CenterCityController>();
+        guild = root->AddComponent<ServerGuildProxy>();
+        guildController = root->AddComponent<ServerGuildController>();
+        auction = root->AddComponent<ServerGuildAuctionProxy>();
+        auctionController = root->AddComponent<ServerGuildAuctionController>();
+        compareController = root->AddComponent<ServerCompareController>();
         seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
             std::shared_ptr<google::protobuf::Message> copy(m.New());
             copy->CopyFrom(m);
@@ -211,6 +257,64 @@ struct CrossServerWorld : TestSupport::ViewWorldQueries<CrossServerWorld> {
         ret.set_ret(0);
         for (auto& c : list) *ret.add_city_list() = c;
         Deliver(P::LOBBY2CLIENT_GET_CENTER_CITY_LIST_RET, ret);
+    }
+    static P::PlayerSynopsis Player(uint64_t id, uint32_t level = 30, uint64_t effect = 1000,
+                                    uint32_t offline = 0) {
+        P::PlayerSynopsis p;
+        p.set_charid(id);
+        p.set_charname("p" + std::to_string(id));
+        p.set_serverid(1);
+        p.set_servername("s1");
+        p.set_effect(effect);
+        p.set_level(level);
+        p.set_offlinetime(offline);
+        p.set_centerguildid(0);
+        return p;
+    }
+    static P::CenterGuildMember GuildMember(uint64_t id, uint32_t job, uint32_t level = 30,
+                                            uint64_t effect = 1000, uint32_t offline = 0,
+                                            uint32_t joined = 0) {
+        P::CenterGuildMember m;
+        *m.mutable_synopsis() = Player(id, level, effect, offline);
+        m.set_joblv(job);
+        m.set_contribution(0);
+        m.set_join_time(joined);
+        return m;
+    }
+    static P::CenterGuildSynopsis GuildSynopsis(uint32_t id, uint32_t level = 1, uint32_t members = 1) {
+        P::CenterGuildSynopsis s;
+        s.set_guildid(id);
+        s.set_name("guild" + std::to_string(id));
+        s.set_leadername("lead");
+        s.set_notify("hello");
+        s.set_level(level);
+        s.set_membernum(members);
+        s.set_isapply(false);
+        s.set_photo(1);
+        s.set_title("F");
+        s.set_leaderservername("s1");
+        return s;
+    }
+    static P::CenterGuildInfo GuildInfo(uint32_t id, uint32_t level = 1, uint32_t members = 1) {
+        P::CenterGuildInfo info;
+        *info.mutable_synopsis() = GuildSynopsis(id, level, members);
+        info.set_exp(0);
+        info.set_gold(0);
+        info.set_internalnotify("inside");
+        info.set_autoagree(false);
+        info.set_autoagreeeffect(0);
+        info.set_background(1);
+        info.set_createtime(0);
+        info.set_godrankscore(0);
+        return info;
+    }
+    // I am in guild 77 at that job with the given members (me included when listed).
+    void InGuild(uint32_t job, std::vector<P::CenterGuildMember> members, uint32_t level = 1) {
+        game->playerInfo()->serverGuildID = 77;
+        guild->SetMyServerGuildInfo(GuildInfo(77, level, static_cast<uint32_t>(members.size())), job);
+        google::protobuf::RepeatedPtrField<P::CenterGuildMember> list;
+        for (auto& m : members) *list.Add() = m;
+        guild->SetMemberInfoList(list);
     }
     std::string ConfirmText() const {
         auto* select = ui->Get<Zel::UI::SelectView>("ui/alert/select_view");

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Component.h"
+#include "framework/hub/RouteTable.h"
+
+namespace Observers {
+class INotification;
+}
+
+namespace Zel::ServerGuildGodList::Controller {
+
+// The cross-server guild god lists' server dialogue; so far the last competition's guild ranking, which the
+// auction's access check waits for. A singleton component.
+class ServerCompareController final : public Engine::Component {
+    ZEL_COMPONENT(ServerCompareController)
+
+public:
+    static thread_local ServerCompareController* instance;
+    static ServerCompareController* Instance() { return instance; }
+
+    void SendMsg_GetLastCGGodRank_Req(uint32_t compareId);
+    bool LOBBY2CLIENT_GET_LAST_CG_GOD_RANK_RET_Handler(Observers::INotification* n);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    using Route = Observers::Route<ServerCompareController>;
+    static const std::vector<Route>& Routes();
+    Observers::RouteTable m_routes;
+};
+
+}  // namespace Zel::ServerGuildGodList::Controller

@@ -1,0 +1,111 @@
+#include "crossserver/guildgodlist/ServerCompareData.h"
+
+#include <algorithm>
+
+#include "game/ConfigTable.h"
+
+namespace Zel::ServerGuildGodList::Model {
+
+namespace {
+Game::ConfigTable<ServerCompareData, uint32_t>& Table() {
+    static thread_local Game::ConfigTable<ServerCompareData, uint32_t> table(ServerCompareData::PATH,
+                                                                             ServerCompareData::KEY);
+    return table;
+}
+
+struct Extent {
+    uint32_t maxDay = 0, loopDay = 0, auctionMaxDay = 0;
+};
+Extent Extents() {
+    Extent e;
+    for (const auto& [id, row] : Table().All()) {
+        e.maxDay = std::max(e.maxDay, row->timeEnd);
+        e.loopDay = std::max(e.loopDay, row->loopDays);
+        e.auctionMaxDay = std::max(e.auctionMaxDay, row->aucTimeEnd);
+    }
+    return e;
+}
+bool Within(int64_t day, uint32_t begin, uint32_t end, int64_t shift) {
+    return static_cast<int64_t>(begin) + shift <= day && day <= static_cast<int64_t>(end) + shift;
+}
+}  // namespace
+
+const Game::CSVBindings<ServerCompareData>& ServerCompareData::Bindings() {
+    using R = ServerCompareData;
+    static const Game::CSVBindings<R> bindings = {
+        {"CompareId", &R::compareId},
+        {"Name", &R::name, ""},
+        {"Type", &R::type, ""},
+        {"HaveRank", &R::haveRank, ""},
+        {"fuctionid", &R::fuctionid, ""},
+        {"TimeBegin", &R::timeBegin, ""},
+        {"TimeEnd", &R::timeEnd, ""},
+        {"RwdTimeBegin", &R::rwdTimeBegin, ""},
+        {"RwdTimeEnd", &R::rwdTimeEnd, ""},
+        {"AucTimeBegin", &R::aucTimeBegin, ""},
+        {"AucTimeEnd", &R::aucTimeEnd, ""},
+        {"RankID", &R::RankID, ""},
+        {"Describe", &R::describe, ""},
+        {"loopDays", &R::loopDays, ""},
+        {"RankType", &R::rankType, ""},
+    };
+    return bindings;
+}
+
+const tsl::ordered_map<uint32_t, ServerCompareData::Ptr>& ServerCompareData::GetCompareDataDic() {
+    return Table().All();
+}
+
+ServerCompareData::Ptr ServerCompareData::GetCompareData(uint32_t compareId) {
+    return Table().Get(compareId);
+}
+
+void ServerCompareData::Clear() {
+    Table().Clear();
+}
+
+uint32_t ServerCompareData::GetMaxDay() {
+    return Extents().maxDay;
+}
+
+uint32_t ServerCompareData::GetLoopDay() {
+    return Extents().loopDay;
+}
+
+uint32_t ServerCompareData::GetAuctionMaxDay() {
+    return Extents().auctionMaxDay;
+}
+
+ServerCompareData::AuctionDay ServerCompareData::GetAuctionCompareData(int64_t day) {
+    AuctionDay out;
+    const Extent e = Extents();
+    if (day > static_cast<int64_t>(e.maxDay)) {
+        // Without a loop there is no later competition to auction.
+        if (e.loopDay == 0)
+            return out;
+        const int64_t loop = e.loopDay;
+        out.isTheLastGuild = ((day - 1) - static_cast<int64_t>(e.maxDay)) % loop == 0;
+        out.isTheLastWorld = (day - static_cast<int64_t>(e.auctionMaxDay)) % loop == 0;
+        out.loopNum = static_cast<uint32_t>((day - static_cast<int64_t>(e.maxDay) + loop - 1) / loop);
+    }
+    const int64_t shift = static_cast<int64_t>(out.loopNum) * e.loopDay;
+    for (const auto& [id, row] : Table().All()) {
+        if (row->type != RankedType)
+            continue;
+        if (out.loopNum != 0 && row->loopDays != AuctionLoopDays)
+            continue;
+        if (Within(day, row->timeBegin, row->timeEnd, shift)) {
+            out.nowCompareData = row;
+            continue;
+        }
+        if (out.isTheLastGuild ? row->timeEnd == e.maxDay
+                               : Within(day, row->rwdTimeBegin, row->rwdTimeEnd, shift))
+            out.guildAuctionData = row;
+        if (out.isTheLastWorld ? row->aucTimeEnd == e.auctionMaxDay
+                               : Within(day, row->aucTimeBegin, row->aucTimeEnd, shift))
+            out.worldAuctionData = row;
+    }
+    return out;
+}
+
+}  // namespace Zel::ServerGuildGodList::Model

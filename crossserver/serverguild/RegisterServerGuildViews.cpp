@@ -1,0 +1,44 @@
+#include "crossserver/serverguild/RegisterServerGuildViews.h"
+
+#include "crossserver/auction/ServerGuildAuctionChooseView.h"
+#include "crossserver/auction/ServerGuildAuctionController.h"
+#include "crossserver/auction/ServerGuildAuctionProxy.h"
+#include "crossserver/guildgodlist/ServerCompareController.h"
+#include "crossserver/serverguild/ServerGuildChooseFlagBG.h"
+#include "crossserver/serverguild/ServerGuildController.h"
+#include "crossserver/serverguild/ServerGuildListTemplate.h"
+#include "crossserver/serverguild/ServerGuildListView.h"
+#include "crossserver/serverguild/ServerGuildManageView.h"
+#include "crossserver/serverguild/ServerGuildMembersManageTemplate.h"
+#include "crossserver/serverguild/ServerGuildOfferView.h"
+#include "crossserver/serverguild/ServerGuildProxy.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/SceneObject.h"
+
+namespace Zel::ServerGuild {
+
+void RegisterServerGuildViews() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<Model::ServerGuildProxy>();
+    ComponentRegistry::Register<Controller::ServerGuildController>();
+    ComponentRegistry::Register<View::ServerGuildListView>();
+    ComponentRegistry::Register<View::ServerGuildListTemplate>();
+    ComponentRegistry::Register<View::ServerGuildChooseFlagBG>();
+    ComponentRegistry::Register<View::ServerGuildManageView>();
+    ComponentRegistry::Register<View::ServerGuildMembersManageTemplate>();
+    ComponentRegistry::Register<View::ServerGuildOfferView>();
+    ComponentRegistry::Register<ServerGuildAuction::Model::ServerGuildAuctionProxy>();
+    ComponentRegistry::Register<ServerGuildAuction::Controller::ServerGuildAuctionController>();
+    ComponentRegistry::Register<ServerGuildGodList::Controller::ServerCompareController>();
+    ComponentRegistry::Register<ServerGuildAuction::View::ServerGuildAuctionChooseView>();
+}
+
+void AddServerGuildComponents(Engine::SceneObject* root) {
+    root->AddComponent<Model::ServerGuildProxy>();
+    root->AddComponent<Controller::ServerGuildController>();
+    root->AddComponent<ServerGuildAuction::Model::ServerGuildAuctionProxy>();
+    root->AddComponent<ServerGuildAuction::Controller::ServerGuildAuctionController>();
+    root->AddComponent<ServerGuildGodList::Controller::ServerCompareController>();
+}
+
+}  // namespace Zel::ServerGuild

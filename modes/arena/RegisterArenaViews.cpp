@@ -28,6 +28,7 @@ void RegisterArenaViews() {
     ComponentRegistry::Register<Crusade::View::CrusadeView>();
     ComponentRegistry::Register<Crusade::View::CrusadeLevelView>();
     ComponentRegistry::Register<Crusade::View::CrusadeDefenseView>();
+    ComponentRegistry::Register<Crusade::View::DefenseView>();
     ComponentRegistry::Register<Crusade::View::CrusadeClearMapView>();
     ComponentRegistry::Register<Model::ArenaProxy>();
     ComponentRegistry::Register<Controller::ArenaController>();

@@ -16,6 +16,8 @@
 #include "game/PlayerInfo.h"
 #include "game/RefreshData.h"
 #include "game/VipData.h"
+#include "hero/model/HeroColor.h"
+#include "hero/model/HeroProxy.h"
 #include "items/model/ItemProxy.h"
 #include "items/rewards/GetAwardController.h"
 #include "items/tips/ResSystemTips.h"
@@ -27,6 +29,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
+#include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Crusade::View {
@@ -422,6 +425,52 @@ bool CrusadeView::Shown(const char* part) const {
     return ShownAt(gameObject(), std::string("core/") + part);
 }
 
+// --- a seat of the defence screen
+
+void DefenseView::Init(const std::string& playerName) {
+    if (!bigView)
+        if (Engine::SceneObject* parent = gameObject()->Find("heroIcon"))
+            if (UI::GameResBigView* made = UI::GameResUtil::GetGameResBigView(parent)) {
+                made->Scale(IconSize);
+                made->IsShowDetail = true;
+                made->isShowName = true;
+                bigView = made;
+            }
+    m_heroId = 0;
+    realName = playerName;
+    if (gameObject()->activeSelf())
+        gameObject()->SetActive(false);
+}
+
+void DefenseView::SetInfo(const std::shared_ptr<const Hero::Model::HeroInfo>& hero, bool isLocal) {
+    if (!hero)
+        return;
+    m_heroId = hero->TemplateId();
+    if (!gameObject()->activeSelf())
+        gameObject()->SetActive(true);
+    UI::GameResBigView* card = bigView.get();
+    if (!card)
+        return;
+    card->heroRes.IsShowStar = !isLocal;
+    card->isShowCount = !isLocal;
+    card->heroRes.SetHero(m_heroId, hero->StarLevel(), hero->level);
+    card->GameResData(Game::GameResData(Game::EGameResType::HERO, m_heroId, 1));
+    if (!isLocal) {
+        card->SetEQuality(static_cast<uint32_t>(hero->GetItemQuality()));
+        if (card->count)
+            card->count->text(std::to_string(hero->level));
+    }
+    if (Engine::UILabel* label = card->nameLabel.get()) {
+        label->fontSize(NameFontSize);
+        label->color(Engine::Color::white());
+        const std::string name =
+            UI::GameUtil::IsMainHeroId(m_heroId)
+                ? realName
+                : UI::UIUtil::GetHeroPrefixByStrengthenLevel(hero->StrengthenLevel()) + hero->RealName();
+        label->text(Hero::Model::HeroColor::Wrap(hero->StarLevel(), name));
+    }
+}
+
 // --- the defence screen
 
 std::pair<uint32_t, uint32_t> CrusadeDefenseView::VipDigits(uint32_t vipLevel) {
@@ -480,23 +529,51 @@ void CrusadeDefenseView::FillDefender() {
     SetText(gameObject(), "core/defender/power",
             Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(_chapter->FightValue)));
     SetVip("defender", _chapter->VipLevel);
+    for (size_t k = 0; k < SeatCount; ++k)
+        if (DefenseView* seat = Seat("defender", k))
+            seat->Init(_chapter->PlayerName);
     for (size_t k = 0; k < _chapter->CrusadeHeroList.size() && k < SeatCount; ++k) {
         const auto& hero = _chapter->CrusadeHeroList[k];
-        if (hero && hero->guid != 0)
-            m_defender[k] = hero->templateId;
+        if (!hero || hero->guid == 0)
+            continue;
+        m_defender[k] = hero->templateId;
+        if (DefenseView* seat = Seat("defender", k))
+            seat->SetInfo(hero, false);
     }
 }
 
 void CrusadeDefenseView::FillAttacker() {
     m_attacker.assign(SeatCount, 0);
     const Game::GameProxy* g = Game();
+    const Game::PlayerInfo* me = g ? g->playerInfo() : nullptr;
+    const std::string name = me ? me->playerName : std::string();
     SetText(gameObject(), "core/attacker/level", std::to_string(BaseRes(Game::EBaseResType::Level)));
-    SetText(gameObject(), "core/attacker/name", g && g->playerInfo() ? g->playerInfo()->playerName : "");
+    SetText(gameObject(), "core/attacker/name", name);
+    SetText(gameObject(), "core/attacker/power",
+            Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(me ? me->PlayerEffect : 0)));
     SetVip("attacker", BaseRes(Game::EBaseResType::VipLevel));
+    for (size_t k = 0; k < SeatCount; ++k)
+        if (DefenseView* seat = Seat("attacker", k))
+            seat->Init(name);
     const std::vector<uint32_t>* formation = g ? g->GetFormation() : nullptr;
     if (!formation)
         return;
-    for (size_t k = 0; k < formation->size() && k < SeatCount; ++k) m_attacker[k] = (*formation)[k];
+    const Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance;
+    for (size_t k = 0; k < formation->size() && k < SeatCount; ++k) {
+        m_attacker[k] = (*formation)[k];
+        if (m_attacker[k] == 0 || !heroes)
+            continue;
+        // A formation entry ahead of the hero model leaves its seat empty.
+        if (auto hero = heroes->GetHeroByDataID(m_attacker[k]))
+            if (DefenseView* seat = Seat("attacker", k))
+                seat->SetInfo(hero, true);
+    }
+}
+
+DefenseView* CrusadeDefenseView::Seat(const char* side, size_t i) const {
+    Engine::SceneObject* o =
+        gameObject()->Find(std::string("core/") + side + "/seats/seat" + std::to_string(i));
+    return o ? o->GetComponent<DefenseView>() : nullptr;
 }
 
 void CrusadeDefenseView::ClickFight() {

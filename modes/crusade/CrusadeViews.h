@@ -11,6 +11,7 @@
 #include "modes/crusade/CrusadeInfo.h"
 #include "modes/crusade/CrusadeProxy.h"
 #include "ui/BaseView.h"
+#include "ui/component/GameResBigView.h"
 
 namespace Engine {
 class SceneObject;
@@ -107,6 +108,31 @@ private:
     bool m_mask = false;
 };
 
+// One hero seat of the defence screen: the common hero card under "heroIcon", named in its star colour.
+class DefenseView final : public Engine::Component {
+    ZEL_COMPONENT(DefenseView)
+
+public:
+    static constexpr float IconSize = 90.0f;
+    static constexpr int32_t NameFontSize = 19;
+
+    // Empties the seat (hidden) and keeps the side's player name for its main hero.
+    void Init(const std::string& playerName);
+    // Shows the hero; an opponent's (isLocal false) also shows its quality frame, stars and level.
+    void SetInfo(const std::shared_ptr<const Hero::Model::HeroInfo>& hero, bool isLocal);
+
+    uint32_t HeroId() const { return m_heroId; }
+    bool SeatShown() const { return gameObject()->activeSelf(); }
+    // The card, built on the first Init; null before.
+    UI::GameResBigView* Icon() const { return bigView.get(); }
+    const std::string& RealName() const { return realName; }
+
+private:
+    std::string realName;
+    Engine::Ref<UI::GameResBigView> bigView;
+    uint32_t m_heroId = 0;
+};
+
 // The defence screen ("ui/crusade/crusade_defense_view"): the current level's team against my formation.
 class CrusadeDefenseView final : public UI::BaseView {
     ZEL_COMPONENT(CrusadeDefenseView)
@@ -125,6 +151,8 @@ public:
     // The hero ids on each side's seats, 0 for a hidden seat.
     std::vector<uint32_t> DefenderSeats() const;
     std::vector<uint32_t> AttackerSeats() const;
+    // The seat of a side ("defender" or "attacker"), null past the layout's seats.
+    DefenseView* Seat(const char* side, size_t i) const;
     std::string Text(const char* part) const;
     bool Shown(const char* part) const;
 

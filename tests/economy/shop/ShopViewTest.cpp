@@ -5,9 +5,13 @@
 #include "economy/shop/BuyGoodChooseNumView.h"
 #include "economy/shop/GoodListView.h"
 #include "economy/shop/GoodView.h"
+#include "economy/shop/ShopTabTemplate.h"
 #include "economy/shop/ShopView.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIToggle.h"
 #include "tests/economy/shop/ShopWorld.h"
+#include "tests/support/LogCapture.h"
+#include "ui/reminder/ReminderNames.h"
 
 namespace ShopTest {
 namespace {
@@ -98,6 +102,31 @@ TEST_F(ShopViewTest, LeavingTheGuildClosesOnlyAGuildShop) {
     w.Step(1.0, 3);
     EXPECT_FALSE(w.ui->Get(kShop));
     ShopView::leftGuildEvent = nullptr;
+}
+
+// The crusade screen's shop button opens function 41: its shops have rows of their own, so the shop the
+// server sends is kept, opened on its own tab and its once-only good lights the crusade dot.
+TEST(ShopViewCrusade, TheCrusadeButtonOpensTheCrusadeShopWhoseOnceOnlyGoodLightsItsDot) {
+    ShopWorld w;
+    ZelTest::LogCapture log;
+    w.game->SetBaseRes(Zel::Game::EBaseResType::Diamond, 100);
+    w.DeliverShops({ShopWorld::Shop(6, {{{2, 5001, 1}, {{1, Diamond, 30}}, 254, 0}}),
+                    ShopWorld::Shop(9, {{{2, 5002, 1}, {{1, Gold, 10}}, 5, 0}})});
+    EXPECT_FALSE(log.Contains("Error")) << "every crusade shop has its row";
+    ASSERT_TRUE(w.shops->GetShop(6));
+    EXPECT_EQ(w.shops->GetShop(6)->data->refershType, 5u) << "the crusade shops' refresh kind";
+    EXPECT_TRUE(Zel::UI::ReminderFeed::Get().Test(Zel::UI::Reminder::ShopProxy::CheckReminder(41)));
+    w.game->OpenFunctionWindow(FunctionType::CrusadeShop, 0);
+    w.Step();
+    auto* view = w.ui->Get<ShopView>(kShop);
+    ASSERT_TRUE(view) << "the crusade shop's function opens the shop window";
+    EXPECT_EQ(view->FuncType(), FunctionType::CrusadeShop);
+    ASSERT_TRUE(w.shopController->CurrentShop());
+    EXPECT_EQ(w.shopController->CurrentShop()->data->shopID, 6u);
+    ASSERT_EQ(view->Tabs().size(), 2u) << "the crusade shop and its sub-shop";
+    auto* tab = view->Tabs()[0]->gameObject()->GetComponent<Zel::Shop::View::ShopTabTemplate>();
+    ASSERT_TRUE(tab && tab->titleLabel);
+    EXPECT_EQ(tab->titleLabel->text(), GameBase::Language::Language::GetLanguageById(10510006));
 }
 
 }  // namespace

@@ -2,11 +2,17 @@
 // prompt, the cards' clicks, the chest of a won level, the defence screen and the sweep rows.
 #include <gtest/gtest.h>
 
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "game/ERefershType.h"
+#include "hero/model/HeroData.h"
+#include "hero/model/HeroProxy.h"
 #include "modes/crusade/CrusadeViews.h"
 #include "tests/modes/arena/ArenaWorld.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
+#include "ui/util/GameUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -15,6 +21,7 @@ using Zel::Crusade::View::CrusadeClearMapView;
 using Zel::Crusade::View::CrusadeDefenseView;
 using Zel::Crusade::View::CrusadeLevelView;
 using Zel::Crusade::View::CrusadeView;
+using Zel::Crusade::View::DefenseView;
 using Zel::Game::EBaseResType;
 using Zel::Game::ERefershType;
 
@@ -196,6 +203,93 @@ TEST(CrusadeDefenseView, SeatsFollowTheTeamsAndTheFormation) {
     EXPECT_EQ(view->AttackerSeats(), (std::vector<uint32_t>{31010201, 0, 31010202, 0, 0, 0}));
     w.game->SetFormation({31010203});
     EXPECT_EQ(view->AttackerSeats()[0], 31010203u) << "a formation change refills my side";
+}
+
+// A seat's name in the rich-text colour of the hero's star level.
+std::string Coloured(uint32_t star, const std::string& text) {
+    return Zel::UI::UIUtil::FormatBBCodeString(Zel::UI::GameUtil::GetColorByHeroStar(star), text);
+}
+
+std::string HeroName(uint32_t id) {
+    auto row = Zel::Hero::Model::HeroData::GetHeroData(id);
+    return row ? row->Name() : std::string();
+}
+
+TEST(CrusadeDefenseView, SeatsShowHeroCardsNamedInTheColourOfTheirStars) {
+    ArenaWorld w(kSix);
+    auto& data = Zel::Game::GameData::GetGameData();
+    data.createPlayerId = {101, 102};  // 101 is the male main hero
+    data.heroNamePrefixArr = {CrusadeView::WordTitle, CrusadeView::WordShop};
+    auto* heroes = w.root->AddComponent<Zel::Hero::Model::HeroProxy>();
+    google::protobuf::RepeatedPtrField<P::ClientHeroInfo> bag;
+    for (uint32_t id : {101u, 105u}) {
+        P::ClientHeroInfo* h = bag.Add();
+        h->set_templateid(id);
+        h->set_evolutionlevel(3);
+        h->set_level(12);
+    }
+    heroes->InitHeroList(bag);
+    w.crusade->Init(0, 0);
+    P::LOBBY2CLIENT_GetExpeditionRobot_Ret ret;
+    P::ClientBattlePlayer p = ArenaWorld::Player("Guard", 3);
+    p.mutable_hero(0)->set_templateid(103);
+    p.mutable_hero(0)->set_evolutionlevel(5);
+    p.mutable_hero(0)->set_forcelevel(2);
+    p.mutable_hero(0)->set_level(40);
+    p.mutable_hero(1)->set_templateid(0);  // an empty seat
+    p.mutable_hero(2)->set_templateid(101);
+    p.mutable_hero(2)->set_evolutionlevel(2);
+    *ret.add_robot() = p;
+    w.Deliver(P::LOBBY2CLIENT_GETEXPEDITIONROBOT_RET, ret);
+    w.game->SetFormation({101, 0, 105, 104});  // 104 is not owned
+    auto* view = w.ui->Open<CrusadeDefenseView>(CrusadeDefenseView::PrefabPath);
+    w.Step();
+    ASSERT_TRUE(view);
+    view->Chapter(w.crusade->GetCrusadeInfoAt(0));
+    w.Step();
+    using GameBase::Language::Language;
+
+    // The opponent's hero: its card with stars, level and quality frame, the strengthen prefix before its
+    // name.
+    DefenseView* enemy = view->Seat("defender", 0);
+    ASSERT_TRUE(enemy && enemy->Icon());
+    EXPECT_TRUE(enemy->SeatShown());
+    Zel::UI::GameResBigView* card = enemy->Icon();
+    EXPECT_EQ(card->GameResData().eGameResType, Zel::Game::EGameResType::HERO);
+    EXPECT_EQ(card->GameResData().subId, 103u);
+    EXPECT_EQ(card->Scale(), DefenseView::IconSize);
+    ASSERT_TRUE(card->nameLabel && card->starLabel && card->count && card->frame);
+    EXPECT_EQ(card->nameLabel->fontSize(), DefenseView::NameFontSize);
+    EXPECT_EQ(card->nameLabel->text(),
+              Coloured(5, Language::GetLanguageById(CrusadeView::WordShop) + HeroName(103)));
+    EXPECT_TRUE(card->starLabel->gameObject()->activeSelf());
+    EXPECT_EQ(card->starLabel->text(), "5");
+    EXPECT_TRUE(card->count->gameObject()->activeSelf());
+    EXPECT_EQ(card->count->text(), "40");
+    EXPECT_EQ(card->frame->spriteName(), "frame_4") << "hero 103 is of five base stars";
+    EXPECT_FALSE(view->Seat("defender", 1)->SeatShown()) << "guid 0 leaves the seat hidden";
+    ASSERT_TRUE(view->Seat("defender", 2)->Icon());
+    EXPECT_EQ(view->Seat("defender", 2)->Icon()->nameLabel->text(), Coloured(2, "Guard"))
+        << "the opponent's main hero bears the opponent's name";
+
+    // My side: the owned heroes by name alone, my main hero under my name; a hero I do not own stays out.
+    DefenseView* mine = view->Seat("attacker", 0);
+    ASSERT_TRUE(mine && mine->Icon());
+    EXPECT_TRUE(mine->SeatShown());
+    EXPECT_EQ(mine->Icon()->nameLabel->text(), Coloured(3, "Ann"));
+    EXPECT_FALSE(mine->Icon()->starLabel->gameObject()->activeSelf());
+    EXPECT_FALSE(mine->Icon()->count->gameObject()->activeSelf());
+    EXPECT_FALSE(view->Seat("attacker", 1)->SeatShown());
+    EXPECT_EQ(view->Seat("attacker", 2)->Icon()->nameLabel->text(), Coloured(3, HeroName(105)));
+    EXPECT_FALSE(view->Seat("attacker", 3)->SeatShown());
+    EXPECT_EQ(view->AttackerSeats()[3], 104u);
+
+    w.game->SetFormation({105});
+    w.Step();
+    EXPECT_EQ(view->Seat("attacker", 0)->HeroId(), 105u) << "a formation change refills my seats";
+    EXPECT_EQ(view->Seat("attacker", 0)->Icon()->nameLabel->text(), Coloured(3, HeroName(105)));
+    EXPECT_FALSE(view->Seat("attacker", 2)->SeatShown());
+    EXPECT_TRUE(view->Seat("defender", 0)->SeatShown()) << "the opponent's side stays";
 }
 
 TEST(CrusadeClearMapView, RowsArriveLevelByLevelAndTheFourthScrolls) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "devserver/features/ChatFeature.h"
@@ -52,13 +53,17 @@ struct Voice : ChatWorld {
         }
         return true;
     }
-    // Holds the button for `seconds` of game time while the microphone hears a tone, then lets go.
-    void Record(double seconds, uint32_t channel = 1, const std::string& name = "") {
+    // Holds the button for `seconds` of game time while the microphone hears a tone, then lets go;
+    // beforeRelease runs just before letting go, with no frame in between.
+    void Record(double seconds, uint32_t channel = 1, const std::string& name = "",
+                const std::function<void()>& beforeRelease = {}) {
         ASSERT_TRUE(chat->CanStartSaveSound());
         std::vector<float> tone;
         for (int i = 0; i < static_cast<int>(5025 * seconds); ++i) tone.push_back(i % 2 ? 0.5f : -0.25f);
         Engine::Microphone::Get().Feed(tone);
         for (int i = 0; i < static_cast<int>(seconds * 20); ++i) Step(0.05);
+        if (beforeRelease)
+            beforeRelease();
         chat->CanSendSound(channel, name);
     }
 };
@@ -215,7 +220,9 @@ TEST(Voice, TwoMessagesRecordedWhileTheFirstUploadRunsEachSendOneLineForItsOwnFi
     v.game->ChatAddUrl(server.VoiceBaseUrl());
     v.Record(1.2);
     v.chat->UiVoiceRecoverTime(0);
-    v.Record(1.2);
+    // The first upload may end while the second message is recorded: its line starts the voice cooldown,
+    // which would refuse the second message; the cooldown is not what this test is about.
+    v.Record(1.2, 1, "", [&] { v.chat->UiVoiceRecoverTime(0); });
     ASSERT_TRUE(v.StepUntil([&] { return v.Sent<P::CLIENT2LOBBY_ChatInfo>().size() == 2; }));
     v.Step(0.5, 4);
     auto lines = v.Sent<P::CLIENT2LOBBY_ChatInfo>();

@@ -10,6 +10,8 @@
 #include "crossserver/serverguild/ServerGuildView.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "social/guild/GuildModifyText.h"
 #include "tests/crossserver/CrossServerWorld.h"

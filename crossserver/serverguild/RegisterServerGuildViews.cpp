@@ -6,12 +6,16 @@
 #include "crossserver/guildgodlist/ServerCompareController.h"
 #include "crossserver/serverguild/ServerGuildChooseFlagBG.h"
 #include "crossserver/serverguild/ServerGuildController.h"
+#include "crossserver/serverguild/ServerGuildInfoView.h"
 #include "crossserver/serverguild/ServerGuildListTemplate.h"
 #include "crossserver/serverguild/ServerGuildListView.h"
 #include "crossserver/serverguild/ServerGuildManageView.h"
 #include "crossserver/serverguild/ServerGuildMembersManageTemplate.h"
+#include "crossserver/serverguild/ServerGuildMembersTemplate.h"
+#include "crossserver/serverguild/ServerGuildMembersView.h"
 #include "crossserver/serverguild/ServerGuildOfferView.h"
 #include "crossserver/serverguild/ServerGuildProxy.h"
+#include "crossserver/serverguild/ServerGuildView.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
 
@@ -27,6 +31,10 @@ void RegisterServerGuildViews() {
     ComponentRegistry::Register<View::ServerGuildManageView>();
     ComponentRegistry::Register<View::ServerGuildMembersManageTemplate>();
     ComponentRegistry::Register<View::ServerGuildOfferView>();
+    ComponentRegistry::Register<View::ServerGuildView>();
+    ComponentRegistry::Register<View::ServerGuildInfoView>();
+    ComponentRegistry::Register<View::ServerGuildMembersView>();
+    ComponentRegistry::Register<View::ServerGuildMembersTemplate>();
     ComponentRegistry::Register<ServerGuildAuction::Model::ServerGuildAuctionProxy>();
     ComponentRegistry::Register<ServerGuildAuction::Controller::ServerGuildAuctionController>();
     ComponentRegistry::Register<ServerGuildGodList::Controller::ServerCompareController>();

@@ -17,6 +17,8 @@ using Controller::GuildController;
 using GameBase::MDebug;
 using GameBase::Language::Language;
 
+thread_local std::function<void(uint32_t, const std::string&)> GuildModifyText::sendServerGuildNotice;
+
 void GuildModifyText::Awake() {
     Engine::UIBinder parts(gameObject());
     lbTitle = parts.TryGet<Engine::UILabel>("lbTitle");
@@ -109,7 +111,10 @@ void GuildModifyText::ClickSubmit() {
     if (_type == 4) {
         const bool inner = _right == 2 ? isInside : _right == 0;
         const std::string sent = _right == 2 && !isInside && outsideInput ? outsideInput->value() : text;
-        // The cross-server guild is a later part of this client.
+        if (sendServerGuildNotice) {
+            sendServerGuildNotice(inner ? 0 : 1, sent);
+            return;
+        }
         MDebug::Log("guild: cross-server notice " + std::to_string(inner ? 0 : 1) + " not sent (" +
                     std::to_string(sent.size()) + " bytes)");
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/Component.h"
@@ -34,6 +35,9 @@ public:
     void ClickClose();
     uint32_t Type() const { return _type; }
     bool Shown() const;
+    // Sends a cross-server guild notice (0 internal, 1 external); installed by the cross-server guild's
+    // screen.
+    static thread_local std::function<void(uint32_t type, const std::string& text)> sendServerGuildNotice;
 
 protected:
     void Awake() override;

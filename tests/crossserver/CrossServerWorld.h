@@ -39,6 +39,7 @@
 #include "protocol/proto/cross_war.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
+#include "social/guild/RegisterGuildViews.h"
 #include "tests/support/TestProviders.h"
 #include "tests/support/ViewWorldQueries.h"
 #include "ui/RegisterViews.h"
@@ -130,6 +131,7 @@ struct CrossServerWorld : TestSupport::ViewWorldQueries<CrossServerWorld> {
         Zel::ServerTeamWar::RegisterTeamWarViews();
         Zel::CenterCity::RegisterCenterCityViews();
         Zel::ServerGuild::RegisterServerGuildViews();
+        Zel::Guild::RegisterGuildViews();
         Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
         Engine::Resources::Get().AddProvider(memory);
         memory->Put("config/yuanmen", kTitles);

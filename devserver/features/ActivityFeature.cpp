@@ -15,7 +15,6 @@ namespace Zel::DevServer {
 namespace P = Zel::Protocol;
 
 namespace {
-constexpr uint32_t kItem = 2;
 constexpr uint32_t kLottery = 39;
 constexpr uint32_t kFund = 9;
 constexpr uint32_t kMonthCard = 15;
@@ -232,18 +231,14 @@ void ActivityFeature::Reward(DevAccount& account, const FrameServer::Frame& fram
     }
     act->set_rewardgot(row, act->rewardgot(row) + number);
     ret.set_ret(0);
-    std::vector<std::pair<uint32_t, uint32_t>> items;
     if (row < act->rewards_size())
         for (const auto& s : act->rewards(row).source()) {
             P::ClientSource* out = ret.add_sources();
             *out = s;
             out->set_sourcenum(s.sourcenum() * number);
-            if (s.sourcetype() == kItem)
-                items.emplace_back(s.sourceid(), s.sourcenum() * number);
         }
     reply(GameFrame(P::LOBBY2CLIENT_GETACTIVITYREWARD_RET, ret));
-    if (!items.empty())
-        reply(ItemsFeature::Grant(account, items));
+    ItemsFeature::GrantSources(account, ret.sources(), reply);
     P::LOBBY2CLIENT_UpdateActivityData_Ntf ntf;
     P::ClientActivity* changed = ntf.add_acts();
     changed->set_id(act->id());
@@ -267,15 +262,9 @@ void ActivityFeature::SingleExchange(DevAccount& account, P::ClientActivity& act
         if (!limits->empty())
             limits->Mutable(0)->set_got(limits->Get(0).got() + 1);
     ret.set_ret(0);
-    std::vector<std::pair<uint32_t, uint32_t>> items;
-    for (const auto& s : act.rewards(0).source()) {
-        *ret.add_sources() = s;
-        if (s.sourcetype() == kItem)
-            items.emplace_back(s.sourceid(), s.sourcenum());
-    }
+    *ret.mutable_sources() = act.rewards(0).source();
     reply(GameFrame(P::LOBBY2CLIENT_GETACTIVITYREWARD_RET, ret));
-    if (!items.empty())
-        reply(ItemsFeature::Grant(account, items));
+    ItemsFeature::GrantSources(account, ret.sources(), reply);
     P::LOBBY2CLIENT_UpdateActivityData_Ntf ntf;
     P::ClientActivity* changed = ntf.add_acts();
     *changed = act;
@@ -431,25 +420,14 @@ void ActivityFeature::CardClaim(DevAccount& account, P::ClientActivity& act, uin
         ret.set_ret(kAlreadyGot);
     else
         ret.set_ret(0);
-    std::vector<std::pair<uint32_t, uint32_t>> items;
     if (ret.ret() == 0) {
         card->set_gettime(static_cast<uint32_t>(now));
-        uint64_t diamonds = account.character.diamonds;
-        for (const P::ClientSource& s : m_cardDaily) {
-            *ret.add_sources() = s;
-            if (s.sourcetype() == kItem)
-                items.emplace_back(s.sourceid(), s.sourcenum());
-            else if (s.sourcetype() == 1 && s.sourceid() == 104)
-                diamonds += s.sourcenum();
-        }
-        account.character.diamonds = static_cast<uint32_t>(std::min<uint64_t>(diamonds, UINT32_MAX));
+        for (const P::ClientSource& s : m_cardDaily) *ret.add_sources() = s;
     }
     reply(GameFrame(P::LOBBY2CLIENT_GETACTIVITYREWARD_RET, ret));
     if (ret.ret() != 0)
         return;
-    reply(BaseInfoUpdate({{P::CoinType_Diamonds, account.character.diamonds}}));
-    if (!items.empty())
-        reply(ItemsFeature::Grant(account, items));
+    ItemsFeature::GrantSources(account, ret.sources(), reply);
     P::ClientActivity changed;
     changed.set_id(act.id());
     *changed.mutable_card() = act.card();

@@ -26,13 +26,6 @@ namespace P = Zel::Protocol;
 using TestSupport::AppDir;
 using Zel::DevServer::ArenaFeature;
 
-std::string DevLog(const fs::path& dir) {
-    std::ifstream devLog(dir / "data" / "zel-devserver.log");
-    std::stringstream dev;
-    dev << devLog.rdbuf();
-    return dev.str();
-}
-
 TEST(ArenaLocalRun, TheHubsCardLeadsToAnOpponentChallengedInARealBattleThatClimbsTheLadder) {
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
     const fs::path dir = fs::temp_directory_path() / ("zel-arena-localrun-" + std::to_string(getpid()));
@@ -69,7 +62,8 @@ TEST(ArenaLocalRun, TheHubsCardLeadsToAnOpponentChallengedInARealBattleThatClimb
                                 "shown \"/Main/ui/battle/battle_result_view/notBoss/common/expBar/level :\"",
                                 "shown \"" + a + "enemies/enemy2\""});
     // The fight's outcome is the battle's own; either way its result reaches the ladder.
-    TestSupport::ExpectInOrder(DevLog(dir), {"arena: challenge of Kim (rank 38)", ", rank "});
+    TestSupport::ExpectInOrder(TestSupport::DevServerLog(dir / "data"),
+                               {"arena: challenge of Kim (rank 38)", ", rank "});
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
@@ -117,7 +111,8 @@ TEST(CrusadeLocalRun, TheHubsCardLeadsToALevelWonInARealBattleAndTheNextLevelIsC
               "shown \"" + c + "levels/level0/levelName Guard 1\"", "shown \"ui/battle/battle_view\"",
               "shown \"/Main/ui/battle/battle_result_view/notBoss/common/succ\"",
               "shown \"" + c + "levels/level0/pass\"", "shown \"" + c + "currProgress 2/6\""});
-    TestSupport::ExpectInOrder(DevLog(dir), {"crusade: battle of level 1", "crusade: level 1 won"});
+    TestSupport::ExpectInOrder(TestSupport::DevServerLog(dir / "data"),
+                               {"crusade: battle of level 1", "crusade: level 1 won"});
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

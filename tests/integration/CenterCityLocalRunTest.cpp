@@ -44,11 +44,9 @@ TEST(CenterCityLocalRun, TheHubsCardLeadsToTheMapWhoseHeldCityIsAttackedInBattle
     EXPECT_NE(out.find("text=\"Bo\"", dump), std::string::npos) << out.substr(dump);
     EXPECT_NE(out.find("text=\"Bo.s2\"", dump), std::string::npos) << out.substr(dump);
 
-    std::ifstream devLog(dir / "data" / "zel-devserver.log");
-    std::stringstream dev;
-    dev << devLog.rdbuf();
-    TestSupport::ExpectInOrder(dev.str(), {"centerCity: list of 1 held cities",
-                                           "centerCity: attack on 102, ret 0", "centerCity: attack on 102 "});
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
+    TestSupport::ExpectInOrder(dev, {"centerCity: list of 1 held cities", "centerCity: attack on 102, ret 0",
+                                     "centerCity: attack on 102 "});
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

@@ -46,10 +46,8 @@ TEST(ChatLocalRun, ATypedWorldLineComesBackToTheWindowAndTheMainScreenStrip) {
     EXPECT_NE(dump.find("text=\"Ann:Hello from Ann\""), std::string::npos) << dump;
     // The window's world tab holds the player's own line; the input is empty again.
     EXPECT_NE(dump.find("text=\"Hello from Ann\""), std::string::npos) << dump;
-    std::ifstream devLog(data / "zel-devserver.log");
-    std::stringstream dev;
-    dev << devLog.rdbuf();
-    EXPECT_NE(dev.str().find("chat line of Ann on channel 1"), std::string::npos) << dev.str();
+    const std::string dev = TestSupport::DevServerLog(data);
+    EXPECT_NE(dev.find("chat line of Ann on channel 1"), std::string::npos) << dev;
     fs::remove_all(data);
 }
 

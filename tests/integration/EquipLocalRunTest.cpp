@@ -38,9 +38,7 @@ TEST(EquipLocalRun, ATreasureFromTheBagOpensTheDetailScreenAndRefines) {
         "screen\n";
     const TestSupport::ClientRun run = TestSupport::RunLocalClient(
         dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 40);
-    std::ifstream devLog(dir / "data" / "zel-devserver.log");
-    std::stringstream dev;
-    dev << devLog.rdbuf();
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
     std::error_code ec;
     fs::remove_all(dir, ec);
     EXPECT_EQ(run.status, 0) << run.out;
@@ -52,8 +50,7 @@ TEST(EquipLocalRun, ATreasureFromTheBagOpensTheDetailScreenAndRefines) {
                   "tabs/tab2/Label  UILabel  text=\"Refine\"  active"});
     EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
     // The dev server answered the request it got (the reply's arrival at the client is a later frame).
-    EXPECT_NE(dev.str().find("equip: treasure refining of 7005 to 1"), std::string::npos)
-        << dev.str() << run.out;
+    EXPECT_NE(dev.find("equip: treasure refining of 7005 to 1"), std::string::npos) << dev << run.out;
 }
 
 // The set strengthening of the hero screen's hero: its one-key request raises all four worn pieces one step.
@@ -88,15 +85,13 @@ TEST(EquipLocalRun, TheHeroScreensSetStrengtheningRaisesTheWholeSetByOneStep) {
         "screen\n";
     const TestSupport::ClientRun run = TestSupport::RunLocalClient(
         dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 60);
-    std::ifstream devLog(dir / "data" / "zel-devserver.log");
-    std::stringstream dev;
-    dev << devLog.rdbuf();
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
     std::error_code ec;
     fs::remove_all(dir, ec);
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
-    EXPECT_NE(dev.str().find("equip: strengthening of 4 piece(s) x1, gold left"), std::string::npos)
-        << dev.str() << run.out;
+    EXPECT_NE(dev.find("equip: strengthening of 4 piece(s) x1, gold left"), std::string::npos)
+        << dev << run.out;
     // The weapon at 2 and the other pieces at 0 each climbed one level; the screen followed the reply.
     TestSupport::ExpectInOrder(
         run.out, {"pressed " + set + "oneKeyStrengthObj/btnOneKey",

@@ -35,10 +35,8 @@ LocalRun RunAtLevel20(const std::string& name, const std::string& script) {
     const fs::path devData = dir / "local.json";
     std::ofstream(devData) << data.dump();
     TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script, "", devData.string(), 40);
-    std::ifstream devLog(dir / "data" / "zel-devserver.log");
-    std::stringstream dev;
-    dev << devLog.rdbuf();
-    LocalRun r{run.out, dev.str(), run.status};
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
+    LocalRun r{run.out, dev, run.status};
     std::error_code ec;
     fs::remove_all(dir, ec);
     return r;

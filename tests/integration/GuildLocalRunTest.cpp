@@ -69,13 +69,11 @@ TEST(GuildLocalRun, TheGuildButtonOpensTheListWhichPagesAndFoundsAGuild) {
     ASSERT_NE(opened, std::string::npos) << out;
     EXPECT_NE(out.find("ui/guild/guild_list_view", opened), std::string::npos) << out;
     EXPECT_NE(out.find("typed \"Owls\""), std::string::npos) << out;
-    std::ifstream devLog(dir / "data" / "zel-devserver.log");
-    std::stringstream dev;
-    dev << devLog.rdbuf();
-    EXPECT_NE(dev.str().find("guild: list page 1 of 2"), std::string::npos) << dev.str();
-    EXPECT_NE(dev.str().find("guild: list page 2 of 2"), std::string::npos) << dev.str();
-    EXPECT_NE(dev.str().find("guild: create \"Owls\""), std::string::npos) << dev.str();
-    EXPECT_EQ(dev.str().find("guild: create \"Owls\" refused"), std::string::npos) << dev.str();
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
+    EXPECT_NE(dev.find("guild: list page 1 of 2"), std::string::npos) << dev;
+    EXPECT_NE(dev.find("guild: list page 2 of 2"), std::string::npos) << dev;
+    EXPECT_NE(dev.find("guild: create \"Owls\""), std::string::npos) << dev;
+    EXPECT_EQ(dev.find("guild: create \"Owls\" refused"), std::string::npos) << dev;
     // Founded: the list closed when the player joined, and the guild's screen opened.
     const size_t last = out.rfind("> views\n");
     ASSERT_NE(last, std::string::npos);

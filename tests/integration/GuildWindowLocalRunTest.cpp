@@ -50,12 +50,10 @@ std::string FoundThen(const std::string& name, const std::string& steps, std::st
                                "btnCreate\ntype " + list + "createView/nameInput Owls\npress " + list +
                                "createView/btnCreate\n" + steps + "views\n";
     out = RunClient(dir / "data", devData, script, status);
-    std::ifstream devLog(dir / "data" / "zel-devserver.log");
-    std::stringstream dev;
-    dev << devLog.rdbuf();
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
     std::error_code ec;
     fs::remove_all(dir, ec);
-    return dev.str();
+    return dev;
 }
 
 using TestSupport::ExpectInOrder;

@@ -89,12 +89,10 @@ TEST(HeroGrowthLocalRun, WingsAndAwakeningFromTheHeroScreen) {
     TestSupport::ExpectInOrder(run.out, {"shown \"" + wings + "sliderLabel Luck 5/10\"",
                                          "shown \"" + awake + "maxObject/awakeBtn/awakeBtnLable Awaken\"",
                                          "shown \"" + awake + "starLevel Awakening 0-1\""});
-    std::ifstream devLog(data / "zel-devserver.log");
-    std::stringstream log;
-    log << devLog.rdbuf();
-    EXPECT_NE(log.str().find("hero growth: 101 wings level 0, rate 5"), std::string::npos) << log.str();
-    EXPECT_NE(log.str().find("hero growth: 101 holds 2 awakening items"), std::string::npos) << log.str();
-    EXPECT_NE(log.str().find("hero growth: 101 awakened to level 1"), std::string::npos) << log.str();
+    const std::string log = TestSupport::DevServerLog(data);
+    EXPECT_NE(log.find("hero growth: 101 wings level 0, rate 5"), std::string::npos) << log;
+    EXPECT_NE(log.find("hero growth: 101 holds 2 awakening items"), std::string::npos) << log;
+    EXPECT_NE(log.find("hero growth: 101 awakened to level 1"), std::string::npos) << log;
     std::error_code ec;
     fs::remove_all(data, ec);
     fs::remove(devData, ec);

@@ -75,12 +75,9 @@ TEST(HeroLocalRun, TrainingAndStrengtheningAHeroFromTheMainScreen) {
         run.out, {"shown \"" + info + "hvifbt(Clone)/title Active fates\"",
                   "shown \"" + train + "expContentLabel 500/1680\"", "> screen", train + "heroLevel  ",
                   "Lv. 12/120", "shown \"" + streng + "strengthenGame/needLevel /15\""});
-    std::ifstream devLog(data / "zel-devserver.log");
-    std::stringstream log;
-    log << devLog.rdbuf();
-    EXPECT_NE(log.str().find("hero: 101 fed 500 experience: level 12, experience 500"), std::string::npos)
-        << log.str();
-    EXPECT_NE(log.str().find("hero: 101 strengthened to 1"), std::string::npos) << log.str();
+    const std::string log = TestSupport::DevServerLog(data);
+    EXPECT_NE(log.find("hero: 101 fed 500 experience: level 12, experience 500"), std::string::npos) << log;
+    EXPECT_NE(log.find("hero: 101 strengthened to 1"), std::string::npos) << log;
     std::error_code ec;
     fs::remove_all(data, ec);
     fs::remove(devData, ec);

@@ -61,10 +61,8 @@ TEST(HomeLocalRun, TheMainScreenOpensAfterLoginWithTheButtonsOfThePlayersLevel) 
     EXPECT_NE(LineOf(out, "resources/goldLabel").find("text=\"5000\""), std::string::npos) << out;
     EXPECT_NE(out.find("> views\nui/mainui/main_ui_view"), std::string::npos) << out;
     // The home asked for the nearby players and the dev server sent the three of its data file.
-    std::ifstream devLog(data / "zel-devserver.log");
-    std::stringstream dev;
-    dev << devLog.rdbuf();
-    EXPECT_NE(dev.str().find("home: 3 nearby players sent"), std::string::npos) << dev.str();
+    const std::string dev = TestSupport::DevServerLog(data);
+    EXPECT_NE(dev.find("home: 3 nearby players sent"), std::string::npos) << dev;
     std::error_code ec;
     fs::remove_all(data, ec);
 }

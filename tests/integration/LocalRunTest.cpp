@@ -211,8 +211,7 @@ TEST_F(LocalRun, APaidOfferBringsItsRewardsAndTheNewDiamonds) {
                             "diamonds 600",
                             "  item 5001 x8 (Iron Ore)"});
     // The dev server's own account of it.
-    std::ifstream log(data / "zel-devserver.log");
-    const std::string server((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    const std::string server = TestSupport::DevServerLog(data);
     EXPECT_NE(
         server.find("recharge: payment for goods 3501 of account 1001 credited: 100 diamonds, bought 1"),
         std::string::npos)

@@ -77,13 +77,11 @@ TEST(RaidLocalRun, TheHubsRaidCardLeadsToARoomThatFillsStartsAndFightsBossAfterB
     EXPECT_NE(battle.find("Boss beaten - rewards:"), std::string::npos) << battle;
     EXPECT_NE(battle.find("team_battle_reward_view/grid/"), std::string::npos) << battle;
 
-    std::ifstream devLog(dir / "data" / "zel-devserver.log");
-    std::stringstream dev;
-    dev << devLog.rdbuf();
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
     TestSupport::ExpectInOrder(
-        dev.str(), {"raid: room list of", "raid: room of raid 1 made", "raid: Bea joined the room",
-                    "raid: countdown of 3 s", "raid: battle started against boss 3004",
-                    "raid: boss 1 beaten, next boss 3006"});
+        dev, {"raid: room list of", "raid: room of raid 1 made", "raid: Bea joined the room",
+              "raid: countdown of 3 s", "raid: battle started against boss 3004",
+              "raid: boss 1 beaten, next boss 3006"});
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

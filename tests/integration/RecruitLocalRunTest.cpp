@@ -35,12 +35,10 @@ RecruitRun RunWith(const std::string& name, const std::string& script,
     const fs::path devData = dir / "local.json";
     std::ofstream(devData) << data.dump();
     TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script, "", devData.string(), 60);
-    std::ifstream devLog(dir / "data" / "zel-devserver.log");
-    std::stringstream dev;
-    dev << devLog.rdbuf();
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
     std::error_code ec;
     fs::remove_all(dir, ec);
-    return {run.out, dev.str(), run.status};
+    return {run.out, dev, run.status};
 }
 
 const std::string kLottery = "/Main/ui/lottery/lottery_view/core/";

@@ -41,10 +41,8 @@ std::string RunLocal(const std::string& name, const std::string& script, std::st
     std::ofstream(devData) << data.dump();
     TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script, "", devData.string(), 60);
     status = run.status;
-    std::ifstream devLog(dir / "data" / "zel-devserver.log");
-    std::stringstream log;
-    log << devLog.rdbuf();
-    dev = log.str();
+    const std::string log = TestSupport::DevServerLog(dir / "data");
+    dev = log;
     std::error_code ec;
     fs::remove_all(dir, ec);
     return run.out;

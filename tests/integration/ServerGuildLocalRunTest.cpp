@@ -34,16 +34,14 @@ TEST(ServerGuildLocalRun, TheMainScreensButtonLeadsToAGuildFoundedWithANameAFlag
         "views\n";
     TestSupport::ClientRun run = TestSupport::RunLocalClient(
         dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 120);
-    std::ifstream devLog(dir / "data" / "zel-devserver.log");
-    std::stringstream dev;
-    dev << devLog.rdbuf();
-    EXPECT_EQ(run.status, 0) << run.out << dev.str();
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
+    EXPECT_EQ(run.status, 0) << run.out << dev;
     EXPECT_EQ(run.out.find("error:"), std::string::npos) << run.out;
     ExpectInOrder(run.out, {"pressed /Main/ui/mainui/main_ui_view/bottomBar/btnServerGuild",
                             "typed \"Zelots\" into " + kList + "CreateView/guildNameInput",
                             "pressed " + kFlags + "btnConfirm", "pressed " + kList + "btnCreate",
                             "shown \"ui/server_guild/server_guild_view\"", "shown \"diamonds 400\""});
-    EXPECT_NE(dev.str().find("serverGuild: founding \"Zelots\", ret 0"), std::string::npos) << dev.str();
+    EXPECT_NE(dev.find("serverGuild: founding \"Zelots\", ret 0"), std::string::npos) << dev;
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

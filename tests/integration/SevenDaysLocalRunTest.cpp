@@ -42,10 +42,8 @@ TEST(SevenDaysLocalRun, ClaimsAGoalBuysTheHalfPricePackAndOpensTheContest) {
         "tabs/tab0\nuntil 60 " + kContest + "ranking1Name Ann\nscreen\n";
     TestSupport::ClientRun run = TestSupport::RunLocalClient(
         dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 120);
-    std::ifstream devLog(dir / "data" / "zel-devserver.log");
-    std::stringstream dev;
-    dev << devLog.rdbuf();
-    EXPECT_EQ(run.status, 0) << run.out << dev.str();
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
+    EXPECT_EQ(run.status, 0) << run.out << dev;
     ExpectInOrder(run.out,
                   {"pressed " + kMain + "btn7DayUnit0", "shown \"" + kSeven + "currDayNum Day 2\"",
                    "pressed " + kSeven + "scrollView/grid/goal1/getBtn",
@@ -53,8 +51,8 @@ TEST(SevenDaysLocalRun, ClaimsAGoalBuysTheHalfPricePackAndOpensTheContest) {
                    "pressed /Main/ui/alert/select_view/core/btnConfirm",
                    "shown \"" + kSeven + "halfSale/alreadyBuy Bought\"", "shown \"diamonds 490\"",
                    "pressed " + kMain + "btnSevenDayRanking", "shown \"" + kContest + "ranking1Name Ann\""});
-    EXPECT_NE(dev.str().find("sevenDays: claim 1 choice 0 -> 0"), std::string::npos) << dev.str();
-    EXPECT_NE(dev.str().find("sevenDays: half-price 4 -> 0"), std::string::npos) << dev.str();
+    EXPECT_NE(dev.find("sevenDays: claim 1 choice 0 -> 0"), std::string::npos) << dev;
+    EXPECT_NE(dev.find("sevenDays: half-price 4 -> 0"), std::string::npos) << dev;
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

@@ -46,10 +46,8 @@ TEST(TeamWarLocalRun, TheHubsCardLeadsToARoomWhoseFightIsReplayedToTheResult) {
     EXPECT_NE(seats.find("text=\"Ann\""), std::string::npos) << seats;
     EXPECT_NE(seats.find("text=\"Ma\""), std::string::npos) << seats;
 
-    std::ifstream devLog(dir / "data" / "zel-devserver.log");
-    std::stringstream dev;
-    dev << devLog.rdbuf();
-    TestSupport::ExpectInOrder(dev.str(), {"teamWar: room 7 with 5 seats", "teamWar: fight of 5 duels"});
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
+    TestSupport::ExpectInOrder(dev, {"teamWar: room 7 with 5 seats", "teamWar: fight of 5 duels"});
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

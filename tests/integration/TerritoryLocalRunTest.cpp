@@ -106,13 +106,11 @@ TEST(TerritoryLocalRun, TheHubsCardLeadsToAManorWonInBattleThenPatrolledWithHero
     EXPECT_NE(patrol.find("text=\"Patrol ends in 00:"), std::string::npos) << patrol;
     EXPECT_NE(patrol.find("text=\"Next reward in 00:"), std::string::npos) << patrol;
 
-    std::ifstream devLog(dir / "data" / "zel-devserver.log");
-    std::stringstream dev;
-    dev << devLog.rdbuf();
-    TestSupport::ExpectInOrder(dev.str(),
-                               {"territory: battle for manor 1", "territory: manor 1 conquered",
-                                "with gains 2 and time 1", "territory: event 1 of manor 1",
-                                "territory: event 2 of manor 1", "territory: rewards of 1 patrols received"});
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
+    TestSupport::ExpectInOrder(
+        dev, {"territory: battle for manor 1", "territory: manor 1 conquered", "with gains 2 and time 1",
+              "territory: event 1 of manor 1", "territory: event 2 of manor 1",
+              "territory: rewards of 1 patrols received"});
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

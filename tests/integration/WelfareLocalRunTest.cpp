@@ -27,12 +27,10 @@ WelfareRun RunWith(const std::string& name, const std::string& script) {
     fs::create_directories(dir);
     TestSupport::ClientRun run = TestSupport::RunLocalClient(
         dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 60);
-    std::ifstream devLog(dir / "data" / "zel-devserver.log");
-    std::stringstream dev;
-    dev << devLog.rdbuf();
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
     std::error_code ec;
     fs::remove_all(dir, ec);
-    return {run.out, dev.str(), run.status};
+    return {run.out, dev, run.status};
 }
 
 const std::string kMain = "/Main/ui/mainui/main_ui_view/";

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,14 @@ inline ClientRun RunLocalClient(const std::filesystem::path& data, const std::st
     std::error_code ec;
     std::filesystem::remove(scriptFile, ec);
     return run;
+}
+
+// What the local run's dev server wrote to its log in the data folder (empty when there is none).
+inline std::string DevServerLog(const std::filesystem::path& data) {
+    std::ifstream in(data / "zel-devserver.log");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 // Each expected text appears in the output, in this order.

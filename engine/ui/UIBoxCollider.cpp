@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Matrix4x4.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBounds.h"
 #include "engine/ui/UILabel.h"
@@ -39,7 +40,22 @@ bool UIBoxCollider::Contains(Vector3 worldPoint) const {
     const SceneObject* o = gameObject();
     if (!o || size.x <= 0 || size.y <= 0)
         return false;
-    Vector3 p = o->InverseTransformPoint(worldPoint);
+    Vector3 p;
+    const Matrix4x4 toLocal = o->worldToLocalMatrix();
+    if (toLocal.m[3][3] != 0) {
+        p = toLocal.MultiplyPoint3x4(worldPoint);
+    } else {
+        // No inverse: a flat widget scaled to 0 on z (as a card on a wheel is). Its own x-y plane still maps
+        // one to one onto the screen's, so the point is solved there; a widget squashed flat on x or y has no
+        // area to touch.
+        const Matrix4x4 w = o->localToWorldMatrix();
+        const double a = w.m[0][0], b = w.m[0][1], c = w.m[1][0], d = w.m[1][1];
+        const double det = a * d - b * c;
+        if (std::abs(det) < 1e-12)
+            return false;
+        const double x = double{worldPoint.x} - w.m[0][3], y = double{worldPoint.y} - w.m[1][3];
+        p = {static_cast<float>((d * x - b * y) / det), static_cast<float>((a * y - c * x) / det), 0};
+    }
     const float eps = 1e-3f;
     return std::abs(p.x - center.x) <= size.x * 0.5f + eps && std::abs(p.y - center.y) <= size.y * 0.5f + eps;
 }

@@ -80,6 +80,23 @@ TEST_F(TouchTest, TheTopColliderTakesTheTouch) {
     EXPECT_FALSE(UITouch::Get().IsHitUI(Screen(500, 300)));
 }
 
+// A card scaled flat on z (its transform has no inverse) is still touched only within its own box, at its
+// scale; one squashed flat on x takes no touch at all.
+TEST_F(TouchTest, AWidgetScaledFlatOnZTakesTouchesOnlyOnItsBox) {
+    SceneObject* layer = Panel("cards", 100, 0);
+    SceneObject* card = Button(layer, "card", 200, 100);
+    card->localScale({0.5f, 0.5f, 0});
+    card->localPosition({200, 100, -300});
+    UITouch::Get().Tap(Screen(200, 100));
+    UITouch::Get().Tap(Screen(220, 120));  // inside the half-size box
+    UITouch::Get().Tap(Screen(240, 100));  // inside the unscaled box only
+    UITouch::Get().Tap(Screen(-200, -200));
+    EXPECT_EQ(taps["card"], 2);
+    card->localScale({0, 1, 0});
+    UITouch::Get().Tap(Screen(200, 100));
+    EXPECT_EQ(taps["card"], 2);
+}
+
 TEST_F(TouchTest, AClippedPanelOnlyTakesTouchesInsideItsRegion) {
     SceneObject* list = Panel("list", 100, 0);
     auto* p = list->GetComponent<UIPanel>();

@@ -40,6 +40,8 @@ const char* kHelp =
     "  screen            the open views as a widget tree\n"
     "  views             the open views\n"
     "  press PATH        tap the object at PATH (waiting up to 5 s while something covers it)\n"
+    "  drag PATH DX DY   drag from the object at PATH by DX, DY screen pixels (y grows upwards), e.g. to\n"
+    "                    scroll a list (waiting as press does)\n"
     "  type PATH TEXT    type TEXT into the input at PATH\n"
     "  state             the player's state and owned item stacks\n"
     "  fight STAGE       challenge a campaign stage, fight it and show its stars, counts and unlocks\n"
@@ -268,6 +270,29 @@ bool Console::Run(const std::string& line) {
     return more;
 }
 
+Console::Touchable Console::WaitUntilTouchable(const Engine::UIDriver& driver, const std::string& path) {
+    // The touch goes to the object's screen point, so whatever covers it takes it, as for a player.
+    Touchable at;
+    Engine::SceneObject* hit = nullptr;
+    bool reached = false;
+    for (double waited = 0;; waited += kUntilStepSeconds) {
+        Engine::SceneObject* object = FindPath(path);
+        if (!object)
+            return at;
+        at.point = driver.ScreenPointOf(object);
+        hit = Engine::UITouch::Get().HitTest(at.point);
+        reached = hit && hit->IsChildOf(object);
+        if (reached || waited >= kPressSettleSeconds)
+            break;
+        m_runFrames(kUntilStepSeconds);
+    }
+    at.found = true;
+    // Named before the touch: the touch may close what covers the object.
+    if (!reached)
+        at.cover = hit ? hit->Path() : "nothing takes the touch there";
+    return at;
+}
+
 bool Console::RunOne(const std::string& line) {
     m_failed = false;
     std::istringstream in(line);
@@ -361,30 +386,28 @@ bool Console::RunOne(const std::string& line) {
             in >> path;
             if (path.empty())
                 return fail("press needs a PATH");
-            Engine::SceneObject* object = FindPath(path);
-            if (!object)
+            const Touchable at = WaitUntilTouchable(driver, path);
+            if (!at.found)
                 return fail("no object at " + path);
-            // A tap at the object's screen point, so that whatever covers it takes the touch, as for a
-            // player. A screen still coming in (its resources arriving, its opening moves) is waited for a
-            // while, as a player waits before tapping.
-            Engine::Vector2 point = driver.ScreenPointOf(object);
-            Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(point);
-            bool reached = hit && hit->IsChildOf(object);
-            for (double waited = 0; !reached && waited < kPressSettleSeconds; waited += kUntilStepSeconds) {
-                m_runFrames(kUntilStepSeconds);
-                object = FindPath(path);
-                if (!object)
-                    return fail("no object at " + path);
-                point = driver.ScreenPointOf(object);
-                hit = Engine::UITouch::Get().HitTest(point);
-                reached = hit && hit->IsChildOf(object);
-            }
-            // Named before the tap: the tap may close what covers the object.
-            const std::string cover = reached ? "" : hit ? hit->Path() : "nothing takes the touch there";
-            Engine::UITouch::Get().Tap(point);
-            m_out << (reached ? "pressed " : "pressed, but something covers ") << path;
-            if (!reached)
-                m_out << " (" << cover << ")";
+            Engine::UITouch::Get().Tap(at.point);
+            m_out << (at.cover.empty() ? "pressed " : "pressed, but something covers ") << path;
+            if (!at.cover.empty())
+                m_out << " (" << at.cover << ")";
+            m_out << "\n";
+            m_runFrames(kSettleSeconds);
+        } else if (command == "drag") {
+            std::string path;
+            float dx = 0, dy = 0;
+            in >> path >> dx >> dy;
+            if (path.empty() || in.fail())
+                return fail("drag needs a PATH and two numbers");
+            const Touchable at = WaitUntilTouchable(driver, path);
+            if (!at.found)
+                return fail("no object at " + path);
+            Engine::UITouch::Get().Drag(at.point, at.point + Engine::Vector2{dx, dy});
+            m_out << (at.cover.empty() ? "dragged " : "dragged, but something covers ") << path;
+            if (!at.cover.empty())
+                m_out << " (" << at.cover << ")";
             m_out << "\n";
             m_runFrames(kSettleSeconds);
         } else if (command == "type") {

@@ -4,12 +4,19 @@
 #include <ostream>
 #include <string>
 
+#include "engine/Vector.h"
+
+namespace Engine {
+class UIDriver;
+}
+
 namespace ZelApp {
 
 // The client's console: reads the open views and drives them by widget path, as a player would.
 //   screen            the open views as a widget tree
 //   views             the paths of the open views, bottom first
 //   press PATH        taps the object at PATH (for example ui_root/.../core/btnStart)
+//   drag PATH DX DY   drags from the object at PATH by a screen offset
 //   type PATH TEXT    types TEXT into the input at PATH
 //   state             the player's state
 //   fight STAGE       challenges a campaign stage, fights it and shows its stars, counts and unlocks
@@ -34,6 +41,14 @@ private:
     bool RunOne(const std::string& line);
     // The fight command; false when it failed or was refused.
     bool Fight(const std::string& stage);
+    // Where a touch on the object at `path` lands, waiting a while for a screen still coming in (its
+    // resources arriving, its opening moves) to uncover it, as a player waits before touching.
+    struct Touchable {
+        bool found = false;
+        Engine::Vector2 point;
+        std::string cover;  // what takes the touch instead; empty when the object gets it
+    };
+    Touchable WaitUntilTouchable(const Engine::UIDriver& driver, const std::string& path);
 
     std::ostream& m_out;
     std::function<void(double)> m_runFrames;

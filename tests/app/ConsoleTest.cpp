@@ -1,5 +1,5 @@
 // The console's press taps like a player: at the object's screen point, so a cover takes the tap, but not
-// before a screen still coming in has had a moment to uncover it.
+// before a screen still coming in has had a moment to uncover it. Its drag moves a finger the same way.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -11,9 +11,19 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIEventReceiver.h"
 #include "engine/ui/UIRoot.h"
 
 namespace {
+
+// Sums the drags that reach its object, as a scroll view would follow them.
+class DragProbe final : public Engine::Component, public Engine::UIEventReceiver {
+    ZEL_COMPONENT(DragProbe)
+
+public:
+    void OnDrag(Engine::Vector2 delta) override { moved = moved + delta; }
+    Engine::Vector2 moved;
+};
 
 struct PressWorld {
     Engine::Runtime runtime;
@@ -72,6 +82,33 @@ TEST(ConsolePress, ACoverThatStaysTakesTheTapAndIsNamed) {
               std::string::npos)
         << world.out.str();
     EXPECT_GE(world.clock, 5.0);  // it waited its while before giving the tap to the cover
+}
+
+TEST(ConsoleDrag, MovesAFingerFromTheObjectByTheOffset) {
+    PressWorld world;
+    world.cover->SetActive(false);
+    auto* probe = world.target->AddComponent<DragProbe>();
+    world.console.Run("drag /PressRoot/card 0 -240");
+    EXPECT_FALSE(world.console.failed()) << world.out.str();
+    EXPECT_NEAR(probe->moved.x, 0, 1e-3);
+    EXPECT_NEAR(probe->moved.y, -240, 1e-3);
+    EXPECT_EQ(world.targetTaps, 0);  // a drag is no tap
+    EXPECT_NE(world.out.str().find("dragged /PressRoot/card\n"), std::string::npos) << world.out.str();
+}
+
+TEST(ConsoleDrag, ACoverTakesTheDragAndBadArgumentsAreRefused) {
+    PressWorld world;
+    auto* probe = world.target->AddComponent<DragProbe>();
+    world.console.Run("drag /PressRoot/card 0 100");
+    EXPECT_NEAR(probe->moved.y, 0, 1e-3);
+    EXPECT_NE(world.out.str().find("dragged, but something covers /PressRoot/card (/PressRoot/btnClose)"),
+              std::string::npos)
+        << world.out.str();
+    for (const char* line : {"drag /PressRoot/card", "drag /PressRoot/card up 3", "drag"}) {
+        world.console.Run(line);
+        EXPECT_TRUE(world.console.failed()) << line;
+    }
+    EXPECT_NE(world.out.str().find("error: drag needs a PATH and two numbers"), std::string::npos);
 }
 
 }  // namespace

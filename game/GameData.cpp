@@ -287,6 +287,8 @@ const std::unordered_map<std::string, Reader>& GameDataKeys::All() {
         {"ChatOnlineTime", Field(&D::chatOnlineTime)},
         {"MaxStorageNumber", Field(&D::maxStorageNumber)},
         {"CardEffectDays", [](D& d, std::string_view cell) { d.cardEffectDays = UIntMap(cell); }},
+        {"kestrowgamebindreward", Field(&D::kestrowGameBindReward)},
+        {"emailbindreward", Field(&D::emailBindReward)},
         {"CreatPlayerID", List(&D::createPlayerId)},
         {"EmailIcon", Field(&D::emaliIcon)},
         {"DayFriendRecvEnergyLimit", Field(&D::recvJinliLimit)},

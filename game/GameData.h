@@ -183,10 +183,12 @@ public:
     // --- chat, friends, mail
     uint32_t chatFreeTimes = 0, chatCost = 0, chatSpaceTime = 0, chatVoiceSpaceTime = 0, chatOnlineTime = 0;
     uint32_t maxStorageNumber = 0;
-    std::map<uint32_t, uint32_t> cardEffectDays;  // CardEffectDays "index:days;..."
-    std::vector<uint32_t> createPlayerId;         // CreatPlayerID
-    std::string emaliIcon;                        // EmailIcon
-    uint32_t recvJinliLimit = 0;                  // DayFriendRecvEnergyLimit
+    std::map<uint32_t, uint32_t> cardEffectDays;     // CardEffectDays "index:days;..."
+    std::vector<GameResData> kestrowGameBindReward;  // kestrowgamebindreward: the platform-account binding's
+    std::vector<GameResData> emailBindReward;        // emailbindreward: the e-mail binding's
+    std::vector<uint32_t> createPlayerId;            // CreatPlayerID
+    std::string emaliIcon;                           // EmailIcon
+    uint32_t recvJinliLimit = 0;                     // DayFriendRecvEnergyLimit
 
     // --- recruitment, shops, recharge
     uint8_t lotteryMode = 0;                     // LotteryMode

@@ -66,6 +66,11 @@ void ShopFeature::Configure(const nlohmann::json& data) {
             goods.maxNum = Number(g.value("maxNum", nlohmann::json(255u)), "maxNum");
             if (goods.maxNum > 255)
                 throw std::runtime_error("shop: maxNum " + std::to_string(goods.maxNum) + " is not 0 to 255");
+            goods.goodsId = Number(g.value("goodsId", nlohmann::json(0u)), "goodsId");
+            if (goods.goodsId != 0 && std::any_of(shop.goods.begin(), shop.goods.end(),
+                                                  [&](const Goods& o) { return o.goodsId == goods.goodsId; }))
+                throw std::runtime_error("shop: goodsId " + std::to_string(goods.goodsId) +
+                                         " twice in shop " + std::to_string(shop.type));
             shop.goods.push_back(goods);
         }
         m_shops.push_back(std::move(shop));
@@ -134,7 +139,8 @@ void ShopFeature::ShopList(DevAccount& account, const Reply& reply) {
             g->set_bsale(goods[i].maxNum != 255 && Left(goods[i].maxNum, bought) == 0);
             g->set_buyednum(bought);
             g->set_maxnum(goods[i].maxNum);
-            g->set_goodsid(shop.type * 1000 + static_cast<uint32_t>(i));
+            g->set_goodsid(goods[i].goodsId != 0 ? goods[i].goodsId
+                                                 : shop.type * 1000 + static_cast<uint32_t>(i));
         }
     }
     if (event)

@@ -12,8 +12,9 @@ namespace Zel::DevServer {
 // The in-game shops on the dev server: the shop list, purchases that take their price and give the good, the
 // paid and free refreshes and the marked items. Reads the key "shop":
 //   "shops": [{"type": n, "refreshSeconds": s, "goods": [{"sell": [type, id, count], "cost": [[type, id,
-//   count], ...], "maxNum": n}]}]   maxNum as the client reads it: 0 once a refresh, 254 once ever, 255 no
-//   limit, else a daily limit "refreshCost": [type, id, count] what one paid refresh takes, "freeRefreshes":
+//   count], ...], "maxNum": n, "goodsId": id}]}]   maxNum as the client reads it: 0 once a refresh, 254 once
+//   ever, 255 no limit, else a daily limit; goodsId (optional) the id the client's tables know the good by
+//   "refreshCost": [type, id, count] what one paid refresh takes, "freeRefreshes":
 //   free refreshes a day, "refreshLimit": paid refreshes a day
 // A refresh turns the goods list over: the goods rotate by one and the bought counts start again.
 class ShopFeature final : public DevFeature {
@@ -39,6 +40,9 @@ private:
         Source sell;
         std::vector<Source> cost;
         uint32_t maxNum = 255;
+        // The id the client's tables name the good by (an activity's packs list theirs); 0: the shop type x
+        // 1000 + its place in the list.
+        uint32_t goodsId = 0;
     };
     struct Shop {
         uint32_t type = 0;

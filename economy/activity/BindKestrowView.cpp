@@ -6,7 +6,11 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "framework/lang/Language.h"
+#include "game/GameData.h"
 #include "platform/SdkBase.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/TransformUtil.h"
 
 namespace Zel::Activity::View {
 
@@ -21,6 +25,21 @@ void Text(const Engine::Ref<Engine::UILabel>& label, uint32_t word) {
 void Show(const Engine::Ref<Engine::SceneObject>& object, bool on) {
     if (object)
         object->SetActive(on);
+}
+// A binding's rewards, each with its count and name and a tip on touch.
+void FillRewards(const Engine::Ref<Engine::UIGrid>& grid, const std::vector<Game::GameResData>& rewards) {
+    if (!grid)
+        return;
+    UI::TransformUtil::ClearChildren(grid->gameObject(), true);
+    for (const Game::GameResData& res : rewards)
+        if (UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(grid->gameObject())) {
+            icon->isShowCount = true;
+            icon->isShowName = true;
+            icon->isShowTip = true;
+            icon->isEnabledCollider = true;
+            icon->GameResData(res);
+        }
+    grid->Reposition();
 }
 }  // namespace
 
@@ -57,6 +76,9 @@ void BindKestrowView::SetInfo() {
     const SdkBase* sdk = SdkBase::Instance();
     const bool accountGot = sdk && sdk->isGotAccountReward;
     const bool emailGot = sdk && sdk->isGotEmailReward;
+    const Game::GameData& data = Game::GameData::GetGameData();
+    FillRewards(accountGrid, data.kestrowGameBindReward);
+    FillRewards(emailGrid, data.emailBindReward);
     Text(title, WordBind);
     Text(accountTitle, WordAccountTitle);
     Text(tips, WordTips);

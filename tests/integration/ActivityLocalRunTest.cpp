@@ -1,5 +1,5 @@
-// The activity window in the local run: the main screen's activity button, its tabs and a sign-in day
-// claimed.
+// The activity window in the local run: the main screen's activity button, its tabs, a sign-in day claimed,
+// the month card bought and its day claimed, and a level pack bought from a tab below the list's fold.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -38,14 +38,28 @@ const std::string kWindow = "/Main/ui/activity/activity_view/";
 const std::string kTabs = kWindow + "m_scrollView/m_grid/";
 const std::string kSignDay0 = kWindow + "viewRoot/sign_view/m_scrollView/m_grid/day0/";
 
-TEST(ActivityLocalRun, WalksTheTabsAndClaimsASignInDay) {
+const std::string kCard = kWindow + "MonthlyCardGo/tbCards/cardTemplate(Clone)/";
+const std::string kPack = kWindow + "viewRoot/activity_level_gift_view/scrollView/grid/goods0/";
+
+TEST(ActivityLocalRun, WalksTheTabsClaimsASignInDayAndBuysTheMonthCardAndALevelPack) {
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
-    const std::string script = "wait 0.5\npress " + kMain + "topLeftBtnListGrid/btnActivity\nuntil 60 " +
-                               kTabs + "tab1103\npress " + kTabs + "tab1104\nuntil 60 " + kWindow +
-                               "viewRoot/activity_choose_view\npress " + kTabs + "tab1102\nuntil 60 " +
-                               kWindow + "viewRoot/fund_view\npress " + kTabs + "tab1103\nuntil 60 " +
-                               kSignDay0 + "ReceiveBtn\npress " + kSignDay0 + "ReceiveBtn\nuntil 60 " +
-                               kSignDay0 + "AlreadyGotLabel\nstate\n";
+    const std::string script =
+        "wait 0.5\npress " + kMain + "topLeftBtnListGrid/btnActivity\nuntil 60 " + kTabs + "tab1103\npress " +
+        kTabs + "tab1104\nuntil 60 " + kWindow + "viewRoot/activity_choose_view\npress " + kTabs +
+        "tab1102\nuntil 60 " + kWindow + "viewRoot/fund_view\npress " + kTabs + "tab1103\nuntil 60 " +
+        kSignDay0 + "ReceiveBtn\npress " + kSignDay0 + "ReceiveBtn\nuntil 60 " + kSignDay0 +
+        "AlreadyGotLabel\nstate\n" +
+        // The month card: paid as a recharge, then its first day claimed.
+        "press " + kTabs + "tab1101\nuntil 60 " + kCard + "cardReceiveBtn\npress " + kCard +
+        "cardReceiveBtn\nuntil 60 " + kCard + "cardReceiveBtn/cardBtnLabel Claim\npress " + kCard +
+        "cardReceiveBtn\nuntil 60 " + kCard +
+        "cardAlreadyReceivedLabel\npress /Main/ui/get_award/get_award_view/bg\n" + "state\n" +
+        // The level gift's tab lies below the list's fold: the list is dragged up first.
+        "drag " + kTabs + "tab1104 0 400\npress " + kTabs + "tab1105\nuntil 60 " + kPack +
+        "ReceiveBtn\npress " + kPack +
+        "ReceiveBtn\nuntil 60 /Main/ui/shop/buygood_choose_num_view/core/btnConfim\n" +
+        "press /Main/ui/shop/buygood_choose_num_view/core/btnConfim\nuntil 60 " + kPack +
+        "AlreadyGotLabel\nstate\n";
     ActivityRun run = RunWith("flow", script);
     EXPECT_EQ(run.status, 0) << run.out;
     ExpectInOrder(run.out, {
@@ -55,8 +69,19 @@ TEST(ActivityLocalRun, WalksTheTabsAndClaimsASignInDay) {
                                "pressed " + kTabs + "tab1103",
                                "pressed " + kSignDay0 + "ReceiveBtn",
                                "> state",
+                               "pressed " + kTabs + "tab1101",
+                               "shown \"" + kCard + "cardAlreadyReceivedLabel\"",
+                               // 500 + 300 for the card's payment + 100 for its first day.
+                               "diamonds 900",
+                               "dragged " + kTabs + "tab1104",
+                               "pressed " + kTabs + "tab1105",
+                               "pressed /Main/ui/shop/buygood_choose_num_view/core/btnConfim",
+                               "shown \"" + kPack + "AlreadyGotLabel\"",
+                               // The level-10 pack's first good costs 60 diamonds.
+                               "diamonds 840",
                            });
-    ExpectInOrder(run.dev, {"activity 1103 row 0 claimed"});
+    ExpectInOrder(run.dev, {"activity 1103 row 0 claimed", "activity: month card 1 bought",
+                            "activity 1101 card 1 claimed", "shop: bought 1 of good 0 in shop 23"});
 }
 
 }  // namespace

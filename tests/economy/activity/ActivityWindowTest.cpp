@@ -6,6 +6,7 @@
 #include "economy/activity/ActivityTabs.h"
 #include "economy/activity/ActivityToggleTemplate.h"
 #include "economy/activity/ActivityView.h"
+#include "economy/activity/BindKestrowView.h"
 #include "economy/recharge/RechargeShopType.h"
 #include "engine/device/BridgeHost.h"
 #include "engine/device/PlayerPrefs.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UIToggle.h"
 #include "tests/economy/activity/ActivityWorld.h"
 #include "tests/support/LogCapture.h"
+#include "ui/component/GameResBigView.h"
 
 namespace ActivityTest {
 namespace {
@@ -298,6 +300,35 @@ TEST(ActivityWindowTest, TheSignTabsDotCountsTheSignActivitiesOfItsWindow) {
         ASSERT_NE(view, nullptr) << c.name;
         ASSERT_NE(view->RedOf(c.tab), nullptr) << c.name;
         EXPECT_EQ(view->RedOf(c.tab)->activeSelf(), c.red) << c.name;
+    }
+}
+
+// The binding tab shows each binding's rewards from the settings, with their counts; setting it up again does
+// not pile up icons.
+TEST(ActivityWindowTest, TheBindingTabShowsTheRewardsOfBothBindings) {
+    ActivityWorld w;
+    Zel::Game::GameData::SetGameData(
+        Zel::Game::GameData::Parse("CardEffectDays,1:30;2:0;3:30\n"
+                                   "kestrowgamebindreward,1:104:100;2:121000060:2\n"
+                                   "emailbindreward,1:103:2000\n"));
+    ActivityView* view = OpenWindow(w);
+    ASSERT_NE(view, nullptr);
+    Engine::SceneObject* tab = view->gameObject()->Find("BindKestrowViewGo");
+    ASSERT_NE(tab, nullptr);
+    tab->SetActive(true);  // as its tab shows it
+    auto* bind = tab->GetComponent<Zel::Activity::View::BindKestrowView>();
+    ASSERT_NE(bind, nullptr);
+    auto counts = [](Engine::SceneObject* grid) {
+        std::vector<uint32_t> out;
+        for (const auto& child : grid->children())
+            if (auto* icon = child->GetComponent<Zel::UI::GameResBigView>(); icon && !child->destroying())
+                out.push_back(icon->GameResData().count);
+        return out;
+    };
+    for (int open = 0; open < 2; ++open) {
+        bind->SetInfo();
+        EXPECT_EQ(counts(tab->Find("account/grid")), (std::vector<uint32_t>{100, 2})) << open;
+        EXPECT_EQ(counts(tab->Find("email/grid")), (std::vector<uint32_t>{2000})) << open;
     }
 }
 

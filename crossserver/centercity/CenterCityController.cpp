@@ -186,13 +186,10 @@ void CenterCityController::Retry(uint32_t ret, bool asHold) {
 // --- handlers
 
 bool CenterCityController::GetCenterCityList_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::Lobby2Client_GetCenterCityList_Ret>(n);
+    auto msg = Observers::AcceptedMessageOf<P::Lobby2Client_GetCenterCityList_Ret>(
+        n, [&](auto ret) { FlyWord(ret); });
     if (!msg)
         return true;
-    if (msg->ret() != 0) {
-        FlyWord(msg->ret());
-        return true;
-    }
     if (CenterCityProxy* proxy = Proxy())
         proxy->SetCenterCityInfo(msg->city_list());
     if (UI::UIMgr* ui = Ui())
@@ -201,13 +198,10 @@ bool CenterCityController::GetCenterCityList_Ret_Handler(Observers::INotificatio
 }
 
 bool CenterCityController::GetCityMasterChangeList_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::Lobby2Client_GetCityMasterChangeList_Ret>(n);
+    auto msg = Observers::AcceptedMessageOf<P::Lobby2Client_GetCityMasterChangeList_Ret>(
+        n, [&](auto ret) { FlyWord(ret); });
     if (!msg)
         return true;
-    if (msg->ret() != 0) {
-        FlyWord(msg->ret());
-        return true;
-    }
     if (CenterCityProxy* proxy = Proxy())
         proxy->RefreshCenterCityBattleInfo(msg->change_list());
     if (UI::UIMgr* ui = Ui())
@@ -288,13 +282,9 @@ bool CenterCityController::HoldCity_Ret_Handler(Observers::INotification* n) {
 }
 
 bool CenterCityController::DropCity_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::Lobby2Client_DropCity_Ret>(n);
+    auto msg = Observers::AcceptedMessageOf<P::Lobby2Client_DropCity_Ret>(n, [&](auto ret) { FlyWord(ret); });
     if (!msg)
         return true;
-    if (msg->ret() != 0) {
-        FlyWord(msg->ret());
-        return true;
-    }
     if (CenterCityProxy* proxy = Proxy())
         proxy->CleanMyCenterCity();
     if (UI::UIMgr* ui = Ui())
@@ -303,13 +293,10 @@ bool CenterCityController::DropCity_Ret_Handler(Observers::INotification* n) {
 }
 
 bool CenterCityController::AddHoldTime_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::Lobby2Client_AddHoldTime_Ret>(n);
+    auto msg =
+        Observers::AcceptedMessageOf<P::Lobby2Client_AddHoldTime_Ret>(n, [&](auto ret) { FlyWord(ret); });
     if (!msg)
         return true;
-    if (msg->ret() != 0) {
-        FlyWord(msg->ret());
-        return true;
-    }
     if (CenterCityProxy* proxy = Proxy())
         proxy->RefreshHoldTotleTime(msg->total_time());
     return true;
@@ -334,13 +321,10 @@ bool CenterCityController::EnemyPlayer_Ret_Handler(Observers::INotification* n) 
 }
 
 bool CenterCityController::DetectCity_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::Lobby2Client_DetectCity_Ret>(n);
+    auto msg =
+        Observers::AcceptedMessageOf<P::Lobby2Client_DetectCity_Ret>(n, [&](auto ret) { FlyWord(ret); });
     if (!msg)
         return true;
-    if (msg->ret() != 0) {
-        FlyWord(msg->ret());
-        return true;
-    }
     if (CenterCityProxy* proxy = Proxy(); proxy && msg->has_city())
         proxy->ShowDetectCityHandler.Invoke(msg->city());
     return true;

@@ -515,13 +515,10 @@ void ShopController::ReportPurchase(uint32_t shopType, uint32_t goodsIndx) {
 }
 
 bool ShopController::RefreshShopRet(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_RefreshShop_Ret>(n);
+    auto msg =
+        Observers::AcceptedMessageOf<P::LOBBY2CLIENT_RefreshShop_Ret>(n, [&](auto ret) { FlyErr(ret); });
     if (!msg)
         return true;
-    if (msg->ret() != 0) {
-        FlyErr(msg->ret());
-        return true;
-    }
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->SetRefreshCount(ShopProxy::GetRefreshType(msg->shoptype()), msg->refreshtimes());
     refreshShopHandler.Invoke();
@@ -529,13 +526,9 @@ bool ShopController::RefreshShopRet(Observers::INotification* n) {
 }
 
 bool ShopController::MarkItemRet(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_MarkItem_Ret>(n);
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_MarkItem_Ret>(n, [&](auto ret) { FlyErr(ret); });
     if (!msg)
         return true;
-    if (msg->ret() != 0) {
-        FlyErr(msg->ret());
-        return true;
-    }
     ShopProxy* shops = ShopProxy::Instance();
     if (!shops)
         return true;

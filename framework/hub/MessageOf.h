@@ -19,4 +19,17 @@ std::shared_ptr<T> MessageOf(INotification* n) {
     return body;
 }
 
+// A server reply's message when the server accepted the request (ret 0). A refusal is handed to `refused`
+// with its code (the caller shows its word) and gives null, as a notification without the message does, so
+// the handler changes nothing.
+template <class T, class Refused>
+std::shared_ptr<T> AcceptedMessageOf(INotification* n, Refused&& refused) {
+    auto msg = MessageOf<T>(n);
+    if (msg && msg->ret() != 0) {
+        refused(msg->ret());
+        return nullptr;
+    }
+    return msg;
+}
+
 }  // namespace Observers

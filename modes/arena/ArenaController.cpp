@@ -279,13 +279,10 @@ bool ArenaController::LOBBY2CLIENT_GetArenaInfo_Ret_Handler(Observers::INotifica
 }
 
 bool ArenaController::LOBBY2CLIENT_ChallengeArena_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_ChallengeArena_Ret>(n);
+    auto msg =
+        Observers::AcceptedMessageOf<P::LOBBY2CLIENT_ChallengeArena_Ret>(n, [&](auto ret) { FlyWord(ret); });
     if (!msg)
         return true;
-    if (msg->ret() != 0) {
-        FlyWord(msg->ret());
-        return true;
-    }
     ArenaProxy* proxy = Proxy();
     uint32_t mapId = proxy ? proxy->GetArenaEnemy().mapId : 0;
     if (mapId == 0)
@@ -326,13 +323,10 @@ bool ArenaController::LOBBY2CLIENT_ChallengeArenaReward_Handler(Observers::INoti
 }
 
 bool ArenaController::LOBBY2CLIENT_ResetArena_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_ResetArena_Ret>(n);
+    auto msg =
+        Observers::AcceptedMessageOf<P::LOBBY2CLIENT_ResetArena_Ret>(n, [&](auto ret) { FlyWord(ret); });
     if (!msg)
         return true;
-    if (msg->ret() != 0) {
-        FlyWord(msg->ret());
-        return true;
-    }
     ArenaProxy* proxy = Proxy();
     if (!proxy)
         return true;

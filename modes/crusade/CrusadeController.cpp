@@ -202,13 +202,10 @@ void CrusadeController::DoResetCrusadeInfo() {
 // --- handlers
 
 bool CrusadeController::LOBBY2CLIENT_ResetExpedition_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_ResetExpedition_Ret>(n);
+    auto msg =
+        Observers::AcceptedMessageOf<P::LOBBY2CLIENT_ResetExpedition_Ret>(n, [&](auto ret) { FlyWord(ret); });
     if (!msg)
         return true;
-    if (msg->ret() != 0) {
-        FlyWord(msg->ret());
-        return true;
-    }
     if (CrusadeProxy* proxy = Proxy())
         proxy->ResetCrusadeInfo(msg->refreshtimes());
     return true;

@@ -337,13 +337,10 @@ bool TerritoryController::LOBBY2CLIENT_PlayerTerritoryNewEvent_Ntf_Handler(Obser
 }
 
 bool TerritoryController::LOBBY2CLIENT_GetPlayerTerritoryInfo_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_GetPlayerTerritoryInfo_Ret>(n);
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_GetPlayerTerritoryInfo_Ret>(
+        n, [&](auto ret) { FlyWord(ret); });
     if (!msg)
         return true;
-    if (msg->ret() != 0) {
-        FlyWord(msg->ret());
-        return true;
-    }
     if (TerritoryProxy* proxy = Proxy())
         proxy->UpdateTerritoryInfos(msg->info());
     loadedTerritoryServerInfoHandler.Invoke();
@@ -381,13 +378,10 @@ bool TerritoryController::LOBBY2CLIENT_GetPlayerTerritoryBattlePlayer_Ret_Handle
 }
 
 bool TerritoryController::LOBBY2CLIENT_AttackPlayerTerritoryResult_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_AttackPlayerTerritoryResult_Ret>(n);
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_AttackPlayerTerritoryResult_Ret>(
+        n, [&](auto ret) { FlyWord(ret); });
     if (!msg)
         return true;
-    if (msg->ret() != 0) {
-        FlyWord(msg->ret());
-        return true;
-    }
     if (Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance) {
         const std::vector<Game::GameResData> rewards = Converted(msg->sources());
         battle->SetRewardGameResDataList(&rewards);
@@ -402,13 +396,10 @@ bool TerritoryController::LOBBY2CLIENT_AttackPlayerTerritoryResult_Ret_Handler(O
 }
 
 bool TerritoryController::LOBBY2CLIENT_PatrolPlayerTerritory_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_PatrolPlayerTerritory_Ret>(n);
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_PatrolPlayerTerritory_Ret>(
+        n, [&](auto ret) { FlyWord(ret); });
     if (!msg)
         return true;
-    if (msg->ret() != 0) {
-        FlyWord(msg->ret());
-        return true;
-    }
     if (TerritoryProxy* proxy = Proxy())
         proxy->UpdateTerritoryInfo(msg->item());
     refreshTerritoryStatusHandler.Invoke(msg->item().chapter_id());
@@ -416,13 +407,10 @@ bool TerritoryController::LOBBY2CLIENT_PatrolPlayerTerritory_Ret_Handler(Observe
 }
 
 bool TerritoryController::LOBBY2CLIENT_GetPlayerTerritoryReward_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_GetPlayerTerritoryReward_Ret>(n);
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_GetPlayerTerritoryReward_Ret>(
+        n, [&](auto ret) { FlyWord(ret); });
     if (!msg)
         return true;
-    if (msg->ret() != 0) {
-        FlyWord(msg->ret());
-        return true;
-    }
     if (GetAward::Controller::GetAwardController* award =
             GetAward::Controller::GetAwardController::Instance())
         award->SetAwardList(Converted(msg->sources()));
@@ -436,13 +424,10 @@ bool TerritoryController::LOBBY2CLIENT_GetPlayerTerritoryReward_Ret_Handler(Obse
 }
 
 bool TerritoryController::LOBBY2CLIENT_GetFriendTerritoryList_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_GetFriendTerritoryList_Ret>(n);
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_GetFriendTerritoryList_Ret>(
+        n, [&](auto ret) { FlyWord(ret); });
     if (!msg)
         return true;
-    if (msg->ret() != 0) {
-        FlyWord(msg->ret());
-        return true;
-    }
     mFriendList.assign(msg->item().begin(), msg->item().end());
     if (mFriendList.empty()) {
         UI::Alert::ConfirmWithClose(
@@ -493,13 +478,10 @@ bool TerritoryController::LOBBY2CLIENT_GetFriendTerritoryInfo_Ret_Handler(Observ
 }
 
 bool TerritoryController::LOBBY2CLIENT_SuppressFriendTerritory_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_SuppressFriendTerritory_Ret>(n);
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_SuppressFriendTerritory_Ret>(
+        n, [&](auto ret) { FlyWord(ret); });
     if (!msg)
         return true;
-    if (msg->ret() != 0) {
-        FlyWord(msg->ret());
-        return true;
-    }
     const uint32_t id = msg->chapterid();
     if (mFriendTerritories && id != 0 && mFriendTerritories->size() >= id) {
         const InfoPtr& info = (*mFriendTerritories)[id - 1];
@@ -523,13 +505,10 @@ bool TerritoryController::LOBBY2CLIENT_SuppressFriendTerritory_Ret_Handler(Obser
 }
 
 bool TerritoryController::LOBBY2CLIENT_UpTerritorySkill_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_UpTerritorySkill_Ret>(n);
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_UpTerritorySkill_Ret>(
+        n, [&](auto ret) { FlyWord(ret); });
     if (!msg)
         return true;
-    if (msg->ret() != 0) {
-        FlyWord(msg->ret());
-        return true;
-    }
     const auto id = static_cast<int32_t>(msg->id());
     if (TerritoryProxy* proxy = Proxy())
         proxy->UpdateTerritorySkillLevel(id, static_cast<uint8_t>(msg->level() & 0xFF));

@@ -207,13 +207,10 @@ void GuildCopy::SendChooseAttackTargetRequest(uint32_t chapterId) {
 }
 
 bool GuildCopy::LOBBY2CLIENT_SelectGuildChapter_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_SelectGuildChapter_Ret>(n);
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_SelectGuildChapter_Ret>(
+        n, [&](auto ret) { FlyRet(ret); });
     if (!msg)
         return true;
-    if (msg->ret() != 0) {
-        FlyRet(msg->ret());
-        return true;
-    }
     SetGuildChapterSuccess();
     return true;
 }
@@ -264,13 +261,10 @@ void GuildCopy::SendStartBattleRequest(uint32_t chapterId, uint32_t mapId) {
 }
 
 bool GuildCopy::LOBBY2CLIENT_AttackGuildMap_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_AttackGuildMap_Ret>(n);
+    auto msg =
+        Observers::AcceptedMessageOf<P::LOBBY2CLIENT_AttackGuildMap_Ret>(n, [&](auto ret) { FlyRet(ret); });
     if (!msg)
         return true;
-    if (msg->ret() != 0) {
-        FlyRet(msg->ret());
-        return true;
-    }
     if (GuildRaidProxy* raid = Raid();
         raid && raid->CurrentBattleInfo() && raid->CurrentBattleInfo()->Data()) {
         const auto& data = *raid->CurrentBattleInfo()->Data();
@@ -492,13 +486,10 @@ void GuildCopy::SendRaidResetOption(int32_t choice) {
 }
 
 bool GuildCopy::LOBBY2CLIENT_ResetGuildMapType_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_ResetGuildMapType_Ret>(n);
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_ResetGuildMapType_Ret>(
+        n, [&](auto ret) { FlyRet(ret); });
     if (!msg)
         return true;
-    if (msg->ret() != 0) {
-        FlyRet(msg->ret());
-        return true;
-    }
     if (GuildRaidProxy* raid = Raid())
         raid->UpdateResetType(msg->chapter_back());
     UI::Alert::FlyWordsB(Language::GetLanguageById(msg->chapter_back() ? kResetGoBack : kResetGoOn));

@@ -28,7 +28,9 @@ struct TabBoxes {
 };
 
 // One city slot of a page: the city's picture, stars, level range and holder, the mark of the dominating
-// guild.
+// guild. Parts: "spCityTex", "lbNull", "levelLimit", "arrowObj", the stars "gd" (copies of "starTemplate")
+// or "bigStar" with "starLV", and the holder "masterObj" with "lbName", "lbServerName", "lbFightValue",
+// "lbGuild", "lbLV", "spUserIcon".
 class CenterCityTemplate final : public Engine::Component {
     ZEL_COMPONENT(CenterCityTemplate)
 
@@ -46,8 +48,45 @@ private:
     uint32_t addValue = 0;
 };
 
-// The city war's map "ui/center_city/center_city_view": one page of six cities at a time, the page buttons,
-// my city's remaining hold (its end empties my city without a server message) and the feature's buttons.
+// One page of the map: a tab's six positions and the summary of the guild that dominates it. Set up cheaply
+// (SetInfo); its slots are filled the first time it is the current page (RefreshInfo). Parts: "texBg",
+// "maskCollider", "effectCloudNode", "CityTemplates1" to "CityTemplates6", "TipsObj" with "label0" to
+// "label5" and "spGuildIcon", "lbNullGuildAddition".
+class CenterCityBGTemplate final : public Engine::Component {
+    ZEL_COMPONENT(CenterCityBGTemplate)
+
+public:
+    void SetInfo(std::vector<Model::CityPtr> infoList, float w, float h);
+    void RefreshInfo();
+    void MarkAsShouldRefresh() { _shouldRefreshWhenVisible = true; }
+    // A city changed: a page holding it shows the change; other pages stay as they are.
+    void RefreshCityInfo(const Model::CityPtr& cityInfo);
+
+    bool ShouldRefreshWhenVisible() const { return _shouldRefreshWhenVisible; }
+    Model::GuildKey GuildGuid() const { return _guild.key; }
+    uint32_t GuildNum() const { return _guild.num; }
+    const std::string& GuildIcon() const { return _guild.icon; }
+    uint32_t TabID() const { return _tabID; }
+    CenterCityTemplate* Slot(uint32_t position) const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void SetGuildAdditionInfo();
+
+    uint32_t _tabID = 0;
+    std::vector<Model::CityPtr> _cityList;
+    bool _shouldRefreshWhenVisible = false;
+    DominatingGuild _guild;
+};
+
+// The city war's map "ui/center_city/center_city_view": a horizontal row of pages, one a tab, of which at
+// most six exist (the current one and its neighbours active); the page buttons, my city's remaining hold
+// (its end empties my city without a server message), the empty-city search by star level and the feature's
+// buttons.
 class CenterCityView final : public Engine::Component {
     ZEL_COMPONENT(CenterCityView)
 
@@ -55,12 +94,20 @@ public:
     static constexpr const char* m_strPrefabPath = "ui/center_city/center_city_view";
 
     void RefreshChapters(uint32_t tabID, bool onInit);
+    void SwitchChapter(bool playScrollEffect);
     void ClickPageLeft();
     void ClickPageRight();
     void ClickMyCityBtn();
-    uint32_t CurrentTab() const { return _currentTabID; }
+    void ClickSearchCityBox(uint32_t boxStar);
+    // The tab of the current page (0 when no page exists).
+    uint32_t CurrentTab() const;
+    // The tabs of the pages that exist, in order, and the current one's index.
+    std::vector<uint32_t> PageTabs() const;
+    int32_t CurrentIndex() const { return _currentIndex; }
     const std::string& StateText() const;
+    // The slot of a position on the current page.
     CenterCityTemplate* Slot(uint32_t position) const;
+    CenterCityBGTemplate* Page(size_t index) const;
 
 protected:
     void Awake() override;
@@ -70,8 +117,17 @@ protected:
 
 private:
     void SetMyCityStateInfo();
-    void FillPage();
+    void ShowResources();
+    void RefreshSize();
+    void RefreshPageButton();
+    bool PageButtonEnabled(const char* part) const;
+    CenterCityBGTemplate* AddPage(uint32_t tab, size_t at);
+    void OnCenter();
+
+    std::vector<Engine::Ref<Engine::SceneObject>> templates;
     uint32_t _currentTabID = 1;
+    int32_t _currentIndex = 0;
+    bool _hasUpdatedSize = false;
     bool m_counting = false;
     std::string m_state;
 };

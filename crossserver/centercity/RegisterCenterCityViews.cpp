@@ -15,6 +15,7 @@ void RegisterCenterCityViews() {
     ComponentRegistry::Register<Model::CenterCityProxy>();
     ComponentRegistry::Register<View::CenterCityView>();
     ComponentRegistry::Register<View::CenterCityTemplate>();
+    ComponentRegistry::Register<View::CenterCityBGTemplate>();
     ComponentRegistry::Register<View::CenterCityDetailView>();
     ComponentRegistry::Register<View::CenterCityBattleInfoView>();
     ComponentRegistry::Register<View::CenterCityBattleInfoTemplate>();

@@ -26,8 +26,8 @@ TEST(CenterCityLocalRun, TheHubsCardLeadsToTheMapWhoseHeldCityIsAttackedInBattle
         "press /Main/ui/mainui/main_ui_view/btnCopy\nviews\n"
         "press /Main/ui/map_new/select_battle_type_view/core/cards/card9\n"
         "until 30 " +
-        map + "page/city2/master/name\nscreen\n";
-    script += "press " + map + "page/city2\nuntil 10 " + detail + "detect\nscreen\n";
+        map + "sv/gd/page1/CityTemplates2/masterObj/lbName\nscreen\n";
+    script += "press " + map + "sv/gd/page1/CityTemplates2\nuntil 10 " + detail + "detect\nscreen\n";
     script += "press " + detail + "hold/btn\n";
     script += "until 60 ui/battle/battle_view\nuntil 240 /Main/ui/battle/battle_result_view\nwait 3\nviews\n";
     TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script);
@@ -35,9 +35,9 @@ TEST(CenterCityLocalRun, TheHubsCardLeadsToTheMapWhoseHeldCityIsAttackedInBattle
     EXPECT_EQ(run.status, 0) << out;
     TestSupport::ExpectInOrder(
         out, {"pressed /Main/ui/map_new/select_battle_type_view/core/cards/card9",
-              "shown \"" + map + "page/city2/master/name\"", "shown \"" + detail + "detect\"",
-              "pressed " + detail + "hold/btn", "shown \"ui/battle/battle_view\"",
-              "shown \"/Main/ui/battle/battle_result_view\""});
+              "shown \"" + map + "sv/gd/page1/CityTemplates2/masterObj/lbName\"",
+              "shown \"" + detail + "detect\"", "pressed " + detail + "hold/btn",
+              "shown \"ui/battle/battle_view\"", "shown \"/Main/ui/battle/battle_result_view\""});
     // The map's slot named the holder; the detail screen the holder and the city.
     const size_t dump = out.find("> screen");
     ASSERT_NE(dump, std::string::npos) << out;

@@ -1,17 +1,23 @@
 // The city war's screens: the extension offered by hold length, the tab picker's boxes, the dominating guild
-// of a page, the detail screen's take, attack and extension, and the map's own hold running out.
+// of a page, the detail screen's take, attack and extension, the map's own hold running out, and the map's
+// window of pages.
 #include <gtest/gtest.h>
 
 #include "crossserver/centercity/CenterCityDetailView.h"
 #include "crossserver/centercity/CenterCityView.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "game/ConfigCacheRegistry.h"
 #include "social/guild/GuildInfo.h"
 #include "social/guild/GuildProxy.h"
 #include "tests/crossserver/CrossServerWorld.h"
 #include "ui/util/TimeUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
 using namespace CrossServerTest;
+using Zel::CenterCity::View::CenterCityBGTemplate;
 using Zel::CenterCity::View::CenterCityDetailView;
 using Zel::CenterCity::View::CenterCityView;
 using Zel::CenterCity::View::DominatingGuild;
@@ -164,6 +170,133 @@ TEST(CenterCityView, MyHoldRunningOutEmptiesMyCityWithoutAServerMessage) {
     EXPECT_EQ(map->CurrentTab(), 1u);
     map->ClickPageLeft();
     EXPECT_EQ(map->CurrentTab(), 1u);
+}
+
+std::string LabelText(Engine::SceneObject* o) {
+    auto* label = o ? o->GetComponent<Engine::UILabel>() : nullptr;
+    return label ? label->text() : "<no label>";
+}
+
+// Ten tabs of six cities each (city id = tab x 100 + position; the stars follow the position).
+std::string TenTabs() {
+    std::string csv = "id,photo,Stars,Position,Tab,cost,ExtraReward,Reward,Limit\n";
+    for (int tab = 1; tab <= 10; ++tab)
+        for (int pos = 1; pos <= 6; ++pos)
+            csv += std::to_string(tab * 100 + pos) + ",city_a," + std::to_string(pos) + "," +
+                   std::to_string(pos) + "," + std::to_string(tab) + ",1:103:3,0,1:155:10,1:1;1:99\n";
+    return csv;
+}
+
+struct MapWorld : CrossServerWorld {
+    MapWorld() {
+        memory->Put("config/servercitywar", TenTabs());
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+    }
+    CenterCityView* Open() {
+        auto* map = ui->Open<CenterCityView>(CenterCityView::m_strPrefabPath);
+        Step();
+        return map;
+    }
+    Engine::Color Colour(CenterCityView* map, const char* part) const {
+        return map->gameObject()->Find(part)->GetComponent<Engine::UISprite>()->color();
+    }
+};
+
+TEST(CenterCityMap, MyCitysTabOpensFirstWithItsNeighboursAndTheTabBefore) {
+    MapWorld w;
+    w.CityList({w.City(702, w.Master(CrossServerWorld::Me, 1, 0, CrossServerWorld::Noon - 50, 600))});
+    CenterCityView* map = w.Open();
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->PageTabs(), (std::vector<uint32_t>{6, 7, 8, 9}));
+    EXPECT_EQ(map->CurrentTab(), 7u);
+    ASSERT_TRUE(map->Slot(2));
+    EXPECT_EQ(map->Slot(2)->City()->CityId(), 702u);
+    // Only the current page is filled; its neighbours wait until they are current.
+    EXPECT_FALSE(map->Page(1)->ShouldRefreshWhenVisible());
+    EXPECT_TRUE(map->Page(0)->ShouldRefreshWhenVisible());
+    EXPECT_TRUE(map->Page(2)->ShouldRefreshWhenVisible());
+}
+
+TEST(CenterCityMap, PagingKeepsAtMostSixPagesAndStopsAtTheEnds) {
+    MapWorld w;
+    w.CityList({});
+    CenterCityView* map = w.Open();
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->CurrentTab(), 1u);
+    EXPECT_EQ(map->PageTabs(), (std::vector<uint32_t>{1, 2, 3}));
+    EXPECT_EQ(w.Colour(map, "core/spLeftBtn"), Zel::UI::UIUtil::BTN_DISABLE_COLOR);
+    map->ClickPageLeft();  // ignored on the first tab
+    EXPECT_EQ(map->CurrentTab(), 1u);
+    for (uint32_t tab = 2; tab <= 10; ++tab) {
+        map->ClickPageRight();
+        w.Step(0.5, 10);
+        EXPECT_EQ(map->CurrentTab(), tab);
+        EXPECT_LE(map->PageTabs().size(), 6u) << tab;
+        const std::vector<uint32_t> tabs = map->PageTabs();
+        for (size_t i = 1; i < tabs.size(); ++i) EXPECT_EQ(tabs[i], tabs[i - 1] + 1) << tab;
+        EXPECT_LE(tabs.back(), 10u) << "no page beyond the last tab";
+    }
+    EXPECT_EQ(w.Colour(map, "core/spRightBtn"), Zel::UI::UIUtil::BTN_DISABLE_COLOR);
+    map->ClickPageRight();  // ignored on the last tab
+    EXPECT_EQ(map->CurrentTab(), 10u);
+    map->ClickPageLeft();
+    w.Step(0.5, 10);
+    EXPECT_EQ(map->CurrentTab(), 9u);
+    EXPECT_FALSE(map->Page(static_cast<size_t>(map->CurrentIndex()))->ShouldRefreshWhenVisible());
+}
+
+TEST(CenterCityMap, TheStarSearchOpensTheFirstTabWithAnEmptyCityOfThatStar) {
+    MapWorld w;
+    // Tab 1's five-star city is held: the first empty five-star city is on tab 2.
+    w.CityList({w.City(105, w.Master(4001, 2, 0))});
+    CenterCityView* map = w.Open();
+    ASSERT_TRUE(map);
+    map->ClickSearchCityBox(5);
+    EXPECT_EQ(map->CurrentTab(), w.cities->GetNullCenterCityByStarLV(5));
+    EXPECT_FALSE(map->gameObject()->Find("core/searchCityBoxView")->activeSelf());
+}
+
+// A guild holding four cities of a tab dominates it: its slots carry the mark and the summary names it. A
+// change to a city of another tab leaves the page as it was; a change to one of its own is shown.
+TEST(CenterCityMap, APageNamesItsDominatingGuildAndFollowsItsOwnCitiesOnly) {
+    {
+        MapWorld w;
+        w.CityList({w.City(101, w.Master(4001, 2, 7)), w.City(102, w.Master(4002, 2, 7)),
+                    w.City(103, w.Master(4003, 2, 7)), w.City(104, w.Master(4004, 2, 8))});
+        CenterCityView* map = w.Open();
+        ASSERT_TRUE(map && map->Page(0));
+        EXPECT_EQ(map->Page(0)->GuildNum(), 0u) << "three cities do not dominate";
+        EXPECT_EQ(LabelText(w.In(CenterCityView::m_strPrefabPath, "core/sv/gd/page1/lbNullGuildAddition")),
+                  w.Word(19380034));
+        EXPECT_FALSE(map->Page(0)->Slot(1)->gameObject()->Find("arrowObj")->activeSelf());
+    }
+    MapWorld w;
+    w.CityList({w.City(101, w.Master(4001, 2, 7)), w.City(102, w.Master(4002, 2, 7)),
+                w.City(103, w.Master(4003, 2, 7)), w.City(104, w.Master(4004, 2, 7)),
+                w.City(201, w.Master(4005, 2, 9))});
+    CenterCityView* map = w.Open();
+    ASSERT_TRUE(map);
+    CenterCityBGTemplate* page = map->Page(0);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->GuildNum(), 4u);
+    for (uint32_t pos = 1; pos <= 4; ++pos)
+        EXPECT_TRUE(page->Slot(pos)->gameObject()->Find("arrowObj")->activeSelf()) << pos;
+    EXPECT_FALSE(page->Slot(5)->gameObject()->Find("arrowObj")->activeSelf());
+    EXPECT_EQ(LabelText(w.In(CenterCityView::m_strPrefabPath, "core/sv/gd/page1/TipsObj/label3")), "g7");
+    EXPECT_EQ(LabelText(w.In(CenterCityView::m_strPrefabPath, "core/sv/gd/page1/TipsObj/label4")),
+              "4" + w.Word(19380006));
+
+    auto change = [&](uint32_t city, uint32_t guild) {
+        const auto& c = w.cities->CityInfoDic().at(city);
+        c->MutableMaster()->set_guildid(guild);
+        w.cities->RefreshCenterCityViewHandler.Invoke(c);
+    };
+    change(201, 7);  // another tab's city
+    EXPECT_EQ(page->GuildNum(), 4u);
+    change(104, 8);  // one of the page's own
+    EXPECT_EQ(page->GuildNum(), 0u);
+    EXPECT_FALSE(page->Slot(1)->gameObject()->Find("arrowObj")->activeSelf());
+    EXPECT_FALSE(w.In(CenterCityView::m_strPrefabPath, "core/sv/gd/page1/TipsObj")->activeSelf());
 }
 
 }  // namespace

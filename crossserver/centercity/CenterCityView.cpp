@@ -6,6 +6,7 @@
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "crossserver/centercity/CenterCityController.h"
 #include "crossserver/centercity/CenterCityDetailView.h"
+#include "crossserver/centercity/CenterCityTabViews.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UICenterOnChild.h"
@@ -20,6 +21,7 @@
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/TransformUtil.h"
@@ -300,6 +302,15 @@ void CenterCityView::Awake() {
                     ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH))
                 arrange->SetInfo(Game::EChallengeType::maze);
     });
+    RegisterMessage("ClickGuildCityBtn", [](const Engine::MessageArg&) {
+        CenterCityProxy* proxy = CenterCityProxy::Instance();
+        if (!proxy || proxy->GuildNumDic().empty()) {
+            UI::Alert::FlyWordErr(Language::GetLanguageById(10140028));
+            return;
+        }
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            ui->Open<CenterCityGuildView>(CenterCityGuildView::m_strPrefabPath);
+    });
     RegisterMessage("ClickSearchBtn", [this](const Engine::MessageArg&) {
         Show(gameObject(), "core/searchCityBoxView", true);
     });
@@ -347,6 +358,7 @@ void CenterCityView::Start() {
     Label(root, "core/btnCityInfo/lbCityInfo", Language::GetLanguageById(19380012));
     Label(root, "core/btnSupport/lbSupport", Language::GetLanguageById(15008004));
     Label(root, "core/btnSearch/lbSearch", Language::GetLanguageById(19380010));
+    Label(root, "core/btnGuildCity/lbGuildCity", Language::GetLanguageById(19380011));
     Show(root, "core/searchCityBoxView", false);
     SetMyCityStateInfo();
     const auto& pictures = Game::GameData::GetGameData().serverCityTexs;
@@ -516,6 +528,9 @@ void CenterCityView::SwitchChapter(bool playScrollEffect) {
             ++_currentIndex;
         }
     }
+    if (Engine::SceneObject* picker = gameObject()->Find("core/tabChangeView"))
+        if (auto* tabs = picker->GetComponent<TabChangeView>())
+            tabs->ShowCurBoxIndex(CurrentTab());
     Label(gameObject(), "core/lbTitle", Language::GetLanguageById(19380001) + std::to_string(CurrentTab()));
     RefreshPageButton();
 }

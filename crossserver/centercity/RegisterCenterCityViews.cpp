@@ -4,6 +4,7 @@
 #include "crossserver/centercity/CenterCityDetailView.h"
 #include "crossserver/centercity/CenterCityLists.h"
 #include "crossserver/centercity/CenterCityProxy.h"
+#include "crossserver/centercity/CenterCityTabViews.h"
 #include "crossserver/centercity/CenterCityView.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
@@ -16,6 +17,10 @@ void RegisterCenterCityViews() {
     ComponentRegistry::Register<View::CenterCityView>();
     ComponentRegistry::Register<View::CenterCityTemplate>();
     ComponentRegistry::Register<View::CenterCityBGTemplate>();
+    ComponentRegistry::Register<View::BoxIndexUtil>();
+    ComponentRegistry::Register<View::TabChangeView>();
+    ComponentRegistry::Register<View::CenterCityGuildView>();
+    ComponentRegistry::Register<View::CenterCityGuildTemplate>();
     ComponentRegistry::Register<View::CenterCityDetailView>();
     ComponentRegistry::Register<View::CenterCityBattleInfoView>();
     ComponentRegistry::Register<View::CenterCityBattleInfoTemplate>();

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "crossserver/centercity/CenterCityDetailView.h"
+#include "crossserver/centercity/CenterCityTabViews.h"
 #include "crossserver/centercity/CenterCityView.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/ConfigCacheRegistry.h"
@@ -19,9 +21,12 @@ namespace {
 using namespace CrossServerTest;
 using Zel::CenterCity::View::CenterCityBGTemplate;
 using Zel::CenterCity::View::CenterCityDetailView;
+using Zel::CenterCity::View::CenterCityGuildTemplate;
+using Zel::CenterCity::View::CenterCityGuildView;
 using Zel::CenterCity::View::CenterCityView;
 using Zel::CenterCity::View::DominatingGuild;
 using Zel::CenterCity::View::TabBoxes;
+using Zel::CenterCity::View::TabChangeView;
 
 TEST(CenterCityDetailView, AnExtensionIsOfferedBelowTheLongestHold) {
     struct Case {
@@ -177,10 +182,10 @@ std::string LabelText(Engine::SceneObject* o) {
     return label ? label->text() : "<no label>";
 }
 
-// Ten tabs of six cities each (city id = tab x 100 + position; the stars follow the position).
-std::string TenTabs() {
+// Tabs of six cities each (city id = tab x 100 + position; the stars follow the position).
+std::string Tabs(int count) {
     std::string csv = "id,photo,Stars,Position,Tab,cost,ExtraReward,Reward,Limit\n";
-    for (int tab = 1; tab <= 10; ++tab)
+    for (int tab = 1; tab <= count; ++tab)
         for (int pos = 1; pos <= 6; ++pos)
             csv += std::to_string(tab * 100 + pos) + ",city_a," + std::to_string(pos) + "," +
                    std::to_string(pos) + "," + std::to_string(tab) + ",1:103:3,0,1:155:10,1:1;1:99\n";
@@ -188,8 +193,8 @@ std::string TenTabs() {
 }
 
 struct MapWorld : CrossServerWorld {
-    MapWorld() {
-        memory->Put("config/servercitywar", TenTabs());
+    explicit MapWorld(int tabs = 10) {
+        memory->Put("config/servercitywar", Tabs(tabs));
         Zel::Game::ConfigCacheRegistry::ClearAll();
     }
     CenterCityView* Open() {
@@ -297,6 +302,77 @@ TEST(CenterCityMap, APageNamesItsDominatingGuildAndFollowsItsOwnCitiesOnly) {
     EXPECT_EQ(page->GuildNum(), 0u);
     EXPECT_FALSE(page->Slot(1)->gameObject()->Find("arrowObj")->activeSelf());
     EXPECT_FALSE(w.In(CenterCityView::m_strPrefabPath, "core/sv/gd/page1/TipsObj")->activeSelf());
+}
+
+std::vector<std::string> BoxNumbers(CenterCityView* map) {
+    std::vector<std::string> out;
+    for (int k = 0; k < 5; ++k)
+        out.push_back(
+            LabelText(map->gameObject()->Find("core/tabChangeView/box" + std::to_string(k) + "/label")));
+    return out;
+}
+
+TEST(CenterCityTabPicker, BoxesShiftByFiveAndJumpsRebuildTheMapOnTheirTab) {
+    MapWorld w(12);
+    w.CityList({});
+    CenterCityView* map = w.Open();
+    ASSERT_TRUE(map);
+    auto* picker = map->gameObject()->Find("core/tabChangeView")->GetComponent<TabChangeView>();
+    ASSERT_TRUE(picker);
+    using Boxes = std::vector<std::string>;
+    EXPECT_EQ(BoxNumbers(map), (Boxes{"1", "2", "3", "4", "5"}));
+    picker->RightBtn();
+    EXPECT_EQ(BoxNumbers(map), (Boxes{"6", "7", "8", "9", "10"}));
+    picker->RightBtn();
+    EXPECT_EQ(BoxNumbers(map), (Boxes{"8", "9", "10", "11", "12"}));
+    EXPECT_EQ(map->CurrentTab(), 1u) << "the arrows move only the boxes";
+    picker->LeftBtn();
+    EXPECT_EQ(BoxNumbers(map), (Boxes{"3", "4", "5", "6", "7"}));
+    // A typed tab: bad numbers are refused with a word, text that is no number is ignored, a good one jumps
+    // without moving boxes that already show it.
+    auto* input = map->gameObject()->Find("core/tabChangeView/inputTabID")->GetComponent<Engine::UIInput>();
+    for (const char* typed : {"0", "-3", "13"}) {
+        input->value(typed);
+        picker->ClickChangTabBtn();
+    }
+    EXPECT_EQ(w.FlyTexts(), (std::vector<std::string>(3, w.Word(TabChangeView::WordNoSuchTab))));
+    input->value("seven");
+    picker->ClickChangTabBtn();
+    EXPECT_EQ(w.FlyTexts().size(), 3u);
+    EXPECT_EQ(map->CurrentTab(), 1u);
+    input->value("7");
+    picker->ClickChangTabBtn();
+    EXPECT_EQ(map->CurrentTab(), 7u);
+    EXPECT_EQ(BoxNumbers(map), (Boxes{"3", "4", "5", "6", "7"}));
+    EXPECT_TRUE(map->gameObject()->Find("core/tabChangeView/box4/effect")->activeSelf()) << "the map's tab";
+    EXPECT_FALSE(map->gameObject()->Find("core/tabChangeView/box0/effect")->activeSelf());
+    picker->ClickMaxTabBtn();
+    EXPECT_EQ(map->CurrentTab(), 12u);
+    EXPECT_EQ(BoxNumbers(map), (Boxes{"8", "9", "10", "11", "12"}));
+}
+
+TEST(CenterCityGuildList, RowsNameTheGuildsTabsAndJumpTheMap) {
+    MapWorld w;
+    auto* guilds = w.root->AddComponent<Zel::Guild::Model::GuildProxy>();
+    auto mine = std::make_shared<Zel::Guild::Model::GuildInfo>();
+    mine->id = 23;
+    guilds->SetMyGuildInfo(mine);
+    CenterCityView* map = w.Open();
+    ASSERT_TRUE(map);
+    // Without a guild city the button only says so.
+    map->gameObject()->SendMessage("ClickGuildCityBtn");
+    EXPECT_EQ(w.FlyTexts(), (std::vector<std::string>{w.Word(10140028)}));
+    w.CityList({w.City(401, w.Master(5, 1, 23)), w.City(402, w.Master(6, 1, 23))});
+    map->gameObject()->SendMessage("ClickGuildCityBtn");
+    w.Step();
+    const std::string row = "core/m_ScrollView/m_Grid/tab4/";
+    EXPECT_EQ(LabelText(w.In(CenterCityGuildView::m_strPrefabPath, row + "lbNum")), "2" + w.Word(19380006));
+    EXPECT_EQ(LabelText(w.In(CenterCityGuildView::m_strPrefabPath, row + "lbTab")),
+              GameBase::Language::Language::GetLanguageById(19380023, 4u));
+    w.In(CenterCityGuildView::m_strPrefabPath, row)->GetComponent<CenterCityGuildTemplate>()->ClickGotoBtn();
+    EXPECT_EQ(map->CurrentTab(), 4u);
+    w.Step(0.5, 10);
+    EXPECT_FALSE(w.ui->Get(CenterCityGuildView::m_strPrefabPath));
 }
 
 }  // namespace

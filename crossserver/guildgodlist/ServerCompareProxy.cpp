@@ -1,0 +1,31 @@
+#include "crossserver/guildgodlist/ServerCompareProxy.h"
+
+#include "protocol/proto/cross_guild.pb.h"
+
+namespace Zel::ServerGuildGodList::Model {
+
+thread_local ServerCompareProxy* ServerCompareProxy::instance = nullptr;
+
+ServerGuildLobbyGodRankInfo::ServerGuildLobbyGodRankInfo(const Protocol::Lobby2Client_CGGodRankInfo_Ret& msg)
+    : got_reward_task_id(msg.got_reward_task_id().begin(), msg.got_reward_task_id().end()),
+      values(msg.value().begin(), msg.value().end()),
+      rank_got(msg.rank_got()) {}
+
+void ServerCompareProxy::Awake() {
+    Engine::ClaimSingleton(instance, this, "ServerCompareProxy must be singleton");
+}
+
+void ServerCompareProxy::OnDestroy() {
+    Engine::ReleaseSingleton(instance, this);
+}
+
+void ServerCompareProxy::SetGodRankInfo(const Protocol::Lobby2Client_CGGodRankInfo_Ret& msg) {
+    lobbyGodRankInfo = ServerGuildLobbyGodRankInfo(msg);
+    myScore = GetTaskValue(ScoreIndex);
+}
+
+uint32_t ServerCompareProxy::GetTaskValue(size_t index) const {
+    return index < lobbyGodRankInfo.values.size() ? lobbyGodRankInfo.values[index] : 0;
+}
+
+}  // namespace Zel::ServerGuildGodList::Model

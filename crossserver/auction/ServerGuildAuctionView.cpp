@@ -5,6 +5,7 @@
 #include "crossserver/auction/ServerGuildAuctionProxy.h"
 #include "crossserver/serverguild/ServerGuildProxy.h"
 #include "crossserver/serverguild/WordLabel.h"
+#include "economy/firstrecharge/FirstRechargeProxy.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
@@ -14,6 +15,7 @@
 #include "framework/lang/Language.h"
 #include "game/FunctionType.h"
 #include "game/GameProxy.h"
+#include "home/mainui/HomeLinks.h"
 #include "items/model/ItemProxy.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
@@ -235,8 +237,14 @@ void ServerGuildAuctionView::ClickOpenAuctionRecord() {
 
 void ServerGuildAuctionView::ClickCharge() {
     Game::GameProxy* game = Game::GameProxy::Instance();
-    if (game && game->FunctionIsOpen(Game::FunctionType::Recharge))
-        game->OpenFunctionWindow(Game::FunctionType::Recharge, 0);
+    if (!game || !game->FunctionIsOpen(Game::FunctionType::Recharge))
+        return;
+    // Outside every guide a first-recharge offer goes before the shop.
+    auto* first = FirstRecharge::Model::FirstRechargeProxy::Instance();
+    if (MainUI::HomeLinks::NoGuide() && first && first->OpenFirstRechargeView())
+        return;
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open(RechargeShopPath);
 }
 
 void ServerGuildAuctionView::CloseHandler() {

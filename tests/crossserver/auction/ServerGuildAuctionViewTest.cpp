@@ -340,6 +340,17 @@ TEST(ServerGuildAuctionView, WhenTheTimeRunsOutTheScreenAndItsDialogsCloseTogeth
     EXPECT_FALSE(w.Tips());
 }
 
+TEST(ServerGuildAuctionView, RechargeOpensTheShopOnlyOnceRechargeIsOpen) {
+    AuctionWorld w;
+    V* view = w.Enter(AuctionType::WorldAuction, {Lot(1, 0, 0, 0)});
+    w.game->SetBaseRes(Zel::Game::EBaseResType::Level, 5);  // recharge opens at level 11
+    view->ClickCharge();
+    EXPECT_FALSE(w.ui->IsOpening(V::RechargeShopPath));
+    w.game->SetBaseRes(Zel::Game::EBaseResType::Level, 12);
+    view->ClickCharge();
+    EXPECT_TRUE(w.ui->IsOpening(V::RechargeShopPath)) << "no first-recharge offer to show first";
+}
+
 TEST(ServerGuildAuctionView, TheHistoryPagesThroughTheServersPages) {
     AuctionWorld w;
     w.game->ServerTimezone(8);

@@ -66,8 +66,14 @@ bool ServerCompareController::LOBBY2CLIENT_GET_LAST_CG_GOD_RANK_RET_Handler(Obse
             auction->isForAuction = false;
         return true;
     }
-    if (auction && auction->isForAuction)
+    if (auction && auction->isForAuction) {
         auction->SetGuildAuctionInfo(msg->my_rank());
+        return true;
+    }
+    if (auto* proxy = Model::ServerCompareProxy::Instance())
+        proxy->SetLastGodRankInfo(*msg);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open(GodsListViewPath);
     return true;
 }
 

@@ -5,10 +5,7 @@
 
 #include "crossserver/guildgodlist/ServerCompareData.h"
 #include "engine/Component.h"
-
-namespace Zel::Protocol {
-class Lobby2Client_CGGodRankInfo_Ret;
-}
+#include "protocol/proto/cross_guild.pb.h"
 
 namespace Zel::ServerGuildGodList::Model {
 
@@ -27,6 +24,17 @@ public:
     bool rank_got = false;
 };
 
+// A ranking between cross-server guilds, with my guild's place (0 unranked) and value.
+class ServerRewardGodRankInfo {
+public:
+    ServerRewardGodRankInfo() = default;
+    explicit ServerRewardGodRankInfo(const Protocol::Lobby2Client_GetLastCGGodRank_Ret& msg);
+
+    std::vector<Protocol::CGGodRank> ClientRankList;
+    uint32_t MyRank = 0;
+    uint64_t MyValue = 0;
+};
+
 // The cross-server guild god lists' model: my state, my score and my guild's score, and the competitions
 // the schedule picks. A singleton component of the start scene.
 class ServerCompareProxy final : public Engine::Component {
@@ -42,11 +50,14 @@ public:
     uint32_t myScore = 0;
     uint64_t groupScore = 0;
     ServerGuildLobbyGodRankInfo lobbyGodRankInfo;
+    ServerRewardGodRankInfo serverLastGodRankInfo;
 
     void SetGodRankInfo(const Protocol::Lobby2Client_CGGodRankInfo_Ret& msg);
+    void SetLastGodRankInfo(const Protocol::Lobby2Client_GetLastCGGodRank_Ret& msg);
     // A tracked value of my state; 0 past the end of the list.
     uint32_t GetTaskValue(size_t index) const;
     const ServerGuildLobbyGodRankInfo& LobbyGodRankInfo() const { return lobbyGodRankInfo; }
+    const ServerRewardGodRankInfo& ServerLastGodRankInfo() const { return serverLastGodRankInfo; }
 
 protected:
     void Awake() override;

@@ -64,6 +64,24 @@ TEST(ServerCompareController, AStateWithALastCompetitionAsksForItsRankingInstead
     EXPECT_EQ(asked[0]->compare_id(), 2u);
     EXPECT_FALSE(w.ui->IsOpening(C::GodsListViewPath));
     EXPECT_EQ(w.compare->myScore, 0u) << "a state shorter than the score's place scores nothing";
+    // The ranking, asked for the god lists and not for the auction, is kept and opens the screen.
+    P::Lobby2Client_GetLastCGGodRank_Ret ranking;
+    ranking.set_ret(0);
+    auto* first = ranking.add_info();
+    first->set_guild_name("top");
+    first->set_photo(1);
+    first->set_title("T");
+    first->set_rank(1);
+    first->set_value(900);
+    ranking.set_my_rank(4);
+    ranking.set_my_value(120);
+    w.Deliver(P::LOBBY2CLIENT_GET_LAST_CG_GOD_RANK_RET, ranking);
+    EXPECT_EQ(w.compare->ServerLastGodRankInfo().MyRank, 4u);
+    EXPECT_EQ(w.compare->ServerLastGodRankInfo().MyValue, 120u);
+    ASSERT_EQ(w.compare->ServerLastGodRankInfo().ClientRankList.size(), 1u);
+    EXPECT_EQ(w.compare->ServerLastGodRankInfo().ClientRankList[0].guild_name(), "top");
+    EXPECT_TRUE(w.ui->IsOpening(C::GodsListViewPath));
+    EXPECT_FALSE(w.ui->IsOpening(ServerGuildAuctionProxy::ChooseViewPath)) << "no auction waits for it";
 }
 
 TEST(ServerCompareController, MyGuildsRecordCarriesTheGuildsGodListScore) {

@@ -1,6 +1,7 @@
 #include "crossserver/guildgodlist/ServerCompareController.h"
 
 #include "crossserver/auction/ServerGuildAuctionProxy.h"
+#include "crossserver/guildgodlist/ServerCompareProxy.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
 #include "framework/lang/Language.h"
@@ -9,6 +10,7 @@
 #include "protocol/proto/cross_guild.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "ui/Alert.h"
+#include "ui/UIMgr.h"
 
 namespace Zel::ServerGuildGodList::Controller {
 
@@ -23,6 +25,8 @@ const std::vector<ServerCompareController::Route>& ServerCompareController::Rout
     static const std::vector<Route> routes = {
         {Net::CommandName(P::LOBBY2CLIENT_GET_LAST_CG_GOD_RANK_RET),
          &C::LOBBY2CLIENT_GET_LAST_CG_GOD_RANK_RET_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_CG_GOD_RANK_INFO_RET),
+         &C::LOBBY2CLIENT_CG_GOD_RANK_INFO_RET_Handler},
     };
     return routes;
 }
@@ -38,6 +42,10 @@ void ServerCompareController::Start() {
 void ServerCompareController::OnDestroy() {
     m_routes.Remove();
     Engine::ReleaseSingleton(instance, this);
+}
+
+void ServerCompareController::SendMsg_CGGodRank_Req() {
+    Game::GameController::SendProtocol(P::Client2Lobby_CGGodRankInfo_Req());
 }
 
 void ServerCompareController::SendMsg_GetLastCGGodRank_Req(uint32_t compareId) {
@@ -58,8 +66,36 @@ bool ServerCompareController::LOBBY2CLIENT_GET_LAST_CG_GOD_RANK_RET_Handler(Obse
             auction->isForAuction = false;
         return true;
     }
-    if (auction && auction->isForAuction)
+    if (auction && auction->isForAuction) {
         auction->SetGuildAuctionInfo(msg->my_rank());
+        return true;
+    }
+    if (auto* proxy = Model::ServerCompareProxy::Instance())
+        proxy->SetLastGodRankInfo(*msg);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open(GodsListViewPath);
+    return true;
+}
+
+bool ServerCompareController::LOBBY2CLIENT_CG_GOD_RANK_INFO_RET_Handler(Observers::INotification* n) {
+    auto msg = Observers::MessageOf<P::Lobby2Client_CGGodRankInfo_Ret>(n);
+    if (!msg)
+        return false;
+    if (msg->ret() != 0) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(msg->ret()));
+        return false;
+    }
+    auto* proxy = Model::ServerCompareProxy::Instance();
+    if (proxy)
+        proxy->SetGodRankInfo(*msg);
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    // While the god-list screen is open a new state only refreshes the model.
+    if (!ui || ui->IsOpening(GodsListViewPath))
+        return true;
+    if (proxy && proxy->LastCompare)
+        SendMsg_GetLastCGGodRank_Req(proxy->LastCompare->compareId);
+    else
+        ui->Open(GodsListViewPath);
     return true;
 }
 

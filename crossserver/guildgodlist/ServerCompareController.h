@@ -12,8 +12,9 @@ class INotification;
 
 namespace Zel::ServerGuildGodList::Controller {
 
-// The cross-server guild god lists' server dialogue; so far the last competition's guild ranking, which the
-// auction's access check waits for. A singleton component.
+// The cross-server guild god lists' server dialogue: my god-list state, which leads to the god-list screen,
+// and the last competition's guild ranking, which the auction's access check waits for. A singleton
+// component.
 class ServerCompareController final : public Engine::Component {
     ZEL_COMPONENT(ServerCompareController)
 
@@ -21,8 +22,12 @@ public:
     static thread_local ServerCompareController* instance;
     static ServerCompareController* Instance() { return instance; }
 
+    static constexpr const char* GodsListViewPath = "ui/server_guild_gods_list/server_guild_gods_list_view";
+
+    void SendMsg_CGGodRank_Req();
     void SendMsg_GetLastCGGodRank_Req(uint32_t compareId);
     bool LOBBY2CLIENT_GET_LAST_CG_GOD_RANK_RET_Handler(Observers::INotification* n);
+    bool LOBBY2CLIENT_CG_GOD_RANK_INFO_RET_Handler(Observers::INotification* n);
 
 protected:
     void Awake() override;

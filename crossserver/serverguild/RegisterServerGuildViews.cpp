@@ -1,9 +1,17 @@
 #include "crossserver/serverguild/RegisterServerGuildViews.h"
 
+#include "crossserver/auction/ServerGuildAuctiomGoodsTemplate.h"
+#include "crossserver/auction/ServerGuildAuctionChangeView.h"
 #include "crossserver/auction/ServerGuildAuctionChooseView.h"
 #include "crossserver/auction/ServerGuildAuctionController.h"
 #include "crossserver/auction/ServerGuildAuctionProxy.h"
+#include "crossserver/auction/ServerGuildAuctionRecordTemplate.h"
+#include "crossserver/auction/ServerGuildAuctionRecordView.h"
+#include "crossserver/auction/ServerGuildAuctionTipsView.h"
+#include "crossserver/auction/ServerGuildAuctionView.h"
 #include "crossserver/guildgodlist/ServerCompareController.h"
+#include "crossserver/guildgodlist/ServerCompareProxy.h"
+#include "crossserver/serverguild/ServerGuildChatView.h"
 #include "crossserver/serverguild/ServerGuildChooseFlagBG.h"
 #include "crossserver/serverguild/ServerGuildController.h"
 #include "crossserver/serverguild/ServerGuildInfoView.h"
@@ -35,10 +43,18 @@ void RegisterServerGuildViews() {
     ComponentRegistry::Register<View::ServerGuildInfoView>();
     ComponentRegistry::Register<View::ServerGuildMembersView>();
     ComponentRegistry::Register<View::ServerGuildMembersTemplate>();
+    ComponentRegistry::Register<View::ServerGuildChatView>();
     ComponentRegistry::Register<ServerGuildAuction::Model::ServerGuildAuctionProxy>();
     ComponentRegistry::Register<ServerGuildAuction::Controller::ServerGuildAuctionController>();
     ComponentRegistry::Register<ServerGuildGodList::Controller::ServerCompareController>();
+    ComponentRegistry::Register<ServerGuildGodList::Model::ServerCompareProxy>();
     ComponentRegistry::Register<ServerGuildAuction::View::ServerGuildAuctionChooseView>();
+    ComponentRegistry::Register<ServerGuildAuction::View::ServerGuildAuctionView>();
+    ComponentRegistry::Register<ServerGuildAuction::View::ServerGuildAuctiomGoodsTemplate>();
+    ComponentRegistry::Register<ServerGuildAuction::View::ServerGuildAuctionChangeView>();
+    ComponentRegistry::Register<ServerGuildAuction::View::ServerGuildAuctionTipsView>();
+    ComponentRegistry::Register<ServerGuildAuction::View::ServerGuildAuctionRecordView>();
+    ComponentRegistry::Register<ServerGuildAuction::View::ServerGuildAuctionRecordTemplate>();
 }
 
 void AddServerGuildComponents(Engine::SceneObject* root) {
@@ -46,6 +62,7 @@ void AddServerGuildComponents(Engine::SceneObject* root) {
     root->AddComponent<Controller::ServerGuildController>();
     root->AddComponent<ServerGuildAuction::Model::ServerGuildAuctionProxy>();
     root->AddComponent<ServerGuildAuction::Controller::ServerGuildAuctionController>();
+    root->AddComponent<ServerGuildGodList::Model::ServerCompareProxy>();
     root->AddComponent<ServerGuildGodList::Controller::ServerCompareController>();
 }
 

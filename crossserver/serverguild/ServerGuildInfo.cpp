@@ -1,5 +1,6 @@
 #include "crossserver/serverguild/ServerGuildInfo.h"
 
+#include "crossserver/guildgodlist/ServerCompareProxy.h"
 #include "protocol/proto/cross_guild.pb.h"
 
 namespace Zel::ServerGuild::Model {
@@ -24,6 +25,8 @@ ServerGuildInfo::ServerGuildInfo(const Protocol::CenterGuildInfo& info, uint32_t
     leaderServerName = s.leaderservername();
     createTime = info.createtime();
     godrankScore = info.godrankscore();
+    if (auto* compare = ServerGuildGodList::Model::ServerCompareProxy::Instance())
+        compare->groupScore = godrankScore;
     data = ServerGuildData::GetServerGuildData(guildLevel);
     limitData = ServerGuildLimitData::GetServerGuildData(jobLevel);
 }

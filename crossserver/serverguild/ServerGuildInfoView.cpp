@@ -1,5 +1,6 @@
 #include "crossserver/serverguild/ServerGuildInfoView.h"
 
+#include "crossserver/guildgodlist/ServerCompareController.h"
 #include "crossserver/serverguild/ServerGuildController.h"
 #include "crossserver/serverguild/ServerGuildInfo.h"
 #include "crossserver/serverguild/ServerGuildLimitData.h"
@@ -64,6 +65,7 @@ void ServerGuildInfoView::Awake() {
     RegisterMessage("ClickBoardBtn", [this](const Engine::MessageArg&) { ClickBoardBtn(); });
     RegisterMessage("ClickLeftBtn", [this](const Engine::MessageArg&) { ClickLeftBtn(); });
     RegisterMessage("ClickRightBtn", [this](const Engine::MessageArg&) { ClickRightBtn(); });
+    RegisterMessage("ClickGlodRankBtn", [this](const Engine::MessageArg&) { ClickGlodRankBtn(); });
     RegisterMessage("ClickAuctionBtn", [this](const Engine::MessageArg&) { ClickAuctionBtn(); });
     if (ServerGuildProxy* p = ServerGuildProxy::Instance()) {
         p->changeInsideBoardDelegate.Add(this, &ServerGuildInfoView::SetBoard);
@@ -175,6 +177,11 @@ void ServerGuildInfoView::ClickLeftBtn() {
 void ServerGuildInfoView::ClickRightBtn() {
     if (scrollView)
         Engine::SpringPanel::Begin(scrollView->gameObject(), rightVector, 20);
+}
+
+void ServerGuildInfoView::ClickGlodRankBtn() {
+    if (auto* c = ServerGuildGodList::Controller::ServerCompareController::Instance())
+        c->SendMsg_CGGodRank_Req();
 }
 
 void ServerGuildInfoView::ClickAuctionBtn() {

@@ -39,6 +39,7 @@ public:
     void ClickBoardBtn();
     void ClickLeftBtn();
     void ClickRightBtn();
+    void ClickGlodRankBtn();
     void ClickAuctionBtn();
     // The editing right of the notice editor: 0 internal notice only, 1 external only, 2 both.
     static uint32_t NoticeRight(bool post, bool notice);

@@ -1,5 +1,6 @@
 #include "crossserver/serverguild/ServerGuildView.h"
 
+#include "crossserver/serverguild/ServerGuildChatView.h"
 #include "crossserver/serverguild/ServerGuildController.h"
 #include "crossserver/serverguild/ServerGuildInfo.h"
 #include "crossserver/serverguild/ServerGuildInfoView.h"
@@ -61,10 +62,13 @@ void ServerGuildView::Awake() {
     lbTitle = parts.TryGet<Engine::UILabel>("core/lbTitle");
     lbGuildInfo = parts.TryGet<Engine::UILabel>("core/tabs/tabInfo/Label");
     lbMembers = parts.TryGet<Engine::UILabel>("core/tabs/tabMembers/Label");
+    lbChat = parts.TryGet<Engine::UILabel>("core/tabs/tabChat/Label");
     toggleList[0] = parts.TryGet<Engine::UIToggle>("core/tabs/tabInfo");
     toggleList[1] = parts.TryGet<Engine::UIToggle>("core/tabs/tabMembers");
+    toggleList[2] = parts.TryGet<Engine::UIToggle>("core/tabs/tabChat");
     sgiv = parts.TryGet<ServerGuildInfoView>("core/sgiv");
     sgmv = parts.TryGet<ServerGuildMembersView>("core/sgmv");
+    sgcv = parts.TryGet<ServerGuildChatView>("core/sgcv");
     for (const auto& toggle : toggleList)
         if (toggle)
             toggle->onChange.Add(this, &ServerGuildView::ClickTag);
@@ -111,6 +115,7 @@ void ServerGuildView::Fill() {
     SetWord(lbTitle, 19383018);
     SetWord(lbGuildInfo, 19383018);
     SetWord(lbMembers, 19383019);
+    SetWord(lbChat, 19383020);
     const auto* mine = Mine();
     if (!mine)
         return;
@@ -160,6 +165,8 @@ void ServerGuildView::ShowTab(size_t index) {
         sgiv->gameObject()->SetActive(index == 0);
     if (sgmv)
         sgmv->gameObject()->SetActive(index == 1);
+    if (sgcv && index != 2)
+        sgcv->gameObject()->SetActive(false);
 }
 
 void ServerGuildView::ClickTag(Engine::UIToggle* toggle) {
@@ -174,6 +181,8 @@ void ServerGuildView::ClickTag(Engine::UIToggle* toggle) {
         ShowTab(k);
         if (k == 1 && sgmv)
             sgmv->SetInfo();
+        if (k == 2 && sgcv)
+            sgcv->DynamicCreateChatList();
         return;
     }
 }

@@ -13,6 +13,7 @@
 #include "crossserver/centercity/CenterCityProxy.h"
 #include "crossserver/centercity/RegisterCenterCityViews.h"
 #include "crossserver/guildgodlist/ServerCompareController.h"
+#include "crossserver/guildgodlist/ServerCompareProxy.h"
 #include "crossserver/serverguild/RegisterServerGuildViews.h"
 #include "crossserver/serverguild/ServerGuildController.h"
 #include "crossserver/serverguild/ServerGuildProxy.h"
@@ -39,6 +40,7 @@
 #include "protocol/proto/cross_war.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
+#include "social/chat/RegisterChatViews.h"
 #include "social/guild/RegisterGuildViews.h"
 #include "tests/support/TestProviders.h"
 #include "tests/support/ViewWorldQueries.h"
@@ -56,6 +58,7 @@ using Zel::ServerGuild::Model::ServerGuildProxy;
 using Zel::ServerGuildAuction::Controller::ServerGuildAuctionController;
 using Zel::ServerGuildAuction::Model::ServerGuildAuctionProxy;
 using Zel::ServerGuildGodList::Controller::ServerCompareController;
+using Zel::ServerGuildGodList::Model::ServerCompareProxy;
 using Zel::ServerTeamWar::Controller::ServerTeamWarController;
 using Zel::ServerTeamWar::Model::ServerTeamWarProxy;
 
@@ -117,6 +120,7 @@ struct CrossServerWorld : TestSupport::ViewWorldQueries<CrossServerWorld> {
     ServerGuildAuctionProxy* auction = nullptr;
     ServerGuildAuctionController* auctionController = nullptr;
     ServerCompareController* compareController = nullptr;
+    ServerCompareProxy* compare = nullptr;
     std::vector<std::shared_ptr<google::protobuf::Message>> sent;
     std::unique_ptr<Zel::Game::SendSeam> seam;
 
@@ -132,6 +136,7 @@ struct CrossServerWorld : TestSupport::ViewWorldQueries<CrossServerWorld> {
         Zel::CenterCity::RegisterCenterCityViews();
         Zel::ServerGuild::RegisterServerGuildViews();
         Zel::Guild::RegisterGuildViews();
+        Zel::Chat::RegisterChatViews();
         Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
         Engine::Resources::Get().AddProvider(memory);
         memory->Put("config/yuanmen", kTitles);
@@ -161,6 +166,7 @@ struct CrossServerWorld : TestSupport::ViewWorldQueries<CrossServerWorld> {
         guildController = root->AddComponent<ServerGuildController>();
         auction = root->AddComponent<ServerGuildAuctionProxy>();
         auctionController = root->AddComponent<ServerGuildAuctionController>();
+        compare = root->AddComponent<ServerCompareProxy>();
         compareController = root->AddComponent<ServerCompareController>();
         seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
             std::shared_ptr<google::protobuf::Message> copy(m.New());

@@ -1,6 +1,7 @@
 // The cross-server guild in the local run: the main screen's button (function 213) opens the guild list,
 // whose founding panel takes a name, a flag and a flag background; founding charges its diamonds and opens
-// the guild's own screen.
+// the guild's own screen, whose auction entry leads through the chooser to the world auction's lots, where a
+// first bid is paid in diamonds.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,6 +19,11 @@ using TestSupport::ExpectInOrder;
 
 const std::string kList = "/Main/ui/server_guild/server_guild_create_view/core/";
 const std::string kFlags = "/Main/ui/server_guild/server_guild_flag_view/core/";
+const std::string kGuild = "/Main/ui/server_guild/server_guild_view/core/";
+const std::string kChooser = "/Main/ui/server_guild_auction/server_guild_auction_choose/core/";
+const std::string kLot =
+    "/Main/ui/server_guild_auction/server_guild_auction_view/core/scroll/grid/goodsTemplate(Clone)";
+const std::string kTips = "/Main/ui/server_guild_auction/server_guild_auction_tips/core/";
 
 TEST(ServerGuildLocalRun, TheMainScreensButtonLeadsToAGuildFoundedWithANameAFlagAndItsBackground) {
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
@@ -30,8 +36,10 @@ TEST(ServerGuildLocalRun, TheMainScreensButtonLeadsToAGuildFoundedWithANameAFlag
         kList + "CreateView/flagNameInput Z\npress " + kList + "CreateView/flags/flag2\npress " + kList +
         "CreateView/btnChooseBG\nuntil 30 " + kFlags + "btnConfirm\npress " + kFlags + "bgs/bg3\npress " +
         kFlags + "btnConfirm\nuntil 30 " + kList + "btnCreate\npress " + kList +
-        "btnCreate\nuntil 60 ui/server_guild/server_guild_view\nuntil 60 diamonds 400\n"
-        "views\n";
+        "btnCreate\nuntil 60 ui/server_guild/server_guild_view\nuntil 60 diamonds 400\nuntil 30 " + kGuild +
+        "sgiv/scrollView/grid/entry1\npress " + kGuild + "sgiv/scrollView/grid/entry1\nuntil 60 " + kChooser +
+        "panel0\npress " + kChooser + "panel0\nuntil 60 " + kLot + "\npress " + kLot + "/btnBid\nuntil 30 " +
+        kTips + "btnConfirm\npress " + kTips + "btnConfirm\nuntil 60 diamonds 388\nviews\n";
     TestSupport::ClientRun run = TestSupport::RunLocalClient(
         dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 120);
     const std::string dev = TestSupport::DevServerLog(dir / "data");
@@ -40,8 +48,12 @@ TEST(ServerGuildLocalRun, TheMainScreensButtonLeadsToAGuildFoundedWithANameAFlag
     ExpectInOrder(run.out, {"pressed /Main/ui/mainui/main_ui_view/bottomBar/btnServerGuild",
                             "typed \"Zelots\" into " + kList + "CreateView/guildNameInput",
                             "pressed " + kFlags + "btnConfirm", "pressed " + kList + "btnCreate",
-                            "shown \"ui/server_guild/server_guild_view\"", "shown \"diamonds 400\""});
+                            "shown \"ui/server_guild/server_guild_view\"", "shown \"diamonds 400\"",
+                            "pressed " + kChooser + "panel0", "shown \"" + kLot + "\"",
+                            "pressed " + kTips + "btnConfirm", "shown \"diamonds 388\""});
     EXPECT_NE(dev.find("serverGuild: founding \"Zelots\", ret 0"), std::string::npos) << dev;
+    EXPECT_NE(dev.find("serverGuild: 2 lots of auction 1"), std::string::npos) << dev;
+    EXPECT_NE(dev.find("serverGuild: bid 12 on lot 1, ret 0"), std::string::npos) << dev;
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

@@ -168,6 +168,7 @@ TEST(ServerGuildListView, FoundingThroughThePanelSendsTheInputsAndTheGuildReplac
     w.Step(0.5, 20);
     EXPECT_EQ(w.game->playerInfo()->serverGuildID, 88u);
     EXPECT_FALSE(w.ui->IsOpening(V::PrefabPath));
+    EXPECT_TRUE(w.ui->IsOpening(ServerGuildController::MainViewPath)) << "the founded guild's screen opens";
     // A new list starts with fresh founding inputs.
     w.game->playerInfo()->serverGuildID = 0;
     auto* again = w.Open();

@@ -10,6 +10,7 @@
 #include "crossserver/serverguild/ServerGuildView.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
@@ -102,6 +103,38 @@ TEST(ServerGuildView, JoiningWithoutTheInviteRightHidesManagementAndAsksNoApplic
     EXPECT_FALSE(MainWorld::Shown(view->manageBtn));
     EXPECT_FALSE(MainWorld::Shown(view->sgiv->btnBoard));
     EXPECT_FALSE(MainWorld::Shown(view->sgiv->btnDismiss)) << "two members";
+}
+
+TEST(ServerGuildView, EnteringAgainWhileOpenReplacesTheRecordAndRaisesTheScreenUnfilled) {
+    MainWorld w;
+    V* view = w.Open(3, {CrossServerWorld::GuildMember(CrossServerWorld::Me, 3)});
+    ASSERT_TRUE(view);
+    Engine::SceneObject* other = w.ui->Open("ui/server_guild/server_guild_offer_view");
+    w.Step();
+    w.ClearSent();
+    w.game->OpenFunctionWindow(Zel::Game::FunctionType::ServerGuild);
+    ASSERT_EQ(w.Sent<P::Client2Lobby_GetCenterGuildInfo_Req>().size(), 1u);
+    P::Lobby2Client_GetCenterGuildInfo_Ret info;
+    info.set_ret(0);
+    auto renamed = CrossServerWorld::GuildInfo(77);
+    renamed.mutable_synopsis()->set_name("renamed");
+    *info.mutable_info() = renamed;
+    info.set_self_job_lv(3);
+    w.Deliver(P::LOBBY2CLIENT_GET_CENTER_GUILD_INFO_RET, info);
+    w.Step();
+    EXPECT_EQ(w.View(), view) << "the open screen is raised, not built again";
+    EXPECT_EQ(w.guild->myServerGuildInfo->guildName, "renamed");
+    EXPECT_EQ(view->lbGuildName->text(), "guild77") << "the screen is not filled again";
+    EXPECT_TRUE(w.Sent<P::Client2Lobby_GetCenterGuildMembers_Req>().empty()) << "nor asks for its lists";
+    EXPECT_GT(view->gameObject()->GetComponent<Engine::UIPanel>()->sortingOrder(),
+              other->GetComponent<Engine::UIPanel>()->sortingOrder())
+        << "raised above the screen opened after it";
+    // The next screen created shows the new record.
+    w.ui->Close(V::PrefabPath);
+    w.Step();
+    w.ui->Open(V::PrefabPath);
+    w.Step();
+    EXPECT_EQ(w.View()->lbGuildName->text(), "renamed");
 }
 
 TEST(ServerGuildView, TheApplicationsDotFollowsTheApplicationList) {

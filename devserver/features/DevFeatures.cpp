@@ -19,6 +19,7 @@
 #include "devserver/features/MailFeature.h"
 #include "devserver/features/RaidFeature.h"
 #include "devserver/features/RechargeFeature.h"
+#include "devserver/features/RankFeature.h"
 #include "devserver/features/RecruitFeature.h"
 #include "devserver/features/RecycleFeature.h"
 #include "devserver/features/RegressionFeature.h"
@@ -71,6 +72,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<CenterCityFeature>());
     features.push_back(std::make_unique<ServerGuildFeature>());
     features.push_back(std::make_unique<ArenaFeature>());
+    features.push_back(std::make_unique<RankFeature>());
     // Last: its global notice carries the server's age that the login bundle ends with.
     features.push_back(std::make_unique<SevenDaysFeature>());
     return features;

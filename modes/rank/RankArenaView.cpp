@@ -20,9 +20,9 @@
 
 namespace Zel::Rank::View {
 
+using Arena::Model::RankRewardData;
 using GameBase::MDebug;
 using GameBase::Language::Language;
-using Arena::Model::RankRewardData;
 namespace P = Zel::Protocol;
 
 namespace {
@@ -83,9 +83,9 @@ void RankArenaTemplate::SetData(const P::ClientRank& cr) {
     Engine::SceneObject* self = gameObject();
     m_cr = cr;
     SetText(self, "name", cr.playername());
-    SetText(self, "guild", Language::GetLanguageById(
-                               10161017, cr.playerguild().empty() ? Language::GetLanguageById(10161015)
-                                                                  : cr.playerguild()));
+    SetText(self, "guild",
+            Language::GetLanguageById(
+                10161017, cr.playerguild().empty() ? Language::GetLanguageById(10161015) : cr.playerguild()));
     SetText(self, "level", std::to_string(cr.playerlev()));
     const Game::GameProxy* game = Game::GameProxy::Instance();
     Show(self, "vip", cr.viplev() != 0 && game && game->ShowVip());
@@ -156,7 +156,8 @@ void RankArenaView::CreateItems(const std::vector<P::ClientRankList>& list, int3
         }
     } else {
         const uint32_t last = RankRewardData::GetRankRewardLastKey();
-        SetText(self, "core/myRank", Language::GetLanguageById(14200001, Language::GetLanguageById(13340008)));
+        SetText(self, "core/myRank",
+                Language::GetLanguageById(14200001, Language::GetLanguageById(13340008)));
         SetText(self, "core/targetRank", Language::GetLanguageById(14200002, last));
         SetText(self, "core/tip", Language::GetLanguageById(14200004, last));
         reward = RankRewardData::GetRankRewardData(last);

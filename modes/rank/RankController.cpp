@@ -128,7 +128,8 @@ void RankController::OpenWithType(const RankLists& list, int32_t type) {
                 return;
             }
             if (ui)
-                if (auto* view = ui->Open<Guild::View::GuildWarRankingView>(Guild::Controller::GuildWar::RANKING_VIEW))
+                if (auto* view =
+                        ui->Open<Guild::View::GuildWarRankingView>(Guild::Controller::GuildWar::RANKING_VIEW))
                     view->CreateItems(list);
             return;
         case P::ERankType_GuildMapHarm:
@@ -137,7 +138,8 @@ void RankController::OpenWithType(const RankLists& list, int32_t type) {
                 return;
             }
             if (ui)
-                if (auto* view = ui->Open<Guild::View::GuildRaidRankingView>(Guild::View::GuildRaidRankingView::PATH))
+                if (auto* view =
+                        ui->Open<Guild::View::GuildRaidRankingView>(Guild::View::GuildRaidRankingView::PATH))
                     view->CreateItems(&list);
             return;
         case P::ERankType_SecretHoleStar:

@@ -39,7 +39,8 @@ public:
     static constexpr uint32_t WordGuildWarEmpty = 14448012;
     static constexpr uint32_t WordRankingEmpty = 15000917;
 
-    // From the cache when it holds a list of the kind and the request is not forced; otherwise asks the server.
+    // From the cache when it holds a list of the kind and the request is not forced; otherwise asks the
+    // server.
     void RequestRankData(int32_t type, bool forceRefresh);
     // Shows a ranking on the screen of its kind.
     static void OpenWithType(const RankLists& list, int32_t type);

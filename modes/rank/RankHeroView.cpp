@@ -141,9 +141,10 @@ void RankHeroView::Init(uint32_t heroID, uint32_t myRank, const std::vector<P::C
     hd = Hero::Model::HeroData::GetHeroData(heroID);
     SetText(self, "core/title", Language::GetLanguageById(17870001));
     SetText(self, "core/reward", GetRewardDescribe(hd.get(), myRank));
-    SetText(self, "core/myRank", myRank >= 1 && myRank <= 50
-                                     ? Language::GetLanguageById(17870006, myRank)
-                                     : Language::GetLanguageById(17870006, Language::GetLanguageById(17870007)));
+    SetText(self, "core/myRank",
+            myRank >= 1 && myRank <= 50
+                ? Language::GetLanguageById(17870006, myRank)
+                : Language::GetLanguageById(17870006, Language::GetLanguageById(17870007)));
     SetText(self, "core/hint", Language::GetLanguageById(17870009));
     Show(self, "core/portrait", hd && hd->showHalfBody);
     SetText(self, "core/heroName", hd ? hd->NameWithColor() : std::string());

@@ -165,7 +165,8 @@ void RankTemplate2::SetData(const P::ClientRank& cr, int32_t type) {
                 if (UI::UIMgr* ui = UI::UIMgr::Instance())
                     portrait->atlas(ui->GetAtlas(row->iconAtlas100));
             }
-            for (uint32_t k = 1; k <= 5 && k <= row->baseStar; ++k) Show(self, "stars/s" + std::to_string(k), true);
+            for (uint32_t k = 1; k <= 5 && k <= row->baseStar; ++k)
+                Show(self, "stars/s" + std::to_string(k), true);
         }
     } else if (portrait) {
         UI::UIUtil::SetHeroPhoto(portrait, cr.photo());
@@ -174,7 +175,8 @@ void RankTemplate2::SetData(const P::ClientRank& cr, int32_t type) {
     auto* content = Part<Engine::UILabel>(self, "content");
     if (content) {
         if (isGodRank != 0)
-            content->text(Language::GetLanguageById(isGodRank) + "：" + UI::UIUtil::ParseResCount(cr.value()));
+            content->text(Language::GetLanguageById(isGodRank) + "：" +
+                          UI::UIUtil::ParseResCount(cr.value()));
         else
             content->text(Language::GetLanguageById(RankView::WordValueBase + RankView::GetIndex(type),
                                                     UI::UIUtil::ParseResCount(cr.value())));
@@ -254,8 +256,8 @@ void RankTemplateGuild::SetData(const P::ClientRank& cr, int32_t type) {
         portrait->spriteName(std::to_string(cr.photo()));
     }
     if (auto* content = Part<Engine::UILabel>(self, "content")) {
-        content->text(
-            Language::GetLanguageById(RankView::WordValueBase + RankView::GetIndex(type), std::to_string(cr.value())));
+        content->text(Language::GetLanguageById(RankView::WordValueBase + RankView::GetIndex(type),
+                                                std::to_string(cr.value())));
         content->fontSize(32);
     }
 }
@@ -275,7 +277,7 @@ int32_t RankView::GetIndex(int32_t type) {
         if (kTabKinds[k] == type)
             return k + 1;
     const std::string name = P::ERankType_IsValid(type) ? P::ERankType_Name(static_cast<P::ERankType>(type))
-                                                         : std::to_string(type);
+                                                        : std::to_string(type);
     MDebug::LogError("GetIndex type not process,type=" + name);
     return 0;
 }
@@ -386,14 +388,15 @@ void RankView::CreateItems(const std::vector<P::ClientRankList>& list, int32_t t
     const uint32_t nameWord = WordNameBase + static_cast<uint32_t>(index);
     if (!list.empty()) {
         const P::ClientRankList& r = list.front();
-        set(1, r.myrank() == 0 ? Language::GetLanguageById(WordMyRank, Language::GetLanguageById(WordNotRanked))
-                               : Language::GetLanguageById(WordMyRank, r.myrank()));
+        set(1, r.myrank() == 0
+                   ? Language::GetLanguageById(WordMyRank, Language::GetLanguageById(WordNotRanked))
+                   : Language::GetLanguageById(WordMyRank, r.myrank()));
         Show(self, "core/summary/star", type == P::ERankType_CopyStars);
         switch (type) {
             case P::ERankType_Weapon: {
                 auto row = Hero::Model::EquipNewData::GetEquipNewData(r.templateid());
-                set(2, Language::GetLanguageById(nameWord, row ? row->NameWithColor()
-                                                               : Language::GetLanguageById(WordNone)));
+                set(2, Language::GetLanguageById(
+                           nameWord, row ? row->NameWithColor() : Language::GetLanguageById(WordNone)));
                 set(3, Language::GetLanguageById(valueWord, r.myvalue()));
                 break;
             }

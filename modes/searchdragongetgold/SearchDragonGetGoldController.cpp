@@ -48,14 +48,16 @@ uint32_t Price(Game::ERefershType type) {
     return Game::RefreshData::GetrefreshValueArrByIndex(type, Bought(type));
 }
 Game::GameResData Diamonds(uint32_t count) {
-    return Game::GameResData(Game::EGameResType::RES, static_cast<uint32_t>(Game::EBaseResType::Diamond), count);
+    return Game::GameResData(Game::EGameResType::RES, static_cast<uint32_t>(Game::EBaseResType::Diamond),
+                             count);
 }
 }  // namespace
 
 const std::vector<SearchDragonGetGoldController::Route>& SearchDragonGetGoldController::Routes() {
     using C = SearchDragonGetGoldController;
     static const std::vector<Route> routes = {
-        {Net::CommandName(P::LOBBY2CLIENT_GETSEARCHTOMBINFO_NTF), &C::LOBBY2CLIENT_GetSearchTombInfo_Ntf_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_GETSEARCHTOMBINFO_NTF),
+         &C::LOBBY2CLIENT_GetSearchTombInfo_Ntf_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_SEARCHTOMBGO_RET), &C::LOBBY2CLIENT_SearchTombGo_Ret_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_SEARCHTOMBEVENTDONE_RET),
          &C::LOBBY2CLIENT_SearchTombEventDone_Ret_Handler},
@@ -214,7 +216,8 @@ bool SearchDragonGetGoldController::LOBBY2CLIENT_SearchTombGo_Ret_Handler(Observ
     return true;
 }
 
-bool SearchDragonGetGoldController::LOBBY2CLIENT_SearchTombEventDone_Ret_Handler(Observers::INotification* n) {
+bool SearchDragonGetGoldController::LOBBY2CLIENT_SearchTombEventDone_Ret_Handler(
+    Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_SearchTombEventDone_Ret>(n);
     if (!msg)
         return true;

@@ -23,7 +23,8 @@ public:
     static SearchDragonGetGoldController* Instance() { return instance; }
 
     static constexpr uint32_t RetNoMovePoints = 272, RetNoFightPoints = 100;
-    static constexpr uint32_t WordBuyMoveTitle = 14900024, WordBuyFightTitle = 14900025, WordBuyText = 10140006;
+    static constexpr uint32_t WordBuyMoveTitle = 14900024, WordBuyFightTitle = 14900025,
+                              WordBuyText = 10140006;
     static constexpr uint32_t WordVipLimit = 10610019, WordNoVip = 10610025;
 
     void DoGetSearchInfo();

@@ -104,8 +104,8 @@ void SearchDragonGetGoldProxy::Init(uint32_t maxId, const P::ClientBattlePlayer&
         OpenUI();
 }
 
-void SearchDragonGetGoldProxy::GoReturnInfo(const google::protobuf::RepeatedPtrField<P::ClientSource>& sources,
-                                            const P::TombImp& record) {
+void SearchDragonGetGoldProxy::GoReturnInfo(
+    const google::protobuf::RepeatedPtrField<P::ClientSource>& sources, const P::TombImp& record) {
     _currSearchID = record.id();
     // The event pending before this search decides whether a rival was passed by.
     auto before = XunLongEventData::GetXunLongEventData(CurrEvent());
@@ -145,8 +145,8 @@ bool SearchDragonGetGoldProxy::OpenUI() {
 bool SearchDragonGetGoldProxy::PlayerBattle() {
     const P::ClientBattlePlayer& enemy = Enemy();
     const uint32_t mapId = Game::GameData::GetGameData().pkMapID;
-    auto start = MapNew::MapNewUtil::InitBattleStartInfo(Game::EMapSubType::SearchDragonPlayer, mapId, &_my,
-                                                         &enemy);
+    auto start =
+        MapNew::MapNewUtil::InitBattleStartInfo(Game::EMapSubType::SearchDragonPlayer, mapId, &_my, &enemy);
     if (!start) {
         MDebug::LogError("search dragon: rival battle on map " + std::to_string(mapId) + " cannot be fought");
         return false;
@@ -163,8 +163,8 @@ bool SearchDragonGetGoldProxy::BossBattle(const P::ClientBattlePlayer& my,
         MDebug::LogError("search dragon: no boss map for chapter " + std::to_string(_currSearchID));
         return false;
     }
-    auto start = MapNew::MapNewUtil::InitBattleStartInfo(Game::EMapSubType::SearchDragonBoss, step->mapId, &my,
-                                                         nullptr);
+    auto start = MapNew::MapNewUtil::InitBattleStartInfo(Game::EMapSubType::SearchDragonBoss, step->mapId,
+                                                         &my, nullptr);
     if (!start) {
         MDebug::LogError("search dragon: boss map " + std::to_string(step->mapId) + " cannot be fought");
         return false;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "engine/Component.h"
 #include "engine/Event.h"

@@ -91,7 +91,7 @@ const Game::CSVBindings<XunLongEventData>& XunLongEventData::Bindings() {
          [](R& row, std::string_view cell) {
              const std::string_view text = Game::CSVCells::Trim(cell);
              row.needRes = text.empty() || text == "0" ? std::vector<Game::GameResData>{}
-                                                        : Game::CSVCells::ParseGameResData(text);
+                                                       : Game::CSVCells::ParseGameResData(text);
          }},
         {"jindusuccess", &R::success},
         {"jindufail", &R::fail},

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <tsl/ordered_map.h>
 
 #include "game/CSVElementAttribute.h"
 #include "game/GameResData.h"

@@ -513,7 +513,8 @@ void UIUtil::OpenRankViewDirect(int32_t kind) {
     if (requestRankData)
         requestRankData(kind, false);
     else
-        GameBase::MDebug::LogWarning("ranking " + std::to_string(kind) + " asked for without the leaderboards");
+        GameBase::MDebug::LogWarning("ranking " + std::to_string(kind) +
+                                     " asked for without the leaderboards");
 }
 
 thread_local std::function<void(const std::vector<std::any>&)> UIUtil::openActivityView;

@@ -326,4 +326,32 @@ TEST(SearchDragonGetGoldView, TwoQuickTapsOnNextSendOneSearchAndTheAnswerPlaysOu
     EXPECT_FLOAT_EQ(view->Progress(), 20.0f / 30.0f);
 }
 
+TEST(SearchDragonGetGoldView, ATrapWithoutAKeyItemOffersOnlyTheRunAwayAndATrapWithOneShowsItsCount) {
+    struct Case {
+        uint32_t event;
+        bool fight;
+    };
+    for (const Case& c : {Case{3, true}, Case{1, false}}) {
+        SearchWorld w;
+        if (c.event == 1)  // a trap row whose key item is "0"
+            w.memory->Put("config/xunlongevent",
+                          "id,eventid,eventtype,icon,chatid,keyitem,jindusuccess,jindufail,effect\n"
+                          "1,1,3,trap,0,0,5,0,e1\n");
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        w.Info(1, {SearchWorld::Record(1, 1, 10, c.event)}, false);
+        w.Step();
+        SearchDragonGetGoldView* view = Screen(w);
+        ASSERT_TRUE(view);
+        view->ClickChapterHandler(1);
+        ASSERT_EQ(view->ShownPanel(), SearchDragonGetGoldView::Panel::Gear) << c.event;
+        const std::string gear = std::string(SearchDragonGetGoldView::PrefabPath);
+        EXPECT_EQ(w.In(gear, "core/gear/btnFight")->activeSelf(), c.fight) << c.event;
+        EXPECT_TRUE(w.In(gear, "core/gear/btnRun")->activeSelf());
+        if (c.fight) {
+            EXPECT_EQ(view->Text("core/gear/costLabel"),
+                      GameBase::Language::Language::GetLanguageById(14900014, 1, 0));
+        }
+    }
+}
+
 }  // namespace

@@ -68,6 +68,7 @@
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
 #include "modes/arena/RegisterArenaViews.h"
+#include "modes/searchdragongetgold/RegisterSearchDragonGetGoldViews.h"
 #include "modes/territory/RegisterTerritoryViews.h"
 #include "social/chat/RegisterChatViews.h"
 #include "social/guild/GuildRaidProxy.h"
@@ -225,6 +226,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::CenterCity::AddCenterCityComponents(root);
         Zel::ServerGuild::AddServerGuildComponents(root);
         Zel::Arena::AddArenaComponents(root);
+        Zel::SearchDragonGetGold::AddSearchDragonGetGoldComponents(root);
     });
     // Without these there is no battle to fight: a start-up that cannot read them stops and says so.
     Zel::Game::EssentialTables::Require(Zel::Hero::Model::HeroData::PATH, Zel::Hero::Model::HeroData::KEY);

@@ -34,6 +34,7 @@
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
 #include "modes/arena/RegisterArenaViews.h"
+#include "modes/searchdragongetgold/RegisterSearchDragonGetGoldViews.h"
 #include "modes/teamraid/RegisterTeamRaidViews.h"
 #include "modes/territory/RegisterTerritoryViews.h"
 #include "social/chat/RegisterChatViews.h"
@@ -79,6 +80,7 @@ void RegisterFeatureComponents() {
     TeamBattle::View::RegisterTeamRaidViews();
     Territory::RegisterTerritoryViews();
     Arena::RegisterArenaViews();
+    SearchDragonGetGold::RegisterSearchDragonGetGoldViews();
     LinkHeroScreens();
     Shop::RegisterShopComponents();
     LinkShop();

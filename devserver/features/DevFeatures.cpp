@@ -18,10 +18,12 @@
 #include "devserver/features/ItemsFeature.h"
 #include "devserver/features/MailFeature.h"
 #include "devserver/features/RaidFeature.h"
+#include "devserver/features/RankFeature.h"
 #include "devserver/features/RechargeFeature.h"
 #include "devserver/features/RecruitFeature.h"
 #include "devserver/features/RecycleFeature.h"
 #include "devserver/features/RegressionFeature.h"
+#include "devserver/features/SearchDragonFeature.h"
 #include "devserver/features/ServerGuildFeature.h"
 #include "devserver/features/SevenDaysFeature.h"
 #include "devserver/features/ShopFeature.h"
@@ -71,6 +73,8 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<CenterCityFeature>());
     features.push_back(std::make_unique<ServerGuildFeature>());
     features.push_back(std::make_unique<ArenaFeature>());
+    features.push_back(std::make_unique<RankFeature>());
+    features.push_back(std::make_unique<SearchDragonFeature>());
     // Last: its global notice carries the server's age that the login bundle ends with.
     features.push_back(std::make_unique<SevenDaysFeature>());
     return features;

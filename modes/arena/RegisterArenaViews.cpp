@@ -10,6 +10,7 @@
 #include "modes/crusade/CrusadeProxy.h"
 #include "modes/crusade/CrusadeViews.h"
 #include "modes/rank/RankController.h"
+#include "modes/rank/RegisterRankViews.h"
 
 namespace Zel::Arena {
 
@@ -35,6 +36,7 @@ void RegisterArenaViews() {
     ComponentRegistry::Register<Crusade::Model::CrusadeProxy>();
     ComponentRegistry::Register<Crusade::Controller::CrusadeController>();
     ComponentRegistry::Register<Rank::Controller::RankController>();
+    Rank::RegisterRankViews();
 }
 
 void AddArenaComponents(Engine::SceneObject* root) {
@@ -42,8 +44,7 @@ void AddArenaComponents(Engine::SceneObject* root) {
     root->AddComponent<Controller::ArenaController>();
     root->AddComponent<Crusade::Model::CrusadeProxy>();
     root->AddComponent<Crusade::Controller::CrusadeController>();
-    if (!Rank::Controller::RankController::Instance())
-        root->AddComponent<Rank::Controller::RankController>();
+    Rank::AddRankComponents(root);
 }
 
 }  // namespace Zel::Arena

@@ -499,6 +499,24 @@ void UIUtil::OpenGuildViewDirect() {
         ui->Open(GuildEntryPath());
 }
 
+thread_local std::function<void(int32_t, bool)> UIUtil::requestRankData;
+
+void UIUtil::OpenRankView(int32_t kind) {
+    OpenViewAfterWalk(NPC_RANK, RANK_VIEW, [kind] { OpenRankViewDirect(kind); });
+}
+
+void UIUtil::OpenRankViewDirect(int32_t kind) {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    const auto gate = kind == 9 ? Game::FunctionType::Arena : Game::FunctionType::RebelArmyRanking;
+    if ((kind >= 9 && kind <= 11) && (!game || !game->FunctionIsOpen(gate)))
+        return;
+    if (requestRankData)
+        requestRankData(kind, false);
+    else
+        GameBase::MDebug::LogWarning("ranking " + std::to_string(kind) +
+                                     " asked for without the leaderboards");
+}
+
 thread_local std::function<void(const std::vector<std::any>&)> UIUtil::openActivityView;
 
 void UIUtil::OpenActivityView(const std::vector<std::any>& values) {

@@ -208,6 +208,13 @@ public:
     static thread_local std::function<std::string()> guildEntryPath;
     static void OpenGuildView();
     static void OpenGuildViewDirect();
+    // The leaderboards: after the walk to the ranking building, the ranking of `kind` (its function must be
+    // open for the arena kind 9 and the rebel kinds 10 and 11). The leaderboards install how a ranking is
+    // asked for (kind, forced); without them the request is logged.
+    static thread_local std::function<void(int32_t kind, bool force)> requestRankData;
+    static constexpr const char* RANK_VIEW = "ui/rank/rank_view";
+    static void OpenRankView(int32_t kind = 1);
+    static void OpenRankViewDirect(int32_t kind = 1);
     // The activity window, after the walk to the activity building; the activity controller installs how it
     // opens (the list is fetched first when none is held). The values name the activity to choose.
     static constexpr const char* ACTIVITY_VIEW = "ui/activity/activity_view";

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "game/GameResData.h"
+#include "protocol/proto/arena.pb.h"
+#include "protocol/proto/shared_records.pb.h"
+#include "ui/BaseView.h"
+
+namespace Zel::Rank::View {
+
+// A row of the arena leaderboard: the player and the daily reward of that place; pressing it asks for the
+// player's information.
+class RankArenaTemplate final : public Engine::Component {
+    ZEL_COMPONENT(RankArenaTemplate)
+
+public:
+    void SetData(const Protocol::ClientRank& cr);
+    const Protocol::ClientRank& Entry() const { return m_cr; }
+    void PressButton() { ClickShowTips(); }
+    void ReleaseButton() { ClickShowTips(); }
+    void ClickShowTips();
+    std::string Text(const char* part) const;
+
+protected:
+    void Awake() override;
+
+private:
+    Protocol::ClientRank m_cr;
+};
+
+// The arena leaderboard ("ui/rank/rank_arena_view"): the player's arena place, the next place's reward and
+// the ranked players with their rewards.
+class RankArenaView final : public UI::BaseView {
+    ZEL_COMPONENT(RankArenaView)
+
+public:
+    void CreateItems(const std::vector<Protocol::ClientRankList>& list, int32_t type);
+    void AddClientRankListDelegate(const std::vector<Protocol::ClientRankList>& list, int32_t type) {
+        if (type == Protocol::ERankType_Arena)
+            CreateItems(list, type);
+    }
+    size_t RowCount() const;
+    std::string Text(const char* path) const;
+
+protected:
+    void InitFixedObjects() override;
+};
+
+// Shows up to three rewards in the slots "reward1".."reward3" (sprite with a "count" label) of a row or
+// view; false, logged, when there are none.
+bool ShowRankRewards(Engine::SceneObject* root, const std::vector<Game::GameResData>* rewards);
+
+}  // namespace Zel::Rank::View

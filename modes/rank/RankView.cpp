@@ -1,0 +1,451 @@
+#include "modes/rank/RankView.h"
+
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIToggle.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "game/EFriendLookType.h"
+#include "game/FunctionType.h"
+#include "game/GameProxy.h"
+#include "game/PlayerInfo.h"
+#include "hero/equip/EquipNewData.h"
+#include "hero/model/HeroData.h"
+#include "hero/model/HeroInfo.h"
+#include "items/tips/TipsView.h"
+#include "modes/rank/RankController.h"
+#include "modes/rank/RankProxy.h"
+#include "social/friend/FriendController.h"
+#include "social/guild/GuildProxy.h"
+#include "ui/UIMgr.h"
+#include "ui/sound/SoundMgr.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Rank::View {
+
+using GameBase::MDebug;
+using GameBase::Language::Language;
+using Model::RankProxy;
+namespace P = Zel::Protocol;
+
+namespace {
+
+// Tab position (from 1) to kind.
+constexpr int32_t kTabKinds[RankView::kTabs] = {
+    P::ERankType_AllHeroEffect, P::ERankType_FiveHeroEffect, P::ERankType_Hero,  P::ERankType_CopyStars,
+    P::ERankType_PlayerLevel,   P::ERankType_Weapon,         P::ERankType_Guild, P::ERankType_Crusade,
+};
+
+template <class T>
+T* Part(Engine::SceneObject* root, std::string_view path) {
+    return Engine::UIBinder(root).TryGet<T>(path);
+}
+void SetText(Engine::SceneObject* root, std::string_view path, std::string text) {
+    if (auto* label = Part<Engine::UILabel>(root, path))
+        label->text(std::move(text));
+}
+void Show(Engine::SceneObject* root, std::string_view path, bool on) {
+    if (Engine::SceneObject* o = root ? root->Find(path) : nullptr)
+        o->SetActive(on);
+}
+std::string LabelText(Engine::SceneObject* root, std::string_view path) {
+    auto* label = Part<Engine::UILabel>(root, path);
+    return label ? label->text() : std::string();
+}
+std::string Guild(const std::string& guild) {
+    return Language::GetLanguageById(10161017,
+                                     guild.empty() ? Language::GetLanguageById(RankView::WordNone) : guild);
+}
+uint64_t MyCharId() {
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    const Game::PlayerInfo* info = game ? game->playerInfo() : nullptr;
+    return info ? info->charId : 0;
+}
+// Medal sprite for ranks 1-3 with its effect, else the rank label.
+void ShowMedal(Engine::SceneObject* root, uint32_t rank) {
+    for (int k = 1; k <= 3; ++k) Show(root, "effect" + std::to_string(k), false);
+    Show(root, "medal", rank < 4);
+    Show(root, "rank", rank > 3);
+    if (rank >= 1 && rank <= 3) {
+        if (auto* medal = Part<Engine::UISprite>(root, "medal"))
+            medal->spriteName("paihangbang_no" + std::to_string(rank) + "_icon");
+        Show(root, "effect" + std::to_string(rank), true);
+    } else if (rank > 3) {
+        SetText(root, "rank", Language::GetLanguageById(14200050, rank));
+    }
+}
+
+}  // namespace
+
+// --- player row
+
+void RankTemplate2::Awake() {
+    RegisterMessage("ReleaseButton", [this](const Engine::MessageArg&) { ReleaseButton(); });
+    RegisterMessage("PressButton", [this](const Engine::MessageArg&) { PressButton(); });
+}
+
+void RankTemplate2::Start() {
+    if (RankProxy* proxy = RankProxy::Instance()) {
+        proxy->showFileHeroDelegate.Add(this, &RankTemplate2::OnFiveHero);
+        proxy->showHeroDelegate.Add(this, &RankTemplate2::OnHero);
+        proxy->showWeaponDelegate.Add(this, &RankTemplate2::OnWeapon);
+        m_subscribed = true;
+    }
+}
+
+void RankTemplate2::OnDestroy() {
+    if (m_subscribed)
+        if (RankProxy* proxy = RankProxy::Instance()) {
+            proxy->showFileHeroDelegate.Remove(this, &RankTemplate2::OnFiveHero);
+            proxy->showHeroDelegate.Remove(this, &RankTemplate2::OnHero);
+            proxy->showWeaponDelegate.Remove(this, &RankTemplate2::OnWeapon);
+        }
+}
+
+std::string RankTemplate2::Text(const char* part) const {
+    return LabelText(gameObject(), part);
+}
+
+bool RankTemplate2::IsMine() const {
+    return m_cr.charid() == MyCharId();
+}
+
+void RankTemplate2::SetRankMedal(uint32_t rank) {
+    ShowMedal(gameObject(), rank);
+}
+
+void RankTemplate2::SetData(const P::ClientRank& cr, int32_t type) {
+    Engine::SceneObject* self = gameObject();
+    m_cr = cr;
+    m_type = type;
+    m_show = false;
+    SetText(self, "name", cr.playername());
+    SetText(self, "guild", Guild(cr.playerguild()));
+    Show(self, "level", false);
+    SetText(self, "heroLevel", std::to_string(cr.playerlev()));
+    Show(self, "heroLevel", type == P::ERankType_Hero);
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    Show(self, "vip", cr.viplev() != 0 && game && game->ShowVip());
+    if (auto* vip = Part<Engine::UISprite>(self, "vip"))
+        vip->spriteName(UI::UIUtil::GetBaseVipResIcon(cr.viplev()));
+    if (auto* flag = Part<Engine::UISprite>(self, "flag"))
+        flag->spriteName(std::to_string(cr.nationalid()));
+    Show(self, "star", type == P::ERankType_CopyStars);
+    for (int k = 1; k <= 5; ++k) Show(self, "stars/s" + std::to_string(k), false);
+    Show(self, "weapon", type == P::ERankType_Weapon);
+    Show(self, "strengthen", false);
+    Show(self, "refine", false);
+    Show(self, "refineSprite", false);
+    auto* portrait = Part<Engine::UISprite>(self, "portrait");
+    if (type == P::ERankType_Weapon) {
+        if (auto row = Hero::Model::EquipNewData::GetEquipNewData(cr.templateid()); row && portrait) {
+            portrait->spriteName(row->icon);
+            if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                portrait->atlas(ui->GetAtlas(row->atlas));
+        }
+        const uint32_t strengthen = cr.instancevalue() % 1000, refine = cr.instancevalue() / 1000;
+        if (strengthen != 0) {
+            Show(self, "strengthen", true);
+            SetText(self, "strengthen", Language::GetLanguageById(10410010, strengthen));
+        }
+        if (refine != 0) {
+            Show(self, "refine", true);
+            Show(self, "refineSprite", true);
+            SetText(self, "refine", std::to_string(refine));
+        }
+    } else if (type == P::ERankType_Hero) {
+        if (auto row = Hero::Model::HeroData::GetHeroData(cr.templateid())) {
+            if (portrait) {
+                portrait->spriteName(row->iconName);
+                if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                    portrait->atlas(ui->GetAtlas(row->iconAtlas100));
+            }
+            for (uint32_t k = 1; k <= 5 && k <= row->baseStar; ++k)
+                Show(self, "stars/s" + std::to_string(k), true);
+        }
+    } else if (portrait) {
+        UI::UIUtil::SetHeroPhoto(portrait, cr.photo());
+    }
+    SetRankMedal(cr.rank());
+    auto* content = Part<Engine::UILabel>(self, "content");
+    if (content) {
+        if (isGodRank != 0)
+            content->text(Language::GetLanguageById(isGodRank) + "：" +
+                          UI::UIUtil::ParseResCount(cr.value()));
+        else
+            content->text(Language::GetLanguageById(RankView::WordValueBase + RankView::GetIndex(type),
+                                                    UI::UIUtil::ParseResCount(cr.value())));
+        content->fontSize(type == P::ERankType_FiveHeroEffect ? 28 : 32);
+    }
+}
+
+void RankTemplate2::ReleaseButton() {
+    if (isCGRank || IsMine())
+        return;
+    switch (m_type) {
+        case P::ERankType_PlayerLevel:
+        case P::ERankType_AllHeroEffect:
+        case P::ERankType_FiveHeroEffect:
+        case P::ERankType_CopyStars:
+        case P::ERankType_Crusade:
+            break;
+        default:
+            if (m_type < P::ERankType_God_DiamonCost || m_type > P::ERankType_God_RechargeScoreCost) {
+                ClickShowTips(gameObject(), true);
+                return;
+            }
+    }
+    if (Friend::Controller::FriendController* friends = Friend::Controller::FriendController::Instance())
+        friends->RequestTargetUserInfo(m_cr.charid(), Game::EFriendLookType::LookInfo);
+}
+
+void RankTemplate2::ClickShowTips(Engine::SceneObject*, bool show) {
+    if (IsMine())
+        return;
+    m_show = show;
+    if (Controller::RankController* c = Controller::RankController::Instance()) {
+        if (m_type == P::ERankType_Hero)
+            c->RequestRankHero(m_cr.charid(), m_cr.templateid());
+        else if (m_type == P::ERankType_Weapon)
+            c->RequestRankWeapon(m_cr.charid(), m_cr.instanceid());
+        else if (m_type == P::ERankType_FiveHeroEffect)
+            c->RequestRankFiveHero(m_cr.charid(), P::ChangeFormationType_Invalid);
+    }
+    if (!show)
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            if (auto* tips = ui->Get<Tips::View::TipsView>(Tips::View::TipsView::m_strPrefabPath))
+                tips->CloseTips();
+}
+
+void RankTemplate2::OnFiveHero(std::shared_ptr<const P::ClientArenaOpponent> opponent) {
+    if (!m_show)
+        return;
+    if (auto* tips = Tips::View::TipsView::Open())
+        tips->SetTips(opponent, gameObject()->Find("portrait"), Engine::Vector3{});
+}
+
+void RankTemplate2::OnHero(std::shared_ptr<const Hero::Model::HeroInfo> hero) {
+    if (!m_show)
+        return;
+    if (auto* tips = Tips::View::TipsView::Open())
+        tips->SetTips(hero, gameObject()->Find("portrait"));
+}
+
+void RankTemplate2::OnWeapon(std::shared_ptr<const Hero::Model::EquipNewData> weapon) {
+    if (!m_show)
+        return;
+    if (auto* tips = Tips::View::TipsView::Open())
+        tips->SetTips(weapon, gameObject()->Find("portrait"), nullptr);
+}
+
+// --- guild row
+
+void RankTemplateGuild::SetData(const P::ClientRank& cr, int32_t type) {
+    Engine::SceneObject* self = gameObject();
+    SetText(self, "name", cr.playerguild());
+    SetText(self, "leader", Language::GetLanguageById(10161020, cr.playername()));
+    ShowMedal(self, cr.rank());
+    if (auto* portrait = Part<Engine::UISprite>(self, "portrait")) {
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            portrait->atlas(ui->GetAtlas("guild_icon"));
+        portrait->spriteName(std::to_string(cr.photo()));
+    }
+    if (auto* content = Part<Engine::UILabel>(self, "content")) {
+        content->text(Language::GetLanguageById(RankView::WordValueBase + RankView::GetIndex(type),
+                                                std::to_string(cr.value())));
+        content->fontSize(32);
+    }
+}
+
+// --- the leaderboard
+
+int32_t RankView::GetType(int32_t index) {
+    if (index < 1 || index > kTabs) {
+        MDebug::LogError("GetType index not process,index=" + std::to_string(index));
+        return P::ERankType_None;
+    }
+    return kTabKinds[index - 1];
+}
+
+int32_t RankView::GetIndex(int32_t type) {
+    for (int k = 0; k < kTabs; ++k)
+        if (kTabKinds[k] == type)
+            return k + 1;
+    const std::string name = P::ERankType_IsValid(type) ? P::ERankType_Name(static_cast<P::ERankType>(type))
+                                                        : std::to_string(type);
+    MDebug::LogError("GetIndex type not process,type=" + name);
+    return 0;
+}
+
+void RankView::InitFixedObjects() {
+    closeAniType = UI::UIUtil::EViewAniType::NormalView;
+    Engine::SceneObject* self = gameObject();
+    for (int k = 0; k < kTabs; ++k) {
+        const std::string tab = "core/tabs/tab" + std::to_string(k + 1);
+        m_listToggleBtn[k] = Part<Engine::UIToggle>(self, tab);
+        if (Engine::UIToggle* toggle = m_listToggleBtn[k].get())
+            toggle->onChange.Add(this, [this](Engine::UIToggle* t) { ClickToggle(t); });
+    }
+    for (int k = 0; k < 3; ++k) {
+        m_listLabelValue[k] = Part<Engine::UILabel>(self, "core/summary/value" + std::to_string(k + 1));
+        m_listSpriteValue[k] = Part<Engine::UISprite>(self, "core/summary/icon" + std::to_string(k + 1));
+    }
+}
+
+void RankView::OnStartProc() {
+    Engine::SceneObject* self = gameObject();
+    UI::UIUtil::PlayOpenViewAni(core ? core.get() : self, UI::UIUtil::EViewAniType::NormalView);
+    const int group = UI::UIMgr::Instance() ? UI::UIMgr::Instance()->ToggleGroupIndex() : 0;
+    for (int k = 0; k < kTabs; ++k) {
+        const std::string tab = "core/tabs/tab" + std::to_string(k + 1);
+        if (Engine::UIToggle* toggle = m_listToggleBtn[k].get())
+            toggle->group = group;
+        SetText(self, tab + "/label", Language::GetLanguageById(WordTabFirst + static_cast<uint32_t>(k)));
+        Show(self, tab + "/chip", false);
+    }
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    Show(self, "core/tabs/tab8", game && game->FunctionIsOpen(Game::FunctionType::CrusadeRanking, false));
+    Show(self, "core/tabs/tab4", game && game->FunctionIsOpen(Game::FunctionType::StarRanking, false));
+    for (int k = 1; k <= 3; ++k) Show(self, "core/template" + std::to_string(k), false);
+}
+
+void RankView::ClickToggle(Engine::UIToggle* toggle) {
+    if (!toggle || !toggle->value())
+        return;
+    int32_t index = 0;
+    for (int k = 0; k < kTabs; ++k)
+        if (m_listToggleBtn[k].get() == toggle)
+            index = k + 1;
+    if (!_hasChosenDefaultTab)
+        _hasChosenDefaultTab = true;
+    else
+        UI::SoundMgr::PlayUI(gameObject(), UI::EUISoundType::On);
+    ShowKind(GetType(index));
+}
+
+void RankView::SelectToggle(int32_t index) {
+    if (index < 1 || index > kTabs)
+        return;
+    Engine::UIToggle* toggle = m_listToggleBtn[index - 1].get();
+    if (toggle && toggle->value())
+        ShowKind(GetType(index));
+}
+
+void RankView::ShowKind(int32_t type) {
+    if (type == m_shownType)
+        return;  // the tab was switched on by the rows of its own kind
+    const RankProxy* proxy = RankProxy::Instance();
+    if (proxy && proxy->HasRanking(type)) {
+        CreateItems(*proxy->GetClientRankList(type), type);
+        return;
+    }
+    if (Controller::RankController* c = Controller::RankController::Instance())
+        c->RequestRankData(type, false);
+}
+
+Engine::SceneObject* RankView::Rows() const {
+    return gameObject()->Find("core/sv/grid");
+}
+
+size_t RankView::RowCount() const {
+    Engine::SceneObject* rows = Rows();
+    return rows ? rows->children().size() : 0;
+}
+
+std::string RankView::Summary(int i) const {
+    Engine::UILabel* label = i >= 1 && i <= 3 ? m_listLabelValue[i - 1].get() : nullptr;
+    return label ? label->text() : std::string();
+}
+
+void RankView::CreateItems(const std::vector<P::ClientRankList>& list, int32_t type) {
+    if (type == P::ERankType_Arena)
+        return;
+    Engine::SceneObject* self = gameObject();
+    m_shownType = type;
+    UI::TransformUtil::ClearChildren(self->Find("core/sv/top"), true);
+    UI::TransformUtil::ClearChildren(Rows(), true);
+    for (auto& icon : m_listSpriteValue)
+        if (icon)
+            icon->gameObject()->SetActive(true);
+    const int32_t index = GetIndex(type);
+    for (int k = 0; k < kTabs; ++k)
+        if (Engine::UIToggle* toggle = m_listToggleBtn[k].get())
+            toggle->value(k + 1 == index);
+    auto set = [this](int i, std::string text) {
+        if (Engine::UILabel* label = m_listLabelValue[i - 1].get())
+            label->text(std::move(text));
+    };
+    auto hideIcon3 = [this] {
+        if (m_listSpriteValue[2])
+            m_listSpriteValue[2]->gameObject()->SetActive(false);
+    };
+    const uint32_t valueWord = WordValueBase + static_cast<uint32_t>(index);
+    const uint32_t nameWord = WordNameBase + static_cast<uint32_t>(index);
+    if (!list.empty()) {
+        const P::ClientRankList& r = list.front();
+        set(1, r.myrank() == 0
+                   ? Language::GetLanguageById(WordMyRank, Language::GetLanguageById(WordNotRanked))
+                   : Language::GetLanguageById(WordMyRank, r.myrank()));
+        Show(self, "core/summary/star", type == P::ERankType_CopyStars);
+        switch (type) {
+            case P::ERankType_Weapon: {
+                auto row = Hero::Model::EquipNewData::GetEquipNewData(r.templateid());
+                set(2, Language::GetLanguageById(
+                           nameWord, row ? row->NameWithColor() : Language::GetLanguageById(WordNone)));
+                set(3, Language::GetLanguageById(valueWord, r.myvalue()));
+                break;
+            }
+            case P::ERankType_Hero: {
+                auto row = Hero::Model::HeroData::GetHeroData(r.templateid());
+                if (!row) {
+                    MDebug::LogError("hero is not exist");
+                    break;
+                }
+                set(2, Language::GetLanguageById(nameWord, row->NameWithColor()));
+                set(3, Language::GetLanguageById(valueWord, r.myvalue()));
+                break;
+            }
+            case P::ERankType_CopyStars:
+                set(2, Language::GetLanguageById(nameWord, r.myvalue()));
+                hideIcon3();
+                break;
+            case P::ERankType_Guild: {
+                const Guild::Model::GuildProxy* guilds = Guild::Model::GuildProxy::Instance();
+                const auto* mine = guilds ? guilds->MyGuildInfo().get() : nullptr;
+                const std::string none = Language::GetLanguageById(WordNone);
+                set(1, Language::GetLanguageById(WordMyGuild, mine ? mine->name : none));
+                set(2, mine ? Language::GetLanguageById(WordGuildRank, r.myrank())
+                            : Language::GetLanguageById(WordGuildRank, none));
+                hideIcon3();
+                break;
+            }
+            default:
+                set(2, Language::GetLanguageById(valueWord, r.myvalue()));
+                hideIcon3();
+                break;
+        }
+        Engine::SceneObject* tmpl =
+            self->Find(type == P::ERankType_Guild ? "core/template3" : "core/template2");
+        Engine::SceneObject* parent = Rows();
+        if (tmpl && parent)
+            for (const P::ClientRank& entry : r.items()) {
+                Engine::SceneObject* row = Engine::SceneObject::Instantiate(tmpl, parent);
+                row->SetActive(true);
+                row->localPosition({0, 0, 0});
+                row->localScale({1, 1, 1});
+                if (auto* filler = row->GetComponent<RankTemplateInterface>())
+                    filler->SetData(entry, type);
+            }
+    }
+    if (auto* grid = Part<Engine::UIGrid>(self, "core/sv/grid"))
+        grid->Reposition();
+    if (auto* sv = Part<Engine::UIScrollView>(self, "core/sv"))
+        sv->ResetPosition();
+}
+
+}  // namespace Zel::Rank::View

@@ -1,0 +1,213 @@
+// The leaderboard screens: the tab table, the summaries and rows of a kind, the rows' detail tips, the arena
+// board of an unranked player and the per-hero ranking's reward bands.
+#include <gtest/gtest.h>
+
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
+#include "hero/model/HeroData.h"
+#include "hero/model/HeroInfo.h"
+#include "items/tips/TipsView.h"
+#include "modes/rank/RankArenaView.h"
+#include "modes/rank/RankController.h"
+#include "modes/rank/RankHeroView.h"
+#include "modes/rank/RankProxy.h"
+#include "modes/rank/RankView.h"
+#include "protocol/proto/raid.pb.h"
+#include "tests/modes/arena/ArenaWorld.h"
+#include "tests/support/LogCapture.h"
+#include "ui/component/GameResUtil.h"
+
+namespace {
+
+using namespace ArenaTest;
+using GameBase::Language::Language;
+using Zel::Rank::Controller::RankController;
+using Zel::Rank::Model::RankProxy;
+using Zel::Rank::View::RankArenaView;
+using Zel::Rank::View::RankHeroView;
+using Zel::Rank::View::RankTemplate2;
+using Zel::Rank::View::RankView;
+
+P::ClientRankList Ranking(P::ERankType type, std::vector<uint64_t> ids, uint32_t myrank, uint64_t myvalue) {
+    P::ClientRankList list;
+    list.set_type(type);
+    list.set_myrank(myrank);
+    list.set_myvalue(myvalue);
+    uint32_t rank = 0;
+    for (uint64_t id : ids) {
+        P::ClientRank* r = list.add_items();
+        r->set_type(type);
+        r->set_rank(++rank);
+        r->set_charid(id);
+        r->set_playerlev(10);
+        r->set_viplev(0);
+        r->set_playername("P" + std::to_string(id));
+        r->set_value(5000);
+        r->set_effect(0);
+        r->set_photo(31010201);
+        r->set_templateid(31010201);
+    }
+    return list;
+}
+
+RankView* OpenWith(ArenaWorld& w, const P::ClientRankList& list) {
+    P::LOBBY2CLIENT_GetRankData_Ret msg;
+    msg.set_ret(0);
+    *msg.mutable_info() = list;
+    w.Deliver(P::LOBBY2CLIENT_GETRANKDATA_RET, msg);
+    w.Step();
+    return w.ui->Get<RankView>(RankController::RankViewPath);
+}
+
+std::vector<RankTemplate2*> Rows(ArenaWorld& w) {
+    std::vector<RankTemplate2*> out;
+    for (const auto& child : w.In(RankController::RankViewPath, "core/sv/grid")->children())
+        if (auto* row = child->GetComponent<RankTemplate2>())
+            out.push_back(row);
+    return out;
+}
+
+TEST(RankView, TabPositionsAndKindsMapBothWaysAndOutsidersAreLogged) {
+    const std::vector<int32_t> kinds = {2, 3, 5, 6, 1, 4, 12, 14};
+    for (int32_t pos = 1; pos <= 8; ++pos) {
+        EXPECT_EQ(RankView::GetType(pos), kinds[pos - 1]);
+        EXPECT_EQ(RankView::GetIndex(kinds[pos - 1]), pos);
+    }
+    ZelTest::LogCapture log;
+    EXPECT_EQ(RankView::GetType(9), 0);
+    EXPECT_EQ(RankView::GetIndex(P::ERankType_Arena), 0);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "GetType index not process,index=9"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "GetIndex type not process,type=ERankType_Arena"));
+}
+
+TEST(RankView, OpeningAsksForTheDefaultTabOnceAndTheReplyFillsIt) {
+    ArenaWorld w;
+    w.ui->Open(RankController::RankViewPath);
+    w.Step();
+    w.Step();
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_GetRankData_Req>().size(), 1u);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetRankData_Req>()[0]->type(), P::ERankType_AllHeroEffect);
+    RankView* view = OpenWith(w, Ranking(P::ERankType_AllHeroEffect, {1, 2, 3}, 0, 120));
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->RowCount(), 3u);
+    EXPECT_EQ(view->Summary(1), Language::GetLanguageById(14200001, w.Word(13340008))) << "not ranked";
+    EXPECT_EQ(view->Summary(2), Language::GetLanguageById(14200030, 120));
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetRankData_Req>().size(), 1u)
+        << "filling switches no tab that asks again";
+    EXPECT_EQ(Rows(w)[1]->Text("content"), Language::GetLanguageById(14200030, "5000"));
+}
+
+TEST(RankView, TheGuildTabOfAPlayerWithoutAGuildSaysNoneInBothSummaries) {
+    ArenaWorld w;
+    RankView* view = OpenWith(w, Ranking(P::ERankType_Guild, {}, 3, 0));
+    ASSERT_TRUE(view);
+    const std::string none = w.Word(10161015);
+    EXPECT_EQ(view->Summary(1), Language::GetLanguageById(14200022, none));
+    EXPECT_EQ(view->Summary(2), Language::GetLanguageById(14200054, none));
+}
+
+TEST(RankView, AHeroRowsTipIsShownOnlyByTheRowThatAskedAndNotAfterItsRelease) {
+    ArenaWorld w;
+    RankView* view = OpenWith(w, Ranking(P::ERankType_Hero, {900, 2001, 2002}, 1, 50));
+    ASSERT_TRUE(view);
+    auto rows = Rows(w);
+    ASSERT_EQ(rows.size(), 3u);
+    rows[0]->ReleaseButton();
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetRankHero_Req>().empty()) << "the player's own entry asks nothing";
+    rows[1]->ReleaseButton();
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_GetRankHero_Req>().size(), 1u);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetRankHero_Req>()[0]->charid(), 2001u);
+    EXPECT_TRUE(rows[1]->Showing());
+    EXPECT_FALSE(rows[2]->Showing());
+
+    P::LOBBY2CLIENT_GetRankHero_Ret hero;
+    hero.set_ret(0);
+    hero.set_templateid(31010201);
+    hero.set_level(20);
+    hero.set_star(3);
+    w.Deliver(P::LOBBY2CLIENT_GETRANKHERO_RET, hero);
+    EXPECT_TRUE(w.ui->IsOpening(Zel::Tips::View::TipsView::m_strPrefabPath));
+
+    w.ui->Close(Zel::Tips::View::TipsView::m_strPrefabPath, true);
+    w.Step();
+    rows[1]->ClickShowTips(nullptr, false);
+    w.Deliver(P::LOBBY2CLIENT_GETRANKHERO_RET, hero);
+    EXPECT_FALSE(w.ui->IsOpening(Zel::Tips::View::TipsView::m_strPrefabPath)) << "released: shown by no row";
+}
+
+TEST(RankArenaView, AnUnrankedPlayerSeesNotRankedAndTheLastRewardBand) {
+    ArenaWorld w;
+    P::LOBBY2CLIENT_GetRankData_Ret msg;
+    msg.set_ret(0);
+    *msg.mutable_info() = Ranking(P::ERankType_Arena, {2001, 2002}, 0, 0);
+    w.Deliver(P::LOBBY2CLIENT_GETRANKDATA_RET, msg);
+    auto* view = w.ui->Get<RankArenaView>(RankController::RankArenaViewPath);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->Text("core/myRank"), Language::GetLanguageById(14200001, w.Word(13340008)));
+    // The table's brackets end at 1, 2, 3, 10 and 100; 1000 only closes them.
+    EXPECT_EQ(view->Text("core/targetRank"), Language::GetLanguageById(14200002, 100));
+    EXPECT_EQ(view->Text("core/myReward/reward1/count"), "20");
+    EXPECT_EQ(view->RowCount(), 2u);
+}
+
+TEST(RankArenaView, ARankedPlayerSeesTheFirstPlaceOfTheBracket) {
+    ArenaWorld w;
+    w.ArenaInfoReply(0, 7, 7, {}, {"Bo"});
+    P::LOBBY2CLIENT_GetRankData_Ret msg;
+    msg.set_ret(0);
+    *msg.mutable_info() = Ranking(P::ERankType_Arena, {2001}, 7, 0);
+    w.Deliver(P::LOBBY2CLIENT_GETRANKDATA_RET, msg);
+    auto* view = w.ui->Get<RankArenaView>(RankController::RankArenaViewPath);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->Text("core/myRank"), Language::GetLanguageById(14200001, 7));
+    // Rank 7 lies in the bracket 4-10: its first place is named, with that bracket's reward.
+    EXPECT_EQ(view->Text("core/targetRank"), Language::GetLanguageById(14200002, 4));
+    EXPECT_EQ(view->Text("core/myReward/reward1/count"), "40");
+}
+
+Zel::Hero::Model::HeroData Bands(std::vector<uint32_t> bounds) {
+    Zel::Hero::Model::HeroData hd;
+    hd.rankArr = bounds;
+    for (size_t k = 0; k < bounds.size(); ++k)
+        hd.heroRankList.push_back({Zel::Game::GameResData(Zel::Game::EGameResType::RES, 104, 10 * (k + 1))});
+    return hd;
+}
+
+TEST(RankHeroView, TheRewardOfAPlaceIsItsBandsAndTheDefaultOutside) {
+    ArenaWorld w;
+    const auto hd = Bands({1, 3, 10});
+    const std::string band2 = RankHeroView::GetRewardDescribe(&hd, 3);
+    EXPECT_NE(band2, w.Word(RankHeroView::WordDefaultReward));
+    EXPECT_NE(band2.find(Language::GetLanguageById(17870012, 20)), std::string::npos);
+    EXPECT_EQ(RankHeroView::GetRewardDescribe(&hd, 11), w.Word(RankHeroView::WordDefaultReward));
+    EXPECT_EQ(RankHeroView::GetRewardDescribe(&hd, 0), w.Word(RankHeroView::WordDefaultReward));
+    EXPECT_EQ(RankHeroView::GetRewardDescribe(nullptr, 1), w.Word(RankHeroView::WordDefaultReward));
+    const auto empty = Bands({});
+    EXPECT_EQ(RankHeroView::GetRewardDescribe(&empty, 1), w.Word(RankHeroView::WordDefaultReward));
+}
+
+TEST(RankHeroView, TheHelpNamesNarrowBandsByTheirBoundAndWideOnesByTheirRange) {
+    ArenaWorld w;
+    struct Case {
+        std::vector<uint32_t> bounds;
+        std::vector<std::string> labels;
+    };
+    const std::vector<Case> cases = {
+        {{10}, {Language::GetLanguageById(17870013, 1, 10)}},
+        {{1, 2, 5}, {"1", "2", Language::GetLanguageById(17870013, 3, 5)}},
+        {{2, 3}, {"2", "3"}},
+    };
+    for (const Case& c : cases) {
+        const auto hd = Bands(c.bounds);
+        const std::string help = RankHeroView::HelpText(&hd);
+        std::string expected;
+        for (size_t k = 0; k < c.labels.size(); ++k)
+            expected += Language::GetLanguageById(
+                17870010, c.labels[k],
+                Zel::UI::GameResUtil::GetGameResColorName(hd.heroRankList[k][0]) +
+                    Language::GetLanguageById(17870012, hd.heroRankList[k][0].count));
+        EXPECT_EQ(help, expected) << c.bounds.size();
+    }
+}
+
+}  // namespace

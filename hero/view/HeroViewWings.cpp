@@ -26,6 +26,7 @@
 #include "hero/model/WingsData.h"
 #include "hero/view/HeroScreenLinks.h"
 #include "hero/view/HeroWingsView.h"
+#include "hero/view/WingsText.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
@@ -47,18 +48,6 @@ void SetText(Engine::UILabel* label, const std::string& text) {
 void Show(Engine::SceneObject* object, bool on) {
     if (object)
         object->SetActive(on);
-}
-std::string Describe(const Model::WingsData& row, const std::vector<uint32_t>& types) {
-    const Game::PropertyData value =
-        Game::PropertyData::CalProperty(row.wingsBaseValue, row.wingsAddValue, 0);
-    const Game::PropertyData percent =
-        Game::PropertyData::CalProperty(row.wingsBasePercent, row.wingsAddPercent, 0);
-    std::vector<Game::EPropertyType> list;
-    for (uint32_t t : types) list.push_back(static_cast<Game::EPropertyType>(t));
-    return UI::UIUtil::GetPropertyDataDescribe(&value, &percent, false, false, list);
-}
-std::string RowName(const Model::WingsData& row) {
-    return Language::GetLanguageById(row.nameWordsId);
 }
 }  // namespace
 
@@ -195,12 +184,13 @@ void HeroViewWings::SetInfo() {
                                      " has no wings row for level " + std::to_string(hero.WingLv()));
         return;
     }
-    SetText(currWingName.get(), RowName(*wd));
-    SetText(currProperty.get(), Describe(*wd, wd->typeList));
+    SetText(currWingName.get(), WingsText::RowName(*wd));
+    SetText(currProperty.get(), WingsText::SubstituteUltimate(WingsText::Describe(*wd, wd->typeList), hero));
     if (hero.WingLv() + 1 < ids.size())
         if (auto next = Model::WingsData::GetWingsData(ids[hero.WingLv() + 1])) {
-            SetText(nextWingName.get(), RowName(*next));
-            SetText(nextProperty.get(), Describe(*next, wd->typeList));
+            SetText(nextWingName.get(), WingsText::RowName(*next));
+            SetText(nextProperty.get(),
+                    WingsText::SubstituteUltimate(WingsText::Describe(*next, wd->typeList), hero));
         }
     if (slider)
         slider->value(Model::HeroGrowthRules::WingsRateFraction(hero.WingRate(), wd->luckyMax));
@@ -223,31 +213,9 @@ bool HeroViewWings::CanPay() const {
 }
 
 void HeroViewWings::SetNeedRes() {
-    const Game::GameResData* cost = Cost();
-    if (!cost)
-        return;
-    if (!_grbv && needResIcon) {
-        for (const auto& child : needResIcon->children()) Engine::SceneObject::DestroyImmediate(child.get());
-        if (UI::GameResBigView* icon = UI::GameResUtil::GetGameResBigView(needResIcon.get())) {
-            icon->isShowResDrop = true;
-            icon->isShowCount = false;
-            icon->Scale(80);
-            _grbv = icon;
-        }
-    }
-    if (UI::GameResBigView* icon = _grbv.get())
-        icon->GameResData(*cost);
-    SetText(needResCount.get(), std::to_string(cost->count));
-    const uint64_t owned = Owned();
-    if (Engine::UILabel* l = needTotalResCount.get()) {
-        if (owned < cost->count) {
-            l->color(Engine::Color{1, 1, 1, 1});
-            l->text(Language::GetLanguageById(WordOwnedShort, owned));
-        } else {
-            l->color(defaultColor);
-            l->text(std::to_string(owned));
-        }
-    }
+    if (const Game::GameResData* cost = Cost())
+        WingsText::ShowCost(*cost, needResIcon.get(), _grbv, needResCount.get(), needTotalResCount.get(),
+                            defaultColor);
 }
 
 void HeroViewWings::ItemsChanged() {

@@ -6,6 +6,7 @@
 #include "framework/lang/Language.h"
 #include "hero/view/AbstractHeroView.h"
 #include "ui/UIMgr.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Hero::View {
 
@@ -17,6 +18,7 @@ void HeroWingsView::Awake() {
     if (Engine::UILabel* l = title.get())
         l->text(GameBase::Language::Language::GetLanguageById(WordTitle));
     RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
+    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
 }
 
 void HeroWingsView::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
@@ -27,7 +29,8 @@ void HeroWingsView::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
 }
 
 void HeroWingsView::CloseHandler() {
-    RealClose();
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::FullScreenView);
 }
 
 void HeroWingsView::RealClose() {

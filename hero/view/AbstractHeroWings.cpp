@@ -7,6 +7,11 @@
 
 namespace Zel::Hero::View {
 
+void AbstractHeroWings::BindFigure() {
+    modelContainer = gameObject()->Find("modelContainer");
+    parentPanel = Engine::Ref<Engine::UIPanel>(gameObject()->GetComponentInParent<Engine::UIPanel>());
+}
+
 void AbstractHeroWings::CreateModel() {
     HeroFigure::Options options;
     options.particleFactor = ParticleFactor;

@@ -30,6 +30,9 @@ public:
     Engine::Ref<Engine::UIPanel> parentPanel;
 
 protected:
+    // The figure's container ("modelContainer") and the panel it is drawn over (the nearest above).
+    void BindFigure();
+
     std::shared_ptr<const Model::WingsData> wd;
 };
 

@@ -33,6 +33,25 @@ void Missing(const char* what) {
 }
 }  // namespace
 
+void HeroScreenLinks::ResetAll() {
+    changeFormation = nullptr;
+    openAccessWay = nullptr;
+    openFateDetail = nullptr;
+    openArrangeMain = nullptr;
+    openHeroList = nullptr;
+    openWingsActivate = nullptr;
+    openResConfirm = nullptr;
+    itemRecipe = nullptr;
+    compoundItem = nullptr;
+    markedItems = nullptr;
+    markItem = nullptr;
+    marksChanged = nullptr;
+    openItemTips = nullptr;
+    closeTips = nullptr;
+    openIllustration = nullptr;
+    guideHeroId = nullptr;
+}
+
 void HeroScreenLinks::ChangeFormation(const std::vector<uint32_t>& sortie,
                                       const std::vector<uint32_t>& support) {
     if (!changeFormation)

@@ -72,6 +72,9 @@ struct HeroScreenLinks {
     // The hero the guide wants first in hero lists (0: none; no link: none).
     static thread_local std::function<uint32_t()> guideHeroId;
 
+    // Every link back to not installed (a test's clean-up).
+    static void ResetAll();
+
     // Each of these logs when its link is not installed.
     static void ChangeFormation(const std::vector<uint32_t>& sortie, const std::vector<uint32_t>& support);
     static void OpenAccessWay(const Game::GameResData& res, const std::string& title);

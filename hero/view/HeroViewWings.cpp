@@ -156,12 +156,7 @@ void HeroViewWings::HeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
         isInit = true;
     }
     SetInfo();
-    for (const auto& arrow : arrowList) Show(arrow.get(), false);
-    if (!wd)
-        return;
-    const size_t shown =
-        wd->wingsBaseValue.GetPropertiesNotZero().size() + wd->wingsBasePercent.GetPropertiesNotZero().size();
-    for (size_t i = 0; i < shown && i < arrowList.size(); ++i) Show(arrowList[i].get(), true);
+    WingsText::ShowArrows(arrowList, wd.get());
 }
 
 void HeroViewWings::SetInfo() {
@@ -199,17 +194,11 @@ void HeroViewWings::SetInfo() {
 }
 
 const Game::GameResData* HeroViewWings::Cost() const {
-    return wd && !wd->upNeedResList.empty() ? &wd->upNeedResList.front() : nullptr;
-}
-
-uint64_t HeroViewWings::Owned() const {
-    const Game::GameResData* cost = Cost();
-    return cost ? UI::GameResUtil::GetGameResCount(*cost, true) : 0;
+    return WingsText::Cost(wd.get());
 }
 
 bool HeroViewWings::CanPay() const {
-    const Game::GameResData* cost = Cost();
-    return cost && Owned() >= cost->count;
+    return WingsText::CanPay(wd.get());
 }
 
 void HeroViewWings::SetNeedRes() {
@@ -347,37 +336,12 @@ void HeroViewWings::SetWingsRateHandler(uint64_t guid, uint32_t oldRate, uint32_
     // Only the shown hero's rate moves this bar.
     if (!_heroInfo || _heroInfo->guid != guid)
         return;
-    RestartCoroutine(SliderEffect(oldRate), SliderName);
+    RestartCoroutine(WingsText::SliderEffect(_heroInfo, wd, slider, sliderLabel, sliderSpeed, oldRate),
+                     SliderName);
     const int64_t gain = static_cast<int64_t>(newRate) - static_cast<int64_t>(oldRate);
     UI::Alert::FlyWordsProperty(Language::GetLanguageById(WordRateGain, gain), Engine::Vector3{126, -27, 0},
                                 24, Engine::Color{192 / 255.0f, 237 / 255.0f, 11 / 255.0f, 1},
                                 Engine::Color{0, 0, 0, 1});
-}
-
-void HeroViewWings::ShowRateLabel() {
-    if (!_heroInfo || !wd)
-        return;
-    const uint32_t rate = _heroInfo->WingRate();
-    SetText(sliderLabel.get(), rate < wd->luckyMax || wd->luckyMax == 0
-                                   ? Language::GetLanguageById(WordRate, rate, wd->luckyMax)
-                                   : Language::GetLanguageById(WordRateFull));
-}
-
-Engine::Task HeroViewWings::SliderEffect(uint32_t oldRate) {
-    if (!_heroInfo || !wd)
-        co_return;
-    const float d = static_cast<float>(_heroInfo->WingRate()) - static_cast<float>(oldRate);
-    float r = d;
-    while (r != 0 && _heroInfo && wd) {
-        const float step = Engine::Time::deltaTime() * std::fabs(d) * sliderSpeed;
-        r = r > 0 ? std::max(0.0f, r - step) : std::min(0.0f, r + step);
-        if (slider && wd->luckyMax != 0)
-            slider->value(
-                std::clamp((static_cast<float>(_heroInfo->WingRate()) - r) / wd->luckyMax, 0.0f, 1.0f));
-        if (r != 0)
-            co_await Engine::NextFrame();
-    }
-    ShowRateLabel();
 }
 
 }  // namespace Zel::Hero::View

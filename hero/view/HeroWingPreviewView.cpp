@@ -39,8 +39,7 @@ void HeroWingPreviewView::Bind() {
     m_bound = true;
     Engine::SceneObject* root = gameObject();
     Engine::UIBinder b(root);
-    modelContainer = root->Find("modelContainer");
-    parentPanel = Engine::Ref<Engine::UIPanel>(root->GetComponentInParent<Engine::UIPanel>());
+    BindFigure();
     starView = b.TryGet<StarView>("starView");
     addProperPropertyLabel = b.TryGet<Engine::UILabel>("addProperPropertyLabel");
     wingsName = b.TryGet<Engine::UILabel>("wingsName");

@@ -90,8 +90,7 @@ void HeroWingUpView::Bind() {
     m_bound = true;
     Engine::SceneObject* root = gameObject();
     Engine::UIBinder b(root);
-    modelContainer = root->Find("modelContainer");
-    parentPanel = Engine::Ref<Engine::UIPanel>(root->GetComponentInParent<Engine::UIPanel>());
+    BindFigure();
     starView = b.TryGet<StarView>("starView");
     topDesc = b.TryGet<Engine::UILabel>("topDesc");
     currWingName = b.TryGet<Engine::UILabel>("curr/currWingName");
@@ -133,12 +132,7 @@ void HeroWingUpView::HeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
     if (!_heroInfo)
         return;
     SetInfo();
-    for (const auto& arrow : arrowList) Show(arrow.get(), false);
-    if (!wd)
-        return;
-    const size_t shown =
-        wd->wingsBaseValue.GetPropertiesNotZero().size() + wd->wingsBasePercent.GetPropertiesNotZero().size();
-    for (size_t i = 0; i < shown && i < arrowList.size(); ++i) Show(arrowList[i].get(), true);
+    WingsText::ShowArrows(arrowList, wd.get());
 }
 
 void HeroWingUpView::SetInfo() {
@@ -172,12 +166,11 @@ void HeroWingUpView::SetInfo() {
 }
 
 const Game::GameResData* HeroWingUpView::Cost() const {
-    return wd && !wd->upNeedResList.empty() ? &wd->upNeedResList.front() : nullptr;
+    return WingsText::Cost(wd.get());
 }
 
 bool HeroWingUpView::CanPay() const {
-    const Game::GameResData* cost = Cost();
-    return cost && UI::GameResUtil::GetGameResCount(*cost, true) >= cost->count;
+    return WingsText::CanPay(wd.get());
 }
 
 void HeroWingUpView::SetNeedRes() {
@@ -275,31 +268,8 @@ Engine::Task HeroWingUpView::AutoRoutine() {
 void HeroWingUpView::SetWingsRateHandler(uint64_t guid, uint32_t oldRate, uint32_t) {
     if (!_heroInfo || _heroInfo->guid != guid)
         return;
-    RestartCoroutine(SliderEffect(oldRate), SliderName);
-}
-
-Engine::Task HeroWingUpView::SliderEffect(uint32_t oldRate) {
-    if (!_heroInfo || !wd)
-        co_return;
-    const float d = static_cast<float>(_heroInfo->WingRate()) - static_cast<float>(oldRate);
-    float r = d;
-    while (r != 0 && _heroInfo && wd) {
-        const float step = Engine::Time::deltaTime() * std::fabs(d) * sliderSpeed;
-        r = r > 0 ? std::max(0.0f, r - step) : std::min(0.0f, r + step);
-        if (slider)
-            slider->value(wd->luckyMax == 0 ? 1.0f
-                                            : std::clamp((static_cast<float>(_heroInfo->WingRate()) - r) /
-                                                             static_cast<float>(wd->luckyMax),
-                                                         0.0f, 1.0f));
-        if (r != 0)
-            co_await Engine::NextFrame();
-    }
-    if (!_heroInfo || !wd)
-        co_return;
-    const uint32_t rate = _heroInfo->WingRate();
-    SetText(sliderLabel.get(), rate < wd->luckyMax || wd->luckyMax == 0
-                                   ? Language::GetLanguageById(WordRate, rate, wd->luckyMax)
-                                   : Language::GetLanguageById(WordRateFull));
+    RestartCoroutine(WingsText::SliderEffect(_heroInfo, wd, slider, sliderLabel, sliderSpeed, oldRate),
+                     SliderName);
 }
 
 }  // namespace Zel::Hero::View

@@ -73,7 +73,6 @@ private:
     void ItemsChanged();
     void SetWingsRateHandler(uint64_t guid, uint32_t oldRate, uint32_t newRate);
     Engine::Task AutoRoutine();
-    Engine::Task SliderEffect(uint32_t oldRate);
 
     std::shared_ptr<Model::HeroInfo> _heroInfo;
     bool _isAuto = false;

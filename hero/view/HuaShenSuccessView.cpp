@@ -14,6 +14,7 @@
 #include "hero/model/HeroPanelRules.h"
 #include "hero/model/HuaShenData.h"
 #include "hero/stats/BattleUtil.h"
+#include "hero/view/HeroGrowthText.h"
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/GameUtil.h"
@@ -25,16 +26,9 @@ using Game::EPropertyType;
 using GameBase::Language::Language;
 
 namespace {
-constexpr EPropertyType kShown[4] = {EPropertyType::PhyAtk, EPropertyType::HpMax, EPropertyType::PhyDef,
-                                     EPropertyType::SkillDef};
-
 void SetText(Engine::UILabel* label, const std::string& text) {
     if (label)
         label->text(text);
-}
-int64_t Whole(const Model::HeroInfo& hero, EPropertyType type) {
-    const auto& pd = hero.HeroPD();
-    return pd ? static_cast<int64_t>(pd->GetProperty(type)) : 0;
 }
 std::string Power(const Model::HeroInfo& hero) {
     return Language::GetLanguageById(
@@ -125,13 +119,13 @@ void HuaShenSuccessView::SetInfo(uint32_t prevLevel, uint32_t currLevel,
     Engine::UILabel* curr[4] = {currPhyAttack.get(), currHp.get(), currPhyDef.get(), currMagicDef.get()};
     Engine::UILabel* prev[4] = {prevPhyAttack.get(), prevHp.get(), prevPhyDef.get(), prevMagicDef.get()};
     std::vector<int64_t> before, after;
-    for (EPropertyType type : kShown) {
-        before.push_back(Whole(*old, type));
-        after.push_back(Whole(*hero, type));
+    for (EPropertyType type : HeroGrowthText::Compared) {
+        before.push_back(HeroGrowthText::Whole(*old, type));
+        after.push_back(HeroGrowthText::Whole(*hero, type));
     }
     showIndexList = Model::HeroPanelRules::Rises(before, after);
     for (size_t i = 0; i < 4; ++i) {
-        const std::string name = UI::UIUtil::GetPropertyNameByType(kShown[i]);
+        const std::string name = UI::UIUtil::GetPropertyNameByType(HeroGrowthText::Compared[i]);
         SetText(prev[i], Language::GetLanguageById(WordAttribute, name, before[i]));
         if (Engine::UILabel* l = curr[i]) {
             l->text(Language::GetLanguageById(WordAttribute, name, after[i]));

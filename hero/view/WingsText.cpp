@@ -1,9 +1,13 @@
 #include "hero/view/WingsText.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 #include "framework/lang/Format.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
@@ -85,6 +89,53 @@ std::string WingsText::SubstituteUltimate(const std::string& text, const Model::
         return text;  // a skill name with braces of its own
     }
     return text.substr(0, at) + names + text.substr(end);
+}
+
+const Game::GameResData* WingsText::Cost(const Model::WingsData* row) {
+    return row && !row->upNeedResList.empty() ? &row->upNeedResList.front() : nullptr;
+}
+
+bool WingsText::CanPay(const Model::WingsData* row) {
+    const Game::GameResData* cost = Cost(row);
+    return cost && UI::GameResUtil::GetGameResCount(*cost, true) >= cost->count;
+}
+
+void WingsText::ShowArrows(const std::vector<Engine::Ref<Engine::SceneObject>>& arrows,
+                           const Model::WingsData* row) {
+    const size_t shown = row ? row->wingsBaseValue.GetPropertiesNotZero().size() +
+                                   row->wingsBasePercent.GetPropertiesNotZero().size()
+                             : 0;
+    for (size_t i = 0; i < arrows.size(); ++i)
+        if (Engine::SceneObject* arrow = arrows[i].get())
+            arrow->SetActive(i < shown);
+}
+
+std::string WingsText::RateText(uint32_t rate, uint32_t luckyMax) {
+    return rate < luckyMax || luckyMax == 0 ? Language::GetLanguageById(WordRate, rate, luckyMax)
+                                            : Language::GetLanguageById(WordRateFull);
+}
+
+Engine::Task WingsText::SliderEffect(std::shared_ptr<Model::HeroInfo> hero,
+                                     std::shared_ptr<const Model::WingsData> row,
+                                     Engine::Ref<Engine::UIProgressBar> slider,
+                                     Engine::Ref<Engine::UILabel> label, float speed, uint32_t oldRate) {
+    if (!hero || !row)
+        co_return;
+    const float d = static_cast<float>(hero->WingRate()) - static_cast<float>(oldRate);
+    float r = d;
+    while (r != 0) {
+        const float step = Engine::Time::deltaTime() * std::fabs(d) * speed;
+        r = r > 0 ? std::max(0.0f, r - step) : std::min(0.0f, r + step);
+        if (Engine::UIProgressBar* bar = slider.get())
+            bar->value(row->luckyMax == 0 ? 1.0f
+                                          : std::clamp((static_cast<float>(hero->WingRate()) - r) /
+                                                           static_cast<float>(row->luckyMax),
+                                                       0.0f, 1.0f));
+        if (r != 0)
+            co_await Engine::NextFrame();
+    }
+    if (Engine::UILabel* l = label.get())
+        l->text(RateText(hero->WingRate(), row->luckyMax));
 }
 
 uint64_t WingsText::ShowCost(const Game::GameResData& cost, Engine::SceneObject* iconParent,

@@ -58,23 +58,7 @@ struct PopUps : ::testing::Test {
     }
     void TearDown() override {
         Zel::Game::GameData::GetGameData() = saved;
-        // What LinkHeroScreens installed stays with this test.
-        HeroScreenLinks::changeFormation = nullptr;
-        HeroScreenLinks::openAccessWay = nullptr;
-        HeroScreenLinks::openFateDetail = nullptr;
-        HeroScreenLinks::openArrangeMain = nullptr;
-        HeroScreenLinks::openResConfirm = nullptr;
-        HeroScreenLinks::itemRecipe = nullptr;
-        HeroScreenLinks::compoundItem = nullptr;
-        HeroScreenLinks::markedItems = nullptr;
-        HeroScreenLinks::markItem = nullptr;
-        HeroScreenLinks::marksChanged = nullptr;
-        HeroScreenLinks::openWingsActivate = nullptr;
-        HeroScreenLinks::openHeroList = nullptr;
-        HeroScreenLinks::openItemTips = nullptr;
-        HeroScreenLinks::closeTips = nullptr;
-        HeroScreenLinks::openIllustration = nullptr;
-        HeroScreenLinks::guideHeroId = nullptr;
+        HeroScreenLinks::ResetAll();  // what LinkHeroScreens installed ends with the test
     }
     void Own(uint32_t gold, std::vector<std::pair<uint32_t, uint32_t>> items) {
         w.Own(gold, items, {{101, 30, 5}, {102, 10, 4}}, {101, 102});

@@ -36,22 +36,7 @@ struct Lists : ::testing::Test {
     HeroScreenWorld w;
 
     void TearDown() override {
-        HeroScreenLinks::changeFormation = nullptr;
-        HeroScreenLinks::openAccessWay = nullptr;
-        HeroScreenLinks::openFateDetail = nullptr;
-        HeroScreenLinks::openArrangeMain = nullptr;
-        HeroScreenLinks::openResConfirm = nullptr;
-        HeroScreenLinks::itemRecipe = nullptr;
-        HeroScreenLinks::compoundItem = nullptr;
-        HeroScreenLinks::markedItems = nullptr;
-        HeroScreenLinks::markItem = nullptr;
-        HeroScreenLinks::marksChanged = nullptr;
-        HeroScreenLinks::openWingsActivate = nullptr;
-        HeroScreenLinks::openHeroList = nullptr;
-        HeroScreenLinks::openItemTips = nullptr;
-        HeroScreenLinks::closeTips = nullptr;
-        HeroScreenLinks::openIllustration = nullptr;
-        HeroScreenLinks::guideHeroId = nullptr;
+        HeroScreenLinks::ResetAll();  // what LinkHeroScreens installed ends with the test
         Zel::Game::ConfigCacheRegistry::ClearAll();
     }
     std::shared_ptr<Zel::Hero::Model::HeroInfo> Hero(uint32_t id) const {

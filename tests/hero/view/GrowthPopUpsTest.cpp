@@ -20,6 +20,7 @@
 #include "hero/view/HeroAwakeResView.h"
 #include "hero/view/HeroDetailView.h"
 #include "hero/view/HeroScreenLinks.h"
+#include "hero/view/HeroView.h"
 #include "hero/view/HeroViewAwake.h"
 #include "hero/view/HeroViewHuaShen.h"
 #include "hero/view/HeroViewWings.h"
@@ -379,6 +380,25 @@ TEST_F(PopUps, ADeificationStepOpensTheSuccessPopUpWithTheRisenAttributes) {
     pop->CloseHandler();
     pop->CloseHandler();  // a second click does nothing more
     ASSERT_TRUE(w.StepUntil([&] { return !Get<HuaShenSuccessView>(HuaShenSuccessView::PrefabPath); }));
+}
+
+TEST_F(PopUps, TheClassicScreenOpensTheDeificationPopUpOnlyForItsHero) {
+    Own(5000, {{kHuaShenItem, 3}});
+    auto* view = w.world.ui->Open<HeroView>(HeroView::PrefabPath);
+    w.world.Step(3);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->CurrentHeroInfo(), nullptr);
+    const uint64_t shown = view->CurrentHeroInfo()->guid;
+    const uint64_t other = shown == 101 ? 102 : 101;
+    auto old = Hero(other)->Copy();
+    w.world.heroes->setHuaShenLevelHandler.Invoke(other, 0, 1, old);
+    EXPECT_EQ(Get<HuaShenSuccessView>(HuaShenSuccessView::PrefabPath), nullptr);
+    old = Hero(shown)->Copy();
+    Hero(shown)->HuaShenLevel(1);
+    w.world.heroes->setHuaShenLevelHandler.Invoke(shown, 0, 1, old);
+    ASSERT_NE(Get<HuaShenSuccessView>(HuaShenSuccessView::PrefabPath), nullptr);
+    EXPECT_EQ(Label(HuaShenSuccessView::PrefabPath, "core/prev/prevName"),
+              HeroScreenWorld::Word(HuaShenSuccessView::WordLevel, 0, 0));
 }
 
 }  // namespace

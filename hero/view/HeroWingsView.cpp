@@ -1,9 +1,13 @@
 #include "hero/view/HeroWingsView.h"
 
+#include <string>
+
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
 #include "hero/view/AbstractHeroView.h"
 #include "ui/UIMgr.h"
 #include "ui/util/UIUtil.h"
@@ -17,6 +21,12 @@ void HeroWingsView::Awake() {
     title = b.TryGet<Engine::UILabel>("core/title");
     if (Engine::UILabel* l = title.get())
         l->text(GameBase::Language::Language::GetLanguageById(WordTitle));
+    if (auto* bg = b.TryGet<Engine::UITexture>("bg")) {
+        if (GameBase::Language::Language::Load(TEXTURE_BG))
+            bg->mainTexture(TEXTURE_BG);
+        else
+            GameBase::MDebug::LogWarning(std::string("wings window: no texture ") + TEXTURE_BG);
+    }
     RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
 }

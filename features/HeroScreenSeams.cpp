@@ -3,16 +3,22 @@
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/map/FateDetailView.h"
 #include "campaign/map/MapController.h"
+#include "economy/lottery/HeroIllustrationView.h"
 #include "economy/shop/ShopController.h"
 #include "economy/shop/ShopProxy.h"
+#include "guide/newhand/NewHandController.h"
+#include "hero/model/HeroData.h"
 #include "hero/view/HeroDetailView.h"
+#include "hero/view/HeroListView.h"
 #include "hero/view/HeroScreenLinks.h"
+#include "hero/view/WingsActivateView.h"
 #include "items/bag/BagNewProxy.h"
 #include "items/model/ItemController.h"
 #include "items/model/ItemData.h"
 #include "items/tips/AccessWayData.h"
 #include "items/tips/AccessWayView.h"
 #include "items/tips/TipsAlerts.h"
+#include "items/tips/TipsView.h"
 #include "ui/UIMgr.h"
 
 namespace Zel::Features {
@@ -74,6 +80,45 @@ void LinkHeroScreens() {
     HeroScreenLinks::marksChanged = []() -> Engine::Event<const std::vector<uint32_t>&>* {
         Shop::Model::ShopProxy* shops = Shop::Model::ShopProxy::Instance();
         return shops ? &shops->refreshMarkShopIDAction : nullptr;
+    };
+    HeroScreenLinks::openWingsActivate = [](HeroScreenLinks::Hero hero, int32_t tab,
+                                            std::function<void(int32_t)> done) {
+        Hero::View::WingsActivateView::Open(std::move(hero), tab, std::move(done));
+    };
+    HeroScreenLinks::openHeroList = [](const std::vector<HeroScreenLinks::Hero>& candidates,
+                                       uint32_t arrangeType, int32_t index, HeroScreenLinks::Hero inPlace,
+                                       HeroScreenLinks::Chosen chosen) {
+        if (auto* view = Hero::View::HeroListView::Open())
+            view->Init(candidates, static_cast<Hero::View::EArrangeHeroType>(arrangeType), index,
+                       std::move(inPlace), std::move(chosen), nullptr);
+    };
+    HeroScreenLinks::openItemTips = [](uint32_t itemId, Engine::SceneObject* anchor) {
+        auto row = Item::Model::ItemData::GetItemData(itemId);
+        UI::UIMgr* ui = UI::UIMgr::Instance();
+        if (!row || !ui)
+            return;
+        if (auto* tips =
+                ui->Open<Tips::View::TipsView>(Tips::View::TipsView::m_strPrefabPath, UI::EUILayer::TIPS))
+            tips->SetTips(*row, anchor);
+    };
+    HeroScreenLinks::closeTips = [] {
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            if (auto* tips = ui->Get<Tips::View::TipsView>(Tips::View::TipsView::m_strPrefabPath))
+                tips->CloseTips();
+    };
+    HeroScreenLinks::openIllustration = [](uint32_t heroId) {
+        auto row = Hero::Model::HeroData::GetHeroData(heroId);
+        UI::UIMgr* ui = UI::UIMgr::Instance();
+        if (!row || !ui)
+            return;
+        if (auto* view = ui->Open<Lottery::View::HeroIllustrationView>(
+                Lottery::View::HeroIllustrationView::PrefabPath))
+            view->HeroData(row);
+    };
+    HeroScreenLinks::guideHeroId = []() -> uint32_t {
+        const NewHand::Controller::NewHandController* guide =
+            NewHand::Controller::NewHandController::instance;
+        return guide ? guide->SpeicificItemID() : 0;
     };
     BagNew::Model::BagNewProxy::openHeroDetail = [](std::shared_ptr<Hero::Model::HeroInfo> hero) {
         if (auto* view = Hero::View::HeroDetailView::Open())

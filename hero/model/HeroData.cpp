@@ -58,6 +58,7 @@ const Game::CSVBindings<HeroData>& HeroData::Bindings() {
         {"DesUIWordsID", &R::heroDescWordsId, "0"},
         {"JokeUIWordsID", &R::jokeDescWordsId, "0"},
         {"LifeUIWordsID", &R::Life, "0"},
+        {"StoryUIWordsID", &R::Story, "0"},
         {"BaseStar", &R::baseStar, "0"},
         {"Country", &R::eCountry, "0"},
         {"Gender", &R::gender, "0"},

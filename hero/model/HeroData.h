@@ -59,6 +59,7 @@ public:
     uint32_t heroDescWordsId = 0;               // DesUIWordsID
     uint32_t jokeDescWordsId = 0;               // JokeUIWordsID
     uint32_t Life = 0;                          // LifeUIWordsID
+    uint32_t Story = 0;                         // StoryUIWordsID
     uint32_t baseStar = 0;                      // BaseStar
     ECountry eCountry = ECountry::Null;         // Country
     uint32_t gender = 0;                        // Gender

@@ -45,6 +45,7 @@
 #include "hero/view/HeroGrowthText.h"
 #include "hero/view/HeroPlayAniAndRotate.h"
 #include "hero/view/HeroScreenLinks.h"
+#include "hero/view/HeroStoryView.h"
 #include "hero/view/StrengthenSuccessView.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
@@ -247,6 +248,7 @@ void HeroArrangeView::InitFixedObjects() {
     message("ClickChangeHero", &HeroArrangeView::ClickChangeHero);
     message("ClickAllFateDetail", &HeroArrangeView::ClickAllFateDetail);
     message("ClickFateDetail", &HeroArrangeView::ClickFateDetail);
+    message("ClickStory", &HeroArrangeView::ClickStory);
     message("ClickJobView", &HeroArrangeView::ClickJobView);
     message("ClickArrangeView", &HeroArrangeView::ClickArrangeView);
     message("ClickEquipStrengSystemHandler", &HeroArrangeView::ClickEquipStrengSystemHandler);
@@ -897,6 +899,14 @@ void HeroArrangeView::ClickAllFateDetail() {
 void HeroArrangeView::ClickFateDetail() {
     if (_currentHeroInfo)
         HeroScreenLinks::OpenFateDetail(_currentHeroInfo);
+}
+
+void HeroArrangeView::ClickStory() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (!_currentHeroInfo || !ui)
+        return;
+    if (auto* view = ui->Open<HeroStoryView>(HeroStoryView::PrefabPath))
+        view->showStoryByHeroID(_currentHeroInfo->TemplateId());
 }
 
 void HeroArrangeView::ClickJobView() {

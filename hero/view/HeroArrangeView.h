@@ -96,6 +96,7 @@ public:
     void ClickHeroWaken();
     void ClickAllFateDetail();
     void ClickFateDetail();
+    void ClickStory();
     void ClickJobView();
     void ClickArrangeView();
     void ClickEquipStrengSystemHandler();

@@ -15,10 +15,12 @@
 #include "hero/model/HeroController.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroProxy.h"
+#include "hero/view/HeroAwakeCompoundView.h"
 #include "hero/view/HeroScreenLinks.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Hero::View {
@@ -38,7 +40,7 @@ void Show(Engine::SceneObject* object, bool on) {
 UI::GameResBigView* FreshIcon(Engine::SceneObject* parent, const Game::GameResData& res, float size) {
     if (!parent)
         return nullptr;
-    for (const auto& child : parent->children()) Engine::SceneObject::DestroyImmediate(child.get());
+    UI::TransformUtil::ClearChildren(parent, true);
     UI::GameResBigView* icon = UI::GameResUtil::GetGameResBigView(parent);
     if (icon) {
         icon->Scale(size);
@@ -166,8 +168,9 @@ void HeroAwakeResView::ClickGetWayHandler() {
 }
 
 void HeroAwakeResView::ClickCompoundHandler() {
-    // The combine request for one; the bag change redraws the owned count.
-    HeroScreenLinks::CompoundItem(currResData.subId, 1, 1);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto* view = ui->Open<HeroAwakeCompoundView>(HeroAwakeCompoundView::PrefabPath))
+            view->Init(currResData);
 }
 
 void HeroAwakeResView::ClickMarkShopItem() {
@@ -225,7 +228,7 @@ void HeroAwakeSelectItemView::Init() {
     Engine::UIGrid* g = grid.get();
     if (!g || !rowTemplate)
         return;
-    for (const auto& child : g->gameObject()->children()) Engine::SceneObject::DestroyImmediate(child.get());
+    UI::TransformUtil::ClearChildren(g->gameObject(), true);
     for (uint32_t id : marks) {
         Engine::SceneObject* row = Engine::SceneObject::Instantiate(rowTemplate.get(), g->gameObject());
         row->SetActive(true);

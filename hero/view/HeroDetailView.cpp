@@ -28,11 +28,13 @@
 #include "hero/view/HeroFigure.h"
 #include "hero/view/HeroGrowthText.h"
 #include "hero/view/HeroScreenLinks.h"
+#include "hero/view/HuaShenSuccessView.h"
 #include "hero/view/StrengthenSuccessView.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/GameUtil.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Hero::View {
@@ -155,7 +157,7 @@ void HeroDetailView::RegisterDelegates() {
         h->setLevelHandler.Add(this, &HeroDetailView::SetLevelHandler);
         h->setStrengthenLevelHandler.Add(this, &HeroDetailView::SetStrengthenLevelHandler);
         h->setStarLevelHandler.Add(this, &HeroDetailView::SetStarLevelHandler);
-        h->setHuaShenLevelHandler.Add(this, &HeroDetailView::OtherLevelHandler);
+        h->setHuaShenLevelHandler.Add(this, &HeroDetailView::SetHuaShenLevelHandler);
         h->setWingsLevelHandler.Add(this, &HeroDetailView::OtherLevelHandler);
         h->setAwakeLevelHandler.Add(this, &HeroDetailView::OtherLevelHandler);
         h->setFashionHandler.Add(this, &HeroDetailView::ActivateHandler);
@@ -178,7 +180,7 @@ void HeroDetailView::UnregisterDelegates() {
         h->setLevelHandler.Remove(this, &HeroDetailView::SetLevelHandler);
         h->setStrengthenLevelHandler.Remove(this, &HeroDetailView::SetStrengthenLevelHandler);
         h->setStarLevelHandler.Remove(this, &HeroDetailView::SetStarLevelHandler);
-        h->setHuaShenLevelHandler.Remove(this, &HeroDetailView::OtherLevelHandler);
+        h->setHuaShenLevelHandler.Remove(this, &HeroDetailView::SetHuaShenLevelHandler);
         h->setWingsLevelHandler.Remove(this, &HeroDetailView::OtherLevelHandler);
         h->setAwakeLevelHandler.Remove(this, &HeroDetailView::OtherLevelHandler);
         h->setFashionHandler.Remove(this, &HeroDetailView::ActivateHandler);
@@ -322,7 +324,7 @@ void HeroDetailView::CreateModel() {
     Engine::SceneObject* container = modelContainer.get();
     if (!container)
         return;
-    for (const auto& child : container->children()) Engine::SceneObject::DestroyImmediate(child.get());
+    UI::TransformUtil::ClearChildren(container, true);
     if (_currentHeroInfo)
         HeroFigure::CreateModel(container, parentPanel.get(), _currentHeroInfo, HeroFigure::Options{});
 }
@@ -493,6 +495,17 @@ void HeroDetailView::OtherLevelHandler(uint64_t guid, uint32_t, uint32_t,
     CreateModel();
     CheckRedPoint();
     // A growth step sent from a tab holds the mask until its answer.
+    UI::Alert::HideMaskView();
+}
+
+void HeroDetailView::SetHuaShenLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
+                                            std::shared_ptr<const Model::HeroInfo> old) {
+    if (!Matches(guid))
+        return;
+    oldHeroInfo = old;
+    Refresh();
+    CheckRedPoint();
+    HuaShenSuccessView::Show(old ? old->HuaShenLevel() : oldLevel, newLevel, _currentHeroInfo, old);
     UI::Alert::HideMaskView();
 }
 

@@ -106,6 +106,8 @@ private:
     void SetStrengthenLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
                                    std::shared_ptr<const Model::HeroInfo> old);
     void SetStarLevelHandler(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo> old);
+    void SetHuaShenLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
+                                std::shared_ptr<const Model::HeroInfo> old);
     void OtherLevelHandler(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo> old);
     void ActivateHandler(uint32_t heroId, bool active);
     void ThingsApplied();

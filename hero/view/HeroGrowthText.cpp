@@ -13,6 +13,11 @@ namespace Zel::Hero::View {
 
 using GameBase::Language::Language;
 
+int64_t HeroGrowthText::Whole(const Model::HeroInfo& hero, Game::EPropertyType type) {
+    const auto& pd = hero.HeroPD();
+    return pd ? static_cast<int64_t>(pd->GetProperty(type)) : 0;
+}
+
 std::string HeroGrowthText::GainLines(const Model::HeroInfo& now, const Model::HeroInfo* old, bool percent) {
     if (!old || !now.HeroPD() || !old->HeroPD())
         return {};

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/EPropertyType.h"
+
 namespace Zel::Hero::Model {
 class HeroInfo;
 }
@@ -15,6 +17,13 @@ struct HeroGrowthText {
     static constexpr uint32_t WordStrengthenNext = 10100599;  // the next strengthen step is within reach
     static constexpr uint32_t WordGain = 10410035;            // {0} an attribute, {1} its gain
     static constexpr uint32_t WordStrengthened = 10100587;    // {0} the hero
+
+    // The four attributes the growth pop-ups compare, in their row order, and a value as shown: whole, cut
+    // towards zero (0 without an attribute set).
+    static constexpr Game::EPropertyType Compared[4] = {
+        Game::EPropertyType::PhyAtk, Game::EPropertyType::HpMax, Game::EPropertyType::PhyDef,
+        Game::EPropertyType::SkillDef};
+    static int64_t Whole(const Model::HeroInfo& hero, Game::EPropertyType type);
 
     // One line per attribute the hero gained since `old` (percent values as percents when `percent`); empty
     // without an old record or without both attribute sets.

@@ -22,12 +22,35 @@ thread_local std::function<void(uint32_t, uint32_t, uint32_t)> HeroScreenLinks::
 thread_local std::function<std::vector<uint32_t>()> HeroScreenLinks::markedItems;
 thread_local std::function<void(uint32_t, uint32_t)> HeroScreenLinks::markItem;
 thread_local std::function<Engine::Event<const std::vector<uint32_t>&>*()> HeroScreenLinks::marksChanged;
+thread_local std::function<void(uint32_t, Engine::SceneObject*)> HeroScreenLinks::openItemTips;
+thread_local std::function<void()> HeroScreenLinks::closeTips;
+thread_local std::function<uint32_t()> HeroScreenLinks::guideHeroId;
+thread_local std::function<void(uint32_t)> HeroScreenLinks::openIllustration;
 
 namespace {
 void Missing(const char* what) {
     GameBase::MDebug::LogWarning(std::string("hero screens: nothing installed to ") + what);
 }
 }  // namespace
+
+void HeroScreenLinks::ResetAll() {
+    changeFormation = nullptr;
+    openAccessWay = nullptr;
+    openFateDetail = nullptr;
+    openArrangeMain = nullptr;
+    openHeroList = nullptr;
+    openWingsActivate = nullptr;
+    openResConfirm = nullptr;
+    itemRecipe = nullptr;
+    compoundItem = nullptr;
+    markedItems = nullptr;
+    markItem = nullptr;
+    marksChanged = nullptr;
+    openItemTips = nullptr;
+    closeTips = nullptr;
+    openIllustration = nullptr;
+    guideHeroId = nullptr;
+}
 
 void HeroScreenLinks::ChangeFormation(const std::vector<uint32_t>& sortie,
                                       const std::vector<uint32_t>& support) {
@@ -100,6 +123,24 @@ void HeroScreenLinks::MarkItem(uint32_t itemId, uint32_t operation) {
     if (!markItem)
         return Missing("mark an item");
     markItem(itemId, operation);
+}
+
+void HeroScreenLinks::OpenItemTips(uint32_t itemId, Engine::SceneObject* anchor) {
+    if (!openItemTips)
+        return Missing("show an item's tips");
+    openItemTips(itemId, anchor);
+}
+
+void HeroScreenLinks::CloseTips() {
+    if (!closeTips)
+        return Missing("close the tips");
+    closeTips();
+}
+
+void HeroScreenLinks::OpenIllustration(uint32_t heroId) {
+    if (!openIllustration)
+        return Missing("show a hero's illustration");
+    openIllustration(heroId);
 }
 
 }  // namespace Zel::Hero::View

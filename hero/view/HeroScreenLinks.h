@@ -10,6 +10,10 @@
 #include "engine/Event.h"
 #include "game/GameResData.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Zel::Hero::Model {
 class HeroInfo;
 }
@@ -59,6 +63,18 @@ struct HeroScreenLinks {
     // The event raised after the marks changed (none while the shop model is missing).
     static thread_local std::function<Engine::Event<const std::vector<uint32_t>&>*()> marksChanged;
 
+    // The tips view of an item beside an anchor, and closing it.
+    static thread_local std::function<void(uint32_t itemId, Engine::SceneObject* anchor)> openItemTips;
+    static thread_local std::function<void()> closeTips;
+
+    // The illustration of a hero config row.
+    static thread_local std::function<void(uint32_t heroId)> openIllustration;
+    // The hero the guide wants first in hero lists (0: none; no link: none).
+    static thread_local std::function<uint32_t()> guideHeroId;
+
+    // Every link back to not installed (a test's clean-up).
+    static void ResetAll();
+
     // Each of these logs when its link is not installed.
     static void ChangeFormation(const std::vector<uint32_t>& sortie, const std::vector<uint32_t>& support);
     static void OpenAccessWay(const Game::GameResData& res, const std::string& title);
@@ -72,6 +88,9 @@ struct HeroScreenLinks {
     static void CompoundItem(uint32_t itemId, uint32_t count, uint32_t operation);
     static std::vector<uint32_t> MarkedItems();
     static void MarkItem(uint32_t itemId, uint32_t operation);
+    static void OpenItemTips(uint32_t itemId, Engine::SceneObject* anchor);
+    static void CloseTips();
+    static void OpenIllustration(uint32_t heroId);
     // Without the link every item counts as having no row.
     static std::optional<std::vector<Game::GameResData>> ItemRecipe(uint32_t itemId);
 };

@@ -32,6 +32,8 @@
 #include "hero/view/HeroFigure.h"
 #include "hero/view/HeroGrowthText.h"
 #include "hero/view/HeroScreenLinks.h"
+#include "hero/view/HeroWingsView.h"
+#include "hero/view/HuaShenSuccessView.h"
 #include "hero/view/StrengthenEffects.h"
 #include "hero/view/StrengthenSuccessView.h"
 #include "ui/Alert.h"
@@ -175,12 +177,13 @@ void HeroView::RegisterDelegates() {
             oldHeroInfo = std::move(old);
             UpgradeStar();
         });
-        h->setHuaShenLevelHandler.Add(this, [this](uint64_t guid, uint32_t, uint32_t, Old old) {
+        h->setHuaShenLevelHandler.Add(this, [this](uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
+                                                   Old old) {
             if (!Matches(guid))
                 return;
-            // The deification pop-up is not in this client; the screen shows the new state.
-            oldHeroInfo = std::move(old);
+            oldHeroInfo = old;
             Refresh();
+            HuaShenSuccessView::Show(old ? old->HuaShenLevel() : oldLevel, newLevel, _currentHeroInfo, old);
             Show(masking.get(), false);
             UI::Alert::HideMaskView();
         });
@@ -545,7 +548,9 @@ void HeroView::ClickWings() {
     if (!_currentHeroInfo || !game || !game->FunctionIsOpen(FunctionType::HeroWing, true))
         return;
     if (_currentHeroInfo->WingLv() != 0) {
-        GameBase::MDebug::LogWarning("hero screen: the wings view is not in this client");
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            if (auto* view = ui->Open<HeroWingsView>(HeroWingsView::PrefabPath))
+                view->CurrentHeroInfo(_currentHeroInfo);
         return;
     }
     HeroScreenLinks::OpenWingsActivate(_currentHeroInfo, 0, [](int32_t) {});

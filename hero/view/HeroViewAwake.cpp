@@ -20,6 +20,7 @@
 #include "hero/model/HeroGrowthRules.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
+#include "hero/view/HeroAwakeResPreviewView.h"
 #include "hero/view/HeroAwakeResView.h"
 #include "hero/view/HeroScreenLinks.h"
 #include "hero/view/StarView.h"
@@ -27,6 +28,7 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Hero::View {
@@ -56,7 +58,7 @@ Model::CompoundCounter NewCounter() {
 UI::GameResBigView* Icon(Engine::SceneObject* parent, const Game::GameResData& res, float size) {
     if (!parent)
         return nullptr;
-    for (const auto& child : parent->children()) Engine::SceneObject::DestroyImmediate(child.get());
+    UI::TransformUtil::ClearChildren(parent, true);
     UI::GameResBigView* icon = UI::GameResUtil::GetGameResBigView(parent);
     if (icon) {
         icon->Scale(size);
@@ -125,7 +127,7 @@ void AwakeResTemplate::SetInfo(const Game::GameResData& res, EHeroAwakeSlotType 
     if (grey)
         grey->SetGray();
     if (resRoot)
-        for (const auto& child : resRoot->children()) Engine::SceneObject::DestroyImmediate(child.get());
+        UI::TransformUtil::ClearChildren(resRoot.get(), true);
     switch (slotType) {
         case EHeroAwakeSlotType::HaveItem:
             if (add)
@@ -217,6 +219,8 @@ void HeroViewAwake::Awake() {
     Show(fixResTemplate.get(), false);
     RegisterMessage("ClickAwakeHandler", [this](const Engine::MessageArg&) { ClickAwakeHandler(); });
     RegisterMessage("ClickAwakeShopHandler", [this](const Engine::MessageArg&) { ClickAwakeShopHandler(); });
+    RegisterMessage("ClickItemPreviewHandler",
+                    [this](const Engine::MessageArg&) { ClickItemPreviewHandler(); });
     if (Model::HeroProxy* heroes = Model::HeroProxy::instance) {
         heroes->setAwakeLevelHandler.Add(this, &HeroViewAwake::SetAwakeLevelHandler);
         heroes->setHeroAwakeListHandler.Add(this, &HeroViewAwake::AwakeResListRefrshHandler);
@@ -445,6 +449,12 @@ void HeroViewAwake::ClickAwakeHandler() {
 void HeroViewAwake::ClickAwakeShopHandler() {
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->OpenFunctionWindow(Game::FunctionType::HeroAwakeShop, 0);
+}
+
+void HeroViewAwake::ClickItemPreviewHandler() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto* view = ui->Open<HeroAwakeResPreviewView>(HeroAwakeResPreviewView::PrefabPath))
+            view->Init(_heroInfo);
 }
 
 void HeroViewAwake::ClickItemHandler(const Game::GameResData& res, EHeroAwakeSlotType type) {

@@ -109,6 +109,7 @@ public:
     std::string GetAwakeAddPropertyDesc(uint32_t level) const;
     void ClickAwakeHandler();
     void ClickAwakeShopHandler();
+    void ClickItemPreviewHandler();
     void ClickItemHandler(const Game::GameResData& res, EHeroAwakeSlotType type);
     void PlayEffect();
     const std::vector<Engine::Ref<AwakeResTemplate>>& Slots() const { return m_slots; }

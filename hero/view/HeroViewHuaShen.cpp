@@ -20,6 +20,7 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroUtil.h"
 #include "hero/model/HuaShenData.h"
+#include "hero/view/HeroGrowthText.h"
 #include "ui/Alert.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
@@ -30,9 +31,6 @@ using Game::EPropertyType;
 using GameBase::Language::Language;
 
 namespace {
-constexpr EPropertyType kShown[4] = {EPropertyType::PhyAtk, EPropertyType::HpMax, EPropertyType::PhyDef,
-                                     EPropertyType::SkillDef};
-
 void SetText(Engine::UILabel* label, const std::string& text) {
     if (label)
         label->text(text);
@@ -40,11 +38,6 @@ void SetText(Engine::UILabel* label, const std::string& text) {
 void Show(Engine::SceneObject* object, bool on) {
     if (object)
         object->SetActive(on);
-}
-// Whole numbers: rises are judged on what is shown.
-int64_t Whole(const Model::HeroInfo& hero, EPropertyType type) {
-    const auto& pd = hero.HeroPD();
-    return pd ? static_cast<int64_t>(pd->GetProperty(type)) : 0;
 }
 std::string Line(EPropertyType type, const std::string& value) {
     return Language::GetLanguageById(HeroViewHuaShen::WordAttribute, UI::UIUtil::GetPropertyNameByType(type),
@@ -137,8 +130,8 @@ void HeroViewHuaShen::SetInfo() {
     Engine::UILabel* nexts[4] = {nextPhyAttack.get(), nextHp.get(), nextPhyDef.get(), nextMagicDef.get()};
     int64_t now[4];
     for (int i = 0; i < 4; ++i) {
-        now[i] = Whole(hero, kShown[i]);
-        SetText(curr[i], Line(kShown[i], std::to_string(now[i])));
+        now[i] = HeroGrowthText::Whole(hero, HeroGrowthText::Compared[i]);
+        SetText(curr[i], Line(HeroGrowthText::Compared[i], std::to_string(now[i])));
     }
     if (level >= Model::HeroInfo::HuaShenLevelMax) {
         SetText(futureHuaShenLevel.get(), Language::GetLanguageById(WordTop));
@@ -152,7 +145,7 @@ void HeroViewHuaShen::SetInfo() {
         if (needStrengLevel)
             Show(needStrengLevel->gameObject(), false);
         for (int i = 0; i < 4; ++i)
-            SetText(nexts[i], Line(kShown[i], Language::GetLanguageById(WordTopValue)));
+            SetText(nexts[i], Line(HeroGrowthText::Compared[i], Language::GetLanguageById(WordTopValue)));
         // Nothing to pay at the top: no cost of an earlier hero stays behind for the button.
         huaShenNextData = nullptr;
         needCurrencyHuaShen = Game::GameResData{};
@@ -200,12 +193,12 @@ void HeroViewHuaShen::SetInfo() {
         Recompute(preview);
     }
     for (int i = 0; i < 4; ++i) {
-        const int64_t after = Whole(*preview, kShown[i]);
+        const int64_t after = HeroGrowthText::Whole(*preview, HeroGrowthText::Compared[i]);
         if (after > now[i])
             showIndexList.push_back(static_cast<uint32_t>(i + 1));
         if (nexts[i]) {
             nexts[i]->color(after > now[i] ? nextColor : currColor);
-            nexts[i]->text(Line(kShown[i], std::to_string(after)));
+            nexts[i]->text(Line(HeroGrowthText::Compared[i], std::to_string(after)));
         }
     }
     for (size_t i = 0; i < arrowList.size(); ++i)

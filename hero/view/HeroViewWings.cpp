@@ -26,6 +26,7 @@
 #include "hero/model/WingsData.h"
 #include "hero/view/HeroScreenLinks.h"
 #include "hero/view/HeroWingsView.h"
+#include "hero/view/WingsText.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
@@ -47,18 +48,6 @@ void SetText(Engine::UILabel* label, const std::string& text) {
 void Show(Engine::SceneObject* object, bool on) {
     if (object)
         object->SetActive(on);
-}
-std::string Describe(const Model::WingsData& row, const std::vector<uint32_t>& types) {
-    const Game::PropertyData value =
-        Game::PropertyData::CalProperty(row.wingsBaseValue, row.wingsAddValue, 0);
-    const Game::PropertyData percent =
-        Game::PropertyData::CalProperty(row.wingsBasePercent, row.wingsAddPercent, 0);
-    std::vector<Game::EPropertyType> list;
-    for (uint32_t t : types) list.push_back(static_cast<Game::EPropertyType>(t));
-    return UI::UIUtil::GetPropertyDataDescribe(&value, &percent, false, false, list);
-}
-std::string RowName(const Model::WingsData& row) {
-    return Language::GetLanguageById(row.nameWordsId);
 }
 }  // namespace
 
@@ -167,12 +156,7 @@ void HeroViewWings::HeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
         isInit = true;
     }
     SetInfo();
-    for (const auto& arrow : arrowList) Show(arrow.get(), false);
-    if (!wd)
-        return;
-    const size_t shown =
-        wd->wingsBaseValue.GetPropertiesNotZero().size() + wd->wingsBasePercent.GetPropertiesNotZero().size();
-    for (size_t i = 0; i < shown && i < arrowList.size(); ++i) Show(arrowList[i].get(), true);
+    WingsText::ShowArrows(arrowList, wd.get());
 }
 
 void HeroViewWings::SetInfo() {
@@ -195,12 +179,13 @@ void HeroViewWings::SetInfo() {
                                      " has no wings row for level " + std::to_string(hero.WingLv()));
         return;
     }
-    SetText(currWingName.get(), RowName(*wd));
-    SetText(currProperty.get(), Describe(*wd, wd->typeList));
+    SetText(currWingName.get(), WingsText::RowName(*wd));
+    SetText(currProperty.get(), WingsText::SubstituteUltimate(WingsText::Describe(*wd, wd->typeList), hero));
     if (hero.WingLv() + 1 < ids.size())
         if (auto next = Model::WingsData::GetWingsData(ids[hero.WingLv() + 1])) {
-            SetText(nextWingName.get(), RowName(*next));
-            SetText(nextProperty.get(), Describe(*next, wd->typeList));
+            SetText(nextWingName.get(), WingsText::RowName(*next));
+            SetText(nextProperty.get(),
+                    WingsText::SubstituteUltimate(WingsText::Describe(*next, wd->typeList), hero));
         }
     if (slider)
         slider->value(Model::HeroGrowthRules::WingsRateFraction(hero.WingRate(), wd->luckyMax));
@@ -209,45 +194,17 @@ void HeroViewWings::SetInfo() {
 }
 
 const Game::GameResData* HeroViewWings::Cost() const {
-    return wd && !wd->upNeedResList.empty() ? &wd->upNeedResList.front() : nullptr;
-}
-
-uint64_t HeroViewWings::Owned() const {
-    const Game::GameResData* cost = Cost();
-    return cost ? UI::GameResUtil::GetGameResCount(*cost, true) : 0;
+    return WingsText::Cost(wd.get());
 }
 
 bool HeroViewWings::CanPay() const {
-    const Game::GameResData* cost = Cost();
-    return cost && Owned() >= cost->count;
+    return WingsText::CanPay(wd.get());
 }
 
 void HeroViewWings::SetNeedRes() {
-    const Game::GameResData* cost = Cost();
-    if (!cost)
-        return;
-    if (!_grbv && needResIcon) {
-        for (const auto& child : needResIcon->children()) Engine::SceneObject::DestroyImmediate(child.get());
-        if (UI::GameResBigView* icon = UI::GameResUtil::GetGameResBigView(needResIcon.get())) {
-            icon->isShowResDrop = true;
-            icon->isShowCount = false;
-            icon->Scale(80);
-            _grbv = icon;
-        }
-    }
-    if (UI::GameResBigView* icon = _grbv.get())
-        icon->GameResData(*cost);
-    SetText(needResCount.get(), std::to_string(cost->count));
-    const uint64_t owned = Owned();
-    if (Engine::UILabel* l = needTotalResCount.get()) {
-        if (owned < cost->count) {
-            l->color(Engine::Color{1, 1, 1, 1});
-            l->text(Language::GetLanguageById(WordOwnedShort, owned));
-        } else {
-            l->color(defaultColor);
-            l->text(std::to_string(owned));
-        }
-    }
+    if (const Game::GameResData* cost = Cost())
+        WingsText::ShowCost(*cost, needResIcon.get(), _grbv, needResCount.get(), needTotalResCount.get(),
+                            defaultColor);
 }
 
 void HeroViewWings::ItemsChanged() {
@@ -379,37 +336,12 @@ void HeroViewWings::SetWingsRateHandler(uint64_t guid, uint32_t oldRate, uint32_
     // Only the shown hero's rate moves this bar.
     if (!_heroInfo || _heroInfo->guid != guid)
         return;
-    RestartCoroutine(SliderEffect(oldRate), SliderName);
+    RestartCoroutine(WingsText::SliderEffect(_heroInfo, wd, slider, sliderLabel, sliderSpeed, oldRate),
+                     SliderName);
     const int64_t gain = static_cast<int64_t>(newRate) - static_cast<int64_t>(oldRate);
     UI::Alert::FlyWordsProperty(Language::GetLanguageById(WordRateGain, gain), Engine::Vector3{126, -27, 0},
                                 24, Engine::Color{192 / 255.0f, 237 / 255.0f, 11 / 255.0f, 1},
                                 Engine::Color{0, 0, 0, 1});
-}
-
-void HeroViewWings::ShowRateLabel() {
-    if (!_heroInfo || !wd)
-        return;
-    const uint32_t rate = _heroInfo->WingRate();
-    SetText(sliderLabel.get(), rate < wd->luckyMax || wd->luckyMax == 0
-                                   ? Language::GetLanguageById(WordRate, rate, wd->luckyMax)
-                                   : Language::GetLanguageById(WordRateFull));
-}
-
-Engine::Task HeroViewWings::SliderEffect(uint32_t oldRate) {
-    if (!_heroInfo || !wd)
-        co_return;
-    const float d = static_cast<float>(_heroInfo->WingRate()) - static_cast<float>(oldRate);
-    float r = d;
-    while (r != 0 && _heroInfo && wd) {
-        const float step = Engine::Time::deltaTime() * std::fabs(d) * sliderSpeed;
-        r = r > 0 ? std::max(0.0f, r - step) : std::min(0.0f, r + step);
-        if (slider && wd->luckyMax != 0)
-            slider->value(
-                std::clamp((static_cast<float>(_heroInfo->WingRate()) - r) / wd->luckyMax, 0.0f, 1.0f));
-        if (r != 0)
-            co_await Engine::NextFrame();
-    }
-    ShowRateLabel();
 }
 
 }  // namespace Zel::Hero::View

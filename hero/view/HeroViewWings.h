@@ -85,14 +85,11 @@ private:
     void Bind();
     void SetInfo();
     void SetNeedRes();
-    uint64_t Owned() const;
     bool CanPay() const;
     bool OpensActivation();
     void SetWingsRateHandler(uint64_t guid, uint32_t oldRate, uint32_t newRate);
     void ItemsChanged();
     Engine::Task AutoRoutine();
-    Engine::Task SliderEffect(uint32_t oldRate);
-    void ShowRateLabel();
 
     std::shared_ptr<Model::HeroInfo> _heroInfo;
     std::shared_ptr<const Model::WingsData> wd;

@@ -1,11 +1,16 @@
 #include "hero/view/HeroWingsView.h"
 
+#include <string>
+
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
 #include "hero/view/AbstractHeroView.h"
 #include "ui/UIMgr.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Hero::View {
 
@@ -16,7 +21,14 @@ void HeroWingsView::Awake() {
     title = b.TryGet<Engine::UILabel>("core/title");
     if (Engine::UILabel* l = title.get())
         l->text(GameBase::Language::Language::GetLanguageById(WordTitle));
+    if (auto* bg = b.TryGet<Engine::UITexture>("bg")) {
+        if (GameBase::Language::Language::Load(TEXTURE_BG))
+            bg->mainTexture(TEXTURE_BG);
+        else
+            GameBase::MDebug::LogWarning(std::string("wings window: no texture ") + TEXTURE_BG);
+    }
     RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
+    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
 }
 
 void HeroWingsView::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
@@ -27,7 +39,8 @@ void HeroWingsView::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
 }
 
 void HeroWingsView::CloseHandler() {
-    RealClose();
+    UI::UIUtil::PlayCloseViewAni(core.get(), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::FullScreenView);
 }
 
 void HeroWingsView::RealClose() {

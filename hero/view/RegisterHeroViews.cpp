@@ -7,30 +7,42 @@
 #include "hero/view/HeroArrangeAvatarView.h"
 #include "hero/view/HeroArrangeView.h"
 #include "hero/view/HeroAvatarView.h"
+#include "hero/view/HeroAwakeCompoundView.h"
+#include "hero/view/HeroAwakeResPreviewView.h"
 #include "hero/view/HeroAwakeResView.h"
 #include "hero/view/HeroBarView.h"
 #include "hero/view/HeroDetailView.h"
+#include "hero/view/HeroListView.h"
 #include "hero/view/HeroScreenWindows.h"
+#include "hero/view/HeroSoulTipView.h"
 #include "hero/view/HeroStarView.h"
+#include "hero/view/HeroStoryView.h"
 #include "hero/view/HeroStrengthenResView.h"
 #include "hero/view/HeroView.h"
 #include "hero/view/HeroViewAwake.h"
 #include "hero/view/HeroViewFashion.h"
 #include "hero/view/HeroViewHuaShen.h"
 #include "hero/view/HeroViewInfo.h"
+#include "hero/view/HeroViewLeague.h"
 #include "hero/view/HeroViewStar.h"
 #include "hero/view/HeroViewStrengthen.h"
 #include "hero/view/HeroViewTrain.h"
 #include "hero/view/HeroViewTrainItem.h"
 #include "hero/view/HeroViewWings.h"
+#include "hero/view/HeroWingPreviewView.h"
+#include "hero/view/HeroWingUpView.h"
 #include "hero/view/HeroWingsView.h"
+#include "hero/view/HuaShenSuccessView.h"
 #include "hero/view/InfoTemplates.h"
+#include "hero/view/RecommendHeroView.h"
 #include "hero/view/SkillTemplateView.h"
 #include "hero/view/StarSuccessView.h"
 #include "hero/view/StarView.h"
 #include "hero/view/StrengthenEffects.h"
 #include "hero/view/StrengthenSuccessView.h"
+#include "hero/view/TitleView.h"
 #include "hero/view/UpgradeStarEffect.h"
+#include "hero/view/WingsActivateView.h"
 
 namespace Zel::Hero::View {
 
@@ -82,6 +94,22 @@ void RegisterHeroViews() {
     ComponentRegistry::Register<EquipNew::EquipNewEffect>();
     ComponentRegistry::Register<EquipNew::EquipNewEffectManager>();
     ComponentRegistry::Register<EquipNew::View::SuitEquipNewTipView>();
+    ComponentRegistry::Register<HeroAwakeCompoundView>();
+    ComponentRegistry::Register<HintResTemplate>();
+    ComponentRegistry::Register<HeroAwakeResPreviewView>();
+    ComponentRegistry::Register<HeroAwakeResPreviewTemplate>();
+    ComponentRegistry::Register<HeroSoulTipView>();
+    ComponentRegistry::Register<WingsActivateView>();
+    ComponentRegistry::Register<HeroWingPreviewView>();
+    ComponentRegistry::Register<HeroWingUpView>();
+    ComponentRegistry::Register<HuaShenSuccessView>();
+    ComponentRegistry::Register<HeroViewLeague>();
+    ComponentRegistry::Register<TitleView>();
+    ComponentRegistry::Register<HeroListView>();
+    ComponentRegistry::Register<HeroListTemplateView>();
+    ComponentRegistry::Register<RecommendHeroView>();
+    ComponentRegistry::Register<RecommendHeroTemplate>();
+    ComponentRegistry::Register<HeroStoryView>();
 }
 
 }  // namespace Zel::Hero::View

@@ -1,6 +1,6 @@
 // The local run's growth tabs through the console: the main screen's hero button, hero 101 (second in the
-// list), the wings tab and one upgrade (the luck rate as the dev server answers it), then the detail screen's
-// awakening tab: both awakening items put in, then the awakening.
+// list), the wings tab and one upgrade (the luck rate as the dev server answers it) and its preview, then the
+// detail screen's awakening tab: both awakening items put in, then the awakening.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -60,6 +60,11 @@ TEST(HeroGrowthLocalRun, WingsAndAwakeningFromTheHeroScreen) {
         "until 60 " +
         wings +
         "needTotalResCount 5\n"
+        "press " +
+        view +
+        "contents/content3/btnPreview\n"
+        "until 60 /Main/ui/hero/wings_view/core/content/wingsName Wings\n"
+        "press /Main/ui/hero/wings_view/core/closeBtn\n"
         "press " +
         view +
         "hero/otherGameobject/gridBtn/detailBtn\n"

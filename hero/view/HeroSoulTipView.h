@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Zel::Hero::Model {
+class HeroInfo;
+}
+
+namespace Zel::Hero::View {
+
+// A press-to-toggle tip of a hero's soul item: the first press opens the item's tips beside the tip anchor,
+// the next closes them.
+class HeroSoulTipView final : public Engine::Component {
+    ZEL_COMPONENT(HeroSoulTipView)
+
+public:
+    void SetInfo(const std::shared_ptr<Model::HeroInfo>& hero);
+    void OpenCloseTip();
+    bool TipOpen() const { return m_tipOpen; }
+    uint32_t ItemId() const { return m_itemId; }
+
+    Engine::Ref<Engine::SceneObject> m_btn, m_tranTipsPos;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    uint32_t m_itemId = 0;
+    bool m_tipOpen = false;
+};
+
+}  // namespace Zel::Hero::View

@@ -52,6 +52,7 @@
 #include "ui/alert/TodayAlertView.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/GameUtil.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Hero::View {
@@ -541,7 +542,7 @@ void HeroArrangeView::CheckRedPoint() {
 void HeroArrangeView::CreateModel() {
     Engine::SceneObject* container = modelContainer.get();
     if (container)
-        for (const auto& child : container->children()) Engine::SceneObject::DestroyImmediate(child.get());
+        UI::TransformUtil::ClearChildren(container, true);
     hpaar = nullptr;
     Show(goHeroModelNode.get(), _currentHeroInfo != nullptr);
     if (!_currentHeroInfo || !container)

@@ -21,6 +21,7 @@
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Hero::View {
@@ -188,7 +189,7 @@ void HeroViewFashion::LoadGameResBigView() {
     if (fashionType == EHeroFashionType::Activate && level < f.strengCostNum.size())
         shown = {EGameResType::ITEM, f.strengCostItemID, f.strengCostNum[level]};
     if (!resBigView && iconRoot) {
-        for (const auto& child : iconRoot->children()) Engine::SceneObject::DestroyImmediate(child.get());
+        UI::TransformUtil::ClearChildren(iconRoot.get(), true);
         if (UI::GameResBigView* icon = UI::GameResUtil::GetGameResBigView(iconRoot.get())) {
             icon->Scale(80);
             icon->isShowCount = true;

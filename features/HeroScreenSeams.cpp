@@ -5,6 +5,7 @@
 #include "campaign/map/MapController.h"
 #include "economy/shop/ShopController.h"
 #include "economy/shop/ShopProxy.h"
+#include "hero/model/SkillInfo.h"
 #include "hero/view/HeroDetailView.h"
 #include "hero/view/HeroScreenLinks.h"
 #include "items/bag/BagNewProxy.h"
@@ -13,6 +14,7 @@
 #include "items/tips/AccessWayData.h"
 #include "items/tips/AccessWayView.h"
 #include "items/tips/TipsAlerts.h"
+#include "items/tips/TipsView.h"
 #include "ui/UIMgr.h"
 
 namespace Zel::Features {
@@ -74,6 +76,14 @@ void LinkHeroScreens() {
     HeroScreenLinks::marksChanged = []() -> Engine::Event<const std::vector<uint32_t>&>* {
         Shop::Model::ShopProxy* shops = Shop::Model::ShopProxy::Instance();
         return shops ? &shops->refreshMarkShopIDAction : nullptr;
+    };
+    HeroScreenLinks::openSkillTip = [](std::shared_ptr<const Hero::Model::SkillInfo> skill,
+                                       Engine::SceneObject* anchor) -> Engine::SceneObject* {
+        Tips::View::TipsView* tip = Tips::View::TipsView::Open();
+        if (!tip)
+            return nullptr;
+        tip->SetTips(std::move(skill), anchor, true);
+        return tip->gameObject();
     };
     BagNew::Model::BagNewProxy::openHeroDetail = [](std::shared_ptr<Hero::Model::HeroInfo> hero) {
         if (auto* view = Hero::View::HeroDetailView::Open())

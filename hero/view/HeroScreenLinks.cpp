@@ -1,6 +1,7 @@
 #include "hero/view/HeroScreenLinks.h"
 
 #include "framework/log/MDebug.h"
+#include "hero/model/SkillInfo.h"
 
 namespace Zel::Hero::View {
 
@@ -22,6 +23,9 @@ thread_local std::function<void(uint32_t, uint32_t, uint32_t)> HeroScreenLinks::
 thread_local std::function<std::vector<uint32_t>()> HeroScreenLinks::markedItems;
 thread_local std::function<void(uint32_t, uint32_t)> HeroScreenLinks::markItem;
 thread_local std::function<Engine::Event<const std::vector<uint32_t>&>*()> HeroScreenLinks::marksChanged;
+thread_local std::function<Engine::SceneObject*(std::shared_ptr<const Model::SkillInfo>,
+                                                Engine::SceneObject*)>
+    HeroScreenLinks::openSkillTip;
 
 namespace {
 void Missing(const char* what) {
@@ -100,6 +104,15 @@ void HeroScreenLinks::MarkItem(uint32_t itemId, uint32_t operation) {
     if (!markItem)
         return Missing("mark an item");
     markItem(itemId, operation);
+}
+
+Engine::SceneObject* HeroScreenLinks::OpenSkillTip(std::shared_ptr<const Model::SkillInfo> skill,
+                                                   Engine::SceneObject* anchor) {
+    if (!openSkillTip) {
+        Missing("show a skill's tip");
+        return nullptr;
+    }
+    return openSkillTip(std::move(skill), anchor);
 }
 
 }  // namespace Zel::Hero::View

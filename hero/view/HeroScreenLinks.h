@@ -10,9 +10,13 @@
 #include "engine/Event.h"
 #include "game/GameResData.h"
 
+namespace Engine {
+class SceneObject;
+}
 namespace Zel::Hero::Model {
 class HeroInfo;
-}
+struct SkillInfo;
+}  // namespace Zel::Hero::Model
 
 namespace Zel::Hero::View {
 
@@ -59,6 +63,12 @@ struct HeroScreenLinks {
     // The event raised after the marks changed (none while the shop model is missing).
     static thread_local std::function<Engine::Event<const std::vector<uint32_t>&>*()> marksChanged;
 
+    // The tips view of a skill beside the anchor, on the tips layer; the view's object (null when none
+    // opened).
+    static thread_local std::function<Engine::SceneObject*(std::shared_ptr<const Model::SkillInfo> skill,
+                                                           Engine::SceneObject* anchor)>
+        openSkillTip;
+
     // Each of these logs when its link is not installed.
     static void ChangeFormation(const std::vector<uint32_t>& sortie, const std::vector<uint32_t>& support);
     static void OpenAccessWay(const Game::GameResData& res, const std::string& title);
@@ -72,6 +82,8 @@ struct HeroScreenLinks {
     static void CompoundItem(uint32_t itemId, uint32_t count, uint32_t operation);
     static std::vector<uint32_t> MarkedItems();
     static void MarkItem(uint32_t itemId, uint32_t operation);
+    static Engine::SceneObject* OpenSkillTip(std::shared_ptr<const Model::SkillInfo> skill,
+                                             Engine::SceneObject* anchor);
     // Without the link every item counts as having no row.
     static std::optional<std::vector<Game::GameResData>> ItemRecipe(uint32_t itemId);
 };

@@ -1,6 +1,7 @@
 #include "hero/view/HeroViewNewEquip.h"
 
 #include <string>
+#include <variant>
 
 #include "engine/SafeSort.h"
 #include "engine/SceneObject.h"

@@ -124,7 +124,7 @@ TEST(HeroViewNewEquip, ATapDoesWhatTheSlotsStateAsks) {
             "FunctionId,OpenConditionLv,OpenConditionVip,IconAtlas,Iconid,IconName,ISOrOpen,ISShow,IsDisplay,"
             "WordsID,Words,Reward,SDKID\n76,60,0,main,i,9076,0,1,0,0,,,\n");
     Zel::Game::ConfigCacheRegistry::ClearAll();
-    w.Globals({3003, 0, 0, 0, 5001, 0});
+    w.Globals({0, 0, 3003, 0, 5001, 0});
     auto hero = w.Hero(101, {{11, 3001}});
     w.Piece(21, 3010);
     w.Piece(22, 3010, 3);

@@ -1,7 +1,7 @@
 // The local run's growth tabs through the console: the main screen's hero button, hero 101 (second in the
-// list), the wings tab and one upgrade (the luck rate as the dev server answers it), the one-key wear that
-// swaps in the better sword from the bag, then the detail screen's awakening tab: both awakening items put in,
-// then the awakening.
+// list), the one-key wear that swaps in the better sword from the bag, the wings tab and one upgrade (the
+// luck rate as the dev server answers it), then the detail screen's awakening tab: both awakening items put
+// in, then the awakening.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -46,6 +46,15 @@ TEST(HeroGrowthLocalRun, WingsAndAwakeningFromTheHeroScreen) {
         "press " +
         view +
         "left/svHeroes/gdHeroes/hero1\n"
+        "until 60 " +
+        view +
+        "equip/normalEquip/slot0/name Iron Sword\n"
+        "press " +
+        view +
+        "equip/oneKeyBtn\n"
+        "until 60 " +
+        view +
+        "equip/normalEquip/slot0/name Bright Sword\n"
         "press " +
         view +
         "tabs/tab3\n"
@@ -61,15 +70,6 @@ TEST(HeroGrowthLocalRun, WingsAndAwakeningFromTheHeroScreen) {
         "until 60 " +
         wings +
         "needTotalResCount 5\n"
-        "until 60 " +
-        view +
-        "equip/normalEquip/slot0/name Iron Sword\n"
-        "press " +
-        view +
-        "equip/oneKeyBtn\n"
-        "until 60 " +
-        view +
-        "equip/normalEquip/slot0/name Bright Sword\n"
         "press " +
         view +
         "hero/otherGameobject/gridBtn/detailBtn\n"
@@ -96,8 +96,8 @@ TEST(HeroGrowthLocalRun, WingsAndAwakeningFromTheHeroScreen) {
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("error:"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("something covers"), std::string::npos) << run.out;
-    TestSupport::ExpectInOrder(run.out, {"shown \"" + wings + "sliderLabel Luck 5/10\"",
-                                         "shown \"" + view + "equip/normalEquip/slot0/name Bright Sword\"",
+    TestSupport::ExpectInOrder(run.out, {"shown \"" + view + "equip/normalEquip/slot0/name Bright Sword\"",
+                                         "shown \"" + wings + "sliderLabel Luck 5/10\"",
                                          "shown \"" + awake + "maxObject/awakeBtn/awakeBtnLable Awaken\"",
                                          "shown \"" + awake + "starLevel Awakening 0-1\""});
     const std::string log = TestSupport::DevServerLog(data);

@@ -18,6 +18,8 @@
 #include "hero/equip/EquipProxy.h"
 #include "hero/equipview/EquipNewTemplateView.h"
 #include "hero/equipview/EquipNewView.h"
+#include "hero/view/HeroDetailView.h"
+#include "hero/view/HeroView.h"
 #include "hero/view/HeroViewEquip.h"
 #include "hero/view/HeroViewNewEquip.h"
 #include "protocol/proto/hero.pb.h"
@@ -361,6 +363,63 @@ TEST_F(OldTab, AHeroBelowTheRowsLevelIsToldTheLevel) {
     EXPECT_EQ(w.Flown(),
               std::vector<std::string>{Language::GetLanguageById(HeroEquipInfoView::WordNeedLevel, 20)});
     EXPECT_FALSE(row->Locked());
+}
+
+}  // namespace
+
+namespace {
+
+// The layouts: the detail screen's fifth tab holds the older rows, the classic screen's slots get its hero.
+TEST(HeroEquipLayouts, TheDetailScreensEquipmentTabAndTheClassicScreensSlotsAreWired) {
+    EquipTabWorld w;
+    w.Globals({0, 0, 0, 0, 0, 0});
+    w.Res(EBaseResType::Gold, 1000);
+    P::ClientHeroInfo record;
+    record.set_templateid(101);
+    record.set_instanceid(101);
+    record.set_level(25);
+    record.set_exp(0);
+    record.set_evolutionlevel(0);
+    record.set_forcelevel(0);
+    for (uint32_t id : {1u, 2u}) {
+        auto* e = record.add_equip();
+        e->set_templateid(id);
+        e->set_star(0);
+    }
+    auto* worn = record.add_equipnewlist();
+    worn->set_templateid(3001);
+    worn->set_instanceid(11);
+    w.heroes->UpdateHeroInfo(record);
+    auto hero = w.heroes->GetHero(101);
+
+    auto* detail = w.ui->Open<Zel::Hero::View::HeroDetailView>(Zel::Hero::View::HeroDetailView::PrefabPath);
+    ASSERT_NE(detail, nullptr);
+    w.Step();
+    detail->CurrentHeroInfo(hero);
+    detail->OpenContent(4);
+    w.Step();
+    auto* tab = dynamic_cast<HeroViewEquip*>(detail->Content(4));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->equipList.size(), 2u);
+    EXPECT_EQ(detail->GetFirstUpgradeEnhancementBtn(), tab->equipList[0]->gameObject());
+    EXPECT_EQ(w.Text(Zel::Hero::View::HeroDetailView::PrefabPath,
+                     "core/contents/content4/equipInfoGrid/equip0/level"),
+              "1");
+    EXPECT_EQ(w.Text(Zel::Hero::View::HeroDetailView::PrefabPath,
+                     "core/contents/content4/equipInfoGrid/equip1/currencyCount"),
+              Language::GetLanguageById(HeroEquipInfoView::WordCost, 900));
+    w.ui->Close(Zel::Hero::View::HeroDetailView::PrefabPath);
+    w.Step();
+
+    auto* classic = w.ui->Open<Zel::Hero::View::HeroView>(Zel::Hero::View::HeroView::PrefabPath);
+    ASSERT_NE(classic, nullptr);
+    w.Step();
+    ASSERT_TRUE(classic->equip);
+    ASSERT_EQ(classic->equip->heroEquipList.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(classic->equip->heroEquipList[i]->equipType, i + 1);
+    classic->CurrentHeroInfo(hero);
+    EXPECT_EQ(classic->equip->CurrentHeroInfo(), hero);
+    EXPECT_EQ(EquipTabWorld::Shown(classic->equip->heroEquipList[0].get()), "11");
 }
 
 }  // namespace

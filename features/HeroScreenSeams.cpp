@@ -8,6 +8,7 @@
 #include "economy/shop/ShopProxy.h"
 #include "guide/newhand/NewHandController.h"
 #include "hero/model/HeroData.h"
+#include "hero/model/SkillInfo.h"
 #include "hero/view/HeroDetailView.h"
 #include "hero/view/HeroListView.h"
 #include "hero/view/HeroScreenLinks.h"
@@ -119,6 +120,14 @@ void LinkHeroScreens() {
         const NewHand::Controller::NewHandController* guide =
             NewHand::Controller::NewHandController::instance;
         return guide ? guide->SpeicificItemID() : 0;
+    };
+    HeroScreenLinks::openSkillTip = [](std::shared_ptr<const Hero::Model::SkillInfo> skill,
+                                       Engine::SceneObject* anchor) -> Engine::SceneObject* {
+        Tips::View::TipsView* tip = Tips::View::TipsView::Open();
+        if (!tip)
+            return nullptr;
+        tip->SetTips(std::move(skill), anchor, true);
+        return tip->gameObject();
     };
     BagNew::Model::BagNewProxy::openHeroDetail = [](std::shared_ptr<Hero::Model::HeroInfo> hero) {
         if (auto* view = Hero::View::HeroDetailView::Open())

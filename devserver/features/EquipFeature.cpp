@@ -140,6 +140,9 @@ bool EquipFeature::OnRequest(DevAccount& account, const FrameServer::Frame& fram
         case P::CLIENT2LOBBY_REPLACEEQUIP_REQ:
             Replace(account, frame, reply);
             return true;
+        case P::CLIENT2LOBBY_CHANGEEQUIP_REQ:
+            OneKeyChange(account, frame, reply);
+            return true;
         default:
             return false;
     }
@@ -380,6 +383,45 @@ void EquipFeature::Replace(DevAccount& account, const FrameServer::Frame& frame,
     Say("hero " + std::to_string(req.heroid()) + " puts on " + std::to_string(req.onequipid()) +
         (ret.ret() ? " refused" : " for " + std::to_string(off->guid)));
     reply(GameFrame(P::LOBBY2CLIENT_REPLACEEQUIP_RET, ret));
+}
+
+// Every named piece goes on the hero at once, each taking off the hero's piece of its part. Nothing changes
+// when one is unknown, already worn, or shares its part with another of the request.
+void EquipFeature::OneKeyChange(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_ChangeEquip_Req req;
+    if (!Read(req, frame, "equip: unreadable one-key change"))
+        return;
+    Pieces& pieces = PiecesOf(account);
+    P::LOBBY2CLIENT_ChangeEquip_Ret ret;
+    ret.set_heroid(req.heroid());
+    std::vector<Piece*> on;
+    bool refused = false;
+    for (uint64_t guid : req.equipid()) {
+        auto it = pieces.find(guid);
+        if (it == pieces.end() || it->second.hero != 0 ||
+            std::any_of(on.begin(), on.end(), [&](const Piece* p) { return p->part == it->second.part; })) {
+            refused = true;
+            break;
+        }
+        on.push_back(&it->second);
+    }
+    if (refused) {
+        ret.set_ret(kNoPiece);
+    } else {
+        ret.set_ret(0);
+        for (Piece* piece : on) {
+            for (auto& [guid, worn] : pieces)
+                if (worn.hero == req.heroid() && worn.part == piece->part) {
+                    worn.hero = 0;
+                    ret.add_unequipid(guid);
+                }
+            piece->hero = req.heroid();
+            ret.add_onequipid(piece->guid);
+        }
+    }
+    Say("hero " + std::to_string(req.heroid()) + " one-key wears " + std::to_string(ret.onequipid_size()) +
+        " pieces" + (ret.ret() ? " refused" : ""));
+    reply(GameFrame(P::LOBBY2CLIENT_CHANGEEQUIP_RET, ret));
 }
 
 }  // namespace Zel::DevServer

@@ -13,8 +13,8 @@ class HeroEquipNew;
 namespace Zel::DevServer {
 
 // The equipment and treasure pieces on the dev server: the pieces sent at login (in the bag or worn by a
-// hero), wearing, taking off and replacing, strengthening (one piece or a hero's set), refining, treasure
-// feeding, evolving and stars. Reads the key "equip":
+// hero), wearing, taking off and replacing (one piece, or one piece a part at once), strengthening (one piece
+// or a hero's set), refining, treasure feeding, evolving and stars. Reads the key "equip":
 //   "pieces": [{"guid": g, "id": config id, "part": part type, "streng": level, "refine": level, "star": n,
 //              "hero": template id of the wearer (0 or absent: in the bag), "exp": treasure experience}],
 //   "strengGold": [gold of strengthen level 1, 2, ...] (the last entry for every higher level),
@@ -53,6 +53,7 @@ private:
     void Wear(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void TakeOff(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void Replace(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    void OneKeyChange(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void Say(const std::string& line) const {
         if (event)
             event("equip: " + line);

@@ -434,13 +434,22 @@ void EquipNewView::SelectEquip(uint64_t heroGuid, const Selection& entries) {
             continue;
         if (piece->EquippedOnHeroId() == wearer->guid)
             return;
-        if (EquipNewUtil::CheckEquipSoltIsHaveByPart(wearer.get(), piece->Part())) {
-            controller->DoReplaceEqiupNew(HeroId(*wearer), piece->guid);
-        } else if (piece->data && wearer->StrengthenLevel() < piece->data->EquipLimit) {
-            UI::Alert::FlyWordErr(Language::GetLanguageById(WordHeroTooWeak));
-        } else {
-            controller->DoOutfitEquip(HeroId(*wearer), piece->guid);
-        }
+        WearOne(*wearer, *piece);
+    }
+}
+
+void EquipNewView::WearOne(const Hero::Model::HeroInfo& wearer, const Hero::Model::EquipNewInfo& piece) {
+    auto* controller = Hero::Controller::EquipNewController::instance;
+    if (!controller) {
+        GameBase::MDebug::LogWarning("EquipNewView: no equipment controller to put a piece on");
+        return;
+    }
+    if (EquipNewUtil::CheckEquipSoltIsHaveByPart(&wearer, piece.Part())) {
+        controller->DoReplaceEqiupNew(HeroId(wearer), piece.guid);
+    } else if (piece.data && wearer.StrengthenLevel() < piece.data->EquipLimit) {
+        UI::Alert::FlyWordErr(Language::GetLanguageById(WordHeroTooWeak));
+    } else {
+        controller->DoOutfitEquip(HeroId(wearer), piece.guid);
     }
 }
 

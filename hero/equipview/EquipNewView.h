@@ -84,6 +84,9 @@ public:
     void ClickSuitEquipNewSuitHandler(Piece piece, uint32_t pieceId);
     // Puts the chosen pieces on the hero of that guid (the first one already worn ends the selection).
     static void SelectEquip(uint64_t heroGuid, const Selection& entries);
+    // One chosen piece for a hero: the replace request when the hero wears a piece of its part, else the
+    // fit-out request, or word 26 when the hero's strengthen level is below the piece's limit.
+    static void WearOne(const Hero::Model::HeroInfo& wearer, const Hero::Model::EquipNewInfo& piece);
     void CloseHandler();
     void RealClose();
 

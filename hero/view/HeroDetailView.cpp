@@ -29,6 +29,7 @@
 #include "hero/view/HeroGrowthText.h"
 #include "hero/view/HeroScreenLinks.h"
 #include "hero/view/HuaShenSuccessView.h"
+#include "hero/view/HeroViewEquip.h"
 #include "hero/view/StrengthenSuccessView.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
@@ -210,6 +211,12 @@ AbstractHeroView* HeroDetailView::Content(int32_t index) const {
     if (index < 0 || static_cast<size_t>(index) >= contentList.size() || !contentList[index])
         return nullptr;
     return contentList[index]->GetComponent<AbstractHeroView>();
+}
+
+Engine::SceneObject* HeroDetailView::GetFirstUpgradeEnhancementBtn() const {
+    auto* tab = dynamic_cast<HeroViewEquip*>(Content(4));
+    return tab && !tab->equipList.empty() && tab->equipList.front() ? tab->equipList.front()->gameObject()
+                                                                    : nullptr;
 }
 
 bool HeroDetailView::Matches(uint64_t guid) const {

@@ -71,6 +71,8 @@ public:
     void StrengthenHero();
     bool ArrowsShown() const;
     AbstractHeroView* Content(int32_t index) const;
+    // The equipment tab's first row, for the equipment guide (null without one).
+    Engine::SceneObject* GetFirstUpgradeEnhancementBtn() const;
 
     Engine::Ref<Engine::SceneObject> modelContainer, closeBtn, strengthenEffect, camp, leftArrow, rightArrow;
     Engine::Ref<Engine::UIPanel> parentPanel;

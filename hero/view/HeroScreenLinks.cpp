@@ -1,6 +1,7 @@
 #include "hero/view/HeroScreenLinks.h"
 
 #include "framework/log/MDebug.h"
+#include "hero/model/SkillInfo.h"
 
 namespace Zel::Hero::View {
 
@@ -26,6 +27,9 @@ thread_local std::function<void(uint32_t, Engine::SceneObject*)> HeroScreenLinks
 thread_local std::function<void()> HeroScreenLinks::closeTips;
 thread_local std::function<uint32_t()> HeroScreenLinks::guideHeroId;
 thread_local std::function<void(uint32_t)> HeroScreenLinks::openIllustration;
+thread_local std::function<Engine::SceneObject*(std::shared_ptr<const Model::SkillInfo>,
+                                                Engine::SceneObject*)>
+    HeroScreenLinks::openSkillTip;
 
 namespace {
 void Missing(const char* what) {
@@ -50,6 +54,7 @@ void HeroScreenLinks::ResetAll() {
     closeTips = nullptr;
     openIllustration = nullptr;
     guideHeroId = nullptr;
+    openSkillTip = nullptr;
 }
 
 void HeroScreenLinks::ChangeFormation(const std::vector<uint32_t>& sortie,
@@ -141,6 +146,15 @@ void HeroScreenLinks::OpenIllustration(uint32_t heroId) {
     if (!openIllustration)
         return Missing("show a hero's illustration");
     openIllustration(heroId);
+}
+
+Engine::SceneObject* HeroScreenLinks::OpenSkillTip(std::shared_ptr<const Model::SkillInfo> skill,
+                                                   Engine::SceneObject* anchor) {
+    if (!openSkillTip) {
+        Missing("show a skill's tip");
+        return nullptr;
+    }
+    return openSkillTip(std::move(skill), anchor);
 }
 
 }  // namespace Zel::Hero::View

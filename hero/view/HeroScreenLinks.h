@@ -16,7 +16,8 @@ class SceneObject;
 
 namespace Zel::Hero::Model {
 class HeroInfo;
-}
+struct SkillInfo;
+}  // namespace Zel::Hero::Model
 
 namespace Zel::Hero::View {
 
@@ -74,6 +75,11 @@ struct HeroScreenLinks {
 
     // Every link back to not installed (a test's clean-up).
     static void ResetAll();
+    // The tips view of a skill beside the anchor, on the tips layer; the view's object (null when none
+    // opened).
+    static thread_local std::function<Engine::SceneObject*(std::shared_ptr<const Model::SkillInfo> skill,
+                                                           Engine::SceneObject* anchor)>
+        openSkillTip;
 
     // Each of these logs when its link is not installed.
     static void ChangeFormation(const std::vector<uint32_t>& sortie, const std::vector<uint32_t>& support);
@@ -91,6 +97,8 @@ struct HeroScreenLinks {
     static void OpenItemTips(uint32_t itemId, Engine::SceneObject* anchor);
     static void CloseTips();
     static void OpenIllustration(uint32_t heroId);
+    static Engine::SceneObject* OpenSkillTip(std::shared_ptr<const Model::SkillInfo> skill,
+                                             Engine::SceneObject* anchor);
     // Without the link every item counts as having no row.
     static std::optional<std::vector<Game::GameResData>> ItemRecipe(uint32_t itemId);
 };

@@ -34,6 +34,7 @@
 #include "hero/view/HeroScreenLinks.h"
 #include "hero/view/HeroWingsView.h"
 #include "hero/view/HuaShenSuccessView.h"
+#include "hero/view/HeroViewNewEquip.h"
 #include "hero/view/StrengthenEffects.h"
 #include "hero/view/StrengthenSuccessView.h"
 #include "ui/Alert.h"
@@ -113,6 +114,7 @@ void HeroView::Bind() {
     fashion = r->Find("core/fashion");
     main = r->Find("core/main");
     btnArrange = r->Find("core/main/btnArrange");
+    equip = b.TryGet<HeroViewNewEquip>("core/main/equip");
     heroStrengthenRedPoint = r->Find("core/tabs/tab1/redPoint");
     heroLevelUpgradeRedPoint = r->Find("core/tabs/tab2/redPoint");
     heroTalentStrengthenRedPoint = r->Find("core/tabs/tab3/redPoint");
@@ -359,6 +361,8 @@ void HeroView::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
     _currentHeroInfo = std::move(hero);
     if (!_currentHeroInfo)
         return;
+    if (HeroViewNewEquip* slots = equip.get())
+        slots->CurrentHeroInfo(_currentHeroInfo);
     if (AbstractHeroView* panel = Content(_currentSelectedIndex))
         panel->HeroInfo(_currentHeroInfo);
     // The costume panel follows the current hero whether it is open or not.

@@ -27,6 +27,7 @@ namespace Zel::Hero::View {
 
 class AbstractHeroView;
 class HeroBarView;
+class HeroViewNewEquip;
 
 // The classic hero screen: the hero bar to pick an owned hero, its turning figure, name, type, camp, talent
 // and power (counting to each new value), up to as many fate names as the layout has labels, five red dots,
@@ -87,6 +88,7 @@ public:
     Engine::Ref<Engine::SceneObject> heroStrengthenRedPoint, heroLevelUpgradeRedPoint,
         heroTalentStrengthenRedPoint, heroHuaShenRedPoint, heroWingRedPoint;
     Engine::Ref<HeroBarView> heroBarView;
+    Engine::Ref<HeroViewNewEquip> equip;
     std::vector<Engine::Ref<Engine::UIToggle>> toggleList;
     std::vector<Engine::Ref<Engine::UILabel>> toggleLableList;
     std::vector<Engine::Ref<Engine::SceneObject>> contentList;

@@ -20,10 +20,13 @@
 #include "hero/view/HeroStrengthenResView.h"
 #include "hero/view/HeroView.h"
 #include "hero/view/HeroViewAwake.h"
+#include "hero/view/HeroViewEquip.h"
 #include "hero/view/HeroViewFashion.h"
 #include "hero/view/HeroViewHuaShen.h"
 #include "hero/view/HeroViewInfo.h"
 #include "hero/view/HeroViewLeague.h"
+#include "hero/view/HeroViewNewEquip.h"
+#include "hero/view/HeroViewSkill.h"
 #include "hero/view/HeroViewStar.h"
 #include "hero/view/HeroViewStrengthen.h"
 #include "hero/view/HeroViewTrain.h"
@@ -49,6 +52,12 @@ namespace Zel::Hero::View {
 void RegisterHeroViews() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<StarView>();
+    ComponentRegistry::Register<HeroViewNewEquip>();
+    ComponentRegistry::Register<HeroViewEquip>();
+    ComponentRegistry::Register<HeroEquipInfoView>();
+    ComponentRegistry::Register<HeroViewSkill>();
+    ComponentRegistry::Register<HeroViewRune>();
+    ComponentRegistry::Register<HeroViewSkillItem>();
     ComponentRegistry::Register<HeroViewWings>();
     ComponentRegistry::Register<HeroWingsView>();
     ComponentRegistry::Register<HeroViewHuaShen>();

@@ -155,6 +155,37 @@ TEST(EquipDevServer, ReplacingTakesOffTheWornPieceOfTheSamePart) {
               EquipFeature::kNoPiece);
 }
 
+TEST(EquipDevServer, OneKeyWearPutsOnEveryPieceOrNoneAtAll) {
+    Equip e;
+    auto ask = [&](std::vector<uint64_t> guids) {
+        P::CLIENT2LOBBY_ChangeEquip_Req req;
+        req.set_heroid(101);
+        for (uint64_t g : guids) req.add_equipid(g);
+        EXPECT_TRUE(e.Ask(P::CLIENT2LOBBY_CHANGEEQUIP_REQ, req));
+        return e.Last<P::LOBBY2CLIENT_ChangeEquip_Ret>(P::LOBBY2CLIENT_CHANGEEQUIP_RET);
+    };
+    // Two pieces of one part, a worn piece, an unknown one: nothing changes.
+    for (const auto& bad : std::vector<std::vector<uint64_t>>{{4, 5}, {6, 2}, {6, 99}}) {
+        auto ret = ask(bad);
+        ASSERT_TRUE(ret);
+        EXPECT_EQ(ret->ret(), EquipFeature::kNoPiece) << bad[1];
+        EXPECT_EQ(ret->onequipid_size(), 0);
+    }
+    // The weapon replaces the worn one; the treasures go into empty parts.
+    auto ret = ask({3, 4, 6});
+    ASSERT_TRUE(ret);
+    EXPECT_EQ(ret->ret(), 0u);
+    EXPECT_EQ(std::vector<uint64_t>(ret->onequipid().begin(), ret->onequipid().end()),
+              (std::vector<uint64_t>{3, 4, 6}));
+    EXPECT_EQ(std::vector<uint64_t>(ret->unequipid().begin(), ret->unequipid().end()),
+              std::vector<uint64_t>{1});
+    // The login bundle shows the new set.
+    P::LOBBY2CLIENT_CharInfo info;
+    info.add_herobag()->set_templateid(101);
+    e.feature.AddToCharInfo(e.account, info);
+    EXPECT_EQ(info.herobag(0).equipnewlist_size(), 4);
+}
+
 TEST(EquipDevServer, AMalformedKeyIsRefusedWithTheFeaturesName) {
     EquipFeature feature;
     for (const char* bad : {R"({"equip": 3})", R"({"equip": {"pieces": [{"id": 1}]}})",

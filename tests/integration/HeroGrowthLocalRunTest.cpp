@@ -1,6 +1,7 @@
 // The local run's growth tabs through the console: the main screen's hero button, hero 101 (second in the
-// list), the wings tab and one upgrade (the luck rate as the dev server answers it) and its preview, then the
-// detail screen's awakening tab: both awakening items put in, then the awakening.
+// list), the one-key wear that swaps in the better sword from the bag, the wings tab and one upgrade (the
+// luck rate as the dev server answers it) and its preview, then the detail screen's awakening tab: both
+// awakening items put in, then the awakening.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -45,6 +46,15 @@ TEST(HeroGrowthLocalRun, WingsAndAwakeningFromTheHeroScreen) {
         "press " +
         view +
         "left/svHeroes/gdHeroes/hero1\n"
+        "until 60 " +
+        view +
+        "equip/normalEquip/slot0/name Iron Sword\n"
+        "press " +
+        view +
+        "equip/oneKeyBtn\n"
+        "until 60 " +
+        view +
+        "equip/normalEquip/slot0/name Bright Sword\n"
         "press " +
         view +
         "tabs/tab3\n"
@@ -91,13 +101,15 @@ TEST(HeroGrowthLocalRun, WingsAndAwakeningFromTheHeroScreen) {
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("error:"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("something covers"), std::string::npos) << run.out;
-    TestSupport::ExpectInOrder(run.out, {"shown \"" + wings + "sliderLabel Luck 5/10\"",
+    TestSupport::ExpectInOrder(run.out, {"shown \"" + view + "equip/normalEquip/slot0/name Bright Sword\"",
+                                         "shown \"" + wings + "sliderLabel Luck 5/10\"",
                                          "shown \"" + awake + "maxObject/awakeBtn/awakeBtnLable Awaken\"",
                                          "shown \"" + awake + "starLevel Awakening 0-1\""});
     const std::string log = TestSupport::DevServerLog(data);
     EXPECT_NE(log.find("hero growth: 101 wings level 0, rate 5"), std::string::npos) << log;
     EXPECT_NE(log.find("hero growth: 101 holds 2 awakening items"), std::string::npos) << log;
     EXPECT_NE(log.find("hero growth: 101 awakened to level 1"), std::string::npos) << log;
+    EXPECT_NE(log.find("equip: hero 101 one-key wears 1 pieces"), std::string::npos) << log;
     std::error_code ec;
     fs::remove_all(data, ec);
     fs::remove(devData, ec);

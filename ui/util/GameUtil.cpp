@@ -1,5 +1,6 @@
 #include "ui/util/GameUtil.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -114,6 +115,10 @@ Engine::Color GameUtil::GetColorByGameRes(const Game::GameResData& res) {
 std::string GameUtil::GetColorNameByQuality(uint32_t quality) {
     return quality >= 1 && quality <= 9 ? Language::GetLanguageById(WordQualityColorBase + quality)
                                         : std::string();
+}
+
+uint32_t GameUtil::GetQualityByLevel(uint32_t strengthenLevel) {
+    return std::min<uint32_t>(strengthenLevel, 8) + 1;
 }
 
 uint32_t GameUtil::GetMainHeroId(Game::EGender gender) {

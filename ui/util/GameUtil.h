@@ -50,6 +50,9 @@ public:
     // The name of a quality's colour: word 10100580 + quality (1 to 9), "" otherwise.
     static constexpr uint32_t WordQualityColorBase = 10100580;
     static std::string GetColorNameByQuality(uint32_t quality);
+    // The quality a hero's strengthen level stands for: white (1) at level 0, one quality up per level, at
+    // most dark gold (9).
+    static uint32_t GetQualityByLevel(uint32_t strengthenLevel);
 
     // The main-hero id of a gender from `GameData.createPlayerId` (Male the first, Female the second); 0
     // otherwise.

@@ -18,6 +18,7 @@
 #include "economy/sevendays/RegisterSevendaysComponents.h"
 #include "economy/shop/RegisterShopComponents.h"
 #include "economy/strongactivity/RegisterStrongActivityViews.h"
+#include "economy/votive/RegisterVotiveComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/EquipNewLinks.h"
 #include "features/HeroAwakeLinks.h"
@@ -34,6 +35,9 @@
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
 #include "modes/arena/RegisterArenaViews.h"
+#include "modes/officialrank/RegisterOfficialRankComponents.h"
+#include "modes/pk/RegisterPKComponents.h"
+#include "modes/sacrifice/RegisterSacrificeComponents.h"
 #include "modes/teamraid/RegisterTeamRaidViews.h"
 #include "modes/territory/RegisterTerritoryViews.h"
 #include "social/chat/RegisterChatViews.h"
@@ -86,6 +90,10 @@ void RegisterFeatureComponents() {
     ServerTeamWar::RegisterTeamWarViews();
     CenterCity::RegisterCenterCityViews();
     ServerGuild::RegisterServerGuildViews();
+    OfficialRank::RegisterOfficialRankComponents();
+    PK::RegisterPKComponents();
+    Sacrifice::RegisterSacrificeComponents();
+    Votive::RegisterVotiveComponents();
 }
 
 }  // namespace Zel::Features

@@ -24,6 +24,7 @@
 #include "features/HeroAwakeLinks.h"
 #include "features/HeroScreenSeams.h"
 #include "features/RechargeTipsLinks.h"
+#include "features/SacrificeLinks.h"
 #include "features/ShopLinks.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
 #include "hero/equipview/RegisterEquipViews.h"
@@ -93,6 +94,7 @@ void RegisterFeatureComponents() {
     OfficialRank::RegisterOfficialRankComponents();
     PK::RegisterPKComponents();
     Sacrifice::RegisterSacrificeComponents();
+    LinkSacrifice();
     Votive::RegisterVotiveComponents();
 }
 

@@ -50,7 +50,8 @@ bool DuelFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame
     enemy->set_position(0);
     for (P::ClientBattleHero& hero : *enemy->mutable_hero()) hero.set_level(std::max(1u, hero.level() / 2));
     if (event)
-        event("duel: account " + std::to_string(account.accountId) + " duels " + std::to_string(req.charid()));
+        event("duel: account " + std::to_string(account.accountId) + " duels " +
+              std::to_string(req.charid()));
     reply(GameFrame(P::LOBBY2CLIENT_GETPKBATTLEPLAYER_RET, ret));
     return true;
 }

@@ -44,7 +44,8 @@ void OfficialRankFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIE
     info.set_position(RankOf(account));
 }
 
-bool OfficialRankFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+bool OfficialRankFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame,
+                                    const Reply& reply) {
     if (frame.id != P::CLIENT2LOBBY_UPPOSITION_REQ)
         return false;
     P::CLIENT2LOBBY_UpPosition_Req req;

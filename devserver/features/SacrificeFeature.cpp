@@ -25,13 +25,16 @@ void SacrificeFeature::Configure(const nlohmann::json& data) {
     const nlohmann::json& c = data.at("sacrifice");
     if (!c.is_object())
         throw std::runtime_error("sacrifice: wants an object");
-    auto number = [](const nlohmann::json& j, const std::string& what) { return DataNumber(j, "sacrifice", what); };
+    auto number = [](const nlohmann::json& j, const std::string& what) {
+        return DataNumber(j, "sacrifice", what);
+    };
     if (c.contains("altars")) {
         m_altars.clear();
         for (const auto& j : c.at("altars")) {
             if (!j.is_object() || !j.contains("id"))
                 throw std::runtime_error("sacrifice: an altar wants an \"id\"");
-            m_altars.push_back({number(j.at("id"), "altar id"), j.contains("level") ? number(j.at("level"), "level") : 1});
+            m_altars.push_back(
+                {number(j.at("id"), "altar id"), j.contains("level") ? number(j.at("level"), "level") : 1});
         }
     }
     if (c.contains("costs")) {
@@ -68,7 +71,8 @@ void SacrificeFeature::AddToLoginBundle(const DevAccount& account, const Reply& 
     reply(GameFrame(P::LOBBY2CLIENT_FAIRYLAND_SACRIFICE_NTF, ntf));
 }
 
-bool SacrificeFeature::Price(const DevAccount& account, const Day& day, const Altar& altar, uint32_t& gold) const {
+bool SacrificeFeature::Price(const DevAccount& account, const Day& day, const Altar& altar,
+                             uint32_t& gold) const {
     auto it = day.times.find(altar.id);
     const uint32_t done = it == day.times.end() ? 0 : it->second;
     if (account.character.level < altar.level || done >= m_costs.size())
@@ -121,45 +125,45 @@ void SacrificeFeature::Sacrifice(DevAccount& account, const std::vector<const Al
 
 bool SacrificeFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     switch (frame.id) {
-    case P::CLIENT2LOBBY_FAIRYLAND_SACRIFICE_REQ: {
-        P::Client2Lobby_FairylandSacrifice_Req req;
-        if (!Read(req, frame, "sacrifice: unreadable sacrifice"))
+        case P::CLIENT2LOBBY_FAIRYLAND_SACRIFICE_REQ: {
+            P::Client2Lobby_FairylandSacrifice_Req req;
+            if (!Read(req, frame, "sacrifice: unreadable sacrifice"))
+                return true;
+            const Altar* altar = nullptr;
+            for (const Altar& a : m_altars)
+                if (a.id == req.id())
+                    altar = &a;
+            Sacrifice(account, {altar}, false, reply);
             return true;
-        const Altar* altar = nullptr;
-        for (const Altar& a : m_altars)
-            if (a.id == req.id())
-                altar = &a;
-        Sacrifice(account, {altar}, false, reply);
-        return true;
-    }
-    case P::CLIENT2LOBBY_ONE_KEY_SACRIFICE_REQ: {
-        std::vector<const Altar*> altars;
-        for (const Altar& a : m_altars) altars.push_back(&a);
-        Sacrifice(account, altars, true, reply);
-        return true;
-    }
-    case P::CLIENT2LOBBY_GET_SACRIFICE_BOX_REQ: {
-        P::Client2Lobby_GetSacrificeBox_Req req;
-        if (!Read(req, frame, "sacrifice: unreadable chest claim"))
-            return true;
-        Day& day = m_days[account.accountId];
-        const Box* box = nullptr;
-        for (const Box& b : m_boxes)
-            if (b.id == req.box_index())
-                box = &b;
-        P::Lobby2Client_GetSacrificeBox_Ret ret;
-        ret.set_box_index(req.box_index());
-        ret.set_ret(!box || day.boxes.contains(box->id) || day.total < box->times ? kNoMore : 0);
-        if (ret.ret() == 0) {
-            day.boxes.insert(box->id);
-            AddItemSources(ret.mutable_sources(), box->rewards);
-            ItemsFeature::GrantSources(account, ret.sources(), reply);
         }
-        reply(GameFrame(P::LOBBY2CLIENT_GET_SACRIFICE_BOX_RET, ret));
-        return true;
-    }
-    default:
-        return false;
+        case P::CLIENT2LOBBY_ONE_KEY_SACRIFICE_REQ: {
+            std::vector<const Altar*> altars;
+            for (const Altar& a : m_altars) altars.push_back(&a);
+            Sacrifice(account, altars, true, reply);
+            return true;
+        }
+        case P::CLIENT2LOBBY_GET_SACRIFICE_BOX_REQ: {
+            P::Client2Lobby_GetSacrificeBox_Req req;
+            if (!Read(req, frame, "sacrifice: unreadable chest claim"))
+                return true;
+            Day& day = m_days[account.accountId];
+            const Box* box = nullptr;
+            for (const Box& b : m_boxes)
+                if (b.id == req.box_index())
+                    box = &b;
+            P::Lobby2Client_GetSacrificeBox_Ret ret;
+            ret.set_box_index(req.box_index());
+            ret.set_ret(!box || day.boxes.contains(box->id) || day.total < box->times ? kNoMore : 0);
+            if (ret.ret() == 0) {
+                day.boxes.insert(box->id);
+                AddItemSources(ret.mutable_sources(), box->rewards);
+                ItemsFeature::GrantSources(account, ret.sources(), reply);
+            }
+            reply(GameFrame(P::LOBBY2CLIENT_GET_SACRIFICE_BOX_RET, ret));
+            return true;
+        }
+        default:
+            return false;
     }
 }
 

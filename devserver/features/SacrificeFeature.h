@@ -43,7 +43,8 @@ private:
     };
     // The price of the next sacrifice at the altar; none past the last price or at a closed altar.
     bool Price(const DevAccount& account, const Day& day, const Altar& altar, uint32_t& gold) const;
-    void Sacrifice(DevAccount& account, const std::vector<const Altar*>& altars, bool oneKey, const Reply& reply);
+    void Sacrifice(DevAccount& account, const std::vector<const Altar*>& altars, bool oneKey,
+                   const Reply& reply);
 
     std::vector<Altar> m_altars;
     std::vector<uint32_t> m_costs;

@@ -94,7 +94,8 @@ void VotiveFeature::AddToLoginBundle(const DevAccount&, const Reply& reply) {
 }
 
 bool VotiveFeature::OnPayment(DevAccount& account, uint32_t shopId, const Reply& reply) {
-    auto level = std::find_if(m_levels.begin(), m_levels.end(), [&](const Level& l) { return l.goods == shopId; });
+    auto level =
+        std::find_if(m_levels.begin(), m_levels.end(), [&](const Level& l) { return l.goods == shopId; });
     if (level == m_levels.end())
         return false;
     State& s = m_states[account.accountId];
@@ -108,8 +109,8 @@ bool VotiveFeature::OnPayment(DevAccount& account, uint32_t shopId, const Reply&
     }
     const uint32_t rate10 = m_rates[m_draw++ % m_rates.size()];
     const uint64_t diamonds = uint64_t{level->diamonds} * rate10 / 10;
-    account.character.diamonds =
-        static_cast<uint32_t>(std::min<uint64_t>(uint64_t{account.character.diamonds} + diamonds, UINT32_MAX));
+    account.character.diamonds = static_cast<uint32_t>(
+        std::min<uint64_t>(uint64_t{account.character.diamonds} + diamonds, UINT32_MAX));
     reply(BaseInfoUpdate({{P::CoinType_Diamonds, account.character.diamonds}}));
     ++s.level;
     ++m_total;
@@ -134,7 +135,8 @@ bool VotiveFeature::OnPayment(DevAccount& account, uint32_t shopId, const Reply&
     *ntf.mutable_source() = record.reward();
     ntf.set_instanceid(instance);
     if (event)
-        event("votive: account " + std::to_string(account.accountId) + " wished at rate " + std::to_string(rate10));
+        event("votive: account " + std::to_string(account.accountId) + " wished at rate " +
+              std::to_string(rate10));
     reply(GameFrame(P::LOBBY2CLIENT_VOTIVE_NTF, ntf));
     return true;
 }

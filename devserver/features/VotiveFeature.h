@@ -8,7 +8,6 @@
 #include "devserver/features/DevFeature.h"
 #include "protocol/proto/arena.pb.h"
 
-
 namespace Zel::DevServer {
 
 // The wishes on the dev server: three wish levels a day, each bought as recharge goods of the recharge
@@ -33,8 +32,8 @@ private:
         uint32_t goods = 0, diamonds = 0, cents = 600;
     };
     struct State {
-        uint32_t level = 1;      // the next wish's level; past the last: no wish left
-        uint64_t bestWish = 0;   // the instance id of a best wish whose card is not written yet
+        uint32_t level = 1;     // the next wish's level; past the last: no wish left
+        uint64_t bestWish = 0;  // the instance id of a best wish whose card is not written yet
     };
     uint32_t Type(const State& s) const;
 

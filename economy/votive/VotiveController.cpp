@@ -120,27 +120,27 @@ bool VotiveController::BuyVotive() {
 
 std::string VotiveController::GetVotiveTypeString(uint32_t type) {
     switch (static_cast<EVotiveType>(type)) {
-    case EVotiveType::Good:
-        return Language::GetLanguageById(19310002);
-    case EVotiveType::Better:
-        return Language::GetLanguageById(19310003);
-    case EVotiveType::Best:
-        return Language::GetLanguageById(19310004);
-    default:
-        return {};
+        case EVotiveType::Good:
+            return Language::GetLanguageById(19310002);
+        case EVotiveType::Better:
+            return Language::GetLanguageById(19310003);
+        case EVotiveType::Best:
+            return Language::GetLanguageById(19310004);
+        default:
+            return {};
     }
 }
 
 Engine::Color VotiveController::GetVotiveTypeColor(uint32_t type) {
     switch (static_cast<EVotiveType>(type)) {
-    case EVotiveType::Best:
-        return Engine::Color::red();
-    case EVotiveType::Better:
-        return Engine::Color::blue();
-    case EVotiveType::Good:
-        return Engine::Color::green();
-    default:
-        return Engine::Color(0, 0, 0, 0);
+        case EVotiveType::Best:
+            return Engine::Color::red();
+        case EVotiveType::Better:
+            return Engine::Color::blue();
+        case EVotiveType::Good:
+            return Engine::Color::green();
+        default:
+            return Engine::Color(0, 0, 0, 0);
     }
 }
 

@@ -23,7 +23,14 @@ namespace Zel::Votive {
 
 // The current wish level; Max: no wish is left today.
 enum class EVotiveType : uint32_t { NONE = 0, Good = 1, Better = 2, Best = 3, Max = 4 };
-enum class EVotiveResultType : uint32_t { NONE = 0, LowLuck = 1, SmallLuck = 2, MidLuck = 3, Luck = 4, BestLuck = 5 };
+enum class EVotiveResultType : uint32_t {
+    NONE = 0,
+    LowLuck = 1,
+    SmallLuck = 2,
+    MidLuck = 3,
+    Luck = 4,
+    BestLuck = 5
+};
 
 // The wishes: the paid wish started through the platform payment, its result, the message cards of the best
 // wishes and the wish history. A singleton component of the start scene.

@@ -55,8 +55,10 @@ void OfficialRankController::Awake() {
 void OfficialRankController::Start() {
     m_routes.Register(this, Routes(), "OfficialRankController");
     if (Game::GameProxy* game = Game::GameProxy::Instance()) {
-        game->RegisterFunctionWindow(Game::FunctionType::Official_Rank, [](uint64_t) { OpenOfficialRankView(); });
-        game->setBaseResHandler.Add(this, [this](Game::EBaseResType, uint32_t, uint32_t) { OnResourcesChanged(); });
+        game->RegisterFunctionWindow(Game::FunctionType::Official_Rank,
+                                     [](uint64_t) { OpenOfficialRankView(); });
+        game->setBaseResHandler.Add(this,
+                                    [this](Game::EBaseResType, uint32_t, uint32_t) { OnResourcesChanged(); });
     }
     if (Game::GameController* gc = Game::GameController::Instance())
         gc->charInfoModelsHandler.Add(this, &OfficialRankController::OnCharInfo);
@@ -111,22 +113,22 @@ bool OfficialRankController::SendUpdateRankRequest() {
         return false;
     }
     switch (proxy->IsPromoteRequirementReached()) {
-    case OfficialRankProxy::Reached:
-        Game::GameController::SendProtocol(P::CLIENT2LOBBY_UpPosition_Req());
-        return true;
-    case OfficialRankProxy::Lacking: {
-        const MainUI::HomeLinks& home = MainUI::HomeLinks::Get();
-        const bool guided = home.currentFunctionOpenName && home.currentFunctionOpenName() == GuideName;
-        if (!guided) {
-            const Game::GameResData& lack = proxy->LackResData();
-            ResSystemTips::ResSystemTips::ShowResTips(lack.eGameResType, lack.subId, Game::ResTipsType::Lack,
-                                                      std::nullopt);
+        case OfficialRankProxy::Reached:
+            Game::GameController::SendProtocol(P::CLIENT2LOBBY_UpPosition_Req());
+            return true;
+        case OfficialRankProxy::Lacking: {
+            const MainUI::HomeLinks& home = MainUI::HomeLinks::Get();
+            const bool guided = home.currentFunctionOpenName && home.currentFunctionOpenName() == GuideName;
+            if (!guided) {
+                const Game::GameResData& lack = proxy->LackResData();
+                ResSystemTips::ResSystemTips::ShowResTips(lack.eGameResType, lack.subId,
+                                                          Game::ResTipsType::Lack, std::nullopt);
+            }
+            break;
         }
-        break;
-    }
-    default:
-        UI::Alert::FlyWordErr(Language::GetLanguageById(WordTopOfLadder));
-        break;
+        default:
+            UI::Alert::FlyWordErr(Language::GetLanguageById(WordTopOfLadder));
+            break;
     }
     resetButtonDelegate.Invoke();
     return false;

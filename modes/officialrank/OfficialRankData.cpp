@@ -3,10 +3,10 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/SafeSort.h"
 #include "framework/log/MDebug.h"
 #include "game/CSVCells.h"
 #include "game/ConfigTable.h"
-#include "engine/SafeSort.h"
 
 namespace Zel::OfficialRank::Model {
 

@@ -134,7 +134,8 @@ std::string OfficialRankProxy::GetRankTipsByRankID(uint32_t id) {
         for (uint32_t k = 0; k < kShown.size(); ++k) {
             const float value = row->pdBaseValue.*kShown[k];
             if (value > 0)
-                return Language::GetLanguageById(WordPropTip, Language::GetLanguageById(WordPropName + k), value);
+                return Language::GetLanguageById(WordPropTip, Language::GetLanguageById(WordPropName + k),
+                                                 value);
         }
         return {};
     }

@@ -26,7 +26,7 @@ public:
     static constexpr uint32_t WordItemTip = 14591100;
     static constexpr uint32_t WordPropTip = 14591000;
     static constexpr uint32_t WordStarTip = 14591101;
-    static constexpr uint32_t WordPropName = 14591001;  // + attribute index 0..3
+    static constexpr uint32_t WordPropName = 14591001;    // + attribute index 0..3
     static constexpr uint32_t WordStarColour = 14561101;  // + star 2..9
 
     // Requirement test results.
@@ -40,7 +40,8 @@ public:
     OfficialRankData::Row GetCurrentRankData() const { return _currentRankData; }
     OfficialRankData::Row GetNextRankData() const { return _nextRankData; }
     // The proxy's own sets; callers only read them.
-    void ReadTotalBonusPropertyData(const Game::PropertyData*& base, const Game::PropertyData*& percent) const {
+    void ReadTotalBonusPropertyData(const Game::PropertyData*& base,
+                                    const Game::PropertyData*& percent) const {
         base = &_bonusBasePropData;
         percent = &_bonusPercentPropData;
     }
@@ -57,14 +58,17 @@ public:
     std::string GetCurrentOfficialRankName() const;
     bool IsUnlockedRank(uint32_t id) const { return _currentRankData && _currentRankData->id >= id; }
     bool IsNextRank(uint32_t id) const { return _currentRankData ? id == _currentRankData->id + 1 : id == 1; }
-    bool IsDegreeUnlocked(uint8_t degree) const { return !_nextRankData || _nextRankData->degreeId >= degree; }
+    bool IsDegreeUnlocked(uint8_t degree) const {
+        return !_nextRankData || _nextRankData->degreeId >= degree;
+    }
     static std::string GetDegreeIconNameByDegreeIndex(uint8_t degree) {
         return OfficialRankData::GetDegreeIconNameByIndex(degree);
     }
     static std::string GetDegreeNameByDegreeIndex(uint8_t degree);
     std::string GetNextRankTips() const;
     static std::string GetRankTipsByRankID(uint32_t id);
-    // One of the four shown attributes: its name, the player's bonus and the whole ladder's, as whole numbers.
+    // One of the four shown attributes: its name, the player's bonus and the whole ladder's, as whole
+    // numbers.
     void ReadDisplayPropByIndex(uint32_t index, std::string& name, uint32_t& value, uint32_t& total) const;
     static std::string StarColourWord(uint32_t star);
 

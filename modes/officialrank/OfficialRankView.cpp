@@ -113,8 +113,8 @@ void OfficialRankTemplate::Awake() {
     RegisterMessage("OnRelease", [this](const Engine::MessageArg&) { OnRelease(); });
 }
 
-void OfficialRankTemplate::SetData(OfficialRankView* owner, OfficialRankData::Row data, Engine::UISprite* line,
-                                   bool isLastOne) {
+void OfficialRankTemplate::SetData(OfficialRankView* owner, OfficialRankData::Row data,
+                                   Engine::UISprite* line, bool isLastOne) {
     _data = std::move(data);
     _isLastOneInList = isLastOne;
     if (!_data)
@@ -300,7 +300,8 @@ void OfficialRankView::OnStartProc() {
     // Degree buttons, once.
     if (templateDegree && gdDegrees) {
         for (uint8_t d = 1; d <= OfficialRankData::GetTotalDegreeNum(); ++d) {
-            Engine::SceneObject* o = Engine::SceneObject::Instantiate(templateDegree.get(), gdDegrees->gameObject());
+            Engine::SceneObject* o =
+                Engine::SceneObject::Instantiate(templateDegree.get(), gdDegrees->gameObject());
             o->name("degree" + std::to_string(d));
             o->SetActive(true);
             auto* button = o->GetComponent<OfficialRankDegreeTemplate>();
@@ -394,19 +395,19 @@ void OfficialRankView::RefreshPromote() {
     Text(promoteBonusLabel.get(), proxy->GetNextRankTips());
     Text(promoteCostLabel.get(), proxy->GetNextRankCost());
     switch (proxy->IsPromoteRequirementReached()) {
-    case OfficialRankProxy::Reached:
-        if (promoteCostLabel)
-            promoteCostLabel->color(kGreen);
-        break;
-    case OfficialRankProxy::TopOfLadder:
-        Text(btnPromoteLabel.get(), Language::GetLanguageById(WordTop));
-        if (promoteBtn)
-            promoteBtn->isEnabled(false);
-        break;
-    default:
-        if (promoteCostLabel)
-            promoteCostLabel->color(Engine::Color::red());
-        break;
+        case OfficialRankProxy::Reached:
+            if (promoteCostLabel)
+                promoteCostLabel->color(kGreen);
+            break;
+        case OfficialRankProxy::TopOfLadder:
+            Text(btnPromoteLabel.get(), Language::GetLanguageById(WordTop));
+            if (promoteBtn)
+                promoteBtn->isEnabled(false);
+            break;
+        default:
+            if (promoteCostLabel)
+                promoteCostLabel->color(Engine::Color::red());
+            break;
     }
 }
 
@@ -492,7 +493,8 @@ void OfficialRankView::ShowReward() {
     if (!_oldHeroInfo || !_newHeroInfo)
         return;
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    auto* star = ui ? ui->Open<Hero::View::StarSuccessView>(Hero::View::StarSuccessView::PrefabPath) : nullptr;
+    auto* star =
+        ui ? ui->Open<Hero::View::StarSuccessView>(Hero::View::StarSuccessView::PrefabPath) : nullptr;
     UI::SoundMgr::PlayEff(gameObject(), Game::GameData::GetGameData().soundUIupwin);
     // A star below 2 has no star before it: both counts stop at 0 instead of wrapping round.
     const uint32_t before = row->star >= 2 ? std::min<uint32_t>(row->star - 2, 255) : 0;

@@ -27,7 +27,8 @@ thread_local PKController* PKController::instance = nullptr;
 
 const std::vector<PKController::Route>& PKController::Routes() {
     static const std::vector<Route> routes = {
-        {Net::CommandName(P::LOBBY2CLIENT_GETPKBATTLEPLAYER_RET), &PKController::LOBBY2CLIENT_GetPKBattlePlayer_Ret_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_GETPKBATTLEPLAYER_RET),
+         &PKController::LOBBY2CLIENT_GetPKBattlePlayer_Ret_Handler},
     };
     return routes;
 }

@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "modes/sacrifice/SacrificeController.h"
 #include "modes/sacrifice/SacrificeProxy.h"
+#include "modes/sacrifice/SacrificeView.h"
 
 namespace Zel::Sacrifice {
 
@@ -11,6 +12,8 @@ void RegisterSacrificeComponents() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<SacrificeProxy>();
     ComponentRegistry::Register<SacrificeController>();
+    ComponentRegistry::Register<SacrificeView>();
+    ComponentRegistry::Register<SacrificeTemplate>();
 }
 
 void AddSacrificeComponents(Engine::SceneObject* root) {

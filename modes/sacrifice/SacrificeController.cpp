@@ -54,10 +54,14 @@ bool Refused(uint32_t ret) {
 const std::vector<SacrificeController::Route>& SacrificeController::Routes() {
     using C = SacrificeController;
     static const std::vector<Route> routes = {
-        {Net::CommandName(P::LOBBY2CLIENT_FAIRYLAND_SACRIFICE_RET), &C::Lobby2Client_FairylandSacrifice_Ret_Handler},
-        {Net::CommandName(P::LOBBY2CLIENT_GET_SACRIFICE_BOX_RET), &C::Lobby2Client_GetSacrificeBox_Ret_Handler},
-        {Net::CommandName(P::LOBBY2CLIENT_ONE_KEY_SACRIFICE_RET), &C::Lobby2Client_OneKeySacrifice_Ret_Handler},
-        {Net::CommandName(P::LOBBY2CLIENT_FAIRYLAND_SACRIFICE_NTF), &C::Lobby2Client_FairylandSacrifice_Ntf_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_FAIRYLAND_SACRIFICE_RET),
+         &C::Lobby2Client_FairylandSacrifice_Ret_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_GET_SACRIFICE_BOX_RET),
+         &C::Lobby2Client_GetSacrificeBox_Ret_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_ONE_KEY_SACRIFICE_RET),
+         &C::Lobby2Client_OneKeySacrifice_Ret_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_FAIRYLAND_SACRIFICE_NTF),
+         &C::Lobby2Client_FairylandSacrifice_Ntf_Handler},
     };
     return routes;
 }
@@ -145,7 +149,8 @@ bool SacrificeController::Lobby2Client_GetSacrificeBox_Ret_Handler(Observers::IN
     }
     if (Refused(msg->ret()))
         return true;
-    if (GetAward::Controller::GetAwardController* award = GetAward::Controller::GetAwardController::Instance())
+    if (GetAward::Controller::GetAwardController* award =
+            GetAward::Controller::GetAwardController::Instance())
         award->SetAwardList(msg->sources());
     if (SacrificeProxy* proxy = SacrificeProxy::Instance())
         proxy->SetSacrificeBoxList(msg->box_index());

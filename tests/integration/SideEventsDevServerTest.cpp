@@ -43,11 +43,14 @@ TEST_F(SideEventsDevServer, APromotionPaysItsGoldAndTheTopRankIsRefused) {
     // Promoted once, refused for gold, then at the top after gold came.
     struct Case {
         uint32_t gold, ret, position;
-    } cases[] = {{1000, 0, 1}, {700, Zel::DevServer::OfficialRankFeature::kNoGold, 1},
-                 {900, 0, 2}, {900, Zel::DevServer::OfficialRankFeature::kTopRank, 2}};
+    } cases[] = {{1000, 0, 1},
+                 {700, Zel::DevServer::OfficialRankFeature::kNoGold, 1},
+                 {900, 0, 2},
+                 {900, Zel::DevServer::OfficialRankFeature::kTopRank, 2}};
     for (const Case& c : cases) {
         account.character.gold = c.gold;
-        ASSERT_TRUE(AskFeature(rank, account, P::CLIENT2LOBBY_UPPOSITION_REQ, P::CLIENT2LOBBY_UpPosition_Req()));
+        ASSERT_TRUE(
+            AskFeature(rank, account, P::CLIENT2LOBBY_UPPOSITION_REQ, P::CLIENT2LOBBY_UpPosition_Req()));
         auto ret = Last<P::LOBBY2CLIENT_UpPosition_Ret>(P::LOBBY2CLIENT_UPPOSITION_RET);
         ASSERT_TRUE(ret);
         EXPECT_EQ(ret->ret(), c.ret) << "with " << c.gold << " gold";

@@ -2,70 +2,12 @@
 // message cards and the refusals.
 #include <gtest/gtest.h>
 
-#include "economy/votive/RegisterVotiveComponents.h"
-#include "economy/votive/VotiveController.h"
-#include "engine/BridgeHost.h"
 #include "game/FunctionType.h"
-#include "protocol/proto/arena.pb.h"
-#include "tests/economy/recharge/RechargeWorld.h"
+#include "tests/economy/votive/VotiveWorld.h"
 
 namespace {
 
-using namespace RechargeTest;
-using Zel::Votive::EVotiveType;
-using Zel::Votive::VotiveController;
-
-// Level 1 draws 1.0, 1.5, 2.0, 3.0 or 5.0 (written out of order); each level pays through two goods.
-struct VotiveWorld : RechargeWorld {
-    std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
-    VotiveController* votive = nullptr;
-
-    VotiveWorld() {
-        memory->Put("config/xuyuan",
-                    "id,award,goods_id,CrtChance\n1,1:104:60,9101:9201,20:20;10:40;15:30;50:2;30:8\n"
-                    "2,1:104:120,9102:9202,10:40\n3,1:104:240,9103,10:40\n");
-        memory->Put("config/xuyuanbox", "id,num,reward\n1,10,1:103:2000\n2,30,1:104:50\n3,60,2:5001:10\n");
-        memory->Put("config/sdk_channel", "SdkSign,CoinIcon\n7,currency_usd\n8,currency_rmb\n");
-        Engine::Resources::Get().AddProvider(memory);
-        Zel::Votive::RegisterVotiveComponents();
-        Zel::Votive::AddVotiveComponents(root);
-        votive = VotiveController::Instance();
-        std::vector<P::ClientChargeShopConf> rows;
-        for (uint32_t id : {9101u, 9102u, 9201u, 9202u}) {
-            auto conf = Conf(id, RechargeShopType::RechargeActivity, 600);
-            conf.set_androidgoodid("12:wish." + std::to_string(id));
-            rows.push_back(conf);
-        }
-        Configure(rows);
-        Step();
-        Engine::BridgeHost::Get().ClearCalls();
-    }
-    ~VotiveWorld() { Engine::Resources::Get().RemoveProvider(memory.get()); }
-
-    // The product ids the platform was asked to pay for.
-    static std::vector<std::string> Paid() {
-        std::vector<std::string> out;
-        for (const auto& call : Engine::BridgeHost::Get().calls())
-            for (const auto& arg : call.args)
-                for (const char* id : {"wish.9101", "wish.9102", "wish.9201", "wish.9202"})
-                    if (arg.find(id) != std::string::npos)
-                        out.push_back(id);
-        return out;
-    }
-    void Result(uint32_t ret, uint32_t rate10, EVotiveType type) {
-        P::LOBBY2CLIENT_Votive_Ntf ntf;
-        ntf.set_ret(ret);
-        ntf.set_rate10(rate10);
-        ntf.set_total_count(31);
-        ntf.set_type(static_cast<P::VotiveType>(type));
-        ntf.mutable_source()->set_sourcetype(1);
-        ntf.mutable_source()->set_sourceid(104);
-        ntf.mutable_source()->set_sourcenum(rate10 * 6);
-        ntf.set_instanceid(4242);
-        Deliver(P::LOBBY2CLIENT_VOTIVE_NTF, ntf);
-        Step();
-    }
-};
+using namespace VotiveTest;
 
 TEST(Votive, TheFunctionWindowAsksForTheInfoAndItsReplyIsKept) {
     VotiveWorld w;
@@ -119,7 +61,8 @@ TEST(Votive, ResultNamesFollowTheSortedRatesOfLevelOne) {
     VotiveWorld w;
     struct Case {
         uint32_t rate10, word;
-    } cases[] = {{10, 19310010}, {15, 19310009}, {20, 19310008}, {30, 19310007}, {50, 19310006}, {25, 19310010}};
+    } cases[] = {{10, 19310010}, {15, 19310009}, {20, 19310008},
+                 {30, 19310007}, {50, 19310006}, {25, 19310010}};
     for (const Case& c : cases)
         EXPECT_EQ(VotiveController::GetResultType(c.rate10), w.Word(c.word)) << "rate10 " << c.rate10;
     EXPECT_TRUE(VotiveController::IsBest(50));

@@ -13,8 +13,8 @@
 namespace {
 
 using namespace SideEventTest;
-using Zel::Game::GameResData;
 using Zel::Game::EGameResType;
+using Zel::Game::GameResData;
 namespace R = Zel::UI::Reminder;
 
 bool Dot() {
@@ -46,8 +46,8 @@ TEST(OfficialRank, TheBonusIsTheSumOfRanksOneToTheCurrentOnEverySet) {
     struct Case {
         uint32_t rank;
         float hp, atk, hpPercent;
-    } cases[] = {{1, 200, 0, 10}, {1, 200, 0, 10}, {4, 230, 50, 10}, {5, 230, 50, 10}, {2, 200, 0, 10},
-                 {0, 0, 0, 0}};
+    } cases[] = {{1, 200, 0, 10},  {1, 200, 0, 10}, {4, 230, 50, 10},
+                 {5, 230, 50, 10}, {2, 200, 0, 10}, {0, 0, 0, 0}};
     for (const Case& c : cases) {
         w.rankController->SetOfficialRank(c.rank);
         EXPECT_EQ(base->baseHp, c.hp) << "rank " << c.rank;
@@ -160,9 +160,11 @@ TEST(OfficialRank, RankTipsNameWhatARankGrants) {
         {5, ""},
         {99, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(OfficialRankProxy::GetRankTipsByRankID(c.id), c.tip) << "rank " << c.id;
+    for (const Case& c : cases)
+        EXPECT_EQ(OfficialRankProxy::GetRankTipsByRankID(c.id), c.tip) << "rank " << c.id;
     w.rankController->SetOfficialRank(4);
-    EXPECT_EQ(w.rank->GetNextRankCost(), GameBase::Language::Language::GetLanguageById(14600011, gold, 1000, 1600));
+    EXPECT_EQ(w.rank->GetNextRankCost(),
+              GameBase::Language::Language::GetLanguageById(14600011, gold, 1000, 1600));
     EXPECT_EQ(w.rank->GetNextRankTips(), "") << "rank 5 grants nothing";
     w.rankController->SetOfficialRank(1);
     EXPECT_EQ(w.rank->GetNextRankTips(), GameBase::Language::Language::GetLanguageById(

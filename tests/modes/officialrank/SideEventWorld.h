@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "campaign/mapnew/RegisterCampaignViews.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UILabel.h"
 #include "framework/net/CommandName.h"
 #include "hero/model/HeroProxy.h"
 #include "items/model/ItemProxy.h"
@@ -45,9 +48,11 @@ inline constexpr const char* kPositions =
     "5,2,14600105,2,rank_e,2,1:103:1600;2:5001:2,,0\n";
 inline constexpr const char* kJisi =
     "Times,Cost,Award\n1,1:103:30,1:103:500|1:101:50|1:103:800\n2,1:103:50,1:103:600|1:101:60|1:103:900\n";
-inline constexpr const char* kJisiBox = "id,times,reward\n1,2,1:103:1000\n2,4,1:104:20\n3,6,2:5001:5\n4,9,0\n";
+inline constexpr const char* kJisiBox =
+    "id,times,reward\n1,2,1:103:1000\n2,4,1:104:20\n3,6,2:5001:5\n4,9,0\n";
 inline constexpr const char* kJisiTab =
-    "id,name,backgroud,level,isopen\n1,19381101,jisi_tab1,1,1\n2,19381102,jisi_tab2,1,0\n3,19381103,jisi_tab3,"
+    "id,name,backgroud,level,isopen\n1,19381101,jisi_tab1,1,1\n2,19381102,jisi_tab2,1,0\n3,19381103,jisi_"
+    "tab3,"
     "40,1\n";
 
 // A client over those tables with the items, heroes, official rank, duel and sacrifice models and
@@ -69,6 +74,9 @@ struct SideEventWorld : TestSupport::ClientViewWorld<SideEventWorld> {
         Engine::Resources::Get().AddProvider(memory);
         Zel::UI::ReminderFeed::Get().Clear();
         Zel::Item::RegisterItemViews();
+        Zel::OfficialRank::RegisterOfficialRankComponents();
+        Zel::Sacrifice::RegisterSacrificeComponents();
+        Zel::MapNew::View::RegisterCampaignViews();
         Zel::Item::AddItemComponents(root);
         root->AddComponent<Zel::Hero::Model::HeroProxy>();
         Zel::OfficialRank::AddOfficialRankComponents(root);
@@ -109,6 +117,21 @@ struct SideEventWorld : TestSupport::ClientViewWorld<SideEventWorld> {
         if (ret == 0)
             msg.set_position(position);
         Deliver(P::LOBBY2CLIENT_UPPOSITION_RET, msg);
+    }
+    // A player's tap at a part of an open view, through the hit test; false when the part is missing.
+    bool Tap(const std::string& view, const std::string& path) {
+        Engine::SceneObject* o = In(view, path);
+        if (!o)
+            return false;
+        Engine::UIDriver driver;
+        driver.TapScreen(driver.ScreenPointOf(o));
+        Step(0.0);
+        return true;
+    }
+    std::string Text(const std::string& view, const std::string& path) const {
+        Engine::SceneObject* o = In(view, path);
+        auto* label = o ? o->GetComponent<Engine::UILabel>() : nullptr;
+        return label ? label->text() : std::string();
     }
     bool AccessWayOpen() const { return ui->IsOpening("ui/access_way/access_way_view"); }
 };

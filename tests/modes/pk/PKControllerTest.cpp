@@ -4,6 +4,7 @@
 
 #include "battle/BattleStartInfo.h"
 #include "game/EMapSubType.h"
+#include "game/IBattleEntry.h"
 #include "protocol/proto/battle.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "social/friend/FriendInfoView.h"
@@ -22,19 +23,32 @@ P::ClientBattlePlayer Side(uint64_t id, uint32_t position) {
     p.set_charid(id);
     p.set_charname("P" + std::to_string(id));
     p.set_charlevel(20);
-    p.set_photo(31010201);
+    p.set_photo(101);
     p.set_effect(0);
     p.set_viplevel(0);
     p.set_position(position);
     p.set_isrobot(0);
     auto* h = p.add_hero();
-    h->set_templateid(31010201);
+    h->set_templateid(101);
     h->set_level(10);
     h->set_evolutionlevel(0);
     h->set_forcelevel(0);
     h->set_effect(100);
     return p;
 }
+
+// Takes the battle a set-up asks for, without loading anything.
+struct RecordingEntry final : Zel::Game::IBattleEntry {
+    std::shared_ptr<Zel::Battle::Model::BattleStartInfo> got;
+    void PreLoadRes(const std::shared_ptr<Zel::Battle::Model::BattleStartInfo>& info,
+                    std::function<void()>) override {
+        got = info;
+    }
+    std::string BattleSceneName(const Zel::Battle::Model::BattleStartInfo&) const override { return "battle"; }
+    Zel::Game::EMapSubType MapSubType(const Zel::Battle::Model::BattleStartInfo& info) const override {
+        return info.eMapSubType;
+    }
+};
 
 void Reply(SideEventWorld& w, uint32_t ret) {
     P::LOBBY2CLIENT_GetPKBattlePlayer_Ret msg;
@@ -63,9 +77,12 @@ TEST(PKController, TwoQuickChallengesSendOneRequestAndTheHandlerLivesOnlyWhileOn
 TEST(PKController, AGrantedDuelFightsOnTheDuelMapWithBothRanks) {
     SideEventWorld w;
     Zel::Game::GameData::GetGameData().pkMapID = 950000010;
+    auto entry = std::make_shared<RecordingEntry>();
+    Zel::Game::GameController::SetBattleEntry(entry);
     w.pk->Kill(901);
     Reply(w, 0);
-    const auto& start = w.controller->BattleStartInfo();
+    Zel::Game::GameController::SetBattleEntry(nullptr);
+    const auto& start = entry->got;
     ASSERT_TRUE(start);
     EXPECT_EQ(start->eMapSubType, Zel::Game::EMapSubType::PK);
     EXPECT_EQ(start->myOfficialRankPDValue.baseHp, 230) << "ranks 1..4 of the player's own side";

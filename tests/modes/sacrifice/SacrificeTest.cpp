@@ -49,7 +49,8 @@ bool Flew(SideEventWorld& w, const std::string& text) {
 
 std::string Line(uint32_t power, uint32_t gold) {
     const std::string name = Zel::UI::GameResUtil::GetGameResName(GameResData(EGameResType::RES, 103, gold));
-    return GameBase::Language::Language::GetLanguageById(14401206, power, name + "+" + std::to_string(gold) + " ");
+    return GameBase::Language::Language::GetLanguageById(14401206, power,
+                                                         name + "+" + std::to_string(gold) + " ");
 }
 
 TEST(Sacrifice, TheDayNoticeNamesItsAltarsThenEveryOtherAltarAtZero) {
@@ -99,8 +100,9 @@ TEST(Sacrifice, AltarsPricedInDifferentResourcesGetAPriceEach) {
     Zel::Game::ConfigCacheRegistry::ClearAll();
     w.game->SetBaseRes(EBaseResType::Level, 40);
     Day(w, {{1, 1}, {3, 0}}, {});
-    EXPECT_EQ(w.sacrifice->GetAllSacrCosts(), (std::vector<GameResData>{GameResData(EGameResType::RES, 104, 45),
-                                                                          GameResData(EGameResType::RES, 103, 27)}));
+    EXPECT_EQ(w.sacrifice->GetAllSacrCosts(),
+              (std::vector<GameResData>{GameResData(EGameResType::RES, 104, 45),
+                                        GameResData(EGameResType::RES, 103, 27)}));
 }
 
 TEST(Sacrifice, NoQualifyingAltarGivesNoPrice) {

@@ -44,7 +44,9 @@ struct RecordingEntry final : Zel::Game::IBattleEntry {
                     std::function<void()>) override {
         got = info;
     }
-    std::string BattleSceneName(const Zel::Battle::Model::BattleStartInfo&) const override { return "battle"; }
+    std::string BattleSceneName(const Zel::Battle::Model::BattleStartInfo&) const override {
+        return "battle";
+    }
     Zel::Game::EMapSubType MapSubType(const Zel::Battle::Model::BattleStartInfo& info) const override {
         return info.eMapSubType;
     }

@@ -22,6 +22,17 @@ constexpr const char* kLongDegree =
     "4,1,14600104,4,d,1,1:103:1,,0\n5,1,14600105,5,e,1,1:103:1,,0\n6,1,14600106,6,f,1,1:103:1,,0\n"
     "7,2,14600101,1,g,1,1:103:1,,0\n";
 
+// Nine degrees of one rank each.
+std::string NineDegrees() {
+    std::string table =
+        "PostionId,Degreeid,Position_name,Position_index,Position_icon,Reward_star,PromoteCost,Reward_item,"
+        "Reward_Cha\n";
+    for (int d = 1; d <= 9; ++d)
+        table += std::to_string(d) + "," + std::to_string(d) + ",14600101,1,r" + std::to_string(d) +
+                 ",1,1:103:1,,0\n";
+    return table;
+}
+
 OfficialRankView* Open(SideEventWorld& w) {
     w.game->OpenFunctionWindow(Zel::Game::FunctionType::Official_Rank, 0);
     w.Step();
@@ -67,6 +78,23 @@ TEST(OfficialRankView, ADegreeWithMoreRowsThanSlotsShowsAsManyAsThereAreSlots) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Shown(view).size(), view->ranks.size());
     EXPECT_LT(view->ranks.size(), 6u);
+}
+
+TEST(OfficialRankView, OnlyADegreeOfEightOrMoreIsCentredOnOpening) {
+    const std::string table = NineDegrees();
+    struct Case {
+        uint32_t rank;
+        uint8_t degree;
+        bool centred;
+    } cases[] = {{6, 7, false}, {7, 8, true}, {8, 9, true}};
+    for (const Case& c : cases) {
+        SideEventWorld w(table.c_str());
+        w.rankController->SetOfficialRank(c.rank);
+        OfficialRankView* view = Open(w);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->ShownDegree(), c.degree) << "rank " << c.rank;
+        EXPECT_EQ(view->CentredOnDegree(), c.centred) << "rank " << c.rank;
+    }
 }
 
 TEST(OfficialRankView, AtTheTopThePromoteButtonIsDisabled) {

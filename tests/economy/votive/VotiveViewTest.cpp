@@ -102,6 +102,17 @@ TEST(VotiveView, TheBestWishsCardIsWrittenAndItsReplyClosesTheResult) {
     EXPECT_FALSE(Active(w, "result"));
 }
 
+TEST(VotiveView, AnOrdinaryResultIsWishedAgainOrConfirmedAway) {
+    VotiveWorld w;
+    ASSERT_NE(w.Open(EVotiveType::Good, 0), nullptr);
+    w.Result(0, 15, EVotiveType::Better);
+    ASSERT_TRUE(w.Tap(kView, "result/btnAgain"));
+    EXPECT_EQ(VotiveWorld::Paid(), (std::vector<std::string>{"wish.9102"})) << "the next level's goods";
+    ASSERT_TRUE(w.Tap(kView, "result/btnConfirm"));
+    EXPECT_FALSE(Active(w, "result"));
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_WriteVotiveMsg_Req>().empty());
+}
+
 TEST(VotiveView, TheHistoryHasALinePerRecord) {
     VotiveWorld w;
     ASSERT_NE(w.Open(EVotiveType::Good, 0), nullptr);

@@ -29,6 +29,7 @@
 #include "economy/sevendays/RegisterSevendaysComponents.h"
 #include "economy/shop/ShopController.h"
 #include "economy/strongactivity/StrongActivityProxy.h"
+#include "economy/votive/RegisterVotiveComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -69,6 +70,9 @@
 #include "items/rewards/RegisterItemViews.h"
 #include "modes/arena/RegisterArenaViews.h"
 #include "modes/searchdragongetgold/RegisterSearchDragonGetGoldViews.h"
+#include "modes/officialrank/RegisterOfficialRankComponents.h"
+#include "modes/pk/RegisterPKComponents.h"
+#include "modes/sacrifice/RegisterSacrificeComponents.h"
 #include "modes/territory/RegisterTerritoryViews.h"
 #include "social/chat/RegisterChatViews.h"
 #include "social/guild/GuildRaidProxy.h"
@@ -227,6 +231,10 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::ServerGuild::AddServerGuildComponents(root);
         Zel::Arena::AddArenaComponents(root);
         Zel::SearchDragonGetGold::AddSearchDragonGetGoldComponents(root);
+        Zel::OfficialRank::AddOfficialRankComponents(root);
+        Zel::PK::AddPKComponents(root);
+        Zel::Sacrifice::AddSacrificeComponents(root);
+        Zel::Votive::AddVotiveComponents(root);
     });
     // Without these there is no battle to fight: a start-up that cannot read them stops and says so.
     Zel::Game::EssentialTables::Require(Zel::Hero::Model::HeroData::PATH, Zel::Hero::Model::HeroData::KEY);

@@ -18,11 +18,13 @@
 #include "economy/sevendays/RegisterSevendaysComponents.h"
 #include "economy/shop/RegisterShopComponents.h"
 #include "economy/strongactivity/RegisterStrongActivityViews.h"
+#include "economy/votive/RegisterVotiveComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/EquipNewLinks.h"
 #include "features/HeroAwakeLinks.h"
 #include "features/HeroScreenSeams.h"
 #include "features/RechargeTipsLinks.h"
+#include "features/SacrificeLinks.h"
 #include "features/ShopLinks.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
 #include "hero/equipview/RegisterEquipViews.h"
@@ -35,6 +37,9 @@
 #include "items/rewards/RegisterItemViews.h"
 #include "modes/arena/RegisterArenaViews.h"
 #include "modes/searchdragongetgold/RegisterSearchDragonGetGoldViews.h"
+#include "modes/officialrank/RegisterOfficialRankComponents.h"
+#include "modes/pk/RegisterPKComponents.h"
+#include "modes/sacrifice/RegisterSacrificeComponents.h"
 #include "modes/teamraid/RegisterTeamRaidViews.h"
 #include "modes/territory/RegisterTerritoryViews.h"
 #include "social/chat/RegisterChatViews.h"
@@ -88,6 +93,11 @@ void RegisterFeatureComponents() {
     ServerTeamWar::RegisterTeamWarViews();
     CenterCity::RegisterCenterCityViews();
     ServerGuild::RegisterServerGuildViews();
+    OfficialRank::RegisterOfficialRankComponents();
+    PK::RegisterPKComponents();
+    Sacrifice::RegisterSacrificeComponents();
+    LinkSacrifice();
+    Votive::RegisterVotiveComponents();
 }
 
 }  // namespace Zel::Features

@@ -6,6 +6,7 @@
 #include "devserver/features/CenterCityFeature.h"
 #include "devserver/features/ChatFeature.h"
 #include "devserver/features/DevFeature.h"
+#include "devserver/features/DuelFeature.h"
 #include "devserver/features/EquipFeature.h"
 #include "devserver/features/FormationFeature.h"
 #include "devserver/features/FriendFeature.h"
@@ -17,6 +18,7 @@
 #include "devserver/features/HomePlayers.h"
 #include "devserver/features/ItemsFeature.h"
 #include "devserver/features/MailFeature.h"
+#include "devserver/features/OfficialRankFeature.h"
 #include "devserver/features/RaidFeature.h"
 #include "devserver/features/RankFeature.h"
 #include "devserver/features/RechargeFeature.h"
@@ -24,11 +26,13 @@
 #include "devserver/features/RecycleFeature.h"
 #include "devserver/features/RegressionFeature.h"
 #include "devserver/features/SearchDragonFeature.h"
+#include "devserver/features/SacrificeFeature.h"
 #include "devserver/features/ServerGuildFeature.h"
 #include "devserver/features/SevenDaysFeature.h"
 #include "devserver/features/ShopFeature.h"
 #include "devserver/features/TeamWarFeature.h"
 #include "devserver/features/TerritoryFeature.h"
+#include "devserver/features/VotiveFeature.h"
 #include "devserver/features/WelfareFeature.h"
 
 namespace Zel::DevServer {
@@ -75,6 +79,14 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<ArenaFeature>());
     features.push_back(std::make_unique<RankFeature>());
     features.push_back(std::make_unique<SearchDragonFeature>());
+    auto rank = std::make_unique<OfficialRankFeature>();
+    auto duel = std::make_unique<DuelFeature>();
+    // Each duel side fights with its official rank.
+    duel->rankOf = [ranks = rank.get()](const DevAccount& account) { return ranks->RankOf(account); };
+    features.push_back(std::move(rank));
+    features.push_back(std::move(duel));
+    features.push_back(std::make_unique<SacrificeFeature>());
+    features.push_back(std::make_unique<VotiveFeature>());
     // Last: its global notice carries the server's age that the login bundle ends with.
     features.push_back(std::make_unique<SevenDaysFeature>());
     return features;

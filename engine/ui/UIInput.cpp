@@ -14,23 +14,6 @@ struct InputState {
     Ref<UIInput> selection;
 };
 thread_local UIInput* t_current = nullptr;
-
-std::string CutToLimit(std::string text, int limit) {
-    if (limit <= 0)
-        return text;
-    size_t count = 0;
-    for (size_t i = 0; i < text.size();) {
-        if (count == static_cast<size_t>(limit)) {
-            text.resize(i);
-            break;
-        }
-        size_t len;
-        UIText::Decode(text, i, len);
-        i += len;
-        ++count;
-    }
-    return text;
-}
 }  // namespace
 
 UIInput* UIInput::current() {
@@ -57,6 +40,22 @@ void UIInput::value(std::string text) {
     Set(std::move(text), true);
 }
 
+std::string UIInput::CutToLimit(std::string text, int limit) {
+    if (limit <= 0)
+        return text;
+    size_t count = 0;
+    for (size_t i = 0; i < text.size();) {
+        if (count == static_cast<size_t>(limit)) {
+            text.resize(i);
+            break;
+        }
+        size_t len;
+        UIText::Decode(text, i, len);
+        i += len;
+        ++count;
+    }
+    return text;
+}
 void UIInput::Set(std::string text, bool notify) {
     text = CutToLimit(std::move(text), characterLimit);
     if (text == m_value)

@@ -31,6 +31,8 @@ public:
     // The input that has the keyboard, or null.
     static UIInput* selection();
     static bool IsKeyboardOpen() { return selection() != nullptr; }
+    // The first `limit` characters (code points) of a text; the whole text for a limit of 0 or less.
+    static std::string CutToLimit(std::string text, int limit);
 
     const std::string& value() const { return m_value; }
     // Cut to the character limit; raises onChange when the value changes.

@@ -1211,8 +1211,10 @@ void MainUIView::RecomputeDots(const std::string& source) {
         Home(7, f.Test(R::LotteryUtil::CheckRecruit));
     if (starts(R::GuildProxy::Owner))
         Home(54, f.Test(R::GuildProxy::ShowMainReminder));
-    if (starts(R::OfficialRankController::Owner))
+    if (starts(R::OfficialRankController::Owner)) {
+        SetDot("btnOfficialRank", f.Test(R::OfficialRankController::RefreshOfficialRankReminder));
         Home(82, f.Test(R::OfficialRankController::RefreshOfficialRankReminder));
+    }
     if (starts(R::ServerTeamWarController::Owner))
         Home(102, f.Test(R::ServerTeamWarController::ShowReminder));
     if (starts(R::WorldBossProxy::Owner))

@@ -209,8 +209,10 @@ void FriendInfoView::ClickChat() {
 }
 
 void FriendInfoView::ClickBattle() {
-    // Duels belong to the arena, which this client does not have yet.
-    MDebug::Log("friends: duel with " + std::to_string(m_charId) + " not started (no arena)");
+    if (startDuel)
+        startDuel(m_charId);
+    else
+        MDebug::Log("friends: duel with " + std::to_string(m_charId) + " not started (no duel)");
     ClickClose();
 }
 

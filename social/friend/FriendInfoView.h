@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -53,6 +54,8 @@ public:
     bool IsBlack() const { return m_isBlack; }
     // The badge's digit sprites for a VIP level: {tens, units}; units empty when hidden.
     static void SetVIPLevelSprite(uint32_t level, Engine::UISprite* decade, Engine::UISprite* unit);
+    // The duel, which sits above the friends, installs how the battle button challenges a player.
+    static inline thread_local std::function<void(uint64_t charId)> startDuel;
 
 protected:
     void Awake() override;

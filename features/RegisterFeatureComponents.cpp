@@ -34,6 +34,7 @@
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
 #include "modes/arena/RegisterArenaViews.h"
+#include "modes/plant/RegisterPlantViews.h"
 #include "modes/teamraid/RegisterTeamRaidViews.h"
 #include "modes/territory/RegisterTerritoryViews.h"
 #include "social/chat/RegisterChatViews.h"
@@ -86,6 +87,7 @@ void RegisterFeatureComponents() {
     ServerTeamWar::RegisterTeamWarViews();
     CenterCity::RegisterCenterCityViews();
     ServerGuild::RegisterServerGuildViews();
+    Plant::RegisterPlantViews();
 }
 
 }  // namespace Zel::Features

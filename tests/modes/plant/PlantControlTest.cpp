@@ -104,14 +104,13 @@ TEST(PlantControl, PlantWaterAndHarvestUpdateGroundsAndWell) {
 
 TEST(PlantControl, AHarvestOnTheFarmScreenShowsItsCritTitle) {
     struct Case {
-        uint32_t crit;
-        std::string title;
+        uint32_t crit, word;
     };
-    const Case cases[] = {{1, PlantWorld::Word(PlantControl::WordHarvest)},
-                          {0, PlantWorld::Word(PlantControl::WordHarvest)},
-                          {2, GameBase::Language::Language::GetLanguageById(PlantControl::WordHarvestCrit, 2u)}};
+    const Case cases[] = {{1, PlantControl::WordHarvest}, {0, PlantControl::WordHarvest},
+                          {2, PlantControl::WordHarvestCrit}};
     for (const Case& c : cases) {
         PlantWorld w;
+        const std::string expected = GameBase::Language::Language::GetLanguageById(c.word, c.crit);
         w.ui->Open<PlantUIView>(PlantUIView::PrefabPath);
         w.Step();
         P::LOBBY2CLIENT_HarvestGround_Ret harvested;
@@ -125,7 +124,7 @@ TEST(PlantControl, AHarvestOnTheFarmScreenShowsItsCritTitle) {
         w.Deliver(P::LOBBY2CLIENT_HARVESTGROUND_RET, harvested);
         auto* title = w.In(Zel::Recharge::View::ChargeRewardView::PATH, "core/title");
         ASSERT_TRUE(title) << "crit " << c.crit;
-        EXPECT_EQ(title->GetComponent<Engine::UILabel>()->text(), c.title) << "crit " << c.crit;
+        EXPECT_EQ(title->GetComponent<Engine::UILabel>()->text(), expected) << "crit " << c.crit;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "framework/hub/Facade.h"
 #include "framework/net/CommandName.h"
+#include "economy/recharge/RegisterRechargeComponents.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
@@ -65,6 +66,7 @@ struct PlantWorld : TestSupport::ClientViewWorld<PlantWorld> {
 
     PlantWorld() : ClientViewWorld("") {
         Zel::Plant::RegisterPlantViews();
+        Zel::Recharge::RegisterRechargeComponents();
         Engine::Resources::Get().AddProvider(memory);
         memory->Put("config/farm", kFarmTable);
         memory->Put("config/farmseed", kSeedTable);

@@ -87,7 +87,15 @@ void PlantView::createGround(std::shared_ptr<Model::FarmInfo> info, Engine::Scen
             GameBase::MDebug::LogWarning("farm: no slot for ground " + std::to_string(info->groundId));
         return;
     }
-    for (const auto& child : slot->children()) Engine::SceneObject::DestroyImmediate(child.get());
+    // Out of the slot at once; destroyed at the end of the frame, since the countdown that asks for the redraw
+    // runs on the object being replaced.
+    std::vector<Engine::SceneObject*> old;
+    for (const auto& child : slot->children()) old.push_back(child.get());
+    for (Engine::SceneObject* child : old) {
+        child->SetActive(false);
+        child->SetParent(nullptr);
+        Engine::SceneObject::Destroy(child);
+    }
     Engine::SceneObject* placed = nullptr;
     FarmObjControl* control = nullptr;
     if (!info->isReclaimed) {

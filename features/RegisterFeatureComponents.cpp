@@ -22,6 +22,7 @@
 #include "features/EquipNewLinks.h"
 #include "features/HeroAwakeLinks.h"
 #include "features/HeroScreenSeams.h"
+#include "features/PlantLinks.h"
 #include "features/RechargeTipsLinks.h"
 #include "features/ShopLinks.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
@@ -88,6 +89,7 @@ void RegisterFeatureComponents() {
     CenterCity::RegisterCenterCityViews();
     ServerGuild::RegisterServerGuildViews();
     Plant::RegisterPlantViews();
+    LinkPlant();
 }
 
 }  // namespace Zel::Features

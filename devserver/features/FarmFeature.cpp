@@ -250,7 +250,8 @@ bool FarmFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame
             } else {
                 ret.set_ret(0);
                 Fill(me, req.groundid(), ret.mutable_ground());
-                Say("farm: seed " + std::to_string(req.seedid()) + " planted on " + std::to_string(req.groundid()));
+                Say("farm: seed " + std::to_string(req.seedid()) + " planted on " +
+                    std::to_string(req.groundid()));
             }
             reply(GameFrame(P::LOBBY2CLIENT_PLANTGROUND_RET, ret));
             return true;
@@ -395,7 +396,8 @@ bool FarmFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame
             } else {
                 gold -= static_cast<uint32_t>(cost);
                 farm.well.exp += m_upExp * req.times();
-                while (farm.well.level < m_levelExp.size() && farm.well.exp >= At(m_levelExp, farm.well.level)) {
+                while (farm.well.level < m_levelExp.size() &&
+                       farm.well.exp >= At(m_levelExp, farm.well.level)) {
                     farm.well.exp -= At(m_levelExp, farm.well.level);
                     ++farm.well.level;
                 }
@@ -444,7 +446,8 @@ bool FarmFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame
                 P::FarmInfo* other = ret.mutable_otherfarm();
                 other->set_charid(req.charid());
                 other->set_charname(name);
-                for (uint32_t id = FirstGround; id <= LastGround; ++id) Fill(req.charid(), id, other->add_grounds());
+                for (uint32_t id = FirstGround; id <= LastGround; ++id)
+                    Fill(req.charid(), id, other->add_grounds());
                 FillWell(farm, other->mutable_well());
                 Say("farm: visit of " + std::to_string(req.charid()));
             }

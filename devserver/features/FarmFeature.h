@@ -17,16 +17,16 @@ class FarmWell;
 namespace Zel::DevServer {
 
 // The farm on the dev server: nine grounds, a seed stock and a well per account, growing by the server's
-// clock; reclaiming for gold, planting, watering, ripening, harvests credited through the items' store, one-key
-// and automatic planting, the well's upgrade, visits to the friends' farms and watering their wells, the
-// notices with their thanks, and the signature. Reads "farm":
+// clock; reclaiming for gold, planting, watering, ripening, harvests credited through the items' store,
+// one-key and automatic planting, the well's upgrade, visits to the friends' farms and watering their wells,
+// the notices with their thanks, and the signature. Reads "farm":
 //   "seeds": {"<seedId>": {"time": s, "gains": [[itemId, count], ...]}}   growing seconds and harvest
 //   "startSeeds": [[seedId, count], ...]      the stock of a new account
 //   "reclaimed": n                            grounds 1001.. reclaimed from the start (default 2)
 //   "reclaimCost": gold                       per ground (default 1000; the client's config/farm agrees)
 //   "waterMax", "waterCost": n                the well's size and one watering (defaults 50, 10)
-//   "timeReduce": [s, ...]                    seconds one watering saves, by well level (default [10, 20, 30])
-//   "levelExp": [n, ...]                      experience of each well level (default [100, 200, 300])
+//   "timeReduce": [s, ...]                    seconds one watering saves, by well level (default [10, 20,
+//   30]) "levelExp": [n, ...]                      experience of each well level (default [100, 200, 300])
 //   "upGold", "upExp": n                      one use of the well (defaults 100 gold, 25 experience)
 //   "helpPerDay": n                           waterings a player may give a day (default 3)
 //   "thankRewards": [[itemId, count], ...]    what a thank gives

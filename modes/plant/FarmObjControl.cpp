@@ -14,6 +14,7 @@
 #include "game/VipData.h"
 #include "modes/plant/PlantBagView.h"
 #include "modes/plant/PlantControl.h"
+#include "modes/plant/PlantLinks.h"
 #include "modes/plant/PlantProxy.h"
 #include "modes/plant/PlantUIView.h"
 #include "modes/plant/PlantUtil.h"
@@ -24,8 +25,8 @@
 
 namespace Zel::Plant::ObjController {
 
-using GameBase::Language::Language;
 using GameBase::MDebug;
+using GameBase::Language::Language;
 using Model::PlantProxy;
 
 thread_local FarmObjControl::UpdateOneGround FarmObjControl::refreshOneGroundDelegate;
@@ -47,14 +48,11 @@ bool FarmObjControl::AnyFarmViewOpen() {
     const UI::UIMgr* ui = UI::UIMgr::Instance();
     if (!ui)
         return false;
-    static const char* const views[] = {View::PlantBagView::PrefabPath,
-                                        "ui/alert/buy_game_res_tips_view",
-                                        View::PlantUIView::RECHARGE_SHOP_VIEW,
-                                        "ui/alert/select_view",
-                                        "ui/charge_activity/charge_reward_view",
-                                        WELL_VIEW,
-                                        "ui/plant/plant_friend_view",
-                                        NOTICE_VIEW};
+    static const char* const views[] = {
+        View::PlantBagView::PrefabPath,        "ui/alert/buy_game_res_tips_view",
+        View::PlantUIView::RECHARGE_SHOP_VIEW, "ui/alert/select_view",
+        PlantLinks::CHARGE_REWARD_VIEW,        WELL_VIEW,
+        "ui/plant/plant_friend_view",          NOTICE_VIEW};
     return std::any_of(std::begin(views), std::end(views), [ui](const char* p) { return ui->IsOpening(p); });
 }
 
@@ -126,7 +124,8 @@ void FarmObjControl::TapGround() {
             return;
         const uint32_t farmId = ground->data->farmID;
         UI::Alert::ConfirmWithClose(
-            "", Language::GetLanguageById(WordReclaimCost, cost->count, UI::GameResUtil::GetGameResName(*cost)),
+            "",
+            Language::GetLanguageById(WordReclaimCost, cost->count, UI::GameResUtil::GetGameResName(*cost)),
             [farmId] {
                 if (Controller::PlantControl* c = Control())
                     c->DoReclaimGround(farmId);
@@ -171,7 +170,8 @@ Engine::Task FarmObjControl::StartTimer() {
         }
         const int64_t elapsed = PlantUtil::Elapsed(*ground);
         const float progress =
-            *need == 0 ? 1.0f : std::clamp(static_cast<float>(elapsed) / static_cast<float>(*need), 0.0f, 1.0f);
+            *need == 0 ? 1.0f
+                       : std::clamp(static_cast<float>(elapsed) / static_cast<float>(*need), 0.0f, 1.0f);
         if (Engine::UIProgressBar* bar = m_timeSlider.get())
             bar->value(progress);
         if (elapsed >= static_cast<int64_t>(*need)) {

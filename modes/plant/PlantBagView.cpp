@@ -143,17 +143,18 @@ void PlantBagView::CreateCells() {
         if (!cell)
             continue;
         const SeedPtr& seed = currPageItemListTemp[k];
-        cell->SetSeedTempletValue(Game::GameResData(Game::EGameResType::Seed, seed->SeedId(), seed->m_seedCount),
-                                  false);
+        cell->SetSeedTempletValue(
+            Game::GameResData(Game::EGameResType::Seed, seed->SeedId(), seed->m_seedCount), false);
         const bool selected = seed->SeedId() == m_uiSelectItemID;
         cell->SetSelected(selected);
         if (selected)
             currSelectItem = cell;
         if (auto* button = copy->GetComponent<Engine::UIButton>())
-            button->onClick.Add(copy, [self = Engine::Ref<PlantBagView>(this), c = Engine::Ref<UI::ItemBtnView>(cell)] {
-                if (PlantBagView* bag = self.get())
-                    bag->ClickItemBtn(c.get());
-            });
+            button->onClick.Add(
+                copy, [self = Engine::Ref<PlantBagView>(this), c = Engine::Ref<UI::ItemBtnView>(cell)] {
+                    if (PlantBagView* bag = self.get())
+                        bag->ClickItemBtn(c.get());
+                });
     }
 }
 

@@ -1,7 +1,6 @@
 #include "modes/plant/PlantControl.h"
 
 #include "battle/soldier/CacheProxy.h"
-#include "economy/recharge/ChargeRewardView.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "framework/hub/INotification.h"
@@ -18,6 +17,7 @@
 #include "home/homenew/HomeNewProxy.h"
 #include "items/rewards/GetAwardController.h"
 #include "modes/plant/PlantFriendView.h"
+#include "modes/plant/PlantLinks.h"
 #include "modes/plant/PlantProxy.h"
 #include "modes/plant/PlantResSource.h"
 #include "modes/plant/PlantUIView.h"
@@ -64,9 +64,13 @@ View::PlantUIView* MainScreen() {
     UI::UIMgr* ui = Ui();
     return ui ? ui->Get<View::PlantUIView>(View::PlantUIView::PrefabPath) : nullptr;
 }
-Recharge::View::ChargeRewardView* OpenRewards() {
-    UI::UIMgr* ui = Ui();
-    return ui ? ui->Open<Recharge::View::ChargeRewardView>(Recharge::View::ChargeRewardView::PATH) : nullptr;
+void OpenRewards(const std::vector<Game::GameResData>& rewards, uint32_t title,
+                 std::optional<uint32_t> argument = std::nullopt) {
+    const PlantLinks& links = PlantLinks::Get();
+    if (links.openRewards)
+        links.openRewards(rewards, title, argument);
+    else
+        MDebug::LogWarning("farm: " + std::to_string(rewards.size()) + " rewards without the reward pop-up");
 }
 template <class List>
 std::vector<Model::SeedsInfo> Seeds(const List& list) {
@@ -311,14 +315,13 @@ bool PlantControl::LOBBY2CLIENT_HARVESTGROUND_RET_Handler(Observers::INotificati
         return true;
     if (PlantProxy* proxy = Proxy())
         proxy->RefreshFarmInfo(msg->ground());
-    if (MainScreen())
-        if (auto* rewards = OpenRewards()) {
-            const auto list = UI::GameResUtil::ConvertGameResDataFromClientSource(&msg->sources());
-            if (msg->crit() > 1)
-                rewards->SetPlantRewardInfo(list, WordHarvestCrit, {msg->crit()});
-            else
-                rewards->SetInfo(list, WordHarvest);
-        }
+    if (MainScreen()) {
+        const auto list = UI::GameResUtil::ConvertGameResDataFromClientSource(&msg->sources());
+        if (msg->crit() > 1)
+            OpenRewards(list, WordHarvestCrit, msg->crit());
+        else
+            OpenRewards(list, WordHarvest);
+    }
     refreshOneGroundDelegate.Invoke(msg->ground());
     return true;
 }
@@ -388,14 +391,12 @@ bool PlantControl::LOBBY2CLIENT_ONEKEYHARVEST_RET_Handler(Observers::INotificati
     if (PlantProxy* proxy = Proxy())
         proxy->RefreshFarmsInfo(grounds);
     if (UI::UIMgr* ui = Ui())
-        ui->Close(Recharge::View::ChargeRewardView::PATH, true);
-    if (auto* rewards = OpenRewards()) {
-        const auto list = UI::GameResUtil::ConvertGameResDataFromClientSource(&msg->sources());
-        if (msg->crittimes() != 0)
-            rewards->SetPlantRewardInfo(list, WordOneKeyCrit, {msg->crittimes()});
-        else
-            rewards->SetInfo(list, WordHarvest);
-    }
+        ui->Close(PlantLinks::CHARGE_REWARD_VIEW, true);
+    const auto list = UI::GameResUtil::ConvertGameResDataFromClientSource(&msg->sources());
+    if (msg->crittimes() != 0)
+        OpenRewards(list, WordOneKeyCrit, msg->crittimes());
+    else
+        OpenRewards(list, WordHarvest);
     refreshMoreGroundDelegate.Invoke(grounds);
     return true;
 }
@@ -443,9 +444,7 @@ bool PlantControl::LOBBY2CLIENT_ADDWATER_RET_Handler(Observers::INotification* n
         well.set_water(msg->friendwater());
         proxy->RefreshWell(well);
     }
-    if (auto* rewards = OpenRewards())
-        rewards->SetInfo(UI::GameResUtil::ConvertGameResDataFromClientSource(&msg->sources()),
-                         WordFriendWaterTitle);
+    OpenRewards(UI::GameResUtil::ConvertGameResDataFromClientSource(&msg->sources()), WordFriendWaterTitle);
     refreshWellDelegate.Invoke();
     return true;
 }

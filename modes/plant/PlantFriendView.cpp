@@ -21,8 +21,8 @@
 
 namespace Zel::Plant::View {
 
-using GameBase::Language::Language;
 using Friend::View::FriendInfoTemplate;
+using GameBase::Language::Language;
 
 namespace {
 void SetText(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {

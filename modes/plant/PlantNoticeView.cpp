@@ -186,8 +186,9 @@ void PlantNoticeView::RefreshNoticeView(uint64_t noticeId) {
 
 void PlantNoticeView::RefreshSignatureLabel() {
     const PlantProxy* proxy = PlantProxy::Instance();
-    const std::string text = proxy && !proxy->myBoardString.empty() ? proxy->myBoardString
-                                                                     : Language::GetLanguageById(WordNoSignature);
+    const std::string text = proxy && !proxy->myBoardString.empty()
+                                 ? proxy->myBoardString
+                                 : Language::GetLanguageById(WordNoSignature);
     SetText(m_signatureLabel, text);
     // The editor has done its work once the new signature is in.
     if (Guild::View::GuildModifyText* editor = modifyTextScript.get(); editor && editor->Shown())
@@ -210,7 +211,8 @@ void PlantNoticeView::BtnHelp() {
 }
 
 void PlantNoticeView::ClickClose() {
-    UI::UIUtil::PlayCloseViewAni(m_goCore.get(), gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
+    UI::UIUtil::PlayCloseViewAni(m_goCore.get(), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::NormalView);
 }
 
 void PlantNoticeView::RealClose() {

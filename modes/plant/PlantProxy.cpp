@@ -161,7 +161,8 @@ std::vector<PlantProxy::SeedPtr> PlantProxy::GetSeedInfoList() const {
 void PlantProxy::InitAllNotices(const std::vector<NoticeInfo>& list) {
     auto& notices = Need(m_dictNoticeInfo, "PlantProxy's item dict is null.");
     notices.clear();
-    for (const NoticeInfo& notice : list) notices[Key(notice.noticeId())] = std::make_shared<NoticeInfo>(notice);
+    for (const NoticeInfo& notice : list)
+        notices[Key(notice.noticeId())] = std::make_shared<NoticeInfo>(notice);
 }
 
 void PlantProxy::RefreshNotice(const NoticeInfo& notice) {

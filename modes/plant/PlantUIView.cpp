@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "economy/firstrecharge/FirstRechargeProxy.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
@@ -22,6 +21,7 @@
 #include "items/tips/ResSystemTips.h"
 #include "modes/plant/PlantBagView.h"
 #include "modes/plant/PlantControl.h"
+#include "modes/plant/PlantLinks.h"
 #include "modes/plant/PlantProxy.h"
 #include "modes/plant/PlantUtil.h"
 #include "social/guild/GuildController.h"
@@ -157,7 +157,8 @@ void PlantUIView::OnStartProc() {
         {"Core/Bottom/btnBottomList/btnzijiaoshuiyici/Label", WordWaterOnce},
         {"Core/Bottom/btnBottomList/btnjiaoshuiwuci/Label", WordWaterFive},
     };
-    for (const auto& [path, word] : labels) SetText(p.TryGet<Engine::UILabel>(path), Language::GetLanguageById(word));
+    for (const auto& [path, word] : labels)
+        SetText(p.TryGet<Engine::UILabel>(path), Language::GetLanguageById(word));
     SetAutoPlantEffect(false);
     const PlantProxy* proxy = PlantProxy::Instance();
     ShowAutoPlantEffectObject(proxy && proxy->isAutoPlant);
@@ -458,7 +459,8 @@ void PlantUIView::returnHome() {
 
 void PlantUIView::ClickGold() {
     if (Game::GameProxy* game = Game::GameProxy::Instance())
-        game->OpenFunctionWindow(Game::FunctionType::RechargeItem, Game::GameData::GetGameData().buyGoldDirection);
+        game->OpenFunctionWindow(Game::FunctionType::RechargeItem,
+                                 Game::GameData::GetGameData().buyGoldDirection);
 }
 
 void PlantUIView::ClickDiamond() {
@@ -466,11 +468,11 @@ void PlantUIView::ClickDiamond() {
     if (!game || !game->FunctionIsOpen(Game::FunctionType::Recharge, true))
         return;
     const NewHand::Model::NewHandProxy* guide = NewHand::Model::NewHandProxy::instance;
-    const bool guideDone = !guide || (guide->CurrentFunctionOpenName().empty() && guide->CurrentStep() == 2147483647u);
-    if (guideDone)
-        if (FirstRecharge::Model::FirstRechargeProxy* first = FirstRecharge::Model::FirstRechargeProxy::Instance();
-            first && first->OpenFirstRechargeView())
-            return;
+    const bool guideDone =
+        !guide || (guide->CurrentFunctionOpenName().empty() && guide->CurrentStep() == 2147483647u);
+    const PlantLinks& links = PlantLinks::Get();
+    if (guideDone && links.openFirstRecharge && links.openFirstRecharge())
+        return;
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Open(RECHARGE_SHOP_VIEW);
 }

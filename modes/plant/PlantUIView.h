@@ -17,10 +17,10 @@ class UIProgressBar;
 
 namespace Zel::Plant::View {
 
-// The overlay of the farm scene ("ui/plant/plant_ui_view"): the player's panel, gold and diamonds, the folding
-// right-hand menu (one-key plant and harvest, auto plant, seed bag, friends), the auto-plant mark, the bottom
-// menu of one growing ground (ripen, ripen all, water once or five times) and, while visiting, the way back.
-// It stays open while the player is on the farm; its way out is returnHome.
+// The overlay of the farm scene ("ui/plant/plant_ui_view"): the player's panel, gold and diamonds, the
+// folding right-hand menu (one-key plant and harvest, auto plant, seed bag, friends), the auto-plant mark,
+// the bottom menu of one growing ground (ripen, ripen all, water once or five times) and, while visiting, the
+// way back. It stays open while the player is on the farm; its way out is returnHome.
 class PlantUIView final : public UI::BaseView {
     ZEL_COMPONENT(PlantUIView)
 

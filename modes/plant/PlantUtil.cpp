@@ -12,8 +12,8 @@
 
 namespace Zel::Plant {
 
-using GameBase::Language::Language;
 using Game::EItemUseRestrict;
+using GameBase::Language::Language;
 
 namespace {
 uint32_t BaseRes(Game::EBaseResType type) {

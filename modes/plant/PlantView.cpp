@@ -87,8 +87,8 @@ void PlantView::createGround(std::shared_ptr<Model::FarmInfo> info, Engine::Scen
             GameBase::MDebug::LogWarning("farm: no slot for ground " + std::to_string(info->groundId));
         return;
     }
-    // Out of the slot at once; destroyed at the end of the frame, since the countdown that asks for the redraw
-    // runs on the object being replaced.
+    // Out of the slot at once; destroyed at the end of the frame, since the countdown that asks for the
+    // redraw runs on the object being replaced.
     std::vector<Engine::SceneObject*> old;
     for (const auto& child : slot->children()) old.push_back(child.get());
     for (Engine::SceneObject* child : old) {
@@ -169,7 +169,8 @@ Engine::SceneObject* GroundTemplate(Engine::SceneObject* parent, const char* nam
         Engine::SceneObject* time = Engine::SceneObject::Create("time", t);
         control->m_timeObj = time;
         control->m_timeLabel = Engine::SceneObject::Create("label", time)->AddComponent<Engine::UILabel>();
-        control->m_timeSlider = Engine::SceneObject::Create("slider", time)->AddComponent<Engine::UIProgressBar>();
+        control->m_timeSlider =
+            Engine::SceneObject::Create("slider", time)->AddComponent<Engine::UIProgressBar>();
     }
     return t;
 }
@@ -195,7 +196,8 @@ void BuildPlantScene() {
     well->localPosition({-10, 0, 4});
     view->m_YueliangJin = Engine::SceneObject::Create("caption", well)->AddComponent<Engine::UILabel>();
     view->m_waterLabel = Engine::SceneObject::Create("water", well)->AddComponent<Engine::UILabel>();
-    view->m_waterSlider = Engine::SceneObject::Create("waterBar", well)->AddComponent<Engine::UIProgressBar>();
+    view->m_waterSlider =
+        Engine::SceneObject::Create("waterBar", well)->AddComponent<Engine::UIProgressBar>();
     Engine::SceneObject* board = Engine::SceneObject::Create(FarmObjControl::BOARD, scene);
     board->AddComponent<Engine::BoxCollider>();
     board->AddComponent<FarmObjControl>();

@@ -128,7 +128,8 @@ void PlantWellView::SetMenuBGInfo() {
         } else if (entry.eGameResType == EGameResType::ITEM) {
             SetText(iconName, UI::GameResUtil::GetGameResColorName(entry));
             if (Engine::UISprite* frame = framgBG.get())
-                frame->spriteName(UI::GameResUtil::GetFrameByQuality(UI::GameResUtil::GetGameResQuality(entry)));
+                frame->spriteName(
+                    UI::GameResUtil::GetFrameByQuality(UI::GameResUtil::GetGameResQuality(entry)));
             SetText(iconDes, UI::GameResUtil::GetGameResDescWordsId(entry));
             OwnFlower = static_cast<uint32_t>(UI::GameResUtil::GetGameResCount(entry));
             if (OwnFlower < entry.count) {
@@ -170,7 +171,8 @@ void PlantWellView::useButton() {
             word = WordLackGold;
         else if (IsRes(entry, EBaseResType::Diamond) && BaseRes(EBaseResType::Diamond) < entry.count)
             word = WordLackDiamond;
-        else if (entry.eGameResType == EGameResType::ITEM && UI::GameResUtil::GetGameResCount(entry) < entry.count)
+        else if (entry.eGameResType == EGameResType::ITEM &&
+                 UI::GameResUtil::GetGameResCount(entry) < entry.count)
             word = WordLackItem;
         if (word != 0) {
             UI::Alert::FlyWordErr(Language::GetLanguageById(word));

@@ -45,8 +45,8 @@ protected:
 
 private:
     Engine::Ref<Engine::SceneObject> core;
-    Engine::Ref<Engine::UILabel> wellLVLabel, lvExpLabel, speedUPLabel, OldSpeedupTime, NewSpeedupTime, iconName,
-        iconDes, iconCount, needGoldLabel, oneKeyneedGoldLabel, useBtnLabel, oneKeyuseBtnLabel;
+    Engine::Ref<Engine::UILabel> wellLVLabel, lvExpLabel, speedUPLabel, OldSpeedupTime, NewSpeedupTime,
+        iconName, iconDes, iconCount, needGoldLabel, oneKeyneedGoldLabel, useBtnLabel, oneKeyuseBtnLabel;
     Engine::Ref<Engine::UIProgressBar> lvSlider;
     Engine::Ref<Engine::UISprite> framgBG;
     bool m_hooked = false;

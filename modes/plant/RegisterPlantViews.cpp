@@ -36,8 +36,8 @@ void AddPlantComponents(Engine::SceneObject* root) {
 }
 
 void InstallPlantScene() {
-    Engine::SceneManager::Register(Controller::PlantControl::PLANT_SCENE_INDEX, Controller::PlantControl::PLANT_SCENE,
-                                   [] { View::BuildPlantScene(); });
+    Engine::SceneManager::Register(Controller::PlantControl::PLANT_SCENE_INDEX,
+                                   Controller::PlantControl::PLANT_SCENE, [] { View::BuildPlantScene(); });
 }
 
 }  // namespace Zel::Plant

@@ -1,6 +1,6 @@
 // The dev server's farm: the login bundle's farm, reclaiming for gold, planting from the stock, watering from
-// the well, the harvest credited to the bag once ripe, the friends' farms and their wells, thanks and the well's
-// upgrade.
+// the well, the harvest credited to the bag once ripe, the friends' farms and their wells, thanks and the
+// well's upgrade.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -113,7 +113,8 @@ TEST_F(FarmDevServer, APlantedSeedGrowsIsWateredAndIsHarvestedIntoTheBag) {
     P::CLIENT2LOBBY_RipeImmediately_Req ripe;
     ripe.set_groundid(1001);
     Ask(P::CLIENT2LOBBY_RIPEIMMEDIATELY_REQ, ripe);
-    EXPECT_EQ(replies.Last<P::LOBBY2CLIENT_RipeImmediately_Ret>(P::LOBBY2CLIENT_RIPEIMMEDIATELY_RET)->ret(), 0u);
+    EXPECT_EQ(replies.Last<P::LOBBY2CLIENT_RipeImmediately_Ret>(P::LOBBY2CLIENT_RIPEIMMEDIATELY_RET)->ret(),
+              0u);
     Ask(P::CLIENT2LOBBY_HARVESTGROUND_REQ, harvest);
     auto reaped = replies.Last<P::LOBBY2CLIENT_HarvestGround_Ret>(P::LOBBY2CLIENT_HARVESTGROUND_RET);
     ASSERT_TRUE(reaped);

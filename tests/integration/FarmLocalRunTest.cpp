@@ -24,29 +24,50 @@ TEST(FarmLocalRun, TheHubsFarmCardLeadsToAGroundThatIsSownWateredAndHarvested) {
     const std::string script =
         "press /Main/ui/mainui/main_ui_view/btnCopy\n"
         "press /Main/ui/map_new/select_battle_type_view/core/cards/card5\n"
-        "until 60 " + ground + "\n"
-        "until 30 " + ui + "plant_ui_view/Core/Right\nviews\n"
-        "tap " + ground + "\n"
-        "until 20 " + ui + "plant_bag_view/core/info/btnUse\n"
-        "press " + ui + "plant_bag_view/core/info/btnUse\n"
-        "until 20 " + ground + "/time\n"
-        "tap " + ground + "\n"
-        "until 20 " + ui + "plant_ui_view/Core/Bottom/btnBottomList\n"
-        "press " + ui + "plant_ui_view/Core/Bottom/btnBottomList/btnzijiaoshuiyici\n"
-        "until 60 " + ground + "/tree\n"
-        "tap " + ground + "\n"
+        "until 60 " +
+        ground +
+        "\n"
+        "until 30 " +
+        ui +
+        "plant_ui_view/Core/Right\nviews\n"
+        "tap " +
+        ground +
+        "\n"
+        "until 20 " +
+        ui +
+        "plant_bag_view/core/info/btnUse\n"
+        "press " +
+        ui +
+        "plant_bag_view/core/info/btnUse\n"
+        "until 20 " +
+        ground +
+        "/time\n"
+        "tap " +
+        ground +
+        "\n"
+        "until 20 " +
+        ui +
+        "plant_ui_view/Core/Bottom/btnBottomList\n"
+        "press " +
+        ui +
+        "plant_ui_view/Core/Bottom/btnBottomList/btnzijiaoshuiyici\n"
+        "until 60 " +
+        ground +
+        "/tree\n"
+        "tap " +
+        ground +
+        "\n"
         "until 30 ui/charge_activity/charge_reward_view\nviews\nstate\n";
     TestSupport::ClientRun run = TestSupport::RunLocalClient(
         dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 200);
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
     EXPECT_EQ(out.find("error:"), std::string::npos) << out;
-    TestSupport::ExpectInOrder(out, {"pressed /Main/ui/map_new/select_battle_type_view/core/cards/card5",
-                                     "shown \"" + ground + "\"", "ui/plant/plant_ui_view", "tapped " + ground,
-                                     "shown \"" + ground + "/time\"", "pressed " + ui +
-                                         "plant_ui_view/Core/Bottom/btnBottomList/btnzijiaoshuiyici",
-                                     "shown \"" + ground + "/tree\"",
-                                     "shown \"ui/charge_activity/charge_reward_view\""});
+    TestSupport::ExpectInOrder(
+        out, {"pressed /Main/ui/map_new/select_battle_type_view/core/cards/card5", "shown \"" + ground + "\"",
+              "ui/plant/plant_ui_view", "tapped " + ground, "shown \"" + ground + "/time\"",
+              "pressed " + ui + "plant_ui_view/Core/Bottom/btnBottomList/btnzijiaoshuiyici",
+              "shown \"" + ground + "/tree\"", "shown \"ui/charge_activity/charge_reward_view\""});
     const std::string dev = TestSupport::DevServerLog(dir / "data");
     TestSupport::ExpectInOrder(dev, {"farm: seed 6001 planted on 1001", "farm: ground 1001 watered 1 times",
                                      "farm: ground 1001 harvested"});

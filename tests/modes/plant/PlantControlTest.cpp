@@ -83,8 +83,8 @@ TEST(PlantControl, PlantWaterAndHarvestUpdateGroundsAndWell) {
     w.Deliver(P::LOBBY2CLIENT_WATERGROUND_RET, watered);
     EXPECT_EQ(w.proxy->MyWeelInfo().curWater, 15u) << "35 - 2 x 10";
     EXPECT_EQ(w.proxy->GetFarmInfo(1001)->plantTime, PlantWorld::ServerNow - 40);
-    EXPECT_EQ(w.FlyTexts().back(),
-              GameBase::Language::Language::GetLanguageById(PlantControl::WordWatered, uint64_t{20}, uint64_t{40}));
+    EXPECT_EQ(w.FlyTexts().back(), GameBase::Language::Language::GetLanguageById(PlantControl::WordWatered,
+                                                                                 uint64_t{20}, uint64_t{40}));
     // Watering more than the well holds empties it rather than wrapping round.
     watered.set_times(5);
     w.Deliver(P::LOBBY2CLIENT_WATERGROUND_RET, watered);
@@ -95,7 +95,8 @@ TEST(PlantControl, PlantWaterAndHarvestUpdateGroundsAndWell) {
     *harvested.mutable_ground() = PlantWorld::Ground(1001, true);
     w.Deliver(P::LOBBY2CLIENT_HARVESTGROUND_RET, harvested);
     EXPECT_EQ(w.proxy->GetFarmInfo(1001)->seedId, 0u);
-    EXPECT_FALSE(w.ui->IsOpening(Zel::Recharge::View::ChargeRewardView::PATH)) << "no pop-up off the farm screen";
+    EXPECT_FALSE(w.ui->IsOpening(Zel::Recharge::View::ChargeRewardView::PATH))
+        << "no pop-up off the farm screen";
     EXPECT_EQ(oneGround, 4);
     EXPECT_EQ(wells, 2);
     w.plant->refreshOneGroundDelegate.RemoveAll(&oneGround);
@@ -106,8 +107,8 @@ TEST(PlantControl, AHarvestOnTheFarmScreenShowsItsCritTitle) {
     struct Case {
         uint32_t crit, word;
     };
-    const Case cases[] = {{1, PlantControl::WordHarvest}, {0, PlantControl::WordHarvest},
-                          {2, PlantControl::WordHarvestCrit}};
+    const Case cases[] = {
+        {1, PlantControl::WordHarvest}, {0, PlantControl::WordHarvest}, {2, PlantControl::WordHarvestCrit}};
     for (const Case& c : cases) {
         PlantWorld w;
         const std::string expected = GameBase::Language::Language::GetLanguageById(c.word, c.crit);

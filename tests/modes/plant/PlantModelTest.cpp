@@ -158,11 +158,13 @@ TEST(PlantModel, ConditionChecksReportTheFirstFailure) {
     limits.emplace(EItemUseRestrict::VIP, 2);
     auto [allowed, text] = PlantUtil::CheckFarmLimit(limits);
     EXPECT_FALSE(allowed);
-    EXPECT_EQ(text, GameBase::Language::Language::GetLanguageById(PlantUtil::WordCondition, std::string(), 30u));
+    EXPECT_EQ(text,
+              GameBase::Language::Language::GetLanguageById(PlantUtil::WordCondition, std::string(), 30u));
     w.game->SetBaseRes(Zel::Game::EBaseResType::Level, 30);
     auto [allowed2, text2] = PlantUtil::CheckFarmLimit(limits);
     EXPECT_FALSE(allowed2);
-    EXPECT_EQ(text2, GameBase::Language::Language::GetLanguageById(PlantUtil::WordCondition, std::string("VIP"), 2u));
+    EXPECT_EQ(text2, GameBase::Language::Language::GetLanguageById(PlantUtil::WordCondition,
+                                                                   std::string("VIP"), 2u));
     EXPECT_TRUE(PlantUtil::CheckFarmLimit(static_cast<const FarmData*>(nullptr)).first);
     // The seed's condition text lists each known kind, then the closing word.
     auto seed = SeedData::GetSeedData(3);

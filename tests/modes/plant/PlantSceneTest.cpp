@@ -79,7 +79,8 @@ TEST(PlantScene, EachGroundShowsTheObjectOfItsState) {
     EXPECT_TRUE(w.Control(1006)->m_kekaiken->activeSelf());
     auto* water = Engine::SceneObject::FindAbsolute("PlantScene/WorldTree_shuijin/water");
     ASSERT_TRUE(water);
-    EXPECT_EQ(water->GetComponent<Engine::UILabel>()->text(), PlantWorld::Word(PlantView::WordWater) + "35/50");
+    EXPECT_EQ(water->GetComponent<Engine::UILabel>()->text(),
+              PlantWorld::Word(PlantView::WordWater) + "35/50");
     auto* bar = Engine::SceneObject::FindAbsolute("PlantScene/WorldTree_shuijin/waterBar");
     EXPECT_FLOAT_EQ(bar->GetComponent<Engine::UIProgressBar>()->value(), 0.7f);
 }
@@ -157,7 +158,8 @@ TEST(PlantScene, TapsOnAVisitedFarm) {
         *visit.mutable_otherfarm()->mutable_well() = PlantWorld::Well(1, c.water);
         w.Deliver(P::LOBBY2CLIENT_OTHERPLAYERFARM_RET, visit);
         w.Tap("WorldTree_shuijin");
-        EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_AddWater_Req>().size(), c.sent ? 1u : 0u) << c.water << "/" << c.helped;
+        EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_AddWater_Req>().size(), c.sent ? 1u : 0u)
+            << c.water << "/" << c.helped;
         if (!c.sent) {
             EXPECT_EQ(w.FlyTexts().back(), w.Word(c.word));
         }

@@ -2,18 +2,18 @@
 // and the well.
 #include <gtest/gtest.h>
 
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "items/model/ItemInfo.h"
 #include "items/model/ItemProxy.h"
 #include "items/model/ItemResSource.h"
-#include "social/guild/GuildModifyText.h"
 #include "modes/plant/PlantBagView.h"
 #include "modes/plant/PlantFriendView.h"
 #include "modes/plant/PlantNoticeView.h"
 #include "modes/plant/PlantUIView.h"
 #include "modes/plant/PlantWellView.h"
+#include "social/guild/GuildModifyText.h"
 #include "tests/modes/plant/PlantWorld.h"
 #include "ui/util/UIUtil.h"
 
@@ -44,7 +44,8 @@ TEST(PlantUIView, OneKeyHarvestNeedsMoreThanTheGrowingTime) {
     };
     for (const Case& c : {Case{60, false}, Case{61, true}}) {
         PlantWorld w;
-        w.Farm({PlantWorld::Ground(1001, true, 1, PlantWorld::ServerNow - c.elapsed)}, PlantWorld::Well(1, 50));
+        w.Farm({PlantWorld::Ground(1001, true, 1, PlantWorld::ServerNow - c.elapsed)},
+               PlantWorld::Well(1, 50));
         PlantUIView* view = OpenOverlay(w);
         ASSERT_TRUE(view);
         view->BtnYijinashouhuo();
@@ -64,7 +65,8 @@ TEST(PlantUIView, RipeningCostsWholeStepsAndRipeAllCountsOnlyGrowingGrounds) {
            PlantWorld::Well(1, 50));
     PlantUIView* view = OpenOverlay(w);
     view->BtnQuanbuchengshu();
-    EXPECT_EQ(w.ConfirmText(), GameBase::Language::Language::GetLanguageById(PlantUIView::WordRipeAllCost, 3.0));
+    EXPECT_EQ(w.ConfirmText(),
+              GameBase::Language::Language::GetLanguageById(PlantUIView::WordRipeAllCost, 3.0));
     w.ui->Close("ui/alert/select_view");
     w.Step();
     view->ShowBottomMenu(w.proxy->GetFarmInfo(1002));
@@ -175,7 +177,8 @@ TEST(PlantBagView, SeedsSortByQualityThenCountAndUseFindsTheFirstEmptyGround) {
     PlantWorld w;
     // Seed 2 has the highest quality; 1 and 3 are quality 2 and 1.
     w.Seeds({{1, 4}, {2, 1}, {3, 9}});
-    w.Farm({PlantWorld::Ground(1001, true, 1, 0), PlantWorld::Ground(1004, true), PlantWorld::Ground(1002, true)},
+    w.Farm({PlantWorld::Ground(1001, true, 1, 0), PlantWorld::Ground(1004, true),
+            PlantWorld::Ground(1002, true)},
            PlantWorld::Well(1, 50));
     auto* bag = w.ui->Open<PlantBagView>(PlantBagView::PrefabPath);
     w.Step();
@@ -198,7 +201,8 @@ TEST(PlantBagView, SeedsSortByQualityThenCountAndUseFindsTheFirstEmptyGround) {
 TEST(PlantBagView, FiftySeedsMakeAtMostThirtyFiveCells) {
     PlantWorld w;
     std::string table =
-        "ID,WordsID,DesWordsID,Icon,CollectiveDrawings,Quality,model,Icon2,CollectiveDrawings2,HoldLimit,time,"
+        "ID,WordsID,DesWordsID,Icon,CollectiveDrawings,Quality,model,Icon2,CollectiveDrawings2,HoldLimit,"
+        "time,"
         "gain,Restrict\n";
     std::vector<std::pair<uint32_t, uint32_t>> seeds;
     for (uint32_t id = 1; id <= 50; ++id) {
@@ -220,7 +224,8 @@ TEST(PlantNoticeView, NoNoticesShowOneEmptyRowAndAThankSendsOnce) {
     w.Step();
     EXPECT_EQ(Text(w, PlantNoticeView::PrefabPath, "core/list/grid/notice0/title"),
               w.Word(Zel::Plant::View::NoticeView::WordNoNotice));
-    EXPECT_EQ(Text(w, PlantNoticeView::PrefabPath, "core/signature"), w.Word(PlantNoticeView::WordNoSignature));
+    EXPECT_EQ(Text(w, PlantNoticeView::PrefabPath, "core/signature"),
+              w.Word(PlantNoticeView::WordNoSignature));
     w.ui->Close(PlantNoticeView::PrefabPath, true);
     w.Step();
     P::LOBBY2CLIENT_FarmNotice_Ntf ntf;
@@ -261,7 +266,8 @@ TEST(PlantNoticeView, TheSignatureEditorSendsTheBoardAndClosesOnTheReply) {
     board->ChangeSignatureBtn();
     Engine::SceneObject* editor = w.In(PlantNoticeView::PrefabPath, "core/modifyText");
     ASSERT_TRUE(editor && editor->activeSelf());
-    auto* input = w.In(PlantNoticeView::PrefabPath, "core/modifyText/insideObj/input")->GetComponent<Engine::UIInput>();
+    auto* input =
+        w.In(PlantNoticeView::PrefabPath, "core/modifyText/insideObj/input")->GetComponent<Engine::UIInput>();
     EXPECT_EQ(input->value(), w.Word(PlantNoticeView::WordNoSignature));
     input->value("Hello");
     editor->GetComponent<Zel::Guild::View::GuildModifyText>()->ClickSubmit();
@@ -281,11 +287,11 @@ TEST(PlantWellView, OneKeyUseAsksForTheUsesThatFillTheLevelOrTheMostAffordable) 
         uint32_t exp, gold, flowers, sent;  // sent 0: refused
     };
     const Case cases[] = {
-        {90, 1000, 9, 1},  // 10 left, 25 a use
-        {0, 1000, 9, 4},   // 100 left
-        {0, 200, 9, 2},    // gold for two
-        {0, 1000, 0, 0},   // none of the cost item
-        {100, 1000, 9, 0}, // full
+        {90, 1000, 9, 1},   // 10 left, 25 a use
+        {0, 1000, 9, 4},    // 100 left
+        {0, 200, 9, 2},     // gold for two
+        {0, 1000, 0, 0},    // none of the cost item
+        {100, 1000, 9, 0},  // full
     };
     for (const Case& c : cases) {
         PlantWorld w;

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "economy/recharge/RegisterRechargeComponents.h"
+#include "features/PlantLinks.h"
 #include "framework/hub/Facade.h"
 #include "framework/net/CommandName.h"
-#include "economy/recharge/RegisterRechargeComponents.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
@@ -42,7 +43,8 @@ inline constexpr const char* kFarmTable =
     "1008,1:103:10,\n"
     "1009,1:103:10,\n";
 inline constexpr const char* kSeedTable =
-    "ID,WordsID,DesWordsID,Icon,CollectiveDrawings,Quality,model,Icon2,CollectiveDrawings2,HoldLimit,time,gain,"
+    "ID,WordsID,DesWordsID,Icon,CollectiveDrawings,Quality,model,Icon2,CollectiveDrawings2,HoldLimit,time,"
+    "gain,"
     "Restrict\n"
     "1,18030001,18030101,seed_1,item,2,models/plant/tree_1,,,99,60,1,\n"
     "2,18030002,18030102,seed_2,item,3,models/plant/missing,,,99,120,1,\n"
@@ -67,6 +69,7 @@ struct PlantWorld : TestSupport::ClientViewWorld<PlantWorld> {
     PlantWorld() : ClientViewWorld("") {
         Zel::Plant::RegisterPlantViews();
         Zel::Recharge::RegisterRechargeComponents();
+        Zel::Features::LinkPlant();
         Engine::Resources::Get().AddProvider(memory);
         memory->Put("config/farm", kFarmTable);
         memory->Put("config/farmseed", kSeedTable);
@@ -76,7 +79,8 @@ struct PlantWorld : TestSupport::ClientViewWorld<PlantWorld> {
         data->waterCost = 10;
         data->farmTimeCost = 60;
         data->waterUpExp = 25;
-        data->waterUpCost = {{Zel::Game::EGameResType::RES, 103, 100}, {Zel::Game::EGameResType::ITEM, 5001, 1}};
+        data->waterUpCost = {{Zel::Game::EGameResType::RES, 103, 100},
+                             {Zel::Game::EGameResType::ITEM, 5001, 1}};
         Zel::Game::GameData::SetGameData(std::move(data));
         proxy = root->AddComponent<PlantProxy>();
         plant = root->AddComponent<PlantControl>();

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "tests/support/LocalClient.h"
@@ -58,8 +60,13 @@ TEST(FarmLocalRun, TheHubsFarmCardLeadsToAGroundThatIsSownWateredAndHarvested) {
         ground +
         "\n"
         "until 30 ui/charge_activity/charge_reward_view\nviews\nstate\n";
-    TestSupport::ClientRun run = TestSupport::RunLocalClient(
-        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 200);
+    // The farm opens at level 28; the demo player is below it.
+    nlohmann::json data =
+        nlohmann::json::parse(std::ifstream(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json"));
+    data["accounts"]["local"]["level"] = 28;
+    const fs::path file = dir / "local.json";
+    std::ofstream(file) << data.dump();
+    TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script, "", file.string(), 200);
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
     EXPECT_EQ(out.find("error:"), std::string::npos) << out;

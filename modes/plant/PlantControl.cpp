@@ -25,6 +25,7 @@
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/territory.pb.h"
+#include "social/guild/GuildBase.h"
 #include "social/guild/GuildModifyText.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
@@ -121,6 +122,10 @@ void PlantControl::Start() {
     m_routes.Register(this, Routes(), "PlantControl");
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->RegisterFunctionWindow(Game::FunctionType::Plant, [](uint64_t) { EnterPlant(); });
+    Guild::Controller::GuildBase::quietMemberListRefusal = [] {
+        const PlantProxy* proxy = Proxy();
+        return proxy && proxy->isPlant;
+    };
     Guild::View::GuildModifyText::sendFarmBoard = [](const std::string& text) {
         if (PlantControl* c = Instance())
             c->DoChangeBoard(text);
@@ -136,6 +141,7 @@ void PlantControl::OnDestroy() {
     m_routes.Remove();
     if (instance == this) {
         Guild::View::GuildModifyText::sendFarmBoard = nullptr;
+        Guild::Controller::GuildBase::quietMemberListRefusal = nullptr;
         if (Game::GameProxy* game = Game::GameProxy::Instance())
             game->RemoveFunctionWindow(Game::FunctionType::Plant);
     }

@@ -7,8 +7,10 @@
 #include "game/GameController.h"
 #include "modes/plant/PlantFriendView.h"
 #include "modes/plant/PlantUIView.h"
+#include "protocol/proto/guild.pb.h"
 #include "protocol/proto/hero.pb.h"
 #include "protocol/proto/login.pb.h"
+#include "social/guild/RegisterGuildViews.h"
 #include "tests/modes/plant/PlantWorld.h"
 #include "ui/component/GameResUtil.h"
 
@@ -248,6 +250,26 @@ TEST(PlantControl, AutoPlantRepliesSetTheFlag) {
     off.set_isauto(false);
     w.Deliver(P::LOBBY2CLIENT_CANCELAUTOPLANT_RET, off);
     EXPECT_FALSE(w.proxy->isAutoPlant);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace PlantTest;
+
+TEST(PlantControl, ARefusedGuildMemberListIsSilentOnlyWhileTheFarmScreenIsOpen) {
+    for (bool onFarm : {true, false}) {
+        PlantWorld w;
+        Zel::Guild::AddGuildComponents(w.root);
+        w.Step();
+        w.proxy->isPlant = onFarm;
+        const size_t before = w.FlyTexts().size();
+        P::LOBBY2CLIENT_GetGuildMemberList_Ret refused;
+        refused.set_ret(18010013);
+        w.Deliver(P::LOBBY2CLIENT_GETGUILDMEMBERLIST_RET, refused);
+        EXPECT_EQ(w.FlyTexts().size(), before + (onFarm ? 0 : 1)) << "on the farm: " << onFarm;
+    }
 }
 
 }  // namespace

@@ -73,6 +73,7 @@
 #include "modes/officialrank/RegisterOfficialRankComponents.h"
 #include "modes/pk/RegisterPKComponents.h"
 #include "modes/sacrifice/RegisterSacrificeComponents.h"
+#include "modes/plant/RegisterPlantViews.h"
 #include "modes/territory/RegisterTerritoryViews.h"
 #include "social/chat/RegisterChatViews.h"
 #include "social/guild/GuildRaidProxy.h"
@@ -180,6 +181,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
     Engine::InstallMotionLoaders();
     Engine::Time::targetFrameRate(30);
     Zel::Home::InstallHomeScenes();
+    Zel::Plant::InstallPlantScene();
     // The home scene is a later part of the client; until it exists, an empty scene of its name.
     if (!Engine::SceneManager::Has(Zel::Game::GameController::HOME_SCENE))
         Engine::SceneManager::Register(1, Zel::Game::GameController::HOME_SCENE, [] {});
@@ -225,6 +227,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         root->AddComponent<Zel::TeamBattle::Model::TeamBattleProxy>();
         root->AddComponent<Zel::TeamBattle::Controller::TeamBattleController>();
         Zel::Territory::AddTerritoryComponents(root);
+        Zel::Plant::AddPlantComponents(root);
         Zel::NewHand::AddNewHandComponents(root);
         Zel::ServerTeamWar::AddTeamWarComponents(root);
         Zel::CenterCity::AddCenterCityComponents(root);

@@ -42,6 +42,7 @@ const char* kHelp =
     "  press PATH        tap the object at PATH (waiting up to 5 s while something covers it)\n"
     "  drag PATH DX DY   drag from the object at PATH by DX, DY screen pixels (y grows upwards), e.g. to\n"
     "                    scroll a list (waiting as press does)\n"
+    "  tap PATH          tap the scene object at PATH (a 3D object that takes taps, e.g. a farm ground)\n"
     "  type PATH TEXT    type TEXT into the input at PATH\n"
     "  state             the player's state and owned item stacks\n"
     "  fight STAGE       challenge a campaign stage, fight it and show its stars, counts and unlocks\n"
@@ -409,6 +410,16 @@ bool Console::RunOne(const std::string& line) {
             if (!at.cover.empty())
                 m_out << " (" << at.cover << ")";
             m_out << "\n";
+            m_runFrames(kSettleSeconds);
+        } else if (command == "tap") {
+            std::string path;
+            in >> path;
+            Engine::SceneObject* object = path.empty() ? nullptr : FindPath(path);
+            if (!object)
+                return fail("no object at " + path);
+            if (!object->SendMessage("Tap"))
+                return fail(path + " takes no taps");
+            m_out << "tapped " << path << "\n";
             m_runFrames(kSettleSeconds);
         } else if (command == "type") {
             std::string path;

@@ -17,6 +17,7 @@ namespace ZelApp {
 //   views             the paths of the open views, bottom first
 //   press PATH        taps the object at PATH (for example ui_root/.../core/btnStart)
 //   drag PATH DX DY   drags from the object at PATH by a screen offset
+//   tap PATH          taps a scene object of the 3D world that takes taps
 //   type PATH TEXT    types TEXT into the input at PATH
 //   state             the player's state
 //   fight STAGE       challenges a campaign stage, fights it and shows its stars, counts and unlocks

@@ -23,6 +23,7 @@
 #include "features/EquipNewLinks.h"
 #include "features/HeroAwakeLinks.h"
 #include "features/HeroScreenSeams.h"
+#include "features/PlantLinks.h"
 #include "features/RechargeTipsLinks.h"
 #include "features/SacrificeLinks.h"
 #include "features/ShopLinks.h"
@@ -40,6 +41,7 @@
 #include "modes/officialrank/RegisterOfficialRankComponents.h"
 #include "modes/pk/RegisterPKComponents.h"
 #include "modes/sacrifice/RegisterSacrificeComponents.h"
+#include "modes/plant/RegisterPlantViews.h"
 #include "modes/teamraid/RegisterTeamRaidViews.h"
 #include "modes/territory/RegisterTerritoryViews.h"
 #include "social/chat/RegisterChatViews.h"
@@ -98,6 +100,8 @@ void RegisterFeatureComponents() {
     Sacrifice::RegisterSacrificeComponents();
     LinkSacrifice();
     Votive::RegisterVotiveComponents();
+    Plant::RegisterPlantViews();
+    LinkPlant();
 }
 
 }  // namespace Zel::Features

@@ -8,6 +8,7 @@
 #include "devserver/features/DevFeature.h"
 #include "devserver/features/DuelFeature.h"
 #include "devserver/features/EquipFeature.h"
+#include "devserver/features/FarmFeature.h"
 #include "devserver/features/FormationFeature.h"
 #include "devserver/features/FriendFeature.h"
 #include "devserver/features/GuideFeature.h"
@@ -64,7 +65,12 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<ChatFeature>());
     features.push_back(std::make_unique<BonusFeature>());
     features.push_back(std::make_unique<RaidFeature>());
-    features.push_back(std::make_unique<FriendFeature>());
+    auto friends = std::make_unique<FriendFeature>();
+    // The farm visits the account's friends.
+    auto farm = std::make_unique<FarmFeature>();
+    farm->friendsOf = [list = friends.get()](const DevAccount& account) { return list->FriendsOf(account); };
+    features.push_back(std::move(friends));
+    features.push_back(std::move(farm));
     features.push_back(std::make_unique<MailFeature>());
     features.push_back(std::make_unique<EquipFeature>());
     features.push_back(std::make_unique<RecycleFeature>());

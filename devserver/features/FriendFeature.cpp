@@ -129,6 +129,15 @@ std::string FriendFeature::ListFrame(const State& s) const {
     return GameFrame(P::LOBBY2CLIENT_FRIENDLIST_RET, ret);
 }
 
+std::vector<std::pair<uint64_t, std::string>> FriendFeature::FriendsOf(const DevAccount& account) {
+    std::vector<std::pair<uint64_t, std::string>> out;
+    for (const Friend& f : StateOf(account).friends) {
+        const Player* p = Find(f.charId);
+        out.emplace_back(f.charId, p ? p->name : std::string());
+    }
+    return out;
+}
+
 void FriendFeature::AddToLoginBundle(const DevAccount& account, const Reply& reply) {
     reply(ListFrame(StateOf(account)));
 }

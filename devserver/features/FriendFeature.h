@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/features/DevFeature.h"
@@ -31,6 +32,9 @@ public:
     void Configure(const nlohmann::json& data) override;
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
     void AddToLoginBundle(const DevAccount& account, const Reply& reply) override;
+
+    // The account's friends now (character id and name), for the features that visit them.
+    std::vector<std::pair<uint64_t, std::string>> FriendsOf(const DevAccount& account);
 
 private:
     struct Player {

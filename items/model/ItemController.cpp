@@ -194,10 +194,8 @@ bool ItemController::S2C_RecvAllItem(Observers::INotification* n) {
             else
                 bag->GetTabInfo(tab);
         }
-    // The god weapons hear of the list through the bag-loaded notice. FIXME: the farm's seed stock takes the
-    // new list here once the farm model exists.
-    if (msg->seedbag_size() > 0)
-        MDebug::Log(std::to_string(msg->seedbag_size()) + " seed stacks: no farm model yet");
+    // The god weapons hear of the list through the bag-loaded notice; the farm reads the seed stacks of the
+    // same reply itself.
     return true;
 }
 

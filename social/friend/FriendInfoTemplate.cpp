@@ -174,7 +174,7 @@ void FriendInfoTemplate::SetPlantFriendsInfo(const Protocol::ClientFriendInfo* i
     if (Engine::UILabel* l = Label("btnFarm/Label"))
         l->text(Language::GetLanguageById(WordVisitFarm));
     Show("btnFarm", true);
-    Show("reminder", false);  // the farm's water list is not part of this client
+    Show("reminder", false);  // the farm's list sets it for the wells that can take water
     FillCommon(*info);
     Show("guild", false);
     Show("online", false);

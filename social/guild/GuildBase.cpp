@@ -18,6 +18,8 @@ using GameBase::Language::Language;
 using Model::GuildProxy;
 namespace P = Zel::Protocol;
 
+thread_local std::function<bool()> GuildBase::quietMemberListRefusal;
+
 namespace {
 constexpr uint32_t WordCreated = 14409920;
 constexpr uint32_t WordApproved = 14409921;
@@ -290,8 +292,12 @@ bool GuildBase::OnModifyGuildTextRet(Observers::INotification* n) {
 
 bool GuildBase::OnGetGuildMemberListRet(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_GetGuildMemberList_Ret>(n);
-    // The farm screen hides this refusal; the farm is a later part of this client, so it always shows.
-    if (!msg || UI::Alert::FlyRetErr(msg->ret()))
+    if (!msg)
+        return true;
+    // The farm's screen hides this refusal.
+    if (msg->ret() != 0 && quietMemberListRefusal && quietMemberListRefusal())
+        return true;
+    if (UI::Alert::FlyRetErr(msg->ret()))
         return true;
     if (GuildProxy* proxy = Proxy())
         proxy->SetGuildMemberList({msg->member().begin(), msg->member().end()});

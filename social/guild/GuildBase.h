@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,10 @@ class GuildController;
 class GuildBase final : public GuildFeature {
 public:
     explicit GuildBase(GuildController& owner) : _owner(owner) {}
+
+    // True while a refused member-list reply should stay silent (the farm's screen asks for the list of a
+    // player who may have no guild); installed by the farm.
+    static thread_local std::function<bool()> quietMemberListRefusal;
 
     void RegisterProtocol() override;
     void RemoveProtocol() override;

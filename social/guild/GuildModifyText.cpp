@@ -18,6 +18,7 @@ using GameBase::MDebug;
 using GameBase::Language::Language;
 
 thread_local std::function<void(uint32_t, const std::string&)> GuildModifyText::sendServerGuildNotice;
+thread_local std::function<void(const std::string&)> GuildModifyText::sendFarmBoard;
 
 void GuildModifyText::Awake() {
     Engine::UIBinder parts(gameObject());
@@ -120,7 +121,10 @@ void GuildModifyText::ClickSubmit() {
         return;
     }
     if (_type == 3) {
-        MDebug::Log("guild: farm board text not sent (no farm yet)");
+        if (sendFarmBoard)
+            sendFarmBoard(text);
+        else
+            MDebug::Log("guild: farm board text not sent (no farm)");
         return;
     }
     if (GuildController* guild = GuildController::Instance())

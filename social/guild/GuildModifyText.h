@@ -38,6 +38,8 @@ public:
     // Sends a cross-server guild notice (0 internal, 1 external); installed by the cross-server guild's
     // screen.
     static thread_local std::function<void(uint32_t type, const std::string& text)> sendServerGuildNotice;
+    // Sends the farm board's signature (type 3); installed by the farm.
+    static thread_local std::function<void(const std::string& text)> sendFarmBoard;
 
 protected:
     void Awake() override;

@@ -1,0 +1,30 @@
+#include "features/PlantLinks.h"
+
+#include "economy/firstrecharge/FirstRechargeProxy.h"
+#include "economy/recharge/ChargeRewardView.h"
+#include "modes/plant/PlantLinks.h"
+#include "ui/UIMgr.h"
+
+namespace Zel::Features {
+
+void LinkPlant() {
+    Plant::PlantLinks& links = Plant::PlantLinks::Get();
+    links.openRewards = [](const std::vector<Game::GameResData>& rewards, uint32_t title,
+                           std::optional<uint32_t> argument) {
+        using Recharge::View::ChargeRewardView;
+        UI::UIMgr* ui = UI::UIMgr::Instance();
+        auto* view = ui ? ui->Open<ChargeRewardView>(ChargeRewardView::PATH) : nullptr;
+        if (!view)
+            return;
+        if (argument)
+            view->SetPlantRewardInfo(rewards, title, {*argument});
+        else
+            view->SetInfo(rewards, title);
+    };
+    links.openFirstRecharge = [] {
+        auto* first = FirstRecharge::Model::FirstRechargeProxy::Instance();
+        return first && first->OpenFirstRechargeView();
+    };
+}
+
+}  // namespace Zel::Features

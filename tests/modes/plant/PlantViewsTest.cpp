@@ -1,0 +1,328 @@
+// The farm's screens: the overlay's buttons and counts, the seed bag, the friends' farms, the notice board
+// and the well.
+#include <gtest/gtest.h>
+
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "items/model/ItemInfo.h"
+#include "items/model/ItemProxy.h"
+#include "items/model/ItemResSource.h"
+#include "modes/plant/PlantBagView.h"
+#include "modes/plant/PlantFriendView.h"
+#include "modes/plant/PlantNoticeView.h"
+#include "modes/plant/PlantUIView.h"
+#include "modes/plant/PlantWellView.h"
+#include "social/guild/GuildModifyText.h"
+#include "tests/modes/plant/PlantWorld.h"
+#include "ui/util/UIUtil.h"
+
+namespace {
+
+using namespace PlantTest;
+using Zel::Plant::View::PlantBagView;
+using Zel::Plant::View::PlantNoticeView;
+using Zel::Plant::View::PlantUIView;
+using Zel::Plant::View::PlantWellView;
+
+std::string Text(PlantWorld& w, const std::string& view, const std::string& path) {
+    Engine::SceneObject* o = w.In(view, path);
+    auto* label = o ? o->GetComponent<Engine::UILabel>() : nullptr;
+    return label ? label->text() : std::string("<no label at " + path + ">");
+}
+
+PlantUIView* OpenOverlay(PlantWorld& w) {
+    auto* view = w.ui->Open<PlantUIView>(PlantUIView::PrefabPath);
+    w.Step();
+    return view;
+}
+
+TEST(PlantUIView, OneKeyHarvestNeedsMoreThanTheGrowingTime) {
+    struct Case {
+        uint32_t elapsed;
+        bool sent;
+    };
+    for (const Case& c : {Case{60, false}, Case{61, true}}) {
+        PlantWorld w;
+        w.Farm({PlantWorld::Ground(1001, true, 1, PlantWorld::ServerNow - c.elapsed)},
+               PlantWorld::Well(1, 50));
+        PlantUIView* view = OpenOverlay(w);
+        ASSERT_TRUE(view);
+        view->BtnYijinashouhuo();
+        EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_OneKeyHarvest_Req>().size(), c.sent ? 1u : 0u) << c.elapsed;
+        if (!c.sent) {
+            EXPECT_EQ(w.FlyTexts().back(), w.Word(PlantUIView::WordNothingRipe));
+        }
+    }
+}
+
+TEST(PlantUIView, RipeningCostsWholeStepsAndRipeAllCountsOnlyGrowingGrounds) {
+    PlantWorld w;
+    // 1001: 30 s left (1 step); 1002: 61 s left (2 steps); 1003: exactly ripe (none).
+    w.Farm({PlantWorld::Ground(1001, true, 1, PlantWorld::ServerNow - 30),
+            PlantWorld::Ground(1002, true, 2, PlantWorld::ServerNow - 59),
+            PlantWorld::Ground(1003, true, 1, PlantWorld::ServerNow - 60)},
+           PlantWorld::Well(1, 50));
+    PlantUIView* view = OpenOverlay(w);
+    view->BtnQuanbuchengshu();
+    EXPECT_EQ(w.ConfirmText(),
+              GameBase::Language::Language::GetLanguageById(PlantUIView::WordRipeAllCost, 3.0));
+    w.ui->Close("ui/alert/select_view");
+    w.Step();
+    view->ShowBottomMenu(w.proxy->GetFarmInfo(1002));
+    view->BtnLijichengshu();
+    EXPECT_EQ(w.ConfirmText(), GameBase::Language::Language::GetLanguageById(PlantUIView::WordRipeCost, 2.0));
+    EXPECT_FALSE(view->BottomMenuShown());
+    w.ui->Get<Zel::UI::SelectView>("ui/alert/select_view")->Confirm();
+    w.Step();
+    auto sent = w.Sent<P::CLIENT2LOBBY_RipeImmediately_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->groundid(), 1002u);
+}
+
+TEST(PlantUIView, WateringNeedsOneWateringOfWaterEvenForFive) {
+    PlantWorld w;
+    w.Farm({PlantWorld::Ground(1001, true, 2, PlantWorld::ServerNow)}, PlantWorld::Well(1, 9));
+    PlantUIView* view = OpenOverlay(w);
+    view->ShowBottomMenu(w.proxy->GetFarmInfo(1001));
+    view->BtnJiaoshuiwuci();
+    EXPECT_EQ(w.FlyTexts().back(), w.Word(PlantUIView::WordLowWater));
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_WaterGround_Req>().empty());
+    w.Farm({PlantWorld::Ground(1001, true, 2, PlantWorld::ServerNow)}, PlantWorld::Well(1, 10));
+    view->ShowBottomMenu(w.proxy->GetFarmInfo(1001));
+    view->BtnJiaoshuiwuci();
+    auto sent = w.Sent<P::CLIENT2LOBBY_WaterGround_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->times(), 5u);
+    EXPECT_TRUE(view->BottomMenuShown()) << "the bottom menu stays open";
+}
+
+TEST(PlantUIView, OneKeyPlantChecksSeedsThenAnEmptyGround) {
+    PlantWorld w;
+    w.Farm({PlantWorld::Ground(1001, true, 1, PlantWorld::ServerNow)}, PlantWorld::Well(1, 50));
+    PlantUIView* view = OpenOverlay(w);
+    view->BtnYijinazhongzhi();
+    EXPECT_EQ(w.FlyTexts().back(), w.Word(PlantUIView::WordNoSeeds));
+    w.Seeds({{1, 2}});
+    view->BtnYijinazhongzhi();
+    EXPECT_EQ(w.FlyTexts().back(), w.Word(PlantUIView::WordNoEmptyGround));
+    w.Farm({PlantWorld::Ground(1002, true)}, PlantWorld::Well(1, 50));
+    view->BtnYijinazhongzhi();
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_OneKeyPlant_Req>().size(), 1u);
+    // Auto plant starts, or cancels when it runs.
+    view->BtnZidongzhongzhi();
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_AutoPlant_Req>().size(), 1u);
+    w.proxy->isAutoPlant = true;
+    view->BtnZidongzhongzhi();
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_CancelAutoPlant_Req>().size(), 1u);
+}
+
+TEST(PlantUIView, TheVisitHidesTheOwnMenusAndShowsTheWayBack) {
+    PlantWorld w;
+    PlantUIView* view = OpenOverlay(w);
+    auto shown = [&](const char* path) {
+        Engine::SceneObject* o = w.In(PlantUIView::PrefabPath, path);
+        return o && o->activeSelf();
+    };
+    EXPECT_TRUE(shown("Core/Right"));
+    EXPECT_FALSE(shown("Core/btnReturnMyPlant"));
+    P::LOBBY2CLIENT_OtherPlayerFarm_Ret visit;
+    visit.set_ret(0);
+    *visit.mutable_otherfarm()->mutable_well() = PlantWorld::Well(1, 20);
+    w.Deliver(P::LOBBY2CLIENT_OTHERPLAYERFARM_RET, visit);
+    EXPECT_FALSE(shown("Core/Right"));
+    EXPECT_FALSE(shown("Core/TopLeft"));
+    EXPECT_TRUE(shown("Core/btnReturnMyPlant"));
+    view->BtnReturnMyPlant();
+    EXPECT_TRUE(shown("Core/Right"));
+    EXPECT_FALSE(shown("Core/btnReturnMyPlant"));
+}
+
+TEST(PlantUIView, TheVipDigitsAndTheAutoPlantingsLeft) {
+    struct Case {
+        uint32_t vip;
+        std::string decade;
+        bool unitShown;
+    };
+    for (const Case& c : {Case{12, Zel::UI::UIUtil::GetBaseVipResIcon(1), true},
+                          Case{7, Zel::UI::UIUtil::GetBaseVipResIcon(7), false}}) {
+        PlantWorld w;
+        w.game->SetBaseRes(Zel::Game::EBaseResType::VipLevel, c.vip);
+        OpenOverlay(w);
+        auto* decade = w.In(PlantUIView::PrefabPath, "Core/TopLeft/vip/decade");
+        auto* unit = w.In(PlantUIView::PrefabPath, "Core/TopLeft/vip/unit");
+        ASSERT_TRUE(decade && unit);
+        EXPECT_EQ(decade->GetComponent<Engine::UISprite>()->spriteName(), c.decade);
+        EXPECT_EQ(unit->activeSelf(), c.unitShown);
+    }
+    // A count used above the allowance shows none left, not a wrapped number.
+    PlantWorld w;
+    OpenOverlay(w);
+    w.game->SetRefreshCount(Zel::Game::ERefershType::PlantAutoPlantTimes, 3);
+    EXPECT_EQ(Text(w, PlantUIView::PrefabPath, "Core/Right/autoEffect/times"), "0");
+}
+
+TEST(PlantBagView, AnEmptyBagShowsItsWordAndNoCells) {
+    PlantWorld w;
+    auto* bag = w.ui->Open<PlantBagView>(PlantBagView::PrefabPath);
+    w.Step();
+    ASSERT_TRUE(bag);
+    EXPECT_TRUE(bag->currShowItemObjectList.empty());
+    EXPECT_FALSE(bag->DetailShown());
+    EXPECT_EQ(Text(w, PlantBagView::PrefabPath, "noSeed"), w.Word(PlantBagView::WordNoSeeds));
+    EXPECT_FLOAT_EQ(w.In(PlantBagView::PrefabPath, "core")->localPosition().x, -195.0f);
+}
+
+TEST(PlantBagView, SeedsSortByQualityThenCountAndUseFindsTheFirstEmptyGround) {
+    PlantWorld w;
+    // Seed 2 has the highest quality; 1 and 3 are quality 2 and 1.
+    w.Seeds({{1, 4}, {2, 1}, {3, 9}});
+    w.Farm({PlantWorld::Ground(1001, true, 1, 0), PlantWorld::Ground(1004, true),
+            PlantWorld::Ground(1002, true)},
+           PlantWorld::Well(1, 50));
+    auto* bag = w.ui->Open<PlantBagView>(PlantBagView::PrefabPath);
+    w.Step();
+    ASSERT_EQ(bag->currPageItemListTemp.size(), 3u);
+    EXPECT_EQ(bag->currPageItemListTemp[0]->SeedId(), 2u);
+    EXPECT_EQ(bag->currPageItemListTemp[1]->SeedId(), 1u);
+    EXPECT_EQ(bag->currPageItemListTemp[2]->SeedId(), 3u);
+    EXPECT_EQ(bag->currShowItemObjectList.size(), 3u);
+    EXPECT_EQ(bag->m_uiSelectItemID, 2u);
+    EXPECT_TRUE(bag->DetailShown());
+    bag->ClickUseBtn();
+    auto sent = w.Sent<P::CLIENT2LOBBY_PlantGround_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->groundid(), 1004u) << "the model's order: the server's grounds first";
+    EXPECT_EQ(sent[0]->seedid(), 2u);
+    w.Step();
+    EXPECT_FALSE(w.ui->IsOpening(PlantBagView::PrefabPath));
+}
+
+TEST(PlantBagView, FiftySeedsMakeAtMostThirtyFiveCells) {
+    PlantWorld w;
+    std::string table =
+        "ID,WordsID,DesWordsID,Icon,CollectiveDrawings,Quality,model,Icon2,CollectiveDrawings2,HoldLimit,"
+        "time,"
+        "gain,Restrict\n";
+    std::vector<std::pair<uint32_t, uint32_t>> seeds;
+    for (uint32_t id = 1; id <= 50; ++id) {
+        table += std::to_string(id) + ",0,0,,,1,,,,1,10,1,\n";
+        seeds.emplace_back(id, id);
+    }
+    w.memory->Put("config/farmseed", table);
+    Zel::Plant::Model::SeedData::Clear();
+    w.Seeds(seeds);
+    auto* bag = w.ui->Open<PlantBagView>(PlantBagView::PrefabPath);
+    w.Step();
+    EXPECT_EQ(bag->currPageItemListTemp.size(), 50u);
+    EXPECT_EQ(bag->currShowItemObjectList.size(), PlantBagView::MaxCells);
+}
+
+TEST(PlantNoticeView, NoNoticesShowOneEmptyRowAndAThankSendsOnce) {
+    PlantWorld w;
+    w.ui->Open(PlantNoticeView::PrefabPath);
+    w.Step();
+    EXPECT_EQ(Text(w, PlantNoticeView::PrefabPath, "core/list/grid/notice0/title"),
+              w.Word(Zel::Plant::View::NoticeView::WordNoNotice));
+    EXPECT_EQ(Text(w, PlantNoticeView::PrefabPath, "core/signature"),
+              w.Word(PlantNoticeView::WordNoSignature));
+    w.ui->Close(PlantNoticeView::PrefabPath, true);
+    w.Step();
+    P::LOBBY2CLIENT_FarmNotice_Ntf ntf;
+    ntf.set_signature("");
+    auto* n = ntf.add_notice();
+    n->set_id(11);
+    n->set_time(1741338300);  // 2025-03-07 09:05 UTC
+    n->set_charid(2001);
+    n->set_charname("Bea");
+    n->set_type(P::FarmNoticeType_AddWaterFromFriend);
+    n->set_status(P::FarmNoticeStatus_Think);
+    w.Deliver(P::LOBBY2CLIENT_FARMNOTICE_NTF, ntf);
+    auto* board = w.ui->Open<PlantNoticeView>(PlantNoticeView::PrefabPath);
+    w.Step();
+    ASSERT_TRUE(board);
+    ASSERT_EQ(board->Rows().size(), 1u);
+    EXPECT_EQ(Text(w, PlantNoticeView::PrefabPath, "core/list/grid/notice0/title"),
+              GameBase::Language::Language::GetLanguageById(Zel::Plant::View::NoticeView::WordWatered,
+                                                            std::string("Bea")));
+    Zel::Plant::View::NoticeView* row = board->Rows().at(11).get();
+    row->BtnThank();
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_ThinkTo_Req>().size(), 1u);
+    P::LOBBY2CLIENT_ThinkTo_Ret thanked;
+    thanked.set_ret(0);
+    *thanked.mutable_notice() = *n;
+    thanked.mutable_notice()->set_status(P::FarmNoticeStatus_IsThinked);
+    w.Deliver(P::LOBBY2CLIENT_THINKTO_RET, thanked);
+    EXPECT_EQ(Text(w, PlantNoticeView::PrefabPath, "core/list/grid/notice0/btnThank/Label"),
+              w.Word(Zel::Plant::View::NoticeView::WordIsThanked));
+    row->BtnThank();
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ThinkTo_Req>().size(), 1u) << "a thanked notice sends nothing";
+}
+
+TEST(PlantNoticeView, TheSignatureEditorSendsTheBoardAndClosesOnTheReply) {
+    PlantWorld w;
+    auto* board = w.ui->Open<PlantNoticeView>(PlantNoticeView::PrefabPath);
+    w.Step();
+    board->ChangeSignatureBtn();
+    Engine::SceneObject* editor = w.In(PlantNoticeView::PrefabPath, "core/modifyText");
+    ASSERT_TRUE(editor && editor->activeSelf());
+    auto* input =
+        w.In(PlantNoticeView::PrefabPath, "core/modifyText/insideObj/input")->GetComponent<Engine::UIInput>();
+    EXPECT_EQ(input->value(), w.Word(PlantNoticeView::WordNoSignature));
+    input->value("Hello");
+    editor->GetComponent<Zel::Guild::View::GuildModifyText>()->ClickSubmit();
+    auto sent = w.Sent<P::CLIENT2LOBBY_UpdateSignature_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->signature(), "Hello");
+    P::LOBBY2CLIENT_UpdateSignature_Ret ok;
+    ok.set_ret(0);
+    ok.set_signature("Hello");
+    w.Deliver(P::LOBBY2CLIENT_UPDATESIGNATURE_RET, ok);
+    EXPECT_EQ(Text(w, PlantNoticeView::PrefabPath, "core/signature"), "Hello");
+    EXPECT_FALSE(editor->activeSelf());
+}
+
+TEST(PlantWellView, OneKeyUseAsksForTheUsesThatFillTheLevelOrTheMostAffordable) {
+    struct Case {
+        uint32_t exp, gold, flowers, sent;  // sent 0: refused
+    };
+    const Case cases[] = {
+        {90, 1000, 9, 1},   // 10 left, 25 a use
+        {0, 1000, 9, 4},    // 100 left
+        {0, 200, 9, 2},     // gold for two
+        {0, 1000, 0, 0},    // none of the cost item
+        {100, 1000, 9, 0},  // full
+    };
+    for (const Case& c : cases) {
+        PlantWorld w;
+        w.game->SetBaseRes(Zel::Game::EBaseResType::Gold, c.gold);
+        Zel::Item::Model::InstallItemResSource();
+        auto* items = w.root->AddComponent<Zel::Item::Model::ItemProxy>();
+        items->InitAllItems({Zel::Item::Model::ItemInfo(5001, c.flowers)});
+        w.proxy->RefreshWell(PlantWorld::Well(1, 50, c.exp));
+        auto* well = w.ui->Open<PlantWellView>(PlantWellView::PrefabPath);
+        w.Step();
+        well->useOneKeyUpdateBtn();
+        auto sent = w.Sent<P::CLIENT2LOBBY_UpWater_Req>();
+        if (c.sent == 0) {
+            EXPECT_TRUE(sent.empty()) << c.exp << "/" << c.gold << "/" << c.flowers;
+            EXPECT_EQ(w.FlyTexts().back(), w.Word(PlantWellView::WordLackItem));
+        } else {
+            ASSERT_EQ(sent.size(), 1u) << c.exp << "/" << c.gold << "/" << c.flowers;
+            EXPECT_EQ(sent[0]->times(), c.sent);
+        }
+    }
+}
+
+TEST(PlantWellView, TheLastLevelShowsTheSameSpeedUpTwice) {
+    PlantWorld w;
+    w.proxy->RefreshWell(PlantWorld::Well(3, 50, 10));
+    w.ui->Open<PlantWellView>(PlantWellView::PrefabPath);
+    w.Step();
+    EXPECT_EQ(Text(w, PlantWellView::PrefabPath, "core/oldTime"), "30s");
+    EXPECT_EQ(Text(w, PlantWellView::PrefabPath, "core/newTime"), "30s");
+    EXPECT_EQ(Text(w, PlantWellView::PrefabPath, "core/level"), "3/3");
+    EXPECT_EQ(Text(w, PlantWellView::PrefabPath, "core/expLabel"), "10/300");
+}
+
+}  // namespace

@@ -10,19 +10,13 @@
 #include "ui/UIMgr.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::CenterCity::View {
 
+using UI::ViewParts::Label;
 using GameBase::Language::Language;
 using Model::CenterCityProxy;
-
-namespace {
-void Label(Engine::SceneObject* root, const std::string& part, const std::string& text) {
-    if (Engine::SceneObject* o = root ? root->Find(part) : nullptr)
-        if (auto* l = o->GetComponent<Engine::UILabel>())
-            l->text(text);
-}
-}  // namespace
 
 void CityListFiller::Refill(Engine::SceneObject* container, Engine::SceneObject* rowTemplate, size_t count,
                             size_t limit, float step, const void* owner, Fill fill) {

@@ -14,18 +14,15 @@
 #include "ui/UIMgr.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::CenterCity::View {
 
+using UI::ViewParts::Label;
 using GameBase::Language::Language;
 using Model::CenterCityProxy;
 
 namespace {
-void Label(Engine::SceneObject* root, const std::string& part, const std::string& text) {
-    if (Engine::SceneObject* o = root ? root->Find(part) : nullptr)
-        if (auto* l = o->GetComponent<Engine::UILabel>())
-            l->text(text);
-}
 uint32_t MaxTab() {
     const CenterCityProxy* proxy = CenterCityProxy::Instance();
     return proxy ? proxy->MaxTab() : 0;

@@ -26,22 +26,16 @@
 #include "ui/util/TimeUtil.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::CenterCity::View {
 
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 using GameBase::Language::Language;
 using Model::CenterCityProxy;
 
 namespace {
-void Label(Engine::SceneObject* root, const std::string& part, const std::string& text) {
-    if (Engine::SceneObject* o = root ? root->Find(part) : nullptr)
-        if (auto* l = o->GetComponent<Engine::UILabel>())
-            l->text(text);
-}
-void Show(Engine::SceneObject* root, const std::string& part, bool on) {
-    if (Engine::SceneObject* o = root ? root->Find(part) : nullptr)
-        o->SetActive(on);
-}
 void Picture(Engine::SceneObject* root, const std::string& part, const std::string& name) {
     if (Engine::SceneObject* o = root ? root->Find(part) : nullptr)
         if (auto* tex = o->GetComponent<Engine::UITexture>())

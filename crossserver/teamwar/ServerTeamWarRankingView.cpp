@@ -10,22 +10,16 @@
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
 
 namespace Zel::ServerTeamWar::View {
 
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 using GameBase::Language::Language;
 using Model::ServerTeamWarProxy;
 
 namespace {
-void Label(Engine::SceneObject* root, const std::string& part, const std::string& text) {
-    if (Engine::SceneObject* o = root ? root->Find(part) : nullptr)
-        if (auto* l = o->GetComponent<Engine::UILabel>())
-            l->text(text);
-}
-void Show(Engine::SceneObject* root, const std::string& part, bool shown) {
-    if (Engine::SceneObject* o = root ? root->Find(part) : nullptr)
-        o->SetActive(shown);
-}
 // Places 1 to 3 show their picture, the others their number.
 void Place(Engine::SceneObject* row, uint32_t place) {
     const bool top = place >= 1 && place <= 3;

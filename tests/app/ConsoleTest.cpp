@@ -1,5 +1,6 @@
 // The console's press taps like a player: at the object's screen point, so a cover takes the tap, but not
-// before a screen still coming in has had a moment to uncover it. Its drag moves a finger the same way.
+// before a screen still coming in has had a moment to uncover it. Its drag moves a finger the same way; its
+// tap reaches a scene object of the 3D world by name.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -23,6 +24,19 @@ class DragProbe final : public Engine::Component, public Engine::UIEventReceiver
 public:
     void OnDrag(Engine::Vector2 delta) override { moved = moved + delta; }
     Engine::Vector2 moved;
+};
+
+// Counts the taps a scene object of the 3D world takes by name.
+class TapProbe final : public Engine::Component {
+    ZEL_COMPONENT(TapProbe)
+
+public:
+    int taps = 0;
+
+protected:
+    void Awake() override {
+        RegisterMessage("Tap", [this](const Engine::MessageArg&) { ++taps; });
+    }
 };
 
 struct PressWorld {
@@ -109,6 +123,24 @@ TEST(ConsoleDrag, ACoverTakesTheDragAndBadArgumentsAreRefused) {
         EXPECT_TRUE(world.console.failed()) << line;
     }
     EXPECT_NE(world.out.str().find("error: drag needs a PATH and two numbers"), std::string::npos);
+}
+
+TEST(ConsoleTap, TapsASceneObjectThatTakesTapsAndRefusesOneThatDoesNot) {
+    PressWorld world;
+    Engine::SceneObject* ground = Engine::SceneObject::Create("ground1001", world.root);
+    auto* probe = ground->AddComponent<TapProbe>();
+    world.runtime.Step(0.0);
+    world.console.Run("tap /PressRoot/ground1001");
+    EXPECT_FALSE(world.console.failed()) << world.out.str();
+    EXPECT_EQ(probe->taps, 1);
+    EXPECT_NE(world.out.str().find("tapped /PressRoot/ground1001\n"), std::string::npos) << world.out.str();
+    world.console.Run("tap /PressRoot/card");
+    EXPECT_TRUE(world.console.failed());
+    EXPECT_NE(world.out.str().find("error: /PressRoot/card takes no taps"), std::string::npos)
+        << world.out.str();
+    world.console.Run("tap /PressRoot/nothing");
+    EXPECT_TRUE(world.console.failed());
+    EXPECT_EQ(world.targetTaps, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 class SceneObject;
@@ -30,6 +31,21 @@ bool OwnFighter(const Battle::Soldier::SoldierInstance* soldier);
 bool IsOpen(const Observers::INotification* note);
 bool IsClose(const Observers::INotification* note);
 bool IsViewOpen(const std::string& path);
+// The note's body is the given layout path (the town's camera moving to that view).
+bool NoteBodyIs(const Observers::INotification* note, const char* path);
+// Opens the overlay with its mask hidden / invisible but still blocking touches.
+void OpenWithoutMask();
+void OpenInvisible();
+// A control of the main screen by name, when the screen is open.
+Engine::SceneObject* MainScreenWidget(std::string_view name);
+// The campaign card of the battle-mode hub, the newest normal stage of the chapter page, when open.
+Engine::SceneObject* CampaignCard();
+Engine::SceneObject* NewestStage();
+// The stage at that index of the chapter's normal track exists and has no stars yet.
+bool StageLocked(uint32_t chapterId, int32_t index);
+// The player owns the hero / has it in the sortie list.
+bool OwnsHero(uint32_t heroId);
+bool InSortie(uint32_t heroId);
 // Opens the character creation unless the player already has a character (a server that creates it before
 // the login bundle, as the dev server does).
 void OpenCreateViewForANewPlayer();

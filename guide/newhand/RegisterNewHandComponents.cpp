@@ -14,6 +14,7 @@
 #include "guide/newhand/Steps0600.h"
 #include "guide/newhand/Steps0900.h"
 #include "guide/newhand/Steps1500.h"
+#include "guide/newhand/Steps1700.h"
 #include "guide/newhand/Steps1800.h"
 #include "home/mainui/HomeLinks.h"
 
@@ -66,6 +67,7 @@ void RegisterNewHandComponents() {
     ComponentRegistry::Register<Controller::Step01100>();
     ComponentRegistry::Register<Controller::Step01500>();
     ComponentRegistry::Register<Controller::Step01600>();
+    ComponentRegistry::Register<Controller::Step01700>();
     ComponentRegistry::Register<Controller::Step01800>();
     ComponentRegistry::Register<Controller::Step02000>();
 

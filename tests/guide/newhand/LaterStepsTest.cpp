@@ -6,11 +6,16 @@
 
 #include "battle/EBattleEndType.h"
 #include "framework/hub/Notification.h"
+#include "game/EBaseResType.h"
+#include "game/EGender.h"
 #include "guide/newhand/Steps0600.h"
 #include "guide/newhand/Steps0900.h"
 #include "guide/newhand/Steps1500.h"
+#include "guide/newhand/Steps1700.h"
 #include "guide/newhand/Steps1800.h"
 #include "hero/model/HeroProxy.h"
+#include "items/model/ItemInfo.h"
+#include "items/model/ItemProxy.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/guide/newhand/NewHandWorld.h"
 #include "ui/util/UIUtil.h"
@@ -27,7 +32,9 @@ constexpr int64_t kDone = NewHandProxy::FINISHED;
 struct StepsWorld : NewHandWorld {
     Zel::Hero::Model::HeroProxy* heroes = nullptr;
 
-    explicit StepsWorld(std::vector<uint32_t> owned = {}, std::vector<uint32_t> sortie = {}) {
+    explicit StepsWorld(std::vector<uint32_t> owned = {}, std::vector<uint32_t> sortie = {},
+                        const std::string& settings = "UseNewHand,1\nFirstBattle,1\n")
+        : NewHandWorld(settings) {
         heroes = root->AddComponent<Zel::Hero::Model::HeroProxy>();
         google::protobuf::RepeatedPtrField<Zel::Protocol::ClientHeroInfo> bag;
         for (uint32_t id : owned) {
@@ -245,6 +252,62 @@ TEST(LaterSteps, AGuidedBattlesEndClearsTheOverlayAndKeepsTheStep) {
     EXPECT_TRUE(world.View()->_exceptCloneGameObjectList.empty());
     EXPECT_FALSE(world.View()->maskObj->activeSelf());
     EXPECT_TRUE(world.HasComponent("Step00800"));
+}
+
+// Step 1700 teaches strengthening the main hero: it needs the hero unstrengthened and 45 of the item.
+TEST(StrengthenStep, RunsOnlyWithTheUnstrengthenedMainHeroAndEnoughItems) {
+    struct Case {
+        bool owned;
+        uint32_t strengthenLevel;
+        uint32_t items;
+        bool runs;
+    };
+    const Case cases[] = {{true, 0, 45, true},
+                          {true, 0, 44, false},
+                          {true, 0, 0, false},
+                          {true, 1, 45, false},
+                          {false, 0, 45, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.owned << " " << c.strengthenLevel << " " << c.items);
+        StepsWorld world(c.owned ? std::vector<uint32_t>{9001} : std::vector<uint32_t>{}, {9001},
+                         "UseNewHand,1\nFirstBattle,1\nCreatPlayerID,9001;9002\n");
+        world.game->SetBaseRes(Zel::Game::EBaseResType::PlayerGender, uint32_t(Zel::Game::EGender::Male));
+        if (c.owned)
+            world.heroes->SetStrengthenLevel(9001, c.strengthenLevel);
+        world.memory->Put("config/item",
+                          "ItemID,NameUIWordsID,DesUIWordsID,ItemType,ItemQuality,HoldLimit,PageSign\n"
+                          "125000060,0,0,3,2,9999,3\n");
+        auto* items = world.root->AddComponent<Zel::Item::Model::ItemProxy>();
+        if (c.items > 0)
+            items->InitAllItems({Zel::Item::Model::ItemInfo(Steps::Step01700::ITEM, c.items)});
+        world.proxy->CurrentStep(1700);
+        world.newhand->StartNewGuide();
+        world.Step(1.0 / 30, 2);
+        EXPECT_EQ(world.HasComponent("Step01700"), c.runs);
+        // A skip hands over without storing 1800 (the later steps find no campaign here and pass on).
+        const auto stored = world.NewProgress();
+        EXPECT_EQ(std::count(stored.begin(), stored.end(), 1800), 0);
+        if (!c.runs) {
+            EXPECT_NE(world.proxy->CurrentStep(), 1700u);
+            continue;
+        }
+        EXPECT_EQ(world.proxy->CurrentStep(), 1700u);
+        EXPECT_TRUE(stored.empty());
+        // Another hero's strengthening leaves the overlay as it is; the main hero's lays the invisible mask.
+        auto* step = world.guide->GetComponent<Steps::Step01700>();
+        world.newhand->OpenNewHandView();
+        world.View()->SetMaskAlpha(0.5f);
+        world.heroes->setStrengthenLevelHandler.Invoke(9002, 0, 1, nullptr);
+        EXPECT_FLOAT_EQ(world.View()->MaskAlpha(), 0.5f);
+        world.heroes->setStrengthenLevelHandler.Invoke(9001, 0, 1, nullptr);
+        EXPECT_FLOAT_EQ(world.View()->MaskAlpha(), NewHandView::INVISIBLE_ALPHA);
+        // Closing the formation screen stores 1800 and hands over, whether the hero was strengthened or not.
+        auto close = Note("ui/hero/hero_arrange_view", "close");
+        step->OpenedHeroArrangeView(&close);
+        EXPECT_EQ(world.NewProgress(), std::vector<int64_t>{1800});
+        EXPECT_EQ(world.LeavePoints(), std::vector<int64_t>{81000107});
+        EXPECT_FALSE(world.HasComponent("Step01700"));
+    }
 }
 
 }  // namespace

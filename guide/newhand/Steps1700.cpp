@@ -1,0 +1,225 @@
+#include "guide/newhand/Steps1700.h"
+
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIToggle.h"
+#include "framework/log/MDebug.h"
+#include "guide/newhand/NewHandController.h"
+#include "guide/newhand/StepHelpers.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/HeroProxy.h"
+#include "hero/view/HeroArrangeView.h"
+#include "hero/view/HeroDetailView.h"
+#include "hero/view/HeroViewStrengthen.h"
+#include "hero/view/StrengthenSuccessView.h"
+#include "items/model/ItemInfo.h"
+#include "items/model/ItemProxy.h"
+#include "ui/UIMgr.h"
+#include "ui/util/GameUtil.h"
+
+namespace Zel::NewHand::Controller {
+
+using GameBase::MDebug;
+
+namespace {
+
+NewHandController* Guide() {
+    return NewHandController::instance;
+}
+
+template <class T>
+T* OpenView(const char* path) {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    return ui ? ui->Get<T>(path) : nullptr;
+}
+
+Engine::SceneObject* LabelButton(Engine::UILabel* label) {
+    return label ? label->gameObject()->parent() : nullptr;
+}
+
+// The main hero unstrengthened, and enough of the strengthening item for the lesson.
+bool LessonPossible() {
+    const Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance;
+    auto hero = heroes ? heroes->GetHero(UI::GameUtil::GetMainHeroId()) : nullptr;
+    if (!hero || hero->StrengthenLevel() != 0)
+        return false;
+    const Item::Model::ItemProxy* items = Item::Model::ItemProxy::instance;
+    auto stack = items ? items->GetItemInfo(Step01700::ITEM) : nullptr;
+    return stack && stack->m_uiCount >= Step01700::ITEM_NEEDED;
+}
+
+}  // namespace
+
+void Step01700::Start() {
+    MDebug::Log("1700");
+    if (!LessonPossible()) {
+        Finish();
+        return;
+    }
+    WhenMainScreenOpens(&Step01700::OpenedMainUIView);
+    Observe(Hero::View::HeroArrangeView::PrefabPath, &Step01700::OpenedHeroArrangeView);
+    Observe(Hero::View::HeroDetailView::PrefabPath, &Step01700::OpenedHeroDetailView);
+    Observe(Hero::View::StrengthenSuccessView::PrefabPath, &Step01700::OpenedStrengthenSuccessView);
+    if (Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance) {
+        heroes->setStrengthenLevelHandler.Add(this, &Step01700::SetStrengthenLevelHandler);
+        m_heroHooked = true;
+    }
+}
+
+bool Step01700::OpenedMainUIView(Observers::INotification* note) {
+    if (!IsOpen(note) || Finished())
+        return true;
+    if (NewHandController* guide = Guide())
+        guide->OpenNewHandView();
+    StartCoroutine(AtEndOfFrame([] {
+                       if (NewHandController* guide = Guide()) {
+                           guide->ExceptGameObject(MainScreenWidget("btnHero"));
+                           guide->GuiderTalk(TALK);
+                       }
+                   }),
+                   "PointToHeroButton");
+    return true;
+}
+
+bool Step01700::OpenedHeroArrangeView(Observers::INotification* note) {
+    NewHandController* guide = Guide();
+    if (!guide || Finished())
+        return true;
+    if (IsOpen(note)) {
+        guide->SyncLeavePoint(81000101);
+        StartCoroutine(PointToDetailButton(), "PointToDetailButton");
+    } else if (IsClose(note)) {
+        guide->SyncLeavePoint(81000107);
+        guide->SyncServerStep(stepIndex);
+        Finish();
+    }
+    return true;
+}
+
+Engine::Task Step01700::PointToDetailButton() {
+    if (NewHandController* guide = Guide())
+        guide->OpenNewHandView();
+    co_await Engine::EndOfFrame();
+    using Formation = Hero::View::HeroArrangeView;
+    Formation* formation = OpenView<Formation>(Formation::PrefabPath);
+    NewHandController* guide = Guide();
+    if (formation && guide)
+        guide->ExceptGameObject(LabelButton(formation->heroDevelop.get()));
+}
+
+bool Step01700::OpenedHeroDetailView(Observers::INotification* note) {
+    NewHandController* guide = Guide();
+    if (!guide || Finished())
+        return true;
+    if (IsOpen(note)) {
+        guide->SyncLeavePoint(81000102);
+        StartCoroutine(PointToStrengthenTab(), "PointToStrengthenTab");
+    } else if (IsClose(note)) {
+        guide->SyncLeavePoint(81000106);
+        using Formation = Hero::View::HeroArrangeView;
+        Formation* formation = OpenView<Formation>(Formation::PrefabPath);
+        guide->OpenNewHandView();
+        if (formation)
+            guide->ExceptGameObject(formation->closeBtn.get());
+    }
+    return true;
+}
+
+Engine::Task Step01700::PointToStrengthenTab() {
+    if (NewHandController* guide = Guide())
+        guide->OpenNewHandView();
+    co_await Engine::EndOfFrame();
+    using Detail = Hero::View::HeroDetailView;
+    Detail* detail = OpenView<Detail>(Detail::PrefabPath);
+    NewHandController* guide = Guide();
+    if (!detail || !guide || detail->toggleList.size() <= STRENGTHEN_TAB ||
+        !detail->toggleList[STRENGTHEN_TAB])
+        co_return;
+    Engine::SceneObject* clone = guide->ExceptGameObject(detail->toggleList[STRENGTHEN_TAB]->gameObject());
+    Engine::UIToggle* copy = clone ? clone->GetComponent<Engine::UIToggle>() : nullptr;
+    if (!copy)
+        co_return;
+    // The copy must not switch the real tabs through their group: the tap comes back to the step.
+    copy->Set(false, false);
+    copy->group = 0;
+    Engine::Ref<Engine::UIToggle> held(copy);
+    co_await Engine::EndOfFrame();
+    if (Engine::UIToggle* toggle = held.get()) {
+        toggle->onChange.Clear();
+        Engine::Ref<Step01700> self(this);
+        toggle->onChange.Add(this, [self](Engine::UIToggle* t) {
+            Step01700* step = self.get();
+            if (step && t && t->value())
+                step->HeroDetailViewChangeTagHandler();
+        });
+    }
+}
+
+void Step01700::HeroDetailViewChangeTagHandler() {
+    if (NewHandController* guide = Guide())
+        guide->SyncLeavePoint(81000103);
+    StartCoroutine(OpenStrengthenTab(), "OpenStrengthenTab");
+}
+
+Engine::Task Step01700::OpenStrengthenTab() {
+    if (NewHandController* guide = Guide())
+        guide->OpenNewHandView();
+    using Detail = Hero::View::HeroDetailView;
+    if (Detail* detail = OpenView<Detail>(Detail::PrefabPath);
+        detail && detail->toggleList.size() > STRENGTHEN_TAB && detail->toggleList[STRENGTHEN_TAB]) {
+        Engine::UIToggle* tab = detail->toggleList[STRENGTHEN_TAB].get();
+        tab->Set(true);
+        detail->ClickToggleHandler(tab);
+    }
+    co_await Engine::NextFrame();
+    co_await Engine::EndOfFrame();
+    Detail* detail = OpenView<Detail>(Detail::PrefabPath);
+    NewHandController* guide = Guide();
+    if (!detail || !guide || detail->contentList.size() <= STRENGTHEN_TAB ||
+        !detail->contentList[STRENGTHEN_TAB])
+        co_return;
+    auto* panel = detail->contentList[STRENGTHEN_TAB]->GetComponent<Hero::View::HeroViewStrengthen>();
+    if (panel)
+        guide->ExceptGameObject(LabelButton(panel->btnLabel.get()));
+}
+
+void Step01700::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_t,
+                                          std::shared_ptr<const Hero::Model::HeroInfo>) {
+    if (guid != UI::GameUtil::GetMainHeroId() || Finished())
+        return;
+    OpenInvisible();
+}
+
+bool Step01700::OpenedStrengthenSuccessView(Observers::INotification* note) {
+    NewHandController* guide = Guide();
+    if (!guide || Finished())
+        return true;
+    if (IsOpen(note)) {
+        guide->SyncLeavePoint(81000104);
+        guide->CloseNewHandView();
+    } else if (IsClose(note)) {
+        guide->SyncLeavePoint(81000105);
+        OpenWithoutMask();
+        PlayStoryThen(STORY, &Step01700::PlayStory1Comp);
+    }
+    return true;
+}
+
+void Step01700::PlayStory1Comp() {
+    NewHandController* guide = Guide();
+    if (!guide)
+        return;
+    using Detail = Hero::View::HeroDetailView;
+    Detail* detail = OpenView<Detail>(Detail::PrefabPath);
+    guide->OpenNewHandView();
+    if (detail)
+        guide->ExceptGameObject(detail->closeBtn.get());
+}
+
+void Step01700::OnDestroy() {
+    StopObserving();
+    if (m_heroHooked)
+        if (Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance)
+            heroes->setStrengthenLevelHandler.Remove(this, &Step01700::SetStrengthenLevelHandler);
+}
+
+}  // namespace Zel::NewHand::Controller

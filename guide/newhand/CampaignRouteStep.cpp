@@ -101,7 +101,28 @@ void CampaignRouteStep::EnterBattleHandler() {
     }
 }
 
-void CampaignRouteStep::BattleEndHandler(Battle::Model::EBattleEndType, uint8_t) {}
+void CampaignRouteStep::BattleEndHandler(Battle::Model::EBattleEndType, uint8_t) {
+    NewHandController* guide = NewHandController::instance;
+    if (!guide || Finished())
+        return;
+    guide->SyncServerStep(stepIndex);
+    OpenWithoutMask();
+    guide->SyncLeavePoint(m_points.battleEnd);
+}
+
+void CampaignRouteStep::PointToCampaignButton(uint32_t talk) {
+    if (NewHandController* guide = NewHandController::instance)
+        guide->OpenNewHandView();
+    StartCoroutine(AtEndOfFrame([talk] {
+                       NewHandController* guide = NewHandController::instance;
+                       if (!guide)
+                           return;
+                       guide->ExceptGameObject(MainScreenWidget("btnCopy"));
+                       if (talk != 0)
+                           guide->GuiderTalk(talk);
+                   }),
+                   "PointToCampaign");
+}
 
 void CampaignRouteStep::OnDestroy() {
     StopObserving();

@@ -12,13 +12,15 @@ namespace Zel::NewHand::Controller {
 
 // The later campaign steps lead along one route: the battle-mode hub's campaign card, the chapter page under
 // the invisible mask, its newest stage, the stage's fight button and the battle, without guidance inside it.
-// A step gives the leave points of the route and what its battle's end does.
+// A step gives the leave points of the route; the battle's end stores the progress and lets touches through
+// unless the step does more.
 class CampaignRouteStep : public StepBase {
 public:
     struct RouteLeavePoints {
         uint32_t newestStage = 0;
         uint32_t detailView = 0;
         uint32_t battle = 0;
+        uint32_t battleEnd = 0;
     };
 
     bool OpenSelectBattleTypeView(Observers::INotification* note);
@@ -34,6 +36,8 @@ protected:
     void ObserveRoute(RouteLeavePoints points);
     // Only the hub's card (a step that leads to the chapter page by itself).
     void ObserveHub();
+    // The main screen's campaign button, one frame after the overlay opened, with a talk unless 0.
+    void PointToCampaignButton(uint32_t talk);
     void OnDestroy() override;
 
 private:

@@ -13,6 +13,7 @@
 #include "guide/newhand/Steps0400.h"
 #include "guide/newhand/Steps0600.h"
 #include "guide/newhand/Steps0900.h"
+#include "guide/newhand/Steps1300.h"
 #include "guide/newhand/Steps1500.h"
 #include "guide/newhand/Steps1700.h"
 #include "guide/newhand/Steps1800.h"
@@ -65,6 +66,7 @@ void RegisterNewHandComponents() {
     ComponentRegistry::Register<Controller::Step00800>();
     ComponentRegistry::Register<Controller::Step00900>();
     ComponentRegistry::Register<Controller::Step01100>();
+    ComponentRegistry::Register<Controller::Step01300>();
     ComponentRegistry::Register<Controller::Step01500>();
     ComponentRegistry::Register<Controller::Step01600>();
     ComponentRegistry::Register<Controller::Step01700>();

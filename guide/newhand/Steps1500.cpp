@@ -38,19 +38,6 @@ Engine::SceneObject* FirstChapterChest() {
     return bar->chestSubViews.front()->gameObject();
 }
 
-// The main screen's campaign button, one frame after the overlay opened over the screen.
-Engine::Task PointToCampaignButton(uint32_t talk) {
-    if (NewHandController* guide = Guide())
-        guide->OpenNewHandView();
-    co_await Engine::EndOfFrame();
-    NewHandController* guide = Guide();
-    if (!guide)
-        co_return;
-    guide->ExceptGameObject(MainScreenWidget("btnCopy"));
-    if (talk != 0)
-        guide->GuiderTalk(talk);
-}
-
 }  // namespace
 
 // --- 1500
@@ -69,23 +56,14 @@ void Step01500::Start() {
         proxy->newHandMustComboSkill = false;
     WhenMainScreenOpens(&Step01500::OpenedMainUIView);
     Observe(MapNew::View::ChapterInfoView::PrefabPath, &CampaignRouteStep::OpenedChapterInfoView);
-    ObserveRoute({80800101, 80800102, 80800103});
+    ObserveRoute({80800101, 80800102, 80800103, 80800104});
     Observe(Game::GameProxy::LEVELUP_VIEW, &Step01500::OpenedLevelupView);
 }
 
 bool Step01500::OpenedMainUIView(Observers::INotification* note) {
     if (IsOpen(note) && !Finished())
-        StartCoroutine(PointToCampaignButton(TALK), "PointToCampaign");
+        PointToCampaignButton(TALK);
     return true;
-}
-
-void Step01500::BattleEndHandler(Battle::Model::EBattleEndType, uint8_t) {
-    NewHandController* guide = Guide();
-    if (!guide || Finished())
-        return;
-    guide->SyncServerStep(stepIndex);
-    OpenWithoutMask();
-    guide->SyncLeavePoint(80800104);
 }
 
 bool Step01500::OpenedLevelupView(Observers::INotification* note) {
@@ -119,7 +97,7 @@ void Step01600::Start() {
 
 bool Step01600::OpenedMainUIView(Observers::INotification* note) {
     if (IsOpen(note) && !Finished())
-        StartCoroutine(PointToCampaignButton(0), "PointToCampaign");
+        PointToCampaignButton(0);
     return true;
 }
 

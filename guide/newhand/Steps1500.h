@@ -16,7 +16,6 @@ public:
 
     bool OpenedMainUIView(Observers::INotification* note);
     bool OpenedLevelupView(Observers::INotification* note);
-    void BattleEndHandler(Battle::Model::EBattleEndType endType, uint8_t stars) override;
 
 protected:
     void Start() override;

@@ -82,11 +82,11 @@ TEST(LaterSteps, ADoneLessonHandsOverWithoutStoringProgress) {
         const char* running;  // the step class still running, or ""
     };
     const Case cases[] = {
-        {900, {6}, {6}, 1300, {}, ""},           // 900 has hero 6, 1100 has it seated; 1300 is not built
+        {900, {6}, {6}, 1400, {}, ""},           // 900 has hero 6, 1100 has it seated, 1300 finds no stage
         {900, {6}, {1}, 1100, {}, "Step01100"},  // 1100 teaches the third seat
         {900, {}, {}, 900, {}, "Step00900"},     // no hero 6 yet: the recruitment runs
-        {1100, {}, {}, 1300, {}, ""},            // no hero 6 to seat
-        {1500, {}, {}, 1700, {}, ""},            // no fourth stage, no chapter chest
+        {1100, {}, {}, 1400, {}, ""},            // no hero 6 to seat; 1400 is not built
+        {1500, {}, {}, kDone, {kDone}, ""},      // nothing of 1500-1800 to teach here; 2000 ends the guide
         {1800, {}, {}, kDone, {kDone}, ""},      // no fifth stage; 2000 finds no chapter 2 and ends
     };
     for (const Case& c : cases) {
@@ -94,7 +94,7 @@ TEST(LaterSteps, ADoneLessonHandsOverWithoutStoringProgress) {
         StepsWorld world(c.owned, c.sortie);
         world.proxy->CurrentStep(c.start);
         world.newhand->StartNewGuide();
-        world.Step(1.0 / 30, 4);
+        world.Step(1.0 / 30, 10);
         EXPECT_EQ(world.proxy->CurrentStep(), uint32_t(c.current));
         EXPECT_EQ(world.NewProgress(), c.stored);
         for (const char* name :

@@ -14,6 +14,7 @@
 #include "guide/newhand/Steps0600.h"
 #include "guide/newhand/Steps0900.h"
 #include "guide/newhand/Steps1300.h"
+#include "guide/newhand/Steps1400.h"
 #include "guide/newhand/Steps1500.h"
 #include "guide/newhand/Steps1700.h"
 #include "guide/newhand/Steps1800.h"
@@ -67,6 +68,7 @@ void RegisterNewHandComponents() {
     ComponentRegistry::Register<Controller::Step00900>();
     ComponentRegistry::Register<Controller::Step01100>();
     ComponentRegistry::Register<Controller::Step01300>();
+    ComponentRegistry::Register<Controller::Step01400>();
     ComponentRegistry::Register<Controller::Step01500>();
     ComponentRegistry::Register<Controller::Step01600>();
     ComponentRegistry::Register<Controller::Step01700>();

@@ -1,8 +1,8 @@
 #include "guide/newhand/Steps1700.h"
 
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIToggle.h"
 #include "framework/log/MDebug.h"
+#include "guide/newhand/HeroDetailGuide.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/StepHelpers.h"
 #include "hero/model/HeroInfo.h"
@@ -112,7 +112,13 @@ bool Step01700::OpenedHeroDetailView(Observers::INotification* note) {
         return true;
     if (IsOpen(note)) {
         guide->SyncLeavePoint(81000102);
-        StartCoroutine(PointToStrengthenTab(), "PointToStrengthenTab");
+        Engine::Ref<Step01700> self(this);
+        StartCoroutine(HighlightDetailTab(STRENGTHEN_TAB,
+                                          [self] {
+                                              if (Step01700* step = self.get())
+                                                  step->HeroDetailViewChangeTagHandler();
+                                          }),
+                       "PointToStrengthenTab");
     } else if (IsClose(note)) {
         guide->SyncLeavePoint(81000106);
         using Formation = Hero::View::HeroArrangeView;
@@ -124,62 +130,19 @@ bool Step01700::OpenedHeroDetailView(Observers::INotification* note) {
     return true;
 }
 
-Engine::Task Step01700::PointToStrengthenTab() {
-    if (NewHandController* guide = Guide())
-        guide->OpenNewHandView();
-    co_await Engine::EndOfFrame();
-    using Detail = Hero::View::HeroDetailView;
-    Detail* detail = OpenView<Detail>(Detail::PrefabPath);
-    NewHandController* guide = Guide();
-    if (!detail || !guide || detail->toggleList.size() <= STRENGTHEN_TAB ||
-        !detail->toggleList[STRENGTHEN_TAB])
-        co_return;
-    Engine::SceneObject* clone = guide->ExceptGameObject(detail->toggleList[STRENGTHEN_TAB]->gameObject());
-    Engine::UIToggle* copy = clone ? clone->GetComponent<Engine::UIToggle>() : nullptr;
-    if (!copy)
-        co_return;
-    // The copy must not switch the real tabs through their group: the tap comes back to the step.
-    copy->Set(false, false);
-    copy->group = 0;
-    Engine::Ref<Engine::UIToggle> held(copy);
-    co_await Engine::EndOfFrame();
-    if (Engine::UIToggle* toggle = held.get()) {
-        toggle->onChange.Clear();
-        Engine::Ref<Step01700> self(this);
-        toggle->onChange.Add(this, [self](Engine::UIToggle* t) {
-            Step01700* step = self.get();
-            if (step && t && t->value())
-                step->HeroDetailViewChangeTagHandler();
-        });
-    }
-}
-
 void Step01700::HeroDetailViewChangeTagHandler() {
-    if (NewHandController* guide = Guide())
+    if (NewHandController* guide = Guide()) {
         guide->SyncLeavePoint(81000103);
-    StartCoroutine(OpenStrengthenTab(), "OpenStrengthenTab");
-}
-
-Engine::Task Step01700::OpenStrengthenTab() {
-    if (NewHandController* guide = Guide())
         guide->OpenNewHandView();
-    using Detail = Hero::View::HeroDetailView;
-    if (Detail* detail = OpenView<Detail>(Detail::PrefabPath);
-        detail && detail->toggleList.size() > STRENGTHEN_TAB && detail->toggleList[STRENGTHEN_TAB]) {
-        Engine::UIToggle* tab = detail->toggleList[STRENGTHEN_TAB].get();
-        tab->Set(true);
-        detail->ClickToggleHandler(tab);
     }
-    co_await Engine::NextFrame();
-    co_await Engine::EndOfFrame();
-    Detail* detail = OpenView<Detail>(Detail::PrefabPath);
-    NewHandController* guide = Guide();
-    if (!detail || !guide || detail->contentList.size() <= STRENGTHEN_TAB ||
-        !detail->contentList[STRENGTHEN_TAB])
-        co_return;
-    auto* panel = detail->contentList[STRENGTHEN_TAB]->GetComponent<Hero::View::HeroViewStrengthen>();
-    if (panel)
-        guide->ExceptGameObject(LabelButton(panel->btnLabel.get()));
+    StartCoroutine(OpenDetailTab(STRENGTHEN_TAB,
+                                 [](Engine::SceneObject* panel) {
+                                     auto* strengthen = panel->GetComponent<Hero::View::HeroViewStrengthen>();
+                                     NewHandController* guide = Guide();
+                                     if (strengthen && guide)
+                                         guide->ExceptGameObject(LabelButton(strengthen->btnLabel.get()));
+                                 }),
+                   "OpenStrengthenTab");
 }
 
 void Step01700::SetStrengthenLevelHandler(uint64_t guid, uint32_t, uint32_t,

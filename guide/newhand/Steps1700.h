@@ -40,8 +40,6 @@ protected:
 
 private:
     Engine::Task PointToDetailButton();
-    Engine::Task PointToStrengthenTab();
-    Engine::Task OpenStrengthenTab();
     bool m_heroHooked = false;
 };
 

@@ -10,6 +10,7 @@
 #include "game/EGender.h"
 #include "guide/newhand/Steps0600.h"
 #include "guide/newhand/Steps0900.h"
+#include "guide/newhand/Steps1400.h"
 #include "guide/newhand/Steps1500.h"
 #include "guide/newhand/Steps1700.h"
 #include "guide/newhand/Steps1800.h"
@@ -82,10 +83,10 @@ TEST(LaterSteps, ADoneLessonHandsOverWithoutStoringProgress) {
         const char* running;  // the step class still running, or ""
     };
     const Case cases[] = {
-        {900, {6}, {6}, 1400, {}, ""},           // 900 has hero 6, 1100 has it seated, 1300 finds no stage
+        {900, {6}, {6}, kDone, {kDone}, ""},     // 900 has hero 6, 1100 has it seated, the rest find nothing
         {900, {6}, {1}, 1100, {}, "Step01100"},  // 1100 teaches the third seat
         {900, {}, {}, 900, {}, "Step00900"},     // no hero 6 yet: the recruitment runs
-        {1100, {}, {}, 1400, {}, ""},            // no hero 6 to seat; 1400 is not built
+        {1100, {}, {}, kDone, {kDone}, ""},      // no hero 6 to seat, no stage, no hero 9 to train
         {1500, {}, {}, kDone, {kDone}, ""},      // nothing of 1500-1800 to teach here; 2000 ends the guide
         {1800, {}, {}, kDone, {kDone}, ""},      // no fifth stage; 2000 finds no chapter 2 and ends
     };
@@ -307,6 +308,48 @@ TEST(StrengthenStep, RunsOnlyWithTheUnstrengthenedMainHeroAndEnoughItems) {
         EXPECT_EQ(world.NewProgress(), std::vector<int64_t>{1800});
         EXPECT_EQ(world.LeavePoints(), std::vector<int64_t>{81000107});
         EXPECT_FALSE(world.HasComponent("Step01700"));
+    }
+}
+
+// Step 1400 trains hero 9 to level 3: reaching it stores 1500 at once, and the formation screen's closing
+// stores it again and hands over; another hero's experience is ignored.
+TEST(TrainingStep, LevelThreeStoresTheNextStepAndTheFormationsClosingHandsOver) {
+    struct Case {
+        std::vector<uint32_t> owned;
+        uint32_t level;
+        bool runs;
+    };
+    for (const Case& c : {Case{{9}, 2, true}, Case{{9}, 3, false}, Case{{}, 1, false}}) {
+        SCOPED_TRACE(c.level);
+        StepsWorld world(c.owned, {1, 9});
+        if (!c.owned.empty())
+            world.heroes->SetLevel(9, c.level);
+        world.proxy->CurrentStep(1400);
+        world.newhand->StartNewGuide();
+        world.Step(1.0 / 30, 2);
+        EXPECT_EQ(world.HasComponent("Step01400"), c.runs);
+        const auto stored = world.NewProgress();
+        EXPECT_EQ(std::count(stored.begin(), stored.end(), 1500), 0);
+        if (!c.runs)
+            continue;
+        world.newhand->OpenNewHandView();
+        world.heroes->setExpHandler.Invoke(6, 0, 10);
+        world.Step(1.0 / 30, 2);
+        EXPECT_TRUE(world.LeavePoints().empty());
+        world.heroes->SetExp(9, 10);  // still level 2: the item is pointed to again
+        world.Step(1.0 / 30, 2);
+        EXPECT_EQ(world.LeavePoints(), std::vector<int64_t>{80700105});
+        EXPECT_TRUE(world.NewProgress().empty());
+        world.heroes->SetLevel(9, 3);
+        world.Step(1.0 / 30, 2);
+        EXPECT_EQ(world.NewProgress(), std::vector<int64_t>{1500});
+        EXPECT_TRUE(world.HasComponent("Step01400"));
+        auto* step = world.guide->GetComponent<Steps::Step01400>();
+        auto close = Note("ui/hero/hero_arrange_view", "close");
+        step->OpenedHeroArrangeView(&close);
+        EXPECT_EQ(world.NewProgress(), (std::vector<int64_t>{1500, 1500}));
+        EXPECT_EQ(world.LeavePoints().back(), 80700106);
+        EXPECT_FALSE(world.HasComponent("Step01400"));
     }
 }
 

@@ -28,6 +28,10 @@ namespace Zel::NewHand::Controller {
 
 using GameBase::MDebug;
 
+NewHandController* Guide() {
+    return NewHandController::instance;
+}
+
 Battle::View::BattleView* Hud() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     return ui ? ui->Get<Battle::View::BattleView>(Game::GameController::BATTLE_VIEW) : nullptr;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/UIMgr.h"
+
 namespace Engine {
 class SceneObject;
 }
@@ -19,6 +21,16 @@ class INotification;
 
 namespace Zel::NewHand::Controller {
 
+class NewHandController;
+
+// The guide's controller (null outside the guide's world).
+NewHandController* Guide();
+// The view open under that layout path, or null.
+template <class T>
+T* OpenedView(const char* path) {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    return ui ? ui->Get<T>(path) : nullptr;
+}
 // What the main-line steps share: the battle HUD and its items, the freeze, and reading view notes.
 Battle::View::BattleView* Hud();
 // Highlights the HUD item at a formation position; its copy acts for the same fighter. The copy or null.

@@ -28,14 +28,6 @@ namespace Zel::NewHand::Controller {
 
 using GameBase::MDebug;
 
-namespace {
-
-NewHandController* Guide() {
-    return NewHandController::instance;
-}
-
-}  // namespace
-
 void Step00400::Start() {
     MDebug::Log("400");
     if (Model::NewHandProxy* proxy = Model::NewHandProxy::instance)

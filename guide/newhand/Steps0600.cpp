@@ -26,14 +26,6 @@ namespace Zel::NewHand::Controller {
 using GameBase::MDebug;
 using Model::TutorialMainBattleFunctions;
 
-namespace {
-
-NewHandController* Guide() {
-    return NewHandController::instance;
-}
-
-}  // namespace
-
 // --- 600
 
 void Step00600::Start() {

@@ -17,16 +17,6 @@ using GameBase::MDebug;
 
 namespace {
 
-NewHandController* Guide() {
-    return NewHandController::instance;
-}
-
-template <class T>
-T* OpenView(const char* path) {
-    UI::UIMgr* ui = UI::UIMgr::Instance();
-    return ui ? ui->Get<T>(path) : nullptr;
-}
-
 // Opens the overlay and highlights the control.
 void PointAt(Engine::SceneObject* target) {
     if (NewHandController* guide = Guide()) {
@@ -88,7 +78,7 @@ bool Step00900::OpenedLotteryView(Observers::INotification* note) {
         StartCoroutine(AtEndOfFrame([] {
                            MDebug::Log("910");
                            using Window = Lottery::View::LotteryView;
-                           if (Window* window = OpenView<Window>(Window::PrefabPath))
+                           if (Window* window = OpenedView<Window>(Window::PrefabPath))
                                PointAt(window->objNormal.get());
                        }),
                        "PointToNormalDraw");
@@ -113,7 +103,7 @@ bool Step00900::OpenedLotteryChooseView(Observers::INotification* note) {
     StartCoroutine(AtEndOfFrame([] {
                        MDebug::Log("914");
                        using Chooser = Lottery::View::LotteryChooseView;
-                       Chooser* chooser = OpenView<Chooser>(Chooser::PrefabPath);
+                       Chooser* chooser = OpenedView<Chooser>(Chooser::PrefabPath);
                        Engine::UILabel* label = chooser ? chooser->labelBtnLabelOne.get() : nullptr;
                        if (label)
                            PointAt(label->gameObject()->parent());
@@ -134,7 +124,7 @@ bool Step00900::OpenedLotteryRewardView(Observers::INotification* note) {
     } else if (IsClose(note)) {
         MDebug::Log("917");
         using Window = Lottery::View::LotteryView;
-        Window* window = OpenView<Window>(Window::PrefabPath);
+        Window* window = OpenedView<Window>(Window::PrefabPath);
         guide->OpenNewHandView();
         if (window)
             guide->ExceptGameObject(window->closeBtn.get());
@@ -158,7 +148,7 @@ void Step00900::PlayStory1Comp() {
         return;
     guide->SyncLeavePoint(80400104);
     using Result = Lottery::View::LotteryRewardView;
-    Result* result = OpenView<Result>(Result::PrefabPath);
+    Result* result = OpenedView<Result>(Result::PrefabPath);
     guide->OpenNewHandView();
     if (result)
         guide->ExceptGameObject(result->closeBtn.get());
@@ -217,7 +207,7 @@ Engine::Task Step01100::PointToThirdSeat() {
         guide->OpenNewHandView();
     co_await Engine::EndOfFrame();
     using Formation = Hero::View::HeroArrangeView;
-    Formation* formation = OpenView<Formation>(Formation::PrefabPath);
+    Formation* formation = OpenedView<Formation>(Formation::PrefabPath);
     NewHandController* guide = Guide();
     if (!formation || !guide)
         co_return;
@@ -269,7 +259,7 @@ void Step01100::ClosedHeroListView() {
     if (!guide)
         return;
     using Formation = Hero::View::HeroArrangeView;
-    Formation* formation = OpenView<Formation>(Formation::PrefabPath);
+    Formation* formation = OpenedView<Formation>(Formation::PrefabPath);
     guide->OpenNewHandView();
     guide->SyncServerStep(stepIndex);
     if (formation)

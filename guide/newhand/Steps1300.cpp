@@ -21,10 +21,6 @@ using GameBase::MDebug;
 
 namespace {
 
-NewHandController* Guide() {
-    return NewHandController::instance;
-}
-
 Battle::View::BattleSoldierItem* HudItem(Battle::View::BattleView* hud, size_t index) {
     return hud && index < hud->battleSoldierItemList.size() ? hud->battleSoldierItemList[index].get()
                                                             : nullptr;

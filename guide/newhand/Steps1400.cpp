@@ -20,16 +20,6 @@ using GameBase::MDebug;
 
 namespace {
 
-NewHandController* Guide() {
-    return NewHandController::instance;
-}
-
-template <class T>
-T* OpenView(const char* path) {
-    UI::UIMgr* ui = UI::UIMgr::Instance();
-    return ui ? ui->Get<T>(path) : nullptr;
-}
-
 // Hero 9 owned and still below the level the lesson brings it to.
 bool HeroToTrain() {
     const Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance;
@@ -50,7 +40,7 @@ void PointToFirstItem(Engine::SceneObject* panel, bool talk) {
 
 Engine::SceneObject* TrainPanel() {
     using Detail = Hero::View::HeroDetailView;
-    Detail* detail = OpenView<Detail>(Detail::PrefabPath);
+    Detail* detail = OpenedView<Detail>(Detail::PrefabPath);
     if (!detail || detail->contentList.size() <= Step01400::TRAIN_TAB)
         return nullptr;
     return detail->contentList[Step01400::TRAIN_TAB].get();
@@ -111,7 +101,7 @@ Engine::Task Step01400::PointToSecondSeat() {
         guide->OpenNewHandView();
     co_await Engine::EndOfFrame();
     using Formation = Hero::View::HeroArrangeView;
-    Formation* formation = OpenView<Formation>(Formation::PrefabPath);
+    Formation* formation = OpenedView<Formation>(Formation::PrefabPath);
     Engine::SceneObject* seat = formation ? formation->GetSpecificPosition(1) : nullptr;
     NewHandController* guide = Guide();
     if (!seat || !guide)
@@ -133,7 +123,7 @@ bool Step01400::HeroArrangeViewChangeHero(Observers::INotification*) {
     NewHandController* guide = Guide();
     if (!guide)
         return true;
-    Formation* formation = OpenView<Formation>(Formation::PrefabPath);
+    Formation* formation = OpenedView<Formation>(Formation::PrefabPath);
     Engine::UILabel* develop = formation ? formation->heroDevelop.get() : nullptr;
     guide->OpenNewHandView();
     if (develop)
@@ -157,7 +147,7 @@ bool Step01400::OpenedHeroDetailView(Observers::INotification* note) {
         guide->SyncLeavePoint(80700103);
     } else if (IsClose(note)) {
         using Formation = Hero::View::HeroArrangeView;
-        Formation* formation = OpenView<Formation>(Formation::PrefabPath);
+        Formation* formation = OpenedView<Formation>(Formation::PrefabPath);
         guide->OpenNewHandView();
         if (formation)
             guide->ExceptGameObject(formation->closeBtn.get());
@@ -211,7 +201,7 @@ Engine::Task Step01400::AfterExperience() {
 
 void Step01400::PlayStory2Comp() {
     using Detail = Hero::View::HeroDetailView;
-    Detail* detail = OpenView<Detail>(Detail::PrefabPath);
+    Detail* detail = OpenedView<Detail>(Detail::PrefabPath);
     if (NewHandController* guide = Guide()) {
         guide->OpenNewHandView();
         if (detail)

@@ -20,10 +20,6 @@ using GameBase::MDebug;
 
 namespace {
 
-NewHandController* Guide() {
-    return NewHandController::instance;
-}
-
 MapNew::View::ChapterInfoView* ChapterPage() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     using Page = MapNew::View::ChapterInfoView;

@@ -22,16 +22,6 @@ using GameBase::MDebug;
 
 namespace {
 
-NewHandController* Guide() {
-    return NewHandController::instance;
-}
-
-template <class T>
-T* OpenView(const char* path) {
-    UI::UIMgr* ui = UI::UIMgr::Instance();
-    return ui ? ui->Get<T>(path) : nullptr;
-}
-
 Engine::SceneObject* LabelButton(Engine::UILabel* label) {
     return label ? label->gameObject()->parent() : nullptr;
 }
@@ -100,7 +90,7 @@ Engine::Task Step01700::PointToDetailButton() {
         guide->OpenNewHandView();
     co_await Engine::EndOfFrame();
     using Formation = Hero::View::HeroArrangeView;
-    Formation* formation = OpenView<Formation>(Formation::PrefabPath);
+    Formation* formation = OpenedView<Formation>(Formation::PrefabPath);
     NewHandController* guide = Guide();
     if (formation && guide)
         guide->ExceptGameObject(LabelButton(formation->heroDevelop.get()));
@@ -122,7 +112,7 @@ bool Step01700::OpenedHeroDetailView(Observers::INotification* note) {
     } else if (IsClose(note)) {
         guide->SyncLeavePoint(81000106);
         using Formation = Hero::View::HeroArrangeView;
-        Formation* formation = OpenView<Formation>(Formation::PrefabPath);
+        Formation* formation = OpenedView<Formation>(Formation::PrefabPath);
         guide->OpenNewHandView();
         if (formation)
             guide->ExceptGameObject(formation->closeBtn.get());
@@ -172,7 +162,7 @@ void Step01700::PlayStory1Comp() {
     if (!guide)
         return;
     using Detail = Hero::View::HeroDetailView;
-    Detail* detail = OpenView<Detail>(Detail::PrefabPath);
+    Detail* detail = OpenedView<Detail>(Detail::PrefabPath);
     guide->OpenNewHandView();
     if (detail)
         guide->ExceptGameObject(detail->closeBtn.get());

@@ -13,10 +13,6 @@ using GameBase::MDebug;
 
 namespace {
 
-NewHandController* Guide() {
-    return NewHandController::instance;
-}
-
 void EndTheGuide() {
     if (Model::NewHandProxy* proxy = Model::NewHandProxy::instance)
         proxy->FinishNewHand();

@@ -12,6 +12,7 @@
 #include "guide/newhand/Steps0100.h"
 #include "guide/newhand/Steps0400.h"
 #include "guide/newhand/Steps0600.h"
+#include "guide/newhand/Steps0700.h"
 #include "guide/newhand/Steps0900.h"
 #include "guide/newhand/Steps1300.h"
 #include "guide/newhand/Steps1400.h"
@@ -64,6 +65,7 @@ void RegisterNewHandComponents() {
     ComponentRegistry::Register<Controller::Step00300>();
     ComponentRegistry::Register<Controller::Step00400>();
     ComponentRegistry::Register<Controller::Step00600>();
+    ComponentRegistry::Register<Controller::Step00700>();
     ComponentRegistry::Register<Controller::Step00800>();
     ComponentRegistry::Register<Controller::Step00900>();
     ComponentRegistry::Register<Controller::Step01100>();

@@ -107,8 +107,9 @@ TEST(FirstBattleStep, TheBattlesEndReportsAndOpensCharacterCreation) {
     EXPECT_TRUE(world.ui->IsOpening(Zel::Login::CreateView::PrefabPath));
     EXPECT_TRUE(world.guide->GetComponents<Step00200>().empty());
     EXPECT_FALSE(NewHandProxy::instance->isFirstNewHandBattle);
-    // Step 300 ran (it stores 400); 400 and 600 find nothing to teach in this world and pass on.
-    EXPECT_EQ(NewHandProxy::instance->CurrentStep(), 700u);
+    // Step 300 ran (it stores 400); 400 to 800 find nothing to teach in this world and pass on; 900 waits for
+    // the recruitment.
+    EXPECT_EQ(NewHandProxy::instance->CurrentStep(), 900u);
 }
 
 }  // namespace

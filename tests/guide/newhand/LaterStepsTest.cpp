@@ -9,6 +9,7 @@
 #include "game/EBaseResType.h"
 #include "game/EGender.h"
 #include "guide/newhand/Steps0600.h"
+#include "guide/newhand/Steps0700.h"
 #include "guide/newhand/Steps0900.h"
 #include "guide/newhand/Steps1400.h"
 #include "guide/newhand/Steps1500.h"
@@ -83,6 +84,8 @@ TEST(LaterSteps, ADoneLessonHandsOverWithoutStoringProgress) {
         const char* running;  // the step class still running, or ""
     };
     const Case cases[] = {
+        {700, {9}, {1, 9}, 900, {}, "Step00900"},  // hero 9 already seated; 800 finds no stage
+        {700, {}, {}, 900, {}, "Step00900"},       // no hero 9 to seat
         {900, {6}, {6}, kDone, {kDone}, ""},     // 900 has hero 6, 1100 has it seated, the rest find nothing
         {900, {6}, {1}, 1100, {}, "Step01100"},  // 1100 teaches the third seat
         {900, {}, {}, 900, {}, "Step00900"},     // no hero 6 yet: the recruitment runs
@@ -351,6 +354,24 @@ TEST(TrainingStep, LevelThreeStoresTheNextStepAndTheFormationsClosingHandsOver) 
         EXPECT_EQ(world.LeavePoints().back(), 80700106);
         EXPECT_FALSE(world.HasComponent("Step01400"));
     }
+}
+
+// Step 700 stores 800 a frame after the formation screen closes, whenever that happens, and hands over.
+TEST(SecondSeatStep, TheFormationsClosingStoresTheNextStepAFrameLater) {
+    StepsWorld world({9}, {1});
+    auto* step = world.Begin<Steps::Step00700>(700);
+    world.Step();
+    ASSERT_TRUE(world.HasComponent("Step00700"));
+    auto pickerClose = Note(Steps::Step00700::HERO_LIST_VIEW, "close");
+    step->OpenedHeroListView(&pickerClose);
+    EXPECT_EQ(world.LeavePoints(), std::vector<int64_t>{80200106});
+    auto close = Note("ui/hero/hero_arrange_view", "close");
+    step->OpenedHeroArrangeView(&close);
+    EXPECT_TRUE(world.NewProgress().empty());
+    EXPECT_TRUE(world.HasComponent("Step00700"));
+    world.Step();
+    EXPECT_EQ(world.NewProgress(), std::vector<int64_t>{800});
+    EXPECT_FALSE(world.HasComponent("Step00700"));
 }
 
 }  // namespace

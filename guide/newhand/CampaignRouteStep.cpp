@@ -105,9 +105,8 @@ void CampaignRouteStep::BattleEndHandler(Battle::Model::EBattleEndType, uint8_t)
     NewHandController* guide = NewHandController::instance;
     if (!guide || Finished())
         return;
-    guide->SyncServerStep(stepIndex);
-    OpenWithoutMask();
-    guide->SyncLeavePoint(m_points.battleEnd);
+    guide->OpenNewHandView();
+    EndGuidedBattle(m_points.battleEnd);
 }
 
 void CampaignRouteStep::PointToCampaignButton(uint32_t talk) {

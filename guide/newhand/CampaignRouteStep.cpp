@@ -13,8 +13,7 @@
 
 namespace Zel::NewHand::Controller {
 
-void CampaignRouteStep::ObserveRoute(RouteLeavePoints points) {
-    m_points = points;
+void CampaignRouteStep::ObserveRoute() {
     Observe(NewHandController::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP,
             &CampaignRouteStep::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler);
     Observe(MapNew::View::ChapterInfoDetailView::m_strPrefabPath,
@@ -63,7 +62,8 @@ bool CampaignRouteStep::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(Observers::IN
     NewHandController* guide = NewHandController::instance;
     if (!guide || Finished())
         return true;
-    guide->SyncLeavePoint(m_points.newestStage);
+    if (m_points.newestStage != 0)
+        guide->SyncLeavePoint(m_points.newestStage);
     guide->OpenNewHandView();
     StartCoroutine(AtEndOfFrame([] {
                        if (NewHandController* g = NewHandController::instance)
@@ -77,7 +77,8 @@ bool CampaignRouteStep::OpenedChapterInfoDetailView(Observers::INotification* no
     NewHandController* guide = NewHandController::instance;
     if (!IsOpen(note) || !guide || Finished())
         return true;
-    guide->SyncLeavePoint(m_points.detailView);
+    if (m_points.detailView != 0)
+        guide->SyncLeavePoint(m_points.detailView);
     guide->OpenNewHandView();
     StartCoroutine(AtEndOfFrame([] {
                        Model::TutorialMainBattleFunctions::GuideToFightButtonInChapterDetailView(0, 0, 0, 0);
@@ -90,7 +91,8 @@ void CampaignRouteStep::EnterBattleHandler() {
     NewHandController* guide = NewHandController::instance;
     if (!guide || Finished())
         return;
-    guide->SyncLeavePoint(m_points.battle);
+    if (m_points.battle != 0)
+        guide->SyncLeavePoint(m_points.battle);
     guide->OpenNewHandView();
     guide->ShowMask(false);
     if (m_endHooked)

@@ -23,6 +23,8 @@ public:
         uint32_t battleEnd = 0;
     };
 
+    explicit CampaignRouteStep(RouteLeavePoints points) : m_points(points) {}
+
     bool OpenSelectBattleTypeView(Observers::INotification* note);
     bool OpenViewStartMove(Observers::INotification* note);
     virtual bool OpenedChapterInfoView(Observers::INotification* note);
@@ -33,7 +35,7 @@ public:
 
 protected:
     // Observes the route's notes in the order the steps name them and hears the battles begin.
-    void ObserveRoute(RouteLeavePoints points);
+    void ObserveRoute();
     // Only the hub's card (a step that leads to the chapter page by itself).
     void ObserveHub();
     // The main screen's campaign button, one frame after the overlay opened, with a talk unless 0.

@@ -52,7 +52,7 @@ void Step01300::Start() {
     MustCombo(true);
     WhenMainScreenOpens(&Step01300::OpenedMainUIView);
     Observe(Game::GameProxy::LEVELUP_VIEW, &Step01300::OpenedLevelupView);
-    ObserveRoute({80600101, 80600102, 80600103, 80600105});
+    ObserveRoute();
 }
 
 bool Step01300::OpenedMainUIView(Observers::INotification* note) {

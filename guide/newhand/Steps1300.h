@@ -18,6 +18,7 @@ class Step01300 final : public CampaignRouteStep {
     ZEL_COMPONENT(Step01300)
 
 public:
+    Step01300() : CampaignRouteStep({80600101, 80600102, 80600103, 80600105}) {}
     static constexpr uint32_t TALK = 900001310;
     bool _waitingAngerFull = true;
 

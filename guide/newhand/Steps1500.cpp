@@ -52,7 +52,7 @@ void Step01500::Start() {
         proxy->newHandMustComboSkill = false;
     WhenMainScreenOpens(&Step01500::OpenedMainUIView);
     Observe(MapNew::View::ChapterInfoView::PrefabPath, &CampaignRouteStep::OpenedChapterInfoView);
-    ObserveRoute({80800101, 80800102, 80800103, 80800104});
+    ObserveRoute();
     Observe(Game::GameProxy::LEVELUP_VIEW, &Step01500::OpenedLevelupView);
 }
 

@@ -12,6 +12,7 @@ class Step01500 final : public CampaignRouteStep {
     ZEL_COMPONENT(Step01500)
 
 public:
+    Step01500() : CampaignRouteStep({80800101, 80800102, 80800103, 80800104}) {}
     static constexpr uint32_t TALK = 900001315;
 
     bool OpenedMainUIView(Observers::INotification* note);
@@ -27,6 +28,7 @@ class Step01600 final : public CampaignRouteStep {
     ZEL_COMPONENT(Step01600)
 
 public:
+    Step01600() : CampaignRouteStep({0, 0, 0, 0}) {}
     static constexpr uint32_t TALK = 900001315;
     static constexpr uint32_t STORY_CHEST = 700000069;
     static constexpr uint32_t STORY_CLOSE = 700000070;

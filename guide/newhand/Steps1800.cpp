@@ -39,7 +39,7 @@ void Step01800::Start() {
     }
     ClearMustComboSkill();
     WhenMainScreenOpens(&Step01800::OpenedMainUIView);
-    ObserveRoute({81100102, 81100103, 81100104});
+    ObserveRoute();
 }
 
 bool Step01800::OpenedMainUIView(Observers::INotification* note) {
@@ -80,7 +80,7 @@ void Step02000::Start() {
     }
     ClearMustComboSkill();
     WhenMainScreenOpens(&Step02000::OpenedMainUIView);
-    ObserveRoute({81200101, 81200102, 81200103});
+    ObserveRoute();
 }
 
 bool Step02000::OpenedMainUIView(Observers::INotification* note) {

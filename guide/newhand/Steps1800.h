@@ -12,6 +12,7 @@ class Step01800 final : public CampaignRouteStep {
     ZEL_COMPONENT(Step01800)
 
 public:
+    Step01800() : CampaignRouteStep({81100102, 81100103, 81100104, 0}) {}
     static constexpr uint32_t STORY = 700000036;
     static constexpr uint32_t TALK = 900001318;
 
@@ -29,6 +30,7 @@ class Step02000 final : public CampaignRouteStep {
     ZEL_COMPONENT(Step02000)
 
 public:
+    Step02000() : CampaignRouteStep({81200101, 81200102, 81200103, 0}) {}
     static constexpr uint32_t STORY = 700000072;
     static constexpr uint32_t CHAPTER = 2;
 

@@ -174,6 +174,13 @@ TEST(CombinationStep, TheSecondAndThirdHeroesAtFullAngerFreezeTheBattleOnce) {
     Zel::Battle::View::BattleView* hud = Zel::NewHand::Controller::Hud();
     ASSERT_NE(hud, nullptr);
     ASSERT_GE(hud->battleSoldierItemList.size(), 3u);
+    // The HUD shows fighters by formation seat; this battle seats its third hero on seat 4, so entry 2 is
+    // given that hero.
+    const auto& mine = world.battle.battle->MySoldierList();
+    ASSERT_GE(mine.size(), 3u);
+    if (!hud->battleSoldierItemList[2]->BattleSoldierInfo())
+        hud->battleSoldierItemList[2]->BattleSoldierInfo(mine[2]->BattleSoldierInfo());
+    ASSERT_NE(hud->battleSoldierItemList[1]->BattleSoldierInfo(), nullptr);
     auto anger = [&](size_t entry, float value) {
         hud->battleSoldierItemList[entry]->BattleSoldierInfo()->Anger(value);
     };
@@ -181,6 +188,7 @@ TEST(CombinationStep, TheSecondAndThirdHeroesAtFullAngerFreezeTheBattleOnce) {
     auto* hero = world.battle.battle->MySoldierList().front();
     anger(0, 100);
     anger(1, 100);
+    anger(2, 0);
     step->ChangeSoldierAngerHandler(hero, 0, 100);
     anger(2, 100);
     step->ChangeSoldierAngerHandler(enemy, 0, 100);

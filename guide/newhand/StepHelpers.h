@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "guide/newhand/NewHandController.h"
 #include "ui/UIMgr.h"
 
 namespace Engine {
@@ -21,8 +22,6 @@ class INotification;
 
 namespace Zel::NewHand::Controller {
 
-class NewHandController;
-
 // The guide's controller (null outside the guide's world).
 NewHandController* Guide();
 // The view open under that layout path, or null.
@@ -30,6 +29,16 @@ template <class T>
 T* OpenedView(const char* path) {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     return ui ? ui->Get<T>(path) : nullptr;
+}
+// Opens the overlay and highlights the close button of the open view of that class.
+template <class View>
+void PointAtCloseButton() {
+    View* view = OpenedView<View>(View::PrefabPath);
+    if (NewHandController* guide = Guide()) {
+        guide->OpenNewHandView();
+        if (view)
+            guide->ExceptGameObject(view->closeBtn.get());
+    }
 }
 // What the main-line steps share: the battle HUD and its items, the freeze, and reading view notes.
 Battle::View::BattleView* Hud();

@@ -115,14 +115,7 @@ void Step00700::PlayStory2Comp() {
 
 void Step00700::ClosedHeroListView() {
     MDebug::Log("719");
-    NewHandController* guide = Guide();
-    using Formation = Hero::View::HeroArrangeView;
-    Formation* formation = OpenedView<Formation>(Formation::PrefabPath);
-    if (!guide)
-        return;
-    guide->OpenNewHandView();
-    if (formation)
-        guide->ExceptGameObject(formation->closeBtn.get());
+    PointAtCloseButton<Hero::View::HeroArrangeView>();
 }
 
 void Step00700::OnDestroy() {

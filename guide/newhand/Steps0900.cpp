@@ -123,11 +123,7 @@ bool Step00900::OpenedLotteryRewardView(Observers::INotification* note) {
         guide->SyncLeavePoint(80400103);
     } else if (IsClose(note)) {
         MDebug::Log("917");
-        using Window = Lottery::View::LotteryView;
-        Window* window = OpenedView<Window>(Window::PrefabPath);
-        guide->OpenNewHandView();
-        if (window)
-            guide->ExceptGameObject(window->closeBtn.get());
+        PointAtCloseButton<Lottery::View::LotteryView>();
         guide->SyncLeavePoint(80400105);
     }
     return true;
@@ -147,11 +143,7 @@ void Step00900::PlayStory1Comp() {
     if (!guide)
         return;
     guide->SyncLeavePoint(80400104);
-    using Result = Lottery::View::LotteryRewardView;
-    Result* result = OpenedView<Result>(Result::PrefabPath);
-    guide->OpenNewHandView();
-    if (result)
-        guide->ExceptGameObject(result->closeBtn.get());
+    PointAtCloseButton<Lottery::View::LotteryRewardView>();
 }
 
 void Step00900::OnDestroy() {
@@ -258,12 +250,8 @@ void Step01100::ClosedHeroListView() {
     NewHandController* guide = Guide();
     if (!guide)
         return;
-    using Formation = Hero::View::HeroArrangeView;
-    Formation* formation = OpenedView<Formation>(Formation::PrefabPath);
-    guide->OpenNewHandView();
     guide->SyncServerStep(stepIndex);
-    if (formation)
-        guide->ExceptGameObject(formation->closeBtn.get());
+    PointAtCloseButton<Hero::View::HeroArrangeView>();
 }
 
 void Step01100::OnDestroy() {

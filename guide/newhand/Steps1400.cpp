@@ -146,11 +146,7 @@ bool Step01400::OpenedHeroDetailView(Observers::INotification* note) {
                        "PointToTrainTab");
         guide->SyncLeavePoint(80700103);
     } else if (IsClose(note)) {
-        using Formation = Hero::View::HeroArrangeView;
-        Formation* formation = OpenedView<Formation>(Formation::PrefabPath);
-        guide->OpenNewHandView();
-        if (formation)
-            guide->ExceptGameObject(formation->closeBtn.get());
+        PointAtCloseButton<Hero::View::HeroArrangeView>();
     }
     return true;
 }
@@ -200,13 +196,7 @@ Engine::Task Step01400::AfterExperience() {
 }
 
 void Step01400::PlayStory2Comp() {
-    using Detail = Hero::View::HeroDetailView;
-    Detail* detail = OpenedView<Detail>(Detail::PrefabPath);
-    if (NewHandController* guide = Guide()) {
-        guide->OpenNewHandView();
-        if (detail)
-            guide->ExceptGameObject(detail->closeBtn.get());
-    }
+    PointAtCloseButton<Hero::View::HeroDetailView>();
 }
 
 void Step01400::OnDestroy() {

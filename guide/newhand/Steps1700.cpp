@@ -111,11 +111,7 @@ bool Step01700::OpenedHeroDetailView(Observers::INotification* note) {
                        "PointToStrengthenTab");
     } else if (IsClose(note)) {
         guide->SyncLeavePoint(81000106);
-        using Formation = Hero::View::HeroArrangeView;
-        Formation* formation = OpenedView<Formation>(Formation::PrefabPath);
-        guide->OpenNewHandView();
-        if (formation)
-            guide->ExceptGameObject(formation->closeBtn.get());
+        PointAtCloseButton<Hero::View::HeroArrangeView>();
     }
     return true;
 }
@@ -161,11 +157,7 @@ void Step01700::PlayStory1Comp() {
     NewHandController* guide = Guide();
     if (!guide)
         return;
-    using Detail = Hero::View::HeroDetailView;
-    Detail* detail = OpenedView<Detail>(Detail::PrefabPath);
-    guide->OpenNewHandView();
-    if (detail)
-        guide->ExceptGameObject(detail->closeBtn.get());
+    PointAtCloseButton<Hero::View::HeroDetailView>();
 }
 
 void Step01700::OnDestroy() {

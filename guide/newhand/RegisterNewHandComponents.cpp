@@ -12,6 +12,13 @@
 #include "guide/newhand/Steps0100.h"
 #include "guide/newhand/Steps0400.h"
 #include "guide/newhand/Steps0600.h"
+#include "guide/newhand/Steps0700.h"
+#include "guide/newhand/Steps0900.h"
+#include "guide/newhand/Steps1300.h"
+#include "guide/newhand/Steps1400.h"
+#include "guide/newhand/Steps1500.h"
+#include "guide/newhand/Steps1700.h"
+#include "guide/newhand/Steps1800.h"
 #include "home/mainui/HomeLinks.h"
 
 namespace Zel::NewHand {
@@ -58,7 +65,17 @@ void RegisterNewHandComponents() {
     ComponentRegistry::Register<Controller::Step00300>();
     ComponentRegistry::Register<Controller::Step00400>();
     ComponentRegistry::Register<Controller::Step00600>();
+    ComponentRegistry::Register<Controller::Step00700>();
     ComponentRegistry::Register<Controller::Step00800>();
+    ComponentRegistry::Register<Controller::Step00900>();
+    ComponentRegistry::Register<Controller::Step01100>();
+    ComponentRegistry::Register<Controller::Step01300>();
+    ComponentRegistry::Register<Controller::Step01400>();
+    ComponentRegistry::Register<Controller::Step01500>();
+    ComponentRegistry::Register<Controller::Step01600>();
+    ComponentRegistry::Register<Controller::Step01700>();
+    ComponentRegistry::Register<Controller::Step01800>();
+    ComponentRegistry::Register<Controller::Step02000>();
 
     Game::NewHandHooks& hooks = Game::NewHandHooks::Get();
     hooks.openViewInvisible = [] {

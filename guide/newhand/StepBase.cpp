@@ -1,5 +1,6 @@
 #include "guide/newhand/StepBase.h"
 
+#include "campaign/story/StoryController.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/Notification.h"
 #include "framework/lang/Language.h"
@@ -23,6 +24,52 @@ void StepBase::StopObserving() {
     if (Observers::IFacade* hub = Observers::Facade::Instance())
         for (const auto& [name, callback] : m_observed) hub->RemoveObserver(name, callback);
     m_observed.clear();
+}
+
+void StepBase::Finish(uint32_t leavePoint) {
+    m_finished = true;
+    NewHandController* guide = NewHandController::instance;
+    if (!guide)
+        return;
+    guide->FinshStep(this);
+    if (leavePoint != 0)
+        guide->SyncLeavePoint(leavePoint);
+}
+
+void StepBase::EndGuidedBattle(uint32_t leavePoint) {
+    NewHandController* guide = NewHandController::instance;
+    if (!guide)
+        return;
+    guide->SyncServerStep(stepIndex);
+    guide->ShowMask(false);
+    guide->ClearExceptGameObject();
+    guide->SyncLeavePoint(leavePoint);
+}
+
+const char* StepBase::MainScreenPath() {
+    return UI::UIMgr::MAIN_UI_VIEW;
+}
+
+bool StepBase::CallWithMainScreenOpen(const std::function<void(Observers::INotification*)>& handler) {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (!ui || !ui->IsOpening(UI::UIMgr::MAIN_UI_VIEW))
+        return false;
+    Observers::Notification note(UI::UIMgr::MAIN_UI_VIEW, {}, std::string("open"));
+    handler(&note);
+    return true;
+}
+
+void StepBase::PlayStory(uint32_t storyId, std::function<void()> done) {
+    if (Story::StoryController* stories = Story::StoryController::Instance())
+        stories->PlayStory(storyId, std::move(done));
+    else if (done)
+        done();
+}
+
+Engine::Task StepBase::AtEndOfFrame(std::function<void()> act) {
+    co_await Engine::EndOfFrame();
+    if (act)
+        act();
 }
 
 void StepBaseParallel::Start() {

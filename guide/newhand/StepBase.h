@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/Task.h"
 #include "framework/hub/Facade.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/NotifyCallback.h"
@@ -48,8 +51,40 @@ protected:
     // Stops every observation (the steps' destruction, while the hub exists).
     void StopObserving();
 
+    // Ends the step; a leave point, when given, is sent once the next step exists. The step may be gone
+    // when this returns.
+    void Finish(uint32_t leavePoint = 0);
+    bool Finished() const { return m_finished; }
+    // The guided battle is over: the step's progress is stored, the mask and the copies go, then the leave
+    // point. The step goes on.
+    void EndGuidedBattle(uint32_t leavePoint);
+    // The main screen's handler runs at once with an "open" note when the screen is open; otherwise it
+    // waits for the screen.
+    template <class T>
+    void WhenMainScreenOpens(bool (T::*handler)(Observers::INotification*)) {
+        if (!CallWithMainScreenOpen(
+                [this, handler](Observers::INotification* note) { (static_cast<T*>(this)->*handler)(note); }))
+            Observe(MainScreenPath(), handler);
+    }
+    // Plays a story; its end calls the step back unless the step went first.
+    template <class T>
+    void PlayStoryThen(uint32_t storyId, void (T::*then)()) {
+        Engine::Ref<T> self(static_cast<T*>(this));
+        PlayStory(storyId, [self, then] {
+            if (T* step = self.get())
+                (step->*then)();
+        });
+    }
+    // A frame-stepped task: waits for the end of the frame, then acts.
+    static Engine::Task AtEndOfFrame(std::function<void()> act);
+
 private:
+    static const char* MainScreenPath();
+    static bool CallWithMainScreenOpen(const std::function<void(Observers::INotification*)>& handler);
+    static void PlayStory(uint32_t storyId, std::function<void()> done);
+
     std::vector<std::pair<std::string, Observers::NotifyCallback>> m_observed;
+    bool m_finished = false;
 };
 
 // A function-open guide: counts the battles fought since it started, hears the main screen open, and offers

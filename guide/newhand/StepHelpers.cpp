@@ -1,22 +1,36 @@
 #include "guide/newhand/StepHelpers.h"
 
+#include <algorithm>
+
 #include "battle/BattleSoldierItem.h"
 #include "battle/BattleView.h"
 #include "battle/soldier/SoldierInstance.h"
+#include "campaign/hub/BattleTypeTemplate.h"
+#include "campaign/hub/SelectBattleTypeView.h"
+#include "campaign/mapnew/ChapterInfoView.h"
+#include "campaign/mapnew/MapInfo.h"
+#include "campaign/mapnew/MapProxy.h"
 #include "engine/Time.h"
 #include "framework/hub/INotification.h"
 #include "framework/log/MDebug.h"
+#include "game/FunctionType.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "guide/newhand/NewHandController.h"
+#include "hero/model/HeroProxy.h"
+#include "home/mainui/MainUIView.h"
 #include "startup/CreateView.h"
 #include "ui/UIMgr.h"
 
 namespace Zel::NewHand::Controller {
 
 using GameBase::MDebug;
+
+NewHandController* Guide() {
+    return NewHandController::instance;
+}
 
 Battle::View::BattleView* Hud() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
@@ -66,6 +80,64 @@ void OpenCreateViewForANewPlayer() {
     }
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Open<Login::CreateView>(Login::CreateView::PrefabPath);
+}
+
+bool NoteBodyIs(const Observers::INotification* note, const char* path) {
+    const std::shared_ptr<std::string> body = note ? note->Body().As<std::string>() : nullptr;
+    return body && *body == path;
+}
+
+void OpenWithoutMask() {
+    if (NewHandController* guide = NewHandController::instance) {
+        guide->OpenNewHandView();
+        guide->ShowMask(false);
+    }
+}
+
+void OpenInvisible() {
+    if (NewHandController* guide = NewHandController::instance) {
+        guide->OpenNewHandView();
+        guide->SetMaskAlphaAsInvisible();
+    }
+}
+
+Engine::SceneObject* MainScreenWidget(std::string_view name) {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    auto* main = ui ? ui->Get<MainUI::MainUIView>(UI::UIMgr::MAIN_UI_VIEW) : nullptr;
+    return main ? main->Widget(name) : nullptr;
+}
+
+Engine::SceneObject* CampaignCard() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    using Hub = MapNew::View::SelectBattleTypeView;
+    Hub* hub = ui ? ui->Get<Hub>(Hub::PREFAB_PATH) : nullptr;
+    auto* card = hub ? hub->GetButtonByFunc(Game::FunctionType::NormalCopymap) : nullptr;
+    return card ? card->gameObject() : nullptr;
+}
+
+Engine::SceneObject* NewestStage() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    using Page = MapNew::View::ChapterInfoView;
+    Page* page = ui ? ui->Get<Page>(Page::PrefabPath) : nullptr;
+    return page ? page->GetNewestMap(Game::EMapSubType::Normal) : nullptr;
+}
+
+bool StageLocked(uint32_t chapterId, int32_t index) {
+    MapNew::Model::MapProxy* maps = MapNew::Model::MapProxy::Instance();
+    auto stage =
+        maps ? maps->GetMapInfoByChapterIdAndMapIndex(chapterId, Game::EMapSubType::Normal, index) : nullptr;
+    return stage && stage->isLock();
+}
+
+bool OwnsHero(uint32_t heroId) {
+    const Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance;
+    return heroes && heroes->GetHero(heroId) != nullptr;
+}
+
+bool InSortie(uint32_t heroId) {
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    const std::vector<uint32_t>* sortie = game ? game->GetFormation() : nullptr;
+    return sortie && std::find(sortie->begin(), sortie->end(), heroId) != sortie->end();
 }
 
 bool IsViewOpen(const std::string& path) {

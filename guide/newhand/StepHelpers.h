@@ -2,6 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "guide/newhand/NewHandController.h"
+#include "ui/UIMgr.h"
 
 namespace Engine {
 class SceneObject;
@@ -18,6 +22,24 @@ class INotification;
 
 namespace Zel::NewHand::Controller {
 
+// The guide's controller (null outside the guide's world).
+NewHandController* Guide();
+// The view open under that layout path, or null.
+template <class T>
+T* OpenedView(const char* path) {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    return ui ? ui->Get<T>(path) : nullptr;
+}
+// Opens the overlay and highlights the close button of the open view of that class.
+template <class View>
+void PointAtCloseButton() {
+    View* view = OpenedView<View>(View::PrefabPath);
+    if (NewHandController* guide = Guide()) {
+        guide->OpenNewHandView();
+        if (view)
+            guide->ExceptGameObject(view->closeBtn.get());
+    }
+}
 // What the main-line steps share: the battle HUD and its items, the freeze, and reading view notes.
 Battle::View::BattleView* Hud();
 // Highlights the HUD item at a formation position; its copy acts for the same fighter. The copy or null.
@@ -30,6 +52,21 @@ bool OwnFighter(const Battle::Soldier::SoldierInstance* soldier);
 bool IsOpen(const Observers::INotification* note);
 bool IsClose(const Observers::INotification* note);
 bool IsViewOpen(const std::string& path);
+// The note's body is the given layout path (the town's camera moving to that view).
+bool NoteBodyIs(const Observers::INotification* note, const char* path);
+// Opens the overlay with its mask hidden / invisible but still blocking touches.
+void OpenWithoutMask();
+void OpenInvisible();
+// A control of the main screen by name, when the screen is open.
+Engine::SceneObject* MainScreenWidget(std::string_view name);
+// The campaign card of the battle-mode hub, the newest normal stage of the chapter page, when open.
+Engine::SceneObject* CampaignCard();
+Engine::SceneObject* NewestStage();
+// The stage at that index of the chapter's normal track exists and has no stars yet.
+bool StageLocked(uint32_t chapterId, int32_t index);
+// The player owns the hero / has it in the sortie list.
+bool OwnsHero(uint32_t heroId);
+bool InSortie(uint32_t heroId);
 // Opens the character creation unless the player already has a character (a server that creates it before
 // the login bundle, as the dev server does).
 void OpenCreateViewForANewPlayer();

@@ -25,10 +25,6 @@ namespace Zel::NewHand::Controller {
 
 namespace {
 
-NewHandController* Guide() {
-    return NewHandController::instance;
-}
-
 Model::NewHandProxy* Proxy() {
     return Model::NewHandProxy::instance;
 }

@@ -28,14 +28,6 @@ namespace Zel::NewHand::Controller {
 
 using GameBase::MDebug;
 
-namespace {
-
-NewHandController* Guide() {
-    return NewHandController::instance;
-}
-
-}  // namespace
-
 void Step00400::Start() {
     MDebug::Log("400");
     if (Model::NewHandProxy* proxy = Model::NewHandProxy::instance)
@@ -47,8 +39,7 @@ void Step00400::Start() {
         return;
     if (!first || !first->isLock()) {
         MDebug::Log("401");
-        m_finished = true;
-        guide->FinshStep(this);
+        Finish();
         return;
     }
     MDebug::Log("402");
@@ -115,20 +106,14 @@ bool Step00400::OpenSelectBattleTypeView(Observers::INotification* note) {
 
 Engine::Task Step00400::PointToHubCard() {
     co_await Engine::EndOfFrame();
-    UI::UIMgr* ui = UI::UIMgr::Instance();
-    using Hub = MapNew::View::SelectBattleTypeView;
-    Hub* hub = ui ? ui->Get<Hub>(Hub::PREFAB_PATH) : nullptr;
     NewHandController* guide = Guide();
-    if (!hub || !guide)
-        co_return;
-    if (auto* card = hub->GetButtonByFunc(Game::FunctionType::NormalCopymap))
-        guide->ExceptGameObject(card->gameObject(), Engine::Vector2{0, -150});
+    if (Engine::SceneObject* card = guide ? CampaignCard() : nullptr)
+        guide->ExceptGameObject(card, Engine::Vector2{0, -150});
 }
 
 bool Step00400::OpenViewStartMove(Observers::INotification* note) {
     MDebug::Log("433");
-    const std::shared_ptr<std::string> path = note ? note->Body().As<std::string>() : nullptr;
-    if (!path || *path != MapNew::View::ChapterInfoView::PrefabPath) {
+    if (!NoteBodyIs(note, MapNew::View::ChapterInfoView::PrefabPath)) {
         MDebug::Log("434");
         return false;
     }
@@ -164,13 +149,8 @@ Engine::Task Step00400::PointToNewestStage() {
     if (NewHandController* guide = Guide())
         guide->OpenNewHandView();
     co_await Engine::EndOfFrame();
-    UI::UIMgr* ui = UI::UIMgr::Instance();
-    using Page = MapNew::View::ChapterInfoView;
-    Page* page = ui ? ui->Get<Page>(Page::PrefabPath) : nullptr;
-    NewHandController* guide = Guide();
-    if (!page || !guide)
-        co_return;
-    guide->ExceptGameObject(page->GetNewestMap(Game::EMapSubType::Normal), Engine::Vector2{0, 80});
+    if (NewHandController* guide = Guide())
+        guide->ExceptGameObject(NewestStage(), Engine::Vector2{0, 80});
 }
 
 bool Step00400::OpenedChapterInfoDetailView(Observers::INotification* note) {
@@ -251,22 +231,17 @@ void Step00400::BattleEndHandler(Battle::Model::EBattleEndType, uint8_t) {
     NewHandController* guide = Guide();
     if (!guide)
         return;
-    guide->SyncServerStep(stepIndex);
-    guide->ShowMask(false);
-    guide->ClearExceptGameObject();
-    guide->SyncLeavePoint(80100106);
+    EndGuidedBattle(80100106);
 }
 
 bool Step00400::OpenedLevelupView(Observers::INotification* note) {
     MDebug::Log("430");
     NewHandController* guide = Guide();
-    if (!guide || m_finished)
+    if (!guide || Finished())
         return true;
     if (IsOpen(note)) {
         MDebug::Log("431");
-        m_finished = true;
-        guide->FinshStep(this);
-        guide->SyncLeavePoint(80100107);
+        Finish(80100107);
     } else if (IsClose(note)) {
         MDebug::Log("432");
         guide->SyncLeavePoint(80100108);

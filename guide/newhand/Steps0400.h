@@ -49,7 +49,6 @@ private:
     Engine::Task PointToFight();
     bool m_subscribed = false;
     bool m_battleHooked = false;
-    bool m_finished = false;
 };
 
 }  // namespace Zel::NewHand::Controller

@@ -26,34 +26,6 @@ namespace Zel::NewHand::Controller {
 using GameBase::MDebug;
 using Model::TutorialMainBattleFunctions;
 
-namespace {
-
-NewHandController* Guide() {
-    return NewHandController::instance;
-}
-
-// The note carries the chapter page's path: the town's camera is on its way there.
-bool MovesToChapterPage(Observers::INotification* note) {
-    const std::shared_ptr<std::string> path = note ? note->Body().As<std::string>() : nullptr;
-    return path && *path == MapNew::View::ChapterInfoView::PrefabPath;
-}
-
-void OpenInvisible() {
-    if (NewHandController* guide = Guide()) {
-        guide->OpenNewHandView();
-        guide->SetMaskAlphaAsInvisible();
-    }
-}
-
-Engine::SceneObject* NewestStage() {
-    UI::UIMgr* ui = UI::UIMgr::Instance();
-    using Page = MapNew::View::ChapterInfoView;
-    Page* page = ui ? ui->Get<Page>(Page::PrefabPath) : nullptr;
-    return page ? page->GetNewestMap(Game::EMapSubType::Normal) : nullptr;
-}
-
-}  // namespace
-
 // --- 600
 
 void Step00600::Start() {
@@ -67,8 +39,7 @@ void Step00600::Start() {
     auto chapter = maps ? maps->GetChapterById(1) : nullptr;
     if (!chapter || chapter->IsMapChestGot(Game::EMapSubType::Normal, 0)) {
         MDebug::Log("601");
-        m_finished = true;
-        guide->FinshStep(this);
+        Finish();
         return;
     }
     MDebug::Log("602");
@@ -102,17 +73,14 @@ bool Step00600::OpenedMainUIView(Observers::INotification* note) {
     if (!IsOpen(note))
         return true;
     MDebug::Log("609");
-    if (NewHandController* guide = Guide()) {
-        guide->OpenNewHandView();
-        guide->ShowMask(false);
-    }
+    OpenWithoutMask();
     TutorialMainBattleFunctions::GuideToMainUIButton(0, 0, 0, 0);
     return true;
 }
 
 bool Step00600::OpenViewStartMove(Observers::INotification* note) {
     MDebug::Log("621");
-    if (!MovesToChapterPage(note)) {
+    if (!NoteBodyIs(note, MapNew::View::ChapterInfoView::PrefabPath)) {
         MDebug::Log("622");
         return false;
     }
@@ -142,7 +110,7 @@ Engine::Task Step00600::PointToChestNextFrame() {
 bool Step00600::OpenedChapterInfoView(Observers::INotification* note) {
     MDebug::Log("610");
     NewHandController* guide = Guide();
-    if (!guide || m_finished)
+    if (!guide || Finished())
         return true;
     if (IsOpen(note)) {
         MDebug::Log("611");
@@ -150,8 +118,7 @@ bool Step00600::OpenedChapterInfoView(Observers::INotification* note) {
     } else if (IsClose(note)) {
         MDebug::Log("612");
         guide->SyncServerStep(stepIndex);
-        m_finished = true;
-        guide->FinshStep(this);
+        Finish();
         guide->OpenNewHandView();
         guide->SyncLeavePoint(80200102);
     }
@@ -207,8 +174,7 @@ void Step00800::Start() {
     auto second = maps ? maps->GetMapInfoByChapterIdAndMapIndex(1, Game::EMapSubType::Normal, 1) : nullptr;
     if (!second || !second->isLock()) {
         MDebug::Log("801");
-        m_finished = true;
-        guide->FinshStep(this);
+        Finish();
         return;
     }
     MDebug::Log("802");
@@ -238,10 +204,7 @@ bool Step00800::OpenedMainUIView(Observers::INotification* note) {
     if (!IsOpen(note))
         return true;
     MDebug::Log("808");
-    if (NewHandController* guide = Guide()) {
-        guide->OpenNewHandView();
-        guide->ShowMask(false);
-    }
+    OpenWithoutMask();
     StartCoroutine(PointToCampaign(), "PointToCampaign");
     return true;
 }
@@ -358,17 +321,14 @@ void Step00800::BattleEndHandler(Battle::Model::EBattleEndType, uint8_t) {
     NewHandController* guide = Guide();
     if (!guide)
         return;
-    guide->SyncServerStep(stepIndex);
-    guide->ShowMask(false);
-    guide->ClearExceptGameObject();
     guide->GuiderTalk(0);
-    guide->SyncLeavePoint(80300106);
+    EndGuidedBattle(80300106);
 }
 
 bool Step00800::OpenedLevelupView(Observers::INotification* note) {
     MDebug::Log("817");
     NewHandController* guide = Guide();
-    if (!guide || m_finished)
+    if (!guide || Finished())
         return true;
     if (IsOpen(note)) {
         MDebug::Log("818");
@@ -376,9 +336,7 @@ bool Step00800::OpenedLevelupView(Observers::INotification* note) {
         guide->SyncLeavePoint(80300107);
     } else if (IsClose(note)) {
         MDebug::Log("819");
-        m_finished = true;
-        guide->FinshStep(this);
-        guide->SyncLeavePoint(80300108);
+        Finish(80300108);
     }
     return true;
 }

@@ -38,7 +38,6 @@ protected:
 private:
     Engine::Task PointToChestNextFrame();
     Engine::Task PointToCloseNextFrame();
-    bool m_finished = false;
 };
 
 // The second campaign stage: the campaign button with its talk, the newest stage, the fight button, up to two
@@ -72,7 +71,6 @@ private:
     Engine::Task PointToFight();
     bool m_subscribed = false;
     bool m_battleHooked = false;
-    bool m_finished = false;
 };
 
 }  // namespace Zel::NewHand::Controller

@@ -6,7 +6,7 @@
 #include "campaign/story/StoryController.h"
 #include "engine/SceneObject.h"
 #include "guide/newhand/NewHandController.h"
-#include "home/mainui/MainUIView.h"
+#include "guide/newhand/StepHelpers.h"
 #include "ui/UIMgr.h"
 
 namespace Zel::NewHand::Model {
@@ -33,12 +33,6 @@ void Highlight(Engine::SceneObject* target) {
         guide->ExceptGameObject(target);
 }
 
-Engine::SceneObject* MainUIWidget(const char* name) {
-    UI::UIMgr* ui = UI::UIMgr::Instance();
-    auto* main = ui ? ui->Get<MainUI::MainUIView>(UI::UIMgr::MAIN_UI_VIEW) : nullptr;
-    return main ? main->Widget(name) : nullptr;
-}
-
 }  // namespace
 
 void TutorialBaseFunction::GuideFunction(std::function<void()> act, uint32_t storyId, uint32_t tipsId,
@@ -54,7 +48,8 @@ void TutorialBaseFunction::GuideFunction(std::function<void()> act, uint32_t sto
 }
 
 void TutorialHeroFunctions::GuideToMainUIButton(uint32_t storyId, uint32_t tipsId, float x, float y) {
-    TutorialBaseFunction::GuideFunction([] { Highlight(MainUIWidget("btnHero")); }, storyId, tipsId, x, y);
+    TutorialBaseFunction::GuideFunction([] { Highlight(Controller::MainScreenWidget("btnHero")); }, storyId,
+                                        tipsId, x, y);
 }
 
 void TutorialHeroFunctions::GuideToTrainButtonInHeroView(uint32_t storyId, uint32_t tipsId, float x,
@@ -64,7 +59,8 @@ void TutorialHeroFunctions::GuideToTrainButtonInHeroView(uint32_t storyId, uint3
 }
 
 void TutorialMainBattleFunctions::GuideToMainUIButton(uint32_t storyId, uint32_t tipsId, float x, float y) {
-    TutorialBaseFunction::GuideFunction([] { Highlight(MainUIWidget("btnCopy")); }, storyId, tipsId, x, y);
+    TutorialBaseFunction::GuideFunction([] { Highlight(Controller::MainScreenWidget("btnCopy")); }, storyId,
+                                        tipsId, x, y);
 }
 
 void TutorialMainBattleFunctions::GuideToFightButtonInChapterDetailView(uint32_t storyId, uint32_t tipsId,

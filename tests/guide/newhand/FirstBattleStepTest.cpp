@@ -3,6 +3,7 @@
 
 #include "battle/BattleProxy.h"
 #include "battle/BattleSoldierItem.h"
+#include "battle/BattleView.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/Time.h"
 #include "framework/hub/Notification.h"
@@ -11,9 +12,11 @@
 #include "guide/newhand/NewHandProxy.h"
 #include "guide/newhand/NewHandView.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
+#include "guide/newhand/StepHelpers.h"
 #include "guide/newhand/Steps0100.h"
 #include "guide/newhand/Steps0400.h"
 #include "guide/newhand/Steps0600.h"
+#include "guide/newhand/Steps1300.h"
 #include "protocol/proto/social.pb.h"
 #include "startup/CreateView.h"
 #include "tests/battle/BattleViewWorld.h"
@@ -104,8 +107,9 @@ TEST(FirstBattleStep, TheBattlesEndReportsAndOpensCharacterCreation) {
     EXPECT_TRUE(world.ui->IsOpening(Zel::Login::CreateView::PrefabPath));
     EXPECT_TRUE(world.guide->GetComponents<Step00200>().empty());
     EXPECT_FALSE(NewHandProxy::instance->isFirstNewHandBattle);
-    // Step 300 ran (it stores 400); 400 and 600 find nothing to teach in this world and pass on.
-    EXPECT_EQ(NewHandProxy::instance->CurrentStep(), 700u);
+    // Step 300 ran (it stores 400); 400 to 800 find nothing to teach in this world and pass on; 900 waits for
+    // the recruitment.
+    EXPECT_EQ(NewHandProxy::instance->CurrentStep(), 900u);
 }
 
 }  // namespace
@@ -156,6 +160,65 @@ TEST(FirstStageStep, TheCameraMovingToAnotherViewChangesNothing) {
     world.Overlay()->SetMaskAlpha(0.5f);
     EXPECT_TRUE(step->OpenViewStartMove(&page));
     EXPECT_FLOAT_EQ(world.Overlay()->MaskAlpha(), NewHandView::INVISIBLE_ALPHA);
+}
+
+// The combination prompt waits for the second and third heroes of the HUD both at full anger; an enemy's
+// anger and the first hero's never start it. It shows once, freezes the battle, follows the active lines, and
+// only the player's own combination ends it.
+TEST(CombinationStep, TheSecondAndThirdHeroesAtFullAngerFreezeTheBattleOnce) {
+    FirstBattleWorld world;
+    Engine::SceneObject::Destroy(world.step);
+    world.Step();
+    auto* step = world.guide->AddComponent<Zel::NewHand::Controller::Step01300>();
+    step->EnterBattleHandler();
+    Zel::Battle::View::BattleView* hud = Zel::NewHand::Controller::Hud();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_GE(hud->battleSoldierItemList.size(), 3u);
+    // The HUD shows fighters by formation seat; this battle seats its third hero on seat 4, so entry 2 is
+    // given that hero.
+    const auto& mine = world.battle.battle->MySoldierList();
+    ASSERT_GE(mine.size(), 3u);
+    if (!hud->battleSoldierItemList[2]->BattleSoldierInfo())
+        hud->battleSoldierItemList[2]->BattleSoldierInfo(mine[2]->BattleSoldierInfo());
+    ASSERT_NE(hud->battleSoldierItemList[1]->BattleSoldierInfo(), nullptr);
+    auto anger = [&](size_t entry, float value) {
+        hud->battleSoldierItemList[entry]->BattleSoldierInfo()->Anger(value);
+    };
+    auto* enemy = world.battle.battle->EnemySoldierList().front();
+    auto* hero = world.battle.battle->MySoldierList().front();
+    anger(0, 100);
+    anger(1, 100);
+    anger(2, 0);
+    step->ChangeSoldierAngerHandler(hero, 0, 100);
+    anger(2, 100);
+    step->ChangeSoldierAngerHandler(enemy, 0, 100);
+    EXPECT_TRUE(step->_waitingAngerFull);
+    EXPECT_NE(Engine::Time::timeScale(), 0);
+
+    step->ChangeSoldierAngerHandler(hero, 0, 100);
+    EXPECT_FALSE(step->_waitingAngerFull);
+    EXPECT_EQ(Engine::Time::timeScale(), 0);
+    ASSERT_NE(world.Overlay(), nullptr);
+    const size_t prompt = world.Overlay()->_exceptCloneGameObjectList.size();
+    EXPECT_EQ(prompt, hud->lineListComboSkillCan ? 3u : 2u);
+    EXPECT_TRUE(world.Overlay()->maskObj->activeSelf());
+    // A second full anger changes nothing; the active lines' copy is replaced, not added to.
+    step->ChangeSoldierAngerHandler(hero, 0, 100);
+    EXPECT_EQ(world.Overlay()->_exceptCloneGameObjectList.size(), prompt);
+    if (hud->lineListCamboSkillActived) {
+        step->ChangeLineListCamboSkillActived(nullptr);
+        Engine::SceneObject* first = step->LineListCopy();
+        EXPECT_NE(first, nullptr);
+        step->ChangeLineListCamboSkillActived(nullptr);
+        EXPECT_EQ(world.Overlay()->_exceptCloneGameObjectList.size(), prompt + 1);
+    }
+    world.battle.sent.clear();
+    step->PlayComboSkillActoin(true);
+    EXPECT_TRUE(LeavePoints(world).empty());
+    step->PlayComboSkillActoin(false);
+    EXPECT_EQ(LeavePoints(world), std::vector<std::string>{"leavePoint: 80600104"});
+    EXPECT_TRUE(world.Overlay()->_exceptCloneGameObjectList.empty());
+    EXPECT_FALSE(world.Overlay()->maskObj->activeSelf());
 }
 
 }  // namespace

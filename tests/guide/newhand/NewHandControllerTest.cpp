@@ -60,15 +60,15 @@ struct GuideWorld : NewHandWorld {
 };
 
 // With the first battle hidden, step 100 leads past it: 200 is stored, the resume rules make it 300 (stored
-// again, the creation view opens), step 300 stores 400; steps 400 and 600 find nothing left to teach (no
-// campaign in this world) and pass on without storing, and step 700 (not built) stops the guide.
+// again, the creation view opens), step 300 stores 400; steps 400 to 800 find nothing left to teach (no
+// campaign and no heroes in this world) and pass on without storing, and step 900 waits for the recruitment.
 TEST(NewHandController, TheOpeningStepsChainWithoutTheFirstBattle) {
     GuideWorld world("UseNewHand,1\nFirstBattle,0\n");
     world.proxy->CurrentStep(0);
     world.newhand->StartNewGuide();
     EXPECT_TRUE(world.HasComponent("Step00100"));
     EXPECT_NE(world.View(), nullptr);
-    world.Step(1.0 / 30, 4);
+    world.Step(1.0 / 30, 10);
     EXPECT_FALSE(world.HasComponent("Step00100"));
     EXPECT_FALSE(world.HasComponent("Step00300"));
     EXPECT_EQ(world.NewProgress(), (std::vector<int64_t>{200, 300, 400}));
@@ -76,9 +76,8 @@ TEST(NewHandController, TheOpeningStepsChainWithoutTheFirstBattle) {
     EXPECT_NE(std::find(progress.begin(), progress.end(), std::make_pair(int64_t(-1), int64_t(60000101))),
               progress.end());
     EXPECT_TRUE(world.ui->IsOpening(Zel::Login::CreateView::PrefabPath));
-    EXPECT_EQ(world.proxy->CurrentStep(), 700u);
-    EXPECT_FALSE(world.newhand->NewHandIsRunning());
-    EXPECT_EQ(world.View(), nullptr);
+    EXPECT_EQ(world.proxy->CurrentStep(), 900u);
+    EXPECT_TRUE(world.HasComponent("Step00900"));
 }
 
 // A step the script does not know stops the guide and is never turned into progress 0.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+#include "engine/Task.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Zel::NewHand::Controller {
+
+// The hero detail screen's tabs as the hero steps lead them (frame-stepped tasks a step starts on itself).
+// Highlights the tab; its copy acts alone (out of the tabs' group) and a tap on it calls onTap instead of
+// switching the real tab.
+Engine::Task HighlightDetailTab(size_t tab, std::function<void()> onTap);
+// Switches the real screen to the tab, then, two frames on, hands its panel to then.
+Engine::Task OpenDetailTab(size_t tab, std::function<void(Engine::SceneObject* panel)> then);
+
+}  // namespace Zel::NewHand::Controller

@@ -1,0 +1,142 @@
+#include "guide/newhand/Steps1300.h"
+
+#include "battle/BattleComboController.h"
+#include "battle/BattleProxy.h"
+#include "battle/BattleSoldierItem.h"
+#include "battle/BattleView.h"
+#include "battle/soldier/SoldierInstance.h"
+#include "campaign/mapnew/ChapterInfoView.h"
+#include "framework/log/MDebug.h"
+#include "game/GameData.h"
+#include "game/GameProxy.h"
+#include "guide/newhand/NewHandController.h"
+#include "guide/newhand/NewHandProxy.h"
+#include "guide/newhand/NewHandView.h"
+#include "guide/newhand/StepHelpers.h"
+#include "ui/UIMgr.h"
+
+namespace Zel::NewHand::Controller {
+
+using GameBase::MDebug;
+
+namespace {
+
+Battle::View::BattleSoldierItem* HudItem(Battle::View::BattleView* hud, size_t index) {
+    return hud && index < hud->battleSoldierItemList.size() ? hud->battleSoldierItemList[index].get()
+                                                            : nullptr;
+}
+
+bool FullAnger(const Battle::View::BattleSoldierItem* item) {
+    return item && item->BattleSoldierInfo() &&
+           item->BattleSoldierInfo()->Anger() >= static_cast<float>(Game::GameData::GetGameData().angerMax);
+}
+
+void MustCombo(bool on) {
+    if (Model::NewHandProxy* proxy = Model::NewHandProxy::instance)
+        proxy->newHandMustComboSkill = on;
+}
+
+}  // namespace
+
+void Step01300::Start() {
+    MDebug::Log("1300");
+    NewHandController* guide = Guide();
+    if (!guide)
+        return;
+    guide->OpenNewHandView();
+    if (!StageLocked(1, 2)) {
+        MDebug::Log("1301");
+        Finish();
+        return;
+    }
+    MustCombo(true);
+    WhenMainScreenOpens(&Step01300::OpenedMainUIView);
+    Observe(Game::GameProxy::LEVELUP_VIEW, &Step01300::OpenedLevelupView);
+    ObserveRoute();
+}
+
+bool Step01300::OpenedMainUIView(Observers::INotification* note) {
+    if (IsOpen(note) && !Finished())
+        PointToCampaignButton(0);
+    return true;
+}
+
+void Step01300::EnterBattleHandler() {
+    CampaignRouteStep::EnterBattleHandler();
+    if (m_battleHooked || Finished())
+        return;
+    if (Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance)
+        battle->changeSoldierAngerHandler.Add(this, &Step01300::ChangeSoldierAngerHandler);
+    if (auto* combo = Battle::Controller::BattleComboController::instance)
+        combo->playComboSkillActoin.Add(this, &Step01300::PlayComboSkillActoin);
+    m_battleHooked = true;
+}
+
+void Step01300::ChangeSoldierAngerHandler(Battle::Soldier::SoldierInstance* soldier, float, float) {
+    if (!OwnFighter(soldier) || !_waitingAngerFull)
+        return;
+    Battle::View::BattleView* hud = Hud();
+    Battle::View::BattleSoldierItem* second = HudItem(hud, 1);
+    Battle::View::BattleSoldierItem* third = HudItem(hud, 2);
+    NewHandController* guide = Guide();
+    if (!guide || !FullAnger(second) || !FullAnger(third))
+        return;
+    MDebug::Log("1310");
+    _waitingAngerFull = false;
+    hud->AutoReleaseSkill(false);
+    guide->OpenNewHandView();
+    HighlightHudItem(1);
+    HighlightHudItem(2);
+    guide->ExceptGameObject(hud->lineListComboSkillCan.get());
+    guide->ResetMaskAlpha();
+    guide->ShowMask(true);
+    guide->HideArrow();
+    Observe(Battle::View::BattleView::NEW_HAND_BATTLE_VIEW_LINELISTCAMBOSKILLACTIVED_CHANGE,
+            &Step01300::ChangeLineListCamboSkillActived);
+    guide->ShowDragArrow(second->gameObject()->position(), third->gameObject()->position());
+    guide->GuiderTalk(TALK, Engine::Vector3{-40, 20, 0});
+    FreezeBattle();
+}
+
+bool Step01300::ChangeLineListCamboSkillActived(Observers::INotification*) {
+    NewHandController* guide = Guide();
+    Battle::View::BattleView* hud = Hud();
+    if (!guide || !guide->GetNewHandView() || !hud)
+        return true;
+    if (Engine::SceneObject* previous = _lineListCamboSkillActivedGo.get())
+        guide->ClearExceptGameObject(previous);
+    _lineListCamboSkillActivedGo =
+        Engine::Ref<Engine::SceneObject>(guide->ExceptGameObject(hud->lineListCamboSkillActived.get()));
+    guide->HideArrow();
+    return true;
+}
+
+void Step01300::PlayComboSkillActoin(bool isEnemy) {
+    if (isEnemy || Finished())
+        return;
+    MDebug::Log("1314");
+    MustCombo(false);
+    StopObserving(Battle::View::BattleView::NEW_HAND_BATTLE_VIEW_LINELISTCAMBOSKILLACTIVED_CHANGE,
+                  &Step01300::ChangeLineListCamboSkillActived);
+    OpenWithoutMask();
+    if (NewHandController* guide = Guide())
+        guide->SyncLeavePoint(80600104);
+}
+
+bool Step01300::OpenedLevelupView(Observers::INotification* note) {
+    if (IsOpen(note) && !Finished())
+        Finish(80600106);
+    return true;
+}
+
+void Step01300::OnDestroy() {
+    CampaignRouteStep::OnDestroy();
+    if (!m_battleHooked)
+        return;
+    if (Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance)
+        battle->changeSoldierAngerHandler.Remove(this, &Step01300::ChangeSoldierAngerHandler);
+    if (auto* combo = Battle::Controller::BattleComboController::instance)
+        combo->playComboSkillActoin.Remove(this, &Step01300::PlayComboSkillActoin);
+}
+
+}  // namespace Zel::NewHand::Controller

@@ -20,6 +20,7 @@
 #include "game/PlayerInfo.h"
 #include "guide/newhand/NewHandController.h"
 #include "hero/model/HeroProxy.h"
+#include "hero/view/HeroListView.h"
 #include "home/mainui/MainUIView.h"
 #include "startup/CreateView.h"
 #include "ui/UIMgr.h"
@@ -85,6 +86,19 @@ void OpenCreateViewForANewPlayer() {
 bool NoteBodyIs(const Observers::INotification* note, const char* path) {
     const std::shared_ptr<std::string> body = note ? note->Body().As<std::string>() : nullptr;
     return body && *body == path;
+}
+
+Engine::SceneObject* HighlightFirstHeroListRow() {
+    NewHandController* guide = NewHandController::instance;
+    auto* list = OpenedView<Hero::View::HeroListView>(Hero::View::HeroListView::PrefabPath);
+    if (!guide || !list || list->templateList.empty() || !list->templateList.front())
+        return nullptr;
+    guide->OpenNewHandView();
+    Hero::View::HeroListTemplateView* row = list->templateList.front().get();
+    Engine::SceneObject* clone = guide->ExceptGameObject(row->gameObject(), Engine::Vector2{132, 0});
+    if (auto* copy = clone ? clone->GetComponent<Hero::View::HeroListTemplateView>() : nullptr)
+        copy->heroInfo = row->heroInfo;
+    return clone;
 }
 
 void OpenWithoutMask() {

@@ -40,6 +40,9 @@ void PointAtCloseButton() {
             guide->ExceptGameObject(view->closeBtn.get());
     }
 }
+// Opens the overlay over the open hero picker and highlights its first row; the copy shows the same hero. The
+// copy, or null when no picker with a row is open.
+Engine::SceneObject* HighlightFirstHeroListRow();
 // What the main-line steps share: the battle HUD and its items, the freeze, and reading view notes.
 Battle::View::BattleView* Hud();
 // Highlights the HUD item at a formation position; its copy acts for the same fighter. The copy or null.

@@ -86,8 +86,12 @@ bool Step00700::OpenedHeroListView(Observers::INotification* note) {
         return true;
     if (IsOpen(note)) {
         MDebug::Log("714");
-        // The picker has no rows to point into yet: the mask stays down so that the player can choose.
         OpenWithoutMask();
+        StartCoroutine(AtEndOfFrame([] {
+                           MDebug::Log("718");
+                           HighlightFirstHeroListRow();
+                       }),
+                       "PointToFirstRow");
         guide->SyncLeavePoint(80200105);
     } else if (IsClose(note)) {
         MDebug::Log("715");

@@ -215,10 +215,9 @@ bool Step01100::OpenedHeroListView(Observers::INotification* note) {
     if (IsOpen(note)) {
         MDebug::Log("1112");
         guide->SyncLeavePoint(80500102);
-        // The picker has no rows to point into yet: the mask stays down so that the player can choose.
         StartCoroutine(AtEndOfFrame([] {
                            MDebug::Log("1115");
-                           OpenWithoutMask();
+                           HighlightFirstHeroListRow();
                        }),
                        "PointToFirstRow");
     } else if (IsClose(note)) {

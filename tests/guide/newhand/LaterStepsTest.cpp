@@ -16,6 +16,8 @@
 #include "guide/newhand/Steps1700.h"
 #include "guide/newhand/Steps1800.h"
 #include "hero/model/HeroProxy.h"
+#include "hero/view/HeroListView.h"
+#include "hero/view/RegisterHeroViews.h"
 #include "items/model/ItemInfo.h"
 #include "items/model/ItemProxy.h"
 #include "protocol/proto/shared_records.pb.h"
@@ -177,6 +179,31 @@ TEST(ThirdSeatStep, ProgressIsStoredOnlyAfterThePicker) {
     world.Step(0.5, 4);
     EXPECT_EQ(world.NewProgress(), std::vector<int64_t>{1300});
     EXPECT_TRUE(world.HasComponent("Step01100"));  // it waits for the formation screen's closing
+}
+
+// The picker's opening points at its first row a frame later; the copy stands for the same hero.
+TEST(ThirdSeatStep, ThePickersFirstRowIsHighlightedWithItsHero) {
+    StepsWorld world({6, 7}, {1});
+    Zel::Hero::View::RegisterHeroViews();
+    auto* step = world.Begin<Steps::Step01100>(1100);
+    world.Step();
+    auto* list = Zel::Hero::View::HeroListView::Open();
+    ASSERT_NE(list, nullptr);
+    list->Init({world.heroes->GetHero(6), world.heroes->GetHero(7)},
+               Zel::Hero::View::EArrangeHeroType::Sortie, 2, nullptr, nullptr, nullptr);
+    world.Step();
+    ASSERT_FALSE(list->templateList.empty());
+    auto open = Note(Steps::Step01100::HERO_LIST_VIEW, "open");
+    step->OpenedHeroListView(&open);
+    EXPECT_TRUE(world.View()->_exceptCloneGameObjectList.empty()) << "not before the next frame";
+    world.Step();
+    ASSERT_EQ(world.View()->_exceptCloneGameObjectList.size(), 1u);
+    Engine::SceneObject* copy = world.View()->_exceptCloneGameObjectList.front().get();
+    ASSERT_NE(copy, nullptr);
+    auto* row = copy->GetComponent<Zel::Hero::View::HeroListTemplateView>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->heroInfo, list->templateList.front()->heroInfo);
+    EXPECT_NE(row->heroInfo, nullptr);
 }
 
 // Step 1500: the battle's end stores 1600 whatever its result; the level-up view's opening hands over.

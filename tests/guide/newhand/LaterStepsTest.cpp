@@ -185,25 +185,29 @@ TEST(ThirdSeatStep, ProgressIsStoredOnlyAfterThePicker) {
 TEST(ThirdSeatStep, ThePickersFirstRowIsHighlightedWithItsHero) {
     StepsWorld world({6, 7}, {1});
     Zel::Hero::View::RegisterHeroViews();
-    auto* step = world.Begin<Steps::Step01100>(1100);
+    world.Begin<Steps::Step01100>(1100);
     world.Step();
+    auto rowCopy = [&]() -> Zel::Hero::View::HeroListTemplateView* {
+        if (!world.View())
+            return nullptr;
+        for (const auto& clone : world.View()->_exceptCloneGameObjectList)
+            if (auto* r = clone ? clone->GetComponent<Zel::Hero::View::HeroListTemplateView>() : nullptr)
+                return r;
+        return nullptr;
+    };
+    // Opening the picker tells the step through the hub.
     auto* list = Zel::Hero::View::HeroListView::Open();
     ASSERT_NE(list, nullptr);
     list->Init({world.heroes->GetHero(6), world.heroes->GetHero(7)},
                Zel::Hero::View::EArrangeHeroType::Sortie, 2, nullptr, nullptr, nullptr);
+    EXPECT_EQ(rowCopy(), nullptr) << "not before the frame's end";
     world.Step();
     ASSERT_FALSE(list->templateList.empty());
-    auto open = Note(Steps::Step01100::HERO_LIST_VIEW, "open");
-    step->OpenedHeroListView(&open);
-    EXPECT_TRUE(world.View()->_exceptCloneGameObjectList.empty()) << "not before the next frame";
-    world.Step();
-    ASSERT_EQ(world.View()->_exceptCloneGameObjectList.size(), 1u);
-    Engine::SceneObject* copy = world.View()->_exceptCloneGameObjectList.front().get();
-    ASSERT_NE(copy, nullptr);
-    auto* row = copy->GetComponent<Zel::Hero::View::HeroListTemplateView>();
+    auto* row = rowCopy();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->heroInfo, list->templateList.front()->heroInfo);
     EXPECT_NE(row->heroInfo, nullptr);
+    EXPECT_TRUE(world.Sent(80500102));
 }
 
 // Step 1500: the battle's end stores 1600 whatever its result; the level-up view's opening hands over.

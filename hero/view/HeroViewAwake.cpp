@@ -384,8 +384,7 @@ void HeroViewAwake::SetNeedRes() {
     Model::CompoundCounter counter = NewCounter();
     m_slots.clear();
     if (Engine::UIGrid* grid = resGrid.get()) {
-        for (const auto& child : grid->gameObject()->children())
-            Engine::SceneObject::DestroyImmediate(child.get());
+        UI::TransformUtil::ClearChildren(grid->gameObject(), true);
         for (const Game::GameResData& item : items) {
             Engine::SceneObject* copy =
                 resTemplate ? Engine::SceneObject::Instantiate(resTemplate.get(), grid->gameObject())
@@ -404,8 +403,7 @@ void HeroViewAwake::SetNeedRes() {
     }
     fixAwakeResTemplateList.clear();
     if (Engine::UIGrid* grid = fixResGrid.get()) {
-        for (const auto& child : grid->gameObject()->children())
-            Engine::SceneObject::DestroyImmediate(child.get());
+        UI::TransformUtil::ClearChildren(grid->gameObject(), true);
         for (size_t i = 1; i < costs.size(); ++i) {
             Engine::SceneObject* copy =
                 fixResTemplate ? Engine::SceneObject::Instantiate(fixResTemplate.get(), grid->gameObject())

@@ -24,6 +24,7 @@
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Hero::View {
@@ -253,7 +254,7 @@ void HeroViewEquip::Init() {
     Bind();
     Engine::UIGrid* grid = equipInfoGrid.get();
     if (grid)
-        for (const auto& child : grid->gameObject()->children()) Engine::SceneObject::Destroy(child.get());
+        UI::TransformUtil::ClearChildren(grid->gameObject(), false);
     equipList.clear();
     if (!_heroInfo || !grid || !heroEquipInfoVIew)
         return;

@@ -14,9 +14,9 @@
 
 namespace Zel::CenterCity::View {
 
-using UI::ViewParts::Label;
 using GameBase::Language::Language;
 using Model::CenterCityProxy;
+using UI::ViewParts::Label;
 
 void CityListFiller::Refill(Engine::SceneObject* container, Engine::SceneObject* rowTemplate, size_t count,
                             size_t limit, float step, const void* owner, Fill fill) {

@@ -18,9 +18,9 @@
 
 namespace Zel::CenterCity::View {
 
-using UI::ViewParts::Label;
 using GameBase::Language::Language;
 using Model::CenterCityProxy;
+using UI::ViewParts::Label;
 
 namespace {
 uint32_t MaxTab() {

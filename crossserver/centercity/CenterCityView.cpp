@@ -30,10 +30,10 @@
 
 namespace Zel::CenterCity::View {
 
-using UI::ViewParts::Label;
-using UI::ViewParts::Show;
 using GameBase::Language::Language;
 using Model::CenterCityProxy;
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 
 namespace {
 void Picture(Engine::SceneObject* root, const std::string& part, const std::string& name) {

@@ -14,10 +14,10 @@
 
 namespace Zel::ServerTeamWar::View {
 
-using UI::ViewParts::Label;
-using UI::ViewParts::Show;
 using GameBase::Language::Language;
 using Model::ServerTeamWarProxy;
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 
 namespace {
 // Places 1 to 3 show their picture, the others their number.

@@ -51,11 +51,8 @@ void FlyWord(const std::string& text) {
     UI::Alert::FlyWordErr(text);
 }
 // A refused reply shows its word and changes nothing.
-bool Refused(uint32_t ret) {
-    if (ret == 0)
-        return false;
+void ShowRefusal(uint32_t ret) {
     FlyWord(Language::GetLanguageById(ret));
-    return true;
 }
 template <class List>
 std::vector<P::GroundInfo> Grounds(const List& list) {
@@ -316,8 +313,8 @@ void PlantControl::ShowAutoPlantEffect(bool startedNow) {
 // --- handlers
 
 bool PlantControl::LOBBY2CLIENT_HARVESTGROUND_RET_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_HarvestGround_Ret>(n);
-    if (!msg || Refused(msg->ret()))
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_HarvestGround_Ret>(n, ShowRefusal);
+    if (!msg)
         return true;
     if (PlantProxy* proxy = Proxy())
         proxy->RefreshFarmInfo(msg->ground());
@@ -333,8 +330,8 @@ bool PlantControl::LOBBY2CLIENT_HARVESTGROUND_RET_Handler(Observers::INotificati
 }
 
 bool PlantControl::LOBBY2CLIENT_PLANTGROUND_RET_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_PlantGround_Ret>(n);
-    if (!msg || Refused(msg->ret()))
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_PlantGround_Ret>(n, ShowRefusal);
+    if (!msg)
         return true;
     if (PlantProxy* proxy = Proxy())
         proxy->RefreshFarmInfo(msg->ground());
@@ -343,8 +340,8 @@ bool PlantControl::LOBBY2CLIENT_PLANTGROUND_RET_Handler(Observers::INotification
 }
 
 bool PlantControl::LOBBY2CLIENT_RECLAIMGROUND_RET_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_ReclaimGround_Ret>(n);
-    if (!msg || Refused(msg->ret()))
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_ReclaimGround_Ret>(n, ShowRefusal);
+    if (!msg)
         return true;
     if (PlantProxy* proxy = Proxy())
         proxy->RefreshFarmInfo(msg->ground());
@@ -354,8 +351,8 @@ bool PlantControl::LOBBY2CLIENT_RECLAIMGROUND_RET_Handler(Observers::INotificati
 }
 
 bool PlantControl::LOBBY2CLIENT_WATERGROUND_RET_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_WaterGround_Ret>(n);
-    if (!msg || Refused(msg->ret()))
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_WaterGround_Ret>(n, ShowRefusal);
+    if (!msg)
         return true;
     PlantProxy* proxy = Proxy();
     if (proxy) {
@@ -390,8 +387,8 @@ bool PlantControl::LOBBY2CLIENT_FARMINFO_NTF_Handler(Observers::INotification* n
 }
 
 bool PlantControl::LOBBY2CLIENT_ONEKEYHARVEST_RET_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_OneKeyHarvest_Ret>(n);
-    if (!msg || Refused(msg->ret()))
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_OneKeyHarvest_Ret>(n, ShowRefusal);
+    if (!msg)
         return true;
     const std::vector<P::GroundInfo> grounds = Grounds(msg->grounds());
     if (PlantProxy* proxy = Proxy())
@@ -419,8 +416,8 @@ bool PlantControl::LOBBY2CLIENT_CANADDWATER_RET_Handler(Observers::INotification
 }
 
 bool PlantControl::LOBBY2CLIENT_OTHERPLAYERFARM_RET_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_OtherPlayerFarm_Ret>(n);
-    if (!msg || Refused(msg->ret()))
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_OtherPlayerFarm_Ret>(n, ShowRefusal);
+    if (!msg)
         return true;
     if (PlantProxy* proxy = Proxy()) {
         proxy->isMyPlant = false;
@@ -438,8 +435,8 @@ bool PlantControl::LOBBY2CLIENT_OTHERPLAYERFARM_RET_Handler(Observers::INotifica
 }
 
 bool PlantControl::LOBBY2CLIENT_ADDWATER_RET_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_AddWater_Ret>(n);
-    if (!msg || Refused(msg->ret()))
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_AddWater_Ret>(n, ShowRefusal);
+    if (!msg)
         return true;
     FlyWord(Language::GetLanguageById(WordFriendWatered));
     if (PlantProxy* proxy = Proxy()) {
@@ -456,8 +453,8 @@ bool PlantControl::LOBBY2CLIENT_ADDWATER_RET_Handler(Observers::INotification* n
 }
 
 bool PlantControl::LOBBY2CLIENT_THINKTO_RET_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_ThinkTo_Ret>(n);
-    if (!msg || Refused(msg->ret()))
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_ThinkTo_Ret>(n, ShowRefusal);
+    if (!msg)
         return true;
     if (PlantProxy* proxy = Proxy())
         proxy->RefreshNotice(Model::NoticeInfo(msg->notice()));
@@ -482,8 +479,8 @@ bool PlantControl::LOBBY2CLIENT_FARMNOTICE_NTF_Handler(Observers::INotification*
 }
 
 bool PlantControl::LOBBY2CLIENT_RIPEIMMEDIATELY_RET_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_RipeImmediately_Ret>(n);
-    if (!msg || Refused(msg->ret()))
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_RipeImmediately_Ret>(n, ShowRefusal);
+    if (!msg)
         return true;
     if (PlantProxy* proxy = Proxy())
         proxy->RefreshFarmInfo(msg->ground());
@@ -491,31 +488,31 @@ bool PlantControl::LOBBY2CLIENT_RIPEIMMEDIATELY_RET_Handler(Observers::INotifica
     return true;
 }
 
-bool PlantControl::LOBBY2CLIENT_ALLRIPEIMMEDIATELY_RET_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_AllRipeImmediately_Ret>(n);
-    if (!msg || Refused(msg->ret()))
-        return true;
-    const std::vector<P::GroundInfo> grounds = Grounds(msg->ground());
+void PlantControl::RefreshGrounds(const std::vector<P::GroundInfo>& grounds) {
     if (PlantProxy* proxy = Proxy())
         proxy->RefreshFarmsInfo(grounds);
     refreshMoreGroundDelegate.Invoke(grounds);
+}
+
+bool PlantControl::LOBBY2CLIENT_ALLRIPEIMMEDIATELY_RET_Handler(Observers::INotification* n) {
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_AllRipeImmediately_Ret>(n, ShowRefusal);
+    if (!msg)
+        return true;
+    RefreshGrounds(Grounds(msg->ground()));
     return true;
 }
 
 bool PlantControl::LOBBY2CLIENT_ONEKEYPLANT_RET_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_OneKeyPlant_Ret>(n);
-    if (!msg || Refused(msg->ret()))
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_OneKeyPlant_Ret>(n, ShowRefusal);
+    if (!msg)
         return true;
-    const std::vector<P::GroundInfo> grounds = Grounds(msg->ground());
-    if (PlantProxy* proxy = Proxy())
-        proxy->RefreshFarmsInfo(grounds);
-    refreshMoreGroundDelegate.Invoke(grounds);
+    RefreshGrounds(Grounds(msg->ground()));
     return true;
 }
 
 bool PlantControl::LOBBY2CLIENT_AUTOPLANT_RET_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_AutoPlant_Ret>(n);
-    if (!msg || Refused(msg->ret()))
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_AutoPlant_Ret>(n, ShowRefusal);
+    if (!msg)
         return true;
     const std::vector<P::GroundInfo> grounds = Grounds(msg->ground());
     if (PlantProxy* proxy = Proxy()) {
@@ -528,8 +525,8 @@ bool PlantControl::LOBBY2CLIENT_AUTOPLANT_RET_Handler(Observers::INotification* 
 }
 
 bool PlantControl::LOBBY2CLIENT_UPWATER_RET_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_UpWater_Ret>(n);
-    if (!msg || Refused(msg->ret()))
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_UpWater_Ret>(n, ShowRefusal);
+    if (!msg)
         return true;
     if (PlantProxy* proxy = Proxy())
         proxy->RefreshWell(msg->well());
@@ -548,8 +545,8 @@ bool PlantControl::LOBBY2CLIENT_FARMWELL_NTF_Handler(Observers::INotification* n
 }
 
 bool PlantControl::LOBBY2CLIENT_CANCELAUTOPLANT_RET_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_CancelAutoPlant_Ret>(n);
-    if (!msg || Refused(msg->ret()))
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_CancelAutoPlant_Ret>(n, ShowRefusal);
+    if (!msg)
         return true;
     if (PlantProxy* proxy = Proxy())
         proxy->isAutoPlant = msg->isauto();
@@ -558,8 +555,8 @@ bool PlantControl::LOBBY2CLIENT_CANCELAUTOPLANT_RET_Handler(Observers::INotifica
 }
 
 bool PlantControl::LOBBY2CLIENT_UpdateSignature_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_UpdateSignature_Ret>(n);
-    if (!msg || Refused(msg->ret()))
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_UpdateSignature_Ret>(n, ShowRefusal);
+    if (!msg)
         return true;
     if (PlantProxy* proxy = Proxy())
         proxy->myBoardString = msg->signature();

@@ -115,6 +115,8 @@ private:
     void OnSendThings(const Protocol::LOBBY2CLIENT_SendThings& msg);
     void OnReduceThings(const Protocol::LOBBY2CLIENT_ReduceThings& msg);
     void ShowAutoPlantEffect(bool startedNow);
+    // Several grounds changed at once (all ripened, one-key planting): the model, then the farm's screens.
+    void RefreshGrounds(const std::vector<Protocol::GroundInfo>& grounds);
 
     Observers::RouteTable m_routes;
     bool m_hooked = false;

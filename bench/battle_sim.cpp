@@ -16,6 +16,7 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneObject.h"
+#include "features/RegisterFeatureComponents.h"
 #include "framework/log/MDebug.h"
 #include "framework/lua/LuaInterpreter.h"
 #include "framework/lua/LuaMgr.h"
@@ -136,6 +137,8 @@ Outcome RunBattle(benchmark::State& state, int32_t seed) {
 
 void BM_BattleSixAgainstSix(benchmark::State& state) {
     GameBase::MDebug::enableLog = false;
+    // As the client does at start: the battle's fly texts and other parts are layouts of these components.
+    Zel::Features::RegisterFeatureComponents();
     Outcome total;
     int32_t seed = 1;
     int64_t battles = 0;

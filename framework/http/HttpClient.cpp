@@ -205,6 +205,11 @@ HttpClient& HttpClient::Get() {
     return Engine::Runtime::Current().Service<HttpClient>();
 }
 
+void HttpClient::idleConnectionLimit(std::chrono::milliseconds limit) {
+    std::lock_guard lock(m_lock);
+    m_idleConnectionLimit = limit;
+}
+
 void HttpClient::Start(std::shared_ptr<HttpRequest> request) {
     if (!request)
         return;
@@ -231,8 +236,17 @@ void HttpClient::Work() {
         std::shared_ptr<HttpRequest> request;
         {
             std::unique_lock lock(m_lock);
+            auto ready = [this] { return m_stop.load() || !m_pending.empty(); };
             ++m_idle;
-            m_wake.wait(lock, [this] { return m_stop.load() || !m_pending.empty(); });
+            // A kept-alive connection left idle is closed, so no socket stays open to a server that is asked
+            // nothing more (the server has usually closed its end by then).
+            if (connection.client && !m_wake.wait_for(lock, m_idleConnectionLimit, ready)) {
+                --m_idle;
+                lock.unlock();
+                connection.client.reset();
+                continue;
+            }
+            m_wake.wait(lock, ready);
             --m_idle;
             if (m_stop.load())
                 return;

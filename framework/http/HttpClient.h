@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -35,6 +36,8 @@ public:
 
     // Transfers that run at the same time; more wait their turn.
     static constexpr int MaxWorkers = 6;
+    // How long a worker keeps its connection open without a transfer; set before the first Start.
+    void idleConnectionLimit(std::chrono::milliseconds limit);
 
 private:
     struct Running;
@@ -49,6 +52,7 @@ private:
     std::deque<std::shared_ptr<HttpRequest>> m_pending;
     std::vector<Running*> m_running;
     int m_idle = 0;
+    std::chrono::milliseconds m_idleConnectionLimit{30'000};
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_active{0};
     std::vector<std::thread> m_workers;

@@ -292,18 +292,21 @@ std::string Language::GetLanguageFromI18N(std::string_view str, uint32_t type) {
     if (type != 0 && type != 1)
         return std::string(str);
     ELanguageType lang = instance ? instance->_currentLanguage : ELanguageType::none;
-    try {
-        nlohmann::json doc = nlohmann::json::parse(str);
-        if (!doc.is_object())
-            throw std::runtime_error("not a JSON object");
-        const nlohmann::json& value = doc.at(LanguageTypeName(lang));
-        return value.is_string() ? value.get<std::string>() : value.dump();
-    } catch (const std::exception& e) {
-        if (type == 1)
-            return std::string(str);
-        throw std::runtime_error("multi-language text without a " + LanguageTypeName(lang) +
-                                 " text: " + e.what());
-    }
+    // Parsed without exceptions: type 1 is usually plain text, and a throw per such text costs the unwinder's
+    // tables in every process that shows one.
+    const nlohmann::json doc = nlohmann::json::parse(str, nullptr, /*allow_exceptions=*/false);
+    const char* fault = nullptr;
+    if (doc.is_discarded())
+        fault = "not JSON";
+    else if (!doc.is_object())
+        fault = "not a JSON object";
+    else if (auto value = doc.find(LanguageTypeName(lang)); value == doc.end())
+        fault = "no such key";
+    else
+        return value->is_string() ? value->get<std::string>() : value->dump();
+    if (type == 1)
+        return std::string(str);
+    throw std::runtime_error("multi-language text without a " + LanguageTypeName(lang) + " text: " + fault);
 }
 
 // --- languages ---

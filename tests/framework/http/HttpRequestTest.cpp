@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -219,6 +222,47 @@ TEST_F(HttpRequestTest, TransfersBeyondTheWorkersQueueAndAClosedOneNeverRuns) {
         ASSERT_TRUE(WaitDone(*r));
         EXPECT_EQ(r->error(), "aborted");
     }
+}
+
+// A worker keeps its connection for the next transfer, but not for ever: the peer here answers one request
+// on a kept-alive connection and then sees the client close it once it has been idle past its limit.
+TEST_F(HttpRequestTest, AnIdleKeptAliveConnectionIsClosedByTheClient) {
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    std::atomic<bool> closedByClient{false};
+    std::thread peer([&] {
+        int c = accept(listener, nullptr, nullptr);
+        if (c < 0)
+            return;
+        timeval wait{5, 0};
+        setsockopt(c, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        std::string request;
+        char buffer[1024];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            ssize_t n = recv(c, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                break;
+            request.append(buffer, static_cast<size_t>(n));
+        }
+        const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: keep-alive\r\n\r\nok";
+        send(c, answer.data(), answer.size(), 0);
+        closedByClient = recv(c, buffer, sizeof buffer, 0) == 0;  // 0: the client's end closed in time
+        close(c);
+    });
+    GameBase::Http::HttpClient::Get().idleConnectionLimit(std::chrono::milliseconds(100));
+    auto r = HttpRequest::Get("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/x");
+    ASSERT_TRUE(WaitDone(*r));
+    EXPECT_EQ(r->text(), "ok");
+    peer.join();
+    close(listener);
+    EXPECT_TRUE(closedByClient);
 }
 
 class MWebRequestTest : public HttpRequestTest {

@@ -8,21 +8,11 @@
 #include <vector>
 
 #include "engine/Resources.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
-#include "engine/motion/MotionComponents.h"
-#include "engine/ui/UICamera.h"
-#include "engine/ui/UILayout.h"
-#include "engine/ui/UIRoot.h"
 #include "framework/hub/Facade.h"
-#include "framework/lang/Language.h"
 #include "framework/net/CommandName.h"
-#include "game/ConfigCacheRegistry.h"
 #include "game/GameController.h"
-#include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
-#include "game/SendSeam.h"
 #include "modes/arena/ArenaController.h"
 #include "modes/arena/ArenaProxy.h"
 #include "modes/arena/RegisterArenaViews.h"
@@ -33,9 +23,8 @@
 #include "protocol/proto/guild.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
+#include "tests/support/ClientViewWorld.h"
 #include "tests/support/TestProviders.h"
-#include "tests/support/ViewWorldQueries.h"
-#include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/SelectView.h"
 
@@ -58,83 +47,42 @@ inline constexpr const char* kVipTable =
     "VipLv,PvpResetJoinMax,ArenaBuyLimit,ArenaRefreshBuyLimit,CrusadeCountMax\n0,2,2,1,2\n1,3,4,2,3\n";
 inline constexpr const char* kRefreshTable = "RefreshType,RefreshValue\n16,20;50\n71,1;2;4\n72,3\n8,0;1\n";
 
-// A client on a manual clock with the real layouts and words of content/, the arena and crusade tables of
-// the test (the crusade's rows are content's own unless a test puts its own), the player (character 900) on
-// server time, the main controller and the arena's and crusade's models and controllers; every request is
-// recorded instead of sent.
-struct ArenaWorld : TestSupport::ViewWorldQueries<ArenaWorld> {
-    Engine::Runtime runtime;
+// A client over the arena and crusade tables of the test (the crusade's rows are content's own unless a test
+// puts its own), the player (character 900) on server time, and the arena's and crusade's models and
+// controllers.
+struct ArenaWorld : TestSupport::ClientViewWorld<ArenaWorld> {
     std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
-    Engine::SceneObject* root = nullptr;
-    Observers::Facade* hub = nullptr;
-    Zel::UI::UIMgr* ui = nullptr;
-    Zel::Game::GameProxy* game = nullptr;
     Zel::Game::GameController* gc = nullptr;
     ArenaProxy* proxy = nullptr;
     ArenaController* controller = nullptr;
     CrusadeProxy* crusade = nullptr;
     CrusadeController* crusadeController = nullptr;
-    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
-    std::unique_ptr<Zel::Game::SendSeam> seam;
 
     static constexpr uint32_t ServerNow = 1'800'000'000;
 
-    explicit ArenaWorld(const char* crusadeTable = nullptr) {
-        Engine::UILayout::Install();
-        Engine::RegisterMotionComponents();
-        Zel::UI::RegisterViews();
+    explicit ArenaWorld(const char* crusadeTable = nullptr)
+        : ClientViewWorld(""), gc(ClientViewWorld::controller) {
         Zel::Arena::RegisterArenaViews();
-        Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
-        Engine::Resources::Get().AddProvider(memory);
         memory->Put("config/arenareward", kScoreTable);
         memory->Put("config/rankreward", kRankTable);
         memory->Put("config/vip", kVipTable);
         memory->Put("config/refresh", kRefreshTable);
         if (crusadeTable)
             memory->Put("config/crusade", crusadeTable);
-        GameBase::Language::Language::SystemLanguage("English");
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        Engine::UICamera::SetScreenSize(1280, 720);
-        root = Engine::SceneObject::Create("ui_root");
-        Engine::SceneObject::DontDestroyOnLoad(root);
-        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
-        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
-        hub = root->AddComponent<Observers::Facade>();
-        ui = root->AddComponent<Zel::UI::UIMgr>();
-        auto* language = root->AddComponent<GameBase::Language::Language>();
-        game = root->AddComponent<Zel::Game::GameProxy>();
-        gc = root->AddComponent<Zel::Game::GameController>();
+        Engine::Resources::Get().AddProvider(memory);
+        game->playerInfo()->charId = 900;
+        game->playerInfo()->playerName = "Ann";
         Zel::Arena::AddArenaComponents(root);
         proxy = ArenaProxy::Instance();
         controller = ArenaController::Instance();
         crusade = CrusadeProxy::Instance();
         crusadeController = CrusadeController::Instance();
-        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
-            std::shared_ptr<google::protobuf::Message> copy(m.New());
-            copy->CopyFrom(m);
-            sent.push_back(copy);
-        });
-        language->InitPreCompileLanguage("3");
-        auto info = std::make_unique<Zel::Game::PlayerInfo>();
-        info->charId = 900;
-        info->playerName = "Ann";
-        game->SetPlayerInfo(std::move(info));
         game->SetServerTime(ServerNow);
         game->SetBaseRes(Zel::Game::EBaseResType::Level, 30);
-        runtime.Step(0.0);
-        runtime.Step(1.0 / 30);
+        Step(0.0);
+        Step();
     }
-    ~ArenaWorld() {
-        Engine::SceneObject::Destroy(root);
-        runtime.Step(0.0);
-        Engine::Resources::Get().RemoveProvider(memory.get());
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        GameBase::Language::Language::SystemLanguage("");
-    }
-
-    void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
+    ~ArenaWorld() { Engine::Resources::Get().RemoveProvider(memory.get()); }
 
     template <class T>
     void Deliver(P::PacketDef cmd, const T& message) {

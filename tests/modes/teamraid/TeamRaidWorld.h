@@ -11,30 +11,19 @@
 #include "battle/team/TeamBattleData.h"
 #include "battle/team/TeamBattleProxy.h"
 #include "engine/Resources.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
-#include "engine/motion/MotionComponents.h"
-#include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UILayout.h"
-#include "engine/ui/UIRoot.h"
 #include "engine/ui/UITouch.h"
 #include "framework/hub/Facade.h"
-#include "framework/lang/Language.h"
 #include "framework/net/CommandName.h"
-#include "game/ConfigCacheRegistry.h"
 #include "game/GameController.h"
-#include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
-#include "game/SendSeam.h"
 #include "modes/teamraid/RegisterTeamRaidViews.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/raid.pb.h"
+#include "tests/support/ClientViewWorld.h"
 #include "tests/support/TestProviders.h"
-#include "tests/support/ViewWorldQueries.h"
-#include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/FlyWord.h"
 #include "ui/alert/SelectView.h"
@@ -47,73 +36,33 @@ using Zel::TeamBattle::Model::TeamBattleProxy;
 
 constexpr uint64_t Me = 900;
 
-// A client on a manual clock with the real layouts, words and raid table of content/: the hub, the view
-// manager, the player (character 900, level 12) on server time, the main controller and the raid's model and
-// controller; every request is recorded instead of sent.
-struct TeamRaidWorld : TestSupport::ViewWorldQueries<TeamRaidWorld> {
-    Engine::Runtime runtime;
+// A client over the raid table of content/, the player (character 900, level 12) on server time, and the
+// raid's model and controller.
+struct TeamRaidWorld : TestSupport::ClientViewWorld<TeamRaidWorld> {
     std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
-    Engine::SceneObject* root = nullptr;
-    Observers::Facade* hub = nullptr;
-    Zel::UI::UIMgr* ui = nullptr;
-    Zel::Game::GameProxy* game = nullptr;
     TeamBattleProxy* raid = nullptr;
     TeamBattleController* controller = nullptr;
-    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
-    std::unique_ptr<Zel::Game::SendSeam> seam;
     std::vector<std::string> chat;
 
     static constexpr uint32_t ServerNow = 1'800'000'000;
 
-    TeamRaidWorld() {
-        Engine::UILayout::Install();
-        Engine::RegisterMotionComponents();
-        Zel::UI::RegisterViews();
+    TeamRaidWorld() : ClientViewWorld("") {
         Zel::TeamBattle::View::RegisterTeamRaidViews();
-        Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
         Engine::Resources::Get().AddProvider(memory);
-        GameBase::Language::Language::SystemLanguage("English");
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        Engine::UICamera::SetScreenSize(1280, 720);
-        root = Engine::SceneObject::Create("ui_root");
-        Engine::SceneObject::DontDestroyOnLoad(root);
-        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
-        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
-        hub = root->AddComponent<Observers::Facade>();
-        ui = root->AddComponent<Zel::UI::UIMgr>();
-        auto* language = root->AddComponent<GameBase::Language::Language>();
-        game = root->AddComponent<Zel::Game::GameProxy>();
-        root->AddComponent<Zel::Game::GameController>();
+        game->playerInfo()->charId = Me;
+        game->playerInfo()->nationalID = 2;
         raid = root->AddComponent<TeamBattleProxy>();
         controller = root->AddComponent<TeamBattleController>();
-        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
-            std::shared_ptr<google::protobuf::Message> copy(m.New());
-            copy->CopyFrom(m);
-            sent.push_back(copy);
-        });
-        language->InitPreCompileLanguage("3");
-        auto info = std::make_unique<Zel::Game::PlayerInfo>();
-        info->charId = Me;
-        info->nationalID = 2;
-        game->SetPlayerInfo(std::move(info));
         game->SetServerTime(ServerNow);
         game->SetBaseRes(Zel::Game::EBaseResType::Level, 12);
         raid->addTeamChatHandler.Add(this, [this](std::string text, bool) { chat.push_back(text); });
-        runtime.Step(0.0);
-        runtime.Step(1.0 / 30);
+        Step(0.0);
+        Step();
     }
     ~TeamRaidWorld() {
         raid->addTeamChatHandler.Remove(this);
-        Engine::SceneObject::Destroy(root);
-        runtime.Step(0.0);
         Engine::Resources::Get().RemoveProvider(memory.get());
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        GameBase::Language::Language::SystemLanguage("");
     }
-
-    void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
 
     template <class T>
     void Deliver(P::PacketDef cmd, const T& message) {

@@ -8,31 +8,20 @@
 #include <vector>
 
 #include "engine/Resources.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
-#include "engine/motion/MotionComponents.h"
-#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UILayout.h"
-#include "engine/ui/UIRoot.h"
 #include "framework/hub/Facade.h"
-#include "framework/lang/Language.h"
 #include "framework/net/CommandName.h"
-#include "game/ConfigCacheRegistry.h"
 #include "game/GameController.h"
-#include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
-#include "game/SendSeam.h"
 #include "modes/territory/PatrolData.h"
 #include "modes/territory/RegisterTerritoryViews.h"
 #include "modes/territory/TerritoryController.h"
 #include "modes/territory/TerritoryProxy.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/territory.pb.h"
+#include "tests/support/ClientViewWorld.h"
 #include "tests/support/TestProviders.h"
-#include "tests/support/ViewWorldQueries.h"
-#include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/SelectView.h"
 
@@ -59,74 +48,32 @@ inline constexpr const char* kSkillTable =
     "2,0,10;20,1:103:150;1:103:300,1;6\n"
     "3,0,10;20,1:103:200;1:103:400,2;8\n";
 
-// A client on a manual clock with the real layouts and words of content/, the territory tables above, the
-// player (character 900, gold 1000) on server time, the main controller and the territory's model and
-// controller; every request is recorded instead of sent.
-struct TerritoryWorld : TestSupport::ViewWorldQueries<TerritoryWorld> {
-    Engine::Runtime runtime;
+// A client over the territory tables above, the player (character 900, gold 1000) on server time, and the
+// territory's model and controller.
+struct TerritoryWorld : TestSupport::ClientViewWorld<TerritoryWorld> {
     std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
-    Engine::SceneObject* root = nullptr;
-    Observers::Facade* hub = nullptr;
-    Zel::UI::UIMgr* ui = nullptr;
-    Zel::Game::GameProxy* game = nullptr;
     Zel::Game::GameController* gc = nullptr;
     TerritoryProxy* proxy = nullptr;
     TerritoryController* controller = nullptr;
-    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
-    std::unique_ptr<Zel::Game::SendSeam> seam;
 
     static constexpr uint32_t ServerNow = 1'800'000'000;
 
-    TerritoryWorld() {
-        Engine::UILayout::Install();
-        Engine::RegisterMotionComponents();
-        Zel::UI::RegisterViews();
+    TerritoryWorld() : ClientViewWorld(""), gc(ClientViewWorld::controller) {
         Zel::Territory::RegisterTerritoryViews();
-        Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
-        Engine::Resources::Get().AddProvider(memory);
         memory->Put("config/patrol", kPatrolTable);
         memory->Put("config/patrolskill", kSkillTable);
-        GameBase::Language::Language::SystemLanguage("English");
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        Engine::UICamera::SetScreenSize(1280, 720);
-        root = Engine::SceneObject::Create("ui_root");
-        Engine::SceneObject::DontDestroyOnLoad(root);
-        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
-        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
-        hub = root->AddComponent<Observers::Facade>();
-        ui = root->AddComponent<Zel::UI::UIMgr>();
-        auto* language = root->AddComponent<GameBase::Language::Language>();
-        game = root->AddComponent<Zel::Game::GameProxy>();
-        gc = root->AddComponent<Zel::Game::GameController>();
+        Engine::Resources::Get().AddProvider(memory);
+        game->playerInfo()->charId = 900;
+        game->playerInfo()->playerName = "Ann";
         proxy = root->AddComponent<TerritoryProxy>();
         controller = root->AddComponent<TerritoryController>();
-        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
-            std::shared_ptr<google::protobuf::Message> copy(m.New());
-            copy->CopyFrom(m);
-            sent.push_back(copy);
-        });
-        language->InitPreCompileLanguage("3");
-        auto info = std::make_unique<Zel::Game::PlayerInfo>();
-        info->charId = 900;
-        info->playerName = "Ann";
-        game->SetPlayerInfo(std::move(info));
         game->SetServerTime(ServerNow);
         game->SetBaseRes(Zel::Game::EBaseResType::Level, 12);
         game->SetBaseRes(Zel::Game::EBaseResType::Gold, 1000);
-        runtime.Step(0.0);
-        runtime.Step(1.0 / 30);
+        Step(0.0);
+        Step();
     }
-    ~TerritoryWorld() {
-        Engine::SceneObject::Destroy(root);
-        runtime.Step(0.0);
-        Engine::Resources::Get().RemoveProvider(memory.get());
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        GameBase::Language::Language::SystemLanguage("");
-    }
-
-    void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
+    ~TerritoryWorld() { Engine::Resources::Get().RemoveProvider(memory.get()); }
 
     template <class T>
     void Deliver(P::PacketDef cmd, const T& message) {

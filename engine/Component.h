@@ -102,8 +102,9 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable did not yet
     bool destroyed_ = false;
-    size_t slot_ = SIZE_MAX;      // index in the runtime's component list
-    size_t tickSlot_ = SIZE_MAX;  // index in its list of components with per-frame work
+    size_t slot_ = SIZE_MAX;  // index in the runtime's component list
+    // Index in the runtime's list of each frame phase (update, late update, fixed update) it has work in.
+    size_t tickSlots_[3] = {SIZE_MAX, SIZE_MAX, SIZE_MAX};
     uint8_t frameWork_ = 0;
     std::unordered_map<std::string, std::function<void(const MessageArg&)>> messages_;
 

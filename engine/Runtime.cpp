@@ -125,12 +125,18 @@ void Runtime::Step(double seconds, int frames) {
     }
 }
 
+// The list index of one FrameWorkBit (1, 2 or 4).
+constexpr size_t TickListOf(uint8_t work) {
+    return work == Component::kUpdates ? 0 : work == Component::kLateUpdates ? 1 : 2;
+}
+
 template <class F>
 void Runtime::ForEachComponent(uint8_t work, F&& f) {
     // Index loop: components made during the phase are appended and not started yet, so they are skipped.
-    for (size_t i = 0; i < ticking_.size(); ++i) {
-        Component* c = ticking_[i];
-        if (!c || !(c->frameWork_ & work) || !c->started_ || !c->enabled_ || c->destroyed_)
+    const std::vector<Component*>& list = ticking_[TickListOf(work)].items;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || !c->started_ || !c->enabled_ || c->destroyed_)
             continue;
         SceneObject* o = c->gameObject_;
         if (!o || !o->activeInHierarchy())
@@ -207,10 +213,12 @@ void Runtime::RegisterComponent(Component* c) {
     components_.push_back(c);
     ++liveComponents_;
     c->frameWork_ = c->FrameWork();
-    if (c->frameWork_) {
-        c->tickSlot_ = ticking_.size();
-        ticking_.push_back(c);
-        ++liveTicking_;
+    for (size_t k = 0; k < 3; ++k) {
+        if (!(c->frameWork_ & (1u << k)))
+            continue;
+        c->tickSlots_[k] = ticking_[k].items.size();
+        ticking_[k].items.push_back(c);
+        ++ticking_[k].live;
     }
 }
 
@@ -220,11 +228,14 @@ void Runtime::UnregisterComponent(Component* c) {
         --liveComponents_;
     }
     c->slot_ = SIZE_MAX;
-    if (c->tickSlot_ < ticking_.size() && ticking_[c->tickSlot_] == c) {
-        ticking_[c->tickSlot_] = nullptr;
-        --liveTicking_;
+    for (size_t k = 0; k < 3; ++k) {
+        TickList& list = ticking_[k];
+        if (c->tickSlots_[k] < list.items.size() && list.items[c->tickSlots_[k]] == c) {
+            list.items[c->tickSlots_[k]] = nullptr;
+            --list.live;
+        }
+        c->tickSlots_[k] = SIZE_MAX;
     }
-    c->tickSlot_ = SIZE_MAX;
 }
 
 void Runtime::QueueStart(Component* c) {
@@ -403,15 +414,18 @@ void Runtime::Compact() {
             }
         components_ = std::move(live);
     }
-    if (ticking_.size() > 64 && liveTicking_ * 2 < ticking_.size()) {
+    for (size_t k = 0; k < 3; ++k) {
+        TickList& list = ticking_[k];
+        if (list.items.size() <= 64 || list.live * 2 >= list.items.size())
+            continue;
         std::vector<Component*> live;
-        live.reserve(liveTicking_);
-        for (Component* c : ticking_)
+        live.reserve(list.live);
+        for (Component* c : list.items)
             if (c) {
-                c->tickSlot_ = live.size();
+                c->tickSlots_[k] = live.size();
                 live.push_back(c);
             }
-        ticking_ = std::move(live);
+        list.items = std::move(live);
     }
     std::erase_if(tasks_, [](const std::unique_ptr<TaskRecord>& r) { return r->done && !r->running; });
     std::erase_if(timedCalls_, [](const TimedCall& c) { return c.cancelled; });

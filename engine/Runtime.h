@@ -145,8 +145,13 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> components_;
     size_t liveComponents_ = 0;
-    std::vector<Component*> ticking_;  // those with per-frame work, in the same order
-    size_t liveTicking_ = 0;
+    // Per phase (update, late update, fixed update), the components whose class has work in it, in the same
+    // order; a phase visits only its own list.
+    struct TickList {
+        std::vector<Component*> items;
+        size_t live = 0;
+    };
+    TickList ticking_[3];
     std::vector<RefBase> pendingStart_;
     inline static thread_local uint64_t activations_ = 0;
     uint64_t startsSeen_ = UINT64_MAX;  // activations_ when the last start pass began

@@ -159,7 +159,7 @@ TEST_F(HomeNew, ATapOnAStrollingPlayerOpensHisCard) {
     auto* p = nearby.add_players();
     p->set_charid(2001);
     p->set_name("Bea");
-    p->set_photo(1);
+    p->set_photo(101);  // the figure of hero 101
     p->set_gender(1);
     p->set_effect(0);
     p->set_level(20);
@@ -179,7 +179,7 @@ TEST_F(HomeNew, ATapOnAStrollingPlayerOpensHisCard) {
     ASSERT_NE(camera, nullptr);
     bea->EnableNavMeshAgent(false);
     bea->gameObject()->position(camera->gameObject()->position() + camera->gameObject()->forward() * 6.0f);
-    auto* capsule = bea->GetComponentInChildren<Engine::CapsuleCollider>();
+    auto* capsule = bea->gameObject()->GetComponentInChildren<Engine::CapsuleCollider>();
     ASSERT_NE(capsule, nullptr);
     const Engine::Vector3 at =
         camera->WorldToScreenPoint(capsule->gameObject()->TransformPoint(capsule->center));

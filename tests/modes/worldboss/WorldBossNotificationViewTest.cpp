@@ -107,6 +107,7 @@ TEST(WorldBossNotificationView, AFullStepOpensTheNoticeASecondLaterAndAttackingN
     WorldBossNotificationView* notice = w.Notice();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->Text("core/descritptionLabel"), "The Dragon Warden");
+    w.Step(0.3, 2);  // the open animation
     notice->ClickAttackNow();
     EXPECT_EQ(search->ShownPanel(), SearchDragonGetGoldView::Panel::Boss);
     search->OpenMain();
@@ -127,6 +128,7 @@ TEST(WorldBossNotificationView, AStepShortOfItsTotalOpensNoNoticeAndAttackingLat
     EXPECT_FALSE(w.Notice());
     auto* notice = w.ui->Open<WorldBossNotificationView>(WorldBossNotificationView::PATH);
     notice->SetInfo(XunLongData::GetXunLongData(1, 1));
+    w.Step(0.3, 2);  // the open animation
     notice->ClickAttackLater();
     w.Step(0.5, 10);
     EXPECT_FALSE(w.Notice());

@@ -178,17 +178,27 @@ void HomeCameraController::OnTap(Engine::Vector2 screen) {
             return;
         if (town->npcData) {
             HandleNpc(*figure, true, {});
-        } else if (town->homePlayerInfo) {
-            HomeProxy* home = HomeProxy::Instance();
-            if (home && home->MainPlayer() && figure->gameObject() == home->MainPlayer()->gameObject())
-                return;
-            if (UI::UIMgr* ui = UI::UIMgr::Instance())
-                if (Engine::SceneObject* card = ui->Open(kFriendInfoView); card && fillPlayerCard)
-                    fillPlayerCard(card, *town->homePlayerInfo);
+        } else {
+            ClickPlayer(*town);
         }
         return;
     }
     WalkToPoint(hit.point);
+}
+
+bool HomeCameraController::ClickPlayer(const HomeSoldierInstance& figure) {
+    if (!figure.homePlayerInfo)
+        return false;
+    HomeProxy* home = HomeProxy::Instance();
+    if (home && home->MainPlayer() && figure.gameObject() == home->MainPlayer()->gameObject())
+        return false;
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    Engine::SceneObject* card = ui ? ui->Open(kFriendInfoView) : nullptr;
+    if (!card)
+        return false;
+    if (fillPlayerCard)
+        fillPlayerCard(card, *figure.homePlayerInfo);
+    return true;
 }
 
 void HomeCameraController::WalkToPoint(Engine::Vector3 point) {

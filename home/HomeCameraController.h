@@ -56,6 +56,8 @@ public:
     // Fills the player card a tap on another player opens; the friends, a later feature, install it.
     static inline std::function<void(Engine::SceneObject* card, const Model::HomePlayerInfo& player)>
         fillPlayerCard;
+    // A tap on a town player's figure: his card, unless it is the main player's own; false when none opened.
+    static bool ClickPlayer(const HomeSoldierInstance& figure);
 
     void OnTap(Engine::Vector2 screen);
     void OnTouchStart(Engine::Vector2 screen);

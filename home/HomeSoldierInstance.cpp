@@ -12,6 +12,7 @@
 #include "game/GameData.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroUtil.h"
+#include "home/HomeCameraController.h"
 #include "home/HomeProxy.h"
 #include "home/NpcData.h"
 #include "ui/util/UIUtil.h"
@@ -98,6 +99,9 @@ HomeSoldierInstance* HomeSoldierInstance::Of(const SoldierInstance* figure) {
 
 void HomeSoldierInstance::Awake() {
     configuredSpeed = Game::GameData::GetGameData().homeSoldierSpeed;
+    // A touch on the figure itself, as a tap in the town gives it.
+    RegisterMessage(
+        "Tap", [this](const Engine::MessageArg&) { Controller::HomeCameraController::ClickPlayer(*this); });
 }
 
 void HomeSoldierInstance::PlayAnimation(const std::string& name) {

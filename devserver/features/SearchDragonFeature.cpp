@@ -7,6 +7,7 @@
 #include "devserver/features/CampaignFeature.h"
 #include "protocol/Codec.h"
 #include "protocol/proto/arena.pb.h"
+#include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 
@@ -51,6 +52,8 @@ void SearchDragonFeature::Configure(const nlohmann::json& data) {
         m_gain = std::max(1u, Number(c.at("gain"), "gain"));
     if (c.contains("moves"))
         m_moves = Number(c.at("moves"), "moves");
+    if (c.contains("boughtMoves"))
+        m_boughtMoves = Number(c.at("boughtMoves"), "boughtMoves");
     if (c.contains("rewards"))
         m_rewards = DataItems(c.at("rewards"), "searchDragon", "rewards");
 }
@@ -173,6 +176,26 @@ bool SearchDragonFeature::OnRequest(DevAccount& account, const FrameServer::Fram
                 event("searchDragon: event of chapter " + std::to_string(chapter) + " done -> " +
                       std::to_string(ret.ret()));
             reply(GameFrame(P::LOBBY2CLIENT_SEARCHTOMBEVENTDONE_RET, ret));
+            return true;
+        }
+        case P::CLIENT2LOBBY_BUYPRICETIMES_REQ: {
+            P::CLIENT2LOBBY_BuyPriceTimes_Req req;
+            if (!Read(req, frame, "searchDragon: unreadable purchase"))
+                return true;
+            const bool moves = req.type() == P::ePriceType_TombMoveBuyedTimes;
+            if (!moves && req.type() != P::ePriceType_TombItemBuyedTimes)
+                return false;  // another feature's purchase
+            State& s = StateOf(account);
+            P::LOBBY2CLIENT_BuyPriceTimes_Ret ret;
+            ret.set_ret(0);
+            ret.set_type(req.type());
+            ret.set_value(moves ? ++s.moveBuys : ++s.fightBuys);
+            if (moves)
+                s.moves += m_boughtMoves;
+            if (event)
+                event(std::string("searchDragon: ") + (moves ? "move" : "fight") +
+                      " points bought, purchase " + std::to_string(ret.value()));
+            reply(GameFrame(P::LOBBY2CLIENT_BUYPRICETIMES_RET, ret));
             return true;
         }
         default:

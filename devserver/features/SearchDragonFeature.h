@@ -22,6 +22,7 @@ namespace Zel::DevServer {
 //   "eventTypes": {"<eventId>": 1 | 2 | 3}   resources, rival, trap
 //   "gain": n (progress of a search, default 10), "moves": n (move points a day, default 20)
 //   "rewards": [[itemId, count], ...]   found by a search that raises no event, and by a resolved event
+//   "boughtMoves": n   move points one purchase of them adds (default 5); the price is the client's to check
 class SearchDragonFeature final : public DevFeature {
 public:
     static constexpr uint32_t kNoMoves = 272;
@@ -36,7 +37,7 @@ private:
         uint32_t step = 1, rate = 0, event = 0;
     };
     struct State {
-        uint32_t maxChapter = 1, moves = 0, searches = 0;
+        uint32_t maxChapter = 1, moves = 0, searches = 0, moveBuys = 0, fightBuys = 0;
         std::map<uint32_t, Record> records;
     };
 
@@ -47,7 +48,7 @@ private:
     std::vector<std::vector<uint32_t>> m_chapters{{30, 40}, {50, 60}};
     std::vector<uint32_t> m_events{0, 1, 2, 0, 3};
     std::map<uint32_t, uint32_t> m_eventTypes{{1, 1}, {2, 2}, {3, 3}, {4, 3}};
-    uint32_t m_gain = 10, m_moves = 20;
+    uint32_t m_gain = 10, m_moves = 20, m_boughtMoves = 5;
     std::vector<std::pair<uint32_t, uint32_t>> m_rewards{{5001, 1}};
     std::map<uint32_t, State> m_states;
 };

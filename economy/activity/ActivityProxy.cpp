@@ -161,6 +161,11 @@ bool ActivityProxy::PassesFilter(const Protocol::ClientActivity& ca, int64_t lev
 
 // --- list
 
+void ActivityProxy::ApplySacrifice(const Protocol::ClientActivity& record) {
+    if (Type(record) == static_cast<uint32_t>(EActivityType::Sacrifice) && setSacrifice)
+        setSacrifice(At(record.everyvalues(), 0) / 100, record.showendtime());
+}
+
 void ActivityProxy::SetClientActivity(const std::vector<Protocol::ClientActivity>& list) {
     m_clientActivityList.clear();
     const int64_t level = Level();
@@ -189,8 +194,8 @@ void ActivityProxy::SetClientActivity(const std::vector<Protocol::ClientActivity
             info = std::make_shared<ActivityShopDiscountInfo>();
         else if (Type(record) == static_cast<uint32_t>(EActivityType::Lottery))
             info = std::make_shared<ActivityLotteryInfo>();
-        else if (Type(record) == static_cast<uint32_t>(EActivityType::Sacrifice) && setSacrifice)
-            setSacrifice(At(record.everyvalues(), 0) / 100, record.showendtime());
+        else
+            ApplySacrifice(record);
         if (!info)
             continue;
         info->InitInfo(record);
@@ -225,8 +230,12 @@ void ActivityProxy::SetClientActivity(const Protocol::ClientActivity& ca) {
         MergeUpdate(*held, ca);
         if (Type(*held) == static_cast<uint32_t>(EActivityType::MonthlyCard))
             UpdateCardStatus(*held);
+        // The merged record: an update may carry only the fields that changed.
+        ApplySacrifice(*held);
         return;
     }
+    // A sacrifice activity that starts between two full lists multiplies the rewards as one of the list does.
+    ApplySacrifice(ca);
     if (Type(ca) == static_cast<uint32_t>(EActivityType::FirstPay) && ca.value() != 0 &&
         ca.rewardgot_size() == 1)
         refreshFirstPayHideHandler.Invoke();

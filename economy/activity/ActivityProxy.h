@@ -182,6 +182,8 @@ protected:
 
 private:
     bool PassesFilter(const Protocol::ClientActivity& ca, int64_t level, int64_t now) const;
+    // A sacrifice activity hands its multiplier and end to the sacrifice.
+    static void ApplySacrifice(const Protocol::ClientActivity& record);
     uint32_t Level() const;
     int64_t Now() const;
     std::string WealthCritText(size_t k) const;

@@ -16,6 +16,8 @@
 #include "game/FunctionData.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "home/HomeCameraController.h"
+#include "home/HomeSoldierInstance.h"
 #include "home/NpcData.h"
 #include "home/homenew/HomeNewNpcInstance.h"
 #include "home/homenew/HomeNewProxy.h"
@@ -120,6 +122,15 @@ void HomeNewCameraController::OnTap(Engine::Vector2 screen) {
     if (!Engine::Physics::Raycast(camera->ScreenPointToRay({screen.x, screen.y, 0}), hit,
                                   Engine::Physics::Infinity, Engine::LayerMask::GetMask({"Default"})))
         return;
+    if (hit.tag() == "Hero") {
+        // The town's walking players stroll in the new home too: a tap on one opens his card, as in the town.
+        for (Engine::SceneObject* o = hit.gameObject(); o; o = o->parent())
+            if (auto* figure = o->GetComponent<Home::HomeSoldierInstance>()) {
+                Home::Controller::HomeCameraController::ClickPlayer(*figure);
+                break;
+            }
+        return;
+    }
     if (hit.tag() != HomeNewNpcInstance::TAG)
         return;
     HomeNewNpcInstance* building = nullptr;

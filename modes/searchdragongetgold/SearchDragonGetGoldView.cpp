@@ -506,6 +506,14 @@ void SearchDragonGetGoldView::RefreshInfo(uint32_t chapterId, uint32_t step) {
         picture->color(tint);
     if (auto* label = Part<Engine::UILabel>(gameObject(), "core/boss/label"))
         label->color(tint);
+    if (!m_bossLocked)
+        Invoke("OpenBossNotice", 1.0f, [step = xlData] {
+            if (openBossNotice)
+                openBossNotice(step);
+            else
+                MDebug::Log("search dragon: the boss of step " + std::to_string(step->id) +
+                            " awaits (no boss notice)");
+        });
     _doneEventPlay = false;
     proxy->goEventFinsh(true);
 }

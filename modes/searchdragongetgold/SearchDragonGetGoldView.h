@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +114,9 @@ public:
     enum class Panel { Main, Player, Gear, Boss, None };
 
     bool whenExitLoadHome = false;
+    // Opens the boss notice of a full step; the world boss, a later feature, installs it.
+    static inline thread_local std::function<void(std::shared_ptr<const Model::XunLongData> step)>
+        openBossNotice;
 
     void Init();
     void RefreshInfo();

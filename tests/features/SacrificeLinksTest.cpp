@@ -33,4 +33,30 @@ TEST(SacrificeLinks, ASacrificeActivitySetsTheMultiplierAndItsEnd) {
     ActivityProxy::setSacrifice = nullptr;
 }
 
+// A sacrifice activity that arrives as a one-record update sets the multiplier too; a later update that
+// carries only its changed fields keeps the multiplier of the held record.
+TEST(SacrificeLinks, AOneRecordUpdateSetsTheMultiplierAndAPartialOneKeepsIt) {
+    SideEventWorld w;
+    auto* activities = w.root->AddComponent<ActivityProxy>();
+    Zel::Features::LinkSacrifice();
+    P::ClientActivity record;
+    record.set_id(8);
+    record.set_actype(static_cast<uint32_t>(Zel::Game::EActivityType::Sacrifice));
+    record.add_everyvalues(200);
+    record.set_showbegintime(0);
+    record.set_showendtime(1'900'000'000);
+    record.set_playerlev(0);
+    activities->SetClientActivity(record);
+    EXPECT_EQ(w.sacrifice->activityMul, 2u);
+    EXPECT_EQ(w.sacrifice->activityTime, 1'900'000'000);
+    ASSERT_TRUE(activities->GetClientActivityById(8)) << "the new activity is held";
+    P::ClientActivity update;
+    update.set_id(8);
+    update.set_value(5);
+    activities->SetClientActivity(update);
+    EXPECT_EQ(w.sacrifice->activityMul, 2u);
+    EXPECT_EQ(w.sacrifice->activityTime, 1'900'000'000);
+    ActivityProxy::setSacrifice = nullptr;
+}
+
 }  // namespace

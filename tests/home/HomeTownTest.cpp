@@ -229,6 +229,28 @@ TEST(HomeTownCamera, PinchStopsAtTheFieldOfViewLimits) {
     EXPECT_FLOAT_EQ(camera->fieldOfView, 44.0f);
 }
 
+// A tap on another player's figure opens his card with his record; a tap on one's own figure opens none.
+TEST(HomeTownCamera, ATapOnAnotherPlayerOpensHisCardAndOnOneselfNothing) {
+    HomeWorld world(1001);
+    PlayerPrefs::DeleteAll();
+    StartTown(world);
+    world.Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GETNEARBYPLAYERS_RET), Nearby({2001}));
+    world.Step();
+    std::vector<uint64_t> filled;
+    using Zel::Home::Controller::HomeCameraController;
+    HomeCameraController::fillPlayerCard =
+        [&](Engine::SceneObject*, const Zel::Home::Model::HomePlayerInfo& p) { filled.push_back(p.guid); };
+    HomeProxy* town = HomeProxy::Instance();
+    ASSERT_TRUE(town->MainPlayer()->gameObject()->SendMessage("Tap"));
+    world.Step();
+    EXPECT_FALSE(world.ui->IsOpening("ui/friend/friend_info_view"));
+    ASSERT_TRUE(town->GetPlayer(2001)->gameObject()->SendMessage("Tap"));
+    world.Step();
+    EXPECT_TRUE(world.ui->IsOpening("ui/friend/friend_info_view"));
+    EXPECT_EQ(filled, (std::vector<uint64_t>{2001}));
+    HomeCameraController::fillPlayerCard = nullptr;
+}
+
 }  // namespace
 
 namespace {

@@ -8,6 +8,7 @@
 #include "devserver/features/RankFeature.h"
 #include "devserver/features/SearchDragonFeature.h"
 #include "protocol/proto/arena.pb.h"
+#include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/raid.pb.h"
 #include "protocol/proto/shared_records.pb.h"
@@ -131,6 +132,29 @@ TEST(SearchDragonDevServer, SearchesFillTheStepRaiseARivalAndABeatenBossOpensThe
     EXPECT_EQ(s.Go(2).ret(), 0u);
     EXPECT_EQ(s.Go(2).ret(), SearchDragonFeature::kNoMoves) << "three moves a day";
     EXPECT_EQ(s.Go(3).ret(), SearchDragonFeature::kNotOpen);
+}
+
+TEST(SearchDragonDevServer, APurchaseOfMovePointsLetsTheSearchGoOnAndOtherPurchasesAreLeftToOthers) {
+    Server s;
+    s.search.Configure(nlohmann::json::parse(R"({"searchDragon": {"moves": 0, "boughtMoves": 2}})"));
+    EXPECT_EQ(s.Go(1).ret(), SearchDragonFeature::kNoMoves);
+    P::CLIENT2LOBBY_BuyPriceTimes_Req buy;
+    buy.set_type(P::ePriceType_TombMoveBuyedTimes);
+    ASSERT_TRUE(s.replies.AskFeature(s.search, s.account, P::CLIENT2LOBBY_BUYPRICETIMES_REQ, buy));
+    auto bought = s.replies.Last<P::LOBBY2CLIENT_BuyPriceTimes_Ret>(P::LOBBY2CLIENT_BUYPRICETIMES_RET);
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->ret(), 0u);
+    EXPECT_EQ(bought->type(), P::ePriceType_TombMoveBuyedTimes);
+    EXPECT_EQ(bought->value(), 1u) << "the first purchase";
+    EXPECT_EQ(s.Go(1).ret(), 0u);
+    EXPECT_EQ(s.Go(1).ret(), 0u);
+    EXPECT_EQ(s.Go(1).ret(), SearchDragonFeature::kNoMoves) << "two points bought";
+    buy.set_type(P::ePriceType_TombItemBuyedTimes);
+    ASSERT_TRUE(s.replies.AskFeature(s.search, s.account, P::CLIENT2LOBBY_BUYPRICETIMES_REQ, buy));
+    bought = s.replies.Last<P::LOBBY2CLIENT_BuyPriceTimes_Ret>(P::LOBBY2CLIENT_BUYPRICETIMES_RET);
+    EXPECT_EQ(bought->value(), 1u) << "fight points are counted apart";
+    buy.set_type(P::ePriceType_ArenaAttackTimes);
+    EXPECT_FALSE(s.replies.AskFeature(s.search, s.account, P::CLIENT2LOBBY_BUYPRICETIMES_REQ, buy));
 }
 
 }  // namespace

@@ -4,11 +4,17 @@
 #include "engine/Time.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/ui/UITouch.h"
 #include "framework/lang/Language.h"
+#include "framework/net/CommandName.h"
+#include "home/HomeCameraController.h"
+#include "home/HomeProxy.h"
+#include "home/HomeSoldierInstance.h"
 #include "home/homenew/HomeNewCameraController.h"
 #include "home/homenew/HomeNewNpcInstance.h"
 #include "home/homenew/HomeNewProxy.h"
+#include "protocol/proto/login.pb.h"
 #include "tests/game/GameTestWorld.h"
 #include "tests/home/HomeTestWorld.h"
 #include "ui/alert/FlyWord.h"
@@ -144,6 +150,44 @@ TEST_F(HomeNew, TheCameraStopsAtItsLimitsAndJumpsToABuilding) {
     control->ChangeCameraToNpcObj(404);
     EXPECT_TRUE(log.Contains("找不到npc"));
     EXPECT_EQ(HomeNewProxy::Instance()->GetNpcWorldPosition(404), Engine::Vector3::zero());
+}
+
+// The town's players stroll in the new home too: a tap on one opens his card as in the town.
+TEST_F(HomeNew, ATapOnAStrollingPlayerOpensHisCard) {
+    Start(12);
+    Zel::Protocol::LOBBY2CLIENT_GetNearbyPlayers_Ret nearby;
+    auto* p = nearby.add_players();
+    p->set_charid(2001);
+    p->set_name("Bea");
+    p->set_photo(101);  // the figure of hero 101
+    p->set_gender(1);
+    p->set_effect(0);
+    p->set_level(20);
+    p->set_viplevel(0);
+    world->Notify(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GETNEARBYPLAYERS_RET), nearby);
+    world->Step();
+    Zel::Home::HomeSoldierInstance* bea = Zel::Home::Model::HomeProxy::Instance()->GetPlayer(2001);
+    ASSERT_NE(bea, nullptr);
+    std::vector<uint64_t> filled;
+    using Zel::Home::Controller::HomeCameraController;
+    HomeCameraController::fillPlayerCard = [&](Engine::SceneObject*,
+                                               const Zel::Home::Model::HomePlayerInfo& info) {
+        filled.push_back(info.guid);
+    };
+    // In front of the camera, nothing between: the tap lands on his touch collider.
+    Engine::Camera* camera = Engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    bea->EnableNavMeshAgent(false);
+    bea->gameObject()->position(camera->gameObject()->position() + camera->gameObject()->forward() * 6.0f);
+    auto* capsule = bea->gameObject()->GetComponentInChildren<Engine::CapsuleCollider>();
+    ASSERT_NE(capsule, nullptr);
+    const Engine::Vector3 at =
+        camera->WorldToScreenPoint(capsule->gameObject()->TransformPoint(capsule->center));
+    HomeNewCameraController::Instance()->OnTap({at.x, at.y});
+    world->Step();
+    EXPECT_TRUE(world->ui->IsOpening("ui/friend/friend_info_view"));
+    EXPECT_EQ(filled, (std::vector<uint64_t>{2001}));
+    HomeCameraController::fillPlayerCard = nullptr;
 }
 
 }  // namespace

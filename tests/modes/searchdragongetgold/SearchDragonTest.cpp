@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleController.h"
+#include "battle/BattleStartInfo.h"
+#include "battle/MapData.h"
+#include "game/IBattleEntry.h"
 #include "modes/searchdragongetgold/RegisterSearchDragonGetGoldViews.h"
 #include "modes/searchdragongetgold/SearchDragonGetGoldController.h"
 #include "modes/searchdragongetgold/SearchDragonGetGoldProxy.h"
@@ -261,6 +264,81 @@ TEST(SearchDragonGetGoldController, TheBattleReportNamesTheShownChapterAndChoice
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(done[0]->choose(), 2u);
     EXPECT_FALSE(done[0]->isboss());
+}
+
+// Takes the battle a set-up asks for, without loading anything.
+struct RecordingEntry final : Zel::Game::IBattleEntry {
+    std::shared_ptr<Zel::Battle::Model::BattleStartInfo> got;
+    void PreLoadRes(const std::shared_ptr<Zel::Battle::Model::BattleStartInfo>& info,
+                    std::function<void()>) override {
+        got = info;
+    }
+    std::string BattleSceneName(const Zel::Battle::Model::BattleStartInfo&) const override {
+        return "battle";
+    }
+    Zel::Game::EMapSubType MapSubType(const Zel::Battle::Model::BattleStartInfo& info) const override {
+        return info.eMapSubType;
+    }
+};
+
+// Chapter 1's step 1 is fought on the boss map of content/ (990000101).
+constexpr const char* kStepsOnTheBossMap =
+    "id,xunlongid,name,step,total,mapicon_1,mapicon_2,bossid,bossstory,battlemapid,bgm,bossreward\n"
+    "11,1,14910001,1,30,bg1,card1,101,0,990000101,m1,1:104:5\n";
+
+struct BattleWorld : SearchWorld {
+    std::shared_ptr<RecordingEntry> entry = std::make_shared<RecordingEntry>();
+    BattleWorld() {
+        memory->Put("config/xunlong", kStepsOnTheBossMap);
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        Zel::Game::GameData::GetGameData().pkMapID = 950000010;
+        Zel::Game::GameController::SetBattleEntry(entry);
+    }
+    ~BattleWorld() { Zel::Game::GameController::SetBattleEntry(nullptr); }
+};
+
+TEST(SearchDragonGetGoldProxy, ThePendingRivalIsFoughtOnTheDuelMapWithoutASkipAndReportsItsChapter) {
+    BattleWorld w;
+    P::TombImp record = SearchWorld::Record(1, 1, 20, 2);
+    *record.mutable_opponent() = ArenaWorld::Player("Rival", 2);
+    w.Info(1, {record}, true);
+    ASSERT_TRUE(w.search->PlayerBattle());
+    const auto& start = w.entry->got;
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->eMapSubType, Zel::Game::EMapSubType::SearchDragonPlayer);
+    ASSERT_TRUE(start->mapData);
+    EXPECT_EQ(start->mapData->mapID, 950000010u);
+    EXPECT_FALSE(start->canSkipControlledByServer);
+    EXPECT_EQ(start->enemyPlayerName, "Rival");
+    EXPECT_EQ(start->myPlayerName, "Ann");
+    EXPECT_TRUE(start->rewardGameResDataList.empty());
+    // The battle's end names the chapter of the fight.
+    EXPECT_EQ(Zel::Battle::Controller::BattleReportLinks::Get().searchDragonCurrSearchID(),
+              std::optional<uint32_t>(1));
+}
+
+TEST(SearchDragonGetGoldProxy, TheBossIsFoughtOnItsStepsMapAtTheMapsRecommendedPower) {
+    BattleWorld w;
+    w.Info(1, {SearchWorld::Record(1, 1, 30, 0)}, true);
+    auto map = Zel::MapNew::Model::MapData::GetMapData(990000101);
+    ASSERT_TRUE(map);
+    ASSERT_NE(map->recommendFightCapacity, 0u);
+    const std::vector<Zel::Game::GameResData> rewards = {
+        Zel::Game::GameResData(Zel::Game::EGameResType::RES, 104, 9)};
+    ASSERT_TRUE(w.search->BossBattle(w.search->My(), rewards));
+    const auto& start = w.entry->got;
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->eMapSubType, Zel::Game::EMapSubType::SearchDragonBoss);
+    ASSERT_TRUE(start->mapData);
+    EXPECT_EQ(start->mapData->mapID, 990000101u);
+    EXPECT_EQ(start->enemyFightingCapacity(), map->recommendFightCapacity);
+    ASSERT_EQ(start->rewardGameResDataList.size(), 1u);
+    EXPECT_EQ(start->rewardGameResDataList[0].count, 9u);
+    // A chapter whose step has no map is refused without a battle.
+    w.entry->got = nullptr;
+    w.search->CurrSearchID(2);
+    EXPECT_FALSE(w.search->BossBattle(w.search->My(), {}));
+    EXPECT_FALSE(w.entry->got);
 }
 
 using Zel::SearchDragonGetGold::View::SearchDragonGetGoldView;

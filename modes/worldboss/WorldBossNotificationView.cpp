@@ -1,0 +1,123 @@
+#include "modes/worldboss/WorldBossNotificationView.h"
+
+#include "battle/MapData.h"
+#include "battle/SoldierHeadView.h"
+#include "battle/soldier/SoldierInstance.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "hero/model/HeroUtil.h"
+#include "hero/model/MonsterData.h"
+#include "hero/view/HeroFigure.h"
+#include "modes/searchdragongetgold/SearchDragonGetGoldView.h"
+#include "ui/UIMgr.h"
+#include "ui/effect/ParticleSystemScaler.h"
+#include "ui/effect/RenderChanger.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::WorldBoss::View {
+
+using GameBase::MDebug;
+using GameBase::Language::Language;
+using SearchDragonGetGold::View::SearchDragonGetGoldView;
+
+namespace {
+constexpr const char* kModelRoot = "core/bossModelParentPanel/modelRootTransform";
+}  // namespace
+
+void WorldBossNotificationView::InitFixedObjects() {
+    RegisterMessage("ClickAttackLater", [this](const Engine::MessageArg&) { ClickAttackLater(); });
+    RegisterMessage("ClickAttackNow", [this](const Engine::MessageArg&) { ClickAttackNow(); });
+}
+
+void WorldBossNotificationView::OnStartProc() {
+    if (auto* label =
+            Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/btnAttackLater/attackLaterLabel"))
+        label->text(Language::GetLanguageById(WordAttackLater));
+    if (auto* label =
+            Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/btnAttackNow/attackNowLabel"))
+        label->text(Language::GetLanguageById(WordAttackNow));
+    UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
+}
+
+std::string WorldBossNotificationView::Text(const char* path) const {
+    auto* label = Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>(path);
+    return label ? label->text() : std::string();
+}
+
+Engine::SceneObject* WorldBossNotificationView::Figure() const {
+    Engine::SceneObject* root = gameObject()->Find(kModelRoot);
+    return root && root->childCount() > 0 ? root->GetChild(0) : nullptr;
+}
+
+void WorldBossNotificationView::SetInfo(std::shared_ptr<const SearchDragonGetGold::Model::XunLongData> row) {
+    isWorldBoss = false;
+    Engine::UIBinder parts(gameObject());
+    if (auto* title = parts.TryGet<Engine::UILabel>("core/title"))
+        title->text(Language::GetLanguageById(WordSearchTitle));
+    if (auto* prompt = parts.TryGet<Engine::UILabel>("core/promptAttackLabel"))
+        prompt->text(Language::GetLanguageById(WordSearchPrompt));
+    auto map = row ? MapNew::Model::MapData::GetMapData(row->mapId) : nullptr;
+    if (!map) {
+        MDebug::LogWarning("boss notice: step " + std::to_string(row ? row->id : 0) +
+                           " has no battle map; no boss is shown");
+        return;
+    }
+    ShowBossMonster(map->bossID);
+    if (auto* description = parts.TryGet<Engine::UILabel>("core/descritptionLabel"))
+        description->text(Language::GetLanguageById(map->bossNameUIWord));
+}
+
+void WorldBossNotificationView::ShowBossMonster(uint32_t monsterId) {
+    Engine::SceneObject* root = gameObject()->Find(kModelRoot);
+    auto monster = Hero::Model::MonsterData::GetMonsterData(monsterId);
+    if (!root || !monster) {
+        MDebug::LogWarning("boss notice: no figure for monster " + std::to_string(monsterId));
+        return;
+    }
+    UI::TransformUtil::ClearChildren(root, true);
+    auto* figure = Battle::Soldier::SoldierInstance::CreateSoldierInstance(monster, "show");
+    Engine::SceneObject* panelObject = gameObject()->Find("core/bossModelParentPanel");
+    const Engine::UIPanel* panel = panelObject ? panelObject->GetComponent<Engine::UIPanel>() : nullptr;
+    const int order = panel ? panel->sortingOrder() : 0;
+    figure->gameObject()->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(order + 1);
+    if (Battle::View::SoldierHeadView* head = figure->SoldierHeadView())
+        head->ShowNameLabel(false);
+    figure->gameObject()->SetParent(root, false);
+    figure->ShowDetail();
+    Hero::Model::HeroUtil::LoadHeroEffect(figure->gameObject(), monster->model, order);
+    UI::ParticleSystemScaler::SetParticleSystemScale(root, 0.4f);
+    UI::TransformUtil::SetLayerRecursion(figure->gameObject(), Hero::View::HeroFigure::UILayer());
+    figure->PlayAni("idle");
+}
+
+void WorldBossNotificationView::ClickAttackLater() {
+    ClickClose();
+}
+
+void WorldBossNotificationView::ClickAttackNow() {
+    if (mClicked)
+        return;
+    mClicked = true;
+    ClickAttackLater();
+    if (isWorldBoss)
+        return;
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (auto* search = ui ? ui->Get<SearchDragonGetGoldView>(SearchDragonGetGoldView::PrefabPath) : nullptr)
+        search->OpenBoss();
+}
+
+void WorldBossNotificationView::RealClose() {
+    // The view may be gone once closed: the action is taken first.
+    std::function<void()> action = std::move(_closeAction);
+    _closeAction = nullptr;
+    UI::BaseView::RealClose();
+    if (action)
+        action();
+}
+
+}  // namespace Zel::WorldBoss::View

@@ -173,7 +173,7 @@ void HeroArrangeView::Bind() {
     heroDevelop = label("core/hero/otherGameobject/gridBtn/trainBtn/heroDevelop");
     change = label("core/hero/otherGameobject/gridBtn/changeBtn/change");
     lbFateDetail = label("core/hero/otherGameobject/gridBtn/fateDetailBtn/lbFateDetail");
-    lbStory = label("core/hero/otherGameobject/gridBtn/storyBtn/lbStory");
+    lbStory = label("core/hero/goHeroTopBar/storyBtn/lbStory");
     objProperty = r->Find("core/objProperty");
     lbPropertyTitle = label("core/objProperty/lbPropertyTitle");
     goHeroPropsNode = r->Find("core/props/goHeroPropsNode");

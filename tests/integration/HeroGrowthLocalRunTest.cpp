@@ -59,7 +59,7 @@ TEST(HeroGrowthLocalRun, WingsAndAwakeningFromTheHeroScreen) {
         "equip/normalEquip/slot0/equipName Bright Sword\n"
         "press " +
         view +
-        "hero/otherGameobject/gridBtn/storyBtn\n"
+        "hero/goHeroTopBar/storyBtn\n"
         "until 60 " +
         story +
         "labelTitle Guan Yu\n"
@@ -112,7 +112,7 @@ TEST(HeroGrowthLocalRun, WingsAndAwakeningFromTheHeroScreen) {
         "tabs/tab9\n"
         "until 60 " +
         league +
-        "titleTemplate(Clone)/describe Fates\n"
+        "titleTemplate(Clone)/describe Combo skill\n"
         "until 60 " +
         league +
         "fateTemplate(Clone)/describe Peach garden oath\n"

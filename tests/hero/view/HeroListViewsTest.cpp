@@ -281,7 +281,7 @@ TEST_F(Lists, TheHeroScreensStoryButtonShowsTheCurrentHerosStory) {
     auto* arrange = HeroArrangeView::Open(0, 102);
     w.world.Step(3);
     ASSERT_NE(arrange, nullptr);
-    const std::string button = "core/hero/otherGameobject/gridBtn/storyBtn";
+    const std::string button = "core/hero/goHeroTopBar/storyBtn";
     EXPECT_EQ(w.Text(HeroArrangeView::PrefabPath, button + "/lbStory"), HeroScreenWorld::Word(10100901));
     w.world.Tap(w.world.ViewPart(HeroArrangeView::PrefabPath, button));
     w.world.Step();

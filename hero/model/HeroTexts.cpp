@@ -58,12 +58,15 @@ std::string HeroTexts::GetHeroFateShowDetail(const HeroInfo& hero) const {
         auto fate = FateData::GetFateData(id);
         if (!fate)
             continue;
-        const std::string describe = GetFateDescribe(*fate);
-        Append(text, HeroUtil::CheckActivateFate(fate.get(), &hero)
-                         ? Language::GetLanguageById(WordFateActive, describe)
-                         : describe);
+        Append(text, FateShowLine(*fate, hero));
     }
     return text;
+}
+
+std::string HeroTexts::FateShowLine(const FateData& fate, const HeroInfo& hero) {
+    const std::string describe = Language::GetLanguageById(fate.desUIWordID);
+    return HeroUtil::CheckActivateFate(&fate, &hero) ? Language::GetLanguageById(WordFateActive, describe)
+                                                     : describe;
 }
 
 // The kinds whose rows carry an attribute bonus: break skills of the strengthen steps, passive and refine

@@ -21,6 +21,8 @@ public:
     std::string GetFatePrompt(const FateData& fate, const HeroData& hero) const override;
     std::string GetFateDescribe(const FateData& fate) const override;
     std::string GetHeroFateShowDetail(const HeroInfo& hero) const override;
+    // One fate's line of that text: its description, marked when the fate is active for the hero.
+    static std::string FateShowLine(const FateData& fate, const HeroInfo& hero);
     std::string BreakSkillDesc(const SkillData& skill) const override;
     void PromptFashion(const HeroInfo& hero, Game::PropertyData& add,
                        Game::PropertyData& percent) const override;

@@ -31,6 +31,7 @@
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/equip/EquipNewUtil.h"
 #include "hero/equipview/EquipNewSystemStrengView.h"
+#include "hero/equipview/EquipNewTemplateView.h"
 #include "hero/model/AdvancedData.h"
 #include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"
@@ -45,7 +46,9 @@
 #include "hero/view/HeroGrowthText.h"
 #include "hero/view/HeroPlayAniAndRotate.h"
 #include "hero/view/HeroScreenLinks.h"
+#include "hero/view/HeroSoulTipView.h"
 #include "hero/view/HeroStoryView.h"
+#include "hero/view/HeroViewNewEquip.h"
 #include "hero/view/StrengthenSuccessView.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
@@ -153,6 +156,7 @@ void HeroArrangeView::Bind() {
     camp = r->Find("core/hero/goHeroTopBar/camp");
     heroPower = label("core/hero/goHeroTopBar/heroPower");
     heroAptitude = label("core/hero/goHeroTopBar/heroAptitude");
+    soulTip = b.TryGet<HeroSoulTipView>("core/hero/goHeroTopBar/soulTip");
     modelGameobject = r->Find("core/hero/modelGameobject");
     otherGameobject = r->Find("core/hero/otherGameobject");
     goHeroModelNode = r->Find("core/hero/modelGameobject/goHeroModelNode");
@@ -169,6 +173,7 @@ void HeroArrangeView::Bind() {
     heroDevelop = label("core/hero/otherGameobject/gridBtn/trainBtn/heroDevelop");
     change = label("core/hero/otherGameobject/gridBtn/changeBtn/change");
     lbFateDetail = label("core/hero/otherGameobject/gridBtn/fateDetailBtn/lbFateDetail");
+    lbStory = label("core/hero/goHeroTopBar/storyBtn/lbStory");
     objProperty = r->Find("core/objProperty");
     lbPropertyTitle = label("core/objProperty/lbPropertyTitle");
     goHeroPropsNode = r->Find("core/props/goHeroPropsNode");
@@ -195,12 +200,7 @@ void HeroArrangeView::Bind() {
     switchLab = label("core/equip/switchBtn/switchLab");
     oneKeyEquip = label("core/equip/oneKeyBtn/oneKeyEquip");
     equipNewStreng = label("core/equip/strengBtn/equipNewStreng");
-    for (int i = 0;; ++i) {
-        Engine::SceneObject* slot = r->Find("core/equip/normalEquip/slot" + std::to_string(i));
-        if (!slot)
-            break;
-        equipSlots.emplace_back(slot);
-    }
+    equip = b.TryGet<HeroViewNewEquip>("core/equip/normalEquip");
     grid = b.TryGet<Engine::UIGrid>("core/tabs");
     for (int i = 0; i < TabCount; ++i) {
         const std::string tab = "core/tabs/tab" + std::to_string(i);
@@ -229,6 +229,7 @@ void HeroArrangeView::InitFixedObjects() {
     SetText(heroDevelop.get(), Language::GetLanguageById(10100403));
     SetText(oneKeyEquip.get(), Language::GetLanguageById(10100404));
     SetText(lbFateDetail.get(), Language::GetLanguageById(10100440));
+    SetText(lbStory.get(), Language::GetLanguageById(WordStory));
     SetText(baseInfoTitle.get(), Language::GetLanguageById(10100405));
     SetText(equipNewStreng.get(), Language::GetLanguageById(10410113));
     SetText(change.get(), Language::GetLanguageById(10100422));
@@ -259,10 +260,6 @@ void HeroArrangeView::InitFixedObjects() {
     RegisterMessage("ClickSwitchEquipHandler", [this](const Engine::MessageArg&) {
         Engine::UIButton* b = Engine::UIButton::current();
         ClickSwitchEquipHandler(b ? b->gameObject() : nullptr);
-    });
-    RegisterMessage("ClickEquipSlot", [this](const Engine::MessageArg& arg) {
-        if (const int* i = std::get_if<int>(&arg))
-            ClickEquipSlot(*i);
     });
     RegisterMessage("PlayAni", [this](const Engine::MessageArg&) {
         if (HeroPlayAniAndRotate* figure = hpaar.get())
@@ -470,7 +467,12 @@ void HeroArrangeView::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
     CreateModel();
     SetFateLabelList();
     SetHeroProperty();
-    ShowEquipSlots();
+    if (HeroViewNewEquip* slots = equip.get())
+        slots->CurrentHeroInfo(_currentHeroInfo);
+    if (HeroSoulTipView* tip = soulTip.get()) {
+        tip->SetInfo(_currentHeroInfo);
+        Show(tip->gameObject(), tip->ItemId() != 0);  // a hero without a soul item has nothing to tip
+    }
     const Model::HeroInfo* h = _currentHeroInfo.get();
     if (!h) {
         Show(goHeroTopBar.get(), false);
@@ -622,23 +624,6 @@ void HeroArrangeView::SetHeroProperty() {
             value = Language::GetLanguageById(WordPercent, value);
         l->text(l->text() +
                 Language::GetLanguageById(WordProperty, UI::UIUtil::GetPropertyNameByType(type), value));
-    }
-}
-
-void HeroArrangeView::ShowEquipSlots() {
-    // Slot i shows the piece worn in part i + 1 (the parts count from 1).
-    for (size_t i = 0; i < equipSlots.size(); ++i) {
-        Engine::SceneObject* slot = equipSlots[i].get();
-        if (!slot)
-            continue;
-        Engine::UILabel* label = Engine::UIBinder(slot).TryGet<Engine::UILabel>("name");
-        Model::EquipNewUtil::Piece piece = _currentHeroInfo
-                                               ? Model::EquipNewUtil::CheckEquipSoltIsHaveByPart(
-                                                     _currentHeroInfo.get(), static_cast<uint32_t>(i + 1))
-                                               : nullptr;
-        if (label)
-            label->text(piece && piece->Data() ? Language::GetLanguageById(piece->Data()->equipName)
-                                               : std::string());
     }
 }
 
@@ -955,18 +940,6 @@ void HeroArrangeView::ClickOneKeyFitOut() {
         equips->DoOneKeyChangeEqiupNew(_currentHeroInfo->data->id, guids);
 }
 
-void HeroArrangeView::ClickEquipSlot(int32_t index) {
-    if (!_currentHeroInfo || index < 0)
-        return;
-    Model::EquipNewUtil::Piece piece = Model::EquipNewUtil::CheckEquipSoltIsHaveByPart(
-        _currentHeroInfo.get(), static_cast<uint32_t>(index + 1));
-    // The equipment screens register their window under the equipment function; without one, the game
-    // proxy logs that nothing is there to open.
-    if (Game::GameProxy* game = GameP())
-        game->OpenFunctionWindow(FunctionType::EquipStrengthen,
-                                 piece ? piece->Guid() : _currentHeroInfo->guid);
-}
-
 void HeroArrangeView::ClosePropertyObj() {
     Show(objProperty.get(), false);
 }
@@ -987,7 +960,11 @@ Engine::SceneObject* HeroArrangeView::GetFirstAvailablePosition() const {
 }
 
 Engine::SceneObject* HeroArrangeView::GetEquipSlotAt(int32_t index) const {
-    return index >= 0 && static_cast<size_t>(index) < equipSlots.size() ? equipSlots[index].get() : nullptr;
+    const HeroViewNewEquip* slots = equip.get();
+    if (!slots || index < 0 || static_cast<size_t>(index) >= slots->heroEquipList.size())
+        return nullptr;
+    const auto& slot = slots->heroEquipList[index];
+    return slot ? slot->gameObject() : nullptr;
 }
 
 // --- model handlers

@@ -38,6 +38,8 @@ namespace Zel::Hero::View {
 class AbstractHeroView;
 class HeroArrangeAvatarView;
 class HeroPlayAniAndRotate;
+class HeroSoulTipView;
+class HeroViewNewEquip;
 
 // The hero screen: the list of the player's heroes by formation group on the left; the selected hero's
 // figure, name, power, attributes, fates and worn equipment; five gated tabs whose panels get the hero. It
@@ -70,6 +72,7 @@ public:
     static constexpr uint32_t WordNoCandidate = 10100421;
     static constexpr uint32_t WordChangeTips = 10100441;
     static constexpr uint32_t WordAccessTitle = 136000001;
+    static constexpr uint32_t WordStory = 10100901;
 
     // Opens the screen on a tab with a hero selected (0: the main hero).
     static HeroArrangeView* Open(int32_t tab, uint64_t heroGuid);
@@ -102,8 +105,6 @@ public:
     void ClickEquipStrengSystemHandler();
     void ClickSwitchEquipHandler(Engine::SceneObject* clicked);
     void ClickOneKeyFitOut();
-    // A worn-equipment slot: the equipment screen's window for the piece in that part.
-    void ClickEquipSlot(int32_t index);
     void ClosePropertyObj();
 
     // Guide queries.
@@ -123,10 +124,12 @@ public:
 
     Engine::Color tempColor{1, 1, 1, 1};
     std::vector<Engine::Ref<Engine::UILabel>> fateNameList;
+    Engine::Ref<HeroViewNewEquip> equip;
+    Engine::Ref<HeroSoulTipView> soulTip;  // the current hero's soul item
     Engine::Ref<Engine::SceneObject> normalEquip, starEquip, modelGameobject, otherGameobject;
     bool _isFirstLoadModel = true;
     Engine::Ref<Engine::UILabel> job, heroDevelop, oneKeyEquip, lbFateDetail, equipNewStreng, change,
-        lbPropertyTitle, switchLab;
+        lbPropertyTitle, switchLab, lbStory;
     Engine::Ref<Engine::SceneObject> strengthenEffect;
     Engine::Ref<Engine::UIGrid> gridBtn;
     Engine::Ref<Engine::UIButton> jobBtn, trainBtn, changeBtn, fateDetailBtn;
@@ -161,7 +164,6 @@ public:
     Engine::Ref<Engine::UIScrollView> svHeroes;
     Engine::Ref<Engine::UIGrid> gdHeroes;
     Engine::Ref<Engine::SceneObject> heroTemplate;
-    std::vector<Engine::Ref<Engine::SceneObject>> equipSlots;
     Engine::Ref<HeroArrangeAvatarView> changeToHeroView;
     int32_t _index = 0;
     uint32_t mainHeroID = 0;
@@ -185,7 +187,6 @@ private:
     void CreateModel();
     void SetFateLabelList();
     void SetHeroProperty();
-    void ShowEquipSlots();
     void StartIdleTimer();
     void StopIdleTimer();
     HeroArrangeAvatarView* AddIcon(uint32_t index, EArrangeHeroType type);

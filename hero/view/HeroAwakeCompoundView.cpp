@@ -1,6 +1,5 @@
 #include "hero/view/HeroAwakeCompoundView.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/SceneObject.h"
@@ -37,11 +36,6 @@ void SetActive(Engine::SceneObject* object, bool on) {
 void Clear(Engine::SceneObject* parent) {
     if (parent)
         UI::TransformUtil::ClearChildren(parent, true);
-}
-bool Marked(uint32_t id) {
-    const std::vector<uint32_t> marks =
-        HeroScreenLinks::markedItems ? HeroScreenLinks::markedItems() : std::vector<uint32_t>{};
-    return std::find(marks.begin(), marks.end(), id) != marks.end();
 }
 }  // namespace
 
@@ -251,7 +245,7 @@ void HeroAwakeCompoundView::Show(const Game::GameResData& shown) {
 }
 
 void HeroAwakeCompoundView::ShowMark() {
-    SetActive(markSprite.get(), Marked(_targetResData.subId));
+    SetActive(markSprite.get(), HeroScreenLinks::IsMarked(_targetResData.subId));
 }
 
 void HeroAwakeCompoundView::ClickNeedRes(UI::GameResBigView* icon) {
@@ -295,7 +289,7 @@ void HeroAwakeCompoundView::ClickGetWay() {
 }
 
 void HeroAwakeCompoundView::ClickMarkShopItem() {
-    HeroScreenLinks::MarkItem(_targetResData.subId, Marked(_targetResData.subId) ? 2 : 1);
+    HeroScreenLinks::ToggleMark(_targetResData.subId);
 }
 
 void HeroAwakeCompoundView::CloseHandler() {

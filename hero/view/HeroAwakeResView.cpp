@@ -1,6 +1,5 @@
 #include "hero/view/HeroAwakeResView.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/SceneObject.h"
@@ -151,9 +150,7 @@ void HeroAwakeResView::Init(const Game::GameResData& item, EHeroAwakeSlotType sl
 }
 
 void HeroAwakeResView::ShowMark() {
-    const std::vector<uint32_t> marks =
-        HeroScreenLinks::markedItems ? HeroScreenLinks::markedItems() : std::vector<uint32_t>{};
-    Show(markSprite.get(), std::find(marks.begin(), marks.end(), currResData.subId) != marks.end());
+    Show(markSprite.get(), HeroScreenLinks::IsMarked(currResData.subId));
 }
 
 void HeroAwakeResView::ClickFitHandler() {
@@ -174,9 +171,7 @@ void HeroAwakeResView::ClickCompoundHandler() {
 }
 
 void HeroAwakeResView::ClickMarkShopItem() {
-    const std::vector<uint32_t> marks = HeroScreenLinks::MarkedItems();
-    const bool marked = std::find(marks.begin(), marks.end(), currResData.subId) != marks.end();
-    HeroScreenLinks::MarkItem(currResData.subId, marked ? 2 : 1);
+    HeroScreenLinks::ToggleMark(currResData.subId);
 }
 
 void HeroAwakeResView::CloseHandler() {

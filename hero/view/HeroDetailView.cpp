@@ -113,7 +113,7 @@ void HeroDetailView::Bind() {
     diamondLabel = label("core/res/diamond/diamondLabel");
     goldLabel = label("core/res/gold/goldLabel");
     grid = b.TryGet<Engine::UIGrid>("core/tabs");
-    for (int i = 0; i < TabCount; ++i) {
+    for (int i = 0; i <= LeagueTab; ++i) {
         const std::string tab = "core/tabs/tab" + std::to_string(i);
         auto toggle = b.TryGet<Engine::UIToggle>(tab);
         if (!toggle)
@@ -279,7 +279,8 @@ void HeroDetailView::Refresh() {
 }
 
 void HeroDetailView::SetToggle() {
-    if (toggleList.size() != static_cast<size_t>(TabCount))
+    if (toggleList.size() != static_cast<size_t>(TabCount) &&
+        toggleList.size() != static_cast<size_t>(LeagueTab + 1))
         return;
     UI::UIMgr* ui = UI::UIMgr::Instance();
     const int group = ui ? ui->ToggleGroupIndex() : 0;
@@ -309,6 +310,12 @@ void HeroDetailView::SetToggle() {
         t->group = group;
         t->gameObject()->SetActive(shown[i]);
     }
+    if (static_cast<size_t>(LeagueTab) < toggleList.size())
+        if (Engine::UIToggle* t = toggleList[LeagueTab].get()) {
+            SetText(toggleLableList[LeagueTab].get(), Language::GetLanguageById(WordLeagueTab));
+            t->group = group;
+            t->gameObject()->SetActive(IsOpen(FunctionType::Hero));
+        }
     if (Engine::UIGrid* g = grid.get())
         g->Reposition();
 }

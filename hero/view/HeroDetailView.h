@@ -31,8 +31,9 @@ namespace Zel::Hero::View {
 
 class AbstractHeroView;
 
-// The hero detail screen: one owned hero with nine gated tabs, arrows through the sortie heroes, the player's
-// four top-bar resources, and a flying text, sound or pop-up for every growth step of the shown hero.
+// The hero detail screen: one owned hero with nine gated tabs and the fates-and-combos tab after them,
+// arrows through the sortie heroes, the player's four top-bar resources, and a flying text, sound or pop-up
+// for every growth step of the shown hero.
 class HeroDetailView final : public UI::BaseView {
     ZEL_COMPONENT(HeroDetailView)
 
@@ -43,6 +44,9 @@ public:
     static constexpr const char* TEXTURE_DETAIL_BG = "wujiang_xinxibg";
     static constexpr const char* CHANGE_TOGGLE = "NEW_HAND_HERO_DETAIL_VIEW_CHANGE_TOGGLE";
     static constexpr int TabCount = 9;
+    // A tenth tab after the nine of the table: the fates and combos, shown with the hero function.
+    static constexpr int LeagueTab = TabCount;
+    static constexpr uint32_t WordLeagueTab = 10100902;
     static constexpr uint32_t WordMainLevel = 10100426;   // level, cap
     static constexpr uint32_t WordOtherLevel = 10100427;  // level, cap, aptitude
 

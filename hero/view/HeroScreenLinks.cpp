@@ -1,5 +1,7 @@
 #include "hero/view/HeroScreenLinks.h"
 
+#include <algorithm>
+
 #include "framework/log/MDebug.h"
 #include "hero/model/SkillInfo.h"
 
@@ -128,6 +130,15 @@ void HeroScreenLinks::MarkItem(uint32_t itemId, uint32_t operation) {
     if (!markItem)
         return Missing("mark an item");
     markItem(itemId, operation);
+}
+
+bool HeroScreenLinks::IsMarked(uint32_t itemId) {
+    const std::vector<uint32_t> marks = markedItems ? markedItems() : std::vector<uint32_t>{};
+    return std::find(marks.begin(), marks.end(), itemId) != marks.end();
+}
+
+void HeroScreenLinks::ToggleMark(uint32_t itemId) {
+    MarkItem(itemId, IsMarked(itemId) ? 2 : 1);
 }
 
 void HeroScreenLinks::OpenItemTips(uint32_t itemId, Engine::SceneObject* anchor) {

@@ -94,6 +94,9 @@ struct HeroScreenLinks {
     static void CompoundItem(uint32_t itemId, uint32_t count, uint32_t operation);
     static std::vector<uint32_t> MarkedItems();
     static void MarkItem(uint32_t itemId, uint32_t operation);
+    // Whether the item is marked (not, while nothing reads the marks); and a mark that flips it.
+    static bool IsMarked(uint32_t itemId);
+    static void ToggleMark(uint32_t itemId);
     static void OpenItemTips(uint32_t itemId, Engine::SceneObject* anchor);
     static void CloseTips();
     static void OpenIllustration(uint32_t heroId);

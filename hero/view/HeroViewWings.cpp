@@ -167,10 +167,9 @@ void HeroViewWings::SetInfo() {
     Game::GameProxy* game = Game::GameProxy::Instance();
     Show(autoBtn.get(), game && game->FunctionIsOpen(Game::FunctionType::AutoTrainWing, false));
     wd = nullptr;
-    SetText(currWingName.get(), "");
-    SetText(nextWingName.get(), "");
-    SetText(currProperty.get(), "");
-    SetText(nextProperty.get(), "");
+    const WingsText::RowLabels labels{currWingName.get(), nextWingName.get(), currProperty.get(),
+                                      nextProperty.get(), sliderLabel.get(),  slider.get()};
+    WingsText::ClearRows(labels);
     const std::vector<uint32_t>& ids = hero.data ? hero.data->wingsID : std::vector<uint32_t>{};
     if (hero.WingLv() < ids.size())
         wd = Model::WingsData::GetWingsData(ids[hero.WingLv()]);
@@ -179,17 +178,12 @@ void HeroViewWings::SetInfo() {
                                      " has no wings row for level " + std::to_string(hero.WingLv()));
         return;
     }
-    SetText(currWingName.get(), WingsText::RowName(*wd));
-    SetText(currProperty.get(), WingsText::SubstituteUltimate(WingsText::Describe(*wd, wd->typeList), hero));
-    if (hero.WingLv() + 1 < ids.size())
-        if (auto next = Model::WingsData::GetWingsData(ids[hero.WingLv() + 1])) {
-            SetText(nextWingName.get(), WingsText::RowName(*next));
-            SetText(nextProperty.get(),
-                    WingsText::SubstituteUltimate(WingsText::Describe(*next, wd->typeList), hero));
-        }
-    if (slider)
-        slider->value(Model::HeroGrowthRules::WingsRateFraction(hero.WingRate(), wd->luckyMax));
-    SetText(sliderLabel.get(), Language::GetLanguageById(WordRate, hero.WingRate(), wd->luckyMax));
+    auto next =
+        hero.WingLv() + 1 < ids.size() ? Model::WingsData::GetWingsData(ids[hero.WingLv() + 1]) : nullptr;
+    // Both rows list the current row's attribute kinds, the ultimate-skill line read as skill names.
+    WingsText::ShowRows(labels, hero, *wd, next.get(), [&](const Model::WingsData& row) {
+        return WingsText::SubstituteUltimate(WingsText::Describe(row, wd->typeList), hero);
+    });
     SetNeedRes();
 }
 
@@ -222,20 +216,12 @@ bool HeroViewWings::OpensActivation() {
 void HeroViewWings::UpgradeWings() {
     if (!_heroInfo)
         return;
-    const Game::GameResData* cost = Cost();
-    if (!cost) {
-        // The top row may carry no cost: there is nothing further to send.
-        IsAuto(false);
-        return;
-    }
-    if (!CanPay()) {
-        UI::UIUtil::ShowResTips(*cost, Game::ResTipsType::Normal);
-        return;
-    }
-    Show(autoEffect.get(), false);
-    Show(autoEffect.get(), true);
-    if (Controller::HeroController* controller = Controller::HeroController::instance)
-        controller->DoUpWings(_heroInfo->TemplateId());
+    const bool sendable = WingsText::TryUpgrade(wd.get(), _heroInfo->TemplateId(), [this] {
+        Show(autoEffect.get(), false);
+        Show(autoEffect.get(), true);
+    });
+    if (!sendable)
+        IsAuto(false);  // the top row may carry no cost: there is nothing further to send
 }
 
 void HeroViewWings::PressHanlder() {
@@ -302,30 +288,10 @@ void HeroViewWings::IsAuto(bool on) {
 }
 
 Engine::Task HeroViewWings::AutoRoutine() {
-    if (!CanPay()) {
-        IsAuto(false);
-        co_return;
-    }
-    float timer = 0;
-    while (true) {
-        co_await Engine::NextFrame();
-        timer += Engine::Time::deltaTime();
-        if (timer <= autoUpgradeDurationTime)
-            continue;
-        timer = 0;
-        if (!CanPay()) {
-            if (const Game::GameResData* cost = Cost())
-                UI::UIUtil::ShowResTips(*cost, Game::ResTipsType::Normal);
-            IsAuto(false);
-            co_return;
-        }
-        UpgradeWings();
-        if (!_isAuto)
-            co_return;
-        co_await Engine::WaitSeconds(0.05f);
-        timer = 0;
-        co_await Engine::NextFrame();
-    }
+    return WingsText::AutoUpgrade(
+        {[this] { return CanPay(); }, [this] { UpgradeWings(); }, [this] { return _isAuto; },
+         [this] { IsAuto(false); }, [this] { ClickNeedRes(); }, nullptr},
+        autoUpgradeDurationTime, AttemptPause);
 }
 
 float HeroViewWings::SliderValue() const {

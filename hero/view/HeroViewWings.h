@@ -43,6 +43,7 @@ public:
     static constexpr uint32_t WordTop = 10100706;
     static constexpr uint32_t WordTopMax = 10100595;
     static constexpr float HoldSeconds = 1.5f;
+    static constexpr float AttemptPause = 0.05f;  // between two automatic attempts
 
     std::shared_ptr<Model::HeroInfo> HeroInfo() const override { return _heroInfo; }
     void HeroInfo(std::shared_ptr<Model::HeroInfo> hero) override;

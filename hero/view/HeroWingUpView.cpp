@@ -140,10 +140,9 @@ void HeroWingUpView::SetInfo() {
     const std::vector<uint32_t>& ids = hero.data ? hero.data->wingsID : std::vector<uint32_t>{};
     const uint32_t row = Model::HeroPanelRules::WingUpRow(hero.WingLv());
     wd = row < ids.size() ? Model::WingsData::GetWingsData(ids[row]) : nullptr;
-    SetText(currWingName.get(), "");
-    SetText(nextWingName.get(), "");
-    SetText(currProperty.get(), "");
-    SetText(nextProperty.get(), "");
+    const WingsText::RowLabels labels{currWingName.get(), nextWingName.get(), currProperty.get(),
+                                      nextProperty.get(), sliderLabel.get(),  slider.get()};
+    WingsText::ClearRows(labels);
     if (StarView* stars = starView.get())
         stars->StarNum(hero.WingLv());
     if (!wd) {
@@ -151,16 +150,11 @@ void HeroWingUpView::SetInfo() {
                                      " has no wings row " + std::to_string(row));
         return;
     }
-    SetText(currWingName.get(), WingsText::RowName(*wd));
-    SetText(currProperty.get(), WingsText::Describe(*wd, {}));
+    std::shared_ptr<const Model::WingsData> nextRow;
     if (auto next = Model::HeroPanelRules::WingUpNextRow(hero.WingLv(), static_cast<uint32_t>(ids.size())))
-        if (auto nextRow = Model::WingsData::GetWingsData(ids[*next])) {
-            SetText(nextWingName.get(), WingsText::RowName(*nextRow));
-            SetText(nextProperty.get(), WingsText::Describe(*nextRow, {}));
-        }
-    if (slider)
-        slider->value(Model::HeroGrowthRules::WingsRateFraction(hero.WingRate(), wd->luckyMax));
-    SetText(sliderLabel.get(), Language::GetLanguageById(WordRate, hero.WingRate(), wd->luckyMax));
+        nextRow = Model::WingsData::GetWingsData(ids[*next]);
+    WingsText::ShowRows(labels, hero, *wd, nextRow.get(),
+                        [](const Model::WingsData& r) { return WingsText::Describe(r, {}); });
     SetNeedRes();
     CreateModel();
 }
@@ -185,19 +179,8 @@ void HeroWingUpView::ItemsChanged() {
 }
 
 void HeroWingUpView::UpgradeWings() {
-    if (!_heroInfo)
-        return;
-    const Game::GameResData* cost = Cost();
-    if (!cost) {
+    if (_heroInfo && !WingsText::TryUpgrade(wd.get(), _heroInfo->TemplateId()))
         IsAuto(false);  // the top row has nothing further to buy
-        return;
-    }
-    if (!CanPay()) {
-        UI::UIUtil::ShowResTips(*cost, Game::ResTipsType::Normal);
-        return;
-    }
-    if (Controller::HeroController* controller = Controller::HeroController::instance)
-        controller->DoUpWings(_heroInfo->TemplateId());
 }
 
 void HeroWingUpView::AutoUpgradeWings() {
@@ -234,35 +217,14 @@ float HeroWingUpView::AutoSliderValue() const {
 }
 
 Engine::Task HeroWingUpView::AutoRoutine() {
-    float timer = 0;
-    if (autoSlider)
-        autoSlider->value(0);
-    if (!CanPay()) {
-        IsAuto(false);
-        co_return;
-    }
-    while (true) {
-        co_await Engine::NextFrame();
-        timer += Engine::Time::deltaTime();
-        if (autoSlider && autoUpgradeDurationTime > 0)
-            autoSlider->value(std::clamp(timer / autoUpgradeDurationTime, 0.0f, 1.0f));
-        if (timer <= autoUpgradeDurationTime)
-            continue;
-        if (!CanPay()) {
-            if (const Game::GameResData* cost = Cost())
-                UI::UIUtil::ShowResTips(*cost, Game::ResTipsType::Normal);
-            IsAuto(false);
-            co_return;
-        }
-        UpgradeWings();
-        if (!_isAuto)
-            co_return;
-        co_await Engine::WaitSeconds(AttemptPause);
-        timer = 0;
-        if (autoSlider)
-            autoSlider->value(0);
-        co_await Engine::NextFrame();
-    }
+    return WingsText::AutoUpgrade(
+        {[this] { return CanPay(); }, [this] { UpgradeWings(); }, [this] { return _isAuto; },
+         [this] { IsAuto(false); }, [this] { ClickNeedRes(); },
+         [this](float value) {
+             if (autoSlider)
+                 autoSlider->value(value);
+         }},
+        autoUpgradeDurationTime, AttemptPause);
 }
 
 void HeroWingUpView::SetWingsRateHandler(uint64_t guid, uint32_t oldRate, uint32_t) {

@@ -20,6 +20,7 @@
 #include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
+#include "hero/model/HeroTexts.h"
 #include "hero/model/HeroUtil.h"
 #include "hero/model/SkillData.h"
 #include "hero/stats/BattleUtil.h"
@@ -323,6 +324,24 @@ void FateView::SetInfo(const std::shared_ptr<Model::HeroInfo>& hero) {
         title->text(Language::GetLanguageById(WordTitle));
     if (describe && hero)
         describe->text(UI::UIUtil::GetHeroFateShowDetail(hero.get()));
+}
+
+void FateView::SetInfo(uint32_t fateId, std::shared_ptr<Model::HeroInfo> hero) {
+    Bind();
+    if (describe) {
+        describe->text("");
+        describe->color(kWhite);
+    }
+    // The row sits under a title row of its own list, so it carries no title.
+    if (title)
+        title->text("");
+    auto fate = Model::FateData::GetFateData(fateId);
+    if (!fate || !hero) {
+        GameBase::MDebug::LogWarning("fate row: no fate " + std::to_string(fateId) + " or no hero to show");
+        return;
+    }
+    if (describe)
+        describe->text(Model::HeroTexts::FateShowLine(*fate, *hero));
 }
 
 void ChemistryDetailButton::Awake() {

@@ -110,15 +110,16 @@ private:
     bool m_bound = false;
 };
 
-// Every fate of a hero as text, each marked active or not. Parts: "title", "describe".
+// Every fate of a hero as text, each marked active or not; or, given a fate id with the hero, that one fate's
+// line (the fates-and-combos tab's rows). Parts: "title", "describe".
 class FateView final : public TemplateView {
     ZEL_COMPONENT(FateView)
 
 public:
     static constexpr uint32_t WordTitle = 13380009;
 
-    using TemplateView::SetInfo;
     void SetInfo(const std::shared_ptr<Model::HeroInfo>& hero);
+    void SetInfo(uint32_t fateId, std::shared_ptr<Model::HeroInfo> hero) override;
 
     Engine::Ref<Engine::UILabel> title;
 

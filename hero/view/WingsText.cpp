@@ -14,7 +14,9 @@
 #include "game/EPropertyType.h"
 #include "game/PropertyData.h"
 #include "hero/model/ComboSkillData.h"
+#include "hero/model/HeroController.h"
 #include "hero/model/HeroData.h"
+#include "hero/model/HeroGrowthRules.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/SkillData.h"
 #include "hero/model/WingsData.h"
@@ -165,6 +167,80 @@ uint64_t WingsText::ShowCost(const Game::GameResData& cost, Engine::SceneObject*
         }
     }
     return owned;
+}
+
+void WingsText::ClearRows(const RowLabels& labels) {
+    for (Engine::UILabel* l : {labels.currName, labels.nextName, labels.currProperty, labels.nextProperty})
+        if (l)
+            l->text("");
+}
+
+void WingsText::ShowRows(const RowLabels& labels, const Model::HeroInfo& hero, const Model::WingsData& curr,
+                         const Model::WingsData* next,
+                         const std::function<std::string(const Model::WingsData&)>& describe) {
+    ClearRows(labels);
+    auto set = [](Engine::UILabel* l, const std::string& text) {
+        if (l)
+            l->text(text);
+    };
+    set(labels.currName, RowName(curr));
+    set(labels.currProperty, describe(curr));
+    if (next) {
+        set(labels.nextName, RowName(*next));
+        set(labels.nextProperty, describe(*next));
+    }
+    if (labels.slider)
+        labels.slider->value(Model::HeroGrowthRules::WingsRateFraction(hero.WingRate(), curr.luckyMax));
+    set(labels.rateLabel, Language::GetLanguageById(WordRate, hero.WingRate(), curr.luckyMax));
+}
+
+bool WingsText::TryUpgrade(const Model::WingsData* row, uint32_t heroId,
+                           const std::function<void()>& beforeSend) {
+    const Game::GameResData* cost = Cost(row);
+    if (!cost)
+        return false;
+    if (!CanPay(row)) {
+        UI::UIUtil::ShowResTips(*cost, Game::ResTipsType::Normal);
+        return true;
+    }
+    if (beforeSend)
+        beforeSend();
+    if (Controller::HeroController* controller = Controller::HeroController::instance)
+        controller->DoUpWings(heroId);
+    return true;
+}
+
+Engine::Task WingsText::AutoUpgrade(AutoSteps steps, float duration, float pause) {
+    auto progress = [&steps](float value) {
+        if (steps.progress)
+            steps.progress(value);
+    };
+    progress(0);
+    if (!steps.canPay()) {
+        steps.stop();
+        co_return;
+    }
+    float timer = 0;
+    while (true) {
+        co_await Engine::NextFrame();
+        timer += Engine::Time::deltaTime();
+        if (duration > 0)
+            progress(std::clamp(timer / duration, 0.0f, 1.0f));
+        if (timer <= duration)
+            continue;
+        if (!steps.canPay()) {
+            steps.showShort();
+            steps.stop();
+            co_return;
+        }
+        steps.attempt();
+        if (!steps.running())
+            co_return;
+        co_await Engine::WaitSeconds(pause);
+        timer = 0;
+        progress(0);
+        co_await Engine::NextFrame();
+    }
 }
 
 }  // namespace Zel::Hero::View

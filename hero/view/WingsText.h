@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,35 @@ struct WingsText {
     static uint64_t ShowCost(const Game::GameResData& cost, Engine::SceneObject* iconParent,
                              Engine::Ref<UI::GameResBigView>& icon, Engine::UILabel* needCount,
                              Engine::UILabel* ownedCount, const Engine::Color& normal);
+
+    // A wing view's two rows: the names and attribute lines of the current row and the next (the next ones
+    // empty without a next row), and the current row's rate bar and label. ClearRows empties the four lines.
+    struct RowLabels {
+        Engine::UILabel *currName, *nextName, *currProperty, *nextProperty, *rateLabel;
+        Engine::UIProgressBar* slider;
+    };
+    static void ClearRows(const RowLabels& labels);
+    static void ShowRows(const RowLabels& labels, const Model::HeroInfo& hero, const Model::WingsData& curr,
+                         const Model::WingsData* next,
+                         const std::function<std::string(const Model::WingsData&)>& describe);
+
+    // One level-up attempt of the hero's wings at `row`: false, sending nothing, when the row has no cost
+    // (the top level); the resource tips when the bag does not cover it; else `beforeSend` (when given)
+    // and the request.
+    static bool TryUpgrade(const Model::WingsData* row, uint32_t heroId,
+                           const std::function<void()>& beforeSend = {});
+    // The automatic mode of a wing view: an attempt each time `duration` seconds have passed, while the
+    // bag covers one; short of it the tips show and the mode stops. `progress`, when given, follows each
+    // wait from 0 to 1.
+    struct AutoSteps {
+        std::function<bool()> canPay;
+        std::function<void()> attempt;
+        std::function<bool()> running;  // the mode is still on after an attempt
+        std::function<void()> stop;     // switches the mode off
+        std::function<void()> showShort;
+        std::function<void(float)> progress;
+    };
+    static Engine::Task AutoUpgrade(AutoSteps steps, float duration, float pause);
 };
 
 }  // namespace Zel::Hero::View

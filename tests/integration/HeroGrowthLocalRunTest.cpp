@@ -1,7 +1,7 @@
 // The local run's growth tabs through the console: the main screen's hero button, hero 101 (second in the
-// list), the one-key wear that swaps in the better sword from the bag, the wings tab and one upgrade (the
-// luck rate as the dev server answers it) and its preview, then the detail screen's awakening tab: both
-// awakening items put in, then the awakening.
+// list), the one-key wear that swaps in the better sword from the bag, the hero's story, the wings tab and
+// one upgrade (the luck rate as the dev server answers it) and its preview, then the detail screen's
+// awakening tab: both awakening items put in, then the awakening; last the fates-and-combos tab's rows.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -38,6 +38,8 @@ TEST(HeroGrowthLocalRun, WingsAndAwakeningFromTheHeroScreen) {
     const std::string wings = view + "contents/content3/bottomView/";
     const std::string detail = "/Main/ui/hero/hero_detail_view/core/";
     const std::string awake = detail + "contents/content8/";
+    const std::string league = detail + "contents/content9/root/parent/";
+    const std::string story = "/Main/ui/hero/hero_story_view/core/";
     const std::string script =
         "press /Main/ui/mainui/main_ui_view/bottomBar/btnHero\n"
         "until 60 " +
@@ -48,13 +50,22 @@ TEST(HeroGrowthLocalRun, WingsAndAwakeningFromTheHeroScreen) {
         "left/svHeroes/gdHeroes/hero1\n"
         "until 60 " +
         view +
-        "equip/normalEquip/slot0/name Iron Sword\n"
+        "equip/normalEquip/slot0/equipName Iron Sword\n"
         "press " +
         view +
         "equip/oneKeyBtn\n"
         "until 60 " +
         view +
-        "equip/normalEquip/slot0/name Bright Sword\n"
+        "equip/normalEquip/slot0/equipName Bright Sword\n"
+        "press " +
+        view +
+        "hero/goHeroTopBar/storyBtn\n"
+        "until 60 " +
+        story +
+        "labelTitle Guan Yu\n"
+        "press " +
+        story +
+        "closeBtn\n"
         "press " +
         view +
         "tabs/tab3\n"
@@ -96,15 +107,26 @@ TEST(HeroGrowthLocalRun, WingsAndAwakeningFromTheHeroScreen) {
         "until 60 " +
         awake +
         "starLevel Awakening 0-1\n"
+        "press " +
+        detail +
+        "tabs/tab9\n"
+        "until 60 " +
+        league +
+        "titleTemplate(Clone)/describe Combo skill\n"
+        "until 60 " +
+        league +
+        "fateTemplate(Clone)/describe Peach garden oath\n"
         "screen\n";
     TestSupport::ClientRun run = TestSupport::RunLocalClient(data, script, "", devData.string(), 150);
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("error:"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("something covers"), std::string::npos) << run.out;
-    TestSupport::ExpectInOrder(run.out, {"shown \"" + view + "equip/normalEquip/slot0/name Bright Sword\"",
-                                         "shown \"" + wings + "sliderLabel Luck 5/10\"",
-                                         "shown \"" + awake + "maxObject/awakeBtn/awakeBtnLable Awaken\"",
-                                         "shown \"" + awake + "starLevel Awakening 0-1\""});
+    TestSupport::ExpectInOrder(run.out,
+                               {"shown \"" + view + "equip/normalEquip/slot0/equipName Bright Sword\"",
+                                "shown \"" + wings + "sliderLabel Luck 5/10\"",
+                                "shown \"" + awake + "maxObject/awakeBtn/awakeBtnLable Awaken\"",
+                                "shown \"" + awake + "starLevel Awakening 0-1\"",
+                                "shown \"" + league + "fateTemplate(Clone)/describe Peach garden oath\""});
     const std::string log = TestSupport::DevServerLog(data);
     EXPECT_NE(log.find("hero growth: 101 wings level 0, rate 5"), std::string::npos) << log;
     EXPECT_NE(log.find("hero growth: 101 holds 2 awakening items"), std::string::npos) << log;

@@ -1,6 +1,6 @@
 // The equipment slots beside a hero and the older equipment tab: which slot shows which piece, what a tap on
 // each slot state does, a selection of several pieces with one already worn, the model events that redraw,
-// another player's hero, and the older rows with their costs, lock and guide hook.
+// another player's hero, the older rows with their costs, lock and guide hook, and the screens' slots.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +18,7 @@
 #include "hero/equip/EquipProxy.h"
 #include "hero/equipview/EquipNewTemplateView.h"
 #include "hero/equipview/EquipNewView.h"
+#include "hero/view/HeroArrangeView.h"
 #include "hero/view/HeroDetailView.h"
 #include "hero/view/HeroView.h"
 #include "hero/view/HeroViewEquip.h"
@@ -420,6 +421,43 @@ TEST(HeroEquipLayouts, TheDetailScreensEquipmentTabAndTheClassicScreensSlotsAreW
     classic->CurrentHeroInfo(hero);
     EXPECT_EQ(classic->equip->CurrentHeroInfo(), hero);
     EXPECT_EQ(EquipTabWorld::Shown(classic->equip->heroEquipList[0].get()), "11");
+}
+
+// The hero screen's slots are the slot panel: its parts in order, the worn piece shown, the guide's slots,
+// and a tap through the layout's own button binding.
+TEST(HeroEquipLayouts, TheHeroScreensSlotsAreTheSlotPanel) {
+    EquipTabWorld w;
+    w.Globals({0, 0, 0, 0, 0, 0});
+    auto hero = w.Hero(101, {{11, 3001}});
+    w.Piece(21, 3010);  // an unworn helmet in the bag
+    auto* arrange =
+        w.ui->Open<Zel::Hero::View::HeroArrangeView>(Zel::Hero::View::HeroArrangeView::PrefabPath);
+    ASSERT_NE(arrange, nullptr);
+    w.Step();
+    arrange->CurrentHeroInfo(hero);
+    ASSERT_TRUE(arrange->equip);
+    HeroViewNewEquip* panel = arrange->equip.get();
+    EXPECT_EQ(panel->CurrentHeroInfo(), hero);
+    ASSERT_EQ(panel->heroEquipList.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(panel->heroEquipList[i]->equipType, i + 1);
+        EXPECT_EQ(arrange->GetEquipSlotAt(static_cast<int32_t>(i)), panel->heroEquipList[i]->gameObject());
+    }
+    EXPECT_EQ(arrange->GetEquipSlotAt(6), nullptr);
+    EXPECT_EQ(EquipTabWorld::Shown(panel->heroEquipList[0].get()), "11");
+    EXPECT_EQ(w.Text(Zel::Hero::View::HeroArrangeView::PrefabPath, "core/equip/normalEquip/slot0/equipName"),
+              Language::GetLanguageById(panel->heroEquipList[0]->info->data->equipName));
+    EXPECT_EQ(panel->heroEquipList[1]->soltState, EEquipSoltType::HaveBag);
+    // The helmet slot's own button: the list of the bag's helmets.
+    panel->heroEquipList[1]->gameObject()->GetComponent<Engine::UIButton>()->onClick.Invoke();
+    ASSERT_EQ(w.lists.size(), 1u);
+    EXPECT_EQ(w.lists[0].first.size(), 1u);
+    // The weapon slot's: the equipment screen on the worn piece.
+    panel->heroEquipList[0]->gameObject()->GetComponent<Engine::UIButton>()->onClick.Invoke();
+    auto* screen = w.ui->Get<EquipNewView>(EquipNewView::PATH);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->equip);
+    EXPECT_EQ(screen->equip->guid, 11u);
 }
 
 }  // namespace

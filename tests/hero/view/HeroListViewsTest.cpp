@@ -1,5 +1,6 @@
 // The hero list, the recommended line-ups, the story, the fates-and-combos tab and the soul tip: the list's
-// order and fates, a choice that changes the formation, line-ups switched by country, the tab's rows.
+// order and fates, a choice that changes the formation, line-ups switched by country, the tab's rows, and
+// where the screens place the tab, the story button and the soul tip.
 #include <gtest/gtest.h>
 
 #include "engine/SceneObject.h"
@@ -9,10 +10,12 @@
 #include "engine/ui/UIToggle.h"
 #include "features/HeroScreenSeams.h"
 #include "game/ConfigCacheRegistry.h"
+#include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/view/HeroArrangeView.h"
+#include "hero/view/HeroDetailView.h"
 #include "hero/view/HeroListView.h"
 #include "hero/view/HeroScreenLinks.h"
 #include "hero/view/HeroSoulTipView.h"
@@ -56,7 +59,8 @@ TEST_F(Lists, TheHeroListSortsByFatesThenStarsAndAChoiceChangesTheFormation) {
     auto* arrange = HeroArrangeView::Open(0, 102);
     w.world.Step(3);
     ASSERT_NE(arrange, nullptr);
-    arrange->ClickChangeHero();  // the place of hero 102
+    Hero(104)->SortingFateCount = 7;  // left by an earlier sort
+    arrange->ClickChangeHero();       // the place of hero 102
     w.world.Step();
     auto* list = w.world.ui->Get<HeroListView>(HeroListView::PrefabPath);
     ASSERT_NE(list, nullptr);
@@ -64,6 +68,8 @@ TEST_F(Lists, TheHeroListSortsByFatesThenStarsAndAChoiceChangesTheFormation) {
     EXPECT_EQ(Order(*list), (std::vector<uint32_t>{103, 104, 105}));
     HeroListTemplateView* first = list->ShownRows()[0];
     EXPECT_EQ(first->fateCount, 1u);
+    EXPECT_EQ(first->heroInfo->SortingFateCount, 1) << "the hero keeps the row's count";
+    EXPECT_EQ(list->ShownRows()[1]->heroInfo->SortingFateCount, 0) << "no earlier count stays";
     EXPECT_EQ(first->fate->text(), HeroScreenWorld::Word(10100416, 1));
     EXPECT_EQ(list->ShownRows()[1]->fate->text(), "");
     EXPECT_EQ(first->heroLevel->text(), HeroScreenWorld::Word(10100420, 20));
@@ -231,6 +237,88 @@ TEST_F(Lists, TheSoulTipOpensOnOnePressAndClosesOnTheNext) {
     listener->onPress.Invoke(btn, true);
     w.world.ui->Close("test/soul", true);
     EXPECT_EQ(calls.back(), "close") << "an open tip closes with the widget";
+}
+
+// The detail screen's tenth tab through its real layout: the combos, then the fates, each fate row filled
+// with its own line and marked when its partner is owned.
+TEST_F(Lists, TheDetailScreensFatesTabFillsEveryFateRow) {
+    w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}}, {101, 102});
+    auto* detail = HeroDetailView::Open();
+    ASSERT_NE(detail, nullptr);
+    detail->CurrentHeroInfo(Hero(101));
+    w.world.Step(3);
+    ASSERT_EQ(detail->toggleList.size(), static_cast<size_t>(HeroDetailView::LeagueTab + 1));
+    Engine::UIToggle* toggle = detail->toggleList[HeroDetailView::LeagueTab].get();
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_TRUE(toggle->gameObject()->activeSelf());
+    EXPECT_EQ(toggle->group, detail->toggleList[0]->group) << "one group with the other tabs";
+    EXPECT_EQ(w.Text(HeroDetailView::PrefabPath, "core/tabs/tab9/label"), HeroScreenWorld::Word(10100902));
+    toggle->value(true);
+    w.world.Step(2);
+    auto* tab = dynamic_cast<HeroViewLeague*>(detail->Content(HeroDetailView::LeagueTab));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->gameObject()->activeInHierarchy());
+    ASSERT_EQ(tab->Rows().size(), 7u) << "a title, two combos, a title, three fates";
+    auto fateText = [&](size_t i) {
+        auto* row = dynamic_cast<FateView*>(tab->Rows()[i].get());
+        return row && row->describe ? row->describe->text() : std::string("<not a fate row>");
+    };
+    auto fateWord = [](uint32_t id) {
+        auto fate = Zel::Hero::Model::FateData::GetFateData(id);
+        return fate ? HeroScreenWorld::Word(fate->desUIWordID) : std::string("<no fate>");
+    };
+    ASSERT_FALSE(fateWord(702).empty());
+    EXPECT_EQ(fateText(4), HeroScreenWorld::Word(10100563, fateWord(701))) << "its partner 102 is owned";
+    EXPECT_EQ(fateText(5), fateWord(702)) << "hero 103 is not owned";
+    EXPECT_EQ(fateText(6), fateWord(703)) << "the blade is not worn";
+    // A fate id without a row leaves the row empty.
+    tab->Rows()[5]->SetInfo(4242, Hero(101));
+    EXPECT_EQ(fateText(5), "");
+}
+
+TEST_F(Lists, TheHeroScreensStoryButtonShowsTheCurrentHerosStory) {
+    w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}}, {101, 102});
+    auto* arrange = HeroArrangeView::Open(0, 102);
+    w.world.Step(3);
+    ASSERT_NE(arrange, nullptr);
+    const std::string button = "core/hero/goHeroTopBar/storyBtn";
+    EXPECT_EQ(w.Text(HeroArrangeView::PrefabPath, button + "/lbStory"), HeroScreenWorld::Word(10100901));
+    w.world.Tap(w.world.ViewPart(HeroArrangeView::PrefabPath, button));
+    w.world.Step();
+    auto* story = w.world.ui->Get<HeroStoryView>(HeroStoryView::PrefabPath);
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->labelTitle->text(), Zel::Hero::Model::HeroData::GetHeroData(102)->NameWithColor());
+}
+
+TEST_F(Lists, TheHeroScreensSoulTipShowsForAHeroWithASoulItemOnly) {
+    w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}}, {101, 102});
+    std::vector<std::string> calls;
+    HeroScreenLinks::openItemTips = [&](uint32_t id, Engine::SceneObject* anchor) {
+        calls.push_back("open " + std::to_string(id) + " at " + anchor->name());
+    };
+    HeroScreenLinks::closeTips = [&] { calls.push_back("close"); };
+    auto* arrange = HeroArrangeView::Open(0, 101);
+    w.world.Step(3);
+    ASSERT_NE(arrange, nullptr);
+    const std::string path = "core/hero/goHeroTopBar/soulTip";
+    Engine::SceneObject* tip = w.world.ViewPart(HeroArrangeView::PrefabPath, path);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FALSE(tip->activeSelf()) << "the demo row names no soul item";
+    auto hero = Hero(101)->Copy();
+    auto row = std::make_shared<Zel::Hero::Model::HeroData>(*hero->data);
+    row->heroSoulID = 120000001;
+    hero->data = row;
+    arrange->CurrentHeroInfo(hero);
+    w.world.Step();
+    EXPECT_TRUE(tip->activeSelf());
+    Engine::SceneObject* btn = w.world.ViewPart(HeroArrangeView::PrefabPath, path + "/btn");
+    ASSERT_NE(btn, nullptr);
+    auto* listener = Engine::UIEventListener::Get(btn);
+    listener->onPress.Invoke(btn, true);
+    listener->onPress.Invoke(btn, true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"open 120000001 at tipsPos", "close"}));
+    arrange->CurrentHeroInfo(Hero(102));
+    EXPECT_FALSE(tip->activeSelf());
 }
 
 }  // namespace

@@ -150,10 +150,15 @@ TEST(ServerTeamBattleView, TheFightHasItsMusicEffectAndOneClashADuelThenHomeMusi
     for (int frame = 0; frame < 30 * 60 && Open(w); ++frame) w.Step(1.0 / 30);
     ASSERT_FALSE(Open(w));
     int clashes = 0;
-    for (const auto& e : sink.record())
+    std::vector<std::string> music;
+    for (const auto& e : sink.record()) {
         clashes += e.kind == Engine::AudioSink::Kind::UI && e.name == "sound/ui/serverteam_battle";
+        if (e.kind == Engine::AudioSink::Kind::Music)
+            music.push_back(e.name);
+    }
     EXPECT_EQ(clashes, 2) << "both fighters report the clash; it sounds once a duel";
-    EXPECT_EQ(sink.music(), "sound/bg/home");
+    // The result screen has its own sounds afterwards; the replay's end goes back to the home music.
+    EXPECT_EQ(music, (std::vector<std::string>{"sound/bg/serverteam_battle", "sound/bg/home"}));
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ TEST(ServerTeamMainView, TheInviteAllCooldownCountsDownToAnEmptyLabel) {
     ServerTeamMainView* view = Room(w);
     ASSERT_TRUE(view);
     w.Players({Seated(CrossServerWorld::Me, 1, true)});
-    const std::string label = "core/inTeam/inviteCd";
+    const char* label = "core/inTeam/inviteCd";
     EXPECT_EQ(view->Text(label), "");
     auto invited = [&](int64_t next) {
         P::LOBBY2CLIENT_ServerTeamOp_Ret ret;

@@ -2,13 +2,19 @@
 
 #include "crossserver/centercity/CenterCityController.h"
 #include "crossserver/centercity/CenterCityProxy.h"
+#include "crossserver/centercity/CenterCityView.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UICustomWrapContent.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "ui/UIMgr.h"
 #include "ui/util/TimeUtil.h"
+#include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 #include "ui/util/ViewParts.h"
 
@@ -17,6 +23,7 @@ namespace Zel::CenterCity::View {
 using GameBase::Language::Language;
 using Model::CenterCityProxy;
 using UI::ViewParts::Label;
+using UI::ViewParts::Show;
 
 void CityListFiller::Refill(Engine::SceneObject* container, Engine::SceneObject* rowTemplate, size_t count,
                             size_t limit, float step, const void* owner, Fill fill) {
@@ -114,20 +121,109 @@ void CenterCityEnemyListView::Awake() {
     RefreshItemAllList();
 }
 
+void CenterCityEnemyListView::Start() {
+    UI::UIUtil::PlayOpenViewAni(gameObject()->Find("core"), UI::UIUtil::EViewAniType::FullScreenView);
+    if (Engine::SceneObject* o = gameObject()->Find("core/input"))
+        if (auto* input = o->GetComponent<Engine::UIInput>())
+            input->value("");
+    Label(gameObject(), "core/title", Language::GetLanguageById(19380024));
+    for (uint32_t k = 0; k < 4; ++k)
+        Label(gameObject(), "core/lbList/label" + std::to_string(k), Language::GetLanguageById(19380025 + k));
+    Label(gameObject(), "core/lbSearch", Language::GetLanguageById(19380029));
+    if (isAll)
+        Show(gameObject(), "core/search", false);
+    Show(gameObject(), "core/template", false);
+    ResetScroll("core/all");
+}
+
+void CenterCityEnemyListView::ResetScroll(const char* list) {
+    // One frame later, when the rows have their places.
+    m_resets.emplace_back(list);
+}
+
+void CenterCityEnemyListView::Update() {
+    std::vector<std::string> resets;
+    resets.swap(m_resets);
+    for (const std::string& list : resets)
+        if (Engine::SceneObject* o = gameObject()->Find(list))
+            if (auto* scroll = o->GetComponent<Engine::UIScrollView>()) {
+                scroll->ResetPosition();
+                scroll->SetDragAmount(0, 0, false);
+            }
+}
+
 void CenterCityEnemyListView::OnDestroy() {
     if (CenterCityProxy* proxy = CenterCityProxy::Instance())
         proxy->SetSearchEnemyListViewHandler.Remove(this);
 }
 
+// --- enemy row
+
+void CenterCityEnemyTemplate::Awake() {
+    RegisterMessage("ClickGotoBtn", [this](const Engine::MessageArg&) { ClickGotoBtn(); });
+}
+
+void CenterCityEnemyTemplate::SetData(const Model::CityEnemyInfo& e) {
+    Engine::SceneObject* root = gameObject();
+    if (Engine::SceneObject* icon = root->Find("spUserIcon"))
+        UI::UIUtil::SetHeroPhoto(icon->GetComponent<Engine::UISprite>(), e.CharPhoto);
+    Label(root, "lbName", e.CharName + "." + e.ServerName);
+    Label(root, "lbFightValue", Language::GetLanguageById(14830002, UI::UIUtil::ParseResCount(e.FightValue)));
+    Label(root, "lbLV", Language::GetLanguageById(10180005, e.CharLv));
+    Label(root, "lbTimes", std::to_string(e.Times));
+    Show(root, "bigStar", false);
+    Label(root, "GotoObj/lbGoto", Language::GetLanguageById(19380002));
+    Label(root, "lbGuild", e.GuildName.empty() ? Language::GetLanguageById(133900027) : e.GuildName);
+    auto row = e.CityID != 0 ? Model::CenterCityData::GetCenterCityData(e.CityID) : nullptr;
+    Show(root, "GotoObj", e.CityID != 0);
+    Show(root, "spCityTex", e.CityID != 0);
+    if (e.CityID != 0) {
+        Label(root, "GotoObj/lbGoto", Language::GetLanguageById(139100031));
+        Engine::SceneObject* gd = root->Find("gd");
+        if (gd)
+            UI::TransformUtil::ClearChildren(gd, true);
+        const uint32_t stars = row ? row->StarLV : 0;
+        if (row)
+            if (Engine::SceneObject* o = root->Find("spCityTex"))
+                if (auto* tex = o->GetComponent<Engine::UITexture>()) {
+                    const std::string picture = "texture/" + row->CityPhoto + "_m";
+                    Language::Load(picture);
+                    tex->material(picture);
+                }
+        if (stars <= 5) {
+            Engine::SceneObject* star = root->Find("starTemplate");
+            for (uint32_t k = 0; gd && star && k < stars; ++k) {
+                Engine::SceneObject* copy = Engine::SceneObject::Instantiate(star, gd);
+                copy->name("star" + std::to_string(k + 1));
+                copy->SetActive(true);
+            }
+            Label(root, "bigStar/starLV", "");
+            Show(root, "bigStar", false);
+            if (auto* grid = gd ? gd->GetComponent<Engine::UIGrid>() : nullptr)
+                grid->Reposition();
+        } else {
+            Label(root, "bigStar/starLV", std::to_string(stars));
+            Show(root, "bigStar", true);
+        }
+    }
+    cityID = e.CityID;
+}
+
+void CenterCityEnemyTemplate::ClickGotoBtn() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    auto row = Model::CenterCityData::GetCenterCityData(cityID);
+    if (!ui || !row)
+        return;
+    if (auto* map = ui->Get<CenterCityView>(CenterCityView::m_strPrefabPath))
+        map->RefreshChapters(row->CityTab, true);
+    if (auto* list = ui->Get<CenterCityEnemyListView>(CenterCityEnemyListView::PrefabPath))
+        list->RealClose();
+}
+
 namespace {
 void FillEnemy(Engine::SceneObject* row, const Model::CityEnemyInfo& e) {
-    Label(row, "name", e.CharName + "." + e.ServerName);
-    Label(row, "power", Language::GetLanguageById(14830002, UI::UIUtil::ParseResCount(e.FightValue)));
-    Label(row, "level", Language::GetLanguageById(10180005, e.CharLv));
-    Label(row, "times", std::to_string(e.Times));
-    Label(row, "guild", e.GuildName.empty() ? Language::GetLanguageById(133900027) : e.GuildName);
-    if (Engine::SceneObject* go = row->Find("goto"))
-        go->SetActive(e.CityID != 0);
+    if (auto* t = row->GetComponent<CenterCityEnemyTemplate>())
+        t->SetData(e);
 }
 }  // namespace
 
@@ -161,6 +257,7 @@ void CenterCityEnemyListView::RefreshItemSearchList() {
                                    p && index < p->CitySearchEnemyList().size())
                                    FillEnemy(row, p->CitySearchEnemyList()[index]);
                            });
+    ResetScroll("core/search");
 }
 
 void CenterCityEnemyListView::ClickSearchBtn() {

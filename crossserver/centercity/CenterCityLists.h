@@ -13,6 +13,10 @@ class SceneObject;
 class UILabel;
 }  // namespace Engine
 
+namespace Zel::CenterCity::Model {
+struct CityEnemyInfo;
+}
+
 namespace Zel::CenterCity::View {
 
 // The city war's long lists: at most `limit` rows are made under the container, `step` apart, and from five
@@ -46,6 +50,24 @@ protected:
     void Start() override;
 };
 
+// One enemy row: portrait, name with server, level, power, guild and attack count, and, when the enemy holds
+// a city, that city's picture and stars with a jump to its page on the open map. Parts "spUserIcon",
+// "lbName", "lbLV", "lbFightValue", "lbGuild", "lbTimes", "spCityTex", the stars "gd" (copies of
+// "starTemplate") or "bigStar" with "starLV", and the button "GotoObj" with "lbGoto".
+class CenterCityEnemyTemplate final : public Engine::Component {
+    ZEL_COMPONENT(CenterCityEnemyTemplate)
+public:
+    void SetData(const Model::CityEnemyInfo& enemy);
+    void ClickGotoBtn();
+    uint32_t CityID() const { return cityID; }
+
+protected:
+    void Awake() override;
+
+private:
+    uint32_t cityID = 0;
+};
+
 // The players who attacked me "ui/center_city/center_city_enemy_view", most frequent first, with a search.
 class CenterCityEnemyListView final : public Engine::Component {
     ZEL_COMPONENT(CenterCityEnemyListView)
@@ -62,10 +84,14 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    void ResetScroll(const char* list);
     bool isAll = true;
+    std::vector<std::string> m_resets;  // the lists whose scroll goes back to the top next frame
     bool m_closing = false;
     int m_closes = 0;
 };

@@ -26,6 +26,7 @@ void RegisterCenterCityViews() {
     ComponentRegistry::Register<View::CenterCityBattleInfoTemplate>();
     ComponentRegistry::Register<View::CenterCityEnemyListView>();
     ComponentRegistry::Register<Controller::CenterCityController>();
+    ComponentRegistry::Register<View::CenterCityEnemyTemplate>();
 }
 
 void AddCenterCityComponents(Engine::SceneObject* root) {

@@ -11,9 +11,14 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "game/GameData.h"
+#include "hero/model/HeroData.h"
+#include "hero/model/HeroUtil.h"
 #include "ui/UIMgr.h"
+#include "ui/sound/SoundMgr.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::ServerTeamWar::View {
@@ -203,6 +208,11 @@ void ServerTeamFighterSubNode::TryPlayerEnter() {
 
 void ServerTeamFighterSubNode::PreloadFighter() {
     if (texHero) {
+        ServerTeamWarController* c = Wars();
+        auto row = c ? c->GetMemberBodyByRound(isMyTeam, _currentRound) : nullptr;
+        if (auto* picture = texHero->GetComponent<Engine::UITexture>();
+            picture && row && Hero::Model::HeroUtil::LoadHeroBodyMat(row.get()))
+            picture->material("texture_hero/" + row->halfBody + "/b0_m");
         Engine::Vector3 p = texHero->localPosition();
         texHero->localPosition({isMyTeam ? -kOffStage : kOffStage, p.y, p.z});
         texHero->SetActive(true);
@@ -263,6 +273,8 @@ void ServerTeamBattleView::Bind() {
     lbTween4 = p.TryGet<Engine::UILabel>("core/roundResult");
     animB = gameObject()->GetComponent<Engine::Animator>();
     duelEffectNode = gameObject()->Find("core/duelEffect");
+    effectNode = gameObject()->Find("core/effect");
+    texBg = p.TryGet<Engine::UITexture>("bg");
     RegisterMessage("AnimBattleStartEndCallback",
                     [this](const Engine::MessageArg&) { AnimBattleStartEndCallback(); });
     RegisterMessage("AnimRoundEndCallback", [this](const Engine::MessageArg&) { AnimRoundEndCallback(); });
@@ -277,6 +289,13 @@ void ServerTeamBattleView::InitFixedObjects() {
     Bind();
     if (duelEffectNode)
         duelEffectNode->SetActive(false);
+    if (UI::UIMgr* ui = UI::UIMgr::Instance(); ui && effectNode)
+        ui->AddEffect(effectNode.get(), FightEffect, gameObject(), false);
+    UI::SoundMgr::PlayBG(Game::GameData::GetGameData().soundBgServerTeamBattle, true);
+    if (texBg) {
+        Language::Load(Background);
+        texBg->material(Background);
+    }
     for (bool mine : {true, false})
         if (ServerTeamFighterSubNode* f = FighterNode(mine))
             f->gameObject()->SetActive(false);
@@ -383,6 +402,7 @@ void ServerTeamBattleView::PlayDuelEffect() {
     if (duelEffectNode)
         duelEffectNode->SetActive(false);
     Stat(2);
+    UI::SoundMgr::PlayUISound(Game::GameData::GetGameData().soundUIServerTeamBattle, gameObject());
 }
 
 void ServerTeamBattleView::HpBarDecreased() {
@@ -452,6 +472,7 @@ void ServerTeamBattleView::EndBattleProc() {
     if (m_ended)
         return;
     m_ended = true;
+    UI::SoundMgr::PlayBG(Game::GameData::GetGameData().soundBgHome, true);
     if (animB)
         animB->enabled(false);
     MDebug::Log("team war: replay of " + std::to_string(_currentRound) + " duels ended");

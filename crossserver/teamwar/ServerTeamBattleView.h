@@ -16,6 +16,7 @@ class SceneObject;
 class UILabel;
 class UIProgressBar;
 class UISprite;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::ServerTeamWar::View {
@@ -94,6 +95,8 @@ class ServerTeamBattleView final : public UI::BaseView {
 public:
     static constexpr const char* PrefabPath = "ui/server_team_war/server_team_battle_view";
     static constexpr uint32_t WordStart = 14833001, WordRoundResult = 14833100, WordDamage = 14833110;
+    static constexpr const char* FightEffect = "ui_serverteam_gedou";
+    static constexpr const char* Background = "texture/shengxing_bg";
 
     static std::string ShowRoundResultWord(uint32_t combo, const Model::ServerTeamMemberBattleInfo& attacker,
                                            const Model::ServerTeamMemberBattleInfo& defender);
@@ -134,7 +137,8 @@ private:
     Engine::Ref<ServerTeamFighterSubNode> myFighterNode, oppFighterNode;
     Engine::Ref<Engine::UILabel> labelBattleStart, lbTween4;
     Engine::Ref<Engine::Animator> animB;
-    Engine::Ref<Engine::SceneObject> duelEffectNode;
+    Engine::Ref<Engine::SceneObject> duelEffectNode, effectNode;
+    Engine::Ref<Engine::UITexture> texBg;
     int _currentRound = 0;
     uint8_t _myTeamCombo = 0, _oppTeamCombo = 0;
     int _myTeamCurPos = 0, _oppTeamCurPos = 0;

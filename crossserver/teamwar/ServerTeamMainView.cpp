@@ -3,18 +3,31 @@
 #include "campaign/map/HeroDragDropContainer.h"
 #include "crossserver/teamwar/ServerTeamWarController.h"
 #include "crossserver/teamwar/ServerTeamWarProxy.h"
+#include "economy/shop/ShopController.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "game/EBaseResType.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "game/PlayerInfo.h"
 #include "hero/model/HeroData.h"
+#include "hero/model/HeroUtil.h"
 #include "modes/teamraid/TeamBattleFriendHelpView.h"
+#include "social/friend/FriendController.h"
+#include "social/friend/FriendInfoView.h"
+#include "social/friend/FriendProxy.h"
+#include "social/friend/FriendUtil.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::ServerTeamWar::View {
@@ -39,6 +52,14 @@ ServerTeamWarController* Wars() {
 }
 ServerTeamWarProxy* Team() {
     return ServerTeamWarProxy::Instance();
+}
+// The half-body picture of a hero on a figure's picture; false when the hero or its picture is missing.
+bool ShowBody(Engine::UITexture* picture, uint32_t heroId) {
+    auto row = Hero::Model::HeroData::GetHeroData(heroId);
+    if (!picture || !row || !Hero::Model::HeroUtil::LoadHeroBodyMat(row.get()))
+        return false;
+    picture->material("texture_hero/" + row->halfBody + "/b0_m");
+    return true;
 }
 }  // namespace
 
@@ -66,6 +87,8 @@ void PlayerDragDropItem::OnDragDropRelease(Engine::SceneObject* surface) {
 
 void ArrangePlayerItemSubNode::Awake() {
     Bind();
+    if (auto* halo = Engine::UIBinder(gameObject()).TryGet<Engine::UISprite>("halo"))
+        halo->spriteName(HALO_TEXTURE);
 }
 
 void ArrangePlayerItemSubNode::Bind() {
@@ -76,6 +99,7 @@ void ArrangePlayerItemSubNode::Bind() {
     btnInvite = gameObject()->Find("invite");
     infoNode = gameObject()->Find("info");
     figure = gameObject()->Find("seat/item/figure");
+    figurePicture = p.TryGet<Engine::UITexture>("seat/item/figure/heroModelRoot");
     lbName = p.TryGet<Engine::UILabel>("info/name");
     lbVip = p.TryGet<Engine::UILabel>("info/vip");
     lbPower = p.TryGet<Engine::UILabel>("info/power");
@@ -95,6 +119,7 @@ void ArrangePlayerItemSubNode::SetModel(uint32_t heroId, uint64_t playerId) {
         _playerId = playerId;
         _heroId = heroId;
         Show(figure.get(), true);
+        ShowBody(figurePicture.get(), heroId);
         Show(btnInvite.get(), false);
         const auto& b = member->battle_player();
         SetText(lbReady.get(), Language::GetLanguageById(member->isleader() ? 14831102 : 14831101));
@@ -109,6 +134,8 @@ void ArrangePlayerItemSubNode::SetModel(uint32_t heroId, uint64_t playerId) {
     _playerId = 0;
     _heroId = 0;
     Show(figure.get(), false);
+    if (figurePicture)
+        figurePicture->material("");
     Show(btnInvite.get(), true);
     Show(infoNode.get(), false);
     if (lbReady)
@@ -145,6 +172,9 @@ void ServerTeamMainView::Bind() {
     lbTeamBonus = p.TryGet<Engine::UILabel>("core/inTeam/teamBonus");
     lbRemainTimes = p.TryGet<Engine::UILabel>("core/remainTimes");
     lbReady = p.TryGet<Engine::UILabel>("core/inTeam/btnReady/label");
+    lbInviteCd = p.TryGet<Engine::UILabel>("core/inTeam/inviteCd");
+    roomToggle = p.TryGet<Engine::UIToggle>("core/inTeam/roomToggle");
+    readyButton = p.TryGet<Engine::UIButton>("core/inTeam/btnReady");
     for (auto& seat : _seatNodes)
         if (seat)
             if (PlayerDragDropItem* item = seat->Item())
@@ -188,6 +218,11 @@ void ServerTeamMainView::Bind() {
             game->OpenFunctionWindow(Game::FunctionType::ServerTeamWarShop);
     });
     on("ClickHelp", [] { UI::Alert::Help(900008002); });
+    on("ToggleRoomStat", [this] { ToggleRoomStat(); });
+    on("ClickShowPlayerDetail", [this] {
+        if (Engine::UIButton* b = Engine::UIButton::current())
+            ClickShowPlayerDetail(b->gameObject());
+    });
     on("ClickInviteFriend", [] {
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
             if (auto* help = ui->Open<TeamBattle::View::TeamBattleFriendHelpView>(
@@ -198,16 +233,43 @@ void ServerTeamMainView::Bind() {
 
 void ServerTeamMainView::InitFixedObjects() {
     Bind();
+    mHintStringTemplate = Language::GetLanguageById(WordInviteAgain);
+    SetText(lbInviteCd.get(), "");
+    struct Fixed {
+        const char* part;
+        uint32_t word;
+    };
+    for (const Fixed& f :
+         {Fixed{"core/title", 14830001}, Fixed{"core/btnRanking/label", 14831001},
+          Fixed{"core/notInTeam/btnSearch/label", 14831002},
+          Fixed{"core/notInTeam/btnCreate/label", 14831003}, Fixed{"core/notInTeam/searchDesc", 14831004},
+          Fixed{"core/notInTeam/createDesc", 14831005}, Fixed{"core/btnShop/label", 14831007},
+          Fixed{"core/inTeam/btnInviteAll/label", 14831008}, Fixed{"core/inTeam/btnFight/label", 14831009},
+          Fixed{"core/inTeam/roomToggle/label", 14831015}})
+        if (Engine::SceneObject* o = gameObject()->Find(f.part))
+            SetText(o->GetComponent<Engine::UILabel>(), Language::GetLanguageById(f.word));
+    if (Engine::SceneObject* o = gameObject()->Find("core/hint"))
+        SetText(o->GetComponent<Engine::UILabel>(),
+                Language::GetLanguageById(WordHint,
+                                          Game::GameData::GetGameData().ServerTeamWarHonorDoubleTimeDisp));
+    if (Engine::SceneObject* o = gameObject()->Find("bg"))
+        if (auto* bg = o->GetComponent<Engine::UITexture>()) {
+            Language::Load("texture/panjun_bg");
+            bg->material("texture/panjun_bg");
+        }
+    m_roomOpen = true;
+    if (roomToggle)
+        roomToggle->Set(true, false);
     if (auto* c = Wars()) {
         _isInTeam = c->IsInTeam();
         c->SendRetrieveHonorRankRequest(false);
     }
     RefreshInTeamStat();
     RefreshMembers();
-    RefreshRemainTimes();
 }
 
 void ServerTeamMainView::RegisterDelegates() {
+    Bind();
     ServerTeamWarController* c = Wars();
     if (!c || m_hooked)
         return;
@@ -216,17 +278,45 @@ void ServerTeamMainView::RegisterDelegates() {
     c->leaveTeamDelegate.Add(this, &ServerTeamMainView::LeaveTeam);
     c->refreshMembersDelegate.Add(this, &ServerTeamMainView::RefreshMembers);
     c->refreshMyReadyStatDelegate.Add(this, &ServerTeamMainView::RefreshReadyStat);
+    c->refreshTeamOpenStatDelegate.Add(this, &ServerTeamMainView::RefreshTeamOpenStat);
+    c->refreshMyRankingDelegate.Add(this, &ServerTeamMainView::RefreshPointAndRenown);
+    c->refreshNextInviteAllCdDelegate.Add(this, &ServerTeamMainView::RefreshNextInviteAllCD);
+    if (auto* friends = Friend::Controller::FriendController::Instance())
+        friends->openFriendDetailDelegate.Add(this, &ServerTeamMainView::ShowMemberDetail);
+    if (Game::GameProxy* game = Game::GameProxy::Instance()) {
+        game->refreshPurchaseTimesDelegate.Add(this, &ServerTeamMainView::RefreshRemainTimes);
+        game->setRefreshCountHandler.Add(this, &ServerTeamMainView::SetRefreshCountHandler);
+        game->refreshServerTeamWinTimesHandler.Add(this, &ServerTeamMainView::RefreshPlayerInfo);
+    }
+    if (auto* shop = Shop::Controller::ShopController::Instance())
+        shop->refreshPurchaseGoodsHandler.Add(this, &ServerTeamMainView::RefreshPurchaseGoodsHandler);
+    RefreshPlayerInfo();
+    RefreshRemainTimes();
+    RefreshPointAndRenown();
 }
 
 void ServerTeamMainView::UnregisterDelegates() {
-    ServerTeamWarController* c = Wars();
-    if (!c || !m_hooked)
+    if (!m_hooked)
         return;
     m_hooked = false;
-    c->enterTeamDelegate.Remove(this, &ServerTeamMainView::EnterTeam);
-    c->leaveTeamDelegate.Remove(this, &ServerTeamMainView::LeaveTeam);
-    c->refreshMembersDelegate.Remove(this, &ServerTeamMainView::RefreshMembers);
-    c->refreshMyReadyStatDelegate.Remove(this, &ServerTeamMainView::RefreshReadyStat);
+    if (ServerTeamWarController* c = Wars()) {
+        c->enterTeamDelegate.Remove(this, &ServerTeamMainView::EnterTeam);
+        c->leaveTeamDelegate.Remove(this, &ServerTeamMainView::LeaveTeam);
+        c->refreshMembersDelegate.Remove(this, &ServerTeamMainView::RefreshMembers);
+        c->refreshMyReadyStatDelegate.Remove(this, &ServerTeamMainView::RefreshReadyStat);
+        c->refreshTeamOpenStatDelegate.Remove(this, &ServerTeamMainView::RefreshTeamOpenStat);
+        c->refreshMyRankingDelegate.Remove(this, &ServerTeamMainView::RefreshPointAndRenown);
+        c->refreshNextInviteAllCdDelegate.Remove(this, &ServerTeamMainView::RefreshNextInviteAllCD);
+    }
+    if (auto* friends = Friend::Controller::FriendController::Instance())
+        friends->openFriendDetailDelegate.Remove(this, &ServerTeamMainView::ShowMemberDetail);
+    if (Game::GameProxy* game = Game::GameProxy::Instance()) {
+        game->refreshPurchaseTimesDelegate.Remove(this, &ServerTeamMainView::RefreshRemainTimes);
+        game->setRefreshCountHandler.Remove(this, &ServerTeamMainView::SetRefreshCountHandler);
+        game->refreshServerTeamWinTimesHandler.Remove(this, &ServerTeamMainView::RefreshPlayerInfo);
+    }
+    if (auto* shop = Shop::Controller::ShopController::Instance())
+        shop->refreshPurchaseGoodsHandler.Remove(this, &ServerTeamMainView::RefreshPurchaseGoodsHandler);
 }
 
 void ServerTeamMainView::ClickClose() {
@@ -276,6 +366,7 @@ void ServerTeamMainView::RefreshInTeamStat() {
 void ServerTeamMainView::RefreshLeaderStat() {
     ServerTeamWarProxy* team = Team();
     const bool leader = team && team->IsLeader();
+    RefreshOpenRoomToggle();
     Show(btnFight.get(), leader);
     Show(btnInviteAll.get(), leader);
     Show(btnReady.get(), !leader);
@@ -287,7 +378,128 @@ void ServerTeamMainView::RefreshLeaderStat() {
 
 void ServerTeamMainView::RefreshReadyStat() {
     ServerTeamWarProxy* team = Team();
-    SetText(lbReady.get(), Language::GetLanguageById(team && team->ImReady() ? WordNotReady : WordReady));
+    const bool ready = team && team->ImReady();
+    SetText(lbReady.get(), Language::GetLanguageById(ready ? WordNotReady : WordReady));
+    if (readyButton)
+        readyButton->normalSprite(ready ? Not_ready_btn : Ready_btn);
+}
+
+void ServerTeamMainView::RefreshPlayerInfo() {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    const Game::PlayerInfo* me = game ? game->playerInfo() : nullptr;
+    if (!game || !me)
+        return;
+    Engine::UIBinder p(gameObject());
+    SetText(p.TryGet<Engine::UILabel>("core/notInTeam/me/name"), me->FullName());
+    SetText(
+        p.TryGet<Engine::UILabel>("core/notInTeam/me/vip"),
+        ServerTeamWarProxy::GetVipAndRank(game->GetBaseRes(Game::EBaseResType::VipLevel),
+                                          game->GetRefreshCount(Game::ERefershType::ServerTeamWarWinTimes)));
+    SetText(p.TryGet<Engine::UILabel>("core/notInTeam/me/power"),
+            Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(me->PlayerEffect)));
+    ShowBody(p.TryGet<Engine::UITexture>("core/notInTeam/me/figure/heroModelRoot"),
+             static_cast<uint32_t>(game->GetBaseRes(Game::EBaseResType::AvatarId)));
+}
+
+void ServerTeamMainView::SetRefreshCountHandler(Game::ERefershType type, uint32_t) {
+    if (type == Game::ERefershType::ServerTeamWarCanGetRewardTimes)
+        RefreshRemainTimes();
+}
+
+void ServerTeamMainView::RefreshPointAndRenown() {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    ServerTeamWarProxy* team = Team();
+    if (!game)
+        return;
+    Engine::UIBinder p(gameObject());
+    SetText(p.TryGet<Engine::UILabel>("core/points"),
+            Language::GetLanguageById(WordPoints, game->GetBaseRes(Game::EBaseResType::ServerTeamScore)));
+    SetText(p.TryGet<Engine::UILabel>("core/honour"),
+            Language::GetLanguageById(WordHonour, game->GetBaseRes(Game::EBaseResType::ServerTeamHonor),
+                                      team ? team->GetMyRanking() : std::string()));
+}
+
+void ServerTeamMainView::RefreshPurchaseGoodsHandler(const Shop::Model::GoodsInfo&,
+                                                     const std::vector<Game::GameResData>&) {
+    RefreshPointAndRenown();
+}
+
+void ServerTeamMainView::RefreshOpenRoomToggle() {
+    ServerTeamWarProxy* team = Team();
+    if (roomToggle)
+        roomToggle->gameObject()->SetActive(team && team->IsLeader());
+}
+
+void ServerTeamMainView::RefreshTeamOpenStat(bool closed) {
+    m_roomOpen = !closed;
+    if (roomToggle)
+        roomToggle->Set(!closed, false);
+}
+
+void ServerTeamMainView::ToggleRoomStat() {
+    ServerTeamWarProxy* team = Team();
+    if (!roomToggle || roomToggle->value() == m_roomOpen)
+        return;  // the switch's own start, or a value the room already has
+    if (!_isInTeam || !team || !team->IsLeader()) {
+        roomToggle->Set(m_roomOpen, false);
+        return;
+    }
+    // The switch shows what was asked; the server's notice confirms it.
+    m_roomOpen = roomToggle->value();
+    if (auto* c = Wars())
+        c->SendTeamCloseRequest(!m_roomOpen);
+}
+
+void ServerTeamMainView::RefreshNextInviteAllCD(uint32_t nextTime) {
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    const int64_t now = game ? game->ServerTimeTicksSEC() : 0;
+    mNextInviteAllCd = now < int64_t{nextTime} ? static_cast<uint32_t>(int64_t{nextTime} - now) : 0;
+    m_nextInviteTick = -1;
+    InviteAllCdTick();
+}
+
+void ServerTeamMainView::InviteAllCdTick() {
+    if (mNextInviteAllCd == 0) {
+        SetText(lbInviteCd.get(), "");
+        m_nextInviteTick = -1;
+        return;
+    }
+    std::string text;
+    try {
+        text = Zel::Format(mHintStringTemplate, UI::TimeUtil::FormatTimeToHMS(mNextInviteAllCd));
+    } catch (const Zel::FormatError&) {
+        text = mHintStringTemplate;  // a broken word shows as it is
+    }
+    SetText(lbInviteCd.get(), text);
+    --mNextInviteAllCd;
+    m_nextInviteTick = Engine::Time::time() + 1.0;
+}
+
+void ServerTeamMainView::ClickShowPlayerDetail(Engine::SceneObject* item) {
+    ServerTeamWarProxy* team = Team();
+    const int32_t seat = PlayerDragDropItem::SeatOf(item);
+    const ServerTeamWarProxy::Member* member =
+        team && seat >= 0 ? team->GetPlayerAtPos(static_cast<uint8_t>(seat + 1)) : nullptr;
+    auto* friends = Friend::Controller::FriendController::Instance();
+    if (!member || !friends)
+        return;
+    _checkingPlayer = *member;
+    if (auto* proxy = Friend::Model::FriendProxy::Instance())
+        proxy->CurrentClientFriendInfo(nullptr);
+    friends->RequestFriendRelationship(member->battle_player().charid());
+}
+
+void ServerTeamMainView::ShowMemberDetail(bool isFriend, bool isBlack, bool isApply) {
+    // Other screens ask relationships too: only the card this room asked for opens here.
+    if (!_checkingPlayer)
+        return;
+    const Protocol::ClientFriendInfo info =
+        Friend::FriendUtil::ConvertServerTeamPlayerToFriendInfo(*_checkingPlayer);
+    _checkingPlayer.reset();
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto* card =
+                ui->Open<Friend::View::FriendInfoView>(Friend::View::FriendInfoView::m_strPrefabPath))
+            card->SetServerTeamMemberInfo(&info, isFriend, isBlack, isApply);
 }
 
 void ServerTeamMainView::RefreshRemainTimes() {
@@ -358,6 +570,13 @@ void ServerTeamMainView::DoCountDown() {
 void ServerTeamMainView::Update() {
     if (m_nextTick >= 0 && Engine::Time::time() >= m_nextTick)
         DoCountDown();
+    if (m_nextInviteTick >= 0 && Engine::Time::time() >= m_nextInviteTick)
+        InviteAllCdTick();
+}
+
+bool ServerTeamMainView::Shows(const char* part) const {
+    Engine::SceneObject* o = gameObject()->Find(part);
+    return o && o->activeInHierarchy();
 }
 
 bool ServerTeamMainView::CountDownShown() const {

@@ -106,6 +106,14 @@ void ServerTeamWarController::Start() {
         if (ServerTeamWarController* c = Instance())
             c->SendInviteFriendRequest(friendId);
     };
+    Friend::View::FriendInfoView::serverTeamLeader = [] {
+        const ServerTeamWarProxy* proxy = Proxy();
+        return proxy && proxy->IsLeader();
+    };
+    Friend::View::FriendInfoView::kickFromServerTeam = [](uint64_t charId) {
+        if (ServerTeamWarController* c = Instance())
+            c->TryKickMember(charId);
+    };
 }
 
 void ServerTeamWarController::OnDestroy() {
@@ -113,6 +121,8 @@ void ServerTeamWarController::OnDestroy() {
     if (instance == this) {
         UI::ReminderFeed::Get().Withdraw(R::ShowReminder);
         TeamBattle::View::TeamBattleFriendHelpView::teamWarInvite = nullptr;
+        Friend::View::FriendInfoView::serverTeamLeader = nullptr;
+        Friend::View::FriendInfoView::kickFromServerTeam = nullptr;
         if (Game::GameProxy* game = Game::GameProxy::Instance())
             game->RemoveFunctionWindow(Game::FunctionType::ServerTeamWar);
     }

@@ -116,6 +116,19 @@ std::string TeamWarFeature::Result(const DevAccount& account, const Room& room) 
     return GameFrame(P::LOBBY2CLIENT_SERVERTEAMFIGHTRESULT_NTF, ntf);
 }
 
+void TeamWarFeature::Fight(DevAccount& account, Room& room, const Reply& reply) {
+    P::LOBBY2CLIENT_ServerTeamWaitFight_Ntf wait;
+    wait.set_seconds(m_waitSeconds);
+    reply(GameFrame(P::LOBBY2CLIENT_SERVERTEAMWAITFIGHT_NTF, wait));
+    reply(Result(account, room));
+    reply(ItemsFeature::Grant(account, m_rewards));
+    for (auto& [pos, seat] : room.seats)
+        if (!seat.leader && !seat.robot)
+            seat.ready = false;
+    if (event)
+        event("teamWar: fight of " + std::to_string(room.seats.size()) + " duels");
+}
+
 bool TeamWarFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     switch (frame.id) {
         case P::CLIENT2LOBBY_SERVERTEAMOP_REQ: {
@@ -130,10 +143,19 @@ bool TeamWarFeature::OnRequest(DevAccount& account, const FrameServer::Frame& fr
             switch (req.type()) {
                 case P::EServerTeamOpType_Create:
                 case P::EServerTeamOpType_Join: {
+                    // I lead the room I create; a room I join is led by the first robot, and I sit second.
+                    const bool lead = req.type() == P::EServerTeamOpType_Create;
                     room = Room();
-                    room.seats[1] = {account.accountId, account.character.name, true, false, false};
-                    for (uint32_t pos = 2; pos <= kSeats && pos - 2 < m_robots.size(); ++pos)
-                        room.seats[pos] = {900000 + pos, m_robots[pos - 2], false, true, true};
+                    uint32_t pos = 1;
+                    size_t robot = 0;
+                    if (!lead && !m_robots.empty()) {
+                        room.seats[pos] = {900000 + pos, m_robots[robot++], true, false, true};
+                        ++pos;
+                    }
+                    room.seats[pos] = {account.accountId, account.character.name, lead, false, false};
+                    ++pos;
+                    for (; pos <= kSeats && robot < m_robots.size(); ++pos)
+                        room.seats[pos] = {900000 + pos, m_robots[robot++], false, true, true};
                     reply(GameFrame(P::LOBBY2CLIENT_SERVERTEAMOP_RET, ret));
                     reply(Players(account, room));
                     if (event)
@@ -157,6 +179,16 @@ bool TeamWarFeature::OnRequest(DevAccount& account, const FrameServer::Frame& fr
                     ntf.set_isready(ready);
                     reply(GameFrame(P::LOBBY2CLIENT_SERVERTEAMOP_RET, ret));
                     reply(GameFrame(P::LOBBY2CLIENT_SERVERTEAMDOREADY_NTF, ntf));
+                    if (event)
+                        event(std::string("teamWar: ") + (ready ? "ready" : "not ready"));
+                    // A robot leader starts the fight as soon as all five seats are ready.
+                    bool robotLeader = false, allReady = room.seats.size() == kSeats;
+                    for (const auto& [pos, seat] : room.seats) {
+                        robotLeader |= seat.leader && seat.robot;
+                        allReady &= seat.leader || seat.ready;
+                    }
+                    if (robotLeader && allReady)
+                        Fight(account, room, reply);
                     return true;
                 }
                 case P::EServerTeamOpType_BeginFight: {
@@ -165,16 +197,7 @@ bool TeamWarFeature::OnRequest(DevAccount& account, const FrameServer::Frame& fr
                         break;
                     }
                     reply(GameFrame(P::LOBBY2CLIENT_SERVERTEAMOP_RET, ret));
-                    P::LOBBY2CLIENT_ServerTeamWaitFight_Ntf wait;
-                    wait.set_seconds(m_waitSeconds);
-                    reply(GameFrame(P::LOBBY2CLIENT_SERVERTEAMWAITFIGHT_NTF, wait));
-                    reply(Result(account, room));
-                    reply(ItemsFeature::Grant(account, m_rewards));
-                    for (auto& [pos, seat] : room.seats)
-                        if (!seat.leader && !seat.robot)
-                            seat.ready = false;
-                    if (event)
-                        event("teamWar: fight of " + std::to_string(room.seats.size()) + " duels");
+                    Fight(account, room, reply);
                     return true;
                 }
                 case P::EServerTeamOpType_Kick:

@@ -9,9 +9,10 @@
 
 namespace Zel::DevServer {
 
-// The cross-server team war on the dev server: one room per account, filled with robots up to five seats,
-// seat moves, ready marks, invitations, the honour leaderboard and a scripted fight: the match notice, then a
-// result whose duels run down the seats in turn. Reads "teamWar":
+// The cross-server team war on the dev server: one room per account, filled with robots up to five seats (a
+// room I create I lead; one I join is led by a robot, which starts the fight once I am ready), seat moves,
+// ready marks, invitations, the honour leaderboard and a scripted fight: the match notice, then a result
+// whose duels run down the seats in turn. Reads "teamWar":
 //   "teamId": n                    the room's id (default 7)
 //   "robots": ["name", ...]        the robots that fill the seats (default four)
 //   "honour": n, "rank": n         my honour and place (default 120 and 3)
@@ -34,6 +35,7 @@ private:
     };
     std::string Players(const DevAccount& account, const Room& room) const;
     std::string Result(const DevAccount& account, const Room& room) const;
+    void Fight(DevAccount& account, Room& room, const Reply& reply);
 
     uint32_t m_teamId = 7;
     std::vector<std::string> m_robots{"Guan", "Zhang", "Zhao", "Ma"};

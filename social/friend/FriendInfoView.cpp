@@ -46,6 +46,8 @@ void FriendInfoView::Awake() {
     RegisterMessage("ClickBlack", [this](const Engine::MessageArg&) { ClickBlack(); });
     RegisterMessage("ClickSendMail", [this](const Engine::MessageArg&) { ClickSendMail(); });
     RegisterMessage("ClickLook", [this](const Engine::MessageArg&) { ClickLook(); });
+    RegisterMessage("ClickKickFromServerTeam",
+                    [this](const Engine::MessageArg&) { ClickKickFromServerTeam(); });
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
 }
 
@@ -111,7 +113,12 @@ void FriendInfoView::SetClientFriendInfo(const Protocol::ClientFriendInfo* info,
 
 void FriendInfoView::SetServerTeamMemberInfo(const Protocol::ClientFriendInfo* info, bool isFriend,
                                              bool isBlack, bool isApply) {
-    // The cross-server team (and its leader's kick) is not part of this client: the button stays hidden.
+    if (!info)
+        return;
+    // Only the team's leader may remove a member, and never itself.
+    const bool kick = serverTeamLeader && serverTeamLeader() && info->charid() != MyId();
+    if (Engine::SceneObject* button = gameObject()->Find("core/btnKick"))
+        button->SetActive(kick);
     SetClientFriendInfo(info, isFriend, isBlack, isApply);
 }
 
@@ -232,6 +239,14 @@ void FriendInfoView::ClickLook() {
     if (auto* c = FriendController::Instance())
         c->RequestTargetUserInfo(m_charId, Game::EFriendLookType::LookDetail);
     ClickClose();
+}
+
+void FriendInfoView::ClickKickFromServerTeam() {
+    // The card stays open: the kick's reply closes it.
+    if (kickFromServerTeam)
+        kickFromServerTeam(m_charId);
+    else
+        MDebug::Log("friends: kick of " + std::to_string(m_charId) + " not sent (no team war)");
 }
 
 void FriendInfoView::ClickClose() {

@@ -47,6 +47,7 @@ public:
     void ClickBlack();
     void ClickSendMail();
     void ClickLook();
+    void ClickKickFromServerTeam();
     void ClickClose();
 
     uint64_t CharId() const { return m_charId; }
@@ -56,6 +57,10 @@ public:
     static void SetVIPLevelSprite(uint32_t level, Engine::UISprite* decade, Engine::UISprite* unit);
     // The duel, which sits above the friends, installs how the battle button challenges a player.
     static inline thread_local std::function<void(uint64_t charId)> startDuel;
+    // The cross-server team war, which sits above the friends too, installs whether the player leads its
+    // team and how a member is kicked from it.
+    static inline thread_local std::function<bool()> serverTeamLeader;
+    static inline thread_local std::function<void(uint64_t charId)> kickFromServerTeam;
 
 protected:
     void Awake() override;

@@ -95,6 +95,36 @@ TEST_F(WarDevServer, ARoomOfRobotsGetsReadyMovesSeatsAndFightsADuelChain) {
                                     P::Client2Lobby_GetCenterCityList_Req()));
 }
 
+TEST_F(WarDevServer, ARoomIJoinIsLedByARobotThatStartsOnceIAmReady) {
+    TeamWarFeature f;
+    f.Configure(nlohmann::json::parse(R"({"teamWar": {"robots": ["A", "B", "C", "D"]}})"));
+    replies.AskFeature(f, account, P::CLIENT2LOBBY_SERVERTEAMOP_REQ, Op(P::EServerTeamOpType_Join));
+    auto players = replies.Last<P::LOBBY2CLIENT_ServerTeamPlayers_Ntf>(P::LOBBY2CLIENT_SERVERTEAMPLAYERS_NTF);
+    ASSERT_TRUE(players);
+    ASSERT_EQ(players->item_size(), 5);
+    EXPECT_TRUE(players->item(0).isleader());
+    EXPECT_TRUE(players->item(0).isrobot());
+    EXPECT_EQ(players->item(1).battle_player().charid(), 9u);
+    EXPECT_FALSE(players->item(1).isleader());
+    EXPECT_FALSE(players->item(1).isready());
+    EXPECT_TRUE(players->item(4).isready());
+    EXPECT_EQ(players->item(4).battle_player().charname(), "D");
+    replies.AskFeature(f, account, P::CLIENT2LOBBY_SERVERTEAMOP_REQ, Op(P::EServerTeamOpType_DoReady));
+    auto ready = replies.Last<P::LOBBY2CLIENT_ServerTeamDoReady_Ntf>(P::LOBBY2CLIENT_SERVERTEAMDOREADY_NTF);
+    ASSERT_TRUE(ready);
+    EXPECT_TRUE(ready->isready());
+    EXPECT_EQ(replies.Count(P::LOBBY2CLIENT_SERVERTEAMWAITFIGHT_NTF), 1u) << "the robot leader starts";
+    auto result =
+        replies.Last<P::LOBBY2CLIENT_ServerTeamFightReuslt_Ntf>(P::LOBBY2CLIENT_SERVERTEAMFIGHTRESULT_NTF);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->res().item1(1).battle_player().charid(), 9u);
+    // After the fight I am not ready again: the next ready starts the next fight.
+    replies.AskFeature(f, account, P::CLIENT2LOBBY_SERVERTEAMOP_REQ, Op(P::EServerTeamOpType_DoReady));
+    EXPECT_TRUE(replies.Last<P::LOBBY2CLIENT_ServerTeamDoReady_Ntf>(P::LOBBY2CLIENT_SERVERTEAMDOREADY_NTF)
+                    ->isready());
+    EXPECT_EQ(replies.Count(P::LOBBY2CLIENT_SERVERTEAMWAITFIGHT_NTF), 2u);
+}
+
 template <class Req>
 Req ForCity(uint32_t city) {
     Req r;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "crossserver/centercity/CenterCityDetailView.h"
+#include "crossserver/centercity/CenterCityLists.h"
 #include "crossserver/centercity/CenterCityTabViews.h"
 #include "crossserver/centercity/CenterCityView.h"
 #include "engine/ui/UIInput.h"
@@ -21,6 +22,8 @@ namespace {
 using namespace CrossServerTest;
 using Zel::CenterCity::View::CenterCityBGTemplate;
 using Zel::CenterCity::View::CenterCityDetailView;
+using Zel::CenterCity::View::CenterCityEnemyListView;
+using Zel::CenterCity::View::CenterCityEnemyTemplate;
 using Zel::CenterCity::View::CenterCityGuildTemplate;
 using Zel::CenterCity::View::CenterCityGuildView;
 using Zel::CenterCity::View::CenterCityView;
@@ -373,6 +376,68 @@ TEST(CenterCityGuildList, RowsNameTheGuildsTabsAndJumpTheMap) {
     EXPECT_EQ(map->CurrentTab(), 4u);
     w.Step(0.5, 10);
     EXPECT_FALSE(w.ui->Get(CenterCityGuildView::m_strPrefabPath));
+}
+
+// Enemies with a 6-star city on tab 7, a 5-star city on tab 3, and none (and no guild).
+TEST(CenterCityEnemyRows, ACityGivesItsStarsAndAJumpToItsPageAndNoCityNeither) {
+    MapWorld w;
+    w.CityList({});
+    CenterCityView* map = w.Open();
+    ASSERT_TRUE(map);
+    P::Lobby2Client_EnemyPlayer_Ret all;
+    all.set_ret(0);
+    auto enemy = [&](uint64_t id, uint32_t city, const std::string& guild) {
+        P::CityEnemy* e = all.add_enemy_list();
+        e->set_charid(id);
+        e->set_cityid(city);
+        e->set_attack_times(static_cast<uint32_t>(10 - id));
+        e->set_charname("e" + std::to_string(id));
+        e->set_servername("s2");
+        e->set_charlv(40);
+        e->set_effect(12345);
+        e->set_photo(101);
+        if (!guild.empty())
+            e->set_guildname(guild);
+    };
+    enemy(1, 706, "Wolves");
+    enemy(2, 305, "Wolves");
+    enemy(3, 0, "");
+    w.cityController->SendMsg_GetEnemyPlayerList("");
+    w.Deliver(P::LOBBY2CLIENT_ENEMY_PLAYER_RET, all);
+    w.Step();
+    const std::string path = CenterCityEnemyListView::PrefabPath;
+    Engine::SceneObject* rows = w.In(path, "core/all/rows");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->children().size(), 3u);
+    auto part = [&](size_t row, const std::string& name) { return rows->children()[row]->Find(name); };
+    struct Case {
+        size_t row;
+        bool jump;
+        std::string guild, goTo, bigStar;
+        size_t stars;
+    };
+    for (const Case& c : {Case{0, true, "Wolves", w.Word(139100031), "6", 0},
+                          Case{1, true, "Wolves", w.Word(139100031), "", 5},
+                          Case{2, false, w.Word(133900027), w.Word(19380002), "", 0}}) {
+        EXPECT_EQ(part(c.row, "GotoObj")->activeSelf(), c.jump) << c.row;
+        EXPECT_EQ(part(c.row, "spCityTex")->activeSelf(), c.jump) << c.row;
+        EXPECT_EQ(LabelText(part(c.row, "lbGuild")), c.guild) << c.row;
+        EXPECT_EQ(LabelText(part(c.row, "GotoObj/lbGoto")), c.goTo) << c.row;
+        EXPECT_EQ(part(c.row, "bigStar")->activeSelf(), !c.bigStar.empty()) << c.row;
+        EXPECT_EQ(LabelText(part(c.row, "bigStar/starLV")), c.bigStar) << c.row;
+        EXPECT_EQ(part(c.row, "gd")->children().size(), c.stars) << c.row;
+    }
+    EXPECT_EQ(LabelText(part(0, "lbName")), "e1.s2");
+    EXPECT_EQ(LabelText(part(0, "lbTimes")), "9");
+    EXPECT_EQ(LabelText(w.In(path, "core/lbList/label3")), w.Word(19380028));
+    // The jump shows the enemy's page on the map and closes the list.
+    auto* second = rows->children()[1]->GetComponent<CenterCityEnemyTemplate>();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->CityID(), 305u);
+    second->ClickGotoBtn();
+    EXPECT_EQ(map->CurrentTab(), 3u);
+    w.Step();
+    EXPECT_FALSE(w.ui->Get(path));
 }
 
 }  // namespace

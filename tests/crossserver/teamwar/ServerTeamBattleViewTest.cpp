@@ -1,12 +1,13 @@
 // The duel replay: it moves on only when its animations report their ends, on the frame clock; the round
-// texts name the winner with its streak, a duel without a fall shows none, and the end hands over to the
-// controller.
+// texts name the winner with its streak, a duel without a fall shows none, the fight's music, effect and one
+// clash sound a duel, and the end hands over to the controller.
 #include <gtest/gtest.h>
 
 #include "battle/LayoutAnimator.h"
 #include "crossserver/teamwar/ServerTeamBattleView.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/anim/Animator.h"
+#include "engine/device/AudioSink.h"
 #include "tests/crossserver/CrossServerWorld.h"
 
 namespace {
@@ -132,6 +133,32 @@ TEST(ServerTeamBattleView, AResultWithoutDuelsEndsAfterTheStartAnimation) {
     EXPECT_FALSE(view->Ended());
     for (int frame = 0; frame < 60 && Open(w); ++frame) w.Step(1.0 / 30);
     EXPECT_FALSE(Open(w));
+}
+
+TEST(ServerTeamBattleView, TheFightHasItsMusicEffectAndOneClashADuelThenHomeMusic) {
+    CrossServerWorld w;
+    w.Settings().soundBgServerTeamBattle = "/bg/serverteam_battle";
+    w.Settings().soundUIServerTeamBattle = "/ui/serverteam_battle";
+    w.Settings().soundBgHome = "/bg/home";
+    w.memory->Put("sound/bg/home", "{\"length\": 3}");
+    Engine::AudioSink& sink = Engine::AudioSink::Get();
+    sink.ClearRecord();
+    ServerTeamBattleView* view = Replay(w, {{0, 0, 300, 1000, false, true}, {0, 1, 100, 100, false, false}});
+    ASSERT_TRUE(view);
+    EXPECT_EQ(sink.music(), "sound/bg/serverteam_battle");
+    EXPECT_TRUE(view->gameObject()->Find("core/effect/" + std::string(ServerTeamBattleView::FightEffect)));
+    for (int frame = 0; frame < 30 * 60 && Open(w); ++frame) w.Step(1.0 / 30);
+    ASSERT_FALSE(Open(w));
+    int clashes = 0;
+    std::vector<std::string> music;
+    for (const auto& e : sink.record()) {
+        clashes += e.kind == Engine::AudioSink::Kind::UI && e.name == "sound/ui/serverteam_battle";
+        if (e.kind == Engine::AudioSink::Kind::Music)
+            music.push_back(e.name);
+    }
+    EXPECT_EQ(clashes, 2) << "both fighters report the clash; it sounds once a duel";
+    // The result screen has its own sounds afterwards; the replay's end goes back to the home music.
+    EXPECT_EQ(music, (std::vector<std::string>{"sound/bg/serverteam_battle", "sound/bg/home"}));
 }
 
 }  // namespace

@@ -1,11 +1,21 @@
 // The team room: the in-team state, seats dragged onto an empty or a filled seat (one or two moves, none for
-// a drop outside or on its own seat), and the start countdown once all five seats are ready.
+// a drop outside or on its own seat), the start countdown once all five seats are ready, a member's ready
+// button, the leader's room switch and invite-all cooldown, and the member card with the leader's kick.
 #include <gtest/gtest.h>
 
 #include "campaign/map/HeroDragDropContainer.h"
 #include "crossserver/teamwar/ServerTeamMainView.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIToggle.h"
+#include "protocol/proto/raid.pb.h"
+#include "protocol/proto/social.pb.h"
+#include "social/friend/FriendController.h"
+#include "social/friend/FriendInfoView.h"
+#include "social/friend/FriendProxy.h"
+#include "social/friend/RegisterFriendViews.h"
 #include "tests/crossserver/CrossServerWorld.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -103,6 +113,242 @@ TEST(ServerTeamMainView, TheCountdownRunsOnlyWhileAllFiveSeatsAreReady) {
     auto ops = w.Sent<P::CLIENT2LOBBY_ServerTeamOp_Req>();
     ASSERT_EQ(ops.size(), 1u) << "the leader's client starts the fight at zero";
     EXPECT_EQ(ops[0]->type(), P::EServerTeamOpType_BeginFight);
+}
+
+// I joined the room of leader 950 as a member.
+ServerTeamMainView* JoinedRoom(CrossServerWorld& w) {
+    Engine::ComponentRegistry::Register<Zel::Map::View::ArrangeHelper::HeroDragDropContainer>();
+    w.Settings().serverTeamWarSourceTimes = 3;
+    P::LOBBY2CLIENT_ServerTeamOp_Ret joined;
+    joined.set_ret(0);
+    joined.set_type(P::EServerTeamOpType_Join);
+    joined.set_teamid(7);
+    w.Deliver(P::LOBBY2CLIENT_SERVERTEAMOP_RET, joined);
+    w.Players({Seated(950, 1, true, false, true), Seated(CrossServerWorld::Me, 2),
+               Seated(902, 3, false, true, true), Seated(903, 4, false, true, true),
+               Seated(904, 5, false, true, true)});
+    w.Step();
+    return w.ui->Get<ServerTeamMainView>(ServerTeamMainView::PrefabPath);
+}
+
+void Ready(CrossServerWorld& w, uint64_t id, bool ready) {
+    P::LOBBY2CLIENT_ServerTeamDoReady_Ntf ntf;
+    ntf.set_memberid(id);
+    ntf.set_isready(ready);
+    w.Deliver(P::LOBBY2CLIENT_SERVERTEAMDOREADY_NTF, ntf);
+}
+
+TEST(ServerTeamMainView, AMemberGetsReadyWithItsButtonAndLeavesTheStartToTheLeader) {
+    CrossServerWorld w;
+    w.Settings().ServerTeamWarCountDownAfterAllReady = 3;
+    ServerTeamMainView* view = JoinedRoom(w);
+    ASSERT_TRUE(view) << "a join opens the room";
+    EXPECT_TRUE(view->IsInTeam());
+    EXPECT_TRUE(view->Shows("core/inTeam/btnReady"));
+    EXPECT_FALSE(view->Shows("core/inTeam/btnFight"));
+    EXPECT_FALSE(view->Shows("core/inTeam/btnInviteAll"));
+    EXPECT_FALSE(view->Shows("core/inTeam/roomToggle")) << "only the leader opens or closes the room";
+    EXPECT_FALSE(view->Seat(1)->Item()->interactable) << "a member drags nothing";
+    auto* button =
+        w.In(ServerTeamMainView::PrefabPath, "core/inTeam/btnReady")->GetComponent<Engine::UIButton>();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(view->Text("core/inTeam/btnReady/label"), w.Word(ServerTeamMainView::WordReady));
+    EXPECT_EQ(button->normalSprite(), ServerTeamMainView::Ready_btn);
+    view->gameObject()->SendMessage("ClickReady");
+    auto ops = w.Sent<P::CLIENT2LOBBY_ServerTeamOp_Req>();
+    ASSERT_EQ(ops.size(), 1u);
+    EXPECT_EQ(ops[0]->type(), P::EServerTeamOpType_DoReady);
+    Ready(w, CrossServerWorld::Me, true);
+    EXPECT_EQ(view->Text("core/inTeam/btnReady/label"), w.Word(ServerTeamMainView::WordNotReady));
+    EXPECT_EQ(button->normalSprite(), ServerTeamMainView::Not_ready_btn);
+    EXPECT_EQ(view->Seat(1)->Text("ready"), w.Word(14831101));
+    EXPECT_TRUE(view->Seat(1)->Shows("ready"));
+    // Every seat is ready: the countdown runs here too, but only the leader's client starts the fight.
+    EXPECT_TRUE(view->CountDownShown());
+    w.Step(1.0, 4);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ServerTeamOp_Req>().size(), 1u);
+    Ready(w, CrossServerWorld::Me, false);
+    EXPECT_EQ(button->normalSprite(), ServerTeamMainView::Ready_btn);
+    EXPECT_FALSE(view->Seat(1)->Shows("ready"));
+}
+
+TEST(ServerTeamMainView, OnlyTheLeadersSwitchOpensOrClosesTheRoom) {
+    CrossServerWorld w;
+    ServerTeamMainView* view = Room(w);
+    ASSERT_TRUE(view);
+    w.Players({Seated(CrossServerWorld::Me, 1, true), Seated(901, 2)});
+    w.Step();
+    auto* toggle =
+        w.In(ServerTeamMainView::PrefabPath, "core/inTeam/roomToggle")->GetComponent<Engine::UIToggle>();
+    ASSERT_TRUE(toggle);
+    EXPECT_TRUE(view->Shows("core/inTeam/roomToggle"));
+    EXPECT_TRUE(toggle->value()) << "the room starts open";
+    EXPECT_EQ(view->Text("core/inTeam/roomToggle/label"), w.Word(14831015));
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_ServerTeamClose_Req>().empty())
+        << "the switch's own start sends nothing";
+    toggle->value(false);
+    auto closes = w.Sent<P::CLIENT2LOBBY_ServerTeamClose_Req>();
+    ASSERT_EQ(closes.size(), 1u);
+    EXPECT_TRUE(closes[0]->isclose());
+    // The server's notice sets the switch without another request.
+    P::LOBBY2CLIENT_ServerTeamClose_Ntf open;
+    open.set_ret(0);
+    open.set_isclose(false);
+    w.Deliver(P::LOBBY2CLIENT_SERVERTEAMCLOSE_NTF, open);
+    EXPECT_TRUE(toggle->value());
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ServerTeamClose_Req>().size(), 1u);
+    toggle->value(true);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ServerTeamClose_Req>().size(), 1u) << "already open";
+    // Handing the lead on hides the switch.
+    w.Players({Seated(CrossServerWorld::Me, 1, false), Seated(901, 2, true)});
+    EXPECT_FALSE(view->Shows("core/inTeam/roomToggle"));
+}
+
+TEST(ServerTeamMainView, TheInviteAllCooldownCountsDownToAnEmptyLabel) {
+    CrossServerWorld w;
+    ServerTeamMainView* view = Room(w);
+    ASSERT_TRUE(view);
+    w.Players({Seated(CrossServerWorld::Me, 1, true)});
+    const char* label = "core/inTeam/inviteCd";
+    EXPECT_EQ(view->Text(label), "");
+    auto invited = [&](int64_t next) {
+        P::LOBBY2CLIENT_ServerTeamOp_Ret ret;
+        ret.set_ret(0);
+        ret.set_type(P::EServerTeamOpType_InviteAll);
+        ret.set_teamid(7);
+        ret.set_next_invite_time(static_cast<uint32_t>(w.game->ServerTimeTicksSEC() + next));
+        w.Deliver(P::LOBBY2CLIENT_SERVERTEAMOP_RET, ret);
+    };
+    auto again = [&](const std::string& time) {
+        return GameBase::Language::Language::GetLanguageById(ServerTeamMainView::WordInviteAgain, time);
+    };
+    invited(3);
+    EXPECT_EQ(view->Text(label), again("00:03"));
+    w.Step(1.05);
+    EXPECT_EQ(view->Text(label), again("00:02"));
+    w.Step(1.05);
+    EXPECT_EQ(view->Text(label), again("00:01"));
+    w.Step(1.05);
+    EXPECT_EQ(view->Text(label), "");
+    w.Step(1.05, 3);
+    EXPECT_EQ(view->Text(label), "");
+    // A new reply restarts the count; one whose time is past shows nothing.
+    invited(3700);
+    EXPECT_EQ(view->Text(label), again("01:01:40"));
+    invited(-5);
+    EXPECT_EQ(view->Text(label), "");
+    w.Step(1.05, 2);
+    EXPECT_EQ(view->Text(label), "");
+}
+
+struct CardWorld : CrossServerWorld {
+    Zel::Friend::Model::FriendProxy* friends = nullptr;
+    CardWorld() {
+        Zel::Friend::RegisterFriendViews();
+        friends = root->AddComponent<Zel::Friend::Model::FriendProxy>();
+        root->AddComponent<Zel::Friend::Controller::FriendController>();
+        Step();
+    }
+    void Relationship(bool isFriend) {
+        P::LOBBY2CLIENT_GetTargetFriendInfo_Ret ret;
+        ret.set_ret(0);
+        ret.set_bfriend(isFriend);
+        ret.set_black(false);
+        ret.set_apply(false);
+        Deliver(P::LOBBY2CLIENT_GET_TARGET_FRIENDINFO_RET, ret);
+    }
+    Zel::Friend::View::FriendInfoView* Card() const {
+        return ui->Get<Zel::Friend::View::FriendInfoView>(Zel::Friend::View::FriendInfoView::m_strPrefabPath);
+    }
+};
+
+TEST(ServerTeamMainView, ATappedMemberOpensItsCardWithTheLeadersKick) {
+    CardWorld w;
+    ServerTeamMainView* view = Room(w);
+    ASSERT_TRUE(view);
+    w.Players({Seated(CrossServerWorld::Me, 1, true), Seated(901, 2)});
+    w.Step();
+    // An empty seat has no card.
+    view->ClickShowPlayerDetail(view->Seat(3)->Item()->gameObject());
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetTargetFriendInfo_Req>().empty());
+    view->ClickShowPlayerDetail(view->Seat(1)->Item()->gameObject());
+    auto asks = w.Sent<P::CLIENT2LOBBY_GetTargetFriendInfo_Req>();
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks[0]->targetcharid(), 901u);
+    ASSERT_TRUE(view->CheckingPlayer());
+    EXPECT_FALSE(w.Card()) << "the card waits for the relationship";
+    w.Relationship(true);
+    auto* card = w.Card();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->CharId(), 901u);
+    EXPECT_TRUE(card->IsFriend());
+    EXPECT_FALSE(view->CheckingPlayer());
+    const std::string path = Zel::Friend::View::FriendInfoView::m_strPrefabPath;
+    EXPECT_TRUE(w.In(path, "core/btnKick")->activeSelf()) << "the leader may kick another member";
+    card->ClickKickFromServerTeam();
+    auto ops = w.Sent<P::CLIENT2LOBBY_ServerTeamOp_Req>();
+    ASSERT_EQ(ops.size(), 1u);
+    EXPECT_EQ(ops[0]->type(), P::EServerTeamOpType_Kick);
+    EXPECT_EQ(ops[0]->memberid(), 901u);
+    EXPECT_TRUE(w.Card()) << "open until the kick's reply";
+    P::LOBBY2CLIENT_ServerTeamOp_Ret kicked;
+    kicked.set_ret(0);
+    kicked.set_type(P::EServerTeamOpType_Kick);
+    kicked.set_teamid(7);
+    w.Deliver(P::LOBBY2CLIENT_SERVERTEAMOP_RET, kicked);
+    w.Step();
+    EXPECT_FALSE(w.Card());
+    // My own card has no kick; a relationship another screen asked for opens nothing here.
+    view->ClickShowPlayerDetail(view->Seat(0)->Item()->gameObject());
+    w.Relationship(false);
+    ASSERT_TRUE(w.Card());
+    EXPECT_FALSE(w.In(path, "core/btnKick")->activeSelf());
+    w.Card()->ClickClose();
+    w.Step();
+    w.Relationship(false);
+    EXPECT_FALSE(w.Card());
+}
+
+TEST(ServerTeamMainView, AMembersCardHasNoKick) {
+    CardWorld w;
+    ServerTeamMainView* view = JoinedRoom(w);
+    ASSERT_TRUE(view);
+    view->ClickShowPlayerDetail(view->Seat(2)->Item()->gameObject());
+    w.Relationship(false);
+    ASSERT_TRUE(w.Card());
+    EXPECT_EQ(w.Card()->CharId(), 902u);
+    EXPECT_FALSE(w.In(Zel::Friend::View::FriendInfoView::m_strPrefabPath, "core/btnKick")->activeSelf());
+}
+
+TEST(ServerTeamMainView, MyFigureCountersAndPointsFollowTheirSources) {
+    CrossServerWorld w;
+    w.game->SetBaseRes(Zel::Game::EBaseResType::ServerTeamScore, 42);
+    auto* view = w.ui->Open<ServerTeamMainView>(ServerTeamMainView::PrefabPath);
+    ASSERT_TRUE(view);
+    w.Step();
+    EXPECT_EQ(view->Text("core/title"), w.Word(14830001));
+    EXPECT_EQ(view->Text("core/notInTeam/btnCreate/label"), w.Word(14831003));
+    EXPECT_EQ(view->Text("core/notInTeam/me/name"), w.game->playerInfo()->FullName());
+    EXPECT_EQ(view->Text("core/notInTeam/me/power"),
+              GameBase::Language::Language::GetLanguageById(14830002, Zel::UI::UIUtil::ParseResCount(1000)));
+    EXPECT_EQ(view->Text("core/points"), GameBase::Language::Language::GetLanguageById(14831012, 42u));
+    auto honours = w.Sent<P::CLIENT2LOBBY_ServerTeamGetHonorRank_Req>();
+    ASSERT_EQ(honours.size(), 1u);
+    EXPECT_TRUE(honours[0]->onlymine());
+    P::LOBBY2CLIENT_ServerTeamGetHonorRank_Ret rank;
+    rank.set_ret(0);
+    rank.set_myrank(4);
+    rank.set_myhonor(300);
+    rank.set_onlymine(true);
+    w.Deliver(P::LOBBY2CLIENT_SERVERTEAMGETHONORRANK_RET, rank);
+    EXPECT_EQ(view->Text("core/honour"),
+              GameBase::Language::Language::GetLanguageById(14831013, 300u, w.team->GetMyRanking()));
+    EXPECT_EQ(w.team->GetMyRanking(), GameBase::Language::Language::GetLanguageById(14831017, 4u));
+    // A reward time used elsewhere shows at once.
+    EXPECT_EQ(view->Text("core/remainTimes"), GameBase::Language::Language::GetLanguageById(14831014, 0u));
+    w.Settings().serverTeamWarSourceTimes = 3;
+    w.game->setRefreshCountHandler.Invoke(Zel::Game::ERefershType::ServerTeamWarCanGetRewardTimes, 0);
+    EXPECT_EQ(view->Text("core/remainTimes"), GameBase::Language::Language::GetLanguageById(14831014, 3u));
 }
 
 }  // namespace

@@ -865,8 +865,8 @@ void MapController::OpenChapter(EMapSubType type, uint32_t defaultChapterId, uin
     }
 }
 
-// The campaign tracks' function links (the hub's cards, item sources, shortcuts): a stage that is not locked
-// opens its chapter on that stage; 0 or a locked stage the track's default chapter.
+// The campaign tracks' function links (the hub's cards, item sources, shortcuts): a stage of the track that
+// is unlocked opens its chapter and its detail; 0 or a locked stage the track's default chapter.
 void MapController::RegisterTrackWindows() {
     Game::GameProxy* game = Game_();
     if (!game)
@@ -880,10 +880,13 @@ void MapController::RegisterTrackWindows() {
             MapInfoPtr stage = maps && value != 0 && value <= UINT32_MAX
                                    ? maps->GetMapInfo(static_cast<uint32_t>(value), false)
                                    : nullptr;
-            if (stage && stage->data && !stage->isLock())
+            if (stage && stage->data && stage->data->mapSubType == type &&
+                stage->data->mapID <= maps->GetMaxUnlockedMapId(type)) {
                 controller->OpenChapter(type, stage->data->chapterID, stage->data->mapID);
-            else
+                controller->OpenMapInfo(stage);
+            } else {
                 controller->OpenChapter(type, 0, 0);
+            }
         });
     _trackWindows = true;
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/UIButton.h"
 #include "framework/net/ProtocolProxy.h"
 #include "game/GameController.h"
+#include "game/NewHandHooks.h"
 #include "startup/CheckResVerController.h"
 #include "startup/CreateView.h"
 #include "startup/LoginServerController.h"
@@ -19,6 +20,10 @@
 namespace ZelApp {
 
 using namespace Zel;
+
+namespace {
+constexpr const char* kBattleView = "ui/battle/battle_view";
+}  // namespace
 
 void StartupReport::Say(const std::string& key, const std::string& text) {
     if (!key.empty()) {
@@ -45,6 +50,7 @@ void StartupReport::Poll() {
         m_logo.clear();
         m_queue = -1;
         m_home = false;
+        m_firstBattle = false;
     }
 
     if (auto* logo = ui->Get<Login::LogoView>(Login::Startup::LOGO_VIEW); logo && logo->Texture() != m_logo) {
@@ -119,6 +125,12 @@ void StartupReport::Poll() {
     }
 
     Game::GameController* game = Game::GameController::Instance();
+    if (const Game::NewHandHooks& guide = Game::NewHandHooks::Get();
+        game && !game->IsLoginComplete() && guide.isFirstNewHandBattle && guide.isFirstNewHandBattle() &&
+        ui->IsOpening(kBattleView) && !Said("first_battle")) {
+        Say("first_battle", "tutorial: the first battle, before the character is created");
+        m_firstBattle = true;
+    }
     if (game && game->IsLoginComplete() && !Said("login_complete")) {
         Say("login_complete", "login data complete");
         Console::PrintState(m_out);

@@ -18,6 +18,8 @@ public:
 
     void Poll();
     bool ReachedHome() const { return m_home; }
+    // A new player's tutorial plays its first battle before the character exists: the console may act there.
+    bool ReachedFirstBattle() const { return m_firstBattle; }
     // The last step printed, for a failure message.
     const std::string& LastStep() const { return m_last; }
 
@@ -34,6 +36,7 @@ private:
     std::string m_dialog;
     long m_queue = -1;
     bool m_home = false;
+    bool m_firstBattle = false;
     // The start-up component of the current start, by identity: a new one may reuse the freed one's address.
     uint64_t m_startup = 0;
 };

@@ -226,8 +226,9 @@ int main(int argc, char** argv) {
     int status = 0;
     if (online) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout);
-        while (running() && !report.ReachedHome() && std::chrono::steady_clock::now() < until) frame();
-        if (!report.ReachedHome() && running()) {
+        auto ready = [&] { return report.ReachedHome() || report.ReachedFirstBattle(); };
+        while (running() && !ready() && std::chrono::steady_clock::now() < until) frame();
+        if (!ready() && running()) {
             std::cout << "start-up did not reach the home scene within " << timeout
                       << " s; last step: " << report.LastStep() << std::endl;
             status = 1;

@@ -18,6 +18,10 @@ struct NewHandHooks {
     std::function<bool()> guideRunning;
     // The battle being entered is the tutorial's scripted first battle.
     std::function<bool()> isFirstNewHandBattle;
+    // A new account's login, before its character exists: while the guide has not passed its first battle
+    // it begins its opening there (its first battle's end opens the creation) and answers true; false when
+    // the creation view is due at once.
+    std::function<bool()> beginBeforeCharacter;
 
     static NewHandHooks& Get() {
         static thread_local NewHandHooks hooks;

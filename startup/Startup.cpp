@@ -21,6 +21,7 @@
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "game/NewHandHooks.h"
 #include "platform/SdkBase.h"
 #include "platform/SdkChannelData.h"
 #include "protocol/proto/login.pb.h"
@@ -366,8 +367,13 @@ Engine::Task Startup::PreLoadGameResCoroutine() {
 }
 
 void Startup::LoginAccepted(bool createChar) {
-    if (createChar)
-        OpenCreateView();
+    if (!createChar)
+        return;
+    // A new player meets the tutorial's first battle before the creation, which the guide then opens.
+    if (const Game::NewHandHooks& guide = Game::NewHandHooks::Get();
+        guide.beginBeforeCharacter && guide.beginBeforeCharacter())
+        return;
+    OpenCreateView();
 }
 
 void Startup::OpenCreateView() {

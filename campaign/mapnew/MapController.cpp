@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <map>
+#include <utility>
 
 #include "battle/BattleProxy.h"
 #include "battle/BattleResultView.h"
@@ -59,6 +60,12 @@ thread_local MapController::LevelUpAlertHandler MapController::showLevelUpAlert;
 namespace {
 constexpr const char* kChapterChestTask = "OpenChapterChest";
 constexpr uint32_t kTutorialHomeMaps[] = {510010020, 510010030, 510010050};
+constexpr std::pair<Game::FunctionType, EMapSubType> kTrackWindows[] = {
+    {Game::FunctionType::NormalCopymap, EMapSubType::Normal},
+    {Game::FunctionType::Elite, EMapSubType::Hard},
+    {Game::FunctionType::Epic, EMapSubType::Epic},
+    {Game::FunctionType::Legend, EMapSubType::Legend},
+};
 
 void FlyWord(uint32_t wordId) {
     UI::Alert::FlyWordErr(Language::GetLanguageById(wordId));
@@ -150,9 +157,12 @@ void MapController::Awake() {
 }
 void MapController::Start() {
     _routes.Register(this, Routes(), "MapController");
+    RegisterTrackWindows();
 }
 void MapController::OnDestroy() {
     _routes.Remove();
+    if (_trackWindows && Game_())
+        for (const auto& [function, track] : kTrackWindows) Game_()->RemoveFunctionWindow(function);
     if (Game_())
         Game_()->setBaseResHandler.Remove(this, &MapController::UpdateEnergyHandler);
     Engine::ReleaseSingleton(instance, this);
@@ -853,6 +863,32 @@ void MapController::OpenChapter(EMapSubType type, uint32_t defaultChapterId, uin
             MDebug::LogWarning(std::string("OpenChapter: ") + e.what());
         }
     }
+}
+
+// The campaign tracks' function links (the hub's cards, item sources, shortcuts): a stage of the track that
+// is unlocked opens its chapter and its detail; 0 or a locked stage the track's default chapter.
+void MapController::RegisterTrackWindows() {
+    Game::GameProxy* game = Game_();
+    if (!game)
+        return;
+    for (const auto& [function, track] : kTrackWindows)
+        game->RegisterFunctionWindow(function, [type = track](uint64_t value) {
+            MapController* controller = instance;
+            if (!controller)
+                return;
+            MapProxy* maps = MapProxy::Instance();
+            MapInfoPtr stage = maps && value != 0 && value <= UINT32_MAX
+                                   ? maps->GetMapInfo(static_cast<uint32_t>(value), false)
+                                   : nullptr;
+            if (stage && stage->data && stage->data->mapSubType == type &&
+                stage->data->mapID <= maps->GetMaxUnlockedMapId(type)) {
+                controller->OpenChapter(type, stage->data->chapterID, stage->data->mapID);
+                controller->OpenMapInfo(stage);
+            } else {
+                controller->OpenChapter(type, 0, 0);
+            }
+        });
+    _trackWindows = true;
 }
 
 void MapController::OpenMapInfo(const MapInfoPtr& mi) {

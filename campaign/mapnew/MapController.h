@@ -151,12 +151,14 @@ private:
     static const std::vector<Route>& Routes();
     Engine::Task OpenChapterChestTask(int32_t index);
     static void ShowLackTips(Game::EGameResType type, uint32_t subId);
+    void RegisterTrackWindows();
 
     Game::EMapSubType _defaultMapType = Game::EMapSubType::Null;
     uint32_t _defaultChapterId = 0;
     Game::EBattleReqType _battleReqType = Game::EBattleReqType::NONE;
     MapInfoPtr _targetMapInfo;
     Observers::RouteTable _routes;
+    bool _trackWindows = false;  // the campaign tracks' function links are registered
 };
 
 }  // namespace Zel::MapNew::Controller

@@ -16,6 +16,8 @@
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/RefreshData.h"
+#include "hero/model/HeroData.h"
+#include "hero/model/HeroInfo.h"
 #include "hero/stats/BattleUtil.h"
 #include "ui/UIMgr.h"
 
@@ -37,10 +39,18 @@ void AddTutorialTeam(Battle::Model::BattleStartInfo& info) {
             info.mySoldierInfoList.push_back(nullptr);
             continue;
         }
-        auto hero = std::make_shared<Battle::Rows::HeroInfo>();
-        hero->xmlId = kTutorialTeam[slot];
-        hero->level = 1;
-        hero->StrengthenLevel = 0;
+        // A hero of the hero table fights with its skills and the stat pipeline's attributes; without a row
+        // only the bare record is left (FromHero logs it).
+        std::shared_ptr<Battle::Rows::HeroInfo> hero;
+        if (Hero::Model::HeroData::GetHeroData(kTutorialTeam[slot]))
+            hero = Battle::Rows::HeroInfo::FromHero(
+                std::make_shared<Hero::Model::HeroInfo>(kTutorialTeam[slot], 1, 0));
+        if (!hero) {
+            hero = std::make_shared<Battle::Rows::HeroInfo>();
+            hero->xmlId = kTutorialTeam[slot];
+            hero->level = 1;
+            hero->StrengthenLevel = 0;
+        }
         info.mySoldierInfoList.push_back(
             std::make_shared<Battle::Model::BattleSoldierInfo>(hero, none, none, none, none, slot, false));
     }

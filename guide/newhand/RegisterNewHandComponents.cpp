@@ -99,6 +99,21 @@ void RegisterNewHandComponents() {
     hooks.isFirstNewHandBattle = [] {
         return NewHandProxy::instance && NewHandProxy::instance->isFirstNewHandBattle;
     };
+    hooks.beginBeforeCharacter = [] {
+        NewHandProxy* p = NewHandProxy::instance;
+        NewHandController* c = NewHandController::instance;
+        if (!p || !c)
+            return false;
+        // No login bundle came yet: the resume rules place a new player at the first step. Past the first
+        // battle the creation view is due at once.
+        p->CurrentStep(p->CurrentStep());
+        if (p->CurrentStep() > 200)
+            return false;
+        c->OpenNewHandView();
+        c->SetMaskAlphaAsInvisible();
+        c->StartNewGuide();
+        return true;
+    };
     MainUI::HomeLinks& home = MainUI::HomeLinks::Get();
     home.inNewHand = [] { return NewHandProxy::instance && NewHandProxy::instance->InNewHand(); };
     home.currentFunctionOpenName = [] {

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "tests/support/LocalClient.h"
 
@@ -29,18 +31,90 @@ struct GuideLocalRun : ::testing::Test {
     }
 };
 
-// The dev server starts a created character at the first step: the first battle is hidden in the demo
-// settings, so the guide passes on to the first campaign stage, whose story plays over the main screen.
+constexpr const char* kOverlay = "/Main/ui/newhand/newhand_view/core/";
+
+// The first battle's prompt: the hero at the first seat reaches full anger first; its highlighted portrait
+// is pressed.
+std::string FirstBattle() {
+    return std::string("until 90 ") + kOverlay + "item_0(Clone)\npress " + kOverlay + "item_0(Clone)\n";
+}
+
+// A new account plays the tutorial's first battle before its character exists, then creates it and meets
+// the first campaign stage's story over the main screen; the creation is not offered a second time.
 TEST_F(GuideLocalRun, ANewAccountIsLedIntoTheTutorial) {
-    ClientRun run =
-        RunLocalClient(data, "until 30 ui/story/story_view\nviews\n", "--user guide-new --name Neomi");
+    ClientRun run = RunLocalClient(data, FirstBattle() + "until 120 ui/story/story_view\nviews\n",
+                                   "--user guide-new --name Neomi");
     EXPECT_EQ(run.status, 0) << run.out;
-    ExpectInOrder(run.out, {"character creation: creating Neomi", "home scene: home_new", "> until",
-                            "shown \"ui/story/story_view\"", "> views", "ui/mainui/main_ui_view"});
-    // The creation is not offered a second time.
+    ExpectInOrder(run.out,
+                  {"tutorial: the first battle, before the character is created",
+                   "pressed " + std::string(kOverlay) + "item_0(Clone)", "> until 120 ui/story/story_view",
+                   "character creation: creating Neomi", "home scene: home_new",
+                   "shown \"ui/story/story_view\"", "> views", "ui/mainui/main_ui_view"});
     const size_t views = run.out.rfind("> views");
     ASSERT_NE(views, std::string::npos);
     EXPECT_EQ(run.out.find("ui/create_player/create_player_view", views), std::string::npos) << run.out;
+}
+
+// The console plays the tutorial by pressing what it highlights: the first battle, the first stage's story,
+// the campaign button, the hub's campaign card, the newest stage, its fight button and the stage's own
+// full-anger prompt; the stage is won and the server stores each step as it passes.
+TEST_F(GuideLocalRun, TheConsolePlaysTheTutorialThroughTheFirstStage) {
+    const std::string o = kOverlay;
+    const std::string story = "/Main/ui/story/story_view";
+    const std::string script =
+        FirstBattle() + "until 120 " + story + "\n" + "until 10 " + story +
+        "/core/labelContent March with me!\n" + "press " + story + "/screen\n" + "until 10 " + story +
+        "/core/labelContent first stage!\n" + "press " + story + "/screen\n" + "until 10 " + o +
+        "btnCopy(Clone)\n" + "press " + o + "btnCopy(Clone)\n" + "until 10 " + o + "card0(Clone) Campaign\n" +
+        "press " + o + "card0(Clone)\n" + "until 10 " + o + "templateStage(Clone)(Clone)\n" + "press " + o +
+        "templateStage(Clone)(Clone)\n" + "until 10 " + o + "m_FightBtn(Clone) Challenge\n" + "press " + o +
+        "m_FightBtn(Clone)\n" + "until 120 " + o + "item_0(Clone)\n" + "press " + o + "item_0(Clone)\n" +
+        "until 120 /Main/ui/battle/battle_result_view Victory\n";
+    ClientRun run = RunLocalClient(data, script, "--user new1 --name Neomi");
+    EXPECT_EQ(run.status, 0) << run.out;
+    ExpectInOrder(run.out, {"tutorial: the first battle", "pressed " + o + "item_0(Clone)",
+                            "character creation: creating Neomi", "home scene: home_new",
+                            "labelContent March with me!\"", "pressed " + o + "btnCopy(Clone)",
+                            "pressed " + o + "card0(Clone)", "pressed " + o + "templateStage(Clone)(Clone)",
+                            "pressed " + o + "m_FightBtn(Clone)", "pressed " + o + "item_0(Clone)",
+                            "shown \"/Main/ui/battle/battle_result_view Victory\""});
+    ExpectInOrder(
+        TestSupport::DevServerLog(data),
+        {"guide: progress 200 of new1", "guide: leave point 60000102 of new1", "guide: progress 300 of new1",
+         "guide: progress 400 of new1", "campaign: stage 1010101 won", "guide: progress 600 of new1"});
+    EXPECT_NE(TestSupport::DevServerLog(data).find("character Neomi created"), std::string::npos);
+}
+
+// Progress lives on the server: the client restarted against the same dev server resumes the account at
+// the step it stored, neither replaying the first battle nor offering the creation again.
+TEST_F(GuideLocalRun, ARestartedClientResumesAtTheStoredStep) {
+    fs::create_directories(data);
+    const std::string source = ZEL_SOURCE_DIR;
+    const fs::path first = data / "first.script", second = data / "second.script";
+    std::ofstream(first) << FirstBattle() << "until 120 ui/story/story_view\n";
+    std::ofstream(second) << "until 60 ui/story/story_view\nviews\n";
+    const std::string client = (AppDir() / "zel-client").string() + " --content " + source +
+                               "/content --data " + (data / "client").string() +
+                               " --timeout 60 --user again1";
+    const std::string command =
+        "cd " + data.string() + "; " + (AppDir() / "zel-devserver").string() + " --content " + source +
+        "/content --data-file " + source + "/devserver/data/local.json --quiet >ds.out 2>&1 </dev/null & " +
+        "ds=$!; for i in $(seq 1 600); do grep -q '^ready' ds.out && break; sleep 0.1; done; " +
+        "port=$(sed -n 's/^ready login=\\([0-9]*\\).*/\\1/p' ds.out); " + client +
+        " --server 127.0.0.1:$port --name Neomi --script " + first.string() + "; echo \"first run: $?\"; " +
+        "grep 'StartNewGuide' client/zel-client.log | sed 's/^/first log: /'; " + client +
+        " --server 127.0.0.1:$port --script " + second.string() + "; echo \"second run: $?\"; " +
+        "grep 'StartNewGuide' client/zel-client.log | sed 's/^/second log: /'; kill $ds; wait $ds";
+    ClientRun run = TestSupport::RunCommandWithDeadline(command, TestSupport::LocalClientDeadlineSeconds);
+    ExpectInOrder(
+        run.out,
+        {"tutorial: the first battle", "character creation: creating Neomi", "shown \"ui/story/story_view\"",
+         "first run: 0", "first log: StartNewGuide: step 100", "home scene: home_new",
+         "shown \"ui/story/story_view\"", "second run: 0", "second log: StartNewGuide: step 400"});
+    const size_t secondRun = run.out.find("first log:");
+    ASSERT_NE(secondRun, std::string::npos);
+    EXPECT_EQ(run.out.find("tutorial: the first battle", secondRun), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("character creation", secondRun), std::string::npos) << run.out;
 }
 
 // The prepared account's stored progress is the guide's end: no overlay and no tutorial story.

@@ -120,7 +120,12 @@ TEST_F(LocalRun, WithoutStaminaTheFightOffersToBuySomeAndGoesAheadAfterwards) {
 }
 
 TEST_F(LocalRun, ANewAccountCreatesItsCharacter) {
-    ClientRun run = RunLocalClient(data, "state\n", "--user newcomer-1 --name Bertha");
+    // The tutorial's first battle comes before the creation: its prompt is answered first.
+    ClientRun run = RunLocalClient(data,
+                                   "until 90 /Main/ui/newhand/newhand_view/core/item_0(Clone)\n"
+                                   "press /Main/ui/newhand/newhand_view/core/item_0(Clone)\n"
+                                   "until 120 /Main/ui/mainui/main_ui_view\nstate\n",
+                                   "--user newcomer-1 --name Bertha");
     EXPECT_EQ(run.status, 0) << run.out;
     ExpectInOrder(run.out, {"character creation: creating Bertha", "login data complete",
                             "state: player Bertha (id 1003), level 1", "heroes 1", "home scene: home_new"});

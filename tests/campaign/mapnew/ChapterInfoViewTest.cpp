@@ -12,6 +12,9 @@
 #include "campaign/mapnew/MapTemplate.h"
 #include "engine/ui/UISprite.h"
 #include "framework/net/CommandName.h"
+#include "game/EBaseResType.h"
+#include "game/FunctionType.h"
+#include "game/GameProxy.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
 #include "ui/alert/FlyWord.h"
@@ -85,6 +88,30 @@ TEST(ChapterInfoViewTest, OpeningBuildsThreePagesAroundTheDefaultChapter) {
 }
 
 // With fewer than two chapters the first page was chapter "max - 2", which wraps below 0: no page at all.
+// The campaign track's function link (the hub's card, shortcuts): 0 or a stage still locked opens the default
+// chapter, an unlocked stage its own chapter and its detail.
+TEST(ChapterInfoViewTest, TheCampaignFunctionLinkOpensTheStagesChapterOrTheDefault) {
+    struct Case {
+        uint64_t value;
+        uint32_t chapter;
+        bool detail;
+    };
+    const Case cases[] = {
+        {0, 4, false}, {202, 2, true}, {401, 4, true}, {702, 4, false}, {0xffffffffffull, 4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        MapWorld w(3);
+        w.game->SetBaseRes(Zel::Game::EBaseResType::Level, 10);  // the campaign opens at level 1
+        w.game->OpenFunctionWindow(Zel::Game::FunctionType::NormalCopymap, c.value);
+        w.Step();
+        w.Step();
+        auto* view = w.ui->Get<ChapterInfoView>(VIEW);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->GetCurrentChapterViewId(), c.chapter);
+        EXPECT_EQ(w.ui->IsOpening("ui/map_new/chapter_info_detail_view"), c.detail);
+    }
+}
+
 TEST(ChapterInfoViewTest, ACampaignOfOneChapterStillShowsIt) {
     MapWorld w(0);
     auto settings =

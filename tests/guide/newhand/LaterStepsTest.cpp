@@ -5,6 +5,10 @@
 #include <algorithm>
 
 #include "battle/EBattleEndType.h"
+#include "campaign/mapnew/ChapterInfoView.h"
+#include "campaign/mapnew/MapController.h"
+#include "campaign/mapnew/MapProxy.h"
+#include "campaign/mapnew/RegisterCampaignViews.h"
 #include "framework/hub/Notification.h"
 #include "game/EBaseResType.h"
 #include "game/EGender.h"
@@ -270,6 +274,53 @@ TEST(LastSteps, TheFifthBattleHandsOverAndTheNextBattleEndsTheGuide) {
     EXPECT_FALSE(world.HasComponent("Step02000"));
     world.Step();
     EXPECT_EQ(world.View(), nullptr);
+}
+
+// Step 2000 turns a chapter page that opens on the first chapter to the second, under the invisible mask, and
+// does so at every opening; without the step the page stays where it opened.
+TEST(LastSteps, TheChapterPageIsSwitchedToTheSecondChapter) {
+    struct CampaignStepsWorld : StepsWorld {
+        Zel::MapNew::Model::MapProxy* maps = nullptr;
+        Zel::MapNew::Controller::MapController* campaign = nullptr;
+        CampaignStepsWorld() {
+            Zel::MapNew::View::RegisterCampaignViews();
+            game->SetBaseRes(Zel::Game::EBaseResType::Level, 10);
+            maps = root->AddComponent<Zel::MapNew::Model::MapProxy>();
+            campaign = root->AddComponent<Zel::MapNew::Controller::MapController>();
+            google::protobuf::RepeatedPtrField<Zel::Protocol::ClientInstanceEvaluation> records;
+            for (uint32_t stage : {1010101u, 1010102u, 1010103u}) {  // the first chapter is cleared
+                Zel::Protocol::ClientInstanceEvaluation* e = records.Add();
+                e->set_instanceid(stage);
+                e->set_evaluation(3);
+                e->set_challengetimes(0);
+                e->set_resettimes(0);
+            }
+            maps->InitAllMapInfo(records, true);
+            Step();
+        }
+        uint32_t OpenPageOn(uint32_t chapter) {
+            campaign->OpenChapter(Zel::Game::EMapSubType::Normal, chapter, 0);
+            Step(1.0 / 30, 3);
+            auto* page =
+                ui->Get<Zel::MapNew::View::ChapterInfoView>(Zel::MapNew::View::ChapterInfoView::PrefabPath);
+            return page ? page->GetCurrentChapterViewId() : 0;
+        }
+    };
+    {
+        CampaignStepsWorld world;
+        EXPECT_EQ(world.OpenPageOn(1), 1u);
+    }
+    CampaignStepsWorld world;
+    world.Begin<Steps::Step02000>(2000);
+    world.Step();
+    ASSERT_TRUE(world.HasComponent("Step02000"));  // chapter 2's first stage is still to be won
+    EXPECT_EQ(world.OpenPageOn(1), 2u);
+    ASSERT_NE(world.View(), nullptr);
+    EXPECT_FLOAT_EQ(world.View()->MaskAlpha(), NewHandView::INVISIBLE_ALPHA);
+    world.ui->Close(Zel::MapNew::View::ChapterInfoView::PrefabPath);
+    world.Step(1.0 / 30, 3);
+    EXPECT_EQ(world.OpenPageOn(1), 2u);
+    EXPECT_TRUE(world.NewProgress().empty());
 }
 
 // The guided battles' end: the step's progress is stored, the mask and the copies go, and the step goes on

@@ -3,6 +3,7 @@
 #include "engine/device/BridgeHost.h"
 #include "engine/ui/UIDriver.h"
 #include "framework/hub/Notification.h"
+#include "game/NewHandHooks.h"
 #include "guide/newhand/StepBase.h"
 #include "guide/newhand/Steps0100.h"
 #include "home/homenew/HomeNewProxy.h"
@@ -78,6 +79,38 @@ TEST(NewHandController, TheOpeningStepsChainWithoutTheFirstBattle) {
     EXPECT_TRUE(world.ui->IsOpening(Zel::Login::CreateView::PrefabPath));
     EXPECT_EQ(world.proxy->CurrentStep(), 900u);
     EXPECT_TRUE(world.HasComponent("Step00900"));
+}
+
+// A new account's login before its character exists: the guide begins its opening unless it is past the first
+// battle, where the creation view is due at once (the login flow opens it when the answer is false).
+TEST(NewHandController, ALoginWithoutACharacterBeginsTheOpeningBeforeTheCreation) {
+    struct Case {
+        const char* settings;
+        uint32_t known;  // the step already known in the process (0: none yet)
+        bool begins;
+        uint32_t current;  // the step afterwards, a few frames later
+        bool creation;     // the creation view is open then
+    };
+    const Case cases[] = {
+        {"UseNewHand,1\nFirstBattle,1\n", 0, true, 200,
+         false},  // the first battle runs; it opens the creation
+        {"UseNewHand,1\nFirstBattle,0\n", 0, true, 900, true},  // no first battle: the guide opens it itself
+        {"UseNewHand,1\nFirstBattle,1\n", 400, false, 400, false},
+        {"UseNewHand,0\nFirstBattle,1\n", 0, false, NewHandProxy::FINISHED, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.settings) + std::to_string(c.known));
+        GuideWorld world(c.settings);
+        if (c.known != 0)
+            world.proxy->CurrentStep(c.known);
+        const auto& begin = Zel::Game::NewHandHooks::Get().beginBeforeCharacter;
+        ASSERT_TRUE(begin);
+        EXPECT_EQ(begin(), c.begins);
+        world.Step(1.0 / 30, 10);
+        EXPECT_EQ(world.proxy->CurrentStep(), c.current);
+        EXPECT_EQ(world.HasComponent("Step00200"), c.current == 200);
+        EXPECT_EQ(world.ui->IsOpening(Zel::Login::CreateView::PrefabPath), c.creation);
+    }
 }
 
 // A step the script does not know stops the guide and is never turned into progress 0.

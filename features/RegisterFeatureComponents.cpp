@@ -27,7 +27,10 @@
 #include "features/RechargeTipsLinks.h"
 #include "features/SacrificeLinks.h"
 #include "features/ShopLinks.h"
+#include "features/TaskLinks.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
+#include "guide/task/RegisterTaskComponents.h"
+#include "guide/title/RegisterPlayerTitleComponents.h"
 #include "hero/equipview/RegisterEquipViews.h"
 #include "hero/godweapon/RegisterGodWeaponComponents.h"
 #include "hero/heroawake/RegisterHeroAwakeComponents.h"
@@ -102,6 +105,9 @@ void RegisterFeatureComponents() {
     Votive::RegisterVotiveComponents();
     Plant::RegisterPlantViews();
     LinkPlant();
+    Task::RegisterTaskComponents();
+    PlayerTitle::RegisterPlayerTitleComponents();
+    LinkTask();
 }
 
 }  // namespace Zel::Features

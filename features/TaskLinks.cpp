@@ -1,0 +1,23 @@
+#include "features/TaskLinks.h"
+
+#include "guide/task/TaskTemplate.h"
+#include "modes/treasure/TreasureAlertResView.h"
+#include "ui/UIMgr.h"
+
+namespace Zel::Features {
+
+void LinkTask() {
+    Task::View::TaskTemplate::confirmCost = [](const Game::GameResData& cost, const std::string& text,
+                                               std::function<void(bool)> confirm) {
+        using Treasure::View::TreasureAlertResView;
+        UI::UIMgr* ui = UI::UIMgr::Instance();
+        auto* view = ui ? ui->Open<TreasureAlertResView>(TreasureAlertResView::PATH) : nullptr;
+        if (!view)
+            return;
+        view->currData(cost);
+        view->Content(text);
+        view->CallBack(std::move(confirm));
+    };
+}
+
+}  // namespace Zel::Features

@@ -29,6 +29,7 @@
 #include "features/ShopLinks.h"
 #include "features/TaskLinks.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
+#include "guide/player_info/RegisterPlayerInfoComponents.h"
 #include "guide/task/RegisterTaskComponents.h"
 #include "guide/title/RegisterPlayerTitleComponents.h"
 #include "hero/equipview/RegisterEquipViews.h"
@@ -108,6 +109,7 @@ void RegisterFeatureComponents() {
     Task::RegisterTaskComponents();
     PlayerTitle::RegisterPlayerTitleComponents();
     LinkTask();
+    PlayerInfoMsg::RegisterPlayerInfoComponents();
 }
 
 }  // namespace Zel::Features

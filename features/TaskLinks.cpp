@@ -1,6 +1,8 @@
 #include "features/TaskLinks.h"
 
+#include "guide/player_info/PlayerInfoView.h"
 #include "guide/task/TaskTemplate.h"
+#include "modes/officialrank/OfficialRankProxy.h"
 #include "modes/treasure/TreasureAlertResView.h"
 #include "ui/UIMgr.h"
 
@@ -17,6 +19,10 @@ void LinkTask() {
         view->currData(cost);
         view->Content(text);
         view->CallBack(std::move(confirm));
+    };
+    PlayerInfoMsg::View::PlayerInfoView::officialRankName = [] {
+        auto* rank = OfficialRank::Model::OfficialRankProxy::Instance();
+        return rank ? rank->GetCurrentOfficialRankName() : std::string();
     };
 }
 

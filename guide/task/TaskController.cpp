@@ -267,15 +267,16 @@ bool TaskController::LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(Observers::INotification
             default:
                 break;
         }
-    } else if (held->Kind() == ETaskType::ETaskType_PlayerTitle) {
-        if (auto* titles = PlayerTitle::Controller::PlayerTitleController::Instance())
-            titles->LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(quest);
     }
     TaskInfo fresh(id);
     fresh.Fill(quest, false);
     if (fresh.isComplete)
         TaskProxy::ReportMission(1, 1, id);
     proxy->UpDataTask(id, fresh);
+    // The titles re-read the task for their badges, so they hear of it once the model holds the new state.
+    if (held && held->Kind() == ETaskType::ETaskType_PlayerTitle)
+        if (auto* titles = PlayerTitle::Controller::PlayerTitleController::Instance())
+            titles->LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(quest);
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/SceneObject.h"
 #include "guide/title/PlayerTitleController.h"
 #include "guide/title/PlayerTitleProxy.h"
+#include "guide/title/PlayerTitleTemplate.h"
+#include "guide/title/PlayerTitleView.h"
 
 namespace Zel::PlayerTitle {
 
@@ -11,6 +13,8 @@ void RegisterPlayerTitleComponents() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<Model::PlayerTitleProxy>();
     ComponentRegistry::Register<Controller::PlayerTitleController>();
+    ComponentRegistry::Register<View::PlayerTitleView>();
+    ComponentRegistry::Register<View::PlayerTitleTemplate>();
 }
 
 void AddPlayerTitleComponents(Engine::SceneObject* root) {

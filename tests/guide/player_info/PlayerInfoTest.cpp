@@ -8,6 +8,7 @@
 #include "guide/player_info/RegisterPlayerInfoComponents.h"
 #include "protocol/proto/social.pb.h"
 #include "tests/guide/task/TaskWorld.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ void Type(TaskWorld& w, const std::string& name) {
     w.In(ChangeNameView::PATH, "core/m_inputLabel")->GetComponent<Engine::UIInput>()->value(name);
 }
 
-void GiveRenameItems(TaskWorld& w, uint32_t count) {
+// The held total of the rename item.
+void GiveRenameItems(uint32_t count) {
     google::protobuf::RepeatedPtrField<P::ItemInfo> records;
     P::ItemInfo* r = records.Add();
     r->set_templateid(ChangeNameView::RenameItem);
@@ -77,11 +79,11 @@ TEST(ChangeNameView, ShortOfTheRenameItemsOpensTheLackPromptAndSendsNothing) {
     ChangeNameView* view = OpenRename(w);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Price(), 5u) << "past the end of the price list: the last price";
-    GiveRenameItems(w, 4);
+    GiveRenameItems(4);
     Type(w, "Hannah");
     view->ClickBuy();
     EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_ChangeNameReq>().empty());
-    GiveRenameItems(w, 1);
+    GiveRenameItems(5);
     view->ClickBuy();
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ChangeNameReq>().size(), 1u) << "five held: sent";
 }
@@ -123,8 +125,9 @@ TEST(PlayerInfoView, VipDigitsCoverTwoDigitLevels) {
         PlayerInfoView::SetVIPLevelSprite(c.level, decade, unit);
         EXPECT_EQ(decade->spriteName(), Zel::UI::UIUtil::GetBaseVipResIcon(c.tens)) << c.level;
         EXPECT_EQ(unit->gameObject()->activeSelf(), c.unitShown) << c.level;
-        if (c.unitShown)
+        if (c.unitShown) {
             EXPECT_EQ(unit->spriteName(), Zel::UI::UIUtil::GetBaseVipResIcon(c.units)) << c.level;
+        }
     }
 }
 

@@ -51,6 +51,8 @@
 #include "game/EssentialTables.h"
 #include "game/GameController.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
+#include "guide/task/RegisterTaskComponents.h"
+#include "guide/title/RegisterPlayerTitleComponents.h"
 #include "hero/equip/EquipController.h"
 #include "hero/equip/EquipNewController.h"
 #include "hero/equip/EquipNewProxy.h"
@@ -238,6 +240,8 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::PK::AddPKComponents(root);
         Zel::Sacrifice::AddSacrificeComponents(root);
         Zel::Votive::AddVotiveComponents(root);
+        Zel::Task::AddTaskComponents(root);
+        Zel::PlayerTitle::AddPlayerTitleComponents(root);
     });
     // Without these there is no battle to fight: a start-up that cannot read them stops and says so.
     Zel::Game::EssentialTables::Require(Zel::Hero::Model::HeroData::PATH, Zel::Hero::Model::HeroData::KEY);

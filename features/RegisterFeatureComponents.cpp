@@ -27,7 +27,11 @@
 #include "features/RechargeTipsLinks.h"
 #include "features/SacrificeLinks.h"
 #include "features/ShopLinks.h"
+#include "features/TaskLinks.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
+#include "guide/player_info/RegisterPlayerInfoComponents.h"
+#include "guide/task/RegisterTaskComponents.h"
+#include "guide/title/RegisterPlayerTitleComponents.h"
 #include "hero/equipview/RegisterEquipViews.h"
 #include "hero/godweapon/RegisterGodWeaponComponents.h"
 #include "hero/heroawake/RegisterHeroAwakeComponents.h"
@@ -104,6 +108,10 @@ void RegisterFeatureComponents() {
     Plant::RegisterPlantViews();
     LinkPlant();
     WorldBoss::RegisterWorldBossViews();
+    Task::RegisterTaskComponents();
+    PlayerTitle::RegisterPlayerTitleComponents();
+    LinkTask();
+    PlayerInfoMsg::RegisterPlayerInfoComponents();
 }
 
 }  // namespace Zel::Features

@@ -86,6 +86,16 @@ void ChapterChestPreviewView::SetRecruitReward(const std::vector<Protocol::Clien
     ShowRewards(rewards);
 }
 
+void ChapterChestPreviewView::SetTaskScoreReward(uint32_t chest, uint32_t score,
+                                                 const std::vector<Game::GameResData>& rewards, bool) {
+    _taskScoreId = chest;
+    if (titleLabel)
+        titleLabel->text(Language::GetLanguageById(WordTaskScoreTitle));
+    if (promptLabel)
+        promptLabel->text(Language::GetLanguageById(WordTaskScorePrompt, score));
+    ShowRewards(rewards);
+}
+
 void ChapterChestPreviewView::ShowRewards(const std::vector<Game::GameResData>& rewards) {
     if (!rewardResGrid)
         return;

@@ -30,12 +30,17 @@ class ChapterChestPreviewView final : public Engine::Component {
 
 public:
     static constexpr const char* PrefabPath = "ui/map_new/chapter_chest_preview_view";
+    static constexpr uint32_t WordTaskScoreTitle = 10130021, WordTaskScorePrompt = 10130022;
 
     void SetInfo(std::shared_ptr<Model::ChapterInfo> chapter, int32_t chestIndex, Game::EMapSubType type,
                  uint8_t chestType);
     void SetSacrificeBox(const Game::GameResData& reward, int32_t boxNumber);
     void SetOnlinePrize();
     void SetRecruitReward(const std::vector<Protocol::ClientSource>& sources);
+    // A daily task-score chest: its number, the score it needs and its rewards (the task feature reads them
+    // from its band).
+    void SetTaskScoreReward(uint32_t chest, uint32_t score, const std::vector<Game::GameResData>& rewards,
+                            bool canGet);
     void ClickReceive();
     void ClickClose();
     void RealClose();

@@ -1,0 +1,29 @@
+#include "features/TaskLinks.h"
+
+#include "guide/player_info/PlayerInfoView.h"
+#include "guide/task/TaskTemplate.h"
+#include "modes/officialrank/OfficialRankProxy.h"
+#include "modes/treasure/TreasureAlertResView.h"
+#include "ui/UIMgr.h"
+
+namespace Zel::Features {
+
+void LinkTask() {
+    Task::View::TaskTemplate::confirmCost = [](const Game::GameResData& cost, const std::string& text,
+                                               std::function<void(bool)> confirm) {
+        using Treasure::View::TreasureAlertResView;
+        UI::UIMgr* ui = UI::UIMgr::Instance();
+        auto* view = ui ? ui->Open<TreasureAlertResView>(TreasureAlertResView::PATH) : nullptr;
+        if (!view)
+            return;
+        view->currData(cost);
+        view->Content(text);
+        view->CallBack(std::move(confirm));
+    };
+    PlayerInfoMsg::View::PlayerInfoView::officialRankName = [] {
+        auto* rank = OfficialRank::Model::OfficialRankProxy::Instance();
+        return rank ? rank->GetCurrentOfficialRankName() : std::string();
+    };
+}
+
+}  // namespace Zel::Features

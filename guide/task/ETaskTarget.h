@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Zel::Task {
+
+// What a task counts (the TaskTarget column); the kinds whose descriptions need more than the two target
+// numbers are named, every other value fills the template with them.
+enum class ETaskTarget : uint32_t {
+    ETaskTarget_FinishNormalStage = 1,
+    ETaskTarget_FinishHardStage = 2,
+    ETaskTarget_FinishTeamStage = 3,
+    ETaskTarget_FinishActivity = 4,
+    ETaskTarget_FinishArenaChallenge = 5,
+    ETaskTarget_FinishArenaChallengeWin = 6,
+    ETaskTarget_FinishSkillLevelUp = 7,
+    ETaskTarget_FinishEquipIntensify = 8,
+    ETaskTarget_FinishLottery = 9,
+    ETaskTarget_FinishCollectHero = 10,
+    ETaskTarget_FinishCallHero = 11,
+    ETaskTarget_FinishAdvancedHero = 12,
+    ETaskTarget_FinishPlayerLevelUp = 13,
+    ETaskTarget_FinishMonthCardReward = 14,
+    ETaskTarget_FinishVipReward = 15,
+    ETaskTarget_FinishTimeReward = 16,
+    ETaskTarget_FinishTargeAdvanceCopy = 31,
+    ETaskTarget_FinishAdvanceCopy = 34,
+    ETaskTarget_FinishNormalCopy = 35,
+    ETargetType_ShopBuyXNumY = 38,
+    ETargetType_ChargeHistory = 58,
+    ETargetType_ChargeDay = 60,
+    ETargetType_Online = 63,
+    ETaskTarget_FinishAdvancedHeros = 91,
+    ETargetType_ChooseOneFromFour = 98,
+    ETargetType_TreasureTimesY = 108,
+    ETargetType_RobCombineXTreasureY = 109,
+    ETargetType_ServerWarWin = 112,
+    ETaskTarget_FinishStage = 120,
+    ETargetType_UseItemTimesX = 134,
+    ETargetType_ShopBuyTimesX = 135,
+    ETargetType_EquipLevelX = 136,
+    ETargetType_EquipLevelXHeroY = 137,
+    ETargetType_CombineLevelXTimesY = 138,
+    ETargetType_YChatX = 163,
+    ETargetType_AccYChatX = 164,
+    ETargetType_AccChatPasswordX = 165,
+    ETargetType_BuyXGoodsY = 166,
+    ETargetType_GetXChapterBoxYType = 167,
+    ETargetType_GetGuildPassBoxXChapter = 168,
+    ETargetType_LuxSigninX = 169,
+    ETargetType_FirstRecharge = 170,
+    ETargetType_BuyMonthCardX = 171,
+    ETargetType_GetHeroXByY = 172,
+    ETargetType_GetEquipXByY = 173,
+    ETargetType_OnlineHasXQualityTitle = 174,
+    ETargetType_OnlineHasXTitle = 175,
+    ETargetType_PlantX = 176,
+    ETargetType_HarvestTimesX = 177,
+    ETargetType_ZhuanpanX = 178,
+    ETargetType_HarvestX = 179,
+    ETargetType_ReduceYCoinX = 181,
+    ETargetType_ReduceYItemX = 182,
+    ETargetType_ChargeOneFromFour = 201,
+};
+
+}  // namespace Zel::Task

@@ -1,0 +1,428 @@
+#include "guide/task/TaskController.h"
+
+#include "campaign/mapnew/MapController.h"
+#include "framework/hub/INotification.h"
+#include "framework/hub/MessageOf.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "framework/net/CommandName.h"
+#include "game/EMapSubType.h"
+#include "game/FunctionType.h"
+#include "game/GameController.h"
+#include "game/GameProxy.h"
+#include "guide/task/TaskInfo.h"
+#include "guide/task/TaskProxy.h"
+#include "guide/task/TaskView.h"
+#include "guide/title/PlayerTitleController.h"
+#include "hero/medal/MedalController.h"
+#include "hero/medal/MedalProxy.h"
+#include "hero/medal/TaskInfo.h"
+#include "items/rewards/GetAwardController.h"
+#include "items/tips/LevelUpAlertTipsView.h"
+#include "protocol/proto/guild.pb.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/packet_def.pb.h"
+#include "protocol/proto/raid.pb.h"
+#include "protocol/proto/shared_records.pb.h"
+#include "protocol/proto/social.pb.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+
+namespace Zel::Task::Controller {
+
+using GameBase::MDebug;
+using GameBase::Language::Language;
+using Model::ETaskShow;
+using Model::ETaskType;
+using Model::TaskData;
+using Model::TaskInfo;
+using Model::TaskProxy;
+namespace P = Zel::Protocol;
+
+thread_local TaskController* TaskController::instance = nullptr;
+
+namespace {
+
+bool Shows(const TaskData& row, ETaskShow show) {
+    return row.show == static_cast<uint32_t>(show);
+}
+
+// The features that hold tasks of their own but are not in this client: their tasks are logged and left.
+void Absent(const char* feature, uint32_t id) {
+    MDebug::Log(std::string("task ") + std::to_string(id) + " belongs to the " + feature +
+                ", which this client does not have; left");
+}
+
+std::shared_ptr<Medal::Model::TaskInfo> MedalTask(const P::ClientQuest& quest) {
+    auto task = std::make_shared<Medal::Model::TaskInfo>(quest.questid());
+    task->isComplete = quest.complete() != 0;
+    if (quest.isshow() <= 1)
+        task->isShow = quest.isshow() == 1;
+    task->curCount = quest.targetvalue();
+    task->isGet = quest.isget() == 1;
+    task->finishTime = quest.completetime();
+    return task;
+}
+
+void FlyError(uint32_t word) {
+    UI::Alert::FlyWordErr(Language::GetLanguageById(word));
+}
+
+void ShowTaskAward(uint32_t id) {
+    if (auto* award = GetAward::Controller::GetAwardController::Instance())
+        award->SetTaskAward(id);
+}
+
+}  // namespace
+
+const std::vector<TaskController::Route>& TaskController::Routes() {
+    using C = TaskController;
+    static const std::vector<Route> routes = {
+        {Net::CommandName(P::LOBBY2CLIENT_NEW_QUEST_NTF), &C::LOBBY2CLIENT_NEW_QUEST_NTF_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_QUEST_OBJ_NTF), &C::LOBBY2CLIENT_QUEST_OBJ_NTF_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_COMMIT_QUEST_RET), &C::LOBBY2CLIENT_COMMIT_QUEST_RET_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_COMMIT_QUEST_ALL_RET),
+         &C::LOBBY2CLIENT_COMMIT_QUEST_ALL_RET_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_TASK_COMPLETE_RET), &C::LOBBY2CLIENT_TASK_COMPLETE_RET_Handler},
+    };
+    return routes;
+}
+
+void TaskController::Awake() {
+    Engine::ClaimSingleton(instance, this, "TaskController must be singleton");
+    GetAward::Controller::GetAwardController::taskRewardReader =
+        [](uint32_t id) -> std::optional<std::vector<Game::GameResData>> {
+        auto row = TaskData::GetTaskData(id);
+        if (!row)
+            return std::nullopt;
+        return row->taskReward;
+    };
+}
+
+void TaskController::Start() {
+    m_routes.Register(this, Routes(), "TaskController");
+    Medal::Controller::MedalController::taskControllerForwards = true;
+    if (Game::GameController* gc = Game::GameController::Instance()) {
+        gc->charInfoModelsHandler.Add(this, &TaskController::OnCharInfo);
+        gc->newDayModelsHandler.Add(this, &TaskController::OnNewDay);
+        gc->commonPrizeRetHandler.Add(this, &TaskController::OnPrizeRet);
+        m_hooked = true;
+    }
+    if (Game::GameProxy* game = Game::GameProxy::Instance()) {
+        auto opener = [](int32_t tab) {
+            return [tab](uint64_t) {
+                UI::UIMgr* ui = UI::UIMgr::Instance();
+                if (auto* view = ui ? ui->Open<View::TaskView>(View::TaskView::PATH) : nullptr)
+                    view->defaultSelectedIndex(tab);
+            };
+        };
+        game->RegisterFunctionWindow(Game::FunctionType::Task, opener(0));
+        game->RegisterFunctionWindow(Game::FunctionType::DailyTask, opener(1));
+        game->RegisterFunctionWindow(Game::FunctionType::Task_Achivement, opener(2));
+        m_windows = true;
+    }
+}
+
+void TaskController::OnDestroy() {
+    m_routes.Remove();
+    if (m_hooked)
+        if (Game::GameController* gc = Game::GameController::Instance()) {
+            gc->charInfoModelsHandler.Remove(this, &TaskController::OnCharInfo);
+            gc->newDayModelsHandler.Remove(this, &TaskController::OnNewDay);
+            gc->commonPrizeRetHandler.Remove(this, &TaskController::OnPrizeRet);
+        }
+    if (m_windows)
+        if (Game::GameProxy* game = Game::GameProxy::Instance()) {
+            game->RemoveFunctionWindow(Game::FunctionType::Task);
+            game->RemoveFunctionWindow(Game::FunctionType::DailyTask);
+            game->RemoveFunctionWindow(Game::FunctionType::Task_Achivement);
+        }
+    if (instance == this) {
+        Medal::Controller::MedalController::taskControllerForwards = false;
+        GetAward::Controller::GetAwardController::taskRewardReader = nullptr;
+    }
+    Engine::ReleaseSingleton(instance, this);
+}
+
+// --- the login bundle and the day change
+
+std::vector<std::shared_ptr<TaskInfo>> TaskController::RouteQuests(const Quests& quests) {
+    std::vector<std::shared_ptr<TaskInfo>> tasks;
+    for (const P::ClientQuest& quest : quests) {
+        auto row = TaskData::GetTaskData(quest.questid());
+        if (!row)
+            continue;
+        switch (static_cast<ETaskShow>(row->show)) {
+            case ETaskShow::Task: {
+                auto task = std::make_shared<TaskInfo>(quest.questid());
+                task->Fill(quest, false);
+                tasks.push_back(std::move(task));
+                break;
+            }
+            case ETaskShow::ExploitReward:
+                Absent("exploit rewards", quest.questid());
+                break;
+            case ETaskShow::ServerWar:
+                Absent("cross-server war", quest.questid());
+                break;
+            case ETaskShow::Treasure:
+                Absent("treasure robbing", quest.questid());
+                break;
+            default:
+                // Medal tasks: the medal model takes them from the same bundle itself. Other values are
+                // dropped.
+                break;
+        }
+    }
+    return tasks;
+}
+
+void TaskController::OnCharInfo(const P::LOBBY2CLIENT_CharInfo& msg) {
+    if (TaskProxy* proxy = TaskProxy::Instance())
+        proxy->InitTaskes(RouteQuests(msg.quests()));
+}
+
+void TaskController::OnNewDay(const P::LOBBY2CLIENT_NewDayUpdate_Ntf& msg) {
+    TaskProxy* proxy = TaskProxy::Instance();
+    if (!proxy)
+        return;
+    std::vector<std::shared_ptr<TaskInfo>> tasks = RouteQuests(msg.quests());
+    if (msg.quests_size() > 0)
+        proxy->ClearDic();
+    proxy->DailyResetTaskes(tasks);
+}
+
+void TaskController::OnPrizeRet(const P::LOBBY2CLIENTGetPrizeRet&) {
+    if (TaskProxy* proxy = TaskProxy::Instance()) {
+        proxy->GetIsFinishEveryDayTask();
+        proxy->GetIsFinishTask();
+    }
+}
+
+// --- the notices and replies
+
+bool TaskController::LOBBY2CLIENT_NEW_QUEST_NTF_Handler(Observers::INotification* n) {
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_NewQuest>(n);
+    if (!msg)
+        return false;
+    std::vector<std::shared_ptr<TaskInfo>> tasks;
+    for (const P::ClientQuest& quest : msg->newquest()) {
+        auto row = TaskData::GetTaskData(quest.questid());
+        if (!row) {
+            MDebug::LogWarning("new task " + std::to_string(quest.questid()) +
+                               " has no row in config/task; ignored");
+            continue;
+        }
+        if (Shows(*row, ETaskShow::ExploitReward)) {
+            Absent("exploit rewards", quest.questid());
+            continue;
+        }
+        if (Shows(*row, ETaskShow::Treasure)) {
+            Absent("treasure robbing", quest.questid());
+            continue;
+        }
+        if (Shows(*row, ETaskShow::Medal)) {
+            if (auto* medal = Medal::Controller::MedalController::Instance())
+                medal->AddTaskInfoToList(MedalTask(quest));
+            continue;
+        }
+        auto task = std::make_shared<TaskInfo>(quest.questid());
+        task->Fill(quest, true);
+        tasks.push_back(std::move(task));
+    }
+    if (TaskProxy* proxy = TaskProxy::Instance())
+        proxy->InitTaskes(tasks);
+    return true;
+}
+
+bool TaskController::LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(Observers::INotification* n) {
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_QuestObj>(n);
+    TaskProxy* proxy = TaskProxy::Instance();
+    if (!msg || !proxy)
+        return false;
+    const P::ClientQuest& quest = msg->quest();
+    const uint32_t id = quest.questid();
+    std::shared_ptr<TaskInfo> held = proxy->GetTask(id);
+    if (!held) {
+        auto row = TaskData::GetTaskData(id);
+        if (!row) {
+            MDebug::LogWarning("progress of task " + std::to_string(id) +
+                               " without a row in config/task; ignored");
+            return true;
+        }
+        switch (static_cast<ETaskShow>(row->show)) {
+            case ETaskShow::ExploitReward:
+                Absent("exploit rewards", id);
+                return false;
+            case ETaskShow::ServerWar:
+                Absent("cross-server war", id);
+                return false;
+            case ETaskShow::Treasure:
+                Absent("treasure robbing", id);
+                return false;
+            case ETaskShow::Medal: {
+                auto* medal = Medal::Controller::MedalController::Instance();
+                return medal && medal->LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(quest);
+            }
+            default:
+                break;
+        }
+    }
+    TaskInfo fresh(id);
+    fresh.Fill(quest, false);
+    if (fresh.isComplete)
+        TaskProxy::ReportMission(1, 1, id);
+    proxy->UpDataTask(id, fresh);
+    // The titles re-read the task for their badges, so they hear of it once the model holds the new state.
+    if (held && held->Kind() == ETaskType::ETaskType_PlayerTitle)
+        if (auto* titles = PlayerTitle::Controller::PlayerTitleController::Instance())
+            titles->LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(quest);
+    return true;
+}
+
+bool TaskController::LOBBY2CLIENT_COMMIT_QUEST_RET_Handler(Observers::INotification* n) {
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_CommitQuestRet>(n);
+    TaskProxy* proxy = TaskProxy::Instance();
+    if (!msg || !proxy)
+        return false;
+    if (msg->ret() != 0) {
+        FlyError(msg->ret());
+        return true;
+    }
+    const uint32_t id = msg->questid();
+    std::shared_ptr<TaskInfo> held = proxy->GetTask(id);
+    if (!held) {
+        auto row = TaskData::GetTaskData(id);
+        if (!row) {
+            MDebug::LogWarning("claim of task " + std::to_string(id) +
+                               " without a row in config/task; ignored");
+            return true;
+        }
+        switch (static_cast<ETaskShow>(row->show)) {
+            case ETaskShow::ExploitReward:
+                Absent("exploit rewards", id);
+                return false;
+            case ETaskShow::ServerWar:
+                ShowTaskAward(id);
+                Absent("cross-server war", id);
+                return false;
+            case ETaskShow::Treasure:
+                ShowTaskAward(id);
+                Absent("treasure robbing", id);
+                return false;
+            case ETaskShow::Medal: {
+                auto* medals = Medal::Model::MedalProxy::Instance();
+                auto* medal = Medal::Controller::MedalController::Instance();
+                if (!medals || !medal)
+                    return false;
+                if (msg->deleteid() != 0)
+                    medals->RemoveRewardById(msg->deleteid());
+                medals->Questid(id);
+                return medal->LOBBY2CLIENT_COMMIT_QUEST_RET_Handler(id);
+            }
+            default:
+                // A claim of a task this model never held: nothing to mark; the server's rewards arrive on
+                // their own notice.
+                MDebug::LogWarning(std::string(NotHeldLog) + std::to_string(id) + " (claim reply)");
+                return true;
+        }
+    }
+    if (held->Kind() == ETaskType::ETaskType_PlayerTitle) {
+        auto* titles = PlayerTitle::Controller::PlayerTitleController::Instance();
+        return titles && titles->LOBBY2CLIENT_COMMIT_QUEST_RET_Handler(n);
+    }
+    ShowTaskAward(id);
+    proxy->GetIsFinishEveryDayTask();
+    const ETaskType kind = held->Kind();
+    if (kind == ETaskType::ETaskType_MainTask || kind == ETaskType::ETaskType_SubTask) {
+        proxy->RemoveTask(id);
+    } else {
+        held->isGet = true;
+        proxy->UpDataTask(id, *held);
+    }
+    proxy->refreshShortCutTaskHandler.Invoke();
+    return true;
+}
+
+bool TaskController::LOBBY2CLIENT_COMMIT_QUEST_ALL_RET_Handler(Observers::INotification* n) {
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_CommitQuestAllRet>(n);
+    if (!msg)
+        return false;
+    if (msg->ret() != 0) {
+        FlyError(msg->ret());
+        return true;
+    }
+    if (msg->show() == static_cast<uint32_t>(ETaskShow::ExploitReward)) {
+        Absent("exploit rewards", 0);
+        return false;
+    }
+    return true;
+}
+
+bool TaskController::LOBBY2CLIENT_TASK_COMPLETE_RET_Handler(Observers::INotification* n) {
+    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_TaskComplete_Ret>(n);
+    if (!msg)
+        return false;
+    if (msg->ret() != 0)
+        FlyError(msg->ret());
+    return true;
+}
+
+// --- requests
+
+void TaskController::SendTaskFinish(uint32_t taskId) {
+    TaskProxy* proxy = TaskProxy::Instance();
+    std::shared_ptr<TaskInfo> task = proxy ? proxy->GetTask(taskId) : nullptr;
+    if (!task) {
+        MDebug::LogError(std::string(NotHeldLog) + std::to_string(taskId));
+        return;
+    }
+    if (task->isGet)
+        return;
+    if (task->isComplete) {
+        P::CLIENT2LOBBY_CommitQuestReq req;
+        req.set_questid(taskId);
+        Game::GameController::SendProtocol(req);
+        return;
+    }
+    if (!task->data) {
+        MDebug::LogError("task " + std::to_string(taskId) + " has no row in config/task");
+        return;
+    }
+    if (task->data->functionId == static_cast<uint32_t>(Game::FunctionType::InsufficientGrade)) {
+        const auto level = static_cast<uint32_t>(task->data->targetVal2 & 0xffffffffu);
+        if (auto* map = MapNew::Controller::MapController::Instance())
+            map->SetCurrentMapType(Game::EMapSubType::Normal);
+        Tips::View::LevelUpAlertTipsView::Open(level);
+        return;
+    }
+    OpenGoTo(task->data->functionId, task->data->functionTargetVal);
+}
+
+void TaskController::SendTaskFinish(const TaskInfo* task) {
+    if (!task || task->isGet)
+        return;
+    if (task->isComplete) {
+        P::CLIENT2LOBBY_CommitQuestReq req;
+        req.set_questid(task->data ? task->data->id : task->uiId);
+        Game::GameController::SendProtocol(req);
+        return;
+    }
+    if (task->data)
+        OpenGoTo(task->data->functionId, task->data->functionTargetVal);
+}
+
+void TaskController::OpenGoTo(uint32_t functionId, uint32_t value) {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    const auto function = static_cast<Game::FunctionType>(functionId);
+    if (game && game->FunctionIsOpen(function, true))
+        game->OpenFunctionWindow(function, value);
+}
+
+void TaskController::SendTaskOneKeyFinish(uint32_t taskId) {
+    P::CLIENT2LOBBY_TaskComplete_Req req;
+    req.set_taskid(taskId);
+    Game::GameController::SendProtocol(req);
+}
+
+}  // namespace Zel::Task::Controller

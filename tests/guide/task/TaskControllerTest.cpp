@@ -1,0 +1,165 @@
+// The task controller: notices and claim replies kept in step with the model, tasks handed to their
+// features, claims, go-to actions and the finish at once.
+#include <gtest/gtest.h>
+
+#include "engine/device/BridgeHost.h"
+#include "guide/task/TaskTemplate.h"
+#include "guide/task/TaskView.h"
+#include "items/tips/LevelUpAlertTipsView.h"
+#include "tests/guide/task/TaskWorld.h"
+#include "tests/support/LogCapture.h"
+#include "ui/util/GameUtil.h"
+
+namespace {
+
+using namespace TaskTest;
+using Zel::Task::View::TaskTemplate;
+using Zel::Task::View::TaskView;
+
+TEST(TaskController, ANewTaskNoticeOfOtherFeaturesStillInitialisesWithAnEmptyList) {
+    TaskWorld w;
+    std::vector<size_t> batches;
+    w.tasks->initedTaskHandler.Add(&w, [&](const auto& list) { batches.push_back(list.size()); });
+    P::LOBBY2CLIENT_NewQuest msg;
+    TaskWorld::Quest(msg.add_newquest(), 901, 0, false);
+    TaskWorld::Quest(msg.add_newquest(), 902, 0, false);
+    TaskWorld::Quest(msg.add_newquest(), 4242, 0, false);
+    w.Deliver(P::LOBBY2CLIENT_NEW_QUEST_NTF, msg);
+    EXPECT_EQ(batches, (std::vector<size_t>{0}));
+    EXPECT_TRUE(w.HeldIds().empty());
+    EXPECT_EQ(Zel::Medal::Model::MedalProxy::Instance()->MedalRewardList().size(), 1u);
+    P::LOBBY2CLIENT_NewQuest war;
+    TaskWorld::Quest(war.add_newquest(), 903, 0, false);
+    w.Deliver(P::LOBBY2CLIENT_NEW_QUEST_NTF, war);
+    EXPECT_EQ(w.HeldIds(), (std::vector<uint32_t>{903})) << "a new cross-server war task stays in this model";
+    EXPECT_EQ(w.tasks->GetTask(903)->finishTime, 77);
+}
+
+TEST(TaskController, ProgressOfAHeldTitleTaskReachesTheTitlesAndTheModel) {
+    TaskWorld w;
+    w.Login({{801, 1, false}});
+    int titleTabs = 0;
+    w.titleController->refreshAllTabReminderDelegate.Add(&w, [&] { ++titleTabs; });
+    w.Progress(801, 5, true);
+    EXPECT_EQ(titleTabs, 1);
+    EXPECT_TRUE(w.tasks->GetTask(801)->isComplete);
+    EXPECT_EQ(w.tasks->GetTask(801)->curCount, 5u);
+    EXPECT_TRUE(w.titles->ShowReminder(0)) << "the title's task is done and unclaimed";
+}
+
+TEST(TaskController, ProgressNoticesOfUnknownOrUnheldTasksChangeNothing) {
+    TaskWorld w;
+    w.Login({{101, 1, false}});
+    ZelTest::LogCapture log;
+    Engine::BridgeHost::Get().ClearCalls();
+    w.Progress(4242, 1, true);
+    EXPECT_TRUE(log.Contains("progress of task 4242 without a row")) << "logged, ignored";
+    w.Progress(102, 3, true);
+    EXPECT_EQ(w.HeldIds(), (std::vector<uint32_t>{101}));
+    bool reported = false;
+    for (const auto& call : Engine::BridgeHost::Get().calls())
+        reported = reported || (call.args.size() == 3 &&
+                                call.args[2] == "EventId=EVENT_NAME_MISSION|Type=1|Status=1|MissionID=102");
+    EXPECT_TRUE(reported) << "a notice saying complete is reported even for a task not held";
+}
+
+TEST(TaskController, AClaimRemovesMainTasksAndMarksOthersThenRefreshesTheShortcut) {
+    TaskWorld w;
+    w.Login({{102, 3, true}, {601, 3, true}, {202, 1, true}, {501, 5, true}});
+    int shortcut = 0;
+    w.tasks->refreshShortCutTaskHandler.Add(&w, [&] { ++shortcut; });
+    w.ClaimReply(102);
+    w.ClaimReply(601);
+    w.ClaimReply(202);
+    w.ClaimReply(501);
+    EXPECT_EQ(w.HeldIds(), (std::vector<uint32_t>{202, 501}));
+    EXPECT_TRUE(w.tasks->GetTask(202)->isGet);
+    EXPECT_TRUE(w.tasks->GetTask(501)->isGet);
+    EXPECT_EQ(shortcut, 4);
+    EXPECT_TRUE(w.ui->IsOpening("ui/get_award/get_award_view"));
+}
+
+TEST(TaskController, ARefusedClaimShowsOnlyItsWord) {
+    TaskWorld w;
+    w.Login({{102, 3, true}});
+    int shortcut = 0;
+    w.tasks->refreshShortCutTaskHandler.Add(&w, [&] { ++shortcut; });
+    w.ClaimReply(102, 10110711);
+    EXPECT_EQ(w.HeldIds(), (std::vector<uint32_t>{102}));
+    EXPECT_FALSE(w.tasks->GetTask(102)->isGet);
+    EXPECT_EQ(shortcut, 0);
+    const auto texts = w.FlyTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], TaskWorld::Word(10110711));
+    EXPECT_FALSE(w.ui->IsOpening("ui/get_award/get_award_view"));
+}
+
+TEST(TaskController, AMedalClaimGoesToTheMedalsWithItsDeletedTask) {
+    TaskWorld w;
+    w.Login({{901, 1, true}});
+    ASSERT_EQ(Zel::Medal::Model::MedalProxy::Instance()->MedalRewardList().size(), 1u);
+    w.ClaimReply(901);
+    auto* medals = Zel::Medal::Model::MedalProxy::Instance();
+    EXPECT_EQ(medals->Questid(), 901u);
+    ASSERT_EQ(medals->MedalRewardList().size(), 1u);
+    EXPECT_TRUE(medals->MedalRewardList()[0]->isGet);
+}
+
+TEST(TaskController, ClaimOrGo) {
+    TaskWorld w;
+    w.Login({{102, 3, true}, {101, 12, false}, {202, 0, false}});
+    w.taskController->SendTaskFinish(102);
+    auto sent = w.Sent<P::CLIENT2LOBBY_CommitQuestReq>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->questid(), 102u);
+    w.taskController->SendTaskFinish(101);
+    w.Step();
+    EXPECT_TRUE(w.ui->IsOpening(Zel::Tips::View::LevelUpAlertTipsView::PrefabPath))
+        << "a level target opens the level-up hint";
+    w.ui->Close(Zel::Tips::View::LevelUpAlertTipsView::PrefabPath, true);
+    w.tasks->GetTask(102)->isComplete = false;
+    w.taskController->SendTaskFinish(102);
+    w.Step();
+    w.Step();
+    auto* view = w.ui->Get<TaskView>(TaskView::PATH);
+    ASSERT_NE(view, nullptr) << "an unfinished task opens its function (the daily tasks)";
+    EXPECT_EQ(view->CurrentTab(), 1);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_CommitQuestReq>().size(), 1u);
+    ZelTest::LogCapture log;
+    w.taskController->SendTaskFinish(4242);
+    EXPECT_TRUE(log.Contains("can not find taskInfo by taskId:4242"));
+}
+
+TEST(TaskController, TheInstantFinishChecksTheCostAndAsksOncePerDay) {
+    TaskWorld w;
+    w.Login({{201, 1, false}});
+    TaskTemplate row;
+    row.taskId = 201;
+    int asked = 0;
+    std::function<void(bool)> confirm;
+    TaskTemplate::confirmCost = [&](const Zel::Game::GameResData& cost, const std::string&,
+                                    std::function<void(bool)> c) {
+        ++asked;
+        EXPECT_EQ(cost.count, 20u);
+        confirm = std::move(c);
+    };
+    w.game->SetBaseRes(EBaseResType::Diamond, 19);
+    row.ClickOneKeyFinishBtn();
+    EXPECT_EQ(asked, 0);
+    ASSERT_EQ(w.FlyTexts().size(), 1u);
+    EXPECT_EQ(w.FlyTexts()[0], TaskWorld::Word(TaskTemplate::WordLack));
+    w.game->SetBaseRes(EBaseResType::Diamond, 20);
+    row.ClickOneKeyFinishBtn();
+    ASSERT_EQ(asked, 1);
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_TaskComplete_Req>().empty()) << "nothing before the confirmation";
+    confirm(true);
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_TaskComplete_Req>().size(), 1u);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_TaskComplete_Req>()[0]->taskid(), 201u);
+    EXPECT_TRUE(Zel::UI::GameUtil::GetTodayAlert(TaskTemplate::TodayKey));
+    row.ClickOneKeyFinishBtn();
+    EXPECT_EQ(asked, 1) << "marked for today: sent at once";
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_TaskComplete_Req>().size(), 2u);
+    TaskTemplate::confirmCost = nullptr;
+}
+
+}  // namespace

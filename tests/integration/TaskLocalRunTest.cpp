@@ -1,0 +1,72 @@
+// Tasks, titles and the profile in the local run: the main screen's task button opens the task window, a done
+// main task is claimed with its reward pop-up, the title window wears a title the dev server granted, and the
+// profile's rename window renames the player.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/LocalClient.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using TestSupport::AppDir;
+
+TEST(TaskLocalRun, ClaimsADoneTaskWearsATitleAndRenamesThePlayer) {
+    ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    const fs::path dir = fs::temp_directory_path() / ("zel-task-localrun-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string main = "/Main/ui/mainui/main_ui_view/";
+    const std::string task = "/Main/ui/task/task_view/core/";
+    const std::string title = "/Main/ui/player_title/player_title_view/core/";
+    const std::string info = "/Main/ui/player_info/";
+    const std::vector<std::string> lines = {
+        "wait 1",
+        "until 30 " + main + "bottomBar/btnTask/reminder",
+        "press " + main + "bottomBar/btnTask",
+        "until 30 " + task + "scrollView/grid0/200101/finishTask Claim",
+        "press " + task + "scrollView/grid0/200101/btnMain",
+        "until 30 GetAwardView  active",
+        "wait 2",
+        "press " + task + "closeBtn",
+        "wait 1",
+        "press " + main + "btnRBMenu",
+        "press " + main + "goBottomRightSubMenu/Table/btnPlayerTitle",
+        "press " + title + "tabs/tab1",
+        "until 30 " + title + "svItems/gdItems/title2/goWearBtn",
+        "press " + title + "svItems/gdItems/title2/goWearBtn",
+        "until 30 " + title + "sprWearingTitle/lbWearingTitle Veteran",
+        "press " + title + "btnClose",
+        "wait 1",
+        "press " + main + "playerPanel/heroAvatar",
+        "until 30 " + info + "player_info_view/core/m_scrollView/m_grid/row0",
+        "press " + info + "player_info_view/core/btnChangeName",
+        "until 30 " + info + "change_name_view/core/m_inputLabel",
+        "type " + info + "change_name_view/core/m_inputLabel Hannah",
+        "press " + info + "change_name_view/core/btnBuy",
+        "until 30 player AnnHannah",
+        "views",
+    };
+    std::string script;
+    for (const std::string& line : lines) script += line + "\n";
+    TestSupport::ClientRun run = TestSupport::RunLocalClient(
+        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 120);
+    const std::string& out = run.out;
+    EXPECT_EQ(run.status, 0) << out;
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+    TestSupport::ExpectInOrder(
+        out, {"shown \"" + task + "scrollView/grid0/200101/finishTask Claim\"",
+              "shown \"" + title + "sprWearingTitle/lbWearingTitle Veteran\"", "shown \"player AnnHannah\""});
+    const std::string log = TestSupport::DevServerLog(dir / "data");
+    EXPECT_NE(log.find("tasks: task 200101 claimed"), std::string::npos) << log;
+    EXPECT_NE(log.find("tasks: title 2 worn"), std::string::npos) << log;
+    EXPECT_NE(log.find("tasks: rename to AnnHannah"), std::string::npos) << log;
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+}  // namespace

@@ -37,6 +37,7 @@
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
 #include "modes/arena/RegisterArenaViews.h"
+#include "modes/ghost/RegisterGhostViews.h"
 #include "modes/officialrank/RegisterOfficialRankComponents.h"
 #include "modes/pk/RegisterPKComponents.h"
 #include "modes/plant/RegisterPlantViews.h"
@@ -102,6 +103,7 @@ void RegisterFeatureComponents() {
     Votive::RegisterVotiveComponents();
     Plant::RegisterPlantViews();
     LinkPlant();
+    Ghost::RegisterGhostViews();
 }
 
 }  // namespace Zel::Features

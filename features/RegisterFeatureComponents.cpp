@@ -21,6 +21,7 @@
 #include "economy/votive/RegisterVotiveComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/EquipNewLinks.h"
+#include "features/GhostLinks.h"
 #include "features/HeroAwakeLinks.h"
 #include "features/HeroScreenSeams.h"
 #include "features/PlantLinks.h"
@@ -104,6 +105,7 @@ void RegisterFeatureComponents() {
     Plant::RegisterPlantViews();
     LinkPlant();
     Ghost::RegisterGhostViews();
+    LinkGhost();
 }
 
 }  // namespace Zel::Features

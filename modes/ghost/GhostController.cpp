@@ -17,7 +17,9 @@
 #include "home/mainui/HomeLinks.h"
 #include "items/tips/ResSystemTips.h"
 #include "modes/ghost/GhostOpponentData.h"
+#include "modes/ghost/GhostRankView.h"
 #include "modes/ghost/GhostView.h"
+#include "modes/rank/RankController.h"
 #include "protocol/proto/ghost.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "ui/Alert.h"
@@ -96,6 +98,12 @@ void GhostController::Start() {
         m_loginHooked = true;
     }
     MainUI::HomeLinks::Get().mainScreenStarted.Add(this, &GhostController::OnMainScreenStart);
+    Rank::Controller::RankController::InstallFeatureScreen(
+        View::GhostRankView::RankType, [](const Rank::Controller::RankController::RankLists& lists, int32_t) {
+            if (UI::UIMgr* ui = Ui())
+                if (auto* view = ui->Open<View::GhostRankView>(View::GhostRankView::PrefabPath))
+                    view->CreateItems(lists);
+        });
     Battle::View::BattleScreenLinks::InstallModeScreen(Game::EMapSubType::Ghost, [](bool) {
         GhostController* c = Instance();
         return c && c->OpenViewsAfterBattle();
@@ -107,6 +115,7 @@ void GhostController::OnDestroy() {
         m_routes.Remove();
     if (instance == this) {
         Battle::View::BattleScreenLinks::InstallModeScreen(Game::EMapSubType::Ghost, {});
+        Rank::Controller::RankController::InstallFeatureScreen(View::GhostRankView::RankType, {});
         if (Game::GameProxy* game = Game::GameProxy::Instance())
             for (Game::FunctionType f :
                  {Game::FunctionType::Ghost, Game::FunctionType::GhostBag, Game::FunctionType::GhostLottery})

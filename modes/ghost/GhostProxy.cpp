@@ -10,16 +10,20 @@
 #include "game/VipData.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/stats/StatSources.h"
+#include "items/model/ItemData.h"
 #include "items/model/ItemInfo.h"
 #include "items/model/ItemProxy.h"
 #include "modes/ghost/GhostChengJiuData.h"
 #include "modes/ghost/GhostController.h"
+#include "modes/ghost/GhostLotteryRewardView.h"
 #include "modes/ghost/GhostOpponentData.h"
 #include "modes/ghost/GhostSelectView.h"
 #include "modes/ghost/GhostUtil.h"
 #include "modes/ghost/GhostZhentuData.h"
 #include "protocol/proto/ghost.pb.h"
 #include "ui/UIMgr.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
 
 namespace Zel::Ghost::Model {
 
@@ -58,11 +62,20 @@ void GhostProxy::Awake() {
                                           GhostUtil::GetGhostBonus(pair.value, pair.percent);
                                           return pair;
                                       });
+    UI::GameResBigView::ghostNeedOf = [](const Game::GameResData& res) -> int32_t {
+        const GhostProxy* proxy = Instance();
+        auto row = Item::Model::ItemData::GetItemData(res.subId);
+        if (!proxy || !row || row->itemType != Game::EItemType::Ghost)
+            return 0;
+        return static_cast<int32_t>(proxy->GetGhostDegreeOfNeed(res.subId));
+    };
 }
 
 void GhostProxy::OnDestroy() {
-    if (instance == this)
+    if (instance == this) {
         Hero::Model::StatSources::Provide(Hero::Model::EStatSource::GhostDiagram, nullptr);
+        UI::GameResBigView::ghostNeedOf = nullptr;
+    }
     Engine::ReleaseSingleton(instance, this);
 }
 
@@ -206,6 +219,13 @@ void GhostProxy::SetSelectDic(const std::vector<ItemStack>& items, SelectDic& ou
 void GhostProxy::SelectItemCallBack(const SelectDic& selection) {
     if (Controller::GhostController* c = Controller::GhostController::Instance())
         c->DoBatchResolve(selection);
+}
+
+void GhostProxy::CallOpenRewardView(uint32_t type, const Sources& sources,
+                                    const std::vector<uint32_t>& ghostCoinList) {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (auto* view = ui ? ui->Open<View::GhostLotteryRewardView>(LOTTERY_REWARD_VIEW) : nullptr)
+        view->SetData(UI::GameResUtil::ConvertGameResDataFromClientSource(&sources), type, ghostCoinList);
 }
 
 Game::EGhostNeedType GhostProxy::GetGhostDegreeOfNeed(uint32_t ghostID) const {

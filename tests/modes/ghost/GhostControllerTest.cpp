@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game/GameController.h"
+#include "hero/model/HeroInfo.h"
+#include "home/mainui/HomeLinks.h"
 #include "modes/ghost/GhostUtil.h"
+#include "modes/ghost/GhostView.h"
 #include "tests/modes/ghost/GhostWorld.h"
 
 namespace {
@@ -30,8 +33,6 @@ TEST(GhostController, BeforeEnteringTheOpponentIsTheFirstAndNothingIsOpen) {
 TEST(GhostController, AnEnterReplyFillsChaptersDiagramsAndTheOpponentRaisingEachDiagramOnce) {
     GhostWorld w;
     Counter c;
-    auto* counter = new Engine::SceneObject*(nullptr);
-    delete counter;
     w.proxy->updataDiagramActivateHandler.Add(&c, [&c](uint32_t a, uint32_t b) { c.Diagram(a, b); });
     w.proxy->updateDiagramChapterHandler.Add(&c, [&c] { c.Chapters(); });
     w.Enter({GhostWorld::Chapter(1, {{11, 1}, {12, 2}, {13, 1}}),

@@ -658,6 +658,7 @@ bool BattleResultView::OpenExitBattleView(const Outcome& outcome) {
         case EMapSubType::Territory:
         case EMapSubType::UnchartedElite:
         case EMapSubType::Uncharted:
+        case EMapSubType::Ghost:
             return links.OpenModeScreen(type, outcome.succ);
         case EMapSubType::Expedition:
             return FunctionOpen(Game::FunctionType::Crusade) && OpenScreen("ui/crusade/crusade_view");
@@ -676,11 +677,6 @@ bool BattleResultView::OpenExitBattleView(const Outcome& outcome) {
         case EMapSubType::SearchDragonPlayer:
         case EMapSubType::SearchDragonBoss:
             return OpenScreen("ui/search_dragon_get_gold/search_dragon_get_gold_view") != nullptr;
-        case EMapSubType::Ghost:
-            if (!OpenScreen("ui/ghost/ghost_view"))
-                return false;
-            OpenScreen("ui/ghost/ghost_battle_view");
-            return true;
         case EMapSubType::CenterCity:
             return FunctionOpen(Game::FunctionType::ServerCenterCity) &&
                    OpenScreen("ui/center_city/center_city_view");

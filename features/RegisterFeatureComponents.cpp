@@ -21,6 +21,7 @@
 #include "economy/votive/RegisterVotiveComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/EquipNewLinks.h"
+#include "features/GhostLinks.h"
 #include "features/HeroAwakeLinks.h"
 #include "features/HeroScreenSeams.h"
 #include "features/PlantLinks.h"
@@ -41,6 +42,7 @@
 #include "home/HomeScenes.h"
 #include "items/rewards/RegisterItemViews.h"
 #include "modes/arena/RegisterArenaViews.h"
+#include "modes/ghost/RegisterGhostViews.h"
 #include "modes/officialrank/RegisterOfficialRankComponents.h"
 #include "modes/pk/RegisterPKComponents.h"
 #include "modes/plant/RegisterPlantViews.h"
@@ -112,6 +114,8 @@ void RegisterFeatureComponents() {
     PlayerTitle::RegisterPlayerTitleComponents();
     LinkTask();
     PlayerInfoMsg::RegisterPlayerInfoComponents();
+    Ghost::RegisterGhostViews();
+    LinkGhost();
 }
 
 }  // namespace Zel::Features

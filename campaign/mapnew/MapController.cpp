@@ -964,13 +964,8 @@ bool MapController::OpenExitBattleView() {
             }
             return true;
         case EMapSubType::Ghost:
-            if (UI::UIMgr* ui = Ui()) {
-                ui->Open("ui/ghost/ghost_view");
-                ui->Open("ui/ghost/ghost_battle_view");
-            }
-            return true;
         case EMapSubType::Territory:
-            // The territory installs its way back while its controller runs.
+            // The ghost mode and the territory install their way back while their controllers run.
             return Battle::View::BattleScreenLinks::Get().OpenModeScreen(type, true);
         case EMapSubType::Arena:
         case EMapSubType::WorldBoss:

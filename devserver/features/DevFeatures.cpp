@@ -11,6 +11,7 @@
 #include "devserver/features/FarmFeature.h"
 #include "devserver/features/FormationFeature.h"
 #include "devserver/features/FriendFeature.h"
+#include "devserver/features/GhostFeature.h"
 #include "devserver/features/GuideFeature.h"
 #include "devserver/features/GuildFeature.h"
 #include "devserver/features/GuildRaidFeature.h"
@@ -95,6 +96,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<SacrificeFeature>());
     features.push_back(std::make_unique<VotiveFeature>());
     features.push_back(std::make_unique<TaskFeature>());
+    features.push_back(std::make_unique<GhostFeature>());
     // Last: its global notice carries the server's age that the login bundle ends with.
     features.push_back(std::make_unique<SevenDaysFeature>());
     return features;

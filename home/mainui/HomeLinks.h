@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/Event.h"
+
 namespace Zel::MainUI {
 
 // What the main screen and the homes ask of subsystems this client does not have yet (the guide). Each hook
@@ -12,6 +14,8 @@ struct HomeLinks {
     std::function<bool()> inNewHand;                       // the main-line guide runs
     std::function<std::string()> currentFunctionOpenName;  // the function-open guide that runs, or ""
     std::function<void(int32_t kind)> openSevenDays;       // the seven-day window of an event kind
+    // Raised each time the main screen starts (features that fill their models from there join it).
+    Engine::Event<> mainScreenStarted;
 
     static HomeLinks& Get() {
         static thread_local HomeLinks links;

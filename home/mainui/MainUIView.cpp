@@ -372,6 +372,7 @@ void MainUIView::OnStartProc() {
     RefreshVideoAD();
     BtnSortByOrder();
     StartCoroutine(CalculateRects(), "CalculateRects");
+    HomeLinks::Get().mainScreenStarted.Invoke();
 }
 
 void MainUIView::CloseHandler() {

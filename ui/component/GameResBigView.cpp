@@ -6,6 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
@@ -14,6 +15,7 @@
 namespace Zel::UI {
 
 thread_local GameResBigView::TipHandler GameResBigView::showTip;
+thread_local std::function<int32_t(const Game::GameResData&)> GameResBigView::ghostNeedOf;
 
 void GameResBigView::Awake() {
     BindParts();
@@ -47,6 +49,10 @@ void GameResBigView::BindParts() {
         starLabel = parts.TryGet<Engine::UILabel>("star");
     if (!formationMark)
         formationMark = gameObject()->Find("formationMark");
+    if (!needLabel)
+        needLabel = parts.TryGet<Engine::UILabel>("need");
+    if (!selectFrame)
+        selectFrame = gameObject()->Find("selectFrame");
 }
 
 void GameResBigView::SetRecycleResData(const Game::RecycleResData& res) {
@@ -85,6 +91,16 @@ void GameResBigView::GameResData(const Game::GameResData& res) {
         count->text(IsShowOwnAndCount
                         ? UIUtil::ParseResCount(m_owned) + "/" + UIUtil::ParseResCount(res.count)
                         : UIUtil::ParseResCount(res.count));
+    m_needText.clear();
+    if (ghostNeedOf && res.eGameResType == Game::EGameResType::ITEM) {
+        const int32_t need = ghostNeedOf(res);
+        if (need == 1)
+            m_needText = GameBase::Language::Language::GetLanguageById(WordNeed);
+        else if (need == 2)
+            m_needText = GameBase::Language::Language::GetLanguageById(WordBadlyNeed);
+    }
+    if (needLabel)
+        needLabel->text(m_needText);
     if (res.eGameResType == Game::EGameResType::Null)
         SetGray();
     else if (m_gray)
@@ -131,6 +147,9 @@ void GameResBigView::Refresh() {
     if (redPoint && redPoint->activeSelf() != m_redPoint)
         redPoint->SetActive(m_redPoint);
     show(discount.get(), m_discount);
+    if (needLabel)
+        show(needLabel->gameObject(), bound && isShowNeed && !m_needText.empty());
+    show(selectFrame.get(), m_selectFrame);
     const bool hero = bound && m_res.eGameResType == Game::EGameResType::HERO;
     if (starLabel) {
         const uint32_t star = heroRes.StarLevel();
@@ -143,6 +162,12 @@ void GameResBigView::Refresh() {
     if (auto* collider = gameObject()->GetComponent<Engine::UIBoxCollider>())
         if (collider->enabled() != isEnabledCollider)
             collider->enabled(isEnabledCollider);
+}
+
+void GameResBigView::IsShowSelectFrame(bool show) {
+    BindParts();
+    m_selectFrame = show;
+    Refresh();
 }
 
 void GameResBigView::SetEQuality(uint32_t quality) {

@@ -37,6 +37,11 @@ public:
     // closes "ui/tips/tips_view".
     using TipHandler = std::function<void(GameResBigView*)>;
     static thread_local TipHandler showTip;
+    // How much a ghost item is still needed (an EGhostNeedType value; 0 for any other resource), installed by
+    // the ghost mode; with isShowNeed the "need" part shows word 13920002 (needed) or 13920003 (badly
+    // needed).
+    static thread_local std::function<int32_t(const Game::GameResData& res)> ghostNeedOf;
+    static constexpr uint32_t WordNeed = 13920002, WordBadlyNeed = 13920003;
 
     bool isShowName = true;
     bool isShowCount = true;
@@ -87,6 +92,9 @@ public:
     // The hero parts: star level ("star") and the in-formation mark ("formationMark").
     Engine::Ref<Engine::UILabel> starLabel;
     Engine::Ref<Engine::SceneObject> formationMark;
+    // The ghost need text ("need") and the selection frame ("selectFrame").
+    Engine::Ref<Engine::UILabel> needLabel;
+    Engine::Ref<Engine::SceneObject> selectFrame;
 
     // Binds and draws a record; an empty one shows the bare frame greyed.
     void GameResData(const Game::GameResData& res);
@@ -110,6 +118,8 @@ public:
     void RefreshHeroMarks() { Refresh(); }
     void IsShowRedPoint(bool show);
     bool IsShowRedPoint() const { return m_redPoint; }
+    void IsShowSelectFrame(bool show);
+    bool IsShowSelectFrame() const { return m_selectFrame; }
     void SetGray();
     void SetNormal();
     bool IsGray() const { return m_gray; }
@@ -154,6 +164,8 @@ private:
     float m_ownAndCountOffsetApplied = 0;
     int32_t m_countLayoutSize = 0;
     bool m_redPoint = false;
+    bool m_selectFrame = false;
+    std::string m_needText;
     bool m_discount = false;
     bool m_gray = false;
     bool m_plain = false;

@@ -1,0 +1,420 @@
+#include "devserver/features/GhostFeature.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "devserver/DevServer.h"
+#include "devserver/features/ItemsFeature.h"
+#include "protocol/Codec.h"
+#include "protocol/proto/ghost.pb.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/packet_def.pb.h"
+#include "protocol/proto/shared_records.pb.h"
+
+namespace Zel::DevServer {
+
+namespace P = Zel::Protocol;
+
+namespace {
+constexpr uint32_t kRefreshTimes = 62;    // opponent refreshes used today
+constexpr uint32_t kChallengeTimes = 63;  // fights used today
+constexpr uint32_t kGhostCoin = 151, kDiagram = 153, kDiamond = 104;
+
+uint32_t Number(const nlohmann::json& j, const std::string& what) {
+    return DataNumber(j, "ghost", what);
+}
+std::vector<uint32_t> Numbers(const nlohmann::json& j, const std::string& what) {
+    if (!j.is_array())
+        throw std::runtime_error("ghost: " + what + " wants a list of numbers");
+    std::vector<uint32_t> out;
+    for (const auto& v : j) out.push_back(Number(v, what));
+    return out;
+}
+uint32_t HeldOf(const DevAccount& account, uint32_t id) {
+    auto it = account.character.items.find(id);
+    return it == account.character.items.end() ? 0 : it->second;
+}
+// Takes pieces of items and reports their new totals in one notice.
+std::string TakeItems(DevAccount& account, const std::vector<std::pair<uint32_t, uint32_t>>& items) {
+    P::LOBBY2CLIENT_ReduceThings things;
+    for (const auto& [id, count] : items) {
+        auto it = account.character.items.find(id);
+        if (it == account.character.items.end())
+            continue;
+        it->second -= std::min(it->second, count);
+        P::ItemInfo* record = things.add_items();
+        record->set_templateid(id);
+        record->set_totalnum(it->second);
+        if (it->second == 0)
+            account.character.items.erase(it);
+    }
+    return GameFrame(P::LOBBY2CLIENT_REDUCE_THINGS_NTF, things);
+}
+void Me(const DevAccount& account, P::ClientBattlePlayer* me) {
+    const auto& ch = account.character;
+    me->set_charid(account.accountId);
+    me->set_charname(ch.name);
+    me->set_charlevel(ch.level);
+    me->set_photo(ch.photo);
+    me->set_effect(0);
+    me->set_viplevel(ch.vipLevel);
+    me->set_position(0);
+    me->set_isrobot(0);
+    for (size_t slot = 0; slot < ch.heroes.size() && slot < 5; ++slot) {
+        P::ClientBattleHero* h = me->add_hero();
+        h->set_templateid(ch.heroes[slot].templateId);
+        h->set_level(ch.heroes[slot].level);
+        h->set_evolutionlevel(ch.heroes[slot].star);
+        h->set_forcelevel(0);
+        h->set_effect(0);
+        h->set_postion(static_cast<uint32_t>(slot));
+    }
+}
+}  // namespace
+
+void GhostFeature::Configure(const nlohmann::json& data) {
+    if (!data.is_object() || !data.contains("ghost"))
+        return;
+    const nlohmann::json& c = data.at("ghost");
+    if (!c.is_object())
+        throw std::runtime_error("ghost: wants an object");
+    if (c.contains("opponents"))
+        m_opponents = std::max(1u, Number(c.at("opponents"), "opponents"));
+    if (c.contains("freeFights"))
+        m_freeFights = Number(c.at("freeFights"), "freeFights");
+    if (c.contains("freeRefreshes"))
+        m_freeRefreshes = Number(c.at("freeRefreshes"), "freeRefreshes");
+    if (c.contains("refreshPrice"))
+        m_refreshPrice = Number(c.at("refreshPrice"), "refreshPrice");
+    if (c.contains("winRewards"))
+        m_winRewards = DataItems(c.at("winRewards"), "ghost", "winRewards");
+    if (c.contains("winCoins"))
+        m_winCoins = Number(c.at("winCoins"), "winCoins");
+    if (c.contains("valuePerLevel"))
+        m_valuePerLevel = Number(c.at("valuePerLevel"), "valuePerLevel");
+    m_diagrams.clear();
+    for (const auto& j : c.value("diagrams", nlohmann::json::array())) {
+        if (!j.is_object() || !j.contains("id") || !j.contains("chapter") || !j.contains("items"))
+            throw std::runtime_error("ghost: a diagram wants \"id\", \"chapter\" and \"items\"");
+        Diagram d;
+        d.id = Number(j.at("id"), "diagram id");
+        d.chapter = Number(j.at("chapter"), "diagram chapter");
+        d.items = Numbers(j.at("items"), "diagram items");
+        d.max = j.contains("max") ? std::max(1u, Number(j.at("max"), "diagram max")) : 1;
+        m_diagrams.push_back(std::move(d));
+    }
+    m_openChapters = c.contains("openChapters") ? Numbers(c.at("openChapters"), "openChapters")
+                     : m_diagrams.empty()       ? std::vector<uint32_t>()
+                                                : std::vector<uint32_t>{m_diagrams.front().chapter};
+    if (c.contains("achievements"))
+        m_achievements = Numbers(c.at("achievements"), "achievements");
+    m_resolve.clear();
+    if (c.contains("resolve")) {
+        if (!c.at("resolve").is_object())
+            throw std::runtime_error("ghost: resolve wants {\"<itemId>\": coins}");
+        for (const auto& [key, value] : c.at("resolve").items())
+            m_resolve[DataKey(key, "ghost", "resolve item")] = Number(value, "resolve coins");
+    }
+    m_rank.clear();
+    for (const auto& j : c.value("rank", nlohmann::json::array())) {
+        if (!j.is_object())
+            throw std::runtime_error("ghost: a rank entry wants an object");
+        m_rank.push_back({j.value("name", std::string("?")), j.value("server", std::string("S1")),
+                          j.contains("value") ? Number(j.at("value"), "rank value") : 0,
+                          j.contains("count") ? Number(j.at("count"), "rank count") : 0});
+    }
+}
+
+GhostFeature::State& GhostFeature::Of(const DevAccount& account) {
+    State& s = m_states[account.accountId];
+    if (!s.filled) {
+        s.filled = true;
+        s.chapters = m_openChapters;
+    }
+    return s;
+}
+
+std::string GhostFeature::Counter(uint32_t type, uint32_t value) const {
+    P::LOBBY2CLIENT_RefershTimes_Ntf times;
+    times.set_type(static_cast<P::eRefershType>(type));
+    times.set_value(value);
+    return GameFrame(P::LOBBY2CLIENT_REFERSHTIMES_NTF, times);
+}
+
+std::string GhostFeature::Coins(const State& s) const {
+    return BaseInfoUpdate({{kGhostCoin, s.coins}, {kDiagram, s.value}});
+}
+
+std::string GhostFeature::ActiveItems(const State& s, const std::vector<uint32_t>& items) const {
+    P::LOBBY2CLIENT_GhostActive_Ntf ntf;
+    ntf.set_ret(0);
+    for (uint32_t item : items) {
+        P::Ghost* g = ntf.add_ghost();
+        g->set_id(item);
+        for (const Diagram& d : m_diagrams)
+            if (s.levels.count(d.id) && std::find(d.items.begin(), d.items.end(), item) != d.items.end())
+                g->add_activeid(d.id);
+    }
+    return GameFrame(P::LOBBY2CLIENT_GHOSTACTIVE_NTF, ntf);
+}
+
+void GhostFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_CharInfo& info) {
+    info.set_diagramachievemaxid(Of(account).maxAchievement);
+}
+
+void GhostFeature::AddToLoginBundle(const DevAccount& account, const Reply& reply) {
+    const State& s = Of(account);
+    reply(Coins(s));
+    reply(Counter(kChallengeTimes, s.fights));
+    reply(Counter(kRefreshTimes, s.refreshes));
+}
+
+bool GhostFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    switch (frame.id) {
+        case P::CLIENT2LOBBY_ENTERGHOST_REQ: {
+            State& s = Of(account);
+            P::LOBBY2CLIENT_EnterGhost_Ret ret;
+            ret.set_ret(0);
+            ret.set_id(s.opponent);
+            for (uint32_t chapter : s.chapters) {
+                P::DiagramChapterMap* map = ret.add_chapters();
+                map->set_id(chapter);
+                for (const Diagram& d : m_diagrams)
+                    if (d.chapter == chapter)
+                        if (auto it = s.levels.find(d.id); it != s.levels.end()) {
+                            P::Diagram* out = map->add_diagram();
+                            out->set_id(d.id);
+                            out->set_level(it->second);
+                        }
+            }
+            Say("ghost: entered with opponent " + std::to_string(s.opponent) + " and " +
+                std::to_string(s.chapters.size()) + " chapters");
+            reply(GameFrame(P::LOBBY2CLIENT_ENTERGHOST_RET, ret));
+            return true;
+        }
+        case P::CLIENT2LOBBY_GENERALEXERCISE_REQ: {
+            State& s = Of(account);
+            P::LOBBY2CLIENT_GeneralExercise_Ret ret;
+            if (s.fights >= m_freeFights) {
+                ret.set_ret(kNoFights);
+                Say("ghost: no fights left");
+            } else {
+                ++s.fights;
+                ret.set_ret(0);
+                Me(account, ret.mutable_self());
+                reply(Counter(kChallengeTimes, s.fights));
+                Say("ghost: fight " + std::to_string(s.fights) + " against opponent " +
+                    std::to_string(s.opponent));
+            }
+            reply(GameFrame(P::LOBBY2CLIENT_GENERALEXERCISE_RET, ret));
+            return true;
+        }
+        case P::CLIENT2LOBBY_GENERALEXERCISERESULT_REQ: {
+            P::CLIENT2LOBBY_GeneralExerciseResult_Req req;
+            if (!Read(req, frame, "ghost: unreadable fight result"))
+                return true;
+            State& s = Of(account);
+            P::LOBBY2CLIENT_GeneralExerciseResult_Ret ret;
+            ret.set_ret(0);
+            ret.set_iswin(req.iswin());
+            if (req.iswin()) {
+                AddItemSources(ret.mutable_sources(), m_winRewards);
+                P::ClientSource* coins = ret.add_sources();
+                coins->set_sourcetype(1);
+                coins->set_sourceid(kGhostCoin);
+                coins->set_sourcenum(m_winCoins);
+                s.coins += m_winCoins;
+                if (!m_winRewards.empty())
+                    reply(ItemsFeature::Grant(account, m_winRewards));
+                reply(Coins(s));
+                s.opponent = s.opponent % m_opponents + 1;
+            }
+            ret.set_id(s.opponent);
+            Say(std::string("ghost: fight ") + (req.iswin() ? "won" : "lost") + ", next opponent " +
+                std::to_string(s.opponent));
+            reply(GameFrame(P::LOBBY2CLIENT_GENERALEXERCISERESULT_RET, ret));
+            return true;
+        }
+        case P::CLIENT2LOBBY_REFRESHEXERCISEBOSS_REQ: {
+            State& s = Of(account);
+            P::LOBBY2CLIENT_RefreshExerciseBoss_Ret ret;
+            const bool free = s.refreshes < m_freeRefreshes;
+            if (!free && account.character.diamonds < m_refreshPrice) {
+                ret.set_ret(kNoDiamonds);
+                Say("ghost: refresh refused, diamonds short");
+                reply(GameFrame(P::LOBBY2CLIENT_REFRESHEXERCISEBOSS_RET, ret));
+                return true;
+            }
+            if (!free) {
+                account.character.diamonds -= m_refreshPrice;
+                reply(BaseInfoUpdate({{kDiamond, account.character.diamonds}}));
+            }
+            ++s.refreshes;
+            s.opponent = s.opponent % m_opponents + 1;
+            reply(Counter(kRefreshTimes, s.refreshes));
+            ret.set_ret(0);
+            ret.set_id(s.opponent);
+            Say(std::string("ghost: ") + (free ? "free" : "paid") + " refresh to opponent " +
+                std::to_string(s.opponent));
+            reply(GameFrame(P::LOBBY2CLIENT_REFRESHEXERCISEBOSS_RET, ret));
+            return true;
+        }
+        case P::CLIENT2LOBBY_UPGRADEDIAGRAM_REQ:
+            Upgrade(account, frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_DIAGRAMACHIEVEACTIVATE_REQ: {
+            P::CLIENT2LOBBY_DiagramAchieveActivate_Req req;
+            if (!Read(req, frame, "ghost: unreadable achievement request"))
+                return true;
+            State& s = Of(account);
+            P::LOBBY2CLIENT_DiagramAchieveActivate_Ret ret;
+            const bool next = req.id() == s.maxAchievement + 1 && req.id() <= m_achievements.size();
+            if (!next || s.value < m_achievements[req.id() - 1]) {
+                ret.set_ret(kNotReached);
+                Say("ghost: achievement " + std::to_string(req.id()) + " refused");
+            } else {
+                s.maxAchievement = req.id();
+                ret.set_ret(0);
+                ret.set_maxid(s.maxAchievement);
+                Say("ghost: achievement " + std::to_string(req.id()) + " activated");
+            }
+            reply(GameFrame(P::LOBBY2CLIENT_DIAGRAMACHIEVEACTIVATE_RET, ret));
+            return true;
+        }
+        case P::CLIENT2LOBBY_CANRESOLVELIST_REQ: {
+            P::LOBBY2CLIENT_CanResolveList_Ret ret;
+            ret.set_ret(0);
+            for (const auto& [item, coins] : m_resolve)
+                if (HeldOf(account, item) > 0)
+                    ret.add_ghostlist(item);
+            Say("ghost: " + std::to_string(ret.ghostlist_size()) + " items can be resolved");
+            reply(GameFrame(P::LOBBY2CLIENT_CANRESOLVELIST_RET, ret));
+            return true;
+        }
+        case P::CLIENT2LOBBY_BATCHRESOLVE_REQ:
+            Resolve(account, frame, reply);
+            return true;
+        case P::CLIENT2LOBBY_GETGLOBALSERVERRANK_REQ: {
+            const State& s = Of(account);
+            P::LOBBY2CLIENT_GetGlobalServerRank_Ret ret;
+            ret.set_ret(0);
+            std::vector<Ranked> all = m_rank;
+            all.push_back({account.character.name, "Local", s.value, s.levels.size()});
+            std::stable_sort(all.begin(), all.end(),
+                             [](const Ranked& a, const Ranked& b) { return a.value > b.value; });
+            for (size_t k = 0; k < all.size(); ++k) {
+                P::PlayerRankData* d = ret.add_data();
+                d->set_type(1);
+                d->set_charid(all[k].name == account.character.name ? account.accountId : 3000 + k);
+                d->set_server_name(all[k].server);
+                d->set_rank_value(all[k].value);
+                d->set_value1(all[k].value);
+                d->set_value2(all[k].count);
+                d->set_rank(static_cast<uint32_t>(k + 1));
+                P::ClientBattlePlayer* p = d->mutable_battle_player();
+                p->set_charid(d->charid());
+                p->set_charname(all[k].name);
+                p->set_charlevel(1);
+                p->set_isrobot(0);
+                if (all[k].name == account.character.name)
+                    ret.set_myrank(static_cast<uint32_t>(k + 1));
+            }
+            Say("ghost: ranking of " + std::to_string(all.size()) + " players");
+            reply(GameFrame(P::LOBBY2CLIENT_GETGLOBALSERVERRANK_RET, ret));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void GhostFeature::Upgrade(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_UpgradeDiagram_Req req;
+    if (!Read(req, frame, "ghost: unreadable diagram request"))
+        return;
+    State& s = Of(account);
+    P::LOBBY2CLIENT_UpgradeDiagram_Ret ret;
+    auto d = std::find_if(m_diagrams.begin(), m_diagrams.end(),
+                          [&](const Diagram& x) { return x.id == req.diagramid(); });
+    const bool open = d != m_diagrams.end() &&
+                      std::find(s.chapters.begin(), s.chapters.end(), d->chapter) != s.chapters.end();
+    uint32_t refusal = 0;
+    if (!open)
+        refusal = kNoDiagram;
+    else if (s.levels.count(d->id) && s.levels[d->id] >= d->max)
+        refusal = kFullLevel;
+    else if (std::any_of(d->items.begin(), d->items.end(),
+                         [&](uint32_t item) { return HeldOf(account, item) == 0; }))
+        refusal = kItemMissing;
+    if (refusal != 0) {
+        ret.set_ret(refusal);
+        Say("ghost: diagram " + std::to_string(req.diagramid()) + " refused");
+        reply(GameFrame(P::LOBBY2CLIENT_UPGRADEDIAGRAM_RET, ret));
+        return;
+    }
+    std::vector<std::pair<uint32_t, uint32_t>> used;
+    for (uint32_t item : d->items) used.emplace_back(item, 1);
+    reply(TakeItems(account, used));
+    const uint32_t level = ++s.levels[d->id];
+    s.value += m_valuePerLevel;
+    // A chapter whose diagrams are all activated opens the next one.
+    const bool chapterDone = std::all_of(m_diagrams.begin(), m_diagrams.end(), [&](const Diagram& x) {
+        return x.chapter != d->chapter || s.levels.count(x.id);
+    });
+    uint32_t unlock = s.chapters.empty() ? 0 : s.chapters.back();
+    if (chapterDone)
+        for (const Diagram& x : m_diagrams)
+            if (x.chapter > d->chapter &&
+                std::find(s.chapters.begin(), s.chapters.end(), x.chapter) == s.chapters.end()) {
+                s.chapters.push_back(x.chapter);
+                unlock = x.chapter;
+                break;
+            }
+    reply(ActiveItems(s, d->items));
+    reply(Coins(s));
+    ret.set_ret(0);
+    ret.mutable_diagram()->set_id(d->id);
+    ret.mutable_diagram()->set_level(level);
+    ret.set_unlockmaxid(unlock);
+    Say("ghost: diagram " + std::to_string(d->id) + " at level " + std::to_string(level) + ", value " +
+        std::to_string(s.value));
+    reply(GameFrame(P::LOBBY2CLIENT_UPGRADEDIAGRAM_RET, ret));
+}
+
+void GhostFeature::Resolve(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_BatchResolve_Req req;
+    if (!Read(req, frame, "ghost: unreadable resolve request"))
+        return;
+    State& s = Of(account);
+    P::LOBBY2CLIENT_BatchResolve_Ret ret;
+    std::vector<std::pair<uint32_t, uint32_t>> taken;
+    uint32_t coins = 0;
+    std::string ids;
+    for (uint32_t item : req.ghostlist()) {
+        auto price = m_resolve.find(item);
+        const uint32_t held = HeldOf(account, item);
+        if (price == m_resolve.end() || held == 0)
+            continue;
+        taken.emplace_back(item, held);
+        coins += price->second * held;
+        ids += (ids.empty() ? "" : ",") + std::to_string(item) + "x" + std::to_string(held);
+    }
+    if (taken.empty()) {
+        ret.set_ret(kItemMissing);
+        Say("ghost: nothing resolved");
+        reply(GameFrame(P::LOBBY2CLIENT_BATCHRESOLVE_RET, ret));
+        return;
+    }
+    reply(TakeItems(account, taken));
+    s.coins += coins;
+    reply(Coins(s));
+    ret.set_ret(0);
+    P::ClientSource* src = ret.add_sources();
+    src->set_sourcetype(1);
+    src->set_sourceid(kGhostCoin);
+    src->set_sourcenum(coins);
+    Say("ghost: resolved " + ids + " for " + std::to_string(coins) + " coins");
+    reply(GameFrame(P::LOBBY2CLIENT_BATCHRESOLVE_RET, ret));
+}
+
+}  // namespace Zel::DevServer

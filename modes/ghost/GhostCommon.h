@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Object.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
+#include "framework/lang/Language.h"
+#include "ui/UIMgr.h"
+
+// Small helpers shared by the ghost screens.
+namespace Zel::Ghost::View::Common {
+
+inline void Text(Engine::UILabel* label, const std::string& text) {
+    if (label)
+        label->text(text);
+}
+inline void Text(const Engine::Ref<Engine::UILabel>& label, const std::string& text) {
+    Text(label.get(), text);
+}
+inline void Show(Engine::SceneObject* o, bool on) {
+    if (o && o->activeSelf() != on)
+        o->SetActive(on);
+}
+inline void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
+    Show(o.get(), on);
+}
+template <class W>
+void ShowWidget(W* w, bool on) {
+    if (w)
+        Show(w->gameObject(), on);
+}
+// The picture at that path when the language-aware loader has it.
+inline void Texture(Engine::UITexture* texture, const std::string& path) {
+    if (texture && GameBase::Language::Language::Load(path))
+        texture->mainTexture(path);
+}
+inline void Material(Engine::UITexture* texture, const std::string& path) {
+    if (texture && GameBase::Language::Language::Load(path))
+        texture->material(path);
+}
+inline void Close(std::string_view path) {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Close(std::string(path));
+}
+
+}  // namespace Zel::Ghost::View::Common

@@ -1,0 +1,10 @@
+#include "modes/ghost/GhostLinks.h"
+
+namespace Zel::Ghost {
+
+GhostLinks& GhostLinks::Get() {
+    static thread_local GhostLinks links;
+    return links;
+}
+
+}  // namespace Zel::Ghost

@@ -1,0 +1,200 @@
+// The ghost mode in the local run: the main screen's ghost button opens the mode (function 140), its battle
+// button the opponent screen, whose challenge is fought in a real battle; its result goes to the dev server,
+// and leaving the result screen comes back to the opponent screen with the next opponent. And the dev
+// server's ghost answers.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "devserver/DevServer.h"
+#include "devserver/features/GhostFeature.h"
+#include "protocol/Codec.h"
+#include "protocol/proto/ghost.pb.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/packet_def.pb.h"
+#include "tests/support/LocalClient.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace P = Zel::Protocol;
+using TestSupport::AppDir;
+using Zel::DevServer::GhostFeature;
+
+TEST(GhostLocalRun, TheGhostButtonLeadsToAChallengeFoughtInBattleAndBackToTheOpponentScreen) {
+    ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    const fs::path dir = fs::temp_directory_path() / ("zel-ghost-localrun-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string g = "/Main/ui/ghost/";
+    const std::string script =
+        "press /Main/ui/mainui/main_ui_view/btnGhost\n"
+        "until 30 " +
+        g +
+        "ghost_view/core/res3 Diagrams activated: 0\nviews\n"
+        "press " +
+        g +
+        "ghost_view/core/btnBattle\n"
+        "until 30 " +
+        g +
+        "ghost_battle_view/core/challengeDesc Fights left: 5\n"
+        "press " +
+        g +
+        "ghost_battle_view/core/btnChallenge\n"
+        "until 60 ui/battle/battle_view\n"
+        "until 240 /Main/ui/battle/battle_result_view\nwait 3\n"
+        "press /Main/ui/battle/battle_result_view/bg\n"
+        "until 120 " +
+        g + "ghost_battle_view/core/title\nviews\n";
+    TestSupport::ClientRun run = TestSupport::RunLocalClient(
+        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 200);
+    const std::string& out = run.out;
+    EXPECT_EQ(run.status, 0) << out;
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+    TestSupport::ExpectInOrder(
+        out, {"shown \"" + g + "ghost_view/core/res3 Diagrams activated: 0\"", "ui/ghost/ghost_view",
+              "shown \"" + g + "ghost_battle_view/core/challengeDesc Fights left: 5\"",
+              "shown \"ui/battle/battle_view\"", "shown \"/Main/ui/battle/battle_result_view\"",
+              "shown \"" + g + "ghost_battle_view/core/title\"", "ui/ghost/ghost_battle_view"});
+    // The main screen already filled the model before the mode opened; the fight's result was reported.
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
+    TestSupport::ExpectInOrder(
+        dev, {"ghost: entered with opponent 1 and 1 chapters", "ghost: ranking of 3 players",
+              "ghost: fight 1 against opponent 1", "ghost: fight "});
+    EXPECT_TRUE(dev.find("ghost: fight won, next opponent 2") != std::string::npos ||
+                dev.find("ghost: fight lost, next opponent 1") != std::string::npos)
+        << dev;
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+// --- the dev server's side
+
+struct GhostDevServer : ::testing::Test {
+    std::unique_ptr<GhostFeature> feature = std::make_unique<GhostFeature>();
+    Zel::DevServer::DevAccount account;
+    std::vector<std::pair<uint32_t, std::string>> frames;
+
+    void SetUp() override {
+        feature->Configure(nlohmann::json::parse(R"({"ghost": {"opponents": 2, "freeFights": 1,
+            "freeRefreshes": 1, "refreshPrice": 20, "winRewards": [[126100001, 1]], "winCoins": 10,
+            "diagrams": [{"id": 1001, "chapter": 1, "items": [126100001, 126100002], "max": 2},
+                         {"id": 1003, "chapter": 2, "items": [126100003], "max": 1}],
+            "achievements": [10, 30], "resolve": {"126100002": 5}}})"));
+        account.accountId = 9;
+        account.character.name = "Ann";
+        account.character.heroes = {{101, 12, 5}};
+        account.character.diamonds = 30;
+    }
+    template <class T>
+    void Ask(uint32_t cmd, const T& req) {
+        std::string body;
+        P::Encode(req, &body);
+        ASSERT_TRUE(feature->OnRequest(account, {cmd, body}, [this](std::string bytes) {
+            uint32_t id = 0;
+            std::memcpy(&id, bytes.data() + 4, 4);
+            frames.emplace_back(id, bytes.substr(8));
+        }));
+    }
+    template <class T>
+    std::vector<T> Got(uint32_t cmd) {
+        std::vector<T> out;
+        for (const auto& [id, body] : frames)
+            if (id == cmd) {
+                T m;
+                if (P::Decode(&m, body.data(), body.size()))
+                    out.push_back(m);
+            }
+        return out;
+    }
+    void Upgrade(uint32_t id) {
+        P::CLIENT2LOBBY_UpgradeDiagram_Req req;
+        req.set_diagramid(id);
+        Ask(P::CLIENT2LOBBY_UPGRADEDIAGRAM_REQ, req);
+    }
+};
+
+TEST_F(GhostDevServer, FightsAreCountedAndAWinMovesToTheNextOpponent) {
+    Ask(P::CLIENT2LOBBY_GENERALEXERCISE_REQ, P::CLIENT2LOBBY_GeneralExercise_Req());
+    P::CLIENT2LOBBY_GeneralExerciseResult_Req result;
+    result.set_iswin(true);
+    Ask(P::CLIENT2LOBBY_GENERALEXERCISERESULT_REQ, result);
+    Ask(P::CLIENT2LOBBY_GENERALEXERCISE_REQ, P::CLIENT2LOBBY_GeneralExercise_Req());
+    auto starts = Got<P::LOBBY2CLIENT_GeneralExercise_Ret>(P::LOBBY2CLIENT_GENERALEXERCISE_RET);
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0].ret(), 0u);
+    EXPECT_EQ(starts[0].self().hero_size(), 1);
+    EXPECT_EQ(starts[1].ret(), GhostFeature::kNoFights);
+    auto results = Got<P::LOBBY2CLIENT_GeneralExerciseResult_Ret>(P::LOBBY2CLIENT_GENERALEXERCISERESULT_RET);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].id(), 2u);
+    EXPECT_EQ(results[0].sources_size(), 2);
+    EXPECT_EQ(account.character.items[126100001], 1u);
+}
+
+TEST_F(GhostDevServer, RefreshesAreFreeFirstThenPaidUntilTheDiamondsRunShort) {
+    for (int k = 0; k < 3; ++k)
+        Ask(P::CLIENT2LOBBY_REFRESHEXERCISEBOSS_REQ, P::CLIENT2LOBBY_RefreshExerciseBoss_Req());
+    auto rets = Got<P::LOBBY2CLIENT_RefreshExerciseBoss_Ret>(P::LOBBY2CLIENT_REFRESHEXERCISEBOSS_RET);
+    ASSERT_EQ(rets.size(), 3u);
+    EXPECT_EQ(rets[0].ret(), 0u);
+    EXPECT_EQ(rets[0].id(), 2u);
+    EXPECT_EQ(rets[1].ret(), 0u);
+    EXPECT_EQ(rets[1].id(), 1u);
+    EXPECT_EQ(rets[2].ret(), GhostFeature::kNoDiamonds);
+    EXPECT_EQ(account.character.diamonds, 10u);
+}
+
+TEST_F(GhostDevServer, DiagramsNeedTheirItemsOpenTheNextChapterAndRaiseTheValueForAchievements) {
+    Upgrade(1001);  // items missing
+    account.character.items = {{126100001, 2}, {126100002, 1}, {126100003, 1}};
+    Upgrade(1003);  // chapter 2 not open yet
+    Upgrade(1001);
+    Upgrade(1003);
+    auto rets = Got<P::LOBBY2CLIENT_UpgradeDiagram_Ret>(P::LOBBY2CLIENT_UPGRADEDIAGRAM_RET);
+    ASSERT_EQ(rets.size(), 4u);
+    EXPECT_EQ(rets[0].ret(), GhostFeature::kItemMissing);
+    EXPECT_EQ(rets[1].ret(), GhostFeature::kNoDiagram);
+    EXPECT_EQ(rets[2].ret(), 0u);
+    EXPECT_EQ(rets[2].diagram().level(), 1u);
+    EXPECT_EQ(rets[2].unlockmaxid(), 2u);
+    EXPECT_EQ(rets[3].ret(), 0u);
+    EXPECT_EQ(account.character.items.count(126100002), 0u);
+    P::CLIENT2LOBBY_DiagramAchieveActivate_Req two, one;
+    two.set_id(2);
+    one.set_id(1);
+    Ask(P::CLIENT2LOBBY_DIAGRAMACHIEVEACTIVATE_REQ, two);
+    Ask(P::CLIENT2LOBBY_DIAGRAMACHIEVEACTIVATE_REQ, one);
+    auto achieved =
+        Got<P::LOBBY2CLIENT_DiagramAchieveActivate_Ret>(P::LOBBY2CLIENT_DIAGRAMACHIEVEACTIVATE_RET);
+    ASSERT_EQ(achieved.size(), 2u);
+    EXPECT_EQ(achieved[0].ret(), GhostFeature::kNotReached) << "not the next one";
+    EXPECT_EQ(achieved[1].maxid(), 1u);
+    P::LOBBY2CLIENT_CharInfo info;
+    feature->AddToCharInfo(account, info);
+    EXPECT_EQ(info.diagramachievemaxid(), 1u);
+}
+
+TEST_F(GhostDevServer, ResolvingTakesTheWholeHeldCountOfTheListedItems) {
+    account.character.items = {{126100002, 3}, {126100001, 1}};
+    Ask(P::CLIENT2LOBBY_CANRESOLVELIST_REQ, P::CLIENT2LOBBY_CanResolveList_Req());
+    P::CLIENT2LOBBY_BatchResolve_Req req;
+    req.add_ghostlist(126100002);
+    req.add_ghostlist(126100001);  // not resolvable
+    Ask(P::CLIENT2LOBBY_BATCHRESOLVE_REQ, req);
+    auto list = Got<P::LOBBY2CLIENT_CanResolveList_Ret>(P::LOBBY2CLIENT_CANRESOLVELIST_RET);
+    ASSERT_EQ(list.size(), 1u);
+    ASSERT_EQ(list[0].ghostlist_size(), 1);
+    EXPECT_EQ(list[0].ghostlist(0), 126100002u);
+    auto resolved = Got<P::LOBBY2CLIENT_BatchResolve_Ret>(P::LOBBY2CLIENT_BATCHRESOLVE_RET);
+    ASSERT_EQ(resolved.size(), 1u);
+    ASSERT_EQ(resolved[0].sources_size(), 1);
+    EXPECT_EQ(resolved[0].sources(0).sourcenum(), 15u);
+    EXPECT_EQ(account.character.items.count(126100002), 0u);
+    EXPECT_EQ(account.character.items[126100001], 1u);
+}
+
+}  // namespace

@@ -310,7 +310,9 @@ void BattleResultView::SetBattleResult(Model::EBattleEndType, int32_t starNum, u
     Show(starView, _subType != EMapSubType::Expedition);
     if (_subType == EMapSubType::Uncharted && failReasonLabel) {
         ShowW(failReasonLabel, true);
-        MDebug::Log("battle result: the uncharted floor's winning condition is not known here");
+        // A lost floor names the floor's winning condition.
+        if (starNum <= 0)
+            failReasonLabel->text(BattleScreenLinks::LostReason(EMapSubType::Uncharted));
     }
     Show(notBossGo, true);
     Show(commonGo, true);

@@ -168,6 +168,25 @@ bool BattleScreenLinks::OpenModeScreen(Game::EMapSubType type, bool succ) {
 }
 
 namespace {
+std::map<Game::EMapSubType, BattleScreenLinks::LostReasonText>& LostReasons() {
+    static thread_local std::map<Game::EMapSubType, BattleScreenLinks::LostReasonText> reasons;
+    return reasons;
+}
+}  // namespace
+
+void BattleScreenLinks::InstallLostReason(Game::EMapSubType type, LostReasonText reason) {
+    if (reason)
+        LostReasons()[type] = std::move(reason);
+    else
+        LostReasons().erase(type);
+}
+
+std::string BattleScreenLinks::LostReason(Game::EMapSubType type) {
+    auto it = LostReasons().find(type);
+    return it != LostReasons().end() && it->second ? it->second() : std::string();
+}
+
+namespace {
 std::map<Game::EMapSubType, BattleScreenLinks::ModeAgain>& ModeAgains() {
     static thread_local std::map<Game::EMapSubType, BattleScreenLinks::ModeAgain> again;
     return again;

@@ -44,6 +44,7 @@
 #include "modes/searchdragongetgold/RegisterSearchDragonGetGoldViews.h"
 #include "modes/teamraid/RegisterTeamRaidViews.h"
 #include "modes/territory/RegisterTerritoryViews.h"
+#include "modes/uncharted/RegisterUnchartedComponents.h"
 #include "social/chat/RegisterChatViews.h"
 #include "social/friend/RegisterFriendViews.h"
 #include "social/guild/GuildCopy.h"
@@ -102,6 +103,7 @@ void RegisterFeatureComponents() {
     Votive::RegisterVotiveComponents();
     Plant::RegisterPlantViews();
     LinkPlant();
+    Uncharted::RegisterUnchartedComponents();
 }
 
 }  // namespace Zel::Features

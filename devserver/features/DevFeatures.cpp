@@ -33,6 +33,7 @@
 #include "devserver/features/ShopFeature.h"
 #include "devserver/features/TeamWarFeature.h"
 #include "devserver/features/TerritoryFeature.h"
+#include "devserver/features/UnchartedFeature.h"
 #include "devserver/features/VotiveFeature.h"
 #include "devserver/features/WelfareFeature.h"
 
@@ -93,6 +94,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::move(duel));
     features.push_back(std::make_unique<SacrificeFeature>());
     features.push_back(std::make_unique<VotiveFeature>());
+    features.push_back(std::make_unique<UnchartedFeature>());
     // Last: its global notice carries the server's age that the login bundle ends with.
     features.push_back(std::make_unique<SevenDaysFeature>());
     return features;

@@ -97,17 +97,23 @@ std::string UnchartedController::CritMark(uint32_t crit) {
 const std::vector<UnchartedController::Route>& UnchartedController::Routes() {
     using C = UnchartedController;
     static const std::vector<Route> routes = {
-        {Net::CommandName(P::LOBBY2CLIENT_GETSECRETHOLEINFO_RET), &C::LOBBY2CLIENT_GetSecretHoleInfo_Ret_Handler},
-        {Net::CommandName(P::LOBBY2CLIENT_CHOOSESECRETHOLE_RET), &C::LOBBY2CLIENT_ChooseSecretHole_Ret_Handler},
-        {Net::CommandName(P::LOBBY2CLIENT_ATTACKSECRETHOLE_RET), &C::LOBBY2CLIENT_AttackSecretHole_Ret_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_GETSECRETHOLEINFO_RET),
+         &C::LOBBY2CLIENT_GetSecretHoleInfo_Ret_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_CHOOSESECRETHOLE_RET),
+         &C::LOBBY2CLIENT_ChooseSecretHole_Ret_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_ATTACKSECRETHOLE_RET),
+         &C::LOBBY2CLIENT_AttackSecretHole_Ret_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_ATTACKSECRETHOLERESULT_RET),
          &C::LOBBY2CLIENT_AttackSecretHoleResult_Ret_Handler},
-        {Net::CommandName(P::LOBBY2CLIENT_OPENSECRETHOLEBOX_RET), &C::LOBBY2CLIENT_OpenSecretHoleBox_Ret_Handler},
-        {Net::CommandName(P::LOBBY2CLIENT_BUYSECRETHOLEBUFF_RET), &C::LOBBY2CLIENT_BuySecretHoleBuff_Ret_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_OPENSECRETHOLEBOX_RET),
+         &C::LOBBY2CLIENT_OpenSecretHoleBox_Ret_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_BUYSECRETHOLEBUFF_RET),
+         &C::LOBBY2CLIENT_BuySecretHoleBuff_Ret_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_SWEEPSECRETHOLE_RET), &C::LOBBY2CLIENT_SweepSecretHole_Ret_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_BUYSECRETHOLEGOODS_RET),
          &C::LOBBY2CLIENT_BuySecretHoleGoods_Ret_Handler},
-        {Net::CommandName(P::LOBBY2CLIENT_GETSECRETHOLEROBOT_RET), &C::LOBBY2CLIENT_GetSecretHoleRobot_Ret_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_GETSECRETHOLEROBOT_RET),
+         &C::LOBBY2CLIENT_GetSecretHoleRobot_Ret_Handler},
     };
     return routes;
 }
@@ -127,8 +133,8 @@ void UnchartedController::Start() {
 
 void UnchartedController::OnDestroy() {
     m_routes.Remove();
-    Observe(P::LOBBY2CLIENT_ATTACKSECRETHOLEELITE_RET, &UnchartedController::LOBBY2CLIENT_AttackSecretHoleElite_Ret_Handler,
-            false);
+    Observe(P::LOBBY2CLIENT_ATTACKSECRETHOLEELITE_RET,
+            &UnchartedController::LOBBY2CLIENT_AttackSecretHoleElite_Ret_Handler, false);
     Observe(P::LOBBY2CLIENT_ATTACKSECRETHOLERESULTELITE_RET,
             &UnchartedController::LOBBY2CLIENT_AttackSecretHoleResultElite_Ret_Handler, false);
     if (_observingAward)
@@ -184,9 +190,10 @@ void UnchartedController::WithdrawLinks() {
     Rank::Controller::RankController::InstallFeatureScreen(RankTypeSecretHoleStar, nullptr);
 }
 
-void UnchartedController::Observe(uint32_t cmd, bool (UnchartedController::*handler)(Observers::INotification*),
-                                  bool on) {
-    bool& flag = cmd == P::LOBBY2CLIENT_ATTACKSECRETHOLEELITE_RET ? _observingEliteAttack : _observingEliteResult;
+void UnchartedController::Observe(uint32_t cmd,
+                                  bool (UnchartedController::*handler)(Observers::INotification*), bool on) {
+    bool& flag =
+        cmd == P::LOBBY2CLIENT_ATTACKSECRETHOLEELITE_RET ? _observingEliteAttack : _observingEliteResult;
     if (flag == on)
         return;
     Observers::IFacade* hub = Observers::Facade::Instance();
@@ -205,11 +212,11 @@ void UnchartedController::Observe(uint32_t cmd, bool (UnchartedController::*hand
 void UnchartedController::OnEnterHome() {
     if (!_currentAttackingEliteData)
         return;
-    MDebug::LogWarning("uncharted: the elite fight of boss " + std::to_string(_currentAttackingEliteData->id) +
-                       " was not reported; it is dropped");
+    MDebug::LogWarning("uncharted: the elite fight of boss " +
+                       std::to_string(_currentAttackingEliteData->id) + " was not reported; it is dropped");
     _currentAttackingEliteData = nullptr;
-    Observe(P::LOBBY2CLIENT_ATTACKSECRETHOLEELITE_RET, &UnchartedController::LOBBY2CLIENT_AttackSecretHoleElite_Ret_Handler,
-            false);
+    Observe(P::LOBBY2CLIENT_ATTACKSECRETHOLEELITE_RET,
+            &UnchartedController::LOBBY2CLIENT_AttackSecretHoleElite_Ret_Handler, false);
 }
 
 // --- requests
@@ -259,7 +266,8 @@ void UnchartedController::TryEnterChapter(int32_t chapterId) {
     text = cost > 0 ? Language::GetLanguageById(word, cost, remain, total)
                     : Language::GetLanguageById(word, remain, total);
     UI::Alert::ConfirmWithClose(
-        "", text, [chapterId] {
+        "", text,
+        [chapterId] {
             if (UnchartedController* c = Instance())
                 c->SendChoose(1, chapterId);
         },
@@ -313,7 +321,8 @@ uint32_t UnchartedController::GetCurrentChapterNameId() const {
 }
 
 int32_t UnchartedController::GetCurrentChapterMaxStarCount() const {
-    return _currentChapterInfo && _currentChapterInfo->Data() ? _currentChapterInfo->Data()->stageCount * 3 : 0;
+    return _currentChapterInfo && _currentChapterInfo->Data() ? _currentChapterInfo->Data()->stageCount * 3
+                                                              : 0;
 }
 
 int32_t UnchartedController::GetCurrentRemainStars() const {
@@ -446,9 +455,9 @@ std::string UnchartedController::GetCurrentStageWinCondition(int32_t stageIndex)
     const auto& words = _currentChapterInfo->Data()->winWords;
     if (words.empty())
         return {};
-    const std::string& entry =
-        stageIndex >= 0 && static_cast<size_t>(stageIndex) < words.size() ? words[static_cast<size_t>(stageIndex)]
-                                                                          : words.front();
+    const std::string& entry = stageIndex >= 0 && static_cast<size_t>(stageIndex) < words.size()
+                                   ? words[static_cast<size_t>(stageIndex)]
+                                   : words.front();
     uint32_t id = 0;
     try {
         id = static_cast<uint32_t>(std::stoul(entry));
@@ -541,13 +550,14 @@ void UnchartedController::TryOpenUIAfterBattle(bool isWin, Game::EMapSubType sub
 // --- chest
 
 void UnchartedController::ReadOpenBoxTimes(uint32_t& alreadyOpenTimes, uint32_t& openCostForNextTime) const {
-    alreadyOpenTimes = _currentChapterInfo ? static_cast<uint32_t>(std::max(0, _currentChapterInfo->CurrentOpenedBoxTimes())) : 0;
+    alreadyOpenTimes = _currentChapterInfo
+                           ? static_cast<uint32_t>(std::max(0, _currentChapterInfo->CurrentOpenedBoxTimes()))
+                           : 0;
     const uint32_t free = Game::GameData::GetGameData().unchartedFreeOpenBoxTimes;
-    openCostForNextTime =
-        alreadyOpenTimes < free
-            ? 0
-            : Game::RefreshData::GetrefreshValueArrByIndex(Game::ERefershType::UnchartedOpenBoxTimes,
-                                                           alreadyOpenTimes - free);
+    openCostForNextTime = alreadyOpenTimes < free
+                              ? 0
+                              : Game::RefreshData::GetrefreshValueArrByIndex(
+                                    Game::ERefershType::UnchartedOpenBoxTimes, alreadyOpenTimes - free);
 }
 
 void UnchartedController::TryOpenChest() {
@@ -564,7 +574,8 @@ bool UnchartedController::OnCloseGetAwardView(Observers::INotification* n) {
         Invoke(kProceed, 0.5f, [this] { TryProceedToNextStages(); });
     }
     if (Observers::IFacade* hub = Observers::Facade::Instance())
-        hub->RemoveObserver(GetAwardViewPath, Observers::NotifyCallback(this, &UnchartedController::OnCloseGetAwardView));
+        hub->RemoveObserver(GetAwardViewPath,
+                            Observers::NotifyCallback(this, &UnchartedController::OnCloseGetAwardView));
     _observingAward = false;
     return true;
 }
@@ -599,14 +610,16 @@ void UnchartedController::TryOpenBuyBuffView(bool needAlert) {
 std::shared_ptr<const Model::UnchartedBuffData> UnchartedController::GetBuffDataAt(int32_t index) const {
     if (!_buyableBuffs || index < 0 || static_cast<size_t>(index) >= _buyableBuffs->size())
         return nullptr;
-    return Model::UnchartedBuffData::GetDataById(static_cast<int32_t>((*_buyableBuffs)[static_cast<size_t>(index)]));
+    return Model::UnchartedBuffData::GetDataById(
+        static_cast<int32_t>((*_buyableBuffs)[static_cast<size_t>(index)]));
 }
 
 void UnchartedController::TryBuyBuff(int32_t buffIndex) {
     auto row = GetBuffDataAt(buffIndex);
     if (!row)
         return;
-    if (GetCurrentRemainStars() < 0 || static_cast<uint32_t>(GetCurrentRemainStars()) < row->requireStarCount) {
+    if (GetCurrentRemainStars() < 0 ||
+        static_cast<uint32_t>(GetCurrentRemainStars()) < row->requireStarCount) {
         Info(WordTooFewStars);
         return;
     }
@@ -758,8 +771,8 @@ void UnchartedController::DoAttackEliteStart(const EliteRow& eliteData, const El
         return;
     }
     _currentAttackingEliteData = eliteData;
-    Observe(P::LOBBY2CLIENT_ATTACKSECRETHOLEELITE_RET, &UnchartedController::LOBBY2CLIENT_AttackSecretHoleElite_Ret_Handler,
-            true);
+    Observe(P::LOBBY2CLIENT_ATTACKSECRETHOLEELITE_RET,
+            &UnchartedController::LOBBY2CLIENT_AttackSecretHoleElite_Ret_Handler, true);
     P::CLIENT2LOBBY_AttackSecretHoleElite_Req req;
     req.set_eliteid(eliteData->id);
     Game::GameController::SendProtocol(req);
@@ -811,8 +824,8 @@ bool UnchartedController::LOBBY2CLIENT_GetSecretHoleInfo_Ret_Handler(Observers::
 }
 
 bool UnchartedController::LOBBY2CLIENT_ChooseSecretHole_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_ChooseSecretHole_Ret>(
-        n, [](auto ret) { FlyWord(ret); });
+    auto msg =
+        Observers::AcceptedMessageOf<P::LOBBY2CLIENT_ChooseSecretHole_Ret>(n, [](auto ret) { FlyWord(ret); });
     if (!msg)
         return true;
     UnchartedProxy* proxy = Proxy();
@@ -836,8 +849,8 @@ bool UnchartedController::LOBBY2CLIENT_ChooseSecretHole_Ret_Handler(Observers::I
 }
 
 bool UnchartedController::LOBBY2CLIENT_AttackSecretHole_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_AttackSecretHole_Ret>(
-        n, [](auto ret) { FlyWord(ret); });
+    auto msg =
+        Observers::AcceptedMessageOf<P::LOBBY2CLIENT_AttackSecretHole_Ret>(n, [](auto ret) { FlyWord(ret); });
     if (!msg)
         return true;
     if (!_currentChapterInfo || !_currentChapterInfo->Data()) {
@@ -881,8 +894,8 @@ bool UnchartedController::LOBBY2CLIENT_AttackSecretHoleResult_Ret_Handler(Observ
         proxy->RefreshOnSaleGoods(msg->has_goods() ? &msg->goods() : nullptr);
     }
     // The stars belong to the floor that was fought: the one asked for, else the one before the next.
-    const int32_t fought = _attackedStageIndex >= 0 ? _attackedStageIndex
-                                                    : std::max(0, static_cast<int32_t>(msg->floor()) - 1);
+    const int32_t fought =
+        _attackedStageIndex >= 0 ? _attackedStageIndex : std::max(0, static_cast<int32_t>(msg->floor()) - 1);
     _attackedStageIndex = -1;
     RefreshStageStar(static_cast<int32_t>(msg->id()), fought, msg->floor_star());
     if (_currentChapterInfo) {
@@ -913,7 +926,8 @@ bool UnchartedController::LOBBY2CLIENT_OpenSecretHoleBox_Ret_Handler(Observers::
         RefreshCurrentBoxes(static_cast<int32_t>(msg->boxtimes()));
     const std::vector<Game::GameResData> rewards = UI::GameResUtil::ParseGameResDataList(&msg->sources());
     _openBoxRewards.insert(_openBoxRewards.end(), rewards.begin(), rewards.end());
-    if (GetAward::Controller::GetAwardController* award = GetAward::Controller::GetAwardController::Instance())
+    if (GetAward::Controller::GetAwardController* award =
+            GetAward::Controller::GetAwardController::Instance())
         award->SetAwardList(msg->sources());
     refreshCoinDelegate.Invoke();
     openedBoxDelegate.Invoke();
@@ -938,8 +952,8 @@ bool UnchartedController::LOBBY2CLIENT_BuySecretHoleBuff_Ret_Handler(Observers::
 }
 
 bool UnchartedController::LOBBY2CLIENT_SweepSecretHole_Ret_Handler(Observers::INotification* n) {
-    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_SweepSecretHole_Ret>(
-        n, [](auto ret) { FlyWord(ret); });
+    auto msg =
+        Observers::AcceptedMessageOf<P::LOBBY2CLIENT_SweepSecretHole_Ret>(n, [](auto ret) { FlyWord(ret); });
     if (!msg)
         return true;
     if (UnchartedProxy* proxy = Proxy())
@@ -982,7 +996,8 @@ bool UnchartedController::LOBBY2CLIENT_BuySecretHoleGoods_Ret_Handler(Observers:
         n, [](auto ret) { FlyWord(ret); });
     if (!msg)
         return true;
-    if (GetAward::Controller::GetAwardController* award = GetAward::Controller::GetAwardController::Instance())
+    if (GetAward::Controller::GetAwardController* award =
+            GetAward::Controller::GetAwardController::Instance())
         award->SetAwardList(msg->sources());
     if (UnchartedProxy* proxy = Proxy())
         proxy->RefreshOnSaleGoods(nullptr);
@@ -1004,8 +1019,8 @@ bool UnchartedController::LOBBY2CLIENT_GetSecretHoleRobot_Ret_Handler(Observers:
 }
 
 bool UnchartedController::LOBBY2CLIENT_AttackSecretHoleElite_Ret_Handler(Observers::INotification* n) {
-    Observe(P::LOBBY2CLIENT_ATTACKSECRETHOLEELITE_RET, &UnchartedController::LOBBY2CLIENT_AttackSecretHoleElite_Ret_Handler,
-            false);
+    Observe(P::LOBBY2CLIENT_ATTACKSECRETHOLEELITE_RET,
+            &UnchartedController::LOBBY2CLIENT_AttackSecretHoleElite_Ret_Handler, false);
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_AttackSecretHoleElite_Ret>(n);
     if (!msg)
         return true;

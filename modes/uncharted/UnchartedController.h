@@ -67,9 +67,10 @@ public:
     using VoidDelegate = Game::DelegatesDefine::VOID_VOID_delegate;
     VoidDelegate initedChapterInfoDelegate;
     Game::DelegatesDefine::VOID_INT_delegate enterChapterDelegate;
-    VoidDelegate leaveChapterDelegate, refreshBoxTimesDelegate, refreshStagesDelegate, refreshStarCountDelegate,
-        refreshOnSaleDelegate, refreshSweepResultDelegate, sweepResultEndDelegate, refreshSweepBoxAndBuffDelegate,
-        refreshCoinDelegate, refreshRemainTimesDelegate, refreshCurrentChapterStarDelegate, openedBoxDelegate;
+    VoidDelegate leaveChapterDelegate, refreshBoxTimesDelegate, refreshStagesDelegate,
+        refreshStarCountDelegate, refreshOnSaleDelegate, refreshSweepResultDelegate, sweepResultEndDelegate,
+        refreshSweepBoxAndBuffDelegate, refreshCoinDelegate, refreshRemainTimesDelegate,
+        refreshCurrentChapterStarDelegate, openedBoxDelegate;
 
     // --- requests
     void TryRetrieveChapterInfos();
@@ -97,7 +98,8 @@ public:
 
     // --- floors on screen
     int32_t GetCurrentStageIdAt(int32_t slot);
-    const Protocol::ClientBattlePlayer* GetEnemyInfoAtStageAndDiff(int32_t stageIndex, int32_t diffIndex) const;
+    const Protocol::ClientBattlePlayer* GetEnemyInfoAtStageAndDiff(int32_t stageIndex,
+                                                                   int32_t diffIndex) const;
     std::string GetCurrentPowerByDiff(int32_t diffIndex) const;
     const std::vector<Game::GameResData>* GetCurrentRewardsByDiff(int32_t diffIndex) const;
     bool CanOpenStageAt(int32_t stageIndex) const;
@@ -150,9 +152,13 @@ public:
     bool HasChangedStageIndex() const { return _hasChangedStageIndex; }
     int32_t CurrentChapterIndex() const { return GetCurrentChapterId(); }
     int32_t CurrentChapterStageIndex() const;
-    const std::optional<std::vector<Protocol::SweepSecretHoleInfo>>& SweepResult() const { return _sweepResult; }
+    const std::optional<std::vector<Protocol::SweepSecretHoleInfo>>& SweepResult() const {
+        return _sweepResult;
+    }
     const std::vector<Game::GameResData>& OpenBoxRewards() const { return _openBoxRewards; }
-    const std::optional<Game::PropertyData>& ChooseBuffPropBaseValue() const { return _chooseBuffPropBaseValue; }
+    const std::optional<Game::PropertyData>& ChooseBuffPropBaseValue() const {
+        return _chooseBuffPropBaseValue;
+    }
     const std::optional<Game::PropertyData>& ChooseBuffPropBasePercent() const {
         return _chooseBuffPropBasePercent;
     }

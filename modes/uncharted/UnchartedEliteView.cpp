@@ -67,7 +67,8 @@ void UnchartedEliteItemView::Init(EliteRow row, EliteRow prev, EliteStatus statu
     if (status == Status::LimitBase)
         SetText(text, Language::GetLanguageById(WordLimitBase, m_row->challengeLimit));
     else if (status == Status::LimitPrev)
-        SetText(text, m_prev ? Language::GetLanguageById(WordLimitPrev, BossName(m_prev->bossId)) : std::string());
+        SetText(text,
+                m_prev ? Language::GetLanguageById(WordLimitPrev, BossName(m_prev->bossId)) : std::string());
 }
 
 void UnchartedEliteView::RegisterDelegates() {
@@ -202,8 +203,8 @@ void UnchartedEliteView::ClickEliteItem(UnchartedEliteItemView* item) {
             restore();
             return;
         case Status::LimitBase:
-            UI::Alert::FlyWordErr(
-                Language::GetLanguageById(UnchartedController::WordEliteLimitBase, item->EliteData()->challengeLimit));
+            UI::Alert::FlyWordErr(Language::GetLanguageById(UnchartedController::WordEliteLimitBase,
+                                                            item->EliteData()->challengeLimit));
             restore();
             return;
         default:
@@ -267,8 +268,9 @@ void UnchartedEliteView::ClickAddCount() {
 
 void UnchartedEliteView::ClickArrange() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
-    if (auto* view = ui ? ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH)
-                        : nullptr)
+    if (auto* view =
+            ui ? ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH)
+               : nullptr)
         view->SetInfo(Game::EChallengeType::maze, nullptr);
 }
 

@@ -111,7 +111,8 @@ void UnchartedStageTemplate::RefreshStageAt(int32_t slot) {
 void UnchartedStageTemplate::Refresh() {
     SetText(lbStageName, Language::GetLanguageById(WordStageName, m_stageIndex + 1));
     const UnchartedController* c = Ctl();
-    if (const Protocol::ClientBattlePlayer* enemy = c ? c->GetEnemyInfoAtStageAndDiff(m_stageIndex, 0) : nullptr) {
+    if (const Protocol::ClientBattlePlayer* enemy =
+            c ? c->GetEnemyInfoAtStageAndDiff(m_stageIndex, 0) : nullptr) {
         SetText(lbEnemyName, enemy->charname());
         if (spEnemyHead)
             UI::UIUtil::SetHeroPhoto(spEnemyHead.get(), enemy->photo());
@@ -163,7 +164,8 @@ void UnchartedChapterTemplate::RefreshData() {
         gate->text(Language::GetLanguageById(15001103, row->requiredLevel));
     }
     SetText(p.TryGet<Engine::UILabel>("rewardName"), Word(row->rewardNameId));
-    SetText(p.TryGet<Engine::UILabel>("stars"), Language::GetLanguageById(15001102, stars, row->stageCount * 3));
+    SetText(p.TryGet<Engine::UILabel>("stars"),
+            Language::GetLanguageById(15001102, stars, row->stageCount * 3));
 }
 
 // --- main view
@@ -362,7 +364,8 @@ void UnchartedMainView::RefreshHistoryRecord() {
 
 void UnchartedMainView::RefreshTotalStar() {
     const UnchartedProxy* proxy = UnchartedProxy::Instance();
-    SetText(lbTotalStarCount, Language::GetLanguageById(WordTotalStars, proxy ? proxy->HistoryStarCount() : 0u));
+    SetText(lbTotalStarCount,
+            Language::GetLanguageById(WordTotalStars, proxy ? proxy->HistoryStarCount() : 0u));
     RefreshHistoryRecord();
 }
 
@@ -415,7 +418,8 @@ void UnchartedMainView::RefreshStages() {
 void UnchartedMainView::RefreshChestStat() {
     const UnchartedController* c = Ctl();
     if (sprRewardIcon)
-        sprRewardIcon->spriteName(!c || c->BoxDisplayAsClosed() ? "icon_baoxiang_guan3" : "icon_baoxiang_kai3");
+        sprRewardIcon->spriteName(!c || c->BoxDisplayAsClosed() ? "icon_baoxiang_guan3"
+                                                                : "icon_baoxiang_kai3");
 }
 
 void UnchartedMainView::RefreshEliteBtn() {

@@ -128,8 +128,8 @@ private:
         RefreshEliteBtn();
     }
 
-    Engine::Ref<Engine::SceneObject> goMainNode, goChapterDetailNode, goResetBtn, goSweepBtn, goCurrentBuffBtn,
-        goOnSaleGoods, goEliteBtn, eliteRedSprite, tutorialShopBtn;
+    Engine::Ref<Engine::SceneObject> goMainNode, goChapterDetailNode, goResetBtn, goSweepBtn,
+        goCurrentBuffBtn, goOnSaleGoods, goEliteBtn, eliteRedSprite, tutorialShopBtn;
     Engine::Ref<Engine::UILabel> lbResetCost, lbPrevRecord, lbHistoryRecord, lbTotalStarCount, lbRemainTimes,
         lbEnterCost, lbCurrentChapterName, lbCurrentStar, lbOriginPrice, lbOnSalePrice, lbEliteBtn;
     Engine::Ref<Engine::UISprite> sprRewardIcon, spOriginPriceUnit, spOnSalePriceUnit;

@@ -42,12 +42,13 @@ void UnchartedProxy::Awake() {
         return cost == 0 ? remain : 0;
     });
     // The battle's side reader adds the run's buffs to every hero of a side in uncharted battles.
-    Battle::Model::ClientBattlePlayerSources::unchartedBuffs = [](const Protocol::ClientBattlePlayer& player) {
-        Hero::Model::PropertyPair pair;
-        ReadUnchartedBuffs({player.secrethole_buff().begin(), player.secrethole_buff().end()}, pair.value,
-                           pair.percent);
-        return pair;
-    };
+    Battle::Model::ClientBattlePlayerSources::unchartedBuffs =
+        [](const Protocol::ClientBattlePlayer& player) {
+            Hero::Model::PropertyPair pair;
+            ReadUnchartedBuffs({player.secrethole_buff().begin(), player.secrethole_buff().end()}, pair.value,
+                               pair.percent);
+            return pair;
+        };
 }
 
 void UnchartedProxy::Start() {
@@ -168,10 +169,9 @@ void UnchartedProxy::ReadOpenChapterTimes(uint32_t& remainTimes, uint32_t& total
     const uint32_t bought = game ? game->GetBuyTimes(Game::ERefershType::UnchartedBattleTimes) : 0;
     // More used than allowed (a day's change of VIP level) leaves none, not a wrapped count.
     remainTimes = used >= totalAllowedTimes ? 0 : totalAllowedTimes - used;
-    costForNextTime =
-        used < free + bought
-            ? 0
-            : Game::RefreshData::GetrefreshValueArrByIndex(Game::ERefershType::UnchartedBattleTimes, bought);
+    costForNextTime = used < free + bought ? 0
+                                           : Game::RefreshData::GetrefreshValueArrByIndex(
+                                                 Game::ERefershType::UnchartedBattleTimes, bought);
 }
 
 bool UnchartedProxy::CanEnterChapter(int32_t chapterId) const {

@@ -113,7 +113,8 @@ void UnchartedChooseDiffView::SetData(int32_t stageIndex) {
     const UnchartedController* c = Ctl();
     const Model::UnchartedProxy* proxy = Model::UnchartedProxy::Instance();
     const Protocol::ClientBattlePlayer* enemy = c ? c->GetEnemyInfoAtStageAndDiff(stageIndex, 0) : nullptr;
-    const std::string chapter = proxy && c ? proxy->GetChapterNameById(c->GetCurrentChapterId()) : std::string();
+    const std::string chapter =
+        proxy && c ? proxy->GetChapterNameById(c->GetCurrentChapterId()) : std::string();
     SetText(lbStageAndEnemyName, Language::GetLanguageById(WordStageAndEnemy, chapter, stageIndex + 1,
                                                            enemy ? enemy->charname() : std::string()));
     if (enemy && spEnemyHead)
@@ -207,14 +208,14 @@ void UnchartedPreviewView::InitFixedObjects() {
     SetText(title, Word(WordTitle));
 }
 
-void UnchartedPreviewView::Init(const std::shared_ptr<const Model::UnchartedChapterData>& row, int32_t firstFloor,
-                                int32_t stars) {
+void UnchartedPreviewView::Init(const std::shared_ptr<const Model::UnchartedChapterData>& row,
+                                int32_t firstFloor, int32_t stars) {
     SetText(desc, Language::GetLanguageById(WordFloors, firstFloor, firstFloor + 2));
     SetText(currStar, Language::GetLanguageById(WordCurrent, stars));
     const int32_t group = (firstFloor - 1) / 3;
     if (row && templ && grid) {
-        const std::vector<std::vector<Game::GameResData>>* lists[3] = {&row->rewardItemsStar3, &row->rewardItemsStar6,
-                                                                       &row->rewardItemsStar9};
+        const std::vector<std::vector<Game::GameResData>>* lists[3] = {
+            &row->rewardItemsStar3, &row->rewardItemsStar6, &row->rewardItemsStar9};
         for (int n = 0; n < 3; ++n) {
             Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ.get(), grid->gameObject());
             copy->name("chest" + std::to_string(n + 1));
@@ -222,7 +223,8 @@ void UnchartedPreviewView::Init(const std::shared_ptr<const Model::UnchartedChap
             const auto& list = *lists[n];
             // A group without its chest in the table shows the caption alone.
             const std::vector<Game::GameResData>* rewards =
-                group >= 0 && static_cast<size_t>(group) < list.size() ? &list[static_cast<size_t>(group)] : nullptr;
+                group >= 0 && static_cast<size_t>(group) < list.size() ? &list[static_cast<size_t>(group)]
+                                                                       : nullptr;
             if (auto* chest = copy->GetComponent<UnchartedPreviewTemplate>())
                 chest->SetInfo(rewards, n + 1);
         }

@@ -110,7 +110,8 @@ public:
     static constexpr const char* PrefabPath = "ui/uncharted/uncharted_award_preview_view";
     static constexpr uint32_t WordTitle = 15000004, WordCurrent = 15000005, WordFloors = 15000006;
 
-    void Init(const std::shared_ptr<const Model::UnchartedChapterData>& row, int32_t firstFloor, int32_t stars);
+    void Init(const std::shared_ptr<const Model::UnchartedChapterData>& row, int32_t firstFloor,
+              int32_t stars);
     void CloseHandler() { ClickClose(); }
 
 protected:

@@ -48,7 +48,7 @@ void UnchartedSweepResultView::InitFixedObjects() {
     svSweepResult = p.TryGet<Engine::UIScrollView>("core/scroll");
     gdSweepResult = p.TryGet<Engine::UIGrid>("core/scroll/grid");
     goSweepTemplate = gameObject()->Find("core/template");
-    goMask = gameObject()->Find("mask");
+    goMask = gameObject()->Find("inputMask");
     Show(goMask, true);
     Show(goSweepTemplate, false);
     RefreshSweepResult();
@@ -65,7 +65,8 @@ Engine::SceneObject* UnchartedSweepResultView::AddRow(const std::string& text,
                                                       const std::vector<Game::GameResData>& rewards) {
     if (!goSweepTemplate || !gdSweepResult)
         return nullptr;
-    Engine::SceneObject* row = Engine::SceneObject::Instantiate(goSweepTemplate.get(), gdSweepResult->gameObject());
+    Engine::SceneObject* row =
+        Engine::SceneObject::Instantiate(goSweepTemplate.get(), gdSweepResult->gameObject());
     row->name("row" + std::to_string(RowCount() - 1));
     if (auto* btn = row->GetComponent<MapNew::View::ClearMapResultBtnView>())
         btn->setData(text, rewards, 1, false);
@@ -97,8 +98,9 @@ Engine::Task UnchartedSweepResultView::RefreshSweepResultCoroutine() {
     for (size_t i = 0; i < items.size(); ++i) {
         const auto& item = items[i];
         const std::string mark = UnchartedController::CritMark(item.source_crit());
-        Engine::SceneObject* row = AddRow(Language::GetLanguageById(WordFloor, item.floor()),
-                                          UI::GameResUtil::ConvertGameResDataFromClientSource(&item.sources(), mark));
+        Engine::SceneObject* row =
+            AddRow(Language::GetLanguageById(WordFloor, item.floor()),
+                   UI::GameResUtil::ConvertGameResDataFromClientSource(&item.sources(), mark));
         co_await Engine::WaitSeconds(i + 1 == items.size() ? 0.5 : 1.0);
         TweenRow(row);
     }
@@ -123,8 +125,8 @@ Engine::Task UnchartedSweepResultView::BonusCoroutine() {
     if (c && (c->ChooseBuffPropBaseValue() || c->ChooseBuffPropBasePercent())) {
         const auto& value = c->ChooseBuffPropBaseValue();
         const auto& percent = c->ChooseBuffPropBasePercent();
-        const std::string text = UI::UIUtil::GetPropertyDataDescribe(value ? &*value : nullptr,
-                                                                     percent ? &*percent : nullptr);
+        const std::string text =
+            UI::UIUtil::GetPropertyDataDescribe(value ? &*value : nullptr, percent ? &*percent : nullptr);
         TweenRow(AddRow(Language::GetLanguageById(WordBuff, text), {}));
     }
     co_await Engine::WaitSeconds(0.5);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleLostReason.h"
 #include "battle/BattleProxy.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/MapData.h"
@@ -312,7 +313,7 @@ void BattleResultView::SetBattleResult(Model::EBattleEndType, int32_t starNum, u
         ShowW(failReasonLabel, true);
         // A lost floor names the floor's winning condition.
         if (starNum <= 0)
-            failReasonLabel->text(BattleScreenLinks::LostReason(EMapSubType::Uncharted));
+            failReasonLabel->text(BattleLostReason::Of(EMapSubType::Uncharted));
     }
     Show(notBossGo, true);
     Show(commonGo, true);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "battle/BattleComboController.h"
+#include "battle/BattleLostReason.h"
 #include "battle/BattleProxy.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "framework/log/MDebug.h"
@@ -168,20 +169,20 @@ bool BattleScreenLinks::OpenModeScreen(Game::EMapSubType type, bool succ) {
 }
 
 namespace {
-std::map<Game::EMapSubType, BattleScreenLinks::LostReasonText>& LostReasons() {
-    static thread_local std::map<Game::EMapSubType, BattleScreenLinks::LostReasonText> reasons;
+std::map<Game::EMapSubType, BattleLostReason::Text>& LostReasons() {
+    static thread_local std::map<Game::EMapSubType, BattleLostReason::Text> reasons;
     return reasons;
 }
 }  // namespace
 
-void BattleScreenLinks::InstallLostReason(Game::EMapSubType type, LostReasonText reason) {
+void BattleLostReason::Install(Game::EMapSubType type, Text reason) {
     if (reason)
         LostReasons()[type] = std::move(reason);
     else
         LostReasons().erase(type);
 }
 
-std::string BattleScreenLinks::LostReason(Game::EMapSubType type) {
+std::string BattleLostReason::Of(Game::EMapSubType type) {
     auto it = LostReasons().find(type);
     return it != LostReasons().end() && it->second ? it->second() : std::string();
 }

@@ -45,11 +45,6 @@ public:
     // calls it.
     using ModeAgain = std::function<void()>;
     static void InstallModeBattleAgain(Game::EMapSubType type, ModeAgain again);
-    // Why a lost battle of a mode was lost (the uncharted floor's win condition), installed the same way;
-    // empty when none is installed.
-    using LostReasonText = std::function<std::string()>;
-    static void InstallLostReason(Game::EMapSubType type, LostReasonText reason);
-    static std::string LostReason(Game::EMapSubType type);
 
     // --- guide
     // The main-line guide runs.

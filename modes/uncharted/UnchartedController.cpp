@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleController.h"
+#include "battle/BattleLostReason.h"
 #include "battle/BattleProxy.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/BattleStartInfo.h"
@@ -167,7 +168,7 @@ void UnchartedController::InstallLinks() {
             c->TryOpenUIAfterBattle(succ, type);
             return true;
         });
-    BattleScreenLinks::InstallLostReason(Game::EMapSubType::Uncharted, [] {
+    Battle::View::BattleLostReason::Install(Game::EMapSubType::Uncharted, [] {
         const UnchartedController* c = Instance();
         return c ? c->GetCurrentStageWinCondition(-1) : std::string();
     });
@@ -186,7 +187,7 @@ void UnchartedController::WithdrawLinks() {
     using Battle::View::BattleScreenLinks;
     BattleScreenLinks::InstallModeScreen(Game::EMapSubType::Uncharted, {});
     BattleScreenLinks::InstallModeScreen(Game::EMapSubType::UnchartedElite, {});
-    BattleScreenLinks::InstallLostReason(Game::EMapSubType::Uncharted, {});
+    Battle::View::BattleLostReason::Install(Game::EMapSubType::Uncharted, {});
     Rank::Controller::RankController::InstallFeatureScreen(RankTypeSecretHoleStar, nullptr);
 }
 

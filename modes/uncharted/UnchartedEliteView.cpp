@@ -180,7 +180,8 @@ void UnchartedEliteView::BuildList() {
         if (UnchartedEliteItemView* item = m_items[focus].get()) {
             if (auto* toggle = item->GetComponent<Engine::UIToggle>())
                 toggle->Set(true);
-            else
+            // A toggle that has not started yet reports nothing: the focus is selected as a tap would.
+            if (m_current.get() != item)
                 ClickEliteItem(item);
             if (auto* center = gameObject()->Find("core/list")->GetComponent<Engine::UICenterOnChild>())
                 center->CenterOn(item->gameObject());

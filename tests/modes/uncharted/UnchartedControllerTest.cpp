@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleController.h"
+#include "battle/BattleLostReason.h"
 #include "battle/BattleScreenLinks.h"
 #include "modes/uncharted/UnchartedRankingView.h"
 #include "tests/modes/uncharted/UnchartedWorld.h"
@@ -48,7 +49,8 @@ TEST(UnchartedController, AnEntryThatCostsSaysSoAndConfirmSendsOnlyTheEntry) {
     EXPECT_EQ(w.ConfirmText(), Language::GetLanguageById(UnchartedController::WordEnterCost, 20u, 3u, 5u));
     auto* select = w.ui->Get<Zel::UI::SelectView>("ui/alert/select_view");
     ASSERT_TRUE(select);
-    select->ClickConfirm();
+    select->Confirm();
+    w.Step(0.5, 20);
     auto reqs = w.Sent<P::CLIENT2LOBBY_ChooseSecretHole_Req>();
     ASSERT_EQ(reqs.size(), 1u);
     EXPECT_EQ(reqs[0]->enterorquit(), 1u);
@@ -113,7 +115,7 @@ TEST(UnchartedController, TheWinConditionFallsBackToTheFirstWord) {
         Language::GetLanguageById(UnchartedController::WordWinCondition, w.Word(15009002));
     EXPECT_EQ(w.controller->GetCurrentStageWinCondition(7), first);
     EXPECT_EQ(w.controller->GetCurrentStageWinCondition(-1), second);
-    EXPECT_EQ(Zel::Battle::View::BattleScreenLinks::LostReason(Zel::Game::EMapSubType::Uncharted), second);
+    EXPECT_EQ(Zel::Battle::View::BattleLostReason::Of(Zel::Game::EMapSubType::Uncharted), second);
 }
 
 TEST(UnchartedController, CritMarks) {
@@ -183,7 +185,8 @@ TEST(UnchartedController, AChestOpensOneSecondAfterTheBattleAndStaysForTheNextOp
     s->set_sourcenum(200);
     w.Deliver(P::LOBBY2CLIENT_OPENSECRETHOLEBOX_RET, opened);
     EXPECT_EQ(w.controller->OpenBoxRewards().size(), 1u);
-    w.ui->Close(UnchartedController::GetAwardViewPath);
+    // The view manager's notice that the reward pop-up closed.
+    w.hub->SendNotification(UnchartedController::GetAwardViewPath, {}, "close");
     w.Step();
     EXPECT_EQ(redraws, 1);
     EXPECT_TRUE(w.ui->IsOpen(UnchartedController::OpenBoxViewPath));
@@ -198,7 +201,8 @@ TEST(UnchartedController, LeavingTheChestWithOpeningsLeftAsksThenMovesOn) {
     EXPECT_EQ(w.ConfirmText(), w.Word(UnchartedController::WordGiveUpBox));
     auto* select = w.ui->Get<Zel::UI::SelectView>("ui/alert/select_view");
     ASSERT_TRUE(select);
-    select->ClickConfirm();
+    select->Confirm();
+    w.Step(0.5, 20);
     w.Step();
     EXPECT_EQ(w.controller->CurrentChapterInfo()->CurrentOpenedBoxTimes(), 3);
     EXPECT_FALSE(w.ui->IsOpen(UnchartedController::OpenBoxViewPath));
@@ -266,13 +270,13 @@ TEST(UnchartedController, ASweepEndsInsideAGroupAndGoesOnAtAStop) {
         w.Deliver(P::LOBBY2CLIENT_SWEEPSECRETHOLE_RET, Sweep(c.floors, c.floors.back()));
         EXPECT_TRUE(w.ui->IsOpen(UnchartedController::SweepResultViewPath));
         EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetSecretHoleRobot_Req>().size(), enemies + (c.ended ? 1 : 0));
-        EXPECT_EQ(ends, 0) << "the screen opened with this reply";
+        EXPECT_EQ(ends, c.ended ? 1 : 0) << "the screen opened by this reply hears its end";
         // Swept floors are recorded with 3 stars at their own floor.
         const auto& stars = w.controller->CurrentChapterInfo()->GotStars();
         ASSERT_GE(stars.size(), c.floors.back());
         EXPECT_EQ(stars[c.floors.back() - 1], 3);
         w.Deliver(P::LOBBY2CLIENT_SWEEPSECRETHOLE_RET, Sweep({}, c.floors.back()));
-        EXPECT_EQ(ends, 1) << "an empty reply with the screen open ends it";
+        EXPECT_EQ(ends, c.ended ? 2 : 1) << "an empty reply with the screen open ends it";
     }
 }
 

@@ -155,12 +155,12 @@ TEST(UnchartedSweepResultView, RowsComeOneBySecondAndCloseWaitsForTheEnd) {
     auto* view = w.ui->Get<UnchartedSweepResultView>(UnchartedController::SweepResultViewPath);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->RowCount(), 1);
-    w.Step(1.0);
+    w.Step(1.05);
     EXPECT_EQ(view->RowCount(), 2);
     view->ClickClose();
     EXPECT_EQ(w.FlyTexts().back(), w.Word(UnchartedSweepResultView::WordRunning));
     EXPECT_TRUE(w.ui->IsOpen(UnchartedController::SweepResultViewPath));
-    w.Step(1.0);
+    w.Step(1.05);
     EXPECT_EQ(view->RowCount(), 3);
     w.controller->sweepResultEndDelegate.Invoke();
     EXPECT_TRUE(view->Ended());

@@ -5,6 +5,7 @@
 #include "battle/ClientBattlePlayerSources.h"
 #include "modes/uncharted/UnchartedChapterInfo.h"
 #include "modes/uncharted/UnchartedData.h"
+#include "protocol/proto/login.pb.h"
 #include "tests/modes/uncharted/UnchartedWorld.h"
 
 namespace {

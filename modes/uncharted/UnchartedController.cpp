@@ -527,7 +527,9 @@ void UnchartedController::TryOpenBoxView(bool needAlert) {
 }
 
 void UnchartedController::DelayOpenBoxView() {
-    OpenView(OpenBoxViewPath);
+    // A chest given up or opened out meanwhile is not offered again.
+    if (CanOpenBox())
+        OpenView(OpenBoxViewPath);
 }
 
 void UnchartedController::TryOpenUIAfterBattle(bool isWin, Game::EMapSubType subType) {

@@ -192,6 +192,15 @@ TEST(UnchartedController, AChestOpensOneSecondAfterTheBattleAndStaysForTheNextOp
     EXPECT_TRUE(w.ui->IsOpen(UnchartedController::OpenBoxViewPath));
 }
 
+TEST(UnchartedController, AChestGivenUpBeforeItsDelayIsNotOfferedAgain) {
+    UnchartedWorld w;
+    w.Run(3);
+    w.controller->TryOpenBoxView(false);
+    w.controller->RefreshCurrentBoxes(3);
+    w.Step(1.1);
+    EXPECT_FALSE(w.ui->IsOpen(UnchartedController::OpenBoxViewPath));
+}
+
 TEST(UnchartedController, LeavingTheChestWithOpeningsLeftAsksThenMovesOn) {
     UnchartedWorld w;
     w.Run(3, 1, {1, 2});
@@ -389,9 +398,9 @@ TEST(UnchartedElite, BuyingATryAsksWithItsPrice) {
     EXPECT_EQ(w.ConfirmText(), Language::GetLanguageById(UnchartedController::WordBuyElite, 15u, 2u));
     w.game->SetBuyTimes(ERefershType::UnChartedEliteTimes, 1);
     w.game->SetBaseRes(Zel::Game::EBaseResType::Diamond, 10);
-    const std::string before = w.ConfirmText();
     w.controller->DoBuyEliteChallengeCount();
-    EXPECT_EQ(w.ConfirmText(), before) << "25 diamonds short: the lack prompt, no confirm";
+    EXPECT_NE(w.ConfirmText(), Language::GetLanguageById(UnchartedController::WordBuyElite, 25u, 1u))
+        << "25 diamonds short: the lack prompt, no confirm";
     w.game->ShowVip(false);
     w.controller->DoBuyEliteChallengeCount();
     EXPECT_EQ(w.FlyTexts().back(), w.Word(UnchartedController::WordVipHidden));

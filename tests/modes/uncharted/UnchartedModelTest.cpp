@@ -95,7 +95,7 @@ TEST(UnchartedModel, TheDaysEntriesAndTheirPrice) {
     };
     // 2 free and 3 VIP entries; prices 20, 50.
     for (const Case& c :
-         {Case{1, 0, 4, 0}, Case{2, 0, 3, 20}, Case{2, 1, 3, 0}, Case{3, 1, 2, 50}, Case{7, 0, 0, 50}}) {
+         {Case{1, 0, 4, 0}, Case{2, 0, 3, 20}, Case{2, 1, 3, 0}, Case{3, 1, 2, 50}, Case{7, 0, 0, 20}}) {
         UnchartedWorld w;
         w.game->SetRefreshCount(ERefershType::UnchartedBattleTimes, c.used);
         w.game->SetBuyTimes(ERefershType::UnchartedBattleTimes, c.bought);

@@ -247,10 +247,15 @@ bool UnchartedFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
             P::LOBBY2CLIENT_AttackSecretHole_Ret ret;
             if (!s.run.active || req.id() != 1) {
                 ret.set_ret(kNotInRun);
-            } else if (req.floor() != s.run.floor + 1 || req.floor() > m_floors || AtStop(s.run) ||
-                       req.choose() < 1 || req.choose() > 3) {
+            } else if (req.floor() != s.run.floor + 1 || req.floor() > m_floors || req.choose() < 1 ||
+                       req.choose() > 3) {
                 ret.set_ret(kNotThisFloor);
             } else {
+                // The client gives up a stop's chest and buff without telling: the next fight closes it.
+                if (AtStop(s.run)) {
+                    s.run.boxTimes = m_boxMax;
+                    s.run.offer.clear();
+                }
                 ret.set_ret(0);
                 s.run.attacking = req.floor();
                 s.run.choose = req.choose();

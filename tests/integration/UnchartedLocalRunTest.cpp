@@ -198,10 +198,11 @@ TEST_F(UnchartedDevServer, ARunSweepsFightsStopsAtTheGroupAndSpendsStars) {
     EXPECT_EQ(won.stars(), 8u);
     EXPECT_EQ(won.buff_size(), 2);
     EXPECT_TRUE(won.has_goods());
-    // At the stop: no fight before the chest and buff are done.
-    Fight(4, 1, true);
-    EXPECT_EQ(Last<P::LOBBY2CLIENT_AttackSecretHole_Ret>(P::LOBBY2CLIENT_ATTACKSECRETHOLE_RET).ret(),
-              UnchartedFeature::kNotThisFloor);
+    // At the stop the finished group is the one on screen.
+    Ask(P::CLIENT2LOBBY_GETSECRETHOLEROBOT_REQ, P::CLIENT2LOBBY_GetSecretHoleRobot_Req());
+    auto robots = Last<P::LOBBY2CLIENT_GetSecretHoleRobot_Ret>(P::LOBBY2CLIENT_GETSECRETHOLEROBOT_RET);
+    EXPECT_EQ(robots.floor(), 1u);
+    EXPECT_EQ(robots.robot_size(), 9);
     Ask(P::CLIENT2LOBBY_OPENSECRETHOLEBOX_REQ, P::CLIENT2LOBBY_OpenSecretHoleBox_Req());
     EXPECT_EQ(Last<P::LOBBY2CLIENT_OpenSecretHoleBox_Ret>(P::LOBBY2CLIENT_OPENSECRETHOLEBOX_RET).boxtimes(),
               1u);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleLostReason.h"
 #include "battle/BattleProxy.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/MapData.h"
@@ -310,7 +311,9 @@ void BattleResultView::SetBattleResult(Model::EBattleEndType, int32_t starNum, u
     Show(starView, _subType != EMapSubType::Expedition);
     if (_subType == EMapSubType::Uncharted && failReasonLabel) {
         ShowW(failReasonLabel, true);
-        MDebug::Log("battle result: the uncharted floor's winning condition is not known here");
+        // A lost floor names the floor's winning condition.
+        if (starNum <= 0)
+            failReasonLabel->text(BattleLostReason::Of(EMapSubType::Uncharted));
     }
     Show(notBossGo, true);
     Show(commonGo, true);

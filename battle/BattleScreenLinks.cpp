@@ -3,6 +3,7 @@
 #include <map>
 
 #include "battle/BattleComboController.h"
+#include "battle/BattleLostReason.h"
 #include "battle/BattleProxy.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "framework/log/MDebug.h"
@@ -165,6 +166,25 @@ bool BattleScreenLinks::OpenModeScreen(Game::EMapSubType type, bool succ) {
     MDebug::Log("battle screens: no screen to return to for sub-type " +
                 std::to_string(static_cast<int>(type)));
     return false;
+}
+
+namespace {
+std::map<Game::EMapSubType, BattleLostReason::Text>& LostReasons() {
+    static thread_local std::map<Game::EMapSubType, BattleLostReason::Text> reasons;
+    return reasons;
+}
+}  // namespace
+
+void BattleLostReason::Install(Game::EMapSubType type, Text reason) {
+    if (reason)
+        LostReasons()[type] = std::move(reason);
+    else
+        LostReasons().erase(type);
+}
+
+std::string BattleLostReason::Of(Game::EMapSubType type) {
+    auto it = LostReasons().find(type);
+    return it != LostReasons().end() && it->second ? it->second() : std::string();
 }
 
 namespace {

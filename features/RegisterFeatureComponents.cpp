@@ -51,6 +51,7 @@
 #include "modes/teamraid/RegisterTeamRaidViews.h"
 #include "modes/territory/RegisterTerritoryViews.h"
 #include "modes/worldboss/RegisterWorldBossViews.h"
+#include "modes/uncharted/RegisterUnchartedComponents.h"
 #include "social/chat/RegisterChatViews.h"
 #include "social/friend/RegisterFriendViews.h"
 #include "social/guild/GuildCopy.h"
@@ -116,6 +117,7 @@ void RegisterFeatureComponents() {
     PlayerInfoMsg::RegisterPlayerInfoComponents();
     Ghost::RegisterGhostViews();
     LinkGhost();
+    Uncharted::RegisterUnchartedComponents();
 }
 
 }  // namespace Zel::Features

@@ -1,0 +1,297 @@
+#include "modes/uncharted/UnchartedEliteView.h"
+
+#include "battle/MapData.h"
+#include "campaign/map/ArrangeHeroMainView.h"
+#include "campaign/mapnew/MapRewardData.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/SpringPanel.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UICenterOnChild.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITable.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/UIToggle.h"
+#include "framework/lang/Language.h"
+#include "game/GameProxy.h"
+#include "hero/model/HeroData.h"
+#include "hero/model/HeroUtil.h"
+#include "modes/uncharted/UnchartedProxy.h"
+#include "modes/uncharted/UnchartedViewUtil.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResSmallView.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Uncharted::View {
+
+using Controller::UnchartedController;
+using GameBase::Language::Language;
+using Status = UnchartedController::EliteStatus;
+
+namespace {
+std::string BossName(uint32_t heroId) {
+    auto hero = Hero::Model::HeroData::GetHeroData(heroId);
+    return hero ? hero->NameWithColor() : std::string();
+}
+}  // namespace
+
+void UnchartedEliteItemView::Init(EliteRow row, EliteRow prev, EliteStatus status) {
+    m_row = std::move(row);
+    m_prev = std::move(prev);
+    m_status = status;
+    if (!m_row)
+        return;
+    Engine::SceneObject* holder = gameObject()->Find("icon");
+    ClearChildren(holder);
+    auto* icon = UI::GameResUtil::GetGameResBigView(holder);
+    if (icon) {
+        icon->isShowName = true;
+        icon->isEnabledCollider = false;
+        icon->GameResData({Game::EGameResType::HERO, m_row->bossId, 1});
+    }
+    const bool open = status == Status::Attacked || status == Status::CanAttack;
+    if (icon) {
+        if (open)
+            icon->SetNormal();
+        else
+            icon->SetGray();
+    }
+    Engine::SceneObject* limit = gameObject()->Find("limit");
+    Show(limit, !open);
+    auto* label = limit ? limit->FindChild("label") : nullptr;
+    auto* text = label ? label->GetComponent<Engine::UILabel>() : nullptr;
+    if (status == Status::LimitBase)
+        SetText(text, Language::GetLanguageById(WordLimitBase, m_row->challengeLimit));
+    else if (status == Status::LimitPrev)
+        SetText(text,
+                m_prev ? Language::GetLanguageById(WordLimitPrev, BossName(m_prev->bossId)) : std::string());
+}
+
+void UnchartedEliteView::RegisterDelegates() {
+    if (Game::GameProxy* game = Game::GameProxy::Instance())
+        game->setBuyTimeCountHandler.Add(this, &UnchartedEliteView::OnBuyTimes);
+}
+
+void UnchartedEliteView::UnregisterDelegates() {
+    if (Game::GameProxy* game = Game::GameProxy::Instance())
+        game->setBuyTimeCountHandler.Remove(this, &UnchartedEliteView::OnBuyTimes);
+}
+
+void UnchartedEliteView::InitFixedObjects() {
+    closeAniType = UI::UIUtil::EViewAniType::NormalView;
+    RegisterMessage("ClickChallenge", [this](const Engine::MessageArg&) { ClickChallenge(); });
+    RegisterMessage("ClickAddCount", [this](const Engine::MessageArg&) { ClickAddCount(); });
+    RegisterMessage("ClickArrange", [this](const Engine::MessageArg&) { ClickArrange(); });
+    RegisterMessage("PressBtnLeft", [this](const Engine::MessageArg&) { PressBtnLeft(); });
+    RegisterMessage("PressBtnRight", [this](const Engine::MessageArg&) { PressBtnRight(); });
+    RegisterMessage("ReleaseBtn", [this](const Engine::MessageArg&) { ReleaseBtn(); });
+    Engine::UIBinder p(gameObject());
+    SetText(p.TryGet<Engine::UILabel>("core/firstRewardStatus"), "");
+}
+
+void UnchartedEliteView::OnStartProc() {
+    Engine::UIBinder p(gameObject());
+    Show(gameObject()->Find("core/list/template"), false);
+    UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::NormalView);
+    SetText(p.TryGet<Engine::UILabel>("core/title"), "");
+    SetText(p.TryGet<Engine::UILabel>("core/firstReward"), Language::GetLanguageById(WordFirst));
+    SetText(p.TryGet<Engine::UILabel>("core/passReward"), Language::GetLanguageById(WordPass));
+    SetText(p.TryGet<Engine::UILabel>("core/btnArrange/label"), Language::GetLanguageById(WordArrange));
+    SetText(p.TryGet<Engine::UILabel>("core/btnChallenge/label"), Language::GetLanguageById(WordChallenge));
+    RefreshTries();
+    StartCoroutine(BuildSoon(), "BuildList");
+}
+
+Engine::Task UnchartedEliteView::BuildSoon() {
+    co_await Engine::EndOfFrame();
+    BuildList();
+}
+
+void UnchartedEliteView::RefreshTries() {
+    const Model::UnchartedProxy* proxy = Model::UnchartedProxy::Instance();
+    Engine::UIBinder p(gameObject());
+    SetText(p.TryGet<Engine::UILabel>("core/addCount/desc"),
+            Language::GetLanguageById(WordTries, proxy ? proxy->EliteChallengeLeftTime() : 0u));
+    if (auto* table = p.TryGet<Engine::UITable>("core/addCount"))
+        table->Reposition();
+}
+
+void UnchartedEliteView::OnBuyTimes(Game::ERefershType type, uint32_t) {
+    if (type == Game::ERefershType::UnChartedEliteTimes)
+        RefreshTries();
+}
+
+void UnchartedEliteView::BuildList() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    m_group = ui ? ui->ToggleGroupIndex() : 1;
+    m_items.clear();
+    m_current = nullptr;
+    Engine::SceneObject* grid = gameObject()->Find("core/list/grid");
+    Engine::SceneObject* templ = gameObject()->Find("core/list/template");
+    ClearChildren(grid);
+    if (!grid || !templ)
+        return;
+    const Model::UnchartedProxy* proxy = Model::UnchartedProxy::Instance();
+    const uint32_t maxId = proxy ? proxy->MaxEliteId() : 0;
+    const int32_t best = proxy ? proxy->HistoryRecordMaxStage() : -1;
+    const auto rows = UnCharted::Model::UnchartedEliteData::GetUnchartedEliteDataDic();
+    int budget = 3;
+    size_t focus = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[i];
+        Status status = Status::CanAttack;
+        if (row->id <= maxId) {
+            status = Status::Attacked;
+            focus = i;
+        } else if (best < 0 || static_cast<uint32_t>(best) < row->challengeLimit) {
+            status = Status::LimitBase;
+            --budget;
+        } else if (i > 0 && rows[i - 1]->id > maxId) {
+            status = Status::LimitPrev;
+            --budget;
+        } else {
+            focus = i;
+        }
+        Engine::SceneObject* copy = Engine::SceneObject::Instantiate(templ, grid);
+        copy->name("elite" + std::to_string(row->id));
+        copy->SetActive(true);
+        auto* item = copy->GetComponent<UnchartedEliteItemView>();
+        if (!item)
+            item = copy->AddComponent<UnchartedEliteItemView>();
+        item->Init(row, i > 0 ? rows[i - 1] : nullptr, status);
+        if (auto* toggle = copy->GetComponent<Engine::UIToggle>()) {
+            toggle->group = m_group;
+            toggle->onChange.Add(this, [this, item](Engine::UIToggle* t) {
+                if (t && t->value())
+                    ClickEliteItem(item);
+            });
+        }
+        m_items.emplace_back(item);
+        if (budget < 1)
+            break;
+    }
+    if (auto* g = grid->GetComponent<Engine::UIGrid>())
+        g->Reposition();
+    if (focus < m_items.size())
+        if (UnchartedEliteItemView* item = m_items[focus].get()) {
+            if (auto* toggle = item->GetComponent<Engine::UIToggle>())
+                toggle->Set(true);
+            // A toggle that has not started yet reports nothing: the focus is selected as a tap would.
+            if (m_current.get() != item)
+                ClickEliteItem(item);
+            if (auto* center = gameObject()->Find("core/list")->GetComponent<Engine::UICenterOnChild>())
+                center->CenterOn(item->gameObject());
+        }
+}
+
+void UnchartedEliteView::ClickEliteItem(UnchartedEliteItemView* item) {
+    if (!item || !item->EliteData())
+        return;
+    auto restore = [this] {
+        if (UnchartedEliteItemView* cur = m_current.get())
+            if (auto* toggle = cur->GetComponent<Engine::UIToggle>())
+                toggle->Set(true, false);
+    };
+    switch (item->Status()) {
+        case Status::LimitPrev:
+            if (item->PrevEliteData())
+                UI::Alert::FlyWordErr(Language::GetLanguageById(UnchartedController::WordEliteLimitPrev,
+                                                                BossName(item->PrevEliteData()->bossId)));
+            restore();
+            return;
+        case Status::LimitBase:
+            UI::Alert::FlyWordErr(Language::GetLanguageById(UnchartedController::WordEliteLimitBase,
+                                                            item->EliteData()->challengeLimit));
+            restore();
+            return;
+        default:
+            Select(item);
+    }
+}
+
+void UnchartedEliteView::Select(UnchartedEliteItemView* item) {
+    m_current = item;
+    const auto& row = item->EliteData();
+    auto map = MapNew::Model::MapData::GetMapData(row->mapId);
+    auto reward = map ? MapNew::Model::MapRewardData::GetMapRewardData(map->mapRewardID) : nullptr;
+    Engine::UIBinder p(gameObject());
+    const Model::UnchartedProxy* proxy = Model::UnchartedProxy::Instance();
+    auto* status = p.TryGet<Engine::UILabel>("core/firstRewardStatus");
+    const bool taken = proxy && proxy->MaxEliteId() >= row->id;
+    if (status) {
+        Show(status->gameObject(), taken);
+        status->text(taken ? Language::GetLanguageById(WordFirstTaken) : std::string());
+    }
+    SetText(p.TryGet<Engine::UILabel>("core/title"), BossName(row->bossId));
+    if (auto* avatar = p.TryGet<Engine::UITexture>("core/avatar")) {
+        auto hero = Hero::Model::HeroData::GetHeroData(row->bossId);
+        if (hero && Hero::Model::HeroUtil::LoadHeroBodyMat(hero.get()))
+            avatar->material("texture_hero/" + hero->halfBody + "/b0_m");
+    }
+    Engine::SceneObject* first = gameObject()->Find("core/firstRewards");
+    ClearChildren(first);
+    if (reward && first)
+        for (const Game::GameResData& res : reward->FdRewardResData())
+            if (auto* icon = UI::GameResUtil::GetGameResSmallView(first)) {
+                icon->SetLabelColor(Engine::Color(0, 0, 0, 1));
+                icon->GameResData(res);
+            }
+    Engine::SceneObject* pass = gameObject()->Find("core/passRewards");
+    ClearChildren(pass);
+    if (reward && pass)
+        for (const Game::GameResData& res : reward->NormalRewardBaseResData())
+            if (auto* icon = UI::GameResUtil::GetGameResBigView(pass)) {
+                icon->isShowCount = true;
+                icon->isShowTip = true;
+                icon->GameResData(res);
+            }
+    for (Engine::SceneObject* t : {first, pass})
+        if (auto* table = t ? t->GetComponent<Engine::UITable>() : nullptr)
+            table->Reposition();
+}
+
+void UnchartedEliteView::ClickChallenge() {
+    UnchartedEliteItemView* item = m_current.get();
+    if (!item)
+        return;
+    if (UnchartedController* c = UnchartedController::Instance())
+        c->DoAttackEliteStart(item->EliteData(), item->PrevEliteData(), item->Status());
+}
+
+void UnchartedEliteView::ClickAddCount() {
+    if (UnchartedController* c = UnchartedController::Instance())
+        c->DoBuyEliteChallengeCount();
+}
+
+void UnchartedEliteView::ClickArrange() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (auto* view =
+            ui ? ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH)
+               : nullptr)
+        view->SetInfo(Game::EChallengeType::maze, nullptr);
+}
+
+void UnchartedEliteView::Move(float speed) {
+    StopCoroutine("MoveEliteCoroutine");
+    StartCoroutine(MoveEliteCoroutine(speed), "MoveEliteCoroutine");
+}
+
+Engine::Task UnchartedEliteView::MoveEliteCoroutine(float speed) {
+    Engine::SceneObject* panel = gameObject()->Find("core/list");
+    for (;;) {
+        auto* scroll = panel ? panel->GetComponent<Engine::UIScrollView>() : nullptr;
+        // The move ends once the list has gone past its edge and is pulled back.
+        if (!scroll || scroll->RestrictWithinBounds(false))
+            co_return;
+        Engine::Vector3 at = panel->localPosition();
+        at.x += speed;
+        Engine::SpringPanel::Begin(panel, at, 8);
+        co_await Engine::NextFrame();
+    }
+}
+
+}  // namespace Zel::Uncharted::View

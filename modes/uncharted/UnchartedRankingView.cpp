@@ -1,0 +1,140 @@
+#include "modes/uncharted/UnchartedRankingView.h"
+
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "framework/lang/Language.h"
+#include "modes/uncharted/UnchartedController.h"
+#include "modes/uncharted/UnchartedProxy.h"
+#include "modes/uncharted/UnchartedViewUtil.h"
+#include "ui/UIMgr.h"
+#include "ui/component/CommonCoinUI.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::Uncharted::View {
+
+using Controller::UnchartedController;
+using GameBase::Language::Language;
+
+// --- ranking
+
+void UnchartedRankingTemplate::SetData(const Protocol::ClientRank& entry) {
+    Engine::UIBinder p(gameObject());
+    SetText(p.TryGet<Engine::UILabel>("guild"), Language::GetLanguageById(WordGuild, entry.playerguild()));
+    SetText(p.TryGet<Engine::UILabel>("name"), entry.playername());
+    auto* badge = p.TryGet<Engine::UISprite>("rankSprite");
+    auto* number = p.TryGet<Engine::UILabel>("rankLabel");
+    const uint32_t rank = entry.rank();
+    if (badge)
+        Show(badge->gameObject(), rank < 4);
+    if (number)
+        Show(number->gameObject(), rank > 3);
+    if (auto* photo = p.TryGet<Engine::UISprite>("photo"))
+        UI::UIUtil::SetHeroPhoto(photo, entry.photo());
+    for (int i = 1; i <= 3; ++i) Show(gameObject()->Find("effect" + std::to_string(i)), false);
+    if (rank >= 1 && rank <= 3) {
+        if (badge)
+            badge->spriteName("paihangbang_no" + std::to_string(rank) + "_icon");
+        Show(gameObject()->Find("effect" + std::to_string(rank)), true);
+    } else {
+        SetText(number, Language::GetLanguageById(WordRank, rank));
+    }
+    if (auto* content = p.TryGet<Engine::UILabel>("content")) {
+        content->text(Language::GetLanguageById(WordValue, entry.value()));
+        content->fontSize(32);
+    }
+}
+
+void UnchartedRankingView::InitFixedObjects() {
+    Engine::UIBinder p(gameObject());
+    SetText(p.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
+    Show(gameObject()->Find("core/template"), false);
+}
+
+void UnchartedRankingView::CreateItems(const std::vector<Protocol::ClientRankList>& lists) {
+    if (lists.empty())
+        return;
+    Engine::UIBinder p(gameObject());
+    auto* grid = p.TryGet<Engine::UIGrid>("core/scroll/grid");
+    auto* scroll = p.TryGet<Engine::UIScrollView>("core/scroll");
+    Engine::SceneObject* templ = gameObject()->Find("core/template");
+    if (!grid || !templ)
+        return;
+    ClearChildren(grid->gameObject());
+    grid->Reposition();
+    if (scroll)
+        scroll->ResetPosition();
+    int k = 0;
+    for (const Protocol::ClientRank& entry : lists.front().items()) {
+        Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, grid->gameObject());
+        row->name("rank" + std::to_string(k++));
+        if (auto* t = row->GetComponent<UnchartedRankingTemplate>())
+            t->SetData(entry);
+        row->SetActive(true);
+    }
+    grid->Reposition();
+    if (scroll)
+        scroll->ResetPosition();
+}
+
+// --- on-sale goods
+
+void UnchartedPurchaseOnSaleGoodsView::InitFixedObjects() {
+    RegisterMessage("ClickPurchase", [this](const Engine::MessageArg&) { ClickPurchase(); });
+    Engine::UIBinder p(gameObject());
+    SetText(p.TryGet<Engine::UILabel>("core/title"), Language::GetLanguageById(WordTitle));
+    SetText(p.TryGet<Engine::UILabel>("core/btnPurchase/label"), Language::GetLanguageById(WordBuy));
+    const UnchartedController* c = UnchartedController::Instance();
+    const int32_t stars = c ? c->CurrentStageStars() : 0;
+    SetText(p.TryGet<Engine::UILabel>("core/gotStar"),
+            Language::GetLanguageById(stars < 1 ? WordNoStars : WordStars, stars));
+    const Model::UnchartedProxy* proxy = Model::UnchartedProxy::Instance();
+    const auto& offer = proxy ? proxy->OnSaleGoodsInfo() : std::nullopt;
+    if (!offer || offer->sell_size() == 0 || offer->cost_size() == 0)
+        return;  // closed at its first frame
+    const Game::GameResData sold = UI::GameResUtil::ConvertGameResDataFromClientSource(offer->sell(0));
+    SetText(p.TryGet<Engine::UILabel>("core/goodsCount"), std::to_string(sold.count));
+    if (auto* name = p.TryGet<Engine::UILabel>("core/goodsName")) {
+        name->text(UI::GameResUtil::GetGameResName(sold));
+        name->color(UI::GameResUtil::GetGameResColor(sold));
+    }
+    if (Engine::SceneObject* holder = gameObject()->Find("core/goodsIcon")) {
+        ClearChildren(holder);
+        if (auto* icon = UI::GameResUtil::GetGameResBigView(holder)) {
+            icon->GameResData(sold);
+            icon->Scale(80);
+        }
+    }
+    Game::GameResData cost = UI::GameResUtil::ConvertGameResDataFromClientSource(offer->cost(0));
+    if (auto* sale = p.TryGet<UI::CommonCoinUI>("core/salePrice"))
+        sale->SetGameResType(cost, WordSale, cost.count, false);
+    if (auto* origin = p.TryGet<UI::CommonCoinUI>("core/originPrice"))
+        origin->SetGameResType(cost, WordOrigin, UnchartedFullPrice(cost.count, offer->discount()), false);
+}
+
+void UnchartedPurchaseOnSaleGoodsView::OnStartProc() {
+    const Model::UnchartedProxy* proxy = Model::UnchartedProxy::Instance();
+    if (!proxy || !proxy->OnSaleGoodsInfo())
+        RealClose();
+}
+
+void UnchartedPurchaseOnSaleGoodsView::ClickPurchase() {
+    if (UnchartedController* c = UnchartedController::Instance())
+        c->TryBuyOnSaleGoods();
+}
+
+void UnchartedPurchaseOnSaleGoodsView::RealClose() {
+    if (m_closing)
+        return;
+    m_closing = true;
+    UI::BaseView::RealClose();
+    if (UnchartedController* c = UnchartedController::Instance())
+        c->ShowGotFreeTimesHint();
+}
+
+}  // namespace Zel::Uncharted::View

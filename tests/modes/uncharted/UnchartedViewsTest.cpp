@@ -1,0 +1,231 @@
+// The uncharted screens: the main screen's faces and floor buttons, the difficulty rows, the buff choice, the
+// sweep list, the elite list and the ranking and on-sale screens.
+#include <gtest/gtest.h>
+
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "modes/uncharted/UnchartedEliteView.h"
+#include "modes/uncharted/UnchartedMainView.h"
+#include "modes/uncharted/UnchartedRankingView.h"
+#include "modes/uncharted/UnchartedStepViews.h"
+#include "modes/uncharted/UnchartedSweepResultView.h"
+#include "tests/modes/uncharted/UnchartedWorld.h"
+
+namespace {
+
+using namespace UnchartedTest;
+using GameBase::Language::Language;
+using namespace Zel::Uncharted::View;
+using Status = UnchartedController::EliteStatus;
+
+std::string Text(Engine::SceneObject* root, std::string_view path) {
+    Engine::SceneObject* o = root ? root->Find(path) : nullptr;
+    auto* label = o ? o->GetComponent<Engine::UILabel>() : nullptr;
+    return label ? label->text() : std::string();
+}
+
+UnchartedMainView* OpenMain(UnchartedWorld& w) {
+    auto* view = w.ui->Open<UnchartedMainView>(UnchartedMainView::PrefabPath);
+    w.Step();
+    return view;
+}
+
+P::LOBBY2CLIENT_GetSecretHoleRobot_Ret Enemies(uint32_t firstFloor) {
+    P::LOBBY2CLIENT_GetSecretHoleRobot_Ret ret;
+    ret.set_floor(firstFloor);
+    for (int i = 0; i < 9; ++i) {
+        auto* r = ret.add_robot();
+        r->set_charname("Keeper " + std::to_string(firstFloor + i / 3));
+        r->set_effect64(1000 * (i + 1));
+    }
+    return ret;
+}
+
+TEST(UnchartedMainView, TheRunFaceShowsTheCurrentGroupWithItsStates) {
+    UnchartedWorld w;
+    UnchartedMainView* view = OpenMain(w);
+    ASSERT_TRUE(view);
+    w.Run(4, 3);
+    w.Deliver(P::LOBBY2CLIENT_GETSECRETHOLEROBOT_RET, Enemies(4));
+    EXPECT_TRUE(view->gameObject()->Find("core/run")->activeSelf());
+    EXPECT_FALSE(view->gameObject()->Find("core/main")->activeSelf());
+    ASSERT_EQ(view->Stages().size(), 3u);
+    std::vector<int32_t> indices, states;
+    for (const auto& s : view->Stages()) {
+        indices.push_back(s->StageIndex());
+        states.push_back(s->DrawnState());
+    }
+    EXPECT_EQ(indices, (std::vector<int32_t>{3, 4, 5}));
+    EXPECT_EQ(states, (std::vector<int32_t>{1, 0, 2})) << "cleared, to fight, ahead";
+    EXPECT_EQ(Text(view->Stages()[1]->gameObject(), "enemyName"), "Keeper 5");
+    EXPECT_EQ(view->GetNewestStage(), view->Stages()[1]->gameObject());
+}
+
+TEST(UnchartedMainView, WhileAStopIsOpenTheFinishedGroupStaysAndTheChestFollows) {
+    UnchartedWorld w;
+    UnchartedMainView* view = OpenMain(w);
+    ASSERT_TRUE(view);
+    w.Run(6, 3, {1});
+    w.Deliver(P::LOBBY2CLIENT_GETSECRETHOLEROBOT_RET, Enemies(4));
+    for (const auto& s : view->Stages()) EXPECT_EQ(s->DrawnState(), 1);
+    EXPECT_EQ(view->Stages()[0]->StageIndex(), 3);
+    EXPECT_EQ(view->GetNewestStage(), nullptr);
+    auto* chest = view->gameObject()->Find("core/run/btnBox")->GetComponent<Engine::UISprite>();
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->spriteName(), "icon_baoxiang_kai3") << "chest used, buff pending";
+}
+
+TEST(UnchartedMainView, TheEliteButtonWaitsForTheFirstBossesFloorCount) {
+    UnchartedWorld w;
+    UnchartedMainView* view = OpenMain(w);
+    ASSERT_TRUE(view);
+    w.Report(10, 0, 0, {3, 3});
+    EXPECT_FALSE(view->gameObject()->Find("core/btnElite")->activeSelf());
+    w.Report(10, 0, 0, {3, 3, 1});
+    w.controller->refreshCurrentChapterStarDelegate.Invoke();
+    EXPECT_TRUE(view->gameObject()->Find("core/btnElite")->activeSelf());
+    EXPECT_TRUE(view->gameObject()->Find("core/main")->activeSelf()) << "no run: the overview";
+}
+
+TEST(UnchartedMainView, TheSlotTwoRefreshIsPostedEveryTime) {
+    UnchartedWorld w;
+    UnchartedMainView* view = OpenMain(w);
+    ASSERT_TRUE(view);
+    int posted = 0;
+    Observers::NotifyCallback cb(&posted, [&posted](Observers::INotification*) {
+        ++posted;
+        return true;
+    });
+    w.hub->RegisterObserver(UnchartedStageTemplate::RefreshedNotification, cb);
+    w.Run(1);
+    w.Deliver(P::LOBBY2CLIENT_GETSECRETHOLEROBOT_RET, Enemies(1));
+    EXPECT_EQ(posted, 1);
+    w.Deliver(P::LOBBY2CLIENT_GETSECRETHOLEROBOT_RET, Enemies(1));
+    EXPECT_EQ(posted, 2);
+    w.hub->RemoveObserver(UnchartedStageTemplate::RefreshedNotification, cb);
+}
+
+TEST(UnchartedChooseDiffView, RowsShowAtMostTwoRewardsAndTheEnemyPower) {
+    UnchartedWorld w;
+    w.Run(1);
+    w.Deliver(P::LOBBY2CLIENT_GETSECRETHOLEROBOT_RET, Enemies(1));
+    w.controller->TryOpenStageAt(1);
+    w.Step();
+    auto* view = w.ui->Get<UnchartedChooseDiffView>(UnchartedController::ChooseDiffViewPath);
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->Diffs().size(), 3u);
+    Engine::SceneObject* one = view->Diffs()[0]->gameObject();
+    Engine::SceneObject* three = view->Diffs()[2]->gameObject();
+    EXPECT_TRUE(one->Find("reward1")->activeSelf());
+    EXPECT_FALSE(one->Find("reward2")->activeSelf());
+    EXPECT_TRUE(three->Find("reward2")->activeSelf());
+    EXPECT_EQ(Text(one, "power"), Language::GetLanguageById(UnchartedController::WordPower, "4000"));
+    EXPECT_EQ(Text(view->gameObject(), "core/winCondition"), w.controller->GetCurrentStageWinCondition(1));
+}
+
+TEST(UnchartedBuyBuffView, AChoiceNeedsTheStarsAndConfirmNeedsAChoice) {
+    UnchartedWorld w;
+    w.Run(3, 3, {1, 2, 3}, 5);
+    w.controller->TryOpenBuyBuffView(true);
+    w.Step();
+    auto* view = w.ui->Get<UnchartedBuyBuffView>(UnchartedController::BuyBuffViewPath);
+    ASSERT_TRUE(view);
+    view->ClickConfirmBuy();
+    EXPECT_EQ(w.ConfirmText(), w.Word(UnchartedBuyBuffView::WordNoChoice));
+    view->ClickChooseBuff(0);
+    EXPECT_EQ(view->ChosenIndex(), 0);
+    view->ClickChooseBuff(2);
+    EXPECT_EQ(w.ConfirmText(), w.Word(UnchartedBuyBuffView::WordTooFew));
+    EXPECT_EQ(view->ChosenIndex(), 0);
+    EXPECT_TRUE(view->Buffs()[0]->gameObject()->Find("chosen")->activeSelf());
+    EXPECT_FALSE(view->Buffs()[2]->gameObject()->Find("chosen")->activeSelf());
+    view->ClickConfirmBuy();
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_BuySecretHoleBuff_Req>().size(), 1u);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_BuySecretHoleBuff_Req>()[0]->buffid(), 1u);
+}
+
+TEST(UnchartedSweepResultView, RowsComeOneBySecondAndCloseWaitsForTheEnd) {
+    UnchartedWorld w;
+    w.Run(3, 3);
+    P::LOBBY2CLIENT_SweepSecretHole_Ret sweep;
+    sweep.set_ret(0);
+    sweep.set_floor(6);
+    for (uint32_t f : {4, 5, 6}) sweep.add_item()->set_floor(f);
+    w.Deliver(P::LOBBY2CLIENT_SWEEPSECRETHOLE_RET, sweep);
+    auto* view = w.ui->Get<UnchartedSweepResultView>(UnchartedController::SweepResultViewPath);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->RowCount(), 1);
+    w.Step(1.05);
+    EXPECT_EQ(view->RowCount(), 2);
+    view->ClickClose();
+    EXPECT_EQ(w.FlyTexts().back(), w.Word(UnchartedSweepResultView::WordRunning));
+    EXPECT_TRUE(w.ui->IsOpen(UnchartedController::SweepResultViewPath));
+    w.Step(1.05);
+    EXPECT_EQ(view->RowCount(), 3);
+    w.controller->sweepResultEndDelegate.Invoke();
+    EXPECT_TRUE(view->Ended());
+}
+
+TEST(UnchartedEliteView, TheListEndsWithTheThirdLockedBoss) {
+    UnchartedWorld w;
+    w.Report(10, 0, 0, {3, 3, 3, 3, 3, 3});  // reaches the limits of bosses 1 and 2
+    w.proxy->MaxEliteId(0);
+    auto* view = w.ui->Open<UnchartedEliteView>(UnchartedController::EliteViewPath);
+    ASSERT_TRUE(view);
+    w.Step();
+    w.Step();
+    ASSERT_EQ(view->Items().size(), 3u);
+    EXPECT_EQ(view->Items()[0]->Status(), Status::CanAttack);
+    EXPECT_EQ(view->Items()[1]->Status(), Status::LimitPrev);
+    EXPECT_EQ(view->Items()[2]->Status(), Status::LimitBase);
+    ASSERT_TRUE(view->CurrentEliteItemView());
+    EXPECT_EQ(view->CurrentEliteItemView()->EliteData()->id, 1u);
+    view->ClickEliteItem(view->Items()[2].get());
+    EXPECT_EQ(w.FlyTexts().back(), Language::GetLanguageById(UnchartedController::WordEliteLimitBase, 9u));
+    EXPECT_EQ(view->CurrentEliteItemView()->EliteData()->id, 1u) << "the selection stays";
+    view->ClickChallenge();
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_AttackSecretHoleElite_Req>().size(), 1u);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_AttackSecretHoleElite_Req>()[0]->eliteid(), 1u);
+}
+
+TEST(UnchartedRankingView, BadgesForTheFirstThreeAndOnlyTheFirstList) {
+    UnchartedWorld w;
+    auto* view = w.ui->Open<UnchartedRankingView>(UnchartedController::RankingViewPath);
+    ASSERT_TRUE(view);
+    std::vector<P::ClientRankList> lists(2);
+    for (uint32_t r = 1; r <= 4; ++r) {
+        auto* e = lists[0].add_items();
+        e->set_rank(r);
+        e->set_playername("P" + std::to_string(r));
+        e->set_value(100 - r);
+    }
+    lists[1].add_items()->set_rank(9);
+    view->CreateItems(lists);
+    Engine::SceneObject* grid = view->gameObject()->Find("core/scroll/grid");
+    ASSERT_EQ(grid->children().size(), 4u);
+    Engine::SceneObject* second = grid->children()[1].get();
+    EXPECT_EQ(second->Find("rankSprite")->GetComponent<Engine::UISprite>()->spriteName(),
+              "paihangbang_no2_icon");
+    EXPECT_TRUE(second->Find("effect2")->activeSelf());
+    Engine::SceneObject* fourth = grid->children()[3].get();
+    EXPECT_FALSE(fourth->Find("rankSprite")->activeSelf());
+    EXPECT_EQ(Text(fourth, "rankLabel"), Language::GetLanguageById(UnchartedRankingTemplate::WordRank, 4u));
+}
+
+TEST(UnchartedPurchaseView, WithoutAnOfferItClosesAndHintsAFreeEntry) {
+    UnchartedWorld w;
+    w.Run(3);
+    auto result = P::LOBBY2CLIENT_AttackSecretHoleResult_Ret();
+    result.set_ret(0);
+    result.set_id(1);
+    result.set_floor(4);
+    result.set_add_times(true);
+    w.Deliver(P::LOBBY2CLIENT_ATTACKSECRETHOLERESULT_RET, result);
+    w.ui->Open(UnchartedController::PurchaseViewPath);
+    w.Step();
+    w.Step();
+    EXPECT_FALSE(w.ui->IsOpen(UnchartedController::PurchaseViewPath));
+    EXPECT_EQ(w.ConfirmText(), w.Word(UnchartedController::WordFreeTimes));
+}
+
+}  // namespace

@@ -7,6 +7,13 @@
 namespace Zel::GodList::View {
 
 void GodsListGoRankBtnTemplateView::Awake() {
+    Bind();
+}
+
+void GodsListGoRankBtnTemplateView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     titleLabel = gameObject()->Find("titleLabel");
     num = gameObject()->Find("num");
     remainTime = gameObject()->Find("remainTime");
@@ -15,6 +22,7 @@ void GodsListGoRankBtnTemplateView::Awake() {
 }
 
 void GodsListGoRankBtnTemplateView::SetInfo(const Model::CompareData::Ptr& data, bool last) {
+    Bind();
     compareData = data;
     isLast = last;
     if (data)
@@ -22,15 +30,18 @@ void GodsListGoRankBtnTemplateView::SetInfo(const Model::CompareData::Ptr& data,
 }
 
 void GodsListGoRankBtnTemplateView::SetTime(const std::string& numText, const std::string& remainText) {
+    Bind();
     Parts::Text(num, numText);
     Parts::Text(remainTime, remainText);
 }
 
 void GodsListGoRankBtnTemplateView::ShowReminder(bool show) {
+    Bind();
     Parts::Show(Remind, show);
 }
 
 void GodsListGoRankBtnTemplateView::SetBgTexture(const std::string& name) {
+    Bind();
     // A rank kind without a picture keeps the layout's.
     if (!name.empty())
         Parts::Texture(bg, name);

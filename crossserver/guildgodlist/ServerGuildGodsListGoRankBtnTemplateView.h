@@ -29,6 +29,11 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // The buttons start hidden in the layout: the parts are bound on first use as well as on creation.
+    void Bind();
+    bool m_bound = false;
 };
 
 }  // namespace Zel::ServerGuildGodList::View

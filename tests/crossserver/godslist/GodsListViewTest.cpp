@@ -184,12 +184,11 @@ TEST(GodsListView, TheRunningRankingsRewardViewShowsTheUnrankedAndTheRankedApart
     struct Case {
         const char* name;
         uint32_t myrank;
-        std::string rankText;
         uint32_t titleWord;
     };
     const Case cases[] = {
-        {"unranked", 0, ScreenWorld::Word(13340008), 19100910},
-        {"ranked", 4, "4", 19100911},
+        {"unranked", 0, 19100910},
+        {"ranked", 4, 19100911},
     };
     for (const Case& c : cases) {
         ScreenWorld w;
@@ -198,7 +197,8 @@ TEST(GodsListView, TheRunningRankingsRewardViewShowsTheUnrankedAndTheRankedApart
         ASSERT_TRUE(reward);
         reward->SetInfo(w.proxy->ThisCompare, {GodsListWorld::Ranking(30, c.myrank)}, false);
         EXPECT_EQ(Label(reward->LabelMyrank.get()),
-                  GameBase::Language::Language::GetLanguageById(14810136, c.rankText))
+                  GameBase::Language::Language::GetLanguageById(
+                      14810136, c.myrank ? std::to_string(c.myrank) : w.Word(13340008)))
             << c.name;
         EXPECT_EQ(Label(reward->LabelGetRewardTitle.get()), w.Word(c.titleWord)) << c.name;
         EXPECT_FALSE(Reacts(reward->btnGetReward.get())) << c.name << ": the ranking still runs";

@@ -20,6 +20,7 @@
 #include "campaign/story/StoryController.h"
 #include "campaign/story/StoryProxy.h"
 #include "crossserver/centercity/RegisterCenterCityViews.h"
+#include "crossserver/godslist/RegisterGodsListViews.h"
 #include "crossserver/serverguild/RegisterServerGuildViews.h"
 #include "crossserver/teamwar/RegisterTeamWarViews.h"
 #include "economy/activity/ActivityController.h"
@@ -242,6 +243,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::Votive::AddVotiveComponents(root);
         Zel::Task::AddTaskComponents(root);
         Zel::PlayerTitle::AddPlayerTitleComponents(root);
+        Zel::GodList::AddGodsListComponents(root);
     });
     // Without these there is no battle to fight: a start-up that cannot read them stops and says so.
     Zel::Game::EssentialTables::Require(Zel::Hero::Model::HeroData::PATH, Zel::Hero::Model::HeroData::KEY);

@@ -8,6 +8,7 @@
 #include "campaign/map/FormationViews.h"
 #include "campaign/mapnew/RegisterCampaignViews.h"
 #include "crossserver/centercity/RegisterCenterCityViews.h"
+#include "crossserver/godslist/RegisterGodsListViews.h"
 #include "crossserver/serverguild/RegisterServerGuildViews.h"
 #include "crossserver/teamwar/RegisterTeamWarViews.h"
 #include "economy/activity/RegisterActivityViews.h"
@@ -118,6 +119,7 @@ void RegisterFeatureComponents() {
     Ghost::RegisterGhostViews();
     LinkGhost();
     Uncharted::RegisterUnchartedComponents();
+    GodList::RegisterGodsListViews();
 }
 
 }  // namespace Zel::Features

@@ -1,11 +1,14 @@
 #include "campaign/mapnew/ChapterInfo.h"
 
+#include "campaign/mapnew/ChapterStars.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "protocol/proto/shared_records.pb.h"
 
 namespace Zel::MapNew::Model {
 
 using Game::EMapSubType;
+
+thread_local std::function<void(uint32_t, uint32_t)> ChapterStars::improved;
 
 namespace {
 constexpr EMapSubType kTracks[] = {EMapSubType::Normal, EMapSubType::Hard, EMapSubType::Epic,
@@ -79,6 +82,8 @@ ChapterInfo::MapInfoPtr ChapterInfo::GetMapInfo(EMapSubType type, int32_t index)
 
 void ChapterInfo::RefreshMapInfo(const Protocol::ClientInstanceEvaluation& record, MapInfo& mapInfo) {
     const EMapSubType type = mapInfo.data ? mapInfo.data->mapSubType : EMapSubType::Null;
+    if (record.evaluation() > mapInfo.m_uiStar && ChapterStars::improved)
+        ChapterStars::improved(mapInfo.m_uiStar, record.evaluation());
     if (record.evaluation() > mapInfo.m_uiStar && CountsStars(type))
         _chapterGotStars[type] += static_cast<int32_t>(record.evaluation() - mapInfo.m_uiStar);
     mapInfo.m_uiStar = record.evaluation();

@@ -69,6 +69,10 @@ int64_t ServerGuildAuctionProxy::DayNumber(int64_t now, int64_t open) {
     return (now - open) / Day + 1;
 }
 
+int64_t ServerGuildAuctionProxy::CompetitionDayStart(int64_t day) {
+    return GetAuctionOpenTime() + (day - 1) * Day;
+}
+
 uint32_t ServerGuildAuctionProxy::loopTime() const {
     return ServerCompareData::GetLoopDay() * loopNum;
 }
@@ -123,8 +127,8 @@ std::optional<int64_t> ServerGuildAuctionProxy::GetLastServerCompareRankTime() c
         begin = nowCompareData->timeBegin + static_cast<int64_t>(loopTime());
     else
         return std::nullopt;
-    return static_cast<int64_t>(Game::GameData::GetGameData().serverCompareOpenDateTime) + (begin - 1) * Day -
-           Engine::Device::Get().timeZoneOffset();
+    // Counted from the calendar's opening instant, server time zone included, like every other day of it.
+    return CompetitionDayStart(begin);
 }
 
 // --- access

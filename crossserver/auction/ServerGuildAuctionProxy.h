@@ -61,6 +61,8 @@ public:
     static int64_t GetAuctionOpenTime();
     // The calendar day (1-based) of a server time; 0 or less before the day before the opening.
     static int64_t DayNumber(int64_t now, int64_t open);
+    // The instant calendar day `day` begins (server seconds).
+    static int64_t CompetitionDayStart(int64_t day);
     uint32_t loopTime() const;
     void InitAuctionChooseInfo();
     // Start of the competition whose ranking decides the guild auction; none without a competition row.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/log/MDebug.h"
 #include "game/ConfigTable.h"
 
 namespace Zel::ServerGuildGodList::Model {
@@ -25,9 +26,7 @@ Extent Extents() {
     }
     return e;
 }
-bool Within(int64_t day, uint32_t begin, uint32_t end, int64_t shift) {
-    return static_cast<int64_t>(begin) + shift <= day && day <= static_cast<int64_t>(end) + shift;
-}
+using GodList::Model::DayWithin;
 }  // namespace
 
 const Game::CSVBindings<ServerCompareData>& ServerCompareData::Bindings() {
@@ -57,7 +56,23 @@ const tsl::ordered_map<uint32_t, ServerCompareData::Ptr>& ServerCompareData::Get
 }
 
 ServerCompareData::Ptr ServerCompareData::GetCompareData(uint32_t compareId) {
-    return Table().Get(compareId);
+    Ptr row = Table().Get(compareId);
+    if (!row)
+        GameBase::MDebug::LogError("can not find compareId id:" + std::to_string(compareId));
+    return row;
+}
+
+ServerCompareData::Ptr ServerCompareData::GetCompareDataByRankId(const ServerCompareData& row) {
+    for (const auto& [id, other] : Table().All())
+        if (other->RankID == row.RankID && other->compareId != row.compareId)
+            return other;
+    GameBase::MDebug::LogError("can not find compareData RankID:" + std::to_string(row.RankID));
+    return nullptr;
+}
+
+ServerCompareData::Schedule ServerCompareData::GetCompareDataListByTime(int64_t seconds) {
+    const Extent e = Extents();
+    return GodList::Model::RunCompareSchedule(Table().All(), {e.maxDay, e.loopDay}, seconds, PATH);
 }
 
 void ServerCompareData::Clear() {
@@ -81,8 +96,12 @@ ServerCompareData::AuctionDay ServerCompareData::GetAuctionCompareData(int64_t d
     const Extent e = Extents();
     if (day > static_cast<int64_t>(e.maxDay)) {
         // Without a loop there is no later competition to auction.
-        if (e.loopDay == 0)
+        if (e.loopDay == 0) {
+            if (!Table().All().empty())
+                GameBase::MDebug::LogError(std::string(PATH) + ": no row has loopDays, no auction past day " +
+                                           std::to_string(e.maxDay));
             return out;
+        }
         const int64_t loop = e.loopDay;
         out.isTheLastGuild = ((day - 1) - static_cast<int64_t>(e.maxDay)) % loop == 0;
         out.isTheLastWorld = (day - static_cast<int64_t>(e.auctionMaxDay)) % loop == 0;
@@ -92,17 +111,18 @@ ServerCompareData::AuctionDay ServerCompareData::GetAuctionCompareData(int64_t d
     for (const auto& [id, row] : Table().All()) {
         if (row->type != RankedType)
             continue;
-        if (out.loopNum != 0 && row->loopDays != AuctionLoopDays)
+        // Past the first loop only the rows that repeat take part, as in the schedule.
+        if (out.loopNum != 0 && row->loopDays == 0)
             continue;
-        if (Within(day, row->timeBegin, row->timeEnd, shift)) {
+        if (DayWithin(day, row->timeBegin, row->timeEnd, shift)) {
             out.nowCompareData = row;
             continue;
         }
         if (out.isTheLastGuild ? row->timeEnd == e.maxDay
-                               : Within(day, row->rwdTimeBegin, row->rwdTimeEnd, shift))
+                               : DayWithin(day, row->rwdTimeBegin, row->rwdTimeEnd, shift))
             out.guildAuctionData = row;
         if (out.isTheLastWorld ? row->aucTimeEnd == e.auctionMaxDay
-                               : Within(day, row->aucTimeBegin, row->aucTimeEnd, shift))
+                               : DayWithin(day, row->aucTimeBegin, row->aucTimeEnd, shift))
             out.worldAuctionData = row;
     }
     return out;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "crossserver/godslist/CompareSchedule.h"
 #include "game/CSVElementAttribute.h"
 
 namespace Zel::ServerGuildGodList::Model {
@@ -16,10 +17,9 @@ public:
     static constexpr const char* PATH = "config/servercompare";
     static constexpr const char* KEY = "CompareId";
     static constexpr uint32_t RankedType = 2;
-    // The auction lookup takes part in later loops only for rows that repeat every this many days.
-    static constexpr uint32_t AuctionLoopDays = 20;
 
     using Ptr = std::shared_ptr<const ServerCompareData>;
+    using Schedule = GodList::Model::CompareSchedule<ServerCompareData>;
 
     static const tsl::ordered_map<uint32_t, Ptr>& GetCompareDataDic();
     static Ptr GetCompareData(uint32_t compareId);
@@ -28,6 +28,10 @@ public:
     static uint32_t GetMaxDay();
     static uint32_t GetLoopDay();
     static uint32_t GetAuctionMaxDay();
+    // The calendar at `seconds` since the cross-server calendar opened.
+    static Schedule GetCompareDataListByTime(int64_t seconds);
+    // The task row paired with a ranked row (same RankID, another id).
+    static Ptr GetCompareDataByRankId(const ServerCompareData& row);
 
     // The rows of day `day` (1-based): today's running ranked row and the rows whose guild and world auctions
     // run, with the loop number and whether the auctions are those of the previous loop's last competition.
@@ -39,6 +43,7 @@ public:
     static AuctionDay GetAuctionCompareData(int64_t day);
 
     bool isHaveRank() const { return haveRank == 1; }
+    uint32_t godRankType() const { return rankType; }
 
     uint32_t compareId = 0;
     uint32_t name = 0;

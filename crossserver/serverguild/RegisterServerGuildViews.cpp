@@ -9,8 +9,17 @@
 #include "crossserver/auction/ServerGuildAuctionRecordView.h"
 #include "crossserver/auction/ServerGuildAuctionTipsView.h"
 #include "crossserver/auction/ServerGuildAuctionView.h"
+#include "crossserver/guildgodlist/RankTemplate3.h"
 #include "crossserver/guildgodlist/ServerCompareController.h"
 #include "crossserver/guildgodlist/ServerCompareProxy.h"
+#include "crossserver/guildgodlist/ServerGuildGodsLiatRankToggleTempleteView.h"
+#include "crossserver/guildgodlist/ServerGuildGodsListGoRankBtnTemplateView.h"
+#include "crossserver/guildgodlist/ServerGuildGodsListRankView.h"
+#include "crossserver/guildgodlist/ServerGuildGodsListRewardTemplateView.h"
+#include "crossserver/guildgodlist/ServerGuildGodsListRewardView.h"
+#include "crossserver/guildgodlist/ServerGuildGodsListTagToggleTemplateView.h"
+#include "crossserver/guildgodlist/ServerGuildGodsListTaskTemplateView.h"
+#include "crossserver/guildgodlist/ServerGuildGodsListView.h"
 #include "crossserver/serverguild/ServerGuildChatView.h"
 #include "crossserver/serverguild/ServerGuildChooseFlagBG.h"
 #include "crossserver/serverguild/ServerGuildController.h"
@@ -55,6 +64,15 @@ void RegisterServerGuildViews() {
     ComponentRegistry::Register<ServerGuildAuction::View::ServerGuildAuctionTipsView>();
     ComponentRegistry::Register<ServerGuildAuction::View::ServerGuildAuctionRecordView>();
     ComponentRegistry::Register<ServerGuildAuction::View::ServerGuildAuctionRecordTemplate>();
+    ComponentRegistry::Register<ServerGuildGodList::View::ServerGuildGodsListView>();
+    ComponentRegistry::Register<ServerGuildGodList::View::ServerGuildGodsListTagToggleTemplateView>();
+    ComponentRegistry::Register<ServerGuildGodList::View::ServerGuildGodsListTaskTemplateView>();
+    ComponentRegistry::Register<ServerGuildGodList::View::ServerGuildGodsListGoRankBtnTemplateView>();
+    ComponentRegistry::Register<ServerGuildGodList::View::ServerGuildGodsListRankView>();
+    ComponentRegistry::Register<ServerGuildGodList::View::ServerGuildGodsLiatRankToggleTempleteView>();
+    ComponentRegistry::Register<ServerGuildGodList::View::ServerGuildGodsListRewardView>();
+    ComponentRegistry::Register<ServerGuildGodList::View::ServerGuildGodsListRewardTemplateView>();
+    ComponentRegistry::Register<ServerGuildGodList::View::RankTemplate3>();
 }
 
 void AddServerGuildComponents(Engine::SceneObject* root) {

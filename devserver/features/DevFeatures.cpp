@@ -12,6 +12,7 @@
 #include "devserver/features/FormationFeature.h"
 #include "devserver/features/FriendFeature.h"
 #include "devserver/features/GhostFeature.h"
+#include "devserver/features/GodListFeature.h"
 #include "devserver/features/GuideFeature.h"
 #include "devserver/features/GuildFeature.h"
 #include "devserver/features/GuildRaidFeature.h"
@@ -86,6 +87,8 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<CenterCityFeature>());
     features.push_back(std::make_unique<ServerGuildFeature>());
     features.push_back(std::make_unique<ArenaFeature>());
+    // Before the leaderboards: it answers their god-list kinds and leaves every other kind to them.
+    features.push_back(std::make_unique<GodListFeature>());
     features.push_back(std::make_unique<RankFeature>());
     features.push_back(std::make_unique<SearchDragonFeature>());
     auto rank = std::make_unique<OfficialRankFeature>();

@@ -27,6 +27,8 @@ public:
     virtual void LastPlayerEffect(uint64_t power) = 0;
     virtual uint32_t LastRechargePoint() const = 0;
     virtual void LastRechargePoint(uint32_t points) = 0;
+    // Asks for the god lists' state without opening their screen, so that their dot can be shown.
+    virtual void SilentFetch() {}
 
     static void Install(std::shared_ptr<IGodRankTasks> tasks) { Slot() = std::move(tasks); }
     static IGodRankTasks* Get() { return Slot().get(); }

@@ -272,6 +272,11 @@ void MainUIView::RegisterDelegates() {
     if (auto* older = Hero::Model::EquipProxy::instance)
         older->setStrengthen.Add(this, &MainUIView::SetEquipChangeHandler);
     Feed().changed.Add(this, &MainUIView::OnFeedChanged);
+    // The god lists' red dot needs their state: asked once the screen is up, without opening their screen.
+    if (GameProxy* game = GameProxy::Instance())
+        if (IGodRankTasks* tasks = IGodRankTasks::Get();
+            tasks && game->FunctionIsOpen(Game::FunctionType::GodRank, false))
+            tasks->SilentFetch();
     if (auto* platform = Platform::PlatformController::Instance())
         platform->videoStateHandler.Add(this, &MainUIView::OnVideoState);
 }

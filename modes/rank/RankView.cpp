@@ -184,6 +184,32 @@ void RankTemplate2::SetData(const P::ClientRank& cr, int32_t type) {
     }
 }
 
+void RankTemplate2::SetCGRankData(const P::CGCenterRankInfo& info) {
+    Engine::SceneObject* self = gameObject();
+    const P::CenterRankInfo& r = info.rank_info();
+    isCGRank = true;
+    m_show = false;
+    m_cr.Clear();
+    m_cr.set_charid(r.charid());
+    m_cr.set_rank(r.rank());
+    m_cr.set_value(r.value());
+    SetText(self, "name", r.charname() + "." + r.servername());
+    SetText(self, "guild", Language::GetLanguageById(19383081) + info.guild_name());
+    Show(self, "level", false);
+    for (const char* part : {"heroLevel", "vip", "star", "weapon", "strengthen", "refine", "refineSprite"})
+        Show(self, part, false);
+    for (int k = 1; k <= 5; ++k) Show(self, "stars/s" + std::to_string(k), false);
+    if (auto* flag = Part<Engine::UISprite>(self, "flag"))
+        flag->spriteName(std::to_string(r.nationalid()));
+    if (auto* portrait = Part<Engine::UISprite>(self, "portrait"))
+        UI::UIUtil::SetHeroPhoto(portrait, r.photo());
+    SetRankMedal(r.rank());
+    if (auto* content = Part<Engine::UILabel>(self, "content")) {
+        content->text(Language::GetLanguageById(isGodRank) + "：" + UI::UIUtil::ParseResCount(r.value()));
+        content->fontSize(32);
+    }
+}
+
 void RankTemplate2::ReleaseButton() {
     if (isCGRank || IsMine())
         return;

@@ -44,6 +44,8 @@ public:
     void SetData(const Protocol::ClientRank& cr, int32_t type) override;
     // The god lists give their rows a caption word.
     void SetOenTheGodRank(uint32_t wordId) { isGodRank = wordId; }
+    // A player of a cross-server ranking: name and server, guild, level, medal and the captioned value.
+    void SetCGRankData(const Protocol::CGCenterRankInfo& info);
     void PressButton() {}
     void ReleaseButton();
     void ClickShowTips(Engine::SceneObject* button, bool show);

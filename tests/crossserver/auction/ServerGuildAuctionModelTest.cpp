@@ -90,14 +90,16 @@ TEST(ServerGuildAuctionModel, AuctionWindowsFollowTheCalendarAndItsLoops) {
         EXPECT_EQ(rows.isTheLastGuild, c.lastGuild) << c.day;
         EXPECT_EQ(rows.isTheLastWorld, c.lastWorld) << c.day;
     }
-    // A ranked row repeating every 7 days takes part in the first loop only.
+    // A ranked row repeating every 7 days takes part in every loop, by its table's loop length; one without
+    // a loop only in the first.
     w.memory->Put(
         "config/servercompare",
         "CompareId,Type,TimeBegin,TimeEnd,RwdTimeBegin,RwdTimeEnd,AucTimeBegin,AucTimeEnd,loopDays\n"
-        "1,2,1,3,4,4,4,5,7\n");
+        "1,2,1,3,4,4,4,5,7\n"
+        "2,2,1,3,4,4,4,5,0\n");
     ServerCompareData::Clear();
-    EXPECT_EQ(id(ServerCompareData::GetAuctionCompareData(2).nowCompareData), 1u);
-    EXPECT_FALSE(ServerCompareData::GetAuctionCompareData(9).nowCompareData);
+    EXPECT_EQ(id(ServerCompareData::GetAuctionCompareData(2).nowCompareData), 2u);
+    EXPECT_EQ(id(ServerCompareData::GetAuctionCompareData(9).nowCompareData), 1u);
 }
 
 TEST(ServerGuildAuctionModel, TheOpeningInstantAndDayNumbers) {

@@ -5,12 +5,20 @@
 
 #include "crossserver/serverguild/ServerGuildInfoView.h"
 #include "crossserver/serverguild/ServerGuildView.h"
+#include "engine/device/Device.h"
 #include "tests/crossserver/CrossServerWorld.h"
 
 namespace {
 
 using namespace CrossServerTest;
 using C = ServerCompareController;
+
+// The cross-server calendar opened so that now (noon) is day `day`, whatever the device's zone.
+void CalendarDay(CrossServerWorld& w, int64_t day) {
+    const int64_t open = static_cast<int64_t>(CrossServerWorld::Noon) - 12 * 3600 - (day - 1) * 86400;
+    w.Settings().serverCompareOpenDateTime =
+        static_cast<std::time_t>(open + Engine::Device::Get().timeZoneOffset());
+}
 
 P::Lobby2Client_CGGodRankInfo_Ret State(uint32_t ret, std::vector<uint32_t> values, bool rankGot = false) {
     P::Lobby2Client_CGGodRankInfo_Ret s;
@@ -23,6 +31,7 @@ P::Lobby2Client_CGGodRankInfo_Ret State(uint32_t ret, std::vector<uint32_t> valu
 
 TEST(ServerCompareController, TheGodListButtonAsksForMyStateWhoseReplyOpensTheGodListScreen) {
     CrossServerWorld w;
+    CalendarDay(w, 2);  // no reward window is open
     w.InGuild(3, {CrossServerWorld::GuildMember(CrossServerWorld::Me, 3)});
     w.ui->Open(Zel::ServerGuild::View::ServerGuildView::PrefabPath);
     w.Step();
@@ -56,9 +65,9 @@ TEST(ServerCompareController, TheGodListButtonAsksForMyStateWhoseReplyOpensTheGo
 
 TEST(ServerCompareController, AStateWithALastCompetitionAsksForItsRankingInsteadOfOpening) {
     CrossServerWorld w;
-    w.compare->LastCompare = Zel::ServerGuildGodList::Model::ServerCompareData::GetCompareData(2);
-    ASSERT_TRUE(w.compare->LastCompare);
+    CalendarDay(w, 21);  // Q's rewards: the first day of loop 1
     w.Deliver(P::LOBBY2CLIENT_CG_GOD_RANK_INFO_RET, State(0, {1}));
+    ASSERT_TRUE(w.compare->LastCompare);
     auto asked = w.Sent<P::Client2Lobby_GetLastCGGodRank_Req>();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0]->compare_id(), 2u);

@@ -1,0 +1,274 @@
+// The cross-server guild's god lists: their calendar from the cross-server opening (and its auction
+// windows), my and my guild's scores, the recent joiners who do not count, and the guild screens.
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "crossserver/godslist/GodsListParts.h"
+#include "crossserver/guildgodlist/RankTemplate3.h"
+#include "crossserver/guildgodlist/ServerCompareRankData.h"
+#include "crossserver/guildgodlist/ServerGuildGodsListRankView.h"
+#include "crossserver/guildgodlist/ServerGuildGodsListRewardView.h"
+#include "crossserver/guildgodlist/ServerGuildGodsListView.h"
+#include "engine/device/Device.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "tests/crossserver/CrossServerWorld.h"
+
+namespace {
+
+using namespace CrossServerTest;
+using Zel::ServerGuildGodList::Model::ServerCompareData;
+using Zel::ServerGuildGodList::View::ServerGuildGodsListRankView;
+using Zel::ServerGuildGodList::View::ServerGuildGodsListRewardView;
+using Zel::ServerGuildGodList::View::ServerGuildGodsListView;
+constexpr int64_t Day = 86400;
+
+std::string Label(Engine::SceneObject* o) {
+    auto* l = o ? o->GetComponent<Engine::UILabel>() : nullptr;
+    return l ? l->text() : std::string("<none>");
+}
+
+// The device's time zone for a scope.
+struct DeviceZone {
+    int32_t previous;
+    explicit DeviceZone(int32_t secondsEast) : previous(Engine::Device::Get().timeZoneOffset()) {
+        Engine::Device::Get().timeZoneOffset(secondsEast);
+    }
+    ~DeviceZone() { Engine::Device::Get().timeZoneOffset(previous); }
+};
+
+// The calendar's P and Q ranked rows and a task row (days 1-20, stars) with three tasks; the cross-server
+// calendar opened so that now (noon) is day `day`, in a server zone of `zone` hours, on a device in UTC.
+struct GuildListWorld : CrossServerWorld {
+    DeviceZone device{0};
+    int64_t open = 0;
+    explicit GuildListWorld(int64_t day = 2, int32_t zone = 0) {
+        memory->Put("config/servercompare",
+                    "CompareId,Name,Type,HaveRank,TimeBegin,TimeEnd,RwdTimeBegin,RwdTimeEnd,AucTimeBegin,"
+                    "AucTimeEnd,RankID,Describe,loopDays,RankType\n"
+                    "1,19384001,2,1,1,3,4,4,4,5,1,19100963,20,1\n"
+                    "2,19384001,2,1,4,20,21,21,21,22,2,19100964,20,2\n"
+                    "3,19100973,1,1,1,20,0,0,0,0,1,0,20,7\n");
+        memory->Put("config/servercomparetask",
+                    "Id,CompareId,GroupId,TitleText,DescribeText,TargetX,Points,Award\n"
+                    "401,3,1,19100968,19100965,10,50,2:5001:1\n"
+                    "402,3,1,19100968,19100965,30,100,\n"
+                    "403,3,1,19100968,19100965,60,200,\n");
+        memory->Put("config/servercomparerank",
+                    "Id,RankID,RankIndex,Awards\n1,1,1,1:104:100\n2,1,3,\n3,1,10,\n");
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        game->playerInfo()->serverTimezoneDValue = zone;
+        open = static_cast<int64_t>(Noon) - 12 * 3600 - (day - 1) * Day;
+        // The configured date is read at midnight; the zone hours come on top.
+        Settings().serverCompareOpenDateTime = static_cast<std::time_t>(open - int64_t{zone} * 3600);
+    }
+    P::Lobby2Client_CGGodRankInfo_Ret State(uint32_t stars, uint32_t score = 0, bool rankGot = false) {
+        P::Lobby2Client_CGGodRankInfo_Ret s;
+        s.set_ret(0);
+        std::vector<uint32_t> values(13, 0);
+        values[7] = stars;
+        values[12] = score;
+        for (uint32_t v : values) s.add_value(v);
+        s.set_rank_got(rankGot);
+        return s;
+    }
+    // I joined the guild `joinedAfter` seconds after calendar day `day` began.
+    void Joined(int64_t day, int64_t joinedAfter) {
+        InGuild(1, {GuildMember(Me, 1, 30, 1000, 0,
+                                static_cast<uint32_t>(open + (day - 1) * Day + joinedAfter))});
+    }
+};
+
+TEST(ServerGuildGodList, TheScheduleCountsFromTheCrossServerOpeningWithItsZone) {
+    struct Case {
+        int64_t day;
+        int32_t zone;
+        uint32_t running, last, first;
+    };
+    const Case cases[] = {{2, 0, 1, 0, 3}, {4, 8, 2, 1, 3}, {21, 0, 1, 2, 3}, {22, 8, 1, 0, 3}};
+    for (const Case& c : cases) {
+        GuildListWorld w(c.day, c.zone);
+        w.compare->CreateGodRankinfoDic();
+        EXPECT_EQ(w.compare->nowDay, c.day);
+        auto id = [](const ServerCompareData::Ptr& r) { return r ? r->compareId : 0u; };
+        EXPECT_EQ(id(w.compare->ThisCompare), c.running) << c.day;
+        EXPECT_EQ(id(w.compare->LastCompare), c.last) << c.day;
+        EXPECT_EQ(id(w.compare->FirstCompare), c.first) << c.day;
+    }
+}
+
+TEST(ServerGuildGodList, AuctionWindowsOfARowWithItsOwnLoopLengthRepeatInLaterLoops) {
+    GuildListWorld w;
+    // A ranked row repeating every 7 days runs again in loop 1 (days 8 to 10), its auctions with it.
+    w.memory->Put(
+        "config/servercompare",
+        "CompareId,Type,TimeBegin,TimeEnd,RwdTimeBegin,RwdTimeEnd,AucTimeBegin,AucTimeEnd,loopDays\n"
+        "1,2,1,3,4,4,4,5,7\n");
+    ServerCompareData::Clear();
+    auto id = [](const ServerCompareData::Ptr& r) { return r ? r->compareId : 0u; };
+    EXPECT_EQ(id(ServerCompareData::GetAuctionCompareData(9).nowCompareData), 1u);
+    const auto eleven = ServerCompareData::GetAuctionCompareData(11);
+    EXPECT_EQ(eleven.loopNum, 2u);
+    // Without any loop length the lookup past the first loop finds nothing and says why.
+    w.memory->Put(
+        "config/servercompare",
+        "CompareId,Type,TimeBegin,TimeEnd,RwdTimeBegin,RwdTimeEnd,AucTimeBegin,AucTimeEnd,loopDays\n"
+        "1,2,1,3,4,4,4,5,0\n");
+    ServerCompareData::Clear();
+    EXPECT_FALSE(ServerCompareData::GetAuctionCompareData(9).nowCompareData);
+    EXPECT_FALSE(ServerCompareData::GetCompareDataListByTime(9 * Day).ThisCompare);
+}
+
+TEST(ServerGuildGodList, TheCalendarDayAcrossTheOpeningInstantAndUnderAnotherDeviceZone) {
+    GuildListWorld w(1, 8);
+    const int64_t open = ServerGuildAuctionProxy::GetAuctionOpenTime();
+    EXPECT_EQ(open, w.open);
+    struct Case {
+        int64_t offset, day;
+    };
+    for (const Case& c : {Case{-Day - 1, 0}, Case{-10, 1}, Case{0, 1}, Case{Day - 1, 1}, Case{Day, 2}})
+        EXPECT_EQ(ServerGuildAuctionProxy::DayNumber(open + c.offset, open), c.day) << c.offset;
+    {
+        DeviceZone east(2 * 3600);
+        EXPECT_EQ(ServerGuildAuctionProxy::GetAuctionOpenTime(), w.open - 2 * 3600);
+        EXPECT_EQ(ServerGuildAuctionProxy::CompetitionDayStart(3), w.open - 2 * 3600 + 2 * Day);
+    }
+}
+
+TEST(ServerGuildGodList, AMemberWhoJoinedAtTheCompetitionsStartIsRecentEvenInAnotherServerZone) {
+    struct Case {
+        const char* name;
+        int64_t joinedAfter;  // after the start of day 1, where the running competition P begins
+        bool recent;
+    };
+    const Case cases[] = {{"before", -1, false}, {"at the start", 0, true}, {"an hour in", 3600, true}};
+    for (const Case& c : cases) {
+        // Eight hours of server zone: a start taken without them would put the hour-in joiner before it.
+        GuildListWorld w(2, 8);
+        w.Joined(1, c.joinedAfter);
+        w.Deliver(P::LOBBY2CLIENT_CG_GOD_RANK_INFO_RET, w.State(5));
+        EXPECT_EQ(w.compare->IsRecentlyJoined, c.recent) << c.name;
+        EXPECT_EQ(*w.compare->GetThisServerCompareRankTime(), w.open) << c.name;
+    }
+}
+
+TEST(ServerGuildGodList, ARecentJoinerSeesNoScoresAndIsUnrankedAndAClaimRaisesBothScoresOfOthers) {
+    for (bool recent : {false, true}) {
+        GuildListWorld w(2);
+        w.Joined(1, recent ? 10 : -10);
+        w.Deliver(P::LOBBY2CLIENT_CG_GOD_RANK_INFO_RET, w.State(35, 200));
+        w.Step();
+        auto* view = w.ui->Get<ServerGuildGodsListView>(ServerGuildGodsListView::PATH);
+        ASSERT_TRUE(view) << recent;
+        EXPECT_EQ(w.compare->IsRecentlyJoined, recent);
+        EXPECT_EQ(view->labelRenctlyJoinedTip->activeSelf(), recent);
+        EXPECT_EQ(Label(view->labelMyScore.get()), "200");
+        auto rows = view->Rows();
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0]->labScore->GetComponent<Engine::UILabel>()->text(), recent ? "" : "50") << recent;
+        w.compare->groupScore = 1000;
+        P::Lobby2Client_GetCGGodRankTaskReward_Ret ok;
+        ok.set_ret(0);
+        ok.set_task_id(401);
+        ok.set_score(50);
+        rows[0]->GetTaskRewardHandler();
+        w.Deliver(P::LOBBY2CLIENT_GET_CG_GOD_RANK_TASK_REWARD_RET, ok);
+        EXPECT_EQ(w.compare->myScore, recent ? 200u : 250u);
+        EXPECT_EQ(w.compare->groupScore, recent ? 1000u : 1050u);
+        EXPECT_EQ(Label(view->labelGroupScore.get()), recent ? "1000" : "1050");
+        // The running ranking's reward view shows a recent joiner unranked.
+        P::Lobby2Client_GetCGGodRank_Ret ranking;
+        ranking.set_ret(0);
+        ranking.set_my_rank(2);
+        ranking.set_my_value(800);
+        w.Deliver(P::LOBBY2CLIENT_GET_CG_GODRANK_RET, ranking);
+        auto* reward = w.ui->Get<ServerGuildGodsListRewardView>(ServerGuildGodsListRewardView::PATH);
+        ASSERT_TRUE(reward);
+        EXPECT_EQ(reward->inRank, !recent);
+        EXPECT_EQ(w.compare->groupScore, 800u) << "the ranking's own value";
+    }
+}
+
+TEST(ServerGuildGodList, FourDayPeriodsAndTheRankRewardReminder) {
+    GuildListWorld w;
+    for (auto [day, period] : {std::pair{1, 1u}, {4, 1u}, {5, 2u}, {8, 2u}, {9, 3u}}) {
+        w.compare->nowDay = day;
+        EXPECT_EQ(w.compare->timeTh(), period) << day;
+    }
+    w.compare->LastCompare = ServerCompareData::GetCompareData(1);
+    w.compare->serverLastGodRankInfo.MyRank = 0;
+    w.compare->IsShowRankReminder = true;
+    w.compare->FreshRankRewardReminder();
+    EXPECT_FALSE(w.compare->IsShowRankReminder) << "unranked";
+    w.compare->serverLastGodRankInfo.MyRank = 2;
+    w.compare->FreshRankRewardReminder();
+    EXPECT_TRUE(w.compare->IsShowRankReminder);
+    w.compare->IsRecentlyJoinedForLast = true;
+    w.compare->FreshRankRewardReminder();
+    EXPECT_FALSE(w.compare->IsShowRankReminder);
+}
+
+TEST(ServerGuildGodList, RankingsShowPlayersWithTheGuildScoreLineOrGuildsWithMedals) {
+    GuildListWorld w(2);
+    w.Joined(1, -10);
+    w.Deliver(P::LOBBY2CLIENT_CG_GOD_RANK_INFO_RET, w.State(5, 70));
+    P::Lobby2Client_GetCenterRank_Ret players;
+    players.set_ret(0);
+    players.set_type(P::ECenterRankType_CGPlayerScore);
+    players.set_my_rank(1);
+    players.set_cg_score(4321);
+    auto* e = players.add_rank_list();
+    e->set_guild_name("g");
+    auto* r = e->mutable_rank_info();
+    r->set_type(P::ECenterRankType_CGPlayerScore);
+    r->set_charid(5);
+    r->set_value(70);
+    r->set_charname("Ann");
+    r->set_servername("s1");
+    r->set_rank(1);
+    w.Deliver(P::LOBBY2CLIENT_GET_CENTER_RANK_RET, players);
+    auto* view = w.ui->Get<ServerGuildGodsListRankView>(ServerGuildGodsListRankView::PATH);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(w.compare->groupScore, 4321u);
+    EXPECT_TRUE(view->GuildScoreObj->activeSelf());
+    EXPECT_EQ(Label(view->GuildScore.get()), w.Word(19383059) + "4321");
+    ASSERT_EQ(Zel::GodList::View::Parts::Children(view->m_Grid).size(), 1u);
+    EXPECT_EQ(Label(Zel::GodList::View::Parts::Children(view->m_Grid)[0]->Find("name")), "Ann.s1");
+    // The competition's players' ranking hides the line.
+    players.set_type(P::ECenterRankType_CGGodStarGot);
+    w.Deliver(P::LOBBY2CLIENT_GET_CENTER_RANK_RET, players);
+    EXPECT_FALSE(view->GuildScoreObj->activeSelf());
+    // The guilds' ranking.
+    Zel::ServerGuildGodList::Model::ServerRewardGodRankInfo guilds;
+    for (uint32_t rank : {2u, 4u}) {
+        P::CGGodRank g;
+        g.set_guild_name("g" + std::to_string(rank));
+        g.set_photo(3);
+        g.set_title("T");
+        g.set_rank(rank);
+        g.set_value(100);
+        guilds.ClientRankList.push_back(g);
+    }
+    view->CreateUIToggle(guilds, 0);
+    const auto rows = Zel::GodList::View::Parts::Children(view->Guild_Grid);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->Find("medal")->GetComponent<Engine::UISprite>()->spriteName(), "paihangbang_no2_icon");
+    EXPECT_TRUE(rows[0]->Find("effect2")->activeSelf());
+    EXPECT_FALSE(rows[1]->Find("medal")->activeSelf());
+    EXPECT_EQ(Label(rows[1]->Find("rank")), GameBase::Language::Language::GetLanguageById(14200050, 4u));
+    EXPECT_EQ(rows[1]->Find("flag")->GetComponent<Engine::UISprite>()->spriteName(), "flag_serverguild_3");
+}
+
+TEST(ServerGuildGodList, BeingRemovedFromTheGuildClosesItsGodListScreens) {
+    GuildListWorld w(2);
+    w.Joined(1, -10);
+    w.Deliver(P::LOBBY2CLIENT_CG_GOD_RANK_INFO_RET, w.State(5));
+    w.Step();
+    ASSERT_TRUE(w.ui->IsOpening(ServerGuildGodsListView::PATH));
+    w.guild->beRemovedDelegate.Invoke();
+    w.Step();
+    EXPECT_FALSE(w.ui->IsOpening(ServerGuildGodsListView::PATH));
+}
+
+}  // namespace

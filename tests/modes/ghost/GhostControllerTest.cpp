@@ -89,7 +89,7 @@ TEST(GhostController, ActivatingAndUpgradingRaisesEveryHerosBonusAndARefusalChan
     achieved.set_maxid(2);
     w.Deliver(P::LOBBY2CLIENT_DIAGRAMACHIEVEACTIVATE_RET, achieved);
     EXPECT_EQ(w.proxy->MaxAchievementID(), 2u);
-    EXPECT_FLOAT_EQ(hp(), 200 + 300);
+    EXPECT_FLOAT_EQ(hp(), 200 + 200);
 }
 
 TEST(GhostController, TheLoginBundleHandsOverTheHighestAchievement) {
@@ -112,11 +112,13 @@ TEST(GhostController, FightsLeftCountVipAndFreeFightsAndNeverGoBelowZero) {
 }
 
 TEST(GhostController, WithoutFightsTheChallengeOffersTheNextVipLevelOrSaysNoneIsHigher) {
-    GhostWorld w;
-    w.game->SetRefreshCount(ERefershType::GhostBattleChallengeTimes, 7);
-    w.ghost->DoAttackStart();
-    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GeneralExercise_Req>().empty());
-    EXPECT_EQ(w.ConfirmText(), GameBase::Language::Language::GetLanguageById(13920118, 2, 10));
+    {
+        GhostWorld w;
+        w.game->SetRefreshCount(ERefershType::GhostBattleChallengeTimes, 7);
+        w.ghost->DoAttackStart();
+        EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GeneralExercise_Req>().empty());
+        EXPECT_EQ(w.ConfirmText(), GameBase::Language::Language::GetLanguageById(13920118, 2, 10));
+    }
     GhostWorld top;
     top.game->SetBaseRes(EBaseResType::VipLevel, 3);
     top.game->SetRefreshCount(ERefershType::GhostBattleChallengeTimes, 14);

@@ -5,6 +5,7 @@
 
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "hero/view/StarView.h"
 #include "items/itembag/SelectNumView.h"
 #include "modes/ghost/GhostAchievementTemplate.h"
@@ -18,6 +19,7 @@
 #include "modes/ghost/GhostDiagramView.h"
 #include "modes/ghost/GhostInfoView.h"
 #include "modes/ghost/GhostLotteryRewardView.h"
+#include "modes/ghost/GhostOpponentData.h"
 #include "modes/ghost/GhostRankItemView.h"
 #include "modes/ghost/GhostRankView.h"
 #include "modes/ghost/GhostResolveView.h"

@@ -158,7 +158,7 @@ TEST_F(FormationAgainstDevServer, TheHubListsTheModesAndTheStageDetailOpensAFigh
     world.ui->Close(ArrangeHeroMainView::PREFAB_PATH, true);
     Zel::MapNew::RegisterHubViews();
     // The content's hub: campaign, arena, daily stages, crusade, world boss, farm, team raid, territory, team
-    // war, city war; the account is at level 20.
+    // war, city war, uncharted floors; the account is at level 20.
     auto* hub = world.ui->Open<Zel::MapNew::View::SelectBattleTypeView>(
         Zel::MapNew::View::SelectBattleTypeView::PREFAB_PATH);
     world.Step(2);
@@ -175,7 +175,8 @@ TEST_F(FormationAgainstDevServer, TheHubListsTheModesAndTheStageDetailOpensAFigh
                                                                 {"Team raid", true},
                                                                 {"Territory", true},
                                                                 {"Team war", true},
-                                                                {"City war", true}}));
+                                                                {"City war", true},
+                                                                {"Uncharted Floors", true}}));
     world.ui->Close(Zel::MapNew::View::SelectBattleTypeView::PREFAB_PATH, true);
     world.Step();
 

@@ -163,10 +163,14 @@ void GhostFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_Char
 }
 
 void GhostFeature::AddToLoginBundle(const DevAccount& account, const Reply& reply) {
+    // A new account starts at 0 everywhere; a returning one gets back what it had.
     const State& s = Of(account);
-    reply(Coins(s));
-    reply(Counter(kChallengeTimes, s.fights));
-    reply(Counter(kRefreshTimes, s.refreshes));
+    if (s.coins != 0 || s.value != 0)
+        reply(Coins(s));
+    if (s.fights != 0)
+        reply(Counter(kChallengeTimes, s.fights));
+    if (s.refreshes != 0)
+        reply(Counter(kRefreshTimes, s.refreshes));
 }
 
 bool GhostFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {

@@ -183,9 +183,39 @@ void UnchartedEliteView::BuildList() {
             // A toggle that has not started yet reports nothing: the focus is selected as a tap would.
             if (m_current.get() != item)
                 ClickEliteItem(item);
-            if (auto* center = gameObject()->Find("core/list")->GetComponent<Engine::UICenterOnChild>())
+            if (auto* center = gameObject()->Find("core/list")->GetComponent<Engine::UICenterOnChild>()) {
+                // The centring ends when it arrives or when the list meets its edge; then the player
+                // scrolls freely.
+                center->enabled(true);
+                center->onFinished.Remove(this);
+                center->onFinished.Add(this, [this] { FinishCentring(true); });
+                StopCoroutine("MM_OnCenter");
+                StartCoroutine(WatchCentring(), "MM_OnCenter");
                 center->CenterOn(item->gameObject());
+            }
         }
+}
+
+void UnchartedEliteView::FinishCentring(bool stopWatch) {
+    Engine::SceneObject* list = gameObject()->Find("core/list");
+    if (auto* center = list ? list->GetComponent<Engine::UICenterOnChild>() : nullptr) {
+        center->onFinished.Remove(this);
+        center->enabled(false);
+    }
+    if (stopWatch)
+        StopCoroutine("MM_OnCenter");
+}
+
+Engine::Task UnchartedEliteView::WatchCentring() {
+    for (;;) {
+        co_await Engine::NextFrame();
+        Engine::SceneObject* list = gameObject()->Find("core/list");
+        auto* scroll = list ? list->GetComponent<Engine::UIScrollView>() : nullptr;
+        if (!scroll || scroll->RestrictWithinBounds(false)) {
+            FinishCentring(false);
+            co_return;
+        }
+    }
 }
 
 void UnchartedEliteView::ClickEliteItem(UnchartedEliteItemView* item) {

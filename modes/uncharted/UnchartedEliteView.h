@@ -72,6 +72,8 @@ private:
     void OnBuyTimes(Game::ERefershType type, uint32_t value);
     void Move(float speed);
     Engine::Task MoveEliteCoroutine(float speed);
+    void FinishCentring(bool stopWatch);
+    Engine::Task WatchCentring();
     Engine::Task BuildSoon();
     std::vector<Engine::Ref<UnchartedEliteItemView>> m_items;
     Engine::Ref<UnchartedEliteItemView> m_current;

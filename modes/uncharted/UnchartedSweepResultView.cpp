@@ -4,6 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/motion/TweenPosition.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
@@ -108,6 +109,10 @@ Engine::Task UnchartedSweepResultView::RefreshSweepResultCoroutine() {
         c->TryOpenBoxView(false);
     if (_endSweep) {
         SetText(lbMaxReach, Language::GetLanguageById(WordEnd));
+        // The finished list is the player's to scroll.
+        if (Engine::UIScrollView* scroll = svSweepResult.get())
+            if (auto* center = scroll->GetComponent<Engine::UICenterOnChild>())
+                center->enabled(false);
         Show(goMask, false);
     }
 }

@@ -2,6 +2,7 @@
 // sweep list, the elite list and the ranking and on-sale screens.
 #include <gtest/gtest.h>
 
+#include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "modes/uncharted/UnchartedEliteView.h"
@@ -162,8 +163,15 @@ TEST(UnchartedSweepResultView, RowsComeOneBySecondAndCloseWaitsForTheEnd) {
     EXPECT_TRUE(w.ui->IsOpen(UnchartedController::SweepResultViewPath));
     w.Step(1.05);
     EXPECT_EQ(view->RowCount(), 3);
+    auto* center = view->gameObject()->Find("core/scroll")->GetComponent<Engine::UICenterOnChild>();
+    ASSERT_TRUE(center);
+    EXPECT_TRUE(center->enabled()) << "the running list keeps its newest row in view";
     w.controller->sweepResultEndDelegate.Invoke();
     EXPECT_TRUE(view->Ended());
+    w.Step(0.6);
+    EXPECT_EQ(view->gameObject()->Find("core/maxReach")->GetComponent<Engine::UILabel>()->text(),
+              w.Word(UnchartedSweepResultView::WordEnd));
+    EXPECT_FALSE(center->enabled()) << "the finished list is the player's to scroll";
 }
 
 TEST(UnchartedEliteView, TheListEndsWithTheThirdLockedBoss) {
@@ -180,6 +188,13 @@ TEST(UnchartedEliteView, TheListEndsWithTheThirdLockedBoss) {
     EXPECT_EQ(view->Items()[2]->Status(), Status::LimitBase);
     ASSERT_TRUE(view->CurrentEliteItemView());
     EXPECT_EQ(view->CurrentEliteItemView()->EliteData()->id, 1u);
+    // The list centres on the focus once; when that ends (arrived, or the list met its edge) the centring
+    // is off, so the player's own scrolling is not pulled back.
+    auto* center = view->gameObject()->Find("core/list")->GetComponent<Engine::UICenterOnChild>();
+    ASSERT_TRUE(center);
+    EXPECT_EQ(center->centeredObject(), view->Items()[0]->gameObject());
+    w.Step(1.0 / 30, 90);
+    EXPECT_FALSE(center->enabled());
     view->ClickEliteItem(view->Items()[2].get());
     EXPECT_EQ(w.FlyTexts().back(), Language::GetLanguageById(UnchartedController::WordEliteLimitBase, 9u));
     EXPECT_EQ(view->CurrentEliteItemView()->EliteData()->id, 1u) << "the selection stays";

@@ -57,6 +57,23 @@ uint32_t ValueOf(const std::map<uint32_t, uint32_t>& values, uint32_t quantity) 
     auto it = values.find(quantity);
     return it == values.end() ? 0 : it->second;
 }
+// A rank reward claim, alike in both god lists: only with a rank, once a competition.
+template <class Ret, class Reply>
+void ClaimRankReward(Ret& ret, bool ranked, std::set<uint32_t>& claimed, uint32_t compareId,
+                     const std::vector<std::pair<uint32_t, uint32_t>>& rewards, DevAccount& account,
+                     const Reply& reply) {
+    if (!ranked) {
+        ret.set_ret(GodListFeature::kNotReached);
+    } else if (!claimed.insert(compareId).second) {
+        ret.set_ret(GodListFeature::kClaimed);
+    } else {
+        ret.set_ret(0);
+        ret.set_compare_id(compareId);
+        AddItemSources(ret.mutable_sources(), rewards);
+        ItemsFeature::GrantSources(account, ret.sources(), reply);
+    }
+}
+
 }  // namespace
 
 void GodListFeature::Configure(const nlohmann::json& data) {
@@ -194,16 +211,8 @@ bool GodListFeature::OnServerList(DevAccount& account, const FrameServer::Frame&
             if (!Read(req, frame, "godList: unreadable rank reward claim"))
                 return true;
             P::Lobby2Client_GetGodRankReward_Ret ret;
-            if (m_lastRank == 0) {
-                ret.set_ret(kNotReached);
-            } else if (!m_rankClaimed[me].insert(req.compare_id()).second) {
-                ret.set_ret(kClaimed);
-            } else {
-                ret.set_ret(0);
-                ret.set_compare_id(req.compare_id());
-                AddItemSources(ret.mutable_sources(), m_rankRewards);
-                ItemsFeature::GrantSources(account, ret.sources(), reply);
-            }
+            ClaimRankReward(ret, m_lastRank != 0, m_rankClaimed[me], req.compare_id(), m_rankRewards, account,
+                            reply);
             reply(GameFrame(P::LOBBY2CLIENT_GET_GOD_RANK_REWARD_RET, ret));
             return true;
         }
@@ -324,16 +333,8 @@ bool GodListFeature::OnGuildList(DevAccount& account, const FrameServer::Frame& 
             if (!Read(req, frame, "godList: unreadable guild rank reward claim"))
                 return true;
             P::Lobby2Client_GetCGGodRankReward_Ret ret;
-            if (m_myGuildRank == 0) {
-                ret.set_ret(kNotReached);
-            } else if (!m_guildRankClaimed[me].insert(req.compare_id()).second) {
-                ret.set_ret(kClaimed);
-            } else {
-                ret.set_ret(0);
-                ret.set_compare_id(req.compare_id());
-                AddItemSources(ret.mutable_sources(), m_rankRewards);
-                ItemsFeature::GrantSources(account, ret.sources(), reply);
-            }
+            ClaimRankReward(ret, m_myGuildRank != 0, m_guildRankClaimed[me], req.compare_id(), m_rankRewards,
+                            account, reply);
             reply(GameFrame(P::LOBBY2CLIENT_GET_CG_GOD_RANK_REWARD_RET, ret));
             return true;
         }

@@ -27,6 +27,7 @@
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/SendSeam.h"
+#include "tests/support/SourcePaths.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/LoadingView.h"
 #include "ui/alert/ServerWarLoadingView.h"

@@ -30,6 +30,7 @@
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "tests/battle/BattleTestWorld.h"
+#include "tests/support/SourcePaths.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
 

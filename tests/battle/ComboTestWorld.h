@@ -13,6 +13,7 @@
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UIRoot.h"
 #include "framework/hub/Facade.h"
+#include "tests/support/SourcePaths.h"
 #include "tests/support/TestProviders.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"

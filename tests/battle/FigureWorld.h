@@ -33,6 +33,7 @@
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/MonsterData.h"
+#include "tests/support/SourcePaths.h"
 
 namespace FigureTest {
 

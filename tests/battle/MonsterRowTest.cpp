@@ -16,6 +16,7 @@
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroUtil.h"
 #include "tests/game/GameTestWorld.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "game/ConfigCacheRegistry.h"
 #include "game/GameData.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SourcePaths.h"
 
 namespace SkillTest {
 

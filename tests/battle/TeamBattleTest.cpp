@@ -27,6 +27,7 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/MonsterData.h"
 #include "tests/battle/BattleViewWorld.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 

@@ -42,6 +42,7 @@
 #include "protocol/proto/packet_def.pb.h"
 #include "social/chat/RegisterChatViews.h"
 #include "social/guild/RegisterGuildViews.h"
+#include "tests/support/SourcePaths.h"
 #include "tests/support/TestProviders.h"
 #include "tests/support/ViewWorldQueries.h"
 #include "ui/RegisterViews.h"

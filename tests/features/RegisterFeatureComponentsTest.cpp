@@ -11,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/UILayout.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 

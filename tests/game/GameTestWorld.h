@@ -26,6 +26,7 @@
 #include "game/GameProxy.h"
 #include "startup/Startup.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SourcePaths.h"
 #include "ui/UIMgr.h"
 
 namespace GameTest {

@@ -35,6 +35,7 @@
 #include "hero/model/HeroProxy.h"
 #include "hero/stats/StatSources.h"
 #include "hero/view/RegisterHeroViews.h"
+#include "tests/support/SourcePaths.h"
 #include "tests/support/TestProviders.h"
 #include "tests/support/ViewWorldQueries.h"
 #include "ui/Alert.h"

@@ -30,6 +30,7 @@
 #include "home/HomeScenes.h"
 #include "home/NpcData.h"
 #include "home/mainui/MainUIView.h"
+#include "tests/support/SourcePaths.h"
 #include "tests/ui/UIWorld.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"

@@ -22,6 +22,7 @@
 #include "startup/StartScene.h"
 #include "tests/startup/StartupTestWorld.h"
 #include "tests/support/LocalClient.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 

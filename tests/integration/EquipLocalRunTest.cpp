@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/support/LocalClient.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 

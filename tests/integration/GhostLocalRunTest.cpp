@@ -16,6 +16,7 @@
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "tests/support/LocalClient.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/LocalClient.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 

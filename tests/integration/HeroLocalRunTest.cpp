@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/LocalClient.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "startup/Startup.h"
 #include "tests/startup/StartupTestWorld.h"
 #include "tests/support/LocalClient.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 

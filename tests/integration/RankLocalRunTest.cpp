@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "tests/support/LocalClient.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 

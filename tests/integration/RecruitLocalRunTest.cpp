@@ -10,6 +10,7 @@
 
 #include "devserver/features/RecruitFeature.h"
 #include "tests/support/LocalClient.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/support/FeatureReplies.h"
 #include "tests/support/LocalClient.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "tests/support/LocalClient.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 

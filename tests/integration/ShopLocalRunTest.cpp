@@ -11,6 +11,7 @@
 
 #include "devserver/features/ShopFeature.h"
 #include "tests/support/LocalClient.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 

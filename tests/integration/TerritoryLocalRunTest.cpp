@@ -20,6 +20,7 @@
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/territory.pb.h"
 #include "tests/support/LocalClient.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 

@@ -30,6 +30,7 @@
 #include "game/GameData.h"
 #include "startup/StartScene.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SourcePaths.h"
 #include "tests/support/TestProviders.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/FlyWord.h"

@@ -22,6 +22,7 @@
 #include "game/PlayerInfo.h"
 #include "game/SendSeam.h"
 #include "platform/SdkBase.h"
+#include "tests/support/SourcePaths.h"
 #include "tests/support/TestProviders.h"
 #include "tests/support/ViewWorldQueries.h"
 #include "ui/RegisterViews.h"

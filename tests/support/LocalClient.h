@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/SourcePaths.h"
+
 namespace TestSupport {
 
 // The folder of the client programs, beside the tests' own folder in the build tree.

@@ -21,6 +21,7 @@
 #include "framework/hub/NotifyCallback.h"
 #include "framework/lang/Language.h"
 #include "game/GameData.h"
+#include "tests/support/SourcePaths.h"
 #include "tests/support/TestProviders.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"

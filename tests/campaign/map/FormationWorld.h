@@ -47,6 +47,7 @@
 #include "hero/model/HeroProxy.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "startup/Startup.h"
+#include "tests/support/SourcePaths.h"
 #include "tests/support/TestProviders.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"

@@ -30,6 +30,7 @@
 #include "game/PlayerInfo.h"
 #include "game/SendSeam.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "tests/support/SourcePaths.h"
 #include "tests/ui/UIWorld.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"

@@ -22,6 +22,7 @@
 #include "game/PlayerInfo.h"
 #include "game/SendSeam.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "tests/support/SourcePaths.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/FlyWord.h"
 

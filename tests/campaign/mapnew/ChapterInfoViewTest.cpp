@@ -17,6 +17,7 @@
 #include "game/GameProxy.h"
 #include "protocol/proto/battle.pb.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
+#include "tests/support/SourcePaths.h"
 #include "ui/alert/FlyWord.h"
 #include "ui/alert/SelectView.h"
 #include "ui/util/UIUtil.h"

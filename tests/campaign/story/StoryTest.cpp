@@ -9,6 +9,7 @@
 #include "engine/ui/UITexture.h"
 #include "tests/campaign/mapnew/CampaignViewWorld.h"
 #include "tests/game/GameTestWorld.h"
+#include "tests/support/SourcePaths.h"
 #include "ui/util/UIUtil.h"
 
 namespace {

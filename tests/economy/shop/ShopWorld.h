@@ -34,6 +34,7 @@
 #include "items/rewards/RegisterItemViews.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/shop.pb.h"
+#include "tests/support/SourcePaths.h"
 #include "tests/support/TestProviders.h"
 #include "tests/support/ViewWorldQueries.h"
 #include "ui/RegisterViews.h"

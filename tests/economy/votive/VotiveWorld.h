@@ -12,6 +12,7 @@
 #include "engine/device/BridgeHost.h"
 #include "protocol/proto/arena.pb.h"
 #include "tests/economy/recharge/RechargeWorld.h"
+#include "tests/support/SourcePaths.h"
 
 namespace VotiveTest {
 

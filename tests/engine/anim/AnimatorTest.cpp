@@ -12,6 +12,7 @@
 #include "engine/effects/Renderer.h"
 #include "engine/motion/MotionComponents.h"
 #include "engine/physics/BoxCollider.h"
+#include "tests/support/SourcePaths.h"
 
 namespace Engine {
 namespace {

@@ -14,6 +14,7 @@
 #include "engine/effects/Renderer.h"
 #include "engine/motion/MotionComponents.h"
 #include "engine/motion/TweenAlpha.h"
+#include "tests/support/SourcePaths.h"
 
 namespace Engine {
 namespace {

@@ -15,6 +15,7 @@
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UILayoutValue.h"
 #include "engine/ui/UIRoot.h"
+#include "tests/support/SourcePaths.h"
 
 namespace Engine::UITests {
 

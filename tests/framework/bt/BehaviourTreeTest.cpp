@@ -10,6 +10,7 @@
 #include "engine/Runtime.h"
 #include "framework/bt/BehaviourTreeLib.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "game/GameProxy.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "framework/lang/Language.h"
 #include "framework/lua/LuaMgr.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 

@@ -27,6 +27,7 @@
 #include "framework/res/ResUtil.h"
 #include "game/GameProxy.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SourcePaths.h"
 #include "ui/UIMgr.h"
 
 namespace ResTest {

@@ -32,6 +32,7 @@
 #include "protocol/proto/shared_records.pb.h"
 #include "startup/Startup.h"
 #include "tests/game/GameTestWorld.h"
+#include "tests/support/SourcePaths.h"
 #include "ui/UIMgr.h"
 
 namespace HeroTest {

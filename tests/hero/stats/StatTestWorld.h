@@ -17,6 +17,7 @@
 #include "hero/stats/StatSources.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/hero/model/HeroTestWorld.h"
+#include "tests/support/SourcePaths.h"
 
 namespace StatTest {
 

@@ -29,6 +29,7 @@
 #include "modes/uncharted/UnchartedProxy.h"
 #include "protocol/proto/ghost.pb.h"
 #include "protocol/proto/packet_def.pb.h"
+#include "tests/support/SourcePaths.h"
 #include "tests/support/TestProviders.h"
 #include "tests/support/ViewWorldQueries.h"
 #include "ui/RegisterViews.h"

@@ -36,6 +36,7 @@
 #include "social/guild/GuildProxy.h"
 #include "social/guild/RegisterGuildViews.h"
 #include "startup/NoticeController.h"
+#include "tests/support/SourcePaths.h"
 #include "tests/support/ViewWorldQueries.h"
 #include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"

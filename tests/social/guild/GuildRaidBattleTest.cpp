@@ -7,6 +7,7 @@
 #include "protocol/proto/shared_records.pb.h"
 #include "social/guild/GuildCopy.h"
 #include "tests/battle/BattleTestWorld.h"
+#include "tests/support/SourcePaths.h"
 #include "tests/support/TestProviders.h"
 
 namespace GuildRaidTest {

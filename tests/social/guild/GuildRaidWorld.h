@@ -32,6 +32,7 @@
 #include "social/guild/GuildInfo.h"
 #include "social/guild/GuildProxy.h"
 #include "social/guild/GuildRaidProxy.h"
+#include "tests/support/SourcePaths.h"
 #include "tests/support/TestProviders.h"
 #include "tests/support/ViewWorldQueries.h"
 #include "ui/RegisterViews.h"

@@ -527,8 +527,9 @@ void UnchartedController::TryOpenBoxView(bool needAlert) {
 }
 
 void UnchartedController::DelayOpenBoxView() {
-    // A chest given up or opened out meanwhile is not offered again.
-    if (CanOpenBox())
+    // A chest given up or opened out meanwhile is not offered again. One already on screen stays where it is:
+    // opening it again would raise it over the reward pop-up of an opening.
+    if (CanOpenBox() && !ViewOpen(OpenBoxViewPath))
         OpenView(OpenBoxViewPath);
 }
 

@@ -201,6 +201,27 @@ TEST(UnchartedController, AChestGivenUpBeforeItsDelayIsNotOfferedAgain) {
     EXPECT_FALSE(w.ui->IsOpen(UnchartedController::OpenBoxViewPath));
 }
 
+TEST(UnchartedController, ALaterChestDelayLeavesTheOpenChestUnderItsRewardPopUp) {
+    // The result screen's way back and the run's report each ask for the chest; the second ask may come due
+    // while the first chest's reward pop-up is up.
+    UnchartedWorld w;
+    w.Run(3);
+    w.controller->TryOpenBoxView(false);
+    w.Step(0.5);
+    w.controller->TryOpenBoxView(false);
+    w.Step(0.6);
+    ASSERT_TRUE(w.ui->IsOpen(UnchartedController::OpenBoxViewPath));
+    w.ui->Open(UnchartedController::GetAwardViewPath);
+    w.Step();
+    auto awardOnTop = [&w] {
+        return w.ui->LayerOf(UnchartedController::GetAwardViewPath) >
+               w.ui->LayerOf(UnchartedController::OpenBoxViewPath);
+    };
+    ASSERT_TRUE(awardOnTop());
+    w.Step(0.6);
+    EXPECT_TRUE(awardOnTop());
+}
+
 TEST(UnchartedController, LeavingTheChestWithOpeningsLeftAsksThenMovesOn) {
     UnchartedWorld w;
     w.Run(3, 1, {1, 2});

@@ -34,34 +34,9 @@ void RequestRanking(int32_t type) {
 }  // namespace
 
 void GodsListView::Awake() {
-    Engine::SceneObject* o = gameObject();
-    Core = o->Find("core");
-    background = o->Find("core/background");
-    bgHero = o->Find("core/bgHero");
-    closeBtn = o->Find("core/closeBtn");
-    title = o->Find("core/title");
-    leftTag = o->Find("core/leftTag");
-    gridLeft = o->Find("core/leftTag/gridLeft");
-    tagToggleTemplate = o->Find("core/tagToggleTemplate");
-    labelActivityTitle = o->Find("core/labelActivityTitle");
-    labelActivityRemain = o->Find("core/labelActivityRemain");
-    labelRewardRemain = o->Find("core/labelRewardRemain");
-    btnLookRanking = o->Find("core/btnLookRanking");
-    LabelLookRanking = o->Find("core/btnLookRanking/LabelLookRanking");
-    btnOpenFunctionWindow = o->Find("core/btnOpenFunctionWindow");
-    LabelOpenFunctionWindow = o->Find("core/btnOpenFunctionWindow/LabelOpenFunctionWindow");
-    scrollViewTask = o->Find("core/scrollViewTask");
-    gridTask = o->Find("core/scrollViewTask/gridTask");
-    taskTemplate = o->Find("core/taskTemplate");
-    for (size_t i = 0; i < GoRankBtnList.size(); ++i)
-        if (Engine::SceneObject* b = o->Find("core/goRank" + std::to_string(i)))
-            GoRankBtnList[i] = b->GetComponent<GodsListGoRankBtnTemplateView>();
-    RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
-    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
+    FindParts();
     RegisterMessage("OpenLookRankinghandler",
                     [this](const Engine::MessageArg&) { OpenLookRankinghandler(); });
-    RegisterMessage("BtnOpenFunctionHandler",
-                    [this](const Engine::MessageArg&) { BtnOpenFunctionHandler(); });
     RegisterMessage("GoThisGodRankHandler", [this](const Engine::MessageArg&) { GoGodRankHandler(false); });
     RegisterMessage("GoLastGodRankHandler", [this](const Engine::MessageArg&) { GoGodRankHandler(true); });
 }
@@ -90,85 +65,18 @@ void GodsListView::OnDestroy() {
     }
 }
 
-std::vector<GodsListTagToggleTemplateView*> GodsListView::Tabs() const {
-    std::vector<GodsListTagToggleTemplateView*> out;
-    for (Engine::SceneObject* o : Parts::Children(gridLeft))
-        if (auto* t = o->GetComponent<GodsListTagToggleTemplateView>())
-            out.push_back(t);
-    return out;
-}
-
-std::vector<GodsListTaskTemplateView*> GodsListView::Rows() const {
-    std::vector<GodsListTaskTemplateView*> out;
-    for (Engine::SceneObject* o : Parts::Children(gridTask))
-        if (auto* t = o->GetComponent<GodsListTaskTemplateView>())
-            out.push_back(t);
-    return out;
-}
-
 void GodsListView::InitInfo() {
     const CompareProxy* p = CompareProxy::Instance();
     if (!p)
         return;
     if (p->ThisCompare)
         Parts::Text(title, Word(p->ThisCompare->name));
-    Parts::ClearNow(gridLeft);
-    lastTag = nullptr;
-    for (const auto& [row, group] : p->GodRankinfoDic) {
-        Engine::SceneObject* copy = Parts::Clone(tagToggleTemplate, gridLeft);
-        if (!copy)
-            break;
-        copy->localScale({0.8f, 0.8f, 1});
-        auto* tab = copy->GetComponent<GodsListTagToggleTemplateView>();
-        if (!tab)
-            continue;
-        tab->SetInfo(row);
-        if (!lastTag)
-            lastTag = tab;
-    }
-    RestartCoroutine(ShowRemainTime(), "ShowRemainTime");
-    // Without a task competition today there are no rows and no countdown of its own.
-    if (p->FirstCompare)
-        CreateTaskTemplate(p->FirstCompare);
-    Parts::Relayout(gridLeft);
-    Parts::ResetScroll(leftTag);
-    if (auto* tab = lastTag.get())
-        tab->SetLocalScale(true);
-    CreateGoRankListTemplate();
+    FillTabs(*p);
 }
 
-void GodsListView::CreateTaskTemplate(const CompareData::Ptr& c) {
-    CompareProxy* p = CompareProxy::Instance();
-    if (!p || !c)
-        return;
-    Parts::ClearNow(gridTask);
-    godRankInfo = p->GetGodRankInfo(c);
-    rankType = godRankInfo ? godRankInfo->RankType : 0;
-    SetTagBtnStatus(*c);
-    if (godRankInfo) {
-        GettaskTemplate(godRankInfo->CanCompareTaskDataLis, TaskStatus::Can);
-        GettaskTemplate(godRankInfo->NotCompareTaskDataLis, TaskStatus::Not);
-        GettaskTemplate(godRankInfo->GotCompareTaskDataLis, TaskStatus::Got);
-    }
-    p->OpenCompare = c;
-    Relayout();
-}
-
-void GodsListView::SetTagBtnStatus(const CompareData& c) {
-    Parts::Show(btnLookRanking, c.isHaveRank());
-    Parts::Show(btnOpenFunctionWindow, c.fuctionid != 0);
-    if (c.fuctionid != 0)
-        functionId = c.fuctionid;
-}
-
-void GodsListView::GettaskTemplate(const std::vector<Model::CompareTaskData::Ptr>& tasks, TaskStatus status) {
-    for (const auto& task : tasks) {
-        Engine::SceneObject* copy = Parts::Clone(taskTemplate, gridTask);
-        if (!copy)
-            return;
-        if (auto* row = copy->GetComponent<GodsListTaskTemplateView>())
-            row->SetInfo(task, godRankInfo ? godRankInfo->TaskValue : 0, status);
-    }
+void GodsListView::ShowRow(GodsListTaskTemplateView& row, const Model::CompareTaskData::Ptr& task,
+                           uint32_t taskValue, TaskStatus status) {
+    row.SetInfo(task, taskValue, status);
 }
 
 void GodsListView::CreateGoRankListTemplate() {
@@ -189,13 +97,6 @@ void GodsListView::CreateGoRankListTemplate() {
         b->SetInfo(p->LastCompare, true);
         if (!p->LastClientRankList.empty())
             b->SetBgTexture(CompareProxy::GetRankListTexture(p->LastClientRankList.front().type()));
-    }
-}
-
-Engine::Task GodsListView::ShowRemainTime() {
-    for (;;) {
-        RefreshRemainTime();
-        co_await Engine::WaitSeconds(TickSeconds);
     }
 }
 
@@ -243,16 +144,6 @@ void GodsListView::RefreshRemainTime() {
     }
 }
 
-void GodsListView::ClickTabToggleHandler(GodsListTagToggleTemplateView* tab) {
-    if (!tab || tab->isChoose)
-        return;
-    if (auto* last = lastTag.get())
-        last->SetLocalScale(false);
-    tab->SetLocalScale(true);
-    CreateTaskTemplate(tab->compareData);
-    lastTag = tab;
-}
-
 void GodsListView::GoGodRankHandler(bool isLast) {
     CompareProxy* p = CompareProxy::Instance();
     if (!p)
@@ -278,16 +169,6 @@ void GodsListView::OpenLookRankinghandler() {
     RequestRanking(rankType);
 }
 
-void GodsListView::BtnOpenFunctionHandler() {
-    if (Game::GameProxy* game = Game::GameProxy::Instance())
-        game->OpenFunctionWindow(static_cast<Game::FunctionType>(functionId), 0);
-    RealClose();
-}
-
-void GodsListView::CloseHandler() {
-    UI::UIUtil::PlayCloseViewAni(Core.get(), gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
-}
-
 void GodsListView::RealClose() {
     if (CompareProxy* p = CompareProxy::Instance()) {
         p->FreshReminder();
@@ -298,20 +179,13 @@ void GodsListView::RealClose() {
         ui->Close(PATH);
 }
 
-void GodsListView::Relayout() {
-    Parts::Relayout(gridTask);
-    Parts::ResetScroll(scrollViewTask);
-}
-
 void GodsListView::RefreshTaskGridStatus(const Protocol::Lobby2Client_GetGodRankTaskReward_Ret&,
                                          const std::vector<Game::GameResData>&) {
     Relayout();
 }
 
 void GodsListView::RefreshTaskList(Engine::SceneObject* row) {
-    if (row && gridTask && row->parent() == gridTask.get())
-        row->SetAsLastSibling();
-    Relayout();
+    MoveRowLast(row);
 }
 
 void GodsListView::RefreshRankReminder(const std::vector<Game::GameResData>&) {

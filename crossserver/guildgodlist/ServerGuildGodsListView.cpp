@@ -34,25 +34,8 @@ Controller::ServerCompareController* Controls() {
 }  // namespace
 
 void ServerGuildGodsListView::Awake() {
+    FindParts();
     Engine::SceneObject* o = gameObject();
-    Core = o->Find("core");
-    background = o->Find("core/background");
-    bgHero = o->Find("core/bgHero");
-    closeBtn = o->Find("core/closeBtn");
-    title = o->Find("core/title");
-    leftTag = o->Find("core/leftTag");
-    gridLeft = o->Find("core/leftTag/gridLeft");
-    tagToggleTemplate = o->Find("core/tagToggleTemplate");
-    labelActivityTitle = o->Find("core/labelActivityTitle");
-    labelActivityRemain = o->Find("core/labelActivityRemain");
-    labelRewardRemain = o->Find("core/labelRewardRemain");
-    btnLookRanking = o->Find("core/btnLookRanking");
-    LabelLookRanking = o->Find("core/btnLookRanking/LabelLookRanking");
-    btnOpenFunctionWindow = o->Find("core/btnOpenFunctionWindow");
-    LabelOpenFunctionWindow = o->Find("core/btnOpenFunctionWindow/LabelOpenFunctionWindow");
-    scrollViewTask = o->Find("core/scrollViewTask");
-    gridTask = o->Find("core/scrollViewTask/gridTask");
-    taskTemplate = o->Find("core/taskTemplate");
     labelScoreTitle = o->Find("core/labelScoreTitle");
     labelMyScoreTitle = o->Find("core/labelMyScoreTitle");
     labelMyScore = o->Find("core/labelMyScore");
@@ -60,15 +43,8 @@ void ServerGuildGodsListView::Awake() {
     labelGroupScore = o->Find("core/labelGroupScore");
     labelScoreTip = o->Find("core/labelScoreTip");
     labelRenctlyJoinedTip = o->Find("core/labelRenctlyJoinedTip");
-    for (size_t i = 0; i < GoRankBtnList.size(); ++i)
-        if (Engine::SceneObject* b = o->Find("core/goRank" + std::to_string(i)))
-            GoRankBtnList[i] = b->GetComponent<ServerGuildGodsListGoRankBtnTemplateView>();
-    RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
-    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
     RegisterMessage("OpenLookRankinghandler",
                     [this](const Engine::MessageArg&) { OpenLookRankinghandler(); });
-    RegisterMessage("BtnOpenFunctionHandler",
-                    [this](const Engine::MessageArg&) { BtnOpenFunctionHandler(); });
     RegisterMessage("GoThisGodRankHandler", [this](const Engine::MessageArg&) { GoThisGodRankHandler(); });
     RegisterMessage("GoLastGodRankHandler", [this](const Engine::MessageArg&) { GoLastGodRankHandler(); });
     RegisterMessage("GoPlayerScoreRankHandler",
@@ -116,85 +92,19 @@ void ServerGuildGodsListView::OnDestroy() {
         guild->beRemovedDelegate.Remove(this, &ServerGuildGodsListView::RealClose);
 }
 
-std::vector<ServerGuildGodsListTagToggleTemplateView*> ServerGuildGodsListView::Tabs() const {
-    std::vector<ServerGuildGodsListTagToggleTemplateView*> out;
-    for (Engine::SceneObject* o : Parts::Children(gridLeft))
-        if (auto* t = o->GetComponent<ServerGuildGodsListTagToggleTemplateView>())
-            out.push_back(t);
-    return out;
-}
-
-std::vector<ServerGuildGodsListTaskTemplateView*> ServerGuildGodsListView::Rows() const {
-    std::vector<ServerGuildGodsListTaskTemplateView*> out;
-    for (Engine::SceneObject* o : Parts::Children(gridTask))
-        if (auto* t = o->GetComponent<ServerGuildGodsListTaskTemplateView>())
-            out.push_back(t);
-    return out;
-}
-
 void ServerGuildGodsListView::InitInfo() {
     const ServerCompareProxy* p = ServerCompareProxy::Instance();
     if (!p)
         return;
     RefeshGuildScore();
-    Parts::ClearNow(gridLeft);
-    lastTag = nullptr;
-    for (const auto& [row, group] : p->GodRankinfoDic) {
-        Engine::SceneObject* copy = Parts::Clone(tagToggleTemplate, gridLeft);
-        if (!copy)
-            break;
-        copy->localScale({0.8f, 0.8f, 1});
-        auto* tab = copy->GetComponent<ServerGuildGodsListTagToggleTemplateView>();
-        if (!tab)
-            continue;
-        tab->SetInfo(row);
-        if (!lastTag)
-            lastTag = tab;
-    }
-    RestartCoroutine(ShowRemainTime(), "ShowRemainTime");
-    if (p->FirstCompare)
-        CreateTaskTemplate(p->FirstCompare);
-    Parts::Relayout(gridLeft);
-    Parts::ResetScroll(leftTag);
-    if (auto* tab = lastTag.get())
-        tab->SetLocalScale(true);
-    CreateGoRankListTemplate();
+    FillTabs(*p);
 }
 
-void ServerGuildGodsListView::CreateTaskTemplate(const ServerCompareData::Ptr& c) {
-    ServerCompareProxy* p = ServerCompareProxy::Instance();
-    if (!p || !c)
-        return;
-    Parts::ClearNow(gridTask);
-    godRankInfo = p->GetGodRankInfo(c);
-    rankType = godRankInfo ? godRankInfo->RankType : 0;
-    SetTagBtnStatus(*c);
-    if (godRankInfo) {
-        GettaskTemplate(godRankInfo->CanCompareTaskDataLis, TaskStatus::Can);
-        GettaskTemplate(godRankInfo->NotCompareTaskDataLis, TaskStatus::Not);
-        GettaskTemplate(godRankInfo->GotCompareTaskDataLis, TaskStatus::Got);
-    }
-    p->OpenCompare = c;
-    Relayout();
-}
-
-void ServerGuildGodsListView::SetTagBtnStatus(const ServerCompareData& c) {
-    Parts::Show(btnLookRanking, c.isHaveRank());
-    Parts::Show(btnOpenFunctionWindow, c.fuctionid != 0);
-    if (c.fuctionid != 0)
-        functionId = c.fuctionid;
-}
-
-void ServerGuildGodsListView::GettaskTemplate(const std::vector<Model::ServerCompareTaskData::Ptr>& tasks,
-                                              TaskStatus status) {
+void ServerGuildGodsListView::ShowRow(ServerGuildGodsListTaskTemplateView& row,
+                                      const Model::ServerCompareTaskData::Ptr& task, uint32_t taskValue,
+                                      TaskStatus status) {
     const ServerCompareProxy* p = ServerCompareProxy::Instance();
-    for (const auto& task : tasks) {
-        Engine::SceneObject* copy = Parts::Clone(taskTemplate, gridTask);
-        if (!copy)
-            return;
-        if (auto* row = copy->GetComponent<ServerGuildGodsListTaskTemplateView>())
-            row->SetInfo(task, godRankInfo ? godRankInfo->TaskValue : 0, status, p && p->IsRecentlyJoined);
-    }
+    row.SetInfo(task, taskValue, status, p && p->IsRecentlyJoined);
 }
 
 void ServerGuildGodsListView::CreateGoRankListTemplate() {
@@ -214,13 +124,6 @@ void ServerGuildGodsListView::CreateGoRankListTemplate() {
         b->SetBgTexture("bg_compare2");
         b->SetInfo(p->LastCompare, true);
         b->SetTips(Word(19383077), Word(19384054));
-    }
-}
-
-Engine::Task ServerGuildGodsListView::ShowRemainTime() {
-    for (;;) {
-        RefreshRemainTime();
-        co_await Engine::WaitSeconds(TickSeconds);
     }
 }
 
@@ -265,16 +168,6 @@ void ServerGuildGodsListView::RefreshRemainTime() {
     }
 }
 
-void ServerGuildGodsListView::ClickTabToggleHandler(ServerGuildGodsListTagToggleTemplateView* tab) {
-    if (!tab || tab->isChoose)
-        return;
-    if (auto* last = lastTag.get())
-        last->SetLocalScale(false);
-    tab->SetLocalScale(true);
-    CreateTaskTemplate(tab->compareData);
-    lastTag = tab;
-}
-
 void ServerGuildGodsListView::GoThisGodRankHandler() {
     if (auto* c = Controls())
         c->SendMsg_GetCGGodRank_Req();
@@ -299,22 +192,12 @@ void ServerGuildGodsListView::OpenLookRankinghandler() {
         c->SendMsg_GetGetCenterRank_Req(rankType);
 }
 
-void ServerGuildGodsListView::BtnOpenFunctionHandler() {
-    if (Game::GameProxy* game = Game::GameProxy::Instance())
-        game->OpenFunctionWindow(static_cast<Game::FunctionType>(functionId), 0);
-    RealClose();
-}
-
 void ServerGuildGodsListView::RefeshGuildScore() {
     const ServerCompareProxy* p = ServerCompareProxy::Instance();
     if (!p)
         return;
     Parts::Text(labelMyScore, std::to_string(p->myScore));
     Parts::Text(labelGroupScore, std::to_string(p->groupScore));
-}
-
-void ServerGuildGodsListView::CloseHandler() {
-    UI::UIUtil::PlayCloseViewAni(Core.get(), gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
 }
 
 void ServerGuildGodsListView::RealClose() {
@@ -324,20 +207,13 @@ void ServerGuildGodsListView::RealClose() {
         ui->Close(PATH);
 }
 
-void ServerGuildGodsListView::Relayout() {
-    Parts::Relayout(gridTask);
-    Parts::ResetScroll(scrollViewTask);
-}
-
 void ServerGuildGodsListView::RefreshTaskGridStatus(const Protocol::Lobby2Client_GetCGGodRankTaskReward_Ret&,
                                                     const std::vector<Game::GameResData>&) {
     Relayout();
 }
 
 void ServerGuildGodsListView::RefreshTaskList(Engine::SceneObject* row) {
-    if (row && gridTask && row->parent() == gridTask.get())
-        row->SetAsLastSibling();
-    Relayout();
+    MoveRowLast(row);
     RefeshGuildScore();
 }
 

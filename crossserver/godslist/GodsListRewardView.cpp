@@ -29,29 +29,12 @@ std::string Word(uint32_t id) {
 }  // namespace
 
 void GodsListRewardView::Awake() {
+    FindParts();
     Engine::SceneObject* o = gameObject();
-    Core = o->Find("core");
-    background = o->Find("core/background");
-    closeBtn = o->Find("core/closeBtn");
-    title = o->Find("core/title");
-    labelRewardBegin = o->Find("core/labelRewardBegin");
-    labelRewardEnd = o->Find("core/labelRewardEnd");
-    for (size_t i = 0; i < labelActivityTitle.size(); ++i)
-        labelActivityTitle[i] = o->Find("core/labelActivityTitle" + std::to_string(i));
-    rewardSc = o->Find("core/rewardSc");
-    rewardgrid = o->Find("core/rewardSc/rewardgrid");
-    rewardTemplate = o->Find("core/rewardTemplate");
-    btnLookRanking = o->Find("core/btnLookRanking");
-    LabelLookRankingTitle = o->Find("core/btnLookRanking/LabelLookRankingTitle");
-    LabelMyrank = o->Find("core/LabelMyrank");
     btnGetReward = o->Find("core/btnGetReward");
     btnGetRewardBk = o->Find("core/btnGetReward/bk");
     LabelGetReward = o->Find("core/btnGetReward/LabelGetReward");
     LabelGetRewardTitle = o->Find("core/LabelGetRewardTitle");
-    RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
-    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
-    RegisterMessage("CheckRankHandler", [this](const Engine::MessageArg&) { CheckRankHandler(); });
-    RegisterMessage("GetRankRewardHandler", [this](const Engine::MessageArg&) { GetRankRewardHandler(); });
     // Registered on creation: the view is filled (and may be claimed from) before its first frame.
     if (CompareProxy* p = CompareProxy::Instance())
         p->RefreshGodRankRewardHandle.Add(this, &GodsListRewardView::RefreshBtnStatusHandler);
@@ -81,14 +64,7 @@ void GodsListRewardView::SetInfo(const CompareData::Ptr& c, const RankLists& lis
     Parts::Text(labelActivityTitle[1], Word(c->describe));
     Parts::Text(labelActivityTitle[2], Word(19100913));
     Parts::Text(LabelLookRankingTitle, Word(14810028));
-    for (const auto& band : Model::CompareRankData::GetCompareDataListByRankID(c->RankID)) {
-        Engine::SceneObject* copy = Parts::Clone(rewardTemplate, rewardgrid);
-        if (!copy)
-            break;
-        if (auto* t = copy->GetComponent<GodsListRewardTemplateView>())
-            t->SetInfo(*band);
-    }
-    RestartCoroutine(RefreshPosition(), "RefreshPosition");
+    ShowBands<GodsListRewardTemplateView>(Model::CompareRankData::GetCompareDataListByRankID(c->RankID));
     if (!list.empty()) {
         const Protocol::ClientRankList& r = list.front();
         Parts::Text(LabelGetReward, Word(14409304));
@@ -112,25 +88,7 @@ void GodsListRewardView::SetInfo(const CompareData::Ptr& c, const RankLists& lis
             inRank = false;
         }
     }
-    RestartCoroutine(ShowRemainTime(), "ShowRemainTime");
-}
-
-Engine::Task GodsListRewardView::RefreshPosition() {
-    co_await Engine::NextFrame();
-    Parts::Relayout(rewardgrid);
-    Parts::ResetScroll(rewardSc);
-}
-
-Engine::Task GodsListRewardView::ShowRemainTime() {
-    for (;;) {
-        RefreshRemainTime();
-        co_await Engine::WaitSeconds(TickSeconds);
-    }
-}
-
-void GodsListRewardView::Closing() {
-    StopCoroutine("ShowRemainTime");
-    CloseHandler();
+    StartCountdown();
 }
 
 void GodsListRewardView::RefreshRemainTime() {
@@ -210,10 +168,6 @@ void GodsListRewardView::RefreshBtnStatusHandler(const std::vector<Game::GameRes
             award->SetAwardList(rewards);
     if (CompareProxy* p = CompareProxy::Instance())
         p->isGotLastRankReward = true;
-}
-
-void GodsListRewardView::CloseHandler() {
-    UI::UIUtil::PlayCloseViewAni(Core.get(), gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
 }
 
 void GodsListRewardView::RealClose() {

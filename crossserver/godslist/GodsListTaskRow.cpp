@@ -30,7 +30,8 @@ void GodsListTaskRow::FindParts(std::function<void()> claim) {
     bbtnGegetTaskRewardLab = o->Find("btnGegetTaskReward/lab");
     bbtnGegetTaskRewardLab2 = o->Find("btnGegetTaskReward/lab2");
     resGrid = o->Find("resGrid");
-    RegisterMessage("GetTaskRewardHandler", [claim = std::move(claim)](const Engine::MessageArg&) { claim(); });
+    RegisterMessage("GetTaskRewardHandler",
+                    [claim = std::move(claim)](const Engine::MessageArg&) { claim(); });
 }
 
 float GodsListTaskRow::Progress() const {

@@ -30,25 +30,7 @@ std::string Word(uint32_t id) {
 }  // namespace
 
 void ServerGuildGodsListRewardView::Awake() {
-    Engine::SceneObject* o = gameObject();
-    Core = o->Find("core");
-    background = o->Find("core/background");
-    closeBtn = o->Find("core/closeBtn");
-    title = o->Find("core/title");
-    labelRewardBegin = o->Find("core/labelRewardBegin");
-    labelRewardEnd = o->Find("core/labelRewardEnd");
-    for (size_t i = 0; i < labelActivityTitle.size(); ++i)
-        labelActivityTitle[i] = o->Find("core/labelActivityTitle" + std::to_string(i));
-    rewardSc = o->Find("core/rewardSc");
-    rewardgrid = o->Find("core/rewardSc/rewardgrid");
-    rewardTemplate = o->Find("core/rewardTemplate");
-    btnLookRanking = o->Find("core/btnLookRanking");
-    LabelLookRankingTitle = o->Find("core/btnLookRanking/LabelLookRankingTitle");
-    LabelMyrank = o->Find("core/LabelMyrank");
-    RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
-    RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
-    RegisterMessage("CheckRankHandler", [this](const Engine::MessageArg&) { CheckRankHandler(); });
-    RegisterMessage("GetRankRewardHandler", [this](const Engine::MessageArg&) { GetRankRewardHandler(); });
+    FindParts();
     if (ServerCompareProxy* p = ServerCompareProxy::Instance())
         p->RefreshGodRankRewardHandle.Add(this, &ServerGuildGodsListRewardView::RefreshBtnStatusHandler);
     if (auto* guild = ServerGuild::Model::ServerGuildProxy::Instance())
@@ -82,14 +64,8 @@ void ServerGuildGodsListRewardView::SetInfo(const ServerCompareData::Ptr& c,
     Parts::Text(labelActivityTitle[1], Word(c->describe));
     Parts::Text(labelActivityTitle[2], Word(19100919));
     Parts::Text(LabelLookRankingTitle, Word(14810028));
-    for (const auto& band : Model::ServerCompareRankData::GetCompareDataListByRankID(c->RankID)) {
-        Engine::SceneObject* copy = Parts::Clone(rewardTemplate, rewardgrid);
-        if (!copy)
-            break;
-        if (auto* t = copy->GetComponent<ServerGuildGodsListRewardTemplateView>())
-            t->SetInfo(*band);
-    }
-    RestartCoroutine(RefreshPosition(), "RefreshPosition");
+    ShowBands<ServerGuildGodsListRewardTemplateView>(
+        Model::ServerCompareRankData::GetCompareDataListByRankID(c->RankID));
     const bool recent = p && (p->IsRecentlyJoined || (last && p->IsRecentlyJoinedForLast));
     if (!recent && ranking.MyRank != 0) {
         Parts::Text(LabelMyrank, Language::GetLanguageById(14810136, std::to_string(ranking.MyRank)));
@@ -98,25 +74,7 @@ void ServerGuildGodsListRewardView::SetInfo(const ServerCompareData::Ptr& c,
         inRank = false;
     }
     Parts::Show(last ? labelRewardBegin : labelRewardEnd, false);
-    RestartCoroutine(ShowRemainTime(), "ShowRemainTime");
-}
-
-Engine::Task ServerGuildGodsListRewardView::RefreshPosition() {
-    co_await Engine::NextFrame();
-    Parts::Relayout(rewardgrid);
-    Parts::ResetScroll(rewardSc);
-}
-
-Engine::Task ServerGuildGodsListRewardView::ShowRemainTime() {
-    for (;;) {
-        RefreshRemainTime();
-        co_await Engine::WaitSeconds(TickSeconds);
-    }
-}
-
-void ServerGuildGodsListRewardView::Closing() {
-    StopCoroutine("ShowRemainTime");
-    CloseHandler();
+    StartCountdown();
 }
 
 void ServerGuildGodsListRewardView::RefreshRemainTime() {
@@ -178,10 +136,6 @@ void ServerGuildGodsListRewardView::RefreshBtnStatusHandler(const std::vector<Ga
             award->SetAwardList(rewards);
     if (ServerCompareProxy* p = ServerCompareProxy::Instance())
         p->isGotLastRankReward = true;
-}
-
-void ServerGuildGodsListRewardView::CloseHandler() {
-    UI::UIUtil::PlayCloseViewAni(Core.get(), gameObject(), "RealClose", UI::UIUtil::EViewAniType::NormalView);
 }
 
 void ServerGuildGodsListRewardView::RealClose() {

@@ -6,6 +6,7 @@
 #include "battle/BattleProxy.h"
 #include "battle/BattleResMgr.h"
 #include "battle/BattleRows.h"
+#include "battle/BattleScreenLinks.h"
 #include "battle/BattleSoldierInfo.h"
 #include "battle/ComboSkillEff1.h"
 #include "battle/ComboSkillEff2.h"
@@ -24,6 +25,7 @@
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/GameData.h"
+#include "game/NewHandHooks.h"
 #include "hero/model/HeroUtil.h"
 #include "ui/UIMgr.h"
 #include "ui/effect/FxEventDispatcher.h"
@@ -499,6 +501,18 @@ void BattleComboController::PlayDaZhao(SoldierInstance* soldier, bool isEnemy) {
         return;
     if (soldier->BattleSoldierInfo()->daZhaoId == 0 || _isPlayingDaZhaoSkillAni)
         return;
+    if (IsTutorialUltimate(soldier)) {
+        if (!_firstNewHandDaZhaoSI) {
+            // Everyone waits through the story; its end releases the ultimate.
+            _firstNewHandDaZhaoSI = soldier;
+            soldier->ChangeAnger(-soldier->BattleSoldierInfo()->Anger(), false, false);
+            PauseAllHeroAndEnemy(true);
+            PlayTutorialStory(Game::GameData::GetGameData().tutorialMode != 0 ? 700000006 : 70000006,
+                              &BattleComboController::FirstNewHandBeforeDaZhaoStroyEnd);
+            return;
+        }
+        _firstNewHandDaZhaoSI.reset();
+    }
     ++_daZhaoPlayingNum;
     if (isEnemy) {
         if (View::SoldierHeadView* head = HeadView(soldier))
@@ -598,6 +612,59 @@ void BattleComboController::StopDaZhao(SoldierInstance* soldier) {
     soldier->StopStrongSkill();
     DaZhaoEnded();
     stopDaZhaoAction.Invoke(soldier);
+    if (IsTutorialUltimate(soldier)) {
+        PauseAllHeroAndEnemy(true);
+        Game::NewHandHooks& guide = Game::NewHandHooks::Get();
+        if (guide.showMask)
+            guide.showMask(false);
+        if (guide.resetMaskAlpha)
+            guide.resetMaskAlpha();
+        PlayTutorialStory(Game::GameData::GetGameData().tutorialMode != 0 ? 700000007 : 70000007,
+                          &BattleComboController::FirstNewHandAfterDaZhaoStroyEnd);
+    }
+}
+
+bool BattleComboController::IsTutorialUltimate(const SoldierInstance* soldier) const {
+    const Game::NewHandHooks& guide = Game::NewHandHooks::Get();
+    return soldier && soldier->BattleSoldierInfo() &&
+           soldier->BattleSoldierInfo()->xmlId == TUTORIAL_SOLDIER_ID && guide.isFirstNewHandBattle &&
+           guide.isFirstNewHandBattle();
+}
+
+void BattleComboController::PlayTutorialStory(uint32_t storyId, void (BattleComboController::*done)()) {
+    // The story may outlive the battle; and where none can be shown the battle must not stay paused.
+    Engine::Ref<BattleComboController> self(this);
+    auto finish = [self, done] {
+        if (BattleComboController* c = self.get())
+            (c->*done)();
+    };
+    View::BattleCampaignLinks* campaign = View::BattleScreenLinks::Campaign();
+    if (!campaign || !campaign->PlayStory(storyId, finish))
+        finish();
+}
+
+void BattleComboController::FirstNewHandBeforeDaZhaoStroyEnd() {
+    Game::NewHandHooks& guide = Game::NewHandHooks::Get();
+    if (guide.showMask)
+        guide.showMask(true);
+    if (guide.setMaskAlphaAsInvisible)
+        guide.setMaskAlphaAsInvisible();
+    PauseAllHeroAndEnemy(false);
+    SoldierInstance* soldier = _firstNewHandDaZhaoSI.get();
+    if (!soldier || !soldier->BattleSoldierInfo()) {
+        _firstNewHandDaZhaoSI.reset();
+        return;
+    }
+    soldier->ChangeAnger(AngerMax() - soldier->BattleSoldierInfo()->Anger(), false, false);
+    // Released as the enemy's are: no cut-in.
+    PlayDaZhao(soldier, true);
+    _firstNewHandDaZhaoSI.reset();
+}
+
+void BattleComboController::FirstNewHandAfterDaZhaoStroyEnd() {
+    PauseAllHeroAndEnemy(false);
+    if (firstNewHandAfterDaZhaoStroyEndAction)
+        firstNewHandAfterDaZhaoStroyEndAction();
 }
 
 void BattleComboController::RestoreTimeScale() {

@@ -121,6 +121,11 @@ private:
     void PlayComboSkillListReal();
     void EndComboEntry(size_t index);
     void RestoreTimeScale();
+    // The first tutorial battle's scripted ultimate: a story before it and one after it.
+    bool IsTutorialUltimate(const SoldierInstance* soldier) const;
+    void PlayTutorialStory(uint32_t storyId, void (BattleComboController::*done)());
+    void FirstNewHandBeforeDaZhaoStroyEnd();
+    void FirstNewHandAfterDaZhaoStroyEnd();
 
     std::vector<Priority> _heroDaZhaoActionPriority;
     ComboList _myComboSkillInfoList, _enemyComboSkillInfoList;
@@ -141,6 +146,8 @@ private:
     // From a group's start until its cut-in (and 3-D stage) end: its skills wait for that end.
     bool _comboCutInShowing = false;
     bool _subscribed = false;
+    // The tutorial soldier whose ultimate waits for its story.
+    Engine::Ref<SoldierInstance> _firstNewHandDaZhaoSI;
 };
 
 }  // namespace Zel::Battle::Controller

@@ -22,6 +22,11 @@ struct NewHandHooks {
     // it begins its opening there (its first battle's end opens the creation) and answers true; false when
     // the creation view is due at once.
     std::function<bool()> beginBeforeCharacter;
+    // The guide's mask over the screen during the first battle's scripted ultimate: shown or hidden, made
+    // see-through (it still blocks input), its own alpha given back.
+    std::function<void(bool)> showMask;
+    std::function<void()> setMaskAlphaAsInvisible;
+    std::function<void()> resetMaskAlpha;
 
     static NewHandHooks& Get() {
         static thread_local NewHandHooks hooks;

@@ -99,6 +99,18 @@ void RegisterNewHandComponents() {
     hooks.isFirstNewHandBattle = [] {
         return NewHandProxy::instance && NewHandProxy::instance->isFirstNewHandBattle;
     };
+    hooks.showMask = [](bool show) {
+        if (NewHandController* c = NewHandController::instance)
+            c->ShowMask(show);
+    };
+    hooks.setMaskAlphaAsInvisible = [] {
+        if (NewHandController* c = NewHandController::instance)
+            c->SetMaskAlphaAsInvisible();
+    };
+    hooks.resetMaskAlpha = [] {
+        if (NewHandController* c = NewHandController::instance)
+            c->ResetMaskAlpha();
+    };
     hooks.beginBeforeCharacter = [] {
         NewHandProxy* p = NewHandProxy::instance;
         NewHandController* c = NewHandController::instance;

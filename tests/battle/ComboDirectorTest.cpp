@@ -1,10 +1,13 @@
 #include <algorithm>
 
 #include "ComboTestWorld.h"
+#include "StoryCampaign.h"
 #include "battle/MapData.h"
 #include "battle/MonsterComboSkillData.h"
 #include "engine/physics/LayerMask.h"
 #include "game/CSVTable.h"
+#include "game/GameData.h"
+#include "game/NewHandHooks.h"
 
 using namespace ComboTest;
 using Zel::Battle::Controller::ComboSkillInfo;
@@ -239,4 +242,82 @@ TEST(ComboDirector, ARefusedUltimateDoesNotHoldTheFreeze) {
     EXPECT_EQ(hero->StrongSkillType(), EStrongSkillType::Null);
     EXPECT_EQ(world.director->DaZhaoPlayingNum(), 0);
     EXPECT_EQ(Engine::Time::timeScale(), 2.0f);
+}
+
+namespace {
+
+// The guide's side of the first tutorial battle: this battle is it, and the mask's changes are recorded.
+struct TutorialGuide {
+    std::vector<std::string> mask;
+    Zel::Game::NewHandHooks saved = Zel::Game::NewHandHooks::Get();
+    TutorialGuide() {
+        auto& hooks = Zel::Game::NewHandHooks::Get();
+        hooks.isFirstNewHandBattle = [] { return true; };
+        hooks.showMask = [this](bool show) { mask.push_back(show ? "shown" : "hidden"); };
+        hooks.setMaskAlphaAsInvisible = [this] { mask.push_back("invisible"); };
+        hooks.resetMaskAlpha = [this] { mask.push_back("reset"); };
+    }
+    ~TutorialGuide() { Zel::Game::NewHandHooks::Get() = saved; }
+};
+
+bool AllPaused(const StrongSkillWorld& world, bool paused) {
+    for (auto* side : {&world.battle->MySoldierList(), &world.battle->EnemySoldierList()})
+        for (SoldierInstance* s : *side)
+            if (s->IsPause() != paused)
+                return false;
+    return true;
+}
+
+}  // namespace
+
+// In the first tutorial battle the tutorial soldier's ultimate waits for a story with everyone paused, then
+// plays without its cut-in; when it stops a second story holds the battle once more, and the step's action
+// follows.
+TEST(ComboDirector, TheTutorialUltimateHasAStoryBeforeAndAfterIt) {
+    BattleTest::CampaignInstalled campaign;
+    campaign.links->firstTime = false;
+    TutorialGuide guide;
+    StrongSkillWorld world;
+    const uint32_t tutorial = BattleComboController::TUTORIAL_SOLDIER_ID;
+    world.OpenWith(201, {StrongSkillWorld::StrongHero(tutorial, 0)}, true, false);
+    bool afterAction = false;
+    world.director->firstNewHandAfterDaZhaoStroyEndAction = [&] { afterAction = true; };
+    const bool classic = Zel::Game::GameData::GetGameData().tutorialMode != 0;
+    ASSERT_TRUE(world.StepUntil([&] { return !campaign.links->played.empty(); }));
+    EXPECT_EQ(campaign.links->played, std::vector<uint32_t>{classic ? 700000006u : 70000006u});
+    SoldierInstance* hero = world.battle->MySoldierList().front();
+    EXPECT_EQ(hero->BattleSoldierInfo()->Anger(), 0);
+    world.Step(1.0 / 30, 30);
+    EXPECT_TRUE(AllPaused(world, true)) << "nobody moves during the story";
+    EXPECT_EQ(hero->StrongSkillType(), EStrongSkillType::Null);
+
+    campaign.links->FinishAll();
+    EXPECT_EQ(guide.mask, (std::vector<std::string>{"shown", "invisible"}));
+    EXPECT_TRUE(AllPaused(world, false));
+    EXPECT_EQ(hero->StrongSkillType(), EStrongSkillType::DaZhao);
+    EXPECT_FALSE(world.director->IsPlayingDaZhaoSkillAni()) << "no cut-in";
+
+    ASSERT_TRUE(world.StepUntil([&] { return campaign.links->played.size() == 2; }, 30 * 10));
+    EXPECT_EQ(campaign.links->played.back(), classic ? 700000007u : 70000007u);
+    EXPECT_EQ(hero->StrongSkillType(), EStrongSkillType::Null);
+    EXPECT_EQ(guide.mask, (std::vector<std::string>{"shown", "invisible", "hidden", "reset"}));
+    EXPECT_TRUE(AllPaused(world, true));
+    EXPECT_FALSE(afterAction);
+    campaign.links->FinishAll();
+    EXPECT_TRUE(AllPaused(world, false));
+    EXPECT_TRUE(afterAction);
+}
+
+// Where no story can be shown the tutorial ultimate still plays and nobody is left paused.
+TEST(ComboDirector, TheTutorialUltimateGoesOnWithoutAStoryToShow) {
+    TutorialGuide guide;
+    StrongSkillWorld world;
+    world.OpenWith(201, {StrongSkillWorld::StrongHero(BattleComboController::TUTORIAL_SOLDIER_ID, 0)}, true,
+                   false);
+    Watch watch;
+    watch.Attach(world.director);
+    const std::string name = "hero" + std::to_string(BattleComboController::TUTORIAL_SOLDIER_ID);
+    ASSERT_TRUE(world.StepUntil([&] { return watch.Count("stop dazhao " + name) > 0; }));
+    EXPECT_TRUE(AllPaused(world, false));
+    EXPECT_EQ(guide.mask, (std::vector<std::string>{"shown", "invisible", "hidden", "reset"}));
 }

@@ -7,7 +7,9 @@
 #include "game/EBaseResType.h"
 #include "game/ERefershType.h"
 #include "game/GameData.h"
+#include "hero/model/HeroProxy.h"
 #include "modes/crusade/CrusadeProxy.h"
+#include "protocol/proto/shared_records.pb.h"
 #include "tests/guide/aide/AideWorld.h"
 
 namespace {
@@ -114,6 +116,26 @@ TEST(AideTests, CrusadeResetsAndOfficialRankComeThroughTheLinks) {
     EXPECT_TRUE(AideProxy::HasCrusadeReset());
     // Without the official-rank model there is no rank to rise to.
     EXPECT_FALSE(AideProxy::CanRaiseOfficialRank());
+}
+
+TEST(AideTests, AnIdleHeroAndAFreeSlotSuggestTheFormation) {
+    AideWorld world;
+    auto* heroes = world.root->AddComponent<Zel::Hero::Model::HeroProxy>();
+    world.game->SetBaseRes(EBaseResType::Level, 5);
+    google::protobuf::RepeatedPtrField<Zel::Protocol::ClientHeroInfo> bag;
+    for (uint32_t id : {101u, 102u}) {
+        Zel::Protocol::ClientHeroInfo* hero = bag.Add();
+        hero->set_templateid(id);
+        hero->set_instanceid(id);
+        hero->set_level(5);
+        hero->set_evolutionlevel(3);
+    }
+    heroes->InitHeroList(bag);
+    world.game->SetFormation({101});
+    world.game->SetSupportFormation({});
+    EXPECT_TRUE(AideProxy::HasUnusedHeroAndSlot());
+    world.game->SetFormation({101, 102});
+    EXPECT_FALSE(AideProxy::HasUnusedHeroAndSlot()) << "every hero is placed";
 }
 
 TEST(AideTests, AnEmptyAccountHasNothingToSuggest) {

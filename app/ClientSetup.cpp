@@ -51,6 +51,7 @@
 #include "framework/log/ProtobufLog.h"
 #include "game/EssentialTables.h"
 #include "game/GameController.h"
+#include "guide/aide/RegisterAideComponents.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
 #include "guide/task/RegisterTaskComponents.h"
 #include "guide/title/RegisterPlayerTitleComponents.h"
@@ -244,6 +245,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::Task::AddTaskComponents(root);
         Zel::PlayerTitle::AddPlayerTitleComponents(root);
         Zel::GodList::AddGodsListComponents(root);
+        Zel::Aide::AddAideComponents(root);
     });
     // Without these there is no battle to fight: a start-up that cannot read them stops and says so.
     Zel::Game::EssentialTables::Require(Zel::Hero::Model::HeroData::PATH, Zel::Hero::Model::HeroData::KEY);

@@ -21,6 +21,7 @@
 #include "economy/strongactivity/RegisterStrongActivityViews.h"
 #include "economy/votive/RegisterVotiveComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
+#include "features/AideLinks.h"
 #include "features/EquipNewLinks.h"
 #include "features/GhostLinks.h"
 #include "features/HeroAwakeLinks.h"
@@ -30,6 +31,7 @@
 #include "features/SacrificeLinks.h"
 #include "features/ShopLinks.h"
 #include "features/TaskLinks.h"
+#include "guide/aide/RegisterAideComponents.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
 #include "guide/player_info/RegisterPlayerInfoComponents.h"
 #include "guide/task/RegisterTaskComponents.h"
@@ -120,6 +122,8 @@ void RegisterFeatureComponents() {
     LinkGhost();
     Uncharted::RegisterUnchartedComponents();
     GodList::RegisterGodsListViews();
+    Aide::RegisterAideComponents();
+    LinkAide();
 }
 
 }  // namespace Zel::Features

@@ -1,0 +1,23 @@
+#include "guide/aide/RegisterAideComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/SceneObject.h"
+#include "guide/aide/AideController.h"
+#include "guide/aide/AideProxy.h"
+#include "guide/aide/AideView.h"
+
+namespace Zel::Aide {
+
+void RegisterAideComponents() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<Model::AideProxy>();
+    ComponentRegistry::Register<Controller::AideController>();
+    ComponentRegistry::Register<View::AideView>();
+}
+
+void AddAideComponents(Engine::SceneObject* root) {
+    root->AddComponent<Model::AideProxy>();
+    root->AddComponent<Controller::AideController>();
+}
+
+}  // namespace Zel::Aide

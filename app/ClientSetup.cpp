@@ -52,6 +52,7 @@
 #include "game/EssentialTables.h"
 #include "game/GameController.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
+#include "guide/stronger/RegisterStrongerComponents.h"
 #include "guide/task/RegisterTaskComponents.h"
 #include "guide/title/RegisterPlayerTitleComponents.h"
 #include "hero/equip/EquipController.h"
@@ -244,6 +245,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::Task::AddTaskComponents(root);
         Zel::PlayerTitle::AddPlayerTitleComponents(root);
         Zel::GodList::AddGodsListComponents(root);
+        Zel::Stronger::AddStrongerComponents(root);
     });
     // Without these there is no battle to fight: a start-up that cannot read them stops and says so.
     Zel::Game::EssentialTables::Require(Zel::Hero::Model::HeroData::PATH, Zel::Hero::Model::HeroData::KEY);

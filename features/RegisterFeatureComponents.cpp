@@ -32,6 +32,7 @@
 #include "features/TaskLinks.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
 #include "guide/player_info/RegisterPlayerInfoComponents.h"
+#include "guide/stronger/RegisterStrongerComponents.h"
 #include "guide/task/RegisterTaskComponents.h"
 #include "guide/title/RegisterPlayerTitleComponents.h"
 #include "hero/equipview/RegisterEquipViews.h"
@@ -120,6 +121,7 @@ void RegisterFeatureComponents() {
     LinkGhost();
     Uncharted::RegisterUnchartedComponents();
     GodList::RegisterGodsListViews();
+    Stronger::RegisterStrongerComponents();
 }
 
 }  // namespace Zel::Features

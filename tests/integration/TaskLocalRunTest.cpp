@@ -1,8 +1,8 @@
 // Tasks, titles and the profile in the local run: the main screen's task button opens the task window, a done
 // main task is claimed with its reward pop-up, the title window wears a title the dev server granted, and the
 // profile's rename window renames the player; the main screen's task shortcut claims the done main task and
-// then leads to the level-up hint, and the becoming-stronger window opens its tabs, the recommended line-ups and
-// a row's feature.
+// then leads to the level-up hint, and the becoming-stronger window opens its tabs, the recommended line-ups
+// and a row's feature.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -84,14 +84,6 @@ TEST(TaskLocalRun, TheShortcutClaimsAndLeadsOnAndTheStrongerGuideOpensItsFeature
     const std::vector<std::string> lines = {
         "wait 1",
         "until 30 " + entry + "/lbTypeAndProgress Main (done)",
-        "press " + entry,
-        "until 30 GetAwardView  active",
-        "wait 3",
-        "until 30 " + entry + "/lbDesc Reach player level 15",
-        "press " + entry,
-        "until 30 /Main/ui/alert/level_up_alert_view/mask",
-        "press /Main/ui/alert/level_up_alert_view/mask",
-        "wait 1",
         "press " + main + "btnRBMenu",
         "press " + main + "goBottomRightSubMenu/Table/btnStronger",
         "until 30 " + stronger + "toggle_left/0/ani/label Heroes",
@@ -103,6 +95,16 @@ TEST(TaskLocalRun, TheShortcutClaimsAndLeadsOnAndTheStrongerGuideOpensItsFeature
         "wait 1",
         "press " + stronger + "scrollView/grid/6/gotoBtn",
         "until 30 /Main/ui/player_title/player_title_view/core/lbTitle",
+        "press /Main/ui/player_title/player_title_view/core/btnClose",
+        "wait 1",
+        "press " + stronger + "closeBtn",
+        "wait 1",
+        "press " + entry,
+        "until 30 GetAwardView  active",
+        "wait 3",
+        "until 30 " + entry + "/lbDesc Reach player level 15",
+        "press " + entry,
+        "until 30 /Main/ui/alert/level_up_alert_view/mask",
         "views",
     };
     std::string script;
@@ -113,10 +115,12 @@ TEST(TaskLocalRun, TheShortcutClaimsAndLeadsOnAndTheStrongerGuideOpensItsFeature
     EXPECT_EQ(run.status, 0) << out;
     EXPECT_EQ(out.find("error:"), std::string::npos) << out;
     TestSupport::ExpectInOrder(out, {"shown \"" + entry + "/lbTypeAndProgress Main (done)\"",
-                                     "shown \"" + entry + "/lbDesc Reach player level 15\"",
                                      "shown \"" + stronger + "toggle_left/0/ani/label Heroes\"",
                                      "shown \"" + stronger + "scrollView/grid/6/tipsLabel Earn a title\"",
-                                     "shown \"/Main/ui/player_title/player_title_view/core/lbTitle\""});
+                                     "shown \"" + recommend + "closeBtn\"",
+                                     "shown \"/Main/ui/player_title/player_title_view/core/lbTitle\"",
+                                     "shown \"" + entry + "/lbDesc Reach player level 15\"",
+                                     "shown \"/Main/ui/alert/level_up_alert_view/mask\""});
     const std::string log = TestSupport::DevServerLog(dir / "data");
     EXPECT_NE(log.find("tasks: task 200101 claimed"), std::string::npos) << log;
     std::error_code ec;

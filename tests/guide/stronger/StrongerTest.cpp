@@ -173,7 +173,7 @@ TEST(StrongerView, GoOpensTheRowsFunctionWithItsValueOrOnlyTheTipWhenClosed) {
     ASSERT_TRUE(w.Tap(view->Tabs()[1]));
     ASSERT_TRUE(w.Tap(w.In(kView, "core/scrollView/grid/4/gotoBtn")));
     EXPECT_TRUE(guild.empty()) << "the guild opens at level 18";
-    EXPECT_EQ(w.FlyTexts().size(), 1u) << "the closed function's tip";
+    EXPECT_TRUE(w.ui->IsOpening("ui/alert/select_view")) << "the closed function's tip";
 }
 
 TEST(StrongerView, TheLineUpsOpenAboveTheGuideAndTheGuideCloses) {

@@ -87,13 +87,11 @@ void StrongerView::click_toggle(Engine::SceneObject* tab) {
         return;
     // The tab at position i shows StrongerType i + 1.
     const std::string& name = tab->name();
-    uint32_t index = 0;
     if (name.empty() || name.size() > 9 || name.find_first_not_of("0123456789") != std::string::npos) {
         MDebug::LogError("StrongerView: a tab named \"" + name + "\" is not a tab number");
         return;
     }
-    index = static_cast<uint32_t>(std::stoul(name));
-    show_data(index + 1);
+    show_data(static_cast<uint32_t>(std::stoul(name)) + 1);
 }
 
 void StrongerView::show_data(uint32_t tab) {

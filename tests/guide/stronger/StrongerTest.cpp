@@ -21,6 +21,7 @@
 #include "hero/view/RecommendHeroView.h"
 #include "hero/view/RegisterHeroViews.h"
 #include "tests/support/ClientViewWorld.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TestProviders.h"
 
 namespace {
@@ -135,6 +136,13 @@ TEST(StrongerView, ATabPerTypeAndTheTabAtPositionIShowsTypeIPlusOne) {
     EXPECT_TRUE(w.RowIds(*view).empty())
         << "the third tab shows type 3, which has no rows; type 4 never shows";
     ASSERT_TRUE(w.Tap(tabs[0]));
+    EXPECT_EQ(w.RowIds(*view), (std::vector<uint32_t>{1, 2}));
+
+    // A tab whose name is no number is refused with a log; the list stays.
+    ZelTest::LogCapture log;
+    Engine::SceneObject* odd = Engine::SceneObject::Create("tab", w.root);
+    view->click_toggle(odd);
+    EXPECT_TRUE(log.Contains("is not a tab number"));
     EXPECT_EQ(w.RowIds(*view), (std::vector<uint32_t>{1, 2}));
 }
 

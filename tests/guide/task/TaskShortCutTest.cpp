@@ -8,6 +8,10 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
+#include "guide/newhand/NewHandController.h"
+#include "guide/newhand/NewHandProxy.h"
+#include "guide/newhand/NewHandView.h"
+#include "guide/newhand/RegisterNewHandComponents.h"
 #include "guide/task/TaskShortCutSubView.h"
 #include "guide/task/TaskShortCutTemplate.h"
 #include "home/mainui/MainUIView.h"
@@ -148,6 +152,38 @@ TEST(TaskShortCut, TheNextMainTaskReplacesDescriptionAndRewardsAndLeadsToItsFeat
     EXPECT_TRUE(w.ui->IsOpening(Zel::Tips::View::LevelUpAlertTipsView::PrefabPath))
         << "an unfinished level task leads to the level-up hint";
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_CommitQuestReq>().size(), 0u);
+}
+
+TEST(TaskShortCut, ATapClosesTheGuideViewOnlyWhileNoGuideRuns) {
+    using Zel::NewHand::Model::NewHandProxy;
+    struct Case {
+        const char* functionOpen;
+        uint32_t step;
+        bool closed;
+    } const cases[] = {
+        {"", NewHandProxy::FINISHED, true}, {"Medal", NewHandProxy::FINISHED, false}, {"", 500, false}};
+    for (const Case& c : cases) {
+        ShortCutWorld w;
+        Zel::Game::GameData::SetGameData(Zel::Game::GameData::Parse("UseNewHand,1\nFirstBattle,1\n"));
+        Zel::NewHand::RegisterNewHandComponents();
+        Zel::NewHand::AddNewHandComponents(w.root);
+        w.Step();
+        NewHandProxy::instance->CurrentStep(c.step);
+        NewHandProxy::instance->CurrentFunctionOpenName(c.functionOpen);
+        w.Login({{102, 3, true}});
+        ASSERT_NE(w.OpenMainScreen(), nullptr);
+        w.ui->Open(Zel::NewHand::View::NewHandView::PrefabPath);
+        w.Step();
+        ASSERT_TRUE(w.ui->IsOpening(Zel::NewHand::View::NewHandView::PrefabPath));
+        w.ui->Open(kMain);  // the main screen back on top, so the tap reaches the entry
+        w.Step();
+        ASSERT_TRUE(w.TapEntry());
+        w.Step();
+        EXPECT_EQ(!w.ui->IsOpening(Zel::NewHand::View::NewHandView::PrefabPath), c.closed)
+            << "function-open guide \"" << c.functionOpen << "\", step " << c.step;
+        EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_CommitQuestReq>().size(), 1u) << "the claim goes out either way";
+        Zel::NewHand::UninstallNewHandLinks();
+    }
 }
 
 TEST(TaskShortCut, SideTasksAloneLeaveTheEntryHidden) {

@@ -53,6 +53,7 @@
 #include "game/GameController.h"
 #include "guide/aide/RegisterAideComponents.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
+#include "guide/stronger/RegisterStrongerComponents.h"
 #include "guide/task/RegisterTaskComponents.h"
 #include "guide/title/RegisterPlayerTitleComponents.h"
 #include "hero/equip/EquipController.h"
@@ -246,6 +247,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::PlayerTitle::AddPlayerTitleComponents(root);
         Zel::GodList::AddGodsListComponents(root);
         Zel::Aide::AddAideComponents(root);
+        Zel::Stronger::AddStrongerComponents(root);
     });
     // Without these there is no battle to fight: a start-up that cannot read them stops and says so.
     Zel::Game::EssentialTables::Require(Zel::Hero::Model::HeroData::PATH, Zel::Hero::Model::HeroData::KEY);

@@ -34,6 +34,7 @@
 #include "guide/aide/RegisterAideComponents.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
 #include "guide/player_info/RegisterPlayerInfoComponents.h"
+#include "guide/stronger/RegisterStrongerComponents.h"
 #include "guide/task/RegisterTaskComponents.h"
 #include "guide/title/RegisterPlayerTitleComponents.h"
 #include "hero/equipview/RegisterEquipViews.h"
@@ -124,6 +125,7 @@ void RegisterFeatureComponents() {
     GodList::RegisterGodsListViews();
     Aide::RegisterAideComponents();
     LinkAide();
+    Stronger::RegisterStrongerComponents();
 }
 
 }  // namespace Zel::Features

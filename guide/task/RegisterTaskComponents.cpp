@@ -5,6 +5,8 @@
 #include "guide/task/AbstractTaskView.h"
 #include "guide/task/TaskController.h"
 #include "guide/task/TaskProxy.h"
+#include "guide/task/TaskShortCutSubView.h"
+#include "guide/task/TaskShortCutTemplate.h"
 #include "guide/task/TaskTemplate.h"
 #include "guide/task/TaskView.h"
 
@@ -19,6 +21,8 @@ void RegisterTaskComponents() {
     ComponentRegistry::Register<Model::TaskViewMainTask>();
     ComponentRegistry::Register<Model::TaskViewEveryday>();
     ComponentRegistry::Register<Model::TaskAchievement>();
+    ComponentRegistry::Register<View::TaskShortCutSubView>();
+    ComponentRegistry::Register<View::TaskShortCutTemplate>();
 }
 
 void AddTaskComponents(Engine::SceneObject* root) {

@@ -1,6 +1,8 @@
 #include "guide/task/TaskController.h"
 
 #include "campaign/mapnew/MapController.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
 #include "framework/lang/Language.h"
@@ -12,11 +14,13 @@
 #include "game/GameProxy.h"
 #include "guide/task/TaskInfo.h"
 #include "guide/task/TaskProxy.h"
+#include "guide/task/TaskShortCutSubView.h"
 #include "guide/task/TaskView.h"
 #include "guide/title/PlayerTitleController.h"
 #include "hero/medal/MedalController.h"
 #include "hero/medal/MedalProxy.h"
 #include "hero/medal/TaskInfo.h"
+#include "home/mainui/MainUIView.h"
 #include "items/rewards/GetAwardController.h"
 #include "items/tips/LevelUpAlertTipsView.h"
 #include "protocol/proto/guild.pb.h"
@@ -84,6 +88,7 @@ const std::vector<TaskController::Route>& TaskController::Routes() {
         {Net::CommandName(P::LOBBY2CLIENT_COMMIT_QUEST_ALL_RET),
          &C::LOBBY2CLIENT_COMMIT_QUEST_ALL_RET_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_TASK_COMPLETE_RET), &C::LOBBY2CLIENT_TASK_COMPLETE_RET_Handler},
+        {MainUI::MainUIView::PrefabPath, &C::MainScreenOpened},
     };
     return routes;
 }
@@ -366,6 +371,26 @@ bool TaskController::LOBBY2CLIENT_TASK_COMPLETE_RET_Handler(Observers::INotifica
     if (msg->ret() != 0)
         FlyError(msg->ret());
     return true;
+}
+
+bool TaskController::MainScreenOpened(Observers::INotification* n) {
+    if (!n || n->Type() != std::optional<std::string>("open"))
+        return false;
+    auto view = n->Body().As<Engine::Ref<Engine::SceneObject>>();
+    Engine::SceneObject* screen = view ? view->get() : nullptr;
+    if (!screen)
+        return false;
+    Engine::SceneObject* holder = screen->FindDeep(ShortCutHolder);
+    if (!holder) {
+        MDebug::LogWarning(std::string("the main screen has no ") + ShortCutHolder + "; no task shortcut");
+        return false;
+    }
+    for (const auto& child : holder->children())
+        if (child->GetComponent<View::TaskShortCutSubView>())
+            return false;
+    if (!Engine::Resources::Get().Instantiate(View::TaskShortCutSubView::PATH, holder))
+        MDebug::LogWarning("the task shortcut panel could not be built");
+    return false;
 }
 
 // --- requests

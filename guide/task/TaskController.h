@@ -37,6 +37,7 @@ public:
 
     static constexpr const char* NotHeldLog = "can not find taskInfo by taskId:";
     static constexpr uint32_t MapTypeNormal = 1;
+    static constexpr const char* ShortCutHolder = "SubViewTaskSHort";
 
     static thread_local TaskController* instance;
     static TaskController* Instance() { return instance; }
@@ -55,6 +56,8 @@ public:
     bool LOBBY2CLIENT_COMMIT_QUEST_RET_Handler(Observers::INotification* n);
     bool LOBBY2CLIENT_COMMIT_QUEST_ALL_RET_Handler(Observers::INotification* n);
     bool LOBBY2CLIENT_TASK_COMPLETE_RET_Handler(Observers::INotification* n);
+    // Puts the task shortcut panel into the main screen's place for it when the main screen opens.
+    bool MainScreenOpened(Observers::INotification* n);
 
 protected:
     void Awake() override;

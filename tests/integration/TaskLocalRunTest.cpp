@@ -1,6 +1,8 @@
 // Tasks, titles and the profile in the local run: the main screen's task button opens the task window, a done
 // main task is claimed with its reward pop-up, the title window wears a title the dev server granted, and the
-// profile's rename window renames the player.
+// profile's rename window renames the player; the main screen's task shortcut claims the done main task and
+// then leads to the level-up hint, and the becoming-stronger window opens its tabs, the recommended line-ups
+// and a row's feature.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -66,6 +68,61 @@ TEST(TaskLocalRun, ClaimsADoneTaskWearsATitleAndRenamesThePlayer) {
     EXPECT_NE(log.find("tasks: task 200101 claimed"), std::string::npos) << log;
     EXPECT_NE(log.find("tasks: title 2 worn"), std::string::npos) << log;
     EXPECT_NE(log.find("tasks: rename to AnnHannah"), std::string::npos) << log;
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+TEST(TaskLocalRun, TheShortcutClaimsAndLeadsOnAndTheStrongerGuideOpensItsFeatures) {
+    ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    const fs::path dir = fs::temp_directory_path() / ("zel-stronger-localrun-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string main = "/Main/ui/mainui/main_ui_view/";
+    const std::string entry = main + "SubViewTaskSHort/task_shortcut_sub_view/goQuestTemplate";
+    const std::string stronger = "/Main/ui/stronger/stronger_new_view/core/";
+    const std::string recommend = "/Main/ui/hero/recommend_hero_view/core/";
+    const std::vector<std::string> lines = {
+        "wait 1",
+        "until 30 " + entry + "/lbTypeAndProgress Main (done)",
+        "press " + main + "btnRBMenu",
+        "press " + main + "goBottomRightSubMenu/Table/btnStronger",
+        "until 30 " + stronger + "toggle_left/0/ani/label Heroes",
+        "press " + stronger + "toggle_left/1",
+        "until 30 " + stronger + "scrollView/grid/6/tipsLabel Earn a title",
+        "press " + stronger + "tuijianBtn",
+        "until 30 " + recommend + "closeBtn",
+        "press " + recommend + "closeBtn",
+        "wait 1",
+        "press " + stronger + "scrollView/grid/6/gotoBtn",
+        "until 30 /Main/ui/player_title/player_title_view/core/lbTitle",
+        "press /Main/ui/player_title/player_title_view/core/btnClose",
+        "wait 1",
+        "press " + stronger + "closeBtn",
+        "wait 1",
+        "press " + entry,
+        "until 30 GetAwardView  active",
+        "wait 3",
+        "until 30 " + entry + "/lbDesc Reach player level 15",
+        "press " + entry,
+        "until 30 /Main/ui/alert/level_up_alert_view/mask",
+        "views",
+    };
+    std::string script;
+    for (const std::string& line : lines) script += line + "\n";
+    TestSupport::ClientRun run = TestSupport::RunLocalClient(
+        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 120);
+    const std::string& out = run.out;
+    EXPECT_EQ(run.status, 0) << out;
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+    TestSupport::ExpectInOrder(out, {"shown \"" + entry + "/lbTypeAndProgress Main (done)\"",
+                                     "shown \"" + stronger + "toggle_left/0/ani/label Heroes\"",
+                                     "shown \"" + stronger + "scrollView/grid/6/tipsLabel Earn a title\"",
+                                     "shown \"" + recommend + "closeBtn\"",
+                                     "shown \"/Main/ui/player_title/player_title_view/core/lbTitle\"",
+                                     "shown \"" + entry + "/lbDesc Reach player level 15\"",
+                                     "shown \"/Main/ui/alert/level_up_alert_view/mask\""});
+    const std::string log = TestSupport::DevServerLog(dir / "data");
+    EXPECT_NE(log.find("tasks: task 200101 claimed"), std::string::npos) << log;
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

@@ -196,6 +196,18 @@ void GameResBigView::SetNameLength(int width) {
     nameLabel->width(width);
 }
 
+void GameResBigView::ArrangeIconAndCountInHorizon() {
+    BindParts();
+    isShowName = false;
+    if (count) {
+        const float half = (icon && icon->width() > 0 ? static_cast<float>(icon->width()) : ICON_SIZE) / 2;
+        count->rawPivot(Engine::UIPivot::Left);
+        const Engine::Vector3 p = count->gameObject()->localPosition();
+        count->gameObject()->localPosition({half + COUNT_GAP, m_ownAndCountOffsetApplied, p.z});
+    }
+    Refresh();
+}
+
 void GameResBigView::SetDragScrollView(Engine::UIScrollView* scrollView) {
     auto* drag = gameObject()->GetComponent<Engine::UIDragScrollView>();
     if (!drag)

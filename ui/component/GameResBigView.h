@@ -32,6 +32,7 @@ class GameResBigView final : public Engine::Component, public Engine::UIEventRec
 
 public:
     static constexpr float ICON_SIZE = 100.0f;  // the icon's own size in pixels
+    static constexpr float COUNT_GAP = 8.0f;    // between the icon and its count on one line
     static constexpr const char* TIPS_VIEW = "ui/tips/tips_view";
     // Opens the tips view for a pressed icon (the items feature's tips view installs it); releasing the icon
     // closes "ui/tips/tips_view".
@@ -130,6 +131,8 @@ public:
     void IsShowBorderFrame(bool show);
     // The width of the name.
     void SetNameLength(int width);
+    // One line of icon and count: the count just right of the icon, centred on it, and no name below.
+    void ArrangeIconAndCountInHorizon();
     // A drag on the icon moves the scroll view (null: the nearest one above); false switches it off.
     void SetDragScrollView(Engine::UIScrollView* scrollView);
     void IsShowDragScrollView(bool on);

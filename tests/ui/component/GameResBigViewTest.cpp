@@ -52,6 +52,22 @@ TEST(GameResBigView, TheOwnedAndNeededTextTakesItsOwnOffsetAndSizeOnlyWhileShown
     EXPECT_EQ(icon.count->fontSize(), 20);
 }
 
+TEST(GameResBigView, IconAndCountOnOneLinePutTheCountRightOfTheIconAndDropTheName) {
+    Icon icon;
+    Engine::UILabel* name = icon.Label("name", 20);
+    icon.view->GameResData(Zel::Game::GameResData(Zel::Game::EGameResType::RES, 103, 5));
+    icon.runtime.Step(0.0);
+    ASSERT_TRUE(name->gameObject()->activeSelf());
+    icon.view->ArrangeIconAndCountInHorizon();
+    icon.runtime.Step(0.0);
+    const Engine::Vector3 p = icon.count->gameObject()->localPosition();
+    EXPECT_FLOAT_EQ(p.x, Zel::UI::GameResBigView::ICON_SIZE / 2 + Zel::UI::GameResBigView::COUNT_GAP);
+    EXPECT_FLOAT_EQ(p.y, 0);
+    EXPECT_EQ(icon.count->pivot(), Engine::UIPivot::Left);
+    EXPECT_TRUE(icon.count->gameObject()->activeSelf());
+    EXPECT_FALSE(name->gameObject()->activeSelf());
+}
+
 TEST(GameResBigView, APieceKeepsItsGuidAndStarLevelAndAPlainRecordDropsTheGuid) {
     Icon icon;
     Zel::Game::RecycleResData piece(Zel::Game::EGameResType::EQUIP, 3001, 1);

@@ -10,6 +10,7 @@
 #include "crossserver/centercity/RegisterCenterCityViews.h"
 #include "crossserver/godslist/RegisterGodsListViews.h"
 #include "crossserver/serverguild/RegisterServerGuildViews.h"
+#include "crossserver/serverwar/RegisterServerWarViews.h"
 #include "crossserver/teamwar/RegisterTeamWarViews.h"
 #include "economy/activity/RegisterActivityViews.h"
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
@@ -120,6 +121,7 @@ void RegisterFeatureComponents() {
     LinkGhost();
     Uncharted::RegisterUnchartedComponents();
     GodList::RegisterGodsListViews();
+    ServerWar::RegisterServerWarViews();
 }
 
 }  // namespace Zel::Features

@@ -41,6 +41,7 @@
 #include "protocol/proto/shared_records.pb.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/alert/ServerWarLoadingView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
@@ -126,6 +127,7 @@ void ServerWarController::Start() {
             }
             return false;
         });
+    UI::ServerWarLoadingView::showPortrait = &View::ShowHeroBody;
     m_hooked = true;
 }
 
@@ -142,6 +144,7 @@ void ServerWarController::OnDestroy() {
             Battle::Controller::BattleReportLinks::Get().serverWarAttackEnd = nullptr;
             Battle::View::BattleScreenLinks::InstallModeScreen(Game::EMapSubType::ServerJiFenWar, {});
             Battle::View::BattleScreenLinks::InstallModeScreen(Game::EMapSubType::ServerZhengbaWar, {});
+            UI::ServerWarLoadingView::showPortrait = nullptr;
         }
         if (Observers::IFacade* hub = Observers::Facade::Instance())
             for (auto [reply, handler] : std::initializer_list<std::pair<P::PacketDef, Handler>>{

@@ -4,7 +4,9 @@
 
 #include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierInstance.h"
+#include "crossserver/serverwar/JifenRewardView.h"
 #include "crossserver/serverwar/ServerWarController.h"
+#include "crossserver/serverwar/ServerWarRankView.h"
 #include "crossserver/serverwar/ServerWarView.h"
 #include "economy/shop/ShopController.h"
 #include "engine/SceneObject.h"
@@ -317,12 +319,13 @@ void JifenView::ClickBuyChallengeCount() {
 
 void JifenView::ClickReward() {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        ui->Open("ui/server_war/jifen_reward_view");
+        ui->Open(JifenRewardView::PREFAB_PATH);
 }
 
 void JifenView::ClickRank() {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        ui->Open(RankViewPath);
+        if (auto* view = ui->Open<ServerWarRankView>(ServerWarRankView::PREFAB_PATH))
+            view->isJifen = true;
 }
 
 void JifenView::ClickShop() {

@@ -51,7 +51,6 @@ class JifenView final : public UI::BaseView {
 
 public:
     static constexpr const char* PREFAB_PATH = "ui/server_war/jifen_view";
-    static constexpr const char* RankViewPath = "ui/server_war/server_war_rank_view";
     static constexpr uint32_t Portraits[4] = {17, 2, 14, 36};
 
     void ClickOpponent(JifenOpponentView* slot);

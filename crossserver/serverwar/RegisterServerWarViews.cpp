@@ -1,10 +1,13 @@
 #include "crossserver/serverwar/RegisterServerWarViews.h"
 
+#include "crossserver/serverwar/JifenRewardView.h"
 #include "crossserver/serverwar/JifenView.h"
 #include "crossserver/serverwar/ServerWarController.h"
 #include "crossserver/serverwar/ServerWarProxy.h"
+#include "crossserver/serverwar/ServerWarRankView.h"
 #include "crossserver/serverwar/ServerWarScriptTypes.h"
 #include "crossserver/serverwar/ServerWarView.h"
+#include "crossserver/serverwar/ZhengbaView.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
 
@@ -19,6 +22,15 @@ void RegisterServerWarViews() {
     ComponentRegistry::Register<View::SelectCountryView>();
     ComponentRegistry::Register<View::JifenView>();
     ComponentRegistry::Register<View::JifenOpponentView>();
+    ComponentRegistry::Register<View::JifenRewardView>();
+    ComponentRegistry::Register<View::JifenRewardItemView>();
+    ComponentRegistry::Register<View::ServerWarRankView>();
+    ComponentRegistry::Register<View::ServerWarRankItemView>();
+    ComponentRegistry::Register<View::ServerWarRankRewardItemView>();
+    ComponentRegistry::Register<View::ZhengbaRankView>();
+    ComponentRegistry::Register<View::ZhengbaRankItemView>();
+    ComponentRegistry::Register<View::ZhengbaView>();
+    ComponentRegistry::Register<View::ZhengbaOpponentView>();
     RegisterServerWarScriptTypes();
 }
 

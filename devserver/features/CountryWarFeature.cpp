@@ -104,7 +104,7 @@ void CountryWarFeature::Configure(const nlohmann::json& data) {
 }
 
 int CountryWarFeature::Phase() const {
-    const int64_t now = NowSeconds() + int64_t{m_zone} * 3600;
+    const int64_t now = (clock ? clock() : NowSeconds()) + int64_t{m_zone} * 3600;
     const int* s = m_schedule;
     // In the order that wins a tie: championship waiting, running, score running, waiting.
     const std::array<std::pair<int, int64_t>, 4> c = {{{3, Next(now, s[4], s[5])},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,8 +37,10 @@ public:
     // opponent that is not drawn or already beaten, a result without an attack.
     static constexpr uint32_t kNotRunning = 14810060, kCountryTaken = 97106001, kNoOpponent = 97106002,
                               kNoAttack = 97106003;
-    // 1 score stage waiting, 2 running, 3 championship waiting, 4 running.
+    // 1 score stage waiting, 2 running, 3 championship waiting, 4 running, on `clock` (Unix seconds; the
+    // dev server's own clock when unset).
     int Phase() const;
+    std::function<int64_t()> clock;
 
 private:
     struct Player {

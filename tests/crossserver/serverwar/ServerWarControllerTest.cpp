@@ -2,6 +2,8 @@
 // with their costs, the information, choice, ranking and result replies, and the reward quests.
 #include <gtest/gtest.h>
 
+#include "battle/BattleController.h"
+#include "battle/BattleScreenLinks.h"
 #include "crossserver/serverwar/ServerWarView.h"
 #include "guide/task/TaskController.h"
 #include "guide/task/TaskInfo.h"
@@ -277,6 +279,36 @@ TEST(ServerWarController, FunctionEightyNineOpensTheMainViewAndTheHooksGoWithThe
     EXPECT_TRUE(w.ui->IsOpening(C::ServerWarViewPath));
     Engine::SceneObject::DestroyImmediate(w.controller);
     EXPECT_FALSE(Zel::Task::Controller::TaskController::serverWarQuests.rewardList);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ServerWarController, LeavingAWarBattleReopensTheMainViewToLoadHomeAndOverItTheStagesScreen) {
+    struct Case {
+        Zel::Game::EMapSubType kind;
+        const char* stage;
+    };
+    for (const Case& c :
+         {Case{Zel::Game::EMapSubType::ServerJiFenWar, ServerWarController::JifenViewPath},
+          Case{Zel::Game::EMapSubType::ServerZhengbaWar, ServerWarController::ZhengbaViewPath}}) {
+        ServerWarTest::ServerWarWorld w;
+        EXPECT_TRUE(Zel::Battle::View::BattleScreenLinks::Get().OpenModeScreen(c.kind, true));
+        auto* main = w.ui->Get<Zel::ServerWar::View::ServerWarView>(ServerWarController::ServerWarViewPath);
+        ASSERT_NE(main, nullptr);
+        EXPECT_TRUE(main->whenExitLoadHome);
+        EXPECT_TRUE(w.ui->IsOpening(c.stage));
+        // The battle's report goes through the war, which awaits its reply.
+        ASSERT_TRUE(Zel::Battle::Controller::BattleReportLinks::Get().serverWarAttackEnd);
+        Zel::Battle::Controller::BattleReportLinks::Get().serverWarAttackEnd(false, true);
+        auto sent = w.Sent<ServerWarTest::P::CLIENT2LOBBY_ServerWarAttackResult_Req>();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0]->isskip(), 1u);
+    }
+    EXPECT_FALSE(Zel::Battle::View::BattleScreenLinks::Get().OpenModeScreen(
+        Zel::Game::EMapSubType::ServerJiFenWar, true))
+        << "the way back goes with the controller";
 }
 
 }  // namespace

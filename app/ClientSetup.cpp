@@ -22,6 +22,7 @@
 #include "crossserver/centercity/RegisterCenterCityViews.h"
 #include "crossserver/godslist/RegisterGodsListViews.h"
 #include "crossserver/serverguild/RegisterServerGuildViews.h"
+#include "crossserver/serverwar/RegisterServerWarViews.h"
 #include "crossserver/teamwar/RegisterTeamWarViews.h"
 #include "economy/activity/ActivityController.h"
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
@@ -248,6 +249,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::GodList::AddGodsListComponents(root);
         Zel::Aide::AddAideComponents(root);
         Zel::Stronger::AddStrongerComponents(root);
+        Zel::ServerWar::AddServerWarComponents(root);
     });
     // Without these there is no battle to fight: a start-up that cannot read them stops and says so.
     Zel::Game::EssentialTables::Require(Zel::Hero::Model::HeroData::PATH, Zel::Hero::Model::HeroData::KEY);

@@ -130,6 +130,10 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
         }
         case E::ServerJiFenWar:
         case E::ServerZhengbaWar: {
+            if (links.serverWarAttackEnd) {
+                links.serverWarAttackEnd(won, skipped);
+                break;
+            }
             Protocol::CLIENT2LOBBY_ServerWarAttackResult_Req req;
             req.set_iswin(won);
             req.set_isskip(skipped ? 1 : 0);

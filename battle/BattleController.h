@@ -33,6 +33,8 @@ struct BattleReportLinks {
     std::function<std::optional<uint32_t>()> searchDragonCurrSearchID;
     std::function<std::optional<uint32_t>()> territoryChapterId;
     std::function<std::optional<uint32_t>()> unchartedEliteId;  // none while no elite is attacked
+    // The country war reports its battles itself (won, skipped), so that its reply is awaited.
+    std::function<void(bool, bool)> serverWarAttackEnd;
 
     static BattleReportLinks& Get();
     static void Reset();

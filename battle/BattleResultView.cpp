@@ -668,15 +668,9 @@ bool BattleResultView::OpenExitBattleView(const Outcome& outcome) {
         case EMapSubType::Treasure:
             return FunctionOpen(Game::FunctionType::Treasure) && OpenScreen("ui/treasure/treasure_view");
         case EMapSubType::ServerJiFenWar:
-            if (!OpenScreen("ui/server_war/server_war_view"))
-                return false;
-            OpenScreen("ui/server_war/jifen_view");
-            return true;
         case EMapSubType::ServerZhengbaWar:
-            if (!OpenScreen("ui/server_war/server_war_view"))
-                return false;
-            OpenScreen("ui/server_war/zhengba_view");
-            return true;
+            // The country war installs its way back: its main screen and over it the stage's screen.
+            return links.OpenModeScreen(type, outcome.succ);
         case EMapSubType::SearchDragonPlayer:
         case EMapSubType::SearchDragonBoss:
             return OpenScreen("ui/search_dragon_get_gold/search_dragon_get_gold_view") != nullptr;

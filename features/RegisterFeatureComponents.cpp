@@ -10,6 +10,7 @@
 #include "crossserver/centercity/RegisterCenterCityViews.h"
 #include "crossserver/godslist/RegisterGodsListViews.h"
 #include "crossserver/serverguild/RegisterServerGuildViews.h"
+#include "crossserver/serverwar/RegisterServerWarViews.h"
 #include "crossserver/teamwar/RegisterTeamWarViews.h"
 #include "economy/activity/RegisterActivityViews.h"
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
@@ -126,6 +127,7 @@ void RegisterFeatureComponents() {
     Aide::RegisterAideComponents();
     LinkAide();
     Stronger::RegisterStrongerComponents();
+    ServerWar::RegisterServerWarViews();
 }
 
 }  // namespace Zel::Features

@@ -957,15 +957,10 @@ bool MapController::OpenExitBattleView() {
             return open(207, "ui/center_city/center_city_view");
         case EMapSubType::ServerJiFenWar:
         case EMapSubType::ServerZhengbaWar:
-            if (UI::UIMgr* ui = Ui()) {
-                ui->Open("ui/server_war/server_war_view");
-                ui->Open(type == EMapSubType::ServerJiFenWar ? "ui/server_war/jifen_view"
-                                                             : "ui/server_war/zhengba_view");
-            }
-            return true;
         case EMapSubType::Ghost:
         case EMapSubType::Territory:
-            // The ghost mode and the territory install their way back while their controllers run.
+            // The country war, the ghost mode and the territory install their way back while their
+            // controllers run.
             return Battle::View::BattleScreenLinks::Get().OpenModeScreen(type, true);
         case EMapSubType::Arena:
         case EMapSubType::WorldBoss:

@@ -5,6 +5,7 @@
 #include "devserver/features/CampaignFeature.h"
 #include "devserver/features/CenterCityFeature.h"
 #include "devserver/features/ChatFeature.h"
+#include "devserver/features/CountryWarFeature.h"
 #include "devserver/features/DevFeature.h"
 #include "devserver/features/DuelFeature.h"
 #include "devserver/features/EquipFeature.h"
@@ -85,6 +86,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<GuideFeature>());
     features.push_back(std::make_unique<TeamWarFeature>());
     features.push_back(std::make_unique<CenterCityFeature>());
+    features.push_back(std::make_unique<CountryWarFeature>());
     features.push_back(std::make_unique<ServerGuildFeature>());
     features.push_back(std::make_unique<ArenaFeature>());
     // Before the leaderboards: it answers their god-list kinds and leaves every other kind to them.

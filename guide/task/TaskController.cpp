@@ -44,6 +44,7 @@ using Model::TaskProxy;
 namespace P = Zel::Protocol;
 
 thread_local TaskController* TaskController::instance = nullptr;
+thread_local TaskController::WarQuests TaskController::serverWarQuests;
 
 namespace {
 
@@ -168,7 +169,8 @@ std::vector<std::shared_ptr<TaskInfo>> TaskController::RouteQuests(const Quests&
                 Absent("exploit rewards", quest.questid());
                 break;
             case ETaskShow::ServerWar:
-                Absent("cross-server war", quest.questid());
+                if (!serverWarQuests.rewardList)
+                    Absent("cross-server war", quest.questid());
                 break;
             case ETaskShow::Treasure:
                 Absent("treasure robbing", quest.questid());
@@ -185,6 +187,8 @@ std::vector<std::shared_ptr<TaskInfo>> TaskController::RouteQuests(const Quests&
 void TaskController::OnCharInfo(const P::LOBBY2CLIENT_CharInfo& msg) {
     if (TaskProxy* proxy = TaskProxy::Instance())
         proxy->InitTaskes(RouteQuests(msg.quests()));
+    if (serverWarQuests.rewardList)
+        serverWarQuests.rewardList(msg.quests());
 }
 
 void TaskController::OnNewDay(const P::LOBBY2CLIENT_NewDayUpdate_Ntf& msg) {
@@ -195,6 +199,8 @@ void TaskController::OnNewDay(const P::LOBBY2CLIENT_NewDayUpdate_Ntf& msg) {
     if (msg.quests_size() > 0)
         proxy->ClearDic();
     proxy->DailyResetTaskes(tasks);
+    if (serverWarQuests.rewardList)
+        serverWarQuests.rewardList(msg.quests());
 }
 
 void TaskController::OnPrizeRet(const P::LOBBY2CLIENTGetPrizeRet&) {
@@ -260,6 +266,8 @@ bool TaskController::LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(Observers::INotification
                 Absent("exploit rewards", id);
                 return false;
             case ETaskShow::ServerWar:
+                if (serverWarQuests.progress)
+                    return serverWarQuests.progress(quest);
                 Absent("cross-server war", id);
                 return false;
             case ETaskShow::Treasure:
@@ -309,6 +317,8 @@ bool TaskController::LOBBY2CLIENT_COMMIT_QUEST_RET_Handler(Observers::INotificat
                 return false;
             case ETaskShow::ServerWar:
                 ShowTaskAward(id);
+                if (serverWarQuests.claimed)
+                    return serverWarQuests.claimed(id);
                 Absent("cross-server war", id);
                 return false;
             case ETaskShow::Treasure:

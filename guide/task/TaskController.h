@@ -3,6 +3,7 @@
 #include <google/protobuf/repeated_ptr_field.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,15 @@ public:
 
     static thread_local TaskController* instance;
     static TaskController* Instance() { return instance; }
+
+    // Where the cross-server war's reward quests (rows of Show 3) go: the war installs it while it runs;
+    // without it they are logged and left.
+    struct WarQuests {
+        std::function<void(const Quests&)> rewardList;  // the whole list of every login bundle and day change
+        std::function<bool(const Protocol::ClientQuest&)> progress;
+        std::function<bool(uint32_t)> claimed;  // after the claim's rewards were shown
+    };
+    static thread_local WarQuests serverWarQuests;
 
     // Claims a complete task; leads an unfinished one to its feature (or the level-up hint for a level task).
     void SendTaskFinish(uint32_t taskId);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/Object.h"
@@ -9,18 +10,22 @@
 #include "ui/alert/ILoadingView.h"
 
 namespace Engine {
+class SceneObject;
 class UIProgressBar;
-}
+}  // namespace Engine
 
 namespace Zel::UI {
 
-// The loading view of the cross-server wars ("ui/server_war/server_war_loading_view"): the progress of the
-// battle's preload ("core/progress") under both sides' name, server, fighting capacity and portrait.
+// The loading view of the country war's battles ("ui/server_war/server_war_loading_view"): both sides'
+// server, name, power and half-body portrait over the preload's progress bar ("core/slider") and its
+// percentage ("core/progressLabel"). The progress never goes back: a lower value (after a Clear or a raised
+// total) leaves bar and label as they are; a step counted while the total is 0 moves nothing.
 class ServerWarLoadingView final : public BaseView, public Component::ILoadingView {
     ZEL_COMPONENT(ServerWarLoadingView)
 
 public:
     static constexpr const char* PATH = "ui/server_war/server_war_loading_view";
+    static constexpr const char* SideBackground = "texture/diandiandian";
 
     struct Side {
         std::string name;
@@ -29,13 +34,22 @@ public:
         uint32_t photoId = 0;
     };
 
+    // The half-body portrait of a hero on a texture widget; the hero model installs it (the view is below
+    // it). Without it the portraits stay empty.
+    static thread_local std::function<bool(Engine::SceneObject* texture, uint32_t heroId)> showPortrait;
+
     void SetSides(const Side& mine, const Side& enemy);
     const Side& Mine() const { return m_sides[0]; }
     const Side& Enemy() const { return m_sides[1]; }
 
     int32_t TotalNum() const override { return m_total; }
+    void TotalNum(int32_t value) { m_total = value; }
     int32_t CurrNum() const { return m_current; }
+    // Stores the count and sets the progress to count / total.
+    void CurrentNum(int32_t value);
     float Progress() const { return m_progress; }
+    void Progress(float value);
+    std::string ProgressText() const;
     void SetCurrNum(int32_t count) override;
     void SetTotalNum(int32_t count) override;
     void Clear() override;
@@ -44,8 +58,8 @@ protected:
     void InitFixedObjects() override;
 
 private:
-    void Show();
     void ShowSides();
+    void ShowProgress();
 
     std::array<Side, 2> m_sides;
     int32_t m_total = 0;

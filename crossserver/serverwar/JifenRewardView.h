@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "crossserver/serverwar/ServerWarProxy.h"
+#include "engine/Component.h"
+#include "ui/BaseView.h"
+
+namespace Zel::ServerWar::View {
+
+// One reward quest of the score stage: icon, goal, rewards, progress and the claim button once the goal is
+// reached, or the claimed mark.
+class JifenRewardItemView final : public Engine::Component {
+    ZEL_COMPONENT(JifenRewardItemView)
+
+public:
+    const Model::TaskPtr& TaskInfo() const { return _taskInfo; }
+    void TaskInfo(Model::TaskPtr taskInfo);
+    void ClickItem();
+
+protected:
+    void Awake() override;
+
+private:
+    Model::TaskPtr _taskInfo;
+};
+
+// The score stage's reward quests "ui/server_war/jifen_reward_view": the model's list sorted in place
+// (unclaimed first, then by quest id) and rebuilt on every quest update.
+class JifenRewardView final : public UI::BaseView {
+    ZEL_COMPONENT(JifenRewardView)
+
+public:
+    static constexpr const char* PREFAB_PATH = "ui/server_war/jifen_reward_view";
+
+    void SetData();
+    void UpdateRewardStatusHandler(const Model::TaskPtr& taskInfo);
+    std::vector<JifenRewardItemView*> Rows() const;
+    static bool SortRule(const Model::TaskPtr& a, const Model::TaskPtr& b);
+
+protected:
+    void InitFixedObjects() override;
+    void OnStartProc() override;
+    void OnDestroy() override;
+
+private:
+    bool m_registered = false;
+};
+
+}  // namespace Zel::ServerWar::View

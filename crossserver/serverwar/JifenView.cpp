@@ -1,0 +1,340 @@
+#include "crossserver/serverwar/JifenView.h"
+
+#include <string>
+
+#include "battle/SoldierHeadView.h"
+#include "battle/soldier/SoldierInstance.h"
+#include "crossserver/serverwar/JifenRewardView.h"
+#include "crossserver/serverwar/ServerWarController.h"
+#include "crossserver/serverwar/ServerWarRankView.h"
+#include "crossserver/serverwar/ServerWarView.h"
+#include "economy/shop/ShopController.h"
+#include "engine/SceneObject.h"
+#include "engine/motion/Tween.h"
+#include "engine/motion/TweenValue.h"
+#include "engine/ui/UIPanel.h"
+#include "framework/lang/Language.h"
+#include "game/FunctionType.h"
+#include "game/GameData.h"
+#include "game/GameProxy.h"
+#include "game/VipData.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/HeroUtil.h"
+#include "hero/view/HeroFigure.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/effect/ParticleSystemScaler.h"
+#include "ui/effect/RenderChanger.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
+
+namespace Zel::ServerWar::View {
+
+using Battle::Soldier::SoldierInstance;
+using GameBase::Language::Language;
+using Hero::Model::ECountry;
+using Model::ServerWarProxy;
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
+
+namespace {
+std::string Word(uint32_t id) {
+    return Language::GetLanguageById(id);
+}
+Controller::ServerWarController* Wars() {
+    return Controller::ServerWarController::Instance();
+}
+std::shared_ptr<const Game::VipData> MyVipRow() {
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    return game ? Game::VipData::GetVipData(game->GetBaseRes(Game::EBaseResType::VipLevel)) : nullptr;
+}
+constexpr const char* kModel = "DelayedModel";
+constexpr const char* kCountries[4] = {"Wei", "Shu", "Wu", "Qunxiong"};
+}  // namespace
+
+// --- a slot
+
+void JifenOpponentView::Awake() {
+    gameObject()->SetActive(false);
+    Show(gameObject(), "bornEffGo", false);
+    Show(gameObject(), "msgGO", false);
+}
+
+void JifenOpponentView::Start() {
+    ShowTexture(gameObject()->Find("shadowTexture"), "texture/guanka_chuzhan_guangquan");
+}
+
+void JifenOpponentView::Data(const Model::Player* player) {
+    if (!player) {
+        _data.reset();
+        StopCoroutine(kModel);
+        gameObject()->SetActive(false);
+        Show(gameObject(), "bornEffGo", false);
+        Show(gameObject(), "msgGO", false);
+        return;
+    }
+    _data = *player;
+    Show(gameObject(), "msgGO", false);
+    gameObject()->SetActive(true);
+    Show(gameObject(), "bornEffGo", false);
+    Show(gameObject(), "bornEffGo", true);
+    if (Engine::SceneObject* holder = gameObject()->Find("modelContainer"))
+        UI::TransformUtil::ClearChildren(holder, true);
+    RestartCoroutine(DelayedModel(), kModel);
+}
+
+Engine::Task JifenOpponentView::DelayedModel() {
+    co_await Engine::WaitSeconds(ModelDelay);
+    CreateModel();
+}
+
+SoldierInstance* JifenOpponentView::Figure() const {
+    Engine::SceneObject* holder = gameObject()->Find("modelContainer");
+    if (!holder || holder->children().empty())
+        return nullptr;
+    return holder->children().front()->GetComponent<SoldierInstance>();
+}
+
+void JifenOpponentView::CreateModel() {
+    if (!_data)
+        return;
+    const auto& b = _data->battle_player();
+    Show(gameObject(), "msgGO", true);
+    Label(gameObject(), "msgGO/serverLabel", b.server_name());
+    Label(gameObject(), "msgGO/nameLabel", b.charname());
+    Label(gameObject(), "msgGO/powerLabel", Language::GetLanguageById(14810058, b.effect64()));
+    Engine::SceneObject* holder = gameObject()->Find("modelContainer");
+    if (!holder)
+        return;
+    auto hero = std::make_shared<Hero::Model::HeroInfo>(b.photo());
+    SoldierInstance* figure = SoldierInstance::CreateSoldierInstance(hero, "idle");
+    if (!figure)
+        return;
+    ++builds;
+    Engine::SceneObject* body = figure->gameObject();
+    if (auto* head = figure->SoldierHeadView())
+        head->ShowNameLabel(false);
+    body->SetParent(holder, false);
+    UI::ParticleSystemScaler::SetParticleSystemScale(holder, ParticleScale);
+    const auto* panel = gameObject()->GetComponentInParent<Engine::UIPanel>();
+    const int32_t order = panel ? panel->sortingOrder() : 0;
+    body->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(order + 1);
+    figure->SetAlpha(0);
+    figure->ShowDetail();
+    figure->Gray(_data->win());
+    if (hero->data)
+        Hero::Model::HeroUtil::LoadHeroEffect(body, hero->data->model, order);
+    UI::TransformUtil::SetLayerRecursion(body, Hero::View::HeroFigure::UILayer());
+    Engine::Ref<SoldierInstance> fading(figure);
+    Engine::Tween::Value(body, 0.0001f, 1.0f, FadeSeconds, [fading](float a) {
+        if (SoldierInstance* f = fading.get())
+            f->SetAlpha(a);
+    });
+}
+
+// --- the screen
+
+void JifenView::InitFixedObjects() {
+    if (Engine::SceneObject* group = gameObject()->Find("core/opponentGO"))
+        for (const auto& child : group->children())
+            if (auto* slot = child->GetComponent<JifenOpponentView>())
+                opponentList.emplace_back(slot);
+    for (size_t i = 0; i < opponentList.size(); ++i)
+        RegisterMessage("ClickOpponent" + std::to_string(i),
+                        [this, i](const Engine::MessageArg&) { ClickOpponent(opponentList[i].get()); });
+    RegisterMessage("ClickRefreshOpponent", [this](const Engine::MessageArg&) { ClickRefreshOpponent(); });
+    RegisterMessage("ClickBuyChallengeCount",
+                    [this](const Engine::MessageArg&) { ClickBuyChallengeCount(); });
+    RegisterMessage("ClickReward", [this](const Engine::MessageArg&) { ClickReward(); });
+    RegisterMessage("ClickRank", [this](const Engine::MessageArg&) { ClickRank(); });
+    RegisterMessage("ClickShop", [this](const Engine::MessageArg&) { ClickShop(); });
+    RegisterMessage("ClickHelp", [this](const Engine::MessageArg&) { ClickHelp(); });
+}
+
+void JifenView::OnStartProc() {
+    Label(gameObject(), "core/nullOpponentDescLabel", "");
+    UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::FullScreenView);
+    UpdateLeftFreeRefreshCountHandler();
+    UpdateLeftChallengeCountHandler();
+    ShowTexture(gameObject()->Find("core/mainBG"), "texture/kuafuzhan_bg");
+    Label(gameObject(), "core/titleLabel", Word(14810102));
+    Label(gameObject(), "core/btnRank/label", Word(14810051));
+    Label(gameObject(), "core/btnReward/label", Word(14810052));
+    Label(gameObject(), "core/refreshCostGO/diamondLabel",
+          std::to_string(Game::GameData::GetGameData().jifenRefreshOpponentCost));
+    Label(gameObject(), "core/btnShop/label", Word(14810053));
+    SetBottomLine();
+    if (ServerWarProxy* proxy = ServerWarProxy::Instance()) {
+        proxy->updateJifenOpponentsHandler.Add(this, &JifenView::UpdateJifenOpponentsHandler);
+        proxy->changeScoreHandler.Add(this, &JifenView::ChangeScoreHandler);
+        proxy->changeJifenRankHandler.Add(this, &JifenView::ChangeJifenRankHandler);
+    }
+    if (Game::GameProxy* game = Game::GameProxy::Instance()) {
+        game->setRefreshCountHandler.Add(this, &JifenView::SetRefreshCountHandler);
+        game->setBuyTimeCountHandler.Add(this, &JifenView::SetBuyTimeCountHandler);
+        game->setBaseResHandler.Add(this, &JifenView::SetBaseResHandler);
+    }
+    m_registered = true;
+    if (ServerWarUtil::ServerWarStatus().eServerWarStatus != EServerWarStatus::JifenRunning)
+        SetTop4Info();
+    if (auto* c = Wars())
+        c->DoRequestJifenInfo();
+}
+
+void JifenView::OnDestroy() {
+    if (m_registered) {
+        if (ServerWarProxy* proxy = ServerWarProxy::Instance()) {
+            proxy->updateJifenOpponentsHandler.Remove(this, &JifenView::UpdateJifenOpponentsHandler);
+            proxy->changeScoreHandler.Remove(this, &JifenView::ChangeScoreHandler);
+            proxy->changeJifenRankHandler.Remove(this, &JifenView::ChangeJifenRankHandler);
+        }
+        if (Game::GameProxy* game = Game::GameProxy::Instance()) {
+            game->setRefreshCountHandler.Remove(this, &JifenView::SetRefreshCountHandler);
+            game->setBuyTimeCountHandler.Remove(this, &JifenView::SetBuyTimeCountHandler);
+            game->setBaseResHandler.Remove(this, &JifenView::SetBaseResHandler);
+        }
+    }
+    UI::BaseView::OnDestroy();
+}
+
+void JifenView::UpdateJifenOpponentsHandler() {
+    if (ServerWarUtil::ServerWarStatus().eServerWarStatus != EServerWarStatus::JifenRunning)
+        return;
+    Show(gameObject(), "core/opponentGO", true);
+    Show(gameObject(), "core/challengeGroup", true);
+    Show(gameObject(), "core/top4GO", false);
+    const ServerWarProxy* proxy = ServerWarProxy::Instance();
+    const auto* list = proxy && proxy->JifenOpponentList() ? &*proxy->JifenOpponentList() : nullptr;
+    const size_t n = list ? std::min(list->size(), opponentList.size()) : 0;
+    for (size_t i = 0; i < opponentList.size(); ++i)
+        if (JifenOpponentView* slot = opponentList[i].get())
+            slot->Data(i < n ? &(*list)[i] : nullptr);
+    Label(gameObject(), "core/nullOpponentDescLabel", list && !list->empty() ? "" : Word(14810141));
+}
+
+void JifenView::SetBottomLine() {
+    const ServerWarProxy* proxy = ServerWarProxy::Instance();
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    const uint32_t rank = proxy ? proxy->JifenRank() : 0;
+    Label(
+        gameObject(), "core/bottomDescLabel",
+        Language::GetLanguageById(14810055, game ? game->GetBaseRes(Game::EBaseResType::ServerHonor) : 0u,
+                                  proxy ? proxy->Score() : 0u, rank ? std::to_string(rank) : Word(14810062)));
+}
+
+void JifenView::UpdateLeftFreeRefreshCountHandler() {
+    const auto vip = MyVipRow();
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    if (!vip || !game)
+        return;
+    const int64_t left = int64_t{vip->serverJifenRefreshOpponentTimes} -
+                         int64_t{game->GetRefreshCount(Game::ERefershType::JifenFreeRefreshTimes)};
+    if (left < 1) {
+        Label(gameObject(), "core/btnRefresh/label", Word(14810057));
+        Show(gameObject(), "core/refreshCostGO", true);
+    } else {
+        Label(gameObject(), "core/btnRefresh/label", Language::GetLanguageById(14810056, left));
+        Show(gameObject(), "core/refreshCostGO", false);
+    }
+}
+
+void JifenView::UpdateLeftChallengeCountHandler() {
+    const auto vip = MyVipRow();
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    if (!vip || !game)
+        return;
+    const int64_t left = int64_t{vip->serverJifenFreeTimes} +
+                         int64_t{game->GetBuyTimes(Game::ERefershType::JifenChallengeTimes)} -
+                         int64_t{game->GetRefreshCount(Game::ERefershType::JifenChallengeTimes)};
+    Label(gameObject(), "core/challengeGroup/challengeCountLabel", Language::GetLanguageById(14810054, left));
+}
+
+void JifenView::SetTop4Info() {
+    Show(gameObject(), "core/opponentGO", false);
+    Show(gameObject(), "core/challengeGroup", false);
+    Show(gameObject(), "core/top4GO", true);
+    Label(gameObject(), "core/top4GO/top4TitleLabel", Word(14810059));
+    const ServerWarProxy* proxy = ServerWarProxy::Instance();
+    for (int i = 0; i < 4; ++i) {
+        const std::string base = std::string("core/top4GO/") + kCountries[i];
+        UI::UIUtil::SetText(gameObject()->Find(base + "/labelT"), Word(100100511 + i));
+        const auto* top = proxy ? proxy->TopPlayer(static_cast<ECountry>(i + 1)) : nullptr;
+        if (top && *top) {
+            const auto& b = (*top)->battle_player();
+            Label(gameObject(), base + "/label", b.server_name() + "\n" + b.charname());
+            // The flag widget (nationalSprite) is left out until the flag component exists.
+        } else {
+            Label(gameObject(), base + "/label", Word(14810143));
+        }
+        ShowTexture(gameObject()->Find(base + "/bg"), "texture/juntuan_bg");
+        ShowHeroBody(gameObject()->Find(base + "/avatar"), Portraits[i]);
+    }
+}
+
+void JifenView::ChangeScoreHandler(uint32_t) {
+    SetBottomLine();
+}
+
+void JifenView::ChangeJifenRankHandler(uint32_t) {
+    SetBottomLine();
+}
+
+void JifenView::SetBaseResHandler(Game::EBaseResType type, uint32_t, uint32_t) {
+    if (type == Game::EBaseResType::ServerHonor || type == Game::EBaseResType::ServerScore)
+        SetBottomLine();
+}
+
+void JifenView::SetRefreshCountHandler(Game::ERefershType type, uint32_t) {
+    if (type == Game::ERefershType::JifenFreeRefreshTimes)
+        UpdateLeftFreeRefreshCountHandler();
+}
+
+void JifenView::SetBuyTimeCountHandler(Game::ERefershType type, uint32_t) {
+    if (type == Game::ERefershType::JifenChallengeTimes)
+        UpdateLeftChallengeCountHandler();
+}
+
+void JifenView::ClickOpponent(JifenOpponentView* slot) {
+    if (!slot || !slot->Data())
+        return;
+    if (slot->Data()->win()) {
+        UI::Alert::FlyWordErr(Word(14810142));
+        return;
+    }
+    if (auto* c = Wars())
+        c->DoAttackServerWarPlayerStart(&*slot->Data(), Game::EMapSubType::ServerJiFenWar);
+}
+
+void JifenView::ClickRefreshOpponent() {
+    if (auto* c = Wars())
+        c->DoRefreshJifenOpponent();
+    UI::Alert::ShowMaskView(1.2f);
+}
+
+void JifenView::ClickBuyChallengeCount() {
+    if (auto* c = Wars())
+        c->DoBuyChallengeCount();
+}
+
+void JifenView::ClickReward() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open(JifenRewardView::PREFAB_PATH);
+}
+
+void JifenView::ClickRank() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto* view = ui->Open<ServerWarRankView>(ServerWarRankView::PREFAB_PATH))
+            view->isJifen = true;
+}
+
+void JifenView::ClickShop() {
+    if (auto* shop = Shop::Controller::ShopController::Instance())
+        shop->OpenShopViewDirect(Game::FunctionType::CrossServerShop);
+}
+
+void JifenView::ClickHelp() {
+    UI::Alert::Help(14810005);
+}
+
+}  // namespace Zel::ServerWar::View

@@ -1,0 +1,377 @@
+#include "crossserver/serverwar/ServerWarRankView.h"
+
+#include <algorithm>
+#include <string>
+
+#include "crossserver/serverwar/ServerWarController.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "framework/lang/Language.h"
+#include "framework/log/MDebug.h"
+#include "game/GameProxy.h"
+#include "game/PlayerInfo.h"
+#include "hero/model/HeroData.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/GameUtil.h"
+#include "ui/util/TimeUtil.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
+
+namespace Zel::ServerWar::View {
+
+using GameBase::Language::Language;
+using Model::ServerWarProxy;
+using Model::ServerWarRankData;
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
+
+namespace {
+std::string Word(uint32_t id) {
+    return Language::GetLanguageById(id);
+}
+Controller::ServerWarController* Wars() {
+    return Controller::ServerWarController::Instance();
+}
+void Relay(Engine::SceneObject* o) {
+    if (auto* g = o ? o->GetComponent<Engine::UIGrid>() : nullptr)
+        g->Reposition();
+}
+void ResetScroll(Engine::SceneObject* o) {
+    if (auto* s = o ? o->GetComponent<Engine::UIScrollView>() : nullptr)
+        s->ResetPosition();
+}
+template <class T>
+std::vector<T*> ChildrenOf(Engine::SceneObject* grid) {
+    std::vector<T*> out;
+    if (grid)
+        for (const auto& child : grid->children())
+            if (auto* c = child->GetComponent<T>())
+                out.push_back(c);
+    return out;
+}
+void ShowHeroIcon(Engine::SceneObject* sprite, uint32_t heroId) {
+    auto* s = sprite ? sprite->GetComponent<Engine::UISprite>() : nullptr;
+    auto row = Hero::Model::HeroData::GetHeroData(heroId);
+    if (!s || !row)
+        return;
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        s->atlas(ui->GetAtlas(row->iconAtlas100));
+    s->spriteName(row->iconName);
+}
+const google::protobuf::RepeatedPtrField<Model::Player>* Items(bool jifen) {
+    const ServerWarProxy* proxy = ServerWarProxy::Instance();
+    if (!proxy)
+        return nullptr;
+    if (jifen)
+        return proxy->JifenRankData() ? &proxy->JifenRankData()->item() : nullptr;
+    return proxy->ZhengbaRankData() ? &proxy->ZhengbaRankData()->item() : nullptr;
+}
+constexpr const char* kCountdown = "Countdown";
+}  // namespace
+
+void ShowRewardIcons(Engine::SceneObject* grid, const std::vector<Game::GameResData>& rewards) {
+    if (!grid)
+        return;
+    UI::TransformUtil::ClearChildren(grid, true);
+    for (const Game::GameResData& reward : rewards) {
+        UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(grid, false);
+        if (!icon)
+            continue;
+        icon->isShowCount = true;
+        icon->isShowName = true;
+        if (Engine::UILabel* name = icon->nameLabel.get()) {
+            name->gameObject()->localPosition({0, -65, 0});
+            name->fontSize(26);
+        }
+        icon->GameResData(reward);
+    }
+    Relay(grid);
+}
+
+// --- a ranking row
+
+void ServerWarRankItemView::Awake() {
+    RegisterMessage("ClickAvatar", [this](const Engine::MessageArg&) { ClickAvatar(); });
+}
+
+void ServerWarRankItemView::ClientServerWarPlayer(const Model::Player* player) {
+    if (!player) {
+        _clientServerWarPlayer.reset();
+        gameObject()->SetActive(false);
+        return;
+    }
+    _clientServerWarPlayer = *player;
+    gameObject()->SetActive(true);
+    const auto& b = player->battle_player();
+    Engine::SceneObject* o = gameObject();
+    Label(o, "labelRank", Language::GetLanguageById(14810074, player->rank()));
+    Label(o, "labelServer", b.server_name());
+    Label(o, "labelName", b.charname());
+    Label(o, "labelPower", Language::GetLanguageById(14810058, b.effect64()));
+    Label(o, "labelScore", Language::GetLanguageById(14810072, player->score()));
+    ShowHeroIcon(o->Find("avatarSprite"), b.photo());
+}
+
+void ServerWarRankItemView::ClickAvatar() {
+    if (!_clientServerWarPlayer)
+        return;
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    const Game::PlayerInfo* me = game ? game->playerInfo() : nullptr;
+    const auto& b = _clientServerWarPlayer->battle_player();
+    // Ids of different servers may meet: only the same id with the same name is me.
+    if (me && b.charid() == me->charId && b.charname() == me->playerName) {
+        UI::Alert::FlyWordErr(Word(14810076));
+        return;
+    }
+    GameBase::MDebug::LogWarning("country war: the card of player " + std::to_string(b.charid()) +
+                                 " is not shown; the friend card of war players is not built");
+}
+
+// --- a reward row
+
+std::string ServerWarRankRewardItemView::RankText(const ServerWarRankData* prev,
+                                                  const ServerWarRankData& current) {
+    if (prev && current.rank - prev->rank >= 2)
+        return std::to_string(prev->rank + 1) + "-\n" + std::to_string(current.rank);
+    return std::to_string(current.rank);
+}
+
+void ServerWarRankRewardItemView::SetServerWarRankData(ServerWarRankData::Ptr row) {
+    _serverWarRankData = std::move(row);
+    if (!_serverWarRankData) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    gameObject()->SetActive(true);
+    ShowRewardIcons(gameObject()->Find("rewardGrid"), _serverWarRankData->rewards);
+}
+
+void ServerWarRankRewardItemView::SetData(const ServerWarRankData* prev,
+                                          const ServerWarRankData::Ptr& current) {
+    SetServerWarRankData(current);
+    if (!current)
+        return;
+    Label(gameObject(), "labelRank", Language::GetLanguageById(14810074, RankText(prev, *current)));
+}
+
+// --- the ranking view
+
+void ServerWarRankView::InitFixedObjects() {
+    closeAniType = UI::UIUtil::EViewAniType::NormalView;
+    for (int i = 0; i < TAB_COUNT; ++i)
+        RegisterMessage("ClickTab" + std::to_string(i),
+                        [this, i](const Engine::MessageArg&) { ClickTab(i); });
+}
+
+void ServerWarRankView::OnStartProc() {
+    Engine::SceneObject* v = gameObject();
+    for (const char* l : {"core/labelRank", "core/labelScore", "core/labelReward"}) Label(v, l, "");
+    UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
+    const float y = isJifen ? JIFEN_PANEL_Y : ZHENGBA_PANEL_Y;
+    const float height = isJifen ? JIFEN_PANEL_HEIGHT : ZHENGBA_PANEL_HEIGHT;
+    for (const char* p : {"core/rankPanel", "core/rewardPanel"})
+        if (Engine::SceneObject* o = v->Find(p)) {
+            Engine::Vector3 pos = o->localPosition();
+            o->localPosition({pos.x, y, pos.z});
+            if (auto* panel = o->GetComponent<Engine::UIPanel>()) {
+                Engine::Vector4 clip = panel->baseClipRegion();
+                panel->baseClipRegion({clip.x, clip.y, clip.z, height});
+            }
+        }
+    if (Engine::SceneObject* bg = v->Find("core/jifenAndZhengBaBg"))
+        if (auto* s = bg->GetComponent<Engine::UISprite>())
+            s->height(static_cast<int>(isJifen ? JIFEN_BG_HEIGHT : ZHENGBA_BG_HEIGHT));
+    Show(v, "core/jifenObj", isJifen);
+    Show(v, "core/zhengbaObj", !isJifen);
+    const uint32_t captions[TAB_COUNT] = {isJifen ? 100100501u : 14810069u, 100100502, 100100503, 100100504,
+                                          14810070};
+    for (int i = 0; i < TAB_COUNT; ++i) {
+        const std::string tab = "core/tabGrid/tab" + std::to_string(i);
+        Show(v, tab, isJifen || i == 0 || i == 4);
+        Label(v, tab + "/label", Word(captions[i]));
+    }
+    Relay(v->Find("core/tabGrid"));
+    _currentSelectedIndex = _defaultSelectedIndex;
+    ServerWarProxy* proxy = ServerWarProxy::Instance();
+    if (proxy) {
+        if (isJifen)
+            proxy->updateJifenRankDataHandler.Add(this, &ServerWarRankView::InitData);
+        else
+            proxy->updateZhengbaRankDataHandler.Add(this, &ServerWarRankView::InitData);
+        m_registered = true;
+    }
+    auto* c = Wars();
+    const bool fresh = c && (isJifen ? c->DoRequestJifenRankData() : c->DoRequestZhengbaRankData());
+    if (fresh)
+        InitData();
+}
+
+void ServerWarRankView::OnDestroy() {
+    if (m_registered)
+        if (ServerWarProxy* proxy = ServerWarProxy::Instance()) {
+            proxy->updateJifenRankDataHandler.Remove(this, &ServerWarRankView::InitData);
+            proxy->updateZhengbaRankDataHandler.Remove(this, &ServerWarRankView::InitData);
+        }
+    UI::BaseView::OnDestroy();
+}
+
+void ServerWarRankView::InitData() {
+    if (isJifen)
+        if (const ServerWarProxy* proxy = ServerWarProxy::Instance()) {
+            const std::string country =
+                UI::GameUtil::GetCountryName(static_cast<uint32_t>(proxy->GetECountry()));
+            Label(gameObject(), "core/labelRank",
+                  proxy->JifenRank() ? Language::GetLanguageById(14810071, country, proxy->JifenRank())
+                                     : Word(14810075));
+            Label(gameObject(), "core/labelScore", Language::GetLanguageById(14810072, proxy->Score()));
+        }
+    RestartCoroutine(Countdown(), kCountdown);
+    SetRankData();
+}
+
+Engine::Task ServerWarRankView::Countdown() {
+    for (;;) {
+        const int t = ServerWarUtil::JifenWarLeftSecond();
+        if (t < 1) {
+            Show(gameObject(), "core/labelReward", false);
+            Show(gameObject(), "core/bgReward", false);
+            co_return;
+        }
+        Show(gameObject(), "core/labelReward", true);
+        Show(gameObject(), "core/bgReward", true);
+        Label(gameObject(), "core/labelReward",
+              Language::GetLanguageById(14810073, UI::TimeUtil::FormatTimeToDHMSCN(t)));
+        co_await Engine::WaitSeconds(1.0);
+    }
+}
+
+void ServerWarRankView::ClickTab(int index) {
+    if (index < 0 || index >= TAB_COUNT)
+        return;
+    _currentSelectedIndex = index;
+    SetRankData();
+}
+
+void ServerWarRankView::SetRankData() {
+    Engine::SceneObject* v = gameObject();
+    const int i = _currentSelectedIndex;
+    if (i < 0 || i > 3) {
+        Show(v, "core/rankPanel", false);
+        Show(v, "core/rewardPanel", true);
+        if (!_isInitedRewardView) {
+            _isInitedRewardView = true;
+            const auto rows = ServerWarRankData::GetServerWarRankData(
+                isJifen ? EServerWarRankType::Jifen : EServerWarRankType::ZhengbaPersonal);
+            const auto items = RewardRows();
+            for (size_t k = 0; k < items.size(); ++k)
+                items[k]->SetData(
+                    k > 0 && k - 1 < rows.size() ? rows[k - 1].get() : nullptr,
+                    k < rows.size() && k < static_cast<size_t>(MAX_REWARD_COUNT) ? rows[k] : nullptr);
+            Relay(v->Find("core/rewardPanel/rewardItemViewGrid"));
+        }
+        ResetScroll(v->Find("core/rewardPanel"));
+        return;
+    }
+    Show(v, "core/rankPanel", true);
+    Show(v, "core/rewardPanel", false);
+    std::vector<const Model::Player*> list;
+    if (const auto* items = Items(isJifen))
+        for (const Model::Player& p : *items) {
+            if (list.size() >= static_cast<size_t>(MAX_RANK_COUNT))
+                break;
+            if (!isJifen || p.country() == static_cast<uint32_t>(i + 1))
+                list.push_back(&p);
+        }
+    const auto rows = RankRows();
+    for (size_t k = 0; k < rows.size(); ++k)
+        rows[k]->ClientServerWarPlayer(k < list.size() ? list[k] : nullptr);
+    Relay(v->Find("core/rankPanel/rankItemViewGrid"));
+    ResetScroll(v->Find("core/rankPanel"));
+}
+
+std::vector<ServerWarRankItemView*> ServerWarRankView::RankRows() const {
+    return ChildrenOf<ServerWarRankItemView>(gameObject()->Find("core/rankPanel/rankItemViewGrid"));
+}
+
+std::vector<ServerWarRankRewardItemView*> ServerWarRankView::RewardRows() const {
+    return ChildrenOf<ServerWarRankRewardItemView>(gameObject()->Find("core/rewardPanel/rewardItemViewGrid"));
+}
+
+// --- the championship's reward ranking
+
+void ZhengbaRankItemView::SetData(const ServerWarRankData::Ptr& row, const Model::Player* player) {
+    if (!row || !player) {
+        _serverWarRankData = nullptr;
+        _clientServerWarPlayer.reset();
+        gameObject()->SetActive(false);
+        return;
+    }
+    gameObject()->SetActive(true);
+    _serverWarRankData = row;
+    _clientServerWarPlayer = *player;
+    Label(gameObject(), "labelRank", Language::GetLanguageById(14810074, player->rank()));
+    Label(gameObject(), "labelServer", player->battle_player().server_name());
+    Label(gameObject(), "labelName", player->battle_player().charname());
+    ShowRewardIcons(gameObject()->Find("rewardGrid"), row->rewards);
+}
+
+void ZhengbaRankView::InitFixedObjects() {
+    closeAniType = UI::UIUtil::EViewAniType::NormalView;
+}
+
+void ZhengbaRankView::OnStartProc() {
+    Show(gameObject(), "core/rankScrollView/rankItemViewGrid", false);
+    UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
+    Label(gameObject(), "core/descLabel", Word(14810138));
+    if (ServerWarProxy* proxy = ServerWarProxy::Instance()) {
+        proxy->updateZhengbaRankDataHandler.Add(this, &ZhengbaRankView::SetRankData);
+        m_registered = true;
+    }
+    if (auto* c = Wars(); c && c->DoRequestZhengbaRankData())
+        SetRankData();
+}
+
+void ZhengbaRankView::OnDestroy() {
+    if (m_registered)
+        if (ServerWarProxy* proxy = ServerWarProxy::Instance())
+            proxy->updateZhengbaRankDataHandler.Remove(this, &ZhengbaRankView::SetRankData);
+    UI::BaseView::OnDestroy();
+}
+
+void ZhengbaRankView::SetRankData() {
+    // Each ranked player beside the reward row whose range of places holds his rank, in ranking order.
+    std::vector<std::pair<ServerWarRankData::Ptr, const Model::Player*>> pairs;
+    if (const auto* items = Items(false))
+        for (const Model::Player& p : *items) {
+            if (pairs.size() >= static_cast<size_t>(MAX_RANK_COUNT))
+                break;
+            if (auto row = ServerWarRankData::GetServerWarRankDataByRank(EServerWarRankType::ZhengbaAllServer,
+                                                                         p.rank()))
+                pairs.emplace_back(std::move(row), &p);
+        }
+    const auto rows = Rows();
+    for (size_t k = 0; k < rows.size(); ++k) {
+        if (k < pairs.size())
+            rows[k]->SetData(pairs[k].first, pairs[k].second);
+        else
+            rows[k]->SetData(nullptr, nullptr);
+    }
+    Engine::SceneObject* grid = gameObject()->Find("core/rankScrollView/rankItemViewGrid");
+    if (grid)
+        grid->SetActive(true);
+    Relay(grid);
+}
+
+std::vector<ZhengbaRankItemView*> ZhengbaRankView::Rows() const {
+    return ChildrenOf<ZhengbaRankItemView>(gameObject()->Find("core/rankScrollView/rankItemViewGrid"));
+}
+
+}  // namespace Zel::ServerWar::View

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "crossserver/serverwar/ServerWarProxy.h"
+#include "crossserver/serverwar/ServerWarRankData.h"
+#include "engine/Component.h"
+#include "engine/Task.h"
+#include "ui/BaseView.h"
+
+namespace Zel::ServerWar::View {
+
+// One row of a ranking list: rank, server, name, power, score and portrait; hidden without a player.
+class ServerWarRankItemView final : public Engine::Component {
+    ZEL_COMPONENT(ServerWarRankItemView)
+
+public:
+    const std::optional<Model::Player>& ClientServerWarPlayer() const { return _clientServerWarPlayer; }
+    void ClientServerWarPlayer(const Model::Player* player);
+    // Tapping one's own row says so; another player's card is not shown yet (logged).
+    void ClickAvatar();
+
+protected:
+    void Awake() override;
+
+private:
+    std::optional<Model::Player> _clientServerWarPlayer;
+};
+
+// One row of a reward table: the place or range of places and its rewards.
+class ServerWarRankRewardItemView final : public Engine::Component {
+    ZEL_COMPONENT(ServerWarRankRewardItemView)
+
+public:
+    void SetData(const Model::ServerWarRankData* prev, const Model::ServerWarRankData::Ptr& current);
+    const Model::ServerWarRankData::Ptr& SetServerWarRankData() const { return _serverWarRankData; }
+    void SetServerWarRankData(Model::ServerWarRankData::Ptr row);
+    // "N" or, for a range after the previous row's place, "first-\nlast".
+    static std::string RankText(const Model::ServerWarRankData* prev,
+                                const Model::ServerWarRankData& current);
+
+private:
+    Model::ServerWarRankData::Ptr _serverWarRankData;
+};
+
+// The rankings "ui/server_war/server_war_rank_view" of either stage (`isJifen`, set by the opener right
+// after opening): the score stage ranks each country on tabs 0 to 3, the championship the whole ladder on
+// tab 0; tab 4 is the stage's reward table; the settlement countdown shows while the score stage runs.
+class ServerWarRankView final : public UI::BaseView {
+    ZEL_COMPONENT(ServerWarRankView)
+
+public:
+    static constexpr const char* PREFAB_PATH = "ui/server_war/server_war_rank_view";
+    static constexpr int MAX_RANK_COUNT = 25, MAX_REWARD_COUNT = 12, TAB_COUNT = 5;
+    static constexpr float JIFEN_PANEL_Y = 133, JIFEN_PANEL_HEIGHT = 478, JIFEN_BG_HEIGHT = 494;
+    static constexpr float ZHENGBA_PANEL_Y = 154, ZHENGBA_PANEL_HEIGHT = 518, ZHENGBA_BG_HEIGHT = 535;
+
+    bool isJifen = true;
+    int DefaultSelectedIndex() const { return _defaultSelectedIndex; }
+    void DefaultSelectedIndex(int index) { _defaultSelectedIndex = index; }
+    int CurrentSelectedIndex() const { return _currentSelectedIndex; }
+
+    void InitData();
+    void SetRankData();
+    void ClickTab(int index);
+    std::vector<ServerWarRankItemView*> RankRows() const;
+    std::vector<ServerWarRankRewardItemView*> RewardRows() const;
+
+protected:
+    void InitFixedObjects() override;
+    void OnStartProc() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Task Countdown();
+    int _defaultSelectedIndex = 0;
+    int _currentSelectedIndex = 0;
+    bool _isInitedRewardView = false;
+    bool m_registered = false;
+};
+
+// One row of the championship's all-server reward ranking: a ranked player beside the rewards of his place.
+class ZhengbaRankItemView final : public Engine::Component {
+    ZEL_COMPONENT(ZhengbaRankItemView)
+
+public:
+    void SetData(const Model::ServerWarRankData::Ptr& row, const Model::Player* player);
+    const Model::ServerWarRankData::Ptr& Row() const { return _serverWarRankData; }
+
+private:
+    Model::ServerWarRankData::Ptr _serverWarRankData;
+    std::optional<Model::Player> _clientServerWarPlayer;
+};
+
+// The championship's all-server reward ranking "ui/server_war/zhengba_rank_view": the first ranked players,
+// each with the reward row whose range of places holds his rank.
+class ZhengbaRankView final : public UI::BaseView {
+    ZEL_COMPONENT(ZhengbaRankView)
+
+public:
+    static constexpr const char* PREFAB_PATH = "ui/server_war/zhengba_rank_view";
+    static constexpr int MAX_RANK_COUNT = 12;
+
+    void SetRankData();
+    std::vector<ZhengbaRankItemView*> Rows() const;
+
+protected:
+    void InitFixedObjects() override;
+    void OnStartProc() override;
+    void OnDestroy() override;
+
+private:
+    bool m_registered = false;
+};
+
+// Reward icons of a row under its grid: big icons with count and name, the name below the icon.
+void ShowRewardIcons(Engine::SceneObject* grid, const std::vector<Game::GameResData>& rewards);
+
+}  // namespace Zel::ServerWar::View

@@ -1,0 +1,318 @@
+#include "crossserver/serverwar/ServerWarView.h"
+
+#include <string>
+
+#include "crossserver/serverwar/ServerWarController.h"
+#include "crossserver/serverwar/ServerWarProxy.h"
+#include "economy/shop/ShopController.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
+#include "framework/lang/Language.h"
+#include "game/FunctionType.h"
+#include "game/GameController.h"
+#include "game/GameProxy.h"
+#include "hero/model/HeroUtil.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/alert/SelectView.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/GameUtil.h"
+#include "ui/util/TimeUtil.h"
+#include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
+
+namespace Zel::ServerWar::View {
+
+using GameBase::Language::Language;
+using Hero::Model::ECountry;
+using Model::ServerWarProxy;
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
+
+namespace {
+std::string Word(uint32_t id) {
+    return Language::GetLanguageById(id);
+}
+void FlyWord(uint32_t id) {
+    UI::Alert::FlyWordErr(Word(id));
+}
+Controller::ServerWarController* Wars() {
+    return Controller::ServerWarController::Instance();
+}
+constexpr const char* kCountdown = "Countdown";
+constexpr const char* kReset = "DelayedReset";
+}  // namespace
+
+bool ShowHeroBody(Engine::SceneObject* texture, uint32_t heroId) {
+    auto* picture = texture ? texture->GetComponent<Engine::UITexture>() : nullptr;
+    auto row = Hero::Model::HeroData::GetHeroData(heroId);
+    if (!picture || !row || !Hero::Model::HeroUtil::LoadHeroBodyMat(row.get()))
+        return false;
+    picture->material("texture_hero/" + row->halfBody + "/b0_m");
+    return true;
+}
+
+void ShowTexture(Engine::SceneObject* texture, const std::string& path) {
+    if (auto* t = texture ? texture->GetComponent<Engine::UITexture>() : nullptr) {
+        GameBase::Language::Language::Load(path);
+        t->mainTexture(path);
+    }
+}
+
+// --- a stage panel
+
+bool ServerWarTypeView::Enabled() const {
+    Engine::SceneObject* o = gameObject()->Find("enableObj");
+    return o && o->activeSelf();
+}
+
+void ServerWarTypeView::SetData(const ServerWarStatus& sws) {
+    using E = EServerWarStatus;
+    UI::UIUtil::SetText(gameObject()->Find("disableObj"), Word(14810027));
+    StopCoroutine(kCountdown);
+    ServerWarProxy* proxy = ServerWarProxy::Instance();
+    auto closed = [this] {
+        Show(gameObject(), "enableObj", false);
+        Show(gameObject(), "disableObj", true);
+    };
+    const std::string picture = isJifenWar ? "texture/kuafuzhan_jifen" : "texture/kuafuzhan_zhengba";
+    ShowTexture(gameObject()->Find("bgLeft"), picture);
+    ShowTexture(gameObject()->Find("bgRight"), picture);
+    if (isJifenWar) {
+        Label(gameObject(), "labelTitle", Word(14810102));
+        switch (sws.eServerWarStatus) {
+            case E::ZhengbaWaiting:
+            case E::ZhengbaRunning:
+                if (proxy && proxy->IsOpening())
+                    UI::UIUtil::SetText(gameObject()->Find("disableObj"), Word(14810028));
+                closed();
+                return;
+            case E::JifenRunning:
+                Label(gameObject(), "enableObj/labelTimeDesc", Word(14810111));
+                break;
+            case E::JifenWaiting:
+                Label(gameObject(), "enableObj/labelTimeDesc", Word(14810110));
+                break;
+        }
+    } else {
+        Label(gameObject(), "labelTitle", Word(14810103));
+        switch (sws.eServerWarStatus) {
+            case E::ZhengbaRunning:
+                Label(gameObject(), "enableObj/labelTimeDesc", Word(14810121));
+                break;
+            case E::ZhengbaWaiting:
+                Label(gameObject(), "enableObj/labelTimeDesc", Word(14810120));
+                break;
+            case E::JifenWaiting:
+            case E::JifenRunning:
+                closed();
+                return;
+        }
+    }
+    ShowLeft(sws.dateTime - ServerWarUtil::Now());
+    Show(gameObject(), "enableObj", true);
+    Show(gameObject(), "disableObj", false);
+    RestartCoroutine(Countdown(), kCountdown);
+}
+
+void ServerWarTypeView::ShowLeft(int64_t left) {
+    Label(gameObject(), "enableObj/labelTime", UI::TimeUtil::FormatTimeToDHMSCN(left < 0 ? 0 : left));
+}
+
+Engine::Task ServerWarTypeView::Countdown() {
+    for (;;) {
+        ServerWarView* owner = serverWarView.get();
+        if (!owner)
+            co_return;
+        const int64_t left = owner->Sws().dateTime - ServerWarUtil::Now();
+        if (left <= 0)
+            break;
+        ShowLeft(left);
+        co_await Engine::WaitSeconds(1.0);
+    }
+    RestartCoroutine(DelayedReset(), kReset);
+}
+
+Engine::Task ServerWarTypeView::DelayedReset() {
+    co_await Engine::WaitSeconds(0.1);
+    ResetServerWarView();
+}
+
+void ServerWarTypeView::ResetServerWarView() {
+    if (ServerWarView* owner = serverWarView.get())
+        owner->InitServerWarTime();
+}
+
+// --- the main view
+
+void ServerWarView::InitFixedObjects() {
+    for (auto [part, jifen] : {std::pair{"core/jifenWar", true}, std::pair{"core/zhengbaWar", false}}) {
+        Engine::SceneObject* o = gameObject()->Find(part);
+        if (!o)
+            continue;
+        auto* panel = o->GetComponent<ServerWarTypeView>();
+        if (!panel)
+            panel = o->AddComponent<ServerWarTypeView>();
+        panel->isJifenWar = jifen;
+        panel->serverWarView = this;
+        (jifen ? jifenWar : zhengbaWar) = panel;
+    }
+    RegisterMessage("ClickJifen", [this](const Engine::MessageArg&) { ClickJifen(); });
+    RegisterMessage("ClickZhengba", [this](const Engine::MessageArg&) { ClickZhengba(); });
+    RegisterMessage("ClickHelp", [this](const Engine::MessageArg&) { ClickHelp(); });
+    RegisterMessage("ClickShop", [this](const Engine::MessageArg&) { ClickShop(); });
+}
+
+void ServerWarView::OnStartProc() {
+    if (Engine::SceneObject* o = gameObject()->Find("core/spriteRongyu"))
+        if (auto* s = o->GetComponent<Engine::UISprite>())
+            s->spriteName(UI::GameResUtil::GetBaseResIcon(Game::EBaseResType::ServerHonor));
+    if (auto* c = Wars())
+        c->DoRequestJifenInfo();
+    UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::FullScreenView);
+    ShowTexture(gameObject()->Find("core/bgTexture"), "texture/kuafuzhan_bg");
+    Label(gameObject(), "core/titleLabel", Word(14810001));
+    Label(gameObject(), "core/btnShop/label", Word(14810002));
+    Label(gameObject(), "core/labelRongyuA", Word(14810003));
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    Label(gameObject(), "core/labelRongyuB",
+          std::to_string(game ? game->GetBaseRes(Game::EBaseResType::ServerHonor) : 0));
+    InitServerWarTime();
+    if (game)
+        game->setBaseResHandler.Add(this, &ServerWarView::SetBaseResHandler);
+    if (ServerWarProxy* proxy = ServerWarProxy::Instance())
+        proxy->updateIsOpening.Add(this, &ServerWarView::InitServerWarTime);
+    m_registered = true;
+}
+
+void ServerWarView::OnDestroy() {
+    if (m_registered) {
+        if (Game::GameProxy* game = Game::GameProxy::Instance())
+            game->setBaseResHandler.Remove(this, &ServerWarView::SetBaseResHandler);
+        if (ServerWarProxy* proxy = ServerWarProxy::Instance())
+            proxy->updateIsOpening.Remove(this, &ServerWarView::InitServerWarTime);
+    }
+    if (whenExitLoadHome)
+        if (Game::GameController* gc = Game::GameController::Instance(); gc && !gc->WaitingEnterBattle())
+            gc->LoadHome();
+    UI::BaseView::OnDestroy();
+}
+
+void ServerWarView::InitServerWarTime() {
+    _sws = ServerWarUtil::ServerWarStatus();
+    ServerWarProxy* proxy = ServerWarProxy::Instance();
+    if (proxy && proxy->IsOpening()) {
+        if (auto* p = jifenWar.get())
+            p->SetData(_sws);
+    } else {
+        // Both panels closed; the boundary stays the real one.
+        _sws.eServerWarStatus = EServerWarStatus::ZhengbaRunning;
+        if (auto* p = jifenWar.get())
+            p->SetData(_sws);
+        _sws.eServerWarStatus = EServerWarStatus::JifenRunning;
+    }
+    if (auto* p = zhengbaWar.get())
+        p->SetData(_sws);
+    if (proxy)
+        proxy->serverWarStatus = _sws;
+}
+
+void ServerWarView::SetBaseResHandler(Game::EBaseResType type, uint32_t, uint32_t newValue) {
+    if (type == Game::EBaseResType::ServerHonor)
+        Label(gameObject(), "core/labelRongyuB", std::to_string(newValue));
+}
+
+void ServerWarView::ClickJifen() {
+    ServerWarProxy* proxy = ServerWarProxy::Instance();
+    if (!proxy || !proxy->IsOpening()) {
+        FlyWord(14810201);
+        return;
+    }
+    if (_sws.eServerWarStatus == EServerWarStatus::JifenWaiting) {
+        FlyWord(14810100);
+        return;
+    }
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (!ui)
+        return;
+    const bool choose = !proxy->_selfPlayer || (_sws.eServerWarStatus == EServerWarStatus::JifenRunning &&
+                                                proxy->GetECountry() == ECountry::Null);
+    ui->Open(choose ? SelectCountryPath : Controller::ServerWarController::JifenViewPath);
+}
+
+void ServerWarView::ClickZhengba() {
+    ServerWarProxy* proxy = ServerWarProxy::Instance();
+    if (!proxy || !proxy->IsOpening()) {
+        FlyWord(14810202);
+        return;
+    }
+    if (_sws.eServerWarStatus == EServerWarStatus::ZhengbaWaiting) {
+        FlyWord(14810101);
+        return;
+    }
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open(Controller::ServerWarController::ZhengbaViewPath);
+}
+
+void ServerWarView::ClickHelp() {
+    UI::Alert::Help(14810004);
+}
+
+void ServerWarView::ClickShop() {
+    if (auto* shop = Shop::Controller::ShopController::Instance())
+        shop->OpenShopViewDirect(Game::FunctionType::CrossServerShop);
+}
+
+// --- the country choice
+
+void SelectCountryView::InitFixedObjects() {
+    closeAniType = UI::UIUtil::EViewAniType::NormalView;
+    const std::pair<const char*, ECountry> cards[] = {{"ClickBtnWei", ECountry::Wei},
+                                                      {"ClickBtnShu", ECountry::Shu},
+                                                      {"ClickBtnWu", ECountry::Wu},
+                                                      {"ClickBtnQunxiong", ECountry::QunXiong}};
+    for (auto [name, country] : cards)
+        RegisterMessage(name, [this, country](const Engine::MessageArg&) { ClickCountry(country); });
+}
+
+void SelectCountryView::OnStartProc() {
+    const char* parts[] = {"Wei", "Shu", "Wu", "Qunxiong"};
+    const uint32_t heroes[] = {17, 2, 14, 36};
+    for (int i = 0; i < 4; ++i) {
+        const std::string p = std::string("core/") + parts[i];
+        UI::UIUtil::SetText(gameObject()->Find(p + "/labelT"), Word(100100511 + i));
+    }
+    UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
+    for (int i = 0; i < 4; ++i) {
+        const std::string p = std::string("core/") + parts[i];
+        ShowTexture(gameObject()->Find(p + "/bg"), "texture/juntuan_bg");
+        ShowHeroBody(gameObject()->Find(p + "/avatar"), heroes[i]);
+    }
+    Label(gameObject(), "core/titleLabel", Word(14810020));
+    for (int i = 0; i < 4; ++i)
+        Label(gameObject(), std::string("core/") + parts[i] + "/label", Word(14810021 + i));
+}
+
+void SelectCountryView::ClickCountry(ECountry country) {
+    _selectedCountry = country;
+    Engine::Ref<SelectCountryView> self(this);
+    UI::SelectView* dialog = UI::Alert::ConfirmWithClose(
+        "", Language::GetLanguageById(14810026, UI::GameUtil::GetCountryName(static_cast<uint32_t>(country))),
+        [self] {
+            if (SelectCountryView* v = self.get())
+                v->SelectCountryConfirm();
+        },
+        {});
+    if (Engine::UILabel* l = dialog ? dialog->contentLabel.get() : nullptr)
+        l->color({1, 1, 1, 1});
+}
+
+void SelectCountryView::SelectCountryConfirm() {
+    if (auto* c = Wars())
+        c->DoSelectCountry(_selectedCountry);
+    ClickClose();
+}
+
+}  // namespace Zel::ServerWar::View

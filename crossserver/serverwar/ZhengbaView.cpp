@@ -1,0 +1,234 @@
+#include "crossserver/serverwar/ZhengbaView.h"
+
+#include <algorithm>
+#include <string>
+
+#include "campaign/map/ArrangeHeroMainView.h"
+#include "crossserver/serverwar/JifenView.h"
+#include "crossserver/serverwar/ServerWarController.h"
+#include "crossserver/serverwar/ServerWarRankView.h"
+#include "economy/shop/ShopController.h"
+#include "engine/SceneObject.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "framework/lang/Language.h"
+#include "game/EChallengeType.h"
+#include "game/FunctionType.h"
+#include "hero/model/HeroData.h"
+#include "ui/Alert.h"
+#include "ui/UIMgr.h"
+#include "ui/util/TimeUtil.h"
+#include "ui/util/UIUtil.h"
+#include "ui/util/ViewParts.h"
+
+namespace Zel::ServerWar::View {
+
+using GameBase::Language::Language;
+using Model::ServerWarProxy;
+using UI::ViewParts::Label;
+using UI::ViewParts::Show;
+
+namespace {
+std::string Word(uint32_t id) {
+    return Language::GetLanguageById(id);
+}
+constexpr const char* kCountdown = "Countdown";
+}  // namespace
+
+void ZhengbaOpponentView::Data(const Model::Player* player) {
+    if (!player) {
+        _data.reset();
+        gameObject()->SetActive(false);
+        return;
+    }
+    _data = *player;
+    gameObject()->SetActive(true);
+    const auto& b = player->battle_player();
+    Label(gameObject(), "serverNameLabel", b.server_name() + " " + b.charname());
+    Label(gameObject(), "rankLabel", Language::GetLanguageById(14810074, player->rank()));
+    Label(gameObject(), "powerLabel", Language::GetLanguageById(14810058, b.effect64()));
+    if (auto row = Hero::Model::HeroData::GetHeroData(b.photo()))
+        if (Engine::SceneObject* o = gameObject()->Find("avatarSprite"))
+            if (auto* s = o->GetComponent<Engine::UISprite>()) {
+                if (UI::UIMgr* ui = UI::UIMgr::Instance())
+                    s->atlas(ui->GetAtlas(row->iconAtlas100));
+                s->spriteName(row->iconName);
+            }
+}
+
+void ZhengbaView::InitFixedObjects() {
+    if (Engine::SceneObject* ladder = gameObject()->Find("core/uiScrollView/grid"))
+        for (const auto& child : ladder->children()) {
+            if (Engine::SceneObject* bg = child->Find("bg"))
+                opponentBgList.emplace_back(bg);
+            if (Engine::SceneObject* slot = child->Find("slot"))
+                if (auto* view = slot->GetComponent<ZhengbaOpponentView>())
+                    opponentList.emplace_back(view);
+        }
+    for (size_t i = 0; i < opponentList.size(); ++i)
+        RegisterMessage("ClickOpponent" + std::to_string(i),
+                        [this, i](const Engine::MessageArg&) { ClickOpponent(opponentList[i].get()); });
+    RegisterMessage("ClickReward", [this](const Engine::MessageArg&) { ClickReward(); });
+    RegisterMessage("ClickRank", [this](const Engine::MessageArg&) { ClickRank(); });
+    RegisterMessage("ClickShop", [this](const Engine::MessageArg&) { ClickShop(); });
+    RegisterMessage("ClickHelp", [this](const Engine::MessageArg&) { ClickHelp(); });
+    RegisterMessage("ClickArrange", [this](const Engine::MessageArg&) { ClickArrange(); });
+}
+
+void ZhengbaView::OnStartProc() {
+    Show(gameObject(), "core/uiScrollView", false);
+    UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::FullScreenView);
+    Label(gameObject(), "core/btnReward/label", Word(14810130));
+    Label(gameObject(), "core/btnRank/label", Word(14810131));
+    Label(gameObject(), "core/btnShop/label", Word(14810132));
+    Label(gameObject(), "core/btnRule/label", Word(14810133));
+    Label(gameObject(), "core/btnArrange/label", Word(14810134));
+    ShowRankLine();
+    RestartCoroutine(Countdown(), kCountdown);
+    ServerWarProxy* proxy = ServerWarProxy::Instance();
+    const bool running = proxy && proxy->serverWarStatus.eServerWarStatus == EServerWarStatus::ZhengbaRunning;
+    if (running) {
+        _maxOpponentCount = 15;
+        Label(gameObject(), "core/labelTitle2", Word(14810103));
+        proxy->updateZhengbaOpponentsHandler.Add(this, &ZhengbaView::UpdateZhengbaOpponentsHandler);
+    } else {
+        _maxOpponentCount = 10;
+        Label(gameObject(), "core/labelTitle2", Word(14810135));
+        Label(gameObject(), "core/labelTime", "");
+        if (proxy)
+            proxy->updateZhengbaRankDataHandler.Add(this, &ZhengbaView::UpdateZhengbaRankDataHandler);
+        if (auto* c = Controller::ServerWarController::Instance(); c && c->DoRequestZhengbaRankData()) {
+            UpdateZhengbaRankDataHandler();
+            ShowRankLine();
+        }
+    }
+    if (proxy) {
+        proxy->changeZhengbaRankHandler.Add(this, &ZhengbaView::ChangeZhengbaRankHandler);
+        m_registered = true;
+    }
+    if (auto* c = Controller::ServerWarController::Instance())
+        c->DoRequestZhengbaInfo();
+}
+
+void ZhengbaView::OnDestroy() {
+    if (m_registered)
+        if (ServerWarProxy* proxy = ServerWarProxy::Instance()) {
+            proxy->updateZhengbaOpponentsHandler.Remove(this, &ZhengbaView::UpdateZhengbaOpponentsHandler);
+            proxy->updateZhengbaRankDataHandler.Remove(this, &ZhengbaView::UpdateZhengbaRankDataHandler);
+            proxy->changeZhengbaRankHandler.Remove(this, &ZhengbaView::ChangeZhengbaRankHandler);
+        }
+    UI::BaseView::OnDestroy();
+}
+
+void ZhengbaView::ShowRankLine() {
+    const ServerWarProxy* proxy = ServerWarProxy::Instance();
+    const uint32_t rank = proxy ? proxy->ZhengbaRank() : 0;
+    Label(gameObject(), "core/labelRank",
+          rank ? Language::GetLanguageById(14810136, std::to_string(rank)) : Word(14810139));
+}
+
+void ZhengbaView::ChangeZhengbaRankHandler(uint32_t) {
+    ShowRankLine();
+}
+
+Engine::Task ZhengbaView::Countdown() {
+    for (;;) {
+        const int t = ServerWarUtil::ZhengbaWarLeftSecond();
+        if (t < 1) {
+            Show(gameObject(), "core/labelTime", false);
+            co_return;
+        }
+        Show(gameObject(), "core/labelTime", true);
+        Label(gameObject(), "core/labelTime",
+              Language::GetLanguageById(14810137, UI::TimeUtil::FormatTimeToDHMSCN(t)));
+        co_await Engine::WaitSeconds(1.0);
+    }
+}
+
+void ZhengbaView::UpdateZhengbaRankDataHandler() {
+    ServerWarProxy* proxy = ServerWarProxy::Instance();
+    if (!proxy)
+        return;
+    proxy->updateZhengbaRankDataHandler.Remove(this, &ZhengbaView::UpdateZhengbaRankDataHandler);
+    std::vector<const Model::Player*> list;
+    if (const auto& data = proxy->ZhengbaRankData())
+        for (const Model::Player& p : data->item()) list.push_back(&p);
+    SetOpponentListData(list, 3);
+}
+
+void ZhengbaView::UpdateZhengbaOpponentsHandler() {
+    ServerWarProxy* proxy = ServerWarProxy::Instance();
+    if (!proxy)
+        return;
+    proxy->updateZhengbaOpponentsHandler.Remove(this, &ZhengbaView::UpdateZhengbaOpponentsHandler);
+    std::vector<const Model::Player*> list;
+    if (const auto& opponents = proxy->ZhengbaOpponentList())
+        for (const Model::Player& p : *opponents) list.push_back(&p);
+    SetOpponentListData(list, Engine::PlayerPrefs::GetInt(POS_INDEX_KEY, 0));
+}
+
+void ZhengbaView::SetOpponentListData(const std::vector<const Model::Player*>& list, int posIndex) {
+    std::vector<const Model::Player*> shown(list.begin(),
+                                            list.begin() + std::min<size_t>(list.size(), _maxOpponentCount));
+    std::reverse(shown.begin(), shown.end());
+    const size_t slots = opponentList.size(), bgs = opponentBgList.size();
+    const size_t start = posIndex >= 0 && posIndex < Columns ? static_cast<size_t>(posIndex) : 0;
+    // The ladder writes stop at the layout's end: a layout with fewer slots shows fewer players.
+    for (size_t k = 0; k < slots; ++k) {
+        ZhengbaOpponentView* slot = opponentList[k].get();
+        if (!slot)
+            continue;
+        if (k >= start && k - start < shown.size()) {
+            slot->Data(shown[k - start]);
+            slot->posIndex = static_cast<int>(k % Columns);
+        } else {
+            slot->Data(nullptr);
+        }
+    }
+    const size_t b = std::max<size_t>(Columns, shown.size() + 1);
+    for (size_t k = 0; k < bgs; ++k)
+        if (Engine::SceneObject* bg = opponentBgList[k].get())
+            bg->SetActive(k >= start && k < start + b);
+    Show(gameObject(), "core/uiScrollView", true);
+    if (Engine::SceneObject* o = gameObject()->Find("core/uiScrollView"))
+        if (auto* s = o->GetComponent<Engine::UIScrollView>())
+            s->ResetPosition();
+}
+
+void ZhengbaView::ClickOpponent(ZhengbaOpponentView* slot) {
+    if (!slot || !slot->Data())
+        return;
+    Engine::PlayerPrefs::SetInt(POS_INDEX_KEY, slot->posIndex);
+    if (auto* c = Controller::ServerWarController::Instance())
+        c->DoAttackServerWarPlayerStart(&*slot->Data(), Game::EMapSubType::ServerZhengbaWar);
+}
+
+void ZhengbaView::ClickReward() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        ui->Open(ZhengbaRankView::PREFAB_PATH);
+}
+
+void ZhengbaView::ClickRank() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto* view = ui->Open<ServerWarRankView>(ServerWarRankView::PREFAB_PATH))
+            view->isJifen = false;
+}
+
+void ZhengbaView::ClickShop() {
+    if (auto* shop = Shop::Controller::ShopController::Instance())
+        shop->OpenShopViewDirect(Game::FunctionType::CrossServerShop);
+}
+
+void ZhengbaView::ClickHelp() {
+    UI::Alert::Help(14810006);
+}
+
+void ZhengbaView::ClickArrange() {
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto* view =
+                ui->Open<Map::View::ArrangeHeroMainView>(Map::View::ArrangeHeroMainView::PREFAB_PATH))
+            view->SetInfo(Game::EChallengeType::maze);
+}
+
+}  // namespace Zel::ServerWar::View

@@ -1,0 +1,336 @@
+// The country war's lists: the score stage's reward quests, the rankings with their reward tables, the
+// championship's reward ranking and the championship ladder, on the layouts of content/.
+#include <gtest/gtest.h>
+
+#include "crossserver/serverwar/JifenRewardView.h"
+#include "crossserver/serverwar/ServerWarRankView.h"
+#include "crossserver/serverwar/ZhengbaView.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "guide/task/TaskInfo.h"
+#include "tests/crossserver/serverwar/ServerWarWorld.h"
+
+namespace {
+
+using namespace ServerWarTest;
+using W = ServerWarWorld;
+using Zel::ServerWar::View::JifenRewardItemView;
+using Zel::ServerWar::View::JifenRewardView;
+using Zel::ServerWar::View::ServerWarRankRewardItemView;
+using Zel::ServerWar::View::ServerWarRankView;
+using Zel::ServerWar::View::ZhengbaRankView;
+using Zel::ServerWar::View::ZhengbaView;
+using Language = GameBase::Language::Language;
+
+std::string Text(Engine::SceneObject* root, const std::string& path) {
+    Engine::SceneObject* o = root ? root->Find(path) : nullptr;
+    auto* l = o ? o->GetComponent<Engine::UILabel>() : nullptr;
+    return l ? l->text() : "<none>";
+}
+bool Shown(Engine::SceneObject* root, const std::string& path) {
+    Engine::SceneObject* o = root ? root->Find(path) : nullptr;
+    return o && o->activeSelf();
+}
+std::shared_ptr<Zel::Task::Model::TaskInfo> Task(uint32_t id, uint64_t progress, bool complete, bool got) {
+    auto t = std::make_shared<Zel::Task::Model::TaskInfo>(id);
+    t->curCount = progress;
+    t->isComplete = complete;
+    t->isGet = got;
+    return t;
+}
+
+TEST(JifenRewardView, UnclaimedQuestsComeFirstAndEachRowShowsItsState) {
+    W w;
+    w.war->JifenRewardList = {Task(5, 10, true, true), Task(3, 5, false, false), Task(9, 0, false, false)};
+    auto* view = w.ui->Open<JifenRewardView>(JifenRewardView::PREFAB_PATH);
+    w.Step();
+    auto rows = view->Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->TaskInfo()->uiId, 3u);
+    EXPECT_EQ(rows[1]->TaskInfo()->uiId, 9u);
+    EXPECT_EQ(rows[2]->TaskInfo()->uiId, 5u);
+    EXPECT_EQ(w.war->JifenRewardList[0]->uiId, 3u) << "the model's own list is sorted";
+    // 3: goal 5 reached, not yet marked completed: the claim button shows, a tap sends nothing.
+    Engine::SceneObject* r0 = rows[0]->gameObject();
+    EXPECT_TRUE(Shown(r0, "canRewardGo"));
+    EXPECT_FALSE(Shown(r0, "progressLabel"));
+    EXPECT_EQ(Text(r0, "nameLabel"), Language::GetLanguageById(14810063, 5u, uint64_t{5}));
+    rows[0]->ClickItem();
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_CommitQuestReq>().empty());
+    // 9: a goal of 0 is reached at once, the bar full.
+    Engine::SceneObject* r1 = rows[1]->gameObject();
+    EXPECT_TRUE(Shown(r1, "canRewardGo"));
+    EXPECT_EQ(r1->Find("progressBar")->GetComponent<Engine::UIProgressBar>()->value(), 1.0f);
+    // 5: claimed: the mark and no progress text.
+    Engine::SceneObject* r2 = rows[2]->gameObject();
+    EXPECT_TRUE(Shown(r2, "getedRewardGo"));
+    EXPECT_FALSE(Shown(r2, "canRewardGo"));
+    EXPECT_FALSE(Shown(r2, "progressLabel"));
+    ASSERT_EQ(r2->Find("baseResTable")->children().size(), 1u);
+    // A quest update rebuilds the list; the completed 3 is then claimable.
+    w.controller->LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(W::Quest(3, true, 5));
+    w.Step();
+    rows = view->Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    rows[0]->ClickItem();
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_CommitQuestReq>().size(), 1u);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_CommitQuestReq>()[0]->questid(), 3u);
+}
+
+TEST(JifenRewardView, AnEmptyListShowsAnEmptyGridAndAnUnfinishedRowItsProgress) {
+    W w;
+    auto* view = w.ui->Open<JifenRewardView>(JifenRewardView::PREFAB_PATH);
+    w.Step();
+    EXPECT_TRUE(view->Rows().empty());
+    w.war->JifenRewardList = {Task(5, 4, false, false)};
+    w.war->UpdateRewardStatus(Task(5, 4, false, false));
+    w.Step();
+    ASSERT_EQ(view->Rows().size(), 1u);
+    Engine::SceneObject* r = view->Rows()[0]->gameObject();
+    EXPECT_EQ(Text(r, "progressLabel"), "4/10");
+    EXPECT_TRUE(Shown(r, "progressLabel"));
+    EXPECT_FALSE(Shown(r, "canRewardGo"));
+    EXPECT_NEAR(r->Find("progressBar")->GetComponent<Engine::UIProgressBar>()->value(), 0.4f, 1e-6);
+}
+
+struct RankWorld : W {
+    ServerWarRankView* Open(bool jifen) {
+        auto* view = ui->Open<ServerWarRankView>(ServerWarRankView::PREFAB_PATH);
+        view->isJifen = jifen;
+        Step();
+        return view;
+    }
+    template <class Ret>
+    static Ret Ranking(size_t count) {
+        Ret r;
+        r.set_ret(0);
+        for (size_t k = 0; k < count; ++k)
+            *r.add_item() =
+                W::Player(100 + k, 1000, static_cast<uint32_t>(k % 4 + 1), static_cast<uint32_t>(k + 1));
+        return r;
+    }
+    std::vector<uint64_t> Listed(ServerWarRankView* view) const {
+        std::vector<uint64_t> ids;
+        for (auto* row : view->RankRows())
+            if (row->ClientServerWarPlayer())
+                ids.push_back(row->ClientServerWarPlayer()->battle_player().charid());
+        return ids;
+    }
+};
+
+TEST(ServerWarRankView, TheScoreStageListsEachCountryOnItsTabAtMostTwentyFive) {
+    RankWorld w;
+    auto* view = w.Open(true);
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_ServerWarGetScoreRank_Req>().size(), 1u);
+    EXPECT_EQ(Text(view->gameObject(), "core/tabGrid/tab1/label"), w.Word(100100502));
+    w.Deliver(P::LOBBY2CLIENT_SERVERWARGETSCORERANK_RET,
+              RankWorld::Ranking<P::LOBBY2CLIENT_ServerWarGetScoreRank_Ret>(120));
+    EXPECT_EQ(Text(view->gameObject(), "core/labelRank"), w.Word(14810075)) << "unranked";
+    EXPECT_EQ(w.Listed(view).size(), 25u);
+    view->ClickTab(1);
+    const auto shu = w.Listed(view);
+    ASSERT_EQ(shu.size(), 25u);
+    EXPECT_EQ(shu[0], 101u);
+    EXPECT_EQ(shu[1], 105u) << "in reply order, only country 2";
+    // Outside the running score stage the settlement countdown is hidden.
+    EXPECT_FALSE(Shown(view->gameObject(), "core/labelReward"));
+    // One's own row answers and opens nothing.
+    const auto me = W::Player(W::Me);
+    auto* row = view->RankRows()[0];
+    P::ClientServerWarPlayer mine = me;
+    mine.mutable_battle_player()->set_charname("Ann");
+    row->ClientServerWarPlayer(&mine);
+    row->ClickAvatar();
+    EXPECT_EQ(w.FlyTexts().back(), w.Word(14810076));
+}
+
+TEST(ServerWarRankView, TheChampionshipHidesTheCountryTabsAndShowsTheSettlementWhileTheScoreStageRuns) {
+    RankWorld w;
+    w.At(W::Monday + 12 * W::Hour);
+    auto* view = w.Open(false);
+    EXPECT_FALSE(Shown(view->gameObject(), "core/tabGrid/tab1"));
+    EXPECT_TRUE(Shown(view->gameObject(), "core/tabGrid/tab4"));
+    EXPECT_EQ(Text(view->gameObject(), "core/tabGrid/tab0/label"), w.Word(14810069));
+    w.Deliver(P::LOBBY2CLIENT_SERVERWARGETFIGHTRANK_RET,
+              RankWorld::Ranking<P::LOBBY2CLIENT_ServerWarGetFightRank_Ret>(30));
+    const auto ids = w.Listed(view);
+    ASSERT_EQ(ids.size(), 25u);
+    EXPECT_EQ(ids[1], 101u) << "no filter by country";
+    EXPECT_TRUE(Shown(view->gameObject(), "core/labelReward"));
+    EXPECT_EQ(Text(view->gameObject(), "core/labelRank"), "") << "the championship shows no own rank line";
+}
+
+TEST(ServerWarRankView, TheRewardTabLabelsRangesAndShowsAtMostTwelveRows) {
+    RankWorld w;
+    auto* view = w.Open(true);
+    view->ClickTab(4);
+    EXPECT_TRUE(Shown(view->gameObject(), "core/rewardPanel"));
+    EXPECT_FALSE(Shown(view->gameObject(), "core/rankPanel"));
+    const auto rows = view->RewardRows();
+    ASSERT_EQ(rows.size(), 12u);
+    const char* expected[] = {"1", "2", "3", "4", "5-\n10", "11-\n20"};
+    for (size_t k = 0; k < 6; ++k)
+        EXPECT_EQ(Text(rows[k]->gameObject(), "labelRank"),
+                  Language::GetLanguageById(14810074, std::string(expected[k])))
+            << k;
+    EXPECT_FALSE(rows[6]->gameObject()->activeSelf());
+    EXPECT_EQ(rows[0]->gameObject()->Find("rewardGrid")->children().size(), 1u);
+    // A table of 14 rows shows the first 12.
+    std::string table = "id,rank,type,onlineprize\n";
+    for (int k = 1; k <= 14; ++k) table += std::to_string(k) + "," + std::to_string(k) + ",1,1:103:1\n";
+    w.memory->Put("config/serverwarrank", table);
+    Zel::ServerWar::Model::ServerWarRankData::Clear();
+    w.ui->Close(ServerWarRankView::PREFAB_PATH, true);
+    auto* again = w.Open(true);
+    again->ClickTab(4);
+    size_t shown = 0;
+    for (auto* r : again->RewardRows()) shown += r->gameObject()->activeSelf();
+    EXPECT_EQ(shown, 12u);
+}
+
+TEST(ZhengbaRankView, EachPlayerGetsTheRewardOfTheRangeThatHoldsHisRank) {
+    W w;
+    auto* view = w.ui->Open<ZhengbaRankView>(ZhengbaRankView::PREFAB_PATH);
+    w.Step();
+    ASSERT_EQ(w.Sent<P::CLIENT2LOBBY_ServerWarGetFightRank_Req>().size(), 1u);
+    // Rows of places 1, up to 3 and up to 10; 30 ranked players.
+    w.Deliver(P::LOBBY2CLIENT_SERVERWARGETFIGHTRANK_RET,
+              RankWorld::Ranking<P::LOBBY2CLIENT_ServerWarGetFightRank_Ret>(30));
+    size_t shown = 0;
+    std::vector<uint32_t> rowIds;
+    for (auto* r : view->Rows())
+        if (r->gameObject()->activeSelf()) {
+            ++shown;
+            rowIds.push_back(r->Row()->id);
+        }
+    EXPECT_EQ(shown, 10u) << "places 11 and on have no reward";
+    ASSERT_EQ(rowIds.size(), 10u);
+    EXPECT_EQ(rowIds[0], 7u);
+    EXPECT_EQ(rowIds[1], 8u) << "place 2 takes the row of places up to 3";
+    EXPECT_EQ(rowIds[9], 9u);
+    EXPECT_EQ(Text(view->Rows()[1]->gameObject(), "labelRank"), Language::GetLanguageById(14810074, 2u));
+    // Without reward rows nothing shows.
+    w.memory->Put("config/serverwarrank", "id,rank,type,onlineprize\n");
+    Zel::ServerWar::Model::ServerWarRankData::Clear();
+    view->SetRankData();
+    for (auto* r : view->Rows()) EXPECT_FALSE(r->gameObject()->activeSelf());
+}
+
+struct LadderWorld : W {
+    ZhengbaView* Open(EServerWarStatus status) {
+        war->serverWarStatus.eServerWarStatus = status;
+        auto* view = ui->Open<ZhengbaView>(ZhengbaView::PREFAB_PATH);
+        Step();
+        return view;
+    }
+    static std::vector<uint64_t> Slots(ZhengbaView* view) {
+        std::vector<uint64_t> ids;
+        for (const auto& s : view->OpponentList())
+            ids.push_back(s->Data() ? s->Data()->battle_player().charid() : 0);
+        return ids;
+    }
+    static std::vector<bool> Backgrounds(ZhengbaView* view) {
+        std::vector<bool> shown;
+        for (const auto& b : view->OpponentBgList()) shown.push_back(b->activeSelf());
+        return shown;
+    }
+    void Ladder(size_t count) {
+        P::LOBBY2CLIENT_ServerWarGetFightInfo_Ret r;
+        r.set_ret(0);
+        r.set_myrank(0);
+        for (size_t k = 0; k < count; ++k)
+            *r.add_enemy() = W::Player(1 + k, 100, 1, static_cast<uint32_t>(k + 1));
+        Deliver(P::LOBBY2CLIENT_SERVERWARGETFIGHTINFO_RET, r);
+    }
+};
+
+TEST(ZhengbaView, TheRunningLadderStartsAtTheStoredColumnReversed) {
+    LadderWorld w;
+    Engine::PlayerPrefs::SetInt(ZhengbaView::POS_INDEX_KEY, 2);
+    auto* view = w.Open(EServerWarStatus::ZhengbaRunning);
+    ASSERT_EQ(view->OpponentList().size(), 20u);
+    EXPECT_EQ(view->MaxOpponentCount(), 15);
+    EXPECT_EQ(Text(view->gameObject(), "core/labelRank"), w.Word(14810139));
+    w.Ladder(15);
+    const auto slots = LadderWorld::Slots(view);
+    EXPECT_EQ(slots[0], 0u);
+    EXPECT_EQ(slots[1], 0u);
+    EXPECT_EQ(slots[2], 15u);
+    EXPECT_EQ(slots[16], 1u);
+    EXPECT_EQ(slots[17], 0u);
+    EXPECT_EQ(view->OpponentList()[2]->posIndex, 2);
+    EXPECT_EQ(view->OpponentList()[5]->posIndex, 0);
+    const auto bgs = LadderWorld::Backgrounds(view);
+    for (size_t k = 0; k < bgs.size(); ++k) EXPECT_EQ(bgs[k], k >= 2 && k <= 17) << k;
+    // The ladder is filled once per opening.
+    w.war->ZhengbaOpponentList({W::Player(99)});
+    EXPECT_EQ(LadderWorld::Slots(view)[2], 15u);
+    // A tap stores the column and attacks as a championship battle; an empty slot does nothing.
+    view->ClickOpponent(view->OpponentList()[0].get());
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_ServerWarAttack_Req>().empty());
+    view->ClickOpponent(view->OpponentList()[6].get());
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(ZhengbaView::POS_INDEX_KEY, -1), 1);
+    EXPECT_EQ(w.controller->AttackKind(), Zel::Game::EMapSubType::ServerZhengbaWar);
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_ServerWarAttack_Req>().size(), 1u);
+}
+
+TEST(ZhengbaView, AShortLadderKeepsFiveBackgroundsAndAColumnOfFiveOrMoreIsZero) {
+    for (int stored : {0, 7}) {
+        LadderWorld w;
+        Engine::PlayerPrefs::SetInt(ZhengbaView::POS_INDEX_KEY, stored);
+        auto* view = w.Open(EServerWarStatus::ZhengbaRunning);
+        w.Ladder(2);
+        const auto slots = LadderWorld::Slots(view);
+        EXPECT_EQ(slots[0], 2u) << stored;
+        EXPECT_EQ(slots[1], 1u) << stored;
+        const auto bgs = LadderWorld::Backgrounds(view);
+        for (size_t k = 0; k < bgs.size(); ++k) EXPECT_EQ(bgs[k], k < 5) << k;
+    }
+}
+
+TEST(ZhengbaView, OutsideTheChampionshipTheTopTenOfTheRankingFromColumnThree) {
+    LadderWorld w;
+    auto* view = w.Open(EServerWarStatus::JifenRunning);
+    EXPECT_EQ(view->MaxOpponentCount(), 10);
+    EXPECT_EQ(Text(view->gameObject(), "core/labelTitle2"), w.Word(14810135));
+    EXPECT_FALSE(Shown(view->gameObject(), "core/labelTime"));
+    EXPECT_FALSE(Shown(view->gameObject(), "core/uiScrollView"));
+    w.Deliver(P::LOBBY2CLIENT_SERVERWARGETFIGHTRANK_RET,
+              RankWorld::Ranking<P::LOBBY2CLIENT_ServerWarGetFightRank_Ret>(30));
+    const auto slots = LadderWorld::Slots(view);
+    EXPECT_EQ(slots[2], 0u);
+    EXPECT_EQ(slots[3], 109u);
+    EXPECT_EQ(slots[12], 100u);
+    EXPECT_EQ(slots[13], 0u);
+    EXPECT_TRUE(Shown(view->gameObject(), "core/uiScrollView"));
+}
+
+TEST(ZhengbaView, TheLadderWritesStopAtTheLayoutsEnd) {
+    LadderWorld w;
+    // A short ladder of six entries built in code.
+    Engine::SceneObject* root = Engine::SceneObject::Create("short_ladder", w.root);
+    Engine::SceneObject* core = Engine::SceneObject::Create("core", root);
+    Engine::SceneObject* ladder =
+        Engine::SceneObject::Create("grid", Engine::SceneObject::Create("uiScrollView", core));
+    for (int k = 0; k < 6; ++k) {
+        Engine::SceneObject* entry = Engine::SceneObject::Create("entry" + std::to_string(k), ladder);
+        Engine::SceneObject::Create("bg", entry);
+        Engine::SceneObject::Create("slot", entry)->AddComponent<Zel::ServerWar::View::ZhengbaOpponentView>();
+    }
+    auto* small = root->AddComponent<ZhengbaView>();
+    ASSERT_EQ(small->OpponentList().size(), 6u);
+    std::vector<P::ClientServerWarPlayer> players;
+    for (uint64_t id = 1; id <= 10; ++id) players.push_back(W::Player(id));
+    std::vector<const P::ClientServerWarPlayer*> list;
+    for (auto& p : players) list.push_back(&p);
+    small->SetOpponentListData(list, 4);
+    const auto slots = LadderWorld::Slots(small);
+    EXPECT_EQ(slots[3], 0u);
+    EXPECT_EQ(slots[4], 10u);
+    EXPECT_EQ(slots[5], 9u);
+    const auto bgs = LadderWorld::Backgrounds(small);
+    EXPECT_EQ(bgs, (std::vector<bool>{false, false, false, false, true, true}));
+}
+
+}  // namespace

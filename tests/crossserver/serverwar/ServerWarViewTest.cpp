@@ -1,0 +1,260 @@
+// The country war's main view with its two stage panels, the country choice, the score stage with its
+// opponent slots and the battle loading view, on the layouts of content/.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "battle/soldier/SoldierInstance.h"
+#include "crossserver/serverwar/JifenView.h"
+#include "crossserver/serverwar/ServerWarView.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "tests/crossserver/serverwar/ServerWarWorld.h"
+#include "ui/alert/ServerWarLoadingView.h"
+#include "ui/util/TimeUtil.h"
+
+namespace {
+
+using namespace ServerWarTest;
+using W = ServerWarWorld;
+using Zel::ServerWar::View::JifenOpponentView;
+using Zel::ServerWar::View::JifenView;
+using Zel::ServerWar::View::SelectCountryView;
+using Zel::ServerWar::View::ServerWarTypeView;
+using Zel::ServerWar::View::ServerWarView;
+using Language = GameBase::Language::Language;
+
+std::string Text(Engine::SceneObject* root, const std::string& path) {
+    Engine::SceneObject* o = root ? root->Find(path) : nullptr;
+    auto* l = o ? o->GetComponent<Engine::UILabel>() : nullptr;
+    return l ? l->text() : "<none>";
+}
+bool Shown(Engine::SceneObject* root, const std::string& path) {
+    Engine::SceneObject* o = root ? root->Find(path) : nullptr;
+    return o && o->activeInHierarchy();
+}
+
+struct MainWorld : W {
+    ServerWarView* view = nullptr;
+    // Opens the main view and answers its information request.
+    void OpenMain(bool open, std::optional<P::ClientServerWarPlayer> self = std::nullopt) {
+        view = ui->Open<ServerWarView>(ServerWarView::PREFAB_PATH);
+        Step();
+        ASSERT_EQ(Sent<P::CLIENT2LOBBY_ServerWarGetScoreInfo_Req>().size(), 1u);
+        Deliver(P::LOBBY2CLIENT_SERVERWARGETSCOREINFO_RET, Info(open, {}, self));
+    }
+    Engine::SceneObject* Panel(bool jifen) const {
+        return (jifen ? view->JifenWar() : view->ZhengbaWar())->gameObject();
+    }
+};
+
+TEST(ServerWarView, AWarNotHeldThisRoundClosesBothPanelsAndBothEntries) {
+    MainWorld w;
+    w.OpenMain(false);
+    for (bool jifen : {true, false}) {
+        EXPECT_FALSE(Shown(w.Panel(jifen), "enableObj")) << jifen;
+        EXPECT_EQ(Text(w.Panel(jifen), "disableObj"), w.Word(14810027)) << jifen;
+    }
+    EXPECT_EQ(w.war->serverWarStatus.eServerWarStatus, EServerWarStatus::JifenRunning);
+    w.view->ClickJifen();
+    EXPECT_EQ(w.FlyTexts().back(), w.Word(14810201));
+    w.view->ClickZhengba();
+    EXPECT_EQ(w.FlyTexts().back(), w.Word(14810202));
+    EXPECT_EQ(Text(w.view->gameObject(), "core/titleLabel"), w.Word(14810001));
+}
+
+TEST(ServerWarView, TheScoreStageWaitsCountsDownAndTurnsToRunningAtItsBoundary) {
+    MainWorld w;
+    w.At(W::Monday + 10 * W::Hour - 2);  // two seconds before the score stage begins
+    w.OpenMain(true, W::Player(W::Me));
+    EXPECT_TRUE(Shown(w.Panel(true), "enableObj"));
+    EXPECT_EQ(Text(w.Panel(true), "enableObj/labelTimeDesc"), w.Word(14810110));
+    EXPECT_EQ(Text(w.Panel(true), "enableObj/labelTime"), Zel::UI::TimeUtil::FormatTimeToDHMSCN(2));
+    EXPECT_EQ(Text(w.Panel(false), "disableObj"), w.Word(14810027));
+    w.view->ClickJifen();
+    EXPECT_EQ(w.FlyTexts().back(), w.Word(14810100));
+    w.view->ClickZhengba();
+    EXPECT_TRUE(w.ui->IsOpening(ServerWarController::ZhengbaViewPath));
+    w.ui->Close(ServerWarController::ZhengbaViewPath, true);
+    // The boundary passes while the view is open: within the next check and 0.1 s the panel runs.
+    w.Step(0.5, 8);
+    EXPECT_EQ(w.view->Sws().eServerWarStatus, EServerWarStatus::JifenRunning);
+    EXPECT_EQ(Text(w.Panel(true), "enableObj/labelTimeDesc"), w.Word(14810111));
+    EXPECT_EQ(w.war->serverWarStatus.eServerWarStatus, EServerWarStatus::JifenRunning);
+}
+
+TEST(ServerWarView, DuringTheChampionshipTheScorePanelPointsToTheRankings) {
+    MainWorld w;
+    w.At(W::Monday + 5 * W::Day + 12 * W::Hour);  // Saturday noon: the championship waits
+    w.OpenMain(true);
+    EXPECT_EQ(Text(w.Panel(true), "disableObj"), w.Word(14810028));
+    EXPECT_EQ(Text(w.Panel(false), "enableObj/labelTimeDesc"), w.Word(14810120));
+    w.view->ClickZhengba();
+    EXPECT_EQ(w.FlyTexts().back(), w.Word(14810101));
+    // No record at all: the country choice first.
+    w.view->ClickJifen();
+    EXPECT_TRUE(w.ui->IsOpening(ServerWarView::SelectCountryPath));
+}
+
+TEST(ServerWarView, ARunningScoreStageOffersTheChoiceOnlyToAPlayerWithoutCountry) {
+    for (uint32_t country : {0u, 2u}) {
+        MainWorld w;
+        w.At(W::Monday + 12 * W::Hour);
+        w.OpenMain(true, W::Player(W::Me, 1000, country));
+        w.view->ClickJifen();
+        EXPECT_EQ(w.ui->IsOpening(ServerWarView::SelectCountryPath), country == 0) << country;
+        EXPECT_EQ(w.ui->IsOpening(JifenView::PREFAB_PATH), country != 0) << country;
+    }
+}
+
+TEST(ServerWarView, AnHonourChangeShowsAtOnceAndOtherResourcesDoNot) {
+    MainWorld w;
+    w.game->SetBaseRes(Zel::Game::EBaseResType::ServerHonor, 12);
+    w.OpenMain(true);
+    EXPECT_EQ(Text(w.view->gameObject(), "core/labelRongyuB"), "12");
+    w.game->SetBaseRes(Zel::Game::EBaseResType::ServerHonor, 40);
+    EXPECT_EQ(Text(w.view->gameObject(), "core/labelRongyuB"), "40");
+    w.game->SetBaseRes(Zel::Game::EBaseResType::Gold, 999);
+    EXPECT_EQ(Text(w.view->gameObject(), "core/labelRongyuB"), "40");
+}
+
+TEST(SelectCountryView, ACardAsksNamingItsCountryAndTheConfirmSendsTheChoice) {
+    W w;
+    auto* view = w.ui->Open<SelectCountryView>(SelectCountryView::PREFAB_PATH);
+    w.Step();
+    EXPECT_EQ(Text(view->gameObject(), "core/Shu/label"), w.Word(14810022));
+    EXPECT_EQ(Text(view->gameObject(), "core/Wu/labelT"), w.Word(100100513));
+    view->ClickCountry(ECountry::Shu);
+    EXPECT_EQ(w.ConfirmText(), Language::GetLanguageById(14810026, w.Word(100100502)));
+    view->SelectCountryConfirm();
+    w.Step(0.5, 2);
+    auto sent = w.Sent<P::CLIENT2LOBBY_ServerWarSetCountry_Req>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->country(), 2u);
+    EXPECT_FALSE(w.ui->IsOpening(SelectCountryView::PREFAB_PATH));
+    EXPECT_FALSE(w.ui->IsOpening(JifenView::PREFAB_PATH)) << "only once the server took the choice";
+}
+
+struct JifenWorld : W {
+    JifenView* view = nullptr;
+    void OpenJifen() {
+        view = ui->Open<JifenView>(JifenView::PREFAB_PATH);
+        Step();
+    }
+    std::vector<uint64_t> SlotIds() const {
+        std::vector<uint64_t> ids;
+        for (const auto& s : view->OpponentList())
+            ids.push_back(s->Data() ? s->Data()->battle_player().charid() : 0);
+        return ids;
+    }
+};
+
+TEST(JifenView, TheRunningStageFillsTheSlotsStrongestFirstAndSaysWhenNoneIsDrawn) {
+    JifenWorld w;
+    w.At(W::Monday + 12 * W::Hour);
+    w.OpenJifen();
+    ASSERT_EQ(w.view->OpponentList().size(), 4u);
+    std::vector<P::ClientServerWarPlayer> six;
+    for (uint64_t id = 1; id <= 6; ++id) six.push_back(W::Player(id, 100 * id));
+    w.Deliver(P::LOBBY2CLIENT_SERVERWARGETSCOREINFO_RET, w.Info(true, six));
+    EXPECT_EQ(w.SlotIds(), (std::vector<uint64_t>{6, 5, 4, 3}));
+    EXPECT_TRUE(Shown(w.view->gameObject(), "core/opponentGO"));
+    EXPECT_FALSE(Shown(w.view->gameObject(), "core/top4GO"));
+    w.war->JifenOpponentList({W::Player(9)});
+    EXPECT_EQ(w.SlotIds(), (std::vector<uint64_t>{9, 0, 0, 0}));
+    EXPECT_EQ(Text(w.view->gameObject(), "core/nullOpponentDescLabel"), "");
+    w.war->JifenOpponentList({});
+    EXPECT_EQ(Text(w.view->gameObject(), "core/nullOpponentDescLabel"), w.Word(14810141));
+}
+
+TEST(JifenView, OutsideTheRunningStageTheTopOfEachCountryShows) {
+    JifenWorld w;  // Monday 09:00: waiting
+    w.war->JifenTopPlayerInfoShu = W::Player(22, 1, 2);
+    w.OpenJifen();
+    EXPECT_TRUE(Shown(w.view->gameObject(), "core/top4GO"));
+    EXPECT_FALSE(Shown(w.view->gameObject(), "core/opponentGO"));
+    EXPECT_EQ(Text(w.view->gameObject(), "core/top4GO/Shu/label"), "s2\np22");
+    EXPECT_EQ(Text(w.view->gameObject(), "core/top4GO/Wu/label"), w.Word(14810143));
+    // An opponent list while not running changes nothing.
+    w.war->JifenOpponentList({W::Player(9)});
+    EXPECT_TRUE(Shown(w.view->gameObject(), "core/top4GO"));
+}
+
+TEST(JifenView, TheCountsAndTheBottomLine) {
+    JifenWorld w;
+    w.game->SetRefreshCount(Zel::Game::ERefershType::JifenFreeRefreshTimes, 1);
+    w.game->SetBuyTimes(Zel::Game::ERefershType::JifenChallengeTimes, 2);
+    w.game->SetRefreshCount(Zel::Game::ERefershType::JifenChallengeTimes, 8);
+    w.OpenJifen();
+    Engine::SceneObject* v = w.view->gameObject();
+    EXPECT_EQ(Text(v, "core/btnRefresh/label"), Language::GetLanguageById(14810056, int64_t{1}));
+    EXPECT_FALSE(Shown(v, "core/refreshCostGO"));
+    EXPECT_EQ(Text(v, "core/challengeGroup/challengeCountLabel"),
+              Language::GetLanguageById(14810054, int64_t{-3}));
+    w.game->SetRefreshCount(Zel::Game::ERefershType::JifenFreeRefreshTimes, 2);
+    EXPECT_EQ(Text(v, "core/btnRefresh/label"), w.Word(14810057));
+    EXPECT_TRUE(Shown(v, "core/refreshCostGO"));
+    EXPECT_EQ(Text(v, "core/bottomDescLabel"), Language::GetLanguageById(14810055, 0u, 0u, w.Word(14810062)));
+    w.war->JifenRank(3);
+    w.war->Score(40);
+    EXPECT_EQ(Text(v, "core/bottomDescLabel"),
+              Language::GetLanguageById(14810055, 0u, 40u, std::string("3")));
+}
+
+TEST(JifenView, QuickFillsOfASlotBuildOneFigureForTheLastAndABeatenOneIsGrey) {
+    JifenWorld w;
+    w.At(W::Monday + 12 * W::Hour);
+    w.OpenJifen();
+    JifenOpponentView* slot = w.view->OpponentList()[0].get();
+    const auto a = W::Player(1), b = W::Player(2, 5, 1, 0, 0, true);
+    slot->Data(&a);
+    w.Step(0.2, 1);
+    slot->Data(&b);
+    w.Step(0.2, 2);
+    EXPECT_EQ(slot->builds, 0);
+    w.Step(0.2, 1);
+    EXPECT_EQ(slot->builds, 1);
+    ASSERT_NE(slot->Figure(), nullptr);
+    EXPECT_TRUE(slot->Figure()->Gray());
+    EXPECT_EQ(Text(slot->gameObject(), "msgGO/nameLabel"), "p2");
+    w.Step(0.1, 10);
+    EXPECT_NEAR(slot->Figure()->Alpha(), 1.0f, 1e-3) << "faded in over 0.7 s";
+    // A beaten opponent is not attacked.
+    w.view->ClickOpponent(slot);
+    EXPECT_EQ(w.FlyTexts().back(), w.Word(14810142));
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_ServerWarAttack_Req>().empty());
+}
+
+TEST(ServerWarLoadingView, TheProgressRisesOnlyAndAZeroTotalMovesNothing) {
+    W w;
+    auto* view = w.ui->Open<Zel::UI::ServerWarLoadingView>(Zel::UI::ServerWarLoadingView::PATH,
+                                                           Zel::UI::EUILayer::Loading);
+    ASSERT_NE(view, nullptr);
+    Engine::SceneObject* v = view->gameObject();
+    EXPECT_EQ(Text(v, "core/progressLabel"), "0%");
+    view->SetCurrNum(1);  // a step before any total
+    EXPECT_FALSE(std::isnan(view->Progress()));
+    EXPECT_EQ(view->Progress(), 0.0f);
+    view->Clear();
+    view->SetTotalNum(40);
+    for (int i = 0; i < 3; ++i) view->SetCurrNum(1);
+    EXPECT_NEAR(view->Progress(), 0.075f, 1e-6);
+    EXPECT_EQ(Text(v, "core/progressLabel"), "8%");
+    // Raising the total would lower the progress: bar and label stay.
+    view->SetTotalNum(40);
+    view->SetCurrNum(1);
+    EXPECT_NEAR(view->Progress(), 0.075f, 1e-6);
+    EXPECT_EQ(view->TotalNum(), 80);
+    EXPECT_EQ(view->CurrNum(), 4);
+    view->Clear();
+    EXPECT_NEAR(view->Progress(), 0.075f, 1e-6);
+    view->Progress(0.2f);
+    view->Progress(0.201f);
+    EXPECT_EQ(Text(v, "core/progressLabel"), "21%") << "rounded up";
+    view->Progress(1.0f);
+    EXPECT_EQ(Text(v, "core/progressLabel"), "100%");
+    auto* bar = v->Find("core/slider")->GetComponent<Engine::UIProgressBar>();
+    EXPECT_EQ(bar->value(), 1.0f);
+}
+
+}  // namespace

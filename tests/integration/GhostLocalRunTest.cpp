@@ -1,13 +1,14 @@
 // The ghost mode in the local run: the main screen's ghost button opens the mode (function 140), its battle
 // button the opponent screen, whose challenge is fought in a real battle; its result goes to the dev server,
-// and leaving the result screen comes back to the opponent screen with the next opponent. And the dev
-// server's ghost answers.
+// and leaving the result screen comes back to the opponent screen with the next opponent. The lottery, the
+// diagrams and resolving in the same way. And the dev server's ghost answers.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "devserver/DevServer.h"
 #include "devserver/features/GhostFeature.h"
@@ -71,6 +72,80 @@ TEST(GhostLocalRun, TheGhostButtonLeadsToAChallengeFoughtInBattleAndBackToTheOpp
     EXPECT_TRUE(dev.find("ghost: fight won, next opponent 2") != std::string::npos ||
                 dev.find("ghost: fight lost, next opponent 1") != std::string::npos)
         << dev;
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+// The lottery draws ghost items (the free single draw, then a paid five-fold one) with their adventure
+// points; a diagram of the chart takes two of them and raises the chapter's count; the bag resolves the rest,
+// all preselected, into ghost coins.
+TEST(GhostLocalRun, TheLotteryDrawsGhostItemsADiagramTakesTwoAndTheBagResolvesTheRest) {
+    ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    const fs::path dir = fs::temp_directory_path() / ("zel-ghost-lottery-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string g = "/Main/ui/ghost/";
+    const std::string lottery = g + "ghost_lottery_view/core/",
+                      result = g + "ghost_lottery_reward_view/core/";
+    const std::string chart = g + "ghost_chart_view/core/", diagram = g + "ghost_diagram_view/core/";
+    const std::string bag = g + "ghost_bag_view/core/", select = g + "ghost_select_view/core/";
+    const std::vector<std::string> lines = {
+        "press /Main/ui/mainui/main_ui_view/btnGhost",
+        "until 30 " + g + "ghost_view/core/res3 Diagrams activated: 0",
+        "press " + g + "ghost_view/core/btnLottery",
+        "until 10 " + lottery + "btnLottery1/free",
+        "press " + lottery + "btnLottery1",
+        "until 10 " + result + "slots/s1/coinTemplate(Clone) +10 adventure",
+        "wait 1",
+        "press " + result + "buttons/btnClose",
+        "until 10 " + lottery + "btnLottery1/cost",
+        "press " + lottery + "btnLottery5",
+        "until 10 " + result + "slots/s4/coinTemplate(Clone) +10 adventure",
+        "until 10 " + lottery + "points Adventure points: 60",
+        "wait 1",
+        "press " + result + "buttons/btnClose",
+        "press " + lottery + "btnChart",
+        "until 10 " + chart + "list/grid/chapter1/activeCount 0/2",
+        "press " + chart + "list/grid/chapter1",
+        "until 10 " + diagram + "list/grid/diagram1001/btnActivate",
+        "wait 1",
+        "press " + diagram + "list/grid/diagram1001/btnActivate",
+        "until 10 " + chart + "list/grid/chapter1/activeCount 1/2",
+        "press " + diagram + "btnClose",
+        "wait 1",
+        "press " + chart + "btnBag",
+        "until 10 " + bag + "list/grid/item126100004",
+        "wait 1",
+        "press " + bag + "btnBatch",
+        "until 10 " + select + "list/grid/item126100004/select",
+        "wait 1",
+        "press " + select + "btnConfirm",
+        "until 10 " + bag + "ghostCoin 50",
+        "views",
+        "state",
+    };
+    std::string script;
+    for (const std::string& line : lines) script += line + "\n";
+    TestSupport::ClientRun run = TestSupport::RunLocalClient(
+        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 200);
+    const std::string& out = run.out;
+    EXPECT_EQ(run.status, 0) << out;
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+    TestSupport::ExpectInOrder(out, {"shown \"" + result + "slots/s1/coinTemplate(Clone) +10 adventure\"",
+                                     "shown \"" + lottery + "btnLottery1/cost\"",
+                                     "shown \"" + result + "slots/s4/coinTemplate(Clone) +10 adventure\"",
+                                     "shown \"" + lottery + "points Adventure points: 60\"",
+                                     "shown \"" + chart + "list/grid/chapter1/activeCount 1/2\"",
+                                     "shown \"" + select + "list/grid/item126100004/select\"",
+                                     "shown \"" + bag + "ghostCoin 50\"", "ui/ghost/ghost_bag_view"});
+    // Every ghost item went: two into the diagram, the rest resolved.
+    EXPECT_EQ(out.find("item 1261", out.rfind("> state")), std::string::npos) << out;
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
+    TestSupport::ExpectInOrder(
+        dev, {"recruit: draw 10 gave 1", "ghost: draw 10 of 1, adventure points 10",
+              "recruit: draw 12 gave 5", "ghost: draw 12 of 5, adventure points 60",
+              "ghost: diagram 1001 at level 1, value 10", "ghost: 4 items can be resolved",
+              "ghost: resolved 126100001x1,126100002x1,126100003x1,126100004x1 for 50 coins"});
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

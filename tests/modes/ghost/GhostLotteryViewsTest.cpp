@@ -5,6 +5,7 @@
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIToggle.h"
+#include "modes/ghost/GhostBagView.h"
 #include "modes/ghost/GhostChartView.h"
 #include "modes/ghost/GhostHeroPreviewItemView.h"
 #include "modes/ghost/GhostHeroPreviewView.h"
@@ -115,6 +116,14 @@ TEST(GhostLotteryView, OnlyAdventurePointsRewriteThePointsAndTheChartTakesThePla
     view->ClickChart();
     w.Step();
     EXPECT_TRUE(w.ui->Get(GhostChartView::PrefabPath));
+    EXPECT_FALSE(w.ui->Get(GhostLotteryView::PrefabPath));
+    // The bag's function window opens the ghost bag in its place as well.
+    view = w.ui->Open<GhostLotteryView>(GhostLotteryView::PrefabPath);
+    ASSERT_TRUE(view);
+    w.Step();
+    view->ClickBag();
+    w.Step();
+    EXPECT_TRUE(w.ui->Get(GhostBagView::PrefabPath));
     EXPECT_FALSE(w.ui->Get(GhostLotteryView::PrefabPath));
 }
 

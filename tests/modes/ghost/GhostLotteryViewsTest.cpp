@@ -1,5 +1,5 @@
-// The ghost lottery screen over what the recruitment service tells it (stood in for here), and the ghost
-// preview with a tab per camp.
+// The ghost lottery screen over what the recruitment service tells it (stood in for here), the draw result's
+// icons, and the ghost preview with a tab per camp.
 #include <gtest/gtest.h>
 
 #include "engine/ui/UIDriver.h"
@@ -11,6 +11,7 @@
 #include "modes/ghost/GhostHeroPreviewView.h"
 #include "modes/ghost/GhostInfoView.h"
 #include "modes/ghost/GhostLinks.h"
+#include "modes/ghost/GhostLotteryRewardView.h"
 #include "modes/ghost/GhostLotteryView.h"
 #include "tests/modes/ghost/GhostWorld.h"
 #include "ui/component/GameResBigView.h"
@@ -170,6 +171,38 @@ TEST(GhostHeroPreviewView, EachTabListsThePreviewItemsOfItsCampInOpponentOrder) 
     auto* info = w.ui->Get<GhostInfoView>(GhostInfoView::PrefabPath);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->itemID, 126100001u);
+}
+
+// Only a ghost item opens the item pop-up from the draw result; anything else shows the common tip.
+TEST(GhostLotteryRewardView, AGhostItemOpensThePopUpAndOtherRewardsShowTheCommonTip) {
+    GhostWorld w;
+    FakeService service;
+    Zel::Ghost::Model::GhostProxy::Sources five;
+    for (const auto& [type, id] : std::vector<std::pair<uint32_t, uint32_t>>{
+             {1, 151}, {2, 126100003}, {2, 5001}, {2, 126100001}, {1, 152}}) {
+        auto* s = five.Add();
+        s->set_sourcetype(type);
+        s->set_sourceid(id);
+        s->set_sourcenum(1);
+    }
+    w.proxy->CallOpenRewardView(12, five, {10, 10, 10, 10, 10});
+    auto* result = w.ui->Get<GhostLotteryRewardView>(GhostLotteryRewardView::PrefabPath);
+    ASSERT_TRUE(result);
+    w.Step(0.35, 12);
+    ASSERT_EQ(result->Flown().size(), 5u);
+    const bool ghost[] = {false, true, false, true, false};
+    for (size_t k = 0; k < 5; ++k) {
+        Zel::UI::GameResBigView* icon = result->Flown()[k].get();
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(static_cast<bool>(icon->onClickAction1), ghost[k]) << k;
+        EXPECT_EQ(icon->isShowTip, !ghost[k]) << k;
+    }
+    Zel::UI::GameResBigView* item = result->Flown()[1].get();
+    item->onClickAction1(item);
+    w.Step();
+    auto* info = w.ui->Get<GhostInfoView>(GhostInfoView::PrefabPath);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->itemID, 126100003u);
 }
 
 }  // namespace

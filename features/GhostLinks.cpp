@@ -5,6 +5,7 @@
 #include "economy/lottery/LotteryController.h"
 #include "economy/lottery/LotteryProxy.h"
 #include "economy/lottery/LotteryTypes.h"
+#include "engine/Object.h"
 #include "modes/ghost/GhostLinks.h"
 #include "modes/ghost/GhostProxy.h"
 #include "protocol/proto/shop.pb.h"
@@ -16,11 +17,12 @@ using Lottery::Controller::LotteryController;
 using Lottery::Model::LotteryProxy;
 constexpr int32_t GhostSlot = static_cast<int32_t>(Lottery::Model::eRecoverTime::Ghost);
 
-// Forwards the service's cooldown changes for as long as the service lives; it subscribes once per proxy.
+// Forwards the service's cooldown changes for as long as the service lives; it subscribes once per proxy. A
+// handle, not an address: a later proxy may live where a destroyed one did.
 void ForwardRecoverTime() {
-    static thread_local const void* hooked = nullptr;
+    static thread_local Engine::Ref<LotteryProxy> hooked;
     LotteryProxy* proxy = LotteryProxy::Instance();
-    if (!proxy || hooked == proxy)
+    if (!proxy || hooked.get() == proxy)
         return;
     hooked = proxy;
     proxy->changeRecoverTimeHandler.Add(&hooked,

@@ -80,7 +80,15 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<EquipFeature>());
     features.push_back(std::make_unique<RecycleFeature>());
     features.push_back(std::make_unique<HeroFeature>());
-    features.push_back(std::make_unique<RecruitFeature>());
+    auto recruit = std::make_unique<RecruitFeature>();
+    auto ghost = std::make_unique<GhostFeature>();
+    // Before the recruitment: it hands the ghost draws to it and adds their adventure points to the answer.
+    ghost->recruit = [draws = recruit.get()](DevAccount& account, const FrameServer::Frame& frame,
+                                             const DevFeature::Reply& reply) {
+        return draws->OnRequest(account, frame, reply);
+    };
+    features.push_back(std::move(ghost));
+    features.push_back(std::move(recruit));
     features.push_back(std::make_unique<ShopFeature>());
     features.push_back(std::make_unique<TerritoryFeature>());
     features.push_back(std::make_unique<GuideFeature>());
@@ -102,7 +110,6 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<SacrificeFeature>());
     features.push_back(std::make_unique<VotiveFeature>());
     features.push_back(std::make_unique<TaskFeature>());
-    features.push_back(std::make_unique<GhostFeature>());
     features.push_back(std::make_unique<UnchartedFeature>());
     // Last: its global notice carries the server's age that the login bundle ends with.
     features.push_back(std::make_unique<SevenDaysFeature>());

@@ -1,6 +1,7 @@
 #include "devserver/features/GhostFeature.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "devserver/DevServer.h"
@@ -10,6 +11,7 @@
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "protocol/proto/shop.pb.h"
 
 namespace Zel::DevServer {
 
@@ -18,7 +20,8 @@ namespace P = Zel::Protocol;
 namespace {
 constexpr uint32_t kRefreshTimes = 62;    // opponent refreshes used today
 constexpr uint32_t kChallengeTimes = 63;  // fights used today
-constexpr uint32_t kGhostCoin = 151, kDiagram = 153, kDiamond = 104;
+constexpr uint32_t kGhostCoin = 151, kAdventure = 152, kDiagram = 153, kDiamond = 104;
+constexpr uint32_t kGhostFreeBox = 10, kGhostFiveBox = 12;
 
 uint32_t Number(const nlohmann::json& j, const std::string& what) {
     return DataNumber(j, "ghost", what);
@@ -72,6 +75,26 @@ void Me(const DevAccount& account, P::ClientBattlePlayer* me) {
 }
 }  // namespace
 
+void GhostFeature::Them(const Ranked& r, uint64_t charId, P::ClientBattlePlayer* p) {
+    p->set_charid(charId);
+    p->set_charname(r.name);
+    p->set_charlevel(r.level);
+    p->set_photo(r.photo);
+    p->set_effect(r.power);
+    p->set_viplevel(r.vip);
+    p->set_position(0);
+    p->set_isrobot(0);
+    for (size_t slot = 0; slot < r.heroes.size() && slot < 5; ++slot) {
+        P::ClientBattleHero* h = p->add_hero();
+        h->set_templateid(r.heroes[slot]);
+        h->set_level(r.level);
+        h->set_evolutionlevel(1);
+        h->set_forcelevel(0);
+        h->set_effect(0);
+        h->set_postion(static_cast<uint32_t>(slot));
+    }
+}
+
 void GhostFeature::Configure(const nlohmann::json& data) {
     if (!data.is_object() || !data.contains("ghost"))
         return;
@@ -92,6 +115,9 @@ void GhostFeature::Configure(const nlohmann::json& data) {
         m_winCoins = Number(c.at("winCoins"), "winCoins");
     if (c.contains("valuePerLevel"))
         m_valuePerLevel = Number(c.at("valuePerLevel"), "valuePerLevel");
+    if (c.contains("adventurePerDraw"))
+        m_adventurePerDraw = Number(c.at("adventurePerDraw"), "adventurePerDraw");
+    m_vipFights = c.contains("vipFights") ? Numbers(c.at("vipFights"), "vipFights") : std::vector<uint32_t>();
     m_diagrams.clear();
     for (const auto& j : c.value("diagrams", nlohmann::json::array())) {
         if (!j.is_object() || !j.contains("id") || !j.contains("chapter") || !j.contains("items"))
@@ -119,9 +145,18 @@ void GhostFeature::Configure(const nlohmann::json& data) {
     for (const auto& j : c.value("rank", nlohmann::json::array())) {
         if (!j.is_object())
             throw std::runtime_error("ghost: a rank entry wants an object");
-        m_rank.push_back({j.value("name", std::string("?")), j.value("server", std::string("S1")),
-                          j.contains("value") ? Number(j.at("value"), "rank value") : 0,
-                          j.contains("count") ? Number(j.at("count"), "rank count") : 0});
+        Ranked r;
+        r.name = j.value("name", std::string("?"));
+        r.server = j.value("server", std::string("S1"));
+        r.value = j.contains("value") ? Number(j.at("value"), "rank value") : 0;
+        r.count = j.contains("count") ? Number(j.at("count"), "rank count") : 0;
+        r.level = j.contains("level") ? std::max(1u, Number(j.at("level"), "rank level")) : 1;
+        r.vip = j.contains("vip") ? Number(j.at("vip"), "rank vip") : 0;
+        r.photo = j.contains("photo") ? Number(j.at("photo"), "rank photo") : 0;
+        r.power = j.contains("power") ? Number(j.at("power"), "rank power") : 0;
+        if (j.contains("heroes"))
+            r.heroes = Numbers(j.at("heroes"), "rank heroes");
+        m_rank.push_back(std::move(r));
     }
 }
 
@@ -142,7 +177,12 @@ std::string GhostFeature::Counter(uint32_t type, uint32_t value) const {
 }
 
 std::string GhostFeature::Coins(const State& s) const {
-    return BaseInfoUpdate({{kGhostCoin, s.coins}, {kDiagram, s.value}});
+    return BaseInfoUpdate({{kGhostCoin, s.coins}, {kAdventure, s.adventure}, {kDiagram, s.value}});
+}
+
+uint32_t GhostFeature::FightsOf(const DevAccount& account) const {
+    const uint32_t vip = account.character.vipLevel;
+    return m_freeFights + (vip < m_vipFights.size() ? m_vipFights[vip] : 0);
 }
 
 std::string GhostFeature::ActiveItems(const State& s, const std::vector<uint32_t>& items) const {
@@ -165,7 +205,7 @@ void GhostFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_Char
 void GhostFeature::AddToLoginBundle(const DevAccount& account, const Reply& reply) {
     // A new account starts at 0 everywhere; a returning one gets back what it had.
     const State& s = Of(account);
-    if (s.coins != 0 || s.value != 0)
+    if (s.coins != 0 || s.value != 0 || s.adventure != 0)
         reply(Coins(s));
     if (s.fights != 0)
         reply(Counter(kChallengeTimes, s.fights));
@@ -199,7 +239,7 @@ bool GhostFeature::OnRequest(DevAccount& account, const FrameServer::Frame& fram
         case P::CLIENT2LOBBY_GENERALEXERCISE_REQ: {
             State& s = Of(account);
             P::LOBBY2CLIENT_GeneralExercise_Ret ret;
-            if (s.fights >= m_freeFights) {
+            if (s.fights >= FightsOf(account)) {
                 ret.set_ret(kNoFights);
                 Say("ghost: no fights left");
             } else {
@@ -298,30 +338,38 @@ bool GhostFeature::OnRequest(DevAccount& account, const FrameServer::Frame& fram
         case P::CLIENT2LOBBY_BATCHRESOLVE_REQ:
             Resolve(account, frame, reply);
             return true;
+        case P::CLIENT2LOBBY_OPEN_BOX_REQ:
+            return Draw(account, frame, reply);
         case P::CLIENT2LOBBY_GETGLOBALSERVERRANK_REQ: {
             const State& s = Of(account);
             P::LOBBY2CLIENT_GetGlobalServerRank_Ret ret;
             ret.set_ret(0);
             std::vector<Ranked> all = m_rank;
-            all.push_back({account.character.name, "Local", s.value, s.levels.size()});
+            Ranked me;
+            me.name = account.character.name;
+            me.server = "Local";
+            me.value = s.value;
+            me.count = s.levels.size();
+            me.self = true;
+            all.push_back(std::move(me));
             std::stable_sort(all.begin(), all.end(),
                              [](const Ranked& a, const Ranked& b) { return a.value > b.value; });
             for (size_t k = 0; k < all.size(); ++k) {
                 P::PlayerRankData* d = ret.add_data();
                 d->set_type(1);
-                d->set_charid(all[k].name == account.character.name ? account.accountId : 3000 + k);
+                d->set_charid(all[k].self ? account.accountId : 3000 + k);
                 d->set_server_name(all[k].server);
                 d->set_rank_value(all[k].value);
                 d->set_value1(all[k].value);
                 d->set_value2(all[k].count);
                 d->set_rank(static_cast<uint32_t>(k + 1));
                 P::ClientBattlePlayer* p = d->mutable_battle_player();
-                p->set_charid(d->charid());
-                p->set_charname(all[k].name);
-                p->set_charlevel(1);
-                p->set_isrobot(0);
-                if (all[k].name == account.character.name)
+                if (all[k].self) {
+                    Me(account, p);
                     ret.set_myrank(static_cast<uint32_t>(k + 1));
+                } else {
+                    Them(all[k], d->charid(), p);
+                }
             }
             Say("ghost: ranking of " + std::to_string(all.size()) + " players");
             reply(GameFrame(P::LOBBY2CLIENT_GETGLOBALSERVERRANK_RET, ret));
@@ -419,6 +467,37 @@ void GhostFeature::Resolve(DevAccount& account, const FrameServer::Frame& frame,
     src->set_sourcenum(coins);
     Say("ghost: resolved " + ids + " for " + std::to_string(coins) + " coins");
     reply(GameFrame(P::LOBBY2CLIENT_BATCHRESOLVE_RET, ret));
+}
+
+bool GhostFeature::Draw(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_OpenBox_Req req;
+    if (!recruit || !P::Decode(&req, frame.body.data(), frame.body.size()))
+        return false;  // the recruitment answers (and refuses an unreadable draw) as it does for every box
+    const uint32_t box = static_cast<uint32_t>(req.openboxtype());
+    if (box < kGhostFreeBox || box > kGhostFiveBox)
+        return false;
+    // The recruitment's answer goes out as it is, but for the draw's reply, which gets the adventure points.
+    const Reply withPoints = [this, &account, &reply](std::string bytes) {
+        constexpr size_t kHeader = 8;  // length and command id
+        uint32_t id = 0;
+        if (bytes.size() >= kHeader)
+            std::memcpy(&id, bytes.data() + 4, 4);
+        P::LOBBY2CLIENT_OpenBox_Ret ret;
+        if (id != P::LOBBY2CLIENT_OPEN_BOX_RET ||
+            !P::Decode(&ret, bytes.data() + kHeader, bytes.size() - kHeader) || ret.ret() != 0) {
+            reply(std::move(bytes));
+            return;
+        }
+        State& s = Of(account);
+        const uint64_t total = uint64_t{s.adventure} + uint64_t{m_adventurePerDraw} * ret.sources_size();
+        s.adventure = static_cast<uint32_t>(std::min<uint64_t>(total, 1'000'000'000));
+        for (int k = 0; k < ret.sources_size(); ++k) ret.add_adventure(m_adventurePerDraw);
+        reply(Coins(s));
+        Say("ghost: draw " + std::to_string(ret.openboxtype()) + " of " + std::to_string(ret.sources_size()) +
+            ", adventure points " + std::to_string(s.adventure));
+        reply(GameFrame(P::LOBBY2CLIENT_OPEN_BOX_RET, ret));
+    };
+    return recruit(account, frame, withPoints);
 }
 
 }  // namespace Zel::DevServer

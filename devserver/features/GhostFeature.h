@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "devserver/features/DevFeature.h"
+
+namespace Zel::Protocol {
+class ClientBattlePlayer;
+}
 
 namespace Zel::DevServer {
 
@@ -21,15 +26,26 @@ namespace Zel::DevServer {
 //   "valuePerLevel": n              diagram value of each level raised (default 10)
 //   "achievements": [threshold, ...] the achievement line, ids from 1
 //   "resolve": {"<itemId>": coins per piece}
-//   "rank": [{"name": s, "server": s, "value": n, "count": n}]
+//   "rank": [{"name": s, "server": s, "value": n, "count": n, "level": n, "vip": n, "photo": n,
+//             "power": n, "heroes": [templateId, ...]}]   the other servers' players
+//   "adventurePerDraw": n           adventure points each ghost draw gives (default 10)
+//   "vipFights": [n, ...]           extra fights a day by VIP level, from level 0 (default none)
+// The ghost draws (box types 10 to 12) are the recruitment's: it takes their price or free draw and gives
+// their rewards; this adds the adventure points of each draw to its answer.
 class GhostFeature final : public DevFeature {
 public:
+    using Answer = std::function<bool(DevAccount&, const FrameServer::Frame&, const Reply&)>;
+
     static constexpr uint32_t kNoFights = 13920117;
     static constexpr uint32_t kNoDiamonds = 14409930;
     static constexpr uint32_t kNoDiagram = 13921025;
     static constexpr uint32_t kItemMissing = 13921026;
     static constexpr uint32_t kFullLevel = 13921011;
     static constexpr uint32_t kNotReached = 13921020;
+
+    // The recruitment's answer to a draw, set by the feature list; without it the ghost draws are left to
+    // whichever feature answers draws.
+    Answer recruit;
 
     void Configure(const nlohmann::json& data) override;
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
@@ -44,8 +60,16 @@ private:
     struct State {
         bool filled = false;
         uint32_t opponent = 1, fights = 0, refreshes = 0, coins = 0, value = 0, maxAchievement = 0;
+        uint32_t adventure = 0;
         std::map<uint32_t, uint32_t> levels;  // diagram -> level
         std::vector<uint32_t> chapters;       // opened, in order
+    };
+    struct Ranked {
+        std::string name, server;
+        uint64_t value = 0, count = 0;
+        uint32_t level = 1, vip = 0, photo = 0, power = 0;
+        std::vector<uint32_t> heroes;  // template ids
+        bool self = false;
     };
 
     State& Of(const DevAccount& account);
@@ -54,6 +78,9 @@ private:
     std::string ActiveItems(const State& s, const std::vector<uint32_t>& items) const;
     void Upgrade(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void Resolve(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Draw(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    uint32_t FightsOf(const DevAccount& account) const;
+    static void Them(const Ranked& r, uint64_t charId, Protocol::ClientBattlePlayer* p);
     void Say(const std::string& line) const {
         if (event)
             event(line);
@@ -70,10 +97,8 @@ private:
     uint32_t m_valuePerLevel = 10;
     std::vector<uint32_t> m_achievements;
     std::map<uint32_t, uint32_t> m_resolve;
-    struct Ranked {
-        std::string name, server;
-        uint64_t value = 0, count = 0;
-    };
+    uint32_t m_adventurePerDraw = 10;
+    std::vector<uint32_t> m_vipFights;
     std::vector<Ranked> m_rank;
     std::map<uint32_t, State> m_states;  // by account
 };

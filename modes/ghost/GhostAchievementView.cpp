@@ -37,7 +37,8 @@ void GhostAchievementView::Awake() {
     core = b.Object("core");
     uigrid = b.Object("core/line/grid");
     templ = b.Object("core/nodeTemplate");
-    guides = b.Object("core/line/guides");
+    // The path's points stay where the line rests, outside its scrolling panel: the nodes scroll along it.
+    guides = b.Object("core/guides");
     activateBtnGo = b.Object("core/btnActivate");
     activatedGo = b.Object("core/activated");
     centerChild = b.TryGet<Engine::UICenterOnChild>("core/line/grid");
@@ -117,12 +118,26 @@ void GhostAchievementView::Start() {
             grid->Reposition();
     if (_defaultIndex < 0)
         _defaultIndex = 0;
-    if (Engine::SceneObject* node = LineNode(_defaultIndex)) {
-        if (Engine::UICenterOnChild* center = centerChild.get())
-            center->CenterOn(node);
-        else
-            OnCenterHandler(node);
-    }
+    CentreOnDefault();
+    // The centring component centres on the node nearest the middle when it starts, which may come after
+    // this start: the line is centred on its first node that is not activated once more after that.
+    if (Engine::UICenterOnChild* center = centerChild.get(); center && !center->started())
+        StartCoroutine(CentreAfterStart(), "CentreAfterStart");
+}
+
+void GhostAchievementView::CentreOnDefault() {
+    Engine::SceneObject* node = LineNode(_defaultIndex);
+    if (!node)
+        return;
+    if (Engine::UICenterOnChild* center = centerChild.get())
+        center->CenterOn(node);
+    else
+        OnCenterHandler(node);
+}
+
+Engine::Task GhostAchievementView::CentreAfterStart() {
+    co_await Engine::NextFrame();
+    CentreOnDefault();
 }
 
 Engine::SceneObject* GhostAchievementView::LineNode(int index) const {

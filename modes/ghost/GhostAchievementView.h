@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Task.h"
 #include "game/EBaseResType.h"
 #include "ui/widgets/CenterOnClick.h"
 
@@ -56,6 +57,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    void CentreOnDefault();
+    Engine::Task CentreAfterStart();
+
     int _defaultIndex = -1;
     Engine::Ref<Engine::SceneObject> core, uigrid, templ, activateBtnGo, activatedGo, guides;
     Engine::Ref<Engine::UICenterOnChild> centerChild;

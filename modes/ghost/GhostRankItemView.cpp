@@ -156,16 +156,7 @@ void GhostRankItemView::ReleaseButton() {
                         : nullptr;
         if (!card)
             return;
-        // The cross-server entry's player as the card shows a player.
-        Protocol::LOBBY2CLIENTGetTargetUserInfoRet player;
-        player.set_ret(0);
-        player.set_dstcharid(m_gr->player.charid());
-        player.set_charname(m_gr->player.charname());
-        player.set_photo(m_gr->player.photo());
-        player.set_charlevel(m_gr->player.charlevel());
-        player.set_viplevel(m_gr->player.viplevel());
-        player.set_effect(m_gr->player.has_effect64() ? m_gr->player.effect64() : m_gr->player.effect());
-        card->CreateFormationHeros(player);
+        card->CreateFormationHeros(m_gr->player);
         return;
     }
     if (m_cr)

@@ -19,6 +19,7 @@
 #include "hero/model/HeroUtil.h"
 #include "hero/view/HeroFigure.h"
 #include "hero/view/HeroPlayAniAndRotate.h"
+#include "protocol/proto/shared_records.pb.h"
 #include "social/friend/FriendHeroInfoView.h"
 #include "social/friend/FriendInfoView.h"
 #include "ui/UIMgr.h"
@@ -76,8 +77,27 @@ std::shared_ptr<HeroInfo> FriendDetailInfoView::SetOtherHeroInfo(const Protocol:
 }
 
 void FriendDetailInfoView::CreateFormationHeros(const Protocol::LOBBY2CLIENTGetTargetUserInfoRet& msg) {
-    tempmsg = msg;
     formation.clear();
+    for (const auto& hero : msg.formationhero()) formation.push_back(SetOtherHeroInfo(hero));
+    ShowPlayer(msg);
+}
+
+void FriendDetailInfoView::CreateFormationHeros(const Protocol::ClientBattlePlayer& player) {
+    Protocol::LOBBY2CLIENTGetTargetUserInfoRet header;
+    header.set_ret(0);
+    header.set_dstcharid(player.charid());
+    header.set_charname(player.charname());
+    header.set_photo(player.photo());
+    header.set_charlevel(player.charlevel());
+    header.set_viplevel(player.viplevel());
+    header.set_effect(player.has_effect64() ? player.effect64() : player.effect());
+    formation.clear();
+    for (const auto& hero : player.hero()) formation.push_back(SetOtherHeroInfo(hero));
+    ShowPlayer(header);
+}
+
+void FriendDetailInfoView::ShowPlayer(const Protocol::LOBBY2CLIENTGetTargetUserInfoRet& msg) {
+    tempmsg = msg;
     Engine::UIBinder parts(gameObject());
     auto text = [&](const char* path, const std::string& t) {
         if (auto* l = parts.TryGet<Engine::UILabel>(path))
@@ -100,7 +120,6 @@ void FriendDetailInfoView::CreateFormationHeros(const Protocol::LOBBY2CLIENTGetT
     FriendInfoView::SetVIPLevelSprite(msg.viplevel(), parts.TryGet<Engine::UISprite>("core/vip/decade"),
                                       parts.TryGet<Engine::UISprite>("core/vip/unit"));
     text("core/power", Language::GetLanguageById(WordPower, msg.effect()));
-    for (const auto& hero : msg.formationhero()) formation.push_back(SetOtherHeroInfo(hero));
     StartCoroutine(LoadHeroModel(), "LoadHeroModel");
 }
 

@@ -15,6 +15,7 @@ class HeroInfo;
 namespace Zel::Protocol {
 class ClientHeroInfo;
 class ClientBattleHero;
+class ClientBattlePlayer;
 }  // namespace Zel::Protocol
 
 namespace Zel::Friend::View {
@@ -31,6 +32,9 @@ public:
                               WordId = 134000047, WordPower = 134000043, WordLevel = 10100528;
 
     void CreateFormationHeros(const Protocol::LOBBY2CLIENTGetTargetUserInfoRet& msg);
+    // A ranked player of another server (the cross-server diagram ranking's entries carry only the player's
+    // battle record): its id, photo, level, name, VIP, power and battle heroes.
+    void CreateFormationHeros(const Protocol::ClientBattlePlayer& player);
     static std::shared_ptr<Hero::Model::HeroInfo> SetOtherHeroInfo(const Protocol::ClientHeroInfo& hero);
     static std::shared_ptr<Hero::Model::HeroInfo> SetOtherHeroInfo(const Protocol::ClientBattleHero& hero);
     void ClickModel(uint32_t heroId);
@@ -46,6 +50,8 @@ protected:
     void Start() override;
 
 private:
+    // Fills the card's texts from the player's header and shows the formation already in `formation`.
+    void ShowPlayer(const Protocol::LOBBY2CLIENTGetTargetUserInfoRet& header);
     Engine::Task LoadHeroModel();
 
     std::vector<std::shared_ptr<Hero::Model::HeroInfo>> formation;

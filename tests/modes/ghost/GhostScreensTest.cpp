@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "hero/model/HeroInfo.h"
 #include "hero/view/StarView.h"
 #include "items/itembag/SelectNumView.h"
 #include "modes/ghost/GhostAchievementTemplate.h"
@@ -15,6 +17,7 @@
 #include "modes/ghost/GhostBattleView.h"
 #include "modes/ghost/GhostChartChapterTemplate.h"
 #include "modes/ghost/GhostChartView.h"
+#include "modes/ghost/GhostChengJiuData.h"
 #include "modes/ghost/GhostDiagramTemplate.h"
 #include "modes/ghost/GhostDiagramView.h"
 #include "modes/ghost/GhostInfoView.h"
@@ -27,6 +30,8 @@
 #include "modes/ghost/GhostSelectView.h"
 #include "modes/ghost/GhostZhentuData.h"
 #include "protocol/proto/login.pb.h"
+#include "social/friend/FriendDetailInfoView.h"
+#include "social/friend/RegisterFriendViews.h"
 #include "tests/modes/ghost/GhostWorld.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/util/UIUtil.h"
@@ -254,6 +259,40 @@ TEST(GhostAchievementView, TheLineStartsAtTheFirstNotActivatedNodeWhoseButtonWai
     EXPECT_FALSE(view->gatList[1].get()->IsActivate());
 }
 
+// The line opens centred on its first node that is not activated (node 0, of threshold 0, counts as
+// activated), and a tap on it moves it on by one node: to the next, and back from the last.
+TEST(GhostAchievementView, ATapOnTheLineCentresTheNeighbourOfTheSelectedNode) {
+    GhostWorld w;
+    w.game->SetBaseRes(EBaseResType::Diagram, 5);
+    auto* view = Open<GhostAchievementView>(w, GhostAchievementView::PrefabPath);
+    ASSERT_TRUE(view);
+    w.Step(1.0 / 30, 300);
+    Engine::SceneObject* line = view->gameObject()->Find("core/line");
+    auto middleX = [&](int node) {
+        return line->parent()->InverseTransformPoint(view->LineNode(node)->position()).x;
+    };
+    ASSERT_EQ(view->DefaultIndex(), 1);
+    ASSERT_EQ(view->SelectedLineIndex(), 1);
+    EXPECT_NEAR(middleX(1), 0, 1.0f);
+    // It rides the path: halfway from g2 (-120, -20) to g3 (120, 60), above the path's rest at y 60.
+    EXPECT_NEAR(line->parent()->InverseTransformPoint(view->LineNode(1)->position()).y, 60 + 20, 1.0f);
+    const auto& rows = Zel::Ghost::Model::GhostChengJiuData::GetGhostChengJiuDataDic();
+    std::vector<uint32_t> thresholds;
+    for (const auto& [id, row] : rows) thresholds.push_back(row->zhenTuZhi);
+    ASSERT_EQ(thresholds.size(), 3u);
+    for (int expect : {2, 1, 2}) {
+        Engine::SceneObject* selected = view->LineNode(view->SelectedLineIndex());
+        ASSERT_TRUE(selected);
+        Engine::UIDriver driver;
+        driver.TapScreen(driver.ScreenPointOf(selected));
+        w.Step(1.0 / 30, 300);
+        EXPECT_EQ(view->SelectedLineIndex(), expect);
+        EXPECT_EQ(LabelText(view->gameObject(), "core/threshold"),
+                  Language::GetLanguageById(13921020, thresholds[static_cast<size_t>(expect)]));
+        EXPECT_NEAR(middleX(expect), 0, 1.0f) << "the selected node has come to the middle of the line";
+    }
+}
+
 TEST(GhostAchievementTemplate, TheSlopeOfAVerticalOrCoincidentSegmentIsNoDivision) {
     using T = GhostAchievementTemplate;
     EXPECT_FLOAT_EQ(T::SegmentRise({0, 0, 0}, {100, 50, 0}, 20), 10);
@@ -439,6 +478,62 @@ TEST(GhostRankView, ThisServersRowsShowMedalsAndTheCrossServerRankingReplacesThe
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(LabelText(rows[0]->gameObject(), "server"), "S9");
     EXPECT_EQ(LabelText(view->gameObject(), "core/myGlobalRank"), Language::GetLanguageById(13920808, 9));
+}
+
+// A cross-server row carries only the player's battle record: the card shows it, heroes included.
+TEST(GhostRankItemView, ACrossServerRowOpensThePlayersCardWithItsHeroes) {
+    GhostWorld w;
+    Zel::Friend::RegisterFriendViews();
+    auto* view = w.ui->Open<GhostRankView>(GhostRankView::PrefabPath);
+    ASSERT_TRUE(view);
+    w.Step();
+    P::LOBBY2CLIENT_GetGlobalServerRank_Ret global;
+    global.set_ret(0);
+    global.set_myrank(2);
+    P::PlayerRankData* d = global.add_data();
+    d->set_type(1);
+    d->set_charid(3007);
+    d->set_rank_value(40);
+    d->set_rank(1);
+    d->set_server_name("S2");
+    P::ClientBattlePlayer* player = d->mutable_battle_player();
+    player->set_charid(3007);
+    player->set_charname("Kai");
+    player->set_charlevel(33);
+    player->set_photo(101);
+    player->set_effect(52000);
+    player->set_viplevel(2);
+    player->set_position(0);
+    player->set_isrobot(0);
+    for (uint32_t hero : {101u, 102u}) {
+        P::ClientBattleHero* h = player->add_hero();
+        h->set_templateid(hero);
+        h->set_level(30);
+        h->set_evolutionlevel(3);
+        h->set_forcelevel(2);
+        h->set_effect(0);
+        h->set_postion(hero - 101);
+    }
+    w.Deliver(P::LOBBY2CLIENT_GETGLOBALSERVERRANK_RET, global);
+    auto rows = view->Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    rows[0]->ReleaseButton();
+    w.Step();
+    using Zel::Friend::View::FriendDetailInfoView;
+    auto* card = w.ui->Get<FriendDetailInfoView>(FriendDetailInfoView::m_strPrefabPath);
+    ASSERT_TRUE(card);
+    Engine::SceneObject* root = card->gameObject();
+    EXPECT_EQ(LabelText(root, "core/id"), Language::GetLanguageById(134000047, std::string("3007")));
+    EXPECT_EQ(LabelText(root, "core/name"), "Kai");
+    EXPECT_EQ(LabelText(root, "core/level"), "33");
+    EXPECT_EQ(LabelText(root, "core/power"), Language::GetLanguageById(134000043, 52000));
+    EXPECT_TRUE(Active(root, "core/vip"));
+    ASSERT_EQ(card->Formation().size(), 2u);
+    EXPECT_EQ(card->Formation()[0]->guid, 101u);
+    EXPECT_EQ(card->Formation()[1]->guid, 102u);
+    EXPECT_EQ(card->Formation()[1]->StarLevel(), 3u);
+    EXPECT_EQ(card->Formation()[1]->StrengthenLevel(), 2u);
+    EXPECT_EQ(card->Formation()[1]->level, 30u);
 }
 
 }  // namespace

@@ -51,6 +51,7 @@
 #include "modes/searchdragongetgold/RegisterSearchDragonGetGoldViews.h"
 #include "modes/teamraid/RegisterTeamRaidViews.h"
 #include "modes/territory/RegisterTerritoryViews.h"
+#include "modes/treasure/RegisterTreasureComponents.h"
 #include "modes/uncharted/RegisterUnchartedComponents.h"
 #include "modes/worldboss/RegisterWorldBossViews.h"
 #include "social/chat/RegisterChatViews.h"
@@ -120,6 +121,7 @@ void RegisterFeatureComponents() {
     LinkGhost();
     Uncharted::RegisterUnchartedComponents();
     GodList::RegisterGodsListViews();
+    Treasure::View::RegisterTreasureComponents();
 }
 
 }  // namespace Zel::Features

@@ -106,6 +106,15 @@ void TreasureMainUiView::InitFixedObjects() {
     RegisterMessage("ClickBackHandler", [this](const Engine::MessageArg&) { ClickBackHandler(); });
     RegisterMessage("ClickCombineHandler", [this](const Engine::MessageArg&) { ClickCombineHandler(); });
     RegisterMessage("ClickAutoTreasureBtn", [this](const Engine::MessageArg&) { ClickAutoTreasureBtn(); });
+    // The protection and task buttons belong to the fragment panel.
+    RegisterMessage("ClickFreeWarBtn", [this](const Engine::MessageArg&) {
+        if (TreasureDebrisView* debris = m_debris.get())
+            debris->ClickFreeWarBtn();
+    });
+    RegisterMessage("ClickRewardHandler", [this](const Engine::MessageArg&) {
+        if (TreasureDebrisView* debris = m_debris.get())
+            debris->ClickRewardHandler();
+    });
 }
 
 void TreasureMainUiView::OnStartProc() {

@@ -40,6 +40,8 @@ UI::GameResBigView* CarttonRewardContainerView::Icon() {
         if (UI::GameResBigView* icon = m_gameResBigView.get()) {
             icon->isShowName = true;
             icon->isShowCount = true;
+            // The box takes the taps, not the prize inside it.
+            icon->isEnabledCollider = false;
         }
     }
     return m_gameResBigView.get();

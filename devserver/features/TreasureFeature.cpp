@@ -32,17 +32,25 @@ void AddItem(google::protobuf::RepeatedPtrField<P::ClientSource>* out, uint32_t 
 void TreasureFeature::Configure(const nlohmann::json& data) {
     if (!data.is_object())
         return;
+    // The accounts are the server's own data, checked there; what this feature cannot read it leaves out.
     if (data.contains("accounts") && data.at("accounts").is_object()) {
         uint64_t n = 0;
+        auto number = [](const nlohmann::json& o, const char* key, uint32_t fallback) {
+            const auto it = o.find(key);
+            return it != o.end() && it->is_number_integer() && it->get<int64_t>() >= 0 ? it->get<uint32_t>()
+                                                                                       : fallback;
+        };
         for (const auto& [uid, c] : data.at("accounts").items()) {
+            if (!c.is_object())
+                continue;
             Target t;
             t.charId = kAccountTargets + n++;
-            t.name = c.value("name", uid);
-            t.level = c.contains("level") ? Number(c.at("level"), "account level") : 1;
+            t.name = c.contains("name") && c.at("name").is_string() ? c.at("name").get<std::string>() : uid;
+            t.level = number(c, "level", 1);
             if (c.contains("heroes") && c.at("heroes").is_array())
                 for (const auto& h : c.at("heroes"))
-                    t.heroes.emplace_back(Number(h.value("templateId", nlohmann::json(0)), "hero"),
-                                          Number(h.value("level", nlohmann::json(1)), "hero level"));
+                    if (h.is_object())
+                        t.heroes.emplace_back(number(h, "templateId", 0), number(h, "level", 1));
             m_accounts.emplace_back(uid, std::move(t));
         }
     }

@@ -151,7 +151,7 @@ void ItemMultiUseView::InitCompose(uint32_t recipeId) {
 
 void ItemMultiUseView::InitTreasure(uint32_t treasureId) {
     MDebug::LogError("multi-use dialog: treasure " + std::to_string(treasureId) +
-                     " refused, its limit comes from the treasure model");
+                     " refused, no treasure model gave its limit");
     RealClose();
 }
 

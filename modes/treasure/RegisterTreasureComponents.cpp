@@ -14,7 +14,10 @@
 #include "modes/treasure/TreasureMainUiView.h"
 #include "modes/treasure/TreasurePlayerTempletView.h"
 #include "modes/treasure/TreasureProxy.h"
+#include "modes/treasure/TreasureRewardTemplate.h"
+#include "modes/treasure/TreasureRewardView.h"
 #include "modes/treasure/TreasureTempletView.h"
+#include "modes/treasure/UseFreeWarView.h"
 
 namespace Zel::Treasure::View {
 
@@ -31,6 +34,9 @@ void RegisterTreasureComponents() {
     ComponentRegistry::Register<CarttonRewardContainerView>();
     ComponentRegistry::Register<TreasureFiveWarResultView>();
     ComponentRegistry::Register<TreasureFiveWarTempletView>();
+    ComponentRegistry::Register<UseFreeWarView>();
+    ComponentRegistry::Register<TreasureRewardView>();
+    ComponentRegistry::Register<TreasureRewardTemplate>();
     ComponentRegistry::Register<Model::TreasureProxy>();
     ComponentRegistry::Register<Controller::TreasureController>();
 }

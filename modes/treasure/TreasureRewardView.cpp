@@ -148,7 +148,8 @@ void TreasureRewardView::ClickToggleHandler(int32_t index) {
         return;
     // A tab switched off by its neighbour changes nothing.
     if (static_cast<size_t>(index) < toggleList.size())
-        if (Engine::UIToggle* toggle = toggleList[static_cast<size_t>(index)].get(); toggle && !toggle->value())
+        if (Engine::UIToggle* toggle = toggleList[static_cast<size_t>(index)].get();
+            toggle && !toggle->value())
             return;
     if (_currentSelectIndex >= 0 && _currentSelectIndex < static_cast<int32_t>(grid.size()))
         ShowWidget(grid[static_cast<size_t>(_currentSelectIndex)], false);

@@ -81,6 +81,7 @@
 #include "modes/sacrifice/RegisterSacrificeComponents.h"
 #include "modes/searchdragongetgold/RegisterSearchDragonGetGoldViews.h"
 #include "modes/territory/RegisterTerritoryViews.h"
+#include "modes/treasure/RegisterTreasureComponents.h"
 #include "social/chat/RegisterChatViews.h"
 #include "social/guild/GuildRaidProxy.h"
 #include "social/guild/RegisterGuildViews.h"
@@ -250,6 +251,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::Aide::AddAideComponents(root);
         Zel::Stronger::AddStrongerComponents(root);
         Zel::ServerWar::AddServerWarComponents(root);
+        Zel::Treasure::AddTreasureComponents(root);
     });
     // Without these there is no battle to fight: a start-up that cannot read them stops and says so.
     Zel::Game::EssentialTables::Require(Zel::Hero::Model::HeroData::PATH, Zel::Hero::Model::HeroData::KEY);

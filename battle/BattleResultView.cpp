@@ -96,6 +96,8 @@ void SetTitles(Engine::SceneObject* parent, const std::string& text) {
 }
 }  // namespace
 
+thread_local BattleResultView::TreasureBoxOpened BattleResultView::treasureBoxOpened;
+
 void BattleResultView::BindParts() {
     Engine::UIBinder p(gameObject());
     auto obj = [&](const char* path) { return Engine::Ref<Engine::SceneObject>(gameObject()->Find(path)); };
@@ -569,8 +571,9 @@ void BattleResultView::CloseHandler() {
     if (ui && ui->IsOpening(SERVER_TEAM_MAIN_VIEW))
         return;
     if (outcome.subType == EMapSubType::Treasure && outcome.succ) {
-        // The box view runs the chapter step when its animation ends; until it exists the step runs here.
-        if (!OpenScreen(TREASURE_OPEN_BOX_VIEW))
+        // The box view runs the chapter step when it closes; without one the step runs here.
+        Engine::SceneObject* box = OpenScreen(TREASURE_OPEN_BOX_VIEW);
+        if (!box || !treasureBoxOpened || !treasureBoxOpened(box, [outcome] { ShowChapter(outcome); }))
             ShowChapter(outcome);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,11 @@ public:
     static constexpr int kLevelUpdateWaitFrames = 90;
     static constexpr const char* SERVER_TEAM_MAIN_VIEW = "ui/server_team_war/server_team_main_view";
     static constexpr const char* TREASURE_OPEN_BOX_VIEW = "ui/treasure/cartton_open_box_view";
+    // Hands the box view of a won rob the step that leaves the battle, which runs when the box view closes;
+    // installed by treasure robbing. Without it the step runs at once.
+    using TreasureBoxOpened =
+        std::function<bool(Engine::SceneObject* boxView, std::function<void()> exitStep)>;
+    static thread_local TreasureBoxOpened treasureBoxOpened;
 
     Engine::Ref<Engine::SceneObject> notBossGo, bossGo, serverTeamWarGo, commonGo, succGo, failGo;
     Engine::Ref<Engine::UILabel> bossRewardTitleLabel, bossShangHaiLabel, bossGongXunLabel, bossZhanGongLabel;

@@ -55,6 +55,7 @@
 #include "modes/searchdragongetgold/RegisterSearchDragonGetGoldViews.h"
 #include "modes/teamraid/RegisterTeamRaidViews.h"
 #include "modes/territory/RegisterTerritoryViews.h"
+#include "modes/treasure/RegisterTreasureComponents.h"
 #include "modes/uncharted/RegisterUnchartedComponents.h"
 #include "modes/worldboss/RegisterWorldBossViews.h"
 #include "social/chat/RegisterChatViews.h"
@@ -128,6 +129,7 @@ void RegisterFeatureComponents() {
     LinkAide();
     Stronger::RegisterStrongerComponents();
     ServerWar::RegisterServerWarViews();
+    Treasure::View::RegisterTreasureComponents();
 }
 
 }  // namespace Zel::Features

@@ -64,6 +64,7 @@ const CSVBindings<VipData>& VipData::Bindings() {
         {"SearchDragonTimes", &R::searchDragonTimes, "0"},
         {"UnchartedShopRefreshTimes", &R::unchartedShopRefreshTimes, "0"},
         {"WakeRefreshTime", &R::wakeRefreshTime, "0"},
+        {"TreasureTimes", &R::treasureTimes, "1"},
         Bonus("ArenaBattle", &R::arenaBattleBaseValue, &R::arenaBattleAddValue, &R::arenaBattleBasePercent,
               &R::arenaBattleAddPercent),
         Bonus("BloodyBattle", &R::bloodyBattleBaseValue, &R::bloodyBattleAddValue,

@@ -62,6 +62,7 @@ public:
     uint32_t searchDragonTimes = 0;                // SearchDragonTimes
     uint32_t unchartedShopRefreshTimes = 0;        // UnchartedShopRefreshTimes
     uint32_t wakeRefreshTime = 0;                  // WakeRefreshTime
+    uint32_t treasureTimes = 1;                    // TreasureTimes: boxes a won rob opens
     // The battle-mode bonuses, from attribute bonus cells (ArenaBattle, BloodyBattle, WorldBossBattle,
     // GuildWar).
     PropertyData arenaBattleBaseValue, arenaBattleAddValue, arenaBattleBasePercent, arenaBattleAddPercent;

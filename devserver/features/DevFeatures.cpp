@@ -37,6 +37,7 @@
 #include "devserver/features/TaskFeature.h"
 #include "devserver/features/TeamWarFeature.h"
 #include "devserver/features/TerritoryFeature.h"
+#include "devserver/features/TreasureFeature.h"
 #include "devserver/features/UnchartedFeature.h"
 #include "devserver/features/VotiveFeature.h"
 #include "devserver/features/WelfareFeature.h"
@@ -111,6 +112,7 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<VotiveFeature>());
     features.push_back(std::make_unique<TaskFeature>());
     features.push_back(std::make_unique<UnchartedFeature>());
+    features.push_back(std::make_unique<TreasureFeature>());
     // Last: its global notice carries the server's age that the login bundle ends with.
     features.push_back(std::make_unique<SevenDaysFeature>());
     return features;

@@ -41,6 +41,8 @@ public:
     static size_t GrantSources(DevAccount& account,
                                const google::protobuf::RepeatedPtrField<Protocol::ClientSource>& sources,
                                const Reply& reply);
+    // Takes `count` of the item; the remove-things notice with the new total, or empty when not held.
+    static std::string Take(DevAccount& account, uint32_t id, uint32_t count);
 
 private:
     struct Source {
@@ -61,8 +63,6 @@ private:
     void UseOrCombine(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void Compound(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void ShopBuy(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
-    // Takes `count` of the item; the remove-things notice with the new total, or empty when not held.
-    static std::string Take(DevAccount& account, uint32_t id, uint32_t count);
     // Adds the heroes not owned yet; the add-things notice with their records.
     static std::string GrantHeroes(DevAccount& account, const std::vector<uint32_t>& heroes);
 

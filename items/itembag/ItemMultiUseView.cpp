@@ -151,8 +151,17 @@ void ItemMultiUseView::InitCompose(uint32_t recipeId) {
 
 void ItemMultiUseView::InitTreasure(uint32_t treasureId) {
     MDebug::LogError("multi-use dialog: treasure " + std::to_string(treasureId) +
-                     " refused, there is no treasure model");
+                     " refused, no treasure model gave its limit");
     RealClose();
+}
+
+void ItemMultiUseView::InitTreasure(uint32_t treasureId, const Game::GameResData& treasure, uint32_t most,
+                                    TreasureAction action) {
+    treasureAction = std::move(action);
+    isTreasure = true;
+    currTreasureId = treasureId;
+    const int32_t limit = static_cast<int32_t>(std::min<uint32_t>(most, TREASURE_LIMIT));
+    Show(treasure, limit, treasure.subId, false);
 }
 
 void ItemMultiUseView::InitSelectItem(SelectItemTempletView* cell, RecycleAction action, bool resolve) {
@@ -199,6 +208,19 @@ void ItemMultiUseView::ClickUseMulti() {
         isRecycle = false;
         if (recycleAction)
             recycleAction(cell->CurrRes->guid, n);
+        RealClose();
+        return;
+    }
+    if (isTreasure) {
+        isTreasure = false;
+        UI::Alert::ShowMaskView();
+        // The combine reply lifts the mask; without a callback nothing is sent.
+        if (auto act = std::move(treasureAction)) {
+            treasureAction = nullptr;
+            act(currTreasureId, n);
+        } else {
+            UI::Alert::HideMaskView();
+        }
         RealClose();
         return;
     }

@@ -33,8 +33,8 @@ using Recycle::View::SelectItemTempletView;
 
 // The multi-use dialog ("ui/itembag/use_item_single_select_view"): one thing, a count picked between 1 and a
 // limit, and the opener's callback with both. It sends nothing itself. The opener opens the path and calls
-// exactly one set-up: Init (an owned item, to use or resolve) or InitSelectItem (a recycle cell). The compose
-// and treasure set-ups refuse until their models exist.
+// exactly one set-up: Init (an owned item, to use or resolve), InitCompose (a recipe), InitTreasure (a
+// treasure to combine, its limit given by the treasure model) or InitSelectItem (a recycle cell).
 class ItemMultiUseView final : public Engine::Component {
     ZEL_COMPONENT(ItemMultiUseView)
 
@@ -45,12 +45,14 @@ public:
     static constexpr uint32_t WordResolvePreview = 10140065;
     static constexpr int32_t ITEM_LIMIT = 1000;
     static constexpr int32_t RECYCLE_LIMIT = 100;
+    static constexpr uint32_t TREASURE_LIMIT = 100;
     static constexpr uint64_t PREVIEW_LIMIT = 100000;
     static constexpr uint64_t PREVIEW_UNIT = 10000;
 
     using ItemAction = std::function<void(std::shared_ptr<Model::ItemInfo>, uint32_t)>;
     using RecycleAction = std::function<void(uint64_t, uint32_t)>;
     using ComposeAction = std::function<void(std::shared_ptr<const Compose::Model::ComposeData>, uint32_t)>;
+    using TreasureAction = std::function<void(uint32_t treasureId, uint32_t count)>;
 
     Engine::Ref<SelectNumView> selectNum;
     Engine::Ref<Engine::SceneObject> iconRoot;
@@ -68,6 +70,8 @@ public:
     RecycleAction recycleAction;
     std::shared_ptr<const Compose::Model::ComposeData> currComposeData;
     ComposeAction composeAction;
+    uint32_t currTreasureId = 0;
+    TreasureAction treasureAction;
     bool isWakenResolve = false;
     bool isCompose = false;
     bool isTreasure = false;
@@ -79,8 +83,12 @@ public:
                      bool resolve);
     // The recipe of an id; a missing recipe is refused (logged, the dialog closes).
     void InitCompose(uint32_t recipeId);
-    // Refused (logged, the dialog closes) until the treasure model exists.
+    // Refused (logged, the dialog closes): the treasure model gives the treasure and its limit.
     void InitTreasure(uint32_t treasureId);
+    // The combine of a treasure: 1 up to `most` (at most 100); confirming shows the waiting mask and calls
+    // the action with the treasure id and the count.
+    void InitTreasure(uint32_t treasureId, const Game::GameResData& treasure, uint32_t most,
+                      TreasureAction action);
     void InitSelectItem(SelectItemTempletView* cell, RecycleAction action, bool resolve);
     void CountChange(int32_t number);
     void ClickUseMulti();

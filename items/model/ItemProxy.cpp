@@ -185,7 +185,6 @@ void ItemProxy::AddItem(const Records& records) {
             ForChipTabs(
                 [&](BagNew::Model::BagNewProxy& bag, Game::EBagNewTabType tab) { bag.AddItem(tab, stack); });
         }
-        // FIXME: treasure fragments tell the treasure model here once it exists.
     }
     Event_AddItemHandler.Invoke(records);
     ReminderChanged();

@@ -1,14 +1,15 @@
 #include "modes/treasure/TreasureAlertResView.h"
 
-#include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
+#include "modes/treasure/TreasureViewUtil.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Treasure::View {
 
@@ -16,56 +17,79 @@ using GameBase::Language::Language;
 
 void TreasureAlertResView::InitFixedObjects() {
     Engine::UIBinder parts(gameObject());
-    m_content = parts.TryGet<Engine::UILabel>("core/content");
-    m_count = parts.TryGet<Engine::UILabel>("core/cost/count");
-    m_icon = parts.TryGet<Engine::UISprite>("core/cost/icon");
-    m_confirm = parts.TryGet<Engine::UILabel>("core/btnConfirm/Label");
-    m_cancel = parts.TryGet<Engine::UILabel>("core/btnCancel/Label");
-    m_today = parts.TryGet<Engine::UILabel>("core/toggleToday/Label");
-    m_toggle = parts.TryGet<Engine::UIToggle>("core/toggleToday");
-    if (m_confirm)
-        m_confirm->text(Language::GetLanguageById(WordConfirm));
-    if (m_cancel)
-        m_cancel->text(Language::GetLanguageById(WordCancel));
-    if (m_today)
-        m_today->text(Language::GetLanguageById(WordToday));
-    RegisterMessage("ClickConfirm", [this](const Engine::MessageArg&) { ClickConfirm(); });
-    RegisterMessage("ClickCancel", [this](const Engine::MessageArg&) { ClickCancel(); });
+    m_contentLabel = parts.TryGet<Engine::UILabel>("core/content");
+    m_costLabel = parts.TryGet<Engine::UILabel>("core/cost/count");
+    m_resSprite = parts.TryGet<Engine::UISprite>("core/cost/icon");
+    m_confirmLabel = parts.TryGet<Engine::UILabel>("core/btnConfirm/Label");
+    m_cancelLabel = parts.TryGet<Engine::UILabel>("core/btnCancel/Label");
+    m_todayAlert = parts.TryGet<Engine::UILabel>("core/today/Label");
+    m_todayAlertImage = gameObject()->Find("core/today/tick");
+    m_todayObj = gameObject()->Find("core/today");
+    closeAniType = UI::UIUtil::EViewAniType::FullScreenView;
+    Show(m_todayAlertImage, todayNeverAlert);
+    RegisterMessage("ClickTodayAlert", [this](const Engine::MessageArg&) { ClickTodayAlert(); });
+    RegisterMessage("ClickConfirmBtn", [this](const Engine::MessageArg&) { ClickConfirmBtn(); });
+    RegisterMessage("ClickCancelBtn", [this](const Engine::MessageArg&) { ClickCancelBtn(); });
+    RegisterMessage("ClickCloseBtn", [this](const Engine::MessageArg&) { ClickCloseBtn(); });
+    RegisterMessage("ClickConfirm", [this](const Engine::MessageArg&) { ClickConfirmBtn(); });
+    RegisterMessage("ClickCancel", [this](const Engine::MessageArg&) { ClickCancelBtn(); });
+}
+
+void TreasureAlertResView::OnStartProc() {
+    UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
+    SetText(m_confirmLabel, Language::GetLanguageById(WordConfirm));
+    SetText(m_cancelLabel, Language::GetLanguageById(WordCancel));
+    SetText(m_todayAlert, Language::GetLanguageById(WordToday));
+    currData(m_currData);
+    Show(m_todayAlertImage, todayNeverAlert);
 }
 
 void TreasureAlertResView::currData(const Game::GameResData& res) {
     m_currData = res;
-    if (m_count)
-        m_count->text(std::to_string(res.count));
-    if (m_icon) {
+    SetText(m_costLabel, std::to_string(res.count));
+    if (Engine::UISprite* icon = m_resSprite.get()) {
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
-            m_icon->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(res)));
-        m_icon->spriteName(UI::GameResUtil::GetGameResIcon(res));
+            icon->atlas(ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(res)));
+        icon->spriteName(UI::GameResUtil::GetGameResIcon(res));
     }
 }
 
 void TreasureAlertResView::Content(const std::string& text) {
-    if (m_content)
-        m_content->text(text);
+    SetText(m_contentLabel, text);
 }
 
-void TreasureAlertResView::ClickConfirm() {
-    // Taken before closing: the callback may open the next view.
-    auto action = std::move(m_callBack);
-    const bool never = m_toggle && m_toggle->value();
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        ui->Close(PATH);
+void TreasureAlertResView::ClickTodayAlert() {
+    todayNeverAlert = !todayNeverAlert;
+    Show(m_todayAlertImage, todayNeverAlert);
+}
+
+void TreasureAlertResView::ClickConfirmBtn() {
+    if (m_closing)
+        return;
+    // Taken first: the callback may open the next view. A hidden tick is never on.
+    auto action = std::move(confirmAction);
+    confirmAction = nullptr;
+    const bool never = todayNeverAlert && m_todayObj && m_todayObj->activeSelf();
     if (action)
         action(never);
+    ReadyClose();
 }
 
-void TreasureAlertResView::ClickCancel() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        ui->Close(PATH);
+void TreasureAlertResView::ReadyClose() {
+    if (m_closing)
+        return;
+    m_closing = true;
+    ClickClose();
 }
 
-void RegisterTreasureComponents() {
-    Engine::ComponentRegistry::Register<TreasureAlertResView>();
+void TreasureAlertResView::ResetAnim() {
+    if (!core)
+        return;
+    if (auto* tween = core->GetComponent<Engine::TweenScale>()) {
+        tween->ResetToBeginning();
+        tween->enabled(false);
+        Engine::SceneObject::Destroy(tween);
+    }
 }
 
 }  // namespace Zel::Treasure::View

@@ -10,36 +10,49 @@
 namespace Engine {
 class UILabel;
 class UISprite;
-class UIToggle;
 }  // namespace Engine
 
 namespace Zel::Treasure::View {
 
-// A confirmation for spending a resource ("ui/treasure/treasure_alert_res_view"): the cost, a text and a
-// "not again today" tick; confirming runs the callback with the tick and closes.
+// A question with a price and a "not again today" tick ("ui/treasure/treasure_alert_res_view"); confirming
+// hands the tick to the caller's callback, then closes. The caller keeps the day's choice
+// (GameUtil::SetTodayNeverAlert) and may hide the tick (TodayObj).
 class TreasureAlertResView final : public UI::BaseView {
     ZEL_COMPONENT(TreasureAlertResView)
 
 public:
     static constexpr const char* PATH = "ui/treasure/treasure_alert_res_view";
-    static constexpr uint32_t WordConfirm = 10010001, WordCancel = 10140053, WordToday = 10180105;
+    static constexpr const char* PrefabPath = PATH;
+    static constexpr uint32_t WordConfirm = 10010001, WordCancel = 10010002, WordToday = 137010018;
+
+    std::function<void(bool neverToday)> confirmAction;
+    bool todayNeverAlert = false;
 
     const Game::GameResData& currData() const { return m_currData; }
     void currData(const Game::GameResData& res);
     void Content(const std::string& text);
-    void CallBack(std::function<void(bool neverToday)> action) { m_callBack = std::move(action); }
-    void ClickConfirm();
-    void ClickCancel();
+    void CallBack(std::function<void(bool neverToday)> action) { confirmAction = std::move(action); }
+    Engine::SceneObject* TodayObj() const { return m_todayObj.get(); }
+    void ClickTodayAlert();
+    void ClickConfirmBtn();
+    void ClickCancelBtn() { ReadyClose(); }
+    void ClickCloseBtn() { ReadyClose(); }
+    // The names older layouts bind.
+    void ClickConfirm() { ClickConfirmBtn(); }
+    void ClickCancel() { ClickCancelBtn(); }
+    void ReadyClose();
+    void ResetAnim();
 
 protected:
     void InitFixedObjects() override;
+    void OnStartProc() override;
 
 private:
     Game::GameResData m_currData;
-    std::function<void(bool)> m_callBack;
-    Engine::Ref<Engine::UILabel> m_content, m_count, m_confirm, m_cancel, m_today;
-    Engine::Ref<Engine::UISprite> m_icon;
-    Engine::Ref<Engine::UIToggle> m_toggle;
+    Engine::Ref<Engine::UILabel> m_contentLabel, m_costLabel, m_confirmLabel, m_cancelLabel, m_todayAlert;
+    Engine::Ref<Engine::UISprite> m_resSprite;
+    Engine::Ref<Engine::SceneObject> m_todayAlertImage, m_todayObj;
+    bool m_closing = false;
 };
 
 // Registers the treasure views by class name.

@@ -158,7 +158,7 @@ TEST_F(FormationAgainstDevServer, TheHubListsTheModesAndTheStageDetailOpensAFigh
     world.ui->Close(ArrangeHeroMainView::PREFAB_PATH, true);
     Zel::MapNew::RegisterHubViews();
     // The content's hub: campaign, arena, daily stages, crusade, world boss, farm, team raid, territory, team
-    // war, city war, dragon search, uncharted floors, country war; the account is at level 20.
+    // war, city war, dragon search, uncharted floors, country war, treasure rob; the account is at level 20.
     auto* hub = world.ui->Open<Zel::MapNew::View::SelectBattleTypeView>(
         Zel::MapNew::View::SelectBattleTypeView::PREFAB_PATH);
     world.Step(2);
@@ -178,7 +178,8 @@ TEST_F(FormationAgainstDevServer, TheHubListsTheModesAndTheStageDetailOpensAFigh
                                                                 {"City war", true},
                                                                 {"Dragon search", true},
                                                                 {"Uncharted Floors", true},
-                                                                {"Country war", true}}));
+                                                                {"Country war", true},
+                                                                {"Treasure rob", true}}));
     world.ui->Close(Zel::MapNew::View::SelectBattleTypeView::PREFAB_PATH, true);
     world.Step();
 

@@ -41,12 +41,22 @@ std::string GameUtil::TodayLongDate() {
            std::to_string(t.tm_year + 1900);
 }
 
+std::string GameUtil::TodayIsoDate() {
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const std::tm t = TimeUtil::FormatTime(now + Engine::Device::Get().timeZoneOffset(), false);
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+    return text;
+}
+
 bool GameUtil::GetTodayAlert(std::string_view key) {
-    return Engine::PlayerPrefs::GetString(ReminderKey(key)) == TodayLongDate();
+    return Engine::PlayerPrefs::GetString(ReminderKey(key)) == TodayIsoDate();
 }
 
 void GameUtil::SetTodayNeverAlert(std::string_view key) {
-    Engine::PlayerPrefs::SetString(ReminderKey(key), TodayLongDate());
+    Engine::PlayerPrefs::SetString(ReminderKey(key), TodayIsoDate());
 }
 
 namespace {

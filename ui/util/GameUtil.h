@@ -26,14 +26,17 @@ public:
     static constexpr const char* CharacterWeaponShader = "Zel/CharacterWeapon";
 
     // Whether the player chose, today, not to be reminded again of `key`: the preference named by the
-    // character id in decimal followed by the key holds today's local date.
+    // character id in decimal followed by the key holds today's local date as "YYYY-MM-DD" (a fixed form:
+    // a text in the device's language would not match after a change of language).
     static bool GetTodayAlert(std::string_view key);
     static void SetTodayNeverAlert(std::string_view key);
     // The same per character, by the server's day instead of the device's.
     static bool IsServerToday(std::string_view key);
     static void MarkServerToday(std::string_view key);
-    // Today's local date (device time zone) in long form, as the reminders store it.
+    // Today's local date (device time zone) in long form.
     static std::string TodayLongDate();
+    // Today's local date (device time zone) as "YYYY-MM-DD", as the reminders store it.
+    static std::string TodayIsoDate();
 
     // The colour of a star count (1 to 9); white for any other.
     static Engine::Color GetColorByHeroStar(uint32_t star);

@@ -35,7 +35,7 @@ protected:
 TEST_F(BattleHub, CardsFollowTheSettingsOrderWithTheirOpenStates) {
     SelectBattleTypeView* hub = Open(11, "25;13;30");
     ASSERT_NE(hub, nullptr);
-    ASSERT_EQ(hub->battleTypes.size(), 13u);  // the layout's cards
+    ASSERT_EQ(hub->battleTypes.size(), 14u);  // the layout's cards
     struct Row {
         FunctionType type;
         std::string name;

@@ -113,6 +113,7 @@ TEST_F(Screens, AnActivityDiscountChangesThePriceLabelAndTheConfirmedCost) {
     ASSERT_TRUE(world.Tap(kLottery, "core/objNormal/btnOne"));
     world.Step();
     ASSERT_TRUE(world.ui->IsOpen(LotteryNewNormalBtnView::TREASURE_ALERT_RES_VIEW));
+    world.Step(0.3);  // the dialog's opening animation
     EXPECT_EQ(world.Text(LotteryNewNormalBtnView::TREASURE_ALERT_RES_VIEW, "core/cost/count"), "270");
     ASSERT_TRUE(world.Tap(LotteryNewNormalBtnView::TREASURE_ALERT_RES_VIEW, "core/btnConfirm"));
     world.Step();

@@ -1,0 +1,109 @@
+#include "modes/treasure/TreasurePlayerTempletView.h"
+
+#include <algorithm>
+
+#include "engine/SceneObject.h"
+#include "engine/ui/UIBinder.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "framework/lang/Language.h"
+#include "game/FunctionType.h"
+#include "game/GameProxy.h"
+#include "items/model/ItemData.h"
+#include "modes/treasure/TreasureListView.h"
+#include "modes/treasure/TreasurePlayerInfo.h"
+#include "modes/treasure/TreasureViewUtil.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
+
+namespace Zel::Treasure::View {
+
+using GameBase::Language::Language;
+
+namespace {
+constexpr TreasurePlayerTempletView::ChanceRow kChances[] = {
+    {14600263, 14600262, {178, 222, 238}, {10, 13, 71}}, {14600261, 14600260, {163, 170, 253}, {17, 17, 39}},
+    {14600260, 14600259, {248, 167, 83}, {98, 13, 5}},   {14600258, 14600257, {243, 56, 86}, {67, 6, 73}},
+    {14600258, 14600257, {243, 56, 86}, {67, 6, 73}},
+};
+bool FunctionShown(Game::FunctionType type) {
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    return game && game->FunctionIsOpen(type, false);
+}
+TreasureListView* ListOf(Engine::SceneObject* o) {
+    for (; o; o = o->parent())
+        if (auto* list = o->GetComponent<TreasureListView>())
+            return list;
+    return nullptr;
+}
+}  // namespace
+
+const TreasurePlayerTempletView::ChanceRow& TreasurePlayerTempletView::ChanceOf(uint32_t quality) {
+    const uint32_t k = quality < 3 ? 0 : std::min<uint32_t>(quality - 3, 4);
+    return kChances[k];
+}
+
+void TreasurePlayerTempletView::Awake() {
+    Bind();
+    RegisterMessage("ClickOneWar", [this](const Engine::MessageArg&) { ClickOneWar(); });
+    RegisterMessage("ClickFiveWar", [this](const Engine::MessageArg&) { ClickFiveWar(); });
+}
+
+void TreasurePlayerTempletView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
+    Engine::UIBinder p(gameObject());
+    m_lbPlayerName = p.TryGet<Engine::UILabel>("name");
+    m_lbPlayerLevel = p.TryGet<Engine::UILabel>("level");
+    m_lbProbability = p.TryGet<Engine::UILabel>("probability");
+    m_lbOneWarBtn = p.TryGet<Engine::UILabel>("btnOneWar/Label");
+    m_lbFiveWarBtn = p.TryGet<Engine::UILabel>("btnFiveWar/Label");
+    m_gridHeroHead = p.TryGet<Engine::UIGrid>("heroes/grid");
+    m_btnOneWarBtn = gameObject()->Find("btnOneWar");
+    m_btnFiveWarBtn = gameObject()->Find("btnFiveWar");
+}
+
+void TreasurePlayerTempletView::SetData(const Model::TreasurePlayerInfo& player, uint32_t debrisId) {
+    Bind();
+    charId = player.charId;
+    SetText(m_lbOneWarBtn, Language::GetLanguageById(WordOneWar));
+    SetText(m_lbFiveWarBtn, Language::GetLanguageById(WordFiveWar));
+    SetText(m_lbPlayerName, player.name);
+    SetText(m_lbPlayerLevel, Language::GetLanguageById(WordLevel, player.level));
+    // FIXME: the target's flag (nationalID) once the flag widget exists.
+    Show(m_btnFiveWarBtn, player.isRobot == 1 && FunctionShown(Game::FunctionType::Treasure) &&
+                              FunctionShown(Game::FunctionType::RobFive));
+    auto item = Item::Model::ItemData::GetItemData(debrisId);
+    const ChanceRow& row = ChanceOf(item ? static_cast<uint32_t>(item->quality) : 0);
+    if (Engine::UILabel* label = m_lbProbability.get()) {
+        label->text(Language::GetLanguageById(player.isRobot == 1 ? row.wordRobot : row.wordPlayer));
+        label->color(Engine::Color::FromBytes(row.text[0], row.text[1], row.text[2], 255));
+        label->effectStyle = Engine::UILabel::Effect::Outline8;
+        label->effectColor = Engine::Color::FromBytes(row.outline[0], row.outline[1], row.outline[2], 255);
+    }
+    if (Engine::UIGrid* grid = m_gridHeroHead.get()) {
+        ClearChildren(grid->gameObject());
+        for (const auto& hero : player.heroFateList) {
+            if (hero.templateid() == 0)
+                continue;
+            if (UI::GameResBigView* head = UI::GameResUtil::GetBaseResBigView(grid->gameObject())) {
+                head->GameResData(Game::GameResData(Game::EGameResType::HERO, hero.templateid(), 0));
+                head->Scale(80);
+            }
+        }
+        grid->Reposition();
+    }
+}
+
+void TreasurePlayerTempletView::ClickOneWar() {
+    if (TreasureListView* list = ListOf(gameObject()))
+        list->ClickOneWarHandler(charId);
+}
+
+void TreasurePlayerTempletView::ClickFiveWar() {
+    if (TreasureListView* list = ListOf(gameObject()))
+        list->ClickFiveWarHandler(charId);
+}
+
+}  // namespace Zel::Treasure::View

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace Engine {
+class SceneObject;
+class UIGrid;
+class UILabel;
+}  // namespace Engine
+namespace Zel::Treasure::Model {
+struct TreasurePlayerInfo;
+}
+
+namespace Zel::Treasure::View {
+
+// One rob target of the list: name, level, the chance text, the heroes' heads and the buttons of a single
+// rob and, against a robot, of a five-fold rob.
+class TreasurePlayerTempletView final : public Engine::Component {
+    ZEL_COMPONENT(TreasurePlayerTempletView)
+
+public:
+    static constexpr uint32_t WordLevel = 14600251, WordOneWar = 14600256, WordFiveWar = 14600255;
+
+    // The chance row of a fragment quality: qualities from Blue (3) on, higher ones the last row, lower ones
+    // the first row.
+    struct ChanceRow {
+        uint32_t wordPlayer, wordRobot;
+        uint8_t text[3], outline[3];
+    };
+    static const ChanceRow& ChanceOf(uint32_t quality);
+
+    void SetData(const Model::TreasurePlayerInfo& player, uint32_t debrisId);
+    void ClickOneWar();
+    void ClickFiveWar();
+    uint64_t charId = 0;
+
+protected:
+    void Awake() override;
+
+private:
+    void Bind();
+
+    Engine::Ref<Engine::UILabel> m_lbPlayerName, m_lbPlayerLevel, m_lbProbability, m_lbOneWarBtn,
+        m_lbFiveWarBtn;
+    Engine::Ref<Engine::UIGrid> m_gridHeroHead;
+    Engine::Ref<Engine::SceneObject> m_btnOneWarBtn, m_btnFiveWarBtn;
+    bool m_bound = false;
+};
+
+}  // namespace Zel::Treasure::View

@@ -1,0 +1,226 @@
+// Treasure robbing in the local run: the hub's treasure card opens the mode, a missing fragment opens its rob
+// targets, a single rob of the robot is fought in a real battle and reported, and the won rob leads to the
+// box screen, whose first box the server fills; closing it returns to the mode. And the dev server's answers.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "devserver/DevServer.h"
+#include "devserver/features/TreasureFeature.h"
+#include "protocol/Codec.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/packet_def.pb.h"
+#include "protocol/proto/raid.pb.h"
+#include "protocol/proto/shared_records.pb.h"
+#include "tests/support/LocalClient.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace P = Zel::Protocol;
+using TestSupport::AppDir;
+using Zel::DevServer::TreasureFeature;
+
+TEST(TreasureLocalRun, TheHubsCardLeadsToARobWonInBattleThenTheBoxes) {
+    ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    const fs::path dir = fs::temp_directory_path() / ("zel-treasure-localrun-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string u = "/Main/ui/treasure/";
+    const std::string fragment = u + "treasure_view/core/debris/container/debris1";
+    const std::string rob = u + "treasure_list_view/core/scroll/grid/player1/btnOneWar";
+    const std::string box = u + "cartton_open_box_view/core/boxes/box0/box";
+    const std::string card = "/Main/ui/map_new/select_battle_type_view/core/cards/card13";
+    std::string script =
+        "press /Main/ui/mainui/main_ui_view/btnCopy\n"
+        "until 30 " +
+        card + "\npress " + card +
+        "\n"
+        "until 30 " +
+        fragment + "\nviews\npress " + fragment +
+        "\n"
+        "until 30 " +
+        rob + "\nviews\npress " + rob +
+        "\n"
+        "until 60 ui/battle/battle_view\n"
+        "until 240 /Main/ui/battle/battle_result_view\nwait 3\n"
+        "press /Main/ui/battle/battle_result_view/bg\n"
+        "until 60 " +
+        box + "\nviews\npress " + box +
+        "\n"
+        "until 30 " +
+        u +
+        "cartton_open_box_view/core/tips Tap the screen\n"
+        "press " +
+        u +
+        "cartton_open_box_view/core/btnClose\n"
+        "until 60 " +
+        fragment + "\nviews\n";
+    TestSupport::ClientRun run = TestSupport::RunLocalClient(
+        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 240);
+    const std::string& out = run.out;
+    EXPECT_EQ(run.status, 0) << out;
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+    TestSupport::ExpectInOrder(
+        out, {"pressed " + card, "ui/treasure/treasure_view", "pressed " + fragment,
+              "ui/treasure/treasure_list_view", "pressed " + rob, "shown \"ui/battle/battle_view\"",
+              "shown \"/Main/ui/battle/battle_result_view\"", "ui/treasure/cartton_open_box_view",
+              "pressed " + box, "shown \"" + u + "cartton_open_box_view/core/tips Tap the screen",
+              "shown \"" + fragment + "\""});
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
+    TestSupport::ExpectInOrder(
+        dev, {"treasure: targets of fragment 97105102: 2", "treasure: rob of 820000 (single) started",
+              "treasure: rob ended, won, 1 prizes", "treasure: boxes opened, 1 prizes"});
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+// --- the dev server's side
+
+struct TreasureDevServer : ::testing::Test {
+    TreasureFeature feature;
+    Zel::DevServer::DevAccount account;
+    std::vector<std::pair<uint32_t, std::string>> frames;
+
+    void SetUp() override {
+        feature.Configure(nlohmann::json::parse(R"({
+            "accounts": {"me": {"name": "Ann", "level": 12}, "other": {"name": "Tam", "level": 9,
+                         "heroes": [{"templateId": 101, "level": 9}]}},
+            "treasure": {"treasures": {"1": {"fragments": [11, 12], "cost": 2}}, "chance": 100, "robots": 1,
+                         "base": [[5001, 1]], "boxes": [[5001, 2], [5002, 1]], "openings": 1}})"));
+        account.accountId = 9;
+        account.uid = "me";
+        account.character.name = "Ann";
+        account.character.level = 12;
+        account.character.heroes = {{101, 12, 5}, {105, 8, 3}};
+        account.character.energy = 3;
+    }
+    template <class T>
+    void Ask(uint32_t cmd, const T& req) {
+        std::string body;
+        P::Encode(req, &body);
+        ASSERT_TRUE(feature.OnRequest(account, {cmd, body}, [this](std::string bytes) {
+            if (bytes.empty())
+                return;
+            ASSERT_GE(bytes.size(), 8u);
+            uint32_t id = 0;
+            std::memcpy(&id, bytes.data() + 4, 4);
+            frames.emplace_back(id, bytes.substr(8));
+        }));
+    }
+    template <class T>
+    T Last(uint32_t cmd) {
+        T m;
+        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+            if (it->first == cmd) {
+                EXPECT_TRUE(P::Decode(&m, it->second.data(), it->second.size()));
+                return m;
+            }
+        ADD_FAILURE() << "no frame " << cmd;
+        return m;
+    }
+    void Start(uint64_t target, uint32_t opt) {
+        P::CLIENT2LOBBYRobTreasureBattleStartReq req;
+        req.set_itemid(12);
+        req.set_treasureid(1);
+        req.set_charid(target);
+        req.set_opt(opt);
+        Ask(P::CLIENT2LOBBY_ROB_TREASURE_BATTLE_START_REQ, req);
+    }
+    void End(uint32_t opt, uint32_t win) {
+        P::CLIENT2LOBBYRobTreasureBattleEndReq req;
+        req.set_itemid(12);
+        req.set_treasureid(1);
+        req.set_opt(opt);
+        req.set_iswin(win);
+        req.set_isskip(0);
+        Ask(P::CLIENT2LOBBY_ROB_TREASURE_BATTLE_END_REQ, req);
+    }
+};
+
+TEST_F(TreasureDevServer, TargetsAreTheOtherAccountsAndARobotAndAWonRobPaysTheFragmentAndABox) {
+    P::CLIENT2LOBBYRobPlayerReq list;
+    list.set_itemid(12);
+    list.set_treasureid(1);
+    Ask(P::CLIENT2LOBBY_ROBPLAYER_REQ, list);
+    auto targets = Last<P::LOBBY2CLIENTRobPlayerRet>(P::LOBBY2CLIENT_ROBPLAYER_RET);
+    ASSERT_EQ(targets.player_size(), 2) << "the other account and one robot, not the player";
+    EXPECT_EQ(targets.player(0).charname(), "Tam");
+    EXPECT_EQ(targets.player(0).isrobot(), 0u);
+    EXPECT_EQ(targets.player(1).isrobot(), 1u);
+    // A five-fold rob of a real player is refused; of the robot it needs no battle.
+    Start(targets.player(0).charid(), 1);
+    EXPECT_EQ(
+        Last<P::LOBBY2CLIENTRobTreasureBattleStartRet>(P::LOBBY2CLIENT_ROB_TREASURE_BATTLE_START_RET).ret(),
+        TreasureFeature::kNoTarget);
+    Start(targets.player(0).charid(), 0);
+    auto start =
+        Last<P::LOBBY2CLIENTRobTreasureBattleStartRet>(P::LOBBY2CLIENT_ROB_TREASURE_BATTLE_START_RET);
+    ASSERT_EQ(start.ret(), 0u);
+    EXPECT_EQ(start.battle_player().hero_size(), 2);
+    EXPECT_EQ(start.enemy_player().charname(), "Tam");
+    EXPECT_EQ(account.character.energy, 1u);
+    End(0, 1);
+    auto end = Last<P::LOBBY2CLIENTRobTreasureBattleEndRet>(P::LOBBY2CLIENT_ROB_TREASURE_BATTLE_END_RET);
+    ASSERT_EQ(end.ret(), 0u);
+    ASSERT_EQ(end.prize_size(), 1);
+    EXPECT_EQ(end.prize(0).itemid(), 12u);
+    EXPECT_EQ(end.prize(0).show_size(), 2);
+    EXPECT_EQ(account.character.items[12], 1u);
+    P::CLIENT2LOBBYRobOpenBoxReq open;
+    open.set_treasureindex(1);
+    Ask(P::CLIENT2LOBBY_ROB_OPEN_BOX_REQ, open);
+    EXPECT_EQ(Last<P::LOBBY2CLIENTRobOpenBoxRet>(P::LOBBY2CLIENT_ROB_OPEN_BOX_RET).sources_size(), 1);
+    Ask(P::CLIENT2LOBBY_ROB_OPEN_BOX_REQ, open);
+    EXPECT_EQ(Last<P::LOBBY2CLIENTRobOpenBoxRet>(P::LOBBY2CLIENT_ROB_OPEN_BOX_RET).ret(),
+              TreasureFeature::kNoBox)
+        << "the boxes of a win open once";
+    // Out of energy (1 left for a cost of 2).
+    Start(targets.player(1).charid(), 1);
+    EXPECT_EQ(
+        Last<P::LOBBY2CLIENTRobTreasureBattleStartRet>(P::LOBBY2CLIENT_ROB_TREASURE_BATTLE_START_RET).ret(),
+        TreasureFeature::kNoEnergy);
+}
+
+TEST_F(TreasureDevServer, CombiningNeedsEveryFragmentAndTakesThem) {
+    P::CLIENT2LOBBYTreasureCombineReq combine;
+    combine.set_treasureindex(1);
+    combine.set_num(1);
+    account.character.items[12] = 1;
+    Ask(P::CLIENT2LOBBY_TREASURE_COMBINE_REQ, combine);
+    EXPECT_EQ(Last<P::LOBBY2CLIENTTreasureCombineRet>(P::LOBBY2CLIENT_TREASURE_COMBINE_RET).ret(),
+              TreasureFeature::kMissingFragments);
+    EXPECT_EQ(account.character.items[12], 1u) << "a refused combine takes nothing";
+    account.character.items[11] = 1;
+    Ask(P::CLIENT2LOBBY_TREASURE_COMBINE_REQ, combine);
+    EXPECT_EQ(Last<P::LOBBY2CLIENTTreasureCombineRet>(P::LOBBY2CLIENT_TREASURE_COMBINE_RET).ret(), 0u);
+    EXPECT_FALSE(account.character.items.contains(11));
+    EXPECT_FALSE(account.character.items.contains(12));
+}
+
+TEST_F(TreasureDevServer, AProtectionItemSetsTheProtectionEnd) {
+    P::CLIENT2LOBBYUseItemSpecialReq use;
+    use.set_choose(P::eUseItemRob);
+    use.set_value(0);
+    Ask(P::CLIENT2LOBBY_USE_ITEM_SPECAIL_REQ, use);
+    EXPECT_EQ(Last<P::LOBBY2CLIENTUseItemSpecialRet>(P::LOBBY2CLIENT_USE_ITEM_SPECAIL_RET).ret(),
+              TreasureFeature::kNoItem);
+    account.character.items[TreasureFeature::kProtectNormal] = 1;
+    Ask(P::CLIENT2LOBBY_USE_ITEM_SPECAIL_REQ, use);
+    EXPECT_EQ(Last<P::LOBBY2CLIENTUseItemSpecialRet>(P::LOBBY2CLIENT_USE_ITEM_SPECAIL_RET).ret(), 0u);
+    EXPECT_GT(Last<P::LOBBY2CLIENT_PrizeInfoNtf>(P::LOBBY2CLIENT_PRIZEINFO_NTF).avoidtime(), 7000u);
+}
+
+TEST(TreasureDevServerData, MalformedSettingsAreRefused) {
+    for (const char* bad : {R"({"treasure": 3})", R"({"treasure": {"chance": 101}})",
+                            R"({"treasure": {"treasures": {"1": {"fragments": []}}}})",
+                            R"({"treasure": {"boxes": [[1, 1], [2, 1], [3, 1], [4, 1], [5, 1], [6, 1]]}})"}) {
+        TreasureFeature feature;
+        EXPECT_THROW(feature.Configure(nlohmann::json::parse(bad)), std::runtime_error) << bad;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <google/protobuf/message.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/SceneObject.h"
+#include "engine/motion/MotionComponents.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILayout.h"
+#include "engine/ui/UIRoot.h"
+#include "framework/hub/Facade.h"
+#include "framework/lang/Language.h"
+#include "framework/net/CommandName.h"
+#include "game/ConfigCacheRegistry.h"
+#include "game/GameController.h"
+#include "game/GameData.h"
+#include "game/GameProxy.h"
+#include "game/PlayerInfo.h"
+#include "game/SendSeam.h"
+#include "items/model/ItemInfo.h"
+#include "items/model/ItemProxy.h"
+#include "items/model/ItemResSource.h"
+#include "items/rewards/RegisterItemViews.h"
+#include "modes/treasure/RegisterTreasureComponents.h"
+#include "modes/treasure/TreasureController.h"
+#include "modes/treasure/TreasureProxy.h"
+#include "protocol/proto/login.pb.h"
+#include "protocol/proto/packet_def.pb.h"
+#include "protocol/proto/raid.pb.h"
+#include "protocol/proto/shared_records.pb.h"
+#include "tests/support/SourcePaths.h"
+#include "tests/support/TestProviders.h"
+#include "tests/support/ViewWorldQueries.h"
+#include "ui/RegisterViews.h"
+#include "ui/UIMgr.h"
+#include "ui/alert/SelectView.h"
+
+namespace TreasureTest {
+
+namespace P = Zel::Protocol;
+using Zel::Treasure::Controller::TreasureController;
+using Zel::Treasure::Model::TreasureProxy;
+
+// Treasure 1 (equipment 3205, quality 4, always listed) of fragments 11, 12, 13; treasure 2 (equipment 3206,
+// quality 6) of fragments 21 and two of 22; treasure 3 (3207, quality 6, not listed) of fragment 31, which
+// treasure 4 (3207 too) also names.
+inline constexpr const char* kTreasures =
+    "TreasureID,TreasureCon,IsOpen,Compose,JingLi,TreasureLv,MapID\n"
+    "1,4:3205:1,1,2:11:1;2:12:1;2:13:1,2,1,971050010\n"
+    "2,4:3206:1,0,2:21:1;2:22:2,3,1,971050010\n"
+    "3,4:3207:1,0,2:31:1,2,1,971050010\n"
+    "4,4:3207:1,0,2:31:1;2:41:1,2,1,971050010\n";
+inline constexpr const char* kEquips =
+    "NewEquipID,EquipName,EquipQuality,EquipPart\n3205,0,4,5\n3206,0,6,6\n3207,0,6,5\n";
+inline constexpr const char* kItems =
+    "ItemID,NameUIWordsID,ItemType,ItemQuality\n"
+    "11,97105101,11,4\n12,97105102,11,4\n13,97105103,11,4\n21,0,11,8\n22,0,11,2\n31,0,11,5\n41,0,11,5\n"
+    "5001,0,3,2\n121000070,0,3,3\n125000190,0,3,3\n125000200,0,3,4\n";
+inline constexpr const char* kVip = "VipLv,TreasureTimes\n0,0\n1,1\n2,2\n";
+
+// A client on a manual clock with the real layouts and words of content/, the tables above, the player (level
+// 30, VIP 0, 10 energy) on server time, the item model and the treasure model and controller; every request
+// is recorded instead of sent.
+struct TreasureWorld : TestSupport::ViewWorldQueries<TreasureWorld> {
+    Engine::Runtime runtime;
+    std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
+    Engine::SceneObject* root = nullptr;
+    Observers::Facade* hub = nullptr;
+    Zel::UI::UIMgr* ui = nullptr;
+    Zel::Game::GameProxy* game = nullptr;
+    Zel::Game::GameController* gc = nullptr;
+    Zel::Item::Model::ItemProxy* items = nullptr;
+    TreasureProxy* proxy = nullptr;
+    TreasureController* controller = nullptr;
+    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
+    std::unique_ptr<Zel::Game::SendSeam> seam;
+
+    explicit TreasureWorld(const char* treasures = kTreasures) {
+        Engine::UILayout::Install();
+        Engine::RegisterMotionComponents();
+        Zel::UI::RegisterViews();
+        Zel::Item::RegisterItemViews();
+        Zel::Treasure::View::RegisterTreasureComponents();
+        Zel::Item::Model::InstallItemResSource();
+        Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
+        Engine::Resources::Get().AddProvider(memory);
+        memory->Put("config/treasure", treasures);
+        memory->Put("config/equipnew", kEquips);
+        memory->Put("config/item", kItems);
+        memory->Put("config/vip", kVip);
+        GameBase::Language::Language::SystemLanguage("English");
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        Zel::Game::GameData::SetGameData(nullptr);
+        Engine::UICamera::SetScreenSize(1280, 720);
+        root = Engine::SceneObject::Create("ui_root");
+        Engine::SceneObject::DontDestroyOnLoad(root);
+        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
+        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
+        hub = root->AddComponent<Observers::Facade>();
+        ui = root->AddComponent<Zel::UI::UIMgr>();
+        auto* language = root->AddComponent<GameBase::Language::Language>();
+        game = root->AddComponent<Zel::Game::GameProxy>();
+        gc = root->AddComponent<Zel::Game::GameController>();
+        items = root->AddComponent<Zel::Item::Model::ItemProxy>();
+        Zel::Treasure::AddTreasureComponents(root);
+        proxy = TreasureProxy::Instance();
+        controller = TreasureController::Instance();
+        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
+            std::shared_ptr<google::protobuf::Message> copy(m.New());
+            copy->CopyFrom(m);
+            sent.push_back(copy);
+        });
+        language->InitPreCompileLanguage("3");
+        auto info = std::make_unique<Zel::Game::PlayerInfo>();
+        info->charId = 900;
+        info->playerName = "Ann";
+        game->SetPlayerInfo(std::move(info));
+        game->SetServerTime(1'800'000'000);
+        game->SetBaseRes(Zel::Game::EBaseResType::Level, 30);
+        game->SetBaseRes(Zel::Game::EBaseResType::JingLi, 10);
+        game->ShowVip(true);
+        runtime.Step(0.0);
+        runtime.Step(1.0 / 30);
+    }
+    ~TreasureWorld() {
+        Engine::SceneObject::Destroy(root);
+        runtime.Step(0.0);
+        Engine::Resources::Get().RemoveProvider(memory.get());
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        Zel::Game::GameData::SetGameData(nullptr);
+        GameBase::Language::Language::SystemLanguage("");
+    }
+
+    void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
+
+    template <class T>
+    void Deliver(P::PacketDef cmd, const T& message) {
+        hub->SendNotification(Zel::Net::CommandName(cmd), std::make_shared<T>(message));
+        Step();
+    }
+    // The bag holds exactly these (item id, count) stacks.
+    void Hold(std::vector<std::pair<uint32_t, uint32_t>> stacks) {
+        std::vector<Zel::Item::Model::ItemInfo> list;
+        for (auto [id, n] : stacks) list.emplace_back(id, n);
+        items->InitAllItems(list);
+    }
+    // The item model's add notice for these (item id, new total) stacks.
+    void Add(std::vector<std::pair<uint32_t, uint32_t>> stacks) {
+        Zel::Item::Model::ItemProxy::Records records;
+        for (auto [id, n] : stacks) {
+            P::ItemInfo* r = records.Add();
+            r->set_templateid(id);
+            r->set_totalnum(n);
+        }
+        items->AddItem(records);
+    }
+    template <class T>
+    std::vector<const T*> Sent() const {
+        std::vector<const T*> out;
+        for (const auto& m : sent)
+            if (auto* t = dynamic_cast<const T*>(m.get()))
+                out.push_back(t);
+        return out;
+    }
+    std::string ConfirmText() const {
+        auto* select = ui->Get<Zel::UI::SelectView>("ui/alert/select_view");
+        return select ? select->content : std::string();
+    }
+};
+
+}  // namespace TreasureTest

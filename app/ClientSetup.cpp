@@ -78,6 +78,7 @@
 #include "modes/sacrifice/RegisterSacrificeComponents.h"
 #include "modes/searchdragongetgold/RegisterSearchDragonGetGoldViews.h"
 #include "modes/territory/RegisterTerritoryViews.h"
+#include "modes/worldboss/RegisterWorldBossViews.h"
 #include "social/chat/RegisterChatViews.h"
 #include "social/guild/GuildRaidProxy.h"
 #include "social/guild/RegisterGuildViews.h"
@@ -244,6 +245,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::Task::AddTaskComponents(root);
         Zel::PlayerTitle::AddPlayerTitleComponents(root);
         Zel::GodList::AddGodsListComponents(root);
+        Zel::WorldBoss::AddWorldBossComponents(root);
     });
     // Without these there is no battle to fight: a start-up that cannot read them stops and says so.
     Zel::Game::EssentialTables::Require(Zel::Hero::Model::HeroData::PATH, Zel::Hero::Model::HeroData::KEY);

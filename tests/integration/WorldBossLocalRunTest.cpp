@@ -43,7 +43,9 @@ TEST(WorldBossLocalRun, TheHubsCardLeadsToABossAttackedInBattleAndTheHarmIsRepor
         "press " +
         m + "scrollView/grid/boss0\n"
         "until 30 " +
-        d + "bossLevelLabel Lv.10\nscreen\n"
+        d + "bossLevelLabel Lv.10\n"
+        "until 5 " +
+        d + "punitiveTokenCountLabel 6/6\nscreen\n"
         "press " +
         d + "btnNormalAttack\n"
         "until 60 ui/battle/battle_view\n"
@@ -63,7 +65,8 @@ TEST(WorldBossLocalRun, TheHubsCardLeadsToABossAttackedInBattleAndTheHarmIsRepor
     EXPECT_EQ(out.find("error:"), std::string::npos) << out;
     TestSupport::ExpectInOrder(out, {"pressed /Main/ui/map_new/select_battle_type_view/core/cards/card4",
                                      "shown \"" + m + "scrollView/grid/boss0/labelDiscovererName Found by Ann\"",
-                                     "shown \"" + d + "bossLevelLabel Lv.10\"", "shown \"ui/battle/battle_view\"",
+                                     "shown \"" + d + "bossLevelLabel Lv.10\"",
+                                     "shown \"" + d + "punitiveTokenCountLabel 6/6\"", "shown \"ui/battle/battle_view\"",
                                      "shown \"/Main/ui/battle/battle_result_view\"",
                                      "shown \"/Main/ui/battle/battle_result_view/boss/shangHai Damage: 100000\"",
                                      "shown \"" + m + "labelTodayExploitInTotalValue 120\"",

@@ -965,10 +965,10 @@ bool MapController::OpenExitBattleView() {
             return true;
         case EMapSubType::Ghost:
         case EMapSubType::Territory:
-            // The ghost mode and the territory install their way back while their controllers run.
+        case EMapSubType::WorldBoss:
+            // These modes install their way back while their controllers run.
             return Battle::View::BattleScreenLinks::Get().OpenModeScreen(type, true);
         case EMapSubType::Arena:
-        case EMapSubType::WorldBoss:
         case EMapSubType::Guild:
         case EMapSubType::Guild_War:
             MDebug::LogWarning("return from battle: the screens of sub-type " +

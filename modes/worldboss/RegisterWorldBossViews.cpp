@@ -5,9 +5,11 @@
 #include "modes/searchdragongetgold/SearchDragonGetGoldView.h"
 #include "modes/worldboss/ExploitRewardController.h"
 #include "modes/worldboss/ExploitRewardProxy.h"
+#include "modes/worldboss/ExploitRewardView.h"
 #include "modes/worldboss/WorldBossController.h"
 #include "modes/worldboss/WorldBossDetailView.h"
 #include "modes/worldboss/WorldBossLeaderboardController.h"
+#include "modes/worldboss/WorldBossLeaderboardView.h"
 #include "modes/worldboss/WorldBossMainView.h"
 #include "modes/worldboss/WorldBossNotificationView.h"
 #include "modes/worldboss/WorldBossProxy.h"
@@ -30,6 +32,13 @@ void RegisterWorldBossViews() {
     ComponentRegistry::Register<Controller::WorldBossLeaderboardController>();
     ComponentRegistry::Register<Controller::WorldBossFriendController>();
     ComponentRegistry::Register<Controller::ExploitRewardController>();
+    ComponentRegistry::Register<View::ExploitRewardView>();
+    ComponentRegistry::Register<View::ExploitRewardItemButtonView>();
+    ComponentRegistry::Register<View::WorldBossLeaderboardView>();
+    ComponentRegistry::Register<View::RankingItemView>();
+    ComponentRegistry::Register<View::WorldBossRankingRewardItemView>();
+    ComponentRegistry::Register<View::WorldBossFriendView>();
+    ComponentRegistry::Register<View::WorldBossFriendItemView>();
     SearchDragonGetGold::View::SearchDragonGetGoldView::openBossNotice =
         [](std::shared_ptr<const SearchDragonGetGold::Model::XunLongData> row) {
             UI::UIMgr* ui = UI::UIMgr::Instance();

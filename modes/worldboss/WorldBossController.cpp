@@ -7,6 +7,7 @@
 #include "battle/BattleScreenLinks.h"
 #include "battle/BattleStartInfo.h"
 #include "battle/MapData.h"
+#include "campaign/mapnew/MapController.h"
 #include "campaign/mapnew/MapNewUtil.h"
 #include "engine/Numbers.h"
 #include "engine/Task.h"
@@ -25,6 +26,7 @@
 #include "modes/worldboss/ExploitRewardProxy.h"
 #include "modes/worldboss/WorldBossLeaderboardController.h"
 #include "modes/worldboss/WorldBossMainView.h"
+#include "modes/worldboss/WorldBossNotificationView.h"
 #include "modes/worldboss/WorldBossProxy.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
@@ -149,6 +151,25 @@ void WorldBossController::InstallLinks() {
         const WorldBossProxy* proxy = Proxy();
         return proxy ? proxy->harm : 0;
     });
+    // A boss found by a campaign challenge waits for the way back from that battle.
+    auto& found = MapNew::Controller::MapController::foundWorldBoss;
+    found.found = [](const P::RebelArmyBoss& boss) {
+        if (WorldBossProxy* proxy = Proxy())
+            proxy->newWorldBossInfo = std::make_shared<WorldBossInfo>(boss);
+    };
+    found.show = [](std::function<void()> closeAction) {
+        WorldBossProxy* proxy = Proxy();
+        UI::UIMgr* ui = UI::UIMgr::Instance();
+        if (!proxy || !proxy->newWorldBossInfo || !ui)
+            return false;
+        std::shared_ptr<WorldBossInfo> info = std::move(proxy->newWorldBossInfo);
+        proxy->newWorldBossInfo = nullptr;
+        auto* notice = ui->Open<View::WorldBossNotificationView>(View::WorldBossNotificationView::PATH);
+        if (!notice)
+            return false;
+        notice->SetInfoWithCloseAction(std::move(info), std::move(closeAction));
+        return true;
+    };
 }
 
 void WorldBossController::RemoveLinks() {
@@ -159,6 +180,7 @@ void WorldBossController::RemoveLinks() {
     Screens::InstallModeScreen(Game::EMapSubType::WorldBoss, {});
     Screens::InstallModeBattleAgain(Game::EMapSubType::WorldBoss, {});
     Screens::InstallWorldBossHarm({});
+    MapNew::Controller::MapController::foundWorldBoss = {};
 }
 
 // --- login and the day change

@@ -35,6 +35,7 @@ TEST(WorldBossLocalRun, TheHubsCardLeadsToABossAttackedInBattleAndTheHarmIsRepor
     const std::string u = "/Main/ui/world_boss/";
     const std::string m = u + "world_boss_main_view/core/";
     const std::string d = u + "world_boss_detail_view/core/";
+    const std::string e = u + "exploit_reward_view/core/scrollView/grid/";
     std::string script =
         "press /Main/ui/mainui/main_ui_view/btnCopy\nviews\n"
         "press /Main/ui/map_new/select_battle_type_view/core/cards/card4\n"
@@ -57,7 +58,17 @@ TEST(WorldBossLocalRun, TheHubsCardLeadsToABossAttackedInBattleAndTheHarmIsRepor
         "until 30 " +
         u + "world_boss_share_view/core/btnOk\n"
         "press " +
-        u + "world_boss_share_view/core/btnOk\nscreen\n";
+        u + "world_boss_share_view/core/btnOk\n"
+        "press " +
+        m + "btnExploitReward\n"
+        "until 30 " +
+        e + "quest97104101/btnSubmit\nscreen\n"
+        "press " +
+        e + "quest97104101/btnSubmit\n"
+        "until 30 /Main/ui/get_award/get_award_view/core/confirmBtn\n"
+        "press /Main/ui/get_award/get_award_view/core/confirmBtn\n"
+        "until 30 " +
+        e + "quest97104101/labelHasReceived\nscreen\n";
     TestSupport::ClientRun run = TestSupport::RunLocalClient(
         dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 240);
     const std::string& out = run.out;
@@ -70,12 +81,16 @@ TEST(WorldBossLocalRun, TheHubsCardLeadsToABossAttackedInBattleAndTheHarmIsRepor
                                      "shown \"/Main/ui/battle/battle_result_view\"",
                                      "shown \"/Main/ui/battle/battle_result_view/boss/shangHai Damage: 100000\"",
                                      "shown \"" + m + "labelTodayExploitInTotalValue 120\"",
-                                     "pressed " + u + "world_boss_share_view/core/btnOk"});
+                                     "pressed " + u + "world_boss_share_view/core/btnOk",
+                                     "shown \"" + e + "quest97104101/btnSubmit\"",
+                                     "shown \"/Main/ui/get_award/get_award_view/core/confirmBtn\"",
+                                     "shown \"" + e + "quest97104101/labelHasReceived\""});
     const std::string dev = TestSupport::DevServerLog(dir / "data");
     TestSupport::ExpectInOrder(
         dev, {"worldBoss: boss list of 2", "worldBoss: attack 0 on the boss of 1001 -> 0",
               "worldBoss: harm 100000 to the boss of 1001, health left 0, exploits today 120",
-              "worldBoss: boss list of 1", "worldBoss: boss shared -> 0"});
+              "worldBoss: boss list of 1", "worldBoss: boss shared -> 0",
+              "worldBoss: exploit reward 97104101 taken"});
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

@@ -8,7 +8,9 @@
 #include "battle/BattleStartInfo.h"
 #include "modes/worldboss/WorldBossDetailView.h"
 #include "modes/worldboss/WorldBossInfo.h"
+#include "campaign/mapnew/MapController.h"
 #include "modes/worldboss/WorldBossMainView.h"
+#include "modes/worldboss/WorldBossNotificationView.h"
 #include "tests/modes/worldboss/WorldBossWorld.h"
 #include "tests/support/LogCapture.h"
 #include "ui/Alert.h"
@@ -252,6 +254,39 @@ TEST(WorldBossDetailView, TokensAtTheirMaximumShowFullInsteadOfACountdown) {
     EXPECT_EQ(w.TextOf(WorldBossDetailView::PATH, "core/punitiveTokenCountLabel"), "6/6");
     w.game->SetBaseRes(Zel::Game::EBaseResType::PunitiveFreeTime, 5, WorldBossWorld::ServerNow + 90);
     EXPECT_EQ(w.TextOf(WorldBossDetailView::PATH, "core/lbRefreshTimes"), "01:30");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WorldBossNotificationView, AFoundBossWaitsForTheWayBackThenItsPopUpAttacksOnce) {
+    WorldBossWorld w;
+    using Zel::MapNew::Controller::MapController;
+    EXPECT_FALSE(MapController::ShowFoundWorldBoss()) << "nothing found yet";
+    ASSERT_TRUE(MapController::foundWorldBoss.found);
+    MapController::foundWorldBoss.found(WorldBossWorld::Boss(900, 10, 10, 97104002));
+    ASSERT_TRUE(w.boss->newWorldBossInfo);
+    int closed = 0;
+    EXPECT_TRUE(MapController::ShowFoundWorldBoss([&] { ++closed; }));
+    EXPECT_FALSE(w.boss->newWorldBossInfo) << "shown once";
+    EXPECT_FALSE(MapController::ShowFoundWorldBoss());
+    auto* notice = w.ui->Get<View::WorldBossNotificationView>(View::WorldBossNotificationView::PATH);
+    ASSERT_TRUE(notice);
+    w.Step();
+    EXPECT_TRUE(notice->IsWorldBoss());
+    EXPECT_TRUE(w.boss->WorldBossReminder()) << "the pop-up says a boss is there";
+    EXPECT_EQ(notice->Text("core/title"), w.Word(14100105));
+    EXPECT_EQ(notice->Text("core/descritptionLabel"), "[Hard] Rebel Warlord Lv.10");
+    EXPECT_TRUE(notice->Figure());
+    w.Step(0.3, 2);
+    notice->ClickAttackNow();
+    notice->ClickAttackNow();
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBYRebelArmyBossReq>().size(), 1u) << "once per pop-up";
+    EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetRankData_Req>().size(), 2u);
+    w.Step(0.5, 10);
+    EXPECT_FALSE(w.ui->Get(View::WorldBossNotificationView::PATH));
+    EXPECT_EQ(closed, 1) << "the close action ran after the pop-up closed";
 }
 
 }  // namespace

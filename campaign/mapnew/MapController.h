@@ -22,7 +22,7 @@ class INotification;
 namespace Zel::Protocol {
 class LOBBY2CLIENT_ChallengeResult;
 class RebelArmyBoss;
-}
+}  // namespace Zel::Protocol
 namespace Zel::MapNew::Model {
 class ActivityData;
 }

@@ -318,7 +318,8 @@ bool WorldBossFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
             const uint64_t mine = kind == P::ERankType_Harm ? s.harm : s.exploits;
             if (mine > 0)
                 rows.push_back({account.accountId, mine, account.character.name, account.character.level});
-            std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.value > b.value; });
+            std::stable_sort(rows.begin(), rows.end(),
+                             [](const Row& a, const Row& b) { return a.value > b.value; });
             P::LOBBY2CLIENT_GetRankData_Ret ret;
             ret.set_ret(0);
             P::ClientRankList* list = ret.mutable_info();

@@ -77,7 +77,8 @@ private:
         int64_t age = 0;
         std::string finder;
     };
-    std::vector<BossSpec> m_bosses{{97104001, 10, 100000, 0, 0, ""}, {97104002, 12, 300000, 900001, 600, "Rex"}};
+    std::vector<BossSpec> m_bosses{{97104001, 10, 100000, 0, 0, ""},
+                                   {97104002, 12, 300000, 900001, 600, "Rex"}};
     std::vector<Quest> m_quests;
     std::vector<Rival> m_rivals{{900001, "Rex", 20, 120, 40000}, {900002, "Ivy", 18, 30, 9000}};
     std::map<uint32_t, int64_t> m_closeSeconds;

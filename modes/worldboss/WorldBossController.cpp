@@ -78,7 +78,8 @@ const std::vector<WorldBossController::Route>& WorldBossController::Routes() {
          &C::LOBBY2CLIENT_REBEL_ARMY_BATTLE_END_RET_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_REBEL_ARMY_BOSS_SHARE_RET),
          &C::LOBBY2CLIENT_REBEL_ARMY_BOSS_SHARE_RET_Handler},
-        {Net::CommandName(P::LOBBY2CLIENT_REBEL_ARMY_BOSS_TIP_RET), &C::LOBBY2CLIENT_REBEL_ARMY_BOSS_TIP_RET_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_REBEL_ARMY_BOSS_TIP_RET),
+         &C::LOBBY2CLIENT_REBEL_ARMY_BOSS_TIP_RET_Handler},
     };
     return routes;
 }
@@ -232,8 +233,8 @@ void WorldBossController::SendMsg_ArmyBossBattleStartAgain() {
     SendMsg_ArmyBossBattleStart(_attackType, _targetCharID);
 }
 
-void WorldBossController::SendMsg_ArmyBossBattleEnd(bool win, uint64_t remaining, uint64_t harm, uint64_t ownerId,
-                                                    bool skipped) {
+void WorldBossController::SendMsg_ArmyBossBattleEnd(bool win, uint64_t remaining, uint64_t harm,
+                                                    uint64_t ownerId, bool skipped) {
     P::CLIENT2LOBBYRebelArmyBattleEndReq req;
     req.set_targetcharid(ownerId);
     req.set_curhealth(0);
@@ -301,7 +302,8 @@ bool WorldBossController::LOBBY2CLIENT_REBEL_ARMY_BOSS_RET_Handler(Observers::IN
         auto info = std::make_shared<WorldBossInfo>(boss);
         if (!info->worldBossData) {
             MDebug::LogError("world boss: boss " + std::to_string(boss.index()) + " of " +
-                             std::to_string(boss.owneruserid()) + " has no row in config/worldboss; not listed");
+                             std::to_string(boss.owneruserid()) +
+                             " has no row in config/worldboss; not listed");
             continue;
         }
         list.push_back(std::move(info));
@@ -332,8 +334,8 @@ bool WorldBossController::LOBBY2CLIENT_REBEL_ARMY_BATTLE_START_RET_Handler(Obser
         return true;
     }
     auto start = MapNew::MapNewUtil::InitBattleStartInfo(
-        Game::EMapSubType::WorldBoss, mapId, msg->has_battle_player() ? &msg->battle_player() : nullptr, nullptr,
-        std::any(msg->attacktype()));
+        Game::EMapSubType::WorldBoss, mapId, msg->has_battle_player() ? &msg->battle_player() : nullptr,
+        nullptr, std::any(msg->attacktype()));
     if (!start) {
         MDebug::LogError("world boss: map " + std::to_string(mapId) + " cannot be fought");
         return true;
@@ -348,8 +350,8 @@ bool WorldBossController::LOBBY2CLIENT_REBEL_ARMY_BATTLE_START_RET_Handler(Obser
             enemies.push_back(nullptr);
             continue;
         }
-        auto soldier = std::make_shared<Battle::Model::BattleSoldierInfo>(row, Game::PropertyData(),
-                                                                          Game::PropertyData(), formation, true);
+        auto soldier = std::make_shared<Battle::Model::BattleSoldierInfo>(
+            row, Game::PropertyData(), Game::PropertyData(), formation, true);
         if (formation == 0) {
             // The boss fights with the health the server keeps for it.
             soldier->DynamicHpMax(static_cast<float>(boss->maxHealth));

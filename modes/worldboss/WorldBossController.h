@@ -36,7 +36,8 @@ public:
     void SendMsg_GetArmyBossList();
     void SendMsg_ArmyBossBattleStart(uint32_t attackType, uint64_t ownerId);
     void SendMsg_ArmyBossBattleStartAgain();
-    void SendMsg_ArmyBossBattleEnd(bool win, uint64_t remaining, uint64_t harm, uint64_t ownerId, bool skipped);
+    void SendMsg_ArmyBossBattleEnd(bool win, uint64_t remaining, uint64_t harm, uint64_t ownerId,
+                                   bool skipped);
     void SendMsg_RebelArmyBossShare();
     void SendMsg_GetArmyBossCount();
     // The ranks of exploits and harm, then the boss list, whose reply opens the main screen.

@@ -9,12 +9,13 @@ namespace Zel::WorldBoss::Model {
 
 namespace {
 Game::ConfigTable<WorldBossData, uint32_t>& Bosses() {
-    static thread_local Game::ConfigTable<WorldBossData, uint32_t> table(WorldBossData::PATH, WorldBossData::KEY);
+    static thread_local Game::ConfigTable<WorldBossData, uint32_t> table(WorldBossData::PATH,
+                                                                         WorldBossData::KEY);
     return table;
 }
 Game::ConfigTable<WorldBossRankRewardData, uint32_t>& Bands() {
-    static thread_local Game::ConfigTable<WorldBossRankRewardData, uint32_t> table(WorldBossRankRewardData::PATH,
-                                                                                   WorldBossRankRewardData::KEY);
+    static thread_local Game::ConfigTable<WorldBossRankRewardData, uint32_t> table(
+        WorldBossRankRewardData::PATH, WorldBossRankRewardData::KEY);
     return table;
 }
 }  // namespace

@@ -55,7 +55,8 @@ public:
     static List GetWorldBossRankDataList();
     static List GetExploitRankRewardDataList();
     static List GetHarmRankRewardDataList();
-    static std::shared_ptr<const WorldBossRankRewardData> GetHarmRankDataRewardDataByOpenRange(uint32_t openRank);
+    static std::shared_ptr<const WorldBossRankRewardData> GetHarmRankDataRewardDataByOpenRange(
+        uint32_t openRank);
     static void Clear();
     static const Game::CSVBindings<WorldBossRankRewardData>& Bindings();
 

@@ -62,10 +62,12 @@ void WorldBossDetailView::InitFixedObjects() {
     SetText(self, "core/preferentialActivity1Label", Language::GetLanguageById(WordBonus1));
     SetText(self, "core/preferentialActivity2Label", Language::GetLanguageById(WordBonus2));
     SetText(self, "core/btnNormalAttack/normalAttackLabel", Language::GetLanguageById(WordNormalAttack));
-    SetText(self, "core/btnFullForceAttack/fullForceAttackLabel", Language::GetLanguageById(WordFullForceAttack));
+    SetText(self, "core/btnFullForceAttack/fullForceAttackLabel",
+            Language::GetLanguageById(WordFullForceAttack));
     SetText(self, "core/bossTipsLabel", Language::GetLanguageById(WordTips));
     SetText(self, "core/btnEmbattle/embattleLabel", Language::GetLanguageById(WordEmbattle));
-    SetText(self, "core/btnNormalAttack/normalAttackCostLabel", "x" + std::to_string(WorldBossUtil::GetNormalAttackCost()));
+    SetText(self, "core/btnNormalAttack/normalAttackCostLabel",
+            "x" + std::to_string(WorldBossUtil::GetNormalAttackCost()));
     SetText(self, "core/btnFullForceAttack/fullForceAttackCostLabel",
             "x" + std::to_string(WorldBossUtil::GetFullForceAttackCost()));
     PutIcon(self->Find("core/btnNormalAttack/normalAttackSprite"), gd.bossNormalAttackResource);
@@ -140,18 +142,21 @@ int64_t WorldBossDetailView::TimeLeft() const {
 
 void WorldBossDetailView::RefreshEachFrame() {
     Engine::SceneObject* self = gameObject();
-    SetText(self, "core/bossEscapeTimeLabel", UI::TimeUtil::FormatTimeToHMS(std::max<int64_t>(0, TimeLeft())));
+    SetText(self, "core/bossEscapeTimeLabel",
+            UI::TimeUtil::FormatTimeToHMS(std::max<int64_t>(0, TimeLeft())));
     SetText(self, "core/btnFullForceAttack/fullForceAttackCostLabel",
             "x" + std::to_string(WorldBossUtil::GetFullForceAttackCost()));
     if (Engine::UILabel* l = Label(self, "core/preferentialActivity1Label"))
-        l->color(WorldBossUtil::GetFestivityDescriptionColor(WorldBossUtil::IsFullForceAttackCostHalfActive()));
+        l->color(
+            WorldBossUtil::GetFestivityDescriptionColor(WorldBossUtil::IsFullForceAttackCostHalfActive()));
     if (Engine::UILabel* l = Label(self, "core/preferentialActivity2Label"))
         l->color(WorldBossUtil::GetFestivityDescriptionColor(WorldBossUtil::IsDoubleExploitActive()));
 }
 
 void WorldBossDetailView::RefreshTokenCount() {
-    SetText(gameObject(), "core/punitiveTokenCountLabel",
-            Language::GetLanguageById(WordTokenCount, Tokens(), Game::GameData::GetGameData().bossFreeMaxCount));
+    SetText(
+        gameObject(), "core/punitiveTokenCountLabel",
+        Language::GetLanguageById(WordTokenCount, Tokens(), Game::GameData::GetGameData().bossFreeMaxCount));
 }
 
 void WorldBossDetailView::RefreshCountdown() {
@@ -159,8 +164,10 @@ void WorldBossDetailView::RefreshCountdown() {
     const Game::PlayerInfo* player = game ? game->playerInfo() : nullptr;
     std::string text = Language::GetLanguageById(WordTokensFull);
     if (game && player &&
-        game->GetBaseRes(Game::EBaseResType::PunitiveFreeTime) < game->GetBaseRes(Game::EBaseResType::PunitiveFreeTimeMax)) {
-        const int64_t next = player->GetBaseResRecoverTime(Game::EBaseResRecoveTimerType::PunitiveRecoverTime);
+        game->GetBaseRes(Game::EBaseResType::PunitiveFreeTime) <
+            game->GetBaseRes(Game::EBaseResType::PunitiveFreeTimeMax)) {
+        const int64_t next =
+            player->GetBaseResRecoverTime(Game::EBaseResRecoveTimerType::PunitiveRecoverTime);
         text = UI::TimeUtil::FormatTimeToHMS(std::max<int64_t>(0, next - ServerSeconds()));
     }
     SetText(gameObject(), "core/lbRefreshTimes", text);

@@ -24,8 +24,9 @@ public:
     static constexpr uint32_t WordTips = 14100401, WordEmbattle = 14100402, WordLevel = 14100403,
                               WordEscape = 14100404, WordHp = 14100406, WordTokens = 14100407,
                               WordTokenCount = 14100408, WordBonus1 = 14100409, WordBonus2 = 14100410,
-                              WordNormalAttack = 14100411, WordFullForceAttack = 14100412, WordBuyTokens = 14100413,
-                              WordEscaped = 14100414, WordRefresh = 13340021, WordTokensFull = 13390031;
+                              WordNormalAttack = 14100411, WordFullForceAttack = 14100412,
+                              WordBuyTokens = 14100413, WordEscaped = 14100414, WordRefresh = 13340021,
+                              WordTokensFull = 13390031;
     static constexpr uint32_t TokenItem = 125000110;
 
     enum class AttackResult { Purchase, Escaped, Sent };

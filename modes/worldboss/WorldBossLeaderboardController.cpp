@@ -71,7 +71,8 @@ bool WorldBossLeaderboardController::LOBBY2CLIENT_GetRankData_Ret_Handler(Observ
 const std::vector<WorldBossFriendController::Route>& WorldBossFriendController::Routes() {
     using C = WorldBossFriendController;
     static const std::vector<Route> routes = {
-        {Net::CommandName(P::LOBBY2CLIENT_RECOMMAND_FRIENDLIST_RET), &C::LOBBY2CLIENTRecommandFriendListRet_Handler},
+        {Net::CommandName(P::LOBBY2CLIENT_RECOMMAND_FRIENDLIST_RET),
+         &C::LOBBY2CLIENTRecommandFriendListRet_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_ADD_FRIEND_RET), &C::LOBBY2CLIENT_AddFriend_Ret_Handler},
     };
     return routes;

@@ -8,13 +8,13 @@
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "game/EFriendLookType.h"
-#include "social/friend/EFriendType.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "modes/worldboss/WorldBossData.h"
 #include "modes/worldboss/WorldBossLeaderboardController.h"
 #include "modes/worldboss/WorldBossProxy.h"
 #include "modes/worldboss/WorldBossViewUtil.h"
+#include "social/friend/EFriendType.h"
 #include "social/friend/FriendController.h"
 #include "social/friend/FriendInfoTemplate.h"
 #include "social/friend/FriendUtil.h"
@@ -78,13 +78,15 @@ void RankingItemView::Fill(const Protocol::ClientRank& rank, bool exploits) {
         SetText(self, "rankingLabel", Language::GetLanguageById(WordRank, place));
     if (auto* photo = Engine::UIBinder(self).TryGet<Engine::UISprite>("playerAvatarSprite"))
         UI::UIUtil::SetHeroPhoto(photo, rank.photo());
-    SetText(self, "playerVipLevelLabel", rank.viplev() != 0 ? Language::GetLanguageById(WordVip) : std::string());
+    SetText(self, "playerVipLevelLabel",
+            rank.viplev() != 0 ? Language::GetLanguageById(WordVip) : std::string());
     SetText(self, "playerLevelLabel", std::to_string(rank.playerlev()));
     SetText(self, "playerNameLabel", rank.playername());
     SetText(self, "combatForcesLabel",
             Language::GetLanguageById(WordPower, exploits ? UI::UIUtil::ParseResCount(rank.effect())
                                                           : std::to_string(rank.effect())));
-    SetText(self, "rankingValueLabel", Language::GetLanguageById(exploits ? WordExploits : WordHarm, rank.value()));
+    SetText(self, "rankingValueLabel",
+            Language::GetLanguageById(exploits ? WordExploits : WordHarm, rank.value()));
     Show(self->Find("viewDetailsButton"), rank.charid() != MyCharId());
 }
 
@@ -168,7 +170,8 @@ void WorldBossLeaderboardView::OnStartProc() {
 void WorldBossLeaderboardView::FillRewards() {
     Engine::SceneObject* self = gameObject();
     SetText(self, "core/leaderboard2/rankingRangeTitleLabel", Language::GetLanguageById(WordRangeTitle));
-    SetText(self, "core/leaderboard2/exploitRewardTitleLabel", Language::GetLanguageById(WordExploitRewardTitle));
+    SetText(self, "core/leaderboard2/exploitRewardTitleLabel",
+            Language::GetLanguageById(WordExploitRewardTitle));
     SetText(self, "core/leaderboard2/harmRewardTitleLabel", Language::GetLanguageById(WordHarmRewardTitle));
     Engine::SceneObject* grid = self->Find(kRewardGrid);
     Engine::SceneObject* templ = self->Find(kRewardTemplate);
@@ -180,8 +183,9 @@ void WorldBossLeaderboardView::FillRewards() {
             row->name("reward" + std::to_string(index));
             row->SetActive(true);
             if (auto* item = row->GetComponent<WorldBossRankingRewardItemView>())
-                item->setInfo(index, *band,
-                              WorldBossRankRewardData::GetHarmRankDataRewardDataByOpenRange(band->openRank).get());
+                item->setInfo(
+                    index, *band,
+                    WorldBossRankRewardData::GetHarmRankDataRewardDataByOpenRange(band->openRank).get());
             ++index;
         }
         Reposition(grid);
@@ -238,8 +242,9 @@ void WorldBossLeaderboardView::DailyRefresh() {
 
 size_t WorldBossLeaderboardView::RowCount(const char* list) const {
     const std::string which = list;
-    Engine::SceneObject* grid =
-        gameObject()->Find(which == "exploit" ? kExploitGrid : which == "harm" ? kHarmGrid : kRewardGrid);
+    Engine::SceneObject* grid = gameObject()->Find(which == "exploit" ? kExploitGrid
+                                                   : which == "harm"  ? kHarmGrid
+                                                                      : kRewardGrid);
     return grid ? grid->childCount() : 0;
 }
 
@@ -268,7 +273,8 @@ void WorldBossFriendView::InitFixedObjects() {
 
 void WorldBossFriendView::RegisterDelegates() {
     if (auto* proxy = Model::WorldBossFriendProxy::Instance()) {
-        proxy->receivedRecommendFriendListDelegate.Add(this, &WorldBossFriendView::RefreshRecommendFriendList);
+        proxy->receivedRecommendFriendListDelegate.Add(this,
+                                                       &WorldBossFriendView::RefreshRecommendFriendList);
         proxy->removeFriendInfoDelegate.Add(this, &WorldBossFriendView::RemoveFirendInfo);
         m_subscribed = true;
     }

@@ -42,7 +42,8 @@ class WorldBossRankingRewardItemView final : public Engine::Component {
 
 public:
     static constexpr uint32_t WordSingle = 14100613, WordRange = 14100614, WordReward = 14100615;
-    void setInfo(int index, const Model::WorldBossRankRewardData& exploit, const Model::WorldBossRankRewardData* harm);
+    void setInfo(int index, const Model::WorldBossRankRewardData& exploit,
+                 const Model::WorldBossRankRewardData* harm);
 };
 
 // The leaderboard ("ui/world_boss/world_boss_leaderboard_view"): today's exploit and harm rankings and the
@@ -52,10 +53,10 @@ class WorldBossLeaderboardView final : public UI::BaseView {
 
 public:
     static constexpr const char* PATH = "ui/world_boss/world_boss_leaderboard_view";
-    static constexpr uint32_t WordTab1 = 14100601, WordTab2 = 14100602, WordTab3 = 14100603, WordMyRank = 14100604,
-                              WordNotRanked = 14100605, WordRankTips = 14100616, WordRangeTitle = 14100610,
-                              WordExploitRewardTitle = 14100611, WordHarmRewardTitle = 14100612,
-                              WordRewardTips = 14100617;
+    static constexpr uint32_t WordTab1 = 14100601, WordTab2 = 14100602, WordTab3 = 14100603,
+                              WordMyRank = 14100604, WordNotRanked = 14100605, WordRankTips = 14100616,
+                              WordRangeTitle = 14100610, WordExploitRewardTitle = 14100611,
+                              WordHarmRewardTitle = 14100612, WordRewardTips = 14100617;
 
     void ReceiveRankInfo(const Protocol::ClientRankList& list, uint32_t kind);
     void ClickToggleButton(int index);

@@ -47,15 +47,16 @@ std::string RankText(uint32_t rank) {
 }
 }  // namespace
 
-Battle::Soldier::SoldierInstance* CreateBossFigure(Engine::SceneObject* root, Engine::SceneObject* panelObject,
-                                                  uint32_t heroId) {
+Battle::Soldier::SoldierInstance* CreateBossFigure(Engine::SceneObject* root,
+                                                   Engine::SceneObject* panelObject, uint32_t heroId) {
     auto hero = Hero::Model::HeroInfo::GetMockInitHeroInfo(heroId);
     if (!root || !hero || !hero->data) {
         MDebug::LogWarning("world boss: no figure for hero " + std::to_string(heroId));
         return nullptr;
     }
     const Engine::UIPanel* panel = panelObject ? panelObject->GetComponent<Engine::UIPanel>() : nullptr;
-    auto* figure = Hero::View::HeroFigure::CreateShowModel(root, panel ? panel->sortingOrder() : 0, hero, 0.4f);
+    auto* figure =
+        Hero::View::HeroFigure::CreateShowModel(root, panel ? panel->sortingOrder() : 0, hero, 0.4f);
     if (figure)
         figure->PlayAni("idle");
     return figure;
@@ -86,9 +87,10 @@ void WorldBossButtonView::SetInfo(std::shared_ptr<Model::WorldBossInfo> info) {
         head->SoldierName(WorldBossUtil::GetWorldBossFullName(*row));
         head->ShowNameLabel(true);
         head->ShowHpBar(true, true, true);
-        head->SoldierHp(_worldBossInfo->maxHealth == 0 ? 0.0f
-                                                       : static_cast<float>(static_cast<double>(_worldBossInfo->curHealth) /
-                                                                            static_cast<double>(_worldBossInfo->maxHealth)));
+        head->SoldierHp(_worldBossInfo->maxHealth == 0
+                            ? 0.0f
+                            : static_cast<float>(static_cast<double>(_worldBossInfo->curHealth) /
+                                                 static_cast<double>(_worldBossInfo->maxHealth)));
     }
 }
 
@@ -101,7 +103,8 @@ void WorldBossButtonView::Click() {
 // --- the main screen
 
 void WorldBossMainView::InitFixedObjects() {
-    RegisterMessage("ClickGoToNormalChapter", [this](const Engine::MessageArg&) { ClickGoToNormalChapter(); });
+    RegisterMessage("ClickGoToNormalChapter",
+                    [this](const Engine::MessageArg&) { ClickGoToNormalChapter(); });
     RegisterMessage("ClickExploitReward", [this](const Engine::MessageArg&) { ClickExploitReward(); });
     RegisterMessage("ClickBattleAchievementShop",
                     [this](const Engine::MessageArg&) { ClickBattleAchievementShop(); });
@@ -209,7 +212,8 @@ void WorldBossMainView::RefreshRanking() {
     Engine::SceneObject* self = gameObject();
     SetText(self, "core/labelMyExploitRankingValue", RankText(board->myExploitRanking));
     SetText(self, "core/labelSingleAttackRankingValue", RankText(board->myHarmRanking));
-    SetText(self, "core/labelTodayExploitInTotalValue", Language::GetLanguageById(WordValue, board->myExploitValue));
+    SetText(self, "core/labelTodayExploitInTotalValue",
+            Language::GetLanguageById(WordValue, board->myExploitValue));
 }
 
 void WorldBossMainView::DailyRefresh() {

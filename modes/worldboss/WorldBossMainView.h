@@ -22,8 +22,8 @@ namespace Zel::WorldBoss::View {
 
 // Builds a boss figure of the boss's hero under `root`, drawn one above the panel of `panelObject`, in the
 // "idle" pose with its particles at 0.4. Null (logged) without root or hero row.
-Battle::Soldier::SoldierInstance* CreateBossFigure(Engine::SceneObject* root, Engine::SceneObject* panelObject,
-                                                  uint32_t heroId);
+Battle::Soldier::SoldierInstance* CreateBossFigure(Engine::SceneObject* root,
+                                                   Engine::SceneObject* panelObject, uint32_t heroId);
 
 // One boss of the main list: its figure with name and health, and who found it. Tapping it opens the detail.
 class WorldBossButtonView final : public Engine::Component {
@@ -61,10 +61,10 @@ public:
     static constexpr const char* SHARE_VIEW = "ui/world_boss/world_boss_share_view";
     static constexpr const char* REFRESHED_LIST = "NEW_HAND_REFRESHED_WORLDBOSS_LIST";
     static constexpr uint32_t WordTitle = 14100201, WordMyExploitRanking = 14100202,
-                              WordSingleAttackRanking = 14100203, WordTodayExploit = 14100204, WordValue = 14100205,
-                              WordNotRanked = 14100213, WordNoBoss = 14100211, WordGoToChapter = 14100212,
-                              WordExploitReward = 14100221, WordShop = 14100222, WordLeaderboard = 14100223,
-                              WordFriend = 14100224, HelpText = 900008001;
+                              WordSingleAttackRanking = 14100203, WordTodayExploit = 14100204,
+                              WordValue = 14100205, WordNotRanked = 14100213, WordNoBoss = 14100211,
+                              WordGoToChapter = 14100212, WordExploitReward = 14100221, WordShop = 14100222,
+                              WordLeaderboard = 14100223, WordFriend = 14100224, HelpText = 900008001;
     static constexpr uint32_t HeroPicture = 40;
 
     void SetInfo(const std::vector<std::shared_ptr<Model::WorldBossInfo>>& list);

@@ -30,7 +30,8 @@ public:
     // The world-boss form: the found boss's figure and its name with level in the grade colour.
     void SetInfo(std::shared_ptr<Model::WorldBossInfo> info);
     // The same, with an action run once the pop-up has closed.
-    void SetInfoWithCloseAction(std::shared_ptr<Model::WorldBossInfo> info, std::function<void()> closeAction);
+    void SetInfoWithCloseAction(std::shared_ptr<Model::WorldBossInfo> info,
+                                std::function<void()> closeAction);
 
     // The dragon-search form: the boss monster of the step's battle map, with the map's boss name.
     void SetInfo(std::shared_ptr<const SearchDragonGetGold::Model::XunLongData> row);

@@ -27,7 +27,8 @@ void WorldBossProxy::Awake() {
         const WorldBossProxy* proxy = Instance();
         return proxy && proxy->MainUIReminder() ? 1 : 0;
     });
-    updateMainUIReminderHandler.Add(this, [] { UI::ReminderFeed::Get().Changed(R::WorldBossProxy::MainUIReminder); });
+    updateMainUIReminderHandler.Add(
+        this, [] { UI::ReminderFeed::Get().Changed(R::WorldBossProxy::MainUIReminder); });
 }
 
 void WorldBossProxy::OnDestroy() {

@@ -40,31 +40,42 @@ TEST(WorldBossLocalRun, TheHubsCardLeadsToABossAttackedInBattleAndTheHarmIsRepor
         "press /Main/ui/mainui/main_ui_view/btnCopy\nviews\n"
         "press /Main/ui/map_new/select_battle_type_view/core/cards/card4\n"
         "until 30 " +
-        m + "scrollView/grid/boss0/labelDiscovererName Found by Ann\nscreen\n"
+        m +
+        "scrollView/grid/boss0/labelDiscovererName Found by Ann\nscreen\n"
         "press " +
-        m + "scrollView/grid/boss0\n"
+        m +
+        "scrollView/grid/boss0\n"
         "until 30 " +
-        d + "bossLevelLabel Lv.10\n"
+        d +
+        "bossLevelLabel Lv.10\n"
         "until 5 " +
-        d + "punitiveTokenCountLabel 6/6\nscreen\n"
+        d +
+        "punitiveTokenCountLabel 6/6\nscreen\n"
         "press " +
-        d + "btnNormalAttack\n"
+        d +
+        "btnNormalAttack\n"
         "until 60 ui/battle/battle_view\n"
         "until 240 /Main/ui/battle/battle_result_view\n"
         "until 30 /Main/ui/battle/battle_result_view/boss/shangHai Damage: 100000\nwait 3\n"
         "press /Main/ui/battle/battle_result_view/bg\n"
         "until 60 " +
-        m + "labelTodayExploitInTotalValue 120\n"
+        m +
+        "labelTodayExploitInTotalValue 120\n"
         "until 30 " +
-        u + "world_boss_share_view/core/btnOk\n"
+        u +
+        "world_boss_share_view/core/btnOk\n"
         "press " +
-        u + "world_boss_share_view/core/btnOk\n"
+        u +
+        "world_boss_share_view/core/btnOk\n"
         "press " +
-        m + "btnExploitReward\n"
+        m +
+        "btnExploitReward\n"
         "until 30 " +
-        e + "quest97104101/btnSubmit\nscreen\n"
+        e +
+        "quest97104101/btnSubmit\nscreen\n"
         "press " +
-        e + "quest97104101/btnSubmit\n"
+        e +
+        "quest97104101/btnSubmit\n"
         "until 30 /Main/ui/get_award/get_award_view/core/confirmBtn\n"
         "press /Main/ui/get_award/get_award_view/core/confirmBtn\n"
         "until 30 " +
@@ -74,17 +85,17 @@ TEST(WorldBossLocalRun, TheHubsCardLeadsToABossAttackedInBattleAndTheHarmIsRepor
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
     EXPECT_EQ(out.find("error:"), std::string::npos) << out;
-    TestSupport::ExpectInOrder(out, {"pressed /Main/ui/map_new/select_battle_type_view/core/cards/card4",
-                                     "shown \"" + m + "scrollView/grid/boss0/labelDiscovererName Found by Ann\"",
-                                     "shown \"" + d + "bossLevelLabel Lv.10\"",
-                                     "shown \"" + d + "punitiveTokenCountLabel 6/6\"", "shown \"ui/battle/battle_view\"",
-                                     "shown \"/Main/ui/battle/battle_result_view\"",
-                                     "shown \"/Main/ui/battle/battle_result_view/boss/shangHai Damage: 100000\"",
-                                     "shown \"" + m + "labelTodayExploitInTotalValue 120\"",
-                                     "pressed " + u + "world_boss_share_view/core/btnOk",
-                                     "shown \"" + e + "quest97104101/btnSubmit\"",
-                                     "shown \"/Main/ui/get_award/get_award_view/core/confirmBtn\"",
-                                     "shown \"" + e + "quest97104101/labelHasReceived\""});
+    TestSupport::ExpectInOrder(
+        out,
+        {"pressed /Main/ui/map_new/select_battle_type_view/core/cards/card4",
+         "shown \"" + m + "scrollView/grid/boss0/labelDiscovererName Found by Ann\"",
+         "shown \"" + d + "bossLevelLabel Lv.10\"", "shown \"" + d + "punitiveTokenCountLabel 6/6\"",
+         "shown \"ui/battle/battle_view\"", "shown \"/Main/ui/battle/battle_result_view\"",
+         "shown \"/Main/ui/battle/battle_result_view/boss/shangHai Damage: 100000\"",
+         "shown \"" + m + "labelTodayExploitInTotalValue 120\"",
+         "pressed " + u + "world_boss_share_view/core/btnOk", "shown \"" + e + "quest97104101/btnSubmit\"",
+         "shown \"/Main/ui/get_award/get_award_view/core/confirmBtn\"",
+         "shown \"" + e + "quest97104101/labelHasReceived\""});
     const std::string dev = TestSupport::DevServerLog(dir / "data");
     TestSupport::ExpectInOrder(
         dev, {"worldBoss: boss list of 2", "worldBoss: attack 0 on the boss of 1001 -> 0",

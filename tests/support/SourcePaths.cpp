@@ -2,7 +2,11 @@
 
 namespace TestSupport {
 
-const char* SourceDir() { return ZEL_CHECKOUT_DIR; }
-const char* FixturesDir() { return ZEL_CHECKOUT_DIR "/tests/fixtures"; }
+const char* SourceDir() {
+    return ZEL_CHECKOUT_DIR;
+}
+const char* FixturesDir() {
+    return ZEL_CHECKOUT_DIR "/tests/fixtures";
+}
 
 }  // namespace TestSupport

@@ -6,9 +6,9 @@
 #include "battle/BattleController.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/BattleStartInfo.h"
+#include "campaign/mapnew/MapController.h"
 #include "modes/worldboss/WorldBossDetailView.h"
 #include "modes/worldboss/WorldBossInfo.h"
-#include "campaign/mapnew/MapController.h"
 #include "modes/worldboss/WorldBossMainView.h"
 #include "modes/worldboss/WorldBossNotificationView.h"
 #include "tests/modes/worldboss/WorldBossWorld.h"
@@ -127,7 +127,8 @@ TEST(WorldBossController, OnlyReachingTheOpeningLevelStartsThePollWhoseReplySets
     w.boss->SetWorldBossReminder(true);
     c->Proc_PlayerLvUp(Zel::Game::EBaseResType::Level, 30, 31);  // opening level 10
     EXPECT_FALSE(c->Polling());
-    EXPECT_TRUE(w.boss->WorldBossReminder()) << "a level change that does not cross the level leaves the flag";
+    EXPECT_TRUE(w.boss->WorldBossReminder())
+        << "a level change that does not cross the level leaves the flag";
     c->Proc_PlayerLvUp(Zel::Game::EBaseResType::Gold, 9, 10);
     EXPECT_FALSE(c->Polling()) << "not the level";
     c->Proc_PlayerLvUp(Zel::Game::EBaseResType::Level, 9, 10);
@@ -223,7 +224,8 @@ TEST(WorldBossDetailView, TooFewTokensOpensThePurchaseAndAnEscapedBossIsRefusedL
     DetailWorld w;
     WorldBossDetailView* view = w.Detail(3599, 4);
     EXPECT_EQ(w.TextOf(WorldBossDetailView::PATH, "core/bossEscapeTimeLabel"), "00:01");
-    EXPECT_EQ(view->ClickFullForceAttack(), WorldBossDetailView::AttackResult::Purchase) << "4 tokens, cost 6";
+    EXPECT_EQ(view->ClickFullForceAttack(), WorldBossDetailView::AttackResult::Purchase)
+        << "4 tokens, cost 6";
     EXPECT_EQ(w.buyTips.size(), 1u);
     EXPECT_TRUE(w.Sent<P::CLIENT2LOBBYRebelArmyBattleStartReq>().empty());
     EXPECT_EQ(view->ClickNormalAttack(), WorldBossDetailView::AttackResult::Sent);

@@ -6,9 +6,9 @@
 #include "modes/worldboss/WorldBossData.h"
 #include "modes/worldboss/WorldBossInfo.h"
 #include "modes/worldboss/WorldBossUtil.h"
+#include "tests/modes/worldboss/WorldBossWorld.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
-#include "tests/modes/worldboss/WorldBossWorld.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ TEST(WorldBossInfo, HealthIsTheBigValueWhenSentElseTheSmallOne) {
         uint32_t small;
         uint64_t expected;
     };
-    for (const Case& c : {Case{0, 5000, 5000}, Case{6'000'000'000ull, 5000, 6'000'000'000ull}, Case{7, 0, 7}}) {
+    for (const Case& c :
+         {Case{0, 5000, 5000}, Case{6'000'000'000ull, 5000, 6'000'000'000ull}, Case{7, 0, 7}}) {
         P::RebelArmyBoss b = WorldBossWorld::Boss(1, 0, 0);
         b.set_maxhealthbig(c.big);
         b.set_maxhealth(c.small);
@@ -112,7 +113,8 @@ TEST(WorldBossProxy, TheRedDotNeedsTheOpeningLevelAndTheFlagFiresOnlyOnAChange) 
     WorldBossWorld w;
     int fired = 0;
     w.boss->updateMainUIReminderHandler.Add(&fired, [&] { ++fired; });
-    w.rewards->AddExploitRewardInfo(std::make_shared<Model::ExploitRewardInfo>(WorldBossWorld::Quest(501, true, false)));
+    w.rewards->AddExploitRewardInfo(
+        std::make_shared<Model::ExploitRewardInfo>(WorldBossWorld::Quest(501, true, false)));
     ASSERT_TRUE(w.rewards->HasExploitRewardToReceive());
     w.game->SetBaseRes(Zel::Game::EBaseResType::Level, 5);  // function 43 opens at 10
     EXPECT_FALSE(w.boss->MainUIReminder()) << "below the opening level, even with a reward to take";

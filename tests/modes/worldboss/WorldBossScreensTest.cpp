@@ -26,9 +26,10 @@ std::vector<uint32_t> Ids(const ExploitRewardView& view) {
 
 TEST(ExploitRewardView, ListsTheQuestsInOrderAndANewOneOnceInItsPlace) {
     WorldBossWorld w;
-    w.rewards->InitExploitRewardInfoDic({std::make_shared<ExploitRewardInfo>(WorldBossWorld::Quest(501, true, false)),
-                                         std::make_shared<ExploitRewardInfo>(WorldBossWorld::Quest(502, false, false)),
-                                         std::make_shared<ExploitRewardInfo>(WorldBossWorld::Quest(503, true, true))});
+    w.rewards->InitExploitRewardInfoDic(
+        {std::make_shared<ExploitRewardInfo>(WorldBossWorld::Quest(501, true, false)),
+         std::make_shared<ExploitRewardInfo>(WorldBossWorld::Quest(502, false, false)),
+         std::make_shared<ExploitRewardInfo>(WorldBossWorld::Quest(503, true, true))});
     w.board->myExploitValue = 320;
     auto* view = w.ui->Open<ExploitRewardView>(ExploitRewardView::PATH);
     ASSERT_TRUE(view);
@@ -38,7 +39,8 @@ TEST(ExploitRewardView, ListsTheQuestsInOrderAndANewOneOnceInItsPlace) {
     EXPECT_TRUE(w.In(ExploitRewardView::PATH, "core/scrollView/grid/quest501/btnSubmit")->activeSelf());
     EXPECT_FALSE(w.In(ExploitRewardView::PATH, "core/scrollView/grid/quest502/btnSubmit")->activeSelf());
     EXPECT_TRUE(w.In(ExploitRewardView::PATH, "core/scrollView/grid/quest502/labelIncomplete")->activeSelf());
-    EXPECT_TRUE(w.In(ExploitRewardView::PATH, "core/scrollView/grid/quest503/labelHasReceived")->activeSelf());
+    EXPECT_TRUE(
+        w.In(ExploitRewardView::PATH, "core/scrollView/grid/quest503/labelHasReceived")->activeSelf());
     P::LOBBY2CLIENT_NewQuest fresh;
     *fresh.add_newquest() = WorldBossWorld::Quest(504, true, false);
     w.Deliver(P::LOBBY2CLIENT_NEW_QUEST_NTF, fresh);
@@ -54,11 +56,13 @@ TEST(ExploitRewardView, ListsTheQuestsInOrderAndANewOneOnceInItsPlace) {
     ok.set_questid(501);
     w.Deliver(P::LOBBY2CLIENT_COMMIT_QUEST_RET, ok);
     EXPECT_EQ(Ids(*view), (std::vector<uint32_t>{504, 502, 503, 501})) << "taken: last";
-    EXPECT_TRUE(w.In(ExploitRewardView::PATH, "core/scrollView/grid/quest501/labelHasReceived")->activeSelf());
+    EXPECT_TRUE(
+        w.In(ExploitRewardView::PATH, "core/scrollView/grid/quest501/labelHasReceived")->activeSelf());
 }
 
 struct BoardWorld : WorldBossWorld {
-    static P::LOBBY2CLIENT_GetRankData_Ret Ranks(P::ERankType kind, uint32_t myRank, std::vector<uint64_t> ids) {
+    static P::LOBBY2CLIENT_GetRankData_Ret Ranks(P::ERankType kind, uint32_t myRank,
+                                                 std::vector<uint64_t> ids) {
         P::LOBBY2CLIENT_GetRankData_Ret ret;
         ret.set_ret(0);
         P::ClientRankList* list = ret.mutable_info();
@@ -101,11 +105,13 @@ TEST(WorldBossLeaderboardView, RepliesFillTheirListsOnceEachAndANewDayEmptiesThe
     w.Deliver(P::LOBBY2CLIENT_GETRANKDATA_RET, BoardWorld::Ranks(P::ERankType_Exploits, 0, {7, 900, 8}));
     EXPECT_EQ(view->RowCount("exploit"), 3u) << "a repeated reply adds no rows";
     EXPECT_EQ(w.TextOf(p, "core/leaderboard0/myExploitRankingLabel"), w.Word(14100605));
-    EXPECT_FALSE(w.In(p, "core/leaderboard0/exploitRankingScrollView/exploitRankingGrid/rank1/viewDetailsButton")
-                     ->activeSelf())
+    EXPECT_FALSE(
+        w.In(p, "core/leaderboard0/exploitRankingScrollView/exploitRankingGrid/rank1/viewDetailsButton")
+            ->activeSelf())
         << "my own row";
-    EXPECT_TRUE(w.In(p, "core/leaderboard0/exploitRankingScrollView/exploitRankingGrid/rank0/viewDetailsButton")
-                    ->activeSelf());
+    EXPECT_TRUE(
+        w.In(p, "core/leaderboard0/exploitRankingScrollView/exploitRankingGrid/rank0/viewDetailsButton")
+            ->activeSelf());
     EXPECT_TRUE(w.In(p, "core/leaderboard0/exploitRankingScrollView/exploitRankingGrid/rank0/championSprite")
                     ->activeSelf());
     w.Deliver(P::LOBBY2CLIENT_GETRANKDATA_RET, BoardWorld::Ranks(P::ERankType_Harm, 2, {900, 7}));

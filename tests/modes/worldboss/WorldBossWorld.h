@@ -29,7 +29,9 @@ struct RecordingEntry final : Zel::Game::IBattleEntry {
                     std::function<void()>) override {
         got = info;
     }
-    std::string BattleSceneName(const Zel::Battle::Model::BattleStartInfo&) const override { return "battle"; }
+    std::string BattleSceneName(const Zel::Battle::Model::BattleStartInfo&) const override {
+        return "battle";
+    }
     Zel::Game::EMapSubType MapSubType(const Zel::Battle::Model::BattleStartInfo& info) const override {
         return info.eMapSubType;
     }
@@ -37,7 +39,8 @@ struct RecordingEntry final : Zel::Game::IBattleEntry {
 
 // Three exploit quests of 100, 300 and 600 exploits (rows of Show 2) and a task of the task list (Show 1).
 inline constexpr const char* kTasks =
-    "TaskID,NameUIWordsID,TaskIcon,CollectiveDrawings,TargetVal2,FunctionId,FunctionTargetVal,TargetUIWordsID,"
+    "TaskID,NameUIWordsID,TaskIcon,CollectiveDrawings,TargetVal2,FunctionId,FunctionTargetVal,"
+    "TargetUIWordsID,"
     "Show,taskrate,AchievementVal,TaskReward,order,Type,DesUIWordsID,TaskType,TaskTarget,TargetVal1,"
     "FinishCost\n"
     "501,1,t,task,300,0,0,0,2,2,0,1:103:500,1,0,97104201,0,0,0,\n"
@@ -47,8 +50,8 @@ inline constexpr const char* kTasks =
     "601,1,t,task,5,0,0,0,1,3,0,1:104:20,4,0,1,1,0,0,\n";
 
 // The arena's client (character 900 at level 30, on server time) with the world boss's models and
-// controllers over content's boss tables (boss 97104001 fought on map 97104010: the boss monster 3003 in slot 0
-// and a wolf in slot 1) and the quests above.
+// controllers over content's boss tables (boss 97104001 fought on map 97104010: the boss monster 3003 in slot
+// 0 and a wolf in slot 1) and the quests above.
 struct WorldBossWorld : ArenaTest::ArenaWorld {
     std::shared_ptr<RecordingEntry> entry = std::make_shared<RecordingEntry>();
     Model::WorldBossProxy* boss = nullptr;
@@ -70,8 +73,8 @@ struct WorldBossWorld : ArenaTest::ArenaWorld {
     }
     ~WorldBossWorld() { Zel::Game::GameController::SetBattleEntry(nullptr); }
 
-    static P::RebelArmyBoss Boss(uint64_t owner, uint64_t cur, uint64_t max = 1'000'000, uint32_t index = 97104001,
-                                 int64_t created = ServerNow) {
+    static P::RebelArmyBoss Boss(uint64_t owner, uint64_t cur, uint64_t max = 1'000'000,
+                                 uint32_t index = 97104001, int64_t created = ServerNow) {
         P::RebelArmyBoss b;
         b.set_owneruserid(owner);
         b.set_maxhealth(0);

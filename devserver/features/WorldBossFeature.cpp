@@ -313,11 +313,12 @@ bool WorldBossFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
                 uint32_t level;
             };
             std::vector<Row> rows;
-            for (const Rival& r : m_rivals)
-                rows.push_back({r.charId, kind == P::ERankType_Harm ? r.harm : r.exploits, r.name, r.level});
+            // The account goes before rivals of the same value, as its own rank counts only those above it.
             const uint64_t mine = kind == P::ERankType_Harm ? s.harm : s.exploits;
             if (mine > 0)
                 rows.push_back({account.accountId, mine, account.character.name, account.character.level});
+            for (const Rival& r : m_rivals)
+                rows.push_back({r.charId, kind == P::ERankType_Harm ? r.harm : r.exploits, r.name, r.level});
             std::stable_sort(rows.begin(), rows.end(),
                              [](const Row& a, const Row& b) { return a.value > b.value; });
             P::LOBBY2CLIENT_GetRankData_Ret ret;

@@ -106,4 +106,132 @@ TEST(WorldBossLocalRun, TheHubsCardLeadsToABossAttackedInBattleAndTheHarmIsRepor
     fs::remove_all(dir, ec);
 }
 
+// --- the dev server's side
+
+struct WorldBossDevServer : ::testing::Test {
+    WorldBossFeature feature;
+    Zel::DevServer::DevAccount account;
+    std::vector<std::pair<uint32_t, std::string>> frames;
+
+    void SetUp() override {
+        feature.Configure(nlohmann::json::parse(R"({"worldBoss": {"bosses": [
+            {"index": 97104001, "lv": 10, "health": 1000, "age": 0},
+            {"index": 97104002, "lv": 12, "health": 5000, "age": 5000, "owner": 77, "finder": "Rex"}],
+            "tokens": 4, "costs": [1, 3], "exploitsPerAttack": 150, "closeSeconds": {"97104002": 3600},
+            "quests": [{"id": 501, "target": 100, "gold": 10}, {"id": 502, "target": 300, "gold": 20}],
+            "rivals": [{"charId": 77, "name": "Rex", "level": 20, "exploits": 200, "harm": 100}]}})"));
+        account.accountId = 9;
+        account.character.name = "Ann";
+        account.character.heroes = {{101, 12, 5}};
+    }
+    template <class T>
+    bool Ask(uint32_t cmd, const T& req) {
+        std::string body;
+        P::Encode(req, &body);
+        return feature.OnRequest(account, {cmd, body}, [this](std::string bytes) {
+            ASSERT_GE(bytes.size(), 8u);
+            uint32_t id = 0;
+            std::memcpy(&id, bytes.data() + 4, 4);
+            frames.emplace_back(id, bytes.substr(8));
+        });
+    }
+    template <class T>
+    T Last(uint32_t cmd) {
+        T m;
+        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+            if (it->first == cmd) {
+                EXPECT_TRUE(P::Decode(&m, it->second.data(), it->second.size()));
+                return m;
+            }
+        ADD_FAILURE() << "no frame " << cmd;
+        return m;
+    }
+    uint32_t Attack(uint64_t owner, uint32_t kind) {
+        P::CLIENT2LOBBYRebelArmyBattleStartReq req;
+        req.set_targetcharid(owner);
+        req.set_attacktype(kind);
+        EXPECT_TRUE(Ask(P::CLIENT2LOBBY_REBEL_ARMY_BATTLE_START_REQ, req));
+        return Last<P::LOBBY2CLIENTRebelArmyBattleStartRet>(P::LOBBY2CLIENT_REBEL_ARMY_BATTLE_START_RET)
+            .ret();
+    }
+    P::LOBBY2CLIENTRebelArmyBattleEndRet End(uint64_t owner, uint64_t harm) {
+        P::CLIENT2LOBBYRebelArmyBattleEndReq req;
+        req.set_targetcharid(owner);
+        req.set_curhealth(0);
+        req.set_bwin(false);
+        req.set_harm(0);
+        req.set_harmbig(harm);
+        EXPECT_TRUE(Ask(P::CLIENT2LOBBY_REBEL_ARMY_BATTLE_END_REQ, req));
+        return Last<P::LOBBY2CLIENTRebelArmyBattleEndRet>(P::LOBBY2CLIENT_REBEL_ARMY_BATTLE_END_RET);
+    }
+};
+
+TEST_F(WorldBossDevServer, AnAttackLowersTheBossByTheHarmAndPaysExploitsThatCompleteTheQuests) {
+    P::LOBBY2CLIENT_CharInfo info;
+    feature.AddToCharInfo(account, info);
+    EXPECT_EQ(info.rebelarmy().freecount(), 4u);
+    ASSERT_EQ(info.quests_size(), 2);
+    EXPECT_EQ(info.quests(0).complete(), 0u);
+    ASSERT_TRUE(Ask(P::CLIENT2LOBBY_REBEL_ARMY_BOSS_REQ, P::CLIENT2LOBBYRebelArmyBossReq()));
+    auto list = Last<P::LOBBY2CLIENTRebelArmyBossRet>(P::LOBBY2CLIENT_REBEL_ARMY_BOSS_RET);
+    ASSERT_EQ(list.bosslist_size(), 1) << "the rival's boss has escaped";
+    EXPECT_EQ(list.bosslist(0).owneruserid(), 9u);
+    EXPECT_EQ(Attack(77, 0), WorldBossFeature::kEscaped);
+    EXPECT_EQ(Attack(9, 1), 0u);
+    // More harm than the boss has left takes it to 0, never below.
+    auto end = End(9, 4000);
+    EXPECT_EQ(end.ret(), 0u);
+    EXPECT_EQ(end.boss().curhealthbig(), 0u);
+    EXPECT_EQ(end.rebelarmy().freecount(), 1u);
+    EXPECT_EQ(end.exploits(), 150u);
+    EXPECT_EQ(end.rebelarmy().dayexploitsrank(), 2u);
+    auto done = Last<P::LOBBY2CLIENT_QuestObj>(P::LOBBY2CLIENT_QUEST_OBJ_NTF);
+    EXPECT_EQ(done.quest().questid(), 501u);
+    EXPECT_EQ(done.quest().complete(), 1u);
+    EXPECT_EQ(End(9, 10).ret(), WorldBossFeature::kNoBoss) << "no attack under way";
+    EXPECT_EQ(Attack(9, 0), WorldBossFeature::kNoBoss) << "beaten";
+    ASSERT_TRUE(Ask(P::CLIENT2LOBBY_REBEL_ARMY_BOSS_TIP_REQ, P::CLIENT2LOBBYRebelArmyBossTipReq()));
+    EXPECT_EQ(Last<P::LOBBY2CLIENTRebelArmyBossTipRet>(P::LOBBY2CLIENT_REBEL_ARMY_BOSS_TIP_RET).num(), 0u);
+}
+
+TEST_F(WorldBossDevServer, RewardsAreTakenOneOrAllOnceAndOtherRankKindsAreLeft) {
+    EXPECT_EQ(Attack(9, 0), 0u);
+    End(9, 100);
+    P::CLIENT2LOBBY_CommitQuestReq one;
+    one.set_questid(502);
+    ASSERT_TRUE(Ask(P::CLIENT2LOBBY_COMMIT_QUEST_REQ, one));
+    EXPECT_EQ(Last<P::LOBBY2CLIENT_CommitQuestRet>(P::LOBBY2CLIENT_COMMIT_QUEST_RET).ret(),
+              WorldBossFeature::kNotDone);
+    one.set_questid(601);
+    EXPECT_FALSE(Ask(P::CLIENT2LOBBY_COMMIT_QUEST_REQ, one)) << "the tasks' own";
+    P::CLIENT2LOBBY_CommitQuestAllReq all;
+    all.set_show(2);
+    ASSERT_TRUE(Ask(P::CLIENT2LOBBY_COMMIT_QUEST_ALL_REQ, all));
+    auto taken = Last<P::LOBBY2CLIENT_CommitQuestAllRet>(P::LOBBY2CLIENT_COMMIT_QUEST_ALL_RET);
+    ASSERT_EQ(taken.sources_size(), 1);
+    EXPECT_EQ(taken.sources(0).sourcenum(), 10u);
+    ASSERT_TRUE(Ask(P::CLIENT2LOBBY_COMMIT_QUEST_ALL_REQ, all));
+    EXPECT_EQ(Last<P::LOBBY2CLIENT_CommitQuestAllRet>(P::LOBBY2CLIENT_COMMIT_QUEST_ALL_RET).sources_size(), 0)
+        << "taken once";
+    all.set_show(1);
+    EXPECT_FALSE(Ask(P::CLIENT2LOBBY_COMMIT_QUEST_ALL_REQ, all));
+    P::CLIENT2LOBBY_GetRankData_Req rank;
+    rank.set_type(P::ERankType_Harm);
+    ASSERT_TRUE(Ask(P::CLIENT2LOBBY_GETRANKDATA_REQ, rank));
+    auto harm = Last<P::LOBBY2CLIENT_GetRankData_Ret>(P::LOBBY2CLIENT_GETRANKDATA_RET);
+    EXPECT_EQ(harm.info().myrank(), 1u);
+    ASSERT_EQ(harm.info().items_size(), 2);
+    EXPECT_EQ(harm.info().items(0).charid(), 9u);
+    rank.set_type(P::ERankType_PlayerLevel);
+    EXPECT_FALSE(Ask(P::CLIENT2LOBBY_GETRANKDATA_REQ, rank));
+}
+
+TEST(WorldBossDevServerData, MalformedDataIsRefusedWithItsReason) {
+    WorldBossFeature feature;
+    for (const char* bad : {R"({"worldBoss": 3})", R"({"worldBoss": {"costs": [1]}})",
+                            R"({"worldBoss": {"bosses": [{"index": -1}]}})"}) {
+        EXPECT_THROW(feature.Configure(nlohmann::json::parse(bad)), std::runtime_error) << bad;
+    }
+}
+
 }  // namespace

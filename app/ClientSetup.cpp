@@ -82,6 +82,7 @@
 #include "modes/searchdragongetgold/RegisterSearchDragonGetGoldViews.h"
 #include "modes/territory/RegisterTerritoryViews.h"
 #include "modes/treasure/RegisterTreasureComponents.h"
+#include "modes/worldboss/RegisterWorldBossViews.h"
 #include "social/chat/RegisterChatViews.h"
 #include "social/guild/GuildRaidProxy.h"
 #include "social/guild/RegisterGuildViews.h"
@@ -252,6 +253,7 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
         Zel::Stronger::AddStrongerComponents(root);
         Zel::ServerWar::AddServerWarComponents(root);
         Zel::Treasure::AddTreasureComponents(root);
+        Zel::WorldBoss::AddWorldBossComponents(root);
     });
     // Without these there is no battle to fight: a start-up that cannot read them stops and says so.
     Zel::Game::EssentialTables::Require(Zel::Hero::Model::HeroData::PATH, Zel::Hero::Model::HeroData::KEY);

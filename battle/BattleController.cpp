@@ -203,10 +203,12 @@ void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t s
 
 void BattleController::ReportWorldBoss(bool won, bool skipped) {
     Model::BattleProxy* battle = Model::BattleProxy::instance;
+    // The health left is the boss's own (the soldier of wave slot 0): the boss's guards have health of their
+    // own, which the server never counted in the boss's, so summing them would lower the harm reported.
     float left = 0;
     for (Soldier::SoldierInstance* s : battle->EnemySoldierList())
-        if (s && s->BattleSoldierInfo())
-            left += s->BattleSoldierInfo()->Hp();
+        if (s && s->formationIndex == 0 && s->BattleSoldierInfo())
+            left = s->BattleSoldierInfo()->Hp();
     const uint64_t remainder = won ? 0 : Engine::Numbers::Truncate<uint64_t>(left);
     auto boss = Ask(links.currentAttackWorldBossInfo, "world boss attacked");
     if (!boss)

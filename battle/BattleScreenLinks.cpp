@@ -210,6 +210,21 @@ void BattleScreenLinks::ModeBattleAgain(Game::EMapSubType type) {
                 " again");
 }
 
+namespace {
+std::function<uint64_t()>& WorldBossHarmSlot() {
+    static thread_local std::function<uint64_t()> harm;
+    return harm;
+}
+}  // namespace
+
+void BattleScreenLinks::InstallWorldBossHarm(std::function<uint64_t()> harm) {
+    WorldBossHarmSlot() = std::move(harm);
+}
+
+uint64_t BattleScreenLinks::WorldBossHarm() {
+    return WorldBossHarmSlot() ? WorldBossHarmSlot()() : 0;
+}
+
 std::vector<Game::GameResData> BattleScreenLinks::FirstClearRewards(uint32_t mapId) {
     if (Campaign())
         return Campaign()->FirstClearRewards(mapId);

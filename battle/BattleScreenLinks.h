@@ -45,6 +45,8 @@ public:
     // calls it.
     using ModeAgain = std::function<void()>;
     static void InstallModeBattleAgain(Game::EMapSubType type, ModeAgain again);
+    // The world boss's damage of the last fight, installed while its controller runs; empty withdraws it.
+    static void InstallWorldBossHarm(std::function<uint64_t()> harm);
 
     // --- guide
     // The main-line guide runs.
@@ -100,8 +102,8 @@ public:
     // --- other modes whose screens are opened by their controllers (arena, world boss, guild, guild war,
     // territory, uncharted); true when a screen opened or was requested.
     virtual bool OpenModeScreen(Game::EMapSubType type, bool succ);
-    // The world boss's damage of the last fight.
-    virtual uint64_t WorldBossHarm() { return 0; }
+    // The world boss's damage of the last fight (0 while the world boss has not installed it).
+    virtual uint64_t WorldBossHarm();
     // Fight again outside the campaign (arena, world boss).
     virtual void ModeBattleAgain(Game::EMapSubType type);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleScreenLinks.h"
 #include "campaign/map/MapController.h"
 #include "campaign/mapnew/ChapterAchievableController.h"
 #include "campaign/mapnew/ChapterInfo.h"
@@ -323,6 +324,16 @@ void ClearMapView::Proc_ChallengeRes(uint32_t mapId) {
             m_MapInfo = info;
     if (!isGuaJi) {
         showCloseBtn();
+        // A boss this sweep found shows now, unless the campaign advances by itself; the screen waits for
+        // its pop-up to close.
+        if (!Battle::View::BattleScreenLinks::Get().IsAutoCarry()) {
+            Engine::Ref<ClearMapView> self(this);
+            if (Controller::MapController::ShowFoundWorldBoss([self] {
+                    if (self)
+                        self->m_pause = false;
+                }))
+                m_pause = true;
+        }
         return;
     }
     if (m_currentClearTimes >= m_targetClearTimes) {

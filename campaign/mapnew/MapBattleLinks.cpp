@@ -87,6 +87,7 @@ bool MapBattleLinks::OpenChapter(Game::EMapSubType type, uint32_t mapId) {
         return false;
     auto row = MapData::GetMapData(mapId);
     ctl->OpenChapter(type, row ? row->chapterID : 0, mapId);
+    Controller::MapController::ShowFoundWorldBoss();
     return true;
 }
 

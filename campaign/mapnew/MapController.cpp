@@ -323,8 +323,12 @@ bool MapController::S2C_ChallengeRes(Observers::INotification* n) {
             }
         }
     }
-    if (msg->has_boss() && msg->boss().index() != 0)
-        MDebug::Log("a world boss was found; the world boss notice is not part of this client yet");
+    if (msg->has_boss() && msg->boss().index() != 0) {
+        if (foundWorldBoss.found)
+            foundWorldBoss.found(msg->boss());
+        else
+            MDebug::Log("a world boss was found; no world boss keeps it");
+    }
     onClearMapResDelegate.Invoke(msg->instanceid());
     onClearMapResNianYaDelegate.Invoke(*msg);
     if (proxy)
@@ -917,6 +921,12 @@ void MapController::ShowChapter() {
         gc->LoadHome();
 }
 
+thread_local MapController::FoundWorldBossLinks MapController::foundWorldBoss;
+
+bool MapController::ShowFoundWorldBoss(std::function<void()> closeAction) {
+    return foundWorldBoss.show && foundWorldBoss.show(std::move(closeAction));
+}
+
 bool MapController::OpenExitBattleView() {
     Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance;
     if (!battle || !battle->BattleStartInfo())
@@ -942,12 +952,14 @@ bool MapController::OpenExitBattleView() {
         case EMapSubType::Elite_Boss:
         case EMapSubType::Epic_Boss:
             OpenChapter(type, chapter, mapId);
+            ShowFoundWorldBoss();
             return true;
         case EMapSubType::Activity:
         case EMapSubType::GodChallenge:
             if (UI::UIMgr* ui = Ui())
                 ui->Open(SELECT_CHALLENGE_CHAPTER_VIEW);
             OpenChapter(type, chapter, mapId);
+            ShowFoundWorldBoss();
             return true;
         case EMapSubType::Expedition:
             return open(40, "ui/crusade/crusade_view");
@@ -959,11 +971,10 @@ bool MapController::OpenExitBattleView() {
         case EMapSubType::ServerZhengbaWar:
         case EMapSubType::Ghost:
         case EMapSubType::Territory:
-            // The country war, the ghost mode and the territory install their way back while their
-            // controllers run.
+        case EMapSubType::WorldBoss:
+            // These modes install their way back while their controllers run.
             return Battle::View::BattleScreenLinks::Get().OpenModeScreen(type, true);
         case EMapSubType::Arena:
-        case EMapSubType::WorldBoss:
         case EMapSubType::Guild:
         case EMapSubType::Guild_War:
             MDebug::LogWarning("return from battle: the screens of sub-type " +

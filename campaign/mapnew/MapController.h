@@ -21,7 +21,8 @@ class INotification;
 }
 namespace Zel::Protocol {
 class LOBBY2CLIENT_ChallengeResult;
-}
+class RebelArmyBoss;
+}  // namespace Zel::Protocol
 namespace Zel::MapNew::Model {
 class ActivityData;
 }
@@ -73,6 +74,17 @@ public:
     VOID_UINT_delegate resetMapTimesDelegate;
     VOID_UINT_delegate resetAllMapTimesDelegate;
     VOID_VOID_delegate refreshEpicBossDelegate;
+
+    // The world boss, a later feature, keeps a boss that a challenge found (`found`) and shows its pop-up
+    // once a campaign battle is left and the chapter screen is open again (`show`: true when a pop-up opened;
+    // the action runs once it has closed). Installed while the world boss runs.
+    struct FoundWorldBossLinks {
+        std::function<void(const Protocol::RebelArmyBoss&)> found;
+        std::function<bool(std::function<void()> closeAction)> show;
+    };
+    static thread_local FoundWorldBossLinks foundWorldBoss;
+    // The pop-up of a found boss, if one is waiting.
+    static bool ShowFoundWorldBoss(std::function<void()> closeAction = {});
     VOID_VOID_delegate OnClickChooseTimesHandler;
     ChallengeRetHandler onClearMapRetDelegate;
     VOID_UINT_delegate onClearMapResDelegate;

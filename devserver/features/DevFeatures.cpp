@@ -41,6 +41,7 @@
 #include "devserver/features/UnchartedFeature.h"
 #include "devserver/features/VotiveFeature.h"
 #include "devserver/features/WelfareFeature.h"
+#include "devserver/features/WorldBossFeature.h"
 
 namespace Zel::DevServer {
 
@@ -98,6 +99,8 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::make_unique<CountryWarFeature>());
     features.push_back(std::make_unique<ServerGuildFeature>());
     features.push_back(std::make_unique<ArenaFeature>());
+    // Before the leaderboards and the tasks: it answers the exploit and harm kinds and its exploit quests.
+    features.push_back(std::make_unique<WorldBossFeature>());
     // Before the leaderboards: it answers their god-list kinds and leaves every other kind to them.
     features.push_back(std::make_unique<GodListFeature>());
     features.push_back(std::make_unique<RankFeature>());

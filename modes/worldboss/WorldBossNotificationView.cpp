@@ -13,6 +13,11 @@
 #include "hero/model/MonsterData.h"
 #include "hero/view/HeroFigure.h"
 #include "modes/searchdragongetgold/SearchDragonGetGoldView.h"
+#include "modes/worldboss/WorldBossController.h"
+#include "modes/worldboss/WorldBossInfo.h"
+#include "modes/worldboss/WorldBossMainView.h"
+#include "modes/worldboss/WorldBossProxy.h"
+#include "modes/worldboss/WorldBossUtil.h"
 #include "ui/UIMgr.h"
 #include "ui/effect/ParticleSystemScaler.h"
 #include "ui/effect/RenderChanger.h"
@@ -42,6 +47,37 @@ void WorldBossNotificationView::OnStartProc() {
             Engine::UIBinder(gameObject()).TryGet<Engine::UILabel>("core/btnAttackNow/attackNowLabel"))
         label->text(Language::GetLanguageById(WordAttackNow));
     UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
+    // A boss is there for the player, whichever form shows it.
+    if (Model::WorldBossProxy* proxy = Model::WorldBossProxy::Instance())
+        proxy->SetWorldBossReminder(true);
+}
+
+void WorldBossNotificationView::SetInfo(std::shared_ptr<Model::WorldBossInfo> info) {
+    isWorldBoss = true;
+    _worldBossInfo = std::move(info);
+    Engine::UIBinder parts(gameObject());
+    if (auto* title = parts.TryGet<Engine::UILabel>("core/title"))
+        title->text(Language::GetLanguageById(WordBossTitle));
+    if (auto* prompt = parts.TryGet<Engine::UILabel>("core/promptAttackLabel"))
+        prompt->text(Language::GetLanguageById(WordBossPrompt));
+    const Model::WorldBossData* row = _worldBossInfo ? _worldBossInfo->worldBossData.get() : nullptr;
+    if (!row) {
+        MDebug::LogWarning("boss notice: the found boss has no row in config/worldboss; no boss is shown");
+        return;
+    }
+    if (auto* description = parts.TryGet<Engine::UILabel>("core/descritptionLabel")) {
+        description->text(WorldBossUtil::GetWorldBossFullNameWithLevel(*_worldBossInfo));
+        description->color(WorldBossUtil::GetBossNameColor(row->bossType));
+    }
+    Engine::SceneObject* root = gameObject()->Find(kModelRoot);
+    UI::TransformUtil::ClearChildren(root, true);
+    CreateBossFigure(root, gameObject()->Find("core/bossModelParentPanel"), row->heroID);
+}
+
+void WorldBossNotificationView::SetInfoWithCloseAction(std::shared_ptr<Model::WorldBossInfo> info,
+                                                       std::function<void()> closeAction) {
+    SetInfo(std::move(info));
+    _closeAction = std::move(closeAction);
 }
 
 std::string WorldBossNotificationView::Text(const char* path) const {
@@ -104,8 +140,10 @@ void WorldBossNotificationView::ClickAttackNow() {
         return;
     mClicked = true;
     ClickAttackLater();
-    if (isWorldBoss)
+    if (isWorldBoss) {
+        Controller::WorldBossController::EnterMode();
         return;
+    }
     UI::UIMgr* ui = UI::UIMgr::Instance();
     if (auto* search = ui ? ui->Get<SearchDragonGetGoldView>(SearchDragonGetGoldView::PrefabPath) : nullptr)
         search->OpenBoss();

@@ -9,11 +9,15 @@
 #include "modes/searchdragongetgold/XunLongData.h"
 #include "ui/BaseView.h"
 
+namespace Zel::WorldBoss::Model {
+class WorldBossInfo;
+}
+
 namespace Zel::WorldBoss::View {
 
 // The found-boss pop-up ("ui/world_boss/world_boss_notification_view"): the boss figure, its name and the
-// choice to attack it now or later. The dragon search shows the boss of a full step in it; attacking now
-// opens that step's boss panel.
+// choice to attack it now or later. Attacking a world boss now opens the mode at its list; the dragon search
+// shows the boss of a full step in it, and attacking now opens that step's boss panel.
 class WorldBossNotificationView final : public UI::BaseView {
     ZEL_COMPONENT(WorldBossNotificationView)
 
@@ -21,6 +25,13 @@ public:
     static constexpr const char* PATH = "ui/world_boss/world_boss_notification_view";
     static constexpr uint32_t WordAttackLater = 14100102, WordAttackNow = 14100103;
     static constexpr uint32_t WordSearchTitle = 14900003, WordSearchPrompt = 14900022;
+    static constexpr uint32_t WordBossTitle = 14100105, WordBossPrompt = 14100101;
+
+    // The world-boss form: the found boss's figure and its name with level in the grade colour.
+    void SetInfo(std::shared_ptr<Model::WorldBossInfo> info);
+    // The same, with an action run once the pop-up has closed.
+    void SetInfoWithCloseAction(std::shared_ptr<Model::WorldBossInfo> info,
+                                std::function<void()> closeAction);
 
     // The dragon-search form: the boss monster of the step's battle map, with the map's boss name.
     void SetInfo(std::shared_ptr<const SearchDragonGetGold::Model::XunLongData> row);
@@ -44,6 +55,7 @@ protected:
 private:
     void ShowBossMonster(uint32_t monsterId);
 
+    std::shared_ptr<Model::WorldBossInfo> _worldBossInfo;
     bool isWorldBoss = false;
     bool mClicked = false;
     std::function<void()> _closeAction;

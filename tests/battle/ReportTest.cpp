@@ -164,8 +164,10 @@ TEST(Report, AWorldBossFightReportsItsDamageNeverBelowZero) {
             EXPECT_EQ(harm, 5000u) << c.note;
             EXPECT_NE(r.find("curhealthbig: 0"), std::string::npos) << c.note;
         } else if (c.curHealth == 5000) {
-            EXPECT_EQ(harm, 3800u) << c.note;  // both wolves were left with their 600 hp
-            EXPECT_NE(r.find("curhealthbig: 1200"), std::string::npos) << c.note << " " << r;
+            // Only the boss's own health is left over (the wolf of slot 0, 600 hp); its guard of slot 1 is
+            // not part of the boss's health.
+            EXPECT_EQ(harm, 4400u) << c.note;
+            EXPECT_NE(r.find("curhealthbig: 600"), std::string::npos) << c.note << " " << r;
         } else {
             EXPECT_EQ(harm, 0u) << c.note;
         }

@@ -158,7 +158,8 @@ TEST_F(FormationAgainstDevServer, TheHubListsTheModesAndTheStageDetailOpensAFigh
     world.ui->Close(ArrangeHeroMainView::PREFAB_PATH, true);
     Zel::MapNew::RegisterHubViews();
     // The content's hub: campaign, arena, daily stages, crusade, world boss, farm, team raid, territory, team
-    // war, city war, dragon search, uncharted floors, country war, treasure rob; the account is at level 20.
+    // war, city war, dragon search, uncharted floors, country war, treasure rob; the account is at level 20
+    // (the world boss opens at 10).
     auto* hub = world.ui->Open<Zel::MapNew::View::SelectBattleTypeView>(
         Zel::MapNew::View::SelectBattleTypeView::PREFAB_PATH);
     world.Step(2);
@@ -170,7 +171,7 @@ TEST_F(FormationAgainstDevServer, TheHubListsTheModesAndTheStageDetailOpensAFigh
                                                                 {"Arena", true},
                                                                 {"Daily stages", true},
                                                                 {"Crusade", true},
-                                                                {"World boss", false},
+                                                                {"World boss", true},
                                                                 {"Farm", false},
                                                                 {"Team raid", true},
                                                                 {"Territory", true},

@@ -210,3 +210,31 @@ TEST(ClearMapViewTest, TheStopButtonHaltsAnAutoSweepAndASecondTapCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+// The world boss's side of the seam, as a recording stand-in: a found boss is shown once and the sweep
+// screen waits for it.
+TEST(ClearMapViewTest, AFinishedSweepShowsAFoundBossAndWaitsForItsPopUp) {
+    SweepWorld w;
+    using Zel::MapNew::Controller::MapController;
+    int shown = 0;
+    std::function<void()> resume;
+    MapController::foundWorldBoss.show = [&](std::function<void()> close) {
+        ++shown;
+        resume = std::move(close);
+        return true;
+    };
+    w.SingleSweep(101, 1);
+    w.Step(0.1);
+    w.Reply(101, 1);
+    w.Step(0.1, 3);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(w.view->TryTriggerLevelUpView()) << "paused until the pop-up closes";
+    ASSERT_TRUE(resume);
+    resume();
+    EXPECT_FALSE(w.view->TryTriggerLevelUpView());
+    MapController::foundWorldBoss = {};
+}
+
+}  // namespace

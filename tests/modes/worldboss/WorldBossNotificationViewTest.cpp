@@ -90,7 +90,7 @@ TEST(WorldBossNotificationView, AStepWithoutABattleMapShowsOnlyItsTexts) {
     EXPECT_EQ(notice->Text("core/title"), w.Word(14900003));
     EXPECT_EQ(notice->Text("core/descritptionLabel"), "");
     EXPECT_FALSE(notice->Figure());
-    notice->SetInfo(nullptr);
+    notice->SetInfo(std::shared_ptr<const XunLongData>());
     EXPECT_EQ(notice->Text("core/promptAttackLabel"), w.Word(14900022));
 }
 

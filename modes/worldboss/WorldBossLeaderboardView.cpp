@@ -1,0 +1,341 @@
+#include "modes/worldboss/WorldBossLeaderboardView.h"
+
+#include <algorithm>
+
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UIToggle.h"
+#include "framework/lang/Language.h"
+#include "game/EFriendLookType.h"
+#include "game/GameProxy.h"
+#include "game/PlayerInfo.h"
+#include "modes/worldboss/WorldBossData.h"
+#include "modes/worldboss/WorldBossLeaderboardController.h"
+#include "modes/worldboss/WorldBossProxy.h"
+#include "modes/worldboss/WorldBossViewUtil.h"
+#include "social/friend/EFriendType.h"
+#include "social/friend/FriendController.h"
+#include "social/friend/FriendInfoTemplate.h"
+#include "social/friend/FriendUtil.h"
+#include "ui/UIMgr.h"
+#include "ui/component/GameResUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::WorldBoss::View {
+
+using GameBase::Language::Language;
+using Model::WorldBossLeaderboardProxy;
+using Model::WorldBossRankRewardData;
+
+namespace {
+constexpr const char* kExploitGrid = "core/leaderboard0/exploitRankingScrollView/exploitRankingGrid";
+constexpr const char* kHarmGrid = "core/leaderboard1/harmRankingScrollView/harmRankingGrid";
+constexpr const char* kRewardGrid = "core/leaderboard2/rankingRewardGrid";
+constexpr const char* kRankTemplate = "core/rankingItemViewPrefab";
+constexpr const char* kRewardTemplate = "core/worldBossRankingRewardItemViewPrefab";
+
+uint64_t MyCharId() {
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    const Game::PlayerInfo* player = game ? game->playerInfo() : nullptr;
+    return player ? player->charId : 0;
+}
+void Reposition(Engine::SceneObject* grid) {
+    if (!grid)
+        return;
+    if (auto* g = grid->GetComponent<Engine::UIGrid>())
+        g->Reposition();
+    if (Engine::SceneObject* parent = grid->parent())
+        if (auto* scroll = parent->GetComponent<Engine::UIScrollView>())
+            scroll->ResetPosition();
+}
+}  // namespace
+
+// --- ranking row
+
+void RankingItemView::Awake() {
+    RegisterMessage("ClickCharInfo", [this](const Engine::MessageArg&) { ClickCharInfo(); });
+    SetText(gameObject(), "viewDetailsButton/inspectLabel", Language::GetLanguageById(WordInspect));
+}
+
+void RankingItemView::SetAsExploitRankingItem(const Protocol::ClientRank& rank) {
+    Fill(rank, true);
+}
+
+void RankingItemView::SetAsHarmRankingItem(const Protocol::ClientRank& rank) {
+    Fill(rank, false);
+}
+
+void RankingItemView::Fill(const Protocol::ClientRank& rank, bool exploits) {
+    _clientRank = rank;
+    Engine::SceneObject* self = gameObject();
+    const uint32_t place = rank.rank();
+    Show(self->Find("championSprite"), place == 1);
+    Show(self->Find("secondPlaceSprite"), place == 2);
+    Show(self->Find("thirdPlaceSprite"), place == 3);
+    Show(self->Find("rankingLabel"), place > 3 || place == 0);
+    if (place > 3 || place == 0)
+        SetText(self, "rankingLabel", Language::GetLanguageById(WordRank, place));
+    if (auto* photo = Engine::UIBinder(self).TryGet<Engine::UISprite>("playerAvatarSprite"))
+        UI::UIUtil::SetHeroPhoto(photo, rank.photo());
+    SetText(self, "playerVipLevelLabel",
+            rank.viplev() != 0 ? Language::GetLanguageById(WordVip) : std::string());
+    SetText(self, "playerLevelLabel", std::to_string(rank.playerlev()));
+    SetText(self, "playerNameLabel", rank.playername());
+    SetText(self, "combatForcesLabel",
+            Language::GetLanguageById(WordPower, exploits ? UI::UIUtil::ParseResCount(rank.effect())
+                                                          : std::to_string(rank.effect())));
+    SetText(self, "rankingValueLabel",
+            Language::GetLanguageById(exploits ? WordExploits : WordHarm, rank.value()));
+    Show(self->Find("viewDetailsButton"), rank.charid() != MyCharId());
+}
+
+void RankingItemView::ClickCharInfo() {
+    if (_clientRank.charid() == MyCharId())
+        return;
+    if (auto* friends = Friend::Controller::FriendController::Instance())
+        friends->RequestTargetUserInfo(_clientRank.charid(), Game::EFriendLookType::LookDetail);
+}
+
+// --- reward row
+
+void WorldBossRankingRewardItemView::setInfo(int index, const WorldBossRankRewardData& exploit,
+                                             const WorldBossRankRewardData* harm) {
+    Engine::SceneObject* self = gameObject();
+    SetText(self, "rankingRangeLabel",
+            exploit.openRank == exploit.finishRank
+                ? Language::GetLanguageById(WordSingle, exploit.openRank)
+                : Language::GetLanguageById(WordRange, exploit.openRank, exploit.finishRank));
+    auto reward = [](const Game::GameResData& r) {
+        return Language::GetLanguageById(WordReward, UI::GameResUtil::GetGameResName(r), r.count);
+    };
+    SetText(self, "exploitRewardLabel", reward(exploit.rewardGameResData));
+    SetText(self, "harmRewardLabel", harm ? reward(harm->rewardGameResData) : std::string());
+    Show(self->Find("bgSprite"), index % 2 == 0);
+}
+
+// --- leaderboard
+
+void WorldBossLeaderboardView::InitFixedObjects() {
+    Engine::SceneObject* self = gameObject();
+    const uint32_t tabs[] = {WordTab1, WordTab2, WordTab3};
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    const int group = ui ? ui->ToggleGroupIndex() : 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::string tab = "core/toggles/toggle" + std::to_string(i);
+        SetText(self, tab + "/label", Language::GetLanguageById(tabs[i]));
+        if (Engine::SceneObject* o = self->Find(tab))
+            if (auto* toggle = o->GetComponent<Engine::UIToggle>()) {
+                toggle->group = group;
+                toggle->onChange.Add(this, [this, i](Engine::UIToggle* t) {
+                    if (t && t->value())
+                        ClickToggleButton(i);
+                });
+            }
+    }
+    SetText(self, "core/leaderboard0/exploitRankingTipsLabel", Language::GetLanguageById(WordRankTips));
+    SetText(self, "core/leaderboard1/harmRankingTipsLabel", Language::GetLanguageById(WordRankTips));
+    Show(self->Find(kRankTemplate), false);
+    Show(self->Find(kRewardTemplate), false);
+}
+
+void WorldBossLeaderboardView::RegisterDelegates() {
+    if (Model::WorldBossProxy* boss = Model::WorldBossProxy::Instance())
+        boss->DailyRefreshHandler.Add(this, &WorldBossLeaderboardView::DailyRefresh);
+    if (WorldBossLeaderboardProxy* board = WorldBossLeaderboardProxy::Instance())
+        board->receiveRankInfoHandler.Add(this, &WorldBossLeaderboardView::ReceiveRankInfo);
+    m_subscribed = true;
+}
+
+void WorldBossLeaderboardView::UnregisterDelegates() {
+    if (!m_subscribed)
+        return;
+    m_subscribed = false;
+    if (Model::WorldBossProxy* boss = Model::WorldBossProxy::Instance())
+        boss->DailyRefreshHandler.RemoveAll(this);
+    if (WorldBossLeaderboardProxy* board = WorldBossLeaderboardProxy::Instance())
+        board->receiveRankInfoHandler.RemoveAll(this);
+}
+
+void WorldBossLeaderboardView::OnStartProc() {
+    FillRewards();
+    ClickToggleButton(0);
+    if (auto* c = Controller::WorldBossLeaderboardController::Instance()) {
+        c->RequestRankData(WorldBossLeaderboardProxy::RankExploits);
+        c->RequestRankData(WorldBossLeaderboardProxy::RankHarm);
+    }
+    UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
+}
+
+void WorldBossLeaderboardView::FillRewards() {
+    Engine::SceneObject* self = gameObject();
+    SetText(self, "core/leaderboard2/rankingRangeTitleLabel", Language::GetLanguageById(WordRangeTitle));
+    SetText(self, "core/leaderboard2/exploitRewardTitleLabel",
+            Language::GetLanguageById(WordExploitRewardTitle));
+    SetText(self, "core/leaderboard2/harmRewardTitleLabel", Language::GetLanguageById(WordHarmRewardTitle));
+    Engine::SceneObject* grid = self->Find(kRewardGrid);
+    Engine::SceneObject* templ = self->Find(kRewardTemplate);
+    ClearChildren(grid);
+    if (grid && templ) {
+        int index = 0;
+        for (const auto& band : WorldBossRankRewardData::GetExploitRankRewardDataList()) {
+            Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, grid);
+            row->name("reward" + std::to_string(index));
+            row->SetActive(true);
+            if (auto* item = row->GetComponent<WorldBossRankingRewardItemView>())
+                item->setInfo(
+                    index, *band,
+                    WorldBossRankRewardData::GetHarmRankDataRewardDataByOpenRange(band->openRank).get());
+            ++index;
+        }
+        Reposition(grid);
+    }
+    SetText(self, "core/leaderboard2/rankingRewardTipsLabel", Language::GetLanguageById(WordRewardTips));
+}
+
+void WorldBossLeaderboardView::ReceiveRankInfo(const Protocol::ClientRankList& list, uint32_t kind) {
+    const bool harm = kind == WorldBossLeaderboardProxy::RankHarm;
+    if (!harm && kind != WorldBossLeaderboardProxy::RankExploits)
+        return;
+    Engine::SceneObject* self = gameObject();
+    const std::string panel = harm ? "core/leaderboard1/" : "core/leaderboard0/";
+    SetText(self, panel + (harm ? "myHarmRankingLabel" : "myExploitRankingLabel"),
+            list.myrank() == 0 ? Language::GetLanguageById(WordNotRanked)
+                               : Language::GetLanguageById(WordMyRank, list.myrank()));
+    Engine::SceneObject* grid = self->Find(harm ? kHarmGrid : kExploitGrid);
+    Engine::SceneObject* templ = self->Find(kRankTemplate);
+    if (!grid || !templ)
+        return;
+    // Each reply is the whole list: a repeated one replaces the rows rather than adding to them.
+    ClearChildren(grid);
+    int k = 0;
+    for (const Protocol::ClientRank& entry : list.items()) {
+        Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, grid);
+        row->name("rank" + std::to_string(k++));
+        row->SetActive(true);
+        if (auto* item = row->GetComponent<RankingItemView>()) {
+            if (harm)
+                item->SetAsHarmRankingItem(entry);
+            else
+                item->SetAsExploitRankingItem(entry);
+        }
+    }
+    Reposition(grid);
+    SetText(self, panel + (harm ? "harmRankingTipsLabel" : "exploitRankingTipsLabel"),
+            Language::GetLanguageById(WordRankTips));
+}
+
+void WorldBossLeaderboardView::ClickToggleButton(int index) {
+    Engine::SceneObject* self = gameObject();
+    for (int i = 0; i < 3; ++i) Show(self->Find("core/leaderboard" + std::to_string(i)), i == index);
+    const char* grids[] = {kExploitGrid, kHarmGrid, kRewardGrid};
+    if (index >= 0 && index < 3)
+        Reposition(self->Find(grids[index]));
+}
+
+void WorldBossLeaderboardView::DailyRefresh() {
+    ClearChildren(gameObject()->Find(kExploitGrid));
+    ClearChildren(gameObject()->Find(kHarmGrid));
+    Reposition(gameObject()->Find(kExploitGrid));
+    Reposition(gameObject()->Find(kHarmGrid));
+}
+
+size_t WorldBossLeaderboardView::RowCount(const char* list) const {
+    const std::string which = list;
+    Engine::SceneObject* grid = gameObject()->Find(which == "exploit" ? kExploitGrid
+                                                   : which == "harm"  ? kHarmGrid
+                                                                      : kRewardGrid);
+    return grid ? grid->childCount() : 0;
+}
+
+// --- friends
+
+void WorldBossFriendItemView::Awake() {
+    RegisterMessage("ClickAdd", [this](const Engine::MessageArg&) { ClickAdd(); });
+}
+
+void WorldBossFriendItemView::ClickAdd() {
+    if (auto* c = Controller::WorldBossFriendController::Instance(); c && charId != 0)
+        c->RequestAddFriendById(charId);
+}
+
+namespace {
+constexpr const char* kFriendGrid = "core/scrollView/grid";
+constexpr const char* kFriendTemplate = "core/friendInfoTemplatePrefab";
+}  // namespace
+
+void WorldBossFriendView::InitFixedObjects() {
+    SetText(gameObject(), "core/labelTitle", Language::GetLanguageById(WordTitle));
+    SetText(gameObject(), "core/noFriendHintLabel", Language::GetLanguageById(WordNoFriend));
+    Show(gameObject()->Find(kFriendTemplate), false);
+    Show(gameObject()->Find("core/noFriendHintLabel"), false);
+}
+
+void WorldBossFriendView::RegisterDelegates() {
+    if (auto* proxy = Model::WorldBossFriendProxy::Instance()) {
+        proxy->receivedRecommendFriendListDelegate.Add(this,
+                                                       &WorldBossFriendView::RefreshRecommendFriendList);
+        proxy->removeFriendInfoDelegate.Add(this, &WorldBossFriendView::RemoveFirendInfo);
+        m_subscribed = true;
+    }
+}
+
+void WorldBossFriendView::UnregisterDelegates() {
+    if (!m_subscribed)
+        return;
+    m_subscribed = false;
+    if (auto* proxy = Model::WorldBossFriendProxy::Instance()) {
+        proxy->receivedRecommendFriendListDelegate.RemoveAll(this);
+        proxy->removeFriendInfoDelegate.RemoveAll(this);
+    }
+}
+
+void WorldBossFriendView::OnStartProc() {
+    if (auto* c = Controller::WorldBossFriendController::Instance())
+        c->RequestRecommendFriendList();
+    UI::UIUtil::PlayOpenViewAni(core ? core.get() : gameObject(), UI::UIUtil::EViewAniType::FullScreenView);
+}
+
+void WorldBossFriendView::RefreshRecommendFriendList(const std::vector<Protocol::ClientFriendInfo>& list) {
+    Engine::SceneObject* grid = gameObject()->Find(kFriendGrid);
+    Engine::SceneObject* templ = gameObject()->Find(kFriendTemplate);
+    ClearChildren(grid);
+    if (!grid || !templ)
+        return;
+    std::vector<Protocol::ClientFriendInfo> sorted = list;
+    std::stable_sort(sorted.begin(), sorted.end(), Friend::FriendUtil::OfflineTimeBefore);
+    for (const Protocol::ClientFriendInfo& info : sorted) {
+        Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, grid);
+        row->name("friend" + std::to_string(info.charid()));
+        row->SetActive(true);
+        if (auto* t = row->GetComponent<Friend::View::FriendInfoTemplate>())
+            t->SetFriendInfo(&info, Game::EFriendType::RecommandFriend);
+        if (auto* add = row->GetComponent<WorldBossFriendItemView>())
+            add->charId = info.charid();
+    }
+    Settle();
+}
+
+void WorldBossFriendView::RemoveFirendInfo(int64_t charId) {
+    if (Engine::SceneObject* grid = gameObject()->Find(kFriendGrid))
+        for (const auto& child : grid->children())
+            if (auto* add = child->GetComponent<WorldBossFriendItemView>();
+                add && add->charId == static_cast<uint64_t>(charId)) {
+                Engine::SceneObject::DestroyImmediate(child.get());
+                break;
+            }
+    Settle();
+}
+
+void WorldBossFriendView::Settle() {
+    Engine::SceneObject* grid = gameObject()->Find(kFriendGrid);
+    Show(gameObject()->Find("core/noFriendHintLabel"), RowCount() == 0);
+    Reposition(grid);
+}
+
+size_t WorldBossFriendView::RowCount() const {
+    Engine::SceneObject* grid = gameObject()->Find(kFriendGrid);
+    return grid ? grid->childCount() : 0;
+}
+
+}  // namespace Zel::WorldBoss::View

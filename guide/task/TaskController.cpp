@@ -52,7 +52,8 @@ bool Shows(const TaskData& row, ETaskShow show) {
     return row.show == static_cast<uint32_t>(show);
 }
 
-// The features that hold tasks of their own but are not in this client: their tasks are logged and left.
+// A feature that holds tasks of its own and is not running: its tasks are logged and left. The exploit
+// rewards and the treasure robbing take their tasks from these same notices themselves.
 void Absent(const char* feature, uint32_t id) {
     MDebug::Log(std::string("task ") + std::to_string(id) + " belongs to the " + feature +
                 ", which this client does not have; left");
@@ -165,15 +166,9 @@ std::vector<std::shared_ptr<TaskInfo>> TaskController::RouteQuests(const Quests&
                 tasks.push_back(std::move(task));
                 break;
             }
-            case ETaskShow::ExploitReward:
-                Absent("exploit rewards", quest.questid());
-                break;
             case ETaskShow::ServerWar:
                 if (!serverWarQuests.rewardList)
                     Absent("cross-server war", quest.questid());
-                break;
-            case ETaskShow::Treasure:
-                Absent("treasure robbing", quest.questid());
                 break;
             default:
                 // Medal tasks: the medal model takes them from the same bundle itself. Other values are
@@ -224,14 +219,8 @@ bool TaskController::LOBBY2CLIENT_NEW_QUEST_NTF_Handler(Observers::INotification
                                " has no row in config/task; ignored");
             continue;
         }
-        if (Shows(*row, ETaskShow::ExploitReward)) {
-            Absent("exploit rewards", quest.questid());
+        if (Shows(*row, ETaskShow::ExploitReward) || Shows(*row, ETaskShow::Treasure))
             continue;
-        }
-        if (Shows(*row, ETaskShow::Treasure)) {
-            Absent("treasure robbing", quest.questid());
-            continue;
-        }
         if (Shows(*row, ETaskShow::Medal)) {
             if (auto* medal = Medal::Controller::MedalController::Instance())
                 medal->AddTaskInfoToList(MedalTask(quest));
@@ -263,15 +252,12 @@ bool TaskController::LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(Observers::INotification
         }
         switch (static_cast<ETaskShow>(row->show)) {
             case ETaskShow::ExploitReward:
-                Absent("exploit rewards", id);
+            case ETaskShow::Treasure:
                 return false;
             case ETaskShow::ServerWar:
                 if (serverWarQuests.progress)
                     return serverWarQuests.progress(quest);
                 Absent("cross-server war", id);
-                return false;
-            case ETaskShow::Treasure:
-                Absent("treasure robbing", id);
                 return false;
             case ETaskShow::Medal: {
                 auto* medal = Medal::Controller::MedalController::Instance();
@@ -313,7 +299,6 @@ bool TaskController::LOBBY2CLIENT_COMMIT_QUEST_RET_Handler(Observers::INotificat
         }
         switch (static_cast<ETaskShow>(row->show)) {
             case ETaskShow::ExploitReward:
-                Absent("exploit rewards", id);
                 return false;
             case ETaskShow::ServerWar:
                 ShowTaskAward(id);
@@ -323,7 +308,6 @@ bool TaskController::LOBBY2CLIENT_COMMIT_QUEST_RET_Handler(Observers::INotificat
                 return false;
             case ETaskShow::Treasure:
                 ShowTaskAward(id);
-                Absent("treasure robbing", id);
                 return false;
             case ETaskShow::Medal: {
                 auto* medals = Medal::Model::MedalProxy::Instance();
@@ -367,11 +351,8 @@ bool TaskController::LOBBY2CLIENT_COMMIT_QUEST_ALL_RET_Handler(Observers::INotif
         FlyError(msg->ret());
         return true;
     }
-    if (msg->show() == static_cast<uint32_t>(ETaskShow::ExploitReward)) {
-        Absent("exploit rewards", 0);
-        return false;
-    }
-    return true;
+    // Claim-all is the exploit rewards' own (they hear this reply too); nothing of this model changes.
+    return msg->show() != static_cast<uint32_t>(ETaskShow::ExploitReward);
 }
 
 bool TaskController::LOBBY2CLIENT_TASK_COMPLETE_RET_Handler(Observers::INotification* n) {

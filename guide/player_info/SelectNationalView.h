@@ -48,7 +48,7 @@ protected:
 
 private:
     Engine::Ref<Engine::SceneObject> core;
-    // Kept for the layout's callbacks; nothing reads them.
+    // Not used.
     Engine::Ref<Engine::SceneObject> selectAction, limitAlertAction;
     std::vector<Game::GameResData> selectResList;
     std::unordered_map<uint32_t, Engine::Ref<NationalTemplate>> templateDic;

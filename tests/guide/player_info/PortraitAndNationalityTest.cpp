@@ -173,6 +173,18 @@ TEST(ChangePhotoView, ATapAsksForThePortraitAndTheReplySetsItAndTheProfile) {
     EXPECT_EQ(w.game->GetBaseRes(EBaseResType::AvatarId), 102u);
 }
 
+TEST(ChangePhotoView, ASuccessWithoutAPortraitKeepsTheOldOne) {
+    ProfileWorld w;
+    w.game->SetBaseRes(EBaseResType::AvatarId, 101);
+    ASSERT_NE(w.OpenWindow<ChangePhotoView>(ChangePhotoView::PATH), nullptr);
+    P::LOBBY2CLIENT_ChangePhotoRet ok;
+    ok.set_ret(0);
+    ok.set_times(2);
+    w.Deliver(P::LOBBY2CLIENT_CHANGEPHOTO_RET, ok);
+    EXPECT_EQ(w.game->GetBaseRes(EBaseResType::AvatarId), 101u) << "no portrait 0";
+    EXPECT_EQ(w.game->GetRefreshCount(Zel::Game::ERefershType::ChangePhoto), 2u);
+}
+
 TEST(SelectNationalView, ListsByOrderAndTheCurrentOneCannotBePressed) {
     // Columns: the current nationality, whether the list shows it at the top.
     for (uint32_t current : {0u, 3u}) {

@@ -12,6 +12,7 @@
 #include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
 #include "ui/UIMgr.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 using GameBase::MDebug;
 
@@ -102,6 +103,8 @@ void RegisterBattleViews() {
     ComponentRegistry::Register<FlyTextPools>();
     ComponentRegistry::Register<BattleNewHeroView>();
     ComponentRegistry::Register<BattlePassView>();
+    // The head view's country mark, for worlds that build head views without the common widgets.
+    ComponentRegistry::Register<PlayerInfoMsg::View::NationalSpriteTemp>();
 }
 
 }  // namespace Zel::Battle::View

@@ -19,6 +19,7 @@
 #include "framework/log/MDebug.h"
 #include "ui/UIMgr.h"
 #include "ui/util/UIUtil.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 using GameBase::MDebug;
 using GameBase::Language::Language;
@@ -140,6 +141,7 @@ void SoldierHeadView::BindParts() {
     lbTitle = p.TryGet<Engine::UILabel>("table/title/label");
     buffRootUIGrid = p.TryGet<Engine::UIGrid>("buffs");
     buffTemplate = gameObject()->Find("buffTemplate");
+    nationalSprite = p.TryGet<PlayerInfoMsg::View::NationalSpriteTemp>("table/name/national");
     flyRoot = gameObject()->Find("fly");
     if (!flyRoot)
         flyRoot = gameObject();
@@ -231,8 +233,9 @@ void SoldierHeadView::ShowStarView(bool show) {
     Relayout();
 }
 
-void SoldierHeadView::SoldierNational(uint32_t, bool) {
-    // The country mark is not part of this layout yet.
+void SoldierHeadView::SoldierNational(uint32_t country, bool isSelf) {
+    if (nationalSprite)
+        nationalSprite->setInfo(country, isSelf);
     Relayout();
 }
 

@@ -30,6 +30,9 @@ class BuffData;
 namespace Zel::Battle::Soldier {
 class SoldierInstance;
 }
+namespace Zel::PlayerInfoMsg::View {
+class NationalSpriteTemp;
+}
 
 namespace Zel::Battle::View {
 
@@ -116,6 +119,8 @@ public:
     Engine::Ref<Engine::UITable> itemTabel;
     Engine::Ref<Engine::UIGrid> buffRootUIGrid;
     Engine::Ref<Engine::SceneObject> buffTemplate;
+    // The country mark; a layout may leave it out.
+    Engine::Ref<PlayerInfoMsg::View::NationalSpriteTemp> nationalSprite;
 
     static SoldierHeadView* GetSoldierHeadView(Soldier::SoldierInstance* si,
                                                Engine::SceneObject* parent = nullptr);

@@ -61,6 +61,7 @@ DevServerData::Character CharacterFrom(const nlohmann::json& j, DevServerData::C
     c.vipLevel = Get<uint32_t>(j, "vipLevel", c.vipLevel);
     c.gender = Get<uint32_t>(j, "gender", c.gender);
     c.photo = Get<uint32_t>(j, "photo", c.photo);
+    c.national = Get<uint32_t>(j, "national", c.national);
     if (j.contains("heroes")) {
         c.heroes.clear();
         for (const auto& h : j.at("heroes")) {
@@ -494,6 +495,7 @@ void DevServer::SendLoginBundle(const Account& account, const Reply& reply) {
     info.set_viplevel(account.character.vipLevel);
     info.set_gender(account.character.gender);
     info.set_photo(account.character.photo);
+    info.set_nationalid(account.character.national);
     info.set_servertime(static_cast<uint32_t>(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count()));

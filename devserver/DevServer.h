@@ -47,6 +47,7 @@ struct DevServerData {
         uint32_t energy = 0;
         // Owned item stacks by item id (totals); the item and campaign answers change them.
         std::map<uint32_t, uint32_t> items;
+        uint32_t national = 0;  // nationality id; 0: none chosen
     };
     std::vector<Server> servers{Server{}};
     std::string note = "Welcome to the local run";

@@ -15,9 +15,9 @@ const CSVBindings<NationalData>& NationalData::Bindings() {
     using R = NationalData;
     static const CSVBindings<R> bindings = {
         {"ID", &R::id},
-        {"Order", &R::order},
+        {"order", &R::order},
         {"Icon", &R::icon},
-        {"IconAtlas", &R::iconAtlas},
+        {"CollectiveDrawings", &R::iconAtlas},
     };
     return bindings;
 }

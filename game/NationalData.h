@@ -22,9 +22,9 @@ public:
     static const CSVBindings<NationalData>& Bindings();
 
     uint32_t id = 0;        // ID
-    uint32_t order = 0;     // Order
+    uint32_t order = 0;     // order: list order
     std::string icon;       // Icon
-    std::string iconAtlas;  // IconAtlas
+    std::string iconAtlas;  // CollectiveDrawings
 };
 
 }  // namespace Zel::Game

@@ -29,6 +29,7 @@
 #include "ui/UIMgr.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace Zel::ServerTeamWar::View {
 
@@ -104,6 +105,7 @@ void ArrangePlayerItemSubNode::Bind() {
     lbVip = p.TryGet<Engine::UILabel>("info/vip");
     lbPower = p.TryGet<Engine::UILabel>("info/power");
     lbReady = p.TryGet<Engine::UILabel>("ready");
+    nationalSprite = p.TryGet<PlayerInfoMsg::View::NationalSpriteTemp>("info/nationalSprite");
 }
 
 PlayerDragDropItem* ArrangePlayerItemSubNode::Item() const {
@@ -128,6 +130,8 @@ void ArrangePlayerItemSubNode::SetModel(uint32_t heroId, uint64_t playerId) {
         SetText(lbName.get(), b.charname());
         SetText(lbPower.get(), Language::GetLanguageById(14830002, UI::UIUtil::ParseResCount(b.effect64())));
         SetText(lbVip.get(), ServerTeamWarProxy::GetVipAndRank(b.viplevel(), b.steamwin()));
+        if (nationalSprite)
+            nationalSprite->setInfo(b.nationalid(), false);
         Show(infoNode.get(), true);
         return;
     }

@@ -20,6 +20,9 @@ class UISprite;
 class UITexture;
 class UIToggle;
 }  // namespace Engine
+namespace Zel::PlayerInfoMsg::View {
+class NationalSpriteTemp;
+}
 namespace Zel::Game {
 class GameResData;
 }
@@ -67,6 +70,8 @@ private:
     Engine::Ref<Engine::SceneObject> btnInvite, infoNode, figure;
     Engine::Ref<Engine::UITexture> figurePicture;
     Engine::Ref<Engine::UILabel> lbName, lbVip, lbPower, lbReady;
+    // The seat's flag; a layout may leave it out.
+    Engine::Ref<PlayerInfoMsg::View::NationalSpriteTemp> nationalSprite;
 };
 
 // The team war's room "ui/server_team_war/server_team_main_view": outside a team create, search, ranking and

@@ -260,10 +260,11 @@ void TaskFeature::Photo(DevAccount& account, const FrameServer::Frame& frame, co
     reply(GameFrame(P::LOBBY2CLIENT_CHANGEPHOTO_RET, ret));
 }
 
-void TaskFeature::National(DevAccount&, const FrameServer::Frame& frame, const Reply& reply) {
+void TaskFeature::National(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     P::CLIENT2LOBBY_UpdateNational_Req req;
     if (!Read(req, frame, "tasks: unreadable nationality change"))
         return;
+    account.character.national = req.nationalid();
     P::LOBBY2CLIENT_UpdateNational_Ret ret;
     ret.set_ret(0);
     ret.set_nationalid(req.nationalid());

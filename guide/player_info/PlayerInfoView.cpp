@@ -13,6 +13,7 @@
 #include "game/GameProxy.h"
 #include "game/PlayerExpData.h"
 #include "guide/player_info/PlayerInfoTemplate.h"
+#include "guide/player_info/SelectNationalView.h"
 #include "hero/model/HeroProxy.h"
 #include "social/friend/FriendProxy.h"
 #include "social/guild/GuildInfo.h"
@@ -20,6 +21,7 @@
 #include "ui/UIMgr.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace Zel::PlayerInfoMsg::View {
 
@@ -91,6 +93,7 @@ void PlayerInfoView::Awake() {
         *field = parts.TryGet<Engine::UILabel>(path);
     m_grid = parts.TryGet<Engine::UIGrid>("core/m_scrollView/m_grid");
     m_scrollView = parts.TryGet<Engine::UIScrollView>("core/m_scrollView");
+    nationalSprite = parts.TryGet<NationalSpriteTemp>("core/nationalSprite");
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
     RegisterMessage("ClickChangeName", [this](const Engine::MessageArg&) { ClickChangeName(); });
@@ -160,6 +163,8 @@ void PlayerInfoView::Start() {
         auto row = Game::FunctionData::GetFunctionData(NationalFunction);
         m_confimLabel->gameObject()->parent()->SetActive(row && row->isShow && level >= row->playerLevel);
     }
+    if (nationalSprite)
+        nationalSprite->setInfo(info ? info->nationalID : 0, true);
     if (Game() && !Game()->ShowVip() && m_vipSprite)
         m_vipSprite->gameObject()->SetActive(false);
     DrawPhoto(Res(EBaseResType::AvatarId));
@@ -243,9 +248,9 @@ void PlayerInfoView::ClickSetting() {
 }
 
 void PlayerInfoView::ClickNationalBtn() {
-    if (UI::UIMgr* ui = UI::UIMgr::Instance())
-        if (!ui->Open(SELECT_NATIONAL_VIEW))
-            MDebug::Log("the nationality list is not in this client");
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (auto* list = ui ? ui->Open<SelectNationalView>(SELECT_NATIONAL_VIEW) : nullptr)
+        list->Open();
 }
 
 }  // namespace Zel::PlayerInfoMsg::View

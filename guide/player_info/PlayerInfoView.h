@@ -19,6 +19,7 @@ class UISprite;
 
 namespace Zel::PlayerInfoMsg::View {
 
+class NationalSpriteTemp;
 class PlayerInfoTemplate;
 
 // The player's profile ("ui/player_info/player_info_view"): portrait, name, level, VIP, rank, power,
@@ -68,6 +69,8 @@ private:
         m_frinedLabel;
     Engine::Ref<Engine::UIGrid> m_grid;
     Engine::Ref<Engine::UIScrollView> m_scrollView;
+    // The player's own flag; a layout may leave it out.
+    Engine::Ref<NationalSpriteTemp> nationalSprite;
     std::vector<Engine::Ref<PlayerInfoTemplate>> m_listObject;
     bool m_hooked = false;
 };

@@ -26,6 +26,7 @@
 #include "ui/util/GameUtil.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace Zel::Arena::View {
 
@@ -135,6 +136,9 @@ void AreanEnemyView::SetData(const Protocol::ClientArenaOpponent& opponent, int3
             opponent.rank() == 0 ? Language::GetLanguageById(WordNotRanked)
                                  : Language::GetLanguageById(WordRank, opponent.rank()));
     SetText(o, "power", Language::GetLanguageById(WordPower, UI::UIUtil::ParseResCount(p.effect64())));
+    if (Engine::SceneObject* mark = o->Find("nationalSprite"))
+        if (auto* flag = mark->GetComponent<PlayerInfoMsg::View::NationalSpriteTemp>())
+            flag->setInfo(p.nationalid(), false);
     const ArenaProxy* proxy = ArenaProxy::Instance();
     const uint32_t myRank = proxy ? proxy->GetArenaInfo().rank : 0;
     Show(o, "btnFastFight", opponent.rank() == 0 || (myRank != 0 && myRank < opponent.rank()));

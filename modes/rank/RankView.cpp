@@ -25,6 +25,7 @@
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace Zel::Rank::View {
 
@@ -133,8 +134,8 @@ void RankTemplate2::SetData(const P::ClientRank& cr, int32_t type) {
     Show(self, "vip", cr.viplev() != 0 && game && game->ShowVip());
     if (auto* vip = Part<Engine::UISprite>(self, "vip"))
         vip->spriteName(UI::UIUtil::GetBaseVipResIcon(cr.viplev()));
-    if (auto* flag = Part<Engine::UISprite>(self, "flag"))
-        flag->spriteName(std::to_string(cr.nationalid()));
+    if (auto* flag = Part<PlayerInfoMsg::View::NationalSpriteTemp>(self, "flag"))
+        flag->setInfo(cr.nationalid(), false);
     Show(self, "star", type == P::ERankType_CopyStars);
     for (int k = 1; k <= 5; ++k) Show(self, "stars/s" + std::to_string(k), false);
     Show(self, "weapon", type == P::ERankType_Weapon);
@@ -199,8 +200,8 @@ void RankTemplate2::SetCGRankData(const P::CGCenterRankInfo& info) {
     for (const char* part : {"heroLevel", "vip", "star", "weapon", "strengthen", "refine", "refineSprite"})
         Show(self, part, false);
     for (int k = 1; k <= 5; ++k) Show(self, "stars/s" + std::to_string(k), false);
-    if (auto* flag = Part<Engine::UISprite>(self, "flag"))
-        flag->spriteName(std::to_string(r.nationalid()));
+    if (auto* flag = Part<PlayerInfoMsg::View::NationalSpriteTemp>(self, "flag"))
+        flag->setInfo(r.nationalid(), false);
     if (auto* portrait = Part<Engine::UISprite>(self, "portrait"))
         UI::UIUtil::SetHeroPhoto(portrait, r.photo());
     SetRankMedal(r.rank());

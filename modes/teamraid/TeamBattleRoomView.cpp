@@ -13,6 +13,7 @@
 #include "ui/UIMgr.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 using GameBase::Language::Language;
 
@@ -55,6 +56,7 @@ void TeamMemberTempletView::Bind() {
     m_memberName = p.TryGet<Engine::UILabel>("name");
     m_fightingCapacity = p.TryGet<Engine::UILabel>("power");
     m_helpLabel = p.TryGet<Engine::UILabel>("btnHelp/label");
+    nationalSprite = p.TryGet<PlayerInfoMsg::View::NationalSpriteTemp>("nationalSprite");
 }
 
 void TeamMemberTempletView::setMemberData(const std::optional<Model::TeamBattlePlayerInfo>& member) {
@@ -71,6 +73,8 @@ void TeamMemberTempletView::setMemberData(const std::optional<Model::TeamBattleP
         charId = 0;
         m_figure = 0;
         m_nation = 0;
+        if (nationalSprite)
+            nationalSprite->setInfo(0, false);
         return;
     }
     const Protocol::ClientRaidTeamInfo& m = member->crti;
@@ -85,6 +89,8 @@ void TeamMemberTempletView::setMemberData(const std::optional<Model::TeamBattleP
     const Game::GameProxy* game = Game::GameProxy::Instance();
     m_nation =
         m.charid() == MyId() && game && game->playerInfo() ? game->playerInfo()->nationalID : m.nationalid();
+    if (nationalSprite)
+        nationalSprite->setInfo(m_nation, false);
     Show(m_btnHelp, false);
 }
 

@@ -14,6 +14,9 @@ class UIGrid;
 class UILabel;
 }  // namespace Engine
 
+namespace Zel::PlayerInfoMsg::View {
+class NationalSpriteTemp;
+}
 namespace Zel::TeamBattle::View {
 
 // One member slot of the room: the member's name, power, figure, captain mark and (for the leader) the kick
@@ -43,6 +46,8 @@ private:
     uint32_t m_nation = 0;
     Engine::Ref<Engine::SceneObject> m_heroModelTransfrom, m_captainMark, m_clearBtn, m_btnHelp;
     Engine::Ref<Engine::UILabel> m_memberName, m_fightingCapacity, m_helpLabel;
+    // The member's flag; a layout may leave it out.
+    Engine::Ref<PlayerInfoMsg::View::NationalSpriteTemp> nationalSprite;
 };
 
 // The raid room ("ui/team_battle/team_battle_room_view"): one slot per place of the raid, the leader's start

@@ -25,6 +25,7 @@
 #include "social/guild/GuildProxy.h"
 #include "startup/NoticeController.h"
 #include "ui/util/UIUtil.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace Zel::Chat::View {
 
@@ -63,6 +64,7 @@ void ChatLineTemplate::Bind() {
     spriteIcon = parts.TryGet<Engine::UISprite>("spriteIcon");
     vipTagSprite = parts.TryGet<Engine::UISprite>("vipTag");
     levelLabel = parts.TryGet<Engine::UILabel>("level");
+    nationalSprite = parts.TryGet<PlayerInfoMsg::View::NationalSpriteTemp>("nationalSprite");
     titleLabel = parts.TryGet<Engine::UILabel>("title");
     labelType = parts.TryGet<Engine::UILabel>("type");
     labelTime = parts.TryGet<Engine::UILabel>("time");

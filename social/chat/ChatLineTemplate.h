@@ -17,6 +17,9 @@ class UILabel;
 class UISprite;
 }  // namespace Engine
 
+namespace Zel::PlayerInfoMsg::View {
+class NationalSpriteTemp;
+}
 namespace Zel::Chat::View {
 
 // What the own and the other line templates share: the time, the text block or voice bubble, the channel
@@ -66,6 +69,8 @@ protected:
     Engine::Ref<Engine::UISprite> spriteIcon;
     Engine::Ref<Engine::UISprite> vipTagSprite;
     Engine::Ref<Engine::UILabel> levelLabel;
+    // The sender's flag; a layout may leave it out.
+    Engine::Ref<PlayerInfoMsg::View::NationalSpriteTemp> nationalSprite;
     Engine::Ref<Engine::UILabel> titleLabel;
     Engine::Ref<Engine::UILabel> labelType;
     Engine::Ref<Engine::UILabel> labelTime;

@@ -12,6 +12,7 @@
 #include "social/chat/ChatItemView.h"
 #include "social/chat/NoticeNewData.h"
 #include "ui/util/UIUtil.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace Zel::Chat::View {
 
@@ -37,6 +38,8 @@ void ChatMyselfTemplateView::SetData(const Model::ChatLine& chatInfo, const std:
             vipTagSprite->gameObject()->SetActive(me->GetBaseRes(Game::EBaseResType::VipLevel) != 0);
         if (levelLabel)
             levelLabel->text(std::to_string(me->GetBaseRes(Game::EBaseResType::Level)));
+        if (nationalSprite)
+            nationalSprite->setInfo(me->nationalID, true);
     }
     const std::string text = FillBody(chatInfo, true);
     if (chatSubType == EChatSubType::Sound) {

@@ -12,6 +12,7 @@
 #include "social/chat/ChatView.h"
 #include "social/chat/NoticeNewData.h"
 #include "ui/util/UIUtil.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace Zel::Chat::View {
 
@@ -46,6 +47,8 @@ void ChatOtherTemplateView::SetData(const Model::ChatLine& chatInfo, const std::
     }
     if (Engine::SceneObject* server = gameObject()->Find("labelServerName"))
         server->SetActive(false);
+    if (nationalSprite)
+        nationalSprite->setInfo(chatInfo->nationalid(), false);
     const std::string text = FillBody(chatInfo, false);
     if (chatSubType == EChatSubType::Sound) {
         if (chatItemView)

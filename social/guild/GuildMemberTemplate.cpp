@@ -14,6 +14,7 @@
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/util/UIUtil.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace Zel::Guild::View {
 
@@ -39,6 +40,7 @@ void GuildMemberTemplate::Awake() {
     lbDailyDevote = parts.TryGet<Engine::UILabel>("lbDailyDevote");
     lbOnline = parts.TryGet<Engine::UILabel>("lbOnline");
     lbButton = parts.TryGet<Engine::UILabel>("btnOperation/Label");
+    nationalSprite = parts.TryGet<PlayerInfoMsg::View::NationalSpriteTemp>("nationalSprite");
     RegisterMessage("ClickOperation", [this](const Engine::MessageArg&) { ClickOperation(); });
     RegisterMessage("ClickOperation2", [this](const Engine::MessageArg&) { ClickOperation2(); });
 }
@@ -56,6 +58,12 @@ void GuildMemberTemplate::SetData(const Protocol::ClientGuildMember& member) {
         spVip->gameObject()->SetActive(ShowVip(member.vip()));
     if (lbLevel)
         lbLevel->text(std::to_string(member.level()));
+    if (nationalSprite) {
+        // The own row shows the player's nationality of the moment, whatever the member list says.
+        const Game::GameProxy* game = Game::GameProxy::Instance();
+        const bool own = IsOwnRow() && game && game->playerInfo();
+        nationalSprite->setInfo(own ? game->playerInfo()->nationalID : member.nationalid(), false);
+    }
     if (lbJob)
         lbJob->text(Model::GuildProxy::GetPositionDescription(member.job()));
     if (lbName)

@@ -13,6 +13,9 @@ class UILabel;
 class UISprite;
 }  // namespace Engine
 
+namespace Zel::PlayerInfoMsg::View {
+class NationalSpriteTemp;
+}
 namespace Zel::Guild::View {
 
 // One member of the guild information screen: portrait, job, name, power, contributions, online state and
@@ -25,6 +28,8 @@ public:
     static inline const Engine::Color COLOR_OFFLINE{0.78f, 0, 0, 1};
 
     Engine::Ref<Engine::UISprite> spHead, spVip;
+    // The member's flag; a layout may leave it out.
+    Engine::Ref<PlayerInfoMsg::View::NationalSpriteTemp> nationalSprite;
     Engine::Ref<Engine::UILabel> lbLevel, lbJob, lbName, lbPower, lbDevote, lbDailyDevote, lbOnline, lbButton;
 
     void SetData(const Protocol::ClientGuildMember& member);

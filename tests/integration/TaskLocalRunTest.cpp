@@ -1,8 +1,9 @@
 // Tasks, titles and the profile in the local run: the main screen's task button opens the task window, a done
 // main task is claimed with its reward pop-up, the title window wears a title the dev server granted, and the
-// profile's rename window renames the player; the main screen's task shortcut claims the done main task and
-// then leads to the level-up hint, and the becoming-stronger window opens its tabs, the recommended line-ups
-// and a row's feature.
+// profile's rename window renames the player; the profile's portrait and nationality windows change the
+// portrait and the nationality; the main screen's task shortcut claims the done main task and then leads to
+// the level-up hint, and the becoming-stronger window opens its tabs, the recommended line-ups and a row's
+// feature.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -123,6 +124,55 @@ TEST(TaskLocalRun, TheShortcutClaimsAndLeadsOnAndTheStrongerGuideOpensItsFeature
                                      "shown \"/Main/ui/alert/level_up_alert_view/mask\""});
     const std::string log = TestSupport::DevServerLog(dir / "data");
     EXPECT_NE(log.find("tasks: task 200101 claimed"), std::string::npos) << log;
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+TEST(TaskLocalRun, TheProfileChangesThePortraitAndTheNationality) {
+    ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    const fs::path dir = fs::temp_directory_path() / ("zel-profile-localrun-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string main = "/Main/ui/mainui/main_ui_view/";
+    const std::string info = "/Main/ui/player_info/";
+    const std::string profile = info + "player_info_view/core/";
+    const std::vector<std::string> lines = {
+        "wait 1",
+        "press " + main + "playerPanel/heroAvatar",
+        "until 30 " + profile + "m_scrollView/m_grid/row0",
+        "press " + profile + "btnChangePhoto",
+        "until 30 " + info + "change_photo_view/core/m_scrollView/m_grid/photo102",
+        "press " + info + "change_photo_view/core/m_scrollView/m_grid/photo102",
+        "wait 1",
+        "views",
+        "press " + profile + "btnNational",
+        "until 30 " + info + "select_national_view/core/scrollView/grid/national2",
+        "press " + info + "select_national_view/core/scrollView/grid/national2",
+        "until 30 " + info + "confirm_national_view/core/btnChange",
+        "press " + info + "confirm_national_view/core/btnChange",
+        "until 30 " + profile + "nationalSprite",
+        "views",
+    };
+    std::string script;
+    for (const std::string& line : lines) script += line + "\n";
+    TestSupport::ClientRun run = TestSupport::RunLocalClient(
+        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 120);
+    const std::string& out = run.out;
+    EXPECT_EQ(run.status, 0) << out;
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+    TestSupport::ExpectInOrder(out,
+                               {"shown \"" + info + "change_photo_view/core/m_scrollView/m_grid/photo102\"",
+                                "shown \"" + info + "confirm_national_view/core/btnChange\"",
+                                "shown \"" + profile + "nationalSprite\""});
+    // The open views listed after each change: the profile stays; the portrait window is gone after its
+    // reply, the nationality list and its confirm window after theirs.
+    EXPECT_NE(out.find("\nui/player_info/player_info_view\n"), std::string::npos) << out;
+    for (const char* closed : {"change_photo_view", "select_national_view", "confirm_national_view"})
+        EXPECT_EQ(out.find("\nui/player_info/" + std::string(closed) + "\n"), std::string::npos)
+            << closed << out;
+    const std::string log = TestSupport::DevServerLog(dir / "data");
+    EXPECT_NE(log.find("tasks: portrait 102"), std::string::npos) << log;
+    EXPECT_NE(log.find("tasks: nationality 2"), std::string::npos) << log;
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

@@ -7,6 +7,7 @@
 #include "ui/widgets/ItemBtnView.h"
 #include "ui/widgets/KeyboardMover.h"
 #include "ui/widgets/LocalPositionClip.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 #include "ui/widgets/ParticleSystemIngoreTimeScale.h"
 #include "ui/widgets/RechargeTipsView.h"
 #include "ui/widgets/WebViewIngame.h"
@@ -24,6 +25,7 @@ void RegisterWidgets() {
     ComponentRegistry::Register<WebViewIngame>();
     ComponentRegistry::Register<ItemBtnView>();
     ComponentRegistry::Register<LocalPositionClip>();
+    ComponentRegistry::Register<PlayerInfoMsg::View::NationalSpriteTemp>();
 }
 
 }  // namespace Zel::UI

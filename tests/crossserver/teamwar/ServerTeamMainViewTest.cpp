@@ -16,6 +16,7 @@
 #include "social/friend/RegisterFriendViews.h"
 #include "tests/crossserver/CrossServerWorld.h"
 #include "ui/util/UIUtil.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace {
 
@@ -40,6 +41,22 @@ ServerTeamMainView* Room(CrossServerWorld& w) {
     created.set_teamid(7);
     w.Deliver(P::LOBBY2CLIENT_SERVERTEAMOP_RET, created);
     return view;
+}
+
+TEST(ServerTeamMainView, ASeatShowsItsPlayersFlagAsAnotherPlayers) {
+    CrossServerWorld w;
+    ServerTeamMainView* view = Room(w);
+    ASSERT_TRUE(view);
+    P::ClientServerTeamPlayer seated = Seated(900, 1, true);
+    seated.mutable_battle_player()->set_nationalid(3);
+    w.Players({seated});
+    Engine::SceneObject* mark = view->Seat(0)->gameObject()->Find("info/nationalSprite");
+    ASSERT_NE(mark, nullptr);
+    auto* flag = mark->GetComponent<Zel::PlayerInfoMsg::View::NationalSpriteTemp>();
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->nationalID, 3u);
+    EXPECT_TRUE(mark->activeSelf());
+    EXPECT_FALSE(flag->IsFollowing());
 }
 
 TEST(ServerTeamMainView, ASeatDroppedOnAnEmptySeatSendsOneMoveAndOnAFilledOneTwo) {

@@ -1,6 +1,9 @@
 // The profile window and the rename window.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UISprite.h"
 #include "guide/player_info/ChangeNameView.h"
@@ -131,8 +134,20 @@ TEST(PlayerInfoView, VipDigitsCoverTwoDigitLevels) {
     }
 }
 
+// The demo function table without its nationality row (192).
+std::string FunctionsWithoutNationality() {
+    std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/content/config/function.csv");
+    std::string text, line;
+    while (std::getline(in, line))
+        if (line.rfind("192,", 0) != 0)
+            text += line + "\n";
+    return text;
+}
+
 TEST(PlayerInfoView, TheProfileFollowsARenameAndHidesTheNationalityWithoutItsRow) {
     TaskWorld w;
+    w.memory->Put("config/function", FunctionsWithoutNationality());
+    Zel::Game::ConfigCacheRegistry::ClearAll();
     Zel::PlayerInfoMsg::RegisterPlayerInfoComponents();
     w.game->SetBaseRes(EBaseResType::TiLiMax, 60);
     w.game->SetBaseRes(EBaseResType::TiLi, 60);
@@ -141,7 +156,7 @@ TEST(PlayerInfoView, TheProfileFollowsARenameAndHidesTheNationalityWithoutItsRow
     w.Step();
     ASSERT_NE(w.ui->Get<PlayerInfoView>(PlayerInfoView::PATH), nullptr);
     EXPECT_FALSE(w.In(PlayerInfoView::PATH, "core/btnNational")->activeSelf())
-        << "the demo function table has no row 192";
+        << "a function table without row 192";
     EXPECT_EQ(w.Text(PlayerInfoView::PATH, "core/m_scrollView/m_grid/row0/m_contentLabel"),
               GameBase::Language::Language::GetLanguageById(13390007, "60/60"));
     EXPECT_EQ(w.Text(PlayerInfoView::PATH, "core/m_scrollView/m_grid/row1/m_contentLabel"),

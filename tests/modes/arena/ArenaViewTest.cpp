@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
 #include "hero/model/HeroProxy.h"
 #include "modes/arena/ArenaScreens.h"
 #include "modes/arena/ArenaView.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/modes/arena/ArenaWorld.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace {
 
@@ -28,6 +30,27 @@ ArenaView* OpenArena(ArenaWorld& w, uint32_t rank, std::vector<std::string> oppo
     EXPECT_EQ(w.Sent<P::CLIENT2LOBBY_GetArenaInfo_Req>().size(), 1u) << "the screen asks for the ladder";
     w.ArenaInfoReply(0, rank, rank, {31010201, 0, 31010202}, std::move(opponents));
     return view;
+}
+
+TEST(ArenaView, ACardShowsItsOpponentsFlagAndNoneWithoutANationality) {
+    ArenaWorld w;
+    ArenaView* view = OpenArena(w, 40, {"Bo", "Cy"});
+    ASSERT_TRUE(view);
+    for (uint32_t nation : {2u, 0u}) {
+        P::ClientArenaOpponent o = ArenaWorld::Opponent("Bo", 1);
+        o.mutable_battle_player()->set_nationalid(nation);
+        view->Card(0)->SetData(o, 0);
+        auto* flag = view->Card(0)
+                         ->gameObject()
+                         ->Find("nationalSprite")
+                         ->GetComponent<Zel::PlayerInfoMsg::View::NationalSpriteTemp>();
+        ASSERT_NE(flag, nullptr);
+        EXPECT_EQ(flag->gameObject()->activeSelf(), nation != 0) << nation;
+        EXPECT_FALSE(flag->IsFollowing()) << "an opponent's flag is another player's";
+        if (nation != 0) {
+            EXPECT_EQ(flag->sprite->spriteName(), "national_2");
+        }
+    }
 }
 
 TEST(ArenaView, TheLadderFillsAsManyCardsAsOpponentsAndTheDefenceInOrder) {

@@ -4,11 +4,13 @@
 
 #include "battle/BattleSoldierInfo.h"
 #include "battle/BattleStartInfo.h"
+#include "engine/ui/UISprite.h"
 #include "game/IBattleEntry.h"
 #include "modes/teamraid/TeamBattleMainView.h"
 #include "modes/teamraid/TeamBattleRoomView.h"
 #include "modes/teamraid/TeamBattleTimerView.h"
 #include "tests/modes/teamraid/TeamRaidWorld.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace {
 
@@ -388,6 +390,27 @@ TEST(TeamBattleController, EnteringAFightingRoomStartsTheBattleAtOnceAndAnUnknow
     EXPECT_EQ(entry->preloads, 1);
     EXPECT_EQ(w.ui->Get(RoomPath), nullptr);  // no room screen for a fight in progress
     Zel::Game::GameController::SetBattleEntry(nullptr);
+}
+
+TEST(TeamMemberTempletView, TheFlagsShowTheOwnNationalityOnTheOwnSlotAndNoneOnAnEmptySlot) {
+    TeamRaidWorld w;
+    w.ui->Open(TeamBattleMainView::PrefabPath);
+    w.Step();
+    w.Notify(TeamRaidWorld::Notice(P::RTN_ENTER, TeamRaidWorld::Room(7, {7, Me}), Me));
+    w.Step();
+    ASSERT_NE(w.ui->Get(RoomPath), nullptr);
+    auto flag = [&](int slot) {
+        Engine::SceneObject* o = w.In(RoomPath, "core/grid/slot" + std::to_string(slot) + "/nationalSprite");
+        return o ? o->GetComponent<Zel::PlayerInfoMsg::View::NationalSpriteTemp>() : nullptr;
+    };
+    ASSERT_NE(flag(1), nullptr);
+    EXPECT_EQ(flag(1)->nationalID, 2u) << "the player's own nationality, not the entry's";
+    EXPECT_TRUE(flag(1)->gameObject()->activeSelf());
+    EXPECT_EQ(flag(1)->sprite->spriteName(), "national_2");
+    EXPECT_EQ(flag(0)->nationalID, 5u) << "another member's entry";
+    EXPECT_FALSE(flag(0)->IsFollowing());
+    ASSERT_NE(flag(2), nullptr);
+    EXPECT_FALSE(flag(2)->gameObject()->activeSelf()) << "an empty slot shows no flag";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "social/chat/MainUIChatView.h"
 #include "social/chat/SoundCarttonView.h"
 #include "tests/social/chat/ChatWorld.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace {
 
@@ -260,6 +261,31 @@ TEST(ChatView, AGuildLineOfALeaverShowsTheMemberWordInBlackAndAnOwnWorldLineHide
     EXPECT_EQ(guildLine->TypeLabel()->color().r, 0);
     EXPECT_FALSE(view->Grid(0)->gameObject()->GetChild(0)->Find("Btn_Name")->activeSelf());
     EXPECT_TRUE(view->Grid(2)->gameObject()->GetChild(0)->Find("Btn_Name")->activeSelf());
+}
+
+TEST(ChatView, AnOwnLinesFlagFollowsThePlayerAndAnotherPlayersLineKeepsItsOwn) {
+    Window w;
+    w.game->SetNational(1);
+    ChatView* view = w.Open();
+    auto other = std::make_shared<P::ClientChatInfo>(*ChatWorld::Line(1, 77, "hello"));
+    other->set_nationalid(3);
+    w.Arrive(other);
+    w.Arrive(ChatWorld::Line(1, ChatWorld::Me, "mine"));
+    ASSERT_EQ(Window::Lines(view, 0), 2);
+    auto flag = [&](int index) {
+        Engine::SceneObject* line = view->Grid(0)->gameObject()->GetChild(index);
+        Engine::SceneObject* o = line->Find("nationalSprite");
+        return o ? o->GetComponent<Zel::PlayerInfoMsg::View::NationalSpriteTemp>() : nullptr;
+    };
+    auto* own = flag(0);  // the newest line first
+    auto* others = flag(1);
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(others, nullptr);
+    EXPECT_EQ(own->nationalID, 1u);
+    EXPECT_EQ(others->nationalID, 3u);
+    w.game->SetNational(2);
+    EXPECT_EQ(own->nationalID, 2u) << "the player's own line follows the player";
+    EXPECT_EQ(others->nationalID, 3u) << "another player's line keeps the line's nationality";
 }
 
 struct Strip : ChatWorld {

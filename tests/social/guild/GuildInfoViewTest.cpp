@@ -12,6 +12,7 @@
 #include "social/guild/GuildModifyText.h"
 #include "tests/social/guild/GuildWorld.h"
 #include "ui/alert/SelectView.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace GuildTest {
 namespace {
@@ -66,6 +67,30 @@ TEST(GuildInfoScreen, TheOwnRowOfTheLastLeaderDissolvesOtherwiseLeaves) {
             EXPECT_EQ(other->OperationType(), 1u);
         }
         EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_GetGuildMemberList_Req>().empty()) << "the kept list is shown";
+    }
+}
+
+TEST(GuildInfoScreen, TheOwnRowShowsThePlayersNationalityAndOtherRowsTheMembers) {
+    GuildWorld w;
+    w.game->SetNational(2);
+    P::ClientGuildMember mine = Member(1, 1), other = Member(2, 4);
+    mine.set_nationalid(4);  // the list's entry lags behind the player's change
+    other.set_nationalid(3);
+    InGuild(w, 1, {mine, other});
+    w.guild->OpenGuildInfo();
+    w.Step();
+    auto* view = w.ui->Get<GuildInfoView>(GuildController::GUILD_INFO_VIEW);
+    ASSERT_NE(view, nullptr);
+    auto rows = MemberRows(view);
+    ASSERT_EQ(rows.size(), 2u);
+    for (GuildMemberTemplate* row : rows) {
+        auto* flag = row->gameObject()
+                         ->Find("nationalSprite")
+                         ->GetComponent<Zel::PlayerInfoMsg::View::NationalSpriteTemp>();
+        ASSERT_NE(flag, nullptr);
+        EXPECT_EQ(flag->nationalID, row->Member().charid() == 1 ? 2u : 3u) << row->Member().charid();
+        EXPECT_TRUE(flag->gameObject()->activeSelf());
+        EXPECT_FALSE(flag->IsFollowing()) << "member rows are set again with the list";
     }
 }
 

@@ -15,6 +15,7 @@
 #include "modes/treasure/TreasureViewUtil.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace Zel::Treasure::View {
 
@@ -71,7 +72,9 @@ void TreasurePlayerTempletView::SetData(const Model::TreasurePlayerInfo& player,
     SetText(m_lbFiveWarBtn, Language::GetLanguageById(WordFiveWar));
     SetText(m_lbPlayerName, player.name);
     SetText(m_lbPlayerLevel, Language::GetLanguageById(WordLevel, player.level));
-    // FIXME: the target's flag (nationalID) once the flag widget exists.
+    if (Engine::SceneObject* mark = gameObject()->Find("nationalSprite"))
+        if (auto* flag = mark->GetComponent<PlayerInfoMsg::View::NationalSpriteTemp>())
+            flag->setInfo(player.nationalID, false);
     Show(m_btnFiveWarBtn, player.isRobot == 1 && FunctionShown(Game::FunctionType::Treasure) &&
                               FunctionShown(Game::FunctionType::RobFive));
     auto item = Item::Model::ItemData::GetItemData(debrisId);

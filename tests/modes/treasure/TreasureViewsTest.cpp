@@ -21,6 +21,7 @@
 #include "tests/modes/treasure/TreasureWorld.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/util/GameUtil.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ TEST(TreasureTargets, OnlyARobotOffersTheFiveFoldRob) {
         p->set_charid(id);
         p->set_charname("P" + std::to_string(id));
         p->set_isrobot(robot);
+        p->set_nationalid(robot == 0 ? 2 : 0);
         p->add_hero()->set_templateid(101);
         p->add_hero()->set_templateid(0);
     }
@@ -131,6 +133,14 @@ TEST(TreasureTargets, OnlyARobotOffersTheFiveFoldRob) {
     EXPECT_FALSE(grid->Find("player0/btnFiveWar")->activeSelf());
     EXPECT_TRUE(grid->Find("player1/btnFiveWar")->activeSelf());
     EXPECT_EQ(grid->Find("player0/heroes/grid")->children().size(), 1u) << "template 0 shows no head";
+    // A target's flag is its own nationality, another player's (it follows nothing); none without one.
+    for (const char* row : {"player0", "player1"}) {
+        auto* flag = grid->Find(std::string(row) + "/nationalSprite")
+                         ->GetComponent<Zel::PlayerInfoMsg::View::NationalSpriteTemp>();
+        ASSERT_NE(flag, nullptr) << row;
+        EXPECT_FALSE(flag->IsFollowing()) << row;
+        EXPECT_EQ(flag->gameObject()->activeSelf(), std::string(row) == "player0") << row;
+    }
     EXPECT_EQ(guided, 1);
     ASSERT_NE(list->TutorialFirstTarget(), nullptr);
     EXPECT_EQ(list->TutorialFirstTarget()->charId, 7u);

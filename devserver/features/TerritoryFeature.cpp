@@ -331,7 +331,7 @@ bool TerritoryFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
                         p.end = now + 3600;
                         p.nextEvent = now + m_eventSeconds;
                         if (w.riot)
-                            p.events.push_back({139200201, 1, now - 30, 1, {}});
+                            p.events.push_back({97107003, 1, now - 30, 1, {}});
                     }
                 Fill(p, manor, *info->add_item());
             }
@@ -362,7 +362,7 @@ bool TerritoryFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
             ret.set_ret(0);
             ret.set_suppresstimes(t.suppressed);
             ret.set_currtime(Now());
-            ret.set_suppress_words(139200101);
+            ret.set_suppress_words(97107002);
             AddItemSources(ret.mutable_sources(), m_eventRewards);
             AddItemSources(ret.mutable_friendsources(), m_eventRewards);
             reply(ItemsFeature::Grant(account, m_eventRewards));

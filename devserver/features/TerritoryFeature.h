@@ -81,7 +81,7 @@ private:
     uint32_t m_skillLevels = 3;
     std::vector<uint32_t> m_lengths{20, 60};
     uint32_t m_eventSeconds = 4;
-    uint32_t m_eventWord = 139200001;
+    uint32_t m_eventWord = 97107001;
     std::vector<std::pair<uint32_t, uint32_t>> m_eventRewards{{5001, 1}};
     std::vector<std::pair<uint32_t, uint32_t>> m_conquestRewards{{5001, 1}};
     uint32_t m_suppressPerDay = 3;

@@ -263,7 +263,7 @@ void JifenView::SetTop4Info() {
         if (top && *top) {
             const auto& b = (*top)->battle_player();
             Label(gameObject(), base + "/label", b.server_name() + "\n" + b.charname());
-            // The flag widget (nationalSprite) is left out until the flag component exists.
+            // No flag here yet: the panel's layout has no nationalSprite.
         } else {
             Label(gameObject(), base + "/label", Word(14810143));
         }

@@ -295,7 +295,9 @@ bool TreasureFeature::OnRequest(DevAccount& account, const FrameServer::Frame& f
                 ret.set_ret(kMissingFragments);
             } else {
                 ret.set_ret(0);
-                for (uint32_t f : t->fragments) reply(ItemsFeature::Take(account, f, num));
+                for (uint32_t f : t->fragments)
+                    if (std::string update = ItemsFeature::Take(account, f, num); !update.empty())
+                        reply(update);
             }
             if (event)
                 event("treasure: combine of " + std::to_string(req.treasureindex()) + " x" +

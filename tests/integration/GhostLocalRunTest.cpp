@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/shop.pb.h"
+#include "tests/support/FeatureReplies.h"
 #include "tests/support/LocalClient.h"
 #include "tests/support/SourcePaths.h"
 
@@ -155,7 +155,7 @@ TEST(GhostLocalRun, TheLotteryDrawsGhostItemsADiagramTakesTwoAndTheBagResolvesTh
 struct GhostDevServer : ::testing::Test {
     std::unique_ptr<GhostFeature> feature = std::make_unique<GhostFeature>();
     Zel::DevServer::DevAccount account;
-    std::vector<std::pair<uint32_t, std::string>> frames;
+    ZelTest::FeatureReplies replies;
 
     void SetUp() override {
         feature->Configure(nlohmann::json::parse(R"({"ghost": {"opponents": 2, "freeFights": 1,
@@ -170,24 +170,11 @@ struct GhostDevServer : ::testing::Test {
     }
     template <class T>
     void Ask(uint32_t cmd, const T& req) {
-        std::string body;
-        P::Encode(req, &body);
-        ASSERT_TRUE(feature->OnRequest(account, {cmd, body}, [this](std::string bytes) {
-            uint32_t id = 0;
-            std::memcpy(&id, bytes.data() + 4, 4);
-            frames.emplace_back(id, bytes.substr(8));
-        }));
+        ASSERT_TRUE(replies.AskFeature(*feature, account, cmd, req));
     }
     template <class T>
     std::vector<T> Got(uint32_t cmd) {
-        std::vector<T> out;
-        for (const auto& [id, body] : frames)
-            if (id == cmd) {
-                T m;
-                if (P::Decode(&m, body.data(), body.size()))
-                    out.push_back(m);
-            }
-        return out;
+        return replies.All<T>(cmd);
     }
     void Upgrade(uint32_t id) {
         P::CLIENT2LOBBY_UpgradeDiagram_Req req;
@@ -332,7 +319,7 @@ TEST_F(GhostDevServer, EachVipLevelAddsItsFights) {
     for (const Case c : {Case{0, 1}, Case{1, 3}, Case{2, 1}}) {  // a level beyond the list adds none
         account.accountId = 100 + c.vip;
         account.character.vipLevel = c.vip;
-        frames.clear();
+        replies.frames.clear();
         for (uint32_t k = 0; k < c.fights + 1; ++k)
             Ask(P::CLIENT2LOBBY_GENERALEXERCISE_REQ, P::CLIENT2LOBBY_GeneralExercise_Req());
         auto starts = Got<P::LOBBY2CLIENT_GeneralExercise_Ret>(P::LOBBY2CLIENT_GENERALEXERCISE_RET);

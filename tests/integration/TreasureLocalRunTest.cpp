@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -15,6 +14,7 @@
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/raid.pb.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "tests/support/FeatureReplies.h"
 #include "tests/support/LocalClient.h"
 
 namespace {
@@ -83,7 +83,7 @@ TEST(TreasureLocalRun, TheHubsCardLeadsToARobWonInBattleThenTheBoxes) {
 struct TreasureDevServer : ::testing::Test {
     TreasureFeature feature;
     Zel::DevServer::DevAccount account;
-    std::vector<std::pair<uint32_t, std::string>> frames;
+    ZelTest::FeatureReplies replies;
 
     void SetUp() override {
         feature.Configure(nlohmann::json::parse(R"({
@@ -100,27 +100,11 @@ struct TreasureDevServer : ::testing::Test {
     }
     template <class T>
     void Ask(uint32_t cmd, const T& req) {
-        std::string body;
-        P::Encode(req, &body);
-        ASSERT_TRUE(feature.OnRequest(account, {cmd, body}, [this](std::string bytes) {
-            if (bytes.empty())
-                return;
-            ASSERT_GE(bytes.size(), 8u);
-            uint32_t id = 0;
-            std::memcpy(&id, bytes.data() + 4, 4);
-            frames.emplace_back(id, bytes.substr(8));
-        }));
+        ASSERT_TRUE(replies.AskFeature(feature, account, cmd, req));
     }
     template <class T>
     T Last(uint32_t cmd) {
-        T m;
-        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
-            if (it->first == cmd) {
-                EXPECT_TRUE(P::Decode(&m, it->second.data(), it->second.size()));
-                return m;
-            }
-        ADD_FAILURE() << "no frame " << cmd;
-        return m;
+        return replies.Expect<T>(cmd);
     }
     void Start(uint64_t target, uint32_t opt) {
         P::CLIENT2LOBBYRobTreasureBattleStartReq req;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -16,6 +15,7 @@
 #include "protocol/proto/ghost.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
+#include "tests/support/FeatureReplies.h"
 #include "tests/support/LocalClient.h"
 #include "tests/support/SourcePaths.h"
 
@@ -127,7 +127,7 @@ TEST(UnchartedLocalRun, TheHubsCardLeadsToAFloorWonInBattleThenTheChestAndABuff)
 struct UnchartedDevServer : ::testing::Test {
     UnchartedFeature feature;
     Zel::DevServer::DevAccount account;
-    std::vector<std::pair<uint32_t, std::string>> frames;
+    ZelTest::FeatureReplies replies;
 
     void SetUp() override {
         feature.Configure(nlohmann::json::parse(R"({"uncharted": {"floors": 6, "freeEntries": 1, "boxMax": 2,
@@ -140,25 +140,11 @@ struct UnchartedDevServer : ::testing::Test {
     }
     template <class T>
     void Ask(uint32_t cmd, const T& req) {
-        std::string body;
-        P::Encode(req, &body);
-        ASSERT_TRUE(feature.OnRequest(account, {cmd, body}, [this](std::string bytes) {
-            ASSERT_GE(bytes.size(), 8u);
-            uint32_t id = 0;
-            std::memcpy(&id, bytes.data() + 4, 4);
-            frames.emplace_back(id, bytes.substr(8));
-        }));
+        ASSERT_TRUE(replies.AskFeature(feature, account, cmd, req));
     }
     template <class T>
     T Last(uint32_t cmd) {
-        T m;
-        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
-            if (it->first == cmd) {
-                EXPECT_TRUE(P::Decode(&m, it->second.data(), it->second.size()));
-                return m;
-            }
-        ADD_FAILURE() << "no frame " << cmd;
-        return m;
+        return replies.Expect<T>(cmd);
     }
     void Enter() {
         P::CLIENT2LOBBY_ChooseSecretHole_Req req;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -17,6 +16,7 @@
 #include "protocol/proto/raid.pb.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "protocol/proto/social.pb.h"
+#include "tests/support/FeatureReplies.h"
 #include "tests/support/LocalClient.h"
 #include "tests/support/SourcePaths.h"
 
@@ -111,7 +111,7 @@ TEST(WorldBossLocalRun, TheHubsCardLeadsToABossAttackedInBattleAndTheHarmIsRepor
 struct WorldBossDevServer : ::testing::Test {
     WorldBossFeature feature;
     Zel::DevServer::DevAccount account;
-    std::vector<std::pair<uint32_t, std::string>> frames;
+    ZelTest::FeatureReplies replies;
 
     void SetUp() override {
         feature.Configure(nlohmann::json::parse(R"({"worldBoss": {"bosses": [
@@ -126,25 +126,11 @@ struct WorldBossDevServer : ::testing::Test {
     }
     template <class T>
     bool Ask(uint32_t cmd, const T& req) {
-        std::string body;
-        P::Encode(req, &body);
-        return feature.OnRequest(account, {cmd, body}, [this](std::string bytes) {
-            ASSERT_GE(bytes.size(), 8u);
-            uint32_t id = 0;
-            std::memcpy(&id, bytes.data() + 4, 4);
-            frames.emplace_back(id, bytes.substr(8));
-        });
+        return replies.AskFeature(feature, account, cmd, req);
     }
     template <class T>
     T Last(uint32_t cmd) {
-        T m;
-        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
-            if (it->first == cmd) {
-                EXPECT_TRUE(P::Decode(&m, it->second.data(), it->second.size()));
-                return m;
-            }
-        ADD_FAILURE() << "no frame " << cmd;
-        return m;
+        return replies.Expect<T>(cmd);
     }
     uint32_t Attack(uint64_t owner, uint32_t kind) {
         P::CLIENT2LOBBYRebelArmyBattleStartReq req;

@@ -40,6 +40,31 @@ struct FeatureReplies {
             }
         return std::nullopt;
     }
+    // The newest reply of that command, decoded; a test failure (and an empty message) when there is none or
+    // it does not decode.
+    template <class T>
+    T Expect(uint32_t cmd) const {
+        T msg;
+        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+            if (it->first == cmd) {
+                EXPECT_TRUE(Zel::Protocol::Decode(&msg, it->second.data(), it->second.size())) << cmd;
+                return msg;
+            }
+        ADD_FAILURE() << "no reply " << cmd;
+        return msg;
+    }
+    // Every reply of that command that decodes, oldest first.
+    template <class T>
+    std::vector<T> All(uint32_t cmd) const {
+        std::vector<T> out;
+        for (const auto& [id, body] : frames)
+            if (id == cmd) {
+                T msg;
+                if (Zel::Protocol::Decode(&msg, body.data(), body.size()))
+                    out.push_back(std::move(msg));
+            }
+        return out;
+    }
     size_t Count(uint32_t cmd) const {
         size_t n = 0;
         for (const auto& f : frames) n += f.first == cmd;

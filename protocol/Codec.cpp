@@ -10,12 +10,12 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "protocol/CodecSink.h"
-#include "protocol/MessageTypes.h"
 #include "protocol/WireType.h"
 
 namespace Zel::Protocol {
@@ -591,16 +591,17 @@ const Detail::TypeCodec* GeneratedFor(const Message& msg) {
     const std::type_info* cls = &typeid(msg);
     if (cls == lastClass)
         return lastCodec;
-    static const std::unordered_map<const Descriptor*, const Detail::TypeCodec*> table = [] {
-        std::unordered_map<const Descriptor*, const Detail::TypeCodec*> map;
+    // Keyed by class, not by descriptor: asking every type for its descriptor would build every file's.
+    static const std::unordered_map<std::type_index, const Detail::TypeCodec*> table = [] {
+        std::unordered_map<std::type_index, const Detail::TypeCodec*> map;
         size_t count = 0;
         const Detail::TypeCodec* codecs = Detail::GeneratedCodecs(&count);
         map.reserve(count);
-        for (size_t i = 0; i < count; ++i) map.emplace(codecs[i].descriptor(), &codecs[i]);
+        for (size_t i = 0; i < count; ++i) map.emplace(std::type_index(*codecs[i].type), &codecs[i]);
         return map;
     }();
-    auto found = table.find(msg.GetDescriptor());
-    lastCodec = found != table.end() && *found->second->type == *cls ? found->second : nullptr;
+    auto found = table.find(std::type_index(*cls));
+    lastCodec = found != table.end() ? found->second : nullptr;
     lastClass = cls;
     return lastCodec;
 }
@@ -642,7 +643,7 @@ bool Decode(google::protobuf::Message* msg, const void* data, size_t size, std::
 }
 
 std::unique_ptr<google::protobuf::Message> NewMessage(std::string_view typeName) {
-    ProtocolFiles();  // registers every file with the generated pool
+    // The generated pool builds a file's descriptors when one of its types is first asked for by name.
     std::string fullName;
     if (typeName.find('.') == std::string_view::npos) {
         fullName.assign(kPackagePrefix);

@@ -128,6 +128,16 @@ void CheckText(const std::string& value, const char* field);
 // Every type of the protocol, written by the build from the .proto files.
 const TypeCodec* GeneratedCodecs(size_t* count);
 
+// A message type that carries a command id (the default of its field 1 `cmdId`), by full name. Written by the
+// build too, so the registry is filled without building every file's descriptors at start.
+struct CommandRow {
+    uint32_t cmdId;
+    const char* typeName;
+};
+
+// Every type with a command id, ordered by full name.
+const CommandRow* GeneratedCommandRows(size_t* count);
+
 // The decode check of unknown fields: libprotobuf keeps what it can't place (a closed enumeration's foreign
 // value, a known field number with the wrong wire type) among them; under the game's rules both fail.
 bool CheckUnknown(const google::protobuf::UnknownFieldSet& unknown, const google::protobuf::Descriptor* type,

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "protocol/Codec.h"
-#include "protocol/MessageTypes.h"
+#include "protocol/CodecSink.h"
 
 namespace Zel::Protocol {
 
@@ -109,11 +109,14 @@ bool IsLeftOutOfRegistry(std::string_view typeName) {
 
 const std::vector<CommandEntry>& RegisteredCommands() {
     static const std::vector<CommandEntry> rows = [] {
+        // From the build's table rather than the descriptors: walking those would build every file's.
+        size_t count = 0;
+        const Detail::CommandRow* generated = Detail::GeneratedCommandRows(&count);
         std::vector<CommandEntry> found;
-        for (const google::protobuf::Descriptor* type : AllMessageTypes()) {
-            const uint32_t id = CommandIdOf(*type);
-            if (id != 0 && !IsLeftOutOfRegistry(*type))
-                found.push_back({id, type->full_name()});
+        found.reserve(count);
+        for (size_t i = 0; i < count; ++i) {
+            if (!IsLeftOutOfRegistry(std::string_view(generated[i].typeName)))
+                found.push_back({generated[i].cmdId, generated[i].typeName});
         }
         std::sort(found.begin(), found.end(), [](const CommandEntry& a, const CommandEntry& b) {
             const int ra = Rank(a.cmdId);

@@ -12,7 +12,6 @@
 #include "framework/net/PServerListReq.h"
 #include "framework/net/PServerListRet.h"
 #include "protocol/CommandTable.h"
-#include "protocol/MessageTypes.h"
 
 namespace Zel::Net {
 
@@ -56,16 +55,9 @@ void ProtocolConf::RegisterAll() {
     AddLoginServerProtocol(7715, LoginProtocolType::Of<PServerChooseReq>("Zel.Net.PServerChooseReq"));
     AddLoginServerProtocol(7714, LoginProtocolType::Of<PServerChooseRet>("Zel.Net.PServerChooseRet"));
 
-    Protocol::ProtocolFiles();  // the generated types are in the pool from here on
-    const auto* pool = google::protobuf::DescriptorPool::generated_pool();
-    for (const Protocol::CommandEntry& entry : Protocol::RegisteredCommands()) {
-        const google::protobuf::Descriptor* type = pool->FindMessageTypeByName(entry.typeName);
-        if (!type) {
-            MDebug::LogError("ProtocolConf has no message type " + entry.typeName);
-            continue;
-        }
-        AddProtocol(entry.cmdId, type);
-    }
+    // By name: a file's descriptors are built when one of its messages is first met, not all at start.
+    for (const Protocol::CommandEntry& entry : Protocol::RegisteredCommands())
+        m_tables->AddProtocol(entry.cmdId, entry.typeName);
 }
 
 const google::protobuf::Descriptor* ProtocolConf::GetTypeByID(uint32_t protocolId) {

@@ -26,8 +26,19 @@ std::string FullName(const std::type_info& type) {
 void ProtocolTables::AddProtocol(uint32_t protocolId, const google::protobuf::Descriptor* type) {
     if (!type)
         return;
-    _protocolDic[protocolId] = type;
-    _protocolDicReverse[type] = protocolId;
+    GameType& entry = _protocolDic[protocolId];
+    entry.name = type->full_name();
+    entry.type.store(type, std::memory_order_release);
+    _protocolDicReverse[entry.name] = protocolId;
+}
+
+void ProtocolTables::AddProtocol(uint32_t protocolId, std::string typeName) {
+    if (typeName.empty())
+        return;
+    GameType& entry = _protocolDic[protocolId];
+    entry.name = std::move(typeName);
+    entry.type.store(nullptr, std::memory_order_release);
+    _protocolDicReverse[entry.name] = protocolId;
 }
 
 void ProtocolTables::AddLoginServerProtocol(uint32_t protocolId, LoginProtocolType type) {
@@ -37,16 +48,29 @@ void ProtocolTables::AddLoginServerProtocol(uint32_t protocolId, LoginProtocolTy
 
 const google::protobuf::Descriptor* ProtocolTables::GetTypeByID(uint32_t protocolId) const {
     auto it = _protocolDic.find(protocolId);
-    if (it != _protocolDic.end())
-        return it->second;
-    MDebug::LogError("ProtocolConf can not find protocol id:" + std::to_string(protocolId));
-    return nullptr;
+    if (it == _protocolDic.end()) {
+        MDebug::LogError("ProtocolConf can not find protocol id:" + std::to_string(protocolId));
+        return nullptr;
+    }
+    const GameType& entry = it->second;
+    if (const google::protobuf::Descriptor* known = entry.type.load(std::memory_order_acquire))
+        return known;
+    const google::protobuf::Descriptor* found =
+        google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(entry.name);
+    if (!found) {
+        MDebug::LogError("ProtocolConf has no message type " + entry.name);
+        return nullptr;
+    }
+    entry.type.store(found, std::memory_order_release);
+    return found;
 }
 
 uint32_t ProtocolTables::GetIdByType(const google::protobuf::Descriptor* type) const {
-    auto it = _protocolDicReverse.find(type);
-    if (it != _protocolDicReverse.end())
-        return it->second;
+    if (type) {
+        auto it = _protocolDicReverse.find(type->full_name());
+        if (it != _protocolDicReverse.end())
+            return it->second;
+    }
     MDebug::LogError("ProtocolConf can not find protocol Type:" +
                      (type ? type->full_name() : std::string("null")));
     return 0;

@@ -290,6 +290,16 @@ void Emit(std::ostream& out, const Descriptor* type) {
     out << "    return true;\n}\n\n";
 }
 
+// The command id a type carries: the default of its field 1 `cmdId` of the command enumeration; 0 for a
+// record.
+uint32_t CommandId(const Descriptor* type) {
+    const FieldDescriptor* field = type->FindFieldByNumber(1);
+    if (!field || field->name() != "cmdId" || field->type() != FieldDescriptor::TYPE_ENUM ||
+        field->enum_type()->full_name() != "Zel.Protocol.PacketDef" || !field->has_default_value())
+        return 0;
+    return static_cast<uint32_t>(field->default_value_enum()->number());
+}
+
 void Collect(const Descriptor* type, std::vector<const Descriptor*>* out) {
     out->push_back(type);
     for (int i = 0; i < type->nested_type_count(); ++i) Collect(type->nested_type(i), out);
@@ -353,10 +363,31 @@ int main(int argc, char** argv) {
         out << "    {&" << cls << "::descriptor, &typeid(" << cls << "), &EncodeAs<" << cls << ", &"
             << Fn("E_", type) << ">, &CheckAs<" << cls << ", &" << Fn("C_", type) << ">},\n";
     }
-    out << "};\n\n}  // namespace\n\n";
+    out << "};\n\n";
+    std::vector<const Descriptor*> commands;
+    for (const Descriptor* type : types) {
+        if (CommandId(type) != 0)
+            commands.push_back(type);
+    }
+    std::sort(commands.begin(), commands.end(),
+              [](const Descriptor* a, const Descriptor* b) { return a->full_name() < b->full_name(); });
+    if (!commands.empty()) {
+        out << "const CommandRow kCommandRows[] = {\n";
+        for (const Descriptor* type : commands)
+            out << "    {" << CommandId(type) << "u, " << Quote(type->full_name()) << "},\n";
+        out << "};\n\n";
+    }
+    out << "}  // namespace\n\n";
     out << "const TypeCodec* GeneratedCodecs(size_t* count)\n{\n    *count = sizeof kCodecs / sizeof "
            "kCodecs[0];\n"
-           "    return kCodecs;\n}\n\n}  // namespace Zel::Protocol::Detail\n";
+           "    return kCodecs;\n}\n\n";
+    if (commands.empty())
+        out << "const CommandRow* GeneratedCommandRows(size_t* count)\n{\n    *count = 0;\n    return "
+               "nullptr;\n}\n\n";
+    else
+        out << "const CommandRow* GeneratedCommandRows(size_t* count)\n{\n    *count = sizeof kCommandRows / "
+               "sizeof kCommandRows[0];\n    return kCommandRows;\n}\n\n";
+    out << "}  // namespace Zel::Protocol::Detail\n";
 
     // Written only when changed, so that an unchanged .proto set compiles nothing again.
     const std::string text = out.str();

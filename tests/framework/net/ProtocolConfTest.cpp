@@ -1,3 +1,4 @@
+#include <google/protobuf/descriptor.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -42,6 +43,38 @@ TEST_F(Registry, MissesLogAndAnswerEmpty) {
     EXPECT_EQ(ProtocolConf::GetLoginServerTypeByID(210006), nullptr);
     EXPECT_TRUE(logs.Contains("_loginServerProtocolDic ProtocolConf can not find protocol id:210006"));
     EXPECT_EQ(ProtocolConf::GetTypeByID(7714), nullptr);
+}
+
+TEST(RegistryStart, BuildsAFilesTypesOnlyWhenOneOfItsCommandsIsFirstMet) {
+    const auto* pool = google::protobuf::DescriptorPool::generated_pool();
+    if (pool->InternalIsFileLoaded("territory.proto"))
+        GTEST_SKIP() << "an earlier test of this process already needed the territory messages";
+    Engine::Runtime runtime;
+    ProtocolConf* conf = Engine::SceneObject::Create("Main")->AddComponent<ProtocolConf>();
+    runtime.Step(0.0);
+    // The registry is filled without building the territory file's descriptors.
+    ASSERT_EQ(conf->Tables()->GameCount(), 642u);
+    EXPECT_FALSE(pool->InternalIsFileLoaded("territory.proto"));
+
+    const auto* type = ProtocolConf::GetTypeByID(210756);
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->full_name(), "Zel.Protocol.CLIENT2LOBBY_AddWater_Req");
+    EXPECT_TRUE(pool->InternalIsFileLoaded("territory.proto"));
+    EXPECT_EQ(ProtocolConf::GetTypeByID(210756), type);
+    EXPECT_EQ(ProtocolConf::GetIdByType(type), 210756u);
+}
+
+TEST(ProtocolTables, ANameTheGeneratedTypesLackLogsWhenItsIdIsMet) {
+    ZelNetTest::LogCapture logs;
+    Zel::Net::ProtocolTables tables;
+    tables.AddProtocol(7, std::string("Zel.Protocol.NoSuchMessage"));
+    EXPECT_EQ(tables.GameCount(), 1u);
+    EXPECT_EQ(tables.GetTypeByID(7), nullptr);
+    EXPECT_TRUE(logs.Contains("ProtocolConf has no message type Zel.Protocol.NoSuchMessage"));
+    // Entered again by its descriptor, the id answers that type.
+    tables.AddProtocol(7, P::LOBBY2CLIENTHeartNtf::descriptor());
+    EXPECT_EQ(tables.GetTypeByID(7), P::LOBBY2CLIENTHeartNtf::descriptor());
+    EXPECT_EQ(tables.GetIdByType(P::LOBBY2CLIENTHeartNtf::descriptor()), 7u);
 }
 
 TEST_F(Registry, LoginLookups) {

@@ -15,6 +15,7 @@
 #include "economy/activity/RegisterActivityViews.h"
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "economy/lottery/RegisterLotteryComponents.h"
+#include "economy/minigames/RegisterFestiveGameViews.h"
 #include "economy/recharge/RegisterRechargeComponents.h"
 #include "economy/regression/RegisterRegressionComponents.h"
 #include "economy/sevendays/RegisterSevendaysComponents.h"
@@ -130,6 +131,7 @@ void RegisterFeatureComponents() {
     Stronger::RegisterStrongerComponents();
     ServerWar::RegisterServerWarViews();
     Treasure::View::RegisterTreasureComponents();
+    Activity::RegisterFestiveGameViews();
 }
 
 }  // namespace Zel::Features

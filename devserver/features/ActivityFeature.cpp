@@ -107,6 +107,16 @@ P::ClientActivity Parse(const nlohmann::json& a, int64_t now) {
     SourceLists(a, "rewards", ca.mutable_rewards());
     SourceLists(a, "values2", ca.mutable_values2());
     Numbers(a, "shareValues", ca.mutable_sharevalues());
+    Numbers(a, "intNumber", ca.mutable_intnumber());
+    // Meal windows: [[begin, end], ...], each hour * 100 + minute.
+    if (a.contains("todayTimes"))
+        for (const auto& w : a.at("todayTimes")) {
+            if (!w.is_array() || w.size() != 2)
+                throw std::runtime_error("activities: a meal window wants [begin, end]");
+            P::TodayTime* t = ca.add_todaytimes();
+            t->set_begintime(Number(w[0], "todayTimes"));
+            t->set_endtime(Number(w[1], "todayTimes"));
+        }
     if (a.contains("shareTex"))
         for (const auto& t : a.at("shareTex")) ca.add_sharetex(Text(t, "shareTex"));
     // A single exchange's stocks: [limit, got] for the whole server and for the player.
@@ -162,6 +172,13 @@ std::vector<P::ClientActivity>& ActivityFeature::Of(const DevAccount& account) {
     return it->second;
 }
 
+P::ClientActivity* ActivityFeature::Find(const DevAccount& account, uint32_t id) {
+    for (auto& a : Of(account))
+        if (a.id() == id)
+            return &a;
+    return nullptr;
+}
+
 bool ActivityFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
     switch (frame.id) {
         case P::CLIENT2LOBBY_GETACTIVITYDATA_REQ: {
@@ -196,6 +213,10 @@ void ActivityFeature::Reward(DevAccount& account, const FrameServer::Frame& fram
     for (auto& a : Of(account))
         if (a.id() == req.id())
             act = &a;
+    if (act)
+        for (const ClaimHook& hook : claimHooks)
+            if (hook && hook(account, *act, req, reply))
+                return;
     if (act && act->actype() == kMonthCard) {
         CardClaim(account, *act, req.value(), reply);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -17,9 +18,9 @@ namespace Zel::DevServer {
 //    "desc": "text", "childDesc": ["text", ...], "values": [n, ...], "rewardGot": [n, ...],
 //    "getTimes": [n, ...], "everyValues": [n, ...], "everyDoneValues": [n, ...],
 //    "rewards": [[[type, id, count], ...], ...], "values2": [[[type, id, count], ...], ...],
-//    "shareValues": [n, ...], "shareTex": ["text", ...], "globalLimit"/"playerLimit": [limit, got],
-//    "showBeginTime"/"showEndTime"/"beginTime"/"endTime": server seconds (absent: from a day ago to 30 days
-//    on)}
+//    "shareValues": [n, ...], "shareTex": ["text", ...], "intNumber": [n, ...], "todayTimes": [[begin, end],
+//    ...], "globalLimit"/"playerLimit": [limit, got], "showBeginTime"/"showEndTime"/"beginTime"/"endTime":
+//    server seconds (absent: from a day ago to 30 days on)}
 // The key "activityPay" prices the fund and the month cards: {"rebateDiamonds": n, "cardDays": n,
 // "cardDaily": [[type, id, count], ...]}. The fund (type 9) is bought with CLIENT2LOBBY_BuyRebate_Req; a
 // month card with a platform payment of its recharge goods (RechargeFeature tells `Paid`), after which its
@@ -31,10 +32,18 @@ public:
     static constexpr uint32_t kNoMoney = 9;
     static constexpr uint32_t kBought = 137000125;
 
+    // A later feature's answer to a claim of an activity of its own kinds; true when it answered.
+    using ClaimHook =
+        std::function<bool(DevAccount& account, Protocol::ClientActivity& act,
+                           const Protocol::CLIENT2LOBBY_GetActivityReward_Req& req, const Reply& reply)>;
+    std::vector<ClaimHook> claimHooks;
+
     void Configure(const nlohmann::json& data) override;
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
     // A payment credited for goods `shopId`; a month-card goods (slot 1-3) starts or renews that card.
     void Paid(DevAccount& account, uint32_t shopId, uint32_t monthCard, const Reply& reply);
+    // The account's copy of an activity, or null.
+    Protocol::ClientActivity* Find(const DevAccount& account, uint32_t id);
 
 private:
     std::vector<Protocol::ClientActivity>& Of(const DevAccount& account);

@@ -10,6 +10,7 @@
 #include "devserver/features/DuelFeature.h"
 #include "devserver/features/EquipFeature.h"
 #include "devserver/features/FarmFeature.h"
+#include "devserver/features/FestiveGamesFeature.h"
 #include "devserver/features/FormationFeature.h"
 #include "devserver/features/FriendFeature.h"
 #include "devserver/features/GhostFeature.h"
@@ -68,7 +69,19 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::move(recharge));
     features.push_back(std::make_unique<WelfareFeature>());
     features.push_back(std::make_unique<RegressionFeature>());
+    // The activity mini-games answer the claims of their own activities, which the activity feature holds.
+    auto festive = std::make_unique<FestiveGamesFeature>();
+    festive->activityOf = [list = activity.get()](DevAccount& account, uint32_t id) {
+        return list->Find(account, id);
+    };
+    activity->claimHooks.push_back(
+        [games = festive.get()](DevAccount& account, Protocol::ClientActivity& act,
+                                const Protocol::CLIENT2LOBBY_GetActivityReward_Req& req,
+                                const DevFeature::Reply& reply) {
+            return games->Claim(account, act, req, reply);
+        });
     features.push_back(std::move(activity));
+    features.push_back(std::move(festive));
     features.push_back(std::make_unique<ChatFeature>());
     features.push_back(std::make_unique<BonusFeature>());
     features.push_back(std::make_unique<RaidFeature>());

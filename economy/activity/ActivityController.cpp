@@ -169,6 +169,8 @@ void ActivityController::RequestRefreshLotteryData() {
 void ActivityController::RequestWelcomeGod(uint32_t actId, uint32_t index) {
     // The mask goes when the reply is handled; a reply that never comes must not block the screen for good.
     UI::Alert::ShowMaskView(OperationMaskSeconds);
+    if (Proxy())
+        Proxy()->MarkWealthRequest();
     P::CLIENT2LOBBY_DoActivityOpt_Req req;
     req.set_act_id(actId);
     req.set_opt(index);
@@ -349,9 +351,11 @@ bool ActivityController::GetActivityRewardRet(Observers::INotification* n) {
     if (msg->ret() != 0) {
         FlyErr(msg->ret());
         UI::Alert::HideMaskView();
+        activityRewardReplyDelegate.Invoke(msg->ret());
         return true;
     }
     ShowAwards(UI::GameResUtil::ConvertGameResDataFromClientSource(&msg->sources()));
+    activityRewardReplyDelegate.Invoke(0);
     return true;
 }
 

@@ -28,6 +28,7 @@ class ActivityController final : public Engine::Component {
 public:
     using VOID_INT_delegate = Game::DelegatesDefine::VOID_INT_delegate;
     using VOID_VOID_delegate = Game::DelegatesDefine::VOID_VOID_delegate;
+    using VOID_UINT_delegate = Game::DelegatesDefine::VOID_UINT_delegate;
     using CheckActivityListItemConditionIsReached = std::function<bool()>;
     using Route = Observers::Route<ActivityController>;
 
@@ -46,6 +47,8 @@ public:
     VOID_VOID_delegate refreshAllLotteryItemsDelegate;
     VOID_INT_delegate refreshBindKestrowDelegate;
     VOID_INT_delegate bindKestrowSuccDelegate;
+    // Every answer to an activity action, with its ret (0: done); pages that wait for one listen.
+    VOID_UINT_delegate activityRewardReplyDelegate;
 
     // The activity window's chooser of the opened activity; the window installs it.
     static thread_local std::function<void(Engine::SceneObject* window, uint32_t activityId)> chooseActivity;

@@ -526,10 +526,16 @@ std::vector<std::string> ActivityProxy::GetWealthList() const {
 }
 
 void ActivityProxy::ShowTips() {
-    if (times.empty()) {
+    // The history still as it was before the recruit (its record not yet here): an older payout would be
+    // shown as this one's, so none is.
+    if (times.empty() || (m_wealthAsked && times.size() <= m_wealthBefore)) {
+        if (m_wealthAsked)
+            MDebug::LogWarning("recruit answered but the history holds no new payout; no tip shown");
+        m_wealthAsked = false;
         UI::Alert::HideMaskView();
         return;
     }
+    m_wealthAsked = false;
     const size_t k = times.size() - 1;
     UI::Alert::FlyWordsProperty(
         Language::GetLanguageById(WordWealthTip, WealthCritText(k), prices[k], moneys[k]),
@@ -539,6 +545,11 @@ void ActivityProxy::ShowTips() {
 
 void ActivityProxy::ShowRecruitEffect() {
     showRecruitEffectHandler.Invoke();
+}
+
+void ActivityProxy::MarkWealthRequest() {
+    m_wealthBefore = times.size();
+    m_wealthAsked = true;
 }
 
 }  // namespace Zel::Activity::Model

@@ -108,6 +108,11 @@ public:
     bool CanEat(const Protocol::ClientActivity& act) const;
     bool CanShowReminder(ActivityFundType fundType, const Protocol::ClientActivity& act) const;
     bool CanShowCd(uint32_t endTime) const;
+    // Whether a meal window (hour * 100 + minute at both ends, both included) holds a time of day written
+    // the same way; a window whose begin lies above its end runs across midnight.
+    static bool MealWindowHolds(uint32_t begin, uint32_t end, uint32_t clock);
+    // The server's time of day as hour * 100 + minute.
+    uint32_t MealClock() const;
     // A level pack can be bought while one of its goods has some left in the activity shop.
     bool LevelPackCanBuy(const LevelPackData& pack) const;
     bool LevelPackCanBuy(size_t k) const;
@@ -171,6 +176,8 @@ public:
     std::vector<std::string> GetWealthList() const;
     void ShowTips();
     void ShowRecruitEffect();
+    // A recruit was asked for: the tip after its answer shows a payout only when the history grew since.
+    void MarkWealthRequest();
 
     // Tells the main screen's dots that the activity answers may have changed.
     void NotifyReminders() const;
@@ -200,6 +207,8 @@ private:
     std::map<int32_t, std::vector<Game::GameResData>> HeroList;
     std::vector<uint32_t> times, prices, crits, moneys;
     uint32_t totalMoney = 0;
+    size_t m_wealthBefore = 0;
+    bool m_wealthAsked = false;
 };
 
 }  // namespace Zel::Activity::Model

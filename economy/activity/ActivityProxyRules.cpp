@@ -209,13 +209,26 @@ bool ActivityProxy::CanEat(const Protocol::ClientActivity& act) const {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     if (!game)
         return false;
-    const std::tm clock = game->ServerTime();
-    const uint32_t t = static_cast<uint32_t>(clock.tm_hour * 100 + clock.tm_min);
+    const uint32_t t = MealClock();
     for (int k = 0; k < act.todaytimes_size(); ++k)
-        if (act.todaytimes(k).begintime() <= t && t <= act.todaytimes(k).endtime() &&
+        if (MealWindowHolds(act.todaytimes(k).begintime(), act.todaytimes(k).endtime(), t) &&
             At(act.rewardgot(), k) == 0)
             return true;
     return false;
+}
+
+bool ActivityProxy::MealWindowHolds(uint32_t begin, uint32_t end, uint32_t clock) {
+    if (begin <= end)
+        return begin <= clock && clock <= end;
+    return clock >= begin || clock <= end;
+}
+
+uint32_t ActivityProxy::MealClock() const {
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    if (!game)
+        return 0;
+    const std::tm clock = game->ServerTime();
+    return static_cast<uint32_t>(clock.tm_hour * 100 + clock.tm_min);
 }
 
 bool ActivityProxy::CanShowReminder(ActivityFundType fundType, const Protocol::ClientActivity& act) const {

@@ -37,6 +37,26 @@ std::string ActivityFormat(const std::string& format, const std::string& value) 
     }
 }
 
+std::string ActivityPlaceValues(const std::string& text, const std::vector<std::string>& values) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        bool placed = false;
+        if (text[i] == '{')
+            for (size_t k = 0; k < values.size() && !placed; ++k) {
+                const std::string token = "{" + std::to_string(k) + "}";
+                if (text.compare(i, token.size(), token) == 0) {
+                    out += values[k];
+                    i += token.size();
+                    placed = true;
+                }
+            }
+        if (!placed)
+            out += text[i++];
+    }
+    return out;
+}
+
 ClientData::ClientData(const Protocol::ClientActivity& data, int32_t row)
     : id(data.id()),
       i(static_cast<uint32_t>(row)),

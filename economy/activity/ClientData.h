@@ -43,6 +43,9 @@ public:
 std::string ActivityText(const Protocol::LString& text);
 // A server text used as a format; a malformed format is logged and the text shown as it is.
 std::string ActivityFormat(const std::string& format, const std::string& value);
+// A server text with its placeholders "{0}", "{1}" ... replaced by the values in order; everything else,
+// other braces too, is shown as written (the text is never read as a format).
+std::string ActivityPlaceValues(const std::string& text, const std::vector<std::string>& values);
 
 // Entry k of a repeated number field, 0 when it has none.
 template <class Repeated>

@@ -24,6 +24,7 @@
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/AideLinks.h"
 #include "features/EquipNewLinks.h"
+#include "features/FeatureGuideLinks.h"
 #include "features/GhostLinks.h"
 #include "features/HeroAwakeLinks.h"
 #include "features/HeroScreenSeams.h"
@@ -33,6 +34,7 @@
 #include "features/ShopLinks.h"
 #include "features/TaskLinks.h"
 #include "guide/aide/RegisterAideComponents.h"
+#include "guide/functionopen/RegisterFunctionOpenComponents.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
 #include "guide/player_info/RegisterPlayerInfoComponents.h"
 #include "guide/stronger/RegisterStrongerComponents.h"
@@ -106,6 +108,7 @@ void RegisterFeatureComponents() {
     Shop::RegisterShopComponents();
     LinkShop();
     NewHand::RegisterNewHandComponents();
+    NewHand::RegisterFunctionOpenComponents();
     ServerTeamWar::RegisterTeamWarViews();
     CenterCity::RegisterCenterCityViews();
     ServerGuild::RegisterServerGuildViews();
@@ -130,6 +133,7 @@ void RegisterFeatureComponents() {
     Stronger::RegisterStrongerComponents();
     ServerWar::RegisterServerWarViews();
     Treasure::View::RegisterTreasureComponents();
+    LinkFeatureGuides();
 }
 
 }  // namespace Zel::Features

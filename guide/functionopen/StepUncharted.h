@@ -12,6 +12,7 @@ class StepUncharted final : public FeatureGuideStep {
 
 public:
     static constexpr uint32_t FUNCTION = 109;
+    // The crusade's guide plays the same two stories; they look copied from it but are kept as they are.
     static constexpr uint32_t STORY_START = 700000027, STORY_SHOP = 700000028;
     static constexpr size_t DIFFICULTY = 2;
     static constexpr const char* HUB_VIEW = "ui/map_new/select_battle_type_view";

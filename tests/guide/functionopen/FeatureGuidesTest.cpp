@@ -18,6 +18,8 @@
 #include "guide/functionopen/StepUncharted.h"
 #include "modes/treasure/RegisterTreasureComponents.h"
 #include "modes/treasure/TreasurePlayerTempletView.h"
+#include "social/guild/GuildInfo.h"
+#include "social/guild/GuildProxy.h"
 #include "tests/guide/newhand/NewHandWorld.h"
 
 namespace {
@@ -316,6 +318,50 @@ TEST(FeatureGuides, TheRebelArmyGuideEndsOnTheMainViewAfterItsBattle) {
     world.Step();
     world.Step();
     EXPECT_FALSE(world.HasComponent("StepRebelArmy"));
+    EXPECT_EQ(world.View(), nullptr);
+}
+
+// A guild member's guide ends at the first main screen without a story; anyone else's ends at the first
+// refresh of the guild list, whatever it holds.
+TEST(FeatureGuides, TheGuildGuideEndsAtOnceForAMemberOrAtTheListsRefresh) {
+    for (const bool member : {true, false}) {
+        SCOPED_TRACE(member);
+        GuidesWorld world;
+        auto* guilds = world.root->AddComponent<Zel::Guild::Model::GuildProxy>();
+        if (member)
+            guilds->SetMyGuildInfo(std::make_shared<Zel::Guild::Model::GuildInfo>());
+        world.guide->AddComponent("StepGuild");
+        world.Step();
+        world.MainScreenOpens();
+        world.Step();
+        EXPECT_EQ(world.HasComponent("StepGuild"), !member);
+        if (member)
+            continue;
+        world.Note("ui/guild/guild_list_view");
+        world.Step();
+        EXPECT_TRUE(world.HasComponent("StepGuild"));
+        world.Note("NEW_HAND_REFRESHED_GUILD_LIST", "");
+        world.Step();
+        world.Step();
+        EXPECT_FALSE(world.HasComponent("StepGuild"));
+        EXPECT_EQ(world.View(), nullptr);
+    }
+}
+
+// The task window's tab notice, sent also by its own first refresh, ends the daily-task guide; the task
+// window's opening alone does not.
+TEST(FeatureGuides, TheTaskWindowsTabNoticeEndsTheDailyTaskGuide) {
+    GuidesWorld world;
+    world.guide->AddComponent("StepDailyTask");
+    world.Step();
+    world.MainScreenOpens();
+    world.Note("ui/task/task_view");
+    world.Step();
+    world.Step();
+    EXPECT_TRUE(world.HasComponent("StepDailyTask"));
+    world.Note("NEW_HAND_TASK_VIEW_CHANGE_TOGGLE", "");
+    world.Step();
+    EXPECT_FALSE(world.HasComponent("StepDailyTask"));
     EXPECT_EQ(world.View(), nullptr);
 }
 

@@ -27,7 +27,7 @@ class NewHandController;
 // frame tasks it owns, and the home-town building and tab-copy moves.
 class FeatureGuideStep : public StepBaseParallel {
 public:
-    // The battles entered since the guide started (its phase after a battle).
+    // Past the battle: at least one battle entered since the guide started.
     bool FoughtAtLeastOnce() const { return OpenMainUIViewCount() >= 1; }
 
     // A story whose end action runs whether the guide still lives or not.

@@ -25,6 +25,7 @@
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/AideLinks.h"
 #include "features/EquipNewLinks.h"
+#include "features/FeatureGuideLinks.h"
 #include "features/GhostLinks.h"
 #include "features/HeroAwakeLinks.h"
 #include "features/HeroScreenSeams.h"
@@ -34,6 +35,7 @@
 #include "features/ShopLinks.h"
 #include "features/TaskLinks.h"
 #include "guide/aide/RegisterAideComponents.h"
+#include "guide/functionopen/RegisterFunctionOpenComponents.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
 #include "guide/player_info/RegisterPlayerInfoComponents.h"
 #include "guide/stronger/RegisterStrongerComponents.h"
@@ -107,6 +109,7 @@ void RegisterFeatureComponents() {
     Shop::RegisterShopComponents();
     LinkShop();
     NewHand::RegisterNewHandComponents();
+    NewHand::RegisterFunctionOpenComponents();
     ServerTeamWar::RegisterTeamWarViews();
     CenterCity::RegisterCenterCityViews();
     ServerGuild::RegisterServerGuildViews();
@@ -132,6 +135,7 @@ void RegisterFeatureComponents() {
     ServerWar::RegisterServerWarViews();
     Treasure::View::RegisterTreasureComponents();
     Activity::RegisterFestiveGameViews();
+    LinkFeatureGuides();
 }
 
 }  // namespace Zel::Features

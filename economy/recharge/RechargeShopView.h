@@ -68,6 +68,9 @@ public:
     const std::vector<GoodTemplateView*>& GoodList() const { return goodList; }
     uint32_t TargetShopId() const { return m_targetShopId; }
 
+    // The tab toggles: 0 recharge, 1 items, 2 gifts.
+    const std::vector<Engine::Ref<Engine::UIToggle>>& ToggleList() const { return m_toggleList; }
+
 protected:
     void RegisterDelegates() override;
     void UnregisterDelegates() override;

@@ -13,6 +13,7 @@
 #include "modes/treasure/TreasureListView.h"
 #include "modes/treasure/TreasurePlayerInfo.h"
 #include "modes/treasure/TreasureViewUtil.h"
+#include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/widgets/NationalSpriteTemp.h"
@@ -100,7 +101,12 @@ void TreasurePlayerTempletView::SetData(const Model::TreasurePlayerInfo& player,
 }
 
 void TreasurePlayerTempletView::ClickOneWar() {
-    if (TreasureListView* list = ListOf(gameObject()))
+    // A guide's copy of the row stands outside the list; it robs through the open list.
+    TreasureListView* list = ListOf(gameObject());
+    if (!list)
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            list = ui->Get<TreasureListView>(TreasureListView::PrefabPath);
+    if (list)
         list->ClickOneWarHandler(charId);
 }
 

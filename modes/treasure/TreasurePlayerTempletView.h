@@ -36,6 +36,7 @@ public:
     void ClickOneWar();
     void ClickFiveWar();
     uint64_t charId = 0;
+    Engine::SceneObject* FiveWarButton() const { return m_btnFiveWarBtn.get(); }
 
 protected:
     void Awake() override;

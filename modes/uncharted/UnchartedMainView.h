@@ -110,6 +110,7 @@ public:
     void SetBuyTimeCountHandler(Game::ERefershType type, uint32_t value);
     Engine::SceneObject* GetNewestStage() const;
     const std::vector<Engine::Ref<UnchartedStageTemplate>>& Stages() const { return goStages; }
+    Engine::SceneObject* TutorialShopBtn() const { return tutorialShopBtn.get(); }
 
 protected:
     void RegisterDelegates() override;

@@ -229,6 +229,10 @@ void FriendInfoTemplate::ClickRemove() {
         c->RequestOperationBlackList(CharId(), 2);
 }
 
+Engine::SceneObject* FriendInfoTemplate::m_addBtn() const {
+    return gameObject()->Find("btnAdd");
+}
+
 void FriendInfoTemplate::ClickAdd() {
     const uint64_t id = CharId();
     if (auto* c = Controller()) {

@@ -51,6 +51,8 @@ public:
     void ClickRefuse();
     void ClickRemove();
     void ClickAdd();
+    // The add-friend button of the row.
+    Engine::SceneObject* m_addBtn() const;
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
@@ -199,6 +200,12 @@ void FriendView::Relayout() {
             grid->Reposition();
     if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("core/scrollView"))
         scroll->ResetPosition();
+}
+
+Engine::SceneObject* FriendView::m_button(size_t index) const {
+    static constexpr const char* kTabs[] = {"core/tabFriend", "core/tabBlack", "core/tabApply",
+                                            "core/tabAdd"};
+    return index < std::size(kTabs) ? gameObject()->Find(kTabs[index]) : nullptr;
 }
 
 void FriendView::SetTabIndex(int32_t index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -42,6 +43,8 @@ public:
     int32_t TabIndex() const { return m_tabIndex; }
     // The rows now in the grid, in creation order.
     const std::vector<std::pair<uint64_t, Engine::Ref<Engine::SceneObject>>>& Rows() const { return m_rows; }
+    // The tab buttons: 0 friends, 1 black list, 2 applications, 3 add friends; null outside them.
+    Engine::SceneObject* m_button(size_t index) const;
 
     void SetTabIndex(int32_t index);
     void SetFriendCountHendler(int32_t current, int32_t max);

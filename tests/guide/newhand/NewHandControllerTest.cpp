@@ -50,8 +50,10 @@ struct GuideWorld : NewHandWorld {
         : NewHandWorld(settings) {
         Engine::ComponentRegistry::Register<StepArena>();
         Engine::ComponentRegistry::Register<ArenaSecondPeriod>();
-        // Level 5 opens the arena (25), 6 the recharge shop (59), 7 nothing of the guide.
-        memory->Put("config/playerexp", "PlayerLv,PlayerExp,FunctionId\n5,100,25\n6,100,59\n7,100,26\n");
+        // Level 5 opens the arena (25), 6 the recharge shop (59), 7 nothing of the guide, 8 hero awakening
+        // (107).
+        memory->Put("config/playerexp",
+                    "PlayerLv,PlayerExp,FunctionId\n5,100,25\n6,100,59\n7,100,26\n8,100,107\n");
         Zel::Game::ConfigCacheRegistry::ClearAll();
     }
     bool LevelUp(const std::string& level) {
@@ -161,26 +163,35 @@ struct LevelCase {
     bool showVip;
     bool answer;
     bool flag;
-    bool guideRuns;
+    const char* guide;  // the class that runs, or null
+    const char* trigger;
 };
+// Hero awakening's guide class, while it is not built, arms nothing.
+bool AwakeBuilt() {
+    return Engine::ComponentRegistry::Has("StepHeroAwake");
+}
 
 TEST(NewHandController, LevelUpsArmTheGuideOfTheOpenedFunction) {
+    const bool awake = AwakeBuilt();
     const LevelCase cases[] = {
-        {"5", false, true, true, true},      // the arena
-        {"6", false, false, false, false},   // the recharge shop, in an edition without VIP
-        {"6", true, true, true, false},      // the recharge shop: its guide is not built
-        {"7", false, false, false, false},   // a function without a guide
-        {"99", false, false, false, false},  // no such level
-        {"5x", false, false, false, false},  // not a level
+        {"5", false, true, true, "StepArena", "FUNCTION_OPEN_ARENA"},                // the arena
+        {"6", false, false, false, nullptr, ""},                                     // an edition without VIP
+        {"6", true, true, true, "StepRechargeGift", "FUNCTION_OPEN_RECHARGE_SHOP"},  // the recharge shop
+        {"8", false, true, true, awake ? "StepHeroAwake" : nullptr, awake ? "FUNCTION_OPEN_HERO_AWAKE" : ""},
+        {"7", false, false, false, nullptr, ""},   // a function without a guide
+        {"99", false, false, false, nullptr, ""},  // no such level
+        {"5x", false, false, false, nullptr, ""},  // not a level
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.level);
         GuideWorld world;
         world.game->ShowVip(c.showVip);
         EXPECT_EQ(world.LevelUp(c.level), c.answer);
+        world.Step();
         EXPECT_EQ(world.newhand->_IsParallelOpenStep(), c.flag);
-        EXPECT_EQ(world.HasComponent("StepArena"), c.guideRuns);
-        EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), c.guideRuns ? "FUNCTION_OPEN_ARENA" : "");
+        for (const char* cls : {"StepArena", "StepRechargeGift", "StepHeroAwake"})
+            EXPECT_EQ(world.HasComponent(cls), c.guide && std::string(c.guide) == cls) << cls;
+        EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), c.trigger);
     }
 }
 
@@ -309,9 +320,11 @@ TEST(NewHandController, ALevelUpClosesThePanelsOnlyForAGuideThatRuns) {
     world.ui->Open("ui/help_view");
     world.Step();
     ASSERT_TRUE(world.ui->IsOpening("ui/help_view"));
-    EXPECT_TRUE(world.LevelUp("6"));  // the recharge shop's guide is not built: nothing armed
-    world.Step();
-    EXPECT_TRUE(world.ui->IsOpening("ui/help_view"));
+    if (!AwakeBuilt()) {
+        EXPECT_TRUE(world.LevelUp("8"));  // hero awakening's guide is not built: nothing armed
+        world.Step();
+        EXPECT_TRUE(world.ui->IsOpening("ui/help_view"));
+    }
     EXPECT_TRUE(world.LevelUp("5"));
     world.Step();
     EXPECT_FALSE(world.ui->IsOpening("ui/help_view"));

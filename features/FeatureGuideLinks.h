@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Zel::Features {
+
+// Gives the function-open guides their way to the battle modes' screens (treasure robbing, uncharted floors,
+// world boss, official ranks), which include the guide and so cannot be included by it.
+void LinkFeatureGuides();
+
+}  // namespace Zel::Features

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "guide/functionopen/FeatureGuideStep.h"
+
+namespace Zel::NewHand::Controller {
+
+// The first world boss (rebel army) found: the pop-up's attack-now button, the first boss of the list and the
+// full-force attack; back on the world-boss main view after the battle a story ends it.
+class StepRebelArmy final : public FeatureGuideStep {
+    ZEL_COMPONENT(StepRebelArmy)
+
+public:
+    static constexpr uint32_t STORY_FOUND = 700000031, STORY_END = 700000033;
+    static constexpr const char* REFRESHED_LIST = "NEW_HAND_REFRESHED_WORLDBOSS_LIST";
+    static constexpr const char* NOTIFICATION_VIEW = "ui/world_boss/world_boss_notification_view";
+    static constexpr const char* MAIN_VIEW = "ui/world_boss/world_boss_main_view";
+    static constexpr const char* DETAIL_VIEW = "ui/world_boss/world_boss_detail_view";
+    // The buttons by their names in the two layouts.
+    static constexpr const char* ATTACK_NOW = "btnAttackNow";
+    static constexpr const char* FULL_FORCE_ATTACK = "btnFullForceAttack";
+
+    // Past the battle: one battle or more.
+    bool _isFighted() override;
+    void OpenedMainUIView(MainUI::MainUIView* view) override;
+    bool OpenWorldBossNotificationView(Note* note) override;
+    bool OpenWorldBossMainView(Note* note) override;
+    bool OpenWorldBossDetailView(Note* note) override;
+    bool RefreshedWorldBossList(Note* note);
+    void EnterBattleHandler() override;
+
+protected:
+    void Start() override;
+
+private:
+    void PointAtAttackNow();
+};
+
+}  // namespace Zel::NewHand::Controller

@@ -1,0 +1,127 @@
+#include "guide/functionopen/StepTabGuides.h"
+
+#include <memory>
+
+#include "economy/recharge/RechargeShopView.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UIToggle.h"
+#include "guide/newhand/NewHandController.h"
+#include "guide/newhand/StepHelpers.h"
+#include "guide/task/TaskView.h"
+#include "home/mainui/MainUIView.h"
+
+namespace Zel::NewHand::Controller {
+
+namespace {
+Engine::SceneObject* MainButton(const Engine::Ref<Engine::SceneObject>& screen, std::string_view name) {
+    Engine::SceneObject* o = screen.get();
+    auto* main = o ? o->GetComponent<MainUI::MainUIView>() : nullptr;
+    return main ? main->Widget(name) : nullptr;
+}
+
+template <class List>
+Engine::UIToggle* ToggleAt(const List& list, size_t index) {
+    return index < list.size() ? list[index].get() : nullptr;
+}
+}  // namespace
+
+// --- recharge gift
+
+void StepRechargeGift::Start() {
+    StepBaseParallel::Start();
+    Observe(RECHARGE_VIEW, &StepRechargeGift::OpenRechargeShopView);
+    Observe(CHANGE_TOGGLE, &StepRechargeGift::RechargeShopViewChangeToggle);
+}
+
+void StepRechargeGift::OpenedMainUIView(MainUI::MainUIView* view) {
+    PreOpenChildMainUIView();
+    m_mainScreen = view ? view->gameObject() : nullptr;
+    PlayStoryThen(STORY_START, &StepRechargeGift::PointAtRechargeButton);
+}
+
+void StepRechargeGift::PointAtRechargeButton() {
+    NewHandController* guide = Guide();
+    if (!guide)
+        return;
+    guide->OpenNewHandView();
+    if (Engine::SceneObject* button = MainButton(m_mainScreen, "btnCharge"))
+        guide->ExceptGameObject(button);
+}
+
+bool StepRechargeGift::OpenRechargeShopView(Note* note) {
+    if (!IsOpen(note))
+        return true;
+    if (NewHandController* guide = Guide())
+        guide->OpenNewHandView();
+    Later(
+        [] {
+            auto* window = OpenedView<Recharge::View::RechargeShopView>(RECHARGE_VIEW);
+            if (window)
+                HighlightTabCopy(ToggleAt(window->ToggleList(), GIFT_TAB));
+        },
+        TAB_COPY_DELAY);
+    return true;
+}
+
+bool StepRechargeGift::RechargeShopViewChangeToggle(Note* note) {
+    const std::shared_ptr<int32_t> tab = note ? note->Body().As<int32_t>() : nullptr;
+    if (!tab || *tab != GIFT_TAB)
+        return false;
+    if (NewHandController* guide = Guide()) {
+        guide->OpenNewHandView();
+        guide->ClearExceptGameObject();
+        guide->ShowMask(false);
+    }
+    PlayStoryThen(STORY_END, &StepRechargeGift::End);
+    return true;
+}
+
+// --- daily task
+
+void StepDailyTask::Start() {
+    StepBaseParallel::Start();
+    Observe(TASK_VIEW, &StepDailyTask::OpenTaskView);
+    Observe(CHANGE_TOGGLE, &StepDailyTask::TaskViewChangeToggle);
+}
+
+void StepDailyTask::OpenedMainUIView(MainUI::MainUIView* view) {
+    PreOpenChildMainUIView();
+    if (NewHandController* guide = Guide()) {
+        guide->OpenNewHandView();
+        guide->ShowMask(false);
+    }
+    m_mainScreen = view ? view->gameObject() : nullptr;
+    PlayStoryThen(STORY_START, &StepDailyTask::PointAtTaskButton);
+}
+
+void StepDailyTask::PointAtTaskButton() {
+    NewHandController* guide = Guide();
+    if (!guide)
+        return;
+    guide->ShowMask(true);
+    if (Engine::SceneObject* button = MainButton(m_mainScreen, "btnTask"))
+        guide->ExceptGameObject(button);
+}
+
+bool StepDailyTask::OpenTaskView(Note* note) {
+    if (!IsOpen(note))
+        return true;
+    if (NewHandController* guide = Guide())
+        guide->OpenNewHandView();
+    Later([] {
+        if (auto* window = OpenedView<Task::View::TaskView>(TASK_VIEW))
+            HighlightTabCopy(ToggleAt(window->toggleList, DAILY_TAB));
+    });
+    return true;
+}
+
+bool StepDailyTask::TaskViewChangeToggle(Note*) {
+    if (NewHandController* guide = Guide()) {
+        guide->ClearExceptGameObject();
+        guide->ShowMask(false);
+    }
+    PlayStoryThen(STORY_END, &StepDailyTask::End);
+    return true;
+}
+
+}  // namespace Zel::NewHand::Controller

@@ -1,0 +1,140 @@
+#include "guide/functionopen/StepTreasure.h"
+
+#include "engine/SceneObject.h"
+#include "guide/functionopen/FeatureGuideLinks.h"
+#include "guide/newhand/NewHandController.h"
+#include "guide/newhand/StepHelpers.h"
+
+namespace Zel::NewHand::Controller {
+
+namespace {
+constexpr Engine::Vector2 kHubArrow{0, -150};
+constexpr Engine::Vector2 kTargetArrow{300, -50};
+}  // namespace
+
+void StepTreasure::Start() {
+    StepBaseParallel::Start();
+    RegisterStep();
+}
+
+void StepTreasure::OnDestroy() {
+    UnRegisterStep();
+    FeatureGuideStep::OnDestroy();
+}
+
+void StepTreasure::RegisterStep() {
+    Observe(HUB_VIEW, &StepTreasure::OpenSelectBattleTypeView);
+    Observe(TREASURE_VIEW, &StepTreasure::OpenTreasureView);
+    Observe(LIST_VIEW, &StepTreasure::OpenTreasureListView);
+    Observe(SUB_FUNC_VIEW, &StepTreasure::OpenedHomeNewSubFuncViewHandler);
+    FeatureGuideLinks& links = FeatureGuideLinks::Get();
+    if (links.treasureListFilledAdd) {
+        Engine::Ref<StepTreasure> self(this);
+        links.treasureListFilledAdd(this, [self] {
+            if (StepTreasure* step = self.get())
+                step->GotTreasureList();
+        });
+        m_listHooked = true;
+    }
+}
+
+void StepTreasure::UnRegisterStep() {
+    FeatureGuideLinks& links = FeatureGuideLinks::Get();
+    if (m_listHooked && links.treasureListFilledRemove)
+        links.treasureListFilledRemove(this);
+    m_listHooked = false;
+}
+
+void StepTreasure::OpenedMainUIView(MainUI::MainUIView*) {
+    PreOpenChildMainUIView();
+    NewHandController* guide = Guide();
+    if (!guide)
+        return;
+    guide->OpenNewHandView();
+    guide->ShowMask(false);
+    // The end action holds no reference to the guide: it reaches only the controller and the views.
+    PlayStory(STORY_START, [] {
+        if (NewHandController* g = NewHandController::instance)
+            g->ShowMask(true);
+        GuideToHomeBuilding(NPC);
+    });
+}
+
+bool StepTreasure::OpenedHomeNewSubFuncViewHandler(Note* note) {
+    if (!IsOpen(note))
+        return true;
+    Later([] {
+        if (NewHandController* guide = NewHandController::instance) {
+            guide->ClearExceptGameObject();
+            if (Engine::SceneObject* button = SubFuncButton(FUNCTION))
+                guide->ExceptGameObject(button);
+        }
+    });
+    return true;
+}
+
+bool StepTreasure::OpenSelectBattleTypeView(Note* note) {
+    if (!IsOpen(note))
+        return true;
+    if (NewHandController* guide = Guide())
+        guide->ClearExceptGameObject();
+    Later([] {
+        if (NewHandController* guide = NewHandController::instance)
+            guide->ShowMask(false);
+        PlayStory(STORY_HUB, [] {
+            if (NewHandController* g = NewHandController::instance) {
+                g->ShowMask(true);
+                if (Engine::SceneObject* card = HubCard(FUNCTION))
+                    g->ExceptGameObject(card, kHubArrow);
+            }
+        });
+    });
+    return true;
+}
+
+bool StepTreasure::OpenTreasureView(Note* note) {
+    if (!IsOpen(note))
+        return true;
+    if (NewHandController* guide = Guide())
+        guide->ClearExceptGameObject();
+    Later([] {
+        const FeatureGuideLinks& links = FeatureGuideLinks::Get();
+        if (Engine::SceneObject* chip = links.treasureTopChip ? links.treasureTopChip() : nullptr)
+            Highlight(chip);
+    });
+    return true;
+}
+
+bool StepTreasure::OpenTreasureListView(Note* note) {
+    if (!IsOpen(note))
+        return true;
+    if (NewHandController* guide = Guide())
+        guide->ClearExceptGameObject();
+    m_targetCopy = {};
+    return true;
+}
+
+void StepTreasure::GotTreasureList() {
+    NewHandController* guide = Guide();
+    const FeatureGuideLinks& links = FeatureGuideLinks::Get();
+    Engine::SceneObject* row = links.treasureFirstTarget ? links.treasureFirstTarget() : nullptr;
+    if (!guide || !row)
+        return;
+    // A refilled list replaces the copy of its earlier first row instead of stacking a second one.
+    if (Engine::SceneObject* old = m_targetCopy.get())
+        guide->ClearExceptGameObject(old);
+    m_targetCopy = {};
+    Engine::SceneObject* copy = guide->ExceptGameObject(row, kTargetArrow);
+    if (!copy)
+        return;
+    m_targetCopy = copy;
+    if (links.treasureTargetCopy)
+        links.treasureTargetCopy(copy, row);
+}
+
+void StepTreasure::EnterBattleHandler() {
+    StepBaseParallel::EnterBattleHandler();
+    End();
+}
+
+}  // namespace Zel::NewHand::Controller

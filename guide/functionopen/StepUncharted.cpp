@@ -1,0 +1,153 @@
+#include "guide/functionopen/StepUncharted.h"
+
+#include "engine/SceneObject.h"
+#include "framework/log/MDebug.h"
+#include "guide/functionopen/FeatureGuideLinks.h"
+#include "guide/newhand/NewHandController.h"
+#include "guide/newhand/StepHelpers.h"
+#include "guide/newhand/TutorialFunctions.h"
+#include "home/mainui/MainUIView.h"
+
+namespace Zel::NewHand::Controller {
+
+namespace {
+constexpr Engine::Vector2 kHubArrow{0, -150};
+constexpr Engine::Vector2 kDifficultyArrow{0, -100};
+}  // namespace
+
+void StepUncharted::Start() {
+    StepBaseParallel::Start();
+    RegisterStep();
+}
+
+void StepUncharted::RegisterStep() {
+    Observe(HUB_VIEW, &StepUncharted::OpenSelectBattleTypeView);
+    Observe(MAIN_VIEW, &StepUncharted::OpenUnchartedMainView);
+    Observe(CHOOSE_DIFF_VIEW, &StepUncharted::OpenUnchartedChooseDiffView);
+    Observe(REFRESHED_STAGES, &StepUncharted::RefreshedUnchartedStages);
+    Observe(SHOP_VIEW, &StepUncharted::OpenShopView);
+}
+
+bool StepUncharted::_isFighted() {
+    GameBase::MDebug::Log("openMainUIViewCount:" + std::to_string(OpenMainUIViewCount()));
+    return FoughtAtLeastOnce();
+}
+
+void StepUncharted::OpenedMainUIView(MainUI::MainUIView* view) {
+    if (_isFighted())
+        return;
+    PreOpenChildMainUIView();
+    NewHandController* guide = Guide();
+    if (!guide)
+        return;
+    guide->OpenNewHandView();
+    guide->ShowMask(false);
+    // The button is the one of the main screen given when the story started.
+    m_mainScreen = view ? view->gameObject() : nullptr;
+    Engine::Ref<StepUncharted> self(this);
+    Model::TutorialBaseFunction::GuideFunction(
+        [self] {
+            if (StepUncharted* step = self.get(); step && !step->gameObject()->destroying())
+                step->PointAtCopyButton();
+        },
+        STORY_START, 0, 0, 0);
+}
+
+void StepUncharted::PointAtCopyButton() {
+    NewHandController* guide = Guide();
+    if (!guide)
+        return;
+    guide->ShowMask(true);
+    Engine::SceneObject* screen = m_mainScreen.get();
+    auto* main = screen ? screen->GetComponent<MainUI::MainUIView>() : nullptr;
+    if (Engine::SceneObject* button = main ? main->Widget("btnCopy") : nullptr)
+        guide->ExceptGameObject(button);
+}
+
+bool StepUncharted::OpenSelectBattleTypeView(Note* note) {
+    if (!IsOpen(note) || _isFighted())
+        return true;
+    if (NewHandController* guide = Guide())
+        guide->OpenNewHandView();
+    Later([] {
+        if (Engine::SceneObject* card = HubCard(FUNCTION))
+            Highlight(card, kHubArrow);
+    });
+    return true;
+}
+
+bool StepUncharted::OpenUnchartedMainView(Note* note) {
+    if (!IsOpen(note))
+        return true;
+    if (NewHandController* guide = Guide())
+        guide->OpenNewHandView();
+    if (!_isFighted())
+        return true;
+    Later([] {
+        if (NewHandController* guide = NewHandController::instance)
+            guide->CloseNewHandView();
+        // The story's end does not depend on the guide.
+        Model::TutorialBaseFunction::GuideFunction(
+            [] {
+                NewHandController* g = NewHandController::instance;
+                if (!g)
+                    return;
+                g->OpenNewHandView();
+                const FeatureGuideLinks& links = FeatureGuideLinks::Get();
+                if (Engine::SceneObject* shop =
+                        links.unchartedShopButton ? links.unchartedShopButton() : nullptr)
+                    g->ExceptGameObject(shop);
+            },
+            STORY_SHOP, 0, 0, 0);
+    });
+    return true;
+}
+
+bool StepUncharted::RefreshedUnchartedStages(Note*) {
+    if (_isFighted())
+        return true;
+    NewHandController* guide = Guide();
+    if (!guide)
+        return true;
+    const FeatureGuideLinks& links = FeatureGuideLinks::Get();
+    Engine::SceneObject* floor = links.unchartedNewestStage ? links.unchartedNewestStage() : nullptr;
+    if (!floor) {
+        End();
+        return true;
+    }
+    Engine::SceneObject* copy = guide->ExceptGameObject(floor);
+    if (!copy)
+        return true;
+    if (links.unchartedStageCopy)
+        links.unchartedStageCopy(copy, floor);
+    // Only the copy shows; the real floor button comes back when the guide goes, however it goes.
+    floor->SetActive(false);
+    Engine::Ref<Engine::SceneObject> hidden(floor);
+    OnGone([hidden] {
+        if (Engine::SceneObject* source = hidden.get(); source && !source->destroying())
+            source->SetActive(true);
+    });
+    return true;
+}
+
+bool StepUncharted::OpenUnchartedChooseDiffView(Note* note) {
+    if (!IsOpen(note) || _isFighted())
+        return true;
+    if (NewHandController* guide = Guide())
+        guide->OpenNewHandView();
+    Later([] {
+        const FeatureGuideLinks& links = FeatureGuideLinks::Get();
+        if (Engine::SceneObject* row =
+                links.unchartedDifficulty ? links.unchartedDifficulty(DIFFICULTY) : nullptr)
+            Highlight(row, kDifficultyArrow);
+    });
+    return true;
+}
+
+bool StepUncharted::OpenShopView(Note*) {
+    OpenInvisible();
+    Later([this] { End(); });
+    return true;
+}
+
+}  // namespace Zel::NewHand::Controller

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "features/FeatureGuideLinks.h"
+#include "guide/functionopen/FeatureGuideLinks.h"
+#include "guide/functionopen/RegisterFunctionOpenComponents.h"
+#include "guide/functionopen/StepRebelArmy.h"
+#include "guide/newhand/NewHandController.h"
+#include "guide/newhand/NewHandView.h"
+#include "guide/newhand/RegisterNewHandComponents.h"
+#include "modes/worldboss/WorldBossMainView.h"
+#include "tests/modes/worldboss/WorldBossWorld.h"
+
+namespace {
+
+using namespace WorldBossTest;
+using Zel::NewHand::Controller::FeatureGuideLinks;
+using Zel::NewHand::Controller::NewHandController;
+using Zel::NewHand::Controller::StepRebelArmy;
+using Zel::NewHand::View::NewHandView;
+using Zel::WorldBoss::View::WorldBossButtonView;
+using Zel::WorldBoss::View::WorldBossMainView;
+
+struct RebelGuideWorld : WorldBossWorld {
+    FeatureGuideLinks saved = FeatureGuideLinks::Get();
+    Engine::SceneObject* guide = nullptr;
+    NewHandController* newhand = nullptr;
+    RebelGuideWorld() {
+        Zel::NewHand::RegisterNewHandComponents();
+        Zel::NewHand::RegisterFunctionOpenComponents();
+        Zel::Features::LinkFeatureGuides();
+        guide = Zel::NewHand::AddNewHandComponents(root);
+        newhand = guide->GetComponent<NewHandController>();
+        Step();
+    }
+    ~RebelGuideWorld() {
+        Zel::NewHand::UninstallNewHandLinks();
+        FeatureGuideLinks::Get() = saved;
+    }
+    NewHandView* Overlay() const { return ui->Get<NewHandView>(NewHandView::PrefabPath); }
+};
+
+// Over the real boss list: the first boss's copy is drawn in the guide's layer and shows the same boss; the
+// battle clears the overlay and keeps the guide, which ends on the list's screen after it.
+TEST(RebelArmyGuide, TheFirstBossCopyShowsTheSameBossAndTheListAfterTheBattleEndsIt) {
+    RebelGuideWorld w;
+    w.guide->AddComponent<StepRebelArmy>();
+    w.Step();
+    w.newhand->OpenNewHandView();
+    w.Step();
+    w.List({WorldBossWorld::Boss(900, 500)});
+    w.Step();
+    w.Step();
+    auto* main = w.ui->Get<WorldBossMainView>(WorldBossMainView::PATH);
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(main->Buttons().size(), 1u);
+    NewHandView* overlay = w.Overlay();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_EQ(overlay->_exceptCloneGameObjectList.size(), 1u);
+    EXPECT_EQ(overlay->_exceptGameObjectList[0].get(), main->Buttons()[0]->gameObject());
+    auto* copy = overlay->_exceptCloneGameObjectList[0]->GetComponent<WorldBossButtonView>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->parentPanel.get(), overlay->gameObject());
+    ASSERT_NE(copy->_WorldBossInfo(), nullptr);
+    EXPECT_EQ(copy->_WorldBossInfo(), main->Buttons()[0]->_WorldBossInfo());
+    w.gc->enterBattleHandler.Invoke();
+    w.Step();
+    EXPECT_TRUE(overlay->_exceptCloneGameObjectList.empty());
+    EXPECT_NE(w.guide->GetComponent<StepRebelArmy>(), nullptr);
+    w.hub->SendNotification(WorldBossMainView::PATH, {}, std::string("open"));
+    w.Step();
+    w.Step();
+    EXPECT_EQ(w.guide->GetComponent<StepRebelArmy>(), nullptr);
+    EXPECT_EQ(w.Overlay(), nullptr);
+}
+
+}  // namespace

@@ -104,6 +104,7 @@ void JifenOpponentView::CreateModel() {
     Label(gameObject(), "msgGO/serverLabel", b.server_name());
     Label(gameObject(), "msgGO/nameLabel", b.charname());
     Label(gameObject(), "msgGO/powerLabel", Language::GetLanguageById(14810058, b.effect64()));
+    ShowFlag(gameObject(), "msgGO/nationalSprite", b.nationalid());
     Engine::SceneObject* holder = gameObject()->Find("modelContainer");
     if (!holder)
         return;
@@ -263,9 +264,10 @@ void JifenView::SetTop4Info() {
         if (top && *top) {
             const auto& b = (*top)->battle_player();
             Label(gameObject(), base + "/label", b.server_name() + "\n" + b.charname());
-            // No flag here yet: the panel's layout has no nationalSprite.
+            ShowFlag(gameObject(), base + "/nationalSprite", b.nationalid());
         } else {
             Label(gameObject(), base + "/label", Word(14810143));
+            ShowFlag(gameObject(), base + "/nationalSprite", 0);
         }
         ShowTexture(gameObject()->Find(base + "/bg"), "texture/juntuan_bg");
         ShowHeroBody(gameObject()->Find(base + "/avatar"), Portraits[i]);

@@ -24,6 +24,7 @@
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 #include "ui/util/ViewParts.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace Zel::ServerWar::View {
 
@@ -96,6 +97,12 @@ void ShowRewardIcons(Engine::SceneObject* grid, const std::vector<Game::GameResD
     Relay(grid);
 }
 
+void ShowFlag(Engine::SceneObject* root, std::string_view part, uint32_t nationalId) {
+    Engine::SceneObject* o = root ? root->Find(part) : nullptr;
+    if (auto* flag = o ? o->GetComponent<PlayerInfoMsg::View::NationalSpriteTemp>() : nullptr)
+        flag->setInfo(nationalId, false);
+}
+
 // --- a ranking row
 
 void ServerWarRankItemView::Awake() {
@@ -118,6 +125,7 @@ void ServerWarRankItemView::ClientServerWarPlayer(const Model::Player* player) {
     Label(o, "labelPower", Language::GetLanguageById(14810058, b.effect64()));
     Label(o, "labelScore", Language::GetLanguageById(14810072, player->score()));
     ShowHeroIcon(o->Find("avatarSprite"), b.photo());
+    ShowFlag(o, "nationalSprite", b.nationalid());
 }
 
 void ServerWarRankItemView::ClickAvatar() {

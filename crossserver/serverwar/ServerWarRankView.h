@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "crossserver/serverwar/ServerWarProxy.h"
@@ -117,5 +119,7 @@ private:
 
 // Reward icons of a row under its grid: big icons with count and name, the name below the icon.
 void ShowRewardIcons(Engine::SceneObject* grid, const std::vector<Game::GameResData>& rewards);
+// Another player's nationality flag on the flag widget at `part` under `root`, when the layout has one.
+void ShowFlag(Engine::SceneObject* root, std::string_view part, uint32_t nationalId);
 
 }  // namespace Zel::ServerWar::View

@@ -8,8 +8,10 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "guide/task/TaskInfo.h"
 #include "tests/crossserver/serverwar/ServerWarWorld.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace {
 
@@ -331,6 +333,40 @@ TEST(ZhengbaView, TheLadderWritesStopAtTheLayoutsEnd) {
     EXPECT_EQ(slots[5], 9u);
     const auto bgs = LadderWorld::Backgrounds(small);
     EXPECT_EQ(bgs, (std::vector<bool>{false, false, false, false, true, true}));
+}
+
+// The flag a ranking row or a ladder place shows: its player's nationality (a known one), none for none or
+// for an id without a row; a flag of another player never follows the own player's changes.
+TEST(ServerWarFlags, ARankingRowAndALadderPlaceShowTheirPlayersOwnFlag) {
+    struct Case {
+        uint32_t nationality;
+        const char* sprite;  // null: hidden
+    };
+    const Case cases[] = {{2, "national_2"}, {0, nullptr}, {77, nullptr}, {1, "national_1"}};
+    LadderWorld w;
+    auto* ladder = w.Open(EServerWarStatus::ZhengbaRunning);
+    auto* ranks = w.ui->Open<ServerWarRankView>(ServerWarRankView::PREFAB_PATH);
+    w.Step();
+    ASSERT_FALSE(ranks->RankRows().empty());
+    auto* row = ranks->RankRows()[0];
+    auto* place = ladder->OpponentList()[0].get();
+    for (const Case& c : cases) {
+        P::ClientServerWarPlayer p = W::Player(5);
+        p.mutable_battle_player()->set_nationalid(c.nationality);
+        row->ClientServerWarPlayer(&p);
+        place->Data(&p);
+        for (Engine::SceneObject* owner : {row->gameObject(), place->gameObject()}) {
+            Engine::SceneObject* o = owner->Find("nationalSprite");
+            ASSERT_NE(o, nullptr) << owner->name();
+            auto* flag = o->GetComponent<Zel::PlayerInfoMsg::View::NationalSpriteTemp>();
+            ASSERT_NE(flag, nullptr) << owner->name();
+            EXPECT_FALSE(flag->IsFollowing()) << owner->name();
+            EXPECT_EQ(o->activeSelf(), c.sprite != nullptr) << owner->name() << " " << c.nationality;
+            if (c.sprite) {
+                EXPECT_EQ(o->GetComponent<Engine::UISprite>()->spriteName(), c.sprite) << owner->name();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -11,10 +11,10 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
-#include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "hero/model/HeroData.h"
+#include "social/friend/FriendDetailInfoView.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
@@ -139,8 +139,12 @@ void ServerWarRankItemView::ClickAvatar() {
         UI::Alert::FlyWordErr(Word(14810076));
         return;
     }
-    GameBase::MDebug::LogWarning("country war: the card of player " + std::to_string(b.charid()) +
-                                 " is not shown; the friend card of war players is not built");
+    // The war record carries the player's battle record, which the detailed card shows.
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (auto* card = ui ? ui->Open<Friend::View::FriendDetailInfoView>(
+                              Friend::View::FriendDetailInfoView::m_strPrefabPath)
+                        : nullptr)
+        card->CreateFormationHeros(b);
 }
 
 // --- a reward row

@@ -21,7 +21,7 @@ class ServerWarRankItemView final : public Engine::Component {
 public:
     const std::optional<Model::Player>& ClientServerWarPlayer() const { return _clientServerWarPlayer; }
     void ClientServerWarPlayer(const Model::Player* player);
-    // Tapping one's own row says so; another player's card is not shown yet (logged).
+    // Tapping one's own row says so; another player's row opens his detailed card.
     void ClickAvatar();
 
 protected:

@@ -10,6 +10,8 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "guide/task/TaskInfo.h"
+#include "social/friend/FriendDetailInfoView.h"
+#include "social/friend/RegisterFriendViews.h"
 #include "tests/crossserver/serverwar/ServerWarWorld.h"
 #include "ui/widgets/NationalSpriteTemp.h"
 
@@ -145,6 +147,45 @@ TEST(ServerWarRankView, TheScoreStageListsEachCountryOnItsTabAtMostTwentyFive) {
     row->ClientServerWarPlayer(&mine);
     row->ClickAvatar();
     EXPECT_EQ(w.FlyTexts().back(), w.Word(14810076));
+}
+
+// A portrait opens the detailed card of its player, unless it is mine: the same id and the same name (ids of
+// different servers may meet).
+TEST(ServerWarRankView, AnotherPlayersPortraitOpensHisCardAndMineOnlySaysSo) {
+    Zel::Friend::RegisterFriendViews();
+    using Zel::Friend::View::FriendDetailInfoView;
+    struct Case {
+        uint64_t id;
+        const char* name;
+        bool card;
+    };
+    for (const Case& c : {Case{4001, "Cao", true}, Case{W::Me, "Cao", true}, Case{4001, "Ann", true},
+                          Case{W::Me, "Ann", false}}) {
+        RankWorld w;
+        auto* view = w.Open(true);
+        P::ClientServerWarPlayer p = W::Player(c.id, 4321);
+        p.mutable_battle_player()->set_charname(c.name);
+        p.mutable_battle_player()->set_charlevel(30);
+        auto* row = view->RankRows()[0];
+        row->ClientServerWarPlayer(&p);
+        const size_t flown = w.FlyTexts().size();
+        row->ClickAvatar();
+        auto* card = w.ui->Get<FriendDetailInfoView>(FriendDetailInfoView::m_strPrefabPath);
+        EXPECT_EQ(card != nullptr, c.card) << c.id << " " << c.name;
+        if (!c.card) {
+            ASSERT_EQ(w.FlyTexts().size(), flown + 1);
+            EXPECT_EQ(w.FlyTexts().back(), w.Word(14810076));
+            continue;
+        }
+        EXPECT_EQ(w.FlyTexts().size(), flown) << "no word for another player";
+        Engine::SceneObject* v = card->gameObject();
+        EXPECT_EQ(Text(v, "core/name"), c.name);
+        EXPECT_EQ(Text(v, "core/level"), "30");
+        EXPECT_EQ(Text(v, "core/id"),
+                  Language::GetLanguageById(FriendDetailInfoView::WordId, std::to_string(c.id)));
+        EXPECT_EQ(Text(v, "core/power"),
+                  Language::GetLanguageById(FriendDetailInfoView::WordPower, uint64_t{4321}));
+    }
 }
 
 TEST(ServerWarRankView, TheChampionshipHidesTheCountryTabsAndShowsTheSettlementWhileTheScoreStageRuns) {

@@ -2,8 +2,8 @@
 // stage asks for a country first, the choice is confirmed and taken by the dev server, whose reply opens the
 // score stage with its drawn opponents; the strongest is attacked in a real battle behind the war's loading
 // view, whose result goes back to the dev server, and leaving the result screen reopens the score stage with
-// the new score. The dev server's clock is pinned to a Wednesday noon, inside the demo week's score stage, so
-// the run does not depend on the day.
+// the new score; its shop button opens the cross-server shop with its goods. The dev server's clock is pinned
+// to a Wednesday noon, inside the demo week's score stage, so the run does not depend on the day.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -54,18 +54,21 @@ TEST(CountryWarLocalRun, AChosenCountryLeadsToTheScoreStageWhoseOpponentIsBeaten
     script += "until 60 ui/battle/battle_view\nuntil 240 /Main/ui/battle/battle_result_view\nwait 3\n";
     script += "press /Main/ui/battle/battle_result_view/bg\n";
     script += "until 60 " + jifen + "bottomDescLabel\nviews\nscreen\n";
+    const std::string good = "/Main/ui/shop/shop_view/core/goods/scrollView/grid/good0/btnBuy";
+    script += "press " + jifen + "btnShop\nuntil 30 " + good + "\nscreen\n";
     TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script, "", devData.string(), 240);
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
     EXPECT_EQ(out.find("error:"), std::string::npos) << out;
     TestSupport::ExpectInOrder(
-        out, {"pressed /Main/ui/map_new/select_battle_type_view/core/cards/card12",
-              "shown \"" + main + "jifenWar/enableObj/labelTime\"", "pressed " + main + "jifenWar",
-              "shown \"" + choice + "Shu/bg\"", "pressed " + select,
-              "shown \"" + jifen + "opponentGO/slot0/msgGO/nameLabel Cao\"",
-              "pressed " + jifen + "opponentGO/slot0", "shown \"ui/server_war/server_war_loading_view\"",
-              "shown \"ui/battle/battle_view\"", "shown \"/Main/ui/battle/battle_result_view\"",
-              "shown \"" + jifen + "bottomDescLabel\""});
+        out,
+        {"pressed /Main/ui/map_new/select_battle_type_view/core/cards/card12",
+         "shown \"" + main + "jifenWar/enableObj/labelTime\"", "pressed " + main + "jifenWar",
+         "shown \"" + choice + "Shu/bg\"", "pressed " + select,
+         "shown \"" + jifen + "opponentGO/slot0/msgGO/nameLabel Cao\"",
+         "pressed " + jifen + "opponentGO/slot0", "shown \"ui/server_war/server_war_loading_view\"",
+         "shown \"ui/battle/battle_view\"", "shown \"/Main/ui/battle/battle_result_view\"",
+         "shown \"" + jifen + "bottomDescLabel\"", "pressed " + jifen + "btnShop", "shown \"" + good + "\""});
     // The loading view named both sides.
     EXPECT_NE(out.find("server_war_loading_view/core/left/name  UILabel  text=\"Ann\""), std::string::npos)
         << out;

@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/TweenValue.h"
+#include "engine/ui/UILabelWithUISprite.h"
 #include "engine/ui/UIPanel.h"
 #include "framework/lang/Language.h"
 #include "game/FunctionType.h"
@@ -248,7 +249,13 @@ void JifenView::UpdateLeftChallengeCountHandler() {
     const int64_t left = int64_t{vip->serverJifenFreeTimes} +
                          int64_t{game->GetBuyTimes(Game::ERefershType::JifenChallengeTimes)} -
                          int64_t{game->GetRefreshCount(Game::ERefershType::JifenChallengeTimes)};
-    Label(gameObject(), "core/challengeGroup/challengeCountLabel", Language::GetLanguageById(14810054, left));
+    std::string text = Language::GetLanguageById(14810054, left);
+    // The count's background follows the text's length.
+    Engine::SceneObject* group = gameObject()->Find("core/challengeGroup");
+    if (auto* boxed = group ? group->GetComponent<Engine::UILabelWithUISprite>() : nullptr)
+        boxed->text(std::move(text));
+    else
+        Label(gameObject(), "core/challengeGroup/challengeCountLabel", text);
 }
 
 void JifenView::SetTop4Info() {

@@ -9,6 +9,7 @@
 #include "crossserver/serverwar/ServerWarView.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "tests/crossserver/serverwar/ServerWarWorld.h"
 #include "ui/alert/ServerWarLoadingView.h"
 #include "ui/util/TimeUtil.h"
@@ -207,6 +208,19 @@ TEST(JifenView, TheCountsAndTheBottomLine) {
     EXPECT_FALSE(Shown(v, "core/refreshCostGO"));
     EXPECT_EQ(Text(v, "core/challengeGroup/challengeCountLabel"),
               Language::GetLanguageById(14810054, int64_t{-3}));
+    // The count's background is sized to its text, also when the text grows.
+    auto* count = v->Find("core/challengeGroup/challengeCountLabel")->GetComponent<Engine::UILabel>();
+    auto* bg = v->Find("core/challengeGroup/challengeCountBg")->GetComponent<Engine::UISprite>();
+    const auto fits = [&] {
+        return bg->width() == static_cast<int>(std::ceil(count->printedSize().x)) + 28 &&
+               bg->height() == static_cast<int>(std::ceil(count->printedSize().y)) + 12;
+    };
+    EXPECT_TRUE(fits()) << bg->width() << "x" << bg->height();
+    const int shortWidth = bg->width();
+    w.game->SetBuyTimes(Zel::Game::ERefershType::JifenChallengeTimes, 2000);
+    EXPECT_EQ(count->text(), Language::GetLanguageById(14810054, int64_t{1995}));
+    EXPECT_TRUE(fits()) << bg->width() << "x" << bg->height();
+    EXPECT_GT(bg->width(), shortWidth);
     w.game->SetRefreshCount(Zel::Game::ERefershType::JifenFreeRefreshTimes, 2);
     EXPECT_EQ(Text(v, "core/btnRefresh/label"), w.Word(14810057));
     EXPECT_TRUE(Shown(v, "core/refreshCostGO"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -122,6 +123,12 @@ DevServerData DevServerData::FromJson(const nlohmann::json& j) {
         d.lastServer = Get<uint16_t>(j, "lastServer", d.lastServer);
         d.queue = Get<uint32_t>(j, "queue", d.queue);
         d.heartbeatSeconds = Get<double>(j, "heartbeatSeconds", d.heartbeatSeconds);
+        if (j.contains("clockStart")) {
+            const nlohmann::json& start = j.at("clockStart");
+            if (!start.is_number_unsigned() || start.get<uint64_t>() > UINT32_MAX)
+                throw std::runtime_error("clockStart wants Unix seconds of 0 to 4294967295");
+            d.clockStart = start.get<int64_t>();
+        }
         d.resVersion = Get<std::string>(j, "resVersion", d.resVersion);
         d.resBaseUrl = Get<std::string>(j, "resBaseUrl", d.resBaseUrl);
         if (j.contains("newCharacter"))
@@ -170,6 +177,7 @@ bool DevServer::Start(std::string* error) {
     };
     if (m_started)
         return true;
+    StartClockAt(m_options.data.clockStart);
     if (!m_options.contentDir.empty()) {
         if (!fs::is_directory(m_options.contentDir))
             return fail("no content folder " + m_options.contentDir);
@@ -213,6 +221,9 @@ void DevServer::Stop() {
         m_heartbeat.join();
     m_login.Stop();
     m_game.Stop();
+    // A pinned clock is this server's; the next one (or a test after it) starts from the real clock.
+    if (m_started && m_options.data.clockStart)
+        StartClockAt(std::nullopt);
 }
 
 void DevServer::DropGame(bool stayDown) {
@@ -496,9 +507,7 @@ void DevServer::SendLoginBundle(const Account& account, const Reply& reply) {
     info.set_gender(account.character.gender);
     info.set_photo(account.character.photo);
     info.set_nationalid(account.character.national);
-    info.set_servertime(static_cast<uint32_t>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count()));
+    info.set_servertime(static_cast<uint32_t>(NowSeconds()));
     uint64_t instance = 1;
     for (const auto& hero : account.character.heroes) {
         P::ClientHeroInfo* h = info.add_herobag();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -54,6 +55,9 @@ struct DevServerData {
     uint16_t lastServer = 0;
     uint32_t queue = 0;             // places ahead in the login queue at the first authentication
     double heartbeatSeconds = 5.0;  // 0: no heartbeats
+    // The Unix time at which the server's clock starts (its answers and the login bundle's server time run
+    // on from there); none: the real clock. Runs that must not depend on the day pin it.
+    std::optional<int64_t> clockStart;
     std::string resVersion = "local1";
     // The resource base the server choice names; empty: our own resource server. Another one (e.g. a closed
     // port) tries the client's handling of an unreachable resource server.

@@ -12,6 +12,7 @@
 #include "engine/SceneObject.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/TweenValue.h"
+#include "engine/ui/UILabelWithUISprite.h"
 #include "engine/ui/UIPanel.h"
 #include "framework/lang/Language.h"
 #include "game/FunctionType.h"
@@ -104,6 +105,7 @@ void JifenOpponentView::CreateModel() {
     Label(gameObject(), "msgGO/serverLabel", b.server_name());
     Label(gameObject(), "msgGO/nameLabel", b.charname());
     Label(gameObject(), "msgGO/powerLabel", Language::GetLanguageById(14810058, b.effect64()));
+    ShowFlag(gameObject(), "msgGO/nationalSprite", b.nationalid());
     Engine::SceneObject* holder = gameObject()->Find("modelContainer");
     if (!holder)
         return;
@@ -247,7 +249,13 @@ void JifenView::UpdateLeftChallengeCountHandler() {
     const int64_t left = int64_t{vip->serverJifenFreeTimes} +
                          int64_t{game->GetBuyTimes(Game::ERefershType::JifenChallengeTimes)} -
                          int64_t{game->GetRefreshCount(Game::ERefershType::JifenChallengeTimes)};
-    Label(gameObject(), "core/challengeGroup/challengeCountLabel", Language::GetLanguageById(14810054, left));
+    std::string text = Language::GetLanguageById(14810054, left);
+    // The count's background follows the text's length.
+    Engine::SceneObject* group = gameObject()->Find("core/challengeGroup");
+    if (auto* boxed = group ? group->GetComponent<Engine::UILabelWithUISprite>() : nullptr)
+        boxed->text(std::move(text));
+    else
+        Label(gameObject(), "core/challengeGroup/challengeCountLabel", text);
 }
 
 void JifenView::SetTop4Info() {
@@ -263,9 +271,10 @@ void JifenView::SetTop4Info() {
         if (top && *top) {
             const auto& b = (*top)->battle_player();
             Label(gameObject(), base + "/label", b.server_name() + "\n" + b.charname());
-            // No flag here yet: the panel's layout has no nationalSprite.
+            ShowFlag(gameObject(), base + "/nationalSprite", b.nationalid());
         } else {
             Label(gameObject(), base + "/label", Word(14810143));
+            ShowFlag(gameObject(), base + "/nationalSprite", 0);
         }
         ShowTexture(gameObject()->Find(base + "/bg"), "texture/juntuan_bg");
         ShowHeroBody(gameObject()->Find(base + "/avatar"), Portraits[i]);

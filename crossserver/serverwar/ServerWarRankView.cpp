@@ -11,10 +11,10 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
-#include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "hero/model/HeroData.h"
+#include "social/friend/FriendDetailInfoView.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
@@ -24,6 +24,7 @@
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
 #include "ui/util/ViewParts.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace Zel::ServerWar::View {
 
@@ -96,6 +97,12 @@ void ShowRewardIcons(Engine::SceneObject* grid, const std::vector<Game::GameResD
     Relay(grid);
 }
 
+void ShowFlag(Engine::SceneObject* root, std::string_view part, uint32_t nationalId) {
+    Engine::SceneObject* o = root ? root->Find(part) : nullptr;
+    if (auto* flag = o ? o->GetComponent<PlayerInfoMsg::View::NationalSpriteTemp>() : nullptr)
+        flag->setInfo(nationalId, false);
+}
+
 // --- a ranking row
 
 void ServerWarRankItemView::Awake() {
@@ -118,6 +125,7 @@ void ServerWarRankItemView::ClientServerWarPlayer(const Model::Player* player) {
     Label(o, "labelPower", Language::GetLanguageById(14810058, b.effect64()));
     Label(o, "labelScore", Language::GetLanguageById(14810072, player->score()));
     ShowHeroIcon(o->Find("avatarSprite"), b.photo());
+    ShowFlag(o, "nationalSprite", b.nationalid());
 }
 
 void ServerWarRankItemView::ClickAvatar() {
@@ -131,8 +139,12 @@ void ServerWarRankItemView::ClickAvatar() {
         UI::Alert::FlyWordErr(Word(14810076));
         return;
     }
-    GameBase::MDebug::LogWarning("country war: the card of player " + std::to_string(b.charid()) +
-                                 " is not shown; the friend card of war players is not built");
+    // The war record carries the player's battle record, which the detailed card shows.
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (auto* card = ui ? ui->Open<Friend::View::FriendDetailInfoView>(
+                              Friend::View::FriendDetailInfoView::m_strPrefabPath)
+                        : nullptr)
+        card->CreateFormationHeros(b);
 }
 
 // --- a reward row

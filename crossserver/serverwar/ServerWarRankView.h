@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "crossserver/serverwar/ServerWarProxy.h"
@@ -19,7 +21,7 @@ class ServerWarRankItemView final : public Engine::Component {
 public:
     const std::optional<Model::Player>& ClientServerWarPlayer() const { return _clientServerWarPlayer; }
     void ClientServerWarPlayer(const Model::Player* player);
-    // Tapping one's own row says so; another player's card is not shown yet (logged).
+    // Tapping one's own row says so; another player's row opens his detailed card.
     void ClickAvatar();
 
 protected:
@@ -117,5 +119,7 @@ private:
 
 // Reward icons of a row under its grid: big icons with count and name, the name below the icon.
 void ShowRewardIcons(Engine::SceneObject* grid, const std::vector<Game::GameResData>& rewards);
+// Another player's nationality flag on the flag widget at `part` under `root`, when the layout has one.
+void ShowFlag(Engine::SceneObject* root, std::string_view part, uint32_t nationalId);
 
 }  // namespace Zel::ServerWar::View

@@ -1,15 +1,19 @@
 #include "crossserver/serverwar/ServerWarScriptTypes.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "crossserver/serverwar/ServerWarProxy.h"
 #include "crossserver/serverwar/ServerWarUtil.h"
+#include "framework/log/MDebug.h"
 #include "framework/lua/LuaBindings.h"
 #include "framework/lua/LuaClass.h"
 #include "framework/lua/LuaInterpreter.h"
 #include "framework/lua/LuaValue.h"
+#include "guide/task/TaskInfo.h"
 
 namespace Zel::ServerWar {
 
@@ -23,6 +27,8 @@ using GameBase::Core::LuaResults;
 using GameBase::Core::LuaValue;
 using Model::ECountry;
 using Model::ServerWarProxy;
+using Model::TaskPtr;
+using Task::Model::TaskInfo;
 
 uint32_t Unsigned(const LuaValue& v, const char* what) {
     const int64_t n = v.AsInteger();
@@ -43,6 +49,104 @@ LuaValue Players(const std::optional<Model::PlayerList>& list) {
     if (list)
         for (const Model::Player& p : *list) ids.emplace_back(p.battle_player().charid());
     return LuaValue(std::move(ids));
+}
+
+LuaValue Quest(const TaskPtr& task) {
+    return LuaValue::Shared(task);
+}
+
+// A delegate of the model as the scripts see it (`proxy.updateIsOpening:Add(fn)`, `:Remove(fn)`, `.Count`):
+// a Lua function is one handler, known by its identity, so removing the function added removes it. A handler
+// that fails is logged and the others still run.
+struct ScriptDelegate {
+    std::function<void(const LuaValue& fn, const void* key)> add;
+    std::function<bool(const void* key)> remove;
+    std::function<size_t()> count;
+};
+
+void RunHandler(const LuaValue& fn, const std::vector<LuaValue>& args) {
+    LuaInterpreter* lua = LuaInterpreter::Instance();
+    if (!lua)
+        return;
+    try {
+        lua->CallValue(fn, args);
+    } catch (const LuaError& e) {
+        GameBase::MDebug::LogWarning(std::string("country war: a script's handler failed: ") + e.what());
+    }
+}
+
+template <class... Args, class ToLua>
+LuaValue Delegate(ServerWarProxy& proxy, Engine::Event<Args...> ServerWarProxy::*member, ToLua toLua) {
+    Engine::Ref<ServerWarProxy> owner(&proxy);
+    auto d = std::make_shared<ScriptDelegate>();
+    d->add = [owner, member, toLua](const LuaValue& fn, const void* key) {
+        if (ServerWarProxy* p = owner.get())
+            (p->*member).Add(key, [fn, toLua](Args... args) { RunHandler(fn, toLua(args...)); });
+    };
+    d->remove = [owner, member](const void* key) {
+        ServerWarProxy* p = owner.get();
+        return p && (p->*member).Remove(key);
+    };
+    d->count = [owner, member] {
+        ServerWarProxy* p = owner.get();
+        return p ? (p->*member).Count() : size_t{0};
+    };
+    return LuaValue::Shared(d);
+}
+
+const void* Handler(const LuaValue& fn, const char* what) {
+    LuaInterpreter* lua = LuaInterpreter::Instance();
+    const void* key = lua && fn.TypeName() == "function" ? lua->Identity(fn) : nullptr;
+    if (!key)
+        throw LuaError(std::string(what) + ": wants a function");
+    return key;
+}
+
+void BindDelegates(LuaInterpreter& lua) {
+    using D = ScriptDelegate;
+    LuaClass cls = LuaClass::Of<D>("ServerWarDelegate");
+    cls.Call<D>("Add",
+                [](D& d, LuaArgs a) {
+                    const LuaValue fn = a.empty() ? LuaValue() : a[0];
+                    d.add(fn, Handler(fn, "Add"));
+                    return LuaResults{};
+                })
+        .Call<D>("Remove",
+                 [](D& d, LuaArgs a) {
+                     const LuaValue fn = a.empty() ? LuaValue() : a[0];
+                     return LuaResults{LuaValue(d.remove(Handler(fn, "Remove")))};
+                 })
+        .Get<D>("Count", [](D& d) { return LuaValue(static_cast<uint64_t>(d.count())); });
+    lua.RegisterClass(std::move(cls));
+}
+
+// A reward quest: its id and state; the scripts may change the state and hand it to UpdateRewardStatus.
+void BindQuest(LuaInterpreter& lua) {
+    using T = TaskInfo;
+    LuaClass cls = LuaClass::Of<T>("TaskInfo");
+    cls.Get<T>("uiId", [](T& t) { return LuaValue(t.uiId); })
+        .Get<T>("isShow", [](T& t) { return LuaValue(t.isShow); })
+        .Set<T>("isShow", [](T& t, const LuaValue& v) { t.isShow = v.AsBool(); })
+        .Get<T>("curCount", [](T& t) { return LuaValue(t.curCount); })
+        .Set<T>("curCount",
+                [](T& t, const LuaValue& v) {
+                    const int64_t n = v.AsInteger();
+                    if (n < 0)
+                        throw LuaError("curCount: out of range");
+                    t.curCount = static_cast<uint64_t>(n);
+                })
+        .Get<T>("isComplete", [](T& t) { return LuaValue(t.isComplete); })
+        .Set<T>("isComplete", [](T& t, const LuaValue& v) { t.isComplete = v.AsBool(); })
+        .Get<T>("isGet", [](T& t) { return LuaValue(t.isGet); })
+        .Set<T>("isGet", [](T& t, const LuaValue& v) { t.isGet = v.AsBool(); });
+    lua.RegisterClass(std::move(cls));
+    LuaClass statics = LuaClass::Static("TaskInfo");
+    statics.StaticCall("New", [](LuaArgs a) {
+        if (a.empty())
+            throw LuaError("TaskInfo.New: wants a quest id");
+        return LuaResults{Quest(std::make_shared<TaskInfo>(Unsigned(a[0], "TaskInfo.New")))};
+    });
+    lua.RegisterClass(std::move(statics));
 }
 
 // ServerWarProxy.instance -> the model; its values read and written by name; the opponent lists as arrays of
@@ -74,7 +178,42 @@ void BindProxy(LuaInterpreter& lua) {
         .Get<P>("JifenOpponentList", [](P& p) { return Players(p.JifenOpponentList()); })
         .Get<P>("ZhengbaOpponentList", [](P& p) { return Players(p.ZhengbaOpponentList()); })
         .Get<P>("JifenRewardCount",
-                [](P& p) { return LuaValue(static_cast<uint64_t>(p.JifenRewardList.size())); });
+                [](P& p) { return LuaValue(static_cast<uint64_t>(p.JifenRewardList.size())); })
+        .Get<P>("JifenRewardList",
+                [](P& p) {
+                    std::vector<LuaValue> quests;
+                    for (const TaskPtr& t : p.JifenRewardList) quests.push_back(Quest(t));
+                    return LuaValue(std::move(quests));
+                })
+        .Call<P>("UpdateRewardStatus", [](P& p, LuaArgs a) {
+            std::shared_ptr<TaskInfo> task = a.empty() ? nullptr : a[0].AsShared<TaskInfo>();
+            if (!task)
+                throw LuaError("UpdateRewardStatus: wants a TaskInfo");
+            p.UpdateRewardStatus(task);
+            return LuaResults{};
+        });
+    auto country = [](ECountry c) { return std::vector<LuaValue>{LuaValue(c)}; };
+    auto value = [](uint32_t v) { return std::vector<LuaValue>{LuaValue(v)}; };
+    auto none = [] { return std::vector<LuaValue>{}; };
+    auto quest = [](const TaskPtr& t) { return std::vector<LuaValue>{Quest(t)}; };
+    cls.Get<P>("selectedCountryHandler",
+               [country](P& p) { return Delegate(p, &P::selectedCountryHandler, country); })
+        .Get<P>("changeJifenRankHandler",
+                [value](P& p) { return Delegate(p, &P::changeJifenRankHandler, value); })
+        .Get<P>("changeZhengbaRankHandler",
+                [value](P& p) { return Delegate(p, &P::changeZhengbaRankHandler, value); })
+        .Get<P>("changeScoreHandler", [value](P& p) { return Delegate(p, &P::changeScoreHandler, value); })
+        .Get<P>("updateIsOpening", [none](P& p) { return Delegate(p, &P::updateIsOpening, none); })
+        .Get<P>("updateRewardStatusHandler",
+                [quest](P& p) { return Delegate(p, &P::updateRewardStatusHandler, quest); })
+        .Get<P>("updateJifenOpponentsHandler",
+                [none](P& p) { return Delegate(p, &P::updateJifenOpponentsHandler, none); })
+        .Get<P>("updateZhengbaOpponentsHandler",
+                [none](P& p) { return Delegate(p, &P::updateZhengbaOpponentsHandler, none); })
+        .Get<P>("updateJifenRankDataHandler",
+                [none](P& p) { return Delegate(p, &P::updateJifenRankDataHandler, none); })
+        .Get<P>("updateZhengbaRankDataHandler",
+                [none](P& p) { return Delegate(p, &P::updateZhengbaRankDataHandler, none); });
     lua.RegisterClass(std::move(cls));
     LuaClass statics = LuaClass::Static("ServerWarProxy");
     statics.StaticGet("instance", [] { return LuaValue::Object(ServerWarProxy::instance); });
@@ -107,6 +246,8 @@ void BindSchedule(LuaInterpreter& lua) {
 
 void RegisterServerWarScriptTypes() {
     GameBase::Core::AddExposedTypes("ServerWar", [](LuaInterpreter& lua) {
+        BindDelegates(lua);
+        BindQuest(lua);
         BindProxy(lua);
         BindSchedule(lua);
     });

@@ -55,6 +55,7 @@ void ZhengbaOpponentView::Data(const Model::Player* player) {
                     s->atlas(ui->GetAtlas(row->iconAtlas100));
                 s->spriteName(row->iconName);
             }
+    ShowFlag(gameObject(), "nationalSprite", b.nationalid());
 }
 
 void ZhengbaView::InitFixedObjects() {

@@ -1,5 +1,6 @@
 #include "devserver/features/DevFeature.h"
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 
@@ -15,10 +16,22 @@ std::string GameFrame(uint32_t id, const google::protobuf::Message& msg) {
     return FrameServer::EncodeFrame(FrameServer::Framing::Game, id, body);
 }
 
-int64_t NowSeconds() {
+namespace {
+int64_t RealSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
+}
+// Read by the features' threads and the server's; set when a dev server starts.
+std::atomic<int64_t> g_clockOffset{0};
+}  // namespace
+
+int64_t NowSeconds() {
+    return RealSeconds() + g_clockOffset.load();
+}
+
+void StartClockAt(std::optional<int64_t> start) {
+    g_clockOffset = start ? *start - RealSeconds() : 0;
 }
 
 uint32_t DataNumber(const nlohmann::json& j, std::string_view feature, const std::string& what) {

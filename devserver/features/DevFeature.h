@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,11 @@ struct DevAccount;
 
 // A game-connection frame carrying a message.
 std::string GameFrame(uint32_t id, const google::protobuf::Message& msg);
-// The dev server's clock for its answers: seconds since the epoch.
+// The dev server's clock for its answers: seconds since the epoch, from the clock start of the running dev
+// server's data on (the real clock without one).
 int64_t NowSeconds();
+// Lets the clock run from `start` (Unix seconds) on from now; none: the real clock again.
+void StartClockAt(std::optional<int64_t> start);
 // A number of 0 or more from a feature's key of the data file; otherwise std::runtime_error naming the
 // feature and the value ("recharge: goods id wants a number of 0 or more").
 uint32_t DataNumber(const nlohmann::json& j, std::string_view feature, const std::string& what);

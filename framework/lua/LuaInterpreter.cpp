@@ -518,6 +518,34 @@ LuaResults LuaInterpreter::Call(std::string_view functionName, LuaArgs args) {
     return Run(base, static_cast<int>(args.size()), name);
 }
 
+LuaResults LuaInterpreter::CallValue(const LuaValue& function, LuaArgs args) {
+    if (function.type() != LuaValue::Type::Reference || function.TypeName() != "function")
+        throw LuaError("a lua function was expected, not " + function.TypeName());
+    lua_State* L = m_state;
+    int base = lua_gettop(L);
+    if (!lua_checkstack(L, static_cast<int>(args.size()) + 4))
+        throw LuaError("too many arguments for a lua callback");
+    lua_pushcfunction(L, &Binding::Traceback);
+    try {
+        Binding::Push(L, function);
+        for (const LuaValue& arg : args) Binding::Push(L, arg);
+    } catch (...) {
+        lua_settop(L, base);
+        throw;
+    }
+    return Run(base, static_cast<int>(args.size()), "a lua callback");
+}
+
+const void* LuaInterpreter::Identity(const LuaValue& value) const {
+    const auto& ref = value.AsReference();
+    if (value.type() != LuaValue::Type::Reference || !ref || ref->alive.expired() || ref->state != m_state)
+        return nullptr;
+    lua_rawgeti(m_state, LUA_REGISTRYINDEX, ref->ref);
+    const void* identity = lua_topointer(m_state, -1);
+    lua_pop(m_state, 1);
+    return identity;
+}
+
 void LuaInterpreter::Forward(Tick tick, float deltaTime, float unscaledDeltaTime) {
     const char* name = tick == Tick::Update       ? "Update"
                        : tick == Tick::LateUpdate ? "LateUpdate"

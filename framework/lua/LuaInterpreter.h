@@ -59,6 +59,12 @@ public:
     LuaResults Call(std::string_view functionName, std::initializer_list<LuaValue> args) {
         return Call(functionName, LuaArgs(args.begin(), args.size()));
     }
+    // Calls a Lua function value that a script handed over (a callback), like Call. Throws LuaError when the
+    // value is no function of this state (also one of a state that was closed).
+    LuaResults CallValue(const LuaValue& function, LuaArgs args);
+    // What tells two handed-over values apart: the same Lua function (or table) gives the same identity
+    // however often it was handed over; null for values that are not Lua references of this state.
+    const void* Identity(const LuaValue& value) const;
 
     // Forwards a frame tick to the script hooks Update(deltaTime, unscaledDeltaTime), LateUpdate() and
     // FixedUpdate(fixedDeltaTime) when they are defined. An error there is logged, not thrown.

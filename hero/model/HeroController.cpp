@@ -122,6 +122,7 @@ void HeroController::OnDestroy() {
     if (instance == this) {
         Game::PlayerInfo::SetMainHeroNamesReader(nullptr);
         Game::GameProxy::SetOwnedHeroIdsReader(nullptr);
+        Model::RemoveHeroResSources();
     }
     Engine::ReleaseSingleton(instance, this);
 }

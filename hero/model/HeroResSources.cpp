@@ -10,6 +10,7 @@
 #include "hero/model/HeroTexts.h"
 #include "ui/component/GameResSource.h"
 #include "ui/component/GameResUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Hero::Model {
 
@@ -105,6 +106,12 @@ void InstallHeroResSources() {
     UI::GameResUtil::SetSource(Game::EGameResType::HERO, std::make_shared<HeroResSource>());
     UI::GameResUtil::SetSource(Game::EGameResType::EQUIP, std::make_shared<EquipResSource>());
     InstallHeroTexts();
+}
+
+void RemoveHeroResSources() {
+    UI::GameResUtil::SetSource(Game::EGameResType::HERO, nullptr);
+    UI::GameResUtil::SetSource(Game::EGameResType::EQUIP, nullptr);
+    UI::UIUtil::SetHeroTexts(nullptr);
 }
 
 }  // namespace Zel::Hero::Model

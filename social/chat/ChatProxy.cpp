@@ -147,6 +147,7 @@ void ChatProxy::OnDestroy() {
             notices->noticeTaskHandler.Remove(this, &ChatProxy::OnNoticeTask);
         }
     StopVoice();
+    RestoreBgAfterVoice();
     if (instance == this) {
         UI::UIUtil::noticeTaskWords = nullptr;
         Activity::Model::ActivityProxy::passwordPhrase = nullptr;

@@ -119,6 +119,9 @@ public:
     int64_t GetOnlineInterval() const;
     void LoadAndPlay(const std::string& fileName, int32_t seconds);
     void StopOtherSoundCartton();
+    // Gives the background music back its setting from before a voice line turned it off (also when the
+    // chat goes while a line plays).
+    void RestoreBgAfterVoice();
     // The name of a new voice file: the player's id and the server second, with a count added when the
     // previous recording had the same second, so that two files never share a name.
     std::string NewVoiceFileName();
@@ -163,6 +166,8 @@ private:
     std::string _endString;
     std::string m_lastVoiceBase;
     uint32_t m_sameSecondCount = 0;
+    // A voice line playing has turned the background music off; the setting it had is `bgEnable`.
+    bool m_voiceMutedBg = false;
     bool m_noticeHooked = false;
 };
 

@@ -142,15 +142,26 @@ void ChatProxy::PlayCached(const std::string& fileName, int32_t seconds) {
     for (size_t i = 0; i + 1 < raw->size(); i += 2)
         samples.push_back(static_cast<int16_t>(static_cast<uint8_t>((*raw)[i]) |
                                                (static_cast<uint8_t>((*raw)[i + 1]) << 8)));
-    bgEnable = UI::SoundMgr::BgEnable();
+    // A line played over another keeps the setting from before the first: the music is already off then.
+    if (!m_voiceMutedBg) {
+        bgEnable = UI::SoundMgr::BgEnable();
+        m_voiceMutedBg = true;
+    }
     if (bgEnable)
         UI::SoundMgr::BgEnable(false);
     MicroPhoneInput::getInstance()->PlayClipData(samples);
     CancelInvoke(PlaybackEnd);
     Invoke(PlaybackEnd, static_cast<float>(seconds < 0 ? 0 : seconds) + 1.0f, [this] {
-        UI::SoundMgr::BgEnable(bgEnable);
+        RestoreBgAfterVoice();
         soundCarttonStopHandler.Invoke();
     });
+}
+
+void ChatProxy::RestoreBgAfterVoice() {
+    if (!m_voiceMutedBg)
+        return;
+    m_voiceMutedBg = false;
+    UI::SoundMgr::BgEnable(bgEnable);
 }
 
 void ChatProxy::StopOtherSoundCartton() {

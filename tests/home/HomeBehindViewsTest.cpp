@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/soldier/SoldierInstance.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/NotifyCallback.h"
 #include "home/HomeProxy.h"
@@ -35,6 +36,7 @@ struct TownWithHooks : ::testing::Test {
     void TearDown() override {
         Zel::UI::UIMgr::homeVisibility = nullptr;
         UIUtil::walkToNpc = nullptr;
+        Zel::Battle::Soldier::SoldierInstance::sceneCamera = nullptr;
         HomeProxy::HideHomeAll(false);
     }
     bool OnMove(Observers::INotification* n) {

@@ -1,6 +1,7 @@
 // The home town's creation paths of figures, built on the battle's bare body: NPCs and players.
 #include <gtest/gtest.h>
 
+#include "battle/soldier/SoldierInstance.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/ui/UICamera.h"
@@ -10,6 +11,8 @@
 #include "home/HomeSoldierInstance.h"
 #include "home/NpcData.h"
 #include "tests/battle/FigureWorld.h"
+#include "ui/UIMgr.h"
+#include "ui/util/UIUtil.h"
 
 using namespace FigureTest;
 using Zel::Game::EModelPos;
@@ -128,6 +131,14 @@ TEST(HomeFigureCreationTest, AnNpcWithoutRowIsABareBodyAndLogged) {
 TEST(HomeFigureCreationTest, TheHomeHooksPointTownFiguresAtTheHomeCamera) {
     HomeFigureWorld world;
     Zel::Home::InstallHomeHooks();
+    // The hooks are the thread's: the tests after this one start without them, as each does alone.
+    struct Uninstall {
+        ~Uninstall() {
+            Zel::Battle::Soldier::SoldierInstance::sceneCamera = nullptr;
+            Zel::UI::UIMgr::homeVisibility = nullptr;
+            Zel::UI::UIUtil::walkToNpc = nullptr;
+        }
+    } uninstall;
     Engine::SceneObject* homeCam = Engine::SceneObject::Create("HomeCamera");
     auto* home = homeCam->AddComponent<Zel::Home::Controller::HomeCameraController>();
     home->homeCamera = homeCam->AddComponent<Engine::Camera>();

@@ -2,11 +2,14 @@
 // stage asks for a country first, the choice is confirmed and taken by the dev server, whose reply opens the
 // score stage with its drawn opponents; the strongest is attacked in a real battle behind the war's loading
 // view, whose result goes back to the dev server, and leaving the result screen reopens the score stage with
-// the new score.
+// the new score; its shop button opens the cross-server shop with its goods. The dev server's clock is pinned
+// to a Wednesday noon, inside the demo week's score stage, so the run does not depend on the day.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "devserver/features/CountryWarFeature.h"
 #include "tests/support/LocalClient.h"
@@ -20,12 +23,19 @@ using TestSupport::AppDir;
 TEST(CountryWarLocalRun, AChosenCountryLeadsToTheScoreStageWhoseOpponentIsBeatenInBattle) {
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
     // The demo week: the score stage runs from Monday 00:00 to Sunday 20:00 (UTC), as in content/.
-    Zel::DevServer::CountryWarFeature week;
-    if (week.Phase() != 2)
-        GTEST_SKIP() << "the demo week's score stage is not running now (Sunday 20:00 to 24:00 UTC)";
+    constexpr int64_t Wednesday = 1'799'236'800;  // 2027-01-06 12:00 UTC
     const fs::path dir = fs::temp_directory_path() / ("zel-countrywar-localrun-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
+    nlohmann::json data =
+        nlohmann::json::parse(std::ifstream(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json"));
+    data["clockStart"] = Wednesday;
+    Zel::DevServer::CountryWarFeature week;
+    week.Configure(data);
+    week.clock = [] { return Wednesday; };
+    ASSERT_EQ(week.Phase(), 2) << "the pinned day lies in the demo week's score stage";
+    const fs::path devData = dir / "local.json";
+    std::ofstream(devData) << data.dump();
     const std::string main = "/Main/ui/server_war/server_war_view/core/";
     const std::string choice = "/Main/ui/server_war/select_country_view/core/";
     const std::string jifen = "/Main/ui/server_war/jifen_view/core/";
@@ -44,19 +54,21 @@ TEST(CountryWarLocalRun, AChosenCountryLeadsToTheScoreStageWhoseOpponentIsBeaten
     script += "until 60 ui/battle/battle_view\nuntil 240 /Main/ui/battle/battle_result_view\nwait 3\n";
     script += "press /Main/ui/battle/battle_result_view/bg\n";
     script += "until 60 " + jifen + "bottomDescLabel\nviews\nscreen\n";
-    TestSupport::ClientRun run = TestSupport::RunLocalClient(
-        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 240);
+    const std::string good = "/Main/ui/shop/shop_view/core/goods/scrollView/grid/good0/btnBuy";
+    script += "press " + jifen + "btnShop\nuntil 30 " + good + "\nscreen\n";
+    TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script, "", devData.string(), 240);
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
     EXPECT_EQ(out.find("error:"), std::string::npos) << out;
     TestSupport::ExpectInOrder(
-        out, {"pressed /Main/ui/map_new/select_battle_type_view/core/cards/card12",
-              "shown \"" + main + "jifenWar/enableObj/labelTime\"", "pressed " + main + "jifenWar",
-              "shown \"" + choice + "Shu/bg\"", "pressed " + select,
-              "shown \"" + jifen + "opponentGO/slot0/msgGO/nameLabel Cao\"",
-              "pressed " + jifen + "opponentGO/slot0", "shown \"ui/server_war/server_war_loading_view\"",
-              "shown \"ui/battle/battle_view\"", "shown \"/Main/ui/battle/battle_result_view\"",
-              "shown \"" + jifen + "bottomDescLabel\""});
+        out,
+        {"pressed /Main/ui/map_new/select_battle_type_view/core/cards/card12",
+         "shown \"" + main + "jifenWar/enableObj/labelTime\"", "pressed " + main + "jifenWar",
+         "shown \"" + choice + "Shu/bg\"", "pressed " + select,
+         "shown \"" + jifen + "opponentGO/slot0/msgGO/nameLabel Cao\"",
+         "pressed " + jifen + "opponentGO/slot0", "shown \"ui/server_war/server_war_loading_view\"",
+         "shown \"ui/battle/battle_view\"", "shown \"/Main/ui/battle/battle_result_view\"",
+         "shown \"" + jifen + "bottomDescLabel\"", "pressed " + jifen + "btnShop", "shown \"" + good + "\""});
     // The loading view named both sides.
     EXPECT_NE(out.find("server_war_loading_view/core/left/name  UILabel  text=\"Ann\""), std::string::npos)
         << out;

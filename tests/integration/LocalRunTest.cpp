@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "devserver/DevServer.h"
+#include "devserver/features/DevFeature.h"
 #include "engine/ui/UIButton.h"
 #include "framework/net/ProtocolProxy.h"
 #include "framework/net/SocketThread.h"
@@ -350,6 +351,32 @@ TEST(DevServerData, ReadsTheAnswersAndRefusesMalformedOnes) {
     };
     for (const char* text : bad)
         EXPECT_THROW(DevServerData::FromJson(nlohmann::json::parse(text)), std::runtime_error) << text;
+}
+
+// A pinned clock start: the server's clock runs on from it while the server runs, and from the real clock
+// again once it stops; a start that is no Unix time is refused.
+TEST(DevServerData, AClockStartPinsTheServersClockWhileItRuns) {
+    using Zel::DevServer::DevServerData;
+    using Zel::DevServer::NowSeconds;
+    EXPECT_FALSE(DevServerData::FromJson(nlohmann::json::parse(R"({})")).clockStart);
+    for (const char* text : {R"({"clockStart": -1})", R"({"clockStart": "monday"})", R"({"clockStart": 1.5})",
+                             R"({"clockStart": 4294967296})"})
+        EXPECT_THROW(DevServerData::FromJson(nlohmann::json::parse(text)), std::runtime_error) << text;
+    constexpr int64_t Wednesday = 1'799'236'800;  // 2027-01-06 12:00 UTC
+    Zel::DevServer::DevServer::Options options;
+    options.data = DevServerData::FromJson(nlohmann::json::parse(R"({"clockStart": 1799236800})"));
+    options.data.heartbeatSeconds = 0;
+    ASSERT_EQ(options.data.clockStart, Wednesday);
+    const int64_t real = NowSeconds();
+    {
+        Zel::DevServer::DevServer server(options);
+        std::string error;
+        ASSERT_TRUE(server.Start(&error)) << error;
+        EXPECT_GE(NowSeconds(), Wednesday);
+        EXPECT_LE(NowSeconds(), Wednesday + 5);
+    }
+    EXPECT_GE(NowSeconds(), real);
+    EXPECT_LE(NowSeconds(), real + 5) << "the real clock once the server stopped";
 }
 
 }  // namespace

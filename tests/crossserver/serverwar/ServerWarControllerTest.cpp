@@ -5,6 +5,8 @@
 #include "battle/BattleController.h"
 #include "battle/BattleScreenLinks.h"
 #include "crossserver/serverwar/ServerWarView.h"
+#include "engine/SceneManager.h"
+#include "game/IBattleEntry.h"
 #include "guide/task/TaskController.h"
 #include "guide/task/TaskInfo.h"
 #include "tests/crossserver/serverwar/ServerWarWorld.h"
@@ -309,6 +311,59 @@ TEST(ServerWarController, LeavingAWarBattleReopensTheMainViewToLoadHomeAndOverIt
     EXPECT_FALSE(Zel::Battle::View::BattleScreenLinks::Get().OpenModeScreen(
         Zel::Game::EMapSubType::ServerJiFenWar, true))
         << "the way back goes with the controller";
+}
+
+// A battle preload that never completes: the client stays about to enter the battle.
+struct PendingBattle final : Zel::Game::IBattleEntry {
+    void PreLoadRes(const std::shared_ptr<Zel::Battle::Model::BattleStartInfo>&,
+                    std::function<void()>) override {}
+    std::string BattleSceneName(const Zel::Battle::Model::BattleStartInfo&) const override {
+        return "battle_map";
+    }
+    Zel::Game::EMapSubType MapSubType(const Zel::Battle::Model::BattleStartInfo&) const override {
+        return Zel::Game::EMapSubType::ServerJiFenWar;
+    }
+};
+
+// The main view opened on the way out of a war battle loads the home scene when it closes, unless the next
+// battle is being entered (its set-up closes the views); opened from the menu it loads nothing.
+TEST(ServerWarController, TheMainViewOpenedAfterABattleLoadsHomeWhenItClosesUnlessABattleIsEntered) {
+    using Zel::Game::GameController;
+    struct Case {
+        const char* what;
+        bool afterBattle, nextBattle, home;
+    };
+    for (const Case& c :
+         {Case{"closed after a battle", true, false, true}, Case{"opened from the menu", false, false, false},
+          Case{"closed by the next battle", true, true, false}}) {
+        W w;
+        Engine::SceneManager::Register(1, GameController::HOME_SCENE, [] {});
+        Engine::SceneManager::Register(40, "server_war_test_scene", [] {});
+        ASSERT_TRUE(Engine::SceneManager::LoadScene("server_war_test_scene"));
+        w.Step();
+        int homes = 0;
+        w.gc->enterHomeHandler.Add(&homes, [&homes] { ++homes; });
+        auto* main = w.ui->Open<Zel::ServerWar::View::ServerWarView>(C::ServerWarViewPath);
+        ASSERT_NE(main, nullptr) << c.what;
+        main->whenExitLoadHome = c.afterBattle;
+        w.Step();
+        auto battle = std::make_shared<PendingBattle>();
+        if (c.nextBattle) {
+            GameController::SetBattleEntry(battle);
+            // The set-up's contents belong to the battle; here it only has to exist.
+            auto holder = std::make_shared<int>(0);
+            w.gc->BattleStartInfo(std::shared_ptr<Zel::Battle::Model::BattleStartInfo>(
+                holder, reinterpret_cast<Zel::Battle::Model::BattleStartInfo*>(holder.get())));
+            EXPECT_TRUE(w.gc->WaitingEnterBattle()) << c.what;
+        } else {
+            w.ui->Close(C::ServerWarViewPath);
+        }
+        w.Step(1.0 / 30, 10);
+        EXPECT_FALSE(w.ui->IsOpening(C::ServerWarViewPath)) << c.what;
+        EXPECT_EQ(homes, c.home ? 1 : 0) << c.what;
+        EXPECT_EQ(Engine::SceneManager::activeSceneName() == GameController::HOME_SCENE, c.home) << c.what;
+        GameController::SetBattleEntry(nullptr);
+    }
 }
 
 }  // namespace

@@ -8,8 +8,12 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "guide/task/TaskInfo.h"
+#include "social/friend/FriendDetailInfoView.h"
+#include "social/friend/RegisterFriendViews.h"
 #include "tests/crossserver/serverwar/ServerWarWorld.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace {
 
@@ -143,6 +147,45 @@ TEST(ServerWarRankView, TheScoreStageListsEachCountryOnItsTabAtMostTwentyFive) {
     row->ClientServerWarPlayer(&mine);
     row->ClickAvatar();
     EXPECT_EQ(w.FlyTexts().back(), w.Word(14810076));
+}
+
+// A portrait opens the detailed card of its player, unless it is mine: the same id and the same name (ids of
+// different servers may meet).
+TEST(ServerWarRankView, AnotherPlayersPortraitOpensHisCardAndMineOnlySaysSo) {
+    Zel::Friend::RegisterFriendViews();
+    using Zel::Friend::View::FriendDetailInfoView;
+    struct Case {
+        uint64_t id;
+        const char* name;
+        bool card;
+    };
+    for (const Case& c : {Case{4001, "Cao", true}, Case{W::Me, "Cao", true}, Case{4001, "Ann", true},
+                          Case{W::Me, "Ann", false}}) {
+        RankWorld w;
+        auto* view = w.Open(true);
+        P::ClientServerWarPlayer p = W::Player(c.id, 4321);
+        p.mutable_battle_player()->set_charname(c.name);
+        p.mutable_battle_player()->set_charlevel(30);
+        auto* row = view->RankRows()[0];
+        row->ClientServerWarPlayer(&p);
+        const size_t flown = w.FlyTexts().size();
+        row->ClickAvatar();
+        auto* card = w.ui->Get<FriendDetailInfoView>(FriendDetailInfoView::m_strPrefabPath);
+        EXPECT_EQ(card != nullptr, c.card) << c.id << " " << c.name;
+        if (!c.card) {
+            ASSERT_EQ(w.FlyTexts().size(), flown + 1);
+            EXPECT_EQ(w.FlyTexts().back(), w.Word(14810076));
+            continue;
+        }
+        EXPECT_EQ(w.FlyTexts().size(), flown) << "no word for another player";
+        Engine::SceneObject* v = card->gameObject();
+        EXPECT_EQ(Text(v, "core/name"), c.name);
+        EXPECT_EQ(Text(v, "core/level"), "30");
+        EXPECT_EQ(Text(v, "core/id"),
+                  Language::GetLanguageById(FriendDetailInfoView::WordId, std::to_string(c.id)));
+        EXPECT_EQ(Text(v, "core/power"),
+                  Language::GetLanguageById(FriendDetailInfoView::WordPower, uint64_t{4321}));
+    }
 }
 
 TEST(ServerWarRankView, TheChampionshipHidesTheCountryTabsAndShowsTheSettlementWhileTheScoreStageRuns) {
@@ -331,6 +374,40 @@ TEST(ZhengbaView, TheLadderWritesStopAtTheLayoutsEnd) {
     EXPECT_EQ(slots[5], 9u);
     const auto bgs = LadderWorld::Backgrounds(small);
     EXPECT_EQ(bgs, (std::vector<bool>{false, false, false, false, true, true}));
+}
+
+// The flag a ranking row or a ladder place shows: its player's nationality (a known one), none for none or
+// for an id without a row; a flag of another player never follows the own player's changes.
+TEST(ServerWarFlags, ARankingRowAndALadderPlaceShowTheirPlayersOwnFlag) {
+    struct Case {
+        uint32_t nationality;
+        const char* sprite;  // null: hidden
+    };
+    const Case cases[] = {{2, "national_2"}, {0, nullptr}, {77, nullptr}, {1, "national_1"}};
+    LadderWorld w;
+    auto* ladder = w.Open(EServerWarStatus::ZhengbaRunning);
+    auto* ranks = w.ui->Open<ServerWarRankView>(ServerWarRankView::PREFAB_PATH);
+    w.Step();
+    ASSERT_FALSE(ranks->RankRows().empty());
+    auto* row = ranks->RankRows()[0];
+    auto* place = ladder->OpponentList()[0].get();
+    for (const Case& c : cases) {
+        P::ClientServerWarPlayer p = W::Player(5);
+        p.mutable_battle_player()->set_nationalid(c.nationality);
+        row->ClientServerWarPlayer(&p);
+        place->Data(&p);
+        for (Engine::SceneObject* owner : {row->gameObject(), place->gameObject()}) {
+            Engine::SceneObject* o = owner->Find("nationalSprite");
+            ASSERT_NE(o, nullptr) << owner->name();
+            auto* flag = o->GetComponent<Zel::PlayerInfoMsg::View::NationalSpriteTemp>();
+            ASSERT_NE(flag, nullptr) << owner->name();
+            EXPECT_FALSE(flag->IsFollowing()) << owner->name();
+            EXPECT_EQ(o->activeSelf(), c.sprite != nullptr) << owner->name() << " " << c.nationality;
+            if (c.sprite) {
+                EXPECT_EQ(o->GetComponent<Engine::UISprite>()->spriteName(), c.sprite) << owner->name();
+            }
+        }
+    }
 }
 
 }  // namespace

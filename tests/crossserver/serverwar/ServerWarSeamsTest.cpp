@@ -10,6 +10,7 @@
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/social.pb.h"
 #include "tests/crossserver/serverwar/ServerWarWorld.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -67,6 +68,71 @@ TEST(ServerWarSeams, ScriptsReadAndWriteTheModelAndTheSchedule) {
               eval("EServerWarStatus.JifenWaiting").AsInteger());
     EXPECT_EQ(eval("ServerWarUtil.JifenWarLeftSecond()").AsInteger(), -1);
     LuaInterpreter::Shutdown();
+}
+
+// The scripts follow the model's delegates with their own functions, removed by the same function, and
+// replace a reward quest; a failing handler is logged without stopping the others, and bad arguments are
+// refused.
+TEST(ServerWarSeams, ScriptsFollowTheDelegatesAndUpdateARewardQuest) {
+    W w;
+    ZelTest::LogCapture log;
+    LuaInterpreter::Shutdown();
+    LuaInterpreter& lua = LuaInterpreter::GetOrCreate();
+    auto eval = [&lua](const std::string& e) {
+        auto v = lua.DoString("return " + e, "probe");
+        return v.empty() ? LuaValue() : v.front();
+    };
+    lua.DoString(R"(
+        seen = {}
+        war = ServerWarProxy.instance
+        function onScore(v) seen[#seen + 1] = "score " .. v end
+        function onCountry(c) seen[#seen + 1] = "country " .. c end
+        function onOpen() seen[#seen + 1] = "open" end
+        function onQuest(t) seen[#seen + 1] = "quest " .. t.uiId .. " " .. tostring(t.isGet) end
+        function broken() error("handler broke") end
+        war.changeScoreHandler:Add(onScore)
+        war.selectedCountryHandler:Add(onCountry)
+        war.updateIsOpening:Add(broken)
+        war.updateIsOpening:Add(onOpen)
+        war.updateRewardStatusHandler:Add(onQuest)
+    )",
+                 "probe");
+    EXPECT_EQ(eval("war.updateIsOpening.Count").AsInteger(), 2);
+    w.war->Score(12);
+    w.war->SetECountry(ECountry::Shu);
+    w.war->IsOpening(true);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "handler broke"));
+    // Removing the same function (fetched anew) stops it; another function was never added.
+    EXPECT_TRUE(eval("war.changeScoreHandler:Remove(onScore)").AsBool());
+    EXPECT_FALSE(eval("war.changeScoreHandler:Remove(onOpen)").AsBool());
+    w.war->Score(13);
+    // A listed quest replaced from the script fires with it; an unlisted one changes nothing.
+    w.war->JifenRewardList = {std::make_shared<Zel::Task::Model::TaskInfo>(3),
+                              std::make_shared<Zel::Task::Model::TaskInfo>(5)};
+    lua.DoString(R"(
+        local q = TaskInfo.New(5)
+        q.isGet = true
+        q.curCount = 10
+        war:UpdateRewardStatus(q)
+        war:UpdateRewardStatus(TaskInfo.New(8))
+    )",
+                 "probe");
+    ASSERT_EQ(w.war->JifenRewardList.size(), 2u);
+    EXPECT_TRUE(w.war->JifenRewardList[1]->isGet);
+    EXPECT_EQ(w.war->JifenRewardList[1]->curCount, 10u);
+    EXPECT_EQ(eval("war.JifenRewardList[2].uiId").AsInteger(), 5);
+    std::vector<std::string> seen;
+    for (int i = 1; i <= eval("#seen").AsInteger(); ++i)
+        seen.push_back(eval("seen[" + std::to_string(i) + "]").AsString());
+    EXPECT_EQ(seen, (std::vector<std::string>{"score 12", "country 2", "open", "quest 5 true"}));
+    for (const char* bad : {"war.updateIsOpening:Add(3)", "war.updateIsOpening:Add()",
+                            "war:UpdateRewardStatus(5)", "war:UpdateRewardStatus(war)", "TaskInfo.New(-1)"})
+        EXPECT_THROW(lua.DoString(bad, "probe"), LuaError) << bad;
+    EXPECT_EQ(w.war->updateIsOpening.Count(), 2u) << "nothing added by the refusals";
+    // Handlers of a closed interpreter are not run and break nothing.
+    LuaInterpreter::Shutdown();
+    w.war->IsOpening(false);
+    EXPECT_FALSE(w.war->IsOpening());
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "crossserver/serverwar/ServerWarView.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "tests/crossserver/serverwar/ServerWarWorld.h"
 #include "ui/alert/ServerWarLoadingView.h"
 #include "ui/util/TimeUtil.h"
+#include "ui/widgets/NationalSpriteTemp.h"
 
 namespace {
 
@@ -32,6 +34,15 @@ std::string Text(Engine::SceneObject* root, const std::string& path) {
 bool Shown(Engine::SceneObject* root, const std::string& path) {
     Engine::SceneObject* o = root ? root->Find(path) : nullptr;
     return o && o->activeInHierarchy();
+}
+// The nationality a flag widget shows, 0 when hidden; -1 when there is no flag widget or it follows the own
+// player (a flag of another player must not).
+int64_t Flag(Engine::SceneObject* root, const std::string& path) {
+    Engine::SceneObject* o = root ? root->Find(path) : nullptr;
+    auto* flag = o ? o->GetComponent<Zel::PlayerInfoMsg::View::NationalSpriteTemp>() : nullptr;
+    if (!flag || flag->IsFollowing())
+        return -1;
+    return o->activeSelf() ? int64_t{flag->nationalID} : 0;
 }
 
 struct MainWorld : W {
@@ -170,11 +181,17 @@ TEST(JifenView, TheRunningStageFillsTheSlotsStrongestFirstAndSaysWhenNoneIsDrawn
 TEST(JifenView, OutsideTheRunningStageTheTopOfEachCountryShows) {
     JifenWorld w;  // Monday 09:00: waiting
     w.war->JifenTopPlayerInfoShu = W::Player(22, 1, 2);
+    w.war->JifenTopPlayerInfoShu->mutable_battle_player()->set_nationalid(1);
+    w.war->JifenTopPlayerInfoWei = W::Player(21, 1, 1);  // no nationality
     w.OpenJifen();
     EXPECT_TRUE(Shown(w.view->gameObject(), "core/top4GO"));
     EXPECT_FALSE(Shown(w.view->gameObject(), "core/opponentGO"));
     EXPECT_EQ(Text(w.view->gameObject(), "core/top4GO/Shu/label"), "s2\np22");
     EXPECT_EQ(Text(w.view->gameObject(), "core/top4GO/Wu/label"), w.Word(14810143));
+    // Each top player's own flag; none without a nationality or without a top player.
+    EXPECT_EQ(Flag(w.view->gameObject(), "core/top4GO/Shu/nationalSprite"), 1);
+    EXPECT_EQ(Flag(w.view->gameObject(), "core/top4GO/Wei/nationalSprite"), 0);
+    EXPECT_EQ(Flag(w.view->gameObject(), "core/top4GO/Wu/nationalSprite"), 0);
     // An opponent list while not running changes nothing.
     w.war->JifenOpponentList({W::Player(9)});
     EXPECT_TRUE(Shown(w.view->gameObject(), "core/top4GO"));
@@ -191,6 +208,19 @@ TEST(JifenView, TheCountsAndTheBottomLine) {
     EXPECT_FALSE(Shown(v, "core/refreshCostGO"));
     EXPECT_EQ(Text(v, "core/challengeGroup/challengeCountLabel"),
               Language::GetLanguageById(14810054, int64_t{-3}));
+    // The count's background is sized to its text, also when the text grows.
+    auto* count = v->Find("core/challengeGroup/challengeCountLabel")->GetComponent<Engine::UILabel>();
+    auto* bg = v->Find("core/challengeGroup/challengeCountBg")->GetComponent<Engine::UISprite>();
+    const auto fits = [&] {
+        return bg->width() == static_cast<int>(std::ceil(count->printedSize().x)) + 28 &&
+               bg->height() == static_cast<int>(std::ceil(count->printedSize().y)) + 12;
+    };
+    EXPECT_TRUE(fits()) << bg->width() << "x" << bg->height();
+    const int shortWidth = bg->width();
+    w.game->SetBuyTimes(Zel::Game::ERefershType::JifenChallengeTimes, 2000);
+    EXPECT_EQ(count->text(), Language::GetLanguageById(14810054, int64_t{1995}));
+    EXPECT_TRUE(fits()) << bg->width() << "x" << bg->height();
+    EXPECT_GT(bg->width(), shortWidth);
     w.game->SetRefreshCount(Zel::Game::ERefershType::JifenFreeRefreshTimes, 2);
     EXPECT_EQ(Text(v, "core/btnRefresh/label"), w.Word(14810057));
     EXPECT_TRUE(Shown(v, "core/refreshCostGO"));
@@ -206,7 +236,9 @@ TEST(JifenView, QuickFillsOfASlotBuildOneFigureForTheLastAndABeatenOneIsGrey) {
     w.At(W::Monday + 12 * W::Hour);
     w.OpenJifen();
     JifenOpponentView* slot = w.view->OpponentList()[0].get();
-    const auto a = W::Player(1), b = W::Player(2, 5, 1, 0, 0, true);
+    auto a = W::Player(1), b = W::Player(2, 5, 1, 0, 0, true);
+    a.mutable_battle_player()->set_nationalid(1);
+    b.mutable_battle_player()->set_nationalid(2);
     slot->Data(&a);
     w.Step(0.2, 1);
     slot->Data(&b);
@@ -217,6 +249,7 @@ TEST(JifenView, QuickFillsOfASlotBuildOneFigureForTheLastAndABeatenOneIsGrey) {
     ASSERT_NE(slot->Figure(), nullptr);
     EXPECT_TRUE(slot->Figure()->Gray());
     EXPECT_EQ(Text(slot->gameObject(), "msgGO/nameLabel"), "p2");
+    EXPECT_EQ(Flag(slot->gameObject(), "msgGO/nationalSprite"), 2) << "the built player's flag";
     w.Step(0.1, 10);
     EXPECT_NEAR(slot->Figure()->Alpha(), 1.0f, 1e-3) << "faded in over 0.7 s";
     // A beaten opponent is not attacked.

@@ -167,6 +167,33 @@ TEST_F(LuaMgrTest, FailedCallsReachTheCallerAndLeaveTheStackAsItWas) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "lua error in CalBad"));
 }
 
+// A function a script hands over is called back later with arguments; the same function handed over twice
+// is one identity; a value that is no function, or one of a closed state, is refused.
+TEST_F(LuaMgrTest, AHandedOverFunctionIsCalledBackAndKnownByItsIdentity) {
+    LuaInterpreter& lua = LuaInterpreter::GetOrCreate();
+    lua.DoString("function twice(x) return x * 2, 'done' end  t = {}  other = function() end", "probe");
+    const LuaValue fn = lua.DoString("return twice", "probe").front();
+    const LuaValue again = lua.DoString("return twice", "probe").front();
+    const int top = lua.StackTop();
+    const LuaValue args[] = {LuaValue(21)};
+    const auto results = lua.CallValue(fn, args);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].AsInteger(), 42);
+    EXPECT_EQ(results[1].AsString(), "done");
+    EXPECT_EQ(lua.StackTop(), top);
+    ASSERT_NE(lua.Identity(fn), nullptr);
+    EXPECT_EQ(lua.Identity(fn), lua.Identity(again));
+    EXPECT_NE(lua.Identity(fn), lua.Identity(lua.DoString("return other", "probe").front()));
+    EXPECT_EQ(lua.Identity(LuaValue(3)), nullptr);
+    for (const LuaValue& bad : {LuaValue(3), LuaValue("twice"), lua.DoString("return t", "probe").front()})
+        EXPECT_THROW(lua.CallValue(bad, {}), LuaError) << bad.TypeName();
+    EXPECT_EQ(lua.StackTop(), top);
+    LuaInterpreter::Shutdown();
+    LuaInterpreter& fresh = LuaInterpreter::GetOrCreate();
+    EXPECT_THROW(fresh.CallValue(fn, {}), LuaError) << "a function of a closed state";
+    EXPECT_EQ(fresh.Identity(fn), nullptr);
+}
+
 TEST_F(LuaMgrTest, WithoutLuaMgrCallsFail) {
     EXPECT_THROW(LuaMgr::CallFunction("CalTwo", {}), LuaError);
 }

@@ -9,6 +9,7 @@
 #include "hero/model/HeroTexts.h"
 #include "hero/model/SkillData.h"
 #include "tests/hero/model/HeroTestWorld.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace {
@@ -49,6 +50,19 @@ void Strengthen(HeroInfo& hero, uint32_t level) {
 TEST_F(HeroTextLines, TheHeroModelInstallsThem) {
     ASSERT_NE(UIUtil::HeroTexts(), nullptr);
     EXPECT_NE(dynamic_cast<const Zel::Hero::Model::HeroTexts*>(UIUtil::HeroTexts()), nullptr);
+}
+
+// What the hero controller installs goes with it, so nothing answers for heroes once the hero model's owner
+// is gone (nor in the next test of the same program).
+TEST_F(HeroTextLines, TheyGoWithTheHeroController) {
+    using Zel::UI::GameResUtil;
+    ASSERT_NE(GameResUtil::GetSource(Zel::Game::EGameResType::HERO), nullptr);
+    ASSERT_NE(GameResUtil::GetSource(Zel::Game::EGameResType::EQUIP), nullptr);
+    Engine::SceneObject::DestroyImmediate(world.heroController);
+    world.heroController = nullptr;
+    EXPECT_EQ(UIUtil::HeroTexts(), nullptr);
+    EXPECT_EQ(GameResUtil::GetSource(Zel::Game::EGameResType::HERO), nullptr);
+    EXPECT_EQ(GameResUtil::GetSource(Zel::Game::EGameResType::EQUIP), nullptr);
 }
 
 TEST_F(HeroTextLines, FateLinesNameTheHeroAndMarkWhatIsActive) {

@@ -14,6 +14,7 @@
 #include "social/chat/ChatMgr.h"
 #include "social/chat/MicroPhoneInput.h"
 #include "tests/social/chat/ChatWorld.h"
+#include "ui/sound/SoundMgr.h"
 
 namespace {
 
@@ -179,6 +180,42 @@ TEST(Voice, ACachedFilePlaysWithoutAnyRequestAndABadOneStopsTheIndicator) {
     v.chat->LoadAndPlay("../../etc/passwd", 1);
     EXPECT_EQ(stopped, 2);
     EXPECT_EQ(v.mgr()->Waiting(false) + v.mgr()->Running(false), 0u);
+}
+
+// A voice line turns the background music off while it plays and gives it back afterwards: also after a
+// line played over another (which must not take the off it found for the player's setting), and when the
+// chat goes while a line plays; music the player had off stays off.
+TEST(Voice, TheMusicComesBackAfterLinesPlayedOverEachOtherAndWhenTheChatGoesMidLine) {
+    struct Case {
+        const char* what;
+        bool musicOn, twice, chatGoes;
+    };
+    // The last case leaves the music on, as every test expects it.
+    for (const Case& c :
+         {Case{"music was off", false, true, false}, Case{"one line", true, false, false},
+          Case{"a line over a line", true, true, false}, Case{"the chat goes mid-line", true, false, true}}) {
+        {
+            Voice v;
+            Zel::UI::SoundMgr::BgEnable(c.musicOn);
+            std::string raw = {0x10, 0x00, 0x20, 0x00};
+            ASSERT_TRUE(
+                v.mgr()->SetChatToDisk(ChatObj("4242", GameBase::Util::ZipUtil::Compress(raw), 0, 1, "")));
+            v.chat->LoadAndPlay("4242", 1);
+            EXPECT_FALSE(Zel::UI::SoundMgr::BgEnable()) << c.what << ": off while the line plays";
+            if (c.twice) {
+                v.Step(0.5);
+                v.chat->LoadAndPlay("4242", 1);
+                EXPECT_FALSE(Zel::UI::SoundMgr::BgEnable()) << c.what;
+            }
+            if (c.chatGoes) {
+                Engine::SceneObject::DestroyImmediate(v.chat);
+            } else {
+                for (int i = 0; i < 30; ++i) v.Step(0.1);
+            }
+            EXPECT_EQ(Zel::UI::SoundMgr::BgEnable(), c.musicOn) << c.what;
+        }
+        EXPECT_EQ(Zel::UI::SoundMgr::BgEnable(), c.musicOn) << c.what << ": after the chat";
+    }
 }
 
 TEST(ChatMgr, TheCacheKeepsTheNewestFilesAndRefusesNamesThatAreNotDigits) {

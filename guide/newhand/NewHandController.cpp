@@ -20,6 +20,7 @@
 #include "guide/newhand/NewHandView.h"
 #include "guide/newhand/StepBase.h"
 #include "guide/newhand/StepHelpers.h"
+#include "home/homenew/HomeNewCameraController.h"
 #include "home/homenew/HomeNewProxy.h"
 #include "platform/PlatformController.h"
 #include "platform/SdkBase.h"
@@ -502,6 +503,24 @@ Engine::SceneObject* NewHandController::ExceptHomeNewBuilding(Engine::Vector3 wo
                                                               Engine::SceneObject* arrowGo) {
     View::NewHandView* view = GetNewHandView();
     return view ? view->ExceptHomeNewBuilding(worldPosition, std::move(action), arrowGo) : nullptr;
+}
+
+void NewHandController::ExceptHomeNewBuilding(uint32_t npcId) {
+    using Camera = HomeNew::Controller::HomeNewCameraController;
+    if (Camera* camera = Camera::Instance())
+        camera->ChangeCameraToNpcObj(npcId);
+    Invoke("ExceptHomeNewBuilding", 0.3f, [this, npcId] {
+        HomeNew::Model::HomeNewProxy* home = HomeNew::Model::HomeNewProxy::Instance();
+        if (!home)
+            return;
+        ExceptHomeNewBuilding(
+            home->GetNpcWorldPosition(npcId),
+            [npcId] {
+                if (Camera* camera = Camera::Instance())
+                    camera->ClickNpcBuilding(npcId);
+            },
+            nullptr);
+    });
 }
 
 void NewHandController::ClearExceptGameObject() {

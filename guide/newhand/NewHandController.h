@@ -112,6 +112,9 @@ public:
     Engine::SceneObject* ExceptGameObject(Engine::SceneObject* go, Engine::SceneObject* arrowGo = nullptr);
     Engine::SceneObject* ExceptHomeNewBuilding(Engine::Vector3 worldPosition, std::function<void()> action,
                                                Engine::SceneObject* arrowGo);
+    // Turns the town's camera to the building and, 0.3 s later, lays the guide's button over it; its tap
+    // opens the building as a tap on it would.
+    void ExceptHomeNewBuilding(uint32_t npcId);
     void ClearExceptGameObject();
     void ClearExceptGameObject(Engine::SceneObject* clone);
     void HideArrow();

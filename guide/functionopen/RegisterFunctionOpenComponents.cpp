@@ -1,6 +1,7 @@
 #include "guide/functionopen/RegisterFunctionOpenComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "guide/functionopen/StepArena.h"
 #include "guide/functionopen/StepEquipNewRefine.h"
 
 namespace Zel::NewHand {
@@ -10,6 +11,7 @@ void RegisterFunctionOpenComponents() {
     using namespace Controller;
     ComponentRegistry::Register<StepEquipNewRefine>();
     ComponentRegistry::Register<StepTreasureRefine>();
+    ComponentRegistry::Register<StepArena>();
 }
 
 }  // namespace Zel::NewHand

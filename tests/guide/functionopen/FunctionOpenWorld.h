@@ -23,7 +23,9 @@ struct FunctionOpenWorld : NewHandWorld {
     std::vector<std::function<void()>> storyEnds;
 
     // Level 2 + i opens functions[i].
-    explicit FunctionOpenWorld(const std::vector<uint32_t>& functions = {}) {
+    // The hub's cards: campaign, arena, daily copies, crusade, team raid, country war, team war, elite.
+    explicit FunctionOpenWorld(const std::vector<uint32_t>& functions = {})
+        : NewHandWorld("UseNewHand,1\nFirstBattle,1\nModuleOldFlag11,13;25;30;40;73;89;102;28\n") {
         Zel::NewHand::RegisterFunctionOpenComponents();
         std::string exp = "PlayerLv,PlayerExp,FunctionId\n1,100,0\n";
         for (size_t i = 0; i < functions.size(); ++i)

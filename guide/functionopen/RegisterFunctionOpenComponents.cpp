@@ -1,8 +1,11 @@
 #include "guide/functionopen/RegisterFunctionOpenComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "guide/functionopen/StepActivityCopy.h"
 #include "guide/functionopen/StepArena.h"
 #include "guide/functionopen/StepEquipNewRefine.h"
+#include "guide/functionopen/StepServerWar.h"
+#include "guide/functionopen/StepTeamBattle.h"
 
 namespace Zel::NewHand {
 
@@ -12,6 +15,10 @@ void RegisterFunctionOpenComponents() {
     ComponentRegistry::Register<StepEquipNewRefine>();
     ComponentRegistry::Register<StepTreasureRefine>();
     ComponentRegistry::Register<StepArena>();
+    ComponentRegistry::Register<StepActivityCopy>();
+    ComponentRegistry::Register<StepServerWar>();
+    ComponentRegistry::Register<StepServerTeamWar>();
+    ComponentRegistry::Register<StepTeamBattle>();
 }
 
 }  // namespace Zel::NewHand

@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "guide/functionopen/StepActivityCopy.h"
 #include "guide/functionopen/StepArena.h"
+#include "guide/functionopen/StepEliteCopy.h"
 #include "guide/functionopen/StepEquipNewRefine.h"
 #include "guide/functionopen/StepServerWar.h"
 #include "guide/functionopen/StepTeamBattle.h"
@@ -19,6 +20,7 @@ void RegisterFunctionOpenComponents() {
     ComponentRegistry::Register<StepServerWar>();
     ComponentRegistry::Register<StepServerTeamWar>();
     ComponentRegistry::Register<StepTeamBattle>();
+    ComponentRegistry::Register<StepEliteCopy>();
 }
 
 }  // namespace Zel::NewHand

@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "guide/functionopen/StepActivityCopy.h"
 #include "guide/functionopen/StepArena.h"
+#include "guide/functionopen/StepCrusade.h"
 #include "guide/functionopen/StepEliteCopy.h"
 #include "guide/functionopen/StepEquipNewRefine.h"
 #include "guide/functionopen/StepServerWar.h"
@@ -21,6 +22,7 @@ void RegisterFunctionOpenComponents() {
     ComponentRegistry::Register<StepServerTeamWar>();
     ComponentRegistry::Register<StepTeamBattle>();
     ComponentRegistry::Register<StepEliteCopy>();
+    ComponentRegistry::Register<StepCrusade>();
 }
 
 }  // namespace Zel::NewHand

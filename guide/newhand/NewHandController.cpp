@@ -37,6 +37,8 @@ using Model::NewHandProxy;
 namespace P = Zel::Protocol;
 
 thread_local NewHandController* NewHandController::instance = nullptr;
+thread_local std::function<void(Engine::SceneObject*, Engine::SceneObject*)> NewHandController::cloneGoods;
+thread_local std::function<uint32_t(Engine::SceneObject*)> NewHandController::goodsFirstResId;
 
 namespace {
 
@@ -521,6 +523,11 @@ void NewHandController::ExceptHomeNewBuilding(uint32_t npcId) {
             },
             nullptr);
     });
+}
+
+void NewHandController::CloneGoodsInfo(Engine::SceneObject* copy, Engine::SceneObject* origin) {
+    if (copy && origin && cloneGoods)
+        cloneGoods(copy, origin);
 }
 
 void NewHandController::ClearExceptGameObject() {

@@ -184,3 +184,43 @@ TEST(RefineGuides, OnlyTheTreasureGuideReopensTheOverlayOnAScreensOpening) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace FunctionOpenTest;
+using Zel::NewHand::Controller::RefineGuide;
+using Zel::NewHand::Controller::RefineGuideTerms;
+
+// A twin of the refine guides with a row of its own: a jewel before a weapon, other stories.
+class ProbeRefine final : public RefineGuide {
+    ZEL_COMPONENT(ProbeRefine)
+
+public:
+    static inline const RefineGuideTerms TERMS{"", 11, true, {{6, 5}, {1, 0}}, 12, 13};
+    const RefineGuideTerms& Terms() const override { return TERMS; }
+};
+
+// The family follows whatever its row says: the stories, the reopened overlay and the order of the parts.
+TEST(RefineGuides, ADifferentRowMakesADifferentGuide) {
+    RefineWorld world({3001, 3007});
+    world.newhand->OpenNewHandView();
+    world.guide->AddComponent<ProbeRefine>();
+    world.Step();
+    EXPECT_EQ(world.stories, std::vector<uint32_t>{11});
+    ASSERT_TRUE(world.EndStory());
+    world.newhand->CloseNewHandView();
+    world.Step();
+    auto* arrange = world.OpenArrange();
+    ASSERT_NE(world.View(), nullptr) << "the row reopens the overlay";
+    EXPECT_EQ(world.Target(), world.Slot(arrange, 5)) << "the jewel comes first in this row";
+    // A notice whose body is not a tab index is ignored.
+    const std::string toggle = "NEW_HAND_EQUIPNEW_REFINE_VIEW_CHANGE_TOGGLE";
+    world.Notify(toggle, "", std::make_shared<std::string>("2"));
+    EXPECT_EQ(world.stories.size(), 1u);
+    world.Notify(toggle, "", std::make_shared<int32_t>(2));
+    EXPECT_EQ(world.stories.back(), 12u);
+    world.Notify("NEW_HAND_EQUIPNEW_REFINE_CLICK", "");
+    EXPECT_EQ(world.stories.back(), 13u);
+}
+
+}  // namespace

@@ -165,3 +165,38 @@ TEST(DailyCopyGuide, TheListEndsItBeforeABattleAndAChapterAfterOne) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace FunctionOpenTest;
+using Zel::NewHand::Controller::WarGuide;
+using Zel::NewHand::Controller::WarGuideTerms;
+using Zel::NewHand::Controller::FunctionOpen::HubCard;
+
+// A war twin whose row names the arena: its card, its view and a widget of that view.
+class ProbeWar final : public WarGuide {
+    ZEL_COMPONENT(ProbeWar)
+
+public:
+    static inline const WarGuideTerms TERMS{25, 31, "ui/arena/arena_view", 32, "core/rankTitle"};
+    const WarGuideTerms& Terms() const override { return TERMS; }
+};
+
+TEST(WarGuides, ADifferentRowMakesADifferentGuide) {
+    ModeWorld world;
+    world.guide->AddComponent<ProbeWar>();
+    world.Step();
+    EXPECT_EQ(world.stories, std::vector<uint32_t>{31});
+    ASSERT_TRUE(world.EndStory());
+    world.ui->Open("ui/map_new/select_battle_type_view");
+    world.Step();
+    ASSERT_NE(HubCard(25), nullptr);
+    EXPECT_EQ(world.Target(), HubCard(25));
+    world.ui->Open("ui/arena/arena_view");
+    world.Step();
+    EXPECT_EQ(world.stories.back(), 32u);
+    ASSERT_TRUE(world.EndStory());
+    EXPECT_EQ(world.Target(), world.ui->Get("ui/arena/arena_view")->Find("core/rankTitle"));
+}
+
+}  // namespace

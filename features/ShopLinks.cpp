@@ -1,10 +1,12 @@
 #include "features/ShopLinks.h"
 
 #include "economy/lottery/RecruitPreviewView.h"
+#include "economy/shop/GoodView.h"
 #include "economy/shop/GoodsInfo.h"
 #include "economy/shop/ShopController.h"
 #include "economy/shop/ShopProxy.h"
 #include "economy/shop/ShopView.h"
+#include "guide/newhand/NewHandController.h"
 #include "items/recycle/RecycleResViewHeroAndRecruitToken.h"
 #include "protocol/proto/enums.pb.h"
 #include "social/guild/GuildController.h"
@@ -16,6 +18,19 @@
 namespace Zel::Features {
 
 void LinkShop() {
+    // The guide's copy of a goods row buys what the row sells.
+    using Guide = NewHand::Controller::NewHandController;
+    Guide::cloneGoods = [](Engine::SceneObject* copy, Engine::SceneObject* origin) {
+        auto* from = origin->GetComponent<Shop::View::GoodView>();
+        auto* to = copy->GetComponent<Shop::View::GoodView>();
+        if (from && to && from->GoodInfo())
+            to->SetGoodData(from->GoodInfo());
+    };
+    Guide::goodsFirstResId = [](Engine::SceneObject* row) -> uint32_t {
+        auto* view = row ? row->GetComponent<Shop::View::GoodView>() : nullptr;
+        const Shop::Model::GoodsInfo* goods = view ? view->GoodInfo() : nullptr;
+        return goods && !goods->resDatas.empty() ? goods->resDatas.front().subId : 0;
+    };
     Shop::Model::GoodsInfo::standingReader = [](uint32_t kind) -> uint32_t {
         if (kind != Protocol::eItemUseRestrict_GuildLevel)
             return 0;

@@ -529,6 +529,18 @@ void ChapterInfoView::SetMapSubType(EMapSubType type) {
     Post(NEW_HAND_SWITCHED_MODE);
 }
 
+Engine::SceneObject* ChapterInfoView::GetMapTypeButton(EMapSubType type) const {
+    const char* label = "core/btnNormal/bg/Label";
+    if (type == EMapSubType::Hard)
+        label = "core/btnElite/bg/Label";
+    else if (type == EMapSubType::Epic)
+        label = "core/btnEpic/bg/Label";
+    else if (type == EMapSubType::Legend)
+        label = "core/btnLegend/bg/Label";
+    Engine::SceneObject* text = gameObject()->Find(label);
+    return text && text->parent() ? text->parent()->parent() : nullptr;
+}
+
 void ChapterInfoView::ClickSwitchNormal() {
     SetMapSubType(EMapSubType::Normal);
 }

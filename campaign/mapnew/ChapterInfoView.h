@@ -93,6 +93,8 @@ public:
 
     // Guide accessors.
     Engine::SceneObject* GetNewestMap(Game::EMapSubType type) const;
+    // The track's tab button (hard, epic, legend; the normal one for any other track).
+    Engine::SceneObject* GetMapTypeButton(Game::EMapSubType type) const;
     Engine::SceneObject* GetMapAtIndex(int32_t index) const;
     Engine::SceneObject* GetStageChestAtIndex(int32_t index) const;
     Engine::SceneObject* GetChapterChestAtIndex(int32_t index) const;

@@ -20,6 +20,7 @@
 #include "guide/newhand/NewHandView.h"
 #include "guide/newhand/StepBase.h"
 #include "guide/newhand/StepHelpers.h"
+#include "home/homenew/HomeNewCameraController.h"
 #include "home/homenew/HomeNewProxy.h"
 #include "platform/PlatformController.h"
 #include "platform/SdkBase.h"
@@ -36,6 +37,8 @@ using Model::NewHandProxy;
 namespace P = Zel::Protocol;
 
 thread_local NewHandController* NewHandController::instance = nullptr;
+thread_local std::function<void(Engine::SceneObject*, Engine::SceneObject*)> NewHandController::cloneGoods;
+thread_local std::function<uint32_t(Engine::SceneObject*)> NewHandController::goodsFirstResId;
 
 namespace {
 
@@ -502,6 +505,29 @@ Engine::SceneObject* NewHandController::ExceptHomeNewBuilding(Engine::Vector3 wo
                                                               Engine::SceneObject* arrowGo) {
     View::NewHandView* view = GetNewHandView();
     return view ? view->ExceptHomeNewBuilding(worldPosition, std::move(action), arrowGo) : nullptr;
+}
+
+void NewHandController::ExceptHomeNewBuilding(uint32_t npcId) {
+    using Camera = HomeNew::Controller::HomeNewCameraController;
+    if (Camera* camera = Camera::Instance())
+        camera->ChangeCameraToNpcObj(npcId);
+    Invoke("ExceptHomeNewBuilding", 0.3f, [this, npcId] {
+        HomeNew::Model::HomeNewProxy* home = HomeNew::Model::HomeNewProxy::Instance();
+        if (!home)
+            return;
+        ExceptHomeNewBuilding(
+            home->GetNpcWorldPosition(npcId),
+            [npcId] {
+                if (Camera* camera = Camera::Instance())
+                    camera->ClickNpcBuilding(npcId);
+            },
+            nullptr);
+    });
+}
+
+void NewHandController::CloneGoodsInfo(Engine::SceneObject* copy, Engine::SceneObject* origin) {
+    if (copy && origin && cloneGoods)
+        cloneGoods(copy, origin);
 }
 
 void NewHandController::ClearExceptGameObject() {

@@ -112,6 +112,9 @@ public:
     Engine::SceneObject* ExceptGameObject(Engine::SceneObject* go, Engine::SceneObject* arrowGo = nullptr);
     Engine::SceneObject* ExceptHomeNewBuilding(Engine::Vector3 worldPosition, std::function<void()> action,
                                                Engine::SceneObject* arrowGo);
+    // Turns the town's camera to the building and, 0.3 s later, lays the guide's button over it; its tap
+    // opens the building as a tap on it would.
+    void ExceptHomeNewBuilding(uint32_t npcId);
     void ClearExceptGameObject();
     void ClearExceptGameObject(Engine::SceneObject* clone);
     void HideArrow();
@@ -119,6 +122,13 @@ public:
     void HideDragArrow();
     void GuiderTalk(uint32_t contentId);
     void GuiderTalk(uint32_t contentId, Engine::Vector3 position);
+    // Gives a highlight copy of a goods row the goods of the row it copies. The shop stands above the guide
+    // and installs how a row is read and copied.
+    void CloneGoodsInfo(Engine::SceneObject* copy, Engine::SceneObject* origin);
+    static thread_local std::function<void(Engine::SceneObject* copy, Engine::SceneObject* origin)>
+        cloneGoods;
+    // The id of a goods row's first resource, 0 when the object is no goods row.
+    static thread_local std::function<uint32_t(Engine::SceneObject* row)> goodsFirstResId;
     void SetArrowTarget(Engine::SceneObject* go);
     void SetArrowTargetInCommonGame(Engine::SceneObject* go);
     void SetArrowTargetInCommonGame(Engine::SceneObject* go, Engine::Vector2 offset);

@@ -41,6 +41,7 @@ public:
     using SelectCallback = std::function<void(const Selection&)>;
 
     static constexpr const char* PATH = "ui/equipnew/equip_new_view";
+    static constexpr const char* PrefabPath = PATH;
     static constexpr const char* CONTAINER_PATH = "ui/equipnew/equip_new_streng_refine_view";
     static constexpr uint32_t ERecycleTypeEquipNew = 1;
     static constexpr uint32_t WordStrengthenedOff = 84;

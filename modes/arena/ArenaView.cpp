@@ -119,7 +119,7 @@ bool ArenaHeroView::FrameShown() const {
 void AreanEnemyView::Awake() {
     RegisterMessage("ClickChallenge", [this](const Engine::MessageArg&) { ClickChallenge(); });
     RegisterMessage("ClickFastFight", [this](const Engine::MessageArg&) { ClickFastFight(); });
-    SetText(gameObject(), "btnChallenge/label", Language::GetLanguageById(WordChallenge));
+    SetText(gameObject(), "Btn_Challenge/label", Language::GetLanguageById(WordChallenge));
     SetText(gameObject(), "btnFastFight/label", Language::GetLanguageById(WordFastFight));
 }
 

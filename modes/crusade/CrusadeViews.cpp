@@ -223,7 +223,7 @@ void CrusadeView::UnregisterDelegates() {
 void CrusadeView::InitFixedObjects() {
     Engine::SceneObject* o = gameObject();
     SetText(o, "core/title", W(WordTitle));
-    SetText(o, "core/btnShop/label", W(WordShop));
+    SetText(o, "core/Btn_Shop/label", W(WordShop));
     SetText(o, "core/btnReset/label", W(WordReset));
     SetText(o, "core/btnSweep/label", W(WordSweep));
     SetText(o, "core/btnRanking/label", W(WordRanking));
@@ -277,7 +277,7 @@ void CrusadeView::OnFeedChanged(const std::string& name) {
 
 void CrusadeView::RefreshShopReminder(uint32_t funcType, bool show) {
     if (funcType == static_cast<uint32_t>(Game::FunctionType::CrusadeShop))
-        Show(gameObject(), "core/btnShop/red", show);
+        Show(gameObject(), "core/Btn_Shop/red", show);
 }
 
 void CrusadeView::RefreshStages() {

@@ -115,7 +115,7 @@ void TeamBattleMainView::Awake() {
     if (Engine::SceneObject* t = gameObject()->Find("core/template"))
         m_templet = t;
     m_lbResidueTimes = p.TryGet<Engine::UILabel>("core/residue");
-    m_lbCreateBtn = p.TryGet<Engine::UILabel>("core/btnCreate/label");
+    m_lbCreateBtn = p.TryGet<Engine::UILabel>("core/btn_create/label");
     m_lbTitle = p.TryGet<Engine::UILabel>("core/title");
     m_lbRefresh = p.TryGet<Engine::UILabel>("core/btnRefresh/label");
 }

@@ -41,7 +41,7 @@ TEST(RaidLocalRun, TheHubsRaidCardLeadsToARoomThatFillsStartsAndFightsBossAfterB
         "press /Main/ui/map_new/select_battle_type_view/core/cards/card6\nviews\n"
         "press " +
         lobby +
-        "btnCreate\nwait 0.5\nviews\n"
+        "btn_create\nwait 0.5\nviews\n"
         "press /Main/ui/team_battle/create_team_battle_room_view/core/btnSure\n";
     // The nearby player joins a second after the room is made.
     script += "until 60 text=\"Bea\"\nviews\n";
@@ -56,7 +56,7 @@ TEST(RaidLocalRun, TheHubsRaidCardLeadsToARoomThatFillsStartsAndFightsBossAfterB
     TestSupport::ExpectInOrder(
         out, {"pressed /Main/ui/mainui/main_ui_view/btnCopy", "ui/map_new/select_battle_type_view",
               "pressed /Main/ui/map_new/select_battle_type_view/core/cards/card6",
-              "ui/team_battle/team_battle_main_view", "pressed " + lobby + "btnCreate",
+              "ui/team_battle/team_battle_main_view", "pressed " + lobby + "btn_create",
               "ui/team_battle/create_team_battle_room_view",
               "pressed /Main/ui/team_battle/create_team_battle_room_view/core/btnSure",
               "ui/team_battle/team_battle_room_view", "pressed " + room + "btnStart",

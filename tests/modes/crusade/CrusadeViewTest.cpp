@@ -157,18 +157,18 @@ TEST(CrusadeView, TheShopButtonsDotFollowsTheCrusadeShopOnly) {
     feed.Provide(R::ShopProxy::CheckReminder(26), [&] { return int64_t{arenaDot}; });
     CrusadeView* view = Open(w);
     ASSERT_TRUE(view);
-    EXPECT_TRUE(view->Shown("btnShop/red")) << "the dot at the opening is the shop's";
+    EXPECT_TRUE(view->Shown("Btn_Shop/red")) << "the dot at the opening is the shop's";
     crusadeDot = false;
     arenaDot = true;
     feed.Changed(R::ShopProxy::CheckReminder(26));
-    EXPECT_TRUE(view->Shown("btnShop/red")) << "another shop's change is not this screen's";
+    EXPECT_TRUE(view->Shown("Btn_Shop/red")) << "another shop's change is not this screen's";
     feed.Changed(R::ShopProxy::CheckReminder(41));
-    EXPECT_FALSE(view->Shown("btnShop/red"));
+    EXPECT_FALSE(view->Shown("Btn_Shop/red"));
     crusadeDot = true;
     feed.Changed(R::ShopProxy::CheckReminder(41));
-    EXPECT_TRUE(view->Shown("btnShop/red"));
+    EXPECT_TRUE(view->Shown("Btn_Shop/red"));
     view->RefreshShopReminder(26, false);
-    EXPECT_TRUE(view->Shown("btnShop/red")) << "a flag for another function type is ignored";
+    EXPECT_TRUE(view->Shown("Btn_Shop/red")) << "a flag for another function type is ignored";
     feed.Withdraw(R::ShopProxy::CheckReminder(41));
     feed.Withdraw(R::ShopProxy::CheckReminder(26));
 }

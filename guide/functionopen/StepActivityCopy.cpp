@@ -1,0 +1,75 @@
+#include "guide/functionopen/StepActivityCopy.h"
+
+#include "engine/SceneObject.h"
+#include "guide/newhand/NewHandController.h"
+#include "guide/newhand/StepHelpers.h"
+
+namespace Zel::NewHand::Controller {
+
+using namespace FunctionOpen;
+
+void StepActivityCopy::RegisterStep() {
+    Observe(HOME_SUB_FUNC_VIEW, &StepActivityCopy::OpenedHomeNewSubFuncViewHandler);
+    RegisterObserverSelectBattleTypeView();
+    RegisterObserverSelectChallengeChapterView();
+    Observe(CHAPTER_VIEW, &StepActivityCopy::OpenedChapterInfoDetailView);
+}
+
+void StepActivityCopy::OnDestroy() {
+    ModeOpeningGuide::OnDestroy();
+    RemoveObserverSelectBattleTypeView();
+    RemoveObserverSelectChallengeChapterView();
+}
+
+void StepActivityCopy::OpenedMainUIView(MainUI::MainUIView*) {
+    if (_isFighted())
+        return;
+    StoryToBuilding(STORY_OPEN, NPC);
+}
+
+bool StepActivityCopy::OpenSelectBattleTypeView(Note* note) {
+    if (!IsOpen(note) || _isFighted())
+        return true;
+    Clear();
+    PointAtHubCardLater();
+    return true;
+}
+
+bool StepActivityCopy::OpenedSelectChallengeChapterView(Note* note) {
+    if (!IsOpen(note) || _isFighted())
+        return true;
+    Clear();
+    if (NewHandController* guide = Guide())
+        guide->SetMaskAlphaAsInvisible();
+    // The story follows whether or not the list is still open.
+    AfterSeconds(LIST_STORY_DELAY, [this] {
+        ShowMask(false);
+        PlayStoryThen(STORY_LIST, [this] {
+            Finish();
+            CloseGuideView();
+        });
+    });
+    return true;
+}
+
+bool StepActivityCopy::OpenedChapterInfoDetailView(Note* note) {
+    if (!IsOpen(note))
+        return true;
+    if (!_isFighted()) {
+        Clear();
+        AtFrameEnd([] {
+            Engine::SceneObject* chapter = ViewObject(CHAPTER_VIEW);
+            Highlight(chapter ? chapter->FindDeep("m_FightBtn") : nullptr);
+        });
+        return true;
+    }
+    AtFrameEnd([this] {
+        PlayStoryThen(STORY_CHAPTER, [this] {
+            CloseGuideView();
+            Finish();
+        });
+    });
+    return true;
+}
+
+}  // namespace Zel::NewHand::Controller

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Vector.h"
+#include "guide/functionopen/FunctionOpenGuide.h"
+
+namespace Zel::NewHand::Controller {
+
+// The shape the mode-opening guides share: a story on the main screen that leads to a town building, the
+// building's pop-up button or the battle-mode hub's card of the mode, the mode's own screens, and the battle
+// counter that tells the road before the first battle from the ending branch after it.
+class ModeOpeningGuide : public FunctionOpenGuide {
+public:
+    static constexpr const char* HOME_SUB_FUNC_VIEW = "ui/home/home_sub_func_view";
+    static constexpr const char* HUB = "ui/map_new/select_battle_type_view";
+    static constexpr Engine::Vector2 HUB_CARD_ARROW{0, -150};
+
+    // After a battle; the guides whose ending branch follows any number of battles count at least one.
+    bool _isFighted() override;
+    bool OpenedHomeNewSubFuncViewHandler(Note* note);
+
+protected:
+    // The function whose pop-up button and hub card the guide points at.
+    virtual uint32_t Function() const = 0;
+    virtual bool EndsAfterAnyBattle() const { return false; }
+    // Marks the pending guide as begun and plays the story; its end opens the guide view and points at the
+    // building.
+    void StoryToBuilding(uint32_t story, uint32_t npcId);
+    // A frame later, the hub's card of the guide's function, arrow below it.
+    void PointAtHubCardLater();
+    // Count, clear and hide the mask (the arena's and the elite copy's reaction to a battle).
+    void CountBattleAndHideMask();
+};
+
+// The arena: story 700000010, town building 8 or the hub, the arena view's third opponent's challenge
+// button; after a battle, the arena view's next opening ends the guide with story 700000013.
+class StepArena final : public ModeOpeningGuide {
+    ZEL_COMPONENT(StepArena)
+
+public:
+    static constexpr uint32_t FUNCTION = 25, NPC = 8, STORY_OPEN = 700000010, STORY_END = 700000013;
+    static constexpr const char* ARENA_VIEW = "ui/arena/arena_view";
+    // The opponent card pointed at and its challenge button, by layout name.
+    static constexpr const char* CARD = "core/enemies/enemy2";
+    static constexpr const char* CHALLENGE = "Btn_Challenge";
+
+    void OpenedMainUIView(MainUI::MainUIView* view) override;
+    void EnterBattleHandler() override;
+    bool OpenSelectBattleTypeView(Note* note) override;
+    bool OpenArenaView(Note* note) override;
+
+protected:
+    uint32_t Function() const override { return FUNCTION; }
+    bool EndsAfterAnyBattle() const override { return true; }
+    void RegisterStep() override;
+    void OnDestroy() override;
+
+private:
+    void OpenArenaViewCoroutine();
+};
+
+}  // namespace Zel::NewHand::Controller

@@ -1,0 +1,114 @@
+#include "guide/functionopen/StepCrusade.h"
+
+#include "engine/SceneObject.h"
+#include "guide/newhand/NewHandController.h"
+#include "guide/newhand/StepHelpers.h"
+#include "ui/UIMgr.h"
+#include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
+
+namespace Zel::NewHand::Controller {
+
+using namespace FunctionOpen;
+
+void StepCrusade::RegisterStep() {
+    Observe(HOME_SUB_FUNC_VIEW, &StepCrusade::OpenedHomeNewSubFuncViewHandler);
+    RegisterObserverSelectBattleTypeView();
+    RegisterObserverCrusadeView();
+    RegisterObserverShopView();
+    RegisterObserverBuyGoodChooseNumView();
+}
+
+void StepCrusade::OnDestroy() {
+    ModeOpeningGuide::OnDestroy();
+    RemoveObserverSelectBattleTypeView();
+    RemoveObserverCrusadeView();
+    RemoveObserverShopView();
+    RemoveObserverBuyGoodChooseNumView();
+}
+
+void StepCrusade::OpenedMainUIView(MainUI::MainUIView*) {
+    if (!_isFighted()) {
+        StoryToBuilding(STORY_OPEN, NPC);
+        return;
+    }
+    // Once: every later return to the main screen would otherwise open both views over it again.
+    if (m_reopenedRoad)
+        return;
+    m_reopenedRoad = true;
+    UI::UIUtil::OpenSelectBattleTypeView([] {
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            ui->Open(CRUSADE_VIEW);
+    });
+}
+
+bool StepCrusade::OpenSelectBattleTypeView(Note* note) {
+    if (!IsOpen(note) || _isFighted())
+        return true;
+    Clear();
+    PointAtHubCardLater();
+    return true;
+}
+
+bool StepCrusade::OpenCrusadeView(Note* note) {
+    if (!IsOpen(note))
+        return true;
+    Clear();
+    AtFrameEnd([this] {
+        if (!ViewObject(CRUSADE_VIEW) || _isFighted())
+            return;
+        ShowMask(false);
+        PlayStoryThen(STORY_VIEW, [] {
+            if (NewHandController* guide = Guide())
+                guide->SpeicificItemID(ITEM);
+            ShowMask(true);
+            Highlight(
+                UI::TransformUtil::FindChildAccurately(ViewPart(CRUSADE_VIEW, CRUSADE_CORE), SHOP_BUTTON));
+        });
+    });
+    return true;
+}
+
+bool StepCrusade::OpenShopView(Note* note) {
+    if (!IsOpen(note))
+        return true;
+    Clear();
+    AtFrameEnd([this] {
+        ShowMask(false);
+        PlayStoryThen(STORY_SHOP, [this] { PointAtGoods(); });
+    });
+    return true;
+}
+
+void StepCrusade::PointAtGoods() {
+    ShowMask(true);
+    Engine::SceneObject* grid = ViewPart(SHOP_VIEW, GOODS_GRID);
+    if (!grid || grid->children().empty())
+        return;
+    Engine::SceneObject* target = grid->children().front().get();
+    // The last row selling the item wins, as the rows are enumerated.
+    if (const auto& firstResId = NewHandController::goodsFirstResId)
+        for (const auto& row : grid->children())
+            if (firstResId(row.get()) == ITEM)
+                target = row.get();
+    Engine::SceneObject* copy = Highlight(target, GOODS_ARROW);
+    if (NewHandController* guide = Guide(); guide && copy)
+        guide->CloneGoodsInfo(copy, target);
+}
+
+bool StepCrusade::OpenBuyGoodChooseNumView(Note* note) {
+    Clear();
+    if (IsOpen(note)) {
+        Highlight(ViewPart(CHOOSER, CONFIRM));
+    } else if (IsClose(note)) {
+        Clear();
+        ShowMask(false);
+        PlayStoryThen(STORY_END, [this] {
+            CloseGuideView();
+            Finish();
+        });
+    }
+    return true;
+}
+
+}  // namespace Zel::NewHand::Controller

@@ -1,0 +1,115 @@
+#include "guide/functionopen/StepEliteCopy.h"
+
+#include "campaign/hub/ChapterInfoDetailView.h"
+#include "campaign/mapnew/ChapterInfoView.h"
+#include "campaign/mapnew/MapController.h"
+#include "engine/SceneObject.h"
+#include "game/EMapSubType.h"
+#include "guide/newhand/NewHandController.h"
+#include "guide/newhand/StepHelpers.h"
+
+namespace Zel::NewHand::Controller {
+
+using namespace FunctionOpen;
+using Game::EMapSubType;
+
+namespace {
+
+MapNew::View::ChapterInfoView* ChapterPage() {
+    using Page = MapNew::View::ChapterInfoView;
+    return OpenedView<Page>(Page::PrefabPath);
+}
+
+}  // namespace
+
+void StepEliteCopy::RegisterStep() {
+    RegisterObserverSelectChapterView();
+    RegisterObserverChapterInfoView();
+    Observe(NewHandController::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP, &StepEliteCopy::InitedList);
+    Observe(NewHandController::NEW_HAND_SWITCHED_MODE, &StepEliteCopy::SwitchedMode);
+    Observe(HUB, &StepEliteCopy::OpenSelectBattleType);
+}
+
+void StepEliteCopy::OnDestroy() {
+    ModeOpeningGuide::OnDestroy();
+    RemoveObserverSelectChapterView();
+    RemoveObserverChapterInfoView();
+}
+
+void StepEliteCopy::OpenedMainUIView(MainUI::MainUIView*) {
+    if (_isFighted())
+        return;
+    StoryToBuilding(STORY_OPEN, NPC);
+}
+
+void StepEliteCopy::EnterBattleHandler() {
+    CountBattleAndHideMask();
+}
+
+bool StepEliteCopy::OpenSelectBattleType(Note* note) {
+    if (!IsOpen(note))
+        return true;
+    OpenGuideView();
+    AtFrameEnd([] { Highlight(HubCard(13), HUB_CARD_ARROW); });
+    return true;
+}
+
+bool StepEliteCopy::OpenedSelectChapterView(Note* note) {
+    if (!IsOpen(note) || _isFighted())
+        return true;
+    Clear();
+    if (NewHandController* guide = Guide())
+        guide->SetMaskAlphaAsInvisible();
+    return true;
+}
+
+bool StepEliteCopy::InitedList(Note*) {
+    if (_isFighted()) {
+        CloseGuideView();
+        AtFrameEnd([this] {
+            PlayStoryThen(STORY_END, [this] {
+                CloseGuideView();
+                Finish();
+            });
+        });
+        return true;
+    }
+    Clear();
+    if (NewHandController* guide = Guide())
+        guide->ResetMaskAlpha();
+    AtFrameEnd([] {
+        if (MapNew::View::ChapterInfoView* page = ChapterPage())
+            Highlight(page->GetMapTypeButton(EMapSubType::Hard));
+    });
+    return true;
+}
+
+bool StepEliteCopy::SwitchedMode(Note*) {
+    MapNew::Controller::MapController* maps = MapNew::Controller::MapController::Instance();
+    if (!maps || maps->DefaultMapType() != EMapSubType::Hard)
+        return true;
+    Clear();
+    AtFrameEnd([] {
+        if (MapNew::View::ChapterInfoView* page = ChapterPage())
+            Highlight(page->GetNewestMap(EMapSubType::Hard), STAGE_ARROW);
+    });
+    return true;
+}
+
+bool StepEliteCopy::OpenedChapterInfoDetailView(Note* note) {
+    if (!IsOpen(note))
+        return true;
+    Clear();
+    AtFrameEnd([] {
+        using Detail = MapNew::View::ChapterInfoDetailView;
+        Detail* detail = OpenedView<Detail>(Detail::m_strPrefabPath);
+        if (!detail)
+            return;
+        detail->TutorialHideIndicator();
+        Engine::SceneObject* label = detail->gameObject()->FindDeep("m_lbFight");
+        Highlight(label ? label->parent() : nullptr);
+    });
+    return true;
+}
+
+}  // namespace Zel::NewHand::Controller

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "guide/functionopen/FunctionOpenGuide.h"
+
+namespace Zel::NewHand::Controller {
+
+// Where the awake and the evolve guides differ.
+struct EquipTabGuideTerms {
+    uint32_t mainStory;
+    bool marksBegun;  // the main screen's reaction marks the pending guide as begun
+    // The tab and panel of the detail screen's container. The container's own order is followed (evolve 3,
+    // awake 4), not the indexes the guides were first written against.
+    int32_t tab;
+    uint32_t tabTalk;
+    uint32_t replyCommand;
+};
+
+// From the main screen's hero button to the hero screen, where the main hero is selected and its first slot
+// pointed at, to the detail screen's growth tab and its action button; the reply to the request ends the
+// guide. The tab the guide changes on the real detail screen gets its callback and radio group back when the
+// guide goes.
+class EquipTabGuide : public FunctionOpenGuide {
+public:
+    static constexpr const char* HERO_VIEW = "ui/hero/hero_view";
+    static constexpr const char* DETAIL_VIEW = "ui/equipnew/equip_new_view";
+
+    void OpenedMainUIView(MainUI::MainUIView* view) override;
+    void PlayStory1Complate();
+    bool OpenedHeroView(Note* note);
+    bool OpenedEquipNewStrengthenRefineView(Note* note);
+    bool EquipNewStrengthenRefineViewChangeToggle(Note* note) override;
+    bool ReplyHandler(Note* note);
+    void EquipNewStrengthenRefineViewChangeToggleSimulate();
+    virtual const EquipTabGuideTerms& Terms() const = 0;
+
+protected:
+    void OnDestroy() override;
+    // The panel's action widget when its materials are enough, null when they are not; false when the panel
+    // is not of the guide's kind.
+    virtual bool ActionWidget(Engine::SceneObject* panel, Engine::SceneObject*& widget) const = 0;
+    virtual void HeroScreenClosed() {}
+    void CloseAndFinish();
+
+private:
+    void SelectMainHero();
+    void PointAtTab();
+    void PointAtAction();
+};
+
+// Equipment awake (no starter in the game: built, not armed by any trigger).
+class StepEquipNewAwake final : public EquipTabGuide {
+    ZEL_COMPONENT(StepEquipNewAwake)
+
+public:
+    static const EquipTabGuideTerms TERMS;
+    static constexpr const char* SELECT_ITEM_VIEW = "ui/recycle/select_item_view";
+    static constexpr uint32_t SELECT_TALK = 900001113;
+    const EquipTabGuideTerms& Terms() const override { return TERMS; }
+    bool OpenedSelectItemView(Note* note);
+
+protected:
+    void RegisterStep() override;
+    bool ActionWidget(Engine::SceneObject* panel, Engine::SceneObject*& widget) const override;
+};
+
+// Weapon evolve (no starter either); leaving the hero screen leads to the campaign instead.
+class StepEvolveWeapon final : public EquipTabGuide {
+    ZEL_COMPONENT(StepEvolveWeapon)
+
+public:
+    static const EquipTabGuideTerms TERMS;
+    static constexpr const char* HUB = "ui/map_new/select_battle_type_view";
+    static constexpr uint32_t LEAVE_TALK = 900001132;
+    const EquipTabGuideTerms& Terms() const override { return TERMS; }
+    bool OpenSelectBattleType(Note* note);
+    // Every shown cell has enough; no cell is enough.
+    static bool ObtainedEnoughMaterial(const std::vector<Engine::SceneObject*>& cells);
+
+protected:
+    void RegisterStep() override;
+    bool ActionWidget(Engine::SceneObject* panel, Engine::SceneObject*& widget) const override;
+    void HeroScreenClosed() override;
+};
+
+}  // namespace Zel::NewHand::Controller

@@ -1,0 +1,74 @@
+#include "guide/functionopen/StepServerWar.h"
+
+#include "engine/Object.h"
+#include "guide/newhand/NewHandController.h"
+#include "guide/newhand/StepHelpers.h"
+#include "home/mainui/MainUIView.h"
+
+namespace Zel::NewHand::Controller {
+
+using namespace FunctionOpen;
+
+const WarGuideTerms StepServerWar::TERMS{89, 700000057, "ui/server_war/server_war_view", 700000058,
+                                         "core/btnShop"};
+const WarGuideTerms StepServerTeamWar::TERMS{102, 700000061, "ui/server_team_war/server_team_main_view",
+                                             700000062, "core/btnShop"};
+
+void WarGuide::RegisterStep() {
+    RegisterObserverSelectBattleTypeView();
+    Observe(Terms().modeView, &WarGuide::OpenModeView);
+    RegisterObserverShopView();
+}
+
+void WarGuide::OnDestroy() {
+    ModeOpeningGuide::OnDestroy();
+    RemoveObserverSelectBattleTypeView();
+    RemoveObserverShopView();
+}
+
+void WarGuide::OpenedMainUIView(MainUI::MainUIView* view) {
+    PreOpenChildMainUIView();
+    OpenGuideView();
+    ShowMask(false);
+    Engine::Ref<MainUI::MainUIView> main(view);
+    PlayStoryThen(Terms().mainStory, [main] {
+        ShowMask(true);
+        if (MainUI::MainUIView* screen = main.get())
+            Highlight(screen->Widget("btnCopy"));
+    });
+}
+
+bool WarGuide::OpenSelectBattleTypeView(Note* note) {
+    if (!IsOpen(note) || _isFighted())
+        return true;
+    OpenGuideView();
+    PointAtHubCardLater();
+    return true;
+}
+
+bool WarGuide::OpenModeView(Note* note) {
+    if (!IsOpen(note))
+        return true;
+    OpenGuideView();
+    AtFrameEnd([this] {
+        CloseGuideView();
+        PlayStoryThen(Terms().modeStory, [this] {
+            OpenGuideView();
+            Highlight(ViewPart(Terms().modeView, Terms().shopWidget));
+        });
+    });
+    return true;
+}
+
+bool WarGuide::OpenShopView(Note*) {
+    OpenGuideView();
+    if (NewHandController* guide = Guide())
+        guide->SetMaskAlphaAsInvisible();
+    AtFrameEnd([this] {
+        CloseGuideView();
+        Finish();
+    });
+    return true;
+}
+
+}  // namespace Zel::NewHand::Controller

@@ -1,0 +1,64 @@
+#include "guide/functionopen/StepTeamBattle.h"
+
+#include "engine/Object.h"
+#include "guide/newhand/StepHelpers.h"
+#include "home/mainui/MainUIView.h"
+#include "ui/util/TransformUtil.h"
+
+namespace Zel::NewHand::Controller {
+
+using namespace FunctionOpen;
+
+void StepTeamBattle::RegisterStep() {
+    RegisterObserverSelectBattleTypeView();
+    Observe(MAIN_VIEW, &StepTeamBattle::OpenTeamBattleNotificationView);
+    Observe(CREATE_VIEW, &StepTeamBattle::OpenCreateTeamBattleNotificationView);
+}
+
+void StepTeamBattle::OnDestroy() {
+    ModeOpeningGuide::OnDestroy();
+    RemoveObserverSelectBattleTypeView();
+}
+
+void StepTeamBattle::OpenedMainUIView(MainUI::MainUIView* view) {
+    PreOpenChildMainUIView();
+    OpenGuideView();
+    ShowMask(false);
+    Engine::Ref<MainUI::MainUIView> main(view);
+    PlayStoryThen(STORY_MAIN, [main] {
+        ShowMask(true);
+        if (MainUI::MainUIView* screen = main.get())
+            Highlight(screen->Widget("btnCopy"));
+    });
+}
+
+bool StepTeamBattle::OpenSelectBattleTypeView(Note* note) {
+    Clear();
+    if (IsOpen(note))
+        PointAtHubCardLater();
+    return true;
+}
+
+bool StepTeamBattle::OpenTeamBattleNotificationView(Note* note) {
+    if (!IsOpen(note))
+        return true;
+    Clear();
+    AtFrameEnd([this] {
+        ShowMask(false);
+        PlayStoryThen(STORY_RAID, [] {
+            ShowMask(true);
+            Highlight(UI::TransformUtil::FindChildAccurately(ViewObject(MAIN_VIEW), CREATE_BUTTON));
+        });
+    });
+    return true;
+}
+
+bool StepTeamBattle::OpenCreateTeamBattleNotificationView(Note* note) {
+    if (!IsOpen(note))
+        return true;
+    CloseGuideView();
+    Finish();
+    return true;
+}
+
+}  // namespace Zel::NewHand::Controller

@@ -1,0 +1,132 @@
+// The arena's opening guide: its road before the first battle and its ending branch after it.
+#include <gtest/gtest.h>
+
+#include "guide/functionopen/StepArena.h"
+#include "home/mainui/MainUIView.h"
+#include "tests/guide/functionopen/FunctionOpenWorld.h"
+#include "ui/EUILayer.h"
+#include "ui/util/TransformUtil.h"
+
+namespace {
+
+using namespace FunctionOpenTest;
+using Zel::NewHand::Controller::StepArena;
+using Zel::NewHand::Controller::FunctionOpen::HubCard;
+
+constexpr const char* kHub = "ui/map_new/select_battle_type_view";
+
+// Level 2 opens the arena; the main screen is up.
+struct ArenaWorld : FunctionOpenWorld {
+    ArenaWorld() : FunctionOpenWorld({25}) {
+        ui->Open(Zel::MainUI::MainUIView::PrefabPath, Zel::UI::EUILayer::MainUI);
+        Step();
+    }
+    Engine::SceneObject* ChallengeButton() const {
+        Engine::SceneObject* arena = ui->Get(StepArena::ARENA_VIEW);
+        Engine::SceneObject* card = arena ? arena->Find(StepArena::CARD) : nullptr;
+        return Zel::UI::TransformUtil::FindChildAccurately(card, StepArena::CHALLENGE);
+    }
+    void OpenArena() {
+        ui->Close(StepArena::ARENA_VIEW);
+        Step();
+        ui->Open(StepArena::ARENA_VIEW);
+        Step();
+    }
+    void Battle() {
+        controller->enterBattleHandler.Invoke();
+        Step();
+    }
+};
+
+// The level-up creates the guide once with its name; the story leads to the hub's arena card and the third
+// opponent's challenge button; after the battle the arena view ends it with its story, the name is empty and
+// a second level-up creates nothing.
+TEST(ArenaGuide, OpensWithItsHighlightsAndEndsAfterTheBattle) {
+    ArenaWorld world;
+    ASSERT_TRUE(world.LevelUp(2));
+    ASSERT_TRUE(world.HasComponent("StepArena"));
+    EXPECT_EQ(world.guide->GetComponents<StepArena>().size(), 1u);
+    EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "FUNCTION_OPEN_ARENA");
+    EXPECT_EQ(world.stories, std::vector<uint32_t>{StepArena::STORY_OPEN});
+    ASSERT_TRUE(world.EndStory());
+    ASSERT_NE(world.View(), nullptr);
+    EXPECT_TRUE(world.MaskShown());
+
+    world.ui->Open(kHub);
+    world.Step();
+    ASSERT_NE(HubCard(25), nullptr);
+    EXPECT_EQ(world.Target(), HubCard(25));
+
+    world.OpenArena();
+    ASSERT_NE(world.ChallengeButton(), nullptr);
+    EXPECT_EQ(world.Target(), world.ChallengeButton());
+
+    world.Battle();
+    EXPECT_TRUE(world.Targets().empty());
+    EXPECT_FALSE(world.MaskShown());
+    // Back on the main screen after the battle: no second opening story.
+    world.Notify(Zel::MainUI::MainUIView::PrefabPath, "open");
+    EXPECT_EQ(world.stories.size(), 1u);
+
+    world.OpenArena();
+    EXPECT_EQ(world.stories.back(), StepArena::STORY_END);
+    EXPECT_TRUE(world.Targets().empty());
+    EXPECT_FALSE(world.MaskShown());
+    ASSERT_TRUE(world.EndStory());
+    world.Step();
+    EXPECT_FALSE(world.HasComponent("StepArena"));
+    EXPECT_EQ(world.View(), nullptr);
+    EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
+    world.LevelUp(2);
+    EXPECT_FALSE(world.HasComponent("StepArena"));
+    EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
+}
+
+// Any number of battles leads to the ending branch; without one the arena view points at the challenge again.
+TEST(ArenaGuide, TheEndingBranchFollowsAtLeastOneBattle) {
+    for (int battles : {0, 1, 2, 3}) {
+        SCOPED_TRACE(battles);
+        ArenaWorld world;
+        ASSERT_TRUE(world.LevelUp(2));
+        ASSERT_TRUE(world.EndStory());
+        for (int i = 0; i < battles; ++i) world.Battle();
+        world.newhand->OpenNewHandView();
+        world.OpenArena();
+        const bool ends = battles >= 1;
+        EXPECT_EQ(world.stories.back(), ends ? StepArena::STORY_END : StepArena::STORY_OPEN);
+        EXPECT_EQ(world.Target(), ends ? nullptr : world.ChallengeButton());
+        // The hub is quiet after a battle.
+        world.ui->Open(kHub);
+        world.Step();
+        EXPECT_EQ(world.Targets().size(), ends ? 0u : 1u);
+    }
+}
+
+// Skipped through the guide view's label or destroyed with the main line: the name is empty, the observers
+// are gone and nothing is pointed at any more.
+TEST(ArenaGuide, ASkippedOrDestroyedGuideLeavesNothingBehind) {
+    for (bool skip : {true, false}) {
+        SCOPED_TRACE(skip ? "skipped" : "destroyed");
+        ArenaWorld world;
+        ASSERT_TRUE(world.LevelUp(2));
+        ASSERT_TRUE(world.EndStory());
+        if (skip)
+            world.newhand->FinishCurrentStep();
+        else
+            world.proxy->FinishNewHand();
+        world.Step();
+        EXPECT_FALSE(world.HasComponent("StepArena"));
+        EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
+        world.newhand->OpenNewHandView();
+        world.OpenArena();
+        world.ui->Open(kHub);
+        world.Step();
+        EXPECT_TRUE(world.Targets().empty());
+        EXPECT_EQ(world.stories.size(), 1u);
+        world.Battle();
+        world.Notify(Zel::MainUI::MainUIView::PrefabPath, "open");
+        EXPECT_EQ(world.stories.size(), 1u);
+    }
+}
+
+}  // namespace

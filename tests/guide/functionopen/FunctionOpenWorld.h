@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/hub/Notification.h"
+#include "guide/functionopen/FunctionOpenGuide.h"
+#include "guide/functionopen/RegisterFunctionOpenComponents.h"
+#include "tests/guide/newhand/NewHandWorld.h"
+
+namespace FunctionOpenTest {
+
+using namespace NewHandTest;
+using Zel::NewHand::Controller::FunctionOpenGuide;
+
+// The guide's world with the function-open guides registered under their table names, a level table whose
+// rows open the functions given, and a story player that records the stories and holds their ends until the
+// test reads them.
+struct FunctionOpenWorld : NewHandWorld {
+    std::vector<uint32_t> stories;
+    std::vector<std::function<void()>> storyEnds;
+
+    // Level 2 + i opens functions[i].
+    // The hub's cards: campaign, arena, daily copies, crusade, team raid, country war, team war, elite.
+    explicit FunctionOpenWorld(const std::vector<uint32_t>& functions = {})
+        : NewHandWorld("UseNewHand,1\nFirstBattle,1\nModuleOldFlag11,13;25;30;40;73;89;102;28\n") {
+        Zel::NewHand::RegisterFunctionOpenComponents();
+        std::string exp = "PlayerLv,PlayerExp,FunctionId\n1,100,0\n";
+        for (size_t i = 0; i < functions.size(); ++i)
+            exp += std::to_string(i + 2) + ",100," + std::to_string(functions[i]) + "\n";
+        memory->Put("config/playerexp", exp);
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        FunctionOpenGuide::playStory = [this](uint32_t id, std::function<void()> done) {
+            stories.push_back(id);
+            storyEnds.push_back(std::move(done));
+        };
+    }
+    ~FunctionOpenWorld() { FunctionOpenGuide::playStory = nullptr; }
+
+    bool LevelUp(uint32_t level) {
+        Observers::Notification note(NewHandController::LEVEL_UP, {}, std::to_string(level));
+        const bool armed = newhand->LevelupEvent(&note);
+        Step();
+        return armed;
+    }
+    // Ends the last story played; false when none is pending.
+    bool EndStory() {
+        if (storyEnds.empty())
+            return false;
+        auto done = std::move(storyEnds.back());
+        storyEnds.pop_back();
+        if (done)
+            done();
+        return true;
+    }
+    void Notify(const std::string& name, const std::string& type, Observers::NotificationBody body = {}) {
+        hub->SendNotification(name, std::move(body), type);
+    }
+    // What the overlay points at: the real objects behind its copies.
+    std::vector<Engine::SceneObject*> Targets() const {
+        std::vector<Engine::SceneObject*> out;
+        if (NewHandView* view = View())
+            for (const auto& t : view->_exceptGameObjectList)
+                if (t)
+                    out.push_back(t.get());
+        return out;
+    }
+    Engine::SceneObject* Target() const {
+        auto t = Targets();
+        return t.size() == 1 ? t.front() : nullptr;
+    }
+    Engine::SceneObject* Copy() const {
+        NewHandView* view = View();
+        if (!view || view->_exceptCloneGameObjectList.size() != 1)
+            return nullptr;
+        return view->_exceptCloneGameObjectList.front().get();
+    }
+    bool MaskShown() const {
+        NewHandView* view = View();
+        return view && view->maskObj && view->maskObj->activeSelf();
+    }
+    template <class T>
+    T* Guide() const {
+        for (T* c : guide->GetComponents<T>())
+            if (!c->gameObject()->destroying())
+                return c;
+        return nullptr;
+    }
+};
+
+}  // namespace FunctionOpenTest

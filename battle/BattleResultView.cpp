@@ -129,6 +129,8 @@ void BattleResultView::BindParts() {
     failReminderC = obj("notBoss/common/howTo/failC/red");
     battleAgainBtn = obj("notBoss/common/battleAgain");
     battleAgainLabel = p.TryGet<Engine::UILabel>("notBoss/common/battleAgain/label");
+    bossBattleAgainBtn = obj("boss/battleAgain");
+    bossBattleAgainLabel = p.TryGet<Engine::UILabel>("boss/battleAgain/label");
     failReasonLabel = p.TryGet<Engine::UILabel>("notBoss/common/failReason");
     serverTeamWarGo = obj("notBoss/serverTeamWar");
     lbMvpWord = p.TryGet<Engine::UILabel>("notBoss/serverTeamWar/mvpWord");
@@ -164,6 +166,7 @@ void BattleResultView::Awake() {
     Text(descLabel, Word(10310002));
     Text(clickScreenLabel, Word(10310003));
     Text(battleAgainLabel, Word(10310004));
+    Text(bossBattleAgainLabel, Word(10310004));
     Text(failLabelA, Word(10310010));
     Text(failLabelB, Word(10310011));
     Text(failLabelC, Word(10310012));
@@ -174,6 +177,7 @@ void BattleResultView::Awake() {
     Show(failReminderB, false);
     Show(failReminderC, false);
     Show(battleAgainBtn, false);
+    Show(bossBattleAgainBtn, false);
     ShowW(getDebrisTips, false);
 }
 
@@ -271,6 +275,8 @@ void BattleResultView::SetBattleResult(Model::EBattleEndType, int32_t starNum, u
         if (!exploits)
             Text(bossGongXunLabel, Language::GetLanguageById(10310082, 0));
         Text(bossShangHaiLabel, Language::GetLanguageById(10310081, Links().WorldBossHarm()));
+        // The same attack on the same boss again, straight from the result.
+        Show(bossBattleAgainBtn, true);
         return;
     }
 
@@ -531,6 +537,7 @@ void BattleResultView::ClickBattleAgain() {
         return;
     }
     Show(battleAgainBtn, false);
+    Show(bossBattleAgainBtn, false);
     switch (_subType) {
         case EMapSubType::Normal:
         case EMapSubType::Hard:

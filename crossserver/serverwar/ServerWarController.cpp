@@ -102,7 +102,7 @@ void ServerWarController::Start() {
         });
         m_window = true;
     }
-    auto& quests = Task::Controller::TaskController::serverWarQuests;
+    auto& quests = Task::Controller::TaskController::questReceivers[Task::Model::ETaskShow::ServerWar];
     quests.rewardList = [](const Task::Controller::TaskController::Quests& list) {
         if (ServerWarController* c = Instance())
             c->SetJifenRewardList(list);
@@ -140,7 +140,7 @@ void ServerWarController::OnDestroy() {
             if (Game::GameProxy* game = Game::GameProxy::Instance())
                 game->RemoveFunctionWindow(Game::FunctionType::ServerWar);
         if (m_hooked) {
-            Task::Controller::TaskController::serverWarQuests = {};
+            Task::Controller::TaskController::questReceivers.erase(Task::Model::ETaskShow::ServerWar);
             Battle::Controller::BattleReportLinks::Get().serverWarAttackEnd = nullptr;
             Battle::View::BattleScreenLinks::InstallModeScreen(Game::EMapSubType::ServerJiFenWar, {});
             Battle::View::BattleScreenLinks::InstallModeScreen(Game::EMapSubType::ServerZhengbaWar, {});

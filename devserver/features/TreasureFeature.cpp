@@ -11,6 +11,7 @@
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/raid.pb.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "protocol/proto/social.pb.h"
 
 namespace Zel::DevServer {
 
@@ -92,6 +93,22 @@ void TreasureFeature::Configure(const nlohmann::json& data) {
         if (m_boxes.size() > kBoxPlaces)
             throw std::runtime_error("treasure: boxes wants at most five prizes");
     }
+    if (c.contains("quests")) {
+        if (!c.at("quests").is_array())
+            throw std::runtime_error("treasure: quests wants [{\"id\": n, \"target\": robs, \"gold\": n}]");
+        m_quests.clear();
+        for (const auto& q : c.at("quests")) {
+            if (!q.is_object() || !q.contains("id"))
+                throw std::runtime_error("treasure: a quest wants an id");
+            Quest quest;
+            quest.id = Number(q.at("id"), "quest id");
+            quest.target = std::max(1u, Number(q.value("target", nlohmann::json(1u)), "target"));
+            quest.gold = Number(q.value("gold", nlohmann::json(0u)), "gold");
+            if (FindQuest(quest.id))
+                throw std::runtime_error("treasure: quest " + std::to_string(quest.id) + " twice");
+            m_quests.push_back(quest);
+        }
+    }
     if (c.contains("protection")) {
         const nlohmann::json& p = c.at("protection");
         if (!p.is_array() || p.size() != 2)
@@ -163,6 +180,40 @@ void TreasureFeature::Rob(DevAccount& account, uint32_t fragment, bool withBoxes
     if (withBoxes)
         for (const auto& [id, n] : m_boxes) AddItem(prize.mutable_show(), id, n);
     ItemsFeature::GrantSources(account, prize.base(), reply);
+}
+
+const TreasureFeature::Quest* TreasureFeature::FindQuest(uint32_t id) const {
+    auto it = std::find_if(m_quests.begin(), m_quests.end(), [id](const Quest& q) { return q.id == id; });
+    return it == m_quests.end() ? nullptr : &*it;
+}
+
+void TreasureFeature::FillQuest(const State& s, const Quest& q, P::ClientQuest& out) const {
+    out.set_questid(q.id);
+    out.set_complete(s.robs >= q.target ? 1 : 0);
+    out.set_targetvalue(std::min(s.robs, q.target));
+    out.set_isshow(1);
+    out.set_isget(std::find(s.claimed.begin(), s.claimed.end(), q.id) != s.claimed.end() ? 1 : 0);
+    out.set_completetime(0);
+}
+
+void TreasureFeature::Robbed(State& s, uint32_t attempts, const Reply& reply) const {
+    if (attempts == 0)
+        return;
+    const uint32_t before = s.robs;
+    s.robs += attempts;
+    for (const Quest& q : m_quests)
+        if (before < q.target) {
+            P::LOBBY2CLIENT_QuestObj ntf;
+            FillQuest(s, q, *ntf.mutable_quest());
+            reply(GameFrame(P::LOBBY2CLIENT_QUEST_OBJ_NTF, ntf));
+        }
+}
+
+void TreasureFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_CharInfo& info) {
+    const auto it = m_states.find(account.accountId);
+    const State none;
+    const State& s = it == m_states.end() ? none : it->second;
+    for (const Quest& q : m_quests) FillQuest(s, q, *info.add_quests());
 }
 
 bool TreasureFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -240,6 +291,7 @@ bool TreasureFeature::OnRequest(DevAccount& account, const FrameServer::Frame& f
                 if (req.iswin() != 0 || req.opt() == 1)
                     for (int i = 0; i < times; ++i)
                         Rob(account, s.fragment, req.opt() == 0, *ret.add_prize(), reply);
+                Robbed(s, static_cast<uint32_t>(times), reply);
                 if (req.opt() == 0 && req.iswin() != 0) {
                     s.shown = m_boxes;
                     s.boxesOpened = false;
@@ -336,6 +388,7 @@ bool TreasureFeature::OnRequest(DevAccount& account, const FrameServer::Frame& f
                 }
                 if (missing() == 0)
                     ret.set_isallgot(true);
+                Robbed(s, static_cast<uint32_t>(ret.prize_size()), reply);
             }
             if (event)
                 event("treasure: one-key rob of " + std::to_string(req.treasureindex()) + ", " +
@@ -352,6 +405,31 @@ bool TreasureFeature::OnRequest(DevAccount& account, const FrameServer::Frame& f
             if (event)
                 event("treasure: one-key rob result left after " + std::to_string(req.count()) + " rows");
             reply(GameFrame(P::LOBBY2CLIENT_ONEKEYROBEND_RET, ret));
+            return true;
+        }
+        case P::CLIENT2LOBBY_COMMIT_QUEST_REQ: {
+            P::CLIENT2LOBBY_CommitQuestReq req;
+            if (!Protocol::Decode(&req, frame.body.data(), frame.body.size()))
+                return false;
+            const Quest* q = FindQuest(req.questid());
+            if (!q)
+                return false;  // another feature's
+            const bool ok = s.robs >= q->target &&
+                            std::find(s.claimed.begin(), s.claimed.end(), q->id) == s.claimed.end();
+            if (ok) {
+                s.claimed.push_back(q->id);
+                account.character.gold += q->gold;
+                reply(BaseInfoUpdate({{P::CoinType_Copper, account.character.gold}}));
+                P::LOBBY2CLIENT_QuestObj ntf;
+                FillQuest(s, *q, *ntf.mutable_quest());
+                reply(GameFrame(P::LOBBY2CLIENT_QUEST_OBJ_NTF, ntf));
+            }
+            P::LOBBY2CLIENT_CommitQuestRet ret;
+            ret.set_ret(ok ? 0 : kQuestNotDone);
+            ret.set_questid(q->id);
+            reply(GameFrame(P::LOBBY2CLIENT_COMMIT_QUEST_RET, ret));
+            if (event)
+                event("treasure: task " + std::to_string(q->id) + (ok ? " taken" : " refused"));
             return true;
         }
         case P::CLIENT2LOBBY_USE_ITEM_SPECAIL_REQ: {

@@ -11,6 +11,7 @@
 
 namespace Zel::Protocol {
 class ClientBattlePlayer;
+class ClientQuest;
 class RobPrize;
 }  // namespace Zel::Protocol
 
@@ -28,6 +29,7 @@ namespace Zel::DevServer {
 //   "boxes": [[itemId, count], ...]  the prizes a won single rob shows in its boxes (at most five)
 //   "openings": n              boxes a won rob opens (default 1)
 //   "protection": seconds of the normal and advanced items ([7200, 28800])
+//   "quests": [{"id": questId, "target": robs, "gold": n}]   the treasure tasks, done by rob attempts
 class TreasureFeature final : public DevFeature {
 public:
     // Refusals (word ids the client shows).
@@ -38,9 +40,11 @@ public:
     static constexpr uint32_t kNoBox = 97105503;
     static constexpr uint32_t kNoItem = 10140071;
     static constexpr uint32_t kProtectNormal = 125000190, kProtectAdvanced = 125000200;
+    static constexpr uint32_t kQuestNotDone = 10110711;
 
     void Configure(const nlohmann::json& data) override;
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
+    void AddToCharInfo(const DevAccount& account, Protocol::LOBBY2CLIENT_CharInfo& info) override;
 
 private:
     struct Treasure {
@@ -54,10 +58,15 @@ private:
         std::vector<std::pair<uint32_t, uint32_t>> heroes;  // template id, level
         bool robot = false;
     };
+    struct Quest {
+        uint32_t id = 0, target = 1, gold = 0;
+    };
     struct State {
         uint32_t fragment = 0, treasure = 0;               // the rob under way
         std::vector<std::pair<uint32_t, uint32_t>> shown;  // the boxes of the last won single rob
         bool boxesOpened = true;
+        uint32_t robs = 0;              // rob attempts, for the quests
+        std::vector<uint32_t> claimed;  // quests whose reward was taken
     };
 
     const Treasure* Find(uint32_t treasureId, uint32_t fragment) const;
@@ -67,6 +76,10 @@ private:
     void Rob(DevAccount& account, uint32_t fragment, bool withBoxes, Protocol::RobPrize& prize,
              const Reply& reply);
     bool Pay(DevAccount& account, const Treasure& t, const Reply& reply);
+    void FillQuest(const State& s, const Quest& q, Protocol::ClientQuest& out) const;
+    // Counts rob attempts and tells the client of the quests they move.
+    void Robbed(State& s, uint32_t attempts, const Reply& reply) const;
+    const Quest* FindQuest(uint32_t id) const;
 
     std::map<uint32_t, Treasure> m_treasures;
     uint32_t m_chance = 50, m_robots = 1, m_openings = 1;
@@ -77,6 +90,7 @@ private:
     std::vector<std::pair<std::string, Target>> m_accounts;
     std::mt19937 m_random{1};
     std::map<uint32_t, State> m_states;  // by account
+    std::vector<Quest> m_quests;
 };
 
 }  // namespace Zel::DevServer

@@ -44,7 +44,7 @@ using Model::TaskProxy;
 namespace P = Zel::Protocol;
 
 thread_local TaskController* TaskController::instance = nullptr;
-thread_local TaskController::WarQuests TaskController::serverWarQuests;
+thread_local std::map<ETaskShow, TaskController::QuestReceiver> TaskController::questReceivers;
 
 namespace {
 
@@ -52,11 +52,34 @@ bool Shows(const TaskData& row, ETaskShow show) {
     return row.show == static_cast<uint32_t>(show);
 }
 
-// A feature that holds tasks of its own and is not running: its tasks are logged and left. The exploit
-// rewards and the treasure robbing take their tasks from these same notices themselves.
-void Absent(const char* feature, uint32_t id) {
+// A feature that holds tasks of its own and is not running: its tasks are logged and left.
+void Absent(ETaskShow show, uint32_t id) {
+    const char* feature = show == ETaskShow::ExploitReward ? "exploit rewards"
+                          : show == ETaskShow::ServerWar   ? "cross-server war"
+                          : show == ETaskShow::Treasure    ? "treasure robbing"
+                                                           : "feature of its row";
     MDebug::Log(std::string("task ") + std::to_string(id) + " belongs to the " + feature +
                 ", which this client does not have; left");
+}
+
+// The receiver installed for the Show, or null.
+const TaskController::QuestReceiver* ReceiverOf(ETaskShow show) {
+    auto it = TaskController::questReceivers.find(show);
+    return it == TaskController::questReceivers.end() ? nullptr : &it->second;
+}
+
+// The Shows whose tasks a receiver takes.
+bool HeldByReceiver(ETaskShow show) {
+    return show == ETaskShow::ExploitReward || show == ETaskShow::ServerWar || show == ETaskShow::Treasure;
+}
+
+// Hands the whole list of a login bundle or day change to every receiver that takes it.
+void HandLists(const TaskController::Quests& quests) {
+    std::vector<std::function<void(const TaskController::Quests&)>> lists;
+    for (const auto& [show, receiver] : TaskController::questReceivers)
+        if (receiver.rewardList)
+            lists.push_back(receiver.rewardList);
+    for (const auto& list : lists) list(quests);
 }
 
 std::shared_ptr<Medal::Model::TaskInfo> MedalTask(const P::ClientQuest& quest) {
@@ -166,13 +189,15 @@ std::vector<std::shared_ptr<TaskInfo>> TaskController::RouteQuests(const Quests&
                 tasks.push_back(std::move(task));
                 break;
             }
-            case ETaskShow::ServerWar:
-                if (!serverWarQuests.rewardList)
-                    Absent("cross-server war", quest.questid());
+            case ETaskShow::ServerWar: {
+                const QuestReceiver* receiver = ReceiverOf(ETaskShow::ServerWar);
+                if (!receiver || !receiver->rewardList)
+                    Absent(ETaskShow::ServerWar, quest.questid());
                 break;
+            }
             default:
-                // Medal tasks: the medal model takes them from the same bundle itself. Other values are
-                // dropped.
+                // Medal tasks: the medal model takes them from the same bundle itself; the exploit rewards
+                // and the treasure robbing from the login hooks of the game core. Other values are dropped.
                 break;
         }
     }
@@ -182,8 +207,7 @@ std::vector<std::shared_ptr<TaskInfo>> TaskController::RouteQuests(const Quests&
 void TaskController::OnCharInfo(const P::LOBBY2CLIENT_CharInfo& msg) {
     if (TaskProxy* proxy = TaskProxy::Instance())
         proxy->InitTaskes(RouteQuests(msg.quests()));
-    if (serverWarQuests.rewardList)
-        serverWarQuests.rewardList(msg.quests());
+    HandLists(msg.quests());
 }
 
 void TaskController::OnNewDay(const P::LOBBY2CLIENT_NewDayUpdate_Ntf& msg) {
@@ -194,8 +218,7 @@ void TaskController::OnNewDay(const P::LOBBY2CLIENT_NewDayUpdate_Ntf& msg) {
     if (msg.quests_size() > 0)
         proxy->ClearDic();
     proxy->DailyResetTaskes(tasks);
-    if (serverWarQuests.rewardList)
-        serverWarQuests.rewardList(msg.quests());
+    HandLists(msg.quests());
 }
 
 void TaskController::OnPrizeRet(const P::LOBBY2CLIENTGetPrizeRet&) {
@@ -219,8 +242,15 @@ bool TaskController::LOBBY2CLIENT_NEW_QUEST_NTF_Handler(Observers::INotification
                                " has no row in config/task; ignored");
             continue;
         }
-        if (Shows(*row, ETaskShow::ExploitReward) || Shows(*row, ETaskShow::Treasure))
+        const auto show = static_cast<ETaskShow>(row->show);
+        if (const QuestReceiver* receiver = ReceiverOf(show); receiver && receiver->added) {
+            receiver->added(quest);
             continue;
+        }
+        if (show == ETaskShow::ExploitReward || show == ETaskShow::Treasure) {
+            Absent(show, quest.questid());
+            continue;
+        }
         if (Shows(*row, ETaskShow::Medal)) {
             if (auto* medal = Medal::Controller::MedalController::Instance())
                 medal->AddTaskInfoToList(MedalTask(quest));
@@ -237,12 +267,12 @@ bool TaskController::LOBBY2CLIENT_NEW_QUEST_NTF_Handler(Observers::INotification
 
 bool TaskController::LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_QuestObj>(n);
-    TaskProxy* proxy = TaskProxy::Instance();
-    if (!msg || !proxy)
+    if (!msg)
         return false;
+    TaskProxy* proxy = TaskProxy::Instance();
     const P::ClientQuest& quest = msg->quest();
     const uint32_t id = quest.questid();
-    std::shared_ptr<TaskInfo> held = proxy->GetTask(id);
+    std::shared_ptr<TaskInfo> held = proxy ? proxy->GetTask(id) : nullptr;
     if (!held) {
         auto row = TaskData::GetTaskData(id);
         if (!row) {
@@ -250,15 +280,14 @@ bool TaskController::LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(Observers::INotification
                                " without a row in config/task; ignored");
             return true;
         }
-        switch (static_cast<ETaskShow>(row->show)) {
-            case ETaskShow::ExploitReward:
-            case ETaskShow::Treasure:
-                return false;
-            case ETaskShow::ServerWar:
-                if (serverWarQuests.progress)
-                    return serverWarQuests.progress(quest);
-                Absent("cross-server war", id);
-                return false;
+        const auto show = static_cast<ETaskShow>(row->show);
+        if (HeldByReceiver(show)) {
+            if (const QuestReceiver* receiver = ReceiverOf(show); receiver && receiver->progress)
+                return receiver->progress(quest);
+            Absent(show, id);
+            return false;
+        }
+        switch (show) {
             case ETaskShow::Medal: {
                 auto* medal = Medal::Controller::MedalController::Instance();
                 return medal && medal->LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(quest);
@@ -267,6 +296,8 @@ bool TaskController::LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(Observers::INotification
                 break;
         }
     }
+    if (!proxy)
+        return false;
     TaskInfo fresh(id);
     fresh.Fill(quest, false);
     if (fresh.isComplete)
@@ -281,15 +312,15 @@ bool TaskController::LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(Observers::INotification
 
 bool TaskController::LOBBY2CLIENT_COMMIT_QUEST_RET_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_CommitQuestRet>(n);
-    TaskProxy* proxy = TaskProxy::Instance();
-    if (!msg || !proxy)
+    if (!msg)
         return false;
     if (msg->ret() != 0) {
         FlyError(msg->ret());
         return true;
     }
+    TaskProxy* proxy = TaskProxy::Instance();
     const uint32_t id = msg->questid();
-    std::shared_ptr<TaskInfo> held = proxy->GetTask(id);
+    std::shared_ptr<TaskInfo> held = proxy ? proxy->GetTask(id) : nullptr;
     if (!held) {
         auto row = TaskData::GetTaskData(id);
         if (!row) {
@@ -297,18 +328,17 @@ bool TaskController::LOBBY2CLIENT_COMMIT_QUEST_RET_Handler(Observers::INotificat
                                " without a row in config/task; ignored");
             return true;
         }
-        switch (static_cast<ETaskShow>(row->show)) {
-            case ETaskShow::ExploitReward:
+        const auto show = static_cast<ETaskShow>(row->show);
+        if (HeldByReceiver(show)) {
+            const QuestReceiver* receiver = ReceiverOf(show);
+            if (!receiver || !receiver->claimed) {
+                Absent(show, id);
                 return false;
-            case ETaskShow::ServerWar:
-                ShowTaskAward(id);
-                if (serverWarQuests.claimed)
-                    return serverWarQuests.claimed(id);
-                Absent("cross-server war", id);
-                return false;
-            case ETaskShow::Treasure:
-                ShowTaskAward(id);
-                return false;
+            }
+            ShowTaskAward(id);
+            return receiver->claimed(id);
+        }
+        switch (show) {
             case ETaskShow::Medal: {
                 auto* medals = Medal::Model::MedalProxy::Instance();
                 auto* medal = Medal::Controller::MedalController::Instance();
@@ -326,6 +356,8 @@ bool TaskController::LOBBY2CLIENT_COMMIT_QUEST_RET_Handler(Observers::INotificat
                 return true;
         }
     }
+    if (!proxy)
+        return false;
     if (held->Kind() == ETaskType::ETaskType_PlayerTitle) {
         auto* titles = PlayerTitle::Controller::PlayerTitleController::Instance();
         return titles && titles->LOBBY2CLIENT_COMMIT_QUEST_RET_Handler(n);
@@ -351,7 +383,10 @@ bool TaskController::LOBBY2CLIENT_COMMIT_QUEST_ALL_RET_Handler(Observers::INotif
         FlyError(msg->ret());
         return true;
     }
-    // Claim-all is the exploit rewards' own (they hear this reply too); nothing of this model changes.
+    // Claim-all belongs to the Show it names; nothing of this model changes.
+    if (const QuestReceiver* receiver = ReceiverOf(static_cast<ETaskShow>(msg->show()));
+        receiver && receiver->claimedAll)
+        receiver->claimedAll(*msg);
     return msg->show() != static_cast<uint32_t>(ETaskShow::ExploitReward);
 }
 

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/Component.h"
 #include "framework/hub/RouteTable.h"
+#include "guide/task/ETaskType.h"
 
 namespace Observers {
 class INotification;
@@ -16,6 +18,7 @@ class INotification;
 namespace Zel::Protocol {
 class ClientQuest;
 class LOBBY2CLIENT_CharInfo;
+class LOBBY2CLIENT_CommitQuestAllRet;
 class LOBBY2CLIENT_NewDayUpdate_Ntf;
 class LOBBY2CLIENTGetPrizeRet;
 }  // namespace Zel::Protocol
@@ -43,14 +46,18 @@ public:
     static thread_local TaskController* instance;
     static TaskController* Instance() { return instance; }
 
-    // Where the cross-server war's reward quests (rows of Show 3) go: the war installs it while it runs;
-    // without it they are logged and left.
-    struct WarQuests {
+    // Where the quests of a feature that holds the tasks of one Show go (the exploit rewards, the
+    // cross-server war, the treasure robbing): the feature installs its receiver under its Show while it
+    // runs; without one they are logged and left. Any part may be empty.
+    struct QuestReceiver {
         std::function<void(const Quests&)> rewardList;  // the whole list of every login bundle and day change
+        std::function<void(const Protocol::ClientQuest&)> added;  // a new quest of the Show
         std::function<bool(const Protocol::ClientQuest&)> progress;
         std::function<bool(uint32_t)> claimed;  // after the claim's rewards were shown
+        std::function<void(const Protocol::LOBBY2CLIENT_CommitQuestAllRet&)>
+            claimedAll;  // a claim-all's reply
     };
-    static thread_local WarQuests serverWarQuests;
+    static thread_local std::map<Model::ETaskShow, QuestReceiver> questReceivers;
 
     // Claims a complete task; leads an unfinished one to its feature (or the level-up hint for a level task).
     void SendTaskFinish(uint32_t taskId);

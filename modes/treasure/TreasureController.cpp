@@ -18,6 +18,7 @@
 #include "game/GameController.h"
 #include "game/GameProxy.h"
 #include "game/ResTipsType.h"
+#include "guide/task/TaskController.h"
 #include "guide/task/TaskData.h"
 #include "guide/task/TaskInfo.h"
 #include "items/model/ItemProxy.h"
@@ -91,9 +92,6 @@ const std::vector<TreasureController::Route>& TreasureController::Routes() {
          &C::LOBBY2CLIENT_USE_ITEM_SPECAIL_RET_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_ONEKEYROB_RET), &C::LOBBY2CLIENT_ONEKEYROB_RET_Handler},
         {Net::CommandName(P::LOBBY2CLIENT_ONEKEYROBEND_RET), &C::LOBBY2CLIENT_ONEKEYROBEND_RET_Handler},
-        {Net::CommandName(P::LOBBY2CLIENT_NEW_QUEST_NTF), &C::OnNewQuest},
-        {Net::CommandName(P::LOBBY2CLIENT_QUEST_OBJ_NTF), &C::OnQuestObj},
-        {Net::CommandName(P::LOBBY2CLIENT_COMMIT_QUEST_RET), &C::OnCommitQuest},
     };
     return routes;
 }
@@ -105,10 +103,30 @@ void TreasureController::Awake() {
 void TreasureController::Start() {
     m_routes.Register(this, Routes(), "TreasureController");
     InstallLinks();
+    if (instance != this)
+        return;
+    Task::Controller::TaskController::QuestReceiver receiver;
+    receiver.added = [](const P::ClientQuest& quest) {
+        if (TreasureController* c = Instance())
+            c->QuestAdded(quest);
+    };
+    receiver.progress = [](const P::ClientQuest& quest) {
+        TreasureController* c = Instance();
+        return c && c->QuestProgress(quest);
+    };
+    receiver.claimed = [](uint32_t id) {
+        TreasureController* c = Instance();
+        return c && c->QuestClaimed(id);
+    };
+    Task::Controller::TaskController::questReceivers[ETaskShow::Treasure] = std::move(receiver);
+    m_receiving = true;
 }
 
 void TreasureController::OnDestroy() {
     m_routes.Remove();
+    if (m_receiving)
+        Task::Controller::TaskController::questReceivers.erase(ETaskShow::Treasure);
+    m_receiving = false;
     if (instance == this)
         WithdrawLinks();
     Engine::ReleaseSingleton(instance, this);
@@ -484,37 +502,30 @@ bool TreasureController::LOBBY2CLIENT_COMMIT_QUEST_RET_Handler(uint32_t questId)
     return false;
 }
 
-bool TreasureController::OnNewQuest(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_NewQuest>(n);
-    if (!msg)
-        return true;
-    for (const P::ClientQuest& quest : msg->newquest())
-        if (IsTreasureQuest(quest.questid())) {
-            auto task = std::make_shared<TaskInfo>(quest.questid());
-            task->Fill(quest, true);
-            AddTaskInfoToList(std::move(task));
-        }
+void TreasureController::QuestAdded(const P::ClientQuest& quest) {
+    if (!IsTreasureQuest(quest.questid()))
+        return;
+    auto task = std::make_shared<TaskInfo>(quest.questid());
+    task->Fill(quest, true);
+    AddTaskInfoToList(std::move(task));
+}
+
+bool TreasureController::QuestProgress(const P::ClientQuest& quest) {
+    if (IsTreasureQuest(quest.questid()))
+        LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(quest);
     return true;
 }
 
-bool TreasureController::OnQuestObj(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_QuestObj>(n);
-    if (msg && IsTreasureQuest(msg->quest().questid()))
-        LOBBY2CLIENT_QUEST_OBJ_NTF_Handler(msg->quest());
-    return true;
-}
-
-bool TreasureController::OnCommitQuest(Observers::INotification* n) {
-    auto msg = Observers::MessageOf<P::LOBBY2CLIENT_CommitQuestRet>(n);
+bool TreasureController::QuestClaimed(uint32_t questId) {
     // The task feature shows the refusal and the award of every claim.
-    if (!msg || msg->ret() != 0 || !IsTreasureQuest(msg->questid()))
+    if (!IsTreasureQuest(questId))
         return true;
-    auto row = TaskData::GetTaskData(msg->questid());
+    auto row = TaskData::GetTaskData(questId);
     if (row && row->taskType == ETaskType::ETaskType_Achievement) {
         if (TreasureProxy* proxy = Proxy())
-            proxy->RemoveRewardById(msg->questid());
+            proxy->RemoveRewardById(questId);
     } else {
-        LOBBY2CLIENT_COMMIT_QUEST_RET_Handler(msg->questid());
+        LOBBY2CLIENT_COMMIT_QUEST_RET_Handler(questId);
     }
     return true;
 }

@@ -83,11 +83,11 @@ public:
     bool LOBBY2CLIENT_USE_ITEM_SPECAIL_RET_Handler(Observers::INotification* n);
     bool LOBBY2CLIENT_ONEKEYROB_RET_Handler(Observers::INotification* n);
     bool LOBBY2CLIENT_ONEKEYROBEND_RET_Handler(Observers::INotification* n);
-    // The quest notices of treasure tasks, taken from the hub beside the task feature, which keeps the
-    // others.
-    bool OnNewQuest(Observers::INotification* n);
-    bool OnQuestObj(Observers::INotification* n);
-    bool OnCommitQuest(Observers::INotification* n);
+    // The treasure tasks' notices as the task feature hands them over: a new one, its progress and a
+    // claim's success.
+    void QuestAdded(const Protocol::ClientQuest& quest);
+    bool QuestProgress(const Protocol::ClientQuest& quest);
+    bool QuestClaimed(uint32_t questId);
 
 protected:
     void Awake() override;
@@ -105,6 +105,7 @@ private:
     uint32_t _treasureId = 0;
     uint32_t _clickIndex = 0;
     Observers::RouteTable m_routes;
+    bool m_receiving = false;
 };
 
 }  // namespace Zel::Treasure::Controller

@@ -22,6 +22,7 @@ using GameBase::Language::Language;
 
 namespace {
 constexpr size_t kSmallViews = 3;
+constexpr float kSmallStep = 120;
 Game::GameResData EnergyItem() {
     return Game::GameResData(Game::EGameResType::ITEM, Item::Model::ItemData::ENEGRY_ID, 1);
 }
@@ -61,6 +62,25 @@ void TreasureFiveWarTempletView::Bind() {
         gameResSmallViewList.emplace_back(p.TryGet<UI::GameResSmallView>(at));
         smallViewNameList.emplace_back(p.TryGet<Engine::UILabel>(at + "/nameLabel"));
     }
+}
+
+bool TreasureFiveWarTempletView::AddSmallView() {
+    const size_t n = gameResSmallViewList.size();
+    UI::GameResSmallView* last = n > 0 ? gameResSmallViewList[n - 1].get() : nullptr;
+    if (!last)
+        return false;
+    Engine::SceneObject* from = last->gameObject();
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(from, from->parent());
+    copy->name("small" + std::to_string(n));
+    // One step further along the line, as far as the last two icons of the layout stand apart.
+    const Engine::Vector3 at = from->localPosition();
+    const float step = n > 1 && gameResSmallViewList[n - 2]
+                           ? at.x - gameResSmallViewList[n - 2]->gameObject()->localPosition().x
+                           : kSmallStep;
+    copy->localPosition({at.x + step, at.y, at.z});
+    gameResSmallViewList.emplace_back(copy->GetComponent<UI::GameResSmallView>());
+    smallViewNameList.emplace_back(Engine::UIBinder(copy).TryGet<Engine::UILabel>("nameLabel"));
+    return gameResSmallViewList.back().get() != nullptr;
 }
 
 void TreasureFiveWarTempletView::SetData(const Model::TreasureRewardInfo& record, int32_t rowNumber) {
@@ -108,8 +128,8 @@ void TreasureFiveWarTempletView::SetData(const Model::TreasureRewardInfo& record
         }
         const size_t slot = _gameResSmallDataList.size();
         _gameResSmallDataList.push_back(reward);
-        // More rewards than the row has icons are kept in the list only.
-        if (slot >= gameResSmallViewList.size())
+        // Every reward gets its icon: the row grows one beyond those of its layout when it needs more.
+        if (slot >= gameResSmallViewList.size() && !AddSmallView())
             continue;
         if (UI::GameResSmallView* small = gameResSmallViewList[slot].get()) {
             Show(small->gameObject(), true);

@@ -35,6 +35,7 @@ public:
     void SetData(const std::string& name);
 
     const std::vector<Game::GameResData>& SmallRewards() const { return _gameResSmallDataList; }
+    size_t SmallViewCount() const { return gameResSmallViewList.size(); }
     size_t BigRewardCount() const { return gameResBigViewCount; }
 
 protected:
@@ -42,6 +43,8 @@ protected:
 
 private:
     void Bind();
+    // A further small icon and its name after the last one; false when the row has none to copy.
+    bool AddSmallView();
 
     Engine::Ref<Engine::UILabel> labelUserEnegry, labelUserNum, m_lbTimes, m_lbResult, m_lbDebrisName,
         m_lbOver;

@@ -4,6 +4,7 @@
 
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/EBaseResRecoveTimerType.h"
@@ -38,13 +39,18 @@ uint32_t Tokens() {
     const Game::PlayerInfo* player = game ? game->playerInfo() : nullptr;
     return player ? player->rebelArmyFreeCount : 0;
 }
+// The holder's own picture gives way to the resource's icon: bare, without frame or background.
 void PutIcon(Engine::SceneObject* holder, const Game::GameResData& res) {
     if (!holder)
         return;
+    if (auto* own = holder->GetComponent<Engine::UISprite>())
+        own->enabled(false);
     ClearChildren(holder);
     if (auto* icon = UI::GameResUtil::GetGameResBigView(holder)) {
         icon->GameResData(Game::GameResData(res.eGameResType, res.subId, 0));
         icon->Scale(32);
+        icon->IsShowBorderFrame(false);
+        icon->IsShowBg(false);
     }
 }
 }  // namespace

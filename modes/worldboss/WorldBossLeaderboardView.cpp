@@ -308,8 +308,11 @@ void WorldBossFriendView::RefreshRecommendFriendList(const std::vector<Protocol:
         Engine::SceneObject* row = Engine::SceneObject::Instantiate(templ, grid);
         row->name("friend" + std::to_string(info.charid()));
         row->SetActive(true);
-        if (auto* t = row->GetComponent<Friend::View::FriendInfoTemplate>())
+        if (auto* t = row->GetComponent<Friend::View::FriendInfoTemplate>()) {
             t->SetFriendInfo(&info, Game::EFriendType::RecommandFriend);
+            // The row keeps what this list gave it; the friend feature's state notices are not about it.
+            t->needRefresh = false;
+        }
         if (auto* add = row->GetComponent<WorldBossFriendItemView>())
             add->charId = info.charid();
     }

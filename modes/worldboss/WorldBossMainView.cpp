@@ -4,6 +4,7 @@
 #include "battle/soldier/SoldierInstance.h"
 #include "campaign/mapnew/MapController.h"
 #include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITexture.h"
@@ -86,6 +87,11 @@ void WorldBossButtonView::SetInfo(std::shared_ptr<Model::WorldBossInfo> info) {
     if (Battle::View::SoldierHeadView* head = m_figure->SoldierHeadView()) {
         head->SoldierName(WorldBossUtil::GetWorldBossFullName(*row));
         head->ShowNameLabel(true);
+        if (Engine::UILabel* name = head->nameLabel.get())
+            name->color(WorldBossUtil::GetBossNameColor(row->bossType));
+        // Lifted off the figure so the label is drawn in front of it.
+        Engine::SceneObject* label = head->gameObject();
+        label->localPosition(label->localPosition() + HeadLabelShift);
         head->ShowHpBar(true, true, true);
         head->SoldierHp(_worldBossInfo->maxHealth == 0
                             ? 0.0f

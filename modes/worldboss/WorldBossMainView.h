@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Vector.h"
 #include "ui/BaseView.h"
 
 namespace Engine {
@@ -32,6 +33,8 @@ class WorldBossButtonView final : public Engine::Component {
 public:
     static constexpr uint32_t WordDiscoverer = 14100225;
     static constexpr const char* DETAIL_VIEW = "ui/world_boss/world_boss_detail_view";
+    // How far the figure's head label moves from its place.
+    static constexpr Engine::Vector3 HeadLabelShift{0, 0, 80};
 
     Engine::Ref<Engine::SceneObject> parentPanel;
 

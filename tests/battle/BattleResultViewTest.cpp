@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleViewWorld.h"
+#include "battle/BattleScreenLinks.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UITable.h"
@@ -157,6 +158,7 @@ TEST(BattleResult, AWorldBossResultWithoutExploitsShowsMeritZero) {
     start->eMapSubType = EMapSubType::WorldBoss;
     start->worldBossExploit = 77;
     start->rewardGameResDataList = {{EGameResType::RES, static_cast<uint32_t>(EBaseResType::BattleValue), 9}};
+    EXPECT_FALSE(Active(view, "boss/battleAgain")) << "hidden until the result is filled";
     view->SetBattleResult(Zel::Battle::Model::EBattleEndType::None, 3, 0, start);
     EXPECT_TRUE(Active(view, "boss"));
     EXPECT_FALSE(Active(view, "notBoss"));
@@ -166,6 +168,36 @@ TEST(BattleResult, AWorldBossResultWithoutExploitsShowsMeritZero) {
         {EGameResType::RES, static_cast<uint32_t>(EBaseResType::Exploits), 5});
     view->SetBattleResult(Zel::Battle::Model::EBattleEndType::None, 3, 0, start);
     EXPECT_EQ(view->bossGongXunLabel->text(), "Merit: 77");
+}
+
+TEST(BattleResult, AWorldBossResultOffersTheSameAttackAgainWonOrLost) {
+    for (int stars : {3, 0}) {
+        ScreensWorld world;
+        ASSERT_NE(world.Start(101), nullptr);
+        world.ui->Open<BattleResultView>(BattleResultView::PATH);
+        world.Step();
+        BattleResultView* view = world.Result();
+        auto start =
+            std::make_shared<Zel::Battle::Model::BattleStartInfo>(*world.battle.battle->BattleStartInfo());
+        start->eMapSubType = EMapSubType::WorldBoss;
+        int again = 0;
+        Zel::Battle::View::BattleScreenLinks::InstallModeBattleAgain(EMapSubType::WorldBoss,
+                                                                     [&again] { ++again; });
+        view->SetBattleResult(Zel::Battle::Model::EBattleEndType::None, stars, 0, start);
+        EXPECT_TRUE(Active(view, "boss/battleAgain")) << stars << " stars";
+        EXPECT_EQ(view->bossBattleAgainLabel->text(),
+                  GameBase::Language::Language::GetLanguageById(10310004));
+        // During the main-line guide it is refused and stays.
+        world.links->inNewHand = true;
+        view->ClickBattleAgain();
+        EXPECT_EQ(again, 0);
+        EXPECT_TRUE(Active(view, "boss/battleAgain"));
+        world.links->inNewHand = false;
+        view->ClickBattleAgain();
+        EXPECT_EQ(again, 1) << stars << " stars";
+        EXPECT_FALSE(Active(view, "boss/battleAgain")) << "once";
+        Zel::Battle::View::BattleScreenLinks::InstallModeBattleAgain(EMapSubType::WorldBoss, {});
+    }
 }
 
 TEST(BattleResult, ACrossServerTeamWarWithOneBestFighterHidesTheSecondName) {

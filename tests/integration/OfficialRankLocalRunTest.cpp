@@ -24,13 +24,14 @@ TEST(OfficialRankLocalRun, TheMenuOpensTheRanksAndAPromotionPaysAndMovesOn) {
     // The account holds 5000 gold; rank 1 costs 100, rank 2 then 200.
     const std::string script = "press " + main + "btnBWTreasures\npress " + main +
                                "goBottomTopLeftSubMenu/btnOfficialRank\nuntil 30 " + view +
-                               "\nuntil 30 5000/100\npress " + view + "/core/promoteBtn\nuntil 60 4900/200\n";
+                               "\nuntil 30 5000/100\nuntil 30 Village Head\npress " + view +
+                               "/core/promoteBtn\nuntil 60 4900/200\n";
     TestSupport::ClientRun run = TestSupport::RunLocalClient(
         dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 120);
     const std::string dev = TestSupport::DevServerLog(dir / "data");
     EXPECT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.find("error:"), std::string::npos) << run.out;
-    ExpectInOrder(run.out, {"shown \"" + view + "\"", "shown \"5000/100\"",
+    ExpectInOrder(run.out, {"shown \"" + view + "\"", "shown \"5000/100\"", "shown \"Village Head\"",
                             "pressed " + view + "/core/promoteBtn", "shown \"4900/200\""});
     EXPECT_NE(dev.find("officialRank: account"), std::string::npos) << dev;
     EXPECT_NE(dev.find("promoted to rank 1"), std::string::npos) << dev;

@@ -65,8 +65,8 @@ TEST(ShopLocalRun, BuysTwoThroughTheChooserThenRefreshesTheGoods) {
                                // The goods turned over by one: the once-a-refresh good for 50 diamonds leads.
                                kGood0 + "price1/goodPriceLabel  UILabel  text=\"50\"",
                            });
-    ExpectInOrder(run.dev, {"shop: list of 5", "shop: bought 2 of good 0 in shop 1",
-                            "shop: refresh 1 of shop 1", "shop: list of 5"});
+    ExpectInOrder(run.dev, {"shop: list of 6", "shop: bought 2 of good 0 in shop 1",
+                            "shop: refresh 1 of shop 1", "shop: list of 6"});
 }
 
 TEST(ShopFeature, AMalformedKeyIsRefusedWithItsReason) {

@@ -1,6 +1,8 @@
 // Treasure robbing in the local run: the hub's treasure card opens the mode, a missing fragment opens its rob
 // targets, a single rob of the robot is fought in a real battle and reported, and the won rob leads to the
-// box screen, whose first box the server fills; closing it returns to the mode. And the dev server's answers.
+// box screen, whose first box the server fills; closing it returns to the mode. A one-key rob gathers the
+// missing fragments, they are combined, and the treasure task the robs completed is taken. And the dev
+// server's answers.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/raid.pb.h"
 #include "protocol/proto/shared_records.pb.h"
+#include "protocol/proto/social.pb.h"
 #include "tests/support/FeatureReplies.h"
 #include "tests/support/LocalClient.h"
 
@@ -78,6 +81,48 @@ TEST(TreasureLocalRun, TheHubsCardLeadsToARobWonInBattleThenTheBoxes) {
     fs::remove_all(dir, ec);
 }
 
+TEST(TreasureLocalRun, AOneKeyRobGathersTheFragmentsTheyAreCombinedAndItsTaskIsTaken) {
+    ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    const fs::path dir = fs::temp_directory_path() / ("zel-treasure-onekey-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string u = "/Main/ui/treasure/";
+    const std::string main = u + "treasure_view/core/";
+    const std::string tasks = u + "treasure_reward_view/core/";
+    const std::string task = tasks + "scroll/grid0/task97116101/";
+    const std::string result = u + "treasure_five_war_result_view/core/";
+    const std::string picker = "/Main/ui/itembag/use_item_single_select_view/core/confirmBtn";
+    const std::string award = "/Main/ui/get_award/get_award_view/core/confirmBtn";
+    const std::string card = "/Main/ui/map_new/select_battle_type_view/core/cards/card13";
+    const std::string script =
+        "press /Main/ui/mainui/main_ui_view/btnCopy\nuntil 30 " + card + "\npress " + card + "\nuntil 30 " +
+        main + "title Treasure robbing\npress " + main + "btnReward\nuntil 30 " + task +
+        "tipsLabel Not reached\nscreen\npress " + tasks + "closeBtn\nwait 1\npress " + main +
+        "btnAutoTreasure\nuntil 30 " + u + "treasure_alert_view/core/btnConfirm\npress " + u +
+        "treasure_alert_view/core/btnConfirm\nuntil 30 " + result + "scroll/table/row3/over\nscreen\npress " +
+        result + "btnComplete\nwait 1\npress " + main + "btnCombine\nuntil 30 " + picker + "\npress " +
+        picker + "\nuntil 30 " + award + "\npress " + award + "\nwait 1\npress " + main +
+        "btnReward\nuntil 30 " + task + "btnClaim\npress " + task + "btnClaim\nuntil 30 " + award +
+        "\npress " + award + "\nuntil 30 " + task + "tipsLabel Claimed\nscreen\n";
+    TestSupport::ClientRun run = TestSupport::RunLocalClient(
+        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 240);
+    const std::string& out = run.out;
+    EXPECT_EQ(run.status, 0) << out;
+    EXPECT_EQ(out.find("error:"), std::string::npos) << out;
+    TestSupport::ExpectInOrder(
+        out, {"shown \"" + main + "title Treasure robbing\"", "shown \"" + task + "tipsLabel Not reached\"",
+              "pressed " + main + "btnAutoTreasure", "shown \"" + result + "scroll/table/row3/over\"",
+              "pressed " + result + "btnComplete", "pressed " + main + "btnCombine", "pressed " + picker,
+              "shown \"" + award + "\"", "pressed " + task + "btnClaim",
+              "shown \"" + task + "tipsLabel Claimed\""});
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
+    TestSupport::ExpectInOrder(
+        dev, {"treasure: one-key rob of 1, 3 robs, all got", "treasure: one-key rob result left after 3 rows",
+              "treasure: combine of 1 x1 done", "treasure: task 97116101 taken"});
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
 // --- the dev server's side
 
 struct TreasureDevServer : ::testing::Test {
@@ -90,7 +135,8 @@ struct TreasureDevServer : ::testing::Test {
             "accounts": {"me": {"name": "Ann", "level": 12}, "other": {"name": "Tam", "level": 9,
                          "heroes": [{"templateId": 101, "level": 9}]}},
             "treasure": {"treasures": {"1": {"fragments": [11, 12], "cost": 2}}, "chance": 100, "robots": 1,
-                         "base": [[5001, 1]], "boxes": [[5001, 2], [5002, 1]], "openings": 1}})"));
+                         "base": [[5001, 1]], "boxes": [[5001, 2], [5002, 1]], "openings": 1,
+                         "quests": [{"id": 601, "target": 2, "gold": 50}]}})"));
         account.accountId = 9;
         account.uid = "me";
         account.character.name = "Ann";
@@ -185,6 +231,48 @@ TEST_F(TreasureDevServer, CombiningNeedsEveryFragmentAndTakesThem) {
     EXPECT_FALSE(account.character.items.contains(12));
 }
 
+TEST_F(TreasureDevServer, RobAttemptsCompleteTheTasksWhoseRewardIsTakenOnce) {
+    P::LOBBY2CLIENT_CharInfo info;
+    feature.AddToCharInfo(account, info);
+    ASSERT_EQ(info.quests_size(), 1);
+    EXPECT_EQ(info.quests(0).questid(), 601u);
+    EXPECT_EQ(info.quests(0).complete(), 0u);
+    P::CLIENT2LOBBY_CommitQuestReq commit;
+    commit.set_questid(601);
+    const uint64_t gold = account.character.gold;
+    Ask(P::CLIENT2LOBBY_COMMIT_QUEST_REQ, commit);
+    EXPECT_EQ(Last<P::LOBBY2CLIENT_CommitQuestRet>(P::LOBBY2CLIENT_COMMIT_QUEST_RET).ret(),
+              TreasureFeature::kQuestNotDone);
+    // Two attempts, a lost one among them, complete it.
+    account.character.energy = 10;
+    Start(820000, 0);
+    End(0, 0);
+    auto progress = Last<P::LOBBY2CLIENT_QuestObj>(P::LOBBY2CLIENT_QUEST_OBJ_NTF);
+    EXPECT_EQ(progress.quest().targetvalue(), 1u);
+    EXPECT_EQ(progress.quest().complete(), 0u);
+    Start(820000, 0);
+    End(0, 1);
+    progress = Last<P::LOBBY2CLIENT_QuestObj>(P::LOBBY2CLIENT_QUEST_OBJ_NTF);
+    EXPECT_EQ(progress.quest().targetvalue(), 2u);
+    EXPECT_EQ(progress.quest().complete(), 1u);
+    Ask(P::CLIENT2LOBBY_COMMIT_QUEST_REQ, commit);
+    EXPECT_EQ(Last<P::LOBBY2CLIENT_CommitQuestRet>(P::LOBBY2CLIENT_COMMIT_QUEST_RET).ret(), 0u);
+    EXPECT_EQ(account.character.gold, gold + 50);
+    EXPECT_EQ(Last<P::LOBBY2CLIENT_QuestObj>(P::LOBBY2CLIENT_QUEST_OBJ_NTF).quest().isget(), 1u);
+    Ask(P::CLIENT2LOBBY_COMMIT_QUEST_REQ, commit);
+    EXPECT_EQ(Last<P::LOBBY2CLIENT_CommitQuestRet>(P::LOBBY2CLIENT_COMMIT_QUEST_RET).ret(),
+              TreasureFeature::kQuestNotDone)
+        << "taken once";
+    EXPECT_EQ(account.character.gold, gold + 50);
+    P::LOBBY2CLIENT_CharInfo again;
+    feature.AddToCharInfo(account, again);
+    ASSERT_EQ(again.quests_size(), 1);
+    EXPECT_EQ(again.quests(0).isget(), 1u) << "the next login keeps it taken";
+    commit.set_questid(999);
+    EXPECT_FALSE(replies.AskFeature(feature, account, P::CLIENT2LOBBY_COMMIT_QUEST_REQ, commit))
+        << "another feature's task";
+}
+
 TEST_F(TreasureDevServer, AProtectionItemSetsTheProtectionEnd) {
     P::CLIENT2LOBBYUseItemSpecialReq use;
     use.set_choose(P::eUseItemRob);
@@ -199,9 +287,12 @@ TEST_F(TreasureDevServer, AProtectionItemSetsTheProtectionEnd) {
 }
 
 TEST(TreasureDevServerData, MalformedSettingsAreRefused) {
-    for (const char* bad : {R"({"treasure": 3})", R"({"treasure": {"chance": 101}})",
-                            R"({"treasure": {"treasures": {"1": {"fragments": []}}}})",
-                            R"({"treasure": {"boxes": [[1, 1], [2, 1], [3, 1], [4, 1], [5, 1], [6, 1]]}})"}) {
+    for (const char* bad :
+         {R"({"treasure": 3})", R"({"treasure": {"chance": 101}})",
+          R"({"treasure": {"treasures": {"1": {"fragments": []}}}})",
+          R"({"treasure": {"boxes": [[1, 1], [2, 1], [3, 1], [4, 1], [5, 1], [6, 1]]}})",
+          R"({"treasure": {"quests": {"id": 1}}})", R"({"treasure": {"quests": [{"target": 2}]}})",
+          R"({"treasure": {"quests": [{"id": 1}, {"id": 1}]}})"}) {
         TreasureFeature feature;
         EXPECT_THROW(feature.Configure(nlohmann::json::parse(bad)), std::runtime_error) << bad;
     }

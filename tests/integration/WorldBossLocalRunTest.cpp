@@ -36,6 +36,7 @@ TEST(WorldBossLocalRun, TheHubsCardLeadsToABossAttackedInBattleAndTheHarmIsRepor
     const std::string m = u + "world_boss_main_view/core/";
     const std::string d = u + "world_boss_detail_view/core/";
     const std::string e = u + "exploit_reward_view/core/scrollView/grid/";
+    const std::string shop = "/Main/ui/shop/shop_view/core/goods/scrollView/grid/good0/";
     std::string script =
         "press /Main/ui/mainui/main_ui_view/btnCopy\nviews\n"
         "press /Main/ui/map_new/select_battle_type_view/core/cards/card4\n"
@@ -79,7 +80,16 @@ TEST(WorldBossLocalRun, TheHubsCardLeadsToABossAttackedInBattleAndTheHarmIsRepor
         "until 30 /Main/ui/get_award/get_award_view/core/confirmBtn\n"
         "press /Main/ui/get_award/get_award_view/core/confirmBtn\n"
         "until 30 " +
-        e + "quest97104101/labelHasReceived\nscreen\n";
+        e +
+        "quest97104101/labelHasReceived\nscreen\n"
+        "press " +
+        u +
+        "exploit_reward_view/core/btnClose\nwait 1\n"
+        "press " +
+        m +
+        "btnShop\n"
+        "until 30 " +
+        shop + "price1/goodPriceLabel text=\"50\"\nscreen\n";
     TestSupport::ClientRun run = TestSupport::RunLocalClient(
         dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 240);
     const std::string& out = run.out;
@@ -95,7 +105,8 @@ TEST(WorldBossLocalRun, TheHubsCardLeadsToABossAttackedInBattleAndTheHarmIsRepor
          "shown \"" + m + "labelTodayExploitInTotalValue 120\"",
          "pressed " + u + "world_boss_share_view/core/btnOk", "shown \"" + e + "quest97104101/btnSubmit\"",
          "shown \"/Main/ui/get_award/get_award_view/core/confirmBtn\"",
-         "shown \"" + e + "quest97104101/labelHasReceived\""});
+         "shown \"" + e + "quest97104101/labelHasReceived\"", "pressed " + m + "btnShop",
+         "shown \"" + shop + "price1/goodPriceLabel text="});
     const std::string dev = TestSupport::DevServerLog(dir / "data");
     TestSupport::ExpectInOrder(
         dev, {"worldBoss: boss list of 2", "worldBoss: attack 0 on the boss of 1001 -> 0",

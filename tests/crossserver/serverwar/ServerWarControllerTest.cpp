@@ -246,8 +246,10 @@ TEST(ServerWarController, RewardQuestsComeWithTheLoginAndAreUpdatedAndClaimed) {
     *quests.Add() = W::Quest(40, false, 0);
     *quests.Add() = W::Quest(5, true, 10);
     *quests.Add() = W::Quest(999, true, 1);
-    ASSERT_TRUE(Zel::Task::Controller::TaskController::serverWarQuests.rewardList);
-    Zel::Task::Controller::TaskController::serverWarQuests.rewardList(quests);
+    ASSERT_TRUE(Zel::Task::Controller::TaskController::questReceivers[Zel::Task::Model::ETaskShow::ServerWar]
+                    .rewardList);
+    Zel::Task::Controller::TaskController::questReceivers[Zel::Task::Model::ETaskShow::ServerWar].rewardList(
+        quests);
     ASSERT_EQ(w.war->JifenRewardList.size(), 2u) << "only the quests of rows with Show 3";
     EXPECT_EQ(w.war->JifenRewardList[0]->curCount, 2u);
     EXPECT_TRUE(w.war->JifenRewardList[1]->isComplete);
@@ -269,7 +271,8 @@ TEST(ServerWarController, RewardQuestsComeWithTheLoginAndAreUpdatedAndClaimed) {
     EXPECT_EQ(fired, 2);
     EXPECT_FALSE(w.controller->LOBBY2CLIENT_COMMIT_QUEST_RET_Handler(40));
     // An empty list replaces the old one.
-    Zel::Task::Controller::TaskController::serverWarQuests.rewardList({});
+    Zel::Task::Controller::TaskController::questReceivers[Zel::Task::Model::ETaskShow::ServerWar].rewardList(
+        {});
     EXPECT_TRUE(w.war->JifenRewardList.empty());
 }
 
@@ -280,7 +283,8 @@ TEST(ServerWarController, FunctionEightyNineOpensTheMainViewAndTheHooksGoWithThe
     w.Step();
     EXPECT_TRUE(w.ui->IsOpening(C::ServerWarViewPath));
     Engine::SceneObject::DestroyImmediate(w.controller);
-    EXPECT_FALSE(Zel::Task::Controller::TaskController::serverWarQuests.rewardList);
+    EXPECT_FALSE(Zel::Task::Controller::TaskController::questReceivers[Zel::Task::Model::ETaskShow::ServerWar]
+                     .rewardList);
 }
 
 }  // namespace

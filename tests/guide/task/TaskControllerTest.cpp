@@ -35,6 +35,65 @@ TEST(TaskController, ANewTaskNoticeOfOtherFeaturesStillInitialisesWithAnEmptyLis
     EXPECT_EQ(w.tasks->GetTask(903)->finishTime, 77);
 }
 
+TEST(TaskController, EachShowsReceiverTakesItsQuestsAndAShowWithoutOneIsLoggedAndLeft) {
+    using Zel::Task::Model::ETaskShow;
+    const std::string table = std::string(kTasks) + "904,1,0,i,task,2,0,0,1,0,0,0,,4,1,1,0,1:103:1\n";
+    TaskWorld w(table.c_str());
+    struct Clear {
+        ~Clear() { TaskController::questReceivers.clear(); }
+    } clear;
+    std::vector<std::string> seen;
+    for (auto [show, name] :
+         {std::pair{ETaskShow::ExploitReward, "exploit"}, {ETaskShow::Treasure, "treasure"}}) {
+        TaskController::QuestReceiver r;
+        const std::string n = name;
+        r.added = [&seen, n](const P::ClientQuest& q) {
+            seen.push_back(n + " new " + std::to_string(q.questid()));
+        };
+        r.progress = [&seen, n](const P::ClientQuest& q) {
+            seen.push_back(n + " progress " + std::to_string(q.questid()));
+            return true;
+        };
+        r.claimed = [&seen, n](uint32_t id) {
+            seen.push_back(n + " claimed " + std::to_string(id));
+            return true;
+        };
+        r.claimedAll = [&seen, n](const P::LOBBY2CLIENT_CommitQuestAllRet& m) {
+            seen.push_back(n + " all " + std::to_string(m.show()));
+        };
+        TaskController::questReceivers[show] = r;
+    }
+    P::LOBBY2CLIENT_NewQuest fresh;
+    TaskWorld::Quest(fresh.add_newquest(), 902, 0, false);
+    TaskWorld::Quest(fresh.add_newquest(), 904, 0, false);
+    TaskWorld::Quest(fresh.add_newquest(), 101, 0, false);
+    w.Deliver(P::LOBBY2CLIENT_NEW_QUEST_NTF, fresh);
+    EXPECT_EQ(w.HeldIds(), (std::vector<uint32_t>{101})) << "only the model's own";
+    w.Progress(904, 1, true);
+    w.Progress(902, 1, false);
+    w.ClaimReply(904, 0);
+    P::LOBBY2CLIENT_CommitQuestAllRet all;
+    all.set_ret(0);
+    all.set_show(2);
+    w.Deliver(P::LOBBY2CLIENT_COMMIT_QUEST_ALL_RET, all);
+    all.set_show(4);
+    w.Deliver(P::LOBBY2CLIENT_COMMIT_QUEST_ALL_RET, all);
+    EXPECT_EQ(seen, (std::vector<std::string>{"exploit new 902", "treasure new 904", "treasure progress 904",
+                                              "exploit progress 902", "treasure claimed 904", "exploit all 2",
+                                              "treasure all 4"}));
+    // A refused claim reaches no receiver.
+    w.ClaimReply(902, 10110711);
+    EXPECT_EQ(seen.size(), 7u);
+    // Without its receiver a Show's quests are logged and left, never taken into the model.
+    TaskController::questReceivers.erase(ETaskShow::Treasure);
+    ZelTest::LogCapture log;
+    w.Deliver(P::LOBBY2CLIENT_NEW_QUEST_NTF, fresh);
+    w.Progress(904, 1, true);
+    EXPECT_TRUE(log.Contains("task 904 belongs to the treasure robbing"));
+    EXPECT_EQ(w.HeldIds(), (std::vector<uint32_t>{101}));
+    EXPECT_EQ(seen.back(), "exploit new 902");
+}
+
 TEST(TaskController, ProgressOfAHeldTitleTaskReachesTheTitlesAndTheModel) {
     TaskWorld w;
     w.Login({{801, 1, false}});

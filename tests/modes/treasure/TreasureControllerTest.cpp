@@ -2,8 +2,12 @@
 // combining, the boxes of a won rob, protection items and treasure tasks.
 #include <gtest/gtest.h>
 
+#include "battle/BattleProxy.h"
 #include "battle/BattleResultView.h"
+#include "battle/BattleStartInfo.h"
 #include "framework/lang/Language.h"
+#include "items/rewards/GetAwardController.h"
+#include "items/rewards/GetAwardProxy.h"
 #include "modes/treasure/CarttonOpenBoxView.h"
 #include "modes/treasure/TreasureData.h"
 #include "modes/treasure/TreasureFiveWarResultView.h"
@@ -117,6 +121,72 @@ TEST(TreasureController, CombiningIsRefusedWithoutEveryFragmentAndAwardsTheCount
     EXPECT_EQ(events.size(), 1u) << "the award waits 1.3 s";
     world.Step(0.5, 2);
     EXPECT_EQ(events, (std::vector<std::string>{"effect", "award", "removed 2"}));
+}
+
+TEST(TreasureController, TheCombineAwardIsTheTreasureEntryTimesTheCombinedCount) {
+    struct Case {
+        const char* row;  // treasure 5 of fragment 11
+        uint32_t num;
+        uint32_t award;
+    };
+    for (const Case& c : std::vector<Case>{{"5,4:3205:1,1,2:11:1,2,1,971050010\n", 3, 3},
+                                           {"5,4:3205:2,1,2:11:1,2,1,971050010\n", 3, 6},
+                                           {"5,4:3205:2,1,2:11:1,2,1,971050010\n", 1, 2}}) {
+        TreasureWorld world(
+            (std::string("TreasureID,TreasureCon,IsOpen,Compose,JingLi,TreasureLv,MapID\n") + c.row).c_str());
+        world.root->AddComponent<Zel::GetAward::Model::GetAwardProxy>();
+        world.root->AddComponent<Zel::GetAward::Controller::GetAwardController>();
+        world.Step();
+        P::LOBBY2CLIENTTreasureCombineRet ret;
+        ret.set_ret(0);
+        ret.set_treasureindex(5);
+        ret.set_num(c.num);
+        world.Deliver(P::LOBBY2CLIENT_TREASURE_COMBINE_RET, ret);
+        auto* awards = Zel::GetAward::Model::GetAwardProxy::Instance();
+        ASSERT_NE(awards, nullptr);
+        EXPECT_TRUE(awards->GetAwardList().empty()) << "not before the effect";
+        world.Step(0.5, 4);
+        ASSERT_EQ(awards->GetAwardList().size(), 1u) << c.row;
+        EXPECT_EQ(awards->GetAwardList()[0]->subId, 3205u);
+        EXPECT_EQ(awards->GetAwardList()[0]->count, c.award) << c.row << " x" << c.num;
+    }
+}
+
+TEST(TreasureController, ALostSingleRobEndsWithoutRewardsAndKeepsNoWinOutcome) {
+    struct Case {
+        uint32_t win;
+        size_t rewards;
+    };
+    for (const Case& c : std::vector<Case>{{0, 0}, {1, 2}}) {
+        TreasureWorld world;
+        auto* battle = Engine::SceneObject::Create("battle", world.root)
+                           ->AddComponent<Zel::Battle::Model::BattleProxy>();
+        auto start = std::make_shared<Zel::Battle::Model::BattleStartInfo>();
+        start->rewardGameResDataList = {{Zel::Game::EGameResType::ITEM, 5001, 9}};
+        battle->BattleStartInfo(start);
+        P::LOBBY2CLIENTRobTreasureBattleEndRet end;
+        end.set_ret(0);
+        end.set_opt(0);
+        end.set_iswin(c.win);
+        end.set_isskip(0);
+        P::RobPrize* prize = end.add_prize();
+        prize->set_itemid(12);
+        for (uint32_t id : {12u, 5001u}) {
+            P::ClientSource* s = prize->add_base();
+            s->set_sourcetype(2);
+            s->set_sourceid(id);
+            s->set_sourcenum(1);
+        }
+        P::ClientSource* box = prize->add_show();
+        box->set_sourcetype(2);
+        box->set_sourceid(5001);
+        box->set_sourcenum(3);
+        world.Deliver(P::LOBBY2CLIENT_ROB_TREASURE_BATTLE_END_RET, end);
+        EXPECT_EQ(start->rewardGameResDataList.size(), c.rewards) << "win " << c.win;
+        EXPECT_EQ(world.proxy->BattleWinRewardInfo().showRewardList.size(), c.win ? 1u : 0u)
+            << "a lost rob leaves no boxes to open";
+        EXPECT_EQ(world.proxy->BattleWinRewardInfo().treasureDedrisID, c.win ? 12u : 0u);
+    }
 }
 
 TEST(TreasureController, AListedTreasureStaysAfterItsLastFragmentsAreCombined) {

@@ -14,12 +14,14 @@
 #include "modes/treasure/TreasureAlertView.h"
 #include "modes/treasure/TreasureDebrisView.h"
 #include "modes/treasure/TreasureFiveWarResultView.h"
+#include "modes/treasure/TreasureFiveWarTempletView.h"
 #include "modes/treasure/TreasureListView.h"
 #include "modes/treasure/TreasureMainUiView.h"
 #include "modes/treasure/TreasurePlayerTempletView.h"
 #include "modes/treasure/TreasureTempletView.h"
 #include "tests/modes/treasure/TreasureWorld.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/component/GameResSmallView.h"
 #include "ui/util/GameUtil.h"
 #include "ui/widgets/NationalSpriteTemp.h"
 
@@ -185,6 +187,41 @@ TEST(TreasureMultiRob, RowsComeInBatchesOfTenAndTheLastUnlocksTheWayOut) {
     EXPECT_TRUE(view->ConfirmEnabled());
     // 25 rows and the closing row.
     EXPECT_EQ(view->gameObject()->Find("core/scroll/table")->children().size(), 26u);
+}
+
+TEST(TreasureMultiRob, ARowShowsEveryOtherRewardInItsOwnIconWithItsName) {
+    // The fragment first, then one to five other rewards: each has its icon and name, from the first on.
+    for (uint32_t others : {1u, 3u, 5u}) {
+        TreasureWorld world;
+        auto* view = world.ui->Open<TreasureFiveWarResultView>(TreasureFiveWarResultView::PrefabPath);
+        Zel::Treasure::Model::TreasureRewardInfo record;
+        record.treasureDedrisID = 12;
+        record.baseRewardList.emplace_back(Zel::Game::EGameResType::ITEM, 12, 1);
+        for (uint32_t i = 0; i < others; ++i)
+            record.baseRewardList.emplace_back(Zel::Game::EGameResType::RES, 103, 100 * (i + 1));
+        view->InitRewardList({record}, false, "");
+        world.Step();
+        world.Step();
+        Engine::SceneObject* row = view->gameObject()->Find("core/scroll/table")->children().at(0).get();
+        auto* templ = row->GetComponent<Zel::Treasure::View::TreasureFiveWarTempletView>();
+        ASSERT_NE(templ, nullptr);
+        EXPECT_EQ(templ->SmallRewards().size(), others);
+        EXPECT_EQ(templ->SmallViewCount(), std::max<size_t>(3, others))
+            << "the layout's three, more when needed";
+        EXPECT_TRUE(row->Find("container/debrisName")->activeSelf()) << "the fragment was won";
+        float lastX = -1e9f;
+        for (uint32_t i = 0; i < others; ++i) {
+            Engine::SceneObject* small = row->Find("container/small" + std::to_string(i));
+            ASSERT_NE(small, nullptr) << i << " of " << others;
+            EXPECT_TRUE(small->activeSelf()) << i << " of " << others;
+            EXPECT_GT(small->localPosition().x, lastX) << "along the line";
+            lastX = small->localPosition().x;
+            EXPECT_EQ(small->GetComponent<Zel::UI::GameResSmallView>()->GameResData().count, 100 * (i + 1));
+            EXPECT_FALSE(small->Find("nameLabel")->GetComponent<Engine::UILabel>()->text().empty()) << i;
+        }
+        for (size_t i = others; i < templ->SmallViewCount(); ++i)
+            EXPECT_FALSE(row->Find("container/small" + std::to_string(i))->activeSelf()) << "unused " << i;
+    }
 }
 
 TEST(TreasureMultiRob, LeavingAOneKeyRobEarlyReportsTheRowsShownOnce) {

@@ -23,6 +23,7 @@
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "game/SendSeam.h"
+#include "guide/task/TaskController.h"
 #include "items/model/ItemInfo.h"
 #include "items/model/ItemProxy.h"
 #include "items/model/ItemResSource.h"
@@ -109,6 +110,8 @@ struct TreasureWorld : TestSupport::ViewWorldQueries<TreasureWorld> {
         gc = root->AddComponent<Zel::Game::GameController>();
         items = root->AddComponent<Zel::Item::Model::ItemProxy>();
         Zel::Treasure::AddTreasureComponents(root);
+        // The task feature hands the treasure quests over.
+        root->AddComponent<Zel::Task::Controller::TaskController>();
         proxy = TreasureProxy::Instance();
         controller = TreasureController::Instance();
         seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {

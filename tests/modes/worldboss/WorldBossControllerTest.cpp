@@ -6,14 +6,21 @@
 #include "battle/BattleController.h"
 #include "battle/BattleScreenLinks.h"
 #include "battle/BattleStartInfo.h"
+#include "battle/SoldierHeadView.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "campaign/mapnew/MapController.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UISprite.h"
 #include "modes/worldboss/WorldBossDetailView.h"
 #include "modes/worldboss/WorldBossInfo.h"
 #include "modes/worldboss/WorldBossMainView.h"
 #include "modes/worldboss/WorldBossNotificationView.h"
+#include "modes/worldboss/WorldBossUtil.h"
 #include "tests/modes/worldboss/WorldBossWorld.h"
 #include "tests/support/LogCapture.h"
 #include "ui/Alert.h"
+#include "ui/component/GameResBigView.h"
 
 namespace {
 
@@ -256,6 +263,53 @@ TEST(WorldBossDetailView, TokensAtTheirMaximumShowFullInsteadOfACountdown) {
     EXPECT_EQ(w.TextOf(WorldBossDetailView::PATH, "core/punitiveTokenCountLabel"), "6/6");
     w.game->SetBaseRes(Zel::Game::EBaseResType::PunitiveFreeTime, 5, WorldBossWorld::ServerNow + 90);
     EXPECT_EQ(w.TextOf(WorldBossDetailView::PATH, "core/lbRefreshTimes"), "01:30");
+}
+
+TEST(WorldBossDetailView, TheThreeCostSpritesGiveWayToBareResourceIcons) {
+    DetailWorld w;
+    w.Detail(0, 6);
+    for (const char* holder : {"core/needAttackSprite", "core/btnNormalAttack/normalAttackSprite",
+                               "core/btnFullForceAttack/fullForceAttackSprite"}) {
+        Engine::SceneObject* o = w.In(WorldBossDetailView::PATH, holder);
+        ASSERT_TRUE(o) << holder;
+        ASSERT_TRUE(o->GetComponent<Engine::UISprite>()) << holder;
+        EXPECT_FALSE(o->GetComponent<Engine::UISprite>()->enabled()) << holder << ": its own drawing is off";
+        auto* icon = o->GetComponentInChildren<Zel::UI::GameResBigView>(true);
+        ASSERT_TRUE(icon) << holder;
+        EXPECT_FLOAT_EQ(icon->Scale(), 32.0f) << holder;
+        auto* bg = icon->gameObject()->GetComponent<Engine::UISprite>();
+        ASSERT_TRUE(bg) << holder;
+        EXPECT_FALSE(bg->enabled()) << holder << ": no background";
+        ASSERT_TRUE(icon->frame) << holder;
+        EXPECT_FALSE(icon->frame->gameObject()->activeSelf()) << holder << ": no frame";
+    }
+}
+
+TEST(WorldBossButtonView, TheHeadLabelShowsTheNameInTheGradeColourLiftedTowardsTheViewer) {
+    WorldBossWorld w;
+    w.List({WorldBossWorld::Boss(900, 250'000)});
+    auto* main = w.ui->Get<WorldBossMainView>(WorldBossMainView::PATH);
+    ASSERT_TRUE(main);
+    ASSERT_EQ(main->Buttons().size(), 1u);
+    auto* figure = main->Buttons()[0]->Figure();
+    ASSERT_TRUE(figure);
+    auto* head = figure->SoldierHeadView();
+    ASSERT_TRUE(head);
+    ASSERT_TRUE(head->nameLabel);
+    const auto& info = *main->Buttons()[0]->_WorldBossInfo();
+    ASSERT_TRUE(info.worldBossData);
+    EXPECT_EQ(head->nameLabel->text(),
+              Zel::WorldBoss::WorldBossUtil::GetWorldBossFullName(*info.worldBossData));
+    EXPECT_EQ(head->nameLabel->color(),
+              Zel::WorldBoss::WorldBossUtil::GetBossNameColor(info.worldBossData->bossType));
+    EXPECT_NE(head->nameLabel->color(), Engine::Color::white()) << "a grade colour, not the label's own";
+    const Engine::Vector3 at = head->gameObject()->localPosition();
+    EXPECT_FLOAT_EQ(at.x, 0.0f);
+    EXPECT_FLOAT_EQ(at.y, 0.0f);
+    EXPECT_FLOAT_EQ(at.z, 80.0f);
+    ASSERT_TRUE(head->hpBar);
+    EXPECT_TRUE(head->hpBar->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(head->hpBar->value(), 0.25f);
 }
 
 }  // namespace

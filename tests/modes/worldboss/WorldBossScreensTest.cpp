@@ -7,6 +7,8 @@
 #include "modes/worldboss/WorldBossLeaderboardView.h"
 #include "modes/worldboss/WorldBossMainView.h"
 #include "protocol/proto/social.pb.h"
+#include "social/friend/FriendController.h"
+#include "social/friend/FriendProxy.h"
 #include "social/friend/RegisterFriendViews.h"
 #include "tests/modes/worldboss/WorldBossWorld.h"
 
@@ -130,6 +132,9 @@ TEST(WorldBossLeaderboardView, RepliesFillTheirListsOnceEachAndANewDayEmptiesThe
 TEST(WorldBossFriendView, TheHintShowsForAnEmptyListAndAfterTheLastRowGoes) {
     WorldBossWorld w;
     Zel::Friend::RegisterFriendViews();
+    w.root->AddComponent<Zel::Friend::Model::FriendProxy>();
+    w.root->AddComponent<Zel::Friend::Controller::FriendController>();
+    w.Step();
     auto* view = w.ui->Open<WorldBossFriendView>(WorldBossFriendView::PATH);
     ASSERT_TRUE(view);
     w.Step();
@@ -144,6 +149,17 @@ TEST(WorldBossFriendView, TheHintShowsForAnEmptyListAndAfterTheLastRowGoes) {
     proxy->ReceiveRecommendFriendList({a});
     EXPECT_EQ(view->RowCount(), 1u);
     EXPECT_FALSE(w.In(WorldBossFriendView::PATH, "core/noFriendHintLabel")->activeSelf());
+    w.Step();
+    // The friend feature's state notices leave the recommended row as the list filled it.
+    Engine::SceneObject* row = w.In(WorldBossFriendView::PATH, "core/scrollView/grid/friend31");
+    P::ClientFriendInfo other;
+    other.set_charid(44);
+    other.set_charname("Changed");
+    Zel::Friend::Controller::FriendController::Instance()->RefreshFriendState(other,
+                                                                              Zel::Game::EFriendType::Friend);
+    EXPECT_EQ(w.TextOf(WorldBossFriendView::PATH, "core/scrollView/grid/friend31/name"), "Ivy");
+    EXPECT_TRUE(row->Find("btnAdd")->activeSelf());
+    EXPECT_FALSE(row->Find("btnGive")) << "the world boss row has no friend buttons";
     w.In(WorldBossFriendView::PATH, "core/scrollView/grid/friend31")
         ->GetComponent<View::WorldBossFriendItemView>()
         ->ClickAdd();

@@ -6,6 +6,7 @@
 #include "battle/BattleStartInfo.h"
 #include "engine/ui/UILabel.h"
 #include "game/IBattleEntry.h"
+#include "guide/task/TaskController.h"
 #include "modes/worldboss/ExploitRewardController.h"
 #include "modes/worldboss/ExploitRewardProxy.h"
 #include "modes/worldboss/RegisterWorldBossViews.h"
@@ -64,6 +65,8 @@ struct WorldBossWorld : ArenaTest::ArenaWorld {
         Zel::Game::ConfigCacheRegistry::ClearAll();
         RegisterWorldBossViews();
         AddWorldBossComponents(root);
+        // The task feature hands the exploit quests over.
+        root->AddComponent<Zel::Task::Controller::TaskController>();
         boss = Model::WorldBossProxy::Instance();
         board = Model::WorldBossLeaderboardProxy::Instance();
         rewards = Model::ExploitRewardProxy::Instance();

@@ -549,7 +549,8 @@ Engine::Task TW00800::OpenedHeroArrangeViewCoroutine() {
 }
 
 bool TW00800::HeroArrangeViewChangeHero(Observers::INotification*) {
-    StopObserving(NewHandController::NEW_HAND_HERO_ARRANGE_VIEW_CHANGE_HERO, &TW00800::HeroArrangeViewChangeHero);
+    StopObserving(NewHandController::NEW_HAND_HERO_ARRANGE_VIEW_CHANGE_HERO,
+                  &TW00800::HeroArrangeViewChangeHero);
     Leave(80500102);
     StartCoroutine(OpenedHeroDetailViewCoroutine(), "OpenedHeroDetailViewCoroutine");
     Leave(80500103);
@@ -618,7 +619,8 @@ void TW00800::SetExpHandler(uint64_t guid, uint32_t, uint32_t) {
     StartCoroutine(SetExpHandlerCoroutine(), "SetExpHandlerCoroutine");
 }
 
-void TW00800::SetLevelHandler(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Hero::Model::HeroInfo>) {
+void TW00800::SetLevelHandler(uint64_t guid, uint32_t, uint32_t,
+                              std::shared_ptr<const Hero::Model::HeroInfo>) {
     SetExpHandler(guid, 0, 0);
 }
 

@@ -34,7 +34,8 @@ public:
     static constexpr uint32_t LEAVE_COMBO = 60000103;
     // All four are the same word in the tutorial's data: the ultimate and the combination prompt read alike.
     std::array<uint32_t, 4> _guiderTalkArr{900001122, 900001122, 900001122, 900001122};
-    std::array<Engine::Vector3, 2> _guiderTalkPosArr{Engine::Vector3{100, 60, 0}, Engine::Vector3{100, 60, 0}};
+    std::array<Engine::Vector3, 2> _guiderTalkPosArr{Engine::Vector3{100, 60, 0},
+                                                     Engine::Vector3{100, 60, 0}};
     uint8_t _angerFullNum = 0;
     Engine::Ref<Engine::SceneObject> _lineListCamboSkillActivedGo;
 

@@ -855,7 +855,8 @@ bool TW01500::RefreshedArrangeHeroList(Observers::INotification*) {
         return true;
     refreshed = true;
     Leave(80900101);
-    StartCoroutine(TabCopyCoroutine(Hero::View::HeroArrangeView::PrefabPath, 2), "OpenedHeroArrangeViewCoroutine");
+    StartCoroutine(TabCopyCoroutine(Hero::View::HeroArrangeView::PrefabPath, 2),
+                   "OpenedHeroArrangeViewCoroutine");
     return true;
 }
 
@@ -942,7 +943,8 @@ bool TW01500::OpenedHeroDetailView(Observers::INotification* note) {
         return true;
     if (IsOpen(note)) {
         Leave(80900102);
-        StartCoroutine(TabCopyCoroutine(Hero::View::HeroDetailView::PrefabPath, 3), "OpenedHeroDetailViewCoroutine");
+        StartCoroutine(TabCopyCoroutine(Hero::View::HeroDetailView::PrefabPath, 3),
+                       "OpenedHeroDetailViewCoroutine");
         return true;
     }
     Leave(80900106);

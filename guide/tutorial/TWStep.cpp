@@ -6,10 +6,10 @@
 #include "campaign/hub/ChapterInfoDetailView.h"
 #include "engine/SceneObject.h"
 #include "game/GameController.h"
-#include "home/homenew/HomeNewCameraController.h"
-#include "home/homenew/HomeNewProxy.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/StepHelpers.h"
+#include "home/homenew/HomeNewCameraController.h"
+#include "home/homenew/HomeNewProxy.h"
 #include "ui/UIMgr.h"
 
 namespace Zel::NewHand::Controller {

@@ -78,6 +78,7 @@ void TW00200::CreateBattle() {
 }
 
 void TW00200::EnterBattleHandler() {
+    EnsureOverlay();
     Mask(false);
     HookAnger();
     HookBattleEnd();

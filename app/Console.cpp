@@ -20,6 +20,7 @@
 #include "game/GameController.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "guide/newhand/NewHandProxy.h"
 #include "hero/model/HeroProxy.h"
 #include "items/model/ItemProxy.h"
 #include "protocol/proto/battle.pb.h"
@@ -256,6 +257,14 @@ void Console::PrintState(std::ostream& out) {
         << ", heroes "
         << (Zel::Hero::Model::HeroProxy::instance ? Zel::Hero::Model::HeroProxy::instance->Count() : 0)
         << "; scene " << Engine::SceneManager::activeSceneName() << "\n";
+    // Where the new-player guide stands (the step the server resumes it at is the last one reported).
+    if (Zel::NewHand::Model::NewHandProxy* guide = Zel::NewHand::Model::NewHandProxy::instance) {
+        if (guide->InNewHand())
+            out << "guide progress: step " << guide->CurrentStep() << " ("
+                << guide->GetStepType(guide->CurrentStep()) << ")\n";
+        else
+            out << "guide progress: finished\n";
+    }
     // The owned stacks in the item model's order, one per line.
     if (const Zel::Item::Model::ItemProxy* items = Zel::Item::Model::ItemProxy::Instance()) {
         out << "items: " << items->Count() << " stacks\n";

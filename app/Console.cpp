@@ -21,6 +21,7 @@
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "guide/newhand/NewHandProxy.h"
+#include "guide/newhand/StepBase.h"
 #include "hero/model/HeroProxy.h"
 #include "items/model/ItemProxy.h"
 #include "protocol/proto/battle.pb.h"
@@ -257,11 +258,18 @@ void Console::PrintState(std::ostream& out) {
         << ", heroes "
         << (Zel::Hero::Model::HeroProxy::instance ? Zel::Hero::Model::HeroProxy::instance->Count() : 0)
         << "; scene " << Engine::SceneManager::activeSceneName() << "\n";
-    // Where the new-player guide stands (the step the server resumes it at is the last one reported).
+    // Where the new-player guide stands: the main-line step that runs (a login bundle may have set the
+    // model's number back to the step the server held when it was sent).
     if (Zel::NewHand::Model::NewHandProxy* guide = Zel::NewHand::Model::NewHandProxy::instance) {
-        if (guide->InNewHand())
-            out << "guide progress: step " << guide->CurrentStep() << " ("
-                << guide->GetStepType(guide->CurrentStep()) << ")\n";
+        const Zel::NewHand::Controller::StepBase* running = nullptr;
+        if (Engine::SceneObject* host = guide->gameObject())
+            for (auto* step : host->GetComponents<Zel::NewHand::Controller::StepBase>())
+                if (!step->gameObject()->destroying())
+                    running = step;
+        if (running)
+            out << "guide progress: step " << running->stepIndex << " (" << running->ClassName() << ")\n";
+        else if (guide->InNewHand())
+            out << "guide progress: step " << guide->CurrentStep() << ", none running\n";
         else
             out << "guide progress: finished\n";
     }

@@ -564,9 +564,13 @@ void DevServer::PackContent(const std::string& dir) {
     PackVersion(folders, m_options.data.resVersion);
     if (!m_options.data.tutorialVariantUsers.empty()) {
         // The same content with the tutorial variant on: the global settings' later line wins.
-        for (auto& [name, bytes] : folders["config"])
-            if (name == "config/global.csv")
-                bytes += "\nModuleOldFlag1,1\n";
+        auto& config = folders["config"];
+        auto global = std::find_if(config.begin(), config.end(),
+                                   [](const auto& entry) { return entry.first == "config/global.csv"; });
+        if (global == config.end())
+            config.emplace_back("config/global.csv", "ModuleOldFlag1,1\n");
+        else
+            global->second += "\nModuleOldFlag1,1\n";
         PackVersion(folders, m_options.data.resVersion + "tw");
     }
     m_bundleCount = folders.size();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "battle/EBattleEndType.h"
 #include "campaign/mapnew/MapProxy.h"
@@ -19,6 +20,7 @@
 #include "items/model/ItemProxy.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "tests/guide/newhand/NewHandWorld.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -388,6 +390,42 @@ TEST(TutorialSteps, TheTaskStepEndsWithTheRewardsClose) {
     EXPECT_EQ(world.LeavePoints(), (std::vector<int64_t>{80400103, 80400104}));
     EXPECT_TRUE(world.NewProgress().empty()) << "700 reports nothing at its end";
     EXPECT_EQ(world.proxy->CurrentStep(), 800u);
+}
+
+// The home camera moving to a view: each step takes only its own target's path (the mask turns invisible,
+// true); any other path is left alone (false, the mask as it was).
+TEST(TutorialSteps, TheCameraMovingToAnotherViewIsLeftAlone) {
+    struct Case {
+        uint32_t index;
+        const char* own;
+    };
+    const char* other = "ui/guild/guild_main_view";
+    for (const Case& c :
+         {Case{400, "ui/lottery/lottery_view"}, Case{500, "ui/map_new/select_battle_type_view"},
+          Case{900, "ui/map_new/select_battle_type_view"},
+          Case{1600, "ui/map_new/select_battle_type_view"}}) {
+        SCOPED_TRACE(c.index);
+        VariantWorld world;
+        world.newhand->OpenNewHandView();
+        std::function<bool(Observers::INotification*)> call;
+        if (c.index == 400)
+            call = [step = world.Begin<Steps::TW00400>(400)](auto* n) { return step->OpenViewStartMove(n); };
+        else if (c.index == 500)
+            call = [step = world.Begin<Steps::TW00500>(500)](auto* n) { return step->OpenViewStartMove(n); };
+        else if (c.index == 900)
+            call = [step = world.Begin<Steps::TW00900>(900)](auto* n) { return step->OpenViewStartMove(n); };
+        else
+            call = [step = world.Begin<Steps::TW01600>(1600)](auto* n) { return step->OpenViewStartMove(n); };
+        world.View()->SetMaskAlpha(0.5f);
+        Observers::Notification away(Zel::UI::UIUtil::OPEN_VIEW_START_MOVE,
+                                     std::make_shared<std::string>(other));
+        EXPECT_FALSE(call(&away));
+        EXPECT_FLOAT_EQ(world.View()->MaskAlpha(), 0.5f);
+        Observers::Notification own(Zel::UI::UIUtil::OPEN_VIEW_START_MOVE,
+                                    std::make_shared<std::string>(c.own));
+        EXPECT_TRUE(call(&own));
+        EXPECT_FLOAT_EQ(world.View()->MaskAlpha(), NewHandView::INVISIBLE_ALPHA);
+    }
 }
 
 }  // namespace

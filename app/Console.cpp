@@ -20,6 +20,8 @@
 #include "game/GameController.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "guide/newhand/NewHandProxy.h"
+#include "guide/newhand/StepBase.h"
 #include "hero/model/HeroProxy.h"
 #include "items/model/ItemProxy.h"
 #include "protocol/proto/battle.pb.h"
@@ -256,6 +258,21 @@ void Console::PrintState(std::ostream& out) {
         << ", heroes "
         << (Zel::Hero::Model::HeroProxy::instance ? Zel::Hero::Model::HeroProxy::instance->Count() : 0)
         << "; scene " << Engine::SceneManager::activeSceneName() << "\n";
+    // Where the new-player guide stands: the main-line step that runs (a login bundle may have set the
+    // model's number back to the step the server held when it was sent).
+    if (Zel::NewHand::Model::NewHandProxy* guide = Zel::NewHand::Model::NewHandProxy::instance) {
+        const Zel::NewHand::Controller::StepBase* running = nullptr;
+        if (Engine::SceneObject* host = guide->gameObject())
+            for (auto* step : host->GetComponents<Zel::NewHand::Controller::StepBase>())
+                if (!step->gameObject()->destroying())
+                    running = step;
+        if (running)
+            out << "guide progress: step " << running->stepIndex << " (" << running->ClassName() << ")\n";
+        else if (guide->InNewHand())
+            out << "guide progress: step " << guide->CurrentStep() << ", none running\n";
+        else
+            out << "guide progress: finished\n";
+    }
     // The owned stacks in the item model's order, one per line.
     if (const Zel::Item::Model::ItemProxy* items = Zel::Item::Model::ItemProxy::Instance()) {
         out << "items: " << items->Count() << " stacks\n";

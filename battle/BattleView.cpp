@@ -90,6 +90,7 @@ void BattleView::BindParts() {
     showComboAniUIToggle = parts.TryGet<Engine::UIToggle>("panel/showComboAni");
     showComboAnimSelectedLabel = parts.TryGet<Engine::UILabel>("panel/showComboAni/label");
     skipBattleBtn = gameObject()->Find("panel/btnSkip");
+    speedBtn = gameObject()->Find("panel/btnSpeed");
     skipLabel = parts.TryGet<Engine::UILabel>("panel/btnSkip/label");
     lineListComboSkillCan = gameObject()->Find("panel/lineListComboSkillCan");
     lineListCamboSkillActived = gameObject()->Find("panel/lineListCamboSkillActived");

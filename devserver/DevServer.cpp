@@ -131,6 +131,7 @@ DevServerData DevServerData::FromJson(const nlohmann::json& j) {
         }
         d.resVersion = Get<std::string>(j, "resVersion", d.resVersion);
         d.resBaseUrl = Get<std::string>(j, "resBaseUrl", d.resBaseUrl);
+        d.tutorialVariantUsers = Get<std::vector<std::string>>(j, "tutorialVariantUsers", {});
         if (j.contains("newCharacter"))
             d.newCharacter = CharacterFrom(j.at("newCharacter"), d.newCharacter);
         if (j.contains("accounts"))
@@ -350,9 +351,11 @@ void DevServer::OnLogin(const FrameServer::Frame& f, const Reply& reply) {
                     if (s.id == serverId)
                         chosen = &s;
                 uint32_t accountId = 0;
+                std::string uid;
                 {
                     std::lock_guard lock(m_lock);
                     accountId = AccountFor(m_loginUid).accountId;
+                    uid = m_loginUid;
                 }
                 if (!chosen || !chosen->canLogin) {
                     Event("login server: refused the choice of server " + std::to_string(serverId));
@@ -366,7 +369,7 @@ void DevServer::OnLogin(const FrameServer::Frame& f, const Reply& reply) {
                 w.WriteUInt32(accountId);
                 w.WriteStringC(m_options.data.resBaseUrl.empty() ? m_resources.baseUrl() + "res/"
                                                                  : m_options.data.resBaseUrl);
-                w.WriteStringC(m_options.data.resVersion);
+                w.WriteStringC(ResVersionOf(uid));
                 Event("login server: server " + std::to_string(serverId) + " chosen, account " +
                       std::to_string(accountId));
                 reply(LoginFrame(EProtocolId::SERVER_CHOOSE_RET, w));
@@ -567,7 +570,25 @@ void DevServer::PackContent(const std::string& dir) {
         const std::string folder = fs::path(rel).parent_path().generic_string();
         folders[folder.empty() ? "root" : folder].emplace_back(rel, ReadFile(entry.path()));
     }
-    const std::string& ver = m_options.data.resVersion;
+    PackVersion(folders, m_options.data.resVersion);
+    if (!m_options.data.tutorialVariantUsers.empty()) {
+        // The same content with the tutorial variant on: the global settings' later line wins.
+        auto& config = folders["config"];
+        auto global = std::find_if(config.begin(), config.end(),
+                                   [](const auto& entry) { return entry.first == "config/global.csv"; });
+        if (global == config.end())
+            config.emplace_back("config/global.csv", "ModuleOldFlag1,1\n");
+        else
+            global->second += "\nModuleOldFlag1,1\n";
+        PackVersion(folders, m_options.data.resVersion + "tw");
+    }
+    m_bundleCount = folders.size();
+}
+
+void DevServer::PackVersion(
+    const std::map<std::string, std::vector<std::pair<std::string, std::string>>>& folders,
+    const std::string& ver) {
+    using namespace GameBase::ResMgr;
     ManifestInfo manifest;
     std::vector<std::pair<std::string, std::string>> files;
     for (auto& [folder, entries] : folders) {
@@ -590,7 +611,12 @@ void DevServer::PackContent(const std::string& dir) {
     for (const char* kind : {ResUtil::UNSPLIT_FLAG, ResUtil::SPLIT_FLAG, ResUtil::INGAME_SPLIT_FLAG})
         for (const auto& [path, bytes] : files)
             m_resources.Put("res/" + ver + "/" + kind + "/android/ab/" + path, bytes);
-    m_bundleCount = folders.size();
+}
+
+std::string DevServer::ResVersionOf(const std::string& uid) const {
+    const auto& users = m_options.data.tutorialVariantUsers;
+    const bool variant = std::find(users.begin(), users.end(), uid) != users.end();
+    return variant ? m_options.data.resVersion + "tw" : m_options.data.resVersion;
 }
 
 }  // namespace Zel::DevServer

@@ -62,6 +62,9 @@ struct DevServerData {
     // The resource base the server choice names; empty: our own resource server. Another one (e.g. a closed
     // port) tries the client's handling of an unreachable resource server.
     std::string resBaseUrl;
+    // Users who get the content with the tutorial variant switched on (the global setting ModuleOldFlag1),
+    // served as a resource version of its own ("<resVersion>tw").
+    std::vector<std::string> tutorialVariantUsers;
     // Accounts that already have a character, by platform user id; any other user creates one.
     std::map<std::string, Character> accounts;
     Character newCharacter;                         // the rest of a created character
@@ -138,6 +141,10 @@ private:
     Account& AccountFor(const std::string& uid);  // under m_lock
     void Event(std::string text);
     void PackContent(const std::string& dir);
+    // Packs the files as the bundles and manifest of one resource version.
+    void PackVersion(const std::map<std::string, std::vector<std::pair<std::string, std::string>>>& folders,
+                     const std::string& ver);
+    std::string ResVersionOf(const std::string& uid) const;
     void HeartbeatLoop();
 
     Options m_options;

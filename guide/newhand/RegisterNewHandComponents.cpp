@@ -19,6 +19,7 @@
 #include "guide/newhand/Steps1500.h"
 #include "guide/newhand/Steps1700.h"
 #include "guide/newhand/Steps1800.h"
+#include "guide/tutorial/RegisterTutorialComponents.h"
 #include "home/mainui/HomeLinks.h"
 
 namespace Zel::NewHand {
@@ -76,6 +77,7 @@ void RegisterNewHandComponents() {
     ComponentRegistry::Register<Controller::Step01700>();
     ComponentRegistry::Register<Controller::Step01800>();
     ComponentRegistry::Register<Controller::Step02000>();
+    RegisterTutorialComponents();
 
     Game::NewHandHooks& hooks = Game::NewHandHooks::Get();
     hooks.openViewInvisible = [] {

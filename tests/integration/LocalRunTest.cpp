@@ -13,6 +13,7 @@
 #include "framework/net/ProtocolProxy.h"
 #include "framework/net/SocketThread.h"
 #include "game/GameController.h"
+#include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
 #include "startup/LoginView.h"
@@ -315,6 +316,36 @@ TEST_F(LocalServer, AServerThatStaysDownEndsInTheRestartDialogAfterTenTries) {
     ASSERT_TRUE(world.StepUntil([&] { return world.scenesBuilt == before + 1; }));
 }
 
+// The users the data names get the tutorial variant's settings with the update, as a version of their own;
+// anyone else keeps the plain content.
+struct VariantServer : LocalServer {
+    void Restart(const char* listed) {
+        server.reset();
+        Zel::DevServer::DevServer::Options options;
+        options.contentDir = StartupTest::FixturePath();
+        options.data.heartbeatSeconds = 0;
+        options.data.resVersion = "t1";
+        options.data.accounts["user-1"].name = "Ann";
+        options.data.tutorialVariantUsers = {listed};
+        server = std::make_unique<Zel::DevServer::DevServer>(options);
+        std::string error;
+        ASSERT_TRUE(server->Start(&error)) << error;
+        world.Channel(7, server->LoginPort());
+    }
+};
+
+TEST_F(VariantServer, AUserTheDataNamesGetsTheTutorialVariantWithTheUpdate) {
+    Restart("user-1");
+    ToTheHomeScene();
+    EXPECT_EQ(Zel::Game::GameData::GetGameData().tutorialMode, 1);
+}
+
+TEST_F(VariantServer, AnotherUserKeepsThePlainSettings) {
+    Restart("someone-else");
+    ToTheHomeScene();
+    EXPECT_EQ(Zel::Game::GameData::GetGameData().tutorialMode, 0);
+}
+
 TEST_F(LocalServer, AConnectionClosedByTheServerRestartsAndLogsInAgain) {
     ToTheHomeScene();
     const int before = world.scenesBuilt;
@@ -343,11 +374,12 @@ TEST(DevServerData, ReadsTheAnswersAndRefusesMalformedOnes) {
     EXPECT_EQ(d.accounts.at("u").level, 5u);
     EXPECT_EQ(d.newCharacter.level, 2u);
     const char* bad[] = {
-        R"([1,2])",                     // not an object
-        R"({"servers":[]})",            // no server to choose
-        R"({"servers":[{"id":"x"}]})",  // wrong type
-        R"({"queue":-1})",              // out of range
-        R"({"resVersion":"../up"})",    // a path, not a version
+        R"([1,2])",                            // not an object
+        R"({"servers":[]})",                   // no server to choose
+        R"({"servers":[{"id":"x"}]})",         // wrong type
+        R"({"queue":-1})",                     // out of range
+        R"({"resVersion":"../up"})",           // a path, not a version
+        R"({"tutorialVariantUsers":"new2"})",  // one name, not a list
     };
     for (const char* text : bad)
         EXPECT_THROW(DevServerData::FromJson(nlohmann::json::parse(text)), std::runtime_error) << text;

@@ -1,0 +1,206 @@
+#include "guide/tutorial/TWStep.h"
+
+#include "battle/BattleComboController.h"
+#include "battle/BattleProxy.h"
+#include "battle/EBattleEndType.h"
+#include "campaign/hub/ChapterInfoDetailView.h"
+#include "engine/SceneObject.h"
+#include "game/GameController.h"
+#include "guide/newhand/NewHandController.h"
+#include "guide/newhand/StepHelpers.h"
+#include "home/homenew/HomeNewCameraController.h"
+#include "home/homenew/HomeNewProxy.h"
+#include "ui/UIMgr.h"
+
+namespace Zel::NewHand::Controller {
+
+NewHandController* TWStep::G() {
+    return NewHandController::instance;
+}
+
+void TWStep::Leave(uint32_t code) {
+    if (NewHandController* guide = G())
+        guide->SyncLeavePoint(code);
+}
+
+void TWStep::Report() {
+    if (NewHandController* guide = G())
+        guide->SyncServerStep(stepIndex);
+}
+
+void TWStep::End(uint32_t leaveAfter) {
+    if (m_ended)
+        return;
+    m_ended = true;
+    Finish(leaveAfter);
+}
+
+void TWStep::HookEnterBattle() {
+    if (m_enter)
+        return;
+    if (Game::GameController* game = Game::GameController::Instance()) {
+        game->enterBattleHandler.Add(this, &TWStep::EnterBattleHandler);
+        m_enter = true;
+    }
+}
+
+void TWStep::HookBattleEnd() {
+    Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance;
+    if (m_end || !battle)
+        return;
+    battle->battleEndHandler.Add(this, &TWStep::BattleEndHandler);
+    m_end = true;
+}
+
+void TWStep::HookAnger() {
+    Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance;
+    if (m_anger || !battle)
+        return;
+    battle->changeSoldierAngerHandler.Add(this, &TWStep::ChangeSoldierAngerHandler);
+    m_anger = true;
+}
+
+void TWStep::HookDaZhao() {
+    auto* combo = Battle::Controller::BattleComboController::instance;
+    if (m_dazhao || !combo)
+        return;
+    combo->playDaZhaoAction.Add(this, &TWStep::PlayDaZhaoAction);
+    m_dazhao = true;
+}
+
+void TWStep::HookCombo(bool singleUltimates) {
+    auto* combo = Battle::Controller::BattleComboController::instance;
+    if (!combo)
+        return;
+    if (!m_combo) {
+        combo->playComboSkillActoin.Add(this, &TWStep::PlayComboSkillActoin);
+        m_combo = true;
+    }
+    if (singleUltimates && !m_single) {
+        combo->newHandPlayDazhaoSkillActoin.Add(this, &TWStep::PlayComboSkillActoin);
+        m_single = true;
+    }
+}
+
+void TWStep::OnDestroy() {
+    StopObserving();
+    if (m_enter)
+        if (Game::GameController* game = Game::GameController::Instance())
+            game->enterBattleHandler.Remove(this, &TWStep::EnterBattleHandler);
+    if (Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance) {
+        if (m_end)
+            battle->battleEndHandler.Remove(this, &TWStep::BattleEndHandler);
+        if (m_anger)
+            battle->changeSoldierAngerHandler.Remove(this, &TWStep::ChangeSoldierAngerHandler);
+    }
+    if (auto* combo = Battle::Controller::BattleComboController::instance) {
+        if (m_dazhao)
+            combo->playDaZhaoAction.Remove(this, &TWStep::PlayDaZhaoAction);
+        if (m_combo)
+            combo->playComboSkillActoin.Remove(this, &TWStep::PlayComboSkillActoin);
+        if (m_single)
+            combo->newHandPlayDazhaoSkillActoin.Remove(this, &TWStep::PlayComboSkillActoin);
+    }
+    m_enter = m_end = m_anger = m_dazhao = m_combo = m_single = false;
+}
+
+Engine::SceneObject* TWStep::Point(Engine::SceneObject* target, Engine::Vector2 offset) {
+    NewHandController* guide = G();
+    return guide && target ? guide->ExceptGameObject(target, offset) : nullptr;
+}
+
+Engine::SceneObject* TWStep::Point(Engine::SceneObject* target) {
+    NewHandController* guide = G();
+    return guide && target ? guide->ExceptGameObject(target) : nullptr;
+}
+
+void TWStep::Talk(uint32_t word, Engine::Vector3 at) {
+    if (NewHandController* guide = G())
+        guide->GuiderTalk(word, at);
+}
+
+void TWStep::Clear() {
+    if (NewHandController* guide = G())
+        guide->ClearExceptGameObject();
+}
+
+void TWStep::Mask(bool show) {
+    if (NewHandController* guide = G())
+        guide->ShowMask(show);
+}
+
+void TWStep::Invisible() {
+    if (NewHandController* guide = G())
+        guide->SetMaskAlphaAsInvisible();
+}
+
+void TWStep::EnsureOverlay() {
+    if (NewHandController* guide = G(); guide && !guide->GetNewHandView())
+        guide->OpenNewHandView();
+}
+
+Engine::Task TWStep::ExceptHomeNewBuilding(uint32_t npcId) {
+    if (auto* camera = HomeNew::Controller::HomeNewCameraController::Instance())
+        camera->ChangeCameraToNpcObj(npcId);
+    co_await Engine::WaitSeconds(0.3);
+    HomeNew::Model::HomeNewProxy* home = HomeNew::Model::HomeNewProxy::Instance();
+    const Engine::Vector3 at = home ? home->GetNpcWorldPosition(npcId) : Engine::Vector3{};
+    EnsureOverlay();
+    if (NewHandController* guide = G())
+        guide->ExceptHomeNewBuilding(
+            at,
+            [npcId] {
+                if (auto* camera = HomeNew::Controller::HomeNewCameraController::Instance())
+                    camera->ClickNpcBuilding(npcId);
+            },
+            nullptr);
+}
+
+Engine::SceneObject* TWStep::ViewPart(const char* viewPath, const char* name) {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    Engine::SceneObject* view = ui ? ui->Get(viewPath) : nullptr;
+    return view ? view->FindDeep(name) : nullptr;
+}
+
+Engine::SceneObject* TWStep::TaskShortcut() {
+    return MainScreenWidget("SubViewTaskSHort");
+}
+
+bool TWStep::OpenSelectBattleTypeView(Observers::INotification* note) {
+    if (!IsOpen(note) || m_ended)
+        return true;
+    if (NewHandController* guide = G())
+        guide->OpenNewHandView();
+    StartCoroutine(OpenSelectBattleTypeViewCoroutine(), "OpenSelectBattleTypeViewCoroutine");
+    return true;
+}
+
+Engine::Task TWStep::OpenSelectBattleTypeViewCoroutine() {
+    co_await Engine::EndOfFrame();
+    Point(CampaignCard(), Engine::Vector2{0, -150});
+}
+
+Engine::Task TWStep::NewChapterCoroutine() {
+    co_await Engine::EndOfFrame();
+    co_await Engine::NextFrame();
+    Invisible();
+    Point(NewestStage(), Engine::Vector2{0, 80});
+}
+
+Engine::Task TWStep::OpenedChapterInfoDetailViewCoroutine() {
+    Clear();
+    co_await Engine::EndOfFrame();
+    using Detail = MapNew::View::ChapterInfoDetailView;
+    Detail* detail = OpenedView<Detail>(Detail::m_strPrefabPath);
+    if (!detail)
+        co_return;
+    detail->TutorialHideIndicator();
+    Engine::SceneObject* label = detail->gameObject()->FindDeep("m_lbFight");
+    Point(label ? label->parent() : nullptr);
+}
+
+bool TWStep::StageOpen(int32_t index) {
+    return StageLocked(1, index);
+}
+
+}  // namespace Zel::NewHand::Controller

@@ -1,0 +1,159 @@
+// The tutorial variant's steps inside battles, on a fight whose events the test raises.
+#include <gtest/gtest.h>
+
+#include "battle/BattleSoldierItem.h"
+#include "battle/BattleView.h"
+#include "guide/tutorial/TWOpeningSteps.h"
+#include "guide/tutorial/TWStageSteps.h"
+#include "startup/CreateView.h"
+#include "tests/guide/tutorial/ScriptedBattle.h"
+
+namespace {
+
+using TutorialTest::ScriptedBattle;
+namespace Steps = Zel::NewHand::Controller;
+using Strings = std::vector<std::string>;
+
+// The first battle: the first own fighter at full anger gets the prompt and freezes time; an enemy's anger
+// changes nothing; the second full anger makes a combination the only release; the own ultimate and
+// combination send their leave points, an enemy's send nothing.
+TEST(TutorialFirstBattle, TheUltimatePromptThenTheCombinationRule) {
+    ScriptedBattle world;
+    world.proxy->CurrentStep(200);
+    auto* step = world.guide->AddComponent<Steps::TW00200>();
+    world.Step();
+    ASSERT_NE(world.Fight(101), nullptr);
+    step->EnterBattleHandler();
+    world.Stand();
+    EXPECT_TRUE(world.proxy->isFirstNewHandBattle);
+    ASSERT_NE(world.Overlay(), nullptr);
+    world.Anger(world.Enemy(), 1000);
+    EXPECT_EQ(step->_angerFullNum, 0);
+    world.Anger(world.Mine(), 50);
+    EXPECT_EQ(step->_angerFullNum, 0);
+    world.Anger(world.Mine(), 100);
+    EXPECT_EQ(step->_angerFullNum, 1);
+    ASSERT_EQ(world.Overlay()->_exceptCloneGameObjectList.size(), 1u);
+    EXPECT_TRUE(world.Overlay()->maskObj->activeSelf());
+    EXPECT_EQ(Engine::Time::timeScale(), 0);
+    EXPECT_FALSE(world.proxy->newHandMustComboSkill);
+    world.Anger(world.Mine(1), 100);
+    EXPECT_TRUE(world.proxy->newHandMustComboSkill);
+    world.Anger(world.Mine(2), 100);
+    world.Anger(world.Mine(2), 100);
+    EXPECT_EQ(step->_angerFullNum, 3);
+
+    world.battle.sent.clear();
+    world.Ultimate(world.Enemy());
+    world.Combination(true);
+    EXPECT_TRUE(world.Progress().empty());
+    world.Ultimate(world.Mine());
+    EXPECT_TRUE(world.Overlay()->_exceptCloneGameObjectList.empty());
+    EXPECT_FALSE(world.Overlay()->maskObj->activeSelf());
+    // The story after the tutorial hero's ultimate leads to the combination drag between portraits 0 and 5.
+    world.StoryAfterFirstUltimate();
+    EXPECT_TRUE(world.Overlay()->maskObj->activeSelf());
+    EXPECT_FALSE(world.Overlay()->_exceptCloneGameObjectList.empty());
+    world.Combination(false);
+    EXPECT_EQ(world.Progress(), (Strings{"leavePoint: 60000102", "leavePoint: 60000103"}));
+    EXPECT_TRUE(world.Overlay()->_exceptCloneGameObjectList.empty());
+}
+
+// Any end of the first battle reports 300, hands over and opens the character creation; the battle flags are
+// down once the step is gone.
+TEST(TutorialFirstBattle, ItsEndReportsAndOpensTheCreation) {
+    ScriptedBattle world;
+    world.proxy->CurrentStep(200);
+    auto* step = world.guide->AddComponent<Steps::TW00200>();
+    world.Step();
+    ASSERT_NE(world.Fight(101), nullptr);
+    step->EnterBattleHandler();
+    world.Stand();
+    world.Anger(world.Mine(), 100);
+    world.Anger(world.Mine(), 100);
+    world.battle.sent.clear();
+    world.End();
+    EXPECT_EQ(world.Progress(), Strings{"newprogress: 300"});
+    world.Step();
+    EXPECT_FALSE(world.HasComponent("TW00200"));
+    EXPECT_FALSE(world.proxy->isFirstNewHandBattle);
+    EXPECT_FALSE(world.proxy->newHandMustComboSkill);
+    EXPECT_TRUE(world.ui->IsOpening(Zel::Login::CreateView::PrefabPath));
+}
+
+// The second stage: the first own anger change pauses the battle at the speed button (an enemy's does not);
+// the speed tap resumes it and ends the step without a report, while the battle goes on; its ultimates send
+// leave points for the first two only.
+TEST(TutorialSecondStage, TheFirstOwnAngerPausesAtTheSpeedButtonUntilTheTap) {
+    ScriptedBattle world;
+    ASSERT_NE(world.Fight(101), nullptr);
+    world.proxy->CurrentStep(900);
+    auto* step = world.guide->AddComponent<Steps::TW00900>();
+    world.newhand->OpenNewHandView();
+    step->EnterBattleHandler();
+    world.battle.sent.clear();
+    world.Anger(world.Enemy(), 50);
+    EXPECT_FALSE(world.battle.battle->Pause());
+    world.Anger(world.Mine(), 10);
+    EXPECT_TRUE(world.battle.battle->Pause());
+    ASSERT_NE(world.Overlay(), nullptr);
+    ASSERT_EQ(world.Overlay()->_exceptCloneGameObjectList.size(), 1u);
+    Zel::Battle::View::BattleView* hud = world.Hud();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->speedBtn.get(), nullptr);
+    EXPECT_EQ(world.Overlay()->_exceptCloneGameObjectList.front()->name(), hud->speedBtn->name() + "(Clone)");
+    for (int i = 0; i < 3; ++i) world.Ultimate(world.Mine());
+    world.Ultimate(world.Enemy());
+    EXPECT_EQ(world.Progress(), (Strings{"leavePoint: 80600104", "leavePoint: 80600105"}));
+
+    step->ClickedSpeedUpHandler(nullptr);
+    EXPECT_FALSE(world.battle.battle->Pause());
+    EXPECT_EQ(world.Progress(), (Strings{"leavePoint: 80600104", "leavePoint: 80600105"})) << "no report";
+    EXPECT_FALSE(world.HasComponent("TW00900"));
+    EXPECT_TRUE(world.HasComponent("TW01000"));
+    EXPECT_EQ(world.proxy->CurrentStep(), 1000u);
+    // The step is gone: anger no longer pauses the battle.
+    world.Anger(world.Mine(), 20);
+    EXPECT_FALSE(world.battle.battle->Pause());
+}
+
+// The auto-skill toggle at speed 1 only shows the speed prompt; at a raised speed it ends the step as the tap
+// does.
+TEST(TutorialSecondStage, TheAutoSkillToggleAtARaisedSpeedEndsTheStep) {
+    for (float speed : {1.0f, 1.5f}) {
+        SCOPED_TRACE(speed);
+        ScriptedBattle world;
+        ASSERT_NE(world.Fight(101), nullptr);
+        world.proxy->CurrentStep(900);
+        auto* step = world.guide->AddComponent<Steps::TW00900>();
+        world.newhand->OpenNewHandView();
+        step->EnterBattleHandler();
+        world.battle.battle->CurrentSpeed(speed);
+        step->ClickedAutoSkillHandler(nullptr);
+        EXPECT_EQ(world.HasComponent("TW00900"), speed == 1.0f);
+        EXPECT_FALSE(world.battle.battle->Pause());
+    }
+}
+
+// The third stage's rule follows the releases raised in the fight: single ultimates of the player switch it
+// off like a combination.
+TEST(TutorialThirdStage, ASingleUltimateReleaseEndsTheRule) {
+    ScriptedBattle world;
+    ASSERT_NE(world.Fight(101), nullptr);
+    world.proxy->CurrentStep(1200);
+    auto* step = world.guide->AddComponent<Steps::TW01200>();
+    world.newhand->OpenNewHandView();
+    world.proxy->newHandMustComboSkill = true;
+    step->EnterBattleHandler();
+    world.battle.sent.clear();
+    world.Combination(true);
+    EXPECT_TRUE(world.proxy->newHandMustComboSkill);
+    world.SingleUltimates();
+    EXPECT_FALSE(world.proxy->newHandMustComboSkill);
+    world.Combination(false);
+    EXPECT_EQ(world.Progress(), (Strings{"leavePoint: 80800104", "leavePoint: 80800104"}));
+    world.End();
+    EXPECT_EQ(world.Progress().back(), "newprogress: 1300");
+}
+
+}  // namespace

@@ -39,6 +39,10 @@
 #include "economy/activity/ActivityToggleTemplate.h"
 #include "economy/activity/ActivityView.h"
 #include "economy/activity/BindKestrowView.h"
+#include "economy/minigames/ActivityTurnTablePrizeTemplate.h"
+#include "economy/minigames/ActivityTurnTableResView.h"
+#include "economy/minigames/ActivityTurnTableView.h"
+#include "economy/minigames/TrunTableMoveTemplate.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Zel::Activity {
@@ -91,6 +95,10 @@ void RegisterActivityViews() {
     ComponentRegistry::Register<ActivityShareView>();
     ComponentRegistry::Register<ActivityShareTemplate>();
     ComponentRegistry::Register<ActivityHeroButtonView>();
+    ComponentRegistry::Register<ActivityTurnTableView>();
+    ComponentRegistry::Register<ActivityTurnTableResView>();
+    ComponentRegistry::Register<ActivityTurnTablePrizeTemplate>();
+    ComponentRegistry::Register<TrunTableMoveTemplate>();
 }
 
 }  // namespace Zel::Activity

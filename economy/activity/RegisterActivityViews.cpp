@@ -40,6 +40,7 @@
 #include "economy/activity/ActivityView.h"
 #include "economy/activity/BindKestrowView.h"
 #include "economy/minigames/ActivityTurnTablePrizeTemplate.h"
+#include "economy/minigames/ActivityTurnTableRankListView.h"
 #include "economy/minigames/ActivityTurnTableResView.h"
 #include "economy/minigames/ActivityTurnTableView.h"
 #include "economy/minigames/TrunTableMoveTemplate.h"
@@ -99,6 +100,9 @@ void RegisterActivityViews() {
     ComponentRegistry::Register<ActivityTurnTableResView>();
     ComponentRegistry::Register<ActivityTurnTablePrizeTemplate>();
     ComponentRegistry::Register<TrunTableMoveTemplate>();
+    ComponentRegistry::Register<ActivityTurnTableRankListView>();
+    ComponentRegistry::Register<RankPrizeTemplateView>();
+    ComponentRegistry::Register<TurnTableRankListTemplate>();
 }
 
 }  // namespace Zel::Activity

@@ -39,6 +39,7 @@
 #include "economy/activity/ActivityToggleTemplate.h"
 #include "economy/activity/ActivityView.h"
 #include "economy/activity/BindKestrowView.h"
+#include "economy/minigames/ActivityLotteryView.h"
 #include "economy/minigames/ActivityTurnTablePrizeTemplate.h"
 #include "economy/minigames/ActivityTurnTableRankListView.h"
 #include "economy/minigames/ActivityTurnTableResView.h"
@@ -103,6 +104,9 @@ void RegisterActivityViews() {
     ComponentRegistry::Register<ActivityTurnTableRankListView>();
     ComponentRegistry::Register<RankPrizeTemplateView>();
     ComponentRegistry::Register<TurnTableRankListTemplate>();
+    ComponentRegistry::Register<ActivityLotteryView>();
+    ComponentRegistry::Register<ActivityLotteryTemplate>();
+    ComponentRegistry::Register<ActivityLotteryWinnerTemplate>();
 }
 
 }  // namespace Zel::Activity

@@ -20,6 +20,7 @@ constexpr uint32_t kFund = 9;
 constexpr uint32_t kMonthCard = 15;
 constexpr uint32_t kShare = 4;
 constexpr uint32_t kSingleExchange = 21;
+constexpr uint32_t kWheel = 28;
 
 // The server day of a second (days since the epoch, the dev server's zone being UTC).
 int64_t DayOf(int64_t seconds) {
@@ -198,6 +199,10 @@ void ActivityFeature::Reward(DevAccount& account, const FrameServer::Frame& fram
             act = &a;
     if (act && act->actype() == kMonthCard) {
         CardClaim(account, *act, req.value(), reply);
+        return;
+    }
+    if (act && act->actype() == kWheel && spin) {
+        spin(account, *act, req.value(), reply);
         return;
     }
     if (act && act->actype() == kSingleExchange) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
     // A payment credited for goods `shopId`; a month-card goods (slot 1-3) starts or renews that card.
     void Paid(DevAccount& account, uint32_t shopId, uint32_t monthCard, const Reply& reply);
+    // The claim of a prize-wheel activity (type 28) with its value, set by the wheel's feature; none: the
+    // claim is answered as a row's.
+    std::function<void(DevAccount&, Protocol::ClientActivity&, uint32_t value, const Reply&)> spin;
 
 private:
     std::vector<Protocol::ClientActivity>& Of(const DevAccount& account);

@@ -21,6 +21,7 @@
 #include "devserver/features/HeroGrowthFeature.h"
 #include "devserver/features/HomePlayers.h"
 #include "devserver/features/ItemsFeature.h"
+#include "devserver/features/LuckyDrawFeature.h"
 #include "devserver/features/MailFeature.h"
 #include "devserver/features/OfficialRankFeature.h"
 #include "devserver/features/RaidFeature.h"
@@ -68,7 +69,14 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
     features.push_back(std::move(recharge));
     features.push_back(std::make_unique<WelfareFeature>());
     features.push_back(std::make_unique<RegressionFeature>());
+    auto luckyDraw = std::make_unique<LuckyDrawFeature>();
+    // A wheel's spin comes as the activity claim of the wheel.
+    activity->spin = [wheel = luckyDraw.get()](DevAccount& account, Protocol::ClientActivity& act,
+                                               uint32_t value, const DevFeature::Reply& reply) {
+        wheel->Spin(account, act, value, reply);
+    };
     features.push_back(std::move(activity));
+    features.push_back(std::move(luckyDraw));
     features.push_back(std::make_unique<ChatFeature>());
     features.push_back(std::make_unique<BonusFeature>());
     features.push_back(std::make_unique<RaidFeature>());

@@ -22,6 +22,7 @@
 #include "devserver/features/HeroGrowthFeature.h"
 #include "devserver/features/HomePlayers.h"
 #include "devserver/features/ItemsFeature.h"
+#include "devserver/features/LuckyDrawFeature.h"
 #include "devserver/features/MailFeature.h"
 #include "devserver/features/OfficialRankFeature.h"
 #include "devserver/features/RaidFeature.h"
@@ -80,8 +81,17 @@ std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures() {
                                 const DevFeature::Reply& reply) {
             return games->Claim(account, act, req, reply);
         });
+    auto luckyDraw = std::make_unique<LuckyDrawFeature>();
+    // A wheel's spin comes as the activity claim of the wheel.
+    activity->claimHooks.push_back(
+        [wheel = luckyDraw.get()](DevAccount& account, Protocol::ClientActivity& act,
+                                  const Protocol::CLIENT2LOBBY_GetActivityReward_Req& req,
+                                  const DevFeature::Reply& reply) {
+            return wheel->Claim(account, act, req, reply);
+        });
     features.push_back(std::move(activity));
     features.push_back(std::move(festive));
+    features.push_back(std::move(luckyDraw));
     features.push_back(std::make_unique<ChatFeature>());
     features.push_back(std::make_unique<BonusFeature>());
     features.push_back(std::make_unique<RaidFeature>());

@@ -456,9 +456,71 @@ void ActivityProxy::SetTrunTableActivity(uint32_t actId, uint32_t turnNum,
                                          uint32_t totalNum) {
     if (!GetClientActivityById(actId))
         return;
+    std::vector<Protocol::ClientSource>& all = getAwardList[actId];
+    all.insert(all.end(), awards.begin(), awards.end());
     MDebug::LogWarning("wheel result of activity " + std::to_string(actId) + ": " +
                        std::to_string(awards.size()) + " awards");
     RefreshTurnTableInfoHandler.Invoke(actId, turnNum, awards, todayNum, totalNum);
+}
+
+namespace {
+bool SamePrize(const Game::GameResData& a, const Game::GameResData& b) {
+    return a.eGameResType == b.eGameResType && a.subId == b.subId && a.count == b.count;
+}
+}  // namespace
+
+void ActivityProxy::UpdateAwardList(uint32_t activeID, const Game::GameResData& source,
+                                    int32_t rewardShowLeft, bool /*isLast*/) {
+    auto results = getAwardList.find(activeID);
+    if (results == getAwardList.end())
+        return;
+    const std::vector<Protocol::ClientSource>& list = results->second;
+    // A left count beyond the list (or below 0) reveals nothing more (or everything).
+    const int64_t left = std::clamp<int64_t>(rewardShowLeft, 0, static_cast<int64_t>(list.size()));
+    const size_t shown = list.size() - static_cast<size_t>(left);
+    uint32_t n = 0;
+    for (size_t k = 0; k < shown; ++k)
+        if (SamePrize(UI::GameResUtil::ConvertGameResDataFromClientSource(list[k]), source))
+            ++n;
+    auto& counts = awardResCountDic[activeID];
+    auto it =
+        std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return SamePrize(c.first, source); });
+    const uint32_t tally = it == counts.end() ? 1 : it->second + 1;
+    if (n < tally)
+        return;
+    auto& lines = awardIDDic[activeID];
+    if (it == counts.end()) {
+        counts.emplace_back(source, tally);
+        lines.emplace_back(source, std::string());
+    } else {
+        it->second = tally;
+    }
+    auto line =
+        std::find_if(lines.begin(), lines.end(), [&](const auto& l) { return SamePrize(l.first, source); });
+    if (line != lines.end())
+        line->second =
+            Language::GetLanguageById(WordAwardTally, tally, UI::GameResUtil::GetGameResName(source),
+                                      source.count == 1 ? std::string() : "X" + std::to_string(source.count));
+}
+
+std::vector<std::string> ActivityProxy::AwardLines(uint32_t actId) const {
+    std::vector<std::string> out;
+    if (auto it = awardIDDic.find(actId); it != awardIDDic.end())
+        for (const auto& [prize, line] : it->second) out.push_back(line);
+    return out;
+}
+
+uint32_t ActivityProxy::AwardTimes(uint32_t actId, const Game::GameResData& prize) const {
+    if (auto it = awardResCountDic.find(actId); it != awardResCountDic.end())
+        for (const auto& [p, n] : it->second)
+            if (SamePrize(p, prize))
+                return n;
+    return 0;
+}
+
+const std::vector<Protocol::ClientSource>* ActivityProxy::AwardList(uint32_t actId) const {
+    auto it = getAwardList.find(actId);
+    return it == getAwardList.end() ? nullptr : &it->second;
 }
 
 void ActivityProxy::RefreshRankReward(uint32_t actId, const std::vector<Protocol::PlayerTurntableData>& data,

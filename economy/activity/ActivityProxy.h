@@ -50,6 +50,7 @@ public:
     static constexpr uint32_t WordWealthNoCrit = 137000811;
     static constexpr uint32_t WordWealthCrit = 137000812;
     static constexpr uint32_t WordWealthTip = 137001108;
+    static constexpr uint32_t WordAwardTally = 137000206;
 
     static thread_local ActivityProxy* instance;
     static ActivityProxy* Instance() { return instance; }
@@ -165,6 +166,16 @@ public:
                            uint32_t myRank);
     void RefreshGoldDiamondRank(uint32_t actId, const std::vector<Protocol::CenterRankInfo>& data,
                                 uint32_t myRank);
+    // Advances the tally of a won prize, at most to the times it shows among the results revealed so far
+    // (all but the last `rewardShowLeft`), so a prize is never counted twice.
+    void UpdateAwardList(uint32_t activeID, const Game::GameResData& source, int32_t rewardShowLeft,
+                         bool isLast);
+    // The tally lines of an activity, in the order the prizes were first won.
+    std::vector<std::string> AwardLines(uint32_t actId) const;
+    uint32_t AwardTimes(uint32_t actId, const Game::GameResData& prize) const;
+    const std::vector<Protocol::ClientSource>* AwardList(uint32_t actId) const;
+    // The wheel's last stop slot; the next spin starts there.
+    int32_t turnTablePlayIndex = 0;
 
     // --- hero choice
     void SetHeroListFromCountry(const std::vector<Protocol::ClientSource>& sources);
@@ -209,6 +220,11 @@ private:
     uint32_t totalMoney = 0;
     size_t m_wealthBefore = 0;
     bool m_wealthAsked = false;
+    // Wheel results and tallies by activity: every result so far, times won per prize, and one tally line
+    // per prize in the order of first win.
+    std::map<uint32_t, std::vector<Protocol::ClientSource>> getAwardList;
+    std::map<uint32_t, std::vector<std::pair<Game::GameResData, uint32_t>>> awardResCountDic;
+    std::map<uint32_t, std::vector<std::pair<Game::GameResData, std::string>>> awardIDDic;
 };
 
 }  // namespace Zel::Activity::Model

@@ -39,6 +39,12 @@
 #include "economy/activity/ActivityToggleTemplate.h"
 #include "economy/activity/ActivityView.h"
 #include "economy/activity/BindKestrowView.h"
+#include "economy/minigames/ActivityLotteryView.h"
+#include "economy/minigames/ActivityTurnTablePrizeTemplate.h"
+#include "economy/minigames/ActivityTurnTableRankListView.h"
+#include "economy/minigames/ActivityTurnTableResView.h"
+#include "economy/minigames/ActivityTurnTableView.h"
+#include "economy/minigames/TrunTableMoveTemplate.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Zel::Activity {
@@ -91,6 +97,16 @@ void RegisterActivityViews() {
     ComponentRegistry::Register<ActivityShareView>();
     ComponentRegistry::Register<ActivityShareTemplate>();
     ComponentRegistry::Register<ActivityHeroButtonView>();
+    ComponentRegistry::Register<ActivityTurnTableView>();
+    ComponentRegistry::Register<ActivityTurnTableResView>();
+    ComponentRegistry::Register<ActivityTurnTablePrizeTemplate>();
+    ComponentRegistry::Register<TrunTableMoveTemplate>();
+    ComponentRegistry::Register<ActivityTurnTableRankListView>();
+    ComponentRegistry::Register<RankPrizeTemplateView>();
+    ComponentRegistry::Register<TurnTableRankListTemplate>();
+    ComponentRegistry::Register<ActivityLotteryView>();
+    ComponentRegistry::Register<ActivityLotteryTemplate>();
+    ComponentRegistry::Register<ActivityLotteryWinnerTemplate>();
 }
 
 }  // namespace Zel::Activity

@@ -132,6 +132,15 @@ void AudioSink::Stop(SceneObject* owner) {
     Record(Kind::Stop, {}, owner);
 }
 
+void AudioSink::Stop(SceneObject* owner, std::string_view name) {
+    if (!owner)
+        return;
+    std::erase_if(m_voices, [&](const Voice& v) {
+        return v.kind == Kind::Effect && v.owner.get() == owner && v.name == name;
+    });
+    Record(Kind::Stop, std::string(name), owner);
+}
+
 void AudioSink::StopAllEffectsExcept(const std::vector<std::string>& keep) {
     std::erase_if(m_voices, [&](const Voice& v) {
         return v.kind == Kind::Effect && std::find(keep.begin(), keep.end(), v.name) == keep.end();

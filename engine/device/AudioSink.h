@@ -60,6 +60,8 @@ public:
     bool PlayUI(std::string_view name, SceneObject* owner = nullptr);
     // Stops every effect playing on the object.
     void Stop(SceneObject* owner);
+    // Stops only the copies of one effect on the object; other sounds on it go on.
+    void Stop(SceneObject* owner, std::string_view name);
     // Stops every effect whose name is not in `keep` (interface sounds and music go on).
     void StopAllEffectsExcept(const std::vector<std::string>& keep);
 

@@ -77,6 +77,11 @@ bool SoundMgr::PlayUISound(std::string_view path, Engine::SceneObject* owner) {
     return Engine::AudioSink::Get().PlayUI(FullName(path), owner);
 }
 
+void SoundMgr::StopEff(Engine::SceneObject* owner, std::string_view path) {
+    if (owner && !path.empty())
+        Engine::AudioSink::Get().Stop(owner, FullName(path));
+}
+
 void SoundMgr::ClearAllEffExcept(const std::vector<std::string>& paths) {
     std::vector<std::string> keep;
     keep.reserve(paths.size());

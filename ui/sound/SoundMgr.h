@@ -38,6 +38,8 @@ public:
     static bool PlayUI(Engine::SceneObject* owner, EUISoundType type);
     // An interface sound by path (the error sound of the flying errors).
     static bool PlayUISound(std::string_view path, Engine::SceneObject* owner = nullptr);
+    // Stops the copies of "sound" + path playing on the object, and nothing else.
+    static void StopEff(Engine::SceneObject* owner, std::string_view path);
     // Stops every effect sound except the paths given.
     static void ClearAllEffExcept(const std::vector<std::string>& paths);
     static void ClearAllEff();

@@ -1,0 +1,64 @@
+// The prize wheel in the local run: the main screen's activity button, the wheel's tab, ten spins confirmed,
+// paid, drawn by the dev server and shown until the wheel stops and the tally lists the prizes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/LocalClient.h"
+#include "tests/support/SourcePaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using TestSupport::AppDir;
+using TestSupport::ExpectInOrder;
+
+const std::string kMain = "/Main/ui/mainui/main_ui_view/";
+const std::string kWindow = "/Main/ui/activity/activity_view/";
+const std::string kTabs = kWindow + "m_scrollView/m_grid/";
+const std::string kWheel = kWindow + "viewRoot/turn_table_view/";
+const std::string kAlert = "/Main/ui/treasure/treasure_alert_res_view/core/";
+
+TEST(LuckyDrawLocalRun, TenSpinsOfTheWheelArePaidDrawnAndTallied) {
+    ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    const fs::path dir = fs::temp_directory_path() / ("zel-luckydraw-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // The wheel's tab lies below the list's fold: the list is dragged up first.
+    const std::string script =
+        "wait 0.5\npress " + kMain + "topLeftBtnListGrid/btnActivity\nuntil 60 " + kTabs + "tab1104\ndrag " +
+        kTabs + "tab1104 0 900\npress " + kTabs + "tab9711401\nuntil 60 " + kWheel +
+        "btnTen/tenTime\npress " + kWheel + "btnTen\nuntil 60 " + kAlert + "btnConfirm\npress " + kAlert +
+        "btnConfirm\nuntil 60 " + kWheel + "scrollView/table/totalCount 10\nuntil 60 " + kWheel +
+        "scrollView/table/awards/prizeInfo Won\nstate\n";
+    // The local data lists the wheel under the wheel window's kind, which the main screen has no button for;
+    // here it is listed under the activity button's.
+    nlohmann::json data =
+        nlohmann::json::parse(std::ifstream(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json"));
+    for (auto& a : data["activities"])
+        if (a["id"] == 9711401)
+            a["iconIndex"] = 1;
+    const fs::path file = dir / "local.json";
+    std::ofstream(file) << data.dump();
+    TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script, "", file.string(), 90);
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    EXPECT_EQ(run.status, 0) << run.out;
+    ExpectInOrder(run.out, {
+                               "pressed " + kMain + "topLeftBtnListGrid/btnActivity",
+                               "pressed " + kTabs + "tab9711401",
+                               "pressed " + kWheel + "btnTen",
+                               "pressed " + kAlert + "btnConfirm",
+                               "shown \"" + kWheel + "scrollView/table/awards/prizeInfo Won\"",
+                               // 100 diamonds paid for ten spins; the dev server's fixed draw gives back 3000
+                               // gold and the four diamond prizes (10 + 20 + 30 + 40).
+                               "gold 8000, diamonds 500",
+                           });
+    ExpectInOrder(dev, {"lucky draw 9711401: 10 spins, 10 prizes, 100 paid"});
+}
+
+}  // namespace

@@ -62,6 +62,7 @@ public:
     Engine::Ref<Engine::SceneObject> bossBar;
     Engine::Ref<Engine::UIToggle> autoSkillUIToggle, showComboAniUIToggle;
     Engine::Ref<Engine::SceneObject> skipBattleBtn;
+    Engine::Ref<Engine::SceneObject> speedBtn;
     Engine::Ref<Engine::UIPanel> panel;
     Engine::Ref<Engine::UILabel> showComboAnimSelectedLabel, skipLabel;
     Engine::Ref<Engine::UIGrid> soldierItemGrid;

@@ -33,6 +33,7 @@
 #include "features/ShopLinks.h"
 #include "features/TaskLinks.h"
 #include "guide/aide/RegisterAideComponents.h"
+#include "guide/functionopen/RegisterFunctionOpenComponents.h"
 #include "guide/newhand/RegisterNewHandComponents.h"
 #include "guide/player_info/RegisterPlayerInfoComponents.h"
 #include "guide/stronger/RegisterStrongerComponents.h"
@@ -106,6 +107,7 @@ void RegisterFeatureComponents() {
     Shop::RegisterShopComponents();
     LinkShop();
     NewHand::RegisterNewHandComponents();
+    NewHand::RegisterFunctionOpenComponents();
     ServerTeamWar::RegisterTeamWarViews();
     CenterCity::RegisterCenterCityViews();
     ServerGuild::RegisterServerGuildViews();

@@ -191,12 +191,12 @@ TEST(SlotFourChain, TheBagPeriodAnswersTheSoulListOnce) {
     EXPECT_FALSE(bag->hasRefreshedItemBagList);
     world.NoteWith<int32_t>(SlotFourPeriod::NEW_HAND_REFRESHED_NEW_BAG_LIST, 1);
     EXPECT_TRUE(bag->hasRefreshedItemBagList);
-    // A second list changes nothing; no bag is open, so after the wait the soul cell is missing and the
-    // chain ends.
-    world.NoteWith<int32_t>(SlotFourPeriod::NEW_HAND_REFRESHED_NEW_BAG_LIST, 1);
-    world.Step(0.1, 3);
+    // No bag is open: the period finds no list to look at and keeps waiting, its forced item kept.
+    world.Step(0.2, 4);
     EXPECT_EQ(world.Running(), "TWStepHeroLineupAndSlot4_3");
-    world.Step(0.2, 3);
+    EXPECT_EQ(world.newhand->SpeicificItemID(), SlotFourPeriod::SOUL_ID);
+    // The hero gained view closing ends the chain.
+    world.Note(SlotFourPeriod::GET_HERO_VIEW, "close");
     EXPECT_EQ(world.Running(), "");
     EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
 }

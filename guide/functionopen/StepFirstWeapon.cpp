@@ -113,8 +113,13 @@ bool StepFirstWeapon::OpenedSelectItemView(Note* note) {
         auto* list = Get<List>(List::PrefabPath);
         if (!list || list->templetList.empty() || !list->templetList.front())
             return;
-        if (Highlight(list->templetList.front()->gameObject()))
-            Talk(TALK_LIST, {-100, 0, 0});
+        Recycle::View::SelectItemTempletView* cell = list->templetList.front().get();
+        Engine::SceneObject* clone = Highlight(cell->gameObject());
+        if (!clone)
+            return;
+        if (auto* copy = clone->GetComponent<Recycle::View::SelectItemTempletView>())
+            copy->templetID = cell->templetID;
+        Talk(TALK_LIST, {-100, 0, 0});
     }));
     return true;
 }

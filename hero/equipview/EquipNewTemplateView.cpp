@@ -21,6 +21,7 @@
 #include "hero/equipview/EquipNewSuitEffect.h"
 #include "hero/model/HeroUtil.h"
 #include "ui/UIMgr.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
@@ -252,6 +253,11 @@ void EquipNewTemplateView::LoadGameResBigView() {
         o->localPosition({0, 0, 0});
         o->localRotation(Engine::Quaternion::identity());
         o->localScale({1, 1, 1});
+        // The slot's own button answers a tap (a selection list or the detail screen); the icon over it
+        // takes no touch.
+        icon->isEnabledCollider = false;
+        if (auto* collider = o->GetComponent<Engine::UIBoxCollider>())
+            collider->enabled(false);
         icon->IsShowDetail = true;
         icon->equipNewRes.isSwitch = true;
         icon->Scale(IconScale);

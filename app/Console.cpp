@@ -16,11 +16,11 @@
 #include "framework/hub/MessageOf.h"
 #include "framework/lang/Language.h"
 #include "framework/net/CommandName.h"
-#include "guide/newhand/NewHandProxy.h"
 #include "game/EBaseResType.h"
 #include "game/GameController.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "guide/newhand/NewHandProxy.h"
 #include "hero/model/HeroProxy.h"
 #include "items/model/ItemProxy.h"
 #include "protocol/proto/battle.pb.h"
@@ -266,8 +266,8 @@ void Console::PrintState(std::ostream& out) {
     }
     // The guide in progress: the main line's step and the feature guide's trigger ("" when none).
     if (const Zel::NewHand::Model::NewHandProxy* guide = Zel::NewHand::Model::NewHandProxy::instance)
-        out << "guide: step " << guide->CurrentStep() << ", function open \"" << guide->CurrentFunctionOpenName()
-            << "\"\n";
+        out << "guide: step " << guide->CurrentStep() << ", function open \""
+            << guide->CurrentFunctionOpenName() << "\"\n";
 }
 
 bool Console::Run(const std::string& line) {

@@ -26,8 +26,10 @@ Battle::View::BattleView* BattleHud() {
 void StepAutoSkillAndSpeedUpInBattle::Start() {
     PreOpenChildMainUIView();
     GameBase::Language::Language::Load(NEW_HAND_VIEW);
-    Observe(NewHandController::NEW_HAND_CLICKED_AUTO_SKILL, &StepAutoSkillAndSpeedUpInBattle::ClickedAutoSkillHandler);
-    Observe(NewHandController::NEW_HAND_CLICKED_SPEED_UP, &StepAutoSkillAndSpeedUpInBattle::ClickedSpeedUpHandler);
+    Observe(NewHandController::NEW_HAND_CLICKED_AUTO_SKILL,
+            &StepAutoSkillAndSpeedUpInBattle::ClickedAutoSkillHandler);
+    Observe(NewHandController::NEW_HAND_CLICKED_SPEED_UP,
+            &StepAutoSkillAndSpeedUpInBattle::ClickedSpeedUpHandler);
     OnStartNewHand();
 }
 
@@ -42,7 +44,8 @@ void StepAutoSkillAndSpeedUpInBattle::OnStartNewHand() {
     // The battle view refuses the switch and sends nothing while the main line runs; a paused battle would
     // then wait for good. Without the view there is no toggle to lead to.
     if (!hud || !hud->autoSkillUIToggle || (proxy && proxy->InNewHand())) {
-        GameBase::MDebug::LogWarning("auto-skill guide: no battle view to lead, or the main line runs; ended");
+        GameBase::MDebug::LogWarning(
+            "auto-skill guide: no battle view to lead, or the main line runs; ended");
         EndGuide(false);
         return;
     }

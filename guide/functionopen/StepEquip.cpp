@@ -11,8 +11,8 @@
 #include "hero/view/HeroViewEquip.h"
 #include "items/itembag/CombineChipView.h"
 #include "items/itembag/ItemBagView.h"
-#include "ui/widgets/ItemBtnView.h"
 #include "ui/util/TransformUtil.h"
+#include "ui/widgets/ItemBtnView.h"
 
 namespace Zel::NewHand::Controller {
 
@@ -62,20 +62,23 @@ bool StepEquip::OpenHeroDetailView(Note* note) {
 
 bool StepEquip::HeroViewChangeToggle(Note* note) {
     using Detail = Hero::View::HeroDetailView;
-    if (!BodyIs<int32_t>(note, Detail::GetTabIndexByFunction(static_cast<Game::FunctionType>(EQUIP_FUNCTION))))
+    if (!BodyIs<int32_t>(note,
+                         Detail::GetTabIndexByFunction(static_cast<Game::FunctionType>(EQUIP_FUNCTION))))
         return false;
     Clear();
-    StartCoroutine(Later(0, [this] {
-        Clear();
-        Detail* detail = Get<Detail>(Detail::PrefabPath);
-        Engine::SceneObject* entry = detail ? detail->GetFirstUpgradeEnhancementBtn() : nullptr;
-        Engine::SceneObject* clone = Highlight(entry, Engine::Vector2{112, 0});
-        auto* from = entry ? entry->GetComponent<Hero::View::HeroEquipInfoView>() : nullptr;
-        auto* to = clone ? clone->GetComponent<Hero::View::HeroEquipInfoView>() : nullptr;
-        if (from && to && !from->TutorialCloneObject(*to))
-            EndGuide();
-    }),
-                   "HeroViewChangeToggleCoroutine");
+    StartCoroutine(
+        Later(0,
+              [this] {
+                  Clear();
+                  Detail* detail = Get<Detail>(Detail::PrefabPath);
+                  Engine::SceneObject* entry = detail ? detail->GetFirstUpgradeEnhancementBtn() : nullptr;
+                  Engine::SceneObject* clone = Highlight(entry, Engine::Vector2{112, 0});
+                  auto* from = entry ? entry->GetComponent<Hero::View::HeroEquipInfoView>() : nullptr;
+                  auto* to = clone ? clone->GetComponent<Hero::View::HeroEquipInfoView>() : nullptr;
+                  if (from && to && !from->TutorialCloneObject(*to))
+                      EndGuide();
+              }),
+        "HeroViewChangeToggleCoroutine");
     return true;
 }
 
@@ -163,7 +166,8 @@ bool StepNewCombineHero::ItemBagViewChangeToggle(Note* note) {
     Item::View::ItemBagView* bag = ItemBag();
     if (Engine::UIGrid* grid = bag ? bag->m_gdItemList.get() : nullptr)
         for (const auto& child : grid->gameObject()->children())
-            if (auto* button = child->GetComponent<UI::ItemBtnView>(); button && button->m_uiItemCfgId == SOUL_ID) {
+            if (auto* button = child->GetComponent<UI::ItemBtnView>();
+                button && button->m_uiItemCfgId == SOUL_ID) {
                 found = child.get();
                 break;
             }

@@ -36,7 +36,8 @@ public:
     static constexpr const char* ITEM_BAG_VIEW = "ui/itembag/item_bag_view";
     static constexpr const char* COMBINE_VIEW = "ui/itembag/combine_chip_view";
     static constexpr const char* GET_HERO_VIEW = "ui/itembag/get_hero_view";
-    static constexpr const char* NEW_HAND_ITEM_BAG_VIEW_CHANGE_TOGGLE = "NEW_HAND_ITEM_BAG_VIEW_CHANGE_TOGGLE";
+    static constexpr const char* NEW_HAND_ITEM_BAG_VIEW_CHANGE_TOGGLE =
+        "NEW_HAND_ITEM_BAG_VIEW_CHANGE_TOGGLE";
     static constexpr const char* NEW_HAND_ITEM_HERO_SOUL_CLICK = "NEW_HAND_ITEM_HERO_SOUL_CLICK";
 
     void OpenedMainUIView(MainUI::MainUIView* view) override;

@@ -70,10 +70,11 @@ bool StepFirstHeroGift::OpenedGetAwardView(Note* note) {
     } else if (IsCloseNote(note)) {
         Clear();
         Mask(true);
-        StartCoroutine(Later(0, [this] {
-            CloseGuideView();
-            PlayStoryThen(700000064, &StepFirstHeroGift::PlayStory2Complete);
-        }),
+        StartCoroutine(Later(0,
+                             [this] {
+                                 CloseGuideView();
+                                 PlayStoryThen(700000064, &StepFirstHeroGift::PlayStory2Complete);
+                             }),
                        "CloseChapterInfoViewCoroutine");
     }
     return true;

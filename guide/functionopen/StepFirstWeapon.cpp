@@ -1,6 +1,7 @@
 #include "guide/functionopen/StepFirstWeapon.h"
 
 #include "engine/SceneObject.h"
+#include "engine/ui/UILabel.h"
 #include "game/GameController.h"
 #include "guide/newhand/NewHandController.h"
 #include "hero/equipview/EquipNewStrengView.h"
@@ -9,7 +10,6 @@
 #include "hero/equipview/EquipNewView.h"
 #include "hero/view/HeroArrangeView.h"
 #include "home/mainui/MainUIView.h"
-#include "engine/ui/UILabel.h"
 #include "items/recycle/SelectItemTempletView.h"
 #include "items/recycle/SelectItemView.h"
 
@@ -19,9 +19,9 @@ namespace {
 
 constexpr const char* kChapterPage = "ui/map_new/chapter_info_view";
 constexpr const char* kBattleResult = "ui/battle/battle_result_view";
-using Hero::Model::EquipNewProxy;
 using EquipNew::View::EquipNewStrengthenRefineView;
 using EquipNew::View::EquipNewView;
+using Hero::Model::EquipNewProxy;
 using Hero::View::HeroArrangeView;
 
 }  // namespace

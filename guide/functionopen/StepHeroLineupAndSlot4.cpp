@@ -77,7 +77,8 @@ void StepHeroLineupAndSlot4::OnDestroy() {
     RemoveObserverBuyGoodChooseNumView();
     if (m_watchingPurchases)
         if (Shop::Controller::ShopController* shops = Shop::Controller::ShopController::Instance())
-            shops->refreshPurchaseGoodsHandler.Remove(this, &StepHeroLineupAndSlot4::RefreshPurchaseGoodsHandler);
+            shops->refreshPurchaseGoodsHandler.Remove(this,
+                                                      &StepHeroLineupAndSlot4::RefreshPurchaseGoodsHandler);
     m_watchingPurchases = false;
 }
 
@@ -116,7 +117,8 @@ bool StepHeroLineupAndSlot4::OpenTaskView(Note* note) {
         StartCoroutine(Later(0.5, [this] {
             auto* view = Get<Task::View::TaskView>(Task::View::TaskView::PATH);
             Engine::UIScrollView* scroll = view ? view->scrollView.get() : nullptr;
-            Engine::UIGrid* grid = scroll ? scroll->gameObject()->GetComponentInChildren<Engine::UIGrid>() : nullptr;
+            Engine::UIGrid* grid =
+                scroll ? scroll->gameObject()->GetComponentInChildren<Engine::UIGrid>() : nullptr;
             if (!grid)
                 return;
             int index = 0;
@@ -225,7 +227,8 @@ bool StepHeroLineupAndSlot4::OpenRecycleSelectItemView(Note* note) {
             for (const auto& cell : view->templetList)
                 if (cell && cell->CurrRes && cell->CurrRes->subId == HERO_ORDER) {
                     Engine::SceneObject* clone = Highlight(cell->gameObject());
-                    if (auto* copy = clone ? clone->GetComponent<Recycle::View::SelectItemTempletView>() : nullptr)
+                    if (auto* copy =
+                            clone ? clone->GetComponent<Recycle::View::SelectItemTempletView>() : nullptr)
                         copy->templetID = cell->templetID;
                     return;
                 }
@@ -356,7 +359,8 @@ bool StepHeroLineupAndSlot4::ItemBagViewChangeToggle(Note* note) {
     auto* bag = Get<ItemBag>(ITEM_BAG_VIEW);
     if (Engine::UIGrid* grid = bag ? bag->m_gdItemList.get() : nullptr)
         for (const auto& child : grid->gameObject()->children())
-            if (auto* button = child->GetComponent<UI::ItemBtnView>(); button && button->m_uiItemCfgId == SOUL_ID) {
+            if (auto* button = child->GetComponent<UI::ItemBtnView>();
+                button && button->m_uiItemCfgId == SOUL_ID) {
                 Highlight(child.get());
                 return true;
             }

@@ -112,7 +112,8 @@ bool SlotFourPeriod::OpenRecycleSelectItemView(Note* note) {
                 if (!cell || !cell->CurrRes || cell->CurrRes->subId != HERO_ORDER)
                     continue;
                 Engine::SceneObject* clone = Highlight(cell->gameObject());
-                if (auto* copy = clone ? clone->GetComponent<Recycle::View::SelectItemTempletView>() : nullptr)
+                if (auto* copy =
+                        clone ? clone->GetComponent<Recycle::View::SelectItemTempletView>() : nullptr)
                     copy->templetID = cell->templetID;
                 break;
             }
@@ -674,18 +675,20 @@ bool TWStepHeroLineupAndSlot4_4::OpenedHeroListView(Note* note) {
         }));
     } else if (IsCloseNote(note)) {
         ForceItem(0);
-        StartCoroutine([]() -> Engine::Task {
-            Clear();
-            if (NewHandController* guide = Guide())
-                guide->SetMaskAlphaAsInvisible();
-            co_await Engine::WaitSeconds(2.0);
-            if (NewHandController* guide = Guide())
-                guide->ResetMaskAlpha();
-            Clear();
-            using Arrange = Hero::View::HeroArrangeView;
-            if (auto* view = Get<Arrange>(Arrange::PrefabPath))
-                Highlight(view->closeBtn.get());
-        }(), "ClosedHeroListViewCoroutine");
+        StartCoroutine(
+            []() -> Engine::Task {
+                Clear();
+                if (NewHandController* guide = Guide())
+                    guide->SetMaskAlphaAsInvisible();
+                co_await Engine::WaitSeconds(2.0);
+                if (NewHandController* guide = Guide())
+                    guide->ResetMaskAlpha();
+                Clear();
+                using Arrange = Hero::View::HeroArrangeView;
+                if (auto* view = Get<Arrange>(Arrange::PrefabPath))
+                    Highlight(view->closeBtn.get());
+            }(),
+            "ClosedHeroListViewCoroutine");
     }
     return true;
 }

@@ -32,7 +32,8 @@ public:
     static constexpr const char* GET_HERO_VIEW = "ui/itembag/get_hero_view";
     static constexpr const char* HERO_VIEW = "ui/hero/hero_view";
     static constexpr const char* NEW_HAND_RECYCLE_VIEW_CHANGE_TOGGLE = "NEW_HAND_RECYCLE_VIEW_CHANGE_TOGGLE";
-    static constexpr const char* NEW_HAND_RECYCLE_SELECT_VIEW_SELECTED = "NEW_HAND_RECYCLE_SELECT_VIEW_SELECTED";
+    static constexpr const char* NEW_HAND_RECYCLE_SELECT_VIEW_SELECTED =
+        "NEW_HAND_RECYCLE_SELECT_VIEW_SELECTED";
     static constexpr const char* NEW_HAND_INITED_NEW_BAG_TABS = "NEW_HAND_INITED_NEW_BAG_TABS";
     static constexpr const char* NEW_HAND_REFRESHED_NEW_BAG_LIST = "NEW_HAND_REFRESHED_NEW_BAG_LIST";
     static constexpr const char* PERIOD_RECYCLE = "TWStepHeroLineupAndSlot4_1";

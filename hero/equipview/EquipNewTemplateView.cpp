@@ -5,6 +5,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILayoutValue.h"
 #include "engine/ui/UISprite.h"
@@ -21,7 +22,6 @@
 #include "hero/equipview/EquipNewSuitEffect.h"
 #include "hero/model/HeroUtil.h"
 #include "ui/UIMgr.h"
-#include "engine/ui/UIBoxCollider.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"

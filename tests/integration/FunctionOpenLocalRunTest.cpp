@@ -23,26 +23,30 @@ std::string PressCopy(const std::string& name, int seconds = 10) {
 }
 
 TEST(FunctionOpenLocalRun, TheFirstWeaponGuideIsPlayedToItsEnd) {
-    ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
+        << "build zel-client and zel-devserver first";
     const fs::path dir = fs::temp_directory_path() / ("zel-first-weapon-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string story = "/Main/ui/story/story_view";
-    const std::string script = "until 60 " + story + "/core/labelContent a fine weapon\nwait 2\npress " + story +
-                               "/screen\n" + PressCopy("btnHero(Clone)") + PressCopy("slot0(Clone)") +
+    const std::string script = "until 60 " + story + "/core/labelContent a fine weapon\nwait 2\npress " +
+                               story + "/screen\n" + PressCopy("btnHero(Clone)") + PressCopy("slot0(Clone)") +
                                PressCopy("template(Clone)(Clone)") + PressCopy("slot0(Clone)") +
-                               PressCopy("btnFive(Clone)") + PressCopy("closeBtn(Clone)") + "wait 1\nstate\nviews\n";
-    const TestSupport::ClientRun run = TestSupport::RunLocalClient(
-        dir / "data", script, "--user weapon", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 60);
+                               PressCopy("btnFive(Clone)") + PressCopy("closeBtn(Clone)") +
+                               "wait 1\nstate\nviews\n";
+    const TestSupport::ClientRun run =
+        TestSupport::RunLocalClient(dir / "data", script, "--user weapon",
+                                    std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 60);
     const std::string dev = TestSupport::DevServerLog(dir / "data");
     std::error_code ec;
     fs::remove_all(dir, ec);
     EXPECT_EQ(run.status, 0) << run.out;
     const std::string o = kOverlay;
-    ExpectInOrder(run.out, {"pressed " + story + "/screen", "pressed " + o + "btnHero(Clone)",
-                            "pressed " + o + "slot0(Clone)", "pressed " + o + "template(Clone)(Clone)",
-                            "pressed " + o + "slot0(Clone)", "pressed " + o + "btnFive(Clone)",
-                            "pressed " + o + "closeBtn(Clone)", "guide: step 2147483647, function open \"\""});
+    ExpectInOrder(run.out,
+                  {"pressed " + story + "/screen", "pressed " + o + "btnHero(Clone)",
+                   "pressed " + o + "slot0(Clone)", "pressed " + o + "template(Clone)(Clone)",
+                   "pressed " + o + "slot0(Clone)", "pressed " + o + "btnFive(Clone)",
+                   "pressed " + o + "closeBtn(Clone)", "guide: step 2147483647, function open \"\""});
     EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
     const size_t views = run.out.rfind("> views");
     ASSERT_NE(views, std::string::npos) << run.out;

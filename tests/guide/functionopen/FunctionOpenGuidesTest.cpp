@@ -91,11 +91,12 @@ struct GuidesWorld : NewHandWorld {
     }
     // The items owned, by id and count (their rows are put first: a record reads its row when made).
     void Items(const std::vector<std::pair<uint32_t, uint32_t>>& counts) {
-        memory->Put("config/item",
-                    "ItemID,NameUIWordsID,DesUIWordsID,ItemType,ItemQuality,HoldLimit,PageSign,PointComItemID,"
-                    "PointComItemVal\n"
-                    "141000300,0,0,9,4,999,1,0,0\n"
-                    "130002400,0,0,8,4,999,2,3:24:1,10\n");
+        memory->Put(
+            "config/item",
+            "ItemID,NameUIWordsID,DesUIWordsID,ItemType,ItemQuality,HoldLimit,PageSign,PointComItemID,"
+            "PointComItemVal\n"
+            "141000300,0,0,9,4,999,1,0,0\n"
+            "130002400,0,0,8,4,999,2,3:24:1,10\n");
         std::vector<Zel::Item::Model::ItemInfo> owned;
         for (const auto& [id, count] : counts) owned.emplace_back(id, count);
         auto* items = root->AddComponent<Zel::Item::Model::ItemProxy>();
@@ -109,7 +110,8 @@ struct GuidesWorld : NewHandWorld {
     }
     std::string Running() const {
         for (Engine::Component* c : guide->GetComponents<Engine::Component>())
-            if (std::string(c->ClassName()).starts_with("TW") || std::string(c->ClassName()).starts_with("Step"))
+            if (std::string(c->ClassName()).starts_with("TW") ||
+                std::string(c->ClassName()).starts_with("Step"))
                 if (!c->gameObject()->destroying())
                     return std::string(c->ClassName());
         return "";

@@ -96,8 +96,7 @@ bool StepHeroWing::OpenHeroDetailView(Note* note) {
         using Detail = Hero::View::HeroDetailView;
         Detail* detail = Get<Detail>(Detail::PrefabPath);
         auto hero = detail ? detail->CurrentHeroInfo() : nullptr;
-        // That hero's wings tab opens the activation instead and reports no tab: nothing would follow.
-        if (hero && Game::GameData::GetGameData().heroWingMode == 1 && hero->WingLv() == 0) {
+        if (NothingToWaitFor(hero.get())) {
             GameBase::MDebug::Log("wing guide: the hero has no wings to show; ended");
             EndGuide();
             return;
@@ -105,6 +104,10 @@ bool StepHeroWing::OpenHeroDetailView(Note* note) {
         TutorialHeroFunctions::GuideToTabInHeroDetailView(WING_FUNCTION, 0, 0, 0, 0, 0);
     }));
     return true;
+}
+
+bool StepHeroWing::NothingToWaitFor(const Hero::Model::HeroInfo* hero) {
+    return hero && Game::GameData::GetGameData().heroWingMode == 1 && hero->WingLv() == 0;
 }
 
 bool StepHeroWing::HeroViewChangeToggle(Note* note) {

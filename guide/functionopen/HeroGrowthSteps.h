@@ -4,6 +4,10 @@
 
 #include "guide/functionopen/FunctionOpenStep.h"
 
+namespace Zel::Hero::Model {
+class HeroInfo;
+}
+
 namespace Zel::NewHand::Controller {
 
 // Hero awakening: the bottom-right menu's awakening button, a closing story when the view opens.
@@ -35,6 +39,8 @@ public:
     bool OpenHeroInfoView(Note* note) override;
     bool OpenHeroDetailView(Note* note) override;
     bool HeroViewChangeToggle(Note* note) override;
+    // That hero's wings tab opens the activation instead of the tab and reports nothing to wait for.
+    static bool NothingToWaitFor(const Hero::Model::HeroInfo* hero);
 
 protected:
     void Start() override;

@@ -20,6 +20,7 @@
 #include "guide/functionopen/TWStepHeroLineupAndSlot4.h"
 #include "guide/task/TaskInfo.h"
 #include "guide/task/TaskProxy.h"
+#include "hero/model/HeroInfo.h"
 #include "home/HomeScenes.h"
 #include "home/mainui/MainUIView.h"
 #include "items/model/ItemInfo.h"
@@ -379,6 +380,51 @@ TEST(HeroGrowthGuides, EachEndsAfterItsClosingStory) {
     world.Add<Steps::StepHeroRefine>();
     world.Note(Zel::UI::UIMgr::MAIN_UI_VIEW, "open");
     EXPECT_EQ(world.Running(), "");
+}
+
+// The wings guide stops where the wings tab would open the activation and report nothing.
+TEST(HeroGrowthGuides, TheWingsGuideEndsWhereNothingWouldFollow) {
+    struct Case {
+        int mode;
+        uint32_t wings;
+        bool nothing;
+    };
+    const Case cases[] = {{1, 0, true}, {1, 2, false}, {0, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.wings));
+        GuidesWorld world("UseNewHand,0\nHeroWingMode," + std::to_string(c.mode) + "\n");
+        Zel::Hero::Model::HeroInfo hero(102);
+        hero.wingsLevel = c.wings;
+        EXPECT_EQ(Steps::StepHeroWing::NothingToWaitFor(&hero), c.nothing);
+    }
+    EXPECT_FALSE(Steps::StepHeroWing::NothingToWaitFor(nullptr));
+}
+
+// A period gone before its story ends leaves the story's end without effect.
+TEST(SlotFourChain, APeriodGoneLeavesItsStoryEndWithoutEffect) {
+    {
+        GuidesWorld world("UseNewHand,0\nModuleOldFlag1,1\n");
+        world.Items({{SlotFourPeriod::HERO_ORDER, 1}});
+        world.newhand->RegisterParallelStepEvent(kSlot4);
+        auto* period = world.Add<Steps::TWStepHeroLineupAndSlot4_1>();
+        ASSERT_EQ(world.StoryOnScreen(), 1u);
+        Engine::SceneObject::Destroy(period);
+        world.Step();
+        world.newhand->SpeicificItemID(0);
+        ASSERT_TRUE(world.EndStory());
+        EXPECT_EQ(world.newhand->SpeicificItemID(), 0u);
+    }
+    GuidesWorld world("UseNewHand,0\nModuleOldFlag1,1\n");
+    world.newhand->RegisterParallelStepEvent(kSlot4);
+    auto* period = world.Add<Steps::TWStepHeroLineupAndSlot4_4>();
+    world.Note("ui/hero/hero_arrange_view", "close");
+    world.Step();
+    ASSERT_EQ(world.StoryOnScreen(), 1u);
+    Engine::SceneObject::Destroy(period);
+    world.Step();
+    ASSERT_TRUE(world.EndStory());
+    // The chain's trigger is still known: the story's end did not finish a chain that is gone.
+    EXPECT_TRUE(world.newhand->FunctionOpenTypes().contains(kSlot4));
 }
 
 // The normal fourth-seat guide: coming back to the main screen starts its counters again, so the sub-menus

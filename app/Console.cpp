@@ -280,6 +280,10 @@ void Console::PrintState(std::ostream& out) {
             out << "  item " << stack->GetItemId() << " x" << stack->m_uiCount << " ("
                 << GameBase::Language::Language::GetLanguageById(stack->data->nameUiWordsId) << ")\n";
     }
+    // The guide in progress: the main line's step and the feature guide's trigger ("" when none).
+    if (const Zel::NewHand::Model::NewHandProxy* guide = Zel::NewHand::Model::NewHandProxy::instance)
+        out << "guide: step " << guide->CurrentStep() << ", function open \""
+            << guide->CurrentFunctionOpenName() << "\"\n";
 }
 
 bool Console::Run(const std::string& line) {

@@ -86,11 +86,11 @@ void BattleView::BindParts() {
     bossNameLabel = parts.TryGet<Engine::UILabel>("panel/bossBar/name");
     bossAvatar = parts.TryGet<Engine::UISprite>("panel/bossBar/avatar");
     speedBtnCore = parts.TryGet<Engine::UISprite>("panel/btnSpeed");
+    speedBtn = gameObject()->Find("panel/btnSpeed");
     autoSkillUIToggle = parts.TryGet<Engine::UIToggle>("panel/autoSkill");
     showComboAniUIToggle = parts.TryGet<Engine::UIToggle>("panel/showComboAni");
     showComboAnimSelectedLabel = parts.TryGet<Engine::UILabel>("panel/showComboAni/label");
     skipBattleBtn = gameObject()->Find("panel/btnSkip");
-    speedBtn = gameObject()->Find("panel/btnSpeed");
     skipLabel = parts.TryGet<Engine::UILabel>("panel/btnSkip/label");
     lineListComboSkillCan = gameObject()->Find("panel/lineListComboSkillCan");
     lineListCamboSkillActived = gameObject()->Find("panel/lineListCamboSkillActived");

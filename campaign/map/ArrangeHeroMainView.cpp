@@ -61,6 +61,7 @@ void ArrangeHeroMainView::Bind() {
     m_bound = true;
     Engine::UIBinder parts(gameObject());
     core = gameObject()->Find("core");
+    btnClose = gameObject()->Find("core/btnClose");
     objSortie = gameObject()->Find("core/objSortie");
     objSupport = gameObject()->Find("core/objSupport");
     arrangeHeroView = parts.TryGet<ArrangeHeroView>("core/objSortie");

@@ -61,7 +61,7 @@ public:
     bool showTips = true;
     Engine::Ref<ArrangeHeroView> arrangeHeroView;
     Engine::Ref<ArrangeSupportHeroView> arrangeSupportHeroView;
-    Engine::Ref<Engine::SceneObject> core, objSortie, objSupport, m_template, m_template2;
+    Engine::Ref<Engine::SceneObject> core, objSortie, objSupport, m_template, m_template2, btnClose;
     Engine::Ref<Engine::UILabel> arrangeHeroLabel, arrangeSupportHeroLabel, lbFate, lbFateDetail, lbPower,
         lbTips;
     std::vector<Engine::Ref<Engine::UIToggle>> toggleList;

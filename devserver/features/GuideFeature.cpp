@@ -7,6 +7,7 @@
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/social.pb.h"
+#include "protocol/proto/storage.pb.h"
 
 namespace Zel::DevServer {
 
@@ -16,6 +17,7 @@ void GuideFeature::Configure(const nlohmann::json& data) {
     m_newAccount = 0;
     m_progress.clear();
     m_leavePoint.clear();
+    m_notices.clear();
     // The prepared accounts play on past the guide unless the data says otherwise.
     if (data.contains("accounts") && data.at("accounts").is_object())
         for (const auto& [uid, character] : data.at("accounts").items()) m_progress[uid] = kDone;
@@ -31,6 +33,43 @@ void GuideFeature::Configure(const nlohmann::json& data) {
             throw std::runtime_error("guide: accounts wants an object");
         for (const auto& [uid, progress] : c.at("accounts").items())
             m_progress[uid] = DataNumber(progress, "guide", "progress of " + uid);
+    }
+    if (c.contains("notices")) {
+        if (!c.at("notices").is_object())
+            throw std::runtime_error("guide: notices wants an object");
+        for (const auto& [uid, levels] : c.at("notices").items()) {
+            if (!levels.is_object())
+                throw std::runtime_error("guide: notices of " + uid + " wants an object");
+            Notices& n = m_notices[uid];
+            if (levels.contains("firstWeapon"))
+                n.firstWeapon = DataNumber(levels.at("firstWeapon"), "guide", "firstWeapon of " + uid);
+            if (levels.contains("heroGift"))
+                n.heroGift = DataNumber(levels.at("heroGift"), "guide", "heroGift of " + uid);
+        }
+    }
+}
+
+void GuideFeature::AddToLoginBundle(const DevAccount& account, const Reply& reply) {
+    auto it = m_notices.find(account.uid);
+    if (it == m_notices.end() || it->second.sent || !account.hasCharacter)
+        return;
+    Notices& n = it->second;
+    const uint32_t level = account.character.level;
+    if (n.heroGift != 0 && level >= n.heroGift) {
+        P::LOBBY2CLIENT_NewHandProgress_NTF gift;
+        gift.set_type(P::ENewHandProgressType_TwoHeroItem);
+        reply(GameFrame(P::LOBBY2CLIENT_NEWHANDPROGRESS_RET, gift));
+        n.sent = true;
+        if (event)
+            event("guide: hero gift notice to " + account.uid);
+    }
+    if (n.firstWeapon != 0 && level >= n.firstWeapon) {
+        P::LOBBY2CLIENT_GetFirstWeapon_Ntf weapon;
+        weapon.set_id(0);
+        reply(GameFrame(P::LOBBY2CLIENT_GETFIRSTWEAPON_NTF, weapon));
+        n.sent = true;
+        if (event)
+            event("guide: first weapon notice to " + account.uid);
     }
 }
 

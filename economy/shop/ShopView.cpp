@@ -64,6 +64,7 @@ ShopController* Shops() {
 void ShopView::Awake() {
     const Engine::UIBinder b(gameObject());
     core = gameObject()->Find("core");
+    closeBtn = gameObject()->Find("core/closeBtn");
     goods = b.TryGet<GoodListView>("core/goods");
     autoRefreshNode = gameObject()->Find("core/refresh/autoRefreshNode");
     manualRefreshNode = gameObject()->Find("core/refresh/manualRefreshNode");

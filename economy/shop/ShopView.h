@@ -74,7 +74,7 @@ public:
     int64_t _leftFreeRefreshCount = 0;
     int64_t mNextAutoRecoverRefreshTimes = 0;
 
-    Engine::Ref<Engine::SceneObject> core, autoRefreshNode, manualRefreshNode, goBtnRefresh, goTime,
+    Engine::Ref<Engine::SceneObject> core, closeBtn, autoRefreshNode, manualRefreshNode, goBtnRefresh, goTime,
         markBtnObject, leftTemplateTabs, templateTabs, UnchartedShopTemplateTabs;
     Engine::Ref<GoodListView> goods;
     Engine::Ref<Engine::UIButton> refreshBtn;

@@ -5,8 +5,12 @@
 #include "campaign/mapnew/MapChestNode.h"
 #include "campaign/story/StoryController.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIToggle.h"
+#include "game/FunctionType.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/StepHelpers.h"
+#include "hero/view/HeroDetailView.h"
 #include "ui/UIMgr.h"
 
 namespace Zel::NewHand::Model {
@@ -56,6 +60,38 @@ void TutorialHeroFunctions::GuideToTrainButtonInHeroView(uint32_t storyId, uint3
                                                          float y) {
     TutorialBaseFunction::GuideFunction([] { Highlight(ViewPart(HERO_ARRANGE_VIEW, "trainBtn")); }, storyId,
                                         tipsId, x, y);
+}
+
+void TutorialHeroFunctions::GuideToTabInHeroDetailView(uint32_t functionType, int32_t tabIndex,
+                                                       uint32_t storyId, uint32_t tipsId, float x, float y) {
+    TutorialBaseFunction::GuideFunction(
+        [functionType, tabIndex] {
+            NewHandController* guide = NewHandController::instance;
+            UI::UIMgr* ui = UI::UIMgr::Instance();
+            using Detail = Hero::View::HeroDetailView;
+            Detail* detail = ui ? ui->Get<Detail>(Detail::PrefabPath) : nullptr;
+            if (!guide || !detail)
+                return;
+            guide->ShowMask(true);
+            Engine::SceneObject* tab =
+                detail->GetTabObjectByFunction(static_cast<Game::FunctionType>(functionType), tabIndex);
+            Engine::SceneObject* clone = tab ? guide->ExceptGameObject(tab) : nullptr;
+            if (!clone)
+                return;
+            if (auto* toggle = clone->GetComponent<Engine::UIToggle>())
+                Engine::SceneObject::Destroy(toggle);
+            auto* button = clone->GetComponent<Engine::UIButton>();
+            if (!button)
+                button = clone->AddComponent<Engine::UIButton>();
+            Engine::Ref<Engine::SceneObject> real(tab);
+            button->onClick.Add(button, [real] {
+                Engine::SceneObject* source = real.get();
+                auto* toggle = source ? source->GetComponent<Engine::UIToggle>() : nullptr;
+                if (toggle)
+                    toggle->Set(true);
+            });
+        },
+        storyId, tipsId, x, y);
 }
 
 void TutorialMainBattleFunctions::GuideToMainUIButton(uint32_t storyId, uint32_t tipsId, float x, float y) {

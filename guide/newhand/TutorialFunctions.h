@@ -17,6 +17,10 @@ struct TutorialHeroFunctions {
     static void GuideToMainUIButton(uint32_t storyId, uint32_t tipsId, float tipsPosX, float tipsPosY);
     static void GuideToTrainButtonInHeroView(uint32_t storyId, uint32_t tipsId, float tipsPosX,
                                              float tipsPosY);
+    // The hero detail screen's tab of that function (or at that index when not 0); the copy is a button that
+    // switches the real tab on.
+    static void GuideToTabInHeroDetailView(uint32_t functionType, int32_t tabIndex, uint32_t storyId,
+                                           uint32_t tipsId, float tipsPosX, float tipsPosY);
 };
 
 struct TutorialMainBattleFunctions {

@@ -104,6 +104,7 @@ void EquipNewStrengView::Bind() {
     btnGrid = gameObject()->Find("btnGrid");
     btnOneLabel = label("btnGrid/btnOnce/Label");
     btnFiveLabel = label("btnGrid/btnFive/Label");
+    btnStrengCount10 = btnFiveLabel;
     arrow = gameObject()->Find("arrow");
     strengthenEffect = gameObject()->Find("strengthenEffect");
     masking = gameObject()->Find("masking");

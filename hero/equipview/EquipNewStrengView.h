@@ -46,6 +46,8 @@ public:
     std::vector<Engine::Ref<Engine::UILabel>> currPropertyList, nextPropertyList;
     Engine::Ref<Engine::UISprite> costIcon, ownIcon;
     Engine::Ref<Engine::UILabel> costCount, costTitle, ownTitle, ownCount, btnFiveLabel, btnOneLabel;
+    // The multi-strengthen button's label (the guide points at its button).
+    Engine::Ref<Engine::UILabel> btnStrengCount10;
     Engine::Ref<Engine::SceneObject> btnGrid, arrow, strengthenEffect, masking;
 
     using AbstractEquipNewView::Equip;

@@ -318,9 +318,10 @@ void EquipNewStrengthenRefineView::CloseHandler() {
 }
 
 void EquipNewStrengthenRefineView::CloseAllHandler() {
+    // The gains are told first: closing the detail screen destroys this panel with it.
+    RealClose();
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Close(DETAIL_PATH);
-    RealClose();
 }
 
 }  // namespace Zel::EquipNew::View

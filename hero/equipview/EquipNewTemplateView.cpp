@@ -5,6 +5,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILayoutValue.h"
 #include "engine/ui/UISprite.h"
@@ -252,6 +253,11 @@ void EquipNewTemplateView::LoadGameResBigView() {
         o->localPosition({0, 0, 0});
         o->localRotation(Engine::Quaternion::identity());
         o->localScale({1, 1, 1});
+        // The slot's own button answers a tap (a selection list or the detail screen); the icon over it
+        // takes no touch.
+        icon->isEnabledCollider = false;
+        if (auto* collider = o->GetComponent<Engine::UIBoxCollider>())
+            collider->enabled(false);
         icon->IsShowDetail = true;
         icon->equipNewRes.isSwitch = true;
         icon->Scale(IconScale);

@@ -6,6 +6,7 @@
 #include "hero/equip/EquipNewData.h"
 #include "hero/model/HeroUtil.h"
 #include "items/recycle/SelectItemView.h"
+#include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/TransformUtil.h"
@@ -23,13 +24,19 @@ void SelectItemTempletView::Awake() {
         fateCount->text("");
         fateCount->gameObject()->SetActive(false);
     }
-    RegisterMessage("ClickCell", [this](const Engine::MessageArg&) {
-        for (Engine::SceneObject* o = gameObject()->parent(); o; o = o->parent())
-            if (auto* list = o->GetComponent<SelectItemView>()) {
-                list->SelectHandler(templetID);
-                return;
-            }
-    });
+    RegisterMessage("ClickCell", [this](const Engine::MessageArg&) { ChooseThis(); });
+}
+
+void SelectItemTempletView::ChooseThis() {
+    for (Engine::SceneObject* o = gameObject()->parent(); o; o = o->parent())
+        if (auto* list = o->GetComponent<SelectItemView>()) {
+            list->SelectHandler(templetID);
+            return;
+        }
+    // A guide's copy of the cell sits above the mask, outside the list: it acts on the open list.
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto* list = ui->Get<SelectItemView>(SelectItemView::PrefabPath))
+            list->SelectHandler(templetID);
 }
 
 void SelectItemTempletView::Bind() {
@@ -97,6 +104,11 @@ void SelectItemTempletView::SetInfo(std::shared_ptr<Game::RecycleResData> res) {
             break;
     }
     if (icon) {
+        // The icon covers the cell: a tap on it chooses the cell.
+        icon->onClickAction1 = [self = Engine::Ref<SelectItemTempletView>(this)](UI::GameResBigView*) {
+            if (SelectItemTempletView* cell = self.get())
+                cell->ChooseThis();
+        };
         icon->nameYOffset = -64;
         if (icon->nameLabel)
             icon->nameLabel->fontSize(20);

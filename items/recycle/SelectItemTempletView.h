@@ -49,6 +49,8 @@ protected:
 
 private:
     void Bind();
+    // Hands the cell to its list: the list above it, or the open one for a guide's copy of the cell.
+    void ChooseThis();
     bool m_bound = false;
 };
 

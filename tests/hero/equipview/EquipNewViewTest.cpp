@@ -153,6 +153,18 @@ TEST(EquipNewView, AHeroWithThreeSuitPiecesHasTwoBonusesAndATapOnAPieceSwitchesT
     EXPECT_EQ(world.Streng(view)->Equip()->guid, 2u);
 }
 
+// The panel's close-all tells the gains while the panel still exists, then closes the detail screen.
+TEST(EquipNewView, ClosingAllTellsTheGainsThenClosesTheDetailScreen) {
+    Detail world;
+    auto hero = world.Hero(101, {{1, 3001, 1, 1}});
+    EquipNewView* view = world.Open(hero, world.equips->GetEquipInfo(1));
+    ASSERT_TRUE(view);
+    world.Container(view)->CloseAllHandler();
+    world.Step();
+    EXPECT_FALSE(world.ui->Get(EquipNewView::PATH));
+    EXPECT_EQ(world.FlyTexts().size(), 1u);
+}
+
 TEST(EquipNewView, TakingOffRefusesStrengthenedThenRefinedExchangePartsAndElseSendsAndCloses) {
     Detail world;
     auto hero = world.Hero(101, {{1, 3001, 1, 1}, {2, 3010, 0, 1}, {3, 5001, 0, 2}});

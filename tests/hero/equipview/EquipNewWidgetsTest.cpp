@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/motion/TweenPosition.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "hero/equipview/EffectDestory.h"
@@ -141,6 +142,24 @@ TEST(EquipNewTemplateView, ATreasureSlotWaitsForItsFunctionEvenWithAHorseInTheBa
     EXPECT_EQ(horse->soltState, EEquipSoltType::HaveBag);
     EXPECT_TRUE(Widgets::Shown(horse->add));
     EXPECT_EQ(horse->tip->text(), world.Word(EquipNewTemplateView::WordHint));
+}
+
+// The worn piece's icon lies over the slot: it takes no touch, so a tap reaches the slot's own button (the
+// detail screen), also after the icon is shown again.
+TEST(EquipNewTemplateView, AWornPiecesIconLeavesTheTapToTheSlot) {
+    Widgets world;
+    EquipNewTemplateView* slot = world.Slot(1);
+    slot->Init();
+    auto worn = world.Piece(10, 3001, 2, 0, 101);
+    slot->SetInfo(worn);
+    ASSERT_TRUE(slot->resBigView);
+    for (int shown = 0; shown < 2; ++shown) {
+        auto* collider = slot->resBigView->gameObject()->GetComponent<Engine::UIBoxCollider>();
+        ASSERT_NE(collider, nullptr);
+        EXPECT_FALSE(collider->enabled());
+        EXPECT_FALSE(slot->resBigView->isEnabledCollider);
+        slot->SetInfo(worn);
+    }
 }
 
 TEST(EquipNewTemplateView, AWornPieceShowsItsFrameNameAndABetterPieceWaiting) {

@@ -1,0 +1,137 @@
+#include "guide/functionopen/HeroGrowthSteps.h"
+
+#include "framework/log/MDebug.h"
+#include "game/FunctionType.h"
+#include "game/GameData.h"
+#include "guide/newhand/NewHandController.h"
+#include "guide/newhand/TutorialFunctions.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/view/HeroDetailView.h"
+
+namespace Zel::NewHand::Controller {
+
+using Model::TutorialHeroFunctions;
+
+// --- awakening
+
+void StepHeroAwake::Start() {
+    StepBaseParallel::Start();
+    RegisterObserverMainUISubMenuOpened();
+    Observe(HERO_AWAKE_VIEW, &StepHeroAwake::OpenHeroAwakeView);
+}
+
+void StepHeroAwake::OnDestroy() {
+    FunctionOpenStep::OnDestroy();
+    RemoveObserverMainUISubMenuOpened();
+}
+
+void StepHeroAwake::OpenedMainUIView(MainUI::MainUIView*) {
+    PreOpenChildMainUIView();
+    PlayStoryThen(700000053, &StepHeroAwake::StoryDone);
+}
+
+void StepHeroAwake::StoryDone() {
+    Open();
+    Highlight(MainWidget("btnRBMenu"));
+}
+
+bool StepHeroAwake::OpenedMainUISubMenu(Note* note) {
+    if (!IsOpenNote(note))
+        return true;
+    Clear();
+    Highlight(MainWidget("btnHeroAwake"));
+    return true;
+}
+
+bool StepHeroAwake::OpenHeroAwakeView(Note* note) {
+    if (!IsOpenNote(note))
+        return true;
+    Clear();
+    StartCoroutine(Later(0, [this] { PlayStoryThen(700000054, &StepHeroAwake::EndStoryDone); }));
+    Clear();
+    Mask(false);
+    return true;
+}
+
+void StepHeroAwake::EndStoryDone() {
+    EndGuide();
+}
+
+// --- wings
+
+void StepHeroWing::Start() {
+    StepBaseParallel::Start();
+    RegisterObserverHeroInfoView();
+    RegisterObserverHeroDetailView();
+    RegisterObserverHeroDetailViewChangeToggle();
+}
+
+void StepHeroWing::OnDestroy() {
+    FunctionOpenStep::OnDestroy();
+    RemoveObserverHeroInfoView();
+    RemoveObserverHeroDetailView();
+    RemoveObserverHeroDetailViewChangeToggle();
+}
+
+void StepHeroWing::OpenedMainUIView(MainUI::MainUIView*) {
+    PreOpenChildMainUIView();
+    Open();
+    Mask(false);
+    TutorialHeroFunctions::GuideToMainUIButton(700000055, 0, 0, 0);
+}
+
+bool StepHeroWing::OpenHeroInfoView(Note* note) {
+    if (!IsOpenNote(note))
+        return true;
+    Open();
+    StartCoroutine(Later(0, [] { TutorialHeroFunctions::GuideToTrainButtonInHeroView(0, 0, 0, 0); }));
+    return true;
+}
+
+bool StepHeroWing::OpenHeroDetailView(Note* note) {
+    if (!IsOpenNote(note))
+        return true;
+    Open();
+    StartCoroutine(Later(0, [this] {
+        using Detail = Hero::View::HeroDetailView;
+        Detail* detail = Get<Detail>(Detail::PrefabPath);
+        auto hero = detail ? detail->CurrentHeroInfo() : nullptr;
+        if (NothingToWaitFor(hero.get())) {
+            GameBase::MDebug::Log("wing guide: the hero has no wings to show; ended");
+            EndGuide();
+            return;
+        }
+        TutorialHeroFunctions::GuideToTabInHeroDetailView(WING_FUNCTION, 0, 0, 0, 0, 0);
+    }));
+    return true;
+}
+
+bool StepHeroWing::NothingToWaitFor(const Hero::Model::HeroInfo* hero) {
+    return hero && Game::GameData::GetGameData().heroWingMode == 1 && hero->WingLv() == 0;
+}
+
+bool StepHeroWing::HeroViewChangeToggle(Note* note) {
+    const int32_t wings =
+        Hero::View::HeroDetailView::GetTabIndexByFunction(static_cast<Game::FunctionType>(WING_FUNCTION));
+    if (!BodyIs<int32_t>(note, wings))
+        return false;
+    Open();
+    StartCoroutine(Later(0, [this] { PlayStoryThen(700000056, &StepHeroWing::EndStoryDone); }),
+                   "HeroViewChangeToggleCoroutine");
+    Clear();
+    Mask(false);
+    return true;
+}
+
+void StepHeroWing::EndStoryDone() {
+    EndGuide();
+}
+
+// --- refine
+
+void StepHeroRefine::OpenedMainUIView(MainUI::MainUIView*) {
+    GameBase::MDebug::LogWarning("StepHeroRefine has no lesson; ended");
+    EndGuide();
+}
+
+}  // namespace Zel::NewHand::Controller

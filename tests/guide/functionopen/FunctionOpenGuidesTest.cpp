@@ -1,0 +1,470 @@
+// The function-open guides of the hero, bag, equipment and fourth-seat features: what starts and ends each,
+// how the fourth seat's chain hands over, and that a guide gone leaves nothing behind.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "campaign/mapnew/RegisterCampaignViews.h"
+#include "campaign/story/StoryController.h"
+#include "campaign/story/StoryView.h"
+#include "engine/Time.h"
+#include "framework/hub/Notification.h"
+#include "guide/functionopen/HeroGrowthSteps.h"
+#include "guide/functionopen/RegisterFunctionOpenComponents.h"
+#include "guide/functionopen/StepAutoSkillAndSpeedUpInBattle.h"
+#include "guide/functionopen/StepEquip.h"
+#include "guide/functionopen/StepFirstHeroGift.h"
+#include "guide/functionopen/StepFirstWeapon.h"
+#include "guide/functionopen/StepHeroLineupAndSlot4.h"
+#include "guide/functionopen/TWStepHeroLineupAndSlot4.h"
+#include "guide/task/TaskInfo.h"
+#include "guide/task/TaskProxy.h"
+#include "hero/model/HeroInfo.h"
+#include "home/HomeScenes.h"
+#include "home/mainui/MainUIView.h"
+#include "items/model/ItemInfo.h"
+#include "items/model/ItemProxy.h"
+#include "tests/guide/newhand/NewHandWorld.h"
+#include "ui/EUILayer.h"
+
+namespace {
+
+using namespace NewHandTest;
+namespace Steps = Zel::NewHand::Controller;
+using Steps::SlotFourPeriod;
+
+constexpr const char* kSlot4 = "FUNCTION_OPEN_HERO_LINEUP_SLOT4";
+
+// The guide's world with the story view, the main screen's class and the guides; the main line is over.
+struct GuidesWorld : NewHandWorld {
+    Zel::Story::StoryController* stories = nullptr;
+
+    explicit GuidesWorld(const std::string& settings = "UseNewHand,0\n") : NewHandWorld(settings) {
+        Zel::NewHand::RegisterFunctionOpenComponents();
+        Zel::Home::RegisterHomeComponents();
+        Zel::MapNew::View::RegisterCampaignViews();
+        stories = root->AddComponent<Zel::Story::StoryController>();
+        proxy->CurrentStep(NewHandProxy::FINISHED);
+        Step();
+    }
+    // Raises a trigger as the controller does and lets the guide start.
+    void Arm(const std::string& trigger) {
+        ASSERT_TRUE(newhand->RegisterParallelStepEvent(trigger)) << trigger;
+        hub->SendNotification(trigger);
+        Step();
+    }
+    template <class T>
+    T* Add() {
+        T* step = guide->AddComponent<T>();
+        Step();
+        return step;
+    }
+    void Note(const std::string& name, const char* type) {
+        hub->SendNotification(name, {}, std::string(type));
+        Step();
+    }
+    template <class B>
+    void NoteWith(const std::string& name, B body) {
+        hub->SendNotification(name, Observers::NotificationBody(std::make_shared<B>(body)));
+        Step();
+    }
+    uint32_t StoryOnScreen() const {
+        auto* view = ui->Get<Zel::Story::StoryView>(Zel::Story::StoryView::PrefabPath);
+        return view && view->finishStroyDailog ? 1 : 0;
+    }
+    // The story on screen reaches its last line: the view closes itself, then its end runs.
+    bool EndStory() {
+        auto* view = ui->Get<Zel::Story::StoryView>(Zel::Story::StoryView::PrefabPath);
+        if (!view || !view->finishStroyDailog)
+            return false;
+        auto done = std::move(view->finishStroyDailog);
+        view->finishStroyDailog = nullptr;
+        ui->Close(Zel::Story::StoryView::PrefabPath);
+        done();
+        Step();
+        return true;
+    }
+    // A plain view under that path (the guides only hear its notes).
+    void OpenPlain(const std::string& path) {
+        ui->OpenView(path, Zel::UI::EUILayer::PanelMin);
+        Step();
+    }
+    // The items owned, by id and count (their rows are put first: a record reads its row when made).
+    void Items(const std::vector<std::pair<uint32_t, uint32_t>>& counts) {
+        memory->Put(
+            "config/item",
+            "ItemID,NameUIWordsID,DesUIWordsID,ItemType,ItemQuality,HoldLimit,PageSign,PointComItemID,"
+            "PointComItemVal\n"
+            "141000300,0,0,9,4,999,1,0,0\n"
+            "130002400,0,0,8,4,999,2,3:24:1,10\n");
+        std::vector<Zel::Item::Model::ItemInfo> owned;
+        for (const auto& [id, count] : counts) owned.emplace_back(id, count);
+        auto* items = root->AddComponent<Zel::Item::Model::ItemProxy>();
+        items->InitAllItems(owned);
+    }
+    void Task(bool claimed) {
+        auto* tasks = root->AddComponent<Zel::Task::Model::TaskProxy>();
+        auto task = std::make_shared<Zel::Task::Model::TaskInfo>(SlotFourPeriod::TASK_ID);
+        task->isGet = claimed;
+        tasks->InitTaskes({task});
+    }
+    std::string Running() const {
+        for (Engine::Component* c : guide->GetComponents<Engine::Component>())
+            if (std::string(c->ClassName()).starts_with("TW") ||
+                std::string(c->ClassName()).starts_with("Step"))
+                if (!c->gameObject()->destroying())
+                    return std::string(c->ClassName());
+        return "";
+    }
+};
+
+// The tutorial-mode chain: the task view's close, the recycle view's close, a shop with nothing to buy and
+// the hero's arrival walk the periods; the end drops the name, the forced item and the trigger.
+TEST(SlotFourChain, WalksItsPeriodsAndClearsTheNameAndTheItemAtItsEnd) {
+    GuidesWorld world("UseNewHand,0\nModuleOldFlag1,1\n");
+    world.Items({{SlotFourPeriod::HERO_ORDER, 1}, {SlotFourPeriod::SOUL_ID, 10}});
+    world.Task(false);
+    world.Arm(kSlot4);
+    EXPECT_EQ(world.Running(), "TWStepHeroLineupAndSlot4");
+    world.Note(Zel::UI::UIMgr::MAIN_UI_VIEW, "open");
+    ASSERT_TRUE(world.EndStory());
+    EXPECT_NE(world.View(), nullptr);
+    world.Note("ui/task/task_view", "close");
+    EXPECT_EQ(world.Running(), "TWStepHeroLineupAndSlot4_1");
+    EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), kSlot4);
+    EXPECT_EQ(world.newhand->SpeicificItemID(), SlotFourPeriod::HERO_ORDER);
+    EXPECT_EQ(world.StoryOnScreen(), 1u);
+    world.Note(SlotFourPeriod::RECYCLE_VIEW, "close");
+    // No shop here: the shop period has nothing to sell and hands over to the bag at once.
+    EXPECT_EQ(world.Running(), "TWStepHeroLineupAndSlot4_3");
+    EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), kSlot4);
+    EXPECT_EQ(world.newhand->SpeicificItemID(), SlotFourPeriod::SOUL_ID);
+    world.Note(SlotFourPeriod::GET_HERO_VIEW, "close");
+    EXPECT_EQ(world.Running(), "");
+    EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
+    EXPECT_EQ(world.newhand->SpeicificItemID(), 0u);
+    EXPECT_FALSE(world.newhand->FunctionOpenTypes().contains(kSlot4));
+    EXPECT_EQ(world.View(), nullptr);
+}
+
+// With the task claimed or missing the chain goes to the recycle period at once; without a hero order it
+// goes further, and a soul that cannot be combined ends the chain.
+TEST(SlotFourChain, ADoneTaskStartsTheNextPeriodAtOnce) {
+    struct Case {
+        const char* name;
+        bool task, claimed, order;
+        uint32_t souls;
+        const char* running;
+    };
+    const Case cases[] = {
+        {"claimed", true, true, true, 0, "TWStepHeroLineupAndSlot4_1"},
+        {"missing", false, false, true, 0, "TWStepHeroLineupAndSlot4_1"},
+        {"no order, enough souls", true, true, false, 10, "TWStepHeroLineupAndSlot4_3"},
+        {"no order, too few souls", true, true, false, 9, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GuidesWorld world("UseNewHand,0\nModuleOldFlag1,1\n");
+        std::vector<std::pair<uint32_t, uint32_t>> owned;
+        if (c.order)
+            owned.emplace_back(SlotFourPeriod::HERO_ORDER, 1);
+        if (c.souls)
+            owned.emplace_back(SlotFourPeriod::SOUL_ID, c.souls);
+        world.Items(owned);
+        if (c.task)
+            world.Task(c.claimed);
+        world.Arm(kSlot4);
+        world.Note(Zel::UI::UIMgr::MAIN_UI_VIEW, "open");
+        world.Step(1.0 / 30, 3);
+        EXPECT_EQ(world.Running(), c.running);
+        EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), *c.running ? kSlot4 : "");
+    }
+}
+
+// The bag period answers the hero-soul list once, and only for the soul tab.
+TEST(SlotFourChain, TheBagPeriodAnswersTheSoulListOnce) {
+    GuidesWorld world("UseNewHand,0\nModuleOldFlag1,1\n");
+    world.Items({{SlotFourPeriod::SOUL_ID, 10}});
+    world.newhand->RegisterParallelStepEvent(kSlot4);
+    auto* bag = world.Add<Steps::TWStepHeroLineupAndSlot4_3>();
+    Observers::Notification other(SlotFourPeriod::NEW_HAND_REFRESHED_NEW_BAG_LIST,
+                                  Observers::NotificationBody(std::make_shared<int32_t>(0)));
+    EXPECT_FALSE(bag->RefreshedItemBagList(&other));
+    EXPECT_FALSE(bag->hasRefreshedItemBagList);
+    world.NoteWith<int32_t>(SlotFourPeriod::NEW_HAND_REFRESHED_NEW_BAG_LIST, 1);
+    EXPECT_TRUE(bag->hasRefreshedItemBagList);
+    // No bag is open: the period finds no list to look at and keeps waiting, its forced item kept.
+    world.Step(0.2, 4);
+    EXPECT_EQ(world.Running(), "TWStepHeroLineupAndSlot4_3");
+    EXPECT_EQ(world.newhand->SpeicificItemID(), SlotFourPeriod::SOUL_ID);
+    // The hero gained view closing ends the chain.
+    world.Note(SlotFourPeriod::GET_HERO_VIEW, "close");
+    EXPECT_EQ(world.Running(), "");
+    EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
+}
+
+// A guide taken away by the skip control leaves its story ends and its observers without effect.
+TEST(FunctionOpenGuides, AGuideGoneMidWayLeavesNoCallbacksBehind) {
+    struct Case {
+        const char* trigger;
+        const char* cls;
+    };
+    const Case cases[] = {
+        {kSlot4, "TWStepHeroLineupAndSlot4"},
+        {"FUNCTION_OPEN_HERO_AWAKE", "StepHeroAwake"},
+        {"FUNCTION_FIRST_HERO_GIFT", "StepFirstHeroGift"},
+        {"FUNCTION_FIRST_WEAPON", "StepFirstWeapon"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cls);
+        GuidesWorld world("UseNewHand,0\nModuleOldFlag1,1\n");
+        world.Task(false);
+        world.Arm(c.trigger);
+        EXPECT_EQ(world.Running(), c.cls);
+        world.Note(Zel::UI::UIMgr::MAIN_UI_VIEW, "open");
+        ASSERT_EQ(world.StoryOnScreen(), 1u);
+        world.newhand->FinishCurrentStep();
+        world.Step();
+        EXPECT_EQ(world.Running(), "");
+        world.newhand->SpeicificItemID(0);
+        ASSERT_TRUE(world.EndStory());
+        EXPECT_EQ(world.View(), nullptr);
+        EXPECT_EQ(world.newhand->SpeicificItemID(), 0u);
+        world.Note("ui/task/task_view", "close");
+        world.Note(Zel::UI::UIMgr::MAIN_UI_VIEW, "open");
+        EXPECT_EQ(world.Running(), "");
+        EXPECT_EQ(world.StoryOnScreen(), 0u);
+    }
+}
+
+// The first weapon: closing the other views at its start does not end it; the player's close of the
+// detail screen ends it once, however often the close is announced.
+TEST(FirstWeaponGuide, ItsOwnCloseAllKeepsItAndThePlayersCloseEndsItOnce) {
+    GuidesWorld world;
+    world.ui->OpenView(Zel::MainUI::MainUIView::PrefabPath, Zel::UI::EUILayer::MainUI);
+    world.OpenPlain("ui/equipnew/equip_new_view");
+    world.OpenPlain("ui/equipnew/equip_new_streng_refine_view");
+    world.Arm("FUNCTION_FIRST_WEAPON");
+    EXPECT_EQ(world.Running(), "StepFirstWeapon");
+    EXPECT_FALSE(world.ui->IsOpening("ui/equipnew/equip_new_view"));
+    EXPECT_EQ(world.StoryOnScreen(), 1u);
+    // The story's end closes the rest once more and puts the mask up.
+    world.OpenPlain("ui/equipnew/equip_new_view");
+    ASSERT_TRUE(world.EndStory());
+    EXPECT_EQ(world.Running(), "StepFirstWeapon");
+    ASSERT_NE(world.View(), nullptr);
+    EXPECT_TRUE(world.View()->maskObj->activeSelf());
+    // The player opens and closes the detail screen.
+    world.OpenPlain("ui/equipnew/equip_new_view");
+    world.ui->Close("ui/equipnew/equip_new_view");
+    EXPECT_EQ(world.Running(), "");
+    EXPECT_EQ(world.View(), nullptr);
+    EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
+    world.newhand->SpeicificItemID(7);
+    world.Note("ui/equipnew/equip_new_streng_refine_view", "close");
+    EXPECT_EQ(world.newhand->SpeicificItemID(), 7u);
+}
+
+// Away from the main screen a reward's close leads home only over a battle's result.
+TEST(FirstWeaponGuide, OnlyTheBattleResultsRewardLeadsHome) {
+    for (bool overResult : {false, true}) {
+        SCOPED_TRACE(overResult);
+        GuidesWorld world;
+        world.OpenPlain("ui/battle/battle_view");
+        if (overResult)
+            world.OpenPlain("ui/battle/battle_result_view");
+        world.Arm("FUNCTION_FIRST_WEAPON");
+        world.OpenPlain(Steps::FunctionOpenStep::GET_AWARD_VIEW);
+        world.ui->Close(Steps::FunctionOpenStep::GET_AWARD_VIEW);
+        world.Step();
+        EXPECT_EQ(world.ui->IsOpening("ui/battle/battle_view"), !overResult);
+        EXPECT_EQ(world.Running(), "StepFirstWeapon");
+    }
+}
+
+// The model's events and notes with no view open change nothing and throw nothing.
+TEST(FirstWeaponGuide, EventsWithoutTheirViewsLeaveTheGuideWaiting) {
+    GuidesWorld world;
+    world.Arm("FUNCTION_FIRST_WEAPON");
+    auto* step = world.guide->GetComponent<Steps::StepFirstWeapon>();
+    ASSERT_NE(step, nullptr);
+    world.newhand->OpenNewHandView();
+    step->SetEquipFitOutHandler(1, nullptr);
+    step->SetEquipStrengLevelHandler(1, 0, 1, 1, 0);
+    world.Note("ui/hero/hero_arrange_view", "open");
+    world.Note("ui/recycle/select_item_view", "open");
+    world.Note("ui/equipnew/equip_new_view", "open");
+    world.Step(1.0 / 30, 2);
+    EXPECT_EQ(world.Running(), "StepFirstWeapon");
+    EXPECT_TRUE(world.View()->maskObj->activeSelf());
+}
+
+// The first hero gift: the stage detail's notes leave it alone; the reward closes itself after 2 s and the
+// chapter map's opening ends the guide.
+TEST(FirstHeroGiftGuide, TheRewardClosesItselfAndTheChapterMapEndsIt) {
+    GuidesWorld world;
+    world.Arm("FUNCTION_FIRST_HERO_GIFT");
+    world.Note(Zel::UI::UIMgr::MAIN_UI_VIEW, "open");
+    ASSERT_TRUE(world.EndStory());
+    EXPECT_EQ(world.newhand->SpeicificItemID(), Steps::StepFirstHeroGift::TARGET_ITEM_ID);
+    world.Note("ui/map_new/chapter_info_detail_view", "open");
+    world.Note("ui/map_new/chapter_info_detail_view", "close");
+    EXPECT_EQ(world.Running(), "StepFirstHeroGift");
+    EXPECT_NE(world.View(), nullptr);
+    world.OpenPlain(Steps::FunctionOpenStep::GET_AWARD_VIEW);
+    world.Step(1.0);
+    EXPECT_TRUE(world.ui->IsOpening(Steps::FunctionOpenStep::GET_AWARD_VIEW));
+    world.Step(1.1);
+    world.Step();
+    EXPECT_FALSE(world.ui->IsOpening(Steps::FunctionOpenStep::GET_AWARD_VIEW));
+    // Its close plays the second story; the end of it frees the forced item.
+    world.Step();
+    ASSERT_TRUE(world.EndStory());
+    EXPECT_EQ(world.newhand->SpeicificItemID(), 0u);
+    world.Note("ui/map_new/chapter_info_view", "open");
+    EXPECT_EQ(world.Running(), "");
+    EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
+}
+
+// Auto-skill: with no battle view, or while the main line runs (the view then sends nothing), the guide
+// ends without pausing the battle.
+TEST(AutoSkillGuide, NeverPausesABattleItCannotLead) {
+    for (bool mainLine : {false, true}) {
+        SCOPED_TRACE(mainLine);
+        GuidesWorld world;
+        if (mainLine)
+            world.proxy->CurrentStep(300);
+        Engine::Time::timeScale(1);
+        world.Add<Steps::StepAutoSkillAndSpeedUpInBattle>();
+        world.Step();
+        EXPECT_EQ(world.Running(), "");
+        EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+    }
+}
+
+// The hero screens' guides: the closing story after the awaited note ends each; a note for another tab is
+// refused; the refine guide ends where it would have failed.
+TEST(HeroGrowthGuides, EachEndsAfterItsClosingStory) {
+    struct Case {
+        const char* trigger;
+        const char* cls;
+        const char* note;
+        int32_t body;  // -1: no body
+    };
+    const Case cases[] = {
+        {"FUNCTION_OPEN_HERO_AWAKE", "StepHeroAwake", "ui/heroawake/hero_awake_view", -1},
+        {"FUNCTION_OPEN_HERO_WING", "StepHeroWing", "NEW_HAND_HERO_DETAIL_VIEW_CHANGE_TOGGLE", 6},
+        {"FUNCTION_OPEN_EQUIP_STRENGTHEN", "StepEquip", "NEW_HAND_EQUIP_STRENGTHEN_CLICK", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cls);
+        GuidesWorld world;
+        world.Arm(c.trigger);
+        EXPECT_EQ(world.Running(), c.cls);
+        world.newhand->OpenNewHandView();
+        if (c.body >= 0) {
+            world.NoteWith<int32_t>(c.note, c.body + 1);
+            EXPECT_EQ(world.StoryOnScreen(), 0u);
+            world.NoteWith<int32_t>(c.note, c.body);
+        } else {
+            world.Note(c.note, "open");
+        }
+        world.Step();
+        ASSERT_TRUE(world.EndStory());
+        EXPECT_EQ(world.Running(), "");
+        EXPECT_EQ(world.View(), nullptr);
+        EXPECT_FALSE(world.newhand->FunctionOpenTypes().contains(c.trigger));
+    }
+    GuidesWorld world;
+    world.Add<Steps::StepHeroRefine>();
+    world.Note(Zel::UI::UIMgr::MAIN_UI_VIEW, "open");
+    EXPECT_EQ(world.Running(), "");
+}
+
+// The wings guide stops where the wings tab would open the activation and report nothing.
+TEST(HeroGrowthGuides, TheWingsGuideEndsWhereNothingWouldFollow) {
+    struct Case {
+        int mode;
+        uint32_t wings;
+        bool nothing;
+    };
+    const Case cases[] = {{1, 0, true}, {1, 2, false}, {0, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.wings));
+        GuidesWorld world("UseNewHand,0\nHeroWingMode," + std::to_string(c.mode) + "\n");
+        Zel::Hero::Model::HeroInfo hero(102);
+        hero.wingsLevel = c.wings;
+        EXPECT_EQ(Steps::StepHeroWing::NothingToWaitFor(&hero), c.nothing);
+    }
+    EXPECT_FALSE(Steps::StepHeroWing::NothingToWaitFor(nullptr));
+}
+
+// A period gone before its story ends leaves the story's end without effect.
+TEST(SlotFourChain, APeriodGoneLeavesItsStoryEndWithoutEffect) {
+    {
+        GuidesWorld world("UseNewHand,0\nModuleOldFlag1,1\n");
+        world.Items({{SlotFourPeriod::HERO_ORDER, 1}});
+        world.newhand->RegisterParallelStepEvent(kSlot4);
+        auto* period = world.Add<Steps::TWStepHeroLineupAndSlot4_1>();
+        ASSERT_EQ(world.StoryOnScreen(), 1u);
+        Engine::SceneObject::Destroy(period);
+        world.Step();
+        world.newhand->SpeicificItemID(0);
+        ASSERT_TRUE(world.EndStory());
+        EXPECT_EQ(world.newhand->SpeicificItemID(), 0u);
+    }
+    GuidesWorld world("UseNewHand,0\nModuleOldFlag1,1\n");
+    world.newhand->RegisterParallelStepEvent(kSlot4);
+    auto* period = world.Add<Steps::TWStepHeroLineupAndSlot4_4>();
+    world.Note("ui/hero/hero_arrange_view", "close");
+    world.Step();
+    ASSERT_EQ(world.StoryOnScreen(), 1u);
+    Engine::SceneObject::Destroy(period);
+    world.Step();
+    ASSERT_TRUE(world.EndStory());
+    // The chain's trigger is still known: the story's end did not finish a chain that is gone.
+    EXPECT_TRUE(world.newhand->FunctionOpenTypes().contains(kSlot4));
+}
+
+// The normal fourth-seat guide: coming back to the main screen starts its counters again, so the sub-menus
+// are led as the first time.
+TEST(SlotFourGuide, ComingBackToTheMainScreenResetsItsCounters) {
+    GuidesWorld world;
+    world.newhand->RegisterParallelStepEvent(kSlot4);
+    world.hub->SendNotification(kSlot4);
+    world.Step();
+    auto* step = world.guide->GetComponent<Steps::StepHeroLineupAndSlot4>();
+    ASSERT_NE(step, nullptr);
+    world.Note("NEW_HAND_OPEN_MAIN_UI_SUB_MENU", "open");
+    world.Note("NEW_HAND_OPEN_MAIN_UI_SUB_MENU", "open");
+    world.Note("NEW_HAND_OPEN_MAIN_UI_SUB_MENU", "open");
+    world.OpenPlain(Steps::FunctionOpenStep::GET_AWARD_VIEW);
+    EXPECT_EQ(step->_openedMainUISubMenuTimes, 2);
+    EXPECT_EQ(step->_getAwardSequence, 1);
+    world.Note(Zel::UI::UIMgr::MAIN_UI_VIEW, "open");
+    EXPECT_EQ(step->_openedMainUISubMenuTimes, 0);
+    EXPECT_EQ(step->_getAwardSequence, 0);
+    EXPECT_EQ(world.StoryOnScreen(), 1u);
+    // The story's end, then the formation without hero 24 ends the guide.
+    ASSERT_TRUE(world.EndStory());
+    world.Note(Steps::StepHeroLineupAndSlot4::ARRANGE_VIEW, "open");
+    world.Step();
+    EXPECT_EQ(world.Running(), "");
+    EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
+}
+
+// The combine guide: another item's click is refused, the bag's close ends it.
+TEST(CombineGuide, AnotherItemIsRefusedAndTheBagsCloseEndsIt) {
+    GuidesWorld world;
+    auto* step = world.Add<Steps::StepNewCombineHero>();
+    Observers::Notification other(Steps::StepNewCombineHero::NEW_HAND_ITEM_HERO_SOUL_CLICK,
+                                  Observers::NotificationBody(std::make_shared<uint32_t>(1)));
+    EXPECT_FALSE(step->HeroSoulClickHandler(&other));
+    world.Note(Steps::StepNewCombineHero::ITEM_BAG_VIEW, "open");
+    EXPECT_EQ(world.Running(), "StepNewCombineHero");
+    world.Note(Steps::StepNewCombineHero::ITEM_BAG_VIEW, "close");
+    EXPECT_EQ(world.Running(), "");
+}
+
+}  // namespace

@@ -14,26 +14,6 @@
 
 namespace Zel::NewHand::Controller {
 
-namespace {
-constexpr float kBuildingButtonDelay = 0.3f;
-
-Engine::Task BuildingButtonAfterTurn(uint32_t npcId) {
-    co_await Engine::WaitSeconds(kBuildingButtonDelay);
-    NewHandController* guide = NewHandController::instance;
-    const HomeNew::Model::HomeNewProxy* home = HomeNew::Model::HomeNewProxy::Instance();
-    if (!guide || !home || !home->GetNpcById(npcId))
-        co_return;
-    guide->ExceptHomeNewBuilding(
-        home->GetNpcWorldPosition(npcId),
-        [npcId] {
-            if (HomeNew::Controller::HomeNewCameraController* camera =
-                    HomeNew::Controller::HomeNewCameraController::Instance())
-                camera->ClickNpcBuilding(npcId);
-        },
-        nullptr);
-}
-}  // namespace
-
 void FeatureGuideStep::OnDestroy() {
     if (Observers::IFacade* hub = Observers::Facade::Instance())
         for (const auto& [name, callback] : m_observed) hub->RemoveObserver(name, callback);
@@ -73,13 +53,8 @@ void FeatureGuideStep::End() {
 }
 
 void FeatureGuideStep::GuideToHomeBuilding(uint32_t npcId) {
-    NewHandController* guide = NewHandController::instance;
-    if (!guide)
-        return;
-    if (HomeNew::Controller::HomeNewCameraController* camera =
-            HomeNew::Controller::HomeNewCameraController::Instance())
-        camera->ChangeCameraToNpcObj(npcId);
-    guide->StartCoroutine(BuildingButtonAfterTurn(npcId));
+    if (NewHandController* guide = NewHandController::instance)
+        guide->ExceptHomeNewBuilding(npcId);
 }
 
 Engine::SceneObject* FeatureGuideStep::HighlightTabCopy(Engine::UIToggle* real) {

@@ -508,21 +508,30 @@ Engine::SceneObject* NewHandController::ExceptHomeNewBuilding(Engine::Vector3 wo
 }
 
 void NewHandController::ExceptHomeNewBuilding(uint32_t npcId) {
-    using Camera = HomeNew::Controller::HomeNewCameraController;
-    if (Camera* camera = Camera::Instance())
+    TurnHomeCameraTo(npcId);
+    Invoke("ExceptHomeNewBuilding", static_cast<float>(HOME_BUILDING_TURN_SECONDS),
+           [this, npcId] { ExceptHomeNewBuildingButton(npcId); });
+}
+
+void NewHandController::TurnHomeCameraTo(uint32_t npcId) {
+    if (HomeNew::Controller::HomeNewCameraController* camera =
+            HomeNew::Controller::HomeNewCameraController::Instance())
         camera->ChangeCameraToNpcObj(npcId);
-    Invoke("ExceptHomeNewBuilding", 0.3f, [this, npcId] {
-        HomeNew::Model::HomeNewProxy* home = HomeNew::Model::HomeNewProxy::Instance();
-        if (!home)
-            return;
-        ExceptHomeNewBuilding(
-            home->GetNpcWorldPosition(npcId),
-            [npcId] {
-                if (Camera* camera = Camera::Instance())
-                    camera->ClickNpcBuilding(npcId);
-            },
-            nullptr);
-    });
+}
+
+bool NewHandController::ExceptHomeNewBuildingButton(uint32_t npcId) {
+    using Camera = HomeNew::Controller::HomeNewCameraController;
+    const HomeNew::Model::HomeNewProxy* home = HomeNew::Model::HomeNewProxy::Instance();
+    if (!home)
+        return false;
+    ExceptHomeNewBuilding(
+        home->GetNpcWorldPosition(npcId),
+        [npcId] {
+            if (Camera* camera = Camera::Instance())
+                camera->ClickNpcBuilding(npcId);
+        },
+        nullptr);
+    return true;
 }
 
 void NewHandController::CloneGoodsInfo(Engine::SceneObject* copy, Engine::SceneObject* origin) {

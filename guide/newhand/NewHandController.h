@@ -115,6 +115,11 @@ public:
     // Turns the town's camera to the building and, 0.3 s later, lays the guide's button over it; its tap
     // opens the building as a tap on it would.
     void ExceptHomeNewBuilding(uint32_t npcId);
+    // The two halves, for a step that runs the wait as its own routine: the turn, and the button laid over
+    // the building's place in the town (false before the town's model exists).
+    static constexpr double HOME_BUILDING_TURN_SECONDS = 0.3;
+    static void TurnHomeCameraTo(uint32_t npcId);
+    bool ExceptHomeNewBuildingButton(uint32_t npcId);
     void ClearExceptGameObject();
     void ClearExceptGameObject(Engine::SceneObject* clone);
     void HideArrow();

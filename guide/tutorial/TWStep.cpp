@@ -140,20 +140,11 @@ void TWStep::EnsureOverlay() {
 }
 
 Engine::Task TWStep::ExceptHomeNewBuilding(uint32_t npcId) {
-    if (auto* camera = HomeNew::Controller::HomeNewCameraController::Instance())
-        camera->ChangeCameraToNpcObj(npcId);
-    co_await Engine::WaitSeconds(0.3);
-    HomeNew::Model::HomeNewProxy* home = HomeNew::Model::HomeNewProxy::Instance();
-    const Engine::Vector3 at = home ? home->GetNpcWorldPosition(npcId) : Engine::Vector3{};
+    NewHandController::TurnHomeCameraTo(npcId);
+    co_await Engine::WaitSeconds(NewHandController::HOME_BUILDING_TURN_SECONDS);
     EnsureOverlay();
     if (NewHandController* guide = G())
-        guide->ExceptHomeNewBuilding(
-            at,
-            [npcId] {
-                if (auto* camera = HomeNew::Controller::HomeNewCameraController::Instance())
-                    camera->ClickNpcBuilding(npcId);
-            },
-            nullptr);
+        guide->ExceptHomeNewBuildingButton(npcId);
 }
 
 Engine::SceneObject* TWStep::ViewPart(const char* viewPath, const char* name) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "tests/support/LocalClient.h"
@@ -26,8 +27,20 @@ ActivityRun RunWith(const std::string& name, const std::string& script) {
         fs::temp_directory_path() / ("zel-activity-" + name + "-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    TestSupport::ClientRun run = TestSupport::RunLocalClient(
-        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 90);
+    // The pages' run keeps to its own tabs: the mini-games' activities (a claimable one sorts first and moves
+    // the tabs the script presses) are left out of its copy of the data.
+    nlohmann::json data =
+        nlohmann::json::parse(std::ifstream(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json"));
+    nlohmann::json kept = nlohmann::json::array();
+    for (const auto& a : data["activities"]) {
+        const int type = a.value("actype", 0);
+        if (type != 28 && type != 29 && type != 43 && type != 44)
+            kept.push_back(a);
+    }
+    data["activities"] = kept;
+    const fs::path file = dir / "local.json";
+    std::ofstream(file) << data.dump();
+    TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script, "", file.string(), 90);
     const std::string dev = TestSupport::DevServerLog(dir / "data");
     std::error_code ec;
     fs::remove_all(dir, ec);

@@ -4,8 +4,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "tests/support/LocalClient.h"
 #include "tests/support/SourcePaths.h"
@@ -34,16 +32,8 @@ TEST(LuckyDrawLocalRun, TenSpinsOfTheWheelArePaidDrawnAndTallied) {
         "btnTen/tenTime\npress " + kWheel + "btnTen\nuntil 60 " + kAlert + "btnConfirm\npress " + kAlert +
         "btnConfirm\nuntil 60 " + kWheel + "scrollView/table/totalCount 10\nuntil 60 " + kWheel +
         "scrollView/table/awards/prizeInfo Won\nstate\n";
-    // The local data lists the wheel under the wheel window's kind, which the main screen has no button for;
-    // here it is listed under the activity button's.
-    nlohmann::json data =
-        nlohmann::json::parse(std::ifstream(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json"));
-    for (auto& a : data["activities"])
-        if (a["id"] == 9711401)
-            a["iconIndex"] = 1;
-    const fs::path file = dir / "local.json";
-    std::ofstream(file) << data.dump();
-    TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script, "", file.string(), 90);
+    TestSupport::ClientRun run = TestSupport::RunLocalClient(
+        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 90);
     const std::string dev = TestSupport::DevServerLog(dir / "data");
     std::error_code ec;
     fs::remove_all(dir, ec);

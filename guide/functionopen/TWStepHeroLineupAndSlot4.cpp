@@ -263,6 +263,25 @@ bool SlotFourPeriod::OpenCombineChipView(Note* note) {
     return true;
 }
 
+bool SlotFourPeriod::PeriodGetAwardView(Note* note) {
+    Clear();
+    if (IsOpenNote(note)) {
+        Mask(false);
+        CancelInvoke("GetAwardViewAutoClose");
+        Invoke("GetAwardViewAutoClose", 2.0f, [this] { GetAwardViewAutoClose(); });
+    } else if (IsCloseNote(note)) {
+        Mask(true);
+        if (Engine::SceneObject* close = AwardCloseTarget())
+            Highlight(close);
+    }
+    return true;
+}
+
+Engine::SceneObject* SlotFourPeriod::AwardCloseTarget() {
+    auto* recycle = Get<RecycleView>(RECYCLE_VIEW);
+    return recycle ? recycle->tutorialCloseBtn.get() : nullptr;
+}
+
 void SlotFourPeriod::GetAwardViewAutoClose() {
     CloseView(GET_AWARD_VIEW);
 }
@@ -441,7 +460,7 @@ bool TWStepHeroLineupAndSlot4::OpenGetHeroView(Note* note) {
 void TWStepHeroLineupAndSlot4_1::Start() {
     StepBaseParallel::Start();
     RegisterObserverMainUISubMenuOpened();
-    Observe(GET_AWARD_VIEW, &TWStepHeroLineupAndSlot4_1::OpenGetAwardView);
+    Observe(GET_AWARD_VIEW, &SlotFourPeriod::PeriodGetAwardView);
     Observe(RECYCLE_VIEW, &SlotFourPeriod::OpenRecycleView);
     Observe(SELECT_ITEM_VIEW, &SlotFourPeriod::OpenRecycleSelectItemView);
     Observe(NEW_HAND_RECYCLE_SELECT_VIEW_SELECTED, &SlotFourPeriod::ChosenHeroOrder);
@@ -480,26 +499,12 @@ bool TWStepHeroLineupAndSlot4_1::OpenedMainUISubMenu(Note* note) {
     return true;
 }
 
-bool TWStepHeroLineupAndSlot4_1::OpenGetAwardView(Note* note) {
-    Clear();
-    if (IsOpenNote(note)) {
-        Mask(false);
-        CancelInvoke("GetAwardViewAutoClose");
-        Invoke("GetAwardViewAutoClose", 2.0f, [this] { GetAwardViewAutoClose(); });
-    } else if (IsCloseNote(note)) {
-        Mask(true);
-        if (auto* recycle = Get<RecycleView>(RECYCLE_VIEW))
-            Highlight(recycle->tutorialCloseBtn.get());
-    }
-    return true;
-}
-
 // --- period 3: the shop
 
 void TWStepHeroLineupAndSlot4_2::Start() {
     StepBaseParallel::Start();
     RegisterObserverMainUISubMenuOpened();
-    Observe(GET_AWARD_VIEW, &TWStepHeroLineupAndSlot4_2::OpenGetAwardView);
+    Observe(GET_AWARD_VIEW, &SlotFourPeriod::PeriodGetAwardView);
     RegisterObserverShopView();
     RegisterObserverBuyGoodChooseNumView();
     WatchPurchases();
@@ -540,27 +545,13 @@ bool TWStepHeroLineupAndSlot4_2::OpenedMainUISubMenu(Note* note) {
     return true;
 }
 
-bool TWStepHeroLineupAndSlot4_2::OpenGetAwardView(Note* note) {
-    Clear();
-    if (IsOpenNote(note)) {
-        Mask(false);
-        CancelInvoke("GetAwardViewAutoClose");
-        Invoke("GetAwardViewAutoClose", 2.0f, [this] { GetAwardViewAutoClose(); });
-    } else if (IsCloseNote(note)) {
-        Mask(true);
-        if (auto* recycle = Get<RecycleView>(RECYCLE_VIEW))
-            Highlight(recycle->tutorialCloseBtn.get());
-    }
-    return true;
-}
-
 // --- period 4: the bag and the combine
 
 void TWStepHeroLineupAndSlot4_3::Start() {
     bagTabsWait = 1.0;
     StepBaseParallel::Start();
     RegisterObserverMainUISubMenuOpened();
-    Observe(GET_AWARD_VIEW, &TWStepHeroLineupAndSlot4_3::OpenGetAwardView);
+    Observe(GET_AWARD_VIEW, &SlotFourPeriod::PeriodGetAwardView);
     Observe(GET_HERO_VIEW, &TWStepHeroLineupAndSlot4_3::OpenGetHeroView);
     Observe(BAG_VIEW, &TWStepHeroLineupAndSlot4_3::OpenNewItemBagView);
     Observe(NEW_HAND_INITED_NEW_BAG_TABS, &SlotFourPeriod::InitedNewItemBagTabs);
@@ -616,18 +607,9 @@ void TWStepHeroLineupAndSlot4_3::GetHeroViewClose() {
     CloseView(GET_HERO_VIEW);
 }
 
-bool TWStepHeroLineupAndSlot4_3::OpenGetAwardView(Note* note) {
-    Clear();
-    if (IsOpenNote(note)) {
-        Mask(false);
-        CancelInvoke("GetAwardViewAutoClose");
-        Invoke("GetAwardViewAutoClose", 2.0f, [this] { GetAwardViewAutoClose(); });
-    } else if (IsCloseNote(note)) {
-        Mask(true);
-        if (auto* bag = Get<BagView>(BAG_VIEW))
-            Highlight(bag->goCloseBtn.get());
-    }
-    return true;
+Engine::SceneObject* TWStepHeroLineupAndSlot4_3::AwardCloseTarget() {
+    auto* bag = Get<BagView>(BAG_VIEW);
+    return bag ? bag->goCloseBtn.get() : nullptr;
 }
 
 // --- the arrange period

@@ -58,6 +58,8 @@ public:
     bool OpenCombineChipView(Note* note);
     void NewItemBagChangeItemChain();
     void GetAwardViewAutoClose();
+    // A period's reward pop-up: closed by itself after 2 s; once it has gone, the period's screen close.
+    bool PeriodGetAwardView(Note* note);
 
 protected:
     void OnDestroy() override;
@@ -67,6 +69,8 @@ protected:
     virtual void ShopClosed() {}
     virtual void SoulCellMissing() { EndGuide(); }
     virtual bool AnswerBagList() { return true; }
+    // The close button lit after the reward pop-up: the recycle screen's unless a period says otherwise.
+    virtual Engine::SceneObject* AwardCloseTarget();
     double bagTabsWait = 0.5;
 
 private:
@@ -112,7 +116,6 @@ class TWStepHeroLineupAndSlot4_1 final : public SlotFourPeriod {
 public:
     void OpenedMainUIView(MainUI::MainUIView*) override {}
     bool OpenedMainUISubMenu(Note* note) override;
-    bool OpenGetAwardView(Note* note);
 
 protected:
     void Start() override;
@@ -129,7 +132,6 @@ class TWStepHeroLineupAndSlot4_2 final : public SlotFourPeriod {
 public:
     void OpenedMainUIView(MainUI::MainUIView*) override {}
     bool OpenedMainUISubMenu(Note* note) override;
-    bool OpenGetAwardView(Note* note);
 
 protected:
     void Start() override;
@@ -146,7 +148,6 @@ class TWStepHeroLineupAndSlot4_3 final : public SlotFourPeriod {
 public:
     void OpenedMainUIView(MainUI::MainUIView*) override {}
     bool OpenedMainUISubMenu(Note* note) override;
-    bool OpenGetAwardView(Note* note);
     bool OpenNewItemBagView(Note* note);
     bool OpenGetHeroView(Note* note);
     void GetHeroViewClose();
@@ -157,6 +158,7 @@ protected:
     void Start() override;
     void SoulCellMissing() override { EndChain(); }
     bool AnswerBagList() override;
+    Engine::SceneObject* AwardCloseTarget() override;
 };
 
 // The arrange period: the fourth seat and hero 24. Nothing in the chain adds it.

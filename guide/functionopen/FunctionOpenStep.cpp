@@ -1,10 +1,17 @@
 #include "guide/functionopen/FunctionOpenStep.h"
 
+#include "campaign/hub/BattleTypeTemplate.h"
+#include "campaign/hub/SelectBattleTypeView.h"
 #include "campaign/story/StoryController.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIToggle.h"
 #include "framework/hub/INotification.h"
+#include "framework/log/MDebug.h"
+#include "game/FunctionType.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/StepHelpers.h"
+#include "home/homenew/HomeNewCameraController.h"
 
 namespace Zel::NewHand::Controller {
 
@@ -16,23 +23,52 @@ bool IsCloseNote(const Observers::INotification* note) {
     return note && note->Type() && *note->Type() == "close";
 }
 
+thread_local FunctionOpenStep::StoryPlayer FunctionOpenStep::playStory;
+
+void FunctionOpenStep::Start() {
+    StepBaseParallel::Start();
+    RegisterStep();
+}
+
 void FunctionOpenStep::OnDestroy() {
     m_ending = true;
     StepBaseParallel::OnDestroy();
     if (Observers::IFacade* hub = Observers::Facade::Instance())
         for (const auto& [name, callback] : m_observed) hub->RemoveObserver(name, callback);
     m_observed.clear();
+    auto undo = std::move(m_undo);
+    m_undo.clear();
+    for (auto it = undo.rbegin(); it != undo.rend(); ++it)
+        if (*it)
+            (*it)();
 }
 
 bool FunctionOpenStep::Ending() const {
     return m_ending;
 }
 
+bool FunctionOpenStep::FoughtAtLeastOnce() const {
+    GameBase::MDebug::Log("openMainUIViewCount:" + std::to_string(OpenMainUIViewCount()));
+    return OpenMainUIViewCount() >= 1;
+}
+
 void FunctionOpenStep::PlayStory(uint32_t storyId, std::function<void()> done) {
+    if (playStory) {
+        playStory(storyId, std::move(done));
+        return;
+    }
     if (Story::StoryController* stories = Story::StoryController::Instance())
         stories->PlayStory(storyId, std::move(done));
     else if (done)
         done();
+}
+
+void FunctionOpenStep::PlayStoryThen(uint32_t storyId, std::function<void()> then) {
+    Engine::Ref<FunctionOpenStep> self(this);
+    PlayStory(storyId, [self, then = std::move(then)] {
+        if (FunctionOpenStep* step = self.get(); step && !step->Ending() && then)
+            then();
+    });
 }
 
 Engine::Task FunctionOpenStep::Later(double seconds, std::function<void()> act) {
@@ -41,6 +77,18 @@ Engine::Task FunctionOpenStep::Later(double seconds, std::function<void()> act) 
         co_await Engine::WaitSeconds(seconds);
     if (act)
         act();
+}
+
+void FunctionOpenStep::AtFrameEnd(std::function<void()> act, double seconds) {
+    StartCoroutine(Later(seconds, std::move(act)));
+}
+
+void FunctionOpenStep::AfterSeconds(float seconds, std::function<void()> act) {
+    Invoke("AfterSeconds", seconds, std::move(act));
+}
+
+void FunctionOpenStep::UndoOnEnd(std::function<void()> undo) {
+    m_undo.push_back(std::move(undo));
 }
 
 NewHandController* FunctionOpenStep::Guide() {
@@ -101,6 +149,56 @@ void FunctionOpenStep::CloseView(const char* path) {
         ui->Close(path);
 }
 
+Engine::SceneObject* FunctionOpenStep::ViewObject(const std::string& path) {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    return ui ? ui->Get(path) : nullptr;
+}
+
+Engine::SceneObject* FunctionOpenStep::ViewPart(const std::string& path, std::string_view part) {
+    Engine::SceneObject* view = ViewObject(path);
+    return view ? view->Find(part) : nullptr;
+}
+
+Engine::SceneObject* FunctionOpenStep::HubCard(uint32_t function) {
+    using Hub = MapNew::View::SelectBattleTypeView;
+    Hub* hub = Get<Hub>(Hub::PREFAB_PATH);
+    auto* card = hub ? hub->GetButtonByFunc(static_cast<Game::FunctionType>(function)) : nullptr;
+    return card ? card->gameObject() : nullptr;
+}
+
+Engine::SceneObject* FunctionOpenStep::SubFuncButton(uint32_t function) {
+    using PopUp = HomeNew::Model::HomeNewSubFuncView;
+    PopUp* popUp = Get<PopUp>(PopUp::PrefabPath);
+    return popUp ? popUp->GetSubFuncTemplate(function) : nullptr;
+}
+
+void FunctionOpenStep::HomeBuilding(uint32_t npcId) {
+    if (NewHandController* g = Guide())
+        g->ExceptHomeNewBuilding(npcId);
+}
+
+void FunctionOpenStep::OpenAtHomeBuilding(uint32_t npcId) {
+    Open();
+    HomeBuilding(npcId);
+}
+
+Engine::SceneObject* FunctionOpenStep::HighlightTabCopy(Engine::UIToggle* real) {
+    Engine::SceneObject* copy = real ? Highlight(real->gameObject()) : nullptr;
+    if (!copy)
+        return nullptr;
+    if (Engine::UIToggle* toggle = copy->GetComponent<Engine::UIToggle>())
+        Engine::SceneObject::DestroyImmediate(toggle);
+    Engine::UIButton* button = copy->GetComponent<Engine::UIButton>();
+    if (!button)
+        button = copy->AddComponent<Engine::UIButton>();
+    Engine::Ref<Engine::UIToggle> target(real);
+    button->onClick.Add(button, std::function<void()>([target] {
+                            if (Engine::UIToggle* t = target.get())
+                                t->value(true);
+                        }));
+    return copy;
+}
+
 void FunctionOpenStep::EndGuide(bool closeView) {
     if (m_ending)
         return;
@@ -126,6 +224,17 @@ void FunctionOpenStep::NextPeriod(const char* nextClass) {
     m_ending = true;
     if (NewHandController* g = Guide())
         g->FinishStepAndStartNextPeriod(this, nextClass);
+}
+
+void FunctionOpenStep::PointAtSubFuncLater(uint32_t function) {
+    AtFrameEnd([function] {
+        Clear();
+        Highlight(SubFuncButton(function));
+    });
+}
+
+void FunctionOpenStep::PointAtHubCardLater(uint32_t function) {
+    AtFrameEnd([function] { Highlight(HubCard(function), HUB_CARD_ARROW); });
 }
 
 }  // namespace Zel::NewHand::Controller

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,22 +17,34 @@
 
 namespace Engine {
 class SceneObject;
-}
+class UIToggle;
+}  // namespace Engine
 
 namespace Zel::NewHand::Controller {
 
 class NewHandController;
 
 // What the function-open guides share: their own observers, removed when the guide goes; stories whose end
-// calls back only while the guide lives; and the overlay calls by their short names.
+// calls back only while the guide lives; frame tasks the guide owns; changes made on real views, undone when
+// the guide goes (ended, skipped or destroyed with the main line); an end that happens once; and the overlay
+// calls by their short names.
 class FunctionOpenStep : public StepBaseParallel {
 public:
     static constexpr const char* TRIGGER_SLOT4 = "FUNCTION_OPEN_HERO_LINEUP_SLOT4";
     static constexpr const char* GET_AWARD_VIEW = "ui/get_award/get_award_view";
+    // Where the arrow stands below a card of the battle-mode hub.
+    static constexpr Engine::Vector2 HUB_CARD_ARROW{0, -150};
+
+    // Plays a story and runs the action at its end; the story controller's by default (tests replace it).
+    using StoryPlayer = std::function<void(uint32_t storyId, std::function<void()> done)>;
+    static thread_local StoryPlayer playStory;
 
     template <class T>
     void Observe(const std::string& name, bool (T::*handler)(Note*)) {
         Observers::NotifyCallback callback(static_cast<T*>(this), handler);
+        for (const auto& [n, c] : m_observed)
+            if (n == name && c == callback)
+                return;
         if (Observers::IFacade* hub = Observers::Facade::Instance()) {
             hub->RegisterObserver(name, callback);
             m_observed.emplace_back(name, std::move(callback));
@@ -46,10 +59,22 @@ public:
                 (step->*then)();
         });
     }
+    // The same with any action, run only while the guide lives and has not ended.
+    void PlayStoryThen(uint32_t storyId, std::function<void()> then);
+    // A story whose end action runs whether the guide still lives or not.
     static void PlayStory(uint32_t storyId, std::function<void()> done);
     // A frame task: waits to the end of the frame (and then the seconds given), then acts.
     static Engine::Task Later(double seconds, std::function<void()> act);
+    // Runs Later's task as the guide's own: it stops when the guide goes.
+    void AtFrameEnd(std::function<void()> act, double seconds = 0);
+    // Runs the act the seconds given from now, while the guide lives.
+    void AfterSeconds(float seconds, std::function<void()> act);
+    // Keeps an undo of a change made to a real view; it runs when the guide goes, however it goes, last
+    // first.
+    void UndoOnEnd(std::function<void()> undo);
     bool Ending() const;
+    // Past the battle: at least one battle entered since the guide started (a later one does not go back).
+    bool FoughtAtLeastOnce() const;
 
     // The overlay: each does nothing while it is closed (the guide's own rule).
     static NewHandController* Guide();
@@ -62,6 +87,20 @@ public:
     static void Talk(uint32_t word, Engine::Vector3 at);
     static void ForceItem(uint32_t itemId);
     static Engine::SceneObject* MainWidget(const char* name);
+    // The open view's object under that layout path, or null; a part of it by its path below that object.
+    static Engine::SceneObject* ViewObject(const std::string& path);
+    static Engine::SceneObject* ViewPart(const std::string& path, std::string_view part);
+    // The battle-mode hub's card / the town pop-up's button of a function, when that view is open.
+    static Engine::SceneObject* HubCard(uint32_t function);
+    static Engine::SceneObject* SubFuncButton(uint32_t function);
+    // The town camera turns to the building of that NPC; 0.3 s later the guide's button stands on it and a
+    // tap opens the building as a tap on it would. Does not depend on the guide.
+    static void HomeBuilding(uint32_t npcId);
+    // The home-building prompt: the overlay opens and leads to that building.
+    static void OpenAtHomeBuilding(uint32_t npcId);
+    // Highlights the real tab toggle; the copy's toggle is replaced by a button that switches the real tab
+    // on. The copy, or null.
+    static Engine::SceneObject* HighlightTabCopy(Engine::UIToggle* real);
     template <class V>
     static V* Get(const char* path) {
         UI::UIMgr* ui = UI::UIMgr::Instance();
@@ -80,11 +119,19 @@ public:
     void EndChain();
     void NextPeriod(const char* nextClass);
 
+    // A frame later: the town pop-up's button of the function; the hub's card of the function, arrow below.
+    void PointAtSubFuncLater(uint32_t function);
+    void PointAtHubCardLater(uint32_t function);
+
 protected:
+    // The engine's start, then the guide's own observers (RegisterStep).
+    void Start() override;
     void OnDestroy() override;
+    virtual void RegisterStep() {}
 
 private:
     std::vector<std::pair<std::string, Observers::NotifyCallback>> m_observed;
+    std::vector<std::function<void()>> m_undo;
     bool m_ending = false;
 };
 

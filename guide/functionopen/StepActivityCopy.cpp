@@ -6,8 +6,6 @@
 
 namespace Zel::NewHand::Controller {
 
-using namespace FunctionOpen;
-
 void StepActivityCopy::RegisterStep() {
     Observe(HOME_SUB_FUNC_VIEW, &StepActivityCopy::OpenedHomeNewSubFuncViewHandler);
     RegisterObserverSelectBattleTypeView();
@@ -31,7 +29,7 @@ bool StepActivityCopy::OpenSelectBattleTypeView(Note* note) {
     if (!IsOpen(note) || _isFighted())
         return true;
     Clear();
-    PointAtHubCardLater();
+    PointAtHubCardLater(Function());
     return true;
 }
 
@@ -43,9 +41,9 @@ bool StepActivityCopy::OpenedSelectChallengeChapterView(Note* note) {
         guide->SetMaskAlphaAsInvisible();
     // The story follows whether or not the list is still open.
     AfterSeconds(LIST_STORY_DELAY, [this] {
-        ShowMask(false);
+        Mask(false);
         PlayStoryThen(STORY_LIST, [this] {
-            Finish();
+            EndGuide(false);
             CloseGuideView();
         });
     });
@@ -63,12 +61,7 @@ bool StepActivityCopy::OpenedChapterInfoDetailView(Note* note) {
         });
         return true;
     }
-    AtFrameEnd([this] {
-        PlayStoryThen(STORY_CHAPTER, [this] {
-            CloseGuideView();
-            Finish();
-        });
-    });
+    AtFrameEnd([this] { PlayStoryThen(STORY_CHAPTER, [this] { EndGuide(); }); });
     return true;
 }
 

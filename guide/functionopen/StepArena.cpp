@@ -9,45 +9,30 @@
 
 namespace Zel::NewHand::Controller {
 
-using namespace FunctionOpen;
 using GameBase::MDebug;
 
 // --- the shared shape
 
 bool ModeOpeningGuide::_isFighted() {
-    if (!EndsAfterAnyBattle())
-        return StepBaseParallel::_isFighted();
-    MDebug::Log("openMainUIViewCount:" + std::to_string(OpenMainUIViewCount()));
     // A second battle before the ending view would otherwise leave the guide unable to end.
-    return OpenMainUIViewCount() >= 1;
+    return EndsAfterAnyBattle() ? FoughtAtLeastOnce() : StepBaseParallel::_isFighted();
 }
 
 bool ModeOpeningGuide::OpenedHomeNewSubFuncViewHandler(Note* note) {
-    if (!IsOpen(note))
-        return true;
-    AtFrameEnd([this] {
-        Clear();
-        Highlight(SubFuncButton(Function()));
-    });
+    if (IsOpen(note))
+        PointAtSubFuncLater(Function());
     return true;
 }
 
 void ModeOpeningGuide::StoryToBuilding(uint32_t story, uint32_t npcId) {
     PreOpenChildMainUIView();
-    PlayStoryThen(story, [npcId] {
-        OpenGuideView();
-        HomeBuilding(npcId);
-    });
-}
-
-void ModeOpeningGuide::PointAtHubCardLater() {
-    AtFrameEnd([this] { Highlight(HubCard(Function()), HUB_CARD_ARROW); });
+    PlayStoryThen(story, [npcId] { OpenAtHomeBuilding(npcId); });
 }
 
 void ModeOpeningGuide::CountBattleAndHideMask() {
     StepBaseParallel::EnterBattleHandler();
     Clear();
-    ShowMask(false);
+    Mask(false);
 }
 
 // --- the arena
@@ -78,7 +63,7 @@ bool StepArena::OpenSelectBattleTypeView(Note* note) {
     if (!IsOpen(note) || _isFighted())
         return true;
     Clear();
-    PointAtHubCardLater();
+    PointAtHubCardLater(Function());
     return true;
 }
 
@@ -96,11 +81,8 @@ void StepArena::OpenArenaViewCoroutine() {
     MDebug::Log(std::string("isFighted?") + (fought ? "True" : "False"));
     Clear();
     if (fought) {
-        ShowMask(false);
-        PlayStoryThen(STORY_END, [this] {
-            CloseGuideView();
-            Finish();
-        });
+        Mask(false);
+        PlayStoryThen(STORY_END, [this] { EndGuide(); });
         return;
     }
     Highlight(UI::TransformUtil::FindChildAccurately(arena->Find(CARD), CHALLENGE));

@@ -3,18 +3,17 @@
 #include <cstdint>
 
 #include "engine/Vector.h"
-#include "guide/functionopen/FunctionOpenGuide.h"
+#include "guide/functionopen/FunctionOpenStep.h"
 
 namespace Zel::NewHand::Controller {
 
 // The shape the mode-opening guides share: a story on the main screen that leads to a town building, the
 // building's pop-up button or the battle-mode hub's card of the mode, the mode's own screens, and the battle
 // counter that tells the road before the first battle from the ending branch after it.
-class ModeOpeningGuide : public FunctionOpenGuide {
+class ModeOpeningGuide : public FunctionOpenStep {
 public:
     static constexpr const char* HOME_SUB_FUNC_VIEW = "ui/home/home_sub_func_view";
     static constexpr const char* HUB = "ui/map_new/select_battle_type_view";
-    static constexpr Engine::Vector2 HUB_CARD_ARROW{0, -150};
 
     // After a battle; the guides whose ending branch follows any number of battles count at least one.
     bool _isFighted() override;
@@ -27,8 +26,6 @@ protected:
     // Marks the pending guide as begun and plays the story; its end opens the guide view and points at the
     // building.
     void StoryToBuilding(uint32_t story, uint32_t npcId);
-    // A frame later, the hub's card of the guide's function, arrow below it.
-    void PointAtHubCardLater();
     // Count, clear and hide the mask (the arena's and the elite copy's reaction to a battle).
     void CountBattleAndHideMask();
 };

@@ -9,8 +9,6 @@
 
 namespace Zel::NewHand::Controller {
 
-using namespace FunctionOpen;
-
 void StepCrusade::RegisterStep() {
     Observe(HOME_SUB_FUNC_VIEW, &StepCrusade::OpenedHomeNewSubFuncViewHandler);
     RegisterObserverSelectBattleTypeView();
@@ -46,7 +44,7 @@ bool StepCrusade::OpenSelectBattleTypeView(Note* note) {
     if (!IsOpen(note) || _isFighted())
         return true;
     Clear();
-    PointAtHubCardLater();
+    PointAtHubCardLater(Function());
     return true;
 }
 
@@ -57,11 +55,10 @@ bool StepCrusade::OpenCrusadeView(Note* note) {
     AtFrameEnd([this] {
         if (!ViewObject(CRUSADE_VIEW) || _isFighted())
             return;
-        ShowMask(false);
+        Mask(false);
         PlayStoryThen(STORY_VIEW, [] {
-            if (NewHandController* guide = Guide())
-                guide->SpeicificItemID(ITEM);
-            ShowMask(true);
+            ForceItem(ITEM);
+            Mask(true);
             Highlight(
                 UI::TransformUtil::FindChildAccurately(ViewPart(CRUSADE_VIEW, CRUSADE_CORE), SHOP_BUTTON));
         });
@@ -74,14 +71,14 @@ bool StepCrusade::OpenShopView(Note* note) {
         return true;
     Clear();
     AtFrameEnd([this] {
-        ShowMask(false);
+        Mask(false);
         PlayStoryThen(STORY_SHOP, [this] { PointAtGoods(); });
     });
     return true;
 }
 
 void StepCrusade::PointAtGoods() {
-    ShowMask(true);
+    Mask(true);
     Engine::SceneObject* grid = ViewPart(SHOP_VIEW, GOODS_GRID);
     if (!grid || grid->children().empty())
         return;
@@ -102,11 +99,8 @@ bool StepCrusade::OpenBuyGoodChooseNumView(Note* note) {
         Highlight(ViewPart(CHOOSER, CONFIRM));
     } else if (IsClose(note)) {
         Clear();
-        ShowMask(false);
-        PlayStoryThen(STORY_END, [this] {
-            CloseGuideView();
-            Finish();
-        });
+        Mask(false);
+        PlayStoryThen(STORY_END, [this] { EndGuide(); });
     }
     return true;
 }

@@ -10,7 +10,6 @@
 
 namespace Zel::NewHand::Controller {
 
-using namespace FunctionOpen;
 using Game::EMapSubType;
 
 namespace {
@@ -49,8 +48,8 @@ void StepEliteCopy::EnterBattleHandler() {
 bool StepEliteCopy::OpenSelectBattleType(Note* note) {
     if (!IsOpen(note))
         return true;
-    OpenGuideView();
-    AtFrameEnd([] { Highlight(HubCard(13), HUB_CARD_ARROW); });
+    Open();
+    PointAtHubCardLater(13);
     return true;
 }
 
@@ -66,12 +65,7 @@ bool StepEliteCopy::OpenedSelectChapterView(Note* note) {
 bool StepEliteCopy::InitedList(Note*) {
     if (_isFighted()) {
         CloseGuideView();
-        AtFrameEnd([this] {
-            PlayStoryThen(STORY_END, [this] {
-                CloseGuideView();
-                Finish();
-            });
-        });
+        AtFrameEnd([this] { PlayStoryThen(STORY_END, [this] { EndGuide(); }); });
         return true;
     }
     Clear();

@@ -28,7 +28,6 @@
 
 namespace Zel::NewHand::Controller {
 
-using namespace FunctionOpen;
 namespace P = Zel::Protocol;
 
 const EquipTabGuideTerms StepEquipNewAwake::TERMS{700000054, false, 4, 900001137,
@@ -71,7 +70,7 @@ bool IsMainHero(const Hero::Model::HeroInfo& hero) {
 // --- the shared road
 
 void EquipTabGuide::OnDestroy() {
-    FunctionOpenGuide::OnDestroy();
+    FunctionOpenStep::OnDestroy();
     RemoveObserverEquipNewStrengthenRefineViewChangeToggle();
 }
 
@@ -82,7 +81,7 @@ void EquipTabGuide::OpenedMainUIView(MainUI::MainUIView*) {
 }
 
 void EquipTabGuide::PlayStory1Complate() {
-    Engine::SceneObject* button = MainButton("btnHero");
+    Engine::SceneObject* button = MainWidget("btnHero");
     Clear();
     Highlight(button);
 }
@@ -179,17 +178,12 @@ void EquipTabGuide::PointAtAction() {
     if (widget)
         Highlight(widget);
     else
-        CloseAndFinish();
+        EndGuide();
 }
 
 bool EquipTabGuide::ReplyHandler(Note*) {
-    CloseAndFinish();
+    EndGuide();
     return true;
-}
-
-void EquipTabGuide::CloseAndFinish() {
-    CloseGuideView();
-    Finish();
 }
 
 // --- awake
@@ -261,7 +255,7 @@ bool StepEvolveWeapon::ActionWidget(Engine::SceneObject* panel, Engine::SceneObj
 }
 
 void StepEvolveWeapon::HeroScreenClosed() {
-    Engine::SceneObject* campaign = MainButton("btnCopy");
+    Engine::SceneObject* campaign = MainWidget("btnCopy");
     Clear();
     Talk(LEAVE_TALK, {0, 0, 0});
     if (campaign)
@@ -271,8 +265,8 @@ void StepEvolveWeapon::HeroScreenClosed() {
 bool StepEvolveWeapon::OpenSelectBattleType(Note* note) {
     if (!IsOpen(note))
         return true;
-    OpenGuideView();
-    AtFrameEnd([] { Highlight(HubCard(13), {0, -150}); });
+    Open();
+    PointAtHubCardLater(13);
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "guide/functionopen/FunctionOpenGuide.h"
+#include "guide/functionopen/FunctionOpenStep.h"
 
 namespace Zel::NewHand::Controller {
 
@@ -22,7 +22,7 @@ struct EquipTabGuideTerms {
 // pointed at, to the detail screen's growth tab and its action button; the reply to the request ends the
 // guide. The tab the guide changes on the real detail screen gets its callback and radio group back when the
 // guide goes.
-class EquipTabGuide : public FunctionOpenGuide {
+class EquipTabGuide : public FunctionOpenStep {
 public:
     static constexpr const char* HERO_VIEW = "ui/hero/hero_view";
     static constexpr const char* DETAIL_VIEW = "ui/equipnew/equip_new_view";
@@ -42,7 +42,6 @@ protected:
     // is not of the guide's kind.
     virtual bool ActionWidget(Engine::SceneObject* panel, Engine::SceneObject*& widget) const = 0;
     virtual void HeroScreenClosed() {}
-    void CloseAndFinish();
 
 private:
     void SelectMainHero();

@@ -16,8 +16,6 @@
 
 namespace Zel::NewHand::Controller {
 
-using namespace FunctionOpen;
-
 const RefineGuideTerms StepEquipNewRefine::TERMS{
     "FUNCTION_OPEN_EQUIPNEW_REFINE", 700000025, false, {{1, 0}}, 700000026, 700000026,
 };
@@ -52,7 +50,7 @@ void RefineGuide::RegisterStep() {
 }
 
 void RefineGuide::OnDestroy() {
-    FunctionOpenGuide::OnDestroy();
+    FunctionOpenStep::OnDestroy();
     RemoveObserverHeroInfoView();
     RemoveObserverEquipNewStrengthenRefineViewChangeToggle();
     RemoveObserverClickEquipNewRefineHandler();
@@ -62,7 +60,7 @@ void RefineGuide::OpenedMainUIView(MainUI::MainUIView* view) {
     PreOpenChildMainUIView();
     Engine::Ref<MainUI::MainUIView> main(view);
     PlayStoryThen(Terms().mainStory, [main] {
-        OpenGuideView();
+        Open();
         if (MainUI::MainUIView* screen = main.get())
             Highlight(screen->Widget("btnHero"));
     });
@@ -70,7 +68,7 @@ void RefineGuide::OpenedMainUIView(MainUI::MainUIView* view) {
 
 void RefineGuide::FirstAction() {
     if (Terms().reopenGuideView)
-        OpenGuideView();
+        Open();
     else
         Clear();
 }
@@ -97,7 +95,7 @@ void RefineGuide::PointAtWornSlot() {
             Highlight(equip->heroEquipList[slot]->gameObject());
         return;
     }
-    CloseAndFinish();
+    EndGuide();
 }
 
 bool RefineGuide::OpenedEquipNewStrengthenRefineView(Note* note) {
@@ -147,13 +145,8 @@ bool RefineGuide::ClickEquipNewRefineHandler(Note*) {
 
 void RefineGuide::ClosingStory(uint32_t story) {
     Clear();
-    ShowMask(false);
-    PlayStoryThen(story, [this] { CloseAndFinish(); });
-}
-
-void RefineGuide::CloseAndFinish() {
-    CloseGuideView();
-    Finish();
+    Mask(false);
+    PlayStoryThen(story, [this] { EndGuide(); });
 }
 
 }  // namespace Zel::NewHand::Controller

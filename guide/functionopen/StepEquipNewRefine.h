@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "guide/functionopen/FunctionOpenGuide.h"
+#include "guide/functionopen/FunctionOpenStep.h"
 
 namespace Zel::NewHand::Controller {
 
@@ -22,7 +22,7 @@ struct RefineGuideTerms {
 
 // From the main screen to the arrangement screen, a worn item's slot, the refine tab of its detail screen,
 // and a closing story when that tab opens (or a refine request is sent). The terms tell the twins apart.
-class RefineGuide : public FunctionOpenGuide {
+class RefineGuide : public FunctionOpenStep {
 public:
     static constexpr int32_t REFINE_TAB = 2;
     static constexpr float TAB_ARROW_X = 31;
@@ -44,7 +44,6 @@ private:
     void PointAtWornSlot();
     void PointAtRefineTab();
     void ClosingStory(uint32_t story);
-    void CloseAndFinish();
 };
 
 class StepEquipNewRefine final : public RefineGuide {

@@ -15,8 +15,7 @@ Friend::View::FriendView* OpenFriendView() {
 }
 }  // namespace
 
-void StepFriend::Start() {
-    StepBaseParallel::Start();
+void StepFriend::RegisterStep() {
     Observe(SUB_MENU, &StepFriend::OpenedMainUISubMenu);
     Observe(FRIEND_VIEW, &StepFriend::OpenedFriendView);
     Observe(ADD_TAG, &StepFriend::AddFriendTagHandler);
@@ -60,9 +59,8 @@ bool StepFriend::OpenedMainUISubMenu(Note* note) {
 bool StepFriend::OpenedFriendView(Note* note) {
     if (!IsOpen(note))
         return true;
-    if (NewHandController* guide = Guide())
-        guide->ClearExceptGameObject();
-    Later([] {
+    Clear();
+    AtFrameEnd([] {
         Friend::View::FriendView* view = OpenFriendView();
         if (Engine::SceneObject* tab = view ? view->m_button(ADD_TAB) : nullptr)
             Highlight(tab);
@@ -71,9 +69,8 @@ bool StepFriend::OpenedFriendView(Note* note) {
 }
 
 bool StepFriend::AddFriendTagHandler(Note*) {
-    if (NewHandController* guide = Guide())
-        guide->ClearExceptGameObject();
-    Later([this] { PointAtFirstAddButton(); });
+    Clear();
+    AtFrameEnd([this] { PointAtFirstAddButton(); });
     return true;
 }
 
@@ -86,7 +83,7 @@ void StepFriend::PointAtFirstAddButton() {
         if ((row = object.get()) != nullptr)
             break;
     if (!row) {
-        End();
+        EndGuide();
         return;
     }
     auto* entry = row->GetComponent<Friend::View::FriendInfoTemplate>();
@@ -100,11 +97,9 @@ bool StepFriend::AddFriendClickHandler(Note*) {
 }
 
 void StepFriend::PlayClosingStory() {
-    if (NewHandController* guide = Guide()) {
-        guide->ClearExceptGameObject();
-        guide->ShowMask(false);
-    }
-    PlayStoryThen(STORY_END, &StepFriend::End);
+    Clear();
+    Mask(false);
+    PlayStoryThen(STORY_END, [this] { EndGuide(); });
 }
 
 }  // namespace Zel::NewHand::Controller

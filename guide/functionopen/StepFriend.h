@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/Object.h"
-#include "guide/functionopen/FeatureGuideStep.h"
+#include "guide/functionopen/FunctionOpenStep.h"
 
 namespace Zel::NewHand::Controller {
 
 // Friends open: the main screen's social button, the friend view's add-friend tab, the add button of the
 // first recommended player; a sent friend request plays the closing story.
-class StepFriend final : public FeatureGuideStep {
+class StepFriend final : public FunctionOpenStep {
     ZEL_COMPONENT(StepFriend)
 
 public:
@@ -25,7 +25,7 @@ public:
     bool AddFriendClickHandler(Note* note);
 
 protected:
-    void Start() override;
+    void RegisterStep() override;
 
 private:
     void PointAtSocialButton();

@@ -11,28 +11,13 @@ namespace Zel::NewHand::Controller {
 namespace {
 // The story's end opens the overlay and leads to the building; it does not depend on the guide.
 void StoryToBuilding(uint32_t storyId, uint32_t npcId) {
-    FeatureGuideStep::PlayStory(storyId, [npcId] {
-        if (NewHandController* guide = NewHandController::instance) {
-            guide->OpenNewHandView();
-            FeatureGuideStep::GuideToHomeBuilding(npcId);
-        }
-    });
-}
-
-// A frame later: the pop-up's button of the function, arrow on it.
-void PointAtSubFunc(uint32_t function) {
-    if (NewHandController* guide = NewHandController::instance) {
-        guide->ClearExceptGameObject();
-        if (Engine::SceneObject* button = FeatureGuideStep::SubFuncButton(function))
-            guide->ExceptGameObject(button);
-    }
+    FunctionOpenStep::PlayStory(storyId, [npcId] { FunctionOpenStep::OpenAtHomeBuilding(npcId); });
 }
 }  // namespace
 
 // --- official rank
 
-void StepOfficialRank::Start() {
-    StepBaseParallel::Start();
+void StepOfficialRank::RegisterStep() {
     Observe(SUB_FUNC_VIEW, &StepOfficialRank::OpenedHomeNewSubFuncViewHandler);
     Observe(RANK_VIEW, &StepOfficialRank::OpenedOfficialRankViewHandler);
     Observe(PROMOTED, &StepOfficialRank::PromoteSucceedHandler);
@@ -45,18 +30,16 @@ void StepOfficialRank::OpenedMainUIView(MainUI::MainUIView*) {
 
 bool StepOfficialRank::OpenedHomeNewSubFuncViewHandler(Note* note) {
     if (IsOpen(note))
-        Later([] { PointAtSubFunc(FUNCTION); });
+        PointAtSubFuncLater(FUNCTION);
     return true;
 }
 
 bool StepOfficialRank::OpenedOfficialRankViewHandler(Note* note) {
     if (!IsOpen(note))
         return true;
-    if (NewHandController* guide = Guide())
-        guide->CloseNewHandView();
-    Later([this] {
-        if (NewHandController* guide = Guide())
-            guide->OpenNewHandView();
+    CloseGuideView();
+    AtFrameEnd([this] {
+        Open();
         const FeatureGuideLinks& links = FeatureGuideLinks::Get();
         // Without the rank model nothing can be promoted: the closing story, as for a lacking cost.
         const uint8_t reached = links.promoteRequirement ? links.promoteRequirement() : 2;
@@ -76,17 +59,14 @@ bool StepOfficialRank::PromoteSucceedHandler(Note*) {
 }
 
 void StepOfficialRank::PlayClosingStory() {
-    if (NewHandController* guide = Guide()) {
-        guide->ClearExceptGameObject();
-        guide->ShowMask(false);
-    }
-    PlayStoryThen(STORY_END, &StepOfficialRank::End);
+    Clear();
+    Mask(false);
+    PlayStoryThen(STORY_END, [this] { EndGuide(); });
 }
 
 // --- guild
 
-void StepGuild::Start() {
-    StepBaseParallel::Start();
+void StepGuild::RegisterStep() {
     Observe(SUB_FUNC_VIEW, &StepGuild::OpenedHomeNewSubFuncViewHandler);
     Observe(LIST_VIEW, &StepGuild::OpenGuildListView);
     Observe(REFRESHED_LIST, &StepGuild::OpenedGuildListView);
@@ -95,7 +75,7 @@ void StepGuild::Start() {
 void StepGuild::OpenedMainUIView(MainUI::MainUIView*) {
     const Guild::Model::GuildProxy* guilds = Guild::Model::GuildProxy::Instance();
     if (guilds && guilds->MyGuildInfo()) {
-        End();
+        EndGuide();
         return;
     }
     PreOpenChildMainUIView();
@@ -104,21 +84,19 @@ void StepGuild::OpenedMainUIView(MainUI::MainUIView*) {
 
 bool StepGuild::OpenedHomeNewSubFuncViewHandler(Note* note) {
     if (IsOpen(note))
-        Later([] { PointAtSubFunc(FUNCTION); });
+        PointAtSubFuncLater(FUNCTION);
     return true;
 }
 
 bool StepGuild::OpenGuildListView(Note* note) {
     if (IsOpen(note))
-        if (NewHandController* guide = Guide())
-            guide->ClearExceptGameObject();
+        Clear();
     return true;
 }
 
 bool StepGuild::OpenedGuildListView(Note*) {
-    if (NewHandController* guide = Guide())
-        guide->CloseNewHandView();
-    Later([this] { PlayStoryThen(STORY_END, &StepGuild::End); });
+    CloseGuideView();
+    AtFrameEnd([this] { PlayStoryThen(STORY_END, [this] { EndGuide(); }); });
     return true;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "guide/functionopen/FeatureGuideStep.h"
+#include "guide/functionopen/FunctionOpenStep.h"
 
 namespace Zel::NewHand::Controller {
 
 // Official ranks open: the home-town building of NPC 9, the rank view's promote button (or the closing story
 // at once when no promotion is possible), and the closing story after a promotion.
-class StepOfficialRank final : public FeatureGuideStep {
+class StepOfficialRank final : public FunctionOpenStep {
     ZEL_COMPONENT(StepOfficialRank)
 
 public:
@@ -22,7 +22,7 @@ public:
     bool PromoteSucceedHandler(Note* note);
 
 protected:
-    void Start() override;
+    void RegisterStep() override;
 
 private:
     void PlayClosingStory();
@@ -30,7 +30,7 @@ private:
 
 // Guilds open: ends at once for a player in a guild; otherwise the home-town building of NPC 5, and the
 // guild list, whose first refresh plays the closing story.
-class StepGuild final : public FeatureGuideStep {
+class StepGuild final : public FunctionOpenStep {
     ZEL_COMPONENT(StepGuild)
 
 public:
@@ -46,7 +46,7 @@ public:
     bool OpenedGuildListView(Note* note);
 
 protected:
-    void Start() override;
+    void RegisterStep() override;
 };
 
 }  // namespace Zel::NewHand::Controller

@@ -21,8 +21,7 @@ Engine::SceneObject* NamedIn(const char* viewPath, const char* name) {
 }
 }  // namespace
 
-void StepRebelArmy::Start() {
-    StepBaseParallel::Start();
+void StepRebelArmy::RegisterStep() {
     Observe(NOTIFICATION_VIEW, &StepRebelArmy::OpenWorldBossNotificationView);
     Observe(MAIN_VIEW, &StepRebelArmy::OpenWorldBossMainView);
     Observe(DETAIL_VIEW, &StepRebelArmy::OpenWorldBossDetailView);
@@ -30,7 +29,6 @@ void StepRebelArmy::Start() {
 }
 
 bool StepRebelArmy::_isFighted() {
-    GameBase::MDebug::Log("openMainUIViewCount:" + std::to_string(OpenMainUIViewCount()));
     return FoughtAtLeastOnce();
 }
 
@@ -41,13 +39,11 @@ void StepRebelArmy::OpenedMainUIView(MainUI::MainUIView*) {
 bool StepRebelArmy::OpenWorldBossNotificationView(Note* note) {
     if (!IsOpen(note))
         return true;
-    if (NewHandController* guide = Guide())
-        guide->OpenNewHandView();
-    Later([this] {
+    Open();
+    AtFrameEnd([this] {
         if (_isFighted())
             return;
-        if (NewHandController* guide = Guide())
-            guide->ShowMask(false);
+        Mask(false);
         PlayStoryThen(STORY_FOUND, &StepRebelArmy::PointAtAttackNow);
     });
     return true;
@@ -65,9 +61,8 @@ void StepRebelArmy::PointAtAttackNow() {
 bool StepRebelArmy::RefreshedWorldBossList(Note*) {
     if (_isFighted())
         return true;
-    if (NewHandController* guide = Guide())
-        guide->ClearExceptGameObject();
-    Later([] {
+    Clear();
+    AtFrameEnd([] {
         NewHandController* guide = NewHandController::instance;
         const FeatureGuideLinks& links = FeatureGuideLinks::Get();
         Engine::SceneObject* boss = links.worldBossFirstButton ? links.worldBossFirstButton() : nullptr;
@@ -82,9 +77,8 @@ bool StepRebelArmy::RefreshedWorldBossList(Note*) {
 bool StepRebelArmy::OpenWorldBossDetailView(Note* note) {
     if (!IsOpen(note) || _isFighted())
         return true;
-    if (NewHandController* guide = Guide())
-        guide->ClearExceptGameObject();
-    Later([] {
+    Clear();
+    AtFrameEnd([] {
         if (Engine::SceneObject* button = NamedIn(DETAIL_VIEW, FULL_FORCE_ATTACK))
             Highlight(button);
     });
@@ -93,20 +87,16 @@ bool StepRebelArmy::OpenWorldBossDetailView(Note* note) {
 
 void StepRebelArmy::EnterBattleHandler() {
     StepBaseParallel::EnterBattleHandler();
-    if (NewHandController* guide = Guide()) {
-        guide->ClearExceptGameObject();
-        guide->ShowMask(false);
-    }
+    Clear();
+    Mask(false);
 }
 
 bool StepRebelArmy::OpenWorldBossMainView(Note* note) {
     if (!IsOpen(note) || !_isFighted())
         return true;
-    if (NewHandController* guide = Guide()) {
-        guide->ClearExceptGameObject();
-        guide->ShowMask(false);
-    }
-    Later([this] { PlayStoryThen(STORY_END, &StepRebelArmy::End); });
+    Clear();
+    Mask(false);
+    AtFrameEnd([this] { PlayStoryThen(STORY_END, [this] { EndGuide(); }); });
     return true;
 }
 

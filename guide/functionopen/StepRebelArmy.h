@@ -1,12 +1,12 @@
 #pragma once
 
-#include "guide/functionopen/FeatureGuideStep.h"
+#include "guide/functionopen/FunctionOpenStep.h"
 
 namespace Zel::NewHand::Controller {
 
 // The first world boss (rebel army) found: the pop-up's attack-now button, the first boss of the list and the
 // full-force attack; back on the world-boss main view after the battle a story ends it.
-class StepRebelArmy final : public FeatureGuideStep {
+class StepRebelArmy final : public FunctionOpenStep {
     ZEL_COMPONENT(StepRebelArmy)
 
 public:
@@ -29,7 +29,7 @@ public:
     void EnterBattleHandler() override;
 
 protected:
-    void Start() override;
+    void RegisterStep() override;
 
 private:
     void PointAtAttackNow();

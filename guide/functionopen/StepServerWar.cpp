@@ -7,8 +7,6 @@
 
 namespace Zel::NewHand::Controller {
 
-using namespace FunctionOpen;
-
 const WarGuideTerms StepServerWar::TERMS{89, 700000057, "ui/server_war/server_war_view", 700000058,
                                          "core/btnShop"};
 const WarGuideTerms StepServerTeamWar::TERMS{102, 700000061, "ui/server_team_war/server_team_main_view",
@@ -28,11 +26,11 @@ void WarGuide::OnDestroy() {
 
 void WarGuide::OpenedMainUIView(MainUI::MainUIView* view) {
     PreOpenChildMainUIView();
-    OpenGuideView();
-    ShowMask(false);
+    Open();
+    Mask(false);
     Engine::Ref<MainUI::MainUIView> main(view);
     PlayStoryThen(Terms().mainStory, [main] {
-        ShowMask(true);
+        Mask(true);
         if (MainUI::MainUIView* screen = main.get())
             Highlight(screen->Widget("btnCopy"));
     });
@@ -41,19 +39,19 @@ void WarGuide::OpenedMainUIView(MainUI::MainUIView* view) {
 bool WarGuide::OpenSelectBattleTypeView(Note* note) {
     if (!IsOpen(note) || _isFighted())
         return true;
-    OpenGuideView();
-    PointAtHubCardLater();
+    Open();
+    PointAtHubCardLater(Function());
     return true;
 }
 
 bool WarGuide::OpenModeView(Note* note) {
     if (!IsOpen(note))
         return true;
-    OpenGuideView();
+    Open();
     AtFrameEnd([this] {
         CloseGuideView();
         PlayStoryThen(Terms().modeStory, [this] {
-            OpenGuideView();
+            Open();
             Highlight(ViewPart(Terms().modeView, Terms().shopWidget));
         });
     });
@@ -61,13 +59,10 @@ bool WarGuide::OpenModeView(Note* note) {
 }
 
 bool WarGuide::OpenShopView(Note*) {
-    OpenGuideView();
+    Open();
     if (NewHandController* guide = Guide())
         guide->SetMaskAlphaAsInvisible();
-    AtFrameEnd([this] {
-        CloseGuideView();
-        Finish();
-    });
+    AtFrameEnd([this] { EndGuide(); });
     return true;
 }
 

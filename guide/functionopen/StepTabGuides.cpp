@@ -27,8 +27,7 @@ Engine::UIToggle* ToggleAt(const List& list, size_t index) {
 
 // --- recharge gift
 
-void StepRechargeGift::Start() {
-    StepBaseParallel::Start();
+void StepRechargeGift::RegisterStep() {
     Observe(RECHARGE_VIEW, &StepRechargeGift::OpenRechargeShopView);
     Observe(CHANGE_TOGGLE, &StepRechargeGift::RechargeShopViewChangeToggle);
 }
@@ -51,9 +50,8 @@ void StepRechargeGift::PointAtRechargeButton() {
 bool StepRechargeGift::OpenRechargeShopView(Note* note) {
     if (!IsOpen(note))
         return true;
-    if (NewHandController* guide = Guide())
-        guide->OpenNewHandView();
-    Later(
+    Open();
+    AtFrameEnd(
         [] {
             auto* window = OpenedView<Recharge::View::RechargeShopView>(RECHARGE_VIEW);
             if (window)
@@ -72,24 +70,21 @@ bool StepRechargeGift::RechargeShopViewChangeToggle(Note* note) {
         guide->ClearExceptGameObject();
         guide->ShowMask(false);
     }
-    PlayStoryThen(STORY_END, &StepRechargeGift::End);
+    PlayStoryThen(STORY_END, [this] { EndGuide(); });
     return true;
 }
 
 // --- daily task
 
-void StepDailyTask::Start() {
-    StepBaseParallel::Start();
+void StepDailyTask::RegisterStep() {
     Observe(TASK_VIEW, &StepDailyTask::OpenTaskView);
     Observe(CHANGE_TOGGLE, &StepDailyTask::TaskViewChangeToggle);
 }
 
 void StepDailyTask::OpenedMainUIView(MainUI::MainUIView* view) {
     PreOpenChildMainUIView();
-    if (NewHandController* guide = Guide()) {
-        guide->OpenNewHandView();
-        guide->ShowMask(false);
-    }
+    Open();
+    Mask(false);
     m_mainScreen = view ? view->gameObject() : nullptr;
     PlayStoryThen(STORY_START, &StepDailyTask::PointAtTaskButton);
 }
@@ -106,9 +101,8 @@ void StepDailyTask::PointAtTaskButton() {
 bool StepDailyTask::OpenTaskView(Note* note) {
     if (!IsOpen(note))
         return true;
-    if (NewHandController* guide = Guide())
-        guide->OpenNewHandView();
-    Later([] {
+    Open();
+    AtFrameEnd([] {
         if (auto* window = OpenedView<Task::View::TaskView>(TASK_VIEW))
             HighlightTabCopy(ToggleAt(window->toggleList, DAILY_TAB));
     });
@@ -116,11 +110,9 @@ bool StepDailyTask::OpenTaskView(Note* note) {
 }
 
 bool StepDailyTask::TaskViewChangeToggle(Note*) {
-    if (NewHandController* guide = Guide()) {
-        guide->ClearExceptGameObject();
-        guide->ShowMask(false);
-    }
-    PlayStoryThen(STORY_END, &StepDailyTask::End);
+    Clear();
+    Mask(false);
+    PlayStoryThen(STORY_END, [this] { EndGuide(); });
     return true;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "guide/functionopen/FeatureGuideStep.h"
+#include "guide/functionopen/FunctionOpenStep.h"
 
 namespace Zel::NewHand::Controller {
 
 // The recharge window's gift tab opens: the main screen's recharge button, a copy of the gift tab; switching
 // to the gift tab by any means plays the closing story.
-class StepRechargeGift final : public FeatureGuideStep {
+class StepRechargeGift final : public FunctionOpenStep {
     ZEL_COMPONENT(StepRechargeGift)
 
 public:
@@ -21,7 +21,7 @@ public:
     bool RechargeShopViewChangeToggle(Note* note);
 
 protected:
-    void Start() override;
+    void RegisterStep() override;
 
 private:
     void PointAtRechargeButton();
@@ -30,7 +30,7 @@ private:
 
 // The task window's daily tab opens: the main screen's task button, a copy of the daily tab; the window's
 // tab refresh plays the closing story.
-class StepDailyTask final : public FeatureGuideStep {
+class StepDailyTask final : public FunctionOpenStep {
     ZEL_COMPONENT(StepDailyTask)
 
 public:
@@ -44,7 +44,7 @@ public:
     bool TaskViewChangeToggle(Note* note) override;
 
 protected:
-    void Start() override;
+    void RegisterStep() override;
 
 private:
     void PointAtTaskButton();

@@ -7,8 +7,6 @@
 
 namespace Zel::NewHand::Controller {
 
-using namespace FunctionOpen;
-
 void StepTeamBattle::RegisterStep() {
     RegisterObserverSelectBattleTypeView();
     Observe(MAIN_VIEW, &StepTeamBattle::OpenTeamBattleNotificationView);
@@ -22,11 +20,11 @@ void StepTeamBattle::OnDestroy() {
 
 void StepTeamBattle::OpenedMainUIView(MainUI::MainUIView* view) {
     PreOpenChildMainUIView();
-    OpenGuideView();
-    ShowMask(false);
+    Open();
+    Mask(false);
     Engine::Ref<MainUI::MainUIView> main(view);
     PlayStoryThen(STORY_MAIN, [main] {
-        ShowMask(true);
+        Mask(true);
         if (MainUI::MainUIView* screen = main.get())
             Highlight(screen->Widget("btnCopy"));
     });
@@ -35,7 +33,7 @@ void StepTeamBattle::OpenedMainUIView(MainUI::MainUIView* view) {
 bool StepTeamBattle::OpenSelectBattleTypeView(Note* note) {
     Clear();
     if (IsOpen(note))
-        PointAtHubCardLater();
+        PointAtHubCardLater(Function());
     return true;
 }
 
@@ -44,9 +42,9 @@ bool StepTeamBattle::OpenTeamBattleNotificationView(Note* note) {
         return true;
     Clear();
     AtFrameEnd([this] {
-        ShowMask(false);
+        Mask(false);
         PlayStoryThen(STORY_RAID, [] {
-            ShowMask(true);
+            Mask(true);
             Highlight(UI::TransformUtil::FindChildAccurately(ViewObject(MAIN_VIEW), CREATE_BUTTON));
         });
     });
@@ -56,8 +54,7 @@ bool StepTeamBattle::OpenTeamBattleNotificationView(Note* note) {
 bool StepTeamBattle::OpenCreateTeamBattleNotificationView(Note* note) {
     if (!IsOpen(note))
         return true;
-    CloseGuideView();
-    Finish();
+    EndGuide();
     return true;
 }
 

@@ -8,18 +8,12 @@
 namespace Zel::NewHand::Controller {
 
 namespace {
-constexpr Engine::Vector2 kHubArrow{0, -150};
 constexpr Engine::Vector2 kTargetArrow{300, -50};
 }  // namespace
 
-void StepTreasure::Start() {
-    StepBaseParallel::Start();
-    RegisterStep();
-}
-
 void StepTreasure::OnDestroy() {
     UnRegisterStep();
-    FeatureGuideStep::OnDestroy();
+    FunctionOpenStep::OnDestroy();
 }
 
 void StepTreasure::RegisterStep() {
@@ -54,39 +48,26 @@ void StepTreasure::OpenedMainUIView(MainUI::MainUIView*) {
     guide->ShowMask(false);
     // The end action holds no reference to the guide: it reaches only the controller and the views.
     PlayStory(STORY_START, [] {
-        if (NewHandController* g = NewHandController::instance)
-            g->ShowMask(true);
-        GuideToHomeBuilding(NPC);
+        Mask(true);
+        HomeBuilding(NPC);
     });
 }
 
 bool StepTreasure::OpenedHomeNewSubFuncViewHandler(Note* note) {
-    if (!IsOpen(note))
-        return true;
-    Later([] {
-        if (NewHandController* guide = NewHandController::instance) {
-            guide->ClearExceptGameObject();
-            if (Engine::SceneObject* button = SubFuncButton(FUNCTION))
-                guide->ExceptGameObject(button);
-        }
-    });
+    if (IsOpen(note))
+        PointAtSubFuncLater(FUNCTION);
     return true;
 }
 
 bool StepTreasure::OpenSelectBattleTypeView(Note* note) {
     if (!IsOpen(note))
         return true;
-    if (NewHandController* guide = Guide())
-        guide->ClearExceptGameObject();
-    Later([] {
-        if (NewHandController* guide = NewHandController::instance)
-            guide->ShowMask(false);
+    Clear();
+    AtFrameEnd([] {
+        Mask(false);
         PlayStory(STORY_HUB, [] {
-            if (NewHandController* g = NewHandController::instance) {
-                g->ShowMask(true);
-                if (Engine::SceneObject* card = HubCard(FUNCTION))
-                    g->ExceptGameObject(card, kHubArrow);
-            }
+            Mask(true);
+            Highlight(HubCard(FUNCTION), HUB_CARD_ARROW);
         });
     });
     return true;
@@ -95,9 +76,8 @@ bool StepTreasure::OpenSelectBattleTypeView(Note* note) {
 bool StepTreasure::OpenTreasureView(Note* note) {
     if (!IsOpen(note))
         return true;
-    if (NewHandController* guide = Guide())
-        guide->ClearExceptGameObject();
-    Later([] {
+    Clear();
+    AtFrameEnd([] {
         const FeatureGuideLinks& links = FeatureGuideLinks::Get();
         if (Engine::SceneObject* chip = links.treasureTopChip ? links.treasureTopChip() : nullptr)
             Highlight(chip);
@@ -108,8 +88,7 @@ bool StepTreasure::OpenTreasureView(Note* note) {
 bool StepTreasure::OpenTreasureListView(Note* note) {
     if (!IsOpen(note))
         return true;
-    if (NewHandController* guide = Guide())
-        guide->ClearExceptGameObject();
+    Clear();
     m_targetCopy = {};
     return true;
 }
@@ -134,7 +113,7 @@ void StepTreasure::GotTreasureList() {
 
 void StepTreasure::EnterBattleHandler() {
     StepBaseParallel::EnterBattleHandler();
-    End();
+    EndGuide();
 }
 
 }  // namespace Zel::NewHand::Controller

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/Object.h"
-#include "guide/functionopen/FeatureGuideStep.h"
+#include "guide/functionopen/FunctionOpenStep.h"
 
 namespace Zel::NewHand::Controller {
 
 // Treasure robbing opens: from the home-town building of NPC 3 (or the battle-mode hub) to the treasure view,
 // its top fragment button, then the first rob target with only the single rob left; any battle ends it.
-class StepTreasure final : public FeatureGuideStep {
+class StepTreasure final : public FunctionOpenStep {
     ZEL_COMPONENT(StepTreasure)
 
 public:
@@ -29,11 +29,10 @@ public:
     Engine::SceneObject* TargetCopy() const { return m_targetCopy.get(); }
 
 protected:
-    void Start() override;
+    void RegisterStep() override;
     void OnDestroy() override;
 
 private:
-    void RegisterStep();
     void UnRegisterStep();
 
     Engine::Ref<Engine::SceneObject> m_targetCopy;

@@ -11,14 +11,8 @@
 namespace Zel::NewHand::Controller {
 
 namespace {
-constexpr Engine::Vector2 kHubArrow{0, -150};
 constexpr Engine::Vector2 kDifficultyArrow{0, -100};
 }  // namespace
-
-void StepUncharted::Start() {
-    StepBaseParallel::Start();
-    RegisterStep();
-}
 
 void StepUncharted::RegisterStep() {
     Observe(HUB_VIEW, &StepUncharted::OpenSelectBattleTypeView);
@@ -29,7 +23,6 @@ void StepUncharted::RegisterStep() {
 }
 
 bool StepUncharted::_isFighted() {
-    GameBase::MDebug::Log("openMainUIViewCount:" + std::to_string(OpenMainUIViewCount()));
     return FoughtAtLeastOnce();
 }
 
@@ -67,25 +60,19 @@ void StepUncharted::PointAtCopyButton() {
 bool StepUncharted::OpenSelectBattleTypeView(Note* note) {
     if (!IsOpen(note) || _isFighted())
         return true;
-    if (NewHandController* guide = Guide())
-        guide->OpenNewHandView();
-    Later([] {
-        if (Engine::SceneObject* card = HubCard(FUNCTION))
-            Highlight(card, kHubArrow);
-    });
+    Open();
+    PointAtHubCardLater(FUNCTION);
     return true;
 }
 
 bool StepUncharted::OpenUnchartedMainView(Note* note) {
     if (!IsOpen(note))
         return true;
-    if (NewHandController* guide = Guide())
-        guide->OpenNewHandView();
+    Open();
     if (!_isFighted())
         return true;
-    Later([] {
-        if (NewHandController* guide = NewHandController::instance)
-            guide->CloseNewHandView();
+    AtFrameEnd([] {
+        CloseGuideView();
         // The story's end does not depend on the guide.
         Model::TutorialBaseFunction::GuideFunction(
             [] {
@@ -112,7 +99,7 @@ bool StepUncharted::RefreshedUnchartedStages(Note*) {
     const FeatureGuideLinks& links = FeatureGuideLinks::Get();
     Engine::SceneObject* floor = links.unchartedNewestStage ? links.unchartedNewestStage() : nullptr;
     if (!floor) {
-        End();
+        EndGuide();
         return true;
     }
     Engine::SceneObject* copy = guide->ExceptGameObject(floor);
@@ -123,7 +110,7 @@ bool StepUncharted::RefreshedUnchartedStages(Note*) {
     // Only the copy shows; the real floor button comes back when the guide goes, however it goes.
     floor->SetActive(false);
     Engine::Ref<Engine::SceneObject> hidden(floor);
-    OnGone([hidden] {
+    UndoOnEnd([hidden] {
         if (Engine::SceneObject* source = hidden.get(); source && !source->destroying())
             source->SetActive(true);
     });
@@ -133,9 +120,8 @@ bool StepUncharted::RefreshedUnchartedStages(Note*) {
 bool StepUncharted::OpenUnchartedChooseDiffView(Note* note) {
     if (!IsOpen(note) || _isFighted())
         return true;
-    if (NewHandController* guide = Guide())
-        guide->OpenNewHandView();
-    Later([] {
+    Open();
+    AtFrameEnd([] {
         const FeatureGuideLinks& links = FeatureGuideLinks::Get();
         if (Engine::SceneObject* row =
                 links.unchartedDifficulty ? links.unchartedDifficulty(DIFFICULTY) : nullptr)
@@ -146,7 +132,7 @@ bool StepUncharted::OpenUnchartedChooseDiffView(Note* note) {
 
 bool StepUncharted::OpenShopView(Note*) {
     OpenInvisible();
-    Later([this] { End(); });
+    AtFrameEnd([this] { EndGuide(); });
     return true;
 }
 

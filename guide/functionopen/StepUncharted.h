@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/Object.h"
-#include "guide/functionopen/FeatureGuideStep.h"
+#include "guide/functionopen/FunctionOpenStep.h"
 
 namespace Zel::NewHand::Controller {
 
 // The uncharted floors open. Before a battle: main screen, the hub's card, the newest floor, the third
 // difficulty. After it: the shop button of the uncharted main view; any shop note ends it.
-class StepUncharted final : public FeatureGuideStep {
+class StepUncharted final : public FunctionOpenStep {
     ZEL_COMPONENT(StepUncharted)
 
 public:
@@ -31,10 +31,9 @@ public:
     bool OpenShopView(Note* note) override;
 
 protected:
-    void Start() override;
+    void RegisterStep() override;
 
 private:
-    void RegisterStep();
     void PointAtCopyButton();
 
     Engine::Ref<Engine::SceneObject> m_mainScreen;

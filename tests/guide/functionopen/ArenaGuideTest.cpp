@@ -11,7 +11,6 @@ namespace {
 
 using namespace FunctionOpenTest;
 using Zel::NewHand::Controller::StepArena;
-using Zel::NewHand::Controller::FunctionOpen::HubCard;
 
 constexpr const char* kHub = "ui/map_new/select_battle_type_view";
 

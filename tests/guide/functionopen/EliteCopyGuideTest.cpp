@@ -13,7 +13,6 @@ namespace {
 
 using namespace FunctionOpenTest;
 using Zel::NewHand::Controller::StepEliteCopy;
-using Zel::NewHand::Controller::FunctionOpen::HubCard;
 using Page = Zel::MapNew::View::ChapterInfoView;
 
 constexpr const char* kReady = "NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP";

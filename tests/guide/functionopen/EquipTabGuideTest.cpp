@@ -187,7 +187,7 @@ TEST(EquipTabGuides, LeavingTheHeroScreenLeadsTheEvolveGuideToTheCampaign) {
     world.ui->Open(StepEvolveWeapon::HUB);
     world.Step();
     ASSERT_NE(world.View(), nullptr);
-    EXPECT_EQ(world.Target(), Zel::NewHand::Controller::FunctionOpen::HubCard(13));
+    EXPECT_EQ(world.Target(), HubCard(13));
     EXPECT_TRUE(world.HasComponent("StepEvolveWeapon"));
 }
 

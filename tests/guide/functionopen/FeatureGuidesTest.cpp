@@ -26,7 +26,7 @@ namespace {
 
 using namespace NewHandTest;
 using Zel::NewHand::Controller::FeatureGuideLinks;
-using Zel::NewHand::Controller::FeatureGuideStep;
+using Zel::NewHand::Controller::FunctionOpenStep;
 using Zel::NewHand::Controller::StepBaseParallel;
 using Zel::NewHand::Controller::StepOfficialRank;
 using Zel::NewHand::Controller::StepRebelArmy;
@@ -283,14 +283,14 @@ TEST(FeatureGuides, TheGiftTabEndsTheRechargeGuideAndTheTabCopySwitchesTheRealTa
     auto* real = tab->AddComponent<Engine::UIToggle>();
     world.Step();
     ASSERT_FALSE(real->value());
-    Engine::SceneObject* copy = FeatureGuideStep::HighlightTabCopy(real);
+    Engine::SceneObject* copy = FunctionOpenStep::HighlightTabCopy(real);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetComponent<Engine::UIToggle>(), nullptr);
     auto* button = copy->GetComponent<Engine::UIButton>();
     ASSERT_NE(button, nullptr);
     button->onClick.Invoke();
     EXPECT_TRUE(real->value());
-    EXPECT_EQ(FeatureGuideStep::HighlightTabCopy(nullptr), nullptr);
+    EXPECT_EQ(FunctionOpenStep::HighlightTabCopy(nullptr), nullptr);
 }
 
 // The rebel-army guide: the battle clears the overlay and keeps the guide; the world-boss main view ends it

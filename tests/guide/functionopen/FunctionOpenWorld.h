@@ -6,14 +6,19 @@
 #include <vector>
 
 #include "framework/hub/Notification.h"
-#include "guide/functionopen/FunctionOpenGuide.h"
+#include "guide/functionopen/FunctionOpenStep.h"
 #include "guide/functionopen/RegisterFunctionOpenComponents.h"
 #include "tests/guide/newhand/NewHandWorld.h"
 
 namespace FunctionOpenTest {
 
 using namespace NewHandTest;
-using Zel::NewHand::Controller::FunctionOpenGuide;
+using Zel::NewHand::Controller::FunctionOpenStep;
+
+// The battle-mode hub's card of a function, when the hub is open.
+inline Engine::SceneObject* HubCard(uint32_t function) {
+    return FunctionOpenStep::HubCard(function);
+}
 
 // The guide's world with the function-open guides registered under their table names, a level table whose
 // rows open the functions given, and a story player that records the stories and holds their ends until the
@@ -32,12 +37,12 @@ struct FunctionOpenWorld : NewHandWorld {
             exp += std::to_string(i + 2) + ",100," + std::to_string(functions[i]) + "\n";
         memory->Put("config/playerexp", exp);
         Zel::Game::ConfigCacheRegistry::ClearAll();
-        FunctionOpenGuide::playStory = [this](uint32_t id, std::function<void()> done) {
+        FunctionOpenStep::playStory = [this](uint32_t id, std::function<void()> done) {
             stories.push_back(id);
             storyEnds.push_back(std::move(done));
         };
     }
-    ~FunctionOpenWorld() { FunctionOpenGuide::playStory = nullptr; }
+    ~FunctionOpenWorld() { FunctionOpenStep::playStory = nullptr; }
 
     bool LevelUp(uint32_t level) {
         Observers::Notification note(NewHandController::LEVEL_UP, {}, std::to_string(level));

@@ -18,7 +18,6 @@ using Zel::NewHand::Controller::StepServerTeamWar;
 using Zel::NewHand::Controller::StepServerWar;
 using Zel::NewHand::Controller::StepTeamBattle;
 using Zel::NewHand::Controller::WarGuideTerms;
-using Zel::NewHand::Controller::FunctionOpen::HubCard;
 
 constexpr const char* kHub = "ui/map_new/select_battle_type_view";
 
@@ -171,7 +170,6 @@ namespace {
 using namespace FunctionOpenTest;
 using Zel::NewHand::Controller::WarGuide;
 using Zel::NewHand::Controller::WarGuideTerms;
-using Zel::NewHand::Controller::FunctionOpen::HubCard;
 
 // A war twin whose row names the arena: its card, its view and a widget of that view.
 class ProbeWar final : public WarGuide {

@@ -40,7 +40,7 @@ void StepUncharted::OpenedMainUIView(MainUI::MainUIView* view) {
     Engine::Ref<StepUncharted> self(this);
     Model::TutorialBaseFunction::GuideFunction(
         [self] {
-            if (StepUncharted* step = self.get(); step && !step->gameObject()->destroying())
+            if (StepUncharted* step = self.get(); step && !step->Ending())
                 step->PointAtCopyButton();
         },
         STORY_START, 0, 0, 0);

@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "framework/log/MDebug.h"
 #include "guide/newhand/StepHelpers.h"
+#include "home/mainui/MainUIView.h"
 #include "ui/util/TransformUtil.h"
 
 namespace Zel::NewHand::Controller {
@@ -27,6 +28,17 @@ bool ModeOpeningGuide::OpenedHomeNewSubFuncViewHandler(Note* note) {
 void ModeOpeningGuide::StoryToBuilding(uint32_t story, uint32_t npcId) {
     PreOpenChildMainUIView();
     PlayStoryThen(story, [npcId] { OpenAtHomeBuilding(npcId); });
+}
+
+void ModeOpeningGuide::StoryToBattleButton(uint32_t story, MainUI::MainUIView* view) {
+    PreOpenChildMainUIView();
+    OpenWithoutMask();
+    Engine::Ref<MainUI::MainUIView> main(view);
+    PlayStoryThen(story, [main] {
+        Mask(true);
+        if (MainUI::MainUIView* screen = main.get())
+            Highlight(screen->Widget("btnCopy"));
+    });
 }
 
 void ModeOpeningGuide::CountBattleAndHideMask() {

@@ -26,6 +26,9 @@ protected:
     // Marks the pending guide as begun and plays the story; its end opens the guide view and points at the
     // building.
     void StoryToBuilding(uint32_t story, uint32_t npcId);
+    // Marks the pending guide as begun, opens the guide view without its mask and plays the story; its end
+    // shows the mask and points at the battle button of the main screen given.
+    void StoryToBattleButton(uint32_t story, MainUI::MainUIView* view);
     // Count, clear and hide the mask (the arena's and the elite copy's reaction to a battle).
     void CountBattleAndHideMask();
 };

@@ -24,11 +24,9 @@ void StepFriend::RegisterStep() {
 
 void StepFriend::OpenedMainUIView(MainUI::MainUIView* view) {
     PreOpenChildMainUIView();
-    NewHandController* guide = Guide();
-    if (!guide)
+    if (!Guide())
         return;
-    guide->OpenNewHandView();
-    guide->ShowMask(false);
+    OpenWithoutMask();
     m_mainScreen = view ? view->gameObject() : nullptr;
     PlayStoryThen(STORY_START, &StepFriend::PointAtSocialButton);
 }

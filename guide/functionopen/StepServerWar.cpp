@@ -1,9 +1,6 @@
 #include "guide/functionopen/StepServerWar.h"
 
-#include "engine/Object.h"
-#include "guide/newhand/NewHandController.h"
 #include "guide/newhand/StepHelpers.h"
-#include "home/mainui/MainUIView.h"
 
 namespace Zel::NewHand::Controller {
 
@@ -25,15 +22,7 @@ void WarGuide::OnDestroy() {
 }
 
 void WarGuide::OpenedMainUIView(MainUI::MainUIView* view) {
-    PreOpenChildMainUIView();
-    Open();
-    Mask(false);
-    Engine::Ref<MainUI::MainUIView> main(view);
-    PlayStoryThen(Terms().mainStory, [main] {
-        Mask(true);
-        if (MainUI::MainUIView* screen = main.get())
-            Highlight(screen->Widget("btnCopy"));
-    });
+    StoryToBattleButton(Terms().mainStory, view);
 }
 
 bool WarGuide::OpenSelectBattleTypeView(Note* note) {
@@ -59,9 +48,7 @@ bool WarGuide::OpenModeView(Note* note) {
 }
 
 bool WarGuide::OpenShopView(Note*) {
-    Open();
-    if (NewHandController* guide = Guide())
-        guide->SetMaskAlphaAsInvisible();
+    OpenInvisible();
     AtFrameEnd([this] { EndGuide(); });
     return true;
 }

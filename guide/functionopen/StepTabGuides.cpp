@@ -83,8 +83,7 @@ void StepDailyTask::RegisterStep() {
 
 void StepDailyTask::OpenedMainUIView(MainUI::MainUIView* view) {
     PreOpenChildMainUIView();
-    Open();
-    Mask(false);
+    OpenWithoutMask();
     m_mainScreen = view ? view->gameObject() : nullptr;
     PlayStoryThen(STORY_START, &StepDailyTask::PointAtTaskButton);
 }

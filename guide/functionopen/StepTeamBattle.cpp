@@ -1,8 +1,6 @@
 #include "guide/functionopen/StepTeamBattle.h"
 
-#include "engine/Object.h"
 #include "guide/newhand/StepHelpers.h"
-#include "home/mainui/MainUIView.h"
 #include "ui/util/TransformUtil.h"
 
 namespace Zel::NewHand::Controller {
@@ -19,15 +17,7 @@ void StepTeamBattle::OnDestroy() {
 }
 
 void StepTeamBattle::OpenedMainUIView(MainUI::MainUIView* view) {
-    PreOpenChildMainUIView();
-    Open();
-    Mask(false);
-    Engine::Ref<MainUI::MainUIView> main(view);
-    PlayStoryThen(STORY_MAIN, [main] {
-        Mask(true);
-        if (MainUI::MainUIView* screen = main.get())
-            Highlight(screen->Widget("btnCopy"));
-    });
+    StoryToBattleButton(STORY_MAIN, view);
 }
 
 bool StepTeamBattle::OpenSelectBattleTypeView(Note* note) {

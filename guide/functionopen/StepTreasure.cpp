@@ -41,11 +41,9 @@ void StepTreasure::UnRegisterStep() {
 
 void StepTreasure::OpenedMainUIView(MainUI::MainUIView*) {
     PreOpenChildMainUIView();
-    NewHandController* guide = Guide();
-    if (!guide)
+    if (!Guide())
         return;
-    guide->OpenNewHandView();
-    guide->ShowMask(false);
+    OpenWithoutMask();
     // The end action holds no reference to the guide: it reaches only the controller and the views.
     PlayStory(STORY_START, [] {
         Mask(true);

@@ -30,11 +30,9 @@ void StepUncharted::OpenedMainUIView(MainUI::MainUIView* view) {
     if (_isFighted())
         return;
     PreOpenChildMainUIView();
-    NewHandController* guide = Guide();
-    if (!guide)
+    if (!Guide())
         return;
-    guide->OpenNewHandView();
-    guide->ShowMask(false);
+    OpenWithoutMask();
     // The button is the one of the main screen given when the story started.
     m_mainScreen = view ? view->gameObject() : nullptr;
     Engine::Ref<StepUncharted> self(this);

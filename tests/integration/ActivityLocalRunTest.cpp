@@ -1,7 +1,6 @@
 // The activity window in the local run: the main screen's activity button, its tabs, a sign-in day claimed,
 // the month card bought and its day claimed, and a level pack bought from a tab below the list's fold.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -14,24 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 using TestSupport::AppDir;
 using TestSupport::ExpectInOrder;
-
-struct ActivityRun {
-    std::string out, dev;
-    int status = -1;
-};
-
-ActivityRun RunWith(const std::string& name, const std::string& script) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("zel-activity-" + name + "-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    TestSupport::ClientRun run = TestSupport::RunLocalClient(
-        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 90);
-    const std::string dev = TestSupport::DevServerLog(dir / "data");
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-    return {run.out, dev, run.status};
-}
 
 const std::string kMain = "/Main/ui/mainui/main_ui_view/";
 const std::string kWindow = "/Main/ui/activity/activity_view/";
@@ -65,7 +46,7 @@ TEST(ActivityLocalRun, WalksTheTabsClaimsASignInDayAndBuysTheMonthCardAndALevelP
         "ReceiveBtn\nuntil 60 /Main/ui/shop/buygood_choose_num_view/core/btnConfim\n" +
         "press /Main/ui/shop/buygood_choose_num_view/core/btnConfim\nuntil 60 " + kPack +
         "AlreadyGotLabel\nstate\n";
-    ActivityRun run = RunWith("flow", script);
+    const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder("activity-flow", script);
     EXPECT_EQ(run.status, 0) << run.out;
     ExpectInOrder(run.out, {
                                "pressed " + kMain + "topLeftBtnListGrid/btnActivity",

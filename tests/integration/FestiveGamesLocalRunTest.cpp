@@ -2,7 +2,6 @@
 // smashed through its price dialog, with the dev server's draw coming back as the smashed egg and the next
 // price; then the god of wealth's and recruiting the wealth's tabs from the same window.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -26,9 +25,6 @@ const std::string kDialog = "/Main/ui/treasure/treasure_alert_res_view/core/";
 
 TEST(FestiveGamesLocalRun, TheEggsTabSmashesOneEggThroughItsPriceDialog) {
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
-    const fs::path dir = fs::temp_directory_path() / ("zel-festive-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     // The mini-games' tabs are found by their activities' ids wherever the list sorts them.
     auto tab = [](const std::string& id) {
         return "scroll " + kTabs + "tab" + id + "\npress " + kTabs + "tab" + id;
@@ -42,11 +38,7 @@ TEST(FestiveGamesLocalRun, TheEggsTabSmashesOneEggThroughItsPriceDialog) {
                                "until 60 " + kAward + "\npress " + kAward + "\n" + tab("97115043") +
                                "\nuntil 60 " + kGod + "m_labelDesc god of wealth\n" + tab("97115044") +
                                "\nuntil 60 " + kRecruit + "m_labelDesc god of wealth\n";
-    TestSupport::ClientRun run = TestSupport::RunLocalClient(
-        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 90);
-    const std::string dev = TestSupport::DevServerLog(dir / "data");
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder("festive", script);
     EXPECT_EQ(run.status, 0) << run.out;
     ExpectInOrder(run.out, {
                                "pressed " + kMain + "topLeftBtnListGrid/btnActivity",
@@ -62,7 +54,7 @@ TEST(FestiveGamesLocalRun, TheEggsTabSmashesOneEggThroughItsPriceDialog) {
                                "pressed " + kTabs + "tab97115044",
                                "shown \"" + kRecruit + "m_labelDesc god of wealth\"",
                            });
-    ExpectInOrder(dev, {"festive: egg 0 of activity 97115054 smashed, prize 1"});
+    ExpectInOrder(run.dev, {"festive: egg 0 of activity 97115054 smashed, prize 1"});
 }
 
 }  // namespace

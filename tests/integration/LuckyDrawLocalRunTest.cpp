@@ -2,7 +2,6 @@
 // paid, drawn by the dev server and shown until the wheel stops and the tally lists the prizes; then the
 // spin counts' ranking from the same window.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -24,9 +23,6 @@ const std::string kAlert = "/Main/ui/treasure/treasure_alert_res_view/core/";
 
 TEST(LuckyDrawLocalRun, TenSpinsOfTheWheelArePaidDrawnAndTallied) {
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
-    const fs::path dir = fs::temp_directory_path() / ("zel-luckydraw-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     // The wheel's tabs are found by their activities' ids wherever the list sorts them.
     const std::string script =
         "wait 0.5\npress " + kMain + "topLeftBtnListGrid/btnActivity\nuntil 60 " + kTabs +
@@ -38,11 +34,7 @@ TEST(LuckyDrawLocalRun, TenSpinsOfTheWheelArePaidDrawnAndTallied) {
         // mask covers the window until then).
         "wait 10\nscroll " + kTabs + "tab9711402\npress " + kTabs + "tab9711402\nuntil 60 " + kRanking +
         "lbMyRanking My rank\n";
-    TestSupport::ClientRun run = TestSupport::RunLocalClient(
-        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 90);
-    const std::string dev = TestSupport::DevServerLog(dir / "data");
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder("luckydraw", script);
     EXPECT_EQ(run.status, 0) << run.out;
     ExpectInOrder(run.out, {
                                "pressed " + kMain + "topLeftBtnListGrid/btnActivity",
@@ -57,7 +49,7 @@ TEST(LuckyDrawLocalRun, TenSpinsOfTheWheelArePaidDrawnAndTallied) {
                                "pressed " + kTabs + "tab9711402",
                                "shown \"" + kRanking + "lbMyRanking My rank\"",
                            });
-    ExpectInOrder(dev, {"lucky draw 9711401: 10 spins, 10 prizes, 100 paid"});
+    ExpectInOrder(run.dev, {"lucky draw 9711401: 10 spins, 10 prizes, 100 paid"});
 }
 
 }  // namespace

@@ -171,6 +171,17 @@ void BindQuest(LuaInterpreter& lua) {
     lua.RegisterClass(std::move(statics));
 }
 
+// What both ranking replies hold: the result, the asking player, his place and the ranked records.
+template <class R>
+LuaClass RankingReply(const char* name) {
+    LuaClass cls = LuaClass::Of<R>(name);
+    cls.template Get<R>("ret", [](R& r) { return LuaValue(r.ret()); })
+        .template Get<R>("charid", [](R& r) { return LuaValue(r.charid()); })
+        .template Get<R>("myrank", [](R& r) { return LuaValue(r.myrank()); })
+        .template Get<R>("item", [](R& r) { return Records(r.item()); });
+    return cls;
+}
+
 // A player's war record: the shown fields of the battle player and the war's own, the latter writable.
 void BindRecords(LuaInterpreter& lua) {
     using T = Model::Player;
@@ -203,20 +214,12 @@ void BindRecords(LuaInterpreter& lua) {
 
     // The two ranking replies, whole, as the model holds them (read only: the controller writes them).
     using S = Protocol::LOBBY2CLIENT_ServerWarGetScoreRank_Ret;
-    LuaClass score = LuaClass::Of<S>("ServerWarScoreRank");
-    score.Get<S>("ret", [](S& r) { return LuaValue(r.ret()); })
-        .Get<S>("charid", [](S& r) { return LuaValue(r.charid()); })
-        .Get<S>("myrank", [](S& r) { return LuaValue(r.myrank()); })
-        .Get<S>("myscore", [](S& r) { return LuaValue(r.myscore()); })
-        .Get<S>("item", [](S& r) { return Records(r.item()); });
+    LuaClass score = RankingReply<S>("ServerWarScoreRank");
+    score.Get<S>("myscore", [](S& r) { return LuaValue(r.myscore()); });
     lua.RegisterClass(std::move(score));
     using F = Protocol::LOBBY2CLIENT_ServerWarGetFightRank_Ret;
-    LuaClass fight = LuaClass::Of<F>("ServerWarFightRank");
-    fight.Get<F>("ret", [](F& r) { return LuaValue(r.ret()); })
-        .Get<F>("times", [](F& r) { return LuaValue(r.times()); })
-        .Get<F>("charid", [](F& r) { return LuaValue(r.charid()); })
-        .Get<F>("myrank", [](F& r) { return LuaValue(r.myrank()); })
-        .Get<F>("item", [](F& r) { return Records(r.item()); });
+    LuaClass fight = RankingReply<F>("ServerWarFightRank");
+    fight.Get<F>("times", [](F& r) { return LuaValue(r.times()); });
     lua.RegisterClass(std::move(fight));
 }
 
@@ -253,29 +256,6 @@ void BindProxy(LuaInterpreter& lua) {
         .Get<P>("serverWarStatusDateTime", [](P& p) { return LuaValue(p.serverWarStatus.dateTime); })
         .Get<P>("JifenOpponentList", [](P& p) { return Players(p.JifenOpponentList()); })
         .Get<P>("ZhengbaOpponentList", [](P& p) { return Players(p.ZhengbaOpponentList()); })
-        .Get<P>("_selfPlayer", [](P& p) { return Record(p._selfPlayer); })
-        .Set<P>("_selfPlayer",
-                [](P& p, const LuaValue& v) { p._selfPlayer = RecordArgument(v, "_selfPlayer"); })
-        .Get<P>("JifenTopPlayerInfoWei", [](P& p) { return Record(p.JifenTopPlayerInfoWei); })
-        .Set<P>("JifenTopPlayerInfoWei",
-                [](P& p, const LuaValue& v) {
-                    p.JifenTopPlayerInfoWei = RecordArgument(v, "JifenTopPlayerInfoWei");
-                })
-        .Get<P>("JifenTopPlayerInfoShu", [](P& p) { return Record(p.JifenTopPlayerInfoShu); })
-        .Set<P>("JifenTopPlayerInfoShu",
-                [](P& p, const LuaValue& v) {
-                    p.JifenTopPlayerInfoShu = RecordArgument(v, "JifenTopPlayerInfoShu");
-                })
-        .Get<P>("JifenTopPlayerInfoWu", [](P& p) { return Record(p.JifenTopPlayerInfoWu); })
-        .Set<P>("JifenTopPlayerInfoWu",
-                [](P& p, const LuaValue& v) {
-                    p.JifenTopPlayerInfoWu = RecordArgument(v, "JifenTopPlayerInfoWu");
-                })
-        .Get<P>("JifenTopPlayerInfoQunxiong", [](P& p) { return Record(p.JifenTopPlayerInfoQunxiong); })
-        .Set<P>("JifenTopPlayerInfoQunxiong",
-                [](P& p, const LuaValue& v) {
-                    p.JifenTopPlayerInfoQunxiong = RecordArgument(v, "JifenTopPlayerInfoQunxiong");
-                })
         .Get<P>("JifenRankData", [](P& p) { return Reply(p.JifenRankData()); })
         .Get<P>("ZhengbaRankData", [](P& p) { return Reply(p.ZhengbaRankData()); })
         .Get<P>("JifenRewardCount",
@@ -293,6 +273,20 @@ void BindProxy(LuaInterpreter& lua) {
             p.UpdateRewardStatus(task);
             return LuaResults{};
         });
+    // The player's own record and the top players, each read as a copy and written whole (or nil).
+    using Slot = std::optional<Model::Player> P::*;
+    const std::pair<const char*, Slot> slots[] = {
+        {"_selfPlayer", &P::_selfPlayer},
+        {"JifenTopPlayerInfoWei", &P::JifenTopPlayerInfoWei},
+        {"JifenTopPlayerInfoShu", &P::JifenTopPlayerInfoShu},
+        {"JifenTopPlayerInfoWu", &P::JifenTopPlayerInfoWu},
+        {"JifenTopPlayerInfoQunxiong", &P::JifenTopPlayerInfoQunxiong}};
+    for (const auto& entry : slots) {
+        const char* name = entry.first;
+        const Slot slot = entry.second;
+        cls.Get<P>(name, [slot](P& p) { return Record(p.*slot); })
+            .Set<P>(name, [name, slot](P& p, const LuaValue& v) { p.*slot = RecordArgument(v, name); });
+    }
     auto country = [](ECountry c) { return std::vector<LuaValue>{LuaValue(c)}; };
     auto value = [](uint32_t v) { return std::vector<LuaValue>{LuaValue(v)}; };
     auto none = [] { return std::vector<LuaValue>{}; };

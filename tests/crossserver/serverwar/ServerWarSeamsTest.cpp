@@ -50,14 +50,22 @@ TEST(ServerWarSeams, TheTaskFeatureHandsOverTheWarsQuestsTheirProgressAndTheirCl
     EXPECT_TRUE(w.war->JifenRewardList.empty());
 }
 
-TEST(ServerWarSeams, ScriptsReadAndWriteTheModelAndTheSchedule) {
-    W w;
-    LuaInterpreter::Shutdown();
-    LuaInterpreter& lua = LuaInterpreter::GetOrCreate();
-    auto eval = [&lua](const std::string& e) {
+// A fresh interpreter for one test, closed again at its end, and one expression's value.
+struct Scripts {
+    LuaInterpreter& lua;
+    Scripts() : lua((LuaInterpreter::Shutdown(), LuaInterpreter::GetOrCreate())) {}
+    ~Scripts() { LuaInterpreter::Shutdown(); }
+    LuaValue eval(const std::string& e) {
         auto v = lua.DoString("return " + e, "probe");
         return v.empty() ? LuaValue() : v.front();
-    };
+    }
+};
+
+TEST(ServerWarSeams, ScriptsReadAndWriteTheModelAndTheSchedule) {
+    W w;
+    Scripts scripts;
+    LuaInterpreter& lua = scripts.lua;
+    auto eval = [&scripts](const std::string& e) { return scripts.eval(e); };
     w.war->JifenRank(4);
     w.war->JifenOpponentList({W::Player(8, 5), W::Player(9, 7)});
     EXPECT_EQ(eval("ServerWarProxy.instance.JifenRank").AsInteger(), 4);
@@ -76,12 +84,9 @@ TEST(ServerWarSeams, ScriptsReadAndWriteTheModelAndTheSchedule) {
 // the model.
 TEST(ServerWarSeams, ScriptsReadAndWriteTheWarsRecordsAndReadTheRankings) {
     W w;
-    LuaInterpreter::Shutdown();
-    LuaInterpreter& lua = LuaInterpreter::GetOrCreate();
-    auto eval = [&lua](const std::string& e) {
-        auto v = lua.DoString("return " + e, "probe");
-        return v.empty() ? LuaValue() : v.front();
-    };
+    Scripts scripts;
+    LuaInterpreter& lua = scripts.lua;
+    auto eval = [&scripts](const std::string& e) { return scripts.eval(e); };
     w.war->_selfPlayer = W::Player(8, 5000, 2, 4, 120);
     w.war->JifenTopPlayerInfoWei = W::Player(31, 9000, 1, 1, 300, true);
     auto score = std::make_shared<P::LOBBY2CLIENT_ServerWarGetScoreRank_Ret>();
@@ -165,12 +170,9 @@ TEST(ServerWarSeams, ScriptsReadAndWriteTheWarsRecordsAndReadTheRankings) {
 TEST(ServerWarSeams, ScriptsFollowTheDelegatesAndUpdateARewardQuest) {
     W w;
     ZelTest::LogCapture log;
-    LuaInterpreter::Shutdown();
-    LuaInterpreter& lua = LuaInterpreter::GetOrCreate();
-    auto eval = [&lua](const std::string& e) {
-        auto v = lua.DoString("return " + e, "probe");
-        return v.empty() ? LuaValue() : v.front();
-    };
+    Scripts scripts;
+    LuaInterpreter& lua = scripts.lua;
+    auto eval = [&scripts](const std::string& e) { return scripts.eval(e); };
     lua.DoString(R"(
         seen = {}
         war = ServerWarProxy.instance

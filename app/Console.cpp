@@ -324,31 +324,30 @@ Console::Touchable Console::WaitUntilTouchable(const Engine::UIDriver& driver, c
 }
 
 std::string Console::ScrollTo(const Engine::UIDriver& driver, const std::string& path) {
-    Engine::SceneObject* object = FindPath(path);
-    if (!object)
+    if (!FindPath(path))
         return "no object at " + path;
-    auto* list = object->GetComponentInParent<Engine::UIScrollView>();
-    Engine::UIPanel* panel = list ? list->panel() : nullptr;
-    if (!panel)
-        return path + " lies in no scrolled list";
-    const Engine::UICamera* camera = Engine::UICamera::Main();
-    auto onScreen = [camera](Engine::Vector3 world) {
-        const Engine::Vector3 s = Engine::UICamera::WorldToScreen(camera, world);
+    auto onScreen = [](Engine::Vector3 world) {
+        const Engine::Vector3 s = Engine::UICamera::WorldToScreen(Engine::UICamera::Main(), world);
         return Engine::Vector2{s.x, s.y};
     };
     double waited = 0;
     for (int drags = 0;; ++drags) {
-        object = FindPath(path);
+        // Looked up again after every drag: the frames run in between may close the list.
+        Engine::SceneObject* object = FindPath(path);
         if (!object)
             return path + " went while the list scrolled";
+        auto* list = object->GetComponentInParent<Engine::UIScrollView>();
+        Engine::UIPanel* panel = list ? list->panel() : nullptr;
+        if (!panel)
+            return path + " lies in no scrolled list";
         const Engine::Vector2 at = driver.ScreenPointOf(object);
         Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(at);
         if (hit && hit->IsChildOf(object))
             return "";
         if (drags == kMostScrollDrags)
             return path + " did not show within " + std::to_string(kMostScrollDrags) + " drags of its list";
-        // A finger from the middle of the list towards where the object lies, at most most of the way across:
-        // the list follows it and brings the object nearer, as a player scrolls looking for a row.
+        // A finger from the middle of the list towards where the object lies, by at most 40% of the list's
+        // size: the list follows it and brings the object nearer, as a player scrolls looking for a row.
         const auto corners = panel->worldCorners();
         const Engine::Vector2 low = onScreen(corners[0]), high = onScreen(corners[2]);
         const Engine::Vector2 middle{(low.x + high.x) / 2, (low.y + high.y) / 2};

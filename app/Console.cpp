@@ -1,5 +1,7 @@
 #include "app/Console.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "battle/BattleProxy.h"
@@ -8,8 +10,11 @@
 #include "campaign/mapnew/MapProxy.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UIInput.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITouch.h"
 #include "engine/ui/UITreeDump.h"
 #include "framework/hub/Facade.h"
@@ -36,6 +41,7 @@ constexpr double kLongestWaitSeconds = 60;
 constexpr double kLongestUntilSeconds = 300;
 constexpr double kUntilStepSeconds = 0.1;  // how often the screen is read again
 constexpr double kPressSettleSeconds = 5;  // how long a press waits for its object to be uncovered
+constexpr int kMostScrollDrags = 40;       // drags a scroll makes before it gives up on its object
 
 const char* kHelp =
     "commands:\n"
@@ -44,6 +50,8 @@ const char* kHelp =
     "  press PATH        tap the object at PATH (waiting up to 5 s while something covers it)\n"
     "  drag PATH DX DY   drag from the object at PATH by DX, DY screen pixels (y grows upwards), e.g. to\n"
     "                    scroll a list (waiting as press does)\n"
+    "  scroll PATH       drag the scrolled list holding the object at PATH, up or down as needed, until the\n"
+    "                    object shows in it (wherever the list sorted it)\n"
     "  tap PATH          tap the scene object at PATH (a 3D object that takes taps, e.g. a farm ground)\n"
     "  type PATH TEXT    type TEXT into the input at PATH\n"
     "  state             the player's state and owned item stacks\n"
@@ -315,6 +323,58 @@ Console::Touchable Console::WaitUntilTouchable(const Engine::UIDriver& driver, c
     return at;
 }
 
+std::string Console::ScrollTo(const Engine::UIDriver& driver, const std::string& path) {
+    if (!FindPath(path))
+        return "no object at " + path;
+    auto onScreen = [](Engine::Vector3 world) {
+        const Engine::Vector3 s = Engine::UICamera::WorldToScreen(Engine::UICamera::Main(), world);
+        return Engine::Vector2{s.x, s.y};
+    };
+    double waited = 0;
+    for (int drags = 0;; ++drags) {
+        // Looked up again after every drag: the frames run in between may close the list.
+        Engine::SceneObject* object = FindPath(path);
+        if (!object)
+            return path + " went while the list scrolled";
+        auto* list = object->GetComponentInParent<Engine::UIScrollView>();
+        Engine::UIPanel* panel = list ? list->panel() : nullptr;
+        if (!panel)
+            return path + " lies in no scrolled list";
+        const Engine::Vector2 at = driver.ScreenPointOf(object);
+        Engine::SceneObject* hit = Engine::UITouch::Get().HitTest(at);
+        if (hit && hit->IsChildOf(object))
+            return "";
+        if (drags == kMostScrollDrags)
+            return path + " did not show within " + std::to_string(kMostScrollDrags) + " drags of its list";
+        // A finger from the middle of the list towards where the object lies, by at most 40% of the list's
+        // size: the list follows it and brings the object nearer, as a player scrolls looking for a row.
+        const auto corners = panel->worldCorners();
+        const Engine::Vector2 low = onScreen(corners[0]), high = onScreen(corners[2]);
+        const Engine::Vector2 middle{(low.x + high.x) / 2, (low.y + high.y) / 2};
+        const float reachX = std::abs(high.x - low.x) * 0.4f, reachY = std::abs(high.y - low.y) * 0.4f;
+        Engine::Vector2 move{list->canMoveHorizontally() ? std::clamp(middle.x - at.x, -reachX, reachX) : 0.f,
+                             list->canMoveVertically() ? std::clamp(middle.y - at.y, -reachY, reachY) : 0.f};
+        // A screen still coming in (or the mask of a running animation) may cover the list for a while.
+        Engine::SceneObject* grip = Engine::UITouch::Get().HitTest(middle);
+        if (!grip || !grip->IsChildOf(list->gameObject())) {
+            if (waited >= kPressSettleSeconds)
+                return "the list holding " + path + " is covered (" + (grip ? grip->Path() : "nothing") + ")";
+            m_runFrames(kUntilStepSeconds);
+            waited += kUntilStepSeconds;
+            --drags;
+            continue;
+        }
+        if (std::abs(move.x) < 1 && std::abs(move.y) < 1)
+            return path + " shows in its list but something covers it (" + (hit ? hit->Path() : "nothing") +
+                   ")";
+        Engine::UITouch::Get().Drag(middle, middle + move);
+        m_runFrames(kSettleSeconds);
+        const Engine::SceneObject* moved = FindPath(path);
+        if (moved && (driver.ScreenPointOf(moved) - at).magnitude() < 1)
+            return "the list holding " + path + " ends before it shows";
+    }
+}
+
 bool Console::RunOne(const std::string& line) {
     m_failed = false;
     std::istringstream in(line);
@@ -432,6 +492,15 @@ bool Console::RunOne(const std::string& line) {
                 m_out << " (" << at.cover << ")";
             m_out << "\n";
             m_runFrames(kSettleSeconds);
+        } else if (command == "scroll") {
+            std::string path;
+            in >> path;
+            if (path.empty())
+                return fail("scroll needs a PATH");
+            const std::string why = ScrollTo(driver, path);
+            if (!why.empty())
+                return fail(why);
+            m_out << "scrolled to " << path << "\n";
         } else if (command == "tap") {
             std::string path;
             in >> path;

@@ -17,6 +17,7 @@ namespace ZelApp {
 //   views             the paths of the open views, bottom first
 //   press PATH        taps the object at PATH (for example ui_root/.../core/btnStart)
 //   drag PATH DX DY   drags from the object at PATH by a screen offset
+//   scroll PATH       drags the scrolled list holding the object at PATH until the object shows
 //   tap PATH          taps a scene object of the 3D world that takes taps
 //   type PATH TEXT    types TEXT into the input at PATH
 //   state             the player's state
@@ -50,6 +51,9 @@ private:
         std::string cover;  // what takes the touch instead; empty when the object gets it
     };
     Touchable WaitUntilTouchable(const Engine::UIDriver& driver, const std::string& path);
+    // Drags the scrolled list holding the object at `path` until a touch on the object reaches it; what went
+    // wrong, or empty once it shows.
+    std::string ScrollTo(const Engine::UIDriver& driver, const std::string& path);
 
     std::ostream& m_out;
     std::function<void(double)> m_runFrames;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "framework/lua/LuaInterpreter.h"
 #include "framework/lua/LuaValue.h"
 #include "guide/task/TaskInfo.h"
+#include "protocol/proto/cross_war.pb.h"
 
 namespace Zel::ServerWar {
 
@@ -49,6 +51,26 @@ LuaValue Players(const std::optional<Model::PlayerList>& list) {
     if (list)
         for (const Model::Player& p : *list) ids.emplace_back(p.battle_player().charid());
     return LuaValue(std::move(ids));
+}
+
+// A war record as the scripts see it: a copy, so a script changes the model by writing a record back.
+LuaValue Record(const std::optional<Model::Player>& player) {
+    return player ? LuaValue::Shared(std::make_shared<Model::Player>(*player)) : LuaValue();
+}
+
+std::optional<Model::Player> RecordArgument(const LuaValue& v, const char* what) {
+    if (v.IsNil())
+        return std::nullopt;
+    std::shared_ptr<Model::Player> player = v.AsShared<Model::Player>();
+    if (!player)
+        throw LuaError(std::string(what) + ": wants a ClientServerWarPlayer or nil");
+    return *player;
+}
+
+LuaValue Records(const google::protobuf::RepeatedPtrField<Model::Player>& items) {
+    std::vector<LuaValue> records;
+    for (const Model::Player& p : items) records.push_back(Record(p));
+    return LuaValue(std::move(records));
 }
 
 LuaValue Quest(const TaskPtr& task) {
@@ -149,6 +171,63 @@ void BindQuest(LuaInterpreter& lua) {
     lua.RegisterClass(std::move(statics));
 }
 
+// What both ranking replies hold: the result, the asking player, his place and the ranked records.
+template <class R>
+LuaClass RankingReply(const char* name) {
+    LuaClass cls = LuaClass::Of<R>(name);
+    cls.template Get<R>("ret", [](R& r) { return LuaValue(r.ret()); })
+        .template Get<R>("charid", [](R& r) { return LuaValue(r.charid()); })
+        .template Get<R>("myrank", [](R& r) { return LuaValue(r.myrank()); })
+        .template Get<R>("item", [](R& r) { return Records(r.item()); });
+    return cls;
+}
+
+// A player's war record: the shown fields of the battle player and the war's own, the latter writable.
+void BindRecords(LuaInterpreter& lua) {
+    using T = Model::Player;
+    LuaClass cls = LuaClass::Of<T>("ClientServerWarPlayer");
+    cls.Get<T>("charId", [](T& p) { return LuaValue(p.battle_player().charid()); })
+        .Get<T>("charName", [](T& p) { return LuaValue(p.battle_player().charname()); })
+        .Get<T>("photo", [](T& p) { return LuaValue(p.battle_player().photo()); })
+        .Get<T>("server_name", [](T& p) { return LuaValue(p.battle_player().server_name()); })
+        .Get<T>("effect64", [](T& p) { return LuaValue(p.battle_player().effect64()); })
+        .Get<T>("nationalId", [](T& p) { return LuaValue(p.battle_player().nationalid()); })
+        .Get<T>("country", [](T& p) { return LuaValue(p.country()); })
+        .Set<T>("country",
+                [](T& p, const LuaValue& v) { p.set_country(static_cast<uint32_t>(Country(v, "country"))); })
+        .Get<T>("rank", [](T& p) { return LuaValue(p.rank()); })
+        .Set<T>("rank", [](T& p, const LuaValue& v) { p.set_rank(Unsigned(v, "rank")); })
+        .Get<T>("score", [](T& p) { return LuaValue(p.score()); })
+        .Set<T>("score", [](T& p, const LuaValue& v) { p.set_score(Unsigned(v, "score")); })
+        .Get<T>("win", [](T& p) { return LuaValue(p.win()); })
+        .Set<T>("win", [](T& p, const LuaValue& v) { p.set_win(v.AsBool()); });
+    lua.RegisterClass(std::move(cls));
+    LuaClass statics = LuaClass::Static("ClientServerWarPlayer");
+    statics.StaticCall("New", [](LuaArgs a) {
+        if (a.empty() || !a[0].IsNumber() || a[0].AsInteger() <= 0)
+            throw LuaError("ClientServerWarPlayer.New: wants a character id");
+        Model::Player player;
+        player.mutable_battle_player()->set_charid(static_cast<uint64_t>(a[0].AsInteger()));
+        return LuaResults{Record(player)};
+    });
+    lua.RegisterClass(std::move(statics));
+
+    // The two ranking replies, whole, as the model holds them (read only: the controller writes them).
+    using S = Protocol::LOBBY2CLIENT_ServerWarGetScoreRank_Ret;
+    LuaClass score = RankingReply<S>("ServerWarScoreRank");
+    score.Get<S>("myscore", [](S& r) { return LuaValue(r.myscore()); });
+    lua.RegisterClass(std::move(score));
+    using F = Protocol::LOBBY2CLIENT_ServerWarGetFightRank_Ret;
+    LuaClass fight = RankingReply<F>("ServerWarFightRank");
+    fight.Get<F>("times", [](F& r) { return LuaValue(r.times()); });
+    lua.RegisterClass(std::move(fight));
+}
+
+template <class T>
+LuaValue Reply(const std::shared_ptr<const T>& reply) {
+    return reply ? LuaValue::Shared(std::const_pointer_cast<T>(reply)) : LuaValue();
+}
+
 // ServerWarProxy.instance -> the model; its values read and written by name; the opponent lists as arrays of
 // character ids; serverWarStatus as its phase and boundary.
 void BindProxy(LuaInterpreter& lua) {
@@ -177,6 +256,8 @@ void BindProxy(LuaInterpreter& lua) {
         .Get<P>("serverWarStatusDateTime", [](P& p) { return LuaValue(p.serverWarStatus.dateTime); })
         .Get<P>("JifenOpponentList", [](P& p) { return Players(p.JifenOpponentList()); })
         .Get<P>("ZhengbaOpponentList", [](P& p) { return Players(p.ZhengbaOpponentList()); })
+        .Get<P>("JifenRankData", [](P& p) { return Reply(p.JifenRankData()); })
+        .Get<P>("ZhengbaRankData", [](P& p) { return Reply(p.ZhengbaRankData()); })
         .Get<P>("JifenRewardCount",
                 [](P& p) { return LuaValue(static_cast<uint64_t>(p.JifenRewardList.size())); })
         .Get<P>("JifenRewardList",
@@ -192,6 +273,20 @@ void BindProxy(LuaInterpreter& lua) {
             p.UpdateRewardStatus(task);
             return LuaResults{};
         });
+    // The player's own record and the top players, each read as a copy and written whole (or nil).
+    using Slot = std::optional<Model::Player> P::*;
+    const std::pair<const char*, Slot> slots[] = {
+        {"_selfPlayer", &P::_selfPlayer},
+        {"JifenTopPlayerInfoWei", &P::JifenTopPlayerInfoWei},
+        {"JifenTopPlayerInfoShu", &P::JifenTopPlayerInfoShu},
+        {"JifenTopPlayerInfoWu", &P::JifenTopPlayerInfoWu},
+        {"JifenTopPlayerInfoQunxiong", &P::JifenTopPlayerInfoQunxiong}};
+    for (const auto& entry : slots) {
+        const char* name = entry.first;
+        const Slot slot = entry.second;
+        cls.Get<P>(name, [slot](P& p) { return Record(p.*slot); })
+            .Set<P>(name, [name, slot](P& p, const LuaValue& v) { p.*slot = RecordArgument(v, name); });
+    }
     auto country = [](ECountry c) { return std::vector<LuaValue>{LuaValue(c)}; };
     auto value = [](uint32_t v) { return std::vector<LuaValue>{LuaValue(v)}; };
     auto none = [] { return std::vector<LuaValue>{}; };
@@ -248,6 +343,7 @@ void RegisterServerWarScriptTypes() {
     GameBase::Core::AddExposedTypes("ServerWar", [](LuaInterpreter& lua) {
         BindDelegates(lua);
         BindQuest(lua);
+        BindRecords(lua);
         BindProxy(lua);
         BindSchedule(lua);
     });

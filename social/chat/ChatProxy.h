@@ -18,6 +18,7 @@
 #include "game/EChatSubType.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/social.pb.h"
+#include "ui/sound/BgMusicHold.h"
 
 namespace Engine {
 class PeriodicTimer;
@@ -166,8 +167,8 @@ private:
     std::string _endString;
     std::string m_lastVoiceBase;
     uint32_t m_sameSecondCount = 0;
-    // A voice line playing has turned the background music off; the setting it had is `bgEnable`.
-    bool m_voiceMutedBg = false;
+    // Keeps the background music off while a voice line plays; the setting it had is `bgEnable`.
+    UI::BgMusicHold m_voiceBgHold;
     bool m_noticeHooked = false;
 };
 

@@ -13,7 +13,6 @@
 #include "social/chat/ChatProxy.h"
 #include "social/chat/MicroPhoneInput.h"
 #include "ui/Alert.h"
-#include "ui/sound/SoundMgr.h"
 
 namespace Zel::Chat::Model {
 
@@ -142,13 +141,8 @@ void ChatProxy::PlayCached(const std::string& fileName, int32_t seconds) {
     for (size_t i = 0; i + 1 < raw->size(); i += 2)
         samples.push_back(static_cast<int16_t>(static_cast<uint8_t>((*raw)[i]) |
                                                (static_cast<uint8_t>((*raw)[i + 1]) << 8)));
-    // A line played over another keeps the setting from before the first: the music is already off then.
-    if (!m_voiceMutedBg) {
-        bgEnable = UI::SoundMgr::BgEnable();
-        m_voiceMutedBg = true;
-    }
-    if (bgEnable)
-        UI::SoundMgr::BgEnable(false);
+    // A line played over another (or over a recording) keeps the setting from before the first.
+    bgEnable = m_voiceBgHold.Take();
     MicroPhoneInput::getInstance()->PlayClipData(samples);
     CancelInvoke(PlaybackEnd);
     Invoke(PlaybackEnd, static_cast<float>(seconds < 0 ? 0 : seconds) + 1.0f, [this] {
@@ -158,10 +152,7 @@ void ChatProxy::PlayCached(const std::string& fileName, int32_t seconds) {
 }
 
 void ChatProxy::RestoreBgAfterVoice() {
-    if (!m_voiceMutedBg)
-        return;
-    m_voiceMutedBg = false;
-    UI::SoundMgr::BgEnable(bgEnable);
+    m_voiceBgHold.Release();
 }
 
 void ChatProxy::StopOtherSoundCartton() {

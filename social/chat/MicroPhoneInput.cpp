@@ -7,7 +7,6 @@
 #include "engine/device/Microphone.h"
 #include "framework/lang/Language.h"
 #include "ui/Alert.h"
-#include "ui/sound/SoundMgr.h"
 
 namespace Zel::Chat::View::microphone {
 
@@ -31,14 +30,14 @@ void MicroPhoneInput::Awake() {
 }
 
 void MicroPhoneInput::OnDestroy() {
+    m_bgHold.Release();
     if (instance == this)
         instance = nullptr;
 }
 
 void MicroPhoneInput::StartRecord() {
-    BgEnable = UI::SoundMgr::BgEnable();
-    if (BgEnable)
-        UI::SoundMgr::BgEnable(false);
+    // A second start before the stop, or one while a voice line plays, keeps the setting from before.
+    BgEnable = m_bgHold.Take();
     StopCoroutine(CounterTask);
     if (!HasMicrophone())
         return;
@@ -63,7 +62,7 @@ Engine::Task MicroPhoneInput::CountSeconds() {
 }
 
 void MicroPhoneInput::StopRecord() {
-    UI::SoundMgr::BgEnable(BgEnable);
+    m_bgHold.Release();
     if (HasMicrophone() && Engine::Microphone::Get().IsRecording(""))
         Engine::Microphone::Get().End("");
 }

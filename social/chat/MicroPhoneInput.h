@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Task.h"
+#include "ui/sound/BgMusicHold.h"
 
 namespace Engine {
 struct AudioClip;
@@ -56,6 +57,9 @@ private:
     int32_t time = 0;
     std::shared_ptr<Engine::AudioClip> m_clip;
     bool m_mute = false;
+    // Keeps the background music off from the start of a recording to its stop; `BgEnable` is the
+    // setting it had.
+    UI::BgMusicHold m_bgHold;
     static thread_local MicroPhoneInput* instance;
 };
 

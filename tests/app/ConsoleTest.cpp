@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Console.h"
 #include "engine/Runtime.h"
@@ -12,8 +13,12 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIEventReceiver.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
 
 namespace {
 
@@ -141,6 +146,106 @@ TEST(ConsoleTap, TapsASceneObjectThatTakesTapsAndRefusesOneThatDoesNot) {
     world.console.Run("tap /PressRoot/nothing");
     EXPECT_TRUE(world.console.failed());
     EXPECT_EQ(world.targetTaps, 0);
+}
+
+// A clipped list of ten rows 100 high right of the card, of which the first three show; each row counts its
+// taps. A collider under the list far below its rows takes no part in the list's content.
+struct ListWorld : PressWorld {
+    Engine::SceneObject* list = nullptr;
+    std::vector<int> rowTaps = std::vector<int>(10);
+    ListWorld() {
+        cover->SetActive(false);
+        list = Engine::SceneObject::Create("list", root);
+        list->localPosition({300, 0, 0});
+        auto* panel = list->AddComponent<Engine::UIPanel>();
+        panel->clipping = Engine::UIPanel::Clipping::SoftClip;
+        panel->baseClipRegion({0, 0, 400, 300});
+        list->AddComponent<Engine::UIScrollView>();
+        for (int i = 0; i < 10; ++i) {
+            Engine::SceneObject* row = Engine::SceneObject::Create("row" + std::to_string(i), list);
+            row->localPosition({0, 100 - 100.f * static_cast<float>(i), 0});
+            row->AddComponent<Engine::UISprite>()->SetDimensions(400, 100);
+            row->AddComponent<Engine::UIBoxCollider>()->FitToWidget();
+            row->AddComponent<Engine::UIDragScrollView>();
+            row->AddComponent<Engine::UIButton>()->onClick.Add(this, [this, i] { ++rowTaps[i]; });
+        }
+        Engine::SceneObject* stray = Engine::SceneObject::Create("stray", list);
+        stray->localPosition({0, -3000, 0});
+        stray->AddComponent<Engine::UIBoxCollider>();
+        runtime.Step(1.0 / 30);
+    }
+    float ContentY() const { return list->localPosition().y; }
+};
+
+// Rows below and above the fold are scrolled into view and then take a press; a row that shows already is
+// left where it is.
+TEST(ConsoleScroll, BringsARowBelowOrAboveTheFoldIntoViewSoThatAPressReachesIt) {
+    ListWorld world;
+    world.console.Run("press /PressRoot/list/row8");
+    EXPECT_EQ(world.rowTaps[8], 0) << "row 8 starts out of view";
+    world.console.Run("scroll /PressRoot/list/row8");
+    EXPECT_FALSE(world.console.failed()) << world.out.str();
+    EXPECT_NE(world.out.str().find("scrolled to /PressRoot/list/row8\n"), std::string::npos)
+        << world.out.str();
+    EXPECT_GT(world.ContentY(), 400) << world.out.str();
+    world.console.Run("press /PressRoot/list/row8");
+    EXPECT_EQ(world.rowTaps[8], 1) << world.out.str();
+
+    world.console.Run("scroll /PressRoot/list/row0");
+    EXPECT_FALSE(world.console.failed()) << world.out.str();
+    world.console.Run("press /PressRoot/list/row0");
+    EXPECT_EQ(world.rowTaps[0], 1) << world.out.str();
+
+    const float before = world.ContentY();
+    world.console.Run("scroll /PressRoot/list/row1");
+    EXPECT_FALSE(world.console.failed()) << world.out.str();
+    EXPECT_FLOAT_EQ(world.ContentY(), before);
+}
+
+// A shade over the list (a mask while an animation runs) is waited for as press waits; one that stays is
+// named.
+TEST(ConsoleScroll, WaitsForAShadeOverTheListToLeaveAndNamesOneThatStays) {
+    for (const bool leaves : {true, false}) {
+        ListWorld world;
+        Engine::SceneObject* shade = Engine::SceneObject::Create("shade", world.root);
+        shade->localPosition({300, 0, 0});
+        shade->AddComponent<Engine::UIPanel>()->depth(10);
+        shade->AddComponent<Engine::UIBoxCollider>()->size = {400, 300, 0};
+        world.cover = shade;  // the world's clock takes it away
+        world.coverLeavesAt = leaves ? 1.5 : 1e9;
+        world.runtime.Step(1.0 / 30);
+        world.console.Run("scroll /PressRoot/list/row8");
+        EXPECT_EQ(world.console.failed(), !leaves) << world.out.str();
+        if (leaves) {
+            EXPECT_GE(world.clock, 1.5);
+            world.console.Run("press /PressRoot/list/row8");
+            EXPECT_EQ(world.rowTaps[8], 1) << world.out.str();
+        } else {
+            EXPECT_NE(world.out.str().find("error: the list holding /PressRoot/list/row8 is covered "
+                                           "(/PressRoot/shade)"),
+                      std::string::npos)
+                << world.out.str();
+            EXPECT_FLOAT_EQ(world.ContentY(), 0);
+        }
+    }
+}
+
+TEST(ConsoleScroll, RefusesWhatItCannotBringIntoView) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    for (const Case& c : {Case{"scroll", "error: scroll needs a PATH"},
+                          Case{"scroll /PressRoot/list/row99", "error: no object at /PressRoot/list/row99"},
+                          Case{"scroll /PressRoot/card", "error: /PressRoot/card lies in no scrolled list"},
+                          Case{"scroll /PressRoot/list/stray",
+                               "error: the list holding /PressRoot/list/stray ends before it shows"}}) {
+        ListWorld world;
+        world.console.Run(c.line);
+        EXPECT_TRUE(world.console.failed()) << c.line;
+        EXPECT_NE(world.out.str().find(c.error), std::string::npos) << c.line << ": " << world.out.str();
+        EXPECT_EQ(world.rowTaps, std::vector<int>(10)) << c.line;
+    }
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 // The activity window in the local run: the main screen's activity button, its tabs, a sign-in day claimed,
 // the month card bought and its day claimed, and a level pack bought from a tab below the list's fold.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "tests/support/LocalClient.h"
@@ -17,64 +14,39 @@ namespace fs = std::filesystem;
 using TestSupport::AppDir;
 using TestSupport::ExpectInOrder;
 
-struct ActivityRun {
-    std::string out, dev;
-    int status = -1;
-};
-
-ActivityRun RunWith(const std::string& name, const std::string& script) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("zel-activity-" + name + "-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    // The pages' run keeps to its own tabs: the mini-games' activities (a claimable one sorts first and moves
-    // the tabs the script presses) are left out of its copy of the data.
-    nlohmann::json data =
-        nlohmann::json::parse(std::ifstream(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json"));
-    nlohmann::json kept = nlohmann::json::array();
-    for (const auto& a : data["activities"]) {
-        const int type = a.value("actype", 0);
-        if (type != 28 && type != 29 && type != 43 && type != 44)
-            kept.push_back(a);
-    }
-    data["activities"] = kept;
-    const fs::path file = dir / "local.json";
-    std::ofstream(file) << data.dump();
-    TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script, "", file.string(), 90);
-    const std::string dev = TestSupport::DevServerLog(dir / "data");
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-    return {run.out, dev, run.status};
-}
-
 const std::string kMain = "/Main/ui/mainui/main_ui_view/";
 const std::string kWindow = "/Main/ui/activity/activity_view/";
 const std::string kTabs = kWindow + "m_scrollView/m_grid/";
 const std::string kSignDay0 = kWindow + "viewRoot/sign_view/m_scrollView/m_grid/day0/";
 
+const std::string kAward = "/Main/ui/get_award/get_award_view/bg";
 const std::string kCard = kWindow + "MonthlyCardGo/tbCards/cardTemplate(Clone)/";
 const std::string kPack = kWindow + "viewRoot/activity_level_gift_view/scrollView/grid/goods0/";
 
 TEST(ActivityLocalRun, WalksTheTabsClaimsASignInDayAndBuysTheMonthCardAndALevelPack) {
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    // Each tab is found by its activity's id wherever the list sorts it (claimable ones come first), the
+    // list scrolled to it as a player would.
+    auto tab = [](const std::string& id) {
+        return "scroll " + kTabs + "tab" + id + "\npress " + kTabs + "tab" + id;
+    };
     const std::string script =
-        "wait 0.5\npress " + kMain + "topLeftBtnListGrid/btnActivity\nuntil 60 " + kTabs + "tab1103\npress " +
-        kTabs + "tab1104\nuntil 60 " + kWindow + "viewRoot/activity_choose_view\npress " + kTabs +
-        "tab1102\nuntil 60 " + kWindow + "viewRoot/fund_view\npress " + kTabs + "tab1103\nuntil 60 " +
-        kSignDay0 + "ReceiveBtn\npress " + kSignDay0 + "ReceiveBtn\nuntil 60 " + kSignDay0 +
-        "AlreadyGotLabel\nstate\n" +
+        "wait 0.5\npress " + kMain + "topLeftBtnListGrid/btnActivity\nuntil 60 " + kTabs + "tab1103\n" +
+        tab("1104") + "\nuntil 60 " + kWindow + "viewRoot/activity_choose_view\n" + tab("1102") +
+        "\nuntil 60 " + kWindow + "viewRoot/fund_view\n" + tab("1103") + "\nuntil 60 " + kSignDay0 +
+        "ReceiveBtn\npress " + kSignDay0 + "ReceiveBtn\nuntil 60 " + kSignDay0 + "AlreadyGotLabel\nstate\n" +
+        // The day's reward pop-up is closed before the next tab.
+        "until 60 " + kAward + "\npress " + kAward + "\n" +
         // The month card: paid as a recharge, then its first day claimed.
-        "press " + kTabs + "tab1101\nuntil 60 " + kCard + "cardReceiveBtn\npress " + kCard +
-        "cardReceiveBtn\nuntil 60 " + kCard + "cardReceiveBtn/cardBtnLabel Claim\npress " + kCard +
-        "cardReceiveBtn\nuntil 60 " + kCard +
-        "cardAlreadyReceivedLabel\npress /Main/ui/get_award/get_award_view/bg\n" + "state\n" +
-        // The level gift's tab lies below the list's fold: the list is dragged up first.
-        "drag " + kTabs + "tab1104 0 400\npress " + kTabs + "tab1105\nuntil 60 " + kPack +
-        "ReceiveBtn\npress " + kPack +
+        tab("1101") + "\nuntil 60 " + kCard + "cardReceiveBtn\npress " + kCard + "cardReceiveBtn\nuntil 60 " +
+        kCard + "cardReceiveBtn/cardBtnLabel Claim\npress " + kCard + "cardReceiveBtn\nuntil 60 " + kCard +
+        "cardAlreadyReceivedLabel\nuntil 60 " + kAward + "\npress " + kAward + "\n" + "state\n" +
+        // The level gift's tab lies below the list's fold.
+        tab("1105") + "\nuntil 60 " + kPack + "ReceiveBtn\npress " + kPack +
         "ReceiveBtn\nuntil 60 /Main/ui/shop/buygood_choose_num_view/core/btnConfim\n" +
         "press /Main/ui/shop/buygood_choose_num_view/core/btnConfim\nuntil 60 " + kPack +
         "AlreadyGotLabel\nstate\n";
-    ActivityRun run = RunWith("flow", script);
+    const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder("activity-flow", script);
     EXPECT_EQ(run.status, 0) << run.out;
     ExpectInOrder(run.out, {
                                "pressed " + kMain + "topLeftBtnListGrid/btnActivity",
@@ -87,7 +59,7 @@ TEST(ActivityLocalRun, WalksTheTabsClaimsASignInDayAndBuysTheMonthCardAndALevelP
                                "shown \"" + kCard + "cardAlreadyReceivedLabel\"",
                                // 500 + 300 for the card's payment + 100 for its first day.
                                "diamonds 900",
-                               "dragged " + kTabs + "tab1104",
+                               "scrolled to " + kTabs + "tab1105",
                                "pressed " + kTabs + "tab1105",
                                "pressed /Main/ui/shop/buygood_choose_num_view/core/btnConfim",
                                "shown \"" + kPack + "AlreadyGotLabel\"",

@@ -14,6 +14,7 @@
 #include "ui/effect/DelayDoSomething.h"
 #include "ui/effect/EffMgr.h"
 #include "ui/effect/ScrollAnimation.h"
+#include "ui/sound/BgMusicHold.h"
 #include "ui/sound/SoundMgr.h"
 
 namespace {
@@ -220,6 +221,49 @@ TEST_F(Effects, MusicPlaysKnownTracksAndStopsForMissingOnes) {
     SoundMgr::PlayBG("/bg_home", true);
     SoundMgr::PlayBG("", true);
     EXPECT_EQ(sink.music(), "");
+}
+
+// Holds of the music by two holders in any order: the music is off while any holds it, and the last to let
+// go gives back the setting from before the first took it; a second take or a let-go without a take by the
+// same holder changes nothing.
+TEST_F(Effects, OverlappingMusicHoldsGiveBackThePlayersSettingOnceTheLastLetsGo) {
+    struct Case {
+        const char* what;
+        bool musicOn;
+        const char* steps;           // a/b take, A/B let go, for holders a and b
+        const char* musicAfterEach;  // '1' music on, '0' off, after each step
+    };
+    for (const Case& c :
+         {Case{"one hold", true, "aA", "01"}, Case{"music was off", false, "aA", "00"},
+          Case{"taken twice", true, "aaA", "001"}, Case{"let go without a take", true, "AaAA", "1011"},
+          Case{"let go without a take, music off", false, "A", "0"},
+          Case{"overlapping, first out first", true, "abAB", "0001"},
+          Case{"overlapping, last out first", true, "abBA", "0001"},
+          Case{"overlapping, music off", false, "abAB", "0000"},
+          Case{"one after the other", true, "aAbB", "0101"}}) {
+        SoundMgr::BgEnable(c.musicOn);
+        {
+            Zel::UI::BgMusicHold a;
+            Zel::UI::BgMusicHold b;
+            for (size_t i = 0; c.steps[i]; ++i) {
+                Zel::UI::BgMusicHold& holder = (c.steps[i] == 'a' || c.steps[i] == 'A') ? a : b;
+                if (c.steps[i] == 'a' || c.steps[i] == 'b')
+                    EXPECT_EQ(holder.Take(), c.musicOn) << c.what << " step " << i;
+                else
+                    holder.Release();
+                EXPECT_EQ(SoundMgr::BgEnable(), c.musicAfterEach[i] == '1') << c.what << " step " << i;
+            }
+        }
+        EXPECT_EQ(SoundMgr::BgEnable(), c.musicOn) << c.what << ": after the holders went";
+    }
+    // A holder that goes while holding lets go.
+    SoundMgr::BgEnable(true);
+    {
+        Zel::UI::BgMusicHold gone;
+        gone.Take();
+        EXPECT_FALSE(SoundMgr::BgEnable());
+    }
+    EXPECT_TRUE(SoundMgr::BgEnable());
 }
 
 TEST_F(Effects, TheLoadingViewRunsUpToFullThenClosesAndRunsTheEndAction) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,21 +7,10 @@
 #include <vector>
 
 #include "engine/Resources.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
-#include "engine/motion/MotionComponents.h"
-#include "engine/ui/UICamera.h"
-#include "engine/ui/UILayout.h"
-#include "engine/ui/UIRoot.h"
 #include "framework/hub/Facade.h"
-#include "framework/lang/Language.h"
 #include "framework/net/CommandName.h"
-#include "game/ConfigCacheRegistry.h"
 #include "game/GameController.h"
-#include "game/GameData.h"
 #include "game/GameProxy.h"
-#include "game/PlayerInfo.h"
-#include "game/SendSeam.h"
 #include "guide/task/TaskController.h"
 #include "items/model/ItemInfo.h"
 #include "items/model/ItemProxy.h"
@@ -35,10 +23,8 @@
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/raid.pb.h"
 #include "protocol/proto/shared_records.pb.h"
-#include "tests/support/SourcePaths.h"
+#include "tests/support/ClientViewWorld.h"
 #include "tests/support/TestProviders.h"
-#include "tests/support/ViewWorldQueries.h"
-#include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/SelectView.h"
 
@@ -65,82 +51,41 @@ inline constexpr const char* kItems =
     "5001,0,3,2\n121000070,0,3,3\n125000190,0,3,3\n125000200,0,3,4\n";
 inline constexpr const char* kVip = "VipLv,TreasureTimes\n0,0\n1,1\n2,2\n";
 
-// A client on a manual clock with the real layouts and words of content/, the tables above, the player (level
-// 30, VIP 0, 10 energy) on server time, the item model and the treasure model and controller; every request
-// is recorded instead of sent.
-struct TreasureWorld : TestSupport::ViewWorldQueries<TreasureWorld> {
-    Engine::Runtime runtime;
+// The shared view world over content/ with the tables above, the player (level 30, VIP 0, 10 energy) on
+// server time, the item model and the treasure model and controller.
+struct TreasureWorld : TestSupport::ClientViewWorld<TreasureWorld> {
     std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
-    Engine::SceneObject* root = nullptr;
-    Observers::Facade* hub = nullptr;
-    Zel::UI::UIMgr* ui = nullptr;
-    Zel::Game::GameProxy* game = nullptr;
     Zel::Game::GameController* gc = nullptr;
     Zel::Item::Model::ItemProxy* items = nullptr;
     TreasureProxy* proxy = nullptr;
     TreasureController* controller = nullptr;
-    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
-    std::unique_ptr<Zel::Game::SendSeam> seam;
 
-    explicit TreasureWorld(const char* treasures = kTreasures) {
-        Engine::UILayout::Install();
-        Engine::RegisterMotionComponents();
-        Zel::UI::RegisterViews();
+    explicit TreasureWorld(const char* treasures = kTreasures) : ClientViewWorld("") {
         Zel::Item::RegisterItemViews();
         Zel::Treasure::View::RegisterTreasureComponents();
         Zel::Item::Model::InstallItemResSource();
-        Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
         Engine::Resources::Get().AddProvider(memory);
         memory->Put("config/treasure", treasures);
         memory->Put("config/equipnew", kEquips);
         memory->Put("config/item", kItems);
         memory->Put("config/vip", kVip);
-        GameBase::Language::Language::SystemLanguage("English");
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        Engine::UICamera::SetScreenSize(1280, 720);
-        root = Engine::SceneObject::Create("ui_root");
-        Engine::SceneObject::DontDestroyOnLoad(root);
-        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
-        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
-        hub = root->AddComponent<Observers::Facade>();
-        ui = root->AddComponent<Zel::UI::UIMgr>();
-        auto* language = root->AddComponent<GameBase::Language::Language>();
-        game = root->AddComponent<Zel::Game::GameProxy>();
-        gc = root->AddComponent<Zel::Game::GameController>();
+        gc = ClientViewWorld::controller;
         items = root->AddComponent<Zel::Item::Model::ItemProxy>();
         Zel::Treasure::AddTreasureComponents(root);
         // The task feature hands the treasure quests over.
         root->AddComponent<Zel::Task::Controller::TaskController>();
         proxy = TreasureProxy::Instance();
         controller = TreasureController::Instance();
-        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
-            std::shared_ptr<google::protobuf::Message> copy(m.New());
-            copy->CopyFrom(m);
-            sent.push_back(copy);
-        });
-        language->InitPreCompileLanguage("3");
-        auto info = std::make_unique<Zel::Game::PlayerInfo>();
-        info->charId = 900;
-        info->playerName = "Ann";
-        game->SetPlayerInfo(std::move(info));
+        game->playerInfo()->charId = 900;
+        game->playerInfo()->playerName = "Ann";
         game->SetServerTime(1'800'000'000);
         game->SetBaseRes(Zel::Game::EBaseResType::Level, 30);
         game->SetBaseRes(Zel::Game::EBaseResType::JingLi, 10);
         game->ShowVip(true);
-        runtime.Step(0.0);
-        runtime.Step(1.0 / 30);
+        Step(0.0);
+        Step();
     }
-    ~TreasureWorld() {
-        Engine::SceneObject::Destroy(root);
-        runtime.Step(0.0);
-        Engine::Resources::Get().RemoveProvider(memory.get());
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        GameBase::Language::Language::SystemLanguage("");
-    }
-
-    void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
+    ~TreasureWorld() { Engine::Resources::Get().RemoveProvider(memory.get()); }
 
     template <class T>
     void Deliver(P::PacketDef cmd, const T& message) {

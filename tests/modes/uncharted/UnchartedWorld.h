@@ -1,6 +1,5 @@
 #pragma once
 
-#include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,31 +7,18 @@
 #include <vector>
 
 #include "engine/Resources.h"
-#include "engine/Runtime.h"
-#include "engine/SceneObject.h"
-#include "engine/motion/MotionComponents.h"
-#include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UILayout.h"
-#include "engine/ui/UIRoot.h"
 #include "framework/hub/Facade.h"
-#include "framework/lang/Language.h"
 #include "framework/net/CommandName.h"
-#include "game/ConfigCacheRegistry.h"
 #include "game/GameController.h"
-#include "game/GameData.h"
 #include "game/GameProxy.h"
-#include "game/PlayerInfo.h"
-#include "game/SendSeam.h"
 #include "modes/uncharted/RegisterUnchartedComponents.h"
 #include "modes/uncharted/UnchartedController.h"
 #include "modes/uncharted/UnchartedProxy.h"
 #include "protocol/proto/ghost.pb.h"
 #include "protocol/proto/packet_def.pb.h"
-#include "tests/support/SourcePaths.h"
+#include "tests/support/ClientViewWorld.h"
 #include "tests/support/TestProviders.h"
-#include "tests/support/ViewWorldQueries.h"
-#include "ui/RegisterViews.h"
 #include "ui/UIMgr.h"
 #include "ui/alert/SelectView.h"
 
@@ -65,28 +51,16 @@ inline constexpr const char* kGlobal =
 inline constexpr const char* kVip = "VipLv,damijing,damijinghardre\n0,3,2\n";
 inline constexpr const char* kRefresh = "RefreshType,RefreshValue\n49,20;50\n50,10;30\n56,15;25\n";
 
-// A client on a manual clock with the real layouts and words of content/, the tables above, the player
-// (level 12, 100 diamonds) on server time, the main controller and the uncharted model and controller; every
-// request is recorded instead of sent.
-struct UnchartedWorld : TestSupport::ViewWorldQueries<UnchartedWorld> {
-    Engine::Runtime runtime;
+// The shared view world over content/ with the tables above, the player (level 12, 100 diamonds) on server
+// time and the uncharted model and controller.
+struct UnchartedWorld : TestSupport::ClientViewWorld<UnchartedWorld> {
     std::shared_ptr<ZelTest::MemoryProvider> memory = std::make_shared<ZelTest::MemoryProvider>();
-    Engine::SceneObject* root = nullptr;
-    Observers::Facade* hub = nullptr;
-    Zel::UI::UIMgr* ui = nullptr;
-    Zel::Game::GameProxy* game = nullptr;
     Zel::Game::GameController* gc = nullptr;
     UnchartedProxy* proxy = nullptr;
     UnchartedController* controller = nullptr;
-    std::vector<std::shared_ptr<google::protobuf::Message>> sent;
-    std::unique_ptr<Zel::Game::SendSeam> seam;
 
-    explicit UnchartedWorld(const char* global = kGlobal) {
-        Engine::UILayout::Install();
-        Engine::RegisterMotionComponents();
-        Zel::UI::RegisterViews();
+    explicit UnchartedWorld(const char* global = kGlobal) : ClientViewWorld("") {
         Zel::Uncharted::RegisterUnchartedComponents();
-        Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
         Engine::Resources::Get().AddProvider(memory);
         memory->Put("config/damijing", kChapters);
         memory->Put("config/damijingbuff", kBuffs);
@@ -94,48 +68,19 @@ struct UnchartedWorld : TestSupport::ViewWorldQueries<UnchartedWorld> {
         memory->Put("config/global", global);
         memory->Put("config/vip", kVip);
         memory->Put("config/refresh", kRefresh);
-        GameBase::Language::Language::SystemLanguage("English");
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        Engine::UICamera::SetScreenSize(1280, 720);
-        root = Engine::SceneObject::Create("ui_root");
-        Engine::SceneObject::DontDestroyOnLoad(root);
-        root->AddComponent<Engine::UIRoot>()->manualHeight = 720;
-        Engine::SceneObject::Create("camera", root)->AddComponent<Engine::UICamera>();
-        hub = root->AddComponent<Observers::Facade>();
-        ui = root->AddComponent<Zel::UI::UIMgr>();
-        auto* language = root->AddComponent<GameBase::Language::Language>();
-        game = root->AddComponent<Zel::Game::GameProxy>();
-        gc = root->AddComponent<Zel::Game::GameController>();
+        gc = ClientViewWorld::controller;
         proxy = root->AddComponent<UnchartedProxy>();
         controller = root->AddComponent<UnchartedController>();
-        seam = std::make_unique<Zel::Game::SendSeam>([this](const google::protobuf::Message& m) {
-            std::shared_ptr<google::protobuf::Message> copy(m.New());
-            copy->CopyFrom(m);
-            sent.push_back(copy);
-        });
-        language->InitPreCompileLanguage("3");
-        auto info = std::make_unique<Zel::Game::PlayerInfo>();
-        info->charId = 900;
-        info->playerName = "Ann";
-        game->SetPlayerInfo(std::move(info));
+        game->playerInfo()->charId = 900;
+        game->playerInfo()->playerName = "Ann";
         game->SetServerTime(1'800'000'000);
         game->SetBaseRes(Zel::Game::EBaseResType::Level, 12);
         game->SetBaseRes(Zel::Game::EBaseResType::Diamond, 100);
         game->ShowVip(true);
-        runtime.Step(0.0);
-        runtime.Step(1.0 / 30);
+        Step(0.0);
+        Step();
     }
-    ~UnchartedWorld() {
-        Engine::SceneObject::Destroy(root);
-        runtime.Step(0.0);
-        Engine::Resources::Get().RemoveProvider(memory.get());
-        Zel::Game::ConfigCacheRegistry::ClearAll();
-        Zel::Game::GameData::SetGameData(nullptr);
-        GameBase::Language::Language::SystemLanguage("");
-    }
-
-    void Step(double seconds = 1.0 / 30, int frames = 1) { runtime.Step(seconds, frames); }
+    ~UnchartedWorld() { Engine::Resources::Get().RemoveProvider(memory.get()); }
 
     template <class T>
     void Deliver(P::PacketDef cmd, const T& message) {

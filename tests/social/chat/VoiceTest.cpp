@@ -218,6 +218,58 @@ TEST(Voice, TheMusicComesBackAfterLinesPlayedOverEachOtherAndWhenTheChatGoesMidL
     }
 }
 
+// A recording turns the music off from its start to its stop and then gives back the player's setting: a
+// second start must not take the off it found for that setting, a stop without a start must not give back
+// a stale one, a recorder that goes mid-recording gives it back, and a voice line ending during a recording
+// leaves the music off until the recording stops.
+TEST(MicroPhoneInput, TheMusicComesBackOnceAfterRepeatedStartsStrayStopsAGoneRecorderAndAnOverlappingLine) {
+    struct Case {
+        const char* what;
+        bool musicOn;
+        const char*
+            steps;  // s start, x stop, d the recorder goes, p a one-second line plays, w three seconds pass
+        const char* musicAfterEach;  // '1' music on, '0' off, after each step
+    };
+    for (const Case& c :
+         {Case{"music was off", false, "sx", "00"}, Case{"one recording", true, "sx", "01"},
+          Case{"started twice", true, "ssx", "001"}, Case{"a stop without a start", true, "x", "1"},
+          Case{"a stop without a start, music off", false, "x", "0"},
+          Case{"a stray stop after a recording", true, "sxx", "011"},
+          Case{"the recorder goes mid-recording", true, "sd", "01"},
+          Case{"a line ends during the recording", true, "pswx", "0001"},
+          Case{"a recording ends during a line", true, "pwpsxw", "010001"}}) {
+        {
+            Voice v;
+            Zel::UI::SoundMgr::BgEnable(c.musicOn);
+            std::string raw = {0x10, 0x00, 0x20, 0x00};
+            ASSERT_TRUE(
+                v.mgr()->SetChatToDisk(ChatObj("4243", GameBase::Util::ZipUtil::Compress(raw), 0, 1, "")));
+            for (size_t i = 0; c.steps[i]; ++i) {
+                switch (c.steps[i]) {
+                    case 's':
+                        MicroPhoneInput::getInstance()->StartRecord();
+                        break;
+                    case 'x':
+                        MicroPhoneInput::getInstance()->StopRecord();
+                        break;
+                    case 'd':
+                        Engine::SceneObject::DestroyImmediate(MicroPhoneInput::getInstance());
+                        break;
+                    case 'p':
+                        v.chat->LoadAndPlay("4243", 1);
+                        break;
+                    default:
+                        for (int k = 0; k < 30; ++k) v.Step(0.1);
+                }
+                EXPECT_EQ(Zel::UI::SoundMgr::BgEnable(), c.musicAfterEach[i] == '1')
+                    << c.what << " step " << i;
+            }
+        }
+        EXPECT_EQ(Zel::UI::SoundMgr::BgEnable(), c.musicOn) << c.what << ": after the chat";
+    }
+    Zel::UI::SoundMgr::BgEnable(true);
+}
+
 TEST(ChatMgr, TheCacheKeepsTheNewestFilesAndRefusesNamesThatAreNotDigits) {
     Voice v;  // MaxStorageNumber is 20
     for (int i = 0; i < 20; ++i)

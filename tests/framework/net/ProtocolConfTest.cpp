@@ -53,13 +53,22 @@ TEST_F(Registry, MissesLogAndAnswerEmpty) {
     EXPECT_EQ(ProtocolConf::GetTypeByID(7714), nullptr);
 }
 
-TEST(RegistryStart, BuildsAFilesTypesOnlyWhenOneOfItsCommandsIsFirstMet) {
-    const auto* pool = google::protobuf::DescriptorPool::generated_pool();
-    if (pool->InternalIsFileLoaded("territory.proto"))
-        GTEST_SKIP() << "an earlier test of this process already needed the territory messages";
+// A registry started in a process that hasn't needed the territory messages yet.
+class RegistryStart : public ::testing::Test {
+protected:
+    const google::protobuf::DescriptorPool* pool = google::protobuf::DescriptorPool::generated_pool();
     Engine::Runtime runtime;
-    ProtocolConf* conf = Engine::SceneObject::Create("Main")->AddComponent<ProtocolConf>();
-    runtime.Step(0.0);
+    ProtocolConf* conf = nullptr;
+
+    void SetUp() override {
+        if (pool->InternalIsFileLoaded("territory.proto"))
+            GTEST_SKIP() << "an earlier test of this process already needed the territory messages";
+        conf = Engine::SceneObject::Create("Main")->AddComponent<ProtocolConf>();
+        runtime.Step(0.0);
+    }
+};
+
+TEST_F(RegistryStart, BuildsAFilesTypesOnlyWhenOneOfItsCommandsIsFirstMet) {
     // The registry is filled without building the territory file's descriptors.
     ASSERT_EQ(conf->Tables()->GameCount(), 642u);
     EXPECT_FALSE(pool->InternalIsFileLoaded("territory.proto"));
@@ -72,13 +81,7 @@ TEST(RegistryStart, BuildsAFilesTypesOnlyWhenOneOfItsCommandsIsFirstMet) {
     EXPECT_EQ(ProtocolConf::GetIdByType(type), 210756u);
 }
 
-TEST(RegistryStart, DecodesAReplyAndFindsARequestsIdWithoutBuildingTheirFile) {
-    const auto* pool = google::protobuf::DescriptorPool::generated_pool();
-    if (pool->InternalIsFileLoaded("territory.proto"))
-        GTEST_SKIP() << "an earlier test of this process already needed the territory messages";
-    Engine::Runtime runtime;
-    ProtocolConf* conf = Engine::SceneObject::Create("Main")->AddComponent<ProtocolConf>();
-    runtime.Step(0.0);
+TEST_F(RegistryStart, DecodesAReplyAndFindsARequestsIdWithoutBuildingTheirFile) {
     Zel::Net::NetContext game;
 
     P::CLIENT2LOBBY_AddWater_Req request;

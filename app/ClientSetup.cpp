@@ -1,5 +1,7 @@
 #include "app/ClientSetup.h"
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -155,6 +157,10 @@ std::string ReadFile(const fs::path& path) {
 }
 
 }  // namespace
+
+void ShareOneMallocArena() {
+    mallopt(M_ARENA_MAX, 1);
+}
 
 std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::unique_ptr<Engine::Clock> clock,
                                              std::string* error) {

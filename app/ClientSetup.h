@@ -24,6 +24,11 @@ struct ClientSetup {
 std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::unique_ptr<Engine::Clock> clock,
                                              std::string* error);
 
+// One malloc arena for every thread of the process, to be called before the first thread starts. The
+// connection, download and packing threads would each get an arena of their own, whose pages stay resident
+// beside the main heap; their allocations are few, so sharing the main one costs them little.
+void ShareOneMallocArena();
+
 // The platform layer's side of each new start scene: the edition, then the player's login.
 class PlatformLogin {
 public:

@@ -49,6 +49,7 @@ std::string Sibling(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ZelApp::ShareOneMallocArena();
     cxxopts::Options options("zel-client", "Headless client of the Zel game");
     options.add_options()("local", "Start a dev server of our own and play against it")(
         "server", "Talk to the login server at HOST:PORT", cxxopts::value<std::string>()->default_value(""))(

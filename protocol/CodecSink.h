@@ -128,11 +128,13 @@ void CheckText(const std::string& value, const char* field);
 // Every type of the protocol, written by the build from the .proto files.
 const TypeCodec* GeneratedCodecs(size_t* count);
 
-// A message type that carries a command id (the default of its field 1 `cmdId`), by full name. Written by the
-// build too, so the registry is filled without building every file's descriptors at start.
+// A message type that carries a command id (the default of its field 1 `cmdId`), by full name, with its
+// generated class's default instance. Written by the build too, so the registry is filled, and a frame
+// decoded or a message's id found, without building the file's descriptors.
 struct CommandRow {
     uint32_t cmdId;
     const char* typeName;
+    const google::protobuf::Message* (*prototype)();
 };
 
 // Every type with a command id, ordered by full name.

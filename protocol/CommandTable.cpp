@@ -116,7 +116,7 @@ const std::vector<CommandEntry>& RegisteredCommands() {
         found.reserve(count);
         for (size_t i = 0; i < count; ++i) {
             if (!IsLeftOutOfRegistry(std::string_view(generated[i].typeName)))
-                found.push_back({generated[i].cmdId, generated[i].typeName});
+                found.push_back({generated[i].cmdId, generated[i].typeName, generated[i].prototype()});
         }
         std::sort(found.begin(), found.end(), [](const CommandEntry& a, const CommandEntry& b) {
             const int ra = Rank(a.cmdId);

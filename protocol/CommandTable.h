@@ -1,6 +1,7 @@
 #pragma once
 
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
 
 #include <cstdint>
 #include <string>
@@ -14,6 +15,9 @@ namespace Zel::Protocol {
 struct CommandEntry {
     uint32_t cmdId = 0;
     std::string typeName;
+    // The generated class's default instance: New() on it makes the message a frame is decoded into, and its
+    // class names the type of a message to send, neither building the file's descriptors.
+    const google::protobuf::Message* prototype = nullptr;
 };
 
 // The rows in registration order: the heartbeat pair 210006/210007 first, the advert pair 210900/210901 last,

@@ -55,9 +55,13 @@ void ProtocolConf::RegisterAll() {
     AddLoginServerProtocol(7715, LoginProtocolType::Of<PServerChooseReq>("Zel.Net.PServerChooseReq"));
     AddLoginServerProtocol(7714, LoginProtocolType::Of<PServerChooseRet>("Zel.Net.PServerChooseRet"));
 
-    // By name: a file's descriptors are built when one of its messages is first met, not all at start.
-    for (const Protocol::CommandEntry& entry : Protocol::RegisteredCommands())
-        m_tables->AddProtocol(entry.cmdId, entry.typeName);
+    // By name and class: frames are decoded, and messages sent, without building their file's descriptors.
+    for (const Protocol::CommandEntry& entry : Protocol::RegisteredCommands()) {
+        if (entry.prototype)
+            m_tables->AddProtocol(entry.cmdId, entry.typeName, *entry.prototype);
+        else
+            m_tables->AddProtocol(entry.cmdId, entry.typeName);
+    }
 }
 
 const google::protobuf::Descriptor* ProtocolConf::GetTypeByID(uint32_t protocolId) {

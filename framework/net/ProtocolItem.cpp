@@ -15,7 +15,7 @@ ProtocolItem::ProtocolItem(const google::protobuf::Message& message, const NetCo
     if (net.isLoginServer.load())
         throw std::runtime_error("login mode: " + message.GetTypeName() + " has no login byte layout");
     static const ProtocolTables empty;
-    ProtocolId = (tables ? *tables : empty).GetIdByType(message.GetDescriptor());
+    ProtocolId = (tables ? *tables : empty).GetIdByMessage(message);
     std::string body;
     std::string error;
     if (!Protocol::Encode(message, &body, &error))

@@ -29,6 +29,7 @@ void ProtocolTables::AddProtocol(uint32_t protocolId, const google::protobuf::De
     GameType& entry = _protocolDic[protocolId];
     entry.name = type->full_name();
     entry.type.store(type, std::memory_order_release);
+    entry.prototype.store(nullptr, std::memory_order_release);
     _protocolDicReverse[entry.name] = protocolId;
 }
 
@@ -38,7 +39,18 @@ void ProtocolTables::AddProtocol(uint32_t protocolId, std::string typeName) {
     GameType& entry = _protocolDic[protocolId];
     entry.name = std::move(typeName);
     entry.type.store(nullptr, std::memory_order_release);
+    entry.prototype.store(nullptr, std::memory_order_release);
     _protocolDicReverse[entry.name] = protocolId;
+}
+
+void ProtocolTables::AddProtocol(uint32_t protocolId, std::string typeName,
+                                 const google::protobuf::Message& prototype) {
+    if (typeName.empty())
+        return;
+    AddProtocol(protocolId, std::move(typeName));
+    GameType& entry = _protocolDic[protocolId];
+    entry.prototype.store(&prototype, std::memory_order_release);
+    _protocolDicByClass[std::type_index(typeid(prototype))] = entry.name;
 }
 
 void ProtocolTables::AddLoginServerProtocol(uint32_t protocolId, LoginProtocolType type) {
@@ -63,6 +75,44 @@ const google::protobuf::Descriptor* ProtocolTables::GetTypeByID(uint32_t protoco
     }
     entry.type.store(found, std::memory_order_release);
     return found;
+}
+
+const google::protobuf::Message* ProtocolTables::GetPrototypeByID(uint32_t protocolId) const {
+    auto it = _protocolDic.find(protocolId);
+    if (it != _protocolDic.end()) {
+        if (const google::protobuf::Message* known = it->second.prototype.load(std::memory_order_acquire))
+            return known;
+    }
+    // Entered by name or by descriptor: the generated factory knows the class.
+    const google::protobuf::Descriptor* type = GetTypeByID(protocolId);
+    if (!type)
+        return nullptr;
+    const google::protobuf::Message* found =
+        google::protobuf::MessageFactory::generated_factory()->GetPrototype(type);
+    if (found)
+        it->second.prototype.store(found, std::memory_order_release);
+    return found;
+}
+
+const google::protobuf::Descriptor* ProtocolTables::FoundTypeByID(uint32_t protocolId) const {
+    auto it = _protocolDic.find(protocolId);
+    return it != _protocolDic.end() ? it->second.type.load(std::memory_order_acquire) : nullptr;
+}
+
+std::string_view ProtocolTables::GetNameByID(uint32_t protocolId) const {
+    auto it = _protocolDic.find(protocolId);
+    return it != _protocolDic.end() ? std::string_view(it->second.name) : std::string_view();
+}
+
+uint32_t ProtocolTables::GetIdByMessage(const google::protobuf::Message& message) const {
+    // The class gives the full name without the descriptor; the id is the name's, as by descriptor.
+    auto byClass = _protocolDicByClass.find(std::type_index(typeid(message)));
+    if (byClass != _protocolDicByClass.end()) {
+        auto it = _protocolDicReverse.find(byClass->second);
+        if (it != _protocolDicReverse.end())
+            return it->second;
+    }
+    return GetIdByType(message.GetDescriptor());
 }
 
 uint32_t ProtocolTables::GetIdByType(const google::protobuf::Descriptor* type) const {

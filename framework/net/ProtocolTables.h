@@ -1,12 +1,14 @@
 #pragma once
 
 #include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 
@@ -30,16 +32,30 @@ struct LoginProtocolType {
 // The two id-to-type mappings of the game server and of the login server. Filled on the main thread before
 // the first connection and only read afterwards, by the main thread and by the receive threads, without a
 // lock. Each lookup that misses logs its error line and answers empty.
-// A game type entered by name is looked up in the generated pool when its id is first met, so a file's
-// descriptors are built only once one of its messages is used.
+// A game type entered with its generated class is decoded into and found for sending through that class, so
+// its file's descriptors are built only when something asks for them (a descriptor lookup, reflection, a
+// message's text). One entered by name alone is looked up in the generated pool when its id is first met.
 class ProtocolTables {
 public:
     void AddProtocol(uint32_t protocolId, const google::protobuf::Descriptor* type);
     void AddProtocol(uint32_t protocolId, std::string typeName);  // "Zel.Protocol.X"
+    // typeName is the full name of the prototype's type, which is a generated class's default instance.
+    void AddProtocol(uint32_t protocolId, std::string typeName, const google::protobuf::Message& prototype);
     void AddLoginServerProtocol(uint32_t protocolId, LoginProtocolType type);
 
     const google::protobuf::Descriptor* GetTypeByID(uint32_t protocolId) const;
     uint32_t GetIdByType(const google::protobuf::Descriptor* type) const;
+    // An empty message of the id's type to decode a frame into (New() on it); null for an id that isn't
+    // registered or whose name the generated types lack (both logged), and for a type without a generated
+    // class (FoundTypeByID then answers that type).
+    const google::protobuf::Message* GetPrototypeByID(uint32_t protocolId) const;
+    // The id's descriptor if it is known already; never looks it up.
+    const google::protobuf::Descriptor* FoundTypeByID(uint32_t protocolId) const;
+    // The full name the id was entered with; empty for an id that isn't registered.
+    std::string_view GetNameByID(uint32_t protocolId) const;
+    // The id of a message to send: by its class, else by its type's full name; 0, logged, when neither is
+    // registered.
+    uint32_t GetIdByMessage(const google::protobuf::Message& message) const;
     const LoginProtocolType* GetLoginServerTypeByID(uint32_t protocolId) const;
     uint32_t GetLoginServerIdByType(const IProtocol& message) const;
 
@@ -51,10 +67,13 @@ private:
         std::string name;
         // Found on first use; any thread may store it, and every store is the same pointer.
         mutable std::atomic<const google::protobuf::Descriptor*> type{nullptr};
+        mutable std::atomic<const google::protobuf::Message*> prototype{nullptr};
     };
 
     std::unordered_map<uint32_t, GameType> _protocolDic;
     std::unordered_map<std::string, uint32_t> _protocolDicReverse;  // by full name
+    std::unordered_map<std::type_index, std::string>
+        _protocolDicByClass;  // full names of entries with a class
     std::unordered_map<uint32_t, LoginProtocolType> _loginServerProtocolDic;
     std::unordered_map<std::type_index, uint32_t> _loginServerProtocolDicReverse;
 };

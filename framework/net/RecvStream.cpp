@@ -56,17 +56,18 @@ void RecvStream::Parse(const void* data, size_t size, const NetContext& net, con
                 reader.Close();
                 item.Protocol = Observers::NotificationBody(std::move(message));
             }
-        } else if (const google::protobuf::Descriptor* type = registry.GetTypeByID(id)) {
-            const google::protobuf::Message* prototype =
-                google::protobuf::MessageFactory::generated_factory()->GetPrototype(type);
-            if (!prototype)
-                throw DecodeError("no message class for " + type->full_name());
+        } else if (const google::protobuf::Message* prototype = registry.GetPrototypeByID(id)) {
             std::shared_ptr<google::protobuf::Message> message(prototype->New());
             std::string error;
-            if (!Protocol::Decode(message.get(), body, bodySize, &error))
-                throw DecodeError("message " + std::to_string(id) + " (" + type->name() +
+            if (!Protocol::Decode(message.get(), body, bodySize, &error)) {
+                const std::string_view name = registry.GetNameByID(id);
+                throw DecodeError("message " + std::to_string(id) + " (" +
+                                  std::string(name.substr(name.rfind('.') + 1)) +
                                   ") can't be decoded: " + error);
+            }
             item.Protocol = Observers::NotificationBody(std::move(message));
+        } else if (const google::protobuf::Descriptor* type = registry.FoundTypeByID(id)) {
+            throw DecodeError("no message class for " + type->full_name());
         }
         _recvStreamPos += total;
         sink(std::move(item));

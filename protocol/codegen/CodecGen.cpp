@@ -372,9 +372,14 @@ int main(int argc, char** argv) {
     std::sort(commands.begin(), commands.end(),
               [](const Descriptor* a, const Descriptor* b) { return a->full_name() < b->full_name(); });
     if (!commands.empty()) {
+        // The default instance is there before any descriptor is: a reply is decoded through it.
+        out << "template <class T>\nconst google::protobuf::Message* DefaultOf() { return "
+               "&T::default_instance(); "
+               "}\n\n";
         out << "const CommandRow kCommandRows[] = {\n";
         for (const Descriptor* type : commands)
-            out << "    {" << CommandId(type) << "u, " << Quote(type->full_name()) << "},\n";
+            out << "    {" << CommandId(type) << "u, " << Quote(type->full_name()) << ", &DefaultOf<"
+                << CppName(type->full_name()) << ">},\n";
         out << "};\n\n";
     }
     out << "}  // namespace\n\n";

@@ -1,3 +1,4 @@
+#include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -144,6 +145,11 @@ TEST(CommandTable, RegistrationRows) {
     std::map<std::string, uint32_t> idOfType;
     for (const CommandEntry& row : rows) {
         seen[row.cmdId]++;
+        // The row's class is the named type's generated class.
+        ASSERT_NE(row.prototype, nullptr) << row.typeName;
+        EXPECT_EQ(row.prototype->GetDescriptor()->full_name(), row.typeName);
+        EXPECT_EQ(row.prototype, google::protobuf::MessageFactory::generated_factory()->GetPrototype(
+                                     row.prototype->GetDescriptor()));
         EXPECT_FALSE(IsLeftOutOfRegistry(row.typeName)) << row.typeName;
         EXPECT_EQ(CommandIdOf(row.typeName), row.cmdId) << row.typeName;  // always the type's own id
         const auto [it, fresh] = idOfType.emplace(row.typeName, row.cmdId);

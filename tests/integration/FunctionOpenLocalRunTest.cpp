@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "tests/support/LocalClient.h"
@@ -36,18 +34,11 @@ TEST(FunctionOpenLocalRun, TheFirstWeaponGuideIsPlayedToItsEnd) {
                                PressCopy("template(Clone)(Clone)") + PressCopy("slot0(Clone)") +
                                PressCopy("btnFive(Clone)") + PressCopy("closeBtn(Clone)") +
                                "wait 1\nstate\nviews\n";
-    // The data's notice switch names the account "weapon"; the run prepares it at the notice's level, its
-    // hero without a weapon and an unworn weapon in its bag.
-    nlohmann::json data =
-        nlohmann::json::parse(std::ifstream(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json"));
-    data["accounts"]["weapon"] = nlohmann::json::parse(
-        R"({"name": "Wes", "level": 12, "exp": 340, "vipLevel": 1, "gender": 1, "photo": 102,
-            "heroes": [{"templateId": 102, "level": 10, "star": 4}], "gold": 50000, "diamonds": 500,
-            "stamina": 40, "energy": 20, "items": [[5001, 1]]})");
-    const fs::path file = dir / "local.json";
-    std::ofstream(file) << data.dump();
+    // The shipped data prepares "weapon" at the notice's level, its hero without a weapon and an unworn
+    // weapon in its bag, and its notice switch sends the first-weapon notice.
     const TestSupport::ClientRun run =
-        TestSupport::RunLocalClient(dir / "data", script, "--user weapon", file.string(), 60);
+        TestSupport::RunLocalClient(dir / "data", script, "--user weapon",
+                                    std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 60);
     const std::string dev = TestSupport::DevServerLog(dir / "data");
     std::error_code ec;
     fs::remove_all(dir, ec);
@@ -57,7 +48,7 @@ TEST(FunctionOpenLocalRun, TheFirstWeaponGuideIsPlayedToItsEnd) {
                   {"pressed " + story + "/screen", "pressed " + o + "btnHero(Clone)",
                    "pressed " + o + "slot0(Clone)", "pressed " + o + "template(Clone)(Clone)",
                    "pressed " + o + "slot0(Clone)", "pressed " + o + "btnFive(Clone)",
-                   "pressed " + o + "closeBtn(Clone)", "guide: step 2147483647, function open \"\""});
+                   "pressed " + o + "closeBtn(Clone)", "guide progress: finished, function open \"\""});
     EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
     const size_t views = run.out.rfind("> views");
     ASSERT_NE(views, std::string::npos) << run.out;

@@ -1,6 +1,6 @@
-// The first-weapon guide in the local run: the dev server announces the weapon to the account that has
-// reached its level, and the console presses what the guide highlights, from the main screen's hero button
-// through the weapon slot, the choice list and the multi-strengthen to the detail screen's close.
+// The function-open guides in the local run: the dev server announces the first weapon and the hero gift to
+// the accounts that have reached their levels, and the fourth-slot chain starts at a level-up, and the
+// console presses what each guide highlights until it has ended.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -54,6 +54,46 @@ TEST(FunctionOpenLocalRun, TheFirstWeaponGuideIsPlayedToItsEnd) {
     ASSERT_NE(views, std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("ui/newhand/newhand_view", views), std::string::npos) << run.out;
     ExpectInOrder(dev, {"guide: first weapon notice to weapon", "equip: hero", "equip: strengthening of 1"});
+}
+
+// The hero gift: its story, the bag's button and the gift's use, whose heroes the reward pop-up shows and
+// which closes by itself; the second story, the bag's close, the campaign button and the hub's card, and the
+// chapter map ends the guide.
+TEST(FunctionOpenLocalRun, TheHeroGiftGuideIsPlayedToItsEnd) {
+    ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
+        << "build zel-client and zel-devserver first";
+    const fs::path dir = fs::temp_directory_path() / ("zel-hero-gift-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string label = "/Main/ui/story/story_view/core/labelContent ";
+    const std::string script =
+        "until 60 " + label + "A gift of heroes has arrived. Open it in the bag.\nstate\n" +
+        PressCopy("btnBag(Clone)", 30) + PressCopy("m_multiNormalSelect(Clone)") +
+        "until 10 /Main/ui/get_award/get_award_view\nstate\nuntil 30 " + label +
+        "New heroes joined you. Now to the campaign!\n" + PressCopy("tutorialCloseBtn(Clone)", 30) +
+        PressCopy("btnCopy(Clone)") + PressCopy("card0(Clone)") +
+        "until 10 /Main/ui/map_new/chapter_info_view\n"
+        "wait 1\nstate\nviews\n";
+    const TestSupport::ClientRun run = TestSupport::RunLocalClient(
+        dir / "data", script, "--user gift", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 60);
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    EXPECT_EQ(run.status, 0) << run.out;
+    const std::string o = kOverlay;
+    ExpectInOrder(
+        run.out,
+        {"heroes 1;", "guide progress: finished, function open \"FUNCTION_FIRST_HERO_GIFT\"",
+         "item 125020560 x1", "pressed " + o + "btnBag(Clone)", "pressed " + o + "m_multiNormalSelect(Clone)",
+         "heroes 3;", "pressed " + o + "tutorialCloseBtn(Clone)", "pressed " + o + "btnCopy(Clone)",
+         "pressed " + o + "card0(Clone)", "guide progress: finished, function open \"\""});
+    const size_t last = run.out.rfind("> state");
+    ASSERT_NE(last, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("item 125020560", last), std::string::npos) << "the gift is used\n" << run.out;
+    EXPECT_EQ(run.out.find("ui/newhand/newhand_view", run.out.rfind("> views")), std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
+    ExpectInOrder(dev, {"guide: hero gift notice to gift", "items: use of 125020560 accepted"});
 }
 
 }  // namespace

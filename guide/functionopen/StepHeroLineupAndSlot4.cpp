@@ -32,7 +32,6 @@ Engine::SceneObject* ChildOf(const Engine::Ref<Engine::SceneObject>& parent, con
 }  // namespace
 
 void StepHeroLineupAndSlot4::Start() {
-    clearInTasks = false;
     shopMaskWait = true;
     StepBaseParallel::Start();
     RegisterObserverMainUISubMenuOpened();

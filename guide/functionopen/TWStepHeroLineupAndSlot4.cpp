@@ -63,8 +63,6 @@ bool SlotFourPeriod::OpenRecycleView(Note* note) {
     BeginNote();
     if (IsOpenNote(note)) {
         StartCoroutine(Later(0, [this] {
-            if (clearInTasks)
-                Clear();
             auto* view = Get<RecycleView>(RECYCLE_VIEW);
             const int32_t tab = RecycleTab();
             if (!view || tab < 0 || view->toggleList.size() <= static_cast<size_t>(tab))
@@ -106,9 +104,7 @@ bool SlotFourPeriod::RecycleViewChangeToggle(Note* note) {
 bool SlotFourPeriod::OpenRecycleSelectItemView(Note* note) {
     BeginNote();
     if (IsOpenNote(note)) {
-        StartCoroutine(Later(0, [this] {
-            if (clearInTasks)
-                Clear();
+        StartCoroutine(Later(0, [] {
             auto* view = Get<SelectView>(SELECT_ITEM_VIEW);
             if (!view)
                 return;
@@ -154,13 +150,11 @@ bool SlotFourPeriod::OpenShopView(Note* note) {
     if (IsOpenNote(note)) {
         if (shopMaskWait)
             Mask(false);
-        StartCoroutine([](bool maskWait, bool clear) -> Engine::Task {
+        StartCoroutine([](bool maskWait) -> Engine::Task {
             co_await Engine::EndOfFrame();
             if (maskWait)
                 Mask(true);
             co_await Engine::WaitSeconds(0.5);
-            if (clear)
-                Clear();
             auto* shop = Get<Shop::View::ShopView>(Shop::View::ShopView::PrefabPath);
             Engine::SceneObject* grid = shop && shop->goods ? shop->goods->gridTrans.get() : nullptr;
             if (!grid)
@@ -174,11 +168,11 @@ bool SlotFourPeriod::OpenShopView(Note* note) {
                 if (prices.empty() || prices.front().subId == DIAMOND)
                     continue;
                 Engine::SceneObject* clone = Highlight(child.get(), Engine::Vector2{160, 0});
-                if (auto* copy = clone ? clone->GetComponent<Shop::View::GoodView>() : nullptr)
-                    copy->SetGoodData(info);
+                if (NewHandController* guide = Guide(); guide && clone)
+                    guide->CloneGoodsInfo(clone, child.get());
                 break;
             }
-        }(shopMaskWait, clearInTasks));
+        }(shopMaskWait));
     } else if (IsCloseNote(note)) {
         ShopClosed();
     }

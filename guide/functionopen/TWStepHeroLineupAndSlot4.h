@@ -70,8 +70,6 @@ protected:
     virtual void BeginNote() { Clear(); }
     // The recycle tab the guide leads to.
     virtual int32_t RecycleTab() const { return RECYCLE_TAB_INDEX; }
-    // Whether a sub-step's frame task clears again before it highlights.
-    bool clearInTasks = true;
     // Whether the shop's frame task hides the mask until the end of the frame.
     bool shopMaskWait = false;
     // What the closing of the recycle and shop screens and a bag list without the soul lead to.

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "economy/shop/GoodView.h"
+#include "economy/shop/GoodsInfo.h"
+#include "engine/SceneObject.h"
+#include "features/ShopLinks.h"
+#include "guide/newhand/NewHandController.h"
+#include "tests/guide/newhand/NewHandWorld.h"
+
+namespace {
+
+using Zel::NewHand::Controller::NewHandController;
+
+// The guide's copy of a goods row carries the row's goods and buys them as the row would: a copy that only
+// showed them would leave the player under the mask with nothing to press.
+TEST(ShopLinks, TheGuidesCopyOfAGoodsRowBuysWhatTheRowSells) {
+    NewHandTest::NewHandWorld world;
+    Zel::Features::LinkShop();
+    Engine::SceneObject* row = Engine::SceneObject::Create("row", world.root);
+    Engine::SceneObject* copy = Engine::SceneObject::Create("row(Clone)", world.root);
+    auto* from = row->AddComponent<Zel::Shop::View::GoodView>();
+    auto* to = copy->AddComponent<Zel::Shop::View::GoodView>();
+    Zel::Shop::Model::GoodsInfo goods;
+    goods.goodIndex = 3;
+    goods.resDatas.emplace_back(Zel::Game::EGameResType::ITEM, 130002400, 10);
+    from->SetGoodData(&goods);
+    std::vector<uint32_t> bought;
+    from->onBuy = [&](const Zel::Shop::Model::GoodsInfo& g) { bought.push_back(g.goodIndex); };
+    world.newhand->CloneGoodsInfo(copy, row);
+    ASSERT_NE(to->GoodInfo(), nullptr);
+    EXPECT_EQ(to->GoodInfo()->resDatas.at(0).subId, 130002400u);
+    to->ClickBuy();
+    EXPECT_EQ(bought, std::vector<uint32_t>{3});
+    NewHandController::cloneGoods = nullptr;
+}
+
+}  // namespace

@@ -80,6 +80,12 @@ void GoodView::Bind() {
     heroLabel = b.TryGet<Engine::UILabel>("heroLabel");
     markLabel = b.TryGet<Engine::UILabel>("markLabel");
     heroWakeNeedLable = b.TryGet<Engine::UILabel>("heroWakeNeedLable");
+}
+
+// A copy of the row (the guide's highlight) comes bound but without handlers: each instance registers its
+// own.
+void GoodView::Awake() {
+    Bind();
     RegisterMessage("ClickBuy", [this](const Engine::MessageArg&) { ClickBuy(); });
 }
 

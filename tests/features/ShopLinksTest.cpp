@@ -19,19 +19,23 @@ TEST(ShopLinks, TheGuidesCopyOfAGoodsRowBuysWhatTheRowSells) {
     NewHandTest::NewHandWorld world;
     Zel::Features::LinkShop();
     Engine::SceneObject* row = Engine::SceneObject::Create("row", world.root);
-    Engine::SceneObject* copy = Engine::SceneObject::Create("row(Clone)", world.root);
     auto* from = row->AddComponent<Zel::Shop::View::GoodView>();
-    auto* to = copy->AddComponent<Zel::Shop::View::GoodView>();
     Zel::Shop::Model::GoodsInfo goods;
     goods.goodIndex = 3;
     goods.resDatas.emplace_back(Zel::Game::EGameResType::ITEM, 130002400, 10);
     from->SetGoodData(&goods);
     std::vector<uint32_t> bought;
     from->onBuy = [&](const Zel::Shop::Model::GoodsInfo& g) { bought.push_back(g.goodIndex); };
+    // The highlight is a copy of the row's objects, as the guide view makes it.
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(row, world.root);
+    auto* to = copy->GetComponent<Zel::Shop::View::GoodView>();
+    ASSERT_NE(to, nullptr);
+    to->onBuy = nullptr;
     world.newhand->CloneGoodsInfo(copy, row);
     ASSERT_NE(to->GoodInfo(), nullptr);
     EXPECT_EQ(to->GoodInfo()->resDatas.at(0).subId, 130002400u);
-    to->ClickBuy();
+    // The buy button's click reaches the copy's row by its message.
+    EXPECT_TRUE(copy->SendMessage("ClickBuy"));
     EXPECT_EQ(bought, std::vector<uint32_t>{3});
     NewHandController::cloneGoods = nullptr;
 }

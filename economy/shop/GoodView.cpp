@@ -90,8 +90,11 @@ void GoodView::Awake() {
 }
 
 void GoodView::ClickBuy() {
-    if (_goodInfo && onBuy)
-        onBuy(*_goodInfo);
+    // The buyer gets goods of its own: what it opens may clear this row (the guide's copy of it) meanwhile.
+    if (_goodInfo && onBuy) {
+        const Model::GoodsInfo goods = *_goodInfo;
+        onBuy(goods);
+    }
 }
 
 void GoodView::SetGoodData(const Model::GoodsInfo* goods) {

@@ -40,4 +40,25 @@ TEST(ShopLinks, TheGuidesCopyOfAGoodsRowBuysWhatTheRowSells) {
     NewHandController::cloneGoods = nullptr;
 }
 
+// What the buy opens may take the row away or refill it (the guide clears its copy when the chooser opens):
+// the buyer's goods stay the ones tapped.
+TEST(ShopLinks, TheBuyerKeepsTheTappedGoodsWhateverBecomesOfTheRow) {
+    NewHandTest::NewHandWorld world;
+    Engine::SceneObject* row = Engine::SceneObject::Create("row", world.root);
+    auto* view = row->AddComponent<Zel::Shop::View::GoodView>();
+    Zel::Shop::Model::GoodsInfo tapped, other;
+    tapped.goodIndex = 3;
+    tapped.resDatas.emplace_back(Zel::Game::EGameResType::ITEM, 130002400, 10);
+    other.goodIndex = 4;
+    view->SetGoodData(&tapped);
+    std::vector<uint32_t> seen;
+    view->onBuy = [&](const Zel::Shop::Model::GoodsInfo& g) {
+        view->SetGoodData(&other);
+        seen.push_back(g.goodIndex);
+        seen.push_back(static_cast<uint32_t>(g.resDatas.size()));
+    };
+    view->ClickBuy();
+    EXPECT_EQ(seen, (std::vector<uint32_t>{3, 1}));
+}
+
 }  // namespace

@@ -96,4 +96,41 @@ TEST(FunctionOpenLocalRun, TheHeroGiftGuideIsPlayedToItsEnd) {
     ExpectInOrder(dev, {"guide: hero gift notice to gift", "items: use of 125020560 accepted"});
 }
 
+// The tutorial mode's fourth-slot chain: a won stage raises the account to the level of the fourth slot, the
+// task period passes on at once (no such task), the recycle period decomposes the hero order and the shop
+// period buys the hero soul; the bag period then looks for the soul's cell in the hero-chip list.
+TEST(FunctionOpenLocalRun, TheFourthSlotChainWalksItsPeriods) {
+    ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
+        << "build zel-client and zel-devserver first";
+    const fs::path dir = fs::temp_directory_path() / ("zel-slot-four-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string script =
+        "fight 1010101\npress /Main/ui/levelup/levelup_view/mask\nstate\n" +
+        PressCopy("btnRBMenu(Clone)", 30) + PressCopy("btnRecycle(Clone)") + PressCopy("tab0(Clone)") +
+        PressCopy("plus(Clone)") + PressCopy("template(Clone)(Clone)") + PressCopy("btnClose(Clone)") +
+        PressCopy("btnResolve(Clone)") + PressCopy("btnConfirm(Clone)") +
+        "until 10 /Main/ui/get_award/get_award_view\n" + PressCopy("tutorialCloseBtn(Clone)") + "state\n" +
+        PressCopy("btnShop(Clone)", 30) + PressCopy("btnSystemShop(Clone)") +
+        PressCopy("good3(Clone)/btnBuy") + PressCopy("btnConfim(Clone)") + "until 10 " + kOverlay +
+        "closeBtn(Clone)\nwait 1\npress " + kOverlay + "closeBtn(Clone)\nstate\n" +
+        PressCopy("btnNewBag(Clone)") + PressCopy("btnBagNewHero(Clone)") + PressCopy("tab1(Clone)") +
+        "wait 2\nstate\nviews\n";
+    const TestSupport::ClientRun run = TestSupport::RunLocalClient(
+        dir / "data", script, "--user slot4", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 90);
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    EXPECT_EQ(run.status, 0) << run.out;
+    const std::string o = kOverlay;
+    const std::string slot4 = "function open \"FUNCTION_OPEN_HERO_LINEUP_SLOT4\"";
+    ExpectInOrder(run.out, {"level 21,", slot4, "pressed " + o + "btnRBMenu(Clone)",
+                            "pressed " + o + "template(Clone)(Clone)", "pressed " + o + "btnConfirm(Clone)",
+                            "gold 50050", slot4, "pressed " + o + "good3(Clone)/btnBuy",
+                            "pressed " + o + "btnConfim(Clone)", "gold 48050", slot4, "item 130002400 x10",
+                            "pressed " + o + "tab1(Clone)", "guide progress: finished, function open \"\""});
+    EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
+    ExpectInOrder(dev, {"recycle: resolve of 1 things", "shop: bought 1 of good 3 in shop 1"});
+}
+
 }  // namespace

@@ -124,7 +124,7 @@ TEST(FunctionOpenLocalRun, TheFourthSlotChainWalksItsPeriods) {
     EXPECT_EQ(run.status, 0) << run.out;
     const std::string o = kOverlay;
     const std::string slot4 = "function open \"FUNCTION_OPEN_HERO_LINEUP_SLOT4\"";
-    ExpectInOrder(run.out, {"level 21,", slot4, "pressed " + o + "btnRBMenu(Clone)",
+    ExpectInOrder(run.out, {"level 22,", slot4, "pressed " + o + "btnRBMenu(Clone)",
                             "pressed " + o + "template(Clone)(Clone)", "pressed " + o + "btnConfirm(Clone)",
                             "gold 50050", slot4, "pressed " + o + "good3(Clone)/btnBuy",
                             "pressed " + o + "btnConfim(Clone)", "gold 48050", slot4, "item 130002400 x10",

@@ -266,8 +266,9 @@ void Console::PrintState(std::ostream& out) {
         << ", heroes "
         << (Zel::Hero::Model::HeroProxy::instance ? Zel::Hero::Model::HeroProxy::instance->Count() : 0)
         << "; scene " << Engine::SceneManager::activeSceneName() << "\n";
-    // Where the new-player guide stands: the main-line step that runs (a login bundle may have set the
-    // model's number back to the step the server held when it was sent).
+    // Where the new-player guide stands, on one line: the main-line step that runs (a login bundle may have
+    // set the model's number back to the step the server held when it was sent), then the function-open
+    // guide's trigger ("" when none).
     if (Zel::NewHand::Model::NewHandProxy* guide = Zel::NewHand::Model::NewHandProxy::instance) {
         const Zel::NewHand::Controller::StepBase* running = nullptr;
         if (Engine::SceneObject* host = guide->gameObject())
@@ -275,11 +276,12 @@ void Console::PrintState(std::ostream& out) {
                 if (!step->gameObject()->destroying())
                     running = step;
         if (running)
-            out << "guide progress: step " << running->stepIndex << " (" << running->ClassName() << ")\n";
+            out << "guide progress: step " << running->stepIndex << " (" << running->ClassName() << ")";
         else if (guide->InNewHand())
-            out << "guide progress: step " << guide->CurrentStep() << ", none running\n";
+            out << "guide progress: step " << guide->CurrentStep() << ", none running";
         else
-            out << "guide progress: finished\n";
+            out << "guide progress: finished";
+        out << ", function open \"" << guide->CurrentFunctionOpenName() << "\"\n";
     }
     // The owned stacks in the item model's order, one per line.
     if (const Zel::Item::Model::ItemProxy* items = Zel::Item::Model::ItemProxy::Instance()) {
@@ -288,10 +290,6 @@ void Console::PrintState(std::ostream& out) {
             out << "  item " << stack->GetItemId() << " x" << stack->m_uiCount << " ("
                 << GameBase::Language::Language::GetLanguageById(stack->data->nameUiWordsId) << ")\n";
     }
-    // The guide in progress: the main line's step and the feature guide's trigger ("" when none).
-    if (const Zel::NewHand::Model::NewHandProxy* guide = Zel::NewHand::Model::NewHandProxy::instance)
-        out << "guide: step " << guide->CurrentStep() << ", function open \""
-            << guide->CurrentFunctionOpenName() << "\"\n";
 }
 
 bool Console::Run(const std::string& line) {

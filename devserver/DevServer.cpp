@@ -134,9 +134,22 @@ DevServerData DevServerData::FromJson(const nlohmann::json& j) {
         d.tutorialVariantUsers = Get<std::vector<std::string>>(j, "tutorialVariantUsers", {});
         if (j.contains("newCharacter"))
             d.newCharacter = CharacterFrom(j.at("newCharacter"), d.newCharacter);
-        if (j.contains("accounts"))
-            for (const auto& [uid, c] : j.at("accounts").items())
-                d.accounts[uid] = CharacterFrom(c, d.newCharacter);
+        if (j.contains("accounts")) {
+            std::map<uint32_t, std::string> owners;
+            for (const auto& [uid, c] : j.at("accounts").items()) {
+                Character character = CharacterFrom(c, d.newCharacter);
+                character.id = Get<uint32_t>(c, "id", 0);
+                if (c.contains("id") && character.id == 0)
+                    throw std::runtime_error("account " + uid + ": id wants a number above 0");
+                if (character.id) {
+                    auto [at, fresh] = owners.emplace(character.id, uid);
+                    if (!fresh)
+                        throw std::runtime_error("accounts " + at->second + " and " + uid + " both have id " +
+                                                 std::to_string(character.id));
+                }
+                d.accounts[uid] = std::move(character);
+            }
+        }
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(std::string("bad dev server data: ") + e.what());
     } catch (const std::runtime_error& e) {
@@ -196,11 +209,15 @@ bool DevServer::Start(std::string* error) {
         }
     }
     m_queueLeft = m_options.data.queue;
-    for (const auto& [uid, character] : m_options.data.accounts) {
-        Account& account = AccountFor(uid);
-        account.hasCharacter = true;
-        account.character = character;
-    }
+    // The ids the data names first, then the rest in the order of the user ids.
+    for (bool named : {true, false})
+        for (const auto& [uid, character] : m_options.data.accounts) {
+            if ((character.id != 0) != named)
+                continue;
+            Account& account = AccountFor(uid, character.id);
+            account.hasCharacter = true;
+            account.character = character;
+        }
     m_login.SetHandler([this](const FrameServer::Frame& f, const Reply& reply) { OnLogin(f, reply); });
     m_game.SetHandler([this](const FrameServer::Frame& f, const Reply& reply) { OnGame(f, reply); });
     if (!m_login.Start(m_options.loginPort))
@@ -250,13 +267,18 @@ void DevServer::Event(std::string text) {
         m_events.push_back(std::move(text));
 }
 
-DevServer::Account& DevServer::AccountFor(const std::string& uid) {
+DevServer::Account& DevServer::AccountFor(const std::string& uid, uint32_t id) {
     auto it = m_accounts.find(uid);
     if (it != m_accounts.end())
         return it->second;
+    if (id == 0) {
+        while (m_takenIds.count(m_nextAccountId)) ++m_nextAccountId;
+        id = m_nextAccountId++;
+    }
+    m_takenIds.insert(id);
     Account& account = m_accounts[uid];
     account.uid = uid;
-    account.accountId = m_nextAccountId++;
+    account.accountId = id;
     account.character = m_options.data.newCharacter;
     return account;
 }

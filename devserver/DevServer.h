@@ -8,6 +8,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -49,6 +50,9 @@ struct DevServerData {
         // Owned item stacks by item id (totals); the item and campaign answers change them.
         std::map<uint32_t, uint32_t> items;
         uint32_t national = 0;  // nationality id; 0: none chosen
+        // The character id a prepared account keeps ("id"); 0: the lowest free one, given in the order of the
+        // user ids before the run creates any account.
+        uint32_t id = 0;
     };
     std::vector<Server> servers{Server{}};
     std::string note = "Welcome to the local run";
@@ -65,7 +69,9 @@ struct DevServerData {
     // Users who get the content with the tutorial variant switched on (the global setting ModuleOldFlag1),
     // served as a resource version of its own ("<resVersion>tw").
     std::vector<std::string> tutorialVariantUsers;
-    // Accounts that already have a character, by platform user id; any other user creates one.
+    // Accounts that already have a character, by platform user id; any other user creates one. A created
+    // character takes the lowest id from 1001 up that no account holds, so accounts prepared with an id of
+    // their own leave the ids of created ones where they were.
     std::map<std::string, Character> accounts;
     Character newCharacter;                         // the rest of a created character
     nlohmann::json raw = nlohmann::json::object();  // the whole file, for the features' own keys
@@ -138,7 +144,7 @@ private:
     void OnLogin(const FrameServer::Frame& f, const Reply& reply);
     void OnGame(const FrameServer::Frame& f, const Reply& reply);
     void SendLoginBundle(const Account& account, const Reply& reply);
-    Account& AccountFor(const std::string& uid);  // under m_lock
+    Account& AccountFor(const std::string& uid, uint32_t id = 0);  // under m_lock; 0: the lowest free id
     void Event(std::string text);
     void PackContent(const std::string& dir);
     // Packs the files as the bundles and manifest of one resource version.
@@ -155,7 +161,8 @@ private:
 
     std::mutex m_lock;
     std::map<std::string, Account> m_accounts;  // by platform user id
-    uint32_t m_nextAccountId = 1001;
+    uint32_t m_nextAccountId = 1001;            // no free id below it
+    std::set<uint32_t> m_takenIds;
     std::string m_loginUid;         // the user of the latest platform login
     uint32_t m_currentAccount = 0;  // the account that authenticated last
     uint32_t m_queueLeft = 0;

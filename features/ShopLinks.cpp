@@ -23,8 +23,10 @@ void LinkShop() {
     Guide::cloneGoods = [](Engine::SceneObject* copy, Engine::SceneObject* origin) {
         auto* from = origin->GetComponent<Shop::View::GoodView>();
         auto* to = copy->GetComponent<Shop::View::GoodView>();
-        if (from && to && from->GoodInfo())
-            to->SetGoodData(from->GoodInfo());
+        if (!from || !to || !from->GoodInfo())
+            return;
+        to->SetGoodData(from->GoodInfo());
+        to->onBuy = from->onBuy;
     };
     Guide::goodsFirstResId = [](Engine::SceneObject* row) -> uint32_t {
         auto* view = row ? row->GetComponent<Shop::View::GoodView>() : nullptr;

@@ -80,12 +80,21 @@ void GoodView::Bind() {
     heroLabel = b.TryGet<Engine::UILabel>("heroLabel");
     markLabel = b.TryGet<Engine::UILabel>("markLabel");
     heroWakeNeedLable = b.TryGet<Engine::UILabel>("heroWakeNeedLable");
+}
+
+// A copy of the row (the guide's highlight) comes bound but without handlers: each instance registers its
+// own.
+void GoodView::Awake() {
+    Bind();
     RegisterMessage("ClickBuy", [this](const Engine::MessageArg&) { ClickBuy(); });
 }
 
 void GoodView::ClickBuy() {
-    if (_goodInfo && onBuy)
-        onBuy(*_goodInfo);
+    // The buyer gets goods of its own: what it opens may clear this row (the guide's copy of it) meanwhile.
+    if (_goodInfo && onBuy) {
+        const Model::GoodsInfo goods = *_goodInfo;
+        onBuy(goods);
+    }
 }
 
 void GoodView::SetGoodData(const Model::GoodsInfo* goods) {

@@ -45,7 +45,7 @@ public:
     Engine::Ref<UI::GameResBigView> resBigView;
 
 protected:
-    void Awake() override { Bind(); }
+    void Awake() override;
     void OnDestroy() override { _goodInfo.reset(); }
 
 private:

@@ -4,27 +4,15 @@
 
 #include "campaign/map/ArrangeHeroMainView.h"
 #include "campaign/map/SelectHeroBtnView.h"
-#include "economy/shop/BuyGoodChooseNumView.h"
-#include "economy/shop/GoodListView.h"
-#include "economy/shop/GoodView.h"
-#include "economy/shop/GoodsInfo.h"
-#include "economy/shop/ShopController.h"
-#include "economy/shop/ShopView.h"
 #include "engine/SceneObject.h"
-#include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UIToggle.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/task/TaskView.h"
 #include "hero/model/HeroInfo.h"
-#include "items/itembag/CombineChipView.h"
 #include "items/itembag/ItemBagView.h"
-#include "items/recycle/RecycleGetRewardView.h"
 #include "items/recycle/RecycleView.h"
-#include "items/recycle/SelectItemTempletView.h"
-#include "items/recycle/SelectItemView.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/widgets/ItemBtnView.h"
 
@@ -34,7 +22,6 @@ namespace {
 
 constexpr Engine::Vector3 kTalkAt{-200, 90, 0};
 using RecycleView = Recycle::View::RecycleView;
-using SelectView = Recycle::View::SelectItemView;
 using ItemBag = Item::View::ItemBagView;
 using Arrange = Map::View::ArrangeHeroMainView;
 
@@ -45,41 +32,34 @@ Engine::SceneObject* ChildOf(const Engine::Ref<Engine::SceneObject>& parent, con
 }  // namespace
 
 void StepHeroLineupAndSlot4::Start() {
+    shopMaskWait = true;
     StepBaseParallel::Start();
     RegisterObserverMainUISubMenuOpened();
     RegisterObserverTaskView();
     Observe(GET_AWARD_VIEW, &StepHeroLineupAndSlot4::OpenGetAwardView);
-    Observe(RECYCLE_VIEW, &StepHeroLineupAndSlot4::OpenRecycleView);
-    Observe("NEW_HAND_RECYCLE_VIEW_CHANGE_TOGGLE", &StepHeroLineupAndSlot4::RecycleViewChangeToggle);
-    Observe(SELECT_ITEM_VIEW, &StepHeroLineupAndSlot4::OpenRecycleSelectItemView);
-    Observe("NEW_HAND_RECYCLE_SELECT_VIEW_SELECTED", &StepHeroLineupAndSlot4::ChosenHeroOrder);
-    Observe(RECYCLE_CONFIRM_VIEW, &StepHeroLineupAndSlot4::OpenGetRewardConfirmView);
+    Observe(RECYCLE_VIEW, &SlotFourPeriod::OpenRecycleView);
+    Observe(NEW_HAND_RECYCLE_VIEW_CHANGE_TOGGLE, &SlotFourPeriod::RecycleViewChangeToggle);
+    Observe(SELECT_ITEM_VIEW, &SlotFourPeriod::OpenRecycleSelectItemView);
+    Observe(NEW_HAND_RECYCLE_SELECT_VIEW_SELECTED, &SlotFourPeriod::ChosenHeroOrder);
+    Observe(RECYCLE_CONFIRM_VIEW, &SlotFourPeriod::OpenGetRewardConfirmView);
     RegisterObserverShopView();
     RegisterObserverBuyGoodChooseNumView();
     Observe(ITEM_BAG_VIEW, &StepHeroLineupAndSlot4::OpenItemBagView);
     Observe("NEW_HAND_ITEM_BAG_VIEW_CHANGE_TOGGLE", &StepHeroLineupAndSlot4::ItemBagViewChangeToggle);
     Observe("NEW_HAND_ITEM_HERO_SOUL_CLICK", &StepHeroLineupAndSlot4::HeroSoulClickHandler);
-    Observe(COMBINE_VIEW, &StepHeroLineupAndSlot4::OpenCombineChipView);
+    Observe(COMBINE_VIEW, &SlotFourPeriod::OpenCombineChipView);
     Observe(GET_HERO_VIEW, &StepHeroLineupAndSlot4::OpenGetHeroView);
     Observe(HERO_VIEW, &StepHeroLineupAndSlot4::OpenedHeroView);
     Observe(ARRANGE_VIEW, &StepHeroLineupAndSlot4::OpenArrangeHeroView);
-    if (Shop::Controller::ShopController* shops = Shop::Controller::ShopController::Instance()) {
-        shops->refreshPurchaseGoodsHandler.Add(this, &StepHeroLineupAndSlot4::RefreshPurchaseGoodsHandler);
-        m_watchingPurchases = true;
-    }
+    WatchPurchases();
 }
 
 void StepHeroLineupAndSlot4::OnDestroy() {
-    FunctionOpenStep::OnDestroy();
+    SlotFourPeriod::OnDestroy();
     RemoveObserverMainUISubMenuOpened();
     RemoveObserverTaskView();
     RemoveObserverShopView();
     RemoveObserverBuyGoodChooseNumView();
-    if (m_watchingPurchases)
-        if (Shop::Controller::ShopController* shops = Shop::Controller::ShopController::Instance())
-            shops->refreshPurchaseGoodsHandler.Remove(this,
-                                                      &StepHeroLineupAndSlot4::RefreshPurchaseGoodsHandler);
-    m_watchingPurchases = false;
 }
 
 // 1. Back on the main screen the guide begins again, its counters with it.
@@ -168,36 +148,10 @@ bool StepHeroLineupAndSlot4::OpenGetAwardView(Note* note) {
     return true;
 }
 
-// 7 and 13.
-bool StepHeroLineupAndSlot4::OpenRecycleView(Note* note) {
-    Open();
-    if (IsOpenNote(note)) {
-        StartCoroutine(Later(0, [this] {
-            auto* view = Get<RecycleView>(RECYCLE_VIEW);
-            if (!view || view->toggleList.size() < 2 || !view->toggleList[1])
-                return;
-            Engine::UIToggle* real = view->toggleList[1].get();
-            Engine::SceneObject* clone = Highlight(real->gameObject());
-            if (auto* copy = clone ? clone->GetComponent<Engine::UIToggle>() : nullptr) {
-                copy->group = real->group;
-                Engine::Ref<StepHeroLineupAndSlot4> self(this);
-                copy->onChange.Add(copy, [self](Engine::UIToggle*) {
-                    if (StepHeroLineupAndSlot4* step = self.get())
-                        step->RecycleChangeItemChain();
-                });
-            }
-        }));
-    } else if (IsCloseNote(note)) {
-        CloseGuideView();
-        PlayStoryThen(700000048, &StepHeroLineupAndSlot4::ShopStoryDone);
-    }
-    return true;
-}
-
-void StepHeroLineupAndSlot4::RecycleChangeItemChain() {
-    auto* view = Get<RecycleView>(RECYCLE_VIEW);
-    if (view && view->toggleList.size() > 1 && view->toggleList[1])
-        view->toggleList[1]->Set(true);
+// 7 to 12 are the shared recycle sub-steps; 13.
+void StepHeroLineupAndSlot4::RecycleClosed() {
+    CloseGuideView();
+    PlayStoryThen(700000048, &StepHeroLineupAndSlot4::ShopStoryDone);
 }
 
 void StepHeroLineupAndSlot4::ShopStoryDone() {
@@ -206,118 +160,11 @@ void StepHeroLineupAndSlot4::ShopStoryDone() {
     Highlight(MainWidget("btnShop"));
 }
 
-// 8.
-bool StepHeroLineupAndSlot4::RecycleViewChangeToggle(Note* note) {
-    if (!BodyIs<int32_t>(note, 1))
-        return false;
-    Open();
-    if (auto* view = Get<RecycleView>(RECYCLE_VIEW))
-        Highlight(view->tutorialChooseItemBtn.get());
-    return true;
-}
-
-// 9 and 11.
-bool StepHeroLineupAndSlot4::OpenRecycleSelectItemView(Note* note) {
-    Open();
-    if (IsOpenNote(note)) {
-        StartCoroutine(Later(0, [] {
-            auto* view = Get<SelectView>(SELECT_ITEM_VIEW);
-            if (!view)
-                return;
-            for (const auto& cell : view->templetList)
-                if (cell && cell->CurrRes && cell->CurrRes->subId == HERO_ORDER) {
-                    Engine::SceneObject* clone = Highlight(cell->gameObject());
-                    if (auto* copy =
-                            clone ? clone->GetComponent<Recycle::View::SelectItemTempletView>() : nullptr)
-                        copy->templetID = cell->templetID;
-                    return;
-                }
-        }));
-    } else if (IsCloseNote(note)) {
-        if (auto* view = Get<RecycleView>(RECYCLE_VIEW))
-            Highlight(view->tutorialOperBtn.get());
-    }
-    return true;
-}
-
-// 10.
-bool StepHeroLineupAndSlot4::ChosenHeroOrder(Note* note) {
-    if (!BodyIs<uint32_t>(note, HERO_ORDER))
-        return false;
-    Clear();
-    if (auto* view = Get<SelectView>(SELECT_ITEM_VIEW))
-        Highlight(view->tutorialCloseBtn.get());
-    return true;
-}
-
-// 12.
-bool StepHeroLineupAndSlot4::OpenGetRewardConfirmView(Note* note) {
-    Clear();
-    if (IsOpenNote(note))
-        StartCoroutine(Later(0, [] {
-            using Confirm = Recycle::View::RecycleGetRewardView;
-            if (auto* view = Get<Confirm>(RECYCLE_CONFIRM_VIEW))
-                Highlight(view->tutorialConfirmBtn.get());
-        }));
-    return true;
-}
-
-// 14 and 17.
-bool StepHeroLineupAndSlot4::OpenShopView(Note* note) {
-    Open();
-    if (IsOpenNote(note)) {
-        Mask(false);
-        StartCoroutine([]() -> Engine::Task {
-            co_await Engine::EndOfFrame();
-            Mask(true);
-            co_await Engine::WaitSeconds(0.5);
-            auto* shop = Get<Shop::View::ShopView>(Shop::View::ShopView::PrefabPath);
-            Engine::SceneObject* grid = shop && shop->goods ? shop->goods->gridTrans.get() : nullptr;
-            if (!grid)
-                co_return;
-            for (const auto& child : grid->children()) {
-                auto* good = child->GetComponent<Shop::View::GoodView>();
-                const Shop::Model::GoodsInfo* info = good ? good->GoodInfo() : nullptr;
-                if (!info || info->resDatas.empty() || info->resDatas.front().subId != SOUL_ID)
-                    continue;
-                const auto prices = info->priceTypes();
-                if (prices.empty() || prices.front().subId == DIAMOND)
-                    continue;
-                Engine::SceneObject* clone = Highlight(child.get(), Engine::Vector2{160, 0});
-                if (auto* copy = clone ? clone->GetComponent<Shop::View::GoodView>() : nullptr)
-                    copy->SetGoodData(info);
-                co_return;
-            }
-        }());
-    } else if (IsCloseNote(note)) {
-        Talk(900001128, kTalkAt);
-        ForceItem(SOUL_ID);
-        Highlight(MainWidget("btnBag"));
-    }
-    return true;
-}
-
-// 15.
-bool StepHeroLineupAndSlot4::OpenBuyGoodChooseNumView(Note* note) {
-    Open();
-    if (IsOpenNote(note)) {
-        using Count = Shop::View::BuyGoodChooseNumView;
-        auto* view = Get<Count>(Count::PrefabPath);
-        if (Engine::UIButton* button = view ? view->btnConfim.get() : nullptr)
-            Highlight(button->gameObject());
-    } else if (IsCloseNote(note)) {
-        if (auto* shop = Get<Shop::View::ShopView>(Shop::View::ShopView::PrefabPath))
-            Highlight(shop->closeBtn.get());
-    }
-    return true;
-}
-
-// 16.
-void StepHeroLineupAndSlot4::RefreshPurchaseGoodsHandler(const Shop::Model::GoodsInfo&,
-                                                         const std::vector<Game::GameResData>&) {
-    Open();
-    if (auto* shop = Get<Shop::View::ShopView>(Shop::View::ShopView::PrefabPath))
-        Highlight(shop->closeBtn.get());
+// 14 to 16 are the shared shop sub-steps; 17.
+void StepHeroLineupAndSlot4::ShopClosed() {
+    Talk(900001128, kTalkAt);
+    ForceItem(SOUL_ID);
+    Highlight(MainWidget("btnBag"));
 }
 
 // 18 and 23.
@@ -378,17 +225,7 @@ bool StepHeroLineupAndSlot4::HeroSoulClickHandler(Note* note) {
     return true;
 }
 
-// 21.
-bool StepHeroLineupAndSlot4::OpenCombineChipView(Note* note) {
-    Open();
-    if (IsOpenNote(note)) {
-        auto* view = Get<Item::View::CombineChipView>(COMBINE_VIEW);
-        Engine::UILabel* label = view ? view->m_lbConfirmCombine.get() : nullptr;
-        if (label && label->gameObject())
-            Highlight(label->gameObject()->parent());
-    }
-    return true;
-}
+// 21 is the shared combine sub-step.
 
 // 22.
 bool StepHeroLineupAndSlot4::OpenGetHeroView(Note* note) {

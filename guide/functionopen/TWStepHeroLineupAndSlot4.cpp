@@ -60,14 +60,14 @@ void SlotFourPeriod::WatchPurchases() {
 }
 
 bool SlotFourPeriod::OpenRecycleView(Note* note) {
-    Clear();
+    BeginNote();
     if (IsOpenNote(note)) {
         StartCoroutine(Later(0, [this] {
-            Clear();
             auto* view = Get<RecycleView>(RECYCLE_VIEW);
-            if (!view || view->toggleList.size() <= static_cast<size_t>(RECYCLE_TAB_INDEX))
+            const int32_t tab = RecycleTab();
+            if (!view || tab < 0 || view->toggleList.size() <= static_cast<size_t>(tab))
                 return;
-            Engine::UIToggle* real = view->toggleList[RECYCLE_TAB_INDEX].get();
+            Engine::UIToggle* real = view->toggleList[tab].get();
             Engine::SceneObject* clone = real ? Highlight(real->gameObject()) : nullptr;
             if (auto* copy = clone ? clone->GetComponent<Engine::UIToggle>() : nullptr) {
                 copy->group = real->group;
@@ -86,25 +86,25 @@ bool SlotFourPeriod::OpenRecycleView(Note* note) {
 
 void SlotFourPeriod::RecycleChangeItemChain() {
     auto* view = Get<RecycleView>(RECYCLE_VIEW);
-    if (view && view->toggleList.size() > static_cast<size_t>(RECYCLE_TAB_INDEX))
-        if (Engine::UIToggle* real = view->toggleList[RECYCLE_TAB_INDEX].get())
+    const int32_t tab = RecycleTab();
+    if (view && tab >= 0 && view->toggleList.size() > static_cast<size_t>(tab))
+        if (Engine::UIToggle* real = view->toggleList[tab].get())
             real->Set(true);
 }
 
 bool SlotFourPeriod::RecycleViewChangeToggle(Note* note) {
-    if (!BodyIs<int32_t>(note, RECYCLE_TAB_INDEX))
+    if (!BodyIs<int32_t>(note, RecycleTab()))
         return false;
-    Clear();
+    BeginNote();
     if (auto* view = Get<RecycleView>(RECYCLE_VIEW))
         Highlight(view->tutorialChooseItemBtn.get());
     return true;
 }
 
 bool SlotFourPeriod::OpenRecycleSelectItemView(Note* note) {
-    Clear();
+    BeginNote();
     if (IsOpenNote(note)) {
         StartCoroutine(Later(0, [] {
-            Clear();
             auto* view = Get<SelectView>(SELECT_ITEM_VIEW);
             if (!view)
                 return;
@@ -146,14 +146,19 @@ bool SlotFourPeriod::OpenGetRewardConfirmView(Note* note) {
 }
 
 bool SlotFourPeriod::OpenShopView(Note* note) {
-    Clear();
+    BeginNote();
     if (IsOpenNote(note)) {
-        StartCoroutine(Later(0.5, [] {
-            Clear();
+        if (shopMaskWait)
+            Mask(false);
+        StartCoroutine([](bool maskWait) -> Engine::Task {
+            co_await Engine::EndOfFrame();
+            if (maskWait)
+                Mask(true);
+            co_await Engine::WaitSeconds(0.5);
             auto* shop = Get<Shop::View::ShopView>(Shop::View::ShopView::PrefabPath);
             Engine::SceneObject* grid = shop && shop->goods ? shop->goods->gridTrans.get() : nullptr;
             if (!grid)
-                return;
+                co_return;
             for (const auto& child : grid->children()) {
                 auto* good = child->GetComponent<Shop::View::GoodView>();
                 const Shop::Model::GoodsInfo* info = good ? good->GoodInfo() : nullptr;
@@ -163,11 +168,11 @@ bool SlotFourPeriod::OpenShopView(Note* note) {
                 if (prices.empty() || prices.front().subId == DIAMOND)
                     continue;
                 Engine::SceneObject* clone = Highlight(child.get(), Engine::Vector2{160, 0});
-                if (auto* copy = clone ? clone->GetComponent<Shop::View::GoodView>() : nullptr)
-                    copy->SetGoodData(info);
+                if (NewHandController* guide = Guide(); guide && clone)
+                    guide->CloneGoodsInfo(clone, child.get());
                 break;
             }
-        }));
+        }(shopMaskWait));
     } else if (IsCloseNote(note)) {
         ShopClosed();
     }
@@ -175,7 +180,7 @@ bool SlotFourPeriod::OpenShopView(Note* note) {
 }
 
 bool SlotFourPeriod::OpenBuyGoodChooseNumView(Note* note) {
-    Clear();
+    BeginNote();
     if (IsOpenNote(note)) {
         using Count = Shop::View::BuyGoodChooseNumView;
         auto* view = Get<Count>(Count::PrefabPath);
@@ -192,7 +197,7 @@ bool SlotFourPeriod::OpenBuyGoodChooseNumView(Note* note) {
 
 void SlotFourPeriod::RefreshPurchaseGoodsHandler(const Shop::Model::GoodsInfo&,
                                                  const std::vector<Game::GameResData>&) {
-    Clear();
+    BeginNote();
     if (auto* shop = Get<Shop::View::ShopView>(Shop::View::ShopView::PrefabPath))
         Highlight(shop->closeBtn.get());
 }
@@ -252,7 +257,7 @@ bool SlotFourPeriod::RefreshedItemBagList(Note* note) {
 }
 
 bool SlotFourPeriod::OpenCombineChipView(Note* note) {
-    Clear();
+    BeginNote();
     if (IsOpenNote(note)) {
         using Combine = Item::View::CombineChipView;
         auto* view = Get<Combine>(COMBINE_VIEW);

@@ -14,7 +14,8 @@ namespace Zel::NewHand::Controller {
 
 // The fourth formation seat in the tutorial mode, a chain of periods under one trigger: the task, then
 // recycling the hero order, buying the hero soul, and combining it in the bag. The shared sub-steps of the
-// recycle, shop and bag screens live here; each period observes the ones it walks through.
+// recycle, shop and bag screens live here; each period observes the ones it walks through, and the guide of
+// the normal mode walks the recycle and shop ones too.
 class SlotFourPeriod : public FunctionOpenStep {
 public:
     static constexpr int32_t SOUL_TAB_INDEX = 1;
@@ -64,6 +65,13 @@ public:
 protected:
     void OnDestroy() override;
     void WatchPurchases();
+    // What a sub-step's note does first: the periods clear the highlights, the normal mode's guide opens
+    // the guide view instead and keeps them.
+    virtual void BeginNote() { Clear(); }
+    // The recycle tab the guide leads to.
+    virtual int32_t RecycleTab() const { return RECYCLE_TAB_INDEX; }
+    // Whether the shop's frame task hides the mask until the end of the frame.
+    bool shopMaskWait = false;
     // What the closing of the recycle and shop screens and a bag list without the soul lead to.
     virtual void RecycleClosed() {}
     virtual void ShopClosed() {}

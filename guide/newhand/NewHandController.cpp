@@ -444,6 +444,9 @@ bool NewHandController::NewHandProgressNotice(Observers::INotification* note) {
 
 View::NewHandView* NewHandController::OpenNewHandView() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
+    // A view closed by someone else (a close-all) is gone at the end of the frame: a new one replaces it.
+    if (_newHandView && _newHandView->gameObject()->destroying())
+        _newHandView = {};
     if (!_newHandView && ui)
         _newHandView = Engine::Ref<View::NewHandView>(
             ui->Open<View::NewHandView>(View::NewHandView::PrefabPath, UI::EUILayer::NewHand));

@@ -88,7 +88,8 @@ void BagNewView::InitFixedObjects() {
     Engine::SceneObject* self = gameObject();
     Engine::UIBinder parts(self);
     gdTabs = parts.TryGet<Engine::UIGrid>("core/gdTabs");
-    templateTabs = self->Find("core/gdTabs/templateTabs");
+    // Beside the grid, not in it: the grid's children are the tabs alone, counted by index.
+    templateTabs = self->Find("core/templateTabs");
     svItems = parts.TryGet<Engine::UIScrollView>("core/svItems");
     wrapItems = self->Find("core/svItems/gdItems/wrapItems");
     templateCell = self->Find("core/template");

@@ -1,12 +1,10 @@
-// The first-weapon guide in the local run: the dev server announces the weapon to the account that has
-// reached its level, and the console presses what the guide highlights, from the main screen's hero button
-// through the weapon slot, the choice list and the multi-strengthen to the detail screen's close.
+// The function-open guides in the local run: the dev server announces the first weapon and the hero gift to
+// the accounts that have reached their levels, and the fourth-slot chain starts at a level-up, and the
+// console presses what each guide highlights until it has ended.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "tests/support/LocalClient.h"
@@ -36,18 +34,11 @@ TEST(FunctionOpenLocalRun, TheFirstWeaponGuideIsPlayedToItsEnd) {
                                PressCopy("template(Clone)(Clone)") + PressCopy("slot0(Clone)") +
                                PressCopy("btnFive(Clone)") + PressCopy("closeBtn(Clone)") +
                                "wait 1\nstate\nviews\n";
-    // The data's notice switch names the account "weapon"; the run prepares it at the notice's level, its
-    // hero without a weapon and an unworn weapon in its bag.
-    nlohmann::json data =
-        nlohmann::json::parse(std::ifstream(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json"));
-    data["accounts"]["weapon"] = nlohmann::json::parse(
-        R"({"name": "Wes", "level": 12, "exp": 340, "vipLevel": 1, "gender": 1, "photo": 102,
-            "heroes": [{"templateId": 102, "level": 10, "star": 4}], "gold": 50000, "diamonds": 500,
-            "stamina": 40, "energy": 20, "items": [[5001, 1]]})");
-    const fs::path file = dir / "local.json";
-    std::ofstream(file) << data.dump();
+    // The shipped data prepares "weapon" at the notice's level, its hero without a weapon and an unworn
+    // weapon in its bag, and its notice switch sends the first-weapon notice.
     const TestSupport::ClientRun run =
-        TestSupport::RunLocalClient(dir / "data", script, "--user weapon", file.string(), 60);
+        TestSupport::RunLocalClient(dir / "data", script, "--user weapon",
+                                    std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 60);
     const std::string dev = TestSupport::DevServerLog(dir / "data");
     std::error_code ec;
     fs::remove_all(dir, ec);
@@ -57,12 +48,89 @@ TEST(FunctionOpenLocalRun, TheFirstWeaponGuideIsPlayedToItsEnd) {
                   {"pressed " + story + "/screen", "pressed " + o + "btnHero(Clone)",
                    "pressed " + o + "slot0(Clone)", "pressed " + o + "template(Clone)(Clone)",
                    "pressed " + o + "slot0(Clone)", "pressed " + o + "btnFive(Clone)",
-                   "pressed " + o + "closeBtn(Clone)", "guide: step 2147483647, function open \"\""});
+                   "pressed " + o + "closeBtn(Clone)", "guide progress: finished, function open \"\""});
     EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
     const size_t views = run.out.rfind("> views");
     ASSERT_NE(views, std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("ui/newhand/newhand_view", views), std::string::npos) << run.out;
     ExpectInOrder(dev, {"guide: first weapon notice to weapon", "equip: hero", "equip: strengthening of 1"});
+}
+
+// The hero gift: its story, the bag's button and the gift's use, whose heroes the reward pop-up shows and
+// which closes by itself; the second story, the bag's close, the campaign button and the hub's card, and the
+// chapter map ends the guide.
+TEST(FunctionOpenLocalRun, TheHeroGiftGuideIsPlayedToItsEnd) {
+    ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
+        << "build zel-client and zel-devserver first";
+    const fs::path dir = fs::temp_directory_path() / ("zel-hero-gift-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string label = "/Main/ui/story/story_view/core/labelContent ";
+    const std::string script =
+        "until 60 " + label + "A gift of heroes has arrived. Open it in the bag.\nstate\n" +
+        PressCopy("btnBag(Clone)", 30) + PressCopy("m_multiNormalSelect(Clone)") +
+        "until 10 /Main/ui/get_award/get_award_view\nstate\nuntil 30 " + label +
+        "New heroes joined you. Now to the campaign!\n" + PressCopy("tutorialCloseBtn(Clone)", 30) +
+        PressCopy("btnCopy(Clone)") + PressCopy("card0(Clone)") +
+        "until 10 /Main/ui/map_new/chapter_info_view\n"
+        "wait 1\nstate\nviews\n";
+    const TestSupport::ClientRun run = TestSupport::RunLocalClient(
+        dir / "data", script, "--user gift", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 60);
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    EXPECT_EQ(run.status, 0) << run.out;
+    const std::string o = kOverlay;
+    ExpectInOrder(
+        run.out,
+        {"heroes 1;", "guide progress: finished, function open \"FUNCTION_FIRST_HERO_GIFT\"",
+         "item 125020560 x1", "pressed " + o + "btnBag(Clone)", "pressed " + o + "m_multiNormalSelect(Clone)",
+         "heroes 3;", "pressed " + o + "tutorialCloseBtn(Clone)", "pressed " + o + "btnCopy(Clone)",
+         "pressed " + o + "card0(Clone)", "guide progress: finished, function open \"\""});
+    const size_t last = run.out.rfind("> state");
+    ASSERT_NE(last, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("item 125020560", last), std::string::npos) << "the gift is used\n" << run.out;
+    EXPECT_EQ(run.out.find("ui/newhand/newhand_view", run.out.rfind("> views")), std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
+    ExpectInOrder(dev, {"guide: hero gift notice to gift", "items: use of 125020560 accepted"});
+}
+
+// The tutorial mode's fourth-slot chain: a won stage raises the account to the level of the fourth slot, the
+// task period passes on at once (no such task), the recycle period decomposes the hero order and the shop
+// period buys the hero soul; the bag period then looks for the soul's cell in the hero-chip list.
+TEST(FunctionOpenLocalRun, TheFourthSlotChainWalksItsPeriods) {
+    ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
+        << "build zel-client and zel-devserver first";
+    const fs::path dir = fs::temp_directory_path() / ("zel-slot-four-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string script =
+        "fight 1010101\npress /Main/ui/levelup/levelup_view/mask\nstate\n" +
+        PressCopy("btnRBMenu(Clone)", 30) + PressCopy("btnRecycle(Clone)") + PressCopy("tab0(Clone)") +
+        PressCopy("plus(Clone)") + PressCopy("template(Clone)(Clone)") + PressCopy("btnClose(Clone)") +
+        PressCopy("btnResolve(Clone)") + PressCopy("btnConfirm(Clone)") +
+        "until 10 /Main/ui/get_award/get_award_view\n" + PressCopy("tutorialCloseBtn(Clone)") + "state\n" +
+        PressCopy("btnShop(Clone)", 30) + PressCopy("btnSystemShop(Clone)") +
+        PressCopy("good3(Clone)/btnBuy") + PressCopy("btnConfim(Clone)") + "until 10 " + kOverlay +
+        "closeBtn(Clone)\nwait 1\npress " + kOverlay + "closeBtn(Clone)\nstate\n" +
+        PressCopy("btnNewBag(Clone)") + PressCopy("btnBagNewHero(Clone)") + PressCopy("tab1(Clone)") +
+        "wait 2\nstate\nviews\n";
+    const TestSupport::ClientRun run = TestSupport::RunLocalClient(
+        dir / "data", script, "--user slot4", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 90);
+    const std::string dev = TestSupport::DevServerLog(dir / "data");
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    EXPECT_EQ(run.status, 0) << run.out;
+    const std::string o = kOverlay;
+    const std::string slot4 = "function open \"FUNCTION_OPEN_HERO_LINEUP_SLOT4\"";
+    ExpectInOrder(run.out, {"level 22,", slot4, "pressed " + o + "btnRBMenu(Clone)",
+                            "pressed " + o + "template(Clone)(Clone)", "pressed " + o + "btnConfirm(Clone)",
+                            "gold 50050", slot4, "pressed " + o + "good3(Clone)/btnBuy",
+                            "pressed " + o + "btnConfim(Clone)", "gold 48050", slot4, "item 130002400 x10",
+                            "pressed " + o + "tab1(Clone)", "guide progress: finished, function open \"\""});
+    EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
+    ExpectInOrder(dev, {"recycle: resolve of 1 things", "shop: bought 1 of good 3 in shop 1"});
 }
 
 }  // namespace

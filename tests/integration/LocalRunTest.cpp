@@ -1,15 +1,22 @@
 // The local run: zel-client --local against its own dev server process, and the dev server inside the test's
 // process for what needs the server's side in hand (drops, a server that stays down).
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "devserver/DevServer.h"
 #include "devserver/features/DevFeature.h"
+#include "devserver/net/FrameServer.h"
 #include "engine/ui/UIButton.h"
+#include "framework/net/EProtocolId.h"
+#include "framework/net/MBinaryWriter.h"
 #include "framework/net/ProtocolProxy.h"
 #include "framework/net/SocketThread.h"
 #include "game/GameController.h"
@@ -383,6 +390,77 @@ TEST(DevServerData, ReadsTheAnswersAndRefusesMalformedOnes) {
     };
     for (const char* text : bad)
         EXPECT_THROW(DevServerData::FromJson(nlohmann::json::parse(text)), std::runtime_error) << text;
+}
+
+// The id a user's platform login and server choice give it: read from the server's own line of the choice.
+uint32_t AccountIdOfLogin(Zel::DevServer::DevServer& server, const std::string& uid) {
+    using Zel::DevServer::FrameServer;
+    using Zel::Net::EProtocolId;
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(server.LoginPort());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return 0;
+    }
+    Zel::Net::MBinaryWriter login, choice;
+    login.WriteStringC("device");
+    login.WriteStringC(uid);
+    choice.WriteUInt16(1);
+    const std::string bytes =
+        FrameServer::EncodeFrame(FrameServer::Framing::Login,
+                                 static_cast<uint32_t>(EProtocolId::PLATFORM_LOGIN_REQ), login.ToArray()) +
+        FrameServer::EncodeFrame(FrameServer::Framing::Login,
+                                 static_cast<uint32_t>(EProtocolId::SERVER_CHOOSE_REQ), choice.ToArray());
+    ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    uint32_t id = 0;
+    const std::string mark = "chosen, account ";
+    for (int tries = 0; tries < 200 && id == 0; ++tries) {
+        for (const std::string& event : server.TakeEvents())
+            if (const size_t at = event.find(mark); at != std::string::npos)
+                id = static_cast<uint32_t>(std::stoul(event.substr(at + mark.size())));
+        if (id == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::close(fd);
+    return id;
+}
+
+// The character ids: a prepared account keeps the id its data names; the others take the lowest free ones in
+// the order of their user ids, and an account created in the run the lowest one left, however many accounts
+// the data prepares with ids of their own.
+TEST(DevServerData, CreatedAccountsKeepTheirIdsWhateverTheDataPrepares) {
+    struct Case {
+        const char* accounts;
+        std::vector<std::pair<std::string, uint32_t>> ids;  // the prepared users' ids, then "new"'s
+    };
+    const Case cases[] = {
+        {R"({"ann": {}, "bob": {}})", {{"ann", 1001}, {"bob", 1002}, {"new", 1003}}},
+        {R"({"ann": {"id": 1001}, "bob": {"id": 1002}})", {{"ann", 1001}, {"bob", 1002}, {"new", 1003}}},
+        {R"({"ann": {"id": 1001}, "bob": {"id": 1002}, "cat": {"id": 1901}, "dan": {"id": 1902}})",
+         {{"ann", 1001}, {"bob", 1002}, {"cat", 1901}, {"dan", 1902}, {"new", 1003}}},
+        // Unnamed ones go round the named ones.
+        {R"({"ann": {}, "bob": {"id": 1001}, "cat": {"id": 1003}})",
+         {{"ann", 1002}, {"bob", 1001}, {"cat", 1003}, {"new", 1004}}},
+    };
+    for (const Case& c : cases) {
+        Zel::DevServer::DevServer::Options options;
+        options.data = Zel::DevServer::DevServerData::FromJson(
+            nlohmann::json::parse(std::string(R"({"heartbeatSeconds": 0, "accounts": )") + c.accounts + "}"));
+        Zel::DevServer::DevServer server(std::move(options));
+        std::string error;
+        ASSERT_TRUE(server.Start(&error)) << error;
+        for (const auto& [uid, id] : c.ids)
+            EXPECT_EQ(AccountIdOfLogin(server, uid), id) << c.accounts << " " << uid;
+        server.Stop();
+    }
+    for (const char* bad : {R"({"accounts": {"ann": {"id": 1001}, "bob": {"id": 1001}}})",
+                            R"({"accounts": {"ann": {"id": 0}}})", R"({"accounts": {"ann": {"id": "x"}}})"})
+        EXPECT_THROW(Zel::DevServer::DevServerData::FromJson(nlohmann::json::parse(bad)), std::runtime_error)
+            << bad;
 }
 
 // A pinned clock start: the server's clock runs on from it while the server runs, and from the real clock

@@ -44,7 +44,7 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
     ExpectInOrder(run.out,
                   {"New version local1tw", "tutorial: the first battle", "pressed " + o + "item_0(Clone)",
                    "character creation: creating Ivora", "home scene: home_new", "shown \"" + o + "btnCore\"",
-                   "> state", "guide progress: step 400 (TW00400)"});
+                   "> state", "guide progress: step 400 (TW00400), function open \"\""});
     ExpectInOrder(TestSupport::DevServerLog(data),
                   {"guide: leave point 60000101 of new2", "guide: progress 200 of new2",
                    "guide: leave point 60000102 of new2", "guide: progress 300 of new2",

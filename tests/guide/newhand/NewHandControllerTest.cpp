@@ -265,6 +265,23 @@ TEST(NewHandController, SkippingEndsTheGuideAndReportsTheEndOnce) {
     EXPECT_EQ(world.View(), nullptr);
 }
 
+// A close-all within a frame that takes the guide view with it: the next open gives a new view that outlives
+// the frame, not the one on its way out.
+TEST(NewHandController, AGuideViewClosedByACloseAllIsOpenedAnew) {
+    NewHandWorld world;
+    ASSERT_NE(world.newhand->OpenNewHandView(), nullptr);
+    bool ran = false;
+    world.newhand->Invoke("closeAllThenOpen", 0, [&] {
+        Zel::UI::UIMgr::Instance()->CloseAllExcept(Zel::UI::UIMgr::MAIN_UI_VIEW);
+        ran = world.newhand->OpenNewHandView() != nullptr;
+    });
+    world.Step();
+    world.Step();
+    ASSERT_TRUE(ran);
+    EXPECT_NE(world.View(), nullptr);
+    EXPECT_NE(world.newhand->GetNewHandView(), nullptr);
+}
+
 }  // namespace
 
 namespace {

@@ -83,6 +83,12 @@ TEST_F(BagScreen, FunctionTypesChooseTheTabs) {
         std::vector<EBagNewTabType> got;
         for (auto* tab : view->Tabs()) got.push_back(tab->TabType());
         EXPECT_EQ(got, c.tabs);
+        // The grid holds the tabs alone, in their order: a guide picks a tab by its place in the grid.
+        Engine::SceneObject* grid = world.In(Bag, "core/gdTabs");
+        ASSERT_NE(grid, nullptr);
+        ASSERT_EQ(grid->children().size(), c.tabs.size());
+        for (size_t i = 0; i < c.tabs.size(); ++i)
+            EXPECT_EQ(grid->GetChild(static_cast<int>(i))->name(), "tab" + std::to_string(i));
         world.ui->Close(Bag, true);
         world.Step();
     }

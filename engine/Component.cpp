@@ -18,8 +18,11 @@ void Component::enabled(bool value) {
     if (value == enabled_)
         return;
     enabled_ = value;
-    if (value)
+    if (value) {
         Runtime::NoteActivation();
+        if (Runtime* rt = Runtime::TryCurrent())
+            rt->NoteMayRun(this);
+    }
     if (!gameObject_ || !awake_ || destroyed_ || !gameObject_->activeInHierarchy())
         return;
     if (value && !onEnableCalled_) {

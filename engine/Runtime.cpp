@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -132,16 +133,38 @@ constexpr size_t TickListOf(uint8_t work) {
 
 template <class F>
 void Runtime::ForEachComponent(uint8_t work, F&& f) {
-    // Index loop: components made during the phase are appended and not started yet, so they are skipped.
-    const std::vector<Component*>& list = ticking_[TickListOf(work)].items;
-    for (size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
-        if (!c || !c->started_ || !c->enabled_ || c->destroyed_)
-            continue;
-        SceneObject* o = c->gameObject_;
-        if (!o || !o->activeInHierarchy())
-            continue;
-        f(c);
+    // Bits are read again after each visit: a visit may turn on or off those after it, as in a walk over the
+    // whole list. Components made during the phase are appended, not started yet, and found idle.
+    TickList& list = ticking_[TickListOf(work)];
+    for (size_t w = 0; w < list.mayRun.size(); ++w) {
+        uint64_t bits = list.mayRun[w];
+        while (bits) {
+            const int b = std::countr_zero(bits);
+            const size_t i = w * 64 + static_cast<size_t>(b);
+            Component* c = list.items[i];
+            SceneObject* o = c ? c->gameObject_ : nullptr;
+            if (!c || !c->started_ || !c->enabled_ || c->destroyed_ || !o || !o->activeInHierarchy())
+                list.Idle(i);
+            else
+                f(c);
+            bits = b == 63 ? 0 : list.mayRun[w] & (~uint64_t{0} << (b + 1));
+        }
+    }
+}
+
+void Runtime::TickList::Push(Component* c) {
+    items.push_back(c);
+    if (mayRun.size() * 64 < items.size())
+        mayRun.push_back(0);
+    MayRun(items.size() - 1);
+}
+
+void Runtime::NoteMayRun(Component* c) {
+    for (size_t k = 0; k < 3; ++k) {
+        TickList& list = ticking_[k];
+        const size_t i = c->tickSlots_[k];
+        if (i < list.items.size() && list.items[i] == c)
+            list.MayRun(i);
     }
 }
 
@@ -217,7 +240,7 @@ void Runtime::RegisterComponent(Component* c) {
         if (!(c->frameWork_ & (1u << k)))
             continue;
         c->tickSlots_[k] = ticking_[k].items.size();
-        ticking_[k].items.push_back(c);
+        ticking_[k].Push(c);
         ++ticking_[k].live;
     }
 }
@@ -261,6 +284,7 @@ void Runtime::RunStarts() {
             continue;
         }
         c->started_ = true;
+        NoteMayRun(c);
         Guarded(c, "Start", [c] { c->Start(); });
     }
     pendingStart_.resize(kept);
@@ -418,14 +442,15 @@ void Runtime::Compact() {
         TickList& list = ticking_[k];
         if (list.items.size() <= 64 || list.live * 2 >= list.items.size())
             continue;
-        std::vector<Component*> live;
-        live.reserve(list.live);
+        TickList live;
+        live.items.reserve(list.live);
+        live.live = list.live;
         for (Component* c : list.items)
             if (c) {
-                c->tickSlots_[k] = live.size();
-                live.push_back(c);
+                c->tickSlots_[k] = live.items.size();
+                live.Push(c);
             }
-        list.items = std::move(live);
+        list = std::move(live);
     }
     std::erase_if(tasks_, [](const std::unique_ptr<TaskRecord>& r) { return r->done && !r->running; });
     std::erase_if(timedCalls_, [](const TimedCall& c) { return c.cancelled; });

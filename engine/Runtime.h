@@ -92,6 +92,9 @@ public:
     // Called on every change that can make a component ready to start (enabled, woken, activated): the start
     // pass skips its waiting list while nothing changed.
     static void NoteActivation() { ++activations_; }
+    // Called when a component may have come to per-frame work (it started, was enabled, or its object became
+    // active in the hierarchy): the frame phases look at it again.
+    void NoteMayRun(Component* c);
     void QueueDestroy(SceneObject* o, double delay, bool unscaled);
     void DestroyNow(SceneObject* o);
     void QueueDestroyComponent(Component* c);
@@ -149,7 +152,13 @@ private:
     // order; a phase visits only its own list.
     struct TickList {
         std::vector<Component*> items;
+        // A bit an item: it may have work. Set when it is listed and by NoteMayRun; a phase clears it for an
+        // item it finds idle, so the many parked objects of a battle are passed over without being read.
+        std::vector<uint64_t> mayRun;
         size_t live = 0;
+        void Push(Component* c);
+        void MayRun(size_t i) { mayRun[i / 64] |= uint64_t{1} << (i % 64); }
+        void Idle(size_t i) { mayRun[i / 64] &= ~(uint64_t{1} << (i % 64)); }
     };
     TickList ticking_[3];
     std::vector<RefBase> pendingStart_;

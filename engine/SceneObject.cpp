@@ -53,8 +53,11 @@ void SceneObject::RefreshActiveInHierarchy() {
     if (now == activeInHierarchy_)
         return;  // the subtree below already agrees
     activeInHierarchy_ = now;
-    if (now)
+    if (now) {
         Runtime::NoteActivation();
+        if (Runtime* rt = Runtime::TryCurrent())
+            for (auto& c : components_) rt->NoteMayRun(c.get());
+    }
     for (auto& ch : children_) ch->RefreshActiveInHierarchy();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -141,7 +142,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDead(c.get()))
+            if (auto* t = As<T>(c.get()); t && !IsDead(c.get()))
                 return t;
         return nullptr;
     }
@@ -149,7 +150,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDead(c.get()))
+            if (auto* t = As<T>(c.get()); t && !IsDead(c.get()))
                 out.push_back(t);
         return out;
     }
@@ -191,12 +192,21 @@ private:
     explicit SceneObject(std::string name);
     SceneObject(const SceneObject& other);  // used by Instantiate only: copies this object, not its children
 
+    // The component as a T, or null. A final class needs only its exact type compared, which costs far less
+    // than the cast's search of the class tree; a walk over a figure's subtree does it for every component.
+    template <class T, class C>
+    static T* As(C* c) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy())
             return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDead(c.get()))
+            if (auto* t = As<T>(c.get()); t && !IsDead(c.get()))
                 out.push_back(t);
         for (auto& ch : children_) ch->template CollectInChildren<T>(out, includeInactive);
     }

@@ -137,7 +137,8 @@ std::pair<float, float> TargetSpan(const SceneObject* target, const SceneObject*
 
 void UIWidget::UpdateAnchors() {
     SceneObject* o = gameObject();
-    if (!o)
+    // Most widgets have no anchor: nothing to follow, and every frame visits them.
+    if (!o || (!leftAnchor.set() && !rightAnchor.set() && !bottomAnchor.set() && !topAnchor.set()))
         return;
     SceneObject* space = o->parent();
     auto edge = [&](const Anchor& a, bool vertical, float& out) {
@@ -173,8 +174,6 @@ void UIWidget::UpdateAnchors() {
     } else if (hasHi) {
         pos.y = hi - (1 - po.y) * h * sy;
     }
-    if (!leftAnchor.set() && !rightAnchor.set() && !bottomAnchor.set() && !topAnchor.set())
-        return;
     o->localPosition(pos);
     SetDimensions(w, h);
 }

@@ -75,6 +75,38 @@ inline std::shared_ptr<BattleSoldierInfo> HeroRecord(const std::shared_ptr<Rows:
     return std::make_shared<BattleSoldierInfo>(h, none, none, none, none, slot, false);
 }
 
+// Appends the fight's events to `log` as they happen, one line each, led by the frame number; `owner` keys
+// the handlers.
+inline void RecordFight(BattleProxy& battle, const void* owner, std::vector<std::string>& log) {
+    battle.changeSoldierHpHandler.Add(owner, [&log](SoldierInstance* s, float o, float n) {
+        std::ostringstream os;
+        os << Engine::Time::frameCount() << " hp " << s->BattleSoldierInfo()->soldierName << s->formationIndex
+           << " " << o << "->" << n;
+        log.push_back(os.str());
+    });
+    battle.changeSoldierAngerHandler.Add(owner, [&log](SoldierInstance* s, float o, float n) {
+        std::ostringstream os;
+        os << Engine::Time::frameCount() << " anger " << s->BattleSoldierInfo()->soldierName << " " << o
+           << "->" << n;
+        log.push_back(os.str());
+    });
+    battle.killSoldierHandler.Add(owner, [&log](SoldierInstance* s) {
+        log.push_back(std::to_string(Engine::Time::frameCount()) + " kill " +
+                      s->BattleSoldierInfo()->soldierName);
+    });
+    battle.stageStartHandler.Add(owner, [&log](int32_t i, int32_t n) {
+        log.push_back(std::to_string(Engine::Time::frameCount()) + " stage " + std::to_string(i) + "/" +
+                      std::to_string(n));
+    });
+    battle.stageEndHandler.Add(owner, [&log](int32_t i) {
+        log.push_back(std::to_string(Engine::Time::frameCount()) + " stage end " + std::to_string(i));
+    });
+    battle.battleEndHandler.Add(owner, [&log](EBattleEndType t, uint8_t stars) {
+        log.push_back(std::to_string(Engine::Time::frameCount()) + " end " +
+                      std::to_string(static_cast<int>(t)) + " " + std::to_string(stars));
+    });
+}
+
 // A client on a manual clock with the battle fixtures as content, the script formulas loaded, and (when
 // asked) the resource cache on a persistent object.
 struct BattleWorld {
@@ -152,35 +184,7 @@ struct BattleWorld {
         Record();
     }
 
-    void Record() {
-        battle->changeSoldierHpHandler.Add(this, [this](SoldierInstance* s, float o, float n) {
-            std::ostringstream os;
-            os << Engine::Time::frameCount() << " hp " << s->BattleSoldierInfo()->soldierName
-               << s->formationIndex << " " << o << "->" << n;
-            log.push_back(os.str());
-        });
-        battle->changeSoldierAngerHandler.Add(this, [this](SoldierInstance* s, float o, float n) {
-            std::ostringstream os;
-            os << Engine::Time::frameCount() << " anger " << s->BattleSoldierInfo()->soldierName << " " << o
-               << "->" << n;
-            log.push_back(os.str());
-        });
-        battle->killSoldierHandler.Add(this, [this](SoldierInstance* s) {
-            log.push_back(std::to_string(Engine::Time::frameCount()) + " kill " +
-                          s->BattleSoldierInfo()->soldierName);
-        });
-        battle->stageStartHandler.Add(this, [this](int32_t i, int32_t n) {
-            log.push_back(std::to_string(Engine::Time::frameCount()) + " stage " + std::to_string(i) + "/" +
-                          std::to_string(n));
-        });
-        battle->stageEndHandler.Add(this, [this](int32_t i) {
-            log.push_back(std::to_string(Engine::Time::frameCount()) + " stage end " + std::to_string(i));
-        });
-        battle->battleEndHandler.Add(this, [this](EBattleEndType t, uint8_t stars) {
-            log.push_back(std::to_string(Engine::Time::frameCount()) + " end " +
-                          std::to_string(static_cast<int>(t)) + " " + std::to_string(stars));
-        });
-    }
+    void Record() { RecordFight(*battle, this, log); }
 
     // Steps 1/30 s frames until the end delegate has fired or the budget is spent.
     bool RunToEnd(int maxFrames = 30 * 600) {

@@ -74,6 +74,20 @@ protected:
     void Awake() override { ++awakeCount; }
 };
 
+// Look-ups by a final class compare the exact type; by an open base they still find every subclass.
+class Mark : public Component {
+    ZEL_COMPONENT(Mark)
+};
+class RedMark final : public Mark {
+    ZEL_COMPONENT(RedMark)
+};
+class BlueMark final : public Mark {
+    ZEL_COMPONENT(BlueMark)
+};
+class Tally final : public Component {
+    ZEL_COMPONENT(Tally)
+};
+
 class CloneTest : public ::testing::Test {
 protected:
     Runtime rt;
@@ -153,6 +167,32 @@ TEST_F(CloneTest, ComponentsInChildrenAndParents) {
     root->SetLayerRecursively(5, "hidden");
     EXPECT_EQ(shown->layer(), 5);
     EXPECT_EQ(hidden->layer(), 0);
+}
+
+TEST_F(CloneTest, ComponentsFoundByFinalClassAreExactlyThoseOfThatClass) {
+    SceneObject* root = SceneObject::Create("root");
+    SceneObject* child = SceneObject::Create("child", root);
+    SceneObject* hidden = SceneObject::Create("hidden", child);
+    hidden->SetActive(false);
+    BlueMark* blue = root->AddComponent<BlueMark>();
+    RedMark* red = root->AddComponent<RedMark>();
+    Mark* plain = child->AddComponent<Mark>();
+    RedMark* hiddenRed = hidden->AddComponent<RedMark>();
+    Tally* tally = child->AddComponent<Tally>();
+    Tally* gone = hidden->AddComponent<Tally>();
+    SceneObject::DestroyImmediate(gone);
+
+    EXPECT_EQ(root->GetComponent<RedMark>(), red);
+    EXPECT_EQ(root->GetComponent<BlueMark>(), blue);
+    EXPECT_EQ(root->GetComponent<Mark>(), blue);  // the first subclass in order
+    EXPECT_EQ(root->GetComponent<Tally>(), nullptr);
+    EXPECT_EQ(root->GetComponents<Mark>(), (std::vector<Mark*>{blue, red}));
+    EXPECT_EQ(root->GetComponentsInChildren<RedMark>(true), (std::vector<RedMark*>{red, hiddenRed}));
+    EXPECT_EQ(root->GetComponentsInChildren<RedMark>(), (std::vector<RedMark*>{red}));
+    EXPECT_EQ(root->GetComponentsInChildren<Mark>(true), (std::vector<Mark*>{blue, red, plain, hiddenRed}));
+    EXPECT_EQ(root->GetComponentsInChildren<Tally>(true),
+              (std::vector<Tally*>{tally}));  // not the destroyed one
+    EXPECT_EQ(root->GetComponentInChildren<Tally>(), tally);
 }
 
 }  // namespace

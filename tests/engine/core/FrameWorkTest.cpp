@@ -117,4 +117,89 @@ TEST(FrameWork, AComponentUnderAnInactiveParentIsNotUpdated) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"update child", "update child"}));
 }
 
+// Turns an object on during its own update.
+class Switcher : public Engine::Component {
+    ZEL_COMPONENT(Switcher)
+public:
+    Engine::SceneObject* target = nullptr;
+
+protected:
+    void Update() override {
+        g_calls.push_back("update " + gameObject()->name());
+        if (target)
+            target->SetActive(true);
+    }
+};
+
+// A component that goes idle is passed over until it is back, and then runs again from that frame; many
+// parked components before it must not hide it.
+TEST(FrameWork, AnIdleComponentRunsAgainFromTheFrameItIsBack) {
+    struct Case {
+        const char* name;
+        void (*off)(Engine::SceneObject* o, Updating* u, Engine::SceneObject* parked);
+        void (*on)(Engine::SceneObject* o, Updating* u, Engine::SceneObject* parked);
+    };
+    const Case cases[] = {
+        {"own flag", [](auto* o, auto*, auto*) { o->SetActive(false); },
+         [](auto* o, auto*, auto*) { o->SetActive(true); }},
+        {"parent's flag", [](auto* o, auto*, auto*) { o->parent()->SetActive(false); },
+         [](auto* o, auto*, auto*) { o->parent()->SetActive(true); }},
+        {"moved under an inactive parent", [](auto* o, auto*, auto* parked) { o->SetParent(parked); },
+         [](auto* o, auto*, auto*) { o->SetParent(nullptr); }},
+        {"disabled", [](auto*, auto* u, auto*) { u->enabled(false); },
+         [](auto*, auto* u, auto*) { u->enabled(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Runtime rt;
+        g_calls.clear();
+        Engine::SceneObject* parked = Engine::SceneObject::Create("parked");
+        for (int i = 0; i < 150; ++i) Engine::SceneObject::Create("p", parked)->AddComponent<Updating>();
+        parked->SetActive(false);
+        Engine::SceneObject* holder = Engine::SceneObject::Create("holder");
+        Engine::SceneObject* o = Engine::SceneObject::Create("o", holder);
+        auto* u = o->AddComponent<Updating>();
+        rt.Step(0.1);
+        c.off(o, u, parked);
+        rt.Step(0.1, 3);
+        EXPECT_EQ(g_calls, (std::vector<std::string>{"update o"}));
+        c.on(o, u, parked);
+        rt.Step(0.1, 2);
+        EXPECT_EQ(g_calls, (std::vector<std::string>{"update o", "update o", "update o"}));
+    }
+}
+
+// Within a phase, one turned on later in the order runs in the same phase, one earlier from the next frame,
+// as a walk over every component would have it; one added to an inactive object starts once the object is on.
+TEST(FrameWork, ComponentsTurnedOnDuringAPhaseRunAsInOrder) {
+    Engine::Runtime rt;
+    g_calls.clear();
+    auto* early = Engine::SceneObject::Create("early");
+    early->AddComponent<Updating>();
+    auto* switcher = Engine::SceneObject::Create("switcher")->AddComponent<Switcher>();
+    auto* late = Engine::SceneObject::Create("late");
+    late->AddComponent<Updating>();
+    auto* fresh = Engine::SceneObject::Create("fresh");
+    fresh->SetActive(false);
+    fresh->AddComponent<Updating>();
+    rt.Step(0.1);
+    early->SetActive(false);
+    late->SetActive(false);
+    rt.Step(0.1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"update early", "update switcher", "update late",
+                                                 "update switcher"}));
+    g_calls.clear();
+    switcher->target = late;
+    rt.Step(0.1);
+    switcher->target = early;
+    rt.Step(0.1);
+    switcher->target = fresh;
+    rt.Step(0.1, 2);
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"update switcher", "update late",  // same phase
+                                        "update switcher", "update late",  // early: next frame
+                                        "update early", "update switcher", "update late", "update early",
+                                        "update switcher", "update late", "update fresh"}));
+}
+
 }  // namespace

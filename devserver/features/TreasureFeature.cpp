@@ -129,10 +129,8 @@ const TreasureFeature::Treasure* TreasureFeature::Find(uint32_t treasureId, uint
 }
 
 std::vector<TreasureFeature::Target> TreasureFeature::TargetsFor(const DevAccount& account) const {
+    // The robots first: they are sized to the player, the other accounts are whatever the data prepares.
     std::vector<Target> targets;
-    for (const auto& [uid, t] : m_accounts)
-        if (uid != account.uid)
-            targets.push_back(t);
     for (uint32_t i = 0; i < m_robots; ++i) {
         Target robot;
         robot.charId = kRobotTargets + i;
@@ -145,6 +143,9 @@ std::vector<TreasureFeature::Target> TreasureFeature::TargetsFor(const DevAccoun
                                       std::max<uint32_t>(1, account.character.heroes[s].level / 2));
         targets.push_back(std::move(robot));
     }
+    for (const auto& [uid, t] : m_accounts)
+        if (uid != account.uid)
+            targets.push_back(t);
     return targets;
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "devserver/DevServer.h"
@@ -27,6 +28,14 @@ namespace P = Zel::Protocol;
 using TestSupport::AppDir;
 using Zel::DevServer::TreasureFeature;
 
+// The prepared accounts of the shipped data other than the default player's.
+size_t OtherAccounts(const std::string& dataFile) {
+    std::ifstream in(dataFile);
+    const nlohmann::json data = nlohmann::json::parse(in);
+    const auto& accounts = data.at("accounts");
+    return accounts.size() - (accounts.contains("local") ? 1 : 0);
+}
+
 TEST(TreasureLocalRun, TheHubsCardLeadsToARobWonInBattleThenTheBoxes) {
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
     const fs::path dir = fs::temp_directory_path() / ("zel-treasure-localrun-" + std::to_string(getpid()));
@@ -34,7 +43,10 @@ TEST(TreasureLocalRun, TheHubsCardLeadsToARobWonInBattleThenTheBoxes) {
     fs::create_directories(dir);
     const std::string u = "/Main/ui/treasure/";
     const std::string fragment = u + "treasure_view/core/debris/container/debris1";
-    const std::string rob = u + "treasure_list_view/core/scroll/grid/player1/btnOneWar";
+    // The server lists its robot first, then the other prepared accounts.
+    const std::string dataFile = std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json";
+    const size_t others = OtherAccounts(dataFile);
+    const std::string rob = u + "treasure_list_view/core/scroll/grid/player0/btnOneWar";
     const std::string box = u + "cartton_open_box_view/core/boxes/box0/box";
     const std::string card = "/Main/ui/map_new/select_battle_type_view/core/cards/card13";
     std::string script =
@@ -62,8 +74,7 @@ TEST(TreasureLocalRun, TheHubsCardLeadsToARobWonInBattleThenTheBoxes) {
         "cartton_open_box_view/core/btnClose\n"
         "until 60 " +
         fragment + "\nviews\n";
-    TestSupport::ClientRun run = TestSupport::RunLocalClient(
-        dir / "data", script, "", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 240);
+    TestSupport::ClientRun run = TestSupport::RunLocalClient(dir / "data", script, "", dataFile, 240);
     const std::string& out = run.out;
     EXPECT_EQ(run.status, 0) << out;
     EXPECT_EQ(out.find("error:"), std::string::npos) << out;
@@ -75,8 +86,9 @@ TEST(TreasureLocalRun, TheHubsCardLeadsToARobWonInBattleThenTheBoxes) {
               "shown \"" + fragment + "\""});
     const std::string dev = TestSupport::DevServerLog(dir / "data");
     TestSupport::ExpectInOrder(
-        dev, {"treasure: targets of fragment 97105102: 2", "treasure: rob of 820000 (single) started",
-              "treasure: rob ended, won, 1 prizes", "treasure: boxes opened, 1 prizes"});
+        dev, {"treasure: targets of fragment 97105102: " + std::to_string(others + 1),
+              "treasure: rob of 820000 (single) started", "treasure: rob ended, won, 1 prizes",
+              "treasure: boxes opened, 1 prizes"});
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
@@ -178,15 +190,15 @@ TEST_F(TreasureDevServer, TargetsAreTheOtherAccountsAndARobotAndAWonRobPaysTheFr
     Ask(P::CLIENT2LOBBY_ROBPLAYER_REQ, list);
     auto targets = Last<P::LOBBY2CLIENTRobPlayerRet>(P::LOBBY2CLIENT_ROBPLAYER_RET);
     ASSERT_EQ(targets.player_size(), 2) << "the other account and one robot, not the player";
-    EXPECT_EQ(targets.player(0).charname(), "Tam");
-    EXPECT_EQ(targets.player(0).isrobot(), 0u);
-    EXPECT_EQ(targets.player(1).isrobot(), 1u);
+    EXPECT_EQ(targets.player(0).isrobot(), 1u) << "the robot leads the list";
+    EXPECT_EQ(targets.player(1).charname(), "Tam");
+    EXPECT_EQ(targets.player(1).isrobot(), 0u);
     // A five-fold rob of a real player is refused; of the robot it needs no battle.
-    Start(targets.player(0).charid(), 1);
+    Start(targets.player(1).charid(), 1);
     EXPECT_EQ(
         Last<P::LOBBY2CLIENTRobTreasureBattleStartRet>(P::LOBBY2CLIENT_ROB_TREASURE_BATTLE_START_RET).ret(),
         TreasureFeature::kNoTarget);
-    Start(targets.player(0).charid(), 0);
+    Start(targets.player(1).charid(), 0);
     auto start =
         Last<P::LOBBY2CLIENTRobTreasureBattleStartRet>(P::LOBBY2CLIENT_ROB_TREASURE_BATTLE_START_RET);
     ASSERT_EQ(start.ret(), 0u);
@@ -209,7 +221,7 @@ TEST_F(TreasureDevServer, TargetsAreTheOtherAccountsAndARobotAndAWonRobPaysTheFr
               TreasureFeature::kNoBox)
         << "the boxes of a win open once";
     // Out of energy (1 left for a cost of 2).
-    Start(targets.player(1).charid(), 1);
+    Start(targets.player(0).charid(), 1);
     EXPECT_EQ(
         Last<P::LOBBY2CLIENTRobTreasureBattleStartRet>(P::LOBBY2CLIENT_ROB_TREASURE_BATTLE_START_RET).ret(),
         TreasureFeature::kNoEnergy);

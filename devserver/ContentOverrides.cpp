@@ -56,7 +56,8 @@ bool IsRow(const std::string& line) {
 
 }  // namespace
 
-bool MergeTableRows(const std::string& shared, const std::string& rows, std::string* merged, std::string* error) {
+bool MergeTableRows(const std::string& shared, const std::string& rows, std::string* merged,
+                    std::string* error) {
     auto fail = [&](std::string why) {
         if (error)
             *error = std::move(why);
@@ -99,8 +100,9 @@ bool MergeTableRows(const std::string& shared, const std::string& rows, std::str
             continue;
         const std::vector<std::string> cells = Cells(over[i]);
         if (settings ? cells.size() < 2 : cells.size() != columns.size())
-            return fail("line " + std::to_string(i + 1) + " has " + std::to_string(cells.size()) + " cells, " +
-                        (settings ? std::string("a setting 2") : "the header " + std::to_string(columns.size())));
+            return fail(
+                "line " + std::to_string(i + 1) + " has " + std::to_string(cells.size()) + " cells, " +
+                (settings ? std::string("a setting 2") : "the header " + std::to_string(columns.size())));
         const std::string& id = cells[key];
         if (id.empty())
             return fail("line " + std::to_string(i + 1) + " has no key");
@@ -130,7 +132,8 @@ bool MergeTableRows(const std::string& shared, const std::string& rows, std::str
     return true;
 }
 
-void MergeOverrides(ContentFolders& folders, const std::vector<std::pair<std::string, std::string>>& overrides,
+void MergeOverrides(ContentFolders& folders,
+                    const std::vector<std::pair<std::string, std::string>>& overrides,
                     std::vector<std::string>* refusals) {
     for (const auto& [path, bytes] : overrides) {
         const std::string folder = std::filesystem::path(path).parent_path().generic_string();

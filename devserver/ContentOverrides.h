@@ -16,14 +16,16 @@ namespace Zel::DevServer {
 // Merges the override rows into the shared table's text. False, with a readable reason and `merged` left
 // alone, when the rows do not fit the table: another header, a row of another width, a key given twice or
 // missing, an unknown key column.
-bool MergeTableRows(const std::string& shared, const std::string& rows, std::string* merged, std::string* error);
+bool MergeTableRows(const std::string& shared, const std::string& rows, std::string* merged,
+                    std::string* error);
 
 // The packed folders of one resource version: folder -> (path, bytes).
 using ContentFolders = std::map<std::string, std::vector<std::pair<std::string, std::string>>>;
 
 // Merges every override file (path relative to the content root, bytes) into `folders`. A file that names
 // no shared table or does not fit it is left out with a line in `refusals`; the others are merged.
-void MergeOverrides(ContentFolders& folders, const std::vector<std::pair<std::string, std::string>>& overrides,
+void MergeOverrides(ContentFolders& folders,
+                    const std::vector<std::pair<std::string, std::string>>& overrides,
                     std::vector<std::string>* refusals);
 
 }  // namespace Zel::DevServer

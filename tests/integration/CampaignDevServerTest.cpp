@@ -37,8 +37,10 @@ TEST(CampaignDevServer, MalformedCampaignDataIsRefused) {
         {R"({"levels": {"13": {"exp": 0}}})", "level 13 needs some exp"},
         {R"({"levels": {"x": {"exp": 5}}})", "level \"x\" is not a number"},
         {R"({"tracks": {"1": [11, 12, 14]}, "stages": {"14": {"after": 11}}})", ""},
-        {R"({"tracks": {"1": [11, 14]}, "stages": {"14": {"after": 13}}})", "stage 14 opens after an unknown stage"},
-        {R"({"tracks": {"1": [11, 14]}, "stages": {"14": {"after": 14}}})", "stage 14 opens after an unknown stage"},
+        {R"({"tracks": {"1": [11, 14]}, "stages": {"14": {"after": 13}}})",
+         "stage 14 opens after an unknown stage"},
+        {R"({"tracks": {"1": [11, 14]}, "stages": {"14": {"after": 14}}})",
+         "stage 14 opens after an unknown stage"},
         {R"({"tracks": {"1": [11, 14]}, "stages": {"14": {"after": "11"}}})", "after wants a number"},
     };
     for (const Case& c : cases) {
@@ -201,7 +203,7 @@ TEST(CampaignDevServer, AStageOpensAfterTheStageItNames) {
     challenge(13, false);  // 12 not won yet
     challenge(11, true);
     challenge(12, true);
-    challenge(13, true);  // open now, though 21 stands before it and is not won
+    challenge(13, true);   // open now, though 21 stands before it and is not won
     challenge(14, false);  // the one before it in the track, 13, is won
     challenge(21, false);  // still after 12
     ASSERT_EQ(refusals.size(), 6u);

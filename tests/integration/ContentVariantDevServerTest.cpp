@@ -1,11 +1,11 @@
 // A content variant's own rows: merged into the shared tables by key for the variant's resource version only;
 // a file that does not fit its table is left out with a line in the log.
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <httplib.h>
 #include <string>
 
 #include "devserver/ContentOverrides.h"
@@ -35,8 +35,7 @@ TEST(ContentVariantRows, RowsReplaceTheirKeyInPlaceOrFollowTheTable) {
          "NpcID,NpcName,FuctionID\n1,9501,218;37\n6,9506,7;62\n7,9507,13\n"},
         {"a row added after the table", kNpc, "NpcID,NpcName,FuctionID\n4,97118020,62\n",
          std::string(kNpc) + "4,97118020,62\n"},
-        {"both, the added rows in their order", kNpc,
-         "NpcID,NpcName,FuctionID\n9,1,1\n1,9501,13\n4,2,2\n",
+        {"both, the added rows in their order", kNpc, "NpcID,NpcName,FuctionID\n9,1,1\n1,9501,13\n4,2,2\n",
          "NpcID,NpcName,FuctionID\n1,9501,13\n6,9506,7;62\n7,9507,54\n9,1,1\n4,2,2\n"},
         {"the key column named", "A,Id,B\nx,10,1\ny,11,2\n", "#key Id\nA,Id,B\nz,11,3\n",
          "A,Id,B\nx,10,1\nz,11,3\n"},
@@ -131,7 +130,8 @@ TEST_F(ContentVariantPack, TheVariantsVersionCarriesItsRowsAndTheNormalOneStaysA
     EXPECT_EQ(Served("v1", "npc"), kNpc);
     EXPECT_EQ(Served("v1", "map"), map);
     EXPECT_EQ(Served("v1", "global"), "# demo\nUseNewHand,1\n");
-    EXPECT_EQ(Served("v1tw", "npc"), "NpcID,NpcName,FuctionID\n1,9501,218;37\n6,9506,7;62\n7,9507,13\n4,97118020,62\n");
+    EXPECT_EQ(Served("v1tw", "npc"),
+              "NpcID,NpcName,FuctionID\n1,9501,218;37\n6,9506,7;62\n7,9507,13\n4,97118020,62\n");
     EXPECT_EQ(Served("v1tw", "global"), "# demo\nUseNewHand,1\n\nModuleOldFlag1,1\n");
 }
 
@@ -143,10 +143,12 @@ TEST_F(ContentVariantPack, ARowFileThatDoesNotFitIsLeftOutWithALogLine) {
                 return true;
         return false;
     };
-    EXPECT_TRUE(logged("tutorial variant row file config/map.csv: the header differs from the shared table's; "
-                       "left out"))
+    EXPECT_TRUE(
+        logged("tutorial variant row file config/map.csv: the header differs from the shared table's; "
+               "left out"))
         << ::testing::PrintToString(events);
-    EXPECT_TRUE(logged("tutorial variant row file config/nothing.csv: no shared table of that name; left out"))
+    EXPECT_TRUE(
+        logged("tutorial variant row file config/nothing.csv: no shared table of that name; left out"))
         << ::testing::PrintToString(events);
     // The variant's own folder is no bundle of its own: the content has one folder.
     EXPECT_EQ(server->BundleCount(), 1u);

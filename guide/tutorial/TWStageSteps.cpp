@@ -91,6 +91,19 @@ bool TWStageRoute::PassWonStage(int32_t index) {
     return true;
 }
 
+bool TWStageRoute::PromptTaskShortcut(Observers::INotification* note, bool invisible, uint32_t talk) {
+    if (!IsOpen(note) || Ended())
+        return true;
+    EnsureOverlay();
+    Clear();
+    if (invisible)
+        Invisible();
+    Point(TaskShortcut(), Engine::Vector2{0, -20});
+    if (talk)
+        Talk(talk, Engine::Vector3{20, -20, 0});
+    return true;
+}
+
 bool TWStageRoute::OpenedSelectChapterView(Observers::INotification* note) {
     if (!IsOpen(note) || Ended())
         return true;
@@ -167,14 +180,7 @@ void TW00900::Start() {
 }
 
 bool TW00900::OpenedMainUIView(Observers::INotification* note) {
-    if (!IsOpen(note) || Ended())
-        return true;
-    EnsureOverlay();
-    Clear();
-    Invisible();
-    Point(TaskShortcut(), Engine::Vector2{0, -20});
-    Talk(TALK, Engine::Vector3{20, -20, 0});
-    return true;
+    return PromptTaskShortcut(note, true, TALK);
 }
 
 bool TW00900::OpenViewStartMove(Observers::INotification* note) {
@@ -505,12 +511,7 @@ void TW01200::OnDestroy() {
 }
 
 bool TW01200::OpenedMainUIView(Observers::INotification* note) {
-    if (!IsOpen(note) || Ended())
-        return true;
-    EnsureOverlay();
-    Clear();
-    Point(TaskShortcut(), Engine::Vector2{0, -20});
-    return true;
+    return PromptTaskShortcut(note, false, 0);
 }
 
 void TW01200::EnterBattleHandler() {
@@ -921,14 +922,7 @@ void TW01600::Start() {
 }
 
 bool TW01600::OpenedMainUIView(Observers::INotification* note) {
-    if (!IsOpen(note) || Ended())
-        return true;
-    EnsureOverlay();
-    Invisible();
-    Clear();
-    Point(TaskShortcut(), Engine::Vector2{0, -20});
-    Talk(TALK, Engine::Vector3{20, -20, 0});
-    return true;
+    return PromptTaskShortcut(note, true, TALK);
 }
 
 bool TW01600::OpenViewStartMove(Observers::INotification* note) {

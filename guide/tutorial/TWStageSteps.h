@@ -43,6 +43,8 @@ protected:
     explicit TWStageRoute(StageRouteCodes codes) : m_codes(codes) {}
     // The stage at `index` of chapter 1 is missing or won: reports, ends and is true.
     bool PassWonStage(int32_t index);
+    // The main screen's "open": the task shortcut, with the mask made invisible and a talk when given.
+    bool PromptTaskShortcut(Observers::INotification* note, bool invisible, uint32_t talk);
 
 private:
     StageRouteCodes m_codes;

@@ -37,13 +37,13 @@ const std::string kDevServerData = std::string(ZEL_SOURCE_DIR) + "/devserver/dat
 // at full anger; the battle's end opens the creation and the character is made; the guide's button on the
 // recruitment building, the normal draw, the reward's and the recruitment's close; the guide's button on the
 // building of the campaign, the newest stage and its fight button; the first stage's result; the task
-// shortcut's claim; the hero button and the training tab. The dev server stores each report and leave point
-// in the script's order.
+// shortcut's claim; the hero button, the training tab and its first experience item. The dev server stores
+// each report and leave point in the script's order.
 TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) {
     const std::string o = kOverlay;
     const std::string result = "/Main/ui/battle/battle_result_view/";
     const std::string task = o + "SubViewTaskSHort(Clone)/task_shortcut_sub_view/goQuestTemplate";
-    const std::string item = o + "iconRoot(Clone)/game_res_big_view";
+    const std::string item = o + "iconRoot(Clone)";
     auto pressing = [&o](const std::string& copy) {
         // The copy takes its handlers at the end of the frame it was raised in.
         return "until 10 " + o + copy + "\nwait 1\npress " + o + copy + "\n";
@@ -65,7 +65,7 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
                                "until 60 " + task + "\nstate\npress " + task + "\n" +
                                // 800: the hero screen's training tab, its first experience item
                                "until 10 " + o + "btnHero(Clone)\nstate\npress " + o + "btnHero(Clone)\n" +
-                               pressing("tab1(Clone)") + "until 10 " + item + "\n";
+                               pressing("tab1(Clone)") + pressing("iconRoot(Clone)") + "state\n";
     ClientRun run =
         TestSupport::RunLocalClient(data, script, "--user new2 --name Ivora", kDevServerData, 30, 400);
     EXPECT_EQ(run.status, 0) << run.out;
@@ -89,7 +89,8 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
                             "shown \"" + o + "btnHero(Clone)\"",
                             "guide progress: step 800 (TW00800)",
                             "pressed " + o + "tab1(Clone)",
-                            "shown \"" + item + "\""});
+                            "pressed " + item,
+                            "item 120000001 x19 (Small EXP scroll)"});
     ExpectInOrder(TestSupport::DevServerLog(data), {"guide: leave point 60000101 of new2",
                                                     "guide: progress 200 of new2",
                                                     "guide: leave point 60000102 of new2",
@@ -119,7 +120,8 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
                                                     "guide: leave point 80500101 of new2",
                                                     "guide: leave point 80500102 of new2",
                                                     "guide: leave point 80500103 of new2",
-                                                    "guide: leave point 80500104 of new2"});
+                                                    "guide: leave point 80500104 of new2",
+                                                    "hero: 101 fed 100 experience: level 1, experience 100"});
 }
 
 }  // namespace

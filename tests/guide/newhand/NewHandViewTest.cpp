@@ -217,6 +217,29 @@ TEST(NewHandView, TheSkipLabelWaitsForAnIdleGuide) {
     }
 }
 
+// The skip label stays clear of the top right corner where the screens keep their close buttons, so a
+// highlighted close button takes its tap while the label shows.
+TEST(NewHandView, TheSkipLabelLeavesTheCloseButtonsSpotsFree) {
+    const Engine::Vector3 spots[] = {{590, 320, 0}, {600, 320, 0}, {580, 310, 0}, {560, 300, 0}};
+    for (Engine::Vector3 spot : spots) {
+        SCOPED_TRACE(std::to_string(spot.x) + "," + std::to_string(spot.y));
+        OverlayWorld world("UseNewHand,1\nFirstBattle,1\nNewHandCanSkipDelayTime,0\n");
+        world.proxy->CurrentFunctionOpenName("FUNCTION_OPEN_ARENA");
+        world.newhand->CloseNewHandView();
+        world.Step();
+        world.newhand->OpenNewHandView();
+        world.Step();
+        ASSERT_TRUE(world.View()->lbSkip->activeSelf());
+        Engine::SceneObject* close = world.Part("core/btnClose");
+        close->localPosition(spot);
+        Engine::SceneObject* copy = world.newhand->ExceptGameObject(close);
+        ASSERT_NE(copy, nullptr);
+        world.Step();
+        world.TapAt(copy);
+        EXPECT_EQ(world.closed, 1);
+    }
+}
+
 TEST(NewHandView, TheArrowTurnsAwayFromTheEdges) {
     OverlayWorld world;
     NewHandView* view = world.View();

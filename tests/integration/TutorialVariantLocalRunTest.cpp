@@ -37,7 +37,8 @@ const std::string kDevServerData = std::string(ZEL_SOURCE_DIR) + "/devserver/dat
 // at full anger; the battle's end opens the creation and the character is made; the guide's button on the
 // recruitment building, the normal draw, the reward's and the recruitment's close; the guide's button on the
 // building of the campaign, the newest stage and its fight button; the first stage's result; the task
-// shortcut's claim; the hero button, the training tab and its first experience item. The dev server stores
+// shortcut's claim; the hero button, the training tab, its first experience item until the main hero is level
+// 5, and the hero screen's close; the second stage's task shortcut. The dev server stores
 // each report and leave point in the script's order.
 TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) {
     const std::string o = kOverlay;
@@ -48,24 +49,29 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
         // The copy takes its handlers at the end of the frame it was raised in.
         return "until 10 " + o + copy + "\nwait 1\npress " + o + copy + "\n";
     };
-    const std::string script = "until 90 " + o + "item_0(Clone)\npress " + o + "item_0(Clone)\n" +
-                               "until 150 ui/mainui/main_ui_view\nuntil 10 " + o + "btnCore\nstate\n" +
-                               // 400: the recruitment
-                               "press " + o + "btnCore\n" + pressing("objNormal(Clone)/btnOne") +
-                               "until 10 /Main/ui/lottery/lottery_reward_view/core/buttonPanel/closeBtn\n"
-                               "press /Main/ui/lottery/lottery_reward_view/core/buttonPanel/closeBtn\n" +
-                               pressing("closeBtn(Clone)") +
-                               // 500: the way to the first stage
-                               "until 10 " + o + "btnCore\nstate\npress " + o + "btnCore\n" +
-                               pressing("templateStage(Clone)(Clone)") + pressing("m_FightBtn(Clone)") +
-                               // 600: the first stage's battle and result
-                               "until 120 " + result + "notBoss/common/expBar/level :\npress " + result +
-                               "bg\n" +
-                               // 700: the task shortcut's claim
-                               "until 60 " + task + "\nstate\npress " + task + "\n" +
-                               // 800: the hero screen's training tab, its first experience item
-                               "until 10 " + o + "btnHero(Clone)\nstate\npress " + o + "btnHero(Clone)\n" +
-                               pressing("tab1(Clone)") + pressing("iconRoot(Clone)") + "state\n";
+    // Fourteen small scrolls of 100 take a five-star hero from level 1 to 5 (140 + 280 + 420 + 560).
+    std::string feedToLevel5;
+    for (int i = 1; i < 14; ++i) feedToLevel5 += pressing("iconRoot(Clone)");
+    const std::string script =
+        "until 90 " + o + "item_0(Clone)\npress " + o + "item_0(Clone)\n" +
+        "until 150 ui/mainui/main_ui_view\nuntil 10 " + o + "btnCore\nstate\n" +
+        // 400: the recruitment
+        "press " + o + "btnCore\n" + pressing("objNormal(Clone)/btnOne") +
+        "until 10 /Main/ui/lottery/lottery_reward_view/core/buttonPanel/closeBtn\n"
+        "press /Main/ui/lottery/lottery_reward_view/core/buttonPanel/closeBtn\n" +
+        pressing("closeBtn(Clone)") +
+        // 500: the way to the first stage
+        "until 10 " + o + "btnCore\nstate\npress " + o + "btnCore\n" +
+        pressing("templateStage(Clone)(Clone)") + pressing("m_FightBtn(Clone)") +
+        // 600: the first stage's battle and result
+        "until 120 " + result + "notBoss/common/expBar/level :\npress " + result + "bg\n" +
+        // 700: the task shortcut's claim
+        "until 60 " + task + "\nstate\npress " + task + "\n" +
+        // 800: the hero screen's training tab, its first experience item
+        "until 10 " + o + "btnHero(Clone)\nstate\npress " + o + "btnHero(Clone)\n" + pressing("tab1(Clone)") +
+        pressing("iconRoot(Clone)") + "state\n" + feedToLevel5 + pressing("closeBtn(Clone)") +
+        // 900: the second stage
+        "until 10 " + task + "\nstate\n";
     ClientRun run =
         TestSupport::RunLocalClient(data, script, "--user new2 --name Ivora", kDevServerData, 30, 400);
     EXPECT_EQ(run.status, 0) << run.out;
@@ -90,7 +96,11 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
                             "guide progress: step 800 (TW00800)",
                             "pressed " + o + "tab1(Clone)",
                             "pressed " + item,
-                            "item 120000001 x19 (Small EXP scroll)"});
+                            "item 120000001 x19 (Small EXP scroll)",
+                            "pressed " + o + "closeBtn(Clone)",
+                            "shown \"" + task + "\"",
+                            "guide progress: step 900 (TW00900)",
+                            "item 120000001 x6 (Small EXP scroll)"});
     ExpectInOrder(TestSupport::DevServerLog(data), {"guide: leave point 60000101 of new2",
                                                     "guide: progress 200 of new2",
                                                     "guide: leave point 60000102 of new2",
@@ -121,7 +131,13 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
                                                     "guide: leave point 80500102 of new2",
                                                     "guide: leave point 80500103 of new2",
                                                     "guide: leave point 80500104 of new2",
-                                                    "hero: 101 fed 100 experience: level 1, experience 100"});
+                                                    "hero: 101 fed 100 experience: level 1, experience 100",
+                                                    "hero: 101 fed 100 experience: level 2, experience 60",
+                                                    "hero: 101 fed 100 experience: level 5, experience 0",
+                                                    "guide: progress 900 of new2",
+                                                    "guide: leave point 80500105 of new2",
+                                                    "guide: progress 900 of new2",
+                                                    "guide: leave point 80500107 of new2"});
 }
 
 }  // namespace

@@ -4,15 +4,19 @@
 #include <httplib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "devserver/ContentOverrides.h"
 #include "devserver/DevServer.h"
+#include "devserver/features/TaskFeature.h"
 #include "framework/archive/SevenZipUtil.h"
 #include "framework/res/AssetBundle.h"
 #include "framework/res/ResUtil.h"
+#include "protocol/proto/login.pb.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 
@@ -152,6 +156,29 @@ TEST_F(ContentVariantPack, ARowFileThatDoesNotFitIsLeftOutWithALogLine) {
         << ::testing::PrintToString(events);
     // The variant's own folder is no bundle of its own: the content has one folder.
     EXPECT_EQ(server->BundleCount(), 1u);
+}
+
+// The variant's users get the variant's own quests in place of the shared ones; the other users never see
+// them, as their clients have no rows for them.
+TEST(ContentVariantTasks, TheVariantsUsersGetItsOwnQuestsAndNoOneElseDoes) {
+    std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json");
+    const nlohmann::json data = nlohmann::json::parse(in);
+    Zel::DevServer::TaskFeature tasks;
+    tasks.Configure(data);
+    auto quests = [&tasks](uint32_t id, const char* uid) {
+        Zel::DevServer::DevAccount account;
+        account.accountId = id;
+        account.uid = uid;
+        Zel::Protocol::LOBBY2CLIENT_CharInfo info;
+        tasks.AddToCharInfo(account, info);
+        std::vector<uint32_t> out;
+        for (const auto& q : info.quests()) out.push_back(q.questid());
+        return out;
+    };
+    EXPECT_EQ(quests(1, "new2"), (std::vector<uint32_t>{610100010, 610100020}));
+    const auto normal = quests(2, "new1");
+    EXPECT_FALSE(normal.empty());
+    for (uint32_t id : normal) EXPECT_LT(id, 610000000u) << id;
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ const std::string kDevServerData = std::string(ZEL_SOURCE_DIR) + "/devserver/dat
 // recruitment building, the normal draw, the reward's and the recruitment's close; the guide's button on the
 // building of the campaign, the newest stage and its fight button; the first stage's result; the task
 // shortcut's claim; the hero button, the training tab, its first experience item until the main hero is level
-// 5, and the hero screen's close; the second stage's task shortcut. The dev server stores
-// each report and leave point in the script's order.
+// 5, and the hero screen's close; the second stage's task shortcut, the stage and its fight button. The dev
+// server stores each report and leave point in the script's order.
 TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) {
     const std::string o = kOverlay;
     const std::string result = "/Main/ui/battle/battle_result_view/";
@@ -71,7 +71,8 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
         "until 10 " + o + "btnHero(Clone)\nstate\npress " + o + "btnHero(Clone)\n" + pressing("tab1(Clone)") +
         pressing("iconRoot(Clone)") + "state\n" + feedToLevel5 + pressing("closeBtn(Clone)") +
         // 900: the second stage
-        "until 10 " + task + "\nstate\n";
+        "until 10 " + task + "\nstate\nwait 1\npress " + task + "\n" +
+        pressing("templateStage(Clone)(Clone)") + pressing("m_FightBtn(Clone)") + "wait 5\nstate\n";
     ClientRun run =
         TestSupport::RunLocalClient(data, script, "--user new2 --name Ivora", kDevServerData, 30, 400);
     EXPECT_EQ(run.status, 0) << run.out;
@@ -100,7 +101,12 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
                             "pressed " + o + "closeBtn(Clone)",
                             "shown \"" + task + "\"",
                             "guide progress: step 900 (TW00900)",
-                            "item 120000001 x6 (Small EXP scroll)"});
+                            "item 120000001 x6 (Small EXP scroll)",
+                            "pressed " + task,
+                            "pressed " + o + "templateStage(Clone)(Clone)",
+                            "pressed " + o + "m_FightBtn(Clone)",
+                            "scene battle_scene",
+                            "guide progress: step 900 (TW00900)"});
     ExpectInOrder(TestSupport::DevServerLog(data), {"guide: leave point 60000101 of new2",
                                                     "guide: progress 200 of new2",
                                                     "guide: leave point 60000102 of new2",
@@ -137,7 +143,11 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
                                                     "guide: progress 900 of new2",
                                                     "guide: leave point 80500105 of new2",
                                                     "guide: progress 900 of new2",
-                                                    "guide: leave point 80500107 of new2"});
+                                                    "guide: leave point 80500107 of new2",
+                                                    "guide: leave point 80600101 of new2",
+                                                    "guide: leave point 80600102 of new2",
+                                                    "campaign: challenge of stage 1010102 accepted",
+                                                    "guide: leave point 80600103 of new2"});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "devserver/ContentOverrides.h"
 #include "devserver/features/DevFeature.h"
 #include "framework/archive/SevenZipUtil.h"
 #include "framework/net/EProtocolId.h"
@@ -30,6 +31,9 @@ using Net::EProtocolId;
 
 namespace {
 
+// Content variants' own rows, under the content root; the tutorial variant's are packed into its version.
+constexpr const char* kVariantsFolder = "variants/";
+constexpr const char* kTutorialVariantFolder = "variants/tutorial";
 constexpr uint32_t kQueueError = 17;  // the game server's "in the queue" login answer
 
 std::string LoginFrame(EProtocolId id, const Net::MBinaryWriter& w) {
@@ -134,6 +138,9 @@ DevServerData DevServerData::FromJson(const nlohmann::json& j) {
         d.tutorialVariantUsers = Get<std::vector<std::string>>(j, "tutorialVariantUsers", {});
         if (j.contains("newCharacter"))
             d.newCharacter = CharacterFrom(j.at("newCharacter"), d.newCharacter);
+        d.tutorialVariantCharacter = d.newCharacter;
+        if (j.contains("tutorialVariantCharacter"))
+            d.tutorialVariantCharacter = CharacterFrom(j.at("tutorialVariantCharacter"), d.newCharacter);
         if (j.contains("accounts")) {
             std::map<uint32_t, std::string> owners;
             for (const auto& [uid, c] : j.at("accounts").items()) {
@@ -279,7 +286,10 @@ DevServer::Account& DevServer::AccountFor(const std::string& uid, uint32_t id) {
     Account& account = m_accounts[uid];
     account.uid = uid;
     account.accountId = id;
-    account.character = m_options.data.newCharacter;
+    const auto& variant = m_options.data.tutorialVariantUsers;
+    account.character = std::find(variant.begin(), variant.end(), uid) != variant.end()
+                            ? m_options.data.tutorialVariantCharacter
+                            : m_options.data.newCharacter;
     return account;
 }
 
@@ -584,6 +594,9 @@ void DevServer::PackContent(const std::string& dir) {
         if (!entry.is_regular_file())
             continue;
         const std::string rel = fs::relative(entry.path(), root).generic_string();
+        // A variant's own rows go only into its version.
+        if (rel.rfind(kVariantsFolder, 0) == 0)
+            continue;
         // The layouts stay built in, and so does the edition table: it names the login server, which the
         // client needs before any download and which the local run points at this server.
         if (rel.rfind("ui/", 0) == 0 ||
@@ -594,7 +607,20 @@ void DevServer::PackContent(const std::string& dir) {
     }
     PackVersion(folders, m_options.data.resVersion);
     if (!m_options.data.tutorialVariantUsers.empty()) {
-        // The same content with the tutorial variant on: the global settings' later line wins.
+        // The same content with the tutorial variant on (the global settings' later line wins) and the
+        // variant's own rows merged into the shared tables.
+        std::vector<std::pair<std::string, std::string>> overrides;
+        const fs::path own = root / kTutorialVariantFolder;
+        if (fs::is_directory(own))
+            for (const auto& entry : fs::recursive_directory_iterator(own))
+                if (entry.is_regular_file())
+                    overrides.emplace_back(fs::relative(entry.path(), own).generic_string(),
+                                           ReadFile(entry.path()));
+        std::sort(overrides.begin(), overrides.end());
+        std::vector<std::string> refusals;
+        MergeOverrides(folders, overrides, &refusals);
+        for (const auto& refusal : refusals)
+            Event("resources: tutorial variant row file " + refusal + "; left out");
         auto& config = folders["config"];
         auto global = std::find_if(config.begin(), config.end(),
                                    [](const auto& entry) { return entry.first == "config/global.csv"; });

@@ -69,6 +69,9 @@ struct DevServerData {
     // Users who get the content with the tutorial variant switched on (the global setting ModuleOldFlag1),
     // served as a resource version of its own ("<resVersion>tw").
     std::vector<std::string> tutorialVariantUsers;
+    // The rest of a character those users create (the variant's guide wants its own start); unset: as
+    // newCharacter.
+    Character tutorialVariantCharacter;
     // Accounts that already have a character, by platform user id; any other user creates one. A created
     // character takes the lowest id from 1001 up that no account holds, so accounts prepared with an id of
     // their own leave the ids of created ones where they were.

@@ -121,6 +121,11 @@ void CampaignFeature::Configure(const nlohmann::json& data) {
                 it->second.stamina = Count(s.at("stamina"), "stamina");
             if (s.contains("reward"))
                 it->second.reward = readReward(s.at("reward"));
+            if (s.contains("after")) {
+                it->second.after = Count(s.at("after"), "after");
+                if (!m_stages.contains(it->second.after) || it->second.after == it->first)
+                    throw std::runtime_error("campaign: stage " + id + " opens after an unknown stage");
+            }
         }
     }
     if (c.contains("accounts")) {
@@ -155,9 +160,10 @@ bool CampaignFeature::IsOpen(const Progress& p, uint32_t stageId) const {
     auto it = m_stages.find(stageId);
     if (it == m_stages.end())
         return false;
-    if (it->second.index == 0)
+    if (it->second.index == 0 && it->second.after == 0)
         return true;
-    const uint32_t before = m_tracks.at(it->second.track)[it->second.index - 1];
+    const uint32_t before =
+        it->second.after ? it->second.after : m_tracks.at(it->second.track)[it->second.index - 1];
     auto r = p.stages.find(before);
     return r != p.stages.end() && r->second.stars > 0;
 }

@@ -52,6 +52,7 @@ private:
         uint32_t enterCount = 0;  // 0: no daily limit
         uint32_t stamina = 0;     // taken by each accepted pass
         Reward reward;
+        uint32_t after = 0;  // the stage whose win opens it; 0: the one before it in its track
     };
     struct Record {
         uint32_t stars = 0, challengeTimes = 0, resetTimes = 0, fails = 0;

@@ -30,10 +30,30 @@ void FillQuest(P::ClientQuest* out, uint32_t id, uint32_t count, uint32_t target
 }
 }  // namespace
 
+TaskFeature::Quest TaskFeature::ReadQuest(const nlohmann::json& q) {
+    if (!q.is_object() || !q.contains("id"))
+        throw std::runtime_error("tasks: a quest wants an object with an id");
+    Quest quest;
+    quest.id = Number(q.at("id"), "quest id");
+    auto opt = [&q](const char* key, uint32_t fallback) {
+        return q.contains(key) ? Number(q.at(key), key) : fallback;
+    };
+    quest.target = opt("target", 1);
+    quest.count = opt("count", 0);
+    quest.gold = opt("gold", 0);
+    quest.points = opt("points", 0);
+    quest.finishCost = opt("finishCost", 0);
+    quest.got = opt("got", 0) != 0;
+    quest.show = opt("show", 1) != 0;
+    return quest;
+}
+
 void TaskFeature::Configure(const nlohmann::json& data) {
     m_score = 0;
     m_chests.clear();
     m_quests.clear();
+    m_variantQuests.clear();
+    m_variantUsers.clear();
     m_titles.clear();
     m_wear = 0;
     m_states.clear();
@@ -46,23 +66,15 @@ void TaskFeature::Configure(const nlohmann::json& data) {
         m_score = Number(c.at("score"), "score");
     for (const nlohmann::json& s : c.value("chests", nlohmann::json::array()))
         m_chests.push_back(Number(s, "chests"));
-    for (const nlohmann::json& q : c.value("quests", nlohmann::json::array())) {
-        if (!q.is_object() || !q.contains("id"))
-            throw std::runtime_error("tasks: a quest wants an object with an id");
-        Quest quest;
-        quest.id = Number(q.at("id"), "quest id");
-        auto opt = [&q](const char* key, uint32_t fallback) {
-            return q.contains(key) ? Number(q.at(key), key) : fallback;
-        };
-        quest.target = opt("target", 1);
-        quest.count = opt("count", 0);
-        quest.gold = opt("gold", 0);
-        quest.points = opt("points", 0);
-        quest.finishCost = opt("finishCost", 0);
-        quest.got = opt("got", 0) != 0;
-        quest.show = opt("show", 1) != 0;
-        m_quests.push_back(quest);
-    }
+    for (const nlohmann::json& q : c.value("quests", nlohmann::json::array()))
+        m_quests.push_back(ReadQuest(q));
+    // The tutorial variant's users have its own quests instead: the other clients have no rows for them, and
+    // the shared ones would lead the variant's task shortcut away from its stages.
+    m_variantUsers = data.value("tutorialVariantUsers", std::vector<std::string>{});
+    if (data.contains("tutorialVariantCharacter") && data.at("tutorialVariantCharacter").is_object())
+        for (const nlohmann::json& q :
+             data.at("tutorialVariantCharacter").value("quests", nlohmann::json::array()))
+            m_variantQuests.push_back(ReadQuest(q));
     for (const nlohmann::json& t : c.value("titles", nlohmann::json::array()))
         m_titles.push_back(Number(t, "titles"));
     if (c.contains("wear"))
@@ -72,7 +84,9 @@ void TaskFeature::Configure(const nlohmann::json& data) {
 TaskFeature::State& TaskFeature::StateOf(const DevAccount& account) {
     auto [it, added] = m_states.try_emplace(account.accountId);
     if (added) {
-        it->second.quests = m_quests;
+        const bool variant =
+            std::find(m_variantUsers.begin(), m_variantUsers.end(), account.uid) != m_variantUsers.end();
+        it->second.quests = variant ? m_variantQuests : m_quests;
         it->second.score = m_score;
         it->second.chestsGot.assign(m_chests.size(), false);
         it->second.titles = m_titles;

@@ -41,6 +41,7 @@ private:
         uint32_t wear = 0;
         uint32_t renames = 0, photos = 0;
     };
+    static Quest ReadQuest(const nlohmann::json& q);
     State& StateOf(const DevAccount& account);
     Quest* Find(State& state, uint32_t id);
     void Commit(DevAccount& account, uint32_t id, const Reply& reply);
@@ -54,6 +55,8 @@ private:
     uint32_t m_score = 0;
     std::vector<uint32_t> m_chests;
     std::vector<Quest> m_quests;
+    std::vector<Quest> m_variantQuests;
+    std::vector<std::string> m_variantUsers;
     std::vector<uint32_t> m_titles;
     uint32_t m_wear = 0;
     std::map<uint32_t, State> m_states;

@@ -144,7 +144,57 @@ void TakeHandlers(Engine::SceneObject* clone, const Engine::SceneObject* source)
         }
 }
 
+// Whether an active collider in the tree takes touches.
+bool TakesTouches(Engine::SceneObject* tree) {
+    for (Engine::UIBoxCollider* c : tree->GetComponentsInChildren<Engine::UIBoxCollider>())
+        if (c->isActiveAndEnabled() && c->size.x > 0 && c->size.y > 0)
+            return true;
+    return false;
+}
+
 }  // namespace
+
+Engine::SceneObject* CopyTouchRelay::ReceiverAt(Engine::SceneObject* real) {
+    if (!real || !real->activeInHierarchy())
+        return nullptr;
+    const Engine::Vector3 at = real->position();
+    for (Engine::SceneObject* o = real->parent(); o; o = o->parent())
+        for (Engine::UIBoxCollider* c : o->GetComponents<Engine::UIBoxCollider>())
+            if (c->isActiveAndEnabled() && c->Contains(at))
+                return o;
+    return nullptr;
+}
+
+template <class F>
+void CopyTouchRelay::Relay(F&& f) {
+    Engine::Ref<Engine::SceneObject> target(ReceiverAt(source.get()));
+    if (!target)
+        return;
+    std::vector<Engine::Ref<Engine::Component>> receivers;
+    for (auto& c : target->components()) receivers.emplace_back(c.get());
+    for (auto& r : receivers) {
+        // A handler may close the screen the real object sits on.
+        if (!target || !target->activeInHierarchy())
+            return;
+        Engine::Component* c = r.get();
+        if (!c || !c->isActiveAndEnabled() || c == this)
+            continue;
+        if (auto* receiver = dynamic_cast<Engine::UIEventReceiver*>(c))
+            f(receiver);
+    }
+}
+
+void CopyTouchRelay::OnPress(bool pressed) {
+    Relay([pressed](Engine::UIEventReceiver* r) { r->OnPress(pressed); });
+}
+
+void CopyTouchRelay::OnClick() {
+    Relay([](Engine::UIEventReceiver* r) { r->OnClick(); });
+}
+
+void CopyTouchRelay::OnDoubleClick() {
+    Relay([](Engine::UIEventReceiver* r) { r->OnDoubleClick(); });
+}
 
 void NewHandView::Awake() {
     Engine::UIBinder parts(gameObject());
@@ -302,6 +352,10 @@ Engine::SceneObject* NewHandView::ExceptGameObject(Engine::SceneObject* go, Engi
             if (Engine::UIBoxCollider* box = clone->GetComponent<Engine::UIBoxCollider>())
                 box->enabled(true);
         }
+    if (!TakesTouches(clone) && CopyTouchRelay::ReceiverAt(go)) {
+        clone->AddComponent<CopyTouchRelay>()->source = go;
+        clone->AddComponent<Engine::UIBoxCollider>()->FitToWidget();
+    }
     return clone;
 }
 

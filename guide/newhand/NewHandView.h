@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Vector.h"
+#include "engine/ui/UIEventReceiver.h"
 
 namespace Engine {
 class UISprite;
@@ -94,6 +95,27 @@ protected:
 private:
     void ShowSkipLabel();
     Engine::Task SkipCountdown(float seconds);
+};
+
+// On a highlight copy whose tree takes no touches of its own (an item icon inside a row that the row's
+// collider serves): on the real screen a tap there reaches the nearest ancestor of the real object that takes
+// touches at its place, so the copy passes its presses and clicks to that object.
+class CopyTouchRelay final : public Engine::Component, public Engine::UIEventReceiver {
+    ZEL_COMPONENT(CopyTouchRelay)
+
+public:
+    Engine::Ref<Engine::SceneObject> source;
+
+    // The ancestor of `real` that takes a tap at its place on the real screen; null when none does.
+    static Engine::SceneObject* ReceiverAt(Engine::SceneObject* real);
+
+    void OnPress(bool pressed) override;
+    void OnClick() override;
+    void OnDoubleClick() override;
+
+private:
+    template <class F>
+    void Relay(F&& f);
 };
 
 // A simpler highlight view: a copy of one object above a mask; tapping the copy closes the view.

@@ -61,6 +61,7 @@ void RegisterNewHandComponents() {
     ComponentRegistry::Register<NewHandController>();
     ComponentRegistry::Register<View::NewHandView>();
     ComponentRegistry::Register<ArrowAutoRotation>();
+    ComponentRegistry::Register<View::CopyTouchRelay>();
     ComponentRegistry::Register<Controller::Step00100>();
     ComponentRegistry::Register<Controller::Step00200>();
     ComponentRegistry::Register<Controller::Step00300>();

@@ -81,14 +81,90 @@ std::shared_ptr<Item::Model::ItemInfo> Owned(uint32_t itemId) {
 
 }  // namespace
 
+// --- the stage route
+
+bool TWStageRoute::PassWonStage(int32_t index) {
+    if (StageOpen(index))
+        return false;
+    Report();
+    End();
+    return true;
+}
+
+bool TWStageRoute::PromptTaskShortcut(Observers::INotification* note, bool invisible, uint32_t talk) {
+    if (!IsOpen(note) || Ended())
+        return true;
+    EnsureOverlay();
+    Clear();
+    if (invisible)
+        Invisible();
+    Point(TaskShortcut(), Engine::Vector2{0, -20});
+    if (talk)
+        Talk(talk, Engine::Vector3{20, -20, 0});
+    return true;
+}
+
+bool TWStageRoute::OpenedSelectChapterView(Observers::INotification* note) {
+    if (!IsOpen(note) || Ended())
+        return true;
+    if (m_codes.chapterMap)
+        Leave(m_codes.chapterMap);
+    Clear();
+    Mask(true);
+    Invisible();
+    return true;
+}
+
+bool TWStageRoute::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(Observers::INotification*) {
+    if (!Ended())
+        StartCoroutine(NewChapterCoroutine(), "NewChapterCoroutine");
+    return true;
+}
+
+bool TWStageRoute::OpenedChapterInfoDetailView(Observers::INotification* note) {
+    if (!IsOpen(note) || Ended())
+        return true;
+    if (m_codes.detail)
+        Leave(m_codes.detail);
+    StartCoroutine(OpenedChapterInfoDetailViewCoroutine(), "OpenedChapterInfoDetailViewCoroutine");
+    return true;
+}
+
+void TWStageRoute::EnterBattleHandler() {
+    if (Ended())
+        return;
+    Leave(m_codes.enter);
+    Mask(false);
+    Clear();
+    Talk(0, {});
+    HookBattleEnd();
+}
+
+void TWStageRoute::BattleEndHandler(Battle::Model::EBattleEndType, uint8_t) {
+    Leave(m_codes.end);
+    Report();
+    Clear();
+    Talk(0, {});
+}
+
+bool TWStageRoute::OpenedBattleResultView(Observers::INotification* note) {
+    if (Ended())
+        return true;
+    if (IsOpen(note)) {
+        Mask(false);
+    } else if (IsClose(note)) {
+        Mask(true);
+        Leave(m_codes.resultClose);
+        End();
+    }
+    return true;
+}
+
 // --- 900
 
 void TW00900::Start() {
-    if (!StageOpen(1)) {
-        Report();
-        End();
+    if (PassWonStage(1))
         return;
-    }
     MustCombo(false);
     WhenMainScreenOpens(&TW00900::OpenedMainUIView);
     Observe(UI::UIUtil::OPEN_VIEW_START_MOVE, &TW00900::OpenViewStartMove);
@@ -104,14 +180,7 @@ void TW00900::Start() {
 }
 
 bool TW00900::OpenedMainUIView(Observers::INotification* note) {
-    if (!IsOpen(note) || Ended())
-        return true;
-    EnsureOverlay();
-    Clear();
-    Invisible();
-    Point(TaskShortcut(), Engine::Vector2{0, -20});
-    Talk(TALK, Engine::Vector3{20, -20, 0});
-    return true;
+    return PromptTaskShortcut(note, true, TALK);
 }
 
 bool TW00900::OpenViewStartMove(Observers::INotification* note) {
@@ -121,38 +190,10 @@ bool TW00900::OpenViewStartMove(Observers::INotification* note) {
     return true;
 }
 
-bool TW00900::OpenedSelectChapterView(Observers::INotification* note) {
-    if (!IsOpen(note) || Ended())
-        return true;
-    Leave(80600101);
-    Clear();
-    Mask(true);
-    Invisible();
-    return true;
-}
-
-bool TW00900::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(Observers::INotification*) {
-    if (!Ended())
-        StartCoroutine(NewChapterCoroutine(), "NewChapterCoroutine");
-    return true;
-}
-
-bool TW00900::OpenedChapterInfoDetailView(Observers::INotification* note) {
-    if (!IsOpen(note) || Ended())
-        return true;
-    Leave(80600102);
-    StartCoroutine(OpenedChapterInfoDetailViewCoroutine(), "OpenedChapterInfoDetailViewCoroutine");
-    return true;
-}
-
 void TW00900::EnterBattleHandler() {
     if (Ended())
         return;
-    Leave(80600103);
-    Mask(false);
-    Clear();
-    Talk(0, {});
-    HookBattleEnd();
+    TWStageRoute::EnterBattleHandler();
     HookAnger();
     HookDaZhao();
 }
@@ -215,12 +256,9 @@ void TW00900::PlayDaZhaoAction(Battle::Soldier::SoldierInstance* soldier) {
         Leave(80600105);
 }
 
-void TW00900::BattleEndHandler(Battle::Model::EBattleEndType, uint8_t) {
-    Leave(80600106);
-    Report();
+void TW00900::BattleEndHandler(Battle::Model::EBattleEndType endType, uint8_t stars) {
+    TWStageRoute::BattleEndHandler(endType, stars);
     Mask(false);
-    Clear();
-    Talk(0, {});
 }
 
 bool TW00900::OpenedBattleResultView(Observers::INotification* note) {
@@ -453,11 +491,8 @@ bool TW01100::OpenedHeroArrangeView(Observers::INotification* note) {
 // --- 1200
 
 void TW01200::Start() {
-    if (!StageOpen(2)) {
-        Report();
-        End();
+    if (PassWonStage(2))
         return;
-    }
     MustCombo(true);
     WhenMainScreenOpens(&TW01200::OpenedMainUIView);
     HookEnterBattle();
@@ -476,46 +511,13 @@ void TW01200::OnDestroy() {
 }
 
 bool TW01200::OpenedMainUIView(Observers::INotification* note) {
-    if (!IsOpen(note) || Ended())
-        return true;
-    EnsureOverlay();
-    Clear();
-    Point(TaskShortcut(), Engine::Vector2{0, -20});
-    return true;
-}
-
-bool TW01200::OpenedSelectChapterView(Observers::INotification* note) {
-    if (!IsOpen(note) || Ended())
-        return true;
-    Leave(80800101);
-    Clear();
-    Mask(true);
-    Invisible();
-    return true;
-}
-
-bool TW01200::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(Observers::INotification*) {
-    if (!Ended())
-        StartCoroutine(NewChapterCoroutine(), "NewChapterCoroutine");
-    return true;
-}
-
-bool TW01200::OpenedChapterInfoDetailView(Observers::INotification* note) {
-    if (!IsOpen(note) || Ended())
-        return true;
-    Leave(80800102);
-    StartCoroutine(OpenedChapterInfoDetailViewCoroutine(), "OpenedChapterInfoDetailViewCoroutine");
-    return true;
+    return PromptTaskShortcut(note, false, 0);
 }
 
 void TW01200::EnterBattleHandler() {
     if (Ended())
         return;
-    Leave(80800103);
-    Mask(false);
-    Clear();
-    Talk(0, {});
-    HookBattleEnd();
+    TWStageRoute::EnterBattleHandler();
     HookCombo(true);
 }
 
@@ -526,26 +528,6 @@ void TW01200::PlayComboSkillActoin(bool isEnemy) {
     Clear();
     Mask(false);
     Leave(80800104);
-}
-
-void TW01200::BattleEndHandler(Battle::Model::EBattleEndType, uint8_t) {
-    Leave(80800105);
-    Report();
-    Clear();
-    Talk(0, {});
-}
-
-bool TW01200::OpenedBattleResultView(Observers::INotification* note) {
-    if (Ended())
-        return true;
-    if (IsOpen(note)) {
-        Mask(false);
-    } else if (IsClose(note)) {
-        Leave(80800106);
-        Mask(true);
-        End();
-    }
-    return true;
 }
 
 // --- 1300
@@ -718,11 +700,8 @@ Engine::Task TW01300::OpenedChapterInfoDetailViewCoroutine13() {
 // --- 1400
 
 void TW01400::Start() {
-    if (!StageOpen(3)) {
-        Report();
-        End();
+    if (PassWonStage(3))
         return;
-    }
     Clear();
     Observe(Result::PATH, &TW01400::OpenedBattleResultView);
     Observe(Hub::PREFAB_PATH, &TWStep::OpenSelectBattleTypeView);
@@ -760,42 +739,6 @@ Engine::Task TW01400::OpenedSelectChapterViewCoroutine() {
     Clear();
     co_await Engine::EndOfFrame();
     Point(NewestStage(), Engine::Vector2{0, 80});
-}
-
-bool TW01400::OpenedChapterInfoDetailView(Observers::INotification* note) {
-    if (IsOpen(note) && !Ended())
-        StartCoroutine(OpenedChapterInfoDetailViewCoroutine(), "OpenedChapterInfoDetailViewCoroutine");
-    return true;
-}
-
-void TW01400::EnterBattleHandler() {
-    if (Ended())
-        return;
-    Leave(80800109);
-    Mask(false);
-    Clear();
-    Talk(0, {});
-    HookBattleEnd();
-}
-
-void TW01400::BattleEndHandler(Battle::Model::EBattleEndType, uint8_t) {
-    Leave(80800110);
-    Clear();
-    Talk(0, {});
-    Report();
-}
-
-bool TW01400::OpenedBattleResultView(Observers::INotification* note) {
-    if (Ended())
-        return true;
-    if (IsOpen(note)) {
-        Mask(false);
-    } else if (IsClose(note)) {
-        Mask(true);
-        Leave(80800111);
-        End();
-    }
-    return true;
 }
 
 // --- 1500
@@ -965,11 +908,8 @@ bool TW01500::OpenedHeroArrangeView(Observers::INotification* note) {
 // --- 1600
 
 void TW01600::Start() {
-    if (!StageOpen(4)) {
-        Report();
-        End();
+    if (PassWonStage(4))
         return;
-    }
     WhenMainScreenOpens(&TW01600::OpenedMainUIView);
     Observe(Page::PrefabPath, &TW01600::OpenedSelectChapterView);
     Observe(Detail::m_strPrefabPath, &TW01600::OpenedChapterInfoDetailView);
@@ -982,14 +922,7 @@ void TW01600::Start() {
 }
 
 bool TW01600::OpenedMainUIView(Observers::INotification* note) {
-    if (!IsOpen(note) || Ended())
-        return true;
-    EnsureOverlay();
-    Invisible();
-    Clear();
-    Point(TaskShortcut(), Engine::Vector2{0, -20});
-    Talk(TALK, Engine::Vector3{20, -20, 0});
-    return true;
+    return PromptTaskShortcut(note, true, TALK);
 }
 
 bool TW01600::OpenViewStartMove(Observers::INotification* note) {
@@ -997,60 +930,6 @@ bool TW01600::OpenViewStartMove(Observers::INotification* note) {
         return false;
     Clear();
     Invisible();
-    return true;
-}
-
-bool TW01600::OpenedSelectChapterView(Observers::INotification* note) {
-    if (!IsOpen(note) || Ended())
-        return true;
-    Leave(81000101);
-    Clear();
-    Mask(true);
-    Invisible();
-    return true;
-}
-
-bool TW01600::NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(Observers::INotification*) {
-    if (!Ended())
-        StartCoroutine(NewChapterCoroutine(), "NewChapterCoroutine");
-    return true;
-}
-
-bool TW01600::OpenedChapterInfoDetailView(Observers::INotification* note) {
-    if (!IsOpen(note) || Ended())
-        return true;
-    Leave(81000102);
-    StartCoroutine(OpenedChapterInfoDetailViewCoroutine(), "OpenedChapterInfoDetailViewCoroutine");
-    return true;
-}
-
-void TW01600::EnterBattleHandler() {
-    if (Ended())
-        return;
-    Leave(81000103);
-    Mask(false);
-    Clear();
-    Talk(0, {});
-    HookBattleEnd();
-}
-
-void TW01600::BattleEndHandler(Battle::Model::EBattleEndType, uint8_t) {
-    Leave(81000104);
-    Report();
-    Clear();
-    Talk(0, {});
-}
-
-bool TW01600::OpenedBattleResultView(Observers::INotification* note) {
-    if (Ended())
-        return true;
-    if (IsOpen(note)) {
-        Mask(false);
-    } else if (IsClose(note)) {
-        Mask(true);
-        Leave(81000105);
-        End();
-    }
     return true;
 }
 
@@ -1145,14 +1024,6 @@ Engine::Task TW01700::SwitchedToNewChapterCoroutine() {
     Clear();
     co_await Engine::EndOfFrame();
     Point(NewestStage(), Engine::Vector2{0, 80});
-}
-
-bool TW01700::OpenedChapterInfoDetailView(Observers::INotification* note) {
-    if (!IsOpen(note) || Ended())
-        return true;
-    Leave(81100104);
-    StartCoroutine(OpenedChapterInfoDetailViewCoroutine(), "OpenedChapterInfoDetailViewCoroutine");
-    return true;
 }
 
 void TW01700::EnterBattleHandler() {

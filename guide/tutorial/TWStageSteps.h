@@ -13,9 +13,46 @@ class HeroInfo;
 
 namespace Zel::NewHand::Controller {
 
+// What a stage step's campaign route sends at each point; 0: no leave point there.
+struct StageRouteCodes {
+    uint32_t chapterMap = 0;   // the chapter map opened
+    uint32_t detail = 0;       // the stage detail view opened
+    uint32_t enter = 0;        // the battle scene loaded
+    uint32_t end = 0;          // the battle ended, before the report
+    uint32_t resultClose = 0;  // the result view closed, before the end
+};
+
+// A stage step's campaign route: the chapter map, its animation, the stage detail view, the battle and its
+// result, each with the step's own leave point.
+class TWStageRoute : public TWStep {
+public:
+    // "open": the leave point, the copies go, an invisible mask.
+    bool OpenedSelectChapterView(Observers::INotification* note);
+    // The newest stage once the chapter map's animation is done.
+    bool NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(Observers::INotification* note);
+    // "open": the leave point, then the fight button.
+    bool OpenedChapterInfoDetailView(Observers::INotification* note);
+    // "open" hides the mask; "close" shows it, sends the leave point and ends the step.
+    bool OpenedBattleResultView(Observers::INotification* note);
+    // The leave point, the guide out of the way, the battle's end followed.
+    void EnterBattleHandler() override;
+    // The leave point and the report, whatever the outcome.
+    void BattleEndHandler(Battle::Model::EBattleEndType endType, uint8_t stars) override;
+
+protected:
+    explicit TWStageRoute(StageRouteCodes codes) : m_codes(codes) {}
+    // The stage at `index` of chapter 1 is missing or won: reports, ends and is true.
+    bool PassWonStage(int32_t index);
+    // The main screen's "open": the task shortcut, with the mask made invisible and a talk when given.
+    bool PromptTaskShortcut(Observers::INotification* note, bool invisible, uint32_t talk);
+
+private:
+    StageRouteCodes m_codes;
+};
+
 // The second stage: in its battle the first own anger change pauses the fight at the speed button; the tap
 // ends the step without a report while the battle goes on.
-class TW00900 final : public TWStep {
+class TW00900 final : public TWStageRoute {
     ZEL_COMPONENT(TW00900)
 
 public:
@@ -23,11 +60,9 @@ public:
     static constexpr uint32_t SPEED_TALK = 900001131;
     int32_t _daZhaoIndex = 0;
 
+    TW00900() : TWStageRoute({80600101, 80600102, 80600103, 80600106, 0}) {}
     bool OpenedMainUIView(Observers::INotification* note);
     bool OpenViewStartMove(Observers::INotification* note);
-    bool OpenedSelectChapterView(Observers::INotification* note);
-    bool NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(Observers::INotification* note);
-    bool OpenedChapterInfoDetailView(Observers::INotification* note);
     bool OpenedBattleResultView(Observers::INotification* note);
     bool ClickedSpeedUpHandler(Observers::INotification* note);
     bool ClickedAutoSkillHandler(Observers::INotification* note);
@@ -99,21 +134,17 @@ private:
 };
 
 // The third stage under the combination rule; the rule goes at the first own release, or with the step.
-class TW01200 final : public TWStep {
+class TW01200 final : public TWStageRoute {
     ZEL_COMPONENT(TW01200)
 
 public:
     bool _waitingAngerFull = true;
     Engine::Ref<Engine::SceneObject> _lineListCamboSkillActivedGo;
 
+    TW01200() : TWStageRoute({80800101, 80800102, 80800103, 80800105, 80800106}) {}
     bool OpenedMainUIView(Observers::INotification* note);
-    bool OpenedSelectChapterView(Observers::INotification* note);
-    bool NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(Observers::INotification* note);
-    bool OpenedChapterInfoDetailView(Observers::INotification* note);
-    bool OpenedBattleResultView(Observers::INotification* note);
     void EnterBattleHandler() override;
     void PlayComboSkillActoin(bool isEnemy) override;
-    void BattleEndHandler(Battle::Model::EBattleEndType endType, uint8_t stars) override;
 
 protected:
     void Start() override;
@@ -151,19 +182,17 @@ private:
 };
 
 // The fourth stage; normally begins while the previous step's battle is set up and follows that battle.
-class TW01400 final : public TWStep {
+class TW01400 final : public TWStageRoute {
     ZEL_COMPONENT(TW01400)
 
 public:
     static constexpr uint32_t TALK = 900001111;
 
+    TW01400() : TWStageRoute({0, 0, 80800109, 80800110, 80800111}) {}
     bool OpenedMainUIView(Observers::INotification* note);
+    // The chapter map's opening changes nothing here.
     bool OpenedSelectChapterView(Observers::INotification* note);
     bool OnLoadedChapter(Observers::INotification* note);
-    bool OpenedChapterInfoDetailView(Observers::INotification* note);
-    bool OpenedBattleResultView(Observers::INotification* note);
-    void EnterBattleHandler() override;
-    void BattleEndHandler(Battle::Model::EBattleEndType endType, uint8_t stars) override;
 
 protected:
     void Start() override;
@@ -207,20 +236,15 @@ private:
 };
 
 // The fifth stage.
-class TW01600 final : public TWStep {
+class TW01600 final : public TWStageRoute {
     ZEL_COMPONENT(TW01600)
 
 public:
     static constexpr uint32_t TALK = 900001121;
 
+    TW01600() : TWStageRoute({81000101, 81000102, 81000103, 81000104, 81000105}) {}
     bool OpenedMainUIView(Observers::INotification* note);
-    bool OpenedSelectChapterView(Observers::INotification* note);
-    bool OpenedChapterInfoDetailView(Observers::INotification* note);
     bool OpenViewStartMove(Observers::INotification* note);
-    bool NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(Observers::INotification* note);
-    bool OpenedBattleResultView(Observers::INotification* note);
-    void EnterBattleHandler() override;
-    void BattleEndHandler(Battle::Model::EBattleEndType endType, uint8_t stars) override;
 
 protected:
     void Start() override;
@@ -228,16 +252,17 @@ protected:
 
 // The next chapter: story, the task reward, paging to chapter 2, its newest stage; any battle then ends the
 // whole guide.
-class TW01700 final : public TWStep {
+class TW01700 final : public TWStageRoute {
     ZEL_COMPONENT(TW01700)
 
 public:
     static constexpr uint32_t STORY = 700000036;
     static constexpr const char* GET_AWARD_VIEW = "ui/get_award/get_award_view";
 
+    TW01700() : TWStageRoute({0, 81100104, 0, 0, 0}) {}
     bool OpenedMainUIView(Observers::INotification* note);
+    // "open": the leave point, the copies go, the mask invisible (its shown state kept).
     bool OpenedSelectChapterView(Observers::INotification* note);
-    bool OpenedChapterInfoDetailView(Observers::INotification* note);
     bool NEW_HAND_SWITCHED_TO_NEXT_CHAPTER_Handler(Observers::INotification* note);
     bool NEW_HAND_OPEN_NEW_CHAPTER_ANI_COMP_Handler(Observers::INotification* note);
     bool OpenedGetAwardView(Observers::INotification* note);

@@ -77,6 +77,8 @@ void HeroViewTrainItem::GameResData(const Game::GameResData& data) {
         for (const auto& child : iconRoot->children()) Engine::SceneObject::Destroy(child.get());
         if (UI::GameResBigView* icon = UI::GameResUtil::GetGameResBigView(iconRoot.get())) {
             icon->isShowCount = true;
+            // The icon is where the player presses to feed: the row's collider below takes that press.
+            icon->isEnabledCollider = false;
             icon->Scale(IconSize);
             resBigView = icon;
         }

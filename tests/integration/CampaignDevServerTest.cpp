@@ -36,6 +36,12 @@ TEST(CampaignDevServer, MalformedCampaignDataIsRefused) {
         {R"({"levels": {"13": {"stamina": 36}}})", "level 13 wants an object with exp"},
         {R"({"levels": {"13": {"exp": 0}}})", "level 13 needs some exp"},
         {R"({"levels": {"x": {"exp": 5}}})", "level \"x\" is not a number"},
+        {R"({"tracks": {"1": [11, 12, 14]}, "stages": {"14": {"after": 11}}})", ""},
+        {R"({"tracks": {"1": [11, 14]}, "stages": {"14": {"after": 13}}})",
+         "stage 14 opens after an unknown stage"},
+        {R"({"tracks": {"1": [11, 14]}, "stages": {"14": {"after": 14}}})",
+         "stage 14 opens after an unknown stage"},
+        {R"({"tracks": {"1": [11, 14]}, "stages": {"14": {"after": "11"}}})", "after wants a number"},
     };
     for (const Case& c : cases) {
         Zel::DevServer::CampaignFeature feature;
@@ -159,6 +165,52 @@ TEST(CampaignDevServer, AStageTakesItsStaminaWhenTheFightIsAccepted) {
     EXPECT_EQ(challenge(), (std::pair<uint32_t, int64_t>{0, 5}));
     EXPECT_EQ(challenge(), (std::pair<uint32_t, int64_t>{Zel::DevServer::CampaignFeature::kNoStamina, -1}));
     EXPECT_EQ(account.character.stamina, 5u);
+}
+
+// A stage that names the stage whose win opens it opens with that win, wherever it stands in its track: a
+// variant's extra stages go at the track's end without changing when the later stages open for anyone else.
+TEST(CampaignDevServer, AStageOpensAfterTheStageItNames) {
+    Zel::DevServer::CampaignFeature feature;
+    feature.Configure(nlohmann::json::parse(R"({"campaign": {
+        "tracks": {"1": [11, 12, 21, 13, 14]}, "stages": {"13": {"after": 12}}}})"));
+    Zel::DevServer::DevAccount account;
+    account.uid = "u";
+    std::vector<uint32_t> refusals;
+    auto sink = [&refusals](std::string bytes) {
+        uint32_t cmd = 0;
+        std::memcpy(&cmd, bytes.data() + 4, 4);
+        if (cmd != P::LOBBY2CLIENT_CHALLENGE_INSTANCE_RET)
+            return;
+        P::LOBBY2CLIENT_ChallengeInstanceRet ret;
+        ASSERT_TRUE(P::Decode(&ret, bytes.data() + 8, bytes.size() - 8));
+        refusals.push_back(ret.ret());
+    };
+    auto challenge = [&](uint32_t stage, bool win) {
+        P::CLIENT2LOBBY_ChallengeInstanceReq req;
+        req.set_instanceid(stage);
+        std::string body;
+        P::Encode(req, &body);
+        feature.OnRequest(account, {P::CLIENT2LOBBY_CHALLENGE_INSTANCE_REQ, body}, sink);
+        if (!win)
+            return;
+        P::CLIENT2LOBBY_ChallengeResult result;
+        result.set_iswin(1);
+        result.set_evaluation(3);
+        body.clear();
+        P::Encode(result, &body);
+        feature.OnRequest(account, {P::CLIENT2LOBBY_CHALLENGE_RESULT, body}, sink);
+    };
+    challenge(13, false);  // 12 not won yet
+    challenge(11, true);
+    challenge(12, true);
+    challenge(13, true);   // open now, though 21 stands before it and is not won
+    challenge(14, false);  // the one before it in the track, 13, is won
+    challenge(21, false);  // still after 12
+    ASSERT_EQ(refusals.size(), 6u);
+    EXPECT_NE(refusals[0], 0u);
+    EXPECT_EQ(refusals[3], 0u);
+    EXPECT_EQ(refusals[4], 0u);
+    EXPECT_EQ(refusals[5], 0u);
 }
 
 }  // namespace

@@ -31,25 +31,123 @@ struct TutorialVariantLocalRun : ::testing::Test {
 };
 
 constexpr const char* kOverlay = "/Main/ui/newhand/newhand_view/core/";
+const std::string kDevServerData = std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json";
 
-// The console presses what the variant highlights: the first battle's portrait at full anger; the battle's
-// end opens the creation, the character is made and the home town shows the guide's button on the
-// recruitment building. The dev server stores each report and leave point in the script's order.
+// The console presses what the variant highlights, from the loading screen on: the first battle's portrait
+// at full anger; the battle's end opens the creation and the character is made; the guide's button on the
+// recruitment building, the normal draw, the reward's and the recruitment's close; the guide's button on the
+// building of the campaign, the newest stage and its fight button; the first stage's result; the task
+// shortcut's claim; the hero button, the training tab, its first experience item until the main hero is level
+// 5, and the hero screen's close; the second stage's task shortcut, the stage and its fight button. The dev
+// server stores each report and leave point in the script's order.
 TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) {
     const std::string o = kOverlay;
-    const std::string script = "until 90 " + o + "item_0(Clone)\npress " + o + "item_0(Clone)\n" +
-                               "until 150 ui/mainui/main_ui_view\nuntil 10 " + o + "btnCore\nstate\n";
-    ClientRun run = TestSupport::RunLocalClient(data, script, "--user new2 --name Ivora");
+    const std::string result = "/Main/ui/battle/battle_result_view/";
+    const std::string task = o + "SubViewTaskSHort(Clone)/task_shortcut_sub_view/goQuestTemplate";
+    const std::string item = o + "iconRoot(Clone)";
+    auto pressing = [&o](const std::string& copy) {
+        // The copy takes its handlers at the end of the frame it was raised in.
+        return "until 10 " + o + copy + "\nwait 1\npress " + o + copy + "\n";
+    };
+    // Fourteen small scrolls of 100 take a five-star hero from level 1 to 5 (140 + 280 + 420 + 560).
+    std::string feedToLevel5;
+    for (int i = 1; i < 14; ++i) feedToLevel5 += pressing("iconRoot(Clone)");
+    const std::string script =
+        "until 90 " + o + "item_0(Clone)\npress " + o + "item_0(Clone)\n" +
+        "until 150 ui/mainui/main_ui_view\nuntil 10 " + o + "btnCore\nstate\n" +
+        // 400: the recruitment
+        "press " + o + "btnCore\n" + pressing("objNormal(Clone)/btnOne") +
+        "until 10 /Main/ui/lottery/lottery_reward_view/core/buttonPanel/closeBtn\n"
+        "press /Main/ui/lottery/lottery_reward_view/core/buttonPanel/closeBtn\n" +
+        pressing("closeBtn(Clone)") +
+        // 500: the way to the first stage
+        "until 10 " + o + "btnCore\nstate\npress " + o + "btnCore\n" +
+        pressing("templateStage(Clone)(Clone)") + pressing("m_FightBtn(Clone)") +
+        // 600: the first stage's battle and result
+        "until 120 " + result + "notBoss/common/expBar/level :\npress " + result + "bg\n" +
+        // 700: the task shortcut's claim
+        "until 60 " + task + "\nstate\npress " + task + "\n" +
+        // 800: the hero screen's training tab, its first experience item
+        "until 10 " + o + "btnHero(Clone)\nstate\npress " + o + "btnHero(Clone)\n" + pressing("tab1(Clone)") +
+        pressing("iconRoot(Clone)") + "state\n" + feedToLevel5 + pressing("closeBtn(Clone)") +
+        // 900: the second stage
+        "until 10 " + task + "\nstate\nwait 1\npress " + task + "\n" +
+        pressing("templateStage(Clone)(Clone)") + pressing("m_FightBtn(Clone)") + "wait 5\nstate\n";
+    ClientRun run =
+        TestSupport::RunLocalClient(data, script, "--user new2 --name Ivora", kDevServerData, 30, 400);
     EXPECT_EQ(run.status, 0) << run.out;
-    ExpectInOrder(run.out,
-                  {"New version local1tw", "tutorial: the first battle", "pressed " + o + "item_0(Clone)",
-                   "character creation: creating Ivora", "home scene: home_new", "shown \"" + o + "btnCore\"",
-                   "> state", "guide progress: step 400 (TW00400), function open \"\""});
-    ExpectInOrder(TestSupport::DevServerLog(data),
-                  {"guide: leave point 60000101 of new2", "guide: progress 200 of new2",
-                   "guide: leave point 60000102 of new2", "guide: progress 300 of new2",
-                   "game server: character Ivora created", "guide: progress 400 of new2",
-                   "guide: leave point 70000101 of new2", "guide: leave point 70000102 of new2"});
+    ExpectInOrder(run.out, {"New version local1tw",
+                            "tutorial: the first battle",
+                            "pressed " + o + "item_0(Clone)",
+                            "character creation: creating Ivora",
+                            "home scene: home_new",
+                            "shown \"" + o + "btnCore\"",
+                            "> state",
+                            "guide progress: step 400 (TW00400)",
+                            "pressed " + o + "objNormal(Clone)/btnOne",
+                            "pressed " + o + "closeBtn(Clone)",
+                            "guide progress: step 500 (TW00500)",
+                            "pressed " + o + "templateStage(Clone)(Clone)",
+                            "pressed " + o + "m_FightBtn(Clone)",
+                            "pressed " + result + "bg",
+                            "shown \"" + task + "\"",
+                            "guide progress: step 700 (TW00700)",
+                            "pressed " + task,
+                            "shown \"" + o + "btnHero(Clone)\"",
+                            "guide progress: step 800 (TW00800)",
+                            "pressed " + o + "tab1(Clone)",
+                            "pressed " + item,
+                            "item 120000001 x19 (Small EXP scroll)",
+                            "pressed " + o + "closeBtn(Clone)",
+                            "shown \"" + task + "\"",
+                            "guide progress: step 900 (TW00900)",
+                            "item 120000001 x6 (Small EXP scroll)",
+                            "pressed " + task,
+                            "pressed " + o + "templateStage(Clone)(Clone)",
+                            "pressed " + o + "m_FightBtn(Clone)",
+                            "scene battle_scene",
+                            "guide progress: step 900 (TW00900)"});
+    ExpectInOrder(TestSupport::DevServerLog(data), {"guide: leave point 60000101 of new2",
+                                                    "guide: progress 200 of new2",
+                                                    "guide: leave point 60000102 of new2",
+                                                    "guide: progress 300 of new2",
+                                                    "game server: character Ivora created",
+                                                    "guide: progress 400 of new2",
+                                                    "guide: leave point 70000101 of new2",
+                                                    "guide: leave point 70000102 of new2",
+                                                    "guide: leave point 80100101 of new2",
+                                                    "recruit: draw 4 gave 1",
+                                                    "guide: leave point 80100103 of new2",
+                                                    "guide: leave point 80100105 of new2",
+                                                    "guide: progress 500 of new2",
+                                                    "guide: leave point 80100106 of new2",
+                                                    "guide: leave point 80300101 of new2",
+                                                    "guide: leave point 80300102 of new2",
+                                                    "campaign: challenge of stage 1010101 accepted",
+                                                    "guide: leave point 80300103 of new2",
+                                                    "campaign: stage 1010101 won",
+                                                    "guide: leave point 80300106 of new2",
+                                                    "guide: progress 700 of new2",
+                                                    "guide: leave point 80300107 of new2",
+                                                    "guide: leave point 80300108 of new2",
+                                                    "tasks: task 610100010 claimed",
+                                                    "guide: leave point 80400103 of new2",
+                                                    "guide: leave point 80400104 of new2",
+                                                    "guide: leave point 80500101 of new2",
+                                                    "guide: leave point 80500102 of new2",
+                                                    "guide: leave point 80500103 of new2",
+                                                    "guide: leave point 80500104 of new2",
+                                                    "hero: 101 fed 100 experience: level 1, experience 100",
+                                                    "hero: 101 fed 100 experience: level 2, experience 60",
+                                                    "hero: 101 fed 100 experience: level 5, experience 0",
+                                                    "guide: progress 900 of new2",
+                                                    "guide: leave point 80500105 of new2",
+                                                    "guide: progress 900 of new2",
+                                                    "guide: leave point 80500107 of new2",
+                                                    "guide: leave point 80600101 of new2",
+                                                    "guide: leave point 80600102 of new2",
+                                                    "campaign: challenge of stage 1010102 accepted",
+                                                    "guide: leave point 80600103 of new2"});
 }
 
 }  // namespace

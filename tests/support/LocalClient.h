@@ -104,7 +104,7 @@ inline ClientRun RunLocalClient(const std::filesystem::path& data, const std::st
                                 const std::string& extra = "",
                                 const std::string& devserverData = std::string(ZEL_SOURCE_DIR) +
                                                                    "/devserver/data/local.json",
-                                int timeoutSeconds = 30) {
+                                int timeoutSeconds = 30, int deadlineSeconds = LocalClientDeadlineSeconds) {
     const std::filesystem::path scriptFile = data.string() + ".script";
     std::ofstream(scriptFile) << script;
     const std::string source = ZEL_SOURCE_DIR;
@@ -112,7 +112,7 @@ inline ClientRun RunLocalClient(const std::filesystem::path& data, const std::st
                                 "/content --devserver-data " + devserverData + " --data " + data.string() +
                                 " --timeout " + std::to_string(timeoutSeconds) + " --script " +
                                 scriptFile.string() + " " + extra;
-    ClientRun run = RunCommandWithDeadline(command, LocalClientDeadlineSeconds);
+    ClientRun run = RunCommandWithDeadline(command, deadlineSeconds);
     std::error_code ec;
     std::filesystem::remove(scriptFile, ec);
     return run;

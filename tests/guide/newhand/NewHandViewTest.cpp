@@ -73,6 +73,69 @@ TEST(NewHandView, TouchesOutsideTheCopiesAreSwallowedAndACopyRunsTheSourcesHandl
     EXPECT_EQ(world.View()->arrowObj->TargetGo(), world.Part("core/btnConfirm"));
 }
 
+// A row that takes the presses for its icon: the icon itself has no collider, or a disabled one.
+struct RowWorld : OverlayWorld {
+    int pressed = 0, released = 0, clicked = 0;
+    Engine::SceneObject* row = nullptr;
+
+    RowWorld(float iconX, bool iconCollider) {
+        ui->OpenView("ui/test/row", Zel::UI::EUILayer::PanelMin, [&, this](Engine::SceneObject* v) {
+            v->AddComponent<Engine::UIPanel>();
+            row = Engine::SceneObject::Create("row", v);
+            row->localPosition({0, -200, 0});
+            auto* sprite = row->AddComponent<Engine::UISprite>();
+            sprite->width(600);
+            sprite->height(80);
+            sprite->depth(2);
+            Engine::UIBoxCollider::AddWidgetCollider(row);
+            auto* button = row->AddComponent<Engine::UIButton>();
+            button->onPress.Add(row, [this] { ++pressed; });
+            button->onRelease.Add(row, [this] { ++released; });
+            button->onClick.Add(row, [this] { ++clicked; });
+            Engine::SceneObject::Create("end", row)->localPosition({250, 0, 0});
+            Engine::SceneObject* iconRoot = Engine::SceneObject::Create("iconRoot", row);
+            iconRoot->localPosition({iconX, 0, 0});
+            Engine::SceneObject* icon = Engine::SceneObject::Create("icon", iconRoot);
+            auto* image = icon->AddComponent<Engine::UISprite>();
+            image->width(70);
+            image->height(70);
+            image->depth(3);
+            if (iconCollider)
+                icon->AddComponent<Engine::UIBoxCollider>()->enabled(false);
+        });
+        Step();
+    }
+};
+
+// A copy whose tree takes no touches does what a tap at the real object's place does: the row under it takes
+// the press, the release and the click. Outside the row nothing takes the tap.
+TEST(NewHandView, ACopyOfAPartThatTakesNoTouchesPassesTheTapToWhatTakesItThere) {
+    struct Case {
+        float iconX;
+        bool iconCollider;
+        int taken;
+    };
+    const Case cases[] = {{-250, false, 1}, {-250, true, 1}, {0, true, 1}, {-360, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.iconX) + (c.iconCollider ? " with a disabled collider" : ""));
+        RowWorld world(c.iconX, c.iconCollider);
+        ASSERT_NE(world.row, nullptr);
+        Engine::SceneObject* copy = world.newhand->ExceptGameObject(world.row->Find("iconRoot"));
+        ASSERT_NE(copy, nullptr);
+        world.Step();
+        world.TapAt(copy);
+        EXPECT_EQ(world.pressed, c.taken);
+        EXPECT_EQ(world.released, c.taken);
+        EXPECT_EQ(world.clicked, c.taken);
+        world.TapAt(world.row->Find("end"));  // the real row stays under the mask
+        EXPECT_EQ(world.pressed, c.taken);
+        world.newhand->ClearExceptGameObject();
+        world.Step();
+        world.TapAt(world.row->Find("iconRoot"));
+        EXPECT_EQ(world.pressed, c.taken) << "the cleared copy takes nothing";
+    }
+}
+
 TEST(NewHandView, AnObjectIsHighlightedOnceUntilItsCopyIsCleared) {
     OverlayWorld world;
     Engine::SceneObject* button = world.Part("core/btnConfirm");
@@ -151,6 +214,29 @@ TEST(NewHandView, TheSkipLabelWaitsForAnIdleGuide) {
         EXPECT_EQ(world.View()->lbSkip->activeSelf(), c.shownAtOnce);
         world.Step(0.5, 2);
         EXPECT_EQ(world.View()->lbSkip->activeSelf(), c.shownLater);
+    }
+}
+
+// The skip label stays clear of the top right corner where the screens keep their close buttons, so a
+// highlighted close button takes its tap while the label shows.
+TEST(NewHandView, TheSkipLabelLeavesTheCloseButtonsSpotsFree) {
+    const Engine::Vector3 spots[] = {{590, 320, 0}, {600, 320, 0}, {580, 310, 0}, {560, 300, 0}};
+    for (Engine::Vector3 spot : spots) {
+        SCOPED_TRACE(std::to_string(spot.x) + "," + std::to_string(spot.y));
+        OverlayWorld world("UseNewHand,1\nFirstBattle,1\nNewHandCanSkipDelayTime,0\n");
+        world.proxy->CurrentFunctionOpenName("FUNCTION_OPEN_ARENA");
+        world.newhand->CloseNewHandView();
+        world.Step();
+        world.newhand->OpenNewHandView();
+        world.Step();
+        ASSERT_TRUE(world.View()->lbSkip->activeSelf());
+        Engine::SceneObject* close = world.Part("core/btnClose");
+        close->localPosition(spot);
+        Engine::SceneObject* copy = world.newhand->ExceptGameObject(close);
+        ASSERT_NE(copy, nullptr);
+        world.Step();
+        world.TapAt(copy);
+        EXPECT_EQ(world.closed, 1);
     }
 }
 

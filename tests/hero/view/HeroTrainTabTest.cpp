@@ -83,6 +83,22 @@ TEST_F(TrainFixture, ATapFeedsOneItemAndTheReleaseSendsOneRequestWhoseAnswerIsSh
     EXPECT_EQ(w.Feeds().size(), 1u);
 }
 
+// The item's icon is the place guides point at: a tap there feeds like a tap on the row's text.
+TEST_F(TrainFixture, ATapOnTheItemsIconFeedsOneItem) {
+    HeroViewTrain* tab = OpenTrain(5000, {{kSmall, 5}});
+    ASSERT_NE(tab, nullptr);
+    HeroViewTrainItem* row = Row(tab, kSmall);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->iconRoot.get(), nullptr);
+    const Engine::Vector2 icon = w.world.driver.ScreenPointOf(row->iconRoot.get());
+    EXPECT_EQ(Engine::UITouch::Get().HitTest(icon), row->gameObject());
+    Engine::UITouch::Get().Tap(icon);
+    ASSERT_TRUE(w.StepUntil([&] { return w.world.heroes->GetHero(102)->exp == 100; }));
+    ASSERT_EQ(w.Feeds().size(), 1u);
+    EXPECT_EQ(w.Feeds()[0].sources(0).sourceid(), kSmall);
+    EXPECT_EQ(row->ItemNum(), 4u);
+}
+
 TEST_F(TrainFixture, HoldingFeedsFasterShowsTheSimulatedLevelAndSendsOnceOnRelease) {
     HeroViewTrain* tab = OpenTrain(5000, {{kMedium, 5}});
     ASSERT_NE(tab, nullptr);

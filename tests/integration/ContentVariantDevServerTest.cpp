@@ -1,0 +1,184 @@
+// A content variant's own rows: merged into the shared tables by key for the variant's resource version only;
+// a file that does not fit its table is left out with a line in the log.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "devserver/ContentOverrides.h"
+#include "devserver/DevServer.h"
+#include "devserver/features/TaskFeature.h"
+#include "framework/archive/SevenZipUtil.h"
+#include "framework/res/AssetBundle.h"
+#include "framework/res/ResUtil.h"
+#include "protocol/proto/login.pb.h"
+#include "tests/support/SourcePaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Zel::DevServer::MergeTableRows;
+
+constexpr const char* kNpc =
+    "NpcID,NpcName,FuctionID\n"
+    "1,9501,218;37\n"
+    "6,9506,7;62\n"
+    "7,9507,54\n";
+
+TEST(ContentVariantRows, RowsReplaceTheirKeyInPlaceOrFollowTheTable) {
+    struct Case {
+        const char* what;
+        std::string shared, rows, merged;
+    };
+    const std::vector<Case> cases = {
+        {"a row replaced where it stands", kNpc, "NpcID,NpcName,FuctionID\n7,9507,13\n",
+         "NpcID,NpcName,FuctionID\n1,9501,218;37\n6,9506,7;62\n7,9507,13\n"},
+        {"a row added after the table", kNpc, "NpcID,NpcName,FuctionID\n4,97118020,62\n",
+         std::string(kNpc) + "4,97118020,62\n"},
+        {"both, the added rows in their order", kNpc, "NpcID,NpcName,FuctionID\n9,1,1\n1,9501,13\n4,2,2\n",
+         "NpcID,NpcName,FuctionID\n1,9501,13\n6,9506,7;62\n7,9507,54\n9,1,1\n4,2,2\n"},
+        {"the key column named", "A,Id,B\nx,10,1\ny,11,2\n", "#key Id\nA,Id,B\nz,11,3\n",
+         "A,Id,B\nx,10,1\nz,11,3\n"},
+        {"a quoted cell with commas keeps its key", "id,text\n1,\"a, b\"\n2,c\n", "id,text\n1,\"d, e\"\n",
+         "id,text\n1,\"d, e\"\n2,c\n"},
+        {"a settings list, comments kept", "# demo\nUseNewHand,1\nCreatPlayerID,101;105\n",
+         "#settings\nCreatPlayerID,103;103\nTutorialOnly,1\n",
+         "# demo\nUseNewHand,1\nCreatPlayerID,103;103\nTutorialOnly,1\n"},
+        {"line ends of the shared table", "id,v\r\n1,a\r\n2,b\r\n", "id,v\n2,c\n", "id,v\n1,a\n2,c\n"},
+    };
+    for (const Case& c : cases) {
+        std::string merged, error;
+        ASSERT_TRUE(MergeTableRows(c.shared, c.rows, &merged, &error)) << c.what << ": " << error;
+        EXPECT_EQ(merged, c.merged) << c.what;
+    }
+}
+
+TEST(ContentVariantRows, RowsThatDoNotFitTheTableAreRefusedWithTheReason) {
+    struct Case {
+        std::string rows, reason;
+    };
+    const std::vector<Case> cases = {
+        {"NpcID,Name,FuctionID\n4,1,62\n", "header differs"},
+        {"", "header differs"},
+        {"NpcID,NpcName,FuctionID\n4,1\n", "line 2 has 2 cells, the header 3"},
+        {"NpcID,NpcName,FuctionID\n4,1,62\n4,2,62\n", "key 4 given twice"},
+        {"NpcID,NpcName,FuctionID\n,1,62\n", "line 2 has no key"},
+        {"#key MapID\nNpcID,NpcName,FuctionID\n4,1,62\n", "no key column MapID"},
+        {"#settings\nCreatPlayerID\n", "line 2 has 1 cells, a setting 2"},
+    };
+    for (const Case& c : cases) {
+        std::string merged = "untouched", error;
+        EXPECT_FALSE(MergeTableRows(kNpc, c.rows, &merged, &error)) << c.rows;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.rows << " -> " << error;
+        EXPECT_EQ(merged, "untouched");
+    }
+}
+
+// The dev server packs a content folder with the variant's rows beside it; the served bundles are read back.
+struct ContentVariantPack : ::testing::Test {
+    fs::path root;
+    std::unique_ptr<Zel::DevServer::DevServer> server;
+    std::vector<std::string> events;
+    const std::string map = "MapSubType,MapID\n1,1010101\n1,1010102\n";
+
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("zel-variant-pack-" + std::to_string(getpid()));
+        fs::remove_all(root);
+        Write("config/npc.csv", kNpc);
+        Write("config/map.csv", map);
+        Write("config/global.csv", "# demo\nUseNewHand,1\n");
+        Write("variants/tutorial/config/npc.csv", "NpcID,NpcName,FuctionID\n7,9507,13\n4,97118020,62\n");
+        Write("variants/tutorial/config/map.csv", "#key MapID\nMapSubType,MapID,Extra\n1,1010104,0\n");
+        Write("variants/tutorial/config/nothing.csv", "id\n1\n");
+        Zel::DevServer::DevServer::Options options;
+        options.contentDir = root.string();
+        options.data.heartbeatSeconds = 0;
+        options.data.resVersion = "v1";
+        options.data.tutorialVariantUsers = {"u"};
+        server = std::make_unique<Zel::DevServer::DevServer>(options);
+        std::string error;
+        ASSERT_TRUE(server->Start(&error)) << error;
+        events = server->TakeEvents();
+    }
+    void TearDown() override {
+        server.reset();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    void Write(const std::string& rel, const std::string& bytes) const {
+        fs::create_directories((root / rel).parent_path());
+        std::ofstream(root / rel, std::ios::binary) << bytes;
+    }
+    // The table as the version's config bundle serves it; empty when it is not there.
+    std::string Served(const std::string& version, const std::string& table) const {
+        using GameBase::ResMgr::ResUtil;
+        httplib::Client client("127.0.0.1", server->ResourcePort());
+        auto got = client.Get("/res/" + version + "/" + ResUtil::UNSPLIT_FLAG + "/android/ab/ui/config." +
+                              version + ResUtil::ASSET_BUNDLE_SUFFIX);
+        if (!got || got->status != 200)
+            return {};
+        auto bundle = GameBase::ResMgr::AssetBundle::LoadFromMemory(
+            GameBase::Core::SevenZipUtil::Decompress(got->body), "config");
+        if (!bundle)
+            return {};
+        auto asset = bundle->LoadAsset("config/" + table);
+        return asset ? asset->bytes : std::string();
+    }
+};
+
+TEST_F(ContentVariantPack, TheVariantsVersionCarriesItsRowsAndTheNormalOneStaysAsItWas) {
+    EXPECT_EQ(Served("v1", "npc"), kNpc);
+    EXPECT_EQ(Served("v1", "map"), map);
+    EXPECT_EQ(Served("v1", "global"), "# demo\nUseNewHand,1\n");
+    EXPECT_EQ(Served("v1tw", "npc"),
+              "NpcID,NpcName,FuctionID\n1,9501,218;37\n6,9506,7;62\n7,9507,13\n4,97118020,62\n");
+    EXPECT_EQ(Served("v1tw", "global"), "# demo\nUseNewHand,1\n\nModuleOldFlag1,1\n");
+}
+
+TEST_F(ContentVariantPack, ARowFileThatDoesNotFitIsLeftOutWithALogLine) {
+    EXPECT_EQ(Served("v1tw", "map"), map);
+    auto logged = [&](const std::string& text) {
+        for (const auto& e : events)
+            if (e.find(text) != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(
+        logged("tutorial variant row file config/map.csv: the header differs from the shared table's; "
+               "left out"))
+        << ::testing::PrintToString(events);
+    EXPECT_TRUE(
+        logged("tutorial variant row file config/nothing.csv: no shared table of that name; left out"))
+        << ::testing::PrintToString(events);
+    // The variant's own folder is no bundle of its own: the content has one folder.
+    EXPECT_EQ(server->BundleCount(), 1u);
+}
+
+// The variant's users get the variant's own quests in place of the shared ones; the other users never see
+// them, as their clients have no rows for them.
+TEST(ContentVariantTasks, TheVariantsUsersGetItsOwnQuestsAndNoOneElseDoes) {
+    std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json");
+    const nlohmann::json data = nlohmann::json::parse(in);
+    Zel::DevServer::TaskFeature tasks;
+    tasks.Configure(data);
+    auto quests = [&tasks](uint32_t id, const char* uid) {
+        Zel::DevServer::DevAccount account;
+        account.accountId = id;
+        account.uid = uid;
+        Zel::Protocol::LOBBY2CLIENT_CharInfo info;
+        tasks.AddToCharInfo(account, info);
+        std::vector<uint32_t> out;
+        for (const auto& q : info.quests()) out.push_back(q.questid());
+        return out;
+    };
+    EXPECT_EQ(quests(1, "new2"), (std::vector<uint32_t>{610100010, 610100020}));
+    const auto normal = quests(2, "new1");
+    EXPECT_FALSE(normal.empty());
+    for (uint32_t id : normal) EXPECT_LT(id, 610000000u) << id;
+}
+
+}  // namespace

@@ -582,28 +582,79 @@ bool DecodeByReflection(google::protobuf::Message* msg, const void* data, size_t
 
 namespace {
 
-// The generated code of the message's own class; null for a type the build did not generate (a dynamic
-// message, even of a protocol type, has its own class).
-const Detail::TypeCodec* GeneratedFor(const Message& msg) {
-    // Messages of one type tend to come in runs.
-    thread_local const std::type_info* lastClass = nullptr;
-    thread_local const Detail::TypeCodec* lastCodec = nullptr;
-    const std::type_info* cls = &typeid(msg);
-    if (cls == lastClass)
-        return lastCodec;
-    // Keyed by class, not by descriptor: asking every type for its descriptor would build every file's.
-    static const std::unordered_map<std::type_index, const Detail::TypeCodec*> table = [] {
-        std::unordered_map<std::type_index, const Detail::TypeCodec*> map;
+// Kept out of line: the error text is built only on the rare failure, and the common path saves less.
+[[gnu::cold, gnu::noinline]] bool Refuse(const Message& msg, const char* why, std::string* error) {
+    if (error)
+        *error = msg.GetDescriptor()->full_name() + why;
+    return false;
+}
+
+// The generated code of every class the build generated, found by the address of the class's type_info:
+// one hash and, mostly, one probe, whatever order the types come in. Filled once; read by every thread.
+class CodecTable {
+public:
+    CodecTable() {
         size_t count = 0;
         const Detail::TypeCodec* codecs = Detail::GeneratedCodecs(&count);
-        map.reserve(count);
-        for (size_t i = 0; i < count; ++i) map.emplace(std::type_index(*codecs[i].type), &codecs[i]);
-        return map;
-    }();
-    auto found = table.find(std::type_index(*cls));
-    lastCodec = found != table.end() ? found->second : nullptr;
-    lastClass = cls;
-    return lastCodec;
+        size_t size = 16;
+        while (size < 2 * count) size <<= 1;
+        m_slots.resize(size);
+        m_mask = size - 1;
+        m_shift = static_cast<unsigned>(64 - std::countr_zero(size));
+        for (size_t i = 0; i < count; ++i) {
+            size_t at = Home(codecs[i].type);
+            while (m_slots[at].type) at = (at + 1) & m_mask;
+            m_slots[at] = {codecs[i].type, &codecs[i]};
+            m_byName.emplace(std::type_index(*codecs[i].type), &codecs[i]);
+        }
+    }
+
+    const Detail::TypeCodec* Find(const std::type_info* cls) const {
+        for (size_t at = Home(cls);; at = (at + 1) & m_mask) {
+            const Slot& slot = m_slots[at];
+            if (slot.type == cls)
+                return slot.codec;
+            if (!slot.type)
+                return FindByName(cls);
+        }
+    }
+
+    // Built at the first call, so that a program that never encodes builds nothing.
+    static const CodecTable& Get() {
+        static const CodecTable table;
+        return table;
+    }
+
+private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        const Detail::TypeCodec* codec = nullptr;
+    };
+
+    size_t Home(const std::type_info* cls) const {
+        // Fibonacci hashing: the high bits of the product spread addresses that differ in their low bits.
+        return static_cast<size_t>((reinterpret_cast<uintptr_t>(cls) * 0x9E3779B97F4A7C15ull) >> m_shift) &
+               m_mask;
+    }
+
+    // A class whose type_info sits at another address (a second copy in a shared library, or a dynamic
+    // message): type_info equality decides, by name. Kept out of line, off the common path.
+    [[gnu::noinline]] const Detail::TypeCodec* FindByName(const std::type_info* cls) const {
+        auto found = m_byName.find(std::type_index(*cls));
+        return found != m_byName.end() ? found->second : nullptr;
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_mask = 0;
+    unsigned m_shift = 0;
+    std::unordered_map<std::type_index, const Detail::TypeCodec*> m_byName;
+};
+
+// The generated code of the message's own class; null for a type the build did not generate (a dynamic
+// message, even of a protocol type, has its own class). Keyed by class, not by descriptor: asking every type
+// for its descriptor would build every file's.
+inline const Detail::TypeCodec* GeneratedFor(const Message& msg) {
+    return CodecTable::Get().Find(&typeid(msg));
 }
 
 }  // namespace
@@ -629,16 +680,11 @@ bool Decode(google::protobuf::Message* msg, const void* data, size_t size, std::
         return Detail::DecodeByReflection(msg, data, size, error);
     if (size > static_cast<size_t>(INT_MAX)) {
         msg->Clear();
-        if (error)
-            *error = msg->GetDescriptor()->full_name() + ": body too large";
-        return false;
+        return Refuse(*msg, ": body too large", error);
     }
     // Parsing clears the message first.
-    if (!msg->ParsePartialFromArray(data, static_cast<int>(size))) {
-        if (error)
-            *error = msg->GetDescriptor()->full_name() + ": malformed body";
-        return false;
-    }
+    if (!msg->ParsePartialFromArray(data, static_cast<int>(size)))
+        return Refuse(*msg, ": malformed body", error);
     return codec->check(*msg, error);
 }
 

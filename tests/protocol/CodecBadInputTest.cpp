@@ -1,3 +1,4 @@
+#include <google/protobuf/dynamic_message.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -27,6 +28,36 @@ TEST(CodecBadInput, BodyCutInsideAFieldFails) {
         EXPECT_EQ(ok, cut == 42) << "cut at " << cut;
         if (!ok) {
             EXPECT_FALSE(error.empty());
+        }
+    }
+}
+
+TEST(CodecBadInput, TheErrorNamesTheTypeAndTheFault) {
+    // The same bodies into the generated class and into a dynamic message of the type (the reflection walk).
+    const std::string cut = Testing::FromHex("12 28 6E 6E");
+    const std::string badEnum = Testing::FromHex("08 01");  // cmdId 1 is no member of the command list
+    google::protobuf::DynamicMessageFactory factory;
+    const google::protobuf::Message* dynamicType =
+        factory.GetPrototype(CLIENT2LOBBY_CreateGuild_Req::descriptor());
+    struct Case {
+        const std::string* body;
+        std::string error;
+    };
+    const Case cases[] = {
+        {&cut, "Zel.Protocol.CLIENT2LOBBY_CreateGuild_Req: malformed body"},
+        {&badEnum,
+         "Zel.Protocol.CLIENT2LOBBY_CreateGuild_Req.cmdId: 1 is not a member of Zel.Protocol.PacketDef"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        CLIENT2LOBBY_CreateGuild_Req generated;
+        std::unique_ptr<google::protobuf::Message> dynamic(dynamicType->New());
+        for (google::protobuf::Message* msg :
+             {static_cast<google::protobuf::Message*>(&generated), dynamic.get()}) {
+            std::string error;
+            EXPECT_FALSE(Decode(msg, c.body->data(), c.body->size(), &error));
+            EXPECT_EQ(error, c.error);
+            EXPECT_FALSE(Decode(msg, c.body->data(), c.body->size()));  // no error text asked for
         }
     }
 }

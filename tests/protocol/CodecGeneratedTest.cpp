@@ -4,8 +4,11 @@
 #include <google/protobuf/util/message_differencer.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "protocol/Codec.h"
 #include "protocol/CodecSink.h"
@@ -57,6 +60,41 @@ TEST(CodecGenerated, AgreesWithTheReflectionWalkOnEveryType) {
             EXPECT_TRUE(MessageDifferencer::Equals(*viaFast, *viaSlow));
         }
     }
+}
+
+// The receive threads and the main thread decode whatever types come, in any order, from the first call
+// on: each type must find its own generated code.
+TEST(CodecGenerated, TypesInAnyOrderOnSeveralThreadsFindTheirOwnCode) {
+    struct Sample {
+        std::unique_ptr<google::protobuf::Message> msg;
+        std::string wire;
+    };
+    std::vector<Sample> samples;
+    for (const auto* type : AllMessageTypes()) {
+        Sample s{NewMessage(type->full_name()), {}};
+        Testing::FillMessage(s.msg.get());
+        if (!Detail::EncodeByReflection(*s.msg, &s.wire, nullptr))
+            continue;
+        samples.push_back(std::move(s));
+    }
+    ASSERT_GT(samples.size(), 100u);
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            // Each thread walks the types from another place and with another stride.
+            const size_t n = samples.size();
+            for (size_t i = 0; i < n; ++i) {
+                const Sample& s = samples[(t * n / 4 + i * (2 * t + 1)) % n];
+                std::string out;
+                auto back = std::unique_ptr<google::protobuf::Message>(s.msg->New());
+                if (!Encode(*s.msg, &out) || out != s.wire || !Decode(back.get(), out.data(), out.size()) ||
+                    !MessageDifferencer::Equals(*back, *s.msg))
+                    ++wrong;
+            }
+        });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(CodecGenerated, RecordsOfEveryLengthGetTheirLengthInFront) {

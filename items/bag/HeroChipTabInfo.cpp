@@ -26,8 +26,9 @@ void HeroChipTabInfo::Rebuild() {
     BagTabActions::OwnedItemsOfPage(retList, HeroChipPage);
     retListNoHave.emplace(retList);
     std::vector<std::shared_ptr<const Hero::Model::HeroData>> lacking;
+    // A hero without a soul item has no chip to lack: its placeholder would be an empty cell of item 0.
     for (const auto& [id, row] : Hero::Model::HeroData::GetHeroDataDic())
-        if (row && row->isShowInTeam && !UI::GameUtil::IsMainHeroId(row->id))
+        if (row && row->isShowInTeam && row->heroSoulID != 0 && !UI::GameUtil::IsMainHeroId(row->id))
             lacking.push_back(row);
     Engine::SafeSort(lacking, [](const auto& a, const auto& b) {
         return Hero::Model::HeroUtil::compareHeroesByBaseStar(*a, *b) < 0;

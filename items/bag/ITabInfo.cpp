@@ -52,11 +52,12 @@ void ITabInfo::TryAddItem(const Entry& item) {
     retList.push_back(item);
     tempAddItemsList->push_back(item);
     if (retListNoHave) {
+        // In place of its placeholder, or, for a chip that had none, added all the same: an owned stack
+        // missing from the list with the placeholders would vanish from the tab while they are shown.
         auto it = Find(*retListNoHave, item->GetItemIdentity());
-        if (it != retListNoHave->end()) {
+        if (it != retListNoHave->end())
             retListNoHave->erase(it);
-            retListNoHave->insert(retListNoHave->begin(), item);
-        }
+        retListNoHave->insert(retListNoHave->begin(), item);
     }
 }
 

@@ -2,7 +2,6 @@
 // the accounts that have reached their levels, and the fourth-slot chain starts at a level-up, and the
 // console presses what each guide highlights until it has ended.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -25,9 +24,6 @@ std::string PressCopy(const std::string& name, int seconds = 10) {
 TEST(FunctionOpenLocalRun, TheFirstWeaponGuideIsPlayedToItsEnd) {
     ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
         << "build zel-client and zel-devserver first";
-    const fs::path dir = fs::temp_directory_path() / ("zel-first-weapon-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     const std::string story = "/Main/ui/story/story_view";
     const std::string script = "until 60 " + story + "/core/labelContent a fine weapon\nwait 2\npress " +
                                story + "/screen\n" + PressCopy("btnHero(Clone)") + PressCopy("slot0(Clone)") +
@@ -36,12 +32,8 @@ TEST(FunctionOpenLocalRun, TheFirstWeaponGuideIsPlayedToItsEnd) {
                                "wait 1\nstate\nviews\n";
     // The shipped data prepares "weapon" at the notice's level, its hero without a weapon and an unworn
     // weapon in its bag, and its notice switch sends the first-weapon notice.
-    const TestSupport::ClientRun run =
-        TestSupport::RunLocalClient(dir / "data", script, "--user weapon",
-                                    std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 60);
-    const std::string dev = TestSupport::DevServerLog(dir / "data");
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder(
+        "first-weapon", script, 60, TestSupport::ShippedDevServerData(), "--user weapon");
     EXPECT_EQ(run.status, 0) << run.out;
     const std::string o = kOverlay;
     ExpectInOrder(run.out,
@@ -53,7 +45,8 @@ TEST(FunctionOpenLocalRun, TheFirstWeaponGuideIsPlayedToItsEnd) {
     const size_t views = run.out.rfind("> views");
     ASSERT_NE(views, std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("ui/newhand/newhand_view", views), std::string::npos) << run.out;
-    ExpectInOrder(dev, {"guide: first weapon notice to weapon", "equip: hero", "equip: strengthening of 1"});
+    ExpectInOrder(run.dev,
+                  {"guide: first weapon notice to weapon", "equip: hero", "equip: strengthening of 1"});
 }
 
 // The hero gift: its story, the bag's button and the gift's use, whose heroes the reward pop-up shows and
@@ -62,9 +55,6 @@ TEST(FunctionOpenLocalRun, TheFirstWeaponGuideIsPlayedToItsEnd) {
 TEST(FunctionOpenLocalRun, TheHeroGiftGuideIsPlayedToItsEnd) {
     ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
         << "build zel-client and zel-devserver first";
-    const fs::path dir = fs::temp_directory_path() / ("zel-hero-gift-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     const std::string label = "/Main/ui/story/story_view/core/labelContent ";
     const std::string script =
         "until 60 " + label + "A gift of heroes has arrived. Open it in the bag.\nstate\n" +
@@ -74,11 +64,8 @@ TEST(FunctionOpenLocalRun, TheHeroGiftGuideIsPlayedToItsEnd) {
         PressCopy("btnCopy(Clone)") + PressCopy("card0(Clone)") +
         "until 10 /Main/ui/map_new/chapter_info_view\n"
         "wait 1\nstate\nviews\n";
-    const TestSupport::ClientRun run = TestSupport::RunLocalClient(
-        dir / "data", script, "--user gift", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 60);
-    const std::string dev = TestSupport::DevServerLog(dir / "data");
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+    const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder(
+        "hero-gift", script, 60, TestSupport::ShippedDevServerData(), "--user gift");
     EXPECT_EQ(run.status, 0) << run.out;
     const std::string o = kOverlay;
     ExpectInOrder(
@@ -93,18 +80,16 @@ TEST(FunctionOpenLocalRun, TheHeroGiftGuideIsPlayedToItsEnd) {
     EXPECT_EQ(run.out.find("ui/newhand/newhand_view", run.out.rfind("> views")), std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
-    ExpectInOrder(dev, {"guide: hero gift notice to gift", "items: use of 125020560 accepted"});
+    ExpectInOrder(run.dev, {"guide: hero gift notice to gift", "items: use of 125020560 accepted"});
 }
 
 // The tutorial mode's fourth-slot chain: a won stage raises the account to the level of the fourth slot, the
 // task period passes on at once (no such task), the recycle period decomposes the hero order and the shop
-// period buys the hero soul; the bag period then looks for the soul's cell in the hero-chip list.
+// period buys the hero soul; the bag period leads to the soul's cell in the hero-chip list and its combine,
+// and the hero gained view, closing by itself, ends the chain.
 TEST(FunctionOpenLocalRun, TheFourthSlotChainWalksItsPeriods) {
     ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
         << "build zel-client and zel-devserver first";
-    const fs::path dir = fs::temp_directory_path() / ("zel-slot-four-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     const std::string script =
         "fight 1010101\npress /Main/ui/levelup/levelup_view/mask\nstate\n" +
         PressCopy("btnRBMenu(Clone)", 30) + PressCopy("btnRecycle(Clone)") + PressCopy("tab0(Clone)") +
@@ -115,12 +100,10 @@ TEST(FunctionOpenLocalRun, TheFourthSlotChainWalksItsPeriods) {
         PressCopy("good3(Clone)/btnBuy") + PressCopy("btnConfim(Clone)") + "until 10 " + kOverlay +
         "closeBtn(Clone)\nwait 1\npress " + kOverlay + "closeBtn(Clone)\nstate\n" +
         PressCopy("btnNewBag(Clone)") + PressCopy("btnBagNewHero(Clone)") + PressCopy("tab1(Clone)") +
-        "wait 2\nstate\nviews\n";
-    const TestSupport::ClientRun run = TestSupport::RunLocalClient(
-        dir / "data", script, "--user slot4", std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json", 90);
-    const std::string dev = TestSupport::DevServerLog(dir / "data");
-    std::error_code ec;
-    fs::remove_all(dir, ec);
+        PressCopy("0(Clone)/goChipNode/btnCombine") + PressCopy("btnConfirm(Clone)") +
+        "until 10 /Main/ui/itembag/get_hero_view\nwait 4\nstate\nviews\n";
+    const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder(
+        "slot-four", script, 90, TestSupport::ShippedDevServerData(), "--user slot4");
     EXPECT_EQ(run.status, 0) << run.out;
     const std::string o = kOverlay;
     const std::string slot4 = "function open \"FUNCTION_OPEN_HERO_LINEUP_SLOT4\"";
@@ -128,9 +111,20 @@ TEST(FunctionOpenLocalRun, TheFourthSlotChainWalksItsPeriods) {
                             "pressed " + o + "template(Clone)(Clone)", "pressed " + o + "btnConfirm(Clone)",
                             "gold 50050", slot4, "pressed " + o + "good3(Clone)/btnBuy",
                             "pressed " + o + "btnConfim(Clone)", "gold 48050", slot4, "item 130002400 x10",
-                            "pressed " + o + "tab1(Clone)", "guide progress: finished, function open \"\""});
+                            "pressed " + o + "tab1(Clone)", "pressed " + o + "0(Clone)/goChipNode/btnCombine",
+                            "pressed " + o + "btnConfirm(Clone)", "shown \"/Main/ui/itembag/get_hero_view\"",
+                            "heroes 4;", "guide progress: finished, function open \"\""});
     EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
-    ExpectInOrder(dev, {"recycle: resolve of 1 things", "shop: bought 1 of good 3 in shop 1"});
+    const size_t last = run.out.rfind("> state");
+    ASSERT_NE(last, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("item 130002400", last), std::string::npos) << "the souls are combined\n"
+                                                                       << run.out;
+    const size_t views = run.out.rfind("> views");
+    ASSERT_NE(views, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("ui/newhand/newhand_view", views), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("ui/itembag/get_hero_view", views), std::string::npos) << run.out;
+    ExpectInOrder(run.dev, {"recycle: resolve of 1 things", "shop: bought 1 of good 3 in shop 1",
+                            "items: combine of 130002400 accepted"});
 }
 
 }  // namespace

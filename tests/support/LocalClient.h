@@ -126,21 +126,27 @@ inline std::string DevServerLog(const std::filesystem::path& data) {
     return text.str();
 }
 
+// The dev server's shipped data.
+inline std::string ShippedDevServerData() {
+    return std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json";
+}
+
 // A local run in a fresh folder of its own under the temporary folder ("zel-<name>-<pid>", removed
-// afterwards): the client's exit status and output, and what its dev server logged.
+// afterwards): the client's exit status and output, and what its dev server logged. clientArgs go to the
+// client's command line after the others (an account: "--user NAME").
 struct LocalRunResult {
     int status = -1;
     std::string out, dev;
 };
 inline LocalRunResult RunInOwnFolder(const std::string& name, const std::string& script,
                                      int timeoutSeconds = 90,
-                                     const std::string& devserverData = std::string(ZEL_SOURCE_DIR) +
-                                                                        "/devserver/data/local.json") {
+                                     const std::string& devserverData = ShippedDevServerData(),
+                                     const std::string& clientArgs = "") {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("zel-" + name + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    const ClientRun run = RunLocalClient(dir / "data", script, "", devserverData, timeoutSeconds);
+    const ClientRun run = RunLocalClient(dir / "data", script, clientArgs, devserverData, timeoutSeconds);
     LocalRunResult result{run.status, run.out, DevServerLog(dir / "data")};
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);

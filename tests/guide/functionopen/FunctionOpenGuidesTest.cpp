@@ -9,7 +9,10 @@
 #include "campaign/story/StoryController.h"
 #include "campaign/story/StoryView.h"
 #include "engine/Time.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIToggle.h"
 #include "framework/hub/Notification.h"
+#include "game/FunctionType.h"
 #include "guide/functionopen/HeroGrowthSteps.h"
 #include "guide/functionopen/RegisterFunctionOpenComponents.h"
 #include "guide/functionopen/StepAutoSkillAndSpeedUpInBattle.h"
@@ -23,8 +26,14 @@
 #include "hero/model/HeroInfo.h"
 #include "home/HomeScenes.h"
 #include "home/mainui/MainUIView.h"
+#include "items/bag/BagNewProxy.h"
+#include "items/bag/BagNewTabTemplate.h"
+#include "items/bag/BagNewTemplate.h"
+#include "items/bag/BagNewView.h"
+#include "items/bag/RegisterBagViews.h"
 #include "items/model/ItemInfo.h"
 #include "items/model/ItemProxy.h"
+#include "protocol/proto/shared_records.pb.h"
 #include "tests/guide/newhand/NewHandWorld.h"
 #include "ui/EUILayer.h"
 
@@ -202,6 +211,55 @@ TEST(SlotFourChain, TheBagPeriodAnswersTheSoulListOnce) {
     world.Note(SlotFourPeriod::GET_HERO_VIEW, "close");
     EXPECT_EQ(world.Running(), "");
     EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
+}
+
+// The bag period on a real hero bag, whose tabs were built before the soul was bought (as after the shop):
+// the tab copy after 1 s, then, the soul tab shown, the soul's own cell after 0.5 s, its copy carrying the
+// cell's item; the chain goes on.
+TEST(SlotFourChain, TheBagPeriodPointsAtTheBoughtSoulsCell) {
+    GuidesWorld world("UseNewHand,0\nModuleOldFlag1,1\n");
+    Zel::BagNew::RegisterBagViews();
+    world.Items({});
+    auto* bag = world.root->AddComponent<Zel::BagNew::Model::BagNewProxy>();
+    world.Step();
+    bag->InitDatas();
+    Zel::Item::Model::ItemProxy::Records bought;
+    Zel::Protocol::ItemInfo* record = bought.Add();
+    record->set_templateid(SlotFourPeriod::SOUL_ID);
+    record->set_totalnum(10);
+    Zel::Item::Model::ItemProxy::Instance()->AddItem(bought);
+    bag->ApplyChanges();
+    world.newhand->RegisterParallelStepEvent(kSlot4);
+    world.Add<Steps::TWStepHeroLineupAndSlot4_3>();
+    ASSERT_EQ(world.Running(), "TWStepHeroLineupAndSlot4_3");
+    using BagView = Zel::BagNew::View::BagNewView;
+    auto* view = world.ui->Open<BagView>(BagView::m_strPrefabPath);
+    ASSERT_NE(view, nullptr);
+    view->SetViewType(Zel::Game::FunctionType::BagNew_Hero);
+    world.Step(0.25, 5);
+    auto targets = [&] {
+        std::vector<Engine::SceneObject*> out;
+        if (NewHandView* overlay = world.View())
+            for (const auto& t : overlay->_exceptGameObjectList)
+                if (t)
+                    out.push_back(t.get());
+        return out;
+    };
+    ASSERT_EQ(targets().size(), 1u);
+    Engine::SceneObject* tab = view->gdTabs->gameObject()->GetChild(SlotFourPeriod::SOUL_TAB_INDEX);
+    EXPECT_EQ(targets().front(), tab);
+    tab->GetComponent<Zel::BagNew::View::BagNewTabTemplate>()->toggle->Set(true);
+    world.Step(0.25, 3);
+    ASSERT_EQ(targets().size(), 1u) << "the soul's cell";
+    auto* cell = targets().front()->GetComponent<Zel::BagNew::View::BagNewTemplate>();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->ItemId(), SlotFourPeriod::SOUL_ID);
+    auto* copy =
+        world.View()->_exceptCloneGameObjectList.front()->GetComponent<Zel::BagNew::View::BagNewTemplate>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->ItemId(), SlotFourPeriod::SOUL_ID);
+    EXPECT_EQ(world.Running(), "TWStepHeroLineupAndSlot4_3");
+    EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), kSlot4);
 }
 
 // A guide taken away by the skip control leaves its story ends and its observers without effect.

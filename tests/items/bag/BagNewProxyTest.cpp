@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/device/PlayerPrefs.h"
@@ -42,6 +43,36 @@ TEST_F(BagModel, NotOwnedHeroChipsFollowOwnedOnesStrongestFirst) {
     // Heroes shown in teams: 201 (4 stars), 202 (3, chip owned), 203 (5), 204 (2); 205 is not shown and the
     // main heroes never get one.
     EXPECT_EQ(world.Identities(EBagNewTabType::Hero_Chip, true), (Ids{SoulB, SoulC, SoulA, 31000104}));
+}
+
+// Hero 210 is shown in teams but has no soul item: a placeholder of item 0 would be an empty cell.
+TEST_F(BagModel, AHeroWithoutASoulItemGetsNoPlaceholder) {
+    world.Login({}, {}, {});
+    const Ids all = world.Identities(EBagNewTabType::Hero_Chip, true);
+    EXPECT_EQ(std::count(all.begin(), all.end(), 0u), 0) << all.size();
+    EXPECT_EQ(all.size(), 4u);  // the chips of 201 to 204
+}
+
+// A chip without a placeholder (hero 205 is not shown in teams) is listed with the placeholders as well as
+// among the owned ones, first, and stays first after a resort.
+TEST_F(BagModel, AnAddedChipWithoutAPlaceholderJoinsTheListWithPlaceholders) {
+    constexpr uint32_t Unshown = 31000105;
+    world.Login({{SoulB, 2}}, {}, {});
+    world.AddThings({{Unshown, 10}});
+    ITabInfo* tab = world.bag->GetTabInfo(EBagNewTabType::Hero_Chip);
+    ASSERT_NE(tab->RetListNoHave(), nullptr);
+    EXPECT_EQ(tab->RetListNoHave()->front()->GetItemIdentity(), Unshown);
+    EXPECT_EQ(tab->RetListNoHave()->size(), 5u);  // two owned, three placeholders
+    const auto& resorted = tab->ItemListNoHave(true);
+    ASSERT_EQ(resorted.size(), 5u);
+    Ids owned;
+    for (size_t i = 0; i < 2; ++i) owned.push_back(resorted[i]->GetItemIdentity());
+    std::sort(owned.begin(), owned.end());
+    EXPECT_EQ(owned, (Ids{SoulB, Unshown}));
+    // Sold out, it becomes a placeholder at the end like any other chip.
+    world.ReduceThings({{Unshown, 0}});
+    EXPECT_EQ(tab->RetListNoHave()->back()->GetItemIdentity(), Unshown);
+    EXPECT_EQ(tab->RetListNoHave()->back()->GetItemCount(), 0u);
 }
 
 TEST_F(BagModel, AddedChipTakesThePlaceOfItsPlaceholderAndComesBackAsOneWhenSoldOut) {

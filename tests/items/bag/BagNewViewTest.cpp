@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/device/PlayerPrefs.h"
 #include "engine/ui/UICustomWrapContent.h"
 #include "engine/ui/UIGrid.h"
@@ -170,6 +172,25 @@ TEST_F(BagScreen, HidingNotOwnedChipsIsStoredAndListsOwnedOnly) {
     EXPECT_EQ(CellIds(view), (std::vector<uint64_t>{31000102}));
     view->ClickChooseShowHeroChipBtn();
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(BagNewProxy::constStr), 0);
+}
+
+// A chip whose hero lists no placeholder (205 is not shown in teams), got before the bag opens or while it
+// shows the tab, has its cell beside the placeholders; a hero without a soul item (210) adds no empty cell.
+TEST_F(BagScreen, AChipWithoutAPlaceholderHasItsCellInTheHeroChipTab) {
+    world.Login({}, {}, {});
+    world.AddThings({{31000105, 10}});
+    BagNewView* view = Open(FunctionType::BagNew_Hero);
+    ShowTab(view, 1);
+    std::vector<uint64_t> ids = CellIds(view);
+    ASSERT_EQ(ids.size(), 5u) << "one owned chip and four placeholders";
+    EXPECT_EQ(ids.front(), 31000105u);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 0u), 0);
+    world.AddThings({{31000101, 3}});  // a chip that had a placeholder, while the tab is shown
+    world.Step();
+    ids = CellIds(view);
+    EXPECT_EQ(ids.size(), 5u);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 31000105u), 1);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 0u), 0);
 }
 
 TEST_F(BagScreen, SellingSendsTheConfirmedCountsAndRebuildsAfterSuccess) {

@@ -39,7 +39,8 @@ std::string GoldUpdate(const DevAccount& account) {
 }
 
 // The base resources a grant can give, with the field that reports each; others are not kept here.
-uint32_t* HeldBase(DevAccount& account, uint32_t id, P::CoinType& field) {
+template <class Account>
+auto* HeldBase(Account& account, uint32_t id, P::CoinType& field) {
     switch (id) {
         case kGold:
             field = P::CoinType_Copper;
@@ -54,7 +55,7 @@ uint32_t* HeldBase(DevAccount& account, uint32_t id, P::CoinType& field) {
             field = P::CoinType_Diamonds;
             return &account.character.diamonds;
         default:
-            return nullptr;
+            return static_cast<decltype(&account.character.gold)>(nullptr);
     }
 }
 }  // namespace
@@ -88,7 +89,18 @@ void ItemsFeature::Configure(const nlohmann::json& data) {
             if (!entry.is_object() || !entry.contains("need") || !entry.contains("gives"))
                 throw std::runtime_error("items: combine of " + id +
                                          " wants {\"need\": n, \"gives\": [...]}");
-            m_combine[Key(id)] = Combine{Number(entry.at("need"), "need"), source(entry.at("gives"))};
+            Combine combine{Number(entry.at("need"), "need"), source(entry.at("gives")), {}};
+            if (entry.contains("cost")) {
+                if (!entry.at("cost").is_array())
+                    throw std::runtime_error("items: the cost of combining " + id + " wants a list");
+                for (const auto& cost : entry.at("cost")) combine.cost.push_back(source(cost));
+            }
+            // Pieces spent as their own cost would be counted twice when checked.
+            const uint32_t item = Key(id);
+            if (std::any_of(combine.cost.begin(), combine.cost.end(),
+                            [item](const Source& s) { return s.type == kItem && s.id == item; }))
+                throw std::runtime_error("items: the cost of combining " + id + " names its own pieces");
+            m_combine[item] = combine;
         }
     if (c.contains("shop"))
         for (const auto& entry : c.at("shop")) {
@@ -306,6 +318,50 @@ std::string ItemsFeature::GrantHeroes(DevAccount& account, const std::vector<uin
     return GameFrame(P::LOBBY2CLIENT_SEND_THINGS_NTF, things);
 }
 
+uint32_t ItemsFeature::CostShort(const DevAccount& account, const Combine& c, uint64_t times) {
+    // A kind named twice is checked for its sum.
+    std::map<std::pair<uint32_t, uint32_t>, uint64_t> needs;
+    for (const Source& s : c.cost) needs[{s.type, s.id}] += uint64_t{s.count} * times;
+    for (const auto& [kind, need] : needs) {
+        const auto [type, id] = kind;
+        if (type == kRes) {
+            P::CoinType field{};
+            const uint32_t* held = HeldBase(account, id, field);
+            if (!held || *held < need)
+                return id == kGold ? kNoGold : kNotHeld;
+        } else if (type == kItem) {
+            auto held = account.character.items.find(id);
+            if (held == account.character.items.end() || held->second < need)
+                return kNotHeld;
+        } else {
+            return kNotHeld;  // a cost this server keeps nowhere
+        }
+    }
+    return 0;
+}
+
+void ItemsFeature::TakeCost(DevAccount& account, const Combine& c, uint64_t times, const Reply& reply) {
+    std::vector<std::pair<uint32_t, uint32_t>> changed;
+    for (const Source& s : c.cost) {
+        const auto need = static_cast<uint32_t>(uint64_t{s.count} * times);
+        P::CoinType field{};
+        if (s.type == kItem) {
+            reply(Take(account, s.id, need));
+        } else if (uint32_t* held = HeldBase(account, s.id, field)) {
+            *held -= need;
+            auto same = std::find_if(changed.begin(), changed.end(), [field](const auto& f) {
+                return f.first == static_cast<uint32_t>(field);
+            });
+            if (same == changed.end())
+                changed.emplace_back(field, *held);
+            else
+                same->second = *held;
+        }
+    }
+    if (!changed.empty())
+        reply(BaseInfoUpdate(changed));
+}
+
 std::string ItemsFeature::Take(DevAccount& account, uint32_t id, uint32_t count) {
     auto it = account.character.items.find(id);
     if (it == account.character.items.end() || count == 0 || it->second < count)
@@ -374,9 +430,11 @@ void ItemsFeature::UseOrCombine(DevAccount& account, const FrameServer::Frame& f
     const uint32_t times = combine ? 1 : std::max<uint32_t>(req.itemnum(), 1);
     std::vector<Source> gives;
     uint32_t cost = times;
+    const Combine* recipe = nullptr;
     if (combine) {
         auto c = m_combine.find(req.itemid());
         if (c != m_combine.end()) {
+            recipe = &c->second;
             gives.push_back(c->second.gives);
             cost = c->second.need;
         }
@@ -395,8 +453,12 @@ void ItemsFeature::UseOrCombine(DevAccount& account, const FrameServer::Frame& f
         refusal = kCannotSell;
     else if (held == account.character.items.end() || held->second < cost)
         refusal = kNotHeld;
+    else if (recipe)
+        refusal = CostShort(account, *recipe, 1);
     ret.set_ret(refusal);
     if (refusal == 0) {
+        if (recipe)
+            TakeCost(account, *recipe, 1, reply);
         reply(Take(account, req.itemid(), cost));
         for (const Source& s : gives) {
             const uint64_t n = static_cast<uint64_t>(s.count) * times;
@@ -423,8 +485,11 @@ void ItemsFeature::Compound(DevAccount& account, const FrameServer::Frame& frame
     if (c == m_combine.end() || need > 0xffffffffULL || held == account.character.items.end() ||
         held->second < need) {
         ret.set_ret(c == m_combine.end() ? kCannotSell : kNotHeld);
+    } else if (const uint32_t refusal = CostShort(account, c->second, times); refusal != 0) {
+        ret.set_ret(refusal);
     } else {
         ret.set_ret(0);
+        TakeCost(account, c->second, times, reply);
         reply(Take(account, req.itemid(), static_cast<uint32_t>(need)));
         const Source& g = c->second.gives;
         const uint32_t n =

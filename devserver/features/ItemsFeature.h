@@ -17,7 +17,9 @@ namespace Zel::DevServer {
 //   "sellPrice": {"<item id>": gold per piece}   items without a price cannot be sold
 //   "use":       {"<item id>": [[type, id, count], ...]}   what using one piece gives (choose-one items: one
 //                entry per choice, the chosen one is given)
-//   "combine":   {"<item id>": {"need": n, "gives": [type, id, count]}}
+//   "combine":   {"<item id>": {"need": n, "gives": [type, id, count], "cost": [[type, id, count], ...]}}
+//                the cost (optional) is what one combining takes besides the pieces, as the item's row of the
+//                client's table names it (gold, diamonds or other items); short of it nothing changes
 //   "shop":      [{"shopId": n, "goods": [type, id, count], "gold": price, "limit": "3;5"}]   recharge-shop
 //                goods sold for gold (the limit per VIP level, "0" none), configured by the global notice
 class ItemsFeature final : public DevFeature {
@@ -27,6 +29,7 @@ public:
     static constexpr uint32_t kShopLimit = 10610018;
     static constexpr uint32_t kShopNoGoods = 10151019;
     static constexpr uint32_t kShopNoGold = 10151020;
+    static constexpr uint32_t kNoGold = kShopNoGold;  // the same "not enough gold" for a combining
 
     void Configure(const nlohmann::json& data) override;
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
@@ -51,6 +54,7 @@ private:
     struct Combine {
         uint32_t need = 0;
         Source gives;
+        std::vector<Source> cost;  // besides the pieces, for one combining
     };
     struct Goods {
         uint32_t shopId = 0;
@@ -63,6 +67,10 @@ private:
     void UseOrCombine(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void Compound(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
     void ShopBuy(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    // 0 when the account holds the combining's cost `times` over, else the refusal word.
+    static uint32_t CostShort(const DevAccount& account, const Combine& c, uint64_t times);
+    // Takes the combining's cost `times` over (held, see CostShort), with the notices of what changed.
+    static void TakeCost(DevAccount& account, const Combine& c, uint64_t times, const Reply& reply);
     // Adds the heroes not owned yet; the add-things notice with their records.
     static std::string GrantHeroes(DevAccount& account, const std::vector<uint32_t>& heroes);
 

@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 using TestSupport::ExpectInOrder;
 
 constexpr const char* kOverlay = "/Main/ui/newhand/newhand_view/core/";
+// The bag's cells, by their place in the shown list.
+constexpr const char* kChips = "/Main/ui/bag_new/bag_new_view/core/svItems/gdItems/wrapItems/";
 
 std::string PressCopy(const std::string& name, int seconds = 10) {
     const std::string path = std::string(kOverlay) + name;
@@ -85,8 +87,10 @@ TEST(FunctionOpenLocalRun, TheHeroGiftGuideIsPlayedToItsEnd) {
 
 // The tutorial mode's fourth-slot chain: a won stage raises the account to the level of the fourth slot, the
 // task period passes on at once (no such task), the recycle period decomposes the hero order and the shop
-// period buys the hero soul; the bag period leads to the soul's cell in the hero-chip list and its combine,
-// and the hero gained view, closing by itself, ends the chain.
+// period buys the hero soul; the bag period leads to the soul's cell in the hero-chip list (the bought soul
+// first, then a placeholder for each soul the player lacks of a hero shown in teams and not a main hero:
+// Zhang Fei's) and its combine, for the gold its item row names, and the hero gained view, closing by itself,
+// ends the chain.
 TEST(FunctionOpenLocalRun, TheFourthSlotChainWalksItsPeriods) {
     ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
         << "build zel-client and zel-devserver first";
@@ -100,20 +104,33 @@ TEST(FunctionOpenLocalRun, TheFourthSlotChainWalksItsPeriods) {
         PressCopy("good3(Clone)/btnBuy") + PressCopy("btnConfim(Clone)") + "until 10 " + kOverlay +
         "closeBtn(Clone)\nwait 1\npress " + kOverlay + "closeBtn(Clone)\nstate\n" +
         PressCopy("btnNewBag(Clone)") + PressCopy("btnBagNewHero(Clone)") + PressCopy("tab1(Clone)") +
-        PressCopy("0(Clone)/goChipNode/btnCombine") + PressCopy("btnConfirm(Clone)") +
-        "until 10 /Main/ui/itembag/get_hero_view\nwait 4\nstate\nviews\n";
+        "until 10 " + kChips + "1 Zhang Fei Soul Stone\n" + PressCopy("0(Clone)/goChipNode/btnCombine") +
+        PressCopy("btnConfirm(Clone)") + "until 10 /Main/ui/itembag/get_hero_view\nwait 4\nstate\nviews\n";
     const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder(
         "slot-four", script, 90, TestSupport::ShippedDevServerData(), "--user slot4");
     EXPECT_EQ(run.status, 0) << run.out;
     const std::string o = kOverlay;
     const std::string slot4 = "function open \"FUNCTION_OPEN_HERO_LINEUP_SLOT4\"";
-    ExpectInOrder(run.out, {"level 22,", slot4, "pressed " + o + "btnRBMenu(Clone)",
-                            "pressed " + o + "template(Clone)(Clone)", "pressed " + o + "btnConfirm(Clone)",
-                            "gold 50050", slot4, "pressed " + o + "good3(Clone)/btnBuy",
-                            "pressed " + o + "btnConfim(Clone)", "gold 48050", slot4, "item 130002400 x10",
-                            "pressed " + o + "tab1(Clone)", "pressed " + o + "0(Clone)/goChipNode/btnCombine",
-                            "pressed " + o + "btnConfirm(Clone)", "shown \"/Main/ui/itembag/get_hero_view\"",
-                            "heroes 4;", "guide progress: finished, function open \"\""});
+    ExpectInOrder(run.out, {"level 22,",
+                            slot4,
+                            "pressed " + o + "btnRBMenu(Clone)",
+                            "pressed " + o + "template(Clone)(Clone)",
+                            "pressed " + o + "btnConfirm(Clone)",
+                            "gold 50050",
+                            slot4,
+                            "pressed " + o + "good3(Clone)/btnBuy",
+                            "pressed " + o + "btnConfim(Clone)",
+                            "gold 48050",
+                            slot4,
+                            "item 130002400 x10",
+                            "pressed " + o + "tab1(Clone)",
+                            "shown \"" + std::string(kChips) + "1 Zhang Fei",
+                            "pressed " + o + "0(Clone)/goChipNode/btnCombine",
+                            "pressed " + o + "btnConfirm(Clone)",
+                            "shown \"/Main/ui/itembag/get_hero_view\"",
+                            "gold 43050",
+                            "heroes 4;",
+                            "guide progress: finished, function open \"\""});
     EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
     const size_t last = run.out.rfind("> state");
     ASSERT_NE(last, std::string::npos) << run.out;

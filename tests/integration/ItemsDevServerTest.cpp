@@ -1,16 +1,25 @@
-// The dev server's item answers: sales, item use and choose-one picks, checked before anything changes.
+// The dev server's item answers: sales, item use and choose-one picks, combining and its cost, checked before
+// anything changes.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "devserver/DevServer.h"
 #include "devserver/features/ItemsFeature.h"
+#include "game/CSVCells.h"
+#include "game/CSVTable.h"
 #include "protocol/Codec.h"
 #include "protocol/proto/hero.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "tests/support/FeatureReplies.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 
@@ -155,12 +164,152 @@ TEST_F(ItemsDevServer, ACombinedHeroJoinsTheAccountOnce) {
     EXPECT_EQ(account.character.heroes.size(), 1u);
 }
 
+// The pieces of 31 combine into a hero for 500 gold and one piece of 5001, as the item's row names it.
+struct CostlyCombine : ItemsDevServer {
+    void SetUp() override {
+        ItemsDevServer::SetUp();
+        feature.Configure(nlohmann::json::parse(R"({"items": {
+            "combine": {"31": {"need": 10, "gives": [3, 103, 1], "cost": [[1, 103, 500], [2, 5001, 1]]},
+                        "33": {"need": 2, "gives": [2, 9, 1], "cost": [[1, 103, 300], [1, 103, 300]]},
+                        "34": {"need": 1, "gives": [2, 9, 1], "cost": [[4, 3001, 1]]}}}})"));
+        account.character.gold = 600;
+        account.character.items[33] = 4;
+        account.character.items[34] = 1;
+    }
+    void Combine(uint32_t id) {
+        P::CLIENT2LOBBY_SynItemReq req;
+        req.set_itemid(id);
+        req.set_composetype(1);
+        req.set_itemnum(1);
+        Ask(P::CLIENT2LOBBY_SYN_ITEM_REQ, req);
+    }
+};
+
+TEST_F(CostlyCombine, CombiningTakesTheCostWithThePieces) {
+    Combine(31);
+    auto ret = replies.Last<P::LOBBY2CLIENT_SynItemRet>(P::LOBBY2CLIENT_SYN_ITEM_RET);
+    ASSERT_TRUE(ret);
+    EXPECT_EQ(ret->ret(), 0u);
+    EXPECT_EQ(account.character.gold, 100u);
+    EXPECT_EQ(account.character.items.at(31), 10u);
+    EXPECT_EQ(account.character.items.at(5001), 3u);
+    ASSERT_EQ(account.character.heroes.size(), 1u);
+    auto gold = replies.Last<P::LOBBY2CLIENT_CharBaseInfoUpdate>(P::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE);
+    ASSERT_TRUE(gold);
+    ASSERT_EQ(gold->attrlist_size(), 1);
+    EXPECT_EQ(gold->attrlist(0).attrtype(), static_cast<uint32_t>(P::CoinType_Copper));
+    EXPECT_EQ(gold->attrlist(0).attrval(), 100u);
+    std::map<uint32_t, uint32_t> left;
+    for (const auto& r : replies.All<P::LOBBY2CLIENT_ReduceThings>(P::LOBBY2CLIENT_REDUCE_THINGS_NTF))
+        for (const auto& item : r.items()) left[item.templateid()] = item.totalnum();
+    EXPECT_EQ(left, (std::map<uint32_t, uint32_t>{{31, 10}, {5001, 3}}));
+}
+
+TEST_F(CostlyCombine, ACombiningShortOfItsCostChangesNothing) {
+    // columns: item, gold held, refusal word
+    const struct {
+        uint32_t item, gold, word;
+    } cases[] = {
+        {31, 499, ItemsFeature::kNoGold},   // short of the gold
+        {33, 599, ItemsFeature::kNoGold},   // a cost named twice needs its sum
+        {34, 600, ItemsFeature::kNotHeld},  // a kind of cost this server keeps nowhere
+    };
+    for (const auto& c : cases) {
+        account.character.gold = c.gold;
+        const auto items = account.character.items;
+        replies.frames.clear();
+        Combine(c.item);
+        auto ret = replies.Last<P::LOBBY2CLIENT_SynItemRet>(P::LOBBY2CLIENT_SYN_ITEM_RET);
+        ASSERT_TRUE(ret) << c.item;
+        EXPECT_EQ(ret->ret(), c.word) << c.item;
+        EXPECT_EQ(ret->items_size(), 0) << c.item;
+        EXPECT_EQ(account.character.gold, c.gold) << c.item;
+        EXPECT_EQ(account.character.items, items) << c.item;
+        EXPECT_TRUE(account.character.heroes.empty()) << c.item;
+        EXPECT_EQ(replies.frames.size(), 1u) << c.item << ": only the refusal is sent";
+    }
+    // Short of the other item of the cost.
+    account.character.gold = 600;
+    account.character.items.erase(5001);
+    replies.frames.clear();
+    Combine(31);
+    EXPECT_EQ(replies.Expect<P::LOBBY2CLIENT_SynItemRet>(P::LOBBY2CLIENT_SYN_ITEM_RET).ret(),
+              ItemsFeature::kNotHeld);
+    EXPECT_EQ(account.character.gold, 600u);
+    EXPECT_EQ(account.character.items.at(31), 20u);
+}
+
+TEST_F(CostlyCombine, ACompoundTakesTheCostForEveryPiece) {
+    P::CLIENT2LOBBY_SynWakeEquip_Req req;
+    req.set_itemid(33);
+    req.set_itemnum(2);
+    req.set_operate(0);
+    account.character.gold = 1199;
+    Ask(P::CLIENT2LOBBY_SYN_WAKEEQUIP_REQ, req);
+    EXPECT_EQ(replies.Expect<P::LOBBY2CLIENT_SynWakeEquip_Ret>(P::LOBBY2CLIENT_SYN_WAKEEQUIP_RET).ret(),
+              ItemsFeature::kNoGold);
+    EXPECT_EQ(account.character.gold, 1199u);
+    EXPECT_EQ(account.character.items.at(33), 4u);
+    account.character.gold = 1200;
+    Ask(P::CLIENT2LOBBY_SYN_WAKEEQUIP_REQ, req);
+    EXPECT_EQ(replies.Expect<P::LOBBY2CLIENT_SynWakeEquip_Ret>(P::LOBBY2CLIENT_SYN_WAKEEQUIP_RET).ret(), 0u);
+    EXPECT_EQ(account.character.gold, 0u);
+    EXPECT_EQ(account.character.items.count(33), 0u);
+    EXPECT_EQ(account.character.items.at(9), 5u);
+}
+
+// The shipped data's combinings are the item table's: pieces needed, what they give and the cost the client
+// shows (and checks) before it asks.
+TEST(ItemsShippedData, EveryCombiningIsTheItemRowsOwn) {
+    const nlohmann::json dev =
+        nlohmann::json::parse(std::ifstream(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json"));
+    std::ifstream file(std::string(ZEL_SOURCE_DIR) + "/content/config/item.csv");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    Zel::Game::CSVTable table;
+    ASSERT_TRUE(table.Load("config/item", text));
+    const auto idColumn = table.ColumnIndex("ItemID"), needColumn = table.ColumnIndex("PointComItemVal"),
+               givesColumn = table.ColumnIndex("PointComItemID"),
+               costColumn = table.ColumnIndex("ComposeCost");
+    ASSERT_TRUE(idColumn && needColumn && givesColumn && costColumn);
+    auto sources = [](const nlohmann::json& list) {
+        std::vector<std::string> out;
+        for (const auto& s : list)
+            out.push_back(std::to_string(s[0].get<uint32_t>()) + ":" + std::to_string(s[1].get<uint32_t>()) +
+                          ":" + std::to_string(s[2].get<uint32_t>()));
+        return out;
+    };
+    auto cells = [](std::string_view cell) {
+        std::vector<std::string> out;
+        for (const auto& r : Zel::Game::CSVCells::ParseGameResData(cell)) out.push_back(r.ToString());
+        return out;
+    };
+    const nlohmann::json& combine = dev.at("items").at("combine");
+    ASSERT_FALSE(combine.empty());
+    for (const auto& [id, entry] : combine.items()) {
+        size_t row = 0;
+        while (row < table.RowCount() && table.Cells(row)[*idColumn] != id) ++row;
+        ASSERT_LT(row, table.RowCount()) << id << " has no item row";
+        const auto& c = table.Cells(row);
+        EXPECT_EQ(std::to_string(entry.at("need").get<uint32_t>()), c[*needColumn]) << id;
+        const std::vector<std::string> gives = cells(c[*givesColumn]);
+        ASSERT_FALSE(gives.empty()) << id;
+        EXPECT_EQ(sources(nlohmann::json::array({entry.at("gives")})),
+                  std::vector<std::string>{gives.front()})
+            << id;
+        EXPECT_EQ(sources(entry.value("cost", nlohmann::json::array())), cells(c[*costColumn])) << id;
+    }
+}
+
 TEST_F(ItemsDevServer, MalformedItemDataIsRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {R"([1])", "items: wants an object"},
         {R"({"sellPrice": {"x": 5}})", "is not a number"},
         {R"({"use": {"9": [[1, 2]]}})", "a reward wants [type, id, count]"},
         {R"({"combine": {"9": {"need": 2}}})", "wants {\"need\""},
+        {R"({"combine": {"9": {"need": 2, "gives": [2, 5, 1], "cost": 5}}})", "wants a list"},
+        {R"({"combine": {"9": {"need": 2, "gives": [2, 5, 1], "cost": [[1, 103]]}}})", "[type, id, count]"},
+        {R"({"combine": {"9": {"need": 2, "gives": [2, 5, 1], "cost": [[2, 9, 1]]}}})",
+         "names its own pieces"},
     };
     for (const auto& [text, reason] : cases) {
         ItemsFeature f;

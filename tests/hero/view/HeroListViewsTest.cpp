@@ -291,24 +291,22 @@ TEST_F(Lists, TheHeroScreensStoryButtonShowsTheCurrentHerosStory) {
 }
 
 TEST_F(Lists, TheHeroScreensSoulTipShowsForAHeroWithASoulItemOnly) {
-    w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}}, {101, 102});
+    // The demo rows of heroes 101 and 102 name their soul items; hero 104's names none.
+    w.Own(5000, {}, {{101, 12, 5}, {102, 10, 4}, {104, 8, 5}}, {101, 102});
+    ASSERT_EQ(Hero(104)->data->heroSoulID, 0u);
     std::vector<std::string> calls;
     HeroScreenLinks::openItemTips = [&](uint32_t id, Engine::SceneObject* anchor) {
         calls.push_back("open " + std::to_string(id) + " at " + anchor->name());
     };
     HeroScreenLinks::closeTips = [&] { calls.push_back("close"); };
-    auto* arrange = HeroArrangeView::Open(0, 101);
+    auto* arrange = HeroArrangeView::Open(0, 104);
     w.world.Step(3);
     ASSERT_NE(arrange, nullptr);
     const std::string path = "core/hero/goHeroTopBar/soulTip";
     Engine::SceneObject* tip = w.world.ViewPart(HeroArrangeView::PrefabPath, path);
     ASSERT_NE(tip, nullptr);
-    EXPECT_FALSE(tip->activeSelf()) << "the demo row names no soul item";
-    auto hero = Hero(101)->Copy();
-    auto row = std::make_shared<Zel::Hero::Model::HeroData>(*hero->data);
-    row->heroSoulID = 120000001;
-    hero->data = row;
-    arrange->CurrentHeroInfo(hero);
+    EXPECT_FALSE(tip->activeSelf()) << "hero 104's row names no soul item";
+    arrange->CurrentHeroInfo(Hero(101));
     w.world.Step();
     EXPECT_TRUE(tip->activeSelf());
     Engine::SceneObject* btn = w.world.ViewPart(HeroArrangeView::PrefabPath, path + "/btn");
@@ -316,8 +314,10 @@ TEST_F(Lists, TheHeroScreensSoulTipShowsForAHeroWithASoulItemOnly) {
     auto* listener = Engine::UIEventListener::Get(btn);
     listener->onPress.Invoke(btn, true);
     listener->onPress.Invoke(btn, true);
-    EXPECT_EQ(calls, (std::vector<std::string>{"open 120000001 at tipsPos", "close"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"open 31010101 at tipsPos", "close"}));
     arrange->CurrentHeroInfo(Hero(102));
+    EXPECT_TRUE(tip->activeSelf()) << "hero 102 has a soul item of its own";
+    arrange->CurrentHeroInfo(Hero(104));
     EXPECT_FALSE(tip->activeSelf());
 }
 

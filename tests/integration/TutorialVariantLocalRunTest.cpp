@@ -45,6 +45,12 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
     const std::string result = "/Main/ui/battle/battle_result_view/";
     const std::string task = o + "SubViewTaskSHort(Clone)/task_shortcut_sub_view/goQuestTemplate";
     const std::string item = o + "iconRoot(Clone)";
+    const std::string story = "/Main/ui/story/story_view";
+    const std::string model = "/Main/ui/lottery/lottery_reward_view/goShowModel/goModelCloseBtn";
+    const std::string award = "/Main/ui/get_award/get_award_view/core/confirmBtn";
+    auto storyLine = [&story](const std::string& text) {
+        return "until 60 " + story + "/core/labelContent " + text + "\nwait 1\npress " + story + "/screen\n";
+    };
     auto pressing = [&o](const std::string& copy) {
         // The copy takes its handlers at the end of the frame it was raised in.
         return "until 10 " + o + copy + "\nwait 1\npress " + o + copy + "\n";
@@ -56,10 +62,9 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
         "until 90 " + o + "item_0(Clone)\npress " + o + "item_0(Clone)\n" +
         "until 150 ui/mainui/main_ui_view\nuntil 10 " + o + "btnCore\nstate\n" +
         // 400: the recruitment
-        "press " + o + "btnCore\n" + pressing("objNormal(Clone)/btnOne") +
-        "until 10 /Main/ui/lottery/lottery_reward_view/core/buttonPanel/closeBtn\n"
-        "press /Main/ui/lottery/lottery_reward_view/core/buttonPanel/closeBtn\n" +
-        pressing("closeBtn(Clone)") +
+        "press " + o + "btnCore\n" + pressing("objNormal(Clone)/btnOne") + "until 20 " + model +
+        "\nwait 1\npress " + model + "\n" + storyLine("awaits your orders") + storyLine("Put him in") +
+        pressing("closeBtn(Clone)") + pressing("closeBtn(Clone)") +
         // 500: the way to the first stage
         "until 10 " + o + "btnCore\nstate\npress " + o + "btnCore\n" +
         pressing("templateStage(Clone)(Clone)") + pressing("m_FightBtn(Clone)") +
@@ -72,7 +77,17 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
         pressing("iconRoot(Clone)") + "state\n" + feedToLevel5 + pressing("closeBtn(Clone)") +
         // 900: the second stage
         "until 10 " + task + "\nstate\nwait 1\npress " + task + "\n" +
-        pressing("templateStage(Clone)(Clone)") + pressing("m_FightBtn(Clone)") + "wait 5\nstate\n";
+        pressing("templateStage(Clone)(Clone)") + pressing("m_FightBtn(Clone)") + "wait 5\nstate\n" +
+        // the battle stops at the speed button until it is pressed; the battle's result
+        "until 120 " + o + "btnSpeed(Clone)\nwait 1\npress " + o + "btnSpeed(Clone)\nstate\n" + "until 300 " +
+        result + "notBoss/common/expBar/level :\npress " + result + "bg\n" +
+        // 1000: the story, the bag, the warrant's use, its reward, the bag's close
+        storyLine("chest from the first") + storyLine("new hero waits") + pressing("btnNewBag(Clone)") +
+        pressing("btnBag(Clone)") + pressing("m_multiNormalSelect(Clone)") + "until 10 " + award +
+        "\nwait 1\npress " + award + "\n" + pressing("tutorialCloseBtn(Clone)") + "state\n" +
+        // 1100: the story, the formation, a hero of its list into seat 2
+        storyLine("Three heroes") + pressing("btnHeroFormation(Clone)") + pressing("hero105(Clone)") +
+        pressing("item1(Clone)") + pressing("btnClose(Clone)") + "state\n";
     ClientRun run =
         TestSupport::RunLocalClient(data, script, "--user new2 --name Ivora", kDevServerData, 30, 400);
     EXPECT_EQ(run.status, 0) << run.out;
@@ -85,6 +100,9 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
                             "> state",
                             "guide progress: step 400 (TW00400)",
                             "pressed " + o + "objNormal(Clone)/btnOne",
+                            "pressed " + model,
+                            "shown \"" + story + "/core/labelContent awaits your orders\"",
+                            "pressed " + o + "closeBtn(Clone)",
                             "pressed " + o + "closeBtn(Clone)",
                             "guide progress: step 500 (TW00500)",
                             "pressed " + o + "templateStage(Clone)(Clone)",
@@ -106,7 +124,24 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
                             "pressed " + o + "templateStage(Clone)(Clone)",
                             "pressed " + o + "m_FightBtn(Clone)",
                             "scene battle_scene",
-                            "guide progress: step 900 (TW00900)"});
+                            "guide progress: step 900 (TW00900)",
+                            "shown \"" + o + "btnSpeed(Clone)\"",
+                            "pressed " + o + "btnSpeed(Clone)",
+                            "guide progress: step 1000 (TW01000)",
+                            "pressed " + result + "bg",
+                            "shown \"" + story + "/core/labelContent chest from the first\"",
+                            "pressed " + o + "btnNewBag(Clone)",
+                            "pressed " + o + "btnBag(Clone)",
+                            "pressed " + o + "m_multiNormalSelect(Clone)",
+                            "pressed " + award,
+                            "pressed " + o + "tutorialCloseBtn(Clone)",
+                            "guide progress: step 1100 (TW01100)",
+                            "shown \"" + story + "/core/labelContent Three heroes\"",
+                            "pressed " + o + "btnHeroFormation(Clone)",
+                            "pressed " + o + "hero105(Clone)",
+                            "pressed " + o + "item1(Clone)",
+                            "pressed " + o + "btnClose(Clone)",
+                            "guide progress: step 1200 (TW01200)"});
     ExpectInOrder(TestSupport::DevServerLog(data), {"guide: leave point 60000101 of new2",
                                                     "guide: progress 200 of new2",
                                                     "guide: leave point 60000102 of new2",
@@ -118,6 +153,7 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
                                                     "guide: leave point 80100101 of new2",
                                                     "recruit: draw 4 gave 1",
                                                     "guide: leave point 80100103 of new2",
+                                                    "guide: leave point 80100104 of new2",
                                                     "guide: leave point 80100105 of new2",
                                                     "guide: progress 500 of new2",
                                                     "guide: leave point 80100106 of new2",
@@ -147,7 +183,21 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
                                                     "guide: leave point 80600101 of new2",
                                                     "guide: leave point 80600102 of new2",
                                                     "campaign: challenge of stage 1010102 accepted",
-                                                    "guide: leave point 80600103 of new2"});
+                                                    "guide: leave point 80600103 of new2",
+                                                    "campaign: stage 1010102 won",
+                                                    "guide: leave point 80600108 of new2",
+                                                    "guide: leave point 80700101 of new2",
+                                                    "guide: leave point 80700102 of new2",
+                                                    "items: use of 123009000 accepted",
+                                                    "guide: leave point 80700103 of new2",
+                                                    "guide: leave point 80700104 of new2",
+                                                    "guide: progress 1100 of new2",
+                                                    "guide: leave point 80700105 of new2",
+                                                    "guide: leave point 80700106 of new2",
+                                                    "guide: leave point 80700107 of new2",
+                                                    "guide: leave point 80700108 of new2",
+                                                    "guide: leave point 80700109 of new2",
+                                                    "guide: progress 1200 of new2"});
 }
 
 }  // namespace

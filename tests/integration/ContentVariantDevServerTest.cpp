@@ -11,11 +11,13 @@
 
 #include "devserver/ContentOverrides.h"
 #include "devserver/DevServer.h"
+#include "devserver/features/HeroFeature.h"
 #include "devserver/features/RecruitFeature.h"
 #include "devserver/features/TaskFeature.h"
 #include "framework/archive/SevenZipUtil.h"
 #include "framework/res/AssetBundle.h"
 #include "framework/res/ResUtil.h"
+#include "protocol/proto/hero.pb.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/shop.pb.h"
@@ -240,6 +242,32 @@ TEST(ContentVariantRecruit, AVariantPoolOfNoKnownNameIsRefused) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("heroPoool"), std::string::npos) << e.what();
     }
+}
+
+// The variant's main hero, trained to level 5 by its guide, strengthens by the variant's own first step; the
+// other users' first step still wants level 10.
+TEST(ContentVariantHero, TheVariantsUsersStrengthenByTheVariantsOwnSteps) {
+    std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json");
+    const nlohmann::json data = nlohmann::json::parse(in);
+    const auto served = Zel::DevServer::DevServerData::FromJson(data);
+    Zel::DevServer::HeroFeature heroes;
+    heroes.Configure(data);
+    auto strengthen = [&](uint32_t id, const char* uid) {
+        Zel::DevServer::DevAccount account;
+        account.accountId = id;
+        account.uid = uid;
+        account.tutorialVariant = served.IsTutorialVariantUser(uid);
+        account.character.gold = 5000;
+        account.character.heroes.push_back({101, 5, 5});
+        Zel::Protocol::CLIENT2LOBBY_HeroForce_Req req;
+        req.set_templateid(101);
+        const Zel::DevServer::FrameServer::Frame frame{Zel::Protocol::CLIENT2LOBBY_HERO_FORCE_REQ,
+                                                       req.SerializeAsString()};
+        EXPECT_TRUE(heroes.OnRequest(account, frame, [](std::string) {}));
+        return std::make_pair(heroes.StrengthenOf(account, 101), account.character.gold);
+    };
+    EXPECT_EQ(strengthen(1, "new2"), std::make_pair(1u, 4500u));
+    EXPECT_EQ(strengthen(2, "new1"), std::make_pair(0u, 5000u));
 }
 
 }  // namespace

@@ -180,6 +180,11 @@ DevServerData DevServerData::Load(const std::string& path) {
     return FromJson(j);
 }
 
+bool DevServerData::IsTutorialVariantUser(const std::string& uid) const {
+    return std::find(tutorialVariantUsers.begin(), tutorialVariantUsers.end(), uid) !=
+           tutorialVariantUsers.end();
+}
+
 DevServer::DevServer(Options options) : m_options(std::move(options)), m_features(MakeDevFeatures()) {
     for (auto& feature : m_features) feature->event = [this](std::string text) { Event(std::move(text)); };
     for (auto& feature : m_features)
@@ -286,10 +291,9 @@ DevServer::Account& DevServer::AccountFor(const std::string& uid, uint32_t id) {
     Account& account = m_accounts[uid];
     account.uid = uid;
     account.accountId = id;
-    const auto& variant = m_options.data.tutorialVariantUsers;
-    account.character = std::find(variant.begin(), variant.end(), uid) != variant.end()
-                            ? m_options.data.tutorialVariantCharacter
-                            : m_options.data.newCharacter;
+    account.tutorialVariant = m_options.data.IsTutorialVariantUser(uid);
+    account.character =
+        account.tutorialVariant ? m_options.data.tutorialVariantCharacter : m_options.data.newCharacter;
     return account;
 }
 
@@ -662,9 +666,8 @@ void DevServer::PackVersion(
 }
 
 std::string DevServer::ResVersionOf(const std::string& uid) const {
-    const auto& users = m_options.data.tutorialVariantUsers;
-    const bool variant = std::find(users.begin(), users.end(), uid) != users.end();
-    return variant ? m_options.data.resVersion + "tw" : m_options.data.resVersion;
+    return m_options.data.IsTutorialVariantUser(uid) ? m_options.data.resVersion + "tw"
+                                                     : m_options.data.resVersion;
 }
 
 }  // namespace Zel::DevServer

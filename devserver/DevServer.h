@@ -82,6 +82,9 @@ struct DevServerData {
     // Throws std::runtime_error with a readable text on a malformed file.
     static DevServerData FromJson(const nlohmann::json& j);
     static DevServerData Load(const std::string& path);
+
+    // The user plays the tutorial variant: its version, its character and what the features keep for it.
+    bool IsTutorialVariantUser(const std::string& uid) const;
 };
 
 // One account of the dev server, as its features see it.
@@ -89,6 +92,8 @@ struct DevAccount {
     uint32_t accountId = 0;
     std::string uid;
     bool hasCharacter = false;
+    // Set once at creation from the data (DevServerData::IsTutorialVariantUser).
+    bool tutorialVariant = false;
     DevServerData::Character character;
 };
 

@@ -34,6 +34,13 @@ using Hero::Model::HeroUtil;
 
 void ArrangeHeroBtnTemplate::Awake() {
     Bind();
+    // A copy (the guide raises one) takes the fields but no handlers, so the tap is registered on each
+    // object.
+    RegisterMessage("Click", [this](const Engine::MessageArg&) {
+        UI::UIMgr* ui = UI::UIMgr::Instance();
+        if (auto* main = ui ? ui->Get<ArrangeHeroMainView>(ArrangeHeroMainView::PREFAB_PATH) : nullptr)
+            main->ClickHeroBtn(this);
+    });
 }
 
 void ArrangeHeroBtnTemplate::Bind() {
@@ -50,11 +57,6 @@ void ArrangeHeroBtnTemplate::Bind() {
     spBG = parts.TryGet<Engine::UISprite>("spBG");
     dragItem = gameObject()->Find("container/dragItem");
     m_modelRoot = gameObject()->Find("container/dragItem/modelRoot");
-    RegisterMessage("Click", [this](const Engine::MessageArg&) {
-        UI::UIMgr* ui = UI::UIMgr::Instance();
-        if (auto* main = ui ? ui->Get<ArrangeHeroMainView>(ArrangeHeroMainView::PREFAB_PATH) : nullptr)
-            main->ClickHeroBtn(this);
-    });
 }
 
 void ArrangeHeroBtnTemplate::ShowNames() {

@@ -358,6 +358,13 @@ bool MapController::S2C_GetChapterRewardRet(Observers::INotification* n) {
             proxy->SetChapterChestReceived(msg->chapterid(), static_cast<EMapSubType>(msg->copytype()),
                                            static_cast<int32_t>(msg->boxindex()), msg->boxtype());
         MDebug::Log("chapter chest taken: " + std::to_string(rewards.size()) + " rewards");
+        // The chest's rewards from its chapter row go to the reward pop-up.
+        Game::GameController* game = Game::GameController::Instance();
+        if (!rewards.empty() && game) {
+            if (game->awardListHandler.Empty())
+                MDebug::LogWarning("chapter chest: no reward pop-up for its rewards");
+            game->awardListHandler.Invoke(rewards);
+        }
     }
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Close(CHAPTER_CHEST_PREVIEW_VIEW);

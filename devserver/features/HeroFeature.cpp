@@ -28,6 +28,7 @@ void HeroFeature::Configure(const nlohmann::json& data) {
     m_levelExp.clear();
     m_levelCap = 0;
     m_steps.clear();
+    m_variantSteps.clear();
     if (!data.contains("hero"))
         return;
     const nlohmann::json& c = data.at("hero");
@@ -53,9 +54,18 @@ void HeroFeature::Configure(const nlohmann::json& data) {
     }
     if (c.contains("levelCap"))
         m_levelCap = Number(c.at("levelCap"), "levelCap");
-    const nlohmann::json& steps = c.contains("strengthen") ? c.at("strengthen") : none;
-    for (const nlohmann::json& st : steps)
-        m_steps.push_back({Number(st.at("heroLevel"), "heroLevel"), Number(st.at("gold"), "gold")});
+    auto readSteps = [&c](const char* key, std::vector<Step>& out) {
+        const nlohmann::json& steps = c.contains(key) ? c.at(key) : none;
+        if (!steps.is_array() && !steps.empty())
+            throw std::runtime_error(std::string("hero: ") + key + " wants a list");
+        for (const nlohmann::json& st : steps) {
+            if (!st.is_object() || !st.contains("heroLevel") || !st.contains("gold"))
+                throw std::runtime_error(std::string("hero: a step of ") + key + " wants heroLevel and gold");
+            out.push_back({Number(st.at("heroLevel"), "heroLevel"), Number(st.at("gold"), "gold")});
+        }
+    };
+    readSteps("strengthen", m_steps);
+    readSteps("variantStrengthen", m_variantSteps);
 }
 
 bool HeroFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
@@ -195,9 +205,12 @@ void HeroFeature::Force(DevAccount& account, const FrameServer::Frame& frame, co
     };
     if (hero == heroes.end())
         return refuse(kNoHero, "hero " + std::to_string(req.templateid()) + " not owned");
-    if (state.strengthen >= m_steps.size())
+    // The tutorial variant's users strengthen by the variant's own steps where the data gives them.
+    const std::vector<Step>& steps =
+        account.tutorialVariant && !m_variantSteps.empty() ? m_variantSteps : m_steps;
+    if (state.strengthen >= steps.size())
         return refuse(kStrengthenMax, "at the last step");
-    const Step& step = m_steps[state.strengthen];
+    const Step& step = steps[state.strengthen];
     if (hero->level < step.heroLevel)
         return refuse(kLevelShort, "hero level short");
     if (account.character.gold < step.gold)

@@ -15,7 +15,8 @@ namespace Zel::DevServer {
 //   "expItems": {"item id": experience of one}, "cashRate": gold per experience point,
 //   "levelExp": {"star": n} passing level L at that star takes n x L experience (100 x L for other stars),
 //   "levelCap": the highest hero level (default: 10 x the player's level),
-//   "strengthen": [{"heroLevel": n, "gold": g}, ...] one per step from strengthen level 0.
+//   "strengthen": [{"heroLevel": n, "gold": g}, ...] one per step from strengthen level 0,
+//   "variantStrengthen": the same, for the tutorial variant's users in place of "strengthen".
 // A refusal answers with a word id in `ret` and changes nothing.
 class HeroFeature final : public DevFeature {
 public:
@@ -52,6 +53,7 @@ private:
     std::map<uint32_t, uint32_t> m_levelExp;  // star to experience per level
     uint32_t m_levelCap = 0;
     std::vector<Step> m_steps;
+    std::vector<Step> m_variantSteps;                             // the tutorial variant users' own
     std::map<std::pair<uint32_t, uint32_t>, HeroState> m_states;  // (account, hero)
 };
 

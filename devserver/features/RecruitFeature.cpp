@@ -64,6 +64,7 @@ void RecruitFeature::Configure(const nlohmann::json& data) {
     m_startCooldowns = {};
     m_costs.clear();
     m_pools.clear();
+    m_variantPools.clear();
     m_lucky.clear();
     m_country = 1;
     m_nextSeconds = 3600;
@@ -107,6 +108,20 @@ void RecruitFeature::Configure(const nlohmann::json& data) {
     for (const char* pool : {"copperPool", "heroPool", "astrologyPool", "ghostPool"})
         for (const nlohmann::json& r : c.value(pool, nlohmann::json::array()))
             m_pools[pool].push_back(source(r));
+    if (c.contains("variantPools")) {
+        const nlohmann::json& v = c.at("variantPools");
+        if (!v.is_object())
+            throw std::runtime_error("recruit: variantPools wants an object");
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            const std::string& name = it.key();
+            if (name != "copperPool" && name != "heroPool" && name != "astrologyPool" && name != "ghostPool")
+                throw std::runtime_error("recruit: variantPools names no pool \"" + it.key() + "\"");
+            if (!it.value().is_array())
+                throw std::runtime_error("recruit: variantPools." + it.key() + " wants a list");
+            std::vector<Source>& pool = m_variantPools[it.key()];
+            for (const nlohmann::json& r : it.value()) pool.push_back(source(r));
+        }
+    }
     if (c.contains("astrology")) {
         const nlohmann::json& a = c.at("astrology");
         m_country = Number(a.value("country", nlohmann::json(1)), "country");
@@ -285,7 +300,9 @@ void RecruitFeature::OpenBox(DevAccount& account, const FrameServer::Frame& fram
             ++state.copperUsed;
     }
     std::vector<Source> rewards;
-    const std::vector<Source>& pool = m_pools[PoolOf(box)];
+    // The tutorial variant's users draw from the variant's own pool where the data gives one.
+    auto own = account.tutorialVariant ? m_variantPools.find(PoolOf(box)) : m_variantPools.end();
+    const std::vector<Source>& pool = own != m_variantPools.end() ? own->second : m_pools[PoolOf(box)];
     size_t& next = state.next[PoolOf(box)];
     for (uint32_t i = 0; i < DrawsOf(box) && !pool.empty(); ++i)
         rewards.push_back(pool[next++ % pool.size()]);

@@ -17,7 +17,8 @@ namespace Zel::DevServer {
 //   "costs": {"<box type>": [[type, id, count], ...]} the ways to pay a draw, the first one held is taken
 //   (diamonds are the character's),
 //   "copperPool", "heroPool", "astrologyPool", "ghostPool": [[type, id, count], ...] given in turn, one per
-//   draw, "astrology": {"country": n, "nextSeconds": s, "luckPerDraw": n, "luckMax": n}, "lucky": [{"id": n,
+//   draw, "variantPools": {"heroPool": [...], ...} drawn by the tutorial variant's users in place of those
+//   pools, "astrology": {"country": n, "nextSeconds": s, "luckPerDraw": n, "luckMax": n}, "lucky": [{"id": n,
 //   "name": text, "server": text, "hero": id}] the lucky users.
 class RecruitFeature final : public DevFeature {
 public:
@@ -59,6 +60,7 @@ private:
     std::array<uint32_t, 4> m_startCooldowns{};
     std::map<uint32_t, std::vector<Source>> m_costs;
     std::map<std::string, std::vector<Source>> m_pools;
+    std::map<std::string, std::vector<Source>> m_variantPools;  // the tutorial variant users' own
     uint32_t m_country = 1, m_nextSeconds = 3600, m_luckPerDraw = 10, m_luckMax = 100;
     std::vector<Lucky> m_lucky;
     std::map<uint32_t, State> m_states;

@@ -53,7 +53,6 @@ void TaskFeature::Configure(const nlohmann::json& data) {
     m_chests.clear();
     m_quests.clear();
     m_variantQuests.clear();
-    m_variantUsers.clear();
     m_titles.clear();
     m_wear = 0;
     m_states.clear();
@@ -70,7 +69,6 @@ void TaskFeature::Configure(const nlohmann::json& data) {
         m_quests.push_back(ReadQuest(q));
     // The tutorial variant's users have its own quests instead: the other clients have no rows for them, and
     // the shared ones would lead the variant's task shortcut away from its stages.
-    m_variantUsers = data.value("tutorialVariantUsers", std::vector<std::string>{});
     if (data.contains("tutorialVariantCharacter") && data.at("tutorialVariantCharacter").is_object())
         for (const nlohmann::json& q :
              data.at("tutorialVariantCharacter").value("quests", nlohmann::json::array()))
@@ -84,9 +82,7 @@ void TaskFeature::Configure(const nlohmann::json& data) {
 TaskFeature::State& TaskFeature::StateOf(const DevAccount& account) {
     auto [it, added] = m_states.try_emplace(account.accountId);
     if (added) {
-        const bool variant =
-            std::find(m_variantUsers.begin(), m_variantUsers.end(), account.uid) != m_variantUsers.end();
-        it->second.quests = variant ? m_variantQuests : m_quests;
+        it->second.quests = account.tutorialVariant ? m_variantQuests : m_quests;
         it->second.score = m_score;
         it->second.chestsGot.assign(m_chests.size(), false);
         it->second.titles = m_titles;

@@ -56,7 +56,6 @@ private:
     std::vector<uint32_t> m_chests;
     std::vector<Quest> m_quests;
     std::vector<Quest> m_variantQuests;
-    std::vector<std::string> m_variantUsers;
     std::vector<uint32_t> m_titles;
     uint32_t m_wear = 0;
     std::map<uint32_t, State> m_states;

@@ -11,6 +11,7 @@
 #include "campaign/mapnew/MapInfo.h"
 #include "campaign/mapnew/MapProxy.h"
 #include "engine/Time.h"
+#include "engine/ui/UIButton.h"
 #include "framework/hub/INotification.h"
 #include "framework/log/MDebug.h"
 #include "game/FunctionType.h"
@@ -134,6 +135,12 @@ Engine::SceneObject* NewestStage() {
     using Page = MapNew::View::ChapterInfoView;
     Page* page = ui ? ui->Get<Page>(Page::PrefabPath) : nullptr;
     return page ? page->GetNewestMap(Game::EMapSubType::Normal) : nullptr;
+}
+
+Engine::SceneObject* ButtonOf(Engine::SceneObject* widget) {
+    if (!widget)
+        return nullptr;
+    return widget->GetComponent<Engine::UIButton>() ? widget : widget->parent();
 }
 
 bool StageLocked(uint32_t chapterId, int32_t index) {

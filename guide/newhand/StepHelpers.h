@@ -65,6 +65,9 @@ Engine::SceneObject* MainScreenWidget(std::string_view name);
 // The campaign card of the battle-mode hub, the newest normal stage of the chapter page, when open.
 Engine::SceneObject* CampaignCard();
 Engine::SceneObject* NewestStage();
+// The button a widget of it shows: the widget's own object when that takes the tap, else its parent (a label
+// or sprite inside the button); null for none.
+Engine::SceneObject* ButtonOf(Engine::SceneObject* widget);
 // The stage at that index of the chapter's normal track exists and has no stars yet.
 bool StageLocked(uint32_t chapterId, int32_t index);
 // The player owns the hero / has it in the sortie list.

@@ -1009,7 +1009,7 @@ Engine::Task TW01700::NewChapterCoroutine17() {
         co_return;
     }
     if (page && page->spRightBtn)
-        Point(page->spRightBtn->gameObject()->parent());
+        Point(ButtonOf(page->spRightBtn->gameObject()));
 }
 
 bool TW01700::NEW_HAND_SWITCHED_TO_NEXT_CHAPTER_Handler(Observers::INotification*) {

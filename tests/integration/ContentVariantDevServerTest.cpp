@@ -11,11 +11,16 @@
 
 #include "devserver/ContentOverrides.h"
 #include "devserver/DevServer.h"
+#include "devserver/features/HeroFeature.h"
+#include "devserver/features/RecruitFeature.h"
 #include "devserver/features/TaskFeature.h"
 #include "framework/archive/SevenZipUtil.h"
 #include "framework/res/AssetBundle.h"
 #include "framework/res/ResUtil.h"
+#include "protocol/proto/hero.pb.h"
 #include "protocol/proto/login.pb.h"
+#include "protocol/proto/packet_def.pb.h"
+#include "protocol/proto/shop.pb.h"
 #include "tests/support/SourcePaths.h"
 
 namespace {
@@ -163,12 +168,15 @@ TEST_F(ContentVariantPack, ARowFileThatDoesNotFitIsLeftOutWithALogLine) {
 TEST(ContentVariantTasks, TheVariantsUsersGetItsOwnQuestsAndNoOneElseDoes) {
     std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json");
     const nlohmann::json data = nlohmann::json::parse(in);
+    const auto served = Zel::DevServer::DevServerData::FromJson(data);
     Zel::DevServer::TaskFeature tasks;
     tasks.Configure(data);
-    auto quests = [&tasks](uint32_t id, const char* uid) {
+    auto quests = [&tasks, &served](uint32_t id, const char* uid) {
         Zel::DevServer::DevAccount account;
         account.accountId = id;
         account.uid = uid;
+        // As the dev server makes its accounts: the one question on the data.
+        account.tutorialVariant = served.IsTutorialVariantUser(uid);
         Zel::Protocol::LOBBY2CLIENT_CharInfo info;
         tasks.AddToCharInfo(account, info);
         std::vector<uint32_t> out;
@@ -179,6 +187,87 @@ TEST(ContentVariantTasks, TheVariantsUsersGetItsOwnQuestsAndNoOneElseDoes) {
     const auto normal = quests(2, "new1");
     EXPECT_FALSE(normal.empty());
     for (uint32_t id : normal) EXPECT_LT(id, 610000000u) << id;
+}
+
+// Whether a user plays the variant is asked of the data's list by the exact user id.
+TEST(ContentVariantUsers, OnlyTheListedUserIdsPlayTheVariant) {
+    const auto data = Zel::DevServer::DevServerData::FromJson(
+        nlohmann::json::parse(R"({"tutorialVariantUsers": ["new2", "slot4"]})"));
+    const struct {
+        const char* uid;
+        bool variant;
+    } cases[] = {{"new2", true},  {"slot4", true}, {"new", false}, {"new22", false},
+                 {"NEW2", false}, {"", false},     {"new1", false}};
+    for (const auto& c : cases) EXPECT_EQ(data.IsTutorialVariantUser(c.uid), c.variant) << c.uid;
+    const auto none = Zel::DevServer::DevServerData::FromJson(nlohmann::json::object());
+    EXPECT_FALSE(none.IsTutorialVariantUser("new2"));
+}
+
+// The first free hero draw of a variant user gives the hero its guide waits for; everyone else's comes from
+// the shared pool, which the recruitment run relies on.
+TEST(ContentVariantRecruit, TheVariantsUsersFirstHeroDrawGivesItsHeroAndTheSharedPoolStays) {
+    std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json");
+    const nlohmann::json data = nlohmann::json::parse(in);
+    const auto served = Zel::DevServer::DevServerData::FromJson(data);
+    Zel::DevServer::RecruitFeature recruit;
+    recruit.Configure(data);
+    auto draw = [&](uint32_t id, const char* uid) {
+        Zel::DevServer::DevAccount account;
+        account.accountId = id;
+        account.uid = uid;
+        account.tutorialVariant = served.IsTutorialVariantUser(uid);
+        Zel::Protocol::CLIENT2LOBBY_OpenBox_Req req;
+        req.set_openboxtype(Zel::Protocol::CLIENT2LOBBY_OpenBox_Req::BOX_TYPE_DiamondFree);
+        const Zel::DevServer::FrameServer::Frame frame{Zel::Protocol::CLIENT2LOBBY_OPEN_BOX_REQ,
+                                                       req.SerializeAsString()};
+        EXPECT_TRUE(recruit.OnRequest(account, frame, [](std::string) {}));
+        return account.character;
+    };
+    const auto variant = draw(1, "new2");
+    ASSERT_EQ(variant.heroes.size(), 1u);
+    EXPECT_EQ(variant.heroes[0].templateId, 42u);
+    EXPECT_TRUE(variant.items.empty());
+    const auto shared = draw(2, "new1");
+    EXPECT_TRUE(shared.heroes.empty());
+    ASSERT_EQ(shared.items.count(31010201), 1u);
+    EXPECT_EQ(shared.items.at(31010201), 10u);
+}
+
+// A variant pool that names no pool of the recruitment is refused with the name.
+TEST(ContentVariantRecruit, AVariantPoolOfNoKnownNameIsRefused) {
+    Zel::DevServer::RecruitFeature recruit;
+    try {
+        recruit.Configure(nlohmann::json::parse(R"({"recruit": {"variantPools": {"heroPoool": []}}})"));
+        FAIL() << "accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("heroPoool"), std::string::npos) << e.what();
+    }
+}
+
+// The variant's main hero, trained to level 5 by its guide, strengthens by the variant's own first step; the
+// other users' first step still wants level 10.
+TEST(ContentVariantHero, TheVariantsUsersStrengthenByTheVariantsOwnSteps) {
+    std::ifstream in(std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json");
+    const nlohmann::json data = nlohmann::json::parse(in);
+    const auto served = Zel::DevServer::DevServerData::FromJson(data);
+    Zel::DevServer::HeroFeature heroes;
+    heroes.Configure(data);
+    auto strengthen = [&](uint32_t id, const char* uid) {
+        Zel::DevServer::DevAccount account;
+        account.accountId = id;
+        account.uid = uid;
+        account.tutorialVariant = served.IsTutorialVariantUser(uid);
+        account.character.gold = 5000;
+        account.character.heroes.push_back({101, 5, 5});
+        Zel::Protocol::CLIENT2LOBBY_HeroForce_Req req;
+        req.set_templateid(101);
+        const Zel::DevServer::FrameServer::Frame frame{Zel::Protocol::CLIENT2LOBBY_HERO_FORCE_REQ,
+                                                       req.SerializeAsString()};
+        EXPECT_TRUE(heroes.OnRequest(account, frame, [](std::string) {}));
+        return std::make_pair(heroes.StrengthenOf(account, 101), account.character.gold);
+    };
+    EXPECT_EQ(strengthen(1, "new2"), std::make_pair(1u, 4500u));
+    EXPECT_EQ(strengthen(2, "new1"), std::make_pair(0u, 5000u));
 }
 
 }  // namespace

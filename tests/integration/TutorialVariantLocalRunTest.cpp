@@ -35,16 +35,26 @@ const std::string kDevServerData = std::string(ZEL_SOURCE_DIR) + "/devserver/dat
 
 // The console presses what the variant highlights, from the loading screen on: the first battle's portrait
 // at full anger; the battle's end opens the creation and the character is made; the guide's button on the
-// recruitment building, the normal draw, the reward's and the recruitment's close; the guide's button on the
-// building of the campaign, the newest stage and its fight button; the first stage's result; the task
-// shortcut's claim; the hero button, the training tab, its first experience item until the main hero is level
-// 5, and the hero screen's close; the second stage's task shortcut, the stage and its fight button. The dev
-// server stores each report and leave point in the script's order.
+// recruitment building, the normal draw, the drawn hero's close, the story and the reward's and the
+// recruitment's close; the guide's button on the building of the campaign, the newest stage and its fight
+// button; the first stage's result; the task shortcut's claim; the hero button, the training tab, its first
+// experience item until the main hero is level 5, and the hero screen's close; the second stage, whose battle
+// stops at the speed button until it is pressed; the bag and the warrant's use; a hero into the formation's
+// seat 2; the third stage; the chapter's first chest, the fourth stage; the strengthening; the fifth stage;
+// the page to chapter 2 and its first stage, whose battle ends the guide. The dev server stores each report
+// and leave point in the script's order.
 TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) {
     const std::string o = kOverlay;
     const std::string result = "/Main/ui/battle/battle_result_view/";
     const std::string task = o + "SubViewTaskSHort(Clone)/task_shortcut_sub_view/goQuestTemplate";
     const std::string item = o + "iconRoot(Clone)";
+    const std::string story = "/Main/ui/story/story_view";
+    const std::string model = "/Main/ui/lottery/lottery_reward_view/goShowModel/goModelCloseBtn";
+    const std::string success = "/Main/ui/hero/strengthen_success_view/mask";
+    const std::string award = "/Main/ui/get_award/get_award_view/core/confirmBtn";
+    auto storyLine = [&story](const std::string& text) {
+        return "until 60 " + story + "/core/labelContent " + text + "\nwait 1\npress " + story + "/screen\n";
+    };
     auto pressing = [&o](const std::string& copy) {
         // The copy takes its handlers at the end of the frame it was raised in.
         return "until 10 " + o + copy + "\nwait 1\npress " + o + copy + "\n";
@@ -56,10 +66,9 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
         "until 90 " + o + "item_0(Clone)\npress " + o + "item_0(Clone)\n" +
         "until 150 ui/mainui/main_ui_view\nuntil 10 " + o + "btnCore\nstate\n" +
         // 400: the recruitment
-        "press " + o + "btnCore\n" + pressing("objNormal(Clone)/btnOne") +
-        "until 10 /Main/ui/lottery/lottery_reward_view/core/buttonPanel/closeBtn\n"
-        "press /Main/ui/lottery/lottery_reward_view/core/buttonPanel/closeBtn\n" +
-        pressing("closeBtn(Clone)") +
+        "press " + o + "btnCore\n" + pressing("objNormal(Clone)/btnOne") + "until 20 " + model +
+        "\nwait 1\npress " + model + "\n" + storyLine("awaits your orders") + storyLine("Put him in") +
+        pressing("closeBtn(Clone)") + pressing("closeBtn(Clone)") +
         // 500: the way to the first stage
         "until 10 " + o + "btnCore\nstate\npress " + o + "btnCore\n" +
         pressing("templateStage(Clone)(Clone)") + pressing("m_FightBtn(Clone)") +
@@ -72,41 +81,77 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
         pressing("iconRoot(Clone)") + "state\n" + feedToLevel5 + pressing("closeBtn(Clone)") +
         // 900: the second stage
         "until 10 " + task + "\nstate\nwait 1\npress " + task + "\n" +
-        pressing("templateStage(Clone)(Clone)") + pressing("m_FightBtn(Clone)") + "wait 5\nstate\n";
+        pressing("templateStage(Clone)(Clone)") + pressing("m_FightBtn(Clone)") + "wait 5\nstate\n" +
+        // the battle stops at the speed button until it is pressed; the battle's result
+        "until 120 " + o + "btnSpeed(Clone)\nwait 1\npress " + o + "btnSpeed(Clone)\nstate\n" + "until 300 " +
+        result + "notBoss/common/expBar/level :\npress " + result + "bg\n" +
+        // 1000: the story, the bag, the warrant's use, its reward, the bag's close
+        storyLine("chest from the first") + storyLine("new hero waits") + pressing("btnNewBag(Clone)") +
+        pressing("btnBag(Clone)") + pressing("m_multiNormalSelect(Clone)") + "until 10 " + award +
+        "\nwait 1\npress " + award + "\n" + pressing("tutorialCloseBtn(Clone)") + "state\n" +
+        // 1100: the story, the formation, a hero of its list into seat 2
+        storyLine("Three heroes") + pressing("btnHeroFormation(Clone)") + pressing("hero105(Clone)") +
+        pressing("item1(Clone)") + pressing("btnClose(Clone)") + "state\n" +
+        // 1200: the third stage under the combination rule, its result
+        "until 10 " + task + "\nwait 1\npress " + task + "\n" + pressing("templateStage(Clone)(Clone)") +
+        pressing("m_FightBtn(Clone)") + "until 300 " + result + "notBoss/common/expBar/level :\npress " +
+        result + "bg\n" +
+        // 1300 and 1400: the story, the chapter's first chest and its reward, the fourth stage and its result
+        storyLine("Stars earn chests") + pressing("chest0(Clone)") + "until 10 " + award +
+        "\nwait 1\npress " + award + "\n" + pressing("templateStage(Clone)(Clone)") +
+        pressing("m_FightBtn(Clone)") + "until 300 " + result +
+        "notBoss/common/expBar/level :\nstate\npress " + result + "bg\n" +
+        // 1500: the hero button, the strengthening tab and its button
+        pressing("btnHero(Clone)") + pressing("tab2(Clone)") + pressing("btnStrengthen(Clone)") +
+        "until 10 " + success + "\nwait 2\npress " + success + "\n" + pressing("closeBtn(Clone)") +
+        "state\n" +
+        // 1600: the fifth stage and its result
+        "until 20 " + task + "\nwait 1\npress " + task + "\n" + pressing("templateStage(Clone)(Clone)") +
+        pressing("m_FightBtn(Clone)") + "until 300 " + result + "notBoss/common/expBar/level :\npress " +
+        result + "bg\n" +
+        // 1700: the story, the task shortcut to the chapter map, the page to chapter 2, its newest stage's
+        // fight
+        storyLine("More rebels") + "until 20 " + task + "\nwait 1\npress " + task + "\n" +
+        pressing("btnRight(Clone)") + pressing("templateStage(Clone)(Clone)") +
+        pressing("m_FightBtn(Clone)") + "until 60 battle_scene\nwait 2\nstate\n";
     ClientRun run =
         TestSupport::RunLocalClient(data, script, "--user new2 --name Ivora", kDevServerData, 30, 400);
     EXPECT_EQ(run.status, 0) << run.out;
-    ExpectInOrder(run.out, {"New version local1tw",
-                            "tutorial: the first battle",
-                            "pressed " + o + "item_0(Clone)",
-                            "character creation: creating Ivora",
-                            "home scene: home_new",
-                            "shown \"" + o + "btnCore\"",
-                            "> state",
-                            "guide progress: step 400 (TW00400)",
-                            "pressed " + o + "objNormal(Clone)/btnOne",
-                            "pressed " + o + "closeBtn(Clone)",
-                            "guide progress: step 500 (TW00500)",
-                            "pressed " + o + "templateStage(Clone)(Clone)",
-                            "pressed " + o + "m_FightBtn(Clone)",
-                            "pressed " + result + "bg",
-                            "shown \"" + task + "\"",
-                            "guide progress: step 700 (TW00700)",
-                            "pressed " + task,
-                            "shown \"" + o + "btnHero(Clone)\"",
-                            "guide progress: step 800 (TW00800)",
-                            "pressed " + o + "tab1(Clone)",
-                            "pressed " + item,
-                            "item 120000001 x19 (Small EXP scroll)",
-                            "pressed " + o + "closeBtn(Clone)",
-                            "shown \"" + task + "\"",
-                            "guide progress: step 900 (TW00900)",
-                            "item 120000001 x6 (Small EXP scroll)",
-                            "pressed " + task,
-                            "pressed " + o + "templateStage(Clone)(Clone)",
-                            "pressed " + o + "m_FightBtn(Clone)",
-                            "scene battle_scene",
-                            "guide progress: step 900 (TW00900)"});
+    ExpectInOrder(
+        run.out,
+        {"New version local1tw", "tutorial: the first battle", "pressed " + o + "item_0(Clone)",
+         "character creation: creating Ivora", "home scene: home_new", "shown \"" + o + "btnCore\"",
+         "> state", "guide progress: step 400 (TW00400)", "pressed " + o + "objNormal(Clone)/btnOne",
+         "pressed " + model, "shown \"" + story + "/core/labelContent awaits your orders\"",
+         "pressed " + o + "closeBtn(Clone)", "pressed " + o + "closeBtn(Clone)",
+         "guide progress: step 500 (TW00500)", "pressed " + o + "templateStage(Clone)(Clone)",
+         "pressed " + o + "m_FightBtn(Clone)", "pressed " + result + "bg", "shown \"" + task + "\"",
+         "guide progress: step 700 (TW00700)", "pressed " + task, "shown \"" + o + "btnHero(Clone)\"",
+         "guide progress: step 800 (TW00800)", "pressed " + o + "tab1(Clone)", "pressed " + item,
+         "item 120000001 x19 (Small EXP scroll)", "pressed " + o + "closeBtn(Clone)",
+         "shown \"" + task + "\"", "guide progress: step 900 (TW00900)",
+         "item 120000001 x6 (Small EXP scroll)", "pressed " + task,
+         "pressed " + o + "templateStage(Clone)(Clone)", "pressed " + o + "m_FightBtn(Clone)",
+         "scene battle_scene", "guide progress: step 900 (TW00900)", "shown \"" + o + "btnSpeed(Clone)\"",
+         "pressed " + o + "btnSpeed(Clone)", "guide progress: step 1000 (TW01000)",
+         "pressed " + result + "bg", "shown \"" + story + "/core/labelContent chest from the first\"",
+         "pressed " + o + "btnNewBag(Clone)", "pressed " + o + "btnBag(Clone)",
+         "pressed " + o + "m_multiNormalSelect(Clone)", "pressed " + award,
+         "pressed " + o + "tutorialCloseBtn(Clone)", "guide progress: step 1100 (TW01100)",
+         "shown \"" + story + "/core/labelContent Three heroes\"", "pressed " + o + "btnHeroFormation(Clone)",
+         "pressed " + o + "hero105(Clone)", "pressed " + o + "item1(Clone)",
+         "pressed " + o + "btnClose(Clone)", "guide progress: step 1200 (TW01200)", "pressed " + task,
+         "pressed " + o + "m_FightBtn(Clone)", "pressed " + result + "bg",
+         "shown \"" + story + "/core/labelContent Stars earn chests\"", "pressed " + o + "chest0(Clone)",
+         "pressed " + award, "pressed " + o + "m_FightBtn(Clone)", "guide progress: step 1400 (TW01400)",
+         "pressed " + result + "bg", "pressed " + o + "btnHero(Clone)", "pressed " + o + "tab2(Clone)",
+         "pressed " + o + "btnStrengthen(Clone)", "pressed " + success, "pressed " + o + "closeBtn(Clone)",
+         "guide progress: step 1600 (TW01600)", "pressed " + o + "m_FightBtn(Clone)",
+         "pressed " + result + "bg", "shown \"" + story + "/core/labelContent More rebels\"",
+         "pressed " + o + "btnRight(Clone)", "pressed " + o + "templateStage(Clone)(Clone)",
+         "pressed " + o + "m_FightBtn(Clone)", "scene battle_scene",
+         // no step runs and the guide is over: the finished guide is no longer in the new hand
+         "guide progress: finished"});
     ExpectInOrder(TestSupport::DevServerLog(data), {"guide: leave point 60000101 of new2",
                                                     "guide: progress 200 of new2",
                                                     "guide: leave point 60000102 of new2",
@@ -118,6 +163,7 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
                                                     "guide: leave point 80100101 of new2",
                                                     "recruit: draw 4 gave 1",
                                                     "guide: leave point 80100103 of new2",
+                                                    "guide: leave point 80100104 of new2",
                                                     "guide: leave point 80100105 of new2",
                                                     "guide: progress 500 of new2",
                                                     "guide: leave point 80100106 of new2",
@@ -147,7 +193,57 @@ TEST_F(TutorialVariantLocalRun, ANewAccountPlaysTheVariantFromTheLoadingScreen) 
                                                     "guide: leave point 80600101 of new2",
                                                     "guide: leave point 80600102 of new2",
                                                     "campaign: challenge of stage 1010102 accepted",
-                                                    "guide: leave point 80600103 of new2"});
+                                                    "guide: leave point 80600103 of new2",
+                                                    "campaign: stage 1010102 won",
+                                                    "guide: leave point 80600108 of new2",
+                                                    "guide: leave point 80700101 of new2",
+                                                    "guide: leave point 80700102 of new2",
+                                                    "items: use of 123009000 accepted",
+                                                    "guide: leave point 80700103 of new2",
+                                                    "guide: leave point 80700104 of new2",
+                                                    "guide: progress 1100 of new2",
+                                                    "guide: leave point 80700105 of new2",
+                                                    "guide: leave point 80700106 of new2",
+                                                    "guide: leave point 80700107 of new2",
+                                                    "guide: leave point 80700108 of new2",
+                                                    "guide: leave point 80700109 of new2",
+                                                    "guide: progress 1200 of new2",
+                                                    "guide: leave point 80800101 of new2",
+                                                    "campaign: challenge of stage 1010103 accepted",
+                                                    "guide: leave point 80800103 of new2",
+                                                    "campaign: stage 1010103 won",
+                                                    "guide: leave point 80800105 of new2",
+                                                    "guide: progress 1300 of new2",
+                                                    "guide: leave point 80800106 of new2",
+                                                    "guide: leave point 80800107 of new2",
+                                                    "campaign: challenge of stage 1010104 accepted",
+                                                    "guide: leave point 80800108 of new2",
+                                                    "guide: progress 1400 of new2",
+                                                    "guide: leave point 80800109 of new2",
+                                                    "campaign: stage 1010104 won",
+                                                    "guide: leave point 80800110 of new2",
+                                                    "guide: progress 1500 of new2",
+                                                    "guide: leave point 80800111 of new2",
+                                                    "guide: leave point 80800112 of new2",
+                                                    "guide: leave point 80900101 of new2",
+                                                    "guide: leave point 80900103 of new2",
+                                                    "hero: 101 strengthened to 1",
+                                                    "guide: leave point 80900104 of new2",
+                                                    "guide: leave point 80900105 of new2",
+                                                    "guide: leave point 80900107 of new2",
+                                                    "guide: progress 1600 of new2",
+                                                    "campaign: challenge of stage 1010105 accepted",
+                                                    "campaign: stage 1010105 won",
+                                                    "guide: leave point 81000104 of new2",
+                                                    "guide: progress 1700 of new2",
+                                                    "guide: leave point 81000105 of new2",
+                                                    "guide: leave point 81000106 of new2",
+                                                    "guide: leave point 81100102 of new2",
+                                                    "guide: leave point 81100103 of new2",
+                                                    "guide: leave point 81100104 of new2",
+                                                    "campaign: challenge of stage 1010201 accepted",
+                                                    "guide: leave point 81100105 of new2",
+                                                    "guide: progress 2147483647 of new2"});
 }
 
 }  // namespace

@@ -169,6 +169,19 @@ TEST_F(FormationScreen, TheSeatDialogPlacesThePickedHeroAndShowsSeatsInBattleOrd
     EXPECT_EQ(world.ui->Get(Zel::Map::View::ChangeFormationView::PREFAB_PATH), nullptr);
 }
 
+// The guide raises a copy of a hero button above its mask; a tap on the copy opens the seat dialog like one
+// on the button.
+TEST_F(FormationScreen, ACopyOfAHeroButtonOpensTheSeatDialogForItsHero) {
+    ArrangeHeroMainView* view = Open(5, {101, 0, 0, 0, 0, 0});
+    ASSERT_NE(view, nullptr);
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(HeroButton(103), view->gameObject());
+    world.Step();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->SendMessage("Click"));
+    ASSERT_NE(world.ui->Get(Zel::Map::View::ChangeFormationView::PREFAB_PATH), nullptr);
+    EXPECT_EQ(view->clickHeroID, 103u);
+}
+
 TEST_F(FormationScreen, TabsSwitchTheSideAndTheHint) {
     Open(30, {101});
     world.Tap(Part("core/tabs/tabSupport"));

@@ -363,3 +363,24 @@ TEST(MapController, ASweepNeedsThreeStarsAndTimes) {
 }
 
 }  // namespace
+
+// A star chest taken shows its rewards from the chapter's row in the reward pop-up; a refused one shows none.
+TEST(MapController, ATakenChestShowsItsChapterRewardsAndARefusedOneNone) {
+    CampaignWorld world;
+    world.Login({{110, 3}});
+    std::vector<std::vector<GameResData>> shown;
+    world.controller->awardListHandler.Add(
+        &world, [&](const std::vector<GameResData>& list) { shown.push_back(list); });
+    P::LOBBY2CLIENT_GetChapterReward_Ret chest;
+    chest.set_ret(7);
+    chest.set_chapterid(1);
+    chest.set_boxindex(0);
+    chest.set_copytype(1);
+    chest.set_boxtype(0);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GET_CHAPTERREWARD_RET), chest);
+    EXPECT_TRUE(shown.empty());
+    chest.set_ret(0);
+    world.Deliver(Zel::Net::CommandName(Zel::Protocol::LOBBY2CLIENT_GET_CHAPTERREWARD_RET), chest);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], (std::vector<GameResData>{GameResData(EGameResType::RES, 103, 100)}));
+}

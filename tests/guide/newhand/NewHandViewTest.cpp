@@ -6,6 +6,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "guide/newhand/StepHelpers.h"
 #include "tests/guide/newhand/NewHandWorld.h"
 #include "ui/EUILayer.h"
 
@@ -134,6 +135,18 @@ TEST(NewHandView, ACopyOfAPartThatTakesNoTouchesPassesTheTapToWhatTakesItThere) 
         world.TapAt(world.row->Find("iconRoot"));
         EXPECT_EQ(world.pressed, c.taken) << "the cleared copy takes nothing";
     }
+}
+
+// The button a guide points at for a widget of it: the widget's object when it takes the tap (a sprite on the
+// button itself), otherwise the object around it (a label inside the button).
+TEST(NewHandView, TheButtonOfAWidgetIsItsOwnObjectWhenItTakesTheTapElseItsParent) {
+    OverlayWorld world;
+    Engine::SceneObject* confirm = world.Part("core/btnConfirm");
+    Engine::SceneObject* label = Engine::SceneObject::Create("label", confirm);
+    label->AddComponent<Engine::UILabel>();
+    EXPECT_EQ(Zel::NewHand::Controller::ButtonOf(confirm), confirm);
+    EXPECT_EQ(Zel::NewHand::Controller::ButtonOf(label), confirm);
+    EXPECT_EQ(Zel::NewHand::Controller::ButtonOf(nullptr), nullptr);
 }
 
 TEST(NewHandView, AnObjectIsHighlightedOnceUntilItsCopyIsCleared) {

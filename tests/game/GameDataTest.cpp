@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "game/GameData.h"
 #include "tests/game/GameTestWorld.h"
+#include "tests/support/SourcePaths.h"
 
 namespace {
 
@@ -127,6 +128,19 @@ TEST(GameData, HomeRandomPositionsComeInTurnFromAShuffledList) {
         EXPECT_EQ(p.z, round[i].z);
     }
     EXPECT_EQ(GameData::Parse("")->GetHomeRandomPos().x, 0.0f);
+}
+
+// A speed step without its factor makes the battle fall back to the step number, and the guides' "still at
+// the first speed" test then compares against 0, so every step must name a rising, positive factor.
+TEST(GameData, TheDemoContentNamesARisingFactorForEachBattleSpeed) {
+    Engine::Runtime runtime;
+    Engine::Resources::Get().contentRoot(std::string(ZEL_SOURCE_DIR) + "/content");
+    GameData::SetGameData(nullptr);
+    const GameData& demo = GameData::GetGameData();
+    EXPECT_GT(demo.battleSpeedx1speed, 0.0f);
+    EXPECT_GT(demo.battleSpeedx2speed, demo.battleSpeedx1speed);
+    EXPECT_GT(demo.battleSpeedx3speed, demo.battleSpeedx2speed);
+    GameData::SetGameData(nullptr);
 }
 
 TEST(GameData, GetGameDataReadsTheSettingsAssetOnce) {

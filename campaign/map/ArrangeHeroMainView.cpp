@@ -301,9 +301,11 @@ void ArrangeHeroMainView::ClickHeroBtn(ArrangeHeroBtnTemplate* ahbt) {
         return;
     }
     m_template2 = nullptr;
+    // Taken first: an observer of the dialog's opening (the guide clearing its copies) may destroy the
+    // button.
+    clickHeroID = ahbt->HeroInfo()->TemplateId();
     if (auto* dialog = ui->Open<ChangeFormationView>(ChangeFormationView::PREFAB_PATH))
         dialog->InitView();
-    clickHeroID = ahbt->HeroInfo()->TemplateId();
 }
 
 void ArrangeHeroMainView::RefreshPower() {

@@ -182,6 +182,33 @@ TEST_F(FormationScreen, ACopyOfAHeroButtonOpensTheSeatDialogForItsHero) {
     EXPECT_EQ(view->clickHeroID, 103u);
 }
 
+// The guide clears its copies when the seat dialog opens, which destroys the very copy being tapped: the tap
+// must be done with the button before the dialog opens.
+TEST_F(FormationScreen, ACopyDestroyedWhenTheSeatDialogOpensStillPicksItsHero) {
+    ArrangeHeroMainView* view = Open(5, {101, 0, 0, 0, 0, 0});
+    ASSERT_NE(view, nullptr);
+    Engine::SceneObject* copy = Engine::SceneObject::Instantiate(HeroButton(103), view->gameObject());
+    world.Step();
+    ASSERT_NE(copy, nullptr);
+    Engine::Ref<Engine::SceneObject> tapped(copy);
+    int opened = 0;
+    const int key = 0;
+    Observers::NotifyCallback clearCopies(&key, [&](Observers::INotification* note) {
+        if (note->Type().value_or("") == "open" && tapped) {
+            ++opened;
+            Engine::SceneObject::Destroy(tapped.get());
+        }
+        return true;
+    });
+    world.hub->RegisterObserver(Zel::Map::View::ChangeFormationView::PREFAB_PATH, clearCopies);
+    copy->SendMessage("Click");
+    world.hub->RemoveObserver(Zel::Map::View::ChangeFormationView::PREFAB_PATH, clearCopies);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(tapped);
+    ASSERT_NE(world.ui->Get(Zel::Map::View::ChangeFormationView::PREFAB_PATH), nullptr);
+    EXPECT_EQ(view->clickHeroID, 103u);
+}
+
 TEST_F(FormationScreen, TabsSwitchTheSideAndTheHint) {
     Open(30, {101});
     world.Tap(Part("core/tabs/tabSupport"));

@@ -1,7 +1,9 @@
 #include "devserver/features/RecruitFeature.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
 
 #include "devserver/DevServer.h"
 #include "protocol/Codec.h"
@@ -25,6 +27,9 @@ uint32_t Number(const nlohmann::json& j, const std::string& what) {
         throw std::runtime_error("recruit: " + what + " is larger than " + std::to_string(kLargest));
     return v;
 }
+
+// The pools a box draws from, by their names in the data.
+constexpr std::string_view kPoolNames[] = {"copperPool", "heroPool", "astrologyPool", "ghostPool"};
 
 // The pool and the draws of a box type.
 const char* PoolOf(uint32_t box) {
@@ -105,16 +110,18 @@ void RecruitFeature::Configure(const nlohmann::json& data) {
             for (const nlohmann::json& w : it.value()) m_costs[type].push_back(source(w));
         }
     }
-    for (const char* pool : {"copperPool", "heroPool", "astrologyPool", "ghostPool"})
+    for (const std::string_view name : kPoolNames) {
+        const std::string pool(name);
         for (const nlohmann::json& r : c.value(pool, nlohmann::json::array()))
             m_pools[pool].push_back(source(r));
+    }
     if (c.contains("variantPools")) {
         const nlohmann::json& v = c.at("variantPools");
         if (!v.is_object())
             throw std::runtime_error("recruit: variantPools wants an object");
         for (auto it = v.begin(); it != v.end(); ++it) {
             const std::string& name = it.key();
-            if (name != "copperPool" && name != "heroPool" && name != "astrologyPool" && name != "ghostPool")
+            if (std::find(std::begin(kPoolNames), std::end(kPoolNames), name) == std::end(kPoolNames))
                 throw std::runtime_error("recruit: variantPools names no pool \"" + it.key() + "\"");
             if (!it.value().is_array())
                 throw std::runtime_error("recruit: variantPools." + it.key() + " wants a list");

@@ -100,10 +100,14 @@ inline ClientRun RunCommandWithDeadline(const std::string& command, int deadline
     return run;
 }
 
+// The dev server's shipped data.
+inline std::string ShippedDevServerData() {
+    return std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json";
+}
+
 inline ClientRun RunLocalClient(const std::filesystem::path& data, const std::string& script,
                                 const std::string& extra = "",
-                                const std::string& devserverData = std::string(ZEL_SOURCE_DIR) +
-                                                                   "/devserver/data/local.json",
+                                const std::string& devserverData = ShippedDevServerData(),
                                 int timeoutSeconds = 30, int deadlineSeconds = LocalClientDeadlineSeconds) {
     const std::filesystem::path scriptFile = data.string() + ".script";
     std::ofstream(scriptFile) << script;
@@ -124,11 +128,6 @@ inline std::string DevServerLog(const std::filesystem::path& data) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// The dev server's shipped data.
-inline std::string ShippedDevServerData() {
-    return std::string(ZEL_SOURCE_DIR) + "/devserver/data/local.json";
 }
 
 // A local run in a fresh folder of its own under the temporary folder ("zel-<name>-<pid>", removed

@@ -29,6 +29,7 @@
 #include "features/GhostLinks.h"
 #include "features/HeroAwakeLinks.h"
 #include "features/HeroScreenSeams.h"
+#include "features/ItemLinks.h"
 #include "features/PlantLinks.h"
 #include "features/RechargeTipsLinks.h"
 #include "features/SacrificeLinks.h"
@@ -136,6 +137,7 @@ void RegisterFeatureComponents() {
     Treasure::View::RegisterTreasureComponents();
     Activity::RegisterFestiveGameViews();
     LinkFeatureGuides();
+    LinkItems();
 }
 
 }  // namespace Zel::Features

@@ -26,10 +26,12 @@
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerExpData.h"
+#include "hero/equip/EquipInfo.h"
 #include "hero/equip/EquipNewController.h"
 #include "hero/equip/EquipNewInfo.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/equip/EquipNewUtil.h"
+#include "hero/equip/EquipProxy.h"
 #include "hero/equipview/EquipNewSystemStrengView.h"
 #include "hero/equipview/EquipNewTemplateView.h"
 #include "hero/model/AdvancedData.h"
@@ -49,6 +51,7 @@
 #include "hero/view/HeroSoulTipView.h"
 #include "hero/view/HeroStoryView.h"
 #include "hero/view/HeroViewNewEquip.h"
+#include "hero/view/HeroViewWings.h"
 #include "hero/view/StrengthenSuccessView.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
@@ -286,6 +289,9 @@ void HeroArrangeView::RegisterDelegates() {
         e->setEquipStarHandler.Add(this, &HeroArrangeView::SetEquipStarHandler);
         e->setOneKeyChangeEquipNewHandler.Add(this, &HeroArrangeView::OneKeyHandler);
     }
+    if (Model::EquipProxy* older = Model::EquipProxy::instance) {
+        older->setStrengthen.Add(this, &HeroArrangeView::SetEquipStrengthenHandler);
+    }
     if (Observers::IFacade* hub = Observers::Facade::Instance())
         hub->RegisterObserver(UI::UIMgr::UIMGR_OPEN_CLOSE_ONE_VIEW,
                               Observers::NotifyCallback(this, &HeroArrangeView::OpenOrCloseUIHandler));
@@ -312,6 +318,9 @@ void HeroArrangeView::UnregisterDelegates() {
         e->setRefineLevelHandler.Remove(this, &HeroArrangeView::RefineLevelHandler);
         e->setEquipStarHandler.Remove(this, &HeroArrangeView::SetEquipStarHandler);
         e->setOneKeyChangeEquipNewHandler.Remove(this, &HeroArrangeView::OneKeyHandler);
+    }
+    if (Model::EquipProxy* older = Model::EquipProxy::instance) {
+        older->setStrengthen.Remove(this, &HeroArrangeView::SetEquipStrengthenHandler);
     }
     if (Observers::IFacade* hub = Observers::Facade::Instance())
         hub->RemoveObserver(UI::UIMgr::UIMGR_OPEN_CLOSE_ONE_VIEW,
@@ -1016,16 +1025,52 @@ void HeroArrangeView::RefreshFor(uint64_t guid, uint32_t, uint32_t, std::shared_
         Refresh();
 }
 
-void HeroArrangeView::WingsLevelHandler(uint64_t guid, uint32_t, uint32_t,
-                                        std::shared_ptr<const Model::HeroInfo>) {
-    // Another hero's wings change nothing on this screen.
-    if (Matches(guid))
-        Refresh();
+void HeroArrangeView::WingsLevelHandler(uint64_t guid, uint32_t, uint32_t newLevel,
+                                        std::shared_ptr<const Model::HeroInfo> old) {
+    // Another hero's wings change nothing on this screen: its old record says nothing of the hero shown.
+    if (!Matches(guid))
+        return;
+    Refresh();
+    const int32_t mode = Game::GameData::GetGameData().heroWingMode;
+    // Activating wings (mode 1, level 1) or an unknown mode only changes the figure.
+    if ((mode == 1 && newLevel < 2) || (mode != 0 && mode != 1)) {
+        CreateModel();
+        return;
+    }
+    HeroViewWings* wings = nullptr;
+    if (_currentSelectedIndex >= 0 && static_cast<size_t>(_currentSelectedIndex) < contentList.size())
+        if (Engine::SceneObject* panel = contentList[_currentSelectedIndex].get())
+            wings = panel->GetComponent<HeroViewWings>();
+    if (wings)
+        wings->IsAuto(false);
+    if (_currentHeroInfo)
+        UI::Alert::FlyWordsProperty(HeroGrowthText::Wings(*_currentHeroInfo, old.get()), {0, 0, 0},
+                                    GainFontSize, GainColor, GainOutline);
+    if (wings && wings->effect) {
+        wings->effect->SetActive(false);
+        wings->effect->SetActive(true);
+    }
+    CreateModel();
 }
 
-void HeroArrangeView::ActivateHandler(uint32_t heroId, bool) {
-    if (_currentHeroInfo && _currentHeroInfo->TemplateId() == heroId)
-        Refresh();
+void HeroArrangeView::ActivateHandler(uint32_t heroId, bool active) {
+    if (!_currentHeroInfo || _currentHeroInfo->TemplateId() != heroId)
+        return;
+    Refresh();
+    if (active && _currentHeroInfo)
+        UI::Alert::FlyWordsProperty(HeroGrowthText::Fashion(*_currentHeroInfo), {-220, 100, 0}, GainFontSize,
+                                    GainColor, GainOutline);
+    CreateModel();
+}
+
+void HeroArrangeView::SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr<const Model::EquipInfo> item,
+                                                std::shared_ptr<const Model::EquipInfo> previous) {
+    if (!Matches(heroId) || !item)
+        return;
+    Refresh();
+    UI::Alert::FlyWordsProperty(HeroGrowthText::OldEquipment(*item, previous.get(), true, true),
+                                {-220, 100, 0}, GainFontSize, GainColor, GainOutline);
+    PlaySound(Game::GameData::GetGameData().soundUIupwin);
 }
 
 void HeroArrangeView::AwakeListHandler(uint32_t heroId, std::vector<uint32_t>) {

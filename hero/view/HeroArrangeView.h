@@ -28,6 +28,7 @@ class INotification;
 }
 
 namespace Zel::Hero::Model {
+class EquipInfo;
 class EquipNewInfo;
 class FateData;
 class HeroInfo;
@@ -201,6 +202,8 @@ private:
                            std::shared_ptr<const Model::HeroInfo> old);
     void ActivateHandler(uint32_t heroId, bool active);
     void AwakeListHandler(uint32_t heroId, std::vector<uint32_t> items);
+    void SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr<const Model::EquipInfo> item,
+                                   std::shared_ptr<const Model::EquipInfo> previous);
     void EquipChangeHandler(uint64_t heroGuid, std::shared_ptr<Model::EquipNewInfo> piece);
     void FitOutEquipHandler(uint64_t heroGuid, std::shared_ptr<Model::EquipNewInfo> piece);
     void EquipStrengLevelHandler(uint64_t, uint32_t, uint32_t, uint32_t, uint32_t);

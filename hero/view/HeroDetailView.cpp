@@ -18,6 +18,8 @@
 #include "game/GameProxy.h"
 #include "game/GameResData.h"
 #include "game/PlayerExpData.h"
+#include "hero/equip/EquipInfo.h"
+#include "hero/equip/EquipProxy.h"
 #include "hero/model/AdvancedData.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
@@ -29,6 +31,7 @@
 #include "hero/view/HeroGrowthText.h"
 #include "hero/view/HeroScreenLinks.h"
 #include "hero/view/HeroViewEquip.h"
+#include "hero/view/HeroViewWings.h"
 #include "hero/view/HuaShenSuccessView.h"
 #include "hero/view/StrengthenSuccessView.h"
 #include "ui/Alert.h"
@@ -159,10 +162,13 @@ void HeroDetailView::RegisterDelegates() {
         h->setStrengthenLevelHandler.Add(this, &HeroDetailView::SetStrengthenLevelHandler);
         h->setStarLevelHandler.Add(this, &HeroDetailView::SetStarLevelHandler);
         h->setHuaShenLevelHandler.Add(this, &HeroDetailView::SetHuaShenLevelHandler);
-        h->setWingsLevelHandler.Add(this, &HeroDetailView::OtherLevelHandler);
-        h->setAwakeLevelHandler.Add(this, &HeroDetailView::OtherLevelHandler);
+        h->setWingsLevelHandler.Add(this, &HeroDetailView::SetWingsLevelHandler);
+        h->setAwakeLevelHandler.Add(this, &HeroDetailView::SetAwakeLevelHandler);
         h->setFashionHandler.Add(this, &HeroDetailView::ActivateHandler);
+        h->setHeroAwakeListHandler.Add(this, &HeroDetailView::AwakeResListRefrshHandler);
     }
+    if (Model::EquipProxy* older = Model::EquipProxy::instance)
+        older->setStrengthen.Add(this, &HeroDetailView::SetEquipStrengthenHandler);
     if (Game::GameController* gc = Game::GameController::Instance())
         gc->thingsAppliedHandler.Add(this, &HeroDetailView::ThingsApplied);
     if (Game::GameProxy* game = GameP())
@@ -182,10 +188,13 @@ void HeroDetailView::UnregisterDelegates() {
         h->setStrengthenLevelHandler.Remove(this, &HeroDetailView::SetStrengthenLevelHandler);
         h->setStarLevelHandler.Remove(this, &HeroDetailView::SetStarLevelHandler);
         h->setHuaShenLevelHandler.Remove(this, &HeroDetailView::SetHuaShenLevelHandler);
-        h->setWingsLevelHandler.Remove(this, &HeroDetailView::OtherLevelHandler);
-        h->setAwakeLevelHandler.Remove(this, &HeroDetailView::OtherLevelHandler);
+        h->setWingsLevelHandler.Remove(this, &HeroDetailView::SetWingsLevelHandler);
+        h->setAwakeLevelHandler.Remove(this, &HeroDetailView::SetAwakeLevelHandler);
         h->setFashionHandler.Remove(this, &HeroDetailView::ActivateHandler);
+        h->setHeroAwakeListHandler.Remove(this, &HeroDetailView::AwakeResListRefrshHandler);
     }
+    if (Model::EquipProxy* older = Model::EquipProxy::instance)
+        older->setStrengthen.Remove(this, &HeroDetailView::SetEquipStrengthenHandler);
     if (Game::GameController* gc = Game::GameController::Instance())
         gc->thingsAppliedHandler.Remove(this, &HeroDetailView::ThingsApplied);
     if (Game::GameProxy* game = GameP())
@@ -500,16 +509,64 @@ void HeroDetailView::SetStarLevelHandler(uint64_t guid, uint32_t, uint32_t,
     Refresh();
 }
 
-void HeroDetailView::OtherLevelHandler(uint64_t guid, uint32_t, uint32_t,
-                                       std::shared_ptr<const Model::HeroInfo> old) {
+void HeroDetailView::SetWingsLevelHandler(uint64_t guid, uint32_t, uint32_t newLevel,
+                                          std::shared_ptr<const Model::HeroInfo> old) {
     if (!Matches(guid))
         return;
-    oldHeroInfo = old;
     Refresh();
+    const int32_t mode = Game::GameData::GetGameData().heroWingMode;
+    // Activating wings (mode 1, level 1) only changes the figure.
+    if ((mode == 1 && newLevel > 1) || mode == 0) {
+        HeroViewWings* wings = nullptr;
+        if (_currentSelectedIndex >= 0 && static_cast<size_t>(_currentSelectedIndex) < contentList.size())
+            if (Engine::SceneObject* panel = contentList[_currentSelectedIndex].get())
+                wings = panel->GetComponent<HeroViewWings>();
+        if (wings)
+            wings->IsAuto(false);
+        if (_currentHeroInfo)
+            UI::Alert::FlyWordsProperty(HeroGrowthText::Wings(*_currentHeroInfo, old.get()), {0, 0, 0},
+                                        GainFontSize, GainColor, GainOutline);
+        if (wings && wings->effect) {
+            wings->effect->SetActive(false);
+            wings->effect->SetActive(true);
+        }
+    }
     CreateModel();
     CheckRedPoint();
     // A growth step sent from a tab holds the mask until its answer.
     UI::Alert::HideMaskView();
+}
+
+void HeroDetailView::SetAwakeLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
+                                          std::shared_ptr<const Model::HeroInfo> old) {
+    if (!Matches(guid))
+        return;
+    const uint32_t gained = newLevel > oldLevel ? newLevel - oldLevel : 0;
+    UI::Alert::FlyWordsProperty(HeroGrowthText::Awake(*_currentHeroInfo, old.get(), gained), {0, 0, 0},
+                                GainFontSize, GainColor, GainOutline);
+    Refresh();
+    CheckRedPoint();
+    UI::Alert::HideMaskView();
+}
+
+void HeroDetailView::AwakeResListRefrshHandler(uint32_t heroId, std::vector<uint32_t> items) {
+    if (!_currentHeroInfo || _currentHeroInfo->TemplateId() != heroId)
+        return;
+    Refresh();
+    const std::string text = HeroGrowthText::AwakeItems(items);
+    if (!text.empty())
+        UI::Alert::FlyWordsProperty(text, {0, 0, 0}, GainFontSize, GainColor, GainOutline);
+    CheckRedPoint();
+}
+
+void HeroDetailView::SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr<const Model::EquipInfo> item,
+                                               std::shared_ptr<const Model::EquipInfo> previous) {
+    if (!Matches(heroId) || !item)
+        return;
+    Refresh();
+    UI::Alert::FlyWordsProperty(HeroGrowthText::OldEquipment(*item, previous.get(), true, true), {-220, 0, 0},
+                                GainFontSize, GainColor, GainOutline);
+    PlaySound(Game::GameData::GetGameData().soundUIupwin);
 }
 
 void HeroDetailView::SetHuaShenLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
@@ -523,10 +580,13 @@ void HeroDetailView::SetHuaShenLevelHandler(uint64_t guid, uint32_t oldLevel, ui
     UI::Alert::HideMaskView();
 }
 
-void HeroDetailView::ActivateHandler(uint32_t heroId, bool) {
+void HeroDetailView::ActivateHandler(uint32_t heroId, bool active) {
     if (!_currentHeroInfo || _currentHeroInfo->TemplateId() != heroId)
         return;
     Refresh();
+    if (active)
+        UI::Alert::FlyWordsProperty(HeroGrowthText::Fashion(*_currentHeroInfo), {-250, 0, 0}, GainFontSize,
+                                    GainColor, GainOutline);
     CreateModel();
 }
 

@@ -24,8 +24,9 @@ class INotification;
 }
 
 namespace Zel::Hero::Model {
+class EquipInfo;
 class HeroInfo;
-}
+}  // namespace Zel::Hero::Model
 
 namespace Zel::Hero::View {
 
@@ -114,8 +115,14 @@ private:
     void SetStarLevelHandler(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo> old);
     void SetHuaShenLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
                                 std::shared_ptr<const Model::HeroInfo> old);
-    void OtherLevelHandler(uint64_t guid, uint32_t, uint32_t, std::shared_ptr<const Model::HeroInfo> old);
+    void SetWingsLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
+                              std::shared_ptr<const Model::HeroInfo> old);
+    void SetAwakeLevelHandler(uint64_t guid, uint32_t oldLevel, uint32_t newLevel,
+                              std::shared_ptr<const Model::HeroInfo> old);
+    void AwakeResListRefrshHandler(uint32_t heroId, std::vector<uint32_t> items);
     void ActivateHandler(uint32_t heroId, bool active);
+    void SetEquipStrengthenHandler(uint64_t heroId, std::shared_ptr<const Model::EquipInfo> item,
+                                   std::shared_ptr<const Model::EquipInfo> previous);
     void ThingsApplied();
     void SetBaseResHandler(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
     bool OpenOrCloseUIHandler(Observers::INotification* n);

@@ -29,6 +29,9 @@ thread_local std::function<void(uint32_t, Engine::SceneObject*)> HeroScreenLinks
 thread_local std::function<void()> HeroScreenLinks::closeTips;
 thread_local std::function<uint32_t()> HeroScreenLinks::guideHeroId;
 thread_local std::function<void(uint32_t)> HeroScreenLinks::openIllustration;
+thread_local std::function<void()> HeroScreenLinks::openRecycleRebirth;
+thread_local std::function<void(const std::vector<uint32_t>&, Game::PropertyData&, Game::PropertyData&)>
+    HeroScreenLinks::awakeItemProperties;
 thread_local std::function<Engine::SceneObject*(std::shared_ptr<const Model::SkillInfo>,
                                                 Engine::SceneObject*)>
     HeroScreenLinks::openSkillTip;
@@ -57,6 +60,24 @@ void HeroScreenLinks::ResetAll() {
     openIllustration = nullptr;
     guideHeroId = nullptr;
     openSkillTip = nullptr;
+    openRecycleRebirth = nullptr;
+    awakeItemProperties = nullptr;
+}
+
+void HeroScreenLinks::OpenRecycleRebirth() {
+    if (!openRecycleRebirth)
+        return Missing("open the hero rebirth");
+    openRecycleRebirth();
+}
+
+bool HeroScreenLinks::AwakeItemProperties(const std::vector<uint32_t>& itemIds, Game::PropertyData& add,
+                                          Game::PropertyData& percent) {
+    if (!awakeItemProperties) {
+        Missing("read the awakening items' attributes");
+        return false;
+    }
+    awakeItemProperties(itemIds, add, percent);
+    return true;
 }
 
 void HeroScreenLinks::ChangeFormation(const std::vector<uint32_t>& sortie,

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "framework/Hook.h"
 #include "game/GameResData.h"
+#include "game/PropertyData.h"
 
 namespace Engine {
 class SceneObject;
@@ -72,6 +74,13 @@ struct HeroScreenLinks {
     static thread_local std::function<void(uint32_t heroId)> openIllustration;
     // The hero the guide wants first in hero lists (0: none; no link: none).
     static thread_local std::function<uint32_t()> guideHeroId;
+    // The recycle screen on its hero rebirth part.
+    ZEL_HOOK static thread_local std::function<void()> openRecycleRebirth;
+    // The attribute sets that awakening items give at level 0, summed into `add` and `percent` (items without
+    // a row add nothing).
+    ZEL_HOOK static thread_local std::function<void(const std::vector<uint32_t>& itemIds,
+                                                    Game::PropertyData& add, Game::PropertyData& percent)>
+        awakeItemProperties;
 
     // Every link back to not installed (a test's clean-up).
     static void ResetAll();
@@ -100,6 +109,10 @@ struct HeroScreenLinks {
     static void OpenItemTips(uint32_t itemId, Engine::SceneObject* anchor);
     static void CloseTips();
     static void OpenIllustration(uint32_t heroId);
+    static void OpenRecycleRebirth();
+    // False (nothing summed) without the link.
+    static bool AwakeItemProperties(const std::vector<uint32_t>& itemIds, Game::PropertyData& add,
+                                    Game::PropertyData& percent);
     static Engine::SceneObject* OpenSkillTip(std::shared_ptr<const Model::SkillInfo> skill,
                                              Engine::SceneObject* anchor);
     // Without the link every item counts as having no row.

@@ -12,12 +12,12 @@
 #include "engine/ui/UIToggle.h"
 #include "framework/hub/Facade.h"
 #include "framework/lang/Language.h"
-#include "framework/log/MDebug.h"
 #include "game/FunctionData.h"
 #include "game/FunctionType.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
+#include "hero/equip/EquipInfo.h"
 #include "hero/equip/EquipNewProxy.h"
 #include "hero/equip/EquipProxy.h"
 #include "hero/model/AdvancedData.h"
@@ -196,10 +196,13 @@ void HeroView::RegisterDelegates() {
             CreateModel();
             CheckRedPoint();
         });
-        h->setFashionHandler.Add(this, [this](uint32_t heroId, bool) {
+        h->setFashionHandler.Add(this, [this](uint32_t heroId, bool active) {
             if (!_currentHeroInfo || heroId != _currentHeroInfo->TemplateId())
                 return;
             Refresh();
+            if (active)
+                UI::Alert::FlyWordsProperty(HeroGrowthText::Fashion(*_currentHeroInfo), {-250, 70, 0},
+                                            GainFontSize, GainColor, GainOutline);
             CreateModel();
         });
     }
@@ -225,9 +228,16 @@ void HeroView::RegisterDelegates() {
     }
     using Item = Model::EquipProxy::Item;
     if (Model::EquipProxy* old = Model::EquipProxy::instance)
-        old->setStrengthen.Add(this, [this](uint64_t heroId, Item, Item) {
-            if (Matches(heroId))
-                Refresh();
+        old->setStrengthen.Add(this, [this](uint64_t heroId, Item item, Item) {
+            if (!Matches(heroId))
+                return;
+            Refresh();
+            if (!item)
+                return;
+            // This screen shows the new item's whole sets, not the gain over the previous one.
+            UI::Alert::FlyWordsProperty(HeroGrowthText::OldEquipment(*item, nullptr, false, true),
+                                        {-220, 150, 0}, GainFontSize, GainColor, GainOutline);
+            PlaySound(Game::GameData::GetGameData().soundUIupwin);
         });
     // Items added and taken arrive as the applied-things notice of the game core.
     if (Game::GameController* gc = Game::GameController::Instance())
@@ -561,7 +571,7 @@ void HeroView::ClickWings() {
 }
 
 void HeroView::ClickRecycleHeroRebirth() {
-    GameBase::MDebug::LogWarning("hero screen: the hero rebirth view is not in this client");
+    HeroScreenLinks::OpenRecycleRebirth();
 }
 
 void HeroView::OpenFashion() {

@@ -4,6 +4,7 @@
 #include "hero/equipview/EquipNewEffect.h"
 #include "hero/equipview/SuitEquipNewTipView.h"
 #include "hero/view/ArrangeView.h"
+#include "hero/view/ClickModelEvent.h"
 #include "hero/view/HeroArrangeAvatarView.h"
 #include "hero/view/HeroArrangeView.h"
 #include "hero/view/HeroAvatarView.h"
@@ -52,6 +53,7 @@ namespace Zel::Hero::View {
 void RegisterHeroViews() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<StarView>();
+    ComponentRegistry::Register<::Zel::Hero::ClickModelEvent>();
     ComponentRegistry::Register<HeroViewNewEquip>();
     ComponentRegistry::Register<HeroViewEquip>();
     ComponentRegistry::Register<HeroEquipInfoView>();

@@ -14,6 +14,7 @@
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
+#include "hero/view/ClickModelEvent.h"
 #include "hero/view/HeroFigure.h"
 #include "items/model/ItemData.h"
 #include "items/model/ItemProxy.h"
@@ -129,8 +130,10 @@ void RecycleResViewRebirthView::Hero(std::shared_ptr<::Zel::Hero::Model::HeroInf
     const auto* panel = gameObject()->GetComponentInParent<Engine::UIPanel>();
     body->AddComponent<UI::RenderChanger>()->ChangeSortingOrder((panel ? panel->sortingOrder() : 0) +
                                                                 SORTING_ABOVE_PANEL);
-    // FIXME: a tap on the figure runs heroEvent once the model click component exists.
+    auto* click = body->AddComponent<::Zel::Hero::ClickModelEvent>();
     figure->ShowCapsuleCollider(true);
+    if (heroEvent)
+        click->onClick.push_back(heroEvent);
 }
 
 void RecycleResViewRebirthView::RecycleGetItem(Game::ERecycleType type,

@@ -9,6 +9,7 @@ namespace Zel::GetAward::Model {
 using GameBase::MDebug;
 
 thread_local GetAwardProxy* GetAwardProxy::instance = nullptr;
+thread_local std::function<void(const std::vector<uint32_t>&)> GetAwardProxy::reportObtainedTitles;
 
 void GetAwardProxy::Awake() {
     Engine::ClaimSingleton(instance, this, "GetAwardProxy must be singleton");
@@ -31,12 +32,16 @@ void GetAwardProxy::InitAward(const std::vector<Game::GameResData>& listGetAward
         _getAwardList.push_back(std::make_shared<Game::GameResData>(res));
     }
     initedAwardHandler.Invoke(listGetAwardList);
-    if (titles) {
-        // FIXME: the titles are reported to the title model here once it exists.
-        std::string ids;
-        for (const Award& a : _getAwardList) ids += (ids.empty() ? "" : ",") + std::to_string(a->subId);
-        MDebug::Log("titles obtained: " + ids);
-    }
+    if (!titles)
+        return;
+    std::vector<uint32_t> ids;
+    ids.reserve(_getAwardList.size());
+    for (const Award& a : _getAwardList) ids.push_back(a->subId);
+    if (reportObtainedTitles)
+        reportObtainedTitles(ids);
+    else
+        MDebug::LogWarning("reward pop-up: no title model to report " + std::to_string(ids.size()) +
+                           " titles to");
 }
 
 bool GetAwardProxy::AddAward(const Award& res) {

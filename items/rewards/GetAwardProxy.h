@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "framework/Hook.h"
 #include "game/GameResData.h"
 
 namespace Zel::GetAward::Model {
@@ -22,6 +25,10 @@ public:
 
     static thread_local GetAwardProxy* instance;
     static GetAwardProxy* Instance() { return instance; }
+
+    // Tells the title model that the player now holds these titles; the title feature installs it.
+    ZEL_HOOK static thread_local std::function<void(const std::vector<uint32_t>& titleIds)>
+        reportObtainedTitles;
 
     InitedAwardProxyHandler initedAwardHandler;
     AddAwardHandler addAwardHandler;

@@ -5,6 +5,7 @@
 #include "engine/ui/UISprite.h"
 #include "framework/log/MDebug.h"
 #include "game/ResTipsType.h"
+#include "hero/equipview/EquipNewSuitEffect.h"
 #include "items/tips/ResSystemTips.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
@@ -13,6 +14,9 @@
 namespace Zel::GetAward::View {
 
 using GameBase::MDebug;
+
+thread_local std::function<void(Engine::UISprite*, Engine::UILabel*, uint32_t)>
+    templateAward::drawPlayerTitle;
 
 void templateAward::Awake() {
     Bind();
@@ -31,7 +35,8 @@ void templateAward::Bind() {
     spPlayerTitleBg = parts.TryGet<Engine::UISprite>("playerTitleNode/spPlayerTitleBg");
     lbPlayerTitle = parts.TryGet<Engine::UILabel>("playerTitleNode/lbPlayerTitle");
     uiEffectGO = o->Find("uiEffectGO");
-    effect = o->Find("effect");
+    if (Engine::SceneObject* frame = o->Find("effect"))
+        effect = frame->GetComponent<EquipNew::View::EquipNewSuitEffect>();
 }
 
 void templateAward::SetData(const Game::GameResData& res) {
@@ -43,9 +48,10 @@ void templateAward::SetData(const Game::GameResData& res) {
     if (playerTitleNode)
         playerTitleNode->SetActive(title);
     if (title) {
-        // FIXME: the title model draws the title's icon and name here once it exists.
-        if (lbPlayerTitle)
-            lbPlayerTitle->text(std::to_string(res.subId));
+        if (drawPlayerTitle)
+            drawPlayerTitle(spPlayerTitleBg.get(), lbPlayerTitle.get(), res.subId);
+        else
+            MDebug::LogWarning("reward cell: no title model to draw title " + std::to_string(res.subId));
     } else {
         if (!bigView && spriteIconRoot) {
             bigView = UI::GameResUtil::GetBaseResBigView(spriteIconRoot.get(), true);
@@ -58,7 +64,7 @@ void templateAward::SetData(const Game::GameResData& res) {
             bigView->GameResData(res);
     }
     if (effect)
-        effect->SetActive(false);
+        effect->gameObject()->SetActive(false);
 }
 
 void templateAward::ShowUIEffect(bool show) {
@@ -78,9 +84,8 @@ void templateAward::ShowUIEffect(bool show) {
 void templateAward::ShowEquipSuitEffect(uint32_t quality) {
     if (!effect)
         return;
-    effect->SetActive(true);
-    // FIXME: the equipment quality frame effect shows `quality` here once it exists.
-    MDebug::Log("reward cell: quality frame " + std::to_string(quality));
+    effect->gameObject()->SetActive(true);
+    effect->Show(quality);
 }
 
 void templateAward::OnPress(bool pressed) {

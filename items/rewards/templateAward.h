@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/ui/UIEventReceiver.h"
+#include "framework/Hook.h"
 #include "game/GameResData.h"
 
 namespace Engine {
@@ -11,6 +15,9 @@ class UISprite;
 }  // namespace Engine
 namespace Zel::UI {
 class GameResBigView;
+}
+namespace Zel::EquipNew::View {
+class EquipNewSuitEffect;
 }
 
 namespace Zel::GetAward::View {
@@ -24,6 +31,11 @@ public:
     static constexpr const char* UI_EFFECT = "ui_effect";
     static constexpr const char* TIPS_VIEW = "ui/tips/tips_view";
 
+    // Draws a title's frame and name into the title layout; the title feature installs it.
+    ZEL_HOOK static thread_local std::function<void(Engine::UISprite* bg, Engine::UILabel* name,
+                                                    uint32_t titleId)>
+        drawPlayerTitle;
+
     Game::GameResData tempResData;
     Engine::Ref<Engine::SceneObject> spriteIconRoot;
     Engine::Ref<UI::GameResBigView> bigView;
@@ -32,7 +44,8 @@ public:
     Engine::Ref<Engine::UISprite> spPlayerTitleBg;
     Engine::Ref<Engine::UILabel> lbPlayerTitle;
     Engine::Ref<Engine::SceneObject> uiEffectGO;
-    Engine::Ref<Engine::SceneObject> effect;
+    // The equipment quality frame.
+    Engine::Ref<EquipNew::View::EquipNewSuitEffect> effect;
     // The pop-up that owns the cell (the effect takes its sorting order).
     Engine::Ref<Engine::SceneObject> ownerView;
 

@@ -17,6 +17,7 @@
 #include "items/tips/AccessWayItemInShow.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/component/GameResSource.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/TransformUtil.h"
@@ -59,8 +60,12 @@ std::string CountText(const Game::GameResData& res, Engine::Color* color, std::s
             }
             break;
         case EGameResType::Seed:
-            MDebug::LogWarning("access way: the seed table is not in this client; seed " +
-                               std::to_string(res.subId) + " shows white");
+            // The farm tells the reward helpers its seed rows.
+            if (const UI::IGameResSource* seeds = UI::GameResUtil::GetSource(EGameResType::Seed);
+                seeds && seeds->Has(res.subId)) {
+                c = UI::GameUtil::GetColorByQuality(static_cast<Game::EQuality>(seeds->Quality(res.subId)));
+                d = seeds->Desc(res.subId);
+            }
             break;
         default:
             break;

@@ -29,6 +29,8 @@ thread_local bool LevelUpAlertTipsView::isLevelUPNewHand = false;
 thread_local uint32_t LevelUpAlertTipsView::newHandMapID = 0;
 thread_local std::string LevelUpAlertTipsView::prefsKey;
 thread_local std::function<bool()> LevelUpAlertTipsView::inNewHand;
+thread_local std::function<bool()> LevelUpAlertTipsView::everyDayTaskHasFinish;
+thread_local std::function<bool()> LevelUpAlertTipsView::isTaskRewardCanGet;
 
 LevelUpAlertTipsView* LevelUpAlertTipsView::Open(uint32_t levelNeeded) {
     UI::UIMgr* ui = UI::UIMgr::Instance();
@@ -101,12 +103,10 @@ void LevelUpAlertTipsView::SetLevelUpView(uint32_t levelNeeded) {
     if (rewardReminder)
         rewardReminder->SetActive(campaign &&
                                   MapNew::MapNewUtil::CheckIsShowReminder(campaign->DefaultMapType()));
-    // The task model is not in this client: its two dots stay hidden.
-    MDebug::Log("level-up alert: the daily task dots wait for the task model");
     if (taskReminder)
-        taskReminder->SetActive(false);
+        taskReminder->SetActive(everyDayTaskHasFinish && everyDayTaskHasFinish());
     if (task2Reminder)
-        task2Reminder->SetActive(false);
+        task2Reminder->SetActive(isTaskRewardCanGet && isTaskRewardCanGet());
     isLevelUPNewHand = false;
     const Game::GameProxy* game = Game::GameProxy::Instance();
     const uint64_t charId = game && game->playerInfo() ? game->playerInfo()->charId : 0;

@@ -20,6 +20,7 @@
 #include "protocol/proto/arena.pb.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/component/GameResSource.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/TransformUtil.h"
@@ -311,9 +312,21 @@ void ArenaTipsView::SetTemplateValue(std::shared_ptr<const Protocol::ClientArena
 }
 
 void SeedTipsView::SetTempletValue(uint32_t seedId) {
-    MDebug::LogWarning("seed tips: the seed table is not in this client (seed " + std::to_string(seedId) +
-                       ")");
-    gameObject()->SetActive(false);
+    const Game::GameResData seed(EGameResType::Seed, seedId, 0);
+    const UI::IGameResSource* seeds = UI::GameResUtil::GetSource(EGameResType::Seed);
+    if (!seeds || !seeds->Has(seedId)) {
+        MDebug::LogWarning("seed tips: no seed row " + std::to_string(seedId));
+        return;
+    }
+    m_seedID = seedId;
+    m_seedCount = seeds->Count(seedId, false);
+    BindCommon();
+    BindIcon(seed);
+    Set(m_lbName, seeds->ColorName(seedId));
+    Set(m_lbCount, Language::GetLanguageById(WordCount, m_seedCount));
+    Set(m_lbPrice, std::string());
+    Set(m_lbDescribe, seeds->Desc(seedId));
+    Set(m_lbJoke, std::string());
 }
 
 }  // namespace Zel::Tips::View

@@ -148,11 +148,16 @@ private:
     bool m_bound = false;
 };
 
-// The seed table and the farm's stock are not in this client: the panel stays hidden (logged).
+// A seed of the farm: its row (name, colour, description) and the count the player holds, both as the farm
+// tells the reward helpers.
 class SeedTipsView final : public TipsPanelBase {
     ZEL_COMPONENT(SeedTipsView)
 
 public:
+    static constexpr uint32_t WordCount = 10180003;  // held
+    uint32_t m_seedID = 0;
+    uint64_t m_seedCount = 0;
+    // A seed without a row leaves the panel as it is.
     void SetTempletValue(uint32_t seedId);
 };
 

@@ -18,6 +18,8 @@
 #include "ui/EUILayer.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/component/GameResSource.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::Tips::View {
@@ -199,7 +201,9 @@ void TipsView::Start() {
                 break;
             }
             case ETipsType::Seed: {
-                auto* copy = Clone(m_T_SeedTipsView.get(), "Clone seed tips failed: null item info.", true);
+                const UI::IGameResSource* seeds = UI::GameResUtil::GetSource(Game::EGameResType::Seed);
+                auto* copy = Clone(m_T_SeedTipsView.get(), "Clone seed tips failed: null item info.",
+                                   seeds && seeds->Has(m_SeedId));
                 if (auto* panel = copy->GetComponent<SeedTipsView>())
                     panel->SetTempletValue(m_SeedId);
                 break;

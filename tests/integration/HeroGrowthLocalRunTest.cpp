@@ -1,7 +1,8 @@
 // The local run's growth tabs through the console: the main screen's hero button, hero 101 (second in the
 // list), the one-key wear that swaps in the better sword from the bag, the hero's story, the wings tab and
 // one upgrade (the luck rate as the dev server answers it) and its preview, then the detail screen's
-// awakening tab: both awakening items put in, then the awakening; last the fates-and-combos tab's rows.
+// awakening tab: both awakening items put in, then the awakening and the levels it flies; last the
+// fates-and-combos tab's rows.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -108,6 +109,7 @@ TEST(HeroGrowthLocalRun, WingsAndAwakeningFromTheHeroScreen) {
         "until 60 " +
         awake +
         "starLevel Awakening 0-1\n"
+        "until 60 Awakening up 1\n"
         "press " +
         detail +
         "tabs/tab9\n"
@@ -126,7 +128,7 @@ TEST(HeroGrowthLocalRun, WingsAndAwakeningFromTheHeroScreen) {
                                {"shown \"" + view + "equip/normalEquip/slot0/equipName Bright Sword\"",
                                 "shown \"" + wings + "sliderLabel Luck 5/10\"",
                                 "shown \"" + awake + "maxObject/awakeBtn/awakeBtnLable Awaken\"",
-                                "shown \"" + awake + "starLevel Awakening 0-1\"",
+                                "shown \"" + awake + "starLevel Awakening 0-1\"", "shown \"Awakening up 1\"",
                                 "shown \"" + league + "fateTemplate(Clone)/describe Peach garden oath\""});
     const std::string log = TestSupport::DevServerLog(data);
     EXPECT_NE(log.find("hero growth: 101 wings level 0, rate 5"), std::string::npos) << log;

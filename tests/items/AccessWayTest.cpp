@@ -12,7 +12,11 @@
 #include "items/tips/AccessWayItem.h"
 #include "items/tips/AccessWayItemInShow.h"
 #include "items/tips/AccessWayView.h"
+#include "modes/plant/PlantControl.h"
+#include "modes/plant/PlantInfo.h"
+#include "modes/plant/PlantProxy.h"
 #include "tests/items/TipsWorld.h"
+#include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace {
@@ -278,6 +282,23 @@ TEST_F(AccessWayRows, AFragmentShowsOwnedOfNeededAndFollowsNewPieces) {
     EXPECT_EQ(Label(view->m_itemNumLabel), owned("12/10"));
     world.items->AddItem(ItemsTest::ItemsWorld::Records({{31010201, 15}}));
     EXPECT_EQ(Label(view->m_itemNumLabel), owned("15/10"));
+}
+
+// A seed's name takes its quality colour from the farm's seed table, and its count the seeds the player
+// holds.
+TEST_F(AccessWayRows, ASeedIsNamedInTheColourOfItsQualityWithTheSeedsHeld) {
+    world.root->AddComponent<Zel::Plant::Model::PlantProxy>();
+    world.root->AddComponent<Zel::Plant::Controller::PlantControl>();  // tells the reward helpers its seeds
+    world.Step();
+    Zel::Plant::Model::PlantProxy::Instance()->InitAllSeeds({Zel::Plant::Model::SeedsInfo(6002, 4)});
+    view = AccessWayView::Open(GameResData(EGameResType::Seed, 6002, 0), nullptr, "");
+    ASSERT_NE(view, nullptr);
+    world.Step();
+    const std::string name = TipsWorld::Word(18030002);
+    EXPECT_EQ(Label(view->m_itemNameLabel),
+              Zel::UI::UIUtil::FormatBBCodeString(Zel::UI::GameUtil::GetColorByQuality(3u), name));
+    EXPECT_EQ(Label(view->m_itemNumLabel),
+              GameBase::Language::Language::GetLanguageById(136000002, std::string("4")));
 }
 
 }  // namespace

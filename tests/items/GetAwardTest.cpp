@@ -3,9 +3,11 @@
 
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIToggle.h"
+#include "hero/equipview/EquipNewSuitEffect.h"
 #include "items/itembag/SelectNumView.h"
 #include "items/rewards/GetAwardView.h"
 #include "items/rewards/GetSelectAwardView.h"
+#include "items/rewards/templateAward.h"
 #include "tests/items/ItemsWorld.h"
 #include "ui/alert/MaskView.h"
 
@@ -69,6 +71,29 @@ TEST_F(Popup, RewardsAreRevealedOneByOneAndThePopupClosesByItself) {
     world.Step(0.1, 5);  // about 2.2 after the last, with a frame of slack per delayed step
     EXPECT_FALSE(world.ui->IsOpening(GetAwardView::PrefabPath));
     EXPECT_TRUE(finished);
+}
+
+// A cell hides its quality frame when bound; asked for one, it shows the single step of that quality.
+TEST_F(Popup, ACellShowsTheEquipmentQualityFrameItIsAskedFor) {
+    world.awards->SetAwardList({GameResData(EGameResType::EQUIP, 3101, 1)});
+    world.Step(0.0);
+    ASSERT_TRUE(View());
+    ASSERT_EQ(View()->transformList.size(), 1u);
+    auto* cell = View()->transformList[0]->GetComponent<Zel::GetAward::View::templateAward>();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->effect);
+    EXPECT_FALSE(cell->effect->gameObject()->activeSelf());
+    struct Case {
+        uint32_t quality;
+        int32_t step;
+    };
+    for (const Case c : {Case{4, 2}, Case{6, 4}, Case{1, 0}, Case{9, 4}}) {
+        cell->ShowEquipSuitEffect(c.quality);
+        EXPECT_TRUE(cell->effect->gameObject()->activeSelf());
+        EXPECT_EQ(cell->effect->ShownIndex(), c.step) << c.quality;
+    }
+    cell->SetData(kGold);
+    EXPECT_FALSE(cell->effect->gameObject()->activeSelf());
 }
 
 TEST_F(Popup, ClicksCountOnlyFromHalfASecondAfterTheStart) {

@@ -87,12 +87,13 @@ TEST(LevelUpAlertFinger, NotInTheAutomaticCampaignNorTheGuideAndNotMarked) {
     {
         ClientRun automatic(device, 90, true);
         EXPECT_FALSE(automatic.FingerShown());
+        const auto installed = LevelUpAlertTipsView::inNewHand;
         LevelUpAlertTipsView::inNewHand = [] { return true; };
         automatic.world.maps->isAutoCarry = false;
         automatic.world.ui->Close(LEVEL_UP);
         automatic.world.Step();
         EXPECT_FALSE(automatic.FingerShown());
-        LevelUpAlertTipsView::inNewHand = nullptr;
+        LevelUpAlertTipsView::inNewHand = installed;
         EXPECT_FALSE(Engine::PlayerPrefs::HasKey("90NewHandTips"));
     }
     ClientRun later(device, 90);
@@ -111,7 +112,10 @@ TEST(LevelUpAlert, FillsItsTextsAndTheTaskEntriesOpenDailyTasks) {
     run.world.Step();
     EXPECT_EQ(view->lbLevelLimit->text(), "35");
     EXPECT_EQ(view->lbGoTo2->text(), TipsWorld::Word(14300005));
+    // This world holds no task model, so nothing is there to claim (tests/features/ItemLinksTest.cpp has
+    // the dots following one).
     EXPECT_FALSE(view->taskReminder->activeSelf());
+    EXPECT_FALSE(view->task2Reminder->activeSelf());
     view->ClickGotoTask2();
     run.world.Step();
     EXPECT_EQ(opened, 1);

@@ -16,6 +16,9 @@
 #include "items/tips/MedalTipsView.h"
 #include "items/tips/TipsPanels.h"
 #include "items/tips/TipsView.h"
+#include "modes/plant/PlantControl.h"
+#include "modes/plant/PlantInfo.h"
+#include "modes/plant/PlantProxy.h"
 #include "protocol/proto/arena.pb.h"
 #include "tests/items/ItemsWorld.h"
 #include "ui/component/GameResBigView.h"
@@ -380,6 +383,37 @@ TEST_F(TipsFixture, AMedalTipWithoutAMedalStaysHidden) {
     ASSERT_NE(view, nullptr);
     world.Step();
     EXPECT_FALSE(view->m_goCore->activeSelf());
+}
+
+// A seed's tip reads the farm's seed row and the seeds the player holds; an unknown seed builds no panel.
+TEST_F(TipsFixture, ASeedTipShowsTheFarmsRowAndTheSeedsHeld) {
+    world.root->AddComponent<Zel::Plant::Model::PlantProxy>();
+    world.root->AddComponent<Zel::Plant::Controller::PlantControl>();  // tells the reward helpers its seeds
+    world.Step();
+    Zel::Plant::Model::PlantProxy::Instance()->InitAllSeeds({Zel::Plant::Model::SeedsInfo(6001, 7)});
+    struct Case {
+        uint32_t seed;
+        uint32_t held;
+        uint32_t name, desc;
+    };
+    for (const Case c : {Case{6001, 7, 18030001, 18030101}, Case{6002, 0, 18030002, 18030102}}) {
+        TipsView* view = OpenAt({0, 0, 0}, GameResData(EGameResType::Seed, c.seed, 0));
+        ASSERT_TRUE(view->m_panel) << c.seed;
+        auto* panel = view->m_panel->GetComponent<Zel::Tips::View::SeedTipsView>();
+        ASSERT_NE(panel, nullptr);
+        const auto text = [&](const char* part) {
+            return view->m_panel->Find(part)->GetComponent<Engine::UILabel>()->text();
+        };
+        EXPECT_NE(text("m_lbName").find(Language::GetLanguageById(c.name)), std::string::npos) << c.seed;
+        EXPECT_EQ(text("m_lbCount"), Language::GetLanguageById(10180003, c.held)) << c.seed;
+        EXPECT_EQ(text("m_lbDescribe"), Language::GetLanguageById(c.desc)) << c.seed;
+        EXPECT_EQ(text("m_lbPrice"), "");
+        ASSERT_TRUE(panel->bigView);
+        EXPECT_EQ(panel->bigView->GameResData(), GameResData(EGameResType::Seed, c.seed, 0));
+        Close(view);
+    }
+    TipsView* view = OpenAt({0, 0, 0}, GameResData(EGameResType::Seed, 6999, 0));
+    EXPECT_FALSE(view->m_panel) << "no seed row";
 }
 
 }  // namespace

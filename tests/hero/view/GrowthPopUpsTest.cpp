@@ -10,6 +10,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIToggle.h"
 #include "features/HeroScreenSeams.h"
+#include "features/ItemLinks.h"
 #include "game/GameData.h"
 #include "game/GameResData.h"
 #include "hero/model/HeroInfo.h"
@@ -59,7 +60,10 @@ struct PopUps : ::testing::Test {
     }
     void TearDown() override {
         Zel::Game::GameData::GetGameData() = saved;
-        HeroScreenLinks::ResetAll();  // what LinkHeroScreens installed ends with the test
+        // Back to the client's start-up wiring, whatever the test changed.
+        HeroScreenLinks::ResetAll();
+        Zel::Features::LinkHeroScreens();
+        Zel::Features::LinkItems();
     }
     void Own(uint32_t gold, std::vector<std::pair<uint32_t, uint32_t>> items) {
         w.Own(gold, items, {{101, 30, 5}, {102, 10, 4}}, {101, 102});

@@ -9,6 +9,7 @@
 #include "engine/ui/UITable.h"
 #include "engine/ui/UIToggle.h"
 #include "features/HeroScreenSeams.h"
+#include "features/ItemLinks.h"
 #include "game/ConfigCacheRegistry.h"
 #include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"
@@ -39,7 +40,10 @@ struct Lists : ::testing::Test {
     HeroScreenWorld w;
 
     void TearDown() override {
-        HeroScreenLinks::ResetAll();  // what LinkHeroScreens installed ends with the test
+        // Back to the client's start-up wiring, whatever the test changed.
+        HeroScreenLinks::ResetAll();
+        Zel::Features::LinkHeroScreens();
+        Zel::Features::LinkItems();
         Zel::Game::ConfigCacheRegistry::ClearAll();
     }
     std::shared_ptr<Zel::Hero::Model::HeroInfo> Hero(uint32_t id) const {

@@ -3,6 +3,8 @@
 
 #include "engine/ui/UIToggle.h"
 #include "game/FunctionType.h"
+#include "hero/view/ClickModelEvent.h"
+#include "hero/view/ModelBehavior.h"
 #include "items/itembag/ItemMultiUseView.h"
 #include "items/itembag/SelectNumView.h"
 #include "items/recycle/RecycleGetRewardView.h"
@@ -399,6 +401,40 @@ TEST_F(RecycleScreen, ARebirthNeedsItsDiamondItems) {
     EXPECT_EQ(looks[0]->items(0).type(), P::EResolveType_EquipReset);
     EXPECT_EQ(world.Text(View, Part(3) + "infoBg/equipNewBaseInfo"),
               GameBase::Language::Language::GetLanguageById(10710065, 4u, 0u));
+}
+
+// The chosen hero's figure reports taps to the part's hero action; a figure made before the action was set
+// runs nothing.
+TEST_F(RecycleScreen, TheRebirthFigureTakesTapsAndRunsTheHeroAction) {
+    world.Login({}, {{104, 5}}, {});
+    OpenBy(FunctionType::HeroReborn);
+    auto* part =
+        world.In(View, "core/contents/part2")->GetComponent<Zel::Recycle::View::RecycleResViewRebirthView>();
+    ASSERT_TRUE(part);
+    const auto figure = [&]() -> Zel::Hero::ModelBehavior* {
+        Engine::SceneObject* stand = world.In(View, Part(2) + "modelContianer");
+        return stand ? stand->GetComponentInChildren<Zel::Hero::ModelBehavior>(true) : nullptr;
+    };
+    world.Press(View, Part(2) + "addButton");
+    Pick(104);
+    ASSERT_NE(figure(), nullptr);
+    ASSERT_NE(dynamic_cast<Zel::Hero::ClickModelEvent*>(figure()), nullptr);
+    figure()->ClickBehavior();  // no action set: nothing to run, nothing breaks
+
+    int taps = 0;
+    part->heroEvent = [&] { ++taps; };
+    part->ClickRemoveHandler(0);
+    world.Step();
+    ASSERT_FALSE(part->Hero());
+    EXPECT_EQ(figure(), nullptr);
+    world.Press(View, Part(2) + "addButton");
+    Pick(104);
+    ASSERT_TRUE(part->Hero());
+    ASSERT_NE(figure(), nullptr);
+    // The tap reaches the figure as the hero input delivers it: through the figure behaviour.
+    figure()->ClickBehavior();
+    figure()->ClickBehavior();
+    EXPECT_EQ(taps, 2);
 }
 
 TEST_F(RecycleScreen, TheWarningNamesTheLastHitUntilAStoppingOne) {

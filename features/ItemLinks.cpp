@@ -1,0 +1,72 @@
+#include "features/ItemLinks.h"
+
+#include <optional>
+
+#include "guide/newhand/NewHandController.h"
+#include "guide/newhand/NewHandProxy.h"
+#include "guide/task/TaskProxy.h"
+#include "guide/title/PlayerTitleProxy.h"
+#include "hero/view/HeroScreenLinks.h"
+#include "items/compose/ComposeUtil.h"
+#include "items/model/ItemData.h"
+#include "items/model/ItemUtil.h"
+#include "items/recycle/RecycleView.h"
+#include "items/rewards/GetAwardProxy.h"
+#include "items/rewards/templateAward.h"
+#include "items/tips/LevelUpAlertTipsView.h"
+#include "modes/crusade/CrusadeProxy.h"
+#include "ui/UIMgr.h"
+
+namespace Zel::Features {
+
+void LinkItems() {
+    Item::Model::ItemUtil::speicificItemIdReader = []() -> uint32_t {
+        const NewHand::Controller::NewHandController* guide =
+            NewHand::Controller::NewHandController::instance;
+        return guide ? guide->SpeicificItemID() : 0;
+    };
+    GetAward::Model::GetAwardProxy::reportObtainedTitles = [](const std::vector<uint32_t>& ids) {
+        if (PlayerTitle::Model::PlayerTitleProxy* titles = PlayerTitle::Model::PlayerTitleProxy::Instance())
+            titles->UpdateObtainedPlayerTitle(ids);
+    };
+    GetAward::View::templateAward::drawPlayerTitle = [](Engine::UISprite* bg, Engine::UILabel* name,
+                                                        uint32_t titleId) {
+        PlayerTitle::Model::PlayerTitleProxy::DrawPlayerTitleUI(bg, name, titleId);
+    };
+    Compose::ComposeUtil::crusadeMaxLevel = []() -> uint32_t {
+        const Crusade::Model::CrusadeProxy* crusade = Crusade::Model::CrusadeProxy::Instance();
+        return crusade ? crusade->CrusadeMaxLevel : 0;
+    };
+    using Tips::View::LevelUpAlertTipsView;
+    LevelUpAlertTipsView::inNewHand = [] {
+        const NewHand::Model::NewHandProxy* guide = NewHand::Model::NewHandProxy::instance;
+        return guide && guide->InNewHand();
+    };
+    LevelUpAlertTipsView::everyDayTaskHasFinish = [] {
+        const Task::Model::TaskProxy* tasks = Task::Model::TaskProxy::Instance();
+        return tasks && tasks->EveryDayTaskHasFinish();
+    };
+    LevelUpAlertTipsView::isTaskRewardCanGet = [] {
+        const Task::Model::TaskProxy* tasks = Task::Model::TaskProxy::Instance();
+        return tasks && tasks->IsTaskRewardCanGet();
+    };
+    using Hero::View::HeroScreenLinks;
+    HeroScreenLinks::openRecycleRebirth = [] {
+        UI::UIMgr* ui = UI::UIMgr::Instance();
+        if (auto* view =
+                ui ? ui->Open<Recycle::View::RecycleView>(Recycle::View::RecycleView::PrefabPath) : nullptr)
+            view->Open(Game::ERecycleType::HeroRebirth, std::nullopt);
+    };
+    HeroScreenLinks::awakeItemProperties = [](const std::vector<uint32_t>& itemIds, Game::PropertyData& add,
+                                              Game::PropertyData& percent) {
+        for (uint32_t id : itemIds) {
+            auto row = Item::Model::ItemData::GetItemData(id);
+            if (!row)
+                continue;
+            add = add + Game::PropertyData::CalProperty(row->baseValue, row->addValue, 0);
+            percent = percent + Game::PropertyData::CalProperty(row->basePercent, row->addPercent, 0);
+        }
+    };
+}
+
+}  // namespace Zel::Features

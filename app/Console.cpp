@@ -30,6 +30,7 @@
 #include "game/PlayerInfo.h"
 #include "guide/newhand/NewHandProxy.h"
 #include "guide/newhand/StepBase.h"
+#include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "items/model/ItemProxy.h"
 #include "protocol/proto/battle.pb.h"
@@ -83,6 +84,20 @@ double ParseSeconds(const std::string& amount) {
     }
 }
 
+// A display name without its colour marks ("[FF5911]Guan Yu[-]" reads "Guan Yu").
+std::string Plain(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t close = text[i] == '[' ? text.find(']', i) : std::string::npos;
+        if (close != std::string::npos && close - i <= 7) {
+            i = close;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
 // --- fight STAGE
 
 constexpr double kFightBudgetSeconds = 120;  // real seconds a challenge may take, reply and battle included
@@ -120,13 +135,15 @@ void Console::ListOpenStages() {
     }
     const auto type = Zel::Game::EMapSubType::Normal;
     const uint32_t chapter = maps->GetMaxUnlockedChapterId(type);
-    m_out << "fight needs a STAGE; the stages of chapter " << chapter << " (highest open stage "
-          << maps->GetMaxUnlockedMapId(type) << "):\n";
+    const uint32_t highest = maps->GetMaxUnlockedMapId(type);
+    m_out << "fight needs a STAGE; the stages of chapter " << chapter << " (highest open stage " << highest
+          << "):\n";
     for (int32_t index = 0;; ++index) {
         auto stage = maps->GetMapInfoByChapterIdAndMapIndex(chapter, type, index);
         if (!stage)
             break;
-        m_out << "  " << stage->MapId() << (stage->isLock() ? " locked" : " open") << ", stars "
+        // Stages open in their order: every one up to the highest open one can be fought.
+        m_out << "  " << stage->MapId() << (stage->MapId() <= highest ? " open" : " locked") << ", stars "
               << stage->m_uiStar << "\n";
     }
 }
@@ -287,9 +304,27 @@ void Console::PrintState(std::ostream& out) {
         << proxy->GetBaseRes(EBaseResType::Exp) << ", vip " << proxy->GetBaseRes(EBaseResType::VipLevel)
         << ", gold " << proxy->GetBaseRes(EBaseResType::Gold) << ", diamonds "
         << proxy->GetBaseRes(EBaseResType::Diamond) << ", stamina " << proxy->GetBaseRes(EBaseResType::TiLi)
-        << ", heroes "
+        << "/" << proxy->GetBaseRes(EBaseResType::TiLiMax) << ", energy "
+        << proxy->GetBaseRes(EBaseResType::JingLi) << "/" << proxy->GetBaseRes(EBaseResType::JingLiMax)
+        << ", power " << info.PlayerEffect << ", heroes "
         << (Zel::Hero::Model::HeroProxy::instance ? Zel::Hero::Model::HeroProxy::instance->Count() : 0)
         << "; scene " << Engine::SceneManager::activeSceneName() << "\n";
+    // The formation by seat (0: an empty seat), each hero with its name, then the support seats.
+    auto team = [&](const char* title, const std::vector<uint32_t>* ids) {
+        out << title << ":";
+        if (!ids || ids->empty())
+            out << " none";
+        Zel::Hero::Model::HeroProxy* heroes = Zel::Hero::Model::HeroProxy::instance;
+        for (uint32_t id : ids ? *ids : std::vector<uint32_t>{}) {
+            const auto hero = id && heroes ? heroes->GetHero(id) : nullptr;
+            out << " " << id;
+            if (hero)
+                out << " (" << Plain(hero->FullName()) << ")";
+        }
+    };
+    team("formation", proxy->GetFormation());
+    team("; support", proxy->GetSupportFormation());
+    out << "\n";
     // Where the new-player guide stands, on one line: the main-line step that runs (a login bundle may have
     // set the model's number back to the step the server held when it was sent), then the function-open
     // guide's trigger ("" when none).

@@ -1,9 +1,12 @@
 #include "app/Console.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <sstream>
 
+#include "app/ConsoleChanges.h"
+#include "app/ConsolePaths.h"
 #include "battle/BattleProxy.h"
 #include "battle/BattleResultView.h"
 #include "campaign/mapnew/MapController.h"
@@ -27,6 +30,7 @@
 #include "game/PlayerInfo.h"
 #include "guide/newhand/NewHandProxy.h"
 #include "guide/newhand/StepBase.h"
+#include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "items/model/ItemProxy.h"
 #include "protocol/proto/battle.pb.h"
@@ -45,7 +49,9 @@ constexpr int kMostScrollDrags = 40;       // drags a scroll makes before it giv
 
 const char* kHelp =
     "commands:\n"
-    "  screen            the open views as a widget tree\n"
+    "  screen [PATH]     the open views (or the object at PATH and what lies under it) as a widget tree;\n"
+    "                    rows of one name are numbered, e.g. template(Clone)#2, and a path takes the number\n"
+    "  find WORD         the active objects whose name or shown text holds WORD (any case)\n"
     "  views             the open views\n"
     "  press PATH        tap the object at PATH (waiting up to 5 s while something covers it)\n"
     "  drag PATH DX DY   drag from the object at PATH by DX, DY screen pixels (y grows upwards), e.g. to\n"
@@ -55,48 +61,17 @@ const char* kHelp =
     "  tap PATH          tap the scene object at PATH (a 3D object that takes taps, e.g. a farm ground)\n"
     "  type PATH TEXT    type TEXT into the input at PATH\n"
     "  state             the player's state and owned item stacks\n"
-    "  fight STAGE       challenge a campaign stage, fight it and show its stars, counts and unlocks\n"
+    "  fight STAGE       challenge a campaign stage, fight it and show its stars, counts and unlocks;\n"
+    "                    without a STAGE, the stages of the highest open chapter\n"
     "  wait SECONDS      let the client run (up to 60 s), e.g. until a pop-up may be closed\n"
     "  until SECONDS TEXT  let the client run until the screen or the state shows TEXT, or until an active\n"
     "                    object is at TEXT when it is a /PATH (up to SECONDS, at most 300), e.g. until a "
     "slow\n"
     "                    reply or a battle is over\n"
     "  help              this list\n"
-    "  quit              stop the client\n";
-
-// Object names may hold '/' (a view is named after its layout path), so a path is matched against names
-// rather than split: "/Main/ui/alert/select_view/core/btnConfirm" finds "Main", then "ui/alert/select_view",
-// ...
-Engine::SceneObject* FindUnder(Engine::SceneObject* object, std::string_view rest) {
-    if (rest.empty())
-        return object;
-    if (rest.front() != '/')
-        return nullptr;
-    rest.remove_prefix(1);
-    for (const auto& owned : object->children()) {
-        Engine::SceneObject* child = owned.get();
-        if (child->destroying())
-            continue;
-        const std::string& name = child->name();
-        if (rest.substr(0, name.size()) != name)
-            continue;
-        if (Engine::SceneObject* found = FindUnder(child, rest.substr(name.size())))
-            return found;
-    }
-    return nullptr;
-}
-
-Engine::SceneObject* FindPath(std::string_view path) {
-    if (!path.empty() && path.front() == '/')
-        path.remove_prefix(1);
-    for (Engine::SceneObject* root : Engine::SceneObject::Roots()) {
-        if (root->destroying() || path.substr(0, root->name().size()) != root->name())
-            continue;
-        if (Engine::SceneObject* found = FindUnder(root, path.substr(root->name().size())))
-            return found;
-    }
-    return nullptr;
-}
+    "  quit              stop the client (a battle under way is let end first)\n"
+    "press, drag, tap and type then name what changed: views opened and closed, resources and items\n"
+    "gained or spent, flying texts shown.\n";
 
 // A count of seconds written out whole ("1", "0.5"); negative when it is not one.
 double ParseSeconds(const std::string& amount) {
@@ -107,6 +82,20 @@ double ParseSeconds(const std::string& amount) {
     } catch (const std::exception&) {
         return -1;
     }
+}
+
+// A display name without its colour marks ("[FF5911]Guan Yu[-]" reads "Guan Yu").
+std::string Plain(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t close = text[i] == '[' ? text.find(']', i) : std::string::npos;
+        if (close != std::string::npos && close - i <= 7) {
+            i = close;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
 }
 
 // --- fight STAGE
@@ -127,8 +116,60 @@ void PrintStage(std::ostream& out, const Zel::MapNew::Model::MapInfo& stage) {
 
 }  // namespace
 
+Console::Console(std::ostream& out, std::function<void(double seconds)> runFrames,
+                 std::function<double()> now)
+    : m_out(out), m_runFrames(std::move(runFrames)), m_now(std::move(now)) {
+    if (!m_now)
+        m_now = [] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        };
+}
+
+void Console::ListOpenStages() {
+    namespace M = Zel::MapNew;
+    M::Model::MapProxy* maps = M::Model::MapProxy::Instance();
+    if (!maps) {
+        m_out << "error: the campaign is not running (log in first)\n";
+        m_failed = true;
+        return;
+    }
+    const auto type = Zel::Game::EMapSubType::Normal;
+    const uint32_t chapter = maps->GetMaxUnlockedChapterId(type);
+    const uint32_t highest = maps->GetMaxUnlockedMapId(type);
+    m_out << "fight needs a STAGE; the stages of chapter " << chapter << " (highest open stage " << highest
+          << "):\n";
+    for (int32_t index = 0;; ++index) {
+        auto stage = maps->GetMapInfoByChapterIdAndMapIndex(chapter, type, index);
+        if (!stage)
+            break;
+        // Stages open in their order: every one up to the highest open one can be fought.
+        m_out << "  " << stage->MapId() << (stage->MapId() <= highest ? " open" : " locked") << ", stars "
+              << stage->m_uiStar << "\n";
+    }
+}
+
+void Console::WaitForBattleEnd() {
+    namespace B = Zel::Battle;
+    auto ended = [] {
+        Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance();
+        return !B::Model::BattleProxy::instance ||
+               (ui && ui->Get<B::View::BattleResultView>(B::View::BattleResultView::PATH));
+    };
+    if (ended())
+        return;
+    m_out << "quit: a battle runs; waiting for its end, so that its result is reported\n";
+    m_out.flush();
+    for (const double start = m_now(); !ended() && m_now() - start < kFightBudgetSeconds;)
+        m_runFrames(kUntilStepSeconds);
+    m_out << (ended() ? "quit: the battle ended\n" : "quit: the battle did not end; quitting anyway\n");
+}
+
 bool Console::Fight(const std::string& argument) {
     namespace M = Zel::MapNew;
+    if (argument.empty()) {
+        ListOpenStages();
+        return !m_failed;
+    }
     uint32_t id = 0;
     try {
         size_t used = 0;
@@ -196,7 +237,7 @@ bool Console::Fight(const std::string& argument) {
     }
     m_out << "fight: challenge of stage " << id << " sent\n";
     bool sped = false;
-    for (double waited = 0; waited < kFightBudgetSeconds; waited += 0.1) {
+    for (const double start = m_now(); m_now() - start < kFightBudgetSeconds;) {
         m_runFrames(0.1);
         if (watch->challengeAnswered && watch->refusal != 0)
             break;
@@ -222,7 +263,7 @@ bool Console::Fight(const std::string& argument) {
     m_out << "after: ";
     PrintStage(m_out, *stage);
     // Leave the result as a player's tap would (it waits for its level bar first): back to the mode's screen.
-    for (double waited = 0; waited < kLeaveResultSeconds; waited += 0.25) {
+    for (const double start = m_now(); m_now() - start < kLeaveResultSeconds;) {
         Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance();
         auto* result =
             ui ? ui->Get<Zel::Battle::View::BattleResultView>(Zel::Battle::View::BattleResultView::PATH)
@@ -238,9 +279,9 @@ bool Console::Fight(const std::string& argument) {
         if (auto* game = Zel::Game::GameController::Instance())
             game->LoadHome();
     // The home scene's load can take longer than a settle on a loaded machine: wait for it, within a bound.
-    for (double waited = 0; waited < kSceneLoadSeconds &&
-                            Engine::SceneManager::activeSceneName() != Zel::Game::GameController::HOME_SCENE;
-         waited += 0.1)
+    for (const double start = m_now();
+         m_now() - start < kSceneLoadSeconds &&
+         Engine::SceneManager::activeSceneName() != Zel::Game::GameController::HOME_SCENE;)
         m_runFrames(0.1);
     m_runFrames(0.5);
     m_out << "fight: back on";
@@ -263,9 +304,27 @@ void Console::PrintState(std::ostream& out) {
         << proxy->GetBaseRes(EBaseResType::Exp) << ", vip " << proxy->GetBaseRes(EBaseResType::VipLevel)
         << ", gold " << proxy->GetBaseRes(EBaseResType::Gold) << ", diamonds "
         << proxy->GetBaseRes(EBaseResType::Diamond) << ", stamina " << proxy->GetBaseRes(EBaseResType::TiLi)
-        << ", heroes "
+        << "/" << proxy->GetBaseRes(EBaseResType::TiLiMax) << ", energy "
+        << proxy->GetBaseRes(EBaseResType::JingLi) << "/" << proxy->GetBaseRes(EBaseResType::JingLiMax)
+        << ", power " << info.PlayerEffect << ", heroes "
         << (Zel::Hero::Model::HeroProxy::instance ? Zel::Hero::Model::HeroProxy::instance->Count() : 0)
         << "; scene " << Engine::SceneManager::activeSceneName() << "\n";
+    // The formation by seat (0: an empty seat), each hero with its name, then the support seats.
+    auto team = [&](const char* title, const std::vector<uint32_t>* ids) {
+        out << title << ":";
+        if (!ids || ids->empty())
+            out << " none";
+        Zel::Hero::Model::HeroProxy* heroes = Zel::Hero::Model::HeroProxy::instance;
+        for (uint32_t id : ids ? *ids : std::vector<uint32_t>{}) {
+            const auto hero = id && heroes ? heroes->GetHero(id) : nullptr;
+            out << " " << id;
+            if (hero)
+                out << " (" << Plain(hero->FullName()) << ")";
+        }
+    };
+    team("formation", proxy->GetFormation());
+    team("; support", proxy->GetSupportFormation());
+    out << "\n";
     // Where the new-player guide stands, on one line: the main-line step that runs (a login bundle may have
     // set the model's number back to the step the server held when it was sent), then the function-open
     // guide's trigger ("" when none).
@@ -303,14 +362,14 @@ Console::Touchable Console::WaitUntilTouchable(const Engine::UIDriver& driver, c
     Touchable at;
     Engine::SceneObject* hit = nullptr;
     bool reached = false;
-    for (double waited = 0;; waited += kUntilStepSeconds) {
-        Engine::SceneObject* object = FindPath(path);
+    for (const double start = m_now();;) {
+        Engine::SceneObject* object = ConsolePaths::Find(path);
         if (!object)
             return at;
         at.point = driver.ScreenPointOf(object);
         hit = Engine::UITouch::Get().HitTest(at.point);
         reached = hit && hit->IsChildOf(object);
-        if (reached || waited >= kPressSettleSeconds)
+        if (reached || m_now() - start >= kPressSettleSeconds)
             break;
         m_runFrames(kUntilStepSeconds);
     }
@@ -321,17 +380,22 @@ Console::Touchable Console::WaitUntilTouchable(const Engine::UIDriver& driver, c
     return at;
 }
 
+std::string Console::WhyUntouchable(const std::string& path) {
+    Engine::SceneObject* object = ConsolePaths::Find(path);
+    return object ? ConsolePaths::WhyInactive(*object) : ConsolePaths::WhyNotFound(path);
+}
+
 std::string Console::ScrollTo(const Engine::UIDriver& driver, const std::string& path) {
-    if (!FindPath(path))
-        return "no object at " + path;
+    if (const std::string why = WhyUntouchable(path); !why.empty())
+        return why;
     auto onScreen = [](Engine::Vector3 world) {
         const Engine::Vector3 s = Engine::UICamera::WorldToScreen(Engine::UICamera::Main(), world);
         return Engine::Vector2{s.x, s.y};
     };
-    double waited = 0;
+    const double start = m_now();
     for (int drags = 0;; ++drags) {
         // Looked up again after every drag: the frames run in between may close the list.
-        Engine::SceneObject* object = FindPath(path);
+        Engine::SceneObject* object = ConsolePaths::Find(path);
         if (!object)
             return path + " went while the list scrolled";
         auto* list = object->GetComponentInParent<Engine::UIScrollView>();
@@ -355,10 +419,9 @@ std::string Console::ScrollTo(const Engine::UIDriver& driver, const std::string&
         // A screen still coming in (or the mask of a running animation) may cover the list for a while.
         Engine::SceneObject* grip = Engine::UITouch::Get().HitTest(middle);
         if (!grip || !grip->IsChildOf(list->gameObject())) {
-            if (waited >= kPressSettleSeconds)
+            if (m_now() - start >= kPressSettleSeconds)
                 return "the list holding " + path + " is covered (" + (grip ? grip->Path() : "nothing") + ")";
             m_runFrames(kUntilStepSeconds);
-            waited += kUntilStepSeconds;
             --drags;
             continue;
         }
@@ -367,7 +430,7 @@ std::string Console::ScrollTo(const Engine::UIDriver& driver, const std::string&
                    ")";
         Engine::UITouch::Get().Drag(middle, middle + move);
         m_runFrames(kSettleSeconds);
-        const Engine::SceneObject* moved = FindPath(path);
+        const Engine::SceneObject* moved = ConsolePaths::Find(path);
         if (moved && (driver.ScreenPointOf(moved) - at).magnitude() < 1)
             return "the list holding " + path + " ends before it shows";
     }
@@ -390,6 +453,7 @@ bool Console::RunOne(const std::string& line) {
         if (command == "help") {
             m_out << kHelp;
         } else if (command == "quit") {
+            WaitForBattleEnd();
             return false;
         } else if (command == "views") {
             Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance();
@@ -397,10 +461,23 @@ bool Console::RunOne(const std::string& line) {
                 return fail("no view manager");
             for (const auto& view : ui->OpenViews()) m_out << view << "\n";
         } else if (command == "screen") {
+            std::string path;
+            in >> path;
             Zel::UI::UIMgr* ui = Zel::UI::UIMgr::Instance();
-            if (!ui)
-                return fail("no view manager");
-            m_out << Engine::UITreeDump::Dump(ui->Root());
+            Engine::SceneObject* root = path.empty() ? (ui ? ui->Root() : nullptr) : ConsolePaths::Find(path);
+            if (!root)
+                return fail(path.empty() ? "no view manager" : ConsolePaths::WhyNotFound(path));
+            m_out << ConsolePaths::Dump(*root);
+        } else if (command == "find") {
+            std::string word;
+            std::getline(in >> std::ws, word);
+            if (word.empty())
+                return fail("find needs a WORD");
+            std::string found;
+            for (Engine::SceneObject* root : Engine::SceneObject::Roots())
+                if (!root->destroying())
+                    found += ConsolePaths::FindWord(*root, word);
+            m_out << (found.empty() ? "nothing active holds \"" + word + "\"\n" : found);
         } else if (command == "state") {
             PrintState(m_out);
         } else if (command == "fight") {
@@ -435,7 +512,7 @@ bool Console::RunOne(const std::string& line) {
             }
             auto shown = [&] {
                 if (isPath) {
-                    Engine::SceneObject* object = FindPath(path);
+                    Engine::SceneObject* object = ConsolePaths::Find(path);
                     return object && object->activeInHierarchy() &&
                            (expected.empty() ||
                             Engine::UITreeDump::Dump(object).find(expected) != std::string::npos);
@@ -445,12 +522,11 @@ bool Console::RunOne(const std::string& line) {
                 return state.str().find(text) != std::string::npos ||
                        (ui && Engine::UITreeDump::Dump(ui->Root()).find(text) != std::string::npos);
             };
-            double waited = 0;
+            const double start = m_now();
             // Slow things (a battle, a scene load) take what they take on a loaded machine: wait on what the
             // screen shows rather than on a guess of the time.
-            while (!shown() && waited < seconds) {
+            while (!shown() && m_now() - start < seconds) {
                 m_runFrames(kUntilStepSeconds);
-                waited += kUntilStepSeconds;
                 ui = Zel::UI::UIMgr::Instance();
             }
             if (!shown()) {
@@ -466,30 +542,38 @@ bool Console::RunOne(const std::string& line) {
             in >> path;
             if (path.empty())
                 return fail("press needs a PATH");
+            if (const std::string why = WhyUntouchable(path); !why.empty())
+                return fail(why);
             const Touchable at = WaitUntilTouchable(driver, path);
             if (!at.found)
-                return fail("no object at " + path);
+                return fail(ConsolePaths::WhyNotFound(path));
+            const ConsoleChanges before = ConsoleChanges::Take();
             Engine::UITouch::Get().Tap(at.point);
             m_out << (at.cover.empty() ? "pressed " : "pressed, but something covers ") << path;
             if (!at.cover.empty())
                 m_out << " (" << at.cover << ")";
             m_out << "\n";
             m_runFrames(kSettleSeconds);
+            m_out << ConsoleChanges::Take().Since(before) << "\n";
         } else if (command == "drag") {
             std::string path;
             float dx = 0, dy = 0;
             in >> path >> dx >> dy;
             if (path.empty() || in.fail())
                 return fail("drag needs a PATH and two numbers");
+            if (const std::string why = WhyUntouchable(path); !why.empty())
+                return fail(why);
             const Touchable at = WaitUntilTouchable(driver, path);
             if (!at.found)
-                return fail("no object at " + path);
+                return fail(ConsolePaths::WhyNotFound(path));
+            const ConsoleChanges before = ConsoleChanges::Take();
             Engine::UITouch::Get().Drag(at.point, at.point + Engine::Vector2{dx, dy});
             m_out << (at.cover.empty() ? "dragged " : "dragged, but something covers ") << path;
             if (!at.cover.empty())
                 m_out << " (" << at.cover << ")";
             m_out << "\n";
             m_runFrames(kSettleSeconds);
+            m_out << ConsoleChanges::Take().Since(before) << "\n";
         } else if (command == "scroll") {
             std::string path;
             in >> path;
@@ -502,13 +586,17 @@ bool Console::RunOne(const std::string& line) {
         } else if (command == "tap") {
             std::string path;
             in >> path;
-            Engine::SceneObject* object = path.empty() ? nullptr : FindPath(path);
+            if (path.empty())
+                return fail("tap needs a PATH");
+            Engine::SceneObject* object = ConsolePaths::Find(path);
             if (!object)
-                return fail("no object at " + path);
+                return fail(ConsolePaths::WhyNotFound(path));
+            const ConsoleChanges before = ConsoleChanges::Take();
             if (!object->SendMessage("Tap"))
                 return fail(path + " takes no taps");
             m_out << "tapped " << path << "\n";
             m_runFrames(kSettleSeconds);
+            m_out << ConsoleChanges::Take().Since(before) << "\n";
         } else if (command == "type") {
             std::string path;
             in >> path;
@@ -516,17 +604,19 @@ bool Console::RunOne(const std::string& line) {
             std::getline(in >> std::ws, text);
             if (path.empty())
                 return fail("type needs a PATH and a TEXT");
-            Engine::SceneObject* object = FindPath(path);
-            if (!object)
-                return fail("no object at " + path);
+            if (const std::string why = WhyUntouchable(path); !why.empty())
+                return fail(why);
+            Engine::SceneObject* object = ConsolePaths::Find(path);
             auto* input = object->GetComponent<Engine::UIInput>();
             if (!input)
                 return fail(path + " is no input");
+            const ConsoleChanges before = ConsoleChanges::Take();
             Engine::UITouch::Get().selectedObject(object);
             input->isSelected(true);
             input->Insert(text);
             m_out << "typed \"" << text << "\" into " << path << "\n";
             m_runFrames(kSettleSeconds);
+            m_out << ConsoleChanges::Take().Since(before) << "\n";
         } else {
             return fail("unknown command " + command + " (help lists them)");
         }

@@ -13,7 +13,8 @@ class UIDriver;
 namespace ZelApp {
 
 // The client's console: reads the open views and drives them by widget path, as a player would.
-//   screen            the open views as a widget tree
+//   screen [PATH]     the open views (or the object at PATH) as a widget tree
+//   find WORD         the objects whose name or shown text holds WORD
 //   views             the paths of the open views, bottom first
 //   press PATH        taps the object at PATH (for example ui_root/.../core/btnStart)
 //   drag PATH DX DY   drags from the object at PATH by a screen offset
@@ -28,9 +29,10 @@ namespace ZelApp {
 //   help, quit
 class Console {
 public:
-    // `runFrames` runs the client for a moment so that a command's effects show before the next one.
-    Console(std::ostream& out, std::function<void(double seconds)> runFrames)
-        : m_out(out), m_runFrames(std::move(runFrames)) {}
+    // `runFrames` runs the client for a moment so that a command's effects show before the next one; every
+    // wait is counted on `now` (seconds; the steady clock when not given), so slow frames do not stretch it.
+    Console(std::ostream& out, std::function<void(double seconds)> runFrames,
+            std::function<double()> now = {});
 
     // Runs one command line; false once the player asked to quit. Errors are printed, never thrown.
     bool Run(const std::string& line);
@@ -43,6 +45,10 @@ private:
     bool RunOne(const std::string& line);
     // The fight command; false when it failed or was refused.
     bool Fight(const std::string& stage);
+    // The stages of the highest open chapter of the campaign, for a fight without a stage.
+    void ListOpenStages();
+    // Quitting while a battle runs lets it end first, so that its result is reported.
+    void WaitForBattleEnd();
     // Where a touch on the object at `path` lands, waiting a while for a screen still coming in (its
     // resources arriving, its opening moves) to uncover it, as a player waits before touching.
     struct Touchable {
@@ -50,6 +56,8 @@ private:
         Engine::Vector2 point;
         std::string cover;  // what takes the touch instead; empty when the object gets it
     };
+    // Why no touch can reach the object at `path` (nothing there, or it is hidden); empty when one may.
+    static std::string WhyUntouchable(const std::string& path);
     Touchable WaitUntilTouchable(const Engine::UIDriver& driver, const std::string& path);
     // Drags the scrolled list holding the object at `path` until a touch on the object reaches it; what went
     // wrong, or empty once it shows.
@@ -57,6 +65,7 @@ private:
 
     std::ostream& m_out;
     std::function<void(double)> m_runFrames;
+    std::function<double()> m_now;
     bool m_failed = false;
 };
 

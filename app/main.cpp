@@ -252,17 +252,18 @@ int main(int argc, char** argv) {
     } else if (running()) {
         std::cout << "console: type help for the commands" << std::endl;
         Engine::Log::Info("console ready");
-        bool input = true;
+        // The prompt says when the console takes the next command (a command may run for a while).
+        auto prompt = [] { std::cout << "zel> " << std::flush; };
+        prompt();
         while (running()) {
             pollfd fd{STDIN_FILENO, POLLIN, 0};
-            if (input && poll(&fd, 1, 0) > 0) {
+            if (poll(&fd, 1, 0) > 0) {
                 std::string line;
-                if (!std::getline(std::cin, line)) {
-                    input = false;
+                if (!std::getline(std::cin, line))
                     break;
-                }
                 if (!console.Run(line))
                     break;
+                prompt();
             }
             frame();
         }

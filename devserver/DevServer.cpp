@@ -59,6 +59,25 @@ T Get(const nlohmann::json& j, const char* key, T fallback) {
     }
 }
 
+// "CreatPlayerID,101;105" of the content's global settings: the main heroes, male first; none without it.
+std::vector<uint32_t> MainHeroTemplates(const std::string& contentDir) {
+    std::ifstream in(fs::path(contentDir) / "config" / "global.csv");
+    std::vector<uint32_t> ids;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("CreatPlayerID,", 0) != 0)
+            continue;
+        std::istringstream list(line.substr(line.find(',') + 1));
+        for (std::string id; std::getline(list, id, ';');) {
+            try {
+                ids.push_back(static_cast<uint32_t>(std::stoul(id)));
+            } catch (const std::exception&) {
+                return {};
+            }
+        }
+    }
+    return ids;
+}
+
 DevServerData::Character CharacterFrom(const nlohmann::json& j, DevServerData::Character c) {
     c.name = Get<std::string>(j, "name", c.name);
     c.level = Get<uint32_t>(j, "level", c.level);
@@ -74,6 +93,7 @@ DevServerData::Character CharacterFrom(const nlohmann::json& j, DevServerData::C
             hero.templateId = Get<uint32_t>(h, "templateId", 0);
             hero.level = Get<uint32_t>(h, "level", hero.level);
             hero.star = Get<uint32_t>(h, "star", hero.star);
+            hero.power = Get<uint64_t>(h, "power", hero.power);
             if (hero.templateId == 0)
                 throw std::runtime_error("a hero without templateId");
             c.heroes.push_back(hero);
@@ -83,6 +103,8 @@ DevServerData::Character CharacterFrom(const nlohmann::json& j, DevServerData::C
     c.diamonds = Get<uint32_t>(j, "diamonds", c.diamonds);
     c.stamina = Get<uint32_t>(j, "stamina", c.stamina);
     c.energy = Get<uint32_t>(j, "energy", c.energy);
+    c.staminaMax = Get<uint32_t>(j, "staminaMax", c.staminaMax);
+    c.energyMax = Get<uint32_t>(j, "energyMax", c.energyMax);
     if (j.contains("items")) {
         const nlohmann::json& list = j.at("items");
         if (!list.is_array())
@@ -212,6 +234,7 @@ bool DevServer::Start(std::string* error) {
         } catch (const std::exception& e) {
             return fail(std::string("cannot pack the content: ") + e.what());
         }
+        m_mainHeroes = MainHeroTemplates(m_options.contentDir);
     }
     for (auto& feature : m_features) {
         try {
@@ -528,9 +551,13 @@ void DevServer::OnGame(const FrameServer::Frame& f, const Reply& reply) {
                     account = &a;
             if (!account)
                 return;
+            const uint32_t level = account->character.level;
             for (auto& feature : m_features)
-                if (feature->OnRequest(*account, f, reply))
+                if (feature->OnRequest(*account, f, reply)) {
+                    if (account->character.level != level)
+                        for (auto& follower : m_features) follower->OnLevelChanged(*account, reply);
                     return;
+                }
             return;  // requests of features the dev server does not answer
         }
     }
@@ -548,6 +575,9 @@ void DevServer::SendLoginBundle(const Account& account, const Reply& reply) {
     info.set_nationalid(account.character.national);
     info.set_servertime(static_cast<uint32_t>(NowSeconds()));
     uint64_t instance = 1;
+    const size_t gender = account.character.gender == 1 ? 0 : 1;
+    const uint32_t mainHero = gender < m_mainHeroes.size() ? m_mainHeroes[gender] : 0;
+    uint64_t teamPower = 0;
     for (const auto& hero : account.character.heroes) {
         P::ClientHeroInfo* h = info.add_herobag();
         h->set_templateid(hero.templateId);
@@ -556,14 +586,22 @@ void DevServer::SendLoginBundle(const Account& account, const Reply& reply) {
         h->set_exp(0);
         h->set_evolutionlevel(hero.star);
         h->set_forcelevel(0);
-        if (info.formation_size() < 5)
+        // The main hero is the player's own figure and carries the character's name.
+        if (hero.templateId == mainHero)
+            h->set_heroname(account.character.name);
+        if (info.formation_size() < 5) {
             info.add_formation(hero.templateId);
+            teamPower += DevServerData::Character::PowerOf(hero);
+        }
     }
     {
         std::lock_guard lock(m_lock);
         for (auto& feature : m_features) feature->AddToCharInfo(account, info);
     }
     reply(GameFrame(P::LOBBY2CLIENT_CHARACTER_INFO_NTF, info));
+    P::LOBBY2CLIENT_TeamEffect_Ntf power;
+    power.set_effect(teamPower);
+    reply(GameFrame(P::LOBBY2CLIENT_TEAMEFFECT_NTF, power));
     {
         std::lock_guard lock(m_lock);
         for (auto& [uid, a] : m_accounts)

@@ -41,12 +41,21 @@ struct DevServerData {
             uint32_t templateId = 0;
             uint32_t level = 1;
             uint32_t star = 0;  // evolution level
+            // Its fighting power as the server reports it; 0: the dev server's stand-in, PowerOf.
+            uint64_t power = 0;
         };
+        // The hero's power: the data's, else a stand-in that grows with level and stars (the game server's
+        // formula is its own).
+        static uint64_t PowerOf(const Hero& hero) {
+            return hero.power != 0 ? hero.power : uint64_t{hero.level} * (hero.star + 1) * 100;
+        }
         std::vector<Hero> heroes;  // owned heroes; the first ones (up to 5) form the formation
         uint32_t gold = 0;
         uint32_t diamonds = 0;  // one balance every feature pays from and credits
         uint32_t stamina = 0;
         uint32_t energy = 0;
+        uint32_t staminaMax = 100;  // the maxima the screens show beside stamina and energy
+        uint32_t energyMax = 50;
         // Owned item stacks by item id (totals); the item and campaign answers change them.
         std::map<uint32_t, uint32_t> items;
         uint32_t national = 0;  // nationality id; 0: none chosen
@@ -166,6 +175,9 @@ private:
     FrameServer m_game{FrameServer::Framing::Game};
     ResourceServer m_resources;
     size_t m_bundleCount = 0;
+    // The main hero's template of each gender (the content's global setting CreatPlayerID, male first): the
+    // hero that carries the character's name.
+    std::vector<uint32_t> m_mainHeroes;
 
     std::mutex m_lock;
     std::map<std::string, Account> m_accounts;  // by platform user id

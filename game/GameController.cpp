@@ -48,25 +48,11 @@ constexpr const char* kLoadHomeScene = "LoadHomeScene";
 // A device of this much memory or less asks for fewer home-town players.
 constexpr int32_t LowMemoryMB = 999;
 
-// The maxima are not stored from resource updates.
-bool IsIgnoredMaximum(uint32_t type) {
-    switch (static_cast<EBaseResType>(type)) {
-        case EBaseResType::TiLiMax:
-        case EBaseResType::SkillPointMax:
-        case EBaseResType::JingLiMax:
-        case EBaseResType::PunitiveFreeTimeMax:
-            return true;
-        default:
-            return false;
-    }
-}
-
 template <class List>
 void ApplyBaseAttrs(GameProxy& proxy, const List& attrs) {
     for (const P::ClientBaseAttr& attr : attrs) {
+        // The maxima are stored too: nothing else tells the screens that show "40/60" the cap.
         const auto type = static_cast<uint32_t>(attr.attrtype());
-        if (IsIgnoredMaximum(type))
-            continue;
         proxy.SetBaseRes(static_cast<EBaseResType>(type), attr.attrval(), attr.retime());
     }
 }

@@ -71,6 +71,9 @@ ArenaFeature::Arena& ArenaFeature::ArenaOf(const DevAccount& account) {
     auto [it, fresh] = m_arenas.try_emplace(account.accountId);
     if (fresh) {
         it->second.rank = m_rank;
+        // The place held at the start is the best so far: a first win is measured from it, not from the
+        // ladder's end.
+        it->second.best = m_rank;
         it->second.opponents = m_opponents;
     }
     return it->second;
@@ -202,6 +205,7 @@ bool ArenaFeature::OnRequest(DevAccount& account, const FrameServer::Frame& fram
                 reply(ItemsFeature::Grant(account, m_fightRewards));
             if (diamonds != 0)
                 reply(BaseInfoUpdate({{P::CoinType_Diamonds, account.character.diamonds}}));
+            reply(RefreshTimesNotice(P::ePriceType_ArenaAttackTimes, a.attacks));
             if (event)
                 event("arena: " + std::string(req.bwin() ? "won" : "lost") + ", rank " +
                       std::to_string(a.rank));
@@ -229,6 +233,8 @@ bool ArenaFeature::OnRequest(DevAccount& account, const FrameServer::Frame& fram
                 }
                 if (ret.items_size() == 0)
                     ret.set_ret(kNoAttacks);
+                else
+                    reply(RefreshTimesNotice(P::ePriceType_ArenaAttackTimes, a.attacks));
             }
             reply(GameFrame(P::LOBBY2CLIENT_ARENAFASTFIGHT_RET, ret));
             return true;

@@ -404,7 +404,9 @@ void CampaignFeature::ResetAll(DevAccount& account, const FrameServer::Frame& fr
 
 void CampaignFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_CharInfo& info) {
     for (const auto& [type, value] : {std::pair{P::CoinType_TiLi, account.character.stamina},
-                                      std::pair{P::CoinType_Energy, account.character.energy}}) {
+                                      std::pair{P::CoinType_Energy, account.character.energy},
+                                      std::pair{P::CoinType_TiLiMax, account.character.staminaMax},
+                                      std::pair{P::CoinType_JingliMax, account.character.energyMax}}) {
         P::ClientBaseAttr* attr = info.add_coins();
         attr->set_attrtype(type);
         attr->set_attrval(value);

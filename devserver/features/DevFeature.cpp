@@ -75,6 +75,13 @@ std::string BaseInfoUpdate(const std::vector<std::pair<uint32_t, uint32_t>>& val
     return GameFrame(Protocol::LOBBY2CLIENT_CHAR_BASEINFO_UPDATE, update);
 }
 
+std::string RefreshTimesNotice(uint32_t type, uint32_t value) {
+    Protocol::LOBBY2CLIENT_RefershTimes_Ntf times;
+    times.set_type(static_cast<Protocol::eRefershType>(type));
+    times.set_value(value);
+    return GameFrame(Protocol::LOBBY2CLIENT_REFERSHTIMES_NTF, times);
+}
+
 uint32_t DataKey(const std::string& text, std::string_view feature, std::string_view what) {
     size_t used = 0;
     unsigned long v = 0;

@@ -42,6 +42,8 @@ void AddItemSources(google::protobuf::RepeatedPtrField<Protocol::ClientSource>* 
                     const std::vector<std::pair<uint32_t, uint32_t>>& items);
 // The base-info update frame reporting each (coin type, value).
 std::string BaseInfoUpdate(const std::vector<std::pair<uint32_t, uint32_t>>& values);
+// The notice of a counter's new value (an `eRefershType` counter: attacks used, refreshes, ...).
+std::string RefreshTimesNotice(uint32_t type, uint32_t value);
 // An object key of the data file read as a 32-bit id; anything else throws "<feature>: <what> "<text>" is not
 // a number".
 uint32_t DataKey(const std::string& text, std::string_view feature, std::string_view what);
@@ -67,6 +69,11 @@ public:
     }
     // Sends this feature's part of the login bundle, before the login-data-complete notification.
     virtual void AddToLoginBundle(const DevAccount& account, const Reply& reply) {
+        (void)account;
+        (void)reply;
+    }
+    // After a request of any feature raised the account's level: sends what follows the level.
+    virtual void OnLevelChanged(DevAccount& account, const Reply& reply) {
         (void)account;
         (void)reply;
     }

@@ -45,6 +45,7 @@ TaskFeature::Quest TaskFeature::ReadQuest(const nlohmann::json& q) {
     quest.finishCost = opt("finishCost", 0);
     quest.got = opt("got", 0) != 0;
     quest.show = opt("show", 1) != 0;
+    quest.followsLevel = opt("level", 0) != 0;
     return quest;
 }
 
@@ -87,6 +88,9 @@ TaskFeature::State& TaskFeature::StateOf(const DevAccount& account) {
         it->second.chestsGot.assign(m_chests.size(), false);
         it->second.titles = m_titles;
         it->second.wear = m_wear;
+        for (Quest& q : it->second.quests)
+            if (q.followsLevel)
+                q.count = std::min(account.character.level, q.target);
     }
     return it->second;
 }
@@ -105,6 +109,18 @@ void TaskFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_CharI
     P::ClientBaseAttr* score = info.add_coins();
     score->set_attrtype(P::CoinType_TaskScore);
     score->set_attrval(state.score);
+}
+
+void TaskFeature::OnLevelChanged(DevAccount& account, const Reply& reply) {
+    for (Quest& q : StateOf(account).quests) {
+        const uint32_t count = std::min(account.character.level, q.target);
+        if (!q.followsLevel || q.count == count)
+            continue;
+        q.count = count;
+        P::LOBBY2CLIENT_QuestObj progress;
+        FillQuest(progress.mutable_quest(), q.id, q.count, q.target, q.show, q.got);
+        reply(GameFrame(P::LOBBY2CLIENT_QUEST_OBJ_NTF, progress));
+    }
 }
 
 bool TaskFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {

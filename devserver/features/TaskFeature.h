@@ -13,8 +13,9 @@ namespace Zel::DevServer {
 //   "score": the task score at login,
 //   "chests": [score needed by chest 1, 2, ...] the daily score chests (claimed by their score),
 //   "quests": [{"id": n, "target": t, "count": c, "got": 0/1, "show": 0/1, "gold": g, "points": p,
-//               "finishCost": diamonds}] the tasks of the login bundle ("gold" and "points" are granted on a
-//               claim, "finishCost" makes it finishable at once),
+//               "finishCost": diamonds, "level": 0/1}] the tasks of the login bundle ("gold" and "points" are
+//               granted on a claim, "finishCost" makes it finishable at once; with "level" the count is the
+//               player's level, sent again when it rises, as for the "Reach player level" tasks),
 //   "titles": [title ids obtained], "wear": the worn title.
 // Renames, portrait and nationality changes are granted and counted; a name must have 4 to 18 bytes.
 class TaskFeature final : public DevFeature {
@@ -27,11 +28,13 @@ public:
     void Configure(const nlohmann::json& data) override;
     bool OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) override;
     void AddToCharInfo(const DevAccount& account, Protocol::LOBBY2CLIENT_CharInfo& info) override;
+    void OnLevelChanged(DevAccount& account, const Reply& reply) override;
 
 private:
     struct Quest {
         uint32_t id = 0, target = 1, count = 0, gold = 0, points = 0, finishCost = 0;
         bool got = false, show = true;
+        bool followsLevel = false;
     };
     struct State {
         std::vector<Quest> quests;

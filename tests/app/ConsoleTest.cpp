@@ -15,10 +15,12 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIEventReceiver.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "ui/alert/FlyWord.h"
 
 namespace {
 
@@ -53,14 +55,19 @@ struct PressWorld {
     double clock = 0;
     double coverLeavesAt = 1e9;  // client time at which the cover moves away
     std::ostringstream out;
-    ZelApp::Console console{out, [this](double seconds) {
+    int frameRuns = 0;            // calls of the console's frame runner
+    double slowFrameSeconds = 0;  // client time one frame takes beyond its 1/30 s, as on a loaded machine
+    ZelApp::Console console{out,
+                            [this](double seconds) {
+                                ++frameRuns;
                                 for (double t = 0; t < seconds; t += 1.0 / 30) {
                                     runtime.Step(1.0 / 30);
-                                    clock += 1.0 / 30;
+                                    clock += 1.0 / 30 + slowFrameSeconds;
                                     if (clock >= coverLeavesAt && cover->activeSelf())
                                         cover->SetActive(false);
                                 }
-                            }};
+                            },
+                            [this] { return clock; }};
 
     PressWorld() {
         Engine::UICamera::SetScreenSize(1280, 720);
@@ -246,6 +253,113 @@ TEST(ConsoleScroll, RefusesWhatItCannotBringIntoView) {
         EXPECT_NE(world.out.str().find(c.error), std::string::npos) << c.line << ": " << world.out.str();
         EXPECT_EQ(world.rowTaps, std::vector<int>(10)) << c.line;
     }
+}
+
+// Rows made from one template share a name: the tree numbers them and a path picks one by its number.
+TEST(ConsolePaths, RowsOfOneNameAreNumberedAndPickedByTheirNumber) {
+    PressWorld world;
+    world.cover->SetActive(false);
+    std::vector<int> taps(3);
+    for (int i = 0; i < 3; ++i) {
+        Engine::SceneObject* row = Engine::SceneObject::Create("template(Clone)", world.root);
+        row->localPosition({-400, 200 - 150.f * static_cast<float>(i), 0});
+        row->AddComponent<Engine::UIBoxCollider>();
+        row->AddComponent<Engine::UIButton>()->onClick.Add(&taps, [&taps, i] { ++taps[i]; });
+        Engine::SceneObject::Create("label", row)
+            ->AddComponent<Engine::UILabel>()
+            ->text("Guild " + std::to_string(i));
+    }
+    world.runtime.Step(0.0);
+    world.console.Run("screen /PressRoot");
+    const std::string tree = world.out.str();
+    for (const char* line : {"/PressRoot/template(Clone)#1  ", "/PressRoot/template(Clone)#2/label  ",
+                             "/PressRoot/template(Clone)#3  ", "/PressRoot/card  "})
+        EXPECT_NE(tree.find(line), std::string::npos) << line << " in\n" << tree;
+    EXPECT_EQ(tree.find("/PressRoot/card#"), std::string::npos) << "a name of its own is not numbered";
+
+    world.console.Run("press /PressRoot/template(Clone)#2");
+    EXPECT_FALSE(world.console.failed()) << world.out.str();
+    world.console.Run("press /PressRoot/template(Clone)#3/label");
+    world.console.Run("press /PressRoot/template(Clone)");
+    EXPECT_EQ(taps, (std::vector<int>{1, 1, 1})) << world.out.str();
+    world.console.Run("press /PressRoot/template(Clone)#4");
+    EXPECT_TRUE(world.console.failed());
+    EXPECT_NE(world.out.str().find("error: no object at /PressRoot/template(Clone)#4: /PressRoot holds no "
+                                   "\"template(Clone)#4\"; nearest names there: template(Clone)"),
+              std::string::npos)
+        << world.out.str();
+
+    world.out.str("");
+    world.console.Run("find guild 1");
+    EXPECT_EQ(world.out.str(), "/PressRoot/template(Clone)#2/label  text=\"Guild 1\"\n");
+    world.console.Run("find BTNCLOSE");
+    EXPECT_NE(world.out.str().find("nothing active holds \"BTNCLOSE\""), std::string::npos)
+        << "an inactive object is not found: " << world.out.str();
+}
+
+// A press on a hidden object, or at a wrong path, is refused at once with what is wrong.
+TEST(ConsolePaths, AHiddenObjectOrAWrongPathIsRefusedAtOnceWithTheReason) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{"press /PressRoot/panel/row",
+                  "error: /PressRoot/panel/row is hidden: its ancestor "
+                  "/PressRoot/panel is inactive"},
+             Case{"press /PressRoot/panel", "error: /PressRoot/panel is inactive"},
+             Case{"drag /PressRoot/panel/row 0 10", "error: /PressRoot/panel/row is hidden"},
+             Case{"press /PressRoot/crad",
+                  "error: no object at /PressRoot/crad: /PressRoot holds no \"crad\"; "
+                  "nearest names there: card, "},
+             Case{"press /PressRoot/card/btnGo",
+                  "error: no object at /PressRoot/card/btnGo: /PressRoot/card "
+                  "holds nothing named \"btnGo\""},
+             Case{"press /Nowhere/card", "error: no object at /Nowhere/card: no root named \"Nowhere\""},
+             Case{"screen /PressRoot/crad", "error: no object at /PressRoot/crad"},
+         }) {
+        PressWorld world;
+        Engine::SceneObject* panel = Engine::SceneObject::Create("panel", world.root);
+        Engine::SceneObject::Create("row", panel)->AddComponent<Engine::UIBoxCollider>();
+        panel->SetActive(false);
+        world.runtime.Step(0.0);
+        world.console.Run(c.line);
+        EXPECT_TRUE(world.console.failed()) << c.line;
+        EXPECT_NE(world.out.str().find(c.error), std::string::npos) << c.line << ": " << world.out.str();
+        EXPECT_LT(world.clock, 0.5) << c.line << ": refused without waiting";
+        EXPECT_EQ(world.targetTaps + world.coverTaps, 0) << c.line;
+    }
+}
+
+// Every wait is counted on the console's clock, not in frames: slow frames do not stretch it.
+TEST(ConsoleClock, SlowFramesDoNotStretchAWait) {
+    PressWorld world;
+    world.slowFrameSeconds = 1;  // each frame takes a second more than it should
+    world.console.Run("press /PressRoot/card");
+    EXPECT_EQ(world.coverTaps, 1);
+    EXPECT_LE(world.frameRuns, 10) << "the 5 s a press waits for a cover are 5 s of the clock";
+    world.frameRuns = 0;
+    world.console.Run("until 20 never shown");
+    EXPECT_TRUE(world.console.failed());
+    EXPECT_LE(world.frameRuns, 25);
+}
+
+// After a press the console names what came up: here a flying text that the button shows.
+TEST(ConsoleChanges, APressNamesTheFlyingTextsItBrought) {
+    PressWorld world;
+    world.cover->SetActive(false);
+    world.target->GetComponent<Engine::UIButton>()->onClick.Add(&world, [&world] {
+        Engine::SceneObject* fly = Engine::SceneObject::Create("fly_word", world.root);
+        fly->AddComponent<Zel::UI::FlyWord>()->text = "Not enough gold";
+    });
+    world.console.Run("press /PressRoot/card");
+    EXPECT_NE(world.out.str().find("pressed /PressRoot/card\nchanges: fly word \"Not enough gold\"\n"),
+              std::string::npos)
+        << world.out.str();
+    world.out.str("");
+    world.cover->SetActive(true);
+    world.console.Run("press /PressRoot/btnClose");
+    EXPECT_NE(world.out.str().find("changes: none\n"), std::string::npos) << world.out.str();
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(GameControllerTest, RecordedCharacterMessageFillsThePlayerStateOverSevera
     EXPECT_EQ(proxy.GetBaseRes(EBaseResType::Gold), 125000u);
     EXPECT_EQ(proxy.GetBaseRes(EBaseResType::Diamond), 880u);
     EXPECT_EQ(proxy.GetBaseRes(EBaseResType::TiLi), 57u);
-    EXPECT_EQ(proxy.GetBaseRes(EBaseResType::TiLiMax), 0u);  // maxima are not taken from the message
+    EXPECT_EQ(proxy.GetBaseRes(EBaseResType::TiLiMax), 999u);  // the cap the stamina label shows
     EXPECT_EQ(proxy.GetBaseRes(EBaseResType::Exploits), 75u);
     EXPECT_EQ(proxy.GetBaseRes(EBaseResType::BattleValue), 1200u);
     EXPECT_EQ(info.GetBaseResRecoverTime(EBaseResRecoveTimerType::TiLiRecoverTime), 1767139500u);
@@ -240,7 +240,7 @@ TEST_F(GameControllerTest, ResourceUpdatesAndCountersGoThroughThePlayerState) {
     Send(210318, effect);
     ASSERT_TRUE(world.StepUntil([&] { return proxy.playerInfo()->PlayerEffect == 123456; }));
     EXPECT_EQ(proxy.GetBaseRes(EBaseResType::Gold), 10u);
-    EXPECT_EQ(proxy.GetBaseRes(EBaseResType::JingLiMax), 0u);
+    EXPECT_EQ(proxy.GetBaseRes(EBaseResType::JingLiMax), 500u);
     EXPECT_EQ(proxy.GetRefreshCount(ERefershType::FirstChargeTimes), 1u);
     EXPECT_EQ(proxy.playerInfo()->fightValueMax, 123456u);
 

@@ -152,13 +152,22 @@ TEST_F(ArenaDevServer, AWonChallengeSwapsThePlacesAndPaysANewBestOnce) {
     ASSERT_TRUE(reward);
     EXPECT_EQ(reward->ret(), 0u);
     EXPECT_EQ(reward->newrank(), 12u);
-    EXPECT_EQ(reward->lastbestrank(), 0u);
+    // The place held at the start is the best so far: the win view counts 28 places risen, not the ladder's
+    // size less 12.
+    EXPECT_EQ(reward->lastbestrank(), 40u);
     EXPECT_EQ(reward->coindiamond(), 10u);
     EXPECT_EQ(account.character.diamonds, 110u);
+    // The attacks used reach the client's counter, so the arena shows one challenge fewer.
+    auto used = replies.Last<P::LOBBY2CLIENT_RefershTimes_Ntf>(P::LOBBY2CLIENT_REFERSHTIMES_NTF);
+    ASSERT_TRUE(used);
+    EXPECT_EQ(used->type(), P::ePriceType_ArenaAttackTimes);
+    EXPECT_EQ(used->value(), 1u);
     Challenge(0, true);  // Ivo now holds 40: no better place to take
     reward = replies.Last<P::LOBBY2CLIENT_ChallengeArenaReward>(P::LOBBY2CLIENT_CHALLENGE_ARENA_REWARD);
     EXPECT_EQ(reward->newrank(), 12u);
+    EXPECT_EQ(reward->lastbestrank(), 12u);
     EXPECT_EQ(reward->coindiamond(), 0u);
+    EXPECT_EQ(replies.Last<P::LOBBY2CLIENT_RefershTimes_Ntf>(P::LOBBY2CLIENT_REFERSHTIMES_NTF)->value(), 2u);
     // Both attacks of the day are used.
     P::CLIENT2LOBBY_ChallengeArena_Req req;
     req.set_opponentindex(1);

@@ -58,3 +58,8 @@ end
 function CalWorldBossBasePhyAtk(paramValue, hero)
     return 0
 end
+
+-- The player's power: the sortie heroes' capacities and half the support team's.
+function BCalFightingCapacityBaseAndSupport(sum, support)
+    return math.floor(sum + support / 2)
+end

@@ -13,3 +13,9 @@ function BCalPropertyDataAssist(hero, allValue, allPercent, extraValue, extraPer
     result.force = hero.StrengthenLevel
     return result
 end
+
+-- The demo's fighting capacity: a tenth of the hit points plus attack and defence, in whole points.
+function BCalFightingCapacity(hero, pd)
+    if pd == nil then return 0 end
+    return math.floor(pd.hpMax / 10 + pd.basePhyAtk + pd.basePhyDef)
+end

@@ -1,0 +1,56 @@
+// The console as a tester uses it on the local run: what a press changed, the rows of one name told apart,
+// the stages a fight can take, the way past a guide that a level-up starts, and the values the main screen,
+// the formation, the tasks and `state` show.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/LocalClient.h"
+
+namespace {
+
+TEST(ConsoleLocalRun, AFirstSessionReadsRightValuesAndNamesWhatEachPressChanged) {
+    const std::string formation = "/Main/ui/map/arrange_hero_main_view/core/";
+    const std::string script =
+        "state\n"
+        "find Power\n"
+        "find Ann\n"
+        "fight\n"
+        "press /Main/ui/mainui/main_ui_view/bottomBar/btnHeroFormation\n"
+        "until 10 " +
+        formation + "objSortie/seats/seat0/heroDragDropContainer Guan Yu\n" + "press " + formation +
+        "btnClose\n"
+        "fight 1010101\n"
+        // The level-up's function-open guide starts when its pop-up goes, and is skipped as a player does.
+        "press /Main/ui/levelup/levelup_view/mask\n"
+        "until 10 /Main/ui/newhand/newhand_view/lbSkip\n"
+        "press /Main/ui/newhand/newhand_view/lbSkip\n"
+        "press /Main/ui/alert/select_view/core/btnConfirm\n"
+        "press /Main/ui/mainui/main_ui_view/bottomBar/btnTask\n"
+        "until 10 /Main/ui/task/task_view/core/scrollView/grid0/200102/count\n"
+        "find /15\n"
+        "state\n";
+    const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder("console-localrun", script, 120);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.find("error:"), std::string::npos) << run.out;
+    TestSupport::ExpectInOrder(
+        run.out,
+        {"> state", "stamina 40/100, energy 20/50, power 15400, heroes 3",
+         "formation: 101 (Guan Yu) 102 (Zhang Fei) 105 (Ann); support: none",
+         // The player panel's power and name: the team's power and the main hero, who bears the player's
+         // name.
+         "/Main/ui/mainui/main_ui_view/playerPanel/power  text=\"Power 15400\"",
+         "/Main/ui/mainui/main_ui_view/playerPanel/nameLabel  text=\"[01E9FD]Ann[-]\"",
+         "fight needs a STAGE; the stages of chapter 1 (highest open stage 1010101):",
+         "  1010101 open, stars 0", "  1010102 locked", "changes: opened ui/map/arrange_hero_main_view",
+         "shown \"" + formation + "objSortie/seats/seat0/heroDragDropContainer Guan Yu\"",
+         "changes: closed ui/map/arrange_hero_main_view", "fight: won",
+         "changes: opened ui/newhand/newhand_view", "changes: opened ui/alert/select_view",
+         "changes: closed ui/newhand/newhand_view; closed ui/alert/select_view",
+         "changes: opened ui/task/task_view",
+         // The level task follows the level the fight brought.
+         "/Main/ui/task/task_view/core/scrollView/grid0/200102/count  text=\"13/15\"", "> state", "level 13",
+         "guide progress: finished"});
+}
+
+}  // namespace

@@ -24,6 +24,7 @@
 #include "economy/votive/RegisterVotiveComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/AideLinks.h"
+#include "features/ChatLinks.h"
 #include "features/EquipNewLinks.h"
 #include "features/FeatureGuideLinks.h"
 #include "features/GhostLinks.h"
@@ -114,6 +115,7 @@ void RegisterFeatureComponents() {
     ServerTeamWar::RegisterTeamWarViews();
     CenterCity::RegisterCenterCityViews();
     ServerGuild::RegisterServerGuildViews();
+    LinkChat();
     OfficialRank::RegisterOfficialRankComponents();
     PK::RegisterPKComponents();
     Sacrifice::RegisterSacrificeComponents();

@@ -6,6 +6,7 @@
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/FunctionType.h"
 #include "game/GameProxy.h"
@@ -20,6 +21,8 @@ void ActivityArenaBonusView::Awake() {
     titleLabel = b.TryGet<Engine::UILabel>("titleLabel");
     descLabel = b.TryGet<Engine::UILabel>("descLabel");
     tableRewards = b.TryGet<Engine::UIGrid>("tableRewards");
+    heroTexture = b.TryGet<Engine::UITexture>("heroTexture");
+    ActivityPages::ShowHeroFigure(heroTexture.get(), HeroId);
     if (btnLabel)
         btnLabel->text(GameBase::Language::Language::GetLanguageById(WordGo));
     RegisterMessage("ClickGoArena", [this](const Engine::MessageArg&) { ClickGoArena(); });

@@ -7,6 +7,7 @@
 namespace Engine {
 class UIGrid;
 class UILabel;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::Activity::View {
@@ -22,6 +23,7 @@ public:
     static constexpr uint32_t WordGo = 137000103;
 
     Engine::Ref<Engine::UILabel> btnLabel, titleLabel, descLabel;
+    Engine::Ref<Engine::UITexture> heroTexture;
     Engine::Ref<Engine::UIGrid> tableRewards;
 
     void SetData(Model::ConstClientActivityPtr data, bool isResetPosition) override;

@@ -1,9 +1,11 @@
 #include "economy/activity/ActivityChallangeView.h"
 
+#include "economy/activity/ActivityPages.h"
 #include "economy/activity/ClientData.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "game/GameProxy.h"
 #include "protocol/proto/activity.pb.h"
@@ -48,6 +50,12 @@ void ActivityChallangeView::Awake() {
     m_labelTime = b.TryGet<Engine::UILabel>("m_labelTime");
     m_labelContent = b.TryGet<Engine::UILabel>("m_labelContent");
     accessBtn = gameObject()->Find("accessBtn");
+    texture_bg = b.TryGet<Engine::UITexture>("texture_bg");
+    texture_character = b.TryGet<Engine::UITexture>("texture_character");
+    texture_left = b.TryGet<Engine::UITexture>("texture_left");
+    ActivityPages::ShowTexture(texture_bg.get(), TEXTURE_BG);
+    ActivityPages::ShowHeroFigure(texture_character.get(), CharacterHeroId);
+    ActivityPages::ShowHeroFigure(texture_left.get(), LeftHeroId);
     if (m_labelGoToTip)
         m_labelGoToTip->text(Language::GetLanguageById(WordGoTo));
     RegisterMessage("ClickConfim", [this](const Engine::MessageArg&) { ClickConfim(); });

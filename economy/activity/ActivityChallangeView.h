@@ -9,6 +9,7 @@
 namespace Engine {
 class SceneObject;
 class UILabel;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::Activity::View {
@@ -26,6 +27,9 @@ public:
     static constexpr uint32_t WordTimeFrom = 137000075;
 
     Engine::Ref<Engine::UILabel> m_labelGoToTip, m_labelTitle, m_labelTime, m_labelContent;
+    Engine::Ref<Engine::UITexture> texture_bg, texture_character, texture_left;
+    static constexpr const char* TEXTURE_BG = "texture/huodongbeijing";
+    static constexpr uint32_t CharacterHeroId = 34, LeftHeroId = 41;
     Engine::Ref<Engine::SceneObject> accessBtn;
 
     void SetData(Model::ConstClientActivityPtr data, bool isResetPosition) override;

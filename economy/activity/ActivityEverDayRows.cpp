@@ -9,6 +9,7 @@
 #include "protocol/proto/activity.pb.h"
 #include "ui/util/TransformUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/VipLevelDigits.h"
 
 namespace Zel::Activity::View {
 
@@ -40,17 +41,7 @@ std::vector<Model::ClientData> ActivityEverDayRows::Rows(const Protocol::ClientA
 
 void ActivityEverDayRows::SetVIPLevelSprite(uint32_t level, Engine::UISprite* decade,
                                             Engine::UISprite* unit) {
-    if (level > 9) {
-        if (decade) {
-            decade->gameObject()->SetActive(true);
-            decade->spriteName(UI::UIUtil::GetBaseVipResIcon(1));
-        }
-        level %= 10;
-    } else if (decade) {
-        decade->gameObject()->SetActive(false);
-    }
-    if (unit)
-        unit->spriteName(UI::UIUtil::GetBaseVipResIcon(level));
+    UI::VipLevelDigits::Draw(level, decade, unit, UI::VipLevelDigits::OneDigitOn::Units);
 }
 
 ActivityEverDayRows::Progress ActivityEverDayRows::VipProgress(uint32_t level, uint32_t exp) {

@@ -6,11 +6,13 @@
 #include "economy/activity/ActivityProxy.h"
 #include "economy/activity/ClientData.h"
 #include "engine/SceneObject.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "protocol/proto/activity.pb.h"
@@ -32,6 +34,9 @@ void ActivityEveryDayRechargeRewardView::Awake() {
     lbDescReward = b.TryGet<Engine::UILabel>("core/lbDescReward");
     rechargeSprite = b.TryGet<Engine::UISprite>("core/rechargeSprite");
     rechargeLable = b.TryGet<Engine::UILabel>("core/rechargeSprite/rechargeLable");
+    tweener = b.TryGet<Engine::TweenScale>("core/rechargeSprite");
+    girlTexture = b.TryGet<Engine::UITexture>("core/girlTexture");
+    bgTexture = b.TryGet<Engine::UITexture>("core/bgTexture");
     gdTabs = b.TryGet<Engine::UIGrid>("core/gdTabs");
     gdRewards = b.TryGet<Engine::UIGrid>("core/gdRewards");
     templateTabs = gameObject()->Find("core/templateTabs");
@@ -77,6 +82,8 @@ void ActivityEveryDayRechargeRewardView::BuildView() {
         return;
     if (templateTabs)
         templateTabs->SetActive(false);
+    ActivityPages::ShowTexture(girlTexture.get(), GirlTexture);
+    ActivityPages::ShowTexture(bgTexture.get(), BgTexture);
     if (lbTitle)
         lbTitle->text(Model::ActivityText(data->name_l()));
     if (lbDesc)
@@ -120,6 +127,7 @@ void ActivityEveryDayRechargeRewardView::RefreshTier() {
         if (auto* collider = rechargeSprite->gameObject()->GetComponent<Engine::UIBoxCollider>())
             collider->enabled(!claimed);
     }
+    ActivityPages::Pulse(tweener.get(), !claimed);
     std::vector<Protocol::ClientSource> rewards;
     if (t < data->rewards_size())
         rewards.assign(data->rewards(t).source().begin(), data->rewards(t).source().end());

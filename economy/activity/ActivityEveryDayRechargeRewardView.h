@@ -9,9 +9,11 @@
 
 namespace Engine {
 class SceneObject;
+class TweenScale;
 class UIGrid;
 class UILabel;
 class UISprite;
+class UITexture;
 class UIToggle;
 }  // namespace Engine
 
@@ -21,8 +23,9 @@ class ActivityEveryDayRechargeRewardTabTemplate;
 
 // The daily recharge window of the main screen: one tab per tier of the first held daily recharge activity
 // (50, else 57, else 58), the rewards of the chosen tier and one button (ClickGo) that claims it or leads to
-// recharge. Parts under "core": "lbTitle", "lbDesc", "lbDescReward", "rechargeSprite" with "rechargeLable",
-// "gdTabs" with the hidden "templateTabs", "gdRewards".
+// recharge. Parts under "core": "lbTitle", "lbDesc", "lbDescReward", "rechargeSprite" (with its pulse,
+// a scale tween) with "rechargeLable", "girlTexture", "bgTexture", "gdTabs" with the hidden "templateTabs",
+// "gdRewards".
 class ActivityEveryDayRechargeRewardView final : public Engine::Component {
     ZEL_COMPONENT(ActivityEveryDayRechargeRewardView)
 
@@ -31,10 +34,14 @@ public:
     static constexpr uint32_t WordClaimed = 137000028;
     static constexpr uint32_t WordClaim = 139500003;
     static constexpr uint32_t WordGoRecharge = 137000035;
+    static constexpr const char* GirlTexture = "texture/meiri_chognzhi_tu";
+    static constexpr const char* BgTexture = "texture/ghost_bg1";
 
     Engine::Ref<Engine::SceneObject> core;
     Engine::Ref<Engine::UILabel> lbTitle, lbDesc, lbDescReward, rechargeLable;
     Engine::Ref<Engine::UISprite> rechargeSprite;
+    Engine::Ref<Engine::TweenScale> tweener;
+    Engine::Ref<Engine::UITexture> girlTexture, bgTexture;
     Engine::Ref<Engine::UIGrid> gdTabs, gdRewards;
     Engine::Ref<Engine::SceneObject> templateTabs;
     std::vector<Engine::Ref<ActivityEveryDayRechargeRewardTabTemplate>> gdTabList;

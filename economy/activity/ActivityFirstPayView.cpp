@@ -10,6 +10,7 @@
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/EActivityType.h"
@@ -28,6 +29,7 @@ void ActivityFirstPayView::Awake() {
     m_labelJust = b.TryGet<Engine::UILabel>("m_labelJust");
     m_labelPayBtn = b.TryGet<Engine::UILabel>("btnPay/m_labelPayBtn");
     grid = b.TryGet<Engine::UIGrid>("grid");
+    m_rightTexture = b.TryGet<Engine::UITexture>("m_rightTexture");
     m_spriteReward.clear();
     for (size_t k = 0; k < MaxRewards; ++k)
         m_spriteReward.emplace_back(gameObject()->FindDeep("m_spriteReward" + std::to_string(k)));
@@ -43,6 +45,7 @@ void ActivityFirstPayView::SetData(Model::ConstClientActivityPtr data, bool /*is
     const bool weekly = data->actype() == static_cast<uint32_t>(Game::EActivityType::CycleRecharge);
     if (lbTitle)
         lbTitle->text(Model::ActivityText(data->name_l()));
+    ActivityPages::ShowHeroFigure(m_rightTexture.get(), HeroId);
     const int32_t d = weekly && proxy ? proxy->ServerWeekDay() : 0;
     if (m_labeldesc)
         m_labeldesc->text(weekly

@@ -9,6 +9,7 @@ namespace Engine {
 class SceneObject;
 class UIGrid;
 class UILabel;
+class UITexture;
 }  // namespace Engine
 
 namespace Zel::Activity::View {
@@ -30,6 +31,7 @@ public:
     static constexpr uint32_t WordClaimed = 137000028;
 
     Engine::Ref<Engine::UILabel> lbTitle, m_labeldesc, m_labelJust, m_labelPayBtn;
+    Engine::Ref<Engine::UITexture> m_rightTexture;
     Engine::Ref<Engine::UIGrid> grid;
     std::vector<Engine::Ref<Engine::SceneObject>> m_spriteReward;
 

@@ -5,10 +5,13 @@
 #include "economy/activity/ActivityProxy.h"
 #include "economy/activity/ClientData.h"
 #include "engine/SceneObject.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
@@ -17,6 +20,7 @@
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Activity::View {
 
@@ -62,6 +66,10 @@ void ActivityNewFirstRechargeRewardView::Awake() {
     templateTabs = gameObject()->Find("core/templateTabs");
     rechargeSprite = gameObject()->Find("core/rechargeSprite");
     rechargeLable = b.TryGet<Engine::UILabel>("core/rechargeSprite/rechargeLable");
+    tweener = b.TryGet<Engine::TweenScale>("core/rechargeSprite");
+    girlTexture = b.TryGet<Engine::UITexture>("core/girlTexture");
+    weaponTexture = b.TryGet<Engine::UITexture>("core/weaponTexture");
+    bgTexture = b.TryGet<Engine::UITexture>("core/bgTexture");
     RegisterMessage("ClickGo", [this](const Engine::MessageArg&) { ClickGo(); });
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
 }
@@ -89,6 +97,9 @@ void ActivityNewFirstRechargeRewardView::OnDestroy() {
 void ActivityNewFirstRechargeRewardView::InitView() {
     if (!m_client_activity_data || !templateTabs || !gdTabs)
         return;
+    ActivityPages::ShowTexture(girlTexture.get(), GirlTexture);
+    ActivityPages::ShowTexture(weaponTexture.get(), WeaponTexture);
+    ActivityPages::ShowTexture(bgTexture.get(), BgTexture);
     templateTabs->SetActive(true);
     UI::TransformUtil::ClearChildren(gdTabs->gameObject(), true);
     gdTabList.clear();
@@ -144,6 +155,9 @@ void ActivityNewFirstRechargeRewardView::RefreshRewardSelect() {
                                                                          : 139500006));
     if (auto* button = rechargeSprite ? rechargeSprite->GetComponent<Engine::UIButton>() : nullptr)
         button->isEnabled(!(reached && claimed));
+    if (auto* sprite = rechargeSprite ? rechargeSprite->GetComponent<Engine::UISprite>() : nullptr)
+        sprite->color(reached && claimed ? UI::UIUtil::BTN_DISABLE_COLOR : UI::UIUtil::BTN_ENABLE_COLOR);
+    ActivityPages::Pulse(tweener.get(), !(reached && claimed));
     const int ri = static_cast<int>(r);
     ActivityPages::FillRewards(gdRewards.get(),
                                ri < a.rewards_size()

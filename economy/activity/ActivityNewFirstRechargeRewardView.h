@@ -10,8 +10,10 @@
 
 namespace Engine {
 class SceneObject;
+class TweenScale;
 class UIGrid;
 class UILabel;
+class UITexture;
 class UIToggle;
 }  // namespace Engine
 
@@ -44,11 +46,17 @@ class ActivityNewFirstRechargeRewardView final : public Engine::Component {
 
 public:
     static constexpr const char* PrefabPath = "ui/new_activity/new_first_recharge_activity_view";
+    static constexpr const char* GirlTexture = "texture/shouci_chognzhi_renwu_tu";
+    static constexpr const char* WeaponTexture = "texture/shouci_chognzhi_wuqi_tu";
+    static constexpr const char* BgTexture = "texture/ghost_bg1";
 
     Engine::Ref<Engine::UILabel> lbTitle, lbDesc1, lbDesc2, lbDesc3, lbDescReward1, lbDescReward2,
         rechargeLable;
     Engine::Ref<Engine::UIGrid> gdTabs, gdRewards;
     Engine::Ref<Engine::SceneObject> templateTabs, rechargeSprite;
+    // The button's pulse, on "rechargeSprite".
+    Engine::Ref<Engine::TweenScale> tweener;
+    Engine::Ref<Engine::UITexture> girlTexture, weaponTexture, bgTexture;
 
     void ClickTab(ActivityNewFirstRechargeRewardTabTemplate* tab);
     void ClickGo();

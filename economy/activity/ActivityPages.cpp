@@ -8,8 +8,10 @@
 #include "economy/recharge/RechargeShopType.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UITexture.h"
+#include "framework/lang/Language.h"
 #include "game/FunctionType.h"
 #include "game/GameProxy.h"
 #include "hero/model/HeroData.h"
@@ -82,6 +84,24 @@ void ActivityPages::ShowHeroFigure(Engine::UITexture* texture, uint32_t heroId) 
     auto hero = Hero::Model::HeroData::GetHeroData(heroId);
     const bool found = hero && Hero::Model::HeroUtil::LoadHeroBodyMat(hero.get()).has_value();
     texture->material(found ? "texture_hero/" + hero->halfBody + "/b0_m" : std::string());
+}
+
+void ActivityPages::ShowTexture(Engine::UITexture* texture, const std::string& path) {
+    if (!texture)
+        return;
+    texture->mainTexture(GameBase::Language::Language::Load(path) ? path : std::string());
+}
+
+void ActivityPages::Pulse(Engine::TweenScale* tween, bool on) {
+    if (!tween)
+        return;
+    if (on) {
+        tween->ResetToBeginning();
+        tween->PlayForward();
+        return;
+    }
+    tween->enabled(false);
+    tween->gameObject()->localScale(Engine::Vector3::one());
 }
 
 void ActivityPages::OpenRechargeShop() {

@@ -9,6 +9,7 @@
 
 namespace Engine {
 class SceneObject;
+class TweenScale;
 class UIGrid;
 class UITexture;
 }  // namespace Engine
@@ -41,6 +42,11 @@ struct ActivityPages {
                             float scale, bool showName = false);
     // The half-body figure of a hero on a texture; an empty material when the hero or its picture is missing.
     static void ShowHeroFigure(Engine::UITexture* texture, uint32_t heroId);
+    // A picture by path through the language-aware loader; an empty texture when the loader lacks it.
+    static void ShowTexture(Engine::UITexture* texture, const std::string& path);
+    // A button's pulse: its scale tween restarted from the beginning and played forward, or stopped with
+    // the button back at scale one.
+    static void Pulse(Engine::TweenScale* tween, bool on);
     // The recharge window, when the recharge function is open; else nothing.
     static void OpenRechargeShop();
     // Hundredths of a currency unit as shown: whole units for a multiple of 100, else two decimals.

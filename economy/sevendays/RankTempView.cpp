@@ -8,6 +8,7 @@
 #include "game/GameProxy.h"
 #include "ui/UIMgr.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/VipLevelDigits.h"
 
 namespace Zel::SevendaysAward::View {
 
@@ -73,18 +74,7 @@ void RankTempView::SetData(const Model::SevenDayRankElement& row, uint32_t,
 
 void RankTempView::SetVIPLevelSprite(uint32_t level, Engine::UISprite* decadeSprite,
                                      Engine::UISprite* unitSprite) {
-    if (level > 9) {
-        Show(decadeSprite, true);
-        Show(unitSprite, true);
-        if (decadeSprite)
-            decadeSprite->spriteName(UI::UIUtil::GetBaseVipResIcon(1));
-        if (unitSprite)
-            unitSprite->spriteName(UI::UIUtil::GetBaseVipResIcon(level % 10));
-    } else {
-        Show(unitSprite, false);
-        if (decadeSprite)
-            decadeSprite->spriteName(UI::UIUtil::GetBaseVipResIcon(level));
-    }
+    UI::VipLevelDigits::Draw(level, decadeSprite, unitSprite, UI::VipLevelDigits::OneDigitOn::Tens);
 }
 
 }  // namespace Zel::SevendaysAward::View

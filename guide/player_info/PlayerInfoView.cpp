@@ -21,6 +21,7 @@
 #include "ui/UIMgr.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/VipLevelDigits.h"
 #include "ui/widgets/NationalSpriteTemp.h"
 
 namespace Zel::PlayerInfoMsg::View {
@@ -50,16 +51,7 @@ std::string Count(EBaseResType type) {
 void PlayerInfoView::SetVIPLevelSprite(uint32_t level, Engine::UISprite* decade, Engine::UISprite* unit) {
     if (!decade || !unit)
         return;
-    level = std::min<uint32_t>(level, 99);
-    if (level <= 9) {
-        unit->gameObject()->SetActive(false);
-        decade->spriteName(UI::UIUtil::GetBaseVipResIcon(level));
-        return;
-    }
-    decade->gameObject()->SetActive(true);
-    unit->gameObject()->SetActive(true);
-    decade->spriteName(UI::UIUtil::GetBaseVipResIcon(level / 10));
-    unit->spriteName(UI::UIUtil::GetBaseVipResIcon(level % 10));
+    UI::VipLevelDigits::Draw(level, decade, unit, UI::VipLevelDigits::OneDigitOn::Tens);
 }
 
 void PlayerInfoView::Awake() {

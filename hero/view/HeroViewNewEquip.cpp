@@ -96,6 +96,7 @@ void HeroViewNewEquip::Bind() {
 
 void HeroViewNewEquip::CurrentHeroInfo(std::shared_ptr<Model::HeroInfo> hero) {
     Bind();
+    m_otherHero = false;
     if (hero && (!_currentHeroInfo || hero->guid != _currentHeroInfo->guid))
         hero->ReSetMasterLevel();
     _currentHeroInfo = std::move(hero);
@@ -125,6 +126,7 @@ void HeroViewNewEquip::OtherHeroInfo(const std::shared_ptr<Model::HeroInfo>& her
     Bind();
     if (!hero)
         return;
+    m_otherHero = true;
     for (const auto& slot : heroEquipList)
         if (slot)
             slot->Init();
@@ -138,6 +140,9 @@ void HeroViewNewEquip::OtherHeroInfo(const std::shared_ptr<Model::HeroInfo>& her
 }
 
 void HeroViewNewEquip::Redraw() {
+    // Another player's pieces are not in the player's own models: their changes are not this panel's.
+    if (m_otherHero)
+        return;
     // The model's hero object, which a reply may have replaced.
     if (_currentHeroInfo)
         if (const Model::HeroProxy* heroes = Model::HeroProxy::instance)
@@ -187,6 +192,8 @@ void HeroViewNewEquip::BaseResHandler(Game::EBaseResType type, uint32_t, uint32_
 }
 
 void HeroViewNewEquip::TreasureExpHandler(uint64_t, uint32_t, uint32_t, uint32_t exp) {
+    if (m_otherHero)
+        return;
     Redraw();
     UI::Alert::FlyWordsProperty(Language::GetLanguageById(WordTreasureExp, exp));
 }

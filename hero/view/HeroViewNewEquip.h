@@ -79,6 +79,8 @@ private:
     std::shared_ptr<Model::HeroInfo> _currentHeroInfo;
     bool m_bound = false;
     bool m_hooked = false;
+    // Fed through OtherHeroInfo: display only, deaf to the player's own equipment and hero models.
+    bool m_otherHero = false;
 };
 
 }  // namespace Zel::Hero::View

@@ -51,6 +51,7 @@
 #include "ui/util/GameUtil.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/VipLevelDigits.h"
 #include "ui/widgets/WebViewIngame.h"
 
 namespace Zel::MainUI {
@@ -435,21 +436,7 @@ void MainUIView::UpdateExpBar() {
 
 void MainUIView::SetVIPLevelSprite(uint32_t level, Engine::UISprite* decadeSprite,
                                    Engine::UISprite* unitSprite) {
-    if (level < 10) {
-        if (unitSprite && unitSprite->gameObject())
-            unitSprite->gameObject()->SetActive(false);
-        if (decadeSprite)
-            decadeSprite->spriteName("vip_" + std::to_string(level));
-        return;
-    }
-    if (unitSprite && unitSprite->gameObject())
-        unitSprite->gameObject()->SetActive(true);
-    if (decadeSprite && decadeSprite->gameObject())
-        decadeSprite->gameObject()->SetActive(true);
-    if (decadeSprite)
-        decadeSprite->spriteName("vip_1");
-    if (unitSprite)
-        unitSprite->spriteName("vip_" + std::to_string(level % 10));
+    UI::VipLevelDigits::Draw(level, decadeSprite, unitSprite, UI::VipLevelDigits::OneDigitOn::Tens);
 }
 
 void MainUIView::SetPhoto(uint32_t photoId, Engine::UISprite* sprite) {

@@ -31,6 +31,7 @@
 #include "ui/reminder/ReminderNames.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/VipLevelDigits.h"
 
 namespace Zel::Crusade::View {
 
@@ -474,11 +475,7 @@ void DefenseView::SetInfo(const std::shared_ptr<const Hero::Model::HeroInfo>& he
 // --- the defence screen
 
 std::pair<uint32_t, uint32_t> CrusadeDefenseView::VipDigits(uint32_t vipLevel) {
-    if (vipLevel == 0)
-        return {0, 0};
-    if (vipLevel < 10)
-        return {0, vipLevel};
-    return {(vipLevel / 10) % 10, vipLevel % 10};
+    return UI::VipLevelDigits::Split(vipLevel);
 }
 
 void CrusadeDefenseView::RegisterDelegates() {

@@ -29,6 +29,7 @@
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/VipLevelDigits.h"
 
 namespace Zel::Plant::View {
 
@@ -196,20 +197,8 @@ void PlantUIView::SetVIPLevelSprite() {
     const uint32_t vip = BaseRes(EBaseResType::VipLevel);
     const Game::GameProxy* game = Game::GameProxy::Instance();
     Show(vipSprite, vip != 0 && game && game->ShowVip());
-    Engine::UISprite* decade = vipLevelDecade.get();
-    Engine::UISprite* unit = vipLevelUnit.get();
-    if (vip > 9) {
-        ShowWidget(vipLevelDecade, true);
-        ShowWidget(vipLevelUnit, true);
-        if (decade)
-            decade->spriteName(UI::UIUtil::GetBaseVipResIcon(1));
-        if (unit)
-            unit->spriteName(UI::UIUtil::GetBaseVipResIcon(vip % 10));
-    } else {
-        ShowWidget(vipLevelUnit, false);
-        if (decade)
-            decade->spriteName(UI::UIUtil::GetBaseVipResIcon(vip));
-    }
+    UI::VipLevelDigits::Draw(vip, vipLevelDecade.get(), vipLevelUnit.get(),
+                             UI::VipLevelDigits::OneDigitOn::Tens);
 }
 
 void PlantUIView::SetPlayerPower() {

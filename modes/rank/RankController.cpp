@@ -16,6 +16,7 @@
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/raid.pb.h"
 #include "protocol/proto/social.pb.h"
+#include "social/friend/FriendController.h"
 #include "social/guild/GuildRaidRankingView.h"
 #include "social/guild/GuildWar.h"
 #include "social/guild/GuildWarRankingView.h"
@@ -76,6 +77,10 @@ void RankController::Awake() {
 
 void RankController::Start() {
     m_routes.Register(this, Routes(), "RankController");
+    if (auto* friends = Friend::Controller::FriendController::Instance()) {
+        friends->targetUserInfoAskedHandler.Add(this, &RankController::CardAsked);
+        m_hooked = true;
+    }
     auto request = [](uint32_t type, bool force) {
         if (RankController* c = Instance())
             c->RequestRankData(static_cast<int32_t>(type), force);
@@ -89,6 +94,9 @@ void RankController::Start() {
 
 void RankController::OnDestroy() {
     m_routes.Remove();
+    if (m_hooked)
+        if (auto* friends = Friend::Controller::FriendController::Instance())
+            friends->targetUserInfoAskedHandler.Remove(this, &RankController::CardAsked);
     if (instance == this) {
         Guild::Controller::GuildWar::requestRankData = nullptr;
         UI::UIUtil::requestRankData = nullptr;
@@ -169,6 +177,9 @@ void RankController::OpenWithType(const RankLists& list, int32_t type) {
 }
 
 void RankController::RequestRankFiveHero(uint64_t charid, uint32_t formationType) {
+    m_fiveHeroAsked = true;
+    if (auto* friends = Friend::Controller::FriendController::Instance())
+        friends->TargetUserInfoAskedElsewhere();
     P::CLIENT2LOBBYGetTargetUserinfoReq req;
     req.set_dstcharid(charid);
     if (P::ChangeFormationType_IsValid(static_cast<int>(formationType)))
@@ -221,7 +232,7 @@ bool RankController::LOBBY2CLIENT_GetRankData_Ret_Handler(Observers::INotificati
 
 bool RankController::LOBBY2CLIENTGetTargetUserInfoRet_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENTGetTargetUserInfoRet>(n);
-    if (!msg)
+    if (!msg || !m_fiveHeroAsked)
         return true;
     if (msg->ret() != 0) {
         FlyWord(msg->ret());

@@ -65,7 +65,13 @@ private:
     static const std::vector<Route>& Routes();
     static std::map<int32_t, FeatureScreen>& FeatureScreens();
 
+    void CardAsked() { m_fiveHeroAsked = false; }
+
     Observers::RouteTable m_routes;
+    // Reply 210001 also answers the friends' card requests; it is this controller's only while its own
+    // five-hero request is the latest.
+    bool m_fiveHeroAsked = false;
+    bool m_hooked = false;
 };
 
 }  // namespace Zel::Rank::Controller

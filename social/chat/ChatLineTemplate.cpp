@@ -33,6 +33,9 @@ using Game::EChatSubType;
 using GameBase::MDebug;
 using GameBase::Language::Language;
 
+thread_local std::function<std::optional<uint32_t>(uint64_t)> ChatLineTemplate::serverGuildJobLv;
+thread_local std::function<uint32_t(uint32_t)> ChatLineTemplate::serverGuildJobWord;
+
 namespace {
 template <class T>
 std::optional<T> Number(const std::vector<std::string>& parts, size_t index) {
@@ -112,50 +115,75 @@ std::string ChatLineTemplate::FillBody(const Model::ChatLine& line, bool own) {
             case Game::EChatType::Private:
                 labelType->text(Language::GetLanguageById(WordPrivate));
                 break;
-            case Game::EChatType::Guild: {
-                const auto* guild = Guild::Model::GuildProxy::Instance();
-                const Protocol::ClientGuildMember* member = nullptr;
-                if (guild && guild->GuildMembersList())
-                    for (const auto& m : *guild->GuildMembersList())
-                        if (m.charid() == line->srccharid())
-                            member = &m;
-                if (member) {
-                    labelType->text(Language::GetLanguageById(WordJobBase + member->job()));
-                    switch (member->job()) {
-                        case 1:
-                            labelType->color(Rgb(255, 0, 0));
-                            break;
-                        case 2:
-                            labelType->color(Rgb(76, 40, 92));
-                            break;
-                        case 3:
-                            labelType->color(Rgb(24, 14, 92));
-                            break;
-                        case 4:
-                            labelType->color(Rgb(0, 0, 0));
-                            break;
-                        default:
-                            break;
-                    }
-                } else {
-                    labelType->color(Rgb(0, 0, 0));
-                    labelType->text(Language::GetLanguageById(WordMemberJob));
-                }
+            case Game::EChatType::Guild:
+                FillGuildJob(line->srccharid());
                 break;
-            }
             case Game::EChatType::CrossServer:
                 labelType->color(Rgb(176, 78, 0));
                 labelType->text(line->server_name());
                 break;
             case Game::EChatType::ServerGuild:
-                // The cross-server guild's member list is not in this client: the lowest job.
-                labelType->color(Rgb(0, 0, 0));
+                FillServerGuildJob(line->srccharid());
                 break;
             default:
                 break;
         }
     }
     return text;
+}
+
+void ChatLineTemplate::FillGuildJob(uint64_t sender) {
+    const auto* guild = Guild::Model::GuildProxy::Instance();
+    const Protocol::ClientGuildMember* member = nullptr;
+    if (guild && guild->GuildMembersList())
+        for (const auto& m : *guild->GuildMembersList())
+            if (m.charid() == sender)
+                member = &m;
+    if (!member) {
+        labelType->color(Rgb(0, 0, 0));
+        labelType->text(Language::GetLanguageById(WordMemberJob));
+        return;
+    }
+    labelType->text(Language::GetLanguageById(WordJobBase + member->job()));
+    switch (member->job()) {
+        case 1:
+            labelType->color(Rgb(255, 0, 0));
+            break;
+        case 2:
+            labelType->color(Rgb(76, 40, 92));
+            break;
+        case 3:
+            labelType->color(Rgb(24, 14, 92));
+            break;
+        case 4:
+            labelType->color(Rgb(0, 0, 0));
+            break;
+        default:
+            break;
+    }
+}
+
+void ChatLineTemplate::FillServerGuildJob(uint64_t sender) {
+    // A sender not found in the member list reads as the lowest job.
+    const uint32_t jobLv = (serverGuildJobLv ? serverGuildJobLv(sender) : std::nullopt).value_or(1);
+    switch (jobLv) {
+        case 2:
+            labelType->color(Rgb(76, 40, 92));
+            break;
+        case 3:
+            labelType->color(Rgb(255, 0, 0));
+            break;
+        default:
+            labelType->color(Rgb(0, 0, 0));
+            break;
+    }
+    const uint32_t word = serverGuildJobWord ? serverGuildJobWord(jobLv) : 0;
+    if (word == 0) {
+        // A job level without a row of the rights table names nothing; the label keeps its text.
+        MDebug::LogWarning("cross-server guild chat: no job row for level " + std::to_string(jobLv));
+        return;
+    }
+    labelType->text(Language::GetLanguageById(word));
 }
 
 void ChatLineTemplate::ClickChatBtnView(int32_t subType, const std::vector<std::string>& typeArr) {

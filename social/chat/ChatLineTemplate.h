@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "game/EChatSubType.h"
 #include "social/chat/ChatItemView.h"
 #include "social/chat/ChatProxy.h"
@@ -35,6 +38,12 @@ public:
     static constexpr uint32_t WordJobBase = 14409100;
     static constexpr uint32_t WordMemberJob = 14409104;
 
+    // The cross-server guild, a later part of the client, installs these for the job label of its channel:
+    // the job level of a member of the player's cross-server guild (none when the sender is not in the
+    // member list, or there is none), and the word that names a job level (0 without a row).
+    ZEL_HOOK static thread_local std::function<std::optional<uint32_t>(uint64_t charId)> serverGuildJobLv;
+    ZEL_HOOK static thread_local std::function<uint32_t(uint32_t jobLv)> serverGuildJobWord;
+
     static Engine::Color Rgb(int r, int g, int b) {
         return Engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, 1);
     }
@@ -60,6 +69,8 @@ protected:
     // The notice's feature; the other template also works out a function from the task.
     virtual void OpenNotice() = 0;
     void StopListening();
+    void FillGuildJob(uint64_t sender);
+    void FillServerGuildJob(uint64_t sender);
     // Binds the layout's parts; a copy made under a hidden tab is filled before it ever wakes.
     void Bind();
     bool m_bound = false;

@@ -1,5 +1,10 @@
 #include "social/chat/ChatOtherTemplateView.h"
 
+#include <algorithm>
+
+#include "economy/sevendays/SevenDayType.h"
+#include "economy/sevendays/SevendaysAwardController.h"
+#include "economy/sevendays/SevendaysAwardProxy.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -71,6 +76,28 @@ void ChatOtherTemplateView::SetData(const Model::ChatLine& chatInfo, const std::
     }
 }
 
+void ChatOtherTemplateView::OpenPersonalSevenDays(std::optional<uint32_t> event) {
+    using SevendaysAward::View::SevenDayType;
+    SevendaysAward::Model::SevendaysAwardProxy* sevenDays =
+        SevendaysAward::Model::SevendaysAwardProxy::Instance();
+    Game::GameProxy* game = Game::GameProxy::Instance();
+    if (!event || !sevenDays || !game)
+        return;
+    const std::vector<int32_t>& open = sevenDays->GetIndividualityList();
+    const auto it = std::find(open.begin(), open.end(), static_cast<int64_t>(*event));
+    if (it == open.end() || !game->FunctionIsOpen(FunctionType::SevendaysUnit))
+        return;
+    // The personal windows are kinds 1 to 4, in the order of the open list.
+    const auto position = static_cast<int32_t>(it - open.begin()) + 1;
+    if (position > static_cast<int32_t>(SevenDayType::IndividualityFour)) {
+        MDebug::LogWarning("task notice of personal seven-day event " + std::to_string(*event) +
+                           " past the fourth window ignored");
+        return;
+    }
+    SevendaysAward::Controller::SevendaysAwardController::OpenSevendaysWindow(
+        static_cast<SevenDayType>(position));
+}
+
 void ChatOtherTemplateView::OpenNotice() {
     Model::ChatProxy* chat = Model::ChatProxy::Instance();
     const auto* notice = chat ? chat->GetNoticeTaskByChatInfo(chatInfoTemp) : nullptr;
@@ -107,8 +134,7 @@ void ChatOtherTemplateView::OpenNotice() {
             return;
     }
     if (function == static_cast<uint32_t>(FunctionType::SevendaysUnit)) {
-        // The personal seven-day events are not in this client: nothing opens.
-        MDebug::LogWarning("task notice of the seven-day events: not available");
+        OpenPersonalSevenDays(params.empty() ? std::nullopt : std::optional<uint32_t>(params[0]));
         return;
     }
     game->OpenFunctionWindow(static_cast<FunctionType>(function), 0);

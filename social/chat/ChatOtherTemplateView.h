@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "social/chat/ChatLineTemplate.h"
@@ -17,6 +19,10 @@ public:
 protected:
     void Awake() override;
     void OpenNotice() override;
+
+private:
+    // A task notice of a personal seven-day event opens that event's window, when it is open to the player.
+    static void OpenPersonalSevenDays(std::optional<uint32_t> event);
 };
 
 }  // namespace Zel::Chat::View

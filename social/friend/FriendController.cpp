@@ -182,6 +182,7 @@ void FriendController::RequestFriendRelationship(uint64_t charId) {
 
 void FriendController::RequestTargetUserInfo(uint64_t charId, Game::EFriendLookType type) {
     m_type = type;
+    targetUserInfoAskedHandler.Invoke();
     P::CLIENT2LOBBYGetTargetUserinfoReq req;
     req.set_dstcharid(charId);
     Game::GameController::SendProtocol(req);
@@ -190,6 +191,7 @@ void FriendController::RequestTargetUserInfo(uint64_t charId, Game::EFriendLookT
 void FriendController::RequestCrossServerTargetUserInfo(uint64_t charId, uint32_t serverId,
                                                         Game::EFriendLookType type) {
     m_type = type;
+    targetUserInfoAskedHandler.Invoke();
     P::Client2Lobby_GetCrossServerTargetUserinfo_Req req;
     req.set_dstcharid(charId);
     req.set_dstserverid(serverId);
@@ -448,6 +450,9 @@ bool FriendController::LOBBY2CLIENTGetTargetUserInfoRet_Handler(Observers::INoti
     auto msg = Observers::MessageOf<P::LOBBY2CLIENTGetTargetUserInfoRet>(n);
     if (!msg)
         return false;
+    // The answer to a request made elsewhere (the leaderboard's five heroes) is not a card.
+    if (m_type != Game::EFriendLookType::LookDetail && m_type != Game::EFriendLookType::LookInfo)
+        return true;
     if (msg->ret() != 0) {
         FlyRet(msg->ret());
         return true;

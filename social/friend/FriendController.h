@@ -53,6 +53,11 @@ public:
     void RequestFriendRelationship(uint64_t charId);
     // Sends CLIENT2LOBBYGetTargetUserinfoReq (210000); the look type of the last request reads the reply.
     void RequestTargetUserInfo(uint64_t charId, Game::EFriendLookType type);
+    // The leaderboard asks for the same reply (210001) for its five-hero tip. Each reply has one answerer,
+    // whoever asked last: a request elsewhere says so here (the card then stays shut, its refusal unshown),
+    // and every card request here is announced by targetUserInfoAskedHandler.
+    void TargetUserInfoAskedElsewhere() { m_type = Game::EFriendLookType::Null; }
+    Engine::Event<> targetUserInfoAskedHandler;
     // Sends Client2Lobby_GetCrossServerTargetUserinfo_Req (210807) for a player of another server.
     void RequestCrossServerTargetUserInfo(uint64_t charId, uint32_t serverId, Game::EFriendLookType type);
     void RequestRecommandFrined(Game::EFriendViewOpenType opt);

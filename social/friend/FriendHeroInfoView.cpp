@@ -10,13 +10,13 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "framework/lang/Language.h"
-#include "hero/equip/EquipNewInfo.h"
 #include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroUtil.h"
 #include "hero/view/HeroFigure.h"
 #include "hero/view/HeroPlayAniAndRotate.h"
+#include "hero/view/HeroViewNewEquip.h"
 #include "ui/UIMgr.h"
 #include "ui/effect/ParticleSystemScaler.h"
 #include "ui/effect/RenderChanger.h"
@@ -46,28 +46,11 @@ void FriendHeroInfoView::SetInfo(std::shared_ptr<HeroInfo> hero,
     otherHeroInfo = std::move(hero);
     if (!otherHeroInfo)
         return;
-    SetEquip(*otherHeroInfo);
+    if (Engine::SceneObject* slots = gameObject()->Find("core/equip"))
+        if (auto* equip = slots->GetComponent<Hero::View::HeroViewNewEquip>())
+            equip->OtherHeroInfo(otherHeroInfo);
     SetFateLabelList(*otherHeroInfo);
     CreateModel();
-}
-
-void FriendHeroInfoView::SetEquip(const HeroInfo& hero) {
-    // One slot per part type ("core/equip/slot<part>"); a piece of a part with no slot is not shown.
-    Engine::SceneObject* equip = gameObject()->Find("core/equip");
-    if (!equip)
-        return;
-    for (const auto& slot : equip->children())
-        if (auto* l = Engine::UIBinder(slot.get()).TryGet<Engine::UILabel>("Label"))
-            l->text("");
-    for (const auto& piece : hero.EquipNewList()) {
-        if (!piece || piece->TemplateId() == 0)
-            continue;
-        Engine::SceneObject* slot = equip->Find("slot" + std::to_string(piece->Part()));
-        if (!slot)
-            continue;
-        if (auto* l = Engine::UIBinder(slot).TryGet<Engine::UILabel>("Label"))
-            l->text(piece->GetItemName());
-    }
 }
 
 std::vector<std::string> FriendHeroInfoView::FateTexts(const HeroInfo& hero, size_t labels) {

@@ -39,7 +39,6 @@ protected:
 
 private:
     void SetFateLabelList(const Hero::Model::HeroInfo& hero);
-    void SetEquip(const Hero::Model::HeroInfo& hero);
     void CreateModel();
 
     std::shared_ptr<Hero::Model::HeroInfo> otherHeroInfo;

@@ -16,6 +16,7 @@
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
 #include "ui/util/UIUtil.h"
+#include "ui/util/VipLevelDigits.h"
 
 namespace Zel::Friend::View {
 
@@ -57,23 +58,7 @@ void FriendInfoView::Text(const char* path, const std::string& text) {
 }
 
 void FriendInfoView::SetVIPLevelSprite(uint32_t level, Engine::UISprite* decade, Engine::UISprite* unit) {
-    if (level > 9) {
-        if (decade) {
-            decade->gameObject()->SetActive(true);
-            decade->spriteName(UI::UIUtil::GetBaseVipResIcon(1));
-        }
-        if (unit) {
-            unit->gameObject()->SetActive(true);
-            unit->spriteName(UI::UIUtil::GetBaseVipResIcon(level % 10));
-        }
-    } else {
-        if (unit)
-            unit->gameObject()->SetActive(false);
-        if (decade) {
-            decade->gameObject()->SetActive(true);
-            decade->spriteName(UI::UIUtil::GetBaseVipResIcon(level));
-        }
-    }
+    UI::VipLevelDigits::Draw(level, decade, unit, UI::VipLevelDigits::OneDigitOn::Tens);
 }
 
 void FriendInfoView::Fill(uint64_t charId, const std::string& name, uint32_t level, uint32_t vip,

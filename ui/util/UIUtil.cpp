@@ -20,6 +20,7 @@
 #include "ui/component/GameResSource.h"
 #include "ui/component/GameResUtil.h"
 #include "ui/util/ViewAniState.h"
+#include "ui/util/VipLevelDigits.h"
 
 namespace Zel::UI {
 
@@ -201,19 +202,7 @@ std::string UIUtil::GetBaseVipResIcon(uint32_t digit) {
 }
 
 void UIUtil::SetVIPLevelSprite(uint32_t level, Engine::UISprite* tens, Engine::UISprite* units) {
-    if (level > 9) {
-        if (tens) {
-            tens->gameObject()->SetActive(true);
-            tens->spriteName("vip_1");
-        }
-        if (units)
-            units->spriteName(GetBaseVipResIcon(level % 10));
-        return;
-    }
-    if (tens)
-        tens->gameObject()->SetActive(false);
-    if (units)
-        units->spriteName(GetBaseVipResIcon(level));
+    VipLevelDigits::Draw(level, tens, units, VipLevelDigits::OneDigitOn::Units);
 }
 
 std::string UIUtil::GetStatusSpriteName(int32_t status) {

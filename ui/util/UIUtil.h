@@ -122,7 +122,7 @@ public:
         return isEnemy ? "fight_monster_hpbar" : "fight_hero_hpbar";
     }
     static std::string GetBaseVipResIcon(uint32_t digit);
-    // Levels above 9 show "vip_1" on the tens sprite and the units digit; lower levels hide the tens sprite.
+    // The two digits of the level (VipLevelDigits); a level below 10 hides the tens sprite.
     static void SetVIPLevelSprite(uint32_t level, Engine::UISprite* tens, Engine::UISprite* units);
     static std::string GetSoulSpriteName() { return "soul"; }
     static std::string GetChipSpriteName() { return "soul"; }

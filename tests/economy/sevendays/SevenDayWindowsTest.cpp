@@ -235,7 +235,7 @@ TEST(RankTempView, GuildAndVipRowsShowTheirOwnParts) {
                                             false,
                                             "paihangbang_no2_icon",
                                             "17",
-                                            "vip_1",
+                                            "vip_4",
                                             "vip_0",
                                             true},
                                            {7,

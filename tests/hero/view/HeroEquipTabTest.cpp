@@ -225,7 +225,7 @@ TEST(HeroViewNewEquip, ModelEventsRedrawOnlyWhenTheyConcernThePanel) {
     }
 }
 
-TEST(HeroViewNewEquip, AnotherPlayersHeroIsShownWithoutTheModelAndAWordlessEventEmptiesIt) {
+TEST(HeroViewNewEquip, AnotherPlayersHeroIsShownWithoutTheModelAndKeptThroughTheModelsEvents) {
     EquipTabWorld w;
     w.Globals({0, 0, 0, 0, 0, 0});
     auto other = std::make_shared<Zel::Hero::Model::HeroInfo>(301, 20, 0);
@@ -239,11 +239,15 @@ TEST(HeroViewNewEquip, AnotherPlayersHeroIsShownWithoutTheModelAndAWordlessEvent
     // No hero of its own: taps do nothing.
     panel->ClickSlot(0);
     EXPECT_EQ(w.ui->Get<EquipNewView>(EquipNewView::PATH), nullptr);
-    // A gold change redraws without a hero: the slots are empty and unmarked.
+    // The player's own gold and equipment events are not this hero's: its pieces stay shown.
     w.Piece(21, 3010);
     w.game->setBaseResHandler.Invoke(EBaseResType::Gold, 1, 2);
-    EXPECT_EQ(EquipTabWorld::Shown(panel->heroEquipList[0].get()), "-");
+    EXPECT_EQ(EquipTabWorld::Shown(panel->heroEquipList[0].get()), "77");
     EXPECT_FALSE(panel->heroEquipList[1]->add->activeSelf());
+    // Fed an own hero again, the panel follows the models as before.
+    auto own = std::make_shared<Zel::Hero::Model::HeroInfo>(301, 20, 0);
+    panel->CurrentHeroInfo(own);
+    EXPECT_EQ(EquipTabWorld::Shown(panel->heroEquipList[0].get()), "-");
 }
 
 // --- the older tab

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "economy/activity/ActivityProxy.h"
+#include "economy/sevendays/RegisterSevendaysComponents.h"
+#include "economy/sevendays/SevendaysAwardProxy.h"
+#include "economy/sevendays/SevendaysAwardView.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIToggle.h"
@@ -12,6 +15,7 @@
 #include "social/chat/MainUIChatView.h"
 #include "social/chat/SoundCarttonView.h"
 #include "tests/social/chat/ChatWorld.h"
+#include "tests/support/TestProviders.h"
 #include "ui/widgets/NationalSpriteTemp.h"
 
 namespace {
@@ -388,6 +392,69 @@ TEST(ChatView, ANoticeLineOpensTheFeatureOfItsTaskAndATapWithoutParametersIsIgno
     full->ClickChatBtnView(7, full->StrArr());
     EXPECT_EQ(opened, (std::vector<uint64_t>{0}));
     EXPECT_EQ(full->TypeLabel()->text(), w.Word(10020020));
+}
+
+// A task notice of function 99 names a personal seven-day event by its key; the window of that event opens,
+// on its position among the events open to the player, and only while function 99 is open.
+TEST(ChatView, ASevenDayTaskNoticeOpensThePersonalEventItNames) {
+    using Zel::SevendaysAward::View::SevendaysAwardView;
+    using Zel::SevendaysAward::View::SevenDayType;
+    Window w;
+    auto notices = std::make_shared<ZelTest::MemoryProvider>();
+    notices->Put("config/noticenew", "Id,Words,Functionid,Chatshow,Noticeshow,PRI\n9,10161120,99,1,0,1\n");
+    Engine::Resources::Get().AddProvider(notices);
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    Zel::SevendaysAward::RegisterSevendaysComponents();
+    Zel::SevendaysAward::AddSevendaysComponents(w.root);
+    auto* seven = Zel::SevendaysAward::Model::SevendaysAwardProxy::Instance();
+    ASSERT_NE(seven, nullptr);
+    constexpr uint32_t Now = 1'800'000'000;
+    w.game->SetServerTime(Now);
+    auto windows = Zel::Game::GameData::Parse("SingleSevenDayActiveTime,1:0:100;2:200:300;3:0:900000\n");
+    auto& data = Zel::Game::GameData::GetGameData();
+    data.SingleSevenDayActiveTime = windows->SingleSevenDayActiveTime;
+    data.SingleSevenDayItemIndex = windows->SingleSevenDayItemIndex;
+    w.game->playerInfo()->createTimeToSevenDay = Now - 250;
+    seven->OpenServerTime(0);
+    ASSERT_EQ(seven->GetIndividualityList(), (std::vector<int32_t>{2, 3}));
+    ChatView* chatView = w.Open();
+    ASSERT_NE(chatView, nullptr);
+
+    struct Case {
+        uint32_t event;
+        uint32_t level;  // function 99 opens at level 1
+        bool opens;
+        SevenDayType kind;
+    };
+    const Case cases[] = {
+        {2, 20, true, SevenDayType::IndividualityOne},
+        {3, 20, true, SevenDayType::IndividualityTwo},
+        {1, 20, false, {}},  // its window is over: not in the open list
+        {3, 0, false, {}},   // function 99 is not open
+    };
+    for (const Case& c : cases) {
+        w.game->SetBaseRes(Zel::Game::EBaseResType::Level, c.level);
+        P::LOBBY2CLIENT_NoticeByTask_Ntf notice;
+        notice.set_noticeid(9);
+        notice.set_charname("Ann");
+        notice.set_tasktype(40);
+        notice.add_params(c.event);
+        w.chat->SetNoticeTask(notice);
+        w.Step();
+        auto* line = chatView->Grid(0)->gameObject()->GetChild(0)->GetComponent<ChatOtherTemplateView>();
+        ASSERT_NE(line, nullptr);
+        ASSERT_EQ(line->chatSubType, Zel::Game::EChatSubType::NoticeTask);
+        line->ClickChatBtnView(7, line->StrArr());
+        w.Step();
+        auto* window = w.ui->Get<SevendaysAwardView>(SevendaysAwardView::PATH);
+        EXPECT_EQ(window != nullptr, c.opens) << c.event << " at level " << c.level;
+        if (window && c.opens) {
+            EXPECT_EQ(window->viewType, c.kind) << c.event;
+        }
+        w.ui->Close(SevendaysAwardView::PATH);
+        w.Step();
+    }
+    Engine::Resources::Get().RemoveProvider(notices.get());
 }
 
 }  // namespace

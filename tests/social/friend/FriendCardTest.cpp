@@ -5,7 +5,11 @@
 #include "battle/soldier/SoldierInstance.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "hero/equip/EquipNewInfo.h"
+#include "hero/equip/EquipNewProxy.h"
+#include "hero/equipview/EquipNewTemplateView.h"
 #include "hero/model/HeroInfo.h"
+#include "hero/view/HeroViewNewEquip.h"
 #include "home/HomeCameraController.h"
 #include "home/HomePlayerInfo.h"
 #include "social/friend/FriendDetailInfoView.h"
@@ -86,6 +90,85 @@ TEST(FriendCards, TheDetailedCardShowsTheFormationsFiguresAndOpensOneHero) {
     EXPECT_EQ(Figures(w.In(FriendHeroInfoView::PrefabPath, "core/modelContainer")), 1u);
     // The detailed card stays under it.
     EXPECT_NE(w.ui->Get(FriendDetailInfoView::m_strPrefabPath), nullptr);
+}
+
+// Another player's hero wears its pieces in the equipment panel's slots, one per part; a piece of a part
+// without a slot is left out, and the player's own equipment changes leave the panel as it is.
+TEST(FriendCards, AnotherPlayersHeroShowsItsPiecesInTheEquipmentSlots) {
+    FriendWorld w;
+    auto* ownEquipment = w.root->AddComponent<Zel::Hero::Model::EquipNewProxy>();
+    P::LOBBY2CLIENTGetTargetUserInfoRet profile = Profile(2001, {101});
+    for (auto [piece, id] : {std::pair<uint32_t, uint64_t>{3201, 71}, {3203, 72}, {3207, 73}}) {
+        P::HeroEquipNew* e = profile.mutable_formationhero(0)->add_equipnewlist();
+        e->set_templateid(piece);
+        e->set_instanceid(id);
+        e->set_strenglevel(1);
+        e->set_refinelevel(0);
+    }
+    w.fc->RequestTargetUserInfo(2001, Zel::Game::EFriendLookType::LookDetail);
+    w.Deliver(P::LOBBY2CLIENT_GET_TARGET_USERINFO_RET, profile);
+    auto* card = w.ui->Get<FriendDetailInfoView>(FriendDetailInfoView::m_strPrefabPath);
+    ASSERT_NE(card, nullptr);
+    w.Step();
+    w.Step();
+    card->ClickModel(101);
+    w.Step();
+    Engine::SceneObject* equip = w.In(FriendHeroInfoView::PrefabPath, "core/equip");
+    ASSERT_NE(equip, nullptr);
+    auto* panel = equip->GetComponent<Zel::Hero::View::HeroViewNewEquip>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->heroEquipList.size(), 6u);
+    auto worn = [&]() {
+        std::vector<uint32_t> out;
+        for (const auto& slot : panel->heroEquipList)
+            out.push_back(slot && slot->info ? slot->info->TemplateId() : 0);
+        return out;
+    };
+    // Parts 1 and 3; the part-7 piece has no slot here.
+    EXPECT_EQ(worn(), (std::vector<uint32_t>{3201, 0, 3203, 0, 0, 0}));
+    EXPECT_EQ(Text(w, FriendHeroInfoView::PrefabPath, "core/equip/slot0/equipName"), w.Word(14830101));
+    EXPECT_EQ(panel->CurrentHeroInfo(), nullptr) << "nothing of the player's own is shown";
+    ownEquipment->setEquipFitOutHandler.Invoke(555, nullptr);
+    ownEquipment->setEquipFitOutHandler.Invoke(0, nullptr);
+    w.Step();
+    EXPECT_EQ(worn(), (std::vector<uint32_t>{3201, 0, 3203, 0, 0, 0}));
+}
+
+// Both cards draw the VIP level with two digit sprites; 20 to 29 keep their tens digit.
+TEST(FriendCards, BothCardsDrawEveryDigitOfTheVipLevel) {
+    struct Case {
+        uint32_t vip;
+        const char* decade;
+        const char* unit;  // null: hidden
+    };
+    const Case cases[] = {{9, "vip_9", nullptr},
+                          {10, "vip_1", "vip_0"},
+                          {19, "vip_1", "vip_9"},
+                          {20, "vip_2", "vip_0"},
+                          {29, "vip_2", "vip_9"}};
+    for (auto look : {Zel::Game::EFriendLookType::LookInfo, Zel::Game::EFriendLookType::LookDetail}) {
+        const char* path = look == Zel::Game::EFriendLookType::LookInfo
+                               ? FriendInfoView::m_strPrefabPath
+                               : FriendDetailInfoView::m_strPrefabPath;
+        for (const Case& c : cases) {
+            FriendWorld w;
+            P::LOBBY2CLIENTGetTargetUserInfoRet profile = Profile(2001, {});
+            profile.set_viplevel(c.vip);
+            w.fc->RequestTargetUserInfo(2001, look);
+            w.Deliver(P::LOBBY2CLIENT_GET_TARGET_USERINFO_RET, profile);
+            w.Step();
+            Engine::SceneObject* decade = w.In(path, "core/vip/decade");
+            Engine::SceneObject* unit = w.In(path, "core/vip/unit");
+            ASSERT_TRUE(decade && unit) << path;
+            EXPECT_EQ(decade->GetComponent<Engine::UISprite>()->spriteName(), c.decade)
+                << path << " " << c.vip;
+            EXPECT_EQ(unit->activeSelf(), c.unit != nullptr) << path << " " << c.vip;
+            if (c.unit) {
+                EXPECT_EQ(unit->GetComponent<Engine::UISprite>()->spriteName(), c.unit)
+                    << path << " " << c.vip;
+            }
+        }
+    }
 }
 
 TEST(FriendCards, MoreFormationHeroesThanPlacesShowWhatFitsAndSaySo) {

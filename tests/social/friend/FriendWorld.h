@@ -6,6 +6,7 @@
 
 #include "battle/BattleScreens.h"
 #include "framework/log/MDebug.h"
+#include "hero/equipview/RegisterEquipViews.h"
 #include "hero/view/RegisterHeroViews.h"
 #include "items/rewards/RegisterItemViews.h"
 #include "protocol/proto/arena.pb.h"
@@ -31,6 +32,7 @@ struct FriendWorld : ChatTest::ChatWorld {
     FriendWorld() {
         Zel::Battle::View::RegisterBattleViews();
         Zel::Hero::View::RegisterHeroViews();
+        Zel::Equip::View::RegisterEquipViews();
         Zel::Item::RegisterItemViews();
         Zel::Friend::RegisterFriendViews();
         Zel::Mail::RegisterMailViews();

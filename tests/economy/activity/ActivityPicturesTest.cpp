@@ -1,0 +1,147 @@
+// The pictures the activity pages and windows set (hero body pictures, the girls, the weapon, the
+// backgrounds) and the pulse of the recharge windows' button.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "economy/activity/ActivityArenaBonusView.h"
+#include "economy/activity/ActivityChallangeView.h"
+#include "economy/activity/ActivityEveryDayRechargeRewardView.h"
+#include "economy/activity/ActivityFirstPayView.h"
+#include "economy/activity/ActivityNewFirstRechargeRewardView.h"
+#include "engine/motion/TweenScale.h"
+#include "engine/ui/UITexture.h"
+#include "engine/ui/UIToggle.h"
+#include "game/ConfigCacheRegistry.h"
+#include "tests/economy/activity/ActivityWorld.h"
+#include "tests/support/TestProviders.h"
+
+namespace ActivityTest {
+namespace {
+
+using namespace Zel::Activity::View;
+
+// The body pictures of heroes 15, 21, 34 and 41 and the windows' textures, as the bundles would hold them.
+struct PictureWorld : ActivityWorld {
+    std::shared_ptr<ZelTest::MemoryProvider> assets = std::make_shared<ZelTest::MemoryProvider>();
+    explicit PictureWorld(bool withPictures = true) {
+        assets->Put(
+            "config/hero",
+            "HeroID,NameUIWordsID,HalfBody,ShowHalfBody\n15,9101,h15,1\n21,9101,h21,1\n34,9101,h34,1\n"
+            "41,9101,h41,1\n");
+        if (withPictures) {
+            for (const char* hero : {"h15", "h21", "h34", "h41"})
+                assets->Put(std::string("texture_hero/") + hero + "/b0_m", "mat", ".mat");
+            for (const char* texture :
+                 {"texture/meiri_chognzhi_tu", "texture/ghost_bg1", "texture/huodongbeijing",
+                  "texture/shouci_chognzhi_renwu_tu", "texture/shouci_chognzhi_wuqi_tu"})
+                assets->Put(texture, "png", ".png");
+        }
+        Engine::Resources::Get().AddProvider(assets);
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+    }
+    ~PictureWorld() { Engine::Resources::Get().RemoveProvider(assets.get()); }
+    const Engine::UITexture* Texture(const std::string& view, const std::string& path) const {
+        Engine::SceneObject* o = In(view, path);
+        return o ? o->GetComponent<Engine::UITexture>() : nullptr;
+    }
+};
+
+P::ClientActivity Tiers(uint32_t id, uint32_t type, uint32_t value, std::vector<uint32_t> got) {
+    P::ClientActivity a = Act(id, type);
+    Rows(a, {60, 300, 980}, got);
+    a.set_value(value);
+    for (int i = 0; i < 3; ++i) *a.add_rewards()->add_source() = Source(1, 104, 10 * (i + 1));
+    return a;
+}
+
+TEST(ActivityPictures, EachPageShowsThePicturesItNames) {
+    struct Picture {
+        const char* view;
+        const char* path;
+        const char* texture;   // the main texture, or null
+        const char* material;  // the material, or null
+    };
+    const Picture pictures[] = {
+        {ActivityArenaBonusView::PrefabPath, "heroTexture", nullptr, "texture_hero/h15/b0_m"},
+        {ActivityChallangeView::PrefabPath, "texture_bg", "texture/huodongbeijing", nullptr},
+        {ActivityChallangeView::PrefabPath, "texture_character", nullptr, "texture_hero/h34/b0_m"},
+        {ActivityChallangeView::PrefabPath, "texture_left", nullptr, "texture_hero/h41/b0_m"},
+        {ActivityFirstPayView::PrefabPath, "m_rightTexture", nullptr, "texture_hero/h21/b0_m"},
+        {ActivityEveryDayRechargeRewardView::PrefabPath, "core/girlTexture", "texture/meiri_chognzhi_tu",
+         nullptr},
+        {ActivityEveryDayRechargeRewardView::PrefabPath, "core/bgTexture", "texture/ghost_bg1", nullptr},
+        {ActivityNewFirstRechargeRewardView::PrefabPath, "core/girlTexture",
+         "texture/shouci_chognzhi_renwu_tu", nullptr},
+        {ActivityNewFirstRechargeRewardView::PrefabPath, "core/weaponTexture",
+         "texture/shouci_chognzhi_wuqi_tu", nullptr},
+        {ActivityNewFirstRechargeRewardView::PrefabPath, "core/bgTexture", "texture/ghost_bg1", nullptr},
+    };
+    for (bool withPictures : {true, false}) {
+        PictureWorld w(withPictures);
+        w.List({Tiers(50, 50, 0, {0, 0, 0}), Tiers(51, 51, 0, {0, 0, 0})});
+        w.ui->Open<ActivityArenaBonusView>(ActivityArenaBonusView::PrefabPath);
+        w.ui->Open<ActivityChallangeView>(ActivityChallangeView::PrefabPath);
+        auto* pay = w.ui->Open<ActivityFirstPayView>(ActivityFirstPayView::PrefabPath);
+        ASSERT_NE(pay, nullptr);
+        P::ClientActivity first = Act(70001, 7);
+        *first.add_rewards()->add_source() = Source(1, 104, 1);
+        pay->SetData(std::make_shared<P::ClientActivity>(first), false);
+        w.ui->Open<ActivityEveryDayRechargeRewardView>(ActivityEveryDayRechargeRewardView::PrefabPath);
+        w.ui->Open<ActivityNewFirstRechargeRewardView>(ActivityNewFirstRechargeRewardView::PrefabPath);
+        w.Step();
+        for (const Picture& p : pictures) {
+            const Engine::UITexture* t = w.Texture(p.view, p.path);
+            ASSERT_NE(t, nullptr) << p.view << " " << p.path;
+            // A picture the bundles lack leaves the texture empty.
+            EXPECT_EQ(t->mainTexture(), withPictures && p.texture ? p.texture : "")
+                << p.view << " " << p.path;
+            EXPECT_EQ(t->material(), withPictures && p.material ? p.material : "") << p.view << " " << p.path;
+        }
+    }
+}
+
+// The recharge button pulses while its tier can be claimed or needs a recharge, and rests at scale one
+// once the tier is claimed.
+TEST(ActivityPictures, TheRechargeButtonPulsesUntilTheTierIsClaimed) {
+    struct Window {
+        const char* view;
+        uint32_t type;
+    };
+    for (const Window& window : {Window{ActivityEveryDayRechargeRewardView::PrefabPath, 50},
+                                 Window{ActivityNewFirstRechargeRewardView::PrefabPath, 51}}) {
+        PictureWorld w;
+        w.List({Tiers(window.type, window.type, 300, {1, 0, 0})});
+        w.ui->Open(window.view);
+        w.Step();
+        Engine::SceneObject* button = w.In(window.view, "core/rechargeSprite");
+        ASSERT_NE(button, nullptr);
+        auto* tween = button->GetComponent<Engine::TweenScale>();
+        ASSERT_NE(tween, nullptr);
+        // Tier 0 is claimed: no pulse, scale one.
+        EXPECT_FALSE(tween->isPlaying()) << window.view;
+        EXPECT_EQ(button->localScale(), Engine::Vector3::one()) << window.view;
+        // Tier 1 is reached and not claimed: the button pulses.
+        Engine::SceneObject* tabs = w.In(window.view, "core/gdTabs");
+        ASSERT_TRUE(tabs && tabs->childCount() == 3) << window.view;
+        auto choose = [&](int tab) {
+            auto* toggle = tabs->GetChild(tab)->GetComponent<Engine::UIToggle>();
+            toggle->value(false);
+            toggle->value(true);
+        };
+        choose(1);
+        w.Step();
+        EXPECT_TRUE(tween->isPlaying()) << window.view;
+        w.Step(0.3);
+        EXPECT_NE(button->localScale(), Engine::Vector3::one()) << window.view;
+        // Back on the claimed tier: the pulse stops at scale one.
+        choose(0);
+        w.Step();
+        EXPECT_FALSE(tween->isPlaying()) << window.view;
+        EXPECT_EQ(button->localScale(), Engine::Vector3::one()) << window.view;
+    }
+}
+
+}  // namespace
+}  // namespace ActivityTest

@@ -151,7 +151,7 @@ namespace {
 // ranking and shows it in the hero ranking window.
 TEST(RecruitLocalRun, TheIllustrationsRankButtonShowsTheHerosRanking) {
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
-    const std::string preview = "/Main/ui/lottery/recruit_preview_view/core/scrollView/grid/hero101";
+    const std::string preview = "/Main/ui/lottery/recruit_preview_view/core/scrollView/grid/hero102";
     const std::string page = "/Main/ui/lottery/hero_illustration_view/core/";
     const std::string script = kOpen + "press " + kLottery + "btnRecruitPreview\nuntil 30 " + preview +
                                "\npress " + preview + "\nuntil 30 " + page + "rankBtn\npress " + page +

@@ -3,6 +3,7 @@
 // from, and the combo list sizes its background to its rows.
 #include <gtest/gtest.h>
 
+#include "battle/soldier/SoldierInstance.h"
 #include "economy/lottery/ChemistryDetailNewView.h"
 #include "economy/lottery/ChemistryPreviewView.h"
 #include "economy/lottery/ComboSkillHeroesItemView.h"

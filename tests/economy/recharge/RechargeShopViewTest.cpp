@@ -265,8 +265,9 @@ TEST(RechargeShopView, TheVoucherBalanceFollowsThePlatformInItsEditions) {
         Zel::Platform::SdkBase::Instance()->OnBridgeMessage(R"({"event":"quorvat_diamond","value":"88"})");
         world.Step();
         EXPECT_EQ(world.Shown("core/zuanShiJuan"), c.shown) << c.edition;
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(world.Text(RechargeShopView::PrefabPath, "core/zuanShiJuan/zuanShiJuanCount"), "88");
+        }
         Zel::Platform::SdkBase::Instance()->OnBridgeMessage(R"({"event":"quorvat_diamond","value":""})");
         world.Step();
         EXPECT_FALSE(world.Shown("core/zuanShiJuan")) << c.edition << ": an empty balance hides it";

@@ -277,6 +277,10 @@ void PlatformLogin::Poll() {
         return;
     m_startup = s->InstanceId();
     Engine::BridgeHost::Get().Inject(nlohmann::json{{"event", "edition"}, {"sdkSign", m_edition}}.dump());
+    // The voucher editions' store reports the player's voucher balance; the stand-in has a fixed one.
+    if (m_edition == 932 || m_edition == 1009)
+        Engine::BridgeHost::Get().Inject(
+            nlohmann::json{{"event", "quorvat_diamond"}, {"value", kStandInVoucherBalance}}.dump());
     Engine::BridgeHost::Get().Inject(
         nlohmann::json{{"event", "sdk_login"}, {"userId", m_user}, {"token", ""}}.dump());
 }

@@ -29,7 +29,9 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
 // beside the main heap; their allocations are few, so sharing the main one costs them little.
 void ShareOneMallocArena();
 
-// The platform layer's side of each new start scene: the edition, then the player's login.
+// The platform layer's side of each new start scene: the edition (with the voucher balance of the voucher
+// editions), then the player's login.
+inline constexpr const char* kStandInVoucherBalance = "120";
 class PlatformLogin {
 public:
     PlatformLogin(int edition, std::string user) : m_edition(edition), m_user(std::move(user)) {}

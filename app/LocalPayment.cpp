@@ -59,4 +59,22 @@ void LocalPayment::Forward(Engine::BridgeHost& host, Send send) {
     });
 }
 
+std::optional<std::string> LocalPayment::CardPaymentFor(const Engine::BridgeHost::Call& call) {
+    using Zel::Platform::SdkBase;
+    if (call.function != SdkBase::PlatformCall || call.args.size() != 3)
+        return std::nullopt;
+    if (call.args[1] != "PlayQuilloMycardPay" && call.args[1] != "pirn_pay")
+        return std::nullopt;
+    return call.args[1] + " " + call.args[2];
+}
+
+void LocalPayment::RecordCardPayments(Engine::BridgeHost& host, Record record) {
+    host.onCall.Add(&host, [record = std::move(record)](const Engine::BridgeHost::Call& call) {
+        if (const std::optional<std::string> line = CardPaymentFor(call)) {
+            Engine::Log::Info("local card payment recorded: " + *line);
+            record(*line);
+        }
+    });
+}
+
 }  // namespace ZelApp

@@ -22,6 +22,13 @@ public:
 
     // Forwards every later payment made through `host`. `send` must outlive the host.
     static void Forward(Engine::BridgeHost& host, Send send);
+
+    // The card-payment calls of the card editions ("PlayQuilloMycardPay" or "pirn_pay"): the platform's own
+    // card store would take them, so the stand-in only records them, as "<action> <parameters>". None for
+    // any other call.
+    static std::optional<std::string> CardPaymentFor(const Engine::BridgeHost::Call& call);
+    using Record = std::function<void(const std::string& line)>;
+    static void RecordCardPayments(Engine::BridgeHost& host, Record record);
 };
 
 }  // namespace ZelApp

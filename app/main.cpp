@@ -196,6 +196,10 @@ int main(int argc, char** argv) {
                       << " the dev server (" << line << ")" << std::endl;
             return sent;
         });
+    if (local)
+        ZelApp::LocalPayment::RecordCardPayments(Engine::BridgeHost::Get(), [](const std::string& line) {
+            std::cout << "platform: card payment recorded (" << line << ")" << std::endl;
+        });
 
     const bool online = local || !server.empty();
     ZelApp::StartupReport report(std::cout, !args.count("manual"), args["name"].as<std::string>());

@@ -9,6 +9,7 @@
 #include "framework/net/CommandName.h"
 #include "game/GameController.h"
 #include "game/GameProxy.h"
+#include "home/mainui/HomeLinks.h"
 #include "protocol/proto/packet_def.pb.h"
 #include "protocol/proto/recharge.pb.h"
 #include "ui/Alert.h"
@@ -46,9 +47,16 @@ void FirstRechargeController::Start() {
             if (UI::UIMgr* ui = UI::UIMgr::Instance())
                 ui->Open(Recharge::Controller::RechargeShopController::RECHARGE_SHOP_VIEW);
         });
+    // The main screen's recharge and diamond buttons ask the same question first.
+    MainUI::HomeLinks::Get().openFirstRechargeView = [] {
+        Model::FirstRechargeProxy* proxy = Model::FirstRechargeProxy::Instance();
+        return proxy && proxy->OpenFirstRechargeView();
+    };
 }
 
 void FirstRechargeController::OnDestroy() {
+    if (instance == this)
+        MainUI::HomeLinks::Get().openFirstRechargeView = nullptr;
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->RemoveFunctionWindow(Game::FunctionType::Recharge);
     m_routes.Remove();

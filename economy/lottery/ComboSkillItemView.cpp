@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/lottery/ComboSkillHeroesItemView.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
@@ -12,8 +13,6 @@
 #include "hero/model/ComboSkillData.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/SkillData.h"
-#include "ui/component/GameResBigView.h"
-#include "ui/component/GameResUtil.h"
 #include "ui/util/TransformUtil.h"
 
 namespace Zel::Lottery::View {
@@ -107,16 +106,8 @@ void ComboSkillPreviewView::SetData(const Hero::Model::HeroData* hero) {
         auto combo = Hero::Model::ComboSkillData::GetComboSkillData(id);
         Engine::SceneObject* set = Engine::SceneObject::Instantiate(heroSetTemplate.get(), heroSetGrid.get());
         set->name("set" + std::to_string(id));
-        if (!combo)
-            continue;
-        for (uint32_t heroId : combo->heroArr)
-            if (UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(set)) {
-                icon->isShowCount = true;
-                icon->isEnabledCollider = true;
-                icon->GameResData({Game::EGameResType::HERO, heroId, 1});
-            }
-        if (auto* g = set->GetComponent<Engine::UIGrid>())
-            g->Reposition();
+        if (auto* heroes = set->GetComponent<ComboSkillHeroesItemView>(); heroes && combo)
+            heroes->SetData(combo->heroArr);
     }
     heroSetTemplate->SetActive(false);
     if (auto* g = heroSetGrid->GetComponent<Engine::UIGrid>())

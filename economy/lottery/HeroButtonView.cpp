@@ -49,8 +49,12 @@ void HeroButtonView::SetInfo(std::shared_ptr<const Hero::Model::HeroData> hero, 
         return;
     if (!resView && iconRoot) {
         resView = UI::GameResUtil::GetBaseResBigView(iconRoot.get(), true);
-        if (resView)
+        if (resView) {
             resView->isShowName = true;
+            // The button takes the tap: the icon's own collider would swallow it.
+            resView->isEnabledCollider = false;
+            resView->Scale(IconSize);
+        }
     }
     if (resView) {
         resView->GameResData({Game::EGameResType::HERO, _heroData->id, 1});

@@ -27,6 +27,7 @@ class HeroButtonView final : public Engine::Component {
 public:
     static constexpr uint32_t WordSoul = 139000503;
     static constexpr uint32_t WordOrders = 139000504;
+    static constexpr int32_t IconSize = 120;
 
     void SetInfo(std::shared_ptr<const Hero::Model::HeroData> hero, bool isAlreadyHave,
                  bool isShowHeroOrders);

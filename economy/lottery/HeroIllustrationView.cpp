@@ -2,25 +2,33 @@
 
 #include <string>
 
+#include "battle/SoldierHeadView.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "economy/lottery/ChemistryPreviewView.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
+#include "hero/model/HeroUtil.h"
 #include "hero/view/HeroAwakeResView.h"
+#include "hero/view/HeroFigure.h"
+#include "hero/view/HeroPlayAniAndRotate.h"
 #include "hero/view/HeroViewInfo.h"
 #include "hero/view/InfoTemplates.h"
 #include "hero/view/TemplateView.h"
 #include "items/tips/AccessWayData.h"
 #include "items/tips/AccessWayView.h"
+#include "modes/rank/RankController.h"
 #include "ui/UIMgr.h"
+#include "ui/effect/ParticleSystemScaler.h"
+#include "ui/effect/RenderChanger.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/GameUtil.h"
 #include "ui/util/TransformUtil.h"
@@ -64,8 +72,11 @@ void HeroIllustrationView::Awake() {
     accessWayView = b.TryGet<AccessWay::View::AccessWayViewInShow>("core/panels/panel1");
     chemistryPreviewView = b.TryGet<ChemistryPreviewView>("core/panels/panel2");
     lifeview = gameObject()->Find("core/panels/panel3");
-    if (textureDetailBg)
-        textureDetailBg->mainTexture(std::string("texture/") + TEXTURE_DETAIL_BG);
+    if (textureDetailBg) {
+        const std::string path = std::string("texture/") + TEXTURE_DETAIL_BG;
+        Language::Load(path);
+        textureDetailBg->mainTexture(path);
+    }
     RegisterMessage("ClickClose", [this](const Engine::MessageArg&) { ClickClose(); });
     RegisterMessage("RealClose", [this](const Engine::MessageArg&) { RealClose(); });
     RegisterMessage("ClickHeroRank", [this](const Engine::MessageArg&) { ClickHeroRank(); });
@@ -83,6 +94,9 @@ void HeroIllustrationView::Start() {
     caption(labelHeroRank, 17870001);
     if (core)
         UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
+    if (effectNode)
+        if (UI::UIMgr* ui = UI::UIMgr::Instance())
+            ui->AddEffect(effectNode.get(), BACKGROUND_EFFECT, gameObject(), false);
     RefreshPanels();
 }
 
@@ -120,11 +134,13 @@ void HeroIllustrationView::Init() {
     if (heroModelRootTransform) {
         UI::TransformUtil::ClearChildren(heroModelRootTransform.get(), true);
         m_figure = Battle::Soldier::SoldierInstance::CreateSoldierInstance(m_hero, "show");
-        if (m_figure) {
-            m_figure->gameObject()->SetParent(heroModelRootTransform.get(), false);
-            m_figure->PlayAni("win");
-            UI::SoundMgr::PlayEff(m_figure->gameObject(), row.soundBattleWin);
-        }
+        if (m_figure)
+            ShowFigure(row);
+    }
+    // The half-body portrait; a hero without one leaves the picture empty.
+    if (heroTextureBG) {
+        const bool found = Hero::Model::HeroUtil::LoadHeroBodyMat(&row).has_value();
+        heroTextureBG->material(found ? "texture_hero/" + row.halfBody + "/b0_m" : std::string());
     }
     if (heroViewInfo) {
         heroViewInfo->isShowFate = true;
@@ -162,6 +178,31 @@ void HeroIllustrationView::Init() {
     }
 }
 
+void HeroIllustrationView::ShowFigure(const Hero::Model::HeroData& row) {
+    Engine::SceneObject* body = m_figure->gameObject();
+    const auto* panel = gameObject()->GetComponent<Engine::UIPanel>();
+    const int32_t order = panel ? panel->sortingOrder() : 0;
+    body->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(order + 1);
+    if (Battle::View::SoldierHeadView* head = m_figure->SoldierHeadView())
+        if (head->nameLabel) {
+            head->nameLabel->color(UI::GameUtil::GetColorByHeroStar(m_hero ? m_hero->StarLevel() : 0));
+            head->nameLabel->gameObject()->SetActive(false);
+        }
+    body->SetParent(heroModelRootTransform.get(), false);
+    UI::ParticleSystemScaler::SetParticleSystemScale(heroModelRootTransform.get(), 0.3f);
+    if (!body->GetComponent<Hero::View::HeroPlayAniAndRotate>()) {
+        auto* rotate = body->AddComponent<Hero::View::HeroPlayAniAndRotate>();
+        rotate->isDrag = true;
+        rotate->isUI = true;
+    }
+    m_figure->ShowCapsuleCollider(true);
+    UI::TransformUtil::SetLayerRecursion(body, Hero::View::HeroFigure::UILayer());
+    m_figure->ShowDetail();
+    Hero::Model::HeroUtil::LoadHeroEffect(body, row.model, order);
+    m_figure->PlayAni("win");
+    UI::SoundMgr::PlayEff(body, row.soundBattleWin);
+}
+
 void HeroIllustrationView::RefreshPanels() {
     for (size_t i = 0; i < panelList.size() && i < toggleList.size(); ++i)
         if (panelList[i])
@@ -179,9 +220,13 @@ void HeroIllustrationView::ClickTag(Engine::UIToggle* toggle) {
 }
 
 void HeroIllustrationView::ClickHeroRank() {
-    // The rankings are not in this client.
-    MDebug::LogWarning("hero illustration: no hero ranking for " +
-                       std::to_string(_heroData ? _heroData->id : 0));
+    if (!_heroData)
+        return;
+    if (Rank::Controller::RankController* rank = Rank::Controller::RankController::Instance())
+        rank->RequestHeroRank(_heroData->id);
+    else
+        MDebug::LogError("hero illustration: no ranking controller for hero " +
+                         std::to_string(_heroData->id));
 }
 
 void HeroIllustrationView::HideModel() {

@@ -41,6 +41,7 @@ class HeroIllustrationView final : public Engine::Component {
 public:
     static constexpr const char* PrefabPath = "ui/lottery/hero_illustration_view";
     static constexpr const char* TEXTURE_DETAIL_BG = "wujiang_xinxibg";
+    static constexpr const char* BACKGROUND_EFFECT = "ui_wujiangbeijing";
 
     const std::shared_ptr<const Hero::Model::HeroData>& HeroData() const { return _heroData; }
     void HeroData(std::shared_ptr<const Hero::Model::HeroData> row);
@@ -74,6 +75,8 @@ protected:
 
 private:
     void Init();
+    // The figure's look on the page: sorted above the panel, head name hidden, turnable, detailed.
+    void ShowFigure(const Hero::Model::HeroData& row);
 
     std::shared_ptr<const Hero::Model::HeroData> _heroData;
     std::shared_ptr<Hero::Model::HeroInfo> m_hero;

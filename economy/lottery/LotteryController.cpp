@@ -2,6 +2,7 @@
 
 #include "economy/lottery/LotteryProxy.h"
 #include "economy/lottery/LotteryUtil.h"
+#include "economy/lottery/RecruitPreviewView.h"
 #include "engine/SceneObject.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/MessageOf.h"
@@ -87,6 +88,10 @@ void LotteryController::Start() {
             if (UI::UIMgr* ui = UI::UIMgr::Instance())
                 ui->Open(LOTTERY_ASTROLOGY_VIEW);
         });
+        game->RegisterFunctionWindow(Game::FunctionType::HeroPreview,
+                                     [](uint64_t) { View::RecruitPreviewView::OpenRecruitMode(); });
+        game->RegisterFunctionWindow(Game::FunctionType::Hero_Rank,
+                                     [](uint64_t) { View::RecruitPreviewView::OpenRankMode(); });
     }
     // The main screen's first showing asks for the box info; the main screen sits below this feature, so the
     // request goes out when the login bundle is complete, just before it shows.
@@ -103,6 +108,8 @@ void LotteryController::OnDestroy() {
         if (Game::GameProxy* game = Game::GameProxy::Instance()) {
             game->RemoveFunctionWindow(Game::FunctionType::LotteryDiamond);
             game->RemoveFunctionWindow(Game::FunctionType::Astrology);
+            game->RemoveFunctionWindow(Game::FunctionType::HeroPreview);
+            game->RemoveFunctionWindow(Game::FunctionType::Hero_Rank);
         }
     }
     if (m_hooked)

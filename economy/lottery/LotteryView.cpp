@@ -440,21 +440,15 @@ void LotteryView::OpenRewardHandler() {
 
 void LotteryView::ClickRecruitPreview() {
     StopRotation();
-    UI::UIMgr* ui = UI::UIMgr::Instance();
-    auto* preview = ui ? ui->Open<RecruitPreviewView>(RECRUIT_PREVIEW_VIEW) : nullptr;
-    if (!preview) {
-        GameBase::MDebug::LogWarning("lottery: the recruit preview is not in this client");
-        return;
-    }
-    preview->isShowHeroOrders = true;
-    preview->HeroDataList(RecruitPreviewView::RecruitHeroes(false));
+    if (!RecruitPreviewView::OpenRecruitMode())
+        GameBase::MDebug::LogError("lottery: the recruit preview did not open");
 }
 
 void LotteryView::ClickEquipNewPreviewHandler() {
     StopRotation();
     UI::UIMgr* ui = UI::UIMgr::Instance();
     if (ui && !ui->Open(EQUIP_PREVIEW_VIEW))
-        GameBase::MDebug::LogWarning("lottery: the equipment preview is not in this client");
+        GameBase::MDebug::LogError("lottery: the equipment preview did not open");
 }
 
 bool LotteryView::OpenOrCloseUIHandler(Observers::INotification* n) {

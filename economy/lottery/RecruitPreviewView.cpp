@@ -17,6 +17,7 @@
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
 #include "items/model/ItemProxy.h"
+#include "modes/rank/RankController.h"
 #include "ui/UIMgr.h"
 #include "ui/sound/SoundMgr.h"
 #include "ui/util/GameUtil.h"
@@ -42,6 +43,27 @@ std::vector<RecruitPreviewView::HeroRow> RecruitPreviewView::RecruitHeroes(bool 
         return Hero::Model::HeroUtil::compareHeroesByBaseStar(*a, *b) < 0;
     });
     return heroes;
+}
+
+RecruitPreviewView* RecruitPreviewView::OpenRecruitMode() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    auto* preview = ui ? ui->Open<RecruitPreviewView>(PrefabPath) : nullptr;
+    if (!preview)
+        return nullptr;
+    preview->isShowHeroOrders = true;
+    preview->HeroDataList(RecruitHeroes(false));
+    return preview;
+}
+
+RecruitPreviewView* RecruitPreviewView::OpenRankMode() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    auto* preview = ui ? ui->Open<RecruitPreviewView>(PrefabPath) : nullptr;
+    if (!preview)
+        return nullptr;
+    preview->isShowHeroOrders = false;
+    preview->HeroDataList(RecruitHeroes(true));
+    preview->isRank = true;
+    return preview;
 }
 
 void RecruitPreviewView::Awake() {
@@ -148,8 +170,11 @@ void RecruitPreviewView::ClickHero(HeroButtonView* button) {
     if (!button || !button->HeroData())
         return;
     if (isRank) {
-        // The rankings are not in this client: the request is only logged.
-        MDebug::LogWarning("recruit preview: no hero ranking for " + std::to_string(button->HeroData()->id));
+        if (Rank::Controller::RankController* rank = Rank::Controller::RankController::Instance())
+            rank->RequestHeroRank(button->HeroData()->id);
+        else
+            MDebug::LogError("recruit preview: no ranking controller for hero " +
+                             std::to_string(button->HeroData()->id));
         return;
     }
     UI::UIMgr* ui = UI::UIMgr::Instance();

@@ -37,6 +37,10 @@ public:
 
     // Every hero template shown in teams, highest base star first.
     static std::vector<HeroRow> RecruitHeroes(bool leaveOutMainHeroes);
+    // Opens the catalogue: recruit mode with the soul and token counts, or rank mode, where a tap asks for
+    // the hero's ranking (the two main heroes left out). Null when it did not open.
+    static RecruitPreviewView* OpenRecruitMode();
+    static RecruitPreviewView* OpenRankMode();
 
     const std::vector<HeroRow>& HeroDataList() const { return _heroDataList; }
     void HeroDataList(std::vector<HeroRow> list);

@@ -2,6 +2,7 @@
 
 #include "economy/lottery/ChemistryDetailNewView.h"
 #include "economy/lottery/ChemistryPreviewView.h"
+#include "economy/lottery/ComboSkillHeroesItemView.h"
 #include "economy/lottery/ComboSkillItemView.h"
 #include "economy/lottery/EffectLottery.h"
 #include "economy/lottery/HeroButtonView.h"
@@ -55,6 +56,7 @@ void RegisterLotteryComponents() {
     ComponentRegistry::Register<View::ChemistryPreviewView>();
     ComponentRegistry::Register<View::ChemistryDetailNewView>();
     ComponentRegistry::Register<View::ComboSkillPreviewView>();
+    ComponentRegistry::Register<View::ComboSkillHeroesItemView>();
     ComponentRegistry::Register<View::ComboSkillItemView>();
     // The draw confirmation belongs to the treasure screens, which this client does not have yet.
     Treasure::View::RegisterTreasureComponents();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <utility>
 
 #include "economy/activity/ActivityProxy.h"
 #include "economy/activity/CardStatusInfo.h"
@@ -17,10 +19,16 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/hub/Facade.h"
+#include "framework/lang/Format.h"
 #include "framework/lang/Language.h"
+#include "game/ERefershType.h"
 #include "game/GameProxy.h"
+#include "hero/model/HeroData.h"
+#include "hero/model/HeroUtil.h"
+#include "home/mainui/HomeLinks.h"
 #include "platform/SdkBase.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
@@ -52,7 +60,26 @@ void Notify(const std::string& name, Observers::NotificationBody body = {}) {
         hub->SendNotification(name, std::move(body));
 }
 
+void Show(const Engine::Ref<Engine::SceneObject>& o, bool on) {
+    if (o)
+        o->SetActive(on);
+}
+
+bool VoucherEdition() {
+    const Platform::SdkBase* sdk = Platform::SdkBase::Instance();
+    return sdk && std::find(std::begin(RechargeShopView::VoucherEditions),
+                            std::end(RechargeShopView::VoucherEditions),
+                            sdk->sdkSign) != std::end(RechargeShopView::VoucherEditions);
+}
+
+bool NoFirstCharge() {
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    return game && game->GetRefreshCount(Game::ERefershType::FirstChargeTimes) == 0;
+}
+
 }  // namespace
+
+thread_local std::function<void()> RechargeShopView::closeGuideView;
 
 RechargeShopView* RechargeShopView::Open(int32_t defaultTab) {
     UI::UIMgr* ui = UI::UIMgr::Instance();
@@ -104,7 +131,12 @@ void RechargeShopView::RegisterDelegates() {
     }
     if (Game::GameProxy* game = Game::GameProxy::Instance()) {
         game->setBaseResHandler.Add(this, &RechargeShopView::VIPRechargeHandler);
+        game->MyCardRechargeTimes.Add(this, &RechargeShopView::UpdateRechargeTimes);
         m_hookedGame = true;
+    }
+    if (Platform::SdkBase* sdk = Platform::SdkBase::Instance()) {
+        sdk->quorvatIconAction.Add(this, &RechargeShopView::UpdateZuanShiJuanCount);
+        m_hookedSdk = true;
     }
 }
 
@@ -121,8 +153,16 @@ void RechargeShopView::UnregisterDelegates() {
             shop->DailyRefreshHandler.Remove(this, &RechargeShopView::DailyRefresh);
         }
     if (m_hookedGame)
-        if (Game::GameProxy* game = Game::GameProxy::Instance())
+        if (Game::GameProxy* game = Game::GameProxy::Instance()) {
             game->setBaseResHandler.Remove(this, &RechargeShopView::VIPRechargeHandler);
+            game->MyCardRechargeTimes.Remove(this, &RechargeShopView::UpdateRechargeTimes);
+        }
+    if (m_hookedSdk)
+        if (Platform::SdkBase* sdk = Platform::SdkBase::Instance())
+            sdk->quorvatIconAction.Remove(this, &RechargeShopView::UpdateZuanShiJuanCount);
+    if (m_hookedScroll)
+        if (auto* scroll = Engine::UIBinder(gameObject()).TryGet<Engine::UIScrollView>("core/sv"))
+            scroll->onDragStarted.Remove(this, &RechargeShopView::HideTutorialFinger);
 }
 
 void RechargeShopView::InitFixedObjects() {
@@ -140,14 +180,56 @@ void RechargeShopView::InitFixedObjects() {
     fristRechargeGO = gameObject()->Find("core/fristRechargeGO");
     girlTexture = gameObject()->Find("core/girlTexture");
     gridFirstPay = gameObject()->Find("core/fristRechargeGO/gridFirstPay");
+    traditionalGo = gameObject()->Find("core/traditionalGo");
+    cardBtn = gameObject()->Find("core/traditionalGo/cardBtn");
+    myCardFirstRecharge = gameObject()->Find("core/traditionalGo/myCardFirstRecharge");
+    firstRechargeGo = gameObject()->Find("core/traditionalGo/myCardFirstRecharge/firstRechargeGo");
+    cardLable = parts.TryGet<Engine::UILabel>("core/traditionalGo/cardBtn/cardLable");
+    mcroLable = parts.TryGet<Engine::UILabel>("core/traditionalGo/mcroBtn/mcroLable");
+    firstRechargeLabel =
+        parts.TryGet<Engine::UILabel>("core/traditionalGo/myCardFirstRecharge/firstRechargeLabel");
+    zuanShiJuan = gameObject()->Find("core/zuanShiJuan");
+    zuanShiJuanCount = parts.TryGet<Engine::UILabel>("core/zuanShiJuan/zuanShiJuanCount");
+    if (auto* scroll = parts.TryGet<Engine::UIScrollView>("core/sv")) {
+        scroll->onDragStarted.Add(this, &RechargeShopView::HideTutorialFinger);
+        m_hookedScroll = true;
+    }
+    RegisterMessage("ClickTraditionalCard", [this](const Engine::MessageArg&) { ClickTraditionalCard(); });
+    RegisterMessage("ClickTraditionalMcro", [this](const Engine::MessageArg&) { ClickTraditionalMcro(); });
     RegisterMessage("CloseHandler", [this](const Engine::MessageArg&) { CloseHandler(); });
     RegisterMessage("ClickPrivilege", [this](const Engine::MessageArg&) { ClickPrivilege(); });
     RegisterMessage("ClickFirstPayReward", [this](const Engine::MessageArg&) { ClickFirstPayReward(); });
 }
 
+void RechargeShopView::LoadPictures() {
+    Engine::UIBinder parts(gameObject());
+    for (const auto& [path, texture] :
+         {std::pair{"core/bg1", "texture/huodong_bg_baowu"},
+          std::pair{"core/bg3", "texture/shengxing_pingtai2"}, std::pair{"core/bgTex", "texture/shop_bg_1"},
+          std::pair{"core/bgHero", "texture/shop_bg_2"}})
+        if (auto* picture = parts.TryGet<Engine::UITexture>(path)) {
+            Language::Load(texture);
+            picture->mainTexture(texture);
+        }
+    if (auto* picture = parts.TryGet<Engine::UITexture>("core/bg2")) {
+        auto row = Hero::Model::HeroData::GetHeroData(BodyHero);
+        const bool found = row && Hero::Model::HeroUtil::LoadHeroBodyMat(BodyHero).has_value();
+        picture->material(found ? "texture_hero/" + row->halfBody + "/b0_m" : std::string());
+    }
+}
+
 void RechargeShopView::OnStartProc() {
     if (core)
         UI::UIUtil::PlayOpenViewAni(core.get(), UI::UIUtil::EViewAniType::NormalView);
+    Game::GameProxy* proxy = Game::GameProxy::Instance();
+    Show(cardBtn, proxy && proxy->FunctionIsOpen(static_cast<Game::FunctionType>(CardFunction), false));
+    LoadPictures();
+    Show(traditionalGo, false);
+    Show(zuanShiJuan, false);
+    // The edition's switch is read before the first tab is filled, so that the money tab of a card-payment
+    // edition shows only the card-payment group from the start.
+    if (const Platform::SdkBase* sdk = Platform::SdkBase::Instance())
+        shopIsMycard = sdk->UnityCallTraditional();
     if (m_template)
         m_template->SetActive(false);
     if (m_toggleList.size() == TabCount && std::all_of(m_toggleList.begin(), m_toggleList.end(),
@@ -174,6 +256,67 @@ void RechargeShopView::OnStartProc() {
             m_toggleList[2]->gameObject()->SetActive(false);
     }
     UpdateVIPInfo();
+    if (VoucherEdition()) {
+        const Platform::SdkBase* sdk = Platform::SdkBase::Instance();
+        if (!sdk->Quorvat_Diamond.empty()) {
+            Show(zuanShiJuan, true);
+            SetText(zuanShiJuanCount.get(), sdk->Quorvat_Diamond);
+        }
+    }
+    if (shopIsMycard == "1") {
+        Show(traditionalGo, true);
+        SetText(cardLable.get(), Language::GetLanguageById(WordCard));
+        SetText(mcroLable.get(), Language::GetLanguageById(WordMcro));
+        SetText(firstRechargeLabel.get(), Language::GetLanguageById(WordMyCardFirst));
+        Show(firstRechargeGo, false);
+        Show(myCardFirstRecharge, NoFirstCharge());
+    }
+}
+
+void RechargeShopView::UpdateRechargeTimes() {
+    if (shopIsMycard == "1")
+        Show(myCardFirstRecharge, NoFirstCharge());
+}
+
+void RechargeShopView::UpdateZuanShiJuanCount() {
+    const Platform::SdkBase* sdk = Platform::SdkBase::Instance();
+    const bool shown = VoucherEdition() && !sdk->Quorvat_Diamond.empty();
+    Show(zuanShiJuan, shown);
+    if (shown)
+        SetText(zuanShiJuanCount.get(), sdk->Quorvat_Diamond);
+}
+
+RechargeShopView::CardPayCall RechargeShopView::TraditionalCall(const std::string& type) {
+    uint16_t serverId = 0;
+    uint64_t roleId = 0;
+    int32_t sign = 0;
+    if (const Game::GameProxy* game = Game::GameProxy::Instance()) {
+        serverId = static_cast<uint16_t>(game->baseConfigVO.currentServerData.serverId);
+        if (const Game::PlayerInfo* player = game->playerInfo())
+            roleId = player->charId;
+    }
+    if (const Platform::SdkBase* sdk = Platform::SdkBase::Instance())
+        sign = sdk->sdkSign;
+    return {Platform::SdkBase::DefaultModule,
+            sign == Platform::SdkBase::MyCardSdkSign ? CardPayActionMyCard : CardPayAction,
+            Zel::Format("Type={0}|ServerId={1}|RoleId={2}|PayDescription=透传", type, serverId, roleId)};
+}
+
+void RechargeShopView::ClickTraditionalCard() {
+    const CardPayCall call = TraditionalCall("card");
+    if (Platform::SdkBase* sdk = Platform::SdkBase::Instance())
+        sdk->TraditionalCallSdk(call.module, call.action, call.params);
+}
+
+void RechargeShopView::ClickTraditionalMcro() {
+    const CardPayCall call = TraditionalCall("small");
+    if (Platform::SdkBase* sdk = Platform::SdkBase::Instance())
+        sdk->TraditionalCallSdk(call.module, call.action, call.params);
+}
+
+void RechargeShopView::HideTutorialFinger() {
+    if (MainUI::HomeLinks::CurrentFunctionOpenName().empty() && closeGuideView)
+        closeGuideView();
 }
 
 void RechargeShopView::SelectTab(int32_t index) {
@@ -217,6 +360,12 @@ void RechargeShopView::ClearGrid() {
 }
 
 void RechargeShopView::Init() {
+    if (shopIsMycard == "1") {
+        // The money tab of a card-payment edition holds only the card-payment group.
+        Show(traditionalGo, _currentTabSelectedIndex == 0);
+        if (_currentTabSelectedIndex == 0)
+            return;
+    }
     const RechargeShopProxy* shop = RechargeShopProxy::Instance();
     if (!shop || !m_grid || !m_template || _currentTabSelectedIndex < 0)
         return;

@@ -2,12 +2,15 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "economy/recharge/ReChargeShopInfo.h"
 #include "economy/recharge/RechargeShopGoodsInfo.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "game/EBaseResType.h"
 #include "ui/BaseView.h"
 
@@ -45,6 +48,16 @@ public:
     static constexpr uint32_t WordFirstRechargeBtn = 10610029;
     static constexpr uint32_t WordPayOff = 10610026;
     static constexpr double BuyInterval = 1.0;
+    // The card-payment and voucher editions.
+    static constexpr uint32_t CardFunction = 153;
+    static constexpr uint32_t WordCard = 10610050, WordMcro = 10610051, WordMyCardFirst = 10610052;
+    static constexpr int32_t VoucherEditions[2] = {932, 1009};
+    static constexpr uint32_t BodyHero = 23;
+    static constexpr const char* CardPayAction = "PlayQuilloMycardPay";
+    static constexpr const char* CardPayActionMyCard = "pirn_pay";
+
+    // Closes the guide's pointer view; the guide installs it.
+    ZEL_HOOK static thread_local std::function<void()> closeGuideView;
 
     // Opens the window by function: the VIP tab by value, the item and gift tabs pointing at a shop id.
     static void RegisterFunctionWindows();
@@ -64,7 +77,16 @@ public:
     void ClickPrivilege();
     void ClickFirstPayReward();
     void OnShowPrivilegeAction(bool show);
+    void ClickTraditionalCard();
+    void ClickTraditionalMcro();
+    void HideTutorialFinger();
     void CloseHandler();
+    // The platform call of a card-payment button ("card" or "small"): module, action and parameters.
+    struct CardPayCall {
+        std::string module, action, params;
+    };
+    static CardPayCall TraditionalCall(const std::string& type);
+    const std::string& ShopIsMycard() const { return shopIsMycard; }
     const std::vector<GoodTemplateView*>& GoodList() const { return goodList; }
     uint32_t TargetShopId() const { return m_targetShopId; }
 
@@ -90,6 +112,9 @@ private:
     void UpdateTabTipsIcon();
     void UpdateFirstRecharge();
     void UpdateVIPInfo();
+    void UpdateRechargeTimes();
+    void UpdateZuanShiJuanCount();
+    void LoadPictures();
 
     int32_t _defaultTabSelectedIndex = 0;
     int32_t _currentTabSelectedIndex = -1;
@@ -99,10 +124,17 @@ private:
     std::vector<Engine::Ref<Engine::SceneObject>> m_tabTipsIcon;
     Engine::Ref<Engine::SceneObject> m_grid, m_template, fristRechargeGO, girlTexture, gridFirstPay, vipTop;
     std::vector<GoodTemplateView*> goodList;
+    // "1" when the edition's card-payment shop is on.
+    std::string shopIsMycard;
+    Engine::Ref<Engine::SceneObject> traditionalGo, zuanShiJuan, cardBtn, myCardFirstRecharge,
+        firstRechargeGo;
+    Engine::Ref<Engine::UILabel> zuanShiJuanCount, cardLable, mcroLable, firstRechargeLabel;
     uint32_t m_targetShopId = 0;
     int m_targetFrames = -1;
     bool m_hookedShop = false;
     bool m_hookedGame = false;
+    bool m_hookedSdk = false;
+    bool m_hookedScroll = false;
 };
 
 // One good card of the recharge window: name, icon, price (money text for money goods), the bonus row and

@@ -15,6 +15,7 @@
 #include "framework/lang/Format.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
+#include "game/FunctionData.h"
 #include "game/GameProxy.h"
 #include "items/rewards/GetSelectAwardView.h"
 #include "ui/Alert.h"
@@ -143,6 +144,13 @@ std::optional<std::string> SevendaysAwardInfoView::GoalText(const Model::Sevenda
         case 148:
             args = {num, UI::GameUtil::GetColorNameByQuality(row.achieveId)};
             break;
+        case 135:
+        case 152: {
+            // The goal names the feature it is reached in.
+            auto function = Game::FunctionData::GetFunctionData(row.functionId);
+            args = {function ? Word(function->functionNameWordsId) : std::string(), num};
+            break;
+        }
         case 150:
             args = {UI::GameResUtil::GetBaseResName(static_cast<Game::EBaseResType>(row.achieveId)), num};
             break;

@@ -7,6 +7,7 @@
 #include "engine/SafeSort.h"
 #include "engine/SceneObject.h"
 #include "engine/Task.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIScrollView.h"
@@ -77,16 +78,35 @@ Engine::Task GoodListView::PlayGoodsEffectCoroutine(bool playEffect) {
     Engine::SafeSort(rows, [](const GoodView* a, const GoodView* b) {
         return ShopController::CustomSortForGoodsList(a->GoodInfo(), b->GoodInfo()) < 0;
     });
+    std::vector<Engine::Ref<GoodView>> refs(rows.begin(), rows.end());
     co_await Engine::WaitSeconds(RowDelay);
-    for (GoodView* row : rows) {
+    bool tweened = false;
+    for (const Engine::Ref<GoodView>& ref : refs) {
+        GoodView* row = ref.get();
+        if (!row)
+            continue;
+        row->UpdateRestrict();
         row->UpdateGoodsRestriction();
         row->UpdateGoodsSoldoutStat();
         row->gameObject()->SetActive(true);
+        if (!playEffect || !row->enterTween)
+            continue;
+        Engine::TweenScale* tween = row->enterTween.get();
+        tween->ResetToBeginning();
+        if (!tween->onFinished.Contains(this, &GoodListView::OnFinishModelMove))
+            tween->onFinished.Add(this, &GoodListView::OnFinishModelMove);
+        tween->PlayForward();
+        tweened = true;
     }
-    Layout();
-    (void)playEffect;
     if (ShopController* c = ShopController::Instance())
         c->EnableOperation(true);
+    // Played rows lay the grid out when their tween ends.
+    if (!tweened)
+        Layout();
+}
+
+void GoodListView::OnFinishModelMove() {
+    Layout();
 }
 
 void GoodListView::RefreshOneGood(const Model::GoodsInfo& goods) {

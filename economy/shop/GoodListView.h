@@ -30,6 +30,8 @@ public:
     void RefreshAllGoods(bool playEffect);
     void RefreshOneGood(const Model::GoodsInfo& goods);
     void StopRefreshEffect();
+    // When a row's enter tween ends: lays the grid out again.
+    void OnFinishModelMove();
     const std::map<uint32_t, Engine::Ref<GoodView>>& CloneGoodsViewDic() const { return _cloneGoodsViewDic; }
 
     std::function<void(const Model::GoodsInfo&)> onBuy;

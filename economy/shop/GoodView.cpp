@@ -6,6 +6,7 @@
 
 #include "economy/shop/ShopProxy.h"
 #include "engine/SceneObject.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -80,6 +81,12 @@ void GoodView::Bind() {
     heroLabel = b.TryGet<Engine::UILabel>("heroLabel");
     markLabel = b.TryGet<Engine::UILabel>("markLabel");
     heroWakeNeedLable = b.TryGet<Engine::UILabel>("heroWakeNeedLable");
+    enterTween = gameObject()->GetComponent<Engine::TweenScale>();
+}
+
+void GoodView::UpdateRestrict() {
+    if (_goodInfo)
+        _goodInfo->UpdateRestrict();
 }
 
 // A copy of the row (the guide's highlight) comes bound but without handlers: each instance registers its

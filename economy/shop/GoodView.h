@@ -9,6 +9,7 @@
 
 namespace Engine {
 class SceneObject;
+class TweenScale;
 class UILabel;
 class UISprite;
 }  // namespace Engine
@@ -28,6 +29,8 @@ public:
     void SetRes();
     void UpdateGoodsRestriction();
     void UpdateGoodsSoldoutStat();
+    // Recomputes the row's own copy of the goods' limits before it is shown.
+    void UpdateRestrict();
     void ClickBuy();
     // Whether the hero takes part in a combo skill of a hero of the formation.
     static bool GetCombined(uint32_t heroID);
@@ -43,6 +46,8 @@ public:
         buyBtnLabel, lbDiscount, heroLabel, markLabel, heroWakeNeedLable;
     Engine::Ref<Engine::UISprite> goodPriceSprite, goodPriceSprite2;
     Engine::Ref<UI::GameResBigView> resBigView;
+    // Played when the row is first shown.
+    Engine::Ref<Engine::TweenScale> enterTween;
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/BattleScreenLinks.h"
+#include "economy/recharge/RechargeShopView.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
 #include "game/NewHandHooks.h"
@@ -135,12 +136,18 @@ void RegisterNewHandComponents() {
         return NewHandProxy::instance ? NewHandProxy::instance->CurrentFunctionOpenName() : std::string();
     };
     Battle::View::BattleScreenLinks::Set(std::make_shared<GuideBattleLinks>());
+    // A drag of the recharge window's goods takes the guide's pointer away.
+    Recharge::View::RechargeShopView::closeGuideView = [] {
+        if (NewHandController* c = NewHandController::instance)
+            c->CloseNewHandView();
+    };
 }
 
 void UninstallNewHandLinks() {
     Game::NewHandHooks::Get() = {};
     MainUI::HomeLinks::Get() = {};
     Battle::View::BattleScreenLinks::Set(nullptr);
+    Recharge::View::RechargeShopView::closeGuideView = nullptr;
 }
 
 Engine::SceneObject* AddNewHandComponents(Engine::SceneObject* root) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Event.h"
+#include "framework/Hook.h"
 
 namespace Zel::MainUI {
 
@@ -14,6 +15,8 @@ struct HomeLinks {
     std::function<bool()> inNewHand;                       // the main-line guide runs
     std::function<std::string()> currentFunctionOpenName;  // the function-open guide that runs, or ""
     std::function<void(int32_t kind)> openSevenDays;       // the seven-day window of an event kind
+    // The first-recharge pop-ups that apply, opened by the first-recharge feature; true when one opened.
+    ZEL_HOOK std::function<bool()> openFirstRechargeView;
     // Raised each time the main screen starts (features that fill their models from there join it).
     Engine::Event<> mainScreenStarted;
 

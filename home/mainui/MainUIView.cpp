@@ -715,6 +715,17 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
                 v.OpenView("ui/sevendays_award/sevendays_award_view");
         }};
     };
+    // The recharge buttons offer the first-recharge pop-ups first; during a guide, or when none applies,
+    // the recharge window opens.
+    auto recharge = [] {
+        return Handler{[](V& v, int32_t) {
+            if (!v.OpenWithTips(5))
+                return;
+            const auto& offer = HomeLinks::Get().openFirstRechargeView;
+            if (!HomeLinks::NoGuide() || !offer || !offer())
+                v.OpenView("ui/recharge_shop/recharge_shop_view");
+        }};
+    };
     auto sdk = [](const char* name) {
         return Handler{[name](V&, int32_t) {
             if (Platform::SdkBase* s = Platform::SdkBase::Instance())
@@ -785,8 +796,8 @@ const std::map<std::string, MainUIView::Handler, std::less<>>& MainUIView::Handl
              if (gm || v.OpenWithTips(24))
                  v.OpenView("ui/chat/chat_view_new");
          }}},
-        {"ClickDiamond", view("ui/recharge_shop/recharge_shop_view", 5)},
-        {"ClickCharge", view("ui/recharge_shop/recharge_shop_view", 5)},
+        {"ClickDiamond", recharge()},
+        {"ClickCharge", recharge()},
         {"ClickPlayerPhoto", view("ui/player_info/player_info_view")},
         {"Click7Day", sevenDays(4)},
         {"ClickUnit", sevenDays(99)},

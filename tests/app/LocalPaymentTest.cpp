@@ -115,3 +115,31 @@ TEST(LocalPayment, TheClientsPaymentIsForwardedWithItsCharacterAndGoods) {
 }
 
 }  // namespace
+
+namespace {
+
+// The card editions' card-store calls are recorded as "<action> <parameters>"; no other call is.
+TEST(LocalPayment, TheCardStoreCallsAreRecordedAndNothingElse) {
+    using Zel::Platform::SdkBase;
+    const std::string params = "Type=card|ServerId=1|RoleId=1001|PayDescription=x";
+    EXPECT_EQ(LocalPayment::CardPaymentFor({SdkBase::PlatformCall, {"Default", "pirn_pay", params}, 0}),
+              std::optional<std::string>("pirn_pay " + params));
+    EXPECT_EQ(
+        LocalPayment::CardPaymentFor({SdkBase::PlatformCall, {"Default", "PlayQuilloMycardPay", params}, 0}),
+        std::optional<std::string>("PlayQuilloMycardPay " + params));
+    for (const BridgeHost::Call& call :
+         {BridgeHost::Call{SdkBase::PlatformCall, {"Default", "Pay", R"({"shopId":1,"roleId":"1"})"}, 0},
+          BridgeHost::Call{SdkBase::PlatformCall, {"Default", "pirn_pay"}, 0},
+          BridgeHost::Call{"otherCall", {"Default", "pirn_pay", params}, 0}})
+        EXPECT_EQ(LocalPayment::CardPaymentFor(call), std::nullopt) << call.function;
+
+    Engine::Runtime runtime;
+    std::vector<std::string> recorded;
+    LocalPayment::RecordCardPayments(BridgeHost::Get(),
+                                     [&recorded](const std::string& line) { recorded.push_back(line); });
+    BridgeHost::Get().CallPlatform(SdkBase::PlatformCall, {"Default", "pirn_pay", params});
+    BridgeHost::Get().CallPlatform(SdkBase::PlatformCall, {"Default", "Pay", "{}"});
+    EXPECT_EQ(recorded, std::vector<std::string>{"pirn_pay " + params});
+}
+
+}  // namespace

@@ -144,3 +144,23 @@ TEST(RecruitFeature, AMalformedKeyIsRefusedWithItsReason) {
 }
 
 }  // namespace
+
+namespace {
+
+// The recruit preview's hero opens its illustrated page, whose rank button asks the server for the hero's
+// ranking and shows it in the hero ranking window.
+TEST(RecruitLocalRun, TheIllustrationsRankButtonShowsTheHerosRanking) {
+    ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
+    const std::string preview = "/Main/ui/lottery/recruit_preview_view/core/scrollView/grid/hero102";
+    const std::string page = "/Main/ui/lottery/hero_illustration_view/core/";
+    const std::string script = kOpen + "press " + kLottery + "btnRecruitPreview\nuntil 30 " + preview +
+                               "\npress " + preview + "\nuntil 30 " + page + "rankBtn\npress " + page +
+                               "rankBtn\nuntil 30 /Main/ui/rank/rank_hero_view/core/heroName\nviews\n";
+    RecruitRun run = RunWith("rank", script, {});
+    EXPECT_EQ(run.status, 0) << run.out;
+    ExpectInOrder(run.out, {"pressed " + kLottery + "btnRecruitPreview", "pressed " + preview,
+                            "pressed " + page + "rankBtn", "> views", "ui/lottery/hero_illustration_view",
+                            "ui/rank/rank_hero_view"});
+}
+
+}  // namespace

@@ -56,13 +56,18 @@ TEST(WelfareLocalRun, SignsTodayOnTheCalendar) {
 TEST(WelfareLocalRun, APaidGoodRaisesTheVipLevelAndTheDiamonds) {
     ASSERT_TRUE(fs::exists(AppDir() / "zel-client")) << "build zel-client and zel-devserver first";
     // The recharge tab lists the goods last to first: good0 is the month card, good1 the 60 diamonds.
+    // A new player's recharge button offers the one-time first recharge first; its choice opens the window.
+    const std::string once = "/Main/ui/first_recharge/first_recharge_once_view/core/btnPay";
+    const std::string confirm = "/Main/ui/alert/select_view/core/btnConfirm";
     const std::string script = "until 60 " + kMain + "tableTopRight/btnCharge\npress " + kMain +
-                               "tableTopRight/btnCharge\nuntil 60 " + kShop + "sv/grid/good1/btnBuy\npress " +
-                               kShop + "sv/grid/good1/btnBuy\nuntil 60 vip 2\nstate\n";
+                               "tableTopRight/btnCharge\nuntil 30 " + once + "\npress " + once +
+                               "\nuntil 30 " + confirm + "\npress " + confirm + "\nuntil 60 " + kShop +
+                               "sv/grid/good1/btnBuy\npress " + kShop +
+                               "sv/grid/good1/btnBuy\nuntil 60 vip 2\nstate\n";
     WelfareRun run = RunWith("pay", script);
     EXPECT_EQ(run.status, 0) << run.out;
     // 500 diamonds and 60 bought; the 60 of VIP exp reach VIP 2.
-    ExpectInOrder(run.out, {"pressed " + kMain + "tableTopRight/btnCharge",
+    ExpectInOrder(run.out, {"pressed " + kMain + "tableTopRight/btnCharge", "pressed " + once,
                             "pressed " + kShop + "sv/grid/good1/btnBuy", "vip 2, gold 5000, diamonds 560"});
     ExpectInOrder(run.dev, {"credited: 60 diamonds"});
 }

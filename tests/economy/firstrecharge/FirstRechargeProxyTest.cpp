@@ -9,6 +9,7 @@
 #include "economy/firstrecharge/FirstRechargeProxy.h"
 #include "economy/firstrecharge/RegisterFirstRechargeComponents.h"
 #include "game/ERefershType.h"
+#include "home/mainui/HomeLinks.h"
 #include "protocol/proto/activity.pb.h"
 #include "tests/economy/recharge/RechargeWorld.h"
 #include "ui/reminder/ReminderNames.h"
@@ -152,6 +153,24 @@ TEST(FirstRechargeProxy, ARechargeEntryOpensTheApplyingPopUpsOrElseTheRechargeWi
         EXPECT_TRUE(world.ui->IsOpen(Zel::FirstRecharge::View::FirstRecahrgeRepeatedlyView::PATH));
         EXPECT_FALSE(world.ui->IsOpen(RechargeShopController::RECHARGE_SHOP_VIEW));
     }
+}
+
+// The main screen's recharge and diamond buttons ask the link the first-recharge feature installs: it opens
+// the offers that apply and says whether one opened; the link goes with the feature.
+TEST(FirstRechargeController, TheMainScreensRechargeLinkOffersTheFirstRechargePopUps) {
+    FirstRechargeWorld world;
+    const auto& link = Zel::MainUI::HomeLinks::Get().openFirstRechargeView;
+    ASSERT_TRUE(link);
+    EXPECT_FALSE(link()) << "no offer applies";
+    world.Step();
+    EXPECT_FALSE(world.ui->IsOpen(Zel::FirstRecharge::View::FirstRechargeOnceView::PATH));
+    world.game->SetRefreshCount(Zel::Game::ERefershType::FirstChargeTimes, 0);
+    EXPECT_TRUE(link());
+    world.Step();
+    EXPECT_TRUE(world.ui->IsOpen(Zel::FirstRecharge::View::FirstRechargeOnceView::PATH));
+    Engine::SceneObject::Destroy(Zel::FirstRecharge::Controller::FirstRechargeController::Instance());
+    world.Step();
+    EXPECT_FALSE(Zel::MainUI::HomeLinks::Get().openFirstRechargeView);
 }
 
 TEST(FirstRechargeProxy, TheFirstRechargeActivityCountsOnlyUntilItsRewardIsTaken) {

@@ -3,8 +3,10 @@
 // from, and the combo list sizes its background to its rows.
 #include <gtest/gtest.h>
 
+#include "battle/soldier/SoldierInstance.h"
 #include "economy/lottery/ChemistryDetailNewView.h"
 #include "economy/lottery/ChemistryPreviewView.h"
+#include "economy/lottery/ComboSkillHeroesItemView.h"
 #include "economy/lottery/ComboSkillItemView.h"
 #include "economy/lottery/HeroButtonView.h"
 #include "economy/lottery/HeroIllustrationView.h"
@@ -12,13 +14,21 @@
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITable.h"
+#include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
+#include "game/FunctionType.h"
 #include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
+#include "hero/view/HeroPlayAniAndRotate.h"
+#include "items/tips/AccessWayView.h"
+#include "modes/rank/RankProxy.h"
+#include "modes/rank/RegisterRankViews.h"
+#include "protocol/proto/arena.pb.h"
 #include "protocol/proto/hero.pb.h"
 #include "tests/economy/lottery/LotteryWorld.h"
+#include "ui/component/GameResBigView.h"
 
 namespace LotteryTest {
 namespace {
@@ -35,11 +45,16 @@ struct PreviewTest : ::testing::Test {
         tables->Put(
             "config/hero",
             "HeroID,NameUIWordsID,DesUIWordsID,BaseStar,Country,IsShowInTeam,HeroMod,SkillID,ComboSkill,"
-            "FateID,HeroSoulID\n"
-            "301,9101,9101,5,1,1,models/hero/guanyu/a,5001,,901;902,125000201\n"
-            "302,9102,9102,9,1,1,models/hero/guanyu/a,5001,,,0\n"
-            "303,9103,9103,6,2,1,models/hero/guanyu/a,5001,,,0\n"
-            "304,9104,9104,6,2,0,models/hero/guanyu/a,5001,,,0\n");
+            "FateID,HeroSoulID,HalfBody,ShowHalfBody\n"
+            "301,9101,9101,5,1,1,models/hero/guanyu/a,5001,,901;902,125000201,gy,1\n"
+            "302,9102,9102,9,1,1,models/hero/guanyu/a,5001,,,0,,0\n"
+            "303,9103,9103,6,2,1,models/hero/guanyu/a,5001,,,0,,0\n"
+            "304,9104,9104,6,2,0,models/hero/guanyu/a,5001,,,0,,0\n");
+        tables->Put("texture_hero/gy/b0_m", "mat", ".mat");
+        // The catalogue's two shortcuts, open from level 1.
+        tables->Put("config/function",
+                    "FunctionId,OpenConditionLv,OpenConditionVip,IconAtlas,Iconid,IconName,ISOrOpen,ISShow\n"
+                    "120,1,0,main,icon,0,0,1\n216,1,0,main,icon,0,0,1\n");
         tables->Put("config/fate",
                     "FateID,FateType,FateHeroEquip,FateproVal,FateproPer,DesUIWordID\n"
                     "901,1,303,5:10,0,0\n"
@@ -47,6 +62,8 @@ struct PreviewTest : ::testing::Test {
         Engine::Resources::Get().AddProvider(tables);
         if (!Zel::Hero::Model::HeroProxy::instance)
             w.root->AddComponent<Zel::Hero::Model::HeroProxy>();
+        Zel::Rank::RegisterRankViews();
+        Zel::Rank::AddRankComponents(w.root);
         Zel::Game::ConfigCacheRegistry::ClearAll();
         LotteryWorld::SetPrices();
     }
@@ -67,6 +84,22 @@ struct PreviewTest : ::testing::Test {
             v->HeroDataList(RecruitPreviewView::RecruitHeroes(false));
         w.Step();
         return v;
+    }
+    // The hero-rank requests sent so far, by hero id.
+    std::vector<uint32_t> RankRequests() const {
+        std::vector<uint32_t> ids;
+        for (const auto& m : w.sent)
+            if (auto* req = dynamic_cast<const P::CLIENT2LOBBY_GetHeroRank_Req*>(m.get()))
+                ids.push_back(req->hero_id());
+        return ids;
+    }
+    void RankArrives(uint32_t heroId) {
+        P::LOBBY2CLIENT_GetHeroRank_Ret ret;
+        ret.set_ret(0);
+        ret.set_hero_id(heroId);
+        ret.set_myrank(3);
+        w.Deliver(P::LOBBY2CLIENT_GETHERORANK_RET, ret);
+        w.Step();
     }
 };
 
@@ -127,6 +160,60 @@ TEST_F(PreviewTest, ActiveFatesComeFirstAndARowLeadsToItsPartner) {
     EXPECT_TRUE(w.ui->Get("ui/access_way/access_way_view"));
 }
 
+// The page shows its background, the effect behind the figure and the hero's half-body portrait; its rank
+// button asks for the hero's ranking, which opens the ranking window when it arrives.
+TEST_F(PreviewTest, TheIllustrationShowsItsPicturesAndItsRankButtonAsksForTheRanking) {
+    auto* page = w.ui->Open<HeroIllustrationView>(HeroIllustrationView::PrefabPath);
+    ASSERT_TRUE(page);
+    page->HeroData(Zel::Hero::Model::HeroData::GetHeroData(301));
+    w.Step();
+    EXPECT_EQ(page->textureDetailBg->mainTexture(), "texture/wujiang_xinxibg");
+    EXPECT_EQ(page->heroTextureBG->material(), "texture_hero/gy/b0_m");
+    EXPECT_TRUE(page->effectNode->Find(HeroIllustrationView::BACKGROUND_EFFECT)) << "the page's effect";
+    ASSERT_TRUE(page->Figure());
+    EXPECT_TRUE(page->Figure()->gameObject()->GetComponent<Zel::Hero::View::HeroPlayAniAndRotate>())
+        << "the figure turns when dragged";
+    EXPECT_TRUE(RankRequests().empty());
+    EXPECT_TRUE(w.Tap(HeroIllustrationView::PrefabPath, "core/rankBtn"));
+    w.Step();
+    EXPECT_EQ(RankRequests(), std::vector<uint32_t>{301});
+    RankArrives(301);
+    EXPECT_TRUE(w.ui->Get(Zel::Rank::Model::RankProxy::RankHeroViewPath));
+    // A hero without a portrait leaves the picture empty.
+    page->HeroData(Zel::Hero::Model::HeroData::GetHeroData(302));
+    EXPECT_EQ(page->heroTextureBG->material(), "");
+}
+
+// The rank shortcut opens the catalogue in rank mode: no counts on the icons, and a tap asks for that hero's
+// ranking instead of opening its page; the recruit shortcut opens it in recruit mode.
+TEST_F(PreviewTest, TheRankModeAsksForTheTappedHerosRanking) {
+    w.game->OpenFunctionWindow(Zel::Game::FunctionType::Hero_Rank);
+    w.Step();
+    auto* open = w.ui->Get(RecruitPreviewView::PrefabPath);
+    ASSERT_TRUE(open);
+    auto* v = open->GetComponent<RecruitPreviewView>();
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(v->isRank);
+    EXPECT_FALSE(v->isShowHeroOrders);
+    ASSERT_FALSE(v->_heroButtonViewList.empty());
+    Zel::Lottery::View::HeroButtonView* first = v->_heroButtonViewList.front().get();
+    EXPECT_EQ(first->m_lbHeroSoulCount->text(), "");
+    v->ClickHero(first);
+    w.Step();
+    EXPECT_EQ(RankRequests(), std::vector<uint32_t>{first->HeroData()->id});
+    EXPECT_FALSE(w.ui->Get(HeroIllustrationView::PrefabPath)) << "rank mode opens no page";
+    RankArrives(first->HeroData()->id);
+    EXPECT_TRUE(w.ui->Get(Zel::Rank::Model::RankProxy::RankHeroViewPath));
+    w.ui->Close(RecruitPreviewView::PrefabPath, true);
+    w.Step();
+    w.game->OpenFunctionWindow(Zel::Game::FunctionType::HeroPreview);
+    w.Step();
+    open = w.ui->Get(RecruitPreviewView::PrefabPath);
+    ASSERT_TRUE(open);
+    EXPECT_FALSE(open->GetComponent<RecruitPreviewView>()->isRank);
+    EXPECT_TRUE(open->GetComponent<RecruitPreviewView>()->isShowHeroOrders);
+}
+
 TEST_F(PreviewTest, AHeroWithoutFatesListsNone) {
     auto* page = w.ui->Open<HeroIllustrationView>(HeroIllustrationView::PrefabPath);
     ASSERT_TRUE(page);
@@ -139,6 +226,16 @@ TEST_F(PreviewTest, AHeroWithoutFatesListsNone) {
 
 namespace LotteryTest {
 namespace {
+
+// A hero-set row of three slots with two signs between them.
+Engine::SceneObject* HeroSetTemplate(Engine::SceneObject* parent) {
+    Engine::SceneObject* set = Engine::SceneObject::Create("heroSetTemplate", parent);
+    set->AddComponent<Engine::UIGrid>();
+    for (int i = 0; i < 3; ++i) Engine::SceneObject::Create("heroAvatar" + std::to_string(i), set);
+    for (int i = 0; i < 2; ++i) Engine::SceneObject::Create("combinationSign" + std::to_string(i), set);
+    set->AddComponent<Zel::Lottery::View::ComboSkillHeroesItemView>();
+    return set;
+}
 
 // A combo list of two rows whose labels are 40 high: a background 2 x (40 + 10) + 25 = 125 high, and a hero
 // set for each row; a hero without combo skills shows the prompt instead.
@@ -158,7 +255,7 @@ TEST(ComboSkillPreview, TheBackgroundIsAsTallAsTheRows) {
     templ->AddComponent<Zel::Lottery::View::ComboSkillItemView>();
     Engine::SceneObject::Create("comboSkillItemsBG", table)->AddComponent<Engine::UISprite>();
     Engine::SceneObject::Create("heroSetGrid", table)->AddComponent<Engine::UIGrid>();
-    Engine::SceneObject::Create("heroSetTemplate", table)->AddComponent<Engine::UIGrid>();
+    HeroSetTemplate(table);
     Engine::SceneObject::Create("prompt", root)->AddComponent<Engine::UILabel>();
     auto* view = root->AddComponent<Zel::Lottery::View::ComboSkillPreviewView>();
     Zel::Hero::Model::HeroData hero;
@@ -167,12 +264,55 @@ TEST(ComboSkillPreview, TheBackgroundIsAsTallAsTheRows) {
     EXPECT_EQ(view->BackgroundHeight(), 125);
     EXPECT_EQ(table->Find("comboSkillItemsBG")->GetComponent<Engine::UISprite>()->height(), 125);
     EXPECT_EQ(table->Find("heroSetGrid")->children().size(), 2u);
-    EXPECT_EQ(table->Find("heroSetGrid/set801")->children().size(), 2u) << "one icon a hero of the set";
+    // Skill 801 has two heroes: two slots with an icon each, the sign between them, the rest hidden.
+    Engine::SceneObject* set = table->Find("heroSetGrid/set801");
+    ASSERT_TRUE(set);
+    auto* heroes = set->GetComponent<Zel::Lottery::View::ComboSkillHeroesItemView>();
+    ASSERT_TRUE(heroes);
+    EXPECT_EQ(heroes->HeroIDList(), (std::vector<uint32_t>{201, 202}));
+    for (int i = 0; i < 2; ++i) {
+        auto* icon =
+            set->Find("heroAvatar" + std::to_string(i))->GetComponentInChildren<Zel::UI::GameResBigView>();
+        ASSERT_TRUE(icon) << i;
+        EXPECT_EQ(icon->GameResData().subId, 201u + i);
+        EXPECT_TRUE(icon->isShowResDrop);
+    }
+    EXPECT_TRUE(set->Find("heroAvatar1")->activeSelf());
+    EXPECT_FALSE(set->Find("heroAvatar2")->activeSelf());
+    EXPECT_TRUE(set->Find("combinationSign0")->activeSelf());
+    EXPECT_FALSE(set->Find("combinationSign1")->activeSelf());
+    // Skill 802 has one hero: no sign.
+    EXPECT_FALSE(table->Find("heroSetGrid/set802/combinationSign0")->activeSelf());
     hero.combosSkillIDArr.clear();
     view->SetData(&hero);
     EXPECT_FALSE(table->activeSelf());
     EXPECT_EQ(view->prompt->text(), LotteryWorld::Word(139000505));
     Engine::Resources::Get().RemoveProvider(tables.get());
+}
+
+// More heroes than slots is refused before anything shows; a tap on a hero opens where it is got.
+TEST(ComboSkillPreview, AHeroSetFitsItsSlotsAndATapLeadsToTheHerosSources) {
+    LotteryWorld w;
+    Engine::SceneObject* set = HeroSetTemplate(w.root);
+    auto* heroes = set->GetComponent<Zel::Lottery::View::ComboSkillHeroesItemView>();
+    ASSERT_TRUE(heroes);
+    EXPECT_FALSE(heroes->SetData({201, 202, 203, 204}));
+    EXPECT_TRUE(heroes->HeroIDList().empty());
+    EXPECT_FALSE(set->Find("heroAvatar0")->GetComponentInChildren<Zel::UI::GameResBigView>());
+    ASSERT_TRUE(heroes->SetData({201, 202, 203}));
+    EXPECT_TRUE(set->Find("combinationSign1")->activeSelf());
+    auto* icon = set->Find("heroAvatar2")->GetComponentInChildren<Zel::UI::GameResBigView>();
+    ASSERT_TRUE(icon && icon->onClickAction1);
+    icon->onClickAction1(icon);
+    w.Step();
+    Engine::SceneObject* access = w.ui->Get(Zel::AccessWay::View::AccessWayView::PrefabPath);
+    ASSERT_TRUE(access);
+    auto* view = access->GetComponent<Zel::AccessWay::View::AccessWayView>();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->shown().subId, 203u);
+    EXPECT_EQ(view->shown().eGameResType, Zel::Game::EGameResType::HERO);
+    ASSERT_TRUE(view->m_titleLabel);
+    EXPECT_EQ(view->m_titleLabel->text(), LotteryWorld::Word(136000001));
 }
 
 }  // namespace

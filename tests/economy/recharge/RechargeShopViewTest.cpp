@@ -9,6 +9,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "game/EBaseResType.h"
+#include "game/ERefershType.h"
 #include "game/VipData.h"
 #include "tests/economy/recharge/RechargeWorld.h"
 
@@ -168,6 +169,115 @@ TEST(RechargeShopView, TheFunctionOpenerSelectsTheTabAndPointsAtTheGood) {
     world.game->OpenFunctionWindow(Zel::Game::FunctionType::Vip, 0);
     world.Step();
     EXPECT_EQ(view->CurrentTabSelectedIndex(), 0);
+}
+
+// The platform calls of the card-payment editions that a card-payment button makes.
+struct CardWorld : ShopViewWorld {
+    explicit CardWorld(int32_t edition) {
+        Zel::Platform::SdkBase::Instance()->sdkSign = edition;
+        game->baseConfigVO.currentServerData.serverId = 7;
+        game->playerInfo()->charId = 1001;
+        Configure({RechargeWorld::Conf(1, RechargeShopType::Recharge, 600),
+                   RechargeWorld::Conf(10, RechargeShopType::Item, 20, "0")});
+    }
+    std::vector<std::vector<std::string>> PlatformCalls() const {
+        std::vector<std::vector<std::string>> out;
+        for (const auto& call : Engine::BridgeHost::Get().calls())
+            if (call.args.size() == 3 && call.args[1] != "Pay")
+                out.push_back(call.args);
+        return out;
+    }
+    bool Shown(const std::string& path) const {
+        Engine::SceneObject* o = In(RechargeShopView::PrefabPath, path);
+        return o && o->activeInHierarchy();
+    }
+};
+
+// The always-on card edition: the money tab holds only the card-payment group, whose two buttons call the
+// platform's card store; the other tabs list their goods; the first-top-up mark leaves with the first charge.
+TEST(RechargeShopView, TheCardEditionsMoneyTabHoldsTheCardPaymentGroup) {
+    CardWorld world(Zel::Platform::SdkBase::MyCardSdkSign);
+    auto* view = world.Open(0);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->ShopIsMycard(), "1");
+    EXPECT_TRUE(view->GoodList().empty());
+    EXPECT_TRUE(world.Shown("core/traditionalGo"));
+    EXPECT_TRUE(world.Shown("core/traditionalGo/cardBtn")) << "function 153 is open";
+    EXPECT_EQ(world.Text(RechargeShopView::PrefabPath, "core/traditionalGo/cardBtn"),
+              RechargeWorld::Word(10610050));
+    EXPECT_EQ(world.Text(RechargeShopView::PrefabPath, "core/traditionalGo/mcroBtn"),
+              RechargeWorld::Word(10610051));
+    EXPECT_EQ(
+        world.Text(RechargeShopView::PrefabPath, "core/traditionalGo/myCardFirstRecharge/firstRechargeLabel"),
+        RechargeWorld::Word(10610052));
+    EXPECT_TRUE(world.Shown("core/traditionalGo/myCardFirstRecharge"));
+    EXPECT_FALSE(world.Shown("core/traditionalGo/myCardFirstRecharge/firstRechargeGo"));
+
+    Engine::BridgeHost::Get().ClearCalls();
+    EXPECT_TRUE(world.Tap(RechargeShopView::PrefabPath, "core/traditionalGo/cardBtn"));
+    world.Step();
+    EXPECT_TRUE(world.Tap(RechargeShopView::PrefabPath, "core/traditionalGo/mcroBtn"));
+    world.Step();
+    EXPECT_EQ(world.PlatformCalls(),
+              (std::vector<std::vector<std::string>>{
+                  {"Default", "pirn_pay", "Type=card|ServerId=7|RoleId=1001|PayDescription=透传"},
+                  {"Default", "pirn_pay", "Type=small|ServerId=7|RoleId=1001|PayDescription=透传"}}));
+
+    world.game->SetRefreshCount(Zel::Game::ERefershType::FirstChargeTimes, 1);
+    EXPECT_FALSE(world.Shown("core/traditionalGo/myCardFirstRecharge"));
+
+    view->SelectTab(1);
+    world.Step();
+    EXPECT_FALSE(world.Shown("core/traditionalGo"));
+    EXPECT_EQ(world.Cards(view), (std::vector<uint32_t>{10}));
+    view->SelectTab(0);
+    world.Step();
+    EXPECT_TRUE(world.Shown("core/traditionalGo"));
+    EXPECT_TRUE(view->GoodList().empty());
+}
+
+// Another edition with the card shop switched off lists its money goods and hides the group; a card call
+// from an edition other than the always-on one goes to the other card store action.
+TEST(RechargeShopView, OtherEditionsListMoneyGoodsAndCallTheOtherCardAction) {
+    CardWorld world(932);
+    auto* view = world.Open(0);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->ShopIsMycard(), "");
+    EXPECT_FALSE(world.Shown("core/traditionalGo"));
+    EXPECT_EQ(world.Cards(view), (std::vector<uint32_t>{1}));
+    const RechargeShopView::CardPayCall call = RechargeShopView::TraditionalCall("small");
+    EXPECT_EQ(call.module, "Default");
+    EXPECT_EQ(call.action, "PlayQuilloMycardPay");
+    EXPECT_EQ(call.params, "Type=small|ServerId=7|RoleId=1001|PayDescription=透传");
+}
+
+// The voucher balance shows only in editions 932 and 1009, and only while the platform reports a text.
+TEST(RechargeShopView, TheVoucherBalanceFollowsThePlatformInItsEditions) {
+    struct Case {
+        int32_t edition;
+        bool shown;
+    };
+    for (const Case& c : {Case{932, true}, Case{1009, true}, Case{1, false}, Case{1073, false}}) {
+        CardWorld world(c.edition);
+        auto* view = world.Open(1);
+        ASSERT_TRUE(view);
+        EXPECT_FALSE(world.Shown("core/zuanShiJuan")) << c.edition << ": no balance reported yet";
+        Zel::Platform::SdkBase::Instance()->OnBridgeMessage(R"({"event":"quorvat_diamond","value":"88"})");
+        world.Step();
+        EXPECT_EQ(world.Shown("core/zuanShiJuan"), c.shown) << c.edition;
+        if (c.shown) {
+            EXPECT_EQ(world.Text(RechargeShopView::PrefabPath, "core/zuanShiJuan/zuanShiJuanCount"), "88");
+        }
+        Zel::Platform::SdkBase::Instance()->OnBridgeMessage(R"({"event":"quorvat_diamond","value":""})");
+        world.Step();
+        EXPECT_FALSE(world.Shown("core/zuanShiJuan")) << c.edition << ": an empty balance hides it";
+    }
+    // A balance known when the window opens shows at once.
+    CardWorld world(1009);
+    Zel::Platform::SdkBase::Instance()->OnBridgeMessage(R"({"event":"quorvat_diamond","value":"5"})");
+    world.Open(1);
+    EXPECT_TRUE(world.Shown("core/zuanShiJuan"));
+    EXPECT_EQ(world.Text(RechargeShopView::PrefabPath, "core/zuanShiJuan/zuanShiJuanCount"), "5");
 }
 
 TEST(VipBlock, TheBarNeverDividesByANeedOfZero) {

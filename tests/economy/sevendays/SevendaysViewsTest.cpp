@@ -257,6 +257,26 @@ TEST(SevendaysAwardView, StageGoalsNameTheirStageAndChapter) {
     }
 }
 
+// Shop-purchase and chapter-count goals name the feature where they are reached, then the count.
+TEST(SevendaysAwardView, FeatureGoalsNameTheirFunctionAndCount) {
+    SevendaysWorld world;  // function 44 is the Exploit shop, 13 the campaign; 4242 has no row
+    struct Case {
+        uint32_t type, word, function;
+        uint64_t num, step;
+        const char* text;
+    };
+    for (const Case& c : std::vector<Case>{{135, 135100145, 44, 5, 2, "Buy 5 times in Exploit shop  (2/5)"},
+                                           {152, 135100146, 13, 3, 7, "Clear 3 chapters of Campaign  (3/3)"},
+                                           {135, 135100145, 4242, 5, 0, "Buy 5 times in   (0/5)"}}) {
+        Zel::SevendaysAward::Model::SevendaysAwardData row;
+        row.sevendaysAwardType = c.type;
+        row.sevendaysAwardUIWord = c.word;
+        row.functionId = c.function;
+        row.num = c.num;
+        EXPECT_EQ(SevendaysAwardInfoView::GoalText(row, 0, c.step), std::string(c.text)) << c.type;
+    }
+}
+
 TEST(SevendaysAwardView, AStageGoalWithoutItsChapterKeepsWhatItsRowShowed) {
     Opened w;
     w.world.Goals({SevendaysWorld::Goal(1, 1, 5)});

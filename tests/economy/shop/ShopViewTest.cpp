@@ -7,6 +7,7 @@
 #include "economy/shop/GoodView.h"
 #include "economy/shop/ShopTabTemplate.h"
 #include "economy/shop/ShopView.h"
+#include "engine/motion/TweenScale.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIToggle.h"
 #include "tests/economy/shop/ShopWorld.h"
@@ -63,6 +64,32 @@ TEST_F(ShopViewTest, OpensOnTheFirstOpenFunctionAndLaysOutTheRowsAfterTheirDelay
     }
     EXPECT_FALSE(Row(0)->goodSaleSprite->activeSelf());
     EXPECT_TRUE(Row(0)->btnBuy->activeSelf());
+}
+
+// A shop switch plays each row's enter tween once the rows show; the grid is laid out again when a tween
+// ends. A refresh without the effect shows the rows at their full size.
+TEST_F(ShopViewTest, RowsPlayTheirEnterTweenWhenTheListAsksForTheEffect) {
+    ASSERT_TRUE(Row(0) && Row(0)->enterTween);
+    Engine::TweenScale* tween = Row(0)->enterTween.get();
+    EXPECT_FALSE(tween->isPlaying()) << "nothing plays before the rows show";
+    w.Step(0.35);
+    EXPECT_TRUE(tween->isPlaying());
+    EXPECT_LT(Row(0)->gameObject()->localScale().x, 1.0f);
+    // The row's place moves once laid out again; put it off and see the end of the tween put it back.
+    const Engine::Vector3 placed = Row(1)->gameObject()->localPosition();
+    Row(1)->gameObject()->localPosition({999, 999, 0});
+    w.Step(0.5);
+    EXPECT_FALSE(tween->isPlaying());
+    EXPECT_FLOAT_EQ(Row(0)->gameObject()->localScale().x, 1.0f);
+    EXPECT_EQ(Row(1)->gameObject()->localPosition().x, placed.x) << "the finished tween laid the grid out";
+    EXPECT_EQ(tween->onFinished.Count(), 1u) << "added once";
+
+    view->goods->RefreshAllGoods(false);
+    w.Step(0.35);
+    ASSERT_TRUE(Row(0));
+    EXPECT_TRUE(Row(0)->gameObject()->activeSelf());
+    EXPECT_FALSE(Row(0)->enterTween->isPlaying());
+    EXPECT_FLOAT_EQ(Row(0)->gameObject()->localScale().x, 1.0f);
 }
 
 TEST_F(ShopViewTest, ABuyOpensTheChooserButAOnceOnlyHeroSoulGoodIsBoughtAtOnce) {

@@ -5,6 +5,7 @@
 #include "framework/log/MDebug.h"
 #include "game/GameController.h"
 #include "game/GameData.h"
+#include "game/NewHandHooks.h"
 #include "protocol/proto/arena.pb.h"
 #include "protocol/proto/battle.pb.h"
 #include "protocol/proto/cross_war.pb.h"
@@ -59,7 +60,12 @@ void BattleController::OnDestroy() {
 void BattleController::BattleEndHandler(Model::EBattleEndType endType, uint8_t starNum) {
     if (auto* gc = Game::GameController::Instance())
         gc->RequestPlayerList();
+    // The tutorial's scripted first battle follows no challenge: a result would be refused, or credited to
+    // the player's last challenged stage.
+    const Game::NewHandHooks& guide = Game::NewHandHooks::Get();
     if (auto* entry = Game::GameController::BattleEntry(); entry && entry->IsFirstNewHandBattle())
+        return;
+    if (guide.isFirstNewHandBattle && guide.isFirstNewHandBattle())
         return;
     Model::BattleProxy* battle = Model::BattleProxy::instance;
     if (!battle || !battle->BattleStartInfo())

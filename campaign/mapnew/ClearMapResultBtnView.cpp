@@ -21,6 +21,13 @@ using GameBase::Language::Language;
 }  // namespace
 
 void ClearMapResultBtnView::Awake() {
+    Bind();
+}
+
+void ClearMapResultBtnView::Bind() {
+    if (m_bound)
+        return;
+    m_bound = true;
     Engine::SceneObject* self = gameObject();
     timesLabel = Engine::UIBinder(self).TryGet<Engine::UILabel>("timesLabel");
     expNode = self->Find("rewardBaseResTable/expNode");
@@ -56,6 +63,7 @@ void ClearMapResultBtnView::Start() {
 void ClearMapResultBtnView::setData(const std::string& times,
                                     const std::vector<Game::GameResData>& gameResDataList,
                                     int32_t displayIconFormt, bool guaJi) {
+    Bind();
     isGuaJi = guaJi;
     if (timesLabel)
         timesLabel->text(times);

@@ -49,12 +49,15 @@ protected:
     void Start() override;
 
 private:
+    // Finds the parts once; setData runs it too, since a parent may fill the row in its own Awake.
+    void Bind();
     void ShowValues();
     void CloneDropItemButton(const Game::GameResData& gameResData, size_t index, bool isLast,
                              int32_t displayIconFormt);
     void OnShowComplete();
 
     std::vector<Game::GameResData> m_items;
+    bool m_bound = false;
 };
 
 }  // namespace Zel::MapNew::View

@@ -1,6 +1,8 @@
 #include "crossserver/centercity/CenterCityDetailView.h"
 
 #include <algorithm>
+#include <utility>
+#include <variant>
 
 #include "crossserver/centercity/CenterCityController.h"
 #include "engine/SceneObject.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
+#include "game/ERefershType.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
@@ -50,6 +53,10 @@ void CenterCityDetailView::Awake() {
         proxy->ShowDetectCityHandler.Add(this,
                                          [this](const Protocol::CenterCity& c) { ShowDetectCityInfo(c); });
     }
+    if (Game::GameProxy* game = Game::GameProxy::Instance()) {
+        game->refreshPurchaseTimesDelegate.Add(this, &CenterCityDetailView::RefreshRemainDetectTimes);
+        m_gameHooked = true;
+    }
     auto on = [this](const char* name, void (CenterCityDetailView::*act)()) {
         RegisterMessage(name, [this, act](const Engine::MessageArg&) { (this->*act)(); });
     };
@@ -59,6 +66,12 @@ void CenterCityDetailView::Awake() {
     on("ClickDetectBtn", &CenterCityDetailView::ClickDetectBtn);
     on("ClickCloseDetectView", &CenterCityDetailView::ClickCloseDetectView);
     on("ClickClose", &CenterCityDetailView::ClickClose);
+    on("RealClose", &CenterCityDetailView::RealClose);
+    on("ClickRelease", &CenterCityDetailView::ClickRelease);
+    RegisterMessage("ClickPress", [this](const Engine::MessageArg& a) {
+        if (const int* i = std::get_if<int>(&a); i && *i >= 0)
+            ClickPress(static_cast<uint32_t>(*i));
+    });
 }
 
 void CenterCityDetailView::OnDestroy() {
@@ -67,6 +80,9 @@ void CenterCityDetailView::OnDestroy() {
             proxy->RefreshCenterCityDetailViewHandler.Remove(this);
             proxy->ShowDetectCityHandler.Remove(this);
         }
+    if (m_gameHooked)
+        if (Game::GameProxy* game = Game::GameProxy::Instance())
+            game->refreshPurchaseTimesDelegate.Remove(this, &CenterCityDetailView::RefreshRemainDetectTimes);
 }
 
 void CenterCityDetailView::Bind() {
@@ -74,13 +90,31 @@ void CenterCityDetailView::Bind() {
 }
 
 void CenterCityDetailView::Start() {
-    auto set = [this](const char* part, uint32_t word) {
-        if (Engine::SceneObject* o = gameObject()->Find(part))
-            if (auto* l = o->GetComponent<Engine::UILabel>())
-                l->text(Language::GetLanguageById(word));
+    UI::UIUtil::PlayOpenViewAni(gameObject()->Find("core"), UI::UIUtil::EViewAniType::FullScreenView);
+    const std::pair<const char*, uint32_t> words[] = {
+        {"core/master/title", 19380014},        {"core/harvest/title", 19380015},
+        {"core/reward/title", 19380016},        {"core/reward/rewardTitle", 19380017},
+        {"core/holdTimeTitle", 19380018},       {"core/hold/btn/label", 19380019},
+        {"core/holded/giveUp/label", 19380021}, {"core/holded/extend/costTitle", 10140040},
     };
-    set("core/hold/label", 19380019);
-    set("core/holded/giveUp/label", 19380021);
+    for (const auto& [part, word] : words) SetLabel(part, Language::GetLanguageById(word));
+}
+
+void CenterCityDetailView::SetLabel(const char* part, const std::string& text) const {
+    if (Engine::SceneObject* o = gameObject()->Find(part))
+        if (auto* l = o->GetComponent<Engine::UILabel>())
+            l->text(text);
+}
+
+void CenterCityDetailView::SetIcon(const char* part, const Game::GameResData& res) const {
+    Engine::SceneObject* o = gameObject()->Find(part);
+    auto* sprite = o ? o->GetComponent<Engine::UISprite>() : nullptr;
+    if (!sprite)
+        return;
+    if (UI::UIMgr* ui = UI::UIMgr::Instance())
+        if (auto atlas = ui->GetAtlas(UI::GameResUtil::GetGameResAtlas(res)))
+            sprite->atlas(atlas);
+    sprite->spriteName(UI::GameResUtil::GetGameResIcon(res));
 }
 
 std::string CenterCityDetailView::Text(const char* part) const {
@@ -138,6 +172,8 @@ void CenterCityDetailView::SetInfo(Model::CityPtr city, uint32_t add) {
     uint32_t length = gd.HoldTime;
     show("core/master", master != nullptr);
     if (master) {
+        if (Engine::SceneObject* o = gameObject()->Find("core/master/icon"))
+            UI::UIUtil::SetHeroPhoto(o->GetComponent<Engine::UISprite>(), master->photo());
         label("core/master/name", master->charname() + "." + master->servername());
         label("core/master/power",
               Language::GetLanguageById(14830002, UI::UIUtil::ParseResCount(master->effect())));
@@ -145,6 +181,8 @@ void CenterCityDetailView::SetInfo(Model::CityPtr city, uint32_t add) {
             length = master->hold_info().totaltime();
     }
     label("core/title", Language::GetLanguageById(19380013, row.StarLV));
+    SetIcon("core/harvest/icon", row.RewardRes);
+    SetIcon("core/reward/icon", row.RewardRes);
     harvestCount = CenterCityProxy::HarvestRate(row.RewardRes.count, add);
     label("core/harvest/count", std::to_string(static_cast<int64_t>(harvestCount)) + "   / " +
                                     Language::GetLanguageById(10040406, 10u));
@@ -188,6 +226,8 @@ void CenterCityDetailView::SetInfo(Model::CityPtr city, uint32_t add) {
         const auto step = ExtensionStep(master->hold_info().totaltime(), gd.HoldTime, gd.HoldTimeAdd);
         show("core/holded/extend", step.has_value());
         if (step) {
+            if (*step < costs.size())
+                SetIcon("core/holded/extend/costIcon", costs[*step]);
             label("core/holded/extend/cost", std::to_string(cost(*step)));
             label("core/holded/extend/label",
                   Language::GetLanguageById(19380020, CenterCityProxy::HourCount(thresholds[*step])));
@@ -200,9 +240,46 @@ void CenterCityDetailView::SetInfo(Model::CityPtr city, uint32_t add) {
     const bool holdsOther = proxy && proxy->MyCity();
     show("core/holded", false);
     show("core/hold", !holdsOther);
-    if (!holdsOther)
+    if (!holdsOther) {
+        if (!costs.empty())
+            SetIcon("core/hold/costIcon", costs[0]);
         label("core/hold/cost", std::to_string(cost(0)));
+    }
+    if (master) {
+        RefreshRemainDetectTimes();
+        show("core/remainTimes", true);
+        show("core/chests", false);
+    }
     show("core/detect", master != nullptr);
+}
+
+void CenterCityDetailView::RefreshRemainDetectTimes() {
+    const Game::GameProxy* game = Game::GameProxy::Instance();
+    if (!game)
+        return;
+    const uint32_t daily = Game::GameData::GetGameData().Dailyattackcitytimes;
+    const int64_t left = int64_t{game->GetBuyTimes(Game::ERefershType::AttackCity)} + daily -
+                         int64_t{game->GetRefreshCount(Game::ERefershType::AttackCity)};
+    SetLabel("core/remainTimes", Language::GetLanguageById(WordAttacksLeft) +
+                                     Language::GetLanguageById(WordAttacksOfDay, left, daily));
+}
+
+void CenterCityDetailView::ClickPress(uint32_t index) {
+    if (!curCity || !curCity->Data() || index >= curCity->Data()->ExtraRewardArr.size())
+        return;
+    const Game::GameResData& reward = curCity->Data()->ExtraRewardArr[index];
+    Engine::SceneObject* tips = gameObject()->Find("core/chests/boxTips");
+    if (!tips)
+        return;
+    tips->localPosition({static_cast<float>(index) * 160.0f + 170.0f, -78.0f, 0.0f});
+    SetLabel("core/chests/boxTips/count", std::to_string(reward.count));
+    SetIcon("core/chests/boxTips/icon", reward);
+    tips->SetActive(true);
+}
+
+void CenterCityDetailView::ClickRelease() {
+    if (Engine::SceneObject* tips = gameObject()->Find("core/chests/boxTips"))
+        tips->SetActive(false);
 }
 
 void CenterCityDetailView::RefreshHoldTime() {
@@ -303,6 +380,14 @@ void CenterCityDetailView::ShowDetectCityInfo(const Protocol::CenterCity& city) 
             if (auto* l = o->GetComponent<Engine::UILabel>())
                 l->text(text);
     };
+    label("core/detectInfo/btnOk/label", Language::GetLanguageById(10010001));
+    label("core/detectInfo/title", Language::GetLanguageById(19380039));
+    label("core/detectInfo/nowTitle", Language::GetLanguageById(19380041));
+    label("core/detectInfo/canGetTitle", Language::GetLanguageById(19380042));
+    if (curCity && curCity->Data()) {
+        SetIcon("core/detectInfo/rewardIcon", curCity->Data()->RewardRes);
+        SetIcon("core/detectInfo/rewardIcon2", curCity->Data()->RewardRes);
+    }
     label("core/detectInfo/now", std::to_string(got));
     label("core/detectInfo/canGet", std::to_string(take));
     if (Engine::SceneObject* o = gameObject()->Find("core/detectInfo"))
@@ -311,6 +396,11 @@ void CenterCityDetailView::ShowDetectCityInfo(const Protocol::CenterCity& city) 
 }
 
 void CenterCityDetailView::ClickClose() {
+    UI::UIUtil::PlayCloseViewAni(gameObject()->Find("core"), gameObject(), "RealClose",
+                                 UI::UIUtil::EViewAniType::FullScreenView);
+}
+
+void CenterCityDetailView::RealClose() {
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Close(m_strPrefabPath);
 }

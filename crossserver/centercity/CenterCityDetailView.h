@@ -24,7 +24,8 @@ class CenterCityDetailView final : public Engine::Component {
 
 public:
     static constexpr const char* m_strPrefabPath = "ui/center_city/center_city_detail_view";
-    static constexpr uint32_t WordAboveLimit = 19380035, WordBelowLimit = 19380036, WordLacking = 13921026;
+    static constexpr uint32_t WordAboveLimit = 19380035, WordBelowLimit = 19380036, WordLacking = 13921026,
+                              WordAttacksLeft = 19380044, WordAttacksOfDay = 139006008;
 
     void SetInfo(Model::CityPtr city, uint32_t guildAddValue);
     void ClickHoldBtn();
@@ -34,6 +35,11 @@ public:
     void ClickCloseDetectView();
     void ShowDetectCityInfo(const Protocol::CenterCity& city);
     void ClickClose();
+    void RealClose();
+    // Press and release on chest 0 to 2: its reward tip shows while held.
+    void ClickPress(uint32_t index);
+    void ClickRelease();
+    void RefreshRemainDetectTimes();
 
     // The extension offered for a hold of that length: 1 or 2, none at the longest.
     static std::optional<uint32_t> ExtensionStep(uint32_t totalTime, uint32_t holdTime, uint32_t holdTimeAdd);
@@ -52,10 +58,12 @@ protected:
 private:
     void Bind();
     void RefreshHoldTime();
+    void SetLabel(const char* part, const std::string& text) const;
+    void SetIcon(const char* part, const Game::GameResData& res) const;
     int64_t Elapsed(uint32_t begin) const;
     bool Mine() const;
 
-    bool m_bound = false, m_hooked = false;
+    bool m_bound = false, m_hooked = false, m_gameHooked = false;
     Model::CityPtr curCity;
     uint32_t curAddValue = 0;
     float harvestCount = 0;

@@ -33,6 +33,7 @@
 #include "ui/component/GameResUtil.h"
 #include "ui/reminder/ReminderFeed.h"
 #include "ui/reminder/ReminderNames.h"
+#include "ui/widgets/RechargeTipsView.h"
 
 namespace Zel::ServerTeamWar::Controller {
 
@@ -284,9 +285,8 @@ void ServerTeamWarController::TryBuyTimes() {
     const uint32_t limit = vip ? vip->serverTeamWarCanBuyTimes : 0;
     if (bought >= limit) {
         if (game->ShowVip()) {
-            if (UI::UIMgr* ui = Ui())
-                if (!ui->Open("ui/alert/recharge_tips_view"))
-                    FlyWord(WordCannotBuyMore);
+            if (!Tips::View::RechargeTipsView::Open(Language::GetLanguageById(WordVipRecharge)))
+                FlyWord(WordCannotBuyMore);
         } else {
             FlyWord(WordCannotBuyMore);
         }

@@ -44,7 +44,7 @@ public:
     static constexpr uint32_t WordInviteSent = 14830908;
     static constexpr uint32_t WordKicked = 14830909;
     static constexpr uint32_t WordMatchCancelled = 14830902;
-    static constexpr uint32_t WordCannotBuyMore = 14830910;
+    static constexpr uint32_t WordCannotBuyMore = 14830910, WordVipRecharge = 14830911;
     static constexpr uint32_t RetAlreadyInTeam = 340;
     static constexpr uint32_t BuyItem = 125021510;
 

@@ -3,12 +3,15 @@
 #include "crossserver/teamwar/ServerTeamData.h"
 #include "crossserver/teamwar/ServerTeamWarProxy.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
 #include "game/EBaseResType.h"
 #include "game/GameProxy.h"
 #include "game/PlayerInfo.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/util/UIUtil.h"
 #include "ui/util/ViewParts.h"
 
@@ -20,11 +23,12 @@ using UI::ViewParts::Label;
 using UI::ViewParts::Show;
 
 namespace {
-// Places 1 to 3 show their picture, the others their number.
+// Places 1 to 3 show their picture and their place effect, the others their number.
 void Place(Engine::SceneObject* row, uint32_t place) {
     const bool top = place >= 1 && place <= 3;
     Show(row, "placeIcon", top);
     Show(row, "place", !top);
+    for (uint32_t i = 0; i < 3; ++i) Show(row, "effect" + std::to_string(i), top && i == place - 1);
     if (top) {
         if (Engine::SceneObject* o = row->Find("placeIcon"))
             if (auto* s = o->GetComponent<Engine::UISprite>())
@@ -86,13 +90,32 @@ void ServerTeamWarRankingView::CreateItems(int tab) {
                   Language::GetLanguageById(14835010, ServerTeamWarProxy::GetWinRank(b.steamwin()),
                                             b.server_name()));
             Place(row, p.honor_rank());
+            if (Engine::SceneObject* photo = row->Find("photo")) {
+                photo->SetActive(true);
+                UI::UIUtil::SetHeroPhoto(photo->GetComponent<Engine::UISprite>(), b.photo());
+            }
             Label(row, "value", Language::GetLanguageById(14835011, p.honor()));
+            Show(row, "power", true);
+            Label(row, "power", Language::GetLanguageById(14830002, std::to_string(b.effect64())));
         }
     } else if (tab == 1) {
         for (const auto& r : Model::ServerTeamRankingData::GetServerTeamRankingDataDic()) {
             Engine::SceneObject* row = add();
             Place(row, r->rank);
-            Label(row, "name", std::to_string(r->rewardItems.size()));
+            Engine::SceneObject* icons = row->Find("rewards");
+            if (!icons)
+                continue;
+            icons->SetActive(true);
+            for (const Game::GameResData& reward : r->rewardItems)
+                if (UI::GameResBigView* icon = UI::GameResUtil::GetBaseResBigView(icons)) {
+                    icon->isShowTip = true;
+                    icon->isEnabledCollider = true;
+                    icon->isShowCount = true;
+                    icon->GameResData(reward);
+                    icon->Scale(75);
+                }
+            if (auto* rewardGrid = icons->GetComponent<Engine::UIGrid>())
+                rewardGrid->Reposition();
         }
     } else {
         const auto& titles = Model::ServerTeamData::GetServerTeamDataDic();
@@ -100,6 +123,10 @@ void ServerTeamWarRankingView::CreateItems(int tab) {
             Engine::SceneObject* row = add();
             Label(row, "name", Language::GetLanguageById((*it)->nameId));
             Label(row, "value", Language::GetLanguageById(14835012, (*it)->winTimes));
+            Show(row, "bonus", true);
+            Label(row, "bonus",
+                  UI::UIUtil::GetPropertyDataDescribe(&(*it)->pdBaseValue, &(*it)->pdBasePercent, true, true,
+                                                      {}, false, true));
         }
     }
 }

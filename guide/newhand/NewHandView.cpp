@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/BattleProxy.h"
+#include "battle/SoldierHeadView.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "engine/motion/TweenPosition.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILabelWithUISprite.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "framework/lang/Language.h"
@@ -19,11 +22,19 @@
 #include "game/GameData.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/NewHandProxy.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/HeroUtil.h"
+#include "hero/view/HeroFigure.h"
+#include "hero/view/HeroPlayAniAndRotate.h"
 #include "ui/Alert.h"
 #include "ui/EUILayer.h"
 #include "ui/UIMgr.h"
 #include "ui/component/GameResBigView.h"
+#include "ui/effect/ParticleSystemScaler.h"
+#include "ui/effect/RenderChanger.h"
 #include "ui/sound/SoundMgr.h"
+#include "ui/util/GameUtil.h"
+#include "ui/util/TransformUtil.h"
 
 namespace Zel::NewHand {
 
@@ -221,10 +232,53 @@ void NewHandView::Start() {
     if (proxy && !proxy->CurrentFunctionOpenName().empty())
         ShowSkipLabel();
     TryShowSkipButtonNewHand();
-    // The guide figure of the bubble stays out of the headless client: the bubble shows its text alone.
+    CreateGuideFigure();
     if (effectObj)
         if (UI::UIMgr* ui = UI::UIMgr::Instance())
             ui->AddEffect(effectObj.get(), "ui_home_new_npc", gameObject(), false);
+}
+
+Battle::Soldier::SoldierInstance* NewHandView::GuideFigure() const {
+    return guideFigure.get();
+}
+
+void NewHandView::CreateGuideFigure() {
+    Engine::SceneObject* root = heroModelRootTransform.get();
+    if (!root)
+        return;
+    UI::TransformUtil::ClearChildren(root, true);
+    auto hero = Hero::Model::HeroInfo::GetMockInitHeroInfo(GuideFigureHeroId);
+    if (!hero) {
+        GameBase::MDebug::LogWarning("guide: no hero " + std::to_string(GuideFigureHeroId) +
+                                     " for the figure");
+        return;
+    }
+    const auto* panel = gameObject()->GetComponent<Engine::UIPanel>();
+    const int order = panel ? panel->sortingOrder() : 0;
+    Battle::Soldier::SoldierInstance* si =
+        Battle::Soldier::SoldierInstance::CreateSoldierInstance(hero, Hero::View::HeroFigure::ControlSet);
+    if (!si)
+        return;
+    Engine::SceneObject* body = si->gameObject();
+    body->AddComponent<UI::RenderChanger>()->ChangeSortingOrder(order + 1);
+    if (Battle::View::SoldierHeadView* head = si->SoldierHeadView()) {
+        if (Engine::UILabel* name = head->nameLabel.get())
+            name->color(UI::GameUtil::GetColorByHeroStar(hero->StarLevel()));
+        head->ShowNameLabel(false);
+        head->ShowStarView(false);
+    }
+    body->SetParent(root, false);
+    UI::ParticleSystemScaler::SetParticleSystemScale(root, 0.3f, true);
+    auto* turn = body->AddComponent<Hero::View::HeroPlayAniAndRotate>();
+    turn->isDrag = false;
+    turn->isUI = true;
+    si->ShowCapsuleCollider(false);
+    UI::TransformUtil::SetLayerRecursion(body, Hero::View::HeroFigure::UILayer());
+    si->ShowDetail();
+    if (hero->data)
+        Hero::Model::HeroUtil::LoadHeroEffect(body, hero->data->model, order);
+    si->PlayAni("win");
+    guideFigure = si;
 }
 
 void NewHandView::OnDestroy() {

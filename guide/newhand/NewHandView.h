@@ -16,6 +16,10 @@ class UILabelWithUISprite;
 class TweenPosition;
 }  // namespace Engine
 
+namespace Zel::Battle::Soldier {
+class SoldierInstance;
+}  // namespace Zel::Battle::Soldier
+
 namespace Zel::NewHand {
 
 // Turns the guide's arrow towards the screen centre from the edge bands it stands in, and keeps it on its
@@ -54,6 +58,8 @@ public:
     static constexpr float INVISIBLE_ALPHA = 0.01f;
     static constexpr uint32_t SKIP_WORD = 10040403;
     static constexpr uint32_t SKIP_CONFIRM_WORD = 10040404;
+    // The hero the talk bubble's figure shows.
+    static constexpr uint32_t GuideFigureHeroId = 43;
 
     Engine::Ref<Engine::SceneObject> core, maskObj, guiderObj, lbSkip, effectObj, btnCore,
         heroModelRootTransform;
@@ -85,6 +91,8 @@ public:
     void ClickSkip();
     // Hides the skip label and restarts its countdown while the main line runs from step 300 on.
     void TryShowSkipButtonNewHand();
+    // The figure built under heroModelRootTransform when the view starts; null without its root or hero.
+    Battle::Soldier::SoldierInstance* GuideFigure() const;
 
 protected:
     void Awake() override;
@@ -94,6 +102,8 @@ protected:
 
 private:
     void ShowSkipLabel();
+    void CreateGuideFigure();
+    Engine::Ref<Battle::Soldier::SoldierInstance> guideFigure;
     Engine::Task SkipCountdown(float seconds);
 };
 

@@ -1,14 +1,19 @@
 #include "modes/plant/PlantBagView.h"
 
+#include <cstdlib>
+
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISort.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
 #include "guide/newhand/NewHandController.h"
+#include "items/itembag/ItemWrap.h"
 #include "modes/plant/PlantControl.h"
 #include "modes/plant/PlantProxy.h"
 #include "modes/plant/PlantUtil.h"
@@ -54,6 +59,9 @@ void PlantBagView::Awake() {
     Engine::UIBinder p(self);
     core = self->Find("core");
     m_gdItemList = self->Find("core/list/grid");
+    m_grid = p.TryGet<Engine::UIGrid>("core/list/grid");
+    m_svItemList = p.TryGet<Engine::UIScrollView>("core/list");
+    itemWrap = p.TryGet<Item::View::ItemWrap>("core/list/grid");
     m_T_ItemBtn = self->Find("core/itemTemplate");
     m_spItemInfoWin = self->Find("core/info");
     m_btnUse = self->Find("core/info/btnUse");
@@ -118,9 +126,12 @@ void PlantBagView::SortItem(std::vector<SeedPtr>& list) {
 
 void PlantBagView::CreateCells() {
     Engine::SceneObject* grid = m_gdItemList.get();
-    if (grid)
+    if (itemWrap)
+        itemWrap->ClearChilds();
+    else if (grid)
         for (const auto& child : grid->children()) Engine::SceneObject::Destroy(child.get());
     currShowItemObjectList.clear();
+    currSelectItem = nullptr;
     if (currPageItemListTemp.empty())
         return;
     m_uiSelectItemID = currPageItemListTemp.front()->SeedId();
@@ -142,13 +153,6 @@ void PlantBagView::CreateCells() {
         auto* cell = copy->GetComponent<UI::ItemBtnView>();
         if (!cell)
             continue;
-        const SeedPtr& seed = currPageItemListTemp[k];
-        cell->SetSeedTempletValue(
-            Game::GameResData(Game::EGameResType::Seed, seed->SeedId(), seed->m_seedCount), false);
-        const bool selected = seed->SeedId() == m_uiSelectItemID;
-        cell->SetSelected(selected);
-        if (selected)
-            currSelectItem = cell;
         if (auto* button = copy->GetComponent<Engine::UIButton>())
             button->onClick.Add(
                 copy, [self = Engine::Ref<PlantBagView>(this), c = Engine::Ref<UI::ItemBtnView>(cell)] {
@@ -156,6 +160,39 @@ void PlantBagView::CreateCells() {
                         bag->ClickItemBtn(c.get());
                 });
     }
+    if (m_grid)
+        m_grid->Reposition();
+    if (m_svItemList)
+        m_svItemList->ResetPosition();
+    // The cells stand for every seed: the wrap moves the rows that scroll out to the other end and fills
+    // them again.
+    const int count = static_cast<int>(currPageItemListTemp.size());
+    if (itemWrap) {
+        itemWrap->ShowList(count, PerRow, [this](Engine::SceneObject* cell, int wrapIndex, int realIndex) {
+            OnInitializeItem(cell, wrapIndex, realIndex);
+        });
+        return;
+    }
+    for (size_t k = 0; k < currShowItemObjectList.size(); ++k)
+        OnInitializeItem(currShowItemObjectList[k].get(), static_cast<int>(k % PerRow),
+                         -static_cast<int>(k / PerRow));
+}
+
+void PlantBagView::OnInitializeItem(Engine::SceneObject* cell, int wrapIndex, int realIndex) {
+    const size_t index =
+        static_cast<size_t>(std::abs(realIndex)) * PerRow + static_cast<size_t>(wrapIndex) % PerRow;
+    auto* view = cell ? cell->GetComponent<UI::ItemBtnView>() : nullptr;
+    if (index >= currPageItemListTemp.size() || !view)
+        return;
+    const SeedPtr& seed = currPageItemListTemp[index];
+    if (!seed)
+        return;
+    const bool selected = seed->SeedId() == m_uiSelectItemID;
+    if (selected)
+        currSelectItem = view;
+    view->SetSelected(selected);
+    view->SetSeedTempletValue(Game::GameResData(Game::EGameResType::Seed, seed->SeedId(), seed->m_seedCount),
+                              false);
 }
 
 void PlantBagView::ResetItemInfo(const SeedPtr& seed) {

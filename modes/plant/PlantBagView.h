@@ -11,8 +11,14 @@
 
 namespace Engine {
 class SceneObject;
+class UIGrid;
 class UILabel;
+class UIScrollView;
 }  // namespace Engine
+
+namespace Zel::Item::View {
+class ItemWrap;
+}  // namespace Zel::Item::View
 
 namespace Zel::UI {
 class ItemBtnView;
@@ -30,6 +36,7 @@ class PlantBagView final : public Engine::Component {
 public:
     static constexpr const char* PrefabPath = "ui/plant/plant_bag_view";
     static constexpr size_t MaxCells = 35;
+    static constexpr uint32_t PerRow = 5;
     static constexpr uint32_t WordNeed = 10140009, WordUse = 10140031, WordNoSeeds = 18010012,
                               WordCount = 10140008, WordNoEmptyGround = 18010019;
 
@@ -56,12 +63,17 @@ private:
     void Proc_PlayerLvUp(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
     void ResetItemInfo(const std::shared_ptr<Model::SeedsInfo>& seed);
     void CreateCells();
+    // Fills a cell of the recycling grid with the seed its place stands for.
+    void OnInitializeItem(Engine::SceneObject* cell, int wrapIndex, int realIndex);
 
     Engine::Ref<Engine::SceneObject> core, m_gdItemList, m_T_ItemBtn, m_spItemInfoWin, m_btnUse, iconRoot;
     Engine::Ref<Engine::UILabel> m_noSeedLabel, m_lbItemName, m_lbItemCount, m_lbItemDes, m_lbChipItemNeedCnt,
         m_lbChipCount, restric, m_lbUse;
     Engine::Ref<UI::ItemBtnView> currSelectItem;
     Engine::Ref<UI::GameResBigView> resBigView;
+    Engine::Ref<Item::View::ItemWrap> itemWrap;
+    Engine::Ref<Engine::UIScrollView> m_svItemList;
+    Engine::Ref<Engine::UIGrid> m_grid;
     bool m_hooked = false;
 };
 

@@ -17,6 +17,8 @@
 #include "game/PlayerInfo.h"
 #include "game/VipData.h"
 #include "guide/newhand/NewHandProxy.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/HeroProxy.h"
 #include "items/model/ItemProxy.h"
 #include "items/tips/ResSystemTips.h"
 #include "modes/plant/PlantBagView.h"
@@ -28,6 +30,7 @@
 #include "social/guild/GuildProxy.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/util/GameUtil.h"
 #include "ui/util/UIUtil.h"
 #include "ui/util/VipLevelDigits.h"
 
@@ -82,6 +85,10 @@ void PlantUIView::RegisterDelegates() {
         game->refreshAutoPlantEffectDelegate.Add(this, &PlantUIView::SetAutoPlantEffect);
         m_hooked = true;
     }
+    if (Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance) {
+        heroes->setStarLevelHandler.Add(this, &PlantUIView::SetStarLevelHandler);
+        m_hooked = true;
+    }
 }
 
 void PlantUIView::UnregisterDelegates() {
@@ -93,6 +100,8 @@ void PlantUIView::UnregisterDelegates() {
         game->UpdatePlayerEffectAction.Remove(this, &PlantUIView::SetPlayerPower);
         game->refreshAutoPlantEffectDelegate.Remove(this, &PlantUIView::SetAutoPlantEffect);
     }
+    if (Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance)
+        heroes->setStarLevelHandler.Remove(this, &PlantUIView::SetStarLevelHandler);
 }
 
 void PlantUIView::InitFixedObjects() {
@@ -238,6 +247,16 @@ void PlantUIView::SetPlayerNameHandler(const std::string&, const std::string&) {
     const Game::GameProxy* game = Game::GameProxy::Instance();
     if (game && game->playerInfo())
         SetText(nameLabel, game->playerInfo()->ColorName());
+}
+
+void PlantUIView::SetStarLevelHandler(uint64_t guid, uint32_t, uint32_t,
+                                      std::shared_ptr<const Hero::Model::HeroInfo> before) {
+    const Hero::Model::HeroProxy* heroes = Hero::Model::HeroProxy::instance;
+    auto hero = heroes ? heroes->GetHero(guid) : nullptr;
+    const uint32_t templateId = hero ? hero->TemplateId() : before ? before->TemplateId() : 0;
+    const uint32_t main = UI::GameUtil::GetMainHeroId();
+    if (main != 0 && templateId == main)
+        SetPlayerNameHandler({}, {});
 }
 
 void PlantUIView::ShowAndHiddenPlantInfo() {

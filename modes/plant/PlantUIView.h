@@ -15,6 +15,10 @@ class UISprite;
 class UIProgressBar;
 }  // namespace Engine
 
+namespace Zel::Hero::Model {
+class HeroInfo;
+}  // namespace Zel::Hero::Model
+
 namespace Zel::Plant::View {
 
 // The overlay of the farm scene ("ui/plant/plant_ui_view"): the player's panel, gold and diamonds, the
@@ -79,6 +83,9 @@ protected:
 private:
     void SetBaseResHandler(Game::EBaseResType type, uint32_t oldValue, uint32_t newValue);
     void SetPlayerNameHandler(const std::string&, const std::string&);
+    // The name takes the main hero's colour, so a change of that hero's stars renames the player.
+    void SetStarLevelHandler(uint64_t guid, uint32_t oldStar, uint32_t newStar,
+                             std::shared_ptr<const Hero::Model::HeroInfo> before);
     void SetPlayerPower();
     void InitPlayerInfo();
     void SetExp();

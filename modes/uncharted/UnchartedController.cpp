@@ -956,10 +956,17 @@ bool UnchartedController::LOBBY2CLIENT_BuySecretHoleBuff_Ret_Handler(Observers::
 }
 
 bool UnchartedController::LOBBY2CLIENT_SweepSecretHole_Ret_Handler(Observers::INotification* n) {
-    auto msg =
-        Observers::AcceptedMessageOf<P::LOBBY2CLIENT_SweepSecretHole_Ret>(n, [](auto ret) { FlyWord(ret); });
-    if (!msg)
+    bool refused = false;
+    auto msg = Observers::AcceptedMessageOf<P::LOBBY2CLIENT_SweepSecretHole_Ret>(n, [&refused](auto ret) {
+        refused = true;
+        FlyWord(ret);
+    });
+    if (!msg) {
+        // A refused further sweep ends the open list, so its mask lifts and it can be closed.
+        if (refused && ViewOpen(SweepResultViewPath))
+            sweepResultEndDelegate.Invoke();
         return true;
+    }
     if (UnchartedProxy* proxy = Proxy())
         proxy->RefreshOnSaleGoods(msg->has_goods() ? &msg->goods() : nullptr);
     if (msg->item_size() > 0 && _currentChapterInfo)

@@ -93,10 +93,20 @@ void UnchartedPurchaseOnSaleGoodsView::InitFixedObjects() {
     const int32_t stars = c ? c->CurrentStageStars() : 0;
     SetText(p.TryGet<Engine::UILabel>("core/gotStar"),
             Language::GetLanguageById(stars < 1 ? WordNoStars : WordStars, stars));
+}
+
+void UnchartedPurchaseOnSaleGoodsView::OnStartProc() {
     const Model::UnchartedProxy* proxy = Model::UnchartedProxy::Instance();
-    const auto& offer = proxy ? proxy->OnSaleGoodsInfo() : std::nullopt;
-    if (!offer || offer->sell_size() == 0 || offer->cost_size() == 0)
-        return;  // closed at its first frame
+    if (!proxy || !proxy->OnSaleGoodsInfo()) {
+        RealClose();
+        return;
+    }
+    // The goods and price widgets are filled here, not on creation: their own parts are bound only when
+    // they wake, after this view.
+    const auto& offer = proxy->OnSaleGoodsInfo();
+    if (offer->sell_size() == 0 || offer->cost_size() == 0)
+        return;
+    Engine::UIBinder p(gameObject());
     const Game::GameResData sold = UI::GameResUtil::ConvertGameResDataFromClientSource(offer->sell(0));
     SetText(p.TryGet<Engine::UILabel>("core/goodsCount"), std::to_string(sold.count));
     if (auto* name = p.TryGet<Engine::UILabel>("core/goodsName")) {
@@ -115,12 +125,6 @@ void UnchartedPurchaseOnSaleGoodsView::InitFixedObjects() {
         sale->SetGameResType(cost, WordSale, cost.count, false);
     if (auto* origin = p.TryGet<UI::CommonCoinUI>("core/originPrice"))
         origin->SetGameResType(cost, WordOrigin, UnchartedFullPrice(cost.count, offer->discount()), false);
-}
-
-void UnchartedPurchaseOnSaleGoodsView::OnStartProc() {
-    const Model::UnchartedProxy* proxy = Model::UnchartedProxy::Instance();
-    if (!proxy || !proxy->OnSaleGoodsInfo())
-        RealClose();
 }
 
 void UnchartedPurchaseOnSaleGoodsView::ClickPurchase() {

@@ -107,14 +107,25 @@ Engine::Task UnchartedSweepResultView::RefreshSweepResultCoroutine() {
     }
     if (UnchartedController* c = Ctl())
         c->TryOpenBoxView(false);
-    if (_endSweep) {
-        SetText(lbMaxReach, Language::GetLanguageById(WordEnd));
-        // The finished list is the player's to scroll.
-        if (Engine::UIScrollView* scroll = svSweepResult.get())
-            if (auto* center = scroll->GetComponent<Engine::UICenterOnChild>())
-                center->enabled(false);
-        Show(goMask, false);
-    }
+    if (_endSweep)
+        ShowEndState();
+}
+
+void UnchartedSweepResultView::EndSweep() {
+    _endSweep = true;
+    // A running batch draws the end when its last row is out; with none running (the sweep refused, or the
+    // chapter finished at a stop) nothing else would, and the masked screen could never be left.
+    if (!IsCoroutineRunning("RefreshSweepResultCoroutine"))
+        ShowEndState();
+}
+
+void UnchartedSweepResultView::ShowEndState() {
+    SetText(lbMaxReach, Language::GetLanguageById(WordEnd));
+    // The finished list is the player's to scroll.
+    if (Engine::UIScrollView* scroll = svSweepResult.get())
+        if (auto* center = scroll->GetComponent<Engine::UICenterOnChild>())
+            center->enabled(false);
+    Show(goMask, false);
 }
 
 void UnchartedSweepResultView::ContinueSweepForBonus() {

@@ -32,7 +32,7 @@ public:
 
     void RefreshSweepResult();
     void ContinueSweepForBonus();
-    void EndSweep() { _endSweep = true; }
+    void EndSweep();
     void ClickClose() override;
     bool Ended() const { return _endSweep; }
     int32_t RowCount() const;
@@ -45,6 +45,7 @@ protected:
 private:
     Engine::SceneObject* AddRow(const std::string& text, const std::vector<Game::GameResData>& rewards);
     void TweenRow(Engine::SceneObject* row);
+    void ShowEndState();
     Engine::Task RefreshSweepResultCoroutine();
     Engine::Task BonusCoroutine();
 

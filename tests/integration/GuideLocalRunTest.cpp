@@ -54,6 +54,10 @@ TEST_F(GuideLocalRun, ANewAccountIsLedIntoTheTutorial) {
     const size_t views = run.out.rfind("> views");
     ASSERT_NE(views, std::string::npos);
     EXPECT_EQ(run.out.find("ui/create_player/create_player_view", views), std::string::npos) << run.out;
+    // The scripted first battle follows no challenge: its end is reported to nobody.
+    const std::string server = TestSupport::DevServerLog(data);
+    EXPECT_NE(server.find("guide: progress 300 of guide-new"), std::string::npos) << server;
+    EXPECT_EQ(server.find("campaign: result without a challenge"), std::string::npos) << server;
 }
 
 // The console plays the tutorial by pressing what it highlights: the first battle, the first stage's story,

@@ -13,6 +13,10 @@ namespace Zel::UI {
 using GameBase::Language::Language;
 
 void CommonCoinUI::Awake() {
+    Bind();
+}
+
+void CommonCoinUI::Bind() {
     Engine::UIBinder parts(gameObject());
     if (!lbCoinCount)
         lbCoinCount = parts.TryGet<Engine::UILabel>("count");
@@ -23,6 +27,7 @@ void CommonCoinUI::Awake() {
 }
 
 void CommonCoinUI::SetCoinType(Game::EBaseResType type) {
+    Bind();
     m_res = Game::GameResData(Game::EGameResType::RES, static_cast<uint32_t>(type), 0);
     m_followsPlayer = true;
     if (lbCoinName)
@@ -33,6 +38,7 @@ void CommonCoinUI::SetCoinType(Game::EBaseResType type) {
 }
 
 void CommonCoinUI::RefreshCount() {
+    Bind();
     if (!m_followsPlayer || !lbCoinCount)
         return;
     lbCoinCount->text(UIUtil::ParseResCount(GameResUtil::GetGameResCount(m_res)));
@@ -40,6 +46,7 @@ void CommonCoinUI::RefreshCount() {
 
 void CommonCoinUI::SetGameResType(const Game::GameResData& res, uint32_t nameWordId, int64_t count,
                                   bool replaceName) {
+    Bind();
     m_res = res;
     m_followsPlayer = false;
     const std::string name = GameResUtil::GetGameResName(res);

@@ -38,6 +38,10 @@ protected:
     void Awake() override;
 
 private:
+    // Finds the parts; also run by every setter, since a parent may fill the widget in its own Awake,
+    // before this one woke.
+    void Bind();
+
     Game::GameResData m_res;
     bool m_followsPlayer = false;
 };

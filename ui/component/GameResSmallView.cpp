@@ -13,6 +13,10 @@
 namespace Zel::UI {
 
 void GameResSmallView::Awake() {
+    Bind();
+}
+
+void GameResSmallView::Bind() {
     Engine::UIBinder parts(gameObject());
     if (!icon)
         icon = parts.TryGet<Engine::UISprite>("icon");
@@ -23,6 +27,7 @@ void GameResSmallView::Awake() {
 }
 
 void GameResSmallView::GameResData(const Game::GameResData& res) {
+    Bind();
     m_res = res;
     if (icon) {
         if (UIMgr* ui = UIMgr::Instance())
@@ -54,11 +59,13 @@ void GameResSmallView::GameResData(const Game::GameResData& res) {
 }
 
 void GameResSmallView::ShowName(bool show) {
+    Bind();
     if (resName)
         resName->SetActive(show);
 }
 
 void GameResSmallView::SetLabelColor(const Engine::Color& color) {
+    Bind();
     if (countLabel)
         countLabel->color(color);
 }

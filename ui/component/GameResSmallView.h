@@ -36,6 +36,9 @@ protected:
     void Awake() override;
 
 private:
+    // Finds the parts; also run by every setter, since a parent may fill the icon in its own Awake.
+    void Bind();
+
     Game::GameResData m_res;
 };
 

@@ -10,16 +10,20 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "framework/lang/Language.h"
 #include "game/ConfigCacheRegistry.h"
+#include "game/ERefershType.h"
 #include "social/guild/GuildInfo.h"
 #include "social/guild/GuildProxy.h"
 #include "tests/crossserver/CrossServerWorld.h"
+#include "ui/component/GameResUtil.h"
 #include "ui/util/TimeUtil.h"
 #include "ui/util/UIUtil.h"
 
 namespace {
 
 using namespace CrossServerTest;
+using GameBase::Language::Language;
 using Zel::CenterCity::View::CenterCityBGTemplate;
 using Zel::CenterCity::View::CenterCityDetailView;
 using Zel::CenterCity::View::CenterCityEnemyListView;
@@ -157,6 +161,77 @@ TEST(CenterCityDetailView, MyCityOffersEachExtensionInTurnThenOnlyTheGiveUp) {
     EXPECT_EQ(asks[1]->add_times(), 2u);
     view->ClickGiveUpHoldBtn();
     EXPECT_EQ(w.Sent<P::Client2Lobby_DropCity_Req>().size(), 1u);
+}
+
+// A held city's screen: the fixed words, the yield and cost icons, the attacks left today (following bought
+// times), the chest tip while a chest is held down, the detect panel's words, and the closing animation.
+TEST(CenterCityDetailView, AHeldCityShowsTheAttacksLeftTheChestTipsAndTheDetectPanel) {
+    CrossServerWorld w;
+    w.Settings().HoldTime = 3600;
+    w.Settings().HoldTimeAdd = 1800;
+    w.Settings().Dailyattackcitytimes = 5;
+    w.game->SetBaseRes(Zel::Game::EBaseResType::Gold, 100);
+    w.game->SetRefreshCount(Zel::Game::ERefershType::AttackCity, 2);
+    w.CityList({w.City(101, w.Master(77, 2, 5, CrossServerWorld::Noon - 1800, 3600))});
+    CenterCityDetailView* view = Detail(w, 101);
+    ASSERT_TRUE(view);
+    const std::pair<const char*, uint32_t> words[] = {
+        {"core/master/title", 19380014},        {"core/harvest/title", 19380015},
+        {"core/reward/title", 19380016},        {"core/reward/rewardTitle", 19380017},
+        {"core/holdTimeTitle", 19380018},       {"core/hold/btn/label", 19380019},
+        {"core/holded/giveUp/label", 19380021}, {"core/holded/extend/costTitle", 10140040},
+    };
+    for (const auto& [part, word] : words) EXPECT_EQ(view->Text(part), w.Word(word)) << part;
+    const Zel::Game::GameResData yield(Zel::Game::EGameResType::RES, 155, 10);
+    const Zel::Game::GameResData gold(Zel::Game::EGameResType::RES, 103, 3);
+    EXPECT_EQ(view->Sprite("core/harvest/icon"), Zel::UI::GameResUtil::GetGameResIcon(yield));
+    EXPECT_EQ(view->Sprite("core/reward/icon"), Zel::UI::GameResUtil::GetGameResIcon(yield));
+    EXPECT_EQ(view->Sprite("core/hold/costIcon"), Zel::UI::GameResUtil::GetGameResIcon(gold));
+
+    // 0 bought + 5 a day - 2 used.
+    ASSERT_TRUE(view->Shows("core/remainTimes"));
+    EXPECT_EQ(view->Text("core/remainTimes"),
+              w.Word(CenterCityDetailView::WordAttacksLeft) +
+                  Language::GetLanguageById(CenterCityDetailView::WordAttacksOfDay, 3, 5u));
+    EXPECT_FALSE(view->Shows("core/chests"));
+    P::LOBBY2CLIENT_BuyPriceTimes_Ret bought;
+    bought.set_ret(0);
+    bought.set_type(static_cast<P::eRefershType>(Zel::Game::ERefershType::AttackCity));
+    bought.set_value(2);
+    w.Deliver(P::LOBBY2CLIENT_BUYPRICETIMES_RET, bought);
+    EXPECT_EQ(view->Text("core/remainTimes"),
+              w.Word(CenterCityDetailView::WordAttacksLeft) +
+                  Language::GetLanguageById(CenterCityDetailView::WordAttacksOfDay, 5, 5u));
+
+    // Chest 1 (20 gold) while pressed.
+    view->ClickPress(1);
+    ASSERT_TRUE(view->Shows("core/chests/boxTips"));
+    EXPECT_EQ(view->Text("core/chests/boxTips/count"), "20");
+    EXPECT_EQ(
+        view->Sprite("core/chests/boxTips/icon"),
+        Zel::UI::GameResUtil::GetGameResIcon(Zel::Game::GameResData(Zel::Game::EGameResType::RES, 103, 20)));
+    EXPECT_FLOAT_EQ(view->gameObject()->Find("core/chests/boxTips")->localPosition().x, 330.f);
+    view->ClickRelease();
+    EXPECT_FALSE(view->Shows("core/chests/boxTips"));
+    view->ClickPress(7);  // no such chest
+    EXPECT_FALSE(view->Shows("core/chests/boxTips"));
+
+    P::CenterCity detected = w.City(101, w.Master(77, 2, 5, CrossServerWorld::Noon - 1800, 3600));
+    w.cities->ShowDetectCityHandler.Invoke(detected);
+    ASSERT_TRUE(view->Shows("core/detectInfo"));
+    EXPECT_EQ(view->Text("core/detectInfo/title"), w.Word(19380039));
+    EXPECT_EQ(view->Text("core/detectInfo/nowTitle"), w.Word(19380041));
+    EXPECT_EQ(view->Text("core/detectInfo/canGetTitle"), w.Word(19380042));
+    EXPECT_EQ(view->Text("core/detectInfo/btnOk/label"), w.Word(10010001));
+    EXPECT_EQ(view->Sprite("core/detectInfo/rewardIcon2"), view->Sprite("core/detectInfo/rewardIcon"));
+    EXPECT_EQ(view->Sprite("core/detectInfo/rewardIcon"), Zel::UI::GameResUtil::GetGameResIcon(yield));
+    view->ClickCloseDetectView();
+    EXPECT_FALSE(view->Shows("core/detectInfo"));
+
+    view->ClickClose();
+    EXPECT_TRUE(w.ui->IsOpen(CenterCityDetailView::m_strPrefabPath)) << "the closing animation runs first";
+    w.Step(0.1, 4);
+    EXPECT_FALSE(w.ui->IsOpen(CenterCityDetailView::m_strPrefabPath));
 }
 
 TEST(CenterCityView, MyHoldRunningOutEmptiesMyCityWithoutAServerMessage) {

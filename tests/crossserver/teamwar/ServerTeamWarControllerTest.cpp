@@ -2,7 +2,11 @@
 // invitations, refused leaderboard and move replies, and the fight result.
 #include <gtest/gtest.h>
 
+#include "engine/ui/UILabel.h"
+#include "game/ConfigCacheRegistry.h"
+#include "game/ERefershType.h"
 #include "tests/crossserver/CrossServerWorld.h"
+#include "ui/widgets/RechargeTipsView.h"
 
 namespace {
 
@@ -36,6 +40,35 @@ TEST(ServerTeamWarController, OutsideTheWindowTheRoomRefusesNamingTheWindow) {
     }
     EXPECT_EQ(C::WindowText(900), "09:00");
     EXPECT_EQ(C::WindowText(2400), "24:00");
+}
+
+// At the VIP level's limit of bought reward times the player is sent to recharge, in an edition that shows
+// VIP; else told that no more can be bought.
+TEST(ServerTeamWarController, BuyingRewardTimesAtTheVipLimitAsksForARecharge) {
+    for (bool showVip : {true, false}) {
+        SCOPED_TRACE(showVip);
+        CrossServerWorld w;
+        w.game->ShowVip(showVip);
+        w.memory->Put("config/vip", "VipLv,yuanmenbuytimes\n0,3\n");
+        Zel::Game::ConfigCacheRegistry::ClearAll();
+        w.game->SetBuyTimes(Zel::Game::ERefershType::ServerTeamWarCanGetRewardTimes, 3);
+        const size_t flown = w.FlyTexts().size();
+        w.teamController->TryBuyTimes();
+        w.Step();
+        auto* tips =
+            w.ui->Get<Zel::Tips::View::RechargeTipsView>(Zel::Tips::View::RechargeTipsView::PrefabPath);
+        if (showVip) {
+            ASSERT_TRUE(tips);
+            ASSERT_TRUE(tips->contentLabel);
+            EXPECT_EQ(tips->contentLabel->text(), w.Word(C::WordVipRecharge));
+            EXPECT_EQ(w.FlyTexts().size(), flown);
+        } else {
+            EXPECT_FALSE(tips);
+            ASSERT_GT(w.FlyTexts().size(), flown);
+            EXPECT_EQ(w.FlyTexts().back(), w.Word(C::WordCannotBuyMore));
+        }
+        EXPECT_FALSE(w.ui->IsOpen("ui/alert/select_view")) << "no price is asked";
+    }
 }
 
 TEST(ServerTeamWarController, ASeatMoveSendsOneEntryOntoAnEmptySeatAndTwoForASwap) {

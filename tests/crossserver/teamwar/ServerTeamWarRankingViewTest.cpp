@@ -2,8 +2,16 @@
 // the first tab, every tab is rebuilt when chosen, rewards by place and titles from the most wins down.
 #include <gtest/gtest.h>
 
+#include "crossserver/teamwar/ServerTeamData.h"
 #include "crossserver/teamwar/ServerTeamWarRankingView.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "game/ConfigCacheRegistry.h"
+#include "hero/model/HeroController.h"
+#include "hero/model/HeroProxy.h"
 #include "tests/crossserver/CrossServerWorld.h"
+#include "ui/component/GameResBigView.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -31,8 +39,22 @@ TEST(ServerTeamWarRankingView, AnEmptyLeaderboardShowsItsNoticeOnlyOnTheFirstTab
     const std::string place =
         GameBase::Language::Language::GetLanguageById(ServerTeamWarRankingView::WordPlace, 3u);
     ASSERT_EQ(view->Rows().size(), 3u);
-    EXPECT_EQ(view->Rows()[0], "2") << "place 1 shows its picture, not its number";
-    EXPECT_EQ(view->Rows()[2], "1") << "rewards by place: the third's one reward";
+    EXPECT_EQ(view->Rows()[0], "") << "place 1 shows its picture, not its number";
+    // One resource icon per reward, rewards by place: the first's two, the third's one.
+    Engine::SceneObject* grid = view->gameObject()->Find("core/list/grid");
+    const std::vector<size_t> icons = {2, 1, 1};
+    for (size_t i = 0; i < icons.size(); ++i) {
+        Engine::SceneObject* rewards = grid->GetChild(static_cast<int>(i))->Find("rewards");
+        ASSERT_TRUE(rewards);
+        ASSERT_EQ(static_cast<size_t>(rewards->childCount()), icons[i]) << "place " << i + 1;
+        auto row = Zel::ServerTeamWar::Model::ServerTeamRankingData::GetDataByIndex(static_cast<int>(i));
+        ASSERT_TRUE(row);
+        auto* icon = rewards->GetChild(0)->GetComponent<Zel::UI::GameResBigView>();
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->GameResData(), row->rewardItems[0]);
+    }
+    EXPECT_TRUE(grid->GetChild(0)->Find("effect0")->activeSelf());
+    EXPECT_FALSE(grid->GetChild(0)->Find("effect1")->activeSelf());
     view->CreateItems(2);
     EXPECT_FALSE(view->NoRankingShown());
     ASSERT_EQ(view->Rows().size(), 3u);
@@ -53,6 +75,44 @@ TEST(ServerTeamWarRankingView, LeaderboardRowsNamePlayersPlacesAndHonour) {
     ASSERT_EQ(view->Rows().size(), 1u);
     EXPECT_EQ(view->Rows()[0], "p5|" + GameBase::Language::Language::GetLanguageById(14835013, 4u) + "|" +
                                    GameBase::Language::Language::GetLanguageById(14835011, 300u));
+}
+
+// A leaderboard row shows the portrait, the power as a plain number and the effect of a top place; a title
+// row its attribute bonus.
+TEST(ServerTeamWarRankingView, RowsShowPortraitPowerPlaceEffectAndTitleBonus) {
+    CrossServerWorld w;
+    w.memory->Put("config/yuanmen",
+                  "id,wincount,name,property\n1,0,14836001,\n3,30,14836003,4:100:0:0.5:0\n");
+    Zel::Game::ConfigCacheRegistry::ClearAll();
+    // The hero feature's own controller makes the heroes' icons known.
+    w.root->AddComponent<Zel::Hero::Model::HeroProxy>();
+    w.root->AddComponent<Zel::Hero::Controller::HeroController>();
+    auto p = CrossServerWorld::Member(5, 1);
+    p.set_honor_rank(2);
+    p.mutable_battle_player()->set_photo(101);
+    p.mutable_battle_player()->set_effect64(123456);
+    ServerTeamWarRankingView* view = Board(w, {p});
+    ASSERT_TRUE(view);
+    Engine::SceneObject* row = view->gameObject()->Find("core/list/grid")->GetChild(0);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->Find("photo")->activeSelf());
+    EXPECT_FALSE(row->Find("photo")->GetComponent<Engine::UISprite>()->spriteName().empty());
+    EXPECT_EQ(row->Find("power")->GetComponent<Engine::UILabel>()->text(),
+              GameBase::Language::Language::GetLanguageById(14830002, std::string("123456")));
+    EXPECT_FALSE(row->Find("effect0")->activeSelf());
+    EXPECT_TRUE(row->Find("effect1")->activeSelf());
+    EXPECT_FALSE(row->Find("effect2")->activeSelf());
+
+    view->CreateItems(2);
+    const auto& titles = Zel::ServerTeamWar::Model::ServerTeamData::GetServerTeamDataDic();
+    ASSERT_FALSE(titles.empty());
+    const auto& most = titles.back();  // the first row: the most wins
+    ASSERT_EQ(most->winTimes, 30u);
+    const std::string bonus = Zel::UI::UIUtil::GetPropertyDataDescribe(
+        &most->pdBaseValue, &most->pdBasePercent, true, true, {}, false, true);
+    ASSERT_FALSE(bonus.empty());
+    Engine::SceneObject* first = view->gameObject()->Find("core/list/grid")->GetChild(0);
+    EXPECT_EQ(first->Find("bonus")->GetComponent<Engine::UILabel>()->text(), bonus);
 }
 
 }  // namespace

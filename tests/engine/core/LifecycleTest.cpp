@@ -180,6 +180,35 @@ TEST_F(LifecycleTest, ChildOfInactiveParentFollowsTheParent) {
     EXPECT_EQ(p->updates, 1);
 }
 
+// A view and the widgets of its layout wake together when the tree is shown: the parent first, each child
+// after it, and no one starts before every one of them woke. So a parent that fills a child widget in its
+// Awake finds the widget not yet bound; in its Start the whole tree is ready.
+TEST_F(LifecycleTest, ATreeWakesParentFirstAndStartsOnlyAfterEveryAwake) {
+    SceneObject* root = SceneObject::Create("view");
+    root->SetActive(false);
+    SceneObject* child = SceneObject::Create("widget", root);
+    SceneObject* grandchild = SceneObject::Create("label", child);
+    root->AddComponent<Probe>()->tag = "view";
+    Probe* widget = child->AddComponent<Probe>();
+    widget->tag = "widget";
+    grandchild->AddComponent<Probe>()->tag = "label";
+    root->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"view:Awake", "view:OnEnable", "widget:Awake", "widget:OnEnable",
+                                             "label:Awake", "label:OnEnable"}));
+    log.clear();
+    rt.Step(0.1);
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 3),
+              (std::vector<std::string>{"view:Start", "widget:Start", "label:Start"}));
+
+    // The same holds for a copy of the tree made under a shown parent.
+    log.clear();
+    SceneObject* copy = SceneObject::Instantiate(root, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"view:Awake", "view:OnEnable", "widget:Awake", "widget:OnEnable",
+                                             "label:Awake", "label:OnEnable"}));
+    EXPECT_TRUE(copy->Find("widget")->GetComponent<Probe>()->awake());
+}
+
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrameBeforeItsFirstUpdate) {
     SceneObject* o = SceneObject::Create("o");
     o->AddComponent<Spawner>();

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "battle/SoldierHeadView.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "guide/newhand/NewHandView.h"
 #include "guide/newhand/StepHelpers.h"
+#include "hero/view/HeroFigure.h"
+#include "hero/view/HeroPlayAniAndRotate.h"
 #include "tests/guide/newhand/NewHandWorld.h"
 #include "ui/EUILayer.h"
 
@@ -194,6 +199,29 @@ TEST(NewHandView, TheTalkBubbleShowsItsWord) {
               GameBase::Language::Language::GetLanguageById(10040404));
     world.newhand->GuiderTalk(0);
     EXPECT_FALSE(view->guiderObj->activeSelf());
+}
+
+// The talk bubble's figure is hero 43 at its initial values, a display figure under the bubble's figure root
+// drawn on the UI layer, its name and stars hidden, turning off.
+TEST(NewHandView, TheBubblesFigureIsHero43AsADisplayFigure) {
+    OverlayWorld world;
+    NewHandView* view = world.View();
+    ASSERT_TRUE(view);
+    Zel::Battle::Soldier::SoldierInstance* figure = view->GuideFigure();
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(Zel::Hero::View::HeroFigure::HeroId(figure), NewHandView::GuideFigureHeroId);
+    EXPECT_EQ(figure->gameObject()->parent(), view->heroModelRootTransform.get());
+    EXPECT_EQ(figure->gameObject()->layer(), Zel::Hero::View::HeroFigure::UILayer());
+    auto* turn = figure->gameObject()->GetComponent<Zel::Hero::View::HeroPlayAniAndRotate>();
+    ASSERT_TRUE(turn);
+    EXPECT_FALSE(turn->isDrag);
+    EXPECT_TRUE(turn->isUI);
+    if (Zel::Battle::View::SoldierHeadView* head = figure->SoldierHeadView()) {
+        if (Engine::UILabel* name = head->nameLabel.get()) {
+            EXPECT_FALSE(name->gameObject()->activeInHierarchy());
+        }
+    }
+    EXPECT_EQ(view->heroModelRootTransform->childCount(), 1);
 }
 
 struct SkipCase {

@@ -2,9 +2,16 @@
 // and the well.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
+#include "game/GameData.h"
+#include "hero/model/HeroController.h"
+#include "hero/model/HeroInfo.h"
+#include "hero/model/HeroProxy.h"
 #include "items/model/ItemInfo.h"
 #include "items/model/ItemProxy.h"
 #include "items/model/ItemResSource.h"
@@ -16,6 +23,7 @@
 #include "social/guild/GuildModifyText.h"
 #include "tests/modes/plant/PlantWorld.h"
 #include "ui/util/UIUtil.h"
+#include "ui/widgets/ItemBtnView.h"
 
 namespace {
 
@@ -162,6 +170,34 @@ TEST(PlantUIView, TheVipDigitsAndTheAutoPlantingsLeft) {
     EXPECT_EQ(Text(w, PlantUIView::PrefabPath, "Core/Right/autoEffect/times"), "0");
 }
 
+// The name shows in the main hero's star colour: a change of that hero's stars renames the player, another
+// hero's does not.
+TEST(PlantUIView, TheMainHerosStarsRenameThePlayer) {
+    PlantWorld w;
+    auto* heroes = w.root->AddComponent<Zel::Hero::Model::HeroProxy>();
+    w.root->AddComponent<Zel::Hero::Controller::HeroController>();
+    Zel::Game::GameData::GetGameData().createPlayerId = {101, 105};
+    w.game->SetBaseRes(Zel::Game::EBaseResType::PlayerGender, 1);
+    for (uint32_t id : {101u, 102u}) {
+        P::ClientHeroInfo record;
+        record.set_templateid(id);
+        record.set_instanceid(id);
+        record.set_level(1);
+        record.set_evolutionlevel(3);
+        heroes->UpdateHeroInfo(record);
+    }
+    OpenOverlay(w);
+    const std::string name = "Core/TopLeft/name";
+    const std::string before = Text(w, PlantUIView::PrefabPath, name);
+    EXPECT_EQ(before, heroes->GetHero(101)->ColorName());
+    ASSERT_FALSE(before.empty());
+    heroes->SetStarLevel(102, 5);
+    EXPECT_EQ(Text(w, PlantUIView::PrefabPath, name), before) << "not the main hero";
+    heroes->SetStarLevel(101, 5);
+    EXPECT_NE(Text(w, PlantUIView::PrefabPath, name), before);
+    EXPECT_EQ(Text(w, PlantUIView::PrefabPath, name), heroes->GetHero(101)->ColorName());
+}
+
 TEST(PlantBagView, AnEmptyBagShowsItsWordAndNoCells) {
     PlantWorld w;
     auto* bag = w.ui->Open<PlantBagView>(PlantBagView::PrefabPath);
@@ -216,6 +252,57 @@ TEST(PlantBagView, FiftySeedsMakeAtMostThirtyFiveCells) {
     w.Step();
     EXPECT_EQ(bag->currPageItemListTemp.size(), 50u);
     EXPECT_EQ(bag->currShowItemObjectList.size(), PlantBagView::MaxCells);
+}
+
+// The 35 cells stand for all 50 seeds: scrolling to the end refills the first rows' cells with the last
+// seeds, five to a row.
+TEST(PlantBagView, ScrollingTheBagReachesEverySeed) {
+    PlantWorld w;
+    std::string table =
+        "ID,WordsID,DesWordsID,Icon,CollectiveDrawings,Quality,model,Icon2,CollectiveDrawings2,HoldLimit,"
+        "time,"
+        "gain,Restrict\n";
+    std::vector<std::pair<uint32_t, uint32_t>> seeds;
+    for (uint32_t id = 1; id <= 50; ++id) {
+        table += std::to_string(id) + ",0,0,,,1,,,,1,10,1,\n";
+        seeds.emplace_back(id, id);  // the larger count first: seed 50 leads, seed 1 ends the list
+    }
+    w.memory->Put("config/farmseed", table);
+    Zel::Plant::Model::SeedData::Clear();
+    w.Seeds(seeds);
+    auto* bag = w.ui->Open<PlantBagView>(PlantBagView::PrefabPath);
+    w.Step();
+    ASSERT_TRUE(bag);
+    auto shown = [bag] {
+        std::set<uint32_t> ids;
+        for (const auto& cell : bag->currShowItemObjectList)
+            if (cell && cell->activeSelf())
+                ids.insert(cell->GetComponent<Zel::UI::ItemBtnView>()->m_uiItemCfgId);
+        return ids;
+    };
+    std::set<uint32_t> ids = shown();
+    EXPECT_EQ(ids.size(), 35u);
+    EXPECT_TRUE(ids.contains(50u));
+    EXPECT_TRUE(ids.contains(16u)) << "the 35th seed";
+    EXPECT_FALSE(ids.contains(15u));
+    auto* scroll = w.In(PlantBagView::PrefabPath, "core/list")->GetComponent<Engine::UIScrollView>();
+    ASSERT_TRUE(scroll);
+    for (int i = 0; i < 40; ++i) {
+        scroll->MoveRelative({0, 60, 0});
+        w.Step();
+    }
+    ids = shown();
+    EXPECT_EQ(bag->currShowItemObjectList.size(), PlantBagView::MaxCells) << "no cell is added";
+    EXPECT_TRUE(ids.contains(1u)) << "the last seed reached";
+    EXPECT_FALSE(ids.contains(50u)) << "the first row's cells were reused";
+    // A refilled cell is the seed it shows: tapping it selects that seed.
+    for (const auto& cell : bag->currShowItemObjectList) {
+        auto* view = cell->GetComponent<Zel::UI::ItemBtnView>();
+        if (cell->activeSelf() && view->m_uiItemCfgId == 1u) {
+            bag->ClickItemBtn(view);
+            EXPECT_EQ(bag->m_uiSelectItemID, 1u);
+        }
+    }
 }
 
 TEST(PlantNoticeView, NoNoticesShowOneEmptyRowAndAThankSendsOnce) {

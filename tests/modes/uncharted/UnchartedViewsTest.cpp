@@ -2,6 +2,8 @@
 // sweep list, the elite list and the ranking and on-sale screens.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
@@ -11,6 +13,7 @@
 #include "modes/uncharted/UnchartedStepViews.h"
 #include "modes/uncharted/UnchartedSweepResultView.h"
 #include "tests/modes/uncharted/UnchartedWorld.h"
+#include "ui/component/GameResUtil.h"
 
 namespace {
 
@@ -174,6 +177,63 @@ TEST(UnchartedSweepResultView, RowsComeOneBySecondAndCloseWaitsForTheEnd) {
     EXPECT_FALSE(center->enabled()) << "the finished list is the player's to scroll";
 }
 
+// The list of a sweep that stopped at a chest point, all its rows out and no batch running.
+UnchartedSweepResultView* SweptToAStop(UnchartedWorld& w, std::vector<uint32_t> floors) {
+    w.Run(floors.front() - 1, 3);
+    P::LOBBY2CLIENT_SweepSecretHole_Ret sweep;
+    sweep.set_ret(0);
+    sweep.set_floor(floors.back());
+    for (uint32_t f : floors) sweep.add_item()->set_floor(f);
+    w.Deliver(P::LOBBY2CLIENT_SWEEPSECRETHOLE_RET, sweep);
+    w.Step(0.5, 8);
+    return w.ui->Get<UnchartedSweepResultView>(UnchartedController::SweepResultViewPath);
+}
+
+// Either way a sweep ends with no batch being listed, the end is drawn at once: the mask lifts and close
+// closes.
+TEST(UnchartedSweepResultView, AnEndWithNoBatchRunningIsDrawnAtOnceAndTheScreenCloses) {
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> floors;
+        std::function<void(UnchartedWorld&)> end;
+    };
+    const Case cases[] = {
+        {"refused further sweep",
+         {4, 5, 6},
+         [](UnchartedWorld& w) {
+             w.controller->TrySweep();
+             P::LOBBY2CLIENT_SweepSecretHole_Ret refused;
+             refused.set_ret(15000920);
+             w.Deliver(P::LOBBY2CLIENT_SWEEPSECRETHOLE_RET, refused);
+             EXPECT_EQ(w.FlyTexts().back(), w.Word(15000920));
+         }},
+        {"chapter finished at the last stop",
+         {7, 8, 9},
+         [](UnchartedWorld& w) {
+             w.Run(9, 3);  // every chest of the last stop opened
+             w.controller->TryProceedToNextStages();
+             w.Step();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UnchartedWorld w;
+        UnchartedSweepResultView* view = SweptToAStop(w, c.floors);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->RowCount(), 3);
+        Engine::SceneObject* mask = view->gameObject()->Find("inputMask");
+        ASSERT_TRUE(mask);
+        EXPECT_TRUE(mask->activeSelf()) << "a sweep stopped at a chest is still running";
+        c.end(w);
+        EXPECT_TRUE(view->Ended());
+        EXPECT_FALSE(mask->activeSelf());
+        EXPECT_EQ(Text(view->gameObject(), "core/maxReach"), w.Word(UnchartedSweepResultView::WordEnd));
+        view->ClickClose();
+        w.Step(0.5, 4);
+        EXPECT_FALSE(w.ui->IsOpen(UnchartedController::SweepResultViewPath));
+    }
+}
+
 TEST(UnchartedEliteView, TheListEndsWithTheThirdLockedBoss) {
     UnchartedWorld w;
     w.Report(10, 0, 0, {3, 3, 3, 3, 3, 3});  // reaches the limits of bosses 1 and 2
@@ -225,6 +285,50 @@ TEST(UnchartedRankingView, BadgesForTheFirstThreeAndOnlyTheFirstList) {
     Engine::SceneObject* fourth = grid->children()[3].get();
     EXPECT_FALSE(fourth->Find("rankSprite")->activeSelf());
     EXPECT_EQ(Text(fourth, "rankLabel"), Language::GetLanguageById(UnchartedRankingTemplate::WordRank, 4u));
+}
+
+// The offer's widgets are filled once every part of the layout is bound: both prices with their counts,
+// the goods' count, name and icon.
+TEST(UnchartedPurchaseView, ShowsTheGoodsAndBothPrices) {
+    struct Case {
+        float discount;
+        uint64_t fullPrice;
+    };
+    for (const Case& c : {Case{0.5f, 80}, Case{0.0f, 120}, Case{-1.0f, 120}}) {
+        SCOPED_TRACE(c.discount);
+        UnchartedWorld w;
+        w.Run(3);
+        P::ClientGoodsInfo offer;
+        auto* sell = offer.add_sell();
+        sell->set_sourcetype(1);
+        sell->set_sourceid(103);
+        sell->set_sourcenum(5000);
+        auto* cost = offer.add_cost();
+        cost->set_sourcetype(1);
+        cost->set_sourceid(104);
+        cost->set_sourcenum(40);
+        offer.set_discount(c.discount);
+        w.proxy->RefreshOnSaleGoods(&offer);
+        auto* view = w.ui->Open(UnchartedController::PurchaseViewPath);
+        ASSERT_TRUE(view);
+        w.Step();
+        ASSERT_TRUE(w.ui->IsOpen(UnchartedController::PurchaseViewPath));
+        Engine::SceneObject* root = view;
+        const Zel::Game::GameResData gold(Zel::Game::EGameResType::RES, 103, 5000);
+        const Zel::Game::GameResData diamond(Zel::Game::EGameResType::RES, 104, 40);
+        EXPECT_EQ(Text(root, "core/goodsCount"), "5000");
+        EXPECT_EQ(Text(root, "core/goodsName"), Zel::UI::GameResUtil::GetGameResName(gold));
+        EXPECT_EQ(root->Find("core/goodsIcon")->childCount(), 1);
+        const std::string name = Zel::UI::GameResUtil::GetGameResName(diamond);
+        EXPECT_EQ(Text(root, "core/salePrice/name"),
+                  Language::GetLanguageById(UnchartedPurchaseOnSaleGoodsView::WordSale, name));
+        EXPECT_EQ(Text(root, "core/salePrice/count"), "40");
+        EXPECT_EQ(Text(root, "core/originPrice/name"),
+                  Language::GetLanguageById(UnchartedPurchaseOnSaleGoodsView::WordOrigin, name));
+        EXPECT_EQ(Text(root, "core/originPrice/count"), std::to_string(c.fullPrice));
+        EXPECT_EQ(root->Find("core/salePrice/icon")->GetComponent<Engine::UISprite>()->spriteName(),
+                  Zel::UI::GameResUtil::GetGameResIcon(diamond));
+    }
 }
 
 TEST(UnchartedPurchaseView, WithoutAnOfferItClosesAndHintsAFreeEntry) {

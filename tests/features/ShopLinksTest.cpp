@@ -102,9 +102,6 @@ TEST(ShopLinks, TheFourthSlotGuideDropsAPurchaseItCannotPayQuietly) {
         EXPECT_EQ(w.Sent<Zel::Protocol::CLIENT2LOBBY_BuyGoods_Req>().size(), 1u);
         Zel::NewHand::UninstallNewHandLinks();
     }
-    Zel::Shop::Controller::ShopController::quietLackTips = nullptr;
-    NewHandController::cloneGoods = nullptr;
-    NewHandController::goodsFirstResId = nullptr;
 }
 
 }  // namespace

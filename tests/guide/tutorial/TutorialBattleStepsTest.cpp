@@ -173,6 +173,7 @@ TEST(TutorialThirdStage, PortraitsOneAndTwoAtFullAngerShowTheCombinationPrompt) 
     world.proxy->CurrentStep(1200);
     auto* step = world.guide->AddComponent<Steps::TW01200>();
     world.newhand->OpenNewHandView();
+    world.proxy->newHandMustComboSkill = true;  // as the step's start sets it
     step->EnterBattleHandler();
     ASSERT_GE(hud->battleSoldierItemList.size(), 3u);
     // The fixture seats its third hero on seat 4; portrait 2 is given that hero, as in the main line's test.

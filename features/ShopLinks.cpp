@@ -6,7 +6,9 @@
 #include "economy/shop/ShopController.h"
 #include "economy/shop/ShopProxy.h"
 #include "economy/shop/ShopView.h"
+#include "guide/functionopen/FunctionOpenStep.h"
 #include "guide/newhand/NewHandController.h"
+#include "guide/newhand/NewHandProxy.h"
 #include "items/recycle/RecycleResViewHeroAndRecruitToken.h"
 #include "protocol/proto/enums.pb.h"
 #include "social/guild/GuildController.h"
@@ -32,6 +34,12 @@ void LinkShop() {
         auto* view = row ? row->GetComponent<Shop::View::GoodView>() : nullptr;
         const Shop::Model::GoodsInfo* goods = view ? view->GoodInfo() : nullptr;
         return goods && !goods->resDatas.empty() ? goods->resDatas.front().subId : 0;
+    };
+    // While the fourth-slot guide runs, a purchase it cannot pay is dropped without the lack tip.
+    Shop::Controller::ShopController::quietLackTips = [] {
+        const NewHand::Model::NewHandProxy* guide = NewHand::Model::NewHandProxy::instance;
+        return guide &&
+               guide->CurrentFunctionOpenName() == NewHand::Controller::FunctionOpenStep::TRIGGER_SLOT4;
     };
     Shop::Model::GoodsInfo::standingReader = [](uint32_t kind) -> uint32_t {
         if (kind != Protocol::eItemUseRestrict_GuildLevel)

@@ -51,8 +51,6 @@ void FlyErr(uint32_t word) {
     UI::Alert::FlyWordErr(Language::GetLanguageById(word));
 }
 void LackTips(const Game::GameResData& res) {
-    if (ShopController::quietLackTips && ShopController::quietLackTips())
-        return;
     ResSystemTips::ResSystemTips::ShowResTips(res, Game::ResTipsType::Lack, std::nullopt);
 }
 }  // namespace
@@ -219,7 +217,9 @@ void ShopController::SendBuyGoodRequest(const GoodsInfo& goods, uint32_t count) 
     }
     for (const Game::GameResDataForSorting& price : goods.priceTypes()) {
         if (UI::GameResUtil::GetGameResCount(price) < uint64_t{price.count} * count) {
-            LackTips(price);
+            // A guide's step under its mask drops the purchase quietly: a tip would open beneath the mask.
+            if (!(quietLackTips && quietLackTips()))
+                LackTips(price);
             return;
         }
     }

@@ -47,7 +47,7 @@ bool FunctionOpenStep::Ending() const {
     return m_ending;
 }
 
-bool FunctionOpenStep::FoughtAtLeastOnce() const {
+bool FunctionOpenStep::_isFighted() {
     GameBase::MDebug::Log("openMainUIViewCount:" + std::to_string(OpenMainUIViewCount()));
     return OpenMainUIViewCount() >= 1;
 }

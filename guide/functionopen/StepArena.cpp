@@ -14,11 +14,6 @@ using GameBase::MDebug;
 
 // --- the shared shape
 
-bool ModeOpeningGuide::_isFighted() {
-    // A second battle before the ending view would otherwise leave the guide unable to end.
-    return EndsAfterAnyBattle() ? FoughtAtLeastOnce() : StepBaseParallel::_isFighted();
-}
-
 bool ModeOpeningGuide::OpenedHomeNewSubFuncViewHandler(Note* note) {
     if (IsOpen(note))
         PointAtSubFuncLater(Function());

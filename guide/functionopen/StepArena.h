@@ -15,14 +15,11 @@ public:
     static constexpr const char* HOME_SUB_FUNC_VIEW = "ui/home/home_sub_func_view";
     static constexpr const char* HUB = "ui/map_new/select_battle_type_view";
 
-    // After a battle; the guides whose ending branch follows any number of battles count at least one.
-    bool _isFighted() override;
     bool OpenedHomeNewSubFuncViewHandler(Note* note);
 
 protected:
     // The function whose pop-up button and hub card the guide points at.
     virtual uint32_t Function() const = 0;
-    virtual bool EndsAfterAnyBattle() const { return false; }
     // Marks the pending guide as begun and plays the story; its end opens the guide view and points at the
     // building.
     void StoryToBuilding(uint32_t story, uint32_t npcId);
@@ -52,7 +49,6 @@ public:
 
 protected:
     uint32_t Function() const override { return FUNCTION; }
-    bool EndsAfterAnyBattle() const override { return true; }
     void RegisterStep() override;
     void OnDestroy() override;
 

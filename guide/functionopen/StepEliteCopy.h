@@ -26,7 +26,6 @@ public:
 
 protected:
     uint32_t Function() const override { return FUNCTION; }
-    bool EndsAfterAnyBattle() const override { return true; }
     void RegisterStep() override;
     void OnDestroy() override;
 };

@@ -28,10 +28,6 @@ void StepRebelArmy::RegisterStep() {
     Observe(REFRESHED_LIST, &StepRebelArmy::RefreshedWorldBossList);
 }
 
-bool StepRebelArmy::_isFighted() {
-    return FoughtAtLeastOnce();
-}
-
 void StepRebelArmy::OpenedMainUIView(MainUI::MainUIView*) {
     PreOpenChildMainUIView();
 }

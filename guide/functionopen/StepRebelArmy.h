@@ -19,8 +19,6 @@ public:
     static constexpr const char* ATTACK_NOW = "btnAttackNow";
     static constexpr const char* FULL_FORCE_ATTACK = "btnFullForceAttack";
 
-    // Past the battle: one battle or more.
-    bool _isFighted() override;
     void OpenedMainUIView(MainUI::MainUIView* view) override;
     bool OpenWorldBossNotificationView(Note* note) override;
     bool OpenWorldBossMainView(Note* note) override;

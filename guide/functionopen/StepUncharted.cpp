@@ -22,10 +22,6 @@ void StepUncharted::RegisterStep() {
     Observe(SHOP_VIEW, &StepUncharted::OpenShopView);
 }
 
-bool StepUncharted::_isFighted() {
-    return FoughtAtLeastOnce();
-}
-
 void StepUncharted::OpenedMainUIView(MainUI::MainUIView* view) {
     if (_isFighted())
         return;

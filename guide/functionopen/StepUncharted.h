@@ -21,8 +21,6 @@ public:
     static constexpr const char* REFRESHED_STAGES = "NEW_HAND_REFRESHED_UNCHARTED_STAGE_LIST";
     static constexpr const char* SHOP_VIEW = "ui/shop/shop_view";
 
-    // Past the first battle: one battle or more (a later battle does not send the guide back).
-    bool _isFighted() override;
     void OpenedMainUIView(MainUI::MainUIView* view) override;
     bool OpenSelectBattleTypeView(Note* note) override;
     bool OpenUnchartedMainView(Note* note);

@@ -108,7 +108,8 @@ void NewHandController::BeginStep(uint32_t stepIndex) {
     if (cls.empty() || !Engine::ComponentRegistry::Has(cls)) {
         if (stepIndex != NewHandProxy::FINISHED)
             MDebug::LogWarning("new hand: no step class for step " + std::to_string(stepIndex) +
-                               (cls.empty() ? "" : " (" + cls + " is not built)") + "; the guide stops here");
+                               (cls.empty() ? "" : " (" + cls + " is not registered)") +
+                               "; the guide stops here");
         _newHandIsRunnning = false;
         CloseNewHandView();
         return;
@@ -263,9 +264,11 @@ bool NewHandController::RegisterParallelStepEvent(const std::string& notificatio
     auto it = table.find(notificationName);
     if (it == table.end())
         return false;
-    // Guides of later features join by class name; until their class is built the trigger arms nothing.
+    // A class the registry lacks could never start: armed, its name would stay current for good (bag cells
+    // deaf, shop tips quiet), so the trigger is refused.
     if (!Engine::ComponentRegistry::Has(it->second)) {
-        MDebug::Log("new hand: " + notificationName + " has no guide class " + it->second + " yet; skipped");
+        MDebug::LogWarning("new hand: " + notificationName + " names the unknown guide class " + it->second +
+                           "; refused");
         return false;
     }
     if (NewHandProxy* proxy = Proxy())
@@ -289,13 +292,17 @@ bool NewHandController::ProcessParallelTreager(Observers::INotification* note) {
     return true;
 }
 
+void NewHandController::DropTrigger(const std::string& trigger) {
+    if (trigger.empty())
+        return;
+    if (Observers::IFacade* hub = Observers::Facade::Instance())
+        hub->RemoveObserver(trigger,
+                            Observers::NotifyCallback(this, &NewHandController::ProcessParallelTreager));
+    _functionOpenDic.erase(trigger);
+}
+
 void NewHandController::EndParallel(StepBaseParallel* step, const std::string& trigger) {
-    if (!trigger.empty()) {
-        if (Observers::IFacade* hub = Observers::Facade::Instance())
-            hub->RemoveObserver(trigger,
-                                Observers::NotifyCallback(this, &NewHandController::ProcessParallelTreager));
-        _functionOpenDic.erase(trigger);
-    }
+    DropTrigger(trigger);
     _retainFunctionName = false;
     const std::string name(step->ClassName());
     Engine::SceneObject::Destroy(step);
@@ -333,20 +340,52 @@ void NewHandController::FinishStepAndStartNextPeriod(StepBaseParallel* step, std
 
 void NewHandController::FinishCurrentStep() {
     NewHandProxy* proxy = Proxy();
-    if (!proxy || proxy->CurrentFunctionOpenName().empty())
+    FinishCurrentStep(proxy ? proxy->CurrentFunctionOpenName() : std::string());
+}
+
+namespace {
+
+// The guide's class, or one of its later periods: the first period's name with "_" and a number.
+bool IsGuideOrPeriod(std::string_view cls, std::string_view guide) {
+    if (cls == guide)
+        return true;
+    if (!cls.starts_with(guide) || cls.size() < guide.size() + 2 || cls[guide.size()] != '_')
+        return false;
+    for (char c : cls.substr(guide.size() + 1))
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void NewHandController::FinishCurrentStep(const std::string& functionOpenName) {
+    if (functionOpenName.empty())
         return;
     if (Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance)
         battle->Pause(false);
     CloseNewHandView();
+    _speicificItemID = 0;
+    auto it = _functionOpenDic.find(functionOpenName);
+    if (it == _functionOpenDic.end())
+        return;
+    // A chain passes its name from period to period: the skip ends whichever period runs, or the chain
+    // would go on unseen (bag cells deaf to taps) and its next period would bring the mask back.
     StepBaseParallel* step = nullptr;
-    auto it = _functionOpenDic.find(proxy->CurrentFunctionOpenName());
-    if (it != _functionOpenDic.end())
-        for (StepBaseParallel* s : gameObject()->GetComponents<StepBaseParallel>())
-            if (s->ClassName() == it->second && !s->gameObject()->destroying()) {
-                step = s;
-                break;
-            }
-    FinishStep(step);
+    for (StepBaseParallel* s : gameObject()->GetComponents<StepBaseParallel>())
+        if (IsGuideOrPeriod(s->ClassName(), it->second) && !s->gameObject()->destroying()) {
+            step = s;
+            break;
+        }
+    if (step) {
+        EndParallel(step, functionOpenName);
+        return;
+    }
+    // The guide has gone already (the main line's end takes every step with it): its trigger goes too.
+    DropTrigger(functionOpenName);
+    _retainFunctionName = false;
+    if (NewHandProxy* proxy = Proxy(); proxy && proxy->CurrentFunctionOpenName() == functionOpenName)
+        proxy->CurrentFunctionOpenName("");
 }
 
 bool NewHandController::ShouldEnterAutoSkillTutorial() const {

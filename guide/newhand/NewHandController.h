@@ -80,7 +80,11 @@ public:
     void FinishStep(StepBaseParallel* step);
     void FinishChainStep(StepBaseParallel* step, const std::string& notificationName);
     void FinishStepAndStartNextPeriod(StepBaseParallel* step, std::string_view nextPeriod);
+    // The skip label's end of the running function-open guide: any period of a guide that runs in periods,
+    // and the guide's trigger in any case, so that raising it again in this run starts nothing. The name is
+    // the guide's as it was when the skip was confirmed (ending the main line first may clear it).
     void FinishCurrentStep();
+    void FinishCurrentStep(const std::string& functionOpenName);
     void FinishedParallelOpenStep() { _isParallelOpenStep = false; }
     bool _IsParallelOpenStep() const { return _isParallelOpenStep; }
     uint32_t SpeicificItemID() const { return _speicificItemID; }
@@ -150,6 +154,7 @@ private:
     bool Fire(const std::string& trigger, bool closeViews);
     void InitFunctionOpenTypes();
     void EndParallel(StepBaseParallel* step, const std::string& trigger);
+    void DropTrigger(const std::string& trigger);
 
     tsl::ordered_map<std::string, std::string> _functionOpenDic;
     bool _functionOpenBuilt = false;

@@ -497,13 +497,15 @@ void NewHandView::ClickSkip() {
         "", Language::GetLanguageById(SKIP_CONFIRM_WORD),
         [] {
             Model::NewHandProxy* proxy = Proxy();
+            // Ending the main line destroys the function-open guide too, and with it its name.
+            const std::string functionOpen = proxy ? proxy->CurrentFunctionOpenName() : std::string();
             if (proxy && proxy->CurrentStep() != Model::NewHandProxy::FINISHED) {
                 proxy->FinishNewHand();
                 if (Battle::Model::BattleProxy* battle = Battle::Model::BattleProxy::instance)
                     battle->Pause(false);
             }
             if (Controller::NewHandController* controller = Controller())
-                controller->FinishCurrentStep();
+                controller->FinishCurrentStep(functionOpen);
         },
         [] {});
 }

@@ -3,6 +3,7 @@
 #include "battle/BattleProxy.h"
 #include "battle/BattleResultView.h"
 #include "battle/BattleSoldierInfo.h"
+#include "battle/BattleSoldierItem.h"
 #include "battle/BattleView.h"
 #include "battle/soldier/SoldierInstance.h"
 #include "campaign/hub/BattleTypeTemplate.h"
@@ -519,12 +520,60 @@ void TW01200::EnterBattleHandler() {
         return;
     TWStageRoute::EnterBattleHandler();
     HookCombo(true);
+    HookAnger();
+}
+
+void TW01200::ChangeSoldierAngerHandler(Battle::Soldier::SoldierInstance* soldier, float, float) {
+    if (!OwnFighter(soldier) || !_waitingAngerFull || Ended())
+        return;
+    Battle::View::BattleView* hud = Hud();
+    if (!hud || hud->battleSoldierItemList.size() < 3)
+        return;
+    const float full = static_cast<float>(Game::GameData::GetGameData().angerMax);
+    Battle::View::BattleSoldierItem* first = hud->battleSoldierItemList[1].get();
+    Battle::View::BattleSoldierItem* second = hud->battleSoldierItemList[2].get();
+    for (const Battle::View::BattleSoldierItem* item : {first, second})
+        if (!item || !item->BattleSoldierInfo() || item->BattleSoldierInfo()->Anger() < full)
+            return;
+    _waitingAngerFull = false;
+    hud->AutoReleaseSkill(false);
+    EnsureOverlay();
+    Clear();
+    // Each copy carries its portrait's fighter and takes the drag itself.
+    HighlightHudItem(1);
+    HighlightHudItem(2);
+    Point(hud->lineListComboSkillCan.get());
+    Invisible();
+    Mask(true);
+    NewHandController* guide = G();
+    if (guide)
+        guide->HideArrow();
+    Observe(NewHandController::NEW_HAND_BATTLE_VIEW_LINELISTCAMBOSKILLACTIVED_CHANGE,
+            &TW01200::ChangeLineListCamboSkillActived);
+    if (guide)
+        guide->ShowDragArrow(first->gameObject()->position(), second->gameObject()->position());
+    Talk(TALK, Engine::Vector3{-40, 20, 0});
+    FreezeBattle();
+}
+
+bool TW01200::ChangeLineListCamboSkillActived(Observers::INotification*) {
+    NewHandController* guide = G();
+    Battle::View::BattleView* hud = Hud();
+    if (!guide || !guide->GetNewHandView() || !hud)
+        return false;
+    if (Engine::SceneObject* old = _lineListCamboSkillActivedGo.get())
+        guide->ClearExceptGameObject(old);
+    _lineListCamboSkillActivedGo = Point(hud->lineListCamboSkillActived.get());
+    guide->HideArrow();
+    return true;
 }
 
 void TW01200::PlayComboSkillActoin(bool isEnemy) {
     if (isEnemy)
         return;
     MustCombo(false);
+    StopObserving(NewHandController::NEW_HAND_BATTLE_VIEW_LINELISTCAMBOSKILLACTIVED_CHANGE,
+                  &TW01200::ChangeLineListCamboSkillActived);
     Clear();
     Mask(false);
     Leave(80800104);

@@ -133,17 +133,23 @@ private:
     Engine::Task ClosedHeroListViewCoroutine();
 };
 
-// The third stage under the combination rule; the rule goes at the first own release, or with the step.
+// The third stage under the combination rule; the rule goes at the first own release, or with the step. In
+// its battle, once the heroes of portraits 1 and 2 are both at full anger, the battle freezes and the player
+// is shown the drag from one to the other.
 class TW01200 final : public TWStageRoute {
     ZEL_COMPONENT(TW01200)
 
 public:
+    static constexpr uint32_t TALK = 900001106;
     bool _waitingAngerFull = true;
     Engine::Ref<Engine::SceneObject> _lineListCamboSkillActivedGo;
 
     TW01200() : TWStageRoute({80800101, 80800102, 80800103, 80800105, 80800106}) {}
     bool OpenedMainUIView(Observers::INotification* note);
     void EnterBattleHandler() override;
+    void ChangeSoldierAngerHandler(Battle::Soldier::SoldierInstance* soldier, float oldAnger,
+                                   float newAnger) override;
+    bool ChangeLineListCamboSkillActived(Observers::INotification* note);
     void PlayComboSkillActoin(bool isEnemy) override;
 
 protected:

@@ -7,6 +7,9 @@
 #include "engine/SceneObject.h"
 #include "features/ShopLinks.h"
 #include "guide/newhand/NewHandController.h"
+#include "guide/newhand/NewHandProxy.h"
+#include "guide/newhand/RegisterNewHandComponents.h"
+#include "tests/economy/shop/ShopWorld.h"
 #include "tests/guide/newhand/NewHandWorld.h"
 
 namespace {
@@ -59,6 +62,46 @@ TEST(ShopLinks, TheBuyerKeepsTheTappedGoodsWhateverBecomesOfTheRow) {
     };
     view->ClickBuy();
     EXPECT_EQ(seen, (std::vector<uint32_t>{3, 1}));
+}
+
+// The client's shop installer keeps a purchase the player cannot pay quiet while the fourth-slot guide runs:
+// no lack tip opens under the guide's mask and nothing is sent. Under another guide, or none, the tip shows.
+TEST(ShopLinks, TheFourthSlotGuideDropsAPurchaseItCannotPayQuietly) {
+    struct Case {
+        const char* guide;
+        bool tip;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"FUNCTION_OPEN_ARENA", true},
+        {"FUNCTION_OPEN_HERO_LINEUP_SLOT4", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.guide);
+        ShopTest::ShopWorld w;
+        Zel::NewHand::RegisterNewHandComponents();
+        Zel::NewHand::AddNewHandComponents(w.root);
+        Zel::Features::LinkShop();
+        w.Step();
+        ASSERT_NE(Zel::NewHand::Model::NewHandProxy::instance, nullptr);
+        Zel::NewHand::Model::NewHandProxy::instance->CurrentFunctionOpenName(c.guide);
+        w.game->SetBaseRes(Zel::Game::EBaseResType::Gold, 50);
+        w.DeliverShops(
+            {ShopTest::ShopWorld::Shop(1, {{{2, 130002400, 1}, {{1, ShopTest::Gold, 100}}, 5, 0}})});
+        const auto* goods = w.shops->GetGoodsInfoByShopIdAndGoodsIndex(1, 0);
+        ASSERT_NE(goods, nullptr);
+        w.sent.clear();
+        w.shopController->SendBuyGoodRequest(*goods, 1);
+        w.Step();
+        EXPECT_TRUE(w.Sent<Zel::Protocol::CLIENT2LOBBY_BuyGoods_Req>().empty());
+        const bool tip = w.ui->Get("ui/alert/select_view") || w.ui->Get("ui/access_way/access_way_view");
+        EXPECT_EQ(tip, c.tip);
+        // Paid for, the purchase goes out under the guide too.
+        w.game->SetBaseRes(Zel::Game::EBaseResType::Gold, 100);
+        w.shopController->SendBuyGoodRequest(*goods, 1);
+        EXPECT_EQ(w.Sent<Zel::Protocol::CLIENT2LOBBY_BuyGoods_Req>().size(), 1u);
+        Zel::NewHand::UninstallNewHandLinks();
+    }
 }
 
 }  // namespace

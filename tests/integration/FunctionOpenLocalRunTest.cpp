@@ -144,4 +144,39 @@ TEST(FunctionOpenLocalRun, TheFourthSlotChainWalksItsPeriods) {
                             "items: combine of 130002400 accepted"});
 }
 
+// The skip label in a later period of the fourth-slot chain: at the shop period's first prompt the player
+// skips; the chain ends there (no name left for the bag's cells to read), and closing the shop the player
+// then opens brings no further period and no mask back.
+TEST(FunctionOpenLocalRun, TheSkipLabelEndsTheFourthSlotChainInItsShopPeriod) {
+    ASSERT_TRUE(fs::exists(TestSupport::AppDir() / "zel-client"))
+        << "build zel-client and zel-devserver first";
+    const std::string skip = "/Main/ui/newhand/newhand_view/lbSkip";
+    const std::string confirm = "/Main/ui/alert/select_view/core/btnConfirm";
+    const std::string main = "/Main/ui/mainui/main_ui_view/";
+    const std::string shopClose = "/Main/ui/shop/shop_view/core/closeBtn";
+    const std::string script =
+        "fight 1010101\npress /Main/ui/levelup/levelup_view/mask\n" + PressCopy("btnRBMenu(Clone)", 30) +
+        PressCopy("btnRecycle(Clone)") + PressCopy("tab0(Clone)") + PressCopy("plus(Clone)") +
+        PressCopy("template(Clone)(Clone)") + PressCopy("btnClose(Clone)") + PressCopy("btnResolve(Clone)") +
+        PressCopy("btnConfirm(Clone)") + "until 10 /Main/ui/get_award/get_award_view\n" +
+        PressCopy("tutorialCloseBtn(Clone)") + "until 30 " + kOverlay + "btnShop(Clone)\nstate\nuntil 10 " +
+        skip + "\npress " + skip + "\nuntil 10 " + confirm + "\npress " + confirm +
+        "\nwait 1\nstate\nviews\n" + "press " + main + "btnShop\nuntil 10 " + main +
+        "goShopSubMenu/Table/btnSystemShop\npress " + main + "goShopSubMenu/Table/btnSystemShop\nuntil 10 " +
+        shopClose + "\npress " + shopClose + "\nwait 2\nstate\nviews\n";
+    const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder(
+        "slot-four-skip", script, 90, TestSupport::ShippedDevServerData(), "--user slot4");
+    EXPECT_EQ(run.status, 0) << run.out;
+    const std::string slot4 = "function open \"FUNCTION_OPEN_HERO_LINEUP_SLOT4\"";
+    const std::string none = "function open \"\"";
+    ExpectInOrder(run.out, {"pressed " + std::string(kOverlay) + "tutorialCloseBtn(Clone)", slot4,
+                            "pressed " + skip, "pressed " + confirm, none, "pressed " + shopClose, none});
+    EXPECT_EQ(run.out.find("pressed, but something covers"), std::string::npos) << run.out;
+    // After the skip the guide's view is gone and stays gone when the shop closes.
+    const size_t skipped = run.out.find("pressed " + confirm);
+    ASSERT_NE(skipped, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("ui/newhand/newhand_view", skipped), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(slot4, skipped), std::string::npos) << run.out;
+}
+
 }  // namespace

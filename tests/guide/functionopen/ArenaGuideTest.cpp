@@ -128,4 +128,28 @@ TEST(ArenaGuide, ASkippedOrDestroyedGuideLeavesNothingBehind) {
     }
 }
 
+// A skip while the main line runs ends the main line and the arena guide beside it, and drops the guide's
+// trigger: a second raise in this run starts nothing.
+TEST(ArenaGuide, ASkipDuringTheMainLineDropsTheGuideForTheRun) {
+    ArenaWorld world;
+    world.proxy->CurrentStep(900);
+    world.newhand->StartNewGuide();
+    world.Step();
+    ASSERT_TRUE(world.proxy->InNewHand());
+    ASSERT_TRUE(world.LevelUp(2));
+    ASSERT_TRUE(world.HasComponent("StepArena"));
+    ASSERT_TRUE(world.EndStory());
+    ASSERT_TRUE(world.ConfirmSkip());
+    EXPECT_FALSE(world.proxy->InNewHand());
+    EXPECT_FALSE(world.HasComponent("StepArena"));
+    EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
+    EXPECT_FALSE(world.newhand->FunctionOpenTypes().contains("FUNCTION_OPEN_ARENA"));
+    world.LevelUp(2);
+    world.Step();
+    EXPECT_FALSE(world.HasComponent("StepArena"));
+    EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
+    EXPECT_EQ(world.stories.size(), 1u);
+    EXPECT_EQ(world.View(), nullptr);
+}
+
 }  // namespace

@@ -96,4 +96,31 @@ TEST(CrusadeGuide, AfterABattleTheMainScreenOpensTheRoadOnce) {
     EXPECT_TRUE(world.HasComponent("StepCrusade"));
 }
 
+// A second or third battle keeps the crusade guide past its battle: no opening story on the main screen, none
+// in the crusade view, and the shop still leads to the chooser whose closing ends it.
+TEST(CrusadeGuide, EveryLaterBattleKeepsItPastItsBattle) {
+    for (int battles : {1, 2, 3}) {
+        SCOPED_TRACE(battles);
+        CrusadeWorld world;
+        ASSERT_TRUE(world.LevelUp(2));
+        ASSERT_TRUE(world.EndStory());
+        for (int i = 0; i < battles; ++i) world.controller->enterBattleHandler.Invoke();
+        world.Notify(Zel::MainUI::MainUIView::PrefabPath, "open");
+        world.Step();
+        EXPECT_TRUE(world.ui->IsOpening(StepCrusade::CRUSADE_VIEW));
+        world.Step();
+        EXPECT_EQ(world.stories, std::vector<uint32_t>{StepCrusade::STORY_OPEN});
+        world.ui->Open(StepCrusade::SHOP_VIEW);
+        world.AddRow(StepCrusade::ITEM);
+        world.Step();
+        EXPECT_EQ(world.stories.back(), StepCrusade::STORY_SHOP);
+        ASSERT_TRUE(world.EndStory());
+        world.Notify(StepCrusade::CHOOSER, "close");
+        EXPECT_EQ(world.stories.back(), StepCrusade::STORY_END);
+        ASSERT_TRUE(world.EndStory());
+        world.Step();
+        EXPECT_FALSE(world.HasComponent("StepCrusade"));
+    }
+}
+
 }  // namespace

@@ -25,6 +25,7 @@
 #include "guide/task/TaskProxy.h"
 #include "hero/model/HeroInfo.h"
 #include "home/HomeScenes.h"
+#include "home/mainui/HomeLinks.h"
 #include "home/mainui/MainUIView.h"
 #include "items/bag/BagNewProxy.h"
 #include "items/bag/BagNewTabTemplate.h"
@@ -260,6 +261,50 @@ TEST(SlotFourChain, TheBagPeriodPointsAtTheBoughtSoulsCell) {
     EXPECT_EQ(copy->ItemId(), SlotFourPeriod::SOUL_ID);
     EXPECT_EQ(world.Running(), "TWStepHeroLineupAndSlot4_3");
     EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), kSlot4);
+}
+
+// The skip label ends the chain in whichever period runs, not only in its first: no period is left running
+// unseen, the name the bag's cells read is empty, no screen's closing brings a period (and its mask) back,
+// and the trigger is gone for the run.
+TEST(SlotFourChain, TheSkipLabelEndsTheChainInAnyPeriod) {
+    struct Case {
+        const char* period;
+        int handOvers;  // closings walked before the skip
+    };
+    const Case cases[] = {
+        {"TWStepHeroLineupAndSlot4", 0},
+        {"TWStepHeroLineupAndSlot4_1", 1},
+        {"TWStepHeroLineupAndSlot4_3", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.period);
+        GuidesWorld world("UseNewHand,0\nModuleOldFlag1,1\n");
+        world.Items({{SlotFourPeriod::HERO_ORDER, 1}, {SlotFourPeriod::SOUL_ID, 10}});
+        world.Task(false);
+        world.Arm(kSlot4);
+        world.Note(Zel::UI::UIMgr::MAIN_UI_VIEW, "open");
+        ASSERT_TRUE(world.EndStory());
+        if (c.handOvers >= 1)
+            world.Note("ui/task/task_view", "close");
+        if (c.handOvers >= 2)
+            world.Note(SlotFourPeriod::RECYCLE_VIEW, "close");
+        ASSERT_EQ(world.Running(), c.period);
+        ASSERT_TRUE(world.ConfirmSkip());
+        EXPECT_EQ(world.Running(), "");
+        EXPECT_EQ(world.proxy->CurrentFunctionOpenName(), "");
+        EXPECT_EQ(Zel::MainUI::HomeLinks::CurrentFunctionOpenName(), "") << "the bag's cells take taps again";
+        EXPECT_EQ(world.newhand->SpeicificItemID(), 0u);
+        EXPECT_FALSE(world.newhand->FunctionOpenTypes().contains(kSlot4));
+        EXPECT_EQ(world.View(), nullptr);
+        world.EndStory();
+        world.Note("ui/task/task_view", "close");
+        world.Note(SlotFourPeriod::RECYCLE_VIEW, "close");
+        world.Note("ui/shop/shop_view", "close");
+        world.Note(Zel::UI::UIMgr::MAIN_UI_VIEW, "open");
+        EXPECT_EQ(world.Running(), "");
+        EXPECT_EQ(world.View(), nullptr) << "no period brings the mask back";
+        EXPECT_FALSE(world.newhand->RegisterParallelStepEvent(kSlot4));
+    }
 }
 
 // A guide taken away by the skip control leaves its story ends and its observers without effect.

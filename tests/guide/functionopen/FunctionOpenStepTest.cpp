@@ -186,7 +186,8 @@ TEST(FunctionOpenStep, FrameTasksWaitForTheFrameAndTheSecondsAndDieWithTheGuide)
     }
 }
 
-// Past the battle means one battle or more, where the engine's own test holds for exactly one.
+// Past the battle means one battle or more for every function-open guide, where the base's own test holds for
+// exactly one.
 TEST(FunctionOpenStep, PastTheBattleMeansAtLeastOneBattle) {
     struct Case {
         int battles;
@@ -198,8 +199,8 @@ TEST(FunctionOpenStep, PastTheBattleMeansAtLeastOneBattle) {
         SCOPED_TRACE(c.battles);
         ProbeWorld world;
         for (int i = 0; i < c.battles; ++i) world.controller->enterBattleHandler.Invoke();
-        EXPECT_EQ(world.probe->FoughtAtLeastOnce(), c.atLeastOnce);
-        EXPECT_EQ(world.probe->_isFighted(), c.exactlyOnce);
+        EXPECT_EQ(world.probe->_isFighted(), c.atLeastOnce);
+        EXPECT_EQ(world.probe->StepBaseParallel::_isFighted(), c.exactlyOnce);
     }
 }
 

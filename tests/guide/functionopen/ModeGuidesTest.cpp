@@ -2,6 +2,8 @@
 // the daily copies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "guide/functionopen/StepActivityCopy.h"
 #include "guide/functionopen/StepServerWar.h"
 #include "guide/functionopen/StepTeamBattle.h"
@@ -117,8 +119,8 @@ TEST(TeamRaidGuide, StoriesLeadToTheCreateButtonAndTheRoomViewEndsIt) {
 }
 
 // The daily copies: the activity list ends the guide 0.8 s later with its story, unless a battle was fought;
-// after exactly one battle an activity chapter ends it with its own story; a second battle brings the opening
-// story back.
+// after a battle an activity chapter ends it with its own story, and a second battle does not bring the
+// opening story back.
 TEST(DailyCopyGuide, TheListEndsItBeforeABattleAndAChapterAfterOne) {
     const char* list = "ui/map_new/select_challenge_chapter_view";
     {
@@ -149,7 +151,13 @@ TEST(DailyCopyGuide, TheListEndsItBeforeABattleAndAChapterAfterOne) {
         EXPECT_EQ(world.stories.size(), 1u) << "the main screen too";
         world.controller->enterBattleHandler.Invoke();
         world.Notify(Zel::MainUI::MainUIView::PrefabPath, "open");
-        EXPECT_EQ(world.stories.back(), StepActivityCopy::STORY_OPEN) << "a second battle reads as none";
+        EXPECT_EQ(world.stories.size(), 1u) << "a second battle does not replay the opening";
+        world.Notify(StepActivityCopy::CHAPTER_VIEW, "open");
+        world.Step();
+        EXPECT_EQ(world.stories.back(), StepActivityCopy::STORY_CHAPTER);
+        ASSERT_TRUE(world.EndStory());
+        world.Step();
+        EXPECT_FALSE(world.HasComponent("StepActivityCopy")) << "and the ending is still taken";
     }
     ModeWorld after;
     ASSERT_TRUE(after.LevelUp(5));
@@ -163,6 +171,57 @@ TEST(DailyCopyGuide, TheListEndsItBeforeABattleAndAChapterAfterOne) {
     EXPECT_FALSE(after.HasComponent("StepActivityCopy"));
 }
 
+// Any number of battles keeps the mode guides past their battle: the daily copies' main screen and list stay
+// quiet and an activity chapter ends the guide; the wars' hub card is no longer pointed at; the team raid,
+// which never asks, still ends at its room view.
+TEST(ModeGuides, EveryLaterBattleKeepsTheGuidesPastTheirBattle) {
+    for (int battles : {0, 1, 2, 3}) {
+        SCOPED_TRACE(battles);
+        const bool past = battles >= 1;
+        {
+            SCOPED_TRACE("daily copies");
+            ModeWorld world;
+            ASSERT_TRUE(world.LevelUp(5));
+            ASSERT_TRUE(world.EndStory());
+            for (int i = 0; i < battles; ++i) world.controller->enterBattleHandler.Invoke();
+            world.Notify(Zel::MainUI::MainUIView::PrefabPath, "open");
+            EXPECT_EQ(world.stories.size(), past ? 1u : 2u)
+                << "the opening story replays only before a battle";
+            world.Notify(StepActivityCopy::CHAPTER_VIEW, "open");
+            world.Step();
+            if (past) {
+                EXPECT_EQ(world.stories.back(), StepActivityCopy::STORY_CHAPTER);
+                ASSERT_TRUE(world.EndStory());
+                world.Step();
+            }
+            EXPECT_EQ(world.HasComponent("StepActivityCopy"), !past);
+        }
+        for (uint32_t level : {2u, 3u}) {
+            const WarGuideTerms& terms = level == 2 ? StepServerWar::TERMS : StepServerTeamWar::TERMS;
+            SCOPED_TRACE(terms.modeView);
+            ModeWorld world;
+            ASSERT_TRUE(world.LevelUp(level));
+            ASSERT_TRUE(world.EndStory());
+            for (int i = 0; i < battles; ++i) world.controller->enterBattleHandler.Invoke();
+            world.ui->Open(kHub);
+            world.Step();
+            ASSERT_NE(HubCard(terms.function), nullptr);
+            const auto targets = world.Targets();
+            const bool pointed =
+                std::find(targets.begin(), targets.end(), HubCard(terms.function)) != targets.end();
+            EXPECT_EQ(pointed, !past);
+        }
+        {
+            SCOPED_TRACE("team raid");
+            ModeWorld world;
+            ASSERT_TRUE(world.LevelUp(4));
+            for (int i = 0; i < battles; ++i) world.controller->enterBattleHandler.Invoke();
+            world.Notify(StepTeamBattle::CREATE_VIEW, "open");
+            world.Step();
+            EXPECT_FALSE(world.HasComponent("StepTeamBattle"));
+        }
+    }
+}
 }  // namespace
 
 namespace {

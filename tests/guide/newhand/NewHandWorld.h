@@ -5,6 +5,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Time.h"
+#include "engine/ui/UIDriver.h"
 #include "framework/hub/Facade.h"
 #include "game/GameData.h"
 #include "guide/newhand/NewHandController.h"
@@ -61,6 +62,24 @@ struct NewHandWorld : TestSupport::ClientViewWorld<NewHandWorld> {
         return out;
     }
     NewHandView* View() const { return ui->Get<NewHandView>(NewHandView::PrefabPath); }
+    // The guide view's skip, confirmed in its dialog as the player does; false when either is not there.
+    bool ConfirmSkip() {
+        NewHandView* view = View();
+        if (!view)
+            return false;
+        view->ClickSkip();
+        Step();
+        Engine::SceneObject* dialog = ui->Get("ui/alert/select_view");
+        Engine::SceneObject* confirm = dialog ? dialog->Find("core/btnConfirm") : nullptr;
+        if (!confirm)
+            return false;
+        Engine::UIDriver driver;
+        Step();
+        driver.TapScreen(driver.ScreenPointOf(confirm));
+        Step();
+        Step();
+        return true;
+    }
     bool HasComponent(std::string_view name) const {
         for (Engine::Component* c : guide->GetComponents<Engine::Component>())
             if (c->ClassName() == name && !c->gameObject()->destroying())

@@ -3,6 +3,11 @@
 
 #include "battle/BattleSoldierItem.h"
 #include "battle/BattleView.h"
+#include "engine/motion/TweenPosition.h"
+#include "engine/ui/UILabelWithUISprite.h"
+#include "engine/ui/UIToggle.h"
+#include "framework/hub/Facade.h"
+#include "framework/lang/Language.h"
 #include "guide/tutorial/TWOpeningSteps.h"
 #include "guide/tutorial/TWStageSteps.h"
 #include "startup/CreateView.h"
@@ -154,6 +159,90 @@ TEST(TutorialThirdStage, ASingleUltimateReleaseEndsTheRule) {
     EXPECT_EQ(world.Progress(), (Strings{"leavePoint: 80800104", "leavePoint: 80800104"}));
     world.End();
     EXPECT_EQ(world.Progress().back(), "newprogress: 1300");
+}
+
+// The third stage's combination prompt: the heroes of portraits 1 and 2 both at full anger freeze the battle
+// once, with both portraits (each copy carrying its fighter) and the combination lines lit over an invisible
+// mask, the drag arrow between them and word 900001106; an enemy's anger, or one of the two short of full,
+// starts nothing. The lit lines' copy is replaced as they change; the own combination ends the prompt and
+// the lines are no longer followed.
+TEST(TutorialThirdStage, PortraitsOneAndTwoAtFullAngerShowTheCombinationPrompt) {
+    ScriptedBattle world;
+    Zel::Battle::View::BattleView* hud = world.Fight(101);
+    ASSERT_NE(hud, nullptr);
+    world.proxy->CurrentStep(1200);
+    auto* step = world.guide->AddComponent<Steps::TW01200>();
+    world.newhand->OpenNewHandView();
+    world.proxy->newHandMustComboSkill = true;  // as the step's start sets it
+    step->EnterBattleHandler();
+    ASSERT_GE(hud->battleSoldierItemList.size(), 3u);
+    // The fixture seats its third hero on seat 4; portrait 2 is given that hero, as in the main line's test.
+    if (!hud->battleSoldierItemList[2]->BattleSoldierInfo())
+        hud->battleSoldierItemList[2]->BattleSoldierInfo(world.Mine(2)->BattleSoldierInfo());
+    auto portrait = [&](size_t i) { return hud->battleSoldierItemList[i].get(); };
+    ASSERT_NE(portrait(1)->BattleSoldierInfo(), nullptr);
+    const float full = static_cast<float>(Zel::Game::GameData::GetGameData().angerMax);
+    auto fill = [&](size_t i, float value) { portrait(i)->BattleSoldierInfo()->Anger(value); };
+    Zel::NewHand::View::NewHandView* overlay = world.Overlay();
+    ASSERT_NE(overlay, nullptr);
+
+    fill(0, full);
+    fill(1, full);
+    fill(2, full - 1);
+    world.Anger(world.Mine(), full);
+    fill(2, full);
+    world.Anger(world.Enemy(), full);
+    EXPECT_TRUE(step->_waitingAngerFull);
+    EXPECT_NE(Engine::Time::timeScale(), 0);
+    EXPECT_TRUE(overlay->_exceptCloneGameObjectList.empty());
+
+    world.Anger(world.Mine(), full);
+    EXPECT_FALSE(step->_waitingAngerFull);
+    EXPECT_EQ(Engine::Time::timeScale(), 0);
+    const size_t prompt = overlay->_exceptCloneGameObjectList.size();
+    EXPECT_EQ(prompt, hud->lineListComboSkillCan ? 3u : 2u);
+    ASSERT_GE(overlay->_exceptGameObjectList.size(), 2u);
+    for (size_t i : {size_t{1}, size_t{2}}) {
+        EXPECT_EQ(overlay->_exceptGameObjectList[i - 1].get(), portrait(i)->gameObject());
+        auto* copy =
+            overlay->_exceptCloneGameObjectList[i - 1]->GetComponent<Zel::Battle::View::BattleSoldierItem>();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->BattleSoldierInfo(), portrait(i)->BattleSoldierInfo());
+    }
+    EXPECT_TRUE(overlay->maskObj->activeSelf());
+    EXPECT_FLOAT_EQ(overlay->MaskAlpha(), Zel::NewHand::View::NewHandView::INVISIBLE_ALPHA);
+    ASSERT_NE(overlay->arrowDrag.get(), nullptr);
+    EXPECT_TRUE(overlay->arrowDrag->gameObject()->activeSelf());
+    EXPECT_TRUE(overlay->guiderObj->activeSelf());
+    ASSERT_NE(overlay->guiderUILabelWithUISprite.get(), nullptr);
+    const std::string talk = GameBase::Language::Language::GetLanguageById(Steps::TW01200::TALK);
+    EXPECT_FALSE(talk.empty());
+    EXPECT_EQ(overlay->guiderUILabelWithUISprite->text(), talk);
+    if (hud->autoSkillUIToggle) {
+        EXPECT_FALSE(hud->autoSkillUIToggle->value());
+    }
+    // A further full anger changes nothing.
+    world.Anger(world.Mine(), full);
+    EXPECT_EQ(overlay->_exceptCloneGameObjectList.size(), prompt);
+
+    const char* lines =
+        Zel::NewHand::Controller::NewHandController::NEW_HAND_BATTLE_VIEW_LINELISTCAMBOSKILLACTIVED_CHANGE;
+    if (hud->lineListCamboSkillActived) {
+        Observers::Facade::Notifier()->SendNotification(lines);
+        Observers::Facade::Notifier()->SendNotification(lines);
+        EXPECT_EQ(overlay->_exceptCloneGameObjectList.size(), prompt + 1) << "replaced, not added to";
+    }
+    world.battle.sent.clear();
+    world.Combination(true);
+    EXPECT_TRUE(world.Progress().empty());
+    EXPECT_TRUE(world.proxy->newHandMustComboSkill);
+    world.Combination(false);
+    EXPECT_EQ(world.Progress(), Strings{"leavePoint: 80800104"});
+    EXPECT_FALSE(world.proxy->newHandMustComboSkill);
+    EXPECT_TRUE(overlay->_exceptCloneGameObjectList.empty());
+    EXPECT_FALSE(overlay->maskObj->activeSelf());
+    Observers::Facade::Notifier()->SendNotification(lines);
+    EXPECT_TRUE(overlay->_exceptCloneGameObjectList.empty());
 }
 
 }  // namespace

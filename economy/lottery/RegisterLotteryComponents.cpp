@@ -56,7 +56,7 @@ void RegisterLotteryComponents() {
     ComponentRegistry::Register<View::ChemistryDetailNewView>();
     ComponentRegistry::Register<View::ComboSkillPreviewView>();
     ComponentRegistry::Register<View::ComboSkillItemView>();
-    // The draw confirmation belongs to the treasure screens, which this client does not have yet.
+    // The draw confirmation belongs to the treasure screens, registered with the lottery's.
     Treasure::View::RegisterTreasureComponents();
 }
 

@@ -108,7 +108,8 @@ void NewHandController::BeginStep(uint32_t stepIndex) {
     if (cls.empty() || !Engine::ComponentRegistry::Has(cls)) {
         if (stepIndex != NewHandProxy::FINISHED)
             MDebug::LogWarning("new hand: no step class for step " + std::to_string(stepIndex) +
-                               (cls.empty() ? "" : " (" + cls + " is not built)") + "; the guide stops here");
+                               (cls.empty() ? "" : " (no component is registered as " + cls + ")") +
+                               "; the guide stops here");
         _newHandIsRunnning = false;
         CloseNewHandView();
         return;

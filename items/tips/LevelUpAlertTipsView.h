@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 
 namespace Engine {
 class UILabel;
@@ -30,7 +31,7 @@ public:
     static thread_local uint32_t newHandMapID;
     static thread_local std::string prefsKey;
     // Whether the main-line guide is running (the guide installs it; none: not running).
-    static thread_local std::function<bool()> inNewHand;
+    ZEL_HOOK static thread_local std::function<bool()> inNewHand;
 
     Engine::Ref<Engine::SceneObject> core, rewardReminder, taskReminder, task2Reminder, newHandBtn,
         newHandFinger;

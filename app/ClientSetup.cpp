@@ -196,9 +196,6 @@ std::unique_ptr<Engine::Runtime> SetUpClient(const ClientSetup& setup, std::uniq
     Engine::Time::targetFrameRate(30);
     Zel::Home::InstallHomeScenes();
     Zel::Plant::InstallPlantScene();
-    // The home scene is a later part of the client; until it exists, an empty scene of its name.
-    if (!Engine::SceneManager::Has(Zel::Game::GameController::HOME_SCENE))
-        Engine::SceneManager::Register(1, Zel::Game::GameController::HOME_SCENE, [] {});
     // The features built so far add their singletons to the start scene's persistent root.
     Zel::Login::StartSceneOptions startScene;
     startScene.addComponents.push_back([](Engine::SceneObject* root) {

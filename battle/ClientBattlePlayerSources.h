@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "framework/Hook.h"
 #include "hero/stats/StatSources.h"
 
 namespace Zel::Protocol {
@@ -28,16 +29,20 @@ class ClientBattlePlayerSources {
 public:
     using PairOf = std::function<Hero::Model::PropertyPair(const Protocol::ClientBattlePlayer&)>;
 
-    static inline thread_local PairOf officialRank;    // by the player's position (rank id)
-    static inline thread_local PairOf guildSkills;     // by guild_skill
-    static inline thread_local PairOf godWeapons;      // by handbook
-    static inline thread_local PairOf titles;          // by activeTitleId (asked only when it has entries)
-    static inline thread_local PairOf unchartedBuffs;  // by secrethole_buff (asked only in uncharted battles)
+    ZEL_HOOK static inline thread_local PairOf officialRank;  // by the player's position (rank id)
+    ZEL_HOOK static inline thread_local PairOf guildSkills;   // by guild_skill
+    ZEL_HOOK static inline thread_local PairOf godWeapons;    // by handbook
+    // By activeTitleId (asked only when it has entries).
+    ZEL_HOOK static inline thread_local PairOf titles;
+    // By secrethole_buff (asked only in uncharted battles).
+    ZEL_HOOK static inline thread_local PairOf unchartedBuffs;
     // The support row of a cheer id: its own base value and base percent sets; none without a row.
-    static inline thread_local std::function<std::optional<Hero::Model::PropertyPair>(uint32_t cheerId)>
+    ZEL_HOOK static inline thread_local std::function<std::optional<Hero::Model::PropertyPair>(
+        uint32_t cheerId)>
         cheerRow;
     // The festivity row of the start record's battle map chapter; none without a row.
-    static inline thread_local std::function<std::optional<GodChallengeBonus>(const BattleStartInfo&)>
+    ZEL_HOOK static inline thread_local std::function<std::optional<GodChallengeBonus>(
+        const BattleStartInfo&)>
         godChallengeRow;
 
     static void Reset() {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/Hook.h"
+
 namespace GameBase {
 
 // What the framework asks of the game above it: the full restart, its few dialogs, the reconnect flag, the
@@ -16,22 +18,24 @@ struct FrameworkHooks {
     using Action = std::function<void()>;
 
     // The full restart of the client.
-    static inline Action reloadGame;
+    ZEL_HOOK static inline Action reloadGame;
     // A confirm dialog: title, content and the action of its confirm button.
-    static inline std::function<void(const std::string& title, const std::string& content, Action confirm)>
+    ZEL_HOOK static inline std::function<void(const std::string& title, const std::string& content,
+                                              Action confirm)>
         confirm;
-    static inline Action showWaitingView;
-    static inline Action hideWaitingView;
-    static inline Action showMaskView;
-    static inline Action hideMaskView;
+    ZEL_HOOK static inline Action showWaitingView;
+    ZEL_HOOK static inline Action hideWaitingView;
+    ZEL_HOOK static inline Action showMaskView;
+    ZEL_HOOK static inline Action hideMaskView;
     // A short error text flown over the screen.
-    static inline std::function<void(const std::string& text)> flyWordErr;
+    ZEL_HOOK static inline std::function<void(const std::string& text)> flyWordErr;
     // Marks the coming connection as a reconnection: the game's login then resumes instead of entering anew.
-    static inline Action markReconnect;
+    ZEL_HOOK static inline Action markReconnect;
     // Whether words may speak of VIP; without the hook (or without a player) the edition's default, yes.
-    static inline std::function<bool()> showVip;
+    ZEL_HOOK static inline std::function<bool()> showVip;
     // "3_1_2" as numbers, by the tables' rules (std::invalid_argument / std::out_of_range on a bad piece).
-    static inline std::function<std::vector<uint32_t>(std::string_view text, std::string_view separators)>
+    ZEL_HOOK static inline std::function<std::vector<uint32_t>(std::string_view text,
+                                                               std::string_view separators)>
         parseNumbers;
 
     static void ReloadGame() { Call(reloadGame); }

@@ -146,7 +146,7 @@ int GameController::InitGame() {
         if (present)
             continue;
         if (!Engine::ComponentRegistry::Has(name)) {
-            MDebug::Log("InitGame: " + std::string(name) + " is not in this client");
+            MDebug::Log("InitGame: no component is registered as " + std::string(name));
             continue;
         }
         try {
@@ -718,7 +718,7 @@ bool GameController::ReleaseMemory(bool force) {
     if (!force && m_lastReleaseMemory && now - *m_lastReleaseMemory < RELEASE_MEMORY_INTERVAL)
         return false;
     m_lastReleaseMemory = now;
-    // FIXME: the engine stand-in keeps no unloadable assets yet; this only keeps the rhythm callers rely on.
+    // The engine stand-in holds no assets that can be unloaded; this keeps only the rhythm callers rely on.
     MDebug::Log("ReleaseMemory");
     return true;
 }

@@ -11,6 +11,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "framework/Hook.h"
 #include "game/EBaseResType.h"
 #include "game/EPrizeType.h"
 #include "game/ERefershType.h"
@@ -162,7 +163,7 @@ public:
     // action to run once it closes. The level-up view installs it; without it the view opens unfilled.
     using LevelUpViewSetup = std::function<void(Engine::SceneObject* view, uint32_t shownLevel,
                                                 uint32_t level, std::function<void()> closeAction)>;
-    static thread_local LevelUpViewSetup levelUpViewSetup;
+    ZEL_HOOK static thread_local LevelUpViewSetup levelUpViewSetup;
     // Runs and clears the close action of the last TriggerLevel.
     void RunLevelUpCloseAction();
 

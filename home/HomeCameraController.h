@@ -9,6 +9,7 @@
 #include "engine/Vector.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/UILayoutTarget.h"
+#include "framework/Hook.h"
 #include "home/HomeSoldierInstance.h"
 
 namespace Zel::Battle::Soldier {
@@ -54,7 +55,7 @@ public:
     // What walking up to an NPC opens; empty for NPCs with no role.
     static const char* NpcFeatureView(uint32_t npcId);
     // Fills the player card a tap on another player opens; the friends, a later feature, install it.
-    static inline std::function<void(Engine::SceneObject* card, const Model::HomePlayerInfo& player)>
+    ZEL_HOOK static inline std::function<void(Engine::SceneObject* card, const Model::HomePlayerInfo& player)>
         fillPlayerCard;
     // A tap on a town player's figure: his card, unless it is the main player's own; false when none opened.
     static bool ClickPlayer(const HomeSoldierInstance& figure);

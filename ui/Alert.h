@@ -8,6 +8,7 @@
 
 #include "engine/Color.h"
 #include "engine/Vector.h"
+#include "framework/Hook.h"
 #include "game/GameResData.h"
 
 namespace Engine {
@@ -79,7 +80,7 @@ public:
     // The buy prompt for one item of the recharge shop with a text (the items feature installs it; without
     // it the request is logged).
     using BuyGameResHandler = std::function<void(const std::string& text, const Game::GameResData& res)>;
-    static thread_local BuyGameResHandler showBuyGameRes;
+    ZEL_HOOK static thread_local BuyGameResHandler showBuyGameRes;
     static void ShowBuyGameRes(uint32_t textWord, const Game::GameResData& res);
     // The energy item (121000070) for sale, with the caller's word as the text.
     static void ShowBuyEnergy(uint32_t titleWord);

@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UILayoutTarget.h"
+#include "framework/Hook.h"
 #include "ui/util/UIUtil.h"
 
 namespace Zel::UI {
@@ -27,8 +28,8 @@ public:
     // Points the guide finger at `target` (shifted by `offset`) unless a function-open guide or the tutorial
     // is running. The guide installs both hooks; without them nothing runs and the finger is only noted.
     void ShowFinger(Engine::SceneObject* target, Engine::Vector3 offset = {});
-    static thread_local std::function<bool()> guideRunning;
-    static thread_local std::function<void(Engine::SceneObject* target, Engine::Vector3 offset)>
+    ZEL_HOOK static thread_local std::function<bool()> guideRunning;
+    ZEL_HOOK static thread_local std::function<void(Engine::SceneObject* target, Engine::Vector3 offset)>
         showGuideFinger;
     // The object the last ShowFinger of this view pointed at; null when it was suppressed.
     Engine::SceneObject* FingerTarget() const { return m_fingerTarget.get(); }

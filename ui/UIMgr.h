@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/SceneObject.h"
+#include "framework/Hook.h"
 #include "ui/EUILayer.h"
 
 namespace Engine {
@@ -107,7 +108,7 @@ public:
     bool IsFullScreenViewOpen() const;
     static constexpr const char* MAIN_UI_VIEW = "ui/mainui/main_ui_view";
     using HomeVisibility = std::function<void(bool hideAll, bool hideDecoration)>;
-    static thread_local HomeVisibility homeVisibility;
+    ZEL_HOOK static thread_local HomeVisibility homeVisibility;
 
     // The open views' paths, oldest first.
     std::vector<std::string> OpenViews() const;

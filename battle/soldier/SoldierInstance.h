@@ -10,6 +10,7 @@
 #include "battle/BattleMapData.h"
 #include "battle/BattleSoldierInfo.h"
 #include "engine/Component.h"
+#include "framework/Hook.h"
 #include "framework/bt/Root.h"
 #include "game/PropertyData.h"
 #include "hero/model/EModelPos.h"
@@ -108,7 +109,7 @@ public:
     // figure on the UI layer, else the one `sceneCamera` names (the home town installs its camera).
     void SetSoldierHeadViewTargetTransfrom();
     using SceneCamera = std::function<Engine::SceneObject*()>;
-    static thread_local SceneCamera sceneCamera;
+    ZEL_HOOK static thread_local SceneCamera sceneCamera;
     // Character-shader renderers take the detailed material (model path + "_m").
     void ShowDetail();
     void SetSortingOrder(Engine::SceneObject*) {}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "framework/Hook.h"
 #include "framework/hub/RouteTable.h"
 #include "protocol/proto/raid.pb.h"
 
@@ -33,7 +34,8 @@ public:
     static thread_local TeamBattleController* instance;
     // The common battle entry's set-up of a raid map (map rows and scene), installed by the raid lobby;
     // null for a map without rows.
-    static thread_local std::function<std::shared_ptr<Battle::Model::BattleStartInfo>(uint32_t mapId)>
+    ZEL_HOOK static thread_local std::function<std::shared_ptr<Battle::Model::BattleStartInfo>(
+        uint32_t mapId)>
         battleSetUp;
 
     void C2SGetRaidTeam();

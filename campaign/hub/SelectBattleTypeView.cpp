@@ -32,8 +32,8 @@ bool StartsWith(const std::string& s, std::string_view prefix) {
 }  // namespace
 
 void SelectBattleTypeView::RegisterDelegates() {
-    // The modes whose models are not part of this client answer through the reminder feed, as on the main
-    // screen; the formation and the player state raise their own refreshes.
+    // The modes' models answer through the reminder feed, as on the main screen; the formation and the player
+    // state raise their own refreshes.
     Feed().changed.Add(this, &SelectBattleTypeView::OnFeedChanged);
     if (Map::Model::MapProxy* proxy = Map::Model::MapProxy::instance) {
         proxy->DailyRefreshHandler.Add(this, &SelectBattleTypeView::ResetGodChallengeReminder);

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Task.h"
+#include "framework/Hook.h"
 #include "framework/hub/RouteTable.h"
 #include "game/DelegatesDefine.h"
 #include "game/EBaseResType.h"
@@ -63,7 +64,7 @@ public:
     static MapController* Instance() { return instance; }
     // Opens the level-too-low alert filled with the level needed (the items feature installs it).
     using LevelUpAlertHandler = std::function<void(uint32_t levelNeeded)>;
-    static thread_local LevelUpAlertHandler showLevelUpAlert;
+    ZEL_HOOK static thread_local LevelUpAlertHandler showLevelUpAlert;
 
     // --- delegates of the open campaign views
     VOID_VOID_delegate refreshDefaultChapterDelegate;

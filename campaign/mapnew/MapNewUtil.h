@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "framework/Hook.h"
 #include "game/EMapSubType.h"
 
 namespace Zel::Protocol {
@@ -64,7 +65,7 @@ public:
     // The guild technology's share of a player-experience reward: the base and the bonus. The guild installs
     // the split; without it the whole amount is the base.
     using ExpSplit = std::function<void(uint32_t totalExp, uint32_t& baseExp, uint32_t& addExp)>;
-    static thread_local ExpSplit splitExp;
+    ZEL_HOOK static thread_local ExpSplit splitExp;
     static void SplitExp(uint32_t totalExp, uint32_t& baseExp, uint32_t& addExp);
 };
 

@@ -14,6 +14,7 @@
 #include "economy/activity/IClientActivityInfo.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "framework/Hook.h"
 #include "game/DelegatesDefine.h"
 #include "game/GameResData.h"
 #include "protocol/proto/activity.pb.h"
@@ -71,8 +72,9 @@ public:
     VOID_VOID_delegate updatePasswordState;
 
     // Seams to the models of later pieces, installed by them; without them the model does without.
-    static thread_local std::function<void()> setStrongInfo;                            // paid packs
-    static thread_local std::function<void(uint32_t mul, uint32_t time)> setSacrifice;  // sacrifice event
+    ZEL_HOOK static thread_local std::function<void()> setStrongInfo;  // paid packs
+    // The sacrifice event.
+    ZEL_HOOK static thread_local std::function<void(uint32_t mul, uint32_t time)> setSacrifice;
     // Whether the k-th pack of the level-pack table can still be bought; none: the activity shop says.
     static thread_local std::function<bool(size_t k)> levelPackCanBuy;
 
@@ -154,7 +156,7 @@ public:
     bool isAlreadyGetPasswordChatReward(const std::string& text) const;
     std::optional<PassWordState> GetRandomPasswordChat() const;
     // The phrase of a password id: the word of its chat-key row; installed by chat, else the word id itself.
-    static thread_local std::function<std::string(uint32_t id)> passwordPhrase;
+    ZEL_HOOK static thread_local std::function<std::string(uint32_t id)> passwordPhrase;
     static std::string PasswordPhrase(uint32_t id);
     uint32_t fill_input_pwdid = 0;
 

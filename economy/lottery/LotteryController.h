@@ -6,6 +6,7 @@
 
 #include "economy/lottery/LotteryTypes.h"
 #include "engine/Component.h"
+#include "framework/Hook.h"
 #include "framework/hub/RouteTable.h"
 
 namespace Observers {
@@ -34,7 +35,8 @@ public:
     static thread_local LotteryController* instance;
     static LotteryController* Instance() { return instance; }
     // The ghost screens install how a ghost draw's reply is shown; without them it is logged and dropped.
-    static thread_local std::function<void(const Protocol::LOBBY2CLIENT_OpenBox_Ret&)> openGhostRewardView;
+    ZEL_HOOK static thread_local std::function<void(const Protocol::LOBBY2CLIENT_OpenBox_Ret&)>
+        openGhostRewardView;
 
     eLotteryTypeEx TypeEx() const { return _typeEx; }
     void TypeEx(eLotteryTypeEx value) { _typeEx = value; }

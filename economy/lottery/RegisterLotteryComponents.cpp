@@ -58,7 +58,7 @@ void RegisterLotteryComponents() {
     ComponentRegistry::Register<View::ComboSkillPreviewView>();
     ComponentRegistry::Register<View::ComboSkillHeroesItemView>();
     ComponentRegistry::Register<View::ComboSkillItemView>();
-    // The draw confirmation belongs to the treasure screens, which this client does not have yet.
+    // The draw confirmation belongs to the treasure screens, registered with the lottery's.
     Treasure::View::RegisterTreasureComponents();
 }
 

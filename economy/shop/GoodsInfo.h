@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/shop/EShopType.h"
+#include "framework/Hook.h"
 #include "game/GameResDataForSorting.h"
 #include "protocol/proto/shared_records.pb.h"
 
@@ -22,7 +23,7 @@ public:
     // The player's standing that a restriction of kind 5 to 8 compares with (guild level, arena ranks,
     // crusade level, uncharted stars), read through the features that keep it; unset reads 0. For kind 6 it
     // gives the rank that counts (the smaller of best and current when both are set, else the larger).
-    static thread_local std::function<uint32_t(uint32_t kind)> standingReader;
+    ZEL_HOOK static thread_local std::function<uint32_t(uint32_t kind)> standingReader;
 
     GoodsInfo() = default;
     GoodsInfo(uint32_t shopType, uint32_t position, const Protocol::ClientGoodsInfo& goods);

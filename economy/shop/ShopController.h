@@ -10,6 +10,7 @@
 #include "economy/shop/ShopInfo.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "framework/Hook.h"
 #include "framework/hub/RouteTable.h"
 #include "game/FunctionType.h"
 #include "game/GameResData.h"
@@ -43,8 +44,8 @@ public:
 
     // The item the new-hand guide points at (0 for none), and whether the guide's step keeps the lack tips
     // quiet; the guide installs them.
-    static thread_local std::function<uint32_t()> specificItemID;
-    static thread_local std::function<bool()> quietLackTips;
+    ZEL_HOOK static thread_local std::function<uint32_t()> specificItemID;
+    ZEL_HOOK static thread_local std::function<bool()> quietLackTips;
 
     // --- current shop
     void LoadShops(Game::FunctionType type);

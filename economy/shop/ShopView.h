@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "game/ERefershType.h"
 #include "game/FunctionType.h"
 #include "game/GameResData.h"
@@ -45,7 +46,7 @@ public:
     static constexpr uint32_t LeftFunctions[] = {37, 26, 41, 55, 44, 93, 103};
 
     // The guild feature's "left the guild" event, installed by it; null without one.
-    static thread_local std::function<Engine::Event<>*()> leftGuildEvent;
+    ZEL_HOOK static thread_local std::function<Engine::Event<>*()> leftGuildEvent;
 
     void SetData(Game::FunctionType funcType);
     // Leaving the guild closes a guild shop shown now.

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Task.h"
+#include "framework/Hook.h"
 #include "game/FunctionType.h"
 #include "guide/aide/AideData.h"
 
@@ -34,8 +35,8 @@ public:
     static AideProxy* Instance() { return instance; }
 
     // What the tests read of features that may not be included from here; installed by the features' links.
-    static thread_local std::function<uint32_t()> crusadeTodayResetCount;
-    static thread_local std::function<bool()> officialRankReminder;
+    ZEL_HOOK static thread_local std::function<uint32_t()> crusadeTodayResetCount;
+    ZEL_HOOK static thread_local std::function<bool()> officialRankReminder;
 
     // Registers the fifteen tests once; a table already filled is kept.
     void SetTotalCanShowAideDic();

@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Vector.h"
+#include "framework/Hook.h"
 #include "framework/hub/INotification.h"
 #include "framework/hub/RouteTable.h"
 
@@ -134,10 +135,10 @@ public:
     // Gives a highlight copy of a goods row the goods of the row it copies. The shop stands above the guide
     // and installs how a row is read and copied.
     void CloneGoodsInfo(Engine::SceneObject* copy, Engine::SceneObject* origin);
-    static thread_local std::function<void(Engine::SceneObject* copy, Engine::SceneObject* origin)>
+    ZEL_HOOK static thread_local std::function<void(Engine::SceneObject* copy, Engine::SceneObject* origin)>
         cloneGoods;
     // The id of a goods row's first resource, 0 when the object is no goods row.
-    static thread_local std::function<uint32_t(Engine::SceneObject* row)> goodsFirstResId;
+    ZEL_HOOK static thread_local std::function<uint32_t(Engine::SceneObject* row)> goodsFirstResId;
     void SetArrowTarget(Engine::SceneObject* go);
     void SetArrowTargetInCommonGame(Engine::SceneObject* go);
     void SetArrowTargetInCommonGame(Engine::SceneObject* go, Engine::Vector2 offset);

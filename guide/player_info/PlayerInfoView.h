@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "game/EBaseResType.h"
 
 namespace Engine {
@@ -38,7 +39,7 @@ public:
     static constexpr int ROW_COUNT = 9;
 
     // The current official rank's name; the rank feature installs it.
-    static thread_local std::function<std::string()> officialRankName;
+    ZEL_HOOK static thread_local std::function<std::string()> officialRankName;
 
     // The two VIP digit sprites: one digit up to 9, "1" and the units from 10 (levels from 20 show their
     // tens digit too).

@@ -59,7 +59,7 @@ void Absent(ETaskShow show, uint32_t id) {
                           : show == ETaskShow::Treasure    ? "treasure robbing"
                                                            : "feature of its row";
     MDebug::Log(std::string("task ") + std::to_string(id) + " belongs to the " + feature +
-                ", which this client does not have; left");
+                ", which is not running; left");
 }
 
 // The receiver installed for the Show, or null.

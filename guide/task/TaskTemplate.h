@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "game/GameResData.h"
 
 namespace Engine {
@@ -32,7 +33,7 @@ public:
     // installed by the feature that owns the dialog.
     using ConfirmCost = std::function<void(const Game::GameResData& cost, const std::string& text,
                                            std::function<void(bool)>)>;
-    static thread_local ConfirmCost confirmCost;
+    ZEL_HOOK static thread_local ConfirmCost confirmCost;
 
     void SetData(uint32_t id, Engine::SceneObject* parent);
     void RefreshData();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Vector.h"
+#include "framework/Hook.h"
 #include "game/GameResData.h"
 #include "hero/equipview/AbstractEquipNewView.h"
 
@@ -23,7 +24,7 @@ public:
     // object, the recommended piece, the title and the icon's position.
     using ShowAccessWay = std::function<void(Engine::SceneObject* recommended, const Game::GameResData& res,
                                              const std::string& title, Engine::Vector3 iconPosition)>;
-    static thread_local ShowAccessWay showAccessWay;
+    ZEL_HOOK static thread_local ShowAccessWay showAccessWay;
 
     Engine::Ref<Engine::SceneObject> recommended;
     // The piece last drawn (type EQUIP, the recommended row's id); count 0 when nothing was drawn.

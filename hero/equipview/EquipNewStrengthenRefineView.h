@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "game/EBaseResType.h"
 
 namespace Engine {
@@ -43,7 +44,7 @@ public:
     // removed items (on: follow with these callbacks; off: stop).
     using FollowItems = std::function<void(const void* who, bool on, std::function<void()> added,
                                            std::function<void()> removed)>;
-    static thread_local FollowItems followItems;
+    ZEL_HOOK static thread_local FollowItems followItems;
 
     std::vector<Engine::Ref<Engine::UIToggle>> toggleList;
     std::vector<Engine::Ref<Engine::SceneObject>> contentsList;

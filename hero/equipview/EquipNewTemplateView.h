@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/ui/UILayoutTarget.h"
+#include "framework/Hook.h"
 #include "game/GameResData.h"
 #include "hero/equipview/EEquipSoltType.h"
 
@@ -48,8 +49,8 @@ public:
 
     // What the items and the campaign answer (they stand above the hero screens and install these): the
     // ways to get a resource and whether a stage is locked. Without them a resource has no way.
-    static thread_local std::function<std::vector<AccessWay>(const Game::GameResData&)> accessWays;
-    static thread_local std::function<bool(uint32_t mapId)> stageLocked;
+    ZEL_HOOK static thread_local std::function<std::vector<AccessWay>(const Game::GameResData&)> accessWays;
+    ZEL_HOOK static thread_local std::function<bool(uint32_t mapId)> stageLocked;
 
     uint32_t equipType = 0;
     EEquipSoltType soltState = EEquipSoltType::Null;

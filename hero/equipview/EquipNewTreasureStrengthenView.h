@@ -9,6 +9,7 @@
 
 #include "engine/Color.h"
 #include "engine/Task.h"
+#include "framework/Hook.h"
 #include "hero/equipview/AbstractEquipNewView.h"
 
 namespace Engine {
@@ -48,7 +49,7 @@ public:
     static constexpr uint32_t WordExpGained = 10410077;
 
     // The bag tab's row style for treasures (the bag stands above the equipment screens and installs it).
-    static thread_local std::function<uint8_t()> treasureTabStyle;
+    ZEL_HOOK static thread_local std::function<uint8_t()> treasureTabStyle;
 
     Engine::Ref<Engine::UILabel> currEquipName, currRefineLevel, futureRefineLevel, sliderValue, consumeCount,
         autoAdd, strengthen, propertyAdd1, propertyAdd2;

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "game/RecycleResData.h"
 
 namespace Engine {
@@ -50,10 +51,10 @@ public:
     static constexpr uint32_t WordHeroTooWeak = 26;
 
     // The selection list and the recycle screen belong to the items feature, which installs how they open.
-    static thread_local std::function<void(const Selection& entries, SelectCallback select,
-                                           const HeroPtr& hero)>
+    ZEL_HOOK static thread_local std::function<void(const Selection& entries, SelectCallback select,
+                                                    const HeroPtr& hero)>
         openSelectList;
-    static thread_local std::function<void(uint32_t recycleType)> openRecycle;
+    ZEL_HOOK static thread_local std::function<void(uint32_t recycleType)> openRecycle;
 
     Piece equip;
     HeroPtr hero;

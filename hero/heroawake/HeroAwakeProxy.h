@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "framework/Hook.h"
 
 namespace Zel::Protocol {
 class ClientSource;
@@ -48,7 +49,7 @@ public:
 
     // Shows an obtained hero in the hero-obtained view; the reward feature installs it (without it the hero
     // goes to the reward pop-up like any other reward).
-    static thread_local std::function<void(uint32_t heroId)> showObtainedHero;
+    ZEL_HOOK static thread_local std::function<void(uint32_t heroId)> showObtainedHero;
 
 protected:
     void Awake() override;

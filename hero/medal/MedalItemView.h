@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "ui/util/UIUtil.h"
 
 namespace Engine {
@@ -31,7 +32,7 @@ public:
 
     // The medal tips view (a later feature) installs how it is given its medal and anchor; without it the
     // tap is logged.
-    static thread_local std::function<void(const Model::MedalData& row, Engine::SceneObject* anchor)>
+    ZEL_HOOK static thread_local std::function<void(const Model::MedalData& row, Engine::SceneObject* anchor)>
         showTips;
 
     // With effect: the activation effect, its fly-word and, 1.5 s later, the claimed task's reward.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Resources.h"
+#include "framework/Hook.h"
 #include "game/FunctionType.h"
 #include "game/PropertyData.h"
 #include "game/RecycleResData.h"
@@ -182,7 +183,7 @@ public:
     // Some sortie hero can be awakened now.
     // The hero-unlock dot: the unlocking model (a hero screen) installs the rule; false while none is.
     static bool CheckAllHeroCanAwake();
-    static thread_local std::function<bool()> heroUnlockCheck;
+    ZEL_HOOK static thread_local std::function<bool()> heroUnlockCheck;
     // The number of older equipment slots whose unlock level (GameData.equipLimitArr) the hero's level
     // reaches.
     static void GetHeroTalentTotal(uint32_t& total, const HeroInfo* hero);

@@ -29,51 +29,54 @@ namespace Zel::Hero::View {
 struct HeroScreenLinks {
     using Hero = std::shared_ptr<Model::HeroInfo>;
     // The formation change of the hero screen's list (both lists as they stand).
-    static thread_local std::function<void(const std::vector<uint32_t>& sortie,
-                                           const std::vector<uint32_t>& support)>
+    ZEL_HOOK static thread_local std::function<void(const std::vector<uint32_t>& sortie,
+                                                    const std::vector<uint32_t>& support)>
         changeFormation;
     // The ways of getting a resource, under a title.
-    static thread_local std::function<void(const Game::GameResData& res, const std::string& title)>
+    ZEL_HOOK static thread_local std::function<void(const Game::GameResData& res, const std::string& title)>
         openAccessWay;
     // The fate details of a hero.
-    static thread_local std::function<void(Hero hero)> openFateDetail;
+    ZEL_HOOK static thread_local std::function<void(Hero hero)> openFateDetail;
     // The formation screen.
-    static thread_local std::function<void()> openArrangeMain;
+    ZEL_HOOK static thread_local std::function<void()> openArrangeMain;
     // The list of candidates for a formation place; `chosen` gets the two new id lists and the hero put in.
     using Chosen = std::function<void(const std::vector<uint32_t>& sortie,
                                       const std::vector<uint32_t>& support, Hero putIn)>;
-    static thread_local std::function<void(const std::vector<Hero>& candidates, uint32_t arrangeType,
-                                           int32_t index, Hero inPlace, Chosen chosen)>
+    ZEL_HOOK static thread_local std::function<void(const std::vector<Hero>& candidates, uint32_t arrangeType,
+                                                    int32_t index, Hero inPlace, Chosen chosen)>
         openHeroList;
     // The wings activation pop-up for a hero without wings; `done` shows the tab afterwards.
-    static thread_local std::function<void(Hero hero, int32_t tab, std::function<void(int32_t)> done)>
+    ZEL_HOOK static thread_local std::function<void(Hero hero, int32_t tab,
+                                                    std::function<void(int32_t)> done)>
         openWingsActivate;
 
     // The resource confirm dialog: one cost, a text, and what a confirm does.
-    static thread_local std::function<void(const Game::GameResData& cost, const std::string& content,
-                                           std::function<void()> confirmed)>
+    ZEL_HOOK static thread_local std::function<void(const Game::GameResData& cost, const std::string& content,
+                                                    std::function<void()> confirmed)>
         openResConfirm;
     // The recipe of an item: element 0 the combining currency, then the materials (empty: it cannot be
     // made); nullopt when the item has no row.
-    static thread_local std::function<std::optional<std::vector<Game::GameResData>>(uint32_t itemId)>
+    ZEL_HOOK static thread_local std::function<std::optional<std::vector<Game::GameResData>>(uint32_t itemId)>
         itemRecipe;
 
     // Combining one item from its recipe (count, operation 1), and the awakening shop's marks (operation 1
     // add, 2 remove).
-    static thread_local std::function<void(uint32_t itemId, uint32_t count, uint32_t operation)> compoundItem;
-    static thread_local std::function<std::vector<uint32_t>()> markedItems;
-    static thread_local std::function<void(uint32_t itemId, uint32_t operation)> markItem;
+    ZEL_HOOK static thread_local std::function<void(uint32_t itemId, uint32_t count, uint32_t operation)>
+        compoundItem;
+    ZEL_HOOK static thread_local std::function<std::vector<uint32_t>()> markedItems;
+    ZEL_HOOK static thread_local std::function<void(uint32_t itemId, uint32_t operation)> markItem;
     // The event raised after the marks changed (none while the shop model is missing).
-    static thread_local std::function<Engine::Event<const std::vector<uint32_t>&>*()> marksChanged;
+    ZEL_HOOK static thread_local std::function<Engine::Event<const std::vector<uint32_t>&>*()> marksChanged;
 
     // The tips view of an item beside an anchor, and closing it.
-    static thread_local std::function<void(uint32_t itemId, Engine::SceneObject* anchor)> openItemTips;
-    static thread_local std::function<void()> closeTips;
+    ZEL_HOOK static thread_local std::function<void(uint32_t itemId, Engine::SceneObject* anchor)>
+        openItemTips;
+    ZEL_HOOK static thread_local std::function<void()> closeTips;
 
     // The illustration of a hero config row.
-    static thread_local std::function<void(uint32_t heroId)> openIllustration;
+    ZEL_HOOK static thread_local std::function<void(uint32_t heroId)> openIllustration;
     // The hero the guide wants first in hero lists (0: none; no link: none).
-    static thread_local std::function<uint32_t()> guideHeroId;
+    ZEL_HOOK static thread_local std::function<uint32_t()> guideHeroId;
     // The recycle screen on its hero rebirth part.
     ZEL_HOOK static thread_local std::function<void()> openRecycleRebirth;
     // The attribute sets that awakening items give at level 0, summed into `add` and `percent` (items without
@@ -86,8 +89,8 @@ struct HeroScreenLinks {
     static void ResetAll();
     // The tips view of a skill beside the anchor, on the tips layer; the view's object (null when none
     // opened).
-    static thread_local std::function<Engine::SceneObject*(std::shared_ptr<const Model::SkillInfo> skill,
-                                                           Engine::SceneObject* anchor)>
+    ZEL_HOOK static thread_local std::function<Engine::SceneObject*(
+        std::shared_ptr<const Model::SkillInfo> skill, Engine::SceneObject* anchor)>
         openSkillTip;
 
     // Each of these logs when its link is not installed.

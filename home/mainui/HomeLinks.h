@@ -9,8 +9,8 @@
 
 namespace Zel::MainUI {
 
-// What the main screen and the homes ask of subsystems this client does not have yet (the guide). Each hook
-// answers as the game does with no guide running until its subsystem installs its own.
+// What the main screen and the homes ask of the guide, which sits above them. Each hook answers as the game
+// does with no guide running until the guide installs its own.
 struct HomeLinks {
     std::function<bool()> inNewHand;                       // the main-line guide runs
     std::function<std::string()> currentFunctionOpenName;  // the function-open guide that runs, or ""

@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "framework/Hook.h"
 #include "game/FunctionType.h"
 #include "items/bag/ITabInfo.h"
 
@@ -34,7 +35,7 @@ public:
     static void ShowNoHaveHeroChip(bool show) { s_showNoHaveHeroChip = show; }
 
     // Opens the hero screen of an owned hero; the hero screens install it (until then a tap is logged).
-    static thread_local std::function<void(std::shared_ptr<Hero::Model::HeroInfo>)> openHeroDetail;
+    ZEL_HOOK static thread_local std::function<void(std::shared_ptr<Hero::Model::HeroInfo>)> openHeroDetail;
 
     // Raised at the end of every batch while someone follows it.
     Engine::Event<> refreshItemsDelegate;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "framework/Hook.h"
 #include "game/GameResData.h"
 
 namespace Zel::Compose {
@@ -15,7 +16,7 @@ class ComposeData;
 class ComposeUtil {
 public:
     // The highest crusade level reached, installed by the crusade feature; 0 while none is installed.
-    static thread_local std::function<uint32_t()> crusadeMaxLevel;
+    ZEL_HOOK static thread_local std::function<uint32_t()> crusadeMaxLevel;
 
     static bool CheckComposeLimit(const Model::ComposeData* row);
     static bool CheckIsShowCompose(const Model::ComposeData* row);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/Hook.h"
 #include "game/GameResData.h"
 #include "game/RecycleResData.h"
 #include "items/model/DropData.h"
@@ -28,7 +29,7 @@ public:
     static constexpr uint32_t WordFemale = 10140061;
 
     // The item a running guide step forces the player to pick (0: none); the guide installs the reader.
-    static thread_local std::function<uint32_t()> speicificItemIdReader;
+    ZEL_HOOK static thread_local std::function<uint32_t()> speicificItemIdReader;
     static uint32_t SpeicificItemID() { return speicificItemIdReader ? speicificItemIdReader() : 0; }
 
     // Walks the restrictions in order, appending each tested kind's text, and stops at the first that fails.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/Hook.h"
 #include "items/recycle/RecycleResBase.h"
 
 namespace Engine {
@@ -25,7 +26,8 @@ public:
     Engine::Ref<Engine::UILabel> resolveLabel, autoAddLabel, helpDesc, heroPreview;
     std::vector<Engine::Ref<Engine::SceneObject>> effectList;
     // Opens the recruit preview on these heroes; the recruitment screens install it.
-    static thread_local std::function<void(const std::vector<std::shared_ptr<const Hero::Model::HeroData>>&)>
+    ZEL_HOOK static thread_local std::function<void(
+        const std::vector<std::shared_ptr<const Hero::Model::HeroData>>&)>
         openRecruitPreview;
 
     void Init() override;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "framework/Hook.h"
+
 namespace Zel::Game {
 class GameProxy;
 }
@@ -25,7 +27,7 @@ public:
     static std::vector<HeroPtr> GetTargetHeroInfoList(const std::vector<HeroPtr>& heroes);
     // Whether a hero (config id) is away on a territory patrol; the territory installs it while its model
     // lives (none: nobody patrols).
-    static thread_local std::function<bool(uint32_t heroId)> heroIsPatroling;
+    ZEL_HOOK static thread_local std::function<bool(uint32_t heroId)> heroIsPatroling;
     // Grown heroes (strengthened, level 2 or more, upgraded old equipment or wings), not a main hero.
     static std::vector<HeroPtr> GetRebirthHeroInfoList(const std::vector<HeroPtr>& heroes);
     static bool IsStrengthenEquip(const ::Zel::Hero::Model::HeroInfo* hero);

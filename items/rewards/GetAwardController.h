@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "framework/Hook.h"
 #include "game/GameResData.h"
 
 namespace Zel::Protocol {
@@ -37,7 +38,7 @@ public:
     void ShowGetAwardInterface(std::function<void()> onFinishAction);
 
     // The task rewards by task id; the task feature installs it (nullopt: no such task).
-    static thread_local std::function<std::optional<std::vector<Game::GameResData>>(uint32_t)>
+    ZEL_HOOK static thread_local std::function<std::optional<std::vector<Game::GameResData>>(uint32_t)>
         taskRewardReader;
 
 protected:

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/Event.h"
+#include "framework/Hook.h"
 #include "game/GameResData.h"
 
 namespace Zel::Tips::View {
@@ -23,10 +24,11 @@ struct RechargeGoods {
 // features' registration installs. Without them the prompt offers nothing (logged).
 struct RechargeGoodsSeam {
     // The first good of the item shop whose first entry is the resource; none when no good sells it.
-    static thread_local std::function<std::optional<RechargeGoods>(const Game::GameResData&)> findByRes;
-    static thread_local std::function<std::optional<RechargeGoods>(uint32_t shopId)> findByShop;
+    ZEL_HOOK static thread_local std::function<std::optional<RechargeGoods>(const Game::GameResData&)>
+        findByRes;
+    ZEL_HOOK static thread_local std::function<std::optional<RechargeGoods>(uint32_t shopId)> findByShop;
     // Sends the purchase of count pieces of the good.
-    static thread_local std::function<void(uint32_t shopId, uint32_t count)> buy;
+    ZEL_HOOK static thread_local std::function<void(uint32_t shopId, uint32_t count)> buy;
     // Raised by the installer when the shop reports a good updated (its shop id).
     static Engine::Event<uint32_t>& goodsUpdated();
 };

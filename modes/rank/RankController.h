@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "framework/Hook.h"
 #include "framework/hub/RouteTable.h"
 #include "protocol/proto/shared_records.pb.h"
 
@@ -32,7 +33,7 @@ public:
     static void InstallFeatureScreen(int32_t type, FeatureScreen open);
     // The god lists' pending reward view: installed by the god lists; true when it took the ranking (its
     // flag was set, and is cleared by it).
-    static thread_local std::function<bool(const RankLists& list)> godListRewardTakes;
+    ZEL_HOOK static thread_local std::function<bool(const RankLists& list)> godListRewardTakes;
 
     static constexpr const char* RankViewPath = "ui/rank/rank_view";
     static constexpr const char* RankArenaViewPath = "ui/rank/rank_arena_view";

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
+#include "framework/Hook.h"
 #include "game/EBaseResType.h"
 #include "game/GameResData.h"
 #include "modes/searchdragongetgold/XunLongData.h"
@@ -115,7 +116,7 @@ public:
 
     bool whenExitLoadHome = false;
     // Opens the boss notice of a full step; the world boss, a later feature, installs it.
-    static inline thread_local std::function<void(std::shared_ptr<const Model::XunLongData> step)>
+    ZEL_HOOK static inline thread_local std::function<void(std::shared_ptr<const Model::XunLongData> step)>
         openBossNotice;
 
     void Init();

@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "game/FunctionType.h"
 #include "protocol/proto/shared_records.pb.h"
 
@@ -63,9 +64,9 @@ public:
     static constexpr const char* PrefabPath = "ui/team_battle/team_battle_friend_help_view";
 
     // The player's friends in the friend feature's order; installed by the raid lobby's registration.
-    static thread_local std::function<std::vector<Protocol::ClientFriendInfo>()> friendList;
+    ZEL_HOOK static thread_local std::function<std::vector<Protocol::ClientFriendInfo>()> friendList;
     // The team war's invitation of a friend; installed by the team war.
-    static thread_local std::function<void(uint64_t friendId)> teamWarInvite;
+    ZEL_HOOK static thread_local std::function<void(uint64_t friendId)> teamWarInvite;
 
     void SetFunc(Game::FunctionType type);
     void FuncType(Game::FunctionType type) { _funcType = type; }

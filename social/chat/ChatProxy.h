@@ -15,6 +15,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "framework/Hook.h"
 #include "game/EChatSubType.h"
 #include "protocol/proto/login.pb.h"
 #include "protocol/proto/social.pb.h"
@@ -57,7 +58,7 @@ public:
         uint32_t needlv = 0;
         uint32_t nameWord = 0;
     };
-    static thread_local std::function<std::optional<RaidRow>(uint32_t raidId)> raidRow;
+    ZEL_HOOK static thread_local std::function<std::optional<RaidRow>(uint32_t raidId)> raidRow;
 
     using InitedChatListHandler = Engine::Event<const std::vector<ChatLine>&>;
     using AddChatListHandler = Engine::Event<const ChatLine&>;

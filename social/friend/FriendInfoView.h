@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/Component.h"
+#include "framework/Hook.h"
 #include "home/HomePlayerInfo.h"
 #include "protocol/proto/shared_records.pb.h"
 #include "social/chat/ChatProxy.h"
@@ -56,11 +57,11 @@ public:
     // The badge's digit sprites for a VIP level: {tens, units}; units empty when hidden.
     static void SetVIPLevelSprite(uint32_t level, Engine::UISprite* decade, Engine::UISprite* unit);
     // The duel, which sits above the friends, installs how the battle button challenges a player.
-    static inline thread_local std::function<void(uint64_t charId)> startDuel;
+    ZEL_HOOK static inline thread_local std::function<void(uint64_t charId)> startDuel;
     // The cross-server team war, which sits above the friends too, installs whether the player leads its
     // team and how a member is kicked from it.
-    static inline thread_local std::function<bool()> serverTeamLeader;
-    static inline thread_local std::function<void(uint64_t charId)> kickFromServerTeam;
+    ZEL_HOOK static inline thread_local std::function<bool()> serverTeamLeader;
+    ZEL_HOOK static inline thread_local std::function<void(uint64_t charId)> kickFromServerTeam;
 
 protected:
     void Awake() override;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/Hook.h"
 #include "framework/hub/RouteTable.h"
 #include "protocol/proto/guild.pb.h"
 #include "social/guild/GuildFeature.h"
@@ -28,7 +29,7 @@ public:
 
     // True while a refused member-list reply should stay silent (the farm's screen asks for the list of a
     // player who may have no guild); installed by the farm.
-    static thread_local std::function<bool()> quietMemberListRefusal;
+    ZEL_HOOK static thread_local std::function<bool()> quietMemberListRefusal;
 
     void RegisterProtocol() override;
     void RemoveProtocol() override;

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 
 namespace Engine {
 class SceneObject;
@@ -37,9 +38,10 @@ public:
     bool Shown() const;
     // Sends a cross-server guild notice (0 internal, 1 external); installed by the cross-server guild's
     // screen.
-    static thread_local std::function<void(uint32_t type, const std::string& text)> sendServerGuildNotice;
+    ZEL_HOOK static thread_local std::function<void(uint32_t type, const std::string& text)>
+        sendServerGuildNotice;
     // Sends the farm board's signature (type 3); installed by the farm.
-    static thread_local std::function<void(const std::string& text)> sendFarmBoard;
+    ZEL_HOOK static thread_local std::function<void(const std::string& text)> sendFarmBoard;
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "framework/Hook.h"
 #include "ui/BaseView.h"
 
 namespace Zel::Guild::View {
@@ -20,8 +21,8 @@ public:
 
     // The shops install how the guild shop opens and whether its red dot is on; without them the press is
     // only logged and the dot stays off.
-    static thread_local std::function<void(uint32_t functionType)> openShop;
-    static thread_local std::function<bool(uint32_t functionType)> shopReminder;
+    ZEL_HOOK static thread_local std::function<void(uint32_t functionType)> openShop;
+    ZEL_HOOK static thread_local std::function<bool(uint32_t functionType)> shopReminder;
 
     // Loads the home scene when the window goes (it was opened from a battle's result).
     bool whenExitLoadHome = false;

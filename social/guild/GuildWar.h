@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/Hook.h"
 #include "framework/hub/RouteTable.h"
 #include "protocol/proto/guild.pb.h"
 #include "protocol/proto/shared_records.pb.h"
@@ -31,7 +32,7 @@ public:
 
     // The leaderboards install how a ranking is asked for (rank type, forced); without them the ranking
     // button is only logged.
-    static thread_local std::function<void(uint32_t rankType, bool force)> requestRankData;
+    ZEL_HOOK static thread_local std::function<void(uint32_t rankType, bool force)> requestRankData;
 
     // The war handler of the running guild controller; null without one.
     static GuildWar* Current();

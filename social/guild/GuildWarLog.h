@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/Hook.h"
+
 namespace google::protobuf {
 template <typename T>
 class RepeatedPtrField;
@@ -31,7 +33,7 @@ public:
     static constexpr uint32_t CHAT_SUB_TYPE_GUILD_WAR = 5;
     static constexpr uint32_t CHAT_TYPE_GUILD = 3;
 
-    static thread_local ChatSink chatSink;
+    ZEL_HOOK static thread_local ChatSink chatSink;
 
     const std::vector<std::string>& WarMessages() const { return _warMessages; }
 

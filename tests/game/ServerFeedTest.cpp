@@ -108,8 +108,8 @@ TEST_F(ServerFeed, InitGameAddsTheRegisteredGameComponentsInOrderOnceAndSkipsThe
     }
     EXPECT_EQ(added, (std::vector<std::string>{"UnchartedController", "UnchartedProxy", "GhostController",
                                                "GhostProxy"}));
-    EXPECT_TRUE(log.Contains("InitGame: DiaoChanRewardController is not in this client"));
-    EXPECT_TRUE(log.Contains("InitGame: DiaoChanRewardProxy is not in this client"));
+    EXPECT_TRUE(log.Contains("InitGame: no component is registered as DiaoChanRewardController"));
+    EXPECT_TRUE(log.Contains("InitGame: no component is registered as DiaoChanRewardProxy"));
 
     // A second entry to the game server adds nothing twice.
     EXPECT_EQ(controller.InitGame(), 0);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "ui/BaseView.h"
 #include "ui/alert/ILoadingView.h"
 
@@ -36,7 +37,8 @@ public:
 
     // The half-body portrait of a hero on a texture widget; the hero model installs it (the view is below
     // it). Without it the portraits stay empty.
-    static thread_local std::function<bool(Engine::SceneObject* texture, uint32_t heroId)> showPortrait;
+    ZEL_HOOK static thread_local std::function<bool(Engine::SceneObject* texture, uint32_t heroId)>
+        showPortrait;
 
     void SetSides(const Side& mine, const Side& enemy);
     const Side& Mine() const { return m_sides[0]; }

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/ui/UIEventReceiver.h"
+#include "framework/Hook.h"
 #include "game/GameResData.h"
 #include "game/RecycleResData.h"
 #include "ui/component/GameResBigHeroView.h"
@@ -37,11 +38,11 @@ public:
     // Opens the tips view for a pressed icon (the items feature's tips view installs it); releasing the icon
     // closes "ui/tips/tips_view".
     using TipHandler = std::function<void(GameResBigView*)>;
-    static thread_local TipHandler showTip;
+    ZEL_HOOK static thread_local TipHandler showTip;
     // How much a ghost item is still needed (an EGhostNeedType value; 0 for any other resource), installed by
     // the ghost mode; with isShowNeed the "need" part shows word 13920002 (needed) or 13920003 (badly
     // needed).
-    static thread_local std::function<int32_t(const Game::GameResData& res)> ghostNeedOf;
+    ZEL_HOOK static thread_local std::function<int32_t(const Game::GameResData& res)> ghostNeedOf;
     static constexpr uint32_t WordNeed = 13920002, WordBadlyNeed = 13920003;
 
     bool isShowName = true;

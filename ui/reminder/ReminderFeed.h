@@ -13,9 +13,8 @@ namespace Zel::UI {
 // The red-dot state of the feature models that the main screen watches, by the name of the query its dot rule
 // reads ("MailProxy.unReadMailNum", "TaskProxy.MainTaskHasFinish", ...; ui/reminder/ReminderNames.h names
 // them). A model installs its query and raises Changed with the query's name whenever the answer may have
-// changed; the open main screen then recomputes the dots that read it. A query nobody provides reads 0, so a
-// dot whose model is not in this client stays off. It lives below the features so that any of them can
-// answer.
+// changed; the open main screen then recomputes the dots that read it. A query nobody provides reads 0, so
+// its dot stays off. It lives below the features so that any of them can answer.
 class ReminderFeed {
 public:
     using Query = std::function<int64_t()>;

@@ -12,6 +12,7 @@
 #include "engine/Color.h"
 #include "engine/Object.h"
 #include "engine/Vector.h"
+#include "framework/Hook.h"
 #include "game/EBaseResType.h"
 #include "game/EPropertyType.h"
 #include "game/GameResData.h"
@@ -155,7 +156,7 @@ public:
     // The ways of getting a resource (the items feature's tips view installs it). Without one the request is
     // logged.
     using ResTipsHandler = std::function<void(const Game::GameResData&, Game::ResTipsType)>;
-    static thread_local ResTipsHandler showResTips;
+    ZEL_HOOK static thread_local ResTipsHandler showResTips;
     static void ShowResTips(const Game::GameResData& res, Game::ResTipsType type);
 
     // Attribute texts.
@@ -191,7 +192,7 @@ public:
     // the building's NPC, the walk starts, "OPEN_VIEW_START_MOVE" goes out with the view's path and the town
     // opens the view on arrival (true); otherwise `direct` runs at once (false).
     using WalkToNpc = std::function<bool(uint32_t npcId)>;
-    static thread_local WalkToNpc walkToNpc;
+    ZEL_HOOK static thread_local WalkToNpc walkToNpc;
     static bool OpenViewAfterWalk(uint32_t npcId, const std::string& path,
                                   const std::function<void()>& direct);
     // The battle-mode hub; `end` runs only when it opened at once.
@@ -205,13 +206,13 @@ public:
     // `guildEntryPath` (it knows whether the player has a guild); without it the list opens.
     static constexpr const char* GUILD_VIEW = "ui/guild/guild_view";
     static constexpr const char* GUILD_LIST_VIEW = "ui/guild/guild_list_view";
-    static thread_local std::function<std::string()> guildEntryPath;
+    ZEL_HOOK static thread_local std::function<std::string()> guildEntryPath;
     static void OpenGuildView();
     static void OpenGuildViewDirect();
     // The leaderboards: after the walk to the ranking building, the ranking of `kind` (its function must be
     // open for the arena kind 9 and the rebel kinds 10 and 11). The leaderboards install how a ranking is
     // asked for (kind, forced); without them the request is logged.
-    static thread_local std::function<void(int32_t kind, bool force)> requestRankData;
+    ZEL_HOOK static thread_local std::function<void(int32_t kind, bool force)> requestRankData;
     static constexpr const char* RANK_VIEW = "ui/rank/rank_view";
     static void OpenRankView(int32_t kind = 1);
     static void OpenRankViewDirect(int32_t kind = 1);
@@ -220,14 +221,14 @@ public:
     static constexpr const char* ACTIVITY_VIEW = "ui/activity/activity_view";
     static void OpenActivityView(const std::vector<std::any>& values = {});
     static void OpenActivityViewDirect(const std::vector<std::any>& values = {});
-    static thread_local std::function<void(const std::vector<std::any>&)> openActivityView;
+    ZEL_HOOK static thread_local std::function<void(const std::vector<std::any>&)> openActivityView;
 
     // --- broadcast notices: the text of a server notice (word `wordsid` with {0} the player's name and {1}
     // the value), and of a task notice (its own content, else the word its notice row names, with {0} the
     // player's name and the parameters from {1}). The chat installs where a task notice's word comes from.
     static std::string GetNoticeDesc(const Protocol::ClientNoticeInfo& notice);
     static std::string GetNoticeTaskDesc(const Protocol::LOBBY2CLIENT_NoticeByTask_Ntf& notice);
-    static thread_local std::function<uint32_t(uint32_t noticeId)> noticeTaskWords;
+    ZEL_HOOK static thread_local std::function<uint32_t(uint32_t noticeId)> noticeTaskWords;
 
     // --- heroes: answered by the texts the hero model installs; without them each call is logged and gives
     // an empty text, empty sets or false. A missing row gives the same empty answer.

@@ -16,7 +16,7 @@ struct HomeLinks {
     std::function<std::string()> currentFunctionOpenName;  // the function-open guide that runs, or ""
     std::function<void(int32_t kind)> openSevenDays;       // the seven-day window of an event kind
     // The first-recharge pop-ups that apply, opened by the first-recharge feature; true when one opened.
-    ZEL_HOOK std::function<bool()> openFirstRechargeView;
+    std::function<bool()> openFirstRechargeView;
     // Raised each time the main screen starts (features that fill their models from there join it).
     Engine::Event<> mainScreenStarted;
 

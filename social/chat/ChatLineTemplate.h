@@ -38,7 +38,7 @@ public:
     static constexpr uint32_t WordJobBase = 14409100;
     static constexpr uint32_t WordMemberJob = 14409104;
 
-    // The cross-server guild, a later part of the client, installs these for the job label of its channel:
+    // The cross-server guild installs these for the job label of its channel:
     // the job level of a member of the player's cross-server guild (none when the sender is not in the
     // member list, or there is none), and the word that names a job level (0 without a row).
     ZEL_HOOK static thread_local std::function<std::optional<uint32_t>(uint64_t charId)> serverGuildJobLv;

@@ -24,6 +24,7 @@
 #include "economy/votive/RegisterVotiveComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/AideLinks.h"
+#include "features/CampaignLinks.h"
 #include "features/EquipNewLinks.h"
 #include "features/FeatureGuideLinks.h"
 #include "features/GhostLinks.h"
@@ -48,6 +49,7 @@
 #include "hero/model/HeroScriptTypes.h"
 #include "hero/view/RegisterHeroViews.h"
 #include "home/HomeScenes.h"
+#include "home/HomeScriptTypes.h"
 #include "items/rewards/RegisterItemViews.h"
 #include "modes/arena/RegisterArenaViews.h"
 #include "modes/ghost/RegisterGhostViews.h"
@@ -60,10 +62,12 @@
 #include "modes/territory/RegisterTerritoryViews.h"
 #include "modes/treasure/RegisterTreasureComponents.h"
 #include "modes/uncharted/RegisterUnchartedComponents.h"
+#include "modes/uncharted/UnchartedScriptTypes.h"
 #include "modes/worldboss/RegisterWorldBossViews.h"
 #include "social/chat/RegisterChatViews.h"
 #include "social/friend/RegisterFriendViews.h"
 #include "social/guild/GuildCopy.h"
+#include "social/guild/GuildScriptTypes.h"
 #include "social/guild/RegisterGuildViews.h"
 #include "social/mail/RegisterMailViews.h"
 
@@ -81,6 +85,9 @@ void RegisterFeatureComponents() {
     Item::RegisterItemViews();
     Hero::Model::RegisterHeroScriptTypes();
     Battle::RegisterBattleScriptTypes();
+    Home::RegisterHomeScriptTypes();
+    Guild::RegisterGuildScriptTypes();
+    Uncharted::RegisterUnchartedScriptTypes();
     Guild::RegisterGuildViews();
     Guild::Controller::RegisterGuildRaidViews();
     Activity::RegisterActivityViews();
@@ -136,6 +143,7 @@ void RegisterFeatureComponents() {
     Treasure::View::RegisterTreasureComponents();
     Activity::RegisterFestiveGameViews();
     LinkFeatureGuides();
+    LinkCampaign();
 }
 
 }  // namespace Zel::Features

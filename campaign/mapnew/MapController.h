@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Task.h"
+#include "framework/Hook.h"
 #include "framework/hub/RouteTable.h"
 #include "game/DelegatesDefine.h"
 #include "game/EBaseResType.h"
@@ -63,7 +64,14 @@ public:
     static MapController* Instance() { return instance; }
     // Opens the level-too-low alert filled with the level needed (the items feature installs it).
     using LevelUpAlertHandler = std::function<void(uint32_t levelNeeded)>;
-    static thread_local LevelUpAlertHandler showLevelUpAlert;
+    ZEL_HOOK static thread_local LevelUpAlertHandler showLevelUpAlert;
+    // Opens the first-recharge offer (the recharge feature installs it).
+    ZEL_HOOK static thread_local std::function<void()> openFirstRecharge;
+    // Which bag is at its limit (1 the equipment bag, 2 the treasure bag, 0 neither); the bags install it.
+    ZEL_HOOK static thread_local std::function<uint32_t()> bagOutNumEquip;
+    // A sweep or an overwhelm win is refused while a bag is at its limit: flies word 87 or 88 and answers
+    // true.
+    static bool RefusedForFullBag();
 
     // --- delegates of the open campaign views
     VOID_VOID_delegate refreshDefaultChapterDelegate;

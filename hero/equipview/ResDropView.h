@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "game/EMapSubType.h"
 
 namespace Engine {
@@ -38,11 +39,11 @@ public:
 
     // What the campaign and the shops answer (they stand above the hero screens and install these); without
     // them a stage counts as open, a shop line is empty and the go button does nothing.
-    static thread_local std::function<bool(uint32_t mapId)> stageLocked;
-    static thread_local std::function<void(Game::EMapSubType, uint32_t chapterId, uint32_t mapId)>
+    ZEL_HOOK static thread_local std::function<bool(uint32_t mapId)> stageLocked;
+    ZEL_HOOK static thread_local std::function<void(Game::EMapSubType, uint32_t chapterId, uint32_t mapId)>
         openChapter;
-    static thread_local std::function<std::optional<uint32_t>(uint32_t shopId)> shopNameWord;
-    static thread_local std::function<void(uint32_t functionType)> openShop;
+    ZEL_HOOK static thread_local std::function<std::optional<uint32_t>(uint32_t shopId)> shopNameWord;
+    ZEL_HOOK static thread_local std::function<void(uint32_t functionType)> openShop;
 
     void Data(const DropData& data);
     const std::optional<DropData>& Data() const { return _data; }

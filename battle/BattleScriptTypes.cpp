@@ -5,14 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleComboController.h"
 #include "battle/BattleResMgr.h"
 #include "battle/BattleStartInfo.h"
+#include "battle/ComboSkillInfo.h"
+#include "battle/SoldierHeadView.h"
 #include "battle/buff/BuffData.h"
 #include "battle/skill/BattleFormula.h"
+#include "battle/soldier/SoldierInstance.h"
 #include "framework/lua/LuaBindings.h"
 #include "framework/lua/LuaClass.h"
 #include "framework/lua/LuaInterpreter.h"
 #include "framework/lua/LuaValue.h"
+#include "hero/model/ComboSkillData.h"
 
 namespace Zel::Battle {
 
@@ -129,6 +134,87 @@ void BindBattleEnumerations(LuaInterpreter& lua) {
     }
 }
 
+// ComboSkillInfo (one combination skill of a side): info.level, info.skillId (its row's id, 0 without one),
+// info.senderSoldierList (array of the living SoldierInstance senders), info:ActionPriority(),
+// info:GetComboSkillPlayerCharId()
+void BindComboSkillInfo(LuaInterpreter& lua) {
+    using Controller::ComboSkillInfo;
+    LuaClass cls = LuaClass::Of<ComboSkillInfo>("ComboSkillInfo");
+    cls.Get<ComboSkillInfo>("level",
+                            [](ComboSkillInfo& c) { return LuaValue(static_cast<uint32_t>(c.level)); })
+        .Get<ComboSkillInfo>("skillId",
+                             [](ComboSkillInfo& c) { return LuaValue(c.data ? c.data->comboSkillID : 0u); })
+        .Get<ComboSkillInfo>("senderSoldierList",
+                             [](ComboSkillInfo& c) {
+                                 std::vector<LuaValue> senders;
+                                 for (Soldier::SoldierInstance* s : c.Senders())
+                                     senders.push_back(LuaValue::Object(s));
+                                 return LuaValue(std::move(senders));
+                             })
+        .Call<ComboSkillInfo>(
+            "ActionPriority",
+            [](ComboSkillInfo& c, LuaArgs) { return LuaResults{LuaValue(c.ActionPriority())}; })
+        .Call<ComboSkillInfo>("GetComboSkillPlayerCharId", [](ComboSkillInfo& c, LuaArgs) {
+            return LuaResults{LuaValue(c.GetComboSkillPlayerCharId())};
+        });
+    lua.RegisterClass(std::move(cls));
+}
+
+// BattleComboController.instance -> the director of the running battle|nil; director.autoReleaseMySkill
+// (read and write), director.showComboAni, director.IsPlayingComboSkill, director.IsPlayingComboSkillAni,
+// director.IsPlayingDaZhaoSkillAni
+void BindBattleComboController(LuaInterpreter& lua) {
+    using Controller::BattleComboController;
+    using D = BattleComboController;
+    LuaClass cls = LuaClass::Of<D>("BattleComboController");
+    cls.Get<D>("autoReleaseMySkill", [](D& d) { return LuaValue(d.autoReleaseMySkill); })
+        .Set<D>("autoReleaseMySkill", [](D& d, const LuaValue& v) { d.autoReleaseMySkill = v.AsBool(); })
+        .Get<D>("showComboAni", [](D& d) { return LuaValue(d.showComboAni); })
+        .Get<D>("IsPlayingComboSkill", [](D& d) { return LuaValue(d.IsPlayingComboSkill()); })
+        .Get<D>("IsPlayingComboSkillAni", [](D& d) { return LuaValue(d.IsPlayingComboSkillAni()); })
+        .Get<D>("IsPlayingDaZhaoSkillAni", [](D& d) { return LuaValue(d.IsPlayingDaZhaoSkillAni()); });
+    lua.RegisterClass(std::move(cls));
+    LuaClass statics = LuaClass::Static("BattleComboController");
+    statics.StaticGet("instance", [] { return LuaValue::Object(D::instance); });
+    lua.RegisterClass(std::move(statics));
+}
+
+// SoldierHeadView (a fighter's head bar): view.EnableDepth, view.BuffIconCount; view:Talk(text),
+// view:ShowTalkLabel(show), view:ShowNameLabel(show), view:ShowStarView(show), view:StarNum(n);
+// SoldierHeadView.GetSoldierHeadView(soldier) -> the bar the fighter carries|nil (none is made)
+void BindSoldierHeadView(LuaInterpreter& lua) {
+    using H = View::SoldierHeadView;
+    auto show = [](void (H::*set)(bool)) {
+        return [set](H& h, LuaArgs a) {
+            (h.*set)(!a.empty() && a[0].AsBool());
+            return LuaResults{};
+        };
+    };
+    LuaClass cls = LuaClass::Of<H>("SoldierHeadView");
+    cls.Get<H>("EnableDepth", [](H& h) { return LuaValue(h.EnableDepth()); })
+        .Get<H>("BuffIconCount", [](H& h) { return LuaValue(static_cast<uint64_t>(h.BuffIconCount())); })
+        .Call<H>("Talk",
+                 [](H& h, LuaArgs a) {
+                     h.Talk(!a.empty() && a[0].type() == LuaValue::Type::String ? a[0].AsString() : "");
+                     return LuaResults{};
+                 })
+        .Call<H>("ShowTalkLabel", show(&H::ShowTalkLabel))
+        .Call<H>("ShowNameLabel", show(&H::ShowNameLabel))
+        .Call<H>("ShowStarView", show(&H::ShowStarView))
+        .Call<H>("StarNum", [](H& h, LuaArgs a) {
+            const int64_t n = a.empty() ? 0 : a[0].AsInteger();
+            h.StarNum(n < 0 ? 0u : static_cast<uint32_t>(n));
+            return LuaResults{};
+        });
+    lua.RegisterClass(std::move(cls));
+    LuaClass statics = LuaClass::Static("SoldierHeadView");
+    statics.StaticCall("GetSoldierHeadView", [](LuaArgs a) {
+        Soldier::SoldierInstance* soldier = a.empty() ? nullptr : a[0].AsObject<Soldier::SoldierInstance>();
+        return LuaResults{LuaValue::Object(soldier ? soldier->SoldierHeadView() : nullptr)};
+    });
+    lua.RegisterClass(std::move(statics));
+}
+
 }  // namespace
 
 void RegisterBattleScriptTypes() {
@@ -137,6 +223,9 @@ void RegisterBattleScriptTypes() {
         BindBattleStartInfo(lua);
         BindBattleResMgr(lua);
         BindBattleEnumerations(lua);
+        BindComboSkillInfo(lua);
+        BindBattleComboController(lua);
+        BindSoldierHeadView(lua);
     });
 }
 

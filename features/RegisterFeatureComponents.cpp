@@ -24,6 +24,7 @@
 #include "economy/votive/RegisterVotiveComponents.h"
 #include "economy/welfare/RegisterWelfareComponents.h"
 #include "features/AideLinks.h"
+#include "features/CampaignLinks.h"
 #include "features/ChatLinks.h"
 #include "features/EquipNewLinks.h"
 #include "features/FeatureGuideLinks.h"
@@ -50,6 +51,7 @@
 #include "hero/model/HeroScriptTypes.h"
 #include "hero/view/RegisterHeroViews.h"
 #include "home/HomeScenes.h"
+#include "home/HomeScriptTypes.h"
 #include "items/rewards/RegisterItemViews.h"
 #include "modes/arena/RegisterArenaViews.h"
 #include "modes/ghost/RegisterGhostViews.h"
@@ -62,10 +64,12 @@
 #include "modes/territory/RegisterTerritoryViews.h"
 #include "modes/treasure/RegisterTreasureComponents.h"
 #include "modes/uncharted/RegisterUnchartedComponents.h"
+#include "modes/uncharted/UnchartedScriptTypes.h"
 #include "modes/worldboss/RegisterWorldBossViews.h"
 #include "social/chat/RegisterChatViews.h"
 #include "social/friend/RegisterFriendViews.h"
 #include "social/guild/GuildCopy.h"
+#include "social/guild/GuildScriptTypes.h"
 #include "social/guild/RegisterGuildViews.h"
 #include "social/mail/RegisterMailViews.h"
 
@@ -83,6 +87,9 @@ void RegisterFeatureComponents() {
     Item::RegisterItemViews();
     Hero::Model::RegisterHeroScriptTypes();
     Battle::RegisterBattleScriptTypes();
+    Home::RegisterHomeScriptTypes();
+    Guild::RegisterGuildScriptTypes();
+    Uncharted::RegisterUnchartedScriptTypes();
     Guild::RegisterGuildViews();
     Guild::Controller::RegisterGuildRaidViews();
     Activity::RegisterActivityViews();
@@ -140,6 +147,7 @@ void RegisterFeatureComponents() {
     Activity::RegisterFestiveGameViews();
     LinkFeatureGuides();
     LinkItems();
+    LinkCampaign();
 }
 
 }  // namespace Zel::Features

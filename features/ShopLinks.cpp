@@ -4,11 +4,13 @@
 #include "economy/shop/GoodView.h"
 #include "economy/shop/GoodsInfo.h"
 #include "economy/shop/ShopController.h"
+#include "economy/shop/ShopData.h"
 #include "economy/shop/ShopProxy.h"
 #include "economy/shop/ShopView.h"
 #include "guide/functionopen/FunctionOpenStep.h"
 #include "guide/newhand/NewHandController.h"
 #include "guide/newhand/NewHandProxy.h"
+#include "hero/equipview/ResDropView.h"
 #include "items/recycle/RecycleResViewHeroAndRecruitToken.h"
 #include "protocol/proto/enums.pb.h"
 #include "social/guild/GuildController.h"
@@ -60,6 +62,17 @@ void LinkShop() {
     Shop::View::ShopView::leftGuildEvent = []() -> Engine::Event<>* {
         Guild::Controller::GuildController* guild = Guild::Controller::GuildController::Instance();
         return guild ? &guild->leftGuildHandler : nullptr;
+    };
+    // The older equipment's shop drop line names its shop and its go button opens the general shop.
+    Equip::View::ResDropView::shopNameWord = [](uint32_t shopId) -> std::optional<uint32_t> {
+        auto row = Shop::Model::ShopData::GetShopData(shopId);
+        if (!row)
+            return std::nullopt;
+        return row->shopNameUIWordsID;
+    };
+    Equip::View::ResDropView::openShop = [](uint32_t func) {
+        if (Shop::Controller::ShopController* shops = Shop::Controller::ShopController::Instance())
+            shops->OpenShopView(static_cast<Game::FunctionType>(func));
     };
     // The hero-token recycle view shows its heroes in the recruit preview.
     Recycle::View::RecycleResViewHeroAndRecruitToken::openRecruitPreview =

@@ -1,7 +1,10 @@
 #include "features/TaskLinks.h"
 
 #include "guide/player_info/PlayerInfoView.h"
+#include "guide/task/TaskData.h"
 #include "guide/task/TaskTemplate.h"
+#include "guide/task/TaskUtil.h"
+#include "hero/medal/MedalTaskItemView.h"
 #include "modes/officialrank/OfficialRankProxy.h"
 #include "modes/treasure/TreasureAlertResView.h"
 #include "ui/UIMgr.h"
@@ -19,6 +22,11 @@ void LinkTask() {
         view->currData(cost);
         view->Content(text);
         view->CallBack(std::move(confirm));
+    };
+    // A medal task row describes its task as the task screens do.
+    Medal::View::MedalTaskItemView::taskDescription = [](uint32_t taskId) {
+        auto row = Task::Model::TaskData::GetTaskData(taskId);
+        return row ? Task::TaskUtil::GetTaskDescription(*row) : std::string();
     };
     PlayerInfoMsg::View::PlayerInfoView::officialRankName = [] {
         auto* rank = OfficialRank::Model::OfficialRankProxy::Instance();

@@ -3,12 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/SceneObject.h"
 #include "framework/lua/LuaBindings.h"
 #include "framework/lua/LuaClass.h"
 #include "framework/lua/LuaInterpreter.h"
+#include "framework/lua/LuaValue.h"
 #include "game/EPropertyType.h"
 #include "game/ERefershType.h"
 #include "game/GameData.h"
+#include "ui/effect/EffMgr.h"
+#include "ui/sound/SoundMgr.h"
 
 namespace Zel::Login {
 
@@ -418,11 +422,83 @@ void BindCoreEnumerations(LuaInterpreter& lua) {
     }
 }
 
+// The scene object argument i, or null (a missing or destroyed object).
+Engine::SceneObject* ObjectArg(GameBase::Core::LuaArgs args, size_t i) {
+    return i < args.size() ? args[i].AsObject<Engine::SceneObject>() : nullptr;
+}
+std::string TextArg(GameBase::Core::LuaArgs args, size_t i, const char* what) {
+    if (i >= args.size())
+        throw GameBase::Core::LuaError(std::string(what) + ": missing argument " + std::to_string(i + 1));
+    return args[i].AsString();
+}
+
+// EffMgr.FOREVER; EffMgr.PlayEff(name, parent[, lifeSpan[, ignoreTimeScale[, scale]]]) -> SceneObject|nil
+void BindEffMgr(LuaInterpreter& lua) {
+    using UI::EffMgr;
+    LuaClass cls = LuaClass::Static("EffMgr");
+    cls.Constant("FOREVER", LuaValue(EffMgr::FOREVER));
+    cls.StaticCall("PlayEff", [](GameBase::Core::LuaArgs a) {
+        const std::string name = TextArg(a, 0, "EffMgr.PlayEff");
+        const float life =
+            a.size() > 2 && a[2].IsNumber() ? static_cast<float>(a[2].AsNumber()) : EffMgr::FOREVER;
+        const bool real = a.size() > 3 && a[3].AsBool();
+        const float scale = a.size() > 4 && a[4].IsNumber() ? static_cast<float>(a[4].AsNumber()) : 1.0f;
+        return GameBase::Core::LuaResults{
+            LuaValue::Object(EffMgr::PlayEff(name, ObjectArg(a, 1), life, real, scale))};
+    });
+    lua.RegisterClass(std::move(cls));
+}
+
+// SoundMgr.BgEnable and SoundMgr.EffEnable (read and write); SoundMgr.PlayBG(path[, loop]),
+// SoundMgr.PlayEff(owner, path[, limit[, loop]]) -> bool, SoundMgr.PlayUISound(path[, owner]) -> bool,
+// SoundMgr.StopEff(owner, path), SoundMgr.ClearAllEff()
+void BindSoundMgr(LuaInterpreter& lua) {
+    using GameBase::Core::LuaArgs;
+    using GameBase::Core::LuaResults;
+    using UI::SoundMgr;
+    LuaClass cls = LuaClass::Static("SoundMgr");
+    cls.StaticGet("BgEnable", [] { return LuaValue(SoundMgr::BgEnable()); });
+    cls.StaticGet("EffEnable", [] { return LuaValue(SoundMgr::EffEnable()); });
+    cls.StaticCall("SetBgEnable", [](LuaArgs a) {
+        SoundMgr::BgEnable(!a.empty() && a[0].AsBool());
+        return LuaResults{};
+    });
+    cls.StaticCall("SetEffEnable", [](LuaArgs a) {
+        SoundMgr::EffEnable(!a.empty() && a[0].AsBool());
+        return LuaResults{};
+    });
+    cls.StaticCall("PlayBG", [](LuaArgs a) {
+        SoundMgr::PlayBG(TextArg(a, 0, "SoundMgr.PlayBG"), a.size() < 2 || a[1].AsBool());
+        return LuaResults{};
+    });
+    cls.StaticCall("PlayEff", [](LuaArgs a) {
+        const std::string path = TextArg(a, 1, "SoundMgr.PlayEff");
+        const int limit = a.size() > 2 && a[2].IsNumber() ? static_cast<int>(a[2].AsInteger()) : 0;
+        const bool loop = a.size() > 3 && a[3].AsBool();
+        return LuaResults{LuaValue(SoundMgr::PlayEff(ObjectArg(a, 0), path, limit, loop))};
+    });
+    cls.StaticCall("PlayUISound", [](LuaArgs a) {
+        return LuaResults{
+            LuaValue(SoundMgr::PlayUISound(TextArg(a, 0, "SoundMgr.PlayUISound"), ObjectArg(a, 1)))};
+    });
+    cls.StaticCall("StopEff", [](LuaArgs a) {
+        SoundMgr::StopEff(ObjectArg(a, 0), TextArg(a, 1, "SoundMgr.StopEff"));
+        return LuaResults{};
+    });
+    cls.StaticCall("ClearAllEff", [](LuaArgs) {
+        SoundMgr::ClearAllEff();
+        return LuaResults{};
+    });
+    lua.RegisterClass(std::move(cls));
+}
+
 }  // namespace
 
 void RegisterCoreScriptTypes() {
     GameBase::Core::AddExposedTypes("GameData", BindGameData);
     GameBase::Core::AddExposedTypes("CoreEnumerations", BindCoreEnumerations);
+    GameBase::Core::AddExposedTypes("EffMgr", BindEffMgr);
+    GameBase::Core::AddExposedTypes("SoundMgr", BindSoundMgr);
 }
 
 }  // namespace Zel::Login

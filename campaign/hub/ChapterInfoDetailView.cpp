@@ -472,7 +472,8 @@ void ChapterInfoDetailView::ClickNianYa() {
         UI::Alert::FlyWordErr(Language::GetLanguageById(8));
         return;
     }
-    // The bag's capacity checks belong to the bag, which answers "not full" until it exists.
+    if (Controller::MapController::RefusedForFullBag())
+        return;
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         if (auto* panel = ui->Open<NianYaMapView>(NIANYA_VIEW))
             panel->SetBaseData(m_MapInfo);

@@ -15,6 +15,7 @@
 #include "hero/model/HeroProxy.h"
 #include "ui/UIMgr.h"
 #include "ui/util/TransformUtil.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Map::View {
 
@@ -111,8 +112,10 @@ void SupportAssistantView::RefreshDataChange() {
         Text("core/tier2/lbNoDetailHint2", Language::GetLanguageById(13380305));
         return;
     }
-    // The bonus texts themselves are the attribute description of the view manager's helpers, not yet
-    // part of this client: the tiers show their conditions.
+    auto bonus = [](const CheerData& row) {
+        return UI::UIUtil::GetPropertyDataDescribe(&row.pdBaseValue, &row.pdBasePercent, false, false, {},
+                                                   false, true);
+    };
     if (_data->id == 1) {
         Text("core/tier1/lbRequireLevel1", "");
         Text("core/tier1/lbEffect1", "");
@@ -121,11 +124,13 @@ void SupportAssistantView::RefreshDataChange() {
         Text("core/tier1/lbNoDetailHint1", "");
         Text("core/tier1/lbRequireLevel1",
              Language::GetLanguageById(13380303, r->cheerNum, r->requiredLevel));
+        Text("core/tier1/lbEffect1", bonus(*r));
     }
     if (_data->id != n) {
         Text("core/tier2/lbNoDetailHint2", "");
         Text("core/tier2/lbRequireLevel2",
              Language::GetLanguageById(13380303, _data->cheerNum, _data->requiredLevel));
+        Text("core/tier2/lbEffect2", bonus(*_data));
     } else {
         Text("core/tier2/lbRequireLevel2", "");
         Text("core/tier2/lbEffect2", "");

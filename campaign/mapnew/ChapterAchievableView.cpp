@@ -516,7 +516,8 @@ void ChapterAchievableView::click_start() {
     }
     if (curr_type != EGuaJiORChongZhi::GuaJi)
         return;
-    // The bags' limits are not part of this client yet: they are never full here.
+    if (MapController::RefusedForFullBag())
+        return;
     auto guaji = Game::FunctionData::GetFunctionData(GUAJI_FUNCTION);
     if (guaji && Res(Game::EBaseResType::VipLevel) < guaji->vipLevel) {
         UI::Alert::FlyWordErr(Language::GetLanguageById(136000009));

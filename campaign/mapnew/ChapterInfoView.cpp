@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleProxy.h"
+#include "battle/BattleScreenLinks.h"
 #include "campaign/mapnew/ChapterAchievableController.h"
 #include "campaign/mapnew/ChapterChestPreviewView.h"
 #include "campaign/mapnew/ChapterChestSubNode.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UISprite.h"
 #include "framework/hub/Facade.h"
+#include "framework/hub/NotifyCallback.h"
 #include "framework/lang/Language.h"
 #include "framework/log/MDebug.h"
 #include "game/FunctionData.h"
@@ -67,6 +69,31 @@ bool SameColor(const Engine::Color& a, const Engine::Color& b) {
 }
 }  // namespace
 
+thread_local std::function<void()> ChapterInfoView::closeGuideView;
+thread_local std::function<bool()> ChapterInfoView::levelUpGuideRunning;
+thread_local bool ChapterInfoView::shouldShowFinger = true;
+
+namespace {
+bool LevelUpGuide() {
+    return ChapterInfoView::levelUpGuideRunning && ChapterInfoView::levelUpGuideRunning();
+}
+bool InNewHand() {
+    return Battle::View::BattleScreenLinks::Get().InNewHand();
+}
+bool FunctionOpenGuide() {
+    return !Battle::View::BattleScreenLinks::Get().CurrentFunctionOpenName().empty();
+}
+bool FingerBlocked() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if (!ui)
+        return true;
+    for (const char* path : ChapterInfoView::FINGER_BLOCKING_VIEWS)
+        if (ui->IsOpen(path))
+            return true;
+    return false;
+}
+}  // namespace
+
 ChapterInfoView* ChapterInfoView::Current() {
     UI::UIMgr* ui = UI::UIMgr::Instance();
     return ui ? ui->Get<ChapterInfoView>(PrefabPath) : nullptr;
@@ -86,7 +113,10 @@ void ChapterInfoView::Awake() {
     RegisterMessage("ClickOpenEpicBossStageView",
                     [this](const Engine::MessageArg&) { ClickOpenEpicBossStageView(); });
     RegisterMessage("ClickOpenEpicBossView", [this](const Engine::MessageArg&) { ClickOpenEpicBossView(); });
-    RegisterMessage("ClickEpicBossHelp", [](const Engine::MessageArg&) { UI::Alert::Help(14849005); });
+    RegisterMessage("ClickEpicBossHelp", [this](const Engine::MessageArg&) {
+        GuideCloseRule();
+        UI::Alert::Help(14849005);
+    });
     RegisterMessage("ClickAchievableHandler",
                     [this](const Engine::MessageArg&) { ClickAchievableHandler(); });
     RegisterMessage("ClickAutoCarryBtn", [this](const Engine::MessageArg&) { ClickAutoCarryBtn(); });
@@ -188,6 +218,9 @@ void ChapterInfoView::RegisterDelegates() {
     }
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.Add(this, &ChapterInfoView::SetBaseResHandler);
+    if (Observers::IFacade* hub = Observers::Facade::Instance())
+        hub->RegisterObserver(NOTIFICATION_USER_OPERATION,
+                              Observers::NotifyCallback(this, &ChapterInfoView::OnUserOperation));
 }
 
 void ChapterInfoView::UnregisterDelegates() {
@@ -202,6 +235,9 @@ void ChapterInfoView::UnregisterDelegates() {
     }
     if (Game::GameProxy* game = Game::GameProxy::Instance())
         game->setBaseResHandler.Remove(this, &ChapterInfoView::SetBaseResHandler);
+    if (Observers::IFacade* hub = Observers::Facade::Instance())
+        hub->RemoveObserver(NOTIFICATION_USER_OPERATION,
+                            Observers::NotifyCallback(this, &ChapterInfoView::OnUserOperation));
     if (sv)
         if (auto* panel = sv->gameObject()->GetComponent<Engine::UIPanel>())
             panel->onAnchorUpdate.Remove(this, &ChapterInfoView::RefreshSize);
@@ -378,6 +414,10 @@ void ChapterInfoView::RefreshChapters(bool onInit) {
         if (sv)
             sv->ResetPosition();
         SwitchChapter(false);
+        const MapProxy* maps = MapProxy::Instance();
+        const Game::GameController* game = Game::GameController::Instance();
+        if (maps && maps->UnlockedEffStageId() == 0 && game && game->IsGuidingToBattle)
+            ShowFinger(GetNewestMap(track), Engine::Vector3{0, 80, 0});
     } else {
         for (size_t i = 0; i < templates.size(); ++i) {
             MapTemplate* page = templates[i].get();
@@ -490,6 +530,7 @@ void ChapterInfoView::ClickPageLeft() {
 }
 
 void ChapterInfoView::ClickPageRight() {
+    GuideCloseRule();
     if (!spRightBtn || SameColor(spRightBtn->color(), UI::UIUtil::BTN_DISABLE_COLOR))
         return;
     _currentIndex = std::min(_currentIndex + 1, static_cast<int32_t>(templates.size()) - 1);
@@ -512,9 +553,79 @@ void ChapterInfoView::RefreshPageButton() {
     if (spRightBtn)
         spRightBtn->color(last ? UI::UIUtil::BTN_DISABLE_COLOR : UI::UIUtil::BTN_ENABLE_COLOR);
     shouldCheckBattleFinger = true;
+    TryShowFinger();
+}
+
+void ChapterInfoView::GuideCloseRule() {
+    if (!FunctionOpenGuide() && !InNewHand() && closeGuideView)
+        closeGuideView();
+}
+
+bool ChapterInfoView::OnUserOperation(Observers::INotification*) {
+    return TryShowFinger();
+}
+
+bool ChapterInfoView::TryShowFinger() {
+    if (LevelUpGuide()) {
+        StopCoroutine("TryShowFingerCoroutine");
+        return false;
+    }
+    if (!shouldCheckBattleFinger || !spRightBtn)
+        return true;
+    if (SameColor(spRightBtn->color(), UI::UIUtil::BTN_ENABLE_COLOR))
+        isWhichNewHand = true;
+    else if (SameColor(spRightBtn->color(), UI::UIUtil::BTN_DISABLE_COLOR))
+        isWhichNewHand = false;
+    else
+        return true;
+    StopCoroutine("TryShowFingerCoroutine");
+    StartCoroutine(TryShowFingerCoroutine(), "TryShowFingerCoroutine");
+    return true;
+}
+
+Engine::Task ChapterInfoView::TryShowFingerCoroutine() {
+    UI::UIMgr* ui = UI::UIMgr::Instance();
+    if ((FingerTarget() || (ui && ui->IsOpen(WEB_VIEW_INGAME))) && !FunctionOpenGuide() && !InNewHand() &&
+        !LevelUpGuide()) {
+        if (closeGuideView)
+            closeGuideView();
+        ShowFinger(nullptr);  // clears the finger this view showed
+    }
+    co_await Engine::WaitSeconds(1);
+    if (FingerBlocked() || LevelUpGuide())
+        co_return;
+    if (!isWhichNewHand) {
+        // No further chapter to page to: the newest stage of the track.
+        if (InNewHand()) {
+            shouldShowFinger = false;
+            co_return;
+        }
+        shouldShowFinger = true;
+        const EMapSubType track = Track();
+        Engine::SceneObject* newest = track == EMapSubType::Hard   ? _newestMapTwo.get()
+                                      : track == EMapSubType::Epic ? _newestMapThree.get()
+                                                                   : _newestMapOne.get();
+        if (newest)
+            ShowFinger(newest);
+        co_return;
+    }
+    co_await Engine::WaitSeconds(9);
+    if (FingerBlocked() || InNewHand() || LevelUpGuide() || !spRightBtn ||
+        !SameColor(spRightBtn->color(), UI::UIUtil::BTN_ENABLE_COLOR)) {
+        shouldShowFinger = false;
+        co_return;
+    }
+    shouldShowFinger = true;
+    ShowFinger(spRightBtn->gameObject());
+}
+
+Engine::Task ChapterInfoView::RefreshNewHandViewLater() {
+    co_await Engine::WaitSeconds(0.5);
+    TryShowFinger();
 }
 
 void ChapterInfoView::SetMapSubType(EMapSubType type) {
+    GuideCloseRule();
     MapController* controller = Controller_();
     if (!controller || type == controller->DefaultMapType())
         return;
@@ -527,6 +638,7 @@ void ChapterInfoView::SetMapSubType(EMapSubType type) {
     RefreshChapters(true);
     RefreshReminder();
     Post(NEW_HAND_SWITCHED_MODE);
+    StartCoroutine(RefreshNewHandViewLater(), "refreshNewHandView");
 }
 
 Engine::SceneObject* ChapterInfoView::GetMapTypeButton(EMapSubType type) const {
@@ -677,6 +789,7 @@ Engine::Task ChapterInfoView::DelaySwitchChapterToDefault() {
 }
 
 void ChapterInfoView::ClickChallengeLetter() {
+    GuideCloseRule();
     MapProxy* proxy = MapProxy::Instance();
     if (proxy && proxy->isAutoCarry)
         return;
@@ -695,11 +808,13 @@ void ChapterInfoView::ClickOpenEpicBossStageView() {
 }
 
 void ChapterInfoView::ClickOpenEpicBossView() {
+    GuideCloseRule();
     if (UI::UIMgr* ui = UI::UIMgr::Instance())
         ui->Open(EPIC_BOSS_LIST_VIEW);
 }
 
 void ChapterInfoView::ClickAchievableHandler() {
+    GuideCloseRule();
     // A fresh store reads the auto-sweep choice from the preference again.
     Controller::ChapterAchievableController::DropInstance();
     if (UI::UIMgr* ui = UI::UIMgr::Instance())

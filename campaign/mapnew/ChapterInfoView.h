@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/Color.h"
 #include "engine/Object.h"
 #include "engine/Task.h"
+#include "framework/Hook.h"
 #include "game/EBaseResType.h"
 #include "game/EMapSubType.h"
 #include "ui/BaseView.h"
@@ -58,6 +60,30 @@ public:
     static constexpr Engine::Color NEW_CHAPTER_COLOR_RED_MASK{0.85f, 0.4f, 0.4f, 1};
 
     static ChapterInfoView* Current();
+
+    // The guide (a later feature) installs how its view closes and whether the level-up guide runs.
+    ZEL_HOOK static thread_local std::function<void()> closeGuideView;
+    ZEL_HOOK static thread_local std::function<bool()> levelUpGuideRunning;
+    // The views under which the finger does not point.
+    static constexpr const char* FINGER_BLOCKING_VIEWS[] = {"ui/map_new/chapter_achievable_view",
+                                                            "ui/map_new/chapter_info_detail_view",
+                                                            "ui/recharge_shop/recharge_shop_view",
+                                                            "ui/alert/buy_game_res_tips_view",
+                                                            "ui/alert/level_up_alert_view",
+                                                            "ui/task/task_view",
+                                                            "ui/map_new/chapter_challenge_letter_view",
+                                                            "ui/story/story_view",
+                                                            "ui/treasure/treasure_alert_view",
+                                                            "ui/world_boss/world_boss_main_view",
+                                                            "ui/world_boss/world_boss_notification_view"};
+    static constexpr const char* WEB_VIEW_INGAME = "ui/web_view_ingame";
+    static constexpr const char* NOTIFICATION_USER_OPERATION = "NOTIFICATION_USER_OPERATION";
+    // The finger may point (the flag every view shares with the guide).
+    static thread_local bool shouldShowFinger;
+
+    // Restarts the finger task: after 1 s without a further chapter it points at the newest stage; with one,
+    // after 10 s at the right page button.
+    bool TryShowFinger();
 
     // Refresh entries.
     void RefreshSize();
@@ -141,6 +167,10 @@ private:
     MapTemplate* NewPage(uint32_t chapterId, Engine::Vector3 position, bool atFront);
     bool OnUserOperation(Observers::INotification* n);
     Engine::Task DelaySwitchChapterToDefault();
+    Engine::Task TryShowFingerCoroutine();
+    Engine::Task RefreshNewHandViewLater();
+    // Closes the guide's view unless a guide runs.
+    void GuideCloseRule();
 
     std::vector<Engine::Ref<MapTemplate>> templates;
     int32_t _currentIndex = 0;

@@ -56,6 +56,16 @@ namespace P = Zel::Protocol;
 
 thread_local MapController* MapController::instance = nullptr;
 thread_local MapController::LevelUpAlertHandler MapController::showLevelUpAlert;
+thread_local std::function<void()> MapController::openFirstRecharge;
+thread_local std::function<uint32_t()> MapController::bagOutNumEquip;
+
+bool MapController::RefusedForFullBag() {
+    const uint32_t out = bagOutNumEquip ? bagOutNumEquip() : 0;
+    if (out != 1 && out != 2)
+        return false;
+    UI::Alert::FlyWordErr(Language::GetLanguageById(out == 1 ? 87 : 88));
+    return true;
+}
 
 namespace {
 constexpr const char* kChapterChestTask = "OpenChapterChest";
@@ -335,12 +345,14 @@ bool MapController::S2C_ChallengeRes(Observers::INotification* n) {
         proxy->ReminderChanged();
     if (battle)
         battle->SetRewardGameResDataList(nullptr);
-    // The first-recharge offer after a lost normal stage belongs to the recharge screens, not built here.
-    if (stage && row->mapSubType == EMapSubType::Normal && stage->m_uiStar == 0 && msg->failtimes() > 0) {
+    // The first-recharge offer after a lost normal stage, never in the middle of a guide.
+    Battle::View::BattleScreenLinks& guide = Battle::View::BattleScreenLinks::Get();
+    if (stage && guide.CurrentFunctionOpenName().empty() && !guide.InNewHand() &&
+        row->mapSubType == EMapSubType::Normal && stage->m_uiStar == 0 && msg->failtimes() > 0) {
         const bool open = msg->failtimes() == 1 || Engine::Random::Range(0, 100) <=
                                                        Game::GameData::GetGameData().firstRechargeProbility;
-        if (open)
-            MDebug::Log("first-recharge offer due; the recharge screens are not part of this client yet");
+        if (open && openFirstRecharge)
+            openFirstRecharge();
     }
     return true;
 }
@@ -758,7 +770,8 @@ void MapController::TryClearMap(const MapInfoPtr& mi, uint32_t touchTimes) {
         FlyWord(10170051);
         return;
     }
-    // The bag's limits are not part of this client yet: the bags are never full here.
+    if (RefusedForFullBag())
+        return;
     if (NotEnoughStamina(*mi)) {
         if (mi->data->tokenCostRes->eGameResType == EGameResType::RES)
             ShowBuyStaminaTips();

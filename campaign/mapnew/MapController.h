@@ -65,6 +65,13 @@ public:
     // Opens the level-too-low alert filled with the level needed (the items feature installs it).
     using LevelUpAlertHandler = std::function<void(uint32_t levelNeeded)>;
     ZEL_HOOK static thread_local LevelUpAlertHandler showLevelUpAlert;
+    // Opens the first-recharge offer (the recharge feature installs it).
+    ZEL_HOOK static thread_local std::function<void()> openFirstRecharge;
+    // Which bag is at its limit (1 the equipment bag, 2 the treasure bag, 0 neither); the bags install it.
+    ZEL_HOOK static thread_local std::function<uint32_t()> bagOutNumEquip;
+    // A sweep or an overwhelm win is refused while a bag is at its limit: flies word 87 or 88 and answers
+    // true.
+    static bool RefusedForFullBag();
 
     // --- delegates of the open campaign views
     VOID_VOID_delegate refreshDefaultChapterDelegate;

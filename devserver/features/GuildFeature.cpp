@@ -93,7 +93,20 @@ void GuildFeature::Configure(const nlohmann::json& data) {
             guild.enemy = Number(g, "warEnemy", 0);
             guild.acceptsAll =
                 g.contains("acceptsAll") && g.at("acceptsAll").is_boolean() && g.at("acceptsAll");
-            const uint32_t members = std::max<uint32_t>(1, Number(g, "members", 1));
+            // Named members (the first leads), e.g. players the other features know; otherwise made up.
+            for (const auto& j : g.value("memberList", nlohmann::json::array())) {
+                if (!j.is_object() || !j.contains("charId") || !j.at("charId").is_number_unsigned())
+                    throw std::runtime_error("guild: a listed member wants a \"charId\"");
+                Member m;
+                m.charId = j.at("charId").get<uint64_t>();
+                m.name = Text(j, "name");
+                m.job = guild.members.empty() ? kLeader : kMemberJob;
+                m.level = Number(j, "level", 10);
+                m.online = true;
+                guild.members.push_back(m);
+            }
+            const uint32_t members =
+                guild.members.empty() ? std::max<uint32_t>(1, Number(g, "members", 1)) : 0;
             for (uint32_t i = 0; i < members; ++i) {
                 Member m;
                 m.charId = ++fakeId;

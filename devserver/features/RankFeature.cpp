@@ -41,6 +41,8 @@ std::optional<uint64_t> Measure(const RankFeature::Player& p, uint32_t type) {
             return p.stars;
         case P::ERankType_Crusade:
             return p.crusade;
+        case P::ERankType_GuildMapHarm:
+            return p.raidHarm;
         default:
             return std::nullopt;
     }
@@ -67,6 +69,7 @@ void RankFeature::Configure(const nlohmann::json& data) {
         p.stars = Field(j, "stars", 0);
         p.crusade = Field(j, "crusade", 0);
         p.power = Field(j, "power", 0);
+        p.raidHarm = Field(j, "raidHarm", 0);
         for (const auto& h : j.value("heroes", nlohmann::json::array())) {
             std::vector<uint32_t> hero;
             for (const auto& v : h) hero.push_back(Number(v, "heroes"));

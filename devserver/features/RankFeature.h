@@ -31,6 +31,7 @@ public:
         std::string name, guild;
         uint32_t photo = 0, level = 1, vip = 0, stars = 0, crusade = 0;
         uint64_t power = 0;
+        uint64_t raidHarm = 0;  // the guild raid's damage
         std::vector<std::vector<uint32_t>> heroes;
     };
     struct Guild {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "campaign/map/ArrangeHeroController.h"
+#include "campaign/map/ArrangeSupportHeroController.h"
 #include "economy/lottery/ChemistryDetailNewView.h"
 #include "engine/SafeSort.h"
 #include "engine/SceneObject.h"
@@ -14,6 +16,7 @@
 #include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
+#include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtil.h"
 #include "items/tips/AccessWayData.h"
 #include "items/tips/AccessWayView.h"
@@ -85,6 +88,24 @@ void ChemistryPreviewView::Refresh() {
     // Rows are appended: a page that sets its hero again lists the fates again.
     AddRows(_heroInfo);
     Layout();
+}
+
+void ChemistryPreviewView::ShowAllFate() {
+    const Hero::Model::HeroProxy* owned = Hero::Model::HeroProxy::instance;
+    auto heroes = [owned](const std::vector<uint32_t>* ids) {
+        std::vector<std::shared_ptr<Hero::Model::HeroInfo>> list;
+        if (owned && ids)
+            for (uint32_t id : *ids)
+                if (id != 0)
+                    if (auto hero = owned->GetHeroByDataID(id))
+                        list.push_back(std::move(hero));
+        return list;
+    };
+    Map::Controller::ArrangeHeroController* sortie = Map::Controller::ArrangeHeroController::instance;
+    Map::Controller::ArrangeSupportHeroController* support =
+        Map::Controller::ArrangeSupportHeroController::instance;
+    ShowAllFate(heroes(sortie ? sortie->GetTempSortieHeroIDList() : nullptr),
+                heroes(support ? support->GetTempSupportHeroIDList() : nullptr));
 }
 
 void ChemistryPreviewView::ShowAllFate(const std::vector<std::shared_ptr<Hero::Model::HeroInfo>>& sortie,

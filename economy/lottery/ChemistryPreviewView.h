@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "campaign/map/FateDetailView.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -21,16 +22,20 @@ namespace Zel::Lottery::View {
 
 class ChemistryDetailNewView;
 
-// The fates of one hero (or of a whole formation), active ones first, one row each.
-class ChemistryPreviewView final : public Engine::Component {
+// The fates of one hero (or of a whole formation), active ones first, one row each. It is also the list the
+// formation's fate overview frames.
+class ChemistryPreviewView final : public Engine::Component, public Map::View::IFatePreview {
     ZEL_COMPONENT(ChemistryPreviewView)
 
 public:
     static constexpr int MAX_DISPLAY_COUNT = 6;
 
     const std::shared_ptr<Hero::Model::HeroInfo>& HeroInfo() const { return _heroInfo; }
-    void HeroInfo(std::shared_ptr<Hero::Model::HeroInfo> hero);
+    void HeroInfo(std::shared_ptr<Hero::Model::HeroInfo> hero) override;
     void Refresh();
+    // The fates of the formation being arranged: the owned heroes of the temporary sortie list, then those
+    // of the temporary support list.
+    void ShowAllFate() override;
     // The fates of the formation's owned heroes, then of the support heroes not in it.
     void ShowAllFate(const std::vector<std::shared_ptr<Hero::Model::HeroInfo>>& sortie,
                      const std::vector<std::shared_ptr<Hero::Model::HeroInfo>>& support);

@@ -16,6 +16,8 @@
 
 namespace Zel::Medal::View {
 
+thread_local std::function<std::string(uint32_t)> MedalTaskItemView::taskDescription;
+
 using GameBase::Language::Language;
 
 namespace {
@@ -105,8 +107,7 @@ void MedalTaskItemView::SetData(const std::shared_ptr<Model::TaskInfo>& task) {
         iconBorder->spriteName(UI::GameResUtil::GetFrameByQuality(row.taskrate));
     if (iconBg)
         iconBg->spriteName(UI::GameResUtil::GetIconBgByQuality(row.taskrate));
-    // The task system's description is a later feature; the row's name stands in meanwhile.
-    Text(describe, Language::GetLanguageById(row.nameUIWordsID));
+    Text(describe, taskDescription ? taskDescription(row.id) : std::string());
     Text(labelAchievement, std::to_string(row.achievementVal));
     Show(labelTime, task->finishTime != 0);
     if (task->finishTime != 0)

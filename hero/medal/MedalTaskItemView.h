@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "framework/Hook.h"
 #include "ui/util/UIUtil.h"
 
 namespace Engine {
@@ -28,6 +31,9 @@ public:
     static constexpr uint32_t WordReward = 10110004;
     static constexpr uint32_t WordClaimed = 10110710;
     static constexpr uint32_t WordGo = 10110006;
+
+    // The task system (a later feature) installs a task's description text, by task id.
+    ZEL_HOOK static thread_local std::function<std::string(uint32_t taskId)> taskDescription;
     static constexpr float REWARD_SCALE = 40;
 
     void SetData(const std::shared_ptr<Model::TaskInfo>& task);

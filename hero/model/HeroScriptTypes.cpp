@@ -1,6 +1,7 @@
 #include "hero/model/HeroScriptTypes.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,13 @@
 #include "framework/lua/LuaClass.h"
 #include "framework/lua/LuaInterpreter.h"
 #include "framework/lua/LuaValue.h"
+#include "game/PropertyData.h"
+#include "hero/model/FashionData.h"
 #include "hero/model/HeroData.h"
 #include "hero/model/HeroInfo.h"
 #include "hero/model/HeroProxy.h"
 #include "hero/model/HeroUtilLua.h"
+#include "hero/model/MonsterData.h"
 #include "hero/model/SkillData.h"
 
 namespace Zel::Hero::Model {
@@ -73,6 +77,88 @@ void BindHeroProxy(LuaInterpreter& lua) {
     lua.RegisterClass(std::move(statics));
 }
 
+LuaValue Set(const Game::PropertyData& value) {
+    return LuaValue::Shared(std::make_shared<Game::PropertyData>(value));
+}
+
+LuaValue Ids(const std::vector<uint32_t>& list) {
+    return LuaValue(std::vector<LuaValue>(list.begin(), list.end()));
+}
+
+template <class Row>
+LuaValue RowOf(std::shared_ptr<const Row> row) {
+    return row ? LuaValue::Shared(std::const_pointer_cast<Row>(std::move(row))) : LuaValue();
+}
+
+uint32_t RowId(LuaArgs args, const char* what) {
+    const int64_t id = static_cast<int64_t>(IdArg(args, what));
+    return id > UINT32_MAX ? 0 : static_cast<uint32_t>(id);
+}
+
+// MonsterData.GetMonsterData(id) -> MonsterData|nil; row.id, monsterNameWordsId, monsterLv, model,
+// weaponModel, UseHeroModel, eCountry, gender, heroType, soundEx, outLine, modelSize, footHalo, iconAtlas,
+// iconName, halfBody, skillIdArr, skillLevelArr, normalSkillId, daZhaoId, baseAtkInterval, isBoss,
+// propertyData (a copy)
+void BindMonsterData(LuaInterpreter& lua) {
+    using M = MonsterData;
+    LuaClass cls = LuaClass::Of<M>("MonsterData");
+    cls.Get<M>("id", [](M& d) { return LuaValue(d.id); })
+        .Get<M>("monsterNameWordsId", [](M& d) { return LuaValue(d.monsterNameWordsId); })
+        .Get<M>("monsterLv", [](M& d) { return LuaValue(d.monsterLv); })
+        .Get<M>("model", [](M& d) { return LuaValue(d.model); })
+        .Get<M>("weaponModel", [](M& d) { return LuaValue(d.weaponModel); })
+        .Get<M>("UseHeroModel", [](M& d) { return LuaValue(d.UseHeroModel); })
+        .Get<M>("eCountry", [](M& d) { return LuaValue(d.eCountry); })
+        .Get<M>("gender", [](M& d) { return LuaValue(d.gender); })
+        .Get<M>("heroType", [](M& d) { return LuaValue(d.heroType); })
+        .Get<M>("soundEx", [](M& d) { return LuaValue(d.soundEx); })
+        .Get<M>("outLine", [](M& d) { return LuaValue(d.outLine); })
+        .Get<M>("modelSize", [](M& d) { return LuaValue(d.modelSize); })
+        .Get<M>("footHalo", [](M& d) { return LuaValue(d.footHalo); })
+        .Get<M>("iconAtlas", [](M& d) { return LuaValue(d.iconAtlas); })
+        .Get<M>("iconName", [](M& d) { return LuaValue(d.iconName); })
+        .Get<M>("halfBody", [](M& d) { return LuaValue(d.halfBody); })
+        .Get<M>("skillIdArr", [](M& d) { return Ids(d.skillIdArr); })
+        .Get<M>("skillLevelArr", [](M& d) { return Ids(d.skillLevelArr); })
+        .Get<M>("normalSkillId", [](M& d) { return LuaValue(d.normalSkillId); })
+        .Get<M>("daZhaoId", [](M& d) { return LuaValue(d.daZhaoId); })
+        .Get<M>("baseAtkInterval", [](M& d) { return LuaValue(d.baseAtkInterval); })
+        .Get<M>("isBoss", [](M& d) { return LuaValue(d.isBoss); })
+        .Get<M>("propertyData", [](M& d) { return Set(d.propertyData); });
+    lua.RegisterClass(std::move(cls));
+    LuaClass statics = LuaClass::Static("MonsterData");
+    statics.StaticCall("GetMonsterData", [](LuaArgs a) {
+        return LuaResults{RowOf(M::GetMonsterData(RowId(a, "GetMonsterData")))};
+    });
+    lua.RegisterClass(std::move(statics));
+}
+
+// FashionData.GetFashionData(id) -> FashionData|nil; row.id, itemID, strengCostItemID, strengCostNum and the
+// attribute sets (copies) contentBaseValue, contentAddValue, contentBasePercent, contentAddPercent,
+// collectBaseValue, collectAddValue, collectBasePercent, collectAddPercent
+void BindFashionData(LuaInterpreter& lua) {
+    using F = FashionData;
+    LuaClass cls = LuaClass::Of<F>("FashionData");
+    cls.Get<F>("id", [](F& d) { return LuaValue(d.id); })
+        .Get<F>("itemID", [](F& d) { return LuaValue(d.itemID); })
+        .Get<F>("strengCostItemID", [](F& d) { return LuaValue(d.strengCostItemID); })
+        .Get<F>("strengCostNum", [](F& d) { return Ids(d.strengCostNum); })
+        .Get<F>("contentBaseValue", [](F& d) { return Set(d.contentBaseValue); })
+        .Get<F>("contentAddValue", [](F& d) { return Set(d.contentAddValue); })
+        .Get<F>("contentBasePercent", [](F& d) { return Set(d.contentBasePercent); })
+        .Get<F>("contentAddPercent", [](F& d) { return Set(d.contentAddPercent); })
+        .Get<F>("collectBaseValue", [](F& d) { return Set(d.collectBaseValue); })
+        .Get<F>("collectAddValue", [](F& d) { return Set(d.collectAddValue); })
+        .Get<F>("collectBasePercent", [](F& d) { return Set(d.collectBasePercent); })
+        .Get<F>("collectAddPercent", [](F& d) { return Set(d.collectAddPercent); });
+    lua.RegisterClass(std::move(cls));
+    LuaClass statics = LuaClass::Static("FashionData");
+    statics.StaticCall("GetFashionData", [](LuaArgs a) {
+        return LuaResults{RowOf(F::GetFashionData(RowId(a, "GetFashionData")))};
+    });
+    lua.RegisterClass(std::move(statics));
+}
+
 // The hero model's enumerations, as tables of their values by name.
 void BindHeroEnumerations(LuaInterpreter& lua) {
     {
@@ -117,6 +203,8 @@ void RegisterHeroScriptTypes() {
     GameBase::Core::AddExposedTypes("HeroModel", [](LuaInterpreter& lua) {
         HeroUtilLua::Register(lua);
         BindHeroProxy(lua);
+        BindMonsterData(lua);
+        BindFashionData(lua);
         BindHeroEnumerations(lua);
     });
 }

@@ -190,6 +190,22 @@ void BindHeroInfo(LuaInterpreter& lua) {
     lua.RegisterClass(std::move(cls));
 }
 
+// HeroUtilLua.GetFashionTotalCollectProperData(heroes) -> value set, percent set (heroes: an array of
+// HeroInfo; other entries are skipped)
+void BindHeroUtilLua(LuaInterpreter& lua) {
+    LuaClass statics = LuaClass::Static("HeroUtilLua");
+    statics.StaticCall("GetFashionTotalCollectProperData", [](LuaArgs a) {
+        std::vector<std::shared_ptr<HeroInfo>> heroes;
+        if (!a.empty() && a[0].type() == LuaValue::Type::Array)
+            for (const LuaValue& v : a[0].AsArray())
+                if (auto hero = v.AsShared<HeroInfo>())
+                    heroes.push_back(std::move(hero));
+        auto sets = HeroUtilLua::GetFashionTotalCollectProperData(heroes);
+        return LuaResults{NewSet(sets[0]), NewSet(sets[1])};
+    });
+    lua.RegisterClass(std::move(statics));
+}
+
 }  // namespace
 
 void HeroUtilLua::Register(LuaInterpreter& interpreter) {
@@ -198,6 +214,7 @@ void HeroUtilLua::Register(LuaInterpreter& interpreter) {
     BindPropertyData(interpreter);
     BindHeroData(interpreter);
     BindHeroInfo(interpreter);
+    BindHeroUtilLua(interpreter);
 }
 
 void HeroUtilLua::EnsureRegistered() {

@@ -105,8 +105,8 @@ void GuildBase::UpdateMyGuildInfo(std::shared_ptr<Model::GuildInfo> info) {
 
     GuildController& c = _owner;
     if (level)
-        // The guild shop's goods depend on the guild level; the shop is a later part of this client.
-        MDebug::Log("guild level changed: the guild shop's goods are not recomputed (no shop yet)");
+        // The guild shop's goods and its red point depend on the guild level.
+        GuildProxy::RefreshGuildShop();
     if (ritual)
         CallRefreshDelegate(c.refreshGuildRitualProgressHandler);
     if (text)

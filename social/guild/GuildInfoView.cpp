@@ -4,6 +4,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/ui/UIBinder.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -85,6 +86,7 @@ void GuildInfoView::Awake() {
     newsGrid = Obj(o, "core/newsList/grid");
     newsTemplate = Obj(o, "core/newsTemplate");
     applicantRedPoint = Obj(o, "core/btnApplicants/redPoint");
+    dragArea = parts.TryGet<Engine::UIDragScrollView>("core/dragArea");
     btnsList = {Obj(o, "core/btnApplicants"), Obj(o, "core/btnMembers"), Obj(o, "core/btnNews")};
     modifyTextScript = parts.TryGet<GuildModifyText>("core/modifyText");
     RegisterMessage("ClickApplicants", [this](const Engine::MessageArg&) { ClickApplicants(); });
@@ -237,6 +239,12 @@ void GuildInfoView::UpdateButtonList() {
         btnsList[i]->SetActive(visible);
         if (visible && shown < 2)
             btnsList[i]->localPosition(slots[shown++]);
+    }
+    if (dragArea) {
+        Engine::SceneObject* list = _showType == Applicants ? Obj(gameObject(), "core/approvalNode/list")
+                                    : _showType == News     ? newsList.get()
+                                                            : memberList.get();
+        dragArea->scrollView = list ? list->GetComponent<Engine::UIScrollView>() : nullptr;
     }
 }
 

@@ -11,6 +11,7 @@ namespace Engine {
 class SceneObject;
 class UILabel;
 class UIProgressBar;
+class UIDragScrollView;
 class UIScrollView;
 class UISprite;
 }  // namespace Engine
@@ -38,6 +39,7 @@ public:
     Engine::Ref<Engine::SceneObject> approvalNode, approvalGrid, approvalTemplate;
     Engine::Ref<Engine::SceneObject> newsList, newsGrid, newsTemplate;
     Engine::Ref<Engine::SceneObject> applicantRedPoint;
+    Engine::Ref<Engine::UIDragScrollView> dragArea;            // drags the list on show
     std::array<Engine::Ref<Engine::SceneObject>, 3> btnsList;  // applicants, members, news
     Engine::Ref<GuildModifyText> modifyTextScript;
 

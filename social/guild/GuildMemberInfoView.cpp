@@ -6,8 +6,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "framework/lang/Language.h"
-#include "framework/log/MDebug.h"
+#include "game/EFriendLookType.h"
 #include "game/GameProxy.h"
+#include "social/friend/FriendController.h"
 #include "social/guild/GuildController.h"
 #include "social/guild/GuildProxy.h"
 #include "social/guild/GuildText.h"
@@ -18,7 +19,6 @@
 namespace Zel::Guild::View {
 
 using Controller::GuildController;
-using GameBase::MDebug;
 using GameBase::Language::Language;
 using Model::GuildProxy;
 
@@ -53,7 +53,8 @@ void GuildMemberInfoView::RegisterDelegates() {
         guild->operateMemberSuccessHandler.Add(this, &GuildMemberInfoView::CloseSelf);
         guild->refreshMyPositionHandler.Add(this, &GuildMemberInfoView::ShowButtonsByMyPosition);
     }
-    // The friends' social delegate closes this screen too; the friends are a later part of this client.
+    if (Friend::Controller::FriendController* friends = Friend::Controller::FriendController::Instance())
+        friends->setShowSocialReminderHandler.Add(this, &GuildMemberInfoView::CloseSelf);
 }
 
 void GuildMemberInfoView::UnregisterDelegates() {
@@ -62,6 +63,8 @@ void GuildMemberInfoView::UnregisterDelegates() {
         guild->operateMemberSuccessHandler.Remove(this, &GuildMemberInfoView::CloseSelf);
         guild->refreshMyPositionHandler.Remove(this, &GuildMemberInfoView::ShowButtonsByMyPosition);
     }
+    if (Friend::Controller::FriendController* friends = Friend::Controller::FriendController::Instance())
+        friends->setShowSocialReminderHandler.Remove(this, &GuildMemberInfoView::CloseSelf);
 }
 
 void GuildMemberInfoView::InitFixedObjects() {
@@ -148,19 +151,17 @@ void GuildMemberInfoView::ClickButton(size_t index) {
             Confirm(Language::GetLanguageById(14409906, name), 4);
             return;
         case AddFriend:
-            UI::Alert::ConfirmWithClose("", Language::GetLanguageById(14409902, name),
-                                        [charId = _info.charid()] {
-                                            // Friend requests belong to the friends, a later part of this
-                                            // client.
-                                            MDebug::Log("guild: friend request for " +
-                                                        std::to_string(charId) +
-                                                        " not sent (no friends yet)");
-                                        },
-                                        {});
+            UI::Alert::ConfirmWithClose(
+                "", Language::GetLanguageById(14409902, name),
+                [charId = _info.charid()] {
+                    if (auto* friends = Friend::Controller::FriendController::Instance())
+                        friends->RequestAddFriendById(charId);
+                },
+                {});
             return;
         case LineUp:
-            MDebug::Log("guild: line-up of " + std::to_string(_info.charid()) +
-                        " not shown (no friends yet)");
+            if (auto* friends = Friend::Controller::FriendController::Instance())
+                friends->RequestTargetUserInfo(_info.charid(), Game::EFriendLookType::LookDetail);
             return;
         default:
             return;

@@ -7,6 +7,8 @@
 #include "framework/log/MDebug.h"
 #include "game/EBaseResType.h"
 #include "game/ERefershType.h"
+#include "game/FunctionType.h"
+#include "game/GameController.h"
 #include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "game/VipData.h"
@@ -165,7 +167,12 @@ void GuildProxy::UpdateGuildLvExp(uint32_t lv, uint32_t exp, uint32_t rate) {
     m_myGuild->maxExp = row ? row->guildExp : 0;
     m_myGuild->todayRitualProgress = rate;
     if (lv != old)
-        MDebug::Log("guild level changed: the guild shop's goods are not recomputed (no shop yet)");
+        RefreshGuildShop();
+}
+
+void GuildProxy::RefreshGuildShop() {
+    if (Game::GameController* game = Game::GameController::Instance())
+        game->refreshShopGoodsRestrictHandler.Invoke(Game::FunctionType::GuildShop);
 }
 
 std::string GuildProxy::GetRitualOption(uint32_t index) {

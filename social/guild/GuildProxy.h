@@ -69,6 +69,8 @@ public:
     void MyRitualInfo(std::shared_ptr<GuildRitualInfo> info);
     // The guild's level, experience and ritual progress of the day (nothing without a guild).
     void UpdateGuildLvExp(uint32_t lv, uint32_t exp, uint32_t rate);
+    // The guild shop's goods and red point follow the guild level: asks the shops to recompute them.
+    static void RefreshGuildShop();
     static std::string GetRitualOption(uint32_t index);
     static uint32_t GetRitualExp(uint32_t index);
     bool ShowRitualReminder() const;

@@ -1,6 +1,5 @@
 #include "social/guild/GuildRaidFrame.h"
 
-#include "framework/log/MDebug.h"
 #include "game/GameProxy.h"
 #include "social/guild/GuildController.h"
 #include "social/guild/GuildCopy.h"
@@ -8,6 +7,7 @@
 #include "social/guild/GuildRaidViewUtil.h"
 #include "ui/Alert.h"
 #include "ui/UIMgr.h"
+#include "ui/util/UIUtil.h"
 
 namespace Zel::Guild::View {
 
@@ -75,9 +75,9 @@ void GuildRaidFrame::ClickClearReward() {
 }
 
 void GuildRaidFrame::ClickRanking() {
-    // The rankings come with a later feature; until then the request is only logged.
-    GameBase::MDebug::Log("guild raid: ranking " + std::to_string(kRankGuildMapHarm) +
-                          " requested (forced refresh); no ranking controller yet");
+    // The leaderboards ask for it afresh and open the raid damage ranking when it arrives.
+    if (UI::UIUtil::requestRankData)
+        UI::UIUtil::requestRankData(kRankGuildMapHarm, true);
 }
 
 }  // namespace Zel::Guild::View

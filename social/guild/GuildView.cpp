@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/ui/UITexture.h"
-#include "framework/log/MDebug.h"
 #include "game/FunctionData.h"
 #include "game/FunctionType.h"
 #include "game/GameController.h"
@@ -22,7 +21,6 @@ namespace Zel::Guild::View {
 namespace {
 using U = GuildViewUtil;
 using Controller::GuildController;
-using GameBase::MDebug;
 using Model::GuildProxy;
 
 struct Button {
@@ -135,8 +133,6 @@ void GuildView::ClickGuildRitual() {
 void GuildView::ClickGuildShop() {
     if (openShop)
         openShop(GUILD_SHOP);
-    else
-        MDebug::Log("guild shop pressed: the shops are not part of this client yet");
 }
 
 void GuildView::ClickGuildStage() {

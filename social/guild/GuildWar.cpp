@@ -398,10 +398,9 @@ void GuildWar::OpenGuildWarRanking() {
 }
 
 void GuildWar::RequestWarRanking() {
+    // The leaderboards ask for it afresh and open the war ranking when it arrives.
     if (requestRankData)
         requestRankData(RANK_TYPE_GUILD_WAR, true);
-    else
-        MDebug::Log("guild war ranking pressed: the leaderboards are not part of this client yet");
 }
 
 void RegisterGuildWarViews() {

@@ -10,9 +10,11 @@
 #include "campaign/map/ArrangeSupportHeroView.h"
 #include "campaign/map/FateDetailView.h"
 #include "campaign/map/SelectHeroBtnView.h"
+#include "economy/lottery/ChemistryPreviewView.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISlider.h"
+#include "engine/ui/UITable.h"
 #include "hero/equipview/EquipNewEffect.h"
 #include "hero/model/FateData.h"
 #include "hero/model/HeroData.h"
@@ -33,17 +35,6 @@ using Zel::Hero::Model::HeroData;
 using Zel::UI::UIUtil;
 
 const std::string kMain = ArrangeHeroMainView::PREFAB_PATH;
-
-// The recruitment screens' fate preview stands in as a recorder.
-class RecordingPreview final : public Engine::Component, public Zel::Map::View::IFatePreview {
-    ZEL_COMPONENT(RecordingPreview)
-
-public:
-    void HeroInfo(std::shared_ptr<Zel::Hero::Model::HeroInfo> hero) override { heroes.push_back(hero); }
-    void ShowAllFate() override { ++allFates; }
-    std::vector<std::shared_ptr<Zel::Hero::Model::HeroInfo>> heroes;
-    int allFates = 0;
-};
 
 class FormationGains : public ::testing::Test {
 protected:
@@ -177,17 +168,21 @@ TEST_F(FormationGains, TheFateButtonOpensTheOverviewOfTheWholeTeam) {
     ArrangeHeroMainView* main = Open(30, {101});
     auto* view = world.ui->Open<Zel::Map::View::FateDetailView>(Zel::Map::View::FateDetailView::PrefabPath);
     ASSERT_NE(view, nullptr);
-    // Without a preview in the layout the overview refuses quietly.
-    EXPECT_EQ(view->chemistryPreviewView(), nullptr);
-    EXPECT_NO_THROW(view->ShowAllFate());
-    auto* preview = view->gameObject()->Find("chemistryPreviewView")->AddComponent<RecordingPreview>();
+    // The overview frames the recruitment screens' fate list, which the layout places in it.
+    auto* preview = dynamic_cast<Zel::Lottery::View::ChemistryPreviewView*>(view->chemistryPreviewView());
+    ASSERT_NE(preview, nullptr);
     EXPECT_EQ(view->label_current_formation_fate->text(), "Fates of the formation");
 
+    // The team's fates: a name line for the seated hero, then one row per fate of his.
     main->ClictFateBtn();
-    EXPECT_EQ(preview->allFates, 1);
+    ASSERT_NE(preview->chemistryDetailsGrid.get(), nullptr);
+    const auto* heroRow = world.heroes->GetHero(101)->data.get();
+    ASSERT_NE(heroRow, nullptr);
+    EXPECT_EQ(preview->Rows().size(), heroRow->fateIDArr.size());
+    EXPECT_FALSE(preview->Rows().empty());
     view->SetFateDetail(world.heroes->GetHero(102));
-    ASSERT_EQ(preview->heroes.size(), 1u);
-    EXPECT_EQ(preview->heroes[0]->TemplateId(), 102u);
+    ASSERT_NE(preview->HeroInfo(), nullptr);
+    EXPECT_EQ(preview->HeroInfo()->TemplateId(), 102u);
 
     world.Tap(view->gameObject()->Find("btnClose"));
     world.Step(30);

@@ -20,6 +20,7 @@
 #include "protocol/proto/battle.pb.h"
 #include "tests/campaign/map/FormationWorld.h"
 #include "ui/alert/TodayAlertView.h"
+#include "ui/util/UIUtil.h"
 
 namespace {
 
@@ -311,6 +312,20 @@ TEST(SupportBonusView, ShowsTheSavedSupportHeroesAndTheTiers) {
         };
         EXPECT_EQ(text("core/tier1/lbNoDetailHint1", "core/tier1/lbRequireLevel1"), c.now);
         EXPECT_EQ(text("core/tier2/lbNoDetailHint2", "core/tier2/lbRequireLevel2"), c.later);
+        // Each tier shown names its bonus; no tier, no bonus text.
+        auto effect = [&](const char* path) {
+            return view->gameObject()->Find(path)->GetComponent<Engine::UILabel>()->text();
+        };
+        auto bonus = [](uint32_t id) {
+            auto row = Zel::Map::Model::CheerData::GetDataById(id);
+            return row ? Zel::UI::UIUtil::GetPropertyDataDescribe(&row->pdBaseValue, &row->pdBasePercent,
+                                                                  false, false, {}, false, true)
+                       : std::string();
+        };
+        const uint32_t n = Zel::Map::Model::CheerData::GetCount();
+        EXPECT_EQ(effect("core/tier1/lbEffect1"), c.next == 1 ? "" : bonus(c.next - 1));
+        EXPECT_EQ(effect("core/tier2/lbEffect2"), c.next == n ? "" : bonus(c.next));
+        EXPECT_FALSE((c.next == 1 ? bonus(c.next) : bonus(c.next - 1)).empty()) << "the tiers carry bonuses";
         world.ui->Close(Zel::Map::View::SupportAssistantView::PrefabPath, true);
         world.Step();
     }

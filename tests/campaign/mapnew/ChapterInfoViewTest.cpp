@@ -366,3 +366,40 @@ TEST(ChapterInfoViewTest, ThePreviewFillsItsKindsAndTakesOnlyChapterChests) {
 }
 
 }  // namespace
+
+namespace {
+
+// The guide finger: with no further chapter to page to it points at the newest stage after 1 s; with one,
+// at the right page button after 10 s without input; a blocking view keeps it away.
+TEST(ChapterInfoViewTest, TheFingerPointsAtTheNewestStageOrAtTheRightPageButton) {
+    {
+        MapWorld w(0);  // chapter 1 is the highest unlocked: nothing to page to
+        ChapterInfoView* view = w.Open(1);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(w.Disabled("btnRight"));
+        ASSERT_NE(view->_newestMapOne.get(), nullptr);
+        w.Step(0.5, 3);
+        EXPECT_EQ(view->FingerTarget(), view->_newestMapOne.get());
+        EXPECT_TRUE(ChapterInfoView::shouldShowFinger);
+    }
+    {
+        MapWorld w(1);  // chapter 2 unlocked: the right button leads on
+        ChapterInfoView* view = w.Open(1);
+        ASSERT_NE(view, nullptr);
+        ASSERT_FALSE(w.Disabled("btnRight"));
+        w.Step(0.5, 4);
+        EXPECT_EQ(view->FingerTarget(), nullptr) << "not before 10 s";
+        w.Step(0.5, 18);
+        EXPECT_EQ(view->FingerTarget(), view->spRightBtn->gameObject());
+    }
+    {
+        MapWorld w(0);
+        ChapterInfoView* view = w.Open(1);
+        ASSERT_NE(view, nullptr);
+        w.ui->Open(ChapterInfoView::ACHIEVABLE_VIEW);
+        w.Step(0.5, 4);
+        EXPECT_EQ(view->FingerTarget(), nullptr) << "a blocking view is open";
+    }
+}
+
+}  // namespace

@@ -30,11 +30,11 @@ const char* kMedals =
 const char* kTasks =
     "TaskID,NameUIWordsID,TaskIcon,CollectiveDrawings,TargetVal2,FunctionId,FunctionTargetVal,"
     "TargetUIWordsID,"
-    "Show,taskrate,AchievementVal,TaskReward,order,Type\n"
-    "9001,13932001,t,task,1,0,0,0,5,2,10,1:150:10;1:103:2000,1,6\n"
-    "9002,13932002,t,task,5,0,0,0,5,3,20,,2,6\n"
-    "9003,13932003,t,task,10,0,0,13932003,5,4,30,1:104:50,3,6\n"
-    "9004,13932003,t,task,10,0,0,0,5,4,30,1:104:50,4,6\n";
+    "Show,taskrate,AchievementVal,TaskReward,order,Type,DesUIWordsID,TargetVal1\n"
+    "9001,13932001,t,task,1,0,0,0,5,2,10,1:150:10;1:103:2000,1,6,10110006,0\n"
+    "9002,13932002,t,task,5,0,0,0,5,3,20,,2,6,13930006,7\n"
+    "9003,13932003,t,task,10,0,0,13932003,5,4,30,1:104:50,3,6,0,0\n"
+    "9004,13932003,t,task,10,0,0,0,5,4,30,1:104:50,4,6,0,0\n";
 
 P::ClientQuest Quest(uint32_t id, bool complete, uint64_t count, bool got = false, bool show = true) {
     P::ClientQuest q;
@@ -95,6 +95,12 @@ TEST(MedalView, RowsShowProgressClaimsAndMedalsInTheirOrder) {
     // Two reward entries: two icons and two counts; a row without rewards has none.
     EXPECT_EQ(BonusWorld::Live(row(9001)->Find("root")).size(), 4u);
     EXPECT_TRUE(BonusWorld::Live(row(9002)->Find("root")).empty());
+
+    // The row describes its task as the task screens do (the task's description word with its targets), not
+    // by its name.
+    EXPECT_EQ(MedalViewWorld::Label(row(9001), "describe"), BonusWorld::Word(10110006));
+    EXPECT_EQ(MedalViewWorld::Label(row(9002), "describe"), Language::GetLanguageById(13930006, 7, 5));
+    EXPECT_NE(MedalViewWorld::Label(row(9002), "describe"), BonusWorld::Word(13932002));
 
     // A progress refresh keeps a claimed task claimed and writes the numbers of an unfinished one.
     view->TaskItems().at(9004)->RefreshData();

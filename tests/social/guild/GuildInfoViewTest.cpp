@@ -4,8 +4,14 @@
 #include <array>
 
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "game/EFriendLookType.h"
+#include "protocol/proto/arena.pb.h"
+#include "protocol/proto/raid.pb.h"
+#include "social/friend/FriendController.h"
 #include "social/guild/GuildInfoView.h"
 #include "social/guild/GuildMemberInfoView.h"
 #include "social/guild/GuildMemberTemplate.h"
@@ -214,6 +220,57 @@ TEST(GuildMemberScreen, PromotingADeputyIsRefusedWithoutAConfirm) {
     w.Reply<P::LOBBY2CLIENT_OperateGuildMember_Ret>(P::LOBBY2CLIENT_OPERATEGUILDMEMBER_RET, 0);
     w.Step();
     EXPECT_FALSE(w.ui->IsOpen(GuildController::GUILD_MEMBER_INFO_VIEW));
+}
+
+// A leader's "add friend" and "line-up" go through the friends: the friend request only after its confirm,
+// the line-up at once as a detail look of the member's card; the friends' social delegate closes the screen.
+TEST(GuildMemberScreen, AddFriendAndLineUpAskTheFriends) {
+    GuildWorld w;
+    auto* friends = w.root->AddComponent<Zel::Friend::Controller::FriendController>();
+    w.Step();
+    InGuild(w, 1, {Member(1, 1), Member(77, 4, "Finn")});
+    auto* view = w.ui->Open<GuildMemberInfoView>(GuildController::GUILD_MEMBER_INFO_VIEW);
+    ASSERT_NE(view, nullptr);
+    view->SetData(Member(77, 4, "Finn"));
+    view->ClickButton(GuildMemberInfoView::AddFriend);
+    EXPECT_TRUE(w.Sent<P::CLIENT2LOBBY_AddFriend_Req>().empty()) << "not before the confirm";
+    auto* select = w.ui->Get<Zel::UI::SelectView>(Zel::UI::SelectView::PATH);
+    ASSERT_NE(select, nullptr);
+    ASSERT_TRUE(select->confirmAction);
+    select->confirmAction();
+    auto asked = w.Sent<P::CLIENT2LOBBY_AddFriend_Req>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]->charid(), 77u);
+    view->ClickButton(GuildMemberInfoView::LineUp);
+    auto cards = w.Sent<P::CLIENT2LOBBYGetTargetUserinfoReq>();
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0]->dstcharid(), 77u);
+    EXPECT_EQ(friends->m_type, Zel::Game::EFriendLookType::LookDetail);
+    EXPECT_TRUE(w.ui->IsOpen(GuildController::GUILD_MEMBER_INFO_VIEW));
+    friends->RefreshSocialReminer();
+    w.Step();
+    EXPECT_FALSE(w.ui->IsOpen(GuildController::GUILD_MEMBER_INFO_VIEW));
+}
+
+// The drag area scrolls the list on show: the members when the screen opens, then the list each button
+// shows.
+TEST(GuildInfoScreen, TheDragAreaScrollsTheListOnShow) {
+    GuildWorld w;
+    InGuild(w, 1, {Member(1, 1), Member(2, 4)});
+    auto* view = w.ui->Open<GuildInfoView>(GuildController::GUILD_INFO_VIEW);
+    ASSERT_NE(view, nullptr);
+    auto* drag = view->gameObject()->Find("core/dragArea")->GetComponent<Engine::UIDragScrollView>();
+    ASSERT_NE(drag, nullptr);
+    auto scrollOf = [&](const char* path) {
+        return view->gameObject()->Find(path)->GetComponent<Engine::UIScrollView>();
+    };
+    EXPECT_EQ(drag->target(), scrollOf("core/memberList"));
+    view->ClickNews();
+    EXPECT_EQ(drag->target(), scrollOf("core/newsList"));
+    view->ClickApplicants();
+    EXPECT_EQ(drag->target(), scrollOf("core/approvalNode/list"));
+    view->ClickMembers();
+    EXPECT_EQ(drag->target(), scrollOf("core/memberList"));
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UISprite.h"
+#include "modes/rank/RankController.h"
+#include "modes/rank/RankProxy.h"
+#include "protocol/proto/packet_def.pb.h"
+#include "protocol/proto/raid.pb.h"
 #include "social/guild/GuildRaidClearRewardTemplate.h"
 #include "social/guild/GuildRaidClearRewardView.h"
 #include "social/guild/GuildRaidDetailView.h"
 #include "social/guild/GuildRaidFirstClearRewardView.h"
+#include "social/guild/GuildRaidFrame.h"
 #include "social/guild/GuildRaidMainView.h"
 #include "social/guild/GuildRaidRankingView.h"
 #include "social/guild/GuildRaidResetView.h"
@@ -223,6 +228,43 @@ TEST(GuildRaidScreens, AChapterOpensOnlyWhileItIsFoughtTodayAndHasChestsLeft) {
     EXPECT_FALSE(world.ui->IsOpening(GuildCopy::RAID_STAGE_VIEW));
     world.Copy()->TryEnterRaidStage(1, world.raid->TryGetRaidInfo(1));
     EXPECT_TRUE(world.ui->IsOpening(GuildCopy::RAID_STAGE_VIEW));
+}
+
+}  // namespace
+}  // namespace GuildRaidTest
+
+namespace GuildRaidTest {
+namespace {
+
+// The frame's ranking button asks the leaderboards for the raid damage ranking afresh (kind 21), and the
+// leaderboards open the raid's ranking screen with the reply.
+TEST(GuildRaidScreens, TheRankingButtonAsksTheLeaderboardsForTheRaidDamageRanking) {
+    GuildRaidWorld world;
+    world.root->AddComponent<Zel::Rank::Model::RankProxy>();
+    world.root->AddComponent<Zel::Rank::Controller::RankController>();
+    world.Step();
+    world.JoinGuild(3, 4);
+    Engine::SceneObject* holder = Engine::SceneObject::Create("frame", world.root);
+    auto* frame = holder->AddComponent<GuildRaidFrame>();
+    frame->ClickRanking();
+    auto asked = world.Sent<P::CLIENT2LOBBY_GetRankData_Req>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]->type(), P::ERankType_GuildMapHarm);
+    P::LOBBY2CLIENT_GetRankData_Ret ret;
+    ret.set_ret(0);
+    ret.mutable_info()->set_type(P::ERankType_GuildMapHarm);
+    ret.mutable_info()->set_myrank(0);
+    P::ClientRank* r = ret.mutable_info()->add_items();
+    r->set_rank(1);
+    r->set_charid(2003);
+    r->set_playername("Dora");
+    r->set_value(81000);
+    world.Deliver(P::LOBBY2CLIENT_GETRANKDATA_RET, ret);
+    world.Step();
+    EXPECT_TRUE(world.ui->IsOpen(GuildCopy::RAID_RANKING_VIEW));
+    // A second press asks again rather than showing the kept list.
+    frame->ClickRanking();
+    EXPECT_EQ(world.Sent<P::CLIENT2LOBBY_GetRankData_Req>().size(), 2u);
 }
 
 }  // namespace

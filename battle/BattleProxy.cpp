@@ -670,8 +670,37 @@ void BattleProxy::AfterFightStoryDone() {
     NextEnemySoldierList();
 }
 
+void BattleProxy::FormulaFailed(const std::string& function, const std::string& error) {
+    if (!_formulaFailure.empty())
+        return;
+    _formulaFailure = "the formula " + function + " failed: " + error;
+    MDebug::LogError("BattleProxy: the battle stops, " + _formulaFailure);
+    _isFighting = false;
+    StopCoroutine("CalStageLeftTime");
+    StopCoroutine("LaterEndBattle");
+    CancelInvoke();
+    if (auto* director = Controller::BattleComboController::instance)
+        director->enabled(false);
+    _currentSpeed = 1;
+    Engine::Time::timeScale(1);
+    UI::Alert::Confirm("", "The battle cannot go on: its formula " + function + " failed.", [] {
+        if (Game::GameController* game = Game::GameController::Instance())
+            game->LoadHome();
+    });
+    // Nobody acts any more, so no formula is asked again.
+    for (auto* list : {&_mySoldierList, &_enemySoldierList})
+        for (SoldierInstance* s : SoldierList(*list)) {
+            s->IsPause(true);
+            try {
+                s->TryStopStrongSkill();
+            } catch (const std::exception& e) {
+                MDebug::LogWarning(std::string("BattleProxy: stopping a strong skill: ") + e.what());
+            }
+        }
+}
+
 void BattleProxy::EndBattle(EBattleEndType type, float delay) {
-    if (_eBattleEndType != EBattleEndType::None)
+    if (_eBattleEndType != EBattleEndType::None || !_formulaFailure.empty())
         return;
     _eBattleEndType = type;
     _currentSpeed = 1;

@@ -112,6 +112,11 @@ public:
     bool ExecutedBattleEndHandler() const { return _executeBattleEndHandler; }
     // Why the battle could not run (its formulas are missing); empty for a battle that runs.
     const std::string& FailedToStart() const { return _failedToStart; }
+    // A formula failed while the battle ran: the battle stops at once, says why and offers the way home; it
+    // never ends with an outcome, so nothing is reported. Only the first failure counts.
+    void FormulaFailed(const std::string& function, const std::string& error);
+    // Why the battle was stopped by its formulas; empty while they work.
+    const std::string& FormulaFailure() const { return _formulaFailure; }
 
     // Team battles: reward boxes dropped near a node, tapped open, and the list of boxes on the ground.
     void ShowBoxDown(Engine::SceneObject* node);
@@ -163,6 +168,7 @@ private:
 
     bool _executeBattleEndHandler = false;
     std::string _failedToStart;
+    std::string _formulaFailure;
     bool _isFighting = false;
     bool _killedAllEnemy = false;
     bool _pause = false;

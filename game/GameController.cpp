@@ -283,6 +283,12 @@ Engine::Task GameController::LoginBundle(std::shared_ptr<const P::LOBBY2CLIENT_C
 
 bool GameController::LOBBY2CLIENT_LOGINDATACOMPLETE_NTF_Handler(Observers::INotification*) {
     m_loginDataComplete = true;
+    // The start-up's wait for the end of the login data is over.
+    if (Net::ProtocolProxy* net = Net::ProtocolProxy::Instance())
+        net->ReplyArrived();
+    // From here on the server sends heartbeats: the watch counts from now, so that a server that never sends
+    // one is noticed as one that stopped.
+    m_lastHeartBeat = Engine::Time::realtimeSinceStartup();
     LoginHalfDone();
     return true;
 }

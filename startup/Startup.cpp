@@ -230,6 +230,13 @@ void Startup::SendAuth2() {
     }
 }
 
+void Startup::AwaitLoginData() {
+    // Its end (the login-data-complete notice, which the main controller handles) is waited for with the
+    // bound of every answer of the login: without it one lost frame would leave the player waiting for good.
+    if (Net::ProtocolProxy* proxy = Net::ProtocolProxy::Instance())
+        proxy->AwaitReply("the end of the login data");
+}
+
 bool Startup::LOBBY2CLIENT_LOGIN_FAILED_Handler(Observers::INotification* n) {
     auto msg = Observers::MessageOf<P::LOBBY2CLIENT_LoginFailed>(n);
     if (!msg)
@@ -265,6 +272,9 @@ bool Startup::LOBBY2CLIENT_LOGIN_FAILED_Handler(Observers::INotification* n) {
         UI::Alert::HideMaskView();
         return true;
     }
+    // The login data follows an accepted login (a new player's, once the character is created).
+    if (!msg->bcreatechar())
+        AwaitLoginData();
     if (!m_preloaded)
         RestartCoroutine(PreloadThenAccept(msg->bcreatechar()), kPreload);
     else
@@ -392,6 +402,7 @@ bool Startup::LOBBY2CLIENT_CREATE_CHAR_FAILED_Handler(Observers::INotification* 
         return false;
     const uint32_t error = msg->error();
     if (error == 0) {
+        AwaitLoginData();
         if (Observers::INotifier* hub = Observers::Facade::Notifier())
             hub->SendNotification(NEW_HAND_CREATED_PLAYER);
         CreateView* view = Views() ? Views()->Get<CreateView>(CreateView::PrefabPath) : nullptr;

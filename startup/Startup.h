@@ -63,6 +63,7 @@ public:
     // The first authentication on a new game-server connection, and the second one after the queue.
     void SendAuth();
     void SendAuth2();
+    void AwaitLoginData();
     // The frame-stepped preload run on every entry to the game server: empties every config cache, reloads
     // the words, the Lua scripts (next frame the UI words) and the global settings, then adds the game's own
     // components (GameController::InitGame).

@@ -41,22 +41,52 @@ LuaValue BuffValue(const Buff::BuffEffect* buff) {
         std::shared_ptr<Buff::BuffEffect>(std::shared_ptr<void>(), const_cast<Buff::BuffEffect*>(buff)));
 }
 
-float Number(const GameBase::Core::LuaResults& r, size_t i) {
+// A formula that fails while a battle runs (an error, a limit of the script state, a result of the wrong
+// kind) stops that battle: every later hit would fail the same way and the battle would never end. Once it
+// is stopped no formula runs again for it.
+[[noreturn]] void Failed(const char* fn, const std::string& error) {
+    if (Model::BattleProxy* battle = Model::BattleProxy::instance)
+        battle->FormulaFailed(fn, error);
+    throw GameBase::Core::LuaError(error);
+}
+
+void RefuseWhenStopped() {
+    if (Model::BattleProxy* battle = Model::BattleProxy::instance;
+        battle && !battle->FormulaFailure().empty())
+        throw GameBase::Core::LuaError("the battle was stopped: " + battle->FormulaFailure());
+}
+
+GameBase::Core::LuaResults Formula(const char* fn, std::initializer_list<LuaValue> args) {
+    RefuseWhenStopped();
+    try {
+        return LuaMgr::CallFunction(fn, args);
+    } catch (const GameBase::Core::LuaError& e) {
+        Failed(fn, e.what());
+    }
+}
+
+float Number(const char* fn, const GameBase::Core::LuaResults& r, size_t i) {
     if (i >= r.size() || !r[i].IsNumber())
-        throw GameBase::Core::LuaError("battle formula returned no number");
+        Failed(fn, std::string(fn) + " returned no number");
     return static_cast<float>(r[i].AsNumber());
 }
 
 // The last value a formula returns, as a number.
-float Last(const GameBase::Core::LuaResults& r) {
+float Last(const char* fn, const GameBase::Core::LuaResults& r) {
     if (r.empty())
-        throw GameBase::Core::LuaError("battle formula returned no number");
-    return Number(r, r.size() - 1);
+        Failed(fn, std::string(fn) + " returned no number");
+    return Number(fn, r, r.size() - 1);
 }
 
 int32_t Percent(const char* fn, const std::shared_ptr<BattleSoldierInfo>& a,
                 const std::shared_ptr<BattleSoldierInfo>& b) {
-    float v = LuaMgr::CallFunctionObject(fn, {InfoValue(a), InfoValue(b)});
+    RefuseWhenStopped();
+    float v = 0;
+    try {
+        v = LuaMgr::CallFunctionObject(fn, {InfoValue(a), InfoValue(b)});
+    } catch (const GameBase::Core::LuaError& e) {
+        Failed(fn, e.what());
+    }
     if (!std::isfinite(v))
         return 0;
     return static_cast<int32_t>(std::clamp(v, -1000.0f, 1000.0f));
@@ -335,8 +365,8 @@ void BattleFormula::RegisterTypes(GameBase::Core::LuaInterpreter& interpreter) {
 
 float BattleFormula::CalAtkInterval(float baseAtkInterval, float baseAtkSpeed) {
     uint32_t speed = baseAtkSpeed > 0 ? static_cast<uint32_t>(baseAtkSpeed) : 0u;
-    auto r = LuaMgr::CallFunction("CalAtkInterval", {LuaValue(baseAtkInterval), LuaValue(speed)});
-    float v = Last(r);
+    auto r = Formula("CalAtkInterval", {LuaValue(baseAtkInterval), LuaValue(speed)});
+    float v = Last("CalAtkInterval", r);
     // A zero or negative interval would let a fighter attack every frame; keep one frame's worth at least.
     return std::isfinite(v) && v > 0 ? v : 1.0f / 30.0f;
 }
@@ -365,12 +395,11 @@ float BattleFormula::CalHurt(const Rows::SkillData& skill, uint16_t level,
                              const Buff::BuffEffect* casterBuff, const Buff::BuffEffect* receiverBuff,
                              bool crit, bool fatal, bool phyReduce, bool magReduce, bool takeoff,
                              bool isPhyHurt) {
-    auto r = LuaMgr::CallFunction(
-        "CalHurt",
-        {SkillValue(skill), LuaValue(static_cast<uint32_t>(level)), InfoValue(caster), InfoValue(receiver),
-         BuffValue(casterBuff), BuffValue(receiverBuff), LuaValue(crit), LuaValue(fatal), LuaValue(phyReduce),
-         LuaValue(magReduce), LuaValue(takeoff), LuaValue(isPhyHurt)});
-    float v = Last(r);
+    auto r = Formula("CalHurt", {SkillValue(skill), LuaValue(static_cast<uint32_t>(level)), InfoValue(caster),
+                                 InfoValue(receiver), BuffValue(casterBuff), BuffValue(receiverBuff),
+                                 LuaValue(crit), LuaValue(fatal), LuaValue(phyReduce), LuaValue(magReduce),
+                                 LuaValue(takeoff), LuaValue(isPhyHurt)});
+    float v = Last("CalHurt", r);
     // A negative or broken amount would heal through a damage path; it deals nothing.
     return std::isfinite(v) && v > 0 ? v : 0.0f;
 }
@@ -378,32 +407,31 @@ float BattleFormula::CalHurt(const Rows::SkillData& skill, uint16_t level,
 float BattleFormula::CalHpRecovery(const Rows::SkillData& skill, uint16_t level,
                                    const std::shared_ptr<Info>& caster, const std::shared_ptr<Info>& receiver,
                                    const Buff::BuffEffect* receiverBuff) {
-    auto r = LuaMgr::CallFunction(
-        "CalHpRecovery", {SkillValue(skill), LuaValue(static_cast<uint32_t>(level)), InfoValue(caster),
-                          InfoValue(receiver), BuffValue(receiverBuff)});
-    float v = Last(r);
+    auto r = Formula("CalHpRecovery", {SkillValue(skill), LuaValue(static_cast<uint32_t>(level)),
+                                       InfoValue(caster), InfoValue(receiver), BuffValue(receiverBuff)});
+    float v = Last("CalHpRecovery", r);
     return std::isfinite(v) ? v : 0.0f;
 }
 
 float BattleFormula::CalAngerRecovery(const Rows::SkillData& skill, uint16_t level,
                                       const std::shared_ptr<Info>& caster) {
-    auto r = LuaMgr::CallFunction(
-        "CalAngerRecovery", {SkillValue(skill), LuaValue(static_cast<uint32_t>(level)), InfoValue(caster)});
-    float v = Last(r);
+    auto r = Formula("CalAngerRecovery",
+                     {SkillValue(skill), LuaValue(static_cast<uint32_t>(level)), InfoValue(caster)});
+    float v = Last("CalAngerRecovery", r);
     return std::isfinite(v) ? v : 0.0f;
 }
 
 float BattleFormula::CalHpSteal(float damage, const std::shared_ptr<Info>& caster,
                                 const Rows::SkillData& skill) {
-    auto r = LuaMgr::CallFunction("CalHpSteal", {LuaValue(damage), InfoValue(caster), SkillValue(skill)});
-    float v = Last(r);
+    auto r = Formula("CalHpSteal", {LuaValue(damage), InfoValue(caster), SkillValue(skill)});
+    float v = Last("CalHpSteal", r);
     return std::isfinite(v) ? v : 0.0f;
 }
 
 int32_t BattleFormula::CalBuffResult(int32_t baseValue, int32_t growValue, uint16_t skillLevel) {
-    auto r = LuaMgr::CallFunction("CalBuffResult", {LuaValue(baseValue), LuaValue(growValue),
-                                                    LuaValue(static_cast<uint32_t>(skillLevel))});
-    double v = static_cast<double>(Last(r));
+    auto r = Formula("CalBuffResult",
+                     {LuaValue(baseValue), LuaValue(growValue), LuaValue(static_cast<uint32_t>(skillLevel))});
+    double v = static_cast<double>(Last("CalBuffResult", r));
     if (!std::isfinite(v))
         return 0;
     return static_cast<int32_t>(
@@ -412,7 +440,7 @@ int32_t BattleFormula::CalBuffResult(int32_t baseValue, int32_t growValue, uint1
 
 std::optional<Game::PropertyData> BattleFormula::CalComboSkillAddPD(uint32_t comboSkillId,
                                                                     const std::shared_ptr<Info>& info) {
-    auto r = LuaMgr::CallFunction("CalComboSkillAddPD", {LuaValue(comboSkillId), InfoValue(info)});
+    auto r = Formula("CalComboSkillAddPD", {LuaValue(comboSkillId), InfoValue(info)});
     if (r.empty())
         return std::nullopt;
     if (Game::PropertyData* pd = r.back().AsObject<Game::PropertyData>())
@@ -423,12 +451,11 @@ std::optional<Game::PropertyData> BattleFormula::CalComboSkillAddPD(uint32_t com
 float BattleFormula::CalWorldBossBasePhyAtk(uint32_t paramValue, const Protocol::ClientBattleHero& hero) {
     // Called while the battle entry builds its records, before any battle has made its types known.
     RegisterTypes();
-    auto r =
-        LuaMgr::CallFunction("CalWorldBossBasePhyAtk",
-                             {LuaValue(paramValue),
-                              LuaValue::Shared(std::shared_ptr<Protocol::ClientBattleHero>(
-                                  std::shared_ptr<void>(), const_cast<Protocol::ClientBattleHero*>(&hero)))});
-    float v = Last(r);
+    auto r = Formula("CalWorldBossBasePhyAtk",
+                     {LuaValue(paramValue),
+                      LuaValue::Shared(std::shared_ptr<Protocol::ClientBattleHero>(
+                          std::shared_ptr<void>(), const_cast<Protocol::ClientBattleHero*>(&hero)))});
+    float v = Last("CalWorldBossBasePhyAtk", r);
     return std::isfinite(v) ? v : 0.0f;
 }
 
@@ -440,10 +467,9 @@ std::pair<uint8_t, uint8_t> BattleFormula::CalStarNum(const SoldierList& mine, c
     std::vector<LuaValue> a, b;
     for (auto* s : mine) a.push_back(LuaValue::Object(s));
     for (auto* s : enemies) b.push_back(LuaValue::Object(s));
-    auto r = LuaMgr::CallFunction(
-        "CalStarNum", {LuaValue(std::move(a)), LuaValue(std::move(b)), LuaValue(rawCount),
-                       LuaValue(stageIndex), LuaValue(stageCount), LuaValue(endType), LuaValue(secondsLeft),
-                       LuaValue(starValue1), LuaValue(starValue2)});
+    auto r = Formula("CalStarNum", {LuaValue(std::move(a)), LuaValue(std::move(b)), LuaValue(rawCount),
+                                    LuaValue(stageIndex), LuaValue(stageCount), LuaValue(endType),
+                                    LuaValue(secondsLeft), LuaValue(starValue1), LuaValue(starValue2)});
     auto byte = [](const GameBase::Core::LuaResults& res, size_t i) -> uint8_t {
         if (i >= res.size() || !res[i].IsNumber())
             return 0;

@@ -237,7 +237,7 @@ bool Animator::FireEvents(const AnimatorStateDef& s, double from, double to, uin
             handled = true;
             Log::Error("animation event \"" + e.functionName + "\" failed: " + ex.what());
         }
-        if (!handled)
+        if (!handled && missingReceivers_.emplace(s.name, e.functionName).second)
             Log::Warning("animation event \"" + e.functionName + "\" of state \"" + s.name +
                          "\" has no receiver on " + o->name());
         return self.object() && serial_ == serial && isActiveAndEnabled();

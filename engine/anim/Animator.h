@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -92,6 +94,9 @@ private:
         0;  // bumped on every state change, so a handler that changes state stops the old events
     float lastFade_ = 0;
     std::vector<int> values_;
+    // State and event names whose missing receiver was already logged: a looping state would say it again
+    // on every cycle.
+    std::set<std::pair<std::string, std::string>> missingReceivers_;
 };
 
 }  // namespace Engine

@@ -305,13 +305,38 @@ struct LuaInterpreter::Binding {
 
     static constexpr int kHookInterval = 10'000;
 
-    // Called every kHookInterval instructions of any coroutine of the state.
+    // Called every kHookInterval instructions of any coroutine of the state. Once a limit of the call is
+    // passed, the coroutine that noticed it is switched to a hook on every instruction that raises the same
+    // error again: a pcall or a coroutine.resume that caught the first one gets no further than its next
+    // instruction, and each coroutine still running hits the error at its own next check.
     static void CountHook(lua_State* L, lua_Debug*) {
         LuaInterpreter& owner = Owner(L);
-        owner.m_instructionsLeft -= kHookInterval;
-        if (owner.m_instructionsLeft < 0)
-            luaL_error(L, "script stopped: it ran past its budget of %I instructions in one call",
-                       static_cast<lua_Integer>(owner.m_instructionBudget));
+        if (lua_gethookcount(L) != kHookInterval) {
+            if (owner.m_stopReason.empty()) {
+                // Left over from an earlier call that was stopped: this call runs on the normal count.
+                lua_sethook(L, &CountHook, LUA_MASKCOUNT, kHookInterval);
+                return;
+            }
+            luaL_error(L, "%s", owner.m_stopReason.c_str());
+        }
+        if (owner.m_stopReason.empty()) {
+            owner.m_instructionsLeft -= kHookInterval;
+            if (owner.m_instructionsLeft < 0)
+                owner.m_stopReason = "script stopped: it ran past its budget of " +
+                                     std::to_string(owner.m_instructionBudget) + " instructions in one call";
+            else if (std::chrono::steady_clock::now() > owner.m_deadline)
+                owner.m_stopReason =
+                    "script stopped: it ran past its time budget of " +
+                    std::to_string(
+                        std::chrono::duration_cast<std::chrono::milliseconds>(owner.m_timeBudget).count()) +
+                    " ms in one call";
+            else if (owner.m_memoryRefused)
+                owner.m_stopReason = owner.MemoryCapText();
+            else
+                return;
+        }
+        lua_sethook(L, &CountHook, LUA_MASKCOUNT, 1);
+        luaL_error(L, "%s", owner.m_stopReason.c_str());
     }
 };
 
@@ -436,6 +461,11 @@ void LuaInterpreter::InstallClass(const LuaClass& cls) {
     lua_pop(L, 1);
 }
 
+std::string LuaInterpreter::MemoryCapText() const {
+    return "script stopped: the scripts' memory would pass its cap of " + std::to_string(m_memoryCap) +
+           " bytes";
+}
+
 int LuaInterpreter::StackTop() const {
     return lua_gettop(m_state);
 }
@@ -445,22 +475,33 @@ LuaResults LuaInterpreter::Run(int baseTop, int argCount, std::string_view what)
     if (m_callDepth == 0) {
         m_instructionsLeft = m_instructionBudget;
         m_memoryRefused = false;
+        m_stopReason.clear();
+        m_deadline = std::chrono::steady_clock::now() + m_timeBudget;
     }
     ++m_callDepth;
     int status;
     try {
         status = lua_pcall(L, argCount, LUA_MULTRET, baseTop + 1);
     } catch (...) {
-        --m_callDepth;
+        if (--m_callDepth == 0)
+            lua_sethook(L, &Binding::CountHook, LUA_MASKCOUNT, Binding::kHookInterval);
         throw;
     }
     --m_callDepth;
+    if (m_callDepth == 0)
+        lua_sethook(L, &Binding::CountHook, LUA_MASKCOUNT, Binding::kHookInterval);
     if (status != LUA_OK) {
         std::string message = lua_tostring(L, -1) ? lua_tostring(L, -1) : "unknown lua error";
-        if (status == LUA_ERRMEM && m_memoryRefused)
-            message = "script stopped: the scripts' memory would pass its cap of " +
-                      std::to_string(m_memoryCap) + " bytes";
+        // A stopped call says why it was stopped, also when the script caught the first error and failed
+        // later on another.
+        if (m_callDepth == 0 && !m_stopReason.empty())
+            message = m_stopReason;
+        else if (status == LUA_ERRMEM && m_memoryRefused)
+            message = MemoryCapText();
         lua_settop(L, baseTop);
+        // What the failed call held is given back now, not left standing against the cap of the next one.
+        if (m_callDepth == 0 && m_memoryRefused)
+            lua_gc(L, LUA_GCCOLLECT);
         MDebug::LogError("lua error in " + std::string(what) + ": " + message);
         throw LuaError(message);
     }

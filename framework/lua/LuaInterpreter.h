@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -24,14 +25,17 @@ namespace GameBase::Core {
 // print() goes to the client's log. math.random is seeded from the engine's random source.
 //
 // A script can neither hang nor exhaust the client: each call from C++ (a chunk, a function, a tick) may run
-// at most InstructionBudget() virtual-machine instructions, and the whole state may hold at most MemoryCap()
-// bytes. Going over either ends the call with a LuaError that says which limit was hit.
+// at most InstructionBudget() virtual-machine instructions and TimeBudget() of steady-clock time, and the
+// whole state may hold at most MemoryCap() bytes. Going over any of them ends the call with a LuaError that
+// says which limit was hit; the script cannot catch that (pcall, a coroutine) and go on, so the call ends
+// within a few instructions of any frame of it.
 class LuaInterpreter {
 public:
     enum class Tick { Update, LateUpdate, FixedUpdate };
 
     static constexpr int64_t DefaultInstructionBudget = 50'000'000;
     static constexpr size_t DefaultMemoryCap = 256u * 1024 * 1024;
+    static constexpr std::chrono::milliseconds DefaultTimeBudget{1000};
 
     LuaInterpreter();
     ~LuaInterpreter();
@@ -79,6 +83,8 @@ public:
     size_t MemoryCap() const { return m_memoryCap; }
     void MemoryCap(size_t bytes) { m_memoryCap = bytes; }
     size_t MemoryUsed() const { return m_memoryUsed; }
+    std::chrono::steady_clock::duration TimeBudget() const { return m_timeBudget; }
+    void TimeBudget(std::chrono::steady_clock::duration budget) { m_timeBudget = budget; }
 
     // Stack depth, for tests that check the call protocol leaves the stack unchanged.
     int StackTop() const;
@@ -92,6 +98,7 @@ private:
     void OpenLibraries();
     void InstallClass(const LuaClass& cls);
     LuaResults Run(int baseTop, int argCount, std::string_view what);
+    std::string MemoryCapText() const;
 
     int64_t m_instructionBudget = DefaultInstructionBudget;
     int64_t m_instructionsLeft = 0;
@@ -99,6 +106,9 @@ private:
     size_t m_memoryCap = DefaultMemoryCap;
     size_t m_memoryUsed = 0;
     bool m_memoryRefused = false;
+    std::chrono::steady_clock::duration m_timeBudget = DefaultTimeBudget;
+    std::chrono::steady_clock::time_point m_deadline;
+    std::string m_stopReason;  // set once a limit of the running call is passed; the call is being ended
     lua_State* m_state = nullptr;
     bool m_started = false;
     std::shared_ptr<bool> m_alive;

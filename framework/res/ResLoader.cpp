@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/Runtime.h"
 #include "engine/Time.h"
@@ -85,6 +86,7 @@ bool ResLoader::BeginAttempt() {
     // The manager may have given up on every job inside that call.
     if (m_cancelled)
         return false;
+    m_lastFailure.clear();
     _currentProgress = -1;
     _lastProgressTime = -1;
     _startLoadTime = Now();
@@ -272,7 +274,7 @@ Engine::Task ResLoader::Attempts(bool retryFirst) {
                 std::move(_bytes), _remoteAssetInfo ? _remoteAssetInfo->SubPath() : subPath,
                 [self = Engine::Ref<ResLoader>(this)](SevenZipFile& done) {
                     if (ResLoader* loader = self.get(); loader && !loader->m_cancelled)
-                        loader->OnLzmaStored(done.error.empty());
+                        loader->OnLzmaStored(done.error);
                 },
                 [target, manifestPath, entry, subPath](SevenZipFile& done) {
                     ResUtil::WriteStoredBundle(target, done.data);
@@ -292,15 +294,32 @@ Engine::Task ResLoader::Attempts(bool retryFirst) {
     }
 }
 
-void ResLoader::OnLzmaStored(bool ok) {
-    if (ok) {
+void ResLoader::OnLzmaStored(const std::string& error) {
+    if (error.empty()) {
         completeHandler(this);
         Finish();
         return;
     }
+    m_lastFailure = "LZMA: " + error;
     _state = EResLoaderState::Error;
     StartCoroutine(Attempts(true), "Attempts");
 }
+
+namespace {
+
+// An archive is unpacked into a folder of its own beside its target and moved into place only once every
+// file of it is there: an archive that breaks half-way leaves nothing behind.
+std::string UnpackFolder(const std::string& outputFolder, const std::string& subPath) {
+    std::string name = subPath.substr(subPath.find_last_of('/') + 1);
+    return outputFolder + "/.unpack-" + name + ".part";
+}
+
+std::string WithoutLeadingSlashes(const std::string& name) {
+    size_t start = name.find_first_not_of('/');
+    return start == std::string::npos ? std::string() : name.substr(start);
+}
+
+}  // namespace
 
 void ResLoader::StartUnzip() {
     const std::string subPath = _resObj->SubPath();
@@ -314,49 +333,89 @@ void ResLoader::StartUnzip() {
     const std::string folder = ResUtil::GetDirectoryByPath(subPath);
     const std::string manifestPath = ResUtil::GetLocalManifestPath();
     const std::string outputFolder = ResUtil::GetDirectoryByPath(ResUtil::GetLocalPath(subPath));
+    const std::string unpackFolder = UnpackFolder(outputFolder, subPath);
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(unpackFolder, ec);  // left by a process that ended mid-way
+    }
+    // The files unpacked so far and their manifest entries (null for a file no key names); worker only.
+    struct Unpacked {
+        std::string name;
+        std::string key;
+        std::shared_ptr<AssetInfo> entry;
+    };
+    auto unpacked = std::make_shared<std::vector<Unpacked>>();
     auto job = std::make_shared<Util::AsyncUnzipFile>(
-        std::move(_bytes), outputFolder,
+        std::move(_bytes), unpackFolder,
         [state, subPath](int32_t) {
             state->started.store(true);
             LogFile::Log("UnzipStart, subPath=" + subPath);
         },
-        [state, local, subPath, manifestPath, archiveEntry = _remoteAssetInfo] {
-            // The archive is recorded once its bundles are stored, as a single bundle is.
+        [state, local, subPath, manifestPath, archiveEntry = _remoteAssetInfo, unpacked, unpackFolder,
+         outputFolder] {
+            namespace fs = std::filesystem;
+            std::error_code ec;
+            for (const Unpacked& file : *unpacked) {
+                const fs::path from = fs::path(unpackFolder) / file.name;
+                const fs::path to = fs::path(outputFolder) / file.name;
+                fs::create_directories(to.parent_path(), ec);
+                fs::rename(from, to, ec);
+                if (ec) {
+                    MDebug::LogWarning("ResLoader " + subPath + ": cannot move " + file.name +
+                                       " into place: " + ec.message());
+                    fs::remove_all(unpackFolder, ec);
+                    state->failed.store(true);
+                    return;
+                }
+                if (!file.key.empty())
+                    ResUtil::RecordStoredDigest(to.string());
+            }
+            fs::remove_all(unpackFolder, ec);
+            // The bundles are recorded once they are all in place, and the archive with them.
+            size_t size = 0;
+            if (local) {
+                std::lock_guard lock(local->mutex);
+                for (const Unpacked& file : *unpacked)
+                    if (file.entry) {
+                        local->assetDicLocked()[file.key] = file.entry;
+                        LogFile::Log("OnFinishUnzipSingleFile, save to localManifest, subPath=" + subPath +
+                                     ", fileName=" + file.name +
+                                     ", sizeNow=" + std::to_string(local->assetDicLocked().size()));
+                    }
+                size = local->assetDicLocked().size();
+            }
             if (local && archiveEntry)
                 local->Set(subPath, archiveEntry);
             if (local)
                 ResUtil::SaveManifestLater(manifestPath, local);
             state->finished.store(true);
-            LogFile::Log("UnzipComplete, subPath=" + subPath +
-                         ", manifestSize=" + std::to_string(local ? local->Count() : 0));
+            LogFile::Log("UnzipComplete, subPath=" + subPath + ", manifestSize=" + std::to_string(size));
         },
         std::nullopt,
-        [state, local, remote, subPath, folder, outputFolder](const std::string& fileName) {
+        [state, remote, subPath, folder, unpacked](const std::string& fileName) {
+            const std::string name = WithoutLeadingSlashes(fileName);
             size_t cut = fileName.find(ResUtil::ASSET_BUNDLE_SUFFIX);
             if (cut == std::string::npos) {
                 // Not a bundle file: stored, but no manifest key can name it.
                 LogFile::Log("OnFinishUnzipSingleFile, not a bundle, subPath=" + subPath +
                              ", fileName=" + fileName);
+                unpacked->push_back({name, std::string(), nullptr});
                 return;
             }
-            ResUtil::RecordStoredDigest(outputFolder + "/" + fileName);
             std::string key = folder + fileName.substr(0, cut);
             LogFile::Log("OnFinishUnzipSingleFile, subPath=" + subPath + ", fileName=" + fileName +
                          ", combineFileName=" + key);
             std::shared_ptr<AssetInfo> entry = remote ? remote->Find(key) : nullptr;
-            if (!entry || !local)
-                return;
-            size_t size;
-            {
-                std::lock_guard lock(local->mutex);
-                local->assetDicLocked()[key] = entry;
-                size = local->assetDicLocked().size();
-            }
-            LogFile::Log("OnFinishUnzipSingleFile, save to localManifest, subPath=" + subPath +
-                         ", fileName=" + fileName + ", sizeNow=" + std::to_string(size));
-            state->unzipFileNum.fetch_add(1);
+            unpacked->push_back({name, key, entry});
+            if (entry)
+                state->unzipFileNum.fetch_add(1);
         },
-        nullptr, [state] { state->failed.store(true); });
+        nullptr,
+        [state, unpackFolder] {
+            std::error_code ec;
+            std::filesystem::remove_all(unpackFolder, ec);
+            state->failed.store(true);
+        });
     _totalZippedFileNum = total;
     _bytes.clear();
     Util::CSharpZipAsyn::instance().UnzipFileAsync(job);
@@ -369,6 +428,7 @@ void ResLoader::Update() {
         // A broken archive is a failed attempt: fetch it again by the retry rule.
         MDebug::LogWarning("ResLoader " + (_resObj ? _resObj->SubPath() : std::string()) +
                            ": archive did not unpack");
+        m_lastFailure = "zip: the archive does not unpack";
         m_unzip.reset();
         _state = EResLoaderState::Error;
         StartCoroutine(Attempts(true), "Attempts");

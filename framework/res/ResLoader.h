@@ -59,6 +59,9 @@ public:
     // at the end of the frame. Work already handed to a worker still stores its files.
     void Cancel();
     bool cancelled() const { return m_cancelled; }
+    // What broke the last attempt when the bundle itself was at fault (it did not decode or unpack); empty
+    // for a failed or stalled transfer.
+    const std::string& LastFailure() const { return m_lastFailure; }
 
 protected:
     void Update() override;
@@ -77,7 +80,7 @@ private:
     Engine::Task Attempts(bool retryFirst);
     void CloseRequest();
     void Finish();
-    void OnLzmaStored(bool ok);
+    void OnLzmaStored(const std::string& error);
     void StartUnzip();
     void LookUpRemoteEntry();
     float Elapsed() const;
@@ -98,6 +101,7 @@ private:
     std::shared_ptr<UnzipState> m_unzip;
     std::shared_ptr<Http::HttpRequest> m_request;
     bool m_cancelled = false;
+    std::string m_lastFailure;
 };
 
 }  // namespace GameBase::ResMgr

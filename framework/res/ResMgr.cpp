@@ -4,6 +4,7 @@
 #include <cctype>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 
 #include "engine/Resources.h"
@@ -401,8 +402,15 @@ void ResMgr::OnLoaderProgress(ResLoader* loader, float progress, float loadSpeed
         ProgressAction(loader->ResObj()->SubPath(), progress, loadSpeed, isUnzipping);
 }
 
+namespace {
+// Restarts offered in this process for a bundle that kept arriving damaged, by sub-path. It outlives the
+// restarts themselves, so that a bundle broken on the server does not send the player round for ever.
+thread_local std::map<std::string, int32_t> t_damagedRestarts;
+}  // namespace
+
 void ResMgr::OnLoaderComplete(ResLoader* loader) {
     std::string subPath = loader->ResObj() ? loader->ResObj()->SubPath() : std::string();
+    t_damagedRestarts.erase(subPath);
     std::erase_if(_loadingList, [loader](const Engine::Ref<ResLoader>& r) { return r.get() == loader; });
     // Fetched bundles offer no opened bundle; an empty value would only take a cache slot.
     if (loader->AssetBundle())
@@ -426,16 +434,34 @@ void ResMgr::OnLoaderError(ResLoader* loader) {
 void ResMgr::OnLoaderTryLoadNum(ResLoader* loader) {
     if (loader->ReLoadNum() < ReLoadNumLimit)
         return;
+    const std::string subPath = loader->ResObj() ? loader->ResObj()->SubPath() : std::string();
+    const std::string damage = loader->LastFailure();
     MDebug::LogError("ResMgr: " + (loader->ResObj() ? loader->ResObj()->ToString() : std::string()) +
-                     " failed too often; every fetch stops");
+                     " failed too often" + (damage.empty() ? "" : " (" + damage + ")") +
+                     "; every fetch stops");
     for (ResLoader* each : _loaderRoot->GetComponents<ResLoader>()) each->Cancel();
     _waitingList.clear();
     _loadingList.clear();
     if (!m_maskWaiting.empty())
         FrameworkHooks::HideMaskView();
     m_maskWaiting.clear();
-    FrameworkHooks::Confirm("", GameBase::Language::Language::GetLanguageById(ResFailedWordId),
-                            [] { FrameworkHooks::ReloadGame(); });
+    using GameBase::Language::Language;
+    if (damage.empty()) {
+        FrameworkHooks::Confirm("", Language::GetLanguageById(ResFailedWordId),
+                                [] { FrameworkHooks::ReloadGame(); });
+        return;
+    }
+    // The bundle came but is broken: that is what the player is told, not a lost connection.
+    int32_t& restarts = t_damagedRestarts[subPath];
+    if (restarts < MaxDamagedRestarts) {
+        ++restarts;
+        FrameworkHooks::Confirm("", Language::GetLanguageById(ResDamagedWordId, subPath, damage),
+                                [] { FrameworkHooks::ReloadGame(); });
+        return;
+    }
+    MDebug::LogError("ResMgr: " + subPath + " is still damaged after " + std::to_string(restarts) +
+                     " restarts; no further restart is offered");
+    FrameworkHooks::Confirm("", Language::GetLanguageById(ResStillDamagedWordId, subPath, damage), [] {});
 }
 
 void ResMgr::JobEnded(const std::string& subPath) {

@@ -33,6 +33,11 @@ public:
     static constexpr uint8_t NUM_LOADING_MAX = 3;
     static constexpr int32_t ReLoadNumLimit = 19;
     static constexpr uint32_t ResFailedWordId = 10040050;
+    // A bundle that arrives but does not decode or unpack: {0} the bundle, {1} what failed.
+    static constexpr uint32_t ResDamagedWordId = 10040066;
+    // The same, once restarting has not helped MaxDamagedRestarts times in this process.
+    static constexpr uint32_t ResStillDamagedWordId = 10040067;
+    static constexpr int32_t MaxDamagedRestarts = 3;
     static constexpr const char* DefaultBasePath = "http://127.0.0.1/zel/";
 
     static thread_local ResMgr* instance;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -6,6 +7,7 @@
 #include "StoryCampaign.h"
 #include "battle/BattleScreenLinks.h"
 #include "tests/support/LogCapture.h"
+#include "ui/alert/SelectView.h"
 
 using namespace BattleTest;
 
@@ -252,6 +254,75 @@ TEST(BattleRun, ABattleWithoutItsFormulasEndsWithAClearError) {
     EXPECT_TRUE(world.battle->MySoldierList().empty());
     EXPECT_TRUE(world.sent.empty());
     EXPECT_FALSE(log.Contains("is not defined"));
+}
+
+// A formula that fails while the battle runs (it loops, allocates without end, recurses, or raises an error)
+// would fail again at every hit of a battle that then never ends: the first failure stops the battle, with
+// its reason and the way home, and nothing is reported. Each case ends within a few seconds of real time
+// (a looping formula used to stretch one battle to minutes).
+TEST(BattleRun, AFormulaThatFailsAtRunTimeStopsTheBattleAtOnce) {
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* function;
+        const char* reason;
+        bool ownLimit = false;  // the reason is the script's own limit, not the clock (on a slow machine)
+    };
+    const Case cases[] = {
+        {"loop", "CalHurt = function() while true do end end", "CalHurt", "ran past its"},
+        {"loop through coroutines",
+         "CalHurt = function() while true do coroutine.wrap(function() end)() end end", "CalHurt",
+         "ran past its time budget"},
+        {"loop that catches its stop",
+         "CalHurt = function() while true do pcall(function() while true do end end) end end", "CalHurt",
+         "ran past its"},
+        {"allocation",
+         "CalHurt = function() local t = {} local i = 0 while true do i = i + 1 t[i] = string.rep('x', 4096) "
+         ".. i end end",
+         "CalHurt", "memory would pass its cap", true},
+        {"recursion",
+         "local function deep(n) return 1 + deep(n + 1) end CalHurt = function() return deep(0) end",
+         "CalHurt", "stack overflow", true},
+        {"error in a chance", "CalDodge = function() error('no dodge today') end", "CalDodge",
+         "no dodge today"},
+        {"no number", "CalHurt = function() return nil end", "CalHurt", "CalHurt returned no number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto started = std::chrono::steady_clock::now();
+        BattleWorld world;
+        Zel::UI::UIMgr* ui = world.managers->AddComponent<Zel::UI::UIMgr>();
+        GameBase::Core::LuaInterpreter& lua = *GameBase::Core::LuaInterpreter::Instance();
+        if (c.ownLimit)
+            lua.TimeBudget(std::chrono::seconds(8));
+        lua.DoString(c.script, "runaway");
+        auto info = BattleWorld::StartInfo(101, 7);
+        ASSERT_TRUE(info);
+        BattleWorld::AddDefaultHeroes(*info);
+        ZelTest::LogCapture log;
+        world.Open(info);
+        ASSERT_TRUE(world.StepUntil([&] { return !world.battle->FormulaFailure().empty(); }, 30 * 30));
+        const std::string& failure = world.battle->FormulaFailure();
+        EXPECT_EQ(failure.rfind(std::string("the formula ") + c.function + " failed: ", 0), 0u) << failure;
+        EXPECT_NE(failure.find(c.reason), std::string::npos) << failure;
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "BattleProxy: the battle stops, " + failure));
+        EXPECT_FALSE(world.battle->IsFighting());
+        // The player is told and offered the way home.
+        Engine::SceneObject* view = ui->GetView(Zel::UI::SelectView::PATH);
+        ASSERT_NE(view, nullptr);
+        auto* dialog = view->GetComponent<Zel::UI::SelectView>();
+        EXPECT_EQ(dialog->content,
+                  std::string("The battle cannot go on: its formula ") + c.function + " failed.");
+        EXPECT_TRUE(static_cast<bool>(dialog->confirmAction));
+        // The fight stays stopped: no formula runs again, the stage's 90 s do not end it with an outcome.
+        world.Step(1.0 / 30, 30 * 100);
+        EXPECT_LE(log.Count("lua error in "), 1u);
+        EXPECT_EQ(world.battle->eBattleEndType(), EBattleEndType::None);
+        EXPECT_FALSE(world.battle->ExecutedBattleEndHandler());
+        EXPECT_TRUE(world.sent.empty());
+        EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    }
 }
 
 // --- stage stories

@@ -159,6 +159,20 @@ TEST_F(GameControllerTest, HeartbeatIsAnsweredAndASilenceResetsTheNetworkStatus)
     EXPECT_EQ(server.AcceptedCount(), 2u);
 }
 
+// The watch is armed by the end of the login data: a server that never sends a heartbeat is noticed as soon
+// as one that stopped sending them.
+TEST_F(GameControllerTest, AServerThatNeverSendsAHeartbeatIsNoticed) {
+    ASSERT_TRUE(Login());
+    const double loggedIn = Engine::Time::realtimeSinceStartup();
+    GameTest::LogCapture log;
+    ASSERT_TRUE(world.StepUntil([&] { return log.Contains("no heartbeat for"); }, 0.1));
+    const double silence = Engine::Time::realtimeSinceStartup() - loggedIn;
+    EXPECT_GT(silence, 5.0);  // the settings' 5 s
+    EXPECT_LE(silence, 5.0 + GameController::HEART_BEAT_CHECK_INTERVAL + 0.2);
+    EXPECT_TRUE(server.WaitForConnections(2, 5s));
+    EXPECT_TRUE(Received(210007).empty());
+}
+
 TEST_F(GameControllerTest, NewDayResetsServerTimeCountersAndDailyPrizes) {
     ASSERT_TRUE(Login());
     P::LOBBY2CLIENT_PrizeInfoNtf prizes;

@@ -17,6 +17,7 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/UIButton.h"
 #include "game/GameController.h"
+#include "game/GameData.h"
 #include "game/GameProxy.h"
 #include "startup/LoginView.h"
 #include "startup/StartScene.h"
@@ -66,6 +67,9 @@ struct CampaignFight : ::testing::Test {
         Zel::Game::GameController::ReLoadGame();
         world.Step();
         ToTheHomeScene();
+        // The server here sends no heartbeats and the fights run the client's clock far ahead of the real
+        // one: the client's watch, armed at the end of the login data, would count that as a lost server.
+        Zel::Game::GameData::GetGameData().heartBeatErrorInterval = 0;
     }
     void TearDown() override { world.Step(1.0 / 30, 5); }
 

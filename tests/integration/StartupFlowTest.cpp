@@ -387,6 +387,15 @@ TEST_F(StartupFlow, AHostileGameServerEndsInTheConnectionLostDialogBeforeTheFirs
     queued.set_brelogin(false);
     const std::string queueAnswer = Frame(200000, queued);
     // cmdId (field 1) is an enumeration; 0x7fffffff is none of its values.
+    // The second authentication accepted and the character sent, but the end of the login data lost.
+    P::LOBBY2CLIENT_LoginFailed accepted;
+    accepted.set_error(0);
+    accepted.set_brelogin(false);
+    P::LOBBY2CLIENT_CharInfo info;
+    info.set_charid(99);
+    info.set_charname("Ann");
+    info.set_charlevel(12);
+    const std::string dataWithoutItsEnd = Frame(200000, accepted) + Frame(200003, info);
     const std::string enumOutOfRange = FrameServer::EncodeFrame(
         FrameServer::Framing::Game, 200000, std::string("\x08\xff\xff\xff\xff\x07\x10\x11\x18\x00", 10));
     const HostileCase cases[] = {
@@ -400,6 +409,7 @@ TEST_F(StartupFlow, AHostileGameServerEndsInTheConnectionLostDialogBeforeTheFirs
         {"a header whose body never comes", 100015, std::string("\x40\x00\x00\x00\x40\x0d\x03\x00", 8),
          kSilenceBound},
         {"silent queue poll", 100025, "", kSilenceBound},
+        {"the end of the login data lost", 100018, dataWithoutItsEnd, kSilenceBound},
     };
     for (const HostileCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -413,6 +423,7 @@ TEST_F(StartupFlow, AHostileGameServerEndsInTheConnectionLostDialogBeforeTheFirs
             return std::nullopt;
         };
         const size_t before = GameFrames(100015);
+        const size_t secondBefore = GameFrames(100018);
         const int scenes = world.scenesBuilt;
         world.Edition(Edition);
         world.SdkLogin("user-1");
@@ -433,6 +444,16 @@ TEST_F(StartupFlow, AHostileGameServerEndsInTheConnectionLostDialogBeforeTheFirs
         }));
         if (c.requestId == 100025) {
             ASSERT_TRUE(world.StepUntil([] { return Zel::Login::Startup::Instance()->IsInQueue(); }, 0.0));
+        }
+        if (c.requestId == 100018) {
+            // Through the queue to the second authentication; the bound counts from its answer.
+            ASSERT_TRUE(world.StepUntil([&] { return GameFrames(100018) == secondBefore + 1; }, 0.1,
+                                        std::chrono::seconds(30)));
+            ASSERT_TRUE(world.StepUntil([] {
+                auto* proxy = Zel::Game::GameProxy::Instance();
+                return proxy && proxy->playerInfo();
+            }));
+            EXPECT_FALSE(Zel::Game::GameController::Instance()->IsLoginComplete());
         }
         const double took = UntilConnectionLost(world, c.bound + (c.requestId == 100025 ? 2.0 : 0.0),
                                                 c.bound == kBadFrameBound);

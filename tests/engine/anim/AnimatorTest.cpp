@@ -12,6 +12,7 @@
 #include "engine/effects/Renderer.h"
 #include "engine/motion/MotionComponents.h"
 #include "engine/physics/BoxCollider.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/SourcePaths.h"
 
 namespace Engine {
@@ -121,6 +122,27 @@ TEST_F(AnimatorFixture, ALoopingClipFiresEachTime) {
     // One long frame fires every pass it covers.
     rt.Step(1.6);
     EXPECT_EQ(log->fired.size(), 5u);
+}
+
+// A looping clip whose events nobody receives says so once for each object and state, not on every cycle.
+TEST_F(AnimatorFixture, AMissingReceiverIsLoggedOncePerObjectAndState) {
+    ZelTest::LogCapture capture;
+    SceneObject* other = ModelLoader::Instantiate("models/hero_test");
+    Animator* quiet = other->GetComponent<Animator>();
+    ASSERT_NE(quiet, nullptr);
+    quiet->Play("run");
+    rt.Step(0.1, 40);  // five passes of the clip's OnStep
+    EXPECT_EQ(capture.Count("animation event \"OnStep\" of state \"run\" has no receiver on"), 1u);
+    quiet->Play("attack1");
+    rt.Step(0.1, 25);
+    EXPECT_EQ(capture.Count("animation event \"OnHit\" of state \"attack1\" has no receiver"), 1u);
+    // Another object without the receiver says it for itself.
+    SceneObject* third = ModelLoader::Instantiate("models/hero_test");
+    third->GetComponent<Animator>()->Play("run");
+    rt.Step(0.1, 40);
+    EXPECT_EQ(capture.Count("animation event \"OnStep\" of state \"run\" has no receiver on"), 2u);
+    // The object with the receiver heard nothing of theirs.
+    EXPECT_TRUE(log->fired.empty());
 }
 
 TEST_F(AnimatorFixture, AOneWayClipWithoutNextHoldsAtItsEnd) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "engine/Resources.h"
@@ -274,6 +275,15 @@ TEST_F(LuaMgrTest, RunawayScriptsAreStoppedWithTheirErrors) {
          "ran past its budget"},
         {"allocation", "local t = {} for i = 1, 1e9 do t[i] = string.rep('x', 1 << 20) .. i end",
          "memory would pass its cap"},
+        // A script that catches the stop and carries on is stopped all the same.
+        {"loop that catches its stop", "while true do pcall(function() while true do end end) end",
+         "ran past its budget of 2000000 instructions"},
+        {"coroutines that catch their stop",
+         "while true do pcall(coroutine.wrap(function() while true do end end)) end", "ran past its budget"},
+        {"allocation that catches its stop",
+         "while true do pcall(function() local t = {} for i = 1, 1e9 do t[i] = string.rep('x', 1 << 20) .. i "
+         "end end) end",
+         "memory would pass its cap"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -293,6 +303,28 @@ TEST_F(LuaMgrTest, RunawayScriptsAreStoppedWithTheirErrors) {
         EXPECT_EQ(Global("1 + 1").AsInteger(), 2);
     }
     // A call well within the budget is not disturbed by the earlier ones.
+    EXPECT_EQ(
+        Global("(function() local s = 0 for i = 1, 100000 do s = s + i end return s end)()").AsInteger(),
+        5000050000);
+}
+
+// Some loops cost far more time than their instructions say (each pass makes a coroutine, or calls into C):
+// the steady clock bounds a call too, whatever the instruction count.
+TEST_F(LuaMgrTest, ACallIsBoundedInTimeAsWellAsInInstructions) {
+    Boot("good");
+    LuaInterpreter& lua = *LuaInterpreter::Instance();
+    lua.InstructionBudget(int64_t{1} << 50);
+    lua.TimeBudget(std::chrono::milliseconds(200));
+    lua.DoString("function Runaway() while true do coroutine.wrap(function() end)() end end", "runaway");
+    ZelTest::LogCapture log;
+    try {
+        lua.Call("Runaway", {});
+        FAIL() << "the script was not stopped";
+    } catch (const LuaError& e) {
+        EXPECT_STREQ(e.what(), "script stopped: it ran past its time budget of 200 ms in one call");
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "time budget of 200 ms"));
+    // Each call has its own time: a short one after it runs.
     EXPECT_EQ(
         Global("(function() local s = 0 for i = 1, 100000 do s = s + i end return s end)()").AsInteger(),
         5000050000);

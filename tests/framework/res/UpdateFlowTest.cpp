@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/Time.h"
+#include "framework/FrameworkHooks.h"
 #include "framework/lang/ELanguageType.h"
 #include "framework/res/ResPreload.h"
 #include "tests/framework/res/ResTestSupport.h"
@@ -302,6 +305,79 @@ TEST_F(UpdateFlowTest, BrokenDownloadsAreRetriedUpToTheJobsLimit) {
     EXPECT_FALSE(std::filesystem::exists(LocalFile("ui/cut")));
     EXPECT_FALSE(m_mgr->localManifest->Contains("ui/cut"));  // recorded only once stored
     m_mgr->ErrorAction.Remove(this);
+}
+
+// A bundle that arrives whole but never decodes is not a lost connection: the dialog names the bundle and
+// what failed. Restarting cannot mend a bundle broken on the server, so after three restarts offered for it
+// the dialog stops offering one.
+TEST_F(UpdateFlowTest, ABundleThatNeverDecodesSaysSoAndStopsOfferingRestarts) {
+    std::string packed =
+        SevenZipUtil::Compress(AssetBundle::Build({{"ui/undecodable/x.txt", std::string(4000, 'u')}}));
+    std::string cut = packed.substr(0, packed.size() / 2);
+    m_server.Put(RemoteFile("ui/undecodable"), cut);
+    m_remote.Set("ui/undecodable", Entry("ui/undecodable", cut, {"ui/undecodable/x"}));
+    m_mgr->remoteManifest = std::make_shared<ManifestInfo>(m_remote);
+    StartLocal();
+    // The restart itself is counted here instead of carried out, so the client stays for the next round.
+    int restarts = 0;
+    struct CountRestarts {
+        GameBase::FrameworkHooks::Action previous = GameBase::FrameworkHooks::reloadGame;
+        ~CountRestarts() { GameBase::FrameworkHooks::reloadGame = previous; }
+    } guard;
+    GameBase::FrameworkHooks::reloadGame = [&restarts] { ++restarts; };
+    for (int round = 1; round <= 4; ++round) {
+        SCOPED_TRACE(round);
+        LogCapture log;
+        m_mgr->PushRes(ResObj("ui/undecodable", ResUtil::EncryptMD5(cut)));
+        ASSERT_TRUE(Pump([&] { return Dialog() != nullptr; }));
+        SelectView* dialog = Dialog();
+        const std::string expected =
+            round <= 3 ? "Damaged: ui/undecodable (LZMA: " : "Still damaged: ui/undecodable (LZMA: ";
+        EXPECT_EQ(dialog->content.rfind(expected, 0), 0u) << dialog->content;
+        EXPECT_NE(dialog->content.find("cut short"), std::string::npos) << dialog->content;
+        EXPECT_TRUE(log.Contains("failed too often (LZMA: "));
+        EXPECT_EQ(log.Contains("no further restart is offered"), round == 4);
+        ASSERT_TRUE(static_cast<bool>(dialog->confirmAction));
+        dialog->confirmAction();
+        EXPECT_EQ(restarts, std::min(round, 3));
+        m_ui->CloseView(SelectView::PATH);
+        Frames(2);
+    }
+    EXPECT_FALSE(std::filesystem::exists(LocalFile("ui/undecodable")));
+}
+
+// An archive that breaks half-way leaves none of its files and records none of them: it is unpacked aside
+// and moved into place only when all of it is there.
+TEST_F(UpdateFlowTest, AnArchiveThatBreaksHalfWayLeavesNothing) {
+    std::mt19937 random(7);
+    std::string noise(8000, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    std::string archive =
+        AssetBundle::Build({{"/first.png", std::string(3000, 'f')}, {"/second.png", noise}});
+    // Damage the second file's data: the first is unpacked before the second fails its check.
+    const size_t at = archive.find(noise.substr(4000, 32));
+    ASSERT_NE(at, std::string::npos);
+    archive[at + 5] = static_cast<char>(archive[at + 5] ^ 0x5a);
+    m_server.Put(RemoteFile("ui/pack"), archive);
+    m_remote.Set("ui/pack", Entry("ui/pack", archive, {}, 1, AssetInfo::EZipFlag::EZipFile, 2));
+    for (const char* member : {"ui/first", "ui/second"})
+        m_remote.Set(member, Entry(member, "m", {}, 1, AssetInfo::EZipFlag::EFileZipped));
+    m_mgr->remoteManifest = std::make_shared<ManifestInfo>(m_remote);
+    StartLocal();
+    std::vector<std::string> errors;
+    m_mgr->ErrorAction.Add(this, [&](std::string sub, ResObj) { errors.push_back(sub); });
+    LogCapture log;
+    m_mgr->PushRes(ResObj("ui/pack", ResUtil::EncryptMD5(archive), 0, 1));
+    ASSERT_TRUE(Pump([&] { return !errors.empty(); }));
+    m_mgr->ErrorAction.Remove(this);
+    EXPECT_TRUE(log.Contains("cannot read entry /second.png"));
+    EXPECT_FALSE(std::filesystem::exists(LocalFile("ui/first")));
+    EXPECT_FALSE(std::filesystem::exists(LocalFile("ui/second")));
+    if (std::filesystem::exists(LocalFile("ui/first").parent_path()))
+        for (const auto& item : std::filesystem::directory_iterator(LocalFile("ui/first").parent_path()))
+            ADD_FAILURE() << "left behind: " << item.path();
+    EXPECT_FALSE(m_mgr->localManifest->Contains("ui/first"));
+    EXPECT_FALSE(m_mgr->localManifest->Contains("ui/pack"));
 }
 
 TEST_F(UpdateFlowTest, StalledTransferIsAbandonedAfterTenSecondsAndFetchedAgain) {

@@ -61,7 +61,7 @@ void ActivityPasswordView::SetData(Model::ConstClientActivityPtr data, bool isRe
     CancelInvoke(CountDownCall);
     if (m_wait >= 1) {
         if (lbWait)
-            lbWait->text(Language::GetLanguageById(WordWait, UI::TimeUtil::FormatTimeToHMS(m_wait)));
+            lbWait->text(Language::GetLanguageById(WordWait, UI::TimeUtil::FormatTimeToHHMMSS(m_wait)));
         InvokeRepeating(CountDownCall, 1, 1, [this] { CountDown(); });
     } else if (lbWait) {
         lbWait->text("");
@@ -78,7 +78,7 @@ void ActivityPasswordView::CountDown() {
     }
     --m_wait;
     if (lbWait)
-        lbWait->text(Language::GetLanguageById(WordWait, UI::TimeUtil::FormatTimeToHMS(m_wait)));
+        lbWait->text(Language::GetLanguageById(WordWait, UI::TimeUtil::FormatTimeToHHMMSS(m_wait)));
 }
 
 void ActivityPasswordView::ClickConfirm() {

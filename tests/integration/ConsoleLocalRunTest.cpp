@@ -13,6 +13,8 @@ TEST(ConsoleLocalRun, AFirstSessionReadsRightValuesAndNamesWhatEachPressChanged)
     const std::string formation = "/Main/ui/map/arrange_hero_main_view/core/";
     const std::string script =
         "state\n"
+        // The main screen draws the power once the team's power notice has come.
+        "until 10 /Main/ui/mainui/main_ui_view/playerPanel/power Power 15400\n"
         "find Power\n"
         "find Ann\n"
         "fight\n"

@@ -175,7 +175,9 @@ TEST(FunctionOpenLocalRun, TheSkipLabelEndsTheFourthSlotChainInItsShopPeriod) {
     // After the skip the guide's view is gone and stays gone when the shop closes.
     const size_t skipped = run.out.find("pressed " + confirm);
     ASSERT_NE(skipped, std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("ui/newhand/newhand_view", skipped), std::string::npos) << run.out;
+    // (The confirm's own change line names the view closing.)
+    EXPECT_EQ(run.out.find("opened ui/newhand/newhand_view", skipped), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("\nui/newhand/newhand_view\n", skipped), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find(slot4, skipped), std::string::npos) << run.out;
 }
 

@@ -192,9 +192,9 @@ TEST_F(LocalRun, AFailingCommandFailsTheScript) {
 TEST_F(LocalRun, APaidOfferBringsItsRewardsAndTheNewDiamonds) {
     const std::string row =
         "/Main/ui/charge_activity/charge_activity_view/core/scrollView/grid/template(Clone)/";
-    const std::string award =
-        "/Main/ui/get_award/get_award_view/core/scrollView/grid/template(Clone)/"
-        "commonItemNode/spriteIconRoot/game_res_big_view/";
+    // The pop-up's two rows share their name; the console's tree numbers them.
+    const std::string award = "/Main/ui/get_award/get_award_view/core/scrollView/grid/template(Clone)#";
+    const std::string icon = "/commonItemNode/spriteIconRoot/game_res_big_view/";
     ClientRun run =
         RunLocalClient(data,
                        "wait 1\nstate\npress /Main/ui/mainui/main_ui_view/topLeftBtnListGrid/btnSecret\n"
@@ -218,10 +218,10 @@ TEST_F(LocalRun, APaidOfferBringsItsRewardsAndTheNewDiamonds) {
                             "> screen",
                             row + "left  UILabel  text=\"1 left\"",
                             "/Main/ui/get_award/get_award_view  UIPanel,GetAwardView  active",
-                            award + "count  UILabel  text=\"100\"",
-                            award + "name  UILabel  text=\"Diamonds\"",
-                            award + "count  UILabel  text=\"5\"",
-                            award + "name  UILabel  text=\"Iron Ore\"",
+                            award + "1" + icon + "count  UILabel  text=\"100\"",
+                            award + "1" + icon + "name  UILabel  text=\"Diamonds\"",
+                            award + "2" + icon + "count  UILabel  text=\"5\"",
+                            award + "2" + icon + "name  UILabel  text=\"Iron Ore\"",
                             "> state",
                             "diamonds 600",
                             "  item 5001 x8 (Iron Ore)"});

@@ -105,9 +105,9 @@ TEST_F(Levelup, AutoAdvanceClosesByItselfAfterTheEntrance) {
 
 TEST_F(Levelup, AMissingLevelRowShowsOnlyTheLevels) {
     ZelTest::LogCapture log;
-    LevelUp(2, 20, 70, 30);
+    LevelUp(2, 30, 70, 30);  // the demo's level table ends at 22
     EXPECT_EQ(world.Text(P, "core/lvOld"), "2");
-    EXPECT_EQ(world.Text(P, "core/lvNew"), "20");
+    EXPECT_EQ(world.Text(P, "core/lvNew"), "30");
     EXPECT_EQ(world.Text(P, "core/tiLiNew"), "");
     EXPECT_TRUE(log.Contains("config/playerexp"));
     EXPECT_EQ(world.game->GetBaseRes(EBaseResType::TiLi), 70u);

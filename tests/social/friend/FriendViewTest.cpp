@@ -71,7 +71,8 @@ TEST(FriendView, TabsShowTheirListAndDelegatesPatchOrRebuildTheGrid) {
     del.set_charid(1);
     w.Deliver(P::LOBBY2CLIENT_DEL_FRIEND_RET, del);
     EXPECT_EQ(RowIds(view), (std::vector<uint64_t>{2}));
-    EXPECT_EQ(w.In(kPath, "core/friendCount")->GetComponent<Engine::UILabel>()->text(), "Friends: 1/0");
+    // Level 20 allows 115 friends (the level table's FriendsLimit).
+    EXPECT_EQ(w.In(kPath, "core/friendCount")->GetComponent<Engine::UILabel>()->text(), "Friends: 1/115");
     // An accepted application rebuilds the tab with the new friend.
     P::LOBBY2CLIENT_ApplyList_Ret accept;
     accept.set_ret(0);

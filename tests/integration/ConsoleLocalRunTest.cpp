@@ -55,4 +55,25 @@ TEST(ConsoleLocalRun, AFirstSessionReadsRightValuesAndNamesWhatEachPressChanged)
          "guide progress: finished"});
 }
 
+// Quitting while a battle runs lets the battle end first, so that its result still reaches the server.
+TEST(ConsoleLocalRun, QuitDuringABattleWaitsForItsEndAndItsResultIsReported) {
+    const std::string a = "/Main/ui/arena/arena_view/core/";
+    const std::string script =
+        "press /Main/ui/mainui/main_ui_view/btnCopy\n"
+        "press /Main/ui/map_new/select_battle_type_view/core/cards/card1\n"
+        "until 30 " +
+        a + "enemies/enemy2\npress " + a +
+        "enemies/enemy2/Btn_Challenge\n"
+        "until 60 ui/battle/battle_view\n"
+        "quit\n";
+    const TestSupport::LocalRunResult run = TestSupport::RunInOwnFolder("console-quit", script, 300);
+    EXPECT_EQ(run.status, 0) << run.out;
+    TestSupport::ExpectInOrder(run.out,
+                               {"shown \"ui/battle/battle_view\"", "> quit",
+                                "quit: a battle runs; waiting for its end, so that its result is reported",
+                                "quit: the battle ended"});
+    TestSupport::ExpectInOrder(run.dev, {"arena: challenge of Kim (rank 38)", "arena: "});
+    EXPECT_NE(run.dev.find(", rank "), std::string::npos) << run.dev;
+}
+
 }  // namespace

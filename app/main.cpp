@@ -4,15 +4,18 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cxxopts.hpp>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -46,10 +49,7 @@ std::string Sibling(const std::string& name) {
     return (self.parent_path() / name).string();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    ZelApp::ShareOneMallocArena();
+cxxopts::Options MakeOptions() {
     cxxopts::Options options("zel-client", "Headless client of the Zel game");
     options.add_options()("local", "Start a dev server of our own and play against it")(
         "server", "Talk to the login server at HOST:PORT", cxxopts::value<std::string>()->default_value(""))(
@@ -75,6 +75,117 @@ int main(int argc, char** argv) {
         cxxopts::value<std::string>()->default_value("."))(
         "content", "Folder of the built-in content pack",
         cxxopts::value<std::string>()->default_value("content"))("h,help", "Show this help");
+    return options;
+}
+
+// Where the login server is: a dev server of our own (--local), HOST:PORT (--server) or none. Fills the
+// host and port, or prints why it can't and gives the exit status.
+struct LoginServer {
+    std::string host;
+    int port = 0;
+};
+std::optional<int> FindLoginServer(const cxxopts::ParseResult& args, ZelApp::DevServerProcess& devserver,
+                                   LoginServer& out) {
+    const std::string data = args["data"].as<std::string>();
+    const std::string server = args["server"].as<std::string>();
+    // A loaded machine, or a sanitizer build with many clients starting at once, can take many seconds.
+    constexpr double DevServerStartSeconds = 60;
+    if (args.count("local")) {
+        std::vector<std::string> devArgs{"--content",    args["content"].as<std::string>(),
+                                         "--login-port", std::to_string(args["login-port"].as<int>()),
+                                         "--game-port",  std::to_string(args["game-port"].as<int>())};
+        if (const std::string file = args["devserver-data"].as<std::string>(); fs::exists(file)) {
+            devArgs.push_back("--data-file");
+            devArgs.push_back(file);
+        }
+        std::string error;
+        if (!devserver.Start(Sibling("zel-devserver"), devArgs,
+                             (fs::path(data) / "zel-devserver.log").string(), DevServerStartSeconds,
+                             &error)) {
+            std::cerr << "zel-client: " << error << std::endl;
+            return 1;
+        }
+        out.host = "127.0.0.1";
+        out.port = devserver.loginPort();
+        std::cout << "dev server: login 127.0.0.1:" << devserver.loginPort()
+                  << ", game 127.0.0.1:" << devserver.gamePort() << std::endl;
+    } else if (!server.empty()) {
+        const size_t colon = server.rfind(':');
+        try {
+            if (colon == std::string::npos || colon == 0)
+                throw std::invalid_argument("no port");
+            out.host = server.substr(0, colon);
+            size_t used = 0;
+            out.port = std::stoi(server.substr(colon + 1), &used);
+            if (used != server.size() - colon - 1 || out.port <= 0 || out.port > 65535)
+                throw std::invalid_argument("bad port");
+        } catch (const std::exception&) {
+            std::cerr << "zel-client: --server wants HOST:PORT, got " << server << std::endl;
+            return 2;
+        }
+    }
+    return std::nullopt;
+}
+
+// In the local run this process plays the platform layer: its payments go to the dev server, which credits
+// them as the platform's payment backend would tell a game server; card payments are recorded.
+void ActAsPlatform(ZelApp::DevServerProcess& devserver) {
+    ZelApp::LocalPayment::Forward(Engine::BridgeHost::Get(), [&devserver](const std::string& line) {
+        const bool sent = devserver.Send(line);
+        std::cout << "platform: payment " << (sent ? "reported to" : "lost, not taken by")
+                  << " the dev server (" << line << ")" << std::endl;
+        return sent;
+    });
+    ZelApp::LocalPayment::RecordCardPayments(Engine::BridgeHost::Get(), [](const std::string& line) {
+        std::cout << "platform: card payment recorded (" << line << ")" << std::endl;
+    });
+}
+
+// The script's commands in turn, until one quits or the client stops; the exit status (1 when one failed).
+int RunScript(ZelApp::Console& console, const std::vector<std::string>& lines,
+              const std::function<bool()>& running) {
+    int status = 0;
+    for (const auto& line : lines) {
+        if (!running())
+            break;
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::cout << "> " << line << std::endl;
+        if (!console.Run(line))
+            break;
+        if (console.failed())
+            status = 1;
+    }
+    return status;
+}
+
+// The commands typed at the prompt, the client running between them, until quit or the end of the input.
+void RunInteractive(ZelApp::Console& console, const std::function<bool()>& running,
+                    const std::function<void()>& frame) {
+    std::cout << "console: type help for the commands" << std::endl;
+    Engine::Log::Info("console ready");
+    // The prompt says when the console takes the next command (a command may run for a while).
+    auto prompt = [] { std::cout << "zel> " << std::flush; };
+    prompt();
+    while (running()) {
+        pollfd fd{STDIN_FILENO, POLLIN, 0};
+        if (poll(&fd, 1, 0) > 0) {
+            std::string line;
+            if (!std::getline(std::cin, line))
+                break;
+            if (!console.Run(line))
+                break;
+            prompt();
+        }
+        frame();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ZelApp::ShareOneMallocArena();
+    cxxopts::Options options = MakeOptions();
     cxxopts::ParseResult args;
     try {
         args = options.parse(argc, argv);
@@ -88,7 +199,6 @@ int main(int argc, char** argv) {
     }
     const long frames = args["frames"].as<long>();
     const std::string data = args["data"].as<std::string>();
-    const std::string content = args["content"].as<std::string>();
     const bool local = args.count("local") > 0;
     const std::string server = args["server"].as<std::string>();
     const std::string script = args["script"].as<std::string>();
@@ -129,46 +239,10 @@ int main(int argc, char** argv) {
         });
     }
 
-    // Where the login server is.
-    std::string loginHost;
-    int loginPort = 0;
     ZelApp::DevServerProcess devserver;
-    // A loaded machine, or a sanitizer build with many clients starting at once, can take many seconds.
-    constexpr double DevServerStartSeconds = 60;
-    if (local) {
-        std::vector<std::string> devArgs{"--content",    content,
-                                         "--login-port", std::to_string(args["login-port"].as<int>()),
-                                         "--game-port",  std::to_string(args["game-port"].as<int>())};
-        if (const std::string file = args["devserver-data"].as<std::string>(); fs::exists(file)) {
-            devArgs.push_back("--data-file");
-            devArgs.push_back(file);
-        }
-        std::string error;
-        if (!devserver.Start(Sibling("zel-devserver"), devArgs,
-                             (fs::path(data) / "zel-devserver.log").string(), DevServerStartSeconds,
-                             &error)) {
-            std::cerr << "zel-client: " << error << std::endl;
-            return 1;
-        }
-        loginHost = "127.0.0.1";
-        loginPort = devserver.loginPort();
-        std::cout << "dev server: login 127.0.0.1:" << devserver.loginPort()
-                  << ", game 127.0.0.1:" << devserver.gamePort() << std::endl;
-    } else if (!server.empty()) {
-        const size_t colon = server.rfind(':');
-        try {
-            if (colon == std::string::npos || colon == 0)
-                throw std::invalid_argument("no port");
-            loginHost = server.substr(0, colon);
-            size_t used = 0;
-            loginPort = std::stoi(server.substr(colon + 1), &used);
-            if (used != server.size() - colon - 1 || loginPort <= 0 || loginPort > 65535)
-                throw std::invalid_argument("bad port");
-        } catch (const std::exception&) {
-            std::cerr << "zel-client: --server wants HOST:PORT, got " << server << std::endl;
-            return 2;
-        }
-    }
+    LoginServer login;
+    if (const std::optional<int> status = FindLoginServer(args, devserver, login))
+        return *status;
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -176,10 +250,10 @@ int main(int argc, char** argv) {
 
     ZelApp::ClientSetup setup;
     setup.data = data;
-    setup.content = content;
+    setup.content = args["content"].as<std::string>();
     setup.user = args["user"].as<std::string>();
-    setup.loginHost = loginHost;
-    setup.loginPort = loginPort;
+    setup.loginHost = login.host;
+    setup.loginPort = login.port;
     std::string setupError;
     auto runtimeOwner = ZelApp::SetUpClient(setup, std::make_unique<Engine::RealClock>(), &setupError);
     if (!runtimeOwner) {
@@ -187,19 +261,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     Engine::Runtime& runtime = *runtimeOwner;
-    // In the local run this process plays the platform layer: its payments go to the dev server, which
-    // credits them as the platform's payment backend would tell a game server.
     if (local)
-        ZelApp::LocalPayment::Forward(Engine::BridgeHost::Get(), [&devserver](const std::string& line) {
-            const bool sent = devserver.Send(line);
-            std::cout << "platform: payment " << (sent ? "reported to" : "lost, not taken by")
-                      << " the dev server (" << line << ")" << std::endl;
-            return sent;
-        });
-    if (local)
-        ZelApp::LocalPayment::RecordCardPayments(Engine::BridgeHost::Get(), [](const std::string& line) {
-            std::cout << "platform: card payment recorded (" << line << ")" << std::endl;
-        });
+        ActAsPlatform(devserver);
 
     const bool online = local || !server.empty();
     ZelApp::StartupReport report(std::cout, !args.count("manual"), args["name"].as<std::string>());
@@ -241,37 +304,10 @@ int main(int argc, char** argv) {
     }
 
     ZelApp::Console console(std::cout, runFor);
-    if (!script.empty()) {
-        for (const auto& line : scriptLines) {
-            if (!running())
-                break;
-            if (line.empty() || line[0] == '#')
-                continue;
-            std::cout << "> " << line << std::endl;
-            if (!console.Run(line))
-                break;
-            if (console.failed())
-                status = 1;
-        }
-    } else if (running()) {
-        std::cout << "console: type help for the commands" << std::endl;
-        Engine::Log::Info("console ready");
-        // The prompt says when the console takes the next command (a command may run for a while).
-        auto prompt = [] { std::cout << "zel> " << std::flush; };
-        prompt();
-        while (running()) {
-            pollfd fd{STDIN_FILENO, POLLIN, 0};
-            if (poll(&fd, 1, 0) > 0) {
-                std::string line;
-                if (!std::getline(std::cin, line))
-                    break;
-                if (!console.Run(line))
-                    break;
-                prompt();
-            }
-            frame();
-        }
-    }
+    if (!script.empty())
+        status = std::max(status, RunScript(console, scriptLines, running));
+    else if (running())
+        RunInteractive(console, running, frame);
     // A few more frames let a scene load that is under way finish before the engine is torn down.
     for (int i = 0; i < 5; ++i) runtime.Loop();
     Engine::Log::Info("zel-client: stopped after " + std::to_string(ran) + " frames");

@@ -48,6 +48,20 @@ private:
         bool fighting = false;
     };
 
+    // The handlers, by command id.
+    static const DevRoute<ArenaFeature> kRoutes[];
+    bool GetArenaInfo(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Challenge(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool ChallengeResult(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool FastFight(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool ResetArena(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool BuyTimes(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool CrusadeRobots(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool CrusadeBattle(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool CrusadeResult(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool ResetCrusade(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool SweepCrusade(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+
     Arena& ArenaOf(const DevAccount& account);
     Crusade& CrusadeOf(const DevAccount& account);
     std::string ArenaInfo(const DevAccount& account, Arena& a) const;

@@ -2,6 +2,7 @@
 
 #include <google/protobuf/repeated_ptr_field.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -102,6 +103,34 @@ protected:
         return false;
     }
 };
+
+// One entry of a feature's table of handlers: a command id and the member function answering it. A handler
+// returns false for a request that turns out not to be the feature's (another feature's kind of a shared id).
+template <class F>
+struct DevRoute {
+    uint32_t id;
+    bool (F::*handler)(DevAccount& account, const FrameServer::Frame& frame, const DevFeature::Reply& reply);
+};
+
+// Whether no command id stands twice in a table: a second entry would never be reached.
+template <class F, size_t N>
+constexpr bool DistinctIds(const DevRoute<F> (&routes)[N]) {
+    for (size_t i = 0; i < N; ++i)
+        for (size_t k = i + 1; k < N; ++k)
+            if (routes[i].id == routes[k].id)
+                return false;
+    return true;
+}
+
+// Answers a request through the handler of its command id in `routes`; false when the table has none.
+template <class F, size_t N>
+bool Answer(F& feature, const DevRoute<F> (&routes)[N], DevAccount& account, const FrameServer::Frame& frame,
+            const DevFeature::Reply& reply) {
+    for (const DevRoute<F>& route : routes)
+        if (route.id == frame.id)
+            return (feature.*route.handler)(account, frame, reply);
+    return false;
+}
 
 // Every feature the dev server answers for; the list lives in DevFeatures.cpp.
 std::vector<std::unique_ptr<DevFeature>> MakeDevFeatures();

@@ -65,11 +65,36 @@ private:
         };
         std::vector<Record> records;
     };
+    // The handlers, by command id.
+    static const DevRoute<ServerGuildFeature> kRoutes[];
+    bool GuildList(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Found(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Apply(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Applications(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool AnswerApplication(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool AnswerAll(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool SetAutoAgree(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool SetNotice(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Members(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool ManageMember(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool GuildInfo(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool AuctionGoods(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Bid(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool AbandonBid(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool ExitAuction(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool AuctionRecords(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+
     State& StateOf(const DevAccount& account);
     Guild* Find(State& s, uint32_t id);
+    // The account's own guild; null without one.
+    Guild* Mine(State& s);
     uint32_t Count(const Guild& g) const;
     void FillInfo(const Guild& g, Protocol::CenterGuildInfo& out) const;
     static void FillMember(const Member& m, Protocol::CenterGuildMember& out);
+    // The account as a member of the given job.
+    static Member Self(const DevAccount& account, uint32_t job);
+    template <class Ret>
+    void Joined(State& s, const Guild& g, uint64_t me, Ret& ret) const;
 
     std::vector<Guild> m_guilds;
     std::vector<Member> m_applicants;

@@ -132,265 +132,285 @@ std::string TerritoryFeature::InfoRecord(const Territory& t, uint32_t ret, uint3
     return GameFrame(P::LOBBY2CLIENT_GETPLAYERTERRITORYINFO_RET, msg);
 }
 
+constexpr DevRoute<TerritoryFeature> TerritoryFeature::kRoutes[] = {
+    {P::CLIENT2LOBBY_GETPLAYERTERRITORYINFO_REQ, &TerritoryFeature::GetInfo},
+    {P::CLIENT2LOBBY_GETPLAYERTERRITORYBATTLEPLAYER_REQ, &TerritoryFeature::ConquestBattle},
+    {P::CLIENT2LOBBY_ATTACKPLAYERTERRITORYRESULT_REQ, &TerritoryFeature::ConquestResult},
+    {P::CLIENT2LOBBY_PATROLPLAYERTERRITORY_REQ, &TerritoryFeature::StartPatrol},
+    {P::CLIENT2LOBBY_GETPLAYERTERRITORYREWARD_REQ, &TerritoryFeature::PatrolRewards},
+    {P::CLIENT2LOBBY_GETFRIENDTERRITORYLIST_REQ, &TerritoryFeature::FriendList},
+    {P::CLIENT2LOBBY_GETFRIENDTERRITORYINFO_REQ, &TerritoryFeature::FriendInfo},
+    {P::CLIENT2LOBBY_SUPPRESSFRIENDTERRITORY_REQ, &TerritoryFeature::Suppress},
+    {P::CLIENT2LOBBY_UPTERRITORYSKILL_REQ, &TerritoryFeature::UpSkill},
+};
+
 bool TerritoryFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
-    switch (frame.id) {
-        case P::CLIENT2LOBBY_GETPLAYERTERRITORYINFO_REQ: {
-            std::lock_guard lock(m_lock);
-            reply(InfoRecord(m_territories[account.accountId], 0, frame.id));
-            return true;
-        }
-        case P::CLIENT2LOBBY_GETPLAYERTERRITORYBATTLEPLAYER_REQ: {
-            P::LOBBY2CLIENT_GetPlayerTerritoryBattlePlayer_Ret ret;
-            uint32_t target = 0;
-            {
-                std::lock_guard lock(m_lock);
-                target = std::min(m_territories[account.accountId].passed + 1, m_manors);
-                if (m_territories[account.accountId].passed >= m_manors)
-                    target = 0;
-            }
-            if (target == 0) {
-                ret.set_ret(kPatroled);
-                reply(GameFrame(P::LOBBY2CLIENT_GETPLAYERTERRITORYBATTLEPLAYER_RET, ret));
-                return true;
-            }
-            ret.set_ret(0);
-            ret.set_chapter_id(target);
-            P::ClientBattlePlayer* me = ret.mutable_battle_player();
-            const auto& ch = account.character;
-            me->set_charid(account.accountId);
-            me->set_charname(ch.name);
-            me->set_charlevel(ch.level);
-            me->set_photo(ch.photo);
-            me->set_effect(0);
-            me->set_viplevel(ch.vipLevel);
-            me->set_position(0);
-            me->set_isrobot(0);
-            for (size_t slot = 0; slot < ch.heroes.size() && slot < 5; ++slot) {
-                P::ClientBattleHero* h = me->add_hero();
-                h->set_templateid(ch.heroes[slot].templateId);
-                h->set_level(ch.heroes[slot].level);
-                h->set_evolutionlevel(ch.heroes[slot].star);
-                h->set_forcelevel(0);
-                h->set_effect(0);
-                h->set_postion(static_cast<uint32_t>(slot));
-            }
-            if (event)
-                event("territory: battle for manor " + std::to_string(target));
-            reply(GameFrame(P::LOBBY2CLIENT_GETPLAYERTERRITORYBATTLEPLAYER_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_ATTACKPLAYERTERRITORYRESULT_REQ: {
-            P::CLIENT2LOBBY_AttackPlayerTerritoryResult_Req req;
-            if (!Read(req, frame, "territory: unreadable battle result"))
-                return true;
-            P::LOBBY2CLIENT_AttackPlayerTerritoryResult_Ret ret;
-            bool won = false;
-            {
-                std::lock_guard lock(m_lock);
-                Territory& t = m_territories[account.accountId];
-                if (req.iswin() && req.chapterid() == t.passed + 1 && t.passed < m_manors) {
-                    ++t.passed;
-                    won = true;
-                }
-                ret.set_ret(0);
-                ret.set_passed_chapterid(t.passed);
-            }
-            if (won) {
-                AddItemSources(ret.mutable_sources(), m_conquestRewards);
-                reply(ItemsFeature::Grant(account, m_conquestRewards));
-            }
-            if (event)
-                event("territory: manor " + std::to_string(req.chapterid()) +
-                      (won ? " conquered" : " not won"));
-            reply(GameFrame(P::LOBBY2CLIENT_ATTACKPLAYERTERRITORYRESULT_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_PATROLPLAYERTERRITORY_REQ: {
-            P::CLIENT2LOBBY_PatrolPlayerTerritory_Req req;
-            if (!Read(req, frame, "territory: unreadable patrol request"))
-                return true;
-            P::LOBBY2CLIENT_PatrolPlayerTerritory_Ret ret;
-            const bool owned = std::any_of(account.character.heroes.begin(), account.character.heroes.end(),
-                                           [&](const auto& h) { return h.templateId == req.heroid(); });
-            std::lock_guard lock(m_lock);
-            Territory& t = m_territories[account.accountId];
-            const bool busy = std::any_of(t.patrols.begin(), t.patrols.end(),
-                                          [&](const auto& kv) { return kv.second.hero == req.heroid(); });
-            uint32_t refusal = 0;
-            if (req.chapterid() == 0 || req.chapterid() > t.passed)
-                refusal = kNotPassed;
-            else if (t.patrols.count(req.chapterid()))
-                refusal = kPatroled;
-            else if (!owned || busy)
-                refusal = kHeroPatroling;
-            else if (req.time_type() == 0 || req.time_type() > m_lengths.size() || req.gains_type() == 0)
-                refusal = kNotPassed;
-            if (refusal != 0) {
-                ret.set_ret(refusal);
-                if (event)
-                    event("territory: patrol of manor " + std::to_string(req.chapterid()) + " refused");
-                reply(GameFrame(P::LOBBY2CLIENT_PATROLPLAYERTERRITORY_RET, ret));
-                return true;
-            }
-            Patrol& p = t.patrols[req.chapterid()];
-            p.hero = req.heroid();
-            p.begin = Now();
-            p.end = p.begin + m_lengths[req.time_type() - 1];
-            p.gains = req.gains_type();
-            p.nextEvent = std::min(p.begin + m_eventSeconds, p.end);
-            ret.set_ret(0);
-            Fill(p, req.chapterid(), *ret.mutable_item());
-            if (event)
-                event("territory: hero " + std::to_string(p.hero) + " patrols manor " +
-                      std::to_string(req.chapterid()) + " with gains " + std::to_string(req.gains_type()) +
-                      " and time " + std::to_string(req.time_type()));
-            reply(GameFrame(P::LOBBY2CLIENT_PATROLPLAYERTERRITORY_RET, ret));
-            m_wake.notify_all();
-            return true;
-        }
-        case P::CLIENT2LOBBY_GETPLAYERTERRITORYREWARD_REQ: {
-            P::CLIENT2LOBBY_GetPlayerTerritoryReward_Req req;
-            if (!Read(req, frame, "territory: unreadable reward request"))
-                return true;
-            P::LOBBY2CLIENT_GetPlayerTerritoryReward_Ret ret;
-            std::map<uint32_t, uint32_t> sum;
-            {
-                std::lock_guard lock(m_lock);
-                Territory& t = m_territories[account.accountId];
-                const uint32_t now = Now();
-                for (auto it = t.patrols.begin(); it != t.patrols.end();) {
-                    const bool asked = req.chapterid() == 0 || req.chapterid() == it->first;
-                    if (!asked || it->second.end > now) {
-                        ++it;
-                        continue;
-                    }
-                    for (const Event& e : it->second.events)
-                        for (const auto& [id, count] : e.items) sum[id] += count * e.rate;
-                    ret.add_chapterid(it->first);
-                    it = t.patrols.erase(it);
-                }
-            }
-            if (ret.chapterid_size() == 0) {
-                ret.set_ret(kNotOver);
-                reply(GameFrame(P::LOBBY2CLIENT_GETPLAYERTERRITORYREWARD_RET, ret));
-                return true;
-            }
-            ret.set_ret(0);
-            std::vector<std::pair<uint32_t, uint32_t>> items(sum.begin(), sum.end());
-            AddItemSources(ret.mutable_sources(), items);
-            if (!items.empty())
-                reply(ItemsFeature::Grant(account, items));
-            if (event)
-                event("territory: rewards of " + std::to_string(ret.chapterid_size()) + " patrols received");
-            reply(GameFrame(P::LOBBY2CLIENT_GETPLAYERTERRITORYREWARD_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_GETFRIENDTERRITORYLIST_REQ: {
-            P::LOBBY2CLIENT_GetFriendTerritoryList_Ret ret;
-            ret.set_ret(0);
-            std::lock_guard lock(m_lock);
-            for (const Friend& f : m_friends) {
-                P::FriendTerritoryInfo* info = ret.add_item();
-                info->set_charid(f.charId);
-                info->set_photo(f.photo);
-                info->set_level(f.level);
-                info->set_name(f.name);
-                info->set_territorycount(f.passed);
-                info->set_territoryriotcount(static_cast<uint32_t>(
-                    std::count_if(f.patrols.begin(), f.patrols.end(), [](const auto& w) { return w.riot; })));
-                info->set_patrolcount(static_cast<uint32_t>(f.patrols.size()));
-                info->set_star(f.star);
-                info->set_offlinetime(f.offlineAgo == 0 ? 0 : Now() - f.offlineAgo);
-            }
-            reply(GameFrame(P::LOBBY2CLIENT_GETFRIENDTERRITORYLIST_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_GETFRIENDTERRITORYINFO_REQ: {
-            P::CLIENT2LOBBY_GetFriendTerritoryInfo_Req req;
-            if (!Read(req, frame, "territory: unreadable friend request"))
-                return true;
-            P::LOBBY2CLIENT_GetFriendTerritoryInfo_Ret ret;
-            std::lock_guard lock(m_lock);
-            auto f = std::find_if(m_friends.begin(), m_friends.end(),
-                                  [&](const Friend& x) { return x.charId == req.charid(); });
-            if (f == m_friends.end()) {
-                ret.set_ret(kNotPassed);
-                reply(GameFrame(P::LOBBY2CLIENT_GETFRIENDTERRITORYINFO_RET, ret));
-                return true;
-            }
-            ret.set_ret(0);
-            P::PlayerTerritoryInfo* info = ret.mutable_info();
-            info->set_passed_chapterid(f->passed);
-            const uint32_t now = Now();
-            for (uint32_t manor = 1; manor <= m_manors; ++manor) {
-                Patrol p;
-                for (const auto& w : f->patrols)
-                    if (w.manor == manor) {
-                        p.hero = w.hero;
-                        p.begin = now - 60;
-                        p.end = now + 3600;
-                        p.nextEvent = now + m_eventSeconds;
-                        if (w.riot)
-                            p.events.push_back({97107003, 1, now - 30, 1, {}});
-                    }
-                Fill(p, manor, *info->add_item());
-            }
-            reply(GameFrame(P::LOBBY2CLIENT_GETFRIENDTERRITORYINFO_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_SUPPRESSFRIENDTERRITORY_REQ: {
-            P::CLIENT2LOBBY_SuppressFriendTerritory_Req req;
-            if (!Read(req, frame, "territory: unreadable suppression"))
-                return true;
-            P::LOBBY2CLIENT_SuppressFriendTerritory_Ret ret;
-            ret.set_chapterid(req.chapterid());
-            std::lock_guard lock(m_lock);
-            Territory& t = m_territories[account.accountId];
-            Friend::Watch* riot = nullptr;
-            for (Friend& f : m_friends)
-                if (f.charId == req.charid())
-                    for (auto& w : f.patrols)
-                        if (w.manor == req.chapterid() && w.riot)
-                            riot = &w;
-            if (!riot || t.suppressed >= m_suppressPerDay) {
-                ret.set_ret(riot ? kNoSuppress : kNotOver);
-                reply(GameFrame(P::LOBBY2CLIENT_SUPPRESSRRIENDTERRITORY_RET, ret));
-                return true;
-            }
-            riot->riot = false;
-            ++t.suppressed;
-            ret.set_ret(0);
-            ret.set_suppresstimes(t.suppressed);
-            ret.set_currtime(Now());
-            ret.set_suppress_words(97107002);
-            AddItemSources(ret.mutable_sources(), m_eventRewards);
-            AddItemSources(ret.mutable_friendsources(), m_eventRewards);
-            reply(ItemsFeature::Grant(account, m_eventRewards));
-            reply(GameFrame(P::LOBBY2CLIENT_SUPPRESSRRIENDTERRITORY_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_UPTERRITORYSKILL_REQ: {
-            P::CLIENT2LOBBY_UpTerritorySkill_Req req;
-            if (!Read(req, frame, "territory: unreadable skill request"))
-                return true;
-            P::LOBBY2CLIENT_UpTerritorySkill_Ret ret;
-            std::lock_guard lock(m_lock);
-            Territory& t = m_territories[account.accountId];
-            uint32_t& level = t.skills[req.id()];
-            if (req.id() == 0 || req.id() > t.passed || level >= m_skillLevels) {
-                ret.set_ret(kNotPassed);
-            } else {
-                ++level;
-                ret.set_ret(0);
-                ret.set_id(req.id());
-                ret.set_level(level);
-            }
-            reply(GameFrame(P::LOBBY2CLIENT_UPTERRITORYSKILL_RET, ret));
-            return true;
-        }
-        default:
-            return false;
+    static_assert(DistinctIds(kRoutes), "a command id stands twice in the table");
+    return Answer(*this, kRoutes, account, frame, reply);
+}
+
+bool TerritoryFeature::GetInfo(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    std::lock_guard lock(m_lock);
+    reply(InfoRecord(m_territories[account.accountId], 0, frame.id));
+    return true;
+}
+
+bool TerritoryFeature::ConquestBattle(DevAccount& account, const FrameServer::Frame&, const Reply& reply) {
+    P::LOBBY2CLIENT_GetPlayerTerritoryBattlePlayer_Ret ret;
+    uint32_t target = 0;
+    {
+        std::lock_guard lock(m_lock);
+        target = std::min(m_territories[account.accountId].passed + 1, m_manors);
+        if (m_territories[account.accountId].passed >= m_manors)
+            target = 0;
     }
+    if (target == 0) {
+        ret.set_ret(kPatroled);
+        reply(GameFrame(P::LOBBY2CLIENT_GETPLAYERTERRITORYBATTLEPLAYER_RET, ret));
+        return true;
+    }
+    ret.set_ret(0);
+    ret.set_chapter_id(target);
+    P::ClientBattlePlayer* me = ret.mutable_battle_player();
+    const auto& ch = account.character;
+    me->set_charid(account.accountId);
+    me->set_charname(ch.name);
+    me->set_charlevel(ch.level);
+    me->set_photo(ch.photo);
+    me->set_effect(0);
+    me->set_viplevel(ch.vipLevel);
+    me->set_position(0);
+    me->set_isrobot(0);
+    for (size_t slot = 0; slot < ch.heroes.size() && slot < 5; ++slot) {
+        P::ClientBattleHero* h = me->add_hero();
+        h->set_templateid(ch.heroes[slot].templateId);
+        h->set_level(ch.heroes[slot].level);
+        h->set_evolutionlevel(ch.heroes[slot].star);
+        h->set_forcelevel(0);
+        h->set_effect(0);
+        h->set_postion(static_cast<uint32_t>(slot));
+    }
+    if (event)
+        event("territory: battle for manor " + std::to_string(target));
+    reply(GameFrame(P::LOBBY2CLIENT_GETPLAYERTERRITORYBATTLEPLAYER_RET, ret));
+    return true;
+}
+
+bool TerritoryFeature::ConquestResult(DevAccount& account, const FrameServer::Frame& frame,
+                                      const Reply& reply) {
+    P::CLIENT2LOBBY_AttackPlayerTerritoryResult_Req req;
+    if (!Read(req, frame, "territory: unreadable battle result"))
+        return true;
+    P::LOBBY2CLIENT_AttackPlayerTerritoryResult_Ret ret;
+    bool won = false;
+    {
+        std::lock_guard lock(m_lock);
+        Territory& t = m_territories[account.accountId];
+        if (req.iswin() && req.chapterid() == t.passed + 1 && t.passed < m_manors) {
+            ++t.passed;
+            won = true;
+        }
+        ret.set_ret(0);
+        ret.set_passed_chapterid(t.passed);
+    }
+    if (won) {
+        AddItemSources(ret.mutable_sources(), m_conquestRewards);
+        reply(ItemsFeature::Grant(account, m_conquestRewards));
+    }
+    if (event)
+        event("territory: manor " + std::to_string(req.chapterid()) + (won ? " conquered" : " not won"));
+    reply(GameFrame(P::LOBBY2CLIENT_ATTACKPLAYERTERRITORYRESULT_RET, ret));
+    return true;
+}
+
+bool TerritoryFeature::StartPatrol(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_PatrolPlayerTerritory_Req req;
+    if (!Read(req, frame, "territory: unreadable patrol request"))
+        return true;
+    P::LOBBY2CLIENT_PatrolPlayerTerritory_Ret ret;
+    const bool owned = std::any_of(account.character.heroes.begin(), account.character.heroes.end(),
+                                   [&](const auto& h) { return h.templateId == req.heroid(); });
+    std::lock_guard lock(m_lock);
+    Territory& t = m_territories[account.accountId];
+    const bool busy = std::any_of(t.patrols.begin(), t.patrols.end(),
+                                  [&](const auto& kv) { return kv.second.hero == req.heroid(); });
+    uint32_t refusal = 0;
+    if (req.chapterid() == 0 || req.chapterid() > t.passed)
+        refusal = kNotPassed;
+    else if (t.patrols.count(req.chapterid()))
+        refusal = kPatroled;
+    else if (!owned || busy)
+        refusal = kHeroPatroling;
+    else if (req.time_type() == 0 || req.time_type() > m_lengths.size() || req.gains_type() == 0)
+        refusal = kNotPassed;
+    if (refusal != 0) {
+        ret.set_ret(refusal);
+        if (event)
+            event("territory: patrol of manor " + std::to_string(req.chapterid()) + " refused");
+        reply(GameFrame(P::LOBBY2CLIENT_PATROLPLAYERTERRITORY_RET, ret));
+        return true;
+    }
+    Patrol& p = t.patrols[req.chapterid()];
+    p.hero = req.heroid();
+    p.begin = Now();
+    p.end = p.begin + m_lengths[req.time_type() - 1];
+    p.gains = req.gains_type();
+    p.nextEvent = std::min(p.begin + m_eventSeconds, p.end);
+    ret.set_ret(0);
+    Fill(p, req.chapterid(), *ret.mutable_item());
+    if (event)
+        event("territory: hero " + std::to_string(p.hero) + " patrols manor " +
+              std::to_string(req.chapterid()) + " with gains " + std::to_string(req.gains_type()) +
+              " and time " + std::to_string(req.time_type()));
+    reply(GameFrame(P::LOBBY2CLIENT_PATROLPLAYERTERRITORY_RET, ret));
+    m_wake.notify_all();
+    return true;
+}
+
+bool TerritoryFeature::PatrolRewards(DevAccount& account, const FrameServer::Frame& frame,
+                                     const Reply& reply) {
+    P::CLIENT2LOBBY_GetPlayerTerritoryReward_Req req;
+    if (!Read(req, frame, "territory: unreadable reward request"))
+        return true;
+    P::LOBBY2CLIENT_GetPlayerTerritoryReward_Ret ret;
+    std::map<uint32_t, uint32_t> sum;
+    {
+        std::lock_guard lock(m_lock);
+        Territory& t = m_territories[account.accountId];
+        const uint32_t now = Now();
+        for (auto it = t.patrols.begin(); it != t.patrols.end();) {
+            const bool asked = req.chapterid() == 0 || req.chapterid() == it->first;
+            if (!asked || it->second.end > now) {
+                ++it;
+                continue;
+            }
+            for (const Event& e : it->second.events)
+                for (const auto& [id, count] : e.items) sum[id] += count * e.rate;
+            ret.add_chapterid(it->first);
+            it = t.patrols.erase(it);
+        }
+    }
+    if (ret.chapterid_size() == 0) {
+        ret.set_ret(kNotOver);
+        reply(GameFrame(P::LOBBY2CLIENT_GETPLAYERTERRITORYREWARD_RET, ret));
+        return true;
+    }
+    ret.set_ret(0);
+    std::vector<std::pair<uint32_t, uint32_t>> items(sum.begin(), sum.end());
+    AddItemSources(ret.mutable_sources(), items);
+    if (!items.empty())
+        reply(ItemsFeature::Grant(account, items));
+    if (event)
+        event("territory: rewards of " + std::to_string(ret.chapterid_size()) + " patrols received");
+    reply(GameFrame(P::LOBBY2CLIENT_GETPLAYERTERRITORYREWARD_RET, ret));
+    return true;
+}
+
+bool TerritoryFeature::FriendList(DevAccount&, const FrameServer::Frame&, const Reply& reply) {
+    P::LOBBY2CLIENT_GetFriendTerritoryList_Ret ret;
+    ret.set_ret(0);
+    std::lock_guard lock(m_lock);
+    for (const Friend& f : m_friends) {
+        P::FriendTerritoryInfo* info = ret.add_item();
+        info->set_charid(f.charId);
+        info->set_photo(f.photo);
+        info->set_level(f.level);
+        info->set_name(f.name);
+        info->set_territorycount(f.passed);
+        info->set_territoryriotcount(static_cast<uint32_t>(
+            std::count_if(f.patrols.begin(), f.patrols.end(), [](const auto& w) { return w.riot; })));
+        info->set_patrolcount(static_cast<uint32_t>(f.patrols.size()));
+        info->set_star(f.star);
+        info->set_offlinetime(f.offlineAgo == 0 ? 0 : Now() - f.offlineAgo);
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_GETFRIENDTERRITORYLIST_RET, ret));
+    return true;
+}
+
+bool TerritoryFeature::FriendInfo(DevAccount&, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_GetFriendTerritoryInfo_Req req;
+    if (!Read(req, frame, "territory: unreadable friend request"))
+        return true;
+    P::LOBBY2CLIENT_GetFriendTerritoryInfo_Ret ret;
+    std::lock_guard lock(m_lock);
+    auto f = std::find_if(m_friends.begin(), m_friends.end(),
+                          [&](const Friend& x) { return x.charId == req.charid(); });
+    if (f == m_friends.end()) {
+        ret.set_ret(kNotPassed);
+        reply(GameFrame(P::LOBBY2CLIENT_GETFRIENDTERRITORYINFO_RET, ret));
+        return true;
+    }
+    ret.set_ret(0);
+    P::PlayerTerritoryInfo* info = ret.mutable_info();
+    info->set_passed_chapterid(f->passed);
+    const uint32_t now = Now();
+    for (uint32_t manor = 1; manor <= m_manors; ++manor) {
+        Patrol p;
+        for (const auto& w : f->patrols)
+            if (w.manor == manor) {
+                p.hero = w.hero;
+                p.begin = now - 60;
+                p.end = now + 3600;
+                p.nextEvent = now + m_eventSeconds;
+                if (w.riot)
+                    p.events.push_back({97107003, 1, now - 30, 1, {}});
+            }
+        Fill(p, manor, *info->add_item());
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_GETFRIENDTERRITORYINFO_RET, ret));
+    return true;
+}
+
+bool TerritoryFeature::Suppress(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_SuppressFriendTerritory_Req req;
+    if (!Read(req, frame, "territory: unreadable suppression"))
+        return true;
+    P::LOBBY2CLIENT_SuppressFriendTerritory_Ret ret;
+    ret.set_chapterid(req.chapterid());
+    std::lock_guard lock(m_lock);
+    Territory& t = m_territories[account.accountId];
+    Friend::Watch* riot = nullptr;
+    for (Friend& f : m_friends)
+        if (f.charId == req.charid())
+            for (auto& w : f.patrols)
+                if (w.manor == req.chapterid() && w.riot)
+                    riot = &w;
+    if (!riot || t.suppressed >= m_suppressPerDay) {
+        ret.set_ret(riot ? kNoSuppress : kNotOver);
+        reply(GameFrame(P::LOBBY2CLIENT_SUPPRESSRRIENDTERRITORY_RET, ret));
+        return true;
+    }
+    riot->riot = false;
+    ++t.suppressed;
+    ret.set_ret(0);
+    ret.set_suppresstimes(t.suppressed);
+    ret.set_currtime(Now());
+    ret.set_suppress_words(97107002);
+    AddItemSources(ret.mutable_sources(), m_eventRewards);
+    AddItemSources(ret.mutable_friendsources(), m_eventRewards);
+    reply(ItemsFeature::Grant(account, m_eventRewards));
+    reply(GameFrame(P::LOBBY2CLIENT_SUPPRESSRRIENDTERRITORY_RET, ret));
+    return true;
+}
+
+bool TerritoryFeature::UpSkill(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_UpTerritorySkill_Req req;
+    if (!Read(req, frame, "territory: unreadable skill request"))
+        return true;
+    P::LOBBY2CLIENT_UpTerritorySkill_Ret ret;
+    std::lock_guard lock(m_lock);
+    Territory& t = m_territories[account.accountId];
+    uint32_t& level = t.skills[req.id()];
+    if (req.id() == 0 || req.id() > t.passed || level >= m_skillLevels) {
+        ret.set_ret(kNotPassed);
+    } else {
+        ++level;
+        ret.set_ret(0);
+        ret.set_id(req.id());
+        ret.set_level(level);
+    }
+    reply(GameFrame(P::LOBBY2CLIENT_UPTERRITORYSKILL_RET, ret));
+    return true;
 }
 
 // While a patrol runs its clock adds an event every eventSeconds and tells the client.

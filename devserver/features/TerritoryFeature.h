@@ -73,6 +73,18 @@ private:
         std::vector<Watch> patrols;
     };
 
+    // The handlers, by command id.
+    static const DevRoute<TerritoryFeature> kRoutes[];
+    bool GetInfo(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool ConquestBattle(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool ConquestResult(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool StartPatrol(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool PatrolRewards(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool FriendList(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool FriendInfo(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Suppress(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool UpSkill(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+
     std::string InfoRecord(const Territory& t, uint32_t ret, uint32_t cmd) const;
     void Fill(const Patrol& p, uint32_t manor, Protocol::PlayerTerritoryChapter& out) const;
     void Clock();

@@ -217,252 +217,274 @@ void TreasureFeature::AddToCharInfo(const DevAccount& account, P::LOBBY2CLIENT_C
     for (const Quest& q : m_quests) FillQuest(s, q, *info.add_quests());
 }
 
+constexpr DevRoute<TreasureFeature> TreasureFeature::kRoutes[] = {
+    {P::CLIENT2LOBBY_ROBPLAYER_REQ, &TreasureFeature::Targets},
+    {P::CLIENT2LOBBY_ROB_TREASURE_BATTLE_START_REQ, &TreasureFeature::RobStart},
+    {P::CLIENT2LOBBY_ROB_TREASURE_BATTLE_END_REQ, &TreasureFeature::RobEnd},
+    {P::CLIENT2LOBBY_ROB_OPEN_BOX_REQ, &TreasureFeature::OpenBoxes},
+    {P::CLIENT2LOBBY_TREASURE_COMBINE_REQ, &TreasureFeature::Combine},
+    {P::CLIENT2LOBBY_ONEKEYROB_REQ, &TreasureFeature::OneKeyRob},
+    {P::CLIENT2LOBBY_ONEKEYROBEND_REQ, &TreasureFeature::OneKeyRobEnd},
+    {P::CLIENT2LOBBY_COMMIT_QUEST_REQ, &TreasureFeature::CommitQuest},
+    {P::CLIENT2LOBBY_USE_ITEM_SPECAIL_REQ, &TreasureFeature::UseProtection},
+};
+
 bool TreasureFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
-    State& s = m_states[account.accountId];
-    switch (frame.id) {
-        case P::CLIENT2LOBBY_ROBPLAYER_REQ: {
-            P::CLIENT2LOBBYRobPlayerReq req;
-            if (!Read(req, frame, "treasure: unreadable target list"))
-                return true;
-            P::LOBBY2CLIENTRobPlayerRet ret;
-            ret.set_itemid(req.itemid());
-            ret.set_treasureid(req.treasureid());
-            if (!Find(req.treasureid(), req.itemid())) {
-                ret.set_ret(kNoTreasure);
-            } else {
-                ret.set_ret(0);
-                for (const Target& t : TargetsFor(account)) FillTarget(account, t, *ret.add_player());
-            }
-            if (event)
-                event("treasure: targets of fragment " + std::to_string(req.itemid()) + ": " +
-                      std::to_string(ret.player_size()));
-            reply(GameFrame(P::LOBBY2CLIENT_ROBPLAYER_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_ROB_TREASURE_BATTLE_START_REQ: {
-            P::CLIENT2LOBBYRobTreasureBattleStartReq req;
-            if (!Read(req, frame, "treasure: unreadable rob"))
-                return true;
-            P::LOBBY2CLIENTRobTreasureBattleStartRet ret;
-            ret.set_itemid(req.itemid());
-            ret.set_treasureid(req.treasureid());
-            ret.set_charid(req.charid());
-            ret.set_opt(req.opt());
-            const Treasure* t = Find(req.treasureid(), req.itemid());
-            std::vector<Target> targets = TargetsFor(account);
-            auto target = std::find_if(targets.begin(), targets.end(),
-                                       [&](const Target& x) { return x.charId == req.charid(); });
-            if (!t) {
-                ret.set_ret(kNoTreasure);
-            } else if (target == targets.end() || (req.opt() == 1 && !target->robot) || req.opt() > 1) {
-                ret.set_ret(kNoTarget);
-            } else if (!Pay(account, *t, reply)) {
-                ret.set_ret(kNoEnergy);
-            } else {
-                ret.set_ret(0);
-                s.fragment = req.itemid();
-                s.treasure = req.treasureid();
-                if (req.opt() == 0) {
-                    CampaignFeature::FillBattlePlayer(account, *ret.mutable_battle_player());
-                    FillTarget(account, *target, *ret.mutable_enemy_player());
-                }
-            }
-            if (event)
-                event("treasure: rob of " + std::to_string(req.charid()) +
-                      (req.opt() == 0 ? " (single)" : " (five)") +
-                      (ret.ret() == 0 ? " started" : " refused"));
-            reply(GameFrame(P::LOBBY2CLIENT_ROB_TREASURE_BATTLE_START_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_ROB_TREASURE_BATTLE_END_REQ: {
-            P::CLIENT2LOBBYRobTreasureBattleEndReq req;
-            if (!Read(req, frame, "treasure: unreadable rob end"))
-                return true;
-            P::LOBBY2CLIENTRobTreasureBattleEndRet ret;
-            ret.set_itemid(req.itemid());
-            ret.set_treasureid(req.treasureid());
-            ret.set_opt(req.opt());
-            ret.set_iswin(req.iswin());
-            ret.set_isskip(req.isskip());
-            if (s.fragment == 0 || req.itemid() != s.fragment) {
-                ret.set_ret(kNoTarget);
-            } else {
-                ret.set_ret(0);
-                const int times = req.opt() == 1 ? 5 : 1;
-                if (req.iswin() != 0 || req.opt() == 1)
-                    for (int i = 0; i < times; ++i)
-                        Rob(account, s.fragment, req.opt() == 0, *ret.add_prize(), reply);
-                Robbed(s, static_cast<uint32_t>(times), reply);
-                if (req.opt() == 0 && req.iswin() != 0) {
-                    s.shown = m_boxes;
-                    s.boxesOpened = false;
-                }
-                s.fragment = 0;
-            }
-            if (event)
-                event("treasure: rob ended, " + std::string(req.iswin() != 0 ? "won" : "lost") + ", " +
-                      std::to_string(ret.prize_size()) + " prizes" + (ret.ret() == 0 ? "" : " (refused)"));
-            reply(GameFrame(P::LOBBY2CLIENT_ROB_TREASURE_BATTLE_END_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_ROB_OPEN_BOX_REQ: {
-            P::CLIENT2LOBBYRobOpenBoxReq req;
-            if (!Read(req, frame, "treasure: unreadable box"))
-                return true;
-            P::LOBBY2CLIENTRobOpenBoxRet ret;
-            ret.set_treasureindex(req.treasureindex());
-            if (s.boxesOpened || s.shown.empty()) {
-                ret.set_ret(kNoBox);
-            } else {
-                ret.set_ret(0);
-                std::vector<std::pair<uint32_t, uint32_t>> prizes = s.shown;
-                std::shuffle(prizes.begin(), prizes.end(), m_random);
-                prizes.resize(std::min<size_t>(prizes.size(), m_openings));
-                for (const auto& [id, n] : prizes) AddItem(ret.mutable_sources(), id, n);
-                ItemsFeature::GrantSources(account, ret.sources(), reply);
-                s.boxesOpened = true;
-            }
-            if (event)
-                event("treasure: boxes opened, " + std::to_string(ret.sources_size()) + " prizes" +
-                      (ret.ret() == 0 ? "" : " (refused)"));
-            reply(GameFrame(P::LOBBY2CLIENT_ROB_OPEN_BOX_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_TREASURE_COMBINE_REQ: {
-            P::CLIENT2LOBBYTreasureCombineReq req;
-            if (!Read(req, frame, "treasure: unreadable combine"))
-                return true;
-            P::LOBBY2CLIENTTreasureCombineRet ret;
-            ret.set_treasureindex(req.treasureindex());
-            ret.set_num(req.num());
-            const Treasure* t = Find(req.treasureindex(), 0);
-            const uint32_t num = std::max<uint32_t>(1, req.num());
-            auto held = [&](uint32_t id) {
-                auto it = account.character.items.find(id);
-                return it == account.character.items.end() ? 0u : it->second;
-            };
-            if (!t) {
-                ret.set_ret(kNoTreasure);
-            } else if (std::any_of(t->fragments.begin(), t->fragments.end(),
-                                   [&](uint32_t f) { return held(f) < num; })) {
-                ret.set_ret(kMissingFragments);
-            } else {
-                ret.set_ret(0);
-                for (uint32_t f : t->fragments)
-                    if (std::string update = ItemsFeature::Take(account, f, num); !update.empty())
-                        reply(update);
-            }
-            if (event)
-                event("treasure: combine of " + std::to_string(req.treasureindex()) + " x" +
-                      std::to_string(num) + (ret.ret() == 0 ? " done" : " refused"));
-            reply(GameFrame(P::LOBBY2CLIENT_TREASURE_COMBINE_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_ONEKEYROB_REQ: {
-            P::CLIENT2LOBBY_OneKeyRob_Req req;
-            if (!Read(req, frame, "treasure: unreadable one-key rob"))
-                return true;
-            P::LOBBY2CLIENT_OneKeyRob_Ret ret;
-            ret.set_treasureindex(req.treasureindex());
-            ret.set_isallgot(false);
-            const Treasure* t = Find(req.treasureindex(), 0);
-            if (!t) {
-                ret.set_ret(kNoTreasure);
-            } else {
-                ret.set_ret(0);
-                auto missing = [&] {
-                    for (uint32_t f : t->fragments)
-                        if (account.character.items.find(f) == account.character.items.end())
-                            return f;
-                    return 0u;
-                };
-                // Robs the missing fragments while the energy lasts, at most 50 times.
-                for (int i = 0; i < 50; ++i) {
-                    const uint32_t f = missing();
-                    if (f == 0) {
-                        ret.set_isallgot(true);
-                        break;
-                    }
-                    if (!Pay(account, *t, reply))
-                        break;
-                    Rob(account, f, false, *ret.add_prize(), reply);
-                }
-                if (missing() == 0)
-                    ret.set_isallgot(true);
-                Robbed(s, static_cast<uint32_t>(ret.prize_size()), reply);
-            }
-            if (event)
-                event("treasure: one-key rob of " + std::to_string(req.treasureindex()) + ", " +
-                      std::to_string(ret.prize_size()) + " robs" + (ret.isallgot() ? ", all got" : ""));
-            reply(GameFrame(P::LOBBY2CLIENT_ONEKEYROB_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_ONEKEYROBEND_REQ: {
-            P::CLIENT2LOBBY_OneKeyRobEnd_Req req;
-            if (!Read(req, frame, "treasure: unreadable one-key end"))
-                return true;
-            P::LOBBY2CLIENT_OneKeyRobEnd_Ret ret;
-            ret.set_ret(0);
-            if (event)
-                event("treasure: one-key rob result left after " + std::to_string(req.count()) + " rows");
-            reply(GameFrame(P::LOBBY2CLIENT_ONEKEYROBEND_RET, ret));
-            return true;
-        }
-        case P::CLIENT2LOBBY_COMMIT_QUEST_REQ: {
-            P::CLIENT2LOBBY_CommitQuestReq req;
-            if (!Protocol::Decode(&req, frame.body.data(), frame.body.size()))
-                return false;
-            const Quest* q = FindQuest(req.questid());
-            if (!q)
-                return false;  // another feature's
-            const bool ok = s.robs >= q->target &&
-                            std::find(s.claimed.begin(), s.claimed.end(), q->id) == s.claimed.end();
-            if (ok) {
-                s.claimed.push_back(q->id);
-                account.character.gold += q->gold;
-                reply(BaseInfoUpdate({{P::CoinType_Copper, account.character.gold}}));
-                P::LOBBY2CLIENT_QuestObj ntf;
-                FillQuest(s, *q, *ntf.mutable_quest());
-                reply(GameFrame(P::LOBBY2CLIENT_QUEST_OBJ_NTF, ntf));
-            }
-            P::LOBBY2CLIENT_CommitQuestRet ret;
-            ret.set_ret(ok ? 0 : kQuestNotDone);
-            ret.set_questid(q->id);
-            reply(GameFrame(P::LOBBY2CLIENT_COMMIT_QUEST_RET, ret));
-            if (event)
-                event("treasure: task " + std::to_string(q->id) + (ok ? " taken" : " refused"));
-            return true;
-        }
-        case P::CLIENT2LOBBY_USE_ITEM_SPECAIL_REQ: {
-            P::CLIENT2LOBBYUseItemSpecialReq req;
-            if (!Read(req, frame, "treasure: unreadable protection"))
-                return true;
-            P::LOBBY2CLIENTUseItemSpecialRet ret;
-            ret.set_choose(req.choose());
-            ret.set_value(req.value());
-            const bool advanced = req.value() == 1;
-            const std::string taken =
-                req.value() > 1
-                    ? std::string()
-                    : ItemsFeature::Take(account, advanced ? kProtectAdvanced : kProtectNormal, 1);
-            if (taken.empty()) {
-                ret.set_ret(kNoItem);
-            } else {
-                ret.set_ret(0);
-                reply(taken);
-                P::LOBBY2CLIENT_PrizeInfoNtf notice;
-                notice.set_avoidtime(static_cast<uint32_t>(NowSeconds() + m_protection[advanced ? 1 : 0]));
-                reply(GameFrame(P::LOBBY2CLIENT_PRIZEINFO_NTF, notice));
-            }
-            if (event)
-                event(std::string("treasure: protection ") + (advanced ? "advanced" : "normal") +
-                      (ret.ret() == 0 ? " used" : " refused"));
-            reply(GameFrame(P::LOBBY2CLIENT_USE_ITEM_SPECAIL_RET, ret));
-            return true;
-        }
-        default:
-            return false;
+    static_assert(DistinctIds(kRoutes), "a command id stands twice in the table");
+    return Answer(*this, kRoutes, account, frame, reply);
+}
+
+bool TreasureFeature::Targets(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBYRobPlayerReq req;
+    if (!Read(req, frame, "treasure: unreadable target list"))
+        return true;
+    P::LOBBY2CLIENTRobPlayerRet ret;
+    ret.set_itemid(req.itemid());
+    ret.set_treasureid(req.treasureid());
+    if (!Find(req.treasureid(), req.itemid())) {
+        ret.set_ret(kNoTreasure);
+    } else {
+        ret.set_ret(0);
+        for (const Target& t : TargetsFor(account)) FillTarget(account, t, *ret.add_player());
     }
+    if (event)
+        event("treasure: targets of fragment " + std::to_string(req.itemid()) + ": " +
+              std::to_string(ret.player_size()));
+    reply(GameFrame(P::LOBBY2CLIENT_ROBPLAYER_RET, ret));
+    return true;
+}
+
+bool TreasureFeature::RobStart(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    State& s = m_states[account.accountId];
+    P::CLIENT2LOBBYRobTreasureBattleStartReq req;
+    if (!Read(req, frame, "treasure: unreadable rob"))
+        return true;
+    P::LOBBY2CLIENTRobTreasureBattleStartRet ret;
+    ret.set_itemid(req.itemid());
+    ret.set_treasureid(req.treasureid());
+    ret.set_charid(req.charid());
+    ret.set_opt(req.opt());
+    const Treasure* t = Find(req.treasureid(), req.itemid());
+    std::vector<Target> targets = TargetsFor(account);
+    auto target = std::find_if(targets.begin(), targets.end(),
+                               [&](const Target& x) { return x.charId == req.charid(); });
+    if (!t) {
+        ret.set_ret(kNoTreasure);
+    } else if (target == targets.end() || (req.opt() == 1 && !target->robot) || req.opt() > 1) {
+        ret.set_ret(kNoTarget);
+    } else if (!Pay(account, *t, reply)) {
+        ret.set_ret(kNoEnergy);
+    } else {
+        ret.set_ret(0);
+        s.fragment = req.itemid();
+        s.treasure = req.treasureid();
+        if (req.opt() == 0) {
+            CampaignFeature::FillBattlePlayer(account, *ret.mutable_battle_player());
+            FillTarget(account, *target, *ret.mutable_enemy_player());
+        }
+    }
+    if (event)
+        event("treasure: rob of " + std::to_string(req.charid()) +
+              (req.opt() == 0 ? " (single)" : " (five)") + (ret.ret() == 0 ? " started" : " refused"));
+    reply(GameFrame(P::LOBBY2CLIENT_ROB_TREASURE_BATTLE_START_RET, ret));
+    return true;
+}
+
+bool TreasureFeature::RobEnd(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    State& s = m_states[account.accountId];
+    P::CLIENT2LOBBYRobTreasureBattleEndReq req;
+    if (!Read(req, frame, "treasure: unreadable rob end"))
+        return true;
+    P::LOBBY2CLIENTRobTreasureBattleEndRet ret;
+    ret.set_itemid(req.itemid());
+    ret.set_treasureid(req.treasureid());
+    ret.set_opt(req.opt());
+    ret.set_iswin(req.iswin());
+    ret.set_isskip(req.isskip());
+    if (s.fragment == 0 || req.itemid() != s.fragment) {
+        ret.set_ret(kNoTarget);
+    } else {
+        ret.set_ret(0);
+        const int times = req.opt() == 1 ? 5 : 1;
+        if (req.iswin() != 0 || req.opt() == 1)
+            for (int i = 0; i < times; ++i) Rob(account, s.fragment, req.opt() == 0, *ret.add_prize(), reply);
+        Robbed(s, static_cast<uint32_t>(times), reply);
+        if (req.opt() == 0 && req.iswin() != 0) {
+            s.shown = m_boxes;
+            s.boxesOpened = false;
+        }
+        s.fragment = 0;
+    }
+    if (event)
+        event("treasure: rob ended, " + std::string(req.iswin() != 0 ? "won" : "lost") + ", " +
+              std::to_string(ret.prize_size()) + " prizes" + (ret.ret() == 0 ? "" : " (refused)"));
+    reply(GameFrame(P::LOBBY2CLIENT_ROB_TREASURE_BATTLE_END_RET, ret));
+    return true;
+}
+
+bool TreasureFeature::OpenBoxes(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    State& s = m_states[account.accountId];
+    P::CLIENT2LOBBYRobOpenBoxReq req;
+    if (!Read(req, frame, "treasure: unreadable box"))
+        return true;
+    P::LOBBY2CLIENTRobOpenBoxRet ret;
+    ret.set_treasureindex(req.treasureindex());
+    if (s.boxesOpened || s.shown.empty()) {
+        ret.set_ret(kNoBox);
+    } else {
+        ret.set_ret(0);
+        std::vector<std::pair<uint32_t, uint32_t>> prizes = s.shown;
+        std::shuffle(prizes.begin(), prizes.end(), m_random);
+        prizes.resize(std::min<size_t>(prizes.size(), m_openings));
+        for (const auto& [id, n] : prizes) AddItem(ret.mutable_sources(), id, n);
+        ItemsFeature::GrantSources(account, ret.sources(), reply);
+        s.boxesOpened = true;
+    }
+    if (event)
+        event("treasure: boxes opened, " + std::to_string(ret.sources_size()) + " prizes" +
+              (ret.ret() == 0 ? "" : " (refused)"));
+    reply(GameFrame(P::LOBBY2CLIENT_ROB_OPEN_BOX_RET, ret));
+    return true;
+}
+
+bool TreasureFeature::Combine(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBYTreasureCombineReq req;
+    if (!Read(req, frame, "treasure: unreadable combine"))
+        return true;
+    P::LOBBY2CLIENTTreasureCombineRet ret;
+    ret.set_treasureindex(req.treasureindex());
+    ret.set_num(req.num());
+    const Treasure* t = Find(req.treasureindex(), 0);
+    const uint32_t num = std::max<uint32_t>(1, req.num());
+    auto held = [&](uint32_t id) {
+        auto it = account.character.items.find(id);
+        return it == account.character.items.end() ? 0u : it->second;
+    };
+    if (!t) {
+        ret.set_ret(kNoTreasure);
+    } else if (std::any_of(t->fragments.begin(), t->fragments.end(),
+                           [&](uint32_t f) { return held(f) < num; })) {
+        ret.set_ret(kMissingFragments);
+    } else {
+        ret.set_ret(0);
+        for (uint32_t f : t->fragments)
+            if (std::string update = ItemsFeature::Take(account, f, num); !update.empty())
+                reply(update);
+    }
+    if (event)
+        event("treasure: combine of " + std::to_string(req.treasureindex()) + " x" + std::to_string(num) +
+              (ret.ret() == 0 ? " done" : " refused"));
+    reply(GameFrame(P::LOBBY2CLIENT_TREASURE_COMBINE_RET, ret));
+    return true;
+}
+
+bool TreasureFeature::OneKeyRob(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    State& s = m_states[account.accountId];
+    P::CLIENT2LOBBY_OneKeyRob_Req req;
+    if (!Read(req, frame, "treasure: unreadable one-key rob"))
+        return true;
+    P::LOBBY2CLIENT_OneKeyRob_Ret ret;
+    ret.set_treasureindex(req.treasureindex());
+    ret.set_isallgot(false);
+    const Treasure* t = Find(req.treasureindex(), 0);
+    if (!t) {
+        ret.set_ret(kNoTreasure);
+    } else {
+        ret.set_ret(0);
+        auto missing = [&] {
+            for (uint32_t f : t->fragments)
+                if (account.character.items.find(f) == account.character.items.end())
+                    return f;
+            return 0u;
+        };
+        // Robs the missing fragments while the energy lasts, at most 50 times.
+        for (int i = 0; i < 50; ++i) {
+            const uint32_t f = missing();
+            if (f == 0) {
+                ret.set_isallgot(true);
+                break;
+            }
+            if (!Pay(account, *t, reply))
+                break;
+            Rob(account, f, false, *ret.add_prize(), reply);
+        }
+        if (missing() == 0)
+            ret.set_isallgot(true);
+        Robbed(s, static_cast<uint32_t>(ret.prize_size()), reply);
+    }
+    if (event)
+        event("treasure: one-key rob of " + std::to_string(req.treasureindex()) + ", " +
+              std::to_string(ret.prize_size()) + " robs" + (ret.isallgot() ? ", all got" : ""));
+    reply(GameFrame(P::LOBBY2CLIENT_ONEKEYROB_RET, ret));
+    return true;
+}
+
+bool TreasureFeature::OneKeyRobEnd(DevAccount&, const FrameServer::Frame& frame, const Reply& reply) {
+    P::CLIENT2LOBBY_OneKeyRobEnd_Req req;
+    if (!Read(req, frame, "treasure: unreadable one-key end"))
+        return true;
+    P::LOBBY2CLIENT_OneKeyRobEnd_Ret ret;
+    ret.set_ret(0);
+    if (event)
+        event("treasure: one-key rob result left after " + std::to_string(req.count()) + " rows");
+    reply(GameFrame(P::LOBBY2CLIENT_ONEKEYROBEND_RET, ret));
+    return true;
+}
+
+// False for a quest that is not one of the treasure's.
+bool TreasureFeature::CommitQuest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply) {
+    State& s = m_states[account.accountId];
+    P::CLIENT2LOBBY_CommitQuestReq req;
+    if (!Protocol::Decode(&req, frame.body.data(), frame.body.size()))
+        return false;
+    const Quest* q = FindQuest(req.questid());
+    if (!q)
+        return false;  // another feature's
+    const bool ok =
+        s.robs >= q->target && std::find(s.claimed.begin(), s.claimed.end(), q->id) == s.claimed.end();
+    if (ok) {
+        s.claimed.push_back(q->id);
+        account.character.gold += q->gold;
+        reply(BaseInfoUpdate({{P::CoinType_Copper, account.character.gold}}));
+        P::LOBBY2CLIENT_QuestObj ntf;
+        FillQuest(s, *q, *ntf.mutable_quest());
+        reply(GameFrame(P::LOBBY2CLIENT_QUEST_OBJ_NTF, ntf));
+    }
+    P::LOBBY2CLIENT_CommitQuestRet ret;
+    ret.set_ret(ok ? 0 : kQuestNotDone);
+    ret.set_questid(q->id);
+    reply(GameFrame(P::LOBBY2CLIENT_COMMIT_QUEST_RET, ret));
+    if (event)
+        event("treasure: task " + std::to_string(q->id) + (ok ? " taken" : " refused"));
+    return true;
+}
+
+bool TreasureFeature::UseProtection(DevAccount& account, const FrameServer::Frame& frame,
+                                    const Reply& reply) {
+    P::CLIENT2LOBBYUseItemSpecialReq req;
+    if (!Read(req, frame, "treasure: unreadable protection"))
+        return true;
+    P::LOBBY2CLIENTUseItemSpecialRet ret;
+    ret.set_choose(req.choose());
+    ret.set_value(req.value());
+    const bool advanced = req.value() == 1;
+    const std::string taken =
+        req.value() > 1 ? std::string()
+                        : ItemsFeature::Take(account, advanced ? kProtectAdvanced : kProtectNormal, 1);
+    if (taken.empty()) {
+        ret.set_ret(kNoItem);
+    } else {
+        ret.set_ret(0);
+        reply(taken);
+        P::LOBBY2CLIENT_PrizeInfoNtf notice;
+        notice.set_avoidtime(static_cast<uint32_t>(NowSeconds() + m_protection[advanced ? 1 : 0]));
+        reply(GameFrame(P::LOBBY2CLIENT_PRIZEINFO_NTF, notice));
+    }
+    if (event)
+        event(std::string("treasure: protection ") + (advanced ? "advanced" : "normal") +
+              (ret.ret() == 0 ? " used" : " refused"));
+    reply(GameFrame(P::LOBBY2CLIENT_USE_ITEM_SPECAIL_RET, ret));
+    return true;
 }
 
 }  // namespace Zel::DevServer

@@ -69,6 +69,18 @@ private:
         std::vector<uint32_t> claimed;  // quests whose reward was taken
     };
 
+    // The handlers, by command id.
+    static const DevRoute<TreasureFeature> kRoutes[];
+    bool Targets(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool RobStart(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool RobEnd(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool OpenBoxes(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool Combine(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool OneKeyRob(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool OneKeyRobEnd(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool CommitQuest(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+    bool UseProtection(DevAccount& account, const FrameServer::Frame& frame, const Reply& reply);
+
     const Treasure* Find(uint32_t treasureId, uint32_t fragment) const;
     std::vector<Target> TargetsFor(const DevAccount& account) const;
     void FillTarget(const DevAccount& account, const Target& target, Protocol::ClientBattlePlayer& out) const;

@@ -39,13 +39,6 @@ int64_t Tenths(double rate) {
     return static_cast<int64_t>(std::llround(rate * 10.0));
 }
 
-bool Refused(uint32_t ret) {
-    if (ret == 0)
-        return false;
-    UI::Alert::FlyWordErr(Language::GetLanguageById(ret));
-    return true;
-}
-
 }  // namespace
 
 const std::vector<VotiveController::Route>& VotiveController::Routes() {
@@ -192,7 +185,7 @@ bool VotiveController::LOBBY2CLIENT_Votive_Ntf_Handler(Observers::INotification*
         MDebug::LogError("wishes: result without a body");
         return true;
     }
-    if (Refused(msg->ret()))
+    if (UI::Alert::FlyRetErr(msg->ret()))
         return true;
     curVotiveResultType = msg->rate10();
     totleCount = msg->total_count();
@@ -211,7 +204,7 @@ bool VotiveController::LOBBY2CLIENT_WriteVotiveMsg_Ret_Handler(Observers::INotif
         MDebug::LogError("wishes: card reply without a body");
         return true;
     }
-    if (Refused(msg->ret()))
+    if (UI::Alert::FlyRetErr(msg->ret()))
         return true;
     VotiveCards.assign(msg->cards().begin(), msg->cards().end());
     refreshVotiveCardsViewDelegate.Invoke();

@@ -42,13 +42,6 @@ std::string RewardLine(const P::SacrificeReward& reward) {
     return Language::GetLanguageById(SacrificeController::WordReward, reward.power(), RewardText(reward));
 }
 
-bool Refused(uint32_t ret) {
-    if (ret == 0)
-        return false;
-    UI::Alert::FlyWordErr(Language::GetLanguageById(ret));
-    return true;
-}
-
 }  // namespace
 
 const std::vector<SacrificeController::Route>& SacrificeController::Routes() {
@@ -109,7 +102,7 @@ bool SacrificeController::Lobby2Client_FairylandSacrifice_Ret_Handler(Observers:
         MDebug::LogError("sacrifice: reply without a body");
         return true;
     }
-    if (Refused(msg->ret()))
+    if (UI::Alert::FlyRetErr(msg->ret()))
         return true;
     if (!msg->has_rewards()) {
         MDebug::LogWarning("sacrifice: granted sacrifice names no altar");
@@ -127,7 +120,7 @@ bool SacrificeController::Lobby2Client_OneKeySacrifice_Ret_Handler(Observers::IN
         MDebug::LogError("sacrifice: one-key reply without a body");
         return true;
     }
-    if (Refused(msg->ret()))
+    if (UI::Alert::FlyRetErr(msg->ret()))
         return true;
     std::vector<uint32_t> ids;
     std::string text;
@@ -147,7 +140,7 @@ bool SacrificeController::Lobby2Client_GetSacrificeBox_Ret_Handler(Observers::IN
         MDebug::LogError("sacrifice: chest reply without a body");
         return true;
     }
-    if (Refused(msg->ret()))
+    if (UI::Alert::FlyRetErr(msg->ret()))
         return true;
     if (GetAward::Controller::GetAwardController* award =
             GetAward::Controller::GetAwardController::Instance())

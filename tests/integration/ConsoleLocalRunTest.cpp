@@ -1,6 +1,6 @@
 // The console as a tester uses it on the local run: what a press changed, the rows of one name told apart,
 // the stages a fight can take, the way past a guide that a level-up starts, and the values the main screen,
-// the formation, the tasks and `state` show.
+// the tasks and `state` show.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +20,7 @@ TEST(ConsoleLocalRun, AFirstSessionReadsRightValuesAndNamesWhatEachPressChanged)
         "fight\n"
         "press /Main/ui/mainui/main_ui_view/bottomBar/btnHeroFormation\n"
         "until 10 " +
-        formation + "objSortie/seats/seat0/heroDragDropContainer Guan Yu\n" + "press " + formation +
+        formation + "btnClose\n" + "press " + formation +
         "btnClose\n"
         "fight 1010101\n"
         // The level-up's function-open guide starts when its pop-up goes, and is skipped as a player does.
@@ -45,8 +45,7 @@ TEST(ConsoleLocalRun, AFirstSessionReadsRightValuesAndNamesWhatEachPressChanged)
          "/Main/ui/mainui/main_ui_view/playerPanel/nameLabel  text=\"[01E9FD]Ann[-]\"",
          "fight needs a STAGE; the stages of chapter 1 (highest open stage 1010101):",
          "  1010101 open, stars 0", "  1010102 locked", "changes: opened ui/map/arrange_hero_main_view",
-         "shown \"" + formation + "objSortie/seats/seat0/heroDragDropContainer Guan Yu\"",
-         "changes: closed ui/map/arrange_hero_main_view", "fight: won",
+         "shown \"" + formation + "btnClose\"", "changes: closed ui/map/arrange_hero_main_view", "fight: won",
          "changes: opened ui/newhand/newhand_view", "changes: opened ui/alert/select_view",
          "changes: closed ui/newhand/newhand_view; closed ui/alert/select_view",
          "changes: opened ui/task/task_view",

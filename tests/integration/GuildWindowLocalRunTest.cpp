@@ -91,17 +91,21 @@ TEST(GuildWindowLocalRun, TheWarButtonLeadsToAnOpponentAnAttackAndItsLogLine) {
         "guild_choose_war_opponent_view/core/sv/grid/guild_4/btnConfirm\n" +
         "press /Main/ui/alert/select_view/core/btnConfirm\n" + g +
         "guild_war_view/core/btnBattle\nviews\nuntil 60 ui/battle/battle_view\nviews\n"
-        "until 240 Ann beat Eve of Night Owls\nuntil 60 Attacks left today: 2\nscreen\n";
+        // No level is gained, so the result waits for a tap once its level bar is drawn.
+        "until 240 /Main/ui/battle/battle_result_view/notBoss/common/expBar/level :\n"
+        "press /Main/ui/battle/battle_result_view/bg\n"
+        "until 60 Ann beat Eve of Night Owls\nuntil 60 Attacks left today: 2\nscreen\n";
     std::string out;
     int status = -1;
     const std::string dev = FoundThen("war", steps, out, status);
     EXPECT_EQ(status, 0) << out;
     ExpectAnswered(dev, out, {"guild: war against 4", "guild: war attack"});
     const std::string war = "/Main/ui/guild/guild_war_view/core/";
-    ExpectInOrder(out, {"> views", "ui/guild/guild_got_opponent_member_view", "> until 60", "> views",
-                        "ui/battle/battle_view", "> until 240", "shown \"Ann beat Eve", "> until 60",
-                        "> screen", war + "lbRemainTimes  UILabel  text=\"Attacks left today: 2\"",
-                        "text=\"Ann beat Eve of Night Owls and won 10 points (1/1 wins)\""});
+    ExpectInOrder(out,
+                  {"> views", "ui/guild/guild_got_opponent_member_view", "> until 60", "> views",
+                   "ui/battle/battle_view", "> until 240", "> press", "shown \"Ann beat Eve", "> until 60",
+                   "> screen", war + "lbRemainTimes  UILabel  text=\"Attacks left today: 2\"",
+                   "text=\"Ann beat Eve of Night Owls and won 10 points (1/1 wins)\""});
 }
 
 // --- the dev server's side

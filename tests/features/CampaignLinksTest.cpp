@@ -29,8 +29,8 @@ namespace P = Zel::Protocol;
 using Zel::MapNew::Controller::MapController;
 using Zel::MapNew::Model::MapProxy;
 
-// The demo content's campaign (stages 1010101 to 1010103 of chapter 1), the hero and item models with the bag, and
-// the first-recharge model.
+// The demo content's campaign (stages 1010101 to 1010103 of chapter 1), the hero and item models with the
+// bag, and the first-recharge model.
 struct CampaignLinksWorld : TestSupport::ClientViewWorld<CampaignLinksWorld> {
     MapProxy* maps = nullptr;
     MapController* campaign = nullptr;

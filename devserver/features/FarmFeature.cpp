@@ -474,10 +474,7 @@ bool FarmFeature::OnRequest(DevAccount& account, const FrameServer::Frame& frame
                 ++mine.given;
                 ret.set_ret(0);
                 ret.set_friendwater(theirs.well.water);
-                P::LOBBY2CLIENT_RefershTimes_Ntf times;
-                times.set_type(static_cast<P::eRefershType>(67));
-                times.set_value(mine.given);
-                reply(GameFrame(P::LOBBY2CLIENT_REFERSHTIMES_NTF, times));
+                reply(RefreshTimesNotice(67, mine.given));
                 Say("farm: watered the well of " + std::to_string(req.charid()));
             }
             reply(GameFrame(P::LOBBY2CLIENT_ADDWATER_RET, ret));

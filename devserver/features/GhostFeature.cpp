@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "devserver/DevServer.h"
+#include "devserver/features/CampaignFeature.h"
 #include "devserver/features/ItemsFeature.h"
 #include "protocol/Codec.h"
 #include "protocol/proto/ghost.pb.h"
@@ -54,24 +55,7 @@ std::string TakeItems(DevAccount& account, const std::vector<std::pair<uint32_t,
     return GameFrame(P::LOBBY2CLIENT_REDUCE_THINGS_NTF, things);
 }
 void Me(const DevAccount& account, P::ClientBattlePlayer* me) {
-    const auto& ch = account.character;
-    me->set_charid(account.accountId);
-    me->set_charname(ch.name);
-    me->set_charlevel(ch.level);
-    me->set_photo(ch.photo);
-    me->set_effect(0);
-    me->set_viplevel(ch.vipLevel);
-    me->set_position(0);
-    me->set_isrobot(0);
-    for (size_t slot = 0; slot < ch.heroes.size() && slot < 5; ++slot) {
-        P::ClientBattleHero* h = me->add_hero();
-        h->set_templateid(ch.heroes[slot].templateId);
-        h->set_level(ch.heroes[slot].level);
-        h->set_evolutionlevel(ch.heroes[slot].star);
-        h->set_forcelevel(0);
-        h->set_effect(0);
-        h->set_postion(static_cast<uint32_t>(slot));
-    }
+    CampaignFeature::FillBattlePlayer(account, *me);
 }
 }  // namespace
 
@@ -170,10 +154,7 @@ GhostFeature::State& GhostFeature::Of(const DevAccount& account) {
 }
 
 std::string GhostFeature::Counter(uint32_t type, uint32_t value) const {
-    P::LOBBY2CLIENT_RefershTimes_Ntf times;
-    times.set_type(static_cast<P::eRefershType>(type));
-    times.set_value(value);
-    return GameFrame(P::LOBBY2CLIENT_REFERSHTIMES_NTF, times);
+    return RefreshTimesNotice(type, value);
 }
 
 std::string GhostFeature::Coins(const State& s) const {

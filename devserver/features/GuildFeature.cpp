@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "devserver/DevServer.h"
+#include "devserver/features/CampaignFeature.h"
 #include "protocol/Codec.h"
 #include "protocol/proto/guild.pb.h"
 #include "protocol/proto/login.pb.h"
@@ -813,25 +814,7 @@ void GuildFeature::WarAttack(DevAccount& account, const Reply& reply) {
     P::LOBBY2CLIENT_AttackGuildWarEnemy_Ret ret;
     ret.set_ret(refusal);
     if (!refusal) {
-        const auto& ch = account.character;
-        P::ClientBattlePlayer* me = ret.mutable_battle_player();
-        me->set_charid(account.accountId);
-        me->set_charname(ch.name);
-        me->set_charlevel(ch.level);
-        me->set_photo(ch.photo);
-        me->set_effect(0);
-        me->set_viplevel(ch.vipLevel);
-        me->set_position(0);
-        me->set_isrobot(0);
-        for (size_t slot = 0; slot < ch.heroes.size() && slot < 5; ++slot) {
-            P::ClientBattleHero* h = me->add_hero();
-            h->set_templateid(ch.heroes[slot].templateId);
-            h->set_level(ch.heroes[slot].level);
-            h->set_evolutionlevel(ch.heroes[slot].star);
-            h->set_forcelevel(0);
-            h->set_effect(0);
-            h->set_postion(static_cast<uint32_t>(slot));
-        }
+        CampaignFeature::FillBattlePlayer(account, *ret.mutable_battle_player());
         // The drawn defender: the enemy guild's members in turn.
         const Member& drawn = enemy->members[PlayerOf(account).attacks % enemy->members.size()];
         P::ClientBattlePlayer* them = ret.mutable_enemy_player();

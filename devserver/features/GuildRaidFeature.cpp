@@ -249,10 +249,7 @@ bool GuildRaidFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
                           std::to_string(req.mapid()));
             }
             reply(GameFrame(P::LOBBY2CLIENT_ATTACKGUILDMAP_RET, ret));
-            P::LOBBY2CLIENT_RefershTimes_Ntf times;
-            times.set_type(static_cast<P::eRefershType>(kAttackCounter));
-            times.set_value(raid.attacks);
-            reply(GameFrame(P::LOBBY2CLIENT_REFERSHTIMES_NTF, times));
+            reply(RefreshTimesNotice(kAttackCounter, raid.attacks));
             return true;
         }
         case P::CLIENT2LOBBY_ATTACKGUILDMAPRESULT_REQ: {

@@ -302,10 +302,7 @@ void RechargeFeature::Choose(DevAccount& account, const FrameServer::Frame& fram
     ret.set_ret(state.chosen || req.choose() < 1 || req.choose() > 4 ? kChosen : 0);
     if (ret.ret() == 0) {
         state.chosen = true;
-        P::LOBBY2CLIENT_RefershTimes_Ntf counter;
-        counter.set_type(P::ePriceType_FirstCharge);
-        counter.set_value(1);
-        reply(GameFrame(P::LOBBY2CLIENT_REFERSHTIMES_NTF, counter));
+        reply(RefreshTimesNotice(P::ePriceType_FirstCharge, 1));
     }
     reply(GameFrame(P::LOBBY2CLIENT_FIRSTCHARGECHOOSE_RET, ret));
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "devserver/DevServer.h"
+#include "devserver/features/CampaignFeature.h"
 #include "devserver/features/ItemsFeature.h"
 #include "protocol/Codec.h"
 #include "protocol/proto/packet_def.pb.h"
@@ -171,25 +172,7 @@ bool TerritoryFeature::ConquestBattle(DevAccount& account, const FrameServer::Fr
     }
     ret.set_ret(0);
     ret.set_chapter_id(target);
-    P::ClientBattlePlayer* me = ret.mutable_battle_player();
-    const auto& ch = account.character;
-    me->set_charid(account.accountId);
-    me->set_charname(ch.name);
-    me->set_charlevel(ch.level);
-    me->set_photo(ch.photo);
-    me->set_effect(0);
-    me->set_viplevel(ch.vipLevel);
-    me->set_position(0);
-    me->set_isrobot(0);
-    for (size_t slot = 0; slot < ch.heroes.size() && slot < 5; ++slot) {
-        P::ClientBattleHero* h = me->add_hero();
-        h->set_templateid(ch.heroes[slot].templateId);
-        h->set_level(ch.heroes[slot].level);
-        h->set_evolutionlevel(ch.heroes[slot].star);
-        h->set_forcelevel(0);
-        h->set_effect(0);
-        h->set_postion(static_cast<uint32_t>(slot));
-    }
+    CampaignFeature::FillBattlePlayer(account, *ret.mutable_battle_player());
     if (event)
         event("territory: battle for manor " + std::to_string(target));
     reply(GameFrame(P::LOBBY2CLIENT_GETPLAYERTERRITORYBATTLEPLAYER_RET, ret));

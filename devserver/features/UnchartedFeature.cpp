@@ -38,12 +38,6 @@ void AddRes(google::protobuf::RepeatedPtrField<P::ClientSource>* out, uint32_t t
     s->set_sourceid(id);
     s->set_sourcenum(n);
 }
-std::string Times(uint32_t type, uint32_t value) {
-    P::LOBBY2CLIENT_RefershTimes_Ntf times;
-    times.set_type(static_cast<P::eRefershType>(type));
-    times.set_value(value);
-    return GameFrame(P::LOBBY2CLIENT_REFERSHTIMES_NTF, times);
-}
 }  // namespace
 
 void UnchartedFeature::Configure(const nlohmann::json& data) {
@@ -206,7 +200,7 @@ bool UnchartedFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
                     s.run = Run{};
                     s.run.active = true;
                     ++s.entriesUsed;
-                    reply(Times(P::ePriceType_SecretHoleTimes, s.entriesUsed));
+                    reply(RefreshTimesNotice(P::ePriceType_SecretHoleTimes, s.entriesUsed));
                     ret.set_ret(0);
                 }
                 ret.set_currid(s.run.active ? 1 : 0);
@@ -462,7 +456,7 @@ bool UnchartedFeature::OnRequest(DevAccount& account, const FrameServer::Frame& 
             } else {
                 s.eliteAttacking = 0;
                 ++s.eliteUsed;
-                reply(Times(P::ePriceType_SecretHoleEliteTimes, s.eliteUsed));
+                reply(RefreshTimesNotice(P::ePriceType_SecretHoleEliteTimes, s.eliteUsed));
                 ret.set_ret(0);
                 ret.set_iswin(req.iswin());
                 if (req.iswin()) {

@@ -140,10 +140,7 @@ void WelfareFeature::AddToLoginBundle(const DevAccount& account, const Reply& re
     info.set_signmon(m_signMon);
     info.set_monthsignvalue(state.monthBits);
     reply(GameFrame(P::LOBBY2CLIENT_SIGNIN_INFO_NTF, info));
-    P::LOBBY2CLIENT_RefershTimes_Ntf makeUps;
-    makeUps.set_type(P::ePriceType_MonthSignInFill);
-    makeUps.set_value(state.makeUpsUsed);
-    reply(GameFrame(P::LOBBY2CLIENT_REFERSHTIMES_NTF, makeUps));
+    reply(RefreshTimesNotice(P::ePriceType_MonthSignInFill, state.makeUpsUsed));
     P::LOBBY2CLIENT_RetrieveState_Ntf retrieve;
     for (const auto& [activity, st] : state.retrieve) {
         P::RetrieveState* r = retrieve.add_state();
@@ -315,10 +312,7 @@ void WelfareFeature::MonthSign(DevAccount& account, const FrameServer::Frame& fr
         state.monthBits |= 1u << (day - 1);
         if (req.signtype() == 2) {
             ++state.makeUpsUsed;
-            P::LOBBY2CLIENT_RefershTimes_Ntf makeUps;
-            makeUps.set_type(P::ePriceType_MonthSignInFill);
-            makeUps.set_value(state.makeUpsUsed);
-            reply(GameFrame(P::LOBBY2CLIENT_REFERSHTIMES_NTF, makeUps));
+            reply(RefreshTimesNotice(P::ePriceType_MonthSignInFill, state.makeUpsUsed));
         }
         AddSource(ret.mutable_sources(), m_calendarReward);
     }

@@ -264,6 +264,9 @@ TEST_F(LuaMgrTest, RunawayScriptsAreStoppedWithTheirErrors) {
     LuaInterpreter& lua = *LuaInterpreter::Instance();
     lua.InstructionBudget(2'000'000);
     lua.MemoryCap(lua.MemoryUsed() + 8u * 1024 * 1024);
+    // The clock's bound has a test of its own; on a loaded machine under the sanitizers it could otherwise
+    // stop these calls first and name itself instead of the limit each case is about.
+    lua.TimeBudget(std::chrono::minutes(10));
     struct Case {
         const char* name;
         const char* chunk;
